@@ -1,0 +1,23 @@
+# Tests are Windows programs: CTest runs them through the Wine runner, in a
+# prefix that belongs to this build folder.
+include(GoogleTest)
+
+set(ZEL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--prefix;${ZEL_WINE_PREFIX}")
+
+# zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...])
+# A GoogleTest program whose tests appear in CTest by name. The label
+# "display" runs them with the X11 driver (under Xvfb without a display).
+function(zel_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
+  set(props LABELS "${ARG_LABELS}")
+  if("display" IN_LIST ARG_LABELS)
+    list(APPEND props ENVIRONMENT "ZEL_WINE_DISPLAY=x11" RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,49 @@
+// The type library embedded in ZelControls.dll loads and carries the LIBID.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <string>
+
+namespace {
+
+// {D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}
+const GUID kLibId = {0xD0E5CBE8, 0xC85A, 0x4A8C, {0xAE, 0x1B, 0xFB, 0x9C, 0x0F, 0x07, 0x88, 0xA9}};
+
+std::wstring DllBesideTest()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring s(path, n);
+    return s.substr(0, s.find_last_of(L"\\/") + 1) + L"ZelControls.dll";
+}
+
+} // namespace
+
+TEST(TypeLibrary, EmbeddedLibraryHasTheLibIdAndVersion)
+{
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(DllBesideTest().c_str(), REGKIND_NONE, &lib), S_OK);
+    TLIBATTR* attr = nullptr;
+    ASSERT_EQ(lib->GetLibAttr(&attr), S_OK);
+    EXPECT_TRUE(IsEqualGUID(attr->guid, kLibId));
+    EXPECT_EQ(attr->wMajorVerNum, 1);
+    EXPECT_EQ(attr->wMinorVerNum, 0);
+    EXPECT_EQ(attr->syskind, SYS_WIN32);
+    lib->ReleaseTLibAttr(attr);
+
+    BSTR name = nullptr;
+    ASSERT_EQ(lib->GetDocumentation(-1, &name, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_STREQ(name, L"ZelControlsLib");
+    SysFreeString(name);
+    lib->Release();
+}
+
+TEST(TypeLibrary, ResourceIsTypeLibOne)
+{
+    HMODULE dll = LoadLibraryExW(DllBesideTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(dll, nullptr);
+    EXPECT_NE(FindResourceW(dll, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
+    FreeLibrary(dll);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace zel::testing {
+
+// Dispatches the thread's messages until `done` answers true or `timeoutMs`
+// has passed; returns the last answer of `done`. A test never waits unbounded.
+bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs);
+
+// Dispatches the thread's messages for `ms` milliseconds.
+void PumpFor(unsigned ms);
+
+} // namespace zel::testing
