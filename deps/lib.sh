@@ -38,8 +38,10 @@ source_versions() {
 }
 
 # fetch_source PKG: unpacks the package's patched source once into the cache and
-# prints its folder. Falls back to older versions when a file answers 404; with
-# --orig-only, unpacks the upstream tarball alone (for broken packaging tarballs).
+# prints the folder of a private copy in the step's scratch folder, so a recipe
+# may patch its copy freely. Falls back to older versions when a file answers
+# 404; with --orig-only, fetches and unpacks the upstream tarball alone (for a
+# missing packaging tarball).
 fetch_source() {
   local orig_only=0
   if [ "$1" = --orig-only ]; then orig_only=1; shift; fi
@@ -50,14 +52,16 @@ fetch_source() {
     echo "no source package named '$pkg' is known to apt" >&2
     return 1
   fi
+  local only=()
+  [ "$orig_only" = 1 ] && only=(--tar-only)
   for ver in $versions; do
     dir="$SOURCES/${pkg}_${ver#*:}"
-    if [ -f "$dir/.unpacked" ]; then echo "$dir/src"; return 0; fi
+    if [ -f "$dir/.unpacked" ]; then private_copy "$dir/src" "$pkg"; return 0; fi
   done
   for ver in $versions; do
     dir="$SOURCES/${pkg}_${ver#*:}"
     rm -rf "$dir"; mkdir -p "$dir/dl"
-    if ! (cd "$dir/dl" && apt-get source -q --download-only "$pkg=$ver" >&2); then
+    if ! (cd "$dir/dl" && apt-get source -q --download-only "${only[@]}" "$pkg=$ver" >&2); then
       echo "download of $pkg $ver failed, trying an older version" >&2
       rm -rf "$dir"
       continue
@@ -71,11 +75,18 @@ fetch_source() {
       (cd "$dir/dl" && dpkg-source -x --no-check ./*.dsc "$dir/src" >&2)
     fi
     touch "$dir/.unpacked"
-    echo "$dir/src"
+    private_copy "$dir/src" "$pkg"
     return 0
   done
   echo "no version of '$pkg' could be downloaded" >&2
   return 1
+}
+
+private_copy() {
+  local copy="$WORK/sources/$2"
+  rm -rf "$copy"; mkdir -p "$WORK/sources"
+  cp -a "$1" "$copy"
+  echo "$copy"
 }
 
 # cmake_install SRC [ARGS...]: configure, build and install a CMake project.

@@ -1,0 +1,16 @@
+# jxrlib from the upstream tarball alone (its Debian packaging tarball is
+# missing from the archive), built with our own small CMake file.
+recipe_jxrlib() {
+  local src f
+  src=$(fetch_source --orig-only jxrlib)
+  # With WIN32 undefined strcodec.c defines its own _byteswap_ulong, which
+  # clashes with the one mingw's <stdlib.h> declares: use mingw's.
+  f="$src/image/sys/strcodec.c"
+  if ! grep -q '(defined(UNDER_CE) && defined(_ARM_)) || defined(__MINGW32__)' "$f"; then
+    sed -i 's/^#if (defined(WIN32) \&\& !defined(UNDER_CE)) || (defined(UNDER_CE) \&\& defined(_ARM_))$/& || defined(__MINGW32__)/' "$f"
+  fi
+  grep -q '(defined(UNDER_CE) && defined(_ARM_)) || defined(__MINGW32__)' "$f"
+  cmake_install "$BUILDFILES/jxrlib" -DJXRLIB_SOURCE_DIR="$src"
+  test -f "$PREFIX/lib/libjxrglue.a"
+  test -f "$PREFIX/include/jxrlib/JXRGlue.h"
+}
