@@ -5,16 +5,21 @@ include(GoogleTest)
 set(ZEL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--prefix;${ZEL_WINE_PREFIX}")
 
-# zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...])
+# zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL])
 # A GoogleTest program whose tests appear in CTest by name. The label
 # "display" runs them with the X11 driver (under Xvfb without a display).
+# SERIAL: the tests depend on focus or activation, which windows of other test
+# processes on the same desktop could take, so they run alone.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
   set(props LABELS "${ARG_LABELS}")
   if("display" IN_LIST ARG_LABELS)
-    list(APPEND props ENVIRONMENT "ZEL_WINE_DISPLAY=x11" RUN_SERIAL TRUE)
+    list(APPEND props ENVIRONMENT "ZEL_WINE_DISPLAY=x11")
+  endif()
+  if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,0 +1,20 @@
+// The window layer of the framework: command targets, message tables, CWnd.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/win/CmdTarget.h"
+#include "mfc/win/FrameworkMessages.h"
+#include "mfc/win/MessageMap.h"
+#include "mfc/win/Wnd.h"
+#include "mfc/win/GdiObjects.h"
+#include "mfc/win/Dc.h"
+#include "mfc/win/Menu.h"
+#include "mfc/win/ImageList.h"
+#include "mfc/win/Module.h"
+#include "mfc/win/Thread.h"
+#include "mfc/win/CommandLine.h"
+#include "mfc/win/App.h"
+#include "mfc/win/MessageBox.h"
+#include "mfc/win/Dialog.h"
+#include "mfc/win/Controls.h"
+#include "mfc/win/ToolTip.h"
