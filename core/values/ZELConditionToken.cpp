@@ -1,0 +1,3 @@
+#include "values/ZELConditionToken.h"
+
+IMPLEMENT_DYNAMIC(CZELConditionToken, CObject)

@@ -1,0 +1,5 @@
+#include "values/ZELConditionValueProvider.h"
+
+CZELConditionValue IZELConditionValueProvider::GetFieldValue(LPCWSTR /*name*/, int /*context*/) {
+  return CZELConditionValue(false);
+}
