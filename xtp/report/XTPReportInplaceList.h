@@ -1,0 +1,28 @@
+// The drop-down list a report cell opens for choosing one of its values.
+// While it is open a thread mouse hook closes it on a click anywhere else.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+class CXTPReportInplaceList : public CWnd {
+ public:
+  CXTPReportInplaceList() = default;
+  ~CXTPReportInplaceList() override;
+
+  // Opening and closing: install the mouse hook on the current thread and
+  // make this the open list, or remove the hook and clear both values.
+  BOOL HookMouse();
+  void UnhookMouse();
+
+  // WH_MOUSE procedure: a button going down outside the open list moves the
+  // focus to the list's owner (else its parent), so that the list closes,
+  // and is swallowed (1). Everything else goes on to the next hook.
+  static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+  // Process-wide: the open list (null when none) and the hook handle.
+  static CXTPReportInplaceList* m_pOpenList;
+  static HHOOK m_hMouseHook;
+};
