@@ -1,0 +1,112 @@
+#include "graphics/ZELMemDC.h"
+
+#include <gtest/gtest.h>
+
+#include "zel/testing/DibTarget.h"
+
+using zel::testing::DibTarget;
+
+namespace {
+
+class DibDC : public CDC {
+ public:
+  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
+  ~DibDC() override { Detach(); }
+};
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class MemDCTest : public ::testing::Test {
+ protected:
+  void TearDown() override { zel::mfc::FreeTemporaryGdiObjects(); }
+};
+
+}  // namespace
+
+TEST_F(MemDCTest, DrawsOffScreenAndCopiesTheRectangleWhenDestroyed) {
+  DibTarget target(40, 30);
+  target.Fill(0xFFFFFFFF);
+  DibDC dc(target);
+  {
+    CZELMemDC mem(&dc, CRect(10, 5, 30, 25));
+    EXPECT_TRUE(mem.IsOffScreen());
+    mem.FillSolidRect(CRect(10, 5, 30, 25), kBlue);
+    mem.FillSolidRect(CRect(12, 7, 20, 15), kRed);
+    EXPECT_EQ(kWhite, target.Pixel(13, 8)) << "nothing reaches the target before the copy";
+  }
+  EXPECT_TRUE(target.IsUniform(CRect(12, 7, 20, 15), kRed));
+  EXPECT_EQ(kBlue, target.Pixel(25, 20));
+  EXPECT_EQ(kBlue, target.Pixel(10, 5));
+  EXPECT_EQ(kBlue, target.Pixel(29, 24));
+  // Outside the covered rectangle the target is untouched.
+  EXPECT_EQ(kWhite, target.Pixel(9, 5));
+  EXPECT_EQ(kWhite, target.Pixel(30, 24));
+  EXPECT_EQ(kWhite, target.Pixel(29, 25));
+}
+
+TEST_F(MemDCTest, FollowsTheTargetsOriginsAndLeavesThemAsTheyWere) {
+  DibTarget target(40, 30);
+  target.Fill(0xFFFFFFFF);
+  DibDC dc(target);
+  dc.SetViewportOrg(7, 3);
+  dc.SetWindowOrg(2, 1);  // logical (2,1) is device (7,3)
+  {
+    CZELMemDC mem(&dc, CRect(2, 1, 12, 11));
+    mem.FillSolidRect(CRect(2, 1, 12, 11), kBlue);
+    mem.FillSolidRect(CRect(4, 2, 6, 4), kRed);
+  }
+  EXPECT_TRUE(target.IsUniform(CRect(9, 4, 11, 6), kRed));
+  EXPECT_EQ(kBlue, target.Pixel(7, 3));
+  EXPECT_EQ(kBlue, target.Pixel(16, 12));
+  EXPECT_EQ(kWhite, target.Pixel(6, 3));
+  EXPECT_EQ(kWhite, target.Pixel(17, 12));
+  EXPECT_EQ(CPoint(7, 3), dc.GetViewportOrg());
+  EXPECT_EQ(CPoint(2, 1), dc.GetWindowOrg());
+}
+
+TEST_F(MemDCTest, FlushCopiesOnce) {
+  DibTarget target(10, 10);
+  target.Fill(0xFFFFFFFF);
+  DibDC dc(target);
+  CZELMemDC mem(&dc, CRect(0, 0, 10, 10));
+  mem.FillSolidRect(CRect(0, 0, 10, 10), kRed);
+  mem.Flush();
+  EXPECT_TRUE(target.IsUniform(CRect(0, 0, 10, 10), kRed));
+  dc.FillSolidRect(CRect(0, 0, 10, 10), kBlue);
+  mem.Flush();
+  EXPECT_TRUE(target.IsUniform(CRect(0, 0, 10, 10), kBlue));
+}
+
+TEST_F(MemDCTest, PrintingTargetIsDrawnDirectlyAndKeepsItsHandle) {
+  DibTarget target(10, 10);
+  target.Fill(0xFFFFFFFF);
+  DibDC dc(target);
+  dc.m_bPrinting = TRUE;
+  {
+    CZELMemDC mem(&dc, CRect(0, 0, 10, 10));
+    EXPECT_FALSE(mem.IsOffScreen());
+    EXPECT_EQ(target.dc(), mem.GetSafeHdc());
+    mem.FillSolidRect(CRect(2, 2, 4, 4), kRed);
+    EXPECT_EQ(kRed, target.Pixel(3, 3));
+  }
+  EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), ::GetObjectType(target.dc()))
+      << "the shared DC must survive the object";
+  EXPECT_EQ(kWhite, target.Pixel(5, 5));
+}
+
+TEST_F(MemDCTest, EmptyRectangleOrNullTargetDoesNoHarm) {
+  DibTarget target(10, 10);
+  target.Fill(0xFFFFFFFF);
+  DibDC dc(target);
+  {
+    CZELMemDC mem(&dc, CRect(5, 5, 5, 5));
+    EXPECT_FALSE(mem.IsOffScreen());
+    mem.FillSolidRect(CRect(1, 1, 2, 2), kRed);  // goes straight to the target
+  }
+  EXPECT_EQ(kRed, target.Pixel(1, 1));
+  EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), ::GetObjectType(target.dc()));
+  CZELMemDC none(nullptr, CRect(0, 0, 4, 4));
+  EXPECT_EQ(nullptr, none.GetSafeHdc());
+}
