@@ -18,35 +18,19 @@
 #include "helpers/Payload.h"
 #include "helpers/ZELBinaryBuffer.h"
 #include "helpers/ZELBinaryReader.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
 constexpr UINT kPayload = 1u << 20;
-volatile unsigned g_sink;
-
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using zel::testing::g_sink;
 
 // Best of seven runs of `repeat` calls, in MB of payload per second.
 template <typename F>
 double MBps(int repeat, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 7; ++run) {
-    const double t0 = Now();
+  return zel::testing::BestOpsPerSecond(7, repeat * (kPayload / 1048576.0), [&] {
     for (int i = 0; i < repeat; ++i) body();
-    const double t = Now() - t0;
-    const double rate = repeat * (kPayload / 1048576.0) / t;
-    if (t > 0 && rate > best) best = rate;
-  }
-  return best;
+  });
 }
 
 double g_memcpy = 0;

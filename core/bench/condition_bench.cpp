@@ -10,33 +10,18 @@
 #include <wchar.h>
 
 #include "values/ZELConditionEngine.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
-volatile unsigned g_sink;
-
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using zel::testing::g_sink;
 
 // Best of seven runs of `repeat` calls, in calls per second.
 template <typename F>
 double PerSecond(int repeat, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 7; ++run) {
-    const double t0 = Now();
+  return zel::testing::BestOpsPerSecond(7, repeat, [&] {
     for (int i = 0; i < repeat; ++i) body(i);
-    const double t = Now() - t0;
-    if (t > 0 && repeat / t > best) best = repeat / t;
-  }
-  return best;
+  });
 }
 
 constexpr const wchar_t* kNames =

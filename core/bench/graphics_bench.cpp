@@ -10,33 +10,18 @@
 #include "graphics/ColorFill.h"
 #include "graphics/ColorString.h"
 #include "graphics/ZELDraw.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
-volatile unsigned g_sink;
-
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
+using zel::testing::g_sink;
 
 // Best of five runs of `repeat` calls, in calls per second.
 template <typename F>
 double PerSecond(int repeat, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 5; ++run) {
-    const double t0 = Now();
+  return zel::testing::BestOpsPerSecond(5, repeat, [&] {
     for (int i = 0; i < repeat; ++i) body(i);
-    const double t = Now() - t0;
-    if (t > 0 && repeat / t > best) best = repeat / t;
-  }
-  return best;
+  });
 }
 
 constexpr int kSide = 1000;

@@ -11,31 +11,14 @@
 
 #include "graphics/ZELImage.h"
 #include "graphics/ZELImageFrame.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-// Best of `runs` runs of one call, in milliseconds.
+// Best of `runs` runs of one call, in milliseconds (the inverse of the best rate).
 template <typename F>
 double BestMs(int runs, F&& body) {
-  double best = 1e30;
-  for (int run = 0; run < runs; ++run) {
-    const double t0 = Now();
-    body();
-    const double t = (Now() - t0) * 1000.0;
-    if (t < best) best = t;
-  }
-  return best;
+  return 1000.0 / zel::testing::BestOpsPerSecond(runs, 1.0, body);
 }
 
 class BenchImage : public CZELImage {

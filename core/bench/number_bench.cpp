@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "values/Number.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
@@ -18,31 +19,12 @@ constexpr int kCount = 1000;
 volatile long double g_sinkLd;
 volatile size_t g_sinkSize;
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
 // Best of seven runs of `repeat` passes over kCount operations.
 template <typename F>
 double OpsPerSecond(int repeat, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 7; ++run) {
-    const double t0 = Now();
+  return zel::testing::BestOpsPerSecond(7, static_cast<double>(repeat) * kCount, [&] {
     for (int i = 0; i < repeat; ++i) body();
-    const double t = Now() - t0;
-    if (t > 0) {
-      const double rate = static_cast<double>(repeat) * kCount / t;
-      if (rate > best) best = rate;
-    }
-  }
-  return best;
+  });
 }
 
 void Report(const char* what, double number, double ld) {

@@ -15,34 +15,14 @@
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/File.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
-volatile size_t g_sink;
+using zel::testing::BestOpsPerSecond;
+using zel::testing::g_sink;
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-// Best of five runs of `ops` operations, in operations per second.
-template <typename F>
-double OpsPerSecond(long ops, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 5; ++run) {
-    double t0 = Now();
-    body();
-    double t = Now() - t0;
-    if (t > 0 && ops / t > best) best = ops / t;
-  }
-  return best;
-}
+constexpr int kRuns = 5;
 
 void Report(const char* what, double archive, double vector) {
   printf("%-30s %14.0f %14.0f %8.2f\n", what, archive, vector, vector / archive);
@@ -108,7 +88,7 @@ int main() {
     for (size_t i = 0; i < length; ++i) base += static_cast<wchar_t>(L'a' + i % 26);
     CString text(base.c_str());
 
-    double archive = OpsPerSecond(kStrings, [&] {
+    double archive = BestOpsPerSecond(kRuns, kStrings, [&] {
       CMemFile file;
       {
         CArchive ar(&file, CArchive::store);
@@ -125,7 +105,7 @@ int main() {
       g_sink = total;
     });
 
-    double vector = OpsPerSecond(kStrings, [&] {
+    double vector = BestOpsPerSecond(kRuns, kStrings, [&] {
       std::vector<uint8_t> bytes;
       for (long i = 0; i < kStrings; ++i) PutWide(bytes, base);
       size_t pos = 0;

@@ -14,34 +14,14 @@
 #include <vector>
 
 #include "mfc/core/Collections.h"
+#include "zel/testing/Bench.h"
 
 namespace {
 
-volatile size_t g_sink;
+using zel::testing::BestOpsPerSecond;
+using zel::testing::g_sink;
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-// Best of five runs of `ops` operations, in operations per second.
-template <typename F>
-double OpsPerSecond(long ops, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 5; ++run) {
-    double t0 = Now();
-    body();
-    double t = Now() - t0;
-    if (t > 0 && ops / t > best) best = ops / t;
-  }
-  return best;
-}
+constexpr int kRuns = 5;
 
 void Report(const char* what, double cmap, double stdmap) {
   printf("%-40s %14.0f %14.0f %8.2f\n", what, cmap, stdmap, stdmap / cmap);
@@ -62,13 +42,13 @@ void CompareIntMaps(const char* name, const std::vector<int>& keys) {
 
   snprintf(label, sizeof label, "int insert, %s", name);
   Report(label,
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            CMap<int, int, int, int> map;
            map.InitHashTable(buckets);
            for (int k : keys) map[k] = k;
            g_sink = map.GetCount();
          }),
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            std::unordered_map<int, int> map;
            map.reserve(keys.size());
            for (int k : keys) map[k] = k;
@@ -85,13 +65,13 @@ void CompareIntMaps(const char* name, const std::vector<int>& keys) {
   }
   snprintf(label, sizeof label, "int lookup, %s", name);
   Report(label,
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            size_t sum = 0;
            int v;
            for (int k : keys) sum += cmap.Lookup(k, v) ? static_cast<size_t>(v) : 0;
            g_sink = sum;
          }),
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            size_t sum = 0;
            for (int k : keys) {
              auto it = stdmap.find(k);
@@ -106,14 +86,14 @@ void CompareStringMaps(const std::vector<std::wstring>& keys) {
   const UINT buckets = PrimeAtLeast(static_cast<UINT>(n + n / 5));
 
   Report("string insert (LPCWSTR key)",
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            CMap<CString, LPCWSTR, int, int> map;
            map.InitHashTable(buckets);
            int i = 0;
            for (const std::wstring& k : keys) map[k.c_str()] = i++;
            g_sink = map.GetCount();
          }),
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            std::unordered_map<std::wstring, int> map;
            map.reserve(keys.size());
            int i = 0;
@@ -131,13 +111,13 @@ void CompareStringMaps(const std::vector<std::wstring>& keys) {
     stdmap[k] = i++;
   }
   Report("string lookup (LPCWSTR key)",
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            size_t sum = 0;
            int v;
            for (const std::wstring& k : keys) sum += cmap.Lookup(k.c_str(), v) ? v : 0;
            g_sink = sum;
          }),
-         OpsPerSecond(n, [&] {
+         BestOpsPerSecond(kRuns, n, [&] {
            size_t sum = 0;
            for (const std::wstring& k : keys) {
              auto it = stdmap.find(k);

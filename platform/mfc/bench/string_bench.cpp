@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mfc/core/String.h"
+#include "zel/testing/Bench.h"
 
 #define ZEL_STR2(x) #x
 #define ZEL_STR(x) ZEL_STR2(x)
@@ -17,31 +18,10 @@ extern "C" int __cdecl bench_vsnwprintf(wchar_t*, size_t, const wchar_t*, va_lis
 
 namespace {
 
-volatile size_t g_sink;
+using zel::testing::BestOpsPerSecond;
+using zel::testing::g_sink;
 
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
-
-// Best of five runs of `ops` operations, in operations per second.
-template <typename F>
-double OpsPerSecond(long ops, F&& body) {
-  double best = 0;
-  for (int run = 0; run < 5; ++run) {
-    double t0 = Now();
-    body();
-    double t = Now() - t0;
-    if (t > 0 && ops / t > best) best = ops / t;
-  }
-  return best;
-}
+constexpr int kRuns = 5;
 
 void Report(const char* what, double cstring, double wstring) {
   printf("%-34s %14.0f %14.0f %8.2f\n", what, cstring, wstring, wstring / cstring);
@@ -73,15 +53,15 @@ int main() {
   printf("%-34s %14s %14s %8s\n", "operation", "CString/s", "wstring/s", "ratio");
 
   Report("append 8-char literal",
-         OpsPerSecond(kAppends,
-                      [&] {
-                        for (long i = 0; i < kAppends / 1000; ++i) {
-                          CString s;
-                          for (int j = 0; j < 1000; ++j) s += L"abcdefgh";
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kAppends, [&] {
+         BestOpsPerSecond(kRuns, kAppends,
+                          [&] {
+                            for (long i = 0; i < kAppends / 1000; ++i) {
+                              CString s;
+                              for (int j = 0; j < 1000; ++j) s += L"abcdefgh";
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kAppends, [&] {
            for (long i = 0; i < kAppends / 1000; ++i) {
              std::wstring s;
              for (int j = 0; j < 1000; ++j) s += L"abcdefgh";
@@ -90,15 +70,15 @@ int main() {
          }));
 
   Report("append character",
-         OpsPerSecond(kAppends,
-                      [&] {
-                        for (long i = 0; i < kAppends / 1000; ++i) {
-                          CString s;
-                          for (int j = 0; j < 1000; ++j) s += static_cast<wchar_t>(L'a' + (j & 15));
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kAppends, [&] {
+         BestOpsPerSecond(kRuns, kAppends,
+                          [&] {
+                            for (long i = 0; i < kAppends / 1000; ++i) {
+                              CString s;
+                              for (int j = 0; j < 1000; ++j) s += static_cast<wchar_t>(L'a' + (j & 15));
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kAppends, [&] {
            for (long i = 0; i < kAppends / 1000; ++i) {
              std::wstring s;
              for (int j = 0; j < 1000; ++j) s += static_cast<wchar_t>(L'a' + (j & 15));
@@ -109,15 +89,15 @@ int main() {
   const CString piece(L"a piece of text");
   const std::wstring wpiece(L"a piece of text");
   Report("append string object",
-         OpsPerSecond(kAppends,
-                      [&] {
-                        for (long i = 0; i < kAppends / 1000; ++i) {
-                          CString s(L"x");
-                          for (int j = 0; j < 1000; ++j) s += piece;
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kAppends, [&] {
+         BestOpsPerSecond(kRuns, kAppends,
+                          [&] {
+                            for (long i = 0; i < kAppends / 1000; ++i) {
+                              CString s(L"x");
+                              for (int j = 0; j < 1000; ++j) s += piece;
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kAppends, [&] {
            for (long i = 0; i < kAppends / 1000; ++i) {
              std::wstring s(L"x");
              for (int j = 0; j < 1000; ++j) s += wpiece;
@@ -128,14 +108,14 @@ int main() {
   const CString name(L"Name"), value(L"Value of the field");
   const std::wstring wname(L"Name"), wvalue(L"Value of the field");
   Report("a + \"=\" + b + ';' (new string)",
-         OpsPerSecond(kFormats,
-                      [&] {
-                        for (long i = 0; i < kFormats; ++i) {
-                          CString s = name + L"=" + value + L';';
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kFormats, [&] {
+         BestOpsPerSecond(kRuns, kFormats,
+                          [&] {
+                            for (long i = 0; i < kFormats; ++i) {
+                              CString s = name + L"=" + value + L';';
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kFormats, [&] {
            for (long i = 0; i < kFormats; ++i) {
              std::wstring s = wname + L"=" + wvalue + L';';
              g_sink = g_sink + s.size();
@@ -143,15 +123,15 @@ int main() {
          }));
 
   Report("copy of a 40-char string",
-         OpsPerSecond(kFormats,
-                      [&] {
-                        CString src(L'c', 40);
-                        for (long i = 0; i < kFormats; ++i) {
-                          CString s = src;
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kFormats, [&] {
+         BestOpsPerSecond(kRuns, kFormats,
+                          [&] {
+                            CString src(L'c', 40);
+                            for (long i = 0; i < kFormats; ++i) {
+                              CString s = src;
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kFormats, [&] {
            std::wstring src(40, L'c');
            for (long i = 0; i < kFormats; ++i) {
              std::wstring s = src;
@@ -160,15 +140,15 @@ int main() {
          }));
 
   Report("Format \"%d items of %s at %5.2f\"",
-         OpsPerSecond(kFormats,
-                      [&] {
-                        CString s;
-                        for (long i = 0; i < kFormats; ++i) {
-                          s.Format(L"%d items of %s at %5.2f", static_cast<int>(i), L"name", 1.5);
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kFormats, [&] {
+         BestOpsPerSecond(kRuns, kFormats,
+                          [&] {
+                            CString s;
+                            for (long i = 0; i < kFormats; ++i) {
+                              s.Format(L"%d items of %s at %5.2f", static_cast<int>(i), L"name", 1.5);
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kFormats, [&] {
            std::wstring s;
            for (long i = 0; i < kFormats; ++i) {
              WFormat(s, L"%d items of %s at %5.2f", static_cast<int>(i), L"name", 1.5);
@@ -177,15 +157,15 @@ int main() {
          }));
 
   Report("Format \"%s=%d\" into a new string",
-         OpsPerSecond(kFormats,
-                      [&] {
-                        for (long i = 0; i < kFormats; ++i) {
-                          CString s;
-                          s.Format(L"%s=%d", name, static_cast<int>(i));
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kFormats, [&] {
+         BestOpsPerSecond(kRuns, kFormats,
+                          [&] {
+                            for (long i = 0; i < kFormats; ++i) {
+                              CString s;
+                              s.Format(L"%s=%d", name, static_cast<int>(i));
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kFormats, [&] {
            for (long i = 0; i < kFormats; ++i) {
              std::wstring s;
              WFormat(s, L"%s=%d", wname.c_str(), static_cast<int>(i));
@@ -194,15 +174,15 @@ int main() {
          }));
 
   Report("AppendFormat \"%04d,\" x100",
-         OpsPerSecond(kFormats,
-                      [&] {
-                        for (long i = 0; i < kFormats / 100; ++i) {
-                          CString s;
-                          for (int j = 0; j < 100; ++j) s.AppendFormat(L"%04d,", j);
-                          g_sink = g_sink + s.GetLength();
-                        }
-                      }),
-         OpsPerSecond(kFormats, [&] {
+         BestOpsPerSecond(kRuns, kFormats,
+                          [&] {
+                            for (long i = 0; i < kFormats / 100; ++i) {
+                              CString s;
+                              for (int j = 0; j < 100; ++j) s.AppendFormat(L"%04d,", j);
+                              g_sink = g_sink + s.GetLength();
+                            }
+                          }),
+         BestOpsPerSecond(kRuns, kFormats, [&] {
            for (long i = 0; i < kFormats / 100; ++i) {
              std::wstring s;
              for (int j = 0; j < 100; ++j) WAppendFormat(s, L"%04d,", j);

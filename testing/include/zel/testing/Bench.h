@@ -1,0 +1,42 @@
+#pragma once
+
+// Timing for the benchmarks run by hand; header-only so that they need not
+// link the test support (and gtest with it).
+
+#include <windows.h>
+
+#include <stddef.h>
+
+namespace zel::testing {
+
+// Results are written here so that the optimizer keeps the measured work.
+inline volatile size_t g_sink;
+
+// Seconds from an arbitrary origin, at the performance counter's resolution.
+inline double Now() {
+  static const LARGE_INTEGER freq = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+// Best of `runs` calls of `body`, each doing `ops` operations, in operations
+// per second. The best run is the one least disturbed by the rest of the
+// system; a run too short for the counter tells nothing and is skipped.
+template <class F>
+double BestOpsPerSecond(int runs, double ops, F&& body) {
+  double best = 0;
+  for (int run = 0; run < runs; ++run) {
+    const double t0 = Now();
+    body();
+    const double t = Now() - t0;
+    if (t > 0 && ops / t > best) best = ops / t;
+  }
+  return best;
+}
+
+} // namespace zel::testing
