@@ -11,6 +11,7 @@
 #include "helpers/ZELBinaryReader.h"
 #include "helpers/ZELStringBuffer.h"
 #include "mfc/core/Archive.h"
+#include "zel/testing/ArchiveBytes.h"
 #include "mfc/core/Exceptions.h"
 #include "mfc/core/File.h"
 #include "values/ZELData.h"
@@ -42,24 +43,8 @@ Bytes BinaryForm(const CZELData& value) {
   return out;
 }
 
-Bytes ArchiveBytes(const std::function<void(CArchive&)>& store) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    store(ar);
-    ar.Close();
-  }
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!out.empty()) file.Read(out.data(), static_cast<UINT>(out.size()));
-  return out;
-}
-
-void LoadArchive(Bytes data, const std::function<void(CArchive&)>& load) {
-  CMemFile file(data.data(), static_cast<UINT>(data.size()));
-  CArchive ar(&file, CArchive::load);
-  load(ar);
-}
+using zel::testing::ArchiveBytes;
+using zel::testing::LoadArchive;
 
 Bytes Le32(int v) {
   Bytes b(4);

@@ -12,6 +12,7 @@
 
 #include "StringTesting.h"  // readable CString values in failures
 #include "mfc/core/Archive.h"
+#include "zel/testing/ArchiveBytes.h"
 #include "mfc/core/Collections.h"
 #include "mfc/core/File.h"
 
@@ -96,26 +97,12 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
 
 // What ob.Serialize writes.
 inline Bytes Store(CObject& ob) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ob.Serialize(ar);
-    ar.Close();
-  }
-  ULONGLONG n = file.GetLength();
-  BYTE* p = file.Detach();
-  Bytes bytes(p, p + n);
-  free(p);
-  return bytes;
+  return zel::testing::ArchiveBytes([&](CArchive& ar) { ob.Serialize(ar); });
 }
 
 // ob.Serialize reading bytes.
 inline void Load(CObject& ob, const Bytes& bytes) {
-  Bytes copy = bytes;
-  copy.push_back(0);  // a non-null buffer even for no bytes
-  CMemFile file(copy.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  ob.Serialize(ar);
+  zel::testing::LoadArchive(bytes, [&](CArchive& ar) { ob.Serialize(ar); });
 }
 
 inline std::string Hex(const Bytes& bytes) {

@@ -10,6 +10,7 @@
 
 #include "StringTesting.h"
 #include "mfc/core/Archive.h"
+#include "zel/testing/ArchiveBytes.h"
 #include "mfc/core/File.h"
 #include "mfc/core/OleDateTime.h"
 #include "mfc/core/OleVariant.h"
@@ -56,26 +57,10 @@ Ymdhms OleFields(double dt) {
   return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
 
-Bytes Stored(const std::function<void(CArchive&)>& write) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-  }
-  const ULONGLONG n = file.GetLength();
-  BYTE* p = file.Detach();
-  Bytes bytes(p, p + n);
-  free(p);
-  return bytes;
-}
+Bytes Stored(const std::function<void(CArchive&)>& write) { return zel::testing::ArchiveBytes(write); }
 
 void Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-  Bytes copy = bytes;
-  copy.push_back(0);  // a non-null buffer even for no bytes
-  CMemFile file(copy.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  read(ar);
+  zel::testing::LoadArchive(bytes, read);
 }
 
 Bytes Le(LONG status, double value) {

@@ -9,6 +9,7 @@
 
 #include "StringTesting.h"
 #include "mfc/core/Archive.h"
+#include "zel/testing/ArchiveBytes.h"
 #include "mfc/core/File.h"
 #include "mfc/core/OleVariant.h"
 
@@ -18,26 +19,10 @@ using Bytes = std::vector<BYTE>;
 
 constexpr LCID kEnglishUS = 0x0409;
 
-Bytes Stored(const std::function<void(CArchive&)>& write) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-  }
-  const ULONGLONG n = file.GetLength();
-  BYTE* p = file.Detach();
-  Bytes bytes(p, p + n);
-  free(p);
-  return bytes;
-}
+Bytes Stored(const std::function<void(CArchive&)>& write) { return zel::testing::ArchiveBytes(write); }
 
 void Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-  Bytes copy = bytes;
-  copy.push_back(0);  // a non-null buffer even for no bytes
-  CMemFile file(copy.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  read(ar);
+  zel::testing::LoadArchive(bytes, read);
 }
 
 // The archive exception cause of f(), -1 when none was raised.
