@@ -1,15 +1,43 @@
 # Type libraries are compiled from IDL by widl, against Wine's IDL files and
 # its stdole2.tlb (mingw ships neither).
 find_program(ZEL_WIDL ${ZEL_MINGW_TRIPLET}-widl REQUIRED)
+find_program(ZEL_IDL_CPP ${ZEL_MINGW_TRIPLET}-cpp REQUIRED)
 set(ZEL_WINE_IDL_DIR /usr/include/wine/wine/windows CACHE PATH "Wine's IDL files (libwine-dev)")
 set(ZEL_WINE_TLB_DIR /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "Folder holding stdole2.tlb")
+set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersIdl.h")
 
-# zel_compile_typelib(TLB IDL): a rule that makes the type library TLB.
+# zel_compile_typelib(TLB IDL [INCLUDES dir...] [DEPENDS file...]): a rule that
+# makes the type library TLB; INCLUDES are searched by the IDL's #include,
+# DEPENDS (generated member IDL, for instance) rebuild it.
 function(zel_compile_typelib tlb idl)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "INCLUDES;DEPENDS")
   get_filename_component(idl "${idl}" ABSOLUTE)
+  set(includes)
+  foreach(dir IN LISTS arg_INCLUDES)
+    list(APPEND includes -I "${dir}")
+  endforeach()
   add_custom_command(OUTPUT "${tlb}"
-    COMMAND ${ZEL_WIDL} --win32 -t -o "${tlb}"
+    COMMAND ${ZEL_WIDL} --win32 -t -o "${tlb}" ${includes}
             -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
-    DEPENDS "${idl}"
+    DEPENDS "${idl}" ${arg_DEPENDS}
     COMMENT "Compiling the type library ${tlb}")
+endfunction()
+
+# zel_generate_member_idl(LIST header DISPATCH out [EVENTS out]): IDL text
+# made from a member list (see mfc/ole/Members.h): DISPATCH the body of the
+# class's dispinterface, EVENTS the body of its events dispinterface. An .idl
+# includes them inside the braces; pass their folder to zel_compile_typelib.
+function(zel_generate_member_idl)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIST;DISPATCH;EVENTS" "")
+  get_filename_component(list "${arg_LIST}" ABSOLUTE)
+  foreach(kind IN ITEMS DISPATCH EVENTS)
+    if(arg_${kind})
+      add_custom_command(OUTPUT "${arg_${kind}}"
+        COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c "-DZEL_MEMBER_LIST=\"${list}\""
+                -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
+        DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}"
+        COMMENT "Making the member IDL ${arg_${kind}}"
+        VERBATIM)
+    endif()
+  endforeach()
 endfunction()

@@ -13,66 +13,9 @@
 #include <objbase.h>
 #include <ocidl.h>
 
+#include "mfc/ole/ComIdentity.h"
 #include "mfc/ole/Register.h"
 #include "mfc/win/CmdTarget.h"
-
-namespace zel::mfc {
-
-// The COM identity of a CCmdTarget-derived object: its IUnknown, answered
-// from GetInterface and counted by the object's m_dwRef. A class handed out
-// by a factory derives from its CCmdTarget base and from this:
-//   class CThing : public CCmdTarget, public zel::mfc::CComIdentity {
-//     CThing() : CComIdentity(this) {}
-//     LPUNKNOWN GetInterface(REFIID iid) override;  // its own interfaces
-//   };
-// Methods of the object's own interfaces forward AddRef/Release/QueryInterface
-// to ExternalAddRef/ExternalRelease/ExternalQueryInterface.
-class CComIdentity {
- public:
-  CComIdentity(const CComIdentity&) = delete;
-  CComIdentity& operator=(const CComIdentity&) = delete;
-
-  // The interface for iid without a reference added, or null. The default
-  // answers IUnknown; overrides answer their own and fall back to it.
-  virtual LPUNKNOWN GetInterface(REFIID iid);
-
-  DWORD ExternalAddRef();
-  DWORD ExternalRelease();
-  HRESULT ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
-
-  // The object's IUnknown (no reference added).
-  LPUNKNOWN GetControllingUnknown() { return &m_xUnknown; }
-  CCmdTarget* GetCmdTarget() const { return m_pTarget; }
-
- protected:
-  explicit CComIdentity(CCmdTarget* pTarget);
-  virtual ~CComIdentity();
-
- private:
-  struct XUnknown : IUnknown {
-    CComIdentity* m_pOuter = nullptr;
-    STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override;
-    STDMETHOD_(ULONG, AddRef)() override;
-    STDMETHOD_(ULONG, Release)() override;
-  };
-
-  CCmdTarget* m_pTarget;
-  XUnknown m_xUnknown;
-  bool m_bCounted = false;  // created by a factory: counts for unloading
-
-  friend void CountFactoryObject(CComIdentity* pIdentity);
-};
-
-// The identity of a CCmdTarget-derived object, or null when it has none.
-CComIdentity* GetComIdentity(CCmdTarget* pTarget);
-
-// Counts an object a factory created until its destruction.
-void CountFactoryObject(CComIdentity* pIdentity);
-
-// Objects created by the factories of this module that are still alive.
-LONG GetFactoryObjectCount();
-
-}  // namespace zel::mfc
 
 class COleObjectFactory : public CCmdTarget {
   DECLARE_DYNAMIC(COleObjectFactory)
