@@ -1,7 +1,4 @@
-#include <windows.h>
+// ZelLauncher's application object; the framework's program entry runs it.
+#include "LauncherApp.h"
 
-// The launcher's run joins here; until then it starts and ends cleanly.
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
-{
-    return 0;
-}
+CZELLauncherApp theApp;

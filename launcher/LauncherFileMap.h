@@ -1,0 +1,78 @@
+// The shared blocks through which a second start of the launcher reaches a
+// Launcher control that is already running: the control publishes its window
+// in the first and polls the second for a text.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+
+#define ZEL_LAUNCHER_FILEMAP_NAME L"ZELLauncher_to_ZELOLELauncher_File_Map"
+#define ZEL_LAUNCHER_FILEMAP2_NAME L"ZELLauncher_to_ZELOLELauncher_File_Map2"
+
+#pragma pack(push, 1)
+// The control's window handle (32 bits, as the control writes it).
+struct LAUNCHER_FILEMAP_DATA {
+  DWORD hWnd;
+};
+
+// A forwarded text: busy while a launcher writes, ready once it is complete;
+// the text is NUL-terminated only when shorter than the field.
+struct LAUNCHER_FILEMAP_DATA2 {
+  enum { kTextChars = 1024 };
+  BYTE bBusy;
+  BYTE bReady;
+  WCHAR szText[kTextChars];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(LAUNCHER_FILEMAP_DATA) == 4);
+static_assert(sizeof(LAUNCHER_FILEMAP_DATA2) == 2050);
+
+// A named page-file mapping of one record. The critical section orders users
+// inside this process only; other processes go by the record's own flags.
+template <typename T>
+class CZELOLEFileMap : public CObject {
+ public:
+  CZELOLEFileMap() { ::InitializeCriticalSection(&m_cs); }
+  ~CZELOLEFileMap() override {
+    Close();
+    ::DeleteCriticalSection(&m_cs);
+  }
+  CZELOLEFileMap(const CZELOLEFileMap&) = delete;
+  CZELOLEFileMap& operator=(const CZELOLEFileMap&) = delete;
+
+  // 0: the mapping or its view could not be made; 1: created; 2: it existed.
+  int Open(LPCWSTR lpszName) {
+    Close();
+    ::SetLastError(ERROR_SUCCESS);
+    m_hMap = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
+                                  sizeof(T), lpszName);
+    if (m_hMap == nullptr) return 0;
+    const bool bExisted = ::GetLastError() == ERROR_ALREADY_EXISTS;
+    m_pData = static_cast<T*>(::MapViewOfFile(m_hMap, FILE_MAP_WRITE, 0, 0, sizeof(T)));
+    if (m_pData == nullptr) {
+      Close();
+      return 0;
+    }
+    return bExisted ? 2 : 1;
+  }
+
+  void Close() {
+    if (m_pData != nullptr) ::UnmapViewOfFile(m_pData);
+    m_pData = nullptr;
+    if (m_hMap != nullptr) ::CloseHandle(m_hMap);
+    m_hMap = nullptr;
+  }
+
+  void Lock() { ::EnterCriticalSection(&m_cs); }
+  void Unlock() { ::LeaveCriticalSection(&m_cs); }
+
+  T* GetData() const { return m_pData; }
+  bool IsMapped() const { return m_pData != nullptr; }
+
+ private:
+  CRITICAL_SECTION m_cs;
+  T* m_pData = nullptr;
+  HANDLE m_hMap = nullptr;
+};

@@ -1,0 +1,41 @@
+// Forwarding to a running Launcher control.
+#include "LauncherForward.h"
+
+#include <string.h>
+
+namespace zel::launcher {
+
+void WriteForwardedText(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2>& map, const CString& strText) {
+  LAUNCHER_FILEMAP_DATA2* pData = map.GetData();
+  if (pData == nullptr) return;
+  map.Lock();
+  pData->bBusy = 1;
+  const int nLength = strText.GetLength();
+  const int nCopy = nLength < LAUNCHER_FILEMAP_DATA2::kTextChars
+                        ? nLength
+                        : static_cast<int>(LAUNCHER_FILEMAP_DATA2::kTextChars);
+  memcpy(pData->szText, static_cast<LPCWSTR>(strText), nCopy * sizeof(WCHAR));
+  if (nCopy < LAUNCHER_FILEMAP_DATA2::kTextChars) pData->szText[nCopy] = L'\0';
+  pData->bBusy = 0;
+  pData->bReady = 1;
+  map.Unlock();
+}
+
+HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map) {
+  const LAUNCHER_FILEMAP_DATA* pData = map.GetData();
+  if (pData == nullptr) return nullptr;
+  HWND hWnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(pData->hWnd));
+  return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+bool SendForwardedText(HWND hWnd, const CString& strText) {
+  COPYDATASTRUCT cds;
+  cds.dwData = 0;
+  cds.cbData = static_cast<DWORD>((strText.GetLength() + 1) * sizeof(WCHAR));
+  cds.lpData = const_cast<LPWSTR>(static_cast<LPCWSTR>(strText));
+  DWORD_PTR dwResult = 0;
+  return ::SendMessageTimeoutW(hWnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds),
+                               SMTO_BLOCK | SMTO_ABORTIFHUNG, kCopyDataTimeoutMs, &dwResult) != 0;
+}
+
+}  // namespace zel::launcher

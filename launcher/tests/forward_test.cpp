@@ -1,0 +1,230 @@
+// Forwarding to a Launcher control that already runs: this test plays the
+// control's side, holding the two named mappings and a window that takes
+// WM_COPYDATA.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LauncherForward.h"
+#include "LauncherRunner.h"
+
+using namespace zel::launcher;
+using namespace zel::launcher::testing;
+
+namespace {
+
+struct Received {
+  int count = 0;
+  DWORD cbData = 0;
+  ULONG_PTR dwData = 99;
+  WPARAM wParam = 99;
+  std::wstring text;
+} g_received;
+
+LRESULT CALLBACK PeerProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COPYDATA) {
+    const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    g_received.count++;
+    g_received.cbData = cds->cbData;
+    g_received.dwData = cds->dwData;
+    g_received.wParam = wParam;
+    g_received.text.assign(static_cast<const wchar_t*>(cds->lpData), cds->cbData / 2);
+    return TRUE;
+  }
+  return DefWindowProcW(hWnd, msg, wParam, lParam);
+}
+
+HWND MakePeerWindow() {
+  static ATOM s_atom = 0;
+  if (!s_atom) {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = PeerProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZelLauncherPeerTest";
+    s_atom = RegisterClassW(&wc);
+  }
+  return CreateWindowExW(0, L"ZelLauncherPeerTest", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+void Publish(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map, HWND hWnd) {
+  map.GetData()->hWnd = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(hWnd));
+}
+
+class Forwarding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_received = Received{};
+    ASSERT_TRUE(CopyBesideTest(L"ZelLauncher.exe", dir));
+    ASSERT_TRUE(CopyBesideTest(L"oinsight.exe", dir));
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST(ForwardedTextBlock, CutsAt1024CharactersAndTerminatesShorterTexts) {
+  struct Case {
+    int length;
+    bool terminated;
+  };
+  for (const Case c :
+       {Case{0, true}, Case{5, true}, Case{1023, true}, Case{1024, false}, Case{1500, false}}) {
+    CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> map;
+    ASSERT_EQ(map.Open(L"ZelLauncherForwardTestBlock"), 1);
+    LAUNCHER_FILEMAP_DATA2* p = map.GetData();
+    p->bBusy = 1;
+    for (WCHAR& ch : p->szText) ch = L'#';
+    std::wstring text;
+    for (int i = 0; i < c.length; i++) text += static_cast<wchar_t>(L'a' + i % 26);
+    WriteForwardedText(map, CString(text.c_str()));
+    EXPECT_EQ(p->bBusy, 0);
+    EXPECT_EQ(p->bReady, 1);
+    const int copied = c.length < 1024 ? c.length : 1024;
+    EXPECT_EQ(std::wstring(p->szText, copied), text.substr(0, copied)) << c.length;
+    if (c.terminated) {
+      EXPECT_EQ(p->szText[copied], L'\0') << c.length;
+      if (copied + 1 < 1024) {
+        EXPECT_EQ(p->szText[copied + 1], L'#') << "nothing past the NUL";
+      }
+    }
+  }
+}
+
+TEST(FileMap, SecondOpenSeesTheFirstsBlock) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> first, second;
+  ASSERT_EQ(first.Open(L"ZelLauncherForwardTestMap"), 1);
+  ASSERT_EQ(second.Open(L"ZelLauncherForwardTestMap"), 2);
+  first.GetData()->hWnd = 0x1234;
+  EXPECT_EQ(second.GetData()->hWnd, 0x1234u);
+  first.Close();
+  second.Close();
+  EXPECT_FALSE(second.IsMapped());
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> again;
+  EXPECT_EQ(again.Open(L"ZelLauncherForwardTestMap"), 1) << "gone with its last holder";
+}
+
+TEST(PublishedWindow, OnlyALiveWindowCounts) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> map;
+  ASSERT_EQ(map.Open(L"ZelLauncherForwardTestHandle"), 1);
+  EXPECT_EQ(GetPublishedWindow(map), nullptr) << "zero";
+  HWND hWnd = MakePeerWindow();
+  Publish(map, hWnd);
+  EXPECT_EQ(GetPublishedWindow(map), hWnd);
+  DestroyWindow(hWnd);
+  EXPECT_EQ(GetPublishedWindow(map), nullptr) << "a window that has gone";
+}
+
+struct Hung {
+  HWND hWnd = nullptr;
+  HANDLE hCreated = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE hRelease = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+};
+
+DWORD WINAPI HungReceiver(LPVOID p) {
+  auto* h = static_cast<Hung*>(p);
+  h->hWnd = MakePeerWindow();
+  SetEvent(h->hCreated);
+  WaitForSingleObject(h->hRelease, INFINITE);  // no messages meanwhile
+  DestroyWindow(h->hWnd);
+  return 0;
+}
+
+// A receiver whose thread stops taking messages must not hold the sender.
+TEST(SendForwardedText, GivesUpOnAHungReceiver) {
+  Hung hung;
+  HANDLE hThread = CreateThread(nullptr, 0, HungReceiver, &hung, 0, nullptr);
+  ASSERT_EQ(WaitForSingleObject(hung.hCreated, 5000), WAIT_OBJECT_0);
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(SendForwardedText(hung.hWnd, L"/UN=John"));
+  const DWORD elapsed = GetTickCount() - start;
+  EXPECT_LE(elapsed, kCopyDataTimeoutMs + 2000);
+  SetEvent(hung.hRelease);
+  WaitForSingleObject(hThread, 5000);
+  CloseHandle(hThread);
+  CloseHandle(hung.hCreated);
+  CloseHandle(hung.hRelease);
+  EXPECT_EQ(g_received.count, 0);
+}
+
+TEST_F(Forwarding, ARunningControlsTextBlockTakesTheArguments) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> textMap;
+  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  ASSERT_EQ(textMap.Open(ZEL_LAUNCHER_FILEMAP2_NAME), 1);
+  HWND hWnd = MakePeerWindow();
+  Publish(handleMap, hWnd);
+
+  const RunResult run = RunLauncher(dir, L"/UN=John -DV=1 \"/CA=My App\"");
+  EXPECT_TRUE(run.ended);
+  EXPECT_TRUE(run.boxes.empty());
+  EXPECT_EQ(textMap.GetData()->bReady, 1);
+  EXPECT_EQ(textMap.GetData()->bBusy, 0);
+  EXPECT_EQ(std::wstring(textMap.GetData()->szText), L"/UN=John /DV=1 /CA=\"My App\"");
+  EXPECT_EQ(g_received.count, 0) << "the block took it: no message as well";
+  EXPECT_FALSE(ReadRecord(dir, 500).present) << "OpenInsight must not be started";
+  DestroyWindow(hWnd);
+}
+
+TEST_F(Forwarding, APublishedWindowGetsTheWholeTextByMessage) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  HWND hWnd = MakePeerWindow();
+  Publish(handleMap, hWnd);
+
+  const std::wstring longValue(1500, L'v');
+  const RunResult run = RunLauncher(dir, L"/X=" + longValue + L" plain");
+  EXPECT_TRUE(run.ended);
+  ASSERT_EQ(g_received.count, 1);
+  const std::wstring expected = L"/X=" + longValue + L" plain";
+  EXPECT_EQ(g_received.cbData, (expected.size() + 1) * 2);
+  EXPECT_EQ(g_received.text, expected + L'\0');
+  EXPECT_EQ(g_received.dwData, 0u);
+  EXPECT_EQ(g_received.wParam, 0u);
+  EXPECT_FALSE(ReadRecord(dir, 500).present);
+  DestroyWindow(hWnd);
+}
+
+TEST_F(Forwarding, NoArgumentsSendTheEmptyText) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  HWND hWnd = MakePeerWindow();
+  Publish(handleMap, hWnd);
+  RunLauncher(dir, L"");
+  ASSERT_EQ(g_received.count, 1);
+  EXPECT_EQ(g_received.cbData, 2u);
+  DestroyWindow(hWnd);
+}
+
+TEST_F(Forwarding, AWindowThatHasGoneLetsTheLauncherStartOpenInsight) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  HWND hWnd = MakePeerWindow();
+  Publish(handleMap, hWnd);
+  DestroyWindow(hWnd);
+  const RunResult run = RunLauncher(dir, L"/UN=John");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(g_received.count, 0);
+  const OInsightRecord r = ReadRecord(dir);
+  ASSERT_TRUE(r.present);
+  EXPECT_EQ(r.args, (std::vector<std::wstring>{L"/BN=0", L"/UN=John"}));
+}
+
+TEST_F(Forwarding, AHungControlDoesNotKeepTheLauncherWaiting) {
+  Hung hung;
+  HANDLE hThread = CreateThread(nullptr, 0, HungReceiver, &hung, 0, nullptr);
+  ASSERT_EQ(WaitForSingleObject(hung.hCreated, 5000), WAIT_OBJECT_0);
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  Publish(handleMap, hung.hWnd);
+
+  const RunResult run = RunLauncher(dir, L"/UN=John", nullptr, kCopyDataTimeoutMs + 10000);
+  EXPECT_TRUE(run.ended) << "the launcher hung on its peer";
+  // The control's process runs OpenInsight: no second one beside it.
+  EXPECT_FALSE(ReadRecord(dir, 300).present);
+  SetEvent(hung.hRelease);
+  WaitForSingleObject(hThread, 5000);
+  CloseHandle(hThread);
+  CloseHandle(hung.hCreated);
+  CloseHandle(hung.hRelease);
+}
