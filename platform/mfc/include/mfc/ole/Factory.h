@@ -32,6 +32,8 @@ class COleObjectFactory : public CCmdTarget {
   REFCLSID GetClassID() const { return m_clsid; }
   LPCTSTR GetProgID() const { return m_lpszProgID; }
   BOOL IsRegistered() const { return m_bRegistered; }
+  // The class of the objects it creates.
+  CRuntimeClass* GetRuntimeClassOfObjects() const { return m_pRuntimeClass; }
 
   // In a DLL marks the factory as handed out by AfxDllGetClassObject; in a
   // program registers its class object with COM. Revoke undoes either.
