@@ -1,0 +1,51 @@
+#include "ZELControlInfo.h"
+
+#include "ZELControlTable.h"
+#include "ZELFactories.h"
+#include "mfc/ole/Members.h"
+
+IMPLEMENT_DYNCREATE(CZELControlInfo, CCmdTarget)
+
+// {8579FB59-104D-461E-9A6D-992F4348869E}
+IMPLEMENT_ZEL_AUTOMATION_FACTORY(CZELControlInfo, "ZEL.ControlInfo", 0x8579FB59, 0x104D, 0x461E,
+                                 0x9A, 0x6D, 0x99, 0x2F, 0x43, 0x48, 0x86, 0x9E)
+
+BEGIN_DISPATCH_MAP(CZELControlInfo, CCmdTarget)
+#define ZEL_MEMBERS_OF CZELControlInfo
+#include "mfc/ole/MembersTable.h"
+#include "ZELControlInfoMembers.h"
+#undef ZEL_MEMBERS_OF
+END_DISPATCH_MAP()
+
+IMPLEMENT_OLETYPELIB(CZELControlInfo, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
+
+CZELControlInfo::CZELControlInfo() : CComIdentity(this) {
+  EnableAutomation();
+  // The library stays loaded while a client holds one of these.
+  AfxOleLockApp();
+}
+
+CZELControlInfo::~CZELControlInfo() { AfxOleUnlockApp(); }
+
+BOOL CZELControlInfo::GetDispatchIID(IID* pIID) {
+  *pIID = IID_IZELControlInfo;
+  return TRUE;
+}
+
+BSTR CZELControlInfo::GetControlVersionNumber(long) {
+  return GetLibraryVersionText().AllocSysString();
+}
+
+BSTR CZELControlInfo::GetControlVersionDatetime(long) {
+  return GetLibraryBuildText().AllocSysString();
+}
+
+BSTR CZELControlInfo::GetControlName(long eType) {
+  return GetControlTableName(static_cast<int>(eType)).AllocSysString();
+}
+
+BSTR CZELControlInfo::GetControlProgId(long eType) {
+  return GetControlTableProgId(static_cast<int>(eType)).AllocSysString();
+}
+
+BSTR CZELControlInfo::GetProVersionNumber() { return GetLibraryVersionText().AllocSysString(); }

@@ -1,0 +1,83 @@
+#include "ZELControlsApp.h"
+
+#include <Scintilla.h>
+
+#include "FileVersionInfo.h"
+#include "ZELDelimiters.h"
+#include "ZELParentWnd.h"
+#include "common/XTPResourceManager.h"
+#include "graphics/ZELDraw.h"
+#include "graphics/ZELTheme.h"
+#include "xtp/XTPAuxData.h"
+
+CZELControlsApp theApp;
+
+CZELApp::CZELApp() {
+  // Version 1, no debug callback; start-up suppresses the background thread.
+  m_gdiplusStartupInput.GdiplusVersion = 1;
+  m_gdiplusStartupInput.DebugEventCallback = nullptr;
+  m_gdiplusStartupInput.SuppressBackgroundThread = FALSE;
+  m_gdiplusStartupInput.SuppressExternalCodecs = FALSE;
+}
+
+BOOL CZELApp::InitInstance() {
+  // Makes every factory of the library available to DllGetClassObject.
+  const BOOL bInit = COleControlModule::InitInstance();
+  if (!bInit) return FALSE;
+
+  XTPSetResourceModule(AfxGetInstanceHandle());
+  CXTPAuxData& auxData = CXTPAuxData::Instance();
+  XTPResourceManager()->SelectResourceLanguage();
+  auxData.LoadSysCursors();
+
+  CZELDraw::Initialize();
+  CZELTheme::Initialize();
+
+  // The engine's product version decides the delimiters; without the engine
+  // module the program's own version does (a null handle reads it).
+  CFileVersionInfo engineVersion;
+  int nMajor = 0, nMinor = 0;
+  if (engineVersion.ReadModule(::GetModuleHandleW(L"oengine.dll"))) {
+    nMajor = HIWORD(engineVersion.GetProductVersionMS());
+    nMinor = LOWORD(engineVersion.GetProductVersionMS());
+  }
+  zel::ApplyEngineVersion(nMajor, nMinor);
+
+  // GDI+ without its background thread: the library runs the notification
+  // hook itself. A failed start leaves GDI+ drawing inactive.
+  m_gdiplusStartupInput.SuppressBackgroundThread = TRUE;
+  Gdiplus::GdiplusStartup(&m_gdiplusToken, &m_gdiplusStartupInput, &m_gdiplusStartupOutput);
+  if (m_gdiplusStartupOutput.NotificationHook)
+    m_gdiplusStartupOutput.NotificationHook(&m_gdiplusHookToken);
+
+  return bInit;
+}
+
+int CZELApp::ExitInstance() {
+  if (m_gdiplusStartupOutput.NotificationUnhook)
+    m_gdiplusStartupOutput.NotificationUnhook(m_gdiplusHookToken);
+  if (m_gdiplusToken) Gdiplus::GdiplusShutdown(m_gdiplusToken);
+  m_gdiplusToken = 0;
+  m_gdiplusHookToken = 0;
+  m_gdiplusStartupOutput = {};
+
+  CZELParentWnd::DeleteAll();
+  CZELTheme::Terminate();
+  CZELDraw::Uninitialize();
+
+  // Revokes the factories.
+  return COleControlModule::ExitInstance();
+}
+
+BOOL CZELControlsApp::InitInstance() {
+  if (!CZELApp::InitInstance()) return FALSE;
+  // The editor component's window classes ("ZelScintilla", "ZelCallTip");
+  // its only lexer (HTML) is built in and needs no registration.
+  Scintilla_RegisterClasses(AfxGetInstanceHandle());
+  return TRUE;
+}
+
+int CZELControlsApp::ExitInstance() {
+  Scintilla_ReleaseResources();
+  return CZELApp::ExitInstance();
+}

@@ -1,0 +1,26 @@
+// The hook a host form gets when a control carries command bars or tab pages
+// on it: one per form, kept in a process-wide map by form window. For now the
+// map and its clean-up; the hook itself grows with the command bars.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+// Sent to a form window (wParam and lParam 0): a form with a CZELParentWnd
+// answers ZEL_PARENTWND_IDENTITY.
+inline constexpr UINT ZEL_WM_PARENTWND_IDENTITY = 0x7B77;
+inline constexpr LRESULT ZEL_PARENTWND_IDENTITY = 0x5A504E57;
+
+class CZELParentWnd : public CWnd {
+ public:
+  CZELParentWnd() = default;
+  ~CZELParentWnd() override = default;
+
+  // Deletes every object still in the map and empties it (library shut-down).
+  static void DeleteAll();
+
+  // Form window to its object; controls only read it.
+  static CMap<HWND, HWND, CZELParentWnd*, CZELParentWnd*> s_mapForms;
+};

@@ -1,0 +1,463 @@
+// ZelControls.dll as a COM server: registration and unregistration, class
+// creation by ProgID, unloading, the registered type library, the editor
+// component's window classes, and a script host driving "ZEL.ControlInfo".
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProcessRun.h"
+
+namespace {
+
+using oledll_test::ProgramFolder;
+using oledll_test::RunProcess;
+using oledll_test::WithoutCarriageReturns;
+
+// {D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}
+const GUID kLibId = {0xD0E5CBE8, 0xC85A, 0x4A8C, {0xAE, 0x1B, 0xFB, 0x9C, 0x0F, 0x07, 0x88, 0xA9}};
+// {8579FB59-104D-461E-9A6D-992F4348869E}
+const CLSID kClsidControlInfo = {
+    0x8579FB59, 0x104D, 0x461E, {0x9A, 0x6D, 0x99, 0x2F, 0x43, 0x48, 0x86, 0x9E}};
+// {7C98505C-9600-49B5-8360-25DD1B024ADC}
+const IID kIidControlInfo = {
+    0x7C98505C, 0x9600, 0x49B5, {0x83, 0x60, 0x25, 0xDD, 0x1B, 0x02, 0x4A, 0xDC}};
+
+using EntryFn = HRESULT(STDAPICALLTYPE*)();
+
+std::wstring DllPath() { return ProgramFolder() + L"ZelControls.dll"; }
+
+std::wstring GuidText(REFGUID guid) {
+  wchar_t text[39];
+  ::StringFromGUID2(guid, text, 39);
+  return text;
+}
+
+// Every value below a key, as "sub\\key|name=type:data" lines.
+void Snapshot(HKEY hRoot, const std::wstring& path, std::map<std::wstring, std::wstring>& out) {
+  HKEY hKey = nullptr;
+  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return;
+  out[path + L"|"] = L"<key>";
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    BYTE data[2048];
+    DWORD cchName = 256, cbData = sizeof(data), type = 0;
+    if (::RegEnumValueW(hKey, i, name, &cchName, nullptr, &type, data, &cbData) != ERROR_SUCCESS)
+      break;
+    out[path + L"|" + name] =
+        std::to_wstring(type) + L":" + std::wstring(reinterpret_cast<wchar_t*>(data), cbData / 2);
+  }
+  std::vector<std::wstring> subkeys;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD cchName = 256;
+    if (::RegEnumKeyExW(hKey, i, name, &cchName, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    subkeys.push_back(name);
+  }
+  ::RegCloseKey(hKey);
+  for (const std::wstring& sub : subkeys) Snapshot(hRoot, path + L"\\" + sub, out);
+}
+
+bool KeyExists(HKEY hRoot, const std::wstring& path) {
+  HKEY hKey = nullptr;
+  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(hKey);
+  return true;
+}
+
+std::wstring ReadString(HKEY hRoot, const std::wstring& path, const wchar_t* name,
+                        DWORD* pcbData = nullptr, DWORD* pType = nullptr) {
+  HKEY hKey = nullptr;
+  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+    return L"<missing>";
+  wchar_t value[1024] = {};
+  DWORD cb = sizeof(value) - sizeof(wchar_t), type = 0;
+  const LONG rc =
+      ::RegQueryValueExW(hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &cb);
+  ::RegCloseKey(hKey);
+  if (pcbData) *pcbData = cb;
+  if (pType) *pType = type;
+  return rc == ERROR_SUCCESS ? std::wstring(value) : L"<missing>";
+}
+
+// The coclasses of the library's embedded type library, with their default
+// interface.
+struct CoClass {
+  CLSID clsid;
+  IID defaultInterface;
+  std::wstring name;
+};
+
+std::vector<CoClass> CoClassesOf(ITypeLib* pLib) {
+  std::vector<CoClass> result;
+  for (UINT i = 0; i < pLib->GetTypeInfoCount(); ++i) {
+    TYPEKIND kind;
+    if (FAILED(pLib->GetTypeInfoType(i, &kind)) || kind != TKIND_COCLASS) continue;
+    ITypeInfo* pInfo = nullptr;
+    if (FAILED(pLib->GetTypeInfo(i, &pInfo))) continue;
+    CoClass c{};
+    TYPEATTR* pAttr = nullptr;
+    pInfo->GetTypeAttr(&pAttr);
+    c.clsid = pAttr->guid;
+    for (WORD j = 0; j < pAttr->cImplTypes; ++j) {
+      INT flags = 0;
+      pInfo->GetImplTypeFlags(j, &flags);
+      if ((flags & IMPLTYPEFLAG_FDEFAULT) && !(flags & IMPLTYPEFLAG_FSOURCE)) {
+        HREFTYPE ref;
+        ITypeInfo* pRef = nullptr;
+        if (SUCCEEDED(pInfo->GetRefTypeOfImplType(j, &ref)) &&
+            SUCCEEDED(pInfo->GetRefTypeInfo(ref, &pRef))) {
+          TYPEATTR* pRefAttr = nullptr;
+          pRef->GetTypeAttr(&pRefAttr);
+          c.defaultInterface = pRefAttr->guid;
+          pRef->ReleaseTypeAttr(pRefAttr);
+          pRef->Release();
+        }
+      }
+    }
+    pInfo->ReleaseTypeAttr(pAttr);
+    BSTR name = nullptr;
+    pInfo->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+    c.name = name ? name : L"";
+    ::SysFreeString(name);
+    pInfo->Release();
+    result.push_back(c);
+  }
+  return result;
+}
+
+class ComServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_hDll = ::LoadLibraryW(DllPath().c_str());
+    ASSERT_NE(m_hDll, nullptr);
+    m_register = Entry("DllRegisterServer");
+    m_unregister = Entry("DllUnregisterServer");
+    m_canUnload = Entry("DllCanUnloadNow");
+    ASSERT_TRUE(m_register && m_unregister && m_canUnload);
+  }
+  void TearDown() override {
+    if (m_hDll) ::FreeLibrary(m_hDll);
+    ::CoFreeUnusedLibrariesEx(0, 0);
+  }
+  EntryFn Entry(const char* name) {
+    return reinterpret_cast<EntryFn>(reinterpret_cast<void*>(::GetProcAddress(m_hDll, name)));
+  }
+  // Everything registration writes for the library's classes and library.
+  std::map<std::wstring, std::wstring> RegisteredState() {
+    std::map<std::wstring, std::wstring> state;
+    ITypeLib* pLib = nullptr;
+    if (SUCCEEDED(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib))) {
+      for (const CoClass& c : CoClassesOf(pLib)) {
+        Snapshot(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid), state);
+        const std::wstring progId =
+            ReadString(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid) + L"\\ProgID", nullptr);
+        Snapshot(HKEY_CLASSES_ROOT, progId, state);
+      }
+      pLib->Release();
+    }
+    Snapshot(HKEY_CLASSES_ROOT, L"TypeLib\\" + GuidText(kLibId), state);
+    Snapshot(HKEY_CURRENT_USER, L"Software\\ZEL", state);
+    return state;
+  }
+
+  HMODULE m_hDll = nullptr;
+  EntryFn m_register = nullptr;
+  EntryFn m_unregister = nullptr;
+  EntryFn m_canUnload = nullptr;
+};
+
+TEST_F(ComServer, RegisteringTwiceLeavesOneSetOfEntries) {
+  ASSERT_EQ(m_register(), S_OK);
+  const auto first = RegisteredState();
+  ASSERT_EQ(m_register(), S_OK);
+  EXPECT_EQ(RegisteredState(), first);
+
+  const std::wstring key = L"CLSID\\" + GuidText(kClsidControlInfo);
+  EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", nullptr), DllPath());
+  EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"ThreadingModel"),
+            L"Apartment");
+  EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, key + L"\\ProgID", nullptr), L"ZEL.ControlInfo");
+  EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, L"ZEL.ControlInfo\\CLSID", nullptr),
+            GuidText(kClsidControlInfo));
+
+  // The per-user value: the full path with its terminating zero.
+  DWORD cb = 0, type = 0;
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, L"Software\\ZEL", L"ZEL Controls", &cb, &type),
+            DllPath());
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(cb, (DllPath().size() + 1) * sizeof(wchar_t));
+}
+
+TEST_F(ComServer, UnregisteringRemovesTheValueButKeepsTheKey) {
+  ASSERT_EQ(m_register(), S_OK);
+  ASSERT_EQ(m_unregister(), S_OK);
+  EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, L"Software\\ZEL"));
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, L"Software\\ZEL", L"ZEL Controls"), L"<missing>");
+  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(kClsidControlInfo)));
+  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, L"ZEL.ControlInfo"));
+  ITypeLib* pLib = nullptr;
+  EXPECT_TRUE(FAILED(::LoadRegTypeLib(kLibId, 1, 0, 0x0409, &pLib)));
+  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, L"TypeLib\\" + GuidText(kLibId) + L"\\1.0"));
+  if (pLib) pLib->Release();
+  CLSID clsid{};
+  EXPECT_TRUE(FAILED(::CLSIDFromProgID(L"ZEL.ControlInfo", &clsid)));
+  // Nothing left to remove is no failure.
+  EXPECT_EQ(m_unregister(), S_OK);
+  ASSERT_EQ(m_register(), S_OK);
+}
+
+TEST_F(ComServer, EveryRegisteredProgIdCreatesAnObjectOfItsClass) {
+  ASSERT_EQ(m_register(), S_OK);
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib), S_OK);
+  const auto coclasses = CoClassesOf(pLib);
+  pLib->Release();
+  bool bControlInfo = false;
+  for (const CoClass& c : coclasses) {
+    SCOPED_TRACE(testing::PrintToString(c.name));
+    bControlInfo |= IsEqualCLSID(c.clsid, kClsidControlInfo) != FALSE;
+    const std::wstring progId =
+        ReadString(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid) + L"\\ProgID", nullptr);
+    ASSERT_NE(progId, L"<missing>");
+    CLSID clsid{};
+    ASSERT_EQ(::CLSIDFromProgID(progId.c_str(), &clsid), S_OK);
+    EXPECT_TRUE(IsEqualCLSID(clsid, c.clsid));
+    IDispatch* pDisp = nullptr;
+    ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                 reinterpret_cast<void**>(&pDisp)),
+              S_OK);
+    ITypeInfo* pInfo = nullptr;
+    ASSERT_EQ(pDisp->GetTypeInfo(0, 0, &pInfo), S_OK);
+    TYPEATTR* pAttr = nullptr;
+    pInfo->GetTypeAttr(&pAttr);
+    EXPECT_TRUE(IsEqualIID(pAttr->guid, c.defaultInterface));
+    pInfo->ReleaseTypeAttr(pAttr);
+    pInfo->Release();
+    pDisp->Release();
+  }
+  EXPECT_TRUE(bControlInfo);
+}
+
+// Every class registered under the library's path is a coclass of its type
+// library (a factory without one would be missed above).
+TEST_F(ComServer, EveryClassRegisteredForTheLibraryIsInTheTypeLibrary) {
+  ASSERT_EQ(m_register(), S_OK);
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib), S_OK);
+  const auto coclasses = CoClassesOf(pLib);
+  pLib->Release();
+
+  HKEY hClsid = nullptr;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID", 0, KEY_READ, &hClsid), ERROR_SUCCESS);
+  int nOurs = 0;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[64];
+    DWORD cch = 64;
+    if (::RegEnumKeyExW(hClsid, i, name, &cch, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+      break;
+    const std::wstring server = ReadString(
+        HKEY_CLASSES_ROOT, std::wstring(L"CLSID\\") + name + L"\\InprocServer32", nullptr);
+    if (lstrcmpiW(server.c_str(), DllPath().c_str()) != 0) continue;
+    ++nOurs;
+    CLSID clsid{};
+    ASSERT_EQ(::CLSIDFromString(name, &clsid), S_OK);
+    bool bFound = false;
+    for (const CoClass& c : coclasses) bFound |= IsEqualCLSID(c.clsid, clsid) != FALSE;
+    EXPECT_TRUE(bFound) << testing::PrintToString(std::wstring(name));
+  }
+  ::RegCloseKey(hClsid);
+  EXPECT_EQ(nOurs, static_cast<int>(coclasses.size()));
+}
+
+TEST_F(ComServer, CanUnloadOnlyWithoutLiveObjectsAndLocks) {
+  ASSERT_EQ(m_register(), S_OK);
+  EXPECT_EQ(m_canUnload(), S_OK);
+  IDispatch* pDisp = nullptr;
+  ASSERT_EQ(::CoCreateInstance(kClsidControlInfo, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                               reinterpret_cast<void**>(&pDisp)),
+            S_OK);
+  // COM loaded the same module the test holds.
+  EXPECT_EQ(m_canUnload(), S_FALSE);
+  pDisp->Release();
+  EXPECT_EQ(m_canUnload(), S_OK);
+
+  IClassFactory* pFactory = nullptr;
+  ASSERT_EQ(::CoGetClassObject(kClsidControlInfo, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                               reinterpret_cast<void**>(&pFactory)),
+            S_OK);
+  ASSERT_EQ(pFactory->LockServer(TRUE), S_OK);
+  EXPECT_EQ(m_canUnload(), S_FALSE);
+  ASSERT_EQ(pFactory->LockServer(FALSE), S_OK);
+  EXPECT_EQ(m_canUnload(), S_OK);
+  pFactory->Release();
+}
+
+// Calls a ControlInfo method by name with at most one 32-bit argument.
+std::wstring CallByName(IDispatch* pDisp, const wchar_t* name, const long* pArg, DISPID* pId) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  if (FAILED(pDisp->GetIDsOfNames(IID_NULL, names, 1, 0, pId))) return L"<no such name>";
+  VARIANT arg;
+  ::VariantInit(&arg);
+  DISPPARAMS params{nullptr, nullptr, 0, 0};
+  if (pArg) {
+    arg.vt = VT_I4;
+    arg.lVal = *pArg;
+    params.rgvarg = &arg;
+    params.cArgs = 1;
+  }
+  VARIANT result;
+  ::VariantInit(&result);
+  const HRESULT hr =
+      pDisp->Invoke(*pId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
+  if (FAILED(hr) || result.vt != VT_BSTR) return L"<failed>";
+  std::wstring text(result.bstrVal, ::SysStringLen(result.bstrVal));
+  ::VariantClear(&result);
+  return text;
+}
+
+TEST_F(ComServer, ControlInfoAnswersByName) {
+  ASSERT_EQ(m_register(), S_OK);
+  CLSID clsid{};
+  ASSERT_EQ(::CLSIDFromProgID(L"ZEL.ControlInfo", &clsid), S_OK);
+  IDispatch* pDisp = nullptr;
+  ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                               reinterpret_cast<void**>(&pDisp)),
+            S_OK);
+  // The object also answers its own dispatch interface.
+  IUnknown* pOwn = nullptr;
+  EXPECT_EQ(pDisp->QueryInterface(kIidControlInfo, reinterpret_cast<void**>(&pOwn)), S_OK);
+  if (pOwn) pOwn->Release();
+
+  struct Call {
+    const wchar_t* name;
+    DISPID dispid;
+    bool bArg;
+    long arg;
+    const wchar_t* expected;
+  };
+  const Call calls[] = {
+      {L"GetControlVersionNumber", 1, true, 0, L"4.1.11.0"},
+      {L"GetControlVersionNumber", 1, true, 99, L"4.1.11.0"},
+      {L"GetControlVersionDatetime", 2, true, 5, L"09/8/2020 10:52AM"},
+      {L"GetControlName", 3, true, 3, L"ZEL Hyperlink Control"},
+      {L"GetControlName", 3, true, 28, L""},
+      {L"getcontrolname", 3, true, 0, L"ZEL Button Control"},
+      {L"GetControlProgId", 4, true, 14, L"ZEL.Tree.1"},
+      {L"GetControlProgId", 4, true, -1, L""},
+      {L"GetProVersionNumber", 5, false, 0, L"4.1.11.0"},
+  };
+  for (const Call& c : calls) {
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(CallByName(pDisp, c.name, c.bArg ? &c.arg : nullptr, &id), c.expected)
+        << testing::PrintToString(std::wstring(c.name)) << " " << c.arg;
+    EXPECT_EQ(id, c.dispid) << testing::PrintToString(std::wstring(c.name));
+  }
+  pDisp->Release();
+}
+
+TEST_F(ComServer, RegisteredTypeLibraryReadsBack) {
+  ASSERT_EQ(m_register(), S_OK);
+  ITypeLib* pLib = nullptr;
+  // Registered under its language, 1033.
+  ASSERT_EQ(::LoadRegTypeLib(kLibId, 1, 0, 0x0409, &pLib), S_OK);
+  TLIBATTR* pAttr = nullptr;
+  ASSERT_EQ(pLib->GetLibAttr(&pAttr), S_OK);
+  EXPECT_TRUE(IsEqualGUID(pAttr->guid, kLibId));
+  EXPECT_EQ(pAttr->wMajorVerNum, 1);
+  EXPECT_EQ(pAttr->wMinorVerNum, 0);
+  EXPECT_EQ(pAttr->lcid, 0x0409u);
+  pLib->ReleaseTLibAttr(pAttr);
+
+  BSTR path = nullptr;
+  ASSERT_EQ(::QueryPathOfRegTypeLib(kLibId, 1, 0, 0x0409, &path), S_OK);
+  EXPECT_EQ(lstrcmpiW(path, DllPath().c_str()), 0) << testing::PrintToString(std::wstring(path));
+  ::SysFreeString(path);
+
+  // The coclass with its default interface, and the alias.
+  const auto coclasses = CoClassesOf(pLib);
+  bool bControlInfo = false;
+  for (const CoClass& c : coclasses) {
+    if (!IsEqualCLSID(c.clsid, kClsidControlInfo)) continue;
+    bControlInfo = true;
+    EXPECT_EQ(c.name, L"ZELControlInfo");
+    EXPECT_TRUE(IsEqualIID(c.defaultInterface, kIidControlInfo));
+  }
+  EXPECT_TRUE(bControlInfo);
+
+  ITypeInfo* pInfo = nullptr;
+  MEMBERID memid = 0;
+  USHORT found = 1;
+  wchar_t alias[] = L"INT_PTR";
+  ASSERT_EQ(pLib->FindName(alias, 0, &pInfo, &memid, &found), S_OK);
+  ASSERT_EQ(found, 1);
+  TYPEATTR* pTypeAttr = nullptr;
+  pInfo->GetTypeAttr(&pTypeAttr);
+  EXPECT_EQ(pTypeAttr->typekind, TKIND_ALIAS);
+  pInfo->ReleaseTypeAttr(pTypeAttr);
+  pInfo->Release();
+
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kIidControlInfo, &pInfo), S_OK);
+  pInfo->GetTypeAttr(&pTypeAttr);
+  EXPECT_EQ(pTypeAttr->typekind, TKIND_DISPATCH);
+  pInfo->ReleaseTypeAttr(pTypeAttr);
+  pInfo->Release();
+  pLib->Release();
+}
+
+// The editor component's main class exists while the library is loaded and
+// goes with it ("ZelCallTip" and "ZELListBoxX" appear with the first editor
+// window).
+TEST_F(ComServer, EditorWindowClassesLiveWithTheLibrary) {
+  WNDCLASSEXW wc{sizeof(wc)};
+  EXPECT_TRUE(::GetClassInfoExW(m_hDll, L"ZelScintilla", &wc));
+  const HMODULE hOld = m_hDll;
+  ::FreeLibrary(m_hDll);
+  m_hDll = nullptr;
+  ::CoFreeUnusedLibrariesEx(0, 0);
+  if (::GetModuleHandleW(DllPath().c_str()) != nullptr) GTEST_SKIP() << "the library stays loaded";
+  EXPECT_FALSE(::GetClassInfoExW(hOld, L"ZelScintilla", &wc));
+}
+
+// Acceptance: regsvr32 registers the library and a script creates the object
+// by ProgID. Wine's cscript ends with 0 even when the script fails, so the
+// script prints an end marker last.
+TEST(ComServerScript, RegsvrThenScriptReadsControlInfo) {
+  const auto reg = RunProcess(L"regsvr32 /s \"" + DllPath() + L"\"", 60000);
+  ASSERT_TRUE(reg.bStarted);
+  ASSERT_FALSE(reg.bTimedOut);
+  ASSERT_EQ(reg.dwExitCode, 0u) << reg.output;
+
+  wchar_t temp[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, temp);
+  const std::wstring script = std::wstring(temp) + L"zel_controlinfo_test.vbs";
+  const char text[] =
+      "Set info = CreateObject(\"ZEL.ControlInfo\")\r\n"
+      "WScript.Echo info.GetControlVersionNumber(0)\r\n"
+      "WScript.Echo info.GetControlName(3)\r\n"
+      "WScript.Echo info.GetControlProgId(14)\r\n"
+      "WScript.Echo \"END\"\r\n";
+  HANDLE hFile = ::CreateFileW(script.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ::WriteFile(hFile, text, sizeof(text) - 1, &written, nullptr);
+  ::CloseHandle(hFile);
+
+  const auto run = RunProcess(L"cscript //nologo \"" + script + L"\"", 60000);
+  ::DeleteFileW(script.c_str());
+  ASSERT_TRUE(run.bStarted);
+  ASSERT_FALSE(run.bTimedOut);
+  EXPECT_EQ(WithoutCarriageReturns(run.output),
+            "4.1.11.0\nZEL Hyperlink Control\nZEL.Tree.1\nEND\n");
+}
+
+}  // namespace
