@@ -3,19 +3,103 @@
 #include <lodepng.h>
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <vector>
+
+#include "zel/testing/DibTarget.h"
 
 namespace zel::host {
 
-bool SaveWindowPng(HWND hwnd, const wchar_t* path)
-{
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (width <= 0 || height <= 0)
-        return false;
+namespace {
 
+constexpr LPARAM kPrintFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND;
+
+// Prints one window into a DIB of its own that starts as what lies under it
+// on dest, then copies the part inside `clip` back. `place` and `clip` are
+// in dest's coordinates.
+void PrintOne(HWND hwnd, HDC dest, const RECT& place, const RECT& clip, bool clientOnly)
+{
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (width <= 0 || height <= 0)
+        return;
+    zel::testing::DibTarget own(width, height);
+    BitBlt(own.dc(), 0, 0, width, height, dest, place.left, place.top, SRCCOPY);
+    if (clientOnly) {
+        SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own.dc()), 0);
+        SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.dc()),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+    } else {
+        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
+    }
+    GdiFlush();
+    BitBlt(dest, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top, own.dc(),
+           clip.left - place.left, clip.top - place.top, SRCCOPY);
+}
+
+// Prints the visible children of `parent`, bottom of the z-order first, and
+// theirs after each. `origin` is the screen position of dest's (0,0).
+void PrintChildren(HWND parent, HDC dest, POINT origin, const RECT& clip)
+{
+    for (HWND child = GetWindow(GetWindow(parent, GW_CHILD), GW_HWNDLAST); child;
+         child = GetWindow(child, GW_HWNDPREV)) {
+        if (!(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        RECT place;
+        GetWindowRect(child, &place);
+        OffsetRect(&place, -origin.x, -origin.y);
+        RECT visible;
+        if (!IntersectRect(&visible, &place, &clip))
+            continue;
+        PrintOne(child, dest, place, visible, false);
+        RECT client;
+        GetClientRect(child, &client);
+        MapWindowPoints(child, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        OffsetRect(&client, -origin.x, -origin.y);
+        RECT inner;
+        if (IntersectRect(&inner, &client, &visible))
+            PrintChildren(child, dest, origin, inner);
+    }
+}
+
+} // namespace
+
+bool ComposeWindow(HWND root, HDC dc, bool clientOnly)
+{
+    if (!IsWindow(root) || !dc)
+        return false;
+    RECT place;
+    POINT origin = {0, 0};
+    if (clientOnly) {
+        GetClientRect(root, &place);
+        ClientToScreen(root, &origin);
+    } else {
+        GetWindowRect(root, &place);
+        origin = POINT{place.left, place.top};
+        OffsetRect(&place, -place.left, -place.top);
+    }
+    if (place.right <= 0 || place.bottom <= 0)
+        return false;
+    PrintOne(root, dc, place, place, clientOnly);
+    RECT client;
+    GetClientRect(root, &client);
+    MapWindowPoints(root, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -origin.x, -origin.y);
+    RECT inner;
+    if (IntersectRect(&inner, &client, &place))
+        PrintChildren(root, dc, origin, inner);
+    return true;
+}
+
+bool SaveDibPng(HBITMAP bitmap, const wchar_t* path)
+{
+    BITMAP bm = {};
+    if (!GetObjectW(bitmap, sizeof(bm), &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0)
+        return false;
+    const int width = bm.bmWidth;
+    const int height = bm.bmHeight;
+    // Read back as 32-bit BGRA rows, top row first, whatever the bitmap's layout.
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -23,44 +107,45 @@ bool SaveWindowPng(HWND hwnd, const wchar_t* path)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (!bitmap || !dc) {
-        if (bitmap)
-            DeleteObject(bitmap);
-        if (dc)
-            DeleteDC(dc);
-        return false;
-    }
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
-                 PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+    std::vector<std::uint8_t> bgra(static_cast<size_t>(width) * height * 4);
     GdiFlush();
-
-    // BGRA rows to opaque RGBA.
-    const auto* src = static_cast<const std::uint8_t*>(bits);
-    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), bgra.data(), &info,
+                               DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != height)
+        return false;
+    std::vector<unsigned char> rgba(bgra.size());
     for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = src[i + 2];
-        rgba[i + 1] = src[i + 1];
-        rgba[i + 2] = src[i];
+        rgba[i] = bgra[i + 2];
+        rgba[i + 1] = bgra[i + 1];
+        rgba[i + 2] = bgra[i];
         rgba[i + 3] = 0xFF;
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-
     std::vector<unsigned char> png;
     if (lodepng::encode(png, rgba, static_cast<unsigned>(width), static_cast<unsigned>(height)) != 0)
         return false;
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
     const BOOL ok = WriteFile(file, png.data(), static_cast<DWORD>(png.size()), &written, nullptr);
     CloseHandle(file);
     return ok && written == png.size();
+}
+
+bool SaveWindowPng(HWND hwnd, const wchar_t* path)
+{
+    RECT client;
+    if (!GetClientRect(hwnd, &client) || client.right <= 0 || client.bottom <= 0)
+        return false;
+    try {
+        zel::testing::DibTarget dib(client.right, client.bottom);
+        return ComposeWindow(hwnd, dib.dc(), true) && SaveDibPng(dib.bitmap(), path);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace zel::host

@@ -4,8 +4,20 @@
 
 namespace zel::host {
 
-// Renders a window and its children (client area) through WM_PRINT into a
-// 32-bit image and writes it as a PNG file. Works without a display.
+// Paints `root` at (0,0) of dc: its client area (WM_ERASEBKGND and
+// WM_PRINTCLIENT) when clientOnly, otherwise its whole window (WM_PRINT with
+// PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND). Then each visible descendant
+// is printed with WM_PRINT at its place, bottom of the z-order first, clipped
+// to its parent's client area. Every window paints into a DIB of its own
+// that starts as what lies under it, so its handler may move origins and
+// clip regions freely. Works without a display, where PrintWindow leaves the
+// children out.
+bool ComposeWindow(HWND root, HDC dc, bool clientOnly);
+
+// Writes a bitmap as an opaque PNG file.
+bool SaveDibPng(HBITMAP bitmap, const wchar_t* path);
+
+// Composes the window's client area with its children and writes it as a PNG.
 bool SaveWindowPng(HWND hwnd, const wchar_t* path);
 
 } // namespace zel::host

@@ -1,47 +1,201 @@
 #include "HostForm.h"
 
+#include "FormImage.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace zel::host {
 
 namespace {
 
-const wchar_t kClassName[] = L"ZelHostForm";
 const wchar_t kNoControls[] = L"No controls are built yet.";
 
+using AtlAxWinInitFn = BOOL(WINAPI*)();
+using AtlAxGetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
+
+struct ContainerLibrary {
+    const wchar_t* dll;
+    const wchar_t* windowClass;
+    HMODULE module = nullptr;
+    AtlAxGetControlFn getControl = nullptr;
+};
+
+ContainerLibrary g_libraries[] = {
+    {L"atl.dll", L"AtlAxWin"},
+    {L"atl100.dll", L"AtlAxWin100"},
+};
+
+template <class F>
+F Proc(HMODULE module, const char* name)
+{
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Loads the container library once per process and registers its window
+// classes; the library stays loaded, as its classes do.
+HRESULT LoadContainer(Container container, ContainerLibrary** library)
+{
+    ContainerLibrary& lib = g_libraries[container == Container::AtlAxWin ? 0 : 1];
+    *library = &lib;
+    if (lib.getControl)
+        return S_OK;
+    HMODULE module = LoadLibraryW(lib.dll);
+    if (!module)
+        return HRESULT_FROM_WIN32(GetLastError());
+    auto init = Proc<AtlAxWinInitFn>(module, "AtlAxWinInit");
+    auto getControl = Proc<AtlAxGetControlFn>(module, "AtlAxGetControl");
+    if (!init || !getControl || !init()) {
+        FreeLibrary(module);
+        return E_FAIL;
+    }
+    lib.module = module;
+    lib.getControl = getControl;
+    return S_OK;
+}
+
 } // namespace
+
+const wchar_t* ContainerClass(Container container)
+{
+    return g_libraries[container == Container::AtlAxWin ? 0 : 1].windowClass;
+}
 
 HostForm::HostForm() = default;
 
 HostForm::~HostForm()
 {
+    controls_.clear();
     if (hwnd_)
         DestroyWindow(hwnd_);
     if (font_)
         DeleteObject(font_);
 }
 
-bool HostForm::Create(HINSTANCE instance)
+bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
+    mode_ = mode;
+    const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
     WNDCLASSEXW wc = {sizeof(wc)};
-    if (!GetClassInfoExW(instance, kClassName, &wc)) {
+    if (!GetClassInfoExW(instance, className, &wc)) {
+        wc = WNDCLASSEXW{sizeof(wc)};
         wc.lpfnWndProc = WndProc;
         wc.hInstance = instance;
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = kClassName;
+        wc.lpszClassName = className;
         if (!RegisterClassExW(&wc))
             return false;
     }
     NONCLIENTMETRICSW metrics = {sizeof(metrics)};
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+    if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 
     RECT frame = {0, 0, kWidth, kHeight};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     AdjustWindowRect(&frame, style, FALSE);
-    hwnd_ = CreateWindowExW(0, kClassName, L"ZelControls host form", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                            instance, this);
+    hwnd_ = CreateWindowExW(0, className, L"ZelControls host form", style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                            nullptr, nullptr, instance, this);
     return hwnd_ != nullptr;
+}
+
+HostedControl* HostForm::AddControl(const wchar_t* progId, const RECT& rect, Container container,
+                                    HRESULT* hr)
+{
+    HRESULT dummy;
+    if (!hr)
+        hr = &dummy;
+    *hr = E_UNEXPECTED;
+    if (!hwnd_ || !progId)
+        return nullptr;
+    // The container would only show an empty window for a name it cannot find.
+    CLSID clsid;
+    *hr = CLSIDFromProgID(progId, &clsid);
+    if (FAILED(*hr))
+        return nullptr;
+    ContainerLibrary* lib = nullptr;
+    *hr = LoadContainer(container, &lib);
+    if (FAILED(*hr))
+        return nullptr;
+
+    const int id = static_cast<int>(controls_.size()) + 1;
+    HWND host = CreateWindowExW(0, lib->windowClass, progId, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                rect.left, rect.top, rect.right - rect.left,
+                                rect.bottom - rect.top, hwnd_,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!host) {
+        const DWORD error = GetLastError();
+        *hr = error ? HRESULT_FROM_WIN32(error) : E_FAIL;
+        return nullptr;
+    }
+    IUnknown* unknown = nullptr;
+    *hr = lib->getControl(host, &unknown);
+    if (SUCCEEDED(*hr) && !unknown)
+        *hr = E_FAIL;
+    if (FAILED(*hr)) {
+        DestroyWindow(host);
+        return nullptr;
+    }
+    controls_.push_back(std::unique_ptr<HostedControl>(new HostedControl(progId, host, unknown)));
+    InvalidateRect(hwnd_, nullptr, TRUE); // the notice goes
+    *hr = S_OK;
+    return controls_.back().get();
+}
+
+HostedControl* HostForm::AddControl(const wchar_t* progId, Container container, HRESULT* hr)
+{
+    // The cells of a grid, row by row, as many columns as fit between the margins.
+    RECT client = {0, 0, kWidth, kHeight};
+    if (hwnd_)
+        GetClientRect(hwnd_, &client);
+    const int columns = std::max(1, static_cast<int>((client.right - kMargin) /
+                                                     (kDefaultControlWidth + kMargin)));
+    const int x = kMargin + (defaultPlaced_ % columns) * (kDefaultControlWidth + kMargin);
+    const int y = kMargin + (defaultPlaced_ / columns) * (kDefaultControlHeight + kMargin);
+    HostedControl* control = AddControl(
+        progId, RECT{x, y, x + kDefaultControlWidth, y + kDefaultControlHeight}, container, hr);
+    if (control)
+        ++defaultPlaced_;
+    return control;
+}
+
+void HostForm::RemoveControl(HostedControl* control)
+{
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        if (it->get() == control) {
+            controls_.erase(it);
+            if (controls_.empty() && hwnd_)
+                InvalidateRect(hwnd_, nullptr, TRUE);
+            return;
+        }
+    }
+}
+
+bool HostForm::Compose(HDC dc) const
+{
+    return hwnd_ && ComposeWindow(hwnd_, dc, true);
+}
+
+std::unique_ptr<zel::testing::DibTarget> HostForm::Capture() const
+{
+    if (!hwnd_)
+        return nullptr;
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return nullptr;
+    auto dib = std::make_unique<zel::testing::DibTarget>(client.right, client.bottom);
+    if (!Compose(dib->dc()))
+        return nullptr;
+    return dib;
+}
+
+bool HostForm::SavePng(const wchar_t* path) const
+{
+    auto dib = Capture();
+    return dib && SaveDibPng(dib->bitmap(), path);
 }
 
 LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -65,9 +219,11 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             self->Paint(reinterpret_cast<HDC>(wp));
         return 0;
     case WM_DESTROY:
-        if (self)
+        if (self) {
             self->hwnd_ = nullptr;
-        PostQuitMessage(0);
+            if (self->quitOnDestroy_)
+                PostQuitMessage(0);
+        }
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -78,6 +234,8 @@ void HostForm::Paint(HDC dc)
     RECT client;
     GetClientRect(hwnd_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    if (!controls_.empty())
+        return;
     HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));

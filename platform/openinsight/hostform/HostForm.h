@@ -2,21 +2,70 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
+#include "HostedControl.h"
+#include "zel/testing/DibTarget.h"
+
 namespace zel::host {
 
-// A top-level form window as the host platform shows one.
+// The window class of a form at run time, and of a form open in the designer.
+inline constexpr wchar_t kFormClass[] = L"RTI_PrCl";
+inline constexpr wchar_t kDesignFormClass[] = L"WINDOW";
+
+enum class FormMode { Run, Design };
+
+// The container window classes of atl.dll and atl100.dll.
+enum class Container { AtlAxWin, AtlAxWin100 };
+const wchar_t* ContainerClass(Container container);
+
+// A top-level form window as the host platform shows one, holding controls
+// in container windows whose text is the control's ProgID: the container
+// creates the control, initialises it and activates it in place. Created by
+// ProgID, the control gets IPersistStreamInit::InitNew from the container
+// itself (once), so the form never calls it: a second call would reset
+// what the container or the control set up in between.
 class HostForm {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
+    // Controls placed without a rectangle: cells of this size, left to right
+    // in rows, kMargin apart and from the form's edges.
+    static constexpr int kDefaultControlWidth = 200;
+    static constexpr int kDefaultControlHeight = 120;
+    static constexpr int kMargin = 16;
 
     HostForm();
     ~HostForm();
     HostForm(const HostForm&) = delete;
     HostForm& operator=(const HostForm&) = delete;
 
-    bool Create(HINSTANCE instance);
+    // A form of client size kWidth x kHeight, not shown yet.
+    bool Create(HINSTANCE instance, FormMode mode = FormMode::Run);
     HWND hwnd() const { return hwnd_; }
+    FormMode mode() const { return mode_; }
+    // A program's main form ends the message loop when it is destroyed.
+    void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+
+    // Creates a container window at `rect` (client coordinates of the form)
+    // with the ProgID as its text. Answers the control, or null with the
+    // failure in *hr: the ProgID's lookup, the container library missing,
+    // or the container's refusal to make the control.
+    HostedControl* AddControl(const wchar_t* progId, const RECT& rect,
+                              Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // The same in the next cell for controls placed without a rectangle
+    // (controls placed with one do not take cells).
+    HostedControl* AddControl(const wchar_t* progId, Container container = Container::AtlAxWin,
+                              HRESULT* hr = nullptr);
+    // Destroys the control's container window and forgets the control.
+    void RemoveControl(HostedControl* control);
+    const std::vector<std::unique_ptr<HostedControl>>& controls() const { return controls_; }
+
+    // The form's client area with every visible child window at its place.
+    bool Compose(HDC dc) const;
+    std::unique_ptr<zel::testing::DibTarget> Capture() const;
+    bool SavePng(const wchar_t* path) const;
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -24,6 +73,10 @@ private:
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
+    FormMode mode_ = FormMode::Run;
+    bool quitOnDestroy_ = false;
+    int defaultPlaced_ = 0;
+    std::vector<std::unique_ptr<HostedControl>> controls_;
 };
 
 } // namespace zel::host

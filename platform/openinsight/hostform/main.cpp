@@ -1,26 +1,83 @@
-// ZelHostForm [--screenshot FILE.png]
-//   Without arguments the form is shown until it is closed. With --screenshot
-//   the form is rendered into FILE.png and the program ends: exit code 0 on
-//   success, 1 when the image could not be written, 2 for a bad command line.
-#include "FormImage.h"
+// ZelHostForm [--design] [--control ProgID[,x,y,w,h]]... [--screenshot FILE.png]
+//   Shows a host form until it is closed; with --screenshot the form is
+//   rendered into FILE.png instead and the program ends. --design makes it a
+//   form open in the designer (window class "WINDOW" instead of "RTI_PrCl").
+//   Each --control places a control, created by its ProgID in an "AtlAxWin"
+//   container window, at x,y with size w,h in the form's client area, or
+//   without a rectangle in the next cell of a grid of default-sized cells.
+//   Exit code 0 on success, 1 when the form or the image could not be made,
+//   2 for a bad command line, 3 when a control could not be created.
 #include "HostForm.h"
 
+#include <ole2.h>
 #include <shellapi.h>
 #include <windows.h>
 
+#include <cstdio>
+#include <cwchar>
+#include <exception>
 #include <string>
+#include <vector>
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+namespace {
+
+struct ControlSpec {
+    std::wstring progId;
+    bool placed = false;
+    RECT rect = {};
+};
+
+// "ProgID" or "ProgID,x,y,w,h" with a positive width and height.
+bool ParseControl(const std::wstring& text, ControlSpec* spec)
+{
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(L',', start);
+        parts.push_back(text.substr(start, comma == std::wstring::npos ? comma : comma - start));
+        if (comma == std::wstring::npos)
+            break;
+        start = comma + 1;
+    }
+    if (parts[0].empty() || (parts.size() != 1 && parts.size() != 5))
+        return false;
+    spec->progId = parts[0];
+    if (parts.size() == 1)
+        return true;
+    long n[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::wstring& p = parts[i + 1];
+        wchar_t* end = nullptr;
+        n[i] = std::wcstol(p.c_str(), &end, 10);
+        if (p.empty() || *end != L'\0')
+            return false;
+    }
+    if (n[2] <= 0 || n[3] <= 0)
+        return false;
+    spec->placed = true;
+    spec->rect = RECT{n[0], n[1], n[0] + n[2], n[1] + n[3]};
+    return true;
+}
+
+int Run(HINSTANCE instance, int show)
 {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     std::wstring screenshot;
+    bool design = false;
+    std::vector<ControlSpec> controls;
     bool badArgs = false;
     for (int i = 1; argv && i < argc && !badArgs; ++i) {
         const std::wstring arg = argv[i];
+        ControlSpec spec;
         if (arg == L"--screenshot" && i + 1 < argc)
             screenshot = argv[++i];
-        else
+        else if (arg == L"--design")
+            design = true;
+        else if (arg == L"--control" && i + 1 < argc && ParseControl(argv[i + 1], &spec)) {
+            controls.push_back(spec);
+            ++i;
+        } else
             badArgs = true;
     }
     LocalFree(argv);
@@ -28,10 +85,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         return 2;
 
     zel::host::HostForm form;
-    if (!form.Create(instance))
+    if (!form.Create(instance, design ? zel::host::FormMode::Design : zel::host::FormMode::Run))
         return 1;
+    form.SetQuitOnDestroy(true);
+    for (const ControlSpec& spec : controls) {
+        HRESULT hr = E_FAIL;
+        const bool ok = spec.placed ? form.AddControl(spec.progId.c_str(), spec.rect,
+                                                      zel::host::Container::AtlAxWin, &hr)
+                                    : form.AddControl(spec.progId.c_str(),
+                                                      zel::host::Container::AtlAxWin, &hr);
+        if (!ok) {
+            std::fwprintf(stderr, L"ZelHostForm: cannot create %ls (0x%08lx)\n",
+                          spec.progId.c_str(), static_cast<unsigned long>(hr));
+            return 3;
+        }
+    }
     if (!screenshot.empty())
-        return zel::host::SaveWindowPng(form.hwnd(), screenshot.c_str()) ? 0 : 1;
+        return form.SavePng(screenshot.c_str()) ? 0 : 1;
 
     ShowWindow(form.hwnd(), show);
     UpdateWindow(form.hwnd());
@@ -41,4 +111,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         DispatchMessageW(&msg);
     }
     return 0;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    // Controls live in a single-threaded apartment with OLE, as in the host.
+    if (FAILED(OleInitialize(nullptr)))
+        return 1;
+    int code = 1;
+    try {
+        code = Run(instance, show);
+    } catch (const std::exception&) {
+        code = 1;
+    }
+    OleUninitialize();
+    return code;
 }

@@ -1,4 +1,7 @@
-// The host form renders headless into a PNG file.
+// The host form program renders headless into a PNG file, with the controls
+// its command line places.
+#include "ProbeTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <lodepng.h>
@@ -80,4 +83,102 @@ TEST(HostForm, ScreenshotShowsTheEmptyForm)
 TEST(HostForm, RejectsAnUnknownArgument)
 {
     EXPECT_EQ(RunHostForm(L"--no-such-switch"), 2);
+}
+
+TEST(HostForm, RejectsMalformedControlPlacements)
+{
+    const wchar_t* specs[] = {
+        L"--control",                                // no ProgID
+        L"--control \"\"",                           // empty ProgID
+        L"--control Some.Control,1,2,3",             // three numbers
+        L"--control Some.Control,1,2,3,4,5",         // five numbers
+        L"--control Some.Control,1,2,x,4",           // not a number
+        L"--control Some.Control,1,2,0,4",           // no width
+        L"--control Some.Control,1,2,30,-4",         // negative height
+        L"--control ,1,2,30,40",                     // no ProgID before the rectangle
+    };
+    for (const wchar_t* spec : specs) {
+        SCOPED_TRACE(Narrow(spec));
+        EXPECT_EQ(RunHostForm(spec), 2);
+    }
+}
+
+// The screenshot, decoded; empty when it could not be read.
+struct Screenshot {
+    std::vector<unsigned char> rgba;
+    unsigned w = 0, h = 0;
+
+    COLORREF at(unsigned x, unsigned y) const
+    {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        return RGB(p[0], p[1], p[2]);
+    }
+    bool Uniform(unsigned left, unsigned top, unsigned right, unsigned bottom, COLORREF c) const
+    {
+        for (unsigned y = top; y < bottom; ++y)
+            for (unsigned x = left; x < right; ++x)
+                if (at(x, y) != c)
+                    return false;
+        return true;
+    }
+};
+
+class HostFormControls : public hostform_test::ProbeTest {
+protected:
+    // Runs the program with `args` and a screenshot; answers its exit code.
+    int Shoot(const std::wstring& args, Screenshot* shot)
+    {
+        wchar_t dir[MAX_PATH];
+        GetTempPathW(MAX_PATH, dir);
+        const std::wstring png = std::wstring(dir) + L"zel-hostform-controls.png";
+        DeleteFileW(png.c_str());
+        const int code = RunHostForm(args + L" --screenshot \"" + png + L"\"");
+        if (code == 0 && lodepng::decode(shot->rgba, shot->w, shot->h, Narrow(png)) != 0)
+            shot->rgba.clear();
+        DeleteFileW(png.c_str());
+        return code;
+    }
+};
+
+// The probe paints its default colour inside a black frame; placed controls
+// show at their rectangles, the others at the default places.
+TEST_F(HostFormControls, PlacedControlsShowInTheScreenshot)
+{
+    const std::wstring probe = hostprobe::kProgId;
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--control " + probe + L",300,200,100,60 --control " + probe, &shot), 0);
+    ASSERT_EQ(shot.w, 640u);
+    ASSERT_EQ(shot.h, 480u);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF fill = hostprobe::kDefaultColor;
+    const COLORREF frame = hostprobe::kFrameColor;
+
+    // At 300,200, 100 x 60.
+    EXPECT_TRUE(shot.Uniform(301, 201, 399, 259, fill));
+    EXPECT_TRUE(shot.Uniform(300, 200, 400, 201, frame));
+    EXPECT_TRUE(shot.Uniform(300, 259, 400, 260, frame));
+    EXPECT_EQ(shot.at(299, 230), face);
+    EXPECT_EQ(shot.at(400, 230), face);
+    EXPECT_EQ(shot.at(350, 260), face);
+    // The second one at the first default place, 16,16, 200 x 120.
+    EXPECT_TRUE(shot.Uniform(17, 17, 215, 135, fill));
+    EXPECT_TRUE(shot.Uniform(16, 16, 216, 17, frame));
+    EXPECT_EQ(shot.at(216, 60), face);
+    EXPECT_EQ(shot.at(100, 136), face);
+}
+
+TEST_F(HostFormControls, AFormInDesignShowsItsControlsToo)
+{
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--design --control " + std::wstring(hostprobe::kProgId) + L",10,10,50,50",
+                    &shot),
+              0);
+    ASSERT_EQ(shot.w, 640u);
+    EXPECT_TRUE(shot.Uniform(11, 11, 59, 59, hostprobe::kDefaultColor));
+}
+
+TEST_F(HostFormControls, AControlThatCannotBeCreatedEndsTheProgram)
+{
+    Screenshot shot;
+    EXPECT_EQ(Shoot(L"--control ZelTest.NoSuchControl.1,0,0,20,20", &shot), 3);
 }

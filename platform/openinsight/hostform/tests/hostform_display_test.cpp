@@ -1,0 +1,62 @@
+// Real input on a display: SendInput reaches the control on a shown form.
+#include "HostForm.h"
+#include "ProbeTesting.h"
+#include "zel/testing/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zel::host::Container;
+using zel::host::HostedControl;
+using zel::host::HostForm;
+
+class DisplayTest : public hostform_test::ProbeTest {
+protected:
+    void SetUp() override
+    {
+        ProbeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(form_.Create(GetModuleHandleW(nullptr)));
+        HRESULT hr = E_FAIL;
+        control_ = form_.AddControl(hostprobe::kProgId, RECT{40, 50, 240, 150}, Container::AtlAxWin, &hr);
+        ASSERT_NE(control_, nullptr) << std::hex << hr;
+        ShowWindow(form_.hwnd(), SW_SHOW);
+        UpdateWindow(form_.hwnd());
+        SetForegroundWindow(form_.hwnd());
+        ASSERT_TRUE(zel::testing::PumpUntil([&] { return GetForegroundWindow() == form_.hwnd(); }, 3000))
+            << "the form did not come to the foreground";
+        ASSERT_EQ(control_->RecordEvents(), S_OK);
+    }
+
+    HostForm form_;
+    HostedControl* control_ = nullptr;
+};
+
+TEST_F(DisplayTest, AClickThroughSendInputReachesTheControlAtItsPoint)
+{
+    ASSERT_TRUE(control_->InputClick(POINT{70, 30}));
+    ASSERT_TRUE(zel::testing::PumpUntil([&] { return !control_->events().empty(); }, 3000));
+    const auto& e = control_->events()[0];
+    EXPECT_EQ(e.dispid, hostprobe::kEventClicked);
+    ASSERT_EQ(e.args.size(), 2u);
+    EXPECT_EQ(V_I4(&e.args[0].get()), 70);
+    EXPECT_EQ(V_I4(&e.args[1].get()), 30);
+}
+
+// The click activates the control and gives it the focus, where the key goes.
+TEST_F(DisplayTest, AKeyThroughSendInputReachesTheClickedControl)
+{
+    ASSERT_TRUE(control_->InputClick(POINT{10, 10}));
+    ASSERT_TRUE(zel::testing::PumpUntil([&] { return GetFocus() == control_->window(); }, 3000));
+    control_->ClearEvents();
+    ASSERT_TRUE(control_->InputKey('K'));
+    ASSERT_TRUE(zel::testing::PumpUntil([&] { return !control_->events().empty(); }, 3000));
+    const auto& e = control_->events()[0];
+    EXPECT_EQ(e.dispid, hostprobe::kEventKeyDown);
+    ASSERT_EQ(e.args.size(), 1u);
+    EXPECT_EQ(V_I4(&e.args[0].get()), 'K');
+}
+
+} // namespace
