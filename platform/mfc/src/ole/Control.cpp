@@ -27,11 +27,19 @@ namespace zel::mfc {
 
 namespace {
 
-int ScreenPixelsPerInch(int nIndex) {
+int QueryScreenPixelsPerInch(int nIndex) {
   HDC hdc = ::GetDC(nullptr);
   int n = hdc ? ::GetDeviceCaps(hdc, nIndex) : 96;
   if (hdc) ::ReleaseDC(nullptr, hdc);
   return n > 0 ? n : 96;
+}
+
+// The screen's resolution does not change for a process that is not
+// per-monitor aware; asking once keeps a screen DC out of every creation.
+int ScreenPixelsPerInch(int nIndex) {
+  static const int s_nX = QueryScreenPixelsPerInch(LOGPIXELSX);
+  static const int s_nY = QueryScreenPixelsPerInch(LOGPIXELSY);
+  return nIndex == LOGPIXELSX ? s_nX : s_nY;
 }
 
 }  // namespace

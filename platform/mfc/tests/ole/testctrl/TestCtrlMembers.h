@@ -1,0 +1,17 @@
+// Members of the end-to-end test control (CTestCtrl): its dispatch and event
+// tables and the bodies of its dispinterfaces in TestCtrl.idl come from here.
+ZEL_DISP_PROPERTY_EX(Caption, 1, GetCaption, SetCaption, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_NOTIFY(BackColor, 2, m_clrBack, OnBackColorChanged, VT_COLOR, VT_COLOR)
+ZEL_DISP_PROPERTY_EX(Value, 3, GetValue, SetValue, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Level, 4, GetLevel, SetLevel, VT_I2, VT_I2)
+ZEL_DISP_PROPERTY_EX(Ratio, 5, GetRatio, SetRatio, VT_R8, VT_R8)
+ZEL_DISP_PROPERTY_EX(Checked, 6, GetChecked, SetChecked, VT_BOOL, VT_BOOL)
+ZEL_DISP_PROPERTY_RO(ChangeCount, 7, GetChangeCount, VT_I4, VT_I4)
+ZEL_DISP_FUNCTION(Repeat, 20, Repeat, VT_BSTR, VT_BSTR, ZEL_P2(VT_BSTR, text, VT_I2, count))
+ZEL_DISP_FUNCTION(Normalize, 21, Normalize, VT_BOOL, VT_BOOL, ZEL_P2(VT_PBSTR, text, VT_PI4, length))
+ZEL_DISP_FUNCTION(Notify, 22, Notify, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_BSTR, text, VT_I4, code))
+ZEL_DISP_PROPERTY_EX(Enabled, -514, GetEnabled, SetEnabled, VT_BOOL, VT_BOOL)
+ZEL_DISP_PROPERTY_RO(hWnd, -515, GetHwnd, VT_HANDLE, VT_HANDLE)
+ZEL_DISP_FUNCTION(Refresh, -550, Refresh, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_EVENT(ValueChanged, 1, ZEL_P1(VT_I4, value))
+ZEL_EVENT(Notice, 2, ZEL_P2(VT_BSTR, text, VT_I4, code))
