@@ -15,3 +15,12 @@ void CZELParentWnd::DeleteAll() {
   s_mapForms.RemoveAll();
   for (INT_PTR i = 0; i < objects.GetSize(); ++i) delete objects[i];
 }
+
+void CZELParentWnd::PaintBackground(CDC* pDC) {
+  HWND hWnd = GetSafeHwnd();
+  if (hWnd == nullptr || pDC == nullptr) return;
+  WNDPROC pfn = m_pfnSuper != nullptr
+                    ? m_pfnSuper
+                    : reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
+  ::CallWindowProcW(pfn, hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), 0);
+}

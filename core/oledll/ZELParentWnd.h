@@ -21,6 +21,11 @@ class CZELParentWnd : public CWnd {
   // Deletes every object still in the map and empties it (library shut-down).
   static void DeleteAll();
 
+  // Paints the form's background into pDC (whose window origin the caller
+  // moved to its control's place) with the form's own procedure, which this
+  // object replaced.
+  void PaintBackground(CDC* pDC);
+
   // Form window to its object; controls only read it.
   static CMap<HWND, HWND, CZELParentWnd*, CZELParentWnd*> s_mapForms;
 };

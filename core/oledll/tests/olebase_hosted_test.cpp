@@ -1,0 +1,184 @@
+// The control base hosted as the host platform hosts it: a probe control on
+// CZELOleBase, registered with regsvr32, in the container windows of a run
+// form and a design form; driven by name through IDispatch.
+#include <windows.h>
+
+#include <olectl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostForm.h"
+#include "OleBaseProbeIds.h"
+#include "zel/testing/MessagePump.h"
+
+using zel::host::Container;
+using zel::host::FormMode;
+using zel::host::HostedControl;
+using zel::host::HostForm;
+
+namespace {
+
+const wchar_t kFM = 0xF0FE;  // the delimiters of a current engine
+const wchar_t kVM = 0xF0FD;
+
+std::wstring BesideTest(const std::wstring& name) {
+  wchar_t path[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring s(path, n);
+  return s.substr(0, s.find_last_of(L"\\/") + 1) + name;
+}
+
+int Regsvr32() {
+  wchar_t dir[MAX_PATH];
+  const UINT n = GetSystemDirectoryW(dir, MAX_PATH);
+  std::wstring cmd = L"\"" + std::wstring(dir, n) + L"\\regsvr32.exe\" /s \"" +
+                     BesideTest(L"ZelOleBaseProbe.dll") + L"\"";
+  STARTUPINFOW si = {sizeof(si)};
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return -1;
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0)
+    GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return static_cast<int>(code);
+}
+
+std::wstring ClassOf(HWND h) {
+  WCHAR sz[64] = {};
+  ::GetClassNameW(h, sz, 64);
+  return sz;
+}
+
+struct HostCase {
+  FormMode mode;
+  Container container;
+  const wchar_t* formClass;
+  const wchar_t* hostClass;
+  const char* name;
+};
+
+class OleBaseHosted : public ::testing::TestWithParam<HostCase> {
+ protected:
+  static void SetUpTestSuite() { s_registered = Regsvr32() == 0; }
+  void SetUp() override {
+    ASSERT_TRUE(s_registered) << "regsvr32 of the probe DLL failed";
+    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr), GetParam().mode));
+    HRESULT hr = E_FAIL;
+    m_control =
+        m_form.AddControl(olebaseprobe::kProgId, RECT{30, 40, 130, 100}, GetParam().container, &hr);
+    ASSERT_NE(m_control, nullptr) << std::hex << hr;
+    ASSERT_NE(m_control->window(), nullptr);
+  }
+  static inline bool s_registered = false;
+  HostForm m_form;
+  HostedControl* m_control = nullptr;
+};
+
+TEST_P(OleBaseHosted, TheContainerIsTheHostAndTheFormIsFound) {
+  HWND h = m_control->window();
+  const auto hHost = reinterpret_cast<HWND>(::SendMessageW(h, 0x468, 0, 0));
+  const auto hForm = reinterpret_cast<HWND>(::SendMessageW(h, 0x469, 0, 0));
+  EXPECT_EQ(hHost, m_control->host());
+  EXPECT_EQ(ClassOf(hHost), std::wstring(GetParam().hostClass));
+  EXPECT_EQ(hForm, m_form.hwnd());
+  EXPECT_EQ(ClassOf(hForm), std::wstring(GetParam().formClass));
+  EXPECT_EQ(::SendMessageW(h, 0x470, 0, 0), 0);
+  EXPECT_TRUE(::GetWindowLongW(hForm, GWL_STYLE) & WS_CLIPCHILDREN);
+}
+
+TEST_P(OleBaseHosted, TheFormsBackgroundShowsAroundTheControlsDrawing) {
+  auto image = m_control->Capture(WM_PRINTCLIENT, false);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Pixel(20, 20), olebaseprobe::kFillColor);
+  // Both forms of the stand-in show the face colour: the run form erases
+  // with it, a form in design gets it from the base.
+  EXPECT_EQ(image->Pixel(0, 20), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(image->Pixel(image->width() - 1, 0), ::GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_P(OleBaseHosted, CommonPropertiesByName) {
+  EXPECT_EQ(m_control->GetProperty(L"ProgID").Text(), L"ZEL.Button.1");
+  auto version = m_control->GetProperty(L"Version").Text();
+  EXPECT_EQ(version.substr(0, 9), std::wstring(L"4.1.11.0") + kFM);
+  auto put = m_control->SetProperty(L"ProgID", L"x");
+  EXPECT_EQ(put.hr, DISP_E_EXCEPTION);
+  EXPECT_EQ(put.scode, CTL_E_SETNOTSUPPORTED);
+
+  EXPECT_TRUE(m_control->SetProperty(L"Border", L"f").ok());
+  EXPECT_EQ(m_control->GetProperty(L"Border").Text(), L"Flat");
+  EXPECT_TRUE(::GetWindowLongW(m_control->window(), GWL_STYLE) & WS_BORDER);
+  EXPECT_FALSE(::GetWindowLongW(m_control->window(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_TRUE(m_control->SetProperty(L"Border", L"XP").ok());
+  EXPECT_FALSE(::GetWindowLongW(m_control->window(), GWL_STYLE) & WS_BORDER);
+  EXPECT_TRUE(::GetWindowLongW(m_control->window(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+
+  std::wstring colors = std::wstring(1, kFM) + kFM + L"Red" + kVM + L"Blue";
+  EXPECT_TRUE(m_control->SetProperty(L"BorderColors", colors).ok());
+  const std::wstring none = std::wstring(L"None") + kVM + L"None" + kVM;
+  EXPECT_EQ(m_control->GetProperty(L"BorderColors").Text(),
+            none + kFM + none + kFM + L"Red" + kVM + L"Blue" + kVM + kFM + none);
+
+  // The type library declares BlockEvents a text; the table takes a number.
+  EXPECT_TRUE(m_control->SetProperty(L"BlockEvents", L"5").ok());
+  auto block = m_control->GetProperty(L"BlockEvents");
+  EXPECT_EQ(block.Long(), 1);
+  EXPECT_TRUE(m_control->SetProperty(L"BlockEvents", 0).ok());
+  EXPECT_EQ(m_control->GetProperty(L"BlockEvents").Long(), 0);
+
+  EXPECT_TRUE(
+      m_control->Call(L"Init", {std::wstring(L"<Control><Border Type=\"BS\"/></Control>")}).ok());
+  EXPECT_EQ(m_control->GetProperty(L"Border").Text(), L"Bevel Sunken");
+}
+
+TEST_P(OleBaseHosted, FlatBorderPaintsAOnePixelShadowRing) {
+  ASSERT_TRUE(m_control->SetProperty(L"Border", L"Flat").ok());
+  HWND h = m_control->window();
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);  // hidden windows are not painted
+  ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT rc;
+  ::GetWindowRect(h, &rc);
+  const int w = rc.right - rc.left, hgt = rc.bottom - rc.top;
+  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+  HDC dc = ::GetWindowDC(h);
+  EXPECT_EQ(::GetPixel(dc, 0, hgt / 2), shadow);
+  EXPECT_EQ(::GetPixel(dc, w - 1, hgt / 2), shadow);
+  EXPECT_EQ(::GetPixel(dc, w / 2, 0), shadow);
+  EXPECT_EQ(::GetPixel(dc, w / 2, hgt - 1), shadow);
+  EXPECT_NE(::GetPixel(dc, 1, hgt / 2), shadow);  // one pixel only
+  ::ReleaseDC(h, dc);
+}
+
+TEST_P(OleBaseHosted, EventsReachTheContainerUnlessBlocked) {
+  ASSERT_EQ(m_control->RecordEvents(), S_OK);
+  // The mouse hook finds the control from its window: a move over it is an enter.
+  HWND h = m_control->window();
+  ::SendMessageW(h, 0x473, 'A', 0);  // the hook key path must not fire anything
+  EXPECT_TRUE(m_control->events().empty());
+  ASSERT_TRUE(m_control->SetProperty(L"BlockEvents", L"1").ok());
+  ::SendMessageW(h, WM_SETFOCUS, 0, 0);
+  EXPECT_TRUE(m_control->events().empty());
+  ASSERT_TRUE(m_control->SetProperty(L"BlockEvents", L"0").ok());
+  ::SendMessageW(h, WM_KILLFOCUS, 0, 0);
+  ASSERT_EQ(m_control->events().size(), 1u);
+  EXPECT_EQ(m_control->events()[0].dispid, 10002);  // OnLostFocus
+  ::SendMessageW(h, WM_SETFOCUS, 0, 0);
+  ASSERT_EQ(m_control->events().size(), 2u);
+  EXPECT_EQ(m_control->events()[1].dispid, 10001);  // OnGotFocus
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, OleBaseHosted,
+                         ::testing::Values(HostCase{FormMode::Run, Container::AtlAxWin, L"RTI_PrCl",
+                                                    L"AtlAxWin", "RunAtlAxWin"},
+                                           HostCase{FormMode::Run, Container::AtlAxWin100,
+                                                    L"RTI_PrCl", L"AtlAxWin100", "RunAtlAxWin100"},
+                                           HostCase{FormMode::Design, Container::AtlAxWin,
+                                                    L"WINDOW", L"AtlAxWin", "DesignAtlAxWin"}),
+                         [](const ::testing::TestParamInfo<HostCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
