@@ -51,6 +51,21 @@ inline int Regsvr32()
 // side, and one that unregistered would pull the class from under the others.
 inline bool EnsureProbeRegistered()
 {
+    // One process at a time: another one must not find the class half
+    // registered (its server key written, its ProgID not yet).
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"ZelHostProbeRegistration");
+    if (mutex)
+        WaitForSingleObject(mutex, 60000);
+    struct Release {
+        HANDLE h;
+        ~Release()
+        {
+            if (h) {
+                ReleaseMutex(h);
+                CloseHandle(h);
+            }
+        }
+    } release{mutex};
     wchar_t clsid[40];
     StringFromGUID2(hostprobe::kClsid, clsid, 40);
     wchar_t server[MAX_PATH] = {};

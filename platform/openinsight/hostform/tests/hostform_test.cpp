@@ -53,7 +53,8 @@ TEST(HostForm, ScreenshotShowsTheEmptyForm)
 {
     wchar_t dir[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, dir), 0u);
-    const std::wstring png = std::wstring(dir) + L"zel-hostform-test.png";
+    const std::wstring png = std::wstring(dir) + L"zel-hostform-test-" +
+                             std::to_wstring(GetCurrentProcessId()) + L".png";
     DeleteFileW(png.c_str());
 
     ASSERT_EQ(RunHostForm(L"--screenshot \"" + png + L"\""), 0);
@@ -130,7 +131,9 @@ protected:
     {
         wchar_t dir[MAX_PATH];
         GetTempPathW(MAX_PATH, dir);
-        const std::wstring png = std::wstring(dir) + L"zel-hostform-controls.png";
+        // Test programs run side by side: each its own file.
+        const std::wstring png = std::wstring(dir) + L"zel-hostform-controls-" +
+                                 std::to_wstring(GetCurrentProcessId()) + L".png";
         DeleteFileW(png.c_str());
         const int code = RunHostForm(args + L" --screenshot \"" + png + L"\"");
         if (code == 0 && lodepng::decode(shot->rgba, shot->w, shot->h, Narrow(png)) != 0)

@@ -1,0 +1,488 @@
+#include "ZELHyperLinkCtrl.h"
+
+#include <shellapi.h>
+
+#include "ZELDelimiters.h"
+#include "mfc/ole/Members.h"
+#include "mfc/ole/PropExchange.h"
+#include "mfc/ole/TypeInfo.h"
+
+namespace {
+
+constexpr UINT kIdsTypeName = 8;
+constexpr UINT kIdbToolbox = 7;
+
+struct AlignName {
+  LPCWSTR pszName;
+  LPCWSTR pszCode;
+};
+const AlignName kHorzNames[] = {{L"Left", L"L"}, {L"Center", L"C"}, {L"Right", L"R"}};
+const AlignName kVertNames[] = {{L"Top", L"T"}, {L"Center", L"C"}, {L"Bottom", L"B"}};
+
+// The table value of a name or code (any case), else nFallback.
+int FindAlign(const AlignName (&table)[3], const CString& text, int nFallback) {
+  for (int i = 0; i < 3; ++i) {
+    if (text.CompareNoCase(table[i].pszName) == 0 || text.CompareNoCase(table[i].pszCode) == 0)
+      return i;
+  }
+  return nFallback;
+}
+
+LPCWSTR AlignText(const AlignName (&table)[3], int nValue) {
+  return nValue >= 0 && nValue < 3 ? table[nValue].pszName : L"";
+}
+
+// "vertical<FM>horizontal", or the same with a blank when the text has no FM.
+void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallback,
+                    int nHorzFallback) {
+  const WCHAR chDelim = text.Find(g_chFM) >= 0 ? g_chFM : L' ';
+  CString first = text, second;
+  const int nAt = text.Find(chDelim);
+  if (nAt >= 0) {
+    first = text.Left(nAt);
+    second = text.Mid(nAt + 1);
+  }
+  first.Trim();
+  second.Trim();
+  if (!first.IsEmpty()) nVert = FindAlign(kVertNames, first, nVertFallback);
+  if (!second.IsEmpty()) nHorz = FindAlign(kHorzNames, second, nHorzFallback);
+}
+
+CString JoinAlignment(int nVert, int nHorz) {
+  CString s = AlignText(kVertNames, nVert);
+  s += g_chFM;
+  s += AlignText(kHorzNames, nHorz);
+  return s;
+}
+
+// Moves rc inside bounds by the alignment: half (centre) or all of the room left.
+void AlignRect(CRect& rc, const CRect& bounds, int nHorz, int nVert) {
+  const int dx = bounds.right - rc.right;
+  const int dy = bounds.bottom - rc.bottom;
+  if (nHorz == 1) rc.OffsetRect(dx / 2, 0);
+  if (nHorz == 2) rc.OffsetRect(dx, 0);
+  if (nVert == 1) rc.OffsetRect(0, dy / 2);
+  if (nVert == 2) rc.OffsetRect(0, dy);
+}
+
+void RecreateFont(CFont& font, const LOGFONT& lf) {
+  font.DeleteObject();
+  font.CreateFontIndirect(&lf);
+}
+
+bool ReadLogFont(CFont& font, LOGFONT& lf) {
+  return font.GetSafeHandle() != nullptr && font.GetLogFont(&lf) != 0;
+}
+
+BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CZELHyperLinkCtrl, CZELOleBase)
+
+IMPLEMENT_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl, "ZEL.HyperLink.1", kIdsTypeName, kIdbToolbox,
+                              ZEL_CONTROL_MISC_STATUS, 0xA554C47D, 0x1463, 0x4741, 0x81, 0x0E, 0x87,
+                              0x3A, 0x71, 0x16, 0xB0, 0x4E)
+
+IMPLEMENT_OLETYPELIB(CZELHyperLinkCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
+
+BEGIN_DISPATCH_MAP(CZELHyperLinkCtrl, CZELOleBase)
+#define ZEL_MEMBERS_OF CZELHyperLinkCtrl
+#include "mfc/ole/MembersTable.h"
+#include "ZELHyperLinkMembers.h"
+#undef ZEL_MEMBERS_OF
+END_DISPATCH_MAP()
+
+BEGIN_EVENT_MAP(CZELHyperLinkCtrl, CZELOleBase)
+#include "mfc/ole/MembersEvents.h"
+#include "ZELHyperLinkMembers.h"
+END_EVENT_MAP()
+
+BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)
+ON_WM_CREATE()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+LOGFONT CZELHyperLinkCtrl::DefaultLogFont() {
+  LOGFONT lf = {};
+  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
+  lf.lfHeight = -11;
+  return lf;
+}
+
+CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
+  InitializeIIDs(&IID_DZELHyperLink, &IID_DZELHyperLinkEvents);
+  LOGFONT lf = DefaultLogFont();
+  m_font.CreateFontIndirect(&lf);
+  lf.lfUnderline = TRUE;
+  m_hyperFont.CreateFontIndirect(&lf);
+}
+
+int CZELHyperLinkCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
+  m_bPassFocusOn = 1;
+  m_bDblClkAsClick = 1;
+  m_hHandCursor = ::LoadCursorW(nullptr, IDC_HAND);
+  return 0;
+}
+
+void CZELHyperLinkCtrl::Changed(bool bInvalidate) {
+  if (bInvalidate) InvalidateControl(nullptr, TRUE);
+  SetModifiedFlag(TRUE);
+}
+
+// --- Drawing ---
+
+void CZELHyperLinkCtrl::Layout(CDC* pDC, const CRect& rcBounds) {
+  CFont* pOld = pDC->SelectObject(&m_font);
+  m_rcText = rcBounds;
+  pDC->DrawText(m_strCaption, &m_rcText, DT_CALCRECT | DT_WORDBREAK);
+  pDC->SelectObject(&m_hyperFont);
+  m_rcHyper = rcBounds;
+  pDC->DrawText(m_strCaption, &m_rcHyper, DT_CALCRECT | DT_WORDBREAK);
+  pDC->SelectObject(pOld);
+  AlignRect(m_rcText, rcBounds, m_nHorzAlign, m_nVertAlign);
+  AlignRect(m_rcHyper, rcBounds, m_nHorzAlign, m_nVertAlign);
+}
+
+void CZELHyperLinkCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
+  if (!m_background.IsNone() && m_background.GetBandCount() > 0) {
+    m_background.FillBackground(pDC, rcBounds);
+    m_background.DrawBorder(pDC, TRUE, TRUE, TRUE, TRUE, rcBounds);
+  }
+  Layout(pDC, rcBounds);
+
+  const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+  CFont* pOldFont = pDC->SelectObject(m_bOverLink ? &m_hyperFont : &m_font);
+  COLORREF clr = (m_bOverLink ? m_hyperFontColor : m_fontColor).GetColor();
+  CRect rc = m_bOverLink ? m_rcHyper : m_rcText;
+  UINT nFormat = DT_WORDBREAK;
+  if (m_nHorzAlign == 1) nFormat |= DT_CENTER;
+  if (m_nHorzAlign == 2) nFormat |= DT_RIGHT;
+  const COLORREF clrOld = pDC->GetTextColor();
+  if (!IsControlEnabled()) {
+    CRect rcEmboss = rc;
+    rcEmboss.OffsetRect(1, 1);
+    pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+    pDC->DrawText(m_strCaption, &rcEmboss, nFormat);
+    clr = ::GetSysColor(COLOR_BTNSHADOW);
+  }
+  pDC->SetTextColor(clr);
+  pDC->DrawText(m_strCaption, &rc, nFormat);
+  pDC->SetTextColor(clrOld);
+  pDC->SelectObject(pOldFont);
+  pDC->SetBkMode(nOldMode);
+}
+
+// --- Input ---
+
+void CZELHyperLinkCtrl::OnMouseMove(UINT nFlags, CPoint point) {
+  if (IsControlEnabled()) {
+    CRect rcArea;
+    rcArea.UnionRect(&m_rcText, &m_rcHyper);
+    const bool bInside = rcArea.PtInRect(point) != FALSE;
+    if (!bInside && m_bOverLink) {
+      m_bOverLink = false;
+      InvalidateControl(nullptr, TRUE);
+      FireEvent(10004, EVENT_PARAM(VTS_NONE));
+    } else if (bInside && !m_bOverLink) {
+      m_bOverLink = true;
+      if (m_hHandCursor) ::SetCursor(m_hHandCursor);
+      InvalidateControl(nullptr, TRUE);
+      FireEvent(10003, EVENT_PARAM(VTS_NONE));
+    }
+  }
+  m_ptLastMouse = point;
+  CZELOleBase::OnMouseMove(nFlags, point);
+}
+
+BOOL CZELHyperLinkCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (m_bOverLink && m_hHandCursor) {
+    ::SetCursor(m_hHandCursor);
+    return TRUE;
+  }
+  return CZELOleBase::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CZELHyperLinkCtrl::OnMouseExit() {
+  if (IsControlEnabled() && m_bOverLink) {
+    m_bOverLink = false;
+    InvalidateControl(nullptr, TRUE);
+    FireEvent(10004, EVENT_PARAM(VTS_NONE));
+  }
+}
+
+void CZELHyperLinkCtrl::OnLButtonDown(UINT, CPoint) { m_bLeftDown = true; }
+
+void CZELHyperLinkCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (!m_bLeftDown) return;
+  m_bLeftDown = false;
+  if (IsControlEnabled() && m_bOverLink) {
+    OpenExecuteCmd();
+    FireClickAt(point, L"Left", nFlags);
+  }
+}
+
+void CZELHyperLinkCtrl::OnMButtonDown(UINT nFlags, CPoint point) {
+  if (IsControlEnabled() && m_bOverLink) FireClickAt(point, L"Middle", nFlags);
+}
+
+void CZELHyperLinkCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
+  if (IsControlEnabled() && m_bOverLink) FireClickAt(point, L"Right", nFlags);
+}
+
+void CZELHyperLinkCtrl::OpenExecuteCmd() {
+  // Failures are not reported: the click event follows either way.
+  if (!m_strExecuteCmd.IsEmpty())
+    ::ShellExecuteW(GetSafeHwnd(), L"open", m_strExecuteCmd, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CZELHyperLinkCtrl::FireClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift,
+                                  long nCtrl) {
+  FireEvent(1, EVENT_PARAM(VTS_BSTR VTS_BSTR VTS_I4 VTS_I4), lpszPoint, lpszButton, nShift, nCtrl);
+}
+
+void CZELHyperLinkCtrl::FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags) {
+  CString strPoint;
+  strPoint.Format(L"%d,%d", point.x, point.y);
+  FireClick(strPoint, lpszButton, (nFlags & MK_SHIFT) ? 1 : 0, (nFlags & MK_CONTROL) ? 1 : 0);
+}
+
+void CZELHyperLinkCtrl::DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl) {
+  m_bLeftDown = false;
+  if (!IsControlEnabled() || !m_bOverLink) return;
+  if (CString(lpszButton).CompareNoCase(L"Left") == 0) OpenExecuteCmd();
+  FireClick(lpszPoint, lpszButton, nShift, nCtrl);
+}
+
+// --- Properties ---
+
+BSTR CZELHyperLinkCtrl::GetAlignment() { return ToBstr(JoinAlignment(m_nVertAlign, m_nHorzAlign)); }
+
+void CZELHyperLinkCtrl::SetAlignment(LPCTSTR lpszValue) {
+  SplitAlignment(lpszValue, m_nVertAlign, m_nHorzAlign, 1, 1);
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetBackground() { return ToBstr(m_background.GetText()); }
+
+void CZELHyperLinkCtrl::SetBackground(LPCTSTR lpszValue) {
+  m_background.ParseText(lpszValue);
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetCaption() { return ToBstr(m_strCaption); }
+
+void CZELHyperLinkCtrl::SetCaption(LPCTSTR lpszValue) {
+  m_strCaption = lpszValue;
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetExecuteCmd() { return ToBstr(m_strExecuteCmd); }
+
+void CZELHyperLinkCtrl::SetExecuteCmd(LPCTSTR lpszValue) {
+  m_strExecuteCmd = lpszValue;
+  Changed(false);
+}
+
+BSTR CZELHyperLinkCtrl::GetHorzAlign() { return ToBstr(AlignText(kHorzNames, m_nHorzAlign)); }
+
+void CZELHyperLinkCtrl::SetHorzAlign(LPCTSTR lpszValue) {
+  const CString text = lpszValue;
+  if (text.IsEmpty()) return;
+  m_nHorzAlign = FindAlign(kHorzNames, text, 1);
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetVertAlign() { return ToBstr(AlignText(kVertNames, m_nVertAlign)); }
+
+void CZELHyperLinkCtrl::SetVertAlign(LPCTSTR lpszValue) {
+  const CString text = lpszValue;
+  if (text.IsEmpty()) return;
+  m_nVertAlign = FindAlign(kVertNames, text, 1);
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetMousePosition() {
+  CString s;
+  s.Format(L"%d|%d", m_ptLastMouse.x, m_ptLastMouse.y);
+  return ToBstr(s);
+}
+
+// The font family: one LOGFONT field read or changed, the font recreated.
+namespace {
+
+long FontBold(CFont& f) {
+  LOGFONT lf;
+  return ReadLogFont(f, lf) && lf.lfWeight >= FW_BOLD ? 1 : 0;
+}
+long FontItalic(CFont& f) {
+  LOGFONT lf;
+  return ReadLogFont(f, lf) && lf.lfItalic ? 1 : 0;
+}
+long FontUnderlined(CFont& f) {
+  LOGFONT lf;
+  return ReadLogFont(f, lf) && lf.lfUnderline ? 1 : 0;
+}
+long FontSize(CFont& f) {
+  LOGFONT lf;
+  return ReadLogFont(f, lf) ? -::MulDiv(lf.lfHeight, 72, 96) : 0;
+}
+CString FontName(CFont& f) {
+  LOGFONT lf;
+  return ReadLogFont(f, lf) ? CString(lf.lfFaceName) : CString();
+}
+
+template <class Change>
+void ChangeFont(CFont& f, Change change) {
+  LOGFONT lf;
+  if (!ReadLogFont(f, lf)) return;
+  change(lf);
+  RecreateFont(f, lf);
+}
+
+void SetFontBold(CFont& f, long n) {
+  ChangeFont(f, [n](LOGFONT& lf) { lf.lfWeight = n ? FW_BOLD : FW_NORMAL; });
+}
+void SetFontItalic(CFont& f, long n) {
+  ChangeFont(f, [n](LOGFONT& lf) { lf.lfItalic = n != 0; });
+}
+void SetFontUnderlined(CFont& f, long n) {
+  ChangeFont(f, [n](LOGFONT& lf) { lf.lfUnderline = n != 0; });
+}
+void SetFontSize(CFont& f, long n) {
+  ChangeFont(f, [n](LOGFONT& lf) { lf.lfHeight = CZELFont::PointsToHeight(n); });
+}
+void SetFontName(CFont& f, LPCTSTR lpszName) {
+  const CString name = lpszName;
+  if (name.IsEmpty()) return;
+  ChangeFont(f, [&name](LOGFONT& lf) {
+    ::lstrcpynW(lf.lfFaceName, name, LF_FACESIZE);  // at most 31 characters and the end
+  });
+}
+
+}  // namespace
+
+BSTR CZELHyperLinkCtrl::GetFont() { return ToBstr(m_font.ToString(g_chSVM)); }
+void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
+  m_font.FromString(lpszValue, g_chSVM);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetFontBold() { return FontBold(m_font); }
+void CZELHyperLinkCtrl::SetFontBold(long nValue) {
+  ::SetFontBold(m_font, nValue);
+  Changed();
+}
+BSTR CZELHyperLinkCtrl::GetFontColor() { return ToBstr(m_fontColor.GetText()); }
+void CZELHyperLinkCtrl::SetFontColor(LPCTSTR lpszValue) {
+  m_fontColor.Parse(lpszValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetFontItalic() { return FontItalic(m_font); }
+void CZELHyperLinkCtrl::SetFontItalic(long nValue) {
+  ::SetFontItalic(m_font, nValue);
+  Changed();
+}
+BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(FontName(m_font)); }
+void CZELHyperLinkCtrl::SetFontName(LPCTSTR lpszValue) {
+  ::SetFontName(m_font, lpszValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetFontSize() { return FontSize(m_font); }
+void CZELHyperLinkCtrl::SetFontSize(long nValue) {
+  ::SetFontSize(m_font, nValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetFontUnderlined() { return FontUnderlined(m_font); }
+void CZELHyperLinkCtrl::SetFontUnderlined(long nValue) {
+  ::SetFontUnderlined(m_font, nValue);
+  Changed();
+}
+
+BSTR CZELHyperLinkCtrl::GetHyperFont() { return ToBstr(m_hyperFont.ToString(g_chSVM)); }
+void CZELHyperLinkCtrl::SetHyperFont(LPCTSTR lpszValue) {
+  m_hyperFont.FromString(lpszValue, g_chSVM);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetHyperFontBold() { return FontBold(m_hyperFont); }
+void CZELHyperLinkCtrl::SetHyperFontBold(long nValue) {
+  ::SetFontBold(m_hyperFont, nValue);
+  Changed();
+}
+BSTR CZELHyperLinkCtrl::GetHyperFontColor() { return ToBstr(m_hyperFontColor.GetText()); }
+void CZELHyperLinkCtrl::SetHyperFontColor(LPCTSTR lpszValue) {
+  m_hyperFontColor.Parse(lpszValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetHyperFontItalic() { return FontItalic(m_hyperFont); }
+void CZELHyperLinkCtrl::SetHyperFontItalic(long nValue) {
+  ::SetFontItalic(m_hyperFont, nValue);
+  Changed();
+}
+BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(FontName(m_hyperFont)); }
+void CZELHyperLinkCtrl::SetHyperFontName(LPCTSTR lpszValue) {
+  ::SetFontName(m_hyperFont, lpszValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetHyperFontSize() { return FontSize(m_hyperFont); }
+void CZELHyperLinkCtrl::SetHyperFontSize(long nValue) {
+  ::SetFontSize(m_hyperFont, nValue);
+  Changed();
+}
+long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return FontUnderlined(m_hyperFont); }
+void CZELHyperLinkCtrl::SetHyperFontUnderlined(long nValue) {
+  ::SetFontUnderlined(m_hyperFont, nValue);
+  Changed();
+}
+
+// --- Persistence ---
+
+void CZELHyperLinkCtrl::DoPropExchange(CPropExchange* pPX) {
+  long nVerMajor = 1, nVerMinor = 1;
+  PX_Long(pPX, L"VerMajor", nVerMajor, 0);
+  PX_Long(pPX, L"VerMinor", nVerMinor, 0);
+  if (pPX->IsLoading() && nVerMajor < 1) return;
+
+  // Defaults: fonts built like the constructor's, the hyper one not underlined.
+  CString strFontDefault;
+  {
+    LOGFONT lf = DefaultLogFont();
+    CZELFont def;
+    def.CreateFontIndirect(&lf);
+    strFontDefault = def.ToString(g_chSVM);
+  }
+  CString strFont = m_font.ToString(g_chSVM);
+  CString strHyperFont = m_hyperFont.ToString(g_chSVM);
+  CString strFontColor = m_fontColor.GetText();
+  CString strHyperFontColor = m_hyperFontColor.GetText();
+  CString strAlignment = JoinAlignment(m_nVertAlign, m_nHorzAlign);
+  CString strAlignmentDefault;
+  strAlignmentDefault.Format(L"Top%cLeft", g_chFM);
+
+  PX_String(pPX, L"Font", strFont, strFontDefault);
+  PX_String(pPX, L"HyperFont", strHyperFont, strFontDefault);
+  PX_String(pPX, L"FontColor", strFontColor, L"Auto");
+  PX_String(pPX, L"HyperFontColor", strHyperFontColor, L"Auto");
+  PX_String(pPX, L"Caption", m_strCaption);
+  PX_String(pPX, L"Alignment", strAlignment, strAlignmentDefault);
+  PX_String(pPX, L"ExecuteCmd", m_strExecuteCmd);
+
+  if (pPX->IsLoading()) {
+    m_font.FromString(strFont, g_chSVM);
+    m_hyperFont.FromString(strHyperFont, g_chSVM);
+    m_fontColor.Parse(strFontColor);
+    m_hyperFontColor.Parse(strHyperFontColor);
+    SplitAlignment(strAlignment, m_nVertAlign, m_nHorzAlign, 0, 0);
+  }
+
+  if (nVerMinor >= 1) {
+    CString strBackground = m_background.GetText();
+    PX_String(pPX, L"Background", strBackground, L"None");
+    if (pPX->IsLoading()) m_background.ParseText(strBackground);
+  }
+}
