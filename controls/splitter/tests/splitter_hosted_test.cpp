@@ -15,6 +15,7 @@
 #include "ZELSplitterCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -32,29 +33,9 @@ constexpr IID kDiid = {
 constexpr IID kDiidEvents = {
     0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
 
-std::wstring BesideTest(const std::wstring& name) {
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L"\\/") + 1) + name;
-}
+using zel::testing::BesideTest;
 
-int Regsvr32() {
-  wchar_t dir[MAX_PATH];
-  const UINT n = GetSystemDirectoryW(dir, MAX_PATH);
-  std::wstring cmd = L"\"" + std::wstring(dir, n) + L"\\regsvr32.exe\" /s \"" +
-                     BesideTest(L"ZelControls.dll") + L"\"";
-  STARTUPINFOW si = {sizeof(si)};
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return -1;
-  DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0)
-    GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return static_cast<int>(code);
-}
+int Regsvr32() { return zel::testing::Regsvr32(L"ZelControls.dll"); }
 
 // A property bag over a map.
 class MapBag : public IPropertyBag {

@@ -12,6 +12,7 @@
 #include "HostForm.h"
 #include "OleBaseProbeIds.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/Regsvr32.h"
 
 using zel::host::Container;
 using zel::host::FormMode;
@@ -23,29 +24,9 @@ namespace {
 const wchar_t kFM = 0xF0FE;  // the delimiters of a current engine
 const wchar_t kVM = 0xF0FD;
 
-std::wstring BesideTest(const std::wstring& name) {
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L"\\/") + 1) + name;
-}
+using zel::testing::BesideTest;
 
-int Regsvr32() {
-  wchar_t dir[MAX_PATH];
-  const UINT n = GetSystemDirectoryW(dir, MAX_PATH);
-  std::wstring cmd = L"\"" + std::wstring(dir, n) + L"\\regsvr32.exe\" /s \"" +
-                     BesideTest(L"ZelOleBaseProbe.dll") + L"\"";
-  STARTUPINFOW si = {sizeof(si)};
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return -1;
-  DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0)
-    GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return static_cast<int>(code);
-}
+int Regsvr32() { return zel::testing::Regsvr32(L"ZelOleBaseProbe.dll"); }
 
 std::wstring ClassOf(HWND h) {
   WCHAR sz[64] = {};
