@@ -53,11 +53,11 @@ bool CZELLauncherApp::IsOpenInsightRunningForUser() const {
 }
 
 bool CZELLauncherApp::ForwardToRunningControl(const CString& strText) {
-  if (m_fileMap2.Open(ZEL_LAUNCHER_FILEMAP2_NAME) == 2) {
+  if (m_fileMap2.Open() == 2) {
     WriteForwardedText(m_fileMap2, strText);
     return true;
   }
-  if (m_fileMap.Open(ZEL_LAUNCHER_FILEMAP_NAME) == 2) {
+  if (m_fileMap.Open() == 2) {
     if (HWND hWnd = GetPublishedWindow(m_fileMap)) {
       // A receiver that does not answer in time counts as reached: OpenInsight
       // runs there, and a second one must not be started beside it.

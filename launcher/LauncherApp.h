@@ -5,7 +5,7 @@
 // (caption: the program file's base name), which tests capture.
 #pragma once
 
-#include "LauncherFileMap.h"
+#include "helpers/ZELOLEFileMap.h"
 #include "LauncherSettings.h"
 #include "SplashWnd.h"
 #include "mfc/Win.h"

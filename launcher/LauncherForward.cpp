@@ -2,6 +2,7 @@
 #include "LauncherForward.h"
 
 #include <string.h>
+#include <wchar.h>
 
 namespace zel::launcher {
 
@@ -25,7 +26,14 @@ HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map) {
   const LAUNCHER_FILEMAP_DATA* pData = map.GetData();
   if (pData == nullptr) return nullptr;
   HWND hWnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(pData->hWnd));
-  return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
+  if (hWnd == nullptr || !::IsWindow(hWnd)) return nullptr;
+  // The value may be stale (the handle reused by another window) or written
+  // by anyone: only a control window gets the text.
+  WCHAR szClass[64] = {0};
+  if (::GetClassNameW(hWnd, szClass, 64) == 0 ||
+      wcsncmp(szClass, kControlWindowClassPrefix, wcslen(kControlWindowClassPrefix)) != 0)
+    return nullptr;
+  return hWnd;
 }
 
 bool SendForwardedText(HWND hWnd, const CString& strText) {

@@ -1,7 +1,7 @@
 // Handing the launcher's arguments to a Launcher control that already runs.
 #pragma once
 
-#include "LauncherFileMap.h"
+#include "helpers/ZELOLEFileMap.h"
 
 namespace zel::launcher {
 
@@ -13,7 +13,11 @@ constexpr UINT kCopyDataTimeoutMs = 5000;
 // 1024 characters (NUL-terminated only when shorter), then ready.
 void WriteForwardedText(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2>& map, const CString& strText);
 
-// The window the handle block names, or null when it names no window.
+// What the class name of every control window begins with.
+inline constexpr WCHAR kControlWindowClassPrefix[] = L"AfxOleControl";
+
+// The window the handle block names, or null when it names no window or one
+// that is no control window.
 HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map);
 
 // Sends the text with its NUL by WM_COPYDATA (wParam 0, dwData 0), waiting at

@@ -34,16 +34,16 @@ LRESULT CALLBACK PeerProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hWnd, msg, wParam, lParam);
 }
 
-HWND MakePeerWindow() {
-  static ATOM s_atom = 0;
-  if (!s_atom) {
-    WNDCLASSW wc = {};
+// A stand-in control window: control windows' classes begin "AfxOleControl".
+HWND MakePeerWindow(LPCWSTR lpszClass = L"AfxOleControlLauncherPeerTest") {
+  WNDCLASSW wc = {};
+  if (!GetClassInfoW(GetModuleHandleW(nullptr), lpszClass, &wc)) {
     wc.lpfnWndProc = PeerProc;
     wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZelLauncherPeerTest";
-    s_atom = RegisterClassW(&wc);
+    wc.lpszClassName = lpszClass;
+    RegisterClassW(&wc);
   }
-  return CreateWindowExW(0, L"ZelLauncherPeerTest", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+  return CreateWindowExW(0, lpszClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -71,7 +71,7 @@ TEST(ForwardedTextBlock, CutsAt1024CharactersAndTerminatesShorterTexts) {
   for (const Case c :
        {Case{0, true}, Case{5, true}, Case{1023, true}, Case{1024, false}, Case{1500, false}}) {
     CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> map;
-    ASSERT_EQ(map.Open(L"ZelLauncherForwardTestBlock"), 1);
+    ASSERT_EQ(map.Open(FALSE, L"ZelLauncherForwardTestBlock"), 1);
     LAUNCHER_FILEMAP_DATA2* p = map.GetData();
     p->bBusy = 1;
     for (WCHAR& ch : p->szText) ch = L'#';
@@ -93,26 +93,32 @@ TEST(ForwardedTextBlock, CutsAt1024CharactersAndTerminatesShorterTexts) {
 
 TEST(FileMap, SecondOpenSeesTheFirstsBlock) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> first, second;
-  ASSERT_EQ(first.Open(L"ZelLauncherForwardTestMap"), 1);
-  ASSERT_EQ(second.Open(L"ZelLauncherForwardTestMap"), 2);
+  ASSERT_EQ(first.Open(FALSE, L"ZelLauncherForwardTestMap"), 1);
+  ASSERT_EQ(second.Open(FALSE, L"ZelLauncherForwardTestMap"), 2);
   first.GetData()->hWnd = 0x1234;
   EXPECT_EQ(second.GetData()->hWnd, 0x1234u);
   first.Close();
   second.Close();
   EXPECT_FALSE(second.IsMapped());
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> again;
-  EXPECT_EQ(again.Open(L"ZelLauncherForwardTestMap"), 1) << "gone with its last holder";
+  EXPECT_EQ(again.Open(FALSE, L"ZelLauncherForwardTestMap"), 1) << "gone with its last holder";
 }
 
 TEST(PublishedWindow, OnlyALiveWindowCounts) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> map;
-  ASSERT_EQ(map.Open(L"ZelLauncherForwardTestHandle"), 1);
+  ASSERT_EQ(map.Open(FALSE, L"ZelLauncherForwardTestHandle"), 1);
   EXPECT_EQ(GetPublishedWindow(map), nullptr) << "zero";
   HWND hWnd = MakePeerWindow();
   Publish(map, hWnd);
   EXPECT_EQ(GetPublishedWindow(map), hWnd);
   DestroyWindow(hWnd);
   EXPECT_EQ(GetPublishedWindow(map), nullptr) << "a window that has gone";
+  // A live window that is no control window (the handle reused, or written
+  // by someone else) is not trusted with the text.
+  HWND hOther = MakePeerWindow(L"ZelLauncherOtherWindowTest");
+  Publish(map, hOther);
+  EXPECT_EQ(GetPublishedWindow(map), nullptr) << "not a control window";
+  DestroyWindow(hOther);
 }
 
 struct Hung {
@@ -150,8 +156,8 @@ TEST(SendForwardedText, GivesUpOnAHungReceiver) {
 TEST_F(Forwarding, ARunningControlsTextBlockTakesTheArguments) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> textMap;
-  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
-  ASSERT_EQ(textMap.Open(ZEL_LAUNCHER_FILEMAP2_NAME), 1);
+  ASSERT_EQ(handleMap.Open(), 1);
+  ASSERT_EQ(textMap.Open(), 1);
   HWND hWnd = MakePeerWindow();
   Publish(handleMap, hWnd);
 
@@ -168,7 +174,7 @@ TEST_F(Forwarding, ARunningControlsTextBlockTakesTheArguments) {
 
 TEST_F(Forwarding, APublishedWindowGetsTheWholeTextByMessage) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
-  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  ASSERT_EQ(handleMap.Open(), 1);
   HWND hWnd = MakePeerWindow();
   Publish(handleMap, hWnd);
 
@@ -187,7 +193,7 @@ TEST_F(Forwarding, APublishedWindowGetsTheWholeTextByMessage) {
 
 TEST_F(Forwarding, NoArgumentsSendTheEmptyText) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
-  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  ASSERT_EQ(handleMap.Open(), 1);
   HWND hWnd = MakePeerWindow();
   Publish(handleMap, hWnd);
   RunLauncher(dir, L"");
@@ -198,7 +204,7 @@ TEST_F(Forwarding, NoArgumentsSendTheEmptyText) {
 
 TEST_F(Forwarding, AWindowThatHasGoneLetsTheLauncherStartOpenInsight) {
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
-  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  ASSERT_EQ(handleMap.Open(), 1);
   HWND hWnd = MakePeerWindow();
   Publish(handleMap, hWnd);
   DestroyWindow(hWnd);
@@ -215,7 +221,7 @@ TEST_F(Forwarding, AHungControlDoesNotKeepTheLauncherWaiting) {
   HANDLE hThread = CreateThread(nullptr, 0, HungReceiver, &hung, 0, nullptr);
   ASSERT_EQ(WaitForSingleObject(hung.hCreated, 5000), WAIT_OBJECT_0);
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
-  ASSERT_EQ(handleMap.Open(ZEL_LAUNCHER_FILEMAP_NAME), 1);
+  ASSERT_EQ(handleMap.Open(), 1);
   Publish(handleMap, hung.hWnd);
 
   const RunResult run = RunLauncher(dir, L"/UN=John", nullptr, kCopyDataTimeoutMs + 10000);

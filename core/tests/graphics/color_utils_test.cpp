@@ -86,7 +86,8 @@ class WindowImage : public ::testing::Test {
     ASSERT_TRUE(hWnd);
     WCHAR szDir[MAX_PATH];
     ::GetTempPathW(MAX_PATH, szDir);
-    path = CString(szDir) + L"zel_window_image_test.bmp";
+    // One file per process: the tests of this suite run side by side.
+    path.Format(L"%szel_window_image_test_%lu.bmp", szDir, ::GetCurrentProcessId());
     ::DeleteFileW(path);
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
-// The shared blocks through which a second start of the launcher reaches a
-// Launcher control that is already running: the control publishes its window
-// in the first and polls the second for a text.
+// The launcher coupling: the shared blocks through which a second start of
+// ZelLauncher reaches a Launcher control that is already running. The control
+// publishes its window in the first block and polls the second for a text;
+// the launcher writes the text (or sends it by WM_COPYDATA to the window).
 #pragma once
 
 #include <windows.h>
@@ -13,12 +14,14 @@
 #pragma pack(push, 1)
 // The control's window handle (32 bits, as the control writes it).
 struct LAUNCHER_FILEMAP_DATA {
+  static constexpr LPCWSTR kMapName = ZEL_LAUNCHER_FILEMAP_NAME;
   DWORD hWnd;
 };
 
 // A forwarded text: busy while a launcher writes, ready once it is complete;
 // the text is NUL-terminated only when shorter than the field.
 struct LAUNCHER_FILEMAP_DATA2 {
+  static constexpr LPCWSTR kMapName = ZEL_LAUNCHER_FILEMAP2_NAME;
   enum { kTextChars = 1024 };
   BYTE bBusy;
   BYTE bReady;
@@ -34,16 +37,15 @@ static_assert(sizeof(LAUNCHER_FILEMAP_DATA2) == 2050);
 template <typename T>
 class CZELOLEFileMap : public CObject {
  public:
-  CZELOLEFileMap() { ::InitializeCriticalSection(&m_cs); }
-  ~CZELOLEFileMap() override {
-    Close();
-    ::DeleteCriticalSection(&m_cs);
-  }
+  CZELOLEFileMap() = default;
+  ~CZELOLEFileMap() override { Close(); }
   CZELOLEFileMap(const CZELOLEFileMap&) = delete;
   CZELOLEFileMap& operator=(const CZELOLEFileMap&) = delete;
 
   // 0: the mapping or its view could not be made; 1: created; 2: it existed.
-  int Open(LPCWSTR lpszName) {
+  // The flag is not used. The name is the record's own unless a test block
+  // is wanted.
+  int Open(BOOL /*bFlag*/ = FALSE, LPCWSTR lpszName = T::kMapName) {
     Close();
     ::SetLastError(ERROR_SUCCESS);
     m_hMap = ::CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
@@ -65,14 +67,14 @@ class CZELOLEFileMap : public CObject {
     m_hMap = nullptr;
   }
 
-  void Lock() { ::EnterCriticalSection(&m_cs); }
-  void Unlock() { ::LeaveCriticalSection(&m_cs); }
+  void Lock() { m_cs.Lock(); }
+  void Unlock() { m_cs.Unlock(); }
 
   T* GetData() const { return m_pData; }
   bool IsMapped() const { return m_pData != nullptr; }
 
  private:
-  CRITICAL_SECTION m_cs;
+  CCriticalSection m_cs;
   T* m_pData = nullptr;
   HANDLE m_hMap = nullptr;
 };
