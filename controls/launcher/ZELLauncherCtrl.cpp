@@ -40,6 +40,8 @@ ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_WM_COPYDATA()
 ON_WM_WINDOWPOSCHANGING()
+ON_WM_SHOWWINDOW()
+ON_MESSAGE(ZEL_WM_LAUNCHERHIDE, OnLauncherHide)
 END_MESSAGE_MAP()
 
 CZELLauncherCtrl::CZELLauncherCtrl() {
@@ -104,6 +106,16 @@ void CZELLauncherCtrl::OnDestroy() {
 void CZELLauncherCtrl::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
   if (!m_bDesignForm) lpwndpos->flags &= ~SWP_SHOWWINDOW;
   CZELOleBase::OnWindowPosChanging(lpwndpos);
+}
+
+void CZELLauncherCtrl::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CZELOleBase::OnShowWindow(bShow, nStatus);
+  if (bShow && !m_bDesignForm) PostMessage(ZEL_WM_LAUNCHERHIDE);
+}
+
+LRESULT CZELLauncherCtrl::OnLauncherHide(WPARAM, LPARAM) {
+  if (!m_bDesignForm && (GetStyle() & WS_VISIBLE) != 0) ShowWindow(SW_HIDE);
+  return 0;
 }
 
 void CZELLauncherCtrl::OnTimer(UINT_PTR nIDEvent) {

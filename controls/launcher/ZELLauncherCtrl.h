@@ -23,6 +23,9 @@ inline constexpr IID IID_DZELLauncherEvents = {
     0xD45B81E0, 0x43B5, 0x4C90, {0xB1, 0x41, 0xB8, 0x0D, 0xBD, 0x60, 0x19, 0xC3}};
 
 inline constexpr int ZEL_CONTROL_ID_LAUNCHER = 10;
+// Hides a run-time control that was shown while its parent was hidden (such a
+// show sets the style without a position change the control could refuse).
+inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 
 class CZELLauncherCtrl : public CZELOleBase {
   DECLARE_DYNCREATE(CZELLauncherCtrl)
@@ -54,6 +57,8 @@ class CZELLauncherCtrl : public CZELOleBase {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
   afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  afx_msg LRESULT OnLauncherHide(WPARAM wParam, LPARAM lParam);
 
  private:
   // Brings the form forward and fires OnLaunchAttempt with the text.

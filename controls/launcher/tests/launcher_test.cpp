@@ -253,6 +253,13 @@ TEST_F(LauncherOnForm, ARunTimeControlStaysHidden) {
   ::SetWindowPos(p->GetSafeHwnd(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
   EXPECT_FALSE(::IsWindowVisible(p->GetSafeHwnd()));
+  // Shown while its form is hidden, a window only gets the style bit.
+  ::ShowWindow(m_hForm, SW_HIDE);
+  ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  zel::testing::PumpFor(50);
+  EXPECT_EQ(::GetWindowLongW(p->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE, 0);
+  ::ShowWindow(m_hForm, SW_SHOWNA);
+  EXPECT_FALSE(::IsWindowVisible(p->GetSafeHwnd()));
   // Hidden, it still takes texts.
   ASSERT_TRUE(Launch(L"/hidden"));
   EXPECT_EQ(Texts(0).size(), 1u);

@@ -1,0 +1,206 @@
+// The Launcher as the host platform hosts it: ZelControls.dll registered with
+// regsvr32, the control created by ProgID in a container window, and the
+// built ZelLauncher.exe started beside it as a second start of the
+// application: its arguments arrive as OnLaunchAttempt and no OpenInsight is
+// started. Also its identity, its member list against the library's type
+// library, and the framed caption on a form in design.
+#include <gtest/gtest.h>
+#include <ocidl.h>
+#include <olectl.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "HostForm.h"
+#include "LauncherRunner.h"
+#include "ZELLauncherCtrl.h"
+#include "mfc/ole/TypeInfo.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/Regsvr32.h"
+
+using zel::host::FormMode;
+using zel::host::HostedControl;
+using zel::host::HostForm;
+using namespace zel::launcher::testing;
+
+namespace {
+
+constexpr wchar_t kProgId[] = L"ZEL.Launcher.1";
+// {64E86933-5988-434A-9402-3C496EB2CF7E}
+constexpr CLSID kClsid = {
+    0x64E86933, 0x5988, 0x434A, {0x94, 0x02, 0x3C, 0x49, 0x6E, 0xB2, 0xCF, 0x7E}};
+
+class LauncherHosted : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
+  void SetUp() override { ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed"; }
+
+  HostedControl* Open(FormMode mode = FormMode::Run) {
+    if (!m_form.Create(::GetModuleHandleW(nullptr), mode)) return nullptr;
+    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+    HRESULT hr = E_FAIL;
+    HostedControl* p =
+        m_form.AddControl(kProgId, RECT{20, 20, 160, 50}, zel::host::Container::AtlAxWin, &hr);
+    EXPECT_NE(p, nullptr) << std::hex << hr;
+    if (p != nullptr) EXPECT_EQ(p->RecordEvents(), S_OK);
+    return p;
+  }
+
+  // A folder with ZelLauncher.exe and the stand-in OpenInsight beside it.
+  bool PrepareLauncher() {
+    return CopyBesideTest(L"ZelLauncher.exe", m_dir) && CopyBesideTest(L"oinsight.exe", m_dir);
+  }
+
+  static std::vector<std::wstring> Texts(const HostedControl* p) {
+    std::vector<std::wstring> texts;
+    for (const auto& e : p->events()) {
+      if (e.dispid == 1 && e.args.size() == 1 && e.args[0].vt() == VT_BSTR)
+        texts.emplace_back(V_BSTR(&e.args[0].get()));
+    }
+    return texts;
+  }
+
+  static inline bool s_registered = false;
+  HostForm m_form;
+  TempDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(LauncherHosted, IdentityTypeNameAndHiddenWindow) {
+  HostedControl* p = Open();
+  ASSERT_NE(p, nullptr);
+  IOleObject* pOle = nullptr;
+  ASSERT_EQ(p->unknown()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pOle)), S_OK);
+  CLSID clsid = {};
+  EXPECT_EQ(pOle->GetUserClassID(&clsid), S_OK);
+  EXPECT_TRUE(::IsEqualCLSID(clsid, kClsid));
+  DWORD dwStatus = 0;
+  EXPECT_EQ(pOle->GetMiscStatus(DVASPECT_CONTENT, &dwStatus), S_OK);
+  EXPECT_EQ(dwStatus, 0x20191u);
+  LPOLESTR pszType = nullptr;
+  EXPECT_EQ(pOle->GetUserType(USERCLASSTYPE_FULL, &pszType), S_OK);
+  EXPECT_STREQ(pszType, L"ZEL Launcher Control");
+  ::CoTaskMemFree(pszType);
+  pOle->Release();
+
+  EXPECT_EQ(p->GetProperty(L"ProgID").Text(), kProgId);
+  ASSERT_NE(p->window(), nullptr);
+  zel::testing::PumpFor(50);
+  EXPECT_EQ(::GetWindowLongW(p->window(), GWL_STYLE) & WS_VISIBLE, 0) << "invisible at run time";
+  EXPECT_EQ(::SendMessageW(p->window(), ZEL_WM_GETCONTROLID, 0, 0), 10);
+}
+
+TEST_F(LauncherHosted, ASecondStartHandsItsArgumentsToTheRunningControl) {
+  HostedControl* p = Open();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(PrepareLauncher());
+  p->ClearEvents();
+  const RunResult run = RunLauncher(m_dir, L"/UN=John -DV=1 \"/CA=My App\" C:\\Data\\file.txt");
+  ASSERT_TRUE(run.ended);
+  EXPECT_TRUE(run.boxes.empty());
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return !p->events().empty(); }, 3000));
+  EXPECT_EQ(Texts(p), (std::vector<std::wstring>{L"/UN=John /DV=1 /CA=\"My App\" C:\\Data\\file.txt"}));
+  EXPECT_FALSE(ReadRecord(m_dir, 300).present) << "OpenInsight must not be started again";
+
+  // The block is empty again: a second start later arrives on its own.
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> textBlock;
+  ASSERT_EQ(textBlock.Open(), 2);
+  EXPECT_EQ(textBlock.GetData()->bReady, 0);
+  EXPECT_EQ(textBlock.GetData()->szText[0], L'\0');
+  const RunResult again = RunLauncher(m_dir, L"second.txt");
+  ASSERT_TRUE(again.ended);
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return p->events().size() == 2; }, 3000));
+  EXPECT_EQ(Texts(p).back(), L"second.txt");
+}
+
+// Two starts before the control polls: the block holds one text, so the
+// later start's text is the one handed over, once.
+TEST_F(LauncherHosted, TwoStartsBeforeAPollHandOverTheLaterText) {
+  HostedControl* p = Open();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(PrepareLauncher());
+  p->ClearEvents();
+  // Run without pumping this thread's messages: the control cannot poll.
+  for (const wchar_t* args : {L"/UN=First", L"/UN=Second"}) {
+    std::wstring cmd = L"\"" + (m_dir / L"ZelLauncher.exe") + L"\" " + args;
+    STARTUPINFOW si = {sizeof(si)};
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 m_dir.Path().c_str(), &si, &pi));
+    EXPECT_EQ(::WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+  }
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return !p->events().empty(); }, 3000));
+  zel::testing::PumpFor(600);
+  EXPECT_EQ(Texts(p), (std::vector<std::wstring>{L"/UN=Second"}));
+  EXPECT_FALSE(ReadRecord(m_dir, 100).present);
+}
+
+TEST_F(LauncherHosted, BlockEventsByNameConsumesWithoutEvent) {
+  HostedControl* p = Open();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(PrepareLauncher());
+  ASSERT_TRUE(p->SetProperty(L"BlockEvents", L"1").ok());
+  p->ClearEvents();
+  ASSERT_TRUE(RunLauncher(m_dir, L"/silent").ended);
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> textBlock;
+  ASSERT_EQ(textBlock.Open(), 2);
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return textBlock.GetData()->bReady == 0; }, 3000));
+  EXPECT_TRUE(p->events().empty());
+  EXPECT_FALSE(ReadRecord(m_dir, 100).present);
+}
+
+TEST_F(LauncherHosted, OnAFormInDesignTheFramedCaptionShows) {
+  HostedControl* p = Open(FormMode::Design);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->window(), nullptr);
+  EXPECT_TRUE(::IsWindowVisible(p->window()));
+  auto image = p->Capture(WM_PRINTCLIENT, false);
+  ASSERT_NE(image, nullptr);
+  const int w = image->width(), h = image->height();
+  EXPECT_EQ(image->Pixel(0, 0), ::GetSysColor(COLOR_3DHIGHLIGHT));
+  EXPECT_EQ(image->Pixel(w - 1, h - 1), ::GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(image->Pixel(1, 1), ::GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(image->Pixel(w - 2, h - 2), ::GetSysColor(COLOR_3DHIGHLIGHT));
+  // Caption pixels in the middle band, none at the inner edges.
+  const COLORREF face = image->Pixel(3, 3);
+  const RECT middle = {2, 2, w - 2, h - 2};
+  EXPECT_LT(image->CountColor(middle, face), (w - 4) * (h - 4)) << "no caption";
+  EXPECT_TRUE(image->IsUniform(RECT{2, 2, w - 2, 4}, face));
+}
+
+TEST(LauncherTypeLib, MembersMatchTheTypeLibrary) {
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib), S_OK);
+  ITypeInfo* pInfo = nullptr;
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELLauncher, &pInfo), S_OK);
+  auto* pCtrl = new CZELLauncherCtrl;
+  std::vector<std::wstring> problems;
+  EXPECT_EQ(zel::mfc::CheckDispatchMapAgainstTypeInfo(
+                static_cast<zel::mfc::CComIdentity*>(pCtrl)->GetDispatchMap(), pInfo, &problems),
+            S_OK);
+  for (const std::wstring& s : problems) ADD_FAILURE() << ::testing::PrintToString(s);
+  pCtrl->ExternalRelease();
+  pInfo->Release();
+
+  // The event interface: OnLaunchAttempt(Params) at 1.
+  ITypeInfo* pEvents = nullptr;
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELLauncherEvents, &pEvents), S_OK);
+  LPOLESTR names[] = {const_cast<LPOLESTR>(L"OnLaunchAttempt"), const_cast<LPOLESTR>(L"Params")};
+  MEMBERID ids[2] = {};
+  EXPECT_EQ(pEvents->GetIDsOfNames(names, 2, ids), S_OK);
+  EXPECT_EQ(ids[0], 1);
+  pEvents->Release();
+
+  ITypeInfo* pClass = nullptr;
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kClsid, &pClass), S_OK);
+  BSTR doc = nullptr;
+  EXPECT_EQ(pClass->GetDocumentation(MEMBERID_NIL, nullptr, &doc, nullptr, nullptr), S_OK);
+  EXPECT_STREQ(doc, L"ZEL Launcher Control");
+  ::SysFreeString(doc);
+  pClass->Release();
+  pLib->Release();
+}
