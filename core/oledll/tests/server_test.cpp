@@ -247,6 +247,50 @@ TEST_F(ComServer, EveryRegisteredProgIdCreatesAnObjectOfItsClass) {
   EXPECT_TRUE(bControlInfo);
 }
 
+// A control's registration names resources of the library: the toolbox
+// bitmap ("<path>, <id>") and the type name, which is the coclass's help text.
+TEST_F(ComServer, EveryControlsToolboxBitmapAndTypeNameAreInTheLibrary) {
+  ASSERT_EQ(m_register(), S_OK);
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib), S_OK);
+  const auto coclasses = CoClassesOf(pLib);
+  HMODULE hLib = ::LoadLibraryExW(DllPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(hLib, nullptr);
+  int nControls = 0;
+  for (const CoClass& c : coclasses) {
+    const std::wstring key = L"CLSID\\" + GuidText(c.clsid);
+    if (ReadString(HKEY_CLASSES_ROOT, key + L"\\Control", nullptr) == L"<missing>" &&
+        ReadString(HKEY_CLASSES_ROOT, key + L"\\ToolboxBitmap32", nullptr) == L"<missing>")
+      continue;  // an automation object
+    SCOPED_TRACE(testing::PrintToString(c.name));
+    ++nControls;
+    const std::wstring toolbox = ReadString(HKEY_CLASSES_ROOT, key + L"\\ToolboxBitmap32", nullptr);
+    const size_t comma = toolbox.rfind(L',');
+    ASSERT_NE(comma, std::wstring::npos) << testing::PrintToString(toolbox);
+    EXPECT_EQ(lstrcmpiW(toolbox.substr(0, comma).c_str(), DllPath().c_str()), 0);
+    const int nId = _wtoi(toolbox.substr(comma + 1).c_str());
+    HBITMAP hBmp = static_cast<HBITMAP>(
+        ::LoadImageW(hLib, MAKEINTRESOURCEW(nId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(hBmp, nullptr) << "no bitmap " << nId;
+    BITMAP bm = {};
+    ::GetObjectW(hBmp, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidth, 16);
+    EXPECT_EQ(bm.bmHeight, 15);
+    ::DeleteObject(hBmp);
+
+    ITypeInfo* pClass = nullptr;
+    ASSERT_EQ(pLib->GetTypeInfoOfGuid(c.clsid, &pClass), S_OK);
+    BSTR doc = nullptr;
+    pClass->GetDocumentation(MEMBERID_NIL, nullptr, &doc, nullptr, nullptr);
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, key, nullptr), std::wstring(doc ? doc : L""));
+    ::SysFreeString(doc);
+    pClass->Release();
+  }
+  ::FreeLibrary(hLib);
+  pLib->Release();
+  EXPECT_GE(nControls, 3);
+}
+
 // Every class registered under the library's path is a coclass of its type
 // library (a factory without one would be missed above).
 TEST_F(ComServer, EveryClassRegisteredForTheLibraryIsInTheTypeLibrary) {

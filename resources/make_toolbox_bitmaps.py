@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the controls' toolbox bitmaps (toolbox/<Name>.bmp, 16 x 15, 24 bits)
+from the pictures below. Run it again only to change a picture; the BMPs are
+kept in the tree. Letters: '.' background (light grey, the toolbox's own
+colour), 'k' black, 'w' white, 'b' blue, 'd' dark grey, 'g' grey, 'r' red,
+'y' yellow."""
+import os
+import struct
+import sys
+
+COLOURS = {
+    ".": (192, 192, 192),
+    "k": (0, 0, 0),
+    "w": (255, 255, 255),
+    "b": (0, 0, 255),
+    "d": (64, 64, 64),
+    "g": (128, 128, 128),
+    "r": (192, 0, 0),
+    "y": (255, 224, 0),
+}
+
+PICTURES = {
+    # Underlined link text and a pointing hand.
+    "HyperLink": [
+        "................",
+        "................",
+        "b..b.b.bb..b..b.",
+        "b..b.b.b.b.b.b..",
+        "b..b.b.b.b.bb...",
+        "b..b.b.b.b.b.b..",
+        "bb.b.b.b.b.b..b.",
+        "bbbbbbbbbbbbbbb.",
+        "..........kk....",
+        ".........kwwk...",
+        ".........kwwkkk.",
+        "......kk.kwwwwwk",
+        "......kwkkwwwwwk",
+        ".......kwwwwwwk.",
+        "........kkkkkk..",
+    ],
+    # A framed window with an arrow leaving it: the hand-over.
+    "Launcher": [
+        "................",
+        ".gggggggg.......",
+        ".gbbbbbbg.......",
+        ".gwwwwwwg..rrrr.",
+        ".gwwwwwwg...rrr.",
+        ".gwwwwwwg..rrrr.",
+        ".gwwwwwwg.rrr.r.",
+        ".gwwwwwwgrrr....",
+        ".gwwwwwwrrr.....",
+        ".gwwwwwrrr......",
+        ".gwwwwwwg.......",
+        ".gwwwwwwg.......",
+        ".gggggggg.......",
+        "................",
+        "................",
+    ],
+    # Two panes and the bar between them with its arrows.
+    "Splitter": [
+        "................",
+        ".ggggg.dd.ggggg.",
+        ".gwwwg.dd.gwwwg.",
+        ".gwwwg.dd.gwwwg.",
+        ".gwwwg.dd.gwwwg.",
+        ".gwwk..dd..kwwg.",
+        ".gwkk..dd..kkwg.",
+        ".gkkkkkddkkkkkg.",
+        ".gwkk..dd..kkwg.",
+        ".gwwk..dd..kwwg.",
+        ".gwwwg.dd.gwwwg.",
+        ".gwwwg.dd.gwwwg.",
+        ".gwwwg.dd.gwwwg.",
+        ".ggggg.dd.ggggg.",
+        "................",
+    ],
+}
+
+WIDTH, HEIGHT = 16, 15
+
+
+def bmp(rows):
+    assert len(rows) == HEIGHT and all(len(r) == WIDTH for r in rows)
+    stride = (WIDTH * 3 + 3) & ~3
+    pixels = b""
+    for row in reversed(rows):  # bottom-up
+        line = b"".join(bytes(reversed(COLOURS[c])) for c in row)
+        pixels += line + b"\0" * (stride - len(line))
+    header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    offset = 14 + len(header)
+    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + pixels
+
+
+def main(folder):
+    os.makedirs(folder, exist_ok=True)
+    for name, rows in PICTURES.items():
+        with open(os.path.join(folder, name + ".bmp"), "wb") as out:
+            out.write(bmp(rows))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "toolbox"))
