@@ -1,12 +1,16 @@
-// ZelHostForm [--design] [--control ProgID[,x,y,w,h]]... [--screenshot FILE.png]
+// ZelHostForm [--design] [--control ProgID[,x,y,w,h] [--set Name=Value]...]...
+//             [--screenshot FILE.png]
 //   Shows a host form until it is closed; with --screenshot the form is
 //   rendered into FILE.png instead and the program ends. --design makes it a
 //   form open in the designer (window class "WINDOW" instead of "RTI_PrCl").
 //   Each --control places a control, created by its ProgID in an "AtlAxWin"
 //   container window, at x,y with size w,h in the form's client area, or
 //   without a rectangle in the next cell of a grid of default-sized cells.
+//   Each --set gives the control before it a property value by name, as text
+//   (the control converts it).
 //   Exit code 0 on success, 1 when the form or the image could not be made,
-//   2 for a bad command line, 3 when a control could not be created.
+//   2 for a bad command line, 3 when a control could not be created, 4 when
+//   a property could not be set.
 #include "HostForm.h"
 
 #include <ole2.h>
@@ -17,6 +21,7 @@
 #include <cwchar>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +30,18 @@ struct ControlSpec {
     std::wstring progId;
     bool placed = false;
     RECT rect = {};
+    std::vector<std::pair<std::wstring, std::wstring>> properties;
 };
+
+// "Name=Value" with a name; the value may be empty or hold '='.
+bool ParseSet(const std::wstring& text, std::pair<std::wstring, std::wstring>* property)
+{
+    const size_t equals = text.find(L'=');
+    if (equals == std::wstring::npos || equals == 0)
+        return false;
+    *property = {text.substr(0, equals), text.substr(equals + 1)};
+    return true;
+}
 
 // "ProgID" or "ProgID,x,y,w,h" with a positive width and height.
 bool ParseControl(const std::wstring& text, ControlSpec* spec)
@@ -70,12 +86,17 @@ int Run(HINSTANCE instance, int show)
     for (int i = 1; argv && i < argc && !badArgs; ++i) {
         const std::wstring arg = argv[i];
         ControlSpec spec;
+        std::pair<std::wstring, std::wstring> property;
         if (arg == L"--screenshot" && i + 1 < argc)
             screenshot = argv[++i];
         else if (arg == L"--design")
             design = true;
         else if (arg == L"--control" && i + 1 < argc && ParseControl(argv[i + 1], &spec)) {
             controls.push_back(spec);
+            ++i;
+        } else if (arg == L"--set" && i + 1 < argc && !controls.empty() &&
+                   ParseSet(argv[i + 1], &property)) {
+            controls.back().properties.push_back(property);
             ++i;
         } else
             badArgs = true;
@@ -90,14 +111,23 @@ int Run(HINSTANCE instance, int show)
     form.SetQuitOnDestroy(true);
     for (const ControlSpec& spec : controls) {
         HRESULT hr = E_FAIL;
-        const bool ok = spec.placed ? form.AddControl(spec.progId.c_str(), spec.rect,
-                                                      zel::host::Container::AtlAxWin, &hr)
-                                    : form.AddControl(spec.progId.c_str(),
-                                                      zel::host::Container::AtlAxWin, &hr);
-        if (!ok) {
+        zel::host::HostedControl* control =
+            spec.placed ? form.AddControl(spec.progId.c_str(), spec.rect,
+                                          zel::host::Container::AtlAxWin, &hr)
+                        : form.AddControl(spec.progId.c_str(), zel::host::Container::AtlAxWin, &hr);
+        if (control == nullptr) {
             std::fwprintf(stderr, L"ZelHostForm: cannot create %ls (0x%08lx)\n",
                           spec.progId.c_str(), static_cast<unsigned long>(hr));
             return 3;
+        }
+        for (const auto& [name, value] : spec.properties) {
+            const zel::host::DispResult result = control->SetProperty(name.c_str(), value);
+            if (!result.ok()) {
+                std::fwprintf(stderr, L"ZelHostForm: cannot set %ls of %ls (0x%08lx) %ls\n",
+                              name.c_str(), spec.progId.c_str(),
+                              static_cast<unsigned long>(result.hr), result.description.c_str());
+                return 4;
+            }
         }
     }
     if (!screenshot.empty())

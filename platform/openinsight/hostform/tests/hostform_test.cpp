@@ -97,6 +97,10 @@ TEST(HostForm, RejectsMalformedControlPlacements)
         L"--control Some.Control,1,2,0,4",           // no width
         L"--control Some.Control,1,2,30,-4",         // negative height
         L"--control ,1,2,30,40",                     // no ProgID before the rectangle
+        L"--set Color=255",                          // no control to set it on
+        L"--control Some.Control --set =255",        // no name
+        L"--control Some.Control --set Color",       // no value
+        L"--control Some.Control --set",             // nothing
     };
     for (const wchar_t* spec : specs) {
         SCOPED_TRACE(Narrow(spec));
@@ -178,6 +182,25 @@ TEST_F(HostFormControls, AFormInDesignShowsItsControlsToo)
               0);
     ASSERT_EQ(shot.w, 640u);
     EXPECT_TRUE(shot.Uniform(11, 11, 59, 59, hostprobe::kDefaultColor));
+}
+
+// Values given by name reach the control before the picture is taken.
+TEST_F(HostFormControls, SetGivesTheControlBeforeItAValue)
+{
+    const std::wstring probe = hostprobe::kProgId;
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--control " + probe + L",10,10,50,50 --set Color=255 --control " + probe +
+                        L",100,10,50,50",
+                    &shot),
+              0);
+    ASSERT_EQ(shot.w, 640u);
+    EXPECT_TRUE(shot.Uniform(11, 11, 59, 59, RGB(255, 0, 0)));
+    EXPECT_TRUE(shot.Uniform(101, 11, 149, 59, hostprobe::kDefaultColor));
+    // A name the control does not have, a value it refuses, a read-only one.
+    for (const wchar_t* set : {L"NoSuchMember=1", L"Color=not a colour", L"ResetCount=3"}) {
+        SCOPED_TRACE(Narrow(set));
+        EXPECT_EQ(Shoot(L"--control " + probe + L",10,10,50,50 --set \"" + set + L"\"", &shot), 4);
+    }
 }
 
 TEST_F(HostFormControls, AControlThatCannotBeCreatedEndsTheProgram)
