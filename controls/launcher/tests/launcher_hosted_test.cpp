@@ -14,6 +14,7 @@
 
 #include "HostForm.h"
 #include "LauncherRunner.h"
+#include "PropExchangeTesting.h"
 #include "ZELLauncherCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/MessagePump.h"
@@ -151,6 +152,42 @@ TEST_F(LauncherHosted, BlockEventsByNameConsumesWithoutEvent) {
   ASSERT_TRUE(zel::testing::PumpUntil([&] { return textBlock.GetData()->bReady == 0; }, 3000));
   EXPECT_TRUE(p->events().empty());
   EXPECT_FALSE(ReadRecord(m_dir, 100).present);
+}
+
+// Nothing is persisted: a bag gets no value and reading one needs none; a
+// stream saved by one control loads into another.
+TEST_F(LauncherHosted, PersistsNothing) {
+  HostedControl* p = Open();
+  ASSERT_NE(p, nullptr);
+  IPersistPropertyBag* pBag = nullptr;
+  ASSERT_EQ(p->unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pBag)),
+            S_OK);
+  zel::mfc::testing::RecordingPropertyBag bag;
+  EXPECT_EQ(pBag->Save(&bag, TRUE, TRUE), S_OK);
+  EXPECT_TRUE(bag.m_writes.empty());
+  EXPECT_EQ(pBag->Load(&bag, nullptr), S_OK);
+  EXPECT_TRUE(bag.m_reads.empty());
+  pBag->Release();
+
+  IPersistStreamInit* pInit = nullptr;
+  ASSERT_EQ(p->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pInit)),
+            S_OK);
+  IStream* pStream = nullptr;
+  ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStream), S_OK);
+  EXPECT_EQ(pInit->Save(pStream, TRUE), S_OK);
+  pInit->Release();
+  HRESULT hr = E_FAIL;
+  HostedControl* q =
+      m_form.AddControl(kProgId, RECT{200, 20, 300, 50}, zel::host::Container::AtlAxWin, &hr);
+  ASSERT_NE(q, nullptr) << std::hex << hr;
+  IPersistStreamInit* pOther = nullptr;
+  ASSERT_EQ(q->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pOther)),
+            S_OK);
+  const LARGE_INTEGER zero = {};
+  pStream->Seek(zero, STREAM_SEEK_SET, nullptr);
+  EXPECT_EQ(pOther->Load(pStream), S_OK);
+  pOther->Release();
+  pStream->Release();
 }
 
 TEST_F(LauncherHosted, OnAFormInDesignTheFramedCaptionShows) {
