@@ -17,6 +17,7 @@
 #include "PropExchangeTesting.h"
 #include "ZELHyperLinkCtrl.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -516,49 +517,9 @@ TEST_F(HyperLinkBag, MajorVersionZeroLoadsNothingMore) {
 // --- Type library ---
 
 TEST(HyperLinkTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
-  ITypeLib* pLib = nullptr;
-  ASSERT_EQ(::LoadTypeLibEx(BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib), S_OK);
-  ITypeInfo* pInfo = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELHyperLink, &pInfo), S_OK);
-  std::vector<std::wstring> problems;
-  EXPECT_EQ(zel::mfc::CheckDispatchMapAgainstTypeInfo(CZELHyperLinkCtrl::GetThisDispatchMap(),
-                                                      pInfo, &problems),
-            S_OK);
-  for (const std::wstring& p : problems) ADD_FAILURE() << ::testing::PrintToString(p);
-  pInfo->Release();
-
-  // The events interface: OnClick with its four parameters, then the common events.
-  ITypeInfo* pEvents = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELHyperLinkEvents, &pEvents), S_OK);
-  struct Event {
-    DISPID id;
-    const wchar_t* name;
-    UINT params;
-  };
-  const Event events[] = {{1, L"OnClick", 4},          {10000, L"OnContextMenuClick", 2},
-                          {10001, L"OnGotFocus", 0},   {10002, L"OnLostFocus", 0},
-                          {10003, L"OnMouseEnter", 0}, {10004, L"OnMouseExit", 0}};
-  for (const Event& e : events) {
-    BSTR names[8] = {};
-    UINT n = 0;
-    ASSERT_EQ(pEvents->GetNames(e.id, names, 8, &n), S_OK) << e.name;
-    EXPECT_EQ(n, e.params + 1) << e.name;
-    EXPECT_STREQ(names[0], e.name);
-    for (UINT i = 0; i < n; ++i) ::SysFreeString(names[i]);
-  }
-  pEvents->Release();
-
-  // The coclass and its help strings.
-  ITypeInfo* pClass = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(CZELHyperLinkCtrl::guid, &pClass), S_OK);
-  BSTR name = nullptr, doc = nullptr;
-  ASSERT_EQ(pClass->GetDocumentation(MEMBERID_NIL, &name, &doc, nullptr, nullptr), S_OK);
-  EXPECT_STREQ(name, L"ZELHyperLink");
-  EXPECT_STREQ(doc, L"ZEL HyperLink Control");
-  ::SysFreeString(name);
-  ::SysFreeString(doc);
-  pClass->Release();
-  pLib->Release();
+  zel::testing::ExpectClassMatchesTypeLibrary(
+      CZELHyperLinkCtrl::GetThisDispatchMap(), IID_DZELHyperLink, IID_DZELHyperLinkEvents,
+      {{1, L"OnClick", 4}}, CZELHyperLinkCtrl::guid, L"ZELHyperLink", L"ZEL HyperLink Control");
 }
 
 }  // namespace

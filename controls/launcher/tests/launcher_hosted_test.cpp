@@ -17,6 +17,7 @@
 #include "PropExchangeTesting.h"
 #include "ZELLauncherCtrl.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -210,34 +211,7 @@ TEST_F(LauncherHosted, OnAFormInDesignTheFramedCaptionShows) {
 }
 
 TEST(LauncherTypeLib, MembersMatchTheTypeLibrary) {
-  ITypeLib* pLib = nullptr;
-  ASSERT_EQ(::LoadTypeLibEx(BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib), S_OK);
-  ITypeInfo* pInfo = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELLauncher, &pInfo), S_OK);
-  auto* pCtrl = new CZELLauncherCtrl;
-  std::vector<std::wstring> problems;
-  EXPECT_EQ(zel::mfc::CheckDispatchMapAgainstTypeInfo(
-                static_cast<zel::mfc::CComIdentity*>(pCtrl)->GetDispatchMap(), pInfo, &problems),
-            S_OK);
-  for (const std::wstring& s : problems) ADD_FAILURE() << ::testing::PrintToString(s);
-  pCtrl->ExternalRelease();
-  pInfo->Release();
-
-  // The event interface: OnLaunchAttempt(Params) at 1.
-  ITypeInfo* pEvents = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_DZELLauncherEvents, &pEvents), S_OK);
-  LPOLESTR names[] = {const_cast<LPOLESTR>(L"OnLaunchAttempt"), const_cast<LPOLESTR>(L"Params")};
-  MEMBERID ids[2] = {};
-  EXPECT_EQ(pEvents->GetIDsOfNames(names, 2, ids), S_OK);
-  EXPECT_EQ(ids[0], 1);
-  pEvents->Release();
-
-  ITypeInfo* pClass = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kClsid, &pClass), S_OK);
-  BSTR doc = nullptr;
-  EXPECT_EQ(pClass->GetDocumentation(MEMBERID_NIL, nullptr, &doc, nullptr, nullptr), S_OK);
-  EXPECT_STREQ(doc, L"ZEL Launcher Control");
-  ::SysFreeString(doc);
-  pClass->Release();
-  pLib->Release();
+  zel::testing::ExpectClassMatchesTypeLibrary(
+      CZELLauncherCtrl::GetThisDispatchMap(), IID_DZELLauncher, IID_DZELLauncherEvents,
+      {{1, L"OnLaunchAttempt", 1}}, kClsid, L"ZELLauncher", L"ZEL Launcher Control");
 }

@@ -13,6 +13,7 @@
 #include "ZELLauncherCtrl.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingSink.h"
 
 namespace {
@@ -64,19 +65,7 @@ class LauncherOnForm : public ::testing::Test {
       return nullptr;
     }
     m_controls.push_back(p);
-    auto* pSink = zel::testing::RecordingSink::Create(IID_DZELLauncherEvents);
-    m_sinks.push_back(pSink);
-    IConnectionPointContainer* pCpc = nullptr;
-    IConnectionPoint* pCp = nullptr;
-    DWORD dwCookie = 0;
-    if (SUCCEEDED(p->ExternalQueryInterface(&IID_IConnectionPointContainer,
-                                            reinterpret_cast<void**>(&pCpc)))) {
-      if (SUCCEEDED(pCpc->FindConnectionPoint(IID_DZELLauncherEvents, &pCp))) {
-        pCp->Advise(pSink, &dwCookie);
-        pCp->Release();
-      }
-      pCpc->Release();
-    }
+    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, IID_DZELLauncherEvents));
     return p;
   }
 

@@ -14,6 +14,7 @@
 #include "HostForm.h"
 #include "ZELSplitterCtrl.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -285,38 +286,9 @@ TEST_F(SplitterHosted, EmptyBagKeepsTheDefaults) {
 // --- The member list against the library's type library ---
 
 TEST(SplitterTypeLib, MembersMatchTheTypeLibrary) {
-  ITypeLib* pLib = nullptr;
-  ASSERT_EQ(::LoadTypeLibEx(BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib), S_OK);
-  ITypeInfo* pInfo = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kDiid, &pInfo), S_OK);
-  auto* pCtrl = new CZELSplitterCtrl;
-  std::vector<std::wstring> problems;
-  EXPECT_EQ(zel::mfc::CheckDispatchMapAgainstTypeInfo(
-                static_cast<zel::mfc::CComIdentity*>(pCtrl)->GetDispatchMap(), pInfo, &problems),
-            S_OK);
-  for (const std::wstring& s : problems) ADD_FAILURE() << ::testing::PrintToString(s);
-  pCtrl->ExternalRelease();
-  pInfo->Release();
-
-  // The event interface: OnSplitterMove(X, Y, Width, Height) at 1.
-  ITypeInfo* pEvents = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kDiidEvents, &pEvents), S_OK);
-  LPOLESTR names[] = {const_cast<LPOLESTR>(L"OnSplitterMove"), const_cast<LPOLESTR>(L"X"),
-                      const_cast<LPOLESTR>(L"Y"), const_cast<LPOLESTR>(L"Width"),
-                      const_cast<LPOLESTR>(L"Height")};
-  MEMBERID ids[5] = {};
-  EXPECT_EQ(pEvents->GetIDsOfNames(names, 5, ids), S_OK);
-  EXPECT_EQ(ids[0], 1);
-  pEvents->Release();
-
-  ITypeInfo* pClass = nullptr;
-  ASSERT_EQ(pLib->GetTypeInfoOfGuid(kClsid, &pClass), S_OK);
-  BSTR doc = nullptr;
-  EXPECT_EQ(pClass->GetDocumentation(MEMBERID_NIL, nullptr, &doc, nullptr, nullptr), S_OK);
-  EXPECT_STREQ(doc, L"ZEL Splitter Control");
-  ::SysFreeString(doc);
-  pClass->Release();
-  pLib->Release();
+  zel::testing::ExpectClassMatchesTypeLibrary(CZELSplitterCtrl::GetThisDispatchMap(), kDiid,
+                                              kDiidEvents, {{1, L"OnSplitterMove", 4}}, kClsid,
+                                              L"ZELSplitter", L"ZEL Splitter Control");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "mfc/ole/PropExchange.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingSink.h"
 
 namespace {
@@ -181,19 +182,7 @@ class SplitterOnForm : public ::testing::TestWithParam<bool> {
     }
     ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
     m_controls.push_back(p);
-    auto* pSink = zel::testing::RecordingSink::Create(kEvents);
-    m_sinks.push_back(pSink);
-    IConnectionPointContainer* pCpc = nullptr;
-    IConnectionPoint* pCp = nullptr;
-    DWORD dwCookie = 0;
-    if (SUCCEEDED(p->ExternalQueryInterface(&IID_IConnectionPointContainer,
-                                            reinterpret_cast<void**>(&pCpc)))) {
-      if (SUCCEEDED(pCpc->FindConnectionPoint(kEvents, &pCp))) {
-        pCp->Advise(pSink, &dwCookie);
-        pCp->Release();
-      }
-      pCpc->Release();
-    }
+    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, kEvents));
     return p;
   }
 
