@@ -73,19 +73,7 @@ class LauncherHosted : public ::testing::Test {
 TEST_F(LauncherHosted, IdentityTypeNameAndHiddenWindow) {
   HostedControl* p = Open();
   ASSERT_NE(p, nullptr);
-  IOleObject* pOle = nullptr;
-  ASSERT_EQ(p->unknown()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pOle)), S_OK);
-  CLSID clsid = {};
-  EXPECT_EQ(pOle->GetUserClassID(&clsid), S_OK);
-  EXPECT_TRUE(::IsEqualCLSID(clsid, kClsid));
-  DWORD dwStatus = 0;
-  EXPECT_EQ(pOle->GetMiscStatus(DVASPECT_CONTENT, &dwStatus), S_OK);
-  EXPECT_EQ(dwStatus, 0x20191u);
-  LPOLESTR pszType = nullptr;
-  EXPECT_EQ(pOle->GetUserType(USERCLASSTYPE_FULL, &pszType), S_OK);
-  EXPECT_STREQ(pszType, L"ZEL Launcher Control");
-  ::CoTaskMemFree(pszType);
-  pOle->Release();
+  zel::testing::ExpectControlIdentity(p->unknown(), kClsid, L"ZEL Launcher Control");
 
   EXPECT_EQ(p->GetProperty(L"ProgID").Text(), kProgId);
   ASSERT_NE(p->window(), nullptr);

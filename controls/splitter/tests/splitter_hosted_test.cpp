@@ -118,19 +118,7 @@ TEST_F(SplitterHosted, PropertiesByName) {
 }
 
 TEST_F(SplitterHosted, IdentityAndTypeName) {
-  IOleObject* pOle = nullptr;
-  ASSERT_EQ(m_a->unknown()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pOle)), S_OK);
-  CLSID clsid = {};
-  EXPECT_EQ(pOle->GetUserClassID(&clsid), S_OK);
-  EXPECT_TRUE(::IsEqualCLSID(clsid, kClsid));
-  DWORD dwStatus = 0;
-  EXPECT_EQ(pOle->GetMiscStatus(DVASPECT_CONTENT, &dwStatus), S_OK);
-  EXPECT_EQ(dwStatus, 0x20191u);
-  LPOLESTR pszType = nullptr;
-  EXPECT_EQ(pOle->GetUserType(USERCLASSTYPE_FULL, &pszType), S_OK);
-  EXPECT_STREQ(pszType, L"ZEL Splitter Control");
-  ::CoTaskMemFree(pszType);
-  pOle->Release();
+  zel::testing::ExpectControlIdentity(m_a->unknown(), kClsid, L"ZEL Splitter Control");
 }
 
 TEST_F(SplitterHosted, DragFiresOnSplitterMoveInFormCoordinates) {

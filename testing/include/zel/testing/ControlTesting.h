@@ -4,12 +4,14 @@
 // dispinterface in the built library's type library, its events (name and
 // parameter count, the common events of every control included) and its
 // coclass's name and help string.
+// ExpectControlIdentity: what IOleObject tells of a control's class.
 // AdviseRecordingSink: a recording sink on the events of a control made in
 // the test process.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <ocidl.h>
+#include <ole2.h>
 #include <oleauto.h>
 #include <windows.h>
 
@@ -74,6 +76,24 @@ inline void ExpectClassMatchesTypeLibrary(const AFX_DISPMAP* pDispatchMap, REFII
   ::SysFreeString(doc);
   pClass->Release();
   pLib->Release();
+}
+
+// The class id, the miscellaneous status every control registers and the
+// type name.
+inline void ExpectControlIdentity(IUnknown* pControl, REFCLSID clsid, const wchar_t* lpszTypeName) {
+  IOleObject* pOle = nullptr;
+  ASSERT_EQ(pControl->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pOle)), S_OK);
+  CLSID actual = {};
+  EXPECT_EQ(pOle->GetUserClassID(&actual), S_OK);
+  EXPECT_TRUE(::IsEqualCLSID(actual, clsid));
+  DWORD dwStatus = 0;
+  EXPECT_EQ(pOle->GetMiscStatus(DVASPECT_CONTENT, &dwStatus), S_OK);
+  EXPECT_EQ(dwStatus, 0x20191u);
+  LPOLESTR pszType = nullptr;
+  EXPECT_EQ(pOle->GetUserType(USERCLASSTYPE_FULL, &pszType), S_OK);
+  EXPECT_STREQ(pszType, lpszTypeName);
+  ::CoTaskMemFree(pszType);
+  pOle->Release();
 }
 
 // The sink holds its own reference: the caller releases it.
