@@ -25,13 +25,13 @@ void WriteForwardedText(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2>& map, const CStri
 HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map) {
   const LAUNCHER_FILEMAP_DATA* pData = map.GetData();
   if (pData == nullptr) return nullptr;
-  HWND hWnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(pData->hWnd));
+  HWND hWnd = pData->GetWindow();
   if (hWnd == nullptr || !::IsWindow(hWnd)) return nullptr;
   // The value may be stale (the handle reused by another window) or written
   // by anyone: only a control window gets the text.
   WCHAR szClass[64] = {0};
   if (::GetClassNameW(hWnd, szClass, 64) == 0 ||
-      wcsncmp(szClass, kControlWindowClassPrefix, wcslen(kControlWindowClassPrefix)) != 0)
+      wcsncmp(szClass, AFX_WNDOLECONTROL, wcslen(AFX_WNDOLECONTROL)) != 0)
     return nullptr;
   return hWnd;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "helpers/ZELOLEFileMap.h"
+#include "mfc/Win.h"
 
 namespace zel::launcher {
 
@@ -13,11 +14,8 @@ constexpr UINT kCopyDataTimeoutMs = 5000;
 // 1024 characters (NUL-terminated only when shorter), then ready.
 void WriteForwardedText(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2>& map, const CString& strText);
 
-// What the class name of every control window begins with.
-inline constexpr WCHAR kControlWindowClassPrefix[] = L"AfxOleControl";
-
 // The window the handle block names, or null when it names no window or one
-// that is no control window.
+// that is no control window (class AFX_WNDOLECONTROL...).
 HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map);
 
 // Sends the text with its NUL by WM_COPYDATA (wParam 0, dwData 0), waiting at

@@ -48,11 +48,6 @@ CZELLauncherCtrl::CZELLauncherCtrl() {
   InitializeIIDs(&IID_DZELLauncher, &IID_DZELLauncherEvents);
 }
 
-CZELLauncherCtrl::~CZELLauncherCtrl() {
-  m_fileMap.Close();
-  m_fileMap2.Close();
-}
-
 void CZELLauncherCtrl::DoPropExchange(CPropExchange* /*pPX*/) {}
 
 int CZELLauncherCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -71,15 +66,12 @@ int CZELLauncherCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // A block that cannot be opened leaves the control without that channel.
   if (m_fileMap.Open() != 0) {
     m_fileMap.Lock();
-    m_fileMap.GetData()->hWnd = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(m_hWnd));
+    m_fileMap.GetData()->SetWindow(m_hWnd);
     m_fileMap.Unlock();
   }
   if (m_fileMap2.Open() != 0) {
     m_fileMap2.Lock();
-    LAUNCHER_FILEMAP_DATA2* pData = m_fileMap2.GetData();
-    pData->bBusy = 0;
-    pData->bReady = 0;
-    wmemset(pData->szText, L'\0', LAUNCHER_FILEMAP_DATA2::kTextChars);
+    m_fileMap2.GetData()->Clear();
     m_fileMap2.Unlock();
   }
 
@@ -96,7 +88,7 @@ void CZELLauncherCtrl::OnDestroy() {
   if (m_fileMap.IsMapped()) {
     m_fileMap.Lock();
     LAUNCHER_FILEMAP_DATA* pData = m_fileMap.GetData();
-    if (pData->hWnd == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(m_hWnd))) pData->hWnd = 0;
+    if (pData->GetWindow() == m_hWnd) pData->SetWindow(nullptr);
     m_fileMap.Unlock();
   }
   CZELOleBase::OnDestroy();
@@ -132,9 +124,7 @@ void CZELLauncherCtrl::OnTimer(UINT_PTR nIDEvent) {
   HandOver(strParams);
 
   m_fileMap2.Lock();
-  pData->bBusy = 0;
-  pData->bReady = 0;
-  wmemset(pData->szText, L'\0', LAUNCHER_FILEMAP_DATA2::kTextChars);
+  pData->Clear();
   m_fileMap2.Unlock();
 }
 

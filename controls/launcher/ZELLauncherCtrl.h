@@ -32,7 +32,6 @@ class CZELLauncherCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL_FACTORY(CZELLauncherCtrl)
  public:
   CZELLauncherCtrl();
-  ~CZELLauncherCtrl() override;
 
   int GetControlId() override { return ZEL_CONTROL_ID_LAUNCHER; }
   // Nothing is persisted.
@@ -48,6 +47,7 @@ class CZELLauncherCtrl : public CZELOleBase {
   static constexpr UINT kPollPeriodMs = 250;
 
   CFont m_font;
+  // Both blocks are unmapped and closed with the control.
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> m_fileMap;
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> m_fileMap2;
 

@@ -4,6 +4,7 @@
 // the launcher writes the text (or sends it by WM_COPYDATA to the window).
 #pragma once
 
+#include <wchar.h>
 #include <windows.h>
 
 #include "mfc/Core.h"
@@ -16,6 +17,11 @@
 struct LAUNCHER_FILEMAP_DATA {
   static constexpr LPCWSTR kMapName = ZEL_LAUNCHER_FILEMAP_NAME;
   DWORD hWnd;
+
+  HWND GetWindow() const { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(hWnd)); }
+  void SetWindow(HWND hWndControl) {
+    hWnd = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(hWndControl));
+  }
 };
 
 // A forwarded text: busy while a launcher writes, ready once it is complete;
@@ -26,6 +32,13 @@ struct LAUNCHER_FILEMAP_DATA2 {
   BYTE bBusy;
   BYTE bReady;
   WCHAR szText[kTextChars];
+
+  // Empty: not busy, nothing waiting, the whole field zero.
+  void Clear() {
+    bBusy = 0;
+    bReady = 0;
+    wmemset(szText, L'\0', kTextChars);
+  }
 };
 #pragma pack(pop)
 

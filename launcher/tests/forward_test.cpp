@@ -48,7 +48,7 @@ HWND MakePeerWindow(LPCWSTR lpszClass = L"AfxOleControlLauncherPeerTest") {
 }
 
 void Publish(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map, HWND hWnd) {
-  map.GetData()->hWnd = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(hWnd));
+  map.GetData()->SetWindow(hWnd);
 }
 
 class Forwarding : public ::testing::Test {

@@ -36,8 +36,6 @@ HWND MakeForm(LPCWSTR lpszClass, DWORD dwStyle = WS_POPUP | WS_VISIBLE) {
                            ::GetModuleHandleW(nullptr), nullptr);
 }
 
-DWORD HandleValue(HWND hWnd) { return static_cast<DWORD>(reinterpret_cast<UINT_PTR>(hWnd)); }
-
 class LauncherOnForm : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,7 +114,7 @@ TEST_F(LauncherOnForm, StartPublishesTheWindowAndEmptiesTheTextBlock) {
   EXPECT_EQ(p->GetControlId(), 10);
   EXPECT_TRUE(p->m_bPaintBackground);
   EXPECT_TRUE(p->m_bPassFocusOn);
-  EXPECT_EQ(m_handleBlock.GetData()->hWnd, HandleValue(p->GetSafeHwnd()));
+  EXPECT_EQ(m_handleBlock.GetData()->GetWindow(), p->GetSafeHwnd());
   EXPECT_TRUE(TextFieldIsZero());
   LOGFONT lf = {};
   ASSERT_NE(p->m_font.GetLogFont(&lf), 0);
@@ -259,10 +257,10 @@ TEST_F(LauncherOnForm, DestructionClearsOnlyItsOwnHandle) {
   CZELLauncherCtrl* second = Add();
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
-  const DWORD hSecond = HandleValue(second->GetSafeHwnd());
-  EXPECT_EQ(m_handleBlock.GetData()->hWnd, hSecond) << "the one created last";
+  HWND hSecond = second->GetSafeHwnd();
+  EXPECT_EQ(m_handleBlock.GetData()->GetWindow(), hSecond) << "the one created last";
   first->DestroyWindow();
-  EXPECT_EQ(m_handleBlock.GetData()->hWnd, hSecond);
+  EXPECT_EQ(m_handleBlock.GetData()->GetWindow(), hSecond);
   // Both polled one block: only the survivor is left to take a text.
   ASSERT_TRUE(Launch(L"/one"));
   EXPECT_TRUE(Texts(0).empty());
