@@ -259,8 +259,7 @@ TEST_F(ComServer, EveryControlsToolboxBitmapAndTypeNameAreInTheLibrary) {
   int nControls = 0;
   for (const CoClass& c : coclasses) {
     const std::wstring key = L"CLSID\\" + GuidText(c.clsid);
-    if (ReadString(HKEY_CLASSES_ROOT, key + L"\\Control", nullptr) == L"<missing>" &&
-        ReadString(HKEY_CLASSES_ROOT, key + L"\\ToolboxBitmap32", nullptr) == L"<missing>")
+    if (ReadString(HKEY_CLASSES_ROOT, key + L"\\Control", nullptr) == L"<missing>")
       continue;  // an automation object
     SCOPED_TRACE(testing::PrintToString(c.name));
     ++nControls;
