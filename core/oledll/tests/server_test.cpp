@@ -259,8 +259,7 @@ TEST_F(ComServer, EveryControlsToolboxBitmapAndTypeNameAreInTheLibrary) {
   int nControls = 0;
   for (const CoClass& c : coclasses) {
     const std::wstring key = L"CLSID\\" + GuidText(c.clsid);
-    if (ReadString(HKEY_CLASSES_ROOT, key + L"\\Control", nullptr) == L"<missing>")
-      continue;  // an automation object
+    if (!KeyExists(HKEY_CLASSES_ROOT, key + L"\\Control")) continue;  // an automation object
     SCOPED_TRACE(testing::PrintToString(c.name));
     ++nControls;
     const std::wstring toolbox = ReadString(HKEY_CLASSES_ROOT, key + L"\\ToolboxBitmap32", nullptr);
