@@ -1,31 +1,75 @@
 # Tests are Windows programs: CTest runs them through the Wine runner, in a
 # prefix that belongs to this build folder.
-include(GoogleTest)
-
 set(ZEL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--prefix;${ZEL_WINE_PREFIX}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${ZEL_ARCH};--prefix;${ZEL_WINE_PREFIX}")
 
-# zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL])
-# A GoogleTest program whose tests appear in CTest by name. The label
-# "display" runs them with the X11 driver (under Xvfb without a display).
-# SERIAL: the tests depend on focus or activation, which windows of other test
-# processes on the same desktop could take, so they run alone.
+# A Wine process costs up to two seconds to start, so CTest runs each test
+# program once (all its tests in one process) rather than once per test; a
+# large program is split into shards that run side by side. The program's
+# output names every failing test with its message; tools/run-tests --filter
+# runs single tests by name.
+set(ZEL_TESTS_PER_SHARD 60 CACHE STRING "Tests of one program per CTest entry, at most")
+set(ZEL_TEST_TIMEOUT 900 CACHE STRING "Seconds one CTest entry may take")
+
+# zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL] [SHARDS n]
+#               [ARGS args...])
+# A GoogleTest program run by CTest. The label "display" runs it with the X11
+# driver (under Xvfb without a display). SERIAL: the tests depend on focus or
+# activation, which windows of other test processes on the same desktop could
+# take, so they run alone (and in one shard). SHARDS overrides the number of
+# shards, which is otherwise made from the number of tests in the sources.
+# ARGS are passed to the program.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "SHARDS" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
-  set(props)
-  if(ARG_LABELS)
-    list(APPEND props LABELS "${ARG_LABELS}")
-  endif()
-  if("display" IN_LIST ARG_LABELS)
-    list(APPEND props ENVIRONMENT "ZEL_WINE_DISPLAY=x11")
-  endif()
+
+  set(serial OFF)
   if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)
-    list(APPEND props RUN_SERIAL TRUE)
+    set(serial ON)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${props})
+  set(shards 1)
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  elseif(NOT serial)
+    set(count 0)
+    foreach(source IN LISTS ARG_SOURCES)
+      get_filename_component(path "${source}" ABSOLUTE)
+      if(path MATCHES "\\.(cpp|cc)$" AND EXISTS "${path}")
+        file(STRINGS "${path}" lines REGEX "^[ \t]*TEST(_F|_P)?\\(")
+        list(LENGTH lines n)
+        math(EXPR count "${count} + ${n}")
+      endif()
+    endforeach()
+    math(EXPR shards "(${count} + ${ZEL_TESTS_PER_SHARD} - 1) / ${ZEL_TESTS_PER_SHARD}")
+    if(shards LESS 1)
+      set(shards 1)
+    endif()
+  endif()
+
+  set(env)
+  if("display" IN_LIST ARG_LABELS)
+    list(APPEND env "ZEL_WINE_DISPLAY=x11")
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name})
+    set(test_env ${env})
+    if(shards GREATER 1)
+      math(EXPR number "${index} + 1")
+      set(test "${name}-${number}of${shards}")
+      list(APPEND test_env "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
+    endif()
+    add_test(NAME ${test} COMMAND ${name} ${ARG_ARGS})
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT})
+    if(test_env)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}")
+    endif()
+    if(ARG_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(serial)
+      set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+  endforeach()
 endfunction()

@@ -3,7 +3,19 @@
 find_program(ZEL_WIDL ${ZEL_MINGW_TRIPLET}-widl REQUIRED)
 find_program(ZEL_IDL_CPP ${ZEL_MINGW_TRIPLET}-cpp REQUIRED)
 set(ZEL_WINE_IDL_DIR /usr/include/wine/wine/windows CACHE PATH "Wine's IDL files (libwine-dev)")
-set(ZEL_WINE_TLB_DIR /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "Folder holding stdole2.tlb")
+# Either Wine's stdole2.tlb serves: only its GUIDs and types are imported.
+find_path(ZEL_WINE_TLB_DIR stdole2.tlb
+  PATHS /usr/lib/i386-linux-gnu/wine/i386-windows /usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  DOC "Folder holding stdole2.tlb")
+if(NOT ZEL_WINE_TLB_DIR)
+  message(FATAL_ERROR "Wine's stdole2.tlb was not found: run tools/install-host-packages")
+endif()
+if(ZEL_ARCH STREQUAL "x86_64")
+  set(ZEL_WIDL_TARGET --win64)
+else()
+  set(ZEL_WIDL_TARGET --win32)
+endif()
 set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersIdl.h")
 
 # zel_compile_typelib(TLB IDL [INCLUDES dir...] [DEPENDS file...]): a rule that
@@ -17,7 +29,7 @@ function(zel_compile_typelib tlb idl)
     list(APPEND includes -I "${dir}")
   endforeach()
   add_custom_command(OUTPUT "${tlb}"
-    COMMAND ${ZEL_WIDL} --win32 -t -o "${tlb}" ${includes}
+    COMMAND ${ZEL_WIDL} ${ZEL_WIDL_TARGET} -t -o "${tlb}" ${includes}
             -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
     DEPENDS "${idl}" ${arg_DEPENDS}
     COMMENT "Compiling the type library ${tlb}")

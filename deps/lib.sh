@@ -2,7 +2,14 @@
 # Recipes run with: PREFIX (install prefix), WORK (their scratch folder),
 # SOURCES (source cache), JOBS, TOOLCHAIN, HOST, REPO, BUILDFILES.
 
-HOST=i686-w64-mingw32
+# ZEL_ARCH (i686 or x86_64) chooses the target; deps/build.sh sets it.
+ZEL_ARCH=${ZEL_ARCH:-i686}
+case $ZEL_ARCH in
+  i686|x86_64) ;;
+  *) printf '[deps] ZEL_ARCH must be i686 or x86_64, not %s\n' "$ZEL_ARCH" >&2; exit 2 ;;
+esac
+export ZEL_ARCH
+HOST=$ZEL_ARCH-w64-mingw32
 CC_X="$HOST-gcc-posix"
 CXX_X="$HOST-g++-posix"
 
@@ -47,6 +54,10 @@ fetch_source() {
   if [ "$1" = --orig-only ]; then orig_only=1; shift; fi
   local pkg=$1 ver dir
   local versions
+  # Builds for both targets may share the source cache at the same time; this
+  # runs in a command substitution, so the lock ends with it.
+  exec 7>"$SOURCES/.fetch.lock"
+  flock 7
   versions=$(source_versions "$pkg")
   if [ -z "$versions" ]; then
     echo "no source package named '$pkg' is known to apt" >&2
@@ -96,6 +107,7 @@ cmake_install() {
   cmake -S "$src" -B "$bld" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DZEL_DEPS_PREFIX="$PREFIX" \
+    -DZEL_ARCH="$ZEL_ARCH" \
     -DCMAKE_PREFIX_PATH="$PREFIX" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_BUILD_TYPE=Release \

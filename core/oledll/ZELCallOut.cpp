@@ -1,5 +1,6 @@
 #include "ZELCallOut.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cwchar>
 
@@ -11,8 +12,9 @@ zel::CallOutMap g_mapFormToCallOuts;
 namespace {
 
 // The tool record without the reserved pointer, which every version of the
-// tooltip control accepts.
-constexpr UINT kToolInfoSize = 44;
+// tooltip control accepts (44 bytes in the 32-bit product).
+constexpr UINT kToolInfoSize = offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM);
+static_assert(sizeof(void*) != 4 || kToolInfoSize == 44);
 constexpr int kMaxTipWidth = 300;
 
 BOOL IsInFormClient(HWND hWndForm, POINT ptScreen) {

@@ -30,7 +30,8 @@ TEST(TypeLibrary, EmbeddedLibraryHasTheLibIdAndVersion)
     EXPECT_TRUE(IsEqualGUID(attr->guid, kLibId));
     EXPECT_EQ(attr->wMajorVerNum, 1);
     EXPECT_EQ(attr->wMinorVerNum, 0);
-    EXPECT_EQ(attr->syskind, SYS_WIN32);
+    // The library describes the build's own platform.
+    EXPECT_EQ(attr->syskind, sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32);
     lib->ReleaseTLibAttr(attr);
 
     BSTR name = nullptr;

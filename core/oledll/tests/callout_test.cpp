@@ -259,7 +259,8 @@ TEST_F(CallOutBase, RequestsWithoutABalloonWindowChangeNothingInIt) {
   EXPECT_EQ(callOut.m_ti.lpszText, nullptr);
   EXPECT_EQ(callOut.m_x, 0);
   EXPECT_EQ(callOut.m_bHasTitle, 0);
-  EXPECT_EQ(callOut.m_ti.cbSize, 44u);
+  // The tool record up to its lParam: 44 bytes in the 32-bit build, 64 in the 64-bit one.
+  EXPECT_EQ(callOut.m_ti.cbSize, sizeof(void*) == 8 ? 64u : 44u);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 
 #include "mfc/ole/Register.h"
 
+namespace {
+// Type libraries are registered under the system kind of the build.
+constexpr SYSKIND kThisSysKind = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
+}  // namespace
+
 BOOL AfxOleRegisterTypeLib(HINSTANCE hInstance, REFGUID tlid, LPCTSTR pszFileName,
                            LPCTSTR pszHelpDir) {
   wchar_t module[MAX_PATH];
@@ -52,7 +57,7 @@ BOOL AfxOleUnregisterTypeLib(REFGUID tlid, WORD wVerMajor, WORD wVerMinor, LCID 
         ERROR_SUCCESS)
       return TRUE;
     ::RegCloseKey(hVersion);
-    return SUCCEEDED(::UnRegisterTypeLib(tlid, wVerMajor, wVerMinor, lcid, SYS_WIN32));
+    return SUCCEEDED(::UnRegisterTypeLib(tlid, wVerMajor, wVerMinor, lcid, kThisSysKind));
   }
   HKEY h = nullptr;
   if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, libKey.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
@@ -72,7 +77,7 @@ BOOL AfxOleUnregisterTypeLib(REFGUID tlid, WORD wVerMajor, WORD wVerMinor, LCID 
     unsigned major = 0, minor = 0;
     if (swscanf(versions[i].c_str(), L"%x.%x", &major, &minor) != 2) continue;
     if (FAILED(::UnRegisterTypeLib(tlid, static_cast<WORD>(major), static_cast<WORD>(minor), lcid,
-                                   SYS_WIN32)))
+                                   kThisSysKind)))
       ok = FALSE;
   }
   return ok;

@@ -363,7 +363,10 @@ TEST(Exceptions, ReportErrorShowsTheMessage) {
 
 // Keeps the compiler from proving an allocation unused.
 void* volatile g_sink = nullptr;
-volatile size_t g_hugeSize = 0x7FFFFFF0;
+// More than the process can have: 2 GB in a 32-bit build, 1 TB in a 64-bit
+// one (where 2 GB is granted; 64-bit Wine grants some far larger sizes too,
+// its heap's size arithmetic wrapping).
+volatile size_t g_hugeSize = static_cast<size_t>(sizeof(void*) == 8 ? 0x10000000000ULL : 0x7FFFFFF0ULL);
 
 TEST(NewHandler, FailedAllocationsRaiseTheMemoryException) {
   const struct {

@@ -62,7 +62,9 @@ TEST(Format, WideSpecifiers) {
       {"%5s|%-5s|%.2s", W(L"%5s|%-5s|%.2s", L"ab", L"cd", L"efgh"), L"   ab|cd   |ef"},
       {"%*d", W(L"%*d", 4, 7), L"   7"},
       {"%+d %#x %o", W(L"%+d %#x %o", 5, 255, 8), L"+5 0xff 10"},
-      {"%p", W(L"%p", reinterpret_cast<void*>(0x12AB)), L"000012AB"},
+      // A pointer prints as many digits as it is wide: 8 or 16.
+      {"%p", W(L"%p", reinterpret_cast<void*>(0x12AB)),
+       sizeof(void*) == 8 ? L"00000000000012AB" : L"000012AB"},
       {"%%", W(L"100%%"), L"100%"},
       {"no arguments", W(L"plain"), L"plain"},
       {"empty", W(L""), L""},
@@ -92,7 +94,8 @@ TEST(Format, NarrowSpecifiers) {
       {"%ls", A("[%ls]", L"long"), "[long]"},
       {"%s CStringA object", A("[%s]", CStringA("obj")), "[obj]"},
       {"%S CString object", A("[%S]", CString(L"objW")), "[objW]"},
-      {"%p", A("%p", reinterpret_cast<void*>(0xABCDEF)), "00ABCDEF"},
+      {"%p", A("%p", reinterpret_cast<void*>(0xABCDEF)),
+       sizeof(void*) == 8 ? "0000000000ABCDEF" : "00ABCDEF"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
 }

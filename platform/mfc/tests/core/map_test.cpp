@@ -113,6 +113,9 @@ TEST(Map, StringKeysUseTheCharacterHash) {
   EXPECT_EQ(HashKey<LPCSTR>("AB"), 65u * 33u + 66u);
   EXPECT_EQ(HashKey<const CString&>(CString(L"Hello")), ReferenceHash(L"Hello"));
   EXPECT_EQ(HashKey<int>(0x1234), 0x123u);
+  // Integers hash 32 bits wide in every build, as the 32-bit product does.
+  EXPECT_EQ(HashKey<int>(-1), 0x0FFFFFFFu);
+  EXPECT_EQ(HashKey<long long>(0x100000010LL), 0x1u);
   EXPECT_EQ(HashKey<void*>(reinterpret_cast<void*>(0x1000)), 0x100u);
 
   struct Case {

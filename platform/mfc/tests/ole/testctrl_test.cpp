@@ -265,7 +265,8 @@ TEST(TestCtrlRegistrationTest, RegsvrWritesTheControlKeysAndUnregistrationRemove
       {std::wstring(testctrl::kVersionIndependentProgId) + L"\\CLSID", nullptr, clsid},
       {std::wstring(testctrl::kVersionIndependentProgId) + L"\\CurVer", nullptr, testctrl::kProgId},
       {lib + L"\\1.0", nullptr, L"Zel End-to-End Test Control"},
-      {lib + L"\\1.0\\0\\win32", nullptr, path},
+      // The library is registered for the build's own platform.
+      {lib + (sizeof(void*) == 8 ? L"\\1.0\\0\\win64" : L"\\1.0\\0\\win32"), nullptr, path},
   };
   for (const Entry& e : entries)
     EXPECT_EQ(Lower(Value(e.key, e.name)), Lower(e.expected))
@@ -284,13 +285,20 @@ TEST(TestCtrlRegistrationTest, RegsvrWritesTheControlKeysAndUnregistrationRemove
   ::FreeLibrary(hDll);
 
   // Everything written lies under the control's own keys.
-  const std::vector<std::wstring> roots = {
+  std::vector<std::wstring> roots = {
       Lower(k),
       Lower(testctrl::kProgId),
       Lower(testctrl::kVersionIndependentProgId),
       Lower(lib),
       Lower(L"Interface\\" + Guid(testctrl::kDiidTestCtrl)),
       Lower(L"Interface\\" + Guid(testctrl::kDiidTestCtrlEvents))};
+  // A 64-bit registration of the library also writes its library and
+  // interface keys into the 32-bit view.
+  if (sizeof(void*) == 8) {
+    for (const std::wstring& root : {lib, L"Interface\\" + Guid(testctrl::kDiidTestCtrl),
+                                     L"Interface\\" + Guid(testctrl::kDiidTestCtrlEvents)})
+      roots.push_back(Lower(L"Wow6432Node\\" + root));
+  }
   const std::vector<std::wstring> written = Differences(before, registered);
   EXPECT_FALSE(written.empty());
   for (const std::wstring& key : written) {

@@ -95,13 +95,13 @@ TEST(ParseCommandLine, WorksInAProgramWithANarrowMain) {
   CWinApp app;
   CRecordingInfo info;
   app.ParseCommandLine(info);
-  // CTest passes plain arguments, on which every split agrees.
+  // CTest passes plain arguments (see the build file), on which every split agrees.
   int argc = 0;
   LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
   ASSERT_NE(argv, nullptr);
   std::vector<std::wstring> args(argv + 1, argv + argc);
   ::LocalFree(argv);
-  ASSERT_FALSE(args.empty()) << "run by CTest with a test filter";
+  ASSERT_FALSE(args.empty()) << "run by CTest with arguments";
   EXPECT_EQ(info.m_calls, CallsFor(args));
 }
 

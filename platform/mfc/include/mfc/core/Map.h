@@ -13,7 +13,10 @@
 #include "mfc/core/Array.h"
 
 // Integer, enumeration and pointer keys: the value shifted right by 4, as an
-// unsigned 32-bit number. Specialise HashKey<YourArgKey> for other key types.
+// unsigned 32-bit number. Integers are taken as 32 bits wide before the
+// shift, as in the 32-bit product, so the order of integer keys is the same
+// in every build; pointers keep their own width. Specialise
+// HashKey<YourArgKey> for other key types.
 template <class ARG_KEY>
 inline UINT HashKey(ARG_KEY key) {
   using Key = std::remove_cvref_t<ARG_KEY>;
@@ -22,7 +25,7 @@ inline UINT HashKey(ARG_KEY key) {
   } else {
     static_assert(std::is_integral_v<Key> || std::is_enum_v<Key>,
                   "specialise HashKey for this key type");
-    return static_cast<UINT>(static_cast<DWORD_PTR>(key) >> 4);
+    return static_cast<UINT>(static_cast<DWORD>(key) >> 4);
   }
 }
 
