@@ -11,6 +11,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${Z
 set(ZEL_TESTS_PER_SHARD 60 CACHE STRING "Tests of one program per CTest entry, at most")
 set(ZEL_TEST_TIMEOUT 900 CACHE STRING "Seconds one CTest entry may take")
 
+# Test sources are built without optimisation: it halves their compile time,
+# which is most of the build's, while the code they test keeps the product's
+# flags.
+set(ZEL_TEST_COMPILE_OPTIONS -O0)
+
 # zel_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL] [SHARDS n]
 #               [ARGS args...])
 # A GoogleTest program run by CTest. The label "display" runs it with the X11
@@ -23,6 +28,7 @@ function(zel_add_gtest name)
   cmake_parse_arguments(ARG "SERIAL" "SHARDS" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
 
   set(serial OFF)
   if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)

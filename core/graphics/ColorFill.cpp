@@ -5,14 +5,12 @@
 
 #include "graphics/ColorUtils.h"
 #include "graphics/ZELDraw.h"
+#include "helpers/StringArgs.h"
 #include "helpers/ZELFunctionParser.h"
 
 IMPLEMENT_DYNAMIC(CColorFill, CObject)
 
 namespace {
-
-// Integers inside texts are read by the standard library's rules.
-int ReadInt(const CString& text) { return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10)); }
 
 bool IsPaintable(const CColorString& clr) { return !clr.IsNone() && !clr.IsTransparent(); }
 
@@ -172,7 +170,7 @@ void CColorFill::ReadFunctionArgument(const CString& strArg) {
     const CString size = arg.GetArg(2);
     // An empty size ("Gradient(Red, Blue, )") is no size: an equal share.
     if (m >= 3 && !size.IsEmpty()) {
-      nSize = ReadInt(size);
+      nSize = ArgToInt(size);
       bPercent = size[size.GetLength() - 1] == L'%';
     }
     AddBand(CColorString(arg.GetArg(0)), CColorString(arg.GetArg(1)), nSize, bPercent);
@@ -192,14 +190,14 @@ void CColorFill::ReadFunctionArgument(const CString& strArg) {
     }
   } else if (name.CompareNoCase(L"Margin") == 0 && m >= 1) {
     if (m == 1) {
-      const int n = ReadInt(arg.GetArg(0));
+      const int n = ArgToInt(arg.GetArg(0));
       m_rcMargin = RECT{n, n, n, n};
     } else if (m >= 4) {
-      m_rcMargin = RECT{ReadInt(arg.GetArg(0)), ReadInt(arg.GetArg(1)), ReadInt(arg.GetArg(2)),
-                        ReadInt(arg.GetArg(3))};
+      m_rcMargin = RECT{ArgToInt(arg.GetArg(0)), ArgToInt(arg.GetArg(1)), ArgToInt(arg.GetArg(2)),
+                        ArgToInt(arg.GetArg(3))};
     }
   } else if (name.CompareNoCase(L"Rounded") == 0 && m >= 1) {
-    const int r = ReadInt(arg.GetArg(0));
+    const int r = ArgToInt(arg.GetArg(0));
     m_nRadius = static_cast<BYTE>(r > 0 ? r : 0);
   } else {
     const CColorString clr(strArg);

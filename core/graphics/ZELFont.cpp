@@ -7,9 +7,9 @@
 
 namespace {
 
-// _wtoi rules: leading blanks, a sign, the digits; 0 without any.
-int ReadInt(const CString& text) { return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10)); }
-BYTE ReadByte(const CString& text) { return static_cast<BYTE>(ReadInt(text) & 0xFF); }
+// Integers in texts follow _wtoi's rules: leading blanks, a sign, the
+// digits; 0 without any.
+BYTE ReadByte(const CString& text) { return static_cast<BYTE>(ArgToInt(text) & 0xFF); }
 
 }  // namespace
 
@@ -42,11 +42,11 @@ void CZELFont::FromString(CFont* pFont, LPCWSTR lpszSpec, WCHAR chDelim) {
     wmemcpy(lf.lfFaceName, t.GetString(), n);
     lf.lfFaceName[n] = 0;
   });
-  field(1, [&](const CString& t) { lf.lfHeight = PointsToHeight(ReadInt(t)); });
-  field(2, [&](const CString& t) { lf.lfWeight = ReadInt(t); });
+  field(1, [&](const CString& t) { lf.lfHeight = PointsToHeight(ArgToInt(t)); });
+  field(2, [&](const CString& t) { lf.lfWeight = ArgToInt(t); });
   field(3, [&](const CString& t) { lf.lfItalic = ReadByte(t); });
   field(4, [&](const CString& t) { lf.lfUnderline = ReadByte(t); });
-  field(5, [&](const CString& t) { lf.lfWidth = ReadInt(t); });
+  field(5, [&](const CString& t) { lf.lfWidth = ArgToInt(t); });
   field(6, [&](const CString& t) { lf.lfCharSet = ReadByte(t); });
   field(7, [&](const CString& t) { lf.lfPitchAndFamily = ReadByte(t); });
   field(8, [&](const CString& t) { lf.lfStrikeOut = ReadByte(t); });

@@ -1,5 +1,7 @@
 #include "helpers/StringArgs.h"
 
+#include <cwchar>
+
 #include <wctype.h>
 
 void SplitString(const CString& text, WCHAR delimiter, CStringArray& out) {
@@ -61,4 +63,8 @@ void CStringArgs::Trim() {
 bool CStringArgs::Next() {
   ++m_nCursor;
   return !GetAt(m_nCursor).IsEmpty();
+}
+
+int ArgToInt(const CString& text) {
+  return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
 }

@@ -14,6 +14,10 @@ void SplitString(const CString& text, WCHAR delimiter, CStringArray& out);
 // returned and text is emptied.
 CString SplitFirst(CString& text, WCHAR delimiter);
 
+// The leading decimal number of an argument (wcstol's reading; 0 when there
+// is none).
+int ArgToInt(const CString& text);
+
 class CStringArgs : public CObject {
  public:
   CStringArgs() = default;

@@ -6,7 +6,8 @@
 
 namespace {
 
-wchar_t g_emptyCmdLine[1] = {0};
+// What the entries pass when the system gives no command line.
+wchar_t g_noCmdLine[1] = {0};
 
 // Runs f; an exception is reported (a CException through ReportError) and
 // answers false.
@@ -37,7 +38,7 @@ bool g_bDllInitialized = false;
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
   int nReturnCode = -1;
   Guarded([&] {
-    AfxWinInit(hInstance, hPrevInstance, lpCmdLine ? lpCmdLine : g_emptyCmdLine, nCmdShow);
+    AfxWinInit(hInstance, hPrevInstance, lpCmdLine ? lpCmdLine : g_noCmdLine, nCmdShow);
   });
   CWinApp* pApp = AfxGetApp();
   if (pApp == nullptr) return -1;
@@ -65,7 +66,7 @@ namespace zel::mfc {
 BOOL DllEntry(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
   if (dwReason == DLL_PROCESS_ATTACH) {
     AfxGetModuleState()->m_bDLL = TRUE;
-    if (!Guarded([&] { AfxWinInit(hInstance, nullptr, g_emptyCmdLine, 0); })) return FALSE;
+    if (!Guarded([&] { AfxWinInit(hInstance, nullptr, g_noCmdLine, 0); })) return FALSE;
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return TRUE;
     BOOL bInit = FALSE;

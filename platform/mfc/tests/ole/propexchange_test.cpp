@@ -404,6 +404,51 @@ TEST(StreamPropExchangeTest, WritesTheDocumentedLayout) {
   EXPECT_EQ(stm.m_cRef, 1u);
 }
 
+// A stream as the 32-bit product writes it, byte for byte: every build (the
+// 64-bit test build too) reads it and writes the same bytes back, so forms
+// saved by one build open in the other.
+TEST(StreamPropExchangeTest, TheStoredBytesAreTheSameInEveryBuild) {
+  const std::vector<BYTE> stored = {
+      0x5A, 0x50, 0x58, 0x53, 0x01, 0x00, 0x00, 0x00,              // magic, format 1
+      0x01, 0x00, 'W', 0x00, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00,   // "W": VT_I4, 4 bytes
+      0x04, 0x03, 0x02, 0x01,                                      //   0x01020304
+      0x01, 0x00, 'B', 0x00, 0x0B, 0x00, 0x02, 0x00, 0x00, 0x00,   // "B": VT_BOOL, 2 bytes
+      0xFF, 0xFF,                                                  //   VARIANT_TRUE
+      0x01, 0x00, 'S', 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x00,   // "S": VT_I2, 2 bytes
+      0xFE, 0xFF,                                                  //   -2
+      0x01, 0x00, 'T', 0x00, 0x08, 0x00, 0x04, 0x00, 0x00, 0x00,   // "T": VT_BSTR, 4 bytes
+      'h', 0x00, 0xE9, 0x00,                                       //   L"h\u00E9"
+      0x00, 0x00};                                                 // end
+  ChunkStream in(stored);
+  long l = 0;
+  BOOL b = FALSE;
+  short sh = 0;
+  CString str;
+  {
+    CStreamPropExchange px(&in, TRUE);
+    ASSERT_EQ(px.GetResult(), S_OK);
+    EXPECT_TRUE(PX_Long(&px, L"W", l));
+    EXPECT_TRUE(PX_Bool(&px, L"B", b));
+    EXPECT_TRUE(PX_Short(&px, L"S", sh));
+    EXPECT_TRUE(PX_String(&px, L"T", str));
+  }
+  EXPECT_EQ(l, 0x01020304);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(sh, -2);
+  EXPECT_EQ(str, L"h\u00E9");
+
+  ChunkStream out;
+  {
+    CStreamPropExchange px(&out, FALSE);
+    PX_Long(&px, L"W", l);
+    PX_Bool(&px, L"B", b);
+    PX_Short(&px, L"S", sh);
+    PX_String(&px, L"T", str, L"");
+    EXPECT_EQ(px.Commit(), S_OK);
+  }
+  EXPECT_EQ(out.m_bytes, stored);
+}
+
 TEST(StreamPropExchangeTest, DestructionCommitsAndCommitIsFinal) {
   ChunkStream stm;
   long l = 1;
