@@ -48,3 +48,26 @@ TEST(TypeLibrary, ResourceIsTypeLibOne)
     EXPECT_NE(FindResourceW(dll, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
     FreeLibrary(dll);
 }
+
+TEST(TypeLibrary, IntPtrIsPointerSized)
+{
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(DllBesideTest().c_str(), REGKIND_NONE, &lib), S_OK);
+    ITypeInfo* info = nullptr;
+    for (UINT i = 0; i < lib->GetTypeInfoCount() && info == nullptr; ++i) {
+        BSTR name = nullptr;
+        if (SUCCEEDED(lib->GetDocumentation(static_cast<INT>(i), &name, nullptr, nullptr, nullptr)) &&
+            name != nullptr && wcscmp(name, L"INT_PTR") == 0)
+            lib->GetTypeInfo(i, &info);
+        SysFreeString(name);
+    }
+    lib->Release();
+    ASSERT_NE(info, nullptr) << "no INT_PTR in the library";
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(attr->typekind, TKIND_ALIAS);
+    // 32 bits in the 32-bit product, 64 in the 64-bit build.
+    EXPECT_EQ(attr->tdescAlias.vt, sizeof(void*) == 8 ? VT_I8 : VT_I4);
+    info->ReleaseTypeAttr(attr);
+    info->Release();
+}
