@@ -10,6 +10,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${Z
 # runs single tests by name.
 set(ZEL_TESTS_PER_SHARD 60 CACHE STRING "Tests of one program per CTest entry, at most")
 set(ZEL_TEST_TIMEOUT 900 CACHE STRING "Seconds one CTest entry may take")
+# Each entry writes GoogleTest's XML report here, which tools/run-tests reads
+# for the skipped tests (Wine maps the Unix root to drive Z:).
+set(ZEL_TEST_RESULTS_DIR "${CMAKE_BINARY_DIR}/test-results")
+file(MAKE_DIRECTORY "${ZEL_TEST_RESULTS_DIR}")
 
 # Test sources are built without optimisation: it halves their compile time,
 # which is most of the build's, while the code they test keeps the product's
@@ -29,6 +33,8 @@ function(zel_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
+  # A test program is one or two files: batches gain nothing.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
 
   set(serial OFF)
   if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)
@@ -66,6 +72,8 @@ function(zel_add_gtest name)
       set(test "${name}-${number}of${shards}")
       list(APPEND test_env "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
     endif()
+    list(APPEND test_env "GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml"
+                         "ZEL_WINE_KEEP_ERRORS=1")
     add_test(NAME ${test} COMMAND ${name} ${ARG_ARGS})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT})
     if(test_env)

@@ -33,6 +33,12 @@ HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map) {
   if (::GetClassNameW(hWnd, szClass, 64) == 0 ||
       wcsncmp(szClass, AFX_WNDOLECONTROL, wcslen(AFX_WNDOLECONTROL)) != 0)
     return nullptr;
+  // Every control window has that class: only the Launcher control's counts.
+  DWORD_PTR dwId = 0;
+  if (::SendMessageTimeoutW(hWnd, ZEL_LAUNCHER_WM_GETCONTROLID, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                            kControlIdTimeoutMs, &dwId) != 0 &&
+      static_cast<int>(dwId) != ZEL_LAUNCHER_CONTROL_ID)
+    return nullptr;
   return hWnd;
 }
 

@@ -14,8 +14,14 @@ constexpr UINT kCopyDataTimeoutMs = 5000;
 // 1024 characters (NUL-terminated only when shorter), then ready.
 void WriteForwardedText(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2>& map, const CString& strText);
 
-// The window the handle block names, or null when it names no window or one
-// that is no control window (class AFX_WNDOLECONTROL...).
+// How long the published window may take to tell its control id. A window
+// that does not answer in time counts as a busy Launcher control: the text
+// is still sent to it, and no second OpenInsight is started.
+constexpr UINT kControlIdTimeoutMs = 2000;
+
+// The window the handle block names, or null when it names no window, one
+// that is no control window (class AFX_WNDOLECONTROL...) or another control
+// than the Launcher.
 HWND GetPublishedWindow(const CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map);
 
 // Sends the text with its NUL by WM_COPYDATA (wParam 0, dwData 0), waiting at

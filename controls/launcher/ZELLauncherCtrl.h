@@ -22,7 +22,9 @@ inline constexpr IID IID_DZELLauncher = {
 inline constexpr IID IID_DZELLauncherEvents = {
     0xD45B81E0, 0x43B5, 0x4C90, {0xB1, 0x41, 0xB8, 0x0D, 0xBD, 0x60, 0x19, 0xC3}};
 
-inline constexpr int ZEL_CONTROL_ID_LAUNCHER = 10;
+// The id a second start of the launcher asks for (the coupling's).
+inline constexpr int ZEL_CONTROL_ID_LAUNCHER = ZEL_LAUNCHER_CONTROL_ID;
+static_assert(ZEL_LAUNCHER_WM_GETCONTROLID == ZEL_WM_GETCONTROLID);
 // Hides a run-time control that was shown while its parent was hidden (such a
 // show sets the style without a position change the control could refuse).
 inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;

@@ -12,6 +12,11 @@
 #define ZEL_LAUNCHER_FILEMAP_NAME L"ZELLauncher_to_ZELOLELauncher_File_Map"
 #define ZEL_LAUNCHER_FILEMAP2_NAME L"ZELLauncher_to_ZELOLELauncher_File_Map2"
 
+// A second start asks the published window its control id (a message every
+// control answers) and hands over only to the Launcher control's.
+inline constexpr UINT ZEL_LAUNCHER_WM_GETCONTROLID = 0x470;
+inline constexpr int ZEL_LAUNCHER_CONTROL_ID = 10;
+
 #pragma pack(push, 1)
 // The control's window handle (32 bits, as the control writes it).
 struct LAUNCHER_FILEMAP_DATA {

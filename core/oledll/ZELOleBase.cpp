@@ -529,8 +529,10 @@ UINT CZELOleBase::GetDeferredReportMessage() {
 }
 
 LRESULT CZELOleBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (g_nEngineMajor < 5 && ((message >= WM_KEYFIRST && message <= 0x109) ||
-                             (message >= WM_MOUSEFIRST && message <= 0x20E)))
+  // Without a form the post would become a message of the thread.
+  if (g_nEngineMajor < 5 && m_hWndForm != nullptr &&
+      ((message >= WM_KEYFIRST && message <= 0x109) ||
+       (message >= WM_MOUSEFIRST && message <= 0x20E)))
     ::PostMessageW(m_hWndForm, message, wParam, lParam);
 
   if (message == WM_TIMER || message == ZEL_WM_CALLOUTCLOSED) {

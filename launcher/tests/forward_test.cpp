@@ -22,6 +22,8 @@ struct Received {
 } g_received;
 
 LRESULT CALLBACK PeerProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The control id a control window answers, kept in the window's user data.
+  if (msg == ZEL_LAUNCHER_WM_GETCONTROLID) return GetWindowLongPtrW(hWnd, GWLP_USERDATA);
   if (msg == WM_COPYDATA) {
     const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     g_received.count++;
@@ -34,8 +36,11 @@ LRESULT CALLBACK PeerProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hWnd, msg, wParam, lParam);
 }
 
-// A stand-in control window: control windows' classes begin "AfxOleControl".
-HWND MakePeerWindow(LPCWSTR lpszClass = L"AfxOleControlLauncherPeerTest") {
+// A stand-in control window: control windows' classes begin "AfxOleControl";
+// it answers the control id it is given (the Launcher's unless told).
+constexpr int kHyperLinkControlId = 3;
+HWND MakePeerWindow(LPCWSTR lpszClass = L"AfxOleControlLauncherPeerTest",
+                    int nControlId = ZEL_LAUNCHER_CONTROL_ID) {
   WNDCLASSW wc = {};
   if (!GetClassInfoW(GetModuleHandleW(nullptr), lpszClass, &wc)) {
     wc.lpfnWndProc = PeerProc;
@@ -43,8 +48,10 @@ HWND MakePeerWindow(LPCWSTR lpszClass = L"AfxOleControlLauncherPeerTest") {
     wc.lpszClassName = lpszClass;
     RegisterClassW(&wc);
   }
-  return CreateWindowExW(0, lpszClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+  HWND hWnd = CreateWindowExW(0, lpszClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(hWnd, GWLP_USERDATA, nControlId);
+  return hWnd;
 }
 
 void Publish(CZELOLEFileMap<LAUNCHER_FILEMAP_DATA>& map, HWND hWnd) {
@@ -119,6 +126,11 @@ TEST(PublishedWindow, OnlyALiveWindowCounts) {
   Publish(map, hOther);
   EXPECT_EQ(GetPublishedWindow(map), nullptr) << "not a control window";
   DestroyWindow(hOther);
+  // Another control's window has the same class; its id tells it apart.
+  HWND hHyperLink = MakePeerWindow(L"AfxOleControlLauncherPeerTest", kHyperLinkControlId);
+  Publish(map, hHyperLink);
+  EXPECT_EQ(GetPublishedWindow(map), nullptr) << "a HyperLink control's window";
+  DestroyWindow(hHyperLink);
 }
 
 struct Hung {
@@ -214,6 +226,20 @@ TEST_F(Forwarding, AWindowThatHasGoneLetsTheLauncherStartOpenInsight) {
   const OInsightRecord r = ReadRecord(dir);
   ASSERT_TRUE(r.present);
   EXPECT_EQ(r.args, (std::vector<std::wstring>{L"/BN=0", L"/UN=John"}));
+}
+
+TEST_F(Forwarding, AnotherControlsWindowGetsNothingAndOpenInsightStarts) {
+  CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> handleMap;
+  ASSERT_EQ(handleMap.Open(), 1);
+  HWND hWnd = MakePeerWindow(L"AfxOleControlLauncherPeerTest", kHyperLinkControlId);
+  Publish(handleMap, hWnd);
+  const RunResult run = RunLauncher(dir, L"/UN=John");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(g_received.count, 0) << "the text is the Launcher control's only";
+  const OInsightRecord r = ReadRecord(dir);
+  ASSERT_TRUE(r.present);
+  EXPECT_EQ(r.args, (std::vector<std::wstring>{L"/BN=0", L"/UN=John"}));
+  DestroyWindow(hWnd);
 }
 
 TEST_F(Forwarding, AHungControlDoesNotKeepTheLauncherWaiting) {

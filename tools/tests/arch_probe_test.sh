@@ -4,12 +4,7 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/arch.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # A loader the kernel refuses as it refuses a 32-bit program where IA-32
 # emulation is off: a valid ELF header for a machine no kernel runs.
@@ -47,4 +42,4 @@ case $rc in
   *) check "the built-in probe exits with 0 or is refused (126)" "0 or 126" "$rc" ;;
 esac
 
-[ "$failures" = 0 ]
+finish

@@ -6,9 +6,7 @@ checker="$(dirname "${BASH_SOURCE[0]}")/../check-imports"
 cxx=x86_64-w64-mingw32-g++-posix
 command -v "$cxx" >/dev/null || cxx=i686-w64-mingw32-g++-posix
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 printf '#include <string>\nint main(int c, char**) { return static_cast<int>(std::to_string(c).size()); }\n' >"$work/p.cpp"
 "$cxx" -O0 -static -static-libgcc -static-libstdc++ "$work/p.cpp" -o "$work/static.exe" || exit 1
 "$cxx" -O0 "$work/p.cpp" -o "$work/shared.exe" || exit 1
@@ -25,4 +23,4 @@ elif grep -q 'libstdc++-6.dll' "$work/shared.err"; then
 else
   echo "FAILED: the refusal does not name libstdc++-6.dll: $(cat "$work/shared.err")"; failures=$((failures + 1))
 fi
-[ "$failures" = 0 ]
+finish

@@ -565,6 +565,63 @@ TEST_F(OleBaseWindows, DoubleClicksBecomeButtonDownsWhenAsked) {
                                               WM_RBUTTONDBLCLK, WM_RBUTTONDOWN}));
 }
 
+// Before engine 5 the form saw no keyboard or mouse message of a control:
+// each one is echoed to the form, never as a thread message when the
+// control has no form.
+TEST_F(OleBaseWindows, BeforeEngineFiveKeysAndMouseAreEchoedToTheForm) {
+  auto drain = [](HWND h) {
+    std::vector<MSG> got;
+    MSG msg;
+    // Posted messages only: a window with an invalid region yields WM_PAINT
+    // for ever.
+    while (::PeekMessageW(&msg, h, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) got.push_back(msg);
+    return got;
+  };
+  auto send = [](HWND h) {
+    ::SendMessageW(h, WM_KEYDOWN, 'A', 0x1E0001);
+    ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+    ::SendMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));  // neither: not echoed
+  };
+  struct Case {
+    int nMajor;
+    size_t nEchoed;
+  } cases[] = {{4, 2}, {5, 0}, {9, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nMajor);
+    g_nEngineMajor = c.nMajor;
+    HWND hForm = Window(L"RTI_PrCl", nullptr);
+    COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetFormWindow(), hForm);
+    drain(hForm);
+    send(p->GetSafeHwnd());
+    std::vector<MSG> echoed;
+    for (const MSG& m : drain(hForm))
+      if (m.message == WM_KEYDOWN || m.message == WM_LBUTTONDOWN) echoed.push_back(m);
+    ASSERT_EQ(echoed.size(), c.nEchoed);
+    if (c.nEchoed == 2) {
+      EXPECT_EQ(echoed[0].message, static_cast<UINT>(WM_KEYDOWN));
+      EXPECT_EQ(echoed[0].wParam, static_cast<WPARAM>('A'));
+      EXPECT_EQ(echoed[0].lParam, 0x1E0001);
+      EXPECT_EQ(echoed[1].message, static_cast<UINT>(WM_LBUTTONDOWN));
+      EXPECT_EQ(echoed[1].lParam, MAKELPARAM(3, 4));
+    }
+    Drop(p);
+  }
+
+  // A control that found no form (a top-level host counts as its own form).
+  g_nEngineMajor = 4;
+  COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", nullptr));
+  ASSERT_NE(p, nullptr);
+  p->m_hWndForm = nullptr;
+  MSG msg;
+  while (::PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+  }
+  send(p->GetSafeHwnd());
+  EXPECT_FALSE(::PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE))
+      << "message " << msg.message << " was posted to the thread";
+}
+
 // --- Borders ---
 
 TEST_F(OleBaseWindows, EachBorderTypeSetsItsWindowStyle) {

@@ -170,7 +170,12 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::RemoveAll() noexcept {
   if (m_pHashTable) {
     for (UINT nHash = 0; nHash < m_nHashTableSize; ++nHash) {
-      for (CAssoc* pAssoc = m_pHashTable[nHash]; pAssoc; pAssoc = pAssoc->pNext) pAssoc->~CAssoc();
+      // The link is read before the entry ends: its lifetime ends with it.
+      for (CAssoc* pAssoc = m_pHashTable[nHash]; pAssoc;) {
+        CAssoc* pNext = pAssoc->pNext;
+        pAssoc->~CAssoc();
+        pAssoc = pNext;
+      }
     }
     zel::mfc::detail::FreeElements(m_pHashTable);
     m_pHashTable = nullptr;
