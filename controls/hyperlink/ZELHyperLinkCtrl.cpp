@@ -80,9 +80,8 @@ BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
 
 IMPLEMENT_DYNCREATE(CZELHyperLinkCtrl, CZELOleBase)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl, "ZEL.HyperLink.1", kIdsTypeName, kIdbToolbox,
-                              ZEL_CONTROL_MISC_STATUS, 0xA554C47D, 0x1463, 0x4741, 0x81, 0x0E, 0x87,
-                              0x3A, 0x71, 0x16, 0xB0, 0x4E)
+IMPLEMENT_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, kIdsTypeName,
+                              kIdbToolbox, ZEL_CONTROL_MISC_STATUS)
 
 IMPLEMENT_OLETYPELIB(CZELHyperLinkCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
 
@@ -116,7 +115,7 @@ LOGFONT CZELHyperLinkCtrl::DefaultLogFont() {
 }
 
 CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
-  InitializeIIDs(&IID_DZELHyperLink, &IID_DZELHyperLinkEvents);
+  InitializeIIDs(&DIID__DZELHyperLink, &DIID__DZELHyperLinkEvents);
   LOGFONT lf = DefaultLogFont();
   m_font.CreateFontIndirect(&lf);
   lf.lfUnderline = TRUE;
@@ -189,12 +188,12 @@ void CZELHyperLinkCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     if (!bInside && m_bOverLink) {
       m_bOverLink = false;
       InvalidateControl(nullptr, TRUE);
-      FireEvent(10004, EVENT_PARAM(VTS_NONE));
+      FireOnMouseExit();
     } else if (bInside && !m_bOverLink) {
       m_bOverLink = true;
       if (m_hHandCursor) ::SetCursor(m_hHandCursor);
       InvalidateControl(nullptr, TRUE);
-      FireEvent(10003, EVENT_PARAM(VTS_NONE));
+      FireOnMouseEnter();
     }
   }
   m_ptLastMouse = point;
@@ -213,7 +212,7 @@ void CZELHyperLinkCtrl::OnMouseExit() {
   if (IsControlEnabled() && m_bOverLink) {
     m_bOverLink = false;
     InvalidateControl(nullptr, TRUE);
-    FireEvent(10004, EVENT_PARAM(VTS_NONE));
+    FireOnMouseExit();
   }
 }
 
@@ -242,22 +241,17 @@ void CZELHyperLinkCtrl::OpenExecuteCmd() {
     ::ShellExecuteW(GetSafeHwnd(), L"open", m_strExecuteCmd, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void CZELHyperLinkCtrl::FireClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift,
-                                  long nCtrl) {
-  FireEvent(1, EVENT_PARAM(VTS_BSTR VTS_BSTR VTS_I4 VTS_I4), lpszPoint, lpszButton, nShift, nCtrl);
-}
-
 void CZELHyperLinkCtrl::FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags) {
   CString strPoint;
   strPoint.Format(L"%d,%d", point.x, point.y);
-  FireClick(strPoint, lpszButton, (nFlags & MK_SHIFT) ? 1 : 0, (nFlags & MK_CONTROL) ? 1 : 0);
+  FireOnClick(strPoint, lpszButton, (nFlags & MK_SHIFT) ? 1 : 0, (nFlags & MK_CONTROL) ? 1 : 0);
 }
 
 void CZELHyperLinkCtrl::DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl) {
   m_bLeftDown = false;
   if (!IsControlEnabled() || !m_bOverLink) return;
   if (CString(lpszButton).CompareNoCase(L"Left") == 0) OpenExecuteCmd();
-  FireClick(lpszPoint, lpszButton, nShift, nCtrl);
+  FireOnClick(lpszPoint, lpszButton, nShift, nCtrl);
 }
 
 // --- Properties ---

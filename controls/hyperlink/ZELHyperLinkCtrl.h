@@ -12,16 +12,13 @@
 #include "ZELOleBase.h"
 #include "mfc/ole/TypeInfo.h"
 
-// {67BF589A-D661-406D-86D0-E982B710BA65}
-inline constexpr IID IID_DZELHyperLink = {
-    0x67BF589A, 0xD661, 0x406D, {0x86, 0xD0, 0xE9, 0x82, 0xB7, 0x10, 0xBA, 0x65}};
-// {79CD47EA-523D-485E-959F-0352E747A998}
-inline constexpr IID IID_DZELHyperLinkEvents = {
-    0x79CD47EA, 0x523D, 0x485E, {0x95, 0x9F, 0x03, 0x52, 0xE7, 0x47, 0xA9, 0x98}};
-
 class CZELHyperLinkCtrl : public CZELOleBase {
   DECLARE_DYNCREATE(CZELHyperLinkCtrl)
   DECLARE_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELHyperLinkMembers.h"
+
  public:
   CZELHyperLinkCtrl();
 
@@ -106,7 +103,6 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   void Changed(bool bInvalidate = true);
   void Layout(CDC* pDC, const CRect& rcBounds);
   void OpenExecuteCmd();
-  void FireClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl);
   void FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags);
   // The font built as the control starts: the icon-title font, height -11.
   static LOGFONT DefaultLogFont();

@@ -10,15 +10,13 @@ namespace {
 
 constexpr UINT kIdsTypeName = 9;
 constexpr UINT kIdbToolbox = 8;
-constexpr DISPID kDispidOnLaunchAttempt = 1;
 
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CZELLauncherCtrl, CZELOleBase)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELLauncherCtrl, "ZEL.Launcher.1", kIdsTypeName, kIdbToolbox,
-                              ZEL_CONTROL_MISC_STATUS, 0x64E86933, 0x5988, 0x434A, 0x94, 0x02, 0x3C,
-                              0x49, 0x6E, 0xB2, 0xCF, 0x7E)
+IMPLEMENT_ZEL_CONTROL_FACTORY(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, kIdsTypeName,
+                              kIdbToolbox, ZEL_CONTROL_MISC_STATUS)
 
 IMPLEMENT_OLETYPELIB(CZELLauncherCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
 
@@ -45,7 +43,7 @@ ON_MESSAGE(ZEL_WM_LAUNCHERHIDE, OnLauncherHide)
 END_MESSAGE_MAP()
 
 CZELLauncherCtrl::CZELLauncherCtrl() {
-  InitializeIIDs(&IID_DZELLauncher, &IID_DZELLauncherEvents);
+  InitializeIIDs(&DIID__DZELLauncher, &DIID__DZELLauncherEvents);
 }
 
 void CZELLauncherCtrl::DoPropExchange(CPropExchange* /*pPX*/) {}
@@ -143,7 +141,7 @@ BOOL CZELLauncherCtrl::OnCopyData(CWnd* /*pWnd*/, COPYDATASTRUCT* pCopyDataStruc
 void CZELLauncherCtrl::HandOver(const CString& strParams) {
   if (m_hWndForm != nullptr && ::GetForegroundWindow() != m_hWndForm)
     BringFormToFront(m_hWndForm);
-  FireEvent(kDispidOnLaunchAttempt, EVENT_PARAM(VTS_BSTR), static_cast<LPCWSTR>(strParams));
+  FireOnLaunchAttempt(strParams);
 }
 
 void CZELLauncherCtrl::BringFormToFront(HWND hWndForm) {

@@ -15,21 +15,15 @@
 #include "mfc/Win.h"
 #include "mfc/ole/TypeInfo.h"
 
-// {0E7090BB-C5BE-4371-BDC8-B06086485EEA}
-inline constexpr IID IID_DZELLauncher = {
-    0x0E7090BB, 0xC5BE, 0x4371, {0xBD, 0xC8, 0xB0, 0x60, 0x86, 0x48, 0x5E, 0xEA}};
-// {D45B81E0-43B5-4C90-B141-B80DBD6019C3}
-inline constexpr IID IID_DZELLauncherEvents = {
-    0xD45B81E0, 0x43B5, 0x4C90, {0xB1, 0x41, 0xB8, 0x0D, 0xBD, 0x60, 0x19, 0xC3}};
-
 inline constexpr int ZEL_CONTROL_ID_LAUNCHER = 10;
-// Hides a run-time control that was shown while its parent was hidden (such a
-// show sets the style without a position change the control could refuse).
-inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 
 class CZELLauncherCtrl : public CZELOleBase {
   DECLARE_DYNCREATE(CZELLauncherCtrl)
   DECLARE_ZEL_CONTROL_FACTORY(CZELLauncherCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELLauncherMembers.h"
+
  public:
   CZELLauncherCtrl();
 

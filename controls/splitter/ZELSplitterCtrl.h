@@ -18,8 +18,6 @@
 
 class CZELSplitterCtrl;
 
-// Cancels a running drag (posted by the Escape accelerator).
-inline constexpr UINT ZEL_WM_SPLITTERCANCELTRACK = WM_USER + 1;
 inline constexpr int ZEL_CONTROL_ID_SPLITTER = 17;
 
 // The drag feedback in layered mode: a half-transparent popup owned by the
@@ -69,6 +67,9 @@ CList<CZELSplitterCtrl*, CZELSplitterCtrl*>& GetSplitterList();
 class CZELSplitterCtrl : public CZELOleBase {
   DECLARE_DYNCREATE(CZELSplitterCtrl)
   DECLARE_ZEL_CONTROL_FACTORY(CZELSplitterCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELSplitterMembers.h"
 
  public:
   CZELSplitterCtrl();

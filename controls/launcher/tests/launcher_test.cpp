@@ -63,7 +63,7 @@ class LauncherOnForm : public ::testing::Test {
       return nullptr;
     }
     m_controls.push_back(p);
-    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, IID_DZELLauncherEvents));
+    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELLauncherEvents));
     return p;
   }
 
