@@ -5,16 +5,14 @@
 
 #include <windows.h>
 
+#include "ZELControl.h"
+#include "ZELHyperLinkIds.h"
 #include "graphics/ColorFill.h"
 #include "graphics/ColorString.h"
-#include "ZELFactories.h"
 #include "graphics/ZELFont.h"
-#include "ZELOleBase.h"
-#include "mfc/ole/TypeInfo.h"
 
 class CZELHyperLinkCtrl : public CZELOleBase {
-  DECLARE_DYNCREATE(CZELHyperLinkCtrl)
-  DECLARE_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl)
+  DECLARE_ZEL_CONTROL(CZELHyperLinkCtrl)
  protected:
 #include "mfc/ole/MembersFire.h"
 #include "ZELHyperLinkMembers.h"
@@ -22,7 +20,7 @@ class CZELHyperLinkCtrl : public CZELOleBase {
  public:
   CZELHyperLinkCtrl();
 
-  int GetControlId() override { return 3; }
+  int GetControlId() override { return ZEL_CONTROL_ID_HYPERLINK; }
   void DoPropExchange(CPropExchange* pPX) override;
   void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
   // Entering is judged against the text on each mouse move instead.
@@ -73,7 +71,10 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   void SetVertAlign(LPCTSTR lpszValue);
   void DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl);
 
-  // State, in declaration order.
+ protected:
+  // State, in declaration order; tests reach it through
+  // CZELHyperLinkCtrlTestAccess.
+  friend struct CZELHyperLinkCtrlTestAccess;
   bool m_bLeftDown = false;
   bool m_bOverLink = false;
   CRect m_rcText{0, 0, 0, 0};
@@ -90,7 +91,6 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   int m_nHorzAlign = 0;
   int m_nVertAlign = 0;
 
- protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -107,8 +107,5 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   // The font built as the control starts: the icon-title font, height -11.
   static LOGFONT DefaultLogFont();
 
-  DECLARE_OLETYPELIB(CZELHyperLinkCtrl)
-  DECLARE_DISPATCH_MAP()
-  DECLARE_EVENT_MAP()
   DECLARE_MESSAGE_MAP()
 };

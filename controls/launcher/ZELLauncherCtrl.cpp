@@ -4,33 +4,17 @@
 
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
-#include "mfc/ole/TypeInfo.h"
 
 namespace {
 
-constexpr UINT kIdsTypeName = 9;
-constexpr UINT kIdbToolbox = 8;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZELLauncherCtrl, CZELOleBase)
+IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS_ZELLAUNCHER, IDB_ZELLAUNCHER)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, kIdsTypeName,
-                              kIdbToolbox, ZEL_CONTROL_MISC_STATUS)
-
-IMPLEMENT_OLETYPELIB(CZELLauncherCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
-
-BEGIN_DISPATCH_MAP(CZELLauncherCtrl, CZELOleBase)
-#define ZEL_MEMBERS_OF CZELLauncherCtrl
-#include "mfc/ole/MembersTable.h"
-#include "ZELLauncherMembers.h"
-#undef ZEL_MEMBERS_OF
-END_DISPATCH_MAP()
-
-BEGIN_EVENT_MAP(CZELLauncherCtrl, CZELOleBase)
-#include "mfc/ole/MembersEvents.h"
-#include "ZELLauncherMembers.h"
-END_EVENT_MAP()
+#define ZEL_CONTROL_CLASS CZELLauncherCtrl
+#define ZEL_CONTROL_MEMBERS "ZELLauncherMembers.h"
+#include "ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -8,18 +8,15 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELOleBase.h"
+#include "ZELControl.h"
+#include "ZELLauncherIds.h"
 #include "helpers/ZELOLEFileMap.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-#include "mfc/ole/TypeInfo.h"
 
-inline constexpr int ZEL_CONTROL_ID_LAUNCHER = 10;
 
 class CZELLauncherCtrl : public CZELOleBase {
-  DECLARE_DYNCREATE(CZELLauncherCtrl)
-  DECLARE_ZEL_CONTROL_FACTORY(CZELLauncherCtrl)
+  DECLARE_ZEL_CONTROL(CZELLauncherCtrl)
  protected:
 #include "mfc/ole/MembersFire.h"
 #include "ZELLauncherMembers.h"
@@ -40,12 +37,14 @@ class CZELLauncherCtrl : public CZELOleBase {
   static constexpr UINT kPollTimerId = 0;
   static constexpr UINT kPollPeriodMs = 250;
 
+ protected:
+  // State; the tests reach it through CZELLauncherCtrlTestAccess.
+  friend struct CZELLauncherCtrlTestAccess;
   CFont m_font;
   // Both blocks are unmapped and closed with the control.
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> m_fileMap;
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> m_fileMap2;
 
- protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -58,8 +57,5 @@ class CZELLauncherCtrl : public CZELOleBase {
   // Brings the form forward and fires OnLaunchAttempt with the text.
   void HandOver(const CString& strParams);
 
-  DECLARE_OLETYPELIB(CZELLauncherCtrl)
-  DECLARE_DISPATCH_MAP()
-  DECLARE_EVENT_MAP()
   DECLARE_MESSAGE_MAP()
 };

@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "graphics/ZELDraw.h"
-#include "helpers/ZELFunctionParser.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "mfc/ole/Vts.h"
 
 namespace {
 
-constexpr UINT kIdsTypeName = 19;
-constexpr UINT kIdBitmap = 18;
 
 constexpr UINT kEscapeCommand = 1;
-
-// The fill text parsed as a fill specification.
-void ParseFill(CColorFill& fill, LPCTSTR lpszText) {
-  CZELFunctionParser parser(lpszText ? lpszText : L"");
-  fill.Parse(parser);
-}
 
 // The fill's margin, when the fill paints at all.
 void ShrinkByFill(const CColorFill& fill, RECT& rect) {
@@ -148,28 +139,11 @@ BOOL CZELSplitterTrackWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 // --- The control: registration and tables ---
 
-IMPLEMENT_DYNCREATE(CZELSplitterCtrl, CZELOleBase)
+IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS_ZELSPLITTER, IDB_ZELSPLITTER)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, kIdsTypeName,
-                              kIdBitmap, ZEL_CONTROL_MISC_STATUS)
-
-IMPLEMENT_OLETYPELIB(CZELSplitterCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
-
-BEGIN_DISPATCH_MAP(CZELSplitterCtrl, CZELOleBase)
-// clang-format off
-#define ZEL_MEMBERS_OF CZELSplitterCtrl
-#include "mfc/ole/MembersTable.h"
-#include "ZELSplitterMembers.h"
-#undef ZEL_MEMBERS_OF
-// clang-format on
-END_DISPATCH_MAP()
-
-BEGIN_EVENT_MAP(CZELSplitterCtrl, CZELOleBase)
-// clang-format off
-#include "mfc/ole/MembersEvents.h"
-#include "ZELSplitterMembers.h"
-// clang-format on
-END_EVENT_MAP()
+#define ZEL_CONTROL_CLASS CZELSplitterCtrl
+#define ZEL_CONTROL_MEMBERS "ZELSplitterMembers.h"
+#include "ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSplitterCtrl, CZELOleBase)
 ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)
@@ -434,14 +408,14 @@ void CZELSplitterCtrl::EndTrack(BOOL bReport) {
 BSTR CZELSplitterCtrl::GetBackground() { return CString(m_background.GetText()).AllocSysString(); }
 
 void CZELSplitterCtrl::SetBackground(LPCTSTR lpszValue) {
-  ParseFill(m_background, lpszValue);
+  m_background.ParseText(lpszValue);
   SetModifiedFlag();
 }
 
 BSTR CZELSplitterCtrl::GetTrackFill() { return CString(m_trackFill.GetText()).AllocSysString(); }
 
 void CZELSplitterCtrl::SetTrackFill(LPCTSTR lpszValue) {
-  ParseFill(m_trackFill, lpszValue);
+  m_trackFill.ParseText(lpszValue);
   SetModifiedFlag();
 }
 
@@ -530,7 +504,7 @@ void CZELSplitterCtrl::DoPropExchange(CPropExchange* pPX) {
   m_nRightMargin = nRight;
   m_nBottomMargin = nBottom;
   ApplyBorder(strBorder);
-  ParseFill(m_background, strBackground);
-  ParseFill(m_trackFill, strTrackFill);
+  m_background.ParseText(strBackground);
+  m_trackFill.ParseText(strTrackFill);
   m_nPriorityLevel = nPriority;
 }
