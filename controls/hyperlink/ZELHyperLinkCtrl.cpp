@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Each value is its row, so a fallback row is a fallback value.
 const ZEL_ENUM_ENTRY kHorzNames[] = {{0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
 const ZEL_ENUM_ENTRY kVertNames[] = {{0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
@@ -68,7 +67,8 @@ BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
 
 }  // namespace
 
-IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, IDS_ZELHYPERLINK, IDB_ZELHYPERLINK)
+IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, IDS_ZELHYPERLINK,
+                      IDB_ZELHYPERLINK)
 
 #define ZEL_CONTROL_CLASS CZELHyperLinkCtrl
 #define ZEL_CONTROL_MEMBERS "ZELHyperLinkMembers.h"
@@ -219,7 +219,8 @@ void CZELHyperLinkCtrl::OpenExecuteCmd() {
 }
 
 void CZELHyperLinkCtrl::FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags) {
-  FireOnClick(FormatPoint(point.x, point.y), lpszButton, (nFlags & MK_SHIFT) ? 1 : 0, (nFlags & MK_CONTROL) ? 1 : 0);
+  FireOnClick(FormatPoint(point.x, point.y), lpszButton, (nFlags & MK_SHIFT) ? 1 : 0,
+              (nFlags & MK_CONTROL) ? 1 : 0);
 }
 
 void CZELHyperLinkCtrl::DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl) {

@@ -10,7 +10,8 @@ namespace {
 
 }  // namespace
 
-IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS_ZELLAUNCHER, IDB_ZELLAUNCHER)
+IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS_ZELLAUNCHER,
+                      IDB_ZELLAUNCHER)
 
 #define ZEL_CONTROL_CLASS CZELLauncherCtrl
 #define ZEL_CONTROL_MEMBERS "ZELLauncherMembers.h"

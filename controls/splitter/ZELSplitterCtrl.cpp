@@ -139,7 +139,8 @@ BOOL CZELSplitterTrackWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 // --- The control: registration and tables ---
 
-IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS_ZELSPLITTER, IDB_ZELSPLITTER)
+IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS_ZELSPLITTER,
+                      IDB_ZELSPLITTER)
 
 #define ZEL_CONTROL_CLASS CZELSplitterCtrl
 #define ZEL_CONTROL_MEMBERS "ZELSplitterMembers.h"
