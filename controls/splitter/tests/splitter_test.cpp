@@ -35,7 +35,21 @@ struct CZELSplitterCtrlTestAccess {
   long& m_nPriorityLevel;
   CColorFill& m_background;
   CColorFill& m_trackFill;
+
+  // The typed Fire member takes what the member list declares, nothing else.
+  template <class Ctrl, class... Args>
+  static constexpr bool kFiresMoveWith =
+      requires(Ctrl& c, Args... args) { c.FireOnSplitterMove(args...); };
 };
+
+template <class... Args>
+constexpr bool kSplitterFiresMoveWith =
+    CZELSplitterCtrlTestAccess::kFiresMoveWith<CZELSplitterCtrl, Args...>;
+static_assert(kSplitterFiresMoveWith<long, long, long, long>);
+static_assert(kSplitterFiresMoveWith<int, int, int, int>);
+static_assert(!kSplitterFiresMoveWith<LPCWSTR, long, long, long>);
+static_assert(!kSplitterFiresMoveWith<long, long, long>);
+static_assert(!kSplitterFiresMoveWith<long, long, long, long, long>);
 
 namespace {
 
