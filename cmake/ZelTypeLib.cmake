@@ -18,6 +18,9 @@ else()
 endif()
 set(ZEL_GUID_HEADER_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ZelGuidHeader.cmake")
 set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersIdl.h")
+# The driver includes it.
+set(ZEL_MEMBER_IDL_EVENTS_ONLY
+    "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersEventsOnly.h")
 
 # zel_compile_typelib(TLB IDL [INCLUDES dir...] [DEPENDS file...]): a rule that
 # makes the type library TLB; INCLUDES are searched by the IDL's #include,
@@ -61,7 +64,7 @@ function(zel_generate_member_idl)
       add_custom_command(OUTPUT "${arg_${kind}}"
         COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c "-DZEL_MEMBER_LIST=\"${list}\""
                 -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
-        DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}"
+        DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}" "${ZEL_MEMBER_IDL_EVENTS_ONLY}"
         COMMENT "Making the member IDL ${arg_${kind}}"
         VERBATIM)
     endif()

@@ -6,11 +6,5 @@
 
 #include "mfc/ole/MembersReset.h"
 
-#define ZEL_DISP_FUNCTION(...)
-#define ZEL_DISP_PROPERTY_EX(...)
-#define ZEL_DISP_PROPERTY_RO(...)
-#define ZEL_DISP_PROPERTY_NOTIFY(...)
-#define ZEL_DISP_PROPERTY(...)
-#define ZEL_DISP_PROPERTY_PARAM(...)
-#define ZEL_DISP_TABLE_ONLY(entry)
+#include "mfc/ole/MembersEventsOnly.h"
 #define ZEL_EVENT(Name, dispid, params) EVENT_CUSTOM_ID(#Name, dispid, Fire##Name, params)

@@ -22,13 +22,7 @@
 #include "mfc/ole/MembersReset.h"
 
 #define ZEL_MEMBERS_OWN_ONLY
-#define ZEL_DISP_FUNCTION(...)
-#define ZEL_DISP_PROPERTY_EX(...)
-#define ZEL_DISP_PROPERTY_RO(...)
-#define ZEL_DISP_PROPERTY_NOTIFY(...)
-#define ZEL_DISP_PROPERTY(...)
-#define ZEL_DISP_PROPERTY_PARAM(...)
-#define ZEL_DISP_TABLE_ONLY(entry)
+#include "mfc/ole/MembersEventsOnly.h"
 #define ZEL_EVENT(Name, dispid, params) \
   ZEL_FIRE_APPLY_(ZEL_FIRE_MEMBER_, Name, dispid, params, ZEL_FIRE_##params)
 
