@@ -16,7 +16,11 @@ if(ZEL_ARCH STREQUAL "x86_64")
 else()
   set(ZEL_WIDL_TARGET --win32)
 endif()
+set(ZEL_GUID_HEADER_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ZelGuidHeader.cmake")
 set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersIdl.h")
+# The driver includes it.
+set(ZEL_MEMBER_IDL_EVENTS_ONLY
+    "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersEventsOnly.h")
 
 # zel_compile_typelib(TLB IDL [INCLUDES dir...] [DEPENDS file...]): a rule that
 # makes the type library TLB; INCLUDES are searched by the IDL's #include,
@@ -24,15 +28,28 @@ set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc
 function(zel_compile_typelib tlb idl)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "INCLUDES;DEPENDS")
   get_filename_component(idl "${idl}" ABSOLUTE)
-  set(includes)
-  foreach(dir IN LISTS arg_INCLUDES)
-    list(APPEND includes -I "${dir}")
-  endforeach()
+  list(TRANSFORM arg_INCLUDES PREPEND "-I" OUTPUT_VARIABLE includes)
   add_custom_command(OUTPUT "${tlb}"
     COMMAND ${ZEL_WIDL} ${ZEL_WIDL_TARGET} -t -o "${tlb}" ${includes}
             -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
     DEPENDS "${idl}" ${arg_DEPENDS}
     COMMENT "Compiling the type library ${tlb}")
+endfunction()
+
+# zel_generate_typelib_ids(HEADER IDL [INCLUDES dir...] [DEPENDS file...]): a
+# rule that makes HEADER, the IDL's LIBID, DIIDs and CLSIDs as constexpr GUIDs
+# (widl -h, filtered by ZelGuidHeader.cmake). Arguments as zel_compile_typelib.
+function(zel_generate_typelib_ids header idl)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "INCLUDES;DEPENDS")
+  get_filename_component(idl "${idl}" ABSOLUTE)
+  list(TRANSFORM arg_INCLUDES PREPEND "-I" OUTPUT_VARIABLE includes)
+  add_custom_command(OUTPUT "${header}"
+    COMMAND ${ZEL_WIDL} ${ZEL_WIDL_TARGET} -h -o "${header}.widl.h" ${includes}
+            -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
+    COMMAND ${CMAKE_COMMAND} "-DIN=${header}.widl.h" "-DOUT=${header}"
+            -P "${ZEL_GUID_HEADER_SCRIPT}"
+    DEPENDS "${idl}" "${ZEL_GUID_HEADER_SCRIPT}" ${arg_DEPENDS}
+    COMMENT "Making the type library ids ${header}")
 endfunction()
 
 # zel_generate_member_idl(LIST header DISPATCH out [EVENTS out]): IDL text
@@ -47,7 +64,7 @@ function(zel_generate_member_idl)
       add_custom_command(OUTPUT "${arg_${kind}}"
         COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c "-DZEL_MEMBER_LIST=\"${list}\""
                 -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
-        DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}"
+        DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}" "${ZEL_MEMBER_IDL_EVENTS_ONLY}"
         COMMENT "Making the member IDL ${arg_${kind}}"
         VERBATIM)
     endif()

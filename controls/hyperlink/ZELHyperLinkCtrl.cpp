@@ -5,31 +5,20 @@
 #include "ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
-#include "mfc/ole/TypeInfo.h"
 
 namespace {
 
-constexpr UINT kIdsTypeName = 8;
-constexpr UINT kIdbToolbox = 7;
+// Each value is its row, so a fallback row is a fallback value.
+const ZEL_ENUM_ENTRY kHorzNames[] = {{0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
+const ZEL_ENUM_ENTRY kVertNames[] = {{0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
 
-struct AlignName {
-  LPCWSTR pszName;
-  LPCWSTR pszCode;
-};
-const AlignName kHorzNames[] = {{L"Left", L"L"}, {L"Center", L"C"}, {L"Right", L"R"}};
-const AlignName kVertNames[] = {{L"Top", L"T"}, {L"Center", L"C"}, {L"Bottom", L"B"}};
-
-// The table value of a name or code (any case), else nFallback.
-int FindAlign(const AlignName (&table)[3], const CString& text, int nFallback) {
-  for (int i = 0; i < 3; ++i) {
-    if (text.CompareNoCase(table[i].pszName) == 0 || text.CompareNoCase(table[i].pszCode) == 0)
-      return i;
-  }
-  return nFallback;
+// The value of a name or code (any case), else nFallback.
+int FindAlign(const ZEL_ENUM_ENTRY (&table)[3], const CString& text, int nFallback) {
+  return EnumNameToValue(text, table, 3, nFallback);
 }
 
-LPCWSTR AlignText(const AlignName (&table)[3], int nValue) {
-  return nValue >= 0 && nValue < 3 ? table[nValue].pszName : L"";
+CString AlignText(const ZEL_ENUM_ENTRY (&table)[3], int nValue) {
+  return EnumValueToName(nValue, table, 3, 0);
 }
 
 // "vertical<FM>horizontal", or the same with a blank when the text has no FM.
@@ -78,25 +67,12 @@ BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZELHyperLinkCtrl, CZELOleBase)
+IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, IDS_ZELHYPERLINK,
+                      IDB_ZELHYPERLINK)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl, "ZEL.HyperLink.1", kIdsTypeName, kIdbToolbox,
-                              ZEL_CONTROL_MISC_STATUS, 0xA554C47D, 0x1463, 0x4741, 0x81, 0x0E, 0x87,
-                              0x3A, 0x71, 0x16, 0xB0, 0x4E)
-
-IMPLEMENT_OLETYPELIB(CZELHyperLinkCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
-
-BEGIN_DISPATCH_MAP(CZELHyperLinkCtrl, CZELOleBase)
-#define ZEL_MEMBERS_OF CZELHyperLinkCtrl
-#include "mfc/ole/MembersTable.h"
-#include "ZELHyperLinkMembers.h"
-#undef ZEL_MEMBERS_OF
-END_DISPATCH_MAP()
-
-BEGIN_EVENT_MAP(CZELHyperLinkCtrl, CZELOleBase)
-#include "mfc/ole/MembersEvents.h"
-#include "ZELHyperLinkMembers.h"
-END_EVENT_MAP()
+#define ZEL_CONTROL_CLASS CZELHyperLinkCtrl
+#define ZEL_CONTROL_MEMBERS "ZELHyperLinkMembers.h"
+#include "ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)
 ON_WM_CREATE()
@@ -116,7 +92,7 @@ LOGFONT CZELHyperLinkCtrl::DefaultLogFont() {
 }
 
 CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
-  InitializeIIDs(&IID_DZELHyperLink, &IID_DZELHyperLinkEvents);
+  InitializeIIDs(&DIID__DZELHyperLink, &DIID__DZELHyperLinkEvents);
   LOGFONT lf = DefaultLogFont();
   m_font.CreateFontIndirect(&lf);
   lf.lfUnderline = TRUE;
@@ -189,12 +165,12 @@ void CZELHyperLinkCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     if (!bInside && m_bOverLink) {
       m_bOverLink = false;
       InvalidateControl(nullptr, TRUE);
-      FireEvent(10004, EVENT_PARAM(VTS_NONE));
+      FireOnMouseExit();
     } else if (bInside && !m_bOverLink) {
       m_bOverLink = true;
       if (m_hHandCursor) ::SetCursor(m_hHandCursor);
       InvalidateControl(nullptr, TRUE);
-      FireEvent(10003, EVENT_PARAM(VTS_NONE));
+      FireOnMouseEnter();
     }
   }
   m_ptLastMouse = point;
@@ -213,7 +189,7 @@ void CZELHyperLinkCtrl::OnMouseExit() {
   if (IsControlEnabled() && m_bOverLink) {
     m_bOverLink = false;
     InvalidateControl(nullptr, TRUE);
-    FireEvent(10004, EVENT_PARAM(VTS_NONE));
+    FireOnMouseExit();
   }
 }
 
@@ -242,22 +218,16 @@ void CZELHyperLinkCtrl::OpenExecuteCmd() {
     ::ShellExecuteW(GetSafeHwnd(), L"open", m_strExecuteCmd, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void CZELHyperLinkCtrl::FireClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift,
-                                  long nCtrl) {
-  FireEvent(1, EVENT_PARAM(VTS_BSTR VTS_BSTR VTS_I4 VTS_I4), lpszPoint, lpszButton, nShift, nCtrl);
-}
-
 void CZELHyperLinkCtrl::FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags) {
-  CString strPoint;
-  strPoint.Format(L"%d,%d", point.x, point.y);
-  FireClick(strPoint, lpszButton, (nFlags & MK_SHIFT) ? 1 : 0, (nFlags & MK_CONTROL) ? 1 : 0);
+  FireOnClick(FormatPoint(point.x, point.y), lpszButton, (nFlags & MK_SHIFT) ? 1 : 0,
+              (nFlags & MK_CONTROL) ? 1 : 0);
 }
 
 void CZELHyperLinkCtrl::DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl) {
   m_bLeftDown = false;
   if (!IsControlEnabled() || !m_bOverLink) return;
   if (CString(lpszButton).CompareNoCase(L"Left") == 0) OpenExecuteCmd();
-  FireClick(lpszPoint, lpszButton, nShift, nCtrl);
+  FireOnClick(lpszPoint, lpszButton, nShift, nCtrl);
 }
 
 // --- Properties ---

@@ -5,27 +5,22 @@
 
 #include <windows.h>
 
+#include "ZELControl.h"
+#include "ZELHyperLinkIds.h"
 #include "graphics/ColorFill.h"
 #include "graphics/ColorString.h"
-#include "ZELFactories.h"
 #include "graphics/ZELFont.h"
-#include "ZELOleBase.h"
-#include "mfc/ole/TypeInfo.h"
-
-// {67BF589A-D661-406D-86D0-E982B710BA65}
-inline constexpr IID IID_DZELHyperLink = {
-    0x67BF589A, 0xD661, 0x406D, {0x86, 0xD0, 0xE9, 0x82, 0xB7, 0x10, 0xBA, 0x65}};
-// {79CD47EA-523D-485E-959F-0352E747A998}
-inline constexpr IID IID_DZELHyperLinkEvents = {
-    0x79CD47EA, 0x523D, 0x485E, {0x95, 0x9F, 0x03, 0x52, 0xE7, 0x47, 0xA9, 0x98}};
 
 class CZELHyperLinkCtrl : public CZELOleBase {
-  DECLARE_DYNCREATE(CZELHyperLinkCtrl)
-  DECLARE_ZEL_CONTROL_FACTORY(CZELHyperLinkCtrl)
+  DECLARE_ZEL_CONTROL(CZELHyperLinkCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELHyperLinkMembers.h"
+
  public:
   CZELHyperLinkCtrl();
 
-  int GetControlId() override { return 3; }
+  int GetControlId() override { return ZEL_CONTROL_ID_HYPERLINK; }
   void DoPropExchange(CPropExchange* pPX) override;
   void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
   // Entering is judged against the text on each mouse move instead.
@@ -76,7 +71,10 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   void SetVertAlign(LPCTSTR lpszValue);
   void DoClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl);
 
-  // State, in declaration order.
+ protected:
+  // State, in declaration order; tests reach it through
+  // CZELHyperLinkCtrlTestAccess.
+  friend struct CZELHyperLinkCtrlTestAccess;
   bool m_bLeftDown = false;
   bool m_bOverLink = false;
   CRect m_rcText{0, 0, 0, 0};
@@ -93,7 +91,6 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   int m_nHorzAlign = 0;
   int m_nVertAlign = 0;
 
- protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -106,13 +103,9 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   void Changed(bool bInvalidate = true);
   void Layout(CDC* pDC, const CRect& rcBounds);
   void OpenExecuteCmd();
-  void FireClick(LPCTSTR lpszPoint, LPCTSTR lpszButton, long nShift, long nCtrl);
   void FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags);
   // The font built as the control starts: the icon-title font, height -11.
   static LOGFONT DefaultLogFont();
 
-  DECLARE_OLETYPELIB(CZELHyperLinkCtrl)
-  DECLARE_DISPATCH_MAP()
-  DECLARE_EVENT_MAP()
   DECLARE_MESSAGE_MAP()
 };

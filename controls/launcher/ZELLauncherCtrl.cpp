@@ -4,35 +4,18 @@
 
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
-#include "mfc/ole/TypeInfo.h"
 
 namespace {
 
-constexpr UINT kIdsTypeName = 9;
-constexpr UINT kIdbToolbox = 8;
-constexpr DISPID kDispidOnLaunchAttempt = 1;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZELLauncherCtrl, CZELOleBase)
+IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS_ZELLAUNCHER,
+                      IDB_ZELLAUNCHER)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELLauncherCtrl, "ZEL.Launcher.1", kIdsTypeName, kIdbToolbox,
-                              ZEL_CONTROL_MISC_STATUS, 0x64E86933, 0x5988, 0x434A, 0x94, 0x02, 0x3C,
-                              0x49, 0x6E, 0xB2, 0xCF, 0x7E)
-
-IMPLEMENT_OLETYPELIB(CZELLauncherCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
-
-BEGIN_DISPATCH_MAP(CZELLauncherCtrl, CZELOleBase)
-#define ZEL_MEMBERS_OF CZELLauncherCtrl
-#include "mfc/ole/MembersTable.h"
-#include "ZELLauncherMembers.h"
-#undef ZEL_MEMBERS_OF
-END_DISPATCH_MAP()
-
-BEGIN_EVENT_MAP(CZELLauncherCtrl, CZELOleBase)
-#include "mfc/ole/MembersEvents.h"
-#include "ZELLauncherMembers.h"
-END_EVENT_MAP()
+#define ZEL_CONTROL_CLASS CZELLauncherCtrl
+#define ZEL_CONTROL_MEMBERS "ZELLauncherMembers.h"
+#include "ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)
 ON_WM_CREATE()
@@ -45,7 +28,7 @@ ON_MESSAGE(ZEL_WM_LAUNCHERHIDE, OnLauncherHide)
 END_MESSAGE_MAP()
 
 CZELLauncherCtrl::CZELLauncherCtrl() {
-  InitializeIIDs(&IID_DZELLauncher, &IID_DZELLauncherEvents);
+  InitializeIIDs(&DIID__DZELLauncher, &DIID__DZELLauncherEvents);
 }
 
 void CZELLauncherCtrl::DoPropExchange(CPropExchange* /*pPX*/) {}
@@ -143,7 +126,7 @@ BOOL CZELLauncherCtrl::OnCopyData(CWnd* /*pWnd*/, COPYDATASTRUCT* pCopyDataStruc
 void CZELLauncherCtrl::HandOver(const CString& strParams) {
   if (m_hWndForm != nullptr && ::GetForegroundWindow() != m_hWndForm)
     BringFormToFront(m_hWndForm);
-  FireEvent(kDispidOnLaunchAttempt, EVENT_PARAM(VTS_BSTR), static_cast<LPCWSTR>(strParams));
+  FireOnLaunchAttempt(strParams);
 }
 
 void CZELLauncherCtrl::BringFormToFront(HWND hWndForm) {

@@ -8,30 +8,19 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELOleBase.h"
+#include "ZELControl.h"
+#include "ZELLauncherIds.h"
 #include "helpers/ZELOLEFileMap.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-#include "mfc/ole/TypeInfo.h"
 
-// {0E7090BB-C5BE-4371-BDC8-B06086485EEA}
-inline constexpr IID IID_DZELLauncher = {
-    0x0E7090BB, 0xC5BE, 0x4371, {0xBD, 0xC8, 0xB0, 0x60, 0x86, 0x48, 0x5E, 0xEA}};
-// {D45B81E0-43B5-4C90-B141-B80DBD6019C3}
-inline constexpr IID IID_DZELLauncherEvents = {
-    0xD45B81E0, 0x43B5, 0x4C90, {0xB1, 0x41, 0xB8, 0x0D, 0xBD, 0x60, 0x19, 0xC3}};
-
-// The id a second start of the launcher asks for (the coupling's).
-inline constexpr int ZEL_CONTROL_ID_LAUNCHER = ZEL_LAUNCHER_CONTROL_ID;
-static_assert(ZEL_LAUNCHER_WM_GETCONTROLID == ZEL_WM_GETCONTROLID);
-// Hides a run-time control that was shown while its parent was hidden (such a
-// show sets the style without a position change the control could refuse).
-inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 
 class CZELLauncherCtrl : public CZELOleBase {
-  DECLARE_DYNCREATE(CZELLauncherCtrl)
-  DECLARE_ZEL_CONTROL_FACTORY(CZELLauncherCtrl)
+  DECLARE_ZEL_CONTROL(CZELLauncherCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELLauncherMembers.h"
+
  public:
   CZELLauncherCtrl();
 
@@ -48,12 +37,14 @@ class CZELLauncherCtrl : public CZELOleBase {
   static constexpr UINT kPollTimerId = 0;
   static constexpr UINT kPollPeriodMs = 250;
 
+ protected:
+  // State; the tests reach it through CZELLauncherCtrlTestAccess.
+  friend struct CZELLauncherCtrlTestAccess;
   CFont m_font;
   // Both blocks are unmapped and closed with the control.
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> m_fileMap;
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA2> m_fileMap2;
 
- protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -66,8 +57,5 @@ class CZELLauncherCtrl : public CZELOleBase {
   // Brings the form forward and fires OnLaunchAttempt with the text.
   void HandOver(const CString& strParams);
 
-  DECLARE_OLETYPELIB(CZELLauncherCtrl)
-  DECLARE_DISPATCH_MAP()
-  DECLARE_EVENT_MAP()
   DECLARE_MESSAGE_MAP()
 };

@@ -6,31 +6,14 @@
 #include <vector>
 
 #include "graphics/ZELDraw.h"
-#include "helpers/ZELFunctionParser.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "mfc/ole/Vts.h"
 
 namespace {
 
-constexpr UINT kIdsTypeName = 19;
-constexpr UINT kIdBitmap = 18;
-
-// {E5861A19-50A0-446A-B0BB-E284803EB52A}
-constexpr IID kDiidSplitter = {
-    0xE5861A19, 0x50A0, 0x446A, {0xB0, 0xBB, 0xE2, 0x84, 0x80, 0x3E, 0xB5, 0x2A}};
-// {5D092BB6-3183-440D-ACB5-64C3AF62052E}
-constexpr IID kDiidSplitterEvents = {
-    0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
 
 constexpr UINT kEscapeCommand = 1;
-constexpr DISPID kDispidOnSplitterMove = 1;
-
-// The fill text parsed as a fill specification.
-void ParseFill(CColorFill& fill, LPCTSTR lpszText) {
-  CZELFunctionParser parser(lpszText ? lpszText : L"");
-  fill.Parse(parser);
-}
 
 // The fill's margin, when the fill paints at all.
 void ShrinkByFill(const CColorFill& fill, RECT& rect) {
@@ -156,29 +139,12 @@ BOOL CZELSplitterTrackWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 // --- The control: registration and tables ---
 
-IMPLEMENT_DYNCREATE(CZELSplitterCtrl, CZELOleBase)
+IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS_ZELSPLITTER,
+                      IDB_ZELSPLITTER)
 
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELSplitterCtrl, "ZEL.Splitter.1", kIdsTypeName, kIdBitmap,
-                              ZEL_CONTROL_MISC_STATUS, 0x03B93066, 0xC6EA, 0x47E0, 0x80, 0x1F, 0x0D,
-                              0x84, 0x92, 0xE2, 0x53, 0xCA)
-
-IMPLEMENT_OLETYPELIB(CZELSplitterCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)
-
-BEGIN_DISPATCH_MAP(CZELSplitterCtrl, CZELOleBase)
-// clang-format off
-#define ZEL_MEMBERS_OF CZELSplitterCtrl
-#include "mfc/ole/MembersTable.h"
-#include "ZELSplitterMembers.h"
-#undef ZEL_MEMBERS_OF
-// clang-format on
-END_DISPATCH_MAP()
-
-BEGIN_EVENT_MAP(CZELSplitterCtrl, CZELOleBase)
-// clang-format off
-#include "mfc/ole/MembersEvents.h"
-#include "ZELSplitterMembers.h"
-// clang-format on
-END_EVENT_MAP()
+#define ZEL_CONTROL_CLASS CZELSplitterCtrl
+#define ZEL_CONTROL_MEMBERS "ZELSplitterMembers.h"
+#include "ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSplitterCtrl, CZELOleBase)
 ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)
@@ -194,7 +160,7 @@ ON_MESSAGE(ZEL_WM_SPLITTERCANCELTRACK, OnCancelTrack)
 END_MESSAGE_MAP()
 
 CZELSplitterCtrl::CZELSplitterCtrl() {
-  InitializeIIDs(&kDiidSplitter, &kDiidSplitterEvents);
+  InitializeIIDs(&DIID__DZELSplitter, &DIID__DZELSplitterEvents);
   m_hCursorWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
   m_hCursorNS = ::LoadCursorW(nullptr, IDC_SIZENS);
 }
@@ -435,9 +401,7 @@ void CZELSplitterCtrl::EndTrack(BOOL bReport) {
     ::ScreenToClient(hWndForm, reinterpret_cast<POINT*>(&rc.left));
     ::ScreenToClient(hWndForm, reinterpret_cast<POINT*>(&rc.right));
   }
-  FireEvent(kDispidOnSplitterMove, EVENT_PARAM(VTS_I4 VTS_I4 VTS_I4 VTS_I4),
-            static_cast<long>(rc.left), static_cast<long>(rc.top),
-            static_cast<long>(rc.right - rc.left), static_cast<long>(rc.bottom - rc.top));
+  FireOnSplitterMove(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
 // --- Properties ---
@@ -445,14 +409,14 @@ void CZELSplitterCtrl::EndTrack(BOOL bReport) {
 BSTR CZELSplitterCtrl::GetBackground() { return CString(m_background.GetText()).AllocSysString(); }
 
 void CZELSplitterCtrl::SetBackground(LPCTSTR lpszValue) {
-  ParseFill(m_background, lpszValue);
+  m_background.ParseText(lpszValue);
   SetModifiedFlag();
 }
 
 BSTR CZELSplitterCtrl::GetTrackFill() { return CString(m_trackFill.GetText()).AllocSysString(); }
 
 void CZELSplitterCtrl::SetTrackFill(LPCTSTR lpszValue) {
-  ParseFill(m_trackFill, lpszValue);
+  m_trackFill.ParseText(lpszValue);
   SetModifiedFlag();
 }
 
@@ -541,7 +505,7 @@ void CZELSplitterCtrl::DoPropExchange(CPropExchange* pPX) {
   m_nRightMargin = nRight;
   m_nBottomMargin = nBottom;
   ApplyBorder(strBorder);
-  ParseFill(m_background, strBackground);
-  ParseFill(m_trackFill, strTrackFill);
+  m_background.ParseText(strBackground);
+  m_trackFill.ParseText(strTrackFill);
   m_nPriorityLevel = nPriority;
 }

@@ -9,18 +9,14 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELOleBase.h"
+#include "ZELControl.h"
+#include "ZELSplitterIds.h"
 #include "graphics/ColorFill.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-#include "mfc/ole/TypeInfo.h"
 
 class CZELSplitterCtrl;
 
-// Cancels a running drag (posted by the Escape accelerator).
-inline constexpr UINT ZEL_WM_SPLITTERCANCELTRACK = WM_USER + 1;
-inline constexpr int ZEL_CONTROL_ID_SPLITTER = 17;
 
 // The drag feedback in layered mode: a half-transparent popup owned by the
 // splitter's window, painted with the splitter's track fill.
@@ -67,8 +63,10 @@ CList<CZELSplitterCtrl*, CZELSplitterCtrl*>& GetSplitterList();
 }  // namespace zel
 
 class CZELSplitterCtrl : public CZELOleBase {
-  DECLARE_DYNCREATE(CZELSplitterCtrl)
-  DECLARE_ZEL_CONTROL_FACTORY(CZELSplitterCtrl)
+  DECLARE_ZEL_CONTROL(CZELSplitterCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "ZELSplitterMembers.h"
 
  public:
   CZELSplitterCtrl();
@@ -105,6 +103,9 @@ class CZELSplitterCtrl : public CZELOleBase {
   CZELSplitterTrackWnd* GetTrackWnd() const { return m_pTrackWnd; }
   const RECT& GetTrackRect() const { return m_rcTrack; }
 
+ protected:
+  // State; the tests reach it through CZELSplitterCtrlTestAccess.
+  friend struct CZELSplitterCtrlTestAccess;
   BYTE m_bShowGripper = 0;
   BYTE m_bVertical = 1;
   long m_nLeftMargin = 0;
@@ -121,7 +122,6 @@ class CZELSplitterCtrl : public CZELOleBase {
   HCURSOR m_hCursorWE = nullptr;
   HCURSOR m_hCursorNS = nullptr;
 
- protected:
   void BeginTrack(RECT rect);
   void MoveTrack(RECT rect);
   void InvertTrackRect(const RECT& rect);
@@ -144,8 +144,5 @@ class CZELSplitterCtrl : public CZELOleBase {
  private:
   BOOL m_bTracking = FALSE;
 
-  DECLARE_OLETYPELIB(CZELSplitterCtrl)
-  DECLARE_DISPATCH_MAP()
-  DECLARE_EVENT_MAP()
   DECLARE_MESSAGE_MAP()
 };

@@ -7,14 +7,12 @@
 
 #include <commctrl.h>
 
+#include "ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/win/ToolTip.h"
 
 class CZELCallOut;
 
-// Sent by the balloon to its owner when a click closed it: wParam 1 when the
-// close button did, lParam the press (message << 16 | MK_* flags).
-inline constexpr UINT ZEL_WM_CALLOUT_CLICKED = 0x46B;
 // The control window's timer that ends a balloon's time-out.
 inline constexpr UINT_PTR ZEL_CALLOUT_TIMER_ID = 1001;
 

@@ -10,9 +10,9 @@
 #include "mfc/ole/Factory.h"
 #include "mfc/ole/TypeInfo.h"
 
-// {7C98505C-9600-49B5-8360-25DD1B024ADC}
-inline constexpr IID IID_IZELControlInfo = {
-    0x7C98505C, 0x9600, 0x49B5, {0x83, 0x60, 0x25, 0xDD, 0x1B, 0x02, 0x4A, 0xDC}};
+#include "ZelControlsIds.h"
+
+inline constexpr IID IID_IZELControlInfo = DIID_IZELControlInfo;
 
 class CZELControlInfo : public CCmdTarget, public zel::mfc::CComIdentity {
   DECLARE_DYNCREATE(CZELControlInfo)

@@ -10,9 +10,9 @@
 #include "mfc/Win.h"
 #include "mfc/ole/Factory.h"
 
-// {D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}
-inline constexpr GUID LIBID_ZelControlsLib = {
-    0xD0E5CBE8, 0xC85A, 0x4A8C, {0xAE, 0x1B, 0xFB, 0x9C, 0x0F, 0x07, 0x88, 0xA9}};
+// The LIBID and every DIID and CLSID, generated from the IDL.
+#include "ZelControlsIds.h"
+
 inline constexpr WORD ZEL_TYPELIB_MAJOR = 1;
 inline constexpr WORD ZEL_TYPELIB_MINOR = 0;
 // The library's language; it is registered, and so unregistered, under it.
@@ -63,10 +63,9 @@ class CZELControlFactory : public COleObjectFactoryEx {
   UINT GetUserTypeNameID() override;                    \
   DWORD GetMiscStatus() override;
 
-// In the control's source: its row.
-#define IMPLEMENT_ZEL_CONTROL_FACTORY(theClass, progId, idTypeName, idBitmap, dwMiscStatus, l, w1, \
-                                      w2, b1, b2, b3, b4, b5, b6, b7, b8)                          \
-  const GUID theClass::guid = {l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}};                       \
+// In the control's source: its row. clsid is the generated CLSID_ constant.
+#define IMPLEMENT_ZEL_CONTROL_FACTORY(theClass, progId, clsid, idTypeName, idBitmap, dwMiscStatus) \
+  const GUID theClass::guid = clsid;                                                               \
   theClass::theClass##Factory theClass::factory(theClass::guid, RUNTIME_CLASS(theClass),           \
                                                 TEXT(progId), idTypeName, idBitmap, dwMiscStatus); \
   HRESULT theClass::GetClassID(LPCLSID pclsid) {                                                   \
@@ -78,7 +77,7 @@ class CZELControlFactory : public COleObjectFactoryEx {
 
 // An automation object's row: the plain factory with apartment threading
 // (the class declares DECLARE_OLECREATE).
-#define IMPLEMENT_ZEL_AUTOMATION_FACTORY(theClass, progId, l, w1, w2, b1, b2, b3, b4, b5, b6, b7,  \
-                                         b8)                                                       \
-  IMPLEMENT_OLECREATE_FLAGS(theClass, progId, afxRegApartmentThreading, l, w1, w2, b1, b2, b3, b4, \
-                            b5, b6, b7, b8)
+#define IMPLEMENT_ZEL_AUTOMATION_FACTORY(theClass, progId, clsid)                                \
+  const GUID theClass::guid = clsid;                                                             \
+  COleObjectFactory theClass::factory(theClass::guid, RUNTIME_CLASS(theClass), FALSE,            \
+                                      afxRegApartmentThreading, TEXT(progId));

@@ -154,13 +154,13 @@ BOOL CZELOleBase::OnHookKeyUp(UINT, BOOL, BOOL, BOOL, LPARAM) { return FALSE; }
 BOOL CZELOleBase::OnAccelerator(UINT) { return FALSE; }
 void CZELOleBase::DrawControl(CDC*, const CRect&, const CRect&) {}
 void CZELOleBase::OnControlGotFocus(CWnd*) {
-  if (!m_bPassFocusOn) FireEvent(10001, EVENT_PARAM(VTS_NONE));
+  if (!m_bPassFocusOn) FireOnGotFocus();
 }
 void CZELOleBase::OnControlLostFocus(CWnd*) {
-  if (!m_bPassFocusOn) FireEvent(10002, EVENT_PARAM(VTS_NONE));
+  if (!m_bPassFocusOn) FireOnLostFocus();
 }
-void CZELOleBase::OnMouseEnter() { FireEvent(10003, EVENT_PARAM(VTS_NONE)); }
-void CZELOleBase::OnMouseExit() { FireEvent(10004, EVENT_PARAM(VTS_NONE)); }
+void CZELOleBase::OnMouseEnter() { FireOnMouseEnter(); }
+void CZELOleBase::OnMouseExit() { FireOnMouseExit(); }
 void CZELOleBase::OnActivationNotice(BOOL) {}
 void CZELOleBase::OnControlThemeChanged() {}
 void CZELOleBase::GetCallOutAnchor(POINT& pt) { zel::GetDefaultCallOutAnchor(*this, pt); }
@@ -535,11 +535,11 @@ LRESULT CZELOleBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
        (message >= WM_MOUSEFIRST && message <= 0x20E)))
     ::PostMessageW(m_hWndForm, message, wParam, lParam);
 
-  if (message == WM_TIMER || message == ZEL_WM_CALLOUTCLOSED) {
+  if (message == WM_TIMER || message == ZEL_WM_CALLOUT_CLICKED) {
     LRESULT lr = 0;
     // Timer 1001 hides the balloon and still reaches the control's own timers.
     if (zel::HandleCallOutMessage(*this, message, wParam, lParam, &lr) &&
-        message == ZEL_WM_CALLOUTCLOSED)
+        message == ZEL_WM_CALLOUT_CLICKED)
       return lr;
   }
 

@@ -17,34 +17,21 @@
 #include <memory>
 
 #include "ZELCallOut.h"
+#include "ZELMessages.h"
 #include "graphics/ColorFill.h"
 #include "graphics/ZELAnimationBuffer.h"
 #include "graphics/ZELAnimationState.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/ole/Control.h"
+#include "mfc/ole/Members.h"
 
 class CMarkup;
 class CZELOleBase;
 class CZELTheme;
 
-// Private messages every control window answers.
-inline constexpr UINT ZEL_WM_GETHOST = 0x468;           // -> m_hWndHost
-inline constexpr UINT ZEL_WM_GETFORM = 0x469;           // -> m_hWndForm
-inline constexpr UINT ZEL_WM_CALLOUTCLOSED = 0x46B;     // the balloon was closed by a click
-inline constexpr UINT ZEL_WM_SHOWCONTEXTMENU = 0x46F;   // posted by ShowContextMenu
-inline constexpr UINT ZEL_WM_GETCONTROLID = 0x470;      // -> GetControlId()
-inline constexpr UINT ZEL_WM_ACTIVATIONNOTICE = 0x471;  // wParam: active
-inline constexpr UINT ZEL_WM_REFRESHNOTICE = 0x472;
-inline constexpr UINT ZEL_WM_HOOKKEYDOWN = 0x473;  // wParam key, lParam key data -> handled
-inline constexpr UINT ZEL_WM_HOOKKEYUP = 0x474;
-// Asked of the focus window before a control takes the focus on a click: a
-// non-zero answer (a cell editor refusing to commit) keeps the focus there.
-inline constexpr UINT ZEL_WM_QUERYKEEPFOCUS = 0x4C9;
-// Tab control page background: 0x467 (CWnd* asking control, RECT* in its
-// client coordinates) fills in the page area; 0x46E (CDC*, that RECT*) paints it.
-inline constexpr UINT ZEL_WM_TABPAGERECT = 0x467;
-inline constexpr UINT ZEL_WM_TABPAGEPAINT = 0x46E;
+// The private messages (every control window's and each control's own):
+// ZELMessages.h, the library's one table of them.
 
 // The control table index of the Tab and EditTable controls.
 inline constexpr int ZEL_CONTROL_ID_EDITTABLE = 2;
@@ -183,6 +170,12 @@ HHOOK GetOleBaseHookHandle(OleBaseHook hook);
 
 class CZELOleBase : public COleControl, public CZELCallOutSite {
   DECLARE_DYNAMIC(CZELOleBase)
+ protected:
+  // The common events: DISPID_<Event> and Fire<Event>(...).
+#include "mfc/ole/MembersFire.h"
+#undef ZEL_MEMBERS_OWN_ONLY
+#include "ZELOleBaseMembers.h"
+
  public:
   CZELOleBase();
   ~CZELOleBase() override;
@@ -257,7 +250,8 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   HRESULT OnActivateInPlace(BOOL bUIActivate, LPMSG pMsg) override;
 
   // --- Common members ---
-  // Drops the event while BlockEvents is set.
+  // Drops the event while BlockEvents is set. Controls fire through their
+  // typed Fire<Event> members (mfc/ole/MembersFire.h), which call this.
   void FireEvent(DISPID dispid, const BYTE* pbParams, ...);
   CString GetMousePosText();
 

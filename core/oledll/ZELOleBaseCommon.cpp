@@ -172,9 +172,7 @@ LRESULT CZELOleBase::ShowPreparedMenu() {
   m_bMenuTracking = 0;
   if (nCommand >= 1 && nCommand < m_menuItems.GetSize()) {
     const CString strKey = m_menuItems[nCommand];
-    if (!strKey.IsEmpty())
-      FireEvent(10000, EVENT_PARAM(VTS_BSTR VTS_BSTR), static_cast<LPCWSTR>(strKey),
-                static_cast<LPCWSTR>(m_strMenuUserData));
+    if (!strKey.IsEmpty()) FireOnContextMenuClick(strKey, m_strMenuUserData);
   } else if (nCommand == 0) {
     MSG msg;
     ::PeekMessageW(&msg, GetSafeHwnd(), WM_MOUSEFIRST, 0x20E, PM_REMOVE);

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "ZelControlsIds.h"
+
 namespace {
 
-// {D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}
-const GUID kLibId = {0xD0E5CBE8, 0xC85A, 0x4A8C, {0xAE, 0x1B, 0xFB, 0x9C, 0x0F, 0x07, 0x88, 0xA9}};
+const GUID kLibId = LIBID_ZelControlsLib;
 
 std::wstring DllBesideTest()
 {

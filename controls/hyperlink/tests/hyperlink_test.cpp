@@ -518,7 +518,7 @@ TEST_F(HyperLinkBag, MajorVersionZeroLoadsNothingMore) {
 
 TEST(HyperLinkTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
-      CZELHyperLinkCtrl::GetThisDispatchMap(), IID_DZELHyperLink, IID_DZELHyperLinkEvents,
+      CZELHyperLinkCtrl::GetThisDispatchMap(), DIID__DZELHyperLink, DIID__DZELHyperLinkEvents,
       {{1, L"OnClick", 4}}, CZELHyperLinkCtrl::guid, L"ZELHyperLink", L"ZEL HyperLink Control");
 }
 

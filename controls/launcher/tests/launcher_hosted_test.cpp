@@ -29,9 +29,7 @@ using namespace zel::launcher::testing;
 namespace {
 
 constexpr wchar_t kProgId[] = L"ZEL.Launcher.1";
-// {64E86933-5988-434A-9402-3C496EB2CF7E}
-constexpr CLSID kClsid = {
-    0x64E86933, 0x5988, 0x434A, {0x94, 0x02, 0x3C, 0x49, 0x6E, 0xB2, 0xCF, 0x7E}};
+constexpr CLSID kClsid = CLSID_ZELLauncher;
 
 class LauncherHosted : public ::testing::Test {
  protected:
@@ -200,6 +198,6 @@ TEST_F(LauncherHosted, OnAFormInDesignTheFramedCaptionShows) {
 
 TEST(LauncherTypeLib, MembersMatchTheTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
-      CZELLauncherCtrl::GetThisDispatchMap(), IID_DZELLauncher, IID_DZELLauncherEvents,
+      CZELLauncherCtrl::GetThisDispatchMap(), DIID__DZELLauncher, DIID__DZELLauncherEvents,
       {{1, L"OnLaunchAttempt", 1}}, kClsid, L"ZELLauncher", L"ZEL Launcher Control");
 }

@@ -16,7 +16,15 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingSink.h"
 
+// The control's protected state, as the tests read it.
+struct CZELLauncherCtrlTestAccess {
+  explicit CZELLauncherCtrlTestAccess(CZELLauncherCtrl* p) : m_font(p->m_font) {}
+  CFont& m_font;
+};
+
 namespace {
+
+CZELLauncherCtrlTestAccess State(CZELLauncherCtrl* p) { return CZELLauncherCtrlTestAccess(p); }
 
 LRESULT CALLBACK FormProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   return ::DefWindowProcW(h, m, wp, lp);
@@ -63,7 +71,7 @@ class LauncherOnForm : public ::testing::Test {
       return nullptr;
     }
     m_controls.push_back(p);
-    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, IID_DZELLauncherEvents));
+    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELLauncherEvents));
     return p;
   }
 
@@ -117,7 +125,7 @@ TEST_F(LauncherOnForm, StartPublishesTheWindowAndEmptiesTheTextBlock) {
   EXPECT_EQ(m_handleBlock.GetData()->GetWindow(), p->GetSafeHwnd());
   EXPECT_TRUE(TextFieldIsZero());
   LOGFONT lf = {};
-  ASSERT_NE(p->m_font.GetLogFont(&lf), 0);
+  ASSERT_NE(State(p).m_font.GetLogFont(&lf), 0);
   EXPECT_EQ(lf.lfHeight, -11);
   EXPECT_EQ(lf.lfWeight, FW_NORMAL);
   EXPECT_STREQ(lf.lfFaceName, L"Tahoma");

@@ -24,15 +24,9 @@ using zel::host::HostForm;
 namespace {
 
 constexpr wchar_t kProgId[] = L"ZEL.Splitter.1";
-// {03B93066-C6EA-47E0-801F-0D8492E253CA}
-constexpr CLSID kClsid = {
-    0x03B93066, 0xC6EA, 0x47E0, {0x80, 0x1F, 0x0D, 0x84, 0x92, 0xE2, 0x53, 0xCA}};
-// {E5861A19-50A0-446A-B0BB-E284803EB52A}
-constexpr IID kDiid = {
-    0xE5861A19, 0x50A0, 0x446A, {0xB0, 0xBB, 0xE2, 0x84, 0x80, 0x3E, 0xB5, 0x2A}};
-// {5D092BB6-3183-440D-ACB5-64C3AF62052E}
-constexpr IID kDiidEvents = {
-    0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
+constexpr CLSID kClsid = CLSID_ZELSplitter;
+constexpr IID kDiid = DIID__DZELSplitter;
+constexpr IID kDiidEvents = DIID__DZELSplitterEvents;
 
 using zel::testing::BesideTest;
 

@@ -14,11 +14,48 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingSink.h"
 
+// The control's protected state, as the tests set and read it.
+struct CZELSplitterCtrlTestAccess {
+  explicit CZELSplitterCtrlTestAccess(CZELSplitterCtrl* p)
+      : m_bShowGripper(p->m_bShowGripper),
+        m_bVertical(p->m_bVertical),
+        m_nLeftMargin(p->m_nLeftMargin),
+        m_nTopMargin(p->m_nTopMargin),
+        m_nRightMargin(p->m_nRightMargin),
+        m_nBottomMargin(p->m_nBottomMargin),
+        m_nPriorityLevel(p->m_nPriorityLevel),
+        m_background(p->m_background),
+        m_trackFill(p->m_trackFill) {}
+  BYTE& m_bShowGripper;
+  BYTE& m_bVertical;
+  long& m_nLeftMargin;
+  long& m_nTopMargin;
+  long& m_nRightMargin;
+  long& m_nBottomMargin;
+  long& m_nPriorityLevel;
+  CColorFill& m_background;
+  CColorFill& m_trackFill;
+
+  // The typed Fire member takes what the member list declares, nothing else.
+  template <class Ctrl, class... Args>
+  static constexpr bool kFiresMoveWith =
+      requires(Ctrl& c, Args... args) { c.FireOnSplitterMove(args...); };
+};
+
+template <class... Args>
+constexpr bool kSplitterFiresMoveWith =
+    CZELSplitterCtrlTestAccess::kFiresMoveWith<CZELSplitterCtrl, Args...>;
+static_assert(kSplitterFiresMoveWith<long, long, long, long>);
+static_assert(kSplitterFiresMoveWith<int, int, int, int>);
+static_assert(!kSplitterFiresMoveWith<LPCWSTR, long, long, long>);
+static_assert(!kSplitterFiresMoveWith<long, long, long>);
+static_assert(!kSplitterFiresMoveWith<long, long, long, long, long>);
+
 namespace {
 
-// {5D092BB6-3183-440D-ACB5-64C3AF62052E}
-constexpr IID kEvents = {
-    0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
+CZELSplitterCtrlTestAccess State(CZELSplitterCtrl* p) { return CZELSplitterCtrlTestAccess(p); }
+
+constexpr IID kEvents = DIID__DZELSplitterEvents;
 
 // --- The drag limits alone ---
 
@@ -174,8 +211,8 @@ class SplitterOnForm : public ::testing::TestWithParam<bool> {
   // A splitter at rc (form client coordinates), its events recorded.
   CZELSplitterCtrl* Add(const RECT& rc, bool bVertical = true, long nPriority = 0) {
     auto* p = new CZELSplitterCtrl;
-    p->m_bVertical = bVertical ? 1 : 0;
-    p->m_nPriorityLevel = nPriority;
+    State(p).m_bVertical = bVertical ? 1 : 0;
+    State(p).m_nPriorityLevel = nPriority;
     if (!p->CreateControlWindow(m_hForm, CRect(rc))) {
       p->ExternalRelease();
       return nullptr;
@@ -268,12 +305,12 @@ TEST_P(SplitterOnForm, DragReportsTheNewRectangle) {
 TEST_P(SplitterOnForm, ClickWithoutMoveReportsTheShrunkRectangle) {
   CZELSplitterCtrl* p = Add({20, 100, 220, 110}, false);
   ASSERT_NE(p, nullptr);
-  p->m_background.ParseText(L"Horizontal(Gradient(Red, Red), Margin(2))");
+  State(p).m_background.ParseText(L"Horizontal(Gradient(Red, Red), Margin(2))");
   Press(p, {5, 5});
   Release(p, {5, 5});
   ASSERT_EQ(EventsOf(0).size(), 1u);
   const auto& e = EventsOf(0)[0];
-  const RECT m = p->m_background.GetMargin();
+  const RECT m = State(p).m_background.GetMargin();
   EXPECT_EQ(e.args[0].get().lVal, 20 + m.left);
   EXPECT_EQ(e.args[1].get().lVal, 100 + m.top);
   EXPECT_EQ(e.args[2].get().lVal, 200 - m.left - m.right);
@@ -499,13 +536,13 @@ IStream* SaveToStream(CZELSplitterCtrl* p) {
 }
 
 TEST_F(SplitterAlone, StreamRoundTrip) {
-  m_p->m_bShowGripper = 1;
-  m_p->m_bVertical = 0;
-  m_p->m_nLeftMargin = 1;
-  m_p->m_nTopMargin = 2;
-  m_p->m_nRightMargin = 3;
-  m_p->m_nBottomMargin = 4;
-  m_p->m_nPriorityLevel = -6;
+  State(m_p).m_bShowGripper = 1;
+  State(m_p).m_bVertical = 0;
+  State(m_p).m_nLeftMargin = 1;
+  State(m_p).m_nTopMargin = 2;
+  State(m_p).m_nRightMargin = 3;
+  State(m_p).m_nBottomMargin = 4;
+  State(m_p).m_nPriorityLevel = -6;
   m_p->SetBackground(L"Red");
   m_p->SetTrackFill(L"Green");
   IStream* pStm = SaveToStream(m_p);
@@ -515,15 +552,15 @@ TEST_F(SplitterAlone, StreamRoundTrip) {
     q->DoPropExchange(&px);
     EXPECT_EQ(px.GetResult(), S_OK);
   }
-  EXPECT_EQ(q->m_bShowGripper, 1);
-  EXPECT_EQ(q->m_bVertical, 0);
-  EXPECT_EQ(q->m_nLeftMargin, 1);
-  EXPECT_EQ(q->m_nTopMargin, 2);
-  EXPECT_EQ(q->m_nRightMargin, 3);
-  EXPECT_EQ(q->m_nBottomMargin, 4);
-  EXPECT_EQ(q->m_nPriorityLevel, -6);
-  EXPECT_EQ(CString(q->m_background.GetText()), CString(L"Red"));
-  EXPECT_EQ(CString(q->m_trackFill.GetText()), CString(L"Green"));
+  EXPECT_EQ(State(q).m_bShowGripper, 1);
+  EXPECT_EQ(State(q).m_bVertical, 0);
+  EXPECT_EQ(State(q).m_nLeftMargin, 1);
+  EXPECT_EQ(State(q).m_nTopMargin, 2);
+  EXPECT_EQ(State(q).m_nRightMargin, 3);
+  EXPECT_EQ(State(q).m_nBottomMargin, 4);
+  EXPECT_EQ(State(q).m_nPriorityLevel, -6);
+  EXPECT_EQ(CString(State(q).m_background.GetText()), CString(L"Red"));
+  EXPECT_EQ(CString(State(q).m_trackFill.GetText()), CString(L"Green"));
   EXPECT_FALSE(q->IsModified());
   q->ExternalRelease();
   pStm->Release();
@@ -531,18 +568,18 @@ TEST_F(SplitterAlone, StreamRoundTrip) {
 
 // A reset reads VerMajor 0: the control keeps what it has.
 TEST_F(SplitterAlone, ResetKeepsCurrentValues) {
-  m_p->m_bShowGripper = 1;
-  m_p->m_bVertical = 0;
-  m_p->m_nLeftMargin = 9;
-  m_p->m_nPriorityLevel = 3;
+  State(m_p).m_bShowGripper = 1;
+  State(m_p).m_bVertical = 0;
+  State(m_p).m_nLeftMargin = 9;
+  State(m_p).m_nPriorityLevel = 3;
   m_p->SetBackground(L"Red");
   CResetPropExchange px;
   m_p->DoPropExchange(&px);
-  EXPECT_EQ(m_p->m_bShowGripper, 1);
-  EXPECT_EQ(m_p->m_bVertical, 0);
-  EXPECT_EQ(m_p->m_nLeftMargin, 9);
-  EXPECT_EQ(m_p->m_nPriorityLevel, 3);
-  EXPECT_EQ(CString(m_p->m_background.GetText()), CString(L"Red"));
+  EXPECT_EQ(State(m_p).m_bShowGripper, 1);
+  EXPECT_EQ(State(m_p).m_bVertical, 0);
+  EXPECT_EQ(State(m_p).m_nLeftMargin, 9);
+  EXPECT_EQ(State(m_p).m_nPriorityLevel, 3);
+  EXPECT_EQ(CString(State(m_p).m_background.GetText()), CString(L"Red"));
 }
 
 // A stream whose VerMajor is 0 leaves the constructor's values.
@@ -562,7 +599,7 @@ TEST_F(SplitterAlone, OldVersionKeepsCurrentValues) {
     CStreamPropExchange px(pStm, TRUE);
     m_p->DoPropExchange(&px);
   }
-  EXPECT_EQ(m_p->m_nLeftMargin, 0);
+  EXPECT_EQ(State(m_p).m_nLeftMargin, 0);
   pStm->Release();
 }
 
@@ -571,7 +608,7 @@ TEST_F(SplitterAlone, OldVersionKeepsCurrentValues) {
 TEST_F(SplitterAlone, GripLinesOfAVerticalBar) {
   zel::testing::DibTarget dib(6, 200);
   dib.Fill(0xFF00FF00);
-  m_p->m_bShowGripper = 1;
+  State(m_p).m_bShowGripper = 1;
   CDC* pDC = CDC::FromHandle(dib.dc());
   m_p->DrawControl(pDC, CRect(0, 0, 6, 200), CRect(0, 0, 6, 200));
   // n = (6 - 1) / 3 = 1 line, a 2 x 16 frame at (2, 92).
@@ -590,8 +627,8 @@ TEST_F(SplitterAlone, GripLinesOfAVerticalBar) {
 TEST_F(SplitterAlone, GripLinesOfAHorizontalBar) {
   zel::testing::DibTarget dib(100, 10);
   dib.Fill(0xFF00FF00);
-  m_p->m_bShowGripper = 1;
-  m_p->m_bVertical = 0;
+  State(m_p).m_bShowGripper = 1;
+  State(m_p).m_bVertical = 0;
   CDC* pDC = CDC::FromHandle(dib.dc());
   m_p->DrawControl(pDC, CRect(0, 0, 100, 10), CRect(0, 0, 100, 10));
   // n = 3 lines at y = 1 + (10 - 9) / 2 = 1, 4, 7; x = (100 - 16) / 2 = 42.
@@ -604,7 +641,7 @@ TEST_F(SplitterAlone, GripLinesOfAHorizontalBar) {
   EXPECT_EQ(dib.Pixel(50, 3), RGB(0, 255, 0));
   // Without the flag nothing is drawn.
   dib.Fill(0xFF00FF00);
-  m_p->m_bShowGripper = 0;
+  State(m_p).m_bShowGripper = 0;
   m_p->DrawControl(pDC, CRect(0, 0, 100, 10), CRect(0, 0, 100, 10));
   EXPECT_TRUE(dib.IsUniform(RECT{0, 0, 100, 10}, RGB(0, 255, 0)));
 }
@@ -622,9 +659,9 @@ TEST_F(SplitterAlone, GripLinesLieInsideTheBackgroundMargin) {
   CZELDraw::Initialize();
   zel::testing::DibTarget dib(12, 40);
   dib.Fill(0xFF00FF00);
-  m_p->m_bShowGripper = 1;
+  State(m_p).m_bShowGripper = 1;
   m_p->SetBackground(L"Horizontal(Gradient(Red, Red), Margin(3))");
-  ASSERT_EQ(m_p->m_background.GetMargin().left, 3);
+  ASSERT_EQ(State(m_p).m_background.GetMargin().left, 3);
   CDC* pDC = CDC::FromHandle(dib.dc());
   m_p->DrawControl(pDC, CRect(0, 0, 12, 40), CRect(0, 0, 12, 40));
   // Inside (3,3)-(9,37): one line, strokes at x 5 and 6 from y 12, the

@@ -42,6 +42,7 @@ class COleBaseTestCtrl : public CZELOleBase {
   }
 
   int GetControlId() override { return m_nId; }
+  using CZELOleBase::FireOnContextMenuClick;
 
   BOOL OnHookKeyDown(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, BOOL bRepeat,
                      LPARAM lParam) override {

@@ -246,21 +246,22 @@ class CZELOledllTestCtrl : public COleControl {
   DECLARE_ZEL_CONTROL_FACTORY(CZELOledllTestCtrl)
 };
 
-IMPLEMENT_DYNCREATE(CZELOledllTestCtrl, COleControl)
 // {3E9C2A41-7B5D-4C1E-8F60-1A2B3C4D5E61}
-IMPLEMENT_ZEL_CONTROL_FACTORY(CZELOledllTestCtrl, "ZelTest.OledllControl.1", 101, 5,
-                              ZEL_EDITOR_MISC_STATUS, 0x3E9C2A41, 0x7B5D, 0x4C1E, 0x8F, 0x60, 0x1A,
-                              0x2B, 0x3C, 0x4D, 0x5E, 0x61)
-
 const CLSID kTestClsid = {
     0x3E9C2A41, 0x7B5D, 0x4C1E, {0x8F, 0x60, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x61}};
+
+IMPLEMENT_DYNCREATE(CZELOledllTestCtrl, COleControl)
+IMPLEMENT_ZEL_CONTROL_FACTORY(CZELOledllTestCtrl, "ZelTest.OledllControl.1", kTestClsid, 101, 5,
+                              ZEL_EDITOR_MISC_STATUS)
 const wchar_t kTestProgId[] = L"ZelTest.OledllControl.1";
 
-std::wstring ClsidKey() {
+std::wstring GuidText(REFGUID guid) {
   wchar_t text[39];
-  ::StringFromGUID2(kTestClsid, text, 39);
-  return std::wstring(L"CLSID\\") + text;
+  ::StringFromGUID2(guid, text, 39);
+  return text;
 }
+
+std::wstring ClsidKey() { return L"CLSID\\" + GuidText(kTestClsid); }
 
 // The default value of HKCR\path, or "<missing>".
 std::wstring ReadClassesValue(const std::wstring& path, const wchar_t* name = nullptr) {
@@ -292,7 +293,7 @@ TEST(ZELControlFactory, RegistersTheRowsValuesAndRemovesThem) {
   EXPECT_EQ(ReadClassesValue(key + L"\\ProgID"), kTestProgId);
   EXPECT_EQ(ReadClassesValue(key + L"\\MiscStatus\\1"), L"2228625");
   EXPECT_EQ(ReadClassesValue(key + L"\\ToolboxBitmap32"), std::wstring(path) + L", 5");
-  EXPECT_EQ(ReadClassesValue(key + L"\\TypeLib"), L"{D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}");
+  EXPECT_EQ(ReadClassesValue(key + L"\\TypeLib"), GuidText(LIBID_ZelControlsLib));
   EXPECT_EQ(ReadClassesValue(key + L"\\Version"), L"1.0");
   HKEY hControl = nullptr;
   EXPECT_EQ(

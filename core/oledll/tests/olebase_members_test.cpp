@@ -202,13 +202,13 @@ TEST_F(OleBaseMembers, BlockEventsTakesATextAndDropsEveryEvent) {
   EXPECT_EQ(r.value.vt(), VT_I4);
   m_p->OnMouseEnter();
   m_p->OnControlGotFocus(nullptr);
-  m_p->FireEvent(10000, EVENT_PARAM(VTS_BSTR VTS_BSTR), L"a", L"b");
+  m_p->FireOnContextMenuClick(L"a", L"b");
   EXPECT_EQ(Events().size(), 2u);
   EXPECT_EQ(Put(L"BlockEvents", L"0"), S_OK);
   EXPECT_EQ(Get(L"BlockEvents"), CString(L"0"));
   m_p->OnControlGotFocus(nullptr);
   m_p->OnControlLostFocus(nullptr);
-  m_p->FireEvent(10000, EVENT_PARAM(VTS_BSTR VTS_BSTR), L"cut", L"ctx");
+  m_p->FireOnContextMenuClick(L"cut", L"ctx");
   EXPECT_EQ(Events(), (std::vector<DISPID>{10003, 10004, 10001, 10002, 10000}));
   ASSERT_EQ(m_pSink->calls.back().args.size(), 2u);
   EXPECT_STREQ(V_BSTR(&m_pSink->calls.back().args[0].get()), L"cut");

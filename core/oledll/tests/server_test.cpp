@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ProcessRun.h"
+#include "ZelControlsIds.h"
 
 namespace {
 
@@ -20,14 +21,9 @@ using oledll_test::ProgramFolder;
 using oledll_test::RunProcess;
 using oledll_test::WithoutCarriageReturns;
 
-// {D0E5CBE8-C85A-4A8C-AE1B-FB9C0F0788A9}
-const GUID kLibId = {0xD0E5CBE8, 0xC85A, 0x4A8C, {0xAE, 0x1B, 0xFB, 0x9C, 0x0F, 0x07, 0x88, 0xA9}};
-// {8579FB59-104D-461E-9A6D-992F4348869E}
-const CLSID kClsidControlInfo = {
-    0x8579FB59, 0x104D, 0x461E, {0x9A, 0x6D, 0x99, 0x2F, 0x43, 0x48, 0x86, 0x9E}};
-// {7C98505C-9600-49B5-8360-25DD1B024ADC}
-const IID kIidControlInfo = {
-    0x7C98505C, 0x9600, 0x49B5, {0x83, 0x60, 0x25, 0xDD, 0x1B, 0x02, 0x4A, 0xDC}};
+const GUID kLibId = LIBID_ZelControlsLib;
+const CLSID kClsidControlInfo = CLSID_ZELControlInfo;
+const IID kIidControlInfo = DIID_IZELControlInfo;
 
 using EntryFn = HRESULT(STDAPICALLTYPE*)();
 

@@ -4,20 +4,7 @@
 #include "mfc/ole/EventMap.h"
 #include "mfc/ole/Members.h"
 
-#undef ZEL_DISP_FUNCTION
-#undef ZEL_DISP_PROPERTY_EX
-#undef ZEL_DISP_PROPERTY_RO
-#undef ZEL_DISP_PROPERTY_NOTIFY
-#undef ZEL_DISP_PROPERTY
-#undef ZEL_DISP_PROPERTY_PARAM
-#undef ZEL_DISP_TABLE_ONLY
-#undef ZEL_EVENT
+#include "mfc/ole/MembersReset.h"
 
-#define ZEL_DISP_FUNCTION(...)
-#define ZEL_DISP_PROPERTY_EX(...)
-#define ZEL_DISP_PROPERTY_RO(...)
-#define ZEL_DISP_PROPERTY_NOTIFY(...)
-#define ZEL_DISP_PROPERTY(...)
-#define ZEL_DISP_PROPERTY_PARAM(...)
-#define ZEL_DISP_TABLE_ONLY(entry)
+#include "mfc/ole/MembersEventsOnly.h"
 #define ZEL_EVENT(Name, dispid, params) EVENT_CUSTOM_ID(#Name, dispid, Fire##Name, params)

@@ -95,12 +95,7 @@ methods:
 
 properties:
 methods:
-#define ZEL_DISP_FUNCTION(...)
-#define ZEL_DISP_PROPERTY_EX(...)
-#define ZEL_DISP_PROPERTY_RO(...)
-#define ZEL_DISP_PROPERTY_NOTIFY(...)
-#define ZEL_DISP_PROPERTY(...)
-#define ZEL_DISP_PROPERTY_PARAM(...)
+#include "MembersEventsOnly.h"
 #define ZEL_EVENT(Name, dispid, params) [id(dispid)] void Name(params);
 #include ZEL_MEMBER_LIST
 

@@ -3,14 +3,7 @@
 // after BEGIN_DISPATCH_MAP; no include guard on purpose.
 #include "mfc/ole/Members.h"
 
-#undef ZEL_DISP_FUNCTION
-#undef ZEL_DISP_PROPERTY_EX
-#undef ZEL_DISP_PROPERTY_RO
-#undef ZEL_DISP_PROPERTY_NOTIFY
-#undef ZEL_DISP_PROPERTY
-#undef ZEL_DISP_PROPERTY_PARAM
-#undef ZEL_DISP_TABLE_ONLY
-#undef ZEL_EVENT
+#include "mfc/ole/MembersReset.h"
 
 #define ZEL_DISP_FUNCTION(Name, dispid, pfnMember, vtRet, vtRetIdl, params)              \
   zel::mfc::WithIdlType(                                                                 \

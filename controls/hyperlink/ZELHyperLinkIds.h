@@ -1,0 +1,14 @@
+// The HyperLink control's ids. Its GUIDs (CLSID_ZELHyperLink, DIID__DZELHyperLink,
+// DIID__DZELHyperLinkEvents) are typed in ZELHyperLink.idl alone and reach the
+// sources generated; its window's private messages are in ZELMessages.h.
+#pragma once
+
+#include <windows.h>
+
+#include "ZELFactories.h"
+
+// Its row of the control table (ZELControlTable.cpp).
+inline constexpr int ZEL_CONTROL_ID_HYPERLINK = 3;
+// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
+inline constexpr UINT IDS_ZELHYPERLINK = 8;
+inline constexpr UINT IDB_ZELHYPERLINK = 7;

@@ -1,0 +1,18 @@
+// The Launcher control's ids. Its GUIDs (CLSID_ZELLauncher, DIID__DZELLauncher,
+// DIID__DZELLauncherEvents) are typed in ZELLauncher.idl alone and reach the
+// sources generated; its window's private messages are in ZELMessages.h.
+#pragma once
+
+#include <windows.h>
+
+#include "ZELFactories.h"
+#include "ZELMessages.h"
+#include "helpers/ZELOLEFileMap.h"
+
+// Its row of the control table (ZELControlTable.cpp); a second start of the
+// launcher asks for it (the coupling's value).
+inline constexpr int ZEL_CONTROL_ID_LAUNCHER = ZEL_LAUNCHER_CONTROL_ID;
+static_assert(ZEL_LAUNCHER_WM_GETCONTROLID == ZEL_WM_GETCONTROLID);
+// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
+inline constexpr UINT IDS_ZELLAUNCHER = 9;
+inline constexpr UINT IDB_ZELLAUNCHER = 8;

@@ -1,0 +1,14 @@
+// The Splitter control's ids. Its GUIDs (CLSID_ZELSplitter, DIID__DZELSplitter,
+// DIID__DZELSplitterEvents) are typed in ZELSplitter.idl alone and reach the
+// sources generated; its window's private messages are in ZELMessages.h.
+#pragma once
+
+#include <windows.h>
+
+#include "ZELFactories.h"
+
+// Its row of the control table (ZELControlTable.cpp).
+inline constexpr int ZEL_CONTROL_ID_SPLITTER = 17;
+// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
+inline constexpr UINT IDS_ZELSPLITTER = 19;
+inline constexpr UINT IDB_ZELSPLITTER = 18;
