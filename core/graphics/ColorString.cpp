@@ -4,7 +4,7 @@
 #include "graphics/ColorUtils.h"
 #include "helpers/StringArgs.h"
 #include "helpers/ZELFunctionParser.h"
-#include "xtp/XTPColorManager.h"
+#include "common/XTPColorManager.h"
 
 using zel::colors::CompareNameNoCase;
 

@@ -8,7 +8,7 @@
 #include "common/XTPResourceManager.h"
 #include "graphics/ZELDraw.h"
 #include "graphics/ZELTheme.h"
-#include "xtp/XTPAuxData.h"
+#include "common/XTPAuxData.h"
 
 CZELControlsApp theApp;
 

@@ -6,7 +6,7 @@
 
 #include "ZELDelimiters.h"
 #include "ZELParentWnd.h"
-#include "xtp/XTPAuxData.h"
+#include "common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
 

@@ -7,7 +7,7 @@
 
 #include "graphics/ColorString.h"
 #include "graphics/ColorUtils.h"
-#include "xtp/XTPColorManager.h"
+#include "common/XTPColorManager.h"
 
 namespace {
 

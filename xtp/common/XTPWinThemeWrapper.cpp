@@ -1,4 +1,4 @@
-#include "xtp/XTPWinThemeWrapper.h"
+#include "common/XTPWinThemeWrapper.h"
 
 #include <type_traits>
 

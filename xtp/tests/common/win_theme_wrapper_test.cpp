@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "xtp/XTPWinThemeWrapper.h"
+#include "common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include "common/XTPResourceManager.h"
-#include "xtp/XTPAuxData.h"
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "common/XTPAuxData.h"
+#include "common/XTPColorManager.h"
+#include "common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "xtp/XTPAuxData.h"
+#include "common/XTPAuxData.h"
 
 #include "common/XTPDrawHelpers.h"
 #include "common/XTPResourceManager.h"
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "common/XTPColorManager.h"
+#include "common/XTPWinThemeWrapper.h"
 
 CXTPAuxData& CXTPAuxData::Instance() {
   static CXTPAuxData s_instance;

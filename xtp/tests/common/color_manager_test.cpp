@@ -8,8 +8,8 @@
 #include <cmath>
 #include <map>
 
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "common/XTPColorManager.h"
+#include "common/XTPWinThemeWrapper.h"
 
 namespace {
 
