@@ -1,9 +1,9 @@
 // DLL registration.
-#include "Registration.h"
+#include "launcher/Registration.h"
 
 #include <shlwapi.h>
 
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
 
 namespace zel::launcher {
 

@@ -1,8 +1,8 @@
-#include "ZELHyperLinkCtrl.h"
+#include "controls/hyperlink/ZELHyperLinkCtrl.h"
 
 #include <shellapi.h>
 
-#include "ZELDelimiters.h"
+#include "core/oledll/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "mfc/ole/TypeInfo.h"
@@ -89,13 +89,13 @@ IMPLEMENT_OLETYPELIB(CZELHyperLinkCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR,
 BEGIN_DISPATCH_MAP(CZELHyperLinkCtrl, CZELOleBase)
 #define ZEL_MEMBERS_OF CZELHyperLinkCtrl
 #include "mfc/ole/MembersTable.h"
-#include "ZELHyperLinkMembers.h"
+#include "controls/hyperlink/ZELHyperLinkMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(CZELHyperLinkCtrl, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "ZELHyperLinkMembers.h"
+#include "controls/hyperlink/ZELHyperLinkMembers.h"
 END_EVENT_MAP()
 
 BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)

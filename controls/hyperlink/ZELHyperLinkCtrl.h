@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-#include "graphics/ColorFill.h"
-#include "graphics/ColorString.h"
-#include "ZELFactories.h"
-#include "graphics/ZELFont.h"
-#include "ZELOleBase.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ColorString.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/graphics/ZELFont.h"
+#include "core/oledll/ZELOleBase.h"
 #include "mfc/ole/TypeInfo.h"
 
 // {67BF589A-D661-406D-86D0-E982B710BA65}

@@ -1,4 +1,4 @@
-#include "ZELLauncherCtrl.h"
+#include "controls/launcher/ZELLauncherCtrl.h"
 
 #include <wchar.h>
 
@@ -25,13 +25,13 @@ IMPLEMENT_OLETYPELIB(CZELLauncherCtrl, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, 
 BEGIN_DISPATCH_MAP(CZELLauncherCtrl, CZELOleBase)
 #define ZEL_MEMBERS_OF CZELLauncherCtrl
 #include "mfc/ole/MembersTable.h"
-#include "ZELLauncherMembers.h"
+#include "controls/launcher/ZELLauncherMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(CZELLauncherCtrl, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "ZELLauncherMembers.h"
+#include "controls/launcher/ZELLauncherMembers.h"
 END_EVENT_MAP()
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)

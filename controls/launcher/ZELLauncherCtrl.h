@@ -8,9 +8,9 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELOleBase.h"
-#include "helpers/ZELOLEFileMap.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/oledll/ZELOleBase.h"
+#include "core/helpers/ZELOLEFileMap.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/ole/TypeInfo.h"

@@ -1,12 +1,12 @@
 // The Splitter control: drawing, drag tracking, properties and persistence.
-#include "ZELSplitterCtrl.h"
+#include "controls/splitter/ZELSplitterCtrl.h"
 
 #include <olectl.h>
 
 #include <vector>
 
-#include "graphics/ZELDraw.h"
-#include "helpers/ZELFunctionParser.h"
+#include "core/graphics/ZELDraw.h"
+#include "core/helpers/ZELFunctionParser.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "mfc/ole/Vts.h"
@@ -168,7 +168,7 @@ BEGIN_DISPATCH_MAP(CZELSplitterCtrl, CZELOleBase)
 // clang-format off
 #define ZEL_MEMBERS_OF CZELSplitterCtrl
 #include "mfc/ole/MembersTable.h"
-#include "ZELSplitterMembers.h"
+#include "controls/splitter/ZELSplitterMembers.h"
 #undef ZEL_MEMBERS_OF
 // clang-format on
 END_DISPATCH_MAP()
@@ -176,7 +176,7 @@ END_DISPATCH_MAP()
 BEGIN_EVENT_MAP(CZELSplitterCtrl, CZELOleBase)
 // clang-format off
 #include "mfc/ole/MembersEvents.h"
-#include "ZELSplitterMembers.h"
+#include "controls/splitter/ZELSplitterMembers.h"
 // clang-format on
 END_EVENT_MAP()
 

@@ -9,9 +9,9 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELOleBase.h"
-#include "graphics/ColorFill.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/oledll/ZELOleBase.h"
+#include "core/graphics/ColorFill.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/ole/TypeInfo.h"

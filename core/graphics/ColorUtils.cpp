@@ -1,4 +1,4 @@
-#include "graphics/ColorUtils.h"
+#include "core/graphics/ColorUtils.h"
 
 #include <algorithm>
 #include <cstring>

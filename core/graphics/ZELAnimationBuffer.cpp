@@ -1,6 +1,6 @@
-#include "graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationBuffer.h"
 
-#include "graphics/ZELMemDC.h"
+#include "core/graphics/ZELMemDC.h"
 
 namespace {
 

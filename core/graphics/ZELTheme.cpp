@@ -1,4 +1,4 @@
-#include "graphics/ZELTheme.h"
+#include "core/graphics/ZELTheme.h"
 
 #include <vssym32.h>
 

@@ -3,7 +3,7 @@
 
 #include <olectl.h>
 
-#include "ZELFactories.h"
+#include "core/oledll/ZELFactories.h"
 #include "mfc/Win.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/ole/Register.h"

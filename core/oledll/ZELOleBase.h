@@ -16,10 +16,10 @@
 #include <list>
 #include <memory>
 
-#include "ZELCallOut.h"
-#include "graphics/ColorFill.h"
-#include "graphics/ZELAnimationBuffer.h"
-#include "graphics/ZELAnimationState.h"
+#include "core/oledll/ZELCallOut.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationState.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/ole/Control.h"

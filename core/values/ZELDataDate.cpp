@@ -1,11 +1,11 @@
-#include "values/ZELDataDate.h"
+#include "core/values/ZELDataDate.h"
 
 #include <time.h>
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataDate, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataDateSpan, CZELData, 1)

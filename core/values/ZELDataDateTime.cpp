@@ -1,12 +1,12 @@
-#include "values/ZELDataDateTime.h"
+#include "core/values/ZELDataDateTime.h"
 
 #include <time.h>
 #include <wchar.h>
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataDateTime, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataDateTimeSpan, CZELData, 1)

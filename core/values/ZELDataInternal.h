@@ -7,7 +7,7 @@
 #include <wchar.h>
 
 #include "mfc/core/String.h"
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 namespace zel::data {
 

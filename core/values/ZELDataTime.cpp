@@ -1,9 +1,9 @@
-#include "values/ZELDataTime.h"
+#include "core/values/ZELDataTime.h"
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataTime, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataTimeSpan, CZELData, 1)

@@ -1,11 +1,11 @@
-#include "common/XTPColorManager.h"
+#include "xtp/common/XTPColorManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 
-#include "common/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 int CXTPColorManager::s_nLowResolutionOverride = -1;
 

@@ -1,4 +1,4 @@
-#include "common/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 #include <type_traits>
 

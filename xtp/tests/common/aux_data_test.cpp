@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-#include "common/XTPResourceManager.h"
-#include "common/XTPAuxData.h"
-#include "common/XTPColorManager.h"
-#include "common/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPAuxData.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <map>
 
-#include "common/XTPColorManager.h"
-#include "common/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "common/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 
