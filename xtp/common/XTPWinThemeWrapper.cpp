@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "core/helpers/ZELRuntimeLink.h"
+
 // ---- version record -----------------------------------------------------
 
 namespace {
@@ -72,9 +74,7 @@ T Bind(T XTP_UXTHEME_FUNCTIONS::*member, int nSlot, const char* pszName) {
   if (b.pOverride) return b.pOverride->*member;
   if (!b.bound[nSlot]) {
     b.bound[nSlot] = true;
-    b.fn.*member = b.hModule ? reinterpret_cast<T>(reinterpret_cast<void*>(
-                                   ::GetProcAddress(b.hModule, pszName)))
-                             : nullptr;
+    b.fn.*member = zel::FindProc<T>(b.hModule, pszName);
   }
   return b.fn.*member;
 }
@@ -243,9 +243,7 @@ T BindDwm(T XTP_DWM_FUNCTIONS::*member, int nSlot, const char* pszName) {
   if (b.pOverride) return b.pOverride->*member;
   if (!b.bound[nSlot]) {
     b.bound[nSlot] = true;
-    b.fn.*member = b.hModule ? reinterpret_cast<T>(reinterpret_cast<void*>(
-                                   ::GetProcAddress(b.hModule, pszName)))
-                             : nullptr;
+    b.fn.*member = zel::FindProc<T>(b.hModule, pszName);
   }
   return b.fn.*member;
 }
