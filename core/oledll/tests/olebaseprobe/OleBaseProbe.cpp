@@ -8,6 +8,7 @@
 
 #include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "core/oledll/ZELOleBase.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
@@ -75,16 +76,12 @@ class COleBaseProbeModule : public COleControlModule {};
 
 COleBaseProbeModule theModule;
 
+// A framework exception answers E_FAIL here.
+HRESULT ProbeExceptionResult(const CException*) { return E_FAIL; }
+
 template <class F>
 HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return zel::mfc::ComEntry(std::forward<F>(body), &ProbeExceptionResult);
 }
 
 }  // namespace
