@@ -56,13 +56,16 @@ endfunction()
 # made from a member list (see mfc/ole/Members.h): DISPATCH the body of the
 # class's dispinterface, EVENTS the body of its events dispinterface. An .idl
 # includes them inside the braces; pass their folder to zel_compile_typelib.
+# A member list includes the lists it shares (the control base's common
+# members) by their path from the work-tree root.
 function(zel_generate_member_idl)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIST;DISPATCH;EVENTS" "")
   get_filename_component(list "${arg_LIST}" ABSOLUTE)
   foreach(kind IN ITEMS DISPATCH EVENTS)
     if(arg_${kind})
       add_custom_command(OUTPUT "${arg_${kind}}"
-        COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c "-DZEL_MEMBER_LIST=\"${list}\""
+        COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c -I "${CMAKE_SOURCE_DIR}"
+                "-DZEL_MEMBER_LIST=\"${list}\""
                 -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
         DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}" "${ZEL_MEMBER_IDL_EVENTS_ONLY}"
         COMMENT "Making the member IDL ${arg_${kind}}"

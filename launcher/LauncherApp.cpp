@@ -1,15 +1,15 @@
 // The launcher's run.
-#include "LauncherApp.h"
+#include "launcher/LauncherApp.h"
 
 #include <shellapi.h>
 
-#include "LauncherForward.h"
-#include "LauncherParameters.h"
-#include "PreStartCommands.h"
-#include "Registration.h"
-#include "Renames.h"
-#include "SingleInstance.h"
-#include "graphics/ColorString.h"
+#include "launcher/LauncherForward.h"
+#include "launcher/LauncherParameters.h"
+#include "launcher/PreStartCommands.h"
+#include "launcher/Registration.h"
+#include "launcher/Renames.h"
+#include "launcher/SingleInstance.h"
+#include "core/graphics/ColorString.h"
 
 using namespace zel::launcher;
 

@@ -5,9 +5,9 @@
 // (caption: the program file's base name), which tests capture.
 #pragma once
 
-#include "helpers/ZELOLEFileMap.h"
-#include "LauncherSettings.h"
-#include "SplashWnd.h"
+#include "core/helpers/ZELOLEFileMap.h"
+#include "launcher/LauncherSettings.h"
+#include "launcher/SplashWnd.h"
 #include "mfc/Win.h"
 
 // The part of a path before its last backslash; the whole text without one.

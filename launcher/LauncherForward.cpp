@@ -1,5 +1,5 @@
 // Forwarding to a running Launcher control.
-#include "LauncherForward.h"
+#include "launcher/LauncherForward.h"
 
 #include <string.h>
 #include <wchar.h>

@@ -1,7 +1,7 @@
 // Handing the launcher's arguments to a Launcher control that already runs.
 #pragma once
 
-#include "helpers/ZELOLEFileMap.h"
+#include "core/helpers/ZELOLEFileMap.h"
 #include "mfc/Win.h"
 
 namespace zel::launcher {

@@ -1,8 +1,8 @@
 // Normalised arguments and OpenInsight's parameters.
-#include "LauncherParameters.h"
+#include "launcher/LauncherParameters.h"
 
-#include "helpers/StringArgs.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 void CMyCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL /*bLast*/) {
   m_arrArgs.Add(zel::launcher::NormaliseArgument(pszParam, bFlag != FALSE));

@@ -3,7 +3,7 @@
 // line, and the argument list OpenInsight is started with.
 #pragma once
 
-#include "LauncherSettings.h"
+#include "launcher/LauncherSettings.h"
 #include "mfc/Win.h"
 
 class CMyCommandLineInfo : public CCommandLineInfo {

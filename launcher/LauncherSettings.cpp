@@ -1,5 +1,5 @@
 // The launcher's INI file.
-#include "LauncherSettings.h"
+#include "launcher/LauncherSettings.h"
 
 namespace zel::launcher {
 

@@ -1,5 +1,5 @@
 // Hidden pre-start commands.
-#include "PreStartCommands.h"
+#include "launcher/PreStartCommands.h"
 
 #include <vector>
 

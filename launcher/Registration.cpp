@@ -1,9 +1,10 @@
 // DLL registration.
-#include "Registration.h"
+#include "launcher/Registration.h"
 
 #include <shlwapi.h>
 
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELRuntimeLink.h"
 
 namespace zel::launcher {
 
@@ -22,7 +23,7 @@ int RegisterLibraries(const CString& strList, const CString& strLauncherDir) {
     HMODULE hModule = ::LoadLibraryExW(strPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (hModule == nullptr) continue;
     using RegisterFn = HRESULT(STDAPICALLTYPE*)();
-    auto pfnRegister = reinterpret_cast<RegisterFn>(::GetProcAddress(hModule, "DllRegisterServer"));
+    auto pfnRegister = zel::FindProc<RegisterFn>(hModule, "DllRegisterServer");
     if (pfnRegister != nullptr) {
       pfnRegister();
       nRegistered++;

@@ -1,7 +1,7 @@
 // Extension renames.
-#include "Renames.h"
+#include "launcher/Renames.h"
 
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
 
 namespace zel::launcher {
 

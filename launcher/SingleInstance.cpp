@@ -1,5 +1,5 @@
 // The OpenInsight single-instance check.
-#include "SingleInstance.h"
+#include "launcher/SingleInstance.h"
 
 #include <tlhelp32.h>
 

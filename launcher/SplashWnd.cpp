@@ -1,8 +1,8 @@
-#include "SplashWnd.h"
+#include "launcher/SplashWnd.h"
 
 #include "DIBSectionLite.h"
-#include "graphics/ZELDraw.h"
-#include "graphics/ZELMemDC.h"
+#include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELMemDC.h"
 
 BEGIN_MESSAGE_MAP(CZELSplashWnd, CWnd)
   ON_WM_PAINT()

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 #include "mfc/Win.h"
 
 class CZELSplashWnd : public CWnd {

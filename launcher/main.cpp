@@ -1,4 +1,4 @@
 // ZelLauncher's application object; the framework's program entry runs it.
-#include "LauncherApp.h"
+#include "launcher/LauncherApp.h"
 
 CZELLauncherApp theApp;

@@ -1,8 +1,8 @@
-#include "ZELHyperLinkCtrl.h"
+#include "controls/hyperlink/ZELHyperLinkCtrl.h"
 
 #include <shellapi.h>
 
-#include "ZELDelimiters.h"
+#include "core/oledll/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -72,7 +72,7 @@ IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, 
 
 #define ZEL_CONTROL_CLASS CZELHyperLinkCtrl
 #define ZEL_CONTROL_MEMBERS "ZELHyperLinkMembers.h"
-#include "ZELControlMaps.h"
+#include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)
 ON_WM_CREATE()

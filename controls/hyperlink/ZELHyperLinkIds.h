@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
+#include "core/oledll/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_HYPERLINK = 3;

@@ -1,4 +1,4 @@
-#include "ZELLauncherCtrl.h"
+#include "controls/launcher/ZELLauncherCtrl.h"
 
 #include <wchar.h>
 
@@ -15,7 +15,7 @@ IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS
 
 #define ZEL_CONTROL_CLASS CZELLauncherCtrl
 #define ZEL_CONTROL_MEMBERS "ZELLauncherMembers.h"
-#include "ZELControlMaps.h"
+#include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -8,9 +8,9 @@
 
 #include <windows.h>
 
-#include "ZELControl.h"
-#include "ZELLauncherIds.h"
-#include "helpers/ZELOLEFileMap.h"
+#include "core/oledll/ZELControl.h"
+#include "controls/launcher/ZELLauncherIds.h"
+#include "core/helpers/ZELOLEFileMap.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
@@ -19,7 +19,7 @@ class CZELLauncherCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELLauncherCtrl)
  protected:
 #include "mfc/ole/MembersFire.h"
-#include "ZELLauncherMembers.h"
+#include "controls/launcher/ZELLauncherMembers.h"
 
  public:
   CZELLauncherCtrl();

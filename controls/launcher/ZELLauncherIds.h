@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "ZELFactories.h"
-#include "ZELMessages.h"
-#include "helpers/ZELOLEFileMap.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/oledll/ZELMessages.h"
+#include "core/helpers/ZELOLEFileMap.h"
 
 // Its row of the control table (ZELControlTable.cpp); a second start of the
 // launcher asks for it (the coupling's value).

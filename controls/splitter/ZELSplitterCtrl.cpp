@@ -1,11 +1,11 @@
 // The Splitter control: drawing, drag tracking, properties and persistence.
-#include "ZELSplitterCtrl.h"
+#include "controls/splitter/ZELSplitterCtrl.h"
 
 #include <olectl.h>
 
 #include <vector>
 
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ZELDraw.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "mfc/ole/Vts.h"
@@ -144,7 +144,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS
 
 #define ZEL_CONTROL_CLASS CZELSplitterCtrl
 #define ZEL_CONTROL_MEMBERS "ZELSplitterMembers.h"
-#include "ZELControlMaps.h"
+#include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSplitterCtrl, CZELOleBase)
 ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)

@@ -9,9 +9,9 @@
 
 #include <windows.h>
 
-#include "ZELControl.h"
-#include "ZELSplitterIds.h"
-#include "graphics/ColorFill.h"
+#include "core/oledll/ZELControl.h"
+#include "controls/splitter/ZELSplitterIds.h"
+#include "core/graphics/ColorFill.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
@@ -66,7 +66,7 @@ class CZELSplitterCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELSplitterCtrl)
  protected:
 #include "mfc/ole/MembersFire.h"
-#include "ZELSplitterMembers.h"
+#include "controls/splitter/ZELSplitterMembers.h"
 
  public:
   CZELSplitterCtrl();

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Payload.h"
-#include "helpers/ZELBinaryBuffer.h"
-#include "helpers/ZELBinaryReader.h"
+#include "core/helpers/Payload.h"
+#include "core/helpers/ZELBinaryBuffer.h"
+#include "core/helpers/ZELBinaryReader.h"
 #include "zel/testing/Bench.h"
 
 namespace {

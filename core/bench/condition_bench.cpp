@@ -9,7 +9,7 @@
 #include <stdio.h>
 #include <wchar.h>
 
-#include "values/ZELConditionEngine.h"
+#include "core/values/ZELConditionEngine.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <stdio.h>
 
-#include "graphics/ColorFill.h"
-#include "graphics/ColorString.h"
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ColorString.h"
+#include "core/graphics/ZELDraw.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <FreeImage.h>
 #include <stdio.h>
 
-#include "graphics/ZELImage.h"
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELImage.h"
+#include "core/graphics/ZELImageFrame.h"
 #include "zel/testing/Bench.h"
 
 namespace {

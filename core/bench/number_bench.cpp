@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "values/Number.h"
+#include "core/values/Number.h"
 #include "zel/testing/Bench.h"
 
 namespace {

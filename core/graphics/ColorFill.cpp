@@ -1,12 +1,12 @@
-#include "graphics/ColorFill.h"
+#include "core/graphics/ColorFill.h"
 
 #include <cwchar>
 #include <vector>
 
-#include "graphics/ColorUtils.h"
-#include "graphics/ZELDraw.h"
-#include "helpers/StringArgs.h"
-#include "helpers/ZELFunctionParser.h"
+#include "core/graphics/ColorUtils.h"
+#include "core/graphics/ZELDraw.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELFunctionParser.h"
 
 IMPLEMENT_DYNAMIC(CColorFill, CObject)
 

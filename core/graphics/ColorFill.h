@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "graphics/ColorString.h"
+#include "core/graphics/ColorString.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

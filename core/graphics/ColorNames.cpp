@@ -1,4 +1,4 @@
-#include "graphics/ColorNames.h"
+#include "core/graphics/ColorNames.h"
 
 namespace zel::colors {
 

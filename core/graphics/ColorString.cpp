@@ -1,10 +1,10 @@
-#include "graphics/ColorString.h"
+#include "core/graphics/ColorString.h"
 
-#include "graphics/ColorNames.h"
-#include "graphics/ColorUtils.h"
-#include "helpers/StringArgs.h"
-#include "helpers/ZELFunctionParser.h"
-#include "xtp/XTPColorManager.h"
+#include "core/graphics/ColorNames.h"
+#include "core/graphics/ColorUtils.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELFunctionParser.h"
+#include "xtp/common/XTPColorManager.h"
 
 using zel::colors::CompareNameNoCase;
 

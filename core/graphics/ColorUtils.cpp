@@ -1,9 +1,10 @@
-#include "graphics/ColorUtils.h"
+#include "core/graphics/ColorUtils.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "core/helpers/ZELRuntimeLink.h"
 #include "mfc/Win.h"
 
 void RGBToHSL(COLORREF clr, BYTE& hue, BYTE& saturation, BYTE& lightness) {
@@ -119,11 +120,7 @@ struct Gdiplus {
   bool Bind() {
     if (!hModule) hModule = ::LoadLibraryW(L"gdiplus.dll");
     if (!hModule) return false;
-    auto get = [this](auto& pfn, const char* name) {
-      pfn = reinterpret_cast<std::remove_reference_t<decltype(pfn)>>(
-          reinterpret_cast<void*>(::GetProcAddress(hModule, name)));
-      return pfn != nullptr;
-    };
+    auto get = [this](auto& pfn, const char* name) { return zel::BindProc(hModule, pfn, name); };
     return get(Startup, "GdiplusStartup") && get(Shutdown, "GdiplusShutdown") &&
            get(CreateBitmapFromHBITMAP, "GdipCreateBitmapFromHBITMAP") &&
            get(GetImageEncodersSize, "GdipGetImageEncodersSize") &&

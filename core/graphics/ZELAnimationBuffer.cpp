@@ -1,6 +1,7 @@
-#include "graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationBuffer.h"
 
-#include "graphics/ZELMemDC.h"
+#include "core/graphics/ZELMemDC.h"
+#include "core/helpers/ZELRuntimeLink.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ CZELAnimationBuffer::CZELAnimationBuffer(BOOL bFrameRedraw) : m_bFrameRedraw(bFr
   m_nIndex = static_cast<int>(Buffers().Add(this));
   if (g_nLiveBuffers++ == 0) {
     m_hMsimg32 = ::LoadLibraryW(L"Msimg32.dll");
-    m_pfnAlphaBlend = m_hMsimg32 ? reinterpret_cast<PFNALPHABLEND>(reinterpret_cast<void*>(
-                                       ::GetProcAddress(m_hMsimg32, "AlphaBlend")))
-                                 : nullptr;
+    m_pfnAlphaBlend = zel::FindProc<PFNALPHABLEND>(m_hMsimg32, "AlphaBlend");
   }
 }
 

@@ -1,8 +1,8 @@
-#include "graphics/ZELAnimationState.h"
+#include "core/graphics/ZELAnimationState.h"
 
 #include <cstdarg>
 
-#include "graphics/ZELTheme.h"
+#include "core/graphics/ZELTheme.h"
 
 CZELAnimationState::~CZELAnimationState() = default;
 

@@ -1,6 +1,8 @@
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ZELDraw.h"
 
 #include <cwchar>
+
+#include "core/helpers/ZELRuntimeLink.h"
 
 HMODULE CZELDraw::m_hUser32 = nullptr;
 PFN_ZEL_SETLAYEREDWINDOWATTRIBUTES CZELDraw::m_pfnSetLayeredWindowAttributes = nullptr;
@@ -15,13 +17,6 @@ CZELDraw::BitsPixelQuery CZELDraw::s_pfnBitsPixel = nullptr;
 
 namespace {
 
-template <typename T>
-T Bind(HMODULE hModule, const char* pszName) {
-  // GetProcAddress answers a generic function pointer; the cast goes through
-  // void* to keep -Wcast-function-type quiet.
-  return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
-}
-
 HDC SafeHdc(CDC* pDC) { return pDC ? pDC->GetSafeHdc() : nullptr; }
 
 }  // namespace
@@ -31,16 +26,17 @@ void CZELDraw::Initialize() {
     m_hUser32 = LoadLibraryW(L"User32.dll");
     if (m_hUser32) {
       m_pfnSetLayeredWindowAttributes =
-          Bind<PFN_ZEL_SETLAYEREDWINDOWATTRIBUTES>(m_hUser32, "SetLayeredWindowAttributes");
-      m_pfnUpdateLayeredWindow = Bind<PFN_ZEL_UPDATELAYEREDWINDOW>(m_hUser32, "UpdateLayeredWindow");
+          zel::FindProc<PFN_ZEL_SETLAYEREDWINDOWATTRIBUTES>(m_hUser32, "SetLayeredWindowAttributes");
+      m_pfnUpdateLayeredWindow =
+          zel::FindProc<PFN_ZEL_UPDATELAYEREDWINDOW>(m_hUser32, "UpdateLayeredWindow");
     }
   }
   if (!m_hMsimg32) {
     m_hMsimg32 = LoadLibraryW(L"Msimg32.dll");
     if (m_hMsimg32) {
-      m_pfnAlphaBlend = Bind<PFN_ZEL_ALPHABLEND>(m_hMsimg32, "AlphaBlend");
-      m_pfnTransparentBlt = Bind<PFN_ZEL_TRANSPARENTBLT>(m_hMsimg32, "TransparentBlt");
-      m_pfnGradientFill = Bind<PFN_ZEL_GRADIENTFILL>(m_hMsimg32, "GradientFill");
+      m_pfnAlphaBlend = zel::FindProc<PFN_ZEL_ALPHABLEND>(m_hMsimg32, "AlphaBlend");
+      m_pfnTransparentBlt = zel::FindProc<PFN_ZEL_TRANSPARENTBLT>(m_hMsimg32, "TransparentBlt");
+      m_pfnGradientFill = zel::FindProc<PFN_ZEL_GRADIENTFILL>(m_hMsimg32, "GradientFill");
     }
   }
   for (int i = 0; m_entities[i].pszName; ++i) m_entities[i].nCode = static_cast<WORD>(i + 2);

@@ -3,8 +3,8 @@
 #include <cwchar>
 #include <string>
 
-#include "graphics/ColorString.h"
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ColorString.h"
+#include "core/graphics/ZELDraw.h"
 
 CZELDraw::Entity CZELDraw::m_entities[] = {
     {L"&amp;", 0, 0x0026},   {L"&bull;", 0, 0x2022},   {L"&cent;", 0, 0x00A2},

@@ -1,9 +1,9 @@
-#include "graphics/ZELFont.h"
+#include "core/graphics/ZELFont.h"
 
 #include <cwchar>
 
-#include "helpers/StringArgs.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // CZELImage: life cycle, frames, transparent colour and copies. Loading is in
 // ZELImageLoad.cpp, metadata in ZELImageMetadata.cpp.
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 
 #include <FreeImage.h>
 
 #include <stdlib.h>
 
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELImageFrame.h"
 
 IMPLEMENT_DYNAMIC(CZELImageFrames, CObject)
 IMPLEMENT_DYNAMIC(CZELImage, CObject)

@@ -1,10 +1,10 @@
 // Drawing of CZELImage frames, plain and with effects. Metafiles are always
 // played as they are.
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 
 #include <FreeImage.h>
 
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELImageFrame.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "graphics/ZELImageEffects.h"
+#include "core/graphics/ZELImageEffects.h"
 
 #include <cwctype>
 
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 IMPLEMENT_DYNAMIC(CZELImageEffect, CObject)
 IMPLEMENT_DYNAMIC(CZELImageEffects, CObject)

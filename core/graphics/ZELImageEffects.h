@@ -4,11 +4,11 @@
 // D - 1 and a condition text. A name counts by its first letter.
 #pragma once
 
-#include "helpers/ZELBuffer.h"
+#include "core/helpers/ZELBuffer.h"
 #include "mfc/Core.h"
-#include "values/ZELCondition.h"
-#include "values/ZELConditionEngine.h"
-#include "values/ZELConditionValueProvider.h"
+#include "core/values/ZELCondition.h"
+#include "core/values/ZELConditionEngine.h"
+#include "core/values/ZELConditionValueProvider.h"
 
 class CZELImageEffect : public CObject {
   DECLARE_DYNAMIC(CZELImageEffect)

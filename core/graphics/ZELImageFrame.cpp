@@ -1,10 +1,10 @@
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELImageFrame.h"
 
 #include <FreeImage.h>
 
 #include <vector>
 
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ZELDraw.h"
 
 IMPLEMENT_DYNAMIC(CZELImageFrame, CObject)
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "graphics/ZELImagePixels.h"
+#include "core/graphics/ZELImagePixels.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

@@ -1,6 +1,6 @@
 // CZELImage loading: image references, files, resources, zip entries and
 // memory blocks, through FreeImage with the metafile forms as fallback.
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 
 #include <FreeImage.h>
 #include <zlib.h>

@@ -2,14 +2,14 @@
 // delimited text. Keys, values and descriptions come from FreeImage as 8-bit
 // texts and are widened with the ANSI code page; a key looked up goes to
 // FreeImage as UTF-8.
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 
 #include <FreeImage.h>
 
 #include <string>
 
-#include "helpers/StringBase.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/StringBase.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 namespace {
 

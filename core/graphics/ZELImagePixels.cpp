@@ -1,6 +1,6 @@
-#include "graphics/ZELImagePixels.h"
+#include "core/graphics/ZELImagePixels.h"
 
-#include "graphics/ColorUtils.h"
+#include "core/graphics/ColorUtils.h"
 
 namespace zel::imagefx {
 

@@ -1,9 +1,11 @@
-#include "graphics/ZELTheme.h"
+#include "core/graphics/ZELTheme.h"
 
 #include <vssym32.h>
 
 #include <map>
 #include <set>
+
+#include "core/helpers/ZELRuntimeLink.h"
 
 namespace {
 
@@ -20,11 +22,6 @@ struct ThemeBinding {
 ThemeBinding& Binding() {
   static ThemeBinding b;
   return b;
-}
-
-template <typename T>
-void BindOne(HMODULE hModule, T& pfn, const char* pszName) {
-  pfn = reinterpret_cast<T>(reinterpret_cast<void*>(::GetProcAddress(hModule, pszName)));
 }
 
 void ClearCache(ThemeBinding& b) {
@@ -66,18 +63,19 @@ void CZELTheme::Initialize() {
     } else {
       b.hModule = ::LoadLibraryW(L"uxtheme.dll");
       if (b.hModule) {
-        BindOne(b.hModule, b.fn.pfnIsAppThemed, "IsAppThemed");
-        BindOne(b.hModule, b.fn.pfnIsThemeActive, "IsThemeActive");
-        BindOne(b.hModule, b.fn.pfnGetCurrentThemeName, "GetCurrentThemeName");
-        BindOne(b.hModule, b.fn.pfnCloseThemeData, "CloseThemeData");
-        BindOne(b.hModule, b.fn.pfnOpenThemeData, "OpenThemeData");
-        BindOne(b.hModule, b.fn.pfnDrawThemeBackground, "DrawThemeBackground");
-        BindOne(b.hModule, b.fn.pfnDrawThemeText, "DrawThemeText");
-        BindOne(b.hModule, b.fn.pfnGetThemeBackgroundContentRect, "GetThemeBackgroundContentRect");
-        BindOne(b.hModule, b.fn.pfnGetThemeMargins, "GetThemeMargins");
-        BindOne(b.hModule, b.fn.pfnGetThemePartSize, "GetThemePartSize");
-        BindOne(b.hModule, b.fn.pfnGetThemeTransitionDuration, "GetThemeTransitionDuration");
-        BindOne(b.hModule, b.fn.pfnGetThemeColor, "GetThemeColor");
+        zel::BindProc(b.hModule, b.fn.pfnIsAppThemed, "IsAppThemed");
+        zel::BindProc(b.hModule, b.fn.pfnIsThemeActive, "IsThemeActive");
+        zel::BindProc(b.hModule, b.fn.pfnGetCurrentThemeName, "GetCurrentThemeName");
+        zel::BindProc(b.hModule, b.fn.pfnCloseThemeData, "CloseThemeData");
+        zel::BindProc(b.hModule, b.fn.pfnOpenThemeData, "OpenThemeData");
+        zel::BindProc(b.hModule, b.fn.pfnDrawThemeBackground, "DrawThemeBackground");
+        zel::BindProc(b.hModule, b.fn.pfnDrawThemeText, "DrawThemeText");
+        zel::BindProc(b.hModule, b.fn.pfnGetThemeBackgroundContentRect,
+                      "GetThemeBackgroundContentRect");
+        zel::BindProc(b.hModule, b.fn.pfnGetThemeMargins, "GetThemeMargins");
+        zel::BindProc(b.hModule, b.fn.pfnGetThemePartSize, "GetThemePartSize");
+        zel::BindProc(b.hModule, b.fn.pfnGetThemeTransitionDuration, "GetThemeTransitionDuration");
+        zel::BindProc(b.hModule, b.fn.pfnGetThemeColor, "GetThemeColor");
         b.bBound = true;
       }
     }

@@ -4,7 +4,7 @@
 // values as unsigned 32-bit numbers).
 #pragma once
 
-#include "helpers/ZELArray.h"
+#include "core/helpers/ZELArray.h"
 
 template <class T>
 class OCArray : public CArray<T, const T&> {};

@@ -1,4 +1,4 @@
-#include "helpers/Payload.h"
+#include "core/helpers/Payload.h"
 
 #include <cryptopp/algparam.h>
 #include <cryptopp/argnames.h>

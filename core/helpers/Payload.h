@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "helpers/StringBase.h"
+#include "core/helpers/StringBase.h"
 
 namespace zel {
 

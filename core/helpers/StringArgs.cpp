@@ -1,4 +1,4 @@
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
 
 #include <cwchar>
 

@@ -1,4 +1,4 @@
-#include "helpers/StringBase.h"
+#include "core/helpers/StringBase.h"
 
 #include <limits.h>
 

@@ -1,4 +1,4 @@
-#include "helpers/ZELBinaryBuffer.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 
 #include <wchar.h>
 

@@ -4,7 +4,7 @@
 // archive's length-prefixed form (WriteArchiveStringLength).
 #pragma once
 
-#include "helpers/ZELBuffer.h"
+#include "core/helpers/ZELBuffer.h"
 
 class CZELBinaryBuffer : public CZELBuffer {
   DECLARE_DYNAMIC(CZELBinaryBuffer)

@@ -1,4 +1,4 @@
-#include "helpers/ZELBinaryReader.h"
+#include "core/helpers/ZELBinaryReader.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -4,7 +4,7 @@
 // writes them.
 #pragma once
 
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELReader.h"
 
 class CZELBinaryReader : public CZELReader {
   DECLARE_DYNAMIC(CZELBinaryReader)

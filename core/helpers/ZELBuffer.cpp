@@ -1,4 +1,4 @@
-#include "helpers/ZELBuffer.h"
+#include "core/helpers/ZELBuffer.h"
 
 #include <stdlib.h>
 #include <string.h>

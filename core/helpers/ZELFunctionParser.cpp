@@ -1,4 +1,4 @@
-#include "helpers/ZELFunctionParser.h"
+#include "core/helpers/ZELFunctionParser.h"
 
 namespace {
 

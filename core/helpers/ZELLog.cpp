@@ -1,4 +1,4 @@
-#include "helpers/ZELLog.h"
+#include "core/helpers/ZELLog.h"
 
 #include <wchar.h>
 

@@ -1,4 +1,4 @@
-#include "helpers/ZELMap.h"
+#include "core/helpers/ZELMap.h"
 
 #include <algorithm>
 

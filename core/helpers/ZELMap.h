@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "helpers/ZELArray.h"
+#include "core/helpers/ZELArray.h"
 #include "mfc/Core.h"
 
 // Buckets for about count entries: the smallest prime of a built-in table

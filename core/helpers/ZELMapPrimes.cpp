@@ -2,7 +2,7 @@
 // not below 1000 * k among every eighth prime (the 1st, 9th, 17th, ... of
 // 2, 3, 5, ...). Generated once with a sieve; the test checks the table's
 // properties.
-#include "helpers/ZELMap.h"
+#include "core/helpers/ZELMap.h"
 
 namespace zel::detail {
 

@@ -1,4 +1,4 @@
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELReader.h"
 
 #include <stdlib.h>
 #include <string.h>

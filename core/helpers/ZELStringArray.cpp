@@ -1,4 +1,4 @@
-#include "helpers/ZELStringArray.h"
+#include "core/helpers/ZELStringArray.h"
 
 void CZELStringArray::RemoveAll() { SetSize(0); }
 

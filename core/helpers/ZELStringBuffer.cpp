@@ -1,4 +1,4 @@
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 #include <oleauto.h>
 #include <wchar.h>

@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "helpers/ZELBuffer.h"
+#include "core/helpers/ZELBuffer.h"
 
 class CZELStringBuffer : public CZELBuffer {
   DECLARE_DYNAMIC(CZELStringBuffer)

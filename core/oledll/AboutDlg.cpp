@@ -1,6 +1,6 @@
-#include "AboutDlg.h"
+#include "core/oledll/AboutDlg.h"
 
-#include "ZELControlTable.h"
+#include "core/oledll/ZELControlTable.h"
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
   ON_WM_PAINT()

@@ -2,9 +2,9 @@
 // version, build time and picture, with two links.
 #pragma once
 
-#include "HorzEtchedLine.h"
-#include "HyperlinkStatic.h"
-#include "graphics/ZELImage.h"
+#include "core/oledll/HorzEtchedLine.h"
+#include "core/oledll/HyperlinkStatic.h"
+#include "core/graphics/ZELImage.h"
 #include "mfc/Win.h"
 
 // Ids of the dialog resource (resources/AboutDlg.rc).

@@ -3,8 +3,9 @@
 
 #include <olectl.h>
 
-#include "ZELFactories.h"
+#include "core/oledll/ZELFactories.h"
 #include "mfc/Win.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/ole/Register.h"
 
@@ -37,11 +38,7 @@ void DeleteUserValue() {
 
 template <class Fn>
 HRESULT Guarded(Fn fn) {
-  try {
-    return fn();
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return zel::mfc::ComEntry(fn, &zel::mfc::UnexpectedResult);
 }
 
 }  // namespace

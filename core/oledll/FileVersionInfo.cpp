@@ -1,4 +1,4 @@
-#include "FileVersionInfo.h"
+#include "core/oledll/FileVersionInfo.h"
 
 #include <vector>
 

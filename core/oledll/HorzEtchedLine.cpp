@@ -1,4 +1,4 @@
-#include "HorzEtchedLine.h"
+#include "core/oledll/HorzEtchedLine.h"
 
 BEGIN_MESSAGE_MAP(CHorzEtchedLine, CStatic)
   ON_WM_PAINT()

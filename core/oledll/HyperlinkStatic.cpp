@@ -1,4 +1,4 @@
-#include "HyperlinkStatic.h"
+#include "core/oledll/HyperlinkStatic.h"
 
 #include <shellapi.h>
 

@@ -1,11 +1,11 @@
-#include "ZELCallOut.h"
+#include "core/oledll/ZELCallOut.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <cwchar>
 
-#include "helpers/StringArgs.h"
-#include "ZELDelimiters.h"
+#include "core/helpers/StringArgs.h"
+#include "core/oledll/ZELDelimiters.h"
 
 zel::CallOutMap g_mapFormToCallOuts;
 

@@ -7,7 +7,7 @@
 
 #include <commctrl.h>
 
-#include "ZELMessages.h"
+#include "core/oledll/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/win/ToolTip.h"
 

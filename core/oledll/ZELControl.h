@@ -33,9 +33,9 @@
 //   BEGIN_MESSAGE_MAP(CZELThingCtrl, CZELOleBase) ... END_MESSAGE_MAP()
 #pragma once
 
-#include "ZELFactories.h"
-#include "ZELMessages.h"
-#include "ZELOleBase.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/oledll/ZELMessages.h"
+#include "core/oledll/ZELOleBase.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/EventMap.h"
 #include "mfc/ole/Members.h"

@@ -1,14 +1,14 @@
-#include "ZELControlsApp.h"
+#include "core/oledll/ZELControlsApp.h"
 
 #include <Scintilla.h>
 
-#include "FileVersionInfo.h"
-#include "ZELDelimiters.h"
-#include "ZELParentWnd.h"
-#include "common/XTPResourceManager.h"
-#include "graphics/ZELDraw.h"
-#include "graphics/ZELTheme.h"
-#include "xtp/XTPAuxData.h"
+#include "core/oledll/FileVersionInfo.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELParentWnd.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELTheme.h"
+#include "xtp/common/XTPAuxData.h"
 
 CZELControlsApp theApp;
 

@@ -1,4 +1,4 @@
-#include "ZELFactories.h"
+#include "core/oledll/ZELFactories.h"
 
 CZELControlFactory::CZELControlFactory(REFCLSID clsid, CRuntimeClass* pRuntimeClass,
                                        LPCTSTR lpszProgID, UINT idTypeName, UINT idBitmap,

@@ -1,12 +1,12 @@
 // CZELOleBase: construction, window creation and destruction, host and form
 // discovery, the process-wide maps, the shared thread hooks, accelerators,
 // focus handling and the window procedure.
-#include "ZELOleBase.h"
+#include "core/oledll/ZELOleBase.h"
 
 
-#include "ZELDelimiters.h"
-#include "ZELParentWnd.h"
-#include "xtp/XTPAuxData.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELParentWnd.h"
+#include "xtp/common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
 

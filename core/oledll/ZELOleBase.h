@@ -16,11 +16,11 @@
 #include <list>
 #include <memory>
 
-#include "ZELCallOut.h"
-#include "ZELMessages.h"
-#include "graphics/ColorFill.h"
-#include "graphics/ZELAnimationBuffer.h"
-#include "graphics/ZELAnimationState.h"
+#include "core/oledll/ZELCallOut.h"
+#include "core/oledll/ZELMessages.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationState.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/ole/Control.h"
@@ -174,7 +174,7 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // The common events: DISPID_<Event> and Fire<Event>(...).
 #include "mfc/ole/MembersFire.h"
 #undef ZEL_MEMBERS_OWN_ONLY
-#include "ZELOleBaseMembers.h"
+#include "core/oledll/ZELOleBaseMembers.h"
 
  public:
   CZELOleBase();

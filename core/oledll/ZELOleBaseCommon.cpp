@@ -4,12 +4,12 @@
 
 #include <cstdarg>
 
-#include "AboutDlg.h"
-#include "ZELControlTable.h"
-#include "ZELDelimiters.h"
-#include "ZELOleBase.h"
-#include "helpers/StringArgs.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/oledll/AboutDlg.h"
+#include "core/oledll/ZELControlTable.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELOleBase.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "markup/Markup.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // CZELOleBase: border types and states, the frame painting and the
 // double-buffered client paint over the form's background.
-#include "ZELOleBase.h"
+#include "core/oledll/ZELOleBase.h"
 
 #include <uxtheme.h>
 
-#include "ZELParentWnd.h"
-#include "graphics/ZELTheme.h"
-#include "helpers/StringArgs.h"
+#include "core/oledll/ZELParentWnd.h"
+#include "core/graphics/ZELTheme.h"
+#include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ZELParentWnd.h"
+#include "core/oledll/ZELParentWnd.h"
 
 CMap<HWND, HWND, CZELParentWnd*, CZELParentWnd*> CZELParentWnd::s_mapForms;
 

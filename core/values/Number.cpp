@@ -1,7 +1,7 @@
 // Exact decimal arithmetic of zel::Number on a cpp_int mantissa and a power
 // of ten. Text conversions work on the mantissa's digit string, so rounding
 // never needs a big division.
-#include "values/Number.h"
+#include "core/values/Number.h"
 
 #include <stdio.h>
 

@@ -12,7 +12,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
-#include "helpers/StringBase.h"
+#include "core/helpers/StringBase.h"
 
 namespace zel {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "values/Number.h"
+#include "core/values/Number.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "values/ZELCondition.h"
+#include "core/values/ZELCondition.h"
 
 IMPLEMENT_DYNAMIC(CZELCondition, CObject)
 

@@ -4,10 +4,10 @@
 // value that its owner keeps and re-compiles when the text changes.
 #pragma once
 
-#include "helpers/ZELStringArray.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELStringArray.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "mfc/Core.h"
-#include "values/ZELConditionValue.h"
+#include "core/values/ZELConditionValue.h"
 
 class CZELConditionEngine;
 

@@ -1,11 +1,11 @@
-#include "values/ZELConditionEngine.h"
+#include "core/values/ZELConditionEngine.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
 
 IMPLEMENT_DYNAMIC(CZELConditionEngine, CObject)
 

@@ -14,12 +14,12 @@
 // user-interface thread.
 #pragma once
 
-#include "helpers/ZELStringArray.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELStringArray.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "mfc/Core.h"
-#include "values/ZELCondition.h"
-#include "values/ZELConditionToken.h"
-#include "values/ZELConditionValueProvider.h"
+#include "core/values/ZELCondition.h"
+#include "core/values/ZELConditionToken.h"
+#include "core/values/ZELConditionValueProvider.h"
 
 class CZELConditionEngine : public CObject {
   DECLARE_DYNAMIC(CZELConditionEngine)

@@ -1,3 +1,3 @@
-#include "values/ZELConditionToken.h"
+#include "core/values/ZELConditionToken.h"
 
 IMPLEMENT_DYNAMIC(CZELConditionToken, CObject)

@@ -1,4 +1,4 @@
-#include "values/ZELConditionValue.h"
+#include "core/values/ZELConditionValue.h"
 
 #include <string.h>
 #include <wchar.h>

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "mfc/Core.h"
-#include "values/Number.h"
+#include "core/values/Number.h"
 
 class CZELConditionValue : public CObject {
   DECLARE_DYNAMIC(CZELConditionValue)

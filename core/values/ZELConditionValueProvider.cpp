@@ -1,4 +1,4 @@
-#include "values/ZELConditionValueProvider.h"
+#include "core/values/ZELConditionValueProvider.h"
 
 CZELConditionValue IZELConditionValueProvider::GetFieldValue(LPCWSTR /*name*/, int /*context*/) {
   return CZELConditionValue(false);

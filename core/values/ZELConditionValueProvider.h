@@ -4,7 +4,7 @@
 // example); providers with a single subject ignore it.
 #pragma once
 
-#include "values/ZELConditionValue.h"
+#include "core/values/ZELConditionValue.h"
 
 class IZELConditionValueProvider {
  public:

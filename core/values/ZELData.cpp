@@ -1,21 +1,21 @@
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 #include <math.h>
 
 #include <string.h>
 
-#include "helpers/ZELBinaryBuffer.h"
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBinaryBuffer.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
-#include "values/ZELDataBool.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataDateTime.h"
-#include "values/ZELDataInternal.h"
-#include "values/ZELDataNumber.h"
-#include "values/ZELDataText.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataInternal.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
+#include "core/values/ZELDataTime.h"
 
 IMPLEMENT_DYNAMIC(CZELData, CObject)
 

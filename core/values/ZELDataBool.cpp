@@ -1,9 +1,9 @@
-#include "values/ZELDataBool.h"
+#include "core/values/ZELDataBool.h"
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataBool, CZELData, 1)
 
@@ -20,20 +20,13 @@ CZELDataBool& CZELDataBool::operator=(const CZELDataBool& other) {
 
 void CZELDataBool::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_bValue;
-  } else {
-    BYTE value = 0;
-    ar >> value;
-    m_bValue = value ? 1 : 0;
+  // Any non-zero byte loads as 1.
+  if (zel::data::SerializeValue<BYTE>(ar, m_bValue, [](BYTE value) { return BYTE(value ? 1 : 0); }))
     OnChanged();
-  }
 }
 
 int CZELDataBool::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataBool& o) {
-    return zel::data::Order(m_bValue, o.m_bValue);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataBool::m_bValue);
 }
 
 CString CZELDataBool::GetISO() const {

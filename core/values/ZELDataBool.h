@@ -3,7 +3,7 @@
 // integer (not 0 = true).
 #pragma once
 
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 class CZELDataBool : public CZELData {
   DECLARE_SERIAL(CZELDataBool)

@@ -1,11 +1,11 @@
-#include "values/ZELDataDate.h"
+#include "core/values/ZELDataDate.h"
 
 #include <time.h>
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataDate, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataDateSpan, CZELData, 1)
@@ -119,24 +119,15 @@ void CZELDataDate::SetDays(int days) {
 
 void CZELDataDate::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_nDays;
-  } else {
-    ar >> m_nDays;
-    OnChanged();
-  }
+  if (zel::data::SerializeValue<int>(ar, m_nDays)) OnChanged();
 }
 
 int CZELDataDate::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataDate& o) {
-    return zel::data::Order(m_nDays, o.m_nDays);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataDate::m_nDays);
 }
 
 CString CZELDataDate::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%d", m_nDays - kHostDay0);
-  return text;
+  return zel::data::InternalText(*this, L"%d", m_nDays - kHostDay0);
 }
 
 void CZELDataDate::SetInternal(LPCWSTR text) {
@@ -192,24 +183,15 @@ CZELDataDateSpan& CZELDataDateSpan::operator=(const CZELDataDateSpan& other) {
 
 void CZELDataDateSpan::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_nDays;
-  } else {
-    ar >> m_nDays;
-    OnChanged();
-  }
+  if (zel::data::SerializeValue<int>(ar, m_nDays)) OnChanged();
 }
 
 int CZELDataDateSpan::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataDateSpan& o) {
-    return zel::data::Order(m_nDays, o.m_nDays);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataDateSpan::m_nDays);
 }
 
 CString CZELDataDateSpan::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%d", m_nDays);
-  return text;
+  return zel::data::InternalText(*this, L"%d", m_nDays);
 }
 
 void CZELDataDateSpan::SetInternal(LPCWSTR text) {

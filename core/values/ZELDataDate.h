@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mfc/core/OleDateTime.h"
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 class CZELDataDateSpan;
 

@@ -1,12 +1,12 @@
-#include "values/ZELDataDateTime.h"
+#include "core/values/ZELDataDateTime.h"
 
 #include <time.h>
 #include <wchar.h>
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataDateTime, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataDateTimeSpan, CZELData, 1)
@@ -194,26 +194,15 @@ CZELDataDateTimeSpan CZELDataDateTime::operator-(const CZELDataDateTime& other) 
 
 void CZELDataDateTime::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << static_cast<LONGLONG>(m_nMs);
-  } else {
-    LONGLONG value = 0;
-    ar >> value;
-    m_nMs = value;
-    OnChanged();
-  }
+  if (zel::data::SerializeValue<LONGLONG>(ar, m_nMs)) OnChanged();
 }
 
 int CZELDataDateTime::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataDateTime& o) {
-    return zel::data::Order(m_nMs, o.m_nMs);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataDateTime::m_nMs);
 }
 
 CString CZELDataDateTime::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%f", static_cast<double>(m_nMs - kHostMs0) / kMsPerDay);
-  return text;
+  return zel::data::InternalText(*this, L"%f", static_cast<double>(m_nMs - kHostMs0) / kMsPerDay);
 }
 
 void CZELDataDateTime::SetInternal(LPCWSTR text) {
@@ -303,26 +292,15 @@ CZELDataDateTimeSpan CZELDataDateTimeSpan::operator-(const CZELDataDateTimeSpan&
 
 void CZELDataDateTimeSpan::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << static_cast<LONGLONG>(m_nMs);
-  } else {
-    LONGLONG value = 0;
-    ar >> value;
-    m_nMs = value;
-    OnChanged();
-  }
+  if (zel::data::SerializeValue<LONGLONG>(ar, m_nMs)) OnChanged();
 }
 
 int CZELDataDateTimeSpan::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataDateTimeSpan& o) {
-    return zel::data::Order(m_nMs, o.m_nMs);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataDateTimeSpan::m_nMs);
 }
 
 CString CZELDataDateTimeSpan::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%f", static_cast<double>(m_nMs) / kMsPerDay);
-  return text;
+  return zel::data::InternalText(*this, L"%f", static_cast<double>(m_nMs) / kMsPerDay);
 }
 
 void CZELDataDateTimeSpan::SetInternal(LPCWSTR text) {

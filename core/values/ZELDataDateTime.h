@@ -5,9 +5,9 @@
 #pragma once
 
 #include "mfc/core/OleDateTime.h"
-#include "values/ZELData.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELData.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataTime.h"
 
 class CZELDataDateTimeSpan;
 

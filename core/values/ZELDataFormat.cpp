@@ -3,11 +3,11 @@
 // files. Every language shares the reading below: quotes protect literal
 // text, a run of one token letter stands for a part of the value, anything
 // else is copied.
-#include "values/ZELDataBool.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataDateTime.h"
-#include "values/ZELDataInternal.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataInternal.h"
+#include "core/values/ZELDataTime.h"
 
 namespace {
 

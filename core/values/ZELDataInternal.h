@@ -7,7 +7,7 @@
 #include <wchar.h>
 
 #include "mfc/core/String.h"
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 namespace zel::data {
 
@@ -72,6 +72,40 @@ int CompareSameType(const Cls& self, const CZELData* other, Fn&& compareValues) 
   const Cls* same = dynamic_cast<const Cls*>(other);
   if (!same || other->GetType() != self.GetType()) return 0;
   return compareValues(*same);
+}
+
+// The archive form of the scalar types: the common part (the caller's), then
+// the value as Stored. A loaded value passes through load; true when the
+// value was loaded.
+template <typename Stored, typename T, typename Load>
+bool SerializeValue(CArchive& ar, T& value, Load&& load) {
+  if (ar.IsStoring()) {
+    ar << static_cast<Stored>(value);
+    return false;
+  }
+  Stored stored = 0;
+  ar >> stored;
+  value = load(stored);
+  return true;
+}
+template <typename Stored, typename T>
+bool SerializeValue(CArchive& ar, T& value) {
+  return SerializeValue<Stored>(ar, value, [](Stored stored) { return T(stored); });
+}
+
+// Compare of a type ordered by one member.
+template <typename Cls, typename T>
+int CompareByMember(const Cls& self, const CZELData* other, T Cls::*member) {
+  return CompareSameType(self, other,
+                         [&](const Cls& same) { return Order(self.*member, same.*member); });
+}
+
+// GetInternal's text: empty for a null value.
+template <typename... Args>
+CString InternalText(const CZELData& self, LPCWSTR format, Args... args) {
+  CString text;
+  if (!self.IsNull()) text.Format(format, args...);
+  return text;
 }
 
 // Writes the framework archive's wide-string form (length prefix, then the

@@ -1,10 +1,10 @@
-#include "values/ZELDataNumber.h"
+#include "core/values/ZELDataNumber.h"
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataNumber, CZELData, 1)
 

@@ -3,8 +3,8 @@
 // "1.50" reads back as "1.50"; every other change of the value drops it.
 #pragma once
 
-#include "values/Number.h"
-#include "values/ZELData.h"
+#include "core/values/Number.h"
+#include "core/values/ZELData.h"
 
 class CZELDataNumber : public CZELData {
   DECLARE_SERIAL(CZELDataNumber)

@@ -1,9 +1,9 @@
-#include "values/ZELDataText.h"
+#include "core/values/ZELDataText.h"
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataText, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataTextNoCase, CZELDataText, 1)

@@ -4,7 +4,7 @@
 // Compare do not look at it.
 #pragma once
 
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 class CZELDataText : public CZELData {
   DECLARE_SERIAL(CZELDataText)

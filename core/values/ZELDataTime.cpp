@@ -1,9 +1,9 @@
-#include "values/ZELDataTime.h"
+#include "core/values/ZELDataTime.h"
 
-#include "helpers/ZELBuffer.h"
-#include "helpers/ZELReader.h"
+#include "core/helpers/ZELBuffer.h"
+#include "core/helpers/ZELReader.h"
 #include "mfc/core/Archive.h"
-#include "values/ZELDataInternal.h"
+#include "core/values/ZELDataInternal.h"
 
 IMPLEMENT_SERIAL(CZELDataTime, CZELData, 1)
 IMPLEMENT_SERIAL(CZELDataTimeSpan, CZELData, 1)
@@ -83,24 +83,15 @@ void CZELDataTime::SetMs(int ms) {
 
 void CZELDataTime::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_nMs;
-  } else {
-    ar >> m_nMs;
-    OnChanged();
-  }
+  if (zel::data::SerializeValue<int>(ar, m_nMs)) OnChanged();
 }
 
 int CZELDataTime::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataTime& o) {
-    return zel::data::Order(m_nMs, o.m_nMs);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataTime::m_nMs);
 }
 
 CString CZELDataTime::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%d", m_nMs / 1000);
-  return text;
+  return zel::data::InternalText(*this, L"%d", m_nMs / 1000);
 }
 
 void CZELDataTime::SetInternal(LPCWSTR text) {
@@ -171,25 +162,17 @@ CZELDataTimeSpan CZELDataTimeSpan::operator-(const CZELDataTimeSpan& other) cons
 
 void CZELDataTimeSpan::Serialize(CArchive& ar) {
   CZELData::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_nMs;
-  } else {
-    ar >> m_nMs;
-    m_nMs = Clamp(m_nMs, 0, kMaxTimeMs);
+  // Damaged data is held within range.
+  if (zel::data::SerializeValue<int>(ar, m_nMs, [](int ms) { return Clamp(ms, 0, kMaxTimeMs); }))
     OnChanged();
-  }
 }
 
 int CZELDataTimeSpan::Compare(const CZELData* other) const {
-  return zel::data::CompareSameType(*this, other, [this](const CZELDataTimeSpan& o) {
-    return zel::data::Order(m_nMs, o.m_nMs);
-  });
+  return zel::data::CompareByMember(*this, other, &CZELDataTimeSpan::m_nMs);
 }
 
 CString CZELDataTimeSpan::GetInternal() const {
-  CString text;
-  if (!IsNull()) text.Format(L"%d", m_nMs);
-  return text;
+  return zel::data::InternalText(*this, L"%d", m_nMs);
 }
 
 void CZELDataTimeSpan::SetInternal(LPCWSTR text) {

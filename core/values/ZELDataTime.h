@@ -3,7 +3,7 @@
 // second count from midnight.
 #pragma once
 
-#include "values/ZELData.h"
+#include "core/values/ZELData.h"
 
 class CZELDataTimeSpan;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "launcher/tests/TempDir.h"
 
 namespace zel::launcher::testing {
 

@@ -1,9 +1,9 @@
 // Extension renames and library registration, run in a folder of their own.
 #include <gtest/gtest.h>
 
-#include "LauncherRunner.h"
-#include "Registration.h"
-#include "Renames.h"
+#include "launcher/tests/LauncherRunner.h"
+#include "launcher/Registration.h"
+#include "launcher/Renames.h"
 
 using namespace zel::launcher;
 using namespace zel::launcher::testing;

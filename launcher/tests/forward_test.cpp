@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "LauncherForward.h"
-#include "LauncherRunner.h"
+#include "launcher/LauncherForward.h"
+#include "launcher/tests/LauncherRunner.h"
 
 using namespace zel::launcher;
 using namespace zel::launcher::testing;

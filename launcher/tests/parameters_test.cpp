@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "LauncherParameters.h"
+#include "launcher/LauncherParameters.h"
 
 using namespace zel::launcher;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "LauncherRunner.h"
-#include "SingleInstance.h"
+#include "launcher/tests/LauncherRunner.h"
+#include "launcher/SingleInstance.h"
 
 using namespace zel::launcher::testing;
 

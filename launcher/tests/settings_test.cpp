@@ -1,8 +1,8 @@
 // The INI file's place and what each key reads as.
 #include <gtest/gtest.h>
 
-#include "LauncherSettings.h"
-#include "TempDir.h"
+#include "launcher/LauncherSettings.h"
+#include "launcher/tests/TempDir.h"
 
 using namespace zel::launcher;
 using zel::launcher::testing::TempDir;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "SplashWnd.h"
-#include "graphics/ZELDraw.h"
+#include "launcher/SplashWnd.h"
+#include "core/graphics/ZELDraw.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {

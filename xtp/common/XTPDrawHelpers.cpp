@@ -1,6 +1,6 @@
-#include "common/XTPDrawHelpers.h"
+#include "xtp/common/XTPDrawHelpers.h"
 
-#include "common/XTPResourceManager.h"
+#include "xtp/common/XTPResourceManager.h"
 
 BOOL CXTPDrawHelpers::GetIconLogFont(LOGFONT* pLogFont) {
   if (!pLogFont) return FALSE;

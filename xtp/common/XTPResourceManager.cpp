@@ -1,4 +1,4 @@
-#include "common/XTPResourceManager.h"
+#include "xtp/common/XTPResourceManager.h"
 
 #include "mfc/Win.h"
 

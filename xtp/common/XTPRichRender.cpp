@@ -1,4 +1,4 @@
-#include "common/XTPRichRender.h"
+#include "xtp/common/XTPRichRender.h"
 
 #include <richedit.h>
 #include <textserv.h>

@@ -1,6 +1,6 @@
-#include "report/XTPReportInplaceList.h"
+#include "xtp/report/XTPReportInplaceList.h"
 
-#include "common/XTPDrawHelpers.h"
+#include "xtp/common/XTPDrawHelpers.h"
 
 CXTPReportInplaceList* CXTPReportInplaceList::m_pOpenList = nullptr;
 HHOOK CXTPReportInplaceList::m_hMouseHook = nullptr;

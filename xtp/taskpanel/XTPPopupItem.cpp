@@ -1,7 +1,7 @@
-#include "taskpanel/XTPPopupItem.h"
+#include "xtp/taskpanel/XTPPopupItem.h"
 
-#include "taskpanel/XTPPopupControl.h"
-#include "taskpanel/XTPPopupPaintManager.h"
+#include "xtp/taskpanel/XTPPopupControl.h"
+#include "xtp/taskpanel/XTPPopupPaintManager.h"
 
 BOOL CXTPPopupItem::IsHot() const { return m_pControl && m_pControl->m_pHotItem == this; }
 

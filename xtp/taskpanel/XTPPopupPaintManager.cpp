@@ -1,9 +1,9 @@
-#include "taskpanel/XTPPopupPaintManager.h"
+#include "xtp/taskpanel/XTPPopupPaintManager.h"
 
-#include "common/XTPDrawHelpers.h"
-#include "common/XTPRichRender.h"
-#include "taskpanel/XTPPopupControl.h"
-#include "taskpanel/XTPPopupItem.h"
+#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPRichRender.h"
+#include "xtp/taskpanel/XTPPopupControl.h"
+#include "xtp/taskpanel/XTPPopupItem.h"
 
 CXTPPopupPaintManager::CXTPPopupPaintManager() : m_clrText(GetSysColor(COLOR_BTNTEXT)) {}
 

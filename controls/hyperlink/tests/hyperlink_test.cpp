@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "HostForm.h"
-#include "PropExchangeTesting.h"
-#include "ZELHyperLinkCtrl.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "platform/mfc/tests/ole/PropExchangeTesting.h"
+#include "controls/hyperlink/ZELHyperLinkCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "HostForm.h"
-#include "LauncherRunner.h"
-#include "PropExchangeTesting.h"
-#include "ZELLauncherCtrl.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "launcher/tests/LauncherRunner.h"
+#include "platform/mfc/tests/ole/PropExchangeTesting.h"
+#include "controls/launcher/ZELLauncherCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "LauncherForward.h"
-#include "ZELLauncherCtrl.h"
+#include "launcher/LauncherForward.h"
+#include "controls/launcher/ZELLauncherCtrl.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ControlTesting.h"

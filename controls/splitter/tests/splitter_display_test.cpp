@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ZELSplitterCtrl.h"
+#include "controls/splitter/ZELSplitterCtrl.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "HostForm.h"
-#include "ZELSplitterCtrl.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "controls/splitter/ZELSplitterCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "ZELSplitterCtrl.h"
-#include "graphics/ZELDraw.h"
+#include "controls/splitter/ZELSplitterCtrl.h"
+#include "core/graphics/ZELDraw.h"
 #include "mfc/ole/PropExchange.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"

@@ -1,4 +1,4 @@
-#include "CallOutTesting.h"
+#include "core/oledll/tests/CallOutTesting.h"
 
 namespace callouttest {
 

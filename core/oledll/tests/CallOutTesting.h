@@ -10,8 +10,8 @@
 #include <ostream>
 #include <vector>
 
-#include "ZELCallOut.h"
-#include "ZELDelimiters.h"
+#include "core/oledll/ZELCallOut.h"
+#include "core/oledll/ZELDelimiters.h"
 
 namespace callouttest {
 

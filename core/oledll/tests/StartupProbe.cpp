@@ -7,9 +7,9 @@
 
 #include <cwchar>
 
-#include "ZELDelimiters.h"
-#include "common/XTPResourceManager.h"
-#include "graphics/ZELDraw.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "core/graphics/ZELDraw.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "AboutDlg.h"
-#include "ZELControlTable.h"
+#include "core/oledll/AboutDlg.h"
+#include "core/oledll/ZELControlTable.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

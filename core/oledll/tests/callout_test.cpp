@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "CallOutTesting.h"
+#include "core/oledll/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
 using callouttest::Fields;

@@ -3,7 +3,7 @@
 // tooltip windows, so these run without a display.
 #include <gtest/gtest.h>
 
-#include "CallOutTesting.h"
+#include "core/oledll/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
 using callouttest::Balloon;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "FileVersionInfo.h"
-#include "ProcessRun.h"
-#include "ZELControlInfo.h"
-#include "ZELControlTable.h"
-#include "ZELFactories.h"
-#include "ZELParentWnd.h"
+#include "core/oledll/FileVersionInfo.h"
+#include "core/oledll/tests/ProcessRun.h"
+#include "core/oledll/ZELControlInfo.h"
+#include "core/oledll/ZELControlTable.h"
+#include "core/oledll/ZELFactories.h"
+#include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "HostForm.h"
-#include "OleBaseProbeIds.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "OleBaseProbeIds.h"
-#include "OleBaseTesting.h"
-#include "ZELDelimiters.h"
+#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
+#include "core/oledll/tests/OleBaseTesting.h"
+#include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/MessagePump.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/RecordingSink.h"

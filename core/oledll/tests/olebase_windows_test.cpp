@@ -8,9 +8,9 @@
 
 #include <thread>
 
-#include "OleBaseTesting.h"
-#include "ZELDelimiters.h"
-#include "ZELParentWnd.h"
+#include "core/oledll/tests/OleBaseTesting.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELParentWnd.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 

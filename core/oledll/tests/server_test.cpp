@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ProcessRun.h"
+#include "core/oledll/tests/ProcessRun.h"
 #include "ZelControlsIds.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "ProcessRun.h"
+#include "core/oledll/tests/ProcessRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationBuffer.h"
 
 #include <gtest/gtest.h>
 

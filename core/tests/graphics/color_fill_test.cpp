@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ColorFill.h"
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ZELDraw.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

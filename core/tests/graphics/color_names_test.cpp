@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "graphics/ColorNames.h"
-#include "graphics/ColorString.h"
+#include "core/graphics/ColorNames.h"
+#include "core/graphics/ColorString.h"
 
 using namespace zel::colors;
 

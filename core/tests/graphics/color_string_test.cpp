@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/ColorString.h"
-#include "graphics/ColorUtils.h"
-#include "xtp/XTPColorManager.h"
+#include "core/graphics/ColorString.h"
+#include "core/graphics/ColorUtils.h"
+#include "xtp/common/XTPColorManager.h"
 
 namespace {
 

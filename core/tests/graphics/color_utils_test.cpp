@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "graphics/ColorUtils.h"
+#include "core/graphics/ColorUtils.h"
 #include "mfc/Win.h"
 
 namespace {

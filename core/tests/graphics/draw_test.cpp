@@ -1,4 +1,4 @@
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ZELDraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/ZELImage.h"
+#include "core/graphics/ZELImage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "graphics/ZELDraw.h"
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELImageFrame.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

@@ -1,4 +1,4 @@
-#include "graphics/ZELImageEffects.h"
+#include "core/graphics/ZELImageEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "graphics/ZELImagePixels.h"
+#include "core/graphics/ZELImagePixels.h"
 
 namespace fx = zel::imagefx;
 

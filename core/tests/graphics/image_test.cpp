@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ZELImage.h"
-#include "graphics/ZELImageFrame.h"
+#include "core/graphics/ZELImage.h"
+#include "core/graphics/ZELImageFrame.h"
 
 namespace {
 

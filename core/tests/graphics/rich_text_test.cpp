@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ZELDraw.h"
+#include "core/graphics/ZELDraw.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "graphics/ZELFont.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/graphics/ZELFont.h"
+#include "core/helpers/ZELStringBuffer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/ZELMemDC.h"
+#include "core/graphics/ZELMemDC.h"
 
 #include <gtest/gtest.h>
 

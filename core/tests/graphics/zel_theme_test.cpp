@@ -1,11 +1,11 @@
-#include "graphics/ZELTheme.h"
+#include "core/graphics/ZELTheme.h"
 
 #include <gtest/gtest.h>
 #include <vssym32.h>
 
 #include <vector>
 
-#include "graphics/ZELAnimationState.h"
+#include "core/graphics/ZELAnimationState.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "helpers/OCArray.h"
-#include "helpers/ZELArray.h"
+#include "core/helpers/OCArray.h"
+#include "core/helpers/ZELArray.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Payload.h"
-#include "helpers/ZELBinaryReader.h"
+#include "core/helpers/Payload.h"
+#include "core/helpers/ZELBinaryReader.h"
 
 namespace {
 

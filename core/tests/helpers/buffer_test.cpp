@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Payload.h"
-#include "helpers/ZELBinaryBuffer.h"
+#include "core/helpers/Payload.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 #include "mfc/core/Archive.h"
 #include "mfc/core/File.h"
 

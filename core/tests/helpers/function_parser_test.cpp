@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/ZELFunctionParser.h"
+#include "core/helpers/ZELFunctionParser.h"
 
 namespace {
 

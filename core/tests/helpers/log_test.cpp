@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "helpers/ZELLog.h"
+#include "core/helpers/ZELLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/ZELMap.h"
+#include "core/helpers/ZELMap.h"
 
 namespace {
 

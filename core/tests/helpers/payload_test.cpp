@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Payload.h"
+#include "core/helpers/Payload.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/StringArgs.h"
+#include "core/helpers/StringArgs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CZELStringArray: look-up by value, exact or ignoring case.
 #include <gtest/gtest.h>
 
-#include "helpers/ZELStringArray.h"
+#include "core/helpers/ZELStringArray.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "helpers/StringBase.h"
+#include "core/helpers/StringBase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "mfc/core/OleDateTime.h"
 #include "mfc/core/OleVariant.h"
 

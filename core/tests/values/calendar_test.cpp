@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "helpers/ZELBinaryBuffer.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 #include "mfc/core/OleDateTime.h"
-#include "values/ZELData.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataDateTime.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELData.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataTime.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "values/ZELConditionEngine.h"
-#include "values/ZELData.h"
-#include "values/ZELDataBool.h"
-#include "values/ZELDataNumber.h"
-#include "values/ZELDataText.h"
+#include "core/values/ZELConditionEngine.h"
+#include "core/values/ZELData.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
 
 namespace {
 

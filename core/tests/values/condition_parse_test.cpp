@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "values/ZELConditionEngine.h"
+#include "core/values/ZELConditionEngine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "values/ZELConditionValue.h"
+#include "core/values/ZELConditionValue.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "values/ZELData.h"
-#include "values/ZELDataBool.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataDateTime.h"
-#include "values/ZELDataNumber.h"
-#include "values/ZELDataText.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELData.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
+#include "core/values/ZELDataTime.h"
 
 namespace {
 

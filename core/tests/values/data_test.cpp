@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "helpers/ZELBinaryBuffer.h"
-#include "helpers/ZELBinaryReader.h"
-#include "helpers/ZELStringBuffer.h"
+#include "core/helpers/ZELBinaryBuffer.h"
+#include "core/helpers/ZELBinaryReader.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "mfc/core/Archive.h"
 #include "zel/testing/ArchiveBytes.h"
 #include "mfc/core/Exceptions.h"
 #include "mfc/core/File.h"
-#include "values/ZELData.h"
-#include "values/ZELDataBool.h"
-#include "values/ZELDataDate.h"
-#include "values/ZELDataDateTime.h"
-#include "values/ZELDataNumber.h"
-#include "values/ZELDataText.h"
-#include "values/ZELDataTime.h"
+#include "core/values/ZELData.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
+#include "core/values/ZELDataTime.h"
 
 namespace {
 

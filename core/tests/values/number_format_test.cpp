@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "values/Number.h"
+#include "core/values/Number.h"
 
 namespace {
 

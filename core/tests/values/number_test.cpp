@@ -1,6 +1,6 @@
 // zel::Number: reading texts, fixed-point texts, integer conversion, exact
 // sums, division precision and rounding, comparisons and the digit bound.
-#include "values/Number.h"
+#include "core/values/Number.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 
 #include <olectl.h>
 
-#include "OleBaseProbeIds.h"
-#include "ZELOleBase.h"
+#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
+#include "core/oledll/ZELOleBase.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
@@ -52,13 +53,13 @@ IMPLEMENT_OLETYPELIB(COleBaseProbe, olebaseprobe::kLibId, olebaseprobe::kVerMajo
 BEGIN_DISPATCH_MAP(COleBaseProbe, CZELOleBase)
 #define ZEL_MEMBERS_OF COleBaseProbe
 #include "mfc/ole/MembersTable.h"
-#include "ZELOleBaseMembers.h"
+#include "core/oledll/ZELOleBaseMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(COleBaseProbe, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "ZELOleBaseMembers.h"
+#include "core/oledll/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
 BOOL COleBaseProbe::COleBaseProbeFactory::UpdateRegistry(BOOL bRegister) {
@@ -75,16 +76,12 @@ class COleBaseProbeModule : public COleControlModule {};
 
 COleBaseProbeModule theModule;
 
+// A framework exception answers E_FAIL here.
+HRESULT ProbeExceptionResult(const CException*) { return E_FAIL; }
+
 template <class F>
 HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return zel::mfc::ComEntry(std::forward<F>(body), &ProbeExceptionResult);
 }
 
 }  // namespace

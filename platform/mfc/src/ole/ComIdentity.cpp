@@ -2,6 +2,7 @@
 // through COM.
 #include <windows.h>
 
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ComIdentity.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/DispatchException.h"
@@ -118,60 +119,42 @@ ULONG CComIdentity::XDispatch::Release() { return m_pOuter->ExternalRelease(); }
 
 HRESULT CComIdentity::XDispatch::GetTypeInfoCount(UINT* pctinfo) {
   if (pctinfo == nullptr) return E_POINTER;
-  try {
+  // Stays 0 when the count throws.
+  *pctinfo = 0;
+  return ComEntry([&] {
     *pctinfo = m_pOuter->GetTypeInfoCount();
     return S_OK;
-  } catch (CException* e) {
-    *pctinfo = 0;
-    SCODE sc = COleException::Process(e);
-    e->Delete();
-    return sc;
-  } catch (...) {
-    *pctinfo = 0;
-    return E_UNEXPECTED;
-  }
+  });
 }
 
 HRESULT CComIdentity::XDispatch::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) {
   if (ppTInfo == nullptr) return E_POINTER;
   *ppTInfo = nullptr;
-  try {
+  return ComEntry([&]() -> HRESULT {
     IID iid;
     if (iTInfo != 0 || !m_pOuter->GetDispatchIID(&iid)) return DISP_E_BADINDEX;
     return m_pOuter->GetTypeInfoOfGuid(lcid, iid, ppTInfo);
-  } catch (CException* e) {
-    SCODE sc = COleException::Process(e);
-    e->Delete();
-    return sc;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  });
 }
 
 HRESULT CComIdentity::XDispatch::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
                                                LCID, DISPID* rgDispId) {
   if (!::IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-  try {
-    return DispatchGetIDsOfNames(m_pOuter->GetDispatchMap(), rgszNames, cNames, rgDispId);
-  } catch (CException* e) {
-    SCODE sc = COleException::Process(e);
-    e->Delete();
-    return sc;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return ComEntry(
+      [&] { return DispatchGetIDsOfNames(m_pOuter->GetDispatchMap(), rgszNames, cNames, rgDispId); });
 }
 
 HRESULT CComIdentity::XDispatch::Invoke(DISPID dispIdMember, REFIID riid, LCID, WORD wFlags,
                                         DISPPARAMS* pDispParams, VARIANT* pVarResult,
                                         EXCEPINFO* pExcepInfo, UINT* puArgErr) {
   if (!::IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-  try {
-    return DispatchInvoke(m_pOuter, m_pOuter->GetDispatchMap(), dispIdMember, wFlags,
-                          pDispParams, pVarResult, pExcepInfo, puArgErr);
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  // DispatchInvoke reports a member's framework exceptions through EXCEPINFO.
+  return ComEntry(
+      [&] {
+        return DispatchInvoke(m_pOuter, m_pOuter->GetDispatchMap(), dispIdMember, wFlags,
+                              pDispParams, pVarResult, pExcepInfo, puArgErr);
+      },
+      &UnexpectedResult);
 }
 
 CComIdentity* GetComIdentity(CCmdTarget* pTarget) { return dynamic_cast<CComIdentity*>(pTarget); }

@@ -7,25 +7,22 @@
 #include <new>
 
 #include "mfc/core/Exceptions.h"
+#include "mfc/ole/ComEntry.h"
 
 namespace zel::mfc {
 
 namespace {
 
-// A C++ exception must not leave a COM method.
+// The connection points also answer a failed standard allocation as such.
 template <class F>
 HRESULT Guarded(F&& f) noexcept {
-  try {
-    return f();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (CException* e) {
-    HRESULT hr = COleException::Process(e);
-    e->Delete();
-    return hr;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return ComEntry([&]() -> HRESULT {
+    try {
+      return f();
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+  });
 }
 
 struct Connection {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "mfc/core/Exceptions.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/Control.h"
 #include "mfc/win/Wnd.h"
 
@@ -20,15 +21,7 @@ template <class F>
 HRESULT ControlEntry(COleControl* pThis, F&& f) {
   FrameworkCallScope scope;
   pThis->ExternalAddRef();
-  HRESULT hr;
-  try {
-    hr = f();
-  } catch (CException* e) {
-    hr = ControlExceptionResult(e);
-    e->Delete();
-  } catch (...) {
-    hr = E_UNEXPECTED;
-  }
+  HRESULT hr = ComEntry(std::forward<F>(f), &ControlExceptionResult);
   pThis->ExternalRelease();
   return hr;
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "mfc/core/Exceptions.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Module.h"
 
@@ -13,20 +14,14 @@ namespace {
 // Zero-initialised before any static constructor runs.
 COleObjectFactory* g_pFirstFactory = nullptr;
 
-// A C++ exception must not leave a COM method.
+// The factory tells only running out of memory apart.
+HRESULT FactoryExceptionResult(const CException* e) {
+  return e->IsKindOf(RUNTIME_CLASS(CMemoryException)) ? E_OUTOFMEMORY : E_UNEXPECTED;
+}
+
 template <class F>
 HRESULT Guarded(F&& f) {
-  try {
-    return f();
-  } catch (CMemoryException* e) {
-    e->Delete();
-    return E_OUTOFMEMORY;
-  } catch (CException* e) {
-    e->Delete();
-    return E_UNEXPECTED;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return zel::mfc::ComEntry(std::forward<F>(f), &FactoryExceptionResult);
 }
 
 }  // namespace

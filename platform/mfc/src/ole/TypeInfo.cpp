@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/core/Exceptions.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/TypeInfo.h"
 
 namespace zel::mfc {
@@ -79,14 +80,8 @@ HRESULT GetClassInfoOf(CComIdentity* pIdentity, REFCLSID clsid, LPTYPEINFO* ppTy
   if (ppTypeInfo == nullptr) return E_POINTER;
   *ppTypeInfo = nullptr;
   if (pIdentity == nullptr) return E_INVALIDARG;
-  try {
-    return pIdentity->GetTypeInfoOfGuid(LOCALE_USER_DEFAULT, clsid, ppTypeInfo);
-  } catch (CException* e) {
-    e->Delete();
-    return E_UNEXPECTED;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return ComEntry([&] { return pIdentity->GetTypeInfoOfGuid(LOCALE_USER_DEFAULT, clsid, ppTypeInfo); },
+                  &UnexpectedResult);
 }
 
 }  // namespace zel::mfc

@@ -8,6 +8,7 @@
 
 #include "HostProbeIds.h"
 #include "mfc/ole/Control.h"
+#include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
@@ -120,16 +121,12 @@ class CHostProbeModule : public COleControlModule {};
 
 CHostProbeModule theModule;
 
+// A framework exception answers E_FAIL here.
+HRESULT ProbeExceptionResult(const CException*) { return E_FAIL; }
+
 template <class F>
 HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
+  return zel::mfc::ComEntry(std::forward<F>(body), &ProbeExceptionResult);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-#include "common/XTPResourceManager.h"
-#include "xtp/XTPAuxData.h"
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPAuxData.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "xtp/XTPColorManager.h"
+#include "xtp/common/XTPColorManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 int CXTPColorManager::s_nLowResolutionOverride = -1;
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 #include <type_traits>
+
+#include "core/helpers/ZELRuntimeLink.h"
 
 // ---- version record -----------------------------------------------------
 
@@ -35,14 +37,29 @@ void XTPSetOsVersionRecordForTesting(const OSVERSIONINFOW* pVersion) {
 
 namespace {
 
-struct UxThemeBinding {
+// A DLL's function table, each function looked up by name on first use (a
+// missing one only once); an injected table answers instead while it is set.
+template <typename Functions, int nSlots>
+struct LazyBinding {
   bool bInitialized = false;
   HMODULE hModule = nullptr;
-  XTP_UXTHEME_FUNCTIONS fn;
-  // Which pointers have been looked up (a missing function is looked up once).
-  bool bound[15] = {};
-  const XTP_UXTHEME_FUNCTIONS* pOverride = nullptr;
+  Functions fn;
+  bool bound[nSlots] = {};
+  const Functions* pOverride = nullptr;
+
+  // The function pointer member at slot nSlot.
+  template <typename T>
+  T Get(T Functions::*member, int nSlot, const char* pszName) {
+    if (pOverride) return pOverride->*member;
+    if (!bound[nSlot]) {
+      bound[nSlot] = true;
+      fn.*member = zel::FindProc<T>(hModule, pszName);
+    }
+    return fn.*member;
+  }
 };
+
+using UxThemeBinding = LazyBinding<XTP_UXTHEME_FUNCTIONS, 15>;
 
 UxThemeBinding& Ux() {
   static UxThemeBinding b;
@@ -65,21 +82,7 @@ void RebindCheck() {
   }
 }
 
-// The function pointer member at slot nSlot, bound by name on first use.
-template <typename T>
-T Bind(T XTP_UXTHEME_FUNCTIONS::*member, int nSlot, const char* pszName) {
-  UxThemeBinding& b = Ux();
-  if (b.pOverride) return b.pOverride->*member;
-  if (!b.bound[nSlot]) {
-    b.bound[nSlot] = true;
-    b.fn.*member = b.hModule ? reinterpret_cast<T>(reinterpret_cast<void*>(
-                                   ::GetProcAddress(b.hModule, pszName)))
-                             : nullptr;
-  }
-  return b.fn.*member;
-}
-
-#define XTP_UX(name, slot) Bind(&XTP_UXTHEME_FUNCTIONS::pfn##name, slot, #name)
+#define XTP_UX(name, slot) Ux().Get(&XTP_UXTHEME_FUNCTIONS::pfn##name, slot, #name)
 
 }  // namespace
 
@@ -220,13 +223,7 @@ void CXTPWinThemeWrapper::EndBufferedPaint(HPAINTBUFFER hBufferedPaint) {
 
 namespace {
 
-struct DwmBinding {
-  bool bInitialized = false;
-  HMODULE hModule = nullptr;
-  XTP_DWM_FUNCTIONS fn;
-  bool bound[3] = {};
-  const XTP_DWM_FUNCTIONS* pOverride = nullptr;
-};
+using DwmBinding = LazyBinding<XTP_DWM_FUNCTIONS, 3>;
 
 DwmBinding& Dwm() {
   static DwmBinding b;
@@ -237,20 +234,7 @@ DwmBinding& Dwm() {
   return b;
 }
 
-template <typename T>
-T BindDwm(T XTP_DWM_FUNCTIONS::*member, int nSlot, const char* pszName) {
-  DwmBinding& b = Dwm();
-  if (b.pOverride) return b.pOverride->*member;
-  if (!b.bound[nSlot]) {
-    b.bound[nSlot] = true;
-    b.fn.*member = b.hModule ? reinterpret_cast<T>(reinterpret_cast<void*>(
-                                   ::GetProcAddress(b.hModule, pszName)))
-                             : nullptr;
-  }
-  return b.fn.*member;
-}
-
-#define XTP_DWM(name, slot) BindDwm(&XTP_DWM_FUNCTIONS::pfn##name, slot, #name)
+#define XTP_DWM(name, slot) Dwm().Get(&XTP_DWM_FUNCTIONS::pfn##name, slot, #name)
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-#include "xtp/XTPAuxData.h"
+#include "xtp/common/XTPAuxData.h"
 
-#include "common/XTPDrawHelpers.h"
-#include "common/XTPResourceManager.h"
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 CXTPAuxData& CXTPAuxData::Instance() {
   static CXTPAuxData s_instance;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "report/XTPReportInplaceList.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "zel/testing/MessagePump.h"
 
 namespace {

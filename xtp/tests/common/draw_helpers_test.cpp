@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "common/XTPDrawHelpers.h"
-#include "common/XTPResourceManager.h"
-#include "common/XTPRichRender.h"
+#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPRichRender.h"
 
 namespace {
 

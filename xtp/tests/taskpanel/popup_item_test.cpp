@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/XTPRichRender.h"
-#include "taskpanel/XTPPopupControl.h"
-#include "taskpanel/XTPPopupItem.h"
-#include "taskpanel/XTPPopupPaintManager.h"
+#include "xtp/common/XTPRichRender.h"
+#include "xtp/taskpanel/XTPPopupControl.h"
+#include "xtp/taskpanel/XTPPopupItem.h"
+#include "xtp/taskpanel/XTPPopupPaintManager.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "report/XTPReportInplaceList.h"
+#include "xtp/report/XTPReportInplaceList.h"
 
 namespace {
 

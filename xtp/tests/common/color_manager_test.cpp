@@ -8,8 +8,8 @@
 #include <cmath>
 #include <map>
 
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 
 namespace {
 

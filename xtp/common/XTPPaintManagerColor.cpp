@@ -1,4 +1,4 @@
-#include "xtp/XTPPaintManagerColor.h"
+#include "xtp/common/XTPPaintManagerColor.h"
 
 void CXTPPaintManagerColor::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
