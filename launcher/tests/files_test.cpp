@@ -1,12 +1,12 @@
 // Extension renames and library registration, run in a folder of their own.
 #include <gtest/gtest.h>
 
-#include "LauncherRunner.h"
+#include "zel/testing/LauncherRunner.h"
 #include "Registration.h"
 #include "Renames.h"
 
 using namespace zel::launcher;
-using namespace zel::launcher::testing;
+using namespace zel::testing;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ProbeDll.h"
 
 namespace {
 constexpr UINT kIdsTypeName = 101;
@@ -75,18 +76,6 @@ class COleBaseProbeModule : public COleControlModule {};
 
 COleBaseProbeModule theModule;
 
-template <class F>
-HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
-}
-
 }  // namespace
 
 STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
@@ -100,20 +89,13 @@ STDAPI DllCanUnloadNow() { return AfxDllCanUnloadNow(); }
 // Registers the probe alone: the library's classes in these objects belong
 // to ZelControls.dll, registered by its own tests in the same prefix.
 STDAPI DllRegisterServer() {
-  return Guarded([] {
-    if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), olebaseprobe::kLibId))
-      return SELFREG_E_TYPELIB;
-    if (!COleBaseProbe::GetProbeFactory().UpdateRegistry(TRUE)) return SELFREG_E_CLASS;
-    return S_OK;
+  return zel::testing::ProbeRegisterServer(olebaseprobe::kLibId, [](BOOL bRegister) {
+    return COleBaseProbe::GetProbeFactory().UpdateRegistry(bRegister);
   });
 }
 
 STDAPI DllUnregisterServer() {
-  return Guarded([] {
-    if (!AfxOleUnregisterTypeLib(olebaseprobe::kLibId, olebaseprobe::kVerMajor,
-                                 olebaseprobe::kVerMinor, LOCALE_NEUTRAL))
-      return SELFREG_E_TYPELIB;
-    if (!COleBaseProbe::GetProbeFactory().UpdateRegistry(FALSE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
+  return zel::testing::ProbeUnregisterServer(
+      olebaseprobe::kLibId, olebaseprobe::kVerMajor, olebaseprobe::kVerMinor,
+      [](BOOL bRegister) { return COleBaseProbe::GetProbeFactory().UpdateRegistry(bRegister); });
 }

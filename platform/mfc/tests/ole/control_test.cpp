@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ControlTesting.h"
+#include "TestControlAndSite.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "ControlTesting.h"
+#include "TestControlAndSite.h"
 #include "zel/testing/RecordingSink.h"
 
 using ctltest::Query;

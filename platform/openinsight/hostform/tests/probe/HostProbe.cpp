@@ -12,6 +12,7 @@
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ProbeDll.h"
 
 namespace {
 
@@ -120,40 +121,6 @@ class CHostProbeModule : public COleControlModule {};
 
 CHostProbeModule theModule;
 
-template <class F>
-HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
-}
-
 }  // namespace
 
-STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
-  return AfxDllGetClassObject(rclsid, riid, ppv);
-}
-
-STDAPI DllCanUnloadNow() { return AfxDllCanUnloadNow(); }
-
-STDAPI DllRegisterServer() {
-  return Guarded([] {
-    if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), hostprobe::kLibId)) return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(TRUE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
-
-STDAPI DllUnregisterServer() {
-  return Guarded([] {
-    if (!AfxOleUnregisterTypeLib(hostprobe::kLibId, hostprobe::kVerMajor, hostprobe::kVerMinor,
-                                 LOCALE_NEUTRAL))
-      return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(FALSE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
+ZEL_PROBE_DLL_ENTRIES(hostprobe::kLibId, hostprobe::kVerMajor, hostprobe::kVerMinor)

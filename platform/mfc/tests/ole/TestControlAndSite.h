@@ -18,10 +18,14 @@
 namespace ctltest {
 
 // Also in ControlTest.idl.
-inline constexpr GUID kLibId = {0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
-inline constexpr IID kIidDispatch = {0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
-inline constexpr IID kIidEvents = {0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
-inline constexpr CLSID kClsid = {0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
+inline constexpr GUID kLibId = {
+    0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
+inline constexpr IID kIidDispatch = {
+    0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
+inline constexpr IID kIidEvents = {
+    0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
+inline constexpr CLSID kClsid = {
+    0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
 
 constexpr DISPID kDispColor = 1;
 constexpr DISPID kDispCaption = 2;
@@ -56,9 +60,9 @@ class CTestControl : public COleControl {
   CRect m_rcLastInvalid;
   std::vector<BOOL> m_freezes;  // OnFreezeEvents calls
   int m_nEnabledChanges = 0;
-  int m_nSiteChanges = 0;  // OnSetClientSite calls
-  int m_nExchangeThrows = 0;  // so many DoPropExchange calls raise a memory exception
-  bool m_bThrowInDraw = false;      // OnDraw raises an OLE exception E_ACCESSDENIED
+  int m_nSiteChanges = 0;       // OnSetClientSite calls
+  int m_nExchangeThrows = 0;    // so many DoPropExchange calls raise a memory exception
+  bool m_bThrowInDraw = false;  // OnDraw raises an OLE exception E_ACCESSDENIED
 
   void DoPropExchange(CPropExchange* pPX) override {
     ExchangeVersion(pPX, ctltest::kVersion);
@@ -112,19 +116,17 @@ class CTestControl : public COleControl {
 IMPLEMENT_DYNCREATE(CTestControl, COleControl)
 
 BEGIN_DISPATCH_MAP(CTestControl, COleControl)
-  DISP_PROPERTY_EX_ID(CTestControl, "Color", ctltest::kDispColor, GetColor, SetColor, VT_I4)
-  DISP_PROPERTY_EX_ID(CTestControl, "Caption", ctltest::kDispCaption, GetCaption, SetCaption,
-                      VT_BSTR)
-  DISP_FUNCTION_ID(CTestControl, "FireClick", ctltest::kDispFireClick, FireClick, VT_EMPTY,
-                   VTS_I4)
-  DISP_FUNCTION_ID(CTestControl, "FailWith", ctltest::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
-  DISP_STOCKPROP_ENABLED()
-  DISP_STOCKPROP_HWND()
-  DISP_STOCKFUNC_REFRESH()
+DISP_PROPERTY_EX_ID(CTestControl, "Color", ctltest::kDispColor, GetColor, SetColor, VT_I4)
+DISP_PROPERTY_EX_ID(CTestControl, "Caption", ctltest::kDispCaption, GetCaption, SetCaption, VT_BSTR)
+DISP_FUNCTION_ID(CTestControl, "FireClick", ctltest::kDispFireClick, FireClick, VT_EMPTY, VTS_I4)
+DISP_FUNCTION_ID(CTestControl, "FailWith", ctltest::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
+DISP_STOCKPROP_ENABLED()
+DISP_STOCKPROP_HWND()
+DISP_STOCKFUNC_REFRESH()
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(CTestControl, COleControl)
-  EVENT_CUSTOM_ID("Click", ctltest::kEventClick, FireClick, VTS_I4)
+EVENT_CUSTOM_ID("Click", ctltest::kEventClick, FireClick, VTS_I4)
 END_EVENT_MAP()
 
 IMPLEMENT_OLETYPELIB(CTestControl, ctltest::kLibId, 1, 0)
@@ -272,9 +274,9 @@ class FakeSite final : public IOleClientSite,
     m_log.push_back("OnUIActivate");
     return S_OK;
   }
-  STDMETHOD(GetWindowContext)(IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc,
-                              LPRECT lprcPosRect, LPRECT lprcClipRect,
-                              LPOLEINPLACEFRAMEINFO) override {
+  STDMETHOD(GetWindowContext)
+  (IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect, LPRECT lprcClipRect,
+   LPOLEINPLACEFRAMEINFO) override {
     m_pFrame->AddRef();
     *ppFrame = m_pFrame;
     *ppDoc = nullptr;
