@@ -12,6 +12,7 @@
 #include <string>
 
 #include "TestControlAndSite.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
 
 using ctltest::Query;
@@ -23,39 +24,6 @@ namespace {
 class CPlainControl : public COleControl {
  public:
   CPlainControl() { InitializeIIDs(nullptr, nullptr); }
-};
-
-// A property bag over a map; Write can be made to fail.
-class FakeBag final : public IPropertyBag, public ctltest::RefCounted<FakeBag> {
- public:
-  std::map<std::wstring, zel::testing::OwnedVariant> m_values;
-  HRESULT m_hrWrite = S_OK;
-
-  STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override {
-    if (::IsEqualIID(iid, IID_IUnknown) || ::IsEqualIID(iid, IID_IPropertyBag)) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return AddRefImpl(); }
-  STDMETHOD_(ULONG, Release)() override { return ReleaseImpl(); }
-  STDMETHOD(Read)(LPCOLESTR pszPropName, VARIANT* pVar, IErrorLog*) override {
-    auto it = m_values.find(pszPropName);
-    if (it == m_values.end()) return E_INVALIDARG;
-    return ::VariantCopy(pVar, const_cast<VARIANT*>(&it->second.get()));
-  }
-  STDMETHOD(Write)(LPCOLESTR pszPropName, VARIANT* pVar) override {
-    if (FAILED(m_hrWrite)) return m_hrWrite;
-    m_values[pszPropName] = zel::testing::OwnedVariant(*pVar);
-    return S_OK;
-  }
-
- private:
-  friend class ctltest::RefCounted<FakeBag>;
-  ~FakeBag() = default;
 };
 
 IStream* NewStream() {
@@ -224,7 +192,8 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   CTestControl* pSaved = nullptr;
   IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
   Customise(pSaved);
-  auto* pBag = new FakeBag;
+  zel::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag* pBag = &bag;
   auto* pPersist = Query<IPersistPropertyBag>(pUnk, IID_IPersistPropertyBag);
   EXPECT_EQ(pPersist->Save(pBag, TRUE, FALSE), S_OK);
   EXPECT_FALSE(pSaved->IsModified());
@@ -234,8 +203,8 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
     EXPECT_EQ(pBag->m_values.count(name), 1u);
   }
   EXPECT_EQ(pBag->m_values.size(), 6u);
-  ASSERT_EQ(pBag->m_values[L"Caption"].vt(), VT_BSTR);
-  EXPECT_STREQ(V_BSTR(&pBag->m_values[L"Caption"].get()), L"saved text");
+  ASSERT_EQ(pBag->m_values[L"Caption"].vt, VT_BSTR);
+  EXPECT_STREQ(V_BSTR(&pBag->m_values[L"Caption"]), L"saved text");
 
   CTestControl* pLoaded = nullptr;
   IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
@@ -265,12 +234,12 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   pUnk2->Release();
   pPersist->Release();
   pUnk->Release();
-  pBag->Release();
 }
 
 TEST_F(ControlPersistTest, StockPropertiesAreExchangedOnlyWhenTheDispatchTableHasThem) {
   auto* pPlain = new CPlainControl;
-  auto* pBag = new FakeBag;
+  zel::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag* pBag = &bag;
   auto* pPersist = Query<IPersistPropertyBag>(pPlain->GetControllingUnknown(),
                                               IID_IPersistPropertyBag);
   pPlain->GetControllingUnknown()->Release();
@@ -280,10 +249,9 @@ TEST_F(ControlPersistTest, StockPropertiesAreExchangedOnlyWhenTheDispatchTableHa
   ASSERT_EQ(pBag->m_values.count(L"_Version"), 1u);
   VARIANT v;
   ::VariantInit(&v);
-  ASSERT_EQ(::VariantChangeType(&v, const_cast<VARIANT*>(&pBag->m_values[L"_Version"].get()), 0, VT_UI4), S_OK);
+  ASSERT_EQ(::VariantChangeType(&v, &pBag->m_values[L"_Version"], 0, VT_UI4), S_OK);
   EXPECT_EQ(V_UI4(&v), 0x00010000u);  // the framework's default version
   pPersist->Release();
-  pBag->Release();
 }
 
 TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
