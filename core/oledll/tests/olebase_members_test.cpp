@@ -15,7 +15,7 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 
-using namespace olebasetest;
+using namespace zel::testing;
 
 namespace {
 

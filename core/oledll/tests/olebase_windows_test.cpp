@@ -14,7 +14,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 
-using namespace olebasetest;
+using namespace zel::testing;
 using zel::OleBaseHook;
 
 namespace {

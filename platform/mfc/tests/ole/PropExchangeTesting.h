@@ -14,10 +14,7 @@
 
 #include "zel/testing/RecordingPropertyBag.h"
 
-namespace zel::mfc::testing {
-
-using zel::testing::RecordingErrorLog;
-using zel::testing::RecordingPropertyBag;
+namespace zel::testing {
 
 // A sequential stream over m_bytes. Read hands out at most m_cbChunk bytes per
 // call; Write fails with m_hrWrite when that is set.
@@ -80,4 +77,4 @@ class ChunkStream : public IStream {
   HRESULT m_hrWrite = S_OK;
 };
 
-}  // namespace zel::mfc::testing
+}  // namespace zel::testing

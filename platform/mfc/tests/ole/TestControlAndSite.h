@@ -15,7 +15,7 @@
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 
-namespace ctltest {
+namespace zel::testing {
 
 // Also in ControlTest.idl.
 inline constexpr GUID kLibId = {
@@ -37,7 +37,7 @@ constexpr long kDefaultColor = RGB(200, 30, 40);
 constexpr wchar_t kDefaultCaption[] = L"hello";
 constexpr DWORD kVersion = 0x00020003;
 
-}  // namespace ctltest
+}  // namespace zel::testing
 
 // Fills its bounds with its colour; exchanges "Color", "Caption", its
 // version and the stock properties.
@@ -46,15 +46,15 @@ class CTestControl : public COleControl {
  public:
   CTestControl() {
     ++s_nLive;
-    InitializeIIDs(&ctltest::kIidDispatch, &ctltest::kIidEvents);
-    m_dwControlVersion = ctltest::kVersion;
+    InitializeIIDs(&zel::testing::kIidDispatch, &zel::testing::kIidEvents);
+    m_dwControlVersion = zel::testing::kVersion;
   }
   ~CTestControl() override { --s_nLive; }
 
   static inline int s_nLive = 0;
 
-  long m_nColor = ctltest::kDefaultColor;
-  CString m_strCaption = ctltest::kDefaultCaption;
+  long m_nColor = zel::testing::kDefaultColor;
+  CString m_strCaption = zel::testing::kDefaultCaption;
   int m_nDraws = 0;
   CRect m_rcLastBounds;
   CRect m_rcLastInvalid;
@@ -65,14 +65,14 @@ class CTestControl : public COleControl {
   bool m_bThrowInDraw = false;  // OnDraw raises an OLE exception E_ACCESSDENIED
 
   void DoPropExchange(CPropExchange* pPX) override {
-    ExchangeVersion(pPX, ctltest::kVersion);
+    ExchangeVersion(pPX, zel::testing::kVersion);
     ExchangeExtent(pPX);
     if (m_nExchangeThrows > 0) {
       --m_nExchangeThrows;
       AfxThrowMemoryException();
     }
-    PX_Long(pPX, L"Color", m_nColor, ctltest::kDefaultColor);
-    PX_String(pPX, L"Caption", m_strCaption, ctltest::kDefaultCaption);
+    PX_Long(pPX, L"Color", m_nColor, zel::testing::kDefaultColor);
+    PX_String(pPX, L"Caption", m_strCaption, zel::testing::kDefaultCaption);
     ExchangeStockProps(pPX);
   }
 
@@ -101,7 +101,7 @@ class CTestControl : public COleControl {
     m_strCaption = lpsz;
     SetModifiedFlag();
   }
-  void FireClick(long n) { FireEvent(ctltest::kEventClick, EVENT_PARAM(VTS_I4), n); }
+  void FireClick(long n) { FireEvent(zel::testing::kEventClick, EVENT_PARAM(VTS_I4), n); }
   void FailWith(long sc) { ThrowError(static_cast<SCODE>(sc), IDS_TEST_ERROR); }
 
   // Test access to protected members.
@@ -116,26 +116,26 @@ class CTestControl : public COleControl {
 IMPLEMENT_DYNCREATE(CTestControl, COleControl)
 
 BEGIN_DISPATCH_MAP(CTestControl, COleControl)
-DISP_PROPERTY_EX_ID(CTestControl, "Color", ctltest::kDispColor, GetColor, SetColor, VT_I4)
-DISP_PROPERTY_EX_ID(CTestControl, "Caption", ctltest::kDispCaption, GetCaption, SetCaption, VT_BSTR)
-DISP_FUNCTION_ID(CTestControl, "FireClick", ctltest::kDispFireClick, FireClick, VT_EMPTY, VTS_I4)
-DISP_FUNCTION_ID(CTestControl, "FailWith", ctltest::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
+DISP_PROPERTY_EX_ID(CTestControl, "Color", zel::testing::kDispColor, GetColor, SetColor, VT_I4)
+DISP_PROPERTY_EX_ID(CTestControl, "Caption", zel::testing::kDispCaption, GetCaption, SetCaption, VT_BSTR)
+DISP_FUNCTION_ID(CTestControl, "FireClick", zel::testing::kDispFireClick, FireClick, VT_EMPTY, VTS_I4)
+DISP_FUNCTION_ID(CTestControl, "FailWith", zel::testing::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
 DISP_STOCKPROP_ENABLED()
 DISP_STOCKPROP_HWND()
 DISP_STOCKFUNC_REFRESH()
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(CTestControl, COleControl)
-EVENT_CUSTOM_ID("Click", ctltest::kEventClick, FireClick, VTS_I4)
+EVENT_CUSTOM_ID("Click", zel::testing::kEventClick, FireClick, VTS_I4)
 END_EVENT_MAP()
 
-IMPLEMENT_OLETYPELIB(CTestControl, ctltest::kLibId, 1, 0)
+IMPLEMENT_OLETYPELIB(CTestControl, zel::testing::kLibId, 1, 0)
 
 // The test control's factory: its class id for GetClassID's lookup.
-inline COleObjectFactory g_testControlFactory(ctltest::kClsid, RUNTIME_CLASS(CTestControl), FALSE,
+inline COleObjectFactory g_testControlFactory(zel::testing::kClsid, RUNTIME_CLASS(CTestControl), FALSE,
                                               nullptr);
 
-namespace ctltest {
+namespace zel::testing {
 
 // A COM object with a reference count that tests can read.
 template <class Derived>
@@ -399,4 +399,4 @@ I* Query(IUnknown* pUnk, REFIID iid) {
   return p;
 }
 
-}  // namespace ctltest
+}  // namespace zel::testing

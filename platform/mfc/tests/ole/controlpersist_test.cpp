@@ -15,7 +15,7 @@
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
 
-using ctltest::Query;
+using zel::testing::Query;
 
 namespace {
 
@@ -59,12 +59,12 @@ void ExpectCustomised(CTestControl* p) {
   p->GetControlSize(&cx, &cy);
   EXPECT_EQ(cx, 64);
   EXPECT_EQ(cy, 32);
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);
 }
 
 void ExpectDefaults(CTestControl* p) {
-  EXPECT_EQ(p->m_nColor, ctltest::kDefaultColor);
-  EXPECT_STREQ(p->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_EQ(p->m_nColor, zel::testing::kDefaultColor);
+  EXPECT_STREQ(p->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(p->GetEnabled());
 }
 
@@ -75,7 +75,7 @@ class ControlPersistTest : public ::testing::Test {
 
 TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
@@ -93,7 +93,7 @@ TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistStream>(pUnk2, IID_IPersistStream);
   Rewind(pStm);
   EXPECT_EQ(pPersist2->Load(pStm), S_OK);
@@ -109,12 +109,12 @@ TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
 
 TEST_F(ControlPersistTest, InitNewResetsEveryExchangedValue) {
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   Customise(p);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   ExpectDefaults(p);
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
   pPersist->Release();
   pUnk->Release();
@@ -130,16 +130,16 @@ TEST_F(ControlPersistTest, MissingStreamEntriesLoadTheirDefaults) {
     ASSERT_EQ(px.Commit(), S_OK);
   }
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   p->SetCaption(L"before");
   p->SetEnabled(FALSE);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   Rewind(pStm);
   EXPECT_EQ(pPersist->Load(pStm), S_OK);
   EXPECT_EQ(p->m_nColor, static_cast<long>(RGB(9, 8, 7)));
-  EXPECT_STREQ(p->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_STREQ(p->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(p->GetEnabled());
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);  // no "_Version": the default
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);  // no "_Version": the default
   pPersist->Release();
   pUnk->Release();
   pStm->Release();
@@ -162,7 +162,7 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
       pStm->Write(garbage, sizeof(garbage), nullptr);
     } else {
       CTestControl* pSaved = nullptr;
-      IUnknown* pUnkSaved = ctltest::NewTestControl(&pSaved);
+      IUnknown* pUnkSaved = zel::testing::NewTestControl(&pSaved);
       Customise(pSaved);
       auto* pSave = Query<IPersistStreamInit>(pUnkSaved, IID_IPersistStreamInit);
       EXPECT_EQ(pSave->Save(pStm, TRUE), S_OK);
@@ -170,7 +170,7 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
       pUnkSaved->Release();
     }
     CTestControl* p = nullptr;
-    IUnknown* pUnk = ctltest::NewTestControl(&p);
+    IUnknown* pUnk = zel::testing::NewTestControl(&p);
     Customise(p);
     p->m_nExchangeThrows = c.bGarbage ? 0 : 1;
     auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
@@ -190,7 +190,7 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
 
 TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   Customise(pSaved);
   zel::testing::RecordingPropertyBag bag;
   zel::testing::RecordingPropertyBag* pBag = &bag;
@@ -207,7 +207,7 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   EXPECT_STREQ(V_BSTR(&pBag->m_values[L"Caption"]), L"saved text");
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistPropertyBag>(pUnk2, IID_IPersistPropertyBag);
   EXPECT_EQ(pPersist2->Load(pBag, nullptr), S_OK);
   ExpectCustomised(pLoaded);
@@ -217,7 +217,7 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   pBag->m_values.erase(L"Enabled");
   pLoaded->SetCaption(L"other");
   EXPECT_EQ(pPersist2->Load(pBag, nullptr), S_OK);
-  EXPECT_STREQ(pLoaded->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_STREQ(pLoaded->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(pLoaded->GetEnabled());
   EXPECT_EQ(pLoaded->m_nColor, static_cast<long>(RGB(1, 2, 3)));
 
@@ -263,7 +263,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
             S_OK);
 
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   auto* pPersist = Query<IPersistStorage>(pUnk, IID_IPersistStorage);
   EXPECT_EQ(pPersist->InitNew(pStg), S_OK);
   Customise(pSaved);
@@ -284,7 +284,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
   pContents->Release();
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistStorage>(pUnk2, IID_IPersistStorage);
   EXPECT_EQ(pPersist2->Load(pStg), S_OK);
   ExpectCustomised(pLoaded);
@@ -309,7 +309,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
 
 TEST_F(ControlPersistTest, DispatchPutsMarkTheControlDirty) {
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   auto* pDisp = Query<IDispatch>(pUnk, IID_IDispatch);
@@ -318,7 +318,7 @@ TEST_F(ControlPersistTest, DispatchPutsMarkTheControlDirty) {
   V_I4(&v) = 77;
   DISPID dispidPut = DISPID_PROPERTYPUT;
   DISPPARAMS params = {&v, &dispidPut, 1, 1};
-  EXPECT_EQ(pDisp->Invoke(ctltest::kDispColor, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params,
+  EXPECT_EQ(pDisp->Invoke(zel::testing::kDispColor, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params,
                           nullptr, nullptr, nullptr),
             S_OK);
   EXPECT_EQ(p->m_nColor, 77);

@@ -9,9 +9,7 @@
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
-namespace zel::mfc::testing {
-
-using zel::testing::DibDC;
+namespace zel::testing {
 
 // Colours of the cells of IDB_TEST_CELLS.
 inline constexpr COLORREF kCellColors[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
@@ -28,4 +26,4 @@ class GdiTest : public ::testing::Test {
   }
 };
 
-}  // namespace zel::mfc::testing
+}  // namespace zel::testing
