@@ -25,6 +25,7 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ProcessRunner.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/Registry.h"
 
@@ -687,37 +688,12 @@ TEST_F(TestCtrlTest, TheDispatchTableAgreesWithTheEmbeddedTypeLibrary) {
 
 // ---- Persistence ----
 
-// A property bag over a map (names without regard to case), as containers
-// keep them.
-class MapPropertyBag final : public IPropertyBag {
- public:
-  std::map<std::wstring, zel::testing::OwnedVariant> values;  // lower-case names
-
-  STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override {
-    if (::IsEqualIID(iid, IID_IUnknown) || ::IsEqualIID(iid, IID_IPropertyBag)) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return 2; }  // on the test's stack
-  STDMETHOD_(ULONG, Release)() override { return 1; }
-  STDMETHOD(Read)(LPCOLESTR pszPropName, VARIANT* pVar, IErrorLog*) override {
-    auto it = values.find(Lower(pszPropName));
-    if (it == values.end()) return E_INVALIDARG;
-    VARTYPE vt = pVar->vt;
-    ::VariantInit(pVar);
-    if (vt == VT_EMPTY) return ::VariantCopy(pVar, const_cast<VARIANT*>(&it->second.get()));
-    return ::VariantChangeType(pVar, const_cast<VARIANT*>(&it->second.get()), 0, vt);
-  }
-  STDMETHOD(Write)(LPCOLESTR pszPropName, VARIANT* pVar) override {
-    values[Lower(pszPropName)] = zel::testing::OwnedVariant(*pVar);
-    return S_OK;
-  }
-
+// A property bag as containers keep one: names without regard to case,
+// values read in the type asked for.
+struct MapPropertyBag : zel::testing::RecordingPropertyBag {
+  MapPropertyBag() : RecordingPropertyBag(true) { m_bConvert = true; }
   void Set(const wchar_t* name, VARIANT v) {
-    values[Lower(name)] = zel::testing::OwnedVariant(v);
+    m_values[name] = v;
     ::VariantClear(&v);
   }
 };
@@ -858,9 +834,9 @@ TEST_F(TestCtrlTest, SavedToAPropertyBagAndLoadedWithDefaultsForMissingEntries) 
                 {L"level", VT_I2},     {L"ratio", VT_R8},     {L"checked", VT_BOOL},
                 {L"enabled", VT_BOOL}};
   for (const Stored& s : stored) {
-    auto it = bag.values.find(s.name);
-    ASSERT_NE(it, bag.values.end()) << s.name;
-    EXPECT_EQ(it->second.vt(), s.vt) << s.name;
+    auto it = bag.m_values.find(s.name);
+    ASSERT_NE(it, bag.m_values.end()) << s.name;
+    EXPECT_EQ(it->second.vt, s.vt) << s.name;
   }
 
   IDispatch* pLoaded = Create();

@@ -7,6 +7,7 @@
 
 #include <ocidl.h>
 
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ class RecordingPropertyBag : public IPropertyBag {
     std::wstring name;
     VARTYPE vt;
   };
+
+  // Names as written, or without regard to case (as containers keep them).
+  struct NameLess {
+    bool bIgnoreCase = false;
+    bool operator()(const std::wstring& a, const std::wstring& b) const {
+      return bIgnoreCase ? ::_wcsicmp(a.c_str(), b.c_str()) < 0 : a < b;
+    }
+  };
+
+  explicit RecordingPropertyBag(bool bIgnoreCase = false) : m_values(NameLess{bIgnoreCase}) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (iid == IID_IUnknown || iid == IID_IPropertyBag) {
@@ -62,7 +73,7 @@ class RecordingPropertyBag : public IPropertyBag {
   }
 
   ULONG m_cRef = 1;
-  std::map<std::wstring, COleVariant> m_values;
+  std::map<std::wstring, COleVariant, NameLess> m_values;
   std::vector<ReadCall> m_reads;
   std::vector<WriteCall> m_writes;
   std::wstring m_writeNamedFails;  // Write of this name answers STG_E_MEDIUMFULL
