@@ -57,8 +57,7 @@ class OleBaseMembers : public ::testing::Test {
 
   DISPID Id(const wchar_t* name) {
     DISPID id = DISPID_UNKNOWN;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    EXPECT_EQ(m_pDisp->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK) << name;
+    EXPECT_EQ(zel::testing::DispatchDriver(m_pDisp).IdOfName(name, &id), S_OK) << name;
     return id;
   }
   Result Invoke(const wchar_t* name, WORD flags, std::vector<VARIANT> args) {
