@@ -1,12 +1,12 @@
 // Extension renames and library registration, run in a folder of their own.
 #include <gtest/gtest.h>
 
-#include "launcher/tests/LauncherRunner.h"
+#include "zel/testing/LauncherRunner.h"
 #include "launcher/Registration.h"
 #include "launcher/Renames.h"
 
 using namespace zel::launcher;
-using namespace zel::launcher::testing;
+using namespace zel::testing;
 
 namespace {
 

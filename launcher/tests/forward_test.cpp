@@ -6,10 +6,10 @@
 #include <string>
 
 #include "launcher/LauncherForward.h"
-#include "launcher/tests/LauncherRunner.h"
+#include "zel/testing/LauncherRunner.h"
 
 using namespace zel::launcher;
-using namespace zel::launcher::testing;
+using namespace zel::testing;
 
 namespace {
 

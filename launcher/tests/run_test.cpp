@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "launcher/tests/LauncherRunner.h"
+#include "zel/testing/LauncherRunner.h"
 #include "launcher/SingleInstance.h"
 
-using namespace zel::launcher::testing;
+using namespace zel::testing;
 
 namespace {
 
@@ -280,24 +280,13 @@ class SingleInstance : public LauncherRun {
   void StartRunningOpenInsight() {
     ASSERT_TRUE(CopyBesideTest(L"oinsight.exe", running, L"OINSIGHT.EXE"));
     SetEnvironmentVariableW(L"ZEL_OINSIGHT_LINGER_MS", L"20000");
-    std::wstring cmd = L"\"" + (running / L"OINSIGHT.EXE") + L"\"";
-    STARTUPINFOW si = {sizeof(si)};
-    const BOOL ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   running.Path().c_str(), &si, &m_pi);
+    const bool ok = m_running.Start(L"\"" + (running / L"OINSIGHT.EXE") + L"\"", running.Path());
     SetEnvironmentVariableW(L"ZEL_OINSIGHT_LINGER_MS", nullptr);
     ASSERT_TRUE(ok);
     ASSERT_TRUE(ReadRecord(running).present);
   }
-  void TearDown() override {
-    if (m_pi.hProcess) {
-      TerminateProcess(m_pi.hProcess, 0);
-      WaitForSingleObject(m_pi.hProcess, 5000);
-      CloseHandle(m_pi.hProcess);
-      CloseHandle(m_pi.hThread);
-    }
-  }
   TempDir running;
-  PROCESS_INFORMATION m_pi = {};
+  zel::testing::StartedProcess m_running;
 };
 
 TEST_F(SingleInstance, SameUsersOpenInsightEndsTheRunSilentlyBeforeTheBan) {
@@ -319,7 +308,7 @@ TEST_F(SingleInstance, OnlyTheSameAccountCounts) {
   StartRunningOpenInsight();
   const CString strMe = zel::launcher::GetCurrentUserName();
   ASSERT_FALSE(strMe.IsEmpty());
-  EXPECT_EQ(GetProcessUserName(m_pi.dwProcessId), strMe);
+  EXPECT_EQ(GetProcessUserName(m_running.id()), strMe);
   EXPECT_TRUE(zel::launcher::IsProcessRunningForUser(L"oinsight.exe", strMe));
   EXPECT_FALSE(zel::launcher::IsProcessRunningForUser(L"OINSIGHT.EXE", L"someone-else"));
   EXPECT_FALSE(zel::launcher::IsProcessRunningForUser(

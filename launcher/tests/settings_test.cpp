@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "launcher/LauncherSettings.h"
-#include "launcher/tests/TempDir.h"
+#include "zel/testing/TempDir.h"
 
 using namespace zel::launcher;
-using zel::launcher::testing::TempDir;
+using zel::testing::TempDir;
 
 namespace {
 

@@ -8,82 +8,75 @@
 
 using zel::testing::DibTarget;
 
-TEST(DibTarget, ProbesWhatGdiDrew)
-{
-    DibTarget target(40, 30);
-    target.Fill(0xFF000000);
-    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-    const RECT box = {10, 5, 20, 15};
-    FillRect(target.dc(), &box, red);
-    DeleteObject(red);
+TEST(DibTarget, ProbesWhatGdiDrew) {
+  DibTarget target(40, 30);
+  target.Fill(0xFF000000);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  const RECT box = {10, 5, 20, 15};
+  FillRect(target.dc(), &box, red);
+  DeleteObject(red);
 
-    EXPECT_EQ(target.Pixel(10, 5), RGB(255, 0, 0));
-    EXPECT_EQ(target.Pixel(19, 14), RGB(255, 0, 0));
-    EXPECT_EQ(target.Pixel(20, 14), RGB(0, 0, 0)); // right and bottom edges are exclusive
-    EXPECT_EQ(target.Pixel(9, 5), RGB(0, 0, 0));
-    EXPECT_EQ(target.CountColor({0, 0, 40, 30}, RGB(255, 0, 0)), 100);
-    EXPECT_TRUE(target.IsUniform(box, RGB(255, 0, 0)));
-    EXPECT_FALSE(target.IsUniform({9, 5, 20, 15}, RGB(255, 0, 0)));
+  EXPECT_EQ(target.Pixel(10, 5), RGB(255, 0, 0));
+  EXPECT_EQ(target.Pixel(19, 14), RGB(255, 0, 0));
+  EXPECT_EQ(target.Pixel(20, 14), RGB(0, 0, 0));  // right and bottom edges are exclusive
+  EXPECT_EQ(target.Pixel(9, 5), RGB(0, 0, 0));
+  EXPECT_EQ(target.CountColor({0, 0, 40, 30}, RGB(255, 0, 0)), 100);
+  EXPECT_TRUE(target.IsUniform(box, RGB(255, 0, 0)));
+  EXPECT_FALSE(target.IsUniform({9, 5, 20, 15}, RGB(255, 0, 0)));
 }
 
-TEST(DibTarget, RowZeroIsTheTopAndAreasClip)
-{
-    DibTarget target(8, 8);
-    target.Fill(0x00FFFFFF);
-    SetPixel(target.dc(), 0, 0, RGB(1, 2, 3));
-    EXPECT_EQ(target.Argb(0, 0) & 0x00FFFFFF, 0x00010203u);
-    EXPECT_EQ(target.Argb(7, 7), 0x00FFFFFFu);
-    // Tolerance counts near colours; an area past the edges is clipped.
-    EXPECT_EQ(target.CountColor({-5, -5, 100, 100}, RGB(0, 0, 0), 3), 1);
-    EXPECT_EQ(target.CountColor({-5, -5, 100, 100}, RGB(255, 255, 255)), 63);
-    EXPECT_THROW(target.Argb(8, 0), std::out_of_range);
-    EXPECT_FALSE(target.IsUniform({8, 8, 12, 12}, RGB(255, 255, 255)));
+TEST(DibTarget, RowZeroIsTheTopAndAreasClip) {
+  DibTarget target(8, 8);
+  target.Fill(0x00FFFFFF);
+  SetPixel(target.dc(), 0, 0, RGB(1, 2, 3));
+  EXPECT_EQ(target.Argb(0, 0) & 0x00FFFFFF, 0x00010203u);
+  EXPECT_EQ(target.Argb(7, 7), 0x00FFFFFFu);
+  // Tolerance counts near colours; an area past the edges is clipped.
+  EXPECT_EQ(target.CountColor({-5, -5, 100, 100}, RGB(0, 0, 0), 3), 1);
+  EXPECT_EQ(target.CountColor({-5, -5, 100, 100}, RGB(255, 255, 255)), 63);
+  EXPECT_THROW(target.Argb(8, 0), std::out_of_range);
+  EXPECT_FALSE(target.IsUniform({8, 8, 12, 12}, RGB(255, 255, 255)));
 }
 
 namespace {
 
 int received = 0;
 
-LRESULT CALLBACK CountingProc(HWND h, UINT m, WPARAM w, LPARAM l)
-{
-    if (m == WM_APP)
-        received += static_cast<int>(w);
-    return DefWindowProcW(h, m, w, l);
+LRESULT CALLBACK CountingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_APP) received += static_cast<int>(w);
+  return DefWindowProcW(h, m, w, l);
 }
 
-} // namespace
+}  // namespace
 
-TEST(MessagePump, DeliversPostedMessagesAndKeepsItsBound)
-{
-    received = 0;
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = CountingProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZelPumpProbe";
-    ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND wnd = CreateWindowW(L"ZelPumpProbe", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                             wc.hInstance, nullptr);
-    ASSERT_NE(wnd, nullptr);
+TEST(MessagePump, DeliversPostedMessagesAndKeepsItsBound) {
+  received = 0;
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = CountingProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZelPumpProbe";
+  ASSERT_NE(RegisterClassW(&wc), 0);
+  HWND wnd = CreateWindowW(L"ZelPumpProbe", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
+                           nullptr);
+  ASSERT_NE(wnd, nullptr);
 
-    PostMessageW(wnd, WM_APP, 2, 0);
-    PostMessageW(wnd, WM_APP, 3, 0);
-    EXPECT_TRUE(zel::testing::PumpUntil([] { return received == 5; }, 2000));
+  PostMessageW(wnd, WM_APP, 2, 0);
+  PostMessageW(wnd, WM_APP, 3, 0);
+  EXPECT_TRUE(zel::testing::PumpUntil([] { return received == 5; }, 2000));
 
-    const ULONGLONG start = GetTickCount64();
-    EXPECT_FALSE(zel::testing::PumpUntil([] { return false; }, 100));
-    const ULONGLONG spent = GetTickCount64() - start;
-    EXPECT_GE(spent, 90u);
-    EXPECT_LT(spent, 2000u);
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_FALSE(zel::testing::PumpUntil([] { return false; }, 100));
+  const ULONGLONG spent = GetTickCount64() - start;
+  EXPECT_GE(spent, 90u);
+  EXPECT_LT(spent, 2000u);
 
-    DestroyWindow(wnd);
-    UnregisterClassW(L"ZelPumpProbe", wc.hInstance);
+  DestroyWindow(wnd);
+  UnregisterClassW(L"ZelPumpProbe", wc.hInstance);
 }
 
-TEST(TestMain, OleIsInitialisedOnTheTestThread)
-{
-    // A second initialisation of the same apartment answers S_FALSE.
-    const HRESULT hr = OleInitialize(nullptr);
-    EXPECT_EQ(hr, S_FALSE);
-    if (SUCCEEDED(hr))
-        OleUninitialize();
+TEST(TestMain, OleIsInitialisedOnTheTestThread) {
+  // A second initialisation of the same apartment answers S_FALSE.
+  const HRESULT hr = OleInitialize(nullptr);
+  EXPECT_EQ(hr, S_FALSE);
+  if (SUCCEEDED(hr)) OleUninitialize();
 }

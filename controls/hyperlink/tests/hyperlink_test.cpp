@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
-#include "platform/mfc/tests/ole/PropExchangeTesting.h"
 #include "controls/hyperlink/ZELHyperLinkCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
@@ -443,7 +443,7 @@ TEST_F(HyperLinkHosted, StreamRoundTripKeepsEveryProperty) {
 
 class HyperLinkBag : public HyperLinkHosted {
  protected:
-  HRESULT Save(zel::mfc::testing::RecordingPropertyBag& bag, HostedControl& c) {
+  HRESULT Save(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
     IPersistPropertyBag* p = nullptr;
     HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
     if (FAILED(hr)) return hr;
@@ -451,7 +451,7 @@ class HyperLinkBag : public HyperLinkHosted {
     p->Release();
     return hr;
   }
-  HRESULT Load(zel::mfc::testing::RecordingPropertyBag& bag, HostedControl& c) {
+  HRESULT Load(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
     IPersistPropertyBag* p = nullptr;
     HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
     if (FAILED(hr)) return hr;
@@ -463,7 +463,7 @@ class HyperLinkBag : public HyperLinkHosted {
 
 TEST_F(HyperLinkBag, SavesVersionFirstAndRoundTrips) {
   SetSample(*m_control, FieldMark());
-  zel::mfc::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag bag;
   ASSERT_EQ(Save(bag, *m_control), S_OK);
   ASSERT_GE(bag.m_writes.size(), 2u);
   EXPECT_EQ(bag.m_writes[0].name, L"VerMajor");
@@ -483,7 +483,7 @@ TEST_F(HyperLinkBag, SavesVersionFirstAndRoundTrips) {
 
 TEST_F(HyperLinkBag, MissingEntriesTakeTheirDefaults) {
   SetSample(*m_control, FieldMark());
-  zel::mfc::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag bag;
   ASSERT_EQ(Save(bag, *m_control), S_OK);
   // Version 1.0 has no background; without a hyper font entry the hyper
   // font is the plain one, not underlined; unknown alignment names are Top, Left.
@@ -504,7 +504,7 @@ TEST_F(HyperLinkBag, MissingEntriesTakeTheirDefaults) {
 
 TEST_F(HyperLinkBag, MajorVersionZeroLoadsNothingMore) {
   SetSample(*m_control, FieldMark());
-  zel::mfc::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag bag;
   ASSERT_EQ(Save(bag, *m_control), S_OK);
   bag.m_values[L"VerMajor"] = COleVariant(0L);
   HostedControl* pOther = Add();

@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
-#include "launcher/tests/LauncherRunner.h"
-#include "platform/mfc/tests/ole/PropExchangeTesting.h"
+#include "zel/testing/LauncherRunner.h"
 #include "controls/launcher/ZELLauncherCtrl.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::FormMode;
 using zel::host::HostedControl;
 using zel::host::HostForm;
-using namespace zel::launcher::testing;
+using namespace zel::testing;
 
 namespace {
 
@@ -112,14 +112,10 @@ TEST_F(LauncherHosted, TwoStartsBeforeAPollHandOverTheLaterText) {
   p->ClearEvents();
   // Run without pumping this thread's messages: the control cannot poll.
   for (const wchar_t* args : {L"/UN=First", L"/UN=Second"}) {
-    std::wstring cmd = L"\"" + (m_dir / L"ZelLauncher.exe") + L"\" " + args;
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(::CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 m_dir.Path().c_str(), &si, &pi));
-    EXPECT_EQ(::WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
+    const ProcessResult run = RunProcess(L"\"" + (m_dir / L"ZelLauncher.exe") + L"\" " + args,
+                                         {.timeoutMs = 20000, .currentDir = m_dir.Path()});
+    ASSERT_TRUE(run.bStarted);
+    EXPECT_TRUE(run.bFinished);
   }
   ASSERT_TRUE(zel::testing::PumpUntil([&] { return !p->events().empty(); }, 3000));
   zel::testing::PumpFor(600);
@@ -149,7 +145,7 @@ TEST_F(LauncherHosted, PersistsNothing) {
   IPersistPropertyBag* pBag = nullptr;
   ASSERT_EQ(p->unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pBag)),
             S_OK);
-  zel::mfc::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag bag;
   EXPECT_EQ(pBag->Save(&bag, TRUE, TRUE), S_OK);
   EXPECT_TRUE(bag.m_writes.empty());
   EXPECT_EQ(pBag->Load(&bag, nullptr), S_OK);

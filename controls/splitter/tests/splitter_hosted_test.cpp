@@ -16,6 +16,7 @@
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
@@ -32,40 +33,9 @@ using zel::testing::BesideTest;
 
 int Regsvr32() { return zel::testing::Regsvr32(L"ZelControls.dll"); }
 
-// A property bag over a map.
-class MapBag : public IPropertyBag {
- public:
-  ~MapBag() {
-    for (auto& kv : m_values) ::VariantClear(&kv.second);
-  }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IPropertyBag) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE Read(LPCOLESTR name, VARIANT* pVar, IErrorLog*) override {
-    auto it = m_values.find(name);
-    if (it == m_values.end()) return E_INVALIDARG;
-    const VARTYPE vt = V_VT(pVar);
-    ::VariantInit(pVar);
-    if (vt == VT_EMPTY) return ::VariantCopy(pVar, &it->second);
-    return ::VariantChangeType(pVar, &it->second, 0, vt);
-  }
-  HRESULT STDMETHODCALLTYPE Write(LPCOLESTR name, VARIANT* pVar) override {
-    VARIANT v;
-    ::VariantInit(&v);
-    ::VariantCopy(&v, pVar);
-    auto it = m_values.find(name);
-    if (it != m_values.end()) ::VariantClear(&it->second);
-    m_values[name] = v;
-    return S_OK;
-  }
-  std::map<std::wstring, VARIANT> m_values;
+// A property bag that answers the type asked for, as containers do.
+struct MapBag : zel::testing::RecordingPropertyBag {
+  MapBag() { m_bConvert = true; }
 };
 
 class SplitterHosted : public ::testing::Test {

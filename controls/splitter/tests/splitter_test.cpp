@@ -12,6 +12,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 
 // The control's protected state, as the tests set and read it.
@@ -414,15 +415,9 @@ class SplitterAlone : public ::testing::Test {
   void TearDown() override { m_p->ExternalRelease(); }
 
   HRESULT Put(const wchar_t* name, VARIANT v) {
-    IDispatch* pDisp = m_p->GetIDispatch(FALSE);
-    DISPID id = 0;
-    LPOLESTR n = const_cast<LPOLESTR>(name);
-    HRESULT hr = pDisp->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(hr)) return hr;
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS dp = {&v, &put, 1, 1};
-    return pDisp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &dp, nullptr,
-                         nullptr, nullptr);
+    return zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE))
+        .SetProperty(name, zel::testing::VariantArg(v))
+        .hr;
   }
   HRESULT PutLong(const wchar_t* name, long n) {
     VARIANT v;
@@ -439,19 +434,7 @@ class SplitterAlone : public ::testing::Test {
     return hr;
   }
   zel::testing::OwnedVariant Get(const wchar_t* name) {
-    IDispatch* pDisp = m_p->GetIDispatch(FALSE);
-    DISPID id = 0;
-    LPOLESTR n = const_cast<LPOLESTR>(name);
-    VARIANT r;
-    ::VariantInit(&r);
-    if (SUCCEEDED(pDisp->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id))) {
-      DISPPARAMS dp = {nullptr, nullptr, 0, 0};
-      pDisp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &dp, &r, nullptr,
-                    nullptr);
-    }
-    zel::testing::OwnedVariant o(r);
-    ::VariantClear(&r);
-    return o;
+    return zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE)).GetProperty(name).value;
   }
   long GetLong(const wchar_t* name) {
     auto v = Get(name);

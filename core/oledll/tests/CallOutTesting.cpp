@@ -1,6 +1,6 @@
 #include "core/oledll/tests/CallOutTesting.h"
 
-namespace callouttest {
+namespace zel::testing {
 
 namespace {
 constexpr wchar_t kControlClass[] = L"ZelCallOutTestControl";
@@ -128,4 +128,4 @@ void Balloon::TearDown() {
 
 std::vector<Title>& Balloon::Titles() { return g_titles; }
 
-}  // namespace callouttest
+}  // namespace zel::testing

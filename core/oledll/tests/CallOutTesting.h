@@ -13,7 +13,7 @@
 #include "core/oledll/ZELCallOut.h"
 #include "core/oledll/ZELDelimiters.h"
 
-namespace callouttest {
+namespace zel::testing {
 
 // What reached the control's side.
 struct Click {
@@ -86,7 +86,7 @@ class Balloon : public ::testing::Test {
   HHOOK m_hHook = nullptr;
 };
 
-}  // namespace callouttest
+}  // namespace zel::testing
 
 // Texts in failure messages.
 inline void PrintTo(const CString& s, std::ostream* os) {

@@ -15,7 +15,7 @@
 #include "markup/Markup.h"
 #include "mfc/ole/Members.h"
 
-namespace olebasetest {
+namespace zel::testing {
 
 // {4E0C8B62-1F0A-4C55-9E7B-3B8E21A5D7C4}
 inline constexpr IID kIidDispatch = {
@@ -33,12 +33,12 @@ inline std::vector<CString>& Reports() {
 }
 inline void RecordReport(const CString& s) { Reports().push_back(s); }
 
-}  // namespace olebasetest
+}  // namespace zel::testing
 
 class COleBaseTestCtrl : public CZELOleBase {
  public:
   explicit COleBaseTestCtrl(int nId = 0) : m_nId(nId) {
-    InitializeIIDs(&olebasetest::kIidDispatch, &olebasetest::kIidEvents);
+    InitializeIIDs(&zel::testing::kIidDispatch, &zel::testing::kIidEvents);
   }
 
   int GetControlId() override { return m_nId; }
@@ -86,7 +86,7 @@ class COleBaseTestCtrl : public CZELOleBase {
     m_strExtensionChild = xml.GetChildTagName();
   }
   void DrawControl(CDC* pDC, const CRect&, const CRect&) override {
-    if (m_bPaintMark) pDC->FillSolidRect(1, 1, 4, 4, olebasetest::kMarkColor);
+    if (m_bPaintMark) pDC->FillSolidRect(1, 1, 4, 4, zel::testing::kMarkColor);
   }
 
   // The shared keyboard hook's key handling, as the hook calls it.
@@ -129,7 +129,7 @@ BEGIN_EVENT_MAP(COleBaseTestCtrl, CZELOleBase)
 #include "core/oledll/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
-namespace olebasetest {
+namespace zel::testing {
 
 // Window classes of the host; a form class erases its background with its
 // class brush colour (kept in the window's user data as a COLORREF).
@@ -187,4 +187,4 @@ inline void DropControl(COleBaseTestCtrl* p) {
   p->ExternalRelease();
 }
 
-}  // namespace olebasetest
+}  // namespace zel::testing

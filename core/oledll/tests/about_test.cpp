@@ -6,8 +6,10 @@
 
 #include "core/oledll/AboutDlg.h"
 #include "core/oledll/ZELControlTable.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
+using zel::testing::DibDC;
 using zel::testing::DibTarget;
 
 namespace {
@@ -102,10 +104,9 @@ TEST(AboutDialog, PictureSitsAtTwelveInsideASunkenEdge) {
   ASSERT_TRUE(dlg.m_image.LoadFromResource(::GetModuleHandleW(nullptr), IDR_ZEL_ABOUT_IMAGE));
   DibTarget target(120, 90);
   target.Fill(kMagenta);
-  CDC dc;
-  ASSERT_TRUE(dc.Attach(target.dc()));
+  DibDC dc(target);
+  ASSERT_EQ(dc.GetSafeHdc(), target.dc());
   ASSERT_TRUE(dlg.DrawPicture(&dc, CRect(0, 0, 120, 90)));
-  dc.Detach();
 
   const COLORREF face = ::GetSysColor(COLOR_3DFACE);
   // Face everywhere outside the edge.
@@ -133,10 +134,9 @@ TEST(AboutDialog, NoPictureDrawsNothing) {
   CAboutDlg dlg;
   DibTarget target(80, 80);
   target.Fill(kMagenta);
-  CDC dc;
-  ASSERT_TRUE(dc.Attach(target.dc()));
+  DibDC dc(target);
+  ASSERT_EQ(dc.GetSafeHdc(), target.dc());
   EXPECT_FALSE(dlg.DrawPicture(&dc, CRect(0, 0, 80, 80)));
-  dc.Detach();
   EXPECT_TRUE(target.IsUniform(CRect(0, 0, 80, 80), RGB(255, 0, 255)));
 }
 
@@ -149,10 +149,9 @@ TEST(HorzEtchedLine, TwoPixelLineAtHalfTheHeight) {
     SCOPED_TRACE(nHeight);
     DibTarget target(50, 40);
     target.Fill(kMagenta);
-    CDC dc;
-    ASSERT_TRUE(dc.Attach(target.dc()));
+    DibDC dc(target);
+    ASSERT_EQ(dc.GetSafeHdc(), target.dc());
     CHorzEtchedLine::DrawLine(&dc, CRect(0, 0, 50, nHeight));
-    dc.Detach();
     const int y = nHeight / 2;
     // Shadow along the top and the left end, highlight along the bottom and
     // the right end.
@@ -236,10 +235,9 @@ TEST_F(HyperlinkStatic, CaptionIsBlueUnderlinedInTheParentsFont) {
   // A yellow ground shows through a transparent caption.
   DibTarget target(300, 40);
   target.Fill(0xFFFFFF00);
-  CDC dc;
-  ASSERT_TRUE(dc.Attach(target.dc()));
+  DibDC dc(target);
+  ASSERT_EQ(dc.GetSafeHdc(), target.dc());
   m_link.DrawCaption(&dc);
-  dc.Detach();
 
   LOGFONT lf{};
   ASSERT_TRUE(m_link.m_bFontCreated);

@@ -4,8 +4,8 @@
 #include "core/oledll/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
-using callouttest::Balloon;
-using callouttest::Fields;
+using zel::testing::Balloon;
+using zel::testing::Fields;
 using zel::testing::PumpFor;
 
 namespace {

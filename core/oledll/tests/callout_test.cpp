@@ -7,8 +7,8 @@
 #include "core/oledll/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
-using callouttest::Fields;
-using callouttest::TestSite;
+using zel::testing::Fields;
+using zel::testing::TestSite;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(CallOutConfig, IconIsLimitedToTheTooltipsOwnValues) {
 class CallOutBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_hWndForm = callouttest::CreateForm();
+    m_hWndForm = zel::testing::CreateForm();
     ASSERT_TRUE(m_hWndForm);
     m_site = std::make_unique<TestSite>(m_hWndForm, RECT{20, 30, 120, 70});
     ASSERT_TRUE(m_site->m_hWnd);
@@ -172,7 +172,7 @@ TEST_F(CallOutBase, ClickNoticeReachesTheControlWithButtonAndKeys) {
     ::SendMessageW(m_site->m_hWnd, ZEL_WM_CALLOUT_CLICKED, c.wParam,
                    MAKELPARAM(c.nKeys, c.nMessage));
     ASSERT_EQ(m_site->m_clicks.size(), 1u);
-    const callouttest::Click& click = m_site->m_clicks[0];
+    const zel::testing::Click& click = m_site->m_clicks[0];
     EXPECT_EQ(click.bCloseButton, c.bClose);
     EXPECT_EQ(click.nButtonMsg, c.nMessage);
     EXPECT_EQ(click.bShift, c.bShift);

@@ -6,9 +6,9 @@
 #include "core/oledll/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
-using callouttest::Balloon;
-using callouttest::Fields;
-using callouttest::GetToolText;
+using zel::testing::Balloon;
+using zel::testing::Fields;
+using zel::testing::GetToolText;
 using zel::testing::PumpFor;
 using zel::testing::PumpUntil;
 

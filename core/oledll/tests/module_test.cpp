@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "core/oledll/FileVersionInfo.h"
-#include "core/oledll/tests/ProcessRun.h"
+#include "zel/testing/ProcessRunner.h"
+#include "zel/testing/Registry.h"
 #include "core/oledll/ZELControlInfo.h"
 #include "core/oledll/ZELControlTable.h"
 #include "core/oledll/ZELFactories.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-using oledll_test::ProgramFolder;
 
 // ---- control table ----------------------------------------------------------
 
@@ -102,7 +102,7 @@ TEST(ZELControlTable, VersionTexts) {
 // ---- file version resources -------------------------------------------------
 
 std::wstring Fixture(int table) {
-  return ProgramFolder() + L"versionfixtures\\table" + std::to_wstring(table) + L".dll";
+  return zel::testing::BesideTest(L"") + L"versionfixtures\\table" + std::to_wstring(table) + L".dll";
 }
 
 TEST(FileVersionInfo, ReadsTheFixedBlockAndEveryStringKey) {
@@ -143,7 +143,7 @@ TEST(FileVersionInfo, WithoutAResourceTheReadFailsAndResets) {
   EXPECT_EQ(info.GetProductVersionMS(), 0u);
   for (int i = 0; i < CFileVersionInfo::stringKeyCount; ++i)
     EXPECT_TRUE(info.GetString(static_cast<CFileVersionInfo::StringKey>(i)).IsEmpty()) << i;
-  EXPECT_FALSE(info.ReadFile((ProgramFolder() + L"versionfixtures\\missing.dll").c_str()));
+  EXPECT_FALSE(info.ReadFile((zel::testing::BesideTest(L"") + L"versionfixtures\\missing.dll").c_str()));
 }
 
 TEST(FileVersionInfo, ReadModuleReadsTheFileTheModuleCameFrom) {
@@ -263,17 +263,9 @@ std::wstring GuidText(REFGUID guid) {
 
 std::wstring ClsidKey() { return L"CLSID\\" + GuidText(kTestClsid); }
 
-// The default value of HKCR\path, or "<missing>".
+// A value of HKCR\path (by default its default value), or "<missing>".
 std::wstring ReadClassesValue(const std::wstring& path, const wchar_t* name = nullptr) {
-  HKEY hKey = nullptr;
-  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-    return L"<missing>";
-  wchar_t value[512] = {};
-  DWORD cb = sizeof(value) - sizeof(wchar_t), type = 0;
-  const LONG rc =
-      ::RegQueryValueExW(hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &cb);
-  ::RegCloseKey(hKey);
-  return rc == ERROR_SUCCESS ? std::wstring(value) : L"<missing>";
+  return zel::testing::RegistryString(HKEY_CLASSES_ROOT, path, name).value_or(L"<missing>");
 }
 
 TEST(ZELControlFactory, RegistersTheRowsValuesAndRemovesThem) {
@@ -335,7 +327,7 @@ TEST(ZELControlFactory, CreatesItsControlWhichAnswersFromTheRow) {
 
 TEST(ZELControlInfo, MemberListMatchesTheLibrarysTypeLibrary) {
   ITypeLib* pLib = nullptr;
-  ASSERT_EQ(::LoadTypeLibEx((ProgramFolder() + L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib),
+  ASSERT_EQ(::LoadTypeLibEx((zel::testing::BesideTest(L"") + L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib),
             S_OK);
   ITypeInfo* pInfo = nullptr;
   ASSERT_EQ(pLib->GetTypeInfoOfGuid(IID_IZELControlInfo, &pInfo), S_OK);

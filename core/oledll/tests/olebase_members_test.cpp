@@ -12,20 +12,17 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/MessagePump.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 
-using namespace olebasetest;
+using namespace zel::testing;
 
 namespace {
 
 CString FM() { return CString(g_chFM); }
 CString VM() { return CString(g_chVM); }
 
-struct Result {
-  HRESULT hr;
-  zel::testing::OwnedVariant value;
-  SCODE scode = S_OK;
-};
+using Result = zel::testing::DispResult;
 
 void CALLBACK ChooseSecondItem(HWND h, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(h, id);
@@ -60,31 +57,11 @@ class OleBaseMembers : public ::testing::Test {
 
   DISPID Id(const wchar_t* name) {
     DISPID id = DISPID_UNKNOWN;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    EXPECT_EQ(m_pDisp->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK) << name;
+    EXPECT_EQ(zel::testing::DispatchDriver(m_pDisp).IdOfName(name, &id), S_OK) << name;
     return id;
   }
   Result Invoke(const wchar_t* name, WORD flags, std::vector<VARIANT> args) {
-    Result r;
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPPARAMS dp = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    DISPID put = DISPID_PROPERTYPUT;
-    if (flags == DISPATCH_PROPERTYPUT) {
-      dp.rgdispidNamedArgs = &put;
-      dp.cNamedArgs = 1;
-    }
-    VARIANT result;
-    ::VariantInit(&result);
-    EXCEPINFO ei = {};
-    UINT argErr = 0;
-    r.hr = m_pDisp->Invoke(Id(name), IID_NULL, 0, flags, &dp, &result, &ei, &argErr);
-    r.value = zel::testing::OwnedVariant(result);
-    ::VariantClear(&result);
-    r.scode = ei.scode;
-    ::SysFreeString(ei.bstrDescription);
-    ::SysFreeString(ei.bstrSource);
-    ::SysFreeString(ei.bstrHelpFile);
-    return r;
+    return zel::testing::DispatchDriver(m_pDisp).Invoke(Id(name), flags, args);
   }
   static VARIANT Text(const wchar_t* s) {
     VARIANT v;

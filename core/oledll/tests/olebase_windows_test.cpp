@@ -11,10 +11,11 @@
 #include "core/oledll/tests/OleBaseTesting.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 
-using namespace olebasetest;
+using namespace zel::testing;
 using zel::OleBaseHook;
 
 namespace {
@@ -719,11 +720,9 @@ TEST_F(OleBaseWindows, EachBorderTypePaintsItsRing) {
     EXPECT_EQ(CZELOleBase::GetBorderRingWidth(c.nType), c.nRing);
     p->SetBorderType(c.nType);
     zel::testing::DibTarget dib(20, 20);
-    CDC dc;
-    dc.Attach(dib.dc());
+    zel::testing::DibDC dc(dib);
     dc.FillSolidRect(0, 0, 20, 20, kPaper);
     p->DrawBorder(&dc, nullptr, CRect(0, 0, 20, 20), 0, 0);
-    dc.Detach();
     EXPECT_EQ(dib.Pixel(0, 10), c.left);
     EXPECT_EQ(dib.Pixel(19, 10), c.right);
     EXPECT_EQ(dib.Pixel(10, 10), kPaper);  // inside the ring: untouched
@@ -777,10 +776,8 @@ TEST_F(OleBaseWindows, CustomBordersPaintTheStatesColourSet) {
     SCOPED_TRACE(c.nType * 10 + c.nState);
     p->SetBorderType(c.nType);
     zel::testing::DibTarget dib(20, 20);
-    CDC dc;
-    dc.Attach(dib.dc());
+    zel::testing::DibDC dc(dib);
     p->DrawBorder(&dc, nullptr, CRect(0, 0, 20, 20), 0, c.nState);
-    dc.Detach();
     EXPECT_EQ(dib.Pixel(0, 10), c.outer);
     EXPECT_EQ(dib.Pixel(1, 10), c.inner);
   }

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "core/oledll/tests/ProcessRun.h"
 #include "ZelControlsIds.h"
+#include "zel/testing/DispatchDriver.h"
+#include "zel/testing/ProcessRunner.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
-using oledll_test::ProgramFolder;
-using oledll_test::RunProcess;
-using oledll_test::WithoutCarriageReturns;
+using zel::testing::RunProcess;
+using zel::testing::WithoutCarriageReturns;
 
 const GUID kLibId = LIBID_ZelControlsLib;
 const CLSID kClsidControlInfo = CLSID_ZELControlInfo;
@@ -27,7 +28,7 @@ const IID kIidControlInfo = DIID_IZELControlInfo;
 
 using EntryFn = HRESULT(STDAPICALLTYPE*)();
 
-std::wstring DllPath() { return ProgramFolder() + L"ZelControls.dll"; }
+std::wstring DllPath() { return zel::testing::BesideTest(L"") + L"ZelControls.dll"; }
 
 std::wstring GuidText(REFGUID guid) {
   wchar_t text[39];
@@ -35,53 +36,13 @@ std::wstring GuidText(REFGUID guid) {
   return text;
 }
 
-// Every value below a key, as "sub\\key|name=type:data" lines.
-void Snapshot(HKEY hRoot, const std::wstring& path, std::map<std::wstring, std::wstring>& out) {
-  HKEY hKey = nullptr;
-  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return;
-  out[path + L"|"] = L"<key>";
-  for (DWORD i = 0;; ++i) {
-    wchar_t name[256];
-    BYTE data[2048];
-    DWORD cchName = 256, cbData = sizeof(data), type = 0;
-    if (::RegEnumValueW(hKey, i, name, &cchName, nullptr, &type, data, &cbData) != ERROR_SUCCESS)
-      break;
-    out[path + L"|" + name] =
-        std::to_wstring(type) + L":" + std::wstring(reinterpret_cast<wchar_t*>(data), cbData / 2);
-  }
-  std::vector<std::wstring> subkeys;
-  for (DWORD i = 0;; ++i) {
-    wchar_t name[256];
-    DWORD cchName = 256;
-    if (::RegEnumKeyExW(hKey, i, name, &cchName, nullptr, nullptr, nullptr, nullptr) !=
-        ERROR_SUCCESS)
-      break;
-    subkeys.push_back(name);
-  }
-  ::RegCloseKey(hKey);
-  for (const std::wstring& sub : subkeys) Snapshot(hRoot, path + L"\\" + sub, out);
-}
-
 bool KeyExists(HKEY hRoot, const std::wstring& path) {
-  HKEY hKey = nullptr;
-  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return false;
-  ::RegCloseKey(hKey);
-  return true;
+  return zel::testing::RegistryKeyExists(hRoot, path);
 }
 
 std::wstring ReadString(HKEY hRoot, const std::wstring& path, const wchar_t* name,
                         DWORD* pcbData = nullptr, DWORD* pType = nullptr) {
-  HKEY hKey = nullptr;
-  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-    return L"<missing>";
-  wchar_t value[1024] = {};
-  DWORD cb = sizeof(value) - sizeof(wchar_t), type = 0;
-  const LONG rc =
-      ::RegQueryValueExW(hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &cb);
-  ::RegCloseKey(hKey);
-  if (pcbData) *pcbData = cb;
-  if (pType) *pType = type;
-  return rc == ERROR_SUCCESS ? std::wstring(value) : L"<missing>";
+  return zel::testing::RegistryString(hRoot, path, name, pType, pcbData).value_or(L"<missing>");
 }
 
 // The coclasses of the library's embedded type library, with their default
@@ -153,15 +114,15 @@ class ComServer : public testing::Test {
     ITypeLib* pLib = nullptr;
     if (SUCCEEDED(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib))) {
       for (const CoClass& c : CoClassesOf(pLib)) {
-        Snapshot(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid), state);
+        state.merge(zel::testing::SnapshotRegistry(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid)));
         const std::wstring progId =
             ReadString(HKEY_CLASSES_ROOT, L"CLSID\\" + GuidText(c.clsid) + L"\\ProgID", nullptr);
-        Snapshot(HKEY_CLASSES_ROOT, progId, state);
+        state.merge(zel::testing::SnapshotRegistry(HKEY_CLASSES_ROOT, progId));
       }
       pLib->Release();
     }
-    Snapshot(HKEY_CLASSES_ROOT, L"TypeLib\\" + GuidText(kLibId), state);
-    Snapshot(HKEY_CURRENT_USER, L"Software\\ZEL", state);
+    state.merge(zel::testing::SnapshotRegistry(HKEY_CLASSES_ROOT, L"TypeLib\\" + GuidText(kLibId)));
+    state.merge(zel::testing::SnapshotRegistry(HKEY_CURRENT_USER, L"Software\\ZEL"));
     return state;
   }
 
@@ -341,25 +302,13 @@ TEST_F(ComServer, CanUnloadOnlyWithoutLiveObjectsAndLocks) {
 
 // Calls a ControlInfo method by name with at most one 32-bit argument.
 std::wstring CallByName(IDispatch* pDisp, const wchar_t* name, const long* pArg, DISPID* pId) {
-  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-  if (FAILED(pDisp->GetIDsOfNames(IID_NULL, names, 1, 0, pId))) return L"<no such name>";
-  VARIANT arg;
-  ::VariantInit(&arg);
-  DISPPARAMS params{nullptr, nullptr, 0, 0};
-  if (pArg) {
-    arg.vt = VT_I4;
-    arg.lVal = *pArg;
-    params.rgvarg = &arg;
-    params.cArgs = 1;
-  }
-  VARIANT result;
-  ::VariantInit(&result);
-  const HRESULT hr =
-      pDisp->Invoke(*pId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
-  if (FAILED(hr) || result.vt != VT_BSTR) return L"<failed>";
-  std::wstring text(result.bstrVal, ::SysStringLen(result.bstrVal));
-  ::VariantClear(&result);
-  return text;
+  const zel::testing::DispatchDriver driver(pDisp);
+  if (FAILED(driver.IdOfName(name, pId))) return L"<no such name>";
+  std::vector<VARIANT> args;
+  if (pArg) args.push_back(zel::testing::VariantArg(*pArg).get());  // VT_I4 owns nothing
+  const zel::testing::DispResult r = driver.Invoke(*pId, DISPATCH_METHOD, args);
+  if (FAILED(r.hr) || r.value.vt() != VT_BSTR) return L"<failed>";
+  return std::wstring(V_BSTR(&r.value.get()), ::SysStringLen(V_BSTR(&r.value.get())));
 }
 
 TEST_F(ComServer, ControlInfoAnswersByName) {
@@ -469,9 +418,9 @@ TEST_F(ComServer, EditorWindowClassesLiveWithTheLibrary) {
 // by ProgID. Wine's cscript ends with 0 even when the script fails, so the
 // script prints an end marker last.
 TEST(ComServerScript, RegsvrThenScriptReadsControlInfo) {
-  const auto reg = RunProcess(L"regsvr32 /s \"" + DllPath() + L"\"", 60000);
+  const auto reg = RunProcess(L"regsvr32 /s \"" + DllPath() + L"\"", {.timeoutMs = 60000, .captureOutput = true});
   ASSERT_TRUE(reg.bStarted);
-  ASSERT_FALSE(reg.bTimedOut);
+  ASSERT_TRUE(reg.bFinished);
   ASSERT_EQ(reg.dwExitCode, 0u) << reg.output;
 
   wchar_t temp[MAX_PATH];
@@ -490,10 +439,10 @@ TEST(ComServerScript, RegsvrThenScriptReadsControlInfo) {
   ::WriteFile(hFile, text, sizeof(text) - 1, &written, nullptr);
   ::CloseHandle(hFile);
 
-  const auto run = RunProcess(L"cscript //nologo \"" + script + L"\"", 60000);
+  const auto run = RunProcess(L"cscript //nologo \"" + script + L"\"", {.timeoutMs = 60000, .captureOutput = true});
   ::DeleteFileW(script.c_str());
   ASSERT_TRUE(run.bStarted);
-  ASSERT_FALSE(run.bTimedOut);
+  ASSERT_TRUE(run.bFinished);
   EXPECT_EQ(WithoutCarriageReturns(run.output),
             "4.1.11.0\nZEL Hyperlink Control\nZEL.Tree.1\nEND\n");
 }

@@ -9,13 +9,12 @@
 #include <ostream>
 #include <string>
 
-#include "core/oledll/tests/ProcessRun.h"
+#include "zel/testing/ProcessRunner.h"
 
 namespace {
 
-using oledll_test::ProgramFolder;
-using oledll_test::RunProcess;
-using oledll_test::WithoutCarriageReturns;
+using zel::testing::RunProcess;
+using zel::testing::WithoutCarriageReturns;
 
 const char kLow[] = "delimiters=00FF 00FE 00FD 00FC 00FB 00FA";
 const char kHigh[] = "delimiters=F0FF F0FE F0FD F0FC F0FB F0FA";
@@ -51,7 +50,7 @@ class EngineStartup : public testing::TestWithParam<StartupCase> {};
 
 std::wstring HostCommand(const wchar_t* host, const wchar_t* engine, const wchar_t* library,
                          const wchar_t* call) {
-  const std::wstring dir = ProgramFolder();
+  const std::wstring dir = zel::testing::BesideTest(L"");
   std::wstring cmd = L"\"" + dir + host + L"\"";
   if (engine) cmd += L" --engine \"" + dir + L"oengine\\" + engine + L"\\oengine.dll\"";
   cmd += L" --library \"" + dir + library + L"\"";
@@ -62,9 +61,9 @@ std::wstring HostCommand(const wchar_t* host, const wchar_t* engine, const wchar
 TEST_P(EngineStartup, DelimitersFollowTheEngineProductVersion) {
   const StartupCase& c = GetParam();
   const auto result =
-      RunProcess(HostCommand(c.host, c.engine, L"ZelStartupProbe.dll", L"ZelStartupProbe"), 30000);
+      RunProcess(HostCommand(c.host, c.engine, L"ZelStartupProbe.dll", L"ZelStartupProbe"), {.timeoutMs = 30000, .captureOutput = true});
   ASSERT_TRUE(result.bStarted);
-  ASSERT_FALSE(result.bTimedOut);
+  ASSERT_TRUE(result.bFinished);
   const std::string out = WithoutCarriageReturns(result.output);
   ASSERT_EQ(result.dwExitCode, 0u) << out;
   EXPECT_NE(out.find(c.engine ? "engine: loaded\n" : "engine: none\n"), std::string::npos) << out;
@@ -83,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Hosts, EngineStartup, testing::ValuesIn(kCases),
 // The library itself loads, starts and unloads in a host with an old engine.
 TEST(EngineStartupLibrary, LoadsIntoAHostWithAnEngine) {
   const auto result =
-      RunProcess(HostCommand(L"ZelEngineHostBare.exe", L"7.1", L"ZelControls.dll", nullptr), 30000);
+      RunProcess(HostCommand(L"ZelEngineHostBare.exe", L"7.1", L"ZelControls.dll", nullptr), {.timeoutMs = 30000, .captureOutput = true});
   ASSERT_TRUE(result.bStarted);
-  ASSERT_FALSE(result.bTimedOut);
+  ASSERT_TRUE(result.bFinished);
   const std::string out = WithoutCarriageReturns(result.output);
   EXPECT_EQ(result.dwExitCode, 0u) << out;
   EXPECT_NE(out.find("library: loaded\n"), std::string::npos) << out;

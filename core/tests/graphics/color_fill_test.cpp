@@ -8,8 +8,11 @@
 
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELDraw.h"
+#include "zel/testing/ArchiveBytes.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
+using zel::testing::DibDC;
 using zel::testing::DibTarget;
 
 namespace {
@@ -19,18 +22,6 @@ std::string Show(LPCWSTR text) { return testing::PrintToString(std::wstring(text
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kLime = RGB(0, 255, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kYellow = RGB(255, 255, 0);
 constexpr DWORD kWhiteArgb = 0xFFFFFFFF;
-
-// A CDC over the target's DC for the duration of one paint.
-class Canvas {
- public:
-  explicit Canvas(DibTarget& target) { dc_.Attach(target.dc()); }
-  ~Canvas() { dc_.Detach(); }
-  CDC* operator->() { return &dc_; }
-  CDC* get() { return &dc_; }
-
- private:
-  CDC dc_;
-};
 
 CColorFill Parsed(LPCWSTR text) {
   CColorFill fill(L"Red");
@@ -177,16 +168,10 @@ TEST(ColorFill, DarkenDarkensEveryBandColour) {
 }
 
 TEST(ColorFill, ArchiveStoresTheText) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    Parsed(L"Vertical(Gradient(Red, Blue), Border(Lime))").Serialize(ar);
-    ar.Close();
-  }
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
+  const zel::testing::Bytes bytes = zel::testing::ArchiveBytes(
+      [](CArchive& ar) { Parsed(L"Vertical(Gradient(Red, Blue), Border(Lime))").Serialize(ar); });
   CColorFill loaded(L"White");
-  loaded.Serialize(ar);
+  zel::testing::LoadArchive(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_STREQ(loaded.GetText(), L"Vertical(Gradient(Red, Blue), Border(Lime))");
   EXPECT_TRUE(loaded == Parsed(L"Vertical(Gradient(Red, Blue), Border(Lime))"));
 }
@@ -214,8 +199,8 @@ TEST(ColorFill, BandSizesShareTheExtent) {
     target.Fill(kWhiteArgb);
     CColorFill fill = Parsed(c.text);
     {
-      Canvas dc(target);
-      fill.Draw(dc.get(), RECT{0, 3, 8, 3 + c.height});
+      DibDC dc(target);
+      fill.Draw(&dc, RECT{0, 3, 8, 3 + c.height});
     }
     auto runs = RunsDown(target, 4);
     // The three white rows above and below are outside the rectangle.
@@ -234,8 +219,8 @@ TEST(ColorFill, HorizontalGradientRunsLeftToRight) {
   DibTarget target(100, 4);
   target.Fill(0xFF808080);
   {
-    Canvas dc(target);
-    Parsed(L"Horizontal(Gradient(White, Black))").Draw(dc.get(), RECT{0, 0, 100, 4});
+    DibDC dc(target);
+    Parsed(L"Horizontal(Gradient(White, Black))").Draw(&dc, RECT{0, 0, 100, 4});
   }
   EXPECT_GE(GetRValue(target.Pixel(0, 2)), 245);
   EXPECT_LE(GetRValue(target.Pixel(99, 2)), 10);
@@ -250,8 +235,8 @@ TEST(ColorFill, LowColourDevicesGetTheStartColourSolid) {
   target.Fill(kWhiteArgb);
   CZELDraw::SetBitsPixelQuery(&EightBits);
   {
-    Canvas dc(target);
-    Parsed(L"Vertical(Gradient(Red, Blue))").Draw(dc.get(), RECT{0, 0, 10, 50});
+    DibDC dc(target);
+    Parsed(L"Vertical(Gradient(Red, Blue))").Draw(&dc, RECT{0, 0, 10, 50});
   }
   CZELDraw::SetBitsPixelQuery(nullptr);
   EXPECT_TRUE(target.IsUniform(RECT{0, 0, 10, 50}, kRed));
@@ -274,8 +259,8 @@ TEST(ColorFill, TransparentEndsFadeInsteadOfPaintingSolid) {
     DibTarget target(10, 100);
     target.Fill(kWhiteArgb);
     {
-      Canvas dc(target);
-      Parsed(c.text).Draw(dc.get(), RECT{0, 0, 10, 100});
+      DibDC dc(target);
+      Parsed(c.text).Draw(&dc, RECT{0, 0, 10, 100});
     }
     const COLORREF top = target.Pixel(5, 0), mid = target.Pixel(5, 50), bottom = target.Pixel(5, 99);
     auto isNear = [](COLORREF a, COLORREF b) {
@@ -297,9 +282,9 @@ TEST(ColorFill, SquareBordersOwnTheirCorners) {
   CColorFill fill = Parsed(L"Vertical(Gradient(Gray, Gray), Border(Red, Lime, Blue, Yellow))");
   CRect inside;
   {
-    Canvas dc(target);
-    fill.FillBackground(dc.get(), RECT{0, 0, 20, 12});
-    inside = fill.DrawBorder(dc.get(), TRUE, TRUE, TRUE, TRUE, RECT{0, 0, 20, 12});
+    DibDC dc(target);
+    fill.FillBackground(&dc, RECT{0, 0, 20, 12});
+    inside = fill.DrawBorder(&dc, TRUE, TRUE, TRUE, TRUE, RECT{0, 0, 20, 12});
   }
   EXPECT_EQ(inside, CRect(1, 1, 19, 11));
   EXPECT_EQ(target.Pixel(0, 0), kLime);    // top-left: top
@@ -316,8 +301,8 @@ TEST(ColorFill, SquareBordersOwnTheirCorners) {
   DibTarget two(20, 12);
   two.Fill(kWhiteArgb);
   {
-    Canvas dc(two);
-    inside = fill.DrawBorder(dc.get(), TRUE, FALSE, FALSE, TRUE, RECT{0, 0, 20, 12});
+    DibDC dc(two);
+    inside = fill.DrawBorder(&dc, TRUE, FALSE, FALSE, TRUE, RECT{0, 0, 20, 12});
   }
   EXPECT_EQ(inside, CRect(1, 0, 20, 11));
   EXPECT_EQ(two.Pixel(10, 0), kWhite);
@@ -334,9 +319,9 @@ TEST(ColorFill, SystemColourBordersAsOwnersWriteThem) {
   CColorFill fill = Parsed(L"Vertical(Gradient(3DFace, 3DFace), Border(3DShadow, 3DHilight))");
   CRect inside;
   {
-    Canvas dc(target);
-    fill.FillBackground(dc.get(), RECT{0, 0, 16, 16});
-    inside = fill.DrawBorder(dc.get(), TRUE, TRUE, TRUE, TRUE, RECT{0, 0, 16, 16});
+    DibDC dc(target);
+    fill.FillBackground(&dc, RECT{0, 0, 16, 16});
+    inside = fill.DrawBorder(&dc, TRUE, TRUE, TRUE, TRUE, RECT{0, 0, 16, 16});
   }
   EXPECT_EQ(inside, CRect(1, 1, 15, 15));
   EXPECT_EQ(target.Pixel(0, 8), ::GetSysColor(COLOR_BTNSHADOW));
@@ -350,8 +335,8 @@ TEST(ColorFill, RoundedCornersClipTheFillAndFrameTheEdges) {
   DibTarget target(40, 30);
   target.Fill(kWhiteArgb);
   {
-    Canvas dc(target);
-    Parsed(L"Vertical(Gradient(Blue, Blue), Border(Red), Rounded(8))").Draw(dc.get(), RECT{0, 0, 40, 30});
+    DibDC dc(target);
+    Parsed(L"Vertical(Gradient(Blue, Blue), Border(Red), Rounded(8))").Draw(&dc, RECT{0, 0, 40, 30});
   }
   EXPECT_EQ(target.Pixel(0, 0), kWhite);    // outside the rounded corner
   EXPECT_EQ(target.Pixel(39, 29), kWhite);
@@ -370,12 +355,12 @@ TEST(ColorFill, CopyWithMarginAndRoundedCornersPaintsTheSame) {
   a.Fill(kWhiteArgb);
   b.Fill(kWhiteArgb);
   {
-    Canvas dc(a);
-    const_cast<CColorFill&>(source).Draw(dc.get(), RECT{0, 0, 50, 40});
+    DibDC dc(a);
+    const_cast<CColorFill&>(source).Draw(&dc, RECT{0, 0, 50, 40});
   }
   {
-    Canvas dc(b);
-    CColorFill(copy).Draw(dc.get(), RECT{0, 0, 50, 40});
+    DibDC dc(b);
+    CColorFill(copy).Draw(&dc, RECT{0, 0, 50, 40});
   }
   int differing = 0;
   for (int y = 0; y < 40; ++y)
@@ -390,8 +375,8 @@ TEST(ColorFill, NothingIsPaintedWhenNoneOrEmpty) {
     DibTarget target(20, 20);
     target.Fill(kWhiteArgb);
     {
-      Canvas dc(target);
-      Parsed(text).Draw(dc.get(), RECT{0, 0, 20, 20});
+      DibDC dc(target);
+      Parsed(text).Draw(&dc, RECT{0, 0, 20, 20});
     }
     EXPECT_TRUE(target.IsUniform(RECT{0, 0, 20, 20}, kWhite)) << Show(text);
   }

@@ -7,7 +7,8 @@
 
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ColorUtils.h"
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/XTPColorManager.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
@@ -293,26 +294,21 @@ TEST(ColorString, AssignmentCarriesTheValueAndKeepsTheOwnersDefault) {
 }
 
 TEST(ColorString, ArchiveStoresTheTextAndReparsesIt) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
+  const zel::testing::Bytes bytes = zel::testing::ArchiveBytes([](CArchive& ar) {
     CColorString(L"red l-=20").Serialize(ar);
     CColorString(L"HSL{0, 0, 200}").Serialize(ar);
-    ar.Close();
-  }
+  });
   // Framework string form: a byte length 0xFF, 0xFFFE marker, then the count.
-  file.SeekToBegin();
-  BYTE head[4] = {};
-  ASSERT_EQ(file.Read(head, 4), 4u);
-  EXPECT_EQ(head[0], 0xFF);
-  EXPECT_EQ(head[1], 0xFE);
-  EXPECT_EQ(head[2], 0xFF);
-  EXPECT_EQ(head[3], 9);  // "Red L-=20"
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0xFE);
+  EXPECT_EQ(bytes[2], 0xFF);
+  EXPECT_EQ(bytes[3], 9);  // "Red L-=20"
   CColorString a(RGB(1, 1, 1), FALSE), b(RGB(1, 1, 1), FALSE);
-  a.Serialize(ar);
-  b.Serialize(ar);
+  zel::testing::LoadArchive(bytes, [&](CArchive& ar) {
+    a.Serialize(ar);
+    b.Serialize(ar);
+  });
   EXPECT_STREQ(a.GetText(), L"Red L-=20");
   EXPECT_TRUE(a == CColorString(L"Red L-=20"));
   EXPECT_EQ(b.GetColor(), RGB(200, 200, 200));

@@ -4,17 +4,14 @@
 
 #include <cstdlib>
 
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
 
 namespace {
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);

@@ -8,17 +8,14 @@
 
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELImageFrame.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
 
 namespace {
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 // An image that takes a bitmap made by the test instead of loading one.
 class TestImage : public CZELImage {

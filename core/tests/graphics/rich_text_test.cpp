@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/graphics/ZELDraw.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
@@ -15,11 +16,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kBaseHeight = -16;
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 LOGFONT BaseLogFont() {
   LOGFONT lf = {};

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
 
 namespace {
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);

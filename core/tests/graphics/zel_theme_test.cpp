@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "core/graphics/ZELAnimationState.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
 
 namespace {
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 // A uxtheme stand-in: handles are numbered by open call, and every call is counted.
 struct FakeUxTheme {

@@ -15,10 +15,12 @@
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
 #include "mfc/core/File.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
+using zel::testing::ArchiveBytes;
 
 Bytes Content(const CZELBuffer& buffer) {
   Bytes out(buffer.m_nByteCount);
@@ -217,19 +219,6 @@ TEST(ZELBinaryReader, ReadCharsRefusesANegativeCount) {
   EXPECT_TRUE(raised);
   EXPECT_TRUE(reader.ReadChars(0, L"d").IsEmpty());
   EXPECT_TRUE(reader.ReadChars(1, L"d") == L"a");
-}
-
-Bytes ArchiveBytes(const std::function<void(CArchive&)>& store) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    store(ar);
-    ar.Close();
-  }
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!out.empty()) file.Read(out.data(), static_cast<UINT>(out.size()));
-  return out;
 }
 
 TEST(ZELBinaryReader, ArchiveStringHandMadeForms) {

@@ -12,10 +12,12 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "mfc/core/Archive.h"
 #include "mfc/core/File.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
+using zel::testing::ArchiveBytes;
 
 Bytes Content(const CZELBuffer& buffer) {
   Bytes out(buffer.m_nByteCount);
@@ -43,19 +45,6 @@ class CTestBuffer : public CZELBinaryBuffer {
   INT_PTR Blocks() const { return m_blocks.GetCount(); }
   UINT Free() const { return m_nFree; }
 };
-
-Bytes ArchiveBytes(const std::function<void(CArchive&)>& store) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    store(ar);
-    ar.Close();
-  }
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!out.empty()) file.Read(out.data(), static_cast<UINT>(out.size()));
-  return out;
-}
 
 TEST(ZELBinaryBuffer, TypedWritesStoreLittleEndianBytes) {
   struct Case {

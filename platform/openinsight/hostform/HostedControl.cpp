@@ -30,80 +30,6 @@ LPARAM KeyLParam(UINT message, UINT key)
 
 } // namespace
 
-// --- VariantArg ---
-
-VariantArg::VariantArg(int n) : VariantArg(static_cast<long>(n)) {}
-
-VariantArg::VariantArg(long n)
-{
-    VariantInit(&v_);
-    V_VT(&v_) = VT_I4;
-    V_I4(&v_) = n;
-}
-
-VariantArg::VariantArg(double d)
-{
-    VariantInit(&v_);
-    V_VT(&v_) = VT_R8;
-    V_R8(&v_) = d;
-}
-
-VariantArg::VariantArg(bool b)
-{
-    VariantInit(&v_);
-    V_VT(&v_) = VT_BOOL;
-    V_BOOL(&v_) = b ? VARIANT_TRUE : VARIANT_FALSE;
-}
-
-VariantArg::VariantArg(const wchar_t* s)
-{
-    VariantInit(&v_);
-    V_VT(&v_) = VT_BSTR;
-    V_BSTR(&v_) = SysAllocString(s);
-}
-
-VariantArg::VariantArg(const std::wstring& s)
-{
-    VariantInit(&v_);
-    V_VT(&v_) = VT_BSTR;
-    V_BSTR(&v_) = SysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
-}
-
-VariantArg::VariantArg(const VARIANT& v)
-{
-    VariantInit(&v_);
-    VariantCopy(&v_, const_cast<VARIANT*>(&v));
-}
-
-VariantArg::VariantArg(const VariantArg& other) : VariantArg(other.v_) {}
-
-VariantArg::~VariantArg() { VariantClear(&v_); }
-
-// --- DispResult ---
-
-zel::testing::OwnedVariant DispResult::As(VARTYPE vt) const
-{
-    VARIANT out;
-    VariantInit(&out);
-    if (FAILED(VariantChangeType(&out, const_cast<VARIANT*>(&value.get()), 0, vt)))
-        VariantInit(&out);
-    zel::testing::OwnedVariant owned(out);
-    VariantClear(&out);
-    return owned;
-}
-
-std::wstring DispResult::Text() const
-{
-    zel::testing::OwnedVariant v = As(VT_BSTR);
-    return v.vt() == VT_BSTR && V_BSTR(&v.get()) ? std::wstring(V_BSTR(&v.get())) : std::wstring();
-}
-
-long DispResult::Long() const
-{
-    zel::testing::OwnedVariant v = As(VT_I4);
-    return v.vt() == VT_I4 ? V_I4(&v.get()) : 0;
-}
-
 // --- HostedControl ---
 
 HostedControl::HostedControl(std::wstring progId, HWND host, IUnknown* unknown)
@@ -136,81 +62,27 @@ HostedControl::~HostedControl()
 
 HRESULT HostedControl::IdOfName(const wchar_t* name, DISPID* dispid) const
 {
-    *dispid = DISPID_UNKNOWN;
-    if (!dispatch_)
-        return E_NOINTERFACE;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    return dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, dispid);
+    return zel::testing::DispatchDriver(dispatch_).IdOfName(name, dispid);
 }
 
 DispResult HostedControl::Invoke(DISPID dispid, WORD flags, const std::vector<VARIANT>& args) const
 {
-    DispResult r;
-    if (!dispatch_) {
-        r.hr = E_NOINTERFACE;
-        return r;
-    }
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        params.rgdispidNamedArgs = &put;
-        params.cNamedArgs = 1;
-    }
-    VARIANT result;
-    VariantInit(&result);
-    EXCEPINFO info = {};
-    r.hr = dispatch_->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, &result, &info,
-                             &r.argError);
-    r.value = zel::testing::OwnedVariant(result);
-    VariantClear(&result);
-    if (r.hr == DISP_E_EXCEPTION) {
-        if (info.pfnDeferredFillIn)
-            info.pfnDeferredFillIn(&info);
-        r.scode = info.scode;
-        r.code = info.wCode;
-        if (info.bstrSource)
-            r.source = info.bstrSource;
-        if (info.bstrDescription)
-            r.description = info.bstrDescription;
-    }
-    SysFreeString(info.bstrSource);
-    SysFreeString(info.bstrDescription);
-    SysFreeString(info.bstrHelpFile);
-    return r;
+    return zel::testing::DispatchDriver(dispatch_).Invoke(dispid, flags, args);
 }
 
 DispResult HostedControl::GetProperty(const wchar_t* name) const
 {
-    DISPID id;
-    DispResult r;
-    r.hr = IdOfName(name, &id);
-    if (FAILED(r.hr))
-        return r;
-    return Invoke(id, DISPATCH_PROPERTYGET, {});
+    return zel::testing::DispatchDriver(dispatch_).GetProperty(name);
 }
 
 DispResult HostedControl::SetProperty(const wchar_t* name, const VariantArg& value) const
 {
-    DISPID id;
-    DispResult r;
-    r.hr = IdOfName(name, &id);
-    if (FAILED(r.hr))
-        return r;
-    return Invoke(id, DISPATCH_PROPERTYPUT, {value.get()});
+    return zel::testing::DispatchDriver(dispatch_).SetProperty(name, value);
 }
 
 DispResult HostedControl::Call(const wchar_t* name, std::initializer_list<VariantArg> args) const
 {
-    DISPID id;
-    DispResult r;
-    r.hr = IdOfName(name, &id);
-    if (FAILED(r.hr))
-        return r;
-    std::vector<VARIANT> values;
-    for (const VariantArg& a : args)
-        values.push_back(a.get());
-    return Invoke(id, DISPATCH_METHOD, values);
+    return zel::testing::DispatchDriver(dispatch_).Call(name, args);
 }
 
 HRESULT HostedControl::RecordEvents()

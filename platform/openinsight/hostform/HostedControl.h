@@ -11,48 +11,13 @@
 #include <vector>
 
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 
 namespace zel::host {
 
-// An argument or property value: owns a VARIANT made from a C++ value.
-class VariantArg {
-public:
-    VariantArg(int n);
-    VariantArg(long n);
-    VariantArg(double d);
-    VariantArg(bool b);
-    VariantArg(const wchar_t* s);
-    VariantArg(const std::wstring& s);
-    // A copy of `v` (a by-reference VARIANT keeps its reference).
-    VariantArg(const VARIANT& v);
-    VariantArg(const VariantArg& other);
-    VariantArg& operator=(const VariantArg&) = delete;
-    ~VariantArg();
-
-    const VARIANT& get() const { return v_; }
-
-private:
-    VARIANT v_;
-};
-
-// The outcome of a call through IDispatch: Invoke's HRESULT, the result and,
-// when the call raised an exception (DISP_E_EXCEPTION), the EXCEPINFO fields.
-struct DispResult {
-    HRESULT hr = E_FAIL;
-    zel::testing::OwnedVariant value;
-    SCODE scode = S_OK; // EXCEPINFO's scode and wCode
-    WORD code = 0;
-    std::wstring source;
-    std::wstring description;
-    UINT argError = 0; // Invoke's puArgErr
-
-    bool ok() const { return SUCCEEDED(hr); }
-    // The value in `vt` (VariantChangeType), or an empty VARIANT.
-    zel::testing::OwnedVariant As(VARTYPE vt) const;
-    std::wstring Text() const;
-    long Long() const;
-};
+using zel::testing::DispResult;
+using zel::testing::VariantArg;
 
 // A control that a HostForm created in a container window by ProgID: its
 // COM identity, its own window, calls by name, its events, input and images.
@@ -73,7 +38,7 @@ public:
     IUnknown* unknown() const { return unknown_; }
     IDispatch* dispatch() const { return dispatch_; }
 
-    // --- By name through IDispatch (GetIDsOfNames, then Invoke) ---
+    // --- By name through IDispatch (zel::testing::DispatchDriver) ---
     DispResult GetProperty(const wchar_t* name) const;
     // A put with the named argument DISPID_PROPERTYPUT.
     DispResult SetProperty(const wchar_t* name, const VariantArg& value) const;

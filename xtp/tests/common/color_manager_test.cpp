@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 
-#include "xtp/common/XTPColorManager.h"
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/XTPColorManager.h"
+#include "xtp/XTPWinThemeWrapper.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
@@ -267,25 +269,20 @@ TEST(PaintManagerColor, CustomWinsAndSerialises) {
   CXTPPaintManagerColorGradient g(RGB(10, 0, 0), RGB(0, 10, 0), 0.25f);
   g.clrDark_.SetCustomValue(RGB(0, 0, 10));
 
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
+  const zel::testing::Bytes bytes = zel::testing::ArchiveBytes([&](CArchive& ar) {
     c.Serialize(ar);
     g.Serialize(ar);
-  }
-  EXPECT_EQ(file.GetLength(), 8u + 8u + 8u + 4u);
-  file.SeekToBegin();
+  });
+  ASSERT_EQ(bytes.size(), 8u + 8u + 8u + 4u);
   DWORD first = 0;
-  file.Read(&first, 4);
+  memcpy(&first, bytes.data(), 4);
   EXPECT_EQ(first, RGB(7, 8, 9));  // standard value first
-  file.SeekToBegin();
   CXTPPaintManagerColor c2;
   CXTPPaintManagerColorGradient g2;
-  {
-    CArchive ar(&file, CArchive::load);
+  zel::testing::LoadArchive(bytes, [&](CArchive& ar) {
     c2.Serialize(ar);
     g2.Serialize(ar);
-  }
+  });
   EXPECT_EQ(c2.m_clrStandardValue, RGB(7, 8, 9));
   EXPECT_EQ(c2.m_clrCustomValue, RGB(4, 5, 6));
   EXPECT_EQ(g2.clrLight_.GetColor(), RGB(10, 0, 0));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "xtp/report/XTPReportInplaceList.h"
+#include "zel/testing/MessageRecorder.h"
 
 namespace {
 
@@ -61,13 +65,26 @@ TEST_F(InplaceListHookTest, ButtonsGoingDownOutsideTheListMoveTheFocusAndAreSwal
       {WM_LBUTTONUP, kOutside, false},    {WM_LBUTTONDBLCLK, kOutside, false},
       {WM_NCMOUSEMOVE, kOutside, false},  {WM_MOUSEWHEEL, kOutside, false},
   };
+  zel::testing::MessageRecorder recorder;
+  recorder.Watch(m_list.m_hWnd, "list");
+  recorder.Watch(m_hForm, "form");
+  recorder.Watch(m_hOwner, "owner");
   for (HWND hOwner : {static_cast<HWND>(nullptr), m_hOwner}) {
     m_list.m_hWndOwner = hOwner;
     const HWND hExpected = hOwner ? hOwner : m_hForm;
+    // What the windows are told when the focus moves: the list loses it,
+    // then the owner (or, without one, the form) gets it; nothing else.
+    const std::vector<std::string> moved = {"list WM_KILLFOCUS",
+                                            hOwner ? "owner WM_SETFOCUS" : "form WM_SETFOCUS"};
     for (const Case& c : cases) {
+      ::SetFocus(m_list.m_hWnd);
+      recorder.Clear();
       const LRESULT r = Call(HC_ACTION, c.msg, c.pt);
       EXPECT_EQ(c.swallowed ? 1 : 0, r) << std::hex << c.msg << " at " << c.pt.x;
       EXPECT_EQ(c.swallowed ? hExpected : m_list.m_hWnd, ::GetFocus())
+          << std::hex << c.msg << " at " << c.pt.x << " owner " << hOwner;
+      EXPECT_EQ(recorder.Table({WM_KILLFOCUS, WM_SETFOCUS}),
+                c.swallowed ? moved : std::vector<std::string>())
           << std::hex << c.msg << " at " << c.pt.x << " owner " << hOwner;
     }
   }

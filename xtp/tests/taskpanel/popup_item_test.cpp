@@ -8,6 +8,7 @@
 #include "xtp/taskpanel/XTPPopupControl.h"
 #include "xtp/taskpanel/XTPPopupItem.h"
 #include "xtp/taskpanel/XTPPopupPaintManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using zel::testing::DibTarget;
@@ -20,11 +21,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 
-class DibDC : public CDC {
- public:
-  explicit DibDC(DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+using zel::testing::DibDC;
 
 // Records the steps the item drawing asks of it.
 class RecordingPaintManager : public CXTPPopupPaintManager {

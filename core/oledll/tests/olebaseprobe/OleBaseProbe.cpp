@@ -13,6 +13,7 @@
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ProbeDll.h"
 
 namespace {
 constexpr UINT kIdsTypeName = 101;
@@ -76,14 +77,6 @@ class COleBaseProbeModule : public COleControlModule {};
 
 COleBaseProbeModule theModule;
 
-// A framework exception answers E_FAIL here.
-HRESULT ProbeExceptionResult(const CException*) { return E_FAIL; }
-
-template <class F>
-HRESULT Guarded(F&& body) {
-  return zel::mfc::ComEntry(std::forward<F>(body), &ProbeExceptionResult);
-}
-
 }  // namespace
 
 STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
@@ -97,20 +90,13 @@ STDAPI DllCanUnloadNow() { return AfxDllCanUnloadNow(); }
 // Registers the probe alone: the library's classes in these objects belong
 // to ZelControls.dll, registered by its own tests in the same prefix.
 STDAPI DllRegisterServer() {
-  return Guarded([] {
-    if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), olebaseprobe::kLibId))
-      return SELFREG_E_TYPELIB;
-    if (!COleBaseProbe::GetProbeFactory().UpdateRegistry(TRUE)) return SELFREG_E_CLASS;
-    return S_OK;
+  return zel::testing::ProbeRegisterServer(olebaseprobe::kLibId, [](BOOL bRegister) {
+    return COleBaseProbe::GetProbeFactory().UpdateRegistry(bRegister);
   });
 }
 
 STDAPI DllUnregisterServer() {
-  return Guarded([] {
-    if (!AfxOleUnregisterTypeLib(olebaseprobe::kLibId, olebaseprobe::kVerMajor,
-                                 olebaseprobe::kVerMinor, LOCALE_NEUTRAL))
-      return SELFREG_E_TYPELIB;
-    if (!COleBaseProbe::GetProbeFactory().UpdateRegistry(FALSE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
+  return zel::testing::ProbeUnregisterServer(
+      olebaseprobe::kLibId, olebaseprobe::kVerMajor, olebaseprobe::kVerMinor,
+      [](BOOL bRegister) { return COleBaseProbe::GetProbeFactory().UpdateRegistry(bRegister); });
 }

@@ -1,6 +1,6 @@
-// Fixtures of the property exchange tests: a property bag and an error log
-// that record their calls, and a stream over bytes that can hand them out in
-// small chunks or refuse to write.
+// Fixtures of the property exchange tests: the shared recording property bag
+// and error log, and a stream over bytes that can hand them out in small
+// chunks or refuse to write.
 #pragma once
 
 #include <windows.h>
@@ -9,90 +9,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "mfc/core/OleVariant.h"
+#include "zel/testing/RecordingPropertyBag.h"
 
-namespace zel::mfc::testing {
-
-// Answers Read with the stored VARIANT as it is (no conversion to the type
-// asked for), E_INVALIDARG for a name it lacks.
-class RecordingPropertyBag : public IPropertyBag {
- public:
-  struct ReadCall {
-    std::wstring name;
-    VARTYPE vtRequested;
-    IErrorLog* pLog;
-  };
-  struct WriteCall {
-    std::wstring name;
-    VARTYPE vt;
-  };
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IPropertyBag) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_cRef; }
-  ULONG STDMETHODCALLTYPE Release() override { return --m_cRef; }
-
-  HRESULT STDMETHODCALLTYPE Read(LPCOLESTR pszPropName, VARIANT* pVar,
-                                 IErrorLog* pErrorLog) override {
-    m_reads.push_back({pszPropName, V_VT(pVar), pErrorLog});
-    auto it = m_values.find(pszPropName);
-    if (it == m_values.end()) return E_INVALIDARG;
-    ::VariantInit(pVar);
-    return ::VariantCopy(pVar, &it->second);
-  }
-  HRESULT STDMETHODCALLTYPE Write(LPCOLESTR pszPropName, VARIANT* pVar) override {
-    m_writes.push_back({pszPropName, V_VT(pVar)});
-    if (m_writeNamedFails == pszPropName) return STG_E_MEDIUMFULL;
-    m_values[pszPropName] = *pVar;
-    return S_OK;
-  }
-
-  ULONG m_cRef = 1;
-  std::map<std::wstring, COleVariant> m_values;
-  std::vector<ReadCall> m_reads;
-  std::vector<WriteCall> m_writes;
-  std::wstring m_writeNamedFails;  // Write of this name answers STG_E_MEDIUMFULL
-};
-
-class RecordingErrorLog : public IErrorLog {
- public:
-  struct Error {
-    std::wstring name;
-    std::wstring source;
-    SCODE scode;
-  };
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (iid == IID_IUnknown || iid == IID_IErrorLog) {
-      *ppv = static_cast<IErrorLog*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_cRef; }
-  ULONG STDMETHODCALLTYPE Release() override { return --m_cRef; }
-  HRESULT STDMETHODCALLTYPE AddError(LPCOLESTR pszPropName, EXCEPINFO* pExcepInfo) override {
-    m_errors.push_back({pszPropName, pExcepInfo->bstrSource ? pExcepInfo->bstrSource : L"",
-                        pExcepInfo->scode});
-    return S_OK;
-  }
-
-  ULONG m_cRef = 1;
-  std::vector<Error> m_errors;
-};
+namespace zel::testing {
 
 // A sequential stream over m_bytes. Read hands out at most m_cbChunk bytes per
 // call; Write fails with m_hrWrite when that is set.
@@ -155,4 +77,4 @@ class ChunkStream : public IStream {
   HRESULT m_hrWrite = S_OK;
 };
 
-}  // namespace zel::mfc::testing
+}  // namespace zel::testing

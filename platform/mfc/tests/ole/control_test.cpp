@@ -9,14 +9,14 @@
 
 #include <string>
 
-#include "ControlTesting.h"
+#include "TestControlAndSite.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
-using ctltest::FakeAdviseSink;
-using ctltest::FakeSite;
-using ctltest::Query;
+using zel::testing::FakeAdviseSink;
+using zel::testing::FakeSite;
+using zel::testing::Query;
 
 namespace {
 
@@ -96,7 +96,7 @@ COleObjectFactory* FindFactory(REFCLSID clsid) {
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_hWndHost = ctltest::CreateHostWindow();
+    m_hWndHost = zel::testing::CreateHostWindow();
     ASSERT_NE(m_hWndHost, nullptr);
     m_pSite = new FakeSite(m_hWndHost, RECT{10, 20, 110, 70});
   }
@@ -133,7 +133,7 @@ class ControlTest : public ::testing::Test {
 };
 
 const IID* const kAllInterfaces[] = {
-    &IID_IUnknown,          &IID_IDispatch,          &ctltest::kIidDispatch,
+    &IID_IUnknown,          &IID_IDispatch,          &zel::testing::kIidDispatch,
     &IID_IOleObject,        &IID_IOleInPlaceObject,  &IID_IOleWindow,
     &IID_IOleInPlaceActiveObject, &IID_IOleControl,  &IID_IViewObject,
     &IID_IViewObject2,      &IID_IViewObjectEx,      &IID_IPersist,
@@ -167,16 +167,16 @@ TEST_F(ControlTest, EveryInterfaceLeadsToEveryOtherAndBackToOneIdentity) {
 
 TEST_F(ControlTest, LastReleaseDeletesTheControlAndDropsItsSinksAndSite) {
   CTestControl* pControl = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pControl);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pControl);
   EXPECT_EQ(CTestControl::s_nLive, 1);
   auto* pObject = Query<IOleObject>(pUnk, IID_IOleObject);
   EXPECT_EQ(pObject->AddRef(), 3u);
   EXPECT_EQ(pObject->Release(), 2u);
 
-  auto* pSink = zel::testing::RecordingSink::Create(ctltest::kIidEvents);
+  auto* pSink = zel::testing::RecordingSink::Create(zel::testing::kIidEvents);
   auto* pContainer = Query<IConnectionPointContainer>(pUnk, IID_IConnectionPointContainer);
   IConnectionPoint* pPoint = nullptr;
-  ASSERT_EQ(pContainer->FindConnectionPoint(ctltest::kIidEvents, &pPoint), S_OK);
+  ASSERT_EQ(pContainer->FindConnectionPoint(zel::testing::kIidEvents, &pPoint), S_OK);
   DWORD dwCookie = 0;
   ASSERT_EQ(pPoint->Advise(pSink, &dwCookie), S_OK);
   pPoint->Release();
@@ -208,11 +208,11 @@ TEST_F(ControlTest, FactoryCreatesItAndTheClassIdComesFromTheFactoryList) {
             S_OK);
   CLSID clsid = CLSID_NULL;
   EXPECT_EQ(pObject->GetUserClassID(&clsid), S_OK);
-  EXPECT_TRUE(::IsEqualCLSID(clsid, ctltest::kClsid));
+  EXPECT_TRUE(::IsEqualCLSID(clsid, zel::testing::kClsid));
   auto* pPersist = Query<IPersist>(pObject, IID_IPersist);
   clsid = CLSID_NULL;
   EXPECT_EQ(pPersist->GetClassID(&clsid), S_OK);
-  EXPECT_TRUE(::IsEqualCLSID(clsid, ctltest::kClsid));
+  EXPECT_TRUE(::IsEqualCLSID(clsid, zel::testing::kClsid));
   pPersist->Release();
   EXPECT_EQ(pObject->Release(), 0u);
 
@@ -244,7 +244,7 @@ TEST_F(ControlTest, ClassInfoNamesTheCoclassAndTheEventInterface) {
   ASSERT_NE(pInfo, nullptr);
   GUID guid = GUID_NULL;
   EXPECT_EQ(pInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &guid), S_OK);
-  EXPECT_TRUE(::IsEqualGUID(guid, ctltest::kIidEvents));
+  EXPECT_TRUE(::IsEqualGUID(guid, zel::testing::kIidEvents));
   EXPECT_EQ(pInfo->GetGUID(12345, &guid), E_INVALIDARG);
 
   ITypeInfo* pTypeInfo = nullptr;
@@ -252,7 +252,7 @@ TEST_F(ControlTest, ClassInfoNamesTheCoclassAndTheEventInterface) {
   TYPEATTR* pAttr = nullptr;
   ASSERT_EQ(pTypeInfo->GetTypeAttr(&pAttr), S_OK);
   EXPECT_EQ(pAttr->typekind, TKIND_COCLASS);
-  EXPECT_TRUE(::IsEqualGUID(pAttr->guid, ctltest::kClsid));
+  EXPECT_TRUE(::IsEqualGUID(pAttr->guid, zel::testing::kClsid));
   pTypeInfo->ReleaseTypeAttr(pAttr);
   pTypeInfo->Release();
   pInfo->Release();
@@ -271,7 +271,7 @@ TEST_F(ControlTest, InPlaceActivationMakesTheControlWindowInTheSiteWindow) {
             (std::vector<std::string>{"CanInPlaceActivate", "OnInPlaceActivate"}));
   HWND hWnd = m_pControl->m_hWnd;
   ASSERT_NE(hWnd, nullptr);
-  EXPECT_EQ(ctltest::FindControlWindow(m_hWndHost), hWnd);
+  EXPECT_EQ(zel::testing::FindControlWindow(m_hWndHost), hWnd);
   EXPECT_EQ(::GetParent(hWnd), m_hWndHost);
   EXPECT_TRUE(::IsWindowVisible(hWnd));
   RECT rc;
@@ -492,17 +492,17 @@ TEST_F(ControlTest, SetControlSizeAsksTheSiteWhenInPlace) {
 
 TEST_F(ControlTest, FrozenEventsAreNotFiredAndTheFreezeCounts) {
   UseNew();
-  auto* pSink = zel::testing::RecordingSink::Create(ctltest::kIidEvents);
+  auto* pSink = zel::testing::RecordingSink::Create(zel::testing::kIidEvents);
   auto* pContainer = Query<IConnectionPointContainer>(m_pUnk, IID_IConnectionPointContainer);
   IConnectionPoint* pPoint = nullptr;
-  ASSERT_EQ(pContainer->FindConnectionPoint(ctltest::kIidEvents, &pPoint), S_OK);
+  ASSERT_EQ(pContainer->FindConnectionPoint(zel::testing::kIidEvents, &pPoint), S_OK);
   DWORD dwCookie = 0;
   ASSERT_EQ(pPoint->Advise(pSink, &dwCookie), S_OK);
   auto* pControl = Query<IOleControl>(m_pUnk, IID_IOleControl);
 
   m_pControl->FireClick(5);
   ASSERT_EQ(pSink->calls.size(), 1u);
-  EXPECT_EQ(pSink->calls[0].dispid, ctltest::kEventClick);
+  EXPECT_EQ(pSink->calls[0].dispid, zel::testing::kEventClick);
   EXPECT_EQ(pSink->calls[0].wFlags, DISPATCH_METHOD);
   ASSERT_EQ(pSink->calls[0].args.size(), 1u);
   EXPECT_EQ(pSink->calls[0].args[0].vt(), VT_I4);
@@ -547,7 +547,7 @@ TEST_F(ControlTest, DrawPaintsIntoTheContainersRectangle) {
   EXPECT_EQ(pView->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dib.dc(), &rcBounds,
                         nullptr, nullptr, 0),
             S_OK);
-  const COLORREF color = static_cast<COLORREF>(ctltest::kDefaultColor);
+  const COLORREF color = static_cast<COLORREF>(zel::testing::kDefaultColor);
   EXPECT_TRUE(dib.IsUniform(RECT{10, 10, 50, 40}, color));
   EXPECT_EQ(dib.Pixel(9, 9), RGB(0, 0, 0));
   EXPECT_EQ(dib.Pixel(50, 40), RGB(0, 0, 0));
@@ -575,7 +575,7 @@ TEST_F(ControlTest, TheWindowPaintsAndPrintsThroughOnDraw) {
   ASSERT_EQ(Activate(), S_OK);
   HWND hWnd = m_pControl->m_hWnd;
   zel::testing::DibTarget dib(100, 50);
-  const COLORREF color = static_cast<COLORREF>(ctltest::kDefaultColor);
+  const COLORREF color = static_cast<COLORREF>(zel::testing::kDefaultColor);
   for (UINT message : {static_cast<UINT>(WM_PRINTCLIENT), static_cast<UINT>(WM_PRINT)}) {
     SCOPED_TRACE(message);
     dib.Fill(0xFF000000);
@@ -654,7 +654,7 @@ TEST_F(ControlTest, StockEnabledChangesWindowFlagAndNotifies) {
   EXPECT_EQ(pPropSink->changed.size(), 1u);
 
   // Through IDispatch, as a host does it.
-  auto* pDisp = Query<IDispatch>(m_pUnk, ctltest::kIidDispatch);
+  auto* pDisp = Query<IDispatch>(m_pUnk, zel::testing::kIidDispatch);
   VARIANT v;
   V_VT(&v) = VT_BOOL;
   V_BOOL(&v) = VARIANT_TRUE;
@@ -701,7 +701,7 @@ TEST_F(ControlTest, ThrowErrorReachesTheHostAsADispatchException) {
   V_I4(&v) = static_cast<long>(CTL_E_ILLEGALFUNCTIONCALL);
   DISPPARAMS params = {&v, nullptr, 1, 0};
   EXCEPINFO info = {};
-  EXPECT_EQ(pDisp->Invoke(ctltest::kDispFailWith, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+  EXPECT_EQ(pDisp->Invoke(zel::testing::kDispFailWith, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
                           &info, nullptr),
             DISP_E_EXCEPTION);
   EXPECT_EQ(info.scode, CTL_E_ILLEGALFUNCTIONCALL);
@@ -782,7 +782,7 @@ TEST_F(ControlTest, ADerivedClassMayCreateAnotherWindowClass) {
   ASSERT_EQ(Activate(), S_OK);
   HWND hWnd = m_pControl->m_hWnd;
   ASSERT_NE(hWnd, nullptr);
-  EXPECT_EQ(_wcsicmp(ctltest::ClassOf(hWnd).c_str(), L"Edit"), 0);
+  EXPECT_EQ(_wcsicmp(zel::testing::ClassOf(hWnd).c_str(), L"Edit"), 0);
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), m_pControl);
   // The framework's procedure runs first: our focus handling still works.
   ::SetFocus(m_hWndHost);

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "ControlTesting.h"
+#include "TestControlAndSite.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 
@@ -52,7 +52,7 @@ class ControlHostTest : public ::testing::TestWithParam<Host> {
     }
     m_pfnAttach = Proc<AtlAxAttachControlFn>(m_hAtl, "AtlAxAttachControl");
     ASSERT_TRUE(m_pfnAttach);
-    m_hWndTop = ctltest::CreateHostWindow();
+    m_hWndTop = zel::testing::CreateHostWindow();
     m_hWndContainer =
         ::CreateWindowExW(0, GetParam().windowClass, nullptr, WS_CHILD | WS_VISIBLE, 10, 10, 120,
                           60, m_hWndTop, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -71,7 +71,7 @@ class ControlHostTest : public ::testing::TestWithParam<Host> {
 
   // Attaches a new test control to the container window.
   void Attach() {
-    m_pUnk = ctltest::NewTestControl(&m_pControl);
+    m_pUnk = zel::testing::NewTestControl(&m_pControl);
     ASSERT_EQ(m_pfnAttach(m_pUnk, m_hWndContainer, &m_pContainer), S_OK);
     zel::testing::PumpFor(10);
   }
@@ -89,7 +89,7 @@ TEST_P(ControlHostTest, TheContainerActivatesTheControlInItsWindow) {
   Attach();
   EXPECT_TRUE(m_pControl->IsInPlaceActive());
   EXPECT_NE(m_pControl->GetClientSite(), nullptr);
-  HWND hWnd = ctltest::FindControlWindow(m_hWndContainer);
+  HWND hWnd = zel::testing::FindControlWindow(m_hWndContainer);
   ASSERT_NE(hWnd, nullptr);
   EXPECT_EQ(hWnd, m_pControl->m_hWnd);
   EXPECT_TRUE(::IsWindowVisible(hWnd));

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../win/ProbeTesting.h"
+#include "../win/AppProbeRunner.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ using CanUnloadFn = HRESULT(WINAPI*)();
 using IsRegisteredFn = BOOL(WINAPI*)();
 
 TEST(ControlModuleTest, StartRegistersTheFactoriesAndExitRevokesThem) {
-  std::wstring log = probetest::TempFile(L"cmp");
+  std::wstring log = zel::testing::TempFile(L"cmp");
   ::DeleteFileW(log.c_str());
   ::SetEnvironmentVariableW(L"ZEL_CONTROL_PROBE_LOG", log.c_str());
 
-  HMODULE hDll = ::LoadLibraryW((probetest::BinFolder() + L"mfc_control_module_probe_dll.dll").c_str());
+  HMODULE hDll = ::LoadLibraryW((zel::testing::BinFolder() + L"mfc_control_module_probe_dll.dll").c_str());
   ASSERT_NE(hDll, nullptr);
   auto pfnGet = reinterpret_cast<GetClassObjectFn>(reinterpret_cast<void*>(::GetProcAddress(hDll, "DllGetClassObject")));
   auto pfnCanUnload = reinterpret_cast<CanUnloadFn>(reinterpret_cast<void*>(::GetProcAddress(hDll, "DllCanUnloadNow")));
@@ -49,7 +49,7 @@ TEST(ControlModuleTest, StartRegistersTheFactoriesAndExitRevokesThem) {
   EXPECT_EQ(pfnGet(kClsidOther, IID_IClassFactory, &pNone), CLASS_E_CLASSNOTAVAILABLE);
 
   ASSERT_TRUE(::FreeLibrary(hDll));
-  EXPECT_EQ(probetest::ReadLines(log), std::vector<std::wstring>{L"exit registered=0"});
+  EXPECT_EQ(zel::testing::ReadLines(log), std::vector<std::wstring>{L"exit registered=0"});
   ::SetEnvironmentVariableW(L"ZEL_CONTROL_PROBE_LOG", nullptr);
   ::DeleteFileW(log.c_str());
 }

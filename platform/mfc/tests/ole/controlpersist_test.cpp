@@ -11,10 +11,11 @@
 #include <map>
 #include <string>
 
-#include "ControlTesting.h"
+#include "TestControlAndSite.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
 
-using ctltest::Query;
+using zel::testing::Query;
 
 namespace {
 
@@ -23,39 +24,6 @@ namespace {
 class CPlainControl : public COleControl {
  public:
   CPlainControl() { InitializeIIDs(nullptr, nullptr); }
-};
-
-// A property bag over a map; Write can be made to fail.
-class FakeBag final : public IPropertyBag, public ctltest::RefCounted<FakeBag> {
- public:
-  std::map<std::wstring, zel::testing::OwnedVariant> m_values;
-  HRESULT m_hrWrite = S_OK;
-
-  STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override {
-    if (::IsEqualIID(iid, IID_IUnknown) || ::IsEqualIID(iid, IID_IPropertyBag)) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return AddRefImpl(); }
-  STDMETHOD_(ULONG, Release)() override { return ReleaseImpl(); }
-  STDMETHOD(Read)(LPCOLESTR pszPropName, VARIANT* pVar, IErrorLog*) override {
-    auto it = m_values.find(pszPropName);
-    if (it == m_values.end()) return E_INVALIDARG;
-    return ::VariantCopy(pVar, const_cast<VARIANT*>(&it->second.get()));
-  }
-  STDMETHOD(Write)(LPCOLESTR pszPropName, VARIANT* pVar) override {
-    if (FAILED(m_hrWrite)) return m_hrWrite;
-    m_values[pszPropName] = zel::testing::OwnedVariant(*pVar);
-    return S_OK;
-  }
-
- private:
-  friend class ctltest::RefCounted<FakeBag>;
-  ~FakeBag() = default;
 };
 
 IStream* NewStream() {
@@ -91,12 +59,12 @@ void ExpectCustomised(CTestControl* p) {
   p->GetControlSize(&cx, &cy);
   EXPECT_EQ(cx, 64);
   EXPECT_EQ(cy, 32);
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);
 }
 
 void ExpectDefaults(CTestControl* p) {
-  EXPECT_EQ(p->m_nColor, ctltest::kDefaultColor);
-  EXPECT_STREQ(p->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_EQ(p->m_nColor, zel::testing::kDefaultColor);
+  EXPECT_STREQ(p->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(p->GetEnabled());
 }
 
@@ -107,7 +75,7 @@ class ControlPersistTest : public ::testing::Test {
 
 TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
@@ -125,7 +93,7 @@ TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistStream>(pUnk2, IID_IPersistStream);
   Rewind(pStm);
   EXPECT_EQ(pPersist2->Load(pStm), S_OK);
@@ -141,12 +109,12 @@ TEST_F(ControlPersistTest, StreamRoundTripAndTheDirtyFlag) {
 
 TEST_F(ControlPersistTest, InitNewResetsEveryExchangedValue) {
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   Customise(p);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   ExpectDefaults(p);
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);
   EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
   pPersist->Release();
   pUnk->Release();
@@ -162,16 +130,16 @@ TEST_F(ControlPersistTest, MissingStreamEntriesLoadTheirDefaults) {
     ASSERT_EQ(px.Commit(), S_OK);
   }
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   p->SetCaption(L"before");
   p->SetEnabled(FALSE);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   Rewind(pStm);
   EXPECT_EQ(pPersist->Load(pStm), S_OK);
   EXPECT_EQ(p->m_nColor, static_cast<long>(RGB(9, 8, 7)));
-  EXPECT_STREQ(p->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_STREQ(p->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(p->GetEnabled());
-  EXPECT_EQ(p->GetVersionLoaded(), ctltest::kVersion);  // no "_Version": the default
+  EXPECT_EQ(p->GetVersionLoaded(), zel::testing::kVersion);  // no "_Version": the default
   pPersist->Release();
   pUnk->Release();
   pStm->Release();
@@ -194,7 +162,7 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
       pStm->Write(garbage, sizeof(garbage), nullptr);
     } else {
       CTestControl* pSaved = nullptr;
-      IUnknown* pUnkSaved = ctltest::NewTestControl(&pSaved);
+      IUnknown* pUnkSaved = zel::testing::NewTestControl(&pSaved);
       Customise(pSaved);
       auto* pSave = Query<IPersistStreamInit>(pUnkSaved, IID_IPersistStreamInit);
       EXPECT_EQ(pSave->Save(pStm, TRUE), S_OK);
@@ -202,7 +170,7 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
       pUnkSaved->Release();
     }
     CTestControl* p = nullptr;
-    IUnknown* pUnk = ctltest::NewTestControl(&p);
+    IUnknown* pUnk = zel::testing::NewTestControl(&p);
     Customise(p);
     p->m_nExchangeThrows = c.bGarbage ? 0 : 1;
     auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
@@ -222,9 +190,10 @@ TEST_F(ControlPersistTest, AFailedLoadAnswersTheFailureAndKeepsTheDefaults) {
 
 TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   Customise(pSaved);
-  auto* pBag = new FakeBag;
+  zel::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag* pBag = &bag;
   auto* pPersist = Query<IPersistPropertyBag>(pUnk, IID_IPersistPropertyBag);
   EXPECT_EQ(pPersist->Save(pBag, TRUE, FALSE), S_OK);
   EXPECT_FALSE(pSaved->IsModified());
@@ -234,11 +203,11 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
     EXPECT_EQ(pBag->m_values.count(name), 1u);
   }
   EXPECT_EQ(pBag->m_values.size(), 6u);
-  ASSERT_EQ(pBag->m_values[L"Caption"].vt(), VT_BSTR);
-  EXPECT_STREQ(V_BSTR(&pBag->m_values[L"Caption"].get()), L"saved text");
+  ASSERT_EQ(pBag->m_values[L"Caption"].vt, VT_BSTR);
+  EXPECT_STREQ(V_BSTR(&pBag->m_values[L"Caption"]), L"saved text");
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistPropertyBag>(pUnk2, IID_IPersistPropertyBag);
   EXPECT_EQ(pPersist2->Load(pBag, nullptr), S_OK);
   ExpectCustomised(pLoaded);
@@ -248,7 +217,7 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   pBag->m_values.erase(L"Enabled");
   pLoaded->SetCaption(L"other");
   EXPECT_EQ(pPersist2->Load(pBag, nullptr), S_OK);
-  EXPECT_STREQ(pLoaded->m_strCaption.GetString(), ctltest::kDefaultCaption);
+  EXPECT_STREQ(pLoaded->m_strCaption.GetString(), zel::testing::kDefaultCaption);
   EXPECT_TRUE(pLoaded->GetEnabled());
   EXPECT_EQ(pLoaded->m_nColor, static_cast<long>(RGB(1, 2, 3)));
 
@@ -265,12 +234,12 @@ TEST_F(ControlPersistTest, PropertyBagRoundTripWritesEveryPropertyByName) {
   pUnk2->Release();
   pPersist->Release();
   pUnk->Release();
-  pBag->Release();
 }
 
 TEST_F(ControlPersistTest, StockPropertiesAreExchangedOnlyWhenTheDispatchTableHasThem) {
   auto* pPlain = new CPlainControl;
-  auto* pBag = new FakeBag;
+  zel::testing::RecordingPropertyBag bag;
+  zel::testing::RecordingPropertyBag* pBag = &bag;
   auto* pPersist = Query<IPersistPropertyBag>(pPlain->GetControllingUnknown(),
                                               IID_IPersistPropertyBag);
   pPlain->GetControllingUnknown()->Release();
@@ -280,10 +249,9 @@ TEST_F(ControlPersistTest, StockPropertiesAreExchangedOnlyWhenTheDispatchTableHa
   ASSERT_EQ(pBag->m_values.count(L"_Version"), 1u);
   VARIANT v;
   ::VariantInit(&v);
-  ASSERT_EQ(::VariantChangeType(&v, const_cast<VARIANT*>(&pBag->m_values[L"_Version"].get()), 0, VT_UI4), S_OK);
+  ASSERT_EQ(::VariantChangeType(&v, &pBag->m_values[L"_Version"], 0, VT_UI4), S_OK);
   EXPECT_EQ(V_UI4(&v), 0x00010000u);  // the framework's default version
   pPersist->Release();
-  pBag->Release();
 }
 
 TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
@@ -295,7 +263,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
             S_OK);
 
   CTestControl* pSaved = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&pSaved);
+  IUnknown* pUnk = zel::testing::NewTestControl(&pSaved);
   auto* pPersist = Query<IPersistStorage>(pUnk, IID_IPersistStorage);
   EXPECT_EQ(pPersist->InitNew(pStg), S_OK);
   Customise(pSaved);
@@ -316,7 +284,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
   pContents->Release();
 
   CTestControl* pLoaded = nullptr;
-  IUnknown* pUnk2 = ctltest::NewTestControl(&pLoaded);
+  IUnknown* pUnk2 = zel::testing::NewTestControl(&pLoaded);
   auto* pPersist2 = Query<IPersistStorage>(pUnk2, IID_IPersistStorage);
   EXPECT_EQ(pPersist2->Load(pStg), S_OK);
   ExpectCustomised(pLoaded);
@@ -341,7 +309,7 @@ TEST_F(ControlPersistTest, StorageKeepsTheStreamContents) {
 
 TEST_F(ControlPersistTest, DispatchPutsMarkTheControlDirty) {
   CTestControl* p = nullptr;
-  IUnknown* pUnk = ctltest::NewTestControl(&p);
+  IUnknown* pUnk = zel::testing::NewTestControl(&p);
   auto* pPersist = Query<IPersistStreamInit>(pUnk, IID_IPersistStreamInit);
   EXPECT_EQ(pPersist->InitNew(), S_OK);
   auto* pDisp = Query<IDispatch>(pUnk, IID_IDispatch);
@@ -350,7 +318,7 @@ TEST_F(ControlPersistTest, DispatchPutsMarkTheControlDirty) {
   V_I4(&v) = 77;
   DISPID dispidPut = DISPID_PROPERTYPUT;
   DISPPARAMS params = {&v, &dispidPut, 1, 1};
-  EXPECT_EQ(pDisp->Invoke(ctltest::kDispColor, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params,
+  EXPECT_EQ(pDisp->Invoke(zel::testing::kDispColor, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params,
                           nullptr, nullptr, nullptr),
             S_OK);
   EXPECT_EQ(p->m_nColor, 77);

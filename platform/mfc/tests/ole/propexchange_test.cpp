@@ -19,9 +19,9 @@
 
 namespace {
 
-using zel::mfc::testing::ChunkStream;
-using zel::mfc::testing::RecordingErrorLog;
-using zel::mfc::testing::RecordingPropertyBag;
+using zel::testing::ChunkStream;
+using zel::testing::RecordingErrorLog;
+using zel::testing::RecordingPropertyBag;
 
 struct Props {
   BOOL b;

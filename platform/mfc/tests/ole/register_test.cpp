@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mfc/ole/Register.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
@@ -26,20 +27,11 @@ std::wstring Guid(REFGUID g) {
 }
 
 bool KeyExists(const std::wstring& key) {
-  HKEY h = nullptr;
-  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
-    return false;
-  ::RegCloseKey(h);
-  return true;
+  return zel::testing::RegistryKeyExists(HKEY_CLASSES_ROOT, key);
 }
 
 std::wstring Value(const std::wstring& key, const wchar_t* name) {
-  wchar_t buf[1024];
-  DWORD cb = sizeof(buf);
-  if (::RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buf, &cb) !=
-      ERROR_SUCCESS)
-    return L"<none>";
-  return buf;
+  return zel::testing::ClassesRootString(key, name);
 }
 
 void SetValue(const std::wstring& key, const std::wstring& value) {

@@ -12,6 +12,7 @@
 
 #include "FactoryProbe.h"
 #include "mfc/ole/Register.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
@@ -31,21 +32,12 @@ std::wstring Guid(REFGUID g) {
 }
 
 bool KeyExists(const std::wstring& key) {
-  HKEY h = nullptr;
-  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
-    return false;
-  ::RegCloseKey(h);
-  return true;
+  return zel::testing::RegistryKeyExists(HKEY_CLASSES_ROOT, key);
 }
 
 // A REG_SZ value; "<none>" when the key or value is missing.
 std::wstring Value(const std::wstring& key, const wchar_t* name) {
-  wchar_t buf[1024];
-  DWORD cb = sizeof(buf);
-  if (::RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buf, &cb) !=
-      ERROR_SUCCESS)
-    return L"<none>";
-  return buf;
+  return zel::testing::ClassesRootString(key, name);
 }
 
 class SelfRegTest : public ::testing::Test {

@@ -22,8 +22,12 @@
 #include "TestCtrlIds.h"
 #include "mfc/ole/Register.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ProcessRunner.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
@@ -34,6 +38,8 @@ using zel::testing::I4;
 using zel::testing::R8;
 using zel::testing::Str;
 
+using zel::testing::ProcessResult;
+using zel::testing::SystemFile;
 using DllFn = HRESULT(STDAPICALLTYPE*)();
 
 template <class F>
@@ -41,20 +47,7 @@ F Proc(HMODULE h, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(h, name)));
 }
 
-std::wstring BinFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L"\\/") + 1);
-}
-
-std::wstring DllPath() { return BinFolder() + L"" ZEL_TESTCTRL_DLL_NAME; }
-
-std::wstring SystemFile(const wchar_t* name) {
-  wchar_t dir[MAX_PATH];
-  UINT n = ::GetSystemDirectoryW(dir, MAX_PATH);
-  return std::wstring(dir, n) + L"\\" + name;
-}
+std::wstring DllPath() { return zel::testing::BesideTest(L"" ZEL_TESTCTRL_DLL_NAME); }
 
 std::wstring Guid(REFGUID g) {
   wchar_t text[39];
@@ -77,76 +70,10 @@ VARIANT I2(short n) {
 
 // ---- Child processes ----
 
-struct ProcessResult {
-  bool bStarted = false;
-  bool bFinished = false;  // before the time limit
-  DWORD dwExitCode = ~0u;
-  std::string output;  // stdout and stderr together
-};
-
-// Runs cmdLine with stdout and stderr on a pipe that is drained while the
-// process runs (a full pipe would stop it), for at most timeoutMs.
-ProcessResult RunProcess(std::wstring cmdLine, DWORD timeoutMs) {
-  ProcessResult r;
-  SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
-  HANDLE hRead = nullptr;
-  HANDLE hWrite = nullptr;
-  if (!::CreatePipe(&hRead, &hWrite, &sa, 0)) return r;
-  ::SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
-  HANDLE hNul = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
-                              OPEN_EXISTING, 0, nullptr);
-  STARTUPINFOW si = {};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = hNul;
-  si.hStdOutput = hWrite;
-  si.hStdError = hWrite;
-  PROCESS_INFORMATION pi = {};
-  BOOL bOk = ::CreateProcessW(nullptr, cmdLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                              nullptr, nullptr, &si, &pi);
-  ::CloseHandle(hWrite);
-  if (hNul != INVALID_HANDLE_VALUE) ::CloseHandle(hNul);
-  if (!bOk) {
-    ::CloseHandle(hRead);
-    return r;
-  }
-  r.bStarted = true;
-  auto drain = [&] {
-    DWORD avail = 0;
-    while (::PeekNamedPipe(hRead, nullptr, 0, nullptr, &avail, nullptr) && avail > 0) {
-      char buf[4096];
-      DWORD n = 0;
-      if (!::ReadFile(hRead, buf, std::min<DWORD>(avail, sizeof(buf)), &n, nullptr) || n == 0)
-        break;
-      r.output.append(buf, n);
-    }
-  };
-  const DWORD start = ::GetTickCount();
-  for (;;) {
-    drain();
-    DWORD w = ::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 20, QS_ALLINPUT);
-    if (w == WAIT_OBJECT_0) {
-      drain();
-      r.bFinished = true;
-      break;
-    }
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    if (::GetTickCount() - start > timeoutMs) {
-      ::TerminateProcess(pi.hProcess, 1);
-      ::WaitForSingleObject(pi.hProcess, 5000);
-      drain();
-      break;
-    }
-  }
-  ::GetExitCodeProcess(pi.hProcess, &r.dwExitCode);
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
-  ::CloseHandle(hRead);
-  return r;
+// Output captured, this thread's messages pumped meanwhile.
+ProcessResult RunProcess(const std::wstring& cmdLine, DWORD timeoutMs) {
+  return zel::testing::RunProcess(
+      cmdLine, {.timeoutMs = timeoutMs, .captureOutput = true, .pumpMessages = true});
 }
 
 ProcessResult Regsvr32(bool bUnregister) {
@@ -157,48 +84,10 @@ ProcessResult Regsvr32(bool bUnregister) {
 
 // ---- Registry ----
 
-// Every key under HKEY_CLASSES_ROOT ("path" -> "") and every value
-// ("path :: name" -> type and data).
-using RegSnapshot = std::map<std::wstring, std::wstring>;
+// Every key and value under HKEY_CLASSES_ROOT.
+using RegSnapshot = zel::testing::RegistrySnapshot;
 
-void SnapshotKey(HKEY hKey, const std::wstring& path, RegSnapshot& out) {
-  out[path] = L"";
-  std::vector<wchar_t> name(16384);
-  std::vector<BYTE> data(1 << 16);
-  for (DWORD i = 0;; ++i) {
-    DWORD cchName = static_cast<DWORD>(name.size());
-    DWORD cbData = static_cast<DWORD>(data.size());
-    DWORD type = 0;
-    LONG rc = ::RegEnumValueW(hKey, i, name.data(), &cchName, nullptr, &type, data.data(), &cbData);
-    if (rc == ERROR_NO_MORE_ITEMS) break;
-    if (rc != ERROR_SUCCESS) continue;
-    std::wstring text = std::to_wstring(type) + L":";
-    if (type == REG_SZ || type == REG_EXPAND_SZ)
-      text.append(reinterpret_cast<const wchar_t*>(data.data()), cbData / sizeof(wchar_t));
-    else
-      for (DWORD b = 0; b < cbData; ++b) text += std::to_wstring(data[b]) + L",";
-    out[path + L" :: " + std::wstring(name.data(), cchName)] = text;
-  }
-  std::vector<std::wstring> subkeys;
-  for (DWORD i = 0;; ++i) {
-    DWORD cchName = static_cast<DWORD>(name.size());
-    LONG rc = ::RegEnumKeyExW(hKey, i, name.data(), &cchName, nullptr, nullptr, nullptr, nullptr);
-    if (rc == ERROR_NO_MORE_ITEMS) break;
-    if (rc == ERROR_SUCCESS) subkeys.emplace_back(name.data(), cchName);
-  }
-  for (const std::wstring& sub : subkeys) {
-    HKEY hSub = nullptr;
-    if (::RegOpenKeyExW(hKey, sub.c_str(), 0, KEY_READ, &hSub) != ERROR_SUCCESS) continue;
-    SnapshotKey(hSub, path.empty() ? sub : path + L"\\" + sub, out);
-    ::RegCloseKey(hSub);
-  }
-}
-
-RegSnapshot SnapshotClassesRoot() {
-  RegSnapshot out;
-  SnapshotKey(HKEY_CLASSES_ROOT, L"", out);
-  return out;
-}
+RegSnapshot SnapshotClassesRoot() { return zel::testing::SnapshotRegistry(HKEY_CLASSES_ROOT, L""); }
 
 // The entries of `after` that `before` lacks or holds with other data.
 std::vector<std::wstring> Differences(const RegSnapshot& before, const RegSnapshot& after) {
@@ -211,21 +100,12 @@ std::vector<std::wstring> Differences(const RegSnapshot& before, const RegSnapsh
 }
 
 bool KeyExists(const std::wstring& key) {
-  HKEY h = nullptr;
-  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
-    return false;
-  ::RegCloseKey(h);
-  return true;
+  return zel::testing::RegistryKeyExists(HKEY_CLASSES_ROOT, key);
 }
 
 // A REG_SZ value; "<none>" when the key or the value is missing.
 std::wstring Value(const std::wstring& key, const wchar_t* name) {
-  wchar_t buf[1024];
-  DWORD cb = sizeof(buf);
-  if (::RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buf, &cb) !=
-      ERROR_SUCCESS)
-    return L"<none>";
-  return buf;
+  return zel::testing::ClassesRootString(key, name);
 }
 
 // ---- Registration and unregistration through regsvr32 ----
@@ -306,7 +186,7 @@ TEST(TestCtrlRegistrationTest, RegsvrWritesTheControlKeysAndUnregistrationRemove
     bool bOwn = std::any_of(roots.begin(), roots.end(), [&](const std::wstring& root) {
       return lower.compare(0, root.size(), root) == 0 &&
              (lower.size() == root.size() || lower[root.size()] == L'\\' ||
-              lower[root.size()] == L' ');
+              lower[root.size()] == L'|');
     });
     EXPECT_TRUE(bOwn) << "written outside the control's keys: " << key;
   }
@@ -373,9 +253,7 @@ class TestCtrlTest : public ::testing::Test {
 
   static DISPID IdOf(IDispatch* p, const wchar_t* name) {
     DISPID id = 12345;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    HRESULT hr = p->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-    return SUCCEEDED(hr) ? id : DISPID_UNKNOWN;
+    return SUCCEEDED(zel::testing::DispatchDriver(p).IdOfName(name, &id)) ? id : DISPID_UNKNOWN;
   }
 
   static HRESULT Put(IDispatch* p, const wchar_t* name, VARIANT v) {
@@ -810,37 +688,12 @@ TEST_F(TestCtrlTest, TheDispatchTableAgreesWithTheEmbeddedTypeLibrary) {
 
 // ---- Persistence ----
 
-// A property bag over a map (names without regard to case), as containers
-// keep them.
-class MapPropertyBag final : public IPropertyBag {
- public:
-  std::map<std::wstring, zel::testing::OwnedVariant> values;  // lower-case names
-
-  STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override {
-    if (::IsEqualIID(iid, IID_IUnknown) || ::IsEqualIID(iid, IID_IPropertyBag)) {
-      *ppv = static_cast<IPropertyBag*>(this);
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return 2; }  // on the test's stack
-  STDMETHOD_(ULONG, Release)() override { return 1; }
-  STDMETHOD(Read)(LPCOLESTR pszPropName, VARIANT* pVar, IErrorLog*) override {
-    auto it = values.find(Lower(pszPropName));
-    if (it == values.end()) return E_INVALIDARG;
-    VARTYPE vt = pVar->vt;
-    ::VariantInit(pVar);
-    if (vt == VT_EMPTY) return ::VariantCopy(pVar, const_cast<VARIANT*>(&it->second.get()));
-    return ::VariantChangeType(pVar, const_cast<VARIANT*>(&it->second.get()), 0, vt);
-  }
-  STDMETHOD(Write)(LPCOLESTR pszPropName, VARIANT* pVar) override {
-    values[Lower(pszPropName)] = zel::testing::OwnedVariant(*pVar);
-    return S_OK;
-  }
-
+// A property bag as containers keep one: names without regard to case,
+// values read in the type asked for.
+struct MapPropertyBag : zel::testing::RecordingPropertyBag {
+  MapPropertyBag() : RecordingPropertyBag(true) { m_bConvert = true; }
   void Set(const wchar_t* name, VARIANT v) {
-    values[Lower(name)] = zel::testing::OwnedVariant(v);
+    m_values[name] = v;
     ::VariantClear(&v);
   }
 };
@@ -981,9 +834,9 @@ TEST_F(TestCtrlTest, SavedToAPropertyBagAndLoadedWithDefaultsForMissingEntries) 
                 {L"level", VT_I2},     {L"ratio", VT_R8},     {L"checked", VT_BOOL},
                 {L"enabled", VT_BOOL}};
   for (const Stored& s : stored) {
-    auto it = bag.values.find(s.name);
-    ASSERT_NE(it, bag.values.end()) << s.name;
-    EXPECT_EQ(it->second.vt(), s.vt) << s.name;
+    auto it = bag.m_values.find(s.name);
+    ASSERT_NE(it, bag.m_values.end()) << s.name;
+    EXPECT_EQ(it->second.vt, s.vt) << s.name;
   }
 
   IDispatch* pLoaded = Create();

@@ -6,16 +6,10 @@
 #include "TestResources.h"
 #include "mfc/win/Dc.h"
 #include "mfc/win/GdiObjects.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
-namespace zel::mfc::testing {
-
-// A CDC drawing into a DIB target; the target keeps its DC.
-class DibDC : public CDC {
- public:
-  explicit DibDC(zel::testing::DibTarget& target) { Attach(target.dc()); }
-  ~DibDC() override { Detach(); }
-};
+namespace zel::testing {
 
 // Colours of the cells of IDB_TEST_CELLS.
 inline constexpr COLORREF kCellColors[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
@@ -32,4 +26,4 @@ class GdiTest : public ::testing::Test {
   }
 };
 
-}  // namespace zel::mfc::testing
+}  // namespace zel::testing

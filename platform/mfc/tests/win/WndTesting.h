@@ -9,7 +9,7 @@
 
 #include "mfc/Win.h"
 
-namespace wndtest {
+namespace zel::testing {
 
 // What handlers did, in order.
 struct Log {
@@ -61,4 +61,4 @@ struct BarrierRecorder {
   }
 };
 
-}  // namespace wndtest
+}  // namespace zel::testing

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "AppTestResources.h"
-#include "ProbeTesting.h"
+#include "AppProbeRunner.h"
 #include "mfc/Win.h"
 #include "zel/testing/DibTarget.h"
 
-using probetest::RunProbe;
+using zel::testing::RunProbe;
 using Lines = std::vector<std::wstring>;
 
 namespace {
@@ -23,7 +23,7 @@ TEST(ExeEntry, InitInstanceFalseEndsWithExitInstanceCode) {
     int nExpected;
   };
   for (const Case& c : {Case{L"", 0}, Case{L"7", 7}, Case{L"-3", -3}}) {
-    SCOPED_TRACE(probetest::Narrow(c.exitInstanceAnswer));
+    SCOPED_TRACE(zel::testing::Narrow(c.exitInstanceAnswer));
     auto run = RunProbe(L"init-false", L"", {{L"ZEL_APP_PROBE_EXIT", c.exitInstanceAnswer}});
     ASSERT_TRUE(run.bFinished);
     EXPECT_EQ(run.nExitCode, c.nExpected);
@@ -56,7 +56,7 @@ TEST(ExeEntry, ExceptionFromInitInstanceIsReportedAndEndsTheProgram) {
   ASSERT_EQ(run.lines.size(), 3u);
   EXPECT_EQ(run.lines[1], L"ExitInstance");
   // The report is the application's message box, with the error icon.
-  EXPECT_EQ(run.lines[2].rfind(L"box 16 mfc_app_probe|", 0), 0u) << probetest::Narrow(run.lines[2]);
+  EXPECT_EQ(run.lines[2].rfind(L"box 16 mfc_app_probe|", 0), 0u) << zel::testing::Narrow(run.lines[2]);
 }
 
 TEST(ExeEntry, ApplicationObjectGetsTheProgramsNamesAndHandles) {
@@ -84,15 +84,15 @@ class DllEntry : public ::testing::Test {
  protected:
   void SetUp() override { ::DeleteFileW(m_log.c_str()); }
   void TearDown() override { ::DeleteFileW(m_log.c_str()); }
-  std::wstring m_log = probetest::TempFile(L"dll");
-  std::wstring m_dll = probetest::BinFolder() + L"mfc_app_probe_dll.dll";
+  std::wstring m_log = zel::testing::TempFile(L"dll");
+  std::wstring m_dll = zel::testing::BinFolder() + L"mfc_app_probe_dll.dll";
 };
 
 TEST_F(DllEntry, LoadRunsInitInstanceAndUnloadExitInstanceBeforeStaticDestructors) {
-  probetest::ScopedEnv env({{L"ZEL_DLL_PROBE_LOG", m_log}});
+  zel::testing::ScopedEnv env({{L"ZEL_DLL_PROBE_LOG", m_log}});
   HMODULE hDll = ::LoadLibraryW(m_dll.c_str());
   ASSERT_NE(hDll, nullptr) << ::GetLastError();
-  EXPECT_EQ(probetest::ReadLines(m_log), (Lines{L"InitInstance"}));
+  EXPECT_EQ(zel::testing::ReadLines(m_log), (Lines{L"InitInstance"}));
   using StateFn = const wchar_t* (*)();
   auto pfnState =
       reinterpret_cast<StateFn>(reinterpret_cast<void*>(::GetProcAddress(hDll, "ProbeDllState")));
@@ -100,18 +100,18 @@ TEST_F(DllEntry, LoadRunsInitInstanceAndUnloadExitInstanceBeforeStaticDestructor
   EXPECT_EQ(std::wstring(pfnState()), L"instance=dll dll=1 app=mfc_app_probe_dll cmdline=[]");
 
   ASSERT_TRUE(::FreeLibrary(hDll));
-  EXPECT_EQ(probetest::ReadLines(m_log),
+  EXPECT_EQ(zel::testing::ReadLines(m_log),
             (Lines{L"InitInstance", L"ExitInstance", L"~CProbeDllApp", L"static destructor"}));
 }
 
 TEST_F(DllEntry, FalseFromInitInstanceFailsTheLoadAfterOneExitInstance) {
-  probetest::ScopedEnv env({{L"ZEL_DLL_PROBE_LOG", m_log}, {L"ZEL_DLL_PROBE_FAIL", L"1"}});
+  zel::testing::ScopedEnv env({{L"ZEL_DLL_PROBE_LOG", m_log}, {L"ZEL_DLL_PROBE_FAIL", L"1"}});
   HMODULE hDll = ::LoadLibraryW(m_dll.c_str());
   DWORD dwError = ::GetLastError();
   EXPECT_EQ(hDll, nullptr);
   if (hDll) ::FreeLibrary(hDll);
   EXPECT_EQ(dwError, static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
-  EXPECT_EQ(probetest::ReadLines(m_log),
+  EXPECT_EQ(zel::testing::ReadLines(m_log),
             (Lines{L"InitInstance", L"ExitInstance", L"~CProbeDllApp", L"static destructor"}));
 }
 
@@ -284,7 +284,7 @@ TEST(Resources, StringsComeFromTheResourceModule) {
 
 TEST(Resources, SetResourceHandleMovesWhereResourcesAreLoadedFrom) {
   // The probe DLL as data: a module without resources, whose code never runs.
-  std::wstring dll = probetest::BinFolder() + L"mfc_app_probe_dll.dll";
+  std::wstring dll = zel::testing::BinFolder() + L"mfc_app_probe_dll.dll";
   HMODULE hData = ::LoadLibraryExW(dll.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(hData, nullptr);
   HINSTANCE hPrevious = AfxGetResourceHandle();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ProbeTesting.h"
+#include "AppProbeRunner.h"
 #include "mfc/Win.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct Call {
 
 void PrintTo(const Call& c, std::ostream* os) {
   *os << (c.bFlag ? "flag" : "arg") << (c.bLast ? " last " : " ") << '"'
-      << probetest::Narrow(c.text) << '"';
+      << zel::testing::Narrow(c.text) << '"';
 }
 
 // What ParseCommandLine must make of the split arguments.
@@ -62,8 +62,8 @@ TEST(ParseCommandLine, OneCallPerArgumentOfTheRunTimesSplit) {
       {L"a\"b\"c \"open", std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(probetest::Narrow(c.args));
-    auto run = probetest::RunProbe(L"cmdline", c.args);
+    SCOPED_TRACE(zel::testing::Narrow(c.args));
+    auto run = zel::testing::RunProbe(L"cmdline", c.args);
     ASSERT_TRUE(run.bFinished);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.front(), L"InitInstance cmdline");
@@ -144,7 +144,7 @@ TEST(CommandLineInfo, DefaultParseParamUnderstandsTheShellsArguments) {
       {{L"/unknown", L"first", L"second"}, CCommandLineInfo::FileOpen, L"first", L"", TRUE, FALSE},
   };
   for (const DefaultCase& c : cases) {
-    SCOPED_TRACE(c.args.empty() ? std::string("(none)") : probetest::Narrow(c.args[0]));
+    SCOPED_TRACE(c.args.empty() ? std::string("(none)") : zel::testing::Narrow(c.args[0]));
     CCommandLineInfo info;
     Feed(info, c.args);
     EXPECT_EQ(info.m_nShellCommand, c.nShellCommand);

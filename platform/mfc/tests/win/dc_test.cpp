@@ -10,15 +10,15 @@
 
 namespace {
 
-using zel::mfc::testing::DibDC;
-using zel::mfc::testing::kWhite;
+using zel::testing::DibDC;
+using zel::testing::kWhite;
 using zel::testing::DibTarget;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-class DcTest : public zel::mfc::testing::GdiTest {
+class DcTest : public zel::testing::GdiTest {
  protected:
   DcTest() : target_(64, 64), dc_(target_) { target_.Fill(0xFFFFFFFF); }
 
@@ -508,21 +508,21 @@ TEST_F(DcTest, BitBltCopiesAndTransparentBltSkipsTheKeyColour) {
   CBitmap bitmap;
   ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc_, 4, 4));
   CBitmap* pOld = memDC.SelectObject(&bitmap);
-  memDC.FillSolidRect(0, 0, 4, 4, zel::mfc::testing::kMagenta);
+  memDC.FillSolidRect(0, 0, 4, 4, zel::testing::kMagenta);
   memDC.FillSolidRect(1, 1, 2, 2, kBlue);
 
   ASSERT_TRUE(dc_.BitBlt(10, 10, 4, 4, &memDC, 0, 0, SRCCOPY));
-  EXPECT_EQ(zel::mfc::testing::kMagenta, At(10, 10));
+  EXPECT_EQ(zel::testing::kMagenta, At(10, 10));
   EXPECT_EQ(kBlue, At(11, 11));
 
-  ASSERT_TRUE(dc_.TransparentBlt(20, 20, 4, 4, &memDC, 0, 0, 4, 4, zel::mfc::testing::kMagenta));
+  ASSERT_TRUE(dc_.TransparentBlt(20, 20, 4, 4, &memDC, 0, 0, 4, 4, zel::testing::kMagenta));
   EXPECT_EQ(kWhite, At(20, 20));
   EXPECT_EQ(kBlue, At(21, 21));
 
   ASSERT_TRUE(dc_.StretchBlt(30, 30, 8, 8, &memDC, 0, 0, 4, 4, SRCCOPY));
   EXPECT_EQ(kBlue, At(32, 32));
   EXPECT_EQ(kBlue, At(35, 35));
-  EXPECT_EQ(zel::mfc::testing::kMagenta, At(37, 37));
+  EXPECT_EQ(zel::testing::kMagenta, At(37, 37));
   memDC.SelectObject(pOld);
 }
 
@@ -573,7 +573,7 @@ TEST_F(DcTest, DrawEdgeUsesTheSystemEdgeColours) {
 
 // --- Window DCs ---
 
-class WindowDcTest : public zel::mfc::testing::GdiTest {
+class WindowDcTest : public zel::testing::GdiTest {
  protected:
   void SetUp() override {
     GdiTest::SetUp();

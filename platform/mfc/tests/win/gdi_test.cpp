@@ -10,7 +10,7 @@
 
 namespace {
 
-using zel::mfc::testing::GdiTest;
+using zel::testing::GdiTest;
 
 class GdiObjectTest : public GdiTest {};
 

@@ -11,13 +11,13 @@
 
 namespace {
 
-using zel::mfc::testing::DibDC;
-using zel::mfc::testing::kCellColors;
-using zel::mfc::testing::kMagenta;
-using zel::mfc::testing::kWhite;
+using zel::testing::DibDC;
+using zel::testing::kCellColors;
+using zel::testing::kMagenta;
+using zel::testing::kWhite;
 using zel::testing::DibTarget;
 
-class ImageListTest : public zel::mfc::testing::GdiTest {
+class ImageListTest : public zel::testing::GdiTest {
  protected:
   ImageListTest() : target_(64, 32), dc_(target_) { target_.Fill(0xFFFFFFFF); }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class MenuTest : public zel::mfc::testing::GdiTest {
+class MenuTest : public zel::testing::GdiTest {
  protected:
   // File popup: Open (checked), Save (grayed), separator, Recent >, Exit.
   void SetUp() override {

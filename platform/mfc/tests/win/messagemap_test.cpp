@@ -7,7 +7,7 @@
 #include "mfc/win/GdiObjects.h"
 #include "mfc/win/Menu.h"
 
-using wndtest::Log;
+using zel::testing::Log;
 
 namespace {
 
@@ -84,7 +84,7 @@ class CPlainDerivedWnd : public CBaseWnd {};
 
 TEST(MessageMapInheritance, DerivedEntryWinsAndBaseEntriesAreFound) {
   CDerivedWnd derived;
-  wndtest::MakeTopLevel(derived);
+  zel::testing::MakeTopLevel(derived);
   derived.log.Clear();
   derived.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(120, 80));
   EXPECT_EQ(derived.SendMessage(WM_USER + 1, 41), 42);
@@ -93,7 +93,7 @@ TEST(MessageMapInheritance, DerivedEntryWinsAndBaseEntriesAreFound) {
             (std::vector<std::string>{"derived size 120", "base only", "base move -5,7"}));
 
   CPlainDerivedWnd plain;
-  wndtest::MakeTopLevel(plain);
+  zel::testing::MakeTopLevel(plain);
   plain.log.Clear();
   plain.SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 200));
   EXPECT_EQ(plain.log.events, (std::vector<std::string>{"base size 2 300x200"}));
@@ -165,7 +165,7 @@ END_MESSAGE_MAP()
 
 TEST(MessageMapSignatures, HandlersReceiveTheUnpackedArguments) {
   CSignatureWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   wnd.log.Clear();
 
   HDC hdc = ::GetDC(wnd.m_hWnd);
@@ -261,7 +261,7 @@ class CommandRouting : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(CommandRouting, ReachesTheEntryForIdAndCode) {
   const CommandCase& c = GetParam();
   CCommandWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   // A control window supplies lParam (and the id WM_NOTIFY routes by).
   HWND hWndCtl = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, wnd.m_hWnd,
                                    reinterpret_cast<HMENU>(c.idFrom), nullptr, nullptr);
@@ -325,7 +325,7 @@ TEST(CommandRoutingDirect, NotificationAsCommandAndHandlerQuery) {
 TEST(CmdUI, DoUpdateEnablesByHandlerOrByCommandPresence) {
   CCommandWnd target;
   CWnd parent;
-  wndtest::MakeTopLevel(parent);
+  zel::testing::MakeTopLevel(parent);
   HWND hWndButton = ::CreateWindowExW(0, L"BUTTON", L"b", WS_CHILD | BS_AUTOCHECKBOX, 0, 0, 20,
                                       20, parent.m_hWnd, nullptr, nullptr, nullptr);
   CWnd* pButton = CWnd::FromHandle(hWndButton);
@@ -364,7 +364,7 @@ TEST(CmdUI, DoUpdateEnablesByHandlerOrByCommandPresence) {
 
 TEST(WndWrapperResults, DcFontAndMenuAsHandlesOrWrappers) {
   CWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
 
   CDC* pDC = wnd.GetDC();
   ASSERT_NE(pDC, nullptr);

@@ -7,7 +7,7 @@
 #include "WndTesting.h"
 #include "mfc/win/Dc.h"
 
-using wndtest::Log;
+using zel::testing::Log;
 
 namespace {
 
@@ -105,7 +105,7 @@ struct Fixture {
   CReflectingChild child;
   HWND hWndPlain = nullptr;  // a child without an object
   Fixture() {
-    wndtest::MakeTopLevel(parent);
+    zel::testing::MakeTopLevel(parent);
     EXPECT_TRUE(child.Create(nullptr, L"", WS_VISIBLE, CRect(0, 0, 20, 20), &parent, kChildId));
     hWndPlain = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, parent.m_hWnd,
                                   reinterpret_cast<HMENU>(kChildId + 1), nullptr, nullptr);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A real control sends the notification itself.
 TEST(ReflectionLive, ClickedButtonReachesItsObjectFirst) {
   CNotifiedParent parent;
-  wndtest::MakeTopLevel(parent);
+  zel::testing::MakeTopLevel(parent);
   HWND hWndButton = ::CreateWindowExW(0, L"BUTTON", L"go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
                                       0, 0, 40, 20, parent.m_hWnd,
                                       reinterpret_cast<HMENU>(kChildId), nullptr, nullptr);

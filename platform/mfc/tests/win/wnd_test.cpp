@@ -7,7 +7,7 @@
 
 #include "WndTesting.h"
 
-using wndtest::Log;
+using zel::testing::Log;
 
 namespace {
 
@@ -64,7 +64,7 @@ END_MESSAGE_MAP()
 TEST(WndCreate, ObjectIsAttachedBeforeNcCreateAndSeesTheWholeLife) {
   const size_t nPermanent = zel::mfc::GetWndHandleMapCounts().nPermanent;
   CCreateWnd wnd;
-  HWND hWnd = wndtest::MakeTopLevel(wnd);
+  HWND hWnd = zel::testing::MakeTopLevel(wnd);
   ASSERT_NE(hWnd, nullptr);
   EXPECT_TRUE(wnd.m_bPermanentAtNcCreate);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC)), AfxGetAfxWndProc());
@@ -80,7 +80,7 @@ TEST(WndCreate, ObjectIsAttachedBeforeNcCreateAndSeesTheWholeLife) {
 
 TEST(WndCreate, DefaultClassAndControlClassNames) {
   CCreateWnd wnd;
-  HWND hWnd = wndtest::MakeTopLevel(wnd);
+  HWND hWnd = zel::testing::MakeTopLevel(wnd);
   wchar_t szClass[64];
   ::GetClassNameW(hWnd, szClass, 64);
   EXPECT_EQ(std::wstring(szClass).rfind(L"AfxWnd", 0), 0u) << szClass;
@@ -101,7 +101,7 @@ TEST(WndCreate, DefaultClassAndControlClassNames) {
 
 TEST(WndCreate, SystemClassChildIsSubclassedAndKeepsItsBehaviour) {
   CWnd parent;
-  wndtest::MakeTopLevel(parent);
+  zel::testing::MakeTopLevel(parent);
   CCreateWnd button;
   ASSERT_TRUE(button.Create(L"BUTTON", L"b", BS_AUTOCHECKBOX, CRect(0, 0, 50, 20), &parent, 17));
   EXPECT_EQ(button.log.events[1], "presubclass attached");
@@ -159,7 +159,7 @@ END_MESSAGE_MAP()
 
 TEST(WndCreate, NestedCreationAttachesEachObject) {
   CNestingWnd wnd;
-  ASSERT_NE(wndtest::MakeTopLevel(wnd), nullptr);
+  ASSERT_NE(zel::testing::MakeTopLevel(wnd), nullptr);
   EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
   EXPECT_EQ(wnd.GetDlgItem(1), &wnd.m_child);
   EXPECT_EQ(wnd.GetDlgItem(2), &wnd.m_sibling);
@@ -172,7 +172,7 @@ TEST(WndCreate, DestructorDestroysAWindowThatStillExists) {
   HWND hWnd;
   {
     CWnd wnd;
-    hWnd = wndtest::MakeTopLevel(wnd);
+    hWnd = zel::testing::MakeTopLevel(wnd);
     ASSERT_TRUE(::IsWindow(hWnd));
   }
   EXPECT_FALSE(::IsWindow(hWnd));
@@ -191,9 +191,9 @@ TEST(WndDestroy, SelfDeletionInPostNcDestroy) {
   CSelfDeleting::s_nDeleted = 0;
   const size_t nPermanent = zel::mfc::GetWndHandleMapCounts().nPermanent;
   auto* pByMember = new CSelfDeleting;
-  wndtest::MakeTopLevel(*pByMember);
+  zel::testing::MakeTopLevel(*pByMember);
   auto* pByApi = new CSelfDeleting;
-  HWND hWnd = wndtest::MakeTopLevel(*pByApi);
+  HWND hWnd = zel::testing::MakeTopLevel(*pByApi);
   pByMember->DestroyWindow();  // the object is gone when this returns
   ::DestroyWindow(hWnd);
   EXPECT_EQ(CSelfDeleting::s_nDeleted, 2);
@@ -213,7 +213,7 @@ class CSwallowNcDestroy : public CWnd {
 
 TEST(WndDestroy, SwallowedNcDestroyStillDetaches) {
   CSwallowNcDestroy wnd;
-  HWND hWnd = wndtest::MakeTopLevel(wnd);
+  HWND hWnd = zel::testing::MakeTopLevel(wnd);
   ::DestroyWindow(hWnd);
   EXPECT_EQ(wnd.m_hWnd, nullptr);
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
@@ -367,7 +367,7 @@ END_MESSAGE_MAP()
 
 TEST(WndDefault, DefaultProcessesTheCurrentMessage) {
   CDefaultWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   wnd.log.Clear();
   wnd.SetWindowText(L"stored by the default");
   CString text;
@@ -379,7 +379,7 @@ TEST(WndDefault, DefaultProcessesTheCurrentMessage) {
 
 TEST(WndDefault, HookManagersMaySwapTheCurrentMessage) {
   CDefaultWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   MSG* pCurrent = AfxGetCurrentMessage();
   const MSG saved = *pCurrent;
   pCurrent->hwnd = wnd.m_hWnd;
@@ -420,7 +420,7 @@ TEST(HandleMaps, TemporaryWrappersGoWhenTheOutermostCallReturns) {
   CWnd::DeleteTempMap();
   HWND hWndForeign = MakeForeignWindow();
   CTempUser wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   wnd.m_hWndForeign = hWndForeign;
   const auto before = zel::mfc::GetWndHandleMapCounts();
 
@@ -451,7 +451,7 @@ TEST(HandleMaps, NoEntriesLeftAfterManyWindowsComeAndGo) {
   const auto before = zel::mfc::GetWndHandleMapCounts();
   for (int i = 0; i < 20; ++i) {
     CCreateWnd parent;
-    wndtest::MakeTopLevel(parent);
+    zel::testing::MakeTopLevel(parent);
     auto* pChild = new CSelfDeleting;
     ASSERT_TRUE(pChild->Create(nullptr, L"", WS_VISIBLE, CRect(0, 0, 5, 5), &parent, 5));
     HWND hWndForeign = MakeForeignWindow();
@@ -470,7 +470,7 @@ TEST(HandleMaps, NoEntriesLeftAfterManyWindowsComeAndGo) {
 TEST(HandleMaps, NullObjectHasNoHandle) {
   // The framework's style: ask a possibly null wrapper for its handle.
   CWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   EXPECT_EQ(wnd.GetParent()->GetSafeHwnd(), nullptr);
   EXPECT_EQ(CWnd::FromHandle(nullptr)->GetSafeHwnd(), nullptr);
 }
@@ -484,7 +484,7 @@ struct ThreadResult {
 DWORD WINAPI WindowThread(void* p) {
   auto* r = static_cast<ThreadResult*>(p);
   CCreateWnd wnd;
-  r->bCreated = wndtest::MakeTopLevel(wnd) != nullptr;
+  r->bCreated = zel::testing::MakeTopLevel(wnd) != nullptr;
   r->bSawNcCreate = wnd.m_bPermanentAtNcCreate;
   CWnd::FromHandle(::GetDesktopWindow());  // left for the thread's end to free
   r->nTempOnThread = zel::mfc::GetWndHandleMapCounts().nTemporary;
@@ -550,18 +550,18 @@ void PrintTo(const BarrierCase& c, std::ostream* os) { *os << c.expectedClass <<
 class WndProcBarrier : public ::testing::TestWithParam<BarrierCase> {};
 
 TEST_P(WndProcBarrier, CatchesReportsAndAnswersTheDefault) {
-  wndtest::BarrierRecorder recorder;
+  zel::testing::BarrierRecorder recorder;
   CThrowingWnd wnd;
-  wndtest::MakeTopLevel(wnd);
+  zel::testing::MakeTopLevel(wnd);
   wnd.m_kind = GetParam().kind;
   EXPECT_EQ(wnd.SendMessage(WM_USER + 4), 0);
-  ASSERT_EQ(wndtest::BarrierRecorder::s_reports.size(), 1u);
-  const std::string& report = wndtest::BarrierRecorder::s_reports[0];
+  ASSERT_EQ(zel::testing::BarrierRecorder::s_reports.size(), 1u);
+  const std::string& report = zel::testing::BarrierRecorder::s_reports[0];
   EXPECT_EQ(report.rfind(GetParam().expectedClass, 0), 0u) << report;
   EXPECT_NE(report.find(GetParam().expectedTextPart), std::string::npos) << report;
-  EXPECT_EQ(wndtest::BarrierRecorder::s_messages[0], static_cast<UINT>(WM_USER + 4));
+  EXPECT_EQ(zel::testing::BarrierRecorder::s_messages[0], static_cast<UINT>(WM_USER + 4));
   // The default reports through ReportError, except the "already told" kind.
-  EXPECT_EQ(wndtest::BarrierRecorder::s_nBoxes, GetParam().kind == CThrowingWnd::user ? 0 : 1);
+  EXPECT_EQ(zel::testing::BarrierRecorder::s_nBoxes, GetParam().kind == CThrowingWnd::user ? 0 : 1);
   EXPECT_TRUE(::IsWindow(wnd.m_hWnd));  // the window goes on working
   EXPECT_TRUE(wnd.SendMessage(WM_QUERYAFXWNDPROC));
 }
@@ -587,7 +587,7 @@ TEST(WndProcBarrierDefault, ReportsThroughReportErrorAndFailsCreation) {
   g_nReports = 0;
   {
     CThrowingWnd wnd;
-    wndtest::MakeTopLevel(wnd);
+    zel::testing::MakeTopLevel(wnd);
     wnd.m_kind = CThrowingWnd::user;
     EXPECT_EQ(wnd.SendMessage(WM_USER + 4), 0);
     EXPECT_EQ(g_nReports, 0);

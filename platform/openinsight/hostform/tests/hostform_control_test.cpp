@@ -2,7 +2,7 @@
 // window chain a control finds its host and form by, calls by name, events,
 // input and images.
 #include "HostForm.h"
-#include "ProbeTesting.h"
+#include "HostProbeRegistration.h"
 #include "zel/testing/MessagePump.h"
 
 #include <olectl.h>
@@ -24,7 +24,7 @@ void PrintTo(Container container, std::ostream* os)
 
 namespace {
 
-using hostform_test::ProbeTest;
+using zel::testing::ProbeTest;
 using zel::host::Container;
 using zel::host::FormMode;
 using zel::host::HostedControl;

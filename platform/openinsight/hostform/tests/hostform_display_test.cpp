@@ -1,6 +1,6 @@
 // Real input on a display: SendInput reaches the control on a shown form.
 #include "HostForm.h"
-#include "ProbeTesting.h"
+#include "HostProbeRegistration.h"
 #include "zel/testing/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using zel::host::Container;
 using zel::host::HostedControl;
 using zel::host::HostForm;
 
-class DisplayTest : public hostform_test::ProbeTest {
+class DisplayTest : public zel::testing::ProbeTest {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,6 @@
 // The host form program renders headless into a PNG file, with the controls
 // its command line places.
-#include "ProbeTesting.h"
+#include "HostProbeRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +13,12 @@
 
 namespace {
 
-std::wstring BesideTest(const wchar_t* name)
-{
-    wchar_t path[MAX_PATH];
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring s(path, n);
-    return s.substr(0, s.find_last_of(L"\\/") + 1) + name;
-}
-
 // Runs the host form with `args`; answers its exit code, or -1.
 int RunHostForm(const std::wstring& args)
 {
-    std::wstring cmd = L"\"" + BesideTest(L"ZelHostForm.exe") + L"\" " + args;
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(pi.hProcess, &code);
-    else
-        TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return static_cast<int>(code);
+    return zel::testing::RunProcess(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") + L"\" " +
+                                    args)
+        .ExitCode();
 }
 
 std::string Narrow(const std::wstring& s)
@@ -128,7 +110,7 @@ struct Screenshot {
     }
 };
 
-class HostFormControls : public hostform_test::ProbeTest {
+class HostFormControls : public zel::testing::ProbeTest {
 protected:
     // Runs the program with `args` and a screenshot; answers its exit code.
     int Shoot(const std::wstring& args, Screenshot* shot)

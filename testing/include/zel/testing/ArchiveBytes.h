@@ -16,30 +16,27 @@ using Bytes = std::vector<BYTE>;
 
 // The bytes that `write(CArchive&)` stores.
 template <class F>
-Bytes ArchiveBytes(F&& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    Bytes bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
+Bytes ArchiveBytes(F&& write) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    write(ar);
+    ar.Close();
+  }
+  Bytes bytes(static_cast<size_t>(file.GetLength()));
+  file.SeekToBegin();
+  if (!bytes.empty()) file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  return bytes;
 }
 
 // Runs `read(CArchive&)` over a loading archive of exactly `bytes`.
 template <class F>
-void LoadArchive(const Bytes& bytes, F&& read)
-{
-    Bytes copy = bytes;
-    copy.push_back(0); // a non-null buffer even for no bytes
-    CMemFile file(copy.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
+void LoadArchive(const Bytes& bytes, F&& read) {
+  Bytes copy = bytes;
+  copy.push_back(0);  // a non-null buffer even for no bytes
+  CMemFile file(copy.data(), static_cast<UINT>(bytes.size()));
+  CArchive ar(&file, CArchive::load);
+  read(ar);
 }
 
-} // namespace zel::testing
+}  // namespace zel::testing

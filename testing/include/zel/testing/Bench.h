@@ -39,4 +39,4 @@ double BestOpsPerSecond(int runs, double ops, F&& body) {
   return best;
 }
 
-} // namespace zel::testing
+}  // namespace zel::testing

@@ -49,9 +49,8 @@ inline void ExpectEventsInTypeInfo(ITypeInfo* pEvents, std::vector<EventSignatur
 
 inline void ExpectClassMatchesTypeLibrary(const AFX_DISPMAP* pDispatchMap, REFIID diid,
                                           REFIID eventsIid,
-                                          const std::vector<EventSignature>& events,
-                                          REFCLSID clsid, const wchar_t* lpszCoClass,
-                                          const wchar_t* lpszTypeName) {
+                                          const std::vector<EventSignature>& events, REFCLSID clsid,
+                                          const wchar_t* lpszCoClass, const wchar_t* lpszTypeName) {
   ITypeLib* pLib = nullptr;
   ASSERT_EQ(::LoadTypeLibEx(BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib), S_OK);
   ITypeInfo* pInfo = nullptr;

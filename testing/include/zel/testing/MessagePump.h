@@ -8,7 +8,10 @@ namespace zel::testing {
 // has passed; returns the last answer of `done`. A test never waits unbounded.
 bool PumpUntil(const std::function<bool()>& done, unsigned timeoutMs);
 
+// Dispatches the messages the thread has queued now.
+void DispatchPending();
+
 // Dispatches the thread's messages for `ms` milliseconds.
 void PumpFor(unsigned ms);
 
-} // namespace zel::testing
+}  // namespace zel::testing

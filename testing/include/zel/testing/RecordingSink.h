@@ -85,7 +85,8 @@ class RecordingSink final : public IDispatch {
   STDMETHOD(QueryInterface)(REFIID iid, void** ppv) override {
     if (ppv == nullptr) return E_POINTER;
     *ppv = nullptr;
-    if (::IsEqualIID(iid, IID_IUnknown) || (m_bAnswerDispatch && ::IsEqualIID(iid, IID_IDispatch)) ||
+    if (::IsEqualIID(iid, IID_IUnknown) ||
+        (m_bAnswerDispatch && ::IsEqualIID(iid, IID_IDispatch)) ||
         (!::IsEqualIID(m_iidEvents, IID_NULL) && ::IsEqualIID(iid, m_iidEvents))) {
       *ppv = static_cast<IDispatch*>(this);
       AddRef();
@@ -112,8 +113,9 @@ class RecordingSink final : public IDispatch {
   STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
     return DISP_E_UNKNOWNNAME;
   }
-  STDMETHOD(Invoke)(DISPID dispid, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pParams,
-                    VARIANT* pVarResult, EXCEPINFO*, UINT*) override {
+  STDMETHOD(Invoke)
+  (DISPID dispid, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pParams, VARIANT* pVarResult,
+   EXCEPINFO*, UINT*) override {
     try {
       RecordedInvoke call;
       call.dispid = dispid;

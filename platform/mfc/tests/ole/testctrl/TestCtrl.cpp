@@ -10,6 +10,7 @@
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
+#include "zel/testing/ProbeDll.h"
 
 IMPLEMENT_DYNCREATE(CTestCtrl, COleControl)
 
@@ -154,46 +155,12 @@ class CTestCtrlModule : public COleControlModule {};
 
 CTestCtrlModule theModule;
 
-template <class F>
-HRESULT Guarded(F&& body) {
-  try {
-    return body();
-  } catch (CException* e) {
-    e->Delete();
-    return E_FAIL;
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
-}
-
 }  // namespace
 
-STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
-  return AfxDllGetClassObject(rclsid, riid, ppv);
-}
-
-STDAPI DllCanUnloadNow() { return AfxDllCanUnloadNow(); }
-
-STDAPI DllRegisterServer() {
-  return Guarded([] {
-    if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), testctrl::kLibId)) return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(TRUE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
-
-STDAPI DllUnregisterServer() {
-  return Guarded([] {
-    if (!AfxOleUnregisterTypeLib(testctrl::kLibId, testctrl::kVerMajor, testctrl::kVerMinor,
-                                 LOCALE_NEUTRAL))
-      return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(FALSE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
+ZEL_PROBE_DLL_ENTRIES(testctrl::kLibId, testctrl::kVerMajor, testctrl::kVerMinor)
 
 extern "C" HRESULT WINAPI TestCtrlCheckTables(wchar_t* pszProblems, UINT cchProblems) {
-  return Guarded([&]() -> HRESULT {
+  return zel::testing::Guarded([&]() -> HRESULT {
     if (pszProblems && cchProblems > 0) pszProblems[0] = 0;
     LPTYPELIB pLib = nullptr;
     HRESULT hr =

@@ -13,6 +13,7 @@
 #include "mfc/ole/Members.h"
 #include "mfc/ole/Register.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/ProbeDll.h"
 
 namespace {
 
@@ -121,36 +122,6 @@ class CHostProbeModule : public COleControlModule {};
 
 CHostProbeModule theModule;
 
-// A framework exception answers E_FAIL here.
-HRESULT ProbeExceptionResult(const CException*) { return E_FAIL; }
-
-template <class F>
-HRESULT Guarded(F&& body) {
-  return zel::mfc::ComEntry(std::forward<F>(body), &ProbeExceptionResult);
-}
-
 }  // namespace
 
-STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
-  return AfxDllGetClassObject(rclsid, riid, ppv);
-}
-
-STDAPI DllCanUnloadNow() { return AfxDllCanUnloadNow(); }
-
-STDAPI DllRegisterServer() {
-  return Guarded([] {
-    if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), hostprobe::kLibId)) return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(TRUE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
-
-STDAPI DllUnregisterServer() {
-  return Guarded([] {
-    if (!AfxOleUnregisterTypeLib(hostprobe::kLibId, hostprobe::kVerMajor, hostprobe::kVerMinor,
-                                 LOCALE_NEUTRAL))
-      return SELFREG_E_TYPELIB;
-    if (!COleObjectFactoryEx::UpdateRegistryAll(FALSE)) return SELFREG_E_CLASS;
-    return S_OK;
-  });
-}
+ZEL_PROBE_DLL_ENTRIES(hostprobe::kLibId, hostprobe::kVerMajor, hostprobe::kVerMinor)

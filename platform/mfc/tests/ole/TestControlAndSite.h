@@ -15,13 +15,17 @@
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 
-namespace ctltest {
+namespace zel::testing {
 
 // Also in ControlTest.idl.
-inline constexpr GUID kLibId = {0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
-inline constexpr IID kIidDispatch = {0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
-inline constexpr IID kIidEvents = {0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
-inline constexpr CLSID kClsid = {0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
+inline constexpr GUID kLibId = {
+    0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
+inline constexpr IID kIidDispatch = {
+    0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
+inline constexpr IID kIidEvents = {
+    0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
+inline constexpr CLSID kClsid = {
+    0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
 
 constexpr DISPID kDispColor = 1;
 constexpr DISPID kDispCaption = 2;
@@ -33,7 +37,7 @@ constexpr long kDefaultColor = RGB(200, 30, 40);
 constexpr wchar_t kDefaultCaption[] = L"hello";
 constexpr DWORD kVersion = 0x00020003;
 
-}  // namespace ctltest
+}  // namespace zel::testing
 
 // Fills its bounds with its colour; exchanges "Color", "Caption", its
 // version and the stock properties.
@@ -42,33 +46,33 @@ class CTestControl : public COleControl {
  public:
   CTestControl() {
     ++s_nLive;
-    InitializeIIDs(&ctltest::kIidDispatch, &ctltest::kIidEvents);
-    m_dwControlVersion = ctltest::kVersion;
+    InitializeIIDs(&zel::testing::kIidDispatch, &zel::testing::kIidEvents);
+    m_dwControlVersion = zel::testing::kVersion;
   }
   ~CTestControl() override { --s_nLive; }
 
   static inline int s_nLive = 0;
 
-  long m_nColor = ctltest::kDefaultColor;
-  CString m_strCaption = ctltest::kDefaultCaption;
+  long m_nColor = zel::testing::kDefaultColor;
+  CString m_strCaption = zel::testing::kDefaultCaption;
   int m_nDraws = 0;
   CRect m_rcLastBounds;
   CRect m_rcLastInvalid;
   std::vector<BOOL> m_freezes;  // OnFreezeEvents calls
   int m_nEnabledChanges = 0;
-  int m_nSiteChanges = 0;  // OnSetClientSite calls
-  int m_nExchangeThrows = 0;  // so many DoPropExchange calls raise a memory exception
-  bool m_bThrowInDraw = false;      // OnDraw raises an OLE exception E_ACCESSDENIED
+  int m_nSiteChanges = 0;       // OnSetClientSite calls
+  int m_nExchangeThrows = 0;    // so many DoPropExchange calls raise a memory exception
+  bool m_bThrowInDraw = false;  // OnDraw raises an OLE exception E_ACCESSDENIED
 
   void DoPropExchange(CPropExchange* pPX) override {
-    ExchangeVersion(pPX, ctltest::kVersion);
+    ExchangeVersion(pPX, zel::testing::kVersion);
     ExchangeExtent(pPX);
     if (m_nExchangeThrows > 0) {
       --m_nExchangeThrows;
       AfxThrowMemoryException();
     }
-    PX_Long(pPX, L"Color", m_nColor, ctltest::kDefaultColor);
-    PX_String(pPX, L"Caption", m_strCaption, ctltest::kDefaultCaption);
+    PX_Long(pPX, L"Color", m_nColor, zel::testing::kDefaultColor);
+    PX_String(pPX, L"Caption", m_strCaption, zel::testing::kDefaultCaption);
     ExchangeStockProps(pPX);
   }
 
@@ -97,7 +101,7 @@ class CTestControl : public COleControl {
     m_strCaption = lpsz;
     SetModifiedFlag();
   }
-  void FireClick(long n) { FireEvent(ctltest::kEventClick, EVENT_PARAM(VTS_I4), n); }
+  void FireClick(long n) { FireEvent(zel::testing::kEventClick, EVENT_PARAM(VTS_I4), n); }
   void FailWith(long sc) { ThrowError(static_cast<SCODE>(sc), IDS_TEST_ERROR); }
 
   // Test access to protected members.
@@ -112,28 +116,26 @@ class CTestControl : public COleControl {
 IMPLEMENT_DYNCREATE(CTestControl, COleControl)
 
 BEGIN_DISPATCH_MAP(CTestControl, COleControl)
-  DISP_PROPERTY_EX_ID(CTestControl, "Color", ctltest::kDispColor, GetColor, SetColor, VT_I4)
-  DISP_PROPERTY_EX_ID(CTestControl, "Caption", ctltest::kDispCaption, GetCaption, SetCaption,
-                      VT_BSTR)
-  DISP_FUNCTION_ID(CTestControl, "FireClick", ctltest::kDispFireClick, FireClick, VT_EMPTY,
-                   VTS_I4)
-  DISP_FUNCTION_ID(CTestControl, "FailWith", ctltest::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
-  DISP_STOCKPROP_ENABLED()
-  DISP_STOCKPROP_HWND()
-  DISP_STOCKFUNC_REFRESH()
+DISP_PROPERTY_EX_ID(CTestControl, "Color", zel::testing::kDispColor, GetColor, SetColor, VT_I4)
+DISP_PROPERTY_EX_ID(CTestControl, "Caption", zel::testing::kDispCaption, GetCaption, SetCaption, VT_BSTR)
+DISP_FUNCTION_ID(CTestControl, "FireClick", zel::testing::kDispFireClick, FireClick, VT_EMPTY, VTS_I4)
+DISP_FUNCTION_ID(CTestControl, "FailWith", zel::testing::kDispFailWith, FailWith, VT_EMPTY, VTS_I4)
+DISP_STOCKPROP_ENABLED()
+DISP_STOCKPROP_HWND()
+DISP_STOCKFUNC_REFRESH()
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(CTestControl, COleControl)
-  EVENT_CUSTOM_ID("Click", ctltest::kEventClick, FireClick, VTS_I4)
+EVENT_CUSTOM_ID("Click", zel::testing::kEventClick, FireClick, VTS_I4)
 END_EVENT_MAP()
 
-IMPLEMENT_OLETYPELIB(CTestControl, ctltest::kLibId, 1, 0)
+IMPLEMENT_OLETYPELIB(CTestControl, zel::testing::kLibId, 1, 0)
 
 // The test control's factory: its class id for GetClassID's lookup.
-inline COleObjectFactory g_testControlFactory(ctltest::kClsid, RUNTIME_CLASS(CTestControl), FALSE,
+inline COleObjectFactory g_testControlFactory(zel::testing::kClsid, RUNTIME_CLASS(CTestControl), FALSE,
                                               nullptr);
 
-namespace ctltest {
+namespace zel::testing {
 
 // A COM object with a reference count that tests can read.
 template <class Derived>
@@ -272,9 +274,9 @@ class FakeSite final : public IOleClientSite,
     m_log.push_back("OnUIActivate");
     return S_OK;
   }
-  STDMETHOD(GetWindowContext)(IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc,
-                              LPRECT lprcPosRect, LPRECT lprcClipRect,
-                              LPOLEINPLACEFRAMEINFO) override {
+  STDMETHOD(GetWindowContext)
+  (IOleInPlaceFrame** ppFrame, IOleInPlaceUIWindow** ppDoc, LPRECT lprcPosRect, LPRECT lprcClipRect,
+   LPOLEINPLACEFRAMEINFO) override {
     m_pFrame->AddRef();
     *ppFrame = m_pFrame;
     *ppDoc = nullptr;
@@ -397,4 +399,4 @@ I* Query(IUnknown* pUnk, REFIID iid) {
   return p;
 }
 
-}  // namespace ctltest
+}  // namespace zel::testing

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace zel::launcher::testing {
+namespace zel::testing {
 
 inline void RemoveTree(const std::wstring& dir) {
   WIN32_FIND_DATAW data;
@@ -73,4 +73,4 @@ class TempDir {
   std::wstring m_path;
 };
 
-}  // namespace zel::launcher::testing
+}  // namespace zel::testing

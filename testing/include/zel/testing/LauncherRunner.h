@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/TempDir.h"
+#include "zel/testing/ProcessRunner.h"
+#include "zel/testing/TempDir.h"
 
-namespace zel::launcher::testing {
-
-inline std::wstring BesideTest(const wchar_t* name) {
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L"\\/") + 1) + name;
-}
+namespace zel::testing {
 
 inline bool CopyBesideTest(const wchar_t* name, const TempDir& dir,
                            const std::wstring& newName = std::wstring()) {
@@ -74,28 +68,14 @@ inline RunResult RunLauncher(const TempDir& dir, const std::wstring& args,
                              const wchar_t* lpszExe = L"ZelLauncher.exe",
                              const std::function<void(DWORD pid)>& onTick = nullptr) {
   RunResult result;
-  std::wstring cmd = L"\"" + (dir / lpszExe) + L"\" " + args;
-  STARTUPINFOW si = {sizeof(si)};
-  PROCESS_INFORMATION pi = {};
-  const DWORD start = GetTickCount();
-  if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      lpszCurrentDir ? lpszCurrentDir : dir.Path().c_str(), &si, &pi))
-    return result;
-  result.started = true;
   std::vector<HWND> answered;
-  for (;;) {
-    const DWORD wait = MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 50, QS_ALLINPUT);
-    if (wait == WAIT_OBJECT_0) {
-      result.ended = true;
-      break;
-    }
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    if (onTick) onTick(pi.dwProcessId);
-    detail::BoxSearch search{pi.dwProcessId, {}};
+  zel::testing::ProcessOptions options;
+  options.timeoutMs = timeoutMs;
+  options.currentDir = lpszCurrentDir ? lpszCurrentDir : dir.Path();
+  options.pumpMessages = true;
+  options.onTick = [&](DWORD pid) {
+    if (onTick) onTick(pid);
+    detail::BoxSearch search{pid, {}};
     EnumWindows(detail::FindBoxes, reinterpret_cast<LPARAM>(&search));
     for (HWND hBox : search.found) {
       bool seen = false;
@@ -106,16 +86,13 @@ inline RunResult RunLauncher(const TempDir& dir, const std::wstring& args,
           {detail::WindowText(hBox), detail::WindowText(GetDlgItem(hBox, 0xFFFF))});
       PostMessageW(hBox, WM_COMMAND, IDOK, 0);
     }
-    if (GetTickCount() - start > timeoutMs) {
-      TerminateProcess(pi.hProcess, 99);
-      WaitForSingleObject(pi.hProcess, 5000);
-      break;
-    }
-  }
-  result.elapsedMs = GetTickCount() - start;
-  GetExitCodeProcess(pi.hProcess, &result.exitCode);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  };
+  const zel::testing::ProcessResult run =
+      zel::testing::RunProcess(L"\"" + (dir / lpszExe) + L"\" " + args, options);
+  result.started = run.bStarted;
+  result.ended = run.bFinished;
+  result.exitCode = run.bStarted ? run.dwExitCode : 0;
+  result.elapsedMs = run.dwElapsedMs;
   return result;
 }
 
@@ -188,4 +165,4 @@ inline OInsightRecord ReadRecord(const TempDir& dir, DWORD waitMs = 10000,
   return record;
 }
 
-}  // namespace zel::launcher::testing
+}  // namespace zel::testing

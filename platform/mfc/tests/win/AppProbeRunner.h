@@ -9,15 +9,12 @@
 #include <utility>
 #include <vector>
 
-namespace probetest {
+#include "zel/testing/ProcessRunner.h"
+
+namespace zel::testing {
 
 // The folder of this test program, where the probe program and DLL are built.
-inline std::wstring BinFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L"\\/") + 1);
-}
+inline std::wstring BinFolder() { return zel::testing::BesideTest(L""); }
 
 inline std::wstring TempFile(const wchar_t* prefix) {
   wchar_t folder[MAX_PATH];
@@ -88,29 +85,14 @@ inline ProbeRun RunProbe(const std::wstring& mode, const std::wstring& args,
   extraEnv.emplace_back(L"ZEL_APP_PROBE_OUT", out);
   ScopedEnv env(std::move(extraEnv));
 
-  std::wstring exe = BinFolder() + L"mfc_app_probe.exe";
-  std::wstring cmdline = L"\"" + exe + L"\"";
+  std::wstring cmdline = L"\"" + BinFolder() + L"mfc_app_probe.exe\"";
   if (!args.empty()) cmdline += L" " + args;
-  STARTUPINFOW si = {};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESHOWWINDOW;
-  si.wShowWindow = wShowWindow;
-  PROCESS_INFORMATION pi = {};
-  if (!::CreateProcessW(exe.c_str(), cmdline.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &si, &pi))
-    return run;
+  const zel::testing::ProcessResult result =
+      zel::testing::RunProcess(cmdline, {.timeoutMs = dwTimeoutMs, .showWindow = wShowWindow});
+  if (!result.bStarted) return run;
   run.bStarted = true;
-  if (::WaitForSingleObject(pi.hProcess, dwTimeoutMs) == WAIT_OBJECT_0) {
-    run.bFinished = true;
-    DWORD code = 0;
-    ::GetExitCodeProcess(pi.hProcess, &code);
-    run.nExitCode = static_cast<int>(code);
-  } else {
-    ::TerminateProcess(pi.hProcess, 99);
-    ::WaitForSingleObject(pi.hProcess, 5000);
-  }
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
+  run.bFinished = result.bFinished;
+  if (result.bFinished) run.nExitCode = static_cast<int>(result.dwExitCode);
   run.lines = ReadLines(out);
   ::DeleteFileW(out.c_str());
   return run;
@@ -125,4 +107,4 @@ inline std::string Narrow(const std::wstring& s) {
   return r;
 }
 
-}  // namespace probetest
+}  // namespace zel::testing

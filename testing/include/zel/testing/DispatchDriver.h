@@ -1,0 +1,75 @@
+// Drives an object through IDispatch by member name, the way automation hosts
+// call: GetIDsOfNames, then Invoke with the arguments in reverse order and
+// puts carrying the named argument DISPID_PROPERTYPUT.
+#pragma once
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "zel/testing/RecordingSink.h"
+
+namespace zel::testing {
+
+// An argument or property value: owns a VARIANT made from a C++ value.
+class VariantArg {
+ public:
+  VariantArg(int n);
+  VariantArg(long n);
+  VariantArg(double d);
+  VariantArg(bool b);
+  VariantArg(const wchar_t* s);
+  VariantArg(const std::wstring& s);
+  // A copy of `v` (a by-reference VARIANT keeps its reference).
+  VariantArg(const VARIANT& v);
+  VariantArg(const VariantArg& other);
+  VariantArg& operator=(const VariantArg&) = delete;
+  ~VariantArg();
+
+  const VARIANT& get() const { return m_v; }
+
+ private:
+  VARIANT m_v;
+};
+
+// The outcome of a call through IDispatch: Invoke's HRESULT, the result and,
+// when the call raised an exception (DISP_E_EXCEPTION), the EXCEPINFO fields.
+struct DispResult {
+  HRESULT hr = E_FAIL;
+  OwnedVariant value;
+  SCODE scode = S_OK;  // EXCEPINFO's scode and wCode
+  WORD code = 0;
+  std::wstring source;
+  std::wstring description;
+  UINT argError = 0;  // Invoke's puArgErr
+
+  bool ok() const { return SUCCEEDED(hr); }
+  // The value in `vt` (VariantChangeType), or an empty VARIANT.
+  OwnedVariant As(VARTYPE vt) const;
+  std::wstring Text() const;
+  long Long() const;
+};
+
+// Calls on an IDispatch the caller keeps alive (no reference is taken); a
+// null one answers E_NOINTERFACE.
+class DispatchDriver {
+ public:
+  explicit DispatchDriver(IDispatch* pDispatch) : m_pDispatch(pDispatch) {}
+
+  DispResult GetProperty(const wchar_t* name) const;
+  DispResult SetProperty(const wchar_t* name, const VariantArg& value) const;
+  // A method call; args in declaration order.
+  DispResult Call(const wchar_t* name, std::initializer_list<VariantArg> args = {}) const;
+  DispResult Invoke(DISPID dispid, WORD flags, const std::vector<VARIANT>& args) const;
+  // DISP_E_UNKNOWNNAME (or another failure) when there is no such member.
+  HRESULT IdOfName(const wchar_t* name, DISPID* dispid) const;
+
+ private:
+  IDispatch* m_pDispatch;
+};
+
+}  // namespace zel::testing
