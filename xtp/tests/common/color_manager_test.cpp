@@ -9,8 +9,8 @@
 #include <cstring>
 #include <map>
 
-#include "xtp/XTPColorManager.h"
-#include "xtp/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPColorManager.h"
+#include "xtp/common/XTPWinThemeWrapper.h"
 #include "zel/testing/ArchiveBytes.h"
 
 namespace {
