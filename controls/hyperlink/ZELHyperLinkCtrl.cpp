@@ -71,7 +71,7 @@ IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, 
                       IDB_ZELHYPERLINK)
 
 #define ZEL_CONTROL_CLASS CZELHyperLinkCtrl
-#define ZEL_CONTROL_MEMBERS "ZELHyperLinkMembers.h"
+#define ZEL_CONTROL_MEMBERS "controls/hyperlink/ZELHyperLinkMembers.h"
 #include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)

@@ -14,7 +14,7 @@ IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS
                       IDB_ZELLAUNCHER)
 
 #define ZEL_CONTROL_CLASS CZELLauncherCtrl
-#define ZEL_CONTROL_MEMBERS "ZELLauncherMembers.h"
+#define ZEL_CONTROL_MEMBERS "controls/launcher/ZELLauncherMembers.h"
 #include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)

@@ -143,7 +143,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS
                       IDB_ZELSPLITTER)
 
 #define ZEL_CONTROL_CLASS CZELSplitterCtrl
-#define ZEL_CONTROL_MEMBERS "ZELSplitterMembers.h"
+#define ZEL_CONTROL_MEMBERS "controls/splitter/ZELSplitterMembers.h"
 #include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSplitterCtrl, CZELOleBase)

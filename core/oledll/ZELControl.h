@@ -28,7 +28,7 @@
 //   IMPLEMENT_ZEL_CONTROL(CZELThingCtrl, "ZEL.Thing.1", CLSID_ZELThing, IDS_ZELTHING,
 //                         IDB_ZELTHING)
 //   #define ZEL_CONTROL_CLASS CZELThingCtrl
-//   #define ZEL_CONTROL_MEMBERS "ZELThingMembers.h"
+//   #define ZEL_CONTROL_MEMBERS "controls/thing/ZELThingMembers.h"
 //   #include "ZELControlMaps.h"              // dispatch and event tables
 //   BEGIN_MESSAGE_MAP(CZELThingCtrl, CZELOleBase) ... END_MESSAGE_MAP()
 #pragma once

@@ -2,7 +2,7 @@
 // list ends with the common members of every control). Included once in the
 // control's .cpp after
 //   #define ZEL_CONTROL_CLASS CZELThingCtrl
-//   #define ZEL_CONTROL_MEMBERS "ZELThingMembers.h"
+//   #define ZEL_CONTROL_MEMBERS "controls/thing/ZELThingMembers.h"
 // No include guard on purpose.
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/EventMap.h"
