@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/helpers/ZELLog.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -58,24 +59,7 @@ class LogTest : public testing::Test {
   void TearDown() override {
     CZELLog::SetTickSource(m_previousTick);
     zel::mfc::SetReportErrorFn(m_previousReport);
-    RemoveTree(m_dir);
-  }
-  static void RemoveTree(const std::wstring& dir) {
-    WIN32_FIND_DATAW data;
-    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &data);
-    if (h != INVALID_HANDLE_VALUE) {
-      do {
-        std::wstring name = data.cFileName;
-        if (name == L"." || name == L"..") continue;
-        std::wstring full = dir + L"\\" + name;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          RemoveTree(full);
-        else
-          DeleteFileW(full.c_str());
-      } while (FindNextFileW(h, &data));
-      FindClose(h);
-    }
-    RemoveDirectoryW(dir.c_str());
+    zel::testing::RemoveTree(m_dir);
   }
   std::wstring Path(const wchar_t* name) const { return m_dir + L"\\" + name; }
 
