@@ -22,34 +22,29 @@ set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc
 set(ZEL_MEMBER_IDL_EVENTS_ONLY
     "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersEventsOnly.h")
 
-# zel_compile_typelib(TLB IDL [INCLUDES dir...] [DEPENDS file...]): a rule that
-# makes the type library TLB; INCLUDES are searched by the IDL's #include,
-# DEPENDS (generated member IDL, for instance) rebuild it.
+# zel_compile_typelib(TLB IDL [IDS header] [INCLUDES dir...] [DEPENDS file...]):
+# a rule that makes the type library TLB; INCLUDES are searched by the IDL's
+# #include, DEPENDS (generated member IDL, for instance) rebuild it. IDS also
+# makes that header from the same IDL and search path: the IDL's LIBID, DIIDs
+# and CLSIDs as constexpr GUIDs (widl -h, filtered by ZelGuidHeader.cmake).
 function(zel_compile_typelib tlb idl)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "INCLUDES;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "IDS" "INCLUDES;DEPENDS")
   get_filename_component(idl "${idl}" ABSOLUTE)
   list(TRANSFORM arg_INCLUDES PREPEND "-I" OUTPUT_VARIABLE includes)
+  set(widl ${ZEL_WIDL} ${ZEL_WIDL_TARGET} ${includes} -I "${ZEL_WINE_IDL_DIR}"
+           -L "${ZEL_WINE_TLB_DIR}")
   add_custom_command(OUTPUT "${tlb}"
-    COMMAND ${ZEL_WIDL} ${ZEL_WIDL_TARGET} -t -o "${tlb}" ${includes}
-            -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
+    COMMAND ${widl} -t -o "${tlb}" "${idl}"
     DEPENDS "${idl}" ${arg_DEPENDS}
     COMMENT "Compiling the type library ${tlb}")
-endfunction()
-
-# zel_generate_typelib_ids(HEADER IDL [INCLUDES dir...] [DEPENDS file...]): a
-# rule that makes HEADER, the IDL's LIBID, DIIDs and CLSIDs as constexpr GUIDs
-# (widl -h, filtered by ZelGuidHeader.cmake). Arguments as zel_compile_typelib.
-function(zel_generate_typelib_ids header idl)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "INCLUDES;DEPENDS")
-  get_filename_component(idl "${idl}" ABSOLUTE)
-  list(TRANSFORM arg_INCLUDES PREPEND "-I" OUTPUT_VARIABLE includes)
-  add_custom_command(OUTPUT "${header}"
-    COMMAND ${ZEL_WIDL} ${ZEL_WIDL_TARGET} -h -o "${header}.widl.h" ${includes}
-            -I "${ZEL_WINE_IDL_DIR}" -L "${ZEL_WINE_TLB_DIR}" "${idl}"
-    COMMAND ${CMAKE_COMMAND} "-DIN=${header}.widl.h" "-DOUT=${header}"
-            -P "${ZEL_GUID_HEADER_SCRIPT}"
-    DEPENDS "${idl}" "${ZEL_GUID_HEADER_SCRIPT}" ${arg_DEPENDS}
-    COMMENT "Making the type library ids ${header}")
+  if(arg_IDS)
+    add_custom_command(OUTPUT "${arg_IDS}"
+      COMMAND ${widl} -h -o "${arg_IDS}.widl.h" "${idl}"
+      COMMAND ${CMAKE_COMMAND} "-DIN=${arg_IDS}.widl.h" "-DOUT=${arg_IDS}"
+              -P "${ZEL_GUID_HEADER_SCRIPT}"
+      DEPENDS "${idl}" "${ZEL_GUID_HEADER_SCRIPT}" ${arg_DEPENDS}
+      COMMENT "Making the type library ids ${arg_IDS}")
+  endif()
 endfunction()
 
 # zel_generate_member_idl(LIST header DISPATCH out [EVENTS out]): IDL text
