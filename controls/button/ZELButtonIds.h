@@ -1,0 +1,14 @@
+// The Button control's ids. Its GUIDs (CLSID_ZELButton, DIID__DZELButton,
+// DIID__DZELButtonEvents) are typed in ZELButton.idl alone and reach the
+// sources generated; its window's private messages are in ZELMessages.h.
+#pragma once
+
+#include <windows.h>
+
+#include "core/oledll/ZELFactories.h"
+
+// Its row of the control table (ZELControlTable.cpp).
+inline constexpr int ZEL_CONTROL_ID_BUTTON = 0;
+// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
+inline constexpr UINT IDS_ZELBUTTON = 3;
+inline constexpr UINT IDB_ZELBUTTON = 2;
