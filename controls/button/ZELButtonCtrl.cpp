@@ -14,10 +14,9 @@ namespace {
 BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
 
 // Fields of a list text, each trimmed.
-CStringArgs SplitTrimmed(const CString& text, WCHAR chDelim) {
-  CStringArgs args(text, chDelim);
+void SplitTrimmed(CStringArgs& args, const CString& text, WCHAR chDelim) {
+  args.Parse(text, chDelim);
   args.Trim();
-  return args;
 }
 
 // An alignment field of a layer: a letter (centre letter, far letter, else
@@ -291,7 +290,8 @@ void CZELButtonCtrl::SetCaptionList(LPCTSTR lpszValue) {
   CStringArgs layers(lpszValue, g_chFM);
   for (int i = 0; i < layers.GetCount(); ++i) {
     auto* p = new _buttonCaptionLayer;
-    CStringArgs f = SplitTrimmed(layers.GetAt(i), g_chVM);
+    CStringArgs f;
+    SplitTrimmed(f, layers.GetAt(i), g_chVM);
     if (!f.GetAt(0).IsEmpty()) p->text = f.GetAt(0);
     ParseHorz(f.GetAt(1), p->format, p->offsetX);
     ParseVert(f.GetAt(2), p->format, p->offsetY);
@@ -327,8 +327,10 @@ void CZELButtonCtrl::SetIconList(LPCTSTR lpszValue) {
   CStringArgs layers(lpszValue, g_chFM);
   for (int i = 0; i < layers.GetCount(); ++i) {
     auto* p = new _buttonIconLayer;
-    CStringArgs f = SplitTrimmed(layers.GetAt(i), g_chVM);
-    CStringArgs img = SplitTrimmed(f.GetAt(0), g_chSVM);
+    CStringArgs f;
+    SplitTrimmed(f, layers.GetAt(i), g_chVM);
+    CStringArgs img;
+    SplitTrimmed(img, f.GetAt(0), g_chSVM);
     if (!img.GetAt(0).IsEmpty()) p->image.Load(img.GetAt(0));
     if (!img.GetAt(1).IsEmpty()) p->image.SetFrameCount(ArgToInt(img.GetAt(1)));
     if (!img.GetAt(2).IsEmpty()) p->image.SetTransparentColor(img.GetAt(2));
@@ -414,7 +416,8 @@ BSTR CZELButtonCtrl::GetIcon() {
 }
 
 void CZELButtonCtrl::SetIcon(LPCTSTR lpszValue) {
-  CStringArgs args = SplitTrimmed(lpszValue, g_chFM);
+  CStringArgs args;
+    SplitTrimmed(args, lpszValue, g_chFM);
   if (!args.GetAt(0).IsEmpty()) m_icon.Load(args.GetAt(0));
   if (!args.GetAt(1).IsEmpty()) m_icon.SetFrameCount(ArgToInt(args.GetAt(1)));
   InvalidateContent();

@@ -66,7 +66,6 @@ class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   ~CZELButtonCtrl() override;
 
   int GetControlId() override { return ZEL_CONTROL_ID_BUTTON; }
-  UINT GetUserTypeNameID() override { return IDS_ZELBUTTON; }
   void DoPropExchange(CPropExchange* pPX) override;
   void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
   void OnControlGotFocus(CWnd* pOldWnd) override;

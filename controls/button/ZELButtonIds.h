@@ -3,12 +3,17 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
+// Its type name (string) and toolbox bitmap, in ZELButton.rc; macros, as the
+// resource compiler reads them too.
+#define IDS_ZELBUTTON 3
+#define IDB_ZELBUTTON 2
+
+#ifndef RC_INVOKED
 #include <windows.h>
 
 #include "core/oledll/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_BUTTON = 0;
-// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
-inline constexpr UINT IDS_ZELBUTTON = 3;
-inline constexpr UINT IDB_ZELBUTTON = 2;
+
+#endif  // RC_INVOKED
