@@ -160,6 +160,7 @@ class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void ClearCaptionLayers();
   void ClearIconLayers();
   BOOL IsHot() const { return m_bHot || m_bDesignForm; }
+  bool IsFocusable() const { return zel::button::IsFocusableStyle(m_nStyle); }
 
   // --- Process-wide state ---
   // The Button that is a form's default (cancel) button, null when none is.
@@ -186,7 +187,6 @@ class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   zel::button::Flags GetFlags();
   bool HasDefaultLook() const;
   void SetDefaultLook(bool bOn);
-  bool IsFocusable() const { return zel::button::IsFocusableStyle(m_nStyle); }
   CColorFill& Background(int nSlot);
   // Marks modified and repaints.
   void Changed(bool bInvalidate = true);

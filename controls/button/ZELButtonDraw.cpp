@@ -56,6 +56,8 @@ Flags CZELButtonCtrl::GetFlags() {
 }
 
 void CZELButtonCtrl::UpdateVisualState() {
+  // Without a window there is nothing to show (and no host to judge).
+  if (GetSafeHwnd() == nullptr) return;
   const int nState = VisualState(GetFlags());
   // A state changed and changed back before a paint must still be stored.
   if (nState == m_stateAnimationState.m_nPrevState && nState == m_stateAnimationState.m_nState)

@@ -88,7 +88,7 @@ bool Guarded(Step step) {
   return false;
 }
 
-bool HandleHookKey(UINT nKey, LPARAM lParam) {
+bool HandleButtonKey(UINT nKey, LPARAM lParam) {
   const BOOL bShift = KeyDown(VK_SHIFT), bCtrl = KeyDown(VK_CONTROL);
   const BOOL bAlt = (lParam & (1 << 29)) != 0;
   const bool bUp = (lParam & (1u << 31)) != 0;
@@ -140,7 +140,7 @@ HHOOK CZELButtonCtrl::GetHookHandle(int nHook) {
 
 LRESULT CALLBACK CZELButtonCtrl::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HC_ACTION &&
-      Guarded([&] { return HandleHookKey(static_cast<UINT>(wParam), lParam); }))
+      Guarded([&] { return HandleButtonKey(static_cast<UINT>(wParam), lParam); }))
     return 1;
   return ::CallNextHookEx(g_hooks[0].hHook, nCode, wParam, lParam);
 }
@@ -152,6 +152,10 @@ LRESULT CALLBACK CZELButtonCtrl::FocusHookProc(int nCode, WPARAM wParam, LPARAM 
       HWND hForm = FormOfWindow(cwp->hwnd);
       CZELButtonCtrl* pDefault = hForm != nullptr ? GetFormDefault(hForm) : nullptr;
       if (pDefault == nullptr) return false;
+      // A focused focusable Button moves the look itself; the notice its
+      // container gets afterwards must not hand the look back.
+      CZELButtonCtrl* pFocused = FromButtonWindow(::GetFocus());
+      if (pFocused != nullptr && pFocused->IsFocusable()) return false;
       if (IsNativePushButton(cwp->hwnd)) {
         pDefault->SetDefaultLook(false);
       } else {
@@ -506,6 +510,8 @@ int CZELButtonCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SetModifiedFlag(TRUE);
   }
   if (m_bDefaultOnCreate) SetDefault(true);
+  // The first look is drawn as it is, not faded in.
+  m_stateAnimationState.m_nState = m_stateAnimationState.m_nPrevState = VisualState(GetFlags());
   return 0;
 }
 

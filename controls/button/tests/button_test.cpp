@@ -311,7 +311,7 @@ class ButtonOnForm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterClassOnce(L"RTI_PrCl", &PlainProc);
-    RegisterClassOnce(L"ZelButtonTestHost", &HostProc);
+    RegisterClassOnce(L"RTIOLECONTROL", &HostProc);
     RegisterClassOnce(L"ZelEscapeUser", &EscapeUserProc);
     RegisterClassOnce(L"ZelEscapeEditor", &EscapeEditorProc);
     RegisterClassOnce(L"ZelStatusStandIn", &StatusProc);
@@ -343,7 +343,7 @@ class ButtonOnForm : public ::testing::Test {
 
   // A Button in its own host window at rc (form client coordinates).
   CZELButtonCtrl* Add(const RECT& rc, LPCWSTR lpszStyle = L"Standard") {
-    HWND hHost = ::CreateWindowExW(0, L"ZelButtonTestHost", L"", WS_CHILD | WS_VISIBLE, rc.left,
+    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, rc.left,
                                    rc.top, rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
                                    ::GetModuleHandleW(nullptr), nullptr);
     m_hosts.push_back(hHost);
@@ -431,6 +431,7 @@ constexpr DISPID kOnGotFocus = 10001, kOnMouseEnter = 10003, kOnMouseExit = 1000
 // --- Drawing ---
 
 TEST_F(ButtonOnForm, SetBackgroundSlotFillsTheWholeControlPerState) {
+  CZELTheme::OverrideVistaOrGreater(FALSE);  // no cross-fade between the cases
   struct Case {
     const char* name;
     bool hot, pressed, focused, enabled;
@@ -532,8 +533,10 @@ TEST_F(ButtonOnForm, IconAndCaptionAreCentredAsOnePairThreePixelsApart) {
   pDC->SelectObject(pOld);
   const int pairWidth = 12 + 3 + rcText.Width();
   EXPECT_EQ(icon.first, 2 + (196 - pairWidth) / 2);
+  // The shorter of the two is centred on the taller, the pair in the area.
+  const int tall = (std::max)(12, rcText.Height());
   const auto iconRows = Rows(*dib, kIcon);
-  EXPECT_EQ(iconRows.first, 2 + (36 - 12) / 2);
+  EXPECT_EQ(iconRows.first, 2 + (36 - tall) / 2 + (tall - 12) / 2);
 }
 
 TEST_F(ButtonOnForm, StripFramesFollowStylesTypesAndFlags) {
@@ -889,7 +892,9 @@ TEST_F(ButtonOnForm, DestroyedButtonsLeaveTheMapsAndTheHooksCountDown) {
   EXPECT_EQ(CZELButtonCtrl::GetFormCancel(m_hForm), nullptr);
   EXPECT_EQ(CZELButtonCtrl::FromButtonWindow(hA), nullptr);
   EXPECT_EQ(CZELButtonCtrl::GetHookCount(0), nBefore);
-  if (nBefore == 0) EXPECT_EQ(CZELButtonCtrl::GetHookHandle(0), nullptr);
+  if (nBefore == 0) {
+    EXPECT_EQ(CZELButtonCtrl::GetHookHandle(0), nullptr);
+  }
   // Escape and Enter find nothing to call.
   HWND hEdit = Child(L"Edit", 0, {10, 100, 110, 120});
   ::SetFocus(hEdit);
@@ -918,7 +923,7 @@ TEST_F(ButtonOnForm, ToolTipSetBeforeTheWindowReachesToolTwoThousand) {
   auto* p = new CZELButtonCtrl;
   p->SetToolTip(L"Saves the record");
   EXPECT_EQ(Take(p->GetToolTip()), L"Saves the record");
-  HWND hHost = Child(L"ZelButtonTestHost", 0, {10, 10, 110, 40});
+  HWND hHost = Child(L"RTIOLECONTROL", 0, {10, 10, 110, 40});
   ASSERT_TRUE(p->CreateControlWindow(hHost, CRect(0, 0, 100, 30)));
   m_controls.push_back(p);
   m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELButtonEvents));
@@ -1041,7 +1046,7 @@ TEST_F(ButtonOnForm, StatusTextsReachTheFormsStatusBarAlsoAfterAnotherButtonWent
   zel::testing::PumpFor(20);
   ASSERT_EQ(g_statusRecords.size(), 3u);
   EXPECT_EQ(g_statusRecords[2].message, ZEL_WM_STATUSTEXTEND);
-  EXPECT_EQ(Events(0), (std::vector<DISPID>{kOnMouseEnter, kOnMouseExit, kOnMouseEnter,
+  EXPECT_EQ(Events(1), (std::vector<DISPID>{kOnMouseEnter, kOnMouseExit, kOnMouseEnter,
                                             kOnMouseExit, kOnMouseEnter, kOnMouseExit}));
 }
 
