@@ -604,4 +604,10 @@ void CZELButtonCtrl::DoPropExchange(CPropExchange* pPX) {
     m_nIconWidth = nIconWidth < 0 ? 0 : nIconWidth;
     m_nIconHeight = nIconHeight < 0 ? 0 : nIconHeight;
   }
+  // Loaded into a control whose window exists: the roles take effect now,
+  // whatever the style.
+  if (GetSafeHwnd() != nullptr) {
+    SetCancel(m_bCancelOnCreate ? 1 : 0);
+    SetDefault(m_bDefaultOnCreate);
+  }
 }

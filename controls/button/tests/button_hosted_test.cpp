@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "controls/button/ZELButtonCtrl.h"
+#include "controls/button/tests/ButtonTesting.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/TempDir.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -175,22 +177,28 @@ TEST_F(ButtonHosted, ListTextsRoundTrip) {
     at = next + 1;
   }
   ASSERT_EQ(layers.size(), 2u);
-  EXPECT_EQ(layers[0].substr(0, 12), L"One" + vm + L"R5" + vm + L"B-2" + vm);
-  EXPECT_EQ(layers[1].substr(0, 9), L"Two" + vm + L"L" + vm + L"C" + vm);
+  const std::wstring first = L"One" + vm + L"R5" + vm + L"B-2" + vm;
+  const std::wstring second = L"Two" + vm + L"L" + vm + L"C" + vm;
+  EXPECT_EQ(layers[0].substr(0, first.size()), first);
+  EXPECT_EQ(layers[1].substr(0, second.size()), second);
   EXPECT_EQ(layers[1].substr(layers[1].size() - 4), vm + L"Red");
   Set(L"CaptionList", list);
   EXPECT_EQ(Text(L"CaptionList"), list);
 
-  Set(L"IconList", svm + L"3" + svm + L"None" + vm + L"C" + vm + L"B4" + fm + vm + vm);
-  EXPECT_EQ(Text(L"IconList"), svm + L"1" + svm + L"None" + vm + L"C" + vm + L"B4" + vm + fm + svm +
-                                   L"1" + svm + L"Auto" + vm + L"C" + vm + L"C" + vm);
+  // An image of its own per layer: reference, frames, transparent colour.
+  zel::testing::TempDir dir;
+  dir.Write(L"strip.bmp", zel::testing::StripBmp(4, 4, {RGB(1, 1, 1), RGB(2, 2, 2)}));
+  const std::wstring path = dir / L"strip.bmp";
+  Set(L"IconList", path + svm + L"2" + svm + L"None" + vm + L"r" + vm + L"B4" + fm + vm + vm);
+  EXPECT_EQ(Text(L"IconList"), path + svm + L"2" + svm + L"None" + vm + L"R" + vm + L"B4" + vm + fm +
+                                   svm + L"1" + svm + L"Auto" + vm + L"C" + vm + L"C" + vm);
 }
 
 TEST_F(ButtonHosted, OmniPropertyReadsNineFieldsAndSetsByMarkOrBar) {
   const std::wstring fm = m_fm;
   Set(L"OmniProperty", L"|Go|1|TG|1|XP|Status|Tip|None");
   EXPECT_EQ(Text(L"OmniProperty"), fm + L"Go" + fm + L"1" + fm + L"Toggle" + fm + L"1" + fm + L"XP" +
-                                       fm + L"Status" + fm + L"Tip" + fm + L"None");
+                                       fm + L"Status" + fm + L"Tip" + fm + L"Auto");
   EXPECT_EQ(Text(L"Caption"), L"Go");
   EXPECT_EQ(Text(L"ToolTip"), L"Tip");
   EXPECT_EQ(Text(L"StatusBarText"), L"Status");
@@ -302,6 +310,8 @@ class ButtonBag : public ButtonHosted {
   }
 
   void SetSample(HostedControl& c) {
+    m_dir.Write(L"icon.bmp", zel::testing::StripBmp(4, 4, {RGB(1, 1, 1), RGB(2, 2, 2)}));
+    Set(L"Icon", m_dir / L"icon.bmp" + m_fm + L"2", &c);
     Set(L"ButtonType", L"TG", &c);
     Set(L"State", 1L, &c);
     Set(L"Style", L"XP", &c);
@@ -314,6 +324,8 @@ class ButtonBag : public ButtonHosted {
     Set(L"IconSize", L"20x22", &c);
     Set(L"Default", 1L, &c);
   }
+
+  zel::testing::TempDir m_dir;
 };
 
 TEST_F(ButtonBag, SavesVersionThreeFirstAndRoundTrips) {
@@ -345,6 +357,7 @@ TEST_F(ButtonBag, SavesVersionThreeFirstAndRoundTrips) {
   EXPECT_EQ(Long(L"IconSizeToFit", pOther), 1);
   EXPECT_EQ(Text(L"IconSize", pOther), L"20" + m_fm + L"22");
   EXPECT_EQ(Long(L"Default", pOther), 1);
+  EXPECT_EQ(Text(L"Icon", pOther), m_dir / L"icon.bmp" + m_fm + L"2");
 }
 
 TEST_F(ButtonBag, OlderVersionsLoadWhatTheyHad) {

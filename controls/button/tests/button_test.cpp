@@ -11,6 +11,7 @@
 #include "controls/button/ZELButtonCtrl.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "controls/button/tests/ButtonTesting.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -18,6 +19,7 @@
 #include "zel/testing/TempDir.h"
 
 using namespace zel::button;
+using zel::testing::StripBmp;
 
 // The control's protected state, as the tests set and read it.
 struct CZELButtonCtrlTestAccess {
@@ -279,28 +281,6 @@ void RegisterClassOnce(LPCWSTR name, WNDPROC proc) {
   wc.lpszClassName = name;
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   ::RegisterClassW(&wc);
-}
-
-// A 24-bit BMP strip of nFrames frames of w x h, frame i in colours[i].
-std::string StripBmp(int w, int h, const std::vector<COLORREF>& colours) {
-  const int width = w * static_cast<int>(colours.size());
-  const int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<size_t>(stride) * h, '\0');
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = colours[x / w];
-      char* p = &pixels[static_cast<size_t>(y) * stride + x * 3];
-      p[0] = static_cast<char>(GetBValue(c));
-      p[1] = static_cast<char>(GetGValue(c));
-      p[2] = static_cast<char>(GetRValue(c));
-    }
-  BITMAPINFOHEADER bih = {sizeof(bih), width, h, 1, 24, BI_RGB, static_cast<DWORD>(pixels.size())};
-  BITMAPFILEHEADER bfh = {};
-  bfh.bfType = 0x4D42;
-  bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
-  bfh.bfSize = bfh.bfOffBits + static_cast<DWORD>(pixels.size());
-  return std::string(reinterpret_cast<const char*>(&bfh), sizeof(bfh)) +
-         std::string(reinterpret_cast<const char*>(&bih), sizeof(bih)) + pixels;
 }
 
 const std::vector<COLORREF> kNineColours = {
