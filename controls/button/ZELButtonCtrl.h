@@ -13,6 +13,7 @@
 
 #include "controls/button/ZELButtonIds.h"
 #include "controls/button/ZELButtonLogic.h"
+#include "controls/button/ZELButtonState.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELAnimationBuffer.h"
@@ -45,14 +46,6 @@ struct _buttonIconLayer {
   UINT format = zel::button::kLayerFormat;
   int offsetX = 0;
   int offsetY = 0;
-};
-
-// The state of a built-in button of the Tab and Subclass controls.
-class CZELButtonState : public CObject {
- public:
-  CZELButtonState() = default;
-  ~CZELButtonState() override = default;
-  int m_nState = 0;
 };
 
 class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {

@@ -1,0 +1,129 @@
+// The Button's keyboard hook with real keys on a display (a posted key never
+// reaches a hook): Escape typed in an edit clicks the form's cancel Button,
+// typed in a window that uses Escape itself it is left there; Enter typed
+// in an edit clicks the default Button, typed on a native push button it
+// is left to that button.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "controls/button/ZELButtonCtrl.h"
+#include "zel/testing/ControlTesting.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingSink.h"
+
+namespace {
+
+bool TypeKey(WORD vk) {
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
+}
+
+LRESULT CALLBACK EscapeUserProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == ZEL_WM_QUERYESCAPE) return 1;
+  return ::DefWindowProcW(h, m, wp, lp);
+}
+
+void Register(LPCWSTR name, WNDPROC proc) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = name;
+  ::RegisterClassW(&wc);
+}
+
+class ButtonOnDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Register(L"RTI_PrCl", &::DefWindowProcW);
+    Register(L"RTIOLECONTROL", &::DefWindowProcW);
+    Register(L"ZelEscapeUser", &EscapeUserProc);
+    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 100, 100, 400,
+                                300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(m_hForm, nullptr);
+    ::SetForegroundWindow(m_hForm);
+    ::SetActiveWindow(m_hForm);
+    m_hEdit = Child(L"Edit", 0, {10, 100, 110, 120});
+    m_hUser = Child(L"ZelEscapeUser", 0, {10, 130, 110, 150});
+    m_hNative = Child(L"Button", BS_PUSHBUTTON, {10, 160, 110, 190});
+    m_pCancel = Add({10, 10, 110, 40});
+    m_pDefault = Add({150, 10, 250, 40});
+    ASSERT_NE(m_pDefault, nullptr);
+    m_pCancel->SetCancel(1);
+    m_pDefault->SetDefault(true);
+    zel::testing::PumpFor(100);
+  }
+  void TearDown() override {
+    for (CZELButtonCtrl* p : m_controls) {
+      p->DestroyWindow();
+      p->ExternalRelease();
+    }
+    for (auto* s : m_sinks) s->Release();
+    ::DestroyWindow(m_hForm);
+  }
+
+  HWND Child(LPCWSTR cls, DWORD style, const RECT& rc) {
+    return ::CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE | style, rc.left, rc.top,
+                             rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
+                             ::GetModuleHandleW(nullptr), nullptr);
+  }
+  CZELButtonCtrl* Add(const RECT& rc) {
+    HWND hHost = Child(L"RTIOLECONTROL", 0, rc);
+    auto* p = new CZELButtonCtrl;
+    p->SetStyle(L"Standard");
+    if (!p->CreateControlWindow(hHost, CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top))) {
+      p->ExternalRelease();
+      return nullptr;
+    }
+    ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
+    m_controls.push_back(p);
+    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELButtonEvents));
+    return p;
+  }
+  // Whether the Button at index i fired OnClick within the time.
+  bool Clicked(size_t i, unsigned ms) {
+    return zel::testing::PumpUntil(
+        [&] {
+          for (const auto& c : m_sinks[i]->calls)
+            if (c.dispid == 3) return true;
+          return false;
+        },
+        ms);
+  }
+  void Focus(HWND h) {
+    ::SetFocus(h);
+    ASSERT_EQ(::GetFocus(), h);
+    for (auto* s : m_sinks) s->calls.clear();
+  }
+
+  HWND m_hForm = nullptr, m_hEdit = nullptr, m_hUser = nullptr, m_hNative = nullptr;
+  CZELButtonCtrl* m_pCancel = nullptr;
+  CZELButtonCtrl* m_pDefault = nullptr;
+  std::vector<CZELButtonCtrl*> m_controls;
+  std::vector<zel::testing::RecordingSink*> m_sinks;
+};
+
+TEST_F(ButtonOnDisplay, TypedEscapeClicksTheCancelButtonUnlessTheFocusUsesIt) {
+  Focus(m_hUser);
+  ASSERT_TRUE(TypeKey(VK_ESCAPE));
+  EXPECT_FALSE(Clicked(0, 500)) << "Escape was taken from a window that uses it";
+  Focus(m_hEdit);
+  ASSERT_TRUE(TypeKey(VK_ESCAPE));
+  EXPECT_TRUE(Clicked(0, 3000)) << "the typed Escape did not click the cancel Button";
+  EXPECT_EQ(::GetFocus(), m_pCancel->GetSafeHwnd());
+}
+
+TEST_F(ButtonOnDisplay, TypedEnterClicksTheDefaultButtonButNotOnANativeButton) {
+  Focus(m_hNative);
+  ASSERT_TRUE(TypeKey(VK_RETURN));
+  EXPECT_FALSE(Clicked(1, 500)) << "Enter was taken from a native push button";
+  Focus(m_hEdit);
+  ASSERT_TRUE(TypeKey(VK_RETURN));
+  EXPECT_TRUE(Clicked(1, 3000)) << "the typed Enter did not click the default Button";
+}
+
+}  // namespace
