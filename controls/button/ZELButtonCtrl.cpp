@@ -99,11 +99,16 @@ CZELConditionEngine& CZELButtonCtrl::GetConditionEngine() {
 
 CColorFill& CZELButtonCtrl::Background(int nSlot) {
   switch (nSlot) {
-    case kSlotHot: return m_bgHot;
-    case kSlotPressed: return m_bgPressed;
-    case kSlotDisabled: return m_bgDisabled;
-    case kSlotFocused: return m_bgFocused;
-    default: return m_bgNormal;
+    case kSlotHot:
+      return m_bgHot;
+    case kSlotPressed:
+      return m_bgPressed;
+    case kSlotDisabled:
+      return m_bgDisabled;
+    case kSlotFocused:
+      return m_bgFocused;
+    default:
+      return m_bgNormal;
   }
 }
 
@@ -417,7 +422,7 @@ BSTR CZELButtonCtrl::GetIcon() {
 
 void CZELButtonCtrl::SetIcon(LPCTSTR lpszValue) {
   CStringArgs args;
-    SplitTrimmed(args, lpszValue, g_chFM);
+  SplitTrimmed(args, lpszValue, g_chFM);
   if (!args.GetAt(0).IsEmpty()) m_icon.Load(args.GetAt(0));
   if (!args.GetAt(1).IsEmpty()) m_icon.SetFrameCount(ArgToInt(args.GetAt(1)));
   InvalidateContent();

@@ -51,8 +51,8 @@ struct _buttonIconLayer {
 class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   DECLARE_ZEL_CONTROL(CZELButtonCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/button/ZELButtonMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   CZELButtonCtrl();
@@ -172,8 +172,8 @@ class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   // Drawing steps (ZELButtonDraw.cpp).
   void DrawContent(CDC* pDC, BOOL bPrevious, CRect rect);
   void DrawBackground(CDC* pDC, CRect& rect, BOOL bPrevious);
-  void DrawCaption(CDC* pDC, CRect rect, const CString& strText, CFont* pFont,
-                   COLORREF clrFallback, UINT nFormat);
+  void DrawCaption(CDC* pDC, CRect rect, const CString& strText, CFont* pFont, COLORREF clrFallback,
+                   UINT nFormat);
   void DrawIcon(CDC* pDC, CRect rect, CZELImage& image);
   COLORREF GetTextColor(COLORREF clrFallback);
   // The flags the drawing rules read.
@@ -226,8 +226,10 @@ class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   CColorFill m_bgPressed{zel::button::kFaceSunken, TRUE};
   CColorFill m_bgDisabled{zel::button::kFaceRaised, TRUE};
   CColorFill m_bgFocused{zel::button::kFaceRaised, TRUE};
-  CColorString m_textColors[5]{{COLOR_BTNTEXT, TRUE, TRUE}, {COLOR_BTNTEXT, TRUE, TRUE},
-                               {COLOR_BTNTEXT, TRUE, TRUE}, {COLOR_BTNTEXT, TRUE, TRUE},
+  CColorString m_textColors[5]{{COLOR_BTNTEXT, TRUE, TRUE},
+                               {COLOR_BTNTEXT, TRUE, TRUE},
+                               {COLOR_BTNTEXT, TRUE, TRUE},
+                               {COLOR_BTNTEXT, TRUE, TRUE},
                                {COLOR_BTNTEXT, TRUE, TRUE}};
   CMenu m_contextMenu;
   CZELFont m_font;

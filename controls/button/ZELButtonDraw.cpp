@@ -69,20 +69,27 @@ void CZELButtonCtrl::UpdateVisualState() {
 
 CZELConditionValue CZELButtonCtrl::GetConditionValue(int id, int) {
   switch (id) {
-    case 0: return CZELConditionValue(m_bPressed);
-    case 1: return CZELConditionValue(m_bHot);
-    case 2: return CZELConditionValue(IsControlEnabled() != FALSE);
-    case 3: return CZELConditionValue(m_bHasFocus != 0);
-    case 4: return CZELConditionValue(m_nState == 1);
-    case 5: return CZELConditionValue(m_nState == 2);
-    default: return CZELConditionValue(false);
+    case 0:
+      return CZELConditionValue(m_bPressed);
+    case 1:
+      return CZELConditionValue(m_bHot);
+    case 2:
+      return CZELConditionValue(IsControlEnabled() != FALSE);
+    case 3:
+      return CZELConditionValue(m_bHasFocus != 0);
+    case 4:
+      return CZELConditionValue(m_nState == 1);
+    case 5:
+      return CZELConditionValue(m_nState == 2);
+    default:
+      return CZELConditionValue(false);
   }
 }
 
 void CZELButtonCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
-  const bool bFade = CZELTheme::IsVistaOrGreater() && CZELTheme::IsThemed() &&
-                     (m_nStyle == kStyleXP || m_nStyle == kStyleXPToolbar ||
-                      m_nStyle == kStyleXPToolbarNG);
+  const bool bFade =
+      CZELTheme::IsVistaOrGreater() && CZELTheme::IsThemed() &&
+      (m_nStyle == kStyleXP || m_nStyle == kStyleXPToolbar || m_nStyle == kStyleXPToolbarNG);
   if (!bFade) {
     DrawContent(pDC, FALSE, rcBounds);
   } else if (!(m_stateAnimation.IsRunning() && m_stateAnimation.Draw(pDC))) {
@@ -92,7 +99,8 @@ void CZELButtonCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) 
       const int cx = rcBounds.Width(), cy = rcBounds.Height();
       CDC dcFrom;
       if (m_stateAnimation.BeginFromFrame(dcFrom)) {
-        dcFrom.BitBlt(rcBounds.left, rcBounds.top, cx, cy, pDC, rcBounds.left, rcBounds.top, SRCCOPY);
+        dcFrom.BitBlt(rcBounds.left, rcBounds.top, cx, cy, pDC, rcBounds.left, rcBounds.top,
+                      SRCCOPY);
         DrawContent(&dcFrom, TRUE, rcBounds);
         m_stateAnimation.EndFromFrame(dcFrom);
       }
@@ -274,7 +282,7 @@ void CZELButtonCtrl::DrawBackground(CDC* pDC, CRect& rect, BOOL bPrevious) {
       rect.top += 2;
       rect.right -= 2;
       rect.bottom -= 2;
-      const UINT nState = !f.enabled   ? DFCS_INACTIVE
+      const UINT nState = !f.enabled  ? DFCS_INACTIVE
                           : f.pressed ? DFCS_PUSHED | DFCS_FLAT
                           : bChecked  ? DFCS_CHECKED
                                       : 0;

@@ -128,12 +128,18 @@ bool HandleButtonKey(UINT nKey, LPARAM lParam) {
 
 // --- Process-wide state ---
 
-CZELButtonCtrl* CZELButtonCtrl::GetFormDefault(HWND hWndForm) { return Find(DefaultButtons(), hWndForm); }
-CZELButtonCtrl* CZELButtonCtrl::GetFormCancel(HWND hWndForm) { return Find(CancelButtons(), hWndForm); }
+CZELButtonCtrl* CZELButtonCtrl::GetFormDefault(HWND hWndForm) {
+  return Find(DefaultButtons(), hWndForm);
+}
+CZELButtonCtrl* CZELButtonCtrl::GetFormCancel(HWND hWndForm) {
+  return Find(CancelButtons(), hWndForm);
+}
 CZELButtonCtrl* CZELButtonCtrl::FromButtonWindow(HWND hWnd) {
   return hWnd != nullptr ? Find(ButtonWindows(), hWnd) : nullptr;
 }
-int CZELButtonCtrl::GetHookCount(int nHook) { return nHook == 0 || nHook == 1 ? g_hooks[nHook].nCount : 0; }
+int CZELButtonCtrl::GetHookCount(int nHook) {
+  return nHook == 0 || nHook == 1 ? g_hooks[nHook].nCount : 0;
+}
 HHOOK CZELButtonCtrl::GetHookHandle(int nHook) {
   return nHook == 0 || nHook == 1 ? g_hooks[nHook].hHook : nullptr;
 }

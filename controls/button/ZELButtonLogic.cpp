@@ -21,7 +21,9 @@ const ZEL_ENUM_ENTRY kTypes[3] = {
     {kTypeTriState, L"TriState", L"TS"},
 };
 
-int StyleFromText(LPCWSTR lpszText) { return EnumNameToValue(lpszText, kStyles, 10, kStyleToolbar); }
+int StyleFromText(LPCWSTR lpszText) {
+  return EnumNameToValue(lpszText, kStyles, 10, kStyleToolbar);
+}
 int TypeFromText(LPCWSTR lpszText) { return EnumNameToValue(lpszText, kTypes, 3, kTypeNormal); }
 CString StyleName(int nStyle) { return EnumValueToName(nStyle, kStyles, 10, kStyleToolbar); }
 CString TypeName(int nType) { return EnumValueToName(nType, kTypes, 3, kTypeNormal); }
@@ -113,7 +115,8 @@ IconDraw IconRule(const Flags& f) {
     return {IconMode::Levitate, n >= 7 ? 6 : 0, true};
   }
   if (!f.IsHot() && !f.pressed) {
-    if (f.style == kStyleToolbar || f.style == kStyleXPToolbar) return {IconMode::Grayscale, 0, false};
+    if (f.style == kStyleToolbar || f.style == kStyleXPToolbar)
+      return {IconMode::Grayscale, 0, false};
     return {IconMode::Normal, RestFrame(f), false};
   }
   return {IconMode::Normal, ActiveFrame(f), false};

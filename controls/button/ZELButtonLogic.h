@@ -23,7 +23,13 @@ enum Style : int {
 };
 enum Type : int { kTypeNormal = 0, kTypeToggle = 1, kTypeTriState = 2 };
 // The five fill and colour slots of Background and Forecolor.
-enum Slot : int { kSlotNormal = 0, kSlotHot = 1, kSlotPressed = 2, kSlotDisabled = 3, kSlotFocused = 4 };
+enum Slot : int {
+  kSlotNormal = 0,
+  kSlotHot = 1,
+  kSlotPressed = 2,
+  kSlotDisabled = 3,
+  kSlotFocused = 4
+};
 
 // DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS.
 inline constexpr UINT kLayerFormat = 0x8025;
@@ -91,8 +97,12 @@ IconDraw IconRule(const Flags& f);
 int TextColorSlot(const Flags& f, const bool (&bSet)[5]);
 
 // The highest State a type allows.
-inline long MaxState(int nType) { return nType >= kTypeNormal && nType <= kTypeTriState ? nType : 0; }
+inline long MaxState(int nType) {
+  return nType >= kTypeNormal && nType <= kTypeTriState ? nType : 0;
+}
 // State + 1, back to 0 past the type's highest.
-inline long NextState(long nState, int nType) { return nState + 1 > MaxState(nType) ? 0 : nState + 1; }
+inline long NextState(long nState, int nType) {
+  return nState + 1 > MaxState(nType) ? 0 : nState + 1;
+}
 
 }  // namespace zel::button

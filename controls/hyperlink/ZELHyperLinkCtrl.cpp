@@ -269,7 +269,6 @@ BSTR CZELHyperLinkCtrl::GetMousePosition() {
   return ToBstr(s);
 }
 
-
 BSTR CZELHyperLinkCtrl::GetFont() { return ToBstr(m_font.ToString(g_chSVM)); }
 void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
   m_font.FromString(lpszValue, g_chSVM);

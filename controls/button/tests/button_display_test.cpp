@@ -42,8 +42,8 @@ class ButtonOnDisplay : public ::testing::Test {
     Register(L"RTI_PrCl", &::DefWindowProcW);
     Register(L"RTIOLECONTROL", &::DefWindowProcW);
     Register(L"ZelEscapeUser", &EscapeUserProc);
-    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 100, 100, 400,
-                                300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300,
+                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(m_hForm, nullptr);
     ::SetForegroundWindow(m_hForm);
     ::SetActiveWindow(m_hForm);

@@ -46,8 +46,8 @@ class ButtonHosted : public ::testing::Test {
 
   HostedControl* Add() {
     HRESULT hr = E_FAIL;
-    HostedControl* c = m_form.AddControl(kProgId, RECT{10, 10, 130, 40},
-                                         zel::host::Container::AtlAxWin, &hr);
+    HostedControl* c =
+        m_form.AddControl(kProgId, RECT{10, 10, 130, 40}, zel::host::Container::AtlAxWin, &hr);
     EXPECT_NE(c, nullptr) << std::hex << hr;
     return c;
   }
@@ -97,10 +97,14 @@ TEST_F(ButtonHosted, StyleAndTypeByNameOrCodeWithFallbacks) {
     const wchar_t* reads;
   };
   const Case cases[] = {
-      {L"Style", L"Option", L"Option"},         {L"Style", L"OPT", L"Option"},
-      {L"Style", L"opt", L"Option"},            {L"Style", L"xp toolbar ng", L"XP Toolbar NG"},
-      {L"Style", L"Sideways", L"Standard Toolbar"}, {L"Style", L"cd", L"Custom Drawn"},
-      {L"ButtonType", L"ts", L"TriState"},      {L"ButtonType", L"Toggle", L"Toggle"},
+      {L"Style", L"Option", L"Option"},
+      {L"Style", L"OPT", L"Option"},
+      {L"Style", L"opt", L"Option"},
+      {L"Style", L"xp toolbar ng", L"XP Toolbar NG"},
+      {L"Style", L"Sideways", L"Standard Toolbar"},
+      {L"Style", L"cd", L"Custom Drawn"},
+      {L"ButtonType", L"ts", L"TriState"},
+      {L"ButtonType", L"Toggle", L"Toggle"},
       {L"ButtonType", L"three", L"Normal"},
   };
   for (const Case& c : cases) {
@@ -115,8 +119,8 @@ TEST_F(ButtonHosted, StateTakesOnlyWhatTheTypeAllows) {
     long value;
     long reads;
   };
-  const Case cases[] = {{L"N", 1, 0},  {L"TG", 2, 0}, {L"TG", 1, 1}, {L"TS", 2, 2},
-                        {L"TS", 3, 0}, {L"TS", -1, 0}};
+  const Case cases[] = {{L"N", 1, 0},  {L"TG", 2, 0}, {L"TG", 1, 1},
+                        {L"TS", 2, 2}, {L"TS", 3, 0}, {L"TS", -1, 0}};
   for (const Case& c : cases) {
     Set(L"State", 0L);
     Set(L"ButtonType", c.type);
@@ -133,9 +137,11 @@ TEST_F(ButtonHosted, StateTakesOnlyWhatTheTypeAllows) {
 TEST_F(ButtonHosted, SlotsAreAddressedByPosition) {
   const std::wstring fm = m_fm;
   Set(L"Background", fm + fm + L"Red");
-  EXPECT_EQ(Text(L"Background"), L"None" + fm + L"None" + fm + L"Red" + fm + L"None" + fm + L"None");
+  EXPECT_EQ(Text(L"Background"),
+            L"None" + fm + L"None" + fm + L"Red" + fm + L"None" + fm + L"None");
   Set(L"Background", L"Blue" + fm + fm + fm + fm + L"Lime" + fm + L"Black");
-  EXPECT_EQ(Text(L"Background"), L"Blue" + fm + L"None" + fm + L"Red" + fm + L"None" + fm + L"Lime");
+  EXPECT_EQ(Text(L"Background"),
+            L"Blue" + fm + L"None" + fm + L"Red" + fm + L"None" + fm + L"Lime");
   Set(L"Forecolor", fm + L"Red");
   EXPECT_EQ(Text(L"Forecolor"), L"None" + fm + L"Red" + fm + L"None" + fm + L"None" + fm + L"None");
 }
@@ -146,9 +152,8 @@ TEST_F(ButtonHosted, IconSizeTakesAMarkOrAnX) {
     std::wstring text;
     long width, height;
   };
-  const Case cases[] = {{L"16x24", 16, 24},        {L" 20 X 30 ", 20, 30},
-                        {L"7" + fm + L"9", 7, 9},  {L"-3x5", 0, 5},
-                        {L"12", 12, 0},            {L"ax", 0, 0}};
+  const Case cases[] = {{L"16x24", 16, 24}, {L" 20 X 30 ", 20, 30}, {L"7" + fm + L"9", 7, 9},
+                        {L"-3x5", 0, 5},    {L"12", 12, 0},         {L"ax", 0, 0}};
   for (const Case& c : cases) {
     Set(L"IconSize", c.text);
     EXPECT_EQ(Long(L"IconWidth"), c.width) << testing::PrintToString(c.text);
@@ -166,8 +171,8 @@ TEST_F(ButtonHosted, ListTextsRoundTrip) {
   EXPECT_EQ(Text(L"ContextMenu"), L"");
 
   // Letters and offsets; an empty field keeps the centred default.
-  Set(L"CaptionList", L"One" + vm + L"R5" + vm + L"b-2" + fm + L" Two " + vm + L"x" + vm + vm +
-                          vm + L"Red");
+  Set(L"CaptionList",
+      L"One" + vm + L"R5" + vm + L"b-2" + fm + L" Two " + vm + L"x" + vm + vm + vm + L"Red");
   const std::wstring list = Text(L"CaptionList");
   std::vector<std::wstring> layers;
   for (size_t at = 0;;) {
@@ -190,15 +195,15 @@ TEST_F(ButtonHosted, ListTextsRoundTrip) {
   dir.Write(L"strip.bmp", zel::testing::StripBmp(4, 4, {RGB(1, 1, 1), RGB(2, 2, 2)}));
   const std::wstring path = dir / L"strip.bmp";
   Set(L"IconList", path + svm + L"2" + svm + L"None" + vm + L"r" + vm + L"B4" + fm + vm + vm);
-  EXPECT_EQ(Text(L"IconList"), path + svm + L"2" + svm + L"None" + vm + L"R" + vm + L"B4" + vm + fm +
-                                   svm + L"1" + svm + L"Auto" + vm + L"C" + vm + L"C" + vm);
+  EXPECT_EQ(Text(L"IconList"), path + svm + L"2" + svm + L"None" + vm + L"R" + vm + L"B4" + vm +
+                                   fm + svm + L"1" + svm + L"Auto" + vm + L"C" + vm + L"C" + vm);
 }
 
 TEST_F(ButtonHosted, OmniPropertyReadsNineFieldsAndSetsByMarkOrBar) {
   const std::wstring fm = m_fm;
   Set(L"OmniProperty", L"|Go|1|TG|1|XP|Status|Tip|None");
-  EXPECT_EQ(Text(L"OmniProperty"), fm + L"Go" + fm + L"1" + fm + L"Toggle" + fm + L"1" + fm + L"XP" +
-                                       fm + L"Status" + fm + L"Tip" + fm + L"Auto");
+  EXPECT_EQ(Text(L"OmniProperty"), fm + L"Go" + fm + L"1" + fm + L"Toggle" + fm + L"1" + fm +
+                                       L"XP" + fm + L"Status" + fm + L"Tip" + fm + L"Auto");
   EXPECT_EQ(Text(L"Caption"), L"Go");
   EXPECT_EQ(Text(L"ToolTip"), L"Tip");
   EXPECT_EQ(Text(L"StatusBarText"), L"Status");
@@ -252,17 +257,31 @@ TEST_F(ButtonHosted, MutatedListTextsNeverBreakTheControl) {
   const std::vector<std::pair<const wchar_t*, std::wstring>> seeds = {
       {L"Background", L"Vertical(Gradient(Red, Blue), Border(Black, White))" + fm + L"Auto"},
       {L"Forecolor", L"RGB{1, 2, 3}" + fm + L"HSL{10, 20, 30} L+=10"},
-      {L"CaptionList", L"One" + vm + L"R5" + vm + L"B-2" + vm + L"Arial" + svm + L"12" + vm + L"Red"},
+      {L"CaptionList",
+       L"One" + vm + L"R5" + vm + L"B-2" + vm + L"Arial" + svm + L"12" + vm + L"Red"},
       {L"IconList", L"nofile.png" + svm + L"3" + svm + L"Auto" + vm + L"C2" + vm + L"T"},
       {L"ContextMenu", L"A" + fm + fm + L"B"},
       {L"IconSize", L"16x16"},
       {L"OmniProperty", L"|Cap|1|TS|2|OXP|S|T|Auto"},
       {L"Font", L"Arial" + svm + L"12" + svm + L"1"},
-      {L"IconEffects", L"Grayscale" + vm + L"!Enabled" + fm + L"Levitate" + vm + L"Hot && !Pressed"},
+      {L"IconEffects",
+       L"Grayscale" + vm + L"!Enabled" + fm + L"Levitate" + vm + L"Hot && !Pressed"},
       {L"Icon", L"nofile.png" + fm + L"4"},
   };
-  const wchar_t alphabet[] = {L'(', L')', L',', L'x', L'X', L'-', L'9', L'&', L'|', L' ', L'!', L'=',
-                              static_cast<wchar_t>(fm[0]), static_cast<wchar_t>(vm[0]),
+  const wchar_t alphabet[] = {L'(',
+                              L')',
+                              L',',
+                              L'x',
+                              L'X',
+                              L'-',
+                              L'9',
+                              L'&',
+                              L'|',
+                              L' ',
+                              L'!',
+                              L'=',
+                              static_cast<wchar_t>(fm[0]),
+                              static_cast<wchar_t>(vm[0]),
                               static_cast<wchar_t>(svm[0])};
   std::mt19937 rng(1919);
   const auto started = std::chrono::steady_clock::now();
@@ -273,10 +292,18 @@ TEST_F(ButtonHosted, MutatedListTextsNeverBreakTheControl) {
       for (int k = 0; k < edits; ++k) {
         const size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
         switch (rng() % 4) {
-          case 0: text.insert(at, 1, alphabet[rng() % std::size(alphabet)]); break;
-          case 1: if (at < text.size()) text.erase(at, 1 + rng() % 4); break;
-          case 2: if (at < text.size()) text[at] = alphabet[rng() % std::size(alphabet)]; break;
-          default: text = text.substr(0, at); break;
+          case 0:
+            text.insert(at, 1, alphabet[rng() % std::size(alphabet)]);
+            break;
+          case 1:
+            if (at < text.size()) text.erase(at, 1 + rng() % 4);
+            break;
+          case 2:
+            if (at < text.size()) text[at] = alphabet[rng() % std::size(alphabet)];
+            break;
+          default:
+            text = text.substr(0, at);
+            break;
         }
       }
       EXPECT_TRUE(m_control->SetProperty(name, text).ok()) << testing::PrintToString(text);
@@ -404,7 +431,8 @@ TEST_F(ButtonBag, StreamRoundTripKeepsTheProperties) {
   SetSample(*m_control);
   IPersistStreamInit* pSave = nullptr;
   ASSERT_EQ(m_control->unknown()->QueryInterface(IID_IPersistStreamInit,
-                                                 reinterpret_cast<void**>(&pSave)), S_OK);
+                                                 reinterpret_cast<void**>(&pSave)),
+            S_OK);
   IStream* pStm = nullptr;
   ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
   ASSERT_EQ(pSave->Save(pStm, TRUE), S_OK);
@@ -417,8 +445,9 @@ TEST_F(ButtonBag, StreamRoundTripKeepsTheProperties) {
   HostedControl* pOther = Add();
   ASSERT_NE(pOther, nullptr);
   IPersistStreamInit* pLoad = nullptr;
-  ASSERT_EQ(pOther->unknown()->QueryInterface(IID_IPersistStreamInit,
-                                              reinterpret_cast<void**>(&pLoad)), S_OK);
+  ASSERT_EQ(
+      pOther->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pLoad)),
+      S_OK);
   const LARGE_INTEGER zero = {};
   ASSERT_EQ(pStm->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
   ASSERT_EQ(pLoad->Load(pStm), S_OK);
@@ -436,7 +465,10 @@ TEST_F(ButtonBag, StreamRoundTripKeepsTheProperties) {
 TEST(ButtonTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
       CZELButtonCtrl::GetThisDispatchMap(), DIID__DZELButton, DIID__DZELButtonEvents,
-      {{1, L"GotFocus", 0}, {2, L"LostFocus", 0}, {3, L"OnClick", 4}, {4, L"OnContextMenu", 1},
+      {{1, L"GotFocus", 0},
+       {2, L"LostFocus", 0},
+       {3, L"OnClick", 4},
+       {4, L"OnContextMenu", 1},
        {7, L"OnOptionClick", 1}},
       CZELButtonCtrl::guid, L"ZELButton", L"ZEL Button Control");
 }

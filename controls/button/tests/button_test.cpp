@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "controls/button/ZELButtonCtrl.h"
+#include "controls/button/tests/ButtonTesting.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "controls/button/tests/ButtonTesting.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -136,8 +136,8 @@ std::vector<FrameCase> CustomFrameCases() {
       {"Indeterminate", Make(kStyleCustomDrawn, true, false, false, 2, false), 9, 7},
       {"IndeterminateFocused", Make(kStyleCustomDrawn, true, false, false, 2, true), 9, 8},
       {"IndeterminateShortStrip", Make(kStyleCustomDrawn, true, false, false, 2, false), 3, 2},
-      {"IndeterminateCapturedHot", Make(kStyleCustomDrawn, true, true, false, 2, false, false, true),
-       4, 3},
+      {"IndeterminateCapturedHot",
+       Make(kStyleCustomDrawn, true, true, false, 2, false, false, true), 4, 3},
       {"HotOfOne", Make(kStyleCustomDrawn, true, true, false, 0, false), 1, 0},
   };
 }
@@ -182,8 +182,8 @@ TEST(ButtonRules, IconRuleByStyleAndState) {
        IconMode::Saturate, 0, false},
       {"OfficeHotRaised", Make(kStyleOfficeXP, true, true, false, 0, false), 7, IconMode::Levitate,
        6, true},
-      {"OfficeHotChecked", Make(kStyleOfficeXP, true, true, false, 1, false), 2, IconMode::Normal, 1,
-       false},
+      {"OfficeHotChecked", Make(kStyleOfficeXP, true, true, false, 1, false), 2, IconMode::Normal,
+       1, false},
       {"OfficePressed", Make(kStyleOfficeXP, true, true, true, 0, false), 4, IconMode::Normal, 3,
        true},
   };
@@ -283,9 +283,9 @@ void RegisterClassOnce(LPCWSTR name, WNDPROC proc) {
   ::RegisterClassW(&wc);
 }
 
-const std::vector<COLORREF> kNineColours = {
-    RGB(250, 0, 0),   RGB(0, 250, 0),   RGB(0, 0, 250),     RGB(250, 250, 0), RGB(0, 250, 250),
-    RGB(250, 0, 250), RGB(120, 60, 10), RGB(10, 120, 200), RGB(200, 120, 60)};
+const std::vector<COLORREF> kNineColours = {RGB(250, 0, 0),   RGB(0, 250, 0),    RGB(0, 0, 250),
+                                            RGB(250, 250, 0), RGB(0, 250, 250),  RGB(250, 0, 250),
+                                            RGB(120, 60, 10), RGB(10, 120, 200), RGB(200, 120, 60)};
 
 class ButtonOnForm : public ::testing::Test {
  protected:
@@ -323,8 +323,8 @@ class ButtonOnForm : public ::testing::Test {
 
   // A Button in its own host window at rc (form client coordinates).
   CZELButtonCtrl* Add(const RECT& rc, LPCWSTR lpszStyle = L"Standard") {
-    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, rc.left,
-                                   rc.top, rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
+    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, rc.left, rc.top,
+                                   rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
                                    ::GetModuleHandleW(nullptr), nullptr);
     m_hosts.push_back(hHost);
     auto* p = new CZELButtonCtrl;
@@ -360,7 +360,8 @@ class ButtonOnForm : public ::testing::Test {
   }
 
   // The control drawn into a DIB of its size.
-  std::unique_ptr<zel::testing::DibTarget> Draw(CZELButtonCtrl* p, COLORREF clrUnder = RGB(255, 255, 255)) {
+  std::unique_ptr<zel::testing::DibTarget> Draw(CZELButtonCtrl* p,
+                                                COLORREF clrUnder = RGB(255, 255, 255)) {
     CRect rc;
     p->GetClientRect(&rc);
     auto dib = std::make_unique<zel::testing::DibTarget>(rc.Width(), rc.Height());
@@ -396,7 +397,9 @@ class ButtonOnForm : public ::testing::Test {
     CWPSTRUCT cwp = {0, 0, WM_SETFOCUS, hWnd};
     CZELButtonCtrl::FocusHookProc(HC_ACTION, 0, reinterpret_cast<LPARAM>(&cwp));
   }
-  static bool LooksDefault(HWND h) { return (::GetWindowLongW(h, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON; }
+  static bool LooksDefault(HWND h) {
+    return (::GetWindowLongW(h, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
+  }
 
   zel::testing::TempDir m_dir;
   HWND m_hForm = nullptr;
@@ -449,7 +452,8 @@ TEST_F(ButtonOnForm, SetBackgroundSlotFillsTheWholeControlPerState) {
       ::EnableWindow(::GetParent(p->GetSafeHwnd()), c.enabled);
       auto dib = Draw(p);
       EXPECT_TRUE(dib->IsUniform(RECT{0, 0, 100, 30}, c.expected))
-          << std::string(CStringA(StyleName(style))) << " " << c.name << " " << std::hex << dib->Pixel(50, 15);
+          << std::string(CStringA(StyleName(style))) << " " << c.name << " " << std::hex
+          << dib->Pixel(50, 15);
     }
     ::EnableWindow(::GetParent(p->GetSafeHwnd()), TRUE);
   }
@@ -627,16 +631,16 @@ TEST_F(ButtonOnForm, ThemedXPButtonCrossFadesBetweenStates) {
   EXPECT_EQ(start->Pixel(25, 15), FaceOfState(1));
 
   g_clock = 1100;
-  CZELAnimationBuffer::TimerProc(p->GetSafeHwnd(), WM_TIMER,
-                                 State(p).m_stateAnimation.GetTimerId(), 0);
+  CZELAnimationBuffer::TimerProc(p->GetSafeHwnd(), WM_TIMER, State(p).m_stateAnimation.GetTimerId(),
+                                 0);
   auto half = Draw(p);
   const COLORREF mid = half->Pixel(25, 15);
   EXPECT_NEAR(GetRValue(mid), 125, 8);
   EXPECT_NEAR(GetBValue(mid), 125, 8);
 
   g_clock = 1300;
-  CZELAnimationBuffer::TimerProc(p->GetSafeHwnd(), WM_TIMER,
-                                 State(p).m_stateAnimation.GetTimerId(), 0);
+  CZELAnimationBuffer::TimerProc(p->GetSafeHwnd(), WM_TIMER, State(p).m_stateAnimation.GetTimerId(),
+                                 0);
   auto end = Draw(p);
   EXPECT_EQ(end->Pixel(25, 15), FaceOfState(2));
   EXPECT_FALSE(State(p).m_stateAnimation.IsRunning());
@@ -818,7 +822,8 @@ TEST_F(ButtonOnForm, DefaultLookMovesWithTheFocus) {
   EXPECT_FALSE(LooksDefault(hNative));
 
   // A native push button gaining the focus takes the look from the default Button.
-  ::SetWindowLongW(hNative, GWL_STYLE, (::GetWindowLongW(hNative, GWL_STYLE) & ~0xF) | BS_PUSHBUTTON);
+  ::SetWindowLongW(hNative, GWL_STYLE,
+                   (::GetWindowLongW(hNative, GWL_STYLE) & ~0xF) | BS_PUSHBUTTON);
   SendSetFocusHook(hNative);
   EXPECT_FALSE(State(pDefault).HasDefaultLook());
   // Any other window gives it back.
