@@ -62,7 +62,10 @@ function(zel_generate_member_idl)
         COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c -I "${CMAKE_SOURCE_DIR}"
                 "-DZEL_MEMBER_LIST=\"${list}\""
                 -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
+                -MD -MF "${arg_${kind}}.d" -MT "${arg_${kind}}"
         DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}" "${ZEL_MEMBER_IDL_EVENTS_ONLY}"
+        # The lists a list includes (the common members) rebuild it too.
+        DEPFILE "${arg_${kind}}.d"
         COMMENT "Making the member IDL ${arg_${kind}}"
         VERBATIM)
     endif()
