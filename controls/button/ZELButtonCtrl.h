@@ -51,8 +51,10 @@ struct _buttonIconLayer {
 class CZELButtonCtrl : public CZELOleBase, public IZELConditionValueProvider {
   DECLARE_ZEL_CONTROL(CZELButtonCtrl)
  protected:
-#include "controls/button/ZELButtonMembers.h"
+// clang-format off
 #include "mfc/ole/MembersFire.h"
+#include "controls/button/ZELButtonMembers.h"
+// clang-format on
 
  public:
   CZELButtonCtrl();

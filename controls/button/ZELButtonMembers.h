@@ -31,15 +31,12 @@ ZEL_DISP_PROPERTY_EX(State, 26, GetState, SetStateProperty, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(StatusBarText, 27, GetStatusBarText, SetStatusBarText, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(Style, 28, GetStyle, SetStyleProperty, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(ToolTip, 29, GetToolTip, SetToolTipProperty, VT_BSTR, VT_BSTR)
-ZEL_DISP_PROPERTY_EX(TransparentColor, 30, GetTransparentColor, SetTransparentColor, VT_BSTR,
-                     VT_BSTR)
+ZEL_DISP_PROPERTY_EX(TransparentColor, 30, GetTransparentColor, SetTransparentColor, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(IconSize, 31, GetIconSize, SetIconSize, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(IconWidth, 32, GetIconWidth, SetIconWidth, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(IconHeight, 33, GetIconHeight, SetIconHeight, VT_I4, VT_I4)
-ZEL_DISP_FUNCTION(DoClick, 101, DoClick, VT_EMPTY, VT_EMPTY,
-                  ZEL_P4(VT_BSTR, lpszPoint, VT_BSTR, lpszButton, VT_I4, nShift, VT_I4, nCtrl))
-ZEL_DISP_FUNCTION(LoadRawImage, 102, LoadRawImage, VT_I4, VT_I4,
-                  ZEL_P2(VT_I4, lpData, VT_I4, nSize))
+ZEL_DISP_FUNCTION(DoClick, 101, DoClick, VT_EMPTY, VT_EMPTY, ZEL_P4(VT_BSTR, lpszPoint, VT_BSTR, lpszButton, VT_I4, nShift, VT_I4, nCtrl))
+ZEL_DISP_FUNCTION(LoadRawImage, 102, LoadRawImage, VT_I4, VT_I4, ZEL_P2(VT_I4, lpData, VT_I4, nSize))
 ZEL_EVENT(GotFocus, 1, ZEL_P0())
 ZEL_EVENT(LostFocus, 2, ZEL_P0())
 ZEL_EVENT(OnClick, 3, ZEL_P4(VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))

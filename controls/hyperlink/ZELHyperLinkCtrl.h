@@ -5,17 +5,17 @@
 
 #include <windows.h>
 
+#include "core/oledll/ZELControl.h"
 #include "controls/hyperlink/ZELHyperLinkIds.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELFont.h"
-#include "core/oledll/ZELControl.h"
 
 class CZELHyperLinkCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELHyperLinkCtrl)
  protected:
-#include "controls/hyperlink/ZELHyperLinkMembers.h"
 #include "mfc/ole/MembersFire.h"
+#include "controls/hyperlink/ZELHyperLinkMembers.h"
 
  public:
   CZELHyperLinkCtrl();

@@ -32,6 +32,8 @@ struct CZELButtonCtrlTestAccess {
         m_stateAnimation(p->m_stateAnimation),
         m_animState(p->m_stateAnimationState),
         m_icon(p->m_icon),
+        m_bHasFocus(p->m_bHasFocus),
+        m_bPassFocusOn(p->m_bPassFocusOn),
         m_pControl(p) {}
   bool& m_bHot;
   bool& m_bPressed;
@@ -41,6 +43,8 @@ struct CZELButtonCtrlTestAccess {
   CZELAnimationBuffer& m_stateAnimation;
   CZELAnimationState& m_animState;
   CZELImage& m_icon;
+  BYTE& m_bHasFocus;
+  BYTE& m_bPassFocusOn;
   CZELButtonCtrl* m_pControl;
   bool HasDefaultLook() const { return m_pControl->HasDefaultLook(); }
 };
@@ -448,7 +452,7 @@ TEST_F(ButtonOnForm, SetBackgroundSlotFillsTheWholeControlPerState) {
       State(p).m_bHot = c.hot;
       State(p).m_bPressed = c.pressed;
       State(p).m_nState = c.state;
-      p->m_bHasFocus = c.focused ? 1 : 0;
+      State(p).m_bHasFocus = c.focused ? 1 : 0;
       ::EnableWindow(::GetParent(p->GetSafeHwnd()), c.enabled);
       auto dib = Draw(p);
       EXPECT_TRUE(dib->IsUniform(RECT{0, 0, 100, 30}, c.expected))
@@ -461,7 +465,7 @@ TEST_F(ButtonOnForm, SetBackgroundSlotFillsTheWholeControlPerState) {
   CZELButtonCtrl* p = m_controls[0];
   State(p).m_bHot = State(p).m_bPressed = false;
   State(p).m_nState = 0;
-  p->m_bHasFocus = 0;
+  State(p).m_bHasFocus = 0;
   p->SetBackground(L"None");
   auto dib = Draw(p);
   EXPECT_FALSE(dib->IsUniform(RECT{0, 0, 100, 30}, colours[0]));
@@ -559,7 +563,7 @@ TEST_F(ButtonOnForm, StripFramesFollowStylesTypesAndFlags) {
     State(p).m_bHot = c.hot;
     State(p).m_bPressed = c.pressed;
     State(p).m_nState = c.state;
-    p->m_bHasFocus = c.focused ? 1 : 0;
+    State(p).m_bHasFocus = c.focused ? 1 : 0;
     auto dib = Draw(p);
     // Custom Drawn fills the whole control with the frame; the others centre it.
     const POINT pt = wcscmp(c.style, L"CD") == 0 ? POINT{5, 5} : POINT{25, 15};
@@ -892,11 +896,11 @@ TEST_F(ButtonOnForm, DestroyedButtonsLeaveTheMapsAndTheHooksCountDown) {
 TEST_F(ButtonOnForm, NonFocusableStyleEndsTheRolesAndPassesTheFocusOn) {
   CZELButtonCtrl* p = Add({10, 10, 110, 40}, L"STD");
   ASSERT_NE(p, nullptr);
-  EXPECT_FALSE(p->m_bPassFocusOn);
+  EXPECT_FALSE(State(p).m_bPassFocusOn);
   p->SetDefault(true);
   p->SetCancel(1);
   p->SetStyle(L"TB");
-  EXPECT_TRUE(p->m_bPassFocusOn);
+  EXPECT_TRUE(State(p).m_bPassFocusOn);
   EXPECT_EQ(p->GetDefault(), 0);
   EXPECT_EQ(p->GetCancel(), 0);
   // Set afterwards, they hold whatever the style.
