@@ -30,4 +30,14 @@ inline std::string StripBmp(int w, int h, const std::vector<COLORREF>& colours) 
          std::string(reinterpret_cast<const char*>(&bih), sizeof(bih)) + pixels;
 }
 
+// Registers a window class of this module once (a second call fails quietly).
+inline void RegisterClassOnce(LPCWSTR lpszName, WNDPROC pfnProc) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = pfnProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = lpszName;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  ::RegisterClassW(&wc);
+}
+
 }  // namespace zel::testing

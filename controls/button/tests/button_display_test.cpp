@@ -9,39 +9,27 @@
 #include <vector>
 
 #include "controls/button/ZELButtonCtrl.h"
+#include "controls/button/tests/ButtonTesting.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
 namespace {
 
-bool TypeKey(WORD vk) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
-}
+using zel::testing::TypeKey;
 
 LRESULT CALLBACK EscapeUserProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   if (m == ZEL_WM_QUERYESCAPE) return 1;
   return ::DefWindowProcW(h, m, wp, lp);
 }
 
-void Register(LPCWSTR name, WNDPROC proc) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = name;
-  ::RegisterClassW(&wc);
-}
-
 class ButtonOnDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    Register(L"RTI_PrCl", &::DefWindowProcW);
-    Register(L"RTIOLECONTROL", &::DefWindowProcW);
-    Register(L"ZelEscapeUser", &EscapeUserProc);
+    zel::testing::RegisterClassOnce(L"RTI_PrCl", &::DefWindowProcW);
+    zel::testing::RegisterClassOnce(L"RTIOLECONTROL", &::DefWindowProcW);
+    zel::testing::RegisterClassOnce(L"ZelEscapeUser", &EscapeUserProc);
     m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300,
                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(m_hForm, nullptr);

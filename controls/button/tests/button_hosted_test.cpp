@@ -320,20 +320,10 @@ TEST_F(ButtonHosted, MutatedListTextsNeverBreakTheControl) {
 class ButtonBag : public ButtonHosted {
  protected:
   HRESULT SaveBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Save(&bag, TRUE, TRUE);
-    p->Release();
-    return hr;
+    return zel::testing::SaveToPropertyBag(c.unknown(), &bag);
   }
   HRESULT LoadBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Load(&bag, nullptr);
-    p->Release();
-    return hr;
+    return zel::testing::LoadFromPropertyBag(c.unknown(), &bag);
   }
 
   void SetSample(HostedControl& c) {

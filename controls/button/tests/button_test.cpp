@@ -19,6 +19,7 @@
 #include "zel/testing/TempDir.h"
 
 using namespace zel::button;
+using zel::testing::RegisterClassOnce;
 using zel::testing::StripBmp;
 
 // The control's protected state, as the tests set and read it.
@@ -276,15 +277,6 @@ LRESULT CALLBACK StatusProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     g_statusRecords.push_back({m, reinterpret_cast<LPCWSTR>(wp), reinterpret_cast<HWND>(lp)});
   if (m == ZEL_WM_STATUSTEXTEND) g_statusRecords.push_back({m, L"", reinterpret_cast<HWND>(wp)});
   return ::DefWindowProcW(h, m, wp, lp);
-}
-
-void RegisterClassOnce(LPCWSTR name, WNDPROC proc) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = name;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  ::RegisterClassW(&wc);
 }
 
 const std::vector<COLORREF> kNineColours = {RGB(250, 0, 0),   RGB(0, 250, 0),    RGB(0, 0, 250),
