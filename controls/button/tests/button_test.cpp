@@ -664,6 +664,44 @@ TEST_F(ButtonOnForm, CaptionIsBlackUnlessASlotIsSetAndEmbossedWhenDisabled) {
   EXPECT_GT(disabled->CountColor(RECT{0, 0, 100, 30}, ::GetSysColor(COLOR_BTNHIGHLIGHT)), 0);
 }
 
+TEST_F(ButtonOnForm, IconEffectsAskTheButtonForItsConditions) {
+  CZELButtonCtrl* p = Add({10, 10, 60, 40}, L"TBNG");
+  ASSERT_NE(p, nullptr);
+  const COLORREF kRed = RGB(250, 0, 0);
+  p->SetTransparentColor(L"None");
+  p->SetIcon(WriteStrip(L"red.bmp", 10, 10, {kRed}).c_str());
+  p->SetButtonType(L"TS");
+  const std::wstring vm(1, g_chVM);
+  p->SetIconEffects((L"Grayscale" + vm + L"Checked AND NOT Hot").c_str());
+  EXPECT_EQ(Take(p->GetIconEffects()), L"Grayscale" + vm + L"Checked AND NOT Hot");
+  // An empty text keeps the effects.
+  p->SetIconEffects(L"");
+  EXPECT_EQ(Take(p->GetIconEffects()), L"Grayscale" + vm + L"Checked AND NOT Hot");
+  p->SetBackVisible(0);
+  EXPECT_EQ(Draw(p)->Pixel(25, 15), kRed);
+  State(p).m_nState = 1;
+  const COLORREF grey = Draw(p)->Pixel(25, 15);
+  EXPECT_TRUE(GetRValue(grey) == GetGValue(grey) && GetGValue(grey) == GetBValue(grey))
+      << std::hex << grey;
+  State(p).m_bHot = true;
+  EXPECT_EQ(Draw(p)->Pixel(25, 15), kRed);
+
+  // The six names by their ids; any other id is false.
+  State(p).m_bHot = State(p).m_bPressed = false;
+  State(p).m_bHasFocus = 0;
+  const auto truth = [p](int id) { return p->GetConditionValue(id, 0).GetFlag(); };
+  EXPECT_TRUE(truth(2));   // Enabled
+  EXPECT_TRUE(truth(4));   // Checked: State 1
+  EXPECT_FALSE(truth(5));  // Tristate
+  State(p).m_nState = 2;
+  State(p).m_bPressed = State(p).m_bHot = true;
+  State(p).m_bHasFocus = 1;
+  for (int id : {0, 1, 3, 5}) EXPECT_TRUE(truth(id)) << id;
+  EXPECT_FALSE(truth(4));
+  EXPECT_FALSE(truth(6));
+  EXPECT_FALSE(truth(-1));
+}
+
 // --- Mouse and clicks ---
 
 TEST_F(ButtonOnForm, DraggingOutAndReleasingFiresNothingDraggingBackClicks) {
