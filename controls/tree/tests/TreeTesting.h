@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -107,3 +108,8 @@ inline std::wstring Mutate(std::mt19937& random, std::wstring text) {
 }
 
 }  // namespace zel::tree_testing
+
+// Readable CString values in test failures.
+inline void PrintTo(const CStringW& text, std::ostream* os) {
+  *os << '"' << CStringA(text).GetString() << '"';
+}
