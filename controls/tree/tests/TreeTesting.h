@@ -28,6 +28,9 @@ inline CString Join(std::initializer_list<CString> parts, WCHAR delimiter) {
   return text;
 }
 
+// Sub-fields of a field at @FM: joined by @VM.
+inline CString Sub(std::initializer_list<CString> parts) { return Join(parts, g_chVM); }
+
 inline CString Format(const CZELTreeItem& item, WCHAR d) {
   CZELStringBuffer out(4096);
   item.Format(out, d);

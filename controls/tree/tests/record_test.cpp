@@ -38,8 +38,6 @@ CString RecordWith(int index, const CString& text, WCHAR d) {
   return record;
 }
 
-CString Sub(std::initializer_list<CString> parts) { return Join(parts, g_chVM); }
-
 TEST(TreeItemRecord, DefaultRecordWithFieldMarks) {
   std::unique_ptr<Item> item(NewItem(L"K"));
   const CString font = DefaultFontText();
