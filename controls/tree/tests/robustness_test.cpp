@@ -85,10 +85,11 @@ TEST(TreeItemRobustness, DamagedRecords) {
       // out of the comparison; the named fields come in the map's order.
       CStringArgs again(Format(*second, d), d);
       CStringArgs once(text, d);
-      for (int f = 0; f < 16; ++f)
-        if (f != 4 && f != 5 && f != 13)
-          ASSERT_EQ(again.GetAt(f), once.GetAt(f))
-              << "seed " << FuzzSeed() << " iteration " << i << " field " << f;
+      for (int f = 0; f < 16; ++f) {
+        if (f == 4 || f == 5 || f == 13) continue;
+        ASSERT_EQ(again.GetAt(f), once.GetAt(f))
+            << "seed " << FuzzSeed() << " iteration " << i << " field " << f;
+      }
       // Styles whose fonts differ only in what font equality leaves out are
       // one style.
       CStringArgs fontAgain(again.GetAt(5), g_chSVM), fontOnce(once.GetAt(5), g_chSVM);
