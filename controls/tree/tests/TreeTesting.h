@@ -9,6 +9,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "controls/tree/ZELTreeItem.h"
 #include "controls/tree/ZELTreeItemStyleManager.h"
@@ -108,6 +109,27 @@ inline std::wstring Mutate(std::mt19937& random, std::wstring text) {
     }
   }
   return text;
+}
+
+// Archive bytes built by hand, little-endian as the archive writes them.
+inline void AppendBytes(std::vector<BYTE>& bytes, const std::vector<BYTE>& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
+inline void AppendInt(std::vector<BYTE>& bytes, int value) {
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<BYTE>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF));
+}
+
+// A short Unicode string as the framework's archive writes it: 0xFF, 0xFFFE,
+// the count as one byte, the UTF-16 units.
+inline void AppendString(std::vector<BYTE>& bytes, const wchar_t* text) {
+  const size_t n = wcslen(text);
+  bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, static_cast<BYTE>(n)});
+  for (size_t i = 0; i < n; ++i) {
+    bytes.push_back(static_cast<BYTE>(text[i] & 0xFF));
+    bytes.push_back(static_cast<BYTE>(text[i] >> 8));
+  }
 }
 
 }  // namespace zel::tree_testing

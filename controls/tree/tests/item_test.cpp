@@ -503,24 +503,6 @@ TEST(TreeItem, DeletingASubtreeDropsTheStyleCounts) {
 
 // --- Archive -----------------------------------------------------------------
 
-void AppendInt(Bytes& bytes, int value) {
-  for (int i = 0; i < 4; ++i)
-    bytes.push_back(static_cast<BYTE>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF));
-}
-
-void AppendString(Bytes& bytes, const wchar_t* text) {
-  const size_t n = wcslen(text);
-  bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, static_cast<BYTE>(n)});
-  for (size_t i = 0; i < n; ++i) {
-    bytes.push_back(static_cast<BYTE>(text[i] & 0xFF));
-    bytes.push_back(static_cast<BYTE>(text[i] >> 8));
-  }
-}
-
-void Append(Bytes& bytes, const Bytes& more) {
-  bytes.insert(bytes.end(), more.begin(), more.end());
-}
-
 TEST(TreeItemArchive, StoresTheItemAsExactBytes) {
   CZELTreeItem item(L"Key", nullptr, TRUE);
   Set(item, CZELTreeItem::propText, L"Hello");
@@ -537,10 +519,10 @@ TEST(TreeItemArchive, StoresTheItemAsExactBytes) {
   AppendInt(expected, CZELTreeItem::kExpanded | CZELTreeItem::kChecked);
   AppendString(expected, L"folder");
   CZELData* value = item.GetValue();
-  Append(expected, ArchiveBytes([&](CArchive& ar) { CZELData::SerializePtr(ar, value); }));
+  AppendBytes(expected, ArchiveBytes([&](CArchive& ar) { CZELData::SerializePtr(ar, value); }));
   AppendInt(expected, 0);  // no image of its own
   AppendInt(expected, 1);
-  Append(expected, ArchiveBytes([&](CArchive& ar) { item.GetSharedStyle()->Serialize(ar); }));
+  AppendBytes(expected, ArchiveBytes([&](CArchive& ar) { item.GetSharedStyle()->Serialize(ar); }));
   const Bytes stored = ArchiveBytes([&](CArchive& ar) { item.Serialize(ar); });
   EXPECT_EQ(stored, expected);
 

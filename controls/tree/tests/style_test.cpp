@@ -7,6 +7,7 @@
 #include "TreeTesting.h"
 #include "zel/testing/ArchiveBytes.h"
 
+using namespace zel::tree_testing;
 using zel::testing::ArchiveBytes;
 using zel::testing::Bytes;
 using zel::testing::LoadArchive;
@@ -17,26 +18,6 @@ LOGFONTW LogFontOf(const CZELTreeItemStyle& style) {
   LOGFONTW lf = {};
   ::GetObjectW(style.m_font.m_hObject, sizeof(lf), &lf);
   return lf;
-}
-
-void Append(Bytes& bytes, const Bytes& more) {
-  bytes.insert(bytes.end(), more.begin(), more.end());
-}
-
-void AppendInt(Bytes& bytes, int value) {
-  for (int i = 0; i < 4; ++i)
-    bytes.push_back(static_cast<BYTE>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF));
-}
-
-// A short Unicode string as the framework's archive writes it: 0xFF, 0xFFFE,
-// the count as one byte, the UTF-16 units.
-void AppendString(Bytes& bytes, const wchar_t* text) {
-  const size_t n = wcslen(text);
-  bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, static_cast<BYTE>(n)});
-  for (size_t i = 0; i < n; ++i) {
-    bytes.push_back(static_cast<BYTE>(text[i] & 0xFF));
-    bytes.push_back(static_cast<BYTE>(text[i] >> 8));
-  }
 }
 
 TEST(TreeItemStyle, DefaultsAndTheBuiltInStyle) {
@@ -154,8 +135,8 @@ TEST(TreeItemStyleArchive, StoresVersionTwoAsExactBytes) {
   AppendInt(expected, 21);
   AppendString(expected, L"MD2");
   AppendInt(expected, DT_CENTER | DT_BOTTOM);
-  Append(expected, ArchiveBytes([&](CArchive& ar) { style.m_fillBack.Serialize(ar); }));
-  Append(expected, ArchiveBytes([&](CArchive& ar) { style.m_clrText.Serialize(ar); }));
+  AppendBytes(expected, ArchiveBytes([&](CArchive& ar) { style.m_fillBack.Serialize(ar); }));
+  AppendBytes(expected, ArchiveBytes([&](CArchive& ar) { style.m_clrText.Serialize(ar); }));
   AppendInt(expected, 7);
   AppendInt(expected, 300);
   const Bytes stored = ArchiveBytes([&](CArchive& ar) { style.Serialize(ar); });
@@ -178,9 +159,9 @@ TEST(TreeItemStyleArchive, VersionOneHasNoSwatchSize) {
   AppendInt(bytes, DT_RIGHT);
   CColorFill fill;
   fill.ParseText(L"Green");
-  Append(bytes, ArchiveBytes([&](CArchive& ar) { fill.Serialize(ar); }));
+  AppendBytes(bytes, ArchiveBytes([&](CArchive& ar) { fill.Serialize(ar); }));
   CColorString color(L"Red");
-  Append(bytes, ArchiveBytes([&](CArchive& ar) { color.Serialize(ar); }));
+  AppendBytes(bytes, ArchiveBytes([&](CArchive& ar) { color.Serialize(ar); }));
   // What follows belongs to the next object and must stay unread.
   AppendInt(bytes, 0x55555555);
 
