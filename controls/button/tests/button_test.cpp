@@ -773,6 +773,42 @@ TEST_F(ButtonOnForm, DropDownMenuFiresOnContextMenuInsteadOfOnClick) {
   EXPECT_FALSE(State(p).m_bPressed);
 }
 
+// Enter for the default Button while another Button's menu is open.
+CZELButtonCtrl* g_pEnterTarget = nullptr;
+bool g_bPressedDuringMenu = false;
+void CALLBACK PressEnterOnDefault(HWND hWnd, UINT, UINT_PTR nId, DWORD) {
+  ::KillTimer(hWnd, nId);
+  g_bPressedDuringMenu = true;
+  g_pEnterTarget->OnDefaultKeyDown(VK_RETURN, FALSE, FALSE, FALSE, FALSE, 1);
+}
+
+TEST_F(ButtonOnForm, EnterOnTheDefaultButtonClosesAnOpenMenu) {
+  CZELButtonCtrl* pDefault = Add({10, 10, 110, 40}, L"TB");
+  CZELButtonCtrl* pMenu = Add({10, 50, 110, 80}, L"TB");
+  ASSERT_NE(pMenu, nullptr);
+  pDefault->SetDefault(true);
+  pMenu->SetContextMenu(L"Only");
+  g_pEnterTarget = pDefault;
+  ::SetTimer(pMenu->GetSafeHwnd(), 78, 50, &PressEnterOnDefault);
+  g_bPressedDuringMenu = false;
+  pMenu->FireClick(L"Left", FALSE, FALSE, 1, 1);
+  EXPECT_TRUE(g_bPressedDuringMenu) << "the menu closed before the key";
+  EXPECT_TRUE(Sink(0).calls.empty()) << "the default Button clicked while a menu was open";
+  EXPECT_TRUE(Sink(1).calls.empty()) << "the closed menu chose an item";
+  // With no menu open the same key clicks it.
+  pDefault->OnDefaultKeyDown(VK_RETURN, FALSE, TRUE, FALSE, FALSE, 1);
+  ASSERT_EQ(Events(0), std::vector<DISPID>{kOnClick});
+  EXPECT_EQ(ArgText(Sink(0).calls[0], 1), L"Enter");
+}
+
+TEST_F(ButtonOnForm, EscapeInTheButtonsOwnWindowLetsGoOfThePress) {
+  CZELButtonCtrl* p = Add({10, 10, 110, 40}, L"STD");
+  ASSERT_NE(p, nullptr);
+  State(p).m_bPressed = true;
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+  EXPECT_FALSE(State(p).m_bPressed);
+}
+
 // --- Keys through the hook ---
 
 TEST_F(ButtonOnForm, EscapeClicksTheCancelButtonUnlessTheFocusUsesIt) {
@@ -900,7 +936,9 @@ TEST_F(ButtonOnForm, DestroyedButtonsLeaveTheMapsAndTheHooksCountDown) {
   EXPECT_EQ(CZELButtonCtrl::GetHookCount(1), nBefore + 2);
   EXPECT_NE(CZELButtonCtrl::GetHookHandle(0), nullptr);
   a->SetDefault(true);
-  b->SetCancel(1);
+  a->SetCancel(1);
+  b->SetCancel(1);  // replaces a as the form's cancel Button
+  EXPECT_EQ(a->GetCancel(), 0);
   EXPECT_EQ(CZELButtonCtrl::GetFormDefault(m_hForm), a);
   EXPECT_EQ(CZELButtonCtrl::GetFormCancel(m_hForm), b);
   EXPECT_EQ(CZELButtonCtrl::FromButtonWindow(a->GetSafeHwnd()), a);
