@@ -15,6 +15,7 @@
 
 #include "controls/button/ZELButtonCtrl.h"
 #include "controls/button/tests/ButtonTesting.h"
+#include "mfc/ole/PropExchange.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
@@ -448,6 +449,54 @@ TEST_F(ButtonBag, StreamRoundTripKeepsTheProperties) {
   EXPECT_EQ(Long(L"State", pOther), 1);
   EXPECT_EQ(Text(L"ToolTip", pOther), L"Save the record");
   EXPECT_EQ(Long(L"IconHeight", pOther), 22);
+}
+
+// Streams written as older versions wrote them: the later values are read
+// only from the version that has them.
+TEST_F(ButtonBag, StreamsOfEachVersionLoadWhatTheyHave) {
+  struct Case {
+    long major;
+    const wchar_t* caption;
+    const wchar_t* style;
+    long sizeToFit, width;
+  };
+  const Case cases[] = {{0, L"", L"Standard Toolbar", 0, 0},
+                        {1, L"Old", L"XP", 0, 0},
+                        {2, L"Old", L"XP", 1, 0},
+                        {3, L"Old", L"XP", 1, 5}};
+  for (const Case& c : cases) {
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    {
+      CStreamPropExchange px(pStm, FALSE);
+      long major = c.major, minor = 0, sizeToFit = 1, width = 5, height = 6;
+      CString caption = L"Old", style = L"XP";
+      PX_Long(&px, L"VerMajor", major);
+      PX_Long(&px, L"VerMinor", minor);
+      PX_String(&px, L"Caption", caption);
+      PX_String(&px, L"Style", style);
+      PX_Long(&px, L"IconSizeToFit", sizeToFit);
+      PX_Long(&px, L"IconWidth", width);
+      PX_Long(&px, L"IconHeight", height);
+      ASSERT_EQ(px.Commit(), S_OK);
+    }
+    HostedControl* pOther = Add();
+    ASSERT_NE(pOther, nullptr);
+    IPersistStreamInit* pLoad = nullptr;
+    ASSERT_EQ(
+        pOther->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pLoad)),
+        S_OK);
+    const LARGE_INTEGER zero = {};
+    ASSERT_EQ(pStm->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
+    EXPECT_EQ(pLoad->Load(pStm), S_OK);
+    pLoad->Release();
+    pStm->Release();
+    EXPECT_EQ(Text(L"Caption", pOther), c.caption) << c.major;
+    EXPECT_EQ(Text(L"Style", pOther), c.style) << c.major;
+    EXPECT_EQ(Long(L"IconSizeToFit", pOther), c.sizeToFit) << c.major;
+    EXPECT_EQ(Long(L"IconWidth", pOther), c.width) << c.major;
+    m_form.RemoveControl(pOther);
+  }
 }
 
 // --- Type library and identity ---
