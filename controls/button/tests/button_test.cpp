@@ -12,6 +12,7 @@
 #include "controls/button/tests/ButtonTesting.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "xtp/common/XTPColorManager.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -462,6 +463,58 @@ TEST_F(ButtonOnForm, SetBackgroundSlotFillsTheWholeControlPerState) {
   auto dib = Draw(p);
   EXPECT_FALSE(dib->IsUniform(RECT{0, 0, 100, 30}, colours[0]));
   EXPECT_EQ(dib->Pixel(50, 15), ::GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(ButtonOnForm, BuiltInLooksPaintTheirEdgesAndFaces) {
+  CZELTheme::OverrideVistaOrGreater(FALSE);
+  const COLORREF kUnder = RGB(255, 255, 255);
+  const COLORREF hi = ::GetSysColor(COLOR_BTNHIGHLIGHT), lo = ::GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  struct Case {
+    const char* name;
+    LPCWSTR style;
+    bool hot, pressed;
+    long state;
+    COLORREF topLeft, bottomRight, inside;
+  };
+  const Case cases[] = {
+      {"ToolbarAtRest", L"TB", false, false, 0, kUnder, kUnder, kUnder},
+      {"ToolbarHotRaised", L"TB", true, false, 0, hi, lo, face},
+      {"ToolbarPressedSunken", L"TBNG", true, true, 0, lo, hi, face},
+      {"FlatAtRestRaised", L"FLAT", false, false, 0, hi, lo, face},
+      {"FlatPressedSunken", L"FLAT", true, true, 0, lo, hi, face},
+      {"OfficeAtRest", L"OXP", false, false, 0, kUnder, kUnder, kUnder},
+      {"OfficeHot", L"OXP", true, false, 0, GetXtremeColor(32), GetXtremeColor(32),
+       GetXtremeColor(31)},
+      {"OfficePressed", L"OXP", true, true, 0, GetXtremeColor(32), GetXtremeColor(32),
+       GetXtremeColor(33)},
+      {"OfficeChecked", L"OXP", false, false, 1, GetXtremeColor(37), GetXtremeColor(37),
+       GetXtremeColor(36)},
+  };
+  ASSERT_NE(GetXtremeColor(31), kUnder) << "the Office colours would not show";
+  for (const Case& c : cases) {
+    CZELButtonCtrl* p = Add({10, 10, 70, 40}, c.style);
+    ASSERT_NE(p, nullptr);
+    p->SetButtonType(L"TG");
+    State(p).m_bHot = c.hot;
+    State(p).m_bPressed = c.pressed;
+    State(p).m_nState = c.state;
+    auto dib = Draw(p, kUnder);
+    EXPECT_EQ(dib->Pixel(0, 0), c.topLeft) << c.name << " " << std::hex << dib->Pixel(0, 0);
+    EXPECT_EQ(dib->Pixel(59, 29), c.bottomRight) << c.name << " " << std::hex << dib->Pixel(59, 29);
+    EXPECT_EQ(dib->Pixel(30, 15), c.inside) << c.name << " " << std::hex << dib->Pixel(30, 15);
+    p->DestroyWindow();
+  }
+  // A Standard button with the default look: a frame in the text colour.
+  CZELButtonCtrl* p = Add({10, 10, 70, 40}, L"STD");
+  ASSERT_NE(p, nullptr);
+  p->SetDefault(true);
+  EXPECT_EQ(Draw(p, kUnder)->Pixel(0, 0), ::GetSysColor(COLOR_BTNTEXT));
+  // BackVisible off paints nothing of the built-in look.
+  State(p).m_bHot = true;
+  p->SetStyle(L"TB");
+  p->SetBackVisible(0);
+  EXPECT_TRUE(Draw(p, kUnder)->IsUniform(RECT{0, 0, 60, 30}, kUnder));
 }
 
 // The first and last columns of a colour inside the area, -1 when absent.
