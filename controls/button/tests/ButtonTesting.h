@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/button/ZELButtonCtrl.h"
+
 namespace zel::testing {
 
 // A 24-bit BMP file of a strip of frames of w x h, frame i in colours[i].
@@ -38,6 +40,21 @@ inline void RegisterClassOnce(LPCWSTR lpszName, WNDPROC pfnProc) {
   wc.lpszClassName = lpszName;
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   ::RegisterClassW(&wc);
+}
+
+// A Button of the style made in the test process inside the host window,
+// filling it and shown; null (the object released) when the window fails.
+inline CZELButtonCtrl* MakeButton(HWND hHost, LPCWSTR lpszStyle) {
+  RECT rc = {};
+  ::GetClientRect(hHost, &rc);
+  auto* p = new CZELButtonCtrl;
+  p->SetStyle(lpszStyle);
+  if (!p->CreateControlWindow(hHost, CRect(rc))) {
+    p->ExternalRelease();
+    return nullptr;
+  }
+  ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
+  return p;
 }
 
 }  // namespace zel::testing

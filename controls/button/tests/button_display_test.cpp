@@ -61,13 +61,8 @@ class ButtonOnDisplay : public ::testing::Test {
   }
   CZELButtonCtrl* Add(const RECT& rc) {
     HWND hHost = Child(L"RTIOLECONTROL", 0, rc);
-    auto* p = new CZELButtonCtrl;
-    p->SetStyle(L"Standard");
-    if (!p->CreateControlWindow(hHost, CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top))) {
-      p->ExternalRelease();
-      return nullptr;
-    }
-    ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
+    CZELButtonCtrl* p = zel::testing::MakeButton(hHost, L"Standard");
+    if (p == nullptr) return nullptr;
     m_controls.push_back(p);
     m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELButtonEvents));
     return p;

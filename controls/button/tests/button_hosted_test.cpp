@@ -343,6 +343,18 @@ class ButtonBag : public ButtonHosted {
     Set(L"Default", 1L, &c);
   }
 
+  // IPersistStreamInit::Load from the stream's start.
+  static HRESULT LoadStream(HostedControl& c, IStream* pStm) {
+    IPersistStreamInit* p = nullptr;
+    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&p));
+    if (FAILED(hr)) return hr;
+    const LARGE_INTEGER zero = {};
+    hr = pStm->Seek(zero, STREAM_SEEK_SET, nullptr);
+    if (SUCCEEDED(hr)) hr = p->Load(pStm);
+    p->Release();
+    return hr;
+  }
+
   zel::testing::TempDir m_dir;
 };
 
@@ -435,14 +447,7 @@ TEST_F(ButtonBag, StreamRoundTripKeepsTheProperties) {
 
   HostedControl* pOther = Add();
   ASSERT_NE(pOther, nullptr);
-  IPersistStreamInit* pLoad = nullptr;
-  ASSERT_EQ(
-      pOther->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pLoad)),
-      S_OK);
-  const LARGE_INTEGER zero = {};
-  ASSERT_EQ(pStm->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
-  ASSERT_EQ(pLoad->Load(pStm), S_OK);
-  pLoad->Release();
+  EXPECT_EQ(LoadStream(*pOther, pStm), S_OK);
   pStm->Release();
   EXPECT_EQ(Text(L"Caption", pOther), L"&Save");
   EXPECT_EQ(Text(L"Style", pOther), L"XP");
@@ -482,14 +487,7 @@ TEST_F(ButtonBag, StreamsOfEachVersionLoadWhatTheyHave) {
     }
     HostedControl* pOther = Add();
     ASSERT_NE(pOther, nullptr);
-    IPersistStreamInit* pLoad = nullptr;
-    ASSERT_EQ(
-        pOther->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pLoad)),
-        S_OK);
-    const LARGE_INTEGER zero = {};
-    ASSERT_EQ(pStm->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
-    EXPECT_EQ(pLoad->Load(pStm), S_OK);
-    pLoad->Release();
+    EXPECT_EQ(LoadStream(*pOther, pStm), S_OK);
     pStm->Release();
     EXPECT_EQ(Text(L"Caption", pOther), c.caption) << c.major;
     EXPECT_EQ(Text(L"Style", pOther), c.style) << c.major;

@@ -324,13 +324,8 @@ class ButtonOnForm : public ::testing::Test {
                                    rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
                                    ::GetModuleHandleW(nullptr), nullptr);
     m_hosts.push_back(hHost);
-    auto* p = new CZELButtonCtrl;
-    p->SetStyle(lpszStyle);
-    if (!p->CreateControlWindow(hHost, CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top))) {
-      p->ExternalRelease();
-      return nullptr;
-    }
-    ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
+    CZELButtonCtrl* p = zel::testing::MakeButton(hHost, lpszStyle);
+    if (p == nullptr) return nullptr;
     m_controls.push_back(p);
     m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELButtonEvents));
     return p;
