@@ -10,10 +10,12 @@
 
 #include "controls/button/ZELButtonCtrl.h"
 #include "controls/button/tests/ButtonTesting.h"
+#include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/Regsvr32.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ class ButtonOnDisplay : public ::testing::Test {
     }
     for (auto* s : m_sinks) s->Release();
     ::DestroyWindow(m_hForm);
+    // The host form of the test below registers its own form class.
+    ::UnregisterClassW(L"RTI_PrCl", ::GetModuleHandleW(nullptr));
   }
 
   HWND Child(LPCWSTR cls, DWORD style, const RECT& rc) {
@@ -107,6 +111,41 @@ TEST_F(ButtonOnDisplay, TypedEnterClicksTheDefaultButtonButNotOnANativeButton) {
   Focus(m_hEdit);
   ASSERT_TRUE(TypeKey(VK_RETURN));
   EXPECT_TRUE(Clicked(1, 3000)) << "the typed Enter did not click the default Button";
+}
+
+// The same through the registered library: Buttons made by ProgID on the
+// host form, their roles set by name, the library's own hook.
+TEST(ButtonHostedOnDisplay, TypedKeysClickTheRolesSetByName) {
+  ASSERT_EQ(zel::testing::Regsvr32(L"ZelControls.dll"), 0);
+  zel::host::HostForm form;
+  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr)));
+  ::ShowWindow(form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(form.hwnd());
+  zel::host::HostedControl* pCancel = form.AddControl(L"ZEL.Button.1", RECT{10, 10, 110, 40});
+  zel::host::HostedControl* pDefault = form.AddControl(L"ZEL.Button.1", RECT{150, 10, 250, 40});
+  ASSERT_TRUE(pCancel != nullptr && pDefault != nullptr);
+  ASSERT_EQ(pCancel->RecordEvents(), S_OK);
+  ASSERT_EQ(pDefault->RecordEvents(), S_OK);
+  ASSERT_TRUE(pCancel->SetProperty(L"Cancel", 1L).ok());
+  ASSERT_TRUE(pDefault->SetProperty(L"Default", 1L).ok());
+  HWND hEdit = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 10, 100, 100, 20,
+                                 form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  const auto clicked = [](zel::host::HostedControl* c) {
+    return zel::testing::PumpUntil(
+        [c] {
+          for (const auto& e : c->events())
+            if (e.dispid == 3) return true;
+          return false;
+        },
+        3000);
+  };
+  ::SetFocus(hEdit);
+  ASSERT_EQ(::GetFocus(), hEdit);
+  ASSERT_TRUE(TypeKey(VK_ESCAPE));
+  EXPECT_TRUE(clicked(pCancel)) << "Escape did not click the cancel Button";
+  ::SetFocus(hEdit);
+  ASSERT_TRUE(TypeKey(VK_RETURN));
+  EXPECT_TRUE(clicked(pDefault)) << "Enter did not click the default Button";
 }
 
 }  // namespace
