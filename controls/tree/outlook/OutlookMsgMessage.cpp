@@ -199,13 +199,12 @@ void COutlookMsgMessage::ReadNamedPropertyTable() {
 
 CString COutlookMsgMessage::GetRecipients(int type) const {
   CZELStringBuffer buffer(4096);
-  bool any = false;
   for (INT_PTR i = 0; i < m_arrRecipients.GetSize(); ++i) {
     const COutlookMsgRecipient* recipient = m_arrRecipients[i];
     if (recipient->GetType() != type) continue;
-    if (any) buffer.WriteWChar(L',');
+    // Only once the text is not empty: an empty first address adds no comma.
+    if (buffer.m_nByteCount > 0) buffer.WriteWChar(L',');
     buffer.WriteString(recipient->GetEmail());
-    any = true;
   }
   return buffer.GetString();
 }

@@ -84,7 +84,8 @@ TEST(OutlookStorage, StreamReads) {
 
 TEST(OutlookStorage, StringPropertiesTable) {
   Storage msg;
-  WriteStream(msg.root(), L"__substg1.0_0E1D001F", std::string("a\0b\0\0\0c\0", 8));  // embedded zero
+  WriteStream(msg.root(), L"__substg1.0_0E1D001F",
+              std::string("a\0b\0\0\0c\0", 8));  // embedded zero
   WriteAnsi(msg.root(), L"0E1E001E", "ansi \xe9");
   WriteStream(msg.root(), L"__substg1.0_0E20001E", std::string("no zero"));
   WriteUnicode(msg.root(), L"3FFA001F", L"");
@@ -92,10 +93,12 @@ TEST(OutlookStorage, StringPropertiesTable) {
   const struct {
     const wchar_t* tag;
     const wchar_t* text;
-  } cases[] = {{L"0E1D", L"ab"},          {L"0E1D001F", L"ab"},      {L"0E1E", L"ansi \x00e9"},
-               {L"0e1e001e", L"ansi \x00e9"}, {L"0E20", L"no zero"},   {L"3FFA", L""},
+  } cases[] = {{L"0E1D", L"ab"},          {L"0E1D001F", L"ab"},
+               {L"0E1E", L"ansi \x00e9"}, {L"0e1e001e", L"ansi \x00e9"},
+               {L"0E20", L"no zero"},     {L"3FFA", L""},
                {L"0E1D001E", L""},        {L"9999", L""}};
-  for (const auto& c : cases) EXPECT_EQ(c.text, W(reader.GetString(c.tag))) << testing::PrintToString(std::wstring(c.tag));
+  for (const auto& c : cases)
+    EXPECT_EQ(c.text, W(reader.GetString(c.tag))) << testing::PrintToString(std::wstring(c.tag));
   EXPECT_EQ(VT_BSTR, reader.GetProperty(L"3FFA").vt);
   EXPECT_EQ(VT_EMPTY, reader.GetProperty(L"0E1D001E").vt);
 }
@@ -130,7 +133,8 @@ TEST(OutlookStorage, MultiValuedStringsInTheOrderOfTheirIndex) {
   COutlookMsgStorage reader(msg.root());
   const COleVariant unicode = reader.GetProperty(L"8001101F");
   ASSERT_EQ(VT_ARRAY | VT_BSTR, unicode.vt);
-  EXPECT_EQ((std::vector<std::wstring>{L"value 0", L"value 1", L"value 2", L"value 10"}), Strings(unicode));
+  EXPECT_EQ((std::vector<std::wstring>{L"value 0", L"value 1", L"value 2", L"value 10"}),
+            Strings(unicode));
   const COleVariant ansi = reader.GetProperty(L"8002101E");
   EXPECT_EQ((std::vector<std::wstring>{L"v0", L"v1", L"v2", L"v10"}), Strings(ansi));
   EXPECT_EQ(L"value 0value 1value 2value 10", W(reader.GetString(L"8001101F")));
@@ -178,7 +182,8 @@ TEST(OutlookStorage, ObjectPropertyIsAKeptCopyOfTheSubStorage) {
     EXPECT_EQ(L"inner", W(inner.GetString(L"0037")));
   }
   Ref<IStorage> nested;
-  ASSERT_EQ(S_OK, copy->OpenStorage(L"nested", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, nested.out()));
+  ASSERT_EQ(S_OK, copy->OpenStorage(L"nested", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr,
+                                    0, nested.out()));
   // The kept list holds the pointer once, whoever asks again.
   COutlookMsgStorage::KeepStorageAlive(copy);
   EXPECT_EQ(keptBefore + 1, g_arrKeptStorages.GetSize());
@@ -208,14 +213,14 @@ TEST(OutlookStorage, ObjectPropertyBeyondTheNestingBoundReadsAsAbsent) {
 TEST(OutlookStorage, FixedPropertiesTable) {
   Storage msg;
   WriteFixed(msg.root(), 32,
-             {{0x0002, 0x0E10, 0xFFFE},                                  // -2
-              {0x0003, 0x0E08, 123456},                                  // I4
-              {0x0005, 0x0E09, Bits(2.5)},                               // R8
-              {0x0007, 0x0E0A, Bits(45000.25)},                          // OLE date as stored
-              {0x000B, 0x0E1B, 1},                                       // boolean 1
-              {0x0014, 0x0E0B, 99},                                      // 64-bit: passed over
-              {0x0003, 0x0E0B, 7},                                       // same id, later
-              {0x001F, 0x0E0C, 0}});                                     // variable size: not here
+             {{0x0002, 0x0E10, 0xFFFE},          // -2
+              {0x0003, 0x0E08, 123456},          // I4
+              {0x0005, 0x0E09, Bits(2.5)},       // R8
+              {0x0007, 0x0E0A, Bits(45000.25)},  // OLE date as stored
+              {0x000B, 0x0E1B, 1},               // boolean 1
+              {0x0014, 0x0E0B, 99},              // 64-bit: passed over
+              {0x0003, 0x0E0B, 7},               // same id, later
+              {0x001F, 0x0E0C, 0}});             // variable size: not here
   COutlookMsgStorage reader(msg.root());
   const COleVariant i2 = reader.GetFixedProperty(L"0E10");
   EXPECT_EQ(VT_I2, i2.vt);
@@ -264,8 +269,11 @@ TEST(OutlookStorage, SystemTimeReadsAsLocalTime) {
   // zone 5 h 30 min east of UTC without daylight time).
   TIME_ZONE_INFORMATION zone{};
   const DWORD state = GetTimeZoneInformation(&zone);
-  LONG bias = zone.Bias + (state == TIME_ZONE_ID_DAYLIGHT ? zone.DaylightBias : state == TIME_ZONE_ID_STANDARD ? zone.StandardBias : 0);
-  const COleDateTime expected = COleDateTime(2024, 1, 15, 12, 0, 0) - COleDateTimeSpan(0, 0, bias, 0);
+  LONG bias = zone.Bias + (state == TIME_ZONE_ID_DAYLIGHT   ? zone.DaylightBias
+                           : state == TIME_ZONE_ID_STANDARD ? zone.StandardBias
+                                                            : 0);
+  const COleDateTime expected =
+      COleDateTime(2024, 1, 15, 12, 0, 0) - COleDateTimeSpan(0, 0, bias, 0);
   const COleDateTime date = reader.GetDate(L"0039");
   EXPECT_NEAR(static_cast<DATE>(expected), static_cast<DATE>(date), 0.5 / 86400) << "bias " << bias;
   if (getenv("ZEL_OUTLOOK_FIXED_ZONE")) {
@@ -280,21 +288,23 @@ TEST(OutlookStorage, NamedPropertyTable) {
   std::vector<BYTE> strings(4, 0);  // the first name does not start at 0
   const DWORD keywords = AppendName(strings, L"Keywords");
   WriteNamedProperties(msg.root(),
-                       {{0x8003, 0x8580, 0x04},      // numeric name in a property set
-                        {0x8005, 0x0020, 0x00},      // one-byte identifier: two digits
-                        {0x8007, keywords, 0x05},    // string name
-                        {0x8009, 0x7000, 0x05}},     // string offset beyond the stream
+                       {{0x8003, 0x8580, 0x04},    // numeric name in a property set
+                        {0x8005, 0x0020, 0x00},    // one-byte identifier: two digits
+                        {0x8007, keywords, 0x05},  // string name
+                        {0x8009, 0x7000, 0x05}},   // string offset beyond the stream
                        strings);
   Ref<IStorage> nameid;
-  ASSERT_EQ(S_OK, msg.root()->OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE,
-                                          nullptr, 0, nameid.out()));
+  ASSERT_EQ(S_OK,
+            msg.root()->OpenStorage(L"__nameid_version1.0", nullptr,
+                                    STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, nameid.out()));
   COutlookMsgStorage table(nameid.get());
   CZELStringArray ids;
   for (LPCWSTR id : {L"8003", L"8005", L"8007", L"8009", L"9000", L"8004"}) ids.Add(id);
   CZELPtrArray<COutlookMsgMapiTagMapping*> mappings;
   table.ReadNamedProperties(ids, mappings);
   std::vector<std::pair<std::wstring, std::wstring>> got;
-  for (INT_PTR i = 0; i < mappings.GetSize(); ++i) got.emplace_back(W(mappings[i]->m_strTag), W(mappings[i]->m_strName));
+  for (INT_PTR i = 0; i < mappings.GetSize(); ++i)
+    got.emplace_back(W(mappings[i]->m_strTag), W(mappings[i]->m_strName));
   // 9000 lies beyond the entry stream; 8004 is an all-zero entry.
   const std::vector<std::pair<std::wstring, std::wstring>> expected = {
       {L"8003", L"8580"}, {L"8005", L"20"}, {L"8007", L"Keywords"}, {L"8004", L"00"}};
@@ -306,21 +316,26 @@ TEST(OutlookStorage, NamedStringsAreReadOnlyWhenTheyLieInsideTheStringStream) {
     DWORD length;
     size_t streamSize;  // bytes of the string stream
     bool read;
-  } cases[] = {{8, 12, true}, {8, 11, false}, {0x7FFFFFF0, 12, false}, {0xFFFFFFFF, 12, false}, {0, 4, true}};
+  } cases[] = {{8, 12, true},
+               {8, 11, false},
+               {0x7FFFFFF0, 12, false},
+               {0xFFFFFFFF, 12, false},
+               {0, 4, true}};
   for (const auto& c : cases) {
     Storage msg;
     std::vector<BYTE> strings(c.streamSize, 'x');
     memcpy(strings.data(), &c.length, 4);
     WriteNamedProperties(msg.root(), {{0x8000, 0, 0x05}}, strings);
     Ref<IStorage> nameid;
-    msg.root()->OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                            nameid.out());
+    msg.root()->OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE,
+                            nullptr, 0, nameid.out());
     COutlookMsgStorage table(nameid.get());
     CZELStringArray ids;
     ids.Add(L"8000");
     CZELPtrArray<COutlookMsgMapiTagMapping*> mappings;
     table.ReadNamedProperties(ids, mappings);
-    EXPECT_EQ(c.read ? 1 : 0, mappings.GetSize()) << "length " << c.length << " in " << c.streamSize;
+    EXPECT_EQ(c.read ? 1 : 0, mappings.GetSize())
+        << "length " << c.length << " in " << c.streamSize;
   }
 }
 
@@ -328,8 +343,8 @@ TEST(OutlookStorage, EmptyEntryStreamGivesNoMappings) {
   Storage msg;
   WriteNamedProperties(msg.root(), {}, {});
   Ref<IStorage> nameid;
-  msg.root()->OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                          nameid.out());
+  msg.root()->OpenStorage(L"__nameid_version1.0", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE,
+                          nullptr, 0, nameid.out());
   COutlookMsgStorage table(nameid.get());
   CZELStringArray ids;
   for (int i = 0; i < 100; ++i) ids.Add(L"8000");
