@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ COutlookMsgMessage::COutlookMsgMessage(IStorage* pStorage) {
   } catch (CException* e) {
     // Out of memory part-way: what was read stays, the rest is empty.
     e->Delete();
+  } catch (const std::exception&) {
   }
 }
 

@@ -165,6 +165,18 @@ CEncodedWordScanner::CEncodedWordScanner(LPCWSTR text, size_t length) : m_text(t
   }
 }
 
+// The groups of a word that starts at s, whose charset ends at the "?" at
+// i and whose encoded text ends at the "?=" at close.
+void CEncodedWordScanner::FillWord(size_t s, size_t i, size_t close, EncodedWordMatch& match) {
+  match.start = s;
+  match.charsetStart = s + 2;
+  match.charsetEnd = i;
+  match.encoding = i + 1;
+  match.textStart = i + 3;
+  match.textEnd = close;
+  match.end = close + 2;
+}
+
 // "=?" then the shortest charset (non-space characters) whose "?"-led tail
 // matches: the first opening at or after the second charset character that
 // lies within the run of non-space characters.
@@ -173,14 +185,7 @@ bool CEncodedWordScanner::WordAt(size_t s, EncodedWordMatch& match) const {
   const size_t p = s + 2;
   const unsigned i = m_nextWord[p + 1];
   if (i == kNone || i > m_runEnd[p]) return false;
-  const unsigned close = m_nextClose[i + 3];
-  match.start = s;
-  match.charsetStart = p;
-  match.charsetEnd = i;
-  match.encoding = i + 1;
-  match.textStart = i + 3;
-  match.textEnd = close;
-  match.end = close + 2;
+  FillWord(s, i, m_nextClose[i + 3], match);
   match.firstEnd = match.secondStart = match.end;
   return true;
 }
@@ -193,13 +198,8 @@ bool CEncodedWordScanner::PairAt(size_t s, EncodedWordMatch& match) const {
   const unsigned close = m_nextPairClose[i + 3];
   EncodedWordMatch second;
   if (!WordAt(m_nextNonSpace[close + 2], second)) return false;
-  match.start = s;
-  match.charsetStart = p;
-  match.charsetEnd = i;
-  match.encoding = i + 1;
-  match.textStart = i + 3;
-  match.textEnd = close;
-  match.firstEnd = close + 2;
+  FillWord(s, i, close, match);
+  match.firstEnd = match.end;
   match.secondStart = second.start;
   match.end = second.end;
   return true;

@@ -101,6 +101,7 @@ class CEncodedWordScanner {
  private:
   bool WordAt(size_t s, EncodedWordMatch& match) const;
   bool PairAt(size_t s, EncodedWordMatch& match) const;
+  static void FillWord(size_t s, size_t i, size_t close, EncodedWordMatch& match);
 
   LPCWSTR m_text;
   size_t m_n;

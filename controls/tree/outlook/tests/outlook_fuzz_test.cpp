@@ -345,7 +345,8 @@ TEST(OutlookFuzz, MutatedMessagesRunTheDropPath) {
 
 // Damage to the compound file's own bytes is out of reach: the platform's
 // parser of those bytes is not this reader's, and under Wine it hangs on
-// some damaged chains. What the reader trusts of them is damaged here: the
+// some damaged sector chains and reads past its memory on some stated
+// sizes. What the reader trusts of those bytes is damaged here: the
 // directory entries' stated sizes, names and element types, as they reach
 // the reader through the platform's enumeration.
 std::vector<size_t> DirectoryEntries(const std::vector<BYTE>& file) {
@@ -384,20 +385,25 @@ TEST(OutlookFuzz, DamagedDirectoryEntries) {
       WORD length = 0;
       memcpy(&length, entry + 64, 2);
       switch (mutator.Next(4)) {
-        case 0: {  // stated stream size
+        case 0: {  // stated stream size: shorter than the stream, or beyond the reader's bound
+          // (a size between the two makes Wine's own stream read run past its memory)
+          unsigned long long size = 0;
+          memcpy(&size, entry + 120, 8);
           const unsigned long long sizes[] = {0,
                                               1,
                                               7,
                                               15,
                                               17,
-                                              4095,
-                                              4096,
+                                              size / 2,
+                                              size - 1,
+                                              0x4000000ull + 1,
                                               0x7FFFFFFF,
                                               0xFFFFFFFF,
                                               0x100000000ull,
-                                              0x4000000ull + 1,
                                               ~0ull};
-          memcpy(entry + 120, &sizes[mutator.Next(std::size(sizes))], 8);
+          const unsigned long long stated = sizes[mutator.Next(std::size(sizes))];
+          if (stated < size || stated > COutlookMsgStorage::kMaxStreamSize)
+            memcpy(entry + 120, &stated, 8);
           break;
         }
         case 1: {  // a character of the name: another digit, letter or case
