@@ -137,6 +137,36 @@ DWORD AppendName(std::vector<BYTE>& strings, const std::wstring& name) {
   return offset;
 }
 
+std::vector<size_t> DirectoryEntries(const std::vector<BYTE>& file) {
+  std::vector<size_t> entries;
+  for (size_t at = 512; at + 128 <= file.size(); at += 128) {
+    WORD length = 0;
+    memcpy(&length, &file[at + 64], 2);
+    const BYTE type = file[at + 66];
+    if (length < 4 || length > 64 || length % 2 || (type != 1 && type != 2)) continue;
+    // A name of printable characters ending in its terminator.
+    bool name = file[at + length - 2] == 0 && file[at + length - 1] == 0;
+    for (size_t c = 0; name && c + 2 < length; c += 2)
+      name = file[at + c] >= 0x20 && file[at + c + 1] == 0;
+    if (name) entries.push_back(at);
+  }
+  return entries;
+}
+
+size_t FindDirectoryEntry(const std::vector<BYTE>& file, const std::wstring& name) {
+  for (size_t at : DirectoryEntries(file)) {
+    WORD length = 0;
+    memcpy(&length, &file[at + 64], 2);
+    if (length == (name.size() + 1) * 2 && memcmp(&file[at], name.c_str(), name.size() * 2) == 0)
+      return at;
+  }
+  return 0;
+}
+
+void SetStatedSize(std::vector<BYTE>& file, size_t entry, unsigned long long size) {
+  memcpy(&file[entry + 120], &size, 8);
+}
+
 FILETIME FileTimeOf(int year, int month, int day, int hour, int minute, int second) {
   SYSTEMTIME system{};
   system.wYear = static_cast<WORD>(year);

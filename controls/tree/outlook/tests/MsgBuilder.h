@@ -85,6 +85,14 @@ void WriteNamedProperties(IStorage* root, const std::vector<NamedEntry>& entries
 // Appends a string-stream entry (32-bit length, UTF-16LE) and returns its offset.
 DWORD AppendName(std::vector<BYTE>& strings, const std::wstring& name);
 
+// Offsets of the directory entries in a compound file's bytes (found by
+// their form: a terminated printable name and a stream or storage type).
+std::vector<size_t> DirectoryEntries(const std::vector<BYTE>& file);
+// The entry of the element of that name, or 0.
+size_t FindDirectoryEntry(const std::vector<BYTE>& file, const std::wstring& name);
+// Sets the size an entry states for its stream.
+void SetStatedSize(std::vector<BYTE>& file, size_t entry, unsigned long long size);
+
 FILETIME FileTimeOf(int year, int month, int day, int hour, int minute, int second);
 unsigned long long Bits(const FILETIME& time);
 unsigned long long Bits(double value);

@@ -349,22 +349,6 @@ TEST(OutlookFuzz, MutatedMessagesRunTheDropPath) {
 // sizes. What the reader trusts of those bytes is damaged here: the
 // directory entries' stated sizes, names and element types, as they reach
 // the reader through the platform's enumeration.
-std::vector<size_t> DirectoryEntries(const std::vector<BYTE>& file) {
-  std::vector<size_t> entries;
-  for (size_t at = 512; at + 128 <= file.size(); at += 128) {
-    WORD length = 0;
-    memcpy(&length, &file[at + 64], 2);
-    const BYTE type = file[at + 66];
-    if (length < 4 || length > 64 || length % 2 || (type != 1 && type != 2)) continue;
-    // A name of printable characters ending in its terminator.
-    bool name = file[at + length - 2] == 0 && file[at + length - 1] == 0;
-    for (size_t c = 0; name && c + 2 < length; c += 2)
-      name = file[at + c] >= 0x20 && file[at + c + 1] == 0;
-    if (name) entries.push_back(at);
-  }
-  return entries;
-}
-
 TEST(OutlookFuzz, DamagedDirectoryEntries) {
   const FuzzSettings settings = FuzzSettings::FromEnvironment(3838, 4000);
   const int first = getenv("ZEL_FUZZ_FIRST") ? atoi(getenv("ZEL_FUZZ_FIRST")) : 0;

@@ -210,6 +210,36 @@ TEST(OutlookStorage, ObjectPropertyBeyondTheNestingBoundReadsAsAbsent) {
   EXPECT_EQ(VT_EMPTY, other.GetProperty(L"3702").vt);
 }
 
+// Sizes as the storage states them: one beyond the bound reads as absent
+// (nothing is allocated for it), a shorter one reads only what it states,
+// and an object whose streams state more than the bound is not copied.
+TEST(OutlookStorage, StatedSizesAreBounded) {
+  Storage built;
+  WriteUnicode(built.root(), L"0037001F", L"subject");
+  WriteUnicode(built.root(), L"1000001F", L"body text");
+  {
+    Ref<IStorage> object = CreateChild(built.root(), L"__substg1.0_3701000D");
+    WriteUnicode(object.get(), L"0E1D001F", L"inner");
+  }
+  std::vector<BYTE> bytes = built.Bytes();
+  const size_t subject = FindDirectoryEntry(bytes, L"__substg1.0_0037001F");
+  const size_t body = FindDirectoryEntry(bytes, L"__substg1.0_1000001F");
+  const size_t inner = FindDirectoryEntry(bytes, L"__substg1.0_0E1D001F");
+  ASSERT_TRUE(subject && body && inner);
+  SetStatedSize(bytes, subject, COutlookMsgStorage::kMaxStreamSize + 1ull);
+  SetStatedSize(bytes, body, 8);
+  SetStatedSize(bytes, inner, 0xFFFFFFFFull);
+  Storage damaged(bytes);
+  ASSERT_NE(nullptr, damaged.root());
+  COutlookMsgStorage reader(damaged.root());
+  EXPECT_EQ(0u, reader.GetStreamSize(L"__substg1.0_0037001F"));
+  EXPECT_EQ(VT_EMPTY, reader.GetProperty(L"0037001E").vt);
+  EXPECT_TRUE(reader.GetString(L"0037").IsEmpty());
+  EXPECT_EQ(8u, reader.GetStreamSize(L"__substg1.0_1000001F"));
+  EXPECT_EQ(L"body", W(reader.GetString(L"1000")));
+  EXPECT_EQ(VT_EMPTY, reader.GetProperty(L"3701").vt);
+}
+
 TEST(OutlookStorage, FixedPropertiesTable) {
   Storage msg;
   WriteFixed(msg.root(), 32,
