@@ -20,6 +20,24 @@ COLOURS = {
 }
 
 PICTURES = {
+    # A raised push button with a caption line and the pointer on it.
+    "Button": [
+        "................",
+        "................",
+        ".wwwwwwwwwwwwwk.",
+        ".w............dk",
+        ".w............dk",
+        ".w..kkkkkkkk..dk",
+        ".w............dk",
+        ".w........k...dk",
+        ".wddddddddkkdddk",
+        "..kkkkkkkkkwkkkk",
+        "..........kwwk..",
+        "..........kwwwk.",
+        "..........kwkk..",
+        "...........k....",
+        "................",
+    ],
     # Underlined link text and a pointing hand.
     "HyperLink": [
         "................",

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -54,15 +55,6 @@ void AlignRect(CRect& rc, const CRect& bounds, int nHorz, int nVert) {
   if (nVert == 2) rc.OffsetRect(0, dy);
 }
 
-void RecreateFont(CFont& font, const LOGFONT& lf) {
-  font.DeleteObject();
-  font.CreateFontIndirect(&lf);
-}
-
-bool ReadLogFont(CFont& font, LOGFONT& lf) {
-  return font.GetSafeHandle() != nullptr && font.GetLogFont(&lf) != 0;
-}
-
 BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
 
 }  // namespace
@@ -84,16 +76,9 @@ ON_WM_MBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
-LOGFONT CZELHyperLinkCtrl::DefaultLogFont() {
-  LOGFONT lf = {};
-  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
-  lf.lfHeight = -11;
-  return lf;
-}
-
 CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
   InitializeIIDs(&DIID__DZELHyperLink, &DIID__DZELHyperLinkEvents);
-  LOGFONT lf = DefaultLogFont();
+  LOGFONT lf = zel::DefaultControlLogFont();
   m_font.CreateFontIndirect(&lf);
   lf.lfUnderline = TRUE;
   m_hyperFont.CreateFontIndirect(&lf);
@@ -284,68 +269,14 @@ BSTR CZELHyperLinkCtrl::GetMousePosition() {
   return ToBstr(s);
 }
 
-// The font family: one LOGFONT field read or changed, the font recreated.
-namespace {
-
-long FontBold(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfWeight >= FW_BOLD ? 1 : 0;
-}
-long FontItalic(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfItalic ? 1 : 0;
-}
-long FontUnderlined(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfUnderline ? 1 : 0;
-}
-long FontSize(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) ? -::MulDiv(lf.lfHeight, 72, 96) : 0;
-}
-CString FontName(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) ? CString(lf.lfFaceName) : CString();
-}
-
-template <class Change>
-void ChangeFont(CFont& f, Change change) {
-  LOGFONT lf;
-  if (!ReadLogFont(f, lf)) return;
-  change(lf);
-  RecreateFont(f, lf);
-}
-
-void SetFontBold(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfWeight = n ? FW_BOLD : FW_NORMAL; });
-}
-void SetFontItalic(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfItalic = n != 0; });
-}
-void SetFontUnderlined(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfUnderline = n != 0; });
-}
-void SetFontSize(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfHeight = CZELFont::PointsToHeight(n); });
-}
-void SetFontName(CFont& f, LPCTSTR lpszName) {
-  const CString name = lpszName;
-  if (name.IsEmpty()) return;
-  ChangeFont(f, [&name](LOGFONT& lf) {
-    ::lstrcpynW(lf.lfFaceName, name, LF_FACESIZE);  // at most 31 characters and the end
-  });
-}
-
-}  // namespace
-
 BSTR CZELHyperLinkCtrl::GetFont() { return ToBstr(m_font.ToString(g_chSVM)); }
 void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
   m_font.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontBold() { return FontBold(m_font); }
+long CZELHyperLinkCtrl::GetFontBold() { return zel::FontBold(m_font); }
 void CZELHyperLinkCtrl::SetFontBold(long nValue) {
-  ::SetFontBold(m_font, nValue);
+  zel::SetFontBold(m_font, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetFontColor() { return ToBstr(m_fontColor.GetText()); }
@@ -353,24 +284,24 @@ void CZELHyperLinkCtrl::SetFontColor(LPCTSTR lpszValue) {
   m_fontColor.Parse(lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontItalic() { return FontItalic(m_font); }
+long CZELHyperLinkCtrl::GetFontItalic() { return zel::FontItalic(m_font); }
 void CZELHyperLinkCtrl::SetFontItalic(long nValue) {
-  ::SetFontItalic(m_font, nValue);
+  zel::SetFontItalic(m_font, nValue);
   Changed();
 }
-BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(FontName(m_font)); }
+BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(zel::FontName(m_font)); }
 void CZELHyperLinkCtrl::SetFontName(LPCTSTR lpszValue) {
-  ::SetFontName(m_font, lpszValue);
+  zel::SetFontName(m_font, lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontSize() { return FontSize(m_font); }
+long CZELHyperLinkCtrl::GetFontSize() { return zel::FontSize(m_font); }
 void CZELHyperLinkCtrl::SetFontSize(long nValue) {
-  ::SetFontSize(m_font, nValue);
+  zel::SetFontSize(m_font, nValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontUnderlined() { return FontUnderlined(m_font); }
+long CZELHyperLinkCtrl::GetFontUnderlined() { return zel::FontUnderlined(m_font); }
 void CZELHyperLinkCtrl::SetFontUnderlined(long nValue) {
-  ::SetFontUnderlined(m_font, nValue);
+  zel::SetFontUnderlined(m_font, nValue);
   Changed();
 }
 
@@ -379,9 +310,9 @@ void CZELHyperLinkCtrl::SetHyperFont(LPCTSTR lpszValue) {
   m_hyperFont.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontBold() { return FontBold(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontBold() { return zel::FontBold(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontBold(long nValue) {
-  ::SetFontBold(m_hyperFont, nValue);
+  zel::SetFontBold(m_hyperFont, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetHyperFontColor() { return ToBstr(m_hyperFontColor.GetText()); }
@@ -389,24 +320,24 @@ void CZELHyperLinkCtrl::SetHyperFontColor(LPCTSTR lpszValue) {
   m_hyperFontColor.Parse(lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontItalic() { return FontItalic(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontItalic() { return zel::FontItalic(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontItalic(long nValue) {
-  ::SetFontItalic(m_hyperFont, nValue);
+  zel::SetFontItalic(m_hyperFont, nValue);
   Changed();
 }
-BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(FontName(m_hyperFont)); }
+BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(zel::FontName(m_hyperFont)); }
 void CZELHyperLinkCtrl::SetHyperFontName(LPCTSTR lpszValue) {
-  ::SetFontName(m_hyperFont, lpszValue);
+  zel::SetFontName(m_hyperFont, lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontSize() { return FontSize(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontSize() { return zel::FontSize(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontSize(long nValue) {
-  ::SetFontSize(m_hyperFont, nValue);
+  zel::SetFontSize(m_hyperFont, nValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return FontUnderlined(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return zel::FontUnderlined(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontUnderlined(long nValue) {
-  ::SetFontUnderlined(m_hyperFont, nValue);
+  zel::SetFontUnderlined(m_hyperFont, nValue);
   Changed();
 }
 
@@ -421,7 +352,7 @@ void CZELHyperLinkCtrl::DoPropExchange(CPropExchange* pPX) {
   // Defaults: fonts built like the constructor's, the hyper one not underlined.
   CString strFontDefault;
   {
-    LOGFONT lf = DefaultLogFont();
+    LOGFONT lf = zel::DefaultControlLogFont();
     CZELFont def;
     def.CreateFontIndirect(&lf);
     strFontDefault = def.ToString(g_chSVM);

@@ -22,11 +22,24 @@ inline constexpr UINT ZEL_WM_HOOKKEYUP = 0x474;
 // non-zero answer (a cell editor refusing to commit) keeps the focus there.
 inline constexpr UINT ZEL_WM_QUERYKEEPFOCUS = 0x4C9;
 
+// Asked of the focus window before Escape is taken as the form's cancel key
+// (wParam, lParam 0): non-zero when that window uses Escape itself (the
+// EditTable while a cell is edited; its cell editor and the Tree's item
+// editor pass the question to their parent).
+inline constexpr UINT ZEL_WM_QUERYESCAPE = WM_USER + 109;  // 0x46D
+
 // --- Sent by a control to the Tab control it sits on ---
 // 0x467 (CWnd* asking control, RECT* in its client coordinates) fills in the
 // page area; 0x46E (CDC*, that RECT*) paints it.
 inline constexpr UINT ZEL_WM_TABPAGERECT = 0x467;
 inline constexpr UINT ZEL_WM_TABPAGEPAINT = 0x46E;
+
+// --- Sent by a Button to the StatusBar registered for its form ---
+// wParam: the Button's zero-terminated status text, valid during the call
+// only (sent); lParam: the Button's window.
+inline constexpr UINT ZEL_WM_STATUSTEXT = WM_USER;  // 0x400
+// wParam: the Button's window: the mouse left it or its Enabled changed (posted).
+inline constexpr UINT ZEL_WM_STATUSTEXTEND = WM_USER + 1;  // 0x401
 
 // --- A control's own window ---
 // Launcher: hides a run-time control that was shown while its parent was

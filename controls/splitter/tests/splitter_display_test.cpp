@@ -6,6 +6,7 @@
 
 #include "controls/splitter/ZELSplitterCtrl.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
@@ -19,13 +20,7 @@ bool ClipIs(const RECT& expected) {
   return ::EqualRect(&rc, &expected) != FALSE;
 }
 
-bool TypeKey(WORD vk) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
-}
+using zel::testing::TypeKey;
 
 TEST(SplitterOnDisplay, TypedEscapeCancelsTheDragAndLiftsTheClip) {
   WNDCLASSW wc = {};
