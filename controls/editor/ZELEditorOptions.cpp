@@ -14,6 +14,13 @@ long ReadDecimal(const CString& strText) {
   return std::wcstol(static_cast<LPCWSTR>(strText), nullptr, 10);
 }
 
+// Colours are written unsigned; reading them as wcstoul does gives every
+// written colour back (wcstol would stop at 0x7FFFFFFF) and the same value
+// as wcstol for everything else that fits.
+COLORREF ReadColor(const CString& strText) {
+  return static_cast<COLORREF>(std::wcstoul(static_cast<LPCWSTR>(strText), nullptr, 10));
+}
+
 CString FormatUnsigned(DWORD dw) {
   CString s;
   s.Format(L"%u", dw);
@@ -173,8 +180,8 @@ void StyleFromText(const CString& strText, EDITOR_STYLE* pTable, int nEntry, BOO
     const bool bEmpty = field.IsEmpty();
     const long n = bEmpty ? 0 : ReadDecimal(field);
     switch (i) {
-      case 0: style.clrFore = bEmpty ? reset.clrFore : static_cast<COLORREF>(n); break;
-      case 1: style.clrBack = bEmpty ? reset.clrBack : static_cast<COLORREF>(n); break;
+      case 0: style.clrFore = bEmpty ? reset.clrFore : ReadColor(field); break;
+      case 1: style.clrBack = bEmpty ? reset.clrBack : ReadColor(field); break;
       case 2:
         if (bEmpty)
           std::memcpy(style.szFace, reset.szFace, sizeof(style.szFace));
@@ -275,13 +282,13 @@ BOOL OptionsFromText(const CString& strText, EDITOR_OPTIONS& o) {
   o.nEdgeMode = edge.CompareNoCase(L"Line") == 0 ? 1 : (edge.CompareNoCase(L"Background") == 0 ? 2 : 0);
   const long nColumn = ReadDecimal(field(6));
   o.nEdgeColumn = nColumn < 1 ? 1 : static_cast<int>(nColumn);
-  o.clrEdge = static_cast<COLORREF>(ReadDecimal(field(7)));
+  o.clrEdge = ReadColor(field(7));
   o.bScrollPastEnd = ReadBool(field(8));
-  o.clrCaret = static_cast<COLORREF>(ReadDecimal(field(9)));
-  o.clrSelFore = static_cast<COLORREF>(ReadDecimal(field(10)));
-  o.clrSelBack = static_cast<COLORREF>(ReadDecimal(field(11)));
+  o.clrCaret = ReadColor(field(9));
+  o.clrSelFore = ReadColor(field(10));
+  o.clrSelBack = ReadColor(field(11));
   o.bCaretLineVisible = ReadBool(field(12));
-  o.clrCaretLine = static_cast<COLORREF>(ReadDecimal(field(13)));
+  o.clrCaretLine = ReadColor(field(13));
   CStringArgs styles(field(14), g_chVM);
   for (int i = 0; i < styles.GetCount() && i < ZEL_EDITOR_STYLE_COUNT; ++i)
     StyleFromText(styles.GetAt(i), o.styles, i, TRUE);
