@@ -57,6 +57,18 @@ sptr_t CZELEditorComponent::Send(UINT message, uptr_t wParam, sptr_t lParam) {
     case SCI_EMPTYUNDOBUFFER:
       m_layoutSteps.clear();
       break;
+    // The released component shows the caret line whenever it has a
+    // colour; its visibility and colour are kept apart here.
+    case SCI_SETCARETLINEVISIBLE:
+      m_bCaretLineVisible = wParam != 0;
+      if (m_bCaretLineVisible) return Direct(SCI_SETCARETLINEBACK, m_clrCaretLine);
+      return Direct(SCI_SETCARETLINEVISIBLE, 0);
+    case SCI_SETCARETLINEBACK:
+      m_clrCaretLine = static_cast<COLORREF>(wParam) & 0xFFFFFF;
+      if (!m_bCaretLineVisible) return 0;
+      break;
+    case SCI_GETCARETLINEBACK:
+      return m_clrCaretLine;
     default:
       break;
   }
@@ -71,6 +83,9 @@ BOOL CZELEditorComponent::PreWindowMessage(UINT message, WPARAM wParam, LPARAM l
     case SCI_SETPRIVATEDELIMITERS:
     case ZEL_SCI_SETLEXER:
     case ZEL_SCI_SETSTYLEBITS:
+    case SCI_SETCARETLINEVISIBLE:
+    case SCI_SETCARETLINEBACK:
+    case SCI_GETCARETLINEBACK:
       if (!IsAttached()) return FALSE;
       *pResult = Send(message, wParam, lParam);
       return TRUE;

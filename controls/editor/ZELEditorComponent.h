@@ -3,8 +3,9 @@
 // component reports passes Filter before the control sees it. The
 // component is used as released; what the library adds to it (the record
 // margin, layout undo steps, the delimiter flag, completion after the
-// insertion, the older lexer and style-bit messages) is carried out here
-// with its documented messages.
+// insertion, the older lexer and style-bit messages, a caret line colour
+// that does not show a hidden caret line) is carried out here with its
+// documented messages.
 #pragma once
 
 #include <windows.h>
@@ -52,7 +53,8 @@ class CZELEditorComponent {
   sptr_t Direct(UINT message, uptr_t wParam = 0, sptr_t lParam = 0) const;
 
   // A window message before the component's own procedure sees it: the
-  // additions sent to the window are answered here (TRUE, *pResult); a
+  // additions (and the caret line messages) sent to the window are
+  // answered here (TRUE, *pResult); a
   // paint first brings the record margin's texts of the lines about to be
   // shown up to date (FALSE: the message goes on).
   BOOL PreWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -86,6 +88,8 @@ class CZELEditorComponent {
   BOOL m_bRecordMargin = FALSE;
   BOOL m_bPrivateDelimiters = FALSE;
   BOOL m_bRefreshing = FALSE;
+  BOOL m_bCaretLineVisible = FALSE;
+  COLORREF m_clrCaretLine = 0x00FFFF;  // the component's own first colour
   int m_nNextToken = 1;
   std::map<int, LayoutStep> m_layoutSteps;
   std::string m_strNotifyText;

@@ -55,6 +55,9 @@ class ComponentWindow {
   sptr_t Send(UINT message, uptr_t wParam = 0, sptr_t lParam = 0) {
     return m_component.Send(message, wParam, lParam);
   }
+  sptr_t Direct(UINT message, uptr_t wParam = 0, sptr_t lParam = 0) {
+    return m_component.Direct(message, wParam, lParam);
+  }
   sptr_t SendText(UINT message, uptr_t wParam, const char* text) {
     return Send(message, wParam, reinterpret_cast<sptr_t>(text));
   }
@@ -311,6 +314,22 @@ TEST_F(EditorComponent, BothDelimiterSetsHaveTheirWordClasses) {
     w.SendText(SCI_SETTEXT, 0, c.text);
     EXPECT_EQ(w.Send(SCI_WORDENDPOSITION, 0, 1), c.wordEnd) << c.text;
   }
+}
+
+TEST_F(EditorComponent, AHiddenCaretLineStaysHiddenWhenItsColourChanges) {
+  ComponentWindow w;
+  w.Send(SCI_SETCARETLINEVISIBLE, 0);
+  w.Send(SCI_SETCARETLINEBACK, 0xFFDFDF);
+  EXPECT_EQ(w.Send(SCI_GETCARETLINEVISIBLE), 0);
+  EXPECT_EQ(w.Send(SCI_GETCARETLINEBACK), 0xFFDFDF);
+  w.Send(SCI_SETCARETLINEVISIBLE, 1);
+  EXPECT_EQ(w.Send(SCI_GETCARETLINEVISIBLE), 1);
+  EXPECT_EQ(w.Direct(SCI_GETCARETLINEBACK), 0xFFDFDF);
+  w.Send(SCI_SETCARETLINEBACK, 0x123456);
+  EXPECT_EQ(w.Direct(SCI_GETCARETLINEBACK), 0x123456);
+  w.Send(SCI_SETCARETLINEVISIBLE, 0);
+  EXPECT_EQ(w.Send(SCI_GETCARETLINEVISIBLE), 0);
+  EXPECT_EQ(w.Send(SCI_GETCARETLINEBACK), 0x123456);
 }
 
 TEST_F(EditorComponent, NothingReachesADetachedComponent) {

@@ -184,6 +184,7 @@ TEST_F(EditorHosted, TheWindowIsTheComponentSetUpByCreation) {
   EXPECT_EQ(Sci(SCI_GETUSETABS), 0);
   EXPECT_EQ(Sci(SCI_GETENDATLASTLINE), 0);  // a new block scrolls past the end
   EXPECT_EQ(Sci(SCI_GETBUFFEREDDRAW), 0);
+  EXPECT_EQ(Sci(SCI_GETCARETLINEVISIBLE), 0);
   char words[128] = {};
   Sci(SCI_GETWORDCHARS, 0, reinterpret_cast<LPARAM>(words));
   std::string sorted = words;
