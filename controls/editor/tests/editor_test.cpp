@@ -12,6 +12,7 @@
 
 #include <Scintilla.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
@@ -308,6 +309,8 @@ TEST_F(EditorHosted, SuggestedColoursComeFromTheOptions) {
 }
 
 TEST_F(EditorHosted, DisplayMembersReachTheComponent) {
+  ASSERT_TRUE(m_control->SetProperty(L"ColorizeEnabled", 0L).ok());
+  EXPECT_EQ(m_control->GetProperty(L"ColorizeEnabled").Long(), 0);
   ASSERT_TRUE(m_control->SetProperty(L"ReadOnly", 1L).ok());
   EXPECT_EQ(Sci(SCI_GETREADONLY), 1);
   EXPECT_EQ(m_control->GetProperty(L"ReadOnly").Long(), 1);
@@ -443,19 +446,76 @@ TEST_F(EditorHosted, ABraceOnTheCaretLineKeepsTheCaretLineColour) {
 }
 
 TEST_F(EditorHosted, TheDebugMarkerTakesTheLighterColourAsItsFore) {
-  // "Debug" is red on the default white: white is lighter.
-  ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
-  // The component has no getter for marker colours: draw a marked line.
+  // Drawn as a circle, the marker's back colour fills it.
   SetText("a\nb\n");
   Sci(SCI_SETMARGINWIDTHN, 1, 16);
+  Sci(SCI_MARKERDEFINE, kMarkerDebug, SC_MARK_CIRCLE);
   Sci(SCI_MARKERADD, 0, kMarkerDebug);
-  auto image = m_control->Capture(WM_PRINTCLIENT, false);
-  ASSERT_NE(image, nullptr);
-  // The image marker is drawn in its own colours: the disc is red.
-  const int x = static_cast<int>(Sci(SCI_GETMARGINWIDTHN, 0)) + 8;
-  const COLORREF c = image->Pixel(x, static_cast<int>(Sci(SCI_TEXTHEIGHT, 0)) / 2);
-  EXPECT_GT(GetRValue(c), 150);
-  EXPECT_LT(GetGValue(c), 100);
+  auto centre = [&] {
+    auto image = m_control->Capture(WM_PRINTCLIENT, false);
+    const int x = static_cast<int>(Sci(SCI_GETMARGINWIDTHN, 0)) + 8;
+    return image->Pixel(x, static_cast<int>(Sci(SCI_TEXTHEIGHT, 0)) / 2);
+  };
+  struct Case {
+    const wchar_t* debugStyle;  // fore, back
+    COLORREF fill;
+  };
+  const Case cases[] = {
+      {L"255\x01" L"16777215", RGB(255, 0, 0)},  // red on white: white is the fore
+      {L"16777215\x01" L"255", RGB(255, 0, 0)},  // white on red: the same
+      {L"0\x01" L"65535", RGB(0, 0, 0)},         // black on yellow: yellow is the fore
+      // An inheriting back colour counts as stored (black): red is lighter.
+      {L"255", RGB(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    std::wstring style = c.debugStyle;
+    for (wchar_t& ch : style)
+      if (ch == 1) ch = Svm();
+    std::vector<std::wstring> fields = OptionFields();
+    std::vector<std::wstring> styles = Split(fields[13], Vm());
+    styles[10] = style + Svm() + Svm() + Svm() + Svm() + L"1" + Svm();
+    fields[13] = Join(styles, Vm());
+    ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", Join(fields, m_fm)).ok());
+    ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
+    EXPECT_EQ(centre(), c.fill) << CStringA(c.debugStyle).GetString();
+  }
+}
+
+TEST_F(EditorHosted, TheViewEndsAtTheLastLineOnlyForAShortDocument) {
+  struct Case {
+    int lines;
+    sptr_t endAtLastLine;
+  };
+  for (const Case& c : {Case{5, 1}, Case{100, 0}}) {
+    std::string text;
+    for (int i = 1; i < c.lines; ++i) text += "x\n";
+    SetText(text);
+    ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
+    EXPECT_EQ(Sci(SCI_GETENDATLASTLINE), c.endAtLastLine) << c.lines;
+  }
+}
+
+TEST_F(EditorHosted, TheLastEditorToCloseTakesTheOptionsWithIt) {
+  ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", OptionsWith({{2, L"9"}})).ok());
+  HRESULT hr = E_FAIL;
+  HostedControl* second = m_form.AddControl(kProgId, RECT{420, 10, 620, 110}, zel::host::Container::AtlAxWin, &hr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Split(second->GetProperty(L"ZELEditorOptions").Text(), m_fm)[1], L"9");
+  m_form.RemoveControl(second);
+  EXPECT_EQ(OptionFields()[1], L"9");
+  m_form.RemoveControl(m_control);
+  m_control = m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
+  ASSERT_NE(m_control, nullptr);
+  EXPECT_EQ(OptionFields()[1], L"4");
+}
+
+TEST_F(EditorHosted, EnumFontsListsEachFamilyOnce) {
+  const std::vector<std::wstring> fonts = Split(m_control->Call(L"EnumFonts").Text(), m_fm);
+  ASSERT_FALSE(fonts.empty());
+  for (const std::wstring& f : fonts) EXPECT_FALSE(f.empty());
+  std::vector<std::wstring> sorted = fonts;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 TEST_F(EditorHosted, PrintingShowsTheTextAreaAndTheMargin) {
