@@ -3,10 +3,10 @@
 CEditorPopup::~CEditorPopup() = default;
 
 BEGIN_MESSAGE_MAP(CEditorPopup, CWnd)
-  ON_WM_PAINT()
-  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
-  ON_WM_MOUSEACTIVATE()
-  ON_WM_TIMER()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_WM_MOUSEACTIVATE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CEditorPopup::Create(HWND hWndOwner) {
@@ -70,12 +70,13 @@ void CEditorPopup::OnTimer(UINT_PTR nIDEvent) {
 }
 
 BEGIN_MESSAGE_MAP(CAutoList, CEditorPopup)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CAutoList::CAutoList() {
-  m_font.CreateFont(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+  m_font.CreateFont(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                    L"Tahoma");
 }
 
 CAutoList::~CAutoList() {

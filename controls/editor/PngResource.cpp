@@ -10,7 +10,8 @@ BYTE* LoadPngResource(UINT nId, HMODULE hModule, UINT* pWidth, UINT* pHeight) {
   if (hResource == nullptr) return nullptr;
   HGLOBAL hData = ::LoadResource(hModule, hResource);
   const DWORD cb = ::SizeofResource(hModule, hResource);
-  const auto* pBytes = hData != nullptr ? static_cast<const unsigned char*>(::LockResource(hData)) : nullptr;
+  const auto* pBytes =
+      hData != nullptr ? static_cast<const unsigned char*>(::LockResource(hData)) : nullptr;
   if (pBytes == nullptr || cb == 0) return nullptr;
   unsigned char* pPixels = nullptr;
   unsigned w = 0, h = 0;

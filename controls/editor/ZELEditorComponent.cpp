@@ -133,9 +133,10 @@ void CZELEditorComponent::RefreshMarginTexts() {
     const sptr_t nHave = Direct(SCI_MARGINGETTEXT, static_cast<uptr_t>(nLine), 0);
     current.assign(static_cast<size_t>(nHave) + 1, '\0');
     Direct(SCI_MARGINGETTEXT, static_cast<uptr_t>(nLine), reinterpret_cast<sptr_t>(current.data()));
-    const bool bSame = static_cast<size_t>(nHave) == nWanted &&
-                       std::memcmp(current.data(), buffer, nWanted) == 0 &&
-                       Direct(SCI_MARGINGETSTYLE, static_cast<uptr_t>(nLine)) == ZEL_STYLE_LINENUMBER;
+    const bool bSame =
+        static_cast<size_t>(nHave) == nWanted &&
+        std::memcmp(current.data(), buffer, nWanted) == 0 &&
+        Direct(SCI_MARGINGETSTYLE, static_cast<uptr_t>(nLine)) == ZEL_STYLE_LINENUMBER;
     if (bSame) continue;
     Direct(SCI_MARGINSETSTYLE, static_cast<uptr_t>(nLine), ZEL_STYLE_LINENUMBER);
     Direct(SCI_MARGINSETTEXT, static_cast<uptr_t>(nLine),
@@ -149,7 +150,8 @@ void CZELEditorComponent::AddLayoutUndo(int nLine, const char* pszText) {
   if (Direct(SCI_GETUNDOCOLLECTION) == 0) return;
   const int nToken = m_nNextToken++;
   if (m_nNextToken <= 0) m_nNextToken = 1;
-  m_layoutSteps[nToken] = LayoutStep{nLine, pszText != nullptr ? std::string(pszText) : std::string()};
+  m_layoutSteps[nToken] =
+      LayoutStep{nLine, pszText != nullptr ? std::string(pszText) : std::string()};
   Direct(SCI_ADDUNDOACTION, static_cast<uptr_t>(nToken), 0);
 }
 
@@ -178,7 +180,8 @@ BOOL CZELEditorComponent::Filter(const SCNotification& in, SCNotification* pOut)
       if ((in.modificationType & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) == 0) return TRUE;
       std::memset(pOut, 0, sizeof(*pOut));
       pOut->nmhdr = in.nmhdr;
-      pOut->nmhdr.code = (in.modificationType & SC_PERFORMED_UNDO) ? SCN_LAYOUTUNDO : SCN_LAYOUTREDO;
+      pOut->nmhdr.code =
+          (in.modificationType & SC_PERFORMED_UNDO) ? SCN_LAYOUTUNDO : SCN_LAYOUTREDO;
       pOut->position = it->second.nLine;
       m_strNotifyText = it->second.text;
       pOut->text = m_strNotifyText.c_str();

@@ -9,8 +9,7 @@
 
 int g_nEditorCount = 0;
 
-IMPLEMENT_ZEL_CONTROL(CZELEditorCtrl, "ZEL.Editor.1", CLSID_ZELEditor, IDS_ZELEDITOR,
-                      IDB_ZELEDITOR)
+IMPLEMENT_ZEL_CONTROL(CZELEditorCtrl, "ZEL.Editor.1", CLSID_ZELEditor, IDS_ZELEDITOR, IDB_ZELEDITOR)
 
 #define ZEL_CONTROL_CLASS CZELEditorCtrl
 #define ZEL_CONTROL_MEMBERS "controls/editor/ZELEditorMembers.h"
@@ -35,8 +34,8 @@ struct MarkerImage {
   UINT nResource;
 };
 constexpr MarkerImage kMarkerImages[CZELEditorCtrl::kMarkerImageCount] = {
-    {kMarkerBookmark, IDR_ZELEDITOR_BOOKMARK}, {kMarkerDebug, IDR_ZELEDITOR_DEBUG},
-    {kMarkerError, IDR_ZELEDITOR_ERROR},       {kMarkerExpanded, IDR_ZELEDITOR_EXPANDED},
+    {kMarkerBookmark, IDR_ZELEDITOR_BOOKMARK},   {kMarkerDebug, IDR_ZELEDITOR_DEBUG},
+    {kMarkerError, IDR_ZELEDITOR_ERROR},         {kMarkerExpanded, IDR_ZELEDITOR_EXPANDED},
     {kMarkerCollapsed, IDR_ZELEDITOR_COLLAPSED}, {kMarkerUnassigned, IDR_ZELEDITOR_WARNING},
 };
 constexpr int kDefineOrder[CZELEditorCtrl::kMarkerImageCount] = {1, 4, 3, 2, 0, 5};
@@ -84,7 +83,8 @@ int CZELEditorCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
   m_pOptions = m_optionsBlock.Open();
   FillDefaultStyleSet(m_aDefaultStyles);
-  if (m_pOptions != nullptr) ::memcpy(m_aCurrentStyles, m_pOptions->styles, sizeof(m_aCurrentStyles));
+  if (m_pOptions != nullptr)
+    ::memcpy(m_aCurrentStyles, m_pOptions->styles, sizeof(m_aCurrentStyles));
 
   ApplyOptionsAtCreate();
   SendEditor(ZEL_SCI_SETLEXER, ZEL_LEXER_CONTAINER);
@@ -223,7 +223,8 @@ LRESULT CZELEditorCtrl::OnOcmNotify(WPARAM, LPARAM lParam) {
   const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
   if (pHeader == nullptr || pHeader->hwndFrom != GetSafeHwnd() || !HasComponent()) return 0;
   SCNotification notification;
-  if (!m_component.Filter(*reinterpret_cast<const SCNotification*>(lParam), &notification)) return 0;
+  if (!m_component.Filter(*reinterpret_cast<const SCNotification*>(lParam), &notification))
+    return 0;
   return OnNotifyReflect(notification);
 }
 
@@ -245,7 +246,8 @@ void CZELEditorCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) 
   HDC hdcWindow = ::GetDC(GetSafeHwnd());
   bool bCompatible = rcBounds.left == 0 && rcBounds.top == 0;
   for (int nCap : {TECHNOLOGY, LOGPIXELSX, LOGPIXELSY, BITSPIXEL, PLANES})
-    bCompatible = bCompatible && ::GetDeviceCaps(hdcWindow, nCap) == ::GetDeviceCaps(hdcTarget, nCap);
+    bCompatible =
+        bCompatible && ::GetDeviceCaps(hdcWindow, nCap) == ::GetDeviceCaps(hdcTarget, nCap);
   if (bCompatible) {
     ::ReleaseDC(GetSafeHwnd(), hdcWindow);
     m_component.Direct(WM_PRINTCLIENT, reinterpret_cast<uptr_t>(hdcTarget), PRF_CLIENT);
@@ -260,8 +262,8 @@ void CZELEditorCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) 
   if (hdcMem != nullptr && hbm != nullptr) {
     HGDIOBJ hOld = ::SelectObject(hdcMem, hbm);
     m_component.Direct(WM_PRINTCLIENT, reinterpret_cast<uptr_t>(hdcMem), PRF_CLIENT);
-    ::BitBlt(hdcTarget, rcBounds.left, rcBounds.top, rcBounds.Width(), rcBounds.Height(), hdcMem, 0, 0,
-             SRCCOPY);
+    ::BitBlt(hdcTarget, rcBounds.left, rcBounds.top, rcBounds.Width(), rcBounds.Height(), hdcMem, 0,
+             0, SRCCOPY);
     ::SelectObject(hdcMem, hOld);
   }
   if (hbm != nullptr) ::DeleteObject(hbm);
@@ -438,9 +440,13 @@ void CZELEditorCtrl::SetShowLineNumbers(long nValue) {
 void CZELEditorCtrl::ZoomOut() { SendEditor(SCI_ZOOMOUT); }
 void CZELEditorCtrl::ZoomIn() { SendEditor(SCI_ZOOMIN); }
 
-long CZELEditorCtrl::GetEndAtLastLine() { return static_cast<long>(SendEditor(SCI_GETENDATLASTLINE)); }
+long CZELEditorCtrl::GetEndAtLastLine() {
+  return static_cast<long>(SendEditor(SCI_GETENDATLASTLINE));
+}
 
-void CZELEditorCtrl::SetEndAtLastLine(long nValue) { SendEditor(SCI_SETENDATLASTLINE, nValue != 0 ? 1 : 0); }
+void CZELEditorCtrl::SetEndAtLastLine(long nValue) {
+  SendEditor(SCI_SETENDATLASTLINE, nValue != 0 ? 1 : 0);
+}
 
 void CZELEditorCtrl::SetSelectColors(OLE_COLOR clrSelFore, OLE_COLOR clrSelBack) {
   const BOOL bUseFore = m_pOptions != nullptr && m_pOptions->bUseSelFore;

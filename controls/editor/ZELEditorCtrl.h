@@ -42,8 +42,8 @@ enum ZELEditorMarker : int {
 class CZELEditorCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELEditorCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/editor/ZELEditorMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   // The only control that registers multi-level undo support.

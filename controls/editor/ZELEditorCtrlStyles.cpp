@@ -9,18 +9,24 @@ namespace {
 // The component style an entry styles.
 int TargetStyle(int nEntry) {
   switch (nEntry) {
-    case 22: return STYLE_LINENUMBER;
-    case 23: return STYLE_BRACEBAD;
-    case 24: return STYLE_BRACELIGHT;
-    case 25: return STYLE_CALLTIP;
-    default: return nEntry;
+    case 22:
+      return STYLE_LINENUMBER;
+    case 23:
+      return STYLE_BRACEBAD;
+    case 24:
+      return STYLE_BRACELIGHT;
+    case 25:
+      return STYLE_CALLTIP;
+    default:
+      return nEntry;
   }
 }
 
 }  // namespace
 
 void CZELEditorCtrl::ApplyStyle(const EDITOR_STYLE* pTable, int nEntry) {
-  if (pTable == nullptr || nEntry < 0 || nEntry >= ZEL_EDITOR_STYLE_COUNT || !HasComponent()) return;
+  if (pTable == nullptr || nEntry < 0 || nEntry >= ZEL_EDITOR_STYLE_COUNT || !HasComponent())
+    return;
   const EDITOR_STYLE& e = pTable[nEntry];
   if (nEntry == 0) {
     const std::string face = GetStyleFace(e);
@@ -50,14 +56,16 @@ void CZELEditorCtrl::ApplyStyle(const EDITOR_STYLE* pTable, int nEntry) {
   SendEditor(SCI_STYLESETITALIC, nStyle, inherited(e.nItalic, e.nItalic < 0, SCI_STYLEGETITALIC));
   SendEditor(SCI_STYLESETBOLD, nStyle, inherited(e.nBold, e.nBold < 0, SCI_STYLEGETBOLD));
   const bool bForeInherits = e.clrFore == ZEL_EDITOR_INHERIT_COLOR;
-  SendEditor(SCI_STYLESETFORE, nStyle,
-             bForeInherits ? SendEditor(SCI_STYLEGETFORE, STYLE_DEFAULT) : static_cast<sptr_t>(e.clrFore));
+  SendEditor(
+      SCI_STYLESETFORE, nStyle,
+      bForeInherits ? SendEditor(SCI_STYLEGETFORE, STYLE_DEFAULT) : static_cast<sptr_t>(e.clrFore));
   sptr_t clrBack = static_cast<sptr_t>(e.clrBack);
   if (e.clrBack == ZEL_EDITOR_INHERIT_COLOR) {
     // A highlighted brace on the caret line keeps the caret line's colour.
     const bool bBrace = nEntry == 23 || nEntry == 24;
-    clrBack = bBrace && SendEditor(SCI_GETCARETLINEVISIBLE) == 1 ? SendEditor(SCI_GETCARETLINEBACK)
-                                                                   : SendEditor(SCI_STYLEGETBACK, STYLE_DEFAULT);
+    clrBack = bBrace && SendEditor(SCI_GETCARETLINEVISIBLE) == 1
+                  ? SendEditor(SCI_GETCARETLINEBACK)
+                  : SendEditor(SCI_STYLEGETBACK, STYLE_DEFAULT);
   }
   SendEditor(SCI_STYLESETBACK, nStyle, clrBack);
 }

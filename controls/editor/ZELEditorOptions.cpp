@@ -69,7 +69,6 @@ void ResetStyle(EDITOR_STYLE& style, bool bBase) {
   style.nSize = style.nCase = style.nUnderline = style.nBold = style.nItalic = -1;
 }
 
-
 // The colours and bold of a new block's style table; kKeep leaves a field.
 constexpr COLORREF kKeep = 0xFFFFFFFF;
 struct DefaultStyle {
@@ -180,19 +179,33 @@ void StyleFromText(const CString& strText, EDITOR_STYLE* pTable, int nEntry, BOO
     const bool bEmpty = field.IsEmpty();
     const long n = bEmpty ? 0 : ReadDecimal(field);
     switch (i) {
-      case 0: style.clrFore = bEmpty ? reset.clrFore : ReadColor(field); break;
-      case 1: style.clrBack = bEmpty ? reset.clrBack : ReadColor(field); break;
+      case 0:
+        style.clrFore = bEmpty ? reset.clrFore : ReadColor(field);
+        break;
+      case 1:
+        style.clrBack = bEmpty ? reset.clrBack : ReadColor(field);
+        break;
       case 2:
         if (bEmpty)
           std::memcpy(style.szFace, reset.szFace, sizeof(style.szFace));
         else
           SetStyleFace(style, field);
         break;
-      case 3: style.nSize = bEmpty ? reset.nSize : static_cast<int>(n); break;
-      case 4: style.nCase = bEmpty ? reset.nCase : static_cast<int>(n); break;
-      case 5: style.nUnderline = bEmpty ? reset.nUnderline : static_cast<int>(n); break;
-      case 6: style.nBold = bEmpty ? reset.nBold : static_cast<int>(n); break;
-      case 7: style.nItalic = bEmpty ? reset.nItalic : static_cast<int>(n); break;
+      case 3:
+        style.nSize = bEmpty ? reset.nSize : static_cast<int>(n);
+        break;
+      case 4:
+        style.nCase = bEmpty ? reset.nCase : static_cast<int>(n);
+        break;
+      case 5:
+        style.nUnderline = bEmpty ? reset.nUnderline : static_cast<int>(n);
+        break;
+      case 6:
+        style.nBold = bEmpty ? reset.nBold : static_cast<int>(n);
+        break;
+      case 7:
+        style.nItalic = bEmpty ? reset.nItalic : static_cast<int>(n);
+        break;
     }
   }
 }
@@ -274,12 +287,14 @@ BOOL OptionsFromText(const CString& strText, EDITOR_OPTIONS& o) {
   CStringArgs fields(strText, g_chFM);
   auto field = [&](int n) { return fields.GetAt(n - 1); };
   const CString ws = field(1);
-  o.nViewWhitespace = ws.CompareNoCase(L"Always") == 0 ? 1 : (ws.CompareNoCase(L"After Indent") == 0 ? 2 : 0);
+  o.nViewWhitespace =
+      ws.CompareNoCase(L"Always") == 0 ? 1 : (ws.CompareNoCase(L"After Indent") == 0 ? 2 : 0);
   o.nTabWidth = Clamp(static_cast<int>(ReadDecimal(field(2))), 1, 32);
   o.bAutoIndent = ReadBool(field(3));
   o.bBlanksToTabs = ReadBool(field(4));
   const CString edge = field(5);
-  o.nEdgeMode = edge.CompareNoCase(L"Line") == 0 ? 1 : (edge.CompareNoCase(L"Background") == 0 ? 2 : 0);
+  o.nEdgeMode =
+      edge.CompareNoCase(L"Line") == 0 ? 1 : (edge.CompareNoCase(L"Background") == 0 ? 2 : 0);
   const long nColumn = ReadDecimal(field(6));
   o.nEdgeColumn = nColumn < 1 ? 1 : static_cast<int>(nColumn);
   o.clrEdge = ReadColor(field(7));

@@ -94,8 +94,8 @@ void InitEditorOptions(EDITOR_OPTIONS& options);
 void FillDefaultStyleSet(EDITOR_STYLE* pTable);
 
 // The fields as the component may take them.
-int GetTabWidth(const EDITOR_OPTIONS& options);         // 1..32
-int GetEdgeColumn(const EDITOR_OPTIONS& options);       // at least 1
+int GetTabWidth(const EDITOR_OPTIONS& options);           // 1..32
+int GetEdgeColumn(const EDITOR_OPTIONS& options);         // at least 1
 int GetAutoCompleteLevel(const EDITOR_OPTIONS& options);  // 0..3
 
 // The property text: 21 fields at @FM, the styles field from pStyles.

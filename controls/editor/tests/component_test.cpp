@@ -66,7 +66,9 @@ class ComponentWindow {
     if (!s.empty()) Send(SCI_MARGINGETTEXT, line, reinterpret_cast<sptr_t>(s.data()));
     return s;
   }
-  void PrintClient(HDC dc) { ::SendMessageW(m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); }
+  void PrintClient(HDC dc) {
+    ::SendMessageW(m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  }
 
   HWND m_hParent = nullptr;
   HWND m_hWnd = nullptr;
@@ -96,8 +98,8 @@ class ComponentWindow {
       const auto* in = reinterpret_cast<const SCNotification*>(lParam);
       SCNotification out;
       if (in->nmhdr.hwndFrom == g_window->m_hWnd && g_window->m_component.Filter(*in, &out))
-        g_window->m_notices.push_back(
-            {out.nmhdr.code, out.position, out.modificationType, out.text != nullptr ? out.text : ""});
+        g_window->m_notices.push_back({out.nmhdr.code, out.position, out.modificationType,
+                                       out.text != nullptr ? out.text : ""});
       return 0;
     }
     return ::DefWindowProcW(hWnd, message, wParam, lParam);
@@ -107,7 +109,9 @@ class ComponentWindow {
 
 class EditorComponent : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { s_registered = Scintilla_RegisterClasses(::GetModuleHandleW(nullptr)) != 0; }
+  static void SetUpTestSuite() {
+    s_registered = Scintilla_RegisterClasses(::GetModuleHandleW(nullptr)) != 0;
+  }
   void SetUp() override { ASSERT_TRUE(s_registered); }
   static inline bool s_registered = false;
 };
@@ -188,7 +192,8 @@ std::vector<Notice> Only(const std::vector<Notice>& all, std::initializer_list<U
   std::vector<Notice> out;
   for (const Notice& n : all) {
     if (std::find(codes.begin(), codes.end(), n.code) == codes.end()) continue;
-    if (n.code == SCN_MODIFIED && (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0)
+    if (n.code == SCN_MODIFIED &&
+        (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) == 0)
       continue;
     out.push_back(n);
   }
@@ -201,7 +206,9 @@ TEST_F(EditorComponent, LayoutStepsAreUndoneAndRedoneInOrderAmongTextChanges) {
   w.Send(SCI_EMPTYUNDOBUFFER);
   w.Send(SCI_BEGINUNDOACTION);
   w.SendText(SCI_INSERTTEXT, 0, "a");
-  w.SendText(SCI_ADDLAYOUTUNDO, 1, "sA\xFE" "B");
+  w.SendText(SCI_ADDLAYOUTUNDO, 1,
+             "sA\xFE"
+             "B");
   w.SendText(SCI_INSERTTEXT, 0, "b");
   w.SendText(SCI_ADDLAYOUTUNDO, 2, "sC");
   w.Send(SCI_ENDUNDOACTION);
@@ -217,7 +224,9 @@ TEST_F(EditorComponent, LayoutStepsAreUndoneAndRedoneInOrderAmongTextChanges) {
   EXPECT_EQ(undo[1].code, static_cast<UINT>(SCN_MODIFIED));
   EXPECT_EQ(undo[2].code, SCN_LAYOUTUNDO);
   EXPECT_EQ(undo[2].position, 1);
-  EXPECT_EQ(undo[2].text, "sA\xFE" "B");
+  EXPECT_EQ(undo[2].text,
+            "sA\xFE"
+            "B");
   EXPECT_EQ(undo[3].code, static_cast<UINT>(SCN_MODIFIED));
 
   w.m_notices.clear();
@@ -226,7 +235,9 @@ TEST_F(EditorComponent, LayoutStepsAreUndoneAndRedoneInOrderAmongTextChanges) {
   ASSERT_EQ(redo.size(), 4u);
   EXPECT_EQ(redo[0].code, static_cast<UINT>(SCN_MODIFIED));
   EXPECT_EQ(redo[1].code, SCN_LAYOUTREDO);
-  EXPECT_EQ(redo[1].text, "sA\xFE" "B");
+  EXPECT_EQ(redo[1].text,
+            "sA\xFE"
+            "B");
   EXPECT_EQ(redo[2].code, static_cast<UINT>(SCN_MODIFIED));
   EXPECT_EQ(redo[3].code, SCN_LAYOUTREDO);
   EXPECT_EQ(redo[3].position, 2);
@@ -294,7 +305,8 @@ TEST_F(EditorComponent, StyleBitsAreIgnoredAndEightBitsKept) {
 
 TEST_F(EditorComponent, BothDelimiterSetsHaveTheirWordClasses) {
   ComponentWindow w;
-  w.SendText(SCI_SETWORDCHARS, 0, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$@.");
+  w.SendText(SCI_SETWORDCHARS, 0,
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$@.");
   struct Case {
     const char* text;
     int privateSet;
@@ -303,10 +315,18 @@ TEST_F(EditorComponent, BothDelimiterSetsHaveTheirWordClasses) {
   // "ab", a delimiter, "cd": the private-use marks end a word, the lowered
   // ones are letters.
   const Case cases[] = {
-      {"ab\xEF\x83\xBE" "cd", 1, 2},
-      {"ab\xEF\x83\xBA" "cd", 1, 2},
-      {"ab\xC3\xBE" "cd", 0, 6},
-      {"ab\xC3\xBA" "cd", 0, 6},
+      {"ab\xEF\x83\xBE"
+       "cd",
+       1, 2},
+      {"ab\xEF\x83\xBA"
+       "cd",
+       1, 2},
+      {"ab\xC3\xBE"
+       "cd",
+       0, 6},
+      {"ab\xC3\xBA"
+       "cd",
+       0, 6},
   };
   for (const Case& c : cases) {
     w.Send(SCI_SETPRIVATEDELIMITERS, c.privateSet);

@@ -59,7 +59,8 @@ long ArgLong(const zel::testing::RecordedInvoke& e, size_t i) {
   if (i >= e.args.size()) return -999;
   VARIANT v;
   ::VariantInit(&v);
-  if (FAILED(::VariantChangeType(&v, const_cast<VARIANT*>(&e.args[i].get()), 0, VT_I4))) return -999;
+  if (FAILED(::VariantChangeType(&v, const_cast<VARIANT*>(&e.args[i].get()), 0, VT_I4)))
+    return -999;
   return V_I4(&v);
 }
 
@@ -83,7 +84,8 @@ class EditorHosted : public ::testing::Test {
     ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
     ::ShowWindow(m_form.hwnd(), SW_SHOW);
     HRESULT hr = E_FAIL;
-    m_control = m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
+    m_control =
+        m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
     ASSERT_NE(m_control, nullptr) << std::hex << hr;
     ASSERT_NE(m_control->window(), nullptr);
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
@@ -96,7 +98,9 @@ class EditorHosted : public ::testing::Test {
   sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
   }
-  void SetText(const std::string& text) const { Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); }
+  void SetText(const std::string& text) const {
+    Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
   std::wstring Options() const { return m_control->GetProperty(L"ZELEditorOptions").Text(); }
   std::vector<std::wstring> OptionFields() const { return Split(Options(), m_fm); }
   wchar_t Vm() const { return static_cast<wchar_t>(m_fm - 1); }
@@ -146,15 +150,26 @@ class EditorHosted : public ::testing::Test {
 TEST_F(EditorHosted, IdentityAndMembersMatchTheTypeLibrary) {
   zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELEditor, L"ZEL Editor Control",
                                       0x220191);
-  zel::testing::ExpectClassMatchesTypeLibrary(
-      CZELEditorCtrl::GetThisDispatchMap(), DIID__DZELEditor, DIID__DZELEditorEvents,
-      {{1, L"PosChanged", 2},        {2, L"LengthChanged", 2},      {3, L"ModifyChanged", 1},
-       {4, L"SelectionChanged", 3},  {5, L"UndoChanged", 2},        {6, L"LabelListChanged", 2},
-       {7, L"LabelChanged", 1},      {8, L"OverwriteChanged", 1},   {9, L"OnEscape", 0},
-       {10, L"FunctionNeeded", 1},   {11, L"LabelItemChanged", 3},  {12, L"OnVScroll", 1},
-       {13, L"OnOpenSource", 0},     {14, L"MetaDataRequested", 1}, {15, L"FindMenuClicked", 1},
-       {16, L"WindowDataRequested", 1}, {17, L"BookmarkToggled", 2}},
-      CLSID_ZELEditor, L"ZELEditor", L"ZEL Editor Control");
+  zel::testing::ExpectClassMatchesTypeLibrary(CZELEditorCtrl::GetThisDispatchMap(),
+                                              DIID__DZELEditor, DIID__DZELEditorEvents,
+                                              {{1, L"PosChanged", 2},
+                                               {2, L"LengthChanged", 2},
+                                               {3, L"ModifyChanged", 1},
+                                               {4, L"SelectionChanged", 3},
+                                               {5, L"UndoChanged", 2},
+                                               {6, L"LabelListChanged", 2},
+                                               {7, L"LabelChanged", 1},
+                                               {8, L"OverwriteChanged", 1},
+                                               {9, L"OnEscape", 0},
+                                               {10, L"FunctionNeeded", 1},
+                                               {11, L"LabelItemChanged", 3},
+                                               {12, L"OnVScroll", 1},
+                                               {13, L"OnOpenSource", 0},
+                                               {14, L"MetaDataRequested", 1},
+                                               {15, L"FindMenuClicked", 1},
+                                               {16, L"WindowDataRequested", 1},
+                                               {17, L"BookmarkToggled", 2}},
+                                              CLSID_ZELEditor, L"ZELEditor", L"ZEL Editor Control");
   EXPECT_EQ(m_control->GetProperty(L"ProgID").Text(), kProgId);
   EXPECT_EQ(::SendMessageW(m_hWnd, ZEL_WM_GETCONTROLID, 0, 0), 1);
 }
@@ -171,7 +186,8 @@ TEST_F(EditorHosted, TheWindowIsTheComponentSetUpByCreation) {
 
   EXPECT_EQ(Sci(SCI_GETCODEPAGE), SC_CP_UTF8);
   EXPECT_EQ(Sci(SCI_GETLEXER), 0);
-  for (int marker : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(Sci(SCI_MARKERSYMBOLDEFINED, marker), SC_MARK_RGBAIMAGE) << marker;
+  for (int marker : {0, 1, 2, 3, 4, 6})
+    EXPECT_EQ(Sci(SCI_MARKERSYMBOLDEFINED, marker), SC_MARK_RGBAIMAGE) << marker;
   EXPECT_EQ(Sci(SCI_MARKERSYMBOLDEFINED, 5), SC_MARK_BACKGROUND);
   EXPECT_EQ(static_cast<DWORD>(Sci(SCI_GETMARGINMASKN, 2)), static_cast<DWORD>(SC_MASK_FOLDERS));
   for (int margin : {0, 1, 2}) EXPECT_EQ(Sci(SCI_GETMARGINSENSITIVEN, margin), 1) << margin;
@@ -273,7 +289,8 @@ TEST_F(EditorHosted, ScrollingFiresTheFirstVisibleLineButZoomingDoesNot) {
 
   m_control->ClearEvents();
   const sptr_t zoom = Sci(SCI_GETZOOM);
-  ::SendMessageW(m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(pt.x, pt.y));
+  ::SendMessageW(m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA),
+                 MAKELPARAM(pt.x, pt.y));
   ::SendMessageW(m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA), MAKELPARAM(pt.x, pt.y));
   EXPECT_EQ(Count(*m_control, kOnVScroll), 0);
   EXPECT_NE(Sci(SCI_GETZOOM), zoom);
@@ -336,23 +353,25 @@ TEST_F(EditorHosted, DisplayMembersReachTheComponent) {
 TEST_F(EditorHosted, AFreshSessionReadsTheDefaultOptions) {
   const std::vector<std::wstring> fields = OptionFields();
   ASSERT_EQ(fields.size(), 21u);
-  const wchar_t* expected[21] = {L"Never", L"4",  L"1",        L"1", L"None", L"72", L"14671871",
-                                 L"1",     L"0",  L"16777215", L"6993407", L"0", L"16768991", nullptr,
-                                 L"1",     L"0",  L"2",        L"0", L"0",    L"1",  L"0"};
+  const wchar_t* expected[21] = {L"Never",    L"4",    L"1", L"1",        L"None",    L"72",
+                                 L"14671871", L"1",    L"0", L"16777215", L"6993407", L"0",
+                                 L"16768991", nullptr, L"1", L"0",        L"2",       L"0",
+                                 L"0",        L"1",    L"0"};
   for (int i = 0; i < 21; ++i)
     if (expected[i] != nullptr) EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
   const std::vector<std::wstring> styles = Split(fields[13], Vm());
   ASSERT_EQ(styles.size(), 32u);
   const wchar_t s = Svm();
-  EXPECT_EQ(styles[0], L"0" + std::wstring(1, s) + L"16777215" + s + L"Courier New" + s + L"10" + s + L"0" + s +
-                           L"0" + s + L"0" + s + L"0" + s);
+  EXPECT_EQ(styles[0], L"0" + std::wstring(1, s) + L"16777215" + s + L"Courier New" + s + L"10" +
+                           s + L"0" + s + L"0" + s + L"0" + s + L"0" + s);
   EXPECT_EQ(styles[7], std::wstring(8, s));
 }
 
 TEST_F(EditorHosted, WrittenOptionsAreClampedAndShownAfterTheUpdate) {
   ClearDirty();
-  ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions",
-                                     OptionsWith({{2, L"0"}, {6, L"0"}, {1, L"always"}, {16, L"1"}}))
+  ASSERT_TRUE(m_control
+                  ->SetProperty(L"ZELEditorOptions",
+                                OptionsWith({{2, L"0"}, {6, L"0"}, {1, L"always"}, {16, L"1"}}))
                   .ok());
   EXPECT_TRUE(IsDirty());
   std::vector<std::wstring> fields = OptionFields();
@@ -375,7 +394,8 @@ TEST_F(EditorHosted, AnotherProcessSharesTheBlock) {
   const std::wstring set = m_fm == 0xF0FE ? L"high" : L"low";
   // The peer's write shows here after the update.
   const std::wstring text = OptionsWith({{2, L"9"}, {6, L"100"}});
-  zel::testing::ProcessResult run = zel::testing::RunProcess(L"\"" + peer + L"\" " + set + L" write \"" + text + L"\"");
+  zel::testing::ProcessResult run =
+      zel::testing::RunProcess(L"\"" + peer + L"\" " + set + L" write \"" + text + L"\"");
   ASSERT_EQ(run.ExitCode(), 0);
   EXPECT_EQ(OptionFields()[1], L"9");
   EXPECT_EQ(Sci(SCI_GETTABWIDTH), 4);
@@ -427,13 +447,14 @@ TEST_F(EditorHosted, StylesAreAddressedByNameInAnyCase) {
   // A reset of an unknown name resets the default entry (not applied yet).
   ASSERT_TRUE(m_control->Call(L"ResetStyle", {L"no such style"}).ok());
   const wchar_t s = Svm();
-  EXPECT_EQ(Style(L"Default"), L"0" + std::wstring(1, s) + L"16777215" + s + L"Courier New" + s + L"10" + s +
-                                   L"0" + s + L"0" + s + L"0" + s + L"0" + s);
+  EXPECT_EQ(Style(L"Default"), L"0" + std::wstring(1, s) + L"16777215" + s + L"Courier New" + s +
+                                   L"10" + s + L"0" + s + L"0" + s + L"0" + s + L"0" + s);
   EXPECT_EQ(Sci(SCI_STYLEGETFORE, 0), 0x0000FF);
 }
 
 TEST_F(EditorHosted, ABraceOnTheCaretLineKeepsTheCaretLineColour) {
-  ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", OptionsWith({{12, L"1"}, {13, L"12345"}})).ok());
+  ASSERT_TRUE(
+      m_control->SetProperty(L"ZELEditorOptions", OptionsWith({{12, L"1"}, {13, L"12345"}})).ok());
   ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
   EXPECT_EQ(Sci(SCI_STYLEGETBACK, STYLE_BRACELIGHT), 12345);
   EXPECT_EQ(Sci(SCI_STYLEGETBACK, STYLE_BRACEBAD), 12345);
@@ -461,9 +482,15 @@ TEST_F(EditorHosted, TheDebugMarkerTakesTheLighterColourAsItsFore) {
     COLORREF fill;
   };
   const Case cases[] = {
-      {L"255\x01" L"16777215", RGB(255, 0, 0)},  // red on white: white is the fore
-      {L"16777215\x01" L"255", RGB(255, 0, 0)},  // white on red: the same
-      {L"0\x01" L"65535", RGB(0, 0, 0)},         // black on yellow: yellow is the fore
+      {L"255\x01"
+       L"16777215",
+       RGB(255, 0, 0)},  // red on white: white is the fore
+      {L"16777215\x01"
+       L"255",
+       RGB(255, 0, 0)},  // white on red: the same
+      {L"0\x01"
+       L"65535",
+       RGB(0, 0, 0)},  // black on yellow: yellow is the fore
       // An inheriting back colour counts as stored (black): red is lighter.
       {L"255", RGB(0, 0, 0)},
   };
@@ -498,13 +525,15 @@ TEST_F(EditorHosted, TheViewEndsAtTheLastLineOnlyForAShortDocument) {
 TEST_F(EditorHosted, TheLastEditorToCloseTakesTheOptionsWithIt) {
   ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", OptionsWith({{2, L"9"}})).ok());
   HRESULT hr = E_FAIL;
-  HostedControl* second = m_form.AddControl(kProgId, RECT{420, 10, 620, 110}, zel::host::Container::AtlAxWin, &hr);
+  HostedControl* second =
+      m_form.AddControl(kProgId, RECT{420, 10, 620, 110}, zel::host::Container::AtlAxWin, &hr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Split(second->GetProperty(L"ZELEditorOptions").Text(), m_fm)[1], L"9");
   m_form.RemoveControl(second);
   EXPECT_EQ(OptionFields()[1], L"9");
   m_form.RemoveControl(m_control);
-  m_control = m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
+  m_control =
+      m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
   ASSERT_NE(m_control, nullptr);
   EXPECT_EQ(OptionFields()[1], L"4");
 }
@@ -540,9 +569,15 @@ TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {
     for (int e = 0; e < 1 + static_cast<int>(rng() % 5); ++e) {
       const size_t at = text.empty() ? 0 : rng() % text.size();
       switch (rng() % 3) {
-        case 0: text.erase(at, 1 + rng() % 6); break;
-        case 1: text.insert(at, 1, alphabet[rng() % (sizeof(alphabet) / sizeof(alphabet[0]))]); break;
-        default: text.resize(at); break;
+        case 0:
+          text.erase(at, 1 + rng() % 6);
+          break;
+        case 1:
+          text.insert(at, 1, alphabet[rng() % (sizeof(alphabet) / sizeof(alphabet[0]))]);
+          break;
+        default:
+          text.resize(at);
+          break;
       }
     }
     ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", text).ok()) << i;
@@ -568,8 +603,9 @@ TEST_F(EditorHosted, TheLibraryHoldsTheMarkerImagesAndTheMenu) {
     COLORREF rgb;
   };
   const Case cases[] = {
-      {5301, 6, 5, RGB(48, 96, 220)}, {5302, 8, 8, RGB(220, 32, 32)},   {5303, 7, 7, RGB(255, 255, 255)},
-      {5304, 6, 8, RGB(0, 0, 0)},     {5305, 8, 6, RGB(0, 0, 0)},       {5307, 6, 6, RGB(255, 208, 0)},
+      {5301, 6, 5, RGB(48, 96, 220)},   {5302, 8, 8, RGB(220, 32, 32)},
+      {5303, 7, 7, RGB(255, 255, 255)}, {5304, 6, 8, RGB(0, 0, 0)},
+      {5305, 8, 6, RGB(0, 0, 0)},       {5307, 6, 6, RGB(255, 208, 0)},
       {5308, 6, 7, RGB(64, 64, 64)},
   };
   for (const Case& c : cases) {
@@ -611,7 +647,8 @@ TEST(EditorMdi, AClickOnAnInactiveFormsEditorActivatesTheForm) {
   HostForm* first = frame.AddForm();
   ASSERT_NE(first, nullptr);
   HRESULT hr = E_FAIL;
-  HostedControl* editor = first->AddControl(kProgId, RECT{5, 5, 205, 105}, zel::host::Container::AtlAxWin, &hr);
+  HostedControl* editor =
+      first->AddControl(kProgId, RECT{5, 5, 205, 105}, zel::host::Container::AtlAxWin, &hr);
   ASSERT_NE(editor, nullptr) << std::hex << hr;
   HostForm* second = frame.AddForm();
   ASSERT_NE(second, nullptr);

@@ -25,7 +25,8 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"read") {
     const CString text = OptionsToText(*p, p->styles);
     const std::string utf8 = [&] {
-      const int n = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+      const int n =
+          ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
       std::string s(static_cast<size_t>(n), '\0');
       ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), s.data(), n, nullptr, nullptr);
       return s;

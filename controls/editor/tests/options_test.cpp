@@ -22,11 +22,16 @@ void PrintTo(const CString& s, std::ostream* os) {
   std::string out;
   for (int i = 0; i < s.GetLength(); ++i) {
     const WCHAR ch = s[i];
-    if (ch == g_chFM) out += "<FM>";
-    else if (ch == g_chVM) out += "<VM>";
-    else if (ch == g_chSVM) out += "<SVM>";
-    else if (ch >= 32 && ch < 127) out += static_cast<char>(ch);
-    else out += "<" + std::to_string(ch) + ">";
+    if (ch == g_chFM)
+      out += "<FM>";
+    else if (ch == g_chVM)
+      out += "<VM>";
+    else if (ch == g_chSVM)
+      out += "<SVM>";
+    else if (ch >= 32 && ch < 127)
+      out += static_cast<char>(ch);
+    else
+      out += "<" + std::to_string(ch) + ">";
   }
   *os << '"' << out << '"';
 }
@@ -76,9 +81,10 @@ TEST(EditorOptionsText, ANewBlockReadsAsTheDefaults) {
   const EDITOR_OPTIONS o = Defaults();
   const std::vector<CString> fields = Split(OptionsToText(o, o.styles), g_chFM);
   ASSERT_EQ(fields.size(), 21u);
-  const wchar_t* expected[21] = {L"Never", L"4",  L"1",        L"1", L"None", L"72", L"14671871",
-                                 L"1",     L"0",  L"16777215", L"6993407", L"0", L"16768991", nullptr,
-                                 L"1",     L"0",  L"2",        L"0", L"0",    L"1",  L"0"};
+  const wchar_t* expected[21] = {L"Never",    L"4",    L"1", L"1",        L"None",    L"72",
+                                 L"14671871", L"1",    L"0", L"16777215", L"6993407", L"0",
+                                 L"16768991", nullptr, L"1", L"0",        L"2",       L"0",
+                                 L"0",        L"1",    L"0"};
   for (int i = 0; i < 21; ++i) {
     if (expected[i] != nullptr) EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
   }
@@ -119,8 +125,8 @@ TEST(EditorOptionsText, WrittenFieldsAreConvertedAndClamped) {
   for (const Case& c : cases) {
     EDITOR_OPTIONS o = Defaults();
     OptionsFromText(WithField(c.nField, c.text), o);
-    EXPECT_EQ(o.*c.pField, c.nExpected) << "field " << c.nField << " \"" << CStringA(c.text).GetString()
-                                        << "\"";
+    EXPECT_EQ(o.*c.pField, c.nExpected)
+        << "field " << c.nField << " \"" << CStringA(c.text).GetString() << "\"";
   }
   EDITOR_OPTIONS o = Defaults();
   OptionsFromText(WithField(12, L"5"), o);
@@ -245,9 +251,9 @@ TEST(EditorStyleNames, NamesInAnyCase) {
     int nIndex;
   };
   const Case cases[] = {
-      {L"Keyword", 2, 2},  {L"keyword", 2, 2},        {L"KEYWORD", 2, 2}, {L"kEyWoRd", 2, 2},
-      {L"Delimiter", 0, 1}, {L"delimiter", 0, 1},     {L"Default", 0, 0}, {L"", 0, 0},
-      {L"no such", 0, 0},  {L"Comment - Star", 5, 5}, {L"margin", 22, 22}, {L"@stm", 31, 31},
+      {L"Keyword", 2, 2},       {L"keyword", 2, 2},        {L"KEYWORD", 2, 2},  {L"kEyWoRd", 2, 2},
+      {L"Delimiter", 0, 1},     {L"delimiter", 0, 1},      {L"Default", 0, 0},  {L"", 0, 0},
+      {L"no such", 0, 0},       {L"Comment - Star", 5, 5}, {L"margin", 22, 22}, {L"@stm", 31, 31},
       {L"Identifier%", 20, 20},
   };
   for (const Case& c : cases) {
@@ -265,8 +271,8 @@ class Mutator {
  public:
   explicit Mutator(unsigned seed) : m_rng(seed) {}
   CString Mutate(CString s) {
-    const wchar_t alphabet[] = {g_chFM, g_chVM, g_chSVM, g_chRM, L'0', L'9', L'-', L'+', L' ',
-                                L'A', L'\x00FC', L'\xD800', L'\0' + 1, L'4', L'2', L'7'};
+    const wchar_t alphabet[] = {g_chFM, g_chVM, g_chSVM,   g_chRM,    L'0',      L'9', L'-', L'+',
+                                L' ',   L'A',   L'\x00FC', L'\xD800', L'\0' + 1, L'4', L'2', L'7'};
     const int nEdits = 1 + Pick(6);
     for (int i = 0; i < nEdits; ++i) {
       const int nLen = s.GetLength();
@@ -346,7 +352,8 @@ TEST(EditorOptionsRobustness, MutatedStyleTextsStayInTheirEntry) {
 }
 
 std::wstring UniqueName(const wchar_t* what) {
-  return std::wstring(L"ZelEditorOptionsTest.") + what + L"." + std::to_wstring(::GetCurrentProcessId());
+  return std::wstring(L"ZelEditorOptionsTest.") + what + L"." +
+         std::to_wstring(::GetCurrentProcessId());
 }
 
 TEST(EditorOptionsBlock, OpenersShareOneBlockUntilTheLastCloses) {

@@ -40,8 +40,10 @@ class AnimationSettings {
 
  private:
   static void Set(BOOL bTooltip, BOOL bCombo) {
-    ::SystemParametersInfoW(SPI_SETTOOLTIPANIMATION, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(bTooltip)), 0);
-    ::SystemParametersInfoW(SPI_SETCOMBOBOXANIMATION, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(bCombo)), 0);
+    ::SystemParametersInfoW(SPI_SETTOOLTIPANIMATION, 0,
+                            reinterpret_cast<PVOID>(static_cast<INT_PTR>(bTooltip)), 0);
+    ::SystemParametersInfoW(SPI_SETCOMBOBOXANIMATION, 0,
+                            reinterpret_cast<PVOID>(static_cast<INT_PTR>(bCombo)), 0);
   }
   BOOL m_bTooltip = FALSE;
   BOOL m_bCombo = FALSE;
@@ -50,8 +52,8 @@ class AnimationSettings {
 class EditorPopups : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_parent.CreateEx(0, nullptr, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-                                  nullptr, nullptr));
+    ASSERT_TRUE(m_parent.CreateEx(0, nullptr, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                                  300, nullptr, nullptr));
   }
   void TearDown() override { m_parent.DestroyWindow(); }
   CPoint Where(CWnd& popup) {

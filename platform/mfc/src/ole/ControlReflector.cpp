@@ -16,8 +16,9 @@ constexpr wchar_t kReflectorClass[] = L"ZelOleReflector";
 // again, and a class it left registered would call the old procedure.
 HINSTANCE ThisModule() {
   HMODULE hModule = nullptr;
-  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&ThisModule), &hModule);
+  ::GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ThisModule), &hModule);
   return hModule;
 }
 
@@ -80,8 +81,7 @@ void COleControl::DestroyReflector() {
   ::DestroyWindow(hWnd);
 }
 
-LRESULT CALLBACK COleControl::ReflectorProc(HWND hWnd, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+LRESULT CALLBACK COleControl::ReflectorProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NOTIFY: {
       const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
@@ -91,7 +91,8 @@ LRESULT CALLBACK COleControl::ReflectorProc(HWND hWnd, UINT message, WPARAM wPar
     }
     case WM_COMMAND:
       // A control's notification; menus and accelerators carry no window.
-      if (lParam != 0) return ::SendMessageW(reinterpret_cast<HWND>(lParam), OCM_COMMAND, wParam, lParam);
+      if (lParam != 0)
+        return ::SendMessageW(reinterpret_cast<HWND>(lParam), OCM_COMMAND, wParam, lParam);
       break;
     case WM_SETFOCUS:
       // The reflector never keeps the focus: its control takes it.
@@ -103,7 +104,8 @@ LRESULT CALLBACK COleControl::ReflectorProc(HWND hWnd, UINT message, WPARAM wPar
     case WM_NCDESTROY: {
       // Destroyed with its parent: the control forgets it.
       auto* pControl = reinterpret_cast<COleControl*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-      if (pControl != nullptr && pControl->m_hWndReflector == hWnd) pControl->m_hWndReflector = nullptr;
+      if (pControl != nullptr && pControl->m_hWndReflector == hWnd)
+        pControl->m_hWndReflector = nullptr;
       break;
     }
     default:

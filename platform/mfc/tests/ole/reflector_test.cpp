@@ -86,7 +86,8 @@ class Reflector : public ::testing::Test {
   }
   void Notify() {
     NMHDR header = {m_pControl->GetSafeHwnd(), 7, kNoticeCode};
-    ::SendMessageW(::GetParent(m_pControl->GetSafeHwnd()), WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&header));
+    ::SendMessageW(::GetParent(m_pControl->GetSafeHwnd()), WM_NOTIFY, 7,
+                   reinterpret_cast<LPARAM>(&header));
   }
   static CRect RectIn(HWND hWnd, HWND hWndParent) {
     CRect rc;
@@ -127,7 +128,8 @@ TEST_F(Reflector, TheReflectorFollowsTheControlsPlaceAndGoesWithIt) {
   Activate();
   HWND hWndReflector = m_pControl->GetReflectorWindow();
   ASSERT_NE(hWndReflector, nullptr);
-  auto* pInPlace = Query<IOleInPlaceObject>(m_pControl->GetControllingUnknown(), IID_IOleInPlaceObject);
+  auto* pInPlace =
+      Query<IOleInPlaceObject>(m_pControl->GetControllingUnknown(), IID_IOleInPlaceObject);
   ASSERT_NE(pInPlace, nullptr);
   const RECT rcPos = {30, 40, 230, 100};
   const RECT rcClip = {30, 40, 130, 100};
