@@ -119,13 +119,7 @@ void CZELEditorCtrl::ApplyOptionsAtCreate() {
   const EDITOR_OPTIONS& o = *m_pOptions;
   SendEditor(SCI_SETENDATLASTLINE, o.bScrollPastEnd ? 0 : 1);
   SendEditor(SCI_SETBUFFEREDDRAW, 0);
-  SendEditor(SCI_SETCARETFORE, o.clrCaret);
-  SendEditor(SCI_SETSELFORE, o.bUseSelFore, o.clrSelFore);
-  SendEditor(SCI_SETSELBACK, o.bUseSelBack, o.clrSelBack);
-  SendEditor(SCI_SETCARETLINEVISIBLE, o.bCaretLineVisible);
-  SendEditor(SCI_SETCARETLINEBACK, o.clrCaretLine);
-  SetLineNumbers(o.bLineNumbers);
-  SendEditor(SCI_SETUSETABS, o.bUseTabs);
+  ApplyCaretSelectionAndMargin(o);
   SendEditor(SCI_SETTABWIDTH, GetTabWidth(o));
   SendEditor(SCI_SETTABINDENTS, 0);
   SendEditor(SCI_SETBACKSPACEUNINDENTS, 0);
@@ -133,6 +127,16 @@ void CZELEditorCtrl::ApplyOptionsAtCreate() {
   SendEditor(SCI_SETEDGEMODE, o.nEdgeMode);
   SendEditor(SCI_SETEDGECOLUMN, GetEdgeColumn(o));
   SendEditor(SCI_SETEDGECOLOUR, o.clrEdge);
+}
+
+void CZELEditorCtrl::ApplyCaretSelectionAndMargin(const EDITOR_OPTIONS& o) {
+  SendEditor(SCI_SETCARETFORE, o.clrCaret);
+  SendEditor(SCI_SETSELFORE, o.bUseSelFore, o.clrSelFore);
+  SendEditor(SCI_SETSELBACK, o.bUseSelBack, o.clrSelBack);
+  SendEditor(SCI_SETCARETLINEVISIBLE, o.bCaretLineVisible);
+  SendEditor(SCI_SETCARETLINEBACK, o.clrCaretLine);
+  SetLineNumbers(o.bLineNumbers);
+  SendEditor(SCI_SETUSETABS, o.bUseTabs);
 }
 
 void CZELEditorCtrl::LoadMenus() {
@@ -184,7 +188,8 @@ void CZELEditorCtrl::FreeMarkerImages() {
 
 void CZELEditorCtrl::OnDestroy() {
   FreeMarkerImages();
-  if (g_nEditorCount > 0) --g_nEditorCount;
+  // Counted at the end of a creation that attached the component.
+  if (HasComponent() && g_nEditorCount > 0) --g_nEditorCount;
   m_optionsBlock.Close();
   m_pOptions = nullptr;
   if (m_wndCallTip.GetSafeHwnd() != nullptr) m_wndCallTip.DestroyWindow();

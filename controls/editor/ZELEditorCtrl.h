@@ -159,6 +159,9 @@ class CZELEditorCtrl : public CZELOleBase {
   void FreeMarkerImages();
   // Options applied at window creation and by UpdateZELEditorOptions.
   void ApplyOptionsAtCreate();
+  // The caret, selection, caret line, line numbers and use of tabs: the
+  // part that creation and UpdateZELEditorOptions apply alike.
+  void ApplyCaretSelectionAndMargin(const EDITOR_OPTIONS& o);
   void ApplyMarkerColorsFromDebugStyle();
   BOOL HasComponent() const { return m_component.IsAttached(); }
   int AddFoldMarker(CZELArray<int>& lines, int nMarker, int nLine);

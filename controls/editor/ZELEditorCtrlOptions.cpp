@@ -44,15 +44,9 @@ void CZELEditorCtrl::UpdateZELEditorOptions() {
   SendEditor(SCI_SETEDGECOLUMN, GetEdgeColumn(o));
   SendEditor(SCI_SETEDGECOLOUR, o.clrEdge);
   // A document shorter than the window never scrolls beyond its end.
-  const bool bShort = SendEditor(SCI_LINESONSCREEN) <= SendEditor(SCI_GETLINECOUNT);
-  SendEditor(SCI_SETENDATLASTLINE, o.bScrollPastEnd && bShort ? 0 : 1);
-  SendEditor(SCI_SETCARETFORE, o.clrCaret);
-  SendEditor(SCI_SETSELFORE, o.bUseSelFore, o.clrSelFore);
-  SendEditor(SCI_SETSELBACK, o.bUseSelBack, o.clrSelBack);
-  SendEditor(SCI_SETCARETLINEVISIBLE, o.bCaretLineVisible);
-  SendEditor(SCI_SETCARETLINEBACK, o.clrCaretLine);
-  SetLineNumbers(o.bLineNumbers);
-  SendEditor(SCI_SETUSETABS, o.bUseTabs);
+  const bool bFillsTheView = SendEditor(SCI_LINESONSCREEN) <= SendEditor(SCI_GETLINECOUNT);
+  SendEditor(SCI_SETENDATLASTLINE, o.bScrollPastEnd && bFillsTheView ? 0 : 1);
+  ApplyCaretSelectionAndMargin(o);
   for (int i = 0; i < ZEL_EDITOR_STYLE_COUNT; ++i) ApplyStyle(o.styles, i);
   ApplyMarkerColorsFromDebugStyle();
   ::memcpy(m_aCurrentStyles, o.styles, sizeof(m_aCurrentStyles));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <Scintilla.h>
+#include <uxtheme.h>
 
 #include <algorithm>
 #include <chrono>
@@ -559,6 +560,37 @@ TEST_F(EditorHosted, PrintingShowsTheTextAreaAndTheMargin) {
   EXPECT_GT(image->CountColor(RECT{0, h / 2, margin, h / 2 + 20}, 0xF0F0F0), margin * 10);
 }
 
+TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
+  ::RedrawWindow(m_form.hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  zel::testing::PumpFor(100);
+  HDC hdc = ::GetWindowDC(m_hWnd);
+  const COLORREF outer = ::GetPixel(hdc, 0, 0);
+  const COLORREF inner = ::GetPixel(hdc, 1, 1);
+  RECT rc;
+  ::GetWindowRect(m_hWnd, &rc);
+  const COLORREF bottom = ::GetPixel(hdc, (rc.right - rc.left) / 2, rc.bottom - rc.top - 1);
+  const COLORREF left = ::GetPixel(hdc, 0, (rc.bottom - rc.top) / 2);
+  ::ReleaseDC(m_hWnd, hdc);
+  if (::IsAppThemed() && ::IsThemeActive()) {
+    // The themed edit frame: one colour all round, unlike the form and the text area.
+    EXPECT_EQ(bottom, outer);
+    EXPECT_EQ(left, outer);
+    EXPECT_NE(outer, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_NE(outer, 0xFFFFFFu);
+  } else {
+    // Without visual styles the XP border is a sunken edge.
+    EXPECT_EQ(outer, ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(inner, ::GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(bottom, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+  }
+  hdc = ::GetDC(m_hWnd);
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  EXPECT_EQ(::GetPixel(hdc, client.right - 20, client.bottom / 2), 0xFFFFFFu);
+  ::ReleaseDC(m_hWnd, hdc);
+}
+
 TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {
   std::mt19937 rng(28);
   const std::wstring valid = Options();
@@ -638,6 +670,28 @@ TEST_F(EditorHosted, TheLibraryHoldsTheMarkerImagesAndTheMenu) {
   ASSERT_NE(hDelimiters, nullptr);
   EXPECT_EQ(::GetMenuItemID(hDelimiters, 0), 5203u);
   ::DestroyMenu(hMenu);
+}
+
+TEST(EditorWithoutWindow, MembersAnswerZeroOrNothing) {
+  auto* p = new CZELEditorCtrl;
+  EXPECT_EQ(p->SendEditor(SCI_GETLENGTH), 0);
+  EXPECT_EQ(p->GetReadOnly(), 0);
+  EXPECT_EQ(p->GetOverwrite(), 0);
+  EXPECT_EQ(p->GetShowLineNumbers(), 0);
+  EXPECT_EQ(p->GetEndAtLastLine(), 0);
+  BSTR options = p->GetZELEditorOptions();
+  EXPECT_EQ(::SysStringLen(options), 0u);
+  ::SysFreeString(options);
+  p->SetZELEditorOptions(L"Always");
+  p->UpdateZELEditorOptions();
+  p->SetShowLineNumbers(1);
+  p->ZoomIn();
+  p->SetCaretColors(1, 2);
+  p->SetStyle(L"Default", L"255");
+  EXPECT_EQ(p->GetSuggestedBackcolor(), ::GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(p->GetSuggestedDimmedColor(), ::GetSysColor(COLOR_GRAYTEXT));
+  EXPECT_EQ(p->GetSuggestedSelectBackcolor(), ::GetSysColor(COLOR_HIGHLIGHT));
+  p->ExternalRelease();
 }
 
 TEST(EditorMdi, AClickOnAnInactiveFormsEditorActivatesTheForm) {
