@@ -129,7 +129,9 @@ TEST_F(EditorComponent, MarginTextsAreAskedForTheShownLinesOnly) {
   for (int i = 0; i < 200; ++i) w.m_marginTexts[i] = "F" + std::to_string(i);
   w.Send(SCI_SETMARGINWIDTHN, 0, 60);
   w.Send(SCI_SETFIRSTVISIBLELINE, 50);
-  w.Send(SCI_SETRECORDMARGIN, 1);
+  // Sent to the window, as the control's window procedure hands it on.
+  ::SendMessageW(w.m_hWnd, SCI_SETRECORDMARGIN, 1, 0);
+  EXPECT_TRUE(w.m_component.IsRecordMargin());
   EXPECT_EQ(w.Send(SCI_GETMARGINTYPEN, 0), SC_MARGIN_TEXT);
   w.m_asked.clear();
   zel::testing::DibTarget dib(400, 160);
@@ -210,7 +212,7 @@ TEST_F(EditorComponent, LayoutStepsAreUndoneAndRedoneInOrderAmongTextChanges) {
              "sA\xFE"
              "B");
   w.SendText(SCI_INSERTTEXT, 0, "b");
-  w.SendText(SCI_ADDLAYOUTUNDO, 2, "sC");
+  ::SendMessageW(w.m_hWnd, SCI_ADDLAYOUTUNDO, 2, reinterpret_cast<LPARAM>("sC"));
   w.Send(SCI_ENDUNDOACTION);
   EXPECT_EQ(w.m_component.GetLayoutStepCount(), 2);
 

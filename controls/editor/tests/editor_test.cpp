@@ -186,6 +186,11 @@ TEST_F(EditorHosted, TheWindowIsTheComponentSetUpByCreation) {
   EXPECT_EQ(::GetParent(hWndParent), m_control->host());
 
   EXPECT_EQ(Sci(SCI_GETCODEPAGE), SC_CP_UTF8);
+  // The library's additions reach the adapter through the window too.
+  Sci(SCI_SETRECORDMARGIN, 1);
+  EXPECT_EQ(Sci(SCI_GETMARGINTYPEN, 0), SC_MARGIN_TEXT);
+  Sci(SCI_SETRECORDMARGIN, 0);
+  EXPECT_EQ(Sci(SCI_GETMARGINTYPEN, 0), SC_MARGIN_NUMBER);
   EXPECT_EQ(Sci(SCI_GETLEXER), 0);
   for (int marker : {0, 1, 2, 3, 4, 6})
     EXPECT_EQ(Sci(SCI_MARKERSYMBOLDEFINED, marker), SC_MARK_RGBAIMAGE) << marker;
