@@ -25,7 +25,11 @@ void CZELEditorComponent::Detach() {
   m_hWndOwner = nullptr;
   m_pfnDirect = nullptr;
   m_pDirect = 0;
+  // A new window starts as the component's defaults.
   m_bRecordMargin = FALSE;
+  m_bPrivateDelimiters = FALSE;
+  m_bCaretLineVisible = FALSE;
+  m_clrCaretLine = 0x00FFFF;
   m_layoutSteps.clear();
 }
 
