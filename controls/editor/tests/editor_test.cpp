@@ -594,6 +594,22 @@ TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
   ::GetClientRect(m_hWnd, &client);
   EXPECT_EQ(::GetPixel(hdc, client.right - 20, client.bottom / 2), 0xFFFFFFu);
   ::ReleaseDC(m_hWnd, hdc);
+
+  // Printed with its frame, the window shows what the screen shows.
+  auto printed = m_control->Capture(WM_PRINT, false);
+  ASSERT_NE(printed, nullptr);
+  EXPECT_EQ(printed->Pixel(0, 0), outer);
+  EXPECT_EQ(printed->Pixel(1, 1), inner);
+  EXPECT_EQ(printed->Pixel((rc.right - rc.left) / 2, rc.bottom - rc.top - 1), bottom);
+  EXPECT_EQ(printed->Pixel(0, (rc.bottom - rc.top) / 2), left);
+  POINT origin = {0, 0};
+  ::ClientToScreen(m_hWnd, &origin);
+  const int dx = origin.x - rc.left;
+  const int dy = origin.y - rc.top;
+  EXPECT_EQ(printed->Pixel(dx + client.right - 20, dy + client.bottom / 2), 0xFFFFFFu);
+  ASSERT_TRUE(m_control->SetProperty(L"ShowLineNumbers", 1L).ok());
+  printed = m_control->Capture(WM_PRINT, false);
+  EXPECT_EQ(printed->Pixel(dx + 2, dy + client.bottom / 2), 0xF0F0F0u);
 }
 
 TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {
