@@ -74,21 +74,26 @@ HostForm::~HostForm()
         DeleteObject(font_);
 }
 
+bool HostForm::RegisterFormClass(HINSTANCE instance, const wchar_t* className)
+{
+    WNDCLASSEXW wc = {sizeof(wc)};
+    if (GetClassInfoExW(instance, className, &wc))
+        return true;
+    wc = WNDCLASSEXW{sizeof(wc)};
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = className;
+    return RegisterClassExW(&wc) != 0;
+}
+
 bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
     mode_ = mode;
     const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
-    WNDCLASSEXW wc = {sizeof(wc)};
-    if (!GetClassInfoExW(instance, className, &wc)) {
-        wc = WNDCLASSEXW{sizeof(wc)};
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = className;
-        if (!RegisterClassExW(&wc))
-            return false;
-    }
+    if (!RegisterFormClass(instance, className))
+        return false;
     NONCLIENTMETRICSW metrics = {sizeof(metrics)};
     if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
@@ -106,17 +111,8 @@ bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient)
 {
     mode_ = FormMode::Run;
     mdiChild_ = true;
-    WNDCLASSEXW wc = {sizeof(wc)};
-    if (!GetClassInfoExW(instance, kFormClass, &wc)) {
-        wc = WNDCLASSEXW{sizeof(wc)};
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = kFormClass;
-        if (!RegisterClassExW(&wc))
-            return false;
-    }
+    if (!RegisterFormClass(instance, kFormClass))
+        return false;
     RECT frame = {0, 0, kWidth / 2, kHeight / 2};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_MDICHILD);

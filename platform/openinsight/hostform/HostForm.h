@@ -73,6 +73,8 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The form window class (once per process).
+    static bool RegisterFormClass(HINSTANCE instance, const wchar_t* className);
     void Paint(HDC dc);
 
     HWND hwnd_ = nullptr;
