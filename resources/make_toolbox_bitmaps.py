@@ -92,6 +92,24 @@ PICTURES = {
         ".ggggg.dd.ggggg.",
         "................",
     ],
+    # A page of code: a numbered margin and coloured lines.
+    "Editor": [
+        "................",
+        ".gggggggggggggg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwbbbwkkkkwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwkkkwrrrwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwkkkkkwwwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwbbbwwkkwwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwwyyyyywwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gggggggggggggg.",
+        "................",
+    ],
 }
 
 WIDTH, HEIGHT = 16, 15

@@ -48,3 +48,12 @@ inline constexpr UINT ZEL_WM_STATUSTEXTEND = WM_USER + 1;  // 0x401
 inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 // Splitter: cancels a running drag (posted by the Escape accelerator).
 inline constexpr UINT ZEL_WM_SPLITTERCANCELTRACK = WM_USER + 1;
+
+// Editor: the messages the library adds to its editing component, taken by
+// the component's adapter (controls/editor/ZELEditorComponent.h) whether
+// sent through SendEditor or to the control's window. Above 0xFFFF, so no
+// window class of the system or the component uses them.
+inline constexpr UINT SCI_SETRECORDMARGIN = 99001;       // wParam: margin 0 shows the control's texts
+inline constexpr UINT WM_ZEL_GETMARGINTEXT = 99002;      // to the control: wParam line, lParam char[100]
+inline constexpr UINT SCI_ADDLAYOUTUNDO = 99003;         // wParam line, lParam zero-terminated text
+inline constexpr UINT SCI_SETPRIVATEDELIMITERS = 99004;  // wParam: delimiters are U+F0FA..U+F0FF

@@ -200,6 +200,7 @@ class FakeFrame final : public IOleInPlaceFrame, public RefCounted<FakeFrame> {
 class FakeSite final : public IOleClientSite,
                        public IOleInPlaceSite,
                        public IOleControlSite,
+                       public IDispatch,
                        public RefCounted<FakeSite> {
  public:
   FakeSite(HWND hWnd, RECT rcPos) : m_hWnd(hWnd), m_rcPos(rcPos), m_rcClip(rcPos) {
@@ -211,6 +212,9 @@ class FakeSite final : public IOleClientSite,
   RECT m_rcClip;
   bool m_bCanActivate = true;
   bool m_bControlSite = true;  // answers IOleControlSite
+  // The ambient MessageReflect: -1 the site has no ambient properties
+  // (no IDispatch), else the value answered.
+  int m_nMessageReflect = -1;
   HRESULT m_hrTranslate = S_FALSE;
   std::vector<std::string> m_log;
   FakeFrame* m_pFrame;
@@ -229,6 +233,8 @@ class FakeSite final : public IOleClientSite,
       *ppv = static_cast<IOleInPlaceSite*>(this);
     else if (m_bControlSite && ::IsEqualIID(iid, IID_IOleControlSite))
       *ppv = static_cast<IOleControlSite*>(this);
+    else if (m_nMessageReflect >= 0 && ::IsEqualIID(iid, IID_IDispatch))
+      *ppv = static_cast<IDispatch*>(this);
     if (*ppv == nullptr) return E_NOINTERFACE;
     AddRef();
     return S_OK;
@@ -316,6 +322,25 @@ class FakeSite final : public IOleClientSite,
     return S_OK;
   }
   STDMETHOD(ShowPropertyFrame)() override { return E_NOTIMPL; }
+
+  // IDispatch: the ambient properties.
+  STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override {
+    *pctinfo = 0;
+    return S_OK;
+  }
+  STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo** ppTInfo) override {
+    *ppTInfo = nullptr;
+    return E_NOTIMPL;
+  }
+  STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  STDMETHOD(Invoke)(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* pResult, EXCEPINFO*,
+                    UINT*) override {
+    m_log.push_back("Ambient(" + std::to_string(dispid) + ")");
+    if (dispid != DISPID_AMBIENT_MESSAGEREFLECT || pResult == nullptr) return DISP_E_MEMBERNOTFOUND;
+    V_VT(pResult) = VT_BOOL;
+    V_BOOL(pResult) = m_nMessageReflect ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
 
  private:
   friend class RefCounted<FakeSite>;
