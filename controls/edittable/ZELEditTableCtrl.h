@@ -292,6 +292,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   int StepForward(DWORD dwFilter, int nIndex, bool bColumns) const;
   int StepBackward(DWORD dwFilter, int nIndex, bool bColumns) const;
   CCellRow* TakeRowArray();
+  // The ordinal of a header cell among the fields of the header band.
+  int CountHeaderBandField(int nCol, int nRow) const;
 
   static CList<CHeader*> s_headerScratch;
   static int s_nWindowCount;

@@ -409,15 +409,29 @@ CRecPosition CZELEditTableCtrl::GridToRecord(int nCol, int nRow) const {
     return CRecPosition(nCol - GetHeaderColCount() + 1, nRow - GetHeaderRowCount() + 1);
   const int nRecord = nRow < R ? 0 : nRow / R;
   if (nCol == 0) return CRecPosition(0, nRecord);
-  DWORD f = kWalkContinue;
-  if (nRecord > 0) f |= kWalkExcludeHeaders;
-  CCellPosition pos = FindFirstCell(f, nRecord == 0 ? 1 : 0, R * nRecord);
+  if (nRecord == 0) return CRecPosition(CountHeaderBandField(nCol, nRow), 0);
+  constexpr DWORD f = kWalkContinue | kWalkExcludeHeaders;
+  CCellPosition pos = FindFirstCell(f, 0, R * nRecord);
   int nField = 1;
   while (pos.IsValid() && !(pos.m_nCol >= nCol && pos.m_nRow >= nRow)) {
     NextCell(f | kWalkSkipMergeCovered, pos);
     ++nField;
   }
   return CRecPosition(nField, nRecord);
+}
+
+int CZELEditTableCtrl::CountHeaderBandField(int nCol, int nRow) const {
+  // Header fields are numbered as the data fields below them: from column 1
+  // on every row of the band, covered cells not counted.
+  int n = 0;
+  for (int r = 0; r < GetRowsPerRecord() && r < GetRowCount(); ++r) {
+    for (int c = 1; c < GetColCount(); ++c) {
+      if (!CellPasses(kWalkSkipMergeCovered, c, r)) continue;
+      ++n;
+      if (c >= nCol && r >= nRow) return n;
+    }
+  }
+  return n;
 }
 
 int CZELEditTableCtrl::GetRecordFirstRow(int nRecord) const {
@@ -439,14 +453,7 @@ CCellPosition CZELEditTableCtrl::GridToHeaderPosition(int nCol, int nRow) const 
   const int R = m_nRowsToRecords;
   if (R == 0) return CCellPosition(nCol + 1, nRow + 1);
   if (!IsHeaderRow(nRow)) return CCellPosition(1, nRow / R + 1);
-  // The field ordinal in the header band.
-  CCellPosition pos = FindFirstCell(kWalkContinue, 0, 0);
-  int n = 1;
-  while (pos.IsValid() && !(pos.m_nCol >= nCol && pos.m_nRow >= nRow)) {
-    NextCell(kWalkContinue | kWalkSkipMergeCovered, pos);
-    ++n;
-  }
-  return CCellPosition(n, 1);
+  return CCellPosition(CountHeaderBandField(nCol, nRow), 1);
 }
 
 // --- Merge spans ---
