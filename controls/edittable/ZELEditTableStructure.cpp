@@ -101,6 +101,7 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
     pRow->SetSize(nCols);
     auto* pHeader = new CHeader(*static_cast<CHeader*>(pTemplate->GetAt(0)));
     // A data row copied from a header row is no header line.
+    if (pHeader->m_nMergeRows != 0) pHeader->m_nMergeCols = pHeader->m_nMergeRows = 0;
     if (bHeaderRows)
       pHeader->m_nHeaderFlags |= kHeaderLine;
     else
@@ -112,6 +113,7 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
       CCell* pCell;
       if (bHeaderRows) {
         pCell = new CHeader(*pHeader);
+        pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
       } else if (pSource->IsHeader() && IsHeaderRow(t) == FALSE) {
         pCell = new CHeader(*static_cast<CHeader*>(pSource));
       } else {
@@ -122,6 +124,9 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
         if (pType->m_nType == kCellPushButton && (pType->m_data & kButtonCaptionCopied))
           pCell->m_strText = pSource->m_strText;
       }
+      // A copied row keeps the blocks that lie within it; a block reaching
+      // into other rows cannot be copied (merge repair remakes those).
+      if (pSource->m_nMergeRows != 0) pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
       pRow->SetAt(c, pCell);
       AddReferences(pCell);
     }
@@ -187,7 +192,8 @@ void CZELEditTableCtrl::DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL
   const int nNewRows = GetRowCount();
   if (bAdjustCurrent && m_selPos.m_nRow >= 0) {
     if (m_selPos.m_nRow >= nNewRows) {
-      if (m_selPos.m_nRow < nRows)
+      // The last row, unless only header rows are left.
+      if (m_selPos.m_nRow < nRows && !IsHeaderRow(nNewRows - 1))
         m_selPos.m_nRow = nNewRows - 1;
       else
         m_selPos = CCellPosition(-1, -1);
@@ -222,6 +228,8 @@ void CZELEditTableCtrl::SetColumnCount(int n) {
       for (int i = 0; i < k; ++i) {
         CCell* pCell = bHeaderCopy ? new CHeader(*static_cast<CHeader*>(pSource))
                                    : new CCell(*pSource, bKeep);
+        // A copied column joins no block.
+        pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
         // The row header's own flags belong to the row, not to new columns.
         if (r == 0 && nTemplate == 0) static_cast<CHeader*>(pCell)->m_nHeaderFlags &= ~kHeaderLine;
         pRow->Add(pCell);

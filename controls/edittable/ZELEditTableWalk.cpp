@@ -486,6 +486,11 @@ void CZELEditTableCtrl::UnmergeCells(int nCol, int nRow) {
   if (!pCell || (pCell->m_nMergeCols == 0 && pCell->m_nMergeRows == 0)) return;
   const CCellPosition o = GetMergeOrigin(nCol, nRow);
   CCell* pOrigin = GetCell(o.m_nCol, o.m_nRow);
+  // Offsets that name no origin leave the cell alone in its block.
+  if (pOrigin != pCell && (pOrigin->m_nMergeCols < 0 || pOrigin->m_nMergeRows < 0)) {
+    pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
+    return;
+  }
   const int nCols = pOrigin->m_nMergeCols > 0 ? pOrigin->m_nMergeCols : 0;
   const int nRows = pOrigin->m_nMergeRows > 0 ? pOrigin->m_nMergeRows : 0;
   for (int r = o.m_nRow; r <= o.m_nRow + nRows; ++r) {

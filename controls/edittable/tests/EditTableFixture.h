@@ -43,6 +43,8 @@ struct CZELEditTableCtrlTestAccess {
   CGridLines& VertLines() { return c.m_vertGridLines; }
   CGridLines& HorzLines() { return c.m_horzGridLines; }
   POSITION ShareAppearance(CAppearance* p) { return c.ShareAppearance(p); }
+  void FireGotFocus() { c.FireGotFocus(); }
+  void FireLostFocus() { c.FireLostFocus(); }
 
   static int& AllocationsBeforeFailure() { return CZELEditTableCtrl::s_nAllocationsBeforeFailure; }
   static void SetMemoryReport(void (*pfn)(LPCWSTR)) { CZELEditTableCtrl::s_pfnReportMemory = pfn; }
@@ -176,6 +178,9 @@ class EditTableTest : public ::testing::Test {
     for (VARIANT& x : v) ::VariantClear(&x);
     return r;
   }
+
+  void SetModifiedFlagClear() { m_p->SetModifiedFlag(FALSE); }
+  bool IsModified() { return m_p->IsModified() != FALSE; }
 
   HWND m_hForm = nullptr;
   CZELEditTableCtrl* m_p = nullptr;
