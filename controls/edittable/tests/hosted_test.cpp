@@ -15,6 +15,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -116,6 +117,28 @@ TEST_F(EditTableHosted, PersistsTwoZeros) {
   EXPECT_EQ(p->Load(&bag, nullptr), S_OK);
   EXPECT_EQ(m_c->GetProperty(L"Dimension").Text(), L"3" + m_fm + L"2");
   p->Release();
+}
+
+// ZelHostForm places the control with indexed values and delimiter names, as
+// tools/show-controls does with the folder's show.properties.
+TEST_F(EditTableHosted, HostFormSetsIndexedValuesByName) {
+  wchar_t dir[MAX_PATH];
+  ASSERT_GT(::GetTempPathW(MAX_PATH, dir), 0u);
+  const std::wstring png = std::wstring(dir) + L"zel-edittable-" +
+                           std::to_wstring(::GetCurrentProcessId()) + L".png";
+  auto run = [&](const std::wstring& sets) {
+    return zel::testing::RunProcess(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
+                                    L"\" --control ZEL.EditTable.1,10,10,300,200 " + sets +
+                                    L" --screenshot \"" + png + L"\"")
+        .ExitCode();
+  };
+  EXPECT_EQ(run(L"--set Dimension=4@FM6 --set \"CellColors(1-2;All)=Red@FMYellow\" "
+                L"--set \"HeaderColumn(1)=60\""),
+            0);
+  for (const wchar_t* bad : {L"\"CellColors(1;1)=Red\" --set NoSuchMember(1)=2", L"HANDLE=4"})
+    EXPECT_EQ(run(std::wstring(L"--set ") + bad), 4) << bad;
+  EXPECT_EQ(run(L"--set CellColors(1;1=Red"), 2);
+  ::DeleteFileW(png.c_str());
 }
 
 TEST(EditTableTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
