@@ -52,7 +52,8 @@ const Name kLayout[] = {{kAppLayoutStretch, L"Stretch", L"S"},
                         {kAppLayoutTile, L"Tile", L"T"},
                         {kAppLayoutThumbnail, L"Thumbnail", L"TH"}};
 const Name kCase[] = {{kAppCaseLower, L"Lower", L"L"}, {kAppCaseUpper, L"Upper", L"U"}};
-const Name kPromptHorz[] = {{kApp2PromptCenter, L"Center", L"C"}, {kApp2PromptRight, L"Right", L"R"}};
+const Name kPromptHorz[] = {{kApp2PromptCenter, L"Center", L"C"},
+                            {kApp2PromptRight, L"Right", L"R"}};
 const Name kPromptVert[] = {{kApp2PromptVCenter, L"Center", L"C"},
                             {kApp2PromptBottom, L"Bottom", L"B"}};
 
@@ -119,8 +120,8 @@ LOGFONT CAppearance::DefaultLogFont() {
 CAppearance::CAppearance() {
   // Colours whose default is "None" read "None"; the none state of the
   // fills reads "None" by itself.
-  for (CColorString* p : {&m_textColor, &m_selRowText, &m_selColText, &m_curCellText,
-                          &m_headerText, &m_frameColor, &m_promptColor})
+  for (CColorString* p : {&m_textColor, &m_selRowText, &m_selColText, &m_curCellText, &m_headerText,
+                          &m_frameColor, &m_promptColor})
     p->Parse(L"None");
   const LOGFONT lf = DefaultLogFont();
   m_font.CreateFontIndirect(&lf);
@@ -189,15 +190,22 @@ CString CAppearance::GetAttribute(int nGroup, DWORD dwAttr) const {
   if (nGroup == 4) {
     const DWORD f2 = m_dwFlags2;
     switch (dwAttr) {
-      case kAttr2ImageLayout: return FindName(f, kAppLayoutMask, kLayout, Count(kLayout), L"Clip");
-      case kAttr2PromptText: return m_strPrompt;
-      case kAttr2PromptFont: return FontText(m_promptFont);
-      case kAttr2PromptColor: return m_promptColor.GetText();
+      case kAttr2ImageLayout:
+        return FindName(f, kAppLayoutMask, kLayout, Count(kLayout), L"Clip");
+      case kAttr2PromptText:
+        return m_strPrompt;
+      case kAttr2PromptFont:
+        return FontText(m_promptFont);
+      case kAttr2PromptColor:
+        return m_promptColor.GetText();
       case kAttr2PromptHorz:
         return (f2 & kApp2PromptCenter) ? L"Center" : (f2 & kApp2PromptRight) ? L"Right" : L"Left";
       case kAttr2PromptVert:
-        return (f2 & kApp2PromptVCenter) ? L"Center" : (f2 & kApp2PromptBottom) ? L"Bottom" : L"Top";
-      case kAttr2PromptOnlyEmpty: return Flag(f2, kApp2PromptOnlyEmpty);
+        return (f2 & kApp2PromptVCenter)  ? L"Center"
+               : (f2 & kApp2PromptBottom) ? L"Bottom"
+                                          : L"Top";
+      case kAttr2PromptOnlyEmpty:
+        return Flag(f2, kApp2PromptOnlyEmpty);
       case kAttr2PromptVisibility: {
         const DWORD v = f2 & (kApp2PromptColumn | kApp2PromptRow);
         if (v == (kApp2PromptColumn | kApp2PromptRow)) return L"Both";
@@ -205,52 +213,93 @@ CString CAppearance::GetAttribute(int nGroup, DWORD dwAttr) const {
         if (v == kApp2PromptRow) return L"Row";
         return L"None";
       }
-      case kAttr2CurText: return m_curCellText.GetText();
-      case kAttr2CurFill: return m_curCellFill.GetText();
-      case kAttr2RowText: return m_selRowText.GetText();
-      case kAttr2RowFill: return m_selRowFill.GetText();
-      case kAttr2ColText: return m_selColText.GetText();
-      case kAttr2ColFill: return m_selColFill.GetText();
-      case kAttr2CurPadding: return PaddingText(m_curPadding);
-      case kAttr2RowPadding: return PaddingText(m_rowPadding);
-      case kAttr2ColPadding: return PaddingText(m_colPadding);
-      case kAttr2Case: return FindName(f, kAppCaseMask, kCase, Count(kCase), L"None");
-      default: return CString();
+      case kAttr2CurText:
+        return m_curCellText.GetText();
+      case kAttr2CurFill:
+        return m_curCellFill.GetText();
+      case kAttr2RowText:
+        return m_selRowText.GetText();
+      case kAttr2RowFill:
+        return m_selRowFill.GetText();
+      case kAttr2ColText:
+        return m_selColText.GetText();
+      case kAttr2ColFill:
+        return m_selColFill.GetText();
+      case kAttr2CurPadding:
+        return PaddingText(m_curPadding);
+      case kAttr2RowPadding:
+        return PaddingText(m_rowPadding);
+      case kAttr2ColPadding:
+        return PaddingText(m_colPadding);
+      case kAttr2Case:
+        return FindName(f, kAppCaseMask, kCase, Count(kCase), L"None");
+      default:
+        return CString();
     }
   }
   switch (dwAttr) {
-    case kAttrMultiline: return Flag(f, kAppMultiline);
-    case kAttrMultiline2: return Flag(f, kAppMultiline2);
-    case kAttrProtected: return (f & kAppProtectMask) == kAppProtectFull ? L"1" : L"0";
-    case kAttrReadOnly: return (f & kAppProtectMask) == kAppProtectReadOnly ? L"1" : L"0";
+    case kAttrMultiline:
+      return Flag(f, kAppMultiline);
+    case kAttrMultiline2:
+      return Flag(f, kAppMultiline2);
+    case kAttrProtected:
+      return (f & kAppProtectMask) == kAppProtectFull ? L"1" : L"0";
+    case kAttrReadOnly:
+      return (f & kAppProtectMask) == kAppProtectReadOnly ? L"1" : L"0";
     case kAttrProtection:
       return FindName(f, kAppProtectMask, kProtection, Count(kProtection), L"None");
-    case kAttrVertAlign: return FindName(f, kAppVertMask, kVert, Count(kVert), L"Center");
-    case kAttrHorzAlign: return FindName(f, kAppHorzMask, kHorz, Count(kHorz), L"Center");
-    case kAttrImagePos: return FindName(f, kAppImageMask, kImagePos, Count(kImagePos), L"Left");
-    case kAttrPadLeft: return Number(m_padding[kPadLeft]);
-    case kAttrPadTop: return Number(m_padding[kPadTop]);
-    case kAttrPadRight: return Number(m_padding[kPadRight]);
-    case kAttrPadBottom: return Number(m_padding[kPadBottom]);
-    case kAttrImageGap: return Number(m_nImageGap);
-    case kAttrTextColor: return m_textColor.GetText();
-    case kAttrBackFill: return m_backFill.GetText();
-    case kAttrRightLine: return m_rightLine.GetText();
-    case kAttrBottomLine: return m_bottomLine.GetText();
-    case kAttrHeaderText: return m_headerText.GetText();
-    case kAttrHeaderFill: return m_headerFill.GetText();
-    case kAttrFrameColor: return m_frameColor.GetText();
-    case kAttrFont: return FontText(m_font);
-    case kAttrEditMode: return FindName(f, kAppEditMask, kEditMode, Count(kEditMode), L"Navigation");
-    case kAttrTypingMode: return FindName(f, kAppTypeMask, kTyping, Count(kTyping), L"Overwrite");
-    case kAttrPattern: return m_strPattern.IsEmpty() ? CString(L"None") : m_strPattern;
-    case kAttrConversion: return m_strConversion.IsEmpty() ? CString(L"None") : m_strConversion;
-    case kAttrMessage: return m_strMessage;
-    case kAttrShowMessage: return Flag(f, kAppShowMessage);
-    case kAttrCancel2: return Flag(f, kAppMessageCancel2);
-    case kAttrValidationOff: return Flag(f, kAppValidationOff);
-    case kAttrFlatHeader: return Flag(f, kAppFlatHeader);
-    default: return CString();  // the line bits the engine reads from neighbours
+    case kAttrVertAlign:
+      return FindName(f, kAppVertMask, kVert, Count(kVert), L"Center");
+    case kAttrHorzAlign:
+      return FindName(f, kAppHorzMask, kHorz, Count(kHorz), L"Center");
+    case kAttrImagePos:
+      return FindName(f, kAppImageMask, kImagePos, Count(kImagePos), L"Left");
+    case kAttrPadLeft:
+      return Number(m_padding[kPadLeft]);
+    case kAttrPadTop:
+      return Number(m_padding[kPadTop]);
+    case kAttrPadRight:
+      return Number(m_padding[kPadRight]);
+    case kAttrPadBottom:
+      return Number(m_padding[kPadBottom]);
+    case kAttrImageGap:
+      return Number(m_nImageGap);
+    case kAttrTextColor:
+      return m_textColor.GetText();
+    case kAttrBackFill:
+      return m_backFill.GetText();
+    case kAttrRightLine:
+      return m_rightLine.GetText();
+    case kAttrBottomLine:
+      return m_bottomLine.GetText();
+    case kAttrHeaderText:
+      return m_headerText.GetText();
+    case kAttrHeaderFill:
+      return m_headerFill.GetText();
+    case kAttrFrameColor:
+      return m_frameColor.GetText();
+    case kAttrFont:
+      return FontText(m_font);
+    case kAttrEditMode:
+      return FindName(f, kAppEditMask, kEditMode, Count(kEditMode), L"Navigation");
+    case kAttrTypingMode:
+      return FindName(f, kAppTypeMask, kTyping, Count(kTyping), L"Overwrite");
+    case kAttrPattern:
+      return m_strPattern.IsEmpty() ? CString(L"None") : m_strPattern;
+    case kAttrConversion:
+      return m_strConversion.IsEmpty() ? CString(L"None") : m_strConversion;
+    case kAttrMessage:
+      return m_strMessage;
+    case kAttrShowMessage:
+      return Flag(f, kAppShowMessage);
+    case kAttrCancel2:
+      return Flag(f, kAppMessageCancel2);
+    case kAttrValidationOff:
+      return Flag(f, kAppValidationOff);
+    case kAttrFlatHeader:
+      return Flag(f, kAppFlatHeader);
+    default:
+      return CString();  // the line bits the engine reads from neighbours
   }
 }
 
@@ -259,10 +308,18 @@ void CAppearance::SetAttribute(int nGroup, DWORD dwAttr, const CString& v) {
   if (nGroup == 4) {
     DWORD& f2 = m_dwFlags2;
     switch (dwAttr) {
-      case kAttr2ImageLayout: Replace(f, kAppLayoutMask, FindBits(v, kLayout, Count(kLayout), 0)); break;
-      case kAttr2PromptText: m_strPrompt = v; break;
-      case kAttr2PromptFont: m_promptFont.FromString(v, g_chSVM); break;
-      case kAttr2PromptColor: m_promptColor.Parse(v); break;
+      case kAttr2ImageLayout:
+        Replace(f, kAppLayoutMask, FindBits(v, kLayout, Count(kLayout), 0));
+        break;
+      case kAttr2PromptText:
+        m_strPrompt = v;
+        break;
+      case kAttr2PromptFont:
+        m_promptFont.FromString(v, g_chSVM);
+        break;
+      case kAttr2PromptColor:
+        m_promptColor.Parse(v);
+        break;
       case kAttr2PromptHorz:
         Replace(f2, kApp2PromptCenter | kApp2PromptRight,
                 FindBits(v, kPromptHorz, Count(kPromptHorz), 0));
@@ -271,38 +328,65 @@ void CAppearance::SetAttribute(int nGroup, DWORD dwAttr, const CString& v) {
         Replace(f2, kApp2PromptVCenter | kApp2PromptBottom,
                 FindBits(v, kPromptVert, Count(kPromptVert), 0));
         break;
-      case kAttr2PromptOnlyEmpty: SetBit(f2, kApp2PromptOnlyEmpty, ToInt(v) != 0); break;
+      case kAttr2PromptOnlyEmpty:
+        SetBit(f2, kApp2PromptOnlyEmpty, ToInt(v) != 0);
+        break;
       case kAttr2PromptVisibility: {
         const wchar_t c = v.IsEmpty() ? 0 : static_cast<wchar_t>(towupper(v[0]));
-        const DWORD bits = c == L'B'   ? (kApp2PromptColumn | kApp2PromptRow)
-                           : c == L'C' ? kApp2PromptColumn
-                           : c == L'R' ? kApp2PromptRow
-                                       : 0;
+        DWORD bits = 0;
+        if (c == L'B') bits = kApp2PromptColumn | kApp2PromptRow;
+        if (c == L'C') bits = kApp2PromptColumn;
+        if (c == L'R') bits = kApp2PromptRow;
         Replace(f2, kApp2PromptColumn | kApp2PromptRow, bits);
         break;
       }
-      case kAttr2CurText: m_curCellText.Parse(v); break;
-      case kAttr2CurFill: m_curCellFill.ParseText(v); break;
-      case kAttr2RowText: m_selRowText.Parse(v); break;
-      case kAttr2RowFill: m_selRowFill.ParseText(v); break;
-      case kAttr2ColText: m_selColText.Parse(v); break;
-      case kAttr2ColFill: m_selColFill.ParseText(v); break;
-      case kAttr2CurPadding: SetPadding(m_curPadding, v); break;
-      case kAttr2RowPadding: SetPadding(m_rowPadding, v); break;
-      case kAttr2ColPadding: SetPadding(m_colPadding, v); break;
-      case kAttr2Case: Replace(f, kAppCaseMask, FindBits(v, kCase, Count(kCase), 0)); break;
-      default: break;
+      case kAttr2CurText:
+        m_curCellText.Parse(v);
+        break;
+      case kAttr2CurFill:
+        m_curCellFill.ParseText(v);
+        break;
+      case kAttr2RowText:
+        m_selRowText.Parse(v);
+        break;
+      case kAttr2RowFill:
+        m_selRowFill.ParseText(v);
+        break;
+      case kAttr2ColText:
+        m_selColText.Parse(v);
+        break;
+      case kAttr2ColFill:
+        m_selColFill.ParseText(v);
+        break;
+      case kAttr2CurPadding:
+        SetPadding(m_curPadding, v);
+        break;
+      case kAttr2RowPadding:
+        SetPadding(m_rowPadding, v);
+        break;
+      case kAttr2ColPadding:
+        SetPadding(m_colPadding, v);
+        break;
+      case kAttr2Case:
+        Replace(f, kAppCaseMask, FindBits(v, kCase, Count(kCase), 0));
+        break;
+      default:
+        break;
     }
     return;
   }
   switch (dwAttr) {
-    case kAttrMultiline: SetBit(f, kAppMultiline, v.IsEmpty() || v[0] != L'0'); break;
-    case kAttrMultiline2: SetBit(f, kAppMultiline2, v.IsEmpty() || v[0] != L'0'); break;
+    case kAttrMultiline:
+      SetBit(f, kAppMultiline, v.IsEmpty() || v[0] != L'0');
+      break;
+    case kAttrMultiline2:
+      SetBit(f, kAppMultiline2, v.IsEmpty() || v[0] != L'0');
+      break;
     case kAttrProtected:
-      Replace(f, kAppProtectMask, (!v.IsEmpty() && v[0] == L'1') ? kAppProtectFull : 0);
+      Replace(f, kAppProtectMask, (!v.IsEmpty() && v[0] == L'1') ? DWORD{kAppProtectFull} : 0u);
       break;
     case kAttrReadOnly:
-      Replace(f, kAppProtectMask, (!v.IsEmpty() && v[0] == L'1') ? kAppProtectReadOnly : 0);
+      Replace(f, kAppProtectMask, (!v.IsEmpty() && v[0] == L'1') ? DWORD{kAppProtectReadOnly} : 0u);
       break;
     case kAttrProtection: {
       DWORD bits = FindBits(v, kProtection, Count(kProtection), 0);
@@ -310,38 +394,83 @@ void CAppearance::SetAttribute(int nGroup, DWORD dwAttr, const CString& v) {
       Replace(f, kAppProtectMask, bits);
       break;
     }
-    case kAttrVertAlign: Replace(f, kAppVertMask, FindBits(v, kVert, Count(kVert), kAppVertCenter)); break;
-    case kAttrHorzAlign: Replace(f, kAppHorzMask, FindBits(v, kHorz, Count(kHorz), kAppHorzCenter)); break;
+    case kAttrVertAlign:
+      Replace(f, kAppVertMask, FindBits(v, kVert, Count(kVert), kAppVertCenter));
+      break;
+    case kAttrHorzAlign:
+      Replace(f, kAppHorzMask, FindBits(v, kHorz, Count(kHorz), kAppHorzCenter));
+      break;
     case kAttrImagePos:
       Replace(f, kAppImageMask, FindBits(v, kImagePos, Count(kImagePos), kAppImageLeft));
       break;
-    case kAttrPadLeft: m_padding[kPadLeft] = static_cast<BYTE>(ToInt(v)); break;
-    case kAttrPadTop: m_padding[kPadTop] = static_cast<BYTE>(ToInt(v)); break;
-    case kAttrPadRight: m_padding[kPadRight] = static_cast<BYTE>(ToInt(v)); break;
-    case kAttrPadBottom: m_padding[kPadBottom] = static_cast<BYTE>(ToInt(v)); break;
-    case kAttrImageGap: m_nImageGap = static_cast<BYTE>(ToInt(v)); break;
-    case kAttrTextColor: m_textColor.Parse(v); break;
-    case kAttrBackFill: m_backFill.ParseText(v); break;
-    case kAttrRightLine: m_rightLine.Parse(v); break;
-    case kAttrBottomLine: m_bottomLine.Parse(v); break;
-    case kAttrHeaderText: m_headerText.Parse(v); break;
-    case kAttrHeaderFill: m_headerFill.ParseText(v); break;
-    case kAttrFrameColor: m_frameColor.Parse(v); break;
-    case kAttrFont: m_font.FromString(v, g_chSVM); break;
+    case kAttrPadLeft:
+      m_padding[kPadLeft] = static_cast<BYTE>(ToInt(v));
+      break;
+    case kAttrPadTop:
+      m_padding[kPadTop] = static_cast<BYTE>(ToInt(v));
+      break;
+    case kAttrPadRight:
+      m_padding[kPadRight] = static_cast<BYTE>(ToInt(v));
+      break;
+    case kAttrPadBottom:
+      m_padding[kPadBottom] = static_cast<BYTE>(ToInt(v));
+      break;
+    case kAttrImageGap:
+      m_nImageGap = static_cast<BYTE>(ToInt(v));
+      break;
+    case kAttrTextColor:
+      m_textColor.Parse(v);
+      break;
+    case kAttrBackFill:
+      m_backFill.ParseText(v);
+      break;
+    case kAttrRightLine:
+      m_rightLine.Parse(v);
+      break;
+    case kAttrBottomLine:
+      m_bottomLine.Parse(v);
+      break;
+    case kAttrHeaderText:
+      m_headerText.Parse(v);
+      break;
+    case kAttrHeaderFill:
+      m_headerFill.ParseText(v);
+      break;
+    case kAttrFrameColor:
+      m_frameColor.Parse(v);
+      break;
+    case kAttrFont:
+      m_font.FromString(v, g_chSVM);
+      break;
     case kAttrEditMode:
       Replace(f, kAppEditMask, FindBits(v, kEditMode, Count(kEditMode), kAppEditNavigation));
       break;
     case kAttrTypingMode:
       Replace(f, kAppTypeMask, FindBits(v, kTyping, Count(kTyping), kAppTypeOverwrite));
       break;
-    case kAttrPattern: m_strPattern = v.CompareNoCase(L"None") == 0 ? CString() : v; break;
-    case kAttrConversion: m_strConversion = v.CompareNoCase(L"None") == 0 ? CString() : v; break;
-    case kAttrMessage: m_strMessage = v; break;
-    case kAttrShowMessage: SetBit(f, kAppShowMessage, ToInt(v) != 0); break;
-    case kAttrCancel2: SetBit(f, kAppMessageCancel2, ToInt(v) != 0); break;
-    case kAttrValidationOff: SetBit(f, kAppValidationOff, ToInt(v) != 0); break;
-    case kAttrFlatHeader: SetBit(f, kAppFlatHeader, ToInt(v) != 0); break;
-    default: break;
+    case kAttrPattern:
+      m_strPattern = v.CompareNoCase(L"None") == 0 ? CString() : v;
+      break;
+    case kAttrConversion:
+      m_strConversion = v.CompareNoCase(L"None") == 0 ? CString() : v;
+      break;
+    case kAttrMessage:
+      m_strMessage = v;
+      break;
+    case kAttrShowMessage:
+      SetBit(f, kAppShowMessage, ToInt(v) != 0);
+      break;
+    case kAttrCancel2:
+      SetBit(f, kAppMessageCancel2, ToInt(v) != 0);
+      break;
+    case kAttrValidationOff:
+      SetBit(f, kAppValidationOff, ToInt(v) != 0);
+      break;
+    case kAttrFlatHeader:
+      SetBit(f, kAppFlatHeader, ToInt(v) != 0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -363,15 +492,17 @@ void CAppearance::ApplyPadding(RECT& rc, BOOL bInSelRow, BOOL bInSelCol) const {
 bool CAppearance::Write(CZELBuffer& w) {
   bool ok = w.WriteInt(m_nRefs) && w.WriteDWord(m_dwFlags) && w.Write(m_padding, 4) &&
             w.WriteByte(m_nImageGap);
-  for (const CString* s : std::initializer_list<const CString*>{&m_backFill.GetText(), &m_textColor.GetText(), &m_bottomLine.GetText(),
-        &m_rightLine.GetText(), &m_headerFill.GetText(), &m_headerText.GetText(),
-        &m_frameColor.GetText(), &m_strPattern, &m_strConversion, &m_strMessage})
+  for (const CString* s : std::initializer_list<const CString*>{
+           &m_backFill.GetText(), &m_textColor.GetText(), &m_bottomLine.GetText(),
+           &m_rightLine.GetText(), &m_headerFill.GetText(), &m_headerText.GetText(),
+           &m_frameColor.GetText(), &m_strPattern, &m_strConversion, &m_strMessage})
     ok = ok && w.WriteString(*s, TRUE);
   ok = ok && WriteFontRecord(w, m_font) && w.Write(m_curPadding, 4) && w.Write(m_rowPadding, 4) &&
        w.Write(m_colPadding, 4) && w.WriteDWord(m_dwFlags2);
-  for (const CString* s : std::initializer_list<const CString*>{&m_selRowFill.GetText(), &m_selRowText.GetText(), &m_selColFill.GetText(),
-        &m_selColText.GetText(), &m_curCellFill.GetText(), &m_curCellText.GetText(),
-        &m_promptColor.GetText(), &m_strPrompt})
+  for (const CString* s : std::initializer_list<const CString*>{
+           &m_selRowFill.GetText(), &m_selRowText.GetText(), &m_selColFill.GetText(),
+           &m_selColText.GetText(), &m_curCellFill.GetText(), &m_curCellText.GetText(),
+           &m_promptColor.GetText(), &m_strPrompt})
     ok = ok && w.WriteString(*s, TRUE);
   return ok && WriteFontRecord(w, m_promptFont);
 }

@@ -8,7 +8,8 @@ class CCellPosition : public CObject {
  public:
   CCellPosition(int nCol = -1, int nRow = -1)
       : m_nCol(nCol < -1 ? -1 : nCol), m_nRow(nRow < -1 ? -1 : nRow) {}
-  CCellPosition(const CCellPosition& other) : CObject(), m_nCol(other.m_nCol), m_nRow(other.m_nRow) {}
+  CCellPosition(const CCellPosition& other)
+      : CObject(), m_nCol(other.m_nCol), m_nRow(other.m_nRow) {}
   CCellPosition& operator=(const CCellPosition& other) {
     m_nCol = other.m_nCol;
     m_nRow = other.m_nRow;

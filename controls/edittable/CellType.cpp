@@ -37,8 +37,10 @@ bool CCellType::IsEqual(const CCellType& o) const {
   switch (m_nType) {
     case kCellOption:
     case kCellCheckBox:
-    case kCellPushButton: return m_data == o.m_data;
-    case kCellCombo: return m_data == o.m_data;
+    case kCellPushButton:
+      return m_data == o.m_data;
+    case kCellCombo:
+      return m_data == o.m_data;
     case kCellHyperlink: {
       const CHyperlinkSettings* a = GetHyperlink();
       const CHyperlinkSettings* b = o.GetHyperlink();
@@ -54,7 +56,8 @@ bool CCellType::IsEqual(const CCellType& o) const {
       return a->m_flashColor == b->m_flashColor && a->m_nInterval == b->m_nInterval &&
              a->m_bFade == b->m_bFade;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 

@@ -21,7 +21,9 @@ class CGridLines : public CArray<CGridLine, const CGridLine&> {
 
   // The default entry (0, -1) when there is none.
   const CGridLine& GetLast() const { return GetSize() > 0 ? ElementAt(GetSize() - 1) : m_default; }
-  const CGridLine& GetAt(INT_PTR n) const { return n >= 0 && n < GetSize() ? ElementAt(n) : m_default; }
+  const CGridLine& GetAt(INT_PTR n) const {
+    return n >= 0 && n < GetSize() ? ElementAt(n) : m_default;
+  }
 
   CGridLine m_default;
 };

@@ -139,7 +139,8 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
   strDimension.Format(L"1%c1", g_chFM);
   SetDimension(strDimension);
   m_pDefaultHeader->m_fWidth /= 2;
-  if (!m_vertGridLines.IsEmpty()) m_vertGridLines[0].m_nPosition = m_pDefaultHeader->GetWidth(FALSE);
+  if (!m_vertGridLines.IsEmpty())
+    m_vertGridLines[0].m_nPosition = m_pDefaultHeader->GetWidth(FALSE);
   m_selPos = CCellPosition(1, 1);
 
   // 8. The XP border with its client edge.

@@ -52,8 +52,8 @@ enum : int { kLineColumns = 0x1, kLineHeaders = 0x2 };
 class CZELEditTableCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELEditTableCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/edittable/ZELEditTableMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   CZELEditTableCtrl();
@@ -76,8 +76,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   long GetHANDLE();
   long GetDefaultCancelBehavior();
   void SetDefaultCancelBehavior(long nValue);
-#define ZEL_EDITTABLE_INDEXED(Name)       \
-  BSTR Get##Name(LPCTSTR lpszIndex);      \
+#define ZEL_EDITTABLE_INDEXED(Name)  \
+  BSTR Get##Name(LPCTSTR lpszIndex); \
   void Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
   ZEL_EDITTABLE_INDEXED(CellGridLines)
   ZEL_EDITTABLE_INDEXED(CellColors)

@@ -139,7 +139,8 @@ void CZELEditTableCtrl::SetLineColor(int nCol, int nRow, bool bTop, const CStrin
     const int r = bTop ? nRow : nRow + i;
     if (!GetCell(c, r)) break;
     int prev = bTop ? r : c;
-    const bool bHasPrev = bTop ? PrevShownRow(prev) != nullptr : PrevShownColumn(r, prev) != nullptr;
+    const bool bHasPrev =
+        bTop ? PrevShownRow(prev) != nullptr : PrevShownColumn(r, prev) != nullptr;
     if (!bHasPrev) {
       CHeader* pHeader = bTop ? GetColumnHeader(c) : GetRowHeader(r);
       if (pHeader) pHeader->m_lineColor.Parse(strColor);

@@ -68,7 +68,8 @@ void Resolve(const Part& p, int nMax, int nBase, int& nFirst, int& nLast) {
       nLast = b - 1 + nBase;
       break;
     }
-    case Form::Nothing: break;
+    case Form::Nothing:
+      break;
   }
 }
 

@@ -7,12 +7,12 @@ namespace {
 constexpr int kGroup2 = 4;
 }  // namespace
 
-#define ZEL_CELL_PROPERTY(Name, dwMask, nGroup)                                 \
-  BSTR CZELEditTableCtrl::Get##Name(LPCTSTR lpszIndex) {                        \
-    return GetCellAppearance(lpszIndex, dwMask, nGroup).AllocSysString();       \
-  }                                                                             \
-  void CZELEditTableCtrl::Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue) {     \
-    SetCellAppearance(lpszIndex, dwMask, lpszValue, nGroup);                    \
+#define ZEL_CELL_PROPERTY(Name, dwMask, nGroup)                             \
+  BSTR CZELEditTableCtrl::Get##Name(LPCTSTR lpszIndex) {                    \
+    return GetCellAppearance(lpszIndex, dwMask, nGroup).AllocSysString();   \
+  }                                                                         \
+  void CZELEditTableCtrl::Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue) { \
+    SetCellAppearance(lpszIndex, dwMask, lpszValue, nGroup);                \
   }
 
 ZEL_CELL_PROPERTY(CellMultilined, 0x3, 0)
@@ -61,19 +61,19 @@ void CZELEditTableCtrl::CheckProtectedCurrentCell() {
   // Moving a valid current cell off a protected one fires the position
   // events, which come with the current-cell change.
   if (m_selPos.IsValid() || GetRowCount() == 0) return;
-  constexpr DWORD kEnterable = kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked |
-                               kWalkSkipMergeCovered;
+  constexpr DWORD kEnterable =
+      kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked | kWalkSkipMergeCovered;
   m_selPos = FindFirstCell(kEnterable, 0, 0);
 }
 
 // --- Header attribute properties ---
 
-#define ZEL_HEADER_PROPERTY(Name, dwMask)                                    \
-  BSTR CZELEditTableCtrl::Get##Name(LPCTSTR lpszIndex) {                     \
-    return GetHeaderAppearanceProp(lpszIndex, dwMask).AllocSysString();      \
-  }                                                                          \
-  void CZELEditTableCtrl::Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue) {  \
-    SetHeaderAppearanceProp(lpszIndex, dwMask, lpszValue);                   \
+#define ZEL_HEADER_PROPERTY(Name, dwMask)                                   \
+  BSTR CZELEditTableCtrl::Get##Name(LPCTSTR lpszIndex) {                    \
+    return GetHeaderAppearanceProp(lpszIndex, dwMask).AllocSysString();     \
+  }                                                                         \
+  void CZELEditTableCtrl::Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue) { \
+    SetHeaderAppearanceProp(lpszIndex, dwMask, lpszValue);                  \
   }
 
 ZEL_HEADER_PROPERTY(HeaderAlignment, 0xE0)
@@ -99,9 +99,9 @@ CString CZELEditTableCtrl::GetHeaderLine(LPCTSTR lpszIndex, bool bColumns) {
     BYTE flags = h->m_nHeaderFlags;
     if (g == 0) flags |= bColumns ? m_rowHeaderColFlags : m_colHeaderRowFlags;
     CString item;
-    item.Format(L"%d%c%d%c%d%c%d", static_cast<int>(bColumns ? h->m_fWidth : h->m_fHeight),
-                g_chFM, (flags & kHeaderShown) ? 1 : 0, g_chFM, (flags & kHeaderResizable) ? 1 : 0,
-                g_chFM, (flags & kHeaderFill) ? 1 : 0);
+    item.Format(L"%d%c%d%c%d%c%d", static_cast<int>(bColumns ? h->m_fWidth : h->m_fHeight), g_chFM,
+                (flags & kHeaderShown) ? 1 : 0, g_chFM, (flags & kHeaderResizable) ? 1 : 0, g_chFM,
+                (flags & kHeaderFill) ? 1 : 0);
     // Equal lines read as one item; an item is never taken for part of another.
     bool bListed = false;
     for (INT_PTR i = 0; i < items.GetSize() && !bListed; ++i) bListed = items[i] == item;
@@ -133,8 +133,8 @@ void CZELEditTableCtrl::SetHeaderLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool
       CCell* pCell = bColumns ? GetCell(g, m_headerRows.GetAt(w)) : GetCell(0, g);
       if (!pCell || !pCell->IsHeader()) continue;
       CHeader* h = static_cast<CHeader*>(pCell);
-      BYTE& flags = g == 0 ? (bColumns ? m_rowHeaderColFlags : m_colHeaderRowFlags)
-                           : h->m_nHeaderFlags;
+      BYTE& flags =
+          g == 0 ? (bColumns ? m_rowHeaderColFlags : m_colHeaderRowFlags) : h->m_nHeaderFlags;
       if (!parts.GetAt(0).IsEmpty()) {
         int nSize = ArgToInt(parts.GetAt(0));
         if (nSize < m_nMinCellSize) nSize = m_nMinCellSize;

@@ -53,10 +53,17 @@ void CZELEditTableCtrl::AssignCellType(CCell* pCell, POSITION pos) {
   CCellType* pNew = m_cellTypes.GetAt(pos);
   pNew->m_nRefs++;
   switch (pNew->m_nType) {
-    case kCellCheckBox: pCell->m_nFlags = 4; break;
-    case kCellCombo: pCell->m_nFlags = static_cast<DWORD>(-1); break;
-    case kCellPushButton: pCell->m_nFlags = 8; break;
-    default: break;
+    case kCellCheckBox:
+      pCell->m_nFlags = 4;
+      break;
+    case kCellCombo:
+      pCell->m_nFlags = static_cast<DWORD>(-1);
+      break;
+    case kCellPushButton:
+      pCell->m_nFlags = 8;
+      break;
+    default:
+      break;
   }
 }
 
@@ -226,8 +233,8 @@ void CZELEditTableCtrl::SetColumnCount(int n) {
       const BOOL bKeep = pRowHeader && (pRowHeader->m_nHeaderFlags & kHeaderCopy);
       const bool bHeaderCopy = r == 0 || (pSource->IsHeader() && IsHeaderRow(r));
       for (int i = 0; i < k; ++i) {
-        CCell* pCell = bHeaderCopy ? new CHeader(*static_cast<CHeader*>(pSource))
-                                   : new CCell(*pSource, bKeep);
+        CCell* pCell =
+            bHeaderCopy ? new CHeader(*static_cast<CHeader*>(pSource)) : new CCell(*pSource, bKeep);
         // A copied column joins no block.
         pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
         // The row header's own flags belong to the row, not to new columns.

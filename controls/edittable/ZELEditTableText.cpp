@@ -47,9 +47,14 @@ void CZELEditTableCtrl::SetCellText(CCell* pCell, const CString& strText, BOOL b
       m_nMultilineDelim <= 5)
     s.Replace(CString(SystemDelimiters[m_nMultilineDelim]), L"\r\n");
   switch (pApp->GetCase()) {
-    case 1: s.MakeLower(); break;
-    case 2: s.MakeUpper(); break;
-    default: break;
+    case 1:
+      s.MakeLower();
+      break;
+    case 2:
+      s.MakeUpper();
+      break;
+    default:
+      break;
   }
   pCell->m_strText = s;
 }

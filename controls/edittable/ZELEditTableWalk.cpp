@@ -3,7 +3,8 @@
 #include "controls/edittable/ZELEditTableCtrl.h"
 
 namespace {
-constexpr DWORD kLineBits = kWalkShownOnly | kWalkHiddenOnly | kWalkExcludeHeaders | kWalkHeadersOnly;
+constexpr DWORD kLineBits =
+    kWalkShownOnly | kWalkHiddenOnly | kWalkExcludeHeaders | kWalkHeadersOnly;
 }  // namespace
 
 // --- Predicates ---
@@ -49,9 +50,12 @@ BOOL CZELEditTableCtrl::IsCellEnabled(const CCell* pCell) const {
   const CCellType* pType = GetCellType(pCell);
   switch (pType->m_nType) {
     case kCellCheckBox:
-    case kCellPushButton: return (pType->m_data & kCellTypeEnabled) != 0;
-    case kCellHyperlink: return pType->GetHyperlink() ? pType->GetHyperlink()->m_bEnabled : TRUE;
-    default: return TRUE;
+    case kCellPushButton:
+      return (pType->m_data & kCellTypeEnabled) != 0;
+    case kCellHyperlink:
+      return pType->GetHyperlink() ? pType->GetHyperlink()->m_bEnabled : TRUE;
+    default:
+      return TRUE;
   }
 }
 
@@ -315,7 +319,8 @@ CCell* CZELEditTableCtrl::NextColumn(DWORD f, int nRow, int& nCol) const {
     nCol = -1;
     return nullptr;
   }
-  for (int c = StepForward(f, nCol, true); c >= 0 && c < GetColCount(); c = StepForward(f, c, true)) {
+  for (int c = StepForward(f, nCol, true); c >= 0 && c < GetColCount();
+       c = StepForward(f, c, true)) {
     if (ColumnPasses(f & kLineBits, c) && CellPasses(dwCell, c, nRow)) {
       nCol = c;
       return GetCell(c, nRow);

@@ -94,7 +94,8 @@ inline void ExpectReferencesAudited(CZELEditTableCtrl* p) {
     EXPECT_EQ(pApp->m_nRefs, appearances[at]) << "appearance " << nListed;
     appearances.erase(at);
   }
-  for (const auto& [pos, n] : appearances) ADD_FAILURE() << n << " cells name an unlisted appearance";
+  for (const auto& [pos, n] : appearances)
+    ADD_FAILURE() << n << " cells name an unlisted appearance";
   nListed = 0;
   for (POSITION pos = a.CellTypes().GetHeadPosition(); pos; ++nListed) {
     const POSITION at = pos;

@@ -50,18 +50,18 @@ TEST_F(EditTableEngine, ItemsChangeOnlyTheirAttributes) {
   ASSERT_TRUE(Put(L"CellPadding", L"2;2", L"14" + FM() + FM() + FM() + FM() + L"5").ok());
   ASSERT_TRUE(Put(L"CellPadding", L"3;2", L"4").ok());
   // A value that is a leading part of another is still listed.
-  EXPECT_EQ(Get(L"CellPadding", L"2-3;2"),
-            Join({L"14", L"1", L"3", L"1", L"5"}, FM()) + RM() + Join({L"4", L"1", L"3", L"1", L"3"}, FM()));
+  EXPECT_EQ(Get(L"CellPadding", L"2-3;2"), Join({L"14", L"1", L"3", L"1", L"5"}, FM()) + RM() +
+                                               Join({L"4", L"1", L"3", L"1", L"3"}, FM()));
   EXPECT_EQ(Get(L"CellPadding", L"1;1"), Join({L"4", L"1", L"3", L"1", L"3"}, FM()));
   EXPECT_EQ(Get(L"CellPadding", L"9;9"), L"");
   EXPECT_EQ(Get(L"CellMultilined", L"1;1"), L"0" + FM() + L"1");
   EXPECT_EQ(Get(L"CellEditMode", L"1;1"), L"Current" + FM() + L"Overwrite");
-  EXPECT_EQ(Get(L"CellConv", L"1;1"),
-            Join({L"None", L"None", L"", L"1", L"1", L"0"}, FM()));
+  EXPECT_EQ(Get(L"CellConv", L"1;1"), Join({L"None", L"None", L"", L"1", L"1", L"0"}, FM()));
   EXPECT_EQ(Get(L"CellImageLayout", L"1;1"), L"Clip");
-  EXPECT_EQ(Get(L"CellSelPadding", L"1;1"),
-            Join({Join({L"255", L"255", L"255", L"255"}, VM()), Join({L"255", L"255", L"255", L"255"}, VM()),
-                  Join({L"255", L"255", L"255", L"255"}, VM())}, FM()));
+  EXPECT_EQ(Get(L"CellSelPadding", L"1;1"), Join({Join({L"255", L"255", L"255", L"255"}, VM()),
+                                                  Join({L"255", L"255", L"255", L"255"}, VM()),
+                                                  Join({L"255", L"255", L"255", L"255"}, VM())},
+                                                 FM()));
   EXPECT_EQ(Get(L"CellGridLines", L"1;1"), Join({L"Auto", L"Auto", L"Auto", L"Auto"}, FM()));
   EXPECT_EQ(Get(L"CellProtected", L"1;1"), L"0");
   EXPECT_EQ(Get(L"CellReadOnly", L"1;1"), L"0");
@@ -132,7 +132,8 @@ TEST_F(EditTableEngine, AllocationFailureKeepsWhatWasDoneAndReports) {
   ASSERT_TRUE(Put(L"CellColors", L"All;1", L"Red").ok());
   CZELEditTableCtrlTestAccess::AllocationsBeforeFailure() = -1;
   ASSERT_EQ(s_reports.size(), 1u);
-  EXPECT_EQ(s_reports[0], L"Error: Insufficient Memory\nOccurred in CZELEditTableCtrl::SetCellAppearance");
+  EXPECT_EQ(s_reports[0],
+            L"Error: Insufficient Memory\nOccurred in CZELEditTableCtrl::SetCellAppearance");
   EXPECT_EQ(Get(L"CellColors", L"1-2;1").substr(0, 3), L"Red");
   EXPECT_EQ(Get(L"CellColors", L"3;1").substr(0, 4), L"None");
   EXPECT_FALSE(IsModified()) << "a failed setter does not mark the control modified";
@@ -248,8 +249,8 @@ TEST_F(EditTableEngine, RecordsAreAppendedAndDeletedFromTheEnd) {
 
 TEST_F(EditTableEngine, BandRecordsAlternateTheirTemplateRows) {
   MakeBands(2, 2, 1);
-  ASSERT_TRUE(Put(L"CellColors", L"1;1", L"Red").ok());     // first band row
-  ASSERT_TRUE(Put(L"CellColors", L"3;1", L"Blue").ok());    // second band row
+  ASSERT_TRUE(Put(L"CellColors", L"1;1", L"Red").ok());   // first band row
+  ASSERT_TRUE(Put(L"CellColors", L"3;1", L"Blue").ok());  // second band row
   const int nRows = m_p->GetRowCount();
   EXPECT_EQ(m_p->InsertRows(-1, 4, 2, FALSE, FALSE, FALSE), nRows);
   for (int rec = 1; rec <= 3; ++rec) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "controls/edittable/tests/EditTableFixture.h"
-#include "platform/openinsight/hostform/HostForm.h"
 #include "mfc/ole/TypeInfo.h"
+#include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RecordingPropertyBag.h"
@@ -87,10 +87,11 @@ TEST_F(EditTableHosted, DimensionAndCellPropertiesOverRanges) {
   ASSERT_TRUE(m_c->SetProperty(L"Dimension", L"4" + fm + L"6").ok());
   EXPECT_EQ(m_c->GetProperty(L"Dimension").Text(), L"4" + fm + L"6");
   ASSERT_TRUE(Put(L"CellColors", L"2-3;2-5", L"Red" + fm + L"Yellow").ok());
-  EXPECT_EQ(Get(L"CellColors", L"2;3"), L"Red" + fm + L"Yellow" + fm + L"None" + fm + L"None" + fm + L"None");
-  EXPECT_EQ(Get(L"CellColors", L"1-2;2"),
-            L"None" + fm + L"None" + fm + L"None" + fm + L"None" + fm + L"None" + rm + L"Red" + fm +
-                L"Yellow" + fm + L"None" + fm + L"None" + fm + L"None");
+  EXPECT_EQ(Get(L"CellColors", L"2;3"),
+            L"Red" + fm + L"Yellow" + fm + L"None" + fm + L"None" + fm + L"None");
+  EXPECT_EQ(Get(L"CellColors", L"1-2;2"), L"None" + fm + L"None" + fm + L"None" + fm + L"None" +
+                                              fm + L"None" + rm + L"Red" + fm + L"Yellow" + fm +
+                                              L"None" + fm + L"None" + fm + L"None");
   ASSERT_TRUE(Put(L"CellAlignment", L"All;All", fm + L"Right").ok());
   EXPECT_EQ(Get(L"CellAlignment", L"All;All"), L"Center" + fm + L"Right" + fm + L"Left");
   ASSERT_TRUE(Put(L"HeaderAlignment", L"All;1", L"Top").ok());
@@ -102,7 +103,8 @@ TEST_F(EditTableHosted, DimensionAndCellPropertiesOverRanges) {
 TEST_F(EditTableHosted, PersistsTwoZeros) {
   zel::testing::RecordingPropertyBag bag;
   IPersistPropertyBag* p = nullptr;
-  ASSERT_EQ(m_c->unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p)), S_OK);
+  ASSERT_EQ(m_c->unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p)),
+            S_OK);
   ASSERT_EQ(p->Save(&bag, TRUE, TRUE), S_OK);
   ASSERT_EQ(bag.m_writes.size(), 2u);
   EXPECT_EQ(bag.m_writes[0].name, L"VerMajor");
@@ -124,8 +126,8 @@ TEST_F(EditTableHosted, PersistsTwoZeros) {
 TEST_F(EditTableHosted, HostFormSetsIndexedValuesByName) {
   wchar_t dir[MAX_PATH];
   ASSERT_GT(::GetTempPathW(MAX_PATH, dir), 0u);
-  const std::wstring png = std::wstring(dir) + L"zel-edittable-" +
-                           std::to_wstring(::GetCurrentProcessId()) + L".png";
+  const std::wstring png =
+      std::wstring(dir) + L"zel-edittable-" + std::to_wstring(::GetCurrentProcessId()) + L".png";
   auto run = [&](const std::wstring& sets) {
     return zel::testing::RunProcess(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
                                     L"\" --control ZEL.EditTable.1,10,10,300,200 " + sets +
@@ -144,16 +146,36 @@ TEST_F(EditTableHosted, HostFormSetsIndexedValuesByName) {
 TEST(EditTableTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
       CZELEditTableCtrl::GetThisDispatchMap(), DIID__DZELEditTable, DIID__DZELEditTableEvents,
-      {{1, L"GotFocus", 0},        {2, L"LostFocus", 0},         {3, L"PosChanged", 4},
-       {4, L"PosChanging", 4},     {5, L"BeforeUpdate", 5},      {6, L"AfterUpdate", 4},
-       {7, L"VScroll", 0},         {8, L"HScroll", 0},           {9, L"BeforeNewRecords", 3},
-       {10, L"AfterNewRecords", 3}, {11, L"BeforeDeleteRecords", 2}, {12, L"AfterDeleteRecords", 2},
-       {13, L"OnClick", 5},        {14, L"OnDblClick", 5},       {17, L"OnMouseMove", 6},
-       {18, L"OnOptionClick", 5},  {19, L"OnHyperClick", 5},     {20, L"OnCheckChanged", 3},
-       {21, L"OnInvalidData", 4},  {22, L"BeforeInsertRecords", 1}, {23, L"AfterInsertRecords", 1},
-       {24, L"OnButtonClick", 5},  {25, L"OnChar", 3},           {26, L"OnBalloonClicked", 4},
-       {27, L"OnEditAttempt", 3},  {28, L"OnComboClicked", 3},   {29, L"OnHeaderClick", 5},
-       {30, L"OnHeaderDblClick", 5}, {31, L"OnHeaderHyperClick", 5}, {32, L"BeforeEdit", 2},
+      {{1, L"GotFocus", 0},
+       {2, L"LostFocus", 0},
+       {3, L"PosChanged", 4},
+       {4, L"PosChanging", 4},
+       {5, L"BeforeUpdate", 5},
+       {6, L"AfterUpdate", 4},
+       {7, L"VScroll", 0},
+       {8, L"HScroll", 0},
+       {9, L"BeforeNewRecords", 3},
+       {10, L"AfterNewRecords", 3},
+       {11, L"BeforeDeleteRecords", 2},
+       {12, L"AfterDeleteRecords", 2},
+       {13, L"OnClick", 5},
+       {14, L"OnDblClick", 5},
+       {17, L"OnMouseMove", 6},
+       {18, L"OnOptionClick", 5},
+       {19, L"OnHyperClick", 5},
+       {20, L"OnCheckChanged", 3},
+       {21, L"OnInvalidData", 4},
+       {22, L"BeforeInsertRecords", 1},
+       {23, L"AfterInsertRecords", 1},
+       {24, L"OnButtonClick", 5},
+       {25, L"OnChar", 3},
+       {26, L"OnBalloonClicked", 4},
+       {27, L"OnEditAttempt", 3},
+       {28, L"OnComboClicked", 3},
+       {29, L"OnHeaderClick", 5},
+       {30, L"OnHeaderDblClick", 5},
+       {31, L"OnHeaderHyperClick", 5},
+       {32, L"BeforeEdit", 2},
        {33, L"OnKeyNavigationDone", 1}},
       CZELEditTableCtrl::guid, L"ZELEditTable", L"ZEL EditTable Control");
 }
@@ -174,11 +196,12 @@ TEST(EditTableWithoutWindow, EveryMemberIsSafe) {
   EXPECT_TRUE(d.SetProperty(L"Cancel", 1L).ok());
   EXPECT_TRUE(d.SetProperty(L"DefaultCancelBehavior", 1L).ok());
   const wchar_t* indexed[] = {
-      L"CellGridLines", L"CellColors", L"CellAlignment", L"CellMultilined", L"CellPadding",
-      L"CellFont", L"CellProtected", L"CellReadOnly", L"CellEditMode", L"CellCase",
-      L"CellProtection", L"CellConv", L"CellImageLayout", L"CellPrompt", L"CellSelColors",
-      L"CellSelPadding", L"HeaderAlignment", L"HeaderFont", L"HeaderMultilined",
-      L"HeaderPadding", L"HeaderColors", L"HeaderColumn", L"HeaderRow",
+      L"CellGridLines",   L"CellColors",   L"CellAlignment",    L"CellMultilined",
+      L"CellPadding",     L"CellFont",     L"CellProtected",    L"CellReadOnly",
+      L"CellEditMode",    L"CellCase",     L"CellProtection",   L"CellConv",
+      L"CellImageLayout", L"CellPrompt",   L"CellSelColors",    L"CellSelPadding",
+      L"HeaderAlignment", L"HeaderFont",   L"HeaderMultilined", L"HeaderPadding",
+      L"HeaderColors",    L"HeaderColumn", L"HeaderRow",
   };
   for (const wchar_t* name : indexed) {
     DISPID id = 0;

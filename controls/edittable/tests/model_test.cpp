@@ -36,8 +36,8 @@ TEST_F(EditTableModel, WindowCreationMakesOneColumnAndOneRecord) {
   EXPECT_EQ(a.VertLines().GetAt(0).m_nPosition, 40);
   EXPECT_EQ(a.VertLines().GetAt(1).m_nIndex, -1);
   EXPECT_EQ(a.VertLines().GetAt(1).m_nPosition, 0);
-  const std::wstring dim = zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE))
-                               .GetProperty(L"Dimension").Text();
+  const std::wstring dim =
+      zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE)).GetProperty(L"Dimension").Text();
   EXPECT_EQ(dim, L"1" + FM() + L"1");
 }
 
@@ -47,15 +47,15 @@ TEST_F(EditTableModel, DimensionSetsEitherCount) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {L"4" + FM() + L"6", L"4|6"},  {FM() + L"10", L"4|10"}, {L" 2 ", L"2|10"},
-      {L"0" + FM() + L"0", L"0|0"},  {L"-3" + FM() + L"x", L"0|0"},
-      {L"3" + FM() + L"2", L"3|2"},
+      {L"4" + FM() + L"6", L"4|6"}, {FM() + L"10", L"4|10"},       {L" 2 ", L"2|10"},
+      {L"0" + FM() + L"0", L"0|0"}, {L"-3" + FM() + L"x", L"0|0"}, {L"3" + FM() + L"2", L"3|2"},
   };
   for (const Case& c : cases) {
     m_p->SetDimension(c.value.c_str());
-    std::wstring got = zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE))
-                           .GetProperty(L"Dimension").Text();
-    for (auto& ch : got) if (ch == g_chFM) ch = L'|';
+    std::wstring got =
+        zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE)).GetProperty(L"Dimension").Text();
+    for (auto& ch : got)
+      if (ch == g_chFM) ch = L'|';
     EXPECT_EQ(got, c.expected) << testing::PrintToString(c.value);
     ExpectReferencesAudited(m_p);
   }
@@ -73,12 +73,15 @@ TEST_F(EditTableModel, CellIndexExamplesAndEdges) {
     int f1, r1, f2, r2;
   };
   const Case cases[] = {
-      {L"2", L"5", 2, 5, 2, 5},       {L"All", L"1", 1, 1, 3, 1},    {L"1-3", L"4-6", 1, 4, 3, 6},
-      {L"3-1", L"6-4", 1, 4, 3, 6},   {L"0", L"5", -1, 5, -1, 5},    {L"4", L"5", -1, 5, -1, 5},
-      {L"0-9", L"5", 1, 5, 3, 5},     {L"all", L"ALL", 1, 1, 3, 10}, {L" 3 ", L" 4 ", 3, 4, 3, 4},
-      {L"-2", L"4", -1, 4, -1, 4},    {L"2-", L"4", 1, 4, 2, 4},     {L"x", L"1", -1, 1, -1, 1},
-      {L"", L"1", -1, -1, -1, -1},    {L"1", L"", -1, -1, -1, -1},   {L"-", L"1", -1, 1, -1, 1},
-      {L"99999999999", L"1", -1, 1, -1, 1}, {L"a-b", L"1", 1, 1, 1, 1},
+      {L"2", L"5", 2, 5, 2, 5},     {L"All", L"1", 1, 1, 3, 1},
+      {L"1-3", L"4-6", 1, 4, 3, 6}, {L"3-1", L"6-4", 1, 4, 3, 6},
+      {L"0", L"5", -1, 5, -1, 5},   {L"4", L"5", -1, 5, -1, 5},
+      {L"0-9", L"5", 1, 5, 3, 5},   {L"all", L"ALL", 1, 1, 3, 10},
+      {L" 3 ", L" 4 ", 3, 4, 3, 4}, {L"-2", L"4", -1, 4, -1, 4},
+      {L"2-", L"4", 1, 4, 2, 4},    {L"x", L"1", -1, 1, -1, 1},
+      {L"", L"1", -1, -1, -1, -1},  {L"1", L"", -1, -1, -1, -1},
+      {L"-", L"1", -1, 1, -1, 1},   {L"99999999999", L"1", -1, 1, -1, 1},
+      {L"a-b", L"1", 1, 1, 1, 1},
   };
   for (const Case& c : cases) {
     CRecPosition first, last;
@@ -117,11 +120,17 @@ TEST_F(EditTableModel, LineIndexes) {
     int first, last;
   };
   const Case cases[] = {
-      {L"1-100", 0, 0, 4},        {L"3", 0, 2, 2},           {L"6", 0, -1, -1},
-      {L"All", kLineColumns, 0, 3}, {L"4-2", kLineColumns, 1, 3},
-      {L"c2", kLineColumns | kLineHeaders, -1, -1}, {L"C1", kLineColumns | kLineHeaders, 0, 0},
-      {L" c 1 ", kLineColumns | kLineHeaders, 0, 0}, {L"1", kLineHeaders, 0, 0},
-      {L"x", 0, -1, -1}, {L"0", kLineColumns, -1, -1},
+      {L"1-100", 0, 0, 4},
+      {L"3", 0, 2, 2},
+      {L"6", 0, -1, -1},
+      {L"All", kLineColumns, 0, 3},
+      {L"4-2", kLineColumns, 1, 3},
+      {L"c2", kLineColumns | kLineHeaders, -1, -1},
+      {L"C1", kLineColumns | kLineHeaders, 0, 0},
+      {L" c 1 ", kLineColumns | kLineHeaders, 0, 0},
+      {L"1", kLineHeaders, 0, 0},
+      {L"x", 0, -1, -1},
+      {L"0", kLineColumns, -1, -1},
   };
   for (const Case& c : cases) {
     int a = -1, b = -1;
@@ -229,7 +238,8 @@ TEST_F(EditTableModel, WalksFollowTheirFilters) {
   auto first = [&](DWORD f, int c, int r) { return m_p->FindFirstCell(f, c, r); };
   EXPECT_EQ(first(kWalkExcludeHeaders, 0, 0), CCellPosition(1, 1));
   EXPECT_EQ(first(0, 0, 0), CCellPosition(0, 0));
-  EXPECT_EQ(first(0, 5, 0), CCellPosition(0, 1)) << "a start at the count goes on with the next row";
+  EXPECT_EQ(first(0, 5, 0), CCellPosition(0, 1))
+      << "a start at the count goes on with the next row";
   EXPECT_EQ(first(0, 99, 99), CCellPosition(-1, -1));
 
   // Hidden lines are skipped with shown-only and found with hidden-only.
@@ -294,7 +304,8 @@ TEST_F(EditTableModel, WalksFollowTheirFilters) {
             CCellPosition(3, 1));
   m_p->MergeCells(3, 1, 1, 0);
   EXPECT_EQ(first(kWalkExcludeHeaders | kWalkExcludeLocked | kWalkExcludeReadOnly |
-                      kWalkSkipMergeCovered | kWalkNoMergeOrigins, 0, 0),
+                      kWalkSkipMergeCovered | kWalkNoMergeOrigins,
+                  0, 0),
             CCellPosition(5, 1));
   EXPECT_EQ(m_p->FindLastEditableCell(-1, -1), CCellPosition(9, 2));
   EXPECT_EQ(m_p->FindLastEditableCell(1, 1), CCellPosition(-1, -1));

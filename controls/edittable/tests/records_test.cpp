@@ -35,21 +35,43 @@ TEST(EditTableAppearance, DefaultsReadAsTheCellPropertiesShowThem) {
     std::wstring text;
   };
   const Case cases[] = {
-      {0, kAttrMultiline, L"0"},      {0, kAttrMultiline2, L"1"},     {0, kAttrProtected, L"0"},
-      {0, kAttrProtection, L"None"},  {0, kAttrVertAlign, L"Center"}, {0, kAttrHorzAlign, L"Left"},
-      {0, kAttrImagePos, L"Left"},    {0, kAttrPadLeft, L"4"},        {0, kAttrPadTop, L"1"},
-      {0, kAttrPadRight, L"3"},       {0, kAttrPadBottom, L"1"},      {0, kAttrImageGap, L"3"},
-      {0, kAttrTextColor, L"None"},   {0, kAttrBackFill, L"None"},    {0, kAttrRightLine, L"Auto"},
-      {0, kAttrBottomLine, L"Auto"},  {0, kAttrEditMode, L"Current"}, {0, kAttrTypingMode, L"Overwrite"},
-      {0, kAttrPattern, L"None"},     {0, kAttrConversion, L"None"},  {0, kAttrMessage, L""},
-      {0, kAttrShowMessage, L"1"},    {0, kAttrCancel2, L"1"},        {0, kAttrValidationOff, L"0"},
-      {0, kAttrFlatHeader, L"0"},     {4, kAttr2ImageLayout, L"Clip"}, {4, kAttr2PromptHorz, L"Left"},
-      {4, kAttr2PromptVert, L"Top"},  {4, kAttr2PromptVisibility, L"None"}, {4, kAttr2Case, L"None"},
-      {4, kAttr2CurFill, L"None"},    {4, kAttr2CurText, L"None"},
+      {0, kAttrMultiline, L"0"},
+      {0, kAttrMultiline2, L"1"},
+      {0, kAttrProtected, L"0"},
+      {0, kAttrProtection, L"None"},
+      {0, kAttrVertAlign, L"Center"},
+      {0, kAttrHorzAlign, L"Left"},
+      {0, kAttrImagePos, L"Left"},
+      {0, kAttrPadLeft, L"4"},
+      {0, kAttrPadTop, L"1"},
+      {0, kAttrPadRight, L"3"},
+      {0, kAttrPadBottom, L"1"},
+      {0, kAttrImageGap, L"3"},
+      {0, kAttrTextColor, L"None"},
+      {0, kAttrBackFill, L"None"},
+      {0, kAttrRightLine, L"Auto"},
+      {0, kAttrBottomLine, L"Auto"},
+      {0, kAttrEditMode, L"Current"},
+      {0, kAttrTypingMode, L"Overwrite"},
+      {0, kAttrPattern, L"None"},
+      {0, kAttrConversion, L"None"},
+      {0, kAttrMessage, L""},
+      {0, kAttrShowMessage, L"1"},
+      {0, kAttrCancel2, L"1"},
+      {0, kAttrValidationOff, L"0"},
+      {0, kAttrFlatHeader, L"0"},
+      {4, kAttr2ImageLayout, L"Clip"},
+      {4, kAttr2PromptHorz, L"Left"},
+      {4, kAttr2PromptVert, L"Top"},
+      {4, kAttr2PromptVisibility, L"None"},
+      {4, kAttr2Case, L"None"},
+      {4, kAttr2CurFill, L"None"},
+      {4, kAttr2CurText, L"None"},
       {4, kAttr2CurPadding, L"255" + VM() + L"255" + VM() + L"255" + VM() + L"255"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(std::wstring(a.GetAttribute(c.group, c.bit)), c.text) << c.group << " 0x" << std::hex << c.bit;
+    EXPECT_EQ(std::wstring(a.GetAttribute(c.group, c.bit)), c.text)
+        << c.group << " 0x" << std::hex << c.bit;
   EXPECT_EQ(a.m_dwFlags, 0x01890A22u);
 }
 
@@ -62,25 +84,44 @@ TEST(EditTableAppearance, TextFormsRoundTrip) {
     std::wstring read;
   };
   const Case cases[] = {
-      {0, kAttrMultiline, L"x", L"1"},        {0, kAttrMultiline, L"0", L"0"},
-      {0, kAttrProtection, L"sel", L"Selectable"}, {0, kAttrProtection, L"3", L"Read Only"},
-      {0, kAttrProtection, L"FUL", L"Full"},  {0, kAttrProtection, L"what", L"None"},
-      {0, kAttrVertAlign, L"b", L"Bottom"},   {0, kAttrVertAlign, L"up", L"Center"},
-      {0, kAttrHorzAlign, L"R", L"Right"},    {0, kAttrHorzAlign, L"", L"Center"},
-      {0, kAttrImagePos, L"w", L"Watermark"}, {0, kAttrImagePos, L"nowhere", L"Left"},
-      {0, kAttrPadLeft, L"300", L"44"},       {0, kAttrImageGap, L"-1", L"255"},
-      {0, kAttrTextColor, L"Red", L"Red"},    {0, kAttrBackFill, L"3DFace", L"3DFace"},
-      {0, kAttrEditMode, L"E", L"Edit"},      {0, kAttrEditMode, L"x", L"Navigation"},
-      {0, kAttrTypingMode, L"i", L"Insert"},  {0, kAttrPattern, L"none", L"None"},
-      {0, kAttrPattern, L"(MD2)", L"(MD2)"},  {0, kAttrMessage, L"Bad", L"Bad"},
-      {0, kAttrShowMessage, L"0", L"0"},      {0, kAttrValidationOff, L"7", L"1"},
-      {0, kAttrFlatHeader, L"abc", L"0"},     {4, kAttr2ImageLayout, L"th", L"Thumbnail"},
-      {4, kAttr2ImageLayout, L"T", L"Tile"},  {4, kAttr2PromptText, L"Type here", L"Type here"},
-      {4, kAttr2PromptHorz, L"c", L"Center"}, {4, kAttr2PromptVert, L"B", L"Bottom"},
-      {4, kAttr2PromptOnlyEmpty, L"1", L"1"}, {4, kAttr2PromptVisibility, L"both", L"Both"},
-      {4, kAttr2PromptVisibility, L"Col", L"Col"}, {4, kAttr2PromptVisibility, L"row", L"Row"},
-      {4, kAttr2PromptVisibility, L"?", L"None"}, {4, kAttr2Case, L"l", L"Lower"},
-      {4, kAttr2Case, L"Upper", L"Upper"},    {4, kAttr2Case, L"mixed", L"None"},
+      {0, kAttrMultiline, L"x", L"1"},
+      {0, kAttrMultiline, L"0", L"0"},
+      {0, kAttrProtection, L"sel", L"Selectable"},
+      {0, kAttrProtection, L"3", L"Read Only"},
+      {0, kAttrProtection, L"FUL", L"Full"},
+      {0, kAttrProtection, L"what", L"None"},
+      {0, kAttrVertAlign, L"b", L"Bottom"},
+      {0, kAttrVertAlign, L"up", L"Center"},
+      {0, kAttrHorzAlign, L"R", L"Right"},
+      {0, kAttrHorzAlign, L"", L"Center"},
+      {0, kAttrImagePos, L"w", L"Watermark"},
+      {0, kAttrImagePos, L"nowhere", L"Left"},
+      {0, kAttrPadLeft, L"300", L"44"},
+      {0, kAttrImageGap, L"-1", L"255"},
+      {0, kAttrTextColor, L"Red", L"Red"},
+      {0, kAttrBackFill, L"3DFace", L"3DFace"},
+      {0, kAttrEditMode, L"E", L"Edit"},
+      {0, kAttrEditMode, L"x", L"Navigation"},
+      {0, kAttrTypingMode, L"i", L"Insert"},
+      {0, kAttrPattern, L"none", L"None"},
+      {0, kAttrPattern, L"(MD2)", L"(MD2)"},
+      {0, kAttrMessage, L"Bad", L"Bad"},
+      {0, kAttrShowMessage, L"0", L"0"},
+      {0, kAttrValidationOff, L"7", L"1"},
+      {0, kAttrFlatHeader, L"abc", L"0"},
+      {4, kAttr2ImageLayout, L"th", L"Thumbnail"},
+      {4, kAttr2ImageLayout, L"T", L"Tile"},
+      {4, kAttr2PromptText, L"Type here", L"Type here"},
+      {4, kAttr2PromptHorz, L"c", L"Center"},
+      {4, kAttr2PromptVert, L"B", L"Bottom"},
+      {4, kAttr2PromptOnlyEmpty, L"1", L"1"},
+      {4, kAttr2PromptVisibility, L"both", L"Both"},
+      {4, kAttr2PromptVisibility, L"Col", L"Col"},
+      {4, kAttr2PromptVisibility, L"row", L"Row"},
+      {4, kAttr2PromptVisibility, L"?", L"None"},
+      {4, kAttr2Case, L"l", L"Lower"},
+      {4, kAttr2Case, L"Upper", L"Upper"},
+      {4, kAttr2Case, L"mixed", L"None"},
       {4, kAttr2RowFill, L"Red", L"Red"},
   };
   for (const Case& c : cases) {
@@ -147,9 +188,9 @@ TEST(EditTableAppearance, EqualityIgnoresTheCountAndSeesEveryAttribute) {
     const wchar_t* value;
   };
   const Change changes[] = {
-      {0, kAttrTextColor, L"Red"}, {0, kAttrPadTop, L"9"},      {0, kAttrFont, L"Arial"},
+      {0, kAttrTextColor, L"Red"}, {0, kAttrPadTop, L"9"},          {0, kAttrFont, L"Arial"},
       {0, kAttrMessage, L"m"},     {4, kAttr2PromptFont, L"Arial"}, {4, kAttr2ColFill, L"Red"},
-      {4, kAttr2ColPadding, L"3"}, {0, kAttrImageGap, L"0"},     {4, kAttr2PromptText, L"p"},
+      {4, kAttr2ColPadding, L"3"}, {0, kAttrImageGap, L"0"},        {4, kAttr2PromptText, L"p"},
   };
   for (const Change& c : changes) {
     CAppearance changed;
@@ -167,7 +208,8 @@ TEST(EditTableAppearance, RecordsRoundTripByVersion) {
   a.SetAttribute(0, kAttrBackFill, L"Vertical(Gradient(White, Blue))");
   a.SetAttribute(0, kAttrPattern, L"(MD2)");
   a.SetAttribute(0, kAttrPadLeft, L"12");
-  a.SetAttribute(0, kAttrFont, (std::wstring(L"Courier New") + g_chSVM + L"-20" + g_chSVM + L"700").c_str());
+  a.SetAttribute(0, kAttrFont,
+                 (std::wstring(L"Courier New") + g_chSVM + L"-20" + g_chSVM + L"700").c_str());
   a.SetAttribute(4, kAttr2CurText, L"Blue");
   a.SetAttribute(4, kAttr2PromptText, L"prompt");
   a.SetAttribute(4, kAttr2Case, L"Upper");
@@ -392,9 +434,9 @@ TEST(EditTableHeaderLocations, FindAndEditKeepTheOrder) {
     int atOrBefore;
     bool contains;
   };
-  for (const Case& c : {Case{0, 0, 0, true}, Case{1, 0, 0, false}, Case{2, 1, 2, true},
-                        Case{4, 1, 2, false}, Case{5, 2, 5, true}, Case{100, 3, 9, false},
-                        Case{-3, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, true}, Case{1, 0, 0, false}, Case{2, 1, 2, true}, Case{4, 1, 2, false},
+        Case{5, 2, 5, true}, Case{100, 3, 9, false}, Case{-3, 0, 0, false}}) {
     EXPECT_EQ(list.Find(c.value), c.index) << c.value;
     EXPECT_EQ(list.FindAtOrBefore(c.value), c.atOrBefore) << c.value;
     EXPECT_EQ(list.Contains(c.value), c.contains) << c.value;

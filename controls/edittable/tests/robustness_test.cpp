@@ -26,19 +26,19 @@ struct Target {
 };
 
 #define ZEL_TARGET(Name, nItems, bHeader) \
-  {#Name, &CZELEditTableCtrl::Get##Name, &CZELEditTableCtrl::Set##Name, nItems, bHeader}
+  { #Name, &CZELEditTableCtrl::Get##Name, &CZELEditTableCtrl::Set##Name, nItems, bHeader }
 const Target kTargets[] = {
-    ZEL_TARGET(CellGridLines, 4, false),  ZEL_TARGET(CellColors, 5, false),
-    ZEL_TARGET(CellAlignment, 3, false),  ZEL_TARGET(CellMultilined, 2, false),
-    ZEL_TARGET(CellPadding, 5, false),    ZEL_TARGET(CellFont, 0, false),
-    ZEL_TARGET(CellProtected, 1, false),  ZEL_TARGET(CellReadOnly, 1, false),
-    ZEL_TARGET(CellEditMode, 2, false),   ZEL_TARGET(CellCase, 1, false),
-    ZEL_TARGET(CellProtection, 1, false), ZEL_TARGET(CellConv, 0, false),
+    ZEL_TARGET(CellGridLines, 4, false),   ZEL_TARGET(CellColors, 5, false),
+    ZEL_TARGET(CellAlignment, 3, false),   ZEL_TARGET(CellMultilined, 2, false),
+    ZEL_TARGET(CellPadding, 5, false),     ZEL_TARGET(CellFont, 0, false),
+    ZEL_TARGET(CellProtected, 1, false),   ZEL_TARGET(CellReadOnly, 1, false),
+    ZEL_TARGET(CellEditMode, 2, false),    ZEL_TARGET(CellCase, 1, false),
+    ZEL_TARGET(CellProtection, 1, false),  ZEL_TARGET(CellConv, 0, false),
     ZEL_TARGET(CellImageLayout, 1, false), ZEL_TARGET(CellPrompt, 0, false),
-    ZEL_TARGET(CellSelColors, 6, false),  ZEL_TARGET(CellSelPadding, 3, false),
-    ZEL_TARGET(HeaderAlignment, 3, true), ZEL_TARGET(HeaderFont, 0, true),
+    ZEL_TARGET(CellSelColors, 6, false),   ZEL_TARGET(CellSelPadding, 3, false),
+    ZEL_TARGET(HeaderAlignment, 3, true),  ZEL_TARGET(HeaderFont, 0, true),
     ZEL_TARGET(HeaderMultilined, 1, true), ZEL_TARGET(HeaderPadding, 5, true),
-    ZEL_TARGET(HeaderColors, 5, true),    ZEL_TARGET(HeaderColumn, 4, false),
+    ZEL_TARGET(HeaderColors, 5, true),     ZEL_TARGET(HeaderColumn, 4, false),
     ZEL_TARGET(HeaderRow, 4, false),
 };
 #undef ZEL_TARGET
@@ -52,7 +52,9 @@ class Mutator {
     for (int i = 0; i < nEdits; ++i) {
       const size_t at = s.empty() ? 0 : Next(static_cast<int>(s.size()) + 1);
       switch (Next(5)) {
-        case 0: s.insert(at, 1, Pick()); break;
+        case 0:
+          s.insert(at, 1, Pick());
+          break;
         case 1:
           if (at < s.size()) s.erase(at, 1);
           break;
@@ -60,9 +62,12 @@ class Mutator {
           if (at < s.size()) s[at] = Pick();
           break;
         case 3:
-          if (!s.empty() && s.size() < 200) s.insert(at, s.substr(0, 1 + Next(static_cast<int>(s.size()))));
+          if (!s.empty() && s.size() < 200)
+            s.insert(at, s.substr(0, 1 + Next(static_cast<int>(s.size()))));
           break;
-        default: s.insert(at, std::to_wstring(static_cast<int>(m_rng()) % 100000)); break;
+        default:
+          s.insert(at, std::to_wstring(static_cast<int>(m_rng()) % 100000));
+          break;
       }
     }
     return s;
@@ -98,7 +103,8 @@ TEST_F(EditTableRobustness, MutatedIndexesAndValuesNeverBreakTheGrid) {
   m_p->InsertRows(1, 1, 1, FALSE, TRUE, FALSE);
   m_p->MergeCells(2, 3, 1, 1);
   const std::vector<std::wstring> indexes = {
-      L"1;1", L"All;All", L"1-3;2-4", L"3-1;4-2", L"2;All", L"C1;2", L"All;1", L"2-;4", L"1", L"All",
+      L"1;1",  L"All;All", L"1-3;2-4", L"3-1;4-2", L"2;All",
+      L"C1;2", L"All;1",   L"2-;4",    L"1",       L"All",
   };
   const std::vector<std::wstring> values = {
       L"Red" + FM() + L"Window" + FM() + FM() + L"3DFace",
@@ -106,7 +112,9 @@ TEST_F(EditTableRobustness, MutatedIndexesAndValuesNeverBreakTheGrid) {
       L"4" + FM() + L"1" + FM() + L"3" + FM() + L"1" + FM() + L"3",
       L"10" + VM() + L"2" + FM() + VM() + L"5",
       L"Arial" + SVM() + L"-12" + SVM() + L"700",
-      L"Full", L"1", L"40" + FM() + L"1" + FM() + L"0" + FM() + L"1",
+      L"Full",
+      L"1",
+      L"40" + FM() + L"1" + FM() + L"0" + FM() + L"1",
   };
   Mutator m(0x22);
   const auto start = std::chrono::steady_clock::now();
@@ -144,8 +152,8 @@ TEST_F(EditTableRobustness, TextsThatNameNothingChangeNothing) {
   Dimension(3, 3);
   const int nBefore = static_cast<int>(Access(m_p).Appearances().GetCount());
   const std::vector<std::wstring> nothing = {
-      L"", L";", L"0;1", L"1;0", L"4;1", L"1;4", L"x;1", L"1;y", L";1", L"1;", L"-5;2", L"All;-1",
-      L"C2;1", L"9;1", L"1.5;2",
+      L"",   L";",  L"0;1",  L"1;0",    L"4;1",  L"1;4", L"x;1",   L"1;y",
+      L";1", L"1;", L"-5;2", L"All;-1", L"C2;1", L"9;1", L"1.5;2",
   };
   for (const std::wstring& index : nothing) {
     for (const Target& t : kTargets) {
@@ -155,7 +163,8 @@ TEST_F(EditTableRobustness, TextsThatNameNothingChangeNothing) {
       // header of grid column 3, and "All" taking the corner.
       if (t.bHeaderIndex && (index == L"1;4" || index == L"4;1" || index == L"All;-1")) continue;
       (m_p->*t.set)(index.c_str(), L"Red");
-      EXPECT_EQ(Take((m_p->*t.get)(index.c_str())), L"") << t.name << " " << testing::PrintToString(index);
+      EXPECT_EQ(Take((m_p->*t.get)(index.c_str())), L"")
+          << t.name << " " << testing::PrintToString(index);
     }
   }
   EXPECT_EQ(static_cast<int>(Access(m_p).Appearances().GetCount()), nBefore);
