@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "controls/edittable/Appearance.h"
 #include "controls/edittable/Cell.h"
@@ -292,6 +293,13 @@ class CZELEditTableCtrl : public CZELOleBase {
   int StepForward(DWORD dwFilter, int nIndex, bool bColumns) const;
   int StepBackward(DWORD dwFilter, int nIndex, bool bColumns) const;
   CCellRow* TakeRowArray();
+  // Calls fn with each data cell of a record band (not covered), in column
+  // order row by row, while fn answers true; false when one answered false.
+  bool ForBandCells(int nFirstRow, const std::function<bool(CCell*)>& fn) const;
+  // Dissolves the blocks that cover the row from above, keeping their
+  // origins and spans to make them again.
+  void TakeBlocksCovering(int nRow, std::vector<CCellPosition>& origins,
+                          std::vector<CCellPosition>& spans);
   // The ordinal of a header cell among the fields of the header band.
   int CountHeaderBandField(int nCol, int nRow) const;
 

@@ -4,14 +4,6 @@
 
 #include <vector>
 
-namespace {
-
-struct MergeBlock {
-  int nCol, nRow, nCols, nRows;
-};
-
-}  // namespace
-
 CCellRow* CZELEditTableCtrl::TakeRowArray() {
   if (!m_freeRows.IsEmpty()) return m_freeRows.RemoveHead();
   return new CCellRow;
@@ -73,6 +65,19 @@ void CZELEditTableCtrl::DeleteCellType(CCellType* pType) {
   delete pType;
 }
 
+void CZELEditTableCtrl::TakeBlocksCovering(int nRow, std::vector<CCellPosition>& origins,
+                                           std::vector<CCellPosition>& spans) {
+  for (int c = 0; c < GetColCount(); ++c) {
+    CCell* p = GetCell(c, nRow);
+    if (!p || p->m_nMergeRows >= 0) continue;
+    const CCellPosition o = GetMergeOrigin(c, nRow);
+    CCell* pOrigin = GetCell(o.m_nCol, o.m_nRow);
+    origins.push_back(o);
+    spans.push_back(CCellPosition(pOrigin->m_nMergeCols, pOrigin->m_nMergeRows));
+    UnmergeCells(o.m_nCol, o.m_nRow);
+  }
+}
+
 int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRepair,
                                   BOOL bHeaderRows, BOOL bAdjustCurrent) {
   if (nPer < 1) nPer = 1;
@@ -84,17 +89,8 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
   if (!bAppend && nRows > GetHeaderRowCount() && nTemplate < GetHeaderRowCount())
     nTemplate = GetHeaderRowCount();
 
-  std::vector<MergeBlock> blocks;
-  if (bMergeRepair && nAt > 0) {
-    for (int c = 0; c < GetColCount(); ++c) {
-      CCell* p = GetCell(c, nAt - 1);
-      if (!p || p->m_nMergeRows >= 0) continue;
-      const CCellPosition o = GetMergeOrigin(c, nAt - 1);
-      CCell* pOrigin = GetCell(o.m_nCol, o.m_nRow);
-      blocks.push_back({o.m_nCol, o.m_nRow, pOrigin->m_nMergeCols, pOrigin->m_nMergeRows});
-      UnmergeCells(o.m_nCol, o.m_nRow);
-    }
-  }
+  std::vector<CCellPosition> origins, spans;
+  if (bMergeRepair && nAt > 0) TakeBlocksCovering(nAt - 1, origins, spans);
 
   std::vector<CCellRow*> made;
   made.reserve(nCount);
@@ -145,7 +141,8 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
     if (bHeaderRows) m_headerRows.Insert(nAt + i);
   }
 
-  for (const MergeBlock& b : blocks) MergeCells(b.nCol, b.nRow, b.nCols, b.nRows + nCount);
+  for (size_t i = 0; i < origins.size(); ++i)
+    MergeCells(origins[i].m_nCol, origins[i].m_nRow, spans[i].m_nCol, spans[i].m_nRow + nCount);
 
   if (!bAppend) {
     if (bAdjustCurrent && m_selPos.m_nRow >= 0 && nAt <= m_selPos.m_nRow) m_selPos.m_nRow += nCount;
@@ -167,17 +164,8 @@ void CZELEditTableCtrl::DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL
   if (nCount < 1 || nRow >= nRows) return;
   if (nCount > nRows - nRow) nCount = nRows - nRow;
 
-  std::vector<MergeBlock> blocks;
-  if (bMergeRepair && nRow > 0) {
-    for (int c = 0; c < GetColCount(); ++c) {
-      CCell* p = GetCell(c, nRow - 1);
-      if (!p || p->m_nMergeRows >= 0) continue;
-      const CCellPosition o = GetMergeOrigin(c, nRow - 1);
-      CCell* pOrigin = GetCell(o.m_nCol, o.m_nRow);
-      blocks.push_back({o.m_nCol, o.m_nRow, pOrigin->m_nMergeCols, pOrigin->m_nMergeRows});
-      UnmergeCells(o.m_nCol, o.m_nRow);
-    }
-  }
+  std::vector<CCellPosition> origins, spans;
+  if (bMergeRepair && nRow > 0) TakeBlocksCovering(nRow - 1, origins, spans);
 
   for (int r = nRow; r < nRow + nCount; ++r) m_headerRows.Remove(r);
   for (int r = nRow; r < nRow + nCount; ++r) {
@@ -194,7 +182,8 @@ void CZELEditTableCtrl::DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL
   }
   m_rows.RemoveAt(nRow, nCount);
 
-  for (const MergeBlock& b : blocks) MergeCells(b.nCol, b.nRow, b.nCols, b.nRows);
+  for (size_t i = 0; i < origins.size(); ++i)
+    MergeCells(origins[i].m_nCol, origins[i].m_nRow, spans[i].m_nCol, spans[i].m_nRow);
 
   const int nNewRows = GetRowCount();
   if (bAdjustCurrent && m_selPos.m_nRow >= 0) {

@@ -65,33 +65,33 @@ void CZELEditTableCtrl::GetRecordText(int nBand, CString& strText) const {
   const int nFirst = nBand * R;
   if (nFirst < R || nFirst >= GetRowCount()) return;
   bool bFirst = true;
-  for (int r = nFirst; r < nFirst + R && r < GetRowCount(); ++r) {
-    if (!RowPasses(kWalkExcludeHeaders, r)) continue;
-    for (int c = 0; c < GetColCount(); ++c) {
-      if (!ColumnPasses(kWalkExcludeHeaders, c) ||
-          !CellPasses(kWalkExcludeHeaders | kWalkSkipMergeCovered, c, r))
-        continue;
-      if (!bFirst) strText += g_chVM;
-      strText += GetCellText(GetCell(c, r), TRUE, TRUE, FALSE);
-      bFirst = false;
-    }
-  }
+  ForBandCells(nFirst, [&](CCell* pCell) {
+    if (!bFirst) strText += g_chVM;
+    strText += GetCellText(pCell, TRUE, TRUE, FALSE);
+    bFirst = false;
+    return true;
+  });
 }
 
 BOOL CZELEditTableCtrl::IsRecordBlank(int nRecord) const {
   const int R = GetRowsPerRecord();
   const int nFirst = GetRecordFirstRow(nRecord);
   if (nFirst < R || nFirst >= GetRowCount()) return TRUE;
-  for (int r = nFirst; r < nFirst + R && r < GetRowCount(); ++r) {
+  return ForBandCells(nFirst, [&](CCell* pCell) { return IsCellBlank(pCell) != FALSE; });
+}
+
+bool CZELEditTableCtrl::ForBandCells(int nFirstRow, const std::function<bool(CCell*)>& fn) const {
+  const int R = GetRowsPerRecord();
+  for (int r = nFirstRow; r < nFirstRow + R && r < GetRowCount(); ++r) {
     if (!RowPasses(kWalkExcludeHeaders, r)) continue;
     for (int c = 0; c < GetColCount(); ++c) {
       if (!ColumnPasses(kWalkExcludeHeaders, c) ||
           !CellPasses(kWalkExcludeHeaders | kWalkSkipMergeCovered, c, r))
         continue;
-      if (!IsCellBlank(GetCell(c, r))) return FALSE;
+      if (!fn(GetCell(c, r))) return false;
     }
   }
-  return TRUE;
+  return true;
 }
 
 BOOL CZELEditTableCtrl::IsFirstEnterableField(int nCol, int nRow) const {

@@ -94,34 +94,27 @@ BOOL CZELEditTableCtrl::IsCurrentColumn(int nCol) const {
 
 // --- Filters ---
 
+namespace {
+
+// The line criteria on a row's or a column's flags.
+bool LinePasses(DWORD f, bool bShown, bool bHeader) {
+  if ((f & kWalkShownOnly) && !bShown) return false;
+  if ((f & kWalkHiddenOnly) && bShown) return false;
+  if ((f & kWalkExcludeHeaders) && bHeader) return false;
+  if ((f & kWalkHeadersOnly) && !bHeader) return false;
+  return true;
+}
+
+}  // namespace
+
 bool CZELEditTableCtrl::RowPasses(DWORD f, int nRow) const {
   if (nRow < 0 || nRow >= GetRowCount()) return false;
-  if (f & (kWalkShownOnly | kWalkHiddenOnly)) {
-    const bool bShown = IsRowShown(nRow) != FALSE;
-    if ((f & kWalkShownOnly) && !bShown) return false;
-    if ((f & kWalkHiddenOnly) && bShown) return false;
-  }
-  if (f & (kWalkExcludeHeaders | kWalkHeadersOnly)) {
-    const bool bHeader = IsHeaderRow(nRow) != FALSE;
-    if ((f & kWalkExcludeHeaders) && bHeader) return false;
-    if ((f & kWalkHeadersOnly) && !bHeader) return false;
-  }
-  return true;
+  return LinePasses(f, IsRowShown(nRow) != FALSE, IsHeaderRow(nRow) != FALSE);
 }
 
 bool CZELEditTableCtrl::ColumnPasses(DWORD f, int nCol) const {
   if (nCol < 0 || nCol >= GetColCount()) return false;
-  if (f & (kWalkShownOnly | kWalkHiddenOnly)) {
-    const bool bShown = IsColumnShown(nCol) != FALSE;
-    if ((f & kWalkShownOnly) && !bShown) return false;
-    if ((f & kWalkHiddenOnly) && bShown) return false;
-  }
-  if (f & (kWalkExcludeHeaders | kWalkHeadersOnly)) {
-    const bool bHeader = IsHeaderColumn(nCol) != FALSE;
-    if ((f & kWalkExcludeHeaders) && bHeader) return false;
-    if ((f & kWalkHeadersOnly) && !bHeader) return false;
-  }
-  return true;
+  return LinePasses(f, IsColumnShown(nCol) != FALSE, IsHeaderColumn(nCol) != FALSE);
 }
 
 bool CZELEditTableCtrl::CellPasses(DWORD f, int nCol, int nRow) const {
