@@ -287,6 +287,14 @@ TEST_F(EditTableEngine, CopiedCellsKeepButtonCaptionsAndDropFlashingTypes) {
   m_p->SetRecordCount(2);
   EXPECT_EQ(a.FlashingTypes().GetCount(), 0);
   EXPECT_EQ(a.CellTypes().Find(pFlash), nullptr);
+  EXPECT_FALSE(::KillTimer(m_p->GetSafeHwnd(), 2)) << "the last flashing cell stops timer 2";
+  // The first flashing type in use starts it.
+  auto* pOther = new CCellType;
+  pOther->m_nType = kCellFlashing;
+  pOther->m_data = reinterpret_cast<INT_PTR>(new CFlashingSettings);
+  m_p->AssignCellType(m_p->GetCell(1, 2), a.CellTypes().AddTail(pOther));
+  m_p->RegisterFlashing(pOther);
+  EXPECT_TRUE(::KillTimer(m_p->GetSafeHwnd(), 2));
 }
 
 TEST_F(EditTableEngine, ShrinkingColumnsCutsBlocksAtTheNewEdge) {

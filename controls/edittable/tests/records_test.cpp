@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,79 @@ TEST(EditTableGridLines, LookupsPastTheEndGiveTheDefaultEntry) {
   EXPECT_EQ(lines.GetAt(1).m_nIndex, 3);
   EXPECT_EQ(lines.GetAt(2).m_nPosition, 0);
   EXPECT_EQ(lines.GetAt(2).m_nIndex, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Records come from the host's init data: mutated bytes of valid records,
+// read at every version, never crash and leave usable objects.
+TEST(EditTableRecords, MutatedRecordsReadWithoutHarm) {
+  std::vector<std::vector<BYTE>> seeds;
+  {
+    CAppearance a;
+    a.SetAttribute(0, kAttrTextColor, L"Red");
+    a.SetAttribute(4, kAttr2PromptText, L"p");
+    CZELBinaryBuffer b;
+    a.Write(b);
+    seeds.push_back(Bytes(b));
+  }
+  for (int kind : {kCellText, kCellCheckBox, kCellHyperlink, kCellFlashing, kCellCombo}) {
+    CCellType t;
+    t.m_nType = kind;
+    if (kind == kCellHyperlink) t.m_data = reinterpret_cast<INT_PTR>(new CHyperlinkSettings);
+    if (kind == kCellFlashing) t.m_data = reinterpret_cast<INT_PTR>(new CFlashingSettings);
+    CZELBinaryBuffer b;
+    t.Write(b);
+    t.DeleteSettings();
+    seeds.push_back(Bytes(b));
+  }
+  {
+    CHeader h;
+    h.m_strText = L"Title";
+    CZELBinaryBuffer b;
+    h.Write(b);
+    seeds.push_back(Bytes(b));
+  }
+  std::mt19937 rng(0x22);
+  for (int i = 0; i < 20000; ++i) {
+    const size_t nSeed = rng() % seeds.size();
+    std::vector<BYTE> bytes = seeds[nSeed];
+    for (int k = 1 + static_cast<int>(rng() % 6); k > 0 && !bytes.empty(); --k) {
+      const size_t at = rng() % bytes.size();
+      switch (rng() % 3) {
+        case 0:
+          bytes[at] = static_cast<BYTE>(rng());
+          break;
+        case 1:
+          bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        default:
+          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<BYTE>(rng()));
+          break;
+      }
+    }
+    const int nVersion = 1 + static_cast<int>(rng() % 4);
+    CZELBinaryReader reader(bytes.data(), static_cast<UINT>(bytes.size()));
+    if (nSeed == 0) {
+      CAppearance a;
+      a.Read(reader, nVersion);
+      CAppearance copy(a);
+      ASSERT_TRUE(copy == a);
+    } else if (nSeed == seeds.size() - 1) {
+      CHeader h;
+      h.Read(reader, nVersion);
+      CHeader copy(h);
+      ASSERT_EQ(copy.m_nHeaderFlags, h.m_nHeaderFlags);
+    } else {
+      CCellType t;
+      t.Read(reader, nVersion);
+      ASSERT_TRUE(t.m_nType >= 0 && t.m_nType <= 9 && !(t.m_nType >= 4 && t.m_nType <= 6));
+      ASSERT_TRUE(t.IsEqual(t));
+      t.DeleteSettings();
+    }
+  }
 }
 
 }  // namespace
