@@ -13,6 +13,7 @@
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"
 #include "controls/edittable/HeaderLocationList.h"
+#include "core/graphics/ZELImage.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -421,6 +422,45 @@ TEST(EditTableHeader, CellCopyClearsTheCheckAndKeepsPicturesOnlyWhenAsked) {
   EXPECT_EQ(plain.m_nMergeRows, -1);
   CCell kept(source, TRUE);
   EXPECT_EQ(kept.m_nImageIndex, 3);
+}
+
+TEST(EditTableHeader, CellRecordsKeepAPictureThatNoLongerLoads) {
+  auto record = [](bool bPicture) {
+    CZELBinaryBuffer b;
+    b.WriteInt(5);
+    b.WriteString(L"text", TRUE);
+    b.WriteInt(2);
+    b.WriteChar(1);
+    b.WriteChar(0);
+    b.WriteBool(bPicture);
+    if (bPicture) {
+      b.WriteString(L"Z:\\no\\such\\picture.png", TRUE);
+      b.WriteInt(3);
+      b.WriteString(L"None", TRUE);
+    }
+    return Bytes(b);
+  };
+  for (bool bPicture : {false, true}) {
+    const std::vector<BYTE> bytes = record(bPicture);
+    CZELBinaryReader reader(bytes.data(), static_cast<UINT>(bytes.size()));
+    CCell cell;
+    cell.Read(reader, 4);
+    EXPECT_EQ(cell.m_nFlags, 5u);
+    EXPECT_EQ(cell.m_strText, L"text");
+    EXPECT_EQ(cell.m_nImageIndex, 2);
+    EXPECT_EQ(cell.m_nMergeCols, 1);
+    EXPECT_EQ(reader.GetBytesLeft(), 0u);
+    if (!bPicture) {
+      EXPECT_EQ(cell.m_pImage, nullptr);
+      continue;
+    }
+    ASSERT_NE(cell.m_pImage, nullptr) << "an empty picture keeps its settings";
+    EXPECT_EQ(cell.m_pImage->GetHeight(), 0);
+    // Written again it has no source: a picture names only what last loaded.
+    CZELBinaryBuffer again;
+    ASSERT_TRUE(cell.Write(again));
+    EXPECT_EQ(Bytes(again).size(), bytes.size() - 2 * wcslen(L"Z:\\no\\such\\picture.png"));
+  }
 }
 
 TEST(EditTableHeaderLocations, FindAndEditKeepTheOrder) {
