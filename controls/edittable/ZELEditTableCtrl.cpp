@@ -37,7 +37,15 @@ CCellType& CZELEditTableCtrl::GetDefaultCellType() {
 
 CZELEditTableCtrl::CZELEditTableCtrl() {
   InitializeIIDs(&DIID__DZELEditTable, &DIID__DZELEditTableEvents);
-  m_horzGridLines.m_default = CGridLine(0, -1);
+  m_hotRects.InitHashTable(17);
+  // The selection look: Tahoma fonts, text colours "None".
+  for (CFont* pFont : {&m_curCellFont, &m_selRowFont, &m_selColFont})
+    pFont->CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+  for (CColorString* pText : {&m_curCellText, &m_selRowText, &m_selColText}) pText->Parse(L"None");
+  // Fills built from a text read that text back.
+  for (CColorFill* pFill :
+       {&m_curCellFill, &m_selRowFill, &m_selColFill, &m_autoFill1, &m_autoFill2, &m_workspaceFill})
+    pFill->ParseText(CString(pFill->GetDefaultText()));
 }
 
 CZELEditTableCtrl::~CZELEditTableCtrl() { DestroyGrid(); }

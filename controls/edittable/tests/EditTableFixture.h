@@ -30,6 +30,14 @@ struct CZELEditTableCtrlTestAccess {
   BYTE& HScrollActive() { return c.m_bHScrollActive; }
   BYTE& KeepSelection() { return c.m_bKeepSelection; }
   int& MultilineDelim() { return c.m_nMultilineDelim; }
+  DWORD& NavKeys() { return c.m_navKeys; }
+  int* FunctionKeys() { return c.m_functionKeys; }
+  CColorFill& WorkspaceFill() { return c.m_workspaceFill; }
+  CColorFill& AutoFill1() { return c.m_autoFill1; }
+  CColorString& AutoText1() { return c.m_autoText1; }
+  CColorString& CurCellText() { return c.m_curCellText; }
+  CColorFill& CurCellFill() { return c.m_curCellFill; }
+  CFont& CurCellFont() { return c.m_curCellFont; }
   CCellPosition& SelPos() { return c.m_selPos; }
   CCellPosition& FreezePos() { return c.m_freezePos; }
   CCellPosition& ScrollPos() { return c.m_scrollPos; }

@@ -32,6 +32,18 @@ TEST_F(EditTableModel, WindowCreationMakesOneColumnAndOneRecord) {
   EXPECT_EQ(m_p->GetBorderType(), 8);
   EXPECT_TRUE(::GetWindowLongW(m_p->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   EXPECT_EQ(a.Redraw(), 1);
+  EXPECT_EQ(a.NavKeys(), 0xFFFFFu) << "every navigation key on";
+  EXPECT_EQ(std::vector<int>(a.FunctionKeys(), a.FunctionKeys() + 12),
+            (std::vector<int>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(a.WorkspaceFill().GetText(), L"3DFace");
+  EXPECT_EQ(a.AutoFill1().GetText(), L"Window");
+  EXPECT_EQ(a.AutoText1().GetText(), L"Auto");
+  EXPECT_EQ(a.CurCellText().GetText(), L"None");
+  EXPECT_EQ(a.CurCellFill().GetText(), L"Select");
+  LOGFONT lf = {};
+  ASSERT_EQ(::GetObjectW(a.CurCellFont().GetSafeHandle(), sizeof(lf), &lf), (int)sizeof(lf));
+  EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
+  EXPECT_EQ(lf.lfHeight, -11);
   EXPECT_EQ(a.VertLines().GetSize(), 1);
   EXPECT_EQ(a.VertLines().GetAt(0).m_nPosition, 40);
   EXPECT_EQ(a.VertLines().GetAt(1).m_nIndex, -1);
