@@ -38,6 +38,12 @@ CCellType& CZELEditTableCtrl::GetDefaultCellType() {
 CZELEditTableCtrl::CZELEditTableCtrl() {
   InitializeIIDs(&DIID__DZELEditTable, &DIID__DZELEditTableEvents);
   m_hotRects.InitHashTable(17);
+  const UINT kCursorIds[] = {IDC_ZELEDITTABLE_SIZECOLUMN, IDC_ZELEDITTABLE_SIZEROW,
+                             IDC_ZELEDITTABLE_SELECTCOLUMN, IDC_ZELEDITTABLE_SELECTROW};
+  for (int i = 0; i < 4; ++i)
+    m_hCursors[i] = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursorIds[i]));
+  m_hCursors[4] = ::LoadCursorW(nullptr, IDC_HAND);
+  m_hCursors[5] = ::LoadCursorW(nullptr, IDC_ARROW);
   // The selection look: Tahoma fonts, text colours "None".
   for (CFont* pFont : {&m_curCellFont, &m_selRowFont, &m_selColFont})
     pFont->CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");

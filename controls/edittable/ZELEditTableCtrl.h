@@ -270,6 +270,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   CCellPosition m_balloonPos{-1, -1};
   CString m_undoText;
   CString m_strFireEventParams;
+  // Sizing a column and a row, selecting a column and a row, hand, arrow.
+  HCURSOR m_hCursors[6] = {};
   CMap<CCell*, CCell*, CRect, CRect&> m_hotRects{10};
   int m_autoColorsMode = 0;
   int m_autoColorsInterval = 1;

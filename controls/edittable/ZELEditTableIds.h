@@ -9,6 +9,11 @@
 #define IDS_ZELEDITTABLE 7
 #define IDB_ZELEDITTABLE 6
 #define IDR_ZELEDITTABLE_ARROW 103
+// Its cursors: sizing a column or a row, selecting a column or a row.
+#define IDC_ZELEDITTABLE_SIZECOLUMN 9
+#define IDC_ZELEDITTABLE_SIZEROW 13
+#define IDC_ZELEDITTABLE_SELECTCOLUMN 1
+#define IDC_ZELEDITTABLE_SELECTROW 11
 
 #ifndef RC_INVOKED
 #include <windows.h>

@@ -31,6 +31,7 @@ struct CZELEditTableCtrlTestAccess {
   BYTE& KeepSelection() { return c.m_bKeepSelection; }
   int& MultilineDelim() { return c.m_nMultilineDelim; }
   DWORD& NavKeys() { return c.m_navKeys; }
+  HCURSOR Cursor(int n) { return c.m_hCursors[n]; }
   int* FunctionKeys() { return c.m_functionKeys; }
   CColorFill& WorkspaceFill() { return c.m_workspaceFill; }
   CColorFill& AutoFill1() { return c.m_autoFill1; }

@@ -225,6 +225,13 @@ TEST_F(EditTableTwoWindows, ShareTheArrowUntilTheLastIsDestroyed) {
   EXPECT_EQ(CZELEditTableCtrl::GetWindowCount(), 1);
   CZELImage* pArrow = CZELEditTableCtrl::GetDropDownArrow();
   ASSERT_NE(pArrow, nullptr);
+  // The library's cursors load with the control.
+  for (int i = 0; i < 6; ++i) EXPECT_NE(edittable_test::Access(m_p).Cursor(i), nullptr) << i;
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(edittable_test::Access(m_p).Cursor(0), &info));
+  EXPECT_EQ(info.xHotspot, 15u);
+  if (info.hbmMask) ::DeleteObject(info.hbmMask);
+  if (info.hbmColor) ::DeleteObject(info.hbmColor);
   EXPECT_EQ(pArrow->GetFrameWidth(), 16);
   EXPECT_EQ(pArrow->GetHeight(), 16);
   CZELEditTableCtrl* pSecond = Add();
