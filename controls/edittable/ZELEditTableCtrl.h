@@ -366,8 +366,6 @@ class CZELEditTableCtrl : public CZELOleBase {
   // origins and spans to make them again.
   void TakeBlocksCovering(int nRow, std::vector<CCellPosition>& origins,
                           std::vector<CCellPosition>& spans);
-  // The ordinal of a header cell among the fields of the header band.
-  int CountHeaderBandField(int nCol, int nRow) const;
 
   static CList<CHeader*> s_headerScratch;
   static int s_nWindowCount;

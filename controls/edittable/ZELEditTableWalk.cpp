@@ -407,29 +407,15 @@ CRecPosition CZELEditTableCtrl::GridToRecord(int nCol, int nRow) const {
     return CRecPosition(nCol - GetHeaderColCount() + 1, nRow - GetHeaderRowCount() + 1);
   const int nRecord = nRow < R ? 0 : nRow / R;
   if (nCol == 0) return CRecPosition(0, nRecord);
-  if (nRecord == 0) return CRecPosition(CountHeaderBandField(nCol, nRow), 0);
-  constexpr DWORD f = kWalkContinue | kWalkExcludeHeaders;
-  CCellPosition pos = FindFirstCell(f, 0, R * nRecord);
+  DWORD f = kWalkContinue;
+  if (nRecord > 0) f |= kWalkExcludeHeaders;
+  CCellPosition pos = FindFirstCell(f, nRecord == 0 ? 1 : 0, R * nRecord);
   int nField = 1;
   while (pos.IsValid() && !(pos.m_nCol >= nCol && pos.m_nRow >= nRow)) {
     NextCell(f | kWalkSkipMergeCovered, pos);
     ++nField;
   }
   return CRecPosition(nField, nRecord);
-}
-
-int CZELEditTableCtrl::CountHeaderBandField(int nCol, int nRow) const {
-  // Header fields are numbered as the data fields below them: from column 1
-  // on every row of the band, covered cells not counted.
-  int n = 0;
-  for (int r = 0; r < GetRowsPerRecord() && r < GetRowCount(); ++r) {
-    for (int c = 1; c < GetColCount(); ++c) {
-      if (!CellPasses(kWalkSkipMergeCovered, c, r)) continue;
-      ++n;
-      if (c >= nCol && r >= nRow) return n;
-    }
-  }
-  return n;
 }
 
 int CZELEditTableCtrl::GetRecordFirstRow(int nRecord) const {
@@ -451,7 +437,15 @@ CCellPosition CZELEditTableCtrl::GridToHeaderPosition(int nCol, int nRow) const 
   const int R = m_nRowsToRecords;
   if (R == 0) return CCellPosition(nCol + 1, nRow + 1);
   if (!IsHeaderRow(nRow)) return CCellPosition(1, nRow / R + 1);
-  return CCellPosition(CountHeaderBandField(nCol, nRow), 1);
+  // Counted as the header properties count their positions: the walk of
+  // the header band from the corner.
+  CCellPosition pos = FindFirstCell(kWalkContinue, 0, 0);
+  int n = 1;
+  while (pos.IsValid() && !(pos.m_nCol >= nCol && pos.m_nRow >= nRow)) {
+    NextCell(kWalkContinue | kWalkSkipMergeCovered, pos);
+    ++n;
+  }
+  return CCellPosition(n, 1);
 }
 
 // --- Merge spans ---

@@ -221,8 +221,17 @@ TEST_F(EditTableModel, BandFieldsRunInReadingOrder) {
   EXPECT_EQ(m_p->RowToRecord(5), 2);
   EXPECT_EQ(m_p->RowToRecord(1), 0);
   EXPECT_EQ(m_p->GridToHeaderPosition(0, 0), CCellPosition(1, 1));
-  EXPECT_EQ(m_p->GridToHeaderPosition(2, 1), CCellPosition(6, 1));
-  EXPECT_EQ(m_p->GridToRecord(2, 1), CRecPosition(6, 0));
+  // Header cells count from the corner through the header band, as the
+  // header properties number their positions.
+  EXPECT_EQ(m_p->GridToHeaderPosition(2, 1), CCellPosition(8, 1));
+  EXPECT_EQ(m_p->GridToRecord(2, 1), CRecPosition(7, 0));
+  ASSERT_TRUE(Put(L"HeaderColors", L"8;1", L"Red").ok());
+  EXPECT_EQ(m_p->GetCellAppearanceAt(2, 1)->GetAttribute(0, kAttrTextColor), L"Red");
+  EXPECT_EQ(Get(L"HeaderColors", L"3;1").substr(0, 4), L"None");
+  ASSERT_TRUE(Put(L"HeaderColors", L"2-3;1", L"Blue").ok());
+  EXPECT_EQ(m_p->GetCellAppearanceAt(1, 0)->GetAttribute(0, kAttrTextColor), L"Blue");
+  EXPECT_EQ(m_p->GetCellAppearanceAt(2, 0)->GetAttribute(0, kAttrTextColor), L"Blue");
+  EXPECT_EQ(m_p->GetCellAppearanceAt(3, 0)->GetAttribute(0, kAttrTextColor), L"None");
   EXPECT_EQ(m_p->GridToHeaderPosition(0, 5), CCellPosition(1, 3));
   EXPECT_EQ(m_p->GridToHeaderPosition(2, 3), CCellPosition(-1, -1));
   // The walk of a record's columns 1-6 covers both of its rows.
