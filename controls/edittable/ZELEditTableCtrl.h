@@ -359,6 +359,11 @@ class CZELEditTableCtrl : public CZELOleBase {
   int StepForward(DWORD dwFilter, int nIndex, bool bColumns) const;
   int StepBackward(DWORD dwFilter, int nIndex, bool bColumns) const;
   CCellRow* TakeRowArray();
+  // Releases and deletes a row array's cells and keeps the array for reuse.
+  void DiscardRowArray(CCellRow* pRow);
+  // The most cells a grid may hold: more would not fit the process; a count
+  // asking for more fails at once instead of exhausting memory slowly.
+  static constexpr long long kMaxCells = 1LL << 24;
   // Calls fn with each data cell of a record band (not covered), in column
   // order row by row, while fn answers true; false when one answered false.
   bool ForBandCells(int nFirstRow, const std::function<bool(CCell*)>& fn) const;

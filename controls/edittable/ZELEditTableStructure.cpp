@@ -9,6 +9,17 @@ CCellRow* CZELEditTableCtrl::TakeRowArray() {
   return new CCellRow;
 }
 
+void CZELEditTableCtrl::DiscardRowArray(CCellRow* pRow) {
+  for (INT_PTR c = 0; c < pRow->GetSize(); ++c) {
+    if (CCell* pCell = pRow->GetAt(c)) {
+      ReleaseCell(pCell);
+      delete pCell;
+    }
+  }
+  pRow->RemoveAll();
+  m_freeRows.AddTail(pRow);
+}
+
 void CZELEditTableCtrl::AddReferences(CCell* pCell) {
   if (pCell->m_pAppearance) m_appearances.GetAt(pCell->m_pAppearance)->m_nRefs++;
   if (pCell->m_pType) m_cellTypes.GetAt(pCell->m_pType)->m_nRefs++;
@@ -89,53 +100,63 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
   if (!bAppend && nRows > GetHeaderRowCount() && nTemplate < GetHeaderRowCount())
     nTemplate = GetHeaderRowCount();
 
-  std::vector<CCellPosition> origins, spans;
-  if (bMergeRepair && nAt > 0) TakeBlocksCovering(nAt - 1, origins, spans);
-
+  if ((static_cast<long long>(nRows) + nCount) * GetColCount() > kMaxCells)
+    AfxThrowMemoryException();
   std::vector<CCellRow*> made;
   made.reserve(nCount);
-  for (int i = 0; i < nCount; ++i) {
-    // A template outside the grid is the nearest row that exists.
-    int t = nTemplate + i % nPer;
-    t = t < 0 ? 0 : t >= nRows ? nRows - 1 : t;
-    CCellRow* pTemplate = m_rows[t];
-    CCellRow* pRow = TakeRowArray();
-    const INT_PTR nCols = pTemplate->GetSize();
-    pRow->SetSize(nCols);
-    auto* pHeader = new CHeader(*static_cast<CHeader*>(pTemplate->GetAt(0)));
-    // A data row copied from a header row is no header line.
-    if (pHeader->m_nMergeRows != 0) pHeader->m_nMergeCols = pHeader->m_nMergeRows = 0;
-    if (bHeaderRows)
-      pHeader->m_nHeaderFlags |= kHeaderLine;
-    else
-      pHeader->m_nHeaderFlags &= ~kHeaderLine;
-    pRow->SetAt(0, pHeader);
-    AddReferences(pHeader);
-    for (INT_PTR c = 1; c < nCols; ++c) {
-      CCell* pSource = pTemplate->GetAt(c);
-      CCell* pCell;
-      if (bHeaderRows) {
-        pCell = new CHeader(*pHeader);
-        pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
-      } else if (pSource->IsHeader() && IsHeaderRow(t) == FALSE) {
-        pCell = new CHeader(*static_cast<CHeader*>(pSource));
-      } else {
-        const CHeader* pColumn = GetColumnHeader(static_cast<int>(c));
-        const BOOL bKeep = pColumn && (pColumn->m_nHeaderFlags & kHeaderCopy);
-        pCell = new CCell(*pSource, bKeep);
-        const CCellType* pType = GetCellType(pSource);
-        if (pType->m_nType == kCellPushButton && (pType->m_data & kButtonCaptionCopied))
-          pCell->m_strText = pSource->m_strText;
+
+  std::vector<CCellPosition> origins, spans;
+  if (bMergeRepair && nAt > 0) TakeBlocksCovering(nAt - 1, origins, spans);
+  try {
+    for (int i = 0; i < nCount; ++i) {
+      // A template outside the grid is the nearest row that exists.
+      int t = nTemplate + i % nPer;
+      t = t < 0 ? 0 : t >= nRows ? nRows - 1 : t;
+      CCellRow* pTemplate = m_rows[t];
+      CCellRow* pRow = TakeRowArray();
+      made.push_back(pRow);
+      const INT_PTR nCols = pTemplate->GetSize();
+      pRow->SetSize(nCols);
+      auto* pHeader = new CHeader(*static_cast<CHeader*>(pTemplate->GetAt(0)));
+      if (pHeader->m_nMergeRows != 0) pHeader->m_nMergeCols = pHeader->m_nMergeRows = 0;
+      // A data row copied from a header row is no header line.
+      if (bHeaderRows)
+        pHeader->m_nHeaderFlags |= kHeaderLine;
+      else
+        pHeader->m_nHeaderFlags &= ~kHeaderLine;
+      pRow->SetAt(0, pHeader);
+      AddReferences(pHeader);
+      for (INT_PTR c = 1; c < nCols; ++c) {
+        CCell* pSource = pTemplate->GetAt(c);
+        CCell* pCell;
+        if (bHeaderRows) {
+          pCell = new CHeader(*pHeader);
+          pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
+        } else if (pSource->IsHeader() && IsHeaderRow(t) == FALSE) {
+          pCell = new CHeader(*static_cast<CHeader*>(pSource));
+        } else {
+          const CHeader* pColumn = GetColumnHeader(static_cast<int>(c));
+          const BOOL bKeep = pColumn && (pColumn->m_nHeaderFlags & kHeaderCopy);
+          pCell = new CCell(*pSource, bKeep);
+          const CCellType* pType = GetCellType(pSource);
+          if (pType->m_nType == kCellPushButton && (pType->m_data & kButtonCaptionCopied))
+            pCell->m_strText = pSource->m_strText;
+        }
+        // A copied row keeps the blocks that lie within it; a block reaching
+        // into other rows cannot be copied (merge repair remakes those).
+        if (pSource->m_nMergeRows != 0) pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
+        pRow->SetAt(c, pCell);
+        AddReferences(pCell);
       }
-      // A copied row keeps the blocks that lie within it; a block reaching
-      // into other rows cannot be copied (merge repair remakes those).
-      if (pSource->m_nMergeRows != 0) pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
-      pRow->SetAt(c, pCell);
-      AddReferences(pCell);
     }
-    made.push_back(pRow);
+    m_rows.InsertAt(nAt, nullptr, nCount);
+  } catch (...) {
+    // Nothing of a failed insertion stays: its cells give their references back.
+    for (CCellRow* pRow : made) DiscardRowArray(pRow);
+    for (size_t i = 0; i < origins.size(); ++i)
+      MergeCells(origins[i].m_nCol, origins[i].m_nRow, spans[i].m_nCol, spans[i].m_nRow);
+    throw;
   }
-  m_rows.InsertAt(nAt, nullptr, nCount);
   for (int i = 0; i < nCount; ++i) {
     m_rows[nAt + i] = made[i];
     if (bHeaderRows) m_headerRows.Insert(nAt + i);
@@ -213,24 +234,43 @@ void CZELEditTableCtrl::SetColumnCount(int n) {
   const int nCurrent = GetColCount() - nHeaderCols;
   if (n > nCurrent) {
     const int k = n - nCurrent;
+    if (static_cast<long long>(GetRowCount()) * (nHeaderCols + static_cast<long long>(n)) >
+        kMaxCells)
+      AfxThrowMemoryException();
     int nTemplate = FindLastColumn(kWalkExcludeHeaders, 0, -1);
     if (nTemplate < 0) nTemplate = 0;
-    for (int r = 0; r < GetRowCount(); ++r) {
-      CCellRow* pRow = m_rows[r];
-      CCell* pSource = pRow->GetAt(nTemplate);
-      const CHeader* pRowHeader = GetRowHeader(r);
-      const BOOL bKeep = pRowHeader && (pRowHeader->m_nHeaderFlags & kHeaderCopy);
-      const bool bHeaderCopy = r == 0 || (pSource->IsHeader() && IsHeaderRow(r));
-      for (int i = 0; i < k; ++i) {
-        CCell* pCell =
-            bHeaderCopy ? new CHeader(*static_cast<CHeader*>(pSource)) : new CCell(*pSource, bKeep);
-        // A copied column joins no block.
-        pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
-        // The row header's own flags belong to the row, not to new columns.
-        if (r == 0 && nTemplate == 0) static_cast<CHeader*>(pCell)->m_nHeaderFlags &= ~kHeaderLine;
-        pRow->Add(pCell);
-        AddReferences(pCell);
+    int r = 0;
+    try {
+      for (; r < GetRowCount(); ++r) {
+        CCellRow* pRow = m_rows[r];
+        CCell* pSource = pRow->GetAt(nTemplate);
+        const CHeader* pRowHeader = GetRowHeader(r);
+        const BOOL bKeep = pRowHeader && (pRowHeader->m_nHeaderFlags & kHeaderCopy);
+        const bool bHeaderCopy = r == 0 || (pSource->IsHeader() && IsHeaderRow(r));
+        for (int i = 0; i < k; ++i) {
+          CCell* pCell = bHeaderCopy ? new CHeader(*static_cast<CHeader*>(pSource))
+                                     : new CCell(*pSource, bKeep);
+          // A copied column joins no block.
+          pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
+          // The row header's own flags belong to the row, not to new columns.
+          if (r == 0 && nTemplate == 0)
+            static_cast<CHeader*>(pCell)->m_nHeaderFlags &= ~kHeaderLine;
+          pRow->Add(pCell);
+          AddReferences(pCell);
+        }
       }
+    } catch (...) {
+      // The grid stays rectangular: the columns added so far go again.
+      for (int g = r; g >= 0; --g) {
+        CCellRow* pRow = m_rows[g];
+        while (pRow->GetSize() > nHeaderCols + nCurrent) {
+          CCell* pCell = pRow->GetAt(pRow->GetSize() - 1);
+          ReleaseCell(pCell);
+          delete pCell;
+          pRow->RemoveAt(pRow->GetSize() - 1);
+        }
+      }
+      throw;
     }
   } else if (n < nCurrent) {
     const int k = nCurrent - n;

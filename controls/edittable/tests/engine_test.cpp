@@ -373,4 +373,19 @@ TEST_F(EditTableEngine, CancelAnswersOnlyInsideEvents) {
   a.EventDepth() = 0;
 }
 
+TEST_F(EditTableEngine, CountsBeyondTheProcessFailCleanly) {
+  Dimension(3, 2);
+  auto a = Access(m_p);
+  zel::testing::DispatchDriver d(m_p->GetIDispatch(FALSE));
+  // Asking for more cells than a process holds fails at once and changes nothing.
+  for (const std::wstring& value :
+       {L"3" + FM() + L"2000000000", L"2000000000" + FM() + L"2", L"3" + FM() + L"9000000"}) {
+    const auto r = d.SetProperty(L"Dimension", value);
+    EXPECT_FALSE(r.ok()) << testing::PrintToString(value);
+    EXPECT_EQ(d.GetProperty(L"Dimension").Text(), L"3" + FM() + L"2");
+    ExpectReferencesAudited(m_p);
+  }
+  EXPECT_EQ(a.Appearances().GetCount(), 1);
+}
+
 }  // namespace
