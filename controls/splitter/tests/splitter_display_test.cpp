@@ -11,9 +11,7 @@
 
 namespace {
 
-// {5D092BB6-3183-440D-ACB5-64C3AF62052E}
-constexpr IID kEvents = {
-    0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
+constexpr IID kEvents = DIID__DZELSplitterEvents;
 
 bool ClipIs(const RECT& expected) {
   RECT rc;

@@ -11,21 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "ControlTestGuids.h"
 #include "ControlTestIds.h"
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 
 namespace zel::testing {
 
-// Also in ControlTest.idl.
-inline constexpr GUID kLibId = {
-    0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
-inline constexpr IID kIidDispatch = {
-    0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
-inline constexpr IID kIidEvents = {
-    0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
-inline constexpr CLSID kClsid = {
-    0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
+// Made from ControlTest.idl, where each GUID is typed.
+inline constexpr GUID kLibId = LIBID_ZelControlTestLib;
+inline constexpr IID kIidDispatch = DIID__DTestControl;
+inline constexpr IID kIidEvents = DIID__DTestControlEvents;
+inline constexpr CLSID kClsid = CLSID_TestControl;
 
 constexpr DISPID kDispColor = 1;
 constexpr DISPID kDispCaption = 2;
