@@ -38,6 +38,24 @@ PICTURES = {
         "...........k....",
         "................",
     ],
+    # A grid: a header row and column around white cells, one selected.
+    "EditTable": [
+        "................",
+        "kkkkkkkkkkkkkkkk",
+        "kgggkggggkggggkk",
+        "kgggkggggkggggkk",
+        "kkkkkkkkkkkkkkkk",
+        "kgggkwwwwkwwwwkk",
+        "kgggkwwwwkwwwwkk",
+        "kkkkkkkkkkkkkkkk",
+        "kgggkwwwwkbbbbkk",
+        "kgggkwwwwkbbbbkk",
+        "kkkkkkkkkkkkkkkk",
+        "kgggkwwwwkwwwwkk",
+        "kgggkwwwwkwwwwkk",
+        "kkkkkkkkkkkkkkkk",
+        "................",
+    ],
     # Underlined link text and a pointing hand.
     "HyperLink": [
         "................",

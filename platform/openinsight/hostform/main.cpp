@@ -7,11 +7,14 @@
 //   container window, at x,y with size w,h in the form's client area, or
 //   without a rectangle in the next cell of a grid of default-sized cells.
 //   Each --set gives the control before it a property value by name, as text
-//   (the control converts it).
+//   (the control converts it); Name(Index)=Value passes an index argument
+//   too, and @RM, @FM, @VM, @SVM, @TM and @STM in the value are the host's
+//   delimiters.
 //   Exit code 0 on success, 1 when the form or the image could not be made,
 //   2 for a bad command line, 3 when a control could not be created, 4 when
 //   a property could not be set.
 #include "HostForm.h"
+#include "PropertySet.h"
 
 #include <ole2.h>
 #include <shellapi.h>
@@ -30,18 +33,8 @@ struct ControlSpec {
     std::wstring progId;
     bool placed = false;
     RECT rect = {};
-    std::vector<std::pair<std::wstring, std::wstring>> properties;
+    std::vector<zel::host::PropertySet> properties;
 };
-
-// "Name=Value" with a name; the value may be empty or hold '='.
-bool ParseSet(const std::wstring& text, std::pair<std::wstring, std::wstring>* property)
-{
-    const size_t equals = text.find(L'=');
-    if (equals == std::wstring::npos || equals == 0)
-        return false;
-    *property = {text.substr(0, equals), text.substr(equals + 1)};
-    return true;
-}
 
 // "ProgID" or "ProgID,x,y,w,h" with a positive width and height.
 bool ParseControl(const std::wstring& text, ControlSpec* spec)
@@ -86,7 +79,7 @@ int Run(HINSTANCE instance, int show)
     for (int i = 1; argv && i < argc && !badArgs; ++i) {
         const std::wstring arg = argv[i];
         ControlSpec spec;
-        std::pair<std::wstring, std::wstring> property;
+        zel::host::PropertySet property;
         if (arg == L"--screenshot" && i + 1 < argc)
             screenshot = argv[++i];
         else if (arg == L"--design")
@@ -95,7 +88,7 @@ int Run(HINSTANCE instance, int show)
             controls.push_back(spec);
             ++i;
         } else if (arg == L"--set" && i + 1 < argc && !controls.empty() &&
-                   ParseSet(argv[i + 1], &property)) {
+                   zel::host::ParsePropertySet(argv[i + 1], &property)) {
             controls.back().properties.push_back(property);
             ++i;
         } else
@@ -109,6 +102,7 @@ int Run(HINSTANCE instance, int show)
     if (!form.Create(instance, design ? zel::host::FormMode::Design : zel::host::FormMode::Run))
         return 1;
     form.SetQuitOnDestroy(true);
+    const bool highDelimiters = zel::host::UsesHighDelimiters();
     for (const ControlSpec& spec : controls) {
         HRESULT hr = E_FAIL;
         zel::host::HostedControl* control =
@@ -120,11 +114,22 @@ int Run(HINSTANCE instance, int show)
                           spec.progId.c_str(), static_cast<unsigned long>(hr));
             return 3;
         }
-        for (const auto& [name, value] : spec.properties) {
-            const zel::host::DispResult result = control->SetProperty(name.c_str(), value);
+        for (const zel::host::PropertySet& set : spec.properties) {
+            const std::wstring value = zel::host::ExpandDelimiterNames(set.value, highDelimiters);
+            zel::host::DispResult result;
+            if (set.indexed) {
+                DISPID dispid = DISPID_UNKNOWN;
+                result.hr = control->IdOfName(set.name.c_str(), &dispid);
+                if (SUCCEEDED(result.hr)) {
+                    const zel::testing::VariantArg index(set.index), text(value);
+                    result = control->Invoke(dispid, DISPATCH_PROPERTYPUT, {index.get(), text.get()});
+                }
+            } else {
+                result = control->SetProperty(set.name.c_str(), value);
+            }
             if (!result.ok()) {
                 std::fwprintf(stderr, L"ZelHostForm: cannot set %ls of %ls (0x%08lx) %ls\n",
-                              name.c_str(), spec.progId.c_str(),
+                              set.name.c_str(), spec.progId.c_str(),
                               static_cast<unsigned long>(result.hr), result.description.c_str());
                 return 4;
             }

@@ -1,0 +1,384 @@
+// The EditTable control: an editable grid of records and fields over the
+// host's delimited data, whose cells share appearances and cell types.
+// The grid model, its walks and the attribute engine live here; drawing,
+// layout, data, editing and input build on them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "controls/edittable/Appearance.h"
+#include "controls/edittable/Cell.h"
+#include "controls/edittable/CellPosition.h"
+#include "controls/edittable/CellType.h"
+#include "controls/edittable/GridLines.h"
+#include "controls/edittable/Header.h"
+#include "controls/edittable/HeaderLocationList.h"
+#include "controls/edittable/ZELEditTableIds.h"
+#include "core/graphics/ZELImage.h"
+#include "core/helpers/StringArgs.h"
+#include "core/oledll/ZELControl.h"
+
+// Walk filters (CZELEditTableCtrl::FindFirstCell and the other walks).
+enum : DWORD {
+  kWalkVisibleRegion = 0x1,
+  kWalkShownOnly = 0x2,
+  kWalkHiddenOnly = 0x4,
+  kWalkExcludeHeaders = 0x8,
+  kWalkHeadersOnly = 0x10,
+  kWalkExcludeLocked = 0x20,
+  kWalkExcludeSelectable = 0x40,
+  kWalkExcludeReadOnly = 0x80,
+  kWalkSkipMergeCovered = 0x100,
+  kWalkNoMergeOrigins = 0x200,
+  kWalkColumnMajor = 0x400,
+  kWalkTestMergeOrigin = 0x800,
+  kWalkContinue = 0x1000,
+  kWalkEnabledOnly = 0x2000,
+};
+
+// Kinds ParseHeaderIndex answers.
+enum : int {
+  kHeaderIndexAllBoth = 0x1,
+  kHeaderIndexRows = 0x2,
+  kHeaderIndexColumns = 0x4,
+  kHeaderIndexCorner = 0x8,
+};
+
+// ParseLineIndex options.
+enum : int { kLineColumns = 0x1, kLineHeaders = 0x2 };
+
+class CZELEditTableCtrl : public CZELOleBase {
+  DECLARE_ZEL_CONTROL(CZELEditTableCtrl)
+ protected:
+#include "controls/edittable/ZELEditTableMembers.h"
+#include "mfc/ole/MembersFire.h"
+
+ public:
+  CZELEditTableCtrl();
+  ~CZELEditTableCtrl() override;
+
+  int GetControlId() override { return ZEL_CONTROL_ID_EDITTABLE; }
+  void DoPropExchange(CPropExchange* pPX) override;
+  // The control manages its tooltips itself.
+  INT_PTR OnToolHitTest(CPoint, TOOLINFO*) const override { return -1; }
+
+  // Every own event: inside the event depth, Cancel preset at depth 0,
+  // dropped while BlockEvents is set.
+  void FireEvent(DISPID dispid, const BYTE* pbParams, ...);
+
+  // --- Dispatch members ---
+  BSTR GetDimension();
+  void SetDimension(LPCTSTR lpszValue);
+  long GetCancel();
+  void SetCancel(long nValue);
+  long GetHANDLE();
+  long GetDefaultCancelBehavior();
+  void SetDefaultCancelBehavior(long nValue);
+#define ZEL_EDITTABLE_INDEXED(Name)  \
+  BSTR Get##Name(LPCTSTR lpszIndex); \
+  void Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  ZEL_EDITTABLE_INDEXED(CellGridLines)
+  ZEL_EDITTABLE_INDEXED(CellColors)
+  ZEL_EDITTABLE_INDEXED(CellAlignment)
+  ZEL_EDITTABLE_INDEXED(CellMultilined)
+  ZEL_EDITTABLE_INDEXED(CellPadding)
+  ZEL_EDITTABLE_INDEXED(CellFont)
+  ZEL_EDITTABLE_INDEXED(CellProtected)
+  ZEL_EDITTABLE_INDEXED(CellReadOnly)
+  ZEL_EDITTABLE_INDEXED(CellEditMode)
+  ZEL_EDITTABLE_INDEXED(CellCase)
+  ZEL_EDITTABLE_INDEXED(CellProtection)
+  ZEL_EDITTABLE_INDEXED(CellConv)
+  ZEL_EDITTABLE_INDEXED(CellImageLayout)
+  ZEL_EDITTABLE_INDEXED(CellPrompt)
+  ZEL_EDITTABLE_INDEXED(CellSelColors)
+  ZEL_EDITTABLE_INDEXED(CellSelPadding)
+  ZEL_EDITTABLE_INDEXED(HeaderAlignment)
+  ZEL_EDITTABLE_INDEXED(HeaderFont)
+  ZEL_EDITTABLE_INDEXED(HeaderMultilined)
+  ZEL_EDITTABLE_INDEXED(HeaderPadding)
+  ZEL_EDITTABLE_INDEXED(HeaderColors)
+  ZEL_EDITTABLE_INDEXED(HeaderColumn)
+  ZEL_EDITTABLE_INDEXED(HeaderRow)
+#undef ZEL_EDITTABLE_INDEXED
+
+  // --- Grid model ---
+  int GetRowCount() const { return static_cast<int>(m_rows.GetSize()); }
+  int GetColCount() const;
+  int GetHeaderRowCount() const { return m_headerRows.GetSize(); }
+  int GetHeaderColCount() const { return m_headerCols.GetSize(); }
+  int GetDataColumnCount() const;
+  int GetDataRowCount() const;
+  int GetRecordCount() const;
+  int GetRowsPerRecord() const { return m_nRowsToRecords < 1 ? 1 : m_nRowsToRecords; }
+  CCellRow* GetRow(int nRow) const;
+  CCell* GetCell(int nCol, int nRow) const;
+  CHeader* GetColumnHeader(int nCol) const;
+  CHeader* GetRowHeader(int nRow) const;
+  // The cell's shared objects, the process-wide defaults without one.
+  CAppearance* GetAppearance(const CCell* pCell) const;
+  CCellType* GetCellType(const CCell* pCell) const;
+  CAppearance* GetCellAppearanceAt(int nCol, int nRow) const;
+  CCellType* GetCellTypeAt(int nCol, int nRow) const;
+  int GetColumnWidth(int nCol, BOOL bCurrent) const;
+  int GetRowHeight(int nRow, BOOL bCurrent) const;
+
+  // --- Index arguments ---
+  void ParseCellIndex(const CString& strField, const CString& strRecord, CRecPosition& first,
+                      CRecPosition& last);
+  void ParseLineIndex(const CString& strText, int& nFirst, int& nLast, int nOptions) const;
+  int ParseHeaderIndex(const CString& strFirst, const CString& strSecond, int bounds[4]) const;
+
+  // --- Walks ---
+  int FindFirstRow(DWORD dwFilter, int nStart) const;
+  int FindLastRow(DWORD dwFilter) const;
+  int FindFirstColumn(DWORD dwFilter, int nRow, int nStart) const;
+  int FindLastColumn(DWORD dwFilter, int nRow, int nStart) const;
+  CCellPosition FindFirstCell(DWORD dwFilter, int nCol, int nRow) const;
+  CCell* NextCell(DWORD dwFilter, CCellPosition& pos) const;
+  CCell* PrevCell(DWORD dwFilter, CCellPosition& pos) const;
+  CCell* NextColumn(DWORD dwFilter, int nRow, int& nCol) const;
+  CCellRow* NextRow(DWORD dwFilter, int& nRow) const;
+  CCell* PrevShownColumn(int nRow, int& nCol) const;
+  CCellRow* PrevShownRow(int& nRow) const;
+  CCellPosition FindLastEditableCell(int nCol, int nRow) const;
+
+  // --- Position mapping ---
+  CCellPosition RecordToGrid(int nField, int nRecord) const;
+  CRecPosition GridToRecord(int nCol, int nRow) const;
+  int GetRecordFirstRow(int nRecord) const;
+  int RowToRecord(int nRow) const;
+  CCellPosition GridToHeaderPosition(int nCol, int nRow) const;
+
+  // --- Merge spans ---
+  CCellPosition GetMergeOrigin(int nCol, int nRow) const;
+  CCell* GetMergeOriginCell(CCellRow* pRow, int nCol) const;
+  void MergeCells(int nCol, int nRow, int nCols, int nRows);
+  void UnmergeCells(int nCol, int nRow);
+
+  // --- Predicates ---
+  BOOL IsHeaderCell(int nCol, int nRow) const;
+  BOOL IsHeaderRow(int nRow) const;
+  BOOL IsHeaderColumn(int nCol) const;
+  BOOL IsRowShown(int nRow) const;
+  BOOL IsColumnShown(int nCol) const;
+  BOOL IsCellShown(int nCol, int nRow) const { return IsRowShown(nRow) && IsColumnShown(nCol); }
+  BOOL IsCellLocked(const CCell* pCell) const;
+  BOOL IsCellEnabled(const CCell* pCell) const;
+  BOOL IsCellBlank(const CCell* pCell) const;
+  BOOL IsOptionOrComboCell(int nCol, int nRow) const;
+  BOOL IsCurrentRow(int nRow) const;
+  BOOL IsCurrentColumn(int nCol) const;
+  BOOL IsSelectionShown() const;
+
+  // --- Cell text ---
+  CString GetCellText(CCell* pCell, BOOL bMultiline, BOOL bCheckValue, BOOL bConversion) const;
+  void SetCellText(CCell* pCell, const CString& strText, BOOL bMultiline, BOOL bCheckValue,
+                   BOOL bConversion);
+  void GetRecordText(int nBand, CString& strText) const;
+  BOOL IsRecordBlank(int nRecord) const;
+  BOOL IsFirstEnterableField(int nCol, int nRow) const;
+
+  // --- Attribute engine ---
+  void SetCellAppearance(LPCTSTR lpszIndex, DWORD dwMask, LPCTSTR lpszValue, int nOptions);
+  CString GetCellAppearance(LPCTSTR lpszIndex, DWORD dwMask, int nOptions);
+  void SetHeaderAppearanceProp(LPCTSTR lpszIndex, DWORD dwMask, LPCTSTR lpszValue);
+  CString GetHeaderAppearanceProp(LPCTSTR lpszIndex, DWORD dwMask);
+  CList<CHeader*>& GetHeaderCells(LPCTSTR lpszIndex);
+  POSITION FindAppearance(const CAppearance& appearance) const;
+  POSITION FindCellType(const CCellType& type) const;
+  void AssignAppearance(CCell* pCell, POSITION pos);
+
+  // --- Structure ---
+  int InsertRows(int nRow, int nCount, int nRowsPerRecord, BOOL bMergeRepair, BOOL bHeaderRows,
+                 BOOL bAdjustCurrent);
+  void DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL bAdjustCurrent);
+  void SetColumnCount(int nCount);
+  void SetRecordCount(int nCount);
+  void RecalcFieldCount();
+  void ReleaseCell(CCell* pCell);
+  void AssignCellType(CCell* pCell, POSITION pos);
+  void DeleteCellType(CCellType* pType);
+  void RegisterFlashing(CCellType* pType);
+  void UnregisterFlashing(CCellType* pType);
+
+  // The process-wide defaults and drop-down arrow.
+  static CAppearance& GetDefaultAppearance();
+  static CCellType& GetDefaultCellType();
+  static CZELImage* GetDropDownArrow() { return s_pArrowImage; }
+  static int GetWindowCount() { return s_nWindowCount; }
+
+ protected:
+  // State, in declaration order; tests reach it through
+  // CZELEditTableCtrlTestAccess.
+  friend struct CZELEditTableCtrlTestAccess;
+  BYTE m_bVScrollNeeded = 0;
+  BYTE m_bHScrollNeeded = 0;
+  BYTE m_bVScrollShown = 0;
+  BYTE m_bHScrollShown = 0;
+  BYTE m_bVScrollActive = 1;
+  BYTE m_bHScrollActive = 1;
+  BYTE m_bRedraw = 1;
+  BYTE m_bKeepSelection = 0;
+  BYTE m_bPosChanging = 0;
+  int m_nFieldCount = 0;
+  int m_eventDepth = 0;
+  BYTE m_hScrollStep = 1;
+  BYTE m_vScrollStep = 1;
+  BYTE m_nMinCellSize = 1;
+  CCellPosition m_freezePos{0, 0};
+  CCellPosition m_hoverPos{-1, -1};
+  CCellPosition m_scrollPos{1, 1};
+  CCellPosition m_selPos{-1, -1};
+  CCellPosition m_anchorPos{-1, -1};
+  CCellPosition m_comboPos{-1, -1};
+  CHeaderLocationList m_headerRows;
+  CHeaderLocationList m_headerCols;
+  CHeader* m_pDefaultHeader = nullptr;
+  CToolTipCtrl m_headerTip;
+  BYTE m_colHeaderRowFlags = 3;
+  BYTE m_rowHeaderColFlags = 3;
+  CArray<CCellRow*, CCellRow*> m_rows;
+  CList<CCellRow*> m_freeRows{10};
+  CList<CAppearance*> m_appearances{10};
+  CList<CCellType*> m_cellTypes{10};
+  CList<CCellType*> m_flashingTypes{10};
+  CGridLines m_vertGridLines;
+  CGridLines m_horzGridLines;
+  int m_nMultilineDelim = 4;
+  int m_nRowsToRecords = 0;
+  long m_nCancel = 0;
+  long m_nDefaultCancelBehavior = 0;
+  CZELImage m_imageList;
+  BYTE m_bArrowCounted = 0;
+
+  // Settings whose behaviour the layout, drawing, input and editing bring;
+  // here at their values after construction.
+  BYTE m_bShowToolTips = 1;
+  BYTE m_bShowCellTextPopups = 1;
+  BYTE m_bMouseMoveEvents = 0;
+  BYTE m_bValidationMessage = 0;
+  int m_nPageRows = 0;
+  int m_nPageCols = 0;
+  DWORD m_navKeys = 0xFFFFF;
+  int m_keyRepeatCount = 0;
+  int m_keyMoveCount = 0;
+  CCellPosition m_savedPos{-1, -1};
+  CCellPosition m_balloonPos{-1, -1};
+  CString m_undoText;
+  CString m_strFireEventParams;
+  // Sizing a column and a row, selecting a column and a row, hand, arrow.
+  HCURSOR m_hCursors[6] = {};
+  CMap<CCell*, CCell*, CRect, CRect&> m_hotRects{10};
+  int m_autoColorsMode = 0;
+  int m_autoColorsInterval = 1;
+  int m_pressState = 0;
+  int m_undoKind = 0;
+  int m_rowNumberKind = 0;
+  int m_rowNumberStart = 0;
+  int m_colNumberKind = 0;
+  int m_colNumberStart = 0;
+  BYTE m_bAllowDeletions = 1;
+  BYTE m_bAllowInserts = 1;
+  BYTE m_bResetSelPos = 1;
+  BYTE m_bTrimOutput = 1;
+  BYTE m_bHideBorderGrid = 1;
+  BYTE m_bQuickTabOut = 1;
+  BYTE m_bDblClickToEdit = 1;
+  BYTE m_bSingleEscape = 0;
+  BYTE m_bPassEnterKey = 0;
+  BYTE m_bAllowXPTheme = 0;
+  BYTE m_bRemoveBlankRows = 0;
+  BYTE m_bAddBlankRow = 0;
+  CColorString m_curCellText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorFill m_curCellFill{L"Select"};
+  CFont m_curCellFont;
+  CColorString m_selRowText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorFill m_selRowFill{L"Select"};
+  CFont m_selRowFont;
+  CColorString m_selColText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorFill m_selColFill{L"Select"};
+  CFont m_selColFont;
+  DWORD m_selFontFlags = 0;
+  CColorString m_frameColor{COLOR_HIGHLIGHT, TRUE};
+  int m_frameWidth = 2;
+  int m_selectionMode = 3;
+  BYTE m_bFrameOverButton = 0;
+  BYTE m_bInScrollUpdate = 0;
+  BYTE m_bEditFieldText = 0;
+  BYTE m_bTextEllipses = 1;
+  long m_nToolTipDelay = 0;
+  long m_nNewRowCount = 1;
+  int m_vScrollBarMode = 0;
+  int m_hScrollBarMode = 0;
+  int m_functionKeys[12] = {0, 2, 0, 1};
+  CColorFill m_autoFill1{L"Window"};
+  CColorFill m_autoFill2{L"Window"};
+  CColorString m_autoText1{COLOR_WINDOWTEXT, TRUE};
+  CColorString m_autoText2{COLOR_WINDOWTEXT, TRUE};
+  CColorFill m_workspaceFill{L"3DFace"};
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+
+  // Redraw when Redraw is on, and the modified mark.
+  void Changed(bool bInvalidate = true);
+  // The timer of flashing cells.
+  static constexpr UINT_PTR kFlashTimer = 2;
+
+ private:
+  // Steps of window creation that build the grid: the corner header, its
+  // appearance and type, the first row, then one column and one record.
+  void CreateGrid(HDC hMeasureDC);
+  void DestroyGrid();
+  // A copy of a shared object; raises the framework's memory exception when
+  // a test asks allocations to fail.
+  CAppearance* NewAppearance(const CAppearance& source);
+  // The shared node of an appearance equal to pNew (which is then deleted),
+  // or pNew appended.
+  POSITION ShareAppearance(CAppearance* pNew);
+  void AddReferences(CCell* pCell);
+  // Calls fn for each cell of a cell index, in walk order.
+  void WalkCellRange(LPCTSTR lpszIndex, const std::function<bool(int, int, CCell*)>& fn);
+  CString GetLineColorText(int nCol, int nRow, bool bTop);
+  void SetLineColor(int nCol, int nRow, bool bTop, const CString& strColor);
+  void SetCellAppearanceBits(CCell* pCell, int nCol, int nRow, DWORD dwMask, int nGroup,
+                             const CStringArgs& items);
+  void CheckProtectedCurrentCell();
+  CString GetHeaderLine(LPCTSTR lpszIndex, bool bColumns);
+  void SetHeaderLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool bColumns);
+  // Shows the insufficient-memory box for an operation.
+  void ReportMemory(LPCWSTR lpszOperation);
+  bool RowPasses(DWORD dwFilter, int nRow) const;
+  bool ColumnPasses(DWORD dwFilter, int nCol) const;
+  bool CellPasses(DWORD dwFilter, int nCol, int nRow) const;
+  int StepForward(DWORD dwFilter, int nIndex, bool bColumns) const;
+  int StepBackward(DWORD dwFilter, int nIndex, bool bColumns) const;
+  CCellRow* TakeRowArray();
+  // Releases and deletes a row array's cells and keeps the array for reuse.
+  void DiscardRowArray(CCellRow* pRow);
+  // The most cells a grid may hold: more would not fit the process; a count
+  // asking for more fails at once instead of exhausting memory slowly.
+  static constexpr long long kMaxCells = 1LL << 24;
+  // Calls fn with each data cell of a record band (not covered), in column
+  // order row by row, while fn answers true; false when one answered false.
+  bool ForBandCells(int nFirstRow, const std::function<bool(CCell*)>& fn) const;
+  // Dissolves the blocks that cover the row from above, keeping their
+  // origins and spans to make them again.
+  void TakeBlocksCovering(int nRow, std::vector<CCellPosition>& origins,
+                          std::vector<CCellPosition>& spans);
+
+  static CList<CHeader*> s_headerScratch;
+  static int s_nWindowCount;
+  static CZELImage* s_pArrowImage;
+  // Test hooks: allocations left before a copy fails (-1 never), and the
+  // report of a failure instead of the message box.
+  static int s_nAllocationsBeforeFailure;
+  static void (*s_pfnReportMemory)(LPCWSTR lpszText);
+
+  DECLARE_MESSAGE_MAP()
+};

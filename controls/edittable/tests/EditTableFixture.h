@@ -1,0 +1,201 @@
+// An EditTable made in the test process on a top-level window, its state
+// reached through CZELEditTableCtrlTestAccess, and the audit of the shared
+// objects' reference counts.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controls/edittable/ZELEditTableCtrl.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/DispatchDriver.h"
+
+struct CZELEditTableCtrlTestAccess {
+  explicit CZELEditTableCtrlTestAccess(CZELEditTableCtrl* p) : c(*p) {}
+  CZELEditTableCtrl& c;
+
+  int& RowsToRecords() { return c.m_nRowsToRecords; }
+  int& FieldCount() { return c.m_nFieldCount; }
+  int& EventDepth() { return c.m_eventDepth; }
+  long& Cancel() { return c.m_nCancel; }
+  BYTE& Redraw() { return c.m_bRedraw; }
+  BYTE& MinCellSize() { return c.m_nMinCellSize; }
+  BYTE& ColHeaderRowFlags() { return c.m_colHeaderRowFlags; }
+  BYTE& RowHeaderColFlags() { return c.m_rowHeaderColFlags; }
+  BYTE& VScrollActive() { return c.m_bVScrollActive; }
+  BYTE& HScrollActive() { return c.m_bHScrollActive; }
+  BYTE& KeepSelection() { return c.m_bKeepSelection; }
+  int& MultilineDelim() { return c.m_nMultilineDelim; }
+  DWORD& NavKeys() { return c.m_navKeys; }
+  HCURSOR Cursor(int n) { return c.m_hCursors[n]; }
+  int* FunctionKeys() { return c.m_functionKeys; }
+  CColorFill& WorkspaceFill() { return c.m_workspaceFill; }
+  CColorFill& AutoFill1() { return c.m_autoFill1; }
+  CColorString& AutoText1() { return c.m_autoText1; }
+  CColorString& CurCellText() { return c.m_curCellText; }
+  CColorFill& CurCellFill() { return c.m_curCellFill; }
+  CFont& CurCellFont() { return c.m_curCellFont; }
+  CCellPosition& SelPos() { return c.m_selPos; }
+  CCellPosition& FreezePos() { return c.m_freezePos; }
+  CCellPosition& ScrollPos() { return c.m_scrollPos; }
+  CHeaderLocationList& HeaderRows() { return c.m_headerRows; }
+  CHeaderLocationList& HeaderCols() { return c.m_headerCols; }
+  CHeader* DefaultHeader() { return c.m_pDefaultHeader; }
+  CList<CAppearance*>& Appearances() { return c.m_appearances; }
+  CList<CCellType*>& CellTypes() { return c.m_cellTypes; }
+  CList<CCellType*>& FlashingTypes() { return c.m_flashingTypes; }
+  CList<CCellRow*>& FreeRows() { return c.m_freeRows; }
+  CGridLines& VertLines() { return c.m_vertGridLines; }
+  CGridLines& HorzLines() { return c.m_horzGridLines; }
+  POSITION ShareAppearance(CAppearance* p) { return c.ShareAppearance(p); }
+  void FireGotFocus() { c.FireGotFocus(); }
+  void FireLostFocus() { c.FireLostFocus(); }
+
+  static int& AllocationsBeforeFailure() { return CZELEditTableCtrl::s_nAllocationsBeforeFailure; }
+  static void SetMemoryReport(void (*pfn)(LPCWSTR)) { CZELEditTableCtrl::s_pfnReportMemory = pfn; }
+};
+
+namespace edittable_test {
+
+inline CZELEditTableCtrlTestAccess Access(CZELEditTableCtrl* p) {
+  return CZELEditTableCtrlTestAccess(p);
+}
+
+inline std::wstring FM() { return std::wstring(1, g_chFM); }
+inline std::wstring VM() { return std::wstring(1, g_chVM); }
+inline std::wstring RM() { return std::wstring(1, g_chRM); }
+inline std::wstring SVM() { return std::wstring(1, g_chSVM); }
+
+// Joins the texts with the delimiter.
+inline std::wstring Join(const std::vector<std::wstring>& parts, const std::wstring& d) {
+  std::wstring s;
+  for (size_t i = 0; i < parts.size(); ++i) s += (i ? d : L"") + parts[i];
+  return s;
+}
+
+// Recounts every shared object's references from the cells: each count must
+// equal the cells naming it, every named node must be listed, and no listed
+// object may be left at 0.
+inline void ExpectReferencesAudited(CZELEditTableCtrl* p) {
+  auto a = Access(p);
+  std::map<POSITION, int> appearances, types;
+  for (int r = 0; r < p->GetRowCount(); ++r) {
+    CCellRow* pRow = p->GetRow(r);
+    ASSERT_EQ(pRow->GetSize(), p->GetColCount()) << "row " << r << " is not rectangular";
+    for (int c = 0; c < pRow->GetSize(); ++c) {
+      CCell* pCell = pRow->GetAt(c);
+      ASSERT_NE(pCell, nullptr);
+      EXPECT_EQ(pCell->IsHeader() != FALSE, r == 0 || c == 0 || p->IsHeaderCell(c, r) != FALSE)
+          << c << "," << r;
+      if (pCell->m_pAppearance) appearances[pCell->m_pAppearance]++;
+      if (pCell->m_pType) types[pCell->m_pType]++;
+    }
+  }
+  int nListed = 0;
+  for (POSITION pos = a.Appearances().GetHeadPosition(); pos; ++nListed) {
+    const POSITION at = pos;
+    CAppearance* pApp = a.Appearances().GetNext(pos);
+    EXPECT_GT(pApp->m_nRefs, 0) << "an appearance left at 0";
+    EXPECT_EQ(pApp->m_nRefs, appearances[at]) << "appearance " << nListed;
+    appearances.erase(at);
+  }
+  for (const auto& [pos, n] : appearances)
+    ADD_FAILURE() << n << " cells name an unlisted appearance";
+  nListed = 0;
+  for (POSITION pos = a.CellTypes().GetHeadPosition(); pos; ++nListed) {
+    const POSITION at = pos;
+    CCellType* pType = a.CellTypes().GetNext(pos);
+    EXPECT_GT(pType->m_nRefs, 0) << "a cell type left at 0";
+    EXPECT_EQ(pType->m_nRefs, types[at]) << "cell type " << nListed;
+    types.erase(at);
+  }
+  for (const auto& [pos, n] : types) ADD_FAILURE() << n << " cells name an unlisted cell type";
+}
+
+class EditTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = &::DefWindowProcW;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZelEditTableTestForm";
+    ::RegisterClassW(&wc);
+    m_hForm = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 600, 400, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(m_hForm, nullptr);
+    m_p = Add();
+    ASSERT_NE(m_p, nullptr);
+  }
+  void TearDown() override {
+    if (m_bAudit && m_p) ExpectReferencesAudited(m_p);
+    for (CZELEditTableCtrl* p : m_controls) {
+      if (p->GetSafeHwnd()) p->DestroyWindow();
+      p->ExternalRelease();
+    }
+    if (m_hForm) ::DestroyWindow(m_hForm);
+  }
+
+  CZELEditTableCtrl* Add() {
+    auto* p = new CZELEditTableCtrl;
+    if (!p->CreateControlWindow(m_hForm, CRect(0, 0, 400, 300))) {
+      p->ExternalRelease();
+      return nullptr;
+    }
+    m_controls.push_back(p);
+    return p;
+  }
+
+  // The grid as columns @FM records.
+  void Dimension(int nCols, int nRecords) {
+    m_p->SetDimension((std::to_wstring(nCols) + FM() + std::to_wstring(nRecords)).c_str());
+  }
+
+  // R records per band with R header rows (R of 2 or more), as the data
+  // properties leave a band grid.
+  void MakeBands(int R, int nCols, int nRecords) {
+    Dimension(nCols, 0);
+    if (R >= 2) m_p->InsertRows(1, R - 1, 1, FALSE, TRUE, FALSE);
+    Access(m_p).RowsToRecords() = R;
+    m_p->RecalcFieldCount();
+    m_p->SetRecordCount(nRecords);
+    m_p->RecalcFieldCount();
+  }
+
+  std::wstring Get(const wchar_t* lpszName, const std::wstring& index) {
+    return Invoke(lpszName, DISPATCH_PROPERTYGET, {index}).Text();
+  }
+  zel::testing::DispResult Put(const wchar_t* lpszName, const std::wstring& index,
+                               const std::wstring& value) {
+    return Invoke(lpszName, DISPATCH_PROPERTYPUT, {index, value});
+  }
+  zel::testing::DispResult Invoke(const wchar_t* lpszName, WORD flags,
+                                  const std::vector<std::wstring>& args) {
+    IDispatch* pDisp = m_p->GetIDispatch(FALSE);
+    DISPID id = DISPID_UNKNOWN;
+    LPOLESTR name = const_cast<LPOLESTR>(lpszName);
+    EXPECT_EQ(pDisp->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK) << lpszName;
+    std::vector<VARIANT> v(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+      ::VariantInit(&v[i]);
+      v[i].vt = VT_BSTR;
+      v[i].bstrVal = ::SysAllocString(args[i].c_str());
+    }
+    zel::testing::DispResult r = zel::testing::DispatchDriver(pDisp).Invoke(id, flags, v);
+    for (VARIANT& x : v) ::VariantClear(&x);
+    return r;
+  }
+
+  void SetModifiedFlagClear() { m_p->SetModifiedFlag(FALSE); }
+  bool IsModified() { return m_p->IsModified() != FALSE; }
+
+  HWND m_hForm = nullptr;
+  CZELEditTableCtrl* m_p = nullptr;
+  std::vector<CZELEditTableCtrl*> m_controls;
+  bool m_bAudit = true;
+};
+
+}  // namespace edittable_test

@@ -1,0 +1,173 @@
+// Host texts are outside input: index arguments and attribute values made by
+// mutating small valid ones (fixed seed, bounded time) never crash, hang or
+// break the shared objects, and every answer is well formed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "controls/edittable/tests/EditTableFixture.h"
+
+using namespace edittable_test;
+
+namespace {
+
+using Getter = BSTR (CZELEditTableCtrl::*)(LPCTSTR);
+using Setter = void (CZELEditTableCtrl::*)(LPCTSTR, LPCTSTR);
+
+struct Target {
+  const char* name;
+  Getter get;
+  Setter set;
+  int nItems;  // items of one value; 0: not counted
+  bool bHeaderIndex;
+};
+
+#define ZEL_TARGET(Name, nItems, bHeader) \
+  { #Name, &CZELEditTableCtrl::Get##Name, &CZELEditTableCtrl::Set##Name, nItems, bHeader }
+const Target kTargets[] = {
+    ZEL_TARGET(CellGridLines, 4, false),   ZEL_TARGET(CellColors, 5, false),
+    ZEL_TARGET(CellAlignment, 3, false),   ZEL_TARGET(CellMultilined, 2, false),
+    ZEL_TARGET(CellPadding, 5, false),     ZEL_TARGET(CellFont, 0, false),
+    ZEL_TARGET(CellProtected, 1, false),   ZEL_TARGET(CellReadOnly, 1, false),
+    ZEL_TARGET(CellEditMode, 2, false),    ZEL_TARGET(CellCase, 1, false),
+    ZEL_TARGET(CellProtection, 1, false),  ZEL_TARGET(CellConv, 0, false),
+    ZEL_TARGET(CellImageLayout, 1, false), ZEL_TARGET(CellPrompt, 0, false),
+    ZEL_TARGET(CellSelColors, 6, false),   ZEL_TARGET(CellSelPadding, 3, false),
+    ZEL_TARGET(HeaderAlignment, 3, true),  ZEL_TARGET(HeaderFont, 0, true),
+    ZEL_TARGET(HeaderMultilined, 1, true), ZEL_TARGET(HeaderPadding, 5, true),
+    ZEL_TARGET(HeaderColors, 5, true),     ZEL_TARGET(HeaderColumn, 4, false),
+    ZEL_TARGET(HeaderRow, 4, false),
+};
+#undef ZEL_TARGET
+
+class Mutator {
+ public:
+  explicit Mutator(unsigned seed) : m_rng(seed) {}
+
+  std::wstring Mutate(std::wstring s) {
+    const int nEdits = 1 + Next(4);
+    for (int i = 0; i < nEdits; ++i) {
+      const size_t at = s.empty() ? 0 : Next(static_cast<int>(s.size()) + 1);
+      switch (Next(5)) {
+        case 0:
+          s.insert(at, 1, Pick());
+          break;
+        case 1:
+          if (at < s.size()) s.erase(at, 1);
+          break;
+        case 2:
+          if (at < s.size()) s[at] = Pick();
+          break;
+        case 3:
+          if (!s.empty() && s.size() < 200)
+            s.insert(at, s.substr(0, 1 + Next(static_cast<int>(s.size()))));
+          break;
+        default:
+          s.insert(at, std::to_wstring(static_cast<int>(m_rng()) % 100000));
+          break;
+      }
+    }
+    return s;
+  }
+  int Next(int n) { return static_cast<int>(m_rng() % static_cast<unsigned>(n)); }
+
+ private:
+  wchar_t Pick() {
+    static const std::wstring pool = std::wstring(L"0123456789;-,.CcAaLl xX()") + g_chRM + g_chFM +
+                                     g_chVM + g_chSVM + g_chTM + g_chSTM + L'\t' + L'\x2013' +
+                                     L'\xFFFF' + L'\x00FE';
+    return pool[Next(static_cast<int>(pool.size()))];
+  }
+  std::mt19937 m_rng;
+};
+
+std::wstring Take(BSTR b) {
+  std::wstring s = b ? std::wstring(b, ::SysStringLen(b)) : std::wstring();
+  ::SysFreeString(b);
+  return s;
+}
+
+size_t CountOf(const std::wstring& s, wchar_t ch) {
+  size_t n = 0;
+  for (wchar_t c : s) n += c == ch;
+  return n;
+}
+
+using EditTableRobustness = EditTableTest;
+
+TEST_F(EditTableRobustness, MutatedIndexesAndValuesNeverBreakTheGrid) {
+  Dimension(4, 5);
+  m_p->InsertRows(1, 1, 1, FALSE, TRUE, FALSE);
+  m_p->MergeCells(2, 3, 1, 1);
+  const std::vector<std::wstring> indexes = {
+      L"1;1",  L"All;All", L"1-3;2-4", L"3-1;4-2", L"2;All",
+      L"C1;2", L"All;1",   L"2-;4",    L"1",       L"All",
+  };
+  const std::vector<std::wstring> values = {
+      L"Red" + FM() + L"Window" + FM() + FM() + L"3DFace",
+      L"Top" + FM() + L"Right" + FM() + L"W",
+      L"4" + FM() + L"1" + FM() + L"3" + FM() + L"1" + FM() + L"3",
+      L"10" + VM() + L"2" + FM() + VM() + L"5",
+      L"Arial" + SVM() + L"-12" + SVM() + L"700",
+      L"Full",
+      L"1",
+      L"40" + FM() + L"1" + FM() + L"0" + FM() + L"1",
+  };
+  Mutator m(0x22);
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kInputs = 100000;
+  int nDone = 0;
+  for (; nDone < kInputs; ++nDone) {
+    const Target& t = kTargets[m.Next(static_cast<int>(std::size(kTargets)))];
+    const std::wstring index = m.Mutate(indexes[m.Next(static_cast<int>(indexes.size()))]);
+    if (m.Next(2) == 0) {
+      const std::wstring value = m.Mutate(values[m.Next(static_cast<int>(values.size()))]);
+      (m_p->*t.set)(index.c_str(), value.c_str());
+    } else {
+      const std::wstring got = Take((m_p->*t.get)(index.c_str()));
+      // Each listed value has the property's item count.
+      if (t.nItems > 0 && !got.empty()) {
+        const size_t nValues = CountOf(got, g_chRM) + 1;
+        ASSERT_EQ(CountOf(got, g_chFM), nValues * (t.nItems - 1))
+            << t.name << " " << testing::PrintToString(index);
+      }
+    }
+    if (nDone % 5000 == 0) {
+      ExpectReferencesAudited(m_p);
+      if (testing::Test::HasFailure()) return;
+      // Bounded time: a slow run stops early rather than hang.
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(90)) break;
+    }
+  }
+  EXPECT_GE(nDone, 10000);
+  EXPECT_EQ(m_p->GetRowCount(), 7);
+  EXPECT_EQ(m_p->GetColCount(), 5);
+  std::printf("%d mutated inputs\n", nDone);
+}
+
+TEST_F(EditTableRobustness, TextsThatNameNothingChangeNothing) {
+  Dimension(3, 3);
+  const int nBefore = static_cast<int>(Access(m_p).Appearances().GetCount());
+  const std::vector<std::wstring> nothing = {
+      L"",   L";",  L"0;1",  L"1;0",    L"4;1",  L"1;4", L"x;1",   L"1;y",
+      L";1", L"1;", L"-5;2", L"All;-1", L"C2;1", L"9;1", L"1.5;2",
+  };
+  for (const std::wstring& index : nothing) {
+    for (const Target& t : kTargets) {
+      if (std::string(t.name).rfind("HeaderColumn", 0) == 0 || std::string(t.name) == "HeaderRow")
+        continue;
+      // Header indexes of their own: the row header of grid row 3, the column
+      // header of grid column 3, and "All" taking the corner.
+      if (t.bHeaderIndex && (index == L"1;4" || index == L"4;1" || index == L"All;-1")) continue;
+      (m_p->*t.set)(index.c_str(), L"Red");
+      EXPECT_EQ(Take((m_p->*t.get)(index.c_str())), L"")
+          << t.name << " " << testing::PrintToString(index);
+    }
+  }
+  EXPECT_EQ(static_cast<int>(Access(m_p).Appearances().GetCount()), nBefore);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The --set argument of ZelHostForm: "Name=Value" or "Name(Index)=Value",
+// with the host's delimiter names in the value.
+#pragma once
+
+#include <string>
+
+namespace zel::host {
+
+struct PropertySet {
+    std::wstring name;
+    bool indexed = false;
+    std::wstring index;
+    std::wstring value;
+};
+
+// A name is required and ends at '=' or at the '(' of an index, which runs
+// to the first ')' that an '=' follows. False for no name, no '=', or an index
+// without its ')'.
+bool ParsePropertySet(const std::wstring& text, PropertySet* out);
+
+// "@RM", "@FM", "@VM", "@SVM", "@TM" and "@STM" become the host's record,
+// field, value, sub-value, text and sub-text marks: the characters 0xFF down
+// to 0xFA, or 0xF0FF down to 0xF0FA with the high delimiters.
+std::wstring ExpandDelimiterNames(const std::wstring& value, bool highDelimiters);
+
+// Whether the controls of this process take the high delimiters, by the rule
+// the library applies: the product version of the loaded engine module, else
+// of the program itself, above 7.1.
+bool UsesHighDelimiters();
+
+} // namespace zel::host
