@@ -16,5 +16,8 @@
 #include "mfc/win/App.h"
 #include "mfc/win/MessageBox.h"
 #include "mfc/win/Dialog.h"
+#include "mfc/win/DataExchange.h"
 #include "mfc/win/Controls.h"
+#include "mfc/win/ComboBox.h"
+#include "mfc/win/ScrollBar.h"
 #include "mfc/win/ToolTip.h"

@@ -113,9 +113,14 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   }
 
   AfxHookWindowCreate(this);
+  WinThreadState* pState = GetWinThreadState();
+  const WinThreadState::Creating outer = pState->creating;
+  pState->creating = {this, cs.hwndParent,
+                      static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu))};
   HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName,
                                 static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  pState->creating = outer;
   // Never attached: the window was not made at all, so no WM_NCDESTROY will
   // run PostNcDestroy. (Once attached, a failed creation destroys the window,
   // which detaches the object.)

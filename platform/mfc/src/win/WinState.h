@@ -12,6 +12,14 @@ namespace zel::mfc::detail {
 struct WinThreadState {
   MSG lastSentMsg{};
   CWnd* pWndInit = nullptr;  // the object the next created window is attached to
+  // The innermost window CreateEx is making now: a fixed owner-drawn combo box
+  // asks its parent to measure before the parent can find it among its children.
+  struct Creating {
+    CWnd* pWnd;
+    HWND hWndParent;
+    UINT nID;
+  };
+  Creating creating{};
   HHOOK hHookCbt = nullptr;
   int nCallDepth = 0;
   struct Temp {

@@ -197,10 +197,18 @@ HWND NotifyingChild(HWND hWndParent, UINT message, WPARAM wParam, LPARAM lParam)
       if (p == nullptr || p->CtlType == ODT_MENU) return nullptr;
       CWnd* pParent = CWnd::FromHandlePermanent(hWndParent);
       if (pParent != nullptr) {
-        CWnd* pChild = pParent->GetDescendantWindow(static_cast<int>(p->CtlID), TRUE);
-        return pChild ? pChild->m_hWnd : nullptr;
+        if (CWnd* pChild = pParent->GetDescendantWindow(static_cast<int>(p->CtlID), TRUE))
+          return pChild->m_hWnd;
+      } else if (HWND hWndChild = ::GetDlgItem(hWndParent, static_cast<int>(p->CtlID))) {
+        return hWndChild;
       }
-      return ::GetDlgItem(hWndParent, static_cast<int>(p->CtlID));
+      // Not among the children yet: the control this thread is making (the
+      // system may not even answer its id yet, so CreateEx's arguments tell).
+      const WinThreadState::Creating& creating = GetWinThreadState()->creating;
+      if (creating.pWnd != nullptr && creating.hWndParent == hWndParent &&
+          creating.nID == p->CtlID)
+        return creating.pWnd->m_hWnd;
+      return nullptr;
     }
     case WM_COMPAREITEM: {
       auto* p = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam);

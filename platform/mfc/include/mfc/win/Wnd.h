@@ -18,6 +18,7 @@
 inline HWND GetNextWindow(HWND hWnd, UINT wCmd) { return ::GetWindow(hWnd, wCmd); }
 #endif
 
+class CDataExchange;
 class CDC;
 class CFont;
 class CMenu;
@@ -162,6 +163,14 @@ class CWnd : public CCmdTarget {
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   virtual BOOL IsFrameWnd() const { return FALSE; }
+
+  // --- Dialog data exchange (mfc/win/DataExchange.h) ---
+  // FALSE moves the members into the controls; TRUE moves the controls into
+  // the members and validates them. FALSE when a check failed (the user was
+  // told) or the exchange threw (reported).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // The DDX_ and DDV_ calls of the class. Default: none.
+  virtual void DoDataExchange(CDataExchange* pDX);
 
   // --- Modal loop ---
   virtual int RunModalLoop(DWORD dwFlags = 0);
