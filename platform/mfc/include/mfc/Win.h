@@ -17,6 +17,7 @@
 #include "mfc/win/MessageBox.h"
 #include "mfc/win/Dialog.h"
 #include "mfc/win/DataExchange.h"
+#include "mfc/win/FontDialog.h"
 #include "mfc/win/Controls.h"
 #include "mfc/win/ComboBox.h"
 #include "mfc/win/ScrollBar.h"
