@@ -173,6 +173,7 @@ void CWnd::OnNcDestroy() {
       *ppfnSuper != nullptr)
     ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*ppfnSuper));
   *ppfnSuper = nullptr;
+  zel::mfc::detail::RevokeDropTargetOf(this);
   Detach();
   PostNcDestroy();
 }
@@ -199,6 +200,7 @@ CWnd::CWnd()
       m_hWndOwner(nullptr),
       m_nFlags(0),
       m_nModalResult(0),
+      m_pDropTarget(nullptr),
       m_pfnSuper(nullptr) {}
 
 CWnd::CWnd(HWND hWnd)
@@ -206,6 +208,7 @@ CWnd::CWnd(HWND hWnd)
       m_hWndOwner(nullptr),
       m_nFlags(0),
       m_nModalResult(0),
+      m_pDropTarget(nullptr),
       m_pfnSuper(nullptr) {}
 
 CWnd::~CWnd() {

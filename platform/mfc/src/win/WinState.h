@@ -48,6 +48,9 @@ size_t PermanentCount();
 // the barrier's hook and answers the message's result.
 LRESULT HandleCurrentException(const MSG& msg);
 
+// Revokes pWnd's drop target, if any (WM_NCDESTROY).
+void RevokeDropTargetOf(CWnd* pWnd);
+
 // The owner of a modal dialog of pParentWnd: that window's top-level window
 // (without one the main window, else the active window), or the popup it has
 // active now (another dialog over it).

@@ -1,5 +1,6 @@
 // The framework's window procedure: current-message record, exception
 // barrier, WindowProc -> OnWndMsg -> table or DefWindowProc.
+#include <atomic>
 #include <exception>
 
 #include "WinState.h"
@@ -54,6 +55,7 @@ void FinishNcDestroy(CWnd* pWnd, HWND hWnd) {
       *ppfnSuper != nullptr)
     ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*ppfnSuper));
   *ppfnSuper = nullptr;
+  zel::mfc::detail::RevokeDropTargetOf(pWnd);
   pWnd->Detach();
   pWnd->PostNcDestroy();
 }
@@ -87,7 +89,23 @@ LRESULT HandleCurrentException(const MSG& msg) {
 
 }  // namespace zel::mfc::detail
 
+namespace {
+std::atomic<zel::mfc::DropTargetRevokeFn> g_pfnRevokeDropTarget{nullptr};
+}  // namespace
+
+namespace zel::mfc::detail {
+
+void RevokeDropTargetOf(CWnd* pWnd) {
+  if (pWnd->m_pDropTarget == nullptr) return;
+  if (DropTargetRevokeFn pfn = g_pfnRevokeDropTarget.load()) pfn(pWnd);
+  pWnd->m_pDropTarget = nullptr;
+}
+
+}  // namespace zel::mfc::detail
+
 namespace zel::mfc {
+
+void SetDropTargetRevokeFn(DropTargetRevokeFn pfn) { g_pfnRevokeDropTarget.store(pfn); }
 
 WndProcExceptionFn SetWndProcExceptionFn(WndProcExceptionFn pfn) {
   WndProcExceptionFn pfnOld = g_pfnWndProcException;

@@ -20,6 +20,7 @@ inline HWND GetNextWindow(HWND hWnd, UINT wCmd) { return ::GetWindow(hWnd, wCmd)
 
 class CDataExchange;
 class CDC;
+class COleDropTarget;
 class CFont;
 class CMenu;
 class CRgn;
@@ -81,6 +82,9 @@ class CWnd : public CCmdTarget {
   HWND m_hWndOwner;  // owner set by SetOwner, else GetOwner answers the parent
   UINT m_nFlags;     // WF_*
   int m_nModalResult;
+  // The drop target registered for the window (mfc/ole/DragDrop.h); it is
+  // revoked when the window is destroyed.
+  COleDropTarget* m_pDropTarget;
 
   // Insert-after values for SetWindowPos.
   static const CWnd wndTop;
@@ -537,6 +541,11 @@ struct HandleMapCounts {
   size_t nTemporary;
 };
 HandleMapCounts GetWndHandleMapCounts();
+
+// Called when WM_NCDESTROY ends the window of an object whose m_pDropTarget
+// is set, before the object is detached (the OLE layer revokes the target).
+using DropTargetRevokeFn = void (*)(CWnd* pWnd);
+void SetDropTargetRevokeFn(DropTargetRevokeFn pfn);
 
 // One message of a modal loop: get, pre-translate, dispatch. FALSE on WM_QUIT
 // (which is posted again). The application object may install its own.
