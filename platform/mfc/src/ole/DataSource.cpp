@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "OlePart.h"
 #include "mfc/ole/ComEntry.h"
 #include "mfc/ole/DragDrop.h"
 #include "mfc/win/Wnd.h"
@@ -130,26 +131,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag,
 
 // --- IDataObject ---
 
-COleDataSource* COleDataSource::XDataObject::Outer() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  return reinterpret_cast<COleDataSource*>(reinterpret_cast<BYTE*>(this) -
-                                           offsetof(COleDataSource, m_xDataObject));
-#pragma GCC diagnostic pop
-}
-
-STDMETHODIMP COleDataSource::XDataObject::QueryInterface(REFIID iid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
-    *ppv = static_cast<IDataObject*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-STDMETHODIMP_(ULONG) COleDataSource::XDataObject::AddRef() { return Outer()->InternalAddRef(); }
-STDMETHODIMP_(ULONG) COleDataSource::XDataObject::Release() { return Outer()->InternalRelease(); }
+IMPLEMENT_PART_IUNKNOWN(COleDataSource, DataObject, IID_IDataObject)
 
 STDMETHODIMP COleDataSource::XDataObject::GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium) {
   return Guard([&]() -> HRESULT {

@@ -1,4 +1,5 @@
 // COleDropSource: the wait before a drag starts and the drag loop's answers.
+#include "OlePart.h"
 #include "mfc/ole/DragDrop.h"
 #include "mfc/win/Wnd.h"
 
@@ -73,26 +74,7 @@ SCODE COleDropSource::QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) {
 
 SCODE COleDropSource::GiveFeedback(DROPEFFECT) { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
-COleDropSource* COleDropSource::XDropSource::Outer() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  return reinterpret_cast<COleDropSource*>(reinterpret_cast<BYTE*>(this) -
-                                           offsetof(COleDropSource, m_xDropSource));
-#pragma GCC diagnostic pop
-}
-
-STDMETHODIMP COleDropSource::XDropSource::QueryInterface(REFIID iid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropSource)) {
-    *ppv = static_cast<IDropSource*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-STDMETHODIMP_(ULONG) COleDropSource::XDropSource::AddRef() { return Outer()->InternalAddRef(); }
-STDMETHODIMP_(ULONG) COleDropSource::XDropSource::Release() { return Outer()->InternalRelease(); }
+IMPLEMENT_PART_IUNKNOWN(COleDropSource, DropSource, IID_IDropSource)
 
 STDMETHODIMP COleDropSource::XDropSource::QueryContinueDrag(BOOL fEscapePressed,
                                                             DWORD grfKeyState) {

@@ -1,5 +1,6 @@
 // COleDropTarget: registration for a window, the IDropTarget that hands the
 // drag's events to the virtuals, and the default auto-scroll.
+#include "OlePart.h"
 #include "mfc/ole/DragDrop.h"
 #include "mfc/win/Wnd.h"
 
@@ -122,26 +123,7 @@ CPoint COleDropTarget::ClientPoint(POINTL pt) const {
 
 // --- IDropTarget ---
 
-COleDropTarget* COleDropTarget::XDropTarget::Outer() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  return reinterpret_cast<COleDropTarget*>(reinterpret_cast<BYTE*>(this) -
-                                           offsetof(COleDropTarget, m_xDropTarget));
-#pragma GCC diagnostic pop
-}
-
-STDMETHODIMP COleDropTarget::XDropTarget::QueryInterface(REFIID iid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
-    *ppv = static_cast<IDropTarget*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-STDMETHODIMP_(ULONG) COleDropTarget::XDropTarget::AddRef() { return Outer()->InternalAddRef(); }
-STDMETHODIMP_(ULONG) COleDropTarget::XDropTarget::Release() { return Outer()->InternalRelease(); }
+IMPLEMENT_PART_IUNKNOWN(COleDropTarget, DropTarget, IID_IDropTarget)
 
 namespace {
 

@@ -115,8 +115,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   AfxHookWindowCreate(this);
   WinThreadState* pState = GetWinThreadState();
   const WinThreadState::Creating outer = pState->creating;
-  pState->creating = {this, cs.hwndParent,
-                      static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu))};
+  pState->creating = {this, cs.hwndParent, static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu))};
   HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName,
                                 static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);

@@ -51,9 +51,15 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, long long nMin, lon
   }
 }
 
-[[noreturn]] void FailRange(CDataExchange* pDX, const CString& strMin, const CString& strMax) {
-  CString text = L"Please enter an integer between " + strMin + L" and " + strMax + L".";
-  AfxMessageBox(text, MB_ICONEXCLAMATION);
+// Only when saving: outside minVal..maxVal shows the range message.
+template <class T>
+void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const wchar_t* pszFormat) {
+  if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
+  CString strMin, strMax;
+  strMin.Format(pszFormat, minVal);
+  strMax.Format(pszFormat, maxVal);
+  AfxMessageBox(L"Please enter an integer between " + strMin + L" and " + strMax + L".",
+                MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 
@@ -119,19 +125,11 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
-  CString strMin, strMax;
-  strMin.Format(L"%d", minVal);
-  strMax.Format(L"%d", maxVal);
-  FailRange(pDX, strMin, strMax);
+  CheckRange(pDX, value, minVal, maxVal, L"%d");
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-  if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
-  CString strMin, strMax;
-  strMin.Format(L"%u", minVal);
-  strMax.Format(L"%u", maxVal);
-  FailRange(pDX, strMin, strMax);
+  CheckRange(pDX, value, minVal, maxVal, L"%u");
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

@@ -223,8 +223,7 @@ HWND NotifyingChild(HWND hWndParent, UINT message, WPARAM wParam, LPARAM lParam)
       // Not among the children yet: the control this thread is making (the
       // system may not even answer its id yet, so CreateEx's arguments tell).
       const WinThreadState::Creating& creating = GetWinThreadState()->creating;
-      if (creating.pWnd != nullptr && creating.hWndParent == hWndParent &&
-          creating.nID == p->CtlID)
+      if (creating.pWnd != nullptr && creating.hWndParent == hWndParent && creating.nID == p->CtlID)
         return creating.pWnd->m_hWnd;
       return nullptr;
     }
