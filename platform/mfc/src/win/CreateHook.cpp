@@ -113,9 +113,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   }
 
   AfxHookWindowCreate(this);
+  WinThreadState* pState = GetWinThreadState();
+  const WinThreadState::Creating outer = pState->creating;
+  pState->creating = {this, cs.hwndParent, static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu))};
   HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName,
                                 static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                                 cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  pState->creating = outer;
   // Never attached: the window was not made at all, so no WM_NCDESTROY will
   // run PostNcDestroy. (Once attached, a failed creation destroys the window,
   // which detaches the object.)
@@ -168,6 +172,7 @@ void CWnd::OnNcDestroy() {
       *ppfnSuper != nullptr)
     ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*ppfnSuper));
   *ppfnSuper = nullptr;
+  zel::mfc::detail::RevokeDropTargetOf(this);
   Detach();
   PostNcDestroy();
 }
@@ -194,6 +199,7 @@ CWnd::CWnd()
       m_hWndOwner(nullptr),
       m_nFlags(0),
       m_nModalResult(0),
+      m_pDropTarget(nullptr),
       m_pfnSuper(nullptr) {}
 
 CWnd::CWnd(HWND hWnd)
@@ -201,6 +207,7 @@ CWnd::CWnd(HWND hWnd)
       m_hWndOwner(nullptr),
       m_nFlags(0),
       m_nModalResult(0),
+      m_pDropTarget(nullptr),
       m_pfnSuper(nullptr) {}
 
 CWnd::~CWnd() {

@@ -11,10 +11,8 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-namespace {
+namespace zel::mfc::detail {
 
-// The top-level window a dialog of pParentWnd belongs to, or the popup that
-// window has active now (another dialog over it).
 HWND DialogOwner(CWnd* pParentWnd) {
   HWND hWnd = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
   if (hWnd == nullptr) {
@@ -27,7 +25,7 @@ HWND DialogOwner(CWnd* pParentWnd) {
   return hWnd ? ::GetLastActivePopup(hWnd) : nullptr;
 }
 
-}  // namespace
+}  // namespace zel::mfc::detail
 
 namespace zel::mfc {
 
@@ -87,7 +85,7 @@ INT_PTR CDialog::DoModal() {
       ::FindResourceW(hInst, m_lpszTemplateName, RT_DIALOG) == nullptr)
     return -1;
 
-  HWND hWndOwner = DialogOwner(m_pParentWnd);
+  HWND hWndOwner = zel::mfc::detail::DialogOwner(m_pParentWnd);
   bool bEnableOwner = false;
   if (hWndOwner != nullptr && hWndOwner != ::GetDesktopWindow() && ::IsWindowEnabled(hWndOwner)) {
     ::EnableWindow(hWndOwner, FALSE);
@@ -143,8 +141,20 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   return Create(MAKEINTRESOURCEW(nIDTemplate), pParentWnd);
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
-void CDialog::OnOK() { EndDialog(IDOK); }
+BOOL CDialog::OnInitDialog() {
+  // The members into the controls; a dialog that cannot show them ends.
+  if (!UpdateData(FALSE)) {
+    EndDialog(-1);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  // A failed check keeps the dialog open, the focus on the offending control.
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {

@@ -17,10 +17,15 @@ CWinThread::CWinThread()
       m_hThread(::GetCurrentThread()),
       m_nThreadID(::GetCurrentThreadId()),
       m_msgCur{},
+      m_pfnThreadProc(nullptr),
+      m_pThreadParams(nullptr),
       m_ptCursorLast{-1, -1},
-      m_nMsgLast(WM_NULL) {}
+      m_nMsgLast(WM_NULL),
+      m_bOwnsHandle(false) {}
 
-CWinThread::~CWinThread() = default;
+CWinThread::~CWinThread() {
+  if (m_bOwnsHandle && m_hThread != nullptr) ::CloseHandle(m_hThread);
+}
 
 CWnd* CWinThread::GetMainWnd() { return m_pActiveWnd ? m_pActiveWnd : m_pMainWnd; }
 

@@ -12,6 +12,14 @@ namespace zel::mfc::detail {
 struct WinThreadState {
   MSG lastSentMsg{};
   CWnd* pWndInit = nullptr;  // the object the next created window is attached to
+  // The innermost window CreateEx is making now: a fixed owner-drawn combo box
+  // asks its parent to measure before the parent can find it among its children.
+  struct Creating {
+    CWnd* pWnd;
+    HWND hWndParent;
+    UINT nID;
+  };
+  Creating creating{};
   HHOOK hHookCbt = nullptr;
   int nCallDepth = 0;
   struct Temp {
@@ -39,6 +47,14 @@ size_t PermanentCount();
 // Call inside a catch handler: reports the exception being handled through
 // the barrier's hook and answers the message's result.
 LRESULT HandleCurrentException(const MSG& msg);
+
+// Revokes pWnd's drop target, if any (WM_NCDESTROY).
+void RevokeDropTargetOf(CWnd* pWnd);
+
+// The owner of a modal dialog of pParentWnd: that window's top-level window
+// (without one the main window, else the active window), or the popup it has
+// active now (another dialog over it).
+HWND DialogOwner(CWnd* pParentWnd);
 
 // The image this library is linked into.
 HINSTANCE ThisModule();

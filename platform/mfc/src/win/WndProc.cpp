@@ -1,5 +1,6 @@
 // The framework's window procedure: current-message record, exception
 // barrier, WindowProc -> OnWndMsg -> table or DefWindowProc.
+#include <atomic>
 #include <exception>
 
 #include "WinState.h"
@@ -54,6 +55,7 @@ void FinishNcDestroy(CWnd* pWnd, HWND hWnd) {
       *ppfnSuper != nullptr)
     ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(*ppfnSuper));
   *ppfnSuper = nullptr;
+  zel::mfc::detail::RevokeDropTargetOf(pWnd);
   pWnd->Detach();
   pWnd->PostNcDestroy();
 }
@@ -87,7 +89,23 @@ LRESULT HandleCurrentException(const MSG& msg) {
 
 }  // namespace zel::mfc::detail
 
+namespace {
+std::atomic<zel::mfc::DropTargetRevokeFn> g_pfnRevokeDropTarget{nullptr};
+}  // namespace
+
+namespace zel::mfc::detail {
+
+void RevokeDropTargetOf(CWnd* pWnd) {
+  if (pWnd->m_pDropTarget == nullptr) return;
+  if (DropTargetRevokeFn pfn = g_pfnRevokeDropTarget.load()) pfn(pWnd);
+  pWnd->m_pDropTarget = nullptr;
+}
+
+}  // namespace zel::mfc::detail
+
 namespace zel::mfc {
+
+void SetDropTargetRevokeFn(DropTargetRevokeFn pfn) { g_pfnRevokeDropTarget.store(pfn); }
 
 WndProcExceptionFn SetWndProcExceptionFn(WndProcExceptionFn pfn) {
   WndProcExceptionFn pfnOld = g_pfnWndProcException;
@@ -197,10 +215,17 @@ HWND NotifyingChild(HWND hWndParent, UINT message, WPARAM wParam, LPARAM lParam)
       if (p == nullptr || p->CtlType == ODT_MENU) return nullptr;
       CWnd* pParent = CWnd::FromHandlePermanent(hWndParent);
       if (pParent != nullptr) {
-        CWnd* pChild = pParent->GetDescendantWindow(static_cast<int>(p->CtlID), TRUE);
-        return pChild ? pChild->m_hWnd : nullptr;
+        if (CWnd* pChild = pParent->GetDescendantWindow(static_cast<int>(p->CtlID), TRUE))
+          return pChild->m_hWnd;
+      } else if (HWND hWndChild = ::GetDlgItem(hWndParent, static_cast<int>(p->CtlID))) {
+        return hWndChild;
       }
-      return ::GetDlgItem(hWndParent, static_cast<int>(p->CtlID));
+      // Not among the children yet: the control this thread is making (the
+      // system may not even answer its id yet, so CreateEx's arguments tell).
+      const WinThreadState::Creating& creating = GetWinThreadState()->creating;
+      if (creating.pWnd != nullptr && creating.hWndParent == hWndParent && creating.nID == p->CtlID)
+        return creating.pWnd->m_hWnd;
+      return nullptr;
     }
     case WM_COMPAREITEM: {
       auto* p = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam);

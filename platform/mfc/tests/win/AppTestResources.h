@@ -20,3 +20,9 @@
 #define IDI_APP_TEST 330    // 16x16: red frame around blue
 #define IDC_APP_CURSOR 331  // 32x32, hot spot (5, 7)
 #define IDB_APP_TEST 332    // 5x3: top row red, green, blue, white, black; grey below
+
+#define IDD_APP_DDX 340  // the data-exchange dialog
+#define IDC_DDX_NAME 341
+#define IDC_DDX_COUNT 342  // int
+#define IDC_DDX_SIZE 343   // UINT, 0..1024
+#define IDC_DDX_CHECK 344

@@ -31,9 +31,12 @@ class CDialog : public CWnd {
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
   // WM_INITDIALOG. TRUE: the dialog manager puts the focus on the first
-  // control; FALSE: the handler set it. The default answers TRUE.
+  // control; FALSE: the handler set it. The default moves the members into
+  // the controls (UpdateData(FALSE)) and answers TRUE; when that fails the
+  // dialog ends with -1.
   virtual BOOL OnInitDialog();
-  // IDOK and IDCANCEL commands: EndDialog(IDOK) and EndDialog(IDCANCEL).
+  // IDOK: UpdateData(TRUE), then EndDialog(IDOK); a failed check keeps the
+  // dialog open. IDCANCEL: EndDialog(IDCANCEL).
   virtual void OnOK();
   virtual void OnCancel();
 

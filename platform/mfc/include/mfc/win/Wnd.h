@@ -18,7 +18,9 @@
 inline HWND GetNextWindow(HWND hWnd, UINT wCmd) { return ::GetWindow(hWnd, wCmd); }
 #endif
 
+class CDataExchange;
 class CDC;
+class COleDropTarget;
 class CFont;
 class CMenu;
 class CRgn;
@@ -80,6 +82,9 @@ class CWnd : public CCmdTarget {
   HWND m_hWndOwner;  // owner set by SetOwner, else GetOwner answers the parent
   UINT m_nFlags;     // WF_*
   int m_nModalResult;
+  // The drop target registered for the window (mfc/ole/DragDrop.h); it is
+  // revoked when the window is destroyed.
+  COleDropTarget* m_pDropTarget;
 
   // Insert-after values for SetWindowPos.
   static const CWnd wndTop;
@@ -162,6 +167,14 @@ class CWnd : public CCmdTarget {
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   virtual BOOL IsFrameWnd() const { return FALSE; }
+
+  // --- Dialog data exchange (mfc/win/DataExchange.h) ---
+  // FALSE moves the members into the controls; TRUE moves the controls into
+  // the members and validates them. FALSE when a check failed (the user was
+  // told) or the exchange threw (reported).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // The DDX_ and DDV_ calls of the class. Default: none.
+  virtual void DoDataExchange(CDataExchange* pDX);
 
   // --- Modal loop ---
   virtual int RunModalLoop(DWORD dwFlags = 0);
@@ -528,6 +541,11 @@ struct HandleMapCounts {
   size_t nTemporary;
 };
 HandleMapCounts GetWndHandleMapCounts();
+
+// Called when WM_NCDESTROY ends the window of an object whose m_pDropTarget
+// is set, before the object is detached (the OLE layer revokes the target).
+using DropTargetRevokeFn = void (*)(CWnd* pWnd);
+void SetDropTargetRevokeFn(DropTargetRevokeFn pfn);
 
 // One message of a modal loop: get, pre-translate, dispatch. FALSE on WM_QUIT
 // (which is posted again). The application object may install its own.
