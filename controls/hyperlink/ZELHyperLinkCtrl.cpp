@@ -2,47 +2,19 @@
 
 #include <shellapi.h>
 
+#include "core/oledll/ZELControlText.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
 namespace {
 
-// Each value is its row, so a fallback row is a fallback value.
-const ZEL_ENUM_ENTRY kHorzNames[] = {{0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
-const ZEL_ENUM_ENTRY kVertNames[] = {{0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
-
-// The value of a name or code (any case), else nFallback.
-int FindAlign(const ZEL_ENUM_ENTRY (&table)[3], const CString& text, int nFallback) {
-  return EnumNameToValue(text, table, 3, nFallback);
-}
-
-CString AlignText(const ZEL_ENUM_ENTRY (&table)[3], int nValue) {
-  return EnumValueToName(nValue, table, 3, 0);
-}
-
-// "vertical<FM>horizontal", or the same with a blank when the text has no FM.
-void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallback,
-                    int nHorzFallback) {
-  const WCHAR chDelim = text.Find(g_chFM) >= 0 ? g_chFM : L' ';
-  CString first = text, second;
-  const int nAt = text.Find(chDelim);
-  if (nAt >= 0) {
-    first = text.Left(nAt);
-    second = text.Mid(nAt + 1);
-  }
-  first.Trim();
-  second.Trim();
-  if (!first.IsEmpty()) nVert = FindAlign(kVertNames, first, nVertFallback);
-  if (!second.IsEmpty()) nHorz = FindAlign(kHorzNames, second, nHorzFallback);
-}
-
-CString JoinAlignment(int nVert, int nHorz) {
-  CString s = AlignText(kVertNames, nVert);
-  s += g_chFM;
-  s += AlignText(kHorzNames, nHorz);
-  return s;
-}
+using zel::controltext::HorzAlignName;
+using zel::controltext::HorzAlignValue;
+using zel::controltext::JoinAlignment;
+using zel::controltext::SplitAlignment;
+using zel::controltext::VertAlignName;
+using zel::controltext::VertAlignValue;
 
 // Moves rc inside bounds by the alignment: half (centre) or all of the room left.
 void AlignRect(CRect& rc, const CRect& bounds, int nHorz, int nVert) {
@@ -52,15 +24,6 @@ void AlignRect(CRect& rc, const CRect& bounds, int nHorz, int nVert) {
   if (nHorz == 2) rc.OffsetRect(dx, 0);
   if (nVert == 1) rc.OffsetRect(0, dy / 2);
   if (nVert == 2) rc.OffsetRect(0, dy);
-}
-
-void RecreateFont(CFont& font, const LOGFONT& lf) {
-  font.DeleteObject();
-  font.CreateFontIndirect(&lf);
-}
-
-bool ReadLogFont(CFont& font, LOGFONT& lf) {
-  return font.GetSafeHandle() != nullptr && font.GetLogFont(&lf) != 0;
 }
 
 BSTR ToBstr(const CString& s) { return s.AllocSysString(); }
@@ -84,16 +47,9 @@ ON_WM_MBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
-LOGFONT CZELHyperLinkCtrl::DefaultLogFont() {
-  LOGFONT lf = {};
-  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
-  lf.lfHeight = -11;
-  return lf;
-}
-
 CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
   InitializeIIDs(&DIID__DZELHyperLink, &DIID__DZELHyperLinkEvents);
-  LOGFONT lf = DefaultLogFont();
+  LOGFONT lf = zel::controltext::DefaultCaptionLogFont();
   m_font.CreateFontIndirect(&lf);
   lf.lfUnderline = TRUE;
   m_hyperFont.CreateFontIndirect(&lf);
@@ -260,21 +216,21 @@ void CZELHyperLinkCtrl::SetExecuteCmd(LPCTSTR lpszValue) {
   Changed(false);
 }
 
-BSTR CZELHyperLinkCtrl::GetHorzAlign() { return ToBstr(AlignText(kHorzNames, m_nHorzAlign)); }
+BSTR CZELHyperLinkCtrl::GetHorzAlign() { return ToBstr(HorzAlignName(m_nHorzAlign)); }
 
 void CZELHyperLinkCtrl::SetHorzAlign(LPCTSTR lpszValue) {
   const CString text = lpszValue;
   if (text.IsEmpty()) return;
-  m_nHorzAlign = FindAlign(kHorzNames, text, 1);
+  m_nHorzAlign = HorzAlignValue(text, 1);
   Changed();
 }
 
-BSTR CZELHyperLinkCtrl::GetVertAlign() { return ToBstr(AlignText(kVertNames, m_nVertAlign)); }
+BSTR CZELHyperLinkCtrl::GetVertAlign() { return ToBstr(VertAlignName(m_nVertAlign)); }
 
 void CZELHyperLinkCtrl::SetVertAlign(LPCTSTR lpszValue) {
   const CString text = lpszValue;
   if (text.IsEmpty()) return;
-  m_nVertAlign = FindAlign(kVertNames, text, 1);
+  m_nVertAlign = VertAlignValue(text, 1);
   Changed();
 }
 
@@ -284,59 +240,12 @@ BSTR CZELHyperLinkCtrl::GetMousePosition() {
   return ToBstr(s);
 }
 
-// The font family: one LOGFONT field read or changed, the font recreated.
-namespace {
-
-long FontBold(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfWeight >= FW_BOLD ? 1 : 0;
-}
-long FontItalic(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfItalic ? 1 : 0;
-}
-long FontUnderlined(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) && lf.lfUnderline ? 1 : 0;
-}
-long FontSize(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) ? -::MulDiv(lf.lfHeight, 72, 96) : 0;
-}
-CString FontName(CFont& f) {
-  LOGFONT lf;
-  return ReadLogFont(f, lf) ? CString(lf.lfFaceName) : CString();
-}
-
-template <class Change>
-void ChangeFont(CFont& f, Change change) {
-  LOGFONT lf;
-  if (!ReadLogFont(f, lf)) return;
-  change(lf);
-  RecreateFont(f, lf);
-}
-
-void SetFontBold(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfWeight = n ? FW_BOLD : FW_NORMAL; });
-}
-void SetFontItalic(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfItalic = n != 0; });
-}
-void SetFontUnderlined(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfUnderline = n != 0; });
-}
-void SetFontSize(CFont& f, long n) {
-  ChangeFont(f, [n](LOGFONT& lf) { lf.lfHeight = CZELFont::PointsToHeight(n); });
-}
-void SetFontName(CFont& f, LPCTSTR lpszName) {
-  const CString name = lpszName;
-  if (name.IsEmpty()) return;
-  ChangeFont(f, [&name](LOGFONT& lf) {
-    ::lstrcpynW(lf.lfFaceName, name, LF_FACESIZE);  // at most 31 characters and the end
-  });
-}
-
-}  // namespace
+// The font family, on either font.
+using zel::controltext::FontBold;
+using zel::controltext::FontItalic;
+using zel::controltext::FontName;
+using zel::controltext::FontSize;
+using zel::controltext::FontUnderlined;
 
 BSTR CZELHyperLinkCtrl::GetFont() { return ToBstr(m_font.ToString(g_chSVM)); }
 void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
@@ -345,7 +254,7 @@ void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
 }
 long CZELHyperLinkCtrl::GetFontBold() { return FontBold(m_font); }
 void CZELHyperLinkCtrl::SetFontBold(long nValue) {
-  ::SetFontBold(m_font, nValue);
+  zel::controltext::SetFontBold(m_font, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetFontColor() { return ToBstr(m_fontColor.GetText()); }
@@ -355,22 +264,22 @@ void CZELHyperLinkCtrl::SetFontColor(LPCTSTR lpszValue) {
 }
 long CZELHyperLinkCtrl::GetFontItalic() { return FontItalic(m_font); }
 void CZELHyperLinkCtrl::SetFontItalic(long nValue) {
-  ::SetFontItalic(m_font, nValue);
+  zel::controltext::SetFontItalic(m_font, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(FontName(m_font)); }
 void CZELHyperLinkCtrl::SetFontName(LPCTSTR lpszValue) {
-  ::SetFontName(m_font, lpszValue);
+  zel::controltext::SetFontName(m_font, lpszValue);
   Changed();
 }
 long CZELHyperLinkCtrl::GetFontSize() { return FontSize(m_font); }
 void CZELHyperLinkCtrl::SetFontSize(long nValue) {
-  ::SetFontSize(m_font, nValue);
+  zel::controltext::SetFontSize(m_font, nValue);
   Changed();
 }
 long CZELHyperLinkCtrl::GetFontUnderlined() { return FontUnderlined(m_font); }
 void CZELHyperLinkCtrl::SetFontUnderlined(long nValue) {
-  ::SetFontUnderlined(m_font, nValue);
+  zel::controltext::SetFontUnderlined(m_font, nValue);
   Changed();
 }
 
@@ -381,7 +290,7 @@ void CZELHyperLinkCtrl::SetHyperFont(LPCTSTR lpszValue) {
 }
 long CZELHyperLinkCtrl::GetHyperFontBold() { return FontBold(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontBold(long nValue) {
-  ::SetFontBold(m_hyperFont, nValue);
+  zel::controltext::SetFontBold(m_hyperFont, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetHyperFontColor() { return ToBstr(m_hyperFontColor.GetText()); }
@@ -391,22 +300,22 @@ void CZELHyperLinkCtrl::SetHyperFontColor(LPCTSTR lpszValue) {
 }
 long CZELHyperLinkCtrl::GetHyperFontItalic() { return FontItalic(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontItalic(long nValue) {
-  ::SetFontItalic(m_hyperFont, nValue);
+  zel::controltext::SetFontItalic(m_hyperFont, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(FontName(m_hyperFont)); }
 void CZELHyperLinkCtrl::SetHyperFontName(LPCTSTR lpszValue) {
-  ::SetFontName(m_hyperFont, lpszValue);
+  zel::controltext::SetFontName(m_hyperFont, lpszValue);
   Changed();
 }
 long CZELHyperLinkCtrl::GetHyperFontSize() { return FontSize(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontSize(long nValue) {
-  ::SetFontSize(m_hyperFont, nValue);
+  zel::controltext::SetFontSize(m_hyperFont, nValue);
   Changed();
 }
 long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return FontUnderlined(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontUnderlined(long nValue) {
-  ::SetFontUnderlined(m_hyperFont, nValue);
+  zel::controltext::SetFontUnderlined(m_hyperFont, nValue);
   Changed();
 }
 
@@ -421,7 +330,7 @@ void CZELHyperLinkCtrl::DoPropExchange(CPropExchange* pPX) {
   // Defaults: fonts built like the constructor's, the hyper one not underlined.
   CString strFontDefault;
   {
-    LOGFONT lf = DefaultLogFont();
+    LOGFONT lf = zel::controltext::DefaultCaptionLogFont();
     CZELFont def;
     def.CreateFontIndirect(&lf);
     strFontDefault = def.ToString(g_chSVM);

@@ -104,8 +104,6 @@ class CZELHyperLinkCtrl : public CZELOleBase {
   void Layout(CDC* pDC, const CRect& rcBounds);
   void OpenExecuteCmd();
   void FireClickAt(CPoint point, LPCTSTR lpszButton, UINT nFlags);
-  // The font built as the control starts: the icon-title font, height -11.
-  static LOGFONT DefaultLogFont();
 
   DECLARE_MESSAGE_MAP()
 };
