@@ -3,12 +3,17 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
+// Its type name (string) and toolbox bitmap, in ZELHyperLink.rc; macros, as the
+// resource compiler reads them too.
+#define IDS_ZELHYPERLINK 8
+#define IDB_ZELHYPERLINK 7
+
+#ifndef RC_INVOKED
 #include <windows.h>
 
 #include "core/oledll/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_HYPERLINK = 3;
-// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
-inline constexpr UINT IDS_ZELHYPERLINK = 8;
-inline constexpr UINT IDB_ZELHYPERLINK = 7;
+
+#endif  // RC_INVOKED

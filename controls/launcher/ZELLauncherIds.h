@@ -3,6 +3,12 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
+// Its type name (string) and toolbox bitmap, in ZELLauncher.rc; macros, as the
+// resource compiler reads them too.
+#define IDS_ZELLAUNCHER 9
+#define IDB_ZELLAUNCHER 8
+
+#ifndef RC_INVOKED
 #include <windows.h>
 
 #include "core/oledll/ZELFactories.h"
@@ -13,6 +19,5 @@
 // launcher asks for it (the coupling's value).
 inline constexpr int ZEL_CONTROL_ID_LAUNCHER = ZEL_LAUNCHER_CONTROL_ID;
 static_assert(ZEL_LAUNCHER_WM_GETCONTROLID == ZEL_WM_GETCONTROLID);
-// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
-inline constexpr UINT IDS_ZELLAUNCHER = 9;
-inline constexpr UINT IDB_ZELLAUNCHER = 8;
+
+#endif  // RC_INVOKED

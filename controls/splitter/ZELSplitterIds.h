@@ -3,12 +3,17 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
+// Its type name (string) and toolbox bitmap, in ZELSplitter.rc; macros, as the
+// resource compiler reads them too.
+#define IDS_ZELSPLITTER 19
+#define IDB_ZELSPLITTER 18
+
+#ifndef RC_INVOKED
 #include <windows.h>
 
 #include "core/oledll/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_SPLITTER = 17;
-// Its type name (string) and toolbox bitmap in resources/ZelControls.rc.
-inline constexpr UINT IDS_ZELSPLITTER = 19;
-inline constexpr UINT IDB_ZELSPLITTER = 18;
+
+#endif  // RC_INVOKED

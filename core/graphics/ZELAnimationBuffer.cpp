@@ -39,7 +39,7 @@ double CZELAnimationBuffer::LinearProgress(DWORD dwStart, DWORD dwEnd, DWORD dwC
 CZELAnimationBuffer::CZELAnimationBuffer(BOOL bFrameRedraw) : m_bFrameRedraw(bFrameRedraw) {
   m_nIndex = static_cast<int>(Buffers().Add(this));
   if (g_nLiveBuffers++ == 0) {
-    m_hMsimg32 = ::LoadLibraryW(L"Msimg32.dll");
+    m_hMsimg32 = zel::Msimg32Module().Acquire();
     m_pfnAlphaBlend = zel::FindProc<PFNALPHABLEND>(m_hMsimg32, "AlphaBlend");
   }
 }
@@ -58,7 +58,7 @@ CZELAnimationBuffer::~CZELAnimationBuffer() {
 
   if (--g_nLiveBuffers == 0) {
     m_pfnAlphaBlend = nullptr;
-    if (m_hMsimg32) ::FreeLibrary(m_hMsimg32);
+    zel::Msimg32Module().Release();
     m_hMsimg32 = nullptr;
   }
   m_bmpFrom.DeleteObject();

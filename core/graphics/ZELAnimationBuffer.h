@@ -57,7 +57,8 @@ class CZELAnimationBuffer {
   // is set the timer procedure reads it instead of the message's tick.
   static void SetClock(PFNCLOCK pfnClock);
 
-  // Bound from Msimg32.dll while a buffer lives; null falls back to StretchBlt.
+  // Bound from the shared Msimg32 module while a buffer lives; null falls
+  // back to StretchBlt.
   static HMODULE m_hMsimg32;
   static PFNALPHABLEND m_pfnAlphaBlend;
 

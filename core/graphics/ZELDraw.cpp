@@ -13,6 +13,7 @@ PFN_ZEL_TRANSPARENTBLT CZELDraw::m_pfnTransparentBlt = nullptr;
 PFN_ZEL_GRADIENTFILL CZELDraw::m_pfnGradientFill = nullptr;
 BOOL CZELDraw::s_bBusy = FALSE;
 BOOL CZELDraw::s_bInitialized = FALSE;
+BOOL CZELDraw::s_bMsimg32Held = FALSE;
 CZELDraw::BitsPixelQuery CZELDraw::s_pfnBitsPixel = nullptr;
 
 namespace {
@@ -31,8 +32,9 @@ void CZELDraw::Initialize() {
           zel::FindProc<PFN_ZEL_UPDATELAYEREDWINDOW>(m_hUser32, "UpdateLayeredWindow");
     }
   }
-  if (!m_hMsimg32) {
-    m_hMsimg32 = LoadLibraryW(L"Msimg32.dll");
+  if (!s_bMsimg32Held) {
+    s_bMsimg32Held = TRUE;
+    m_hMsimg32 = zel::Msimg32Module().Acquire();
     if (m_hMsimg32) {
       m_pfnAlphaBlend = zel::FindProc<PFN_ZEL_ALPHABLEND>(m_hMsimg32, "AlphaBlend");
       m_pfnTransparentBlt = zel::FindProc<PFN_ZEL_TRANSPARENTBLT>(m_hMsimg32, "TransparentBlt");
@@ -50,7 +52,8 @@ void CZELDraw::Uninitialize() {
   m_pfnTransparentBlt = nullptr;
   m_pfnGradientFill = nullptr;
   if (m_hUser32) FreeLibrary(m_hUser32);
-  if (m_hMsimg32) FreeLibrary(m_hMsimg32);
+  if (s_bMsimg32Held) zel::Msimg32Module().Release();
+  s_bMsimg32Held = FALSE;
   m_hUser32 = nullptr;
   m_hMsimg32 = nullptr;
   s_bInitialized = FALSE;

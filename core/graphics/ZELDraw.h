@@ -125,6 +125,7 @@ class CZELDraw {
   static void FadeRect(CDC* pDC, const RECT* pRect, COLORREF clr, BOOL bHorz, BOOL bFadeIn);
   static BOOL s_bBusy;         // a rich-text drawing runs
   static BOOL s_bInitialized;  // Initialize ran since the last Uninitialize
+  static BOOL s_bMsimg32Held;  // a use of the shared Msimg32 module is ours
   static BitsPixelQuery s_pfnBitsPixel;
 };
 

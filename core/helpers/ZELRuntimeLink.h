@@ -27,4 +27,31 @@ bool BindProc(HMODULE hModule, F& pfn, const char* pszName) {
   return pfn != nullptr;
 }
 
+// A system DLL shared by the classes that bind functions of it: the first
+// Acquire loads it, the last Release frees it, so one user letting go never
+// pulls the functions from under another. A use is counted also where the
+// DLL is missing, so every Acquire is balanced by one Release.
+class CRuntimeModule {
+ public:
+  explicit CRuntimeModule(const wchar_t* pszName) : m_pszName(pszName) {}
+  CRuntimeModule(const CRuntimeModule&) = delete;
+  CRuntimeModule& operator=(const CRuntimeModule&) = delete;
+
+  // The module, null where it is missing.
+  HMODULE Acquire();
+  void Release();
+  HMODULE Get() const { return m_hModule; }
+  int GetUseCount() const { return m_nUses; }
+
+ private:
+  const wchar_t* m_pszName;
+  HMODULE m_hModule = nullptr;
+  int m_nUses = 0;
+  SRWLOCK m_lock = SRWLOCK_INIT;
+};
+
+// Msimg32.dll (AlphaBlend, TransparentBlt, GradientFill), shared by the
+// drawing helpers and the animation buffers.
+CRuntimeModule& Msimg32Module();
+
 }  // namespace zel

@@ -4,7 +4,11 @@
 //                         alone (the build makes CLSID_ZEL<Name>,
 //                         DIID__DZEL<Name> and DIID__DZEL<Name>Events)
 //   ZEL<Name>Members.h    the member list: properties, methods and events
-//   ZEL<Name>Ids.h        control id, type-name string and toolbox bitmap
+//   ZEL<Name>Ids.h        control id; type-name string and toolbox bitmap
+//                         as macros (the resource compiler reads them; the
+//                         C++ part stands under #ifndef RC_INVOKED)
+//   ZEL<Name>.rc          that string and bitmap (resources/toolbox/<Name>.bmp
+//                         from resources/make_toolbox_bitmaps.py)
 //   ZEL<Name>Ctrl.h/.cpp  the class, declared and implemented as below
 // Private messages of the control's window go in ZELMessages.h.
 //

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/graphics/ZELDraw.h"
+#include "core/helpers/ZELRuntimeLink.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
@@ -198,4 +200,19 @@ TEST_F(AnimationBufferTest, AlphaBlendIsBoundWhileABufferLives) {
   EXPECT_EQ(nullptr, CZELAnimationBuffer::m_pfnAlphaBlend);
   EXPECT_EQ(nullptr, CZELAnimationBuffer::m_hMsimg32);
   EXPECT_EQ(0, CZELAnimationBuffer::GetBufferCount()) << "no live buffer, no entry";
+}
+
+TEST_F(AnimationBufferTest, TheDrawingHelpersLettingGoKeepsALiveBuffersAlphaBlend) {
+  CZELDraw::Uninitialize();
+  const int nUsesBefore = zel::Msimg32Module().GetUseCount();
+  {
+    CZELAnimationBuffer buffer;
+    CZELDraw::Initialize();
+    EXPECT_EQ(CZELDraw::m_hMsimg32, CZELAnimationBuffer::m_hMsimg32) << "one module for both";
+    CZELDraw::Uninitialize();
+    EXPECT_NE(nullptr, zel::Msimg32Module().Get());
+    EXPECT_EQ(nUsesBefore + 1, zel::Msimg32Module().GetUseCount()) << "the buffer's use remains";
+    EXPECT_NE(nullptr, CZELAnimationBuffer::m_pfnAlphaBlend);
+  }
+  EXPECT_EQ(nUsesBefore, zel::Msimg32Module().GetUseCount());
 }

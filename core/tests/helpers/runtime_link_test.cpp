@@ -1,6 +1,7 @@
 // Functions found by name at run time: the system's own answer for present
 // and missing entries, null for a missing module, and the bound pointer
-// cleared when a later lookup fails.
+// cleared when a later lookup fails; a shared module loaded by its first user
+// and freed by its last.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -56,6 +57,36 @@ TEST(RuntimeLink, BindClearsPointerWhenMissing) {
   pfn = &::GetCurrentProcessId;
   EXPECT_FALSE(zel::BindProc(nullptr, pfn, "GetCurrentProcessId"));
   EXPECT_EQ(pfn, nullptr);
+}
+
+TEST(RuntimeModule, LoadedByTheFirstUseAndFreedByTheLast) {
+  // A DLL of the tests' own that nothing else loads, so the system's own
+  // count shows what the shared module does.
+  const wchar_t* const pszName = L"core_empty_probe.dll";
+  ASSERT_EQ(::GetModuleHandleW(pszName), nullptr) << "the test needs a DLL nobody else loaded";
+  zel::CRuntimeModule module(pszName);
+  HMODULE hFirst = module.Acquire();
+  ASSERT_NE(hFirst, nullptr);
+  EXPECT_EQ(module.Acquire(), hFirst);
+  EXPECT_EQ(module.GetUseCount(), 2);
+
+  module.Release();
+  EXPECT_EQ(::GetModuleHandleW(pszName), hFirst) << "one user let go; the other still holds it";
+  EXPECT_EQ(module.Get(), hFirst);
+  module.Release();
+  EXPECT_EQ(::GetModuleHandleW(pszName), nullptr);
+  EXPECT_EQ(module.Get(), nullptr);
+}
+
+TEST(RuntimeModule, MissingModuleIsCountedSoUsesStayBalanced) {
+  zel::CRuntimeModule module(L"zel_no_such_library.dll");
+  EXPECT_EQ(module.Acquire(), nullptr);
+  EXPECT_EQ(module.Acquire(), nullptr);
+  EXPECT_EQ(module.GetUseCount(), 2);
+  module.Release();
+  module.Release();
+  module.Release();  // one too many is ignored
+  EXPECT_EQ(module.GetUseCount(), 0);
 }
 
 }  // namespace
