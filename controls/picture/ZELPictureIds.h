@@ -3,16 +3,20 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
+// Its type name (string), toolbox bitmap and the group cursors it shows, in
+// ZELPicture.rc; macros, as the resource compiler reads them too.
+#define IDS_ZELPICTURE 11
+#define IDB_ZELPICTURE 10
+#define IDC_ZELPICTUREZOOM 5
+#define IDC_ZELPICTUREHANDCLOSED 7
+#define IDC_ZELPICTUREHANDOPEN 8
+
+#ifndef RC_INVOKED
 #include <windows.h>
 
 #include "core/oledll/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_PICTURE = 4;
-// Its type name (string) and toolbox bitmap.
-inline constexpr UINT IDS_ZELPICTURE = 11;
-inline constexpr UINT IDB_ZELPICTURE = 10;
-// Group cursors of the library's resources the control shows.
-inline constexpr UINT IDC_ZELZOOM = 5;
-inline constexpr UINT IDC_ZELHANDCLOSED = 7;
-inline constexpr UINT IDC_ZELHANDOPEN = 8;
+
+#endif  // RC_INVOKED

@@ -21,9 +21,9 @@ int CZELPictureCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   DragAcceptFiles(TRUE);
   if (s_hOpenHandCursor == nullptr) {
     const HINSTANCE hInst = AfxGetInstanceHandle();
-    s_hZoomCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELZOOM));
-    s_hClosedHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELHANDCLOSED));
-    s_hOpenHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELHANDOPEN));
+    s_hZoomCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREZOOM));
+    s_hClosedHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREHANDCLOSED));
+    s_hOpenHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREHANDOPEN));
   }
   if (s_nGdiPlus == 0) {
     HMODULE hGdiPlus = ::LoadLibraryExW(L"Gdiplus.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);

@@ -498,6 +498,32 @@ TEST_F(ImageTest, RawAddressesAreCheckedBeforeReading) {
   VirtualFree(block, 0, MEM_RELEASE);
 }
 
+// A BMP whose header asks for pixels of more than 2 GB, at the edge of an
+// inaccessible page: the block is read no further than its end.
+TEST(ImageMemory, AHeaderAskingForGigabytesReadsNoFurtherThanTheBlock) {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  const DWORD page = info.dwPageSize;
+  BYTE* block = static_cast<BYTE*>(VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  ASSERT_NE(block, nullptr);
+  DWORD old = 0;
+  ASSERT_TRUE(VirtualProtect(block + page, page, PAGE_NOACCESS, &old));
+  std::vector<BYTE> bmp(250, 0x63);
+  const BYTE header[54] = {'B', 'M', 0xFA, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                           0x09, 0, 0, 0x08,  // width 0x08000009
+                           7, 0, 0, 0, 1, 0, 24, 0};
+  memcpy(bmp.data(), header, sizeof(header));
+  BYTE* start = block + page - bmp.size();
+  memcpy(start, bmp.data(), bmp.size());
+  CZELImage image;
+  if (image.LoadFromMemory(start, static_cast<DWORD>(bmp.size())))
+    EXPECT_EQ(image.GetFrameWidth(), 0x08000009);
+  else
+    EXPECT_TRUE(image.IsEmpty());
+  image.Clear();
+  VirtualFree(block, 0, MEM_RELEASE);
+}
+
 // --- Metafiles -----------------------------------------------------------------
 
 Bytes MakeEmfBytes() {
