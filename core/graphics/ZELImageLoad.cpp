@@ -64,6 +64,23 @@ long DLL_CALLCONV BlockTell(fi_handle handle) {
   return nPos > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<long>(nPos);
 }
 
+// The most pixels a picture may have: a header may claim gigabytes in a few
+// bytes, and allocating them stalls the host for many seconds (a 32-bit
+// process could not hold them at all).
+constexpr double kMaxImagePixels = 268435456.0;  // 2^28
+
+// False when the header read alone (where the format can) claims more
+// pixels than a picture may have.
+template <class LoadHeader>
+bool HeaderSizeAcceptable(FREE_IMAGE_FORMAT fif, LoadHeader loadHeader) {
+  if (!FreeImage_FIFSupportsNoPixels(fif)) return true;
+  FIBITMAP* pHeader = loadHeader(FIF_LOAD_NOPIXELS);
+  if (!pHeader) return true;  // the full load decides
+  const double nPixels = static_cast<double>(FreeImage_GetWidth(pHeader)) * FreeImage_GetHeight(pHeader);
+  FreeImage_Unload(pHeader);
+  return nPixels <= kMaxImagePixels;
+}
+
 // The byte size of a Windows metafile at p when its header is sound, else 0.
 DWORD WinMetaFileSize(const BYTE* p, DWORD dwSize) {
   if (dwSize < sizeof(METAHEADER)) return 0;
@@ -326,7 +343,8 @@ BOOL CZELImage::LoadFile(LPCWSTR lpszPath) {
     if (fif == FIF_ICO) {
       const std::vector<BYTE> bytes = ReadWholeFile(lpszPath);
       if (IsSoundIcon(bytes.data(), static_cast<DWORD>(bytes.size()))) m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
-    } else if (fif != FIF_UNKNOWN) {
+    } else if (fif != FIF_UNKNOWN &&
+               HeaderSizeAcceptable(fif, [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); })) {
       m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
     }
     if (m_pBitmap) ApplyExifOrientation();
@@ -453,10 +471,13 @@ BOOL CZELImage::LoadFromMemory(const BYTE* pData, DWORD dwSize) {
     BlockStream stream = {pData, dwSize, 0};
     const FREE_IMAGE_FORMAT fif =
         FreeImage_GetFileTypeFromHandle(&io, &stream, static_cast<int>(std::min<DWORD>(dwSize, 0x7FFFFFFF)));
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize))) {
+    auto load = [&](int flags) {
       stream.nPos = 0;
-      m_pBitmap = FreeImage_LoadFromHandle(fif, &io, &stream, 0);
-    }
+      return FreeImage_LoadFromHandle(fif, &io, &stream, flags);
+    };
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
+        HeaderSizeAcceptable(fif, load))
+      m_pBitmap = load(0);
   }
   if (!m_pBitmap && !LoadMetaFileFromMemory(pData, dwSize)) return FALSE;
   RecalcFrameWidth();

@@ -499,7 +499,8 @@ TEST_F(ImageTest, RawAddressesAreCheckedBeforeReading) {
 }
 
 // A BMP whose header asks for pixels of more than 2 GB, at the edge of an
-// inaccessible page: the block is read no further than its end.
+// inaccessible page: the block is read no further than its end, and so many
+// pixels are not allocated.
 TEST(ImageMemory, AHeaderAskingForGigabytesReadsNoFurtherThanTheBlock) {
   SYSTEM_INFO info;
   GetSystemInfo(&info);
@@ -515,12 +516,21 @@ TEST(ImageMemory, AHeaderAskingForGigabytesReadsNoFurtherThanTheBlock) {
   memcpy(bmp.data(), header, sizeof(header));
   BYTE* start = block + page - bmp.size();
   memcpy(start, bmp.data(), bmp.size());
+  // 939 million pixels are more than a picture may have: refused at once.
   CZELImage image;
-  if (image.LoadFromMemory(start, static_cast<DWORD>(bmp.size())))
-    EXPECT_EQ(image.GetFrameWidth(), 0x08000009);
-  else
-    EXPECT_TRUE(image.IsEmpty());
-  image.Clear();
+  EXPECT_FALSE(image.LoadFromMemory(start, static_cast<DWORD>(bmp.size())));
+  EXPECT_TRUE(image.IsEmpty());
+  // The same header as a file.
+  wchar_t dir[MAX_PATH];
+  GetTempPathW(MAX_PATH, dir);
+  const std::wstring path = std::wstring(dir) + L"zel-huge-header.bmp";
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(f, bmp.data(), static_cast<DWORD>(bmp.size()), &written, nullptr);
+  CloseHandle(f);
+  EXPECT_FALSE(image.LoadFile(path.c_str()));
+  DeleteFileW(path.c_str());
   VirtualFree(block, 0, MEM_RELEASE);
 }
 
