@@ -233,7 +233,10 @@ void CZELSignatureCtrl::ExportToMetafile(LPCTSTR lpszFileName, long bShowLine) {
   GetClientRect(&rc);
   {
     Gdiplus::Metafile metafile(lpszFileName, pDC->GetSafeHdc(),
-                               Gdiplus::Rect(rc.left, rc.top, rc.Width(), rc.Height()),
+                               Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left),
+                                              static_cast<Gdiplus::REAL>(rc.top),
+                                              static_cast<Gdiplus::REAL>(rc.Width()),
+                                              static_cast<Gdiplus::REAL>(rc.Height())),
                                Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly, nullptr);
     if (metafile.GetLastStatus() == Gdiplus::Ok) {
       Gdiplus::Graphics g(&metafile);
