@@ -245,11 +245,31 @@ void CZELPictureCtrl::DrawImageLayout(CDC* pDC, const CRect& rcBounds) {
 void CZELPictureCtrl::DrawFrameInto(CDC* pDC, const CRect& rcTarget) {
   const bool bScaledBoth = rcTarget.Width() != m_image.GetFrameWidth() &&
                            rcTarget.Height() != m_image.GetHeight();
+  const bool bUnscaled = rcTarget.Width() == m_image.GetFrameWidth() &&
+                        rcTarget.Height() == m_image.GetHeight();
   if (s_nGdiPlus == 2 && m_bResizeUsingGdiPlus && bScaledBoth && m_image.GetBitmap() != nullptr)
     DrawFrameResampled(pDC, rcTarget);
-  else
+  else if (!bUnscaled || !DrawOpaqueFrame(pDC, rcTarget))
     m_image.Draw(m_nFrame, pDC, rcTarget);
   m_rcLastImage = rcTarget;
+}
+
+// A frame without any transparency at its own size is a plain copy of its
+// pixels: the same picture as blending it, without the blend.
+bool CZELPictureCtrl::DrawOpaqueFrame(CDC* pDC, const CRect& rcTarget) {
+  FIBITMAP* pSource = m_image.GetBitmap();
+  if (pSource == nullptr || FreeImage_GetBPP(pSource) == 32 || FreeImage_IsTransparent(pSource) ||
+      m_image.HasTransparentColor())
+    return false;
+  CZELImageFrame* pFrame = m_image.GetFrames().GetAt(m_nFrame);
+  if (pFrame == nullptr) pFrame = m_image.GetFrame(m_nFrame);
+  FIBITMAP* pPixels = pFrame != nullptr ? pFrame->GetPixels() : nullptr;
+  if (pPixels == nullptr) return false;
+  const int w = static_cast<int>(FreeImage_GetWidth(pPixels));
+  const int h = static_cast<int>(FreeImage_GetHeight(pPixels));
+  return ::SetDIBitsToDevice(pDC->GetSafeHdc(), rcTarget.left, rcTarget.top, w, h, 0, 0, 0, h,
+                             FreeImage_GetBits(pPixels), FreeImage_GetInfo(pPixels),
+                             DIB_RGB_COLORS) != 0;
 }
 
 // The frame's own 32-bit pixels (transparent colour applied) handed to GDI+
