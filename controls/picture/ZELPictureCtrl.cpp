@@ -275,7 +275,8 @@ void CZELPictureCtrl::GoToNextFrame() {
 }
 
 void CZELPictureCtrl::RedrawNow(LPCRECT lpRect) {
-  if (GetSafeHwnd() != nullptr) RedrawWindow(lpRect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  if (GetSafeHwnd() != nullptr)
+    RedrawWindow(lpRect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 // --- Image ---
@@ -382,7 +383,8 @@ void CZELPictureCtrl::ApplyBorderAlignment(LPCTSTR lpszValue) {
       break;
     }
     for (const Word& w : kWords)
-      if (word.CompareNoCase(w.name) == 0 || word.CompareNoCase(w.code) == 0) m_dwBorderSides |= w.flags;
+      if (word.CompareNoCase(w.name) == 0 || word.CompareNoCase(w.code) == 0)
+        m_dwBorderSides |= w.flags;
   }
   RecalcFrame();
 }
@@ -459,8 +461,10 @@ void CZELPictureCtrl::SetScrollPosText(LPCTSTR lpszValue) {
   CStringArgs args(text, g_chFM);
   args.Trim();
   const DWORD dwStyle = GetStyle();
-  if (!args.GetAt(0).IsEmpty() && (dwStyle & WS_HSCROLL)) SetScrollPos(SB_HORZ, ArgToInt(args.GetAt(0)), TRUE);
-  if (!args.GetAt(1).IsEmpty() && (dwStyle & WS_VSCROLL)) SetScrollPos(SB_VERT, ArgToInt(args.GetAt(1)), TRUE);
+  if (!args.GetAt(0).IsEmpty() && (dwStyle & WS_HSCROLL))
+    SetScrollPos(SB_HORZ, ArgToInt(args.GetAt(0)), TRUE);
+  if (!args.GetAt(1).IsEmpty() && (dwStyle & WS_VSCROLL))
+    SetScrollPos(SB_VERT, ArgToInt(args.GetAt(1)), TRUE);
   Changed();
 }
 
@@ -611,10 +615,12 @@ void CZELPictureCtrl::DoPropExchange(CPropExchange* pPX) {
   if (nVerMajor >= 3) {
     CString strCaptionAlignment = JoinAlignment(m_nCaptionVertAlign, m_nCaptionHorzAlign);
     PX_String(pPX, L"CaptionAlignment", strCaptionAlignment, strAlignDefault);
-    if (bLoading) SplitAlignment(strCaptionAlignment, m_nCaptionVertAlign, m_nCaptionHorzAlign, 1, 1);
+    if (bLoading)
+      SplitAlignment(strCaptionAlignment, m_nCaptionVertAlign, m_nCaptionHorzAlign, 1, 1);
   }
   if (nVerMajor >= 4) {
-    long n[4] = {m_nCaptionHorzOffset, m_nCaptionVertOffset, m_nImageHorzOffset, m_nImageVertOffset};
+    long n[4] = {m_nCaptionHorzOffset, m_nCaptionVertOffset, m_nImageHorzOffset,
+                 m_nImageVertOffset};
     PX_Long(pPX, L"CaptionHorzOffset", n[0], 0);
     PX_Long(pPX, L"CaptionVertOffset", n[1], 0);
     PX_Long(pPX, L"ImageHorzOffset", n[2], 0);

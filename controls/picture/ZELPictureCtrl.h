@@ -55,8 +55,8 @@ inline constexpr UINT_PTR kPictureFrameTimer = 101;
 class CZELPictureCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELPictureCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/picture/ZELPictureMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   CZELPictureCtrl();

@@ -213,9 +213,9 @@ void CZELPictureCtrl::DrawImageLayout(CDC* pDC, const CRect& rcBounds) {
         for (int x = 0; x < rcBounds.right; x += fw) DrawFrameInto(pDC, CRect(x, y, x + fw, y + h));
       break;
     case kPictureThumbnail: {
-      const CRect rc = zel::picture::PlaceThumbnail(rcBounds, fw, h, m_nImageHorzAlign,
-                                                    m_nImageVertAlign, m_nImageHorzOffset,
-                                                    m_nImageVertOffset);
+      const CRect rc =
+          zel::picture::PlaceThumbnail(rcBounds, fw, h, m_nImageHorzAlign, m_nImageVertAlign,
+                                       m_nImageHorzOffset, m_nImageVertOffset);
       if (!rc.IsRectEmpty()) DrawFrameInto(pDC, rc);
       break;
     }
@@ -235,18 +235,18 @@ void CZELPictureCtrl::DrawImageLayout(CDC* pDC, const CRect& rcBounds) {
       break;
     }
     default:
-      DrawFrameInto(pDC, zel::picture::PlaceClip(rcBounds, fw, h, m_nImageHorzAlign,
-                                                 m_nImageVertAlign, m_nImageHorzOffset,
-                                                 m_nImageVertOffset));
+      DrawFrameInto(pDC,
+                    zel::picture::PlaceClip(rcBounds, fw, h, m_nImageHorzAlign, m_nImageVertAlign,
+                                            m_nImageHorzOffset, m_nImageVertOffset));
       break;
   }
 }
 
 void CZELPictureCtrl::DrawFrameInto(CDC* pDC, const CRect& rcTarget) {
-  const bool bScaledBoth = rcTarget.Width() != m_image.GetFrameWidth() &&
-                           rcTarget.Height() != m_image.GetHeight();
-  const bool bUnscaled = rcTarget.Width() == m_image.GetFrameWidth() &&
-                        rcTarget.Height() == m_image.GetHeight();
+  const bool bScaledBoth =
+      rcTarget.Width() != m_image.GetFrameWidth() && rcTarget.Height() != m_image.GetHeight();
+  const bool bUnscaled =
+      rcTarget.Width() == m_image.GetFrameWidth() && rcTarget.Height() == m_image.GetHeight();
   if (s_nGdiPlus == 2 && m_bResizeUsingGdiPlus && bScaledBoth && m_image.GetBitmap() != nullptr)
     DrawFrameResampled(pDC, rcTarget);
   else if (!bUnscaled || !DrawOpaqueFrame(pDC, rcTarget))
@@ -293,9 +293,10 @@ bool CZELPictureCtrl::DrawFrameResampled(CDC* pDC, const CRect& rcTarget) {
   if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),
                    __LINE__))
     return false;
-  return IsGdiplusOk(graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
-                                                               rcTarget.Width(), rcTarget.Height())),
-                     __LINE__) != FALSE;
+  return IsGdiplusOk(
+             graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
+                                                       rcTarget.Width(), rcTarget.Height())),
+             __LINE__) != FALSE;
 }
 
 void CZELPictureCtrl::DrawBorder(CDC* pDC, CZELTheme* pTheme, CRect rect, int nPart, int nState) {

@@ -128,7 +128,8 @@ void CZELPictureCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*) { HandleScroll(
 
 // --- Zoom ---
 
-void CZELPictureCtrl::ScrollToAfterZoom(double dOldZoom, int nOldH, int nOldV, int nNewH, int nNewV) {
+void CZELPictureCtrl::ScrollToAfterZoom(double dOldZoom, int nOldH, int nOldV, int nNewH,
+                                        int nNewV) {
   if (m_dZoom != dOldZoom) FireOnZoom(m_dZoom);
   const DWORD dwStyle = GetStyle();
   if (nNewH != nOldH && (dwStyle & WS_HSCROLL)) {
@@ -173,8 +174,10 @@ void CZELPictureCtrl::FinishZoomRectangle() {
   const ZoomRange range = GetZoomRange(m_dZoomStep, m_image.GetFrameWidth(), m_image.GetHeight());
   m_dZoom = ClampZoom(z1, range);
   UpdateScrollBars();
-  const int hpos = AnchorScroll(GetScrollPos(SB_HORZ), cx, m_dZoom, (rcClient.left + rcClient.right) / 2);
-  const int vpos = AnchorScroll(GetScrollPos(SB_VERT), cy, m_dZoom, (rcClient.top + rcClient.bottom) / 2);
+  const int hpos =
+      AnchorScroll(GetScrollPos(SB_HORZ), cx, m_dZoom, (rcClient.left + rcClient.right) / 2);
+  const int vpos =
+      AnchorScroll(GetScrollPos(SB_VERT), cy, m_dZoom, (rcClient.top + rcClient.bottom) / 2);
   // Scrolling and its events only: a zoom rectangle fires no OnZoom.
   const double dZoom = m_dZoom;
   ScrollToAfterZoom(dZoom, h0, v0, hpos, vpos);

@@ -35,8 +35,8 @@ CRect PlaceClip(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign, 
   return rc;
 }
 
-CRect PlaceThumbnail(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign,
-                     int nVertAlign, int nHorzOffset, int nVertOffset) {
+CRect PlaceThumbnail(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign, int nVertAlign,
+                     int nHorzOffset, int nVertOffset) {
   if (nWidth <= 0 || nHeight <= 0) return CRect(0, 0, 0, 0);
   const int W = rcBounds.Width(), H = rcBounds.Height();
   const int ew = nWidth - W, eh = nHeight - H;

@@ -18,8 +18,8 @@ CRect PlaceClip(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign, 
 // The thumbnail rectangle: the clip placement when the image fits, else the
 // image scaled to the bounds keeping its proportions and centred on the
 // other axis. Empty for an image without width or height.
-CRect PlaceThumbnail(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign,
-                     int nVertAlign, int nHorzOffset, int nVertOffset);
+CRect PlaceThumbnail(const CRect& rcBounds, int nWidth, int nHeight, int nHorzAlign, int nVertAlign,
+                     int nHorzOffset, int nVertOffset);
 
 // The factor range of the step and rectangle zoom: from the step itself up
 // to the largest step level whose zoomed image (the larger side) stays

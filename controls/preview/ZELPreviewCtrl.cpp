@@ -88,13 +88,8 @@ void CZELPreviewCtrl::Changed() {
 
 int CZELPreviewCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
-  if (GetSafeHwnd() != nullptr) {
-    ModifyStyle(WS_BORDER, 0);
-    ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
-    CZELOleBase::SetBorderType(kBorderXP);
-    ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    RecalcFrame();
-  }
+  // Whatever border was stored: "XP", its client edge alone, the frame recalculated.
+  if (GetSafeHwnd() != nullptr) CZELOleBase::SetBorderType(kBorderXP);
   zel::preview::FillExtensionTable();
   return 0;
 }
@@ -142,8 +137,8 @@ void CZELPreviewCtrl::Clear() {
 }
 
 IStream* CZELPreviewCtrl::OpenFileStream(LPCWSTR lpszFile) {
-  HANDLE hFile = ::CreateFileW(lpszFile, FILE_READ_DATA, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               0, nullptr);
+  HANDLE hFile =
+      ::CreateFileW(lpszFile, FILE_READ_DATA, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) return nullptr;
   IStream* pStream = nullptr;
   LARGE_INTEGER size = {};
@@ -221,8 +216,8 @@ void CZELPreviewCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&)
     m_background.DrawBorder(pDC, TRUE, TRUE, TRUE, TRUE, rcBounds);
   }
   CFont* pOldFont = pDC->SelectObject(&m_captionFont);
-  const COLORREF clrOld = pDC->SetTextColor(
-      m_captionColor.IsNone() ? ::GetSysColor(COLOR_BTNTEXT) : m_captionColor.GetColor());
+  const COLORREF clrOld = pDC->SetTextColor(m_captionColor.IsNone() ? ::GetSysColor(COLOR_BTNTEXT)
+                                                                    : m_captionColor.GetColor());
   const int nOldMode = pDC->SetBkMode(TRANSPARENT);
   CRect rc = rcBounds;
   pDC->DrawText(m_strCaption, &rc, DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS | DT_CALCRECT);

@@ -36,8 +36,8 @@ bool IsForwardedToForm(UINT message);
 class CZELPreviewCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELPreviewCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/preview/ZELPreviewMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   CZELPreviewCtrl();

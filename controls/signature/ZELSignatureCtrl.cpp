@@ -76,16 +76,12 @@ CZELSignatureCtrl::~CZELSignatureCtrl() {
 
 int CZELSignatureCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
-  if (GetSafeHwnd() != nullptr) {
-    ModifyStyle(WS_BORDER, 0);
-    ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
-    CZELOleBase::SetBorderType(kBorderXP);
-    ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    RecalcFrame();
-  }
+  // Whatever border was stored: "XP", its client edge alone, the frame recalculated.
+  if (GetSafeHwnd() != nullptr) CZELOleBase::SetBorderType(kBorderXP);
   if (s_hPencilCursor == nullptr) {
     s_hDotCursor = ::LoadCursorW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDC_ZELSIGNATUREDOT));
-    s_hPencilCursor = ::LoadCursorW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDC_ZELSIGNATUREPENCIL));
+    s_hPencilCursor =
+        ::LoadCursorW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDC_ZELSIGNATUREPENCIL));
   }
   return 0;
 }
@@ -96,7 +92,8 @@ void CZELSignatureCtrl::Changed() {
 }
 
 void CZELSignatureCtrl::RedrawNow() {
-  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  if (GetSafeHwnd() != nullptr)
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CZELSignatureCtrl::DeleteStrokes() {
@@ -232,12 +229,12 @@ void CZELSignatureCtrl::ExportToMetafile(LPCTSTR lpszFileName, long bShowLine) {
   CRect rc;
   GetClientRect(&rc);
   {
-    Gdiplus::Metafile metafile(lpszFileName, pDC->GetSafeHdc(),
-                               Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left),
-                                              static_cast<Gdiplus::REAL>(rc.top),
-                                              static_cast<Gdiplus::REAL>(rc.Width()),
-                                              static_cast<Gdiplus::REAL>(rc.Height())),
-                               Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly, nullptr);
+    Gdiplus::Metafile metafile(
+        lpszFileName, pDC->GetSafeHdc(),
+        Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left), static_cast<Gdiplus::REAL>(rc.top),
+                       static_cast<Gdiplus::REAL>(rc.Width()),
+                       static_cast<Gdiplus::REAL>(rc.Height())),
+        Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly, nullptr);
     if (metafile.GetLastStatus() == Gdiplus::Ok) {
       Gdiplus::Graphics g(&metafile);
       if (g.GetLastStatus() == Gdiplus::Ok) {
@@ -323,8 +320,8 @@ void CZELSignatureCtrl::SetXWidth(float fValue) {
 
 BSTR CZELSignatureCtrl::GetMargin() {
   CString s;
-  s.Format(L"%d%c%d%c%d%c%d", m_rcMargins.left, g_chFM, m_rcMargins.top, g_chFM,
-           m_rcMargins.right, g_chFM, m_rcMargins.bottom);
+  s.Format(L"%d%c%d%c%d%c%d", m_rcMargins.left, g_chFM, m_rcMargins.top, g_chFM, m_rcMargins.right,
+           g_chFM, m_rcMargins.bottom);
   return ToBstr(s);
 }
 void CZELSignatureCtrl::SetMargin(LPCTSTR lpszValue) {
@@ -408,8 +405,10 @@ void CZELSignatureCtrl::DoPropExchange(CPropExchange* pPX) {
   }
   CString strCursor =
       EnumValueToName(m_nCursorKind, kCursorNames, kCursorCount, kSignatureCursorPencil);
-  if (nVerMajor >= 2 && nVerMinor >= 2) PX_String(pPX, L"Cursor", strCursor);
-  else if (bLoading) strCursor.Empty();
+  if (nVerMajor >= 2 && nVerMinor >= 2)
+    PX_String(pPX, L"Cursor", strCursor);
+  else if (bLoading)
+    strCursor.Empty();
   if (bLoading) {
     m_bShowLine = nShowLine != 0;
     m_bShowX = nShowX != 0;

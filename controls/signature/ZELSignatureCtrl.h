@@ -19,13 +19,17 @@ class CZELSignatureStroke {
   CArray<Gdiplus::Point, const Gdiplus::Point&> m_points;
 };
 
-enum ZELSignatureCursor : int { kSignatureCursorNone = 0, kSignatureCursorDot = 1, kSignatureCursorPencil = 2 };
+enum ZELSignatureCursor : int {
+  kSignatureCursorNone = 0,
+  kSignatureCursorDot = 1,
+  kSignatureCursorPencil = 2
+};
 
 class CZELSignatureCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELSignatureCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/signature/ZELSignatureMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   CZELSignatureCtrl();

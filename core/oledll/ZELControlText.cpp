@@ -6,8 +6,10 @@
 namespace zel::controltext {
 
 // Each value is its row, so a fallback row is a fallback value.
-const ZEL_ENUM_ENTRY kHorzAlignNames[3] = {{0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
-const ZEL_ENUM_ENTRY kVertAlignNames[3] = {{0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
+const ZEL_ENUM_ENTRY kHorzAlignNames[3] = {
+    {0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
+const ZEL_ENUM_ENTRY kVertAlignNames[3] = {
+    {0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
 
 int HorzAlignValue(const CString& text, int nFallback) {
   return EnumNameToValue(text, kHorzAlignNames, 3, nFallback);

@@ -444,20 +444,10 @@ TEST_F(HyperLinkHosted, StreamRoundTripKeepsEveryProperty) {
 class HyperLinkBag : public HyperLinkHosted {
  protected:
   HRESULT Save(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Save(&bag, TRUE, TRUE);
-    p->Release();
-    return hr;
+    return zel::testing::SaveToBag(c.unknown(), bag);
   }
   HRESULT Load(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Load(&bag, nullptr);
-    p->Release();
-    return hr;
+    return zel::testing::LoadFromBag(c.unknown(), bag);
   }
 };
 

@@ -20,6 +20,7 @@
 #include "controls/signature/ZELSignatureCtrl.h"
 #include "core/graphics/ZELImageFrame.h"
 #include "zel/testing/Bench.h"
+#include "zel/testing/DibTarget.h"
 
 // The bench reads the picture's frame and fills the signature's strokes directly.
 struct CZELPictureCtrlTestAccess {
@@ -43,30 +44,14 @@ double BestMs(int runs, const std::function<void()>& body) {
   return 1000.0 / zel::testing::BestOpsPerSecond(runs, 1.0, body);
 }
 
-class Target {
+// An 800 x 600 32-bit DIB to paint into, with its CDC.
+class Target : public zel::testing::DibTarget {
  public:
-  Target() {
-    BITMAPINFO bi = {};
-    bi.bmiHeader = {sizeof(bi.bmiHeader), kW, -kH, 1, 32};
-    m_dc = CreateCompatibleDC(nullptr);
-    m_bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-    m_old = SelectObject(m_dc, m_bmp);
-    m_cdc.Attach(m_dc);
-  }
-  ~Target() {
-    m_cdc.Detach();
-    SelectObject(m_dc, m_old);
-    DeleteObject(m_bmp);
-    DeleteDC(m_dc);
-  }
-  HDC dc() const { return m_dc; }
+  Target() : DibTarget(kW, kH) { m_cdc.Attach(dc()); }
+  ~Target() { m_cdc.Detach(); }
   CDC* cdc() { return &m_cdc; }
 
  private:
-  HDC m_dc;
-  HBITMAP m_bmp;
-  HGDIOBJ m_old;
-  void* m_bits = nullptr;
   CDC m_cdc;
 };
 

@@ -9,8 +9,8 @@ using namespace zel::picture;
 namespace {
 
 struct ThumbCase {
-  int w, h;           // image
-  CRect bounds;       // box
+  int w, h;      // image
+  CRect bounds;  // box
   int hAlign, vAlign;
   CRect expected;
 };

@@ -89,8 +89,8 @@ std::vector<DISPID> EventIds(const HostedControl& c) {
 zel::testing::OwnedVariant Arg(const RecordedInvoke& e, size_t i, VARTYPE vt) {
   zel::testing::OwnedVariant out;
   if (i < e.args.size())
-    ::VariantChangeType(const_cast<VARIANT*>(&out.get()), const_cast<VARIANT*>(&e.args[i].get()),
-                        0, vt);
+    ::VariantChangeType(const_cast<VARIANT*>(&out.get()), const_cast<VARIANT*>(&e.args[i].get()), 0,
+                        vt);
   return out;
 }
 std::wstring ArgText(const RecordedInvoke& e, size_t i) {
@@ -216,18 +216,24 @@ TEST_F(PictureHosted, NameTablesTakeNamesAndCodesInAnyCase) {
     const wchar_t* read;
   };
   const Case cases[] = {
-      {L"Layout", L"th", L"Thumbnail"},      {L"Layout", L"PAN", L"Pan"},
-      {L"Layout", L"s", L"Stretch"},         {L"Layout", L"nonsense", L"Clip"},
-      {L"Layout", L"", L"Clip"},             {L"ControlPart", L"tbxpd", L"TB XP Divider"},
+      {L"Layout", L"th", L"Thumbnail"},
+      {L"Layout", L"PAN", L"Pan"},
+      {L"Layout", L"s", L"Stretch"},
+      {L"Layout", L"nonsense", L"Clip"},
+      {L"Layout", L"", L"Clip"},
+      {L"ControlPart", L"tbxpd", L"TB XP Divider"},
       {L"ControlPart", L"Vertical Divider", L"Vertical Divider"},
-      {L"ControlPart", L"bogus", L"None"},   {L"HorzAlign", L"r", L"Right"},
-      {L"HorzAlign", L"xyz", L"Center"},     {L"VertAlign", L"BOTTOM", L"Bottom"},
-      {L"CaptionHorzAlign", L"l", L"Left"},  {L"CaptionVertAlign", L"t", L"Top"},
+      {L"ControlPart", L"bogus", L"None"},
+      {L"HorzAlign", L"r", L"Right"},
+      {L"HorzAlign", L"xyz", L"Center"},
+      {L"VertAlign", L"BOTTOM", L"Bottom"},
+      {L"CaptionHorzAlign", L"l", L"Left"},
+      {L"CaptionVertAlign", L"t", L"Top"},
   };
   for (const Case& c : cases) {
     Set(c.prop, c.text);
-    EXPECT_EQ(Text(c.prop), c.read) << testing::PrintToString(c.prop) << " "
-                                    << testing::PrintToString(c.text);
+    EXPECT_EQ(Text(c.prop), c.read)
+        << testing::PrintToString(c.prop) << " " << testing::PrintToString(c.text);
   }
   // Empty texts leave the alignment and the part as they are.
   Set(L"HorzAlign", L"");
@@ -255,10 +261,14 @@ TEST_F(PictureHosted, BorderAlignmentWordsReadBackNormalised) {
     const wchar_t* read;
   };
   const Case cases[] = {
-      {L"Top Left None Right", L"None"}, {L"Inner_Horz Inner_Vert", L"Inner_Both"},
-      {L"r t", L"Top Right"},            {L"b l ib", L"Left Bottom Inner_Both"},
-      {L"IH", L"Inner_Horz"},            {L"iv Left", L"Left Inner_Vert"},
-      {L"Top All Left", L"All"},         {L"Sideways", L"None"},
+      {L"Top Left None Right", L"None"},
+      {L"Inner_Horz Inner_Vert", L"Inner_Both"},
+      {L"r t", L"Top Right"},
+      {L"b l ib", L"Left Bottom Inner_Both"},
+      {L"IH", L"Inner_Horz"},
+      {L"iv Left", L"Left Inner_Vert"},
+      {L"Top All Left", L"All"},
+      {L"Sideways", L"None"},
       {L"  Left   Bottom ", L"Left Bottom"},
   };
   for (const Case& c : cases) {
@@ -433,7 +443,8 @@ TEST_F(PictureHosted, StretchFillsTheBoundsThroughEitherPath) {
 }
 
 TEST_F(PictureHosted, TileRepeatsFromTheOrigin) {
-  LoadImage(L"tile.bmp", MakeBmp(30, 20, [](int x, int y) { return x < 5 && y < 5 ? kBlue : kRed; }));
+  LoadImage(L"tile.bmp",
+            MakeBmp(30, 20, [](int x, int y) { return x < 5 && y < 5 ? kBlue : kRed; }));
   Set(L"Layout", L"T");
   auto img = Paint();
   for (int x = 0; x < 200; x += 30)
@@ -526,8 +537,10 @@ TEST(PictureBorder, OmittedSidesFallOutsideTheFrame) {
     p->DrawBorder(pDC, nullptr, CRect(0, 0, 40, 30), 0, 0);
     EXPECT_EQ(dib.IsUniform(RECT{0, 2, 1, 28}, shadow), c.left) << testing::PrintToString(c.sides);
     EXPECT_EQ(dib.IsUniform(RECT{2, 0, 38, 1}, shadow), c.top) << testing::PrintToString(c.sides);
-    EXPECT_EQ(dib.IsUniform(RECT{39, 2, 40, 28}, shadow), c.right) << testing::PrintToString(c.sides);
-    EXPECT_EQ(dib.IsUniform(RECT{2, 29, 38, 30}, shadow), c.bottom) << testing::PrintToString(c.sides);
+    EXPECT_EQ(dib.IsUniform(RECT{39, 2, 40, 28}, shadow), c.right)
+        << testing::PrintToString(c.sides);
+    EXPECT_EQ(dib.IsUniform(RECT{2, 29, 38, 30}, shadow), c.bottom)
+        << testing::PrintToString(c.sides);
     // The inside is the button face.
     EXPECT_TRUE(dib.IsUniform(RECT{1, 1, 39, 29}, ::GetSysColor(COLOR_BTNFACE)));
   }
@@ -636,10 +649,9 @@ TEST_F(PictureHosted, ScrollCodesMoveTheBarAndFireBeforeWriting) {
     UINT code;
     int expected;  // -1: no event
   };
-  const Case cases[] = {{SB_LINEUP, -1},          {SB_LINEDOWN, 5},
-                        {SB_PAGEDOWN, 5 + (int)si.nPage}, {SB_BOTTOM, limit},
-                        {SB_LINEDOWN, -1},        {SB_PAGEUP, limit - (int)si.nPage},
-                        {SB_TOP, 0},              {SB_ENDSCROLL, -1}};
+  const Case cases[] = {{SB_LINEUP, -1},    {SB_LINEDOWN, 5},  {SB_PAGEDOWN, 5 + (int)si.nPage},
+                        {SB_BOTTOM, limit}, {SB_LINEDOWN, -1}, {SB_PAGEUP, limit - (int)si.nPage},
+                        {SB_TOP, 0},        {SB_ENDSCROLL, -1}};
   for (const Case& c : cases) {
     m_control->ClearEvents();
     ::SendMessageW(w, WM_HSCROLL, MAKEWPARAM(c.code, 0), 0);
@@ -770,7 +782,8 @@ TEST_F(PictureHosted, DroppedFilesAreReportedAndTheFirstImageLoads) {
   // Without AutoLoadDropFile the drop is only reported.
   Set(L"AutoLoadDropFile", 0L);
   m_control->ClearEvents();
-  ::SendMessageW(m_control->window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({second})), 0);
+  ::SendMessageW(m_control->window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({second})),
+                 0);
   EXPECT_EQ(ArgText(m_control->events()[0], 1), second + L"*1");
   EXPECT_EQ(Text(L"Image"), first);
 }
@@ -780,20 +793,10 @@ TEST_F(PictureHosted, DroppedFilesAreReportedAndTheFirstImageLoads) {
 class PictureBag : public PictureHosted {
  protected:
   HRESULT Save(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Save(&bag, TRUE, TRUE);
-    p->Release();
-    return hr;
+    return zel::testing::SaveToBag(c.unknown(), bag);
   }
   HRESULT Load(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    IPersistPropertyBag* p = nullptr;
-    HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-    if (FAILED(hr)) return hr;
-    hr = p->Load(&bag, nullptr);
-    p->Release();
-    return hr;
+    return zel::testing::LoadFromBag(c.unknown(), bag);
   }
   void SetSample() {
     m_path = LoadImage(L"saved.bmp", SolidBmp(40, 10, kRed));
@@ -833,16 +836,21 @@ TEST_F(PictureBag, SavesVersionFiveAndRoundTrips) {
     std::wstring value;
   };
   const Case cases[] = {
-      {L"Image", m_path},           {L"Frame", L"3"},
-      {L"FrameCount", L"4"},        {L"Layout", L"Pan"},
+      {L"Image", m_path},
+      {L"Frame", L"3"},
+      {L"FrameCount", L"4"},
+      {L"Layout", L"Pan"},
       {L"Alignment", L"Bottom" + m_fm + L"Left"},
       {L"BorderAlignment", L"Top Right"},
-      {L"BackgroundColor", L"Red"}, {L"Caption", L"Saved"},
-      {L"CaptionColor", L"Blue"},   {L"Zoom", L"2"},
+      {L"BackgroundColor", L"Red"},
+      {L"Caption", L"Saved"},
+      {L"CaptionColor", L"Blue"},
+      {L"Zoom", L"2"},
       {L"CaptionAlignment", L"Top" + m_fm + L"Right"},
       {L"CaptionOffset", L"4" + m_fm + L"5"},
       {L"ImageOffset", L"6" + m_fm + L"7"},
-      {L"ResizeUsingGDIPlus", L"0"}, {L"AnimationDelay", L"80"},
+      {L"ResizeUsingGDIPlus", L"0"},
+      {L"AnimationDelay", L"80"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(other->GetProperty(c.name).Text(), c.value) << testing::PrintToString(c.name);
@@ -899,10 +907,18 @@ TEST_F(PictureHosted, MutatedImagesAndTextsNeverBreakTheControl) {
     const int edits = 1 + static_cast<int>(rng() % 8);
     for (int e = 0; e < edits; ++e) {
       switch (rng() % 4) {
-        case 0: b[rng() % b.size()] = static_cast<std::uint8_t>(rng()); break;
-        case 1: b.resize(rng() % b.size() + 1); break;
-        case 2: b[2 + rng() % 52] ^= static_cast<std::uint8_t>(1u << (rng() % 8)); break;
-        default: b.insert(b.begin() + rng() % b.size(), static_cast<std::uint8_t>(rng())); break;
+        case 0:
+          b[rng() % b.size()] = static_cast<std::uint8_t>(rng());
+          break;
+        case 1:
+          b.resize(rng() % b.size() + 1);
+          break;
+        case 2:
+          b[2 + rng() % 52] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+          break;
+        default:
+          b.insert(b.begin() + rng() % b.size(), static_cast<std::uint8_t>(rng()));
+          break;
       }
     }
     if (b.size() > 0x10000) b.resize(0x10000);
@@ -949,8 +965,9 @@ TEST(PictureTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
 
 TEST(PictureTypeLib, LoadRawImageIsNotDeclared) {
   ITypeLib* pLib = nullptr;
-  ASSERT_EQ(::LoadTypeLibEx(zel::testing::BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE,
-                            &pLib), S_OK);
+  ASSERT_EQ(
+      ::LoadTypeLibEx(zel::testing::BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE, &pLib),
+      S_OK);
   ITypeInfo* pInfo = nullptr;
   ASSERT_EQ(pLib->GetTypeInfoOfGuid(DIID__DZELPicture, &pInfo), S_OK);
   LPOLESTR name = const_cast<LPOLESTR>(L"LoadRawImage");

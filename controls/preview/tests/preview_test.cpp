@@ -59,7 +59,8 @@ class PreviewHosted : public ::testing::Test {
     bool ok = s_handler != nullptr;
     for (const wchar_t* clsid : {kFileClsid, kStreamClsid}) {
       const std::wstring key = std::wstring(L"CLSID\\") + clsid + L"\\InprocServer32";
-      ok = ok && SetClassesValue(key, nullptr, dll) && SetClassesValue(key, L"ThreadingModel", L"Apartment");
+      ok = ok && SetClassesValue(key, nullptr, dll) &&
+           SetClassesValue(key, L"ThreadingModel", L"Apartment");
     }
     ok = ok && SetClassesValue(std::wstring(L".zeltest") + kPreviewPoint, nullptr, kFileClsid);
     ok = ok && SetClassesValue(std::wstring(L".zelstream") + kPreviewPoint, nullptr, kStreamClsid);
@@ -100,9 +101,7 @@ class PreviewHosted : public ::testing::Test {
     return lines;
   }
 
-  void Preview(const std::wstring& file) {
-    ASSERT_TRUE(m_control->Call(L"Preview", {file}).ok());
-  }
+  void Preview(const std::wstring& file) { ASSERT_TRUE(m_control->Call(L"Preview", {file}).ok()); }
 
   std::wstring ClientText() {
     RECT rc;
@@ -150,8 +149,8 @@ TEST_F(PreviewHosted, AFileHandlerIsInitialisedPlacedShownAndUnloaded) {
   m_dir.Write(L"report.zeltest", "file contents");
   Preview(file);
   EXPECT_EQ(Log(), (std::vector<std::wstring>{L"Created file", L"InitializeFile " + file + L" 0",
-                                               L"SetWindow " + WindowText() + L" " + ClientText(),
-                                               L"DoPreview"}));
+                                              L"SetWindow " + WindowText() + L" " + ClientText(),
+                                              L"DoPreview"}));
   EXPECT_EQ(m_objects(), 1);
   // Its own window covers the control.
   EXPECT_NE(::FindWindowExW(m_control->window(), nullptr, L"STATIC", L"zeltest preview"), nullptr);
@@ -164,22 +163,23 @@ TEST_F(PreviewHosted, AFileHandlerIsInitialisedPlacedShownAndUnloaded) {
 }
 
 TEST_F(PreviewHosted, AStreamHandlerReceivesTheFilesBytes) {
-  m_dir.Write(L"data.zelstream", std::string("\x01\x02" "ABC\xff", 6));
+  m_dir.Write(L"data.zelstream", std::string("\x01\x02"
+                                             "ABC\xff",
+                                             6));
   Preview(m_dir / L"data.zelstream");
   EXPECT_EQ(Log(), (std::vector<std::wstring>{L"Created stream", L"InitializeStream 0102414243ff 0",
-                                               L"SetWindow " + WindowText() + L" " + ClientText(),
-                                               L"DoPreview"}));
+                                              L"SetWindow " + WindowText() + L" " + ClientText(),
+                                              L"DoPreview"}));
   // An empty file is an empty stream.
   m_dir.Write(L"empty.zelstream", "");
   Preview(m_dir / L"empty.zelstream");
-  EXPECT_EQ(Log(), (std::vector<std::wstring>{L"Unload", L"Destroyed", L"Created stream",
-                                               L"InitializeStream  0",
-                                               L"SetWindow " + WindowText() + L" " + ClientText(),
-                                               L"DoPreview"}));
+  EXPECT_EQ(Log(), (std::vector<std::wstring>{
+                       L"Unload", L"Destroyed", L"Created stream", L"InitializeStream  0",
+                       L"SetWindow " + WindowText() + L" " + ClientText(), L"DoPreview"}));
   // A file that cannot be opened leaves no handler.
   Preview(m_dir / L"missing.zelstream");
   EXPECT_EQ(Log(), (std::vector<std::wstring>{L"Unload", L"Destroyed", L"Created stream", L"Unload",
-                                               L"Destroyed"}));
+                                              L"Destroyed"}));
   EXPECT_EQ(m_objects(), 0);
 }
 
@@ -240,17 +240,24 @@ TEST_F(PreviewHosted, MessagesFromWmUserArePostedToTheFormButNotTheLibrarysOwn) 
     UINT message;
     bool forwarded;
   };
-  const Case cases[] = {{WM_COMMAND, true},       {WM_USER, true},   {WM_USER + 77, true},
-                        {WM_APP + 3, true},        {ZEL_WM_GETHOST, false},
-                        {ZEL_WM_GETCONTROLID, false}, {ZEL_WM_QUERYKEEPFOCUS, false},
-                        {0x46D, false},            {registered, false}, {WM_TIMER, false}};
+  const Case cases[] = {{WM_COMMAND, true},
+                        {WM_USER, true},
+                        {WM_USER + 77, true},
+                        {WM_APP + 3, true},
+                        {ZEL_WM_GETHOST, false},
+                        {ZEL_WM_GETCONTROLID, false},
+                        {ZEL_WM_QUERYKEEPFOCUS, false},
+                        {0x46D, false},
+                        {registered, false},
+                        {WM_TIMER, false}};
   for (const Case& c : cases) {
     recorder.Clear();
     ::SendMessageW(w, c.message, 0x1234, 0x5678);
     zel::testing::PumpFor(10);
     bool seen = false;
     for (const auto& m : recorder.messages())
-      seen = seen || (m.message == c.message && m.wParam == 0x1234 && m.lParam == 0x5678 && m.bPosted);
+      seen =
+          seen || (m.message == c.message && m.wParam == 0x1234 && m.lParam == 0x5678 && m.bPosted);
     EXPECT_EQ(seen, c.forwarded) << std::hex << c.message;
   }
 }
@@ -269,20 +276,10 @@ TEST_F(PreviewHosted, FontAndColourPropertiesReadBack) {
 }
 
 HRESULT SaveBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  IPersistPropertyBag* p = nullptr;
-  HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-  if (FAILED(hr)) return hr;
-  hr = p->Save(&bag, TRUE, TRUE);
-  p->Release();
-  return hr;
+  return zel::testing::SaveToBag(c.unknown(), bag);
 }
 HRESULT LoadBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  IPersistPropertyBag* p = nullptr;
-  HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-  if (FAILED(hr)) return hr;
-  hr = p->Load(&bag, nullptr);
-  p->Release();
-  return hr;
+  return zel::testing::LoadFromBag(c.unknown(), bag);
 }
 
 TEST_F(PreviewHosted, PersistenceRoundTripsVersionOne) {
@@ -334,10 +331,9 @@ TEST_F(PreviewHosted, MutatedFileNamesNeverBreakTheControl) {
 }
 
 TEST(PreviewTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
-  zel::testing::ExpectClassMatchesTypeLibrary(CZELPreviewCtrl::GetThisDispatchMap(),
-                                              DIID__DZELPreview, DIID__DZELPreviewEvents, {},
-                                              CZELPreviewCtrl::guid, L"ZELPreview",
-                                              L"ZEL Preview Control");
+  zel::testing::ExpectClassMatchesTypeLibrary(
+      CZELPreviewCtrl::GetThisDispatchMap(), DIID__DZELPreview, DIID__DZELPreviewEvents, {},
+      CZELPreviewCtrl::guid, L"ZELPreview", L"ZEL Preview Control");
 }
 
 TEST(PreviewForwarding, OnlyCommandsAndUnclaimedUserMessages) {

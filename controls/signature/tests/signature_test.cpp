@@ -40,7 +40,8 @@ struct CZELSignatureCtrlTestAccess {
  private:
   static std::vector<POINT> Points(const CZELSignatureStroke* s) {
     std::vector<POINT> v;
-    for (INT_PTR i = 0; i < s->m_points.GetSize(); ++i) v.push_back({s->m_points[i].X, s->m_points[i].Y});
+    for (INT_PTR i = 0; i < s->m_points.GetSize(); ++i)
+      v.push_back({s->m_points[i].X, s->m_points[i].Y});
     return v;
   }
 };
@@ -90,7 +91,8 @@ class SignatureHosted : public ::testing::Test {
   }
   void Stroke(const std::vector<POINT>& points) {
     m_control->SendMouse(WM_LBUTTONDOWN, points.front(), MK_LBUTTON);
-    for (size_t i = 1; i < points.size(); ++i) m_control->SendMouse(WM_MOUSEMOVE, points[i], MK_LBUTTON);
+    for (size_t i = 1; i < points.size(); ++i)
+      m_control->SendMouse(WM_MOUSEMOVE, points[i], MK_LBUTTON);
     m_control->SendMouse(WM_LBUTTONUP, points.back());
   }
 
@@ -104,7 +106,8 @@ class SignatureHosted : public ::testing::Test {
 TEST_F(SignatureHosted, NewControlReadsItsInitialValuesAndTakesTheXPBorder) {
   EXPECT_EQ(Text(L"ProgID"), kProgId);
   EXPECT_EQ(Text(L"Background"), L"Window");
-  for (const wchar_t* name : {L"SignatureColor", L"LineColor", L"XColor"}) EXPECT_EQ(Text(name), L"Auto");
+  for (const wchar_t* name : {L"SignatureColor", L"LineColor", L"XColor"})
+    EXPECT_EQ(Text(name), L"Auto");
   EXPECT_EQ(Text(L"Margin"), L"8" + m_fm + L"8" + m_fm + L"8" + m_fm + L"32");
   EXPECT_EQ(Text(L"Cursor"), L"Pencil");
   EXPECT_EQ(Long(L"HasSignature"), 0);
@@ -138,7 +141,8 @@ TEST_F(SignatureHosted, CursorsOverTheClientArea) {
   HMODULE lib = ::GetModuleHandleW(L"ZelControls.dll");
   auto setCursor = [&](UINT hit) {
     return ::SendMessageW(m_control->window(), WM_SETCURSOR,
-                          reinterpret_cast<WPARAM>(m_control->window()), MAKELPARAM(hit, WM_MOUSEMOVE));
+                          reinterpret_cast<WPARAM>(m_control->window()),
+                          MAKELPARAM(hit, WM_MOUSEMOVE));
   };
   EXPECT_EQ(setCursor(HTCLIENT), TRUE);
   EXPECT_EQ(::GetCursor(), ::LoadCursorW(lib, MAKEINTRESOURCEW(10)));
@@ -260,9 +264,11 @@ TEST_F(SignatureHosted, BitmapExportOfAnEmptyOrHugeSizeOrBadPathWritesNothing) {
     std::wstring path;
     long dpi;
   };
-  const Case cases[] = {{m_dir / L"zero.bmp", 0},     {m_dir / L"negative.bmp", -96},
+  const Case cases[] = {{m_dir / L"zero.bmp", 0},
+                        {m_dir / L"negative.bmp", -96},
                         {m_dir / L"huge.bmp", 96 * 1000},
-                        {m_dir / L"no\\such\\dir\\x.bmp", 96}, {L"", 96}};
+                        {m_dir / L"no\\such\\dir\\x.bmp", 96},
+                        {L"", 96}};
   for (const Case& c : cases) {
     ASSERT_TRUE(m_control->Call(L"ExportToBitmap", {c.path, 1L, c.dpi}).ok());
     if (!c.path.empty())
@@ -319,8 +325,10 @@ TEST_F(SignatureHosted, BalloonClicksReportTheButton) {
     ASSERT_EQ(e.args.size(), 3u);
     EXPECT_EQ(std::wstring(V_BSTR(&e.args[0].get())), c.button);
     zel::testing::OwnedVariant shift, ctrl;
-    ::VariantChangeType(const_cast<VARIANT*>(&shift.get()), const_cast<VARIANT*>(&e.args[1].get()), 0, VT_I4);
-    ::VariantChangeType(const_cast<VARIANT*>(&ctrl.get()), const_cast<VARIANT*>(&e.args[2].get()), 0, VT_I4);
+    ::VariantChangeType(const_cast<VARIANT*>(&shift.get()), const_cast<VARIANT*>(&e.args[1].get()),
+                        0, VT_I4);
+    ::VariantChangeType(const_cast<VARIANT*>(&ctrl.get()), const_cast<VARIANT*>(&e.args[2].get()),
+                        0, VT_I4);
     EXPECT_EQ(V_I4(&shift.get()), c.shift) << testing::PrintToString(c.button);
     EXPECT_EQ(V_I4(&ctrl.get()), c.ctrl) << testing::PrintToString(c.button);
   }
@@ -329,20 +337,10 @@ TEST_F(SignatureHosted, BalloonClicksReportTheButton) {
 // --- Persistence ---
 
 HRESULT SaveBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  IPersistPropertyBag* p = nullptr;
-  HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-  if (FAILED(hr)) return hr;
-  hr = p->Save(&bag, TRUE, TRUE);
-  p->Release();
-  return hr;
+  return zel::testing::SaveToBag(c.unknown(), bag);
 }
 HRESULT LoadBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  IPersistPropertyBag* p = nullptr;
-  HRESULT hr = c.unknown()->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
-  if (FAILED(hr)) return hr;
-  hr = p->Load(&bag, nullptr);
-  p->Release();
-  return hr;
+  return zel::testing::LoadFromBag(c.unknown(), bag);
 }
 
 TEST_F(SignatureHosted, PersistenceRoundTripsAndGatesByVersion) {
@@ -397,7 +395,8 @@ TEST_F(SignatureHosted, MutatedTextsNeverBreakTheControl) {
     std::wstring t;
     const int len = static_cast<int>(rng() % 30);
     for (int k = 0; k < len; ++k) t += chars[rng() % chars.size()];
-    for (const wchar_t* name : {L"Margin", L"Background", L"LineColor", L"Cursor", L"SignatureColor"})
+    for (const wchar_t* name :
+         {L"Margin", L"Background", L"LineColor", L"Cursor", L"SignatureColor"})
       Set(name, t);
   }
   Stroke({{10, 10}, {50, 50}});
@@ -406,10 +405,10 @@ TEST_F(SignatureHosted, MutatedTextsNeverBreakTheControl) {
 }
 
 TEST(SignatureTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
-  zel::testing::ExpectClassMatchesTypeLibrary(
-      CZELSignatureCtrl::GetThisDispatchMap(), DIID__DZELSignature, DIID__DZELSignatureEvents,
-      {{1, L"OnBalloonClick", 3}}, CZELSignatureCtrl::guid, L"ZELSignature",
-      L"ZEL Signature Control");
+  zel::testing::ExpectClassMatchesTypeLibrary(CZELSignatureCtrl::GetThisDispatchMap(),
+                                              DIID__DZELSignature, DIID__DZELSignatureEvents,
+                                              {{1, L"OnBalloonClick", 3}}, CZELSignatureCtrl::guid,
+                                              L"ZELSignature", L"ZEL Signature Control");
 }
 
 // --- Made in the test process: the strokes themselves ---

@@ -5,8 +5,8 @@
 // COM loads is the same module the test loads by path).
 #include <windows.h>
 
-#include <shobjidl.h>
 #include <propsys.h>
+#include <shobjidl.h>
 
 #include <new>
 #include <string>
@@ -14,8 +14,10 @@
 namespace {
 
 // {5A1D1C73-0F5E-4C0B-9E44-6A1F8E3C2B01}, {5A1D1C73-0F5E-4C0B-9E44-6A1F8E3C2B02}
-const CLSID kFileHandler = {0x5a1d1c73, 0x0f5e, 0x4c0b, {0x9e, 0x44, 0x6a, 0x1f, 0x8e, 0x3c, 0x2b, 0x01}};
-const CLSID kStreamHandler = {0x5a1d1c73, 0x0f5e, 0x4c0b, {0x9e, 0x44, 0x6a, 0x1f, 0x8e, 0x3c, 0x2b, 0x02}};
+const CLSID kFileHandler = {
+    0x5a1d1c73, 0x0f5e, 0x4c0b, {0x9e, 0x44, 0x6a, 0x1f, 0x8e, 0x3c, 0x2b, 0x01}};
+const CLSID kStreamHandler = {
+    0x5a1d1c73, 0x0f5e, 0x4c0b, {0x9e, 0x44, 0x6a, 0x1f, 0x8e, 0x3c, 0x2b, 0x02}};
 
 std::wstring g_log;
 LONG g_objects = 0;
@@ -28,7 +30,9 @@ std::wstring RectText(const RECT* rc) {
          std::to_wstring(rc->right) + L"," + std::to_wstring(rc->bottom);
 }
 
-class Handler final : public IPreviewHandler, public IInitializeWithFile, public IInitializeWithStream {
+class Handler final : public IPreviewHandler,
+                      public IInitializeWithFile,
+                      public IInitializeWithStream {
  public:
   explicit Handler(bool bStream) : m_bStream(bStream) { ::InterlockedIncrement(&g_objects); }
   ~Handler() {
@@ -88,7 +92,8 @@ class Handler final : public IPreviewHandler, public IInitializeWithFile, public
   STDMETHODIMP SetRect(const RECT* prc) override {
     Log(L"SetRect " + RectText(prc));
     if (m_hChild != nullptr && prc != nullptr)
-      ::MoveWindow(m_hChild, prc->left, prc->top, prc->right - prc->left, prc->bottom - prc->top, TRUE);
+      ::MoveWindow(m_hChild, prc->left, prc->top, prc->right - prc->left, prc->bottom - prc->top,
+                   TRUE);
     return S_OK;
   }
   // Shows its own child window over the control, as a real handler does.

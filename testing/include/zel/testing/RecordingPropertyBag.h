@@ -112,4 +112,24 @@ class RecordingErrorLog : public IErrorLog {
   std::vector<Error> m_errors;
 };
 
+// An object's properties saved into the bag, or loaded from it, through its
+// IPersistPropertyBag (clear dirty, save all).
+inline HRESULT SaveToBag(IUnknown* pObject, RecordingPropertyBag& bag) {
+  IPersistPropertyBag* p = nullptr;
+  HRESULT hr = pObject->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
+  if (FAILED(hr)) return hr;
+  hr = p->Save(&bag, TRUE, TRUE);
+  p->Release();
+  return hr;
+}
+
+inline HRESULT LoadFromBag(IUnknown* pObject, RecordingPropertyBag& bag) {
+  IPersistPropertyBag* p = nullptr;
+  HRESULT hr = pObject->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
+  if (FAILED(hr)) return hr;
+  hr = p->Load(&bag, nullptr);
+  p->Release();
+  return hr;
+}
+
 }  // namespace zel::testing
