@@ -22,6 +22,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/MessageRecorder.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
@@ -442,6 +443,61 @@ TEST_F(PictureHosted, StretchFillsTheBoundsThroughEitherPath) {
   }
 }
 
+TEST_F(PictureHosted, GdiPlusResamplesOnlyWhenBothSidesAreScaled) {
+  // Red and blue halves: resampling blends them where they meet, a plain
+  // stretch does not.
+  LoadImage(L"halves.bmp", MakeBmp(20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; }));
+  Set(L"Layout", L"Stretch");
+  auto blended = [](const zel::testing::DibTarget& img, int y) {
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x) {
+      const COLORREF c = img.Pixel(x, y);
+      n += GetRValue(c) > 40 && GetBValue(c) > 40 ? 1 : 0;
+    }
+    return n;
+  };
+  auto img = Paint();
+  EXPECT_GT(blended(*img, 50), 0);
+  // The same height: no resampling, nothing blended.
+  HostedControl* flat = Add(RECT{220, 10, 420, 20});
+  ASSERT_NE(flat, nullptr);
+  LoadImage(L"halves.bmp", MakeBmp(20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; }), flat);
+  ASSERT_TRUE(flat->SetProperty(L"Layout", L"Stretch").ok());
+  zel::testing::PumpFor(20);
+  auto thin = flat->Capture(WM_PRINTCLIENT, false);
+  EXPECT_EQ(blended(*thin, 5), 0);
+  EXPECT_GT(thin->CountColor(RECT{0, 0, 200, 10}, kRed), 900);
+  // Without GDI+ resampling nothing is blended either.
+  Set(L"ResizeUsingGDIPlus", 0L);
+  img = Paint();
+  EXPECT_EQ(blended(*img, 50), 0);
+}
+
+TEST_F(PictureHosted, TabInThePanLayoutHandsTheKeyToTheHost) {
+  PanOverLargeImage();
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetFocus(m_control->window());
+  zel::testing::PumpFor(20);
+  ASSERT_EQ(::GetFocus(), m_control->window());
+  zel::testing::MessageRecorder recorder;
+  recorder.Watch(m_control->host(), "host");
+  ::SendMessageW(m_control->window(), WM_KEYDOWN, VK_TAB, 0x000F0001);
+  zel::testing::PumpFor(20);
+  bool posted = false;
+  for (const auto& m : recorder.messages())
+    posted =
+        posted || (m.message == WM_CHAR && m.wParam == 9 && m.lParam == 0x000F0001 && m.bPosted);
+  EXPECT_TRUE(posted);
+}
+
+TEST_F(PictureHosted, MetadataOfAnImageWithoutTagsIsEmpty) {
+  LoadImage(L"plain.bmp", SolidBmp(8, 8, kRed));
+  EXPECT_EQ(m_control->Call(L"GetMetaDataModels").Text(), L"");
+  EXPECT_EQ(m_control->Call(L"GetMetaData", {L"Exif"}).Text(), L"");
+  EXPECT_EQ(m_control->Call(L"GetMetaDataTag", {L"Exif", L"Orientation"}).Text(), L"");
+  EXPECT_EQ(m_control->Call(L"GetMetaData", {L"nonsense"}).Text(), L"");
+}
+
 TEST_F(PictureHosted, TileRepeatsFromTheOrigin) {
   LoadImage(L"tile.bmp",
             MakeBmp(30, 20, [](int x, int y) { return x < 5 && y < 5 ? kBlue : kRed; }));
@@ -551,6 +607,36 @@ TEST(PictureBorder, OmittedSidesFallOutsideTheFrame) {
   EXPECT_TRUE(dib.IsUniform(RECT{39, 2, 40, 28}, shadow));
   EXPECT_FALSE(dib.IsUniform(RECT{0, 2, 1, 28}, shadow));
   p->ExternalRelease();
+}
+
+// A window no larger than its border plus one pixel paints its border alone,
+// over the bounds; one pixel more paints the background too.
+TEST(PictureBorder, ASizeNoLargerThanTheBorderShowsOnlyTheBorder) {
+  HWND form = ::CreateWindowExW(0, L"STATIC", L"form", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(form, nullptr);
+  auto* p = new CZELPictureCtrl;
+  ASSERT_TRUE(p->CreateControlWindow(form, CRect(0, 0, 4, 30)));
+  p->SetBorderTypeText(L"Bump");  // inset 2
+  p->SetBackgroundColor(L"RGB{0,255,0}");
+  const COLORREF green = RGB(0, 255, 0);
+  struct Case {
+    int width;
+    bool background;
+  };
+  for (const Case& c : {Case{3, false}, Case{4, true}}) {
+    ::SetWindowPos(p->GetSafeHwnd(), nullptr, 0, 0, c.width, 30, SWP_NOMOVE | SWP_NOZORDER);
+    zel::testing::DibTarget dib(20, 30);
+    dib.Fill(0xFF000000);
+    p->DrawControl(CDC::FromHandle(dib.dc()), CRect(0, 0, 20, 30), CRect(0, 0, 20, 30));
+    EXPECT_EQ(dib.CountColor(RECT{0, 0, 20, 30}, green) > 0, c.background) << c.width;
+
+    if (!c.background)
+      EXPECT_GT(dib.CountColor(RECT{0, 0, 20, 30}, ::GetSysColor(COLOR_BTNFACE)), 0);
+  }
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(form);
 }
 
 // --- Zoom, scrolling and events ---

@@ -72,8 +72,10 @@ class PreviewHosted : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(s_prepared) << "the stand-in handler or ZelControls.dll could not be registered";
-    m_log = reinterpret_cast<LogFn>(::GetProcAddress(s_handler, "ZelTestPreviewLog"));
-    m_objects = reinterpret_cast<ObjectsFn>(::GetProcAddress(s_handler, "ZelTestPreviewObjects"));
+    m_log = reinterpret_cast<LogFn>(
+        reinterpret_cast<void*>(::GetProcAddress(s_handler, "ZelTestPreviewLog")));
+    m_objects = reinterpret_cast<ObjectsFn>(
+        reinterpret_cast<void*>(::GetProcAddress(s_handler, "ZelTestPreviewObjects")));
     ASSERT_NE(m_log, nullptr);
     ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
     m_control = Add();

@@ -271,8 +271,9 @@ TEST_F(SignatureHosted, BitmapExportOfAnEmptyOrHugeSizeOrBadPathWritesNothing) {
                         {L"", 96}};
   for (const Case& c : cases) {
     ASSERT_TRUE(m_control->Call(L"ExportToBitmap", {c.path, 1L, c.dpi}).ok());
-    if (!c.path.empty())
+    if (!c.path.empty()) {
       EXPECT_EQ(::GetFileAttributesW(c.path.c_str()), INVALID_FILE_ATTRIBUTES) << c.dpi;
+    }
   }
   ASSERT_TRUE(m_control->Call(L"ExportToMetafile", {m_dir / L"no\\such\\x.emf", 1L}).ok());
 }
