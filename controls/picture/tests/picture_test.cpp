@@ -630,9 +630,10 @@ TEST(PictureBorder, ASizeNoLargerThanTheBorderShowsOnlyTheBorder) {
     dib.Fill(0xFF000000);
     p->DrawControl(CDC::FromHandle(dib.dc()), CRect(0, 0, 20, 30), CRect(0, 0, 20, 30));
     EXPECT_EQ(dib.CountColor(RECT{0, 0, 20, 30}, green) > 0, c.background) << c.width;
-
-    if (!c.background)
+    // Border only: its button face over the bounds.
+    if (!c.background) {
       EXPECT_GT(dib.CountColor(RECT{0, 0, 20, 30}, ::GetSysColor(COLOR_BTNFACE)), 0);
+    }
   }
   p->DestroyWindow();
   p->ExternalRelease();
