@@ -529,8 +529,10 @@ TEST_F(PictureHosted, PanDrawsTheZoomedImageAtItsScrollPositionAndTheSelection) 
   EXPECT_TRUE(::GetWindowLongW(m_control->window(), GWL_STYLE) & WS_VSCROLL);
   EXPECT_FALSE(::GetWindowLongW(m_control->window(), GWL_STYLE) & WS_HSCROLL);
   Set(L"Zoom", 1.0);
+  m_control->ClearEvents();
   Set(L"ScrollPos", L"150" + m_fm + L"10");
   EXPECT_EQ(Text(L"ScrollPos"), L"150" + m_fm + L"10");
+  EXPECT_TRUE(m_control->events().empty());  // no scroll event
   auto img = Paint();
   EXPECT_EQ(img->Pixel(10, 10), kRed);   // image x 160
   EXPECT_EQ(img->Pixel(60, 10), kBlue);  // image x 210

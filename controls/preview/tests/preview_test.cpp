@@ -352,4 +352,32 @@ TEST(PreviewForwarding, OnlyCommandsAndUnclaimedUserMessages) {
   EXPECT_FALSE(IsForwardedToForm(WM_PAINT));
 }
 
+// A border stored with the control gives way to "XP" when its window is made;
+// the host can set another afterwards.
+TEST(PreviewBorder, AStoredBorderIsReplacedByXPWhenTheWindowIsCreated) {
+  HWND form = ::CreateWindowExW(0, L"STATIC", L"form", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+  auto* p = new CZELPreviewCtrl;
+  zel::testing::RecordingPropertyBag bag;
+  bag.m_values[L"VerMajor"] = COleVariant(1L);
+  bag.m_values[L"BorderType"] = COleVariant(L"Flat");
+  bag.m_values[L"Caption"] = COleVariant(L"Stored");
+  IUnknown* unknown = reinterpret_cast<IUnknown*>(p->GetInterface(IID_IUnknown));
+  ASSERT_EQ(zel::testing::LoadFromBag(unknown, bag), S_OK);
+  auto text = [](BSTR b) {
+    std::wstring s = b ? b : L"";
+    ::SysFreeString(b);
+    return s;
+  };
+  EXPECT_EQ(text(p->GetBorder()), L"Flat");
+  ASSERT_TRUE(p->CreateControlWindow(form, CRect(0, 0, 100, 50)));
+  EXPECT_EQ(text(p->GetBorder()), L"XP");
+  EXPECT_EQ(text(p->GetCaption()), L"Stored");
+  p->SetBorder(L"Flat");
+  EXPECT_EQ(text(p->GetBorder()), L"Flat");
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(form);
+}
+
 }  // namespace

@@ -485,4 +485,37 @@ TEST_F(SignatureStrokes, ALostCaptureLeavesTheStrokeUntilTheNextPress) {
   EXPECT_EQ(Access::Strokes(m_p).size(), 1u);
 }
 
+// A border stored with the control gives way to "XP" when its window is made;
+// the host can set another afterwards.
+TEST(SignatureBorder, AStoredBorderIsReplacedByXPWhenTheWindowIsCreated) {
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+  HWND form = ::CreateWindowExW(0, L"STATIC", L"form", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+  auto* p = new CZELSignatureCtrl;
+  zel::testing::RecordingPropertyBag bag;
+  bag.m_values[L"VerMajor"] = COleVariant(2L);
+  bag.m_values[L"VerMinor"] = COleVariant(2L);
+  bag.m_values[L"Border"] = COleVariant(L"Flat");
+  IUnknown* unknown = reinterpret_cast<IUnknown*>(p->GetInterface(IID_IUnknown));
+  ASSERT_EQ(zel::testing::LoadFromBag(unknown, bag), S_OK);
+  BSTR border = p->GetBorder();
+  EXPECT_STREQ(border, L"Flat");
+  ::SysFreeString(border);
+  ASSERT_TRUE(p->CreateControlWindow(form, CRect(0, 0, 100, 50)));
+  border = p->GetBorder();
+  EXPECT_STREQ(border, L"XP");
+  ::SysFreeString(border);
+  EXPECT_TRUE(::GetWindowLongW(p->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  p->SetBorder(L"Flat");
+  border = p->GetBorder();
+  EXPECT_STREQ(border, L"Flat");
+  ::SysFreeString(border);
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(form);
+  Gdiplus::GdiplusShutdown(token);
+}
+
 }  // namespace
