@@ -22,13 +22,16 @@ set(ZEL_MEMBER_IDL_DRIVER "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc
 set(ZEL_MEMBER_IDL_EVENTS_ONLY
     "${CMAKE_CURRENT_LIST_DIR}/../platform/mfc/include/mfc/ole/MembersEventsOnly.h")
 
-# zel_compile_typelib(TLB IDL [IDS header] [INCLUDES dir...] [DEPENDS file...]):
-# a rule that makes the type library TLB; INCLUDES are searched by the IDL's
-# #include, DEPENDS (generated member IDL, for instance) rebuild it. IDS also
-# makes that header from the same IDL and search path: the IDL's LIBID, DIIDs
-# and CLSIDs as constexpr GUIDs (widl -h, filtered by ZelGuidHeader.cmake).
+# zel_compile_typelib(TLB IDL [IDS header IDS_TARGET name] [INCLUDES dir...]
+# [DEPENDS file...]): a rule that makes the type library TLB; INCLUDES are
+# searched by the IDL's #include, DEPENDS (generated member IDL, for instance)
+# rebuild it. IDS also makes that header from the same IDL and search path:
+# the IDL's LIBID, IIDs, DIIDs and CLSIDs as constexpr GUIDs (widl -h,
+# filtered by ZelGuidHeader.cmake), so each GUID is typed in the IDL alone;
+# linking the interface library IDS_TARGET puts the header's folder on the
+# include path and makes it first.
 function(zel_compile_typelib tlb idl)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "IDS" "INCLUDES;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "IDS;IDS_TARGET" "INCLUDES;DEPENDS")
   get_filename_component(idl "${idl}" ABSOLUTE)
   list(TRANSFORM arg_INCLUDES PREPEND "-I" OUTPUT_VARIABLE includes)
   set(widl ${ZEL_WIDL} ${ZEL_WIDL_TARGET} ${includes} -I "${ZEL_WINE_IDL_DIR}"
@@ -38,12 +41,20 @@ function(zel_compile_typelib tlb idl)
     DEPENDS "${idl}" ${arg_DEPENDS}
     COMMENT "Compiling the type library ${tlb}")
   if(arg_IDS)
+    get_filename_component(ids_dir "${arg_IDS}" DIRECTORY)
+    file(MAKE_DIRECTORY "${ids_dir}")
     add_custom_command(OUTPUT "${arg_IDS}"
       COMMAND ${widl} -h -o "${arg_IDS}.widl.h" "${idl}"
       COMMAND ${CMAKE_COMMAND} "-DIN=${arg_IDS}.widl.h" "-DOUT=${arg_IDS}"
               -P "${ZEL_GUID_HEADER_SCRIPT}"
       DEPENDS "${idl}" "${ZEL_GUID_HEADER_SCRIPT}" ${arg_DEPENDS}
       COMMENT "Making the type library ids ${arg_IDS}")
+    if(arg_IDS_TARGET)
+      add_custom_target(${arg_IDS_TARGET}_header DEPENDS "${arg_IDS}")
+      add_library(${arg_IDS_TARGET} INTERFACE)
+      target_include_directories(${arg_IDS_TARGET} INTERFACE "${ids_dir}")
+      add_dependencies(${arg_IDS_TARGET} ${arg_IDS_TARGET}_header)
+    endif()
   endif()
 endfunction()
 
@@ -62,7 +73,10 @@ function(zel_generate_member_idl)
         COMMAND ${ZEL_IDL_CPP} -P -undef -nostdinc -x c -I "${CMAKE_SOURCE_DIR}"
                 "-DZEL_MEMBER_LIST=\"${list}\""
                 -DZEL_IDL_${kind} "${ZEL_MEMBER_IDL_DRIVER}" -o "${arg_${kind}}"
+                -MD -MF "${arg_${kind}}.d" -MT "${arg_${kind}}"
         DEPENDS "${list}" "${ZEL_MEMBER_IDL_DRIVER}" "${ZEL_MEMBER_IDL_EVENTS_ONLY}"
+        # The lists a list includes (the common members) rebuild it too.
+        DEPFILE "${arg_${kind}}.d"
         COMMENT "Making the member IDL ${arg_${kind}}"
         VERBATIM)
     endif()

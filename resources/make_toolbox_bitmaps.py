@@ -20,6 +20,24 @@ COLOURS = {
 }
 
 PICTURES = {
+    # A raised push button with a caption line and the pointer on it.
+    "Button": [
+        "................",
+        "................",
+        ".wwwwwwwwwwwwwk.",
+        ".w............dk",
+        ".w............dk",
+        ".w..kkkkkkkk..dk",
+        ".w............dk",
+        ".w........k...dk",
+        ".wddddddddkkdddk",
+        "..kkkkkkkkkwkkkk",
+        "..........kwwk..",
+        "..........kwwwk.",
+        "..........kwkk..",
+        "...........k....",
+        "................",
+    ],
     # Underlined link text and a pointing hand.
     "HyperLink": [
         "................",
@@ -126,6 +144,24 @@ PICTURES = {
         ".gwwwg.dd.gwwwg.",
         ".gwwwg.dd.gwwwg.",
         ".ggggg.dd.ggggg.",
+        "................",
+    ],
+    # A page of code: a numbered margin and coloured lines.
+    "Editor": [
+        "................",
+        ".gggggggggggggg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwbbbwkkkkwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwkkkwrrrwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwkkkkkwwwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwbbbwwkkwwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gddwwwyyyyywwg.",
+        ".gddwwwwwwwwwwg.",
+        ".gggggggggggggg.",
         "................",
     ],
 }

@@ -6,6 +6,19 @@ namespace zel::testing {
 
 namespace {
 
+std::vector<std::wstring> SubkeysOf(HKEY hKey) {
+  std::vector<std::wstring> subkeys;
+  std::vector<wchar_t> name(256);  // the longest key name the registry allows
+  for (DWORD i = 0;; ++i) {
+    DWORD cchName = static_cast<DWORD>(name.size());
+    const LONG rc =
+        ::RegEnumKeyExW(hKey, i, name.data(), &cchName, nullptr, nullptr, nullptr, nullptr);
+    if (rc == ERROR_NO_MORE_ITEMS) break;
+    if (rc == ERROR_SUCCESS) subkeys.emplace_back(name.data(), cchName);
+  }
+  return subkeys;
+}
+
 void SnapshotKey(HKEY hKey, const std::wstring& path, RegistrySnapshot& out) {
   out[path + L"|"] = L"<key>";
   // Longest names and data the registry allows.
@@ -26,15 +39,7 @@ void SnapshotKey(HKEY hKey, const std::wstring& path, RegistrySnapshot& out) {
       for (DWORD b = 0; b < cbData; ++b) text += std::to_wstring(data[b]) + L",";
     out[path + L"|" + std::wstring(name.data(), cchName)] = text;
   }
-  std::vector<std::wstring> subkeys;
-  for (DWORD i = 0;; ++i) {
-    DWORD cchName = static_cast<DWORD>(name.size());
-    const LONG rc =
-        ::RegEnumKeyExW(hKey, i, name.data(), &cchName, nullptr, nullptr, nullptr, nullptr);
-    if (rc == ERROR_NO_MORE_ITEMS) break;
-    if (rc == ERROR_SUCCESS) subkeys.emplace_back(name.data(), cchName);
-  }
-  for (const std::wstring& sub : subkeys) {
+  for (const std::wstring& sub : SubkeysOf(hKey)) {
     HKEY hSub = nullptr;
     if (::RegOpenKeyExW(hKey, sub.c_str(), 0, KEY_READ, &hSub) != ERROR_SUCCESS) continue;
     SnapshotKey(hSub, path.empty() ? sub : path + L"\\" + sub, out);
@@ -70,6 +75,28 @@ std::optional<std::wstring> RegistryString(HKEY hRoot, const std::wstring& path,
   std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), cb / sizeof(wchar_t));
   while (!text.empty() && text.back() == L'\0') text.pop_back();
   return text;
+}
+
+std::optional<DWORD> RegistryDword(HKEY hRoot, const std::wstring& path, const wchar_t* lpszName) {
+  HKEY hKey = nullptr;
+  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+    return std::nullopt;
+  DWORD type = 0;
+  DWORD value = 0;
+  DWORD cb = sizeof(value);
+  const LONG rc =
+      ::RegQueryValueExW(hKey, lpszName, nullptr, &type, reinterpret_cast<BYTE*>(&value), &cb);
+  ::RegCloseKey(hKey);
+  if (rc != ERROR_SUCCESS || type != REG_DWORD || cb != sizeof(value)) return std::nullopt;
+  return value;
+}
+
+std::vector<std::wstring> RegistrySubkeys(HKEY hRoot, const std::wstring& path) {
+  HKEY hKey = nullptr;
+  if (::RegOpenKeyExW(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) return {};
+  std::vector<std::wstring> subkeys = SubkeysOf(hKey);
+  ::RegCloseKey(hKey);
+  return subkeys;
 }
 
 std::wstring ClassesRootString(const std::wstring& key, const wchar_t* lpszName,

@@ -4,6 +4,7 @@
 
 #include "core/oledll/ZELControlText.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -49,7 +50,7 @@ END_MESSAGE_MAP()
 
 CZELHyperLinkCtrl::CZELHyperLinkCtrl() {
   InitializeIIDs(&DIID__DZELHyperLink, &DIID__DZELHyperLinkEvents);
-  LOGFONT lf = zel::controltext::DefaultCaptionLogFont();
+  LOGFONT lf = zel::DefaultControlLogFont();
   m_font.CreateFontIndirect(&lf);
   lf.lfUnderline = TRUE;
   m_hyperFont.CreateFontIndirect(&lf);
@@ -240,21 +241,14 @@ BSTR CZELHyperLinkCtrl::GetMousePosition() {
   return ToBstr(s);
 }
 
-// The font family, on either font.
-using zel::controltext::FontBold;
-using zel::controltext::FontItalic;
-using zel::controltext::FontName;
-using zel::controltext::FontSize;
-using zel::controltext::FontUnderlined;
-
 BSTR CZELHyperLinkCtrl::GetFont() { return ToBstr(m_font.ToString(g_chSVM)); }
 void CZELHyperLinkCtrl::SetFont(LPCTSTR lpszValue) {
   m_font.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontBold() { return FontBold(m_font); }
+long CZELHyperLinkCtrl::GetFontBold() { return zel::FontBold(m_font); }
 void CZELHyperLinkCtrl::SetFontBold(long nValue) {
-  zel::controltext::SetFontBold(m_font, nValue);
+  zel::SetFontBold(m_font, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetFontColor() { return ToBstr(m_fontColor.GetText()); }
@@ -262,24 +256,24 @@ void CZELHyperLinkCtrl::SetFontColor(LPCTSTR lpszValue) {
   m_fontColor.Parse(lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontItalic() { return FontItalic(m_font); }
+long CZELHyperLinkCtrl::GetFontItalic() { return zel::FontItalic(m_font); }
 void CZELHyperLinkCtrl::SetFontItalic(long nValue) {
-  zel::controltext::SetFontItalic(m_font, nValue);
+  zel::SetFontItalic(m_font, nValue);
   Changed();
 }
-BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(FontName(m_font)); }
+BSTR CZELHyperLinkCtrl::GetFontName() { return ToBstr(zel::FontName(m_font)); }
 void CZELHyperLinkCtrl::SetFontName(LPCTSTR lpszValue) {
-  zel::controltext::SetFontName(m_font, lpszValue);
+  zel::SetFontName(m_font, lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontSize() { return FontSize(m_font); }
+long CZELHyperLinkCtrl::GetFontSize() { return zel::FontSize(m_font); }
 void CZELHyperLinkCtrl::SetFontSize(long nValue) {
-  zel::controltext::SetFontSize(m_font, nValue);
+  zel::SetFontSize(m_font, nValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetFontUnderlined() { return FontUnderlined(m_font); }
+long CZELHyperLinkCtrl::GetFontUnderlined() { return zel::FontUnderlined(m_font); }
 void CZELHyperLinkCtrl::SetFontUnderlined(long nValue) {
-  zel::controltext::SetFontUnderlined(m_font, nValue);
+  zel::SetFontUnderlined(m_font, nValue);
   Changed();
 }
 
@@ -288,9 +282,9 @@ void CZELHyperLinkCtrl::SetHyperFont(LPCTSTR lpszValue) {
   m_hyperFont.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontBold() { return FontBold(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontBold() { return zel::FontBold(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontBold(long nValue) {
-  zel::controltext::SetFontBold(m_hyperFont, nValue);
+  zel::SetFontBold(m_hyperFont, nValue);
   Changed();
 }
 BSTR CZELHyperLinkCtrl::GetHyperFontColor() { return ToBstr(m_hyperFontColor.GetText()); }
@@ -298,24 +292,24 @@ void CZELHyperLinkCtrl::SetHyperFontColor(LPCTSTR lpszValue) {
   m_hyperFontColor.Parse(lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontItalic() { return FontItalic(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontItalic() { return zel::FontItalic(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontItalic(long nValue) {
-  zel::controltext::SetFontItalic(m_hyperFont, nValue);
+  zel::SetFontItalic(m_hyperFont, nValue);
   Changed();
 }
-BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(FontName(m_hyperFont)); }
+BSTR CZELHyperLinkCtrl::GetHyperFontName() { return ToBstr(zel::FontName(m_hyperFont)); }
 void CZELHyperLinkCtrl::SetHyperFontName(LPCTSTR lpszValue) {
-  zel::controltext::SetFontName(m_hyperFont, lpszValue);
+  zel::SetFontName(m_hyperFont, lpszValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontSize() { return FontSize(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontSize() { return zel::FontSize(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontSize(long nValue) {
-  zel::controltext::SetFontSize(m_hyperFont, nValue);
+  zel::SetFontSize(m_hyperFont, nValue);
   Changed();
 }
-long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return FontUnderlined(m_hyperFont); }
+long CZELHyperLinkCtrl::GetHyperFontUnderlined() { return zel::FontUnderlined(m_hyperFont); }
 void CZELHyperLinkCtrl::SetHyperFontUnderlined(long nValue) {
-  zel::controltext::SetFontUnderlined(m_hyperFont, nValue);
+  zel::SetFontUnderlined(m_hyperFont, nValue);
   Changed();
 }
 
@@ -330,7 +324,7 @@ void CZELHyperLinkCtrl::DoPropExchange(CPropExchange* pPX) {
   // Defaults: fonts built like the constructor's, the hyper one not underlined.
   CString strFontDefault;
   {
-    LOGFONT lf = zel::controltext::DefaultCaptionLogFont();
+    LOGFONT lf = zel::DefaultControlLogFont();
     CZELFont def;
     def.CreateFontIndirect(&lf);
     strFontDefault = def.ToString(g_chSVM);

@@ -4,6 +4,7 @@
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELControlText.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -84,7 +85,7 @@ CZELPictureCtrl::CZELPictureCtrl() {
   InitializeIIDs(&DIID__DZELPicture, &DIID__DZELPictureEvents);
   m_background.ParseText(L"3DFace");
   m_captionColor.Parse(L"None");
-  const LOGFONT lf = DefaultCaptionLogFont();
+  const LOGFONT lf = zel::DefaultControlLogFont();
   m_captionFont.CreateFontIndirect(&lf);
 }
 
@@ -194,30 +195,30 @@ void CZELPictureCtrl::SetFont(LPCTSTR lpszValue) {
   m_captionFont.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELPictureCtrl::GetFontBold() { return FontBold(m_captionFont); }
+long CZELPictureCtrl::GetFontBold() { return zel::FontBold(m_captionFont); }
 void CZELPictureCtrl::SetFontBold(long nValue) {
-  zel::controltext::SetFontBold(m_captionFont, nValue);
+  zel::SetFontBold(m_captionFont, nValue);
   Changed();
 }
-long CZELPictureCtrl::GetFontItalic() { return FontItalic(m_captionFont); }
+long CZELPictureCtrl::GetFontItalic() { return zel::FontItalic(m_captionFont); }
 void CZELPictureCtrl::SetFontItalic(long nValue) {
-  zel::controltext::SetFontItalic(m_captionFont, nValue);
+  zel::SetFontItalic(m_captionFont, nValue);
   Changed();
 }
-BSTR CZELPictureCtrl::GetFontName() { return ToBstr(FontName(m_captionFont)); }
+BSTR CZELPictureCtrl::GetFontName() { return ToBstr(zel::FontName(m_captionFont)); }
 void CZELPictureCtrl::SetFontName(LPCTSTR lpszValue) {
   if (lpszValue == nullptr || *lpszValue == 0) return;
-  zel::controltext::SetFontName(m_captionFont, lpszValue);
+  zel::SetFontName(m_captionFont, lpszValue);
   Changed();
 }
-long CZELPictureCtrl::GetFontSize() { return FontSize(m_captionFont); }
+long CZELPictureCtrl::GetFontSize() { return zel::FontSize(m_captionFont); }
 void CZELPictureCtrl::SetFontSize(long nValue) {
-  zel::controltext::SetFontSize(m_captionFont, nValue);
+  zel::SetFontSize(m_captionFont, nValue);
   Changed();
 }
-long CZELPictureCtrl::GetFontUnderlined() { return FontUnderlined(m_captionFont); }
+long CZELPictureCtrl::GetFontUnderlined() { return zel::FontUnderlined(m_captionFont); }
 void CZELPictureCtrl::SetFontUnderlined(long nValue) {
-  zel::controltext::SetFontUnderlined(m_captionFont, nValue);
+  zel::SetFontUnderlined(m_captionFont, nValue);
   Changed();
 }
 
@@ -594,7 +595,7 @@ void CZELPictureCtrl::DoPropExchange(CPropExchange* pPX) {
   if (nVerMajor >= 2) {
     CString strFontDefault;
     {
-      const LOGFONT lf = DefaultCaptionLogFont();
+      const LOGFONT lf = zel::DefaultControlLogFont();
       CZELFont def;
       def.CreateFontIndirect(&lf);
       strFontDefault = def.ToString(g_chSVM);

@@ -2,13 +2,11 @@
 
 #include <propsys.h>
 
-#include "core/oledll/ZELControlText.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELFontProperties.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
-
-using namespace zel::controltext;
 
 namespace zel::preview {
 
@@ -75,7 +73,7 @@ CZELPreviewCtrl::CZELPreviewCtrl() {
   InitializeIIDs(&DIID__DZELPreview, &DIID__DZELPreviewEvents);
   m_background.ParseText(L"3DFace");
   m_captionColor.Parse(L"Auto");
-  const LOGFONT lf = DefaultCaptionLogFont();
+  const LOGFONT lf = zel::DefaultControlLogFont();
   m_captionFont.CreateFontIndirect(&lf);
 }
 
@@ -255,30 +253,30 @@ void CZELPreviewCtrl::SetFont(LPCTSTR lpszValue) {
   m_captionFont.FromString(lpszValue, g_chSVM);
   Changed();
 }
-long CZELPreviewCtrl::GetFontBold() { return FontBold(m_captionFont); }
+long CZELPreviewCtrl::GetFontBold() { return zel::FontBold(m_captionFont); }
 void CZELPreviewCtrl::SetFontBold(long nValue) {
-  zel::controltext::SetFontBold(m_captionFont, nValue);
+  zel::SetFontBold(m_captionFont, nValue);
   Changed();
 }
-long CZELPreviewCtrl::GetFontItalic() { return FontItalic(m_captionFont); }
+long CZELPreviewCtrl::GetFontItalic() { return zel::FontItalic(m_captionFont); }
 void CZELPreviewCtrl::SetFontItalic(long nValue) {
-  zel::controltext::SetFontItalic(m_captionFont, nValue);
+  zel::SetFontItalic(m_captionFont, nValue);
   Changed();
 }
-BSTR CZELPreviewCtrl::GetFontName() { return ToBstr(FontName(m_captionFont)); }
+BSTR CZELPreviewCtrl::GetFontName() { return ToBstr(zel::FontName(m_captionFont)); }
 void CZELPreviewCtrl::SetFontName(LPCTSTR lpszValue) {
   if (lpszValue == nullptr || *lpszValue == 0) return;
-  zel::controltext::SetFontName(m_captionFont, lpszValue);
+  zel::SetFontName(m_captionFont, lpszValue);
   Changed();
 }
-long CZELPreviewCtrl::GetFontSize() { return FontSize(m_captionFont); }
+long CZELPreviewCtrl::GetFontSize() { return zel::FontSize(m_captionFont); }
 void CZELPreviewCtrl::SetFontSize(long nValue) {
-  zel::controltext::SetFontSize(m_captionFont, nValue);
+  zel::SetFontSize(m_captionFont, nValue);
   Changed();
 }
-long CZELPreviewCtrl::GetFontUnderlined() { return FontUnderlined(m_captionFont); }
+long CZELPreviewCtrl::GetFontUnderlined() { return zel::FontUnderlined(m_captionFont); }
 void CZELPreviewCtrl::SetFontUnderlined(long nValue) {
-  zel::controltext::SetFontUnderlined(m_captionFont, nValue);
+  zel::SetFontUnderlined(m_captionFont, nValue);
   Changed();
 }
 
@@ -292,7 +290,7 @@ void CZELPreviewCtrl::DoPropExchange(CPropExchange* pPX) {
   if (bLoading && nVerMajor < 1) return;
   CString strFontDefault;
   {
-    const LOGFONT lf = DefaultCaptionLogFont();
+    const LOGFONT lf = zel::DefaultControlLogFont();
     CZELFont def;
     def.CreateFontIndirect(&lf);
     strFontDefault = def.ToString(g_chSVM);

@@ -73,6 +73,12 @@ class CZELTheme {
   // Tests: a non-null table takes the place of uxtheme.dll at the next
   // Initialize that binds (use count 0); null goes back to the real library.
   static void OverrideBinding(const ZEL_UXTHEME_FUNCTIONS* pFunctions);
+  // Tests: the version flags as an older system answers them, until the
+  // next Initialize that binds.
+  static void OverrideVistaOrGreater(BOOL bVistaOrGreater) {
+    m_bVistaOrGreater = bVistaOrGreater;
+    if (!bVistaOrGreater) m_bWin7OrGreater = FALSE;
+  }
   // Tests: the number of cached class lists.
   static int GetCachedCount();
 

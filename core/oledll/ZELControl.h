@@ -37,6 +37,8 @@
 //   BEGIN_MESSAGE_MAP(CZELThingCtrl, CZELOleBase) ... END_MESSAGE_MAP()
 #pragma once
 
+#include <type_traits>
+
 #include "core/oledll/ZELFactories.h"
 #include "core/oledll/ZELMessages.h"
 #include "core/oledll/ZELOleBase.h"
@@ -55,10 +57,21 @@
   DECLARE_EVENT_MAP()                     \
  public:
 
+// The OLEMISC bits a control registers: ZEL_CONTROL_MISC_STATUS unless its
+// class declares `static constexpr DWORD kMiscStatus` (the Editor does).
+template <class T, class = void>
+struct ZELControlMiscStatus {
+  static constexpr DWORD value = ZEL_CONTROL_MISC_STATUS;
+};
+template <class T>
+struct ZELControlMiscStatus<T, std::void_t<decltype(T::kMiscStatus)>> {
+  static constexpr DWORD value = T::kMiscStatus;
+};
+
 // The control's registration row (tools/show-controls reads the ProgIDs of
 // these lines) and its type library.
 #define IMPLEMENT_ZEL_CONTROL(theClass, progId, clsid, idTypeName, idBitmap)                  \
   IMPLEMENT_DYNCREATE(theClass, CZELOleBase)                                                  \
   IMPLEMENT_ZEL_CONTROL_FACTORY(theClass, progId, clsid, idTypeName, idBitmap,                \
-                                ZEL_CONTROL_MISC_STATUS)                                      \
+                                ZELControlMiscStatus<theClass>::value)                        \
   IMPLEMENT_OLETYPELIB(theClass, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR, ZEL_TYPELIB_MINOR)

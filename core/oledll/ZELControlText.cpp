@@ -1,6 +1,5 @@
 #include "core/oledll/ZELControlText.h"
 
-#include "core/graphics/ZELFont.h"
 #include "core/oledll/ZELDelimiters.h"
 
 namespace zel::controltext {
@@ -40,70 +39,6 @@ CString JoinAlignment(int nVert, int nHorz) {
   s += g_chFM;
   s += HorzAlignName(nHorz);
   return s;
-}
-
-LOGFONT DefaultCaptionLogFont() {
-  LOGFONT lf = {};
-  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
-  lf.lfHeight = -11;
-  return lf;
-}
-
-namespace {
-
-bool ReadLogFont(CFont& font, LOGFONT& lf) {
-  return font.GetSafeHandle() != nullptr && font.GetLogFont(&lf) != 0;
-}
-
-template <class Change>
-void ChangeFont(CFont& font, Change change) {
-  LOGFONT lf;
-  if (!ReadLogFont(font, lf)) return;
-  change(lf);
-  font.DeleteObject();
-  font.CreateFontIndirect(&lf);
-}
-
-}  // namespace
-
-long FontBold(CFont& font) {
-  LOGFONT lf;
-  return ReadLogFont(font, lf) && lf.lfWeight >= FW_BOLD ? 1 : 0;
-}
-long FontItalic(CFont& font) {
-  LOGFONT lf;
-  return ReadLogFont(font, lf) && lf.lfItalic ? 1 : 0;
-}
-long FontUnderlined(CFont& font) {
-  LOGFONT lf;
-  return ReadLogFont(font, lf) && lf.lfUnderline ? 1 : 0;
-}
-long FontSize(CFont& font) {
-  LOGFONT lf;
-  return ReadLogFont(font, lf) ? -::MulDiv(lf.lfHeight, 72, 96) : 0;
-}
-CString FontName(CFont& font) {
-  LOGFONT lf;
-  return ReadLogFont(font, lf) ? CString(lf.lfFaceName) : CString();
-}
-void SetFontBold(CFont& font, long nValue) {
-  ChangeFont(font, [nValue](LOGFONT& lf) { lf.lfWeight = nValue ? FW_BOLD : FW_NORMAL; });
-}
-void SetFontItalic(CFont& font, long nValue) {
-  ChangeFont(font, [nValue](LOGFONT& lf) { lf.lfItalic = nValue != 0; });
-}
-void SetFontUnderlined(CFont& font, long nValue) {
-  ChangeFont(font, [nValue](LOGFONT& lf) { lf.lfUnderline = nValue != 0; });
-}
-void SetFontSize(CFont& font, long nValue) {
-  ChangeFont(font, [nValue](LOGFONT& lf) { lf.lfHeight = CZELFont::PointsToHeight(nValue); });
-}
-void SetFontName(CFont& font, LPCWSTR lpszName) {
-  const CString name = lpszName;
-  if (name.IsEmpty()) return;
-  ChangeFont(font, [&name](LOGFONT& lf) {
-    ::lstrcpynW(lf.lfFaceName, name, LF_FACESIZE);  // at most 31 characters and the end
-  });
 }
 
 }  // namespace zel::controltext

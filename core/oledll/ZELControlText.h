@@ -1,7 +1,5 @@
 // Texts that several simple controls read and write alike: the alignment
-// pair "vertical<FM>horizontal" with its two name tables, and the caption
-// font family (FontBold, FontItalic, FontName, FontSize, FontUnderlined)
-// over one CFont.
+// pair "vertical<FM>horizontal" with its two name tables.
 #pragma once
 
 #include <windows.h>
@@ -26,24 +24,5 @@ CString VertAlignName(int nValue);
 void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallback,
                     int nHorzFallback);
 CString JoinAlignment(int nVert, int nHorz);
-
-// The caption font every simple control starts with: the icon-title font
-// with the logical height -11.
-LOGFONT DefaultCaptionLogFont();
-
-// The font family: one LOGFONT field read or changed, the font recreated.
-long FontBold(CFont& font);
-long FontItalic(CFont& font);
-long FontUnderlined(CFont& font);
-// Points at 96 dpi.
-long FontSize(CFont& font);
-CString FontName(CFont& font);
-void SetFontBold(CFont& font, long nValue);
-void SetFontItalic(CFont& font, long nValue);
-void SetFontUnderlined(CFont& font, long nValue);
-// Positive: points; zero or negative: the logical height.
-void SetFontSize(CFont& font, long nValue);
-// Ignored when empty; cut to the 31 characters LOGFONT holds.
-void SetFontName(CFont& font, LPCWSTR lpszName);
 
 }  // namespace zel::controltext

@@ -22,11 +22,24 @@ inline constexpr UINT ZEL_WM_HOOKKEYUP = 0x474;
 // non-zero answer (a cell editor refusing to commit) keeps the focus there.
 inline constexpr UINT ZEL_WM_QUERYKEEPFOCUS = 0x4C9;
 
+// Asked of the focus window before Escape is taken as the form's cancel key
+// (wParam, lParam 0): non-zero when that window uses Escape itself (the
+// EditTable while a cell is edited; its cell editor and the Tree's item
+// editor pass the question to their parent).
+inline constexpr UINT ZEL_WM_QUERYESCAPE = WM_USER + 109;  // 0x46D
+
 // --- Sent by a control to the Tab control it sits on ---
 // 0x467 (CWnd* asking control, RECT* in its client coordinates) fills in the
 // page area; 0x46E (CDC*, that RECT*) paints it.
 inline constexpr UINT ZEL_WM_TABPAGERECT = 0x467;
 inline constexpr UINT ZEL_WM_TABPAGEPAINT = 0x46E;
+
+// --- Sent by a Button to the StatusBar registered for its form ---
+// wParam: the Button's zero-terminated status text, valid during the call
+// only (sent); lParam: the Button's window.
+inline constexpr UINT ZEL_WM_STATUSTEXT = WM_USER;  // 0x400
+// wParam: the Button's window: the mouse left it or its Enabled changed (posted).
+inline constexpr UINT ZEL_WM_STATUSTEXTEND = WM_USER + 1;  // 0x401
 
 // --- A control's own window ---
 // Launcher: hides a run-time control that was shown while its parent was
@@ -35,3 +48,12 @@ inline constexpr UINT ZEL_WM_TABPAGEPAINT = 0x46E;
 inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 // Splitter: cancels a running drag (posted by the Escape accelerator).
 inline constexpr UINT ZEL_WM_SPLITTERCANCELTRACK = WM_USER + 1;
+
+// Editor: the messages the library adds to its editing component, taken by
+// the component's adapter (controls/editor/ZELEditorComponent.h) whether
+// sent through SendEditor or to the control's window. Above 0xFFFF, so no
+// window class of the system or the component uses them.
+inline constexpr UINT SCI_SETRECORDMARGIN = 99001;       // wParam: margin 0 shows the control's texts
+inline constexpr UINT WM_ZEL_GETMARGINTEXT = 99002;      // to the control: wParam line, lParam char[100]
+inline constexpr UINT SCI_ADDLAYOUTUNDO = 99003;         // wParam line, lParam zero-terminated text
+inline constexpr UINT SCI_SETPRIVATEDELIMITERS = 99004;  // wParam: delimiters are U+F0FA..U+F0FF

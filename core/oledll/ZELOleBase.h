@@ -273,6 +273,7 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // returned (a registered message posted to the control's window).
   static UINT GetDeferredReportMessage();
 
+ protected:
   // Members in their declared order.
   BYTE m_bBlockEvents = 0;
   BYTE m_bHasFocus = 0;

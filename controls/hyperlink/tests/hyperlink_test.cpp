@@ -444,10 +444,10 @@ TEST_F(HyperLinkHosted, StreamRoundTripKeepsEveryProperty) {
 class HyperLinkBag : public HyperLinkHosted {
  protected:
   HRESULT Save(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    return zel::testing::SaveToBag(c.unknown(), bag);
+    return zel::testing::SaveToPropertyBag(c.unknown(), &bag);
   }
   HRESULT Load(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    return zel::testing::LoadFromBag(c.unknown(), bag);
+    return zel::testing::LoadFromPropertyBag(c.unknown(), &bag);
   }
 };
 

@@ -18,8 +18,15 @@
 
 // The control's protected state, as the tests read it.
 struct CZELLauncherCtrlTestAccess {
-  explicit CZELLauncherCtrlTestAccess(CZELLauncherCtrl* p) : m_font(p->m_font) {}
+  explicit CZELLauncherCtrlTestAccess(CZELLauncherCtrl* p)
+      : m_font(p->m_font),
+        m_bPaintBackground(p->m_bPaintBackground),
+        m_bPassFocusOn(p->m_bPassFocusOn),
+        m_bDesignForm(p->m_bDesignForm) {}
   CFont& m_font;
+  BYTE& m_bPaintBackground;
+  BYTE& m_bPassFocusOn;
+  BYTE& m_bDesignForm;
 };
 
 namespace {
@@ -120,8 +127,8 @@ TEST_F(LauncherOnForm, StartPublishesTheWindowAndEmptiesTheTextBlock) {
   CZELLauncherCtrl* p = Add();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->GetControlId(), 10);
-  EXPECT_TRUE(p->m_bPaintBackground);
-  EXPECT_TRUE(p->m_bPassFocusOn);
+  EXPECT_TRUE(State(p).m_bPaintBackground);
+  EXPECT_TRUE(State(p).m_bPassFocusOn);
   EXPECT_EQ(m_handleBlock.GetData()->GetWindow(), p->GetSafeHwnd());
   EXPECT_TRUE(TextFieldIsZero());
   LOGFONT lf = {};
@@ -241,7 +248,7 @@ TEST_F(LauncherOnForm, AMinimisedFormIsRestoredAndBroughtForward) {
 TEST_F(LauncherOnForm, ARunTimeControlStaysHidden) {
   CZELLauncherCtrl* p = Add();
   ASSERT_NE(p, nullptr);
-  EXPECT_FALSE(p->m_bDesignForm);
+  EXPECT_FALSE(State(p).m_bDesignForm);
   EXPECT_FALSE(::IsWindowVisible(p->GetSafeHwnd()));
   // What in-place activation and containers do.
   ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
@@ -312,7 +319,7 @@ TEST_F(LauncherOnForm, InAFormInDesignTheCaptionIsFramedTwice) {
   m_windows.push_back(hDesign);
   CZELLauncherCtrl* p = Add(hDesign);
   ASSERT_NE(p, nullptr);
-  EXPECT_TRUE(p->m_bDesignForm);
+  EXPECT_TRUE(State(p).m_bDesignForm);
   ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
   EXPECT_TRUE(::IsWindowVisible(p->GetSafeHwnd())) << "visible in the designer";
 

@@ -882,10 +882,10 @@ TEST_F(PictureHosted, DroppedFilesAreReportedAndTheFirstImageLoads) {
 class PictureBag : public PictureHosted {
  protected:
   HRESULT Save(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    return zel::testing::SaveToBag(c.unknown(), bag);
+    return zel::testing::SaveToPropertyBag(c.unknown(), &bag);
   }
   HRESULT Load(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-    return zel::testing::LoadFromBag(c.unknown(), bag);
+    return zel::testing::LoadFromPropertyBag(c.unknown(), &bag);
   }
   void SetSample() {
     m_path = LoadImage(L"saved.bmp", SolidBmp(40, 10, kRed));

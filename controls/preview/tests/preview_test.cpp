@@ -278,10 +278,10 @@ TEST_F(PreviewHosted, FontAndColourPropertiesReadBack) {
 }
 
 HRESULT SaveBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  return zel::testing::SaveToBag(c.unknown(), bag);
+  return zel::testing::SaveToPropertyBag(c.unknown(), &bag);
 }
 HRESULT LoadBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  return zel::testing::LoadFromBag(c.unknown(), bag);
+  return zel::testing::LoadFromPropertyBag(c.unknown(), &bag);
 }
 
 TEST_F(PreviewHosted, PersistenceRoundTripsVersionOne) {
@@ -363,7 +363,7 @@ TEST(PreviewBorder, AStoredBorderIsReplacedByXPWhenTheWindowIsCreated) {
   bag.m_values[L"BorderType"] = COleVariant(L"Flat");
   bag.m_values[L"Caption"] = COleVariant(L"Stored");
   IUnknown* unknown = reinterpret_cast<IUnknown*>(p->GetInterface(IID_IUnknown));
-  ASSERT_EQ(zel::testing::LoadFromBag(unknown, bag), S_OK);
+  ASSERT_EQ(zel::testing::LoadFromPropertyBag(unknown, &bag), S_OK);
   auto text = [](BSTR b) {
     std::wstring s = b ? b : L"";
     ::SysFreeString(b);

@@ -338,10 +338,10 @@ TEST_F(SignatureHosted, BalloonClicksReportTheButton) {
 // --- Persistence ---
 
 HRESULT SaveBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  return zel::testing::SaveToBag(c.unknown(), bag);
+  return zel::testing::SaveToPropertyBag(c.unknown(), &bag);
 }
 HRESULT LoadBag(zel::testing::RecordingPropertyBag& bag, HostedControl& c) {
-  return zel::testing::LoadFromBag(c.unknown(), bag);
+  return zel::testing::LoadFromPropertyBag(c.unknown(), &bag);
 }
 
 TEST_F(SignatureHosted, PersistenceRoundTripsAndGatesByVersion) {
@@ -499,7 +499,7 @@ TEST(SignatureBorder, AStoredBorderIsReplacedByXPWhenTheWindowIsCreated) {
   bag.m_values[L"VerMinor"] = COleVariant(2L);
   bag.m_values[L"Border"] = COleVariant(L"Flat");
   IUnknown* unknown = reinterpret_cast<IUnknown*>(p->GetInterface(IID_IUnknown));
-  ASSERT_EQ(zel::testing::LoadFromBag(unknown, bag), S_OK);
+  ASSERT_EQ(zel::testing::LoadFromPropertyBag(unknown, &bag), S_OK);
   BSTR border = p->GetBorder();
   EXPECT_STREQ(border, L"Flat");
   ::SysFreeString(border);

@@ -6,14 +6,13 @@
 
 #include "controls/splitter/ZELSplitterCtrl.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
 namespace {
 
-// {5D092BB6-3183-440D-ACB5-64C3AF62052E}
-constexpr IID kEvents = {
-    0x5D092BB6, 0x3183, 0x440D, {0xAC, 0xB5, 0x64, 0xC3, 0xAF, 0x62, 0x05, 0x2E}};
+constexpr IID kEvents = DIID__DZELSplitterEvents;
 
 bool ClipIs(const RECT& expected) {
   RECT rc;
@@ -21,13 +20,7 @@ bool ClipIs(const RECT& expected) {
   return ::EqualRect(&rc, &expected) != FALSE;
 }
 
-bool TypeKey(WORD vk) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
-}
+using zel::testing::TypeKey;
 
 TEST(SplitterOnDisplay, TypedEscapeCancelsTheDragAndLiftsTheClip) {
   WNDCLASSW wc = {};

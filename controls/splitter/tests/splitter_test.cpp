@@ -26,7 +26,9 @@ struct CZELSplitterCtrlTestAccess {
         m_nBottomMargin(p->m_nBottomMargin),
         m_nPriorityLevel(p->m_nPriorityLevel),
         m_background(p->m_background),
-        m_trackFill(p->m_trackFill) {}
+        m_trackFill(p->m_trackFill),
+        m_nBorderType(p->m_nBorderType),
+        m_bPassFocusOn(p->m_bPassFocusOn) {}
   BYTE& m_bShowGripper;
   BYTE& m_bVertical;
   long& m_nLeftMargin;
@@ -36,6 +38,8 @@ struct CZELSplitterCtrlTestAccess {
   long& m_nPriorityLevel;
   CColorFill& m_background;
   CColorFill& m_trackFill;
+  int& m_nBorderType;
+  BYTE& m_bPassFocusOn;
 
   // The typed Fire member takes what the member list declares, nothing else.
   template <class Ctrl, class... Args>
@@ -256,9 +260,9 @@ TEST_P(SplitterOnForm, CreationDropsTheBorderAndJoinsTheList) {
   CZELSplitterCtrl* p = Add({100, 20, 106, 220});
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->GetControlId(), 17);
-  EXPECT_EQ(p->m_nBorderType, 0);
+  EXPECT_EQ(State(p).m_nBorderType, 0);
   EXPECT_EQ(::GetWindowLongW(p->GetSafeHwnd(), GWL_STYLE) & WS_BORDER, 0);
-  EXPECT_TRUE(p->m_bPassFocusOn);
+  EXPECT_TRUE(State(p).m_bPassFocusOn);
   EXPECT_NE(zel::GetSplitterList().Find(p), nullptr);
   p->DestroyWindow();
   EXPECT_EQ(zel::GetSplitterList().Find(p), nullptr);

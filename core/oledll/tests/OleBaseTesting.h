@@ -44,6 +44,27 @@ class COleBaseTestCtrl : public CZELOleBase {
   int GetControlId() override { return m_nId; }
   using CZELOleBase::FireOnContextMenuClick;
 
+  // The base's protected state, as the base's tests set and read it.
+  using CZELOleBase::m_animState;
+  using CZELOleBase::m_bAskHover;
+  using CZELOleBase::m_bBordersEnabled;
+  using CZELOleBase::m_bDblClkAsClick;
+  using CZELOleBase::m_bDesignForm;
+  using CZELOleBase::m_bHasFocus;
+  using CZELOleBase::m_bHoverRequested;
+  using CZELOleBase::m_bPassFocusOn;
+  using CZELOleBase::m_colorsDisabled;
+  using CZELOleBase::m_colorsHot;
+  using CZELOleBase::m_colorsNormal;
+  using CZELOleBase::m_hWndForm;
+  using CZELOleBase::m_hWndHost;
+  using CZELOleBase::m_menu;
+  using CZELOleBase::m_menuEnabled;
+  using CZELOleBase::m_menuItems;
+  using CZELOleBase::m_nBorderType;
+  using CZELOleBase::m_ptMenu;
+  using CZELOleBase::m_strMenuUserData;
+
   BOOL OnHookKeyDown(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, BOOL bRepeat,
                      LPARAM lParam) override {
     m_keys.push_back({true, nKey, bShift, bCtrl, bAlt, bRepeat, lParam});

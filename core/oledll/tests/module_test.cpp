@@ -287,11 +287,7 @@ TEST(ZELControlFactory, RegistersTheRowsValuesAndRemovesThem) {
   EXPECT_EQ(ReadClassesValue(key + L"\\ToolboxBitmap32"), std::wstring(path) + L", 5");
   EXPECT_EQ(ReadClassesValue(key + L"\\TypeLib"), GuidText(LIBID_ZelControlsLib));
   EXPECT_EQ(ReadClassesValue(key + L"\\Version"), L"1.0");
-  HKEY hControl = nullptr;
-  EXPECT_EQ(
-      ::RegOpenKeyExW(HKEY_CLASSES_ROOT, (key + L"\\Control").c_str(), 0, KEY_READ, &hControl),
-      ERROR_SUCCESS);
-  if (hControl) ::RegCloseKey(hControl);
+  EXPECT_TRUE(zel::testing::RegistryKeyExists(HKEY_CLASSES_ROOT, key + L"\\Control"));
   EXPECT_EQ(ReadClassesValue(std::wstring(kTestProgId) + L"\\CLSID"), key.substr(6));
 
   ASSERT_TRUE(factory.UpdateRegistry(FALSE));

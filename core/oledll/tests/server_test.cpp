@@ -255,25 +255,20 @@ TEST_F(ComServer, EveryClassRegisteredForTheLibraryIsInTheTypeLibrary) {
   const auto coclasses = CoClassesOf(pLib);
   pLib->Release();
 
-  HKEY hClsid = nullptr;
-  ASSERT_EQ(::RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID", 0, KEY_READ, &hClsid), ERROR_SUCCESS);
+  const std::vector<std::wstring> clsids = zel::testing::RegistrySubkeys(HKEY_CLASSES_ROOT, L"CLSID");
+  ASSERT_FALSE(clsids.empty());
   int nOurs = 0;
-  for (DWORD i = 0;; ++i) {
-    wchar_t name[64];
-    DWORD cch = 64;
-    if (::RegEnumKeyExW(hClsid, i, name, &cch, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-      break;
-    const std::wstring server = ReadString(
-        HKEY_CLASSES_ROOT, std::wstring(L"CLSID\\") + name + L"\\InprocServer32", nullptr);
+  for (const std::wstring& name : clsids) {
+    const std::wstring server =
+        ReadString(HKEY_CLASSES_ROOT, L"CLSID\\" + name + L"\\InprocServer32", nullptr);
     if (lstrcmpiW(server.c_str(), DllPath().c_str()) != 0) continue;
     ++nOurs;
     CLSID clsid{};
-    ASSERT_EQ(::CLSIDFromString(name, &clsid), S_OK);
+    ASSERT_EQ(::CLSIDFromString(name.c_str(), &clsid), S_OK);
     bool bFound = false;
     for (const CoClass& c : coclasses) bFound |= IsEqualCLSID(c.clsid, clsid) != FALSE;
-    EXPECT_TRUE(bFound) << testing::PrintToString(std::wstring(name));
+    EXPECT_TRUE(bFound) << testing::PrintToString(name);
   }
-  ::RegCloseKey(hClsid);
   EXPECT_EQ(nOurs, static_cast<int>(coclasses.size()));
 }
 

@@ -591,15 +591,11 @@ TEST(ZELData, SerializePtr) {
   // Data that stop inside the value raise the archive's exception; the
   // caller's pointer is not touched.
   CZELData* untouched = nullptr;
-  bool raised = false;
-  try {
-    LoadArchive(Cat({Le32(1), Le32(4), {0x00, 0x01}}),
-                [&](CArchive& ar) { CZELData::SerializePtr(ar, untouched); });
-  } catch (CArchiveException* e) {
-    raised = true;
-    e->Delete();
-  }
-  EXPECT_TRUE(raised);
+  EXPECT_EQ(zel::testing::ArchiveCause([&] {
+              LoadArchive(Cat({Le32(1), Le32(4), {0x00, 0x01}}),
+                          [&](CArchive& ar) { CZELData::SerializePtr(ar, untouched); });
+            }),
+            CArchiveException::endOfFile);
   EXPECT_EQ(untouched, nullptr);
 }
 

@@ -66,27 +66,34 @@ HostForm::HostForm() = default;
 HostForm::~HostForm()
 {
     controls_.clear();
-    if (hwnd_)
+    if (hwnd_ && mdiChild_)
+        SendMessageW(GetParent(hwnd_), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd_), 0);
+    else if (hwnd_)
         DestroyWindow(hwnd_);
     if (font_)
         DeleteObject(font_);
+}
+
+bool HostForm::RegisterFormClass(HINSTANCE instance, const wchar_t* className)
+{
+    WNDCLASSEXW wc = {sizeof(wc)};
+    if (GetClassInfoExW(instance, className, &wc))
+        return true;
+    wc = WNDCLASSEXW{sizeof(wc)};
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = className;
+    return RegisterClassExW(&wc) != 0;
 }
 
 bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
     mode_ = mode;
     const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
-    WNDCLASSEXW wc = {sizeof(wc)};
-    if (!GetClassInfoExW(instance, className, &wc)) {
-        wc = WNDCLASSEXW{sizeof(wc)};
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = className;
-        if (!RegisterClassExW(&wc))
-            return false;
-    }
+    if (!RegisterFormClass(instance, className))
+        return false;
     NONCLIENTMETRICSW metrics = {sizeof(metrics)};
     if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
@@ -97,6 +104,21 @@ bool HostForm::Create(HINSTANCE instance, FormMode mode)
     hwnd_ = CreateWindowExW(0, className, L"ZelControls host form", style, CW_USEDEFAULT,
                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                             nullptr, nullptr, instance, this);
+    return hwnd_ != nullptr;
+}
+
+bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient)
+{
+    mode_ = FormMode::Run;
+    mdiChild_ = true;
+    if (!RegisterFormClass(instance, kFormClass))
+        return false;
+    RECT frame = {0, 0, kWidth / 2, kHeight / 2};
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_MDICHILD);
+    hwnd_ = CreateWindowExW(WS_EX_MDICHILD, kFormClass, L"ZelControls MDI form", style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                            mdiClient, nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
@@ -202,7 +224,11 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        void* param = create->lpCreateParams;
+        // An MDI child gets its creation value inside the MDI creation record.
+        if ((create->dwExStyle & WS_EX_MDICHILD) && param)
+            param = reinterpret_cast<void*>(reinterpret_cast<MDICREATESTRUCTW*>(param)->lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(param));
     }
     auto* self = reinterpret_cast<HostForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (msg) {
@@ -226,7 +252,78 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         }
         return 0;
     }
+    if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_MDICHILD)
+        return DefMDIChildProcW(hwnd, msg, wp, lp);
     return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+MdiFrame::~MdiFrame()
+{
+    forms_.clear();
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+bool MdiFrame::Create(HINSTANCE instance)
+{
+    instance_ = instance;
+    static const wchar_t kFrameClass[] = L"ZelHostMdiFrame";
+    WNDCLASSEXW wc = {sizeof(wc)};
+    if (!GetClassInfoExW(instance, kFrameClass, &wc)) {
+        wc = WNDCLASSEXW{sizeof(wc)};
+        wc.lpfnWndProc = WndProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
+        wc.lpszClassName = kFrameClass;
+        if (!RegisterClassExW(&wc))
+            return false;
+    }
+    hwnd_ = CreateWindowExW(0, kFrameClass, L"ZelControls MDI host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            0, 0, HostForm::kWidth + 100, HostForm::kHeight + 100, nullptr, nullptr,
+                            instance, this);
+    if (!hwnd_)
+        return false;
+    CLIENTCREATESTRUCT ccs = {nullptr, 1000};
+    client_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                              WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0, hwnd_, nullptr,
+                              instance, &ccs);
+    if (!client_)
+        return false;
+    ShowWindow(hwnd_, SW_SHOW);
+    RECT rc;
+    GetClientRect(hwnd_, &rc);
+    MoveWindow(client_, 0, 0, rc.right, rc.bottom, TRUE);
+    return true;
+}
+
+HostForm* MdiFrame::AddForm()
+{
+    auto form = std::make_unique<HostForm>();
+    if (!client_ || !form->CreateMdiChild(instance_, client_))
+        return nullptr;
+    SendMessageW(client_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(form->hwnd()), 0);
+    forms_.push_back(std::move(form));
+    return forms_.back().get();
+}
+
+HWND MdiFrame::ActiveChild() const
+{
+    return client_ ? reinterpret_cast<HWND>(SendMessageW(client_, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+}
+
+LRESULT CALLBACK MdiFrame::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<MdiFrame*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (msg == WM_DESTROY && self) {
+        self->hwnd_ = nullptr;
+        self->client_ = nullptr;
+    }
+    return DefFrameProcW(hwnd, self ? self->client_ : nullptr, msg, wp, lp);
 }
 
 void HostForm::Paint(HDC dc)

@@ -43,6 +43,10 @@ public:
 
     // A form of client size kWidth x kHeight, not shown yet.
     bool Create(HINSTANCE instance, FormMode mode = FormMode::Run);
+    // A run-time form as an MDI child of an MDI client window (forms opened
+    // inside the host's main window), shown.
+    bool CreateMdiChild(HINSTANCE instance, HWND mdiClient);
+    bool isMdiChild() const { return mdiChild_; }
     HWND hwnd() const { return hwnd_; }
     FormMode mode() const { return mode_; }
     // A program's main form ends the message loop when it is destroyed.
@@ -69,14 +73,43 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The form window class (once per process).
+    static bool RegisterFormClass(HINSTANCE instance, const wchar_t* className);
     void Paint(HDC dc);
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     FormMode mode_ = FormMode::Run;
     bool quitOnDestroy_ = false;
+    bool mdiChild_ = false;
     int defaultPlaced_ = 0;
     std::vector<std::unique_ptr<HostedControl>> controls_;
+};
+
+// The host's main window: an MDI frame whose client holds run-time forms.
+class MdiFrame {
+public:
+    MdiFrame() = default;
+    ~MdiFrame();
+    MdiFrame(const MdiFrame&) = delete;
+    MdiFrame& operator=(const MdiFrame&) = delete;
+
+    // A frame with its MDI client, shown.
+    bool Create(HINSTANCE instance);
+    HWND hwnd() const { return hwnd_; }
+    HWND client() const { return client_; }
+    // A new form in the client; it becomes the active child.
+    HostForm* AddForm();
+    // The client's active child window, or null.
+    HWND ActiveChild() const;
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+    HINSTANCE instance_ = nullptr;
+    HWND hwnd_ = nullptr;
+    HWND client_ = nullptr;
+    std::vector<std::unique_ptr<HostForm>> forms_;
 };
 
 } // namespace zel::host

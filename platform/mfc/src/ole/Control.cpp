@@ -94,6 +94,7 @@ COleControl::~COleControl() {
   if (m_pViewAdviseSink) m_pViewAdviseSink->Release();
   m_pViewAdviseSink = nullptr;
   if (m_hWnd != nullptr) DestroyWindow();
+  DestroyReflector();
 }
 
 void COleControl::InitializeIIDs(const IID* piidPrimary, const IID* piidEvents) {
@@ -210,13 +211,25 @@ CDC* COleControl::GetDC(LPCRECT, DWORD) {
 
 BOOL COleControl::CreateControlWindow(HWND hWndParent, const CRect& rcPos, LPCRECT prcClip) {
   if (m_hWnd != nullptr) {
-    if (::GetParent(m_hWnd) != hWndParent) ::SetParent(m_hWnd, hWndParent);
+    HWND hWndOuter = m_hWndReflector != nullptr ? m_hWndReflector : m_hWnd;
+    if (::GetParent(hWndOuter) != hWndParent) ::SetParent(hWndOuter, hWndParent);
   } else {
     DWORD dwStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (!m_bEnabled) dwStyle |= WS_DISABLED;
-    if (!CreateEx(0, nullptr, L"", dwStyle, rcPos.left, rcPos.top, rcPos.Width(),
-                  rcPos.Height(), hWndParent, nullptr))
+    HWND hWndOwner = hWndParent;
+    CRect rcWindow = rcPos;
+    if (IsSubclassedControl() && !AmbientMessageReflect()) {
+      HWND hWndReflector = CreateReflector(hWndParent, rcPos);
+      if (hWndReflector != nullptr) {
+        hWndOwner = hWndReflector;
+        rcWindow.SetRect(0, 0, rcPos.Width(), rcPos.Height());
+      }
+    }
+    if (!CreateEx(0, nullptr, L"", dwStyle, rcWindow.left, rcWindow.top, rcWindow.Width(),
+                  rcWindow.Height(), hWndOwner, nullptr)) {
+      DestroyReflector();
       return FALSE;
+    }
   }
   SetObjectRects(rcPos, prcClip);
   return TRUE;

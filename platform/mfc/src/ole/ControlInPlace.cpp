@@ -90,6 +90,7 @@ HRESULT COleControl::InPlaceDeactivate() {
   if (m_bUIActive) UIDeactivate();
   m_bInPlaceActive = FALSE;
   if (m_hWnd != nullptr) DestroyWindow();
+  DestroyReflector();
   IOleInPlaceSite* pSite = m_pInPlaceSite;
   m_pInPlaceSite = nullptr;
   ReleaseInPlaceObjects();
@@ -111,17 +112,25 @@ void COleControl::SetObjectRects(LPCRECT lprcPosRect, LPCRECT lprcClipRect) {
   }
   m_rcPos = rcPos;
   if (m_hWnd == nullptr) return;
-  SetWindowPos(nullptr, rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height(),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  // With a reflector, it takes the place and the clipping; the window fills it.
+  HWND hWndOuter = m_hWndReflector != nullptr ? m_hWndReflector : m_hWnd;
+  if (m_hWndReflector != nullptr) {
+    ::SetWindowPos(m_hWndReflector, nullptr, rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, rcPos.Width(), rcPos.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    SetWindowPos(nullptr, rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   // Only the part inside the clip rectangle shows.
   CRect rcVisible = rcPos;
   if (lprcClipRect != nullptr) rcVisible.IntersectRect(&rcPos, lprcClipRect);
   if (rcVisible == rcPos) {
-    ::SetWindowRgn(m_hWnd, nullptr, TRUE);
+    ::SetWindowRgn(hWndOuter, nullptr, TRUE);
   } else {
     rcVisible.OffsetRect(-rcPos.left, -rcPos.top);
     HRGN hRgn = ::CreateRectRgnIndirect(&rcVisible);
-    if (hRgn != nullptr && !::SetWindowRgn(m_hWnd, hRgn, TRUE)) ::DeleteObject(hRgn);
+    if (hRgn != nullptr && !::SetWindowRgn(hWndOuter, hRgn, TRUE)) ::DeleteObject(hRgn);
   }
 }
 

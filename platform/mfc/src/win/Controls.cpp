@@ -1,5 +1,6 @@
-// CStatic, CButton and CEdit: the controls' messages.
+// CStatic, CButton, CEdit and CListCtrl: the controls' messages.
 #include "mfc/win/Controls.h"
+#include <commctrl.h>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -188,3 +189,40 @@ CPoint CEdit::PosFromChar(UINT nChar) const {
   DWORD dw = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, nChar, 0));
   return CPoint(static_cast<short>(LOWORD(dw)), static_cast<short>(HIWORD(dw)));
 }
+
+IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+
+CListCtrl::~CListCtrl() = default;
+
+BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
+  ::InitCommonControlsEx(&icc);
+  return CWnd::Create(WC_LISTVIEWW, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT, 0, 0)); }
+
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
+  LVITEMW item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = nItem;
+  item.pszText = const_cast<LPWSTR>(lpszItem);
+  return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
+  // The control copies at most the buffer; grow until the text fits.
+  for (int nSize = 256;; nSize *= 2) {
+    CString strText;
+    LVITEMW item = {};
+    item.iSubItem = nSubItem;
+    item.cchTextMax = nSize;
+    item.pszText = strText.GetBuffer(nSize);
+    const int nLen = static_cast<int>(
+        SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    strText.ReleaseBuffer(nLen);
+    if (nLen < nSize - 1 || nSize >= (1 << 20)) return strText;
+  }
+}
+
+BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS, 0, 0)); }

@@ -16,7 +16,8 @@
 #include "mfc/core/Collections.h"
 #include "mfc/core/File.h"
 
-using Bytes = std::vector<BYTE>;
+using zel::testing::ArchiveCause;
+using zel::testing::Bytes;
 
 // True when f() raises CInvalidArgException* (deleted here).
 inline bool ThrowsInvalidArg(const std::function<void()>& f) {
@@ -29,21 +30,6 @@ inline bool ThrowsInvalidArg(const std::function<void()>& f) {
     e->Delete();
   }
   return false;
-}
-
-// The archive exception cause f() raised, or -1 when it raised none.
-inline int ArchiveCause(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (CArchiveException* e) {
-    int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  } catch (CException* e) {
-    e->Delete();
-    return -2;
-  }
-  return -1;
 }
 
 // Counts constructions and destructions; live() must match what a

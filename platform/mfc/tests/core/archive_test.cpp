@@ -9,10 +9,14 @@
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/File.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using zel::testing::ArchiveBytes;
+using zel::testing::ArchiveCause;
+using zel::testing::Bytes;
+using zel::testing::FileBytes;
 
 Bytes B(std::initializer_list<int> values) {
   Bytes out;
@@ -27,24 +31,6 @@ Bytes operator+(Bytes a, const Bytes& b) {
   return a;
 }
 
-Bytes Contents(CFile& file) {
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!out.empty()) {
-    EXPECT_EQ(file.Read(out.data(), static_cast<UINT>(out.size())), out.size());
-  }
-  return out;
-}
-
-// The bytes an archive writes.
-template <typename F>
-Bytes Store(F&& write) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  write(ar);
-  ar.Close();
-  return Contents(file);
-}
 
 // A loading archive over a copy of data.
 struct Loader {
@@ -57,22 +43,6 @@ struct Loader {
   std::unique_ptr<CArchive> ar;
 };
 
-// The cause of the archive exception f raises; -1 when it returns, -2 when it
-// raises another framework exception.
-template <typename F>
-int ArchiveCause(F&& f) {
-  try {
-    f();
-  } catch (CArchiveException* e) {
-    int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  } catch (CException* e) {
-    e->Delete();
-    return -2;
-  }
-  return -1;
-}
 
 std::string Hex(const Bytes& b, size_t max = 48) {
   std::string s;
@@ -92,7 +62,7 @@ std::string Hex(const Bytes& b, size_t max = 48) {
 // Scalars
 
 TEST(ArchiveScalars, AreLittleEndianWithFixedSizes) {
-  Bytes bytes = Store([](CArchive& ar) {
+  Bytes bytes = ArchiveBytes([](CArchive& ar) {
     ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<LONG>(-2)
        << static_cast<DWORD>(0x89ABCDEF) << static_cast<int>(-3) << static_cast<unsigned>(7)
        << static_cast<short>(-4) << 'A' << L'\x20AC' << true << static_cast<BOOL>(TRUE) << 1.0f
@@ -163,7 +133,7 @@ TEST(ArchiveCount, WordThenEscapeToDword) {
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.count);
-    Bytes bytes = Store([&](CArchive& ar) { ar.WriteCount(c.count); });
+    Bytes bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteCount(c.count); });
     EXPECT_BYTES(c.bytes, bytes);
     Loader in(c.bytes);
     EXPECT_EQ(in.ar->ReadCount(), c.count);
@@ -223,8 +193,8 @@ TEST(ArchiveString, WideLengthStepsWriteAndReadBack) {
     SCOPED_TRACE(c.length);
     CStringW text = WideText(c.length);
     Bytes expected = kWideMarker + c.prefix + UnitsOf(text) + kSentinel;
-    EXPECT_BYTES(expected, Store([&](CArchive& ar) { ar << text << static_cast<WORD>(0xBEEF); }));
-    EXPECT_BYTES(expected, Store([&](CArchive& ar) {
+    EXPECT_BYTES(expected, ArchiveBytes([&](CArchive& ar) { ar << text << static_cast<WORD>(0xBEEF); }));
+    EXPECT_BYTES(expected, ArchiveBytes([&](CArchive& ar) {
       ar << text.GetString() << static_cast<WORD>(0xBEEF);
     }));
 
@@ -243,8 +213,8 @@ TEST(ArchiveString, NarrowLengthStepsWriteAndReadBack) {
     SCOPED_TRACE(c.length);
     CStringA text = NarrowText(c.length);
     Bytes expected = c.prefix + BytesOf(text) + kSentinel;
-    EXPECT_BYTES(expected, Store([&](CArchive& ar) { ar << text << static_cast<WORD>(0xBEEF); }));
-    EXPECT_BYTES(expected, Store([&](CArchive& ar) {
+    EXPECT_BYTES(expected, ArchiveBytes([&](CArchive& ar) { ar << text << static_cast<WORD>(0xBEEF); }));
+    EXPECT_BYTES(expected, ArchiveBytes([&](CArchive& ar) {
       ar << text.GetString() << static_cast<WORD>(0xBEEF);
     }));
 
@@ -259,7 +229,7 @@ TEST(ArchiveString, NarrowLengthStepsWriteAndReadBack) {
 
 TEST(ArchiveString, SixtyFourBitLengthStep) {
   // No string that long exists; the prefix function writes the last step.
-  Bytes bytes = Store([](CArchive& ar) { AfxWriteStringLength(ar, 0x100000000ull, TRUE); });
+  Bytes bytes = ArchiveBytes([](CArchive& ar) { AfxWriteStringLength(ar, 0x100000000ull, TRUE); });
   EXPECT_BYTES(kWideMarker + B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0}),
                bytes);
   Loader in(bytes);
@@ -269,13 +239,13 @@ TEST(ArchiveString, SixtyFourBitLengthStep) {
 }
 
 TEST(ArchiveString, NullPointersStoreTheEmptyString) {
-  EXPECT_BYTES(kWideMarker + B({0}), Store([](CArchive& ar) { ar << static_cast<LPCWSTR>(nullptr); }));
-  EXPECT_BYTES(B({0}), Store([](CArchive& ar) { ar << static_cast<LPCSTR>(nullptr); }));
+  EXPECT_BYTES(kWideMarker + B({0}), ArchiveBytes([](CArchive& ar) { ar << static_cast<LPCWSTR>(nullptr); }));
+  EXPECT_BYTES(B({0}), ArchiveBytes([](CArchive& ar) { ar << static_cast<LPCSTR>(nullptr); }));
 }
 
 TEST(ArchiveString, EmbeddedNulsAreKept) {
   CStringW text(L"a\0b", 3);
-  Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+  Bytes bytes = ArchiveBytes([&](CArchive& ar) { ar << text; });
   EXPECT_BYTES(kWideMarker + B({3, 'a', 0, 0, 0, 'b', 0}), bytes);
   Loader in(bytes);
   CStringW back;
@@ -411,14 +381,14 @@ TEST(ArchiveBuffer, SmallBuffersAndLargeBlocksGiveTheSameBytes) {
     ar.Write(block.data(), static_cast<UINT>(block.size()));
     ar << text << static_cast<WORD>(7);
   };
-  Bytes normal = Store(write);
+  Bytes normal = ArchiveBytes(write);
   BYTE userBuffer[200];
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store, sizeof(userBuffer), userBuffer);
     write(ar);
   }
-  EXPECT_BYTES(normal, Contents(file));
+  EXPECT_BYTES(normal, FileBytes(file));
 
   file.SeekToBegin();
   CArchive ar(&file, CArchive::load, 128);
@@ -517,7 +487,7 @@ TEST(ArchiveObjects, ClassRecordsObjectTagsAndBackReferences) {
   CArPoint a(1, 2), b(3, 4);
   CArVersioned v;
   v.m_value = 0x55;
-  Bytes bytes = Store([&](CArchive& ar) {
+  Bytes bytes = ArchiveBytes([&](CArchive& ar) {
     ar << &a << &b << &a << static_cast<CObject*>(nullptr) << &v;
   });
   Bytes expected = NewClass(1, "CArPoint") + Dword(1) + Dword(2)  // class 1, object 2
@@ -552,7 +522,7 @@ TEST(ArchiveObjects, NestedObjectsAndReferencesToAnObjectBeingRead) {
   child.m_name = L"leaf";
   root.m_pChild = &child;
   child.m_pParent = &root;
-  Bytes bytes = Store([&](CArchive& ar) { ar << &root; });
+  Bytes bytes = ArchiveBytes([&](CArchive& ar) { ar << &root; });
   root.m_pChild = nullptr;  // not owned here
   Bytes expected = NewClass(1, "CArNode") + kWideMarker + B({4, 'r', 0, 'o', 0, 'o', 0, 't', 0}) +
                    B({0x01, 0x80}) + kWideMarker + B({4, 'l', 0, 'e', 0, 'a', 0, 'f', 0}) +
@@ -593,7 +563,7 @@ TEST(ArchiveObjects, IndexesFrom0x7FFFUseTheDwordForm) {
     for (CArPoint& p : filler) ar.MapObject(&p);
     ar << &b << &b << &v1 << &v2;
   };
-  Bytes bytes = Store(write);
+  Bytes bytes = ArchiveBytes(write);
   Bytes tail = B({0x01, 0x80}) + Dword(2) + Dword(2)             // b: object 0x7FFF
                + B({0xFF, 0x7F}) + Dword(0x7FFF)                 // b again
                + NewClass(3, "CArVersioned") + Dword(0)          // class 0x8000, object 0x8001
@@ -619,7 +589,7 @@ TEST(ArchiveObjects, IndexesFrom0x7FFFUseTheDwordForm) {
 
 TEST(ArchiveObjects, MappedObjectsAreWrittenAndReadAsReferences) {
   CArPoint a(5, 6);
-  Bytes bytes = Store([&](CArchive& ar) {
+  Bytes bytes = ArchiveBytes([&](CArchive& ar) {
     ar.MapObject(&a);
     ar << &a;
   });
@@ -633,7 +603,7 @@ TEST(ArchiveObjects, MappedObjectsAreWrittenAndReadAsReferences) {
 }
 
 TEST(ArchiveObjects, WriteClassReadClassAndSerializeClass) {
-  Bytes bytes = Store([](CArchive& ar) {
+  Bytes bytes = ArchiveBytes([](CArchive& ar) {
     ar.WriteClass(RUNTIME_CLASS(CArVersioned));
     ar.SerializeClass(RUNTIME_CLASS(CArVersioned));
     ar.WriteClass(RUNTIME_CLASS(CArPoint));
@@ -750,7 +720,7 @@ struct RichStream {
 };
 
 TEST(ArchiveTruncation, EveryCutOfARichStreamRaisesEndOfFile) {
-  Bytes full = ::Store([](CArchive& ar) { RichStream::Store(ar); });
+  Bytes full = ArchiveBytes([](CArchive& ar) { RichStream::Store(ar); });
   {
     Loader in(full);
     EXPECT_EQ(ArchiveCause([&] { RichStream::Load(*in.ar); }), -1);

@@ -7,24 +7,17 @@
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/File.h"
+#include "zel/testing/ArchiveBytes.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using zel::testing::Bytes;
+using zel::testing::FileBytes;
 
 Bytes Pattern(size_t n, int seed = 0) {
   Bytes b(n);
   for (size_t i = 0; i < n; ++i) b[i] = static_cast<BYTE>(i * 13 + seed + 1);
   return b;
-}
-
-Bytes ReadAll(CFile& file) {
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  if (!out.empty()) {
-    EXPECT_EQ(file.Read(out.data(), static_cast<UINT>(out.size())), out.size());
-  }
-  return out;
 }
 
 // The cause of the file exception f raises; -1 when none.
@@ -49,7 +42,7 @@ TEST(MemFile, GrowsAsItIsWrittenAndKeepsTheExactLength) {
   }
   EXPECT_EQ(file.GetLength(), 1000u);
   EXPECT_EQ(file.GetPosition(), 1000u);
-  EXPECT_TRUE(ReadAll(file) == data);
+  EXPECT_TRUE(FileBytes(file) == data);
   BYTE b;
   EXPECT_EQ(file.Read(&b, 1), 0u);  // at the end
 }
@@ -63,7 +56,7 @@ TEST(MemFile, SeekPastTheEndThenWriteFillsTheGapWithZeros) {
   EXPECT_EQ(file.Read(&b, 1), 0u);
   file.Write("z", 1);
   Bytes expected = {'a', 'b', 0, 0, 0, 0, 0, 'z'};
-  EXPECT_TRUE(ReadAll(file) == expected);
+  EXPECT_TRUE(FileBytes(file) == expected);
   EXPECT_EQ(file.Seek(-1, CFile::end), 7u);
   EXPECT_EQ(FileCause([&] { file.Seek(-9, CFile::end); }), CFileException::badSeek);
   EXPECT_EQ(file.GetPosition(), 7u);
@@ -76,7 +69,7 @@ TEST(MemFile, SetLengthTruncatesAndExtendsWithZeros) {
   EXPECT_EQ(file.GetPosition(), 3u);
   file.SetLength(5);
   Bytes expected = {'a', 'b', 'c', 0, 0};
-  EXPECT_TRUE(ReadAll(file) == expected);
+  EXPECT_TRUE(FileBytes(file) == expected);
 }
 
 TEST(MemFile, AttachedFixedBufferIsTheContentAndCannotGrow) {
@@ -229,7 +222,7 @@ TEST(SharedFile, SetHandleReadsABlockAndOwnsIt) {
     file.SetHandle(h, FALSE);
     EXPECT_EQ(file.GetLength(), 6u);
     Bytes expected = {'a', 'b', 'c', 'd', 'e', 'f'};
-    EXPECT_TRUE(ReadAll(file) == expected);
+    EXPECT_TRUE(FileBytes(file) == expected);
     EXPECT_EQ(FileCause([&] { file.Write("g", 1); }), CFileException::diskFull);
     // Give it back, then let it grow.
     HGLOBAL back = file.Detach();
@@ -239,7 +232,7 @@ TEST(SharedFile, SetHandleReadsABlockAndOwnsIt) {
     file.Write("ghij", 4);
     EXPECT_EQ(file.GetLength(), 10u);
     expected.insert(expected.end(), {'g', 'h', 'i', 'j'});
-    EXPECT_TRUE(ReadAll(file) == expected);
+    EXPECT_TRUE(FileBytes(file) == expected);
   }  // freed by the file
 }
 

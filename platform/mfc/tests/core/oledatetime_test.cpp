@@ -728,14 +728,8 @@ TEST(OleDateTimeArchive, ReadsHandMadeBytes) {
   EXPECT_EQ(span.m_span, -0.75);
 
   const Bytes cut(bytes.begin(), bytes.begin() + 8);
-  int cause = -1;
-  try {
-    Loaded(cut, [&](CArchive& ar) { ar >> dt; });
-  } catch (CArchiveException* e) {
-    cause = e->m_cause;
-    e->Delete();
-  }
-  EXPECT_EQ(cause, CArchiveException::endOfFile);
+  EXPECT_EQ(zel::testing::ArchiveCause([&] { Loaded(cut, [&](CArchive& ar) { ar >> dt; }); }),
+            CArchiveException::endOfFile);
 }
 
 }  // namespace

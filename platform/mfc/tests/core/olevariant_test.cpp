@@ -15,7 +15,8 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using zel::testing::ArchiveCause;
+using zel::testing::Bytes;
 
 constexpr LCID kEnglishUS = 0x0409;
 
@@ -23,18 +24,6 @@ Bytes Stored(const std::function<void(CArchive&)>& write) { return zel::testing:
 
 void Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
   zel::testing::LoadArchive(bytes, read);
-}
-
-// The archive exception cause of f(), -1 when none was raised.
-int ArchiveCause(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (CArchiveException* e) {
-    const int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  }
-  return -1;
 }
 
 // The SCODE of the COleException f() raised, S_OK when none was raised.

@@ -11,18 +11,12 @@
 #include <stdexcept>
 #include <string>
 
+// LIBID_ZelDispTestLib, DIID_DDispTest[Events], CLSID_DispTest.
+#include "DispTestGuids.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/TypeInfo.h"
 
-inline constexpr GUID LIBID_ZelDispTest = {
-    0x7D3A1C20, 0x5E4B, 0x4C8F, {0x9B, 0x61, 0x2F, 0x0E, 0x8A, 0x4D, 0x5C, 0x01}};
-inline constexpr IID DIID_DDispTest = {
-    0x7D3A1C20, 0x5E4B, 0x4C8F, {0x9B, 0x61, 0x2F, 0x0E, 0x8A, 0x4D, 0x5C, 0x02}};
-inline constexpr IID DIID_DDispTestEvents = {
-    0x7D3A1C20, 0x5E4B, 0x4C8F, {0x9B, 0x61, 0x2F, 0x0E, 0x8A, 0x4D, 0x5C, 0x03}};
-inline constexpr CLSID CLSID_DispTest = {
-    0x7D3A1C20, 0x5E4B, 0x4C8F, {0x9B, 0x61, 0x2F, 0x0E, 0x8A, 0x4D, 0x5C, 0x04}};
 
 class CDispTest : public CCmdTarget, public zel::mfc::CComIdentity {
  public:
@@ -93,4 +87,4 @@ BEGIN_DISPATCH_MAP(CDispTest, CCmdTarget)
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
-IMPLEMENT_OLETYPELIB(CDispTest, LIBID_ZelDispTest, 1, 0)
+IMPLEMENT_OLETYPELIB(CDispTest, LIBID_ZelDispTestLib, 1, 0)

@@ -5,14 +5,16 @@
 
 #include <objbase.h>
 
+#include "FactoryProbeGuids.h"
+
 namespace probe {
 
-// {5B0B8E6A-3C1D-4F57-9A2E-6D0C1E7F4A11}
-inline constexpr GUID kLibId = {0x5B0B8E6A, 0x3C1D, 0x4F57, {0x9A, 0x2E, 0x6D, 0x0C, 0x1E, 0x7F, 0x4A, 0x11}};
-// {5B0B8E6A-3C1D-4F57-9A2E-6D0C1E7F4A12}
-inline constexpr IID kIidCounter = {0x5B0B8E6A, 0x3C1D, 0x4F57, {0x9A, 0x2E, 0x6D, 0x0C, 0x1E, 0x7F, 0x4A, 0x12}};
-// {5B0B8E6A-3C1D-4F57-9A2E-6D0C1E7F4A13}: the control-style class.
-inline constexpr CLSID kClsidCounter = {0x5B0B8E6A, 0x3C1D, 0x4F57, {0x9A, 0x2E, 0x6D, 0x0C, 0x1E, 0x7F, 0x4A, 0x13}};
+// Made from FactoryProbe.idl, where these GUIDs are typed.
+inline constexpr GUID kLibId = LIBID_ZelFactoryProbeLib;
+inline constexpr IID kIidCounter = IID_ITestCounter;
+// The control-style class.
+inline constexpr CLSID kClsidCounter = CLSID_FactoryCounter;
+// Not in the type library:
 // {5B0B8E6A-3C1D-4F57-9A2E-6D0C1E7F4A14}: the plain factory's class.
 inline constexpr CLSID kClsidInfo = {0x5B0B8E6A, 0x3C1D, 0x4F57, {0x9A, 0x2E, 0x6D, 0x0C, 0x1E, 0x7F, 0x4A, 0x14}};
 

@@ -11,21 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "ControlTestGuids.h"
 #include "ControlTestIds.h"
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 
 namespace zel::testing {
 
-// Also in ControlTest.idl.
-inline constexpr GUID kLibId = {
-    0x6C17405F, 0xB6F5, 0x45E5, {0xB7, 0x16, 0xAE, 0xC6, 0x27, 0x11, 0x54, 0x3E}};
-inline constexpr IID kIidDispatch = {
-    0xF8E6908C, 0x1A43, 0x4C4E, {0xA9, 0x95, 0xEB, 0x79, 0x74, 0x1A, 0x16, 0x31}};
-inline constexpr IID kIidEvents = {
-    0xB668A276, 0xD8B9, 0x4A57, {0x88, 0x50, 0x4E, 0x77, 0x59, 0x7D, 0x3E, 0x9A}};
-inline constexpr CLSID kClsid = {
-    0xC76DFFBF, 0x25A7, 0x4E0E, {0x9B, 0x58, 0x42, 0x2A, 0x3E, 0xC6, 0x7E, 0x18}};
+// Made from ControlTest.idl, where each GUID is typed.
+inline constexpr GUID kLibId = LIBID_ZelControlTestLib;
+inline constexpr IID kIidDispatch = DIID__DTestControl;
+inline constexpr IID kIidEvents = DIID__DTestControlEvents;
+inline constexpr CLSID kClsid = CLSID_TestControl;
 
 constexpr DISPID kDispColor = 1;
 constexpr DISPID kDispCaption = 2;
@@ -203,6 +200,7 @@ class FakeFrame final : public IOleInPlaceFrame, public RefCounted<FakeFrame> {
 class FakeSite final : public IOleClientSite,
                        public IOleInPlaceSite,
                        public IOleControlSite,
+                       public IDispatch,
                        public RefCounted<FakeSite> {
  public:
   FakeSite(HWND hWnd, RECT rcPos) : m_hWnd(hWnd), m_rcPos(rcPos), m_rcClip(rcPos) {
@@ -214,6 +212,9 @@ class FakeSite final : public IOleClientSite,
   RECT m_rcClip;
   bool m_bCanActivate = true;
   bool m_bControlSite = true;  // answers IOleControlSite
+  // The ambient MessageReflect: -1 the site has no ambient properties
+  // (no IDispatch), else the value answered.
+  int m_nMessageReflect = -1;
   HRESULT m_hrTranslate = S_FALSE;
   std::vector<std::string> m_log;
   FakeFrame* m_pFrame;
@@ -232,6 +233,8 @@ class FakeSite final : public IOleClientSite,
       *ppv = static_cast<IOleInPlaceSite*>(this);
     else if (m_bControlSite && ::IsEqualIID(iid, IID_IOleControlSite))
       *ppv = static_cast<IOleControlSite*>(this);
+    else if (m_nMessageReflect >= 0 && ::IsEqualIID(iid, IID_IDispatch))
+      *ppv = static_cast<IDispatch*>(this);
     if (*ppv == nullptr) return E_NOINTERFACE;
     AddRef();
     return S_OK;
@@ -319,6 +322,25 @@ class FakeSite final : public IOleClientSite,
     return S_OK;
   }
   STDMETHOD(ShowPropertyFrame)() override { return E_NOTIMPL; }
+
+  // IDispatch: the ambient properties.
+  STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override {
+    *pctinfo = 0;
+    return S_OK;
+  }
+  STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo** ppTInfo) override {
+    *ppTInfo = nullptr;
+    return E_NOTIMPL;
+  }
+  STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  STDMETHOD(Invoke)(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* pResult, EXCEPINFO*,
+                    UINT*) override {
+    m_log.push_back("Ambient(" + std::to_string(dispid) + ")");
+    if (dispid != DISPID_AMBIENT_MESSAGEREFLECT || pResult == nullptr) return DISP_E_MEMBERNOTFOUND;
+    V_VT(pResult) = VT_BOOL;
+    V_BOOL(pResult) = m_nMessageReflect ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
 
  private:
   friend class RefCounted<FakeSite>;

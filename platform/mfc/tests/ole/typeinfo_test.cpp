@@ -85,14 +85,14 @@ TEST_F(TypeInfoTest, ModuleLibraryIsLoadedOnceWithItsLibid) {
   EXPECT_EQ(pFirst, pSecond);
   TLIBATTR* pAttr = nullptr;
   ASSERT_EQ(pFirst->GetLibAttr(&pAttr), S_OK);
-  EXPECT_EQ(pAttr->guid, LIBID_ZelDispTest);
+  EXPECT_EQ(pAttr->guid, LIBID_ZelDispTestLib);
   pFirst->ReleaseTLibAttr(pAttr);
   pFirst->Release();
   pSecond->Release();
   ITypeLib* pWrong = nullptr;
   EXPECT_EQ(zel::mfc::GetModuleTypeLib(ThisModule(), DIID_DDispTest, 1, 0, &pWrong),
             TYPE_E_CANTLOADLIBRARY);
-  EXPECT_EQ(zel::mfc::GetModuleTypeLib(ThisModule(), LIBID_ZelDispTest, 2, 0, &pWrong),
+  EXPECT_EQ(zel::mfc::GetModuleTypeLib(ThisModule(), LIBID_ZelDispTestLib, 2, 0, &pWrong),
             TYPE_E_CANTLOADLIBRARY);
   EXPECT_EQ(pWrong, nullptr);
 }

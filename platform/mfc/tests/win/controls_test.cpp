@@ -152,3 +152,30 @@ TEST_F(Controls, OwnerDrawButtonPaintsThroughDrawItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListCtrl, ItemsKeepTheirPlacesAndTexts) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                              nullptr));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_LIST, CRect(5, 6, 105, 86), &parent, 5101));
+  EXPECT_EQ(list.GetDlgCtrlID(), 5101);
+  EXPECT_EQ(list.GetItemCount(), 0);
+  EXPECT_EQ(list.InsertItem(0, L"second"), 0);
+  EXPECT_EQ(list.InsertItem(0, L"first"), 0);
+  EXPECT_EQ(list.InsertItem(99, L"third"), 2);
+  ASSERT_EQ(list.GetItemCount(), 3);
+  EXPECT_EQ(list.GetItemText(0, 0), L"first");
+  EXPECT_EQ(list.GetItemText(1, 0), L"second");
+  EXPECT_EQ(list.GetItemText(2, 0), L"third");
+  CString strLong(L'x', 700);
+  list.InsertItem(3, strLong);
+  EXPECT_EQ(list.GetItemText(3, 0), strLong);
+  EXPECT_TRUE(list.DeleteAllItems());
+  EXPECT_EQ(list.GetItemCount(), 0);
+  parent.DestroyWindow();
+}
+
+}  // namespace

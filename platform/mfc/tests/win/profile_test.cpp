@@ -6,6 +6,7 @@
 
 #include "AppTestResources.h"
 #include "mfc/Win.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
@@ -127,10 +128,7 @@ class RegistryProfile : public ::testing::Test {
     }
   }
   static bool KeyExists(const wchar_t* path) {
-    HKEY h;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
-    ::RegCloseKey(h);
-    return true;
+    return zel::testing::RegistryKeyExists(HKEY_CURRENT_USER, path);
   }
 
   CWinApp m_app{L"RegistryApp"};
@@ -147,21 +145,13 @@ TEST_F(RegistryProfile, SetRegistryKeyMovesTheProfileUnderTheApplicationsName) {
   BYTE data[] = {1, 2, 0, 255};
   ASSERT_TRUE(m_app.WriteProfileBinary(L"Section", L"Bytes", data, sizeof(data)));
 
-  HKEY hKey;
-  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\ZelFrameworkTests\\RegistryApp\\Section",
-                            0, KEY_READ, &hKey),
-            ERROR_SUCCESS);
+  const std::wstring section = L"Software\\ZelFrameworkTests\\RegistryApp\\Section";
+  EXPECT_EQ(zel::testing::RegistryDword(HKEY_CURRENT_USER, section, L"Number"),
+            static_cast<DWORD>(-12));
   DWORD dwType = 0;
-  DWORD dwValue = 0;
-  DWORD cb = sizeof(dwValue);
-  EXPECT_EQ(::RegQueryValueExW(hKey, L"Number", nullptr, &dwType,
-                               reinterpret_cast<LPBYTE>(&dwValue), &cb),
-            ERROR_SUCCESS);
-  EXPECT_EQ(dwType, static_cast<DWORD>(REG_DWORD));
-  EXPECT_EQ(static_cast<int>(dwValue), -12);
-  EXPECT_EQ(::RegQueryValueExW(hKey, L"Text", nullptr, &dwType, nullptr, &cb), ERROR_SUCCESS);
+  EXPECT_EQ(zel::testing::RegistryString(HKEY_CURRENT_USER, section, L"Text", &dwType),
+            L"in the registry");
   EXPECT_EQ(dwType, static_cast<DWORD>(REG_SZ));
-  ::RegCloseKey(hKey);
 
   EXPECT_EQ(static_cast<int>(m_app.GetProfileInt(L"Section", L"Number", 0)), -12);
   EXPECT_EQ(m_app.GetProfileString(L"Section", L"Text"), L"in the registry");

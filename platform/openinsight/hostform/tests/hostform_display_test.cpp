@@ -59,4 +59,29 @@ TEST_F(DisplayTest, AKeyThroughSendInputReachesTheClickedControl)
     EXPECT_EQ(V_I4(&e.args[0].get()), 'K');
 }
 
+class MdiFrameTest : public zel::testing::ProbeTest {};
+
+TEST_F(MdiFrameTest, FormsAreMdiChildrenThatHostControls)
+{
+    zel::host::MdiFrame frame;
+    ASSERT_TRUE(frame.Create(GetModuleHandleW(nullptr)));
+    HostForm* first = frame.AddForm();
+    HostForm* second = frame.AddForm();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    wchar_t cls[32] = {};
+    GetClassNameW(first->hwnd(), cls, 32);
+    EXPECT_STREQ(cls, zel::host::kFormClass);
+    EXPECT_TRUE(first->isMdiChild());
+    EXPECT_TRUE(GetWindowLongW(first->hwnd(), GWL_EXSTYLE) & WS_EX_MDICHILD);
+    EXPECT_EQ(GetParent(first->hwnd()), frame.client());
+    EXPECT_EQ(frame.ActiveChild(), second->hwnd());
+    SendMessageW(frame.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first->hwnd()), 0);
+    EXPECT_EQ(frame.ActiveChild(), first->hwnd());
+    HRESULT hr = E_FAIL;
+    HostedControl* control = second->AddControl(hostprobe::kProgId, RECT{10, 10, 110, 60}, Container::AtlAxWin, &hr);
+    ASSERT_NE(control, nullptr) << std::hex << hr;
+    EXPECT_TRUE(IsChild(second->hwnd(), control->window()));
+}
+
 } // namespace

@@ -77,9 +77,10 @@ inline void ExpectClassMatchesTypeLibrary(const AFX_DISPMAP* pDispatchMap, REFII
   pLib->Release();
 }
 
-// The class id, the miscellaneous status every control registers and the
-// type name.
-inline void ExpectControlIdentity(IUnknown* pControl, REFCLSID clsid, const wchar_t* lpszTypeName) {
+// The class id, the miscellaneous status the control registers (every one
+// but the Editor registers 0x20191) and the type name.
+inline void ExpectControlIdentity(IUnknown* pControl, REFCLSID clsid, const wchar_t* lpszTypeName,
+                                  DWORD dwMiscStatus = 0x20191) {
   IOleObject* pOle = nullptr;
   ASSERT_EQ(pControl->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pOle)), S_OK);
   CLSID actual = {};
@@ -87,7 +88,7 @@ inline void ExpectControlIdentity(IUnknown* pControl, REFCLSID clsid, const wcha
   EXPECT_TRUE(::IsEqualCLSID(actual, clsid));
   DWORD dwStatus = 0;
   EXPECT_EQ(pOle->GetMiscStatus(DVASPECT_CONTENT, &dwStatus), S_OK);
-  EXPECT_EQ(dwStatus, 0x20191u);
+  EXPECT_EQ(dwStatus, dwMiscStatus);
   LPOLESTR pszType = nullptr;
   EXPECT_EQ(pOle->GetUserType(USERCLASSTYPE_FULL, &pszType), S_OK);
   EXPECT_STREQ(pszType, lpszTypeName);

@@ -112,22 +112,21 @@ class RecordingErrorLog : public IErrorLog {
   std::vector<Error> m_errors;
 };
 
-// An object's properties saved into the bag, or loaded from it, through its
-// IPersistPropertyBag (clear dirty, save all).
-inline HRESULT SaveToBag(IUnknown* pObject, RecordingPropertyBag& bag) {
+// An object's IPersistPropertyBag Save (clear dirty, all properties) into
+// the bag, or Load from it; the QueryInterface failure when it has none.
+inline HRESULT SaveToPropertyBag(IUnknown* pObject, IPropertyBag* pBag) {
   IPersistPropertyBag* p = nullptr;
   HRESULT hr = pObject->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
   if (FAILED(hr)) return hr;
-  hr = p->Save(&bag, TRUE, TRUE);
+  hr = p->Save(pBag, TRUE, TRUE);
   p->Release();
   return hr;
 }
-
-inline HRESULT LoadFromBag(IUnknown* pObject, RecordingPropertyBag& bag) {
+inline HRESULT LoadFromPropertyBag(IUnknown* pObject, IPropertyBag* pBag) {
   IPersistPropertyBag* p = nullptr;
   HRESULT hr = pObject->QueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&p));
   if (FAILED(hr)) return hr;
-  hr = p->Load(&bag, nullptr);
+  hr = p->Load(pBag, nullptr);
   p->Release();
   return hr;
 }

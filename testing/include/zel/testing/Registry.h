@@ -1,5 +1,6 @@
-// Reading the registry in tests: whether a key exists, a value as text, and
-// every value below a key, to compare before and after.
+// Reading the registry in tests: whether a key exists, a value as text or
+// number, the keys below a key, and every value below a key, to compare
+// before and after.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel::testing {
 
@@ -18,6 +20,15 @@ bool RegistryKeyExists(HKEY hRoot, const std::wstring& path);
 std::optional<std::wstring> RegistryString(HKEY hRoot, const std::wstring& path,
                                            const wchar_t* lpszName = nullptr,
                                            DWORD* pType = nullptr, DWORD* pcbData = nullptr);
+
+// A REG_DWORD value; nullopt when the key or the value is missing or of
+// another type.
+std::optional<DWORD> RegistryDword(HKEY hRoot, const std::wstring& path,
+                                   const wchar_t* lpszName);
+
+// The names of the keys right below `path`, in the registry's order; none
+// when the key is missing.
+std::vector<std::wstring> RegistrySubkeys(HKEY hRoot, const std::wstring& path);
 
 // A REG_SZ value of HKEY_CLASSES_ROOT\key as text; `missing` when the key or
 // the value is missing or of another type.

@@ -282,9 +282,22 @@ class COleControl : public CWnd, public zel::mfc::CComIdentity {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   // Creates the window (child of hWndParent, WS_CLIPSIBLINGS |
   // WS_CLIPCHILDREN, disabled when the control is) at rcPos, or moves an
-  // existing one there; clipped to prcClip; not shown yet.
+  // existing one there; clipped to prcClip; not shown yet. A subclassed
+  // control whose container does not reflect gets a reflector between.
   virtual BOOL CreateControlWindow(HWND hWndParent, const CRect& rcPos,
                                    LPCRECT prcClip = nullptr);
+  // TRUE for a control whose window is of another window class (a system
+  // or component class) that tells its parent what happens in it
+  // (WM_NOTIFY, WM_COMMAND): the control receives those as OCM_NOTIFY and
+  // OCM_COMMAND, from a container that says it reflects (ambient
+  // MessageReflect TRUE) or else from a reflector window that the framework
+  // makes the window's parent; the reflector sits at the control's place and
+  // follows it. Default FALSE.
+  virtual BOOL IsSubclassedControl();
+  // The reflector window, null while the container reflects or there is none.
+  HWND GetReflectorWindow() const { return m_hWndReflector; }
+  // The container's ambient MessageReflect; FALSE when it does not answer.
+  BOOL AmbientMessageReflect();
 
  protected:
   // ExchangeVersion through pPX into m_dwVersionLoaded.
@@ -326,6 +339,11 @@ class COleControl : public CWnd, public zel::mfc::CComIdentity {
   // it dirty: the container keeps them itself).
   void SetExtentInternal(const SIZEL& sizel, bool bModify);
   IOleControlSite* QueryControlSite();  // with a reference, or null
+  // The reflector: made as a child of hWndParent at rcPos (null when it
+  // cannot be made), destroyed with the control's window.
+  HWND CreateReflector(HWND hWndParent, const CRect& rcPos);
+  void DestroyReflector();
+  static LRESULT CALLBACK ReflectorProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
   HRESULT LoadFromStream(IStream* pStm);
   HRESULT SaveToStream(IStream* pStm, BOOL bClearDirty);
 
@@ -351,6 +369,7 @@ class COleControl : public CWnd, public zel::mfc::CComIdentity {
   DWORD m_dwViewFreeze = 0;     // last IViewObject::Freeze cookie
   int m_nViewFreezes = 0;
   SIZEL m_sizeExtent = {0, 0};  // HIMETRIC
+  HWND m_hWndReflector = nullptr;
   CRect m_rcPos;                // in the site's window
 
   // The interfaces: each forwards to the control (ControlOleObject.cpp,

@@ -75,14 +75,11 @@ properties:
 #define ZEL_DISP_PROPERTY_PARAM(Name, dispid, pfnGet, pfnSet, vt, vtIdl, params)
 #define ZEL_EVENT(Name, dispid, params)
 #include ZEL_MEMBER_LIST
-#undef ZEL_DISP_FUNCTION
-#undef ZEL_DISP_PROPERTY_EX
-#undef ZEL_DISP_PROPERTY_RO
-#undef ZEL_DISP_PROPERTY_NOTIFY
-#undef ZEL_DISP_PROPERTY
-#undef ZEL_DISP_PROPERTY_PARAM
+#include "MembersReset.h"
 
 methods:
+#define ZEL_DISP_TABLE_ONLY(entry)
+#define ZEL_EVENT(Name, dispid, params)
 #define ZEL_DISP_FUNCTION(Name, dispid, pfn, vtRet, vtRetIdl, params) [id(dispid)] ZEL_IDL_##vtRetIdl Name(params);
 #define ZEL_DISP_PROPERTY_EX(Name, dispid, pfnGet, pfnSet, vt, vtIdl)
 #define ZEL_DISP_PROPERTY_RO(Name, dispid, pfnGet, vt, vtIdl)

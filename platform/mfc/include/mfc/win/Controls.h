@@ -120,3 +120,22 @@ class CEdit : public CWnd {
   int CharFromPos(CPoint pt) const;
   CPoint PosFromChar(UINT nChar) const;
 };
+
+// The common controls' list view ("SysListView32"); the class is registered
+// on the first Create.
+class CListCtrl : public CWnd {
+  DECLARE_DYNAMIC(CListCtrl)
+ public:
+  CListCtrl() = default;
+  ~CListCtrl() override;
+
+  // A list view; the LVS_* view and options are in dwStyle.
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int GetItemCount() const;
+  // Inserts an item with its label at nItem (the end when beyond it);
+  // answers its index, -1 on failure.
+  int InsertItem(int nItem, LPCTSTR lpszItem);
+  CString GetItemText(int nItem, int nSubItem) const;
+  BOOL DeleteAllItems();
+};

@@ -7,16 +7,15 @@
 #include <objbase.h>
 #include <ocidl.h>
 
+#include "HostProbeGuids.h"
+
 namespace hostprobe {
 
-// {11D2CF22-3ABA-4D87-9682-485C27FCAE34}
-inline constexpr GUID kLibId = {0x11D2CF22, 0x3ABA, 0x4D87, {0x96, 0x82, 0x48, 0x5C, 0x27, 0xFC, 0xAE, 0x34}};
-// {DCCDC554-7F7D-49AB-B22B-6B6CBF4F6581}
-inline constexpr IID kDiid = {0xDCCDC554, 0x7F7D, 0x49AB, {0xB2, 0x2B, 0x6B, 0x6C, 0xBF, 0x4F, 0x65, 0x81}};
-// {6AE66A77-EEF7-4C09-B53B-6179C7CACA7B}
-inline constexpr IID kDiidEvents = {0x6AE66A77, 0xEEF7, 0x4C09, {0xB5, 0x3B, 0x61, 0x79, 0xC7, 0xCA, 0xCA, 0x7B}};
-// {151BEE5D-2B54-4C3D-A01E-0D0076525592}
-inline constexpr CLSID kClsid = {0x151BEE5D, 0x2B54, 0x4C3D, {0xA0, 0x1E, 0x0D, 0x00, 0x76, 0x52, 0x55, 0x92}};
+// Made from HostProbe.idl, where each GUID is typed.
+inline constexpr GUID kLibId = LIBID_ZelHostProbeLib;
+inline constexpr IID kDiid = DIID__DHostProbe;
+inline constexpr IID kDiidEvents = DIID__DHostProbeEvents;
+inline constexpr CLSID kClsid = CLSID_HostProbe;
 
 inline constexpr wchar_t kProgId[] = L"ZelTest.HostProbe.1";
 inline constexpr WORD kVerMajor = 1;
