@@ -1039,6 +1039,11 @@ TEST_F(PictureHosted, MutatedImagesAndTextsNeverBreakTheControl) {
 
 // --- Type library ---
 
+TEST_F(PictureHosted, RegistersItsIdentity) {
+  zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELPicture,
+                                      L"ZEL Picture Control");
+}
+
 TEST(PictureTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
       CZELPictureCtrl::GetThisDispatchMap(), DIID__DZELPicture, DIID__DZELPictureEvents,

@@ -332,6 +332,11 @@ TEST_F(PreviewHosted, MutatedFileNamesNeverBreakTheControl) {
   EXPECT_EQ(Log().front(), L"Created file");
 }
 
+TEST_F(PreviewHosted, RegistersItsIdentity) {
+  zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELPreview,
+                                      L"ZEL Preview Control");
+}
+
 TEST(PreviewTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(
       CZELPreviewCtrl::GetThisDispatchMap(), DIID__DZELPreview, DIID__DZELPreviewEvents, {},

@@ -405,6 +405,11 @@ TEST_F(SignatureHosted, MutatedTextsNeverBreakTheControl) {
   EXPECT_EQ(Long(L"HasSignature"), 1);
 }
 
+TEST_F(SignatureHosted, RegistersItsIdentity) {
+  zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELSignature,
+                                      L"ZEL Signature Control");
+}
+
 TEST(SignatureTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
   zel::testing::ExpectClassMatchesTypeLibrary(CZELSignatureCtrl::GetThisDispatchMap(),
                                               DIID__DZELSignature, DIID__DZELSignatureEvents,
