@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "core/oledll/ZELControlText.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
@@ -9,41 +10,12 @@
 
 namespace {
 
-// Each value is its row, so a fallback row is a fallback value.
-const ZEL_ENUM_ENTRY kHorzNames[] = {{0, L"Left", L"L"}, {1, L"Center", L"C"}, {2, L"Right", L"R"}};
-const ZEL_ENUM_ENTRY kVertNames[] = {{0, L"Top", L"T"}, {1, L"Center", L"C"}, {2, L"Bottom", L"B"}};
-
-// The value of a name or code (any case), else nFallback.
-int FindAlign(const ZEL_ENUM_ENTRY (&table)[3], const CString& text, int nFallback) {
-  return EnumNameToValue(text, table, 3, nFallback);
-}
-
-CString AlignText(const ZEL_ENUM_ENTRY (&table)[3], int nValue) {
-  return EnumValueToName(nValue, table, 3, 0);
-}
-
-// "vertical<FM>horizontal", or the same with a blank when the text has no FM.
-void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallback,
-                    int nHorzFallback) {
-  const WCHAR chDelim = text.Find(g_chFM) >= 0 ? g_chFM : L' ';
-  CString first = text, second;
-  const int nAt = text.Find(chDelim);
-  if (nAt >= 0) {
-    first = text.Left(nAt);
-    second = text.Mid(nAt + 1);
-  }
-  first.Trim();
-  second.Trim();
-  if (!first.IsEmpty()) nVert = FindAlign(kVertNames, first, nVertFallback);
-  if (!second.IsEmpty()) nHorz = FindAlign(kHorzNames, second, nHorzFallback);
-}
-
-CString JoinAlignment(int nVert, int nHorz) {
-  CString s = AlignText(kVertNames, nVert);
-  s += g_chFM;
-  s += AlignText(kHorzNames, nHorz);
-  return s;
-}
+using zel::controltext::HorzAlignName;
+using zel::controltext::HorzAlignValue;
+using zel::controltext::JoinAlignment;
+using zel::controltext::SplitAlignment;
+using zel::controltext::VertAlignName;
+using zel::controltext::VertAlignValue;
 
 // Moves rc inside bounds by the alignment: half (centre) or all of the room left.
 void AlignRect(CRect& rc, const CRect& bounds, int nHorz, int nVert) {
@@ -245,21 +217,21 @@ void CZELHyperLinkCtrl::SetExecuteCmd(LPCTSTR lpszValue) {
   Changed(false);
 }
 
-BSTR CZELHyperLinkCtrl::GetHorzAlign() { return ToBstr(AlignText(kHorzNames, m_nHorzAlign)); }
+BSTR CZELHyperLinkCtrl::GetHorzAlign() { return ToBstr(HorzAlignName(m_nHorzAlign)); }
 
 void CZELHyperLinkCtrl::SetHorzAlign(LPCTSTR lpszValue) {
   const CString text = lpszValue;
   if (text.IsEmpty()) return;
-  m_nHorzAlign = FindAlign(kHorzNames, text, 1);
+  m_nHorzAlign = HorzAlignValue(text, 1);
   Changed();
 }
 
-BSTR CZELHyperLinkCtrl::GetVertAlign() { return ToBstr(AlignText(kVertNames, m_nVertAlign)); }
+BSTR CZELHyperLinkCtrl::GetVertAlign() { return ToBstr(VertAlignName(m_nVertAlign)); }
 
 void CZELHyperLinkCtrl::SetVertAlign(LPCTSTR lpszValue) {
   const CString text = lpszValue;
   if (text.IsEmpty()) return;
-  m_nVertAlign = FindAlign(kVertNames, text, 1);
+  m_nVertAlign = VertAlignValue(text, 1);
   Changed();
 }
 

@@ -25,6 +25,62 @@ T ReadAt(const BYTE* p) {
   return value;
 }
 
+// A read-only FreeImage stream over a block. FreeImage's own memory stream
+// compares sizes as 32-bit longs, so a header that asks for more than 2 GB
+// makes it copy past the block; this one never reads beyond it.
+struct BlockStream {
+  const BYTE* pData;
+  size_t nSize;
+  size_t nPos;
+};
+
+unsigned DLL_CALLCONV BlockRead(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto* s = static_cast<BlockStream*>(handle);
+  if (size == 0 || count == 0 || s->nPos >= s->nSize) return 0;
+  const size_t nLeft = s->nSize - s->nPos;
+  const size_t nWanted = static_cast<size_t>(size) * count;
+  const size_t nCopy = std::min(nLeft, nWanted);
+  memcpy(buffer, s->pData + s->nPos, nCopy);
+  s->nPos += nCopy;
+  return static_cast<unsigned>(nCopy / size);
+}
+
+unsigned DLL_CALLCONV BlockWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV BlockSeek(fi_handle handle, long offset, int origin) {
+  auto* s = static_cast<BlockStream*>(handle);
+  long long base = 0;
+  if (origin == SEEK_CUR) base = static_cast<long long>(s->nPos);
+  else if (origin == SEEK_END) base = static_cast<long long>(s->nSize);
+  else if (origin != SEEK_SET) return -1;
+  const long long nNew = base + offset;
+  if (nNew < 0) return -1;
+  s->nPos = static_cast<size_t>(nNew);
+  return 0;
+}
+
+long DLL_CALLCONV BlockTell(fi_handle handle) {
+  const size_t nPos = static_cast<BlockStream*>(handle)->nPos;
+  return nPos > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<long>(nPos);
+}
+
+// The most pixels a picture may have: a header may claim gigabytes in a few
+// bytes, and allocating them stalls the host for many seconds (a 32-bit
+// process could not hold them at all).
+constexpr double kMaxImagePixels = 268435456.0;  // 2^28
+
+// False when the header read alone (where the format can) claims more
+// pixels than a picture may have.
+template <class LoadHeader>
+bool HeaderSizeAcceptable(FREE_IMAGE_FORMAT fif, LoadHeader loadHeader) {
+  if (!FreeImage_FIFSupportsNoPixels(fif)) return true;
+  FIBITMAP* pHeader = loadHeader(FIF_LOAD_NOPIXELS);
+  if (!pHeader) return true;  // the full load decides
+  const double nPixels = static_cast<double>(FreeImage_GetWidth(pHeader)) * FreeImage_GetHeight(pHeader);
+  FreeImage_Unload(pHeader);
+  return nPixels <= kMaxImagePixels;
+}
+
 // The byte size of a Windows metafile at p when its header is sound, else 0.
 DWORD WinMetaFileSize(const BYTE* p, DWORD dwSize) {
   if (dwSize < sizeof(METAHEADER)) return 0;
@@ -287,7 +343,8 @@ BOOL CZELImage::LoadFile(LPCWSTR lpszPath) {
     if (fif == FIF_ICO) {
       const std::vector<BYTE> bytes = ReadWholeFile(lpszPath);
       if (IsSoundIcon(bytes.data(), static_cast<DWORD>(bytes.size()))) m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
-    } else if (fif != FIF_UNKNOWN) {
+    } else if (fif != FIF_UNKNOWN &&
+               HeaderSizeAcceptable(fif, [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); })) {
       m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
     }
     if (m_pBitmap) ApplyExifOrientation();
@@ -409,13 +466,18 @@ BOOL CZELImage::LoadFromResource(HMODULE hModule, LPCWSTR lpszName) {
 BOOL CZELImage::LoadFromMemory(const BYTE* pData, DWORD dwSize) {
   FreePicture();
   if (!pData || !dwSize) return FALSE;
-  if (FIMEMORY* pStream = FreeImage_OpenMemory(const_cast<BYTE*>(pData), dwSize)) {
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(pStream, static_cast<int>(dwSize));
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize))) {
-      FreeImage_SeekMemory(pStream, 0, SEEK_SET);
-      m_pBitmap = FreeImage_LoadFromMemory(fif, pStream, 0);
-    }
-    FreeImage_CloseMemory(pStream);
+  {
+    FreeImageIO io = {&BlockRead, &BlockWrite, &BlockSeek, &BlockTell};
+    BlockStream stream = {pData, dwSize, 0};
+    const FREE_IMAGE_FORMAT fif =
+        FreeImage_GetFileTypeFromHandle(&io, &stream, static_cast<int>(std::min<DWORD>(dwSize, 0x7FFFFFFF)));
+    auto load = [&](int flags) {
+      stream.nPos = 0;
+      return FreeImage_LoadFromHandle(fif, &io, &stream, flags);
+    };
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
+        HeaderSizeAcceptable(fif, load))
+      m_pBitmap = load(0);
   }
   if (!m_pBitmap && !LoadMetaFileFromMemory(pData, dwSize)) return FALSE;
   RecalcFrameWidth();

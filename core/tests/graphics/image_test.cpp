@@ -498,6 +498,42 @@ TEST_F(ImageTest, RawAddressesAreCheckedBeforeReading) {
   VirtualFree(block, 0, MEM_RELEASE);
 }
 
+// A BMP whose header asks for pixels of more than 2 GB, at the edge of an
+// inaccessible page: the block is read no further than its end, and so many
+// pixels are not allocated.
+TEST(ImageMemory, AHeaderAskingForGigabytesReadsNoFurtherThanTheBlock) {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  const DWORD page = info.dwPageSize;
+  BYTE* block = static_cast<BYTE*>(VirtualAlloc(nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  ASSERT_NE(block, nullptr);
+  DWORD old = 0;
+  ASSERT_TRUE(VirtualProtect(block + page, page, PAGE_NOACCESS, &old));
+  std::vector<BYTE> bmp(250, 0x63);
+  const BYTE header[54] = {'B', 'M', 0xFA, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                           0x09, 0, 0, 0x08,  // width 0x08000009
+                           7, 0, 0, 0, 1, 0, 24, 0};
+  memcpy(bmp.data(), header, sizeof(header));
+  BYTE* start = block + page - bmp.size();
+  memcpy(start, bmp.data(), bmp.size());
+  // 939 million pixels are more than a picture may have: refused at once.
+  CZELImage image;
+  EXPECT_FALSE(image.LoadFromMemory(start, static_cast<DWORD>(bmp.size())));
+  EXPECT_TRUE(image.IsEmpty());
+  // The same header as a file.
+  wchar_t dir[MAX_PATH];
+  GetTempPathW(MAX_PATH, dir);
+  const std::wstring path = std::wstring(dir) + L"zel-huge-header.bmp";
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(f, bmp.data(), static_cast<DWORD>(bmp.size()), &written, nullptr);
+  CloseHandle(f);
+  EXPECT_FALSE(image.LoadFile(path.c_str()));
+  DeleteFileW(path.c_str());
+  VirtualFree(block, 0, MEM_RELEASE);
+}
+
 // --- Metafiles -----------------------------------------------------------------
 
 Bytes MakeEmfBytes() {
