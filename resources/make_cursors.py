@@ -4,8 +4,9 @@ from the pictures below. Run it again only to change a picture; the CURs are
 kept in the tree. Letters: '.' transparent, 'k' black, 'w' white, 'x' the
 hot spot (black). Pictures are up to 32 x 32, placed at the top-left."""
 import os
-import struct
 import sys
+
+import curfile
 
 PICTURES = {
     # An open hand: shown over an image that can be dragged.
@@ -94,31 +95,18 @@ PICTURES = {
     ],
 }
 
-SIZE = 32
-
-
 def cursor(rows):
     hot = (0, 0)
+    black, white = set(), set()
     for y, row in enumerate(rows):
-        if "x" in row:
-            hot = (row.index("x"), y)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 1, 0, 0, 0, 0, 2, 0)
-    colours = bytes((0, 0, 0, 0, 255, 255, 255, 0))
-    xor_rows, and_rows = [], []
-    for y in reversed(range(SIZE)):  # bottom-up
-        row = rows[y] if y < len(rows) else ""
-        xor_bits, and_bits = 0, 0xFFFFFFFF
         for x, c in enumerate(row):
-            if c in "kwx":
-                and_bits &= ~(1 << (31 - x))
-                if c == "w":
-                    xor_bits |= 1 << (31 - x)
-        xor_rows.append(struct.pack(">I", xor_bits))
-        and_rows.append(struct.pack(">I", and_bits))
-    image = header + colours + b"".join(xor_rows) + b"".join(and_rows)
-    directory = struct.pack("<HHH", 0, 2, 1) + struct.pack(
-        "<BBBBHHII", SIZE, SIZE, 2, 0, hot[0], hot[1], len(image), 6 + 16)
-    return directory + image
+            if c in "kx":
+                black.add((x, y))
+            elif c == "w":
+                white.add((x, y))
+            if c == "x":
+                hot = (x, y)
+    return curfile.encode(black, white, hot)
 
 
 def main(folder):

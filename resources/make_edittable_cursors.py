@@ -5,10 +5,10 @@ and right), sizing a row (the same turned), selecting a column (an arrow
 down) and selecting a row (an arrow right). Run it again only to change a
 picture; the cursors are kept in the tree."""
 import os
-import struct
 import sys
 
-SIZE = 32
+import curfile
+from curfile import SIZE
 
 
 def size_columns():
@@ -53,22 +53,7 @@ def cursor(picture):
                 p = (x + dx, y + dy)
                 if p not in black and 0 <= p[0] < SIZE and 0 <= p[1] < SIZE:
                     white.add(p)
-    xor_rows, and_rows = [], []
-    for y in reversed(range(SIZE)):  # bottom-up
-        xor_bits = and_bits = 0
-        for x in range(SIZE):
-            bit = 1 << (SIZE - 1 - x)
-            if (x, y) in white:
-                xor_bits |= bit
-            elif (x, y) not in black:
-                and_bits |= bit
-        xor_rows.append(struct.pack(">I", xor_bits))
-        and_rows.append(struct.pack(">I", and_bits))
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 1, 0, 0, 0, 0, 2, 0)
-    image = header + b"\0\0\0\0" + b"\xff\xff\xff\0" + b"".join(xor_rows) + b"".join(and_rows)
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, hx, hy, len(image), 6 + 16)
-    return directory + entry + image
+    return curfile.encode(black, white, (hx, hy))
 
 
 CURSORS = {
