@@ -74,6 +74,24 @@ PICTURES = {
         ".ggggg.dd.ggggg.",
         "................",
     ],
+    # A sheet of paper with a drawn curve, its points and a pencil.
+    "Sketch": [
+        "................",
+        ".gggggggggggg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg.y.",
+        ".gwbbwwwwwwwgyyk",
+        ".gwbbkwwwwwwyyk.",
+        ".gwwwwkwwwwyyk..",
+        ".gwwwwwkwwyyk...",
+        ".gwwwwwwkkbk....",
+        ".gwwwwwwwwbbg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg...",
+        ".gggggggggggg...",
+        "................",
+    ],
 }
 
 WIDTH, HEIGHT = 16, 15

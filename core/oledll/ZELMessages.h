@@ -7,8 +7,8 @@
 #include <windows.h>
 
 // --- Answered by every control window (CZELOleBase) ---
-inline constexpr UINT ZEL_WM_GETHOST = 0x468;          // -> m_hWndHost
-inline constexpr UINT ZEL_WM_GETFORM = 0x469;          // -> m_hWndForm
+inline constexpr UINT ZEL_WM_GETHOST = 0x468;  // -> m_hWndHost
+inline constexpr UINT ZEL_WM_GETFORM = 0x469;  // -> m_hWndForm
 // Sent by the balloon to its owner when a click closed it: wParam 1 when the
 // close button did, lParam the press (message << 16 | MK_* flags).
 inline constexpr UINT ZEL_WM_CALLOUT_CLICKED = 0x46B;
@@ -35,3 +35,5 @@ inline constexpr UINT ZEL_WM_TABPAGEPAINT = 0x46E;
 inline constexpr UINT ZEL_WM_LAUNCHERHIDE = WM_USER + 1;
 // Splitter: cancels a running drag (posted by the Escape accelerator).
 inline constexpr UINT ZEL_WM_SPLITTERCANCELTRACK = WM_USER + 1;
+// Sketch: sets the cursor again (through a mouse move by nothing).
+inline constexpr UINT ZEL_WM_SKETCHSETCURSOR = WM_USER + 1;
