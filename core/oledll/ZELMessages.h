@@ -7,8 +7,8 @@
 #include <windows.h>
 
 // --- Answered by every control window (CZELOleBase) ---
-inline constexpr UINT ZEL_WM_GETHOST = 0x468;  // -> m_hWndHost
-inline constexpr UINT ZEL_WM_GETFORM = 0x469;  // -> m_hWndForm
+inline constexpr UINT ZEL_WM_GETHOST = 0x468;          // -> m_hWndHost
+inline constexpr UINT ZEL_WM_GETFORM = 0x469;          // -> m_hWndForm
 // Sent by the balloon to its owner when a click closed it: wParam 1 when the
 // close button did, lParam the press (message << 16 | MK_* flags).
 inline constexpr UINT ZEL_WM_CALLOUT_CLICKED = 0x46B;
