@@ -44,7 +44,8 @@ struct CZELSketchCtrlTestAccess {
         m_fontPaneHeader(p->m_fontPaneHeader),
         m_fontEditBox(p->m_fontEditBox),
         m_fontEditBoxBold(p->m_fontEditBoxBold),
-        m_aToolbarButtons(p->m_aToolbarButtons) {}
+        m_aToolbarButtons(p->m_aToolbarButtons),
+        m_toolTip(p->m_toolTip) {}
   CZELSketchCtrl& c;
   int& m_nTool;
   int& m_nPreviousTool;
@@ -79,6 +80,7 @@ struct CZELSketchCtrlTestAccess {
   CZELFont& m_fontEditBox;
   CZELFont& m_fontEditBoxBold;
   TOOLBAR_BUTTON (&m_aToolbarButtons)[SKETCH_TOOLBAR_BUTTONS];
+  CToolTipCtrl& m_toolTip;
 };
 
 namespace {
@@ -324,6 +326,53 @@ TEST_F(SketchAlone, LeavingReleasesTheLookAndFiresOnMouseExit) {
   std::vector<DISPID> fired;
   for (const auto& call : m_pSink->calls) fired.push_back(call.dispid);
   EXPECT_EQ(fired, (std::vector<DISPID>{10004, 10004, 10004, 10003}));
+}
+
+// --- The window procedure ---
+
+// What the tooltip was asked to relay.
+std::vector<MSG> g_relayed;
+WNDPROC g_tooltipProc = nullptr;
+
+LRESULT CALLBACK RecordingTooltipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == TTM_RELAYEVENT && lParam != 0) g_relayed.push_back(*reinterpret_cast<MSG*>(lParam));
+  return ::CallWindowProcW(g_tooltipProc, hWnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+TEST_F(SketchAlone, MouseMessagesReachTheTooltip) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = &FormProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZelSketchTestForm";
+  ::RegisterClassW(&wc);
+  HWND hForm = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 700, 500, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(hForm, nullptr);
+  ASSERT_TRUE(m_p->CreateControlWindow(hForm, CRect(0, 0, 680, 480)));
+  Access a(m_p);
+  ASSERT_TRUE(a.m_toolTip.Create(m_p));
+  g_relayed.clear();
+  g_tooltipProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      a.m_toolTip.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingTooltipProc)));
+  HWND hWnd = m_p->GetSafeHwnd();
+  const UINT sent[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_KEYDOWN, 0x20E, 0x20F, WM_RBUTTONUP};
+  for (UINT message : sent) ::SendMessageW(hWnd, message, 0, MAKELPARAM(30, 40));
+  ::SetWindowLongPtrW(a.m_toolTip.GetSafeHwnd(), GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(g_tooltipProc));
+  std::vector<UINT> relayed;
+  for (const MSG& msg : g_relayed) {
+    relayed.push_back(msg.message);
+    EXPECT_EQ(msg.hwnd, hWnd);
+    EXPECT_EQ(msg.lParam, MAKELPARAM(30, 40));
+  }
+  EXPECT_EQ(relayed, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, 0x20E, WM_RBUTTONUP}));
+  a.m_toolTip.DestroyWindow();
+  m_p->DestroyWindow();
+  ::DestroyWindow(hForm);
 }
 
 }  // namespace
