@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+class CScrollBar;
+
 class IZELSketchAccessor {
  public:
   virtual int GetCurrentTool() = 0;
+  // Scrolls the open pane.
+  virtual CScrollBar* GetPaneScrollBar() = 0;
   virtual int GetHotPaneItem() = 0;
   virtual void SetHotPaneItem(int nItem) = 0;
   // Empty while there is no window.

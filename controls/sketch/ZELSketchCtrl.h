@@ -101,6 +101,7 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
 
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
+  CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
   int GetHotPaneItem() override { return m_nHotPaneItem; }
   void SetHotPaneItem(int nItem) override { m_nHotPaneItem = nItem; }
   RECT GetClientRect() override;
@@ -172,6 +173,10 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CZELFont m_fontEditBox;     // 7 points
   CZELFont m_fontEditBoxBold;
 
+  // Child windows, made with the control's window.
+  CScrollBar m_sbPanes;
+  CScrollBar m_sbVert;
+  CScrollBar m_sbHorz;
   CToolTipCtrl m_toolTip;
 
   // The document.

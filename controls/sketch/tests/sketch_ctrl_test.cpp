@@ -293,6 +293,9 @@ TEST_F(SketchAlone, AccessorWithoutAWindow) {
   acc.SetSelectedPredrawn(2);
   EXPECT_EQ(acc.GetSelectedPredrawn(), 2);
   EXPECT_EQ(acc.GetCurrentTool(), TOOL_DRAW_SHAPE);
+  ASSERT_NE(acc.GetPaneScrollBar(), nullptr);
+  EXPECT_EQ(acc.GetPaneScrollBar()->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(acc.GetPaneScrollBar(), acc.GetPaneScrollBar());
 }
 
 TEST_F(SketchAlone, LeavingReleasesTheLookAndFiresOnMouseExit) {
@@ -335,7 +338,8 @@ std::vector<MSG> g_relayed;
 WNDPROC g_tooltipProc = nullptr;
 
 LRESULT CALLBACK RecordingTooltipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == TTM_RELAYEVENT && lParam != 0) g_relayed.push_back(*reinterpret_cast<MSG*>(lParam));
+  if (message == TTM_RELAYEVENT && lParam != 0)
+    g_relayed.push_back(*reinterpret_cast<MSG*>(lParam));
   return ::CallWindowProcW(g_tooltipProc, hWnd, message, wParam, lParam);
 }
 

@@ -4,6 +4,7 @@
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace {
 
@@ -187,4 +188,24 @@ int CEdit::CharFromPos(CPoint pt) const {
 CPoint CEdit::PosFromChar(UINT nChar) const {
   DWORD dw = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, nChar, 0));
   return CPoint(static_cast<short>(LOWORD(dw)), static_cast<short>(HIWORD(dw)));
+}
+
+// --- CScrollBar ---
+
+CScrollBar::~CScrollBar() = default;
+
+BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  return CWnd::Create(L"SCROLLBAR", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
+  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+  ::SetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo, bRedraw);
+  return TRUE;
+}
+
+BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask) {
+  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+  lpScrollInfo->fMask = nMask;
+  return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
 }

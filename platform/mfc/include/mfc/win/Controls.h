@@ -1,4 +1,4 @@
-// Wrappers of the system's static, button and edit controls. Each is the
+// Wrappers of the system's static, button, edit and scroll bar controls. Each is the
 // control's messages under the framework's names; owner-drawn statics and
 // buttons get WM_DRAWITEM back from their parent (reflection) as DrawItem.
 #pragma once
@@ -119,4 +119,18 @@ class CEdit : public CWnd {
   // Character index in the low word, line in the high word.
   int CharFromPos(CPoint pt) const;
   CPoint PosFromChar(UINT nChar) const;
+};
+
+class CScrollBar : public CWnd {
+  DECLARE_DYNAMIC(CScrollBar)
+ public:
+  CScrollBar() = default;
+  ~CScrollBar() override;
+
+  // A "SCROLLBAR" window (WS_CHILD and the SBS_* style are the caller's).
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  // The bar's own range, page and position (SB_CTL).
+  BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+  BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
 };
