@@ -173,7 +173,8 @@ void CZELSketchShape::Reverse() {
 }
 
 void CZELSketchShape::SplitAt(int nIndex, CZELSketchShape* pOther) {
-  if (pOther == nullptr || nIndex < 2 || nIndex >= GetPointCount()) return;
+  // Into itself the chain would grow while it is walked.
+  if (pOther == nullptr || pOther == this || nIndex < 2 || nIndex >= GetPointCount()) return;
   for (int i = nIndex; i < GetPointCount(); ++i) {
     pOther->m_arrPoints.Add(m_arrPoints[i]);
     m_arrPoints[i]->m_pOwnerShape = pOther;

@@ -116,6 +116,9 @@ TEST(SketchShape, TruncateSplitAppendMoveOwners) {
     CZELSketchShape other;
     c.shape.SplitAt(1, &other);  // below 2: nothing
     EXPECT_EQ(other.GetPointCount(), 0);
+    c.shape.SplitAt(3, &c.shape);  // into itself: nothing
+    c.shape.AppendShape(&c.shape);
+    EXPECT_EQ(c.Order(), (std::vector<int>{0, 1, 2, 3, 4}));
     c.shape.SplitAt(3, &other);
     EXPECT_EQ(c.Order(), (std::vector<int>{0, 1, 2}));
     ASSERT_EQ(other.GetPointCount(), 2);
