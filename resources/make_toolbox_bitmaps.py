@@ -182,6 +182,24 @@ PICTURES = {
         ".gggggggggggggg.",
         "................",
     ],
+    # A sheet of paper with a drawn curve, its points and a pencil.
+    "Sketch": [
+        "................",
+        ".gggggggggggg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg.y.",
+        ".gwbbwwwwwwwgyyk",
+        ".gwbbkwwwwwwyyk.",
+        ".gwwwwkwwwwyyk..",
+        ".gwwwwwkwwyyk...",
+        ".gwwwwwwkkbk....",
+        ".gwwwwwwwwbbg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg...",
+        ".gwwwwwwwwwwg...",
+        ".gggggggggggg...",
+        "................",
+    ],
 }
 
 WIDTH, HEIGHT = 16, 15

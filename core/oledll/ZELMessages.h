@@ -57,3 +57,5 @@ inline constexpr UINT SCI_SETRECORDMARGIN = 99001;       // wParam: margin 0 sho
 inline constexpr UINT WM_ZEL_GETMARGINTEXT = 99002;      // to the control: wParam line, lParam char[100]
 inline constexpr UINT SCI_ADDLAYOUTUNDO = 99003;         // wParam line, lParam zero-terminated text
 inline constexpr UINT SCI_SETPRIVATEDELIMITERS = 99004;  // wParam: delimiters are U+F0FA..U+F0FF
+// Sketch: sets the cursor again (through a mouse move by nothing).
+inline constexpr UINT ZEL_WM_SKETCHSETCURSOR = WM_USER + 1;

@@ -1,4 +1,4 @@
-// CStatic, CButton and CEdit over real controls in a hidden window.
+// CStatic, CButton, CEdit over real controls, and CScrollBar, in a hidden window.
 #include <gtest/gtest.h>
 
 #include "AppTestResources.h"
@@ -149,6 +149,34 @@ TEST_F(Controls, OwnerDrawButtonPaintsThroughDrawItem) {
   EXPECT_TRUE(m_parent.SendMessage(WM_DRAWITEM, 14, reinterpret_cast<LPARAM>(&dis)));
   EXPECT_EQ(button.m_nDraws, 1);
   EXPECT_EQ(button.m_nCtlID, 14u);
+}
+
+TEST_F(Controls, ScrollBarKeepsItsRangePageAndPosition) {
+  CScrollBar bar;
+  ASSERT_TRUE(bar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 16, 100), &m_parent, 15015));
+  EXPECT_EQ(CWnd::FromHandlePermanent(bar.m_hWnd), &bar);
+  EXPECT_EQ(bar.GetDlgCtrlID(), 15015);
+  WCHAR szClass[32] = {};
+  ::GetClassNameW(bar.m_hWnd, szClass, 32);
+  EXPECT_EQ(_wcsicmp(szClass, L"ScrollBar"), 0);
+  SCROLLINFO si = {};
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 99;
+  si.nPage = 10;
+  si.nPos = 30;
+  EXPECT_TRUE(bar.SetScrollInfo(&si, FALSE));
+  SCROLLINFO got = {};
+  ASSERT_TRUE(bar.GetScrollInfo(&got));
+  EXPECT_EQ(got.nMax, 99);
+  EXPECT_EQ(got.nPage, 10u);
+  EXPECT_EQ(got.nPos, 30);
+  // The position stays inside the range less the page.
+  si.fMask = SIF_POS;
+  si.nPos = 500;
+  bar.SetScrollInfo(&si, FALSE);
+  ASSERT_TRUE(bar.GetScrollInfo(&got, SIF_POS));
+  EXPECT_EQ(got.nPos, 90);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// The Sketch as the host platform hosts it: ZelControls.dll registered with
+// regsvr32, the control created by ProgID in a container window of a run
+// form; its identity, its member list against the library's type library
+// and its version-only persistence.
+#include <gtest/gtest.h>
+#include <ocidl.h>
+#include <olectl.h>
+#include <windows.h>
+
+#include "controls/sketch/ZELSketchCtrl.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/ControlTesting.h"
+#include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/Regsvr32.h"
+
+using zel::host::HostedControl;
+using zel::host::HostForm;
+
+namespace {
+
+constexpr wchar_t kProgId[] = L"ZEL.Sketch.1";
+
+struct MapBag : zel::testing::RecordingPropertyBag {
+  MapBag() { m_bConvert = true; }
+};
+
+class SketchHosted : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
+  void SetUp() override {
+    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
+    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+    m_a = Add();
+    ASSERT_NE(m_a, nullptr);
+  }
+  HostedControl* Add() {
+    HRESULT hr = E_FAIL;
+    HostedControl* p =
+        m_form.AddControl(kProgId, {10, 10, 610, 410}, zel::host::Container::AtlAxWin, &hr);
+    EXPECT_NE(p, nullptr) << std::hex << hr;
+    return p;
+  }
+  template <class I>
+  I* Query(HostedControl* p, REFIID iid) {
+    I* pI = nullptr;
+    EXPECT_EQ(p->unknown()->QueryInterface(iid, reinterpret_cast<void**>(&pI)), S_OK);
+    return pI;
+  }
+  static inline bool s_registered = false;
+  HostForm m_form;
+  HostedControl* m_a = nullptr;
+};
+
+TEST_F(SketchHosted, IdentityTypeNameAndMiscStatus) {
+  zel::testing::ExpectControlIdentity(m_a->unknown(), CLSID_ZELSketch, L"ZEL Sketch Control");
+  EXPECT_EQ(m_a->GetProperty(L"ProgID").Text(), kProgId);
+  EXPECT_NE(m_a->window(), nullptr);
+}
+
+TEST_F(SketchHosted, SavesOnlyTheVersion) {
+  MapBag bag;
+  IPersistPropertyBag* pPpb = Query<IPersistPropertyBag>(m_a, IID_IPersistPropertyBag);
+  ASSERT_NE(pPpb, nullptr);
+  EXPECT_EQ(pPpb->Save(&bag, TRUE, TRUE), S_OK);
+  pPpb->Release();
+  ASSERT_EQ(bag.m_values.size(), 2u);
+  COleVariant major = bag.m_values.at(L"VerMajor"), minor = bag.m_values.at(L"VerMinor");
+  ASSERT_EQ(::VariantChangeType(&major, &major, 0, VT_I4), S_OK);
+  ASSERT_EQ(::VariantChangeType(&minor, &minor, 0, VT_I4), S_OK);
+  EXPECT_EQ(V_I4(&major), 1);
+  EXPECT_EQ(V_I4(&minor), 0);
+}
+
+TEST_F(SketchHosted, LoadsAnyVersionAndKeepsWritingItsOwn) {
+  // Other numbers, and a bag without them, load and change nothing.
+  for (int nWay = 0; nWay < 2; ++nWay) {
+    SCOPED_TRACE(nWay);
+    HostedControl* b = Add();
+    ASSERT_NE(b, nullptr);
+    MapBag in;
+    if (nWay == 0) {
+      in.m_values[L"VerMajor"] = COleVariant(7L);
+      in.m_values[L"VerMinor"] = COleVariant(3L);
+      in.m_values[L"Data"] = COleVariant(L"AAAA");
+    }
+    IPersistPropertyBag* p = Query<IPersistPropertyBag>(b, IID_IPersistPropertyBag);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Load(&in, nullptr), S_OK);
+    MapBag out;
+    EXPECT_EQ(p->Save(&out, TRUE, TRUE), S_OK);
+    p->Release();
+    EXPECT_EQ(out.m_values.size(), 2u);
+    COleVariant major = out.m_values[L"VerMajor"];
+    ASSERT_EQ(::VariantChangeType(&major, &major, 0, VT_I4), S_OK);
+    EXPECT_EQ(V_I4(&major), 1);
+    m_form.RemoveControl(b);
+  }
+}
+
+TEST_F(SketchHosted, StreamRoundTrip) {
+  IPersistStreamInit* pPsi = Query<IPersistStreamInit>(m_a, IID_IPersistStreamInit);
+  ASSERT_NE(pPsi, nullptr);
+  IStream* pStm = nullptr;
+  ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+  EXPECT_EQ(pPsi->Save(pStm, TRUE), S_OK);
+  pPsi->Release();
+  HostedControl* b = Add();
+  ASSERT_NE(b, nullptr);
+  LARGE_INTEGER zero = {};
+  pStm->Seek(zero, STREAM_SEEK_SET, nullptr);
+  IPersistStreamInit* p = Query<IPersistStreamInit>(b, IID_IPersistStreamInit);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Load(pStm), S_OK);
+  p->Release();
+  pStm->Release();
+  EXPECT_EQ(b->GetProperty(L"ProgID").Text(), kProgId);
+  m_form.RemoveControl(b);
+}
+
+TEST(SketchTypeLib, MembersMatchTheTypeLibrary) {
+  zel::testing::ExpectClassMatchesTypeLibrary(CZELSketchCtrl::GetThisDispatchMap(),
+                                              DIID__DZELSketch, DIID__DZELSketchEvents, {},
+                                              CLSID_ZELSketch, L"ZELSketch", L"ZEL Sketch Control");
+}
+
+}  // namespace
