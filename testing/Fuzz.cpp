@@ -359,15 +359,10 @@ wchar_t InterestingChar(Mutator& rng, const std::wstring& delimiters) {
 
 // Lengths of inserted runs: mostly short, now and then very long.
 size_t RunLength(Mutator& rng) {
-  switch (rng.Below(40)) {
-    case 0:
-      return 100000;
-    case 1:
-    case 2:
-      return 4096 + rng.Below(8192);
-    default:
-      return 64 + rng.Below(1024);
-  }
+  const size_t roll = rng.Below(1000);
+  if (roll < 3) return 100000;
+  if (roll < 30) return 4096 + rng.Below(8192);
+  return 16 + rng.Below(512);
 }
 
 template <class Seq>
