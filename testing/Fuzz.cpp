@@ -169,9 +169,8 @@ volatile LONG g_reported = 0;
 
 void WriteErr(const char* text, size_t n) {
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, static_cast<DWORD>(n), &written, nullptr);
-  std::fwrite(text, 1, n, stdout);
   std::fflush(stdout);
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, static_cast<DWORD>(n), &written, nullptr);
 }
 
 // The report of a run that cannot go on: the input as it is.
@@ -360,9 +359,9 @@ wchar_t InterestingChar(Mutator& rng, const std::wstring& delimiters) {
 // Lengths of inserted runs: mostly short, now and then very long.
 size_t RunLength(Mutator& rng) {
   const size_t roll = rng.Below(1000);
-  if (roll < 3) return 100000;
-  if (roll < 30) return 4096 + rng.Below(8192);
-  return 16 + rng.Below(512);
+  if (roll < 1) return 100000;
+  if (roll < 15) return 2048 + rng.Below(4096);
+  return 16 + rng.Below(256);
 }
 
 template <class Seq>

@@ -18,6 +18,35 @@ namespace {
 constexpr DWORD kPlaceableHeaderSize = 22;
 constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 
+// A picture is refused before its pixels are allocated when its header claims
+// more pixels than its size makes believable: a header of a few bytes could
+// otherwise claim gigabytes. Any picture may have 1024 x 1024 pixels, a larger
+// one 64 pixels a byte (far more than real pictures compress to).
+constexpr ULONGLONG kFreePixelCount = 1024 * 1024;
+constexpr ULONGLONG kPixelsPerByte = 64;
+
+ULONGLONG LargestPixelCount(ULONGLONG nBytes) {
+  return std::max(kFreePixelCount, nBytes * kPixelsPerByte);
+}
+
+// load(flags) reads the picture of nBytes bytes; its header is read first and judged.
+template <typename Load>
+FIBITMAP* LoadBounded(ULONGLONG nBytes, Load&& load) {
+  FIBITMAP* pHeader = load(FIF_LOAD_NOPIXELS);
+  if (!pHeader) return nullptr;
+  const ULONGLONG nPixels =
+      static_cast<ULONGLONG>(FreeImage_GetWidth(pHeader)) * FreeImage_GetHeight(pHeader);
+  const ULONGLONG nLargest = LargestPixelCount(nBytes);
+  if (nPixels > nLargest) {
+    FreeImage_Unload(pHeader);
+    return nullptr;
+  }
+  // A reader that cannot stop at the header has read the pixels already.
+  if (FreeImage_HasPixels(pHeader)) return pHeader;
+  FreeImage_Unload(pHeader);
+  return load(0);
+}
+
 template <class T>
 T ReadAt(const BYTE* p) {
   T value;
@@ -68,6 +97,12 @@ std::vector<BYTE> ReadWholeFile(LPCWSTR lpszPath) {
   }
   ::CloseHandle(hFile);
   return bytes;
+}
+
+ULONGLONG FileSize(LPCWSTR lpszPath) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(lpszPath, GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 BOOL FileExists(LPCWSTR lpszPath) {
@@ -133,6 +168,41 @@ bool DibToBmpFile(const BYTE* p, DWORD dwSize, DWORD nPixels, std::vector<BYTE>&
   file.assign(pHeader, pHeader + sizeof(header));
   file.insert(file.end(), head.begin(), head.end());
   file.insert(file.end(), p + nPixels, p + dwSize);
+  return true;
+}
+
+// FreeImage's GIF reader decodes every frame at the size its descriptor
+// claims, whatever the screen size: each frame is checked against the bound.
+bool IsSoundGif(const BYTE* p, DWORD dwSize) {
+  const ULONGLONG nLargest = LargestPixelCount(dwSize);
+  if (dwSize < 13) return false;
+  auto colourTable = [](BYTE flags) { return (flags & 0x80) ? 3u << ((flags & 7) + 1) : 0u; };
+  ULONGLONG at = 13ull + colourTable(p[10]);
+  // The data sub-blocks from at: false when they run past the end.
+  auto skipBlocks = [&]() {
+    while (at < dwSize) {
+      const BYTE n = p[at++];
+      if (n == 0) return true;
+      at += n;
+    }
+    return false;
+  };
+  while (at < dwSize) {
+    const BYTE kind = p[at++];
+    if (kind == 0x3B) break;  // trailer
+    if (kind == 0x21) {       // extension: label, then sub-blocks
+      ++at;
+      if (!skipBlocks()) break;
+    } else if (kind == 0x2C) {  // image descriptor
+      if (at + 9 > dwSize) break;
+      const ULONGLONG nPixels = static_cast<ULONGLONG>(ReadAt<WORD>(p + at + 4)) * ReadAt<WORD>(p + at + 6);
+      if (nPixels > nLargest) return false;
+      at += 9ull + colourTable(p[at + 8]) + 1;  // and the LZW code size
+      if (!skipBlocks()) break;
+    } else {
+      break;
+    }
+  }
   return true;
 }
 
@@ -284,11 +354,13 @@ BOOL CZELImage::LoadFile(LPCWSTR lpszPath) {
   if (!lpszPath || !*lpszPath) return FALSE;
   if (FileExists(lpszPath)) {
     const FREE_IMAGE_FORMAT fif = ReadableFormatOfFile(lpszPath);
-    if (fif == FIF_ICO) {
+    if (fif == FIF_ICO || fif == FIF_GIF) {
       const std::vector<BYTE> bytes = ReadWholeFile(lpszPath);
-      if (IsSoundIcon(bytes.data(), static_cast<DWORD>(bytes.size()))) m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
+      const DWORD dwSize = static_cast<DWORD>(bytes.size());
+      if (fif == FIF_ICO ? IsSoundIcon(bytes.data(), dwSize) : IsSoundGif(bytes.data(), dwSize))
+        m_pBitmap = LoadBounded(bytes.size(), [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
     } else if (fif != FIF_UNKNOWN) {
-      m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
+      m_pBitmap = LoadBounded(FileSize(lpszPath), [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
     }
     if (m_pBitmap) ApplyExifOrientation();
   }
@@ -411,9 +483,12 @@ BOOL CZELImage::LoadFromMemory(const BYTE* pData, DWORD dwSize) {
   if (!pData || !dwSize) return FALSE;
   if (FIMEMORY* pStream = FreeImage_OpenMemory(const_cast<BYTE*>(pData), dwSize)) {
     const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(pStream, static_cast<int>(dwSize));
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize))) {
-      FreeImage_SeekMemory(pStream, 0, SEEK_SET);
-      m_pBitmap = FreeImage_LoadFromMemory(fif, pStream, 0);
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
+        (fif != FIF_GIF || IsSoundGif(pData, dwSize))) {
+      m_pBitmap = LoadBounded(dwSize, [&](int flags) {
+        FreeImage_SeekMemory(pStream, 0, SEEK_SET);
+        return FreeImage_LoadFromMemory(fif, pStream, flags);
+      });
     }
     FreeImage_CloseMemory(pStream);
   }

@@ -132,7 +132,9 @@ void CZELConditionEngine::AddToken(int type, const wchar_t* begin, const wchar_t
 }
 
 void CZELConditionEngine::Tokenize(LPCWSTR text) {
-  m_tokens.RemoveAll();
+  // No more tokens than characters: one step of growth for them all (the
+  // array's own steps of at most 1024 copy a long text's tokens again and again).
+  m_tokens.SetSize(0, text ? static_cast<INT_PTR>(wcslen(text)) + 1 : 0);
   if (!text) return;
   const wchar_t* p = text;
   while (*p) {

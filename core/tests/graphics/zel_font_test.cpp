@@ -58,6 +58,9 @@ TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {
        }},
       {Spec({L"", L"0"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, 0); }},
       {Spec({L"", L"abc"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, 0); }},
+      // A size past the largest height is that height, not 1 pixel.
+      {Spec({L"", L"9999999999"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -2147483647); }},
+      {Spec({L"", L"1610612736"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -2147483647); }},
       {Spec({L"", L"", L"", L"1", L"257", L"6", L"2", L"49", L"1", L"3", L"2", L"5"}),
        [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfItalic, 1);

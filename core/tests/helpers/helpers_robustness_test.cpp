@@ -46,54 +46,57 @@ TEST(HelpersRobustness, FunctionTexts) {
   options.grammar.brackets = L"(){}[]";
   options.grammar.delimiters = L",;'\" \t";
   options.grammar.words = {L"Vertical", L"Gradient", L"Border", L"'a,b'"};
-  FuzzText({L"Vertical(Gradient(3DFace, White, 30%), Border(3DShadow, 3DHilight))",
-            L"F('a,b', \"c\") rest", L"RGB{255, 128, 0}"},
-           [&](const std::wstring& text) {
-             CZELFunctionParser parser(buffer.PlaceText(text));
-             parser.Parse();
-             // Everything found is a piece of the text.
-             const int length = static_cast<int>(wcslen(text.c_str()));
-             if (parser.m_strName.GetLength() > length || parser.m_strTail.GetLength() > length)
-               return Fail("a part longer than the text");
-             for (int i = 0; i < parser.GetCount(); ++i)
-               if (parser.GetArg(i).GetLength() > length) return Fail("an argument longer than the text");
-             return std::string();
-           },
-           options);
+  FuzzText(
+      {L"Vertical(Gradient(3DFace, White, 30%), Border(3DShadow, 3DHilight))",
+       L"F('a,b', \"c\") rest", L"RGB{255, 128, 0}"},
+      [&](const std::wstring& text) {
+        CZELFunctionParser parser(buffer.PlaceText(text));
+        parser.Parse();
+        // Everything found is a piece of the text.
+        const int length = static_cast<int>(wcslen(text.c_str()));
+        if (parser.m_strName.GetLength() > length || parser.m_strTail.GetLength() > length)
+          return Fail("a part longer than the text");
+        for (int i = 0; i < parser.GetCount(); ++i)
+          if (parser.GetArg(i).GetLength() > length)
+            return Fail("an argument longer than the text");
+        return std::string();
+      },
+      options);
 }
 
 TEST(HelpersRobustness, DelimitedLists) {
   const WCHAR fm = 0xF0FE;
   FuzzOptions options;
   options.grammar.delimiters = std::wstring(1, fm) + L",";
-  FuzzText({std::wstring(L"a") + fm + L"b" + fm + fm + L" c ", L"1,2,,3"},
-           [&](const std::wstring& text) {
-             const CString source(text.c_str());
-             CStringArray items;
-             SplitString(source, fm, items);
-             CStringArgs args(source, fm);
-             args.Trim();
-             if (args.GetCount() != items.GetSize()) return Fail("the two splits disagree");
-             // The items joined again are the text.
-             CString joined;
-             for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-               if (i) joined += fm;
-               joined += items[i];
-             }
-             if (joined != source) return Fail("the items do not join back to the text");
-             while (args.Next()) ArgToInt(args.GetCurrent());
-             CString rest = source;
-             SplitFirst(rest, fm);
-             return std::string();
-           },
-           options);
+  FuzzText(
+      {std::wstring(L"a") + fm + L"b" + fm + fm + L" c ", L"1,2,,3"},
+      [&](const std::wstring& text) {
+        const CString source(text.c_str());
+        CStringArray items;
+        SplitString(source, fm, items);
+        CStringArgs args(source, fm);
+        args.Trim();
+        if (args.GetCount() != items.GetSize()) return Fail("the two splits disagree");
+        // The items joined again are the text.
+        CString joined;
+        for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+          if (i) joined += fm;
+          joined += items[i];
+        }
+        if (joined != source) return Fail("the items do not join back to the text");
+        while (args.Next()) ArgToInt(args.GetCurrent());
+        CString rest = source;
+        SplitFirst(rest, fm);
+        return std::string();
+      },
+      options);
 }
 
 TEST(HelpersRobustness, Base64BothDecoders) {
   GuardedBuffer buffer;
   std::vector<Bytes> samples;
-  for (const std::string& plain : {std::string("hello world"), std::string("\0\xFF\x10\x80", 4),
-                                   std::string(40, 'z')}) {
+  for (const std::string& plain :
+       {std::string("hello world"), std::string("\0\xFF\x10\x80", 4), std::string(40, 'z')}) {
     CZELBinaryBuffer writer;
     writer.Write(plain.data(), static_cast<UINT>(plain.size()));
     const CStringA text = writer.GetBase64();
