@@ -195,7 +195,8 @@ bool IsSoundGif(const BYTE* p, DWORD dwSize) {
       if (!skipBlocks()) break;
     } else if (kind == 0x2C) {  // image descriptor
       if (at + 9 > dwSize) break;
-      const ULONGLONG nPixels = static_cast<ULONGLONG>(ReadAt<WORD>(p + at + 4)) * ReadAt<WORD>(p + at + 6);
+      const ULONGLONG nPixels =
+          static_cast<ULONGLONG>(ReadAt<WORD>(p + at + 4)) * ReadAt<WORD>(p + at + 6);
       if (nPixels > nLargest) return false;
       at += 9ull + colourTable(p[at + 8]) + 1;  // and the LZW code size
       if (!skipBlocks()) break;
@@ -358,9 +359,11 @@ BOOL CZELImage::LoadFile(LPCWSTR lpszPath) {
       const std::vector<BYTE> bytes = ReadWholeFile(lpszPath);
       const DWORD dwSize = static_cast<DWORD>(bytes.size());
       if (fif == FIF_ICO ? IsSoundIcon(bytes.data(), dwSize) : IsSoundGif(bytes.data(), dwSize))
-        m_pBitmap = LoadBounded(bytes.size(), [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
+        m_pBitmap = LoadBounded(bytes.size(),
+                                [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
     } else if (fif != FIF_UNKNOWN) {
-      m_pBitmap = LoadBounded(FileSize(lpszPath), [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
+      m_pBitmap = LoadBounded(FileSize(lpszPath),
+                              [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
     }
     if (m_pBitmap) ApplyExifOrientation();
   }
@@ -483,7 +486,8 @@ BOOL CZELImage::LoadFromMemory(const BYTE* pData, DWORD dwSize) {
   if (!pData || !dwSize) return FALSE;
   if (FIMEMORY* pStream = FreeImage_OpenMemory(const_cast<BYTE*>(pData), dwSize)) {
     const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(pStream, static_cast<int>(dwSize));
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) &&
+        (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
         (fif != FIF_GIF || IsSoundGif(pData, dwSize))) {
       m_pBitmap = LoadBounded(dwSize, [&](int flags) {
         FreeImage_SeekMemory(pStream, 0, SEEK_SET);

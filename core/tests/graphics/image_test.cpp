@@ -312,7 +312,7 @@ TEST_F(ImageTest, AHeaderClaimingTooManyPixelsIsRefused) {
   const struct {
     LONG width, height;
     bool loads;
-  } cases[] = {{5, 3, true},          {0x04000005, 3, false}, {0x7FFF, 0x7FFF, false},
+  } cases[] = {{5, 3, true},           {0x04000005, 3, false}, {0x7FFF, 0x7FFF, false},
                {3, 0x7FFFFFFF, false}, {5, 0x00BE0003, false}, {1025, 1024, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -337,9 +337,11 @@ TEST_F(ImageTest, AGifFrameClaimingTooManyPixelsIsRefused) {
     SCOPED_TRACE(side);
     const bool loads = side == 3;
     // A 5 x 3 screen with a two-colour table, one frame of side x side.
-    Bytes gif = {'G',  'I', 'F', '8', '9', 'a', 5, 0, 3, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
-                 0x2C, 0,   0,   0,   0,   BYTE(side), BYTE(side >> 8), BYTE(side), BYTE(side >> 8),
-                 0,    2,   2,   0x44, 0x01, 0, 0x3B};
+    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 5, 0, 3, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
+    const Bytes frame = {
+        0x2C, 0, 0,    0,    0, BYTE(side), BYTE(side >> 8), BYTE(side), BYTE(side >> 8), 0,
+        2,    2, 0x44, 0x01, 0, 0x3B};
+    gif.insert(gif.end(), frame.begin(), frame.end());
     CZELImage image;
     EXPECT_EQ(!!image.LoadFromMemory(gif.data(), static_cast<DWORD>(gif.size())), loads);
     const std::wstring path = PathOf(L"claims.gif");

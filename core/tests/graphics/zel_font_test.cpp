@@ -44,15 +44,18 @@ TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {
   };
   const Case cases[] = {
       {Spec({L"Tahoma", L"10"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -13); }},
-      {Spec({L"", L"12"}), [](const LOGFONT& lf) {
+      {Spec({L"", L"12"}),
+       [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfHeight, -16);
          EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
        }},
-      {Spec({L"Arial"}), [](const LOGFONT& lf) {
+      {Spec({L"Arial"}),
+       [](const LOGFONT& lf) {
          EXPECT_STREQ(lf.lfFaceName, L"Arial");
          EXPECT_EQ(lf.lfHeight, -11);
        }},
-      {Spec({L"", L"-20", L"700"}), [](const LOGFONT& lf) {
+      {Spec({L"", L"-20", L"700"}),
+       [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfHeight, -20);
          EXPECT_EQ(lf.lfWeight, 700);
        }},
@@ -74,7 +77,8 @@ TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {
          EXPECT_EQ(lf.lfQuality, 5);
          EXPECT_EQ(lf.lfWeight, FW_NORMAL);
        }},
-      {CString(L""), [](const LOGFONT& lf) {
+      {CString(L""),
+       [](const LOGFONT& lf) {
          EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
          EXPECT_EQ(lf.lfHeight, -11);
        }},

@@ -351,9 +351,9 @@ TEST(ConditionParse, DeepAndLongTexts) {
   EXPECT_FALSE(engine.Parse(deep, condition));
   EXPECT_EQ(W(engine.GetErrors()[0]), L"Field ( not supported.");
   // Long runs of brackets around an unclosed quote, after a condition that compiles.
-  const std::wstring brackets = std::wstring(L"Width >= 10 AND Name START6<'ab") + std::wstring(99992, L'(') +
-                                L"'" + std::wstring(46307, L')') + std::wstring(79, L'B') +
-                                std::wstring(53693, L')');
+  const std::wstring brackets = std::wstring(L"Width >= 10 AND Name START6<'ab") +
+                                std::wstring(99992, L'(') + L"'" + std::wstring(46307, L')') +
+                                std::wstring(79, L'B') + std::wstring(53693, L')');
   ASSERT_TRUE(engine.Parse(brackets.c_str(), condition));
   EXPECT_EQ(Program(condition), L"FIELD:WIDTH;VALUE:10;GE;FIELD:NAME;AND");
 

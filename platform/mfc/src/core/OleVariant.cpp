@@ -461,9 +461,21 @@ namespace {
 
 bool ParsesNumbers(VARTYPE vt) {
   switch (vt) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8:
-    case VT_UI8: case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_CY:
-    case VT_DECIMAL: case VT_BOOL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
+    case VT_BOOL:
       return true;
     default:
       return false;
@@ -492,7 +504,7 @@ bool HasHugeExponent(const wchar_t* p) {
 HRESULT ChangeVariantType(VARIANT* pDest, const VARIANT* pSrc, USHORT wFlags, VARTYPE vt) {
   const VARIANT* pText = pSrc;
   if (V_VT(pText) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(pText)) pText = V_VARIANTREF(pText);
-  const BSTR bstr = V_VT(pText) == VT_BSTR                ? V_BSTR(pText)
+  const BSTR bstr = V_VT(pText) == VT_BSTR                                    ? V_BSTR(pText)
                     : V_VT(pText) == (VT_BYREF | VT_BSTR) && V_BSTRREF(pText) ? *V_BSTRREF(pText)
                                                                               : nullptr;
   if (bstr && ParsesNumbers(static_cast<VARTYPE>(vt & VT_TYPEMASK)) && HasHugeExponent(bstr))
