@@ -1,8 +1,10 @@
 // The graphics' readers of outside input over mutated input: colour, fill and
 // font specifications, image references and the images themselves.
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+
+// FreeImage's header needs the system's types first.
+#include <FreeImage.h>
 
 #include <string>
 #include <vector>
