@@ -192,22 +192,6 @@ void ReportFatal(const char* what) {
   WriteErr(g_report, n + m + 1);
 }
 
-bool IsFatal(DWORD code) {
-  switch (code) {
-    case EXCEPTION_ACCESS_VIOLATION:
-    case EXCEPTION_STACK_OVERFLOW:
-    case EXCEPTION_INT_DIVIDE_BY_ZERO:
-    case EXCEPTION_ILLEGAL_INSTRUCTION:
-    case EXCEPTION_PRIV_INSTRUCTION:
-    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
-    case EXCEPTION_DATATYPE_MISALIGNMENT:
-    case EXCEPTION_IN_PAGE_ERROR:
-      return true;
-    default:
-      return false;
-  }
-}
-
 const char* FatalName(DWORD code) {
   switch (code) {
     case EXCEPTION_ACCESS_VIOLATION:
@@ -217,7 +201,7 @@ const char* FatalName(DWORD code) {
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
       return "integer division by zero";
     default:
-      return "fatal exception";
+      return "an exception nothing handled";
   }
 }
 
@@ -240,10 +224,14 @@ LONG CALLBACK FirstChance(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// Whatever nothing handled ends the run with the input.
 LONG WINAPI Unhandled(EXCEPTION_POINTERS* info) {
   const DWORD code = info->ExceptionRecord->ExceptionCode;
-  if (g_current.active && IsFatal(code)) {
-    ReportFatal(FatalName(code));
+  if (g_current.active) {
+    char what[64];
+    std::snprintf(what, sizeof(what), "%s (0x%08lX)", FatalName(code),
+                  static_cast<unsigned long>(code));
+    ReportFatal(what);
     TerminateProcess(GetCurrentProcess(), 3);
   }
   return EXCEPTION_CONTINUE_SEARCH;
