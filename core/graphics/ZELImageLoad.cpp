@@ -21,9 +21,9 @@ constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 // A picture is refused before its pixels are allocated when its header claims
 // more pixels than its size makes believable: a header of a few bytes could
 // otherwise claim gigabytes. Any picture may have 1024 x 1024 pixels, a larger
-// one 64 pixels a byte (far more than real pictures compress to).
+// one 1024 pixels a byte (what deflate at its best makes of a plain picture).
 constexpr ULONGLONG kFreePixelCount = 1024 * 1024;
-constexpr ULONGLONG kPixelsPerByte = 64;
+constexpr ULONGLONG kPixelsPerByte = 1024;
 
 ULONGLONG LargestPixelCount(ULONGLONG nBytes) {
   return std::max(kFreePixelCount, nBytes * kPixelsPerByte);

@@ -306,7 +306,7 @@ TEST_F(ImageTest, DamagedDataFailsWithoutCrashing) {
 }
 
 // A header that claims more pixels than a picture of its size can hold (past
-// 1024 x 1024, 64 pixels a byte) is refused before anything is allocated,
+// 1024 x 1024, 1024 pixels a byte) is refused before anything is allocated,
 // from memory and from a file alike.
 TEST_F(ImageTest, AHeaderClaimingTooManyPixelsIsRefused) {
   const struct {

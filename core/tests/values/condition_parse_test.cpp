@@ -356,6 +356,13 @@ TEST(ConditionParse, DeepAndLongTexts) {
                                 std::wstring(79, L'B') + std::wstring(53693, L')');
   ASSERT_TRUE(engine.Parse(brackets.c_str(), condition));
   EXPECT_EQ(Program(condition), L"FIELD:WIDTH;VALUE:10;GE;FIELD:NAME;AND");
+  // An unclosed chain of negated groups is parsed once per level, not twice,
+  // and its messages stop at the bound.
+  std::wstring negated;
+  for (int i = 0; i < 60; ++i) negated += L"NOT (Hot OR ";
+  negated += L"((Hot AND x <> \"x\"))";
+  EXPECT_FALSE(engine.Parse(negated.c_str(), condition));
+  EXPECT_LE(engine.GetErrors().GetSize(), CZELConditionEngine::kMaxErrors);
 
   CString nested;
   for (int i = 0; i < CZELConditionEngine::kMaxNesting; ++i) nested += L'(';

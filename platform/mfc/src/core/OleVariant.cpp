@@ -489,11 +489,18 @@ bool HasHugeExponent(const wchar_t* p) {
     const wchar_t c = *p;
     if (c != L'e' && c != L'E' && c != L'd' && c != L'D') continue;
     const wchar_t* q = p + 1;
-    // Signs and blanks in any number: the parsers differ in what they take.
-    while (*q == L'+' || *q == L'-' || *q == L' ' || *q == L'\t') ++q;
-    while (*q == L'0') ++q;
+    // Signs, blanks and separators in any number among the digits: the
+    // parsers differ in what they take.
+    auto isFiller = [](wchar_t ch) {
+      return ch == L'+' || ch == L'-' || ch == L' ' || ch == L'\t' || ch == L',' || ch == L'.' ||
+             ch == L'\'' || ch == 0xA0 || ch == 0x202F;
+    };
     int digits = 0;
-    while (*q >= L'0' && *q <= L'9') ++q, ++digits;
+    for (; (*q >= L'0' && *q <= L'9') || isFiller(*q); ++q)
+      if (*q >= L'1' && *q <= L'9')
+        ++digits;
+      else if (*q == L'0' && digits > 0)
+        ++digits;
     if (digits > 9) return true;
   }
   return false;

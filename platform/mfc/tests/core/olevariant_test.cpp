@@ -266,6 +266,7 @@ TEST(OleVariant, ChangeTypeFailureRaisesTheOleExceptionAndKeepsTheValue) {
       {"huge negative exponent", COleVariant(L"1E-002147483648"), VT_R8, DISP_E_OVERFLOW},
       {"huge exponent in other text", COleVariant(L"x1d99999999999"), VT_I4, DISP_E_OVERFLOW},
       {"huge exponent after two signs", COleVariant(L"1e--2147483648"), VT_I4, DISP_E_OVERFLOW},
+      {"huge exponent with a separator", COleVariant(L"1e,2147483648"), VT_I4, DISP_E_OVERFLOW},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
