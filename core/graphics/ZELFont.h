@@ -43,7 +43,12 @@ class CZELFont : public CFont {
   int GetPointSize() const;
 
   // Point size to logical height at 96 DPI (0 and negative values as given).
-  static LONG PointsToHeight(int nSize) { return nSize > 0 ? -::MulDiv(nSize, 96, 72) : nSize; }
+  // Sizes past the largest height are that height (MulDiv's overflow would
+  // make them 1 pixel).
+  static LONG PointsToHeight(int nSize) {
+    constexpr int kLargest = 1610612735;  // INT_MAX * 72 / 96
+    return nSize > 0 ? -::MulDiv(nSize < kLargest ? nSize : kLargest, 96, 72) : nSize;
+  }
 
  private:
   static bool ReadLogFont(const CFont* pFont, LOGFONT& lf);

@@ -18,6 +18,40 @@ namespace {
 constexpr DWORD kPlaceableHeaderSize = 22;
 constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 
+// A picture is refused before its pixels are allocated when its header claims
+// more pixels than its size makes believable: a header of a few bytes could
+// otherwise claim gigabytes. Any picture may have 1024 x 1024 pixels, a larger
+// one 1024 pixels a byte (what deflate at its best makes of a plain picture).
+constexpr ULONGLONG kFreePixelCount = 1024 * 1024;
+constexpr ULONGLONG kPixelsPerByte = 1024;
+
+// Whatever its size, no picture may have more than 2^28 pixels: allocating
+// them stalls the host for many seconds, and a 32-bit process could not hold
+// them at all.
+constexpr ULONGLONG kMaxPixelCount = 1ull << 28;
+
+ULONGLONG LargestPixelCount(ULONGLONG nBytes) {
+  return std::min(kMaxPixelCount, std::max(kFreePixelCount, nBytes * kPixelsPerByte));
+}
+
+// load(flags) reads the picture of nBytes bytes; its header is read first and judged.
+template <typename Load>
+FIBITMAP* LoadBounded(ULONGLONG nBytes, Load&& load) {
+  FIBITMAP* pHeader = load(FIF_LOAD_NOPIXELS);
+  if (!pHeader) return nullptr;
+  const ULONGLONG nPixels =
+      static_cast<ULONGLONG>(FreeImage_GetWidth(pHeader)) * FreeImage_GetHeight(pHeader);
+  const ULONGLONG nLargest = LargestPixelCount(nBytes);
+  if (nPixels > nLargest) {
+    FreeImage_Unload(pHeader);
+    return nullptr;
+  }
+  // A reader that cannot stop at the header has read the pixels already.
+  if (FreeImage_HasPixels(pHeader)) return pHeader;
+  FreeImage_Unload(pHeader);
+  return load(0);
+}
+
 template <class T>
 T ReadAt(const BYTE* p) {
   T value;
@@ -64,23 +98,6 @@ long DLL_CALLCONV BlockTell(fi_handle handle) {
   return nPos > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<long>(nPos);
 }
 
-// The most pixels a picture may have: a header may claim gigabytes in a few
-// bytes, and allocating them stalls the host for many seconds (a 32-bit
-// process could not hold them at all).
-constexpr double kMaxImagePixels = 268435456.0;  // 2^28
-
-// False when the header read alone (where the format can) claims more
-// pixels than a picture may have.
-template <class LoadHeader>
-bool HeaderSizeAcceptable(FREE_IMAGE_FORMAT fif, LoadHeader loadHeader) {
-  if (!FreeImage_FIFSupportsNoPixels(fif)) return true;
-  FIBITMAP* pHeader = loadHeader(FIF_LOAD_NOPIXELS);
-  if (!pHeader) return true;  // the full load decides
-  const double nPixels = static_cast<double>(FreeImage_GetWidth(pHeader)) * FreeImage_GetHeight(pHeader);
-  FreeImage_Unload(pHeader);
-  return nPixels <= kMaxImagePixels;
-}
-
 // The byte size of a Windows metafile at p when its header is sound, else 0.
 DWORD WinMetaFileSize(const BYTE* p, DWORD dwSize) {
   if (dwSize < sizeof(METAHEADER)) return 0;
@@ -124,6 +141,12 @@ std::vector<BYTE> ReadWholeFile(LPCWSTR lpszPath) {
   }
   ::CloseHandle(hFile);
   return bytes;
+}
+
+ULONGLONG FileSize(LPCWSTR lpszPath) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(lpszPath, GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 BOOL FileExists(LPCWSTR lpszPath) {
@@ -189,6 +212,42 @@ bool DibToBmpFile(const BYTE* p, DWORD dwSize, DWORD nPixels, std::vector<BYTE>&
   file.assign(pHeader, pHeader + sizeof(header));
   file.insert(file.end(), head.begin(), head.end());
   file.insert(file.end(), p + nPixels, p + dwSize);
+  return true;
+}
+
+// FreeImage's GIF reader decodes every frame at the size its descriptor
+// claims, whatever the screen size: each frame is checked against the bound.
+bool IsSoundGif(const BYTE* p, DWORD dwSize) {
+  const ULONGLONG nLargest = LargestPixelCount(dwSize);
+  if (dwSize < 13) return false;
+  auto colourTable = [](BYTE flags) { return (flags & 0x80) ? 3u << ((flags & 7) + 1) : 0u; };
+  ULONGLONG at = 13ull + colourTable(p[10]);
+  // The data sub-blocks from at: false when they run past the end.
+  auto skipBlocks = [&]() {
+    while (at < dwSize) {
+      const BYTE n = p[at++];
+      if (n == 0) return true;
+      at += n;
+    }
+    return false;
+  };
+  while (at < dwSize) {
+    const BYTE kind = p[at++];
+    if (kind == 0x3B) break;  // trailer
+    if (kind == 0x21) {       // extension: label, then sub-blocks
+      ++at;
+      if (!skipBlocks()) break;
+    } else if (kind == 0x2C) {  // image descriptor
+      if (at + 9 > dwSize) break;
+      const ULONGLONG nPixels =
+          static_cast<ULONGLONG>(ReadAt<WORD>(p + at + 4)) * ReadAt<WORD>(p + at + 6);
+      if (nPixels > nLargest) return false;
+      at += 9ull + colourTable(p[at + 8]) + 1;  // and the LZW code size
+      if (!skipBlocks()) break;
+    } else {
+      break;
+    }
+  }
   return true;
 }
 
@@ -340,12 +399,15 @@ BOOL CZELImage::LoadFile(LPCWSTR lpszPath) {
   if (!lpszPath || !*lpszPath) return FALSE;
   if (FileExists(lpszPath)) {
     const FREE_IMAGE_FORMAT fif = ReadableFormatOfFile(lpszPath);
-    if (fif == FIF_ICO) {
+    if (fif == FIF_ICO || fif == FIF_GIF) {
       const std::vector<BYTE> bytes = ReadWholeFile(lpszPath);
-      if (IsSoundIcon(bytes.data(), static_cast<DWORD>(bytes.size()))) m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
-    } else if (fif != FIF_UNKNOWN &&
-               HeaderSizeAcceptable(fif, [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); })) {
-      m_pBitmap = FreeImage_LoadU(fif, lpszPath, 0);
+      const DWORD dwSize = static_cast<DWORD>(bytes.size());
+      if (fif == FIF_ICO ? IsSoundIcon(bytes.data(), dwSize) : IsSoundGif(bytes.data(), dwSize))
+        m_pBitmap = LoadBounded(bytes.size(),
+                                [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
+    } else if (fif != FIF_UNKNOWN) {
+      m_pBitmap = LoadBounded(FileSize(lpszPath),
+                              [&](int flags) { return FreeImage_LoadU(fif, lpszPath, flags); });
     }
     if (m_pBitmap) ApplyExifOrientation();
   }
@@ -471,13 +533,14 @@ BOOL CZELImage::LoadFromMemory(const BYTE* pData, DWORD dwSize) {
     BlockStream stream = {pData, dwSize, 0};
     const FREE_IMAGE_FORMAT fif =
         FreeImage_GetFileTypeFromHandle(&io, &stream, static_cast<int>(std::min<DWORD>(dwSize, 0x7FFFFFFF)));
-    auto load = [&](int flags) {
-      stream.nPos = 0;
-      return FreeImage_LoadFromHandle(fif, &io, &stream, flags);
-    };
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
-        HeaderSizeAcceptable(fif, load))
-      m_pBitmap = load(0);
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) &&
+        (fif != FIF_ICO || IsSoundIcon(pData, dwSize)) &&
+        (fif != FIF_GIF || IsSoundGif(pData, dwSize))) {
+      m_pBitmap = LoadBounded(dwSize, [&](int flags) {
+        stream.nPos = 0;
+        return FreeImage_LoadFromHandle(fif, &io, &stream, flags);
+      });
+    }
   }
   if (!m_pBitmap && !LoadMetaFileFromMemory(pData, dwSize)) return FALSE;
   RecalcFrameWidth();

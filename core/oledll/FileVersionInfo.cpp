@@ -59,17 +59,67 @@ BOOL CFileVersionInfo::ReadFile(LPCTSTR lpszFileName) {
     if (dwSize == 0) return FALSE;
     std::vector<BYTE> buffer(dwSize);
     if (!::GetFileVersionInfoW(lpszFileName, 0, dwSize, buffer.data())) return FALSE;
+    return ReadBlock(buffer.data(), dwSize);
+  } catch (...) {
+    // Out of memory for the buffer.
+  }
+  Reset();
+  return FALSE;
+}
 
+namespace {
+
+// A node: WORD length, WORD value length, WORD type (1: text, the value
+// length in characters), a NUL-terminated key, the value and the children,
+// each part on a 32-bit boundary from the block's start. True when the node
+// at nAt and everything in it lies inside [nAt, nEnd).
+bool IsSoundNode(const BYTE* pBlock, DWORD nAt, DWORD nEnd, int nDepth) {
+  if (nDepth > 8 || nEnd < nAt || nEnd - nAt < 6) return false;
+  const WORD wLength = *reinterpret_cast<const WORD*>(pBlock + nAt);
+  const WORD wValueLength = *reinterpret_cast<const WORD*>(pBlock + nAt + 2);
+  const WORD wType = *reinterpret_cast<const WORD*>(pBlock + nAt + 4);
+  // A type other than 0 or 1 reads as the 16-bit layout, whose queries read
+  // past the block.
+  if (wLength < 6 || wLength > nEnd - nAt || wType > 1) return false;
+  const DWORD nNodeEnd = nAt + wLength;
+  DWORD nPos = nAt + 6;
+  // The key and its NUL.
+  for (;;) {
+    if (nNodeEnd - nPos < 2) return false;
+    const WCHAR ch = *reinterpret_cast<const WCHAR*>(pBlock + nPos);
+    nPos += 2;
+    if (ch == 0) break;
+  }
+  nPos = (nPos + 3) & ~3u;
+  const DWORD nValueBytes = wType == 1 ? wValueLength * 2u : wValueLength;
+  if (nValueBytes > 0) {
+    if (nPos > nNodeEnd || nValueBytes > nNodeEnd - nPos) return false;
+    nPos = (nPos + nValueBytes + 3) & ~3u;
+  }
+  while (nPos + 6 <= nNodeEnd) {
+    if (!IsSoundNode(pBlock, nPos, nNodeEnd, nDepth + 1)) return false;
+    nPos = (nPos + *reinterpret_cast<const WORD*>(pBlock + nPos) + 3) & ~3u;
+  }
+  return true;
+}
+
+}  // namespace
+
+BOOL CFileVersionInfo::ReadBlock(const BYTE* pBlock, DWORD dwSize) {
+  Reset();
+  if (!pBlock || !IsSoundNode(pBlock, 0, dwSize, 0)) return FALSE;
+  try {
+    // The system's queries write nothing, but take a non-constant block.
+    void* pData = const_cast<BYTE*>(pBlock);
     void* pValue = nullptr;
     UINT nLength = 0;
-    if (::VerQueryValueW(buffer.data(), L"\\", &pValue, &nLength) &&
-        nLength == sizeof(VS_FIXEDFILEINFO))
+    if (::VerQueryValueW(pData, L"\\", &pValue, &nLength) && nLength == sizeof(VS_FIXEDFILEINFO))
       memcpy(&m_fixed, pValue, sizeof(m_fixed));
 
     DWORD* pTable = nullptr;
     UINT nTableBytes = 0;
-    if (::VerQueryValueW(buffer.data(), L"\\VarFileInfo\\Translation",
-                         reinterpret_cast<void**>(&pTable), &nTableBytes) &&
+    if (::VerQueryValueW(pData, L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pTable),
+                         &nTableBytes) &&
         pTable && nTableBytes >= sizeof(DWORD)) {
       const UINT nCount = nTableBytes / sizeof(DWORD);
       const WORD wUser = ::GetUserDefaultLangID();
@@ -92,7 +142,7 @@ BOOL CFileVersionInfo::ReadFile(LPCTSTR lpszFileName) {
         const CString strQuery = strPrefix + kStringKeys[i];
         LPWSTR pText = nullptr;
         UINT nChars = 0;
-        if (::VerQueryValueW(buffer.data(), strQuery.GetString(), reinterpret_cast<void**>(&pText),
+        if (::VerQueryValueW(pData, strQuery.GetString(), reinterpret_cast<void**>(&pText),
                              &nChars) &&
             pText && nChars)
           m_strings[i] = CString(pText, static_cast<int>(wcsnlen(pText, nChars)));
@@ -102,8 +152,6 @@ BOOL CFileVersionInfo::ReadFile(LPCTSTR lpszFileName) {
   } catch (CException* e) {
     // Out of memory for a string: the same as an unreadable resource.
     e->Delete();
-  } catch (...) {
-    // Out of memory for the buffer.
   }
   Reset();
   return FALSE;

@@ -32,6 +32,10 @@ class CFileVersionInfo : public CObject {
   BOOL ReadModule(HMODULE hModule);
   // FALSE, with everything reset, when the file has no readable resource.
   BOOL ReadFile(LPCTSTR lpszFileName);
+  // The same for a version block as GetFileVersionInfo gives it. A block
+  // whose nodes do not fit inside each other and inside dwSize is unreadable:
+  // the system's queries trust every length in it.
+  BOOL ReadBlock(const BYTE* pBlock, DWORD dwSize);
   // Zeroes the fixed block and empties the strings.
   void Reset();
 

@@ -21,17 +21,28 @@ CString VertAlignName(int nValue) { return EnumValueToName(nValue, kVertAlignNam
 
 void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallback,
                     int nHorzFallback) {
-  const WCHAR chDelim = text.Find(g_chFM) >= 0 ? g_chFM : L' ';
-  CString first = text, second;
-  const int nAt = text.Find(chDelim);
-  if (nAt >= 0) {
-    first = text.Left(nAt);
-    second = text.Mid(nAt + 1);
+  // "vertical<FM>horizontal", or the same with blanks when the text has no
+  // FM. Only the first two parts count: a third part is not the horizontal
+  // name.
+  CString parts[2];
+  if (text.Find(g_chFM) >= 0) {
+    int nPos = 0;
+    for (CString& part : parts) {
+      if (nPos > text.GetLength()) break;
+      const int nEnd = text.Find(g_chFM, nPos);
+      part = nEnd < 0 ? text.Mid(nPos) : text.Mid(nPos, nEnd - nPos);
+      nPos = nEnd < 0 ? text.GetLength() + 1 : nEnd + 1;
+    }
+  } else {
+    // Words: a run of blanks is one delimiter.
+    int nPos = 0;
+    for (CString& part : parts)
+      if (nPos >= 0) part = text.Tokenize(L" ", nPos);
   }
-  first.Trim();
-  second.Trim();
-  if (!first.IsEmpty()) nVert = VertAlignValue(first, nVertFallback);
-  if (!second.IsEmpty()) nHorz = HorzAlignValue(second, nHorzFallback);
+  parts[0].Trim();
+  parts[1].Trim();
+  if (!parts[0].IsEmpty()) nVert = VertAlignValue(parts[0], nVertFallback);
+  if (!parts[1].IsEmpty()) nHorz = HorzAlignValue(parts[1], nHorzFallback);
 }
 
 CString JoinAlignment(int nVert, int nHorz) {

@@ -132,7 +132,9 @@ void CZELConditionEngine::AddToken(int type, const wchar_t* begin, const wchar_t
 }
 
 void CZELConditionEngine::Tokenize(LPCWSTR text) {
-  m_tokens.RemoveAll();
+  // No more tokens than characters: one step of growth for them all (the
+  // array's own steps of at most 1024 copy a long text's tokens again and again).
+  m_tokens.SetSize(0, text ? static_cast<INT_PTR>(wcslen(text)) + 1 : 0);
   if (!text) return;
   const wchar_t* p = text;
   while (*p) {
@@ -181,6 +183,7 @@ void CZELConditionEngine::AddName(const CString& name, UINT id) {
 }
 
 void CZELConditionEngine::Fail(const CZELConditionToken& token) {
+  if (m_errors.GetSize() >= kMaxErrors) return;
   CString message;
   message.Format(L"Field %s not supported.", token.m_strText.GetString());
   m_errors.Add(message);
@@ -291,21 +294,38 @@ bool CZELConditionEngine::ParseRelation() {
 // is NOT A, and a lone "NOT" does not compile (it never becomes a field).
 bool CZELConditionEngine::ParseUnary() {
   const int start = m_nPos;
+  // A Primary that failed at a place fails there again, with the same
+  // messages: parsing it twice at every level of "NOT (A OR NOT (B OR ..."
+  // takes time exponential in the depth, so its messages are repeated instead.
+  int failedAt = -1;
+  INT_PTR errorsFrom = 0, errorsTo = 0;
+  auto primary = [&]() {
+    errorsFrom = m_errors.GetSize();
+    if (ParsePrimary()) return true;
+    failedAt = m_nPos;
+    errorsTo = m_errors.GetSize();
+    return false;
+  };
   if (TextIs(GetToken(m_nPos), L"NOT")) {
     ++m_nPos;
-    if (ParsePrimary()) {
+    if (primary()) {
       Emit(CZELCondition::OpNot);
       return true;
     }
   }
   if (TextIs(GetToken(m_nPos), L"!")) {
     ++m_nPos;
-    if (ParsePrimary()) {
+    if (primary()) {
       Emit(CZELCondition::OpNot);
       return true;
     }
   }
-  if (ParsePrimary()) return true;
+  if (m_nPos == failedAt) {
+    for (INT_PTR i = errorsFrom; i < errorsTo && m_errors.GetSize() < kMaxErrors; ++i)
+      m_errors.Add(CString(m_errors[i]));
+  } else if (ParsePrimary()) {
+    return true;
+  }
   m_nPos = start;
   return false;
 }

@@ -28,6 +28,8 @@ class CZELConditionEngine : public CObject {
   // Parentheses nest at most this deep; deeper ones do not compile (the
   // parser recurses once per level).
   static constexpr int kMaxNesting = 200;
+  // Messages of one Parse past this many are dropped.
+  static constexpr INT_PTR kMaxErrors = 1000;
 
   // names: a comma-separated list, split without trimming; each part is
   // upper-cased and gets its position as id. A name given twice keeps the

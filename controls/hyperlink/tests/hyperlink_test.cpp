@@ -125,6 +125,12 @@ TEST_F(HyperLinkHosted, AlignmentTextsSetBothTables) {
       {L" c " + fm + L" r ", L"Center", L"Right"},
       {L"Sideways" + fm + L"Left", L"Center", L"Left"},
       {L"t" + fm + L"nowhere", L"Top", L"Center"},
+      // Only the first two parts count.
+      {L"Bottom" + fm + L"Right" + fm + L"x", L"Bottom", L"Right"},
+      {L"Bottom Right x", L"Bottom", L"Right"},
+      {L"Bottom" + fm + L"Right" + fm, L"Bottom", L"Right"},
+      {L"Bottom   Right", L"Bottom", L"Right"},
+      {fm + L"Right", L"Top", L"Right"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(m_control->SetProperty(L"Alignment", L"Top" + fm + L"Left").ok());

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "launcher/LauncherForward.h"
 #include "controls/launcher/ZELLauncherCtrl.h"
-#include "zel/testing/DibTarget.h"
-#include "zel/testing/MessagePump.h"
+#include "launcher/LauncherForward.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
+#include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
 // The control's protected state, as the tests read it.
@@ -223,6 +224,48 @@ TEST_F(LauncherOnForm, CopyDataFiresWithTheTextUpToItsZeroAndNeverPastItsSize) {
         << c.name;
     EXPECT_EQ(Texts(0), (std::vector<std::wstring>{c.expected})) << c.name;
   }
+}
+
+// Mutated coupling blocks from another process: a WM_COPYDATA block placed
+// against a guard page, and the text block's flags and a field without a
+// zero. Each fires the text up to its zero and never past its size.
+TEST_F(LauncherOnForm, MutatedCouplingBlocksFireWhatTheyHold) {
+  CZELLauncherCtrl* p = Add();
+  ASSERT_NE(p, nullptr);
+  ::SetForegroundWindow(m_hForm);
+  zel::testing::GuardedBuffer buffer;
+  const std::wstring path = L"/AP=SYSPROG C:\\Program Files\\App\\file name.dat";
+  zel::testing::Bytes sample(2, 0);  // busy and ready
+  sample[1] = 1;
+  const auto* chars = reinterpret_cast<const BYTE*>(path.c_str());
+  sample.insert(sample.end(), chars, chars + (path.size() + 1) * sizeof(wchar_t));
+  zel::testing::FuzzBytes({sample}, [&](const zel::testing::Bytes& bytes) {
+    // By WM_COPYDATA: the bytes after the two flags.
+    const size_t cb = bytes.size() > 2 ? bytes.size() - 2 : 0;
+    const BYTE* data = buffer.Place(bytes.data() + (bytes.size() > 2 ? 2 : bytes.size()), cb);
+    COPYDATASTRUCT cds = {0, static_cast<DWORD>(cb), const_cast<BYTE*>(data)};
+    m_sinks[0]->calls.clear();
+    ::SendMessageW(p->GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    std::wstring expected(reinterpret_cast<const wchar_t*>(data), cb / 2);
+    expected.resize(wcsnlen(expected.c_str(), expected.size()));
+    if (Texts(0) != std::vector<std::wstring>{expected})
+      return std::string("WM_COPYDATA fired another text");
+    // By the text block, as the poll finds it.
+    LAUNCHER_FILEMAP_DATA2* block = m_textBlock.GetData();
+    block->Clear();
+    memcpy(block, bytes.data(), std::min(bytes.size(), sizeof(LAUNCHER_FILEMAP_DATA2)));
+    const bool waiting = block->bBusy == 0 && block->bReady != 0;
+    std::wstring text(block->szText, LAUNCHER_FILEMAP_DATA2::kTextChars);
+    text.resize(wcsnlen(text.c_str(), text.size()));
+    m_sinks[0]->calls.clear();
+    ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, CZELLauncherCtrl::kPollTimerId, 0);
+    const std::vector<std::wstring> fired = Texts(0);
+    if (waiting ? fired != std::vector<std::wstring>{text} : !fired.empty())
+      return std::string("the poll fired another text");
+    if (waiting && block->bReady != 0) return std::string("the poll left the text waiting");
+    block->Clear();
+    return std::string();
+  });
 }
 
 TEST_F(LauncherOnForm, AMinimisedFormIsRestoredAndBroughtForward) {

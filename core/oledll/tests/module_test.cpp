@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "core/oledll/FileVersionInfo.h"
-#include "zel/testing/ProcessRunner.h"
-#include "zel/testing/Registry.h"
 #include "core/oledll/ZELControlInfo.h"
 #include "core/oledll/ZELControlTable.h"
 #include "core/oledll/ZELFactories.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
+#include "zel/testing/Fuzz.h"
+#include "zel/testing/ProcessRunner.h"
+#include "zel/testing/Registry.h"
 
 namespace {
 
@@ -144,6 +145,74 @@ TEST(FileVersionInfo, WithoutAResourceTheReadFailsAndResets) {
   for (int i = 0; i < CFileVersionInfo::stringKeyCount; ++i)
     EXPECT_TRUE(info.GetString(static_cast<CFileVersionInfo::StringKey>(i)).IsEmpty()) << i;
   EXPECT_FALSE(info.ReadFile((zel::testing::BesideTest(L"") + L"versionfixtures\\missing.dll").c_str()));
+}
+
+// The version block of a fixture, as GetFileVersionInfo gives it.
+std::vector<BYTE> VersionBlock(int table) {
+  const std::wstring path = Fixture(table);
+  DWORD dwHandle = 0;
+  std::vector<BYTE> block(::GetFileVersionInfoSizeW(path.c_str(), &dwHandle));
+  if (!block.empty() &&
+      !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data()))
+    block.clear();
+  return block;
+}
+
+// A block whose lengths do not nest is refused before the system's queries
+// walk it; a sound one reads as from the file.
+TEST(FileVersionInfo, BlocksWhoseNodesDoNotFitAreRefused) {
+  const std::vector<BYTE> sound = VersionBlock(1);
+  ASSERT_GT(sound.size(), 64u);
+  const WORD wRoot = *reinterpret_cast<const WORD*>(sound.data());
+  struct Case {
+    const char* name;
+    size_t at;  // where a WORD is written
+    WORD value;
+    DWORD size;  // the size given; 0: the block's
+    bool reads;
+  };
+  const Case cases[] = {
+      {"sound", 0, wRoot, 0, true},
+      {"root past the size", 0, wRoot, wRoot - 2u, false},
+      {"root shorter than its header", 0, 4, 0, false},
+      {"the 16-bit layout", 4, 0x56, 0, false},
+      {"fixed value past the root", 2, 0xFFF0, 0, false},
+      {"first child past the root", 0x5C, 0xFFF0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BYTE> block = sound;
+    memcpy(block.data() + c.at, &c.value, 2);
+    CFileVersionInfo info;
+    EXPECT_EQ(!!info.ReadBlock(block.data(), c.size ? c.size : static_cast<DWORD>(block.size())),
+              c.reads);
+    EXPECT_EQ(info.GetString(CFileVersionInfo::fileDescription) == L"Deutsch", c.reads);
+  }
+  // A key without its NUL.
+  std::vector<BYTE> unterminated(sound.begin(), sound.begin() + 38);
+  const WORD wShort = 38;
+  memcpy(unterminated.data(), &wShort, 2);
+  unterminated[36] = 'X';
+  unterminated[37] = 0x01;
+  CFileVersionInfo info;
+  EXPECT_FALSE(info.ReadBlock(unterminated.data(), static_cast<DWORD>(unterminated.size())));
+}
+
+// Mutated blocks, each placed against a guard page: read or refused, never
+// read past.
+TEST(FileVersionInfo, MutatedBlocksAreReadOrRefused) {
+  zel::testing::GuardedBuffer buffer;
+  zel::testing::FuzzBytes(
+      {VersionBlock(1), VersionBlock(2)}, [&](const zel::testing::Bytes& bytes) {
+        CFileVersionInfo info;
+        const BYTE* block = buffer.Place(bytes);
+        if (!info.ReadBlock(block, static_cast<DWORD>(bytes.size()))) {
+          for (int i = 0; i < CFileVersionInfo::stringKeyCount; ++i)
+            if (!info.GetString(static_cast<CFileVersionInfo::StringKey>(i)).IsEmpty())
+              return std::string("a refused block left a string");
+        }
+        return std::string();
+      });
 }
 
 TEST(FileVersionInfo, ReadModuleReadsTheFileTheModuleCameFrom) {

@@ -305,6 +305,51 @@ TEST_F(ImageTest, DamagedDataFailsWithoutCrashing) {
   EXPECT_FALSE(image.LoadFromMemory(png.data(), static_cast<DWORD>(png.size() / 2)));
 }
 
+// A header that claims more pixels than a picture of its size can hold (past
+// 1024 x 1024, 1024 pixels a byte) is refused before anything is allocated,
+// from memory and from a file alike.
+TEST_F(ImageTest, AHeaderClaimingTooManyPixelsIsRefused) {
+  const struct {
+    LONG width, height;
+    bool loads;
+  } cases[] = {{5, 3, true},           {0x04000005, 3, false}, {0x7FFF, 0x7FFF, false},
+               {3, 0x7FFFFFFF, false}, {5, 0x00BE0003, false}, {1025, 1024, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    // A 24-bit BMP with the pixels of 5 x 3 whatever the header says.
+    Bytes bmp(14 + 40 + 48, 0);
+    BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(bmp.size()), 0, 0, 54};
+    BITMAPINFOHEADER info = {40, c.width, c.height, 1, 24, BI_RGB, 0, 2835, 2835, 0, 0};
+    memcpy(bmp.data(), &file, 14);
+    memcpy(bmp.data() + 14, &info, 40);
+    CZELImage image;
+    EXPECT_EQ(!!image.LoadFromMemory(bmp.data(), static_cast<DWORD>(bmp.size())), c.loads);
+    EXPECT_EQ(!!image.IsEmpty(), !c.loads);
+    const std::wstring path = PathOf(L"claims.bmp");
+    WriteBytes(path, bmp);
+    EXPECT_EQ(!!image.Load(path.c_str()), c.loads);
+  }
+}
+
+// A GIF frame larger than the bound is refused, whatever the screen size says.
+TEST_F(ImageTest, AGifFrameClaimingTooManyPixelsIsRefused) {
+  for (const WORD side : {WORD{3}, WORD{0xFFFF}}) {
+    SCOPED_TRACE(side);
+    const bool loads = side == 3;
+    // A 5 x 3 screen with a two-colour table, one frame of side x side.
+    Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 5, 0, 3, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
+    const Bytes frame = {
+        0x2C, 0, 0,    0,    0, BYTE(side), BYTE(side >> 8), BYTE(side), BYTE(side >> 8), 0,
+        2,    2, 0x44, 0x01, 0, 0x3B};
+    gif.insert(gif.end(), frame.begin(), frame.end());
+    CZELImage image;
+    EXPECT_EQ(!!image.LoadFromMemory(gif.data(), static_cast<DWORD>(gif.size())), loads);
+    const std::wstring path = PathOf(L"claims.gif");
+    WriteBytes(path, gif);
+    EXPECT_EQ(!!image.Load(path.c_str()), loads);
+  }
+}
+
 // --- References ----------------------------------------------------------------
 
 TEST_F(ImageTest, EmptyTextClearsAndDirectoryKeepsTheImage) {

@@ -44,20 +44,26 @@ TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {
   };
   const Case cases[] = {
       {Spec({L"Tahoma", L"10"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -13); }},
-      {Spec({L"", L"12"}), [](const LOGFONT& lf) {
+      {Spec({L"", L"12"}),
+       [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfHeight, -16);
          EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
        }},
-      {Spec({L"Arial"}), [](const LOGFONT& lf) {
+      {Spec({L"Arial"}),
+       [](const LOGFONT& lf) {
          EXPECT_STREQ(lf.lfFaceName, L"Arial");
          EXPECT_EQ(lf.lfHeight, -11);
        }},
-      {Spec({L"", L"-20", L"700"}), [](const LOGFONT& lf) {
+      {Spec({L"", L"-20", L"700"}),
+       [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfHeight, -20);
          EXPECT_EQ(lf.lfWeight, 700);
        }},
       {Spec({L"", L"0"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, 0); }},
       {Spec({L"", L"abc"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, 0); }},
+      // A size past the largest height is that height, not 1 pixel.
+      {Spec({L"", L"9999999999"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -2147483647); }},
+      {Spec({L"", L"1610612736"}), [](const LOGFONT& lf) { EXPECT_EQ(lf.lfHeight, -2147483647); }},
       {Spec({L"", L"", L"", L"1", L"257", L"6", L"2", L"49", L"1", L"3", L"2", L"5"}),
        [](const LOGFONT& lf) {
          EXPECT_EQ(lf.lfItalic, 1);
@@ -71,7 +77,8 @@ TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {
          EXPECT_EQ(lf.lfQuality, 5);
          EXPECT_EQ(lf.lfWeight, FW_NORMAL);
        }},
-      {CString(L""), [](const LOGFONT& lf) {
+      {CString(L""),
+       [](const LOGFONT& lf) {
          EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
          EXPECT_EQ(lf.lfHeight, -11);
        }},

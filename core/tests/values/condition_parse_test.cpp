@@ -350,6 +350,19 @@ TEST(ConditionParse, DeepAndLongTexts) {
   deep += L"Hot";
   EXPECT_FALSE(engine.Parse(deep, condition));
   EXPECT_EQ(W(engine.GetErrors()[0]), L"Field ( not supported.");
+  // Long runs of brackets around an unclosed quote, after a condition that compiles.
+  const std::wstring brackets = std::wstring(L"Width >= 10 AND Name START6<'ab") +
+                                std::wstring(99992, L'(') + L"'" + std::wstring(46307, L')') +
+                                std::wstring(79, L'B') + std::wstring(53693, L')');
+  ASSERT_TRUE(engine.Parse(brackets.c_str(), condition));
+  EXPECT_EQ(Program(condition), L"FIELD:WIDTH;VALUE:10;GE;FIELD:NAME;AND");
+  // An unclosed chain of negated groups is parsed once per level, not twice,
+  // and its messages stop at the bound.
+  std::wstring negated;
+  for (int i = 0; i < 60; ++i) negated += L"NOT (Hot OR ";
+  negated += L"((Hot AND x <> \"x\"))";
+  EXPECT_FALSE(engine.Parse(negated.c_str(), condition));
+  EXPECT_LE(engine.GetErrors().GetSize(), CZELConditionEngine::kMaxErrors);
 
   CString nested;
   for (int i = 0; i < CZELConditionEngine::kMaxNesting; ++i) nested += L'(';

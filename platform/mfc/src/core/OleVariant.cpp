@@ -356,7 +356,7 @@ void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc) {
   // Through a temporary, so that a failure leaves this variant as it was.
   VARIANT converted;
   ::VariantInit(&converted);
-  CheckResult(::VariantChangeType(&converted, pSrc, 0, vartype));
+  CheckResult(zel::mfc::ChangeVariantType(&converted, pSrc, 0, vartype));
   ::VariantClear(this);
   *static_cast<VARIANT*>(this) = converted;
 }
@@ -454,3 +454,69 @@ CArchive& operator>>(CArchive& ar, COleVariant& varSrc) {
   varSrc.Attach(v);
   return ar;
 }
+
+namespace zel::mfc {
+
+namespace {
+
+bool ParsesNumbers(VARTYPE vt) {
+  switch (vt) {
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
+    case VT_BOOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An exponent marker followed by more than nine significant digits.
+bool HasHugeExponent(const wchar_t* p) {
+  if (!p) return false;
+  for (; *p; ++p) {
+    const wchar_t c = *p;
+    if (c != L'e' && c != L'E' && c != L'd' && c != L'D') continue;
+    const wchar_t* q = p + 1;
+    // Signs, blanks and separators in any number among the digits: the
+    // parsers differ in what they take.
+    auto isFiller = [](wchar_t ch) {
+      return ch == L'+' || ch == L'-' || ch == L' ' || ch == L'\t' || ch == L',' || ch == L'.' ||
+             ch == L'\'' || ch == 0xA0 || ch == 0x202F;
+    };
+    int digits = 0;
+    for (; (*q >= L'0' && *q <= L'9') || isFiller(*q); ++q)
+      if (*q >= L'1' && *q <= L'9')
+        ++digits;
+      else if (*q == L'0' && digits > 0)
+        ++digits;
+    if (digits > 9) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT ChangeVariantType(VARIANT* pDest, const VARIANT* pSrc, USHORT wFlags, VARTYPE vt) {
+  const VARIANT* pText = pSrc;
+  if (V_VT(pText) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(pText)) pText = V_VARIANTREF(pText);
+  const BSTR bstr = V_VT(pText) == VT_BSTR                                    ? V_BSTR(pText)
+                    : V_VT(pText) == (VT_BYREF | VT_BSTR) && V_BSTRREF(pText) ? *V_BSTRREF(pText)
+                                                                              : nullptr;
+  if (bstr && ParsesNumbers(static_cast<VARTYPE>(vt & VT_TYPEMASK)) && HasHugeExponent(bstr))
+    return DISP_E_OVERFLOW;
+  return ::VariantChangeType(pDest, const_cast<VARIANT*>(pSrc), wFlags, vt);
+}
+
+}  // namespace zel::mfc

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "mfc/core/OleVariant.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/DispatchException.h"
 
@@ -138,7 +139,7 @@ HRESULT DispatchGetIDsOfNames(const AFX_DISPMAP* pMap, LPOLESTR* rgszNames, UINT
 namespace disp {
 
 HRESULT CoerceArg(VARIANT* pTemp, const VARIANTARG* pArg, VARTYPE vt) {
-  HRESULT hr = ::VariantChangeType(pTemp, const_cast<VARIANTARG*>(pArg), 0, vt);
+  HRESULT hr = zel::mfc::ChangeVariantType(pTemp, pArg, 0, vt);
   if (FAILED(hr)) return hr == E_OUTOFMEMORY || hr == DISP_E_OVERFLOW ? hr : DISP_E_TYPEMISMATCH;
   return S_OK;
 }
@@ -152,7 +153,7 @@ HRESULT PrepareByRef(VARIANTARG* pArg, VARTYPE vt, VARIANT* pTemp, void** ppFiel
     // A variable passed by reference (script hosts): converted in place.
     VARIANT* pInner = pArg->pvarVal;
     if (pInner->vt != vt) {
-      HRESULT hr = ::VariantChangeType(pInner, pInner, 0, vt);
+      HRESULT hr = zel::mfc::ChangeVariantType(pInner, pInner, 0, vt);
       if (FAILED(hr)) return DISP_E_TYPEMISMATCH;
     }
     *ppField = &pInner->lVal;

@@ -2,6 +2,8 @@
 // conversions the exchanges share.
 #include "mfc/ole/PropExchange.h"
 
+#include "mfc/core/OleVariant.h"
+
 #include <new>
 
 #include "PropExchangeValue.h"
@@ -68,7 +70,7 @@ HRESULT VariantToProp(VARTYPE vtProp, const VARIANT& var, void* pvProp) {
   ::VariantInit(&converted);
   const VARIANT* pSrc = &var;
   if (V_VT(&var) != vtProp) {
-    HRESULT hr = ::VariantChangeType(&converted, const_cast<VARIANT*>(&var), 0, vtProp);
+    HRESULT hr = zel::mfc::ChangeVariantType(&converted, &var, 0, vtProp);
     if (FAILED(hr)) return hr;
     pSrc = &converted;
   }

@@ -261,6 +261,12 @@ TEST(OleVariant, ChangeTypeFailureRaisesTheOleExceptionAndKeepsTheValue) {
   const Case cases[] = {
       {"text to long", COleVariant(L"abc"), VT_I4, DISP_E_TYPEMISMATCH},
       {"overflow", COleVariant(100000L), VT_I2, DISP_E_OVERFLOW},
+      // Exponents past the 32-bit range are refused before the system parses them.
+      {"huge exponent to bool", COleVariant(L"1e2147483648"), VT_BOOL, DISP_E_OVERFLOW},
+      {"huge negative exponent", COleVariant(L"1E-002147483648"), VT_R8, DISP_E_OVERFLOW},
+      {"huge exponent in other text", COleVariant(L"x1d99999999999"), VT_I4, DISP_E_OVERFLOW},
+      {"huge exponent after two signs", COleVariant(L"1e--2147483648"), VT_I4, DISP_E_OVERFLOW},
+      {"huge exponent with a separator", COleVariant(L"1e,2147483648"), VT_I4, DISP_E_OVERFLOW},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

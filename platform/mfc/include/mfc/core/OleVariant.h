@@ -130,4 +130,10 @@ namespace zel::mfc {
 // The currency text of the OLE conversions (VarBstrFromCy).
 CString CurrencyText(const CY& cy, DWORD dwFlags = 0, LCID lcid = LANG_USER_DEFAULT);
 
+// VariantChangeType, except that a text whose number has an exponent past
+// the 32-bit range ("1e2147483648") is DISP_E_OVERFLOW without being parsed:
+// some system parsers read such exponents outside their tables. Every
+// conversion of outside values goes through here.
+HRESULT ChangeVariantType(VARIANT* pDest, const VARIANT* pSrc, USHORT wFlags, VARTYPE vt);
+
 }  // namespace zel::mfc
