@@ -65,50 +65,10 @@ inline CString DefaultFontText() {
                              g_chSVM);
 }
 
-// Fixed-seed mutation: the seed and the count of mutated inputs, overridable
-// by ZEL_FUZZ_SEED and ZEL_FUZZ_ITERATIONS.
+// The seed of the random trees, overridable by ZEL_FUZZ_SEED.
 inline unsigned FuzzSeed() {
   const char* text = std::getenv("ZEL_FUZZ_SEED");
   return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : 20261217u;
-}
-
-inline int FuzzIterations(int fallback) {
-  const char* text = std::getenv("ZEL_FUZZ_ITERATIONS");
-  return text && *text ? std::atoi(text) : fallback;
-}
-
-// One to four edits of the text: a character replaced, inserted or removed,
-// a span repeated or cut. Inserted characters come from the delimiters,
-// digits, letters, signs and a few odd code units.
-inline std::wstring Mutate(std::mt19937& random, std::wstring text) {
-  const std::wstring alphabet = std::wstring(L"0123456789-+ ,.()#'\"ALRDNalrdn\\/%") + g_chFM +
-                                g_chVM + g_chSVM + g_chTM + g_chSTM + g_chRM + L'\x0001' +
-                                L'\xD800' + L'\xFFFF';
-  auto pick = [&](size_t n) { return n ? static_cast<size_t>(random() % n) : 0; };
-  const int edits = 1 + static_cast<int>(random() % 4);
-  for (int e = 0; e < edits; ++e) {
-    const size_t at = pick(text.size() + 1);
-    switch (random() % 5) {
-      case 0:
-        if (at < text.size()) text[at] = alphabet[pick(alphabet.size())];
-        break;
-      case 1:
-        text.insert(at, 1, alphabet[pick(alphabet.size())]);
-        break;
-      case 2:
-        if (at < text.size()) text.erase(at, 1);
-        break;
-      case 3: {
-        const size_t length = pick(16);
-        if (at < text.size()) text.insert(at, text.substr(at, length));
-        break;
-      }
-      default:
-        if (at < text.size()) text.erase(at, pick(32));
-        break;
-    }
-  }
-  return text;
 }
 
 // Archive bytes built by hand, little-endian as the archive writes them.
