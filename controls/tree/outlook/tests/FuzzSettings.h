@@ -1,19 +1,19 @@
-// Seed and number of inputs of the robustness tests: fixed by default, set
-// by ZEL_FUZZ_SEED and ZEL_FUZZ_ITERATIONS to reproduce or widen a run.
+// Seed and number of inputs of the robustness tests that build their own
+// inputs: fixed by default, set by ZEL_FUZZ_SEED and ZEL_FUZZ_COUNT to
+// reproduce or widen a run, as the shared harness reads them.
 #pragma once
 
-#include <stdlib.h>
+#include "zel/testing/Fuzz.h"
 
 struct FuzzSettings {
   unsigned seed;
   int iterations;
 
   static FuzzSettings FromEnvironment(unsigned seed, int iterations) {
-    FuzzSettings settings{seed, iterations};
-    if (const char* text = getenv("ZEL_FUZZ_SEED"); text && *text)
-      settings.seed = static_cast<unsigned>(strtoul(text, nullptr, 10));
-    if (const char* text = getenv("ZEL_FUZZ_ITERATIONS"); text && *text)
-      settings.iterations = atoi(text);
-    return settings;
+    zel::testing::FuzzOptions options;
+    options.seed = seed;
+    options.count = static_cast<size_t>(iterations);
+    options = zel::testing::FromEnvironment(options);
+    return {static_cast<unsigned>(options.seed), static_cast<int>(options.count)};
   }
 };

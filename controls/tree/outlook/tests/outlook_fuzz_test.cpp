@@ -6,7 +6,7 @@
 // and types. Each input comes from its own generator seeded by the run's
 // seed and its index, and is named on standard output before it runs, so a
 // crash or hang names the input to reproduce with ZEL_FUZZ_SEED,
-// ZEL_FUZZ_FIRST and ZEL_FUZZ_ITERATIONS.
+// ZEL_FUZZ_FIRST and ZEL_FUZZ_COUNT.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
