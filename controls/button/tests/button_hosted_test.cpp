@@ -20,6 +20,7 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
 
@@ -30,12 +31,11 @@ namespace {
 
 constexpr wchar_t kProgId[] = L"ZEL.Button.1";
 
-class ButtonHosted : public ::testing::Test {
+class ButtonHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     m_control = Add();
     ASSERT_NE(m_control, nullptr);
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
@@ -46,31 +46,14 @@ class ButtonHosted : public ::testing::Test {
   }
 
   HostedControl* Add() {
-    HRESULT hr = E_FAIL;
-    HostedControl* c =
-        m_form.AddControl(kProgId, RECT{10, 10, 130, 40}, zel::host::Container::AtlAxWin, &hr);
-    EXPECT_NE(c, nullptr) << std::hex << hr;
-    return c;
+    return AddControl(kProgId, RECT{10, 10, 130, 40});
   }
 
   // The mark one below: value marks.
   std::wstring VM() const { return std::wstring(1, static_cast<wchar_t>(m_fm[0] - 1)); }
   std::wstring SVM() const { return std::wstring(1, static_cast<wchar_t>(m_fm[0] - 2)); }
 
-  void Set(const wchar_t* name, const zel::host::VariantArg& v, HostedControl* c = nullptr) {
-    ASSERT_TRUE((c ? c : m_control)->SetProperty(name, v).ok()) << testing::PrintToString(name);
-  }
-  std::wstring Text(const wchar_t* name, HostedControl* c = nullptr) {
-    return (c ? c : m_control)->GetProperty(name).Text();
-  }
-  long Long(const wchar_t* name, HostedControl* c = nullptr) {
-    return (c ? c : m_control)->GetProperty(name).Long();
-  }
-
-  static inline bool s_registered = false;
   std::wstring m_fm;
-  HostForm m_form;
-  HostedControl* m_control = nullptr;
 };
 
 TEST_F(ButtonHosted, StartsWithItsDefaults) {

@@ -24,6 +24,7 @@
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/MessageRecorder.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
 
@@ -130,12 +131,11 @@ class CtrlHeld {
   BYTE m_old[256];
 };
 
-class PictureHosted : public ::testing::Test {
+class PictureHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     m_control = Add();
     ASSERT_NE(m_control, nullptr);
     ASSERT_NE(m_control->window(), nullptr);
@@ -146,10 +146,7 @@ class PictureHosted : public ::testing::Test {
   }
 
   HostedControl* Add(RECT rc = RECT{10, 10, 210, 110}) {
-    HRESULT hr = E_FAIL;
-    HostedControl* c = m_form.AddControl(kProgId, rc, zel::host::Container::AtlAxWin, &hr);
-    EXPECT_NE(c, nullptr) << std::hex << hr;
-    return c;
+    return AddControl(kProgId, rc);
   }
 
   // An image file of the test's folder, loaded through Image.
@@ -168,11 +165,6 @@ class PictureHosted : public ::testing::Test {
     return m_control->Capture(WM_PRINTCLIENT, false);
   }
 
-  void Set(const wchar_t* name, const zel::host::VariantArg& v) {
-    ASSERT_TRUE(m_control->SetProperty(name, v).ok()) << testing::PrintToString(name);
-  }
-  std::wstring Text(const wchar_t* name) { return m_control->GetProperty(name).Text(); }
-  long Long(const wchar_t* name) { return m_control->GetProperty(name).Long(); }
   double Zoom() {
     const auto v = m_control->GetProperty(L"Zoom").As(VT_R8);
     return v.vt() == VT_R8 ? V_R8(&v.get()) : -1;
@@ -184,11 +176,8 @@ class PictureHosted : public ::testing::Test {
     Set(L"Layout", L"Pan");
   }
 
-  static inline bool s_registered = false;
   std::wstring m_fm;
   zel::testing::TempDir m_dir;
-  HostForm m_form;
-  HostedControl* m_control = nullptr;
 };
 
 // --- Properties ---

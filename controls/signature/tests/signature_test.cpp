@@ -20,6 +20,7 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
 
@@ -60,12 +61,11 @@ int CountDark(const zel::testing::DibTarget& img, RECT area) {
   return n;
 }
 
-class SignatureHosted : public ::testing::Test {
+class SignatureHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     m_control = Add();
     ASSERT_NE(m_control, nullptr);
     ASSERT_NE(m_control->window(), nullptr);
@@ -75,16 +75,8 @@ class SignatureHosted : public ::testing::Test {
     m_fm = margin.substr(1, 1);
   }
   HostedControl* Add(RECT rc = RECT{10, 10, 210, 110}) {
-    HRESULT hr = E_FAIL;
-    HostedControl* c = m_form.AddControl(kProgId, rc, zel::host::Container::AtlAxWin, &hr);
-    EXPECT_NE(c, nullptr) << std::hex << hr;
-    return c;
+    return AddControl(kProgId, rc);
   }
-  void Set(const wchar_t* name, const zel::host::VariantArg& v) {
-    ASSERT_TRUE(m_control->SetProperty(name, v).ok()) << testing::PrintToString(name);
-  }
-  std::wstring Text(const wchar_t* name) { return m_control->GetProperty(name).Text(); }
-  long Long(const wchar_t* name) { return m_control->GetProperty(name).Long(); }
   std::unique_ptr<zel::testing::DibTarget> Paint() {
     zel::testing::PumpFor(20);
     return m_control->Capture(WM_PRINTCLIENT, false);
@@ -96,11 +88,8 @@ class SignatureHosted : public ::testing::Test {
     m_control->SendMouse(WM_LBUTTONUP, points.back());
   }
 
-  static inline bool s_registered = false;
   std::wstring m_fm;
   zel::testing::TempDir m_dir;
-  HostForm m_form;
-  HostedControl* m_control = nullptr;
 };
 
 TEST_F(SignatureHosted, NewControlReadsItsInitialValuesAndTakesTheXPBorder) {
