@@ -26,6 +26,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ProcessRunner.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
@@ -77,12 +78,11 @@ std::string StyleFont(HWND hWnd, int style) {
   return face;
 }
 
-class EditorHosted : public ::testing::Test {
+class EditorHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     ::ShowWindow(m_form.hwnd(), SW_SHOW);
     HRESULT hr = E_FAIL;
     m_control =
@@ -141,9 +141,6 @@ class EditorHosted : public ::testing::Test {
     if (p) p->Release();
   }
 
-  static inline bool s_registered = false;
-  HostForm m_form;
-  HostedControl* m_control = nullptr;
   HWND m_hWnd = nullptr;
   wchar_t m_fm = 0;
 };

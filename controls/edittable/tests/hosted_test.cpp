@@ -17,6 +17,7 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
@@ -27,12 +28,11 @@ namespace {
 constexpr wchar_t kProgId[] = L"ZEL.EditTable.1";
 
 // The control's own delimiters: it joins Dimension with its field mark.
-class EditTableHosted : public ::testing::Test {
+class EditTableHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     HRESULT hr = E_FAIL;
     m_c = m_form.AddControl(kProgId, RECT{10, 10, 310, 210}, zel::host::Container::AtlAxWin, &hr);
     ASSERT_NE(m_c, nullptr) << std::hex << hr;
@@ -56,8 +56,6 @@ class EditTableHosted : public ::testing::Test {
     return m_c->Invoke(id, DISPATCH_PROPERTYPUT, {a.get(), b.get()});
   }
 
-  static inline bool s_registered = false;
-  HostForm m_form;
   HostedControl* m_c = nullptr;
   std::wstring m_fm;
 };

@@ -11,6 +11,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 
 using zel::host::HostedControl;
@@ -24,12 +25,11 @@ struct MapBag : zel::testing::RecordingPropertyBag {
   MapBag() { m_bConvert = true; }
 };
 
-class SketchHosted : public ::testing::Test {
+class SketchHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
     ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
     m_a = Add();
     ASSERT_NE(m_a, nullptr);
@@ -47,8 +47,6 @@ class SketchHosted : public ::testing::Test {
     EXPECT_EQ(p->unknown()->QueryInterface(iid, reinterpret_cast<void**>(&pI)), S_OK);
     return pI;
   }
-  static inline bool s_registered = false;
-  HostForm m_form;
   HostedControl* m_a = nullptr;
 };
 
