@@ -1,0 +1,139 @@
+// A stand-in for the Tree control window, for the tests of the Tree's
+// helpers: it implements the tree's side of them, records what reaches it
+// (messages, calls) and answers the focus window's private queries with
+// chosen values. Made as a child of a plain window that plays the control's
+// host; without a window it serves the selection alone.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/tree/ZELTreeAccessor.h"
+#include "core/oledll/ZELMessages.h"
+#include "mfc/Win.h"
+
+namespace zel::tree_testing {
+
+struct Recorded {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+class StandInTree : public CWnd, public IZELTreeAccessor {
+ public:
+  static constexpr COLORREF kRowColor = RGB(0, 128, 0);
+
+  ~StandInTree() override {
+    if (GetSafeHwnd()) DestroyWindow();
+  }
+
+  // A visible child of host at rect.
+  BOOL Make(HWND host, const RECT& rect) {
+    return CreateEx(0, AfxRegisterWndClass(0), L"tree", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                    rect, CWnd::FromHandle(host), 100);
+  }
+
+  // --- What reached it ---------------------------------------------------------
+  std::vector<Recorded> messages;  // those of interest, in order
+  std::vector<CZELTreeItem*> dismissed;
+  std::vector<POINT> hot;
+  std::vector<CRect> painted;
+  std::vector<std::wstring> calls;  // drop callbacks, "Name keyState x y"
+  std::vector<BOOL> endFeedback;
+  COleDataObject* lastData = nullptr;
+
+  // --- Chosen answers ----------------------------------------------------------
+  LRESULT escapeAnswer = 0;
+  LRESULT keepFocusAnswer = 0;
+  BOOL dropAllowed = TRUE;
+  int horzScroll = 0;
+  DROPEFFECT enterEffect = DROPEFFECT_COPY;
+  DROPEFFECT scrollEffect = 0;
+  CRect dragRect{0, 0, 100, 20};  // the drag window's size and its place from the cursor
+  CPoint dragAt{10, 5};           // the cursor's place inside it
+
+  std::vector<Recorded> Take(UINT message) const {
+    std::vector<Recorded> out;
+    for (const Recorded& r : messages)
+      if (r.message == message) out.push_back(r);
+    return out;
+  }
+
+  // --- IZELTreeAccessor --------------------------------------------------------
+  CWnd* GetTreeWnd() override { return this; }
+  const CZELCondition* GetFilter() override { return filter; }
+  int GetHorzScrollPos() override { return horzScroll; }
+  void PaintRow(CDC* pDC, CZELTreeItem*, CZELTreeLocale* row, BOOL drawImages, BOOL drawStates,
+                BOOL noClip, const CRect& rect) override {
+    painted.push_back(rect);
+    paintFlags = {row == nullptr, drawImages != FALSE, drawStates != FALSE, noClip != FALSE};
+    pDC->FillSolidRect(&rect, kRowColor);
+  }
+  void TrackHot(int x, int y) override { hot.push_back({x, y}); }
+  void OnTooltipMouse(CZELTreeItem* item) override { dismissed.push_back(item); }
+  void CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList&, int x, int y) override {
+    rect = CRect(x - dragAt.x, y - dragAt.y, x - dragAt.x + dragRect.Width(),
+                 y - dragAt.y + dragRect.Height());
+    window.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0),
+                    L"ZEL Tree Drag Window", WS_POPUP, rect, nullptr, 0);
+  }
+  void EndDragFeedback(BOOL cancelled) override { endFeedback.push_back(cancelled); }
+  DROPEFFECT DragEnter(COleDataObject* data, DWORD keyState, CPoint point) override {
+    Call(L"DragEnter", keyState, point, data);
+    return enterEffect;
+  }
+  DROPEFFECT DragOver(COleDataObject* data, DWORD keyState, CPoint point) override {
+    Call(L"DragOver", keyState, point, data);
+    return enterEffect;
+  }
+  DROPEFFECT DragScroll(DWORD keyState, CPoint point) override {
+    Call(L"DragScroll", keyState, point, nullptr);
+    return scrollEffect;
+  }
+  void DragLeave() override { calls.push_back(L"DragLeave"); }
+  BOOL Drop(COleDataObject* data, DROPEFFECT effect, CPoint point) override {
+    Call(L"Drop", effect, point, data);
+    return TRUE;
+  }
+  BOOL IsDropAllowed() override { return dropAllowed; }
+
+  const CZELCondition* filter = nullptr;
+  struct {
+    bool noRow, images, states, noClip;
+  } paintFlags = {};
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case ZEL_WM_QUERYESCAPE:
+        messages.push_back({message, wParam, lParam});
+        return escapeAnswer;
+      case ZEL_WM_QUERYKEEPFOCUS:
+        messages.push_back({message, wParam, lParam});
+        return keepFocusAnswer;
+      case WM_KEYDOWN:
+      case WM_CHAR:
+      case WM_KILLFOCUS:
+        messages.push_back({message, wParam, lParam});
+        if (message == WM_KILLFOCUS) return 0;
+        break;
+      default:
+        if (message >= WM_LBUTTONDOWN && message <= WM_MOUSEHWHEEL)
+          messages.push_back({message, wParam, lParam});
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  void Call(LPCWSTR name, DWORD value, CPoint point, COleDataObject* data) {
+    lastData = data;
+    calls.push_back(std::wstring(name) + L" " + std::to_wstring(value) + L" " +
+                    std::to_wstring(point.x) + L" " + std::to_wstring(point.y));
+  }
+};
+
+}  // namespace zel::tree_testing
