@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
   std::vector<std::wstring> calls;  // drop callbacks, "Name keyState x y"
   std::vector<BOOL> endFeedback;
   COleDataObject* lastData = nullptr;
+  // Called as a key-down arrives (e.g. to read the editor's text then).
+  std::function<void(WPARAM)> onKeyDown;
 
   // --- Chosen answers ----------------------------------------------------------
   LRESULT escapeAnswer = 0;
@@ -118,6 +121,7 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
       case WM_CHAR:
       case WM_KILLFOCUS:
         messages.push_back({message, wParam, lParam});
+        if (message == WM_KEYDOWN && onKeyDown) onKeyDown(wParam);
         if (message == WM_KILLFOCUS) return 0;
         break;
       default:
@@ -134,6 +138,34 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
     calls.push_back(std::wstring(name) + L" " + std::to_wstring(value) + L" " +
                     std::to_wstring(point.x) + L" " + std::to_wstring(point.y));
   }
+};
+
+}  // namespace zel::tree_testing
+
+namespace zel::tree_testing {
+
+// A plain top-level window playing the control's host, active and in the
+// foreground, with the stand-in tree and another control on it.
+struct HostedStandIn {
+  HostedStandIn() {
+    host.CreateEx(0,
+                  AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
+                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)),
+                  L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 50, 50, 400, 300,
+                  nullptr, nullptr);
+    tree.Make(host.GetSafeHwnd(), CRect(10, 10, 260, 160));
+    other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 200, 200, 224), &host, 300);
+    ::SetForegroundWindow(host.GetSafeHwnd());
+    ::SetActiveWindow(host.GetSafeHwnd());
+  }
+  ~HostedStandIn() {
+    tree.DestroyWindow();
+    other.DestroyWindow();
+    host.DestroyWindow();
+  }
+  CWnd host;
+  StandInTree tree;
+  CEdit other;
 };
 
 }  // namespace zel::tree_testing
