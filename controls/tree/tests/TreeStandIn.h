@@ -47,6 +47,9 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
   COleDataObject* lastData = nullptr;
   // Called as a key-down arrives (e.g. to read the editor's text then).
   std::function<void(WPARAM)> onKeyDown;
+  // Called as a button or wheel message arrives, and at each DragOver.
+  std::function<void(UINT)> onMouse;
+  std::function<void()> onDragOver;
 
   // --- Chosen answers ----------------------------------------------------------
   LRESULT escapeAnswer = 0;
@@ -80,25 +83,35 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
   void CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList&, int x, int y) override {
     rect = CRect(x - dragAt.x, y - dragAt.y, x - dragAt.x + dragRect.Width(),
                  y - dragAt.y + dragRect.Height());
-    window.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0),
+    // As the tree makes it: layered and transparent, so the pointer finds
+    // the window under it.
+    window.CreateEx(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
+                    AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_HIGHLIGHT)),
                     L"ZEL Tree Drag Window", WS_POPUP, rect, nullptr, 0);
+    ::SetLayeredWindowAttributes(window.GetSafeHwnd(), 0, 128, LWA_ALPHA);
   }
   void EndDragFeedback(BOOL cancelled) override { endFeedback.push_back(cancelled); }
   DROPEFFECT DragEnter(COleDataObject* data, DWORD keyState, CPoint point) override {
     Call(L"DragEnter", keyState, point, data);
+    GetDragState().pTarget = this;  // as the tree does
     return enterEffect;
   }
   DROPEFFECT DragOver(COleDataObject* data, DWORD keyState, CPoint point) override {
     Call(L"DragOver", keyState, point, data);
+    if (onDragOver) onDragOver();
     return enterEffect;
   }
   DROPEFFECT DragScroll(DWORD keyState, CPoint point) override {
     Call(L"DragScroll", keyState, point, nullptr);
     return scrollEffect;
   }
-  void DragLeave() override { calls.push_back(L"DragLeave"); }
+  void DragLeave() override {
+    calls.push_back(L"DragLeave");
+    GetDragState().pTarget = nullptr;
+  }
   BOOL Drop(COleDataObject* data, DROPEFFECT effect, CPoint point) override {
     Call(L"Drop", effect, point, data);
+    GetDragState().pTarget = nullptr;
     return TRUE;
   }
   BOOL IsDropAllowed() override { return dropAllowed; }
@@ -125,8 +138,10 @@ class StandInTree : public CWnd, public IZELTreeAccessor {
         if (message == WM_KILLFOCUS) return 0;
         break;
       default:
-        if (message >= WM_LBUTTONDOWN && message <= WM_MOUSEHWHEEL)
+        if (message >= WM_LBUTTONDOWN && message <= WM_MOUSEHWHEEL) {
           messages.push_back({message, wParam, lParam});
+          if (onMouse) onMouse(message);
+        }
         break;
     }
     return CWnd::WindowProc(message, wParam, lParam);

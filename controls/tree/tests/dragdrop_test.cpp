@@ -8,6 +8,7 @@
 #include "controls/tree/ZELTreeDragDrop.h"
 #include "controls/tree/ZELTreeIds.h"
 #include "controls/tree/tests/TreeStandIn.h"
+#include "zel/testing/InputScript.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ProcessRunner.h"
 
@@ -182,6 +183,7 @@ TEST(TreeDropSource, WithoutATreeItIsTheDefaultSource) {
 }
 
 TEST(TreeDropTarget, ForwardsEveryEventToItsTree) {
+  DragStateReset reset;
   HostedStandIn w;
   CZELTreeDropTarget target;
   target.SetTree(&w.tree);
@@ -252,4 +254,115 @@ TEST(TreeDragCursors, LoadFromTheLibraryWithTheirHotSpots) {
     ::DestroyCursor(cursor);
   }
   ::FreeLibrary(hLibrary);
+}
+
+namespace {
+
+using zel::testing::InputScript;
+using zel::testing::InputStep;
+
+POINT CenterOf(CWnd& wnd) {
+  const CRect rc = ScreenRect(wnd);
+  return {rc.left + rc.Width() / 2, rc.top + rc.Height() / 2};
+}
+
+// A real drag loop from the stand-in tree to a second one that registered
+// the Tree's drop target: the press in the first starts the drag as the
+// tree does; the script moves to the second and ends there.
+class TreeDragLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(target.Make(w.host.GetSafeHwnd(), CRect(280, 10, 380, 160)));
+    dropTarget.SetTree(&target);
+    ASSERT_TRUE(dropTarget.Register(&target));
+    w.tree.onMouse = [this](UINT message) {
+      if (message != WM_LBUTTONDOWN) return;
+      IZELTreeAccessor::GetDragState().pSource = &w.tree;
+      CZELTreeDropSource source(&w.tree);
+      POINT at = {};
+      ::GetCursorPos(&at);
+      source.BeginDrag(at.x, at.y);
+      image = Access::Window(source).GetSafeHwnd();
+      COleDataSource data;
+      static const wchar_t text[] = L"item";
+      HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(text));
+      memcpy(::GlobalLock(h), text, sizeof(text));
+      ::GlobalUnlock(h);
+      data.CacheGlobalData(CF_UNICODETEXT, h);
+      result = data.DoDragDrop(DROPEFFECT_COPY, nullptr, &source);
+      done = true;
+    };
+    target.onDragOver = [this] {
+      POINT at = {};
+      ::GetCursorPos(&at);
+      CRect rc;
+      ::GetWindowRect(image, &rc);
+      seen.push_back({::IsWindowVisible(image) != FALSE, ::GetCursor(), at, rc.TopLeft()});
+    };
+    zel::testing::PumpFor(100);
+  }
+
+  void Run(std::vector<InputStep> ending) {
+    const POINT from = CenterOf(w.tree);
+    const POINT to = CenterOf(target);
+    std::vector<InputStep> steps = {{InputStep::MoveTo, from}, {InputStep::Press, {}}};
+    for (const InputStep& step : InputScript::MovesTo(from, to, 8)) steps.push_back(step);
+    steps.push_back({InputStep::MoveTo, {to.x + 2, to.y + 3}});
+    for (const InputStep& step : ending) steps.push_back(step);
+    InputScript script(steps);
+    script.Start();
+    ASSERT_TRUE(zel::testing::PumpUntil([&] { return done; }, 15000)) << "the drag never ended";
+  }
+
+  struct Seen {
+    bool shown;
+    HCURSOR cursor;
+    POINT at;
+    CPoint image;
+  };
+  DragStateReset reset;
+  HostedStandIn w;
+  StandInTree target;
+  CZELTreeDropTarget dropTarget;
+  HWND image = nullptr;
+  bool done = false;
+  DROPEFFECT result = DROPEFFECT_NONE;
+  std::vector<Seen> seen;
+};
+
+}  // namespace
+
+TEST_F(TreeDragLoop, ADropShowsTheImageWithTheAllowedCursorAndEndsUncancelled) {
+  Run({{InputStep::Release, {}}});
+  EXPECT_EQ(result, static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+  ASSERT_FALSE(target.calls.empty()) << "the drag never reached the target";
+  EXPECT_EQ(target.calls.front().rfind(L"DragEnter ", 0), 0u);
+  EXPECT_EQ(target.calls.back().rfind(L"Drop 1 ", 0), 0u);
+  EXPECT_EQ(w.tree.endFeedback, (std::vector<BOOL>{FALSE}));
+  // Over the target the image follows with the cursor at its place in it.
+  ASSERT_GE(seen.size(), 2u);
+  const Seen& last = seen.back();
+  EXPECT_TRUE(last.shown);
+  EXPECT_EQ(last.cursor, CZELTreeDropSource::GetDropAllowedCursor());
+  EXPECT_EQ(last.image, CPoint(last.at.x - w.tree.dragAt.x, last.at.y - w.tree.dragAt.y));
+  EXPECT_FALSE(::IsWindow(image));  // gone with the source
+  EXPECT_EQ(IZELTreeAccessor::GetDragState().pTarget, nullptr);
+}
+
+TEST_F(TreeDragLoop, ARefusingTreeShowsTheRefusedCursor) {
+  target.dropAllowed = FALSE;
+  Run({{InputStep::Release, {}}});
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_TRUE(seen.back().shown);
+  EXPECT_EQ(seen.back().cursor, CZELTreeDropSource::GetDropRefusedCursor());
+}
+
+TEST_F(TreeDragLoop, EscapeEndsTheDragCancelled) {
+  Run({{InputStep::Escape, {}}, {InputStep::Release, {}}});
+  EXPECT_EQ(result, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+  EXPECT_EQ(w.tree.endFeedback, (std::vector<BOOL>{TRUE}));
+  ASSERT_FALSE(target.calls.empty()) << "the drag never reached the target";
+  EXPECT_EQ(target.calls.back(), L"DragLeave");
+  for (const std::wstring& call : target.calls)
+    EXPECT_EQ(call.rfind(L"Drop", 0), std::wstring::npos);
 }

@@ -7,22 +7,15 @@
 #include "controls/tree/ZELTreeLocale.h"
 #include "controls/tree/tests/TreeStandIn.h"
 #include "controls/tree/tests/TreeTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 
 using namespace zel::tree_testing;
 using zel::testing::DispatchPending;
+using zel::testing::MovePointer;
 using zel::testing::PumpUntil;
 
 namespace {
-
-void MovePointer(POINT pt) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(pt.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = MulDiv(pt.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(1, &in, sizeof(INPUT));
-}
 
 class TreeTooltip : public ::testing::Test {
  protected:
