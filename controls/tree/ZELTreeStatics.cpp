@@ -1,6 +1,7 @@
 // The Tree's process-wide objects, made when the library loads and
 // destroyed when it unloads, in this order: the style manager outlives the
 // default style and the engines.
+#include "controls/tree/ZELTreeAccessor.h"
 #include "controls/tree/ZELTreeItem.h"
 #include "controls/tree/ZELTreeItemStyleManager.h"
 
@@ -13,6 +14,7 @@ CZELConditionEngine g_conditionEngine(CZELTreeItem::kConditionNames);
 // engine above.
 CZELConditionEngine g_firstConditionEngine(
     L"Checked,Enabled,Expanded,Hot,Selected,HasOnlyBranches,HasChildren,HasOnlyLeaves,Level");
+IZELTreeAccessor::DragState g_dragState;
 
 }  // namespace
 
@@ -21,3 +23,5 @@ CZELTreeItemStyleManager& CZELTreeItemStyleManager::Get() { return g_styleManage
 const CZELTreeItemStyle& CZELTreeItemStyle::GetDefault() { return g_defaultStyle; }
 
 CZELConditionEngine& CZELTreeItem::GetConditionEngine() { return g_conditionEngine; }
+
+IZELTreeAccessor::DragState& IZELTreeAccessor::GetDragState() { return g_dragState; }

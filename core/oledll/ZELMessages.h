@@ -20,6 +20,7 @@ inline constexpr UINT ZEL_WM_HOOKKEYDOWN = 0x473;  // wParam key, lParam key dat
 inline constexpr UINT ZEL_WM_HOOKKEYUP = 0x474;
 // Asked of the focus window before a control takes the focus on a click: a
 // non-zero answer (a cell editor refusing to commit) keeps the focus there.
+// The Tree's item editor passes the question to its tree.
 inline constexpr UINT ZEL_WM_QUERYKEEPFOCUS = 0x4C9;
 
 // Asked of the focus window before Escape is taken as the form's cancel key

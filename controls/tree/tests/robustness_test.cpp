@@ -69,7 +69,8 @@ constexpr size_t kRecordInputs = 1500;
 FuzzOptions RecordOptions(WCHAR d) {
   FuzzOptions options;
   options.count = kRecordInputs;
-  options.grammar.delimiters = {d, static_cast<WCHAR>(d - 1), static_cast<WCHAR>(d - 2), L',', L' '};
+  options.grammar.delimiters = {d, static_cast<WCHAR>(d - 1), static_cast<WCHAR>(d - 2), L',',
+                                L' '};
   options.grammar.words = {L"Number", L"Date", L"Text", L"Left", L"Right", L"Gradient", L"RGB"};
   return options;
 }
@@ -150,12 +151,11 @@ TEST(TreeItemRobustness, DamagedPropertyTexts) {
         // A damaged sample still names some property, field and value.
         const size_t bar = sample.find(L'|');
         const size_t bar2 = bar == std::wstring::npos ? bar : sample.find(L'|', bar + 1);
-        const int index = static_cast<int>(wcstol(sample.c_str(), nullptr, 10) %
-                                           (Item::kPropertyCount + 2)) - 1;
+        const int index =
+            static_cast<int>(wcstol(sample.c_str(), nullptr, 10) % (Item::kPropertyCount + 2)) - 1;
         const std::wstring field =
             bar2 == std::wstring::npos ? L"Owner" : sample.substr(bar + 1, bar2 - bar - 1);
-        const std::wstring value =
-            bar2 == std::wstring::npos ? sample : sample.substr(bar2 + 1);
+        const std::wstring value = bar2 == std::wstring::npos ? sample : sample.substr(bar2 + 1);
         item->SetProperty(index, field.c_str(), value.c_str(), g_chFM);
         // Texts set by property are kept as given, delimiters included, so
         // only the reads are exercised here.

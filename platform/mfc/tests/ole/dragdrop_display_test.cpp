@@ -10,6 +10,7 @@
 
 #include "mfc/Win.h"
 #include "mfc/ole/DragDrop.h"
+#include "zel/testing/InputScript.h"
 #include "zel/testing/MessagePump.h"
 
 namespace {
@@ -79,69 +80,8 @@ class CTarget : public COleDropTarget {
   }
 };
 
-// --- The input script ---
-
-enum class Step { MoveTo, Press, Release, Escape };
-struct Action {
-  Step step;
-  POINT pt;
-};
-
-struct Script {
-  std::vector<Action> actions;
-  size_t nNext = 0;
-  int nTicks = 0;
-};
-Script* g_pScript = nullptr;
-
-void Move(POINT pt) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(pt.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = MulDiv(pt.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  ::SendInput(1, &in, sizeof(INPUT));
-}
-
-void Button(DWORD dwFlags) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = dwFlags;
-  ::SendInput(1, &in, sizeof(INPUT));
-}
-
-void Key(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, in, sizeof(INPUT));
-}
-
-void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR, DWORD) {
-  Script& s = *g_pScript;
-  if (++s.nTicks > 250) {  // ten seconds: whatever is held goes up
-    if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
-    Key(VK_ESCAPE);
-    return;
-  }
-  if (s.nNext >= s.actions.size()) return;
-  const Action& a = s.actions[s.nNext++];
-  switch (a.step) {
-    case Step::MoveTo:
-      Move(a.pt);
-      break;
-    case Step::Press:
-      Button(MOUSEEVENTF_LEFTDOWN);
-      break;
-    case Step::Release:
-      Button(MOUSEEVENTF_LEFTUP);
-      break;
-    case Step::Escape:
-      Key(VK_ESCAPE);
-      break;
-  }
-}
+using zel::testing::InputScript;
+using zel::testing::InputStep;
 
 POINT CenterOf(const CWnd& wnd) {
   CRect rc;
@@ -162,29 +102,22 @@ class DragDropOnDisplay : public ::testing::Test {
     zel::testing::PumpFor(100);
   }
   void TearDown() override {
-    if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
     m_targetWnd.DestroyWindow();
     m_source.DestroyWindow();
   }
 
   // Press in the source, move in steps to the target, then the ending.
-  void Run(std::vector<Action> ending) {
-    Script script;
+  void Run(std::vector<InputStep> ending) {
     const POINT from = CenterOf(m_source);
     const POINT to = CenterOf(m_targetWnd);
-    script.actions.push_back({Step::MoveTo, from});
-    script.actions.push_back({Step::Press, {}});
-    for (int i = 1; i <= 10; ++i)
-      script.actions.push_back(
-          {Step::MoveTo, {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10}});
-    script.actions.push_back({Step::MoveTo, {to.x + 3, to.y + 2}});
+    std::vector<InputStep> steps = {{InputStep::MoveTo, from}, {InputStep::Press, {}}};
+    for (const InputStep& step : InputScript::MovesTo(from, to, 10)) steps.push_back(step);
     m_ptEnd = {to.x + 3, to.y + 2};
-    for (const Action& a : ending) script.actions.push_back(a);
-    g_pScript = &script;
-    UINT_PTR id = ::SetTimer(nullptr, 0, 40, &ScriptTimer);
+    steps.push_back({InputStep::MoveTo, m_ptEnd});
+    for (const InputStep& step : ending) steps.push_back(step);
+    InputScript script(steps);
+    script.Start();
     const bool bDone = zel::testing::PumpUntil([&] { return m_source.m_bDone; }, 15000);
-    ::KillTimer(nullptr, id);
-    g_pScript = nullptr;
     ASSERT_TRUE(bDone) << "the drag never ended";
   }
 
@@ -195,7 +128,7 @@ class DragDropOnDisplay : public ::testing::Test {
 };
 
 TEST_F(DragDropOnDisplay, TheFormatsOfTheSourceArriveAtTheTarget) {
-  Run({{Step::Release, {}}});
+  Run({{InputStep::Release, {}}});
   EXPECT_EQ(m_source.m_result, static_cast<DROPEFFECT>(DROPEFFECT_COPY));
   ASSERT_FALSE(m_target.events.empty()) << "the drag never reached the target";
   EXPECT_EQ(m_target.events.front(), "enter");
@@ -208,7 +141,9 @@ TEST_F(DragDropOnDisplay, TheFormatsOfTheSourceArriveAtTheTarget) {
 }
 
 TEST_F(DragDropOnDisplay, EscapeCancels) {
-  Run({{Step::Escape, {}}, {Step::MoveTo, {m_ptEnd.x, m_ptEnd.y}}, {Step::Release, {}}});
+  Run({{InputStep::Escape, {}},
+       {InputStep::MoveTo, {m_ptEnd.x, m_ptEnd.y}},
+       {InputStep::Release, {}}});
   EXPECT_EQ(m_source.m_result, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
   ASSERT_FALSE(m_target.events.empty()) << "the drag never reached the target";
   EXPECT_EQ(m_target.events.back(), "leave");
@@ -218,7 +153,7 @@ TEST_F(DragDropOnDisplay, EscapeCancels) {
 TEST_F(DragDropOnDisplay, AnEffectTheSourceDoesNotAllowGetsNoDrop) {
   m_source.m_allowed = DROPEFFECT_COPY;
   m_target.m_answer = DROPEFFECT_MOVE;
-  Run({{Step::Release, {}}});
+  Run({{InputStep::Release, {}}});
   EXPECT_EQ(m_source.m_result, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
   ASSERT_FALSE(m_target.events.empty()) << "the drag never reached the target";
   EXPECT_EQ(m_target.events.front(), "enter");

@@ -1,5 +1,6 @@
-// Real keyboard input for display tests: a key pressed and released through
-// SendInput reaches the thread's keyboard hooks (a posted key does not).
+// Real keyboard and pointer input for display tests: a key pressed and
+// released through SendInput reaches the thread's keyboard hooks (a posted key
+// does not); a pointer moved so makes the system's own mouse messages.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,16 @@ inline bool TypeKey(WORD vk) {
   inputs[0].ki.wVk = inputs[1].ki.wVk = vk;
   inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
   return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
+}
+
+// Moves the pointer to a screen point; false when the system refused.
+inline bool MovePointer(POINT pt) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = ::MulDiv(pt.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = ::MulDiv(pt.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return ::SendInput(1, &in, sizeof(INPUT)) == 1;
 }
 
 }  // namespace zel::testing

@@ -1,0 +1,70 @@
+#include "zel/testing/InputScript.h"
+
+#include "zel/testing/KeyInput.h"
+
+namespace zel::testing {
+
+namespace {
+
+InputScript* g_playing = nullptr;
+
+void Button(DWORD flags) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flags;
+  ::SendInput(1, &in, sizeof(INPUT));
+}
+
+}  // namespace
+
+InputScript::InputScript(std::vector<InputStep> steps, UINT intervalMs, UINT limitMs)
+    : steps_(std::move(steps)),
+      interval_(intervalMs),
+      limitTicks_(intervalMs ? limitMs / intervalMs : limitMs) {}
+
+InputScript::~InputScript() {
+  if (timer_) ::KillTimer(nullptr, timer_);
+  if (g_playing == this) g_playing = nullptr;
+  if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+}
+
+void InputScript::Start() {
+  g_playing = this;
+  timer_ = ::SetTimer(nullptr, 0, interval_, &Tick);
+}
+
+std::vector<InputStep> InputScript::MovesTo(POINT from, POINT to, int count) {
+  std::vector<InputStep> steps;
+  for (int i = 1; i <= count; ++i)
+    steps.push_back({InputStep::MoveTo,
+                     {from.x + (to.x - from.x) * i / count, from.y + (to.y - from.y) * i / count}});
+  return steps;
+}
+
+void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  InputScript* s = g_playing;
+  if (s == nullptr) return;
+  if (++s->ticks_ > s->limitTicks_) {
+    if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+    TypeKey(VK_ESCAPE);
+    return;
+  }
+  if (s->Finished()) return;
+  const InputStep& step = s->steps_[s->next_++];
+  switch (step.kind) {
+    case InputStep::MoveTo:
+      MovePointer(step.pt);
+      break;
+    case InputStep::Press:
+      Button(MOUSEEVENTF_LEFTDOWN);
+      break;
+    case InputStep::Release:
+      Button(MOUSEEVENTF_LEFTUP);
+      break;
+    case InputStep::Escape:
+      TypeKey(VK_ESCAPE);
+      break;
+  }
+}
+
+}  // namespace zel::testing
