@@ -45,7 +45,8 @@ void CZELStatusBarCtrl::RecalcLayout() {
   CRect rcClient(0, 0, 0, 0);
   if (GetSafeHwnd() != nullptr) GetClientRect(&rcClient);
   const int nAvailable = rcClient.Width() - (m_rcGripper.IsRectEmpty() ? 0 : m_rcGripper.Width());
-  int nUsed = nVisible > 0 ? (nVisible - 1) * m_nPaneSpacing : 0;
+  // 64 bits: host widths near the int range must not wrap the sum.
+  long long nUsed = nVisible > 0 ? static_cast<long long>(nVisible - 1) * m_nPaneSpacing : 0;
   for (int i = 0; i < GetPaneCountValue(); ++i) {
     CZELStatusBarPane* p = GetPane(i);
     if (!p->m_bVisible) continue;
@@ -55,9 +56,10 @@ void CZELStatusBarCtrl::RecalcLayout() {
   }
   // An exact fit still shares: the Maximum panes get 0 rather than old widths.
   if (nMaximum == 0) return;
-  const int d = nAvailable - nUsed;
-  const int nShare = d / nMaximum;
-  const int nRest = d % nMaximum;
+  const long long d = nAvailable - nUsed;
+  const int nShare =
+      static_cast<int>(std::clamp<long long>(d / nMaximum, INT_MIN / 2, INT_MAX / 2));
+  const int nRest = static_cast<int>(d % nMaximum);
   int nGiven = 0;
   for (int i = 0; i < GetPaneCountValue(); ++i) {
     CZELStatusBarPane* p = GetPane(i);
