@@ -167,7 +167,8 @@ void CZELStatusBarCtrl::DeleteLastPane() {
     m_pBalloonPane = nullptr;
   }
   if (!p->m_strToolTip.IsEmpty()) p->SetToolTip(L"");
-  // Its highlight timers stop with it too: their ids would name a later pane.
+  // Every timer of the pane stops, the highlight's too: a later pane of the
+  // same position would take its ticks.
   KillPaneTimers(p->m_nIndex);
   delete p;
 }

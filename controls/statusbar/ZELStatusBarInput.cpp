@@ -51,7 +51,6 @@ void CZELStatusBarCtrl::OnDestroy() {
   // Buttons must not send texts to a window that is gone (its handle may
   // name another window later); a newer bar's entry stays.
   m_registryKey.Unregister();
-  for (int i = 0; i < GetPaneCountValue(); ++i) KillPaneTimers(i);
   m_pBalloonPane = nullptr;
   m_pPressedPane = nullptr;
   DeleteAllPanes();

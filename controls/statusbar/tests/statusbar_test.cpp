@@ -56,6 +56,66 @@ void RegisterClassOnce(LPCWSTR lpszName) {
 }
 
 BOOL WINAPI FakeFalse() { return FALSE; }
+BOOL WINAPI FakeTrue() { return TRUE; }
+
+// A visual style that records what is drawn: the classes by handle, the
+// content rectangle 1 pixel inside, a 12 x 12 gripper.
+struct ThemeCall {
+  int theme;  // 1 "STATUS", 2 "PROGRESS"
+  int part;
+  int state;
+  RECT rect;
+};
+std::vector<ThemeCall> g_themeCalls;
+HTHEME WINAPI FakeOpen(HWND, LPCWSTR lpszClass) {
+  return reinterpret_cast<HTHEME>(static_cast<INT_PTR>(wcscmp(lpszClass, L"STATUS") == 0 ? 1 : 2));
+}
+HRESULT WINAPI FakeClose(HTHEME) { return S_OK; }
+HRESULT WINAPI FakeDrawBackground(HTHEME h, HDC, int nPart, int nState, const RECT* pRect,
+                                  const RECT*) {
+  g_themeCalls.push_back({static_cast<int>(reinterpret_cast<INT_PTR>(h)), nPart, nState, *pRect});
+  return S_OK;
+}
+HRESULT WINAPI FakeDrawText(HTHEME h, HDC, int nPart, int nState, LPCWSTR, int, DWORD, DWORD,
+                            const RECT* pRect) {
+  g_themeCalls.push_back(
+      {static_cast<int>(reinterpret_cast<INT_PTR>(h)), 100 + nPart, nState, *pRect});
+  return S_OK;
+}
+HRESULT WINAPI FakeContentRect(HTHEME, HDC, int, int, const RECT* pBounds, RECT* pContent) {
+  *pContent = {pBounds->left + 1, pBounds->top + 1, pBounds->right - 1, pBounds->bottom - 1};
+  return S_OK;
+}
+HRESULT WINAPI FakePartSize(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE* pSize) {
+  *pSize = {12, 12};
+  return S_OK;
+}
+
+ZEL_UXTHEME_FUNCTIONS& Unthemed() {
+  static ZEL_UXTHEME_FUNCTIONS f;
+  f.pfnIsAppThemed = &FakeFalse;
+  f.pfnIsThemeActive = &FakeFalse;
+  return f;
+}
+
+ZEL_UXTHEME_FUNCTIONS& Themed() {
+  static ZEL_UXTHEME_FUNCTIONS f;
+  f.pfnIsAppThemed = &FakeTrue;
+  f.pfnIsThemeActive = &FakeTrue;
+  f.pfnOpenThemeData = &FakeOpen;
+  f.pfnCloseThemeData = &FakeClose;
+  f.pfnDrawThemeBackground = &FakeDrawBackground;
+  f.pfnDrawThemeText = &FakeDrawText;
+  f.pfnGetThemeBackgroundContentRect = &FakeContentRect;
+  f.pfnGetThemePartSize = &FakePartSize;
+  return f;
+}
+
+void BindTheme(ZEL_UXTHEME_FUNCTIONS& f) {
+  CZELTheme::Terminate();
+  CZELTheme::OverrideBinding(&f);
+  CZELTheme::Initialize();
+}
 
 // A 24-bit BMP of frames of w x h side by side, frame i in colours[i].
 std::string StripBmp(int w, int h, const std::vector<COLORREF>& colours) {
@@ -94,12 +154,7 @@ class StatusBarOnForm : public ::testing::Test {
   static void SetUpTestSuite() {
     RegisterClassOnce(L"RTI_PrCl");
     RegisterClassOnce(L"RTIOLECONTROL");
-    static ZEL_UXTHEME_FUNCTIONS unthemed;
-    unthemed.pfnIsAppThemed = &FakeFalse;
-    unthemed.pfnIsThemeActive = &FakeFalse;
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(&unthemed);
-    CZELTheme::Initialize();
+    BindTheme(Unthemed());
   }
   static void TearDownTestSuite() {
     CZELTheme::Terminate();
@@ -122,6 +177,8 @@ class StatusBarOnForm : public ::testing::Test {
     for (HWND h : m_hosts)
       if (::IsWindow(h)) ::DestroyWindow(h);
     ::DestroyWindow(m_hForm);
+    if (m_bThemed) BindTheme(Unthemed());
+    CZELTheme::OverrideVistaOrGreater(CZELTheme::IsWindowsVersionAtLeast(6, 0));
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     keys[VK_NUMLOCK] = 0;
@@ -216,6 +273,7 @@ class StatusBarOnForm : public ::testing::Test {
   }
 
   zel::testing::TempDir m_dir;
+  bool m_bThemed = false;
   HWND m_hForm = nullptr;
   std::vector<HWND> m_hosts;
   std::vector<CZELOleBase*> m_controls;
@@ -376,6 +434,52 @@ TEST_F(StatusBarOnForm, MarqueeMovesEightPixelsAStepAndWrapsWhenItsFirstBlockLea
   EXPECT_EQ(pane->m_nMarqueePosition, 1);
   p->UpdateMarquee(L"ALL");
   EXPECT_EQ(pane->m_nMarqueePosition, 2);
+}
+
+TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
+  BindTheme(Themed());
+  m_bThemed = true;
+  CZELTheme::OverrideVistaOrGreater(TRUE);
+  CZELStatusBarCtrl* p = Add();
+  ASSERT_NE(p, nullptr);
+  FixedPanes(p, {100, 100});
+  p->SetAllowXPTheme(1);
+  p->SetResizable(1);
+  EXPECT_EQ(Access::Gripper(p), CRect(288, 10, 300, 22)) << "the style's gripper size";
+  p->SetPaneType(L"2", L"PP");
+  p->SetPaneColors(L"2", (FM() + L"XP" + FM() + FM() + L"XP").c_str());
+  p->SetPanePercent(L"2", 50);
+  g_themeCalls.clear();
+  Draw(p);
+  std::vector<std::string> drawn;
+  for (const ThemeCall& c : g_themeCalls)
+    drawn.push_back(std::to_string(c.theme) + "." + std::to_string(c.part) + "." +
+                    std::to_string(c.state) + "@" + std::to_string(c.rect.left) + "," +
+                    std::to_string(c.rect.right));
+  // Background; pane 1's part (not the last pane's); pane 2 is no plain pane:
+  // its strip 102..202 becomes the content 103..201, then 2 in from the left:
+  // the bar part 105..201 and its content 106..200, filled to 153; the
+  // highlight band (pulse in the band's bitmap, move over the bar); the
+  // percent text through the style twice; the gripper.
+  EXPECT_EQ(drawn,
+            (std::vector<std::string>{"1.0.0@0,300", "1.1.0@0,100", "2.1.1@105,201",
+                                      "2.5.1@106,153", "2.7.1@0,140", "2.8.1@-44,96",
+                                      "2.103.1@107,199", "2.103.1@107,199", "1.3.0@288,300"}));
+
+  // Before Windows 6.0 the chunk part fills an 8-pixel strip that is stretched.
+  CZELTheme::OverrideVistaOrGreater(FALSE);
+  g_themeCalls.clear();
+  Draw(p);
+  bool chunk = false;
+  for (const ThemeCall& c : g_themeCalls) chunk |= c.theme == 2 && c.part == 3 && c.rect.right == 8;
+  EXPECT_TRUE(chunk);
+  // Blocks use the chunk part per block.
+  p->SetPaneType(L"2", L"PB");
+  g_themeCalls.clear();
+  Draw(p);
+  int blocks = 0;
+  for (const ThemeCall& c : g_themeCalls) blocks += c.theme == 2 && c.part == 3 ? 1 : 0;
+  EXPECT_GT(blocks, 5);
 }
 
 // --- Timers ---
