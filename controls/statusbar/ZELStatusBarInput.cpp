@@ -199,14 +199,6 @@ void CZELStatusBarCtrl::GetCallOutAnchor(POINT& pt) {
 
 void CZELStatusBarCtrl::OnCallOutClicked(BOOL bClosed, UINT nMessage, BOOL bShift, BOOL bCtrl) {
   if (m_pBalloonPane == nullptr) return;
-  LPCWSTR lpszButton = L"";
-  if (bClosed)
-    lpszButton = L"Close";
-  else if (nMessage == WM_LBUTTONDOWN)
-    lpszButton = L"Left";
-  else if (nMessage == WM_RBUTTONDOWN)
-    lpszButton = L"Right";
-  else if (nMessage == WM_MBUTTONDOWN)
-    lpszButton = L"Middle";
-  FireOnBalloonClicked(m_pBalloonPane->m_nIndex + 1, lpszButton, bShift & 0xFF, bCtrl & 0xFF);
+  FireOnBalloonClicked(m_pBalloonPane->m_nIndex + 1, zel::CallOutButtonName(bClosed, nMessage),
+                       bShift & 0xFF, bCtrl & 0xFF);
 }

@@ -13,6 +13,7 @@
 #include "controls/statusbar/ZELStatusBarCtrl.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
@@ -33,6 +34,7 @@ struct CZELStatusBarCtrlTestAccess {
 namespace {
 
 using Access = CZELStatusBarCtrlTestAccess;
+using zel::testing::StripBmp;
 
 std::wstring FM() { return std::wstring(1, g_chFM); }
 
@@ -115,28 +117,6 @@ void BindTheme(ZEL_UXTHEME_FUNCTIONS& f) {
   CZELTheme::Terminate();
   CZELTheme::OverrideBinding(&f);
   CZELTheme::Initialize();
-}
-
-// A 24-bit BMP of frames of w x h side by side, frame i in colours[i].
-std::string StripBmp(int w, int h, const std::vector<COLORREF>& colours) {
-  const int width = w * static_cast<int>(colours.size());
-  const int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<size_t>(stride) * h, '\0');
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = colours[x / w];
-      char* p = &pixels[static_cast<size_t>(y) * stride + x * 3];
-      p[0] = static_cast<char>(GetBValue(c));
-      p[1] = static_cast<char>(GetGValue(c));
-      p[2] = static_cast<char>(GetRValue(c));
-    }
-  BITMAPINFOHEADER bih = {sizeof(bih), width, h, 1, 24, BI_RGB, static_cast<DWORD>(pixels.size())};
-  BITMAPFILEHEADER bfh = {};
-  bfh.bfType = 0x4D42;
-  bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
-  bfh.bfSize = bfh.bfOffBits + static_cast<DWORD>(pixels.size());
-  return std::string(reinterpret_cast<const char*>(&bfh), sizeof(bfh)) +
-         std::string(reinterpret_cast<const char*>(&bih), sizeof(bih)) + pixels;
 }
 
 // A StatusBar that counts its paints.
