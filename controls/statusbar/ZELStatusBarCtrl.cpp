@@ -205,7 +205,7 @@ BSTR CZELStatusBarCtrl::GetFont() { return GetPaneFont(L"1"); }
 void CZELStatusBarCtrl::SetFont(LPCTSTR lpszValue) { SetPaneFont(L"ALL", lpszValue); }
 
 void CZELStatusBarCtrl::SetPaneCount(long nValue) {
-  const int nCount = nValue < 1 ? 1 : static_cast<int>(std::min<long>(nValue, 100000));
+  const int nCount = nValue < 1 ? 1 : static_cast<int>(std::min<long>(nValue, kMaxPanes));
   while (GetPaneCountValue() > nCount) DeleteLastPane();
   while (GetPaneCountValue() < nCount) AppendPane(kTypeNormal);
   RecalcLayout();
@@ -611,7 +611,7 @@ void CZELStatusBarCtrl::DoPropExchange(CPropExchange* pPX) {
   if (!bLoading) return;
 
   m_nPaneSpacing = nSpacing < 0 ? 0 : nSpacing;
-  m_nStoredPaneCount = nCount < 1 ? 1 : static_cast<int>(std::min<long>(nCount, 100000));
+  m_nStoredPaneCount = nCount < 1 ? 1 : static_cast<int>(std::min<long>(nCount, kMaxPanes));
   m_bResizable = nResizable != 0 ? 1 : 0;
   m_bVisualStyle = nTheme != 0 ? 1 : 0;
   InvalidateControl(nullptr, TRUE);

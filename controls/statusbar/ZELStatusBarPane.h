@@ -62,6 +62,10 @@ UINT_PTR PaneTimerId(int nIndex, int nKind);
 // False for an id that is no pane timer.
 bool DecodePaneTimerId(UINT_PTR nId, int& nIndex, int& nKind);
 
+// The most panes a bar holds: each pane owns a font, and a count from the
+// host must not use up the process's GDI handles.
+inline constexpr long kMaxPanes = 1000;
+
 // Millisecond interval of the moving highlight and of its pause.
 inline constexpr UINT kGlowInterval = 33;
 inline constexpr UINT kGlowPause = 1500;

@@ -120,6 +120,9 @@ TEST_F(StatusBarHosted, ANewControlHasOneZelStatusPaneAndItsDefaults) {
   EXPECT_EQ(GetLong(L"PaneImageLeft", L"1"), 1);
   EXPECT_EQ(GetLong(L"PaneVisible", L"1"), 1);
   EXPECT_EQ(GetLong(L"PaneFrame", L"1"), 1);
+  // The base's border stays off.
+  Set(L"Border", L"XP");
+  EXPECT_EQ(Text(L"Border"), L"None");
   // IsDAParent reads 0 whatever is written; Font is pane 1's.
   Set(L"IsDAParent", 1L);
   EXPECT_EQ(Long(L"IsDAParent"), 0);
@@ -294,6 +297,11 @@ TEST_F(StatusBarHosted, PaneCountAddsNormalPanesAndDeletesFromTheEnd) {
   Set(L"PaneCount", 4L);
   EXPECT_EQ(Get(L"PaneCaption", L"4"), L"") << "a pane added again starts with the defaults";
   EXPECT_EQ(Get(L"PaneCaption", L"1"), L"first");
+  // A count beyond reason takes the most panes a bar holds.
+  Set(L"PaneCount", 2000000000L);
+  EXPECT_EQ(Long(L"PaneCount"), 1000);
+  EXPECT_EQ(Get(L"PaneCaption", L"1"), L"first");
+  EXPECT_EQ(Get(L"PaneType", L"1000"), L"Normal");
 }
 
 // Panes laid out by behaviour on a control 305 wide without a gripper.

@@ -18,6 +18,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/TempDir.h"
 
@@ -740,6 +741,33 @@ TEST_F(StatusBarOnForm, AButtonShowsItsTextInTheBarLastRegisteredForItsForm) {
   // The registered bar going removes the form's entry.
   bar->DestroyWindow();
   EXPECT_EQ(CStatusBarFileMap::Lookup(m_hForm), nullptr);
+}
+
+// --- Window life ---
+
+TEST_F(StatusBarOnForm, TheWindowStartsWithTheStoredCountOfZelStatusPanes) {
+  auto* p = new CZELStatusBarCtrl;
+  zel::testing::RecordingPropertyBag bag;
+  bag.m_values[L"VerMajor"] = COleVariant(1L);
+  bag.m_values[L"VerMinor"] = COleVariant(2L);
+  bag.m_values[L"PaneCount"] = COleVariant(3L);
+  IPersistPropertyBag* pPersist = nullptr;
+  ASSERT_EQ(
+      p->ExternalQueryInterface(&IID_IPersistPropertyBag, reinterpret_cast<void**>(&pPersist)),
+      S_OK);
+  ASSERT_EQ(pPersist->Load(&bag, nullptr), S_OK);
+  pPersist->Release();
+  EXPECT_EQ(p->GetPaneCount(), 0) << "no pane before the window";
+  ASSERT_EQ(Make(Host({10, 200, 310, 222}), p), p);
+  ASSERT_EQ(p->GetPaneCount(), 3);
+  for (const wchar_t* i : {L"1", L"2", L"3"}) EXPECT_EQ(Take(p->GetPaneType(i)), L"ZEL Status");
+  // The window going takes its panes; a new window makes them again.
+  HWND hHost = ::GetParent(p->GetSafeHwnd());
+  p->SetPaneCount(5);
+  p->DestroyWindow();
+  EXPECT_EQ(p->GetPaneCount(), 0);
+  ASSERT_TRUE(p->CreateControlWindow(hHost, CRect(0, 0, 300, 22)));
+  EXPECT_EQ(p->GetPaneCount(), 3) << "PaneCount leaves the stored count";
 }
 
 // --- Tooltips ---
