@@ -340,12 +340,12 @@ void CZELStatusBarCtrl::DrawProgress(CDC* pDC, CZELStatusBarPane* pPane, CRect& 
       DrawProgressBlock(pDC, pPane, CRect(x, rect.top, x + s, rect.bottom));
     if (pPane->m_nPercent >= 100 && x < rect.right)
       DrawProgressBlock(pDC, pPane, CRect(x, rect.top, rect.right, rect.bottom));
-  } else if (nType >= kTypeProgressNormal && nType <= kTypeProgressCaption) {
+  } else if (nType >= kTypeProgressNormal && nType <= kTypeProgressCaption &&
+             pPane->m_nPercent > 0) {
     if (bPlainFrame && (pPane->m_progressFill.IsNone() || pPane->m_background.IsNone()))
       rect.DeflateRect(2, 2);
     rcBar.SetRect(rect.left, rect.top, rect.left + FilledWidth(rect.Width(), pPane->m_nPercent),
                   rect.bottom);
-    if (pPane->m_nPercent <= 0) return;
     if (!pPane->m_progressFill.IsNone()) {
       const int nSaved = pDC->SaveDC();
       pDC->IntersectClipRect(&rcBar);

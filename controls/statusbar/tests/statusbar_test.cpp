@@ -382,6 +382,40 @@ TEST_F(StatusBarOnForm, PercentTextTakesTheProgressTextColourOverTheFilledPart) 
   EXPECT_EQ(dib->Pixel(190, dib->height() / 2), kFace);
 }
 
+TEST_F(StatusBarOnForm, EffectsChooseTheCaptionsColours) {
+  CZELStatusBarCtrl* p = Add();
+  ASSERT_NE(p, nullptr);
+  FixedPanes(p, {150});
+  p->SetPaneBorder(L"1", L"None");
+  p->SetPaneFont(L"1", (L"Arial" + std::wstring(1, g_chSVM) + L"14").c_str());
+  p->SetPaneCaption(L"1", L"Caption");
+  p->SetPaneColors(L"1", L"Red");
+  const COLORREF red = RGB(255, 0, 0), shadow = ::GetSysColor(COLOR_BTNSHADOW),
+                 hilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+  struct Case {
+    const wchar_t* effect;
+    bool red, shadow, hilite;
+  };
+  const Case cases[] = {{L"Normal", true, false, false},
+                        {L"Dimmed", false, true, false},
+                        {L"Disabled", false, true, true},
+                        {L"Invisible", false, false, false}};
+  for (const Case& c : cases) {
+    p->SetPaneEffect(L"1", c.effect);
+    auto dib = Draw(p);
+    const RECT pane = {0, 0, 150, 22};
+    EXPECT_EQ(dib->CountColor(pane, red) > 0, c.red) << testing::PrintToString(c.effect);
+    EXPECT_EQ(dib->CountColor(pane, shadow) > 0, c.shadow) << testing::PrintToString(c.effect);
+    EXPECT_EQ(dib->CountColor(pane, hilite) > 0, c.hilite) << testing::PrintToString(c.effect);
+  }
+  // "None" draws in the menu-text colour, "Auto" in the button-text colour.
+  p->SetPaneEffect(L"1", L"Normal");
+  p->SetPaneColors(L"1", L"None");
+  EXPECT_GT(Draw(p)->CountColor({0, 0, 150, 22}, ::GetSysColor(COLOR_MENUTEXT)), 0);
+  p->SetPaneColors(L"1", L"Auto");
+  EXPECT_GT(Draw(p)->CountColor({0, 0, 150, 22}, ::GetSysColor(COLOR_BTNTEXT)), 0);
+}
+
 TEST_F(StatusBarOnForm, MarqueeMovesEightPixelsAStepAndWrapsWhenItsFirstBlockLeaves) {
   CZELStatusBarCtrl* p = Add();
   ASSERT_NE(p, nullptr);
@@ -489,6 +523,12 @@ TEST_F(StatusBarOnForm, TimersStepTheirPaneAndPauseWhileTheMouseIsCaptured) {
   Tick(p, 0, kTimerScroll);
   EXPECT_EQ(scroll->m_nScrollPosition, 48);
   scroll->m_nScrollPosition = -scroll->m_nTextWidth + 10;
+  Tick(p, 0, kTimerScroll);
+  EXPECT_EQ(scroll->m_nScrollPosition, 78);
+  // Without a caption the text has no extent: at 0 it restarts.
+  p->SetPaneCaption(L"1", L"");
+  p->SetPaneScrollIncrement(L"1", 1);
+  scroll->m_nScrollPosition = 1;
   Tick(p, 0, kTimerScroll);
   EXPECT_EQ(scroll->m_nScrollPosition, 78);
   // Animation through the three frames and back; marquee; glow and its pause.
