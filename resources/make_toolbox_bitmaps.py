@@ -200,6 +200,25 @@ PICTURES = {
         ".gggggggggggg...",
         "................",
     ],
+    # A form's bottom edge: a row of sunken panes, one a progress bar, and
+    # the size gripper's dots in the corner.
+    "StatusBar": [
+        "................",
+        "kkkkkkkkkkkkkkkk",
+        "kwwwwwwwwwwwwwwk",
+        "kwwwwwwwwwwwwwwk",
+        "kwwwwwwwwwwwwwwk",
+        "kwwwwwwwwwwwwwwk",
+        "kwwwwwwwwwwwwwwk",
+        "k..............k",
+        "k.gggggg.ggggg.k",
+        "k.gkkkkw.gbbb.wk",
+        "k.g....w.gbbb.wk",
+        "k.gkk..w.g....wk",
+        "k.wwwwww.wwwwwgk",
+        "k...........g.gk",
+        "kkkkkkkkkkkkkkkk",
+    ],
 }
 
 WIDTH, HEIGHT = 16, 15

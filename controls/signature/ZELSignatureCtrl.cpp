@@ -260,16 +260,7 @@ void CZELSignatureCtrl::ShowBalloonTooltip(LPCTSTR lpszConfig) {
 }
 
 void CZELSignatureCtrl::OnCallOutClicked(BOOL bClosed, UINT nMessage, BOOL bShift, BOOL bCtrl) {
-  LPCWSTR lpszButton = L"";
-  if (bClosed)
-    lpszButton = L"Close";
-  else if (nMessage == WM_LBUTTONDOWN)
-    lpszButton = L"Left";
-  else if (nMessage == WM_RBUTTONDOWN)
-    lpszButton = L"Right";
-  else if (nMessage == WM_MBUTTONDOWN)
-    lpszButton = L"Middle";
-  FireOnBalloonClick(lpszButton, bShift ? 1 : 0, bCtrl ? 1 : 0);
+  FireOnBalloonClick(zel::CallOutButtonName(bClosed, nMessage), bShift ? 1 : 0, bCtrl ? 1 : 0);
 }
 
 // --- Properties ---

@@ -20,6 +20,11 @@ void CStatusBarFileMap::Register(HWND hWndForm, HWND hWndStatusBar) {
   if (hWndStatusBar != nullptr) StatusBars().SetAt(hWndForm, hWndStatusBar);
 }
 
+void CStatusBarFileMap::Unregister() {
+  if (m_hWndRegistered != nullptr) Remove(m_hWndForm, m_hWndRegistered);
+  m_hWndRegistered = nullptr;
+}
+
 HWND CStatusBarFileMap::Lookup(HWND hWndForm) {
   HWND hBar = nullptr;
   return StatusBars().Lookup(hWndForm, hBar) ? hBar : nullptr;

@@ -26,6 +26,9 @@ class CStatusBarFileMap : public CObject {
   HWND GetForm() const { return m_hWndForm; }
   // A StatusBar: its window becomes the form's status bar.
   void Register(HWND hWndForm, HWND hWndStatusBar);
+  // A StatusBar whose window goes: its entry is removed while it still names
+  // that window, and the handle registers nothing any more.
+  void Unregister();
   // The status bar registered for the held form, null when none is.
   HWND GetStatusBar() const { return Lookup(m_hWndForm); }
 

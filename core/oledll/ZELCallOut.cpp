@@ -244,6 +244,14 @@ void UpdateFormCallOuts(HWND hWndForm) {
   for (INT_PTR i = 0; i < sites.GetSize(); ++i) UpdateCallOutPosition(*sites[i]);
 }
 
+LPCWSTR CallOutButtonName(BOOL bClosed, UINT nMessage) {
+  if (bClosed) return L"Close";
+  if (nMessage == WM_LBUTTONDOWN) return L"Left";
+  if (nMessage == WM_RBUTTONDOWN) return L"Right";
+  if (nMessage == WM_MBUTTONDOWN) return L"Middle";
+  return L"";
+}
+
 BOOL HandleCallOutMessage(CZELCallOutSite& site, UINT message, WPARAM wParam, LPARAM lParam,
                           LRESULT* pResult) {
   if (message == WM_TIMER && wParam == ZEL_CALLOUT_TIMER_ID) {

@@ -94,6 +94,9 @@ void UpdateCallOutPosition(CZELCallOutSite& site);
 void GetDefaultCallOutAnchor(CZELCallOutSite& site, POINT& pt);
 // The form moved or scrolled: every listed balloon follows or hides.
 void UpdateFormCallOuts(HWND hWndForm);
+// What a balloon click reports as its button: "Close" when the close button
+// closed it, else "Left", "Right" or "Middle" for the press, else empty.
+LPCWSTR CallOutButtonName(BOOL bClosed, UINT nMessage);
 // WM_TIMER 1001 and ZEL_WM_CALLOUT_CLICKED at the control's window; TRUE when
 // the message was one of them (*pResult then holds the answer).
 BOOL HandleCallOutMessage(CZELCallOutSite& site, UINT message, WPARAM wParam, LPARAM lParam,
