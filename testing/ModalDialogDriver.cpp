@@ -15,7 +15,8 @@ bool IsDialogWindow(HWND hWnd) {
 std::wstring WindowText(HWND hWnd) {
   if (hWnd == nullptr) return {};
   std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

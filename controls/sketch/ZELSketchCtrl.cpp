@@ -232,8 +232,8 @@ CZELSketchPoint* CZELSketchCtrl::AddPointToCurrentShape(const CZELSketchPoint& p
   CZELSketchPoint* pPoint = point.Clone();
   pPoint->m_pOwnerShape = nullptr;
   m_layers.points.Add(pPoint);
-  auto* pAction =
-      new CZELSketchActionAddPoint(m_nCurrentShape, pPoint, pPoint->m_nLineType, pPoint->m_nLineArrow);
+  auto* pAction = new CZELSketchActionAddPoint(m_nCurrentShape, pPoint, pPoint->m_nLineType,
+                                               pPoint->m_nLineArrow);
   if (bAppend)
     m_undo.AppendAction(pAction);
   else
@@ -338,7 +338,8 @@ void CZELSketchCtrl::ReverseAction(CZELSketchAction* pAction) {
     case SKETCH_ACTION_INSERT_POINT: {
       auto* a = static_cast<CZELSketchActionInsertPoint*>(pAction);
       if (!m_layers.points.Holds(a->m_pPoint)) return;
-      if (m_aInsertedPoints.GetSize() > 0) m_aInsertedPoints.RemoveAt(m_aInsertedPoints.GetSize() - 1);
+      if (m_aInsertedPoints.GetSize() > 0)
+        m_aInsertedPoints.RemoveAt(m_aInsertedPoints.GetSize() - 1);
       m_layers.points.RemoveAt(a->m_pPoint->GetLayerIndex(), FALSE);
       a->m_bOut = true;
       m_selection.Remove(a->m_pPoint);

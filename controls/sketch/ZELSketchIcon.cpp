@@ -40,9 +40,7 @@ void CZELSketchIcon::Offset(float dx, float dy) {
 }
 
 BOOL CZELSketchIcon::HitTest(float x, float y) {
-  if (!(m_rcImage.X <= x && x < m_rcImage.X + m_rcImage.Width && m_rcImage.Y <= y &&
-        y < m_rcImage.Y + m_rcImage.Height))
-    return FALSE;
+  if (!SketchRectContains(m_rcImage, x, y)) return FALSE;
   Gdiplus::Bitmap* pImage = GetIconImage(m_strIconName);
   if (pImage == nullptr) return FALSE;
   Gdiplus::Color pixel;
@@ -55,10 +53,7 @@ BOOL CZELSketchIcon::HitTest(float x, float y) {
 }
 
 CZELSketchRect& CZELSketchIcon::GetBounds(CZELSketchRect& rect) {
-  rect.X = m_rcImage.X;
-  rect.Y = m_rcImage.Y;
-  rect.Width = m_rcImage.Width;
-  rect.Height = m_rcImage.Height;
+  static_cast<Gdiplus::RectF&>(rect) = m_rcImage;
   return rect;
 }
 

@@ -58,7 +58,8 @@ CZELSketchLabel::CZELSketchLabel(const CZELSketchLabel& other)
       m_fAnchorY(other.m_fAnchorY),
       m_pszText(SketchCopyText(other.m_pszText)) {
   LOGFONT lf = {};
-  if (other.m_font.GetSafeHandle() != nullptr && const_cast<CZELFont&>(other.m_font).GetLogFont(&lf) != 0)
+  if (other.m_font.GetSafeHandle() != nullptr &&
+      const_cast<CZELFont&>(other.m_font).GetLogFont(&lf) != 0)
     m_font.CreateFontIndirect(&lf);
   else
     SketchIconTitleFont(m_font, -11);
@@ -79,8 +80,8 @@ Gdiplus::Status CZELSketchLabel::Draw(Gdiplus::Graphics* pGraphics) {
   Gdiplus::Status status =
       g_pfnMeasure(pGraphics, m_pszText, &font, Gdiplus::PointF(m_fAnchorX, m_fAnchorY), &measured);
   if (!IsGdiplusOk(status, __LINE__)) return status;
-  m_rcText = CZELSketchRect(m_fAnchorX - measured.Width / 2 + 1, m_fAnchorY - measured.Height / 2 + 1,
-                            measured.Width, measured.Height);
+  m_rcText = CZELSketchRect(m_fAnchorX - measured.Width / 2 + 1,
+                            m_fAnchorY - measured.Height / 2 + 1, measured.Width, measured.Height);
   return pGraphics->DrawString(m_pszText, -1, &font, Gdiplus::PointF(m_rcText.X, m_rcText.Y),
                                &brush);
 }
@@ -100,16 +101,10 @@ void CZELSketchLabel::Scale(float sx, float sy, float cx, float cy) {
   m_fAnchorY = (m_fAnchorY - cy) * sy + cy;
 }
 
-BOOL CZELSketchLabel::HitTest(float x, float y) {
-  return m_rcText.X <= x && x < m_rcText.X + m_rcText.Width && m_rcText.Y <= y &&
-         y < m_rcText.Y + m_rcText.Height;
-}
+BOOL CZELSketchLabel::HitTest(float x, float y) { return SketchRectContains(m_rcText, x, y); }
 
 CZELSketchRect& CZELSketchLabel::GetBounds(CZELSketchRect& rect) {
-  rect.X = m_rcText.X;
-  rect.Y = m_rcText.Y;
-  rect.Width = m_rcText.Width;
-  rect.Height = m_rcText.Height;
+  static_cast<Gdiplus::RectF&>(rect) = m_rcText;
   return rect;
 }
 

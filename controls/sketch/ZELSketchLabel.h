@@ -20,8 +20,8 @@ class CZELSketchLabel : public CZELSketchObject {
   // How a text is measured: GDI+'s MeasureString from an origin, no string
   // format. Tests pin it, as the fonts of a test machine differ.
   using PFNMEASURE = Gdiplus::Status (*)(Gdiplus::Graphics* pGraphics, LPCWSTR lpszText,
-                                         const Gdiplus::Font* pFont,
-                                         const Gdiplus::PointF& origin, Gdiplus::RectF* pBounds);
+                                         const Gdiplus::Font* pFont, const Gdiplus::PointF& origin,
+                                         Gdiplus::RectF* pBounds);
   static PFNMEASURE SetMeasureFunction(PFNMEASURE pfn);  // NULL: GDI+ again
 
   CZELSketchLabel();

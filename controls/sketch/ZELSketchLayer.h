@@ -72,7 +72,8 @@ class CZELSketchLayer {
   // Positions before nFrom are right already: taking out or putting in
   // the last object renumbers nothing else.
   void Renumber(int nFrom = 0) {
-    for (int i = nFrom < 0 ? 0 : nFrom; i < GetCount(); ++i) m_arrObjects.GetAt(i)->m_nLayerIndex = i;
+    for (int i = nFrom < 0 ? 0 : nFrom; i < GetCount(); ++i)
+      m_arrObjects.GetAt(i)->m_nLayerIndex = i;
   }
   // The index equals the position for every held object, so one look
   // answers what a search would (loading n objects stays linear).
@@ -83,6 +84,5 @@ class CZELSketchLayer {
   }
 
  private:
-
   CArray<T*, T*> m_arrObjects;
 };

@@ -156,8 +156,7 @@ void CZELSketchPredrawnObject::Scale(float sx, float sy, float cx, float cy) {
 BOOL CZELSketchPredrawnObject::HitTest(float x, float y) {
   if (m_bBlocksBehind) {
     CZELSketchRect r;
-    GetBounds(r);
-    return r.X <= x && x < r.X + r.Width && r.Y <= y && y < r.Y + r.Height;
+    return SketchRectContains(GetBounds(r), x, y);
   }
   for (int i = 0; i < GetObjectCount(); ++i)
     if (m_arrObjects[i]->HitTest(x, y)) return TRUE;

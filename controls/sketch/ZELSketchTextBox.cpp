@@ -1,15 +1,13 @@
 // Sketch text boxes: the lazy default font, layout and the editing helpers.
 #include "controls/sketch/ZELSketchTextBox.h"
 
-
 namespace {
 
 Gdiplus::Font* CopyFont(const Gdiplus::Font* pFont) {
   if (pFont == nullptr) return nullptr;
   Gdiplus::FontFamily family;
   pFont->GetFamily(&family);
-  return new
-      Gdiplus::Font(&family, pFont->GetSize(), pFont->GetStyle(), pFont->GetUnit());
+  return new Gdiplus::Font(&family, pFont->GetSize(), pFont->GetStyle(), pFont->GetUnit());
 }
 
 }  // namespace
@@ -29,10 +27,9 @@ CZELSketchTextBox::~CZELSketchTextBox() {
 Gdiplus::Font* CZELSketchTextBox::CreateDefaultFont() {
   Gdiplus::FontFamily arial(L"Arial");
   if (arial.GetLastStatus() == Gdiplus::Ok)
-    return new Gdiplus::Font(&arial, 7.0f, Gdiplus::FontStyleRegular,
-                                            Gdiplus::UnitPoint);
-  return new Gdiplus::Font(Gdiplus::FontFamily::GenericSansSerif(), 7.0f,
-                                          Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    return new Gdiplus::Font(&arial, 7.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+  return new Gdiplus::Font(Gdiplus::FontFamily::GenericSansSerif(), 7.0f, Gdiplus::FontStyleRegular,
+                           Gdiplus::UnitPoint);
 }
 
 void CZELSketchTextBox::PrepareFormat(Gdiplus::StringFormat& format) const {
@@ -66,16 +63,10 @@ void CZELSketchTextBox::Scale(float sx, float sy, float cx, float cy) {
   m_rcBox = CZELSketchRect(left, top, right - left, bottom - top);
 }
 
-BOOL CZELSketchTextBox::HitTest(float x, float y) {
-  return m_rcBox.X <= x && x < m_rcBox.X + m_rcBox.Width && m_rcBox.Y <= y &&
-         y < m_rcBox.Y + m_rcBox.Height;
-}
+BOOL CZELSketchTextBox::HitTest(float x, float y) { return SketchRectContains(m_rcBox, x, y); }
 
 CZELSketchRect& CZELSketchTextBox::GetBounds(CZELSketchRect& rect) {
-  rect.X = m_rcBox.X;
-  rect.Y = m_rcBox.Y;
-  rect.Width = m_rcBox.Width;
-  rect.Height = m_rcBox.Height;
+  static_cast<Gdiplus::RectF&>(rect) = m_rcBox;
   return rect;
 }
 
@@ -86,8 +77,7 @@ void CZELSketchTextBox::GetPosition(float& x, float& y) {
 
 void CZELSketchTextBox::SetFont(HDC hdc, const LOGFONTW* lpLogFont) {
   delete m_pFont;
-  m_pFont = lpLogFont != nullptr ? new Gdiplus::Font(hdc, lpLogFont)
-                                 : new Gdiplus::Font(hdc);
+  m_pFont = lpLogFont != nullptr ? new Gdiplus::Font(hdc, lpLogFont) : new Gdiplus::Font(hdc);
 }
 
 void CZELSketchTextBox::GetLogFont(HDC hdc, LOGFONTW* lpLogFont) const {

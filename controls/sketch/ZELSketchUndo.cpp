@@ -60,9 +60,11 @@ void CZELSketchActionChangeLineWidth::Redo() { m_pPoint->m_fLineWidth = m_fNew <
 void CZELSketchActionChangeLineStyle::Undo() { m_pPoint->m_nLineStyle = m_nOld; }
 void CZELSketchActionChangeLineStyle::Redo() { m_pPoint->m_nLineStyle = m_nNew; }
 
-CZELSketchActionChangeTextBox::CZELSketchActionChangeTextBox(
-    IZELSketchAccessor* pControl, CZELSketchTextBox* pTextBox, LPCWSTR lpszOldText,
-    int nOldAlignment, const LOGFONTW& lfOld, const CZELSketchRect& rcOld)
+CZELSketchActionChangeTextBox::CZELSketchActionChangeTextBox(IZELSketchAccessor* pControl,
+                                                             CZELSketchTextBox* pTextBox,
+                                                             LPCWSTR lpszOldText, int nOldAlignment,
+                                                             const LOGFONTW& lfOld,
+                                                             const CZELSketchRect& rcOld)
     : m_pControl(pControl),
       m_pTextBox(pTextBox),
       m_pszOldText(SketchCopyText(lpszOldText)),

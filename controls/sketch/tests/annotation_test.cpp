@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "SketchTestObjects.h"
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchTextBox.h"
 #include "zel/testing/DibTarget.h"
@@ -65,9 +66,10 @@ TEST(SketchLabel, CentredOnTheAnchorShiftedOneUnit) {
   const struct {
     float x, y;
     bool bHit;
-  } hits[] = {{91, 44, true}, {110.9f, 57.9f, true}, {111, 50, false}, {100, 58, false},
-              {90.9f, 50, false}, {100, 43.9f, false}};
-  for (const auto& h : hits) EXPECT_EQ(label.HitTest(h.x, h.y) != FALSE, h.bHit) << h.x << "," << h.y;
+  } hits[] = {{91, 44, true},   {110.9f, 57.9f, true}, {111, 50, false},
+              {100, 58, false}, {90.9f, 50, false},    {100, 43.9f, false}};
+  for (const auto& h : hits)
+    EXPECT_EQ(label.HitTest(h.x, h.y) != FALSE, h.bHit) << h.x << "," << h.y;
 }
 
 TEST(SketchLabel, NeverDrawnIsNeverHitAndMovesKeepItHittable) {
@@ -172,14 +174,7 @@ std::wstring WritePng(const zel::testing::TempDir& dir, const wchar_t* name, int
   Gdiplus::Bitmap bitmap(w, h, format);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) bitmap.SetPixel(x, y, Gdiplus::Color(pixel(x, y)));
-  UINT n = 0, size = 0;
-  Gdiplus::GetImageEncodersSize(&n, &size);
-  std::string buffer(size, '\0');
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  Gdiplus::GetImageEncoders(n, size, codecs);
-  CLSID png = {};
-  for (UINT i = 0; i < n; ++i)
-    if (std::wstring(codecs[i].MimeType) == L"image/png") png = codecs[i].Clsid;
+  const CLSID png = sketch_test::EncoderClsid(L"image/png");
   const std::wstring path = dir / name;
   EXPECT_EQ(bitmap.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
   return path;
@@ -247,9 +242,10 @@ TEST_F(SketchIcons, DrawnAtNaturalSizeAndHitOnlyWhereThePictureIsOpaque) {
   const struct {
     float x, y;
     bool bHit;
-  } hits[] = {{46, 39, false}, {49.9f, 42.9f, false}, {50, 37, true}, {54.9f, 42.9f, true},
-              {55, 40, false}, {52, 43, false},      {52, 36.9f, false}};
-  for (const auto& h : hits) EXPECT_EQ(icon.HitTest(h.x, h.y) != FALSE, h.bHit) << h.x << "," << h.y;
+  } hits[] = {{46, 39, false}, {49.9f, 42.9f, false}, {50, 37, true},    {54.9f, 42.9f, true},
+              {55, 40, false}, {52, 43, false},       {52, 36.9f, false}};
+  for (const auto& h : hits)
+    EXPECT_EQ(icon.HitTest(h.x, h.y) != FALSE, h.bHit) << h.x << "," << h.y;
   float x = 0, y = 0;
   icon.GetPosition(x, y);
   EXPECT_EQ(x, 50.0f) << "the centre";

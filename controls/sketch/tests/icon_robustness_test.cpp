@@ -18,14 +18,7 @@ static ::testing::Environment* const g_gdiplus =
 namespace {
 
 zel::testing::Bytes Encode(Gdiplus::Bitmap& bitmap, const wchar_t* mime) {
-  UINT n = 0, size = 0;
-  Gdiplus::GetImageEncodersSize(&n, &size);
-  std::string buffer(size, '\0');
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  Gdiplus::GetImageEncoders(n, size, codecs);
-  CLSID clsid = {};
-  for (UINT i = 0; i < n; ++i)
-    if (std::wstring(codecs[i].MimeType) == mime) clsid = codecs[i].Clsid;
+  const CLSID clsid = sketch_test::EncoderClsid(mime);
   IStream* pStream = nullptr;
   ::CreateStreamOnHGlobal(nullptr, TRUE, &pStream);
   bitmap.Save(pStream, &clsid, nullptr);
@@ -44,7 +37,8 @@ zel::testing::Bytes Picture(int w, int h, Gdiplus::PixelFormat format, const wch
   Gdiplus::Bitmap bitmap(w, h, format);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      bitmap.SetPixel(x, y, Gdiplus::Color(static_cast<BYTE>(x * 40), 200, 0, static_cast<BYTE>(y)));
+      bitmap.SetPixel(x, y,
+                      Gdiplus::Color(static_cast<BYTE>(x * 40), 200, 0, static_cast<BYTE>(y)));
   return Encode(bitmap, mime);
 }
 

@@ -20,7 +20,8 @@ CZELSketchTextBox* TextBox(float x, float y, float w, float h) {
 }
 
 // An open shape through the points, owned by the layers.
-CZELSketchShape* Shape(CZELSketchLayers& layers, std::initializer_list<std::pair<float, float>> pts) {
+CZELSketchShape* Shape(CZELSketchLayers& layers,
+                       std::initializer_list<std::pair<float, float>> pts) {
   auto* s = new CZELSketchShape;
   for (auto [x, y] : pts) {
     auto* p = new CZELSketchPoint(x, y);
@@ -53,7 +54,8 @@ TEST(SketchPredrawn, GroupingFlattensAndCopiesDeeply) {
   selection.Add(pShape);
   selection.Add(pInner);
   const RECT margins = {1, 2, 3, 4};
-  CZELSketchPredrawnObject group(selection, L"Valve", true, false, true, false, true, margins, 7, 8);
+  CZELSketchPredrawnObject group(selection, L"Valve", true, false, true, false, true, margins, 7,
+                                 8);
   selection.RemoveAll(TRUE);
 
   EXPECT_EQ(group.GetName(), L"Valve");

@@ -9,7 +9,6 @@
 #include "SketchCtrlTestAccess.h"
 #include "zel/testing/ControlTesting.h"
 
-
 namespace {
 
 using Access = CZELSketchCtrlTestAccess;

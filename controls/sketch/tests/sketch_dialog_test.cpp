@@ -42,24 +42,23 @@ TEST(SketchPredrawnDialog, ValuesGoInAndComeOut) {
   std::wstring shown[7];
   UINT checks[5] = {};
   ModalDialogDriver drive(
-      kCaption,
-      {[&](HWND h) {
-         const int fields[] = {IDC_SKETCH_PD_NAME,         IDC_SKETCH_PD_INFLATE_LEFT,
-                               IDC_SKETCH_PD_INFLATE_TOP,  IDC_SKETCH_PD_INFLATE_RIGHT,
-                               IDC_SKETCH_PD_INFLATE_BOTTOM, IDC_SKETCH_PD_HOTSPOT_X,
-                               IDC_SKETCH_PD_HOTSPOT_Y};
-         for (int i = 0; i < 7; ++i) shown[i] = ModalDialogDriver::Text(h, fields[i]);
-         const int boxes[] = {IDC_SKETCH_PD_RESIZE_WIDTH, IDC_SKETCH_PD_RESIZE_HEIGHT,
-                              IDC_SKETCH_PD_BLOCKS_BEHIND, IDC_SKETCH_PD_ALLOW_DELETE,
-                              IDC_SKETCH_PD_ALLOW_MODIFY};
-         for (int i = 0; i < 5; ++i) checks[i] = ::IsDlgButtonChecked(h, boxes[i]);
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"Pump");
-         ::CheckDlgButton(h, IDC_SKETCH_PD_BLOCKS_BEHIND, BST_CHECKED);
-         ::CheckDlgButton(h, IDC_SKETCH_PD_RESIZE_WIDTH, BST_UNCHECKED);
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_BOTTOM, L"40");
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_X, L"0");
-       },
-       [](HWND h) { EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK)); }});
+      kCaption, {[&](HWND h) {
+                   const int fields[] = {IDC_SKETCH_PD_NAME,           IDC_SKETCH_PD_INFLATE_LEFT,
+                                         IDC_SKETCH_PD_INFLATE_TOP,    IDC_SKETCH_PD_INFLATE_RIGHT,
+                                         IDC_SKETCH_PD_INFLATE_BOTTOM, IDC_SKETCH_PD_HOTSPOT_X,
+                                         IDC_SKETCH_PD_HOTSPOT_Y};
+                   for (int i = 0; i < 7; ++i) shown[i] = ModalDialogDriver::Text(h, fields[i]);
+                   const int boxes[] = {IDC_SKETCH_PD_RESIZE_WIDTH, IDC_SKETCH_PD_RESIZE_HEIGHT,
+                                        IDC_SKETCH_PD_BLOCKS_BEHIND, IDC_SKETCH_PD_ALLOW_DELETE,
+                                        IDC_SKETCH_PD_ALLOW_MODIFY};
+                   for (int i = 0; i < 5; ++i) checks[i] = ::IsDlgButtonChecked(h, boxes[i]);
+                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"Pump");
+                   ::CheckDlgButton(h, IDC_SKETCH_PD_BLOCKS_BEHIND, BST_CHECKED);
+                   ::CheckDlgButton(h, IDC_SKETCH_PD_RESIZE_WIDTH, BST_UNCHECKED);
+                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_BOTTOM, L"40");
+                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_X, L"0");
+                 },
+                 [](HWND h) { EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK)); }});
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(drive.StepsRun(), 2u);
   const std::wstring expected[] = {L"Valve", L"1", L"2", L"3", L"4", L"5", L"1024"};
@@ -80,17 +79,17 @@ TEST(SketchPredrawnDialog, OkNeedsANameAndCancelKeepsTheMembers) {
   CZELSketchPredrawnPropsDlg dlg(nullptr);
   dlg.m_nInflateTop = 9;
   bool bAtStart = true, bWithName = false, bEmptied = true;
-  ModalDialogDriver drive(
-      kCaption, {[&](HWND h) {
-                   bAtStart = ModalDialogDriver::IsEnabled(h, IDOK);
-                   EXPECT_FALSE(ModalDialogDriver::Click(h, IDOK));
-                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"a");
-                   bWithName = ModalDialogDriver::IsEnabled(h, IDOK);
-                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"");
-                   bEmptied = ModalDialogDriver::IsEnabled(h, IDOK);
-                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_TOP, L"77");
-                 },
-                 [](HWND h) { EXPECT_TRUE(ModalDialogDriver::Click(h, IDCANCEL)); }});
+  ModalDialogDriver drive(kCaption,
+                          {[&](HWND h) {
+                             bAtStart = ModalDialogDriver::IsEnabled(h, IDOK);
+                             EXPECT_FALSE(ModalDialogDriver::Click(h, IDOK));
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"a");
+                             bWithName = ModalDialogDriver::IsEnabled(h, IDOK);
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"");
+                             bEmptied = ModalDialogDriver::IsEnabled(h, IDOK);
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_TOP, L"77");
+                           },
+                           [](HWND h) { EXPECT_TRUE(ModalDialogDriver::Click(h, IDCANCEL)); }});
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(bAtStart) << "an empty name leaves OK disabled";
   EXPECT_TRUE(bWithName);
@@ -104,36 +103,35 @@ TEST(SketchPredrawnDialog, AValueOutOfRangeKeepsTheDialogOpenWithTheRangeMessage
   std::wstring message, messageForText;
   bool bStillOpen = false, bFocusOnField = false;
   HWND hField = nullptr;
-  ModalDialogDriver drive(
-      kCaption,
-      {[](HWND h) {
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_Y, L"1025");
-         EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
-       },
-       [&](HWND h) {
-         HWND hBox = ModalDialogDriver::FindOwnedDialog(h);
-         ASSERT_NE(hBox, nullptr) << "no message";
-         message = ModalDialogDriver::MessageBoxText(hBox);
-         ModalDialogDriver::Answer(hBox, IDOK);
-       },
-       [&](HWND h) {
-         bStillOpen = ::IsWindowVisible(h) != FALSE;
-         hField = ::GetDlgItem(h, IDC_SKETCH_PD_HOTSPOT_Y);
-         bFocusOnField = ::GetFocus() == hField;
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_Y, L"1024");
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_LEFT, L"abc");
-         EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
-       },
-       [&](HWND h) {
-         HWND hBox = ModalDialogDriver::FindOwnedDialog(h);
-         ASSERT_NE(hBox, nullptr) << "no message";
-         messageForText = ModalDialogDriver::MessageBoxText(hBox);
-         ModalDialogDriver::Answer(hBox, IDOK);
-       },
-       [](HWND h) {
-         ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_LEFT, L"0");
-         EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
-       }});
+  ModalDialogDriver drive(kCaption,
+                          {[](HWND h) {
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_Y, L"1025");
+                             EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
+                           },
+                           [&](HWND h) {
+                             HWND hBox = ModalDialogDriver::FindOwnedDialog(h);
+                             ASSERT_NE(hBox, nullptr) << "no message";
+                             message = ModalDialogDriver::MessageBoxText(hBox);
+                             ModalDialogDriver::Answer(hBox, IDOK);
+                           },
+                           [&](HWND h) {
+                             bStillOpen = ::IsWindowVisible(h) != FALSE;
+                             hField = ::GetDlgItem(h, IDC_SKETCH_PD_HOTSPOT_Y);
+                             bFocusOnField = ::GetFocus() == hField;
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_Y, L"1024");
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_LEFT, L"abc");
+                             EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
+                           },
+                           [&](HWND h) {
+                             HWND hBox = ModalDialogDriver::FindOwnedDialog(h);
+                             ASSERT_NE(hBox, nullptr) << "no message";
+                             messageForText = ModalDialogDriver::MessageBoxText(hBox);
+                             ModalDialogDriver::Answer(hBox, IDOK);
+                           },
+                           [](HWND h) {
+                             ModalDialogDriver::SetText(h, IDC_SKETCH_PD_INFLATE_LEFT, L"0");
+                             EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
+                           }});
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(drive.StepsRun(), 5u);
   EXPECT_EQ(message, L"Please enter an integer between 0 and 1024.");
@@ -144,14 +142,13 @@ TEST(SketchPredrawnDialog, AValueOutOfRangeKeepsTheDialogOpenWithTheRangeMessage
 }
 
 TEST(SketchPredrawnDialog, MoreAndLessGrowAndShrinkTheDialog) {
-  const int more[] = {IDC_SKETCH_PD_ALLOW_DELETE,   IDC_SKETCH_PD_ALLOW_MODIFY,
-                      IDC_SKETCH_PD_INFLATE_LEFT,   IDC_SKETCH_PD_INFLATE_TOP,
-                      IDC_SKETCH_PD_INFLATE_RIGHT,  IDC_SKETCH_PD_INFLATE_BOTTOM,
-                      IDC_SKETCH_PD_HOTSPOT_X,      IDC_SKETCH_PD_HOTSPOT_Y,
-                      IDC_SKETCH_PD_SPIN_LEFT,      IDC_SKETCH_PD_SPIN_TOP,
-                      IDC_SKETCH_PD_SPIN_RIGHT,     IDC_SKETCH_PD_SPIN_BOTTOM,
-                      IDC_SKETCH_PD_SPIN_X,         IDC_SKETCH_PD_SPIN_Y,
-                      IDC_SKETCH_PD_INFLATE_GROUP,  IDC_SKETCH_PD_HOTSPOT_GROUP};
+  const int more[] = {
+      IDC_SKETCH_PD_ALLOW_DELETE, IDC_SKETCH_PD_ALLOW_MODIFY,  IDC_SKETCH_PD_INFLATE_LEFT,
+      IDC_SKETCH_PD_INFLATE_TOP,  IDC_SKETCH_PD_INFLATE_RIGHT, IDC_SKETCH_PD_INFLATE_BOTTOM,
+      IDC_SKETCH_PD_HOTSPOT_X,    IDC_SKETCH_PD_HOTSPOT_Y,     IDC_SKETCH_PD_SPIN_LEFT,
+      IDC_SKETCH_PD_SPIN_TOP,     IDC_SKETCH_PD_SPIN_RIGHT,    IDC_SKETCH_PD_SPIN_BOTTOM,
+      IDC_SKETCH_PD_SPIN_X,       IDC_SKETCH_PD_SPIN_Y,        IDC_SKETCH_PD_INFLATE_GROUP,
+      IDC_SKETCH_PD_HOTSPOT_GROUP};
   struct State {
     int nHeight = 0;
     std::wstring button;
@@ -242,18 +239,17 @@ TEST_F(SketchEditPredrawn, OkStoresTheValuesAndKeepsTheOrderAndTheChoice) {
   Access(m_p).m_nSelectedPredrawn = 1;  // Delta
   std::wstring shownName, shownBottom, shownY;
   UINT nDeleteShown = 9;
-  ModalDialogDriver drive(
-      kCaption, {[&](HWND h) {
-                   shownName = ModalDialogDriver::Text(h, IDC_SKETCH_PD_NAME);
-                   shownBottom = ModalDialogDriver::Text(h, IDC_SKETCH_PD_INFLATE_BOTTOM);
-                   shownY = ModalDialogDriver::Text(h, IDC_SKETCH_PD_HOTSPOT_Y);
-                   nDeleteShown = ::IsDlgButtonChecked(h, IDC_SKETCH_PD_ALLOW_DELETE);
-                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"Alpha");
-                   ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_X, L"12");
-                   ::CheckDlgButton(h, IDC_SKETCH_PD_BLOCKS_BEHIND, BST_CHECKED);
-                   ::CheckDlgButton(h, IDC_SKETCH_PD_RESIZE_HEIGHT, BST_UNCHECKED);
-                   EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
-                 }});
+  ModalDialogDriver drive(kCaption, {[&](HWND h) {
+                            shownName = ModalDialogDriver::Text(h, IDC_SKETCH_PD_NAME);
+                            shownBottom = ModalDialogDriver::Text(h, IDC_SKETCH_PD_INFLATE_BOTTOM);
+                            shownY = ModalDialogDriver::Text(h, IDC_SKETCH_PD_HOTSPOT_Y);
+                            nDeleteShown = ::IsDlgButtonChecked(h, IDC_SKETCH_PD_ALLOW_DELETE);
+                            ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"Alpha");
+                            ModalDialogDriver::SetText(h, IDC_SKETCH_PD_HOTSPOT_X, L"12");
+                            ::CheckDlgButton(h, IDC_SKETCH_PD_BLOCKS_BEHIND, BST_CHECKED);
+                            ::CheckDlgButton(h, IDC_SKETCH_PD_RESIZE_HEIGHT, BST_UNCHECKED);
+                            EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
+                          }});
   m_p->EditPredrawnDefinition(2);
   ASSERT_EQ(drive.StepsRun(), 1u);
   EXPECT_EQ(shownName, L"Gamma");

@@ -221,9 +221,8 @@ TEST_F(SketchUndo, ShapeChangesByTheTable) {
          return new CZELSketchActionRemoveShapePoint(0, p[2], 2);
        },
        "abcd", "abd", false, false},
-      {"a point that was not found", [](CZELSketchShape*, auto& p) {
-         return new CZELSketchActionRemoveShapePoint(0, p[4], -1);
-       },
+      {"a point that was not found",
+       [](CZELSketchShape*, auto& p) { return new CZELSketchActionRemoveShapePoint(0, p[4], -1); },
        "abcd", "abcd", false, false},
       {"remove the last point",
        [](CZELSketchShape* s, auto& p) {
@@ -240,7 +239,8 @@ TEST_F(SketchUndo, ShapeChangesByTheTable) {
       {"open",
        [](CZELSketchShape* s, auto&) {
          s->m_bClosed = false;
-         return new CZELSketchActionChangeShapeClosed(0, false, SKETCH_LINE_CURVE, SKETCH_ARROW_END);
+         return new CZELSketchActionChangeShapeClosed(0, false, SKETCH_LINE_CURVE,
+                                                      SKETCH_ARROW_END);
        },
        "abcd", "abcd", true, false},
       {"a new first point",
@@ -294,7 +294,8 @@ TEST_F(SketchUndo, ClosingAndOpeningSetTheLastSegmentOnlyTowardsClosed) {
   }
   L().shapes.Add(s);
   s->m_bClosed = true;
-  H().AddAction(new CZELSketchActionChangeShapeClosed(0, true, SKETCH_LINE_CURVE, SKETCH_ARROW_END));
+  H().AddAction(
+      new CZELSketchActionChangeShapeClosed(0, true, SKETCH_LINE_CURVE, SKETCH_ARROW_END));
   ASSERT_TRUE(m_p->UndoStep());
   EXPECT_FALSE(s->m_bClosed);
   EXPECT_EQ(s->GetLastLineType(), SKETCH_LINE_STRAIGHT) << "undoing a close only reopens";

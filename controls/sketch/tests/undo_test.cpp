@@ -134,9 +134,11 @@ TEST(UndoHistory, Sequences) {
        "E X S A B C E @2",
        {"C returned", "B returned", "A returned"},
        true},
-      {"recording in a group opens no step", {"begin", "add A", "append B", "add C", "end"},
+      {"recording in a group opens no step",
+       {"begin", "add A", "append B", "add C", "end"},
        "E A B C E @4",
-       {}, true},
+       {},
+       true},
       {"an empty group on a fresh history leaves the bottom marker alone",
        {"begin", "end"},
        "E @0",
@@ -164,8 +166,11 @@ TEST(UndoHistory, Sequences) {
        {"B returned", "A returned", "A discarded undone", "A deleted", "B discarded undone",
         "B deleted", "C returned", "C returned", "C returned"},
        false},
-      {"append joins the step on top", {"add A", "append B", "undo"}, "E A B E @0",
-       {"B returned", "A returned"}, false},
+      {"append joins the step on top",
+       {"add A", "append B", "undo"},
+       "E A B E @0",
+       {"B returned", "A returned"},
+       false},
       {"automatic actions run inside the history",
        {"auto M", "add A", "undo", "undo", "redo"},
        "E M S A E @2",
@@ -214,8 +219,8 @@ TEST(UndoHistory, DestructionTellsEachActionWhetherItIsUndone) {
     CZELSketchUndoHistory h;
     Drive(h, {"add A", "add B", "add C", "undo"}, log);
   }
-  const Log expected = {"C returned",        "A discarded done", "A deleted", "B discarded done",
-                        "B deleted",         "C discarded undone", "C deleted"};
+  const Log expected = {"C returned", "A discarded done",   "A deleted", "B discarded done",
+                        "B deleted",  "C discarded undone", "C deleted"};
   EXPECT_EQ(log, expected);
 }
 
