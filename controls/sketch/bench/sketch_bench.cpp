@@ -2,7 +2,8 @@
 //   tools/wine-run --prefix P build/x86_64/bin/sketch_bench.exe
 //
 // Undo depth: 10 000 and 100 000 one-action steps (a label added each),
-// all undone, all redone, then the history cleared. No operation may walk
+// all undone, all redone, then the history cleared; making the labels is
+// timed apart (each makes a GDI font). No operation may walk
 // the whole history per step: the time per step at 100 000 should stay
 // within 1.5 times that at 10 000, and clearing linear. The baseline of the
 // same run pushes and pops as many pointers on a CArray.
@@ -10,6 +11,8 @@
 
 #include <ole2.h>
 #include <stdio.h>
+
+#include <vector>
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "zel/testing/Bench.h"
@@ -24,7 +27,7 @@ namespace {
 using Access = CZELSketchCtrlTestAccess;
 
 struct Times {
-  double record = 0, undo = 0, redo = 0, clear = 0, baseline = 0;
+  double make = 0, record = 0, undo = 0, redo = 0, clear = 0, baseline = 0;
 };
 
 void KeepBest(double& best, double t) { best = (best == 0 || t < best) ? t : best; }
@@ -36,9 +39,14 @@ Times Measure(int nSteps) {
     CZELSketchUndoHistory& undo = Access::Undo(p);
     CZELSketchLayers& layers = Access::Layers(p);
     Times t;
+    // The labels are made apart: each makes a GDI font, which is not the
+    // history's cost.
     double t0 = zel::testing::Now();
-    for (int i = 0; i < nSteps; ++i) {
-      auto* pLabel = new CZELSketchLabel;
+    std::vector<CZELSketchLabel*> labels(static_cast<size_t>(nSteps));
+    for (auto*& pLabel : labels) pLabel = new CZELSketchLabel;
+    t.make = zel::testing::Now() - t0;
+    t0 = zel::testing::Now();
+    for (CZELSketchLabel* pLabel : labels) {
       layers.labels.Add(pLabel);
       undo.AddAction(new CZELSketchActionAddObject(pLabel));
     }
@@ -63,6 +71,7 @@ Times Measure(int nSteps) {
     t.baseline = zel::testing::Now() - t0;
 
     p->ExternalRelease();
+    KeepBest(best.make, t.make);
     KeepBest(best.record, t.record);
     KeepBest(best.undo, t.undo);
     KeepBest(best.redo, t.redo);
@@ -92,6 +101,7 @@ int main() {
   printf("Sketch undo depth: ns per step at %d and %d steps, best of 3\n", nSmall, nLarge);
   printf("%-10s %10s %10s %8s %12s %12s\n", "", "10k", "100k", "100k/10k", "10k/baseline",
          "100k/base");
+  Row("labels", s.make, nSmall, l.make, nLarge, s.baseline, l.baseline);
   Row("record", s.record, nSmall, l.record, nLarge, s.baseline, l.baseline);
   Row("undo", s.undo, nSmall, l.undo, nLarge, s.baseline, l.baseline);
   Row("redo", s.redo, nSmall, l.redo, nLarge, s.baseline, l.baseline);
