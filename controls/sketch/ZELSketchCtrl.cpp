@@ -64,7 +64,13 @@ IMPLEMENT_ZEL_CONTROL(CZELSketchCtrl, "ZEL.Sketch.1", CLSID_ZELSketch, IDS_ZELSK
 #define ZEL_CONTROL_MEMBERS "controls/sketch/ZELSketchMembers.h"
 #include "core/oledll/ZELControlMaps.h"
 
+namespace {
+// Live Sketch controls of the process.
+int g_nSketchControls = 0;
+}  // namespace
+
 CZELSketchCtrl::CZELSketchCtrl() {
+  ++g_nSketchControls;
   InitializeIIDs(&DIID__DZELSketch, &DIID__DZELSketchEvents);
   for (int i = 0; i < SKETCH_TOOLBAR_BUTTONS; ++i) m_aToolbarButtons[i] = s_aToolbarDefaults[i];
   CreateIconTitleFont(m_fontToolbar);
@@ -79,7 +85,11 @@ CZELSketchCtrl::CZELSketchCtrl() {
   m_ptCursor.m_nLineArrow = m_nLineArrow;
 }
 
-CZELSketchCtrl::~CZELSketchCtrl() = default;
+CZELSketchCtrl::~CZELSketchCtrl() {
+  // The registry's pictures must go while GDI+ runs: the library shuts GDI+
+  // down before its static objects are destroyed.
+  if (--g_nSketchControls == 0) CZELSketchIcon::DeleteAllIcons();
+}
 
 void CZELSketchCtrl::DoPropExchange(CPropExchange* pPX) { ZELExchangeVersionOnly(pPX); }
 

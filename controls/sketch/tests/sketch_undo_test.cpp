@@ -497,3 +497,29 @@ TEST_F(SketchUndo, TheLibraryKeepsOrdinalNameOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SketchIconRegistry, TheLastSketchControlTakesThePicturesWithIt) {
+  // A picture registered while two controls live stays with the second.
+  wchar_t dir[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, dir);
+  const std::wstring path = std::wstring(dir) + L"zel-sketch-last-control.bmp";
+  {
+    Gdiplus::Bitmap bitmap(2, 2, PixelFormat24bppRGB);
+    const CLSID bmp = sketch_test::EncoderClsid(L"image/bmp");
+    ASSERT_EQ(bitmap.Save(path.c_str(), &bmp, nullptr), Gdiplus::Ok);
+  }
+  auto* first = new CZELSketchCtrl;
+  auto* second = new CZELSketchCtrl;
+  CZELSketchIcon::RegisterIcon(L"Dot", path.c_str(), L"");
+  ASSERT_NE(CZELSketchIcon::GetIconImage(L"Dot"), nullptr);
+  first->ExternalRelease();
+  EXPECT_NE(CZELSketchIcon::GetIconImage(L"Dot"), nullptr);
+  second->ExternalRelease();
+  EXPECT_EQ(CZELSketchIcon::GetIconImage(L"Dot"), nullptr);
+  EXPECT_EQ(g_iconRegistry.GetCount(), 0);
+  ::DeleteFileW(path.c_str());
+}
+
+}  // namespace
