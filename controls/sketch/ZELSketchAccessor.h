@@ -6,6 +6,8 @@
 #include <windows.h>
 
 class CScrollBar;
+class CZELSketchIcon;
+class CZELSketchLabel;
 
 class IZELSketchAccessor {
  public:
@@ -20,8 +22,13 @@ class IZELSketchAccessor {
   virtual void InvalidateArea(int nLeft, int nTop, int nRight, int nBottom) = 0;
   // Activates the form and gives the control the focus.
   virtual void ActivateControl() = 0;
+  // The label and icon that follow the mouse while they are placed.
+  virtual CZELSketchLabel* GetPlacementLabel() = 0;
+  virtual CZELSketchIcon* GetPlacementIcon() = 0;
   virtual int GetSelectedPredrawn() = 0;
   virtual void SetSelectedPredrawn(int nIndex) = 0;
+  // Shows the properties dialog of a predrawn definition.
+  virtual void EditPredrawnDefinition(int nIndex) = 0;
   virtual HWND GetControlWindow() = 0;
 
  protected:

@@ -2,6 +2,9 @@
 // overrides of the control base.
 #include "controls/sketch/ZELSketchCtrl.h"
 
+#include <cwchar>
+
+#include "controls/sketch/ZELSketchPredrawnPropsDlg.h"
 #include "core/oledll/ZELVersionExchange.h"
 #include "mfc/ole/Members.h"
 
@@ -25,14 +28,7 @@ int ToolButton(int nTool) {
 
 constexpr int kToolButtons[] = {0, 1, 3, 5};
 
-// The icon-title font of the system at height -11.
-void CreateIconTitleFont(CZELFont& font) {
-  LOGFONT lf = {};
-  if (!::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0))
-    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
-  lf.lfHeight = -11;
-  font.CreateFontIndirect(&lf);
-}
+void CreateIconTitleFont(CZELFont& font) { SketchIconTitleFont(font, -11); }
 
 }  // namespace
 
@@ -68,7 +64,13 @@ IMPLEMENT_ZEL_CONTROL(CZELSketchCtrl, "ZEL.Sketch.1", CLSID_ZELSketch, IDS_ZELSK
 #define ZEL_CONTROL_MEMBERS "controls/sketch/ZELSketchMembers.h"
 #include "core/oledll/ZELControlMaps.h"
 
+namespace {
+// Live Sketch controls of the process.
+int g_nSketchControls = 0;
+}  // namespace
+
 CZELSketchCtrl::CZELSketchCtrl() {
+  ++g_nSketchControls;
   InitializeIIDs(&DIID__DZELSketch, &DIID__DZELSketchEvents);
   for (int i = 0; i < SKETCH_TOOLBAR_BUTTONS; ++i) m_aToolbarButtons[i] = s_aToolbarDefaults[i];
   CreateIconTitleFont(m_fontToolbar);
@@ -83,7 +85,11 @@ CZELSketchCtrl::CZELSketchCtrl() {
   m_ptCursor.m_nLineArrow = m_nLineArrow;
 }
 
-CZELSketchCtrl::~CZELSketchCtrl() = default;
+CZELSketchCtrl::~CZELSketchCtrl() {
+  // The registry's pictures must go while GDI+ runs: the library shuts GDI+
+  // down before its static objects are destroyed.
+  if (--g_nSketchControls == 0) CZELSketchIcon::DeleteAllIcons();
+}
 
 void CZELSketchCtrl::DoPropExchange(CPropExchange* pPX) { ZELExchangeVersionOnly(pPX); }
 
@@ -160,6 +166,12 @@ void CZELSketchCtrl::SetTool(int nTool) {
     case TOOL_ERASER:
       m_selection.m_bNotify = true;
       break;
+    case TOOL_DRAW_LINE:
+    case TOOL_DRAW_SHAPE:
+    case TOOL_DRAW_RECTANGLE:
+    case TOOL_DRAW_OVAL:
+      FinishShape();
+      break;
     default:
       break;
   }
@@ -210,4 +222,317 @@ void CZELSketchCtrl::InvalidateArea(int nLeft, int nTop, int nRight, int nBottom
 
 void CZELSketchCtrl::ActivateControl() {
   if (GetSafeHwnd() != nullptr) ActivateAndFocus();
+}
+
+// --- Drawing a shape ---
+
+CZELSketchShape* CZELSketchCtrl::StartShape() {
+  auto* pShape = new CZELSketchShape;
+  m_nCurrentShape = m_layers.shapes.Add(pShape);
+  auto* pAction = new CZELSketchActionAddObject(pShape);
+  m_undo.AddAction(pAction);
+  m_pShapeStartAction = pAction;
+  return pShape;
+}
+
+CZELSketchPoint* CZELSketchCtrl::AddPointToCurrentShape(const CZELSketchPoint& point,
+                                                        BOOL bAppend) {
+  CZELSketchShape* pShape = GetCurrentShape();
+  if (pShape == nullptr) return nullptr;
+  CZELSketchPoint* pPoint = point.Clone();
+  pPoint->m_pOwnerShape = nullptr;
+  m_layers.points.Add(pPoint);
+  auto* pAction = new CZELSketchActionAddPoint(m_nCurrentShape, pPoint, pPoint->m_nLineType,
+                                               pPoint->m_nLineArrow);
+  if (bAppend)
+    m_undo.AppendAction(pAction);
+  else
+    m_undo.AddAction(pAction);
+  pShape->AddPoint(pPoint);
+  return pPoint;
+}
+
+void CZELSketchCtrl::FinishShape() {
+  CZELSketchShape* pShape = GetCurrentShape();
+  if (pShape != nullptr && pShape->GetPointCount() == 1) DropOnePointShape(pShape);
+  m_nCurrentShape = -1;
+  m_pShapeStartAction = nullptr;
+}
+
+void CZELSketchCtrl::Forget(CZELSketchObject* pObject) {
+  m_selection.Remove(pObject);
+  m_rubberBandObjects.Remove(pObject);
+  if (m_pHotObject == pObject) m_pHotObject = nullptr;
+}
+
+void CZELSketchCtrl::DropOnePointShape(CZELSketchShape* pShape) {
+  CZELSketchPoint* pPoint = pShape->GetPointAt(0);
+  Forget(pShape);
+  Forget(pPoint);
+  // The history holds the remembered action only while it is alive.
+  const bool bStartedOnTop =
+      m_undo.IsInTopStep(m_pShapeStartAction) &&
+      m_pShapeStartAction->GetType() == SKETCH_ACTION_ADD_OBJECT &&
+      static_cast<const CZELSketchActionAddObject*>(m_pShapeStartAction)->m_pObject == pShape;
+  if (bStartedOnTop) {
+    pShape->RemoveLastPoint();
+    m_layers.shapes.RemoveAt(pShape->GetLayerIndex(), TRUE);
+    if (m_layers.points.Holds(pPoint))
+      m_layers.points.RemoveAt(pPoint->GetLayerIndex(), TRUE);
+    else
+      delete pPoint;
+    m_undo.DiscardLastStep();
+    return;
+  }
+  // The shape keeps its point, so one undo brings both back whole.
+  bool bRecorded = false;
+  const int nPoint = pPoint->GetLayerIndex();
+  if (m_layers.points.Holds(pPoint)) {
+    m_layers.points.RemoveAt(nPoint, FALSE);
+    m_undo.AddAction(new CZELSketchActionRemoveObject(pPoint, nPoint));
+    bRecorded = true;
+  }
+  const int nShape = pShape->GetLayerIndex();
+  m_layers.shapes.RemoveAt(nShape, FALSE);
+  auto* pAction = new CZELSketchActionRemoveObject(pShape, nShape);
+  if (bRecorded)
+    m_undo.AppendAction(pAction);
+  else
+    m_undo.AddAction(pAction);
+}
+
+// --- Undo and redo of the plain actions ---
+
+BOOL CZELSketchCtrl::UndoStep() {
+  if (!m_undo.CanUndo()) return FALSE;
+  for (CZELSketchAction* p = m_undo.Undo(); p->GetType() > SKETCH_ACTION_AUTO; p = m_undo.Undo())
+    ReverseAction(p);
+  return TRUE;
+}
+
+BOOL CZELSketchCtrl::RedoStep() {
+  if (!m_undo.CanRedo()) return FALSE;
+  for (CZELSketchAction* p = m_undo.Redo(); p->GetType() > SKETCH_ACTION_AUTO; p = m_undo.Redo())
+    ReapplyAction(p);
+  return TRUE;
+}
+
+void CZELSketchCtrl::ReverseAction(CZELSketchAction* pAction) {
+  switch (pAction->GetType()) {
+    case SKETCH_ACTION_ADD_OBJECT: {
+      auto* a = static_cast<CZELSketchActionAddObject*>(pAction);
+      CZELSketchObject* p = a->m_pObject;
+      if (!m_layers.Holds(p)) return;
+      if (p->GetKind() == SKETCH_KIND_POINT) {
+        auto* pPoint = static_cast<CZELSketchPoint*>(p);
+        CZELSketchShape* pOwner = pPoint->m_pOwnerShape;
+        if (pOwner != nullptr) pOwner->RemovePointAt(pOwner->FindPoint(pPoint));
+      }
+      m_layers.Detach(p);
+      a->m_bOut = true;
+      if (p->GetKind() == SKETCH_KIND_SHAPE && m_nCurrentShape >= m_layers.shapes.GetCount())
+        m_nCurrentShape = -1;
+      m_selection.Remove(p);
+      return;
+    }
+    case SKETCH_ACTION_ADD_POINT: {
+      auto* a = static_cast<CZELSketchActionAddPoint*>(pAction);
+      if (!m_layers.points.Holds(a->m_pPoint)) return;
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->RemovePointAt(pShape->FindPoint(a->m_pPoint));
+      m_layers.points.RemoveAt(a->m_pPoint->GetLayerIndex(), FALSE);
+      a->m_bOut = true;
+      m_selection.Remove(a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_INSERT_POINT: {
+      auto* a = static_cast<CZELSketchActionInsertPoint*>(pAction);
+      if (!m_layers.points.Holds(a->m_pPoint)) return;
+      if (m_aInsertedPoints.GetSize() > 0)
+        m_aInsertedPoints.RemoveAt(m_aInsertedPoints.GetSize() - 1);
+      m_layers.points.RemoveAt(a->m_pPoint->GetLayerIndex(), FALSE);
+      a->m_bOut = true;
+      m_selection.Remove(a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_OBJECT: {
+      auto* a = static_cast<CZELSketchActionRemoveObject*>(pAction);
+      if (!m_layers.Holds(a->m_pObject)) {
+        // Back at its place, or at the nearest end: never left unowned.
+        const int nCount = m_layers.CountFor(a->m_pObject);
+        const int nPos = a->m_nIndex < 0 ? 0 : (a->m_nIndex > nCount ? nCount : a->m_nIndex);
+        m_layers.InsertAt(nPos, a->m_pObject);
+      }
+      a->m_bOut = !m_layers.Holds(a->m_pObject);
+      return;
+    }
+    case SKETCH_ACTION_INSERT_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionInsertShapePoint*>(pAction);
+      CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex);
+      if (pShape != nullptr && a->m_nPosition >= 0) pShape->RemovePointAt(a->m_nPosition);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionRemoveShapePoint*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->InsertPointAt(a->m_nPosition, a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_LAST_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionRemoveLastShapePoint*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->AddPoint(a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_CHANGE_SHAPE_CLOSED: {
+      auto* a = static_cast<CZELSketchActionChangeShapeClosed*>(pAction);
+      CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex);
+      if (pShape == nullptr) return;
+      if (!a->m_bClosed) {
+        pShape->SetLastLineType(a->m_nLineType);
+        pShape->SetLastLineArrow(a->m_nLineArrow);
+      }
+      pShape->m_bClosed = !a->m_bClosed;
+      return;
+    }
+    case SKETCH_ACTION_CHANGE_SHAPE_ORDER: {
+      auto* a = static_cast<CZELSketchActionChangeShapeOrder*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->SetStartPoint(a->m_nUndoIndex);
+      return;
+    }
+    case SKETCH_ACTION_REVERSE_SHAPE_ORDER: {
+      auto* a = static_cast<CZELSketchActionReverseShapeOrder*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex)) pShape->Reverse();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void CZELSketchCtrl::ReapplyAction(CZELSketchAction* pAction) {
+  switch (pAction->GetType()) {
+    case SKETCH_ACTION_ADD_OBJECT: {
+      auto* a = static_cast<CZELSketchActionAddObject*>(pAction);
+      // Only what this action's undo took out comes back.
+      if (!a->m_bOut || m_layers.Append(a->m_pObject) < 0) return;
+      a->m_bOut = false;
+      if (a->m_pObject->GetKind() == SKETCH_KIND_POINT) {
+        if (CZELSketchShape* pShape = GetCurrentShape())
+          pShape->AddPoint(static_cast<CZELSketchPoint*>(a->m_pObject));
+      }
+      return;
+    }
+    case SKETCH_ACTION_ADD_POINT: {
+      auto* a = static_cast<CZELSketchActionAddPoint*>(pAction);
+      if (!a->m_bOut || m_layers.points.Add(a->m_pPoint) < 0) return;
+      a->m_bOut = false;
+      CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex);
+      if (pShape != nullptr && pShape->FindPoint(a->m_pPoint) < 0) pShape->AddPoint(a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_INSERT_POINT: {
+      auto* a = static_cast<CZELSketchActionInsertPoint*>(pAction);
+      if (!a->m_bOut) return;
+      const int nIndex = m_layers.points.Add(a->m_pPoint);
+      if (nIndex < 0) return;
+      a->m_bOut = false;
+      m_aInsertedPoints.Add(nIndex);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_OBJECT: {
+      auto* a = static_cast<CZELSketchActionRemoveObject*>(pAction);
+      if (m_layers.Detach(a->m_pObject)) a->m_bOut = true;
+      return;
+    }
+    case SKETCH_ACTION_INSERT_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionInsertShapePoint*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->InsertPointAt(a->m_nPosition, a->m_pPoint);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionRemoveShapePoint*>(pAction);
+      CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex);
+      if (pShape != nullptr && a->m_nPosition >= 0) pShape->RemovePointAt(a->m_nPosition);
+      return;
+    }
+    case SKETCH_ACTION_REMOVE_LAST_SHAPE_POINT: {
+      auto* a = static_cast<CZELSketchActionRemoveLastShapePoint*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->RemoveLastPoint();
+      return;
+    }
+    case SKETCH_ACTION_CHANGE_SHAPE_CLOSED: {
+      auto* a = static_cast<CZELSketchActionChangeShapeClosed*>(pAction);
+      CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex);
+      if (pShape == nullptr) return;
+      if (a->m_bClosed) {
+        pShape->SetLastLineType(a->m_nLineType);
+        pShape->SetLastLineArrow(a->m_nLineArrow);
+      }
+      pShape->m_bClosed = a->m_bClosed;
+      return;
+    }
+    case SKETCH_ACTION_CHANGE_SHAPE_ORDER: {
+      auto* a = static_cast<CZELSketchActionChangeShapeOrder*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex))
+        pShape->SetStartPoint(a->m_nStartIndex);
+      return;
+    }
+    case SKETCH_ACTION_REVERSE_SHAPE_ORDER: {
+      auto* a = static_cast<CZELSketchActionReverseShapeOrder*>(pAction);
+      if (CZELSketchShape* pShape = m_layers.shapes.GetAt(a->m_nShapeIndex)) pShape->Reverse();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// --- The predrawn library ---
+
+int CZELSketchCtrl::AddPredrawnDefinition(CZELSketchPredrawnObject* pObject) {
+  if (pObject == nullptr || m_predrawnLibrary.Holds(pObject)) return -1;
+  for (int i = 0; i < m_predrawnLibrary.GetCount(); ++i) {
+    // Ordinal: UTF-16 code units compared as unsigned numbers.
+    if (wcscmp(m_predrawnLibrary.GetAt(i)->m_strName, pObject->m_strName) > 0) {
+      m_predrawnLibrary.InsertAt(i, pObject);
+      return i;
+    }
+  }
+  return m_predrawnLibrary.Add(pObject);
+}
+
+void CZELSketchCtrl::EditPredrawnDefinition(int nIndex) {
+  CZELSketchPredrawnObject* pEntry = m_predrawnLibrary.GetAt(nIndex);
+  if (pEntry == nullptr || !pEntry->m_bAllowModify) return;
+  CZELSketchPredrawnPropsDlg dlg(this);
+  dlg.m_strName = pEntry->m_strName;
+  dlg.m_bResizeWidth = pEntry->m_bAllowResizeWidth;
+  dlg.m_bResizeHeight = pEntry->m_bAllowResizeHeight;
+  dlg.m_bBlocksBehind = pEntry->m_bBlocksBehind;
+  dlg.m_bAllowDelete = pEntry->m_bAllowDelete;
+  dlg.m_bAllowModify = pEntry->m_bAllowModify;
+  dlg.m_nInflateLeft = pEntry->m_rcInflate.left;
+  dlg.m_nInflateTop = pEntry->m_rcInflate.top;
+  dlg.m_nInflateRight = pEntry->m_rcInflate.right;
+  dlg.m_nInflateBottom = pEntry->m_rcInflate.bottom;
+  dlg.m_nHotSpotX = pEntry->m_ptHotSpot.x;
+  dlg.m_nHotSpotY = pEntry->m_ptHotSpot.y;
+  if (dlg.DoModal() != IDOK) return;
+  // The host may have replaced the library while the dialog was open.
+  nIndex = m_predrawnLibrary.Find(pEntry);
+  if (nIndex < 0) return;
+  CZELSketchPredrawnObject* pChosen = m_predrawnLibrary.GetAt(m_nSelectedPredrawn);
+  m_predrawnLibrary.RemoveAt(nIndex, FALSE);
+  const RECT rcInflate = {dlg.m_nInflateLeft, dlg.m_nInflateTop, dlg.m_nInflateRight,
+                          dlg.m_nInflateBottom};
+  pEntry->SetProperties(dlg.m_strName, dlg.m_bBlocksBehind != FALSE, dlg.m_bResizeWidth != FALSE,
+                        dlg.m_bResizeHeight != FALSE, dlg.m_bAllowDelete != FALSE,
+                        dlg.m_bAllowModify != FALSE, rcInflate, dlg.m_nHotSpotX, dlg.m_nHotSpotY);
+  AddPredrawnDefinition(pEntry);
+  if (pChosen != nullptr) m_nSelectedPredrawn = m_predrawnLibrary.Find(pChosen);
+  InvalidateControl();
 }

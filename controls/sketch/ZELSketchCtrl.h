@@ -10,10 +10,10 @@
 
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
-#include "controls/sketch/ZELSketchLayer.h"
+#include "controls/sketch/ZELSketchLayers.h"
 #include "controls/sketch/ZELSketchRectTracker.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
-#include "controls/sketch/ZELSketchShape.h"
+#include "controls/sketch/ZELSketchUndo.h"
 #include "core/graphics/ZELFont.h"
 #include "core/oledll/ZELControl.h"
 #include "mfc/Core.h"
@@ -72,13 +72,6 @@ inline constexpr int SKETCH_TOOLBAR_BUTTONS = 20;
 inline constexpr int SKETCH_TOOLBAR_TOP = 2;
 inline constexpr int SKETCH_TOOLBAR_BOTTOM = 24;
 
-// The layers of the drawing, constructed in drawing order (points first, so
-// they are destroyed last).
-struct CZELSketchLayers {
-  CZELSketchLayer<CZELSketchPoint> points;
-  CZELSketchLayer<CZELSketchShape> shapes;
-};
-
 class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   DECLARE_ZEL_CONTROL(CZELSketchCtrl)
  protected:
@@ -99,6 +92,32 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // The shape being drawn, NULL when m_nCurrentShape names none.
   CZELSketchShape* GetCurrentShape();
 
+  // Drawing a shape. StartShape adds an empty shape, makes it current and
+  // records it (AddAction), remembering that action as the step that
+  // started the shape; AddPointToCurrentShape adds a copy of the point to
+  // the points layer and to the current shape, recorded with AddAction or
+  // (bAppend) AppendAction. NULL when there is no current shape.
+  CZELSketchShape* StartShape();
+  CZELSketchPoint* AddPointToCurrentShape(const CZELSketchPoint& point, BOOL bAppend);
+  // Ends the current shape. One that got a single point goes: when the top
+  // undo step is the one that started it, its objects are deleted and the
+  // step dropped; otherwise (a shape continued from the drawing) shape and
+  // point are taken out with a recorded removal, so no other step is lost.
+  void FinishShape();
+
+  // One step of the undo history reversed or re-applied; FALSE when there
+  // was none. The plain actions are the control's to reverse (ReverseAction)
+  // and re-apply (ReapplyAction): objects are found by identity, and an
+  // action whose object is not where it left it changes nothing.
+  BOOL UndoStep();
+  BOOL RedoStep();
+  void ReverseAction(CZELSketchAction* pAction);
+  void ReapplyAction(CZELSketchAction* pAction);
+
+  // Into the library in ordinal name order; the new index, -1 for NULL or
+  // a definition held already. Not recorded.
+  int AddPredrawnDefinition(CZELSketchPredrawnObject* pObject);
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -107,8 +126,13 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   RECT GetClientRect() override;
   void InvalidateArea(int nLeft, int nTop, int nRight, int nBottom) override;
   void ActivateControl() override;
+  CZELSketchLabel* GetPlacementLabel() override { return &m_labelPlacement; }
+  CZELSketchIcon* GetPlacementIcon() override { return &m_iconPlacement; }
   int GetSelectedPredrawn() override { return m_nSelectedPredrawn; }
   void SetSelectedPredrawn(int nIndex) override { m_nSelectedPredrawn = nIndex; }
+  // The properties dialog for a library entry that may be modified; on OK
+  // the entry takes the values and its place in name order.
+  void EditPredrawnDefinition(int nIndex) override;
   HWND GetControlWindow() override { return GetSafeHwnd(); }
 
   // The built-in toolbar table a new control starts with.
@@ -181,6 +205,7 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
 
   // The document.
   CZELSketchLayers m_layers;
+  CZELSketchLayer<CZELSketchPredrawnObject> m_predrawnLibrary;  // in name order
   CZELSketchSelectedObjects m_selection;
   CZELSketchSelectedObjects m_rubberBandObjects;
   CZELSketchRectTracker m_tracker;
@@ -188,5 +213,17 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CZELSketchPoint m_ptDragOffsetTopLeft;
   CZELSketchPoint m_ptDragOffsetBottomRight;
   CZELSketchPoint m_ptGuide{-1.0f, -1.0f};
+  CZELSketchLabel m_labelPlacement;
+  CZELSketchIcon m_iconPlacement;
   CArray<int, int> m_aInsertedPoints;
+  CZELSketchUndoHistory m_undo;
+  // The action that started the current shape (compared, never followed,
+  // unless the history still holds it).
+  const CZELSketchAction* m_pShapeStartAction = nullptr;
+
+ private:
+  // Takes a one-point shape away (FinishShape).
+  void DropOnePointShape(CZELSketchShape* pShape);
+  // Out of the selection and no longer hot, before it leaves the drawing.
+  void Forget(CZELSketchObject* pObject);
 };

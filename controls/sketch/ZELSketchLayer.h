@@ -6,6 +6,15 @@
 #include "controls/sketch/ZELSketchObject.h"
 #include "mfc/Core.h"
 
+// The framework's arrays grow by at most 1024 elements, which makes a long
+// run of additions quadratic: from 1024 on, each power of two sets the step
+// to the size, so the storage doubles.
+template <class A>
+void SketchReserveGrowth(A& arr) {
+  const INT_PTR n = arr.GetSize();
+  if (n >= 1024 && (n & (n - 1)) == 0) arr.SetSize(n, n);
+}
+
 template <class T>
 class CZELSketchLayer {
  public:
@@ -28,7 +37,8 @@ class CZELSketchLayer {
   // The new position, or -1 (nothing changed) for NULL or an object held
   // already.
   int Add(T* pObject) {
-    if (pObject == nullptr || IsHeld(pObject)) return -1;
+    if (pObject == nullptr || Holds(pObject)) return -1;
+    SketchReserveGrowth(m_arrObjects);
     const int nPos = static_cast<int>(m_arrObjects.Add(pObject));
     pObject->m_nLayerIndex = nPos;
     return nPos;
@@ -36,9 +46,9 @@ class CZELSketchLayer {
   // Before the object at nPos (at the end for nPos = count); nothing for
   // NULL, an object held already or a position outside 0 .. count.
   void InsertAt(int nPos, T* pObject) {
-    if (pObject == nullptr || IsHeld(pObject) || nPos < 0 || nPos > GetCount()) return;
+    if (pObject == nullptr || Holds(pObject) || nPos < 0 || nPos > GetCount()) return;
     m_arrObjects.InsertAt(nPos, pObject);
-    Renumber();
+    Renumber(nPos);
   }
   // With bDelete the object is destroyed, else it leaves with index -1 and
   // belongs to the caller.
@@ -50,7 +60,7 @@ class CZELSketchLayer {
     else
       pObject->m_nLayerIndex = -1;
     m_arrObjects.RemoveAt(nPos);
-    Renumber();
+    Renumber(nPos);
     return TRUE;
   }
   // Takes the last object out without deleting it.
@@ -59,17 +69,20 @@ class CZELSketchLayer {
     for (int i = 0; i < GetCount(); ++i) delete m_arrObjects.GetAt(i);
     m_arrObjects.RemoveAll();
   }
-  void Renumber() {
-    for (int i = 0; i < GetCount(); ++i) m_arrObjects.GetAt(i)->m_nLayerIndex = i;
+  // Positions before nFrom are right already: taking out or putting in
+  // the last object renumbers nothing else.
+  void Renumber(int nFrom = 0) {
+    for (int i = nFrom < 0 ? 0 : nFrom; i < GetCount(); ++i)
+      m_arrObjects.GetAt(i)->m_nLayerIndex = i;
   }
-
- private:
   // The index equals the position for every held object, so one look
   // answers what a search would (loading n objects stays linear).
-  bool IsHeld(const T* pObject) const {
+  bool Holds(const T* pObject) const {
+    if (pObject == nullptr) return false;
     const int nPos = pObject->m_nLayerIndex;
     return nPos >= 0 && nPos < GetCount() && m_arrObjects.GetAt(nPos) == pObject;
   }
 
+ private:
   CArray<T*, T*> m_arrObjects;
 };

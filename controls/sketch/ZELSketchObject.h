@@ -30,6 +30,12 @@ class CZELSketchRect : public Gdiplus::RectF {
   virtual ~CZELSketchRect() = default;
 };
 
+// Whether (x, y) lies in r, left and top edges inclusive, right and bottom
+// exclusive: the hit rule of the objects that hit by a rectangle.
+inline bool SketchRectContains(const CZELSketchRect& r, float x, float y) {
+  return r.X <= x && x < r.X + r.Width && r.Y <= y && y < r.Y + r.Height;
+}
+
 // Shared by every Sketch control of the process; the control writes them
 // right before the drawing that reads them.
 extern COLORREF g_clrSketchLine;

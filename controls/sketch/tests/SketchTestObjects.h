@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "controls/sketch/ZELSketchObject.h"
 
 namespace sketch_test {
@@ -19,5 +21,18 @@ class GdiplusEnvironment : public ::testing::Environment {
  private:
   ULONG_PTR m_token = 0;
 };
+
+// The class id of GDI+'s encoder for a MIME type ("image/png"); all zero
+// when there is none.
+inline CLSID EncoderClsid(const wchar_t* mime) {
+  UINT n = 0, size = 0;
+  Gdiplus::GetImageEncodersSize(&n, &size);
+  std::string buffer(size, '\0');
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  Gdiplus::GetImageEncoders(n, size, codecs);
+  for (UINT i = 0; i < n; ++i)
+    if (std::wstring(codecs[i].MimeType) == mime) return codecs[i].Clsid;
+  return CLSID{};
+}
 
 }  // namespace sketch_test

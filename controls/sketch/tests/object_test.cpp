@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "SketchTestObjects.h"
-#include "controls/sketch/ZELSketchLayer.h"
-#include "controls/sketch/ZELSketchShape.h"
+#include "controls/sketch/ZELSketchLayers.h"
 
 static ::testing::Environment* const g_gdiplus =
     ::testing::AddGlobalTestEnvironment(new sketch_test::GdiplusEnvironment);
@@ -22,11 +21,21 @@ struct ProviderCase {
 
 std::unique_ptr<CZELSketchObject> MakePoint() { return std::make_unique<CZELSketchPoint>(1, 2); }
 std::unique_ptr<CZELSketchObject> MakeShape() { return std::make_unique<CZELSketchShape>(); }
+std::unique_ptr<CZELSketchObject> MakeLabel() { return std::make_unique<CZELSketchLabel>(); }
+std::unique_ptr<CZELSketchObject> MakeIcon() { return std::make_unique<CZELSketchIcon>(); }
+std::unique_ptr<CZELSketchObject> MakeTextBox() { return std::make_unique<CZELSketchTextBox>(); }
+std::unique_ptr<CZELSketchObject> MakePredrawn() {
+  return std::make_unique<CZELSketchPredrawnObject>();
+}
 
 TEST(SketchObject, KindAndProviderTable) {
   const ProviderCase cases[] = {
       {"point", MakePoint, SKETCH_KIND_POINT, FALSE, FALSE, TRUE},
       {"shape", MakeShape, SKETCH_KIND_SHAPE, TRUE, TRUE, TRUE},
+      {"label", MakeLabel, SKETCH_KIND_LABEL, FALSE, FALSE, FALSE},
+      {"icon", MakeIcon, SKETCH_KIND_ICON, FALSE, FALSE, FALSE},
+      {"text box", MakeTextBox, SKETCH_KIND_TEXTBOX, FALSE, FALSE, FALSE},
+      {"empty predrawn object", MakePredrawn, SKETCH_KIND_PREDRAWN, TRUE, TRUE, FALSE},
   };
   for (const ProviderCase& c : cases) {
     SCOPED_TRACE(c.name);

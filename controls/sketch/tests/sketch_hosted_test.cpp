@@ -123,3 +123,24 @@ TEST(SketchTypeLib, MembersMatchTheTypeLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The library carries the predrawn-object properties dialog: 242 x 185
+// dialog units with its 30 controls.
+TEST(SketchLibraryResources, ThePropertiesDialogIsInTheLibrary) {
+  HMODULE hLib = ::LoadLibraryExW(L"ZelControls.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(hLib, nullptr);
+  HRSRC hRes = ::FindResourceW(hLib, MAKEINTRESOURCEW(IDD_SKETCH_PREDRAWN_PROPS), RT_DIALOG);
+  ASSERT_NE(hRes, nullptr);
+  const auto* p = static_cast<const BYTE*>(::LockResource(::LoadResource(hLib, hRes)));
+  ASSERT_NE(p, nullptr);
+  auto word = [p](int offset) { return *reinterpret_cast<const WORD*>(p + offset); };
+  EXPECT_EQ(word(2), 0xFFFF) << "an extended template";
+  EXPECT_EQ(word(16), 30) << "controls";
+  EXPECT_EQ(word(22), 242);
+  EXPECT_EQ(word(24), 185);
+  ::FreeLibrary(hLib);
+}
+
+}  // namespace
