@@ -29,6 +29,12 @@ inline constexpr UINT ZEL_WM_QUERYKEEPFOCUS = 0x4C9;
 // editor pass the question to their parent).
 inline constexpr UINT ZEL_WM_QUERYESCAPE = WM_USER + 109;  // 0x46D
 
+// --- Sent to a form window ---
+// wParam and lParam 0: a form with a CZELParentWnd hook answers
+// ZEL_PARENTWND_IDENTITY.
+inline constexpr UINT ZEL_WM_PARENTWND_IDENTITY = 0x7B77;
+inline constexpr LRESULT ZEL_PARENTWND_IDENTITY = 0x5A504E57;
+
 // --- Sent by a control to the Tab control it sits on ---
 // 0x467 (CWnd* asking control, RECT* in its client coordinates) fills in the
 // page area; 0x46E (CDC*, that RECT*) paints it.

@@ -5,13 +5,9 @@
 
 #include <windows.h>
 
+#include "core/oledll/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-
-// Sent to a form window (wParam and lParam 0): a form with a CZELParentWnd
-// answers ZEL_PARENTWND_IDENTITY.
-inline constexpr UINT ZEL_WM_PARENTWND_IDENTITY = 0x7B77;
-inline constexpr LRESULT ZEL_PARENTWND_IDENTITY = 0x5A504E57;
 
 class CZELParentWnd : public CWnd {
  public:
