@@ -1,0 +1,284 @@
+// The EditTable's painting, captured into 32-bit DIBs through the control's
+// own paint path (WM_PRINTCLIENT) or its painters and probed at pixels: band
+// colours, frozen panes, the focus frame, merged blocks, the invalid
+// rectangle, sort arrows, check boxes, push buttons, text and flashing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "controls/edittable/CellPainter.h"
+#include "controls/edittable/tests/EditTableFixture.h"
+#include "zel/testing/DibTarget.h"
+
+using namespace edittable_test;
+using zel::testing::DibTarget;
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+class EditTablePaint : public EditTableTest {
+ protected:
+  void SetUp() override {
+    EditTableTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_window = ::GetSysColor(COLOR_WINDOW);
+    m_face = ::GetSysColor(COLOR_3DFACE);
+    ASSERT_NE(m_window, m_face) << "the tests tell the two apart";
+  }
+  void SetClientSize(int w, int h) {
+    HWND hWnd = m_p->GetSafeHwnd();
+    RECT rw, rc;
+    ::GetWindowRect(hWnd, &rw);
+    ::GetClientRect(hWnd, &rc);
+    ::SetWindowPos(hWnd, nullptr, 0, 0, w + (rw.right - rw.left) - rc.right,
+                   h + (rw.bottom - rw.top) - rc.bottom, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  void Grid(int nCols, int nRecords, int w = 40, int h = 20) {
+    Dimension(nCols, nRecords);
+    for (int r = 0; r < m_p->GetRowCount(); ++r) m_p->GetRowHeader(r)->m_fHeight = (float)h;
+    for (int c = 0; c < m_p->GetColCount(); ++c) m_p->GetColumnHeader(c)->m_fWidth = (float)w;
+    m_p->RecalcScrollMetrics();
+  }
+  // The control as it paints itself.
+  std::unique_ptr<DibTarget> Paint() {
+    RECT rc;
+    ::GetClientRect(m_p->GetSafeHwnd(), &rc);
+    auto dib = std::make_unique<DibTarget>(rc.right, rc.bottom);
+    ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib->dc()),
+                   PRF_CLIENT);
+    return dib;
+  }
+  // The middle of a cell of a 40 by 20 grid laid out from its corner.
+  static POINT Mid(int col, int row) { return POINT{col * 40 + 20, row * 20 + 10}; }
+  CAppearance* SharedAppearance() { return Access(m_p).Appearances().GetHead(); }
+
+  COLORREF m_window = 0, m_face = 0;
+};
+
+TEST_F(EditTablePaint, RowBandsOfTwoRows) {
+  Grid(2, 8);
+  SetClientSize(300, 300);
+  m_p->SetAutoColors(L"Row(Auto; Window; Auto; 3DFace; 2)");
+  auto dib = Paint();
+  const COLORREF expected[] = {m_window, m_window, m_face, m_face, m_window, m_window, m_face};
+  for (int r = 1; r <= 7; ++r) {
+    const POINT p = Mid(1, r);
+    EXPECT_EQ(dib->Pixel(p.x, p.y), expected[r - 1]) << "row " << r;
+  }
+  // Without bands the cell area has the first band's fill.
+  m_p->SetAutoColors(L"Auto; Window");
+  dib = Paint();
+  EXPECT_EQ(dib->Pixel(Mid(1, 3).x, Mid(1, 3).y), m_window);
+}
+
+TEST_F(EditTablePaint, ColumnBandsNeverPaintOverFrozenColumns) {
+  Grid(8, 3);
+  SetClientSize(250, 200);
+  ASSERT_TRUE(Access(m_p).HScrollNeeded());
+  m_p->SetAutoColors(L"Col(Auto; Window; Auto; Magenta; 1)");
+  m_p->SetFreezePos((L"1" + FM()).c_str());
+  m_p->SetScrollPosText((L"4" + FM()).c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nCol, 4);
+  auto dib = Paint();
+  // Column 1 (frozen, band 0) stays Window; column 4 (band 3) is Magenta,
+  // column 2 (band 1, scrolled away under the frozen part) shows nowhere.
+  EXPECT_EQ(dib->Pixel(Mid(1, 2).x, Mid(1, 2).y), m_window);
+  EXPECT_EQ(dib->Pixel(Mid(2, 2).x, Mid(2, 2).y), kMagenta) << "column 4 right after column 1";
+  EXPECT_EQ(dib->Pixel(Mid(3, 2).x, Mid(3, 2).y), m_window);
+  EXPECT_EQ(dib->CountColor(RECT{0, 0, 80, 80}, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, FocusFrameOnlyWithTheFocusAndNeverAroundAPushButton) {
+  Grid(3, 3);
+  SetClientSize(300, 200);
+  m_p->SetSelectionStyle((FM() + FM() + FM() + L"Magenta").c_str());
+  auto a = Access(m_p);
+  const RECT left = {39, 22, 41, 36};  // the frame's left edge around cell (1, 1)
+  a.HasFocus() = 1;
+  EXPECT_GT(Paint()->CountColor(left, kMagenta), 0);
+  a.HasFocus() = 0;
+  a.KeepSelection() = 1;
+  EXPECT_EQ(Paint()->CountColor(left, kMagenta), 0) << "a kept selection draws no frame";
+  a.HasFocus() = 1;
+  a.GiveType(m_p->GetCell(1, 1), kCellPushButton);
+  EXPECT_EQ(Paint()->CountColor(left, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, MergedBlockPaintsFromItsFirstVisibleCoveredCell) {
+  Grid(3, 20);
+  SetClientSize(250, 200);
+  ASSERT_TRUE(Access(m_p).VScrollNeeded());
+  m_p->MergeCells(2, 2, 0, 3);  // rows 2 to 5 of column 2
+  Access(m_p).GiveAppearance(m_p->GetCell(2, 2))->m_backFill.ParseText(L"Magenta");
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nRow, 4);
+  auto dib = Paint();
+  EXPECT_EQ(dib->Pixel(Mid(2, 1).x, Mid(2, 1).y), kMagenta) << "covered row 4";
+  EXPECT_EQ(dib->Pixel(Mid(2, 2).x, Mid(2, 2).y), kMagenta) << "covered row 5";
+  EXPECT_NE(dib->Pixel(Mid(2, 3).x, Mid(2, 3).y), kMagenta) << "row 6 is not in the block";
+  EXPECT_EQ(dib->CountColor(RECT{0, 0, 250, 19}, kMagenta), 0) << "the header row stays";
+}
+
+TEST_F(EditTablePaint, RowsAndCellsStopAtTheInvalidRectangle) {
+  Grid(4, 4);
+  SetClientSize(300, 200);
+  SharedAppearance()->m_backFill.ParseText(L"Magenta");
+  DibTarget dib(300, 200);
+  m_p->DrawControl(CDC::FromHandle(dib.dc()), CRect(0, 0, 300, 200), CRect(0, 0, 50, 30));
+  EXPECT_EQ(dib.Pixel(Mid(1, 1).x, Mid(1, 1).y), kMagenta) << "crosses the right edge";
+  EXPECT_NE(dib.Pixel(Mid(2, 1).x, Mid(2, 1).y), kMagenta) << "after the crossing cell";
+  EXPECT_NE(dib.Pixel(Mid(1, 2).x, Mid(1, 2).y), kMagenta) << "after the crossing row";
+}
+
+TEST_F(EditTablePaint, SortArrowBesideThePaddedEdge) {
+  Grid(2, 1, 60, 20);
+  CHeader* pHeader = m_p->GetColumnHeader(1);
+  pHeader->m_nHeaderFlags |= kHeaderSortDown;
+  const COLORREF shadow = ::GetSysColor(COLOR_3DSHADOW);
+  // Padding 4, 1, 3, 1: x = 4 + 10, y = 10; the top bar at y - 3 from x - 4.
+  DibTarget dib(60, 20);
+  m_p->DrawHeaderCell(CDC::FromHandle(dib.dc()), pHeader, 0, nullptr, 0, CRect(0, 0, 60, 20));
+  EXPECT_EQ(dib.Pixel(10, 7), shadow);
+  EXPECT_EQ(dib.Pixel(17, 7), shadow);
+  EXPECT_NE(dib.Pixel(44, 7), shadow);
+  // Right-aligned: x = 57 - 10.
+  CAppearance* pApp = Access(m_p).GiveAppearance(pHeader);
+  pApp->m_dwFlags = (pApp->m_dwFlags & ~kAppHorzMask) | kAppHorzRight;
+  DibTarget right(60, 20);
+  m_p->DrawHeaderCell(CDC::FromHandle(right.dc()), pHeader, 0, nullptr, 0, CRect(0, 0, 60, 20));
+  EXPECT_EQ(right.Pixel(44, 7), shadow);
+  EXPECT_NE(right.Pixel(11, 7), shadow);
+}
+
+TEST_F(EditTablePaint, CentredCheckBoxAndItsHotRectangle) {
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  pApp->m_dwFlags =
+      (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
+  DibTarget dib(60, 40);
+  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
+                    CRect(0, 0, 60, 40));
+  // Shrunk by the grid line to 59 by 39, padded to (4, 1, 56, 38).
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  EXPECT_EQ(box, CRect(23, 13, 36, 26));
+  EXPECT_FALSE(dib.IsUniform(box, dib.Pixel(1, 1))) << "the box is drawn there";
+}
+
+TEST_F(EditTablePaint, DisabledPushButtonIsFlatWithADarkLowerRightEdge) {
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellPushButton);
+  pCell->m_nFlags &= ~8u;
+  Access(m_p).HasFocus() = 1;
+  DibTarget dib(60, 20);
+  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, CDS_SEL_ROW | CDS_SEL_COL, nullptr, 0, 0, 0,
+                    nullptr, CRect(0, 0, 60, 20));
+  const COLORREF dark = ::GetSysColor(COLOR_3DDKSHADOW);
+  EXPECT_EQ(dib.Pixel(59, 10), dark);
+  EXPECT_EQ(dib.Pixel(30, 19), dark);
+  EXPECT_EQ(dib.Pixel(0, 10), m_face);
+  // No focus mark: the face is uniform inside the edges.
+  EXPECT_TRUE(dib.IsUniform(RECT{1, 1, 59, 19}, m_face));
+}
+
+TEST_F(EditTablePaint, LongMultilineTextIsShortenedToFit) {
+  DibTarget dib(200, 100);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  const UINT fmt = DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS;
+  CString text;
+  for (int i = 0; i < 40; ++i) text += L"word ";
+  CRect rc(0, 0, 80, 30);
+  const CString kept = m_p->MeasureCellText(pDC, text, rc, fmt);
+  EXPECT_LT(kept.GetLength(), text.GetLength());
+  EXPECT_EQ(kept.Right(3), L"...");
+  EXPECT_LE(rc.Height(), 30);
+  CRect check(0, 0, 80, 0);
+  pDC->DrawText(kept, &check, (fmt & ~DT_END_ELLIPSIS) | DT_CALCRECT);
+  EXPECT_LE(check.Height(), 30) << "the kept text fits";
+  // Text that fits stays as it is.
+  CRect wide(0, 0, 200, 100);
+  EXPECT_EQ(m_p->MeasureCellText(pDC, L"short", wide, fmt), L"short");
+  EXPECT_EQ(m_p->MeasureCellText(pDC, text, wide, fmt | DT_SINGLELINE), text)
+      << "single lines are measured, not shortened";
+}
+
+TEST_F(EditTablePaint, EllipsisOrNotForTopAlignedMultilineText) {
+  Grid(2, 1, 80, 30);
+  CCell* pCell = m_p->GetCell(1, 1);
+  CString text;
+  for (int i = 0; i < 60; ++i) text += L"word ";
+  pCell->m_strText = text;
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  pApp->m_dwFlags = (pApp->m_dwFlags & ~kAppVertMask) | kAppVertTop | kAppMultiline;
+  const auto draw = [&] {
+    auto dib = std::make_unique<DibTarget>(80, 60);
+    dib->Fill(0xFFFFFFFF);
+    m_p->DrawCellText(CDC::FromHandle(dib->dc()), text, CRect(0, 0, 80, 30),
+                      DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
+    return dib;
+  };
+  auto ellipses = draw();
+  Access(m_p).TextEllipses() = 0;
+  auto cut = draw();
+  // Both stay inside the rectangle; the shortened text ends earlier on its
+  // last line than the text cut at the edge.
+  EXPECT_TRUE(ellipses->IsUniform(RECT{0, 31, 80, 60}, RGB(255, 255, 255)));
+  EXPECT_TRUE(cut->IsUniform(RECT{0, 31, 80, 60}, RGB(255, 255, 255)));
+  EXPECT_FALSE(ellipses->IsUniform(RECT{0, 0, 80, 30}, RGB(255, 255, 255)));
+  int nDiffer = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 80; ++x) nDiffer += ellipses->Pixel(x, y) != cut->Pixel(x, y);
+  EXPECT_GT(nDiffer, 0) << "the ellipsis changes the last line";
+}
+
+TEST_F(EditTablePaint, FlashingColoursFollowTheSteps) {
+  Grid(2, 1);
+  CCellType* pType = Access(m_p).GiveType(m_p->GetCell(1, 1), kCellFlashing);
+  auto* pSettings = new CFlashingSettings;
+  pSettings->m_bFade = 1;
+  pType->m_data = reinterpret_cast<INT_PTR>(pSettings);
+  m_p->RegisterFlashing(pType);
+  const COLORREF black = RGB(0, 0, 0);
+  EXPECT_EQ(CZELEditTableCtrl::GetFlashingColor(*pSettings, black), black);
+  for (int i = 0; i < 5; ++i) m_p->StepFlashing(30);
+  const COLORREF mid = CZELEditTableCtrl::GetFlashingColor(*pSettings, black);
+  EXPECT_NEAR(GetRValue(mid), 127, 2);
+  EXPECT_NEAR(GetBValue(mid), 127, 2);
+  for (int i = 0; i < 6; ++i) m_p->StepFlashing(30);  // 330: turns at the interval
+  EXPECT_EQ(pSettings->m_nElapsed, 300);
+  EXPECT_EQ(pSettings->m_nDirection, -1);
+  EXPECT_EQ(CZELEditTableCtrl::GetFlashingColor(*pSettings, black), RGB(255, 255, 255));
+  m_p->StepFlashing(30);
+  EXPECT_EQ(pSettings->m_nElapsed, 270);
+  // No steps while an event is being fired.
+  Access(m_p).EventDepth() = 1;
+  m_p->StepFlashing(30);
+  Access(m_p).EventDepth() = 0;
+  EXPECT_EQ(pSettings->m_nElapsed, 270);
+}
+
+TEST_F(EditTablePaint, HeaderBackgroundMessagePaintsTheNormalFace) {
+  DibTarget dib(40, 20);
+  RECT rc = {0, 0, 40, 20};
+  EXPECT_EQ(::SendMessageW(m_p->GetSafeHwnd(), 0x415, reinterpret_cast<WPARAM>(dib.dc()),
+                           reinterpret_cast<LPARAM>(&rc)),
+            0);
+  EXPECT_EQ(dib.Pixel(20, 10), m_face);
+  ZEL_EDITTABLE_CELLPAINT paint = {m_p->GetCell(1, 1), nullptr, nullptr, {0, 0, 40, 20}};
+  m_p->GetCell(1, 1)->m_strText = L"W";
+  DibTarget text(40, 20);
+  text.Fill(0xFFFFFFFF);
+  ::SetTextColor(text.dc(), RGB(0, 0, 0));
+  EXPECT_EQ(::SendMessageW(m_p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(text.dc()),
+                           reinterpret_cast<LPARAM>(&paint)),
+            0);
+  EXPECT_FALSE(text.IsUniform(RECT{0, 0, 40, 20}, RGB(255, 255, 255))) << "the content drawn";
+}
+
+}  // namespace
