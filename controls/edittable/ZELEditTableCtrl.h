@@ -495,6 +495,9 @@ class CZELEditTableCtrl : public CZELOleBase {
   // Layout, scrolling and drawing helpers.
   void LayoutLines(const CRect& rc, bool bColumns);
   void ScrollCommand(bool bVert, UINT nCode);
+  // The row nSteps shown rows after nRow (the last one reached at the grid's
+  // end), stopping once a row at or after nStopAt is reached.
+  int StepShownRows(int nRow, int nSteps, bool bExcludeHeaders, int nStopAt) const;
   void KeepCurrentCellVisible(BOOL bScrollEvents, LPCTSTR lpszButton, bool& bScrolled);
   void SetLineSize(int nIndex, bool bColumn, int nSize);
   afx_msg void OnTimer(UINT_PTR nIDEvent);

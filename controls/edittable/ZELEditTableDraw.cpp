@@ -40,9 +40,7 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
     return sel.m_nCol >= 0 && c == sel.m_nCol && (R <= 0 || r % R == sel.m_nRow % R);
   };
   const auto nearestBefore = [](const CHeaderLocationList& list, int i) {
-    int best = 0;
-    for (int k = 0; k < list.GetSize() && list.GetAt(k) <= i; ++k) best = list.GetAt(k);
-    return best;
+    return list.GetSize() > 0 ? list.FindAtOrBefore(i) : 0;
   };
 
   // 2-3. Workspace and cell area.

@@ -2,6 +2,8 @@
 // window's two scroll bars, the scroll commands and the position properties.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
+#include <climits>
+
 #include "core/oledll/ZELDelimiters.h"
 
 namespace {
@@ -175,6 +177,29 @@ void CZELEditTableCtrl::OnSize(UINT nType, int cx, int cy) {
 
 // --- Scroll commands ---
 
+int CZELEditTableCtrl::StepShownRows(int nRow, int nSteps, bool bExcludeHeaders,
+                                     int nStopAt) const {
+  // The walk of NextRow over shown rows as one pass over the row headers'
+  // flags: a row is reached when some column is shown, which is asked once.
+  if (nRow < 0 || FindFirstColumn(kWalkShownOnly, 0, 0) < 0) return nRow;
+  const int nRows = GetRowCount();
+  int r = nRow;
+  for (int k = 0; k < nSteps && r < nStopAt;) {
+    int next = r + 1;
+    for (; next < nRows; ++next) {
+      const bool bShown =
+          next == 0 ? (m_colHeaderRowFlags & kHeaderShown) != 0
+                    : (static_cast<const CHeader*>(m_rows[next]->GetAt(0))->m_nHeaderFlags &
+                       kHeaderShown) != 0;
+      if (bShown && !(bExcludeHeaders && m_headerRows.Contains(next))) break;
+    }
+    if (next >= nRows) break;
+    r = next;
+    ++k;
+  }
+  return r;
+}
+
 void CZELEditTableCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*) { ScrollCommand(true, nSBCode); }
 
 void CZELEditTableCtrl::OnHScroll(UINT nSBCode, UINT, CScrollBar*) {
@@ -249,10 +274,14 @@ void CZELEditTableCtrl::ScrollCommand(bool bVert, UINT nCode) {
       // Not beyond the row L steps from the frozen line: the walk stops as
       // soon as it reaches the candidate.
       int m = nFrozen + 1;
-      for (int k = 0; k < L && m < nNew; ++k) {
-        const int n = nextShown(m, kWalkShownOnly | kWalkExcludeHeaders);
-        if (n < 0) break;
-        m = n;
+      if (bVert) {
+        m = StepShownRows(m, L, true, nNew);
+      } else {
+        for (int k = 0; k < L && m < nNew; ++k) {
+          const int n = nextShown(m, kWalkShownOnly | kWalkExcludeHeaders);
+          if (n < 0) break;
+          m = n;
+        }
       }
       if (nNew > m) nNew = m;
       if (nNew <= first) break;
@@ -300,10 +329,14 @@ void CZELEditTableCtrl::ScrollCommand(bool bVert, UINT nCode) {
       pos = t;
       int f = bVert ? FindFirstRow(kWalkShownOnly, nFrozen + 1)
                     : FindFirstColumn(kWalkShownOnly, 0, nFrozen + 1);
-      for (int i = 0; i < t && f >= 0; ++i) {
-        const int n = nextShown(f, kWalkShownOnly);
-        if (n < 0) break;
-        f = n;
+      if (bVert) {
+        f = StepShownRows(f, t, false, INT_MAX);
+      } else {
+        for (int i = 0; i < t && f >= 0; ++i) {
+          const int n = nextShown(f, kWalkShownOnly);
+          if (n < 0) break;
+          f = n;
+        }
       }
       if (f >= 0) first = f;
       if (nCode == SB_THUMBPOSITION) pageRule();
