@@ -27,6 +27,8 @@ void CZELEditTableCtrl::AddReferences(CCell* pCell) {
 
 void CZELEditTableCtrl::ReleaseCell(CCell* pCell) {
   if (!pCell) return;
+  // A later cell at the same address must not find this one's check box.
+  m_hotRects.RemoveKey(pCell);
   AssignAppearance(pCell, nullptr);
   // Combo data joins the release with the combo list.
   pCell->m_pComboData = nullptr;

@@ -258,6 +258,44 @@ TEST_F(EditTableView, ThumbBeyondSixteenBits) {
   EXPECT_EQ(a.HorzLines()[1].m_nIndex, 70001);
 }
 
+TEST_F(EditTableView, RecordCountChangesRecomputeTheBars) {
+  Dimension(2, 3);
+  SizeLines(40, 20);
+  SetClientSize(300, 200);
+  auto a = Access(m_p);
+  EXPECT_FALSE(a.VScrollNeeded());
+  m_p->SetRecordCount(40);
+  EXPECT_TRUE(a.VScrollNeeded());
+  EXPECT_TRUE(::GetWindowLongW(m_p->GetSafeHwnd(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(Bar(SB_VERT).nMax, 39);
+  Scroll(WM_VSCROLL, SB_BOTTOM);
+  EXPECT_GT(a.ScrollPos().m_nRow, 1);
+  m_p->SetRecordCount(2);
+  EXPECT_FALSE(a.VScrollNeeded());
+  EXPECT_FALSE(::GetWindowLongW(m_p->GetSafeHwnd(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(a.ScrollPos().m_nRow, 1) << "an unneeded bar returns to the first row";
+  EXPECT_EQ(a.HorzLines().GetLast().m_nIndex, 2) << "laid out again";
+}
+
+TEST_F(EditTableView, EnsureCellVisibleScrollsTheLeast) {
+  Dimension(2, 30);
+  SizeLines(40, 20);
+  SetClientSize(300, 200);
+  auto a = Access(m_p);
+  ASSERT_EQ(a.PageRows(), 9);
+  EXPECT_TRUE(m_p->IsCellInView(1, 9));
+  EXPECT_FALSE(m_p->IsCellInView(1, 10));
+  m_p->EnsureCellVisible(1, 20);
+  EXPECT_EQ(a.ScrollPos().m_nRow, 12) << "the row becomes the page's last";
+  EXPECT_TRUE(m_p->IsCellInView(1, 20));
+  EXPECT_FALSE(m_p->IsCellInView(1, 0)) << "frozen rows count as out of view";
+  m_p->EnsureCellVisible(1, 5);
+  EXPECT_EQ(a.ScrollPos().m_nRow, 5) << "the row becomes the first";
+  m_p->EnsureCellVisible(1, 0);
+  EXPECT_EQ(a.ScrollPos().m_nRow, 5) << "a frozen row is on screen already";
+  EXPECT_EQ(Bar(SB_VERT).nPos, 4);
+}
+
 TEST_F(EditTableView, ScrollStepAndBarModes) {
   const std::wstring fm = FM();
   m_p->SetScrollStep((L"0" + fm + L"300").c_str());
