@@ -22,6 +22,7 @@
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
+#include "zel/testing/DibTarget.h"
 
 struct CZELEditTableCtrlTestAccess {
   static CCellPosition& ScrollPos(CZELEditTableCtrl* p) { return p->m_scrollPos; }
@@ -39,33 +40,7 @@ struct Times {
          pageDown = 1e9, thumb = 1e9, layout = 1e9, gdi = 1e9, numbers = 1e9;
 };
 
-class Dib {
- public:
-  Dib(int w, int h) : m_w(w), m_h(h) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    m_dc = ::CreateCompatibleDC(nullptr);
-    m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_old = ::SelectObject(m_dc, m_bmp);
-  }
-  ~Dib() {
-    ::SelectObject(m_dc, m_old);
-    ::DeleteObject(m_bmp);
-    ::DeleteDC(m_dc);
-  }
-  HDC dc() const { return m_dc; }
-  int m_w, m_h;
-
- private:
-  HDC m_dc;
-  HBITMAP m_bmp;
-  HGDIOBJ m_old;
-};
+using Dib = zel::testing::DibTarget;
 
 void Paint(CZELEditTableCtrl* p, const Dib& dib) {
   ::SendMessageW(p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
