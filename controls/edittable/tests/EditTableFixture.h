@@ -79,6 +79,7 @@ struct CZELEditTableCtrlTestAccess {
   CMap<CCell*, CCell*, CRect, CRect&>& HotRects() { return c.m_hotRects; }
   BYTE& HideBorderGrid() { return c.m_bHideBorderGrid; }
   BYTE& QuickTabOut() { return c.m_bQuickTabOut; }
+  int& PressState() { return c.m_pressState; }
   BYTE& EditFieldText() { return c.m_bEditFieldText; }
   BYTE& TextEllipses() { return c.m_bTextEllipses; }
   // A cell type of its own for the cell, of the kind.

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/edittable/CellPainter.h"
 #include "controls/edittable/tests/EditTableFixture.h"
+#include "core/graphics/ZELTheme.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace edittable_test;
@@ -279,6 +281,126 @@ TEST_F(EditTablePaint, HeaderBackgroundMessagePaintsTheNormalFace) {
                            reinterpret_cast<LPARAM>(&paint)),
             0);
   EXPECT_FALSE(text.IsUniform(RECT{0, 0, 40, 20}, RGB(255, 255, 255))) << "the content drawn";
+}
+
+// A visual-style binding that records what it is asked to draw, and one that
+// answers "not themed"; the real one goes back at the end of each test.
+struct ThemeCall {
+  std::wstring cls;
+  int part, state;
+};
+std::vector<ThemeCall> g_themeCalls;
+std::wstring g_lastClass;
+BOOL WINAPI ThemeYes() { return TRUE; }
+BOOL WINAPI ThemeNo() { return FALSE; }
+HTHEME WINAPI ThemeOpen(HWND, LPCWSTR cls) {
+  g_lastClass = cls;
+  return reinterpret_cast<HTHEME>(cls[0] == L'H' ? 0x100 : 0x200);
+}
+HRESULT WINAPI ThemeClose(HTHEME) { return S_OK; }
+HRESULT WINAPI ThemeDraw(HTHEME h, HDC, int part, int state, const RECT*, const RECT*) {
+  g_themeCalls.push_back(
+      {h == reinterpret_cast<HTHEME>(0x100) ? L"HEADER" : L"BUTTON", part, state});
+  return S_OK;
+}
+
+class EditTableThemed : public EditTablePaint {
+ protected:
+  void Bind(bool bThemed) {
+    static ZEL_UXTHEME_FUNCTIONS fake;
+    fake = ZEL_UXTHEME_FUNCTIONS{};
+    fake.pfnIsAppThemed = bThemed ? &ThemeYes : &ThemeNo;
+    fake.pfnIsThemeActive = bThemed ? &ThemeYes : &ThemeNo;
+    fake.pfnOpenThemeData = &ThemeOpen;
+    fake.pfnCloseThemeData = &ThemeClose;
+    fake.pfnDrawThemeBackground = &ThemeDraw;
+    CZELTheme::Terminate();
+    CZELTheme::OverrideBinding(&fake);
+    CZELTheme::Initialize();
+    g_themeCalls.clear();
+  }
+  void TearDown() override {
+    CZELTheme::Terminate();
+    CZELTheme::OverrideBinding(nullptr);
+    CZELTheme::Initialize();
+    EditTablePaint::TearDown();
+  }
+};
+
+TEST_F(EditTableThemed, HeadersTakeTheHeaderPartOnlyWhenAllowed) {
+  Bind(true);
+  Grid(2, 1);
+  CHeader* pHeader = m_p->GetColumnHeader(1);
+  DibTarget dib(40, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  EXPECT_TRUE(g_themeCalls.empty()) << "AllowXPTheme is off";
+  m_p->SetAllowXPTheme(1);
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  Access(m_p).HasFocus() = 1;
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  Access(m_p).SelectionMode() = 2;  // rows only
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  // Buttons and drop-down buttons keep the classic look.
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_BUTTON_NORMAL, nullptr);
+  ASSERT_EQ(g_themeCalls.size(), 3u);
+  for (const ThemeCall& c : g_themeCalls) {
+    EXPECT_EQ(c.cls, L"HEADER");
+    EXPECT_EQ(c.part, 1);
+  }
+  EXPECT_EQ(g_themeCalls[0].state, 1) << "without the focus";
+  EXPECT_EQ(g_themeCalls[1].state, 3) << "the current column's header, pressed";
+  EXPECT_EQ(g_themeCalls[2].state, 1) << "the mode shows rows only";
+}
+
+TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
+  Bind(true);
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  DibTarget dib(60, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  struct Case {
+    DWORD flags;  // check state and enabled bit
+    DWORD drawFlags;
+    int pressState;
+    int state;
+  } cases[] = {
+      {4 | 0, 0, 0, 1},
+      {4 | 1, 0, 0, 5},
+      {4 | 2, 0, 0, 9},
+      {0 | 1, 0, 0, 8},
+      {4 | 1, CDS_CHECK_HOT, 0, 6},
+      {4 | 0, CDS_CHECK_HOT, 6, 3},
+  };
+  for (const Case& k : cases) {
+    g_themeCalls.clear();
+    pCell->m_nFlags = k.flags;
+    Access(m_p).PressState() = k.pressState;
+    m_p->DrawCellContent(pDC, pCell, k.drawFlags, nullptr, nullptr, nullptr, CRect(0, 0, 60, 20));
+    ASSERT_EQ(g_themeCalls.size(), 1u);
+    EXPECT_EQ(g_themeCalls[0].cls, L"BUTTON");
+    EXPECT_EQ(g_themeCalls[0].part, 3);
+    EXPECT_EQ(g_themeCalls[0].state, k.state) << std::hex << k.flags << " " << k.drawFlags;
+  }
+  // Without visual styles the classic control: a checked box differs from an empty one.
+  Bind(false);
+  Access(m_p).PressState() = 0;
+  pCell->m_nFlags = 4;
+  DibTarget empty(60, 20), checked(60, 20);
+  m_p->DrawCellContent(CDC::FromHandle(empty.dc()), pCell, 0, nullptr, nullptr, nullptr,
+                       CRect(0, 0, 60, 20));
+  pCell->m_nFlags = 5;
+  m_p->DrawCellContent(CDC::FromHandle(checked.dc()), pCell, 0, nullptr, nullptr, nullptr,
+                       CRect(0, 0, 60, 20));
+  EXPECT_TRUE(g_themeCalls.empty());
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  int nDiffer = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) nDiffer += empty.Pixel(x, y) != checked.Pixel(x, y);
+  EXPECT_GT(nDiffer, 0) << "the check mark";
+  EXPECT_FALSE(empty.IsUniform(box, empty.Pixel(box.left + 6, box.top + 6))) << "the frame";
 }
 
 }  // namespace
