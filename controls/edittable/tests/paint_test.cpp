@@ -58,6 +58,7 @@ class EditTablePaint : public EditTableTest {
   CAppearance* SharedAppearance() { return Access(m_p).Appearances().GetHead(); }
 
   COLORREF m_window = 0, m_face = 0;
+  CRect m_content;
 };
 
 TEST_F(EditTablePaint, RowBandsOfTwoRows) {
@@ -281,6 +282,135 @@ TEST_F(EditTablePaint, HeaderBackgroundMessagePaintsTheNormalFace) {
                            reinterpret_cast<LPARAM>(&paint)),
             0);
   EXPECT_FALSE(text.IsUniform(RECT{0, 0, 40, 20}, RGB(255, 255, 255))) << "the content drawn";
+}
+
+// A BMP file in memory: w by h pixels of one colour, 24 bits.
+std::vector<BYTE> SolidBmp(int w, int h, COLORREF clr) {
+  const int stride = (w * 3 + 3) & ~3;
+  std::vector<BYTE> bytes(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + stride * h);
+  auto* file = reinterpret_cast<BITMAPFILEHEADER*>(bytes.data());
+  auto* info = reinterpret_cast<BITMAPINFOHEADER*>(bytes.data() + sizeof(BITMAPFILEHEADER));
+  file->bfType = 0x4D42;
+  file->bfSize = static_cast<DWORD>(bytes.size());
+  file->bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  info->biSize = sizeof(BITMAPINFOHEADER);
+  info->biWidth = w;
+  info->biHeight = h;
+  info->biPlanes = 1;
+  info->biBitCount = 24;
+  BYTE* px = bytes.data() + file->bfOffBits;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      px[y * stride + x * 3] = GetBValue(clr);
+      px[y * stride + x * 3 + 1] = GetGValue(clr);
+      px[y * stride + x * 3 + 2] = GetRValue(clr);
+    }
+  return bytes;
+}
+
+TEST_F(EditTablePaint, ImagesByLayoutAndPosition) {
+  Grid(2, 1, 100, 40);
+  CCell* pCell = m_p->GetCell(1, 1);
+  const std::vector<BYTE> bmp = SolidBmp(10, 10, kMagenta);
+  pCell->m_pImage = new CZELImage;
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(bmp.data(), static_cast<DWORD>(bmp.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  pCell->m_strText = L"W";
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  const auto draw = [&](DWORD position, DWORD layout) {
+    pApp->m_dwFlags =
+        (pApp->m_dwFlags & ~(kAppImageMask | kAppLayoutMask | kAppHorzMask | kAppVertMask)) |
+        position | layout | kAppHorzLeft | kAppVertTop;
+    auto dib = std::make_unique<DibTarget>(100, 40);
+    dib->Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(dib->dc());
+    const CRect content =
+        m_p->DrawCellContent(pDC, pCell, 0, nullptr, nullptr, nullptr, CRect(0, 0, 100, 40));
+    m_content = content;
+    return dib;
+  };
+  // The box around the magenta pixels.
+  const auto bounds = [](const DibTarget& d) {
+    CRect b(1000, 1000, -1, -1);
+    for (int y = 0; y < d.height(); ++y)
+      for (int x = 0; x < d.width(); ++x)
+        if (d.Pixel(x, y) == kMagenta)
+          b.UnionRect(b.left > b.right ? CRect(x, y, x + 1, y + 1) : b, CRect(x, y, x + 1, y + 1));
+    return b;
+  };
+  // Padding 4, 1, 3, 1: the padded area starts at (4, 1).
+  auto left = draw(kAppImageLeft, 0);
+  CRect b = bounds(*left);
+  EXPECT_EQ(b.left, 4);
+  EXPECT_EQ(b.Size(), CSize(10, 10)) << "natural size";
+  EXPECT_GE(b.top, 1);
+  EXPECT_LE(b.bottom, 39) << "centred on the text line";
+  EXPECT_GE(m_content.right, b.right + 3) << "the text after the image and the gap";
+  auto right = draw(kAppImageRight, 0);
+  EXPECT_GT(bounds(*right).left, 4 + 3) << "the text comes first";
+  auto top = draw(kAppImageTop, 0);
+  b = bounds(*top);
+  EXPECT_EQ(b.top, 1);
+  EXPECT_GE(m_content.bottom, b.bottom + 3) << "the text below the image and the gap";
+  pCell->m_strText.Empty();
+  auto stretch = draw(kAppImageLeft, kAppLayoutStretch);
+  EXPECT_EQ(bounds(*stretch), CRect(4, 1, 97, 39)) << "the padded area";
+  const std::vector<BYTE> big = SolidBmp(60, 60, kMagenta);
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(big.data(), static_cast<DWORD>(big.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  auto thumb = draw(kAppImageLeft, kAppLayoutThumbnail);
+  EXPECT_EQ(bounds(*thumb).Size(), CSize(38, 38)) << "square, scaled into the padded area";
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(bmp.data(), static_cast<DWORD>(bmp.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  // A check box beside an image without text: the box at the padded left
+  // edge, the image after it and the gap, both inside the padded area.
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  pCell->m_strText.Empty();
+  auto check = draw(kAppImageLeft, 0);
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  EXPECT_EQ(box.left, 4);
+  EXPECT_EQ(check->Pixel(4 + 13 + 3, 1), kMagenta);
+  EXPECT_EQ(check->CountColor(RECT{0, 0, 4 + 13 + 3, 40}, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, TrackingLineInvertsAndDrawnAgainRestores) {
+  DibTarget dib(50, 50);
+  dib.Fill(0xFF123456);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  CZELEditTableCtrl::DrawTrackingLine(pDC, 10, 0, 10, 50);
+  EXPECT_EQ(dib.Pixel(10, 20), RGB(0x12, 0x34, 0x56) ^ 0xFFFFFF);
+  EXPECT_EQ(dib.Pixel(11, 20), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(::GetROP2(dib.dc()), R2_COPYPEN) << "the raster operation restored";
+  CZELEditTableCtrl::DrawTrackingLine(pDC, 10, 0, 10, 50);
+  EXPECT_TRUE(dib.IsUniform(RECT{0, 0, 50, 50}, RGB(0x12, 0x34, 0x56)));
+}
+
+TEST_F(EditTablePaint, RepaintRequestsCoverTheirLines) {
+  Grid(4, 4);
+  SetClientSize(300, 200);
+  HWND h = m_p->GetSafeHwnd();
+  // Hidden windows gather no update region.
+  ::ShowWindow(m_hForm, SW_SHOWNOACTIVATE);
+  ::ShowWindow(h, SW_SHOWNOACTIVATE);
+  const auto updated = [&](auto&& request) {
+    ::ValidateRect(h, nullptr);
+    request();
+    RECT rc = {};
+    ::GetUpdateRect(h, &rc, FALSE);
+    return std::vector<LONG>{rc.left, rc.top, rc.right, rc.bottom};
+  };
+  using R = std::vector<LONG>;
+  // Column 2 spans 80 to 120; the current column (1) widens by the frame.
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(2, FALSE); }), (R{79, 0, 120, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(2, TRUE); }), (R{79, 0, 300, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(1, FALSE); }), (R{38, 0, 80, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateRow(3, FALSE); }), (R{0, 60, 300, 80}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateCell(3, 2, FALSE); }), (R{120, 40, 160, 60}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateCellRange(2, 2, 3, 3, FALSE); }), (R{80, 40, 160, 80}));
+  Access(m_p).FrameWidth() = 4;
+  EXPECT_EQ(updated([&] { m_p->InvalidateCell(1, 1, FALSE); }), (R{38, 18, 82, 42}))
+      << "the current cell with the frame beyond 2 pixels";
 }
 
 // A visual-style binding that records what it is asked to draw, and one that
