@@ -465,6 +465,26 @@ TEST_F(EditTableView, SelPosFromAHandlerRedirectsTheMove) {
   EXPECT_TRUE(sink->calls.empty());
 }
 
+TEST_F(EditTableView, SelPosFromAHandlerToABlankRecordWithoutAnEnterableCell) {
+  Access(m_p).QuickTabOut() = 1;
+  Dimension(2, 4);
+  m_p->GetCell(1, 1)->m_strText = L"a";
+  m_p->GetCell(1, 2)->m_strText = L"b";
+  m_p->SetCellReadOnly(L"1;3", L"1");
+  m_p->SetCellReadOnly(L"2;3", L"1");
+  auto* sink = Listen();
+  const std::wstring fm = FM();
+  sink->onInvoke = [&](DISPID id, DISPPARAMS*) {
+    if (id == kPosChanging) m_p->SetSelPos((L"2" + fm + L"3").c_str());
+    return S_OK;
+  };
+  m_p->SetCurrentCell(CCellPosition(2, 2), TRUE, TRUE, TRUE, TRUE, L"", 0);
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(-1, -1)) << "the move gets no cell";
+  ASSERT_EQ(Events(), (std::vector<DISPID>{kPosChanging, kPosChanged}));
+  EXPECT_EQ(Arg(sink->calls[1], 0), L"");
+  EXPECT_EQ(Arg(sink->calls[1], 1), L"1;1");
+}
+
 TEST_F(EditTableView, QuickTabOutStopsAtTheFirstBlankRecord) {
   Access(m_p).QuickTabOut() = 1;
   Dimension(3, 6);
