@@ -533,4 +533,24 @@ TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
   EXPECT_FALSE(empty.IsUniform(box, empty.Pixel(box.left + 6, box.top + 6))) << "the frame";
 }
 
+TEST_F(EditTableThemed, AMergedBlockIsPaintedOncePerPaint) {
+  Bind(true);
+  Grid(3, 20);
+  SetClientSize(250, 200);
+  m_p->MergeCells(2, 2, 0, 4);  // rows 2 to 6 of column 2
+  Access(m_p).GiveType(m_p->GetCell(2, 2), kCellCheckBox);
+  const auto boxes = [&] {
+    g_themeCalls.clear();
+    Paint();
+    int n = 0;
+    for (const ThemeCall& c : g_themeCalls) n += c.cls == L"BUTTON";
+    return n;
+  };
+  EXPECT_EQ(boxes(), 1) << "from its origin";
+  // The origin scrolled away: from the first visible covered cell, once.
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nRow, 4);
+  EXPECT_EQ(boxes(), 1);
+}
+
 }  // namespace
