@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELMessages.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -17,6 +18,11 @@ BEGIN_MESSAGE_MAP(CZELEditTableCtrl, CZELOleBase)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_TIMER()
+ON_MESSAGE(ZEL_WM_EDITTABLEDRAWCELL, OnDrawCellContentMessage)
+ON_MESSAGE(ZEL_WM_EDITTABLEDRAWHEADER, OnDrawHeaderBackgroundMessage)
 END_MESSAGE_MAP()
 
 CList<CHeader*> CZELEditTableCtrl::s_headerScratch;
@@ -155,6 +161,8 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
   m_pDefaultHeader->m_fWidth /= 2;
   if (!m_vertGridLines.IsEmpty())
     m_vertGridLines[0].m_nPosition = m_pDefaultHeader->GetWidth(FALSE);
+  // The lines after the corner follow its new width.
+  if (m_hWnd) RecalcLayout(nullptr, TRUE);
   m_selPos = CCellPosition(1, 1);
 
   // 8. The XP border with its client edge.
@@ -180,12 +188,6 @@ void CZELEditTableCtrl::OnDestroy() {
   m_imageList.Clear();
   if (m_headerTip.GetSafeHwnd()) m_headerTip.DestroyWindow();
   CZELOleBase::OnDestroy();
-}
-
-void CZELEditTableCtrl::OnSize(UINT nType, int cx, int cy) {
-  // The base releases its cached border bitmaps and stops its hover timer.
-  CZELOleBase::OnSize(nType, cx, cy);
-  if (m_hWnd) InvalidateControl(nullptr, TRUE);
 }
 
 void CZELEditTableCtrl::DoPropExchange(CPropExchange* pPX) {

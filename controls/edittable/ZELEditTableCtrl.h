@@ -205,6 +205,112 @@ class CZELEditTableCtrl : public CZELOleBase {
   void RegisterFlashing(CCellType* pType);
   void UnregisterFlashing(CCellType* pType);
 
+  // --- Layout and hit testing (ZELEditTableLayout.cpp) ---
+  BSTR GetAutoNumbers();
+  void SetAutoNumbers(LPCTSTR lpszValue);
+  long GetMinCellSize();
+  void SetMinCellSize(long nValue);
+  BSTR GetCellRect(LPCTSTR lpszCell);
+  // Lays the visible lines out in the rectangle (the client area without
+  // one); skipped while Redraw is off unless forced.
+  void RecalcLayout(const CRect* pRect = nullptr, BOOL bForce = FALSE);
+  // The first line whose grid index is at or after the index, -1 none.
+  int ColumnToLineIndex(int nCol) const;
+  int RowToLineIndex(int nRow) const;
+  // The rectangle of the cell's merge block; all -1 for no cell.
+  CRect GetCellRectangle(int nCol, int nRow) const;
+  // The cell under the point (the origin for a covered cell) and the lines
+  // of the block's far edges; -1 where no line lies.
+  CCellPosition HitTest(CPoint point, int* pLastColLine = nullptr,
+                        int* pLastRowLine = nullptr) const;
+  // Kind 0 None, 1 Integer, 2 Letter, 3 Roman.
+  static CString GetAutoNumberText(int nKind, int nStart, int nIndex);
+  // The effective size of a line as the layout uses it.
+  int GetEffectiveColumnWidth(int nCol) const {
+    return GetColumnWidth(nCol, IsCurrentColumn(nCol));
+  }
+  int GetEffectiveRowHeight(int nRow) const { return GetRowHeight(nRow, IsCurrentRow(nRow)); }
+  BOOL IsFillColumn(int nCol) const;
+  BOOL IsFillRow(int nRow) const;
+
+  // --- Scrolling (ZELEditTableScroll.cpp) ---
+  BSTR GetSelPos();
+  void SetSelPos(LPCTSTR lpszValue);
+  BSTR GetFreezePos();
+  void SetFreezePos(LPCTSTR lpszValue);
+  BSTR GetScrollPosText();
+  void SetScrollPosText(LPCTSTR lpszValue);
+  BSTR GetScrollStep();
+  void SetScrollStep(LPCTSTR lpszValue);
+  BSTR GetScrollBarsVisible();
+  void SetScrollBarsVisible(LPCTSTR lpszValue);
+  long GetRedrawFlag();
+  void SetRedrawFlag(long nValue);
+  long GetResetSelPos();
+  void SetResetSelPos(long nValue);
+  void RecalcScrollBars(int cx, int cy);
+  void UpdateScrollRanges();
+  void UpdateScrollPages(int cx, int cy);
+  void UpdateScrollPositions();
+  void UpdateScrollBars(BOOL bBars, BOOL bRanges, BOOL bPages);
+  // Bars, ranges, pages, then the layout: the ending of every change of
+  // sizes, counts or visibility.
+  void RecalcScrollMetrics(BOOL bForceLayout = FALSE);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void EnsureCellVisible(int nCol, int nRow);
+  BOOL IsCellInView(int nCol, int nRow) const;
+
+  // --- Current cell (ZELEditTableCurrentCell.cpp) ---
+  void SetCurrentCell(CCellPosition target, BOOL bKeepVisible, BOOL bScrollEvents, BOOL bPosEvents,
+                      BOOL bRepaint, LPCTSTR lpszButton, int nRepeat);
+  // "%d;%d" of the record position, empty for none.
+  CString FormatCellReference(const CCellPosition& pos) const;
+
+  // --- Selection look (ZELEditTableSelectionStyle.cpp) ---
+  BSTR GetSelectionStyle();
+  void SetSelectionStyle(LPCTSTR lpszValue);
+  static void ParseFontText(CFont& font, const CString& strText);
+  static CString FormatFontText(CFont& font);
+
+  // --- Look (ZELEditTableLook.cpp) ---
+  BSTR GetBorderTypeText();
+  void SetBorderTypeText(LPCTSTR lpszValue);
+  BSTR GetWorkspaceBkColor();
+  void SetWorkspaceBkColor(LPCTSTR lpszValue);
+  BSTR GetAutoColors();
+  void SetAutoColors(LPCTSTR lpszValue);
+  BSTR GetImageList();
+  void SetImageList(LPCTSTR lpszValue);
+  long GetShowBorderGrid();
+  void SetShowBorderGrid(long nValue);
+  long GetAllowXPTheme();
+  void SetAllowXPTheme(long nValue);
+  BSTR GetTextRenderStyle();
+  void SetTextRenderStyle(LPCTSTR lpszValue);
+
+  // --- Drawing (ZELEditTableDraw.cpp, CellPainter.cpp) ---
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  void InvalidateIfCreated();
+  void InvalidateCell(int nCol, int nRow, BOOL bWhole);
+  void InvalidateColumn(int nCol, BOOL bToEnd);
+  void InvalidateRow(int nRow, BOOL bToEnd);
+  void InvalidateCellRange(int nCol1, int nRow1, int nCol2, int nRow2, BOOL bWhole);
+  static void DrawTrackingLine(CDC* pDC, int x1, int y1, int x2, int y2);
+  void DrawHeaderBackground(CDC* pDC, CRect rect, DWORD dwFlags, CAppearance* pAppearance);
+  static void DrawSortArrow(CDC* pDC, bool bDown, bool bRightAligned, CRect rect);
+  void DrawHeaderCell(CDC* pDC, CCell* pCell, DWORD dwFlags, LPCTSTR lpszAutoNumber,
+                      COLORREF clrText, CRect rect);
+  void DrawDataCell(CDC* pDC, CCell* pCell, DWORD dwFlags, CColorFill* pFill, COLORREF clrText,
+                    COLORREF clrRowLine, COLORREF clrColLine, CFont* pFont, CRect rect);
+  CRect DrawCellContent(CDC* pDC, CCell* pCell, DWORD dwFlags, CAppearance* pAppearance,
+                        CCellType* pType, LPCTSTR lpszText, CRect rect);
+  void DrawCellText(CDC* pDC, CString strText, CRect rect, UINT nFormat);
+  CString MeasureCellText(CDC* pDC, CString strText, CRect& rect, UINT nFormat);
+  // Moves every flashing type on by the milliseconds (timer 2 gives 30).
+  void StepFlashing(int nMilliseconds);
+  static COLORREF GetFlashingColor(const CFlashingSettings& settings, COLORREF clrText);
+
   // The process-wide defaults and drop-down arrow.
   static CAppearance& GetDefaultAppearance();
   static CCellType& GetDefaultCellType();
@@ -317,9 +423,23 @@ class CZELEditTableCtrl : public CZELOleBase {
   int m_functionKeys[12] = {0, 2, 0, 1};
   CColorFill m_autoFill1{L"Window"};
   CColorFill m_autoFill2{L"Window"};
-  CColorString m_autoText1{COLOR_WINDOWTEXT, TRUE};
-  CColorString m_autoText2{COLOR_WINDOWTEXT, TRUE};
+  CColorString m_autoText1{COLOR_WINDOWTEXT, TRUE, TRUE};
+  CColorString m_autoText2{COLOR_WINDOWTEXT, TRUE, TRUE};
   CColorFill m_workspaceFill{L"3DFace"};
+
+  // Layout, scrolling, drawing: hot and pressed parts the input sets and the
+  // painters read.
+  BYTE m_bLinkHot = 0;
+  BYTE m_bCheckHot = 0;
+  BYTE m_bButtonPressed = 0;
+  BYTE m_bButtonHot = 0;
+  BYTE m_bDropDownHot = 0;
+  BYTE m_bDropDownPressed = 0;
+  CCellPosition m_hotLinkPos{-1, -1};
+  CCellPosition m_hotCheckPos{-1, -1};
+  CCellPosition m_pressedButtonPos{-1, -1};
+  // The target of the move whose position events are being fired.
+  CCellPosition* m_pMoveTarget = nullptr;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
@@ -371,6 +491,18 @@ class CZELEditTableCtrl : public CZELOleBase {
   // origins and spans to make them again.
   void TakeBlocksCovering(int nRow, std::vector<CCellPosition>& origins,
                           std::vector<CCellPosition>& spans);
+
+  // Layout, scrolling and drawing helpers.
+  void LayoutLines(const CRect& rc, bool bColumns);
+  void ScrollCommand(bool bVert, UINT nCode);
+  // The row nSteps shown rows after nRow (the last one reached at the grid's
+  // end), stopping once a row at or after nStopAt is reached.
+  int StepShownRows(int nRow, int nSteps, bool bExcludeHeaders, int nStopAt) const;
+  void KeepCurrentCellVisible(BOOL bScrollEvents, LPCTSTR lpszButton, bool& bScrolled);
+  void SetLineSize(int nIndex, bool bColumn, int nSize);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnDrawCellContentMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnDrawHeaderBackgroundMessage(WPARAM wParam, LPARAM lParam);
 
   static CList<CHeader*> s_headerScratch;
   static int s_nWindowCount;

@@ -58,12 +58,25 @@ void CZELEditTableCtrl::SetCellProtected(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
 }
 
 void CZELEditTableCtrl::CheckProtectedCurrentCell() {
-  // Moving a valid current cell off a protected one fires the position
-  // events, which come with the current-cell change.
-  if (m_selPos.IsValid() || GetRowCount() == 0) return;
-  constexpr DWORD kEnterable =
-      kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked | kWalkSkipMergeCovered;
-  m_selPos = FindFirstCell(kEnterable, 0, 0);
+  if (GetRowCount() == 0) return;
+  if (!m_selPos.IsValid()) {
+    constexpr DWORD kEnterable =
+        kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked | kWalkSkipMergeCovered;
+    m_selPos = FindFirstCell(kEnterable, 0, 0);
+    return;
+  }
+  const CAppearance* pApp = GetCellAppearanceAt(m_selPos.m_nCol, m_selPos.m_nRow);
+  if ((pApp->m_dwFlags & kAppProtectMask) != kAppProtectFull) return;
+  // A fully protected current cell gives way to the next enterable one.
+  constexpr DWORD kOpen = kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked |
+                          kWalkExcludeSelectable | kWalkSkipMergeCovered;
+  CCellPosition pos = FindFirstCell(kOpen, m_selPos.m_nCol, m_selPos.m_nRow);
+  if (!pos.IsValid() || pos == m_selPos) pos = FindFirstCell(kOpen, 0, 0);
+  if (!pos.IsValid()) {
+    m_selPos = CCellPosition(-1, -1);
+    return;
+  }
+  if (pos != m_selPos) SetCurrentCell(pos, TRUE, TRUE, TRUE, TRUE, L"", 0);
 }
 
 // --- Header attribute properties ---

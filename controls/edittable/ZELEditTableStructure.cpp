@@ -27,6 +27,8 @@ void CZELEditTableCtrl::AddReferences(CCell* pCell) {
 
 void CZELEditTableCtrl::ReleaseCell(CCell* pCell) {
   if (!pCell) return;
+  // A later cell at the same address must not find this one's check box.
+  m_hotRects.RemoveKey(pCell);
   AssignAppearance(pCell, nullptr);
   // Combo data joins the release with the combo list.
   pCell->m_pComboData = nullptr;
@@ -169,6 +171,9 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
     if (bAdjustCurrent && m_selPos.m_nRow >= 0 && nAt <= m_selPos.m_nRow) m_selPos.m_nRow += nCount;
     if (nAt <= m_freezePos.m_nRow) m_freezePos.m_nRow += nCount;
   }
+  UpdateScrollBars(TRUE, TRUE, TRUE);
+  UpdateScrollPositions();
+  RecalcLayout(nullptr, TRUE);
   if (m_bRedraw && m_hWnd) InvalidateControl(nullptr, TRUE);
   return nAt;
 }
@@ -224,6 +229,18 @@ void CZELEditTableCtrl::DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL
     m_scrollPos.m_nRow = nNewRows - m_vScrollStep;
   if (m_freezePos.m_nRow >= m_scrollPos.m_nRow) m_scrollPos.m_nRow = 0;
   if (m_hoverPos.m_nRow >= nNewRows) m_hoverPos = CCellPosition(-1, -1);
+  UpdateScrollBars(TRUE, TRUE, TRUE);
+  if (m_bVScrollNeeded && m_hWnd) {
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    GetScrollInfo(SB_VERT, &si, SIF_ALL);
+    const int V = m_vScrollStep;
+    int L = si.nMax - static_cast<int>(si.nPage) / V;
+    L -= L % V;
+    if (m_scrollPos.m_nRow > L) m_scrollPos.m_nRow = L;
+    if (m_scrollPos.m_nRow < GetHeaderRowCount()) m_scrollPos.m_nRow = GetHeaderRowCount();
+  }
+  UpdateScrollPositions();
+  RecalcLayout(nullptr, TRUE);
   if (m_bRedraw && m_hWnd) InvalidateControl(nullptr, TRUE);
 }
 
@@ -300,7 +317,9 @@ void CZELEditTableCtrl::SetColumnCount(int n) {
   }
   if (m_selPos.m_nCol > GetColCount() - 1) m_selPos = CCellPosition(-1, -1);
   if (m_freezePos.m_nCol > GetColCount() - 1) m_freezePos.m_nCol = GetColCount() - 1;
+  UpdateScrollBars(TRUE, TRUE, TRUE);
   RecalcFieldCount();
+  RecalcLayout(nullptr, TRUE);
   Changed();
 }
 

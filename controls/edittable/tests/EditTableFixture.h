@@ -55,6 +55,49 @@ struct CZELEditTableCtrlTestAccess {
   void FireGotFocus() { c.FireGotFocus(); }
   void FireLostFocus() { c.FireLostFocus(); }
 
+  // Layout, scrolling, the current cell and painting.
+  BYTE& VScrollNeeded() { return c.m_bVScrollNeeded; }
+  BYTE& HScrollNeeded() { return c.m_bHScrollNeeded; }
+  BYTE& HasFocus() { return c.m_bHasFocus; }
+  BYTE& VScrollStep() { return c.m_vScrollStep; }
+  BYTE& HScrollStep() { return c.m_hScrollStep; }
+  int& PageRows() { return c.m_nPageRows; }
+  int& PageCols() { return c.m_nPageCols; }
+  int& RowNumberKind() { return c.m_rowNumberKind; }
+  int& RowNumberStart() { return c.m_rowNumberStart; }
+  int& ColNumberKind() { return c.m_colNumberKind; }
+  int& ColNumberStart() { return c.m_colNumberStart; }
+  int& AutoColorsMode() { return c.m_autoColorsMode; }
+  int& AutoColorsInterval() { return c.m_autoColorsInterval; }
+  int& SelectionMode() { return c.m_selectionMode; }
+  int& FrameWidth() { return c.m_frameWidth; }
+  DWORD& SelFontFlags() { return c.m_selFontFlags; }
+  CColorFill& AutoFill2() { return c.m_autoFill2; }
+  CColorString& AutoText2() { return c.m_autoText2; }
+  CFont& SelRowFont() { return c.m_selRowFont; }
+  CCellPosition& AnchorPos() { return c.m_anchorPos; }
+  CMap<CCell*, CCell*, CRect, CRect&>& HotRects() { return c.m_hotRects; }
+  BYTE& HideBorderGrid() { return c.m_bHideBorderGrid; }
+  BYTE& QuickTabOut() { return c.m_bQuickTabOut; }
+  int& PressState() { return c.m_pressState; }
+  BYTE& EditFieldText() { return c.m_bEditFieldText; }
+  BYTE& TextEllipses() { return c.m_bTextEllipses; }
+  // A cell type of its own for the cell, of the kind.
+  CCellType* GiveType(CCell* pCell, int nKind) {
+    auto* pType = new CCellType;
+    pType->m_nType = nKind;
+    POSITION pos = c.m_cellTypes.AddTail(pType);
+    c.AssignCellType(pCell, pos);
+    return pType;
+  }
+  // An appearance of its own for the cell, copied from its present one.
+  CAppearance* GiveAppearance(CCell* pCell) {
+    auto* pApp = new CAppearance(*c.GetAppearance(pCell));
+    POSITION pos = c.m_appearances.AddTail(pApp);
+    c.AssignAppearance(pCell, pos);
+    return pApp;
+  }
+
   static int& AllocationsBeforeFailure() { return CZELEditTableCtrl::s_nAllocationsBeforeFailure; }
   static void SetMemoryReport(void (*pfn)(LPCWSTR)) { CZELEditTableCtrl::s_pfnReportMemory = pfn; }
 };

@@ -44,10 +44,15 @@ TEST_F(EditTableModel, WindowCreationMakesOneColumnAndOneRecord) {
   ASSERT_EQ(::GetObjectW(a.CurCellFont().GetSafeHandle(), sizeof(lf), &lf), (int)sizeof(lf));
   EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
   EXPECT_EQ(lf.lfHeight, -11);
-  EXPECT_EQ(a.VertLines().GetSize(), 1);
+  // Laid out: the corner, halved to 40 pixels, then the column copied from it
+  // at its first width of 80.
+  ASSERT_EQ(a.VertLines().GetSize(), 2);
   EXPECT_EQ(a.VertLines().GetAt(0).m_nPosition, 40);
-  EXPECT_EQ(a.VertLines().GetAt(1).m_nIndex, -1);
-  EXPECT_EQ(a.VertLines().GetAt(1).m_nPosition, 0);
+  EXPECT_EQ(a.VertLines().GetAt(1).m_nIndex, 1);
+  EXPECT_EQ(m_p->GetColumnWidth(1, FALSE), 80);
+  EXPECT_EQ(a.VertLines().GetAt(1).m_nPosition, 120);
+  EXPECT_EQ(a.VertLines().GetAt(2).m_nIndex, -1) << "past the end: the default line";
+  EXPECT_EQ(a.VertLines().GetAt(2).m_nPosition, 0);
   const std::wstring dim =
       zel::testing::DispatchDriver(m_p->GetIDispatch(FALSE)).GetProperty(L"Dimension").Text();
   EXPECT_EQ(dim, L"1" + FM() + L"1");

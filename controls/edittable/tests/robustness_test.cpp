@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "controls/edittable/tests/EditTableFixture.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
 
 using namespace edittable_test;
 
@@ -168,6 +170,114 @@ TEST_F(EditTableRobustness, TextsThatNameNothingChangeNothing) {
     }
   }
   EXPECT_EQ(static_cast<int>(Access(m_p).Appearances().GetCount()), nBefore);
+}
+
+// The view's texts: positions, steps, bar modes, numbering, the look and
+// the selection look. Each answer leaves the view consistent (positions in
+// the grid, steps in range, getters well formed) and the grid paintable.
+TEST_F(EditTableRobustness, MutatedViewTextsKeepTheViewConsistent) {
+  Dimension(12, 40);
+  m_p->MergeCells(2, 3, 1, 2);
+  const std::wstring fm = FM(), vm = VM(), svm = SVM();
+  using Set = void (CZELEditTableCtrl::*)(LPCTSTR);
+  using Get = BSTR (CZELEditTableCtrl::*)();
+  struct Text {
+    const char* name;
+    Set set;
+    Get get;
+    std::vector<std::wstring> samples;
+    std::vector<std::wstring> words;
+  };
+  const std::vector<Text> texts = {
+      {"AutoColors",
+       &CZELEditTableCtrl::SetAutoColors,
+       &CZELEditTableCtrl::GetAutoColors,
+       {L"Row(Auto; Window; Auto; 3DFace; 2)", L"Col(Red, Window)", L"Auto; Window"},
+       {L"Row", L"Col", L"Gradient", L"None", L"Auto"}},
+      {"SelectionStyle",
+       &CZELEditTableCtrl::SetSelectionStyle,
+       &CZELEditTableCtrl::GetSelectionStyle,
+       {L"Red" + vm + L"Window" + vm + L"Arial" + svm + L"9" + fm + fm + fm + L"Blue" + fm + L"3" +
+            fm + L"Both" + fm + L"Col" + fm + L"1" + fm + L"0",
+        fm + fm + fm + fm + fm + L"Row"},
+       {L"None", L"Both", L"Record", L"Column"}},
+      {"ScrollPos",
+       &CZELEditTableCtrl::SetScrollPosText,
+       &CZELEditTableCtrl::GetScrollPosText,
+       {L"5" + fm + L"20", fm + L"39", L"100"},
+       {}},
+      {"FreezePos",
+       &CZELEditTableCtrl::SetFreezePos,
+       &CZELEditTableCtrl::GetFreezePos,
+       {L"2" + fm + L"1", L"0" + fm + L"0", fm + L"3"},
+       {}},
+      {"SelPos",
+       &CZELEditTableCtrl::SetSelPos,
+       &CZELEditTableCtrl::GetSelPos,
+       {L"3" + fm + L"4", L"12" + fm + L"40", fm + L"2"},
+       {}},
+      {"ScrollStep",
+       &CZELEditTableCtrl::SetScrollStep,
+       &CZELEditTableCtrl::GetScrollStep,
+       {L"2" + fm + L"3", L"0" + fm + L"300"},
+       {}},
+      {"ScrollBarsVisible",
+       &CZELEditTableCtrl::SetScrollBarsVisible,
+       &CZELEditTableCtrl::GetScrollBarsVisible,
+       {L"AL" + fm + L"n", L"Auto" + fm + L"Never"},
+       {L"Always", L"Auto", L"Never", L"AL"}},
+      {"AutoNumbers",
+       &CZELEditTableCtrl::SetAutoNumbers,
+       &CZELEditTableCtrl::GetAutoNumbers,
+       {L"Roman" + vm + L"3" + fm + L"L" + vm + L"5", L"I" + vm + L"-2147483648"},
+       {L"Integer", L"Letter", L"Roman", L"None"}},
+      {"TextRenderStyle",
+       &CZELEditTableCtrl::SetTextRenderStyle,
+       &CZELEditTableCtrl::GetTextRenderStyle,
+       {L"EditField" + fm + L"NoEllipses", L"classic"},
+       {L"EDIT", L"NOELL"}},
+  };
+  zel::testing::DibTarget dib(400, 300);
+  auto a = Access(m_p);
+  int nInput = 0;
+  for (const Text& t : texts) {
+    zel::testing::FuzzOptions options;
+    options.count = 3000;
+    options.grammar.words = t.words;
+    zel::testing::FuzzText(
+        t.samples,
+        [&](const std::wstring& text) -> std::string {
+          (m_p->*t.set)(text.c_str());
+          const std::wstring got = Take((m_p->*t.get)());
+          const int nCols = m_p->GetColCount(), nRows = m_p->GetRowCount();
+          const CCellPosition f = a.FreezePos(), sp = a.ScrollPos(), sel = a.SelPos();
+          if (f.m_nCol < 0 || f.m_nCol >= nCols || f.m_nRow < 0 || f.m_nRow >= nRows)
+            return "the frozen lines left the grid";
+          if (sp.m_nCol < 0 || sp.m_nRow < 0) return "no first scrolled line";
+          if (sel.IsValid() !=
+              (sel.m_nCol >= 1 && sel.m_nRow >= 1 && sel.m_nCol < nCols && sel.m_nRow < nRows))
+            return "the current cell lies outside the grid";
+          if (a.HScrollStep() < 1 || a.HScrollStep() > 128 || a.VScrollStep() < 1 ||
+              a.VScrollStep() > 128)
+            return "a step out of range";
+          if (a.AutoColorsInterval() < 1) return "a band of no lines";
+          if (std::string(t.name) == "SelectionStyle" && CountOf(got, g_chFM) != 8)
+            return "the selection look has not nine fields";
+          if (std::string(t.name) != "AutoColors" && std::string(t.name) != "SelectionStyle" &&
+              CountOf(got, g_chFM) != 1)
+            return "the value has not two parts";
+          if (++nInput % 50 == 0)
+            ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
+                           PRF_CLIENT);
+          return std::string();
+        },
+        options);
+    if (testing::Test::HasFailure()) return;
+    // Back to a plain view for the next text.
+    m_p->SetFreezePos((L"0" + fm + L"0").c_str());
+    m_p->SetScrollStep((L"1" + fm + L"1").c_str());
+  }
+  ExpectReferencesAudited(m_p);
 }
 
 }  // namespace

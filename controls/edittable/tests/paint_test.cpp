@@ -1,0 +1,556 @@
+// The EditTable's painting, captured into 32-bit DIBs through the control's
+// own paint path (WM_PRINTCLIENT) or its painters and probed at pixels: band
+// colours, frozen panes, the focus frame, merged blocks, the invalid
+// rectangle, sort arrows, check boxes, push buttons, text and flashing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/edittable/CellPainter.h"
+#include "controls/edittable/tests/EditTableFixture.h"
+#include "core/graphics/ZELTheme.h"
+#include "zel/testing/DibTarget.h"
+
+using namespace edittable_test;
+using zel::testing::DibTarget;
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+class EditTablePaint : public EditTableTest {
+ protected:
+  void SetUp() override {
+    EditTableTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_window = ::GetSysColor(COLOR_WINDOW);
+    m_face = ::GetSysColor(COLOR_3DFACE);
+    ASSERT_NE(m_window, m_face) << "the tests tell the two apart";
+  }
+  void SetClientSize(int w, int h) {
+    HWND hWnd = m_p->GetSafeHwnd();
+    RECT rw, rc;
+    ::GetWindowRect(hWnd, &rw);
+    ::GetClientRect(hWnd, &rc);
+    ::SetWindowPos(hWnd, nullptr, 0, 0, w + (rw.right - rw.left) - rc.right,
+                   h + (rw.bottom - rw.top) - rc.bottom, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  void Grid(int nCols, int nRecords, int w = 40, int h = 20) {
+    Dimension(nCols, nRecords);
+    for (int r = 0; r < m_p->GetRowCount(); ++r) m_p->GetRowHeader(r)->m_fHeight = (float)h;
+    for (int c = 0; c < m_p->GetColCount(); ++c) m_p->GetColumnHeader(c)->m_fWidth = (float)w;
+    m_p->RecalcScrollMetrics();
+  }
+  // The control as it paints itself.
+  std::unique_ptr<DibTarget> Paint() {
+    RECT rc;
+    ::GetClientRect(m_p->GetSafeHwnd(), &rc);
+    auto dib = std::make_unique<DibTarget>(rc.right, rc.bottom);
+    ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib->dc()),
+                   PRF_CLIENT);
+    return dib;
+  }
+  // The middle of a cell of a 40 by 20 grid laid out from its corner.
+  static POINT Mid(int col, int row) { return POINT{col * 40 + 20, row * 20 + 10}; }
+  CAppearance* SharedAppearance() { return Access(m_p).Appearances().GetHead(); }
+
+  COLORREF m_window = 0, m_face = 0;
+  CRect m_content;
+};
+
+TEST_F(EditTablePaint, RowBandsOfTwoRows) {
+  Grid(2, 8);
+  SetClientSize(300, 300);
+  m_p->SetAutoColors(L"Row(Auto; Window; Auto; 3DFace; 2)");
+  auto dib = Paint();
+  const COLORREF expected[] = {m_window, m_window, m_face, m_face, m_window, m_window, m_face};
+  for (int r = 1; r <= 7; ++r) {
+    const POINT p = Mid(1, r);
+    EXPECT_EQ(dib->Pixel(p.x, p.y), expected[r - 1]) << "row " << r;
+  }
+  // Without bands the cell area has the first band's fill.
+  m_p->SetAutoColors(L"Auto; Window");
+  dib = Paint();
+  EXPECT_EQ(dib->Pixel(Mid(1, 3).x, Mid(1, 3).y), m_window);
+}
+
+TEST_F(EditTablePaint, ColumnBandsNeverPaintOverFrozenColumns) {
+  Grid(8, 3);
+  SetClientSize(250, 200);
+  ASSERT_TRUE(Access(m_p).HScrollNeeded());
+  m_p->SetAutoColors(L"Col(Auto; Window; Auto; Magenta; 1)");
+  m_p->SetFreezePos((L"1" + FM()).c_str());
+  m_p->SetScrollPosText((L"4" + FM()).c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nCol, 4);
+  auto dib = Paint();
+  // Column 1 (frozen, band 0) stays Window; column 4 (band 3) is Magenta,
+  // column 2 (band 1, scrolled away under the frozen part) shows nowhere.
+  EXPECT_EQ(dib->Pixel(Mid(1, 2).x, Mid(1, 2).y), m_window);
+  EXPECT_EQ(dib->Pixel(Mid(2, 2).x, Mid(2, 2).y), kMagenta) << "column 4 right after column 1";
+  EXPECT_EQ(dib->Pixel(Mid(3, 2).x, Mid(3, 2).y), m_window);
+  EXPECT_EQ(dib->CountColor(RECT{0, 0, 80, 80}, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, FocusFrameOnlyWithTheFocusAndNeverAroundAPushButton) {
+  Grid(3, 3);
+  SetClientSize(300, 200);
+  m_p->SetSelectionStyle((FM() + FM() + FM() + L"Magenta").c_str());
+  auto a = Access(m_p);
+  const RECT left = {39, 22, 41, 36};  // the frame's left edge around cell (1, 1)
+  a.HasFocus() = 1;
+  EXPECT_GT(Paint()->CountColor(left, kMagenta), 0);
+  a.HasFocus() = 0;
+  a.KeepSelection() = 1;
+  EXPECT_EQ(Paint()->CountColor(left, kMagenta), 0) << "a kept selection draws no frame";
+  a.HasFocus() = 1;
+  a.GiveType(m_p->GetCell(1, 1), kCellPushButton);
+  EXPECT_EQ(Paint()->CountColor(left, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, MergedBlockPaintsFromItsFirstVisibleCoveredCell) {
+  Grid(3, 20);
+  SetClientSize(250, 200);
+  ASSERT_TRUE(Access(m_p).VScrollNeeded());
+  m_p->MergeCells(2, 2, 0, 3);  // rows 2 to 5 of column 2
+  Access(m_p).GiveAppearance(m_p->GetCell(2, 2))->m_backFill.ParseText(L"Magenta");
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nRow, 4);
+  auto dib = Paint();
+  EXPECT_EQ(dib->Pixel(Mid(2, 1).x, Mid(2, 1).y), kMagenta) << "covered row 4";
+  EXPECT_EQ(dib->Pixel(Mid(2, 2).x, Mid(2, 2).y), kMagenta) << "covered row 5";
+  EXPECT_NE(dib->Pixel(Mid(2, 3).x, Mid(2, 3).y), kMagenta) << "row 6 is not in the block";
+  EXPECT_EQ(dib->CountColor(RECT{0, 0, 250, 19}, kMagenta), 0) << "the header row stays";
+}
+
+TEST_F(EditTablePaint, RowsAndCellsStopAtTheInvalidRectangle) {
+  Grid(4, 4);
+  SetClientSize(300, 200);
+  SharedAppearance()->m_backFill.ParseText(L"Magenta");
+  DibTarget dib(300, 200);
+  m_p->DrawControl(CDC::FromHandle(dib.dc()), CRect(0, 0, 300, 200), CRect(0, 0, 50, 30));
+  EXPECT_EQ(dib.Pixel(Mid(1, 1).x, Mid(1, 1).y), kMagenta) << "crosses the right edge";
+  EXPECT_NE(dib.Pixel(Mid(2, 1).x, Mid(2, 1).y), kMagenta) << "after the crossing cell";
+  EXPECT_NE(dib.Pixel(Mid(1, 2).x, Mid(1, 2).y), kMagenta) << "after the crossing row";
+}
+
+TEST_F(EditTablePaint, SortArrowBesideThePaddedEdge) {
+  Grid(2, 1, 60, 20);
+  CHeader* pHeader = m_p->GetColumnHeader(1);
+  pHeader->m_nHeaderFlags |= kHeaderSortDown;
+  const COLORREF shadow = ::GetSysColor(COLOR_3DSHADOW);
+  // Padding 4, 1, 3, 1: x = 4 + 10, y = 10; the top bar at y - 3 from x - 4.
+  DibTarget dib(60, 20);
+  m_p->DrawHeaderCell(CDC::FromHandle(dib.dc()), pHeader, 0, nullptr, 0, CRect(0, 0, 60, 20));
+  EXPECT_EQ(dib.Pixel(10, 7), shadow);
+  EXPECT_EQ(dib.Pixel(17, 7), shadow);
+  EXPECT_NE(dib.Pixel(44, 7), shadow);
+  // Right-aligned: x = 57 - 10.
+  CAppearance* pApp = Access(m_p).GiveAppearance(pHeader);
+  pApp->m_dwFlags = (pApp->m_dwFlags & ~kAppHorzMask) | kAppHorzRight;
+  DibTarget right(60, 20);
+  m_p->DrawHeaderCell(CDC::FromHandle(right.dc()), pHeader, 0, nullptr, 0, CRect(0, 0, 60, 20));
+  EXPECT_EQ(right.Pixel(44, 7), shadow);
+  EXPECT_NE(right.Pixel(11, 7), shadow);
+}
+
+TEST_F(EditTablePaint, CentredCheckBoxAndItsHotRectangle) {
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  pApp->m_dwFlags =
+      (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
+  DibTarget dib(60, 40);
+  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
+                    CRect(0, 0, 60, 40));
+  // Shrunk by the grid line to 59 by 39, padded to (4, 1, 56, 38).
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  EXPECT_EQ(box, CRect(23, 13, 36, 26));
+  EXPECT_FALSE(dib.IsUniform(box, dib.Pixel(1, 1))) << "the box is drawn there";
+}
+
+TEST_F(EditTablePaint, DisabledPushButtonIsFlatWithADarkLowerRightEdge) {
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellPushButton);
+  pCell->m_nFlags &= ~8u;
+  Access(m_p).HasFocus() = 1;
+  DibTarget dib(60, 20);
+  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, CDS_SEL_ROW | CDS_SEL_COL, nullptr, 0, 0, 0,
+                    nullptr, CRect(0, 0, 60, 20));
+  const COLORREF dark = ::GetSysColor(COLOR_3DDKSHADOW);
+  EXPECT_EQ(dib.Pixel(59, 10), dark);
+  EXPECT_EQ(dib.Pixel(30, 19), dark);
+  EXPECT_EQ(dib.Pixel(0, 10), m_face);
+  // No focus mark: the face is uniform inside the edges.
+  EXPECT_TRUE(dib.IsUniform(RECT{1, 1, 59, 19}, m_face));
+}
+
+TEST_F(EditTablePaint, LongMultilineTextIsShortenedToFit) {
+  DibTarget dib(200, 100);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  const UINT fmt = DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXPANDTABS;
+  CString text;
+  for (int i = 0; i < 40; ++i) text += L"word ";
+  CRect rc(0, 0, 80, 30);
+  const CString kept = m_p->MeasureCellText(pDC, text, rc, fmt);
+  EXPECT_LT(kept.GetLength(), text.GetLength());
+  EXPECT_EQ(kept.Right(3), L"...");
+  EXPECT_LE(rc.Height(), 30);
+  CRect check(0, 0, 80, 0);
+  pDC->DrawText(kept, &check, (fmt & ~DT_END_ELLIPSIS) | DT_CALCRECT);
+  EXPECT_LE(check.Height(), 30) << "the kept text fits";
+  // Text that fits stays as it is.
+  CRect wide(0, 0, 200, 100);
+  EXPECT_EQ(m_p->MeasureCellText(pDC, L"short", wide, fmt), L"short");
+  EXPECT_EQ(m_p->MeasureCellText(pDC, text, wide, fmt | DT_SINGLELINE), text)
+      << "single lines are measured, not shortened";
+}
+
+TEST_F(EditTablePaint, EllipsisOrNotForTopAlignedMultilineText) {
+  Grid(2, 1, 80, 30);
+  CCell* pCell = m_p->GetCell(1, 1);
+  CString text;
+  for (int i = 0; i < 60; ++i) text += L"word ";
+  pCell->m_strText = text;
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  pApp->m_dwFlags = (pApp->m_dwFlags & ~kAppVertMask) | kAppVertTop | kAppMultiline;
+  const auto draw = [&] {
+    auto dib = std::make_unique<DibTarget>(80, 60);
+    dib->Fill(0xFFFFFFFF);
+    m_p->DrawCellText(CDC::FromHandle(dib->dc()), text, CRect(0, 0, 80, 30),
+                      DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
+    return dib;
+  };
+  auto ellipses = draw();
+  Access(m_p).TextEllipses() = 0;
+  auto cut = draw();
+  // Both stay inside the rectangle; the shortened text ends earlier on its
+  // last line than the text cut at the edge.
+  EXPECT_TRUE(ellipses->IsUniform(RECT{0, 31, 80, 60}, RGB(255, 255, 255)));
+  EXPECT_TRUE(cut->IsUniform(RECT{0, 31, 80, 60}, RGB(255, 255, 255)));
+  EXPECT_FALSE(ellipses->IsUniform(RECT{0, 0, 80, 30}, RGB(255, 255, 255)));
+  int nDiffer = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 80; ++x) nDiffer += ellipses->Pixel(x, y) != cut->Pixel(x, y);
+  EXPECT_GT(nDiffer, 0) << "the ellipsis changes the last line";
+}
+
+TEST_F(EditTablePaint, FlashingColoursFollowTheSteps) {
+  Grid(2, 1);
+  CCellType* pType = Access(m_p).GiveType(m_p->GetCell(1, 1), kCellFlashing);
+  auto* pSettings = new CFlashingSettings;
+  pSettings->m_bFade = 1;
+  pType->m_data = reinterpret_cast<INT_PTR>(pSettings);
+  m_p->RegisterFlashing(pType);
+  const COLORREF black = RGB(0, 0, 0);
+  EXPECT_EQ(CZELEditTableCtrl::GetFlashingColor(*pSettings, black), black);
+  for (int i = 0; i < 5; ++i) m_p->StepFlashing(30);
+  const COLORREF mid = CZELEditTableCtrl::GetFlashingColor(*pSettings, black);
+  EXPECT_NEAR(GetRValue(mid), 127, 2);
+  EXPECT_NEAR(GetBValue(mid), 127, 2);
+  for (int i = 0; i < 6; ++i) m_p->StepFlashing(30);  // 330: turns at the interval
+  EXPECT_EQ(pSettings->m_nElapsed, 300);
+  EXPECT_EQ(pSettings->m_nDirection, -1);
+  EXPECT_EQ(CZELEditTableCtrl::GetFlashingColor(*pSettings, black), RGB(255, 255, 255));
+  m_p->StepFlashing(30);
+  EXPECT_EQ(pSettings->m_nElapsed, 270);
+  // No steps while an event is being fired.
+  Access(m_p).EventDepth() = 1;
+  m_p->StepFlashing(30);
+  Access(m_p).EventDepth() = 0;
+  EXPECT_EQ(pSettings->m_nElapsed, 270);
+}
+
+TEST_F(EditTablePaint, HeaderBackgroundMessagePaintsTheNormalFace) {
+  DibTarget dib(40, 20);
+  RECT rc = {0, 0, 40, 20};
+  EXPECT_EQ(::SendMessageW(m_p->GetSafeHwnd(), 0x415, reinterpret_cast<WPARAM>(dib.dc()),
+                           reinterpret_cast<LPARAM>(&rc)),
+            0);
+  EXPECT_EQ(dib.Pixel(20, 10), m_face);
+  ZEL_EDITTABLE_CELLPAINT paint = {m_p->GetCell(1, 1), nullptr, nullptr, {0, 0, 40, 20}};
+  m_p->GetCell(1, 1)->m_strText = L"W";
+  DibTarget text(40, 20);
+  text.Fill(0xFFFFFFFF);
+  ::SetTextColor(text.dc(), RGB(0, 0, 0));
+  EXPECT_EQ(::SendMessageW(m_p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(text.dc()),
+                           reinterpret_cast<LPARAM>(&paint)),
+            0);
+  EXPECT_FALSE(text.IsUniform(RECT{0, 0, 40, 20}, RGB(255, 255, 255))) << "the content drawn";
+}
+
+// A BMP file in memory: w by h pixels of one colour, 24 bits.
+std::vector<BYTE> SolidBmp(int w, int h, COLORREF clr) {
+  const int stride = (w * 3 + 3) & ~3;
+  std::vector<BYTE> bytes(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + stride * h);
+  auto* file = reinterpret_cast<BITMAPFILEHEADER*>(bytes.data());
+  auto* info = reinterpret_cast<BITMAPINFOHEADER*>(bytes.data() + sizeof(BITMAPFILEHEADER));
+  file->bfType = 0x4D42;
+  file->bfSize = static_cast<DWORD>(bytes.size());
+  file->bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  info->biSize = sizeof(BITMAPINFOHEADER);
+  info->biWidth = w;
+  info->biHeight = h;
+  info->biPlanes = 1;
+  info->biBitCount = 24;
+  BYTE* px = bytes.data() + file->bfOffBits;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      px[y * stride + x * 3] = GetBValue(clr);
+      px[y * stride + x * 3 + 1] = GetGValue(clr);
+      px[y * stride + x * 3 + 2] = GetRValue(clr);
+    }
+  return bytes;
+}
+
+TEST_F(EditTablePaint, ImagesByLayoutAndPosition) {
+  Grid(2, 1, 100, 40);
+  CCell* pCell = m_p->GetCell(1, 1);
+  const std::vector<BYTE> bmp = SolidBmp(10, 10, kMagenta);
+  pCell->m_pImage = new CZELImage;
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(bmp.data(), static_cast<DWORD>(bmp.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  pCell->m_strText = L"W";
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  const auto draw = [&](DWORD position, DWORD layout) {
+    pApp->m_dwFlags =
+        (pApp->m_dwFlags & ~(kAppImageMask | kAppLayoutMask | kAppHorzMask | kAppVertMask)) |
+        position | layout | kAppHorzLeft | kAppVertTop;
+    auto dib = std::make_unique<DibTarget>(100, 40);
+    dib->Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(dib->dc());
+    const CRect content =
+        m_p->DrawCellContent(pDC, pCell, 0, nullptr, nullptr, nullptr, CRect(0, 0, 100, 40));
+    m_content = content;
+    return dib;
+  };
+  // The box around the magenta pixels.
+  const auto bounds = [](const DibTarget& d) {
+    CRect b(1000, 1000, -1, -1);
+    for (int y = 0; y < d.height(); ++y)
+      for (int x = 0; x < d.width(); ++x)
+        if (d.Pixel(x, y) == kMagenta)
+          b.UnionRect(b.left > b.right ? CRect(x, y, x + 1, y + 1) : b, CRect(x, y, x + 1, y + 1));
+    return b;
+  };
+  // Padding 4, 1, 3, 1: the padded area starts at (4, 1).
+  auto left = draw(kAppImageLeft, 0);
+  CRect b = bounds(*left);
+  EXPECT_EQ(b.left, 4);
+  EXPECT_EQ(b.Size(), CSize(10, 10)) << "natural size";
+  EXPECT_GE(b.top, 1);
+  EXPECT_LE(b.bottom, 39) << "centred on the text line";
+  EXPECT_GE(m_content.right, b.right + 3) << "the text after the image and the gap";
+  auto right = draw(kAppImageRight, 0);
+  EXPECT_GT(bounds(*right).left, 4 + 3) << "the text comes first";
+  auto top = draw(kAppImageTop, 0);
+  b = bounds(*top);
+  EXPECT_EQ(b.top, 1);
+  EXPECT_GE(m_content.bottom, b.bottom + 3) << "the text below the image and the gap";
+  pCell->m_strText.Empty();
+  auto stretch = draw(kAppImageLeft, kAppLayoutStretch);
+  EXPECT_EQ(bounds(*stretch), CRect(4, 1, 97, 39)) << "the padded area";
+  const std::vector<BYTE> big = SolidBmp(60, 60, kMagenta);
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(big.data(), static_cast<DWORD>(big.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  auto thumb = draw(kAppImageLeft, kAppLayoutThumbnail);
+  EXPECT_EQ(bounds(*thumb).Size(), CSize(38, 38)) << "square, scaled into the padded area";
+  ASSERT_TRUE(pCell->m_pImage->LoadFromMemory(bmp.data(), static_cast<DWORD>(bmp.size())));
+  pCell->m_pImage->SetTransparentColor(L"None");
+  // A check box beside an image without text: the box at the padded left
+  // edge, the image after it and the gap, both inside the padded area.
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  pCell->m_strText.Empty();
+  auto check = draw(kAppImageLeft, 0);
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  EXPECT_EQ(box.left, 4);
+  EXPECT_EQ(check->Pixel(4 + 13 + 3, 1), kMagenta);
+  EXPECT_EQ(check->CountColor(RECT{0, 0, 4 + 13 + 3, 40}, kMagenta), 0);
+}
+
+TEST_F(EditTablePaint, TrackingLineInvertsAndDrawnAgainRestores) {
+  DibTarget dib(50, 50);
+  dib.Fill(0xFF123456);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  CZELEditTableCtrl::DrawTrackingLine(pDC, 10, 0, 10, 50);
+  EXPECT_EQ(dib.Pixel(10, 20), RGB(0x12, 0x34, 0x56) ^ 0xFFFFFF);
+  EXPECT_EQ(dib.Pixel(11, 20), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(::GetROP2(dib.dc()), R2_COPYPEN) << "the raster operation restored";
+  CZELEditTableCtrl::DrawTrackingLine(pDC, 10, 0, 10, 50);
+  EXPECT_TRUE(dib.IsUniform(RECT{0, 0, 50, 50}, RGB(0x12, 0x34, 0x56)));
+}
+
+TEST_F(EditTablePaint, RepaintRequestsCoverTheirLines) {
+  Grid(4, 4);
+  SetClientSize(300, 200);
+  HWND h = m_p->GetSafeHwnd();
+  // Hidden windows gather no update region.
+  ::ShowWindow(m_hForm, SW_SHOWNOACTIVATE);
+  ::ShowWindow(h, SW_SHOWNOACTIVATE);
+  const auto updated = [&](auto&& request) {
+    ::ValidateRect(h, nullptr);
+    request();
+    RECT rc = {};
+    ::GetUpdateRect(h, &rc, FALSE);
+    return std::vector<LONG>{rc.left, rc.top, rc.right, rc.bottom};
+  };
+  using R = std::vector<LONG>;
+  // Column 2 spans 80 to 120; the current column (1) widens by the frame.
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(2, FALSE); }), (R{79, 0, 120, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(2, TRUE); }), (R{79, 0, 300, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateColumn(1, FALSE); }), (R{38, 0, 80, 200}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateRow(3, FALSE); }), (R{0, 60, 300, 80}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateCell(3, 2, FALSE); }), (R{120, 40, 160, 60}));
+  EXPECT_EQ(updated([&] { m_p->InvalidateCellRange(2, 2, 3, 3, FALSE); }), (R{80, 40, 160, 80}));
+  Access(m_p).FrameWidth() = 4;
+  EXPECT_EQ(updated([&] { m_p->InvalidateCell(1, 1, FALSE); }), (R{38, 18, 82, 42}))
+      << "the current cell with the frame beyond 2 pixels";
+}
+
+// A visual-style binding that records what it is asked to draw, and one that
+// answers "not themed"; the real one goes back at the end of each test.
+struct ThemeCall {
+  std::wstring cls;
+  int part, state;
+};
+std::vector<ThemeCall> g_themeCalls;
+std::wstring g_lastClass;
+BOOL WINAPI ThemeYes() { return TRUE; }
+BOOL WINAPI ThemeNo() { return FALSE; }
+HTHEME WINAPI ThemeOpen(HWND, LPCWSTR cls) {
+  g_lastClass = cls;
+  return reinterpret_cast<HTHEME>(cls[0] == L'H' ? 0x100 : 0x200);
+}
+HRESULT WINAPI ThemeClose(HTHEME) { return S_OK; }
+HRESULT WINAPI ThemeDraw(HTHEME h, HDC, int part, int state, const RECT*, const RECT*) {
+  g_themeCalls.push_back(
+      {h == reinterpret_cast<HTHEME>(0x100) ? L"HEADER" : L"BUTTON", part, state});
+  return S_OK;
+}
+
+class EditTableThemed : public EditTablePaint {
+ protected:
+  void Bind(bool bThemed) {
+    static ZEL_UXTHEME_FUNCTIONS fake;
+    fake = ZEL_UXTHEME_FUNCTIONS{};
+    fake.pfnIsAppThemed = bThemed ? &ThemeYes : &ThemeNo;
+    fake.pfnIsThemeActive = bThemed ? &ThemeYes : &ThemeNo;
+    fake.pfnOpenThemeData = &ThemeOpen;
+    fake.pfnCloseThemeData = &ThemeClose;
+    fake.pfnDrawThemeBackground = &ThemeDraw;
+    CZELTheme::Terminate();
+    CZELTheme::OverrideBinding(&fake);
+    CZELTheme::Initialize();
+    g_themeCalls.clear();
+  }
+  void TearDown() override {
+    CZELTheme::Terminate();
+    CZELTheme::OverrideBinding(nullptr);
+    CZELTheme::Initialize();
+    EditTablePaint::TearDown();
+  }
+};
+
+TEST_F(EditTableThemed, HeadersTakeTheHeaderPartOnlyWhenAllowed) {
+  Bind(true);
+  Grid(2, 1);
+  CHeader* pHeader = m_p->GetColumnHeader(1);
+  DibTarget dib(40, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  EXPECT_TRUE(g_themeCalls.empty()) << "AllowXPTheme is off";
+  m_p->SetAllowXPTheme(1);
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  Access(m_p).HasFocus() = 1;
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  Access(m_p).SelectionMode() = 2;  // rows only
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
+  // Buttons and drop-down buttons keep the classic look.
+  m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_BUTTON_NORMAL, nullptr);
+  ASSERT_EQ(g_themeCalls.size(), 3u);
+  for (const ThemeCall& c : g_themeCalls) {
+    EXPECT_EQ(c.cls, L"HEADER");
+    EXPECT_EQ(c.part, 1);
+  }
+  EXPECT_EQ(g_themeCalls[0].state, 1) << "without the focus";
+  EXPECT_EQ(g_themeCalls[1].state, 3) << "the current column's header, pressed";
+  EXPECT_EQ(g_themeCalls[2].state, 1) << "the mode shows rows only";
+}
+
+TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
+  Bind(true);
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  Access(m_p).GiveType(pCell, kCellCheckBox);
+  DibTarget dib(60, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  struct Case {
+    DWORD flags;  // check state and enabled bit
+    DWORD drawFlags;
+    int pressState;
+    int state;
+  } cases[] = {
+      {4 | 0, 0, 0, 1},
+      {4 | 1, 0, 0, 5},
+      {4 | 2, 0, 0, 9},
+      {0 | 1, 0, 0, 8},
+      {4 | 1, CDS_CHECK_HOT, 0, 6},
+      {4 | 0, CDS_CHECK_HOT, 6, 3},
+  };
+  for (const Case& k : cases) {
+    g_themeCalls.clear();
+    pCell->m_nFlags = k.flags;
+    Access(m_p).PressState() = k.pressState;
+    m_p->DrawCellContent(pDC, pCell, k.drawFlags, nullptr, nullptr, nullptr, CRect(0, 0, 60, 20));
+    ASSERT_EQ(g_themeCalls.size(), 1u);
+    EXPECT_EQ(g_themeCalls[0].cls, L"BUTTON");
+    EXPECT_EQ(g_themeCalls[0].part, 3);
+    EXPECT_EQ(g_themeCalls[0].state, k.state) << std::hex << k.flags << " " << k.drawFlags;
+  }
+  // Without visual styles the classic control: a checked box differs from an empty one.
+  Bind(false);
+  Access(m_p).PressState() = 0;
+  pCell->m_nFlags = 4;
+  DibTarget empty(60, 20), checked(60, 20);
+  m_p->DrawCellContent(CDC::FromHandle(empty.dc()), pCell, 0, nullptr, nullptr, nullptr,
+                       CRect(0, 0, 60, 20));
+  pCell->m_nFlags = 5;
+  m_p->DrawCellContent(CDC::FromHandle(checked.dc()), pCell, 0, nullptr, nullptr, nullptr,
+                       CRect(0, 0, 60, 20));
+  EXPECT_TRUE(g_themeCalls.empty());
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  int nDiffer = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) nDiffer += empty.Pixel(x, y) != checked.Pixel(x, y);
+  EXPECT_GT(nDiffer, 0) << "the check mark";
+  EXPECT_FALSE(empty.IsUniform(box, empty.Pixel(box.left + 6, box.top + 6))) << "the frame";
+}
+
+TEST_F(EditTableThemed, AMergedBlockIsPaintedOncePerPaint) {
+  Bind(true);
+  Grid(3, 20);
+  SetClientSize(250, 200);
+  m_p->MergeCells(2, 2, 0, 4);  // rows 2 to 6 of column 2
+  Access(m_p).GiveType(m_p->GetCell(2, 2), kCellCheckBox);
+  const auto boxes = [&] {
+    g_themeCalls.clear();
+    Paint();
+    int n = 0;
+    for (const ThemeCall& c : g_themeCalls) n += c.cls == L"BUTTON";
+    return n;
+  };
+  EXPECT_EQ(boxes(), 1) << "from its origin";
+  // The origin scrolled away: from the first visible covered cell, once.
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nRow, 4);
+  EXPECT_EQ(boxes(), 1);
+}
+
+}  // namespace
