@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "core/helpers/StringBase.h"
 
@@ -56,7 +57,20 @@ CRevShell::~CRevShell() {
 
 BOOL CRevShell::Load(LPCWSTR lpszLibrary) {
   if (m_hModule) ::FreeLibrary(m_hModule);
-  m_hModule = lpszLibrary ? ::LoadLibraryW(lpszLibrary) : nullptr;
+  m_hModule = nullptr;
+  if (!lpszLibrary || !*lpszLibrary) return FALSE;
+  // A bare name is looked for beside the host's program and in the system
+  // folders only, never in the current directory or along PATH, where
+  // anyone could place a library of that name.
+  const bool bBare = !wcschr(lpszLibrary, L'\\') && !wcschr(lpszLibrary, L'/');
+  if (bBare) {
+    m_hModule = ::LoadLibraryExW(lpszLibrary, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // Systems without the search flags refuse them; they search as before.
+    if (!m_hModule && ::GetLastError() == ERROR_INVALID_PARAMETER)
+      m_hModule = ::LoadLibraryW(lpszLibrary);
+  } else {
+    m_hModule = ::LoadLibraryW(lpszLibrary);
+  }
   return m_hModule != nullptr;
 }
 

@@ -23,8 +23,9 @@ class CRevShell : public CObject {
   CRevShell(const CRevShell&) = delete;
   CRevShell& operator=(const CRevShell&) = delete;
 
-  // Frees the library held and loads the named one (a path or a module
-  // name); false when it cannot be loaded.
+  // Frees the library held and loads the named one (a path, or a module
+  // name looked for beside the program and in the system folders); false
+  // when it cannot be loaded.
   BOOL Load(LPCWSTR lpszLibrary);
   BOOL IsLoaded() const { return m_hModule != nullptr; }
 

@@ -9,6 +9,7 @@
 
 #include "controls/edittable/RevShell.h"
 #include "platform/openinsight/revshell/RevShellStandIn.h"
+#include "zel/testing/TempDir.h"
 
 using zel::testing::RevShellCall;
 using zel::testing::RevShellStandIn;
@@ -234,6 +235,22 @@ TEST(RevShellVariants, WithoutTheLibraryEveryWrapperAnswers99) {
   EXPECT_EQ(shell.GetRowDelimiter(d), 99);
   EXPECT_EQ(shell.SetRowDelimiter("x"), 99);
   EXPECT_EQ(shell.ResetRowDelimiter(), 99);
+}
+
+TEST(RevShellVariants, ALibraryInTheCurrentDirectoryIsNotTakenForTheShell) {
+  zel::testing::TempDir dir;
+  const std::wstring planted = dir.Path() + L"\\REVSHE32-planted.dll";
+  ASSERT_TRUE(::CopyFileW((ProgramDir() + L"REVSHE32.dll").c_str(), planted.c_str(), FALSE));
+  wchar_t previous[MAX_PATH];
+  ::GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(::SetCurrentDirectoryW(dir.Path().c_str()));
+  CRevShell shell;
+  const BOOL bByName = shell.Load(L"REVSHE32-planted.dll");
+  const BOOL bByPath = shell.Load(planted.c_str());
+  shell.Load(nullptr);
+  ::SetCurrentDirectoryW(previous);
+  EXPECT_FALSE(bByName);
+  EXPECT_TRUE(bByPath);
 }
 
 TEST(RevShellVariants, WithoutRevValidateValidationAnswers98) {
