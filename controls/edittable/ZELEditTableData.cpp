@@ -20,17 +20,42 @@ void AppendValue(CZELStringBuffer& buffer, const CString& strValue) {
 
 BSTR TakeText(const CZELStringBuffer& buffer) { return buffer.AllocSysString(); }
 
-// The items of a value split at the delimiter (an empty value gives none).
-std::vector<CStringArray*> SplitAll(const CStringArgs& parts, WCHAR chDelimiter) {
-  std::vector<CStringArray*> out;
-  out.reserve(parts.GetCount());
-  for (int i = 0; i < parts.GetCount(); ++i) {
-    auto* pItems = new CStringArray;
-    SplitString(parts.m_arrArgs[i], chDelimiter, *pItems);
-    out.push_back(pItems);
+// Reads the items of a delimited text one after another where they stand,
+// as CStringArgs and SplitString count them: an empty text has no item, n
+// delimiters part n + 1 items.
+class CItemReader {
+ public:
+  CItemReader(const wchar_t* p, const wchar_t* end, WCHAR chDelimiter)
+      : m_p(p), m_end(end), m_ch(chDelimiter), m_bLeft(p != end) {}
+  // The next item; false once every item was read.
+  bool Next(const wchar_t*& pBegin, const wchar_t*& pEnd) {
+    if (!m_bLeft) return false;
+    pBegin = m_p;
+    const wchar_t* q = wmemchr(m_p, m_ch, static_cast<size_t>(m_end - m_p));
+    pEnd = q ? q : m_end;
+    if (q)
+      m_p = q + 1;
+    else
+      m_bLeft = false;
+    return true;
   }
-  return out;
-}
+  CString NextText() {
+    const wchar_t *b = nullptr, *e = nullptr;
+    return Next(b, e) ? CString(b, static_cast<int>(e - b)) : CString();
+  }
+  int Count() const {
+    if (!m_bLeft) return 0;
+    int n = 1;
+    for (const wchar_t* q = m_p; (q = wmemchr(q, m_ch, static_cast<size_t>(m_end - q))); ++q) ++n;
+    return n;
+  }
+
+ private:
+  const wchar_t* m_p;
+  const wchar_t* m_end;
+  WCHAR m_ch;
+  bool m_bLeft;
+};
 
 // Writes a file in the current directory; failures are not reported.
 void WriteDump(LPCWSTR lpszName, const void* pData, DWORD nBytes) {
@@ -95,31 +120,31 @@ BSTR CZELEditTableCtrl::GetLIST() {
 
 void CZELEditTableCtrl::SetLIST(LPCTSTR lpszValue) {
   if (GetRowCount() == 0) return;
-  const CStringArgs records(lpszValue ? lpszValue : L"", g_chFM);
+  // The values are read where they stand in the text, record by record.
+  const wchar_t* pText = lpszValue ? lpszValue : L"";
+  const wchar_t* pEnd = pText + wcslen(pText);
+  CItemReader records(pText, pEnd, g_chFM);
+  const int nRecords = records.Count();
   // An open drop-down closes here once the combo list exists.
-  SetRecordCount(records.GetCount() > 1 ? records.GetCount() : 1);
+  SetRecordCount(nRecords > 1 ? nRecords : 1);
   const DWORD f = DataWalkFilter();
   const int R = GetRowsPerRecord();
-  int nRecord = 0, nField = 0, nSplit = -1;
-  CStringArray fields;
+  auto fieldsOf = [&]() {
+    const wchar_t *b = pEnd, *e = pEnd;
+    records.Next(b, e);
+    return CItemReader(b, e, g_chVM);
+  };
+  CItemReader fields = fieldsOf();
   for (int r = FindFirstRow(f, 0); r >= 0;) {
-    if (nSplit != nRecord) {
-      SplitString(records.GetAt(nRecord), g_chVM, fields);
-      nSplit = nRecord;
-    }
     int c = -1;
     for (CCell* p = NextColumn(f, r, c); p; p = NextColumn(f, r, c)) {
-      const int i = nField++;
-      if (IsDisabledActionCell(p)) continue;
-      SetCellText(p, i < fields.GetSize() ? fields[i] : CString(), TRUE, TRUE, FALSE);
+      const CString strValue = fields.NextText();
+      if (!IsDisabledActionCell(p)) SetCellText(p, strValue, TRUE, TRUE, FALSE);
     }
     int nNext = r;
     NextRow(f, nNext);
     // A record ends with its band, also where covered rows yield nothing.
-    if (m_nRowsToRecords <= 1 || nNext < 0 || nNext / R != r / R) {
-      ++nRecord;
-      nField = 0;
-    }
+    if (m_nRowsToRecords <= 1 || nNext < 0 || nNext / R != r / R) fields = fieldsOf();
     r = nNext;
   }
   EndLayoutChange();
@@ -152,17 +177,22 @@ BSTR CZELEditTableCtrl::GetFieldMajor(BOOL bConversion) const {
 
 void CZELEditTableCtrl::SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion) {
   if (GetRowCount() == 0) return;
-  const CStringArgs parts(lpszValue ? lpszValue : L"", g_chFM);
-  std::vector<CStringArray*> fields = SplitAll(parts, g_chVM);
-  struct Owner {
-    std::vector<CStringArray*>& v;
-    ~Owner() {
-      for (CStringArray* p : v) delete p;
-    }
-  } owner{fields};
-  INT_PTR n = 0;
-  for (CStringArray* p : fields) n = p->GetSize() > n ? p->GetSize() : n;
-  SetRecordCount(n > 1 ? static_cast<int>(n) : 1);
+  // Each field's values are read in record order where they stand.
+  struct Field {
+    CItemReader values;
+    int nRead;
+  };
+  const wchar_t* pText = lpszValue ? lpszValue : L"";
+  const wchar_t* pEnd = pText + wcslen(pText);
+  std::vector<Field> fields;
+  int n = 0;
+  CItemReader parts(pText, pEnd, g_chFM);
+  for (const wchar_t *b = nullptr, *e = nullptr; parts.Next(b, e);) {
+    fields.push_back(Field{CItemReader(b, e, g_chVM), 0});
+    const int nValues = fields.back().values.Count();
+    n = nValues > n ? nValues : n;
+  }
+  SetRecordCount(n > 1 ? n : 1);
   const DWORD f = DataWalkFilter();
   const int R = GetRowsPerRecord();
   const int nFields = static_cast<int>(fields.size());
@@ -179,9 +209,15 @@ void CZELEditTableCtrl::SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion) {
       }
       CString strValue;
       if (nField < nFields) {
-        const CStringArray& values = *fields[nField];
-        if (nRecord < values.GetSize()) strValue = values[nRecord];
-        ++nField;
+        // Value number nRecord of the field; fields are read in record order.
+        Field& field = fields[nField++];
+        const wchar_t *b = nullptr, *e = nullptr;
+        for (; field.nRead < nRecord && field.values.Next(b, e); ++field.nRead) {
+        }
+        if (field.nRead == nRecord && field.values.Next(b, e)) {
+          ++field.nRead;
+          strValue = CString(b, static_cast<int>(e - b));
+        }
       }
       SetCellText(p, strValue, TRUE, TRUE, bConversion);
     }
