@@ -16,6 +16,7 @@
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"
 #include "controls/edittable/HeaderLocationList.h"
+#include "controls/edittable/RevShell.h"
 #include "controls/edittable/ZELEditTableIds.h"
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
@@ -104,6 +105,41 @@ class CZELEditTableCtrl : public CZELOleBase {
   ZEL_EDITTABLE_INDEXED(HeaderColumn)
   ZEL_EDITTABLE_INDEXED(HeaderRow)
 #undef ZEL_EDITTABLE_INDEXED
+
+  // --- Host data, texts, images and merges ---
+  BSTR GetLIST();
+  void SetLIST(LPCTSTR lpszValue);
+  BSTR GetARRAY();
+  void SetARRAY(LPCTSTR lpszValue);
+  BSTR GetINVALUE();
+  void SetINVALUE(LPCTSTR lpszValue);
+  BSTR GetTitleList();
+  void SetTitleList(LPCTSTR lpszValue);
+  long GetRowsToRecords();
+  void SetRowsToRecords(long nValue);
+  BSTR GetMultilineDelim();
+  void SetMultilineDelim(LPCTSTR lpszValue);
+  long GetTrimOutput();
+  void SetTrimOutput(long nValue);
+  long GetHeaderRowCountProp();
+  void SetHeaderRowCount(long nValue);
+#define ZEL_EDITTABLE_DATA_INDEXED(Name) \
+  BSTR Get##Name(LPCTSTR lpszIndex);     \
+  void Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  ZEL_EDITTABLE_DATA_INDEXED(DataColumn)
+  ZEL_EDITTABLE_DATA_INDEXED(DataRow)
+  ZEL_EDITTABLE_DATA_INDEXED(RecordData)
+  ZEL_EDITTABLE_DATA_INDEXED(ColumnData)
+  // CellText: the model's GetCellText and SetCellText keep their names.
+  BSTR GetCellTextProp(LPCTSTR lpszIndex);
+  void SetCellTextProp(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  ZEL_EDITTABLE_DATA_INDEXED(CellImage)
+  ZEL_EDITTABLE_DATA_INDEXED(HeaderText)
+  ZEL_EDITTABLE_DATA_INDEXED(HeaderImage)
+  ZEL_EDITTABLE_DATA_INDEXED(HeaderArrow)
+  ZEL_EDITTABLE_DATA_INDEXED(CellMerge)
+  ZEL_EDITTABLE_DATA_INDEXED(HeaderMerge)
+#undef ZEL_EDITTABLE_DATA_INDEXED
 
   // --- Grid model ---
   int GetRowCount() const { return static_cast<int>(m_rows.GetSize()); }
@@ -440,6 +476,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   CCellPosition m_pressedButtonPos{-1, -1};
   // The target of the move whose position events are being fired.
   CCellPosition* m_pMoveTarget = nullptr;
+  // The host's shell library: validation and conversions of cell values.
+  mutable CRevShell m_revShell;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
@@ -511,6 +549,26 @@ class CZELEditTableCtrl : public CZELOleBase {
   // report of a failure instead of the message box.
   static int s_nAllocationsBeforeFailure;
   static void (*s_pfnReportMemory)(LPCWSTR lpszText);
+
+  // --- Host data ---
+  // The data walk's filter: with records of several rows, covered cells
+  // yield nothing.
+  DWORD DataWalkFilter() const;
+  // A Push Button or Hyperlink cell that is not enabled has no value.
+  BOOL IsDisabledActionCell(const CCell* pCell) const;
+  // The grid rows the list getters report: below the last data row, less
+  // the trailing blank records while TrimOutput is on.
+  int GetReportedRowCount() const;
+  BSTR GetFieldMajor(BOOL bConversion) const;
+  void SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion);
+  CString GetDataLine(LPCTSTR lpszIndex, bool bColumns) const;
+  void SetDataLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool bColumns);
+  // The last steps of a change that moves lines: the layout pass and the
+  // scroll metrics for the client size, the repaint and the modified mark.
+  void EndLayoutChange();
+  // The header rows brought to nRows (more removed, fewer inserted).
+  void SetHeaderBand(int nRows);
+  void ResetBandMerges(int nStep, bool bMerge);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -12,7 +12,7 @@ bool IsCheckValue(const CCellType* pType) {
 }  // namespace
 
 CString CZELEditTableCtrl::GetCellText(CCell* pCell, BOOL bMultiline, BOOL bCheckValue,
-                                       BOOL /*bConversion*/) const {
+                                       BOOL bConversion) const {
   if (!pCell) return CString();
   if (bCheckValue && IsCheckValue(GetCellType(pCell))) {
     CString s;
@@ -29,11 +29,16 @@ CString CZELEditTableCtrl::GetCellText(CCell* pCell, BOOL bMultiline, BOOL bChec
     else
       strText.Replace(L"\r\n", L"");
   }
+  // The internal value; a failing host routine leaves the text.
+  if (bConversion) {
+    const CString& strConversion = GetAppearance(pCell)->m_strConversion;
+    if (!strConversion.IsEmpty()) m_revShell.InputConversion(strText, strConversion);
+  }
   return strText;
 }
 
 void CZELEditTableCtrl::SetCellText(CCell* pCell, const CString& strText, BOOL bMultiline,
-                                    BOOL bCheckValue, BOOL /*bConversion*/) {
+                                    BOOL bCheckValue, BOOL bConversion) {
   if (!pCell) return;
   if (bCheckValue && IsCheckValue(GetCellType(pCell))) {
     int v = IsIntegerText(strText) ? ArgToInt(strText) : 0;
@@ -43,6 +48,8 @@ void CZELEditTableCtrl::SetCellText(CCell* pCell, const CString& strText, BOOL b
   }
   const CAppearance* pApp = GetAppearance(pCell);
   CString s = strText;
+  if (bConversion && !pApp->m_strConversion.IsEmpty())
+    m_revShell.OutputConversion(s, pApp->m_strConversion);
   if (bMultiline && (pApp->m_dwFlags & kAppMultiline) && m_nMultilineDelim >= 0 &&
       m_nMultilineDelim <= 5)
     s.Replace(CString(SystemDelimiters[m_nMultilineDelim]), L"\r\n");

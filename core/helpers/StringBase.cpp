@@ -33,16 +33,24 @@ std::string ToAnsi(const wchar_t* units, size_t count) { return ToCodePage(CP_AC
 
 std::string ToAnsi(const wchar_t* text) { return text ? ToAnsi(text, wcslen(text)) : std::string(); }
 
-std::wstring FromUtf8(const char* bytes, size_t count) {
+namespace {
+
+std::wstring FromCodePage(UINT codePage, const char* bytes, size_t count) {
   std::wstring result;
   if (!bytes || count == 0) return result;
   const int n = CheckedCount(count);
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, bytes, n, nullptr, 0);
+  const int size = ::MultiByteToWideChar(codePage, 0, bytes, n, nullptr, 0);
   if (size <= 0) return result;
   result.resize(static_cast<size_t>(size));
-  const int written = ::MultiByteToWideChar(CP_UTF8, 0, bytes, n, result.data(), size);
+  const int written = ::MultiByteToWideChar(codePage, 0, bytes, n, result.data(), size);
   result.resize(written > 0 ? static_cast<size_t>(written) : 0);
   return result;
 }
+
+}  // namespace
+
+std::wstring FromUtf8(const char* bytes, size_t count) { return FromCodePage(CP_UTF8, bytes, count); }
+
+std::wstring FromAnsi(const char* bytes, size_t count) { return FromCodePage(CP_ACP, bytes, count); }
 
 }  // namespace zel

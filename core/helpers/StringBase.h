@@ -29,6 +29,8 @@ std::wstring FromUtf8(const char* bytes, size_t count);
 // ANSI text (the host's shell library); unmappable characters become '?'.
 std::string ToAnsi(const wchar_t* units, size_t count);
 std::string ToAnsi(const wchar_t* text);  // up to the terminator; null is empty
+// UTF-16 form of count bytes of ANSI text (CP_ACP).
+std::wstring FromAnsi(const char* bytes, size_t count);
 
 // How each form stores wide text and UTF-8 text.
 struct StringTraits {

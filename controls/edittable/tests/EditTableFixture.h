@@ -52,6 +52,23 @@ struct CZELEditTableCtrlTestAccess {
   CGridLines& VertLines() { return c.m_vertGridLines; }
   CGridLines& HorzLines() { return c.m_horzGridLines; }
   POSITION ShareAppearance(CAppearance* p) { return c.ShareAppearance(p); }
+  // Host data, texts, images and merges.
+  CRevShell& RevShell() { return c.m_revShell; }
+  CZELImage& ImageList() { return c.m_imageList; }
+  long& NewRowCount() { return c.m_nNewRowCount; }
+  BYTE& TrimOutput() { return c.m_bTrimOutput; }
+  // Gives the cell a cell type of the kind with the option bits.
+  void SetType(int nCol, int nRow, int nKind, DWORD dwOptions) {
+    CCellType type;
+    type.m_nType = nKind;
+    type.m_data = static_cast<INT_PTR>(dwOptions);
+    POSITION pos = c.FindCellType(type);
+    if (!pos) {
+      auto* p = new CCellType(type);
+      pos = c.m_cellTypes.AddTail(p);
+    }
+    c.AssignCellType(c.GetCell(nCol, nRow), pos);
+  }
   void FireGotFocus() { c.FireGotFocus(); }
   void FireLostFocus() { c.FireLostFocus(); }
 
@@ -214,6 +231,13 @@ class EditTableTest : public ::testing::Test {
   zel::testing::DispResult Put(const wchar_t* lpszName, const std::wstring& index,
                                const std::wstring& value) {
     return Invoke(lpszName, DISPATCH_PROPERTYPUT, {index, value});
+  }
+  // Properties without an index.
+  std::wstring GetP(const wchar_t* lpszName) {
+    return Invoke(lpszName, DISPATCH_PROPERTYGET, {}).Text();
+  }
+  zel::testing::DispResult PutP(const wchar_t* lpszName, const std::wstring& value) {
+    return Invoke(lpszName, DISPATCH_PROPERTYPUT, {value});
   }
   zel::testing::DispResult Invoke(const wchar_t* lpszName, WORD flags,
                                   const std::vector<std::wstring>& args) {

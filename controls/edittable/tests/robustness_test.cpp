@@ -3,6 +3,7 @@
 // break the shared objects, and every answer is well formed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "controls/edittable/tests/EditTableFixture.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/TempDir.h"
 
 using namespace edittable_test;
 
@@ -278,6 +280,181 @@ TEST_F(EditTableRobustness, MutatedViewTextsKeepTheViewConsistent) {
     m_p->SetScrollStep((L"1" + fm + L"1").c_str());
   }
   ExpectReferencesAudited(m_p);
+}
+
+// --- Host data ---
+
+// What the host's data properties take: the whole-table texts, the indexed
+// data, text, picture and merge properties and the record shape.
+struct DataTarget {
+  const char* name;
+  void (*set)(CZELEditTableCtrl*, const std::wstring& index, const std::wstring& value);
+};
+
+#define ZEL_DATA(Name)                                            \
+  {                                                               \
+#Name, [](CZELEditTableCtrl * p, const std::wstring&,         \
+              const std::wstring& v) { p->Set##Name(v.c_str()); } \
+  }
+#define ZEL_DATA_INDEXED(Name)                                               \
+  {                                                                          \
+#Name, [](CZELEditTableCtrl * p, const std::wstring& i,                  \
+              const std::wstring& v) { p->Set##Name(i.c_str(), v.c_str()); } \
+  }
+const DataTarget kDataTargets[] = {
+    ZEL_DATA(LIST),
+    ZEL_DATA(ARRAY),
+    ZEL_DATA(INVALUE),
+    ZEL_DATA(TitleList),
+    ZEL_DATA(MultilineDelim),
+    ZEL_DATA_INDEXED(RecordData),
+    ZEL_DATA_INDEXED(ColumnData),
+    ZEL_DATA_INDEXED(DataColumn),
+    ZEL_DATA_INDEXED(DataRow),
+    ZEL_DATA_INDEXED(CellTextProp),
+    ZEL_DATA_INDEXED(CellImage),
+    ZEL_DATA_INDEXED(HeaderText),
+    ZEL_DATA_INDEXED(HeaderArrow),
+    ZEL_DATA_INDEXED(HeaderImage),
+    ZEL_DATA_INDEXED(CellMerge),
+    ZEL_DATA_INDEXED(HeaderMerge),
+    {"RowsToRecords", [](CZELEditTableCtrl* p, const std::wstring&,
+                         const std::wstring& v) { p->SetRowsToRecords(ArgToInt(v.c_str()) % 5); }},
+    {"HeaderRowCount",
+     [](CZELEditTableCtrl* p, const std::wstring&, const std::wstring& v) {
+       p->SetHeaderRowCount(ArgToInt(v.c_str()) % 5);
+     }},
+};
+#undef ZEL_DATA
+#undef ZEL_DATA_INDEXED
+
+// Runs in a temporary current directory: TitleList leaves its dumps there.
+class EditTableDataRobustness : public EditTableTest {
+ protected:
+  void SetUp() override {
+    ::GetCurrentDirectoryW(MAX_PATH, m_previous);
+    ::SetCurrentDirectoryW(m_dir.Path().c_str());
+    EditTableTest::SetUp();
+  }
+  void TearDown() override {
+    EditTableTest::TearDown();
+    ::SetCurrentDirectoryW(m_previous);
+  }
+  std::wstring Read(BSTR (CZELEditTableCtrl::*get)()) { return Take((m_p->*get)()); }
+
+  zel::testing::TempDir m_dir;
+  wchar_t m_previous[MAX_PATH] = {};
+};
+
+TEST_F(EditTableDataRobustness, MutatedHostDataNeverBreaksTheGrid) {
+  Dimension(3, 3);
+  m_p->SetCellConv(L"1;All", (FM() + L"D").c_str());
+  Access(m_p).SetType(2, 2, kCellCheckBox, kCellTypeEnabled);
+  Access(m_p).SetType(3, 1, kCellPushButton, 0);
+  const std::vector<std::wstring> indexes = {L"1;1", L"All", L"2-3", L"C1;2", L"2;1", L"3;2"};
+  const std::vector<std::wstring> samples = {
+      L"a" + VM() + L"b" + FM() + L"c",
+      L"1" + VM() + L"2" + VM() + L"3" + FM() + VM() + L"x" + FM(),
+      L"3" + FM() + L"2",
+      L"40" + FM() + L"1" + FM() + L"0" + FM() + L"1" + FM() + L"-1" + FM() + L"1",
+      L"Up",
+      L"x\r\ny" + std::wstring(1, g_chTM) + L"z",
+      L"2",
+  };
+  size_t nInput = 0;
+  zel::testing::FuzzOptions options;
+  options.grammar.words = {L"All", L"Up", L"Down", L"None", L"C1"};
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& value) -> std::string {
+        const size_t n = nInput++;
+        const DataTarget& t = kDataTargets[n % std::size(kDataTargets)];
+        t.set(m_p, indexes[n / std::size(kDataTargets) % indexes.size()], value);
+        // The whole-table texts give the grid one record per item (at
+        // least one), unless a record shape is set.
+        const std::string name = t.name;
+        // The control reads the text up to its first NUL.
+        const std::wstring text = value.substr(0, value.find(L'\0'));
+        if (m_p->GetRowsToRecords() == 0 && (name == "LIST" || name == "ARRAY")) {
+          size_t nRecords = text.empty() ? 0 : 1;
+          if (name == "LIST") {
+            nRecords += text.empty() ? 0 : CountOf(text, g_chFM);
+          } else {
+            size_t nValues = 0;
+            for (size_t at = 0; at <= text.size() && !text.empty();) {
+              const size_t end = std::min(text.find(g_chFM, at), text.size());
+              const std::wstring field = text.substr(at, end - at);
+              nValues = std::max(nValues, field.empty() ? 0 : CountOf(field, g_chVM) + 1);
+              at = end + 1;
+            }
+            nRecords = nValues;
+          }
+          if (static_cast<size_t>(m_p->GetRecordCount()) != std::max<size_t>(nRecords, 1))
+            return name + " did not make one record per item: " +
+                   std::to_string(m_p->GetRecordCount()) + " for " + std::to_string(nRecords) +
+                   ", " + std::to_string(m_p->GetRowCount()) + " rows, " +
+                   std::to_string(m_p->GetHeaderRowCount()) + " header rows";
+        }
+        Access(m_p).TrimOutput() = 0;
+        Read(&CZELEditTableCtrl::GetLIST);
+        Read(&CZELEditTableCtrl::GetARRAY);
+        Read(&CZELEditTableCtrl::GetINVALUE);
+        Read(&CZELEditTableCtrl::GetTitleList);
+        Access(m_p).TrimOutput() = 1;
+        // A large grid is brought back, so the run stays quick.
+        if (m_p->GetRowCount() > 200 || m_p->GetColCount() > 20) {
+          m_p->SetRowsToRecords(0);
+          Dimension(3, 3);
+        }
+        if (n % 1000 == 0) {
+          ExpectReferencesAudited(m_p);
+          if (::testing::Test::HasFailure()) return "the shared objects' counts broke";
+        }
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
+}
+
+TEST_F(EditTableDataRobustness, StrayDelimitersLargeValuesAndManyEmptyRecords) {
+  Dimension(3, 1);
+  Access(m_p).TrimOutput() = 0;
+  struct Case {
+    std::wstring in;
+    std::wstring list;
+  } cases[] = {
+      {FM() + FM(), Join({VM() + VM(), VM() + VM(), VM() + VM()}, FM())},
+      {VM() + VM() + L"x" + VM() + L"y", VM() + VM() + L"x"},
+      {L"a" + FM() + FM() + L"b",
+       Join({L"a" + VM() + VM(), VM() + VM(), L"b" + VM() + VM()}, FM())},
+      {RM() + SVM(), RM() + SVM() + VM() + VM()},
+  };
+  for (const Case& c : cases) {
+    m_p->SetLIST(c.in.c_str());
+    EXPECT_EQ(Read(&CZELEditTableCtrl::GetLIST), c.list) << testing::PrintToString(c.in);
+  }
+
+  // A value of a megabyte is kept whole, also through a conversion.
+  const std::wstring big(1 << 20, L'v');
+  m_p->SetLIST(big.c_str());
+  EXPECT_EQ(Read(&CZELEditTableCtrl::GetLIST), big + VM() + VM());
+  m_p->SetCellConv(L"1;All", (FM() + L"D").c_str());
+  m_p->SetINVALUE(big.c_str());
+  EXPECT_FALSE(m_p->GetCell(1, 1)->m_strText.IsEmpty());
+  m_p->SetTitleList(big.c_str());
+  EXPECT_EQ(m_p->GetCell(1, 0)->m_strText.GetLength(), 1 << 20);
+
+  // 100,000 empty records, read back with and without the trimming.
+  m_p->SetCellConv(L"1;All", (FM() + L"None").c_str());
+  m_p->SetLIST(std::wstring(99999, g_chFM).c_str());
+  EXPECT_EQ(m_p->GetRecordCount(), 100000);
+  const std::wstring all = Read(&CZELEditTableCtrl::GetLIST);
+  EXPECT_EQ(CountOf(all, g_chFM), 99999u);
+  EXPECT_EQ(CountOf(all, g_chVM), 200000u);
+  Access(m_p).TrimOutput() = 1;
+  EXPECT_EQ(Read(&CZELEditTableCtrl::GetLIST), L"");
+  EXPECT_EQ(Read(&CZELEditTableCtrl::GetARRAY), L"");
+  m_p->SetARRAY(L"");
+  EXPECT_EQ(m_p->GetRecordCount(), 1);
 }
 
 }  // namespace

@@ -152,4 +152,13 @@ TEST(ToAnsi, UsesTheSystemAnsiCodePage) {
   EXPECT_EQ(zel::ToAnsi(units, 3), std::string("x\0\x80", 3));
 }
 
+TEST(FromAnsi, ReadsTheSystemAnsiCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "expects the Western European ANSI code page";
+  EXPECT_EQ(zel::FromAnsi("Gr\xF6\xDF" "e", 5), L"Gr\u00F6\u00DFe");
+  EXPECT_EQ(zel::FromAnsi("a\xFF" "b\x80", 4), L"a\u00FF" L"b\u20AC");
+  EXPECT_EQ(zel::FromAnsi("x\0y", 3), std::wstring(L"x\0y", 3));
+  EXPECT_EQ(zel::FromAnsi(nullptr, 4), L"");
+  EXPECT_EQ(zel::FromAnsi(zel::ToAnsi(L"\u00E9t\u00E9").c_str(), 3), L"\u00E9t\u00E9");
+}
+
 }  // namespace
