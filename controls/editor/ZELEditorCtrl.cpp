@@ -4,6 +4,7 @@
 
 #include <vsstyle.h>
 #include "controls/editor/PngResource.h"
+#include "controls/editor/ZELEditorVocabulary.h"
 
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELTheme.h"
@@ -104,6 +105,10 @@ int CZELEditorCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SendEditor(SCI_SETCARETWIDTH, 2);
   SendEditor(SCI_SETCARETPERIOD, 500);
 
+  // The first Editor window of the process loads the shared vocabulary.
+  if (g_nEditorCount == 0)
+    BuildWordLists(m_pOptions != nullptr && GetAutoCompleteLevel(*m_pOptions) == 1);
+
   m_wndCallTip.Create(GetSafeHwnd());
   m_wndAutoList.Create(GetSafeHwnd());
 
@@ -192,7 +197,7 @@ void CZELEditorCtrl::FreeMarkerImages() {
 void CZELEditorCtrl::OnDestroy() {
   FreeMarkerImages();
   // Counted at the end of a creation that attached the component.
-  if (HasComponent() && g_nEditorCount > 0) --g_nEditorCount;
+  if (HasComponent() && g_nEditorCount > 0 && --g_nEditorCount == 0) ReleaseVocabulary();
   m_optionsBlock.Close();
   m_pOptions = nullptr;
   if (m_wndCallTip.GetSafeHwnd() != nullptr) m_wndCallTip.DestroyWindow();

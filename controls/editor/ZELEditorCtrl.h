@@ -8,7 +8,7 @@
 // Sources: ZELEditorCtrl.cpp (identity, window, drawing, focus, scrolling,
 // markers, display members), ZELEditorCtrlOptions.cpp (the options block
 // and its members), ZELEditorCtrlStyles.cpp (styles applied and the Style
-// members). Everything runs on the container's user-interface thread.
+// members), ZELEditorCtrlVocabulary.cpp (the vocabulary's members). Everything runs on the container's user-interface thread.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +21,7 @@
 #include "controls/editor/ZELEditorIds.h"
 #include "controls/editor/ZELEditorOptions.h"
 #include "controls/editor/ZELEditorOptionsBlock.h"
+#include "controls/editor/ZELWordList.h"
 #include "core/helpers/ZELArray.h"
 #include "core/oledll/ZELControl.h"
 
@@ -114,6 +115,12 @@ class CZELEditorCtrl : public CZELOleBase {
   OLE_COLOR GetSuggestedDimmedColor();
   OLE_COLOR GetSuggestedSelectBackcolor();
   OLE_COLOR GetSuggestedSelectForecolor();
+  BSTR GetInserts();
+  void SetInserts(LPCTSTR lpszNewValue);
+  void AddKeywords(LPCTSTR lpszNewValue);
+  BSTR GetKeywordList();
+  void SetKeywordList(LPCTSTR lpszNewValue);
+  BSTR GetDefaultKeywordList();
 
  protected:
   // State, in declaration order; tests reach it through
@@ -139,6 +146,8 @@ class CZELEditorCtrl : public CZELOleBase {
   EDITOR_OPTIONS* m_pOptions = nullptr;
   EDITOR_STYLE m_aCurrentStyles[ZEL_EDITOR_STYLE_COUNT] = {};
   EDITOR_STYLE m_aDefaultStyles[ZEL_EDITOR_STYLE_COUNT] = {};
+  // The controls of the window the host described (WindowData).
+  CWindowWordList m_windowWords;
   CZELArray<int> m_aCollapsedHeaders;
   CZELArray<int> m_aExpandedHeaders;
   CZELEditorCallTip m_wndCallTip;
