@@ -3,7 +3,7 @@
 #include "controls/editor/ZELEditorVocabulary.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,56 +174,83 @@ void CZELWordList::AddOne(const CString& strWord, BOOL bReplace) {
 }
 
 void CZELWordList::AddWords(LPCWSTR lpszText, BOOL bReplace) {
-  std::vector<CString> pieces;
+  // The pieces as places in the text, each with its first characters
+  // folded into a key: most comparisons of a sort end in the keys.
+  struct Piece {
+    uint64_t key[2];
+    bool bKeyed;  // the key holds the piece's order (its first 8 are ASCII)
+    const wchar_t* p;
+    int n;
+  };
+  std::vector<Piece> pieces;
+  auto add = [&pieces](const wchar_t* pStart, int n) {
+    Piece piece{{0, 0}, true, pStart, n};
+    for (int i = 0; i < 8; ++i) {
+      const wchar_t c = i < n ? pStart[i] : 0;
+      if (c >= 0x80) {
+        piece.bKeyed = false;
+        break;
+      }
+      piece.key[i / 4] |= static_cast<uint64_t>(FoldAZ(c)) << (16 * (3 - i % 4));
+    }
+    pieces.push_back(piece);
+  };
   const wchar_t* p = lpszText != nullptr ? lpszText : L"";
   for (const wchar_t* pStart = p;; ++p) {
     if (*p != m_chWordSeparator && *p != 0) continue;
-    pieces.emplace_back(pStart, static_cast<int>(p - pStart));
+    add(pStart, static_cast<int>(p - pStart));
     if (*p == 0) break;
     pStart = p + 1;
   }
 
   if (pieces.size() <= kSequentialWords) {
-    for (const CString& strWord : pieces) AddOne(strWord, bReplace);
+    for (const Piece& piece : pieces) AddOne(CString(piece.p, piece.n), bReplace);
     FreeCache();
     return;
   }
 
   // The same result as one insertion after the other: equal pieces keep the
   // first (or with bReplace the last) spelling, then one merge.
-  std::vector<int> order(pieces.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return CompareWordsNoCase(&pieces[a], &pieces[b]) < 0; });
-  std::vector<const CString*> unique;
-  unique.reserve(order.size());
-  for (size_t i = 0; i < order.size();) {
+  auto compare = [](const Piece& a, const Piece& b) {
+    if (a.bKeyed && b.bKeyed) {
+      if (a.key[0] != b.key[0]) return a.key[0] < b.key[0] ? -1 : 1;
+      if (a.key[1] != b.key[1]) return a.key[1] < b.key[1] ? -1 : 1;
+    }
+    return CompareWordsNoCase(a.p, a.n, b.p, b.n);
+  };
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [&](const Piece& a, const Piece& b) { return compare(a, b) < 0; });
+  size_t nUnique = 0;
+  for (size_t i = 0; i < pieces.size();) {
     size_t j = i + 1;
-    while (j < order.size() && CompareWordsNoCase(&pieces[order[i]], &pieces[order[j]]) == 0) ++j;
-    unique.push_back(&pieces[order[bReplace ? j - 1 : i]]);
+    while (j < pieces.size() && compare(pieces[i], pieces[j]) == 0) ++j;
+    pieces[nUnique++] = pieces[bReplace ? j - 1 : i];
     i = j;
   }
+  pieces.resize(nUnique);
 
   const int nOld = GetCount();
   CString* pOld = m_words.GetData();
   std::vector<CString> merged;
-  merged.reserve(static_cast<size_t>(nOld) + unique.size());
+  merged.reserve(static_cast<size_t>(nOld) + pieces.size());
   int i = 0;
   size_t j = 0;
-  while (i < nOld && j < unique.size()) {
-    const int c = CompareWordsNoCase(&pOld[i], unique[j]);
+  while (i < nOld && j < pieces.size()) {
+    const Piece& piece = pieces[j];
+    const int c = CompareWordsNoCase(pOld[i].GetString(), pOld[i].GetLength(), piece.p, piece.n);
     if (c < 0) {
       merged.push_back(std::move(pOld[i++]));
     } else if (c > 0) {
-      merged.push_back(*unique[j++]);
+      merged.emplace_back(piece.p, piece.n);
+      ++j;
     } else {
-      merged.push_back(bReplace ? *unique[j] : std::move(pOld[i]));
+      merged.push_back(bReplace ? CString(piece.p, piece.n) : std::move(pOld[i]));
       ++i;
       ++j;
     }
   }
   while (i < nOld) merged.push_back(std::move(pOld[i++]));
-  while (j < unique.size()) merged.push_back(*unique[j++]);
+  for (; j < pieces.size(); ++j) merged.emplace_back(pieces[j].p, pieces[j].n);
 
   m_words.SetSize(static_cast<INT_PTR>(merged.size()));
   CString* pWords = m_words.GetData();
