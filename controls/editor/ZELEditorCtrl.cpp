@@ -27,6 +27,7 @@ ON_WM_MOVE()
 ON_WM_MOUSEACTIVATE()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -247,6 +248,15 @@ LRESULT CZELEditorCtrl::OnOcmNotify(WPARAM, LPARAM lParam) {
 LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
   // The handled codes join as the notification handling grows.
   switch (notification.nmhdr.code) {
+    case SCN_STYLENEEDED:
+      // Also with colouring off: the pass then gives the lines style 0.
+      OnStyleNeeded(static_cast<int>(notification.position));
+      break;
+    case SCN_MODIFIED:
+      if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0 &&
+          !m_bRecordMode)
+        OnTextModified(notification);
+      break;
     default:
       break;
   }

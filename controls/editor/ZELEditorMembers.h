@@ -1,6 +1,9 @@
 // The Editor control's members (see mfc/ole/Members.h), then the common
 // members of every control.
+ZEL_DISP_PROPERTY_EX(Text, 3, GetText, SetText, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(ColorizeEnabled, 4, GetColorizeEnabled, SetColorizeEnabled, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_RO(LabelList, 14, GetLabelList, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_RO(NearestLabel, 15, GetNearestLabel, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(Overwrite, 16, GetOverwrite, SetOverwrite, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(ZELEditorOptions, 17, GetZELEditorOptions, SetZELEditorOptions, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(ReadOnly, 18, GetReadOnly, SetReadOnly, VT_I4, VT_I4)
@@ -15,6 +18,9 @@ ZEL_DISP_PROPERTY_EX(ShowLineNumbers, 83, GetShowLineNumbers, SetShowLineNumbers
 ZEL_DISP_FUNCTION(ZoomOut, 84, ZoomOut, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_FUNCTION(ZoomIn, 85, ZoomIn, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_PROPERTY_EX(EndAtLastLine, 86, GetEndAtLastLine, SetEndAtLastLine, VT_I4, VT_I4)
+ZEL_DISP_FUNCTION(MetaDataRequestedResponse, 96, MetaDataRequestedResponse, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_BSTR, lpszFunction, VT_BSTR, lpszMetaData))
+ZEL_DISP_PROPERTY_RO(FunctionsNeedingMetaData, 97, GetFunctionsNeedingMetaData, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(ServiceModules, 100, GetServiceModules, SetServiceModules, VT_BSTR, VT_BSTR)
 ZEL_DISP_FUNCTION(ResetStyle, 101, ResetStyle, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszStyleName))
 ZEL_DISP_FUNCTION(SetSelectColors, 102, SetSelectColors, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_COLOR, clrSelFore, VT_COLOR, clrSelBack))
 ZEL_DISP_FUNCTION(SetEdgeColor, 103, SetEdgeColor, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_COLOR, clrEdge))
@@ -26,6 +32,7 @@ ZEL_DISP_PROPERTY_RO(SuggestedSelectBackcolor, 108, GetSuggestedSelectBackcolor,
 ZEL_DISP_PROPERTY_RO(SuggestedSelectForecolor, 109, GetSuggestedSelectForecolor, VT_COLOR, VT_COLOR)
 ZEL_DISP_PROPERTY_EX(KeywordList, 116, GetKeywordList, SetKeywordList, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_RO(DefaultKeywordList, 117, GetDefaultKeywordList, VT_BSTR, VT_BSTR)
+ZEL_DISP_FUNCTION(RemoveMetaData, 118, RemoveMetaData, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszFunction))
 ZEL_EVENT(PosChanged, 1, ZEL_P2(VT_I4, Col, VT_I4, Line))
 ZEL_EVENT(LengthChanged, 2, ZEL_P2(VT_I4, Lines, VT_I4, Chars))
 ZEL_EVENT(ModifyChanged, 3, ZEL_P1(VT_I4, Dirty))

@@ -471,8 +471,9 @@ TEST_F(EditorHosted, ABraceOnTheCaretLineKeepsTheCaretLineColour) {
 }
 
 TEST_F(EditorHosted, TheDebugMarkerTakesTheLighterColourAsItsFore) {
-  // Drawn as a circle, the marker's back colour fills it.
-  SetText("a\nb\n");
+  // Drawn as a circle, the marker's back colour fills it. The line holds a
+  // DEBUG statement, so colouring keeps the marker.
+  SetText("Debug\nb\n");
   Sci(SCI_SETMARGINWIDTHN, 1, 16);
   Sci(SCI_MARKERDEFINE, kMarkerDebug, SC_MARK_CIRCLE);
   Sci(SCI_MARKERADD, 0, kMarkerDebug);
