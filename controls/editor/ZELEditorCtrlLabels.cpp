@@ -90,10 +90,12 @@ void CZELEditorCtrl::OnTextModified(const SCNotification& notification) {
   const sptr_t nMarkers = SendEditor(SCI_MARKERGET, nLine);
   if (nMarkers & (1 << kMarkerError)) SendEditor(SCI_MARKERDELETE, nLine, kMarkerError);
   if (nMarkers & (1 << kMarkerUnassigned)) SendEditor(SCI_MARKERDELETE, nLine, kMarkerUnassigned);
+  // Deleted text no longer takes room: its end is where it was.
+  const BOOL bDeleted = (notification.modificationType & SC_MOD_DELETETEXT) != 0;
   if (notification.linesAdded != 0)
     AnalyseLines(nPos, -1);
   else
-    AnalyseLines(nPos, nPos + static_cast<int>(notification.length));
+    AnalyseLines(nPos, bDeleted ? nPos : nPos + static_cast<int>(notification.length));
   m_chLastAdded = static_cast<BYTE>(GetCharAt(nPos) & 0xFF);
 }
 

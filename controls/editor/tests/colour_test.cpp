@@ -8,9 +8,12 @@
 
 #include <Scintilla.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -138,6 +141,172 @@ TEST_F(EditorColour, TheTextPropertyRoundTripsAndUndoesInOneStep) {
   Sci(SCI_UNDO);
   EXPECT_EQ(Text(L"Text"), L"old text") << "one undo gives the previous text back";
   EXPECT_EQ(Sci(SCI_CANUNDO), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DISPID kLabelListChanged = 6;
+constexpr DISPID kLabelItemChanged = 11;
+constexpr DISPID kMetaDataRequested = 14;
+constexpr DISPID kWindowDataRequested = 16;
+
+std::set<std::wstring> SetOf(const std::wstring& text, wchar_t ch) {
+  std::set<std::wstring> items;
+  if (text.empty()) return items;
+  size_t start = 0;
+  for (size_t at; (at = text.find(ch, start)) != std::wstring::npos; start = at + 1)
+    items.insert(text.substr(start, at - start));
+  items.insert(text.substr(start));
+  return items;
+}
+
+class EditorAnalysis : public EditorColour {
+ protected:
+  void SetUp() override {
+    EditorColour::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(m_control->RecordEvents(), S_OK);
+    m_fm = Text(L"ZELEditorOptions")[5];  // after "Never"
+  }
+  // The text arguments of the events with the id, in order.
+  std::vector<std::vector<std::wstring>> Events(DISPID id) const {
+    std::vector<std::vector<std::wstring>> out;
+    for (const auto& e : m_control->events()) {
+      if (e.dispid != id) continue;
+      std::vector<std::wstring> args;
+      for (const auto& a : e.args) {
+        const VARIANT& v = a.get();
+        args.push_back(V_VT(&v) == VT_BSTR && V_BSTR(&v) != nullptr ? V_BSTR(&v) : L"");
+      }
+      out.push_back(args);
+    }
+    return out;
+  }
+  void Insert(int nLine, int nColumn, const char* text) const {
+    Sci(SCI_INSERTTEXT, Sci(SCI_POSITIONFROMLINE, nLine) + nColumn, reinterpret_cast<LPARAM>(text));
+  }
+  void Delete(int nLine, int nColumn, int nLength) const {
+    Sci(SCI_DELETERANGE, Sci(SCI_POSITIONFROMLINE, nLine) + nColumn, nLength);
+  }
+
+  wchar_t Vm() const { return static_cast<wchar_t>(m_fm - 1); }
+
+  wchar_t m_fm = 0;
+};
+
+TEST_F(EditorAnalysis, ChangingALabelReportsItsOldAndNewText) {
+  Set(L"Text", L"x = 1\r\nSTART:\r\ny = 2");
+  m_control->ClearEvents();
+  Delete(1, 4, 1);  // START: -> STAR:
+  Delete(1, 0, 4);  // STAR: -> :
+  const auto events = Events(kLabelItemChanged);
+  ASSERT_EQ(events.size(), 2u) << ::testing::PrintToString(Events(kLabelListChanged));
+  EXPECT_EQ(events[0], (std::vector<std::wstring>{L"START", L"STAR", L""}));
+  EXPECT_EQ(events[1], (std::vector<std::wstring>{L"STAR", L"", L""}));
+  EXPECT_TRUE(Events(kLabelListChanged).empty());
+  EXPECT_EQ(Text(L"LabelList"), L"");
+}
+
+TEST_F(EditorAnalysis, ANewLabelReportsEveryLabel) {
+  Set(L"Text", L"A:\r\nx\r\nC: * note");
+  const auto loaded = Events(kLabelListChanged);
+  ASSERT_FALSE(loaded.empty());
+  EXPECT_EQ(SetOf(loaded.back()[0], L','), (std::set<std::wstring>{L"A", L"C"}));
+  m_control->ClearEvents();
+  Insert(1, 0, "B:\r\n");
+  const auto events = Events(kLabelListChanged);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(SetOf(events[0][0], L','), (std::set<std::wstring>{L"A", L"B", L"C"}));
+  const std::wstring list = Text(L"LabelList");
+  EXPECT_EQ(SetOf(list, m_fm), (std::set<std::wstring>{L"A", L"B", L"C"}));
+  EXPECT_NE(list.back(), m_fm);
+}
+
+TEST_F(EditorAnalysis, TheNearestLabelIsTheLastOneAtOrAboveTheCaret) {
+  Set(L"Text", L"0\r\n1\r\n2\r\nThree:\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n11");
+  struct Case {
+    int caretLine;
+    const char* edit;  // inserted on line 10, or null to delete it again
+    const wchar_t* nearest;
+  } cases[] = {{7, "Ten:", L"Three"}, {2, nullptr, L""}, {10, "Ten:", L"Ten"}};
+  for (const Case& c : cases) {
+    Sci(SCI_GOTOLINE, c.caretLine);
+    if (c.edit != nullptr)
+      Insert(10, 0, c.edit);
+    else
+      Delete(10, 0, 4);
+    EXPECT_EQ(Text(L"NearestLabel"), c.nearest) << c.caretLine;
+  }
+}
+
+TEST_F(EditorAnalysis, CallsOfUndescribedFunctionsAskForTheirMetaData) {
+  Set(L"Text", L"Foo(1)\r\nBar(2)\r\nx = y + (z)");
+  EXPECT_EQ(SetOf(Text(L"FunctionsNeedingMetaData"), L','), (std::set<std::wstring>{L"BAR", L"Y"}));
+  const auto asked = Events(kMetaDataRequested);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(SetOf(asked.back()[0], L','), (std::set<std::wstring>{L"BAR", L"Y"}));
+
+  // Described functions are not asked for; an empty answer asks again.
+  ASSERT_TRUE(m_control->Call(L"MetaDataRequestedResponse", {L"bar", L"x"}).ok());
+  ASSERT_TRUE(m_control->Call(L"MetaDataRequestedResponse", {L"Y", L""}).ok());
+  Insert(2, 0, " ");
+  EXPECT_EQ(Text(L"FunctionsNeedingMetaData"), L"Y") << "asked again after an empty answer";
+  Insert(1, 0, " ");
+  EXPECT_EQ(Text(L"FunctionsNeedingMetaData"), L"") << "Bar has its metadata";
+  Set(L"Text", L"\r\nq = y(1)");
+  EXPECT_EQ(Text(L"FunctionsNeedingMetaData"), L"Y");
+  ASSERT_TRUE(m_control->Call(L"RemoveMetaData", {L"Foo"}).ok());
+  EXPECT_EQ(SetOf(Text(L"FunctionsNeedingMetaData"), L','), (std::set<std::wstring>{L"FOO", L"Y"}));
+  EXPECT_FALSE(m_control->SetProperty(L"FunctionsNeedingMetaData", L"x").ok());
+  ASSERT_TRUE(m_control->Call(L"MetaDataRequestedResponse", {L"bar", L""}).ok());
+}
+
+TEST_F(EditorAnalysis, LabelsBeyondARemovedEndAreDropped) {
+  Set(L"Text", L"A:\r\nx\r\nB:\r\nC:");
+  EXPECT_EQ(SetOf(Text(L"LabelList"), m_fm), (std::set<std::wstring>{L"A", L"B", L"C"}));
+  const sptr_t end = Sci(SCI_GETLINEENDPOSITION, 0);
+  Sci(SCI_DELETERANGE, end, Sci(SCI_GETLENGTH) - end);
+  EXPECT_EQ(Text(L"LabelList"), L"A");
+}
+
+TEST_F(EditorAnalysis, TheSourcesWindowIsAskedForAtOnceOrByTheTimer) {
+  Set(L"Text", L"#WINDOW MyWin\r\nx = 1");
+  auto asked = Events(kWindowDataRequested);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back()[0], L"MyWin");
+
+  Set(L"BlockEvents", 1);
+  m_control->ClearEvents();
+  Set(L"Text", L"#WINDOW Other\r\nx = 1");
+  EXPECT_TRUE(Events(kWindowDataRequested).empty());
+  Set(L"BlockEvents", 0);
+  zel::testing::PumpUntil([&] { return !Events(kWindowDataRequested).empty(); }, 3000);
+  asked = Events(kWindowDataRequested);
+  ASSERT_EQ(asked.size(), 1u) << "the timer asks once";
+  EXPECT_EQ(asked[0][0], L"Other");
+  zel::testing::PumpFor(700);
+  EXPECT_EQ(Events(kWindowDataRequested).size(), 1u);
+}
+
+TEST_F(EditorAnalysis, ServiceModulesReadBackAsPairs) {
+  Set(L"ServiceModules", std::wstring(L"modA") + Vm() + L"ModB" + m_fm + L"FnA" + Vm() + L"FnB");
+  Set(L"ServiceModules", std::wstring(L"moda") + m_fm + L"FnA2");
+  const std::wstring text = Text(L"ServiceModules");
+  const size_t fm = text.find(m_fm);
+  ASSERT_NE(fm, std::wstring::npos);
+  const std::wstring modules = text.substr(0, fm), functions = text.substr(fm + 1);
+  std::set<std::pair<std::wstring, std::wstring>> pairs;
+  for (size_t i = 0, a = 0, b = 0;; ++i) {
+    const size_t na = modules.find(Vm(), a), nb = functions.find(Vm(), b);
+    pairs.emplace(modules.substr(a, na - a), functions.substr(b, nb - b));
+    if (na == std::wstring::npos || nb == std::wstring::npos) break;
+    a = na + 1;
+    b = nb + 1;
+  }
+  EXPECT_EQ(pairs, (std::set<std::pair<std::wstring, std::wstring>>{{L"MODA", L"FnA2"},
+                                                                    {L"MODB", L"FnB"}}));
 }
 
 }  // namespace
