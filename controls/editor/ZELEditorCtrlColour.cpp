@@ -147,6 +147,8 @@ void CZELEditorCtrl::ColorizeRange(int nStart, int nEnd) {
   GetStartState(nFirstLine, p, &nState, &chQuote);
 
   CZELEditorParser parser(strText, nFirstLine, nState, chQuote);
+  std::string styles;
+  styles.reserve(static_cast<size_t>(nEnd - nStart));
   int nPreviousLine = nFirstLine;
   BOOL bDebugKept = FALSE;
   BOOL bMarkersChanged = FALSE;
@@ -167,8 +169,10 @@ void CZELEditorCtrl::ColorizeRange(int nStart, int nEnd) {
     if (nLine != nPreviousLine && !bDebugKept) dropDebugMarker(nPreviousLine);
     bDebugKept = parser.IsDebugSeen();
     nPreviousLine = nLine;
-    SendEditor(SCI_SETSTYLING, static_cast<uptr_t>(parser.GetTokenBytes()), nClass);
+    styles.append(static_cast<size_t>(parser.GetTokenBytes()), static_cast<char>(nClass));
   }
+  // The styles of the range in one message.
+  SendEditor(SCI_SETSTYLINGEX, styles.size(), reinterpret_cast<sptr_t>(styles.data()));
   if (!bDebugKept) dropDebugMarker(nPreviousLine);
   if (bMarkersChanged) {
     CRect rc;

@@ -1,6 +1,7 @@
 #include "controls/editor/ZELEditorParser.h"
 
 #include <cwchar>
+#include <iterator>
 
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "controls/editor/ZELWordList.h"
@@ -273,8 +274,24 @@ BOOL CZELEditorParser::IsLabelDefinitionAt(int k) const {
 
 void CZELEditorParser::ClassifyWord(int nStart, int nEnd, BOOL bStatementStart) {
   const int n = nEnd - nStart;
-  const CString strWord = UpperAscii(CString(m_pszText + nStart, n));
-  auto is = [&](LPCWSTR lpsz) { return strWord == lpsz; };
+  // The upper-cased word, on the stack unless it is long.
+  wchar_t szShort[64];
+  CString strLong;
+  const wchar_t* pWord = szShort;
+  if (n < static_cast<int>(std::size(szShort))) {
+    for (int k = 0; k < n; ++k) {
+      const wchar_t c = m_pszText[nStart + k];
+      szShort[k] = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 32) : c;
+    }
+    szShort[n] = 0;
+  } else {
+    strLong = UpperAscii(CString(m_pszText + nStart, n));
+    pWord = strLong.GetString();
+  }
+  // Most words differ from a special one in length already.
+  auto is = [&]<size_t N>(const wchar_t(&lpsz)[N]) {
+    return n == static_cast<int>(N - 1) && std::wmemcmp(pWord, lpsz, N - 1) == 0;
+  };
   auto set = [this](int nClass, BOOL bMark) {
     m_nClass = nClass;
     if (bMark) m_bPrecompilerMark = TRUE;
@@ -309,7 +326,7 @@ void CZELEditorParser::ClassifyWord(int nStart, int nEnd, BOOL bStatementStart) 
   }
   if (is(L"INSERT") && m_nLine != 0) return set(kTokenFunction, FALSE);
   if (m_bGotoMode) return set(kTokenGoSubLabel, FALSE);
-  if (is(L"INSERT") || Vocabulary(kVocabularyKeywords).Contains(strWord, n)) {
+  if (is(L"INSERT") || Vocabulary(kVocabularyKeywords).Contains(pWord, n)) {
     set(m_bDirectiveLine ? kTokenDirective : kTokenKeyword, FALSE);
     if (!m_bDirectiveLine) {
       if (is(L"RETURN"))
@@ -319,12 +336,12 @@ void CZELEditorParser::ClassifyWord(int nStart, int nEnd, BOOL bStatementStart) 
     }
     return;
   }
-  if (g_mapFunctionSignatures.PLookup(strWord) != nullptr) return set(kTokenFunction, FALSE);
-  if (Vocabulary(kVocabularyOperators).Contains(strWord, n)) return set(kTokenOperator, FALSE);
-  if (Vocabulary(kVocabularyDelimiters).Contains(strWord, n)) return set(kTokenDelimiter, FALSE);
-  if (Vocabulary(kVocabularySystemVariables).Contains(strWord, n))
+  if (g_mapFunctionSignatures.PLookup(pWord) != nullptr) return set(kTokenFunction, FALSE);
+  if (Vocabulary(kVocabularyOperators).Contains(pWord, n)) return set(kTokenOperator, FALSE);
+  if (Vocabulary(kVocabularyDelimiters).Contains(pWord, n)) return set(kTokenDelimiter, FALSE);
+  if (Vocabulary(kVocabularySystemVariables).Contains(pWord, n))
     return set(kTokenSystemVariable, FALSE);
-  switch (strWord[n - 1]) {
+  switch (pWord[n - 1]) {
     case L'$':
       return set(kTokenIdentifierDollar, FALSE);
     case L'%':
@@ -334,10 +351,10 @@ void CZELEditorParser::ClassifyWord(int nStart, int nEnd, BOOL bStatementStart) 
     default:
       break;
   }
-  if (n >= 2 && strWord[0] == L'0' && strWord[1] == L'X') {
+  if (n >= 2 && pWord[0] == L'0' && pWord[1] == L'X') {
     m_nClass = kTokenHex;
     for (int k = 2; k < n; ++k) {
-      if (!IsHexDigit(strWord[k])) {
+      if (!IsHexDigit(pWord[k])) {
         m_nClass = kTokenDefault;
         break;
       }
@@ -358,7 +375,7 @@ void CZELEditorParser::ClassifyWord(int nStart, int nEnd, BOOL bStatementStart) 
   if (is(L"EACH") && !bStatementStart &&
       ((FirstWordOfLineIs(L"FOR") && IsPreviousToken(L"FOR")) || FirstWordOfLineIs(L"SELECT")))
     return set(kTokenKeyword, TRUE);
-  if (m_bDirectiveLine && Vocabulary(kVocabularyPragmaWords).Contains(strWord, n))
+  if (m_bDirectiveLine && Vocabulary(kVocabularyPragmaWords).Contains(pWord, n))
     return set(kTokenDirective, FALSE);
   if (bStatementStart &&
       (is(L"GOTOEVENT") || is(L"GOTOSERVICE") || is(L"GOTOTEST") || is(L"GOTOAPI")))
