@@ -290,6 +290,17 @@ TEST_F(EditorAnalysis, TheSourcesWindowIsAskedForAtOnceOrByTheTimer) {
   EXPECT_EQ(Events(kWindowDataRequested).size(), 1u);
 }
 
+TEST_F(EditorAnalysis, AnEditedLineLosesItsCompilerMarks) {
+  Set(L"Text", L"x = 1\r\ny = 2");
+  for (int line : {0, 1}) {
+    Sci(SCI_MARKERADD, line, 4);  // error
+    Sci(SCI_MARKERADD, line, 6);  // variable without a value
+  }
+  Insert(1, 0, " ");
+  EXPECT_EQ(Sci(SCI_MARKERGET, 1) & 0x50, 0);
+  EXPECT_EQ(Sci(SCI_MARKERGET, 0) & 0x50, 0x50) << "other lines keep theirs";
+}
+
 TEST_F(EditorAnalysis, ServiceModulesReadBackAsPairs) {
   Set(L"ServiceModules", std::wstring(L"modA") + Vm() + L"ModB" + m_fm + L"FnA" + Vm() + L"FnB");
   Set(L"ServiceModules", std::wstring(L"moda") + m_fm + L"FnA2");
