@@ -6,6 +6,7 @@
 
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorParser.h"
+#include "controls/editor/ZELParentheses.h"
 #include "core/helpers/StringBase.h"
 
 namespace {
@@ -228,30 +229,9 @@ int CZELEditorCtrl::HighlightParentheses(WCHAR* pchOpening) {
                static_cast<unsigned char>(ch) &&
            SendEditor(SCI_GETSTYLEAT, static_cast<uptr_t>(p)) == kTokenOperator;
   };
-  int nOpen = -1;
-  for (int p = nAnchor - 1, nDepth = 0; p >= nLineStart && nOpen < 0; --p) {
-    if (isOperatorAt(p, ')')) {
-      ++nDepth;
-    } else if (isOperatorAt(p, '(')) {
-      if (nDepth == 0) {
-        nOpen = p;
-        if (pchOpening != nullptr) *pchOpening = L'(';
-      } else {
-        --nDepth;
-      }
-    }
-  }
-  int nClose = -1;
-  for (int p = nOpen >= 0 ? nOpen + 1 : nAnchor, nDepth = 0; p <= nLineEnd && nClose < 0; ++p) {
-    if (isOperatorAt(p, '(')) {
-      ++nDepth;
-    } else if (isOperatorAt(p, ')')) {
-      if (nDepth == 0)
-        nClose = p;
-      else
-        --nDepth;
-    }
-  }
+  const ZELParenthesisPair pair = FindParenthesisPair(nAnchor, nLineStart, nLineEnd, isOperatorAt);
+  const int nOpen = pair.nOpen, nClose = pair.nClose;
+  if (nOpen >= 0 && pchOpening != nullptr) *pchOpening = L'(';
   if (nOpen >= 0 && nClose >= 0) {
     SendEditor(SCI_BRACEHIGHLIGHT, static_cast<uptr_t>(nOpen), nClose);
   } else if (nOpen < 0 && nClose < 0) {

@@ -11,6 +11,7 @@
 
 #include "controls/editor/ZELEditorParser.h"
 #include "controls/editor/ZELEditorVocabulary.h"
+#include "controls/editor/ZELParentheses.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
@@ -257,6 +258,35 @@ TEST_F(Parser, HelpersLookAtTheRestOfTheLine) {
   EXPECT_EQ(parser.GetFirstWordOfLine(), CString()) << "first on its line";
   parser.Next();
   EXPECT_EQ(parser.GetPreviousToken(), CString()) << "the end is an empty token";
+}
+
+TEST_F(Parser, ParenthesesPairOnlyAsOperators) {
+  struct Case {
+    const wchar_t* text;
+    int anchor;
+    int open, close;
+  } cases[] = {
+      {L"x = (a + (b)) + c", 6, 4, 12},     // the outer pair around "a"
+      {L"x = (a + (b)) + c", 11, 9, 11},    // the inner one
+      {L"x = (a + b", 7, 4, -1},            // open alone: bad
+      {L"x = 'a(' + b)", 11, -1, 12},       // the "(" in the string does not count
+      {L"(a) (b)", 3, -1, -1},              // between two pairs
+      {L"* (comment)", 4, -1, -1},          // comments hold no operators
+      {L"f(g(1), \"(\")", 8, 1, 11},  // the string's "(" is skipped
+  };
+  for (const Case& c : cases) {
+    std::vector<int> classes;
+    CZELEditorParser parser(c.text);
+    while (parser.Next() > 0)
+      classes.insert(classes.end(), parser.GetTokenLength(), parser.GetClass());
+    const std::wstring text = c.text;
+    const int end = static_cast<int>(text.size());
+    const ZELParenthesisPair pair = FindParenthesisPair(c.anchor, 0, end, [&](int p, char ch) {
+      return p < end && text[p] == static_cast<wchar_t>(ch) && classes[p] == kTokenOperator;
+    });
+    EXPECT_EQ(pair.nOpen, c.open) << Narrow(c.text) << " at " << c.anchor;
+    EXPECT_EQ(pair.nClose, c.close) << Narrow(c.text) << " at " << c.anchor;
+  }
 }
 
 int Utf8Bytes(const std::wstring& text) {
