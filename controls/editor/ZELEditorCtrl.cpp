@@ -4,6 +4,7 @@
 
 #include <vsstyle.h>
 #include "controls/editor/PngResource.h"
+#include "controls/editor/ZELEditorVocabulary.h"
 
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELTheme.h"
@@ -26,6 +27,7 @@ ON_WM_MOVE()
 ON_WM_MOUSEACTIVATE()
 ON_WM_VSCROLL()
 ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -103,6 +105,10 @@ int CZELEditorCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SendEditor(SCI_SETWORDCHARS, 0, reinterpret_cast<sptr_t>(kWordChars));
   SendEditor(SCI_SETCARETWIDTH, 2);
   SendEditor(SCI_SETCARETPERIOD, 500);
+
+  // The first Editor window of the process loads the shared vocabulary.
+  if (g_nEditorCount == 0)
+    BuildWordLists(m_pOptions != nullptr && GetAutoCompleteLevel(*m_pOptions) == 1);
 
   m_wndCallTip.Create(GetSafeHwnd());
   m_wndAutoList.Create(GetSafeHwnd());
@@ -192,7 +198,7 @@ void CZELEditorCtrl::FreeMarkerImages() {
 void CZELEditorCtrl::OnDestroy() {
   FreeMarkerImages();
   // Counted at the end of a creation that attached the component.
-  if (HasComponent() && g_nEditorCount > 0) --g_nEditorCount;
+  if (HasComponent() && g_nEditorCount > 0 && --g_nEditorCount == 0) ReleaseVocabulary();
   m_optionsBlock.Close();
   m_pOptions = nullptr;
   if (m_wndCallTip.GetSafeHwnd() != nullptr) m_wndCallTip.DestroyWindow();
@@ -242,6 +248,15 @@ LRESULT CZELEditorCtrl::OnOcmNotify(WPARAM, LPARAM lParam) {
 LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
   // The handled codes join as the notification handling grows.
   switch (notification.nmhdr.code) {
+    case SCN_STYLENEEDED:
+      // Also with colouring off: the pass then gives the lines style 0.
+      OnStyleNeeded(static_cast<int>(notification.position));
+      break;
+    case SCN_MODIFIED:
+      if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0 &&
+          !m_bRecordMode)
+        OnTextModified(notification);
+      break;
     default:
       break;
   }

@@ -8,7 +8,7 @@
 // Sources: ZELEditorCtrl.cpp (identity, window, drawing, focus, scrolling,
 // markers, display members), ZELEditorCtrlOptions.cpp (the options block
 // and its members), ZELEditorCtrlStyles.cpp (styles applied and the Style
-// members). Everything runs on the container's user-interface thread.
+// members), ZELEditorCtrlVocabulary.cpp (the vocabulary's members). Everything runs on the container's user-interface thread.
 #pragma once
 
 #include <windows.h>
@@ -21,7 +21,10 @@
 #include "controls/editor/ZELEditorIds.h"
 #include "controls/editor/ZELEditorOptions.h"
 #include "controls/editor/ZELEditorOptionsBlock.h"
+#include "controls/editor/ZELLabelTracker.h"
+#include "controls/editor/ZELWordList.h"
 #include "core/helpers/ZELArray.h"
+#include "core/helpers/ZELMap.h"
 #include "core/oledll/ZELControl.h"
 
 // The Editor windows of the process (raised at the end of WM_CREATE,
@@ -80,11 +83,46 @@ class CZELEditorCtrl : public CZELOleBase {
   CString StylesToText(int nFirst, int nLast);
   static int StyleFromName(LPCTSTR lpszName);
   void HideCallTip();
+  // Text helpers between the UTF-8 document and UTF-16 strings (positions
+  // are the document's byte offsets).
+  // The UTF-16 unit at a position; U+FFFD for a character beyond U+FFFF.
+  WCHAR GetCharAt(int nPos);
+  // With its line end, cut at a NUL.
+  CString GetLineText(int nLine);
+  CString GetTextRange(int nStart, int nEnd);
+  // The target [nStart, nEnd) replaced by the first nLength units of the
+  // text (-1: all of it).
+  void ReplaceRange(int nStart, int nEnd, int nLength, LPCWSTR lpszText);
+  void DeleteRange(int nStart, int nEnd);
+  int GetTextWidth(int nStyle, LPCWSTR lpszText);
+  // Styles whole lines [nStart, nEnd) with the tokenizer's classes and keeps
+  // the lines' debug markers, fold levels and precompiler tokens.
+  void ColorizeRange(int nStart, int nEnd);
+  // The tokenizer state after the character at nPos, the last one that is
+  // not a line end or blank before a range starting on nLine.
+  void GetStartState(int nLine, int nPos, int* pState, WCHAR* pQuote);
+  // The parenthesis pair around the anchor on its line, or the one found
+  // alone as bad; the opening position or -1.
+  int HighlightParentheses(WCHAR* pchOpening);
+  BOOL UsesPrecompiler() const { return m_bUsesPrecompiler; }
+  // Re-analyses the lines holding nStartPos..nEndPos (nEndPos < 0: to the
+  // end): labels, debug markers, functions needing metadata, the window
+  // the source names; reports what changed.
+  void AnalyseLines(int nStartPos, int nEndPos);
   // The reflected notification of the component (OCM_NOTIFY).
   LRESULT OnNotifyReflect(const SCNotification& notification);
   EDITOR_OPTIONS* GetOptions() const { return m_pOptions; }
 
   // --- Dispatch members ---
+  BSTR GetText();
+  void SetText(LPCTSTR lpszNewValue);
+  BSTR GetLabelList();
+  BSTR GetNearestLabel();
+  void MetaDataRequestedResponse(LPCTSTR lpszFunction, LPCTSTR lpszMetaData);
+  BSTR GetFunctionsNeedingMetaData();
+  BSTR GetServiceModules();
+  void SetServiceModules(LPCTSTR lpszNewValue);
+  void RemoveMetaData(LPCTSTR lpszFunction);
   long GetColorizeEnabled();
   void SetColorizeEnabled(long nValue);
   long GetOverwrite();
@@ -114,11 +152,21 @@ class CZELEditorCtrl : public CZELOleBase {
   OLE_COLOR GetSuggestedDimmedColor();
   OLE_COLOR GetSuggestedSelectBackcolor();
   OLE_COLOR GetSuggestedSelectForecolor();
+  BSTR GetInserts();
+  void SetInserts(LPCTSTR lpszNewValue);
+  void AddKeywords(LPCTSTR lpszNewValue);
+  BSTR GetKeywordList();
+  void SetKeywordList(LPCTSTR lpszNewValue);
+  BSTR GetDefaultKeywordList();
 
  protected:
   // State, in declaration order; tests reach it through
   // CZELEditorCtrlTestAccess.
   friend struct CZELEditorCtrlTestAccess;
+  // Asks again for window data that blocked events kept from the host.
+  static constexpr UINT_PTR kWindowDataTimer = 10;
+  // The last character the component reported as added (low 8 bits).
+  BYTE m_chLastAdded = 0;
   int m_nEventSuppress = 0;
   int m_nLastMarginClick = -1;
   int m_nLastMarginClickLine = -1;
@@ -129,7 +177,18 @@ class CZELEditorCtrl : public CZELOleBase {
   BYTE m_bColorize = 1;
   BYTE m_bRecordMode = 0;
   BYTE m_bLineNumbers = 0;
+  // The source uses the precompiler's constructs (the tracker is not empty).
+  BYTE m_bUsesPrecompiler = 0;
   CAutoList m_wndAutoList;
+  // The labels of the source; the precompiler tokens the colouring met.
+  CLabelTracker m_labels;
+  CLabelTracker m_precompilerTokens;
+  // The line of the label NearestLabel reports; -1 when none.
+  int m_nNearestLabelLine = -1;
+  // The window the source's #WINDOW names.
+  CString m_strSourceWindow;
+  // Functions called in the source that have no metadata (upper-cased).
+  CZELMap<bool> m_mapNeedingMetaData;
   CMenu m_menuContext;
   CMenu m_menuEdit;
   CMenu m_menuEditNoSource;
@@ -139,6 +198,8 @@ class CZELEditorCtrl : public CZELOleBase {
   EDITOR_OPTIONS* m_pOptions = nullptr;
   EDITOR_STYLE m_aCurrentStyles[ZEL_EDITOR_STYLE_COUNT] = {};
   EDITOR_STYLE m_aDefaultStyles[ZEL_EDITOR_STYLE_COUNT] = {};
+  // The controls of the window the host described (WindowData).
+  CWindowWordList m_windowWords;
   CZELArray<int> m_aCollapsedHeaders;
   CZELArray<int> m_aExpandedHeaders;
   CZELEditorCallTip m_wndCallTip;
@@ -151,8 +212,17 @@ class CZELEditorCtrl : public CZELOleBase {
   afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
 
  private:
+  // SCN_STYLENEEDED: whole lines up to the one holding nPosition.
+  void OnStyleNeeded(int nPosition);
+  // Marker 1 on the line unless it is there; whether it was added.
+  BOOL AddDebugMarker(int nLine);
+  // SCN_MODIFIED outside record mode.
+  void OnTextModified(const SCNotification& notification);
+  // WindowDataRequested now, or by timer 10 while events are blocked.
+  void RequestWindowData();
   void LoadMenus();
   void FreeMenus();
   void DefineMarkers();

@@ -1,6 +1,7 @@
 // The Editor's shared options: the block applied to the component, the
 // ZELEditorOptions text, UpdateZELEditorOptions and EnumFonts.
 #include "controls/editor/ZELEditorCtrl.h"
+#include "controls/editor/ZELEditorVocabulary.h"
 
 #include "core/graphics/ColorUtils.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -29,8 +30,9 @@ BSTR CZELEditorCtrl::GetZELEditorOptions() {
 
 void CZELEditorCtrl::SetZELEditorOptions(LPCTSTR lpszValue) {
   if (m_pOptions == nullptr) return;
-  // A changed completion level rebuilds the word lists once they exist.
-  OptionsFromText(lpszValue != nullptr ? CString(lpszValue) : CString(), *m_pOptions);
+  // Completion level 1 files the keyword list among the function names.
+  if (OptionsFromText(lpszValue != nullptr ? CString(lpszValue) : CString(), *m_pOptions))
+    BuildWordLists(GetAutoCompleteLevel(*m_pOptions) == 1);
   for (int i = 0; i < ZEL_EDITOR_STYLE_COUNT; ++i) ApplyStyle(m_pOptions->styles, i);
   SetModifiedFlag();
 }

@@ -7,7 +7,9 @@
 // resource compiler reads them too.
 #define IDS_ZELEDITOR 6
 #define IDB_ZELEDITOR 5
-// The context menu (language 1033) and the marker images (type "PNG").
+// The built-in function signatures (RCDATA, ANSI lines), the context menu
+// (language 1033) and the marker images (type "PNG").
+#define IDR_ZELEDITOR_SIGNATURES 5001
 #define IDR_ZELEDITOR_MENU 5002
 #define IDR_ZELEDITOR_BOOKMARK 5301
 #define IDR_ZELEDITOR_DEBUG 5302

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -470,8 +471,9 @@ TEST_F(EditorHosted, ABraceOnTheCaretLineKeepsTheCaretLineColour) {
 }
 
 TEST_F(EditorHosted, TheDebugMarkerTakesTheLighterColourAsItsFore) {
-  // Drawn as a circle, the marker's back colour fills it.
-  SetText("a\nb\n");
+  // Drawn as a circle, the marker's back colour fills it. The line holds a
+  // DEBUG statement, so colouring keeps the marker.
+  SetText("Debug\nb\n");
   Sci(SCI_SETMARGINWIDTHN, 1, 16);
   Sci(SCI_MARKERDEFINE, kMarkerDebug, SC_MARK_CIRCLE);
   Sci(SCI_MARKERADD, 0, kMarkerDebug);
@@ -539,6 +541,143 @@ TEST_F(EditorHosted, TheLastEditorToCloseTakesTheOptionsWithIt) {
       m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
   ASSERT_NE(m_control, nullptr);
   EXPECT_EQ(OptionFields()[1], L"4");
+}
+
+TEST_F(EditorHosted, TheKeywordListIsRespelledOnlyAtCompletionLevelOne) {
+  const std::wstring defaults = Text(L"DefaultKeywordList");
+  ASSERT_EQ(Split(defaults, L'|').size(), 178u);
+  EXPECT_EQ(Text(L"KeywordList"), defaults);
+  ASSERT_EQ(OptionFields()[16], L"2");
+  Set(L"KeywordList", L"END CASE|WHILE");
+  EXPECT_EQ(Text(L"KeywordList"), defaults) << "ignored below level 1";
+
+  Set(L"ZELEditorOptions", OptionsWith({{17, L"1"}}));
+  ClearDirty();
+  Set(L"KeywordList", L"END CASE|WHILE|NotAnEntry");
+  const std::vector<std::wstring> entries = Split(Text(L"KeywordList"), L'|');
+  const std::vector<std::wstring> expected = Split(defaults, L'|');
+  ASSERT_EQ(entries.size(), 178u);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::wstring upper = expected[i];
+    for (wchar_t& c : upper) c = static_cast<wchar_t>(::towupper(c));
+    EXPECT_EQ(entries[i], expected[i] == L"End Case" || expected[i] == L"While" ? upper : expected[i]);
+  }
+  EXPECT_TRUE(IsDirty());
+  EXPECT_EQ(Text(L"DefaultKeywordList"), defaults);
+  EXPECT_FALSE(m_control->SetProperty(L"DefaultKeywordList", L"x").ok());
+
+  // The list lives with the library: put the default spellings back.
+  Set(L"KeywordList", defaults);
+  EXPECT_EQ(Text(L"KeywordList"), defaults);
+  Set(L"ZELEditorOptions", OptionsWith({{17, L"2"}}));
+}
+
+TEST_F(EditorHosted, TheLastEditorOfTheProcessTakesTheInsertNamesWithIt) {
+  Set(L"Inserts", L"B_INSERT|a_insert");
+  HostedControl* second = AddControl(kProgId, RECT{420, 10, 620, 110});
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Text(L"Inserts", second), L"a_insert|B_INSERT") << "shared by the process";
+  m_form.RemoveControl(m_control);
+  m_control = nullptr;
+  EXPECT_EQ(Text(L"Inserts", second), L"a_insert|B_INSERT") << "kept while an Editor is left";
+  m_form.RemoveControl(second);
+  HostedControl* third = AddControl(kProgId, RECT{10, 10, 410, 310});
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(Text(L"Inserts", third), L"") << "emptied with the last one";
+  Set(L"Inserts", L"Z", third);
+  EXPECT_EQ(Text(L"Inserts", third), L"Z");
+}
+
+TEST_F(EditorHosted, TheLibraryHoldsTheBuiltInSignatures) {
+  static const char kNames[] =
+    "Abs|Activate_Save_Select|Alias_Table|Alpha|ANSI_UTF8|AppNote|Assigned|ATan|Attach_Table|"
+    "BitAnd|BitNot|BitOr|BitXor|Blank_Struct|Btree.Extract|Btree.Read|Build_Struct|Calculate|"
+    "CallFunction|CallSubroutine|Char|CheckLegalUser|Clear_Table|CloseAllNotes|CloseEngine|"
+    "CloseNote|CloseNotesDB|CloseRequest|CloseQueue|Col1|Col2|Collect.IXVals|CompDoc|"
+    "Compute_Dict|ContextMenu|Control_Off|Control_On|Copy_OS_To_Row|Copy_Row|Copy_Row_To_OS|"
+    "Copy_Table|Copy_OSFile|Cos|Count|Create_Dialog|Create_Index|Create_Symbolic|"
+    "Create_Table|Create_User|Create_Volume|Create_XML_XSD_Schema|CreateEngine|CreateNote|"
+    "CreateNotesDatabase|CreateNotesForm|CreateNotesView|CreateQueue|CreateRequest|"
+    "CreateSharedField|Date|DCount|Declare_FCNS|Define_Database|Define_Struct|Delay|Delete|"
+    "Delete_Index|Delete_Row|Delete_Save_Select|Delete_Table|Delete_User|DeleteNote|"
+    "DeleteNoteAttachment|DeleteNoteField|DeleteNotesDBUser|Detach_Table|Detach_Volume|"
+    "Dialog_Box|Dict_Depend|Dir|DirList|DosTime|Drive|DSGetProperty|DSInstance|DSMethod|"
+    "DSpace|DSSetProperty|EditFind|End_Dialog|End_Window|ETMethod|Exp|Extract|"
+    "Extract_SI_Keys|Extract_XML_Schema_Name|Field|FieldCount|FieldStore|Fix_LH|Fmt|Format|"
+    "Forward_Event|FSMSG|Get.RecCount|Get.Sort.File|Get_App_Info|Get_DB_Users|Get_Contract|"
+    "Get_Dialog_Info|Get_Dialog_Params|Get_Env|Get_EventStatus|Get_Printer|Get_Property|"
+    "Get_Repos_Entities|Get_SI_Values|Get_Status|Get_SysInfo|Get_XML_Value|GetANSIToUnicode|"
+    "GetCurrentDir|GetDefaultCharacter|GetEntity|GetLanguageName|GetMenu|GetMinimumDelimiter|"
+    "GetNetworkUserName|GetNoteAttachment|GetNoteField|GetNoteHandle|GetNoteID|GetPointer|"
+    "GetReply|GetStatusText|GetUnicodeToANSI|GetValue|IConv|Index|Indexc|Index.Open|"
+    "IndexLookup|IndexNotesDB|Inet_Aborted|Inet_Finalize|Inet_FormLoad|Inet_FormRead|"
+    "Inet_FormWrite|Inet_Msg|Inet_OI_XML|Inet_QueryParam|Inet_Repos|Inet_Rlist|Inet_Security|"
+    "Inet_Trace|InList|InMat|Insert|Int|IsEventContext|IsUnicode|IsUTF8|IssueNoteServerCmd|"
+    "Len|List_Dict|List_Index|List_Index_Detailed|List_Keys|List_Tables|List_Users|"
+    "List_Volume|ListBasic|ListFolderColumns|ListFormFields|ListNoteAttachments|"
+    "ListNoteFields|ListNotesDatabases|ListNotesDBAAgents|ListNotesDBFolders|"
+    "ListNotesDBForms|ListNotesDBMacros|ListNotesDBRoles|ListNotesDBUsers|ListNotesDBViews|"
+    "ListNoteServers|ListSharedFields|ListViewColumns|Ln|Lock|Make.List|MAPIAddress|"
+    "MAPIDeleteMail|MAPIDetails|MAPILogoff|MAPILogon|MAPIOpenMail|MAPIReadMail|MAPISaveMail|"
+    "MAPISendDocuments|MAPISendMail|MatUnparse|Max|Message_Box|Min|MixedCase|Mod|Msg|"
+    "Name_Volume|NameCap|Neg|NewEntity|Not|Num|OConv|OpenNote|OpenNoteID|OpenNotesDB|"
+    "Parse_Struct|PollForReply|Popup|Pop.Select|Post_Event|Print_End|Print_Init|"
+    "Print_SetFont|Print_SetFooter|Print_SetHeader|Print_Text|PrintLineFeed|PrintNewPage|"
+    "PrintPageStatus|PrintRect|PrintSetBrush|PrintSetMargins|PrintSetPen|ProcessNotesAgent|"
+    "ProcessNotesMacro|Push.Select|Pwr|QryGetProperty|QryInstance|QryMethod|QrySetProperty|"
+    "Quote|Read_Column|Read_Row|Recompile_Proc|Reduce|Rem|Rename_Table|Replace|"
+    "ReplicateNoteServer|Repository|RetStack|RGB|RList|Rnd|RowExists|RTP5|RunNotesMacro|"
+    "Save_Env|Save_Select|Send_Event|Send_Info|Send_Message|SendResponse|Seq|Serial|"
+    "Set_Bgnd_IX_Time|Set_Dialog_Info|Set_Dialog_Params|Set_Env|Set_EventStatus|Set_FSError|"
+    "Set_IDXSvr|Set_MFS|Set_Printer|Set_Property|Set_Status|SetANSIToUnicode|SetDebugger|"
+    "SetDefaultCharacter|SetInitDirOptions|SetMinimumDelimiter|SetNoteAttachment|"
+    "SetNoteField|SetNotesDBRoles|SetNotesDBUser|SetUTF8|Sin|SortNotes|Space|Sqrt|"
+    "Start_MDIChild|Start_VWForm|Start_Window|Status|Str|Struct_Flush|Struct_Len|"
+    "Struct_To_Var|Sum|TableExists|Tan|Time|TimeDate|Transact|Trim|TrimB|TrimF|Unassigned|"
+    "Update_Index|UpdateNote|UTF8_ANSI|Utility|V119|Validate|ValidateNotesMacro|"
+    "Var_To_Struct|Verify_LH|VIMCloseContainer|VIMCloseSession|VIMDeleteMail|"
+    "VIMGetDefaultSessionInfo|VIMGetMailCount|VIMGetMailHandle|VIMGetMailIDList|"
+    "VIMGetMailPackage|VIMListAddressBooks|VIMMarkMailAsRead|VIMOpenContainer|VIMOpenSession|"
+    "VIMReadAddressBook|VIMReadMail|VIMSaveFileAttachment|VIMSendMail|WaitForReply|"
+    "Write_Column|Write_Row|Xlate|XML_Importer|XOGetProperty|XOInstance|XOMethod|"
+    "XOSetProperty|XRef|Yield";
+  HMODULE hModule = ::GetModuleHandleW(L"ZelControls.dll");
+  ASSERT_NE(hModule, nullptr);
+  HRSRC hResource = ::FindResourceW(hModule, MAKEINTRESOURCEW(5001), RT_RCDATA);
+  ASSERT_NE(hResource, nullptr);
+  const char* p = static_cast<const char*>(::LockResource(::LoadResource(hModule, hResource)));
+  ASSERT_NE(p, nullptr);
+  const std::string text(p, ::SizeofResource(hModule, hResource));
+  ASSERT_GT(text.size(), 2u);
+  EXPECT_NE(text.substr(text.size() - 2), "\r\n") << "no break after the last line";
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    const size_t at = text.find("\r\n", start);
+    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+  std::vector<std::string> names;
+  for (std::string rest = kNames;;) {
+    const size_t at = rest.find('|');
+    names.push_back(rest.substr(0, at));
+    if (at == std::string::npos) break;
+    rest.erase(0, at + 1);
+  }
+  ASSERT_EQ(names.size(), 347u);
+  ASSERT_EQ(lines.size(), 347u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    EXPECT_EQ(line.substr(0, line.find('(')), names[i]) << i;
+    EXPECT_EQ(line.back(), ')') << line;
+    EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
+  }
+  for (const char* verbatim :
+       {"Abs(Expression)", "Alias_Table(LocationList, Database, TableName, AliasName)",
+        "Build_Struct(StructName, Element1 [, Element2, ...])",
+        "CallFunction(Queue, ReturnValue, Function [, Arg1, ...])",
+        "XOMethod(hXO, Method [, Arg1, Arg2, Arg3, Arg4, Arg5])", "Yield()"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), verbatim), lines.end()) << verbatim;
 }
 
 TEST_F(EditorHosted, EnumFontsListsEachFamilyOnce) {
