@@ -702,14 +702,28 @@ TEST_F(EditorHosted, PrintingShowsTheTextAreaAndTheMargin) {
 }
 
 TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
-  ::RedrawWindow(m_form.hwnd(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  zel::testing::PumpFor(100);
+  RECT rc;
+  ::GetWindowRect(m_hWnd, &rc);
+  // The screen is shared with the other display tests: the form is raised
+  // until the sampled pixels belong to the Editor.
+  const POINT samples[] = {{rc.left, rc.top},
+                           {rc.left + 1, rc.top + 1},
+                           {(rc.left + rc.right) / 2, rc.bottom - 1},
+                           {rc.left, (rc.top + rc.bottom) / 2}};
+  bool bOnTop = false;
+  for (int attempt = 0; attempt < 50 && !bOnTop; ++attempt) {
+    ::SetWindowPos(m_form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::RedrawWindow(m_form.hwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    zel::testing::PumpFor(100);
+    bOnTop = true;
+    for (const POINT& pt : samples) bOnTop = bOnTop && ::WindowFromPoint(pt) == m_hWnd;
+  }
+  ASSERT_TRUE(bOnTop) << "another window stays over the Editor";
   HDC hdc = ::GetWindowDC(m_hWnd);
   const COLORREF outer = ::GetPixel(hdc, 0, 0);
   const COLORREF inner = ::GetPixel(hdc, 1, 1);
-  RECT rc;
-  ::GetWindowRect(m_hWnd, &rc);
   const COLORREF bottom = ::GetPixel(hdc, (rc.right - rc.left) / 2, rc.bottom - rc.top - 1);
   const COLORREF left = ::GetPixel(hdc, 0, (rc.bottom - rc.top) / 2);
   ::ReleaseDC(m_hWnd, hdc);
@@ -746,6 +760,8 @@ TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
   ASSERT_TRUE(m_control->SetProperty(L"ShowLineNumbers", 1L).ok());
   printed = m_control->Capture(WM_PRINT, false);
   EXPECT_EQ(printed->Pixel(dx + 2, dy + client.bottom / 2), 0xF0F0F0u);
+  ::SetWindowPos(m_form.hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {
