@@ -29,6 +29,7 @@
 #include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/ScreenRead.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -704,23 +705,8 @@ TEST_F(EditorHosted, PrintingShowsTheTextAreaAndTheMargin) {
 TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
   RECT rc;
   ::GetWindowRect(m_hWnd, &rc);
-  // The screen is shared with the other display tests: the form is raised
-  // until the sampled pixels belong to the Editor.
-  const POINT samples[] = {{rc.left, rc.top},
-                           {rc.left + 1, rc.top + 1},
-                           {(rc.left + rc.right) / 2, rc.bottom - 1},
-                           {rc.left, (rc.top + rc.bottom) / 2}};
-  bool bOnTop = false;
-  for (int attempt = 0; attempt < 50 && !bOnTop; ++attempt) {
-    ::SetWindowPos(m_form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    ::RedrawWindow(m_form.hwnd(), nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    zel::testing::PumpFor(100);
-    bOnTop = true;
-    for (const POINT& pt : samples) bOnTop = bOnTop && ::WindowFromPoint(pt) == m_hWnd;
-  }
-  ASSERT_TRUE(bOnTop) << "another window stays over the Editor";
+  const zel::testing::ScreenRead screen(m_form.hwnd(), m_hWnd);
+  ASSERT_TRUE(screen.visible()) << "another window stays over the Editor";
   HDC hdc = ::GetWindowDC(m_hWnd);
   const COLORREF outer = ::GetPixel(hdc, 0, 0);
   const COLORREF inner = ::GetPixel(hdc, 1, 1);
@@ -760,8 +746,6 @@ TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
   ASSERT_TRUE(m_control->SetProperty(L"ShowLineNumbers", 1L).ok());
   printed = m_control->Capture(WM_PRINT, false);
   EXPECT_EQ(printed->Pixel(dx + 2, dy + client.bottom / 2), 0xF0F0F0u);
-  ::SetWindowPos(m_form.hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {

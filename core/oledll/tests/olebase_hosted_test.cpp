@@ -13,6 +13,7 @@
 #include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/ScreenRead.h"
 
 using zel::host::Container;
 using zel::host::FormMode;
@@ -119,6 +120,8 @@ TEST_P(OleBaseHosted, FlatBorderPaintsAOnePixelShadowRing) {
   ASSERT_TRUE(m_control->SetProperty(L"Border", L"Flat").ok());
   HWND h = m_control->window();
   ::ShowWindow(m_form.hwnd(), SW_SHOWNA);  // hidden windows are not painted
+  const zel::testing::ScreenRead screen(m_form.hwnd(), h);
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
   ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   RECT rc;
   ::GetWindowRect(h, &rc);

@@ -14,6 +14,7 @@
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ScreenRead.h"
 
 using namespace zel::testing;
 using zel::OleBaseHook;
@@ -742,6 +743,8 @@ TEST_F(OleBaseWindows, TheFramePaintDrawsTheRingInTheWindow) {
     int nType;
     COLORREF left, right;
   } cases[] = {{7, sh, sh}, {3, hi, sh}, {4, sh, hi}, {1, sh, hi}};
+  const zel::testing::ScreenRead screen(hForm, p->GetSafeHwnd());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nType);
     p->SetBorderType(c.nType);
