@@ -52,6 +52,10 @@ struct CZELTreeCtrlTestAccess {
   static CZELStringArray& TempFiles(T* p) { return p->m_tempFiles; }
   static CString& Prompt(T* p) { return p->m_strPrompt; }
   static CZELTreeItemTooltip& Tooltip(T* p) { return p->m_tooltip; }
+  static CZELTreeEditManager& Editors(T* p) { return p->m_editManager; }
+  static CZELTreeItem*& EditItem(T* p) { return p->m_pEditItem; }
+  static CZELTreeLocale*& EditRow(T* p) { return p->m_pEditRow; }
+  static CZELTreeItem*& Hot(T* p) { return p->m_pHotItem; }
   static CZELCondition& Filter(T* p) { return p->m_condFilter; }
   static CColorFill& FillBackground(T* p) { return p->m_fillBackground; }
 };
@@ -472,6 +476,91 @@ TEST_F(TreeOnForm, TrackHotFindsThePartAndRepaintsWhatChanged) {
   update.SetRect(1, 1, 2, 2);
   p->GetUpdateRect(&update);
   EXPECT_TRUE(update.IsRectEmpty());
+}
+
+TEST_F(TreeOnForm, OnlyTheRowsOnScreenHaveRecordsAndDeepChainsLayOut) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  for (int i = 0; i < 3000; ++i) Item(p, L"", (L"K" + std::to_wstring(i)).c_str());
+  // A chain 20 000 levels deep, all open, under the last one.
+  std::wstring parent = L"K2999";
+  for (int i = 0; i < 20000; ++i) {
+    const std::wstring key = L"D" + std::to_wstring(i);
+    ASSERT_NE(Item(p, parent.c_str(), key.c_str()), nullptr);
+    p->FindItem(parent.c_str())->SetExpanded(TRUE);
+    parent = key;
+  }
+  p->RebuildShownItems();
+  EXPECT_EQ(Access::Shown(p).GetSize(), 23000);
+  // Both scroll bars are on; the rows fill what is left.
+  EXPECT_NE(p->GetStyle() & WS_HSCROLL, 0u);
+  CRect client;
+  p->GetClientRect(&client);
+  EXPECT_EQ(Access::Rows(p).GetSize(), (client.Height() + 15) / 16);
+  p->EnsureVisible(p->FindItem(L"D19999"));
+  // The last item ends the rows: no records past it.
+  EXPECT_LE(Access::Rows(p).GetSize(), (client.Height() + 15) / 16);
+  EXPECT_EQ(Access::Rows(p)[Access::Rows(p).GetSize() - 1]->m_pItem, p->FindItem(L"D19999"));
+  EXPECT_NE(p->FindItem(L"D19999")->GetLocale(), nullptr);
+  Draw(p);
+  p->ExpandItem(p->FindItem(L"K2999"), FALSE);
+  EXPECT_EQ(Access::Shown(p).GetSize(), 3000);
+  p->RemoveAllItems();
+  EXPECT_EQ(Access::Rows(p).GetSize(), 0);
+}
+
+TEST_F(TreeOnForm, SizeRebuildsRowsOnAHeightChangeOnly) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  for (int i = 0; i < 20; ++i) Item(p, L"", (L"K" + std::to_wstring(i)).c_str());
+  p->RebuildShownItems();
+  ASSERT_EQ(Access::Rows(p).GetSize(), 7);
+  CZELTreeLocale* first = Access::Rows(p)[0];
+  p->SetWindowPos(nullptr, 0, 0, 254, 104, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(Access::Rows(p)[0], first);  // wider: the same rows
+  p->SetWindowPos(nullptr, 0, 0, 254, 204, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CRect client;
+  p->GetClientRect(&client);
+  EXPECT_EQ(Access::Rows(p).GetSize(), (client.Height() + 15) / 16);
+}
+
+TEST_F(TreeOnForm, EditBoxCommandsEndTheEditOrAreSwallowed) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  CZELTreeItem* a = Item(p, L"", L"A");
+  p->RebuildShownItems();
+  CZELTreeEditManager& editors = Access::Editors(p);
+  editors.Show(L"A", 0, 0, RGB(255, 255, 255), 0, nullptr, 0, 20, 0, 200, 16, 0, 0);
+  ASSERT_TRUE(editors.IsEditing());
+  Access::EditItem(p) = a;
+  Access::EditRow(p) = a->GetLocale();
+  const HWND hEdit = editors.GetCurrent().GetSafeHwnd();
+  EXPECT_TRUE(p->OnCommand(MAKEWPARAM(19001, EN_KILLFOCUS), reinterpret_cast<LPARAM>(hEdit)));
+  EXPECT_TRUE(editors.IsEditing());
+  EXPECT_FALSE(p->OnCommand(MAKEWPARAM(19001, EN_CHANGE), reinterpret_cast<LPARAM>(hEdit)));
+  EXPECT_TRUE(
+      p->OnCommand(MAKEWPARAM(19001, CZELTreeCtrl::kEditEnded), reinterpret_cast<LPARAM>(hEdit)));
+  EXPECT_FALSE(editors.IsEditing());
+  EXPECT_EQ(Access::EditItem(p), nullptr);
+  EXPECT_EQ(Access::EditRow(p), nullptr);
+}
+
+TEST_F(TreeOnForm, HandCursorOverAHotHyperlink) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  CZELTreeItem* a = Item(p, L"", L"A");
+  Set(*a, CZELTreeItem::propHyperlink, L"1");
+  p->RebuildShownItems();
+  Draw(p);
+  p->TrackHot(a->GetLocale()->m_rcText.CenterPoint().x, 8);
+  ASSERT_EQ(Access::Hot(p), a);
+  const LPARAM lp = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+  EXPECT_TRUE(::SendMessageW(p->GetSafeHwnd(), WM_SETCURSOR, (WPARAM)p->GetSafeHwnd(), lp));
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
+  Set(*a, CZELTreeItem::propSelectable, L"0");  // not selectable: no hand
+  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+  ::SendMessageW(p->GetSafeHwnd(), WM_SETCURSOR, (WPARAM)p->GetSafeHwnd(), lp);
+  EXPECT_NE(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
 }
 
 // --- Expansion, check and selection ----------------------------------------------------
