@@ -8,10 +8,7 @@
 namespace {
 
 // The trees of the process by upper-cased CtrlEntId; user-interface thread.
-CMap<CString, LPCWSTR, CZELTreeCtrl*, CZELTreeCtrl*>& TreeMap() {
-  static CMap<CString, LPCWSTR, CZELTreeCtrl*, CZELTreeCtrl*> map;
-  return map;
-}
+CMap<CString, LPCWSTR, CZELTreeCtrl*, CZELTreeCtrl*> g_mapTrees;
 
 // -1 until the first tree window asks.
 int g_nGdiplusAvailable = -1;
@@ -170,20 +167,20 @@ BOOL CZELTreeCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 CZELTreeCtrl* CZELTreeCtrl::FindTree(LPCWSTR lpszCtrlEntId) {
   CZELTreeCtrl* p = nullptr;
-  return TreeMap().Lookup(Upper(lpszCtrlEntId), p) ? p : nullptr;
+  return g_mapTrees.Lookup(Upper(lpszCtrlEntId), p) ? p : nullptr;
 }
 
 void CZELTreeCtrl::RemoveFromMap() {
   if (m_strCtrlEntId.IsEmpty()) return;
   CZELTreeCtrl* p = nullptr;
-  if (TreeMap().Lookup(m_strCtrlEntId, p) && p == this) TreeMap().RemoveKey(m_strCtrlEntId);
+  if (g_mapTrees.Lookup(m_strCtrlEntId, p) && p == this) g_mapTrees.RemoveKey(m_strCtrlEntId);
 }
 
 void CZELTreeCtrl::SetCtrlEntId(LPCWSTR lpszCtrlEntId) {
   RemoveFromMap();
   m_strCtrlEntId = Upper(lpszCtrlEntId);
   // An empty id names no tree.
-  if (!m_strCtrlEntId.IsEmpty()) TreeMap().SetAt(m_strCtrlEntId, this);
+  if (!m_strCtrlEntId.IsEmpty()) g_mapTrees.SetAt(m_strCtrlEntId, this);
 }
 
 // --- Items -----------------------------------------------------------------------
@@ -204,7 +201,7 @@ int CZELTreeCtrl::AddItem(CZELTreeItem* pParent, CZELTreeItem* pItem) {
   return index;
 }
 
-void CZELTreeCtrl::ForgetSubtree(CZELTreeItem*) {
+void CZELTreeCtrl::ForgetLayout() {
   // Rows and shown items point into the items; they are made again.
   for (int i = 0; i < m_rows.GetSize(); ++i)
     if (m_rows[i]->m_pItem != nullptr) m_rows[i]->m_pItem->SetLocale(nullptr);
@@ -217,7 +214,7 @@ void CZELTreeCtrl::ForgetSubtree(CZELTreeItem*) {
 
 void CZELTreeCtrl::RemoveAllItems() {
   if (m_editManager.IsEditing()) m_editManager.GetCurrent().ShowWindow(SW_HIDE);
-  ForgetSubtree(&m_itemRoot);
+  ForgetLayout();
   m_pFocusItem = m_pHotItem = m_pDropOnItem = m_pDropBeforeItem = m_pDropAfterItem = nullptr;
   m_pTooltipItem = m_pEditItem = nullptr;
   if (m_pBalloonItem != nullptr) {

@@ -173,8 +173,9 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void PaintCheckBox(CDC* pDC, CZELTreeItem* pItem, const CRect& box, BOOL drawImages);
   void PaintPrompts(CDC* pDC, const CRect& rcBounds);
   BOOL IsDropPromptShown() const;
-  // Forgets pointers into a subtree about to be deleted.
-  void ForgetSubtree(CZELTreeItem* pItem);
+  // Drops the rows, the drag ranges and the shown items, which point into
+  // the items, before items are deleted; a rebuild makes them again.
+  void ForgetLayout();
   void RemoveFromMap();
 
   // --- Members in their declared order ---
