@@ -56,6 +56,7 @@ struct CZELTreeCtrlTestAccess {
   static CZELTreeItem*& EditItem(T* p) { return p->m_pEditItem; }
   static CZELTreeLocale*& EditRow(T* p) { return p->m_pEditRow; }
   static CZELTreeItem*& Hot(T* p) { return p->m_pHotItem; }
+  static BYTE& Redraw(T* p) { return p->m_bRedraw; }
   static CZELCondition& Filter(T* p) { return p->m_condFilter; }
   static CColorFill& FillBackground(T* p) { return p->m_fillBackground; }
 };
@@ -507,6 +508,42 @@ TEST_F(TreeOnForm, OnlyTheRowsOnScreenHaveRecordsAndDeepChainsLayOut) {
   EXPECT_EQ(Access::Shown(p).GetSize(), 3000);
   p->RemoveAllItems();
   EXPECT_EQ(Access::Rows(p).GetSize(), 0);
+}
+
+TEST_F(TreeOnForm, RedrawOffSuspendsLayoutUntilItIsOnAgain) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  Access::Redraw(p) = FALSE;
+  for (int i = 0; i < 3; ++i) Item(p, L"", (L"K" + std::to_wstring(i)).c_str());
+  p->RebuildShownItems();
+  EXPECT_EQ(Access::Shown(p).GetSize(), 0);
+  EXPECT_EQ(Access::Rows(p).GetSize(), 0);
+  p->ValidateRect(nullptr);
+  p->InvalidateItem(p->FindItem(L"K0"));
+  CRect update(1, 1, 2, 2);
+  p->GetUpdateRect(&update);
+  EXPECT_TRUE(update.IsRectEmpty());
+  Access::Redraw(p) = TRUE;
+  p->RebuildShownItems();
+  EXPECT_EQ(Access::Rows(p).GetSize(), 3);
+}
+
+TEST_F(TreeOnForm, DeletingItemsClearsTheTooltipAndTheDragState) {
+  CZELTreeCtrl* p = Add(200, 100);
+  ASSERT_NE(p, nullptr);
+  CZELTreeItem* a = Item(p, L"", L"A");
+  p->RebuildShownItems();
+  Draw(p);
+  Access::Tooltip(p).Show(a, 100, 100, 140, 116, FALSE);
+  ASSERT_EQ(Access::Tooltip(p).GetItem(), a);
+  IZELTreeAccessor::DragState& drag = IZELTreeAccessor::GetDragState();
+  drag.pSource = p;
+  drag.items.Add(a);
+  p->RemoveAllItems();
+  EXPECT_EQ(Access::Tooltip(p).GetItem(), nullptr);
+  EXPECT_FALSE(::IsWindowVisible(Access::Tooltip(p).GetSafeHwnd()));
+  EXPECT_EQ(drag.items.GetSize(), 0);
+  drag.pSource = nullptr;
 }
 
 TEST_F(TreeOnForm, SizeRebuildsRowsOnAHeightChangeOnly) {
