@@ -219,6 +219,25 @@ PICTURES = {
         "k...........g.gk",
         "kkkkkkkkkkkkkkkk",
     ],
+    # A tree: a root box with a minus, dotted lines to two children, one of
+    # them a box with a plus.
+    "Tree": [
+        "................",
+        ".kkkkk..........",
+        ".kwwwk.bbbbbbb..",
+        ".kdddkg.........",
+        ".kwwwk..........",
+        ".kkkkk..........",
+        "...g............",
+        "...g.kkkkk......",
+        "...g.kwdwk......",
+        "...ggkdddkgbbbbb",
+        "...g.kwdwk......",
+        "...g.kkkkk......",
+        "...g............",
+        "...ggg.bbbbbbb..",
+        "................",
+    ],
 }
 
 WIDTH, HEIGHT = 16, 15

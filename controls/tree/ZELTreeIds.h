@@ -1,7 +1,20 @@
-// The Tree control's ids.
+// The Tree control's ids. Its GUIDs (CLSID_ZELTree, DIID__DZELTree,
+// DIID__DZELTreeEvents) are typed in ZELTree.idl alone and reach the
+// sources generated.
 #pragma once
 
-// The group cursors of a drag of tree items, in ZELTree.rc; macros, as the
-// resource compiler reads them too.
+// Its type name (string) and toolbox bitmap, and the group cursors of a drag
+// of tree items, in ZELTree.rc; macros, as the resource compiler reads them
+// too.
+#define IDS_ZELTREE 23
+#define IDB_ZELTREE 22
 #define IDC_ZELTREEDROPALLOWED 3
 #define IDC_ZELTREEDROPREFUSED 4
+// The close-button cross, a 16 x 16 PNG with alpha. The library holds it
+// once, with the Editor's images (resources/make_editor_images.py).
+#define IDR_ZELTREE_CROSS 5308
+
+#ifndef RC_INVOKED
+// Its row of the control table (ZELControlTable.cpp).
+inline constexpr int ZEL_CONTROL_ID_TREE = 14;
+#endif  // RC_INVOKED

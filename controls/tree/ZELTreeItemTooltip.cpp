@@ -102,3 +102,8 @@ LRESULT CZELTreeItemTooltip::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
+
+void CZELTreeItemTooltip::Hide() {
+  m_pItem = nullptr;
+  if (GetSafeHwnd() != nullptr) ShowWindow(SW_HIDE);
+}

@@ -24,6 +24,8 @@ class CZELTreeItemTooltip : public CWnd {
   // activating it and paints it at once; nothing for a null item.
   void Show(CZELTreeItem* item, int left, int top, int right, int bottom, BOOL fullRow);
 
+  // Hides the popup and forgets its item (the tree deletes items).
+  void Hide();
   CZELTreeItem* GetItem() const { return m_pItem; }
 
  protected:

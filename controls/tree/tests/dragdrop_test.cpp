@@ -344,7 +344,14 @@ TEST_F(TreeDragLoop, ADropShowsTheImageWithTheAllowedCursorAndEndsUncancelled) {
   const Seen& last = seen.back();
   EXPECT_TRUE(last.shown);
   EXPECT_EQ(last.cursor, CZELTreeDropSource::GetDropAllowedCursor());
-  EXPECT_EQ(last.image, CPoint(last.at.x - w.tree.dragAt.x, last.at.y - w.tree.dragAt.y));
+  // The target hears of a move before the source's feedback moves the
+  // image: the image stands at this position, or at the one before it when
+  // no second report came after the last move.
+  const Seen& before = seen[seen.size() - 2];
+  const CPoint here(last.at.x - w.tree.dragAt.x, last.at.y - w.tree.dragAt.y);
+  const CPoint previous(before.at.x - w.tree.dragAt.x, before.at.y - w.tree.dragAt.y);
+  EXPECT_TRUE(last.image == here || last.image == previous)
+      << last.image.x << "," << last.image.y << " for " << here.x << "," << here.y;
   EXPECT_FALSE(::IsWindow(image));  // gone with the source
   EXPECT_EQ(IZELTreeAccessor::GetDragState().pTarget, nullptr);
 }

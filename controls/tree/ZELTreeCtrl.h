@@ -1,0 +1,318 @@
+// CZELTreeCtrl: the Tree control "ZEL.Tree.1", an owner-drawn tree of keyed
+// items (CZELTreeItem) laid out in rows and painted by the control itself.
+// This class holds the control's state with its defaults, the process-wide
+// map of trees by CtrlEntId, the event bracket, the window's life, the
+// layout and painting of the shown items and the expansion, check and
+// selection operations. The helpers (selection, images, editor, drop source
+// and target, item tooltip) reach it through IZELTreeAccessor.
+//
+// Sources: ZELTreeCtrl.cpp (object, window, map, events, expansion, check
+// and selection), ZELTreeCtrlLayout.cpp (shown items, rows, scroll bars, hit
+// testing, hot tracking), ZELTreeCtrlPaint.cpp (DrawControl, PaintRow).
+// Before the window exists, item operations work on the model; layout, rows
+// and painting wait for the window. User-interface thread only.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/tree/ZELTreeAccessor.h"
+#include "controls/tree/ZELTreeDragDrop.h"
+#include "controls/tree/ZELTreeEdit.h"
+#include "controls/tree/ZELTreeIds.h"
+#include "controls/tree/ZELTreeImages.h"
+#include "controls/tree/ZELTreeItem.h"
+#include "controls/tree/ZELTreeItemStyle.h"
+#include "controls/tree/ZELTreeItemTooltip.h"
+#include "controls/tree/ZELTreeLocale.h"
+#include "controls/tree/ZELTreeRowGeometry.h"
+#include "controls/tree/ZELTreeSelectedItems.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ColorString.h"
+#include "core/graphics/ZELImage.h"
+#include "core/helpers/ZELArray.h"
+#include "core/oledll/ZELControl.h"
+#include "core/values/ZELCondition.h"
+
+class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
+  DECLARE_ZEL_CONTROL(CZELTreeCtrl)
+ protected:
+// clang-format off
+#include "mfc/ole/MembersFire.h"
+#include "controls/tree/ZELTreeMembers.h"
+  // clang-format on
+
+ public:
+  // Behaviour values.
+  enum { kCheckNone = 0, kCheckChildren = 1, kCheckParents = 2, kCheckBoth = 3 };
+  enum { kDropNone = 0, kDropAdd = 1, kDropInsert = 2, kDropControl = 3 };
+  enum { kClickNone = 0, kClickSingle = 1, kClickDouble = 2 };
+  enum { kSelectNone = 0, kSelectSingle = 1, kSelectMulti = 2, kSelectToggle = 3 };
+  // Parts of a row under the pointer (m_nHitPart).
+  enum { kHitNone = 0, kHitExpander = 1, kHitLabel = 3, kHitCheckBox = 4, kHitClose = 5 };
+  // What a pressed button holds (m_nCapture).
+  enum {
+    kCaptureNone = 0,
+    kCaptureSelect = 1,
+    kCaptureDrag = 2,
+    kCaptureCheck = 3,
+    kCaptureClose = 4
+  };
+  // Glyph images (m_glyphImages), from 0.
+  enum {
+    kGlyphExpanded = 0,
+    kGlyphCollapsed = 1,
+    kGlyphUnchecked = 2,
+    kGlyphChecked = 3,
+    kGlyphPartly = 4,
+    kGlyphClose = 5,
+    kGlyphCount = 6,
+  };
+  // The private notification of an edit box that ends the edit.
+  static constexpr UINT kEditEnded = 1036;
+
+  CZELTreeCtrl();
+  ~CZELTreeCtrl() override;
+
+  int GetControlId() override { return ZEL_CONTROL_ID_TREE; }
+  void DoPropExchange(CPropExchange* pPX) override;
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  // --- The process-wide map of trees ---
+  // Null when no tree is registered under the id (any case).
+  static CZELTreeCtrl* FindTree(LPCWSTR lpszCtrlEntId);
+  // Stores the id and registers the tree under it (replacing any tree
+  // there); the entry of the old id goes when it still names this tree.
+  void SetCtrlEntId(LPCWSTR lpszCtrlEntId);
+  const CString& GetCtrlEntIdText() const { return m_strCtrlEntId; }
+
+  // --- Items ---
+  // The root for an empty key; null when absent. Any case.
+  CZELTreeItem* FindItem(LPCWSTR lpszKey);
+  // Adds a detached item under parent (null: the root) and enters its key;
+  // the item's new index, -1 when the parent refuses it or the key is taken
+  // (the item is then the caller's).
+  int AddItem(CZELTreeItem* pParent, CZELTreeItem* pItem);
+  // Deletes every item, forgetting every pointer into them; rebuilds.
+  void RemoveAllItems();
+
+  // --- Events ---
+  // Fires through the bracket: Cancel takes DefCancel at the outermost
+  // level; the caller reads m_nCancel afterwards.
+  template <class F>
+  void FireTreeEvent(F fire) {
+    if (m_nEventDepth == 0) m_nCancel = m_nDefCancel;
+    ++m_nEventDepth;
+    fire();
+    --m_nEventDepth;
+  }
+  // The keys of the selected items in selection order, joined by commas.
+  CString GetSelectionKeys() const;
+  void FireSelChange();
+
+  // --- Layout (ZELTreeCtrlLayout.cpp) ---
+  void RebuildShownItems();
+  void RemeasureAll();
+  void BuildRows();
+  void UpdateScrollBars();
+  void EnsureVisible(CZELTreeItem* pItem);
+  CString GetTopItemKey() const;
+  // The row whose top <= y <= top + height; null when none.
+  CZELTreeLocale* HitTestRow(int y) const;
+  CRect GetItemRowRect(CZELTreeItem* pItem);
+  void InvalidateItem(CZELTreeItem* pItem);
+  void InvalidateSelectedItems();
+  void InvalidateCheckBoxes();
+  void InvalidateCloseButtons();
+  // The item's width as the layout measures it, with a window DC.
+  int MeasureItem(CDC* pDC, CZELTreeItem* pItem);
+  // The check box side of an item (by style, else by the two conditions).
+  int GetCheckBoxSide(CZELTreeItem* pItem);
+  BOOL HasCloseButton(CZELTreeItem* pItem);
+  // The item's image: its own, else by name or by the image conditions.
+  CZELImage* GetItemImage(CZELTreeItem* pItem);
+
+  // --- Expansion, check and selection ---
+  void SetFocusItem(CZELTreeItem* pItem);
+  void SelectItem(CZELTreeItem* pItem, BOOL bExtend);
+  void ExpandItem(CZELTreeItem* pItem, BOOL bExpand);
+  void ApplyCheckBehavior(CZELTreeItem* pItem);
+  void ClearDragCheckRange();
+  void ClearDragCloseRange();
+
+  // --- IZELTreeAccessor ---
+  CWnd* GetTreeWnd() override { return this; }
+  const CZELCondition* GetFilter() override { return &m_condFilter; }
+  int GetHorzScrollPos() override;
+  void PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, BOOL drawImages, BOOL drawStates,
+                BOOL noClip, const CRect& rect) override;
+  void TrackHot(int x, int y) override;
+  void OnTooltipMouse(CZELTreeItem* item) override;
+  void CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList& items, int x, int y) override;
+  void EndDragFeedback(BOOL cancelled) override;
+  DROPEFFECT DragEnter(COleDataObject* pDataObject, DWORD keyState, CPoint point) override;
+  DROPEFFECT DragOver(COleDataObject* pDataObject, DWORD keyState, CPoint point) override;
+  DROPEFFECT DragScroll(DWORD keyState, CPoint point) override;
+  void DragLeave() override;
+  BOOL Drop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+  BOOL IsDropAllowed() override { return m_bDropAllowed; }
+
+  // Whether "Gdiplus.dll" can be loaded; settled by the first tree window.
+  static BOOL IsGdiplusAvailable();
+
+ protected:
+  // The geometry input of an item's row (ZELTreeCtrlPaint.cpp).
+  zel::tree::RowInput MakeRowInput(CDC* pDC, CZELTreeItem* pItem, const CRect& rect, BOOL noClip,
+                                   CZELImage* pImage);
+  // The text rectangle's flags for the tree's wrap mode and the style.
+  UINT GetTextFlags(const CZELTreeItemStyle& style) const;
+  // The tree lines of one row.
+  void PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, int cx, int cy);
+  void PaintExpander(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, BOOL drawImages,
+                     CZELTreeLocale* row);
+  void PaintCheckBox(CDC* pDC, CZELTreeItem* pItem, const CRect& box, BOOL drawImages);
+  void PaintPrompts(CDC* pDC, const CRect& rcBounds);
+  BOOL IsDropPromptShown() const;
+  // Drops the rows, the drag ranges and the shown items, which point into
+  // the items, before items are deleted; a rebuild makes them again.
+  void ForgetLayout();
+  void RemoveFromMap();
+
+  // --- Members in their declared order ---
+  // Behaviour flags.
+  BYTE m_bAutoExpandDuringDrag = TRUE;
+  BYTE m_bCheckSelectionLink = FALSE;
+  BYTE m_bDragCheck = TRUE;
+  BYTE m_bDefExpanded = FALSE;
+  BYTE m_bDragEnabled = FALSE;
+  BYTE m_bDragging = FALSE;
+  BYTE m_bShowFocusItem = TRUE;
+  BYTE m_bFullRowSelect = FALSE;
+  BYTE m_bButtonsEnabled = TRUE;
+  BYTE m_bLinesEnabled = TRUE;
+  BYTE m_bRootIndent = TRUE;
+  BYTE m_bKeystrokeFindEnabled = TRUE;
+  BYTE m_bTooltipsEnabled = TRUE;
+  BYTE m_bWordWrap = FALSE;
+  BYTE m_bHtmlEnabled = FALSE;
+  BYTE m_bDragClose = TRUE;
+  // Background and state fills.
+  CColorFill m_fillBackground{L"Window"};
+  CColorFill m_fillSel{L"Select"};
+  CColorFill m_fillHot{L"Select", TRUE};
+  CColorFill m_fillHotSel{L"Select", TRUE};
+  CColorFill m_fillInactiveSel{L"3DFace"};
+  // Colours.
+  CColorString m_clrSelText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorString m_clrHotText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorString m_clrHotSelText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorString m_clrInactiveSelText{COLOR_WINDOWTEXT, TRUE, TRUE};
+  CColorString m_clrLines{COLOR_GRAYTEXT, TRUE, TRUE};
+  CColorString m_clrDropMark{COLOR_WINDOWTEXT, TRUE, TRUE};
+  CColorString m_clrPromptText{COLOR_GRAYTEXT, TRUE, TRUE};
+  CColorString m_clrDropPromptText{COLOR_HIGHLIGHTTEXT, TRUE, TRUE};
+  CColorFill m_fillDropPrompt{L"Select"};
+  CColorString m_clrEditText{COLOR_WINDOWTEXT, TRUE, TRUE};
+  CColorString m_clrEditBack{COLOR_WINDOW, TRUE, TRUE};
+  CColorString m_clrEditBorder{COLOR_WINDOWTEXT, TRUE, TRUE};
+  // Numbers and texts.
+  SIZE m_sizeImage = {0, 0};
+  CString m_strCtrlEntId;
+  CString m_strPrompt;
+  CString m_strDropPrompt{L"Drop items here"};
+  DWORD m_dwDragTick;
+  int m_nKeystrokeFindTime = 1000;
+  int m_nIndent = 20;
+  int m_nCancel = 0;
+  int m_nDefCancel = 0;
+  int m_nAutoDrop = 0;
+  int m_nCheckBehavior = kCheckNone;
+  int m_nDropBehavior = kDropAdd;
+  int m_nEnterBehavior = kClickDouble;
+  int m_nExpandBehavior = kClickDouble;
+  int m_nSelectBehavior = kSelectSingle;
+  // Items.
+  CMap<CString, LPCWSTR, CZELTreeItem*, CZELTreeItem*> m_mapItems;
+  CZELTreeItem m_itemRoot;
+  // Pointers into the item tree and the rows; not owned.
+  CZELTreeItem* m_pFocusItem = nullptr;
+  CZELTreeItem* m_pHotItem = nullptr;
+  CZELTreeItem* m_pDropOnItem = nullptr;
+  CZELTreeItem* m_pDropBeforeItem = nullptr;
+  CZELTreeItem* m_pDropAfterItem = nullptr;
+  CZELTreeItem* m_pTooltipItem = nullptr;
+  CZELTreeItem* m_pBalloonItem = nullptr;
+  CZELTreeItem* m_pEditItem = nullptr;
+  CZELTreeLocale* m_pHotRow = nullptr;
+  CZELTreeLocale* m_pDragOverRow = nullptr;
+  CZELTreeLocale* m_pPressedCheckRow = nullptr;
+  CZELTreeLocale* m_pPressedCloseRow = nullptr;
+  CZELTreeLocale* m_pEditRow = nullptr;
+  int m_nContentWidth = 0;
+  int m_nContentHeight = 0;
+  CZELTreeSelectedItems m_selection{this};
+  int m_nHitPart = kHitNone;
+  // The rows on screen (owned) and the drag ranges (rows of m_rows).
+  CZELPtrArray<CZELTreeLocale*> m_rows;
+  CArray<CZELTreeLocale*, CZELTreeLocale*> m_dragCheckRows;
+  CArray<CZELTreeLocale*, CZELTreeLocale*> m_dragCloseRows;
+  CZELTreeItemList m_shownItems;
+  CZELTreeImages m_images;
+  CZELTreeImageBehaviors m_imageBehaviors;
+  CZELTreeImageEffects m_imageEffects;
+  CZELImage m_glyphImages[kGlyphCount];
+  CPoint m_ptPress{0, 0};
+  CZELCondition m_condDrag;
+  CZELCondition m_condDrop;
+  CZELCondition m_condCheckBoxLeft;
+  CZELCondition m_condCheckBoxRight;
+  CZELCondition m_condFilter;
+  CZELCondition m_condCloseButton;
+  CStringList m_listDropSources;
+  // Close buttons: normal, hot, pressed.
+  CColorString m_clrCloseGlyph[3] = {CColorString(RGB(128, 128, 128), FALSE, TRUE),
+                                     CColorString(RGB(255, 255, 255), FALSE, TRUE),
+                                     CColorString(RGB(255, 255, 255), FALSE, TRUE)};
+  CColorFill m_fillClose[3] = {
+      CColorFill(L"None"),
+      CColorFill(L"Vertical(Gradient(Red, Red), Border(Red L-=10), Rounded(2))"),
+      CColorFill(L"Vertical(Gradient(Red L-=10, Red L-=10), Border(Red L-=10), Rounded(2))")};
+  // Pointer and drag flags.
+  BYTE m_bAutoExpandArmed = TRUE;
+  BYTE m_bDropAllowed = FALSE;
+  BYTE m_bDragOver = FALSE;
+  BYTE m_bLastRowPartial = FALSE;
+  BYTE m_bPointerOverItem = FALSE;
+  BYTE m_bDropOnItem = FALSE;
+  BYTE m_bRedraw = TRUE;
+  BYTE m_bTreeDataOver = FALSE;
+  BYTE m_bForeignDragOver = FALSE;
+  int m_nEventDepth = 0;
+  CLIPFORMAT m_cfTree = 0;
+  CLIPFORMAT m_cfFileGroupDescriptor = 0;
+  CLIPFORMAT m_cfFileContents = 0;
+  CZELTreeEditManager m_editManager;
+  CString m_strFindText;
+  CZELDblClickMgr m_dblClick;
+  CZELTreeDropTarget m_dropTarget;
+  CZELTreeItemStyle m_styleDefault;
+  CZELTreeItemTooltip m_tooltip;
+  DWORD m_dwFindTick = 0;
+  DWORD m_dwScrollTick = 0;
+  int m_nCapture = kCaptureNone;
+  CZELStringArray m_tempFiles;
+
+  // The last WM_SIZE height, to tell a height change from a width change.
+  int m_nLastWidth = 0;
+  int m_nLastHeight = 0;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+
+ private:
+  friend struct CZELTreeCtrlTestAccess;  // defined by the tests
+  DECLARE_MESSAGE_MAP()
+};

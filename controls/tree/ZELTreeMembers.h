@@ -1,0 +1,27 @@
+// The Tree control's members (see mfc/ole/Members.h), then the common
+// members of every control. Keys that events carry are joined by commas.
+ZEL_EVENT(OnBalloonClick, 1, ZEL_P4(VT_BSTR, ItemKey, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnClick, 2,
+          ZEL_P5(VT_BSTR, ItemKey, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnDblClick, 3,
+          ZEL_P5(VT_BSTR, ItemKey, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnItemExpand, 4, ZEL_P2(VT_BSTR, ItemKey, VT_I4, Expanded))
+ZEL_EVENT(OnItemCheck, 5, ZEL_P2(VT_BSTR, ItemKey, VT_I4, Checked))
+ZEL_EVENT(OnDragStart, 6, ZEL_P3(VT_BSTR, SourceItemKeys, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnDragEnter, 7,
+          ZEL_P4(VT_BSTR, SourceCtrl, VT_BSTR, SourceItemKeys, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnDragExit, 8,
+          ZEL_P4(VT_BSTR, SourceCtrl, VT_BSTR, SourceItemKeys, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnDrop, 9,
+          ZEL_P6(VT_BSTR, SourceCtrl, VT_BSTR, SourceItemKeys, VT_BSTR, DestItemKey, VT_BSTR,
+                 Action, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(OnVScroll, 10, ZEL_P1(VT_BSTR, TopItemKey))
+ZEL_EVENT(OnSelChange, 11, ZEL_P1(VT_BSTR, Selection))
+ZEL_EVENT(OnChar, 12, ZEL_P5(VT_BSTR, Char, VT_I4, Shift, VT_I4, Ctrl, VT_I4, Alt, VT_I4, Repeat))
+ZEL_EVENT(OnModifyKey, 13, ZEL_P3(VT_BSTR, Key, VT_I4, Shift, VT_I4, Ctrl))
+ZEL_EVENT(BeforeUpdate, 14, ZEL_P3(VT_BSTR, ItemKey, VT_BSTR, NewText, VT_BSTR, OldText))
+ZEL_EVENT(AfterUpdate, 15, ZEL_P3(VT_BSTR, ItemKey, VT_BSTR, NewText, VT_BSTR, OldText))
+ZEL_EVENT(OnEditAbort, 16, ZEL_P2(VT_BSTR, ItemKey, VT_BSTR, OldText))
+ZEL_EVENT(OnOutlookMsgDrop, 17, ZEL_P2(VT_BSTR, MessageInfo, VT_BSTR, MessageFilePath))
+ZEL_EVENT(OnItemClose, 18, ZEL_P1(VT_BSTR, ItemKey))
+#include "core/oledll/ZELOleBaseMembers.h"
