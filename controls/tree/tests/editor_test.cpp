@@ -10,6 +10,7 @@
 #include "controls/tree/tests/TreeStandIn.h"
 #include "controls/tree/tests/TreeTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ScreenRead.h"
 
 using namespace zel::tree_testing;
 
@@ -463,6 +464,9 @@ TEST_F(TreeEditor, PaintsInTheItemsColours) {
   EXPECT_EQ(lb.lbColor, kBack);
   ::DeleteDC(hdc);
 
+  const zel::testing::ScreenRead screen(::GetAncestor(editor.GetSafeHwnd(), GA_ROOT),
+                                       editor.GetSafeHwnd());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the editor";
   editor.RedrawWindow(nullptr, nullptr,
                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
   HDC wdc = ::GetWindowDC(editor.GetSafeHwnd());
