@@ -118,6 +118,44 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // a definition held already. Not recorded.
   int AddPredrawnDefinition(CZELSketchPredrawnObject* pObject);
 
+  // Page units and client pixels (client x = page x * zoom - horizontal
+  // scroll position + divider + 5, y likewise - vertical position + 29).
+  // Snapping applies only when asked for and the grid is on; integer
+  // results truncate towards zero unless rounding up is asked for.
+  void ClientToPage(POINT pt, float& x, float& y, BOOL bSnap);
+  void ClientRectToPage(const RECT& rc, CZELSketchRect& rcPage);
+  void PageToClient(POINT& pt, float x, float y, BOOL bRoundUp);
+  void PageRectToClient(const CZELSketchRect& rcPage, RECT& rc);
+
+  // Invalidation of the areas the editing changes; each erases.
+  void InvalidatePanes();
+  void InvalidateCanvas();
+  void InvalidateObject(CZELSketchObject* pObject);
+  void InvalidateObjects(CZELSketchObject* pA, CZELSketchObject* pB);
+  void InvalidateSelection(const CZELSketchSelectedObjects& selection, BOOL bWithOwners,
+                           BOOL bWithJoinedShapes);
+  void InvalidateToolbarButton(int nButton);
+  void InvalidateGuides();
+
+  // The toolbar item under pt among first..last, -1 for none or a separator.
+  int ToolbarButtonFromPoint(POINT pt, int nFirst, int nLast) const;
+  // The pane whose header band (offset + 26 to + 58) holds pt.y, among
+  // first..last of the header offsets given, -1 for none.
+  static int PaneHeaderFromPoint(const int* pOffsets, POINT pt, int nFirst, int nLast);
+  RECT GetPanesRect();
+  // The page's white paper on screen within the canvas, limited while a
+  // tracker handle is held by the side the handle does not move.
+  void GetCanvasRect(RECT& rc);
+  void LayoutCanvasScrollBars();
+
+  // The rectangles the invalidation routines invalidate.
+  RECT GetPanesInvalidRect();
+  RECT GetCanvasInvalidRect();
+  // Empty for NULL.
+  RECT GetObjectsInvalidRect(CZELSketchObject* pA, CZELSketchObject* pB);
+  RECT GetSelectionInvalidRect(const CZELSketchSelectedObjects& selection, BOOL bWithOwners,
+                               BOOL bWithJoinedShapes);
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -222,6 +260,10 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   const CZELSketchAction* m_pShapeStartAction = nullptr;
 
  private:
+  int ScrollX() const;
+  int ScrollY() const;
+  // The part of rcPage grown by 30 page units, in client pixels.
+  RECT GrownClientRect(const CZELSketchRect& rcPage);
   // Takes a one-point shape away (FinishShape).
   void DropOnePointShape(CZELSketchShape* pShape);
   // Out of the selection and no longer hot, before it leaves the drawing.

@@ -6,6 +6,7 @@
 #include <ocidl.h>
 #include <olectl.h>
 #include <windows.h>
+#include <cstring>
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "platform/openinsight/hostform/HostForm.h"
@@ -140,6 +141,40 @@ TEST(SketchLibraryResources, ThePropertiesDialogIsInTheLibrary) {
   EXPECT_EQ(word(16), 30) << "controls";
   EXPECT_EQ(word(22), 242);
   EXPECT_EQ(word(24), 185);
+  ::FreeLibrary(hLib);
+}
+
+// The library carries its 18 images as "PNG" resources in language 1033,
+// each at its size with an alpha channel (8-bit RGBA).
+TEST(SketchLibraryResources, TheImagesAreInTheLibrary) {
+  HMODULE hLib = ::LoadLibraryExW(L"ZelControls.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(hLib, nullptr);
+  const struct {
+    WORD id;
+    DWORD width, height;
+  } images[] = {{15301, 590, 350}, {15302, 590, 750}, {15303, 15, 15}, {15304, 16, 16},
+                {15305, 16, 16},   {15306, 15, 15},   {15307, 15, 15}, {15308, 16, 16},
+                {15309, 14, 14},   {15310, 15, 15},   {15311, 16, 16}, {15312, 16, 16},
+                {15313, 16, 16},   {15314, 16, 16},   {15315, 8, 8},   {15316, 8, 8},
+                {15317, 8, 8},     {15318, 8, 8}};
+  auto big = [](const BYTE* q) {
+    return static_cast<DWORD>(q[0]) << 24 | static_cast<DWORD>(q[1]) << 16 |
+           static_cast<DWORD>(q[2]) << 8 | q[3];
+  };
+  for (const auto& k : images) {
+    HRSRC hRes = ::FindResourceExW(hLib, L"PNG", MAKEINTRESOURCEW(k.id),
+                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(hRes, nullptr) << k.id;
+    ASSERT_GT(::SizeofResource(hLib, hRes), 33u) << k.id;
+    const auto* p = static_cast<const BYTE*>(::LockResource(::LoadResource(hLib, hRes)));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::memcmp(p, "\x89PNG\r\n\x1a\n", 8), 0) << k.id;
+    EXPECT_EQ(std::memcmp(p + 12, "IHDR", 4), 0) << k.id;
+    EXPECT_EQ(big(p + 16), k.width) << k.id;
+    EXPECT_EQ(big(p + 20), k.height) << k.id;
+    EXPECT_EQ(p[24], 8) << k.id << " bit depth";
+    EXPECT_EQ(p[25], 6) << k.id << " colour type: RGBA";
+  }
   ::FreeLibrary(hLib);
 }
 
