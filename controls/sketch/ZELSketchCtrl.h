@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "controls/sketch/ZELGdiPlusBitmap.h"
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
@@ -156,6 +157,36 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   RECT GetSelectionInvalidRect(const CZELSketchSelectedObjects& selection, BOOL bWithOwners,
                                BOOL bWithJoinedShapes);
 
+  // Painting (the control base gives a memory DC filled with the form's
+  // background). Each area is painted only where the invalid rectangle
+  // reaches it; the first GDI+ failure ends that area and the later ones.
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  void DrawSunkenFrame(Gdiplus::Graphics* pGraphics, RECT& rect);
+  BOOL DrawToolbar(Gdiplus::Graphics* pGraphics, const RECT& rcStrip, const RECT& rcInvalid);
+  BOOL DrawPanes(Gdiplus::Graphics* pGraphics, const RECT& rcPanes);
+  BOOL DrawCanvas(Gdiplus::Graphics* pGraphics);
+  // Screen order, with the clip exclusions and (unless bExport) overlays.
+  BOOL DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport);
+  // Painter's order without clipping or overlays, for conversion to PDF.
+  BOOL DrawObjectsForExport(Gdiplus::Graphics* pGraphics);
+  void DrawPointMarker(HDC hDC, const CZELSketchPoint* pPoint);
+  // An EMF+ dual metafile of the drawing, page (7, 7) at its origin.
+  BOOL RecordMetafile(LPCWSTR pszFileName, BOOL bExportOrder);
+
+  // The faded copy of a toolbar button's image, made on first use.
+  void MakeDisabledImage(int nButton);
+  // Black with the alpha of a disabled image's pixel: light pixels fade
+  // out, dark ones stay.
+  static BYTE DisabledAlpha(BYTE nAlpha, BYTE nLightness);
+
+  // The nine images and the toolbar's from hModule; FALSE at the first that
+  // does not load.
+  BOOL LoadImages(HMODULE hModule);
+  void FreeImages();
+
+  // The divider from the library's profile, never below 150.
+  static int ReadDividerDefault();
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -178,6 +209,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  DECLARE_MESSAGE_MAP()
 
   // Sets a toolbar button's state and invalidates it.
   void SetButtonState(int nButton, int nState);
@@ -228,6 +262,23 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CZELSketchPoint* m_pEraserTo = nullptr;
 
   TOOLBAR_BUTTON m_aToolbarButtons[SKETCH_TOOLBAR_BUTTONS];
+  // Each toolbar record's picture and its faded copy.
+  CGdiPlusBitmapResource m_aToolbarImages[SKETCH_TOOLBAR_BUTTONS];
+  CGdiPlusBitmap m_aToolbarDisabled[SKETCH_TOOLBAR_BUTTONS];
+
+  CGdiPlusBitmapResource m_imgHalfPage;
+  CGdiPlusBitmapResource m_imgFullPage;
+  CGdiPlusBitmapResource m_imgRectangleTool;
+  CGdiPlusBitmapResource m_imgOvalTool;
+  CGdiPlusBitmapResource m_imgEraserTool;
+  // The text editor's glyphs: font, left, centre, right.
+  CGdiPlusBitmapResource m_aEditBoxImages[4];
+
+  // System cursors; the tracker's by m_nTrackerHandle.
+  HCURSOR m_hCursorArrow = nullptr;
+  HCURSOR m_hCursorDivider = nullptr;
+  HCURSOR m_hCursorHand = nullptr;
+  HCURSOR m_aTrackerCursors[9] = {};
 
   // Fonts from the icon-title font at height -11.
   CZELFont m_fontToolbar;
