@@ -121,6 +121,24 @@ TEST(SketchDisabledImage, AlphaFollowsLightness) {
         << int(k.alpha) << " " << int(k.lightness);
 }
 
+// A module without the images fails the load, which fails the window's
+// creation; what is made goes with the control.
+TEST(SketchWindowImages, AModuleWithoutThemFailsTheLoad) {
+  auto* p = new CZELSketchCtrl;
+  EXPECT_FALSE(p->LoadImages(::GetModuleHandleW(L"kernel32.dll")));
+  EXPECT_TRUE(p->LoadImages(::GetModuleHandleW(nullptr)));
+  {
+    Access a(p);
+    EXPECT_NE(a.m_aToolbarImages[0].m_pBitmap, nullptr);
+    EXPECT_EQ(a.m_aToolbarImages[2].m_pBitmap, nullptr);  // a separator
+    EXPECT_EQ(a.m_aEditBoxImages[0].m_pBitmap->GetWidth(), 8u);
+    p->FreeImages();
+    EXPECT_EQ(a.m_imgHalfPage.m_pBitmap, nullptr);
+    EXPECT_EQ(a.m_aToolbarImages[0].m_hBuffer, nullptr);
+  }
+  p->ExternalRelease();
+}
+
 TEST_F(SketchDraw, DisabledImageIsABlackSilhouette) {
   Access a(m_p);
   m_p->MakeDisabledImage(18);  // "Insert Points": black ends, a red node
