@@ -315,6 +315,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   int ScrollY() const;
   // The part of rcPage grown by 30 page units, in client pixels.
   RECT GrownClientRect(const CZELSketchRect& rcPage);
+  // While Draw Shape is current: an open shape the cursor can continue at
+  // either end, or the current one it can close, draws highlighted.
+  void MarkContinuable(CZELSketchShape* pShape, int nIndex);
   // Takes a one-point shape away (FinishShape).
   void DropOnePointShape(CZELSketchShape* pShape);
   // Out of the selection and no longer hot, before it leaves the drawing.

@@ -419,6 +419,17 @@ const COLORREF kPreview = RGB(0, 143, 255);
 
 }  // namespace
 
+void CZELSketchCtrl::MarkContinuable(CZELSketchShape* pShape, int nIndex) {
+  const int n = pShape->GetPointCount();
+  bool bHot = false;
+  if (!pShape->m_bClosed && n > 0) {
+    const bool bFirst = m_ptCursor.IsSameLocation(pShape->GetPointAt(0));
+    const bool bLast = m_ptCursor.IsSameLocation(pShape->GetPointAt(n - 1));
+    bHot = nIndex == m_nCurrentShape ? bFirst : (bFirst || bLast);
+  }
+  pShape->SetHot(bHot);
+}
+
 BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
   const bool bPlacing = m_nHoverArea == HOVER_PAGE && !bExport;
   const bool bDrawingTool = m_nTool >= TOOL_DRAW_LINE && m_nTool <= TOOL_DRAW_OVAL;
@@ -450,16 +461,7 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
 
   for (int i = 0; i < m_layers.shapes.GetCount(); ++i) {
     CZELSketchShape* pShape = m_layers.shapes.GetAt(i);
-    if (m_nTool == TOOL_DRAW_SHAPE) {
-      const int n = pShape->GetPointCount();
-      bool bHot = false;
-      if (!pShape->m_bClosed && n > 0) {
-        const bool bFirst = m_ptCursor.IsSameLocation(pShape->GetPointAt(0));
-        const bool bLast = m_ptCursor.IsSameLocation(pShape->GetPointAt(n - 1));
-        bHot = i == m_nCurrentShape ? bFirst : (bFirst || bLast);
-      }
-      pShape->SetHot(bHot);
-    }
+    if (m_nTool == TOOL_DRAW_SHAPE) MarkContinuable(pShape, i);
     if (!GDIPLUS_OK(pShape->Draw(pGraphics))) return FALSE;
   }
 
@@ -602,16 +604,7 @@ BOOL CZELSketchCtrl::DrawObjectsForExport(Gdiplus::Graphics* pGraphics) {
   const Gdiplus::ARGB white = 0xFFFFFFFF;
   for (int i = 0; i < m_layers.shapes.GetCount(); ++i) {
     CZELSketchShape* pShape = m_layers.shapes.GetAt(i);
-    if (m_nTool == TOOL_DRAW_SHAPE) {
-      const int n = pShape->GetPointCount();
-      bool bHot = false;
-      if (!pShape->m_bClosed && n > 0) {
-        const bool bFirst = m_ptCursor.IsSameLocation(pShape->GetPointAt(0));
-        const bool bLast = m_ptCursor.IsSameLocation(pShape->GetPointAt(n - 1));
-        bHot = i == m_nCurrentShape ? bFirst : (bFirst || bLast);
-      }
-      pShape->SetHot(bHot);
-    }
+    if (m_nTool == TOOL_DRAW_SHAPE) MarkContinuable(pShape, i);
     if (!GDIPLUS_OK(pShape->Draw(pGraphics))) return FALSE;
   }
   auto filled = [&](auto& layer) {

@@ -106,6 +106,16 @@ class SketchDraw : public ::testing::Test {
     return pShape;
   }
 
+  // A label of one blank, so only its clip rule shows.
+  void AddBlankLabel(float x, float y) {
+    Access a(m_p);
+    auto* pLabel = new CZELSketchLabel;
+    pLabel->SetText(L" ");
+    pLabel->m_fAnchorX = x;
+    pLabel->m_fAnchorY = y;
+    a.m_layers.labels.Add(pLabel);
+  }
+
   CZELSketchCtrl* m_p = nullptr;
 };
 
@@ -280,11 +290,7 @@ TEST_F(SketchDraw, OnlyTheInvalidAreasArePainted) {
 TEST_F(SketchDraw, LabelsAndTextBoxesHideTheLinesBehindThem) {
   Access a(m_p);
   CZELSketchLabel::PFNMEASURE old = CZELSketchLabel::SetMeasureFunction(&PinnedMeasure);
-  auto* pLabel = new CZELSketchLabel;
-  pLabel->SetText(L" ");
-  pLabel->m_fAnchorX = 200.0f;
-  pLabel->m_fAnchorY = 100.0f;
-  a.m_layers.labels.Add(pLabel);
+  AddBlankLabel(200.0f, 100.0f);
   auto* pBox = new CZELSketchTextBox;
   pBox->m_rcBox = CZELSketchRect(180.0f, 150.0f, 40.0f, 20.0f);
   a.m_layers.textBoxes.Add(pBox);
@@ -360,6 +366,35 @@ TEST_F(SketchDraw, OverlaysForTheCurrentTool) {
   a.m_nDragState = DRAG_NONE;
 }
 
+TEST_F(SketchDraw, DrawShapeMarksTheShapesItCanContinueOrClose) {
+  Access a(m_p);
+  CZELSketchShape* pShape = AddLine(100.0f, 200.0f, 200.0f, 200.0f);
+  a.m_nTool = TOOL_DRAW_SHAPE;
+  struct Case {
+    float x, y;
+    bool current, closed, hot;
+  } cases[] = {{200, 200, false, false, true},  {100, 200, false, false, true},
+               {150, 200, false, false, false}, {200, 200, true, false, false},
+               {100, 200, true, false, true},   {100, 200, false, true, false}};
+  DibTarget dib(kWidth, kHeight);
+  for (const Case& k : cases) {
+    a.m_ptCursor.m_fX = k.x;
+    a.m_ptCursor.m_fY = k.y;
+    a.m_nCurrentShape = k.current ? pShape->GetLayerIndex() : -1;
+    pShape->m_bClosed = k.closed;
+    Paint(dib);
+    EXPECT_EQ(pShape->IsHot(), k.hot) << k.x << " " << k.current << " " << k.closed;
+  }
+  // Another tool leaves the marks alone.
+  a.m_nTool = TOOL_SELECT;
+  a.m_nCurrentShape = -1;
+  pShape->m_bClosed = false;
+  pShape->SetHot(TRUE);
+  a.m_ptCursor.m_fX = 150.0f;
+  Paint(dib);
+  EXPECT_TRUE(pShape->IsHot());
+}
+
 // EMF records of a metafile file: type and the record's bytes.
 struct EmfRecord {
   DWORD type;
@@ -409,11 +444,7 @@ std::vector<WORD> EmfPlusTypes(const std::vector<EmfRecord>& records,
 TEST_F(SketchDraw, MetafileRecordsForBothOrders) {
   Access a(m_p);
   CZELSketchLabel::PFNMEASURE old = CZELSketchLabel::SetMeasureFunction(&PinnedMeasure);
-  auto* pLabel = new CZELSketchLabel;
-  pLabel->SetText(L" ");
-  pLabel->m_fAnchorX = 200.0f;
-  pLabel->m_fAnchorY = 100.0f;
-  a.m_layers.labels.Add(pLabel);
+  AddBlankLabel(200.0f, 100.0f);
   AddLine(100.0f, 100.0f, 300.0f, 100.0f);
   a.m_nTool = TOOL_SELECT;
   zel::testing::TempDir dir;
