@@ -80,6 +80,18 @@ TEST(SketchImages, FailedLoadLeavesTheObjectEmpty) {
   image.Empty();
 }
 
+TEST(SketchImages, BytesThatAreNoPictureFailTheLoad) {
+  CGdiPlusBitmapResource image;
+  ASSERT_NE(::FindResourceW(Self(), MAKEINTRESOURCEW(15398), L"PNG"), nullptr);
+  ASSERT_TRUE(image.Load(IDR_SKETCH_SELECT, nullptr, Self()));
+  EXPECT_FALSE(image.Load(15398, L"PNG", Self()));
+  EXPECT_EQ(image.m_pBitmap, nullptr);
+  EXPECT_EQ(image.m_hBuffer, nullptr);
+  EXPECT_FALSE(image.Load(15397, L"PNG", Self()));  // empty, if the compiler keeps it
+  EXPECT_EQ(image.m_pBitmap, nullptr);
+  EXPECT_EQ(image.m_hBuffer, nullptr);
+}
+
 TEST(SketchImages, AModuleWithoutTheImageFailsTheLookup) {
   CGdiPlusBitmapResource image;
   EXPECT_FALSE(image.Load(IDR_SKETCH_SELECT, nullptr, ::GetModuleHandleW(L"kernel32.dll")));
