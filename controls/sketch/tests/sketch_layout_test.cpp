@@ -2,6 +2,8 @@
 // rectangles its invalidation routines invalidate, in 32-bit floats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SketchCtrlTestAccess.h"
 #include "controls/sketch/ZELSketchLayout.h"
 #include "controls/sketch/ZELSketchShape.h"
@@ -239,6 +241,133 @@ TEST_F(SketchLayout, SelectionInvalidationTakesOwnersAndJoinedShapes) {
   EXPECT_LT(rcJoined.right, 400 - 30 + 155);  // the shape that touches nothing stays out
   EXPECT_EQ(m_p->GetSelectionInvalidRect(sel, FALSE, TRUE).left, rcPoint.left);
   sel.RemoveAll(TRUE);
+}
+
+}  // namespace
+
+namespace {
+
+using Access = CZELSketchCtrlTestAccess;
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return ::DefWindowProcW(h, m, w, l);
+}
+
+void RegisterClassOnce(LPCWSTR lpszName) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = &PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = lpszName;
+  ::RegisterClassW(&wc);
+}
+
+// The control's window of 760 x 380 on a stand-in host form.
+class SketchWindowLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterClassOnce(L"RTI_PrCl");
+    RegisterClassOnce(L"RTIOLECONTROL");
+    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 40, 30, 900, 500,
+                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(m_hForm, nullptr);
+    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 0, 0, 760, 380,
+                                   m_hForm, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    m_p = new CZELSketchCtrl;
+    ASSERT_TRUE(m_p->CreateControlWindow(hHost, CRect(0, 0, 760, 380)));
+    ::ShowWindow(m_p->GetSafeHwnd(), SW_SHOWNA);
+    RECT rc;
+    ::GetClientRect(m_p->GetSafeHwnd(), &rc);
+    m_client = rc;
+  }
+  void TearDown() override {
+    if (m_p != nullptr) m_p->ExternalRelease();
+    ::DestroyWindow(m_hForm);
+  }
+  POINT Screen(int x, int y) {
+    POINT pt = {x, y};
+    ::ClientToScreen(m_p->GetSafeHwnd(), &pt);
+    return pt;
+  }
+  HWND m_hForm = nullptr;
+  CZELSketchCtrl* m_p = nullptr;
+  RECT m_client = {};
+};
+
+TEST_F(SketchWindowLayout, AreaRectanglesOfTheWindow) {
+  Access a(m_p);
+  const LONG w = m_client.right, h = m_client.bottom;
+  ASSERT_GT(w, 740);
+  RECT rc = m_p->GetPanesInvalidRect();
+  EXPECT_EQ(rc.top, 27);
+  EXPECT_EQ(rc.right, 147);
+  EXPECT_EQ(rc.bottom, h);
+  rc = m_p->GetCanvasInvalidRect();
+  EXPECT_EQ(rc.left, 152);
+  EXPECT_EQ(rc.top, 26);
+  EXPECT_EQ(rc.right, w);
+  rc = m_p->GetPanesRect();
+  EXPECT_EQ(rc.left, 2);
+  EXPECT_EQ(rc.top, 28);
+  EXPECT_EQ(rc.right, 146);
+  EXPECT_EQ(rc.bottom, h - 2);
+
+  // The canvas on screen: the white paper (162, 36) to (738, 372) where
+  // the canvas holds it.
+  m_p->GetCanvasRect(rc);
+  const POINT tl = Screen(162, 36);
+  EXPECT_EQ(rc.left, tl.x);
+  EXPECT_EQ(rc.top, tl.y);
+  EXPECT_EQ(rc.right, Screen(738, 0).x);
+  EXPECT_EQ(rc.bottom, Screen(0, std::min<LONG>(372, h - 2)).y);
+  // Zoomed in, the canvas edge cuts the paper.
+  a.m_fZoom = 2.0f;
+  m_p->GetCanvasRect(rc);
+  EXPECT_EQ(rc.right, Screen(w - 2, 0).x);
+  a.m_fZoom = 1.0f;
+
+  // While a handle is held, the side it does not move is the tracker's.
+  a.m_tracker.SetRect(300, 100, 400, 200);
+  struct Case {
+    int handle;
+    RECT expected;  // client coordinates
+  } cases[] = {{1, {162, 36, 400, 200}},  {2, {162, 36, 738, 200}},  {3, {300, 36, 738, 200}},
+               {4, {162, 36, 400, 372}},  {5, {300, 36, 738, 372}},  {6, {162, 100, 400, 372}},
+               {7, {162, 100, 738, 372}}, {8, {300, 100, 738, 372}}, {0, {162, 36, 738, 372}}};
+  for (const Case& k : cases) {
+    a.m_nTrackerHandle = k.handle;
+    m_p->GetCanvasRect(rc);
+    EXPECT_EQ(rc.left, Screen(k.expected.left, 0).x) << k.handle;
+    EXPECT_EQ(rc.top, Screen(0, k.expected.top).y) << k.handle;
+    EXPECT_EQ(rc.right, Screen(k.expected.right, 0).x) << k.handle;
+    EXPECT_EQ(rc.bottom, Screen(0, std::min<LONG>(k.expected.bottom, h - 2)).y) << k.handle;
+  }
+}
+
+TEST_F(SketchWindowLayout, GuidesInvalidateThinStrips) {
+  Access a(m_p);
+  HWND hwnd = m_p->GetSafeHwnd();
+  ::ValidateRect(hwnd, nullptr);
+  m_p->InvalidateGuides();  // none shown
+  RECT rc;
+  EXPECT_FALSE(::GetUpdateRect(hwnd, &rc, FALSE));
+  a.m_ptGuide.m_fX = 100.0f;  // client x 255
+  m_p->InvalidateGuides();
+  ASSERT_TRUE(::GetUpdateRect(hwnd, &rc, FALSE));
+  EXPECT_EQ(rc.left, 254);
+  EXPECT_EQ(rc.right, 257);
+  EXPECT_EQ(rc.top, 26);
+  EXPECT_EQ(rc.bottom, m_client.bottom);
+  ::ValidateRect(hwnd, nullptr);
+  a.m_ptGuide.m_fX = -1.0f;
+  a.m_ptGuide.m_fY = 50.0f;  // client y 79
+  m_p->InvalidateGuides();
+  ASSERT_TRUE(::GetUpdateRect(hwnd, &rc, FALSE));
+  EXPECT_EQ(rc.top, 78);
+  EXPECT_EQ(rc.bottom, 81);
+  EXPECT_EQ(rc.left, 152);
+  EXPECT_EQ(rc.right, m_client.right);
+  ::ValidateRect(hwnd, nullptr);
+  a.m_ptGuide.m_fY = -1.0f;
 }
 
 }  // namespace
