@@ -512,11 +512,11 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
     if (!GDIPLUS_OK(status)) return FALSE;
   }
 
-  Gdiplus::Region clip;
-  if (!GDIPLUS_OK(pGraphics->GetClip(&clip))) return FALSE;
+  // Markers and icons are clipped to the bounds of the clip so far: the
+  // interiors left out for the lines no longer apply to them.
+  Gdiplus::RectF rcBounds;
+  if (!GDIPLUS_OK(pGraphics->GetClipBounds(&rcBounds))) return FALSE;
   if (!bExport) {
-    Gdiplus::RectF rcBounds;
-    pGraphics->GetClipBounds(&rcBounds);
     RECT rc;
     PageRectToClient(CZELSketchRect(rcBounds.X, rcBounds.Y, rcBounds.Width, rcBounds.Height), rc);
     const bool bShapeMarkers = pCurrent != nullptr && bDrawingTool && m_nHoverArea == HOVER_PAGE;
@@ -542,7 +542,7 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
       pGraphics->ReleaseHDC(hdc);
     }
   }
-  if (!GDIPLUS_OK(pGraphics->SetClip(&clip))) return FALSE;
+  if (!GDIPLUS_OK(pGraphics->SetClip(rcBounds))) return FALSE;
 
   if (!DrawLayer(m_layers.icons, pGraphics)) return FALSE;
   if (bPlacing && m_nTool == TOOL_PLACE_ICON && !GDIPLUS_OK(m_iconPlacement.Draw(pGraphics)))

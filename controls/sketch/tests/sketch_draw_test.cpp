@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "SketchCtrlTestAccess.h"
+#include "SketchTestObjects.h"
+#include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLabel.h"
 #include "controls/sketch/ZELSketchShape.h"
 #include "controls/sketch/ZELSketchTextBox.h"
@@ -393,6 +395,33 @@ TEST_F(SketchDraw, DrawShapeMarksTheShapesItCanContinueOrClose) {
   a.m_ptCursor.m_fX = 150.0f;
   Paint(dib);
   EXPECT_TRUE(pShape->IsHot());
+}
+
+// Icons come after the lines' clip rules: one inside a label shows.
+TEST_F(SketchDraw, IconsShowInsideALabel) {
+  Access a(m_p);
+  zel::testing::TempDir dir;
+  const std::wstring path = dir / L"red.png";
+  {
+    Gdiplus::Bitmap bitmap(6, 6, PixelFormat32bppARGB);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 6; ++x) bitmap.SetPixel(x, y, Gdiplus::Color(255, 255, 0, 0));
+    const CLSID png = sketch_test::EncoderClsid(L"image/png");
+    ASSERT_EQ(bitmap.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
+  }
+  CZELSketchIcon::RegisterIcon(L"Red", path.c_str(), L"red");
+  CZELSketchLabel::PFNMEASURE old = CZELSketchLabel::SetMeasureFunction(&PinnedMeasure);
+  AddBlankLabel(200.0f, 100.0f);
+  auto* pIcon = new CZELSketchIcon;
+  pIcon->m_fX = 200.0f;
+  pIcon->m_fY = 101.0f;
+  pIcon->m_strIconName = L"red";
+  a.m_layers.icons.Add(pIcon);
+  a.m_nTool = TOOL_SELECT;
+  DibTarget dib(kWidth, kHeight);
+  Paint(dib);
+  CZELSketchLabel::SetMeasureFunction(old);
+  EXPECT_GT(dib.CountColor({340, 120, 372, 140}, RGB(255, 0, 0), 30), 20);
 }
 
 // EMF records of a metafile file: type and the record's bytes.
