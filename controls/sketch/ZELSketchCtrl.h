@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "controls/sketch/ZELGdiPlusBitmap.h"
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
@@ -118,6 +119,74 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // a definition held already. Not recorded.
   int AddPredrawnDefinition(CZELSketchPredrawnObject* pObject);
 
+  // Page units and client pixels (client x = page x * zoom - horizontal
+  // scroll position + divider + 5, y likewise - vertical position + 29).
+  // Snapping applies only when asked for and the grid is on; integer
+  // results truncate towards zero unless rounding up is asked for.
+  void ClientToPage(POINT pt, float& x, float& y, BOOL bSnap);
+  void ClientRectToPage(const RECT& rc, CZELSketchRect& rcPage);
+  void PageToClient(POINT& pt, float x, float y, BOOL bRoundUp);
+  void PageRectToClient(const CZELSketchRect& rcPage, RECT& rc);
+
+  // Invalidation of the areas the editing changes; each erases.
+  void InvalidatePanes();
+  void InvalidateCanvas();
+  void InvalidateObject(CZELSketchObject* pObject);
+  void InvalidateObjects(CZELSketchObject* pA, CZELSketchObject* pB);
+  void InvalidateSelection(const CZELSketchSelectedObjects& selection, BOOL bWithOwners,
+                           BOOL bWithJoinedShapes);
+  void InvalidateToolbarButton(int nButton);
+  void InvalidateGuides();
+
+  // The toolbar item under pt among first..last, -1 for none or a separator.
+  int ToolbarButtonFromPoint(POINT pt, int nFirst, int nLast) const;
+  // The pane whose header band (offset + 26 to + 58) holds pt.y, among
+  // first..last of the header offsets given, -1 for none.
+  static int PaneHeaderFromPoint(const int* pOffsets, POINT pt, int nFirst, int nLast);
+  RECT GetPanesRect();
+  // The page's white paper on screen within the canvas, limited while a
+  // tracker handle is held by the side the handle does not move.
+  void GetCanvasRect(RECT& rc);
+  void LayoutCanvasScrollBars();
+
+  // The rectangles the invalidation routines invalidate.
+  RECT GetPanesInvalidRect();
+  RECT GetCanvasInvalidRect();
+  // Empty for NULL.
+  RECT GetObjectsInvalidRect(CZELSketchObject* pA, CZELSketchObject* pB);
+  RECT GetSelectionInvalidRect(const CZELSketchSelectedObjects& selection, BOOL bWithOwners,
+                               BOOL bWithJoinedShapes);
+
+  // Painting (the control base gives a memory DC filled with the form's
+  // background). Each area is painted only where the invalid rectangle
+  // reaches it; the first GDI+ failure ends that area and the later ones.
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  void DrawSunkenFrame(Gdiplus::Graphics* pGraphics, RECT& rect);
+  BOOL DrawToolbar(Gdiplus::Graphics* pGraphics, const RECT& rcStrip, const RECT& rcInvalid);
+  BOOL DrawPanes(Gdiplus::Graphics* pGraphics, const RECT& rcPanes);
+  BOOL DrawCanvas(Gdiplus::Graphics* pGraphics);
+  // Screen order, with the clip exclusions and (unless bExport) overlays.
+  BOOL DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport);
+  // Painter's order without clipping or overlays, for conversion to PDF.
+  BOOL DrawObjectsForExport(Gdiplus::Graphics* pGraphics);
+  void DrawPointMarker(HDC hDC, const CZELSketchPoint* pPoint);
+  // An EMF+ dual metafile of the drawing, page (7, 7) at its origin.
+  BOOL RecordMetafile(LPCWSTR pszFileName, BOOL bExportOrder);
+
+  // The faded copy of a toolbar button's image, made on first use.
+  void MakeDisabledImage(int nButton);
+  // Black with the alpha of a disabled image's pixel: light pixels fade
+  // out, dark ones stay.
+  static BYTE DisabledAlpha(BYTE nAlpha, BYTE nLightness);
+
+  // The nine images and the toolbar's from hModule; FALSE at the first that
+  // does not load.
+  BOOL LoadImages(HMODULE hModule);
+  void FreeImages();
+
+  // The divider from the library's profile, never below 150.
+  static int ReadDividerDefault();
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -140,6 +209,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  DECLARE_MESSAGE_MAP()
 
   // Sets a toolbar button's state and invalidates it.
   void SetButtonState(int nButton, int nState);
@@ -190,6 +262,23 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CZELSketchPoint* m_pEraserTo = nullptr;
 
   TOOLBAR_BUTTON m_aToolbarButtons[SKETCH_TOOLBAR_BUTTONS];
+  // Each toolbar record's picture and its faded copy.
+  CGdiPlusBitmapResource m_aToolbarImages[SKETCH_TOOLBAR_BUTTONS];
+  CGdiPlusBitmap m_aToolbarDisabled[SKETCH_TOOLBAR_BUTTONS];
+
+  CGdiPlusBitmapResource m_imgHalfPage;
+  CGdiPlusBitmapResource m_imgFullPage;
+  CGdiPlusBitmapResource m_imgRectangleTool;
+  CGdiPlusBitmapResource m_imgOvalTool;
+  CGdiPlusBitmapResource m_imgEraserTool;
+  // The text editor's glyphs: font, left, centre, right.
+  CGdiPlusBitmapResource m_aEditBoxImages[4];
+
+  // System cursors; the tracker's by m_nTrackerHandle.
+  HCURSOR m_hCursorArrow = nullptr;
+  HCURSOR m_hCursorDivider = nullptr;
+  HCURSOR m_hCursorHand = nullptr;
+  HCURSOR m_aTrackerCursors[9] = {};
 
   // Fonts from the icon-title font at height -11.
   CZELFont m_fontToolbar;
@@ -222,6 +311,13 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   const CZELSketchAction* m_pShapeStartAction = nullptr;
 
  private:
+  int ScrollX() const;
+  int ScrollY() const;
+  // The part of rcPage grown by 30 page units, in client pixels.
+  RECT GrownClientRect(const CZELSketchRect& rcPage);
+  // While Draw Shape is current: an open shape the cursor can continue at
+  // either end, or the current one it can close, draws highlighted.
+  void MarkContinuable(CZELSketchShape* pShape, int nIndex);
   // Takes a one-point shape away (FinishShape).
   void DropOnePointShape(CZELSketchShape* pShape);
   // Out of the selection and no longer hot, before it leaves the drawing.

@@ -7,6 +7,12 @@
 // the whole history per step: the time per step at 100 000 should stay
 // within 1.5 times that at 10 000, and clearing linear. The baseline of the
 // same run pushes and pops as many pointers on a CArray.
+//
+// Redraw: a drawing of 10 000 objects (2 000 closed four-point shapes and
+// their 8 000 points) painted whole by DrawControl into a 760 x 380 DIB,
+// against the same 8 000 segments drawn with one GDI+ pen and DrawLine on
+// a graphics of the same DIB: at most 3 times; 1 000 to 10 000 objects at
+// most 11 times the time.
 #include <windows.h>
 
 #include <ole2.h>
@@ -15,7 +21,9 @@
 #include <vector>
 
 #include "controls/sketch/ZELSketchCtrl.h"
+#include "controls/sketch/ZELSketchShape.h"
 #include "zel/testing/Bench.h"
+#include "zel/testing/DibTarget.h"
 
 struct CZELSketchCtrlTestAccess {
   static CZELSketchUndoHistory& Undo(CZELSketchCtrl* p) { return p->m_undo; }
@@ -88,6 +96,53 @@ void Row(const char* what, double small, int nSmall, double large, int nLarge, d
          small / baseSmall, large / baseLarge);
 }
 
+struct Redraw {
+  double paint = 0, baseline = 0;
+};
+
+// nShapes closed squares of 8 page units in rows across the page.
+Redraw MeasureRedraw(int nShapes) {
+  Redraw best;
+  auto* p = new CZELSketchCtrl;
+  CZELSketchLayers& layers = Access::Layers(p);
+  std::vector<Gdiplus::PointF> segments;
+  for (int i = 0; i < nShapes; ++i) {
+    const float x = 20.0f + static_cast<float>(i % 50) * 11.0f;
+    const float y = 20.0f + static_cast<float>(i / 50 % 40) * 8.0f;
+    auto* pShape = new CZELSketchShape;
+    layers.shapes.Add(pShape);
+    const float corners[4][2] = {{x, y}, {x + 8, y}, {x + 8, y + 6}, {x, y + 6}};
+    for (int k = 0; k < 4; ++k) {
+      auto* pPoint = new CZELSketchPoint(corners[k][0], corners[k][1]);
+      layers.points.Add(pPoint);
+      pShape->AddPoint(pPoint);
+      // The same segment in client pixels (zoom 1, divider 150).
+      segments.emplace_back(corners[k][0] + 155.0f, corners[k][1] + 29.0f);
+      segments.emplace_back(corners[(k + 1) % 4][0] + 155.0f, corners[(k + 1) % 4][1] + 29.0f);
+    }
+    pShape->m_bClosed = true;
+  }
+  zel::testing::DibTarget dib(760, 380);
+  const CRect rc(0, 0, 760, 380);
+  for (int run = 0; run < 3; ++run) {
+    double t0 = zel::testing::Now();
+    p->DrawControl(CDC::FromHandle(dib.dc()), rc, rc);
+    KeepBest(best.paint, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    {
+      Gdiplus::Graphics graphics(dib.dc());
+      graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+      Gdiplus::Pen pen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
+      for (size_t k = 0; k + 1 < segments.size(); k += 2)
+        graphics.DrawLine(&pen, segments[k], segments[k + 1]);
+    }
+    KeepBest(best.baseline, zel::testing::Now() - t0);
+  }
+  zel::testing::g_sink = dib.Pixel(200, 50);
+  p->ExternalRelease();
+  return best;
+}
+
 }  // namespace
 
 int main() {
@@ -107,6 +162,15 @@ int main() {
   Row("redo", s.redo, nSmall, l.redo, nLarge, s.baseline, l.baseline);
   Row("clear", s.clear, nSmall, l.clear, nLarge, s.baseline, l.baseline);
   Row("baseline", s.baseline, nSmall, l.baseline, nLarge, s.baseline, l.baseline);
+
+  const Redraw r1 = MeasureRedraw(200), r10 = MeasureRedraw(2000);
+  printf("\nSketch redraw: ms, best of 3 (objects = shapes + their points)\n");
+  printf("%-14s %10s %10s %8s\n", "", "paint", "DrawLine", "ratio");
+  printf("%-14s %10.2f %10.2f %8.2f\n", "1 000 objects", r1.paint * 1e3, r1.baseline * 1e3,
+         r1.paint / r1.baseline);
+  printf("%-14s %10.2f %10.2f %8.2f\n", "10 000 objects", r10.paint * 1e3, r10.baseline * 1e3,
+         r10.paint / r10.baseline);
+  printf("10 000 / 1 000 objects: %.2f times the time\n", r10.paint / r1.paint);
   Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
   return 0;

@@ -44,7 +44,15 @@ struct CZELSketchCtrlTestAccess {
         m_labelPlacement(p->m_labelPlacement),
         m_iconPlacement(p->m_iconPlacement),
         m_aInsertedPoints(p->m_aInsertedPoints),
-        m_undo(p->m_undo) {}
+        m_undo(p->m_undo),
+        m_nDividerPos(p->m_nDividerPos),
+        m_rcRubberBand(p->m_rcRubberBand),
+        m_aToolbarImages(p->m_aToolbarImages),
+        m_aToolbarDisabled(p->m_aToolbarDisabled),
+        m_imgHalfPage(p->m_imgHalfPage),
+        m_imgFullPage(p->m_imgFullPage),
+        m_aEditBoxImages(p->m_aEditBoxImages),
+        m_tracker(p->m_tracker) {}
   CZELSketchCtrl& c;
   int& m_nTool;
   int& m_nPreviousTool;
@@ -85,4 +93,12 @@ struct CZELSketchCtrlTestAccess {
   CZELSketchIcon& m_iconPlacement;
   CArray<int, int>& m_aInsertedPoints;
   CZELSketchUndoHistory& m_undo;
+  int& m_nDividerPos;
+  RECT& m_rcRubberBand;
+  CGdiPlusBitmapResource (&m_aToolbarImages)[SKETCH_TOOLBAR_BUTTONS];
+  CGdiPlusBitmap (&m_aToolbarDisabled)[SKETCH_TOOLBAR_BUTTONS];
+  CGdiPlusBitmapResource& m_imgHalfPage;
+  CGdiPlusBitmapResource& m_imgFullPage;
+  CGdiPlusBitmapResource (&m_aEditBoxImages)[4];
+  CZELSketchRectTracker& m_tracker;
 };

@@ -6,10 +6,13 @@
 #include <ocidl.h>
 #include <olectl.h>
 #include <windows.h>
+#include <cstring>
+#include <memory>
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
@@ -54,6 +57,53 @@ TEST_F(SketchHosted, IdentityTypeNameAndMiscStatus) {
   zel::testing::ExpectControlIdentity(m_a->unknown(), CLSID_ZELSketch, L"ZEL Sketch Control");
   EXPECT_EQ(m_a->GetProperty(L"ProgID").Text(), kProgId);
   EXPECT_NE(m_a->window(), nullptr);
+}
+
+// The window loads its images from the library and paints: the toolbar's
+// first picture, the paper's frame and the green major grid line.
+TEST_F(SketchHosted, TheWindowPaintsToolbarPaperAndGrid) {
+  HWND hwnd = m_a->window();
+  ASSERT_NE(hwnd, nullptr);
+  ::UpdateWindow(m_form.hwnd());
+  std::unique_ptr<zel::testing::DibTarget> dib = m_form.Capture();
+  ASSERT_NE(dib, nullptr);
+  POINT o = {0, 0};
+  ::MapWindowPoints(hwnd, m_form.hwnd(), &o, 1);
+  EXPECT_EQ(dib->Pixel(o.x + 6, o.y + 5), RGB(0, 0, 0));     // the arrow's tip
+  EXPECT_EQ(dib->Pixel(o.x + 162, o.y + 36), RGB(0, 0, 0));  // paper frame
+  EXPECT_EQ(dib->Pixel(o.x + 165, o.y + 40), RGB(255, 255, 255));
+  EXPECT_EQ(dib->Pixel(o.x + 170, o.y + 100), RGB(0, 0x8F, 0));  // snapping is on
+}
+
+// The divider comes from the library's profile (never below 150) and goes
+// back to it when the window is destroyed.
+TEST_F(SketchHosted, DividerFromTheProfileAndWrittenBack) {
+  constexpr wchar_t kIni[] = L"ZelControls.INI";
+  struct Case {
+    const wchar_t* stored;
+    int divider;
+  } cases[] = {{L"300", 300}, {L"100", 150}, {L"150", 150}};
+  m_form.RemoveControl(m_a);
+  m_a = nullptr;
+  for (const Case& k : cases) {
+    ASSERT_TRUE(::WritePrivateProfileStringW(L"ZELSketch", L"DividerDefault", k.stored, kIni));
+    HostedControl* p = Add();
+    ASSERT_NE(p, nullptr);
+    ::UpdateWindow(m_form.hwnd());
+    std::unique_ptr<zel::testing::DibTarget> dib = m_form.Capture();
+    ASSERT_NE(dib, nullptr);
+    POINT o = {0, 0};
+    ::MapWindowPoints(p->window(), m_form.hwnd(), &o, 1);
+    // The paper's frame starts at page x 7: client divider + 12.
+    EXPECT_EQ(dib->Pixel(o.x + k.divider + 12, o.y + 100), RGB(0, 0, 0)) << k.stored;
+    EXPECT_EQ(dib->Pixel(o.x + k.divider + 11, o.y + 100), ::GetSysColor(COLOR_APPWORKSPACE))
+        << k.stored;
+    ::WritePrivateProfileStringW(L"ZELSketch", L"DividerDefault", L"999", kIni);
+    m_form.RemoveControl(p);
+    EXPECT_EQ(::GetPrivateProfileIntW(L"ZELSketch", L"DividerDefault", 0, kIni), k.divider)
+        << k.stored;
+  }
+  ::WritePrivateProfileStringW(L"ZELSketch", L"DividerDefault", nullptr, kIni);
 }
 
 TEST_F(SketchHosted, SavesOnlyTheVersion) {
@@ -140,6 +190,40 @@ TEST(SketchLibraryResources, ThePropertiesDialogIsInTheLibrary) {
   EXPECT_EQ(word(16), 30) << "controls";
   EXPECT_EQ(word(22), 242);
   EXPECT_EQ(word(24), 185);
+  ::FreeLibrary(hLib);
+}
+
+// The library carries its 18 images as "PNG" resources in language 1033,
+// each at its size with an alpha channel (8-bit RGBA).
+TEST(SketchLibraryResources, TheImagesAreInTheLibrary) {
+  HMODULE hLib = ::LoadLibraryExW(L"ZelControls.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(hLib, nullptr);
+  const struct {
+    WORD id;
+    DWORD width, height;
+  } images[] = {{15301, 590, 350}, {15302, 590, 750}, {15303, 15, 15}, {15304, 16, 16},
+                {15305, 16, 16},   {15306, 15, 15},   {15307, 15, 15}, {15308, 16, 16},
+                {15309, 14, 14},   {15310, 15, 15},   {15311, 16, 16}, {15312, 16, 16},
+                {15313, 16, 16},   {15314, 16, 16},   {15315, 8, 8},   {15316, 8, 8},
+                {15317, 8, 8},     {15318, 8, 8}};
+  auto big = [](const BYTE* q) {
+    return static_cast<DWORD>(q[0]) << 24 | static_cast<DWORD>(q[1]) << 16 |
+           static_cast<DWORD>(q[2]) << 8 | q[3];
+  };
+  for (const auto& k : images) {
+    HRSRC hRes = ::FindResourceExW(hLib, L"PNG", MAKEINTRESOURCEW(k.id),
+                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(hRes, nullptr) << k.id;
+    ASSERT_GT(::SizeofResource(hLib, hRes), 33u) << k.id;
+    const auto* p = static_cast<const BYTE*>(::LockResource(::LoadResource(hLib, hRes)));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::memcmp(p, "\x89PNG\r\n\x1a\n", 8), 0) << k.id;
+    EXPECT_EQ(std::memcmp(p + 12, "IHDR", 4), 0) << k.id;
+    EXPECT_EQ(big(p + 16), k.width) << k.id;
+    EXPECT_EQ(big(p + 20), k.height) << k.id;
+    EXPECT_EQ(p[24], 8) << k.id << " bit depth";
+    EXPECT_EQ(p[25], 6) << k.id << " colour type: RGBA";
+  }
   ::FreeLibrary(hLib);
 }
 
