@@ -229,10 +229,6 @@ bool CComboPopup::IsSameDefinition(const CComboPopup& o) const {
       &CComboPopup::m_bMatchAnywhere};
   for (auto f : flags)
     if (this->*f != o.*f) return false;
-  // Field 10 counts among the compared settings.
-  const bool bRows = m_pData && !m_pData->m_bColumnOriented;
-  const bool bOtherRows = o.m_pData && !o.m_pData->m_bColumnOriented;
-  if (bRows != bOtherRows) return false;
   if (m_nMaxVisibleRows != o.m_nMaxVisibleRows || m_nMinRowsBelow != o.m_nMinRowsBelow ||
       m_nValueColumn != o.m_nValueColumn || m_bHasCaptions != o.m_bHasCaptions ||
       m_columns.GetSize() != o.m_columns.GetSize() ||
