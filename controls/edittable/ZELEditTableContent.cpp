@@ -85,11 +85,12 @@ void CZELEditTableCtrl::SetCellImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
   }
   bool bAny = false;
   try {
-    WalkCellRange(lpszIndex, [&](int, int, CCell* pCell) {
+    WalkCellRange(lpszIndex, [&](int nCol, int nRow, CCell* pCell) {
       CZELImage* pCopy = pPicture ? pPicture->Clone() : nullptr;
       delete pCell->m_pImage;
       pCell->m_pImage = pCopy;
       if (!pPicture) pCell->m_nImageIndex = nIndex;
+      InvalidateCell(nCol, nRow, FALSE);
       bAny = true;
       return true;
     });
@@ -98,7 +99,7 @@ void CZELEditTableCtrl::SetCellImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
     throw;
   }
   delete pPicture;
-  if (bAny) Changed();
+  if (bAny) SetModifiedFlag(TRUE);
 }
 
 // --- Header texts, pictures and arrows ---

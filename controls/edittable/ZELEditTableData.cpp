@@ -568,7 +568,9 @@ void CZELEditTableCtrl::SetRowsToRecords(long nValue) {
   m_nRowsToRecords = 0;
   m_nNewRowCount = N;
   SetModifiedFlag(TRUE);
-  m_vScrollStep = static_cast<BYTE>(N);
+  CString strStep;
+  strStep.Format(L"%c%d", g_chFM, N);
+  SetScrollStep(strStep);
   if (m_autoColorsMode & 2) m_autoColorsInterval = N;
   m_nRowsToRecords = N;
   Changed();

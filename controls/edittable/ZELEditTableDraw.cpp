@@ -77,8 +77,17 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
         ++band;
       const bool bCurrent = c == sel.m_nCol && bShown;
       if (bCurrent || bColMode) {
-        CRgn rgn;
+        // With records of several rows the current column's fill keeps to
+        // the current row's place in each record.
+        const bool bSelFill = bCurrent && IsFillUsable(m_selColFill);
+        const auto atPlace = [&](int r, const CCell* p) {
+          for (int i = 0; i <= (p->m_nMergeRows > 0 ? p->m_nMergeRows : 0); ++i)
+            if (inSelCol(c, r + i)) return true;
+          return false;
+        };
+        CRgn rgn, rest;
         rgn.CreateRectRgn(0, 0, 0, 0);
+        rest.CreateRectRgn(0, 0, 0, 0);
         int top = 0;
         for (int l = 0; l < m_horzGridLines.GetSize(); ++l) {
           const int r = m_horzGridLines[l].m_nIndex;
@@ -89,28 +98,31 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
             if (p->m_nMergeCols > 0 || p->m_nMergeRows > 0) mergeExtent(c, r, p, cw, ch);
             CRgn cell;
             cell.CreateRectRgn(x, top, x + cw, top + ch);
-            rgn.CombineRgn(&rgn, &cell, RGN_OR);
+            CRgn& target = !bSelFill || atPlace(r, p) ? rgn : rest;
+            target.CombineRgn(&target, &cell, RGN_OR);
           }
           top = bottom;
         }
-        CColorFill* pFill = nullptr;
-        if (bCurrent && IsFillUsable(m_selColFill)) {
-          pFill = &m_selColFill;
-          rgnSelCol.CreateRectRgn(0, 0, 0, 0);
-          rgnSelCol.CopyRgn(&rgn);
-        } else if (bColMode) {
-          pFill = IsOddBand(band, n) ? &m_autoFill2 : &m_autoFill1;
-        }
-        if (pFill && IsFillUsable(*pFill)) {
+        const auto paint = [&](CRgn& region, CColorFill& fill) {
+          if (!IsFillUsable(fill)) return;
           CRgn clip;
           clip.CreateRectRgnIndirect(&rcClip);
-          rgn.CombineRgn(&rgn, &clip, RGN_AND);
+          region.CombineRgn(&region, &clip, RGN_AND);
           CRect box;
-          rgn.GetRgnBox(&box);
-          ToDevice(pDC, rgn);
-          pDC->SelectClipRgn(&rgn);
-          pFill->Draw(pDC, box);
+          region.GetRgnBox(&box);
+          ToDevice(pDC, region);
+          pDC->SelectClipRgn(&region);
+          fill.Draw(pDC, box);
           pDC->SelectClipRgn(nullptr);
+        };
+        CColorFill& bandFill = IsOddBand(band, n) ? m_autoFill2 : m_autoFill1;
+        if (bSelFill) {
+          rgnSelCol.CreateRectRgn(0, 0, 0, 0);
+          rgnSelCol.CopyRgn(&rgn);
+          paint(rgn, m_selColFill);
+          if (bColMode) paint(rest, bandFill);
+        } else if (bColMode) {
+          paint(rgn, bandFill);
         }
       }
       x += w;

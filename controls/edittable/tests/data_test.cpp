@@ -359,6 +359,21 @@ TEST_F(EditTableData, RowsToRecordsMakesABandOfHeaderRowsAndCompletesRecords) {
   EXPECT_FALSE(IsModified());
 }
 
+TEST_F(EditTableData, RowsToRecordsStepsTheScrollingByRecords) {
+  Dimension(2, 60);
+  m_p->RecalcScrollMetrics();
+  ASSERT_TRUE(Access(m_p).VScrollNeeded());
+  m_p->SetScrollPosText((FM() + L"8").c_str());
+  ASSERT_TRUE(PutP(L"RowsToRecords", L"3").ok());
+  EXPECT_EQ(GetP(L"ScrollStep"), L"1" + FM() + L"3");
+  // The first scrolled row starts a record and the bar shows where it is.
+  const CCellPosition scroll = Access(m_p).ScrollPos();
+  EXPECT_EQ(scroll.m_nRow % 3, 0) << scroll.m_nRow;
+  EXPECT_GT(scroll.m_nRow, 3);
+  EXPECT_EQ(::GetScrollPos(m_p->GetSafeHwnd(), SB_VERT),
+            scroll.m_nRow - Access(m_p).FreezePos().m_nRow - 1);
+}
+
 TEST_F(EditTableData, RowsToRecordsAlwaysLeavesExactlyNHeaderRows) {
   Dimension(2, 2);
   ASSERT_TRUE(PutP(L"HeaderRowCount", L"3").ok());

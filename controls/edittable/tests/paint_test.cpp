@@ -413,6 +413,52 @@ TEST_F(EditTablePaint, RepaintRequestsCoverTheirLines) {
       << "the current cell with the frame beyond 2 pixels";
 }
 
+TEST_F(EditTablePaint, CellImageRepaintsOnlyTheChangedCells) {
+  Grid(4, 4);
+  SetClientSize(300, 200);
+  HWND h = m_p->GetSafeHwnd();
+  ::ShowWindow(m_hForm, SW_SHOWNOACTIVATE);
+  ::ShowWindow(h, SW_SHOWNOACTIVATE);
+  ::ValidateRect(h, nullptr);
+  // Field 3 of records 2 and 3: grid column 3, rows 2 and 3.
+  m_p->SetCellImage(L"3;2-3", L"1");
+  RECT rc = {};
+  ::GetUpdateRect(h, &rc, FALSE);
+  EXPECT_EQ((std::vector<LONG>{rc.left, rc.top, rc.right, rc.bottom}),
+            (std::vector<LONG>{120, 40, 160, 80}));
+}
+
+TEST_F(EditTablePaint, RecordBandAndTheCurrentColumnAtTheSamePlaceInEachRecord) {
+  Grid(3, 9);
+  m_p->SetRowsToRecords(3);
+  ASSERT_EQ(m_p->GetRowCount(), 12);
+  for (int r = 0; r < m_p->GetRowCount(); ++r) m_p->GetRowHeader(r)->m_fHeight = 20.0f;
+  SetClientSize(300, 300);
+  m_p->RecalcScrollMetrics();
+  // Current cell, record and column fills; no frame; shown without the focus.
+  const std::wstring style = VM() + L"Blue" + FM() + VM() + L"Lime" + FM() + VM() + L"Magenta" +
+                             FM() + L"None" + FM() + FM() + FM() + FM() + L"1";
+  m_p->SetSelectionStyle(style.c_str());
+  Access(m_p).SelPos() = CCellPosition(2, 7);  // record 2, its second row
+  auto dib = Paint();
+  const COLORREF kBlue = RGB(0, 0, 255), kLime = RGB(0, 255, 0);
+  struct Case {
+    int col, row;
+    COLORREF fill;
+  } cases[] = {
+      {2, 7, kBlue},                                           // the current cell
+      {1, 6, kLime},     {1, 7, kLime},     {1, 8, kLime},     // its whole record
+      {2, 6, kLime},     {2, 8, kLime},                        // its column, other places
+      {2, 4, kMagenta},  {2, 10, kMagenta},                    // the same place elsewhere
+      {2, 3, m_window},  {2, 5, m_window},  {2, 9, m_window},  // other places elsewhere
+      {2, 11, m_window}, {1, 4, m_window},
+  };
+  for (const Case& c : cases) {
+    const POINT p = Mid(c.col, c.row);
+    EXPECT_EQ(dib->Pixel(p.x, p.y), c.fill) << "cell " << c.col << ", " << c.row;
+  }
+}
+
 // A visual-style binding that records what it is asked to draw, and one that
 // answers "not themed"; the real one goes back at the end of each test.
 struct ThemeCall {

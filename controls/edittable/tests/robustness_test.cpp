@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/tests/EditTableFixture.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
@@ -390,10 +392,10 @@ TEST_F(EditTableDataRobustness, MutatedHostDataNeverBreaksTheGrid) {
             nRecords = nValues;
           }
           if (static_cast<size_t>(m_p->GetRecordCount()) != std::max<size_t>(nRecords, 1))
-            return name + " did not make one record per item: " +
-                   std::to_string(m_p->GetRecordCount()) + " for " + std::to_string(nRecords) +
-                   ", " + std::to_string(m_p->GetRowCount()) + " rows, " +
-                   std::to_string(m_p->GetHeaderRowCount()) + " header rows";
+            return name +
+                   " did not make one record per item: " + std::to_string(m_p->GetRecordCount()) +
+                   " for " + std::to_string(nRecords) + ", " + std::to_string(m_p->GetRowCount()) +
+                   " rows, " + std::to_string(m_p->GetHeaderRowCount()) + " header rows";
         }
         Access(m_p).TrimOutput() = 0;
         Read(&CZELEditTableCtrl::GetLIST);
@@ -458,3 +460,49 @@ TEST_F(EditTableDataRobustness, StrayDelimitersLargeValuesAndManyEmptyRecords) {
 }
 
 }  // namespace
+
+// Definitions of the drop-down list as the host sets them, mutated: the list
+// keeps a usable shape and its own text form reads back as the same setup.
+TEST(ComboPopupRobustness, MutatedDefinitionsKeepAUsableList) {
+  const std::wstring vm(1, g_chVM), tm(1, g_chTM), stm(1, g_chSTM), svm(1, g_chSVM);
+  const std::vector<std::wstring> samples = {
+      L"Code" + tm + L"Name" + vm + L"Right" + stm + L"40" + tm + L"C" + stm + L"Dyn" + vm + L"1" +
+          stm + L"one" + tm + L"2" + stm + L"two" + stm + L"extra" + vm + L"2" + vm + L"1" + vm +
+          L"0" + vm + L"5" + vm + vm + vm + vm + L"1" + vm + L"1,3" + svm + L"2",
+      vm + vm + L"a" + tm + L"b" + tm + tm + vm + L"9" + vm.substr(0) + std::wstring(19, g_chVM) +
+          L"0",
+      std::wstring(24, g_chVM) + L"-3",
+  };
+  CComboPopup popup;
+  CComboData* pData = nullptr;
+  ASSERT_TRUE(popup.Create(::GetDesktopWindow(), L"", &pData));
+  std::unique_ptr<CComboData> owned(pData);
+  CComboPopup echo;
+  CComboData* pEcho = nullptr;
+  ASSERT_TRUE(echo.Create(::GetDesktopWindow(), L"", &pEcho));
+  std::unique_ptr<CComboData> ownedEcho(pEcho);
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        popup.SetDefinition(text.c_str());
+        const int nCols = static_cast<int>(popup.m_columns.GetSize());
+        if (nCols < 1) return "no column";
+        if (popup.m_nValueColumn < 0 || popup.m_nValueColumn >= nCols) return "value column";
+        for (INT_PTR i = 0; i < popup.m_searchColumns.GetSize(); ++i)
+          if (popup.m_searchColumns[i] < 0 || popup.m_searchColumns[i] >= nCols)
+            return "search column";
+        if (popup.m_nRowHeight < 1) return "row height below 1";
+        // Typing over the rows and moving in them stays within the data.
+        popup.FilterByText(text.substr(0, 2).c_str(), FALSE);
+        if (popup.GetCurSel() >= pData->GetRowCount()) return "selection beyond the rows";
+        popup.ResetFilter(FALSE);
+        echo.SetDefinition(popup.GetDefinition());
+        if (!popup.IsSameDefinition(echo)) return "the text form reads back differently";
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
+  popup.DestroyWindow();
+  echo.DestroyWindow();
+}
