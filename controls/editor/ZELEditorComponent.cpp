@@ -40,6 +40,7 @@ sptr_t CZELEditorComponent::Direct(UINT message, uptr_t wParam, sptr_t lParam) c
 
 sptr_t CZELEditorComponent::Send(UINT message, uptr_t wParam, sptr_t lParam) {
   if (m_pfnDirect == nullptr) return 0;
+  if (m_pfnObserver != nullptr) m_pfnObserver(m_pObserverContext, message, wParam, lParam);
   switch (message) {
     case SCI_SETRECORDMARGIN:
       SetRecordMargin(wParam != 0);

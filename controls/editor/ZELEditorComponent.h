@@ -71,6 +71,13 @@ class CZELEditorComponent {
   BOOL GetPrivateDelimiters() const { return m_bPrivateDelimiters; }
   int GetLayoutStepCount() const { return static_cast<int>(m_layoutSteps.size()); }
 
+  // Sees every message Send is given while attached (tests record them).
+  using SendObserver = void (*)(void* pContext, UINT message, uptr_t wParam, sptr_t lParam);
+  void SetSendObserver(SendObserver pfn, void* pContext) {
+    m_pfnObserver = pfn;
+    m_pObserverContext = pContext;
+  }
+
  private:
   void SetRecordMargin(BOOL bOn);
   void AddLayoutUndo(int nLine, const char* pszText);
@@ -93,4 +100,6 @@ class CZELEditorComponent {
   int m_nNextToken = 1;
   std::map<int, LayoutStep> m_layoutSteps;
   std::string m_strNotifyText;
+  SendObserver m_pfnObserver = nullptr;
+  void* m_pObserverContext = nullptr;
 };
