@@ -3,7 +3,7 @@
 // component reports passes Filter before the control sees it. The
 // component is used as released; what the library adds to it (the record
 // margin, layout undo steps, the delimiter flag, completion after the
-// insertion, the older lexer and style-bit messages, a caret line colour
+// insertion, unsaved changes kept when the undo history is emptied, the older lexer and style-bit messages, a caret line colour
 // that does not show a hidden caret line) is carried out here with its
 // documented messages.
 #pragma once
@@ -96,6 +96,9 @@ class CZELEditorComponent {
   BOOL m_bPrivateDelimiters = FALSE;
   BOOL m_bRefreshing = FALSE;
   BOOL m_bCaretLineVisible = FALSE;
+  // Unsaved changes outlive an emptied undo history (the component would
+  // take the empty history as its save point).
+  BOOL m_bModifiedKept = FALSE;
   COLORREF m_clrCaretLine = 0x00FFFF;  // the component's own first colour
   int m_nNextToken = 1;
   std::map<int, LayoutStep> m_layoutSteps;

@@ -73,7 +73,9 @@ class EditorInProcess : public ::testing::Test {
 
 TEST_F(EditorInProcess, GetCharAtDecodesEachLengthAndStandsInBeyondTheBasicPlane) {
   // a, e acute (2 bytes), euro sign (3 bytes), U+1F600 (4 bytes), b.
-  SetUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "b");
+  SetUtf8(
+      "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+      "b");
   struct Case {
     int pos;
     WCHAR expected;
