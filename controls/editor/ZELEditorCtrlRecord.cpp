@@ -182,8 +182,18 @@ Text CZELEditorCtrl::BuildData(long nCount) {
   auto convert = [](const CString& s) {
     if constexpr (kWide)
       return std::wstring(s.GetString(), static_cast<size_t>(s.GetLength()));
-    else
-      return zel::ToAnsi(s.GetString(), static_cast<size_t>(s.GetLength()));
+    else {
+      // Delimiters inside a line keep their low byte, as those between lines.
+      std::string ansi;
+      int nFrom = 0;
+      for (int i = 0; i <= s.GetLength(); ++i) {
+        if (i < s.GetLength() && (s[i] < 0xF0FA || s[i] > 0xF0FF)) continue;
+        ansi += zel::ToAnsi(s.GetString() + nFrom, static_cast<size_t>(i - nFrom));
+        if (i < s.GetLength()) ansi += static_cast<char>(s[i] & 0xFF);
+        nFrom = i + 1;
+      }
+      return ansi;
+    }
   };
   const size_t nMax = static_cast<size_t>(nCount);
   Text out;

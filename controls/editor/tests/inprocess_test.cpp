@@ -12,12 +12,19 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
+#include "core/oledll/ZELDelimiters.h"
 
 // The control's protected state, as the tests reach it.
 struct CZELEditorCtrlTestAccess {
   static BOOL Attach(CZELEditorCtrl* p, HWND hWnd) { return p->m_component.Attach(hWnd, hWnd); }
   static void Detach(CZELEditorCtrl* p) { p->m_component.Detach(); }
   static CZELEditorComponent& Component(CZELEditorCtrl* p) { return p->m_component; }
+  static std::wstring Data(CZELEditorCtrl* p) {
+    return p->BuildData<std::wstring>(p->GetDataLength());
+  }
+  static std::string AnsiData(CZELEditorCtrl* p) {
+    return p->BuildData<std::string>(p->GetDataLength());
+  }
 };
 
 namespace {
@@ -108,6 +115,35 @@ TEST_F(EditorInProcess, TheParenthesisHighlightMarksPairsBadOnesAndSkipsStrings)
     EXPECT_EQ(HighlightAt(c.anchor, &nOpen), c.expected) << c.text;
     EXPECT_EQ(nOpen, c.open) << c.text;
   }
+}
+
+TEST_F(EditorInProcess, RecordsRoundTripWithEitherDelimiterSet) {
+  const auto record = [] {
+    return std::wstring(L"A") + g_chFM + L"b" + g_chVM + L"c" + g_chRM + L"D" + g_chFM + L"x\r\ny";
+  };
+  ASSERT_EQ(g_bHighDelimiters, 1);
+  std::wstring text = record();
+  m_pCtrl->LoadTextUnits(text.c_str(), static_cast<int>(text.size()), 1);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 5);
+  EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), text);
+  std::string ansi;
+  for (wchar_t ch : text) ansi += static_cast<char>(ch & 0xFF);
+  EXPECT_EQ(CZELEditorCtrlTestAccess::AnsiData(m_pCtrl), ansi);
+
+  // An old engine's set: its own marks split the record as well.
+  zel::ApplyEngineVersion(7, 1);
+  text = record();
+  ASSERT_EQ(text[1], 0xFE);
+  m_pCtrl->LoadTextUnits(text.c_str(), static_cast<int>(text.size()), 1);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 5);
+  EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), text);
+  // The private marks still split, and come back as the process's own.
+  const std::wstring high = std::wstring(L"A") + wchar_t(0xF0FE) + L"B";
+  m_pCtrl->LoadTextUnits(high.c_str(), static_cast<int>(high.size()), 1);
+  EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), L"A\u00feB");
+  for (WCHAR* ch : {&g_chRM, &g_chFM, &g_chVM, &g_chSVM, &g_chTM, &g_chSTM})
+    *ch = static_cast<WCHAR>(*ch | 0xF000);
+  g_bHighDelimiters = 1;
 }
 
 }  // namespace

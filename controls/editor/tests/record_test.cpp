@@ -359,6 +359,35 @@ TEST_F(EditorRecord, ThreeValuesCollapseIntoTheirField) {
   EXPECT_EQ(ReadW(), record);
 }
 
+TEST_F(EditorRecord, MarginClicksExpandCollapseAndToggle) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ASSERT_TRUE(LoadW(L"h" + D(0) + L"a" + D(1) + L"b" + RM() + L"r2" + D(0) + L"s", 1).ok());
+  const auto click = [&](int margin, int line, WPARAM keys = 0) {
+    int x = 2;
+    for (int m = 0; m < margin; ++m) x += static_cast<int>(Sci(SCI_GETMARGINWIDTHN, m));
+    const int y =
+        static_cast<int>(Sci(SCI_POINTYFROMPOSITION, 0, Sci(SCI_POSITIONFROMLINE, line))) + 2;
+    Sci(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(x, y));
+    Sci(WM_LBUTTONUP, keys, MAKELPARAM(x, y));
+  };
+  click(0, 1);
+  click(0, 1);
+  EXPECT_EQ(Margins(), (S{" <1>", "  <2,1>", "  <2,2>", " <1>", " <2>"}))
+      << "a double click expands";
+  click(0, 1);
+  EXPECT_EQ(Margins(), (S{" <1>", "  <2,1>", "  <2,2>", " <1>", " <2>"}))
+      << "a third click is no double click";
+  click(0, 1, MK_SHIFT);
+  EXPECT_EQ(Margins(), (S{" <1>", " <2>", " <1>", " <2>"})) << "with Shift it collapses";
+  // Margin 1 toggles the second record's header and swaps its marker.
+  click(1, 2);
+  EXPECT_EQ(Sci(SCI_GETFOLDEXPANDED, 2), 0);
+  EXPECT_EQ(Sci(SCI_MARKERGET, 2) & 0xC, 4);
+  click(1, 2);
+  EXPECT_EQ(Sci(SCI_GETFOLDEXPANDED, 2), 1);
+  EXPECT_EQ(Sci(SCI_MARKERGET, 2) & 0xC, 8);
+}
+
 TEST_F(EditorRecord, MutatedRecordsLoadAndComeBackWithoutBreakingTheControl) {
   const std::wstring seed = L"A" + D(0) + L"B" + D(1) + L"c" + RM() + L"x\r\ny" + D(2) + L"z";
   zel::testing::FuzzOptions options;
