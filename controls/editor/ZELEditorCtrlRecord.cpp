@@ -119,8 +119,11 @@ void CZELEditorCtrl::SetUpRecordFolds(BOOL bRecordMarks) {
   const BOOL bDirty = SendEditor(SCI_GETMODIFY) != 0;
   const int nLines = static_cast<int>(SendEditor(SCI_GETLINECOUNT));
   BOOL bHeaders = FALSE;
-  for (int l = 0; l < nLines; ++l) SendEditor(SCI_SETFOLDLEVEL, static_cast<uptr_t>(l), kFoldBase);
-  if (bRecordMarks && nLines > 1) {
+  if (!bRecordMarks || nLines <= 1) {
+    for (int l = 0; l < nLines; ++l)
+      SendEditor(SCI_SETFOLDLEVEL, static_cast<uptr_t>(l), kFoldBase);
+  } else {
+    SendEditor(SCI_SETFOLDLEVEL, 0, kFoldBase);
     for (int l = 1; l < nLines; ++l) {
       if (m_layout.GetCounter(l, 0) == 1) {
         SendEditor(SCI_SETFOLDLEVEL, static_cast<uptr_t>(l), kFoldHeader);

@@ -38,17 +38,25 @@ CString CRecLayout::FormatPosition(const int counters[kLevels]) {
     c[k] = std::max(counters[k], 0);
     if (c[k] >= 1) nDeepest = k;
   }
-  CString s;
-  if (nDeepest < 0) return s;
-  for (int k = 0; k <= nDeepest; ++k) s += L' ';
-  s += L'<';
+  if (nDeepest < 0) return CString();
+  // Built by hand: one entry per record line at load.
+  wchar_t buffer[CRecLayout::kLevels * 12 + 8];
+  int n = 0;
+  for (int k = 0; k <= nDeepest; ++k) buffer[n++] = L' ';
+  buffer[n++] = L'<';
   for (int k = 0; k <= nDeepest; ++k) {
-    CString part;
-    part.Format(k == 0 ? L"%d" : L",%d", c[k]);
-    s += part;
+    if (k > 0) buffer[n++] = L',';
+    wchar_t digits[12];
+    int nDigits = 0;
+    unsigned v = static_cast<unsigned>(c[k]);
+    do {
+      digits[nDigits++] = static_cast<wchar_t>(L'0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (nDigits > 0) buffer[n++] = digits[--nDigits];
   }
-  s += L'>';
-  return s;
+  buffer[n++] = L'>';
+  return CString(buffer, n);
 }
 
 void CRecLayout::SetPosition(int nLine, int nField, int nValue, int nSubValue, int nText,
