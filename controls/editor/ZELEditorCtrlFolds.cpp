@@ -206,7 +206,7 @@ void CZELEditorCtrl::ExpandAllRecordLines() {
   if (!m_bRecordMode) return;
   ++m_nEventSuppress;
   for (int l = 0; l < static_cast<int>(SendEditor(SCI_GETLINECOUNT)); ++l)
-    while (ExpandRecordLine(l, FALSE) && !IsFoldHeader(l)) {
+    while (ExpandRecordLine(l, FALSE)) {
     }
   --m_nEventSuppress;
   AfterAllRecordLines();

@@ -146,4 +146,21 @@ TEST_F(EditorInProcess, RecordsRoundTripWithEitherDelimiterSet) {
   g_bHighDelimiters = 1;
 }
 
+TEST_F(EditorInProcess, ExpandingAllLinesSplitsEveryLevelHeadersIncluded) {
+  const std::wstring record =
+      std::wstring(L"a") + g_chSVM + L"a2" + g_chVM + L"b" + g_chRM + L"d" + g_chFM + L"e";
+  m_pCtrl->LoadTextUnits(record.c_str(), static_cast<int>(record.size()), 1);
+  m_pCtrl->ExpandAllRecordLines();
+  const CRecLayout& layout = m_pCtrl->GetRecLayout();
+  std::vector<std::wstring> entries;
+  for (int l = 0; l < layout.GetCount(); ++l) entries.emplace_back(layout.GetEntry(l).GetString());
+  EXPECT_EQ(entries, (std::vector<std::wstring>{L"   <1,1,1>", L"   <1,1,2>", L"  <1,2>", L" <1>",
+                                                L" <2>"}));
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 5);
+  EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), record);
+  m_pCtrl->CollapseAllRecordLines();
+  EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), record);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 3) << "one line a field";
+}
+
 }  // namespace
