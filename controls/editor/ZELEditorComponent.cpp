@@ -29,6 +29,7 @@ void CZELEditorComponent::Detach() {
   m_bRecordMargin = FALSE;
   m_bPrivateDelimiters = FALSE;
   m_bCaretLineVisible = FALSE;
+  m_bModifiedKept = FALSE;
   m_clrCaretLine = 0x00FFFF;
   m_layoutSteps.clear();
 }
@@ -40,6 +41,7 @@ sptr_t CZELEditorComponent::Direct(UINT message, uptr_t wParam, sptr_t lParam) c
 
 sptr_t CZELEditorComponent::Send(UINT message, uptr_t wParam, sptr_t lParam) {
   if (m_pfnDirect == nullptr) return 0;
+  if (m_pfnObserver != nullptr) m_pfnObserver(m_pObserverContext, message, wParam, lParam);
   switch (message) {
     case SCI_SETRECORDMARGIN:
       SetRecordMargin(wParam != 0);
@@ -60,6 +62,12 @@ sptr_t CZELEditorComponent::Send(UINT message, uptr_t wParam, sptr_t lParam) {
       return 0;
     case SCI_EMPTYUNDOBUFFER:
       m_layoutSteps.clear();
+      if (Direct(SCI_GETMODIFY)) m_bModifiedKept = TRUE;
+      break;
+    case SCI_GETMODIFY:
+      return Direct(SCI_GETMODIFY) || m_bModifiedKept ? 1 : 0;
+    case SCI_SETSAVEPOINT:
+      m_bModifiedKept = FALSE;
       break;
     // The released component shows the caret line whenever it has a
     // colour; its visibility and colour are kept apart here.
@@ -170,6 +178,10 @@ void CZELEditorComponent::SetLexer(int nLexer) {
 BOOL CZELEditorComponent::Filter(const SCNotification& in, SCNotification* pOut) {
   *pOut = in;
   switch (in.nmhdr.code) {
+    case SCN_SAVEPOINTREACHED:
+    case SCN_SAVEPOINTLEFT:
+      // Still modified whatever the emptied history says.
+      return !m_bModifiedKept;
     case SCN_AUTOCSELECTION:
       // Before the insertion; the completed notification stands in for it.
       return FALSE;

@@ -3,7 +3,7 @@
 // component reports passes Filter before the control sees it. The
 // component is used as released; what the library adds to it (the record
 // margin, layout undo steps, the delimiter flag, completion after the
-// insertion, the older lexer and style-bit messages, a caret line colour
+// insertion, unsaved changes kept when the undo history is emptied, the older lexer and style-bit messages, a caret line colour
 // that does not show a hidden caret line) is carried out here with its
 // documented messages.
 #pragma once
@@ -71,6 +71,13 @@ class CZELEditorComponent {
   BOOL GetPrivateDelimiters() const { return m_bPrivateDelimiters; }
   int GetLayoutStepCount() const { return static_cast<int>(m_layoutSteps.size()); }
 
+  // Sees every message Send is given while attached (tests record them).
+  using SendObserver = void (*)(void* pContext, UINT message, uptr_t wParam, sptr_t lParam);
+  void SetSendObserver(SendObserver pfn, void* pContext) {
+    m_pfnObserver = pfn;
+    m_pObserverContext = pContext;
+  }
+
  private:
   void SetRecordMargin(BOOL bOn);
   void AddLayoutUndo(int nLine, const char* pszText);
@@ -89,8 +96,13 @@ class CZELEditorComponent {
   BOOL m_bPrivateDelimiters = FALSE;
   BOOL m_bRefreshing = FALSE;
   BOOL m_bCaretLineVisible = FALSE;
+  // Unsaved changes outlive an emptied undo history (the component would
+  // take the empty history as its save point).
+  BOOL m_bModifiedKept = FALSE;
   COLORREF m_clrCaretLine = 0x00FFFF;  // the component's own first colour
   int m_nNextToken = 1;
   std::map<int, LayoutStep> m_layoutSteps;
   std::string m_strNotifyText;
+  SendObserver m_pfnObserver = nullptr;
+  void* m_pObserverContext = nullptr;
 };

@@ -224,6 +224,12 @@ LRESULT CZELEditorCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       }
       break;
+    case WM_ZEL_GETMARGINTEXT:
+      WriteMarginText(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
+      break;
+    case WM_UNDO:
+      Undo();
+      return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
     case WM_MOUSEWHEEL:
@@ -253,9 +259,31 @@ LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
       OnStyleNeeded(static_cast<int>(notification.position));
       break;
     case SCN_MODIFIED:
-      if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0 &&
-          !m_bRecordMode)
-        OnTextModified(notification);
+      if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0) {
+        if (m_bRecordMode)
+          OnRecordModified(notification);
+        else
+          OnTextModified(notification);
+      } else if ((notification.modificationType & SC_MOD_BEFOREDELETE) != 0 && m_bRecordMode) {
+        OnRecordBeforeDelete();
+      }
+      break;
+    case SCN_MARGINCLICK:
+      OnMarginClick(notification);
+      break;
+    case SCN_ZOOM:
+      if (SendEditor(SCI_GETMARGINWIDTHN, 0) > 0) {
+        if (m_bRecordMode) {
+          SetRecordMarginWidth();
+        } else {
+          const int nWidth = GetLineNumberWidth();
+          if (SendEditor(SCI_GETMARGINWIDTHN, 0) != nWidth) SendEditor(SCI_SETMARGINWIDTHN, 0, nWidth);
+        }
+      }
+      break;
+    case SCN_LAYOUTUNDO:
+    case SCN_LAYOUTREDO:
+      OnLayoutStep(notification, notification.nmhdr.code == SCN_LAYOUTUNDO);
       break;
     default:
       break;

@@ -22,6 +22,7 @@
 #include "controls/editor/ZELEditorOptions.h"
 #include "controls/editor/ZELEditorOptionsBlock.h"
 #include "controls/editor/ZELLabelTracker.h"
+#include "controls/editor/ZELRecLayout.h"
 #include "controls/editor/ZELWordList.h"
 #include "core/helpers/ZELArray.h"
 #include "core/helpers/ZELMap.h"
@@ -113,7 +114,48 @@ class CZELEditorCtrl : public CZELOleBase {
   LRESULT OnNotifyReflect(const SCNotification& notification);
   EDITOR_OPTIONS* GetOptions() const { return m_pOptions; }
 
+  // Loads nLength units of text (null: an empty document) as type nType:
+  // 0 plain, 1 record, 2 BASIC+, 3 HTML, 4 XML, 5 and above markup.
+  void LoadTextUnits(LPCWSTR pText, int nLength, long nType);
+  void SetUpRecordFolds(BOOL bRecordMarks);
+  // Record view folds (lines 0-based; nothing outside record mode).
+  BOOL ExpandRecordLine(int nLine, BOOL bNewLevel);
+  void CollapseRecordLine(int nLine);
+  void ExpandAllRecordLines();
+  void CollapseAllRecordLines();
+  const CRecLayout& GetRecLayout() const { return m_layout; }
+  BOOL IsRecordMode() const { return m_bRecordMode; }
+
   // --- Dispatch members ---
+  // Addresses and lengths are the host's (a long is its pointer size).
+  void LoadText(long pText, long nLenth, long nType);
+  void LoadTextW(long pText, long nLenth, long nType);
+  long GetDataLength();
+  long GetData(long nLength, long pData);
+  long GetDataW(long nLength, long pData);
+  BSTR GetFirstLine();
+  void Undo();
+  void Redo();
+  void ExpandCurrLine();
+  void CollapseCurrLine();
+  long GetLineCount();
+  BSTR GetCurrPos();
+  long GetModified();
+  long GetLength();
+  long GetCanUndo();
+  long GetCanRedo();
+  BSTR GetErrorLines();
+  void SetErrorLines(LPCTSTR lpszNewValue);
+  BSTR GetSelectedText();
+  BSTR GetSelection();
+  void SetSelection(LPCTSTR lpszNewValue);
+  BSTR GetTopLine();
+  void SetTopLine(LPCTSTR lpszNewValue);
+  BSTR GetMismatchLines();
+  void SetMismatchLines(LPCTSTR lpszNewValue);
+  long GetEnableGotoSource();
+  void SetEnableGotoSource(long nValue);
+  BSTR GetCurrentWord();
   BSTR GetText();
   void SetText(LPCTSTR lpszNewValue);
   BSTR GetLabelList();
@@ -176,6 +218,13 @@ class CZELEditorCtrl : public CZELOleBase {
   BYTE m_bOverwrite = 0;
   BYTE m_bColorize = 1;
   BYTE m_bRecordMode = 0;
+  // Text types 3 and above.
+  BYTE m_bMarkup = 0;
+  // Undo and Redo in record mode: the document had unsaved changes before;
+  // a layout step was applied by the undo or redo.
+  BYTE m_bModifiedBefore = 0;
+  BYTE m_bLayoutStepApplied = 0;
+  BYTE m_bGotoSource = 0;
   BYTE m_bLineNumbers = 0;
   // The source uses the precompiler's constructs (the tracker is not empty).
   BYTE m_bUsesPrecompiler = 0;
@@ -200,6 +249,7 @@ class CZELEditorCtrl : public CZELOleBase {
   EDITOR_STYLE m_aDefaultStyles[ZEL_EDITOR_STYLE_COUNT] = {};
   // The controls of the window the host described (WindowData).
   CWindowWordList m_windowWords;
+  CRecLayout m_layout;
   CZELArray<int> m_aCollapsedHeaders;
   CZELArray<int> m_aExpandedHeaders;
   CZELEditorCallTip m_wndCallTip;
@@ -221,6 +271,40 @@ class CZELEditorCtrl : public CZELOleBase {
   BOOL AddDebugMarker(int nLine);
   // SCN_MODIFIED outside record mode.
   void OnTextModified(const SCNotification& notification);
+  // SCN_MODIFIED in record mode: the layout follows inserted and removed
+  // lines; before a deletion a header hands its state on.
+  void OnRecordModified(const SCNotification& notification);
+  void OnRecordBeforeDelete();
+  // SCN_LAYOUTUNDO / SCN_LAYOUTREDO.
+  void OnLayoutStep(const SCNotification& notification, BOOL bUndo);
+  // WM_ZEL_GETMARGINTEXT: the line's entry as UTF-8 into the 100 bytes.
+  void WriteMarginText(int nLine, char* pBuffer);
+  void SetRecordMarginWidth();
+  void UndoOrRedo(UINT nMessage);
+  // The frame of an expand or collapse: selection, save state, one undo
+  // group, the component's modification reports off.
+  struct RecordFrame {
+    int nSelStart = 0;
+    int nSelEnd = 0;
+    BOOL bDirty = FALSE;
+    sptr_t nMask = 0;
+  };
+  void BeginRecordChange(RecordFrame* pFrame);
+  void EndRecordChange(const RecordFrame& frame);
+  // The line's new position, recorded as a layout step.
+  void SetLineEntry(int nLine, const int counters[CRecLayout::kLevels]);
+  void RecordLayoutStep(int nLine, const CString& strOld, const CString& strNew);
+  BOOL IsFoldHeader(int nLine);
+  int NextPosition(int nPos);
+  BOOL IsCollapsedHeader(int nLine);
+  void ToggleRecordFold(int nLine);
+  void AfterAllRecordLines();
+  void OnMarginClick(const SCNotification& notification);
+  // The text GetData (std::string, ANSI) or GetDataW writes, at most nCount units.
+  template <class Text>
+  Text BuildData(long nCount);
+  CString MarkedLines(int nMarker);
+  void MarkLines(int nMarker, LPCTSTR lpszLines);
   // WindowDataRequested now, or by timer 10 while events are blocked.
   void RequestWindowData();
   void LoadMenus();

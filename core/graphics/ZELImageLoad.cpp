@@ -1,6 +1,7 @@
 // CZELImage loading: image references, files, resources, zip entries and
 // memory blocks, through FreeImage with the metafile forms as fallback.
 #include "core/graphics/ZELImage.h"
+#include "core/helpers/ZELMemoryRange.h"
 
 #include <FreeImage.h>
 #include <zlib.h>
@@ -557,22 +558,7 @@ BOOL CZELImage::LoadMetaFileFromMemory(const BYTE* pData, DWORD dwSize) {
 }
 
 BOOL CZELImage::IsReadableMemory(const void* p, SIZE_T nSize) {
-  if (!p || nSize == 0) return FALSE;
-  const auto nStart = reinterpret_cast<ULONG_PTR>(p);
-  if (nStart + nSize < nStart) return FALSE;
-  const ULONG_PTR nEnd = nStart + nSize;
-  constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
-                              PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
-  for (ULONG_PTR nAt = nStart; nAt < nEnd;) {
-    MEMORY_BASIC_INFORMATION info = {};
-    if (::VirtualQuery(reinterpret_cast<LPCVOID>(nAt), &info, sizeof(info)) != sizeof(info)) return FALSE;
-    if (info.State != MEM_COMMIT || !(info.Protect & kReadable) || (info.Protect & (PAGE_GUARD | PAGE_NOACCESS)))
-      return FALSE;
-    const ULONG_PTR nRegionEnd = reinterpret_cast<ULONG_PTR>(info.BaseAddress) + info.RegionSize;
-    if (nRegionEnd <= nAt) return FALSE;
-    nAt = nRegionEnd;
-  }
-  return TRUE;
+  return zel::IsReadableRange(p, nSize);
 }
 
 BOOL CZELImage::LoadFromAddress(INT_PTR lpData, long nSize) {

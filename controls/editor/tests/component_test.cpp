@@ -294,6 +294,26 @@ TEST_F(EditorComponent, TheOlderLexerNumbersChooseTheMarkupLexers) {
   EXPECT_EQ(LexerName(w), "xml");
 }
 
+TEST_F(EditorComponent, UnsavedChangesOutliveAnEmptiedUndoHistory) {
+  ComponentWindow w;
+  w.SendText(SCI_SETTEXT, 0, "abc");
+  w.Send(SCI_SETSAVEPOINT);
+  w.Send(SCI_EMPTYUNDOBUFFER);
+  EXPECT_EQ(w.Send(SCI_GETMODIFY), 0) << "saved stays saved";
+  w.SendText(SCI_INSERTTEXT, 0, "x");
+  w.Send(SCI_EMPTYUNDOBUFFER);
+  EXPECT_EQ(w.Direct(SCI_GETMODIFY), 0) << "the component's own view";
+  EXPECT_EQ(w.Send(SCI_GETMODIFY), 1);
+  w.m_notices.clear();
+  w.SendText(SCI_INSERTTEXT, 0, "y");
+  w.Send(SCI_UNDO);
+  for (const Notice& n : w.m_notices)
+    EXPECT_TRUE(n.code != SCN_SAVEPOINTREACHED && n.code != SCN_SAVEPOINTLEFT) << n.code;
+  EXPECT_EQ(w.Send(SCI_GETMODIFY), 1) << "back at the emptied history is not saved";
+  w.Send(SCI_SETSAVEPOINT);
+  EXPECT_EQ(w.Send(SCI_GETMODIFY), 0);
+}
+
 TEST_F(EditorComponent, StyleBitsAreIgnoredAndEightBitsKept) {
   ComponentWindow w;
   w.SendText(SCI_SETTEXT, 0, "abc");
