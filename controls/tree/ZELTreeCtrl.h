@@ -96,6 +96,28 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Deletes every item, forgetting every pointer into them; rebuilds.
   void RemoveAllItems();
 
+  // --- Automation methods and the item list (ZELTreeCtrlMethods.cpp) ---
+  void AddItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems);
+  void InsertItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems, LPCTSTR lpszAction);
+  void MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction);
+  void RemoveItems(LPCTSTR lpszItems);
+  void EnsureVisibleByKey(LPCTSTR lpszIndex);
+  BSTR GetItemRect(LPCTSTR lpszItem);
+  void Sort(LPCTSTR lpszIndex, LPCTSTR lpszDirection, long nSubChildren);
+  void ChangeKeys(LPCTSTR lpszItemKey, LPCTSTR lpszNewItemKey);
+  BSTR GetItemList();
+  void SetItemList(LPCTSTR lpszValue);
+  // Where a key list's items go: Add (as last child), Before or After.
+  enum { kActionAdd = 0, kActionBefore = 1, kActionAfter = 2 };
+  static int ParseAction(LPCWSTR lpszAction);
+  // Parses an item list into new detached top-level items (keys entered in
+  // the map). A record whose key names pDest or one of its ancestors, or
+  // the parent being filled or one of its ancestors, is skipped.
+  BOOL ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest, CZELTreeItemList& newItems);
+  // Removes the item and its subtree from the tree and deletes them; every
+  // pointer into them is cleared. The caller has forgotten the layout.
+  void RemoveItem(CZELTreeItem* pItem);
+
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
   // level; the caller reads m_nCancel afterwards.

@@ -1,5 +1,21 @@
 // The Tree control's members (see mfc/ole/Members.h), then the common
 // members of every control. Keys that events carry are joined by commas.
+ZEL_DISP_PROPERTY_EX(ItemList, 126, GetItemList, SetItemList, VT_BSTR, VT_BSTR)
+ZEL_DISP_FUNCTION(AddItems, 1000, AddItems, VT_EMPTY, VT_EMPTY,
+                  ZEL_P2(VT_BSTR, lpszDestItem, VT_BSTR, lpszNewItems))
+ZEL_DISP_FUNCTION(EnsureVisible, 1002, EnsureVisibleByKey, VT_EMPTY, VT_EMPTY,
+                  ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_FUNCTION(GetItemRect, 1003, GetItemRect, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszItem))
+ZEL_DISP_FUNCTION(InsertItems, 1005, InsertItems, VT_EMPTY, VT_EMPTY,
+                  ZEL_P3(VT_BSTR, lpszDestItem, VT_BSTR, lpszNewItems, VT_BSTR, lpszAction))
+ZEL_DISP_FUNCTION(MoveItems, 1006, MoveItems, VT_EMPTY, VT_EMPTY,
+                  ZEL_P3(VT_BSTR, lpszItems, VT_BSTR, lpszDestItem, VT_BSTR, lpszAction))
+ZEL_DISP_FUNCTION(RemoveItems, 1007, RemoveItems, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszItems))
+ZEL_DISP_FUNCTION(RemoveAllItems, 1008, RemoveAllItems, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_FUNCTION(Sort, 1011, Sort, VT_EMPTY, VT_EMPTY,
+                  ZEL_P3(VT_BSTR, lpszIndex, VT_BSTR, lpszDirection, VT_I4, nSubChildren))
+ZEL_DISP_FUNCTION(ChangeKeys, 1013, ChangeKeys, VT_EMPTY, VT_EMPTY,
+                  ZEL_P2(VT_BSTR, lpszItemKey, VT_BSTR, lpszNewItemKey))
 ZEL_EVENT(OnBalloonClick, 1, ZEL_P4(VT_BSTR, ItemKey, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnClick, 2,
           ZEL_P5(VT_BSTR, ItemKey, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
