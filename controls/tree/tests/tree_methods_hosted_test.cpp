@@ -2,6 +2,7 @@
 // the control hosted by ProgID on the host form, and on an object made by
 // ProgID without a window (as a script makes it).
 #include <gtest/gtest.h>
+#include <olectl.h>
 #include <windows.h>
 
 #include <string>
@@ -195,6 +196,99 @@ TEST_F(TreeMethods, ItemRectangleOfARowOnScreen) {
   EXPECT_GT(h, 0);
   EXPECT_EQ(t2, h);
   EXPECT_EQ(m_control->Call(L"GetItemRect", {L""}).Text(), L"");
+}
+
+// --- Control properties ---
+
+TEST_F(TreeMethods, EnumerationsTakeFullOrShortNamesInAnyCase) {
+  struct Case {
+    const wchar_t* property;
+    const wchar_t* written;
+    const wchar_t* read;
+  } cases[] = {
+      {L"SelectBehavior", L"m", L"Multi"},      {L"SelectBehavior", L"TOGGLE", L"Toggle"},
+      {L"SelectBehavior", L"xyz", L"None"},     {L"ExpandBehavior", L"s", L"Single"},
+      {L"ExpandBehavior", L"Doubled", L"None"}, {L"EnterBehavior", L"d", L"Double"},
+      {L"DropBehavior", L"insert", L"Insert"},  {L"DropBehavior", L"C", L"Control"},
+      {L"DropBehavior", L"", L"None"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.property) + L"=" + c.written);
+    Set(c.property, c.written);
+    EXPECT_EQ(Text(c.property), c.read);
+  }
+  // An empty SelectBehavior is ignored.
+  Set(L"SelectBehavior", L"Single");
+  Set(L"SelectBehavior", L"");
+  EXPECT_EQ(Text(L"SelectBehavior"), L"Single");
+}
+
+TEST_F(TreeMethods, SelectionAndFocusByKeyFireNoEvent) {
+  // D's record makes it not selectable (field 13).
+  Set(L"ItemList", List({L"1|A", L"1|B", L"1|C", L"1|D|||||||||||||0"}));
+  Set(L"SelectBehavior", L"Multi");
+  ASSERT_EQ(m_control->RecordEvents(), S_OK);
+  // Unknown keys, repeats and D are skipped.
+  Set(L"SelectedItems", Keys({L"c", L"NONE", L"D", L"A", L"C", L""}));
+  EXPECT_EQ(Text(L"SelectedItems"), Keys({L"C", L"A"}));
+  EXPECT_EQ(Text(L"SelPos"), Keys({L"C", L"A"}));
+  // Single keeps the most recently selected; None empties the selection.
+  Set(L"SelectBehavior", L"Single");
+  EXPECT_EQ(Text(L"SelectedItems"), L"A");
+  Set(L"SelectBehavior", L"xyz");
+  EXPECT_EQ(Text(L"SelectedItems"), L"");
+  // Focus: an unknown key clears it, the empty key keeps it.
+  Set(L"FocusItem", L"b");
+  EXPECT_EQ(Text(L"FocusPos"), L"B");
+  Set(L"FocusItem", L"");
+  EXPECT_EQ(Text(L"FocusItem"), L"B");
+  Set(L"FocusPos", L"NONE");
+  EXPECT_EQ(Text(L"FocusItem"), L"");
+  EXPECT_TRUE(m_control->events().empty());
+}
+
+TEST_F(TreeMethods, FieldsNumbersAndFlags) {
+  EXPECT_EQ(Text(L"CheckBehavior"), L"None" + std::wstring(1, m_fm) + L"0" + m_fm + L"1");
+  Set(L"CheckBehavior", L"b");
+  EXPECT_EQ(Text(L"CheckBehavior"), L"Both" + std::wstring(1, m_fm) + L"0" + m_fm + L"1");
+  Set(L"CheckBehavior", std::wstring(1, m_fm) + L"1" + m_fm + L"0");
+  EXPECT_EQ(Text(L"CheckBehavior"), L"Both" + std::wstring(1, m_fm) + L"1" + m_fm + L"0");
+  Set(L"KeystrokeFindTime", 3L);
+  EXPECT_EQ(Long(L"KeystrokeFindTime"), 10);
+  Set(L"KeystrokeFindTime", 250L);
+  EXPECT_EQ(Long(L"KeystrokeFindTime"), 250);
+  Set(L"ImageSize", L"16x24");
+  EXPECT_EQ(Text(L"ImageSize"), L"16" + std::wstring(1, m_fm) + L"24");
+  Set(L"ImageSize", L"16");
+  EXPECT_EQ(Text(L"ImageSize"), L"16" + std::wstring(1, m_fm) + L"0");
+  Set(L"ImageSize", L"8X9");
+  EXPECT_EQ(Text(L"ImageSize"), L"8" + std::wstring(1, m_fm) + L"9");
+  // AutoDrop reads 1 for any non-zero number.
+  Set(L"AutoDrop", L"7");
+  EXPECT_EQ(Text(L"AutoDrop"), L"1");
+  Set(L"AutoDrop", L"0");
+  EXPECT_EQ(Text(L"AutoDrop"), L"0");
+  Set(L"LinesEnabled", 5L);
+  EXPECT_EQ(Long(L"LinesEnabled"), 1);
+  EXPECT_EQ(Text(L"Prompts"), std::wstring(1, m_fm) + L"Drop items here");
+  Set(L"Prompts", L"Empty");
+  EXPECT_EQ(Text(L"Prompts"), L"Empty" + std::wstring(1, m_fm));
+  Set(L"DefCancel", 9L);
+  EXPECT_EQ(Long(L"DefCancel"), 2);
+  // Cancel outside an event is ignored.
+  Set(L"Cancel", 1L);
+  EXPECT_EQ(Long(L"Cancel"), 0);
+}
+
+TEST_F(TreeMethods, RootChildrenAreReadOnly) {
+  Set(L"ItemList", List({L"1|A", L"2|A1", L"1|b"}));
+  EXPECT_EQ(Text(L"RootChildren"), Keys({L"A", L"b"}));
+  EXPECT_EQ(Text(L"RootItems"), Keys({L"A", L"b"}));
+  for (const wchar_t* name : {L"RootChildren", L"RootItems"}) {
+    const auto r = m_control->SetProperty(name, L"X");
+    EXPECT_EQ(r.scode, CTL_E_SETNOTSUPPORTED) << name;
+    EXPECT_EQ(Text(name), Keys({L"A", L"b"}));
+  }
 }
 
 // A script's tree: no window, the same results.
