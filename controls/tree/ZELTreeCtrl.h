@@ -96,6 +96,88 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Deletes every item, forgetting every pointer into them; rebuilds.
   void RemoveAllItems();
 
+  // --- Control properties (ZELTreeCtrlProps.cpp) ---
+  BSTR GetSelectBehavior();
+  void SetSelectBehavior(LPCTSTR lpszValue);
+  BSTR GetExpandBehavior();
+  void SetExpandBehavior(LPCTSTR lpszValue);
+  BSTR GetEnterBehavior();
+  void SetEnterBehavior(LPCTSTR lpszValue);
+  BSTR GetDropBehavior();
+  void SetDropBehavior(LPCTSTR lpszValue);
+  BSTR GetCheckBehavior();
+  void SetCheckBehavior(LPCTSTR lpszValue);
+  long GetKeystrokeFindTime();
+  void SetKeystrokeFindTime(long nValue);
+  BSTR GetImageSize();
+  void SetImageSize(LPCTSTR lpszValue);
+  BSTR GetFocusItemKey();
+  void SetFocusItemKey(LPCTSTR lpszValue);
+  BSTR GetSelectedItems();
+  void SetSelectedItems(LPCTSTR lpszValue);
+  long GetCancel();
+  void SetCancel(long nValue);
+  long GetDefCancel();
+  void SetDefCancel(long nValue);
+  BSTR GetRootChildren();
+  BSTR GetPrompts();
+  void SetPrompts(LPCTSTR lpszValue);
+  BSTR GetAutoDrop();
+  void SetAutoDrop(LPCTSTR lpszValue);
+  BSTR GetDragEnabled();
+  void SetDragEnabled(LPCTSTR lpszValue);
+  BSTR GetCloseButtonBehavior();
+  void SetCloseButtonBehavior(LPCTSTR lpszValue);
+  long GetIndent();
+  void SetIndent(long nValue);
+  long GetButtonsEnabled();
+  void SetButtonsEnabled(long nValue);
+  long GetFullRowSelect();
+  void SetFullRowSelect(long nValue);
+  long GetHtmlEnabled();
+  void SetHtmlEnabled(long nValue);
+  long GetLinesEnabled();
+  void SetLinesEnabled(long nValue);
+  long GetShowFocusItem();
+  void SetShowFocusItem(long nValue);
+  long GetTooltipsEnabled();
+  void SetTooltipsEnabled(long nValue);
+  long GetKeystrokeFindEnabled();
+  void SetKeystrokeFindEnabled(long nValue);
+  long GetAutoExpandDuringDrag();
+  void SetAutoExpandDuringDrag(long nValue);
+  long GetWordWrap();
+  void SetWordWrap(long nValue);
+  long GetRootIndent();
+  void SetRootIndent(long nValue);
+  long GetDefExpanded();
+  void SetDefExpanded(long nValue);
+  // Invalidates while Redraw is on; re-lays out every row while it is on.
+  void InvalidateIfRedraw();
+  void Relayout();
+
+  // --- Automation methods and the item list (ZELTreeCtrlMethods.cpp) ---
+  void AddItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems);
+  void InsertItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems, LPCTSTR lpszAction);
+  void MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction);
+  void RemoveItems(LPCTSTR lpszItems);
+  void EnsureVisibleByKey(LPCTSTR lpszIndex);
+  BSTR GetItemRect(LPCTSTR lpszItem);
+  void Sort(LPCTSTR lpszIndex, LPCTSTR lpszDirection, long nSubChildren);
+  void ChangeKeys(LPCTSTR lpszItemKey, LPCTSTR lpszNewItemKey);
+  BSTR GetItemList();
+  void SetItemList(LPCTSTR lpszValue);
+  // Where a key list's items go: Add (as last child), Before or After.
+  enum { kActionAdd = 0, kActionBefore = 1, kActionAfter = 2 };
+  static int ParseAction(LPCWSTR lpszAction);
+  // Parses an item list into new detached top-level items (keys entered in
+  // the map). A record whose key names pDest or one of its ancestors, or
+  // the parent being filled or one of its ancestors, is skipped.
+  BOOL ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest, CZELTreeItemList& newItems);
+  // Removes the item and its subtree from the tree and deletes them; every
+  // pointer into them is cleared. The caller has forgotten the layout.
+  void RemoveItem(CZELTreeItem* pItem);
+
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
   // level; the caller reads m_nCancel afterwards.

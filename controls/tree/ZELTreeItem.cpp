@@ -250,6 +250,16 @@ void CZELTreeItem::RemoveAllChildren(BOOL bDelete) {
   m_arrChildren.RemoveAll();
 }
 
+BOOL CZELTreeItem::Detach() {
+  CZELTreeItem* parent = m_pParent;
+  if (parent == nullptr) return FALSE;
+  parent->m_arrChildren.RemoveAt(m_nIndex);
+  parent->RenumberChildren();
+  SetParent(nullptr);
+  m_nIndex = -1;
+  return TRUE;
+}
+
 void CZELTreeItem::RenumberChildren() {
   for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
     m_arrChildren[i]->m_nIndex = static_cast<int>(i);

@@ -201,6 +201,9 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   // Empties the list; bDelete deletes the children with their subtrees,
   // otherwise they are detached and the caller keeps them.
   void RemoveAllChildren(BOOL bDelete);
+  // Takes this item off its parent's list (the siblings renumbered); the
+  // caller keeps it. False when it has no parent.
+  BOOL Detach();
   void RenumberChildren();
   // By value in the style's direction when the style sorts.
   void SortChildren();

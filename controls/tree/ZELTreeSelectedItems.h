@@ -5,6 +5,8 @@
 // through this class only. Holds no item; the tree removes deleted items.
 #pragma once
 
+#include <unordered_set>
+
 #include "controls/tree/ZELTreeAccessor.h"
 #include "mfc/Core.h"
 
@@ -41,6 +43,8 @@ class CZELTreeSelectedItems {
   int GetCount() const { return static_cast<int>(m_arrItems.GetSize()); }
   CZELTreeItem* GetAt(int index) const { return m_arrItems[index]; }
   BOOL Contains(const CZELTreeItem* item) const;
+  // Removes every item in the set (items about to be deleted).
+  int RemoveAll(const std::unordered_set<const CZELTreeItem*>& items);
   CZELTreeItem* GetAnchor() const { return m_pAnchor; }
   void SetAnchor(CZELTreeItem* item) { m_pAnchor = item; }
 

@@ -1,0 +1,252 @@
+// CZELTreeCtrl: the automation methods that fill, move, remove, sort and
+// re-key items, the item list text they read and write, and the removal of
+// one item with everything that points into it.
+#include <unordered_set>
+#include <vector>
+
+#include "controls/tree/ZELTreeCtrl.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELStringBuffer.h"
+#include "core/oledll/ZELDelimiters.h"
+
+namespace {
+
+CString UpperKey(LPCWSTR text) {
+  CString s(text != nullptr ? text : L"");
+  s.MakeUpper();
+  return s;
+}
+
+// The items of text between delimiters d; an empty text gives none.
+void Split(LPCWSTR text, WCHAR d, CStringArray& parts) {
+  SplitString(CString(text != nullptr ? text : L""), d, parts);
+}
+
+BOOL IsSelfOrAncestorOf(const CZELTreeItem* pItem, const CZELTreeItem* pOf) {
+  for (const CZELTreeItem* p = pOf; p != nullptr; p = p->GetParent())
+    if (p == pItem) return TRUE;
+  return FALSE;
+}
+
+}  // namespace
+
+int CZELTreeCtrl::ParseAction(LPCWSTR lpszAction) {
+  if (lpszAction == nullptr || (*lpszAction != L'A' && *lpszAction != L'a')) return kActionBefore;
+  return lpszAction[1] == L'F' || lpszAction[1] == L'f' ? kActionAfter : kActionAdd;
+}
+
+void CZELTreeCtrl::RemoveItem(CZELTreeItem* pItem) {
+  if (pItem == nullptr || pItem == &m_itemRoot) return;
+  std::unordered_set<const CZELTreeItem*> doomed;
+  std::vector<CZELTreeItem*> stack{pItem};
+  while (!stack.empty()) {
+    CZELTreeItem* p = stack.back();
+    stack.pop_back();
+    doomed.insert(p);
+    const CString key = UpperKey(p->GetKey());
+    CZELTreeItem* pMapped = nullptr;
+    if (m_mapItems.Lookup(key, pMapped) && pMapped == p) m_mapItems.RemoveKey(key);
+    for (int i = 0; i < p->GetChildCount(); ++i) stack.push_back(p->GetChild(i));
+  }
+  const BOOL bTooltipGoes = m_pTooltipItem != nullptr && doomed.count(m_pTooltipItem) != 0;
+  CZELTreeItem** pointers[] = {&m_pFocusItem,      &m_pHotItem,       &m_pDropOnItem,
+                               &m_pDropBeforeItem, &m_pDropAfterItem, &m_pTooltipItem,
+                               &m_pEditItem};
+  for (CZELTreeItem** pp : pointers)
+    if (doomed.count(*pp) != 0) *pp = nullptr;
+  if (bTooltipGoes) m_tooltip.Hide();
+  if (m_pBalloonItem != nullptr && doomed.count(m_pBalloonItem) != 0) {
+    m_pBalloonItem = nullptr;
+    HideCallOut();
+  }
+  if (m_pEditItem == nullptr && m_editManager.IsEditing())
+    m_editManager.GetCurrent().ShowWindow(SW_HIDE);
+  m_selection.RemoveAll(doomed);
+  DragState& drag = GetDragState();
+  if (drag.pSource == this) {
+    INT_PTR kept = 0;
+    for (INT_PTR i = 0; i < drag.items.GetSize(); ++i)
+      if (doomed.count(drag.items[i]) == 0) drag.items[kept++] = drag.items[i];
+    drag.items.SetSize(kept);
+  }
+  pItem->Detach();
+  delete pItem;
+}
+
+BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
+                                 CZELTreeItemList& newItems) {
+  newItems.RemoveAll();
+  const WCHAR vm = g_chVM;
+  CZELTreeItem tempRoot;
+  CZELTreeItem* pParent = &tempRoot;
+  CZELTreeItem* pPrevious = nullptr;
+  int nLevel = 1;
+  CStringArray records;
+  Split(lpszText, g_chFM, records);
+  for (INT_PTR r = 0; r < records.GetSize(); ++r) {
+    const CString& record = records[r];
+    if (record.IsEmpty()) continue;
+    LPCWSTR p = record;
+    const int level = _wtoi(p);
+    LPCWSTR keyStart = wcschr(p, vm);
+    if (keyStart == nullptr) continue;
+    ++keyStart;
+    LPCWSTR keyEnd = wcschr(keyStart, vm);
+    const CString key(keyStart, keyEnd != nullptr ? static_cast<int>(keyEnd - keyStart)
+                                                  : static_cast<int>(wcslen(keyStart)));
+    // An item without a key could never be found again.
+    if (key.IsEmpty()) continue;
+    if (level > nLevel && pPrevious != nullptr && pPrevious != pParent) {
+      pParent = pPrevious;
+      ++nLevel;
+    } else {
+      while (level < nLevel && pParent != &tempRoot) {
+        pParent = pParent->GetParent();
+        --nLevel;
+      }
+    }
+    if (CZELTreeItem* pOld = FindItem(key); pOld != nullptr && pOld->GetParent() != nullptr) {
+      // Removing the destination or the parent being filled would lose the
+      // new items; the existing item stays.
+      if (IsSelfOrAncestorOf(pOld, pParent) || IsSelfOrAncestorOf(pOld, pDest)) continue;
+      if (pPrevious != nullptr && IsSelfOrAncestorOf(pOld, pPrevious)) pPrevious = nullptr;
+      RemoveItem(pOld);
+    }
+    CZELTreeItem* pItem = new CZELTreeItem(key, &m_styleDefault, m_bDefExpanded);
+    if (keyEnd != nullptr) pItem->Parse(keyEnd + 1, vm);
+    if (AddItem(pParent, pItem) < 0) {
+      delete pItem;
+      continue;
+    }
+    pPrevious = pItem;
+  }
+  for (int i = 0; i < tempRoot.GetChildCount(); ++i) newItems.Add(tempRoot.GetChild(i));
+  tempRoot.RemoveAllChildren(FALSE);
+  return newItems.GetSize() > 0;
+}
+
+void CZELTreeCtrl::AddItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems) {
+  CZELTreeItem* pDest = FindItem(lpszDestItem);
+  if (pDest == nullptr) return;
+  ForgetLayout();
+  CZELTreeItemList items;
+  ParseItemList(lpszNewItems, pDest, items);
+  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+    if (pDest->AddChild(items[i]) < 0) RemoveItem(items[i]);
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::InsertItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems, LPCTSTR lpszAction) {
+  CZELTreeItem* pDest = FindItem(lpszDestItem);
+  if (pDest == nullptr || pDest == &m_itemRoot || pDest->GetParent() == nullptr) return;
+  const BOOL bAfter = lpszAction != nullptr && (*lpszAction == L'A' || *lpszAction == L'a');
+  ForgetLayout();
+  CZELTreeItemList items;
+  ParseItemList(lpszNewItems, pDest, items);
+  CZELTreeItem* pParent = pDest->GetParent();
+  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+    pParent->InsertChild(pDest->GetIndex(), items[i], !bAfter);
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction) {
+  CZELTreeItem* pDest = FindItem(lpszDestItem);
+  if (pDest == nullptr) return;
+  const int action = ParseAction(lpszAction);
+  // Before and After need a parent to place the items in.
+  if (action != kActionAdd && pDest->GetParent() == nullptr) return;
+  CZELTreeItemList items;
+  CStringArray keys;
+  Split(lpszItems, g_chFM, keys);
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    if (!keys[k].IsEmpty())
+      if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+  ForgetLayout();
+  for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+    CZELTreeItem* p = items[i];
+    if (p->GetParent() == nullptr || IsSelfOrAncestorOf(p, pDest)) continue;
+    p->Detach();
+    if (action == kActionAdd)
+      pDest->AddChild(p);
+    else
+      pDest->GetParent()->InsertChild(pDest->GetIndex(), p, action == kActionBefore);
+  }
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::RemoveItems(LPCTSTR lpszItems) {
+  ForgetLayout();
+  CStringArray keys;
+  Split(lpszItems, g_chFM, keys);
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+    const CString& key = keys[k];
+    if (key.IsEmpty()) continue;
+    if (CZELTreeItem* p = FindItem(key)) RemoveItem(p);
+  }
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::EnsureVisibleByKey(LPCTSTR lpszIndex) {
+  if (CZELTreeItem* p = FindItem(lpszIndex)) EnsureVisible(p);
+}
+
+BSTR CZELTreeCtrl::GetItemRect(LPCTSTR lpszItem) {
+  CString text;
+  CZELTreeItem* p = FindItem(lpszItem);
+  if (p != nullptr && p != &m_itemRoot) {
+    const CRect rc = GetItemRowRect(p);
+    const WCHAR fm = g_chFM;
+    if (!rc.IsRectEmpty())
+      text.Format(L"%d%c%d%c%d%c%d", rc.left, fm, rc.top, fm, rc.Width(), fm, rc.Height());
+  }
+  return text.AllocSysString();
+}
+
+void CZELTreeCtrl::Sort(LPCTSTR lpszIndex, LPCTSTR lpszDirection, long nSubChildren) {
+  const BOOL bAscending =
+      lpszDirection == nullptr || (*lpszDirection != L'D' && *lpszDirection != L'd');
+  if (CZELTreeItem* p = FindItem(lpszIndex)) p->SortChildrenBy(bAscending, nSubChildren != 0);
+  ForgetLayout();
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::ChangeKeys(LPCTSTR lpszItemKey, LPCTSTR lpszNewItemKey) {
+  if (lpszItemKey == nullptr || *lpszItemKey == L'\0' || lpszNewItemKey == nullptr ||
+      *lpszNewItemKey == L'\0')
+    return;
+  if (FindItem(lpszNewItemKey) != nullptr) return;
+  CZELTreeItem* p = FindItem(lpszItemKey);
+  if (p == nullptr) return;
+  m_mapItems.RemoveKey(UpperKey(lpszItemKey));
+  m_mapItems.SetAt(UpperKey(lpszNewItemKey), p);
+  p->SetKey(lpszNewItemKey);
+}
+
+BSTR CZELTreeCtrl::GetItemList() {
+  const WCHAR fm = g_chFM;
+  const WCHAR vm = g_chVM;
+  CZELStringBuffer out;
+  BOOL bFirst = TRUE;
+  // Parents before their children, on a stack of our own.
+  std::vector<std::pair<CZELTreeItem*, int>> stack;
+  for (int i = m_itemRoot.GetChildCount() - 1; i >= 0; --i)
+    stack.emplace_back(m_itemRoot.GetChild(i), 1);
+  while (!stack.empty()) {
+    auto [p, level] = stack.back();
+    stack.pop_back();
+    if (!bFirst) out.WriteWChar(fm);
+    bFirst = FALSE;
+    out.WriteInt(level);
+    out.WriteWChar(vm);
+    out.WriteString(p->GetKey(), FALSE);
+    out.WriteWChar(vm);
+    p->Format(out, vm);
+    for (int i = p->GetChildCount() - 1; i >= 0; --i) stack.emplace_back(p->GetChild(i), level + 1);
+  }
+  return out.AllocSysString();
+}
+
+void CZELTreeCtrl::SetItemList(LPCTSTR lpszValue) {
+  RemoveAllItems();
+  AddItems(L"", lpszValue);
+}

@@ -1,0 +1,100 @@
+// Damaged item list texts, as the host may set them through ItemList and
+// AddItems: no crash, no hang, and the tree stays whole (every item under
+// its parent at its index, found by its key, keys unique).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "controls/tree/ZELTreeCtrl.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/Fuzz.h"
+
+namespace {
+
+std::wstring Records(std::initializer_list<std::vector<std::wstring>> records) {
+  std::wstring out;
+  for (const auto& r : records) {
+    if (!out.empty()) out += g_chFM;
+    for (size_t i = 0; i < r.size(); ++i) out += (i > 0 ? std::wstring(1, g_chVM) : L"") + r[i];
+  }
+  return out;
+}
+
+// Empty when the tree is whole; else what is wrong.
+std::string CheckTree(CZELTreeCtrl* p) {
+  std::set<std::wstring> keys;
+  std::vector<CZELTreeItem*> stack{p->FindItem(L"")};
+  while (!stack.empty()) {
+    CZELTreeItem* item = stack.back();
+    stack.pop_back();
+    for (int i = 0; i < item->GetChildCount(); ++i) {
+      CZELTreeItem* child = item->GetChild(i);
+      if (child->GetParent() != item || child->GetIndex() != i) return "a child is out of place";
+      CString key = child->GetKey();
+      if (p->FindItem(key) != child) return "an item is not found by its key";
+      key.MakeUpper();
+      if (!keys.insert(std::wstring(key)).second) return "two items share a key";
+      stack.push_back(child);
+    }
+  }
+  return {};
+}
+
+// Each record's level and key, the shape of the tree a list makes.
+std::wstring Shape(BSTR list) {
+  std::wstring out;
+  const std::wstring text(list, ::SysStringLen(list));
+  ::SysFreeString(list);
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    size_t end = text.find(g_chFM, start);
+    if (end == std::wstring::npos) end = text.size();
+    const std::wstring record = text.substr(start, end - start);
+    const size_t a = record.find(g_chVM);
+    const size_t b = a == std::wstring::npos ? a : record.find(g_chVM, a + 1);
+    out += record.substr(0, b) + L'/';
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(TreeItemListRobustness, DamagedListsThroughItemListAndAddItems) {
+  const std::vector<std::wstring> samples = {
+      Records({{L"1", L"A", L"Alpha"}, {L"2", L"B"}, {L"2", L"C"}, {L"1", L"D"}, {L"3", L"E"}}),
+      Records({{L"1", L"P", L"Text"}, {L"2", L"Q"}, {L"3", L"P"}, {L"0", L"Q"}, {L"5", L"R"}}),
+      Records({{L"1", L"S", L"", L"Number", L"", L"", L"Red", L"", L"", L"A", L"Left", L"1"},
+               {L"2", L"T", L"2", L"", L"", L"", L"", L"", L"", L"D"},
+               {L"-3", L"S"}}),
+  };
+  zel::testing::FuzzOptions options;
+  options.count = 5000;
+  options.grammar.delimiters = {g_chFM, g_chVM, g_chSVM, L',', L' '};
+  options.grammar.words = {L"1", L"2", L"A", L"B", L"P", L"Number", L"Left"};
+  auto* p = new CZELTreeCtrl;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        p->SetItemList(text.c_str());
+        std::string fault = CheckTree(p);
+        if (!fault.empty()) return "ItemList: " + fault;
+        // Into items of the tree itself, under names the text may hold.
+        for (LPCWSTR dest : {L"B", L"P"}) {
+          p->AddItems(dest, text.c_str());
+          if (!(fault = CheckTree(p)).empty()) return "AddItems: " + fault;
+        }
+        // The list read back makes a tree of the same shape.
+        BSTR list = p->GetItemList();
+        const std::wstring written(list, ::SysStringLen(list));
+        const std::wstring once = Shape(list);
+        p->SetItemList(written.c_str());
+        return Shape(p->GetItemList()) == once ? std::string()
+                                               : "the list read back makes another tree";
+      },
+      zel::testing::FromEnvironment(options));
+  p->ExternalRelease();
+}
+
+}  // namespace
