@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/button/ZELButtonCtrl.h"
@@ -17,6 +18,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
 
 using namespace zel::button;
@@ -632,33 +634,20 @@ TEST_F(ButtonOnForm, BeforeVistaThePressedContentMovesOnePixel) {
 
 // A theme whose button face is one colour per state, with a 200 ms fade.
 COLORREF FaceOfState(int nState) { return nState == 1 ? RGB(250, 0, 0) : RGB(0, 0, 250); }
-HRESULT WINAPI FakeDrawBackground(HTHEME, HDC hdc, int, int nState, const RECT* rc, const RECT*) {
+void PaintFace(HDC hdc, int, int nState, const RECT& rc) {
   HBRUSH b = ::CreateSolidBrush(FaceOfState(nState));
-  ::FillRect(hdc, rc, b);
+  ::FillRect(hdc, &rc, b);
   ::DeleteObject(b);
-  return S_OK;
 }
-HRESULT WINAPI FakeDuration(HTHEME, int, int, int, int, DWORD* pdw) {
-  *pdw = 200;
-  return S_OK;
-}
-BOOL WINAPI FakeTrue() { return TRUE; }
-HTHEME WINAPI FakeOpen(HWND, LPCWSTR) { return reinterpret_cast<HTHEME>(0x1234); }
-HRESULT WINAPI FakeClose(HTHEME) { return S_OK; }
 DWORD g_clock = 0;
 DWORD WINAPI FakeClock() { return g_clock; }
 
 TEST_F(ButtonOnForm, ThemedXPButtonCrossFadesBetweenStates) {
-  static ZEL_UXTHEME_FUNCTIONS fake;
-  fake.pfnIsAppThemed = &FakeTrue;
-  fake.pfnIsThemeActive = &FakeTrue;
-  fake.pfnOpenThemeData = &FakeOpen;
-  fake.pfnCloseThemeData = &FakeClose;
-  fake.pfnDrawThemeBackground = &FakeDrawBackground;
-  fake.pfnGetThemeTransitionDuration = &FakeDuration;
-  CZELTheme::Terminate();
-  CZELTheme::OverrideBinding(&fake);
-  CZELTheme::Initialize();
+  zel::testing::RecordingTheme::Options options;
+  options.transitionMs = 200;
+  options.paint = &PaintFace;
+  options.bStartRealAfter = true;
+  zel::testing::RecordingTheme theme(std::move(options));
   CZELTheme::OverrideVistaOrGreater(TRUE);
   CZELAnimationBuffer::SetClock(&FakeClock);
   g_clock = 1000;
@@ -690,9 +679,6 @@ TEST_F(ButtonOnForm, ThemedXPButtonCrossFadesBetweenStates) {
   EXPECT_FALSE(State(p).m_stateAnimation.IsRunning());
 
   CZELAnimationBuffer::SetClock(nullptr);
-  CZELTheme::Terminate();
-  CZELTheme::OverrideBinding(nullptr);
-  CZELTheme::Initialize();
 }
 
 TEST_F(ButtonOnForm, CaptionIsBlackUnlessASlotIsSetAndEmbossedWhenDisabled) {

@@ -7,12 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/edittable/CellPainter.h"
 #include "controls/edittable/tests/EditTableFixture.h"
-#include "core/graphics/ZELTheme.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/RecordingTheme.h"
 
 using namespace edittable_test;
 using zel::testing::DibTarget;
@@ -459,48 +460,30 @@ TEST_F(EditTablePaint, RecordBandAndTheCurrentColumnAtTheSamePlaceInEachRecord) 
   }
 }
 
-// A visual-style binding that records what it is asked to draw, and one that
-// answers "not themed"; the real one goes back at the end of each test.
-struct ThemeCall {
-  std::wstring cls;
-  int part, state;
-};
-std::vector<ThemeCall> g_themeCalls;
-std::wstring g_lastClass;
-BOOL WINAPI ThemeYes() { return TRUE; }
-BOOL WINAPI ThemeNo() { return FALSE; }
-HTHEME WINAPI ThemeOpen(HWND, LPCWSTR cls) {
-  g_lastClass = cls;
-  return reinterpret_cast<HTHEME>(cls[0] == L'H' ? 0x100 : 0x200);
-}
-HRESULT WINAPI ThemeClose(HTHEME) { return S_OK; }
-HRESULT WINAPI ThemeDraw(HTHEME h, HDC, int part, int state, const RECT*, const RECT*) {
-  g_themeCalls.push_back(
-      {h == reinterpret_cast<HTHEME>(0x100) ? L"HEADER" : L"BUTTON", part, state});
-  return S_OK;
-}
+// A visual-style binding that records what it is asked to draw, themed or
+// answering "not themed" (still drawing, to show the control asked); the
+// real one goes back at the end of each test.
+using zel::testing::ThemeCall;
 
 class EditTableThemed : public EditTablePaint {
  protected:
   void Bind(bool bThemed) {
-    static ZEL_UXTHEME_FUNCTIONS fake;
-    fake = ZEL_UXTHEME_FUNCTIONS{};
-    fake.pfnIsAppThemed = bThemed ? &ThemeYes : &ThemeNo;
-    fake.pfnIsThemeActive = bThemed ? &ThemeYes : &ThemeNo;
-    fake.pfnOpenThemeData = &ThemeOpen;
-    fake.pfnCloseThemeData = &ThemeClose;
-    fake.pfnDrawThemeBackground = &ThemeDraw;
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(&fake);
-    CZELTheme::Initialize();
-    g_themeCalls.clear();
+    if (!m_theme) {
+      zel::testing::RecordingTheme::Options options;
+      options.classes = {L"HEADER", L"BUTTON"};
+      options.bDrawWhenUnthemed = true;
+      options.bStartRealAfter = true;
+      m_theme = std::make_unique<zel::testing::RecordingTheme>(std::move(options), bThemed);
+    } else {
+      m_theme->SetThemed(bThemed);
+    }
+    m_theme->Clear();
   }
   void TearDown() override {
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(nullptr);
-    CZELTheme::Initialize();
+    m_theme.reset();
     EditTablePaint::TearDown();
   }
+  std::unique_ptr<zel::testing::RecordingTheme> m_theme;
 };
 
 TEST_F(EditTableThemed, HeadersTakeTheHeaderPartOnlyWhenAllowed) {
@@ -510,7 +493,7 @@ TEST_F(EditTableThemed, HeadersTakeTheHeaderPartOnlyWhenAllowed) {
   DibTarget dib(40, 20);
   CDC* pDC = CDC::FromHandle(dib.dc());
   m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
-  EXPECT_TRUE(g_themeCalls.empty()) << "AllowXPTheme is off";
+  EXPECT_TRUE(m_theme->Calls().empty()) << "AllowXPTheme is off";
   m_p->SetAllowXPTheme(1);
   m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
   Access(m_p).HasFocus() = 1;
@@ -519,14 +502,14 @@ TEST_F(EditTableThemed, HeadersTakeTheHeaderPartOnlyWhenAllowed) {
   m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_SEL_COL, m_p->GetAppearance(pHeader));
   // Buttons and drop-down buttons keep the classic look.
   m_p->DrawHeaderBackground(pDC, CRect(0, 0, 40, 20), CDS_BUTTON_NORMAL, nullptr);
-  ASSERT_EQ(g_themeCalls.size(), 3u);
-  for (const ThemeCall& c : g_themeCalls) {
+  ASSERT_EQ(m_theme->Calls().size(), 3u);
+  for (const ThemeCall& c : m_theme->Calls()) {
     EXPECT_EQ(c.cls, L"HEADER");
     EXPECT_EQ(c.part, 1);
   }
-  EXPECT_EQ(g_themeCalls[0].state, 1) << "without the focus";
-  EXPECT_EQ(g_themeCalls[1].state, 3) << "the current column's header, pressed";
-  EXPECT_EQ(g_themeCalls[2].state, 1) << "the mode shows rows only";
+  EXPECT_EQ(m_theme->Calls()[0].state, 1) << "without the focus";
+  EXPECT_EQ(m_theme->Calls()[1].state, 3) << "the current column's header, pressed";
+  EXPECT_EQ(m_theme->Calls()[2].state, 1) << "the mode shows rows only";
 }
 
 TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
@@ -550,14 +533,14 @@ TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
       {4 | 0, CDS_CHECK_HOT, 6, 3},
   };
   for (const Case& k : cases) {
-    g_themeCalls.clear();
+    m_theme->Clear();
     pCell->m_nFlags = k.flags;
     Access(m_p).PressState() = k.pressState;
     m_p->DrawCellContent(pDC, pCell, k.drawFlags, nullptr, nullptr, nullptr, CRect(0, 0, 60, 20));
-    ASSERT_EQ(g_themeCalls.size(), 1u);
-    EXPECT_EQ(g_themeCalls[0].cls, L"BUTTON");
-    EXPECT_EQ(g_themeCalls[0].part, 3);
-    EXPECT_EQ(g_themeCalls[0].state, k.state) << std::hex << k.flags << " " << k.drawFlags;
+    ASSERT_EQ(m_theme->Calls().size(), 1u);
+    EXPECT_EQ(m_theme->Calls()[0].cls, L"BUTTON");
+    EXPECT_EQ(m_theme->Calls()[0].part, 3);
+    EXPECT_EQ(m_theme->Calls()[0].state, k.state) << std::hex << k.flags << " " << k.drawFlags;
   }
   // Without visual styles the classic control: a checked box differs from an empty one.
   Bind(false);
@@ -569,7 +552,7 @@ TEST_F(EditTableThemed, CheckBoxStatesThemedAndClassic) {
   pCell->m_nFlags = 5;
   m_p->DrawCellContent(CDC::FromHandle(checked.dc()), pCell, 0, nullptr, nullptr, nullptr,
                        CRect(0, 0, 60, 20));
-  EXPECT_TRUE(g_themeCalls.empty());
+  EXPECT_TRUE(m_theme->Calls().empty());
   CRect box;
   ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
   int nDiffer = 0;
@@ -586,10 +569,10 @@ TEST_F(EditTableThemed, AMergedBlockIsPaintedOncePerPaint) {
   m_p->MergeCells(2, 2, 0, 4);  // rows 2 to 6 of column 2
   Access(m_p).GiveType(m_p->GetCell(2, 2), kCellCheckBox);
   const auto boxes = [&] {
-    g_themeCalls.clear();
+    m_theme->Clear();
     Paint();
     int n = 0;
-    for (const ThemeCall& c : g_themeCalls) n += c.cls == L"BUTTON";
+    for (const ThemeCall& c : m_theme->Calls()) n += c.cls == L"BUTTON";
     return n;
   };
   EXPECT_EQ(boxes(), 1) << "from its origin";

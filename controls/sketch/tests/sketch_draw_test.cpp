@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "SketchCtrlTestAccess.h"
@@ -15,8 +16,8 @@
 #include "controls/sketch/ZELSketchLabel.h"
 #include "controls/sketch/ZELSketchShape.h"
 #include "controls/sketch/ZELSketchTextBox.h"
-#include "core/graphics/ZELTheme.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -27,47 +28,9 @@ using zel::testing::DibTarget;
 constexpr int kWidth = 760, kHeight = 380;
 constexpr COLORREF kForm = RGB(0x40, 0x80, 0xC0);
 
-BOOL WINAPI FakeFalse() { return FALSE; }
-BOOL WINAPI FakeTrue() { return TRUE; }
-
-struct ThemeCall {
-  int theme;  // 1 "REBAR", 2 "TOOLBAR"
-  int part, state;
-  RECT rect;
-};
-std::vector<ThemeCall> g_themeCalls;
-HTHEME WINAPI FakeOpen(HWND, LPCWSTR lpszClass) {
-  return reinterpret_cast<HTHEME>(static_cast<INT_PTR>(wcscmp(lpszClass, L"REBAR") == 0 ? 1 : 2));
-}
-HRESULT WINAPI FakeClose(HTHEME) { return S_OK; }
-HRESULT WINAPI FakeDrawBackground(HTHEME h, HDC, int nPart, int nState, const RECT* pRect,
-                                  const RECT*) {
-  g_themeCalls.push_back({static_cast<int>(reinterpret_cast<INT_PTR>(h)), nPart, nState, *pRect});
-  return S_OK;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Unthemed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeFalse;
-  f.pfnIsThemeActive = &FakeFalse;
-  return f;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Themed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeTrue;
-  f.pfnIsThemeActive = &FakeTrue;
-  f.pfnOpenThemeData = &FakeOpen;
-  f.pfnCloseThemeData = &FakeClose;
-  f.pfnDrawThemeBackground = &FakeDrawBackground;
-  return f;
-}
-
-void BindTheme(ZEL_UXTHEME_FUNCTIONS* f) {
-  CZELTheme::Terminate();
-  CZELTheme::OverrideBinding(f);
-  CZELTheme::Initialize();
-}
+// A visual style that records what is drawn: 1 "REBAR", 2 "TOOLBAR".
+using zel::testing::ThemeCall;
+std::unique_ptr<zel::testing::RecordingTheme> g_theme;
 
 // Every text measures 40 x 14.
 Gdiplus::Status PinnedMeasure(Gdiplus::Graphics*, LPCWSTR, const Gdiplus::Font*,
@@ -78,11 +41,11 @@ Gdiplus::Status PinnedMeasure(Gdiplus::Graphics*, LPCWSTR, const Gdiplus::Font*,
 
 class SketchDraw : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { BindTheme(&Unthemed()); }
-  static void TearDownTestSuite() {
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(nullptr);
+  static void SetUpTestSuite() {
+    g_theme = std::make_unique<zel::testing::RecordingTheme>(
+        zel::testing::RecordingTheme::Options{{L"REBAR", L"TOOLBAR"}}, false);
   }
+  static void TearDownTestSuite() { g_theme.reset(); }
   void SetUp() override {
     m_p = new CZELSketchCtrl;
     ASSERT_TRUE(m_p->LoadImages(::GetModuleHandleW(nullptr)));
@@ -213,25 +176,25 @@ TEST_F(SketchDraw, GripToolbarAndPanesInTheClassicLook) {
 }
 
 TEST_F(SketchDraw, ThemedToolbarDrawsItsParts) {
-  BindTheme(&Themed());
-  g_themeCalls.clear();
+  g_theme->SetThemed(true);
+  g_theme->Clear();
   Access a(m_p);
   a.m_nHotButton = 3;
   DibTarget dib(kWidth, kHeight);
   Paint(dib);
-  BindTheme(&Unthemed());
-  ASSERT_FALSE(g_themeCalls.empty());
-  EXPECT_EQ(g_themeCalls[0].theme, 1);
-  EXPECT_EQ(g_themeCalls[0].part, 0);
-  EXPECT_EQ(g_themeCalls[0].rect.right, kWidth);
-  EXPECT_EQ(g_themeCalls[0].rect.bottom, 26);
-  ASSERT_EQ(g_themeCalls.size(), 1u + SKETCH_TOOLBAR_BUTTONS);
+  g_theme->SetThemed(false);
+  ASSERT_FALSE(g_theme->Calls().empty());
+  EXPECT_EQ(g_theme->Calls()[0].theme, 1);
+  EXPECT_EQ(g_theme->Calls()[0].part, 0);
+  EXPECT_EQ(g_theme->Calls()[0].rect.right, kWidth);
+  EXPECT_EQ(g_theme->Calls()[0].rect.bottom, 26);
+  ASSERT_EQ(g_theme->Calls().size(), 1u + SKETCH_TOOLBAR_BUTTONS);
   struct Case {
     int button, part, state;
   } cases[] = {{0, 1, 1}, {2, 5, 0},  {3, 1, 6},  // checked and hot
                {7, 1, 5}, {11, 1, 5}, {18, 1, 4}, {19, 5, 0}};
   for (const Case& k : cases) {
-    const ThemeCall& call = g_themeCalls[1 + k.button];
+    const ThemeCall& call = g_theme->Calls()[1 + k.button];
     EXPECT_EQ(call.theme, 2) << k.button;
     EXPECT_EQ(call.part, k.part) << k.button;
     EXPECT_EQ(call.state, k.state) << k.button;

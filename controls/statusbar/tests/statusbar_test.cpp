@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/button/ZELButtonCtrl.h"
@@ -20,6 +22,7 @@
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
 
 using namespace zel::statusbar;
@@ -58,67 +61,11 @@ void RegisterClassOnce(LPCWSTR lpszName) {
   ::RegisterClassW(&wc);
 }
 
-BOOL WINAPI FakeFalse() { return FALSE; }
-BOOL WINAPI FakeTrue() { return TRUE; }
-
-// A visual style that records what is drawn: the classes by handle, the
-// content rectangle 1 pixel inside, a 12 x 12 gripper.
-struct ThemeCall {
-  int theme;  // 1 "STATUS", 2 "PROGRESS"
-  int part;
-  int state;
-  RECT rect;
-};
-std::vector<ThemeCall> g_themeCalls;
-HTHEME WINAPI FakeOpen(HWND, LPCWSTR lpszClass) {
-  return reinterpret_cast<HTHEME>(static_cast<INT_PTR>(wcscmp(lpszClass, L"STATUS") == 0 ? 1 : 2));
-}
-HRESULT WINAPI FakeClose(HTHEME) { return S_OK; }
-HRESULT WINAPI FakeDrawBackground(HTHEME h, HDC, int nPart, int nState, const RECT* pRect,
-                                  const RECT*) {
-  g_themeCalls.push_back({static_cast<int>(reinterpret_cast<INT_PTR>(h)), nPart, nState, *pRect});
-  return S_OK;
-}
-HRESULT WINAPI FakeDrawText(HTHEME h, HDC, int nPart, int nState, LPCWSTR, int, DWORD, DWORD,
-                            const RECT* pRect) {
-  g_themeCalls.push_back(
-      {static_cast<int>(reinterpret_cast<INT_PTR>(h)), 100 + nPart, nState, *pRect});
-  return S_OK;
-}
-HRESULT WINAPI FakeContentRect(HTHEME, HDC, int, int, const RECT* pBounds, RECT* pContent) {
-  *pContent = {pBounds->left + 1, pBounds->top + 1, pBounds->right - 1, pBounds->bottom - 1};
-  return S_OK;
-}
-HRESULT WINAPI FakePartSize(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE* pSize) {
-  *pSize = {12, 12};
-  return S_OK;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Unthemed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeFalse;
-  f.pfnIsThemeActive = &FakeFalse;
-  return f;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Themed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeTrue;
-  f.pfnIsThemeActive = &FakeTrue;
-  f.pfnOpenThemeData = &FakeOpen;
-  f.pfnCloseThemeData = &FakeClose;
-  f.pfnDrawThemeBackground = &FakeDrawBackground;
-  f.pfnDrawThemeText = &FakeDrawText;
-  f.pfnGetThemeBackgroundContentRect = &FakeContentRect;
-  f.pfnGetThemePartSize = &FakePartSize;
-  return f;
-}
-
-void BindTheme(ZEL_UXTHEME_FUNCTIONS& f) {
-  CZELTheme::Terminate();
-  CZELTheme::OverrideBinding(&f);
-  CZELTheme::Initialize();
-}
+// A visual style that records what is drawn: the classes by handle
+// (1 "STATUS", 2 "PROGRESS"), the content rectangle 1 pixel inside, a
+// 12 x 12 gripper.
+using zel::testing::ThemeCall;
+std::unique_ptr<zel::testing::RecordingTheme> g_theme;
 
 // A StatusBar that counts its paints.
 class CountingStatusBar : public CZELStatusBarCtrl {
@@ -135,12 +82,14 @@ class StatusBarOnForm : public ::testing::Test {
   static void SetUpTestSuite() {
     RegisterClassOnce(L"RTI_PrCl");
     RegisterClassOnce(L"RTIOLECONTROL");
-    BindTheme(Unthemed());
+    zel::testing::RecordingTheme::Options options;
+    options.classes = {L"STATUS", L"PROGRESS"};
+    options.bRecordText = true;
+    options.contentInset = 1;
+    options.partSize = SIZE{12, 12};
+    g_theme = std::make_unique<zel::testing::RecordingTheme>(std::move(options), false);
   }
-  static void TearDownTestSuite() {
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(nullptr);
-  }
+  static void TearDownTestSuite() { g_theme.reset(); }
 
   void SetUp() override {
     m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
@@ -158,7 +107,7 @@ class StatusBarOnForm : public ::testing::Test {
     for (HWND h : m_hosts)
       if (::IsWindow(h)) ::DestroyWindow(h);
     ::DestroyWindow(m_hForm);
-    if (m_bThemed) BindTheme(Unthemed());
+    if (m_bThemed) g_theme->SetThemed(false);
     CZELTheme::OverrideVistaOrGreater(CZELTheme::IsWindowsVersionAtLeast(6, 0));
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
@@ -452,7 +401,7 @@ TEST_F(StatusBarOnForm, MarqueeMovesEightPixelsAStepAndWrapsWhenItsFirstBlockLea
 }
 
 TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
-  BindTheme(Themed());
+  g_theme->SetThemed(true);
   m_bThemed = true;
   CZELTheme::OverrideVistaOrGreater(TRUE);
   CZELStatusBarCtrl* p = Add();
@@ -464,12 +413,12 @@ TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
   p->SetPaneType(L"2", L"PP");
   p->SetPaneColors(L"2", (FM() + L"XP" + FM() + FM() + L"XP").c_str());
   p->SetPanePercent(L"2", 50);
-  g_themeCalls.clear();
+  g_theme->Clear();
   Draw(p);
   std::vector<std::string> drawn;
-  for (const ThemeCall& c : g_themeCalls)
-    drawn.push_back(std::to_string(c.theme) + "." + std::to_string(c.part) + "." +
-                    std::to_string(c.state) + "@" + std::to_string(c.rect.left) + "," +
+  for (const ThemeCall& c : g_theme->Calls())
+    drawn.push_back(std::to_string(c.theme) + "." + std::to_string((c.bText ? 100 : 0) + c.part) +
+                    "." + std::to_string(c.state) + "@" + std::to_string(c.rect.left) + "," +
                     std::to_string(c.rect.right));
   // Background; pane 1's part (not the last pane's); pane 2 is no plain pane:
   // its strip 102..202 becomes the content 103..201, then 2 in from the left:
@@ -483,17 +432,19 @@ TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
 
   // Before Windows 6.0 the chunk part fills an 8-pixel strip that is stretched.
   CZELTheme::OverrideVistaOrGreater(FALSE);
-  g_themeCalls.clear();
+  g_theme->Clear();
   Draw(p);
   bool chunk = false;
-  for (const ThemeCall& c : g_themeCalls) chunk |= c.theme == 2 && c.part == 3 && c.rect.right == 8;
+  for (const ThemeCall& c : g_theme->Calls())
+    chunk |= !c.bText && c.theme == 2 && c.part == 3 && c.rect.right == 8;
   EXPECT_TRUE(chunk);
   // Blocks use the chunk part per block.
   p->SetPaneType(L"2", L"PB");
-  g_themeCalls.clear();
+  g_theme->Clear();
   Draw(p);
   int blocks = 0;
-  for (const ThemeCall& c : g_themeCalls) blocks += c.theme == 2 && c.part == 3 ? 1 : 0;
+  for (const ThemeCall& c : g_theme->Calls())
+    blocks += !c.bText && c.theme == 2 && c.part == 3 ? 1 : 0;
   EXPECT_GT(blocks, 5);
 }
 

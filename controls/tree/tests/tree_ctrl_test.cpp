@@ -10,15 +10,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeTesting.h"
-#include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
 
 // The control's protected state, as the tests read and set it.
@@ -80,55 +81,9 @@ void RegisterClassOnce(LPCWSTR lpszName) {
   ::RegisterClassW(&wc);
 }
 
-BOOL WINAPI FakeFalse() { return FALSE; }
-BOOL WINAPI FakeTrue() { return TRUE; }
-
 // A visual style that records what is drawn: 1 "TREEVIEW", 2 "BUTTON".
-struct ThemeCall {
-  int theme;
-  int part;
-  int state;
-  RECT rect;
-};
-std::vector<ThemeCall> g_themeCalls;
-HTHEME WINAPI FakeOpen(HWND, LPCWSTR lpszClass) {
-  return reinterpret_cast<HTHEME>(
-      static_cast<INT_PTR>(wcscmp(lpszClass, L"TREEVIEW") == 0 ? 1 : 2));
-}
-HRESULT WINAPI FakeClose(HTHEME) { return S_OK; }
-HRESULT WINAPI FakeDrawBackground(HTHEME h, HDC, int nPart, int nState, const RECT* pRect,
-                                  const RECT*) {
-  g_themeCalls.push_back({static_cast<int>(reinterpret_cast<INT_PTR>(h)), nPart, nState, *pRect});
-  return S_OK;
-}
-HRESULT WINAPI FakePartSize(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE* pSize) {
-  *pSize = {7, 7};
-  return S_OK;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Unthemed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeFalse;
-  f.pfnIsThemeActive = &FakeFalse;
-  return f;
-}
-
-ZEL_UXTHEME_FUNCTIONS& Themed() {
-  static ZEL_UXTHEME_FUNCTIONS f;
-  f.pfnIsAppThemed = &FakeTrue;
-  f.pfnIsThemeActive = &FakeTrue;
-  f.pfnOpenThemeData = &FakeOpen;
-  f.pfnCloseThemeData = &FakeClose;
-  f.pfnDrawThemeBackground = &FakeDrawBackground;
-  f.pfnGetThemePartSize = &FakePartSize;
-  return f;
-}
-
-void BindTheme(ZEL_UXTHEME_FUNCTIONS& f) {
-  CZELTheme::Terminate();
-  CZELTheme::OverrideBinding(&f);
-  CZELTheme::Initialize();
-}
+using zel::testing::ThemeCall;
+std::unique_ptr<zel::testing::RecordingTheme> g_theme;
 
 std::wstring Text(const zel::testing::OwnedVariant& v) {
   return v.vt() == VT_BSTR && V_BSTR(&v.get()) ? V_BSTR(&v.get()) : L"";
@@ -160,12 +115,11 @@ class TreeOnForm : public ::testing::Test {
   static void SetUpTestSuite() {
     RegisterClassOnce(L"RTI_PrCl");
     RegisterClassOnce(L"RTIOLECONTROL");
-    BindTheme(Unthemed());
+    zel::testing::RecordingTheme::Options options{{L"TREEVIEW", L"BUTTON"}};
+    options.partSize = SIZE{7, 7};
+    g_theme = std::make_unique<zel::testing::RecordingTheme>(std::move(options), false);
   }
-  static void TearDownTestSuite() {
-    CZELTheme::Terminate();
-    CZELTheme::OverrideBinding(nullptr);
-  }
+  static void TearDownTestSuite() { g_theme.reset(); }
 
   void SetUp() override {
     m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
@@ -182,7 +136,7 @@ class TreeOnForm : public ::testing::Test {
     for (HWND h : m_hosts)
       if (::IsWindow(h)) ::DestroyWindow(h);
     ::DestroyWindow(m_hForm);
-    BindTheme(Unthemed());
+    g_theme->SetThemed(false);
   }
 
   // A tree whose client area is w x h (the XP border takes 2 on each side).
@@ -830,7 +784,7 @@ TEST_F(TreeOnForm, DrawnExpanderLinesAndCheckBox) {
 }
 
 TEST_F(TreeOnForm, ThemedExpanderAndCheckBoxStates) {
-  BindTheme(Themed());
+  g_theme->SetThemed(true);
   CZELTreeCtrl* p = Add(200, 100);
   ASSERT_NE(p, nullptr);
   Item(p, L"", L"A");
@@ -849,10 +803,10 @@ TEST_F(TreeOnForm, ThemedExpanderAndCheckBoxStates) {
   // Hot over D's box.
   CZELTreeLocale* d = p->FindItem(L"D")->GetLocale();
   p->TrackHot(d->m_rcCheckBox.CenterPoint().x, d->m_rcCheckBox.CenterPoint().y);
-  g_themeCalls.clear();
+  g_theme->Clear();
   Draw(p);
   std::vector<std::pair<int, int>> calls;
-  for (const ThemeCall& c : g_themeCalls) calls.push_back({c.theme, c.state});
+  for (const ThemeCall& c : g_theme->Calls()) calls.push_back({c.theme, c.state});
   const std::vector<std::pair<int, int>> expected = {
       {1, GLPS_CLOSED},        // A's glyph
       {2, CBS_CHECKEDNORMAL},  // B
@@ -860,10 +814,10 @@ TEST_F(TreeOnForm, ThemedExpanderAndCheckBoxStates) {
       {2, CBS_UNCHECKEDHOT},   // D: hot + 1
   };
   EXPECT_EQ(calls, expected);
-  ASSERT_FALSE(g_themeCalls.empty());
-  EXPECT_EQ(g_themeCalls[0].part, TVP_GLYPH);
-  EXPECT_EQ(CRect(g_themeCalls[0].rect), CRect(7, 5, 14, 12));  // 7 x 7 centred on (10, 8)
-  EXPECT_EQ(g_themeCalls[1].part, BP_CHECKBOX);
+  ASSERT_FALSE(g_theme->Calls().empty());
+  EXPECT_EQ(g_theme->Calls()[0].part, TVP_GLYPH);
+  EXPECT_EQ(CRect(g_theme->Calls()[0].rect), CRect(7, 5, 14, 12));  // 7 x 7 centred on (10, 8)
+  EXPECT_EQ(g_theme->Calls()[1].part, BP_CHECKBOX);
 }
 
 TEST_F(TreeOnForm, TextColoursSwatchAndCloseButton) {
