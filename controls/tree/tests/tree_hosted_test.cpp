@@ -34,19 +34,7 @@ class TreeHosted : public zel::testing::RegisteredControlTest {
     m_a = Add();
     ASSERT_NE(m_a, nullptr);
   }
-  HostedControl* Add() {
-    HRESULT hr = E_FAIL;
-    HostedControl* p =
-        m_form.AddControl(kProgId, {10, 10, 310, 210}, zel::host::Container::AtlAxWin, &hr);
-    EXPECT_NE(p, nullptr) << std::hex << hr;
-    return p;
-  }
-  template <class I>
-  I* Query(HostedControl* p, REFIID iid) {
-    I* pI = nullptr;
-    EXPECT_EQ(p->unknown()->QueryInterface(iid, reinterpret_cast<void**>(&pI)), S_OK);
-    return pI;
-  }
+  HostedControl* Add() { return AddControl(kProgId, {10, 10, 310, 210}); }
   static int Version(MapBag& bag, LPCWSTR name) {
     COleVariant v = bag.m_values.at(name);
     EXPECT_EQ(::VariantChangeType(&v, &v, 0, VT_I4), S_OK);

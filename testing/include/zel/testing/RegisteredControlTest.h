@@ -32,6 +32,14 @@ class RegisteredControlTest : public ::testing::Test {
     return c;
   }
 
+  // Interface iid of c (the test failed when it answers none).
+  template <class I>
+  static I* Query(zel::host::HostedControl* c, REFIID iid) {
+    I* p = nullptr;
+    EXPECT_EQ(c->unknown()->QueryInterface(iid, reinterpret_cast<void**>(&p)), S_OK);
+    return p;
+  }
+
   // Properties of c, by default of m_control.
   void Set(const wchar_t* name, const zel::host::VariantArg& v,
            zel::host::HostedControl* c = nullptr) {
