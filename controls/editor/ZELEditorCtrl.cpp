@@ -230,6 +230,9 @@ LRESULT CZELEditorCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_UNDO:
       Undo();
       return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
     case WM_MOUSEWHEEL:
