@@ -280,7 +280,8 @@ LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
           SetRecordMarginWidth();
         } else {
           const int nWidth = GetLineNumberWidth();
-          if (SendEditor(SCI_GETMARGINWIDTHN, 0) != nWidth) SendEditor(SCI_SETMARGINWIDTHN, 0, nWidth);
+          if (SendEditor(SCI_GETMARGINWIDTHN, 0) != nWidth)
+            SendEditor(SCI_SETMARGINWIDTHN, 0, nWidth);
         }
       }
       break;

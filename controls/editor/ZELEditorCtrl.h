@@ -393,6 +393,8 @@ class CZELEditorCtrl : public CZELOleBase {
   // One conversion list as the submenu at nPosition of the edit menu.
   void PrepareConversionMenu(int nPosition, const CString& strList, LPCWSTR lpszCaption,
                              UINT nDisabledId, UINT nFirstId);
+  // A text property's new value (null: empty); the control is modified.
+  void StoreText(CString& strStored, LPCTSTR lpszNewValue);
   BOOL SearchAndSelect(LPCTSTR lpszText, long bMatchCase, long bWordsOnly, BOOL bForward);
   // The text GetData (std::string, ANSI) or GetDataW writes, at most nCount units.
   template <class Text>

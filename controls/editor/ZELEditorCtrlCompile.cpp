@@ -49,6 +49,12 @@ CString DecimalText(int n) {
 
 void CZELEditorCtrl::ColourUnstyled() {
   const uptr_t nStyled = static_cast<uptr_t>(SendEditor(SCI_GETENDSTYLED));
+  // Markup is styled by the component's own lexer, which the BASIC+ pass
+  // would overwrite.
+  if (m_bMarkup) {
+    SendEditor(SCI_COLOURISE, nStyled, -1);
+    return;
+  }
   // The pass styles whole lines.
   const int nStart = static_cast<int>(SendEditor(
       SCI_POSITIONFROMLINE, static_cast<uptr_t>(SendEditor(SCI_LINEFROMPOSITION, nStyled))));

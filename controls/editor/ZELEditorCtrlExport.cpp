@@ -161,22 +161,23 @@ void CZELEditorCtrl::CopyForForums() {
 
 BSTR CZELEditorCtrl::GetHTMLCopyPrefix() { return m_strHtmlCopyPrefix.AllocSysString(); }
 void CZELEditorCtrl::SetHTMLCopyPrefix(LPCTSTR lpszNewValue) {
-  m_strHtmlCopyPrefix = lpszNewValue != nullptr ? lpszNewValue : L"";
-  SetModifiedFlag();
+  StoreText(m_strHtmlCopyPrefix, lpszNewValue);
 }
 BSTR CZELEditorCtrl::GetHTMLCopySuffix() { return m_strHtmlCopySuffix.AllocSysString(); }
 void CZELEditorCtrl::SetHTMLCopySuffix(LPCTSTR lpszNewValue) {
-  m_strHtmlCopySuffix = lpszNewValue != nullptr ? lpszNewValue : L"";
-  SetModifiedFlag();
+  StoreText(m_strHtmlCopySuffix, lpszNewValue);
 }
 BSTR CZELEditorCtrl::GetBoardsCopyPrefix() { return m_strBoardsCopyPrefix.AllocSysString(); }
 void CZELEditorCtrl::SetBoardsCopyPrefix(LPCTSTR lpszNewValue) {
-  m_strBoardsCopyPrefix = lpszNewValue != nullptr ? lpszNewValue : L"";
-  SetModifiedFlag();
+  StoreText(m_strBoardsCopyPrefix, lpszNewValue);
 }
 BSTR CZELEditorCtrl::GetBoardsCopySuffix() { return m_strBoardsCopySuffix.AllocSysString(); }
 void CZELEditorCtrl::SetBoardsCopySuffix(LPCTSTR lpszNewValue) {
-  m_strBoardsCopySuffix = lpszNewValue != nullptr ? lpszNewValue : L"";
+  StoreText(m_strBoardsCopySuffix, lpszNewValue);
+}
+
+void CZELEditorCtrl::StoreText(CString& strStored, LPCTSTR lpszNewValue) {
+  strStored = lpszNewValue != nullptr ? lpszNewValue : L"";
   SetModifiedFlag();
 }
 

@@ -240,15 +240,9 @@ long CZELEditorCtrl::ReplaceAll(LPCTSTR lpszTarget, LPCTSTR lpszReplace, long bM
 // --- Conversion lists and the edit menu ---
 
 BSTR CZELEditorCtrl::GetOConv() { return m_strOConv.AllocSysString(); }
-void CZELEditorCtrl::SetOConv(LPCTSTR lpszNewValue) {
-  m_strOConv = lpszNewValue != nullptr ? lpszNewValue : L"";
-  SetModifiedFlag();
-}
+void CZELEditorCtrl::SetOConv(LPCTSTR lpszNewValue) { StoreText(m_strOConv, lpszNewValue); }
 BSTR CZELEditorCtrl::GetIConv() { return m_strIConv.AllocSysString(); }
-void CZELEditorCtrl::SetIConv(LPCTSTR lpszNewValue) {
-  m_strIConv = lpszNewValue != nullptr ? lpszNewValue : L"";
-  SetModifiedFlag();
-}
+void CZELEditorCtrl::SetIConv(LPCTSTR lpszNewValue) { StoreText(m_strIConv, lpszNewValue); }
 
 CString CZELEditorCtrl::GetFindText() {
   const int nStart = static_cast<int>(SendEditor(SCI_GETSELECTIONSTART));

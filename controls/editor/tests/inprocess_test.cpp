@@ -14,6 +14,7 @@
 #include "controls/editor/ZELEditorCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/Fuzz.h"
 
 // The control's protected state, as the tests reach it.
 struct CZELEditorCtrlTestAccess {
@@ -326,6 +327,76 @@ TEST_F(EditorInProcessDocument, TheEditMenuShowsTheConversionListsAndTheFindText
     EXPECT_EQ(::GetMenuItemID(hMenu, 6), 5236u);
     EXPECT_EQ(Wide(m_pCtrl->GetFindText()), c.text) << "uncut";
   }
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, nullptr);
+  ::DestroyMenu(hMenu);
+}
+
+TEST_F(EditorInProcessDocument, MarkupKeepsItsLexersStylesInTheRenderings) {
+  LoadPlain(L"");
+  const std::wstring markup = L"<p class=\"a\">x &amp; y</p>\r\n<!-- note -->";
+  m_pCtrl->LoadTextUnits(markup.c_str(), static_cast<int>(markup.size()), 3);
+  Print();
+  const int nLength = static_cast<int>(m_pCtrl->SendEditor(SCI_GETLENGTH));
+  std::string before;
+  for (int i = 0; i < nLength; ++i)
+    before += static_cast<char>(m_pCtrl->SendEditor(SCI_GETSTYLEAT, i));
+  ASSERT_NE(before.find_first_not_of('\0'), std::string::npos) << "styled by the lexer";
+  m_pCtrl->SendEditor(SCI_COLOURISE, 0, -1);
+  std::string after;
+  for (int i = 0; i < nLength; ++i)
+    after += static_cast<char>(m_pCtrl->SendEditor(SCI_GETSTYLEAT, i));
+  EXPECT_EQ(before, after);
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return L"<no clipboard>";
+  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* p = static_cast<const wchar_t*>(::GlobalLock(h))) {
+      text = p;
+      ::GlobalUnlock(h);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+TEST_F(EditorInProcessDocument, TheForumCopyWrapsCodeAndRendersRecords) {
+  LoadPlain(L"If x < 1 Then y = 2");
+  m_pCtrl->SendEditor(SCI_SETSEL, 3, 8);
+  m_pCtrl->CopyForForums();
+  EXPECT_EQ(ClipboardText(), L"<code lang=\"basicplus\">x < 1</code>");
+  LoadRecord(std::wstring(L"A") + g_chFM + L"B");
+  m_pCtrl->SendEditor(SCI_SETSEL, 0, 1);
+  m_pCtrl->CopyForForums();
+  EXPECT_EQ(ClipboardText(), Html(0, 1)) << "a record as its HTML rendering";
+  EXPECT_EQ(ClipboardText().rfind(L"<table>", 0), 0u);
+}
+
+TEST_F(EditorInProcessDocument, MutatedConversionListsBuildBoundedMenus) {
+  HMENU hMenu = MakeEditMenu();
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, hMenu);
+  LoadPlain(L"word");
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  zel::testing::FuzzOptions options;
+  options.count = 5000;
+  zel::testing::FuzzText(
+      {L"Date" + vm + L"D2/" + fm + L" Time " + vm + L"MT" + fm + fm + L"X", L"A\tB" + vm + vm},
+      [&](const std::wstring& text) -> std::string {
+        m_pCtrl->SetIConv(text.c_str());
+        m_pCtrl->SetOConv(text.c_str());
+        m_pCtrl->PrepareEditMenu();
+        if (::GetMenuItemCount(hMenu) != 8) return "the menu grew or shrank";
+        for (int n : {0, 1}) {
+          HMENU hSub = ::GetSubMenu(hMenu, n);
+          // The member sees the text up to its first NUL.
+          if ((text.c_str()[0] == 0) != (hSub == nullptr)) return "a list without its submenu";
+          if (hSub != nullptr && (::GetMenuItemCount(hSub) < 1 || ::GetMenuItemCount(hSub) > 9))
+            return "more than nine entries";
+        }
+        return std::string();
+      },
+      options);
   CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, nullptr);
   ::DestroyMenu(hMenu);
 }
