@@ -208,8 +208,6 @@ BSTR CZELEditorCtrl::ProcessVNAVs(LPCTSTR lpszVNAVs, long nNoFunctions) {
       nReportLine =
           static_cast<int>(std::wcstol(SplitAt(values[1], g_chSVM)[0].GetString(), nullptr, 10)) -
           1;
-    const int nNameBytes = static_cast<int>(
-        zel::ToUtf8(strName.GetString(), static_cast<size_t>(strName.GetLength())).size());
     BOOL bDecided = FALSE;
     BOOL bAfterKeyword = FALSE;
     int nCount = 0;
@@ -223,14 +221,14 @@ BSTR CZELEditorCtrl::ProcessVNAVs(LPCTSTR lpszVNAVs, long nNoFunctions) {
         if (nReportLine == 0) nReportLine = lineOf(p);
         int nAt = p;
         const CString strKeyword = GetPrevWordOfStyle(&nAt, kTokenKeyword);
-        const CString strNext = GetNextWord(p + nNameBytes + 1);
+        const CString strNext = GetNextWord(nEnd + 1);
         if (EqualsAnyNoCase(strKeyword, {L"TO", L"EACH", L"NEXT", L"SETTING"})) break;
         if (strKeyword.CompareNoCase(L"RETURN") == 0 &&
             (EqualsAnyNoCase(strNext, {L"OR", L"ELSE"}) || nCount > 0))
           break;
         if (nNoFunctions != 0 && IsInsideOpenParen(p)) {
           const WCHAR chBefore = GetPrevNonBlankChar(p);
-          int q = p + nNameBytes;
+          int q = nEnd;
           while (q < nLength && IsBlankOrTab(GetCharAt(q))) ++q;
           const WCHAR chAfter = q < nLength ? GetCharAt(q) : 0;
           if ((chBefore == L'(' || chBefore == L',') && (chAfter == L')' || chAfter == L',')) {

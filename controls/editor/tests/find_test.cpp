@@ -317,6 +317,10 @@ TEST_F(EditorFind, AboutToCompileAddsThePragmaOnceBeforeTheFirstCodeLine) {
       {L"Service Things(A)\r\nX = 'ZEL_PreCompiler' ; * ZEL_PreCompiler",
        L"Service Things(A)\r\n#pragma precomp ZEL_PreCompiler\r\n"
        L"X = 'ZEL_PreCompiler' ; * ZEL_PreCompiler"},
+      // The only pragma line inside a comment: another goes in.
+      {L"Service Things(A)\r\n* #pragma precomp ZEL_PreCompiler\r\nY = 1",
+       L"Service Things(A)\r\n* #pragma precomp ZEL_PreCompiler\r\n"
+       L"#pragma precomp ZEL_PreCompiler\r\nY = 1"},
       // Every line after the header a comment: none.
       {L"Service Things(A)\r\n* a\r\n/* b */", L"Service Things(A)\r\n* a\r\n/* b */"},
       // Without precompiler constructs nothing is needed.
