@@ -48,8 +48,8 @@ class EditorFind : public zel::testing::RegisteredControlTest {
     m_fm = m_options[5];  // after "Never"
   }
   void TearDown() override {
-    // The options block is the session's: as it was.
-    if (m_control != nullptr && !m_options.empty()) Set(L"ZELEditorOptions", m_options);
+    // The options block is the session's: as it was, when a test changed it.
+    if (m_control != nullptr && m_bOptionsChanged) Set(L"ZELEditorOptions", m_options);
     RegisteredControlTest::TearDown();
   }
   sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -72,6 +72,10 @@ class EditorFind : public zel::testing::RegisteredControlTest {
   std::wstring Fm() const { return std::wstring(1, m_fm); }
   std::wstring Vm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 1)); }
   std::wstring Svm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 2)); }
+  void SetCaretLineShown(const wchar_t* value) {
+    m_bOptionsChanged = true;
+    Set(L"ZELEditorOptions", OptionsWithCaretLine(value));
+  }
   std::wstring OptionsWithCaretLine(const wchar_t* value) const {
     std::vector<std::wstring> fields = Split(m_options, m_fm);
     fields[11] = value;
@@ -85,6 +89,7 @@ class EditorFind : public zel::testing::RegisteredControlTest {
 
   HWND m_hWnd = nullptr;
   std::wstring m_options;
+  bool m_bOptionsChanged = false;
   wchar_t m_fm = 0;
 };
 
@@ -202,20 +207,20 @@ TEST_F(EditorFind, GotoLineSelectsTheLineUnlessTheCaretLineShowsAndCentresIt) {
   EXPECT_EQ(AnchorAndCaret(), Sel(5, 5)) << "line 0 does not exist";
   m_control->Call(L"GotoLine", {201L, 1L});
   EXPECT_EQ(AnchorAndCaret(), Sel(5, 5));
-  Set(L"ZELEditorOptions", OptionsWithCaretLine(L"0"));
+  SetCaretLineShown(L"0");
   m_control->Call(L"GotoLine", {1L, 1L});
   EXPECT_EQ(AnchorAndCaret(), Sel(6, 0)) << "the whole first line";
   m_control->Call(L"GotoLine", {101L, 0L});
   EXPECT_EQ(CaretLine(), 100);
   EXPECT_EQ(Sci(SCI_GETANCHOR), Sci(SCI_GETCURRENTPOS));
   EXPECT_EQ(Sci(SCI_GETFIRSTVISIBLELINE), 100 - Sci(SCI_LINESONSCREEN) / 2);
-  Set(L"ZELEditorOptions", OptionsWithCaretLine(L"1"));
+  SetCaretLineShown(L"1");
   m_control->Call(L"GotoLine", {1L, 1L});
   EXPECT_EQ(AnchorAndCaret(), Sel(0, 0)) << "the caret line shows it";
 }
 
 TEST_F(EditorFind, GotoLabelGoesToTheTrackedLabel) {
-  Set(L"ZELEditorOptions", OptionsWithCaretLine(L"0"));
+  SetCaretLineShown(L"0");
   SetText(L"x = 1\r\nGoSub Here\r\nReturn\r\nHere:\r\ny = 2");
   Select(0, 0);
   m_control->Call(L"GotoLabel", {L"HERE"});
