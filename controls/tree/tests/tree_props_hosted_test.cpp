@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
+#include "platform/openinsight/hostform/PropertySet.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
@@ -475,6 +476,35 @@ TEST_F(TreeProps, DisablingAndUnselectableItemsLeaveSelectionAndFocus) {
   Put(L"ItemSelectable", L"C", L"0");
   EXPECT_EQ(Text(L"SelectedItems"), L"A");
   EXPECT_TRUE(m_control->events().empty());
+}
+
+// ZelHostForm's --set texts, as tools/show-controls passes the lines of the
+// folder's show.properties: the delimiter names become the marks this
+// process's library reads, also inside an index's value.
+TEST_F(TreeProps, HostFormSetTextsArriveWithTheLibrarysDelimiters) {
+  const wchar_t* lines[] = {
+      L"Prompts=No items@FMDrop items here",
+      L"ItemList=1@VMPARENT@VMParent@FM2@VMCHECK@VMWith a check box@VM@VM@VM@VM@VM@VM@VM@VMLeft"
+      L"@FM2@VMSWATCH@VMWith a swatch@VM@VM@VM@VM@VM@VM@VM@VM@VM@VM@VM@VM@VMRed",
+      L"ItemChecked(CHECK)=1", L"ItemFields(SWATCH)=a@VM1@FMb@VM2"};
+  const bool high = zel::host::UsesHighDelimiters();
+  for (const wchar_t* line : lines) {
+    SCOPED_TRACE(line);
+    zel::host::PropertySet set;
+    ASSERT_TRUE(zel::host::ParsePropertySet(line, &set));
+    const std::wstring value = zel::host::ExpandDelimiterNames(set.value, high);
+    if (set.indexed)
+      ASSERT_TRUE(PutIndexed(*m_control, set.name.c_str(), set.index, VariantArg(value)).ok());
+    else
+      Set(set.name.c_str(), value);
+  }
+  EXPECT_EQ(Text(L"Prompts"), M(L"No items^Drop items here"));
+  EXPECT_EQ(Text(L"RootChildren"), M(L"PARENT"));
+  EXPECT_EQ(Get(L"ItemChildren", L"PARENT"), M(L"CHECK^SWATCH"));
+  EXPECT_EQ(Get(L"ItemCheckBox", L"CHECK"), L"Left");
+  EXPECT_EQ(Get(L"ItemChecked", L"CHECK"), L"1");
+  EXPECT_EQ(Get(L"ItemSwatchColor", L"SWATCH"), L"Red");
+  EXPECT_EQ(Get(L"ItemField", L"SWATCH;b"), L"2");
 }
 
 // A script's tree: no window, the same results.
