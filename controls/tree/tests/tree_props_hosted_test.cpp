@@ -10,10 +10,12 @@
 
 #include "platform/openinsight/hostform/HostForm.h"
 #include "platform/openinsight/hostform/PropertySet.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -121,6 +123,37 @@ TEST_F(TreeProps, BackgroundAndCloseButtonColors) {
   EXPECT_EQ(after.substr(0, 20), M(L"Blue|Auto^Auto|None^"));
   // The pressed pair is untouched.
   EXPECT_EQ(after.substr(after.rfind(m_fm)), colors.substr(colors.rfind(m_fm)));
+}
+
+TEST_F(TreeProps, GlyphAndImageListsKeepWhatLoaded) {
+  zel::testing::TempDir dir;
+  dir.Write(L"strip.bmp", zel::testing::StripBmp(8, 8, {RGB(255, 0, 0), RGB(0, 255, 0)}));
+  const std::wstring file = dir / L"strip.bmp";
+  Set(L"GlyphImages", M(file + L"|2|None^nofile.png|2^" + file));
+  std::vector<std::wstring> entries;
+  for (size_t start = 0, end = 0; end != std::wstring::npos; start = end + 1) {
+    end = Text(L"GlyphImages").find(m_fm, start);
+    entries.push_back(Text(L"GlyphImages").substr(start, end - start));
+  }
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries[0], M(file + L"|2|None"));
+  EXPECT_EQ(entries[1], L"");
+  EXPECT_EQ(entries[2].substr(0, file.size() + 3), M(file + L"|1|"));
+  Set(L"GlyphImages", L"");
+  EXPECT_EQ(Text(L"GlyphImages"), M(L"^^^^"));
+
+  // Names in any case; a later load replaces, a failed one is left out.
+  Set(L"Images", M(L"open|" + file + L"|None^OPEN|nofile.png^|" + file + L"^x|" + file + L"|255"));
+  EXPECT_EQ(Text(L"Images"), M(L"OPEN|" + file + L"|None^X|" + file + L"|255"));
+  Set(L"Images", L"");
+  EXPECT_EQ(Text(L"Images"), M(L"OPEN|" + file + L"|None^X|" + file + L"|255"));
+  Set(L"ImageConditions", M(L"open|Level = 0^bad|= 'x'^closed|Level > 0"));
+  EXPECT_EQ(Text(L"ImageConditions"), M(L"open|Level = 0^closed|Level > 0"));
+  Set(L"ImageEffects", M(L"fade|Level = 0^Blur|Hot = 1"));
+  EXPECT_EQ(Text(L"ImageEffects"), M(L"Faded|Level = 0^Default|Hot = 1"));
+  List(L"1|A|a");
+  Put(L"ItemImage", L"A", L"x");
+  EXPECT_EQ(Get(L"ItemImage", L"A"), L"x");
 }
 
 TEST_F(TreeProps, ConditionsCompileOrBecomeEmpty) {

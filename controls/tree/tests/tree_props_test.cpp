@@ -11,7 +11,9 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -68,6 +70,50 @@ TEST_F(TreeWithoutWindow, ItemsOfEqualLookShareOneStyle) {
   m_p->SetDefColors(M(L"None^None").c_str());
   m_p->AddItems(L"", M(L"1|D").c_str());
   EXPECT_EQ(StyleOf(L"D"), StyleOf(L"A"));
+}
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  return ::DefWindowProcW(h, m, wp, lp);
+}
+
+// Writes that change what an item is made of measure it again at once.
+TEST(TreeOnAWindow, WritesThatWidenAnItemMeasureItAgain) {
+  for (LPCWSTR name : {L"RTI_PrCl", L"RTIOLECONTROL"}) {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = &PlainProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    ::RegisterClassW(&wc);
+  }
+  HWND hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200,
+                                 hForm, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  auto* p = new CZELTreeCtrl;
+  ASSERT_TRUE(p->CreateControlWindow(hHost, CRect(0, 0, 300, 200)));
+  zel::testing::TempDir dir;
+  dir.Write(L"icon.bmp", zel::testing::StripBmp(12, 12, {RGB(0, 0, 255)}));
+  p->SetImages(M(L"pic|" + (dir / L"icon.bmp")).c_str());
+  p->SetItemList(M(L"1|A|a^1|B|b").c_str());
+  const CZELTreeItem* a = p->FindItem(L"A");
+  const struct {
+    void (CZELTreeCtrl::*set)(LPCTSTR, LPCTSTR);
+    std::wstring value;
+  } writes[] = {{&CZELTreeCtrl::SetItemText, L"a longer text"},
+                {&CZELTreeCtrl::SetItemImageText, L"pic"},
+                {&CZELTreeCtrl::SetItemSwatchColor, L"Red"},
+                {&CZELTreeCtrl::SetItemCheckBox, L"Left"},
+                {&CZELTreeCtrl::SetItem, M(L"^^^^^Arial~-30")}};
+  for (const auto& w : writes) {
+    SCOPED_TRACE(CStringA(w.value.c_str()).GetString());
+    const int before = a->GetMeasuredWidth();
+    ASSERT_GT(before, 0);
+    (p->*w.set)(L"A", w.value.c_str());
+    EXPECT_GT(a->GetMeasuredWidth(), before);
+  }
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(hForm);
 }
 
 // Writes each damaged text, reads it back, writes that and reads again:
