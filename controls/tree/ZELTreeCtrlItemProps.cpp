@@ -28,15 +28,9 @@ void SplitFieldIndex(LPCWSTR lpszIndex, CString& key, CString& field) {
   key = SplitFirst(field, L';');
 }
 
-}  // namespace
-
-// --- Reading and writing ------------------------------------------------------
-
-namespace {
-
 // The text of one property of one item.
-CString ReadItemText(CZELTreeItem* pItem, int nProperty, LPCWSTR lpszField,
-                     const CZELCondition* pFilter, CZELTreeItem* pRoot) {
+CString ReadOneItem(CZELTreeItem* pItem, int nProperty, LPCWSTR lpszField,
+                    const CZELCondition* pFilter, CZELTreeItem* pRoot) {
   CString s;
   switch (nProperty) {
     case kPropChildren:
@@ -61,24 +55,26 @@ CString ReadItemText(CZELTreeItem* pItem, int nProperty, LPCWSTR lpszField,
 
 }  // namespace
 
+// --- Reading and writing ------------------------------------------------------
+
 CString CZELTreeCtrl::ReadItemProperty(LPCWSTR lpszIndex, int nProperty) {
   CString key = TextOf(lpszIndex), field;
   if (nProperty == CZELTreeItem::propField) SplitFieldIndex(lpszIndex, key, field);
   if (!IsAll(key)) {
     CZELTreeItem* pItem = FindItem(key);
-    return pItem != nullptr ? ReadItemText(pItem, nProperty, field, &m_condFilter, &m_itemRoot)
+    return pItem != nullptr ? ReadOneItem(pItem, nProperty, field, &m_condFilter, &m_itemRoot)
                             : CString();
   }
   if (m_itemRoot.GetChildCount() == 0) return CString();
   // Level by level; the first difference ends the walk.
   const CString candidate =
-      ReadItemText(m_itemRoot.GetChild(0), nProperty, field, &m_condFilter, &m_itemRoot);
+      ReadOneItem(m_itemRoot.GetChild(0), nProperty, field, &m_condFilter, &m_itemRoot);
   std::deque<CZELTreeItem*> queue;
   for (int i = 0; i < m_itemRoot.GetChildCount(); ++i) queue.push_back(m_itemRoot.GetChild(i));
   while (!queue.empty()) {
     CZELTreeItem* p = queue.front();
     queue.pop_front();
-    if (ReadItemText(p, nProperty, field, &m_condFilter, &m_itemRoot).CompareNoCase(candidate) != 0)
+    if (ReadOneItem(p, nProperty, field, &m_condFilter, &m_itemRoot).CompareNoCase(candidate) != 0)
       return CString();
     for (int i = 0; i < p->GetChildCount(); ++i) queue.push_back(p->GetChild(i));
   }
