@@ -2,10 +2,10 @@
 // Undo, Redo, SelectAll and the output to a device context, a bitmap file
 // and a metafile.
 #include <cstdlib>
-#include <string>
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "controls/sketch/ZELSketchObjectClipboard.h"
+#include "core/oledll/ZELImageEncoders.h"
 
 #define GDIPLUS_OK(status) IsGdiplusOk((status), __LINE__)
 
@@ -13,22 +13,6 @@ namespace {
 
 // A bitmap side beyond this many pixels is refused.
 constexpr float kMaxBitmapSide = 16384.0f;
-
-// The first encoder for the MIME type; FALSE when there is none.
-bool FindEncoder(const wchar_t* pszMime, CLSID& clsid) {
-  UINT nCount = 0, nSize = 0;
-  if (Gdiplus::GetImageEncodersSize(&nCount, &nSize) != Gdiplus::Ok || nSize == 0) return false;
-  std::string buffer(nSize, '\0');
-  auto* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  if (Gdiplus::GetImageEncoders(nCount, nSize, pCodecs) != Gdiplus::Ok) return false;
-  for (UINT i = 0; i < nCount; ++i) {
-    if (pCodecs[i].MimeType != nullptr && wcscmp(pCodecs[i].MimeType, pszMime) == 0) {
-      clsid = pCodecs[i].Clsid;
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -224,7 +208,7 @@ void CZELSketchCtrl::MakeBitmap(LPCTSTR lpszFileName, long nPrinterDPI) {
   const INT cy = static_cast<INT>(fHeight);
   if (cx <= 0 || cy <= 0) return;
   CLSID clsid;
-  if (!FindEncoder(L"image/bmp", clsid)) return;
+  if (!ZELFindImageEncoder(L"image/bmp", clsid)) return;
   Gdiplus::Bitmap bitmap(cx, cy, PixelFormat24bppRGB);
   if (!GDIPLUS_OK(bitmap.GetLastStatus())) return;
   {
