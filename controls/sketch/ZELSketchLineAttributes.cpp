@@ -1,6 +1,8 @@
 // The Sketch control's line attributes (the selection's common values and
 // their changes, the attributes of the next segments, the toolbar's line
 // controls) and "Insert Points".
+#include <utility>
+
 #include "controls/sketch/ZELSketchCtrl.h"
 
 namespace {

@@ -12,7 +12,7 @@
 namespace {
 
 // A bitmap side beyond this many pixels is refused.
-constexpr float kMaxBitmapSide = 16384.0f;
+constexpr double kMaxBitmapSide = 16384.0;
 
 }  // namespace
 
@@ -201,9 +201,9 @@ void CZELSketchCtrl::MakeBitmap(LPCTSTR lpszFileName, long nPrinterDPI) {
   ::ReleaseDC(hwnd, hdc);
   if (nScreenDpi <= 0) return;
   const float s = static_cast<float>(nPrinterDPI) / static_cast<float>(nScreenDpi);
-  const float fWidth = 576.0f * s;
-  const float fHeight = (m_nPageSize == 1 ? 736.0f : 336.0f) * s;
-  if (fWidth > kMaxBitmapSide || fHeight > kMaxBitmapSide) return;
+  const double fWidth = 576.0 * s;
+  const double fHeight = (m_nPageSize == 1 ? 736.0 : 336.0) * s;
+  if (fWidth >= kMaxBitmapSide + 1.0 || fHeight >= kMaxBitmapSide + 1.0) return;
   const INT cx = static_cast<INT>(fWidth);
   const INT cy = static_cast<INT>(fHeight);
   if (cx <= 0 || cy <= 0) return;
@@ -220,7 +220,8 @@ void CZELSketchCtrl::MakeBitmap(LPCTSTR lpszFileName, long nPrinterDPI) {
         !GDIPLUS_OK(graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit)) ||
         !GDIPLUS_OK(graphics.Clear(Gdiplus::Color(255, 255, 255, 255))))
       return;
-    DrawObjects(&graphics, TRUE);
+    // A picture cut short is not written.
+    if (!DrawObjects(&graphics, TRUE)) return;
   }
   bitmap.Save(lpszFileName, &clsid, nullptr);
 }

@@ -400,6 +400,17 @@ TEST_F(SketchEdit, ASelectionChangeClosesTheOpenGroup) {
   H().AddAction(new CZELSketchActionMoveObject(pLabel, 1, 0));
   EXPECT_EQ(Steps(), 2);
   CZELSketchCtrl::OnSelectionChanged(nullptr);  // no history: nothing
+
+  // The eraser keeps one gesture one step; leaving it closes the step.
+  m_p->SetTool(TOOL_ERASER);
+  EXPECT_FALSE(S().m_bNotify);
+  H().BeginGroup();
+  H().AddAction(new CZELSketchActionMoveObject(pLabel, 1, 0));
+  S().Remove(pLabel);
+  EXPECT_TRUE(H().IsGroupOpen());
+  m_p->SetTool(TOOL_SELECT);
+  EXPECT_FALSE(H().IsGroupOpen());
+  EXPECT_TRUE(S().m_bNotify);
 }
 
 }  // namespace
