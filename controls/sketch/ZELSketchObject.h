@@ -11,6 +11,7 @@
 
 template <class T>
 class CZELSketchLayer;
+class CZELSketchObjectClipboard;
 
 // The kind numbers that GetKind answers.
 enum SKETCH_KIND {
@@ -58,7 +59,8 @@ class CZELSketchObject {
   // A copy is never selected, never hot and in no layer.
   CZELSketchObject(const CZELSketchObject&) {}
   CZELSketchObject& operator=(const CZELSketchObject&) = delete;
-  virtual ~CZELSketchObject() = default;
+  // A listed object leaves the object clipboard.
+  virtual ~CZELSketchObject();
 
   // Returns the first failing GDI+ status, or Ok.
   virtual Gdiplus::Status Draw(Gdiplus::Graphics* pGraphics) = 0;
@@ -96,4 +98,7 @@ class CZELSketchObject {
   template <class T>
   friend class CZELSketchLayer;
   int m_nLayerIndex = -1;
+  // On the object clipboard; a copy is not.
+  friend class CZELSketchObjectClipboard;
+  bool m_bListed = false;
 };
