@@ -187,6 +187,19 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // The divider from the library's profile, never below 150.
   static int ReadDividerDefault();
 
+  // Data (dispid 1): the whole drawing as Base64 text of its binary stream.
+  // A get first ends a Draw Shape shape (one with a single point goes); a
+  // put replaces the drawing, page size included, and records nothing.
+  BSTR GetData();
+  void SetData(LPCTSTR lpszData);
+  // Empties the six layers (the predrawn definitions stay), the selection
+  // and the history; zoom, page, cursor attributes and the editor's fonts
+  // return to their defaults.
+  void ResetDrawing();
+  // The page list shows entry nIndex (none for a value other than 0 and 1)
+  // and the page follows: full for 1, half for anything else.
+  void SetPageSize(int nIndex);
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
