@@ -245,7 +245,8 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   float m_fGridRight = 575.0f;
   float m_fGridBottom = 335.0f;
   SIZE m_sizeScroll = {593, 353};
-  // 0 half page, 1 full page; the page list mirrors it.
+  // 0 half page, 1 full page, -1 (no entry chosen: a half page) after
+  // Data named another; the page list mirrors it.
   int m_nPageSize = 0;
 
   // Tool and interaction.

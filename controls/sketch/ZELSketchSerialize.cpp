@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <memory>
 
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLabel.h"
@@ -254,10 +255,11 @@ void CZELSketchPredrawnObject::ReadBinary(CZELBinaryReader& reader,
   // An entry is at least its kind byte.
   const int n = SketchReadCount(reader, 1);
   for (int i = 0; i < n; ++i) {
-    CZELSketchObject* pChild = NewChild(reader.ReadByte(0));
+    std::unique_ptr<CZELSketchObject> pChild(NewChild(reader.ReadByte(0)));
     if (pChild == nullptr) continue;
     pChild->ReadBinary(reader, m_points);
     SketchReserveGrowth(m_arrObjects);
-    m_arrObjects.Add(pChild);
+    m_arrObjects.Add(pChild.get());
+    pChild.release();
   }
 }

@@ -4,6 +4,8 @@
 // is never trusted further than the bytes left can hold.
 #pragma once
 
+#include <memory>
+
 #include "controls/sketch/ZELSketchLayer.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
@@ -62,9 +64,11 @@ void SketchReadLayer(CZELBinaryReader& reader, CZELSketchLayer<T>& layer,
                      CZELSketchLayer<CZELSketchPoint>& points) {
   const int n = SketchReadCount(reader, SketchRecord<T>::kMinBytes);
   for (int i = 0; i < n; ++i) {
-    auto* pObject = new T;
+    // Owned here until the layer holds it: a read may raise the memory
+    // exception.
+    std::unique_ptr<T> pObject(new T);
     pObject->ReadBinary(reader, points);
-    layer.Add(pObject);
+    if (layer.Add(pObject.get()) >= 0) pObject.release();
   }
 }
 
