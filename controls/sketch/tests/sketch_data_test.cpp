@@ -149,6 +149,7 @@ TEST_F(SketchData, APutReplacesTheDrawingAndResetsViewSelectionAndHistory) {
   BuildDrawing(a.m_layers);
   const std::wstring text = Get(*m_p);
   a.m_selection.Add(a.m_layers.shapes.GetAt(0));
+  a.m_pHotObject = a.m_layers.labels.GetAt(0);
   a.m_fZoom = 2.0f;
   a.m_ptCursor.m_fLineWidth = 6.0f;
   a.m_ptCursor.m_nLineArrow = SKETCH_ARROW_START;
@@ -164,6 +165,7 @@ TEST_F(SketchData, APutReplacesTheDrawingAndResetsViewSelectionAndHistory) {
   EXPECT_EQ(a.m_layers.shapes.GetCount(), 2);
   EXPECT_EQ(a.m_layers.points.GetCount(), 5);
   EXPECT_EQ(a.m_selection.GetCount(), 0);
+  EXPECT_EQ(a.m_pHotObject, nullptr) << "it named an object of the old drawing";
   EXPECT_FALSE(a.m_undo.CanUndo());
   EXPECT_FALSE(a.m_undo.CanRedo());
   EXPECT_EQ(a.m_nCurrentShape, -1);
