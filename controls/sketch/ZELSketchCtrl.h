@@ -141,8 +141,6 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void CreatePredrawnObject();
   // The one selected predrawn object into separate objects; one undo step.
   void ConvertPredrawnObjectToLines();
-  // An empty half page at zoom 1, before a new drawing is loaded.
-  void ResetDrawing();
 
   // Line attributes of the selection: tool 0 over the selected shapes'
   // points, tool 1 over the selected segments; -1 for no common value.
@@ -247,6 +245,19 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // The divider from the library's profile, never below 150.
   static int ReadDividerDefault();
 
+  // Data (dispid 1): the whole drawing as Base64 text of its binary stream.
+  // A get first ends a Draw Shape shape (one with a single point goes); a
+  // put replaces the drawing, page size included, and records nothing.
+  BSTR GetData();
+  void SetData(LPCTSTR lpszData);
+  // Empties the six layers (the predrawn definitions stay), the selection
+  // and the history; zoom, page, cursor attributes and the editor's fonts
+  // return to their defaults.
+  void ResetDrawing();
+  // The page list shows entry nIndex (none for a value other than 0 and 1)
+  // and the page follows: full for 1, half for anything else.
+  void SetPageSize(int nIndex);
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -292,7 +303,8 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   float m_fGridRight = 575.0f;
   float m_fGridBottom = 335.0f;
   SIZE m_sizeScroll = {593, 353};
-  // 0 half page, 1 full page; the page list mirrors it.
+  // 0 half page, 1 full page, -1 (no entry chosen: a half page) after
+  // Data named another; the page list mirrors it.
   int m_nPageSize = 0;
 
   // Tool and interaction.

@@ -264,10 +264,8 @@ void CZELSketchCtrl::ResetDrawing() {
   m_ptCursor.m_nLineType = SKETCH_LINE_STRAIGHT;
   m_ptCursor.m_nLineArrow = SKETCH_ARROW_NONE;
   m_fZoom = 1.0f;
-  m_nPageSize = 0;
-  m_fPageHeight = 343.0f;
-  m_fGridBottom = 335.0f;
-  m_sizeScroll = {593, 353};
+  m_sizeScroll.cx = 593;
+  SetPageSize(0);
   if (m_pHotObject != nullptr) m_pHotObject->SetHot(FALSE);
   m_pHotObject = nullptr;
   // The eraser's segment goes with the drawing.
@@ -278,11 +276,12 @@ void CZELSketchCtrl::ResetDrawing() {
   m_cbZoom.Select(2);
   m_cbLineWidth.Select(2);
   m_cbLineStyle.Select(0);
+  // The history first: its actions may name objects of the layers.
+  m_undo.Clear();
+  m_pShapeStartAction = nullptr;
   m_layers.DeleteAll();
   m_aInsertedPoints.RemoveAll();
-  m_undo.Clear();
   m_nCurrentShape = -1;
-  m_pShapeStartAction = nullptr;
   LOGFONT lf = {};
   lf.lfHeight = CZELFont::PointsToHeight(7);
   lf.lfWeight = FW_NORMAL;

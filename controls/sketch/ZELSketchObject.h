@@ -12,6 +12,9 @@
 template <class T>
 class CZELSketchLayer;
 class CZELSketchObjectClipboard;
+class CZELBinaryBuffer;
+class CZELBinaryReader;
+class CZELSketchPoint;
 
 // The kind numbers that GetKind answers.
 enum SKETCH_KIND {
@@ -81,6 +84,12 @@ class CZELSketchObject {
   virtual BOOL CanResizeWidth() { return FALSE; }
   virtual BOOL CanResizeHeight() { return FALSE; }
   virtual BOOL SnapsToGrid() { return FALSE; }
+  // The object's record of the Data stream; false when the buffer could
+  // not take every byte.
+  virtual bool WriteBinary(CZELBinaryBuffer& buffer) = 0;
+  // Overwrites the members from one record; a shape resolves its point
+  // references against points, the other classes ignore it.
+  virtual void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) = 0;
   virtual CZELSketchObject* Clone() const = 0;
   virtual void SetHot(BOOL bHot) { m_bHot = bHot != FALSE; }
   virtual void SetSelected(BOOL bSelected) { m_bSelected = bSelected != FALSE; }
@@ -93,6 +102,8 @@ class CZELSketchObject {
  protected:
   bool m_bSelected = false;
   bool m_bHot = false;
+  // The index a record names; a layer renumbers what it holds.
+  void SetRecordLayerIndex(int nIndex) { m_nLayerIndex = nIndex; }
 
  private:
   template <class T>

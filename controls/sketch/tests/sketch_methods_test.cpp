@@ -21,6 +21,7 @@ static ::testing::Environment* const g_gdiplus =
 namespace {
 
 using zel::testing::DispatchDriver;
+using zel::testing::DispResult;
 
 class SketchMethods : public SketchDrawing {
  protected:
@@ -256,6 +257,20 @@ TEST_F(SketchMethods, ObjectsDeletedWhileListedAreNotPasted) {
   EXPECT_EQ(clipboard.GetCount(), 0);
   Call(L"Paste");
   EXPECT_EQ(L().labels.GetCount(), 0);
+
+  // A drawing put through Data replaces the listed objects.
+  DispatchDriver d(m_p->GetIDispatch(FALSE));
+  const DispResult empty = d.GetProperty(L"Data");
+  ASSERT_TRUE(empty.ok());
+  AddLine();
+  m_a->m_nTool = TOOL_SELECT;
+  S().Add(L().shapes.GetAt(0));
+  Call(L"Copy");
+  ASSERT_EQ(clipboard.GetCount(), 1);
+  ASSERT_TRUE(d.SetProperty(L"Data", empty.Text()).ok());
+  EXPECT_EQ(clipboard.GetCount(), 0);
+  Call(L"Paste");
+  EXPECT_EQ(L().shapes.GetCount(), 0);
 }
 
 TEST_F(SketchMethods, CopyWithoutASelectionKeepsTheList) {
