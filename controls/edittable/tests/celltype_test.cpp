@@ -352,6 +352,15 @@ TEST_F(EditTableCellTypes, AFailedCopyReportsAndKeepsTheCellsBefore) {
   EXPECT_EQ(TypeAt(1, 1)->m_nType, kCellPushButton);
   EXPECT_EQ(TypeAt(2, 1)->m_nType, kCellCheckBox);
   EXPECT_EQ(TypeAt(3, 1)->m_nType, kCellText);
+
+  CZELEditTableCtrlTestAccess::SetMemoryReport([](LPCWSTR text) { s_report = text; });
+  CZELEditTableCtrlTestAccess::AllocationsBeforeFailure() = 0;
+  Put(L"HeaderType", L"2-4;1", L"Hyperlink");
+  CZELEditTableCtrlTestAccess::AllocationsBeforeFailure() = -1;
+  CZELEditTableCtrlTestAccess::SetMemoryReport(nullptr);
+  EXPECT_EQ(s_report, L"Error: Insufficient Memory\nOccurred in CZELEditTableCtrl::SetHeaderType");
+  EXPECT_FALSE(IsModified());
+  EXPECT_EQ(Get(L"HeaderType", L"2-4;1"), L"Header");
 }
 
 TEST_F(EditTableCellTypes, ComboRecordsMakeTheirListAgain) {

@@ -552,6 +552,13 @@ TEST_F(EditTableRobustness, MutatedCellTypeTextsKeepTypesCountedAndReadBackStabl
         if (again != item)
           return "the type does not read back: " + testing::PrintToString(item) + " then " +
                  testing::PrintToString(again);
+        // Header cells read the same texts as links, flashing or plain.
+        m_p->SetHeaderType(L"All;1", text.c_str());
+        // (A face name may hold any mark, so only the first item is read.)
+        const std::wstring headers = Take(m_p->GetHeaderType(L"All;1"));
+        const std::wstring first = headers.substr(0, headers.find_first_of(FM() + RM()));
+        if (first != L"Header" && first != L"Hyperlink" && first != L"Flashing")
+          return "a header of no kind: " + testing::PrintToString(headers);
         if (++nInput % 50 == 0)
           ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
                          PRF_CLIENT);
