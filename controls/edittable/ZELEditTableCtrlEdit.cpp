@@ -2,6 +2,7 @@
 // back through validation and the host's update events, a drop-down entry
 // chosen, the edit methods and the questions other windows ask the grid.
 #include <algorithm>
+#include <initializer_list>
 
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
@@ -166,53 +167,31 @@ void CZELEditTableCtrl::BeginCellEdit(CCellPosition pos, LPCTSTR lpszReason, LPC
   const bool bMultiline = (f & kAppMultiline) != 0;
   const int nIndex = CEditMgr::WindowIndex(nAlign, bMultiline);
 
-  // Colours: the first that is not None.
-  COLORREF clrBack = 0;
-  {
-    const CColorFill* fills[] = {&pApp->m_headerFill, &pApp->m_curCellFill, &pApp->m_selRowFill,
-                                 &pApp->m_selColFill,  &m_curCellFill,      &pApp->m_backFill,
-                                 &m_selRowFill,        &m_selColFill};
-    const CColorFill* pFill = nullptr;
-    for (const CColorFill* p : fills)
-      if (!p->IsNone()) {
-        pFill = p;
-        break;
-      }
-    if (!pFill) {
-      const int n = m_autoColorsInterval < 1 ? 1 : m_autoColorsInterval;
-      const auto oddBand = [&](const CHeaderLocationList& list, int i) {
-        const int nearest = list.GetSize() > 0 ? list.FindAtOrBefore(i) : 0;
-        return (((i - nearest - 1) / n) & 1) != 0;
-      };
-      const bool bOdd = (m_autoColorsMode == 2 && oddBand(m_headerRows, pos.m_nRow)) ||
+  // Colours: the first that is not None, then the AutoColors band's.
+  const int nInterval = m_autoColorsInterval < 1 ? 1 : m_autoColorsInterval;
+  const auto oddBand = [&](const CHeaderLocationList& list, int i) {
+    const int nearest = list.GetSize() > 0 ? list.FindAtOrBefore(i) : 0;
+    return (((i - nearest - 1) / nInterval) & 1) != 0;
+  };
+  const bool bOddBand = (m_autoColorsMode == 2 && oddBand(m_headerRows, pos.m_nRow)) ||
                         (m_autoColorsMode == 1 && oddBand(m_headerCols, pos.m_nCol));
-      pFill = bOdd ? &m_autoFill2 : &m_autoFill1;
+  const CColorFill* pFill = bOddBand ? &m_autoFill2 : &m_autoFill1;
+  for (const CColorFill* p :
+       {&pApp->m_headerFill, &pApp->m_curCellFill, &pApp->m_selRowFill, &pApp->m_selColFill,
+        &m_curCellFill, &pApp->m_backFill, &m_selRowFill, &m_selColFill})
+    if (!p->IsNone()) {
+      pFill = p;
+      break;
     }
-    clrBack = pFill->GetFirstColor();
-  }
-  COLORREF clrText = 0;
-  {
-    const CColorString* colors[] = {&pApp->m_headerText, &pApp->m_curCellText,
-                                    &pApp->m_selRowText, &pApp->m_selColText,
-                                    &m_curCellText,      &pApp->m_textColor};
-    const CColorString* pColor = nullptr;
-    for (const CColorString* p : colors)
-      if (!p->IsNone()) {
-        pColor = p;
-        break;
-      }
-    if (!pColor) {
-      const int n = m_autoColorsInterval < 1 ? 1 : m_autoColorsInterval;
-      const auto oddBand = [&](const CHeaderLocationList& list, int i) {
-        const int nearest = list.GetSize() > 0 ? list.FindAtOrBefore(i) : 0;
-        return (((i - nearest - 1) / n) & 1) != 0;
-      };
-      const bool bOdd = (m_autoColorsMode == 2 && oddBand(m_headerRows, pos.m_nRow)) ||
-                        (m_autoColorsMode == 1 && oddBand(m_headerCols, pos.m_nCol));
-      pColor = bOdd ? &m_autoText2 : &m_autoText1;
+  const CColorString* pColor = bOddBand ? &m_autoText2 : &m_autoText1;
+  for (const CColorString* p : {&pApp->m_headerText, &pApp->m_curCellText, &pApp->m_selRowText,
+                                &pApp->m_selColText, &m_curCellText, &pApp->m_textColor})
+    if (!p->IsNone()) {
+      pColor = p;
+      break;
     }
-    clrText = pColor->GetColor();
-  }
+  const COLORREF clrBack = pFill->GetFirstColor();
+  const COLORREF clrText = pColor->GetColor();
   const COLORREF clrFrame =
       pApp->m_frameColor.IsNone() ? m_frameColor.GetColor() : pApp->m_frameColor.GetColor();
 
@@ -374,10 +353,9 @@ LRESULT CZELEditTableCtrl::OnComboSelect(WPARAM, LPARAM lParam) {
   CCell* pCell = GetCell(pos.m_nCol, pos.m_nRow);
   const CString strChosen(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
   const DWORD dwProtect = pCell ? GetAppearance(pCell)->m_dwFlags & kAppProtectMask : 0;
-  const bool bMayChange =
-      pCell && pCell->m_pAppearance &&
-      (dwProtect == 0 ||
-       (dwProtect == kAppProtectReadOnly && m_pComboPopup && m_pComboPopup->m_bOwnerFlag17));
+  const bool bMayChange = pCell && pCell->m_pAppearance &&
+                          (dwProtect == 0 || (dwProtect == kAppProtectReadOnly && m_pComboPopup &&
+                                              m_pComboPopup->m_bOwnerFlag17));
   if (!bMayChange) {
     CloseComboPopup();
     return 0;
@@ -473,8 +451,8 @@ BSTR CZELEditTableCtrl::UpdateCellEdit() {
     CCell* pCell = GetCell(m_selPos.m_nCol, m_selPos.m_nRow);
     if (pCell) {
       const CRecPosition rec = GridToRecord(m_selPos.m_nCol, m_selPos.m_nRow);
-      s.Format(L"%s%c%d%c%d", static_cast<LPCWSTR>(GetCellText(pCell, FALSE, TRUE, FALSE)),
-               g_chFM, rec.m_nCol, g_chVM, rec.m_nRec);
+      s.Format(L"%s%c%d%c%d", static_cast<LPCWSTR>(GetCellText(pCell, FALSE, TRUE, FALSE)), g_chFM,
+               rec.m_nCol, g_chVM, rec.m_nRec);
     }
   }
   return s.AllocSysString();

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/edittable/Appearance.h"
+#include "controls/edittable/Cell.h"
+#include "controls/edittable/CellPainter.h"
+#include "controls/edittable/CellPopup.h"
+#include "controls/edittable/CellType.h"
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -23,6 +28,7 @@ struct Received {
   LPARAM lParam;
 };
 std::vector<Received> g_received;
+ZEL_EDITTABLE_CELLPAINT g_paint = {};
 
 LRESULT CALLBACK GridProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   switch (m) {
@@ -32,6 +38,14 @@ LRESULT CALLBACK GridProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case kEditRightButton:
+      g_received.push_back({m, w, l});
+      return 0;
+    case ZEL_WM_EDITTABLEDRAWCELL:
+      g_paint = *reinterpret_cast<ZEL_EDITTABLE_CELLPAINT*>(l);
+      g_received.push_back({m, w, l});
+      return 0;
+    case ZEL_WM_EDITTABLECELLPOPUPHIDDEN:
+    case WM_MOUSELEAVE:
       g_received.push_back({m, w, l});
       return 0;
     case ZEL_WM_QUERYESCAPE:
@@ -232,11 +246,11 @@ TEST_F(EditWindows, KeysKeptAndKeysHandedToTheGrid) {
     bool shift, ctrl;
     bool posted;
   } cases[] = {
-      {0, VK_F5, false, false, true},   {0, VK_F5, true, false, false},
-      {0, VK_F5, false, true, false},   {0, VK_UP, false, false, true},
-      {3, VK_UP, false, false, false},  {0, VK_UP, true, false, false},
-      {0, VK_NEXT, false, false, true}, {0, VK_HOME, false, true, true},
-      {3, VK_HOME, false, true, false}, {0, VK_HOME, false, false, false},
+      {0, VK_F5, false, false, true},     {0, VK_F5, true, false, false},
+      {0, VK_F5, false, true, false},     {0, VK_UP, false, false, true},
+      {3, VK_UP, false, false, false},    {0, VK_UP, true, false, false},
+      {0, VK_NEXT, false, false, true},   {0, VK_HOME, false, true, true},
+      {3, VK_HOME, false, true, false},   {0, VK_HOME, false, false, false},
       {3, VK_ESCAPE, false, false, true}, {0, VK_LEFT, false, false, false},
   };
   for (const Case& c : cases) {
@@ -441,6 +455,43 @@ TEST_F(EditWindows, SizeGripAndMinimumTrackingSize) {
   EXPECT_EQ(client.top - window.top, 1);
   EXPECT_EQ(client.left, window.left);
   EXPECT_EQ(client.bottom, window.bottom);
+}
+
+TEST_F(EditWindows, CellPopupPaintsThroughItsOwnerAndAKeyHidesIt) {
+  CCellPopup popup;
+  ASSERT_TRUE(popup.Create(&m_grid));
+  EXPECT_FALSE(popup.IsVisible());
+  EXPECT_EQ(::GetParent(popup.GetSafeHwnd()), nullptr);
+  EXPECT_EQ(popup.GetExStyle() & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
+            static_cast<DWORD>(WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
+  CCell cell;
+  CAppearance appearance;
+  CCellType type;
+  popup.Show(nullptr, CRect(100, 100, 250, 120), CCellPosition(2, 3), &cell, &appearance, &type);
+  EXPECT_FALSE(popup.IsVisible()) << "no text, no popup";
+  popup.Show(L"the whole text", CRect(100, 100, 250, 120), CCellPosition(2, 3), &cell, &appearance,
+             &type);
+  ASSERT_TRUE(popup.IsVisible());
+  EXPECT_EQ(S(popup.GetText()), L"the whole text");
+  CRect rc;
+  popup.GetWindowRect(&rc);
+  EXPECT_EQ(rc, CRect(100, 100, 250, 120));
+  popup.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ASSERT_EQ(Got(ZEL_WM_EDITTABLEDRAWCELL).size(), 1u) << "the owner paints the content";
+  EXPECT_EQ(g_paint.pCell, &cell);
+  EXPECT_EQ(g_paint.pAppearance, &appearance);
+  EXPECT_EQ(g_paint.pType, &type);
+  EXPECT_EQ(CRect(g_paint.rect), CRect(1, 1, 150, 20)) << "inside the one-pixel frame";
+  g_received.clear();
+  popup.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+  DispatchPending();
+  EXPECT_FALSE(popup.IsVisible());
+  const auto hidden = Got(ZEL_WM_EDITTABLECELLPOPUPHIDDEN);
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(*reinterpret_cast<const CCellPosition*>(hidden[0].lParam), CCellPosition(2, 3));
+  const auto keys = Got(WM_KEYDOWN);
+  ASSERT_EQ(keys.size(), 1u) << "the key goes on to the owner";
+  EXPECT_EQ(keys[0].wParam, static_cast<WPARAM>(VK_DOWN));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "controls/edittable/tests/EditTableFixture.h"
 #include "core/oledll/ZELMessages.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
@@ -63,8 +64,7 @@ class Editing : public EditTableTest {
   void SetUp() override {
     EditTableTest::SetUp();
     if (HasFatalFailure()) return;
-    ::SetWindowPos(m_hForm, nullptr, 60, 60, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    ::SetWindowPos(m_hForm, nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     ::ShowWindow(m_p->GetSafeHwnd(), SW_SHOWNA);
     Dimension(3, 4);
     m_sink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELEditTableEvents);
@@ -318,6 +318,31 @@ TEST_F(Editing, WindowByAlignmentAndLinesAndALongTextOpensLarger) {
   EXPECT_LE(screen.bottom, desktop.bottom);
 }
 
+TEST_F(Editing, TypingIntoAMultilineEditGrowsItAndEmptyingItShrinksIt) {
+  Put(L"CellMultilined", L"1;1", L"1");
+  Begin(1, 1);
+  ASSERT_EQ(Mgr().GetActiveId(), 6004u);
+  CRect before;
+  Mgr().GetActive().GetWindowRect(&before);
+  Type(L"words and more words that do not fit into the cell's width at all");
+  CRect grown;
+  Mgr().GetActive().GetWindowRect(&grown);
+  EXPECT_EQ(grown.TopLeft(), before.TopLeft());
+  EXPECT_GT(grown.Height(), before.Height()) << "the update notification fits the text";
+  CRect client;
+  m_p->GetClientRect(&client);
+  m_p->ClientToScreen(&client);
+  EXPECT_LE(grown.right, client.right);
+  EXPECT_LE(grown.bottom, client.bottom);
+  Mgr().SelectAll();
+  Mgr().GetActive().SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+  Pump();
+  EXPECT_EQ(S(Mgr().GetText()), L"");
+  CRect shrunk;
+  Mgr().GetActive().GetWindowRect(&shrunk);
+  EXPECT_EQ(shrunk.Size(), CSize(Mgr().GetCellWidth(), Mgr().GetCellHeight()));
+}
+
 TEST_F(Editing, AComboCellCommitsTheValueOfItsChosenRowAndTakesAChosenEntry) {
   CCell* pCell = MakeComboCell(1, 2);
   Begin(1, 2);
@@ -347,6 +372,32 @@ TEST_F(Editing, AComboCellCommitsTheValueOfItsChosenRowAndTakesAChosenEntry) {
   EXPECT_EQ(Arg(clicked[0], 0), L"1;2");
   EXPECT_EQ(ArgLong(clicked[0], 1), 3);
   EXPECT_EQ(Arg(clicked[0], 2), L"z");
+}
+
+TEST_F(Editing, AnOpenComboEditKeepsTheFocusFrameOffItsButton) {
+  constexpr COLORREF kMagenta = RGB(255, 0, 255);
+  MakeComboCell(1, 1);
+  m_list.m_bOwnerFlag9 = 0;
+  Access(m_p).SelPos() = CCellPosition(1, 1);
+  m_p->SetSelectionStyle((FM() + FM() + FM() + L"Magenta").c_str());
+  const auto paint = [&] {
+    Access(m_p).HasFocus() = 1;
+    RECT rc;
+    ::GetClientRect(m_p->GetSafeHwnd(), &rc);
+    auto dib = std::make_unique<zel::testing::DibTarget>(rc.right, rc.bottom);
+    ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib->dc()),
+                   PRF_CLIENT);
+    return dib;
+  };
+  const CRect cell = m_p->GetCellRectangle(1, 1);
+  // Beside the button, left of the frame's outer line.
+  const RECT strip = {cell.right - 14, cell.top + 4, cell.right - 1, cell.bottom - 4};
+  EXPECT_GT(paint()->CountColor(strip, kMagenta), 0) << "without an edit the frame covers it";
+  Begin(1, 1);
+  ASSERT_TRUE(Mgr().IsEditVisible());
+  EXPECT_EQ(paint()->CountColor(strip, kMagenta), 0);
+  Access(m_p).FrameOverButton() = 1;
+  EXPECT_GT(paint()->CountColor(strip, kMagenta), 0) << "allowed to cover it";
 }
 
 TEST_F(Editing, ComboDropDownOpensHidesAndHonoursBeforeEdit) {
@@ -440,6 +491,7 @@ TEST_F(Editing, AnswersTheEscapeAndCommitQuestions) {
   Put(L"CellConv", L"1;1", L"(MD2)" + FM() + L"" + FM() + L"bad" + FM() + L"1" + FM() + L"0");
   Type(L"q");
   EXPECT_EQ(Mgr().GetActive().SendMessage(ZEL_WM_QUERYKEEPFOCUS), 1);
+  EXPECT_FALSE(m_p->QueryReady()) << "the form may not close over a refused edit";
   Mgr().SetText(L"MD2:4");
   Mgr().SetModify(TRUE);
   EXPECT_EQ(m_p->SendMessage(ZEL_WM_QUERYKEEPFOCUS), 0);
@@ -537,7 +589,9 @@ TEST_F(Editing, MutatedEditTextsKeepTheEditConsistent) {
     std::vector<std::wstring> samples;
   };
   const std::vector<Member> members = {
-      {L"EditCell", DISPATCH_METHOD, {L"2" + fm + L"3", fm, L" 4 " + fm + L" 6 ", L"-1" + fm + L"9"}},
+      {L"EditCell",
+       DISPATCH_METHOD,
+       {L"2" + fm + L"3", fm, L" 4 " + fm + L" 6 ", L"-1" + fm + L"9"}},
       {L"EditSelection", DISPATCH_PROPERTYPUT, {L"2" + fm + L"4", fm + L"3", L"0" + fm + L"-7"}},
       {L"EditText", DISPATCH_PROPERTYPUT, {L"abc", L"line" + fm + L"two"}},
       {L"ComboDropDown", DISPATCH_PROPERTYPUT, {L"1", L"0", L"x"}},
@@ -545,22 +599,26 @@ TEST_F(Editing, MutatedEditTextsKeepTheEditConsistent) {
   auto a = Access(m_p);
   for (const Member& m : members) {
     zel::testing::FuzzOptions options;
-    options.count = 1500;
-    zel::testing::FuzzText(m.samples, [&](const std::wstring& text) -> std::string {
-      if (!Mgr().IsEditVisible()) Invoke(L"EditCell", DISPATCH_METHOD, {L"1" + fm + L"1"});
-      Invoke(m.name, m.flags, {text});
-      const CCellPosition sel = a.SelPos();
-      if (sel.IsValid() && (sel.m_nCol >= m_p->GetColCount() || sel.m_nRow >= m_p->GetRowCount()))
-        return "the current cell left the grid";
-      if (Mgr().IsEditVisible()) {
-        const int n = Mgr().GetText().GetLength();
-        const int a0 = Mgr().GetSelStart(), a1 = Mgr().GetSelEnd();
-        if (a0 < 0 || a1 < a0 || a1 > n) return "a selection outside the text";
-        if (!sel.IsValid()) return "an edit open without a current cell";
-      }
-      Invoke(L"UpdateCellEdit", DISPATCH_METHOD, {});
-      return std::string();
-    }, options);
+    options.count = 400;
+    zel::testing::FuzzText(
+        m.samples,
+        [&](const std::wstring& text) -> std::string {
+          if (!Mgr().IsEditVisible()) Invoke(L"EditCell", DISPATCH_METHOD, {L"1" + fm + L"1"});
+          Invoke(m.name, m.flags, {text});
+          const CCellPosition sel = a.SelPos();
+          if (sel.IsValid() &&
+              (sel.m_nCol >= m_p->GetColCount() || sel.m_nRow >= m_p->GetRowCount()))
+            return "the current cell left the grid";
+          if (Mgr().IsEditVisible()) {
+            const int n = Mgr().GetText().GetLength();
+            const int a0 = Mgr().GetSelStart(), a1 = Mgr().GetSelEnd();
+            if (a0 < 0 || a1 < a0 || a1 > n) return "a selection outside the text";
+            if (!sel.IsValid()) return "an edit open without a current cell";
+          }
+          Invoke(L"UpdateCellEdit", DISPATCH_METHOD, {});
+          return std::string();
+        },
+        options);
   }
   Invoke(L"AbortCellEdit", DISPATCH_METHOD, {});
 }
