@@ -427,6 +427,19 @@ TEST_F(EditWindows, TypingCompletesFromTheListOrRefusesAText) {
   EXPECT_EQ(S(TextOf(e)), L"b");
 }
 
+TEST_F(EditWindows, AnEditStartedByTypingRunsTheListRulesForItsFirstCharacter) {
+  MakeList({{L"apple", L"A"}, {L"banana", L"B"}});
+  int sel = -1;
+  m_list.ShowAt(100, 100, 160, 22, &sel, L"", FALSE, m_data.get(), FALSE);
+  CETEdit& e = Show(0, L"b", CEditMgr::kCaretAtEnd | CEditMgr::kModified, 22, &m_list);
+  EXPECT_EQ(S(TextOf(e)), L"banana");
+  EXPECT_EQ(sel, 1);
+  EXPECT_EQ(Sel(e), std::make_pair(6, 6)) << "the caret ends after the text";
+  // Opened otherwise the text stays as it is.
+  CETEdit& f = Show(0, L"b", 0, 22, &m_list);
+  EXPECT_EQ(S(TextOf(f)), L"b");
+}
+
 TEST_F(EditWindows, SizeGripAndMinimumTrackingSize) {
   CETEdit& e = Show(3, L"abc", 0, 40);
   CRect client;
