@@ -3,6 +3,7 @@
 // the flashing of Flashing cells.
 #include "controls/edittable/CellPainter.h"
 
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
@@ -261,12 +262,15 @@ void CZELEditTableCtrl::DrawDataCell(CDC* pDC, CCell* pCell, DWORD dwFlags, CCol
   if ((m_bHasFocus || m_eventDepth > 0) && bCurrent &&
       (pType->m_nType == kCellOption || pType->m_nType == kCellCombo)) {
     CRect button(rect.right - 15, rect.top, rect.right, rect.bottom);
-    if (!m_frameColor.IsNone() && m_frameWidth >= 2) {
+    // An open edit keeps the frame off the button unless it may cover it.
+    const bool bUncovered = m_editMgr.IsEditVisible() && !m_bFrameOverButton;
+    if (!bUncovered && !m_frameColor.IsNone() && m_frameWidth >= 2) {
       button.right -= 1;
       button.top += 1;
       button.bottom -= 1;
     }
-    if (!m_bDropDownPressed) {
+    const CComboPopup* pList = GetTypeComboPopup(pType);
+    if (!m_bDropDownPressed && !(pList && pList->IsPopupVisible())) {
       if (m_bDropDownHot && !pType->m_fills[1].IsNone())
         pType->m_fills[1].Draw(pDC, button);
       else if (!pType->m_fills[0].IsNone())

@@ -40,8 +40,13 @@ BSTR CZELEditTableCtrl::GetCellTextProp(LPCTSTR lpszIndex) {
 void CZELEditTableCtrl::SetCellTextProp(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
   const CString strValue = lpszValue ? lpszValue : L"";
   bool bAny = false;
-  WalkCellRange(lpszIndex, [&](int, int, CCell* pCell) {
+  WalkCellRange(lpszIndex, [&](int c, int r, CCell* pCell) {
     SetCellText(pCell, strValue, TRUE, FALSE, FALSE);
+    if (m_selPos == CCellPosition(c, r) && m_editMgr.IsEditVisible()) {
+      m_editMgr.SetText(strValue);
+      if ((GetAppearance(pCell)->m_dwFlags & kAppTypeMask) == kAppTypeOverwrite)
+        m_editMgr.SelectAll();
+    }
     bAny = true;
     return true;
   });

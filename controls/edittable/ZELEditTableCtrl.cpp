@@ -93,6 +93,8 @@ int CZELEditTableCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   HDC hDC = ::GetDC(m_hWnd);
   CreateGrid(hDC);
   ::ReleaseDC(m_hWnd, hDC);
+  m_editMgr.Create(this, GetHostWindow(), GetFormWindow());
+  if (m_cellPopup.Create(this)) RegisterChildWindow(&m_cellPopup);
   return 0;
 }
 
@@ -180,6 +182,11 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
 }
 
 void CZELEditTableCtrl::OnDestroy() {
+  HideEditWindow();
+  if (m_cellPopup.GetSafeHwnd()) {
+    UnregisterChildWindow(m_cellPopup.GetSafeHwnd());
+    m_cellPopup.DestroyWindow();
+  }
   if (m_bArrowCounted) {
     m_bArrowCounted = 0;
     if (--s_nWindowCount == 0) {

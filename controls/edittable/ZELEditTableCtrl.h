@@ -11,9 +11,11 @@
 
 #include "controls/edittable/Appearance.h"
 #include "controls/edittable/Cell.h"
+#include "controls/edittable/CellPopup.h"
 #include "controls/edittable/CellPosition.h"
 #include "controls/edittable/CellType.h"
 #include "controls/edittable/ComboPopup.h"
+#include "controls/edittable/EditMgr.h"
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"
 #include "controls/edittable/HeaderLocationList.h"
@@ -51,6 +53,9 @@ enum : int {
 
 // ParseLineIndex options.
 enum : int { kLineColumns = 0x1, kLineHeaders = 0x2 };
+
+class CComboData;
+class CComboPopup;
 
 class CZELEditTableCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELEditTableCtrl)
@@ -330,6 +335,39 @@ class CZELEditTableCtrl : public CZELOleBase {
   // "%d;%d" of the record position, empty for none.
   CString FormatCellReference(const CCellPosition& pos) const;
 
+  // --- Cell editing (ZELEditTableCtrlEdit.cpp) ---
+  // Opens the edit window over the cell; lpszInitial, when given, is the
+  // typed text that started the edit.
+  void BeginCellEdit(CCellPosition pos, LPCTSTR lpszReason, LPCTSTR lpszInitial, BOOL bKeepOpen,
+                     BOOL bNoEvents);
+  // Takes the open edit's text into the cell; false when it was refused.
+  BOOL CommitCellEdit(CCellPosition pos);
+  void HideEditWindow();
+  // Closes the drop-down of the cell being edited, if any.
+  void CloseComboPopup();
+  // The combo data a Combo cell's list shows for it (the list's own without
+  // data of the cell's).
+  CComboData* GetCellComboRows(const CCell* pCell) const;
+  // The drop-down list of a Combo type, null for other kinds.
+  static CComboPopup* GetTypeComboPopup(const CCellType* pType);
+  BOOL QueryReady() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void EditCell(LPCTSTR lpszCell);
+  BSTR UpdateCellEdit();
+  void AbortCellEdit();
+  BSTR GetEditText();
+  void SetEditText(LPCTSTR lpszValue);
+  BSTR GetEditSelection();
+  void SetEditSelection(LPCTSTR lpszValue);
+  long GetFocusProp();
+  void SetFocusProp(long nValue);
+  long GetComboDropDown();
+  void SetComboDropDown(long nValue);
+  // Every message box of the control: the text, caption and MB_ type; the
+  // box's answer. Tests put a reporter in its place.
+  int ShowMessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType);
+
   // --- Selection look (ZELEditTableSelectionStyle.cpp) ---
   BSTR GetSelectionStyle();
   void SetSelectionStyle(LPCTSTR lpszValue);
@@ -510,6 +548,23 @@ class CZELEditTableCtrl : public CZELOleBase {
   CCellPosition* m_pMoveTarget = nullptr;
   // The host's shell library: validation and conversions of cell values.
   mutable CRevShell m_revShell;
+  // In-place editing: the edit windows, the cell-text popup, the open
+  // drop-down list and its cell, the refused edit attempts, the combo data
+  // of the cells and the undo slot's cell.
+  CEditMgr m_editMgr;
+  CCellPopup m_cellPopup;
+  CCellPosition m_editAttemptPos{-1, -1};
+  int m_editAttemptCount = 0;
+  CCellPosition m_undoPos{-1, -1};
+  static int (*s_pfnMessageBox)(HWND hOwner, LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType);
+  afx_msg LRESULT OnComboSelect(WPARAM wParam, LPARAM lParam);
+  // The edit's rectangle over the cell and the cell's size.
+  CRect GetEditRect(int nCol, int nRow, int& nCellWidth, int& nCellHeight) const;
+  // Moves an open edit window (and its drop-down) back onto the current
+  // cell, keeping its text.
+  void PlaceEditWindow();
+  // An open edit of the cell takes its appearance's font.
+  void FollowEditFont(int nCol, int nRow);
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();

@@ -129,7 +129,11 @@ void CZELEditTableCtrl::SetCurrentCell(CCellPosition target, BOOL bKeepVisible, 
         kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked | kWalkSkipMergeCovered;
     target.m_nCol = FindLastColumn(kOpen, target.m_nRow, target.m_nCol);
   }
+  // The edit of the cell being left is taken first; a refusal keeps it.
+  const bool bWasOpen = m_editMgr.IsEditVisible() != FALSE;
+  if (!CommitCellEdit(m_selPos)) return;
   if (!inGrid(target)) return;
+  if (m_comboPos.IsValid() && m_comboPos != target) CloseComboPopup();
   if (m_nCancel != 0 && m_eventDepth > 0) return;
 
   const CCellPosition before = m_selPos;
@@ -171,6 +175,19 @@ void CZELEditTableCtrl::SetCurrentCell(CCellPosition target, BOOL bKeepVisible, 
     RecalcLayout(nullptr, bRepaint);
     if (bScrolled) UpdateScrollPositions();
     if (m_bRedraw && m_hWnd) InvalidateControl(nullptr, TRUE);
+
+    // The editor opens on arrival in Edit mode, and in Current mode when an
+    // edit was open on the cell left.
+    const CCell* pCell = GetCell(m_selPos.m_nCol, m_selPos.m_nRow);
+    if (m_bHasFocus && pCell && pCell->m_pAppearance && pCell->m_pType) {
+      const DWORD dwProtect = pApp->m_dwFlags & kAppProtectMask;
+      const CHyperlinkSettings* pLink = GetCellType(pCell)->GetHyperlink();
+      const DWORD dwMode = pApp->m_dwFlags & kAppEditMask;
+      if (dwProtect != kAppProtectFull && dwProtect != kAppProtectSelectable &&
+          !(pLink && !pLink->m_bUnlocked) &&
+          (dwMode == kAppEditEdit || (dwMode == kAppEditCurrent && bWasOpen)))
+        BeginCellEdit(m_selPos, strButton, nullptr, FALSE, FALSE);
+    }
   }
 
   if (m_selPos != before && bPosEvents) {

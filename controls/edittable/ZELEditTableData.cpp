@@ -129,7 +129,7 @@ void CZELEditTableCtrl::SetLIST(LPCTSTR lpszValue) {
   const wchar_t* pEnd = pText + wcslen(pText);
   CItemReader records(pText, pEnd, g_chFM);
   const int nRecords = records.Count();
-  // An open drop-down closes here once the combo list exists.
+  CloseComboPopup();
   SetRecordCount(nRecords > 1 ? nRecords : 1);
   const DWORD f = DataWalkFilter();
   const int R = GetRowsPerRecord();
@@ -236,7 +236,7 @@ void CZELEditTableCtrl::SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion) {
 BSTR CZELEditTableCtrl::GetARRAY() { return GetFieldMajor(FALSE); }
 
 void CZELEditTableCtrl::SetARRAY(LPCTSTR lpszValue) {
-  // An open drop-down closes here once the combo list exists.
+  CloseComboPopup();
   SetFieldMajor(lpszValue, FALSE);
 }
 

@@ -429,6 +429,11 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
     if (rebuild(true, rc.left, rc.right) && rebuild(false, rc.top, rc.bottom)) rcCurrent = rc;
   }
   if (rcCurrent.IsRectEmpty()) return;
+  // The frame leaves the drop-down button of an open edit uncovered.
+  if (!m_bFrameOverButton && m_editMgr.IsEditVisible() && m_frameWidth > 1 &&
+      IsOptionOrComboCell(sel.m_nCol, sel.m_nRow))
+    pDC->ExcludeClipRect(rcCurrent.right - 17, rcCurrent.top, rcCurrent.right - 1,
+                         rcCurrent.bottom - 1);
   rcCurrent.OffsetRect(-1, -1);
   if (m_frameWidth > 1) rcCurrent.DeflateRect(1, 1);
   CPen pen(PS_SOLID, 1, m_frameColor.GetColor());

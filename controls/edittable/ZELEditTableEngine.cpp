@@ -190,11 +190,13 @@ void CZELEditTableCtrl::SetCellAppearance(LPCTSTR lpszIndex, DWORD dwMask, LPCTS
       POSITION posNew = nullptr;
       if (bMemo && memo.Lookup(pCell->m_pAppearance, posNew)) {
         AssignAppearance(pCell, posNew);
+        FollowEditFont(c, r);
         return true;
       }
       const POSITION posOld = pCell->m_pAppearance;
       SetCellAppearanceBits(pCell, c, r, dwMask, nGroup, items);
       if (bMemo) memo[posOld] = pCell->m_pAppearance;
+      FollowEditFont(c, r);
       return true;
     });
   } catch (CMemoryException* e) {

@@ -131,6 +131,7 @@ void CZELEditTableCtrl::RecalcLayout(const CRect* pRect, BOOL bForce) {
     return;
   LayoutLines(rc, true);
   LayoutLines(rc, false);
+  PlaceEditWindow();
   // Header tooltips follow their cells.
   if (m_headerTip.GetSafeHwnd() && m_headerTip.GetToolCount() > 0) {
     for (int l = 0; l < m_horzGridLines.GetSize(); ++l) {

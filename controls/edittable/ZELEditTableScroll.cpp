@@ -173,6 +173,7 @@ void CZELEditTableCtrl::OnSize(UINT nType, int cx, int cy) {
   }
   RecalcLayout();
   if (m_hWnd) InvalidateControl(nullptr, TRUE);
+  PlaceEditWindow();
 }
 
 // --- Scroll commands ---
@@ -211,6 +212,7 @@ void CZELEditTableCtrl::ScrollCommand(bool bVert, UINT nCode) {
   const int nBar = bVert ? SB_VERT : SB_HORZ;
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   if (!GetScrollInfo(nBar, &si, SIF_ALL)) si = SCROLLINFO{sizeof(si), SIF_ALL};
+  if (!CommitCellEdit(m_selPos)) return;
   const int limit =
       si.nMax - (static_cast<int>(si.nPage) - 1 > 0 ? static_cast<int>(si.nPage) - 1 : 0);
   const int V = bVert ? m_vScrollStep : m_hScrollStep;
@@ -362,6 +364,7 @@ void CZELEditTableCtrl::ScrollCommand(bool bVert, UINT nCode) {
     FireVScroll();
   else
     FireHScroll();
+  HideEditWindow();
   if (bVert ? m_bVScrollActive : m_bHScrollActive) {
     si.fMask = SIF_POS | SIF_PAGE;
     si.nPos = pos;

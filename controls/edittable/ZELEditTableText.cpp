@@ -84,7 +84,12 @@ BOOL CZELEditTableCtrl::IsRecordBlank(int nRecord) const {
   const int R = GetRowsPerRecord();
   const int nFirst = GetRecordFirstRow(nRecord);
   if (nFirst < R || nFirst >= GetRowCount()) return TRUE;
-  return ForBandCells(nFirst, [&](CCell* pCell) { return IsCellBlank(pCell) != FALSE; });
+  // The current cell is not blank while its open edit holds a text.
+  const CCell* pTyping = m_editMgr.IsEditVisible() && !m_editMgr.IsEmpty()
+                             ? GetCell(m_selPos.m_nCol, m_selPos.m_nRow)
+                             : nullptr;
+  return ForBandCells(
+      nFirst, [&](CCell* pCell) { return pCell != pTyping && IsCellBlank(pCell) != FALSE; });
 }
 
 bool CZELEditTableCtrl::ForBandCells(int nFirstRow, const std::function<bool(CCell*)>& fn) const {

@@ -71,3 +71,6 @@ inline constexpr UINT ZEL_WM_SKETCHSETCURSOR = WM_USER + 1;
 // its normal state (wParam a DC, lParam a RECT*).
 inline constexpr UINT ZEL_WM_EDITTABLEDRAWCELL = WM_USER + 1;
 inline constexpr UINT ZEL_WM_EDITTABLEDRAWHEADER = WM_USER + 21;
+// EditTable: the cell-text popup was hidden by a key or a click (posted;
+// lParam a CCellPosition* of the cell it showed, valid while the popup lives).
+inline constexpr UINT ZEL_WM_EDITTABLECELLPOPUPHIDDEN = WM_USER + 2;

@@ -119,6 +119,16 @@ struct CZELEditTableCtrlTestAccess {
     return pApp;
   }
 
+  // In-place editing.
+  CEditMgr& EditMgr() { return c.m_editMgr; }
+  CCellPopup& CellPopup() { return c.m_cellPopup; }
+  CCellPosition& UndoPos() { return c.m_undoPos; }
+  CString& UndoText() { return c.m_undoText; }
+  BYTE& SingleEscape() { return c.m_bSingleEscape; }
+  BYTE& FrameOverButton() { return c.m_bFrameOverButton; }
+  static void SetMessageBox(int (*pfn)(HWND, LPCWSTR, LPCWSTR, UINT)) {
+    CZELEditTableCtrl::s_pfnMessageBox = pfn;
+  }
   static int& AllocationsBeforeFailure() { return CZELEditTableCtrl::s_nAllocationsBeforeFailure; }
   static void SetMemoryReport(void (*pfn)(LPCWSTR)) { CZELEditTableCtrl::s_pfnReportMemory = pfn; }
 };

@@ -1,0 +1,63 @@
+// Escape typed on a display while a cell is edited, on a host form whose
+// Button is the cancel button: the Button's keyboard hook asks the focused
+// edit window, which asks its EditTable, and leaves the key to the edit;
+// without an open edit the same key clicks the Button.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/KeyInput.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/Regsvr32.h"
+
+namespace {
+
+constexpr DISPID kButtonClick = 3;
+
+bool Clicked(zel::host::HostedControl* button, unsigned ms) {
+  return zel::testing::PumpUntil(
+      [button] {
+        for (const auto& e : button->events())
+          if (e.dispid == kButtonClick) return true;
+        return false;
+      },
+      ms);
+}
+
+TEST(EditTableEscapeOnDisplay, EscapeDuringAnEditReachesTheEditNotTheCancelButton) {
+  ASSERT_EQ(zel::testing::Regsvr32(L"ZelControls.dll"), 0);
+  zel::host::HostForm form;
+  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr)));
+  ::ShowWindow(form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(form.hwnd());
+  zel::host::HostedControl* table = form.AddControl(L"ZEL.EditTable.1", RECT{10, 60, 310, 260});
+  zel::host::HostedControl* button = form.AddControl(L"ZEL.Button.1", RECT{10, 10, 110, 40});
+  ASSERT_TRUE(table != nullptr && button != nullptr);
+  ASSERT_EQ(button->RecordEvents(), S_OK);
+  ASSERT_TRUE(button->SetProperty(L"Cancel", 1L).ok());
+  const std::wstring dim = table->GetProperty(L"Dimension").Text();
+  ASSERT_EQ(dim.size(), 3u);
+  const std::wstring fm = dim.substr(1, 1);
+  ASSERT_TRUE(table->SetProperty(L"Dimension", L"3" + fm + L"3").ok());
+  ASSERT_TRUE(table->Call(L"EditCell", {L"2" + fm + L"2"}).ok());
+  zel::testing::PumpFor(100);
+  const HWND hEdit = ::GetFocus();
+  ASSERT_EQ(::GetParent(hEdit), table->window()) << "the edit window has the focus";
+  ASSERT_TRUE(table->SetProperty(L"EditText", L"typed").ok());
+
+  ASSERT_TRUE(zel::testing::TypeKey(VK_ESCAPE));
+  EXPECT_FALSE(Clicked(button, 700)) << "the cancel Button took Escape from the edit";
+  EXPECT_FALSE(::IsWindowVisible(hEdit)) << "Escape abandoned the edit";
+  EXPECT_EQ(table->GetProperty(L"EditText").Text(), L"");
+
+  // Without an open edit the table leaves Escape to the form.
+  ::SetFocus(table->window());
+  ASSERT_EQ(::GetFocus(), table->window());
+  button->ClearEvents();
+  ASSERT_TRUE(zel::testing::TypeKey(VK_ESCAPE));
+  EXPECT_TRUE(Clicked(button, 3000)) << "Escape did not reach the cancel Button";
+}
+
+}  // namespace
