@@ -1,4 +1,4 @@
-// ZelHostForm [--design] [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--set Name=Value]...]...
+// ZelHostForm [--design] [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--set Name=Value]... [--focus]]...
 //             [--screenshot FILE.png]
 //   Shows a host form until it is closed; with --screenshot the form is
 //   rendered into FILE.png instead and the program ends. --design makes it a
@@ -12,7 +12,8 @@
 //   Each --set gives the control before it a property value by name, as text
 //   (the control converts it); Name(Index)=Value passes an index argument
 //   too, and @RM, @FM, @VM, @SVM, @TM and @STM in the value are the host's
-//   delimiters.
+//   delimiters. --focus gives the control before it the keyboard focus once
+//   every control is made (the last one given wins).
 //   Exit code 0 on success, 1 when the form or the image could not be made,
 //   2 for a bad command line, 3 when a control could not be created, 4 when
 //   a property could not be set.
@@ -39,6 +40,7 @@ struct ControlSpec {
     Placement placement = Placement::Cell;
     RECT rect = {};
     std::vector<zel::host::PropertySet> properties;
+    bool focus = false;
 };
 
 bool ParseNumber(const std::wstring& text, long* n)
@@ -124,6 +126,10 @@ int Run(HINSTANCE instance, int show)
         else if (arg == L"--control" && i + 1 < argc && ParseControl(argv[i + 1], &spec)) {
             controls.push_back(spec);
             ++i;
+        } else if (arg == L"--focus" && !controls.empty()) {
+            for (ControlSpec& c : controls)
+                c.focus = false;
+            controls.back().focus = true;
         } else if (arg == L"--set" && i + 1 < argc && !controls.empty() &&
                    zel::host::ParsePropertySet(argv[i + 1], &property)) {
             controls.back().properties.push_back(property);
@@ -140,9 +146,12 @@ int Run(HINSTANCE instance, int show)
         return 1;
     form.SetQuitOnDestroy(true);
     const bool highDelimiters = zel::host::UsesHighDelimiters();
+    zel::host::HostedControl* focus = nullptr;
     for (const ControlSpec& spec : controls) {
         HRESULT hr = E_FAIL;
         zel::host::HostedControl* control = AddControl(form, spec, &hr);
+        if (control && spec.focus)
+            focus = control;
         if (control == nullptr) {
             std::fwprintf(stderr, L"ZelHostForm: cannot create %ls (0x%08lx)\n",
                           spec.progId.c_str(), static_cast<unsigned long>(hr));
@@ -170,10 +179,16 @@ int Run(HINSTANCE instance, int show)
         }
     }
     form.FitToControls();
-    if (!screenshot.empty())
+    if (!screenshot.empty()) {
+        if (focus)
+            SetFocus(focus->window());
         return form.SavePng(screenshot.c_str()) ? 0 : 1;
+    }
 
     ShowWindow(form.hwnd(), show);
+    // After the form's activation, which gives the form itself the focus.
+    if (focus)
+        SetFocus(focus->window());
     UpdateWindow(form.hwnd());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

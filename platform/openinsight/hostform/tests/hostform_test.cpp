@@ -85,6 +85,7 @@ TEST(HostForm, RejectsMalformedControlPlacements)
         L"--control Some.Control,bottom,x",          // a bar height not a number
         L"--control Some.Control,top,20",            // no such edge
         L"--set Color=255",                          // no control to set it on
+        L"--focus --control Some.Control",           // no control to focus
         L"--control Some.Control --set =255",        // no name
         L"--control Some.Control --set Color",       // no value
         L"--control Some.Control --set",             // nothing
@@ -168,7 +169,7 @@ TEST_F(HostFormControls, TheFormGrowsToShowEveryControl)
     const std::wstring probe = hostprobe::kProgId;
     Screenshot shot;
     ASSERT_EQ(Shoot(L"--control " + probe + L" --control " + probe + L",700,400 --control " +
-                        probe + L",bottom,20 --set Color=255",
+                        probe + L",bottom,20 --set Color=255 --focus",
                     &shot),
               0);
     // The second cell starts the second row at 16,152 and ends at 716,552.
