@@ -12,6 +12,7 @@
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
+#include "controls/sketch/ZELSketchPane.h"
 #include "controls/sketch/ZELSketchRectTracker.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
@@ -148,6 +149,28 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // tracker handle is held by the side the handle does not move.
   void GetCanvasRect(RECT& rc);
   void LayoutCanvasScrollBars();
+
+  // The side panes (ZELSketchCtrlPanes.cpp). Panes lists the panes after
+  // the tool pane; Labels and Icons fill a label or icon pane found by its
+  // title, without repainting or marking the control modified.
+  BSTR GetPanes();
+  void SetPanes(LPCTSTR lpszNewValue);
+  BSTR GetLabels(LPCTSTR lpszIndex);
+  void SetLabels(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
+  BSTR GetIcons(LPCTSTR lpszIndex);
+  void SetIcons(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
+  // Pane i's body inside the panes rectangle, where its hit test works.
+  RECT GetPaneBodyRect(int nPane, const RECT& rcPanes);
+  // An entry of the open pane, in client pixels.
+  RECT GetPaneItemRect(int nItem);
+  // The header offsets: those above the open pane stack from the top, the
+  // rest end at the bottom of the column.
+  void LayoutPanes();
+  // The open pane's scroll bar, shown only when its rows do not fit.
+  void LayoutPaneScrollBar();
+  // A pane's header bar at its offset in the column, and its body when the
+  // layout gives it room.
+  BOOL DrawPane(Gdiplus::Graphics* pGraphics, const RECT& rcPanes, int nPane);
 
   // The rectangles the invalidation routines invalidate.
   RECT GetPanesInvalidRect();
@@ -310,6 +333,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // unless the history still holds it).
   const CZELSketchAction* m_pShapeStartAction = nullptr;
 
+  // The side panes; the tool pane, made with the control, stays first.
+  CZELSketchPanes m_panes;
+
  private:
   int ScrollX() const;
   int ScrollY() const;
@@ -322,4 +348,6 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void DropOnePointShape(CZELSketchShape* pShape);
   // Out of the selection and no longer hot, before it leaves the drawing.
   void Forget(CZELSketchObject* pObject);
+  // The tool pane's entries over the toolbar's and the tools' images.
+  void CreateToolPane();
 };
