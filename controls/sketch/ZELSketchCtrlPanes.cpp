@@ -105,8 +105,7 @@ void CZELSketchCtrl::SetPanes(LPCTSTR lpszNewValue) {
         CZELFont font;
         SketchIconTitleFont(font, -11);
         font.FromString(fields.GetAt(3), g_chSVM);
-        m_panes.Add(
-            new CZELSketchPaneLabel(strTitle, this, ArgToInt(fields.GetAt(2)) != 0, &font));
+        m_panes.Add(new CZELSketchPaneLabel(strTitle, this, ArgToInt(fields.GetAt(2)) != 0, &font));
         break;
       }
       case PANE_PREDRAWN:
@@ -217,8 +216,8 @@ RECT CZELSketchCtrl::GetPaneBodyRect(int nPane, const RECT& rcPanes) {
 RECT CZELSketchCtrl::GetPaneItemRect(int nItem) {
   const RECT rcClient = GetClientRect();
   const int n = m_nCurrentPane;
-  const int nBottom = n + 1 < m_panes.GetCount() ? m_panes.GetHeaderOffset(n + 1) + 65
-                                                 : rcClient.bottom - 2;
+  const int nBottom =
+      n + 1 < m_panes.GetCount() ? m_panes.GetHeaderOffset(n + 1) + 65 : rcClient.bottom - 2;
   const RECT rcOrigin = {rcClient.left + 6, m_panes.GetHeaderOffset(n) + 65,
                          rcClient.left + m_nDividerPos - 8, nBottom};
   return m_panes.GetItemRect(n, rcOrigin, nItem);
@@ -242,9 +241,9 @@ void CZELSketchCtrl::LayoutPaneScrollBar() {
                           ? m_panes.GetHeaderOffset(m_nCurrentPane + 1) + 28
                           : rc.bottom - 2;
   const SKETCH_PANE_SCROLL s =
-      pPane != nullptr ? SketchPaneScroll(pPane->GetItemCount(), pPane->GetContentHeight(), nTop,
-                                          nBottom)
-                       : SKETCH_PANE_SCROLL{};
+      pPane != nullptr
+          ? SketchPaneScroll(pPane->GetItemCount(), pPane->GetContentHeight(), nTop, nBottom)
+          : SKETCH_PANE_SCROLL{};
   if (!s.bVisible) {
     m_sbPanes.ShowWindow(SW_HIDE);
     return;
@@ -280,9 +279,9 @@ BOOL CZELSketchCtrl::DrawPane(Gdiplus::Graphics* pGraphics, const RECT& rcPanes,
   Gdiplus::LinearGradientBrush brush(Gdiplus::Point(-1, nTop - 1), Gdiplus::Point(-1, nTop + 32),
                                      Opaque(clrFrom), Opaque(clrTo));
   if (!IsGdiplusOk(brush.GetLastStatus(), __LINE__) ||
-      !IsGdiplusOk(pGraphics->FillRectangle(&brush, rcHeader.left, nTop,
-                                            rcHeader.right - rcHeader.left, 31),
-                   __LINE__))
+      !IsGdiplusOk(
+          pGraphics->FillRectangle(&brush, rcHeader.left, nTop, rcHeader.right - rcHeader.left, 31),
+          __LINE__))
     return FALSE;
 
   HDC hdc = pGraphics->GetHDC();
@@ -311,10 +310,10 @@ BOOL CZELSketchCtrl::DrawPane(Gdiplus::Graphics* pGraphics, const RECT& rcPanes,
                               : rcPanes.bottom;
   if (nBodyBottom <= nBodyTop) return TRUE;
   const Gdiplus::GraphicsState state = pGraphics->Save();
-  BOOL bOk = IsGdiplusOk(pGraphics->SetClip(Gdiplus::Rect(rcPanes.left, nBodyTop,
-                                                          rcPanes.right - rcPanes.left,
-                                                          nBodyBottom - nBodyTop)),
-                         __LINE__);
+  BOOL bOk = IsGdiplusOk(
+      pGraphics->SetClip(Gdiplus::Rect(rcPanes.left, nBodyTop, rcPanes.right - rcPanes.left,
+                                       nBodyBottom - nBodyTop)),
+      __LINE__);
   if (bOk) bOk = pPane->Draw(pGraphics, {rcPanes.left, nBodyTop, rcPanes.right, nBodyBottom});
   pGraphics->Restore(state);
   return bOk;

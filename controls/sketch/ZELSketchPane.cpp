@@ -93,6 +93,13 @@ void CZELSketchPane::DrawEntryText(CDC& dc, const CString& strText, const RECT& 
   dc.DrawText(strText, &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }
 
+BOOL CZELSketchPane::SelectFromMenuCommand(UINT nCommand) {
+  const int i = static_cast<int>(nCommand) - static_cast<int>(ID_PANE_ITEM_FIRST);
+  if (!IsValidItem(i)) return FALSE;
+  SelectItem(i);
+  return TRUE;
+}
+
 RECT SketchPaneUniformItemRect(const RECT& rcOrigin, int nFirst, int nCount, int nItem) {
   RECT r = {rcOrigin.left, rcOrigin.top, rcOrigin.right, rcOrigin.top + SKETCH_PANE_ROW_HEIGHT};
   for (int i = nFirst; i < nItem && i < nCount; ++i) ::OffsetRect(&r, 0, SKETCH_PANE_ROW_STEP);

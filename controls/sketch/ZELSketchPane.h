@@ -98,6 +98,8 @@ class CZELSketchPane {
   // vertically, ellipsis at the end. "&&" shows one ampersand.
   static int MeasureText(CDC& dc, const CString& strText);
   static void DrawEntryText(CDC& dc, const CString& strText, const RECT& rc);
+  // OnMenuCommand of the placing kinds: command 100 + i selects entry i.
+  BOOL SelectFromMenuCommand(UINT nCommand);
 };
 
 // Rows of equal 25-pixel steps from the first visible entry (the icon,

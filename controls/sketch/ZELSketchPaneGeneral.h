@@ -7,7 +7,7 @@
 #include "controls/sketch/ZELSketchPane.h"
 
 struct CB_GENERAL_PANE_ITEM {
-  CString strText;                  // empty: a separator
+  CString strText;                   // empty: a separator
   CGdiPlusBitmap* pImage = nullptr;  // not owned, may be NULL
   int nTool = 0;
 };

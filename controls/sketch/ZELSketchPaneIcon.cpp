@@ -16,8 +16,7 @@ CString CZELSketchPaneIcon::GetItemName(int nItem) {
 }
 
 CString CZELSketchPaneIcon::GetItemText(int nItem) {
-  return IsValidItem(nItem) ? CZELSketchIcon::GetIconDescription(m_aNames.GetAt(nItem))
-                            : CString();
+  return IsValidItem(nItem) ? CZELSketchIcon::GetIconDescription(m_aNames.GetAt(nItem)) : CString();
 }
 
 void CZELSketchPaneIcon::SelectItem(int nItem) {
@@ -29,7 +28,8 @@ void CZELSketchPaneIcon::SelectItem(int nItem) {
 
 void CZELSketchPaneIcon::Activate() {
   CZELSketchIcon* pIcon = m_pAccessor->GetPlacementIcon();
-  if (pIcon != nullptr && IsValidItem(m_nSelected)) pIcon->m_strIconName = m_aNames.GetAt(m_nSelected);
+  if (pIcon != nullptr && IsValidItem(m_nSelected))
+    pIcon->m_strIconName = m_aNames.GetAt(m_nSelected);
 }
 
 void CZELSketchPaneIcon::AppendItemsToMenu(CMenu* pMenu) {
@@ -41,12 +41,7 @@ void CZELSketchPaneIcon::AppendItemsToMenu(CMenu* pMenu) {
   }
 }
 
-BOOL CZELSketchPaneIcon::OnMenuCommand(UINT nCommand) {
-  const int i = static_cast<int>(nCommand) - static_cast<int>(ID_PANE_ITEM_FIRST);
-  if (!IsValidItem(i)) return FALSE;
-  SelectItem(i);
-  return TRUE;
-}
+BOOL CZELSketchPaneIcon::OnMenuCommand(UINT nCommand) { return SelectFromMenuCommand(nCommand); }
 
 RECT CZELSketchPaneIcon::GetItemRect(const RECT& rcOrigin, int nItem) {
   return SketchPaneUniformItemRect(rcOrigin, GetFirstVisibleItem(), GetItemCount(), nItem);

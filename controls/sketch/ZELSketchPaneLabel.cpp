@@ -88,12 +88,7 @@ void CZELSketchPaneLabel::AppendItemsToMenu(CMenu* pMenu) {
     pMenu->AppendMenu(MF_STRING, ID_PANE_ITEM_FIRST + i, GetItemText(i));
 }
 
-BOOL CZELSketchPaneLabel::OnMenuCommand(UINT nCommand) {
-  const int i = static_cast<int>(nCommand) - static_cast<int>(ID_PANE_ITEM_FIRST);
-  if (!IsValidItem(i)) return FALSE;
-  SelectItem(i);
-  return TRUE;
-}
+BOOL CZELSketchPaneLabel::OnMenuCommand(UINT nCommand) { return SelectFromMenuCommand(nCommand); }
 
 RECT CZELSketchPaneLabel::GetItemRect(const RECT& rcOrigin, int nItem) {
   RECT rc = rcOrigin;

@@ -25,10 +25,7 @@ void CZELSketchPanePredrawnObject::SelectItem(int nItem) {
 }
 
 BOOL CZELSketchPanePredrawnObject::OnMenuCommand(UINT nCommand) {
-  const int i = static_cast<int>(nCommand) - static_cast<int>(ID_PANE_ITEM_FIRST);
-  if (!IsValidItem(i)) return FALSE;
-  SelectItem(i);
-  return TRUE;
+  return SelectFromMenuCommand(nCommand);
 }
 
 RECT CZELSketchPanePredrawnObject::GetItemRect(const RECT& rcOrigin, int nItem) {

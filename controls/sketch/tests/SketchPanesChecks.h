@@ -115,7 +115,8 @@ inline void CheckPanesText(PaneProps& p) {
   for (const Link& k : links) {
     EXPECT_TRUE(p.SetPanes(L"Labels" + vm + L"L" + vm + k.flag));
     const std::wstring got = p.Panes();
-    EXPECT_EQ(got.substr(0, 10), L"Labels" + vm + L"L" + vm + k.get) << testing::PrintToString(k.flag);
+    EXPECT_EQ(got.substr(0, 10), L"Labels" + vm + L"L" + vm + k.get)
+        << testing::PrintToString(k.flag);
   }
   EXPECT_TRUE(p.SetPanes(L"Labels" + vm + L"L" + vm + L"1" + vm + L"Arial" + p.svm + L"12" + p.svm +
                          p.svm + L"1"));

@@ -52,8 +52,8 @@ TEST_F(SketchPanesHosted, NullIndexFails) {
 // laid out at once, ending at the column's bottom.
 TEST_F(SketchPanesHosted, TheWindowShowsTheToolPaneAndTheHeadersBelowIt) {
   auto p = Props();
-  ASSERT_TRUE(p.SetPanes(L"Labels" + p.vm + L"Notes" + p.vm + L"1" + p.fm + L"Icons" + p.vm +
-                         L"Things"));
+  ASSERT_TRUE(
+      p.SetPanes(L"Labels" + p.vm + L"Notes" + p.vm + L"1" + p.fm + L"Icons" + p.vm + L"Things"));
   HWND hwnd = m_a->window();
   ASSERT_NE(hwnd, nullptr);
   ::UpdateWindow(m_form.hwnd());

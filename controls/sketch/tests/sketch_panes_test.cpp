@@ -88,9 +88,9 @@ TEST_F(SketchPanes, TheToolPaneIsMadeWithTheControl) {
   CZELSketchPane* p = Panes().GetAt(0);
   EXPECT_EQ(p->GetKind(), PANE_TOOLS);
   EXPECT_EQ(p->GetTitle(), L"Edit / Draw Objects");
-  const wchar_t* texts[] = {L"Select Objects", L"Edit Points && Lines", L"Eraser", L"",
-                            L"Draw Shape", L"Draw Line", L"Draw Rectangle", L"Draw Oval", L"",
-                            L"Text Box"};
+  const wchar_t* texts[] = {
+      L"Select Objects", L"Edit Points && Lines", L"Eraser",    L"", L"Draw Shape",
+      L"Draw Line",      L"Draw Rectangle",       L"Draw Oval", L"", L"Text Box"};
   const int tools[] = {0, 1, 2, 0, 4, 3, 5, 6, 0, 7};
   ASSERT_EQ(p->GetItemCount(), 10);
   for (int i = 0; i < 10; ++i) {
@@ -120,11 +120,11 @@ TEST_F(SketchPanes, ToolRowsFollowTheScrollBar) {
     LONG y;
     int item;
   } cases[] = {{100, -1}, {101, 2}, {121, 2}, {122, -1}, {125, -1}, {126, -1},
-               {135, -1}, {136, 4}, {156, 4}, {157, -1}, {161, 5}, {99, -1}};
+               {135, -1}, {136, 4}, {156, 4}, {157, -1}, {161, 5},  {99, -1}};
   for (const Case& k : cases) EXPECT_EQ(p->HitTest(kOrigin, {20, k.y}), k.item) << k.y;
   EXPECT_EQ(p->GetItemText(p->HitTest(kOrigin, {20, 110})), L"Eraser");
   EXPECT_EQ(p->GetItemRect(kOrigin, 2).top, 100);
-  EXPECT_EQ(p->GetItemRect(kOrigin, 3).top, 125);  // the separator, 25 lower
+  EXPECT_EQ(p->GetItemRect(kOrigin, 3).top, 125);   // the separator, 25 lower
   const RECT rcShape = p->GetItemRect(kOrigin, 4);  // 10 after it
   EXPECT_EQ(rcShape.top, 135);
   EXPECT_EQ(rcShape.bottom, 156);
@@ -495,9 +495,9 @@ TEST_F(SketchPanePainting, IconPanePicturesByName) {
   zel::testing::TempDir dir;
   dir.Write(L"red.bmp", zel::testing::StripBmp(6, 6, {RGB(255, 0, 0)}));
   ASSERT_TRUE(props.SetPanes(L"Icons" + props.vm + L"Things"));
-  ASSERT_TRUE(props.Put(L"Icons", L"Things",
-                        L"unknown" + props.fm + L"red" + props.vm + (dir / L"red.bmp") +
-                            props.vm + L"Red thing"));
+  ASSERT_TRUE(props.Put(
+      L"Icons", L"Things",
+      L"unknown" + props.fm + L"red" + props.vm + (dir / L"red.bmp") + props.vm + L"Red thing"));
   Access a(m_p);
   a.m_nCurrentPane = 1;
   DibTarget dib(kWidth, kHeight);
