@@ -21,6 +21,7 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/ModalDialogDriver.h"
 #include "zel/testing/TempDir.h"
 
@@ -575,6 +576,68 @@ TEST_F(SketchPanes, TheFontLinkChangesThePaneAndPlacementFonts) {
   EXPECT_EQ(m_standIn.activations, 1);
   // The link keeps its own font.
   EXPECT_EQ(labels.m_fontLink.GetFaceName(), strOld);
+}
+
+// --- Texts from the host, mutated ---
+
+size_t FieldCount(const std::wstring& s, wchar_t d) {
+  return s.empty() ? 0 : static_cast<size_t>(std::count(s.begin(), s.end(), d)) + 1;
+}
+
+// Whatever the text: the tool pane stays first, what Panes reads back sets
+// the same panes again, and the label and icon panes hold one entry per
+// field; now and then the column is painted with the label pane open.
+TEST_F(SketchPanePainting, MutatedPanesLabelsAndIconsTexts) {
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM), svm(1, g_chSVM);
+  const std::wstring fixed = L"Labels" + vm + L"L" + vm + L"1" + fm + L"Icons" + vm + L"I";
+  const std::vector<std::wstring> samples = {
+      fixed,
+      L"Labels" + vm + L"Notes" + vm + L"1" + vm + L"Arial" + svm + L"12" + svm + svm + L"1" + fm +
+          L"PredrawnObjects" + vm + L"P",
+      L"North" + vm + L"arrow" + fm + L" South " + fm,
+      L"name" + vm + L"C:\\none\\x.png" + vm + L"Description"};
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  options.grammar.words = {L"Labels", L"Icons", L"PredrawnObjects", L"LAB", L"PRE", L"ICO"};
+  CZELSketchCtrl& c = *m_p;
+  DibTarget dib(kWidth, kHeight);
+  size_t n = 0;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& t) -> std::string {
+        c.SetPanes(t.c_str());
+        if (Panes().GetCount() < 1 || Panes().GetAt(0)->GetKind() != PANE_TOOLS)
+          return "the tool pane is not first";
+        BSTR b1 = c.GetPanes();
+        const std::wstring s1 = b1 != nullptr ? b1 : L"";
+        ::SysFreeString(b1);
+        c.SetPanes(s1.c_str());
+        BSTR b2 = c.GetPanes();
+        const std::wstring s2 = b2 != nullptr ? b2 : L"";
+        ::SysFreeString(b2);
+        if (s1 != s2) return "Panes does not read back what it sets";
+
+        c.SetPanes(fixed.c_str());
+        c.SetLabels(L"L", t.c_str());
+        c.SetIcons(L"I", t.c_str());
+        // The members see the text up to its first null character.
+        const size_t nFields = FieldCount(std::wstring(t.c_str()), g_chFM);
+        if (static_cast<size_t>(Panes().GetAt(1)->GetItemCount()) != nFields)
+          return "a label entry per field";
+        if (static_cast<size_t>(Panes().GetAt(2)->GetItemCount()) != nFields)
+          return "an icon name per field";
+        BSTR b3 = c.GetIcons(L"I");
+        const std::wstring icons = b3 != nullptr ? b3 : L"";
+        ::SysFreeString(b3);
+        if (FieldCount(icons, g_chFM) != nFields) return "Icons reads back a name per field";
+        ::SysFreeString(c.GetLabels(L"L"));
+        if (++n % 512 == 0) {
+          Access(m_p).m_nCurrentPane = 1 + static_cast<int>(n / 512 % 2);
+          Paint(dib);
+        }
+        return std::string();
+      },
+      options);
 }
 
 }  // namespace
