@@ -88,6 +88,7 @@ CZELSketchCtrl::CZELSketchCtrl() {
   m_fontEditBoxBold.SetBold(TRUE);
   m_ptCursor.m_nLineType = m_nLineType;
   m_ptCursor.m_nLineArrow = m_nLineArrow;
+  CreateToolPane();
 }
 
 CZELSketchCtrl::~CZELSketchCtrl() {

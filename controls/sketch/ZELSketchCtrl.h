@@ -14,6 +14,7 @@
 #include "controls/sketch/ZELSketchLayers.h"
 #include "controls/sketch/ZELSketchPicker.h"
 #include "controls/sketch/ZELSketchPickers.h"
+#include "controls/sketch/ZELSketchPane.h"
 #include "controls/sketch/ZELSketchRectTracker.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
@@ -207,6 +208,28 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void GetCanvasRect(RECT& rc);
   void LayoutCanvasScrollBars();
 
+  // The side panes (ZELSketchCtrlPanes.cpp). Panes lists the panes after
+  // the tool pane; Labels and Icons fill a label or icon pane found by its
+  // title, without repainting or marking the control modified.
+  BSTR GetPanes();
+  void SetPanes(LPCTSTR lpszNewValue);
+  BSTR GetLabels(LPCTSTR lpszIndex);
+  void SetLabels(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
+  BSTR GetIcons(LPCTSTR lpszIndex);
+  void SetIcons(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
+  // Pane i's body inside the panes rectangle, where its hit test works.
+  RECT GetPaneBodyRect(int nPane, const RECT& rcPanes);
+  // An entry of the open pane, in client pixels.
+  RECT GetPaneItemRect(int nItem);
+  // The header offsets: those above the open pane stack from the top, the
+  // rest end at the bottom of the column.
+  void LayoutPanes();
+  // The open pane's scroll bar, shown only when its rows do not fit.
+  void LayoutPaneScrollBar();
+  // A pane's header bar at its offset in the column, and its body when the
+  // layout gives it room.
+  BOOL DrawPane(Gdiplus::Graphics* pGraphics, const RECT& rcPanes, int nPane);
+
   // The rectangles the invalidation routines invalidate.
   RECT GetPanesInvalidRect();
   RECT GetCanvasInvalidRect();
@@ -386,6 +409,8 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CZELSketchPicker<CComboBox> m_cbZoom{2};
   CZELSketchPicker<CZELSketchWidthComboBox> m_cbLineWidth{2};
   CZELSketchPicker<CZELSketchStyleComboBox> m_cbLineStyle{0};
+  // The side panes; the tool pane, made with the control, stays first.
+  CZELSketchPanes m_panes;
 
  private:
   int ScrollX() const;
@@ -414,4 +439,6 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // The toolbar buttons of a line type (1-3) and an arrow (1-2).
   static int LineTypeButton(int nType);
   static int LineArrowButton(int nArrow);
+  // The tool pane's entries over the toolbar's and the tools' images.
+  void CreateToolPane();
 };

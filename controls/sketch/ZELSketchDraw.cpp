@@ -285,7 +285,8 @@ BOOL CZELSketchCtrl::DrawPanes(Gdiplus::Graphics* pGraphics, const RECT& rcPanes
   HDC hdc = pGraphics->GetHDC();
   ::FillRect(hdc, &rcPanes, ::GetSysColorBrush(COLOR_WINDOW));
   pGraphics->ReleaseHDC(hdc);
-  // The panes themselves join with the side panes.
+  for (int i = 0; i < m_panes.GetCount(); ++i)
+    if (!DrawPane(pGraphics, rcPanes, i)) return FALSE;
   return TRUE;
 }
 

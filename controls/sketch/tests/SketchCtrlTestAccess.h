@@ -58,7 +58,9 @@ struct CZELSketchCtrlTestAccess {
         m_imgHalfPage(p->m_imgHalfPage),
         m_imgFullPage(p->m_imgFullPage),
         m_aEditBoxImages(p->m_aEditBoxImages),
-        m_tracker(p->m_tracker) {}
+        m_tracker(p->m_tracker),
+        m_panes(p->m_panes),
+        m_sbPanes(p->m_sbPanes) {}
   CZELSketchCtrl& c;
   int& m_nTool;
   int& m_nPreviousTool;
@@ -113,4 +115,6 @@ struct CZELSketchCtrlTestAccess {
   CGdiPlusBitmapResource& m_imgFullPage;
   CGdiPlusBitmapResource (&m_aEditBoxImages)[4];
   CZELSketchRectTracker& m_tracker;
+  CZELSketchPanes& m_panes;
+  CScrollBar& m_sbPanes;
 };

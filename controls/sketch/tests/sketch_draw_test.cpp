@@ -160,9 +160,10 @@ TEST_F(SketchDraw, GripToolbarAndPanesInTheClassicLook) {
   EXPECT_EQ(dib.Pixel(622, 5), Sys(COLOR_BTNSHADOW));
   EXPECT_EQ(dib.CountColor({618, 2, 641, 24}, RGB(0, 0, 0), 10), 0);
 
-  // Panes column: sunken frame, window colour inside.
+  // Panes column: sunken frame, window colour inside (below the tool
+  // pane's last entry).
   EXPECT_EQ(dib.Pixel(0, 26), Sys(COLOR_BTNSHADOW));
-  EXPECT_EQ(dib.Pixel(60, 200), Sys(COLOR_WINDOW));
+  EXPECT_EQ(dib.Pixel(60, 350), Sys(COLOR_WINDOW));
 
   // A hot button gets a raised frame; the enabled "Insert Points" its colours.
   Access a(m_p);

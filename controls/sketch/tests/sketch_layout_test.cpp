@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "SketchCtrlTestAccess.h"
 #include "controls/sketch/ZELSketchLayout.h"
 #include "controls/sketch/ZELSketchShape.h"
+#include "core/oledll/ZELDelimiters.h"
 
 namespace {
 
@@ -368,6 +370,61 @@ TEST_F(SketchWindowLayout, GuidesInvalidateThinStrips) {
   EXPECT_EQ(rc.right, m_client.right);
   ::ValidateRect(hwnd, nullptr);
   a.m_ptGuide.m_fY = -1.0f;
+}
+
+// The panes of a real window: headers laid out as Panes is set, body and
+// entry rectangles, and the open pane's scroll bar only when its rows do not
+// fit.
+TEST_F(SketchWindowLayout, PaneBodiesEntriesAndTheirScrollBar) {
+  Access a(m_p);
+  const LONG h = m_client.bottom;
+  ASSERT_TRUE(a.m_sbPanes.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), m_p, 1));
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  m_p->SetPanes((L"Labels" + vm + L"A" + fm + L"Icons" + vm + L"B").c_str());
+  ASSERT_EQ(a.m_panes.GetCount(), 3);
+  EXPECT_EQ(a.m_panes.GetHeaderOffset(0), 0);
+  EXPECT_EQ(a.m_panes.GetHeaderOffset(1), h - 94);  // the last two end at the bottom
+  EXPECT_EQ(a.m_panes.GetHeaderOffset(2), h - 62);
+  const RECT rcBody = m_p->GetPaneBodyRect(0, m_p->GetPanesRect());
+  EXPECT_EQ(rcBody.left, 6);
+  EXPECT_EQ(rcBody.top, 65);
+  EXPECT_EQ(rcBody.right, 142);
+  EXPECT_EQ(rcBody.bottom, 28 + h - 94 + 37);
+  EXPECT_EQ(m_p->GetPaneBodyRect(2, m_p->GetPanesRect()).bottom, h - 2);
+  RECT rc = m_p->GetPaneItemRect(0);
+  EXPECT_TRUE(rc.left == 6 && rc.top == 65 && rc.right == 142 && rc.bottom == 86);
+  EXPECT_EQ(m_p->GetPaneItemRect(4).top, 65 + 3 * 25 + 10);
+  EXPECT_FALSE(a.m_sbPanes.IsWindowVisible());  // the tool pane fits
+
+  // Twenty labels in the open label pane do not fit its body of h - 126.
+  std::wstring text;
+  for (int i = 0; i < 20; ++i) text += (i ? fm : L"") + std::to_wstring(i);
+  m_p->SetLabels(L"a", text.c_str());
+  a.m_nCurrentPane = 1;
+  m_p->LayoutPanes();
+  m_p->LayoutPaneScrollBar();
+  ASSERT_TRUE(a.m_sbPanes.IsWindowVisible());
+  SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+  ASSERT_TRUE(::GetScrollInfo(a.m_sbPanes.GetSafeHwnd(), SB_CTL, &si));
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_EQ(si.nMax, 20);
+  EXPECT_EQ(static_cast<int>(si.nPage), 20 - (503 - static_cast<int>(h - 126)) / 25);
+  RECT rcBar;
+  ::GetWindowRect(a.m_sbPanes.GetSafeHwnd(), &rcBar);
+  ::MapWindowPoints(nullptr, m_p->GetSafeHwnd(), reinterpret_cast<POINT*>(&rcBar), 2);
+  const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+  EXPECT_EQ(rcBar.left, 150 - 4 - cx);
+  EXPECT_EQ(rcBar.right, 150 - 4);
+  EXPECT_EQ(rcBar.top, 92);
+  EXPECT_EQ(rcBar.bottom, h - 62 + 28);
+  // Scrolled by three rows, the body's first row is entry 3.
+  ::SetScrollPos(a.m_sbPanes.GetSafeHwnd(), SB_CTL, 3, FALSE);
+  const RECT rcOpen = m_p->GetPaneBodyRect(1, m_p->GetPanesRect());
+  const RECT rcOrigin = {rcOpen.left, rcOpen.top, rcOpen.right, rcOpen.bottom};
+  EXPECT_EQ(a.m_panes.GetAt(1)->HitTest(rcOrigin, {20, rcOrigin.top + 5}), 3);
+  m_p->SetLabels(L"A", L"one");
+  m_p->LayoutPaneScrollBar();
+  EXPECT_FALSE(a.m_sbPanes.IsWindowVisible());
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ HRESULT DispatchGetIDsOfNames(const AFX_DISPMAP* pMap, LPOLESTR* rgszNames, UINT
 namespace disp {
 
 HRESULT CoerceArg(VARIANT* pTemp, const VARIANTARG* pArg, VARTYPE vt) {
+  // A null BSTR stays null (Wine's conversion allocates an empty one), so
+  // the member can tell it from an empty text.
+  if (vt == VT_BSTR && pArg->vt == VT_BSTR && pArg->bstrVal == nullptr) {
+    ::VariantClear(pTemp);
+    pTemp->vt = VT_BSTR;
+    pTemp->bstrVal = nullptr;
+    return S_OK;
+  }
   HRESULT hr = zel::mfc::ChangeVariantType(pTemp, pArg, 0, vt);
   if (FAILED(hr)) return hr == E_OUTOFMEMORY || hr == DISP_E_OVERFLOW ? hr : DISP_E_TYPEMISMATCH;
   return S_OK;

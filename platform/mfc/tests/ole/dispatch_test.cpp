@@ -89,6 +89,37 @@ TEST_F(DispatchTest, ArgumentsArriveInDeclarationOrder) {
   EXPECT_DOUBLE_EQ(c.result.dblVal, 1.5);
 }
 
+// A null BSTR arrives as an empty text that the member can tell from an
+// empty BSTR; other texts and coerced values are not taken for it.
+TEST(DispatchTextArgument, NullBstrIsEmptyButKnown) {
+  struct Case {
+    VARIANT v;
+    bool bNull;
+    const wchar_t* text;
+  };
+  VARIANT vNull = {}, vEmpty = {}, vText = {}, vNumber = {};
+  vNull.vt = VT_BSTR;
+  vEmpty.vt = VT_BSTR;
+  vEmpty.bstrVal = ::SysAllocString(L"");
+  vText.vt = VT_BSTR;
+  vText.bstrVal = ::SysAllocString(L"ab");
+  vNumber.vt = VT_I4;
+  vNumber.lVal = 7;
+  const Case cases[] = {{vNull, true, L""}, {vEmpty, false, L""}, {vText, false, L"ab"},
+                        {vNumber, false, L"7"}};
+  for (const Case& k : cases) {
+    zel::mfc::disp::Arg<const wchar_t*> arg;
+    VARIANT v = k.v;
+    ASSERT_EQ(arg.Load(&v, VT_BSTR), S_OK);
+    EXPECT_EQ(AfxIsNullStringArg(arg.Get()), k.bNull) << k.text;
+    EXPECT_STREQ(arg.Get(), k.text);
+  }
+  EXPECT_FALSE(AfxIsNullStringArg(L""));
+  EXPECT_FALSE(AfxIsNullStringArg(nullptr));
+  ::VariantClear(&vEmpty);
+  ::VariantClear(&vText);
+}
+
 TEST_F(DispatchTest, ArgumentsAreCoercedToTheTableTypes) {
   ASSERT_EQ(c.Invoke(m_pDisp, 1, kMethod, {Str(L"12"), I4(3)}), S_OK);
   EXPECT_EQ(c.result.vt, VT_I4);

@@ -318,9 +318,13 @@ struct Arg<CY> : Arg<long> {
   CY Get() const { return m_temp.cyVal; }
 };
 
+// A null BSTR reaches the member as kNullStringArg, an empty text that
+// only its address tells from an empty BSTR (AfxIsNullStringArg).
+inline constexpr wchar_t kNullStringArg[1] = L"";
+
 template <>
 struct Arg<const wchar_t*> : Arg<long> {
-  const wchar_t* Get() const { return m_temp.bstrVal ? m_temp.bstrVal : L""; }
+  const wchar_t* Get() const { return m_temp.bstrVal ? m_temp.bstrVal : kNullStringArg; }
 };
 
 template <>
@@ -498,6 +502,12 @@ consteval DispInvokeFn MemberSetFn(VARTYPE vt) {
 
 }  // namespace disp
 }  // namespace zel::mfc
+
+// Whether a text argument of a dispatch member was a null BSTR; members for
+// which a null text differs from an empty one ask.
+inline bool AfxIsNullStringArg(const wchar_t* psz) {
+  return psz == zel::mfc::disp::kNullStringArg;
+}
 
 #define DECLARE_DISPATCH_MAP()                                  \
  private:                                                       \
