@@ -33,11 +33,11 @@ ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_SETCURSOR()
+ON_MESSAGE(ZEL_WM_QUERYESCAPE, OnQueryEscape)
 END_MESSAGE_MAP()
 
 CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
   InitializeIIDs(&DIID__DZELTree, &DIID__DZELTreeEvents);
-  m_mapItems.InitHashTable(17);
   m_fillBackground.ParseText(L"Window");
   m_clrHotText.Parse(L"None");
   m_clrHotSelText.Parse(L"None");

@@ -260,6 +260,23 @@ BOOL CZELTreeItem::Detach() {
   return TRUE;
 }
 
+int CZELTreeItem::DetachChildren(const std::unordered_set<const CZELTreeItem*>& which) {
+  INT_PTR kept = 0;
+  const INT_PTR count = m_arrChildren.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    CZELTreeItem* child = m_arrChildren[i];
+    if (which.count(child) != 0) {
+      child->SetParent(nullptr);
+      child->m_nIndex = -1;
+    } else {
+      child->m_nIndex = static_cast<int>(kept);
+      m_arrChildren[kept++] = child;
+    }
+  }
+  m_arrChildren.SetSize(kept);
+  return static_cast<int>(count - kept);
+}
+
 void CZELTreeItem::RenumberChildren() {
   for (INT_PTR i = 0; i < m_arrChildren.GetSize(); ++i)
     m_arrChildren[i]->m_nIndex = static_cast<int>(i);

@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <unordered_set>
+
 #include "controls/tree/ZELTreeItemStyle.h"
 #include "core/graphics/ColorFill.h"
 #include "core/helpers/ZELMap.h"
@@ -204,6 +206,9 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   // Takes this item off its parent's list (the siblings renumbered); the
   // caller keeps it. False when it has no parent.
   BOOL Detach();
+  // Takes every child in the set off the list in one pass, the others
+  // renumbered once; the caller keeps them. The number taken.
+  int DetachChildren(const std::unordered_set<const CZELTreeItem*>& which);
   void RenumberChildren();
   // By value in the style's direction when the style sorts.
   void SortChildren();
