@@ -256,7 +256,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void InvalidateSelectedItems();
   void InvalidateCheckBoxes();
   void InvalidateCloseButtons();
-  // The item's width as the layout measures it, with a window DC.
+  // The item's width as the layout measures it, with a window DC; the DC
+  // is left with the item's font selected.
   int MeasureItem(CDC* pDC, CZELTreeItem* pItem);
   // The check box side of an item (by style, else by the two conditions).
   int GetCheckBoxSide(CZELTreeItem* pItem);

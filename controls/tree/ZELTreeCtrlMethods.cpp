@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -138,6 +139,8 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
   int nLevel = 1;
   CStringArray records;
   Split(lpszText, g_chFM, records);
+  // Every new item starts on the listed twin of the default style, found once.
+  CZELTreeItemStyle* pShared = CZELTreeItemStyleManager::Get().AcquireStyle(m_styleDefault);
   for (INT_PTR r = 0; r < records.GetSize(); ++r) {
     const CString& record = records[r];
     if (record.IsEmpty()) continue;
@@ -167,7 +170,7 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
       if (pPrevious != nullptr && IsSelfOrAncestorOf(pOld, pPrevious)) pPrevious = nullptr;
       RemoveItem(pOld);
     }
-    CZELTreeItem* pItem = new CZELTreeItem(key, &m_styleDefault, m_bDefExpanded);
+    CZELTreeItem* pItem = new CZELTreeItem(key, pShared, m_bDefExpanded);
     if (keyEnd != nullptr) pItem->Parse(keyEnd + 1, vm);
     if (AddItem(pParent, pItem) < 0) {
       delete pItem;
@@ -175,6 +178,7 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
     }
     pPrevious = pItem;
   }
+  CZELTreeItemStyleManager::Get().ReleaseStyle(&pShared);
   for (int i = 0; i < tempRoot.GetChildCount(); ++i) newItems.Add(tempRoot.GetChild(i));
   tempRoot.RemoveAllChildren(FALSE);
   return newItems.GetSize() > 0;

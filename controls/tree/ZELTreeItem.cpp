@@ -59,7 +59,7 @@ CZELTreeItem::CZELTreeItem(const CZELTreeItem& source)
     : CObject(),
       IZELConditionValueProvider(),
       m_strKey(source.m_strKey),
-      m_fillSwatch(source.m_fillSwatch),
+      m_pSwatch(source.m_pSwatch ? std::make_unique<CColorFill>(*source.m_pSwatch) : nullptr),
       m_strImageName(source.m_strImageName),
       m_strClass(source.m_strClass) {
   m_pValue = CZELData::Clone(source.m_pValue);
@@ -258,6 +258,16 @@ BOOL CZELTreeItem::Detach() {
   SetParent(nullptr);
   m_nIndex = -1;
   return TRUE;
+}
+
+const CColorFill& CZELTreeItem::GetSwatchColor() const {
+  static const CColorFill s_none;
+  return m_pSwatch ? *m_pSwatch : s_none;
+}
+
+CColorFill& CZELTreeItem::Swatch() {
+  if (!m_pSwatch) m_pSwatch = std::make_unique<CColorFill>();
+  return *m_pSwatch;
 }
 
 int CZELTreeItem::DetachChildren(const std::unordered_set<const CZELTreeItem*>& which) {

@@ -209,6 +209,7 @@ int main() {
     // 1. ItemList.
     std::vector<std::wstring> keys, texts;
     const std::wstring nested = ItemList(1000, 100, &keys, &texts);
+
     const double split = SplitBaseline(nested, keys.size());
     const double load = Best(
         kRuns, [&] { tree->RemoveAllItems(); }, [&] { tree->SetItemList(nested.c_str()); });
