@@ -1,5 +1,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 
+#include <wchar.h>
+
 #include <vector>
 
 #include "core/oledll/ZELVersionExchange.h"
@@ -188,7 +190,14 @@ void CZELTreeCtrl::SetCtrlEntId(LPCWSTR lpszCtrlEntId) {
 CZELTreeItem* CZELTreeCtrl::FindItem(LPCWSTR lpszKey) {
   if (lpszKey == nullptr || *lpszKey == L'\0') return &m_itemRoot;
   CZELTreeItem* p = nullptr;
-  return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
+  // Short keys, the usual ones, are upper-cased on the stack as CString
+  // would upper-case them, without making a string.
+  WCHAR buffer[64];
+  const size_t length = wcslen(lpszKey);
+  if (length >= _countof(buffer)) return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
+  wmemcpy(buffer, lpszKey, length + 1);
+  _wcsupr(buffer);
+  return m_mapItems.Lookup(std::wstring_view(buffer, length), p) ? p : nullptr;
 }
 
 int CZELTreeCtrl::AddItem(CZELTreeItem* pParent, CZELTreeItem* pItem) {

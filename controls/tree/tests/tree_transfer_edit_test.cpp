@@ -455,3 +455,23 @@ TEST_F(TreeMethodsOnForm, BalloonPointsAtTheItemTextAndReportsClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys are found in any case, short ones (upper-cased on the stack) and
+// long ones alike.
+TEST_F(TreeMethodsOnForm, KeysOfAnyLengthAreFoundInAnyCase) {
+  const std::wstring k63(63, L'k'), k64(64, L'k'), k200 = std::wstring(199, L'x') + L"y";
+  CZELTreeCtrl* p = Tree(L"Keys", {L"1|" + k63, L"1|" + k64, L"1|" + k200});
+  ASSERT_NE(p, nullptr);
+  for (const std::wstring& key : {k63, k64, k200}) {
+    std::wstring upper = key;
+    ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    CZELTreeItem* item = p->FindItem(key.c_str());
+    ASSERT_NE(item, nullptr) << key.size();
+    EXPECT_EQ(p->FindItem(upper.c_str()), item) << key.size();
+  }
+  EXPECT_EQ(p->FindItem(std::wstring(65, L'k').c_str()), nullptr);
+}
+
+}  // namespace
