@@ -182,14 +182,17 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // their subtrees: the end state of removing them one by one, in linear
   // time. The caller has forgotten the layout.
   void RemoveItemsByKeys(const CStringArray& keys);
+  // Appends the items a key list names (delimiter d); unknown and empty
+  // keys are skipped.
+  void FindItems(LPCWSTR lpszKeys, WCHAR d, CZELTreeItemList& items);
   BSTR GetItemRectEx(LPCTSTR lpszItem, LPCTSTR lpszType);
 
   // --- Items between and within trees (ZELTreeCtrlTransfer.cpp) ---
   // The methods: keys at @VM (SendItems) or @FM (TransferItems); the
   // animate flag moves nothing yet.
   void AnimateItem(LPCTSTR lpszItem, LPCTSTR lpszDestCtrl, LPCTSTR lpszDestItem);
-  void SendItems(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, LPCTSTR lpszDestItem,
-                 LPCTSTR lpszAction, long nAnimate, long nIncludeChildren);
+  void SendItems(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, LPCTSTR lpszDestItem, LPCTSTR lpszAction,
+                 long nAnimate, long nIncludeChildren);
   void TransferItemsByKeys(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, long nAnimate,
                            long nIncludeChildren);
   // Positions as kActionAdd (child), kActionBefore, kActionAfter. A copy
@@ -203,8 +206,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void TransferItems(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree, BOOL bAnimate,
                      BOOL bIncludeChildren);
   // Copies to pDestItem of pDestTree, or moves when that is this tree.
-  void SendItemsTo(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree,
-                   CZELTreeItem* pDestItem, int position, BOOL bAnimate, BOOL bIncludeChildren);
+  void SendItemsTo(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree, CZELTreeItem* pDestItem,
+                   int position, BOOL bAnimate, BOOL bIncludeChildren);
   // Items that have a parent and are neither the destination nor an
   // ancestor of it; Before and After the root move nothing.
   void MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* pDestItem, int position);

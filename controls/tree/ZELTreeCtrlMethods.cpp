@@ -208,15 +208,19 @@ void CZELTreeCtrl::InsertItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems, LPCTS
   RebuildShownItems();
 }
 
+void CZELTreeCtrl::FindItems(LPCWSTR lpszKeys, WCHAR d, CZELTreeItemList& items) {
+  CStringArray keys;
+  Split(lpszKeys, d, keys);
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    if (!keys[k].IsEmpty())
+      if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+}
+
 void CZELTreeCtrl::MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction) {
   CZELTreeItem* pDest = FindItem(lpszDestItem);
   if (pDest == nullptr) return;
   CZELTreeItemList items;
-  CStringArray keys;
-  Split(lpszItems, g_chFM, keys);
-  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    if (!keys[k].IsEmpty())
-      if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+  FindItems(lpszItems, g_chFM, items);
   ForgetLayout();
   MoveItemsWithin(items, pDest, ParseAction(lpszAction));
   RebuildShownItems();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
 
 namespace {
@@ -111,12 +110,8 @@ void CZELTreeCtrl::SendItems(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, LPCTSTR lp
   if (IsNoText(lpszDestCtrl)) return;
   CZELTreeCtrl* pDestTree = FindTree(lpszDestCtrl);
   if (pDestTree == nullptr) return;
-  CStringArray keys;
-  SplitString(CString(lpszItems != nullptr ? lpszItems : L""), g_chVM, keys);
   CZELTreeItemList items;
-  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    if (!keys[k].IsEmpty())
-      if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+  FindItems(lpszItems, g_chVM, items);
   SendItemsTo(items, pDestTree, pDestTree->FindItem(lpszDestItem), ParseAction(lpszAction),
               nAnimate != 0, nIncludeChildren != 0);
 }
@@ -126,12 +121,8 @@ void CZELTreeCtrl::TransferItemsByKeys(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, 
   if (IsNoText(lpszDestCtrl)) return;
   CZELTreeCtrl* pDestTree = FindTree(lpszDestCtrl);
   if (pDestTree == nullptr) return;
-  CStringArray keys;
-  SplitString(CString(lpszItems != nullptr ? lpszItems : L""), g_chFM, keys);
   CZELTreeItemList items;
-  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    if (!keys[k].IsEmpty())
-      if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+  FindItems(lpszItems, g_chFM, items);
   TransferItems(items, pDestTree, nAnimate != 0, nIncludeChildren != 0);
 }
 

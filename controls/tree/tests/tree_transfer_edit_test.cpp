@@ -16,6 +16,7 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
+#include "zel/testing/MessagePump.h"
 
 namespace {
 
@@ -95,13 +96,6 @@ class TreeMethodsOnForm : public zel::tree_testing::TreeOnForm {
     for (const std::wstring& e : Events(i))
       if (std::stol(e) < 10000) out.push_back(e);
     return out;
-  }
-  static void Pump() {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
   }
 };
 
@@ -351,7 +345,7 @@ TEST_F(TreeMethodsOnForm, AbortEditClosesWithoutApplying) {
   ::SendMessageW(h, EM_SETMODIFY, TRUE, 0);
   Call(p, L"AbortEdit", {});
   EXPECT_EQ(TreeEvents(), (std::vector<std::wstring>{L"16:A|Alpha"}));
-  Pump();  // the box closes on the tree's own notification
+  zel::testing::DispatchPending();  // the box closes on the tree's own notification
   EXPECT_EQ(EditBox(p), nullptr);
   Call(p, L"ApplyEdit", {});
   EXPECT_TRUE(TreeEvents().empty());
