@@ -469,3 +469,36 @@ TEST_F(TreeMethodsOnForm, KeysOfAnyLengthAreFoundInAnyCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script's trees, without windows: the items are copied and moved as
+// with windows; what needs a window (the edit box, rectangles, the
+// balloon) does nothing.
+TEST(TreeMethodsWithoutWindow, ItemsTravelAndWindowMembersDoNothing) {
+  auto* a = new CZELTreeCtrl;
+  auto* b = new CZELTreeCtrl;
+  a->SetCtrlEntId(L"ScriptA");
+  b->SetCtrlEntId(L"ScriptB");
+  DispatchDriver da(a->GetIDispatch(FALSE)), db(b->GetIDispatch(FALSE));
+  const std::wstring list = std::wstring(L"1") + g_chVM + L"P" + g_chFM + L"2" + g_chVM + L"C";
+  ASSERT_TRUE(da.SetProperty(L"ItemList", list).ok());
+  EXPECT_TRUE(da.Call(L"TransferItems", {L"C", L"scriptb", 0L, 1L}).ok());
+  EXPECT_NE(b->FindItem(L"C"), nullptr);
+  EXPECT_EQ(b->FindItem(L"C")->GetParent(), b->FindItem(L"P"));
+  EXPECT_EQ(db.GetProperty(L"SelectedItems").Text(), L"C");
+  EXPECT_TRUE(db.Call(L"SendItems", {L"C", L"ScriptB", L"", L"Add", 0L, 1L}).ok());
+  EXPECT_EQ(b->FindItem(L"C")->GetParent(), b->FindItem(L""));
+  for (const wchar_t* name : {L"ApplyEdit", L"AbortEdit", L"Undo", L"HideBalloonTooltip"})
+    EXPECT_TRUE(da.Call(name, {}).ok()) << name;
+  EXPECT_TRUE(da.Call(L"EditItem", {L"P", 0L, 1L, 1L}).ok());
+  EXPECT_TRUE(da.Call(L"Copy", {L"P"}).ok());
+  EXPECT_TRUE(da.Call(L"ShowBalloonTooltip", {L"P", L"Hello"}).ok());
+  EXPECT_TRUE(da.Call(L"AnimateItem", {L"P", L"ScriptB", L"P"}).ok());
+  EXPECT_EQ(da.GetProperty(L"SelectedItems").Text(), L"P");
+  EXPECT_EQ(da.Call(L"GetItemRectEx", {L"P", L"Text"}).Text(), L"");
+  a->ExternalRelease();
+  b->ExternalRelease();
+}
+
+}  // namespace
