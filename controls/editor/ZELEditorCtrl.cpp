@@ -230,6 +230,9 @@ LRESULT CZELEditorCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_UNDO:
       Undo();
       return 0;
+    case WM_COPY:
+      Copy();
+      return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
     case WM_MOUSEWHEEL:
@@ -277,7 +280,8 @@ LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
           SetRecordMarginWidth();
         } else {
           const int nWidth = GetLineNumberWidth();
-          if (SendEditor(SCI_GETMARGINWIDTHN, 0) != nWidth) SendEditor(SCI_SETMARGINWIDTHN, 0, nWidth);
+          if (SendEditor(SCI_GETMARGINWIDTHN, 0) != nWidth)
+            SendEditor(SCI_SETMARGINWIDTHN, 0, nWidth);
         }
       }
       break;

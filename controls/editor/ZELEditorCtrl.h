@@ -8,16 +8,22 @@
 // Sources: ZELEditorCtrl.cpp (identity, window, drawing, focus, scrolling,
 // markers, display members), ZELEditorCtrlOptions.cpp (the options block
 // and its members), ZELEditorCtrlStyles.cpp (styles applied and the Style
-// members), ZELEditorCtrlVocabulary.cpp (the vocabulary's members). Everything runs on the container's user-interface thread.
+// members), ZELEditorCtrlVocabulary.cpp (the vocabulary's members),
+// ZELEditorCtrlFind.cpp (search and navigation), ZELEditorCtrlCompile.cpp
+// (compile support), ZELEditorCtrlExport.cpp (renderings and copies).
+// Everything runs on the container's user-interface thread.
 #pragma once
 
 #include <windows.h>
 
 #include <Scintilla.h>
 
+#include <vector>
+
 #include "controls/editor/EditorPopup.h"
 #include "controls/editor/ZELEditorCallTip.h"
 #include "controls/editor/ZELEditorComponent.h"
+#include "controls/editor/ZELEditorExport.h"
 #include "controls/editor/ZELEditorIds.h"
 #include "controls/editor/ZELEditorOptions.h"
 #include "controls/editor/ZELEditorOptionsBlock.h"
@@ -200,6 +206,73 @@ class CZELEditorCtrl : public CZELOleBase {
   BSTR GetKeywordList();
   void SetKeywordList(LPCTSTR lpszNewValue);
   BSTR GetDefaultKeywordList();
+  // Find, replace and navigation (ZELEditorCtrlFind.cpp).
+  long FindNext(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
+  long FindPrevious(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
+  long ReplaceNext(LPCTSTR lpszTarget, LPCTSTR lpszReplace, long bMatchCase, long bWordsOnly);
+  long ReplaceAll(LPCTSTR lpszTarget, LPCTSTR lpszReplace, long bMatchCase, long bWordsOnly,
+                  long bSelection);
+  void GotoLine(long nLineNo, long bHighlight);
+  void GotoLabel(LPCTSTR lpszLabel);
+  long GotoMarker();
+  long GotoMarkerPrev();
+  void ToggleBookmark();
+  void ClearBookmarks();
+  BSTR GetBookmarks();
+  void SetBookmarks(LPCTSTR lpszNewValue);
+  long GotoField(long nFieldNo);
+  long GetLineField(long nLine);
+  BSTR GetOConv();
+  void SetOConv(LPCTSTR lpszNewValue);
+  BSTR GetIConv();
+  void SetIConv(LPCTSTR lpszNewValue);
+  // Compile support (ZELEditorCtrlCompile.cpp).
+  void AboutToCompile();
+  BSTR GetVNAVS();
+  void SetVNAVS(LPCTSTR lpszNewValue);
+  BSTR ProcessVNAVs(LPCTSTR lpszVNAVs, long nNoFunctions);
+  BSTR GetDeclaredInserts();
+  BSTR StripUsedVariables(LPCTSTR lpszVars);
+  // Renderings and copies (ZELEditorCtrlExport.cpp).
+  BSTR GetHTML();
+  void Copy();
+  void CopyForHTML();
+  void CopyForMessageBoards();
+  BSTR GetHTMLCopyPrefix();
+  void SetHTMLCopyPrefix(LPCTSTR lpszNewValue);
+  BSTR GetHTMLCopySuffix();
+  void SetHTMLCopySuffix(LPCTSTR lpszNewValue);
+  BSTR GetBoardsCopyPrefix();
+  void SetBoardsCopyPrefix(LPCTSTR lpszNewValue);
+  BSTR GetBoardsCopySuffix();
+  void SetBoardsCopySuffix(LPCTSTR lpszNewValue);
+  long GetPrintLineNumbers();
+  void SetPrintLineNumbers(long nValue);
+  BSTR GetPrintFormat();
+  long GetDefaultPrinterSize(LPCTSTR lpszPrinterName);
+
+  // --- Operations of the context menu and the compile members ---
+  // Goes to a 0-based line: caret at its start, the whole line selected
+  // when asked and the caret line is not shown, the line centred.
+  void GoToLine(int nLine, BOOL bHighlight);
+  // Replaces positions 0 (IConv), 1 (OConv) and 6 (the find item) of the
+  // edit menu before it opens.
+  void PrepareEditMenu();
+  // The selected text, else the word at the caret.
+  CString GetFindText();
+  // Inserts the pragma line before the first line after line 0 that does
+  // not begin with a comment, unless the source has it.
+  void EnsurePrecompilerPragma();
+  // The rendering of [nStart, nEnd) as HTML or in board mode.
+  void ExportHtml(CZELStringBuffer& buffer, int nStart, int nEnd, BOOL bBoard);
+  void BuildPrintFormat(CZELStringBuffer& buffer);
+  // The forum copy of the context menu.
+  void CopyForForums();
+  // The helpers of the compile members (positions are the component's).
+  WCHAR GetPrevNonBlankChar(int nPos);
+  CString GetPrevWordOfStyle(int* pPos, int nStyle);
+  CString GetNextWord(int nPos);
+  BOOL IsInsideOpenParen(int nPos);
 
  protected:
   // State, in declaration order; tests reach it through
@@ -254,6 +327,15 @@ class CZELEditorCtrl : public CZELOleBase {
   CZELArray<int> m_aExpandedHeaders;
   CZELEditorCallTip m_wndCallTip;
   CZELEditorComponent m_component;
+  // The conversion lists of the edit menu (entries at @FM, columns at @VM).
+  CString m_strOConv;
+  CString m_strIConv;
+  // Placed around the fragment of an HTML copy and a message-board copy.
+  CString m_strHtmlCopyPrefix;
+  CString m_strHtmlCopySuffix;
+  CString m_strBoardsCopyPrefix;
+  CString m_strBoardsCopySuffix;
+  BYTE m_bPrintLineNumbers = 0;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg LRESULT OnOcmNotify(WPARAM wParam, LPARAM lParam);
@@ -300,6 +382,20 @@ class CZELEditorCtrl : public CZELOleBase {
   void ToggleRecordFold(int nLine);
   void AfterAllRecordLines();
   void OnMarginClick(const SCNotification& notification);
+  // The styles from the end of the styled text to the document's end.
+  void ColourUnstyled();
+  // Whole-word, case-insensitive matches of the text from nFrom on; -1 when
+  // none. *pEnd is the match's end.
+  int FindWord(const CString& strText, int nFrom, int* pEnd);
+  int StyleAt(int nPos);
+  // The characters and styles of [nStart, nEnd).
+  std::vector<ZELStyledChar> ReadStyledChars(int nStart, int nEnd);
+  // One conversion list as the submenu at nPosition of the edit menu.
+  void PrepareConversionMenu(int nPosition, const CString& strList, LPCWSTR lpszCaption,
+                             UINT nDisabledId, UINT nFirstId);
+  // A text property's new value (null: empty); the control is modified.
+  void StoreText(CString& strStored, LPCTSTR lpszNewValue);
+  BOOL SearchAndSelect(LPCTSTR lpszText, long bMatchCase, long bWordsOnly, BOOL bForward);
   // The text GetData (std::string, ANSI) or GetDataW writes, at most nCount units.
   template <class Text>
   Text BuildData(long nCount);

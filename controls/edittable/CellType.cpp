@@ -1,5 +1,6 @@
 #include "controls/edittable/CellType.h"
 
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/FontRecord.h"
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/ZELBuffer.h"
@@ -24,7 +25,10 @@ CCellType::CCellType(const CCellType& o)
 CCellType::~CCellType() = default;
 
 void CCellType::DeleteSettings() {
-  // The combo drop-down list is deleted by its owner's list.
+  if (CComboPopup* pPopup = GetComboPopup()) {
+    if (pPopup->GetSafeHwnd()) pPopup->DestroyWindow();
+    delete pPopup;
+  }
   if (m_nType == kCellHyperlink) delete GetHyperlink();
   if (m_nType == kCellFlashing) delete GetFlashing();
   if (OwnsSettings()) m_data = 0;
@@ -39,8 +43,19 @@ bool CCellType::IsEqual(const CCellType& o) const {
     case kCellCheckBox:
     case kCellPushButton:
       return m_data == o.m_data;
-    case kCellCombo:
-      return m_data == o.m_data;
+    case kCellCombo: {
+      // Two ranges with different rows never share one list.
+      CComboPopup* a = GetComboPopup();
+      CComboPopup* b = o.GetComboPopup();
+      if (!a || !b || a == b) return a == b;
+      if (!a->IsSameDefinition(*b) || a->m_nRowHeight != b->m_nRowHeight ||
+          !CZELFont::IsEqual(&a->m_font, &b->m_font))
+        return false;
+      const CComboData* pA = a->GetData();
+      const CComboData* pB = b->GetData();
+      if (!pA || !pB) return pA == pB;
+      return pA->IsSameData(*pB);
+    }
     case kCellHyperlink: {
       const CHyperlinkSettings* a = GetHyperlink();
       const CHyperlinkSettings* b = o.GetHyperlink();
@@ -64,8 +79,9 @@ bool CCellType::IsEqual(const CCellType& o) const {
 bool CCellType::Write(CZELBuffer& w) {
   bool ok = w.WriteInt(m_nRefs) && w.WriteInt(m_nType);
   if (m_nType == kCellCombo) {
-    // The drop-down list's definition joins the record with the combo list.
-    ok = ok && w.WriteBool(false);
+    const CComboPopup* p = GetComboPopup();
+    ok = ok && w.WriteBool(p != nullptr);
+    if (ok && p) ok = w.WriteString(p->GetDefinition(), TRUE);
   } else if (m_nType == kCellHyperlink) {
     const CHyperlinkSettings* p = GetHyperlink();
     ok = ok && w.WriteBool(p != nullptr);
@@ -87,14 +103,25 @@ bool CCellType::Write(CZELBuffer& w) {
   return ok && w.WriteString(m_typeColor.GetText(), TRUE);
 }
 
-void CCellType::Read(CZELReader& r, int nVersion) {
+void CCellType::Read(CZELReader& r, int nVersion, HWND hOwner, CList<CComboData*>* pComboData) {
   m_nRefs = r.ReadInt();
   const int nType = r.ReadInt();
   // The numbers 4 to 6 and those outside 0 to 9 name no kind: read as Text.
   m_nType = (nType < 0 || nType > 9 || (nType >= 4 && nType <= 6)) ? kCellText : nType;
   m_data = 0;
   if (nType == kCellCombo) {
-    if (r.ReadBool()) r.ReadString();
+    if (r.ReadBool()) {
+      const CString strDefinition = r.ReadString();
+      auto* pPopup = new CComboPopup;
+      CComboData* pData = nullptr;
+      if (pComboData && pPopup->Create(hOwner, strDefinition, &pData) && pData) {
+        pComboData->AddTail(pData);
+        m_data = reinterpret_cast<INT_PTR>(pPopup);
+      } else {
+        if (pPopup->GetSafeHwnd()) pPopup->DestroyWindow();
+        delete pPopup;
+      }
+    }
   } else if (nType == kCellHyperlink) {
     if (r.ReadBool()) {
       auto* p = new CHyperlinkSettings;

@@ -8,6 +8,8 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
+class CComboData;
+class CComboPopup;
 class CZELBuffer;
 class CZELReader;
 
@@ -62,6 +64,9 @@ class CCellType {
   CHyperlinkSettings* GetHyperlink() const {
     return m_nType == kCellHyperlink ? reinterpret_cast<CHyperlinkSettings*>(m_data) : nullptr;
   }
+  CComboPopup* GetComboPopup() const {
+    return m_nType == kCellCombo ? reinterpret_cast<CComboPopup*>(m_data) : nullptr;
+  }
   CFlashingSettings* GetFlashing() const {
     return m_nType == kCellFlashing ? reinterpret_cast<CFlashingSettings*>(m_data) : nullptr;
   }
@@ -69,11 +74,15 @@ class CCellType {
   bool OwnsSettings() const {
     return m_nType == kCellCombo || m_nType == kCellHyperlink || m_nType == kCellFlashing;
   }
-  // Deletes the settings object of a Hyperlink or Flashing type.
+  // Deletes the settings object (a Combo type's drop-down list with its
+  // window; its rows belong to the owner's list).
   void DeleteSettings();
 
   bool Write(CZELBuffer& writer);
-  void Read(CZELReader& reader, int nVersion);
+  // A Combo record makes its drop-down list for the owner window and appends
+  // the list's rows to pComboData; without both the list is not made.
+  void Read(CZELReader& reader, int nVersion, HWND hOwner = nullptr,
+            CList<CComboData*>* pComboData = nullptr);
 
   int m_nRefs = 0;
   int m_nType = kCellText;

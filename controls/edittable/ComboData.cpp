@@ -44,6 +44,18 @@ void CComboData::Write(CZELBuffer& out, WCHAR outer, WCHAR inner) const {
   }
 }
 
+bool CComboData::IsSameData(const CComboData& o) const {
+  if (m_bColumnOriented != o.m_bColumnOriented || m_arrays.GetSize() != o.m_arrays.GetSize())
+    return false;
+  for (INT_PTR i = 0; i < m_arrays.GetSize(); ++i) {
+    const CStringArray &a = *m_arrays[i], &b = *o.m_arrays[i];
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR j = 0; j < a.GetSize(); ++j)
+      if (a[j] != b[j]) return false;
+  }
+  return true;
+}
+
 int CComboData::GetRowCount() const {
   if (!m_bColumnOriented) return static_cast<int>(m_arrays.GetSize());
   return m_arrays.GetSize() == 0 ? 0 : static_cast<int>(m_arrays[0]->GetSize());

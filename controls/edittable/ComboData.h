@@ -34,6 +34,9 @@ class CComboData {
   // The cells in storage order, in the form SetData reads back.
   void Write(CZELBuffer& out, WCHAR outer, WCHAR inner) const;
 
+  // Same orientation and the same cells; visibility and counts aside.
+  bool IsSameData(const CComboData& other) const;
+
   int GetRowCount() const;
   int GetColumnCount() const;
   CString GetText(int nCol, int nRow) const;

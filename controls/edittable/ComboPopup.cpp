@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CComboPopup, CWnd)
 ON_WM_NCPAINT()
 ON_WM_NCHITTEST()
 ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_VSCROLL()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
@@ -684,9 +685,22 @@ void CComboPopup::DrawHeader(CDC* pDC, const CRect& rc) {
 
 void CComboPopup::OnPaint() {
   CPaintDC paint(this);
+  CZELMemDC dc(&paint, paint.m_ps.rcPaint);
+  DrawClient(&dc);
+}
+
+LRESULT CComboPopup::OnPrintClient(WPARAM wParam, LPARAM) {
+  CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+  const int nSaved = pDC->SaveDC();
+  DrawClient(pDC);
+  pDC->RestoreDC(nSaved);
+  return 0;
+}
+
+void CComboPopup::DrawClient(CDC* pDC) {
+  CDC& dc = *pDC;
   CRect client;
   GetClientRect(&client);
-  CZELMemDC dc(&paint, paint.m_ps.rcPaint);
   CFont* pOld = dc.SelectObject(&m_font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));

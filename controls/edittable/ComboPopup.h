@@ -96,6 +96,8 @@ class CComboPopup : public CWnd {
   afx_msg void OnNcPaint();
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg void OnPaint();
+  // The client area drawn into the given DC, as painting draws it.
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
@@ -114,6 +116,7 @@ class CComboPopup : public CWnd {
   int PageRows() const;
   int ScrollLimit() const;
   void DrawHeader(CDC* pDC, const CRect& rc);
+  void DrawClient(CDC* pDC);
   CRect WorkAreaAtCursor() const;
   // The selection when the window shows for a text.
   void SelectForText(LPCTSTR lpszText);

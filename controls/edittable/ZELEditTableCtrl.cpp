@@ -78,6 +78,9 @@ void CZELEditTableCtrl::DestroyGrid() {
     delete pType;
   }
   m_flashingTypes.RemoveAll();
+  while (!m_comboData.IsEmpty()) delete m_comboData.RemoveHead();
+  m_pComboPopup = nullptr;
+  m_comboPos = CCellPosition(-1, -1);
   m_vertGridLines.RemoveAll();
   m_horzGridLines.RemoveAll();
   m_pDefaultHeader = nullptr;

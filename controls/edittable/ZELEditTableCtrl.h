@@ -13,6 +13,7 @@
 #include "controls/edittable/Cell.h"
 #include "controls/edittable/CellPosition.h"
 #include "controls/edittable/CellType.h"
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"
 #include "controls/edittable/HeaderLocationList.h"
@@ -141,6 +142,27 @@ class CZELEditTableCtrl : public CZELOleBase {
   ZEL_EDITTABLE_DATA_INDEXED(HeaderMerge)
 #undef ZEL_EDITTABLE_DATA_INDEXED
 
+  // --- Cell types and combo cells ---
+  // CellType: the model's GetCellType keeps its name.
+  BSTR GetCellTypeProp(LPCTSTR lpszIndex);
+  void SetCellTypeProp(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+#define ZEL_EDITTABLE_TYPE_INDEXED(Name) \
+  BSTR Get##Name(LPCTSTR lpszIndex);     \
+  void Set##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  ZEL_EDITTABLE_TYPE_INDEXED(HeaderType)
+  ZEL_EDITTABLE_TYPE_INDEXED(CellCheck)
+  ZEL_EDITTABLE_TYPE_INDEXED(CellCheckEnabled)
+  ZEL_EDITTABLE_TYPE_INDEXED(CellButtonEnabled)
+  ZEL_EDITTABLE_TYPE_INDEXED(CellComboData)
+  ZEL_EDITTABLE_TYPE_INDEXED(CellComboSelPos)
+  // Read only: the put raises CTL_E_SETNOTSUPPORTED.
+  ZEL_EDITTABLE_TYPE_INDEXED(CellComboRowData)
+#undef ZEL_EDITTABLE_TYPE_INDEXED
+  // The text form of a cell type, as CellType reads it back.
+  CString FormatCellType(const CCellType& type) const;
+  // Digits with one optional leading '-', or the empty text (index numbers).
+  static bool IsIndexNumber(const CString& text);
+
   // --- Grid model ---
   int GetRowCount() const { return static_cast<int>(m_rows.GetSize()); }
   int GetColCount() const;
@@ -240,6 +262,11 @@ class CZELEditTableCtrl : public CZELOleBase {
   void DeleteCellType(CCellType* pType);
   void RegisterFlashing(CCellType* pType);
   void UnregisterFlashing(CCellType* pType);
+  // Moves the cell to the combo data at pos (none releases it); with
+  // bRefresh an open drop-down list switches to the new data.
+  void AssignComboData(CCell* pCell, POSITION pos, BOOL bRefresh);
+  // Clears the lists that show the data, then deletes it.
+  void ReleaseComboData(CComboData* pData);
 
   // --- Layout and hit testing (ZELEditTableLayout.cpp) ---
   BSTR GetAutoNumbers();
@@ -388,6 +415,11 @@ class CZELEditTableCtrl : public CZELOleBase {
   CList<CAppearance*> m_appearances{10};
   CList<CCellType*> m_cellTypes{10};
   CList<CCellType*> m_flashingTypes{10};
+  // Every combo data object in use, in order of creation; each one's count
+  // is the number of cells that hold it.
+  CList<CComboData*> m_comboData{10};
+  // The drop-down list attached by the last edit of a Combo cell.
+  CComboPopup* m_pComboPopup = nullptr;
   CGridLines m_vertGridLines;
   CGridLines m_horzGridLines;
   int m_nMultilineDelim = 4;
@@ -511,6 +543,21 @@ class CZELEditTableCtrl : public CZELOleBase {
   void SetHeaderLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool bColumns);
   // Shows the insufficient-memory box for an operation.
   void ReportMemory(LPCWSTR lpszOperation);
+  // A copy of a cell type (count 0) under the same test hook as appearances.
+  CCellType* NewCellType(const CCellType& source);
+  // Fills the copy from the CellType fields; false when the kind is not
+  // recognised. A Combo kind's new rows come back in pNewData (listed).
+  bool ParseCellType(CCellType& type, const CStringArgs& fields, POSITION& posNewData);
+  // The copy's new node: an equal listed type (the copy and its payload are
+  // then deleted) or the copy appended. Rows made for a shared Combo copy
+  // give way to the equal rows the shared list shows (*pPosData then names
+  // those).
+  POSITION ShareCellType(CCellType* pNew, POSITION* pPosData = nullptr);
+  CString FormatHeaderType(const CCellType& type) const;
+  // Replaces the bits of the flags word of the cells of the index whose kind
+  // is nKind (every kind for -1).
+  void SetCellFlagBits(LPCTSTR lpszIndex, int nKind, DWORD dwMask, DWORD dwBits);
+  CString GetCellFlagBits(LPCTSTR lpszIndex, DWORD dwMask, int nShift);
   bool RowPasses(DWORD dwFilter, int nRow) const;
   bool ColumnPasses(DWORD dwFilter, int nCol) const;
   bool CellPasses(DWORD dwFilter, int nCol, int nRow) const;

@@ -158,3 +158,5 @@ int CZELEditTableCtrl::ParseHeaderIndex(const CString& strFirst, const CString& 
   }
   return nKind;
 }
+
+bool CZELEditTableCtrl::IsIndexNumber(const CString& text) { return IsNumber(text); }

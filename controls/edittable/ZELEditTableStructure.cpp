@@ -23,6 +23,7 @@ void CZELEditTableCtrl::DiscardRowArray(CCellRow* pRow) {
 void CZELEditTableCtrl::AddReferences(CCell* pCell) {
   if (pCell->m_pAppearance) m_appearances.GetAt(pCell->m_pAppearance)->m_nRefs++;
   if (pCell->m_pType) m_cellTypes.GetAt(pCell->m_pType)->m_nRefs++;
+  if (pCell->m_pComboData) m_comboData.GetAt(pCell->m_pComboData)->m_nRefCount++;
 }
 
 void CZELEditTableCtrl::ReleaseCell(CCell* pCell) {
@@ -30,8 +31,7 @@ void CZELEditTableCtrl::ReleaseCell(CCell* pCell) {
   // A later cell at the same address must not find this one's check box.
   m_hotRects.RemoveKey(pCell);
   AssignAppearance(pCell, nullptr);
-  // Combo data joins the release with the combo list.
-  pCell->m_pComboData = nullptr;
+  AssignComboData(pCell, nullptr, FALSE);
   if (POSITION pos = pCell->m_pType) {
     CCellType* pType = m_cellTypes.GetAt(pos);
     pCell->m_pType = nullptr;
@@ -74,6 +74,11 @@ void CZELEditTableCtrl::AssignCellType(CCell* pCell, POSITION pos) {
 
 void CZELEditTableCtrl::DeleteCellType(CCellType* pType) {
   if (!pType) return;
+  // The grid must not keep a list that is going.
+  if (m_pComboPopup && m_pComboPopup == pType->GetComboPopup()) {
+    m_pComboPopup = nullptr;
+    m_comboPos = CCellPosition(-1, -1);
+  }
   pType->DeleteSettings();
   delete pType;
 }

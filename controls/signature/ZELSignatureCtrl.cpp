@@ -4,6 +4,7 @@
 
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELImageEncoders.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -25,22 +26,6 @@ int CursorValue(const CString& text) {
 Gdiplus::Color Opaque(const CColorString& clr) {
   const COLORREF c = clr.GetColor();
   return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-// The first encoder of the MIME type, false without one.
-bool FindEncoder(const WCHAR* lpszMime, CLSID& clsid) {
-  UINT nCount = 0, nBytes = 0;
-  if (Gdiplus::GetImageEncodersSize(&nCount, &nBytes) != Gdiplus::Ok || nBytes == 0) return false;
-  std::vector<BYTE> buffer(nBytes);
-  auto* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  if (Gdiplus::GetImageEncoders(nCount, nBytes, pCodecs) != Gdiplus::Ok) return false;
-  for (UINT i = 0; i < nCount; ++i) {
-    if (pCodecs[i].MimeType != nullptr && wcscmp(pCodecs[i].MimeType, lpszMime) == 0) {
-      clsid = pCodecs[i].Clsid;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -216,7 +201,7 @@ void CZELSignatureCtrl::ExportToBitmap(LPCTSTR lpszFileName, long bShowLine, lon
         DrawStrokes(*g);
       }
       delete g;
-      if (FindEncoder(L"image/bmp", encoder)) bitmap.Save(lpszFileName, &encoder, nullptr);
+      if (ZELFindImageEncoder(L"image/bmp", encoder)) bitmap.Save(lpszFileName, &encoder, nullptr);
     }
   }
   ReleaseDC(pDC);

@@ -121,6 +121,9 @@ int CZELSketchCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   const HCURSOR tracker[9] = {hAll,  hNwse, hNs,  hNesw, m_hCursorDivider, m_hCursorDivider,
                               hNesw, hNs,   hNwse};
   for (int i = 0; i < 9; ++i) m_aTrackerCursors[i] = tracker[i];
+  // From now on a change of the selection closes the open undo group.
+  m_selection.SetChangedCallback(OnSelectionChanged, &m_undo);
+  m_selection.m_bNotify = m_nTool != TOOL_ERASER;
   return 0;
 }
 
@@ -204,6 +207,7 @@ void CZELSketchCtrl::SetTool(int nTool) {
       m_selection.RemoveAll(TRUE);
       break;
     case TOOL_ERASER:
+      m_undo.EndGroup();
       m_selection.m_bNotify = true;
       break;
     case TOOL_DRAW_LINE:
@@ -230,6 +234,7 @@ void CZELSketchCtrl::SetTool(int nTool) {
         m_ptCursor.m_nLineArrow = m_nLineArrow = SKETCH_ARROW_NONE;
       if (m_nLineType != SKETCH_LINE_STRAIGHT)
         m_ptCursor.m_nLineType = m_nLineType = SKETCH_LINE_STRAIGHT;
+      UpdateLineControls();
       break;
     case TOOL_PLACE_LABEL:
     case TOOL_PLACE_PREDRAWN:

@@ -12,6 +12,8 @@
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
+#include "controls/sketch/ZELSketchPicker.h"
+#include "controls/sketch/ZELSketchPickers.h"
 #include "controls/sketch/ZELSketchRectTracker.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
@@ -119,6 +121,62 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // a definition held already. Not recorded.
   int AddPredrawnDefinition(CZELSketchPredrawnObject* pObject);
 
+  // Editing of the drawing for the user's commands; each records what it
+  // changes and silently does nothing when its preconditions do not hold.
+  // Removed objects are not deleted: the history's removals hold them.
+  // Shapes with their points, labels, icons, text boxes, predrawn objects.
+  void DeleteSelectedObjects();
+  // Points and segments (Edit Points): the gaps they leave, closed shapes
+  // opened, split shapes, then isolated points and empty shapes removed.
+  void DeleteSelectedPoints();
+  // The points from nPosition on into a new shape (1 < nPosition < count).
+  CZELSketchShape* SplitShape(CZELSketchShape* pShape, int nPosition);
+  // What the eraser points at; the selection is emptied.
+  void EraseSelection();
+  // The selection's change callback: a change closes the open undo group.
+  static void OnSelectionChanged(void* pHistory);
+  // 0 left, 1 right, 2 top, 3 bottom edges; one undo step.
+  void AlignSelectedObjects(int nMode);
+  // A library definition from the selection, named in the properties dialog.
+  void CreatePredrawnObject();
+  // The one selected predrawn object into separate objects; one undo step.
+  void ConvertPredrawnObjectToLines();
+
+  // Line attributes of the selection: tool 0 over the selected shapes'
+  // points, tool 1 over the selected segments; -1 for no common value.
+  float GetSelectionLineWidth();
+  int GetSelectionLineStyle();
+  int GetSelectionLineType();
+  int GetSelectionLineArrow();
+  // One undo step each; a call that changes nothing leaves none.
+  void SetSelectionLineWidth(float fWidth);
+  void SetSelectionLineStyle(int nStyle);
+  void SetSelectionLineType(int nType);
+  void SetSelectionLineArrow(int nArrow);
+  // The toolbar's line and arrow buttons.
+  void SelectLineType(int nType);
+  void SelectLineArrow(int nArrow);
+  // "Insert Points": the first press halves the selected straight segment,
+  // each further one spreads the inserted points evenly and adds one.
+  void InsertPoints();
+  // The pickers and line buttons after the tool or the selection changed.
+  void UpdateLineControls();
+
+  // The methods.
+  void Copy();
+  void Cut();
+  void Paste();
+  void Undo();
+  void Redo();
+  void SelectAll();
+  // Page units land on device units; the rectangle text is not read.
+  void Draw(long hDC, LPCTSTR lpszRect);
+  // A 24-bit BMP of the page frame at nPrinterDPI; nothing for a
+  // resolution of 0 or less or one whose bitmap would exceed 16384 pixels a
+  // side.
+  void MakeBitmap(LPCTSTR lpszFileName, long nPrinterDPI);
+  void MakeMetaFile(LPCTSTR lpszFileName, long nPDF);
+
   // Page units and client pixels (client x = page x * zoom - horizontal
   // scroll position + divider + 5, y likewise - vertical position + 29).
   // Snapping applies only when asked for and the grid is on; integer
@@ -187,6 +245,19 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // The divider from the library's profile, never below 150.
   static int ReadDividerDefault();
 
+  // Data (dispid 1): the whole drawing as Base64 text of its binary stream.
+  // A get first ends a Draw Shape shape (one with a single point goes); a
+  // put replaces the drawing, page size included, and records nothing.
+  BSTR GetData();
+  void SetData(LPCTSTR lpszData);
+  // Empties the six layers (the predrawn definitions stay), the selection
+  // and the history; zoom, page, cursor attributes and the editor's fonts
+  // return to their defaults.
+  void ResetDrawing();
+  // The page list shows entry nIndex (none for a value other than 0 and 1)
+  // and the page follows: full for 1, half for anything else.
+  void SetPageSize(int nIndex);
+
   // IZELSketchAccessor.
   int GetCurrentTool() override { return m_nTool; }
   CScrollBar* GetPaneScrollBar() override { return &m_sbPanes; }
@@ -232,7 +303,8 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   float m_fGridRight = 575.0f;
   float m_fGridBottom = 335.0f;
   SIZE m_sizeScroll = {593, 353};
-  // 0 half page, 1 full page; the page list mirrors it.
+  // 0 half page, 1 full page, -1 (no entry chosen: a half page) after
+  // Data named another; the page list mirrors it.
   int m_nPageSize = 0;
 
   // Tool and interaction.
@@ -310,6 +382,11 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   // unless the history still holds it).
   const CZELSketchAction* m_pShapeStartAction = nullptr;
 
+  // The toolbar's pickers; without their windows they keep their state.
+  CZELSketchPicker<CComboBox> m_cbZoom{2};
+  CZELSketchPicker<CZELSketchWidthComboBox> m_cbLineWidth{2};
+  CZELSketchPicker<CZELSketchStyleComboBox> m_cbLineStyle{0};
+
  private:
   int ScrollX() const;
   int ScrollY() const;
@@ -322,4 +399,19 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void DropOnePointShape(CZELSketchShape* pShape);
   // Out of the selection and no longer hot, before it leaves the drawing.
   void Forget(CZELSketchObject* pObject);
+  // Takes p out of the points layer and its shape s, recorded.
+  void RemoveShapePointRecorded(CZELSketchShape* pShape, CZELSketchPoint* pPoint);
+  // Rotates a closed shape to start at pStart and opens it, recorded.
+  void OpenClosedShapeAt(CZELSketchShape* pShape, CZELSketchPoint* pStart);
+  // The second pass of DeleteSelectedPoints.
+  void RemoveIsolatedPoints();
+  void SetLineTypeRecorded(CZELSketchPoint* pPoint, int nType);
+  // Calls apply(point) for each point the line setters change.
+  template <class Apply>
+  void ForEachSelectedLinePoint(Apply apply);
+  // The paste's top-left is free of shapes, icons and labels.
+  bool IsFreePlace(float x, float y);
+  // The toolbar buttons of a line type (1-3) and an arrow (1-2).
+  static int LineTypeButton(int nType);
+  static int LineArrowButton(int nArrow);
 };

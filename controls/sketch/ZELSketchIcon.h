@@ -34,6 +34,8 @@ class CZELSketchIcon : public CZELSketchPoint {
   BOOL HitTest(float x, float y) override;
   CZELSketchRect& GetBounds(CZELSketchRect& rect) override;
   BOOL SnapsToGrid() override { return FALSE; }
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchIcon* Clone() const override { return new CZELSketchIcon(*this); }
 
   // Loads the picture (without its embedded colour management) and stores

@@ -36,6 +36,8 @@ class CZELSketchLabel : public CZELSketchObject {
   CZELSketchRect& GetBounds(CZELSketchRect& rect) override;
   // The drawn text's top-left corner, not the anchor.
   void GetPosition(float& x, float& y) override;
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchLabel* Clone() const override { return new CZELSketchLabel(*this); }
 
   void SetText(LPCWSTR lpszText) { SketchSetText(m_pszText, lpszText); }

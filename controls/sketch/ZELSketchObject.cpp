@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "controls/sketch/ZELSketchObjectClipboard.h"
+
 COLORREF g_clrSketchLine = RGB(0, 0, 0);
 COLORREF g_clrSketchPoint = RGB(255, 0, 0);
 COLORREF g_clrSketchPointEdge = RGB(255, 0, 0);
 bool g_bSketchEditPoints = false;
+
+CZELSketchObject::~CZELSketchObject() { CZELSketchObjectClipboard::Unlist(this); }
 
 Gdiplus::Status CZELSketchObject::FillBackground(Gdiplus::Graphics* pGraphics,
                                                  Gdiplus::ARGB colour) {

@@ -11,6 +11,10 @@
 
 template <class T>
 class CZELSketchLayer;
+class CZELSketchObjectClipboard;
+class CZELBinaryBuffer;
+class CZELBinaryReader;
+class CZELSketchPoint;
 
 // The kind numbers that GetKind answers.
 enum SKETCH_KIND {
@@ -58,7 +62,8 @@ class CZELSketchObject {
   // A copy is never selected, never hot and in no layer.
   CZELSketchObject(const CZELSketchObject&) {}
   CZELSketchObject& operator=(const CZELSketchObject&) = delete;
-  virtual ~CZELSketchObject() = default;
+  // A listed object leaves the object clipboard.
+  virtual ~CZELSketchObject();
 
   // Returns the first failing GDI+ status, or Ok.
   virtual Gdiplus::Status Draw(Gdiplus::Graphics* pGraphics) = 0;
@@ -79,6 +84,12 @@ class CZELSketchObject {
   virtual BOOL CanResizeWidth() { return FALSE; }
   virtual BOOL CanResizeHeight() { return FALSE; }
   virtual BOOL SnapsToGrid() { return FALSE; }
+  // The object's record of the Data stream; false when the buffer could
+  // not take every byte.
+  virtual bool WriteBinary(CZELBinaryBuffer& buffer) = 0;
+  // Overwrites the members from one record; a shape resolves its point
+  // references against points, the other classes ignore it.
+  virtual void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) = 0;
   virtual CZELSketchObject* Clone() const = 0;
   virtual void SetHot(BOOL bHot) { m_bHot = bHot != FALSE; }
   virtual void SetSelected(BOOL bSelected) { m_bSelected = bSelected != FALSE; }
@@ -91,9 +102,14 @@ class CZELSketchObject {
  protected:
   bool m_bSelected = false;
   bool m_bHot = false;
+  // The index a record names; a layer renumbers what it holds.
+  void SetRecordLayerIndex(int nIndex) { m_nLayerIndex = nIndex; }
 
  private:
   template <class T>
   friend class CZELSketchLayer;
   int m_nLayerIndex = -1;
+  // On the object clipboard; a copy is not.
+  friend class CZELSketchObjectClipboard;
+  bool m_bListed = false;
 };

@@ -41,6 +41,8 @@ class CZELSketchPoint : public CZELSketchObject {
   CZELSketchRect& GetBounds(CZELSketchRect& rect) override;
   void GetPosition(float& x, float& y) override;
   BOOL SnapsToGrid() override { return TRUE; }
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchPoint* Clone() const override { return new CZELSketchPoint(*this); }
 
   // Exact float equality; FALSE for NULL.

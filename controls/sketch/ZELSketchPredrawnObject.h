@@ -41,6 +41,10 @@ class CZELSketchPredrawnObject : public CZELSketchObject {
   BOOL CanResizeWidth() override { return m_bAllowResizeWidth; }
   BOOL CanResizeHeight() override { return m_bAllowResizeHeight; }
   BOOL SnapsToGrid() override;
+  // Its points and children resolve in its own m_points, whatever layer
+  // is given.
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchPredrawnObject* Clone() const override { return new CZELSketchPredrawnObject(*this); }
   // Passed to the children; the group's own flags stay unset.
   void SetHot(BOOL bHot) override;

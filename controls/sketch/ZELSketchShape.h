@@ -36,6 +36,8 @@ class CZELSketchShape : public CZELSketchObject {
   BOOL CanResizeWidth() override { return TRUE; }
   BOOL CanResizeHeight() override { return TRUE; }
   BOOL SnapsToGrid() override { return TRUE; }
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchShape* Clone() const override { return new CZELSketchShape(*this); }
 
   int GetPointCount() const { return static_cast<int>(m_arrPoints.GetSize()); }

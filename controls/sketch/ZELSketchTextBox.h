@@ -18,6 +18,8 @@ class CZELSketchTextBox : public CZELSketchObject {
   BOOL HitTest(float x, float y) override;
   CZELSketchRect& GetBounds(CZELSketchRect& rect) override;
   void GetPosition(float& x, float& y) override;
+  bool WriteBinary(CZELBinaryBuffer& buffer) override;
+  void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchTextBox* Clone() const override { return new CZELSketchTextBox(*this); }
 
   void SetText(LPCWSTR lpszText) { SketchSetText(m_pszText, lpszText); }

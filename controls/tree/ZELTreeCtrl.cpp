@@ -43,6 +43,8 @@ CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
   m_fillBackground.ParseText(L"Window");
   m_clrHotText.Parse(L"None");
   m_clrHotSelText.Parse(L"None");
+  // Expanded before any window too: a script's tree shows its top items.
+  m_itemRoot.SetExpanded(TRUE);
 }
 
 CZELTreeCtrl::~CZELTreeCtrl() {

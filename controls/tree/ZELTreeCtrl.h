@@ -156,6 +156,142 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Invalidates while Redraw is on; re-lays out every row while it is on.
   void InvalidateIfRedraw();
   void Relayout();
+  // A property text as given; null is empty.
+  static CString TextOf(LPCTSTR lpszValue) {
+    return CString(lpszValue != nullptr ? lpszValue : L"");
+  }
+
+  // --- Look: background, colours, glyphs, image lists (ZELTreeCtrlLookProps.cpp) ---
+  BSTR GetBackground();
+  void SetBackground(LPCTSTR lpszValue);
+  BSTR GetColors();
+  void SetColors(LPCTSTR lpszValue);
+  BSTR GetCloseButtonColors();
+  void SetCloseButtonColors(LPCTSTR lpszValue);
+  BSTR GetGlyphImages();
+  void SetGlyphImages(LPCTSTR lpszValue);
+  BSTR GetImages();
+  void SetImages(LPCTSTR lpszValue);
+  BSTR GetImageConditions();
+  void SetImageConditions(LPCTSTR lpszValue);
+  BSTR GetImageEffects();
+  void SetImageEffects(LPCTSTR lpszValue);
+  // One value of a Colors field: a colour or a fill.
+  struct ColorValue {
+    CColorString* pColor;
+    CColorFill* pFill;
+  };
+  static constexpr int kColorFieldCount = 8;
+  // The values of Colors field 0..7, in their order; their number.
+  int GetColorField(int nField, ColorValue values[3]);
+
+  // --- Conditions, names, view state (ZELTreeCtrlStateProps.cpp) ---
+  BSTR GetCheckBoxConditions();
+  void SetCheckBoxConditions(LPCTSTR lpszValue);
+  BSTR GetDragCondition();
+  void SetDragCondition(LPCTSTR lpszValue);
+  BSTR GetDropCondition();
+  void SetDropCondition(LPCTSTR lpszValue);
+  BSTR GetCloseButtonConditions();
+  void SetCloseButtonConditions(LPCTSTR lpszValue);
+  BSTR GetFilterText();
+  void SetFilterText(LPCTSTR lpszValue);
+  BSTR GetCtrlEntId();
+  BSTR GetDropSources();
+  void SetDropSources(LPCTSTR lpszValue);
+  long GetFocusFlag();
+  void SetFocusFlag(long nValue);
+  long GetRedrawFlag();
+  void SetRedrawFlag(long nValue);
+  BSTR GetTopItem();
+  void SetTopItem(LPCTSTR lpszValue);
+  BSTR GetRootSort();
+  void SetRootSort(LPCTSTR lpszValue);
+
+  // --- Defaults for new items (ZELTreeCtrlDefaults.cpp) ---
+  // Texts in the item property formats; empty fields keep their part.
+#define ZEL_TREE_DEFAULT_TEXT(Name) \
+  BSTR GetDef##Name();              \
+  void SetDef##Name(LPCTSTR lpszValue);
+#define ZEL_TREE_DEFAULT_FLAG(Name) \
+  long GetDef##Name();              \
+  void SetDef##Name(long nValue);
+  ZEL_TREE_DEFAULT_TEXT(Alignment)
+  ZEL_TREE_DEFAULT_TEXT(CheckBox)
+  ZEL_TREE_DEFAULT_TEXT(Colors)
+  ZEL_TREE_DEFAULT_TEXT(Draggable)
+  ZEL_TREE_DEFAULT_TEXT(Droppable)
+  ZEL_TREE_DEFAULT_FLAG(Enabled)
+  ZEL_TREE_DEFAULT_FLAG(Expandable)
+  ZEL_TREE_DEFAULT_TEXT(Font)
+  ZEL_TREE_DEFAULT_FLAG(Height)
+  ZEL_TREE_DEFAULT_FLAG(Hyperlink)
+  ZEL_TREE_DEFAULT_FLAG(Selectable)
+  ZEL_TREE_DEFAULT_TEXT(Sort)
+  ZEL_TREE_DEFAULT_TEXT(SwatchPosition)
+  ZEL_TREE_DEFAULT_TEXT(SwatchSize)
+  ZEL_TREE_DEFAULT_TEXT(Type)
+  ZEL_TREE_DEFAULT_FLAG(Visible)
+  ZEL_TREE_DEFAULT_FLAG(CloseButton)
+#undef ZEL_TREE_DEFAULT_TEXT
+#undef ZEL_TREE_DEFAULT_FLAG
+
+  // --- Item properties by key (ZELTreeCtrlItemProps.cpp) ---
+  // The index is an item key (any case; empty: the root) or "All"; for
+  // ItemField the key, ";" and the field name.
+#define ZEL_TREE_ITEM_PROPERTY(Name)     \
+  BSTR GetItem##Name(LPCTSTR lpszIndex); \
+  void SetItem##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  ZEL_TREE_ITEM_PROPERTY()
+  ZEL_TREE_ITEM_PROPERTY(Alignment)
+  ZEL_TREE_ITEM_PROPERTY(CheckBox)
+  ZEL_TREE_ITEM_PROPERTY(Checked)
+  ZEL_TREE_ITEM_PROPERTY(Children)
+  ZEL_TREE_ITEM_PROPERTY(Class)
+  ZEL_TREE_ITEM_PROPERTY(Colors)
+  ZEL_TREE_ITEM_PROPERTY(Draggable)
+  ZEL_TREE_ITEM_PROPERTY(Dragging)
+  ZEL_TREE_ITEM_PROPERTY(Droppable)
+  ZEL_TREE_ITEM_PROPERTY(Enabled)
+  ZEL_TREE_ITEM_PROPERTY(Expandable)
+  ZEL_TREE_ITEM_PROPERTY(Expanded)
+  ZEL_TREE_ITEM_PROPERTY(Font)
+  ZEL_TREE_ITEM_PROPERTY(Height)
+  ZEL_TREE_ITEM_PROPERTY(Hot)
+  ZEL_TREE_ITEM_PROPERTY(Hyperlink)
+  ZEL_TREE_ITEM_PROPERTY(ImageText)  // ItemImage
+  ZEL_TREE_ITEM_PROPERTY(Parent)
+  ZEL_TREE_ITEM_PROPERTY(Selectable)
+  ZEL_TREE_ITEM_PROPERTY(Selected)
+  ZEL_TREE_ITEM_PROPERTY(Sort)
+  ZEL_TREE_ITEM_PROPERTY(SwatchColor)
+  ZEL_TREE_ITEM_PROPERTY(SwatchPosition)
+  ZEL_TREE_ITEM_PROPERTY(SwatchSize)
+  ZEL_TREE_ITEM_PROPERTY(Text)
+  ZEL_TREE_ITEM_PROPERTY(Type)
+  ZEL_TREE_ITEM_PROPERTY(Visible)
+  ZEL_TREE_ITEM_PROPERTY(Field)
+  ZEL_TREE_ITEM_PROPERTY(Fields)
+  ZEL_TREE_ITEM_PROPERTY(CloseButton)
+#undef ZEL_TREE_ITEM_PROPERTY
+  long GetItemParentIsRoot(LPCTSTR lpszIndex);
+  void SetItemParentIsRoot(LPCTSTR lpszIndex, long nValue);
+  // What a write to an item property does beside storing the value.
+  enum ItemWriteEffect {
+    kItemRepaint,  // the item's row
+    kItemMeasure,  // the item measured again, the rows laid out again
+    kItemRebuild,  // the shown items and rows made again
+  };
+  // One item property by item key or "All": the item's text, or the text
+  // every item shares (empty when they differ or the tree is empty).
+  CString ReadItemProperty(LPCWSTR lpszIndex, int nProperty);
+  // Hands the value to the item, or to every item for "All", then applies
+  // the effect and the selection and focus upkeep of the property once.
+  void WriteItemProperty(LPCWSTR lpszIndex, int nProperty, LPCWSTR lpszValue, int nEffect);
+  // After a collapse: in Single mode a selected item that is now hidden
+  // gives way to its nearest shown ancestor; the focus climbs out of
+  // collapsed parents. No event.
+  void AfterCollapse();
 
   // --- Automation methods and the item list (ZELTreeCtrlMethods.cpp) ---
   void AddItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems);
@@ -223,6 +359,10 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void EditCut(LPCTSTR lpszItemKey);
   void EditPaste(LPCTSTR lpszItemKey);
   void EditUndo();
+  // Start @FM end of the open box's selection, 1-based; empty without a box.
+  BSTR GetEditSelection();
+  // An empty field keeps that end; nothing without an open box.
+  void SetEditSelection(LPCTSTR lpszValue);
 
   // --- The balloon (ZELTreeCtrlBalloon.cpp) ---
   void ShowBalloonTooltip(LPCTSTR lpszItem, LPCTSTR lpszConfig);

@@ -2,6 +2,8 @@
 // over the item's row, ApplyEdit commits it through BeforeUpdate and
 // AfterUpdate (the host's Cancel keeps it open), AbortEdit drops it, and
 // Copy, Cut, Paste and Undo act on the open box.
+#include <algorithm>
+
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/oledll/ZELDelimiters.h"
 
@@ -84,6 +86,26 @@ void CZELTreeCtrl::EditCopy(LPCTSTR) { m_editManager.Copy(); }
 void CZELTreeCtrl::EditCut(LPCTSTR) { m_editManager.Cut(); }
 void CZELTreeCtrl::EditPaste(LPCTSTR) { m_editManager.Paste(); }
 void CZELTreeCtrl::EditUndo() { m_editManager.Undo(); }
+
+BSTR CZELTreeCtrl::GetEditSelection() {
+  CString text;
+  if (m_editManager.IsEditing())
+    text.Format(L"%d%c%d", m_editManager.GetSelStart() + 1, static_cast<WCHAR>(g_chFM),
+                m_editManager.GetSelEnd() + 1);
+  return text.AllocSysString();
+}
+
+void CZELTreeCtrl::SetEditSelection(LPCTSTR lpszValue) {
+  if (!m_editManager.IsEditing()) return;
+  const CString value(lpszValue != nullptr ? lpszValue : L"");
+  const int fm = value.Find(static_cast<WCHAR>(g_chFM));
+  const CString first = fm < 0 ? value : value.Left(fm);
+  const CString second = fm < 0 ? CString() : value.Mid(fm + 1);
+  // Positions before the first character count as the first.
+  const int start = first.IsEmpty() ? m_editManager.GetSelStart() : std::max(0, _wtoi(first) - 1);
+  const int end = second.IsEmpty() ? m_editManager.GetSelEnd() : std::max(0, _wtoi(second) - 1);
+  m_editManager.SetSel(start, end);
+}
 
 // A Button's cancel key must not act while the user edits an item.
 LRESULT CZELTreeCtrl::OnQueryEscape(WPARAM, LPARAM) { return m_editManager.IsEditing() ? 1 : 0; }

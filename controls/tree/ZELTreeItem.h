@@ -246,6 +246,12 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   // Appends one item property. The filter (null: none) serves propVisible.
   void GetProperty(int index, LPCWSTR field, CZELStringBuffer& out, WCHAR d,
                    const CZELCondition* filter);
+  // The properties kept in the style, on a style alone (the tree's defaults
+  // for new items): the same texts; false for any other index. A type name
+  // sets only the style's data type.
+  static BOOL ApplyStyleProperty(int index, LPCWSTR value, WCHAR d, CZELTreeItemStyle& style);
+  static BOOL WriteStyleProperty(int index, const CZELTreeItemStyle& style, CZELStringBuffer& out,
+                                 WCHAR d);
 
   // --- Conditions (ZELTreeItemConditions.cpp) --------------------------------
   CZELConditionValue GetConditionValue(int id, int context) override;

@@ -164,10 +164,7 @@ void CZELTreeItem::ApplyType(const CString& text, WCHAR sub, CZELTreeItemStyle& 
 }
 
 void CZELTreeItem::WriteType(CZELStringBuffer& out, WCHAR sub) const {
-  const CZELTreeItemStyle& style = GetStyle();
-  WriteText(out, CZELData::TypeName(style.m_nDataType));
-  out.WriteWChar(sub);
-  WriteText(out, style.m_strConversion);
+  WriteStyleProperty(propType, GetStyle(), out, sub);
 }
 
 void CZELTreeItem::ReplaceImage(const CString& text, WCHAR sub) {
@@ -297,57 +294,137 @@ void CZELTreeItem::Format(CZELStringBuffer& out, WCHAR d) const {
 // The properties kept in the style; false for any other index.
 BOOL CZELTreeItem::SetStyleProperty(int index, const CString& value, WCHAR d,
                                     CZELTreeItemStyle& style) {
+  // The item's value changes type with its style.
+  if (index == propType) {
+    ApplyType(value, d, style);
+    return TRUE;
+  }
+  return ApplyStyleProperty(index, value, d, style);
+}
+
+BOOL CZELTreeItem::ApplyStyleProperty(int index, LPCWSTR value, WCHAR d, CZELTreeItemStyle& style) {
+  const CString text = value ? value : L"";
   switch (index) {
-    case propType:
-      ApplyType(value, d, style);
+    case propType: {
+      CStringArgs parts(text, d);
+      if (!parts.GetAt(0).IsEmpty()) {
+        // A name no type has gives a text value: the type a new value gets.
+        std::unique_ptr<CZELData> probe(
+            CZELData::CreateByType(CZELData::TypeFromName(parts.GetAt(0))));
+        style.m_nDataType = probe->GetType();
+      }
+      if (!parts.GetAt(1).IsEmpty()) style.m_strConversion = parts.GetAt(1);
       break;
+    }
     case propColors:
-      ApplyColors(value, d, style);
+      ApplyColors(text, d, style);
       break;
     case propFont:
-      CZELFont::FromString(&style.m_font, value, g_chSVM);
+      CZELFont::FromString(&style.m_font, text, g_chSVM);
       break;
     case propAlignment:
-      ApplyAlignment(value, d, style);
+      ApplyAlignment(text, d, style);
       break;
     case propSort:
-      ApplySort(value, style);
+      ApplySort(text, style);
       break;
     case propCheckBox:
-      ApplyCheckBox(value, style);
+      ApplyCheckBox(text, style);
       break;
     case propDraggable:
-      ApplyTriState(value, Style::kDragAlways, Style::kDragNever, style);
+      ApplyTriState(text, Style::kDragAlways, Style::kDragNever, style);
       break;
     case propDroppable:
-      ApplyTriState(value, Style::kDropAlways, Style::kDropNever, style);
+      ApplyTriState(text, Style::kDropAlways, Style::kDropNever, style);
       break;
     case propExpandable:
-      style.SetFlag(Style::kExpandable, ReadFlag(value));
+      style.SetFlag(Style::kExpandable, ReadFlag(text));
       break;
     case propHeight:
-      style.m_nHeight = ArgToInt(value);
+      style.m_nHeight = ArgToInt(text);
       break;
     case propHyperlink:
-      style.SetFlag(Style::kHyperlink, ReadFlag(value));
+      style.SetFlag(Style::kHyperlink, ReadFlag(text));
       break;
     case propSelectable:
-      style.SetFlag(Style::kSelectable, ReadFlag(value));
+      style.SetFlag(Style::kSelectable, ReadFlag(text));
       break;
     case propEnabled:
-      style.SetFlag(Style::kEnabled, ReadFlag(value));
+      style.SetFlag(Style::kEnabled, ReadFlag(text));
       break;
     case propVisible:
-      style.SetFlag(Style::kVisible, ReadFlag(value));
+      style.SetFlag(Style::kVisible, ReadFlag(text));
       break;
     case propSwatchPosition:
-      ApplySwatchPosition(value, style);
+      ApplySwatchPosition(text, style);
       break;
     case propSwatchSize:
-      ApplySwatchSize(value, d, style);
+      ApplySwatchSize(text, d, style);
       break;
     case propCloseButton:
-      style.SetFlag(Style::kCloseButton, ReadFlag(value));
+      style.SetFlag(Style::kCloseButton, ReadFlag(text));
+      break;
+    default:
+      return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CZELTreeItem::WriteStyleProperty(int index, const CZELTreeItemStyle& style,
+                                      CZELStringBuffer& out, WCHAR d) {
+  switch (index) {
+    case propType:
+      WriteText(out, CZELData::TypeName(style.m_nDataType));
+      out.WriteWChar(d);
+      WriteText(out, style.m_strConversion);
+      break;
+    case propColors:
+      WriteColors(out, d, style);
+      break;
+    case propFont:
+      WriteFont(out, style);
+      break;
+    case propAlignment:
+      WriteAlignment(out, d, style);
+      break;
+    case propSort:
+      WriteSort(out, style);
+      break;
+    case propCheckBox:
+      WriteCheckBox(out, style);
+      break;
+    case propDraggable:
+      WriteTriState(out, style, Style::kDragAlways, Style::kDragNever);
+      break;
+    case propDroppable:
+      WriteTriState(out, style, Style::kDropAlways, Style::kDropNever);
+      break;
+    case propExpandable:
+      WriteFlag(out, style.HasFlag(Style::kExpandable));
+      break;
+    case propHeight:
+      out.WriteInt(style.m_nHeight);
+      break;
+    case propHyperlink:
+      WriteFlag(out, style.HasFlag(Style::kHyperlink));
+      break;
+    case propSelectable:
+      WriteFlag(out, style.HasFlag(Style::kSelectable));
+      break;
+    case propEnabled:
+      WriteFlag(out, style.HasFlag(Style::kEnabled));
+      break;
+    case propVisible:
+      WriteFlag(out, style.HasFlag(Style::kVisible));
+      break;
+    case propSwatchPosition:
+      WriteSwatchPosition(out, style);
+      break;
+    case propSwatchSize:
+      WriteSwatchSize(out, d, style);
+      break;
+    case propCloseButton:
+      WriteFlag(out, style.HasFlag(Style::kCloseButton));
       break;
     default:
       return FALSE;
@@ -400,7 +477,6 @@ void CZELTreeItem::SetProperty(int index, LPCWSTR field, LPCWSTR value, WCHAR d)
 
 void CZELTreeItem::GetProperty(int index, LPCWSTR field, CZELStringBuffer& out, WCHAR d,
                                const CZELCondition* filter) {
-  const CZELTreeItemStyle& style = GetStyle();
   switch (index) {
     case propItem:
       Format(out, d);
@@ -414,47 +490,11 @@ void CZELTreeItem::GetProperty(int index, LPCWSTR field, CZELStringBuffer& out, 
     case propImage:
       WriteImage(out, d);
       break;
-    case propColors:
-      WriteColors(out, d, style);
-      break;
-    case propFont:
-      WriteFont(out, style);
-      break;
-    case propAlignment:
-      WriteAlignment(out, d, style);
-      break;
-    case propSort:
-      WriteSort(out, style);
-      break;
-    case propCheckBox:
-      WriteCheckBox(out, style);
-      break;
-    case propDraggable:
-      WriteTriState(out, style, Style::kDragAlways, Style::kDragNever);
-      break;
-    case propDroppable:
-      WriteTriState(out, style, Style::kDropAlways, Style::kDropNever);
-      break;
-    case propExpandable:
-      WriteFlag(out, style.HasFlag(Style::kExpandable));
-      break;
-    case propHeight:
-      out.WriteInt(style.m_nHeight);
-      break;
-    case propHyperlink:
-      WriteFlag(out, style.HasFlag(Style::kHyperlink));
-      break;
-    case propSelectable:
-      WriteFlag(out, style.HasFlag(Style::kSelectable));
-      break;
     case propChecked:
       out.WriteInt(GetCheckState());
       break;
     case propDragging:
       WriteFlag(out, HasState(kDragging));
-      break;
-    case propEnabled:
-      WriteFlag(out, style.HasFlag(Style::kEnabled));
       break;
     case propExpanded:
       WriteFlag(out, IsExpanded());
@@ -474,22 +514,14 @@ void CZELTreeItem::GetProperty(int index, LPCWSTR field, CZELStringBuffer& out, 
     case propSwatchColor:
       WriteText(out, GetSwatchColor().GetText());
       break;
-    case propSwatchPosition:
-      WriteSwatchPosition(out, style);
-      break;
-    case propSwatchSize:
-      WriteSwatchSize(out, d, style);
-      break;
     case propField:
       WriteText(out, GetField(field));
       break;
     case propFields:
       WriteFields(out, d, Lower(d, 1));
       break;
-    case propCloseButton:
-      WriteFlag(out, style.HasFlag(Style::kCloseButton));
-      break;
     default:
+      WriteStyleProperty(index, GetStyle(), out, d);
       break;
   }
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/Fuzz.h"
 
 // The control's protected state, as the tests reach it.
 struct CZELEditorCtrlTestAccess {
@@ -25,6 +27,12 @@ struct CZELEditorCtrlTestAccess {
   static std::string AnsiData(CZELEditorCtrl* p) {
     return p->BuildData<std::string>(p->GetDataLength());
   }
+  static void FillDefaultStyles(CZELEditorCtrl* p) { FillDefaultStyleSet(p->m_aDefaultStyles); }
+  static void SetEditMenu(CZELEditorCtrl* p, HMENU hMenu) {
+    p->m_menuEdit.Detach();
+    if (hMenu != nullptr) p->m_menuEdit.Attach(hMenu);
+  }
+  static void SetPrintLineNumbers(CZELEditorCtrl* p, BOOL b) { p->m_bPrintLineNumbers = b; }
 };
 
 namespace {
@@ -34,7 +42,8 @@ using Sent = std::tuple<UINT, uptr_t, sptr_t>;
 class EditorInProcess : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    s_registered = Scintilla_RegisterClasses(::GetModuleHandleW(nullptr)) != 0;
+    // Once per process: a second registration of the classes fails.
+    if (!s_registered) s_registered = Scintilla_RegisterClasses(::GetModuleHandleW(nullptr)) != 0;
   }
   void SetUp() override {
     ASSERT_TRUE(s_registered);
@@ -161,6 +170,235 @@ TEST_F(EditorInProcess, ExpandingAllLinesSplitsEveryLevelHeadersIncluded) {
   m_pCtrl->CollapseAllRecordLines();
   EXPECT_EQ(CZELEditorCtrlTestAccess::Data(m_pCtrl), record);
   EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 3) << "one line a field";
+}
+
+// --- Record mode, renderings from the component and the edit menu ---
+
+std::wstring Wide(const CString& s) {
+  return std::wstring(s.GetString(), static_cast<size_t>(s.GetLength()));
+}
+
+class EditorInProcessDocument : public EditorInProcess {
+ protected:
+  void SetUp() override {
+    EditorInProcess::SetUp();
+    if (HasFatalFailure()) return;
+    CZELEditorCtrlTestAccess::FillDefaultStyles(m_pCtrl);
+  }
+  void LoadRecord(const std::wstring& record) {
+    m_pCtrl->LoadTextUnits(record.c_str(), static_cast<int>(record.size()), 1);
+  }
+  void LoadPlain(const std::wstring& text) {
+    m_pCtrl->LoadTextUnits(text.c_str(), static_cast<int>(text.size()), 0);
+  }
+  sptr_t LineStart(int nLine) { return m_pCtrl->SendEditor(SCI_POSITIONFROMLINE, nLine); }
+  std::wstring Html(int nStart, int nEnd) {
+    CZELStringBuffer buffer;
+    m_pCtrl->ExportHtml(buffer, nStart, nEnd, FALSE);
+    return Wide(buffer.GetString());
+  }
+  std::wstring Print() {
+    CZELStringBuffer buffer;
+    m_pCtrl->BuildPrintFormat(buffer);
+    return Wide(buffer.GetString());
+  }
+};
+
+TEST_F(EditorInProcessDocument, FieldsOfARecordByLine) {
+  // Field 3 has two values; field 5 continues on a second line.
+  LoadRecord(std::wstring(L"A") + g_chFM + L"B" + g_chFM + L"c1" + g_chVM + L"c2" + g_chFM + L"D" +
+             g_chFM + L"x\r\ny");
+  m_pCtrl->ExpandAllRecordLines();
+  ASSERT_EQ(Wide(m_pCtrl->GetRecLayout().GetEntry(3)), L"  <3,2>");
+  struct Case {
+    long line;
+    long field;
+  } cases[] = {{0, -1}, {1, 1}, {3, 3}, {4, 3}, {5, 4}, {6, 5}, {7, -1}, {8, -1}};
+  for (const Case& c : cases) EXPECT_EQ(m_pCtrl->GetLineField(c.line), c.field) << c.line;
+  EXPECT_EQ(m_pCtrl->GotoField(3), 1);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_LINEFROMPOSITION, m_pCtrl->SendEditor(SCI_GETCURRENTPOS)), 2);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETANCHOR), m_pCtrl->SendEditor(SCI_GETLINEENDPOSITION, 2));
+  EXPECT_EQ(m_pCtrl->GotoField(9), 0);
+  EXPECT_EQ(m_pCtrl->SendEditor(SCI_LINEFROMPOSITION, m_pCtrl->SendEditor(SCI_GETCURRENTPOS)), 2);
+}
+
+TEST_F(EditorInProcessDocument, TheRecordRenderingsLabelTheLinesTheyCover) {
+  LoadRecord(std::wstring(L"A") + g_chFM + L"<B>" + g_chRM + L"C" + g_chFM + L"D");
+  ASSERT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 4);
+  const std::wstring span =
+      L"<font style=\"font-family: 'Consolas'; font-size: 10pt; color: #000000;\">";
+  // Lines 1 and 2: their entries only.
+  EXPECT_EQ(Html(static_cast<int>(LineStart(1)), static_cast<int>(LineStart(2) + 1)),
+            L"<table> <tr> <td> <pre>" + span +
+                L"&nbsp;&lt;2&gt;<br/>&nbsp;&lt;1&gt; </font> </pre> </td> <td> <pre>" + span +
+                L"&lt;B&gt;<br/>C</font> </font></pre></td></tr></table>");
+  // The selection on the last line: no tag.
+  const sptr_t nLength = m_pCtrl->SendEditor(SCI_GETLENGTH);
+  m_pCtrl->SendEditor(SCI_SETSEL, nLength, nLength);
+  const std::wstring print = Print();
+  EXPECT_NE(print.find(L"FFFFFF>"
+                       L"<ln= &lt;1&gt; >A\r\n<ln= &lt;2&gt; >&lt;B&gt;\r\n<ln= &lt;1&gt; ><hl>C"),
+            std::wstring::npos)
+      << std::string(print.begin(), print.end());
+}
+
+TEST_F(EditorInProcessDocument, PrintFormatWritesCharactersWholeAndTheSelectionBounds) {
+  LoadPlain(L"a\U0001F600\nb\nc\nd\ne");
+  CZELEditorCtrlTestAccess::SetPrintLineNumbers(m_pCtrl, TRUE);
+  m_pCtrl->SendEditor(SCI_SETSEL, LineStart(1), LineStart(3) + 1);
+  EXPECT_EQ(Print(),
+            L"<font=Consolas><size=10><clr=000000><backclr=FFFFFF>"
+            L"<ln= 1 >a\U0001F600\n<anc><ln= 2 >b\n<ln= 3 >c\n<ln= 4 >d\n<pos><ln= 5 >e");
+  EXPECT_EQ(Html(0, 5),
+            L"<font style=\"font-family: 'Consolas'; font-size: 10pt; "
+            L"color: #000000;\">a\U0001F600</font>");
+}
+
+// The edit menu's first items as the resource has them.
+HMENU MakeEditMenu() {
+  HMENU hMenu = ::CreatePopupMenu();
+  ::AppendMenuW(hMenu, MF_STRING, 5201, L"IConv");
+  ::AppendMenuW(hMenu, MF_STRING, 5202, L"OConv");
+  ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+  HMENU hDelimiters = ::CreatePopupMenu();
+  ::AppendMenuW(hDelimiters, MF_STRING, 5203, L"@RM");
+  ::AppendMenuW(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hDelimiters), L"Insert Delimiter");
+  ::AppendMenuW(hMenu, MF_STRING, 5238, L"Insert ZEL_Precompiler");
+  ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(hMenu, MF_STRING, 5236, L"Find");
+  ::AppendMenuW(hMenu, MF_STRING, 5209, L"Goto Source");
+  return hMenu;
+}
+
+std::wstring ItemText(HMENU hMenu, UINT nPosition) {
+  wchar_t text[256] = {};
+  ::GetMenuStringW(hMenu, nPosition, text, 256, MF_BYPOSITION);
+  return text;
+}
+
+TEST_F(EditorInProcessDocument, TheEditMenuShowsTheConversionListsAndTheFindText) {
+  HMENU hMenu = MakeEditMenu();
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, hMenu);
+  LoadPlain(L"hello world");
+  m_pCtrl->PrepareEditMenu();
+  for (UINT n : {0u, 1u}) {
+    EXPECT_EQ(::GetSubMenu(hMenu, static_cast<int>(n)), nullptr);
+    EXPECT_EQ(::GetMenuItemID(hMenu, static_cast<int>(n)), 5201 + n);
+    EXPECT_EQ(ItemText(hMenu, n), n == 0 ? L"IConv" : L"OConv");
+    EXPECT_NE(::GetMenuState(hMenu, n, MF_BYPOSITION) & MF_GRAYED, 0u);
+  }
+  EXPECT_EQ(ItemText(hMenu, 6), L"Find \"hello\"") << "the word at the caret";
+
+  std::wstring iconv;
+  for (int i = 0; i < 10; ++i)
+    iconv += (i ? std::wstring(1, g_chFM) : L"") + L" \tEntry" + std::to_wstring(i) + g_chVM +
+             L"C" + std::to_wstring(i) + L" ";
+  m_pCtrl->SetIConv(iconv.c_str());
+  m_pCtrl->SetOConv((std::wstring(L"Date") + g_chVM + L"D2/").c_str());
+  for (int round = 0; round < 2; ++round) {
+    m_pCtrl->PrepareEditMenu();
+    EXPECT_EQ(::GetMenuItemCount(hMenu), 8) << "positions replaced, not added";
+    HMENU hIConv = ::GetSubMenu(hMenu, 0);
+    ASSERT_NE(hIConv, nullptr);
+    EXPECT_EQ(ItemText(hMenu, 0), L"IConv");
+    EXPECT_EQ(::GetMenuItemCount(hIConv), 9) << "the first nine";
+    EXPECT_EQ(ItemText(hIConv, 0), L"Entry0\tC0");
+    EXPECT_EQ(::GetMenuItemID(hIConv, 0), 5451u);
+    EXPECT_EQ(::GetMenuItemID(hIConv, 8), 5459u);
+    HMENU hOConv = ::GetSubMenu(hMenu, 1);
+    ASSERT_NE(hOConv, nullptr);
+    EXPECT_EQ(ItemText(hOConv, 0), L"Date\tD2/");
+    EXPECT_EQ(::GetMenuItemID(hOConv, 0), 5401u);
+  }
+
+  struct Case {
+    std::wstring text;
+    std::wstring caption;
+  } cases[] = {
+      {L"", L"Find"},
+      {std::wstring(22, L'x'), L"Find \"" + std::wstring(22, L'x') + L"\""},
+      {std::wstring(23, L'y'), L"Find \"" + std::wstring(20, L'y') + L"...\""},
+  };
+  for (const Case& c : cases) {
+    LoadPlain(c.text + L" ");
+    m_pCtrl->SendEditor(SCI_SETSEL, 0, static_cast<sptr_t>(c.text.size()));
+    m_pCtrl->PrepareEditMenu();
+    EXPECT_EQ(ItemText(hMenu, 6), c.caption);
+    EXPECT_EQ(::GetMenuItemID(hMenu, 6), 5236u);
+    EXPECT_EQ(Wide(m_pCtrl->GetFindText()), c.text) << "uncut";
+  }
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, nullptr);
+  ::DestroyMenu(hMenu);
+}
+
+TEST_F(EditorInProcessDocument, MarkupKeepsItsLexersStylesInTheRenderings) {
+  LoadPlain(L"");
+  const std::wstring markup = L"<p class=\"a\">x &amp; y</p>\r\n<!-- note -->";
+  m_pCtrl->LoadTextUnits(markup.c_str(), static_cast<int>(markup.size()), 3);
+  Print();
+  const int nLength = static_cast<int>(m_pCtrl->SendEditor(SCI_GETLENGTH));
+  std::string before;
+  for (int i = 0; i < nLength; ++i)
+    before += static_cast<char>(m_pCtrl->SendEditor(SCI_GETSTYLEAT, i));
+  ASSERT_NE(before.find_first_not_of('\0'), std::string::npos) << "styled by the lexer";
+  m_pCtrl->SendEditor(SCI_COLOURISE, 0, -1);
+  std::string after;
+  for (int i = 0; i < nLength; ++i)
+    after += static_cast<char>(m_pCtrl->SendEditor(SCI_GETSTYLEAT, i));
+  EXPECT_EQ(before, after);
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return L"<no clipboard>";
+  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* p = static_cast<const wchar_t*>(::GlobalLock(h))) {
+      text = p;
+      ::GlobalUnlock(h);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+TEST_F(EditorInProcessDocument, TheForumCopyWrapsCodeAndRendersRecords) {
+  LoadPlain(L"If x < 1 Then y = 2");
+  m_pCtrl->SendEditor(SCI_SETSEL, 3, 8);
+  m_pCtrl->CopyForForums();
+  EXPECT_EQ(ClipboardText(), L"<code lang=\"basicplus\">x < 1</code>");
+  LoadRecord(std::wstring(L"A") + g_chFM + L"B");
+  m_pCtrl->SendEditor(SCI_SETSEL, 0, 1);
+  m_pCtrl->CopyForForums();
+  EXPECT_EQ(ClipboardText(), Html(0, 1)) << "a record as its HTML rendering";
+  EXPECT_EQ(ClipboardText().rfind(L"<table>", 0), 0u);
+}
+
+TEST_F(EditorInProcessDocument, MutatedConversionListsBuildBoundedMenus) {
+  HMENU hMenu = MakeEditMenu();
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, hMenu);
+  LoadPlain(L"word");
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  zel::testing::FuzzOptions options;
+  options.count = 5000;
+  zel::testing::FuzzText(
+      {L"Date" + vm + L"D2/" + fm + L" Time " + vm + L"MT" + fm + fm + L"X", L"A\tB" + vm + vm},
+      [&](const std::wstring& text) -> std::string {
+        m_pCtrl->SetIConv(text.c_str());
+        m_pCtrl->SetOConv(text.c_str());
+        m_pCtrl->PrepareEditMenu();
+        if (::GetMenuItemCount(hMenu) != 8) return "the menu grew or shrank";
+        for (int n : {0, 1}) {
+          HMENU hSub = ::GetSubMenu(hMenu, n);
+          // The member sees the text up to its first NUL.
+          if ((text.c_str()[0] == 0) != (hSub == nullptr)) return "a list without its submenu";
+          if (hSub != nullptr && (::GetMenuItemCount(hSub) < 1 || ::GetMenuItemCount(hSub) > 9))
+            return "more than nine entries";
+        }
+        return std::string();
+      },
+      options);
+  CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, nullptr);
+  ::DestroyMenu(hMenu);
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ struct CZELEditTableCtrlTestAccess {
   int& PressState() { return c.m_pressState; }
   BYTE& EditFieldText() { return c.m_bEditFieldText; }
   BYTE& TextEllipses() { return c.m_bTextEllipses; }
+  // Cell types and combo cells.
+  CList<CComboData*>& ComboData() { return c.m_comboData; }
+  CComboPopup*& ComboPopup() { return c.m_pComboPopup; }
+  CCellPosition& ComboPos() { return c.m_comboPos; }
   // A cell type of its own for the cell, of the kind.
   CCellType* GiveType(CCell* pCell, int nKind) {
     auto* pType = new CCellType;
@@ -174,6 +178,24 @@ inline void ExpectReferencesAudited(CZELEditTableCtrl* p) {
     types.erase(at);
   }
   for (const auto& [pos, n] : types) ADD_FAILURE() << n << " cells name an unlisted cell type";
+  // Combo data: only Combo cells hold rows, and each object's count is its
+  // cells.
+  std::map<POSITION, int> combo;
+  for (int r = 0; r < p->GetRowCount(); ++r)
+    for (int c = 0; c < p->GetColCount(); ++c)
+      if (CCell* pCell = p->GetCell(c, r); pCell && pCell->m_pComboData) {
+        EXPECT_EQ(p->GetCellType(pCell)->m_nType, kCellCombo)
+            << "rows held by a cell " << c << "," << r;
+        combo[pCell->m_pComboData]++;
+      }
+  nListed = 0;
+  for (POSITION pos = a.ComboData().GetHeadPosition(); pos; ++nListed) {
+    const POSITION at = pos;
+    CComboData* pData = a.ComboData().GetNext(pos);
+    EXPECT_EQ(pData->m_nRefCount, combo[at]) << "combo data " << nListed;
+    combo.erase(at);
+  }
+  for (const auto& [pos, n] : combo) ADD_FAILURE() << n << " cells name unlisted combo data";
 }
 
 class EditTableTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "controls/edittable/ComboPopup.h"
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/DibTarget.h"
 
 #include <memory>
 
@@ -254,6 +255,41 @@ TEST_F(ComboPopupTest, CompletionOnlyForAMatchAtTheStart) {
   m_popup.AutoComplete(completion, L"ch", TRUE);
   EXPECT_EQ(S(completion), L"Cherry");
   EXPECT_EQ(sel, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The list printed into a DIB draws what painting draws: the window colour,
+// the chosen row in the highlight colour, "Empty" without rows.
+TEST_F(ComboPopupTest, PrintingTheClientDrawsRowsTheSelectionAndEmpty) {
+  Create(Definition({{2, Rows({L"one", L"two", L"three"})}, {10, L"1"}, {24, L"16"}}));
+  m_popup.SetWindowPos(nullptr, 0, 0, 80, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+  m_popup.SetCurSel(1, FALSE);
+  CRect client;
+  m_popup.GetClientRect(&client);
+  ASSERT_GE(client.Height(), 48);
+  zel::testing::DibTarget dib(client.Width(), client.Height());
+  dib.Fill(0xFF00FF00);
+  EXPECT_EQ(m_popup.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT), 0);
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW), highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+  EXPECT_EQ(dib.CountColor(client, RGB(0, 255, 0)), 0) << "the whole client is drawn";
+  // Row 2 (16 to 32) is chosen: mostly highlight, its text in the other colour.
+  const CRect row2(0, 16, client.Width(), 32);
+  EXPECT_GT(dib.CountColor(row2, highlight), row2.Width() * row2.Height() / 2);
+  EXPECT_LT(dib.CountColor(row2, highlight), row2.Width() * row2.Height());
+  const CRect row1(0, 0, client.Width(), 16);
+  EXPECT_EQ(dib.CountColor(row1, highlight), 0);
+  EXPECT_GT(dib.CountColor(row1, window), 0);
+  EXPECT_LT(dib.CountColor(row1, window), row1.Width() * row1.Height()) << "the row's text";
+
+  // Without rows the list says "Empty" in the grey text colour.
+  m_popup.SetData(nullptr);
+  dib.Fill(0xFF00FF00);
+  m_popup.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+  EXPECT_GT(dib.CountColor(client, ::GetSysColor(COLOR_GRAYTEXT), 40), 0);
+  EXPECT_EQ(dib.CountColor(client, highlight), 0);
 }
 
 }  // namespace

@@ -245,4 +245,46 @@ TEST_F(EditTableTwoWindows, ShareTheArrowUntilTheLastIsDestroyed) {
   m_bAudit = false;
 }
 
+// The drop-down lists of the hosted control's Combo types on this thread.
+BOOL CALLBACK CountComboList(HWND h, LPARAM l) {
+  wchar_t title[32] = {};
+  ::GetWindowTextW(h, title, 32);
+  if (std::wstring(title) == L"ComboPopup") ++*reinterpret_cast<int*>(l);
+  return TRUE;
+}
+
+int CountComboLists() {
+  int n = 0;
+  ::EnumThreadWindows(::GetCurrentThreadId(), CountComboList, reinterpret_cast<LPARAM>(&n));
+  return n;
+}
+
+// Combo cells by name on the hosted control: one list per distinct type, rows
+// shared by the range, the chosen row's value and row, the read-only row.
+TEST_F(EditTableHosted, ComboCellsShareTheirListAndRows) {
+  const std::wstring fm = m_fm;
+  const std::wstring vm(1, static_cast<wchar_t>(fm[0] - 1)), tm(1, static_cast<wchar_t>(fm[0] - 3)),
+      stm(1, static_cast<wchar_t>(fm[0] - 4));
+  ASSERT_TRUE(m_c->SetProperty(L"Dimension", L"3" + fm + L"2").ok());
+  const int nBefore = CountComboLists();
+  const std::wstring code = L"Combo" + fm + vm + vm + L"a" + stm + L"b" + tm + L"x" + stm + L"y";
+  ASSERT_TRUE(Put(L"CellType", L"1-2;1", code).ok());
+  ASSERT_TRUE(Put(L"CellType", L"3;1-2", code + vm + L"2").ok());
+  EXPECT_EQ(CountComboLists(), nBefore + 2);
+  ASSERT_TRUE(Put(L"CellComboSelPos", L"1-3;1", L"2").ok());
+  EXPECT_EQ(Get(L"CellText", L"2;1"), L"b");
+  EXPECT_EQ(Get(L"CellText", L"3;1"), L"y") << "the other list's value column";
+  EXPECT_EQ(Get(L"CellComboRowData", L"1;1"), L"b" + fm + L"y");
+  const std::wstring rows = L"p" + stm + L"q";
+  ASSERT_TRUE(Put(L"CellComboData", L"1-3;1", rows).ok());
+  EXPECT_EQ(Get(L"CellComboData", L"1-3;1"), rows + vm + rows + vm + rows);
+  const auto put = Put(L"CellComboRowData", L"1;1", L"z");
+  EXPECT_FALSE(put.ok());
+  EXPECT_EQ(put.scode, CTL_E_SETNOTSUPPORTED);
+  EXPECT_EQ(Get(L"CellType", L"1;2"), L"Text");
+  ASSERT_TRUE(Put(L"CellType", L"1-3;1-2", L"Text").ok());
+  EXPECT_EQ(CountComboLists(), nBefore) << "a list lives as long as its type";
+  EXPECT_EQ(Get(L"CellComboSelPos", L"1;1"), L"2") << "a Text type leaves the word";
+}
+
 }  // namespace

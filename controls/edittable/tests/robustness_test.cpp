@@ -506,3 +506,64 @@ TEST(ComboPopupRobustness, MutatedDefinitionsKeepAUsableList) {
   popup.DestroyWindow();
   echo.DestroyWindow();
 }
+
+// CellType texts as the host sets them, mutated, on a range of mixed cells:
+// the shared objects stay counted, every kind is one a setter makes, and a
+// type read back gives the same type when it is set again.
+TEST_F(EditTableRobustness, MutatedCellTypeTextsKeepTypesCountedAndReadBackStable) {
+  Dimension(4, 3);
+  const std::wstring fm = FM(), vm = VM(), svm = SVM(), tm(1, g_chTM), stm(1, g_chSTM);
+  m_p->SetCellTypeProp(L"2;2", L"Check Box");
+  m_p->SetCellTypeProp(L"3;1", (L"Combo" + fm + vm + vm + L"a" + stm + L"b").c_str());
+  const std::vector<std::wstring> samples = {
+      L"Text",
+      L"Option" + fm + L"2" + fm + L"Red" + fm + fm + L"Blue",
+      L"check box" + fm + L"1" + vm + L"0",
+      L"Combo" + fm + L"Code" + tm + L"Name" + vm + L"Right" + stm + L"40" + vm + L"1" + stm +
+          L"2" + tm + L"one" + stm + L"two" + vm + L"2" + vm + L"1" + fm + L"Red",
+      L"HYP" + fm + L"Arial" + svm + L"10" + vm + L"Green" + vm + L"1" + vm + L"1",
+      L"Push Button" + fm + L"0" + vm + L"1" + vm + L"0" + fm + L"Red" + fm + fm + fm + fm +
+          L"Blue",
+      L"FLS" + fm + L"Red" + vm + L"500" + vm + L"1",
+  };
+  zel::testing::DibTarget dib(400, 300);
+  auto a = Access(m_p);
+  int nInput = 0;
+  zel::testing::FuzzOptions options;
+  options.count = 3000;
+  options.grammar.words = {L"Text",        L"Option",   L"Check Box", L"Combo", L"Hyperlink",
+                           L"Push Button", L"Flashing", L"None",      L"Auto"};
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        const std::wstring index = (nInput % 2) ? L"1-3;1-2" : L"2-4;2-3";
+        m_p->SetCellTypeProp(index.c_str(), text.c_str());
+        for (POSITION pos = a.CellTypes().GetHeadPosition(); pos;) {
+          const int k = a.CellTypes().GetNext(pos)->m_nType;
+          if (k < 0 || k > 9 || (k >= 4 && k <= 6)) return "a kind no setter makes";
+        }
+        for (int r = 1; r < m_p->GetRowCount(); ++r)
+          for (int c = 1; c < m_p->GetColCount(); ++c)
+            if (m_p->GetCell(c, r)->m_pComboData && m_p->GetCellTypeAt(c, r)->m_nType != kCellCombo)
+              return "rows held by a cell that is no combo";
+        const std::wstring item = Take(m_p->GetCellTypeProp(L"2;2"));
+        m_p->SetCellTypeProp(L"2;2", item.c_str());
+        const std::wstring again = Take(m_p->GetCellTypeProp(L"2;2"));
+        if (again != item)
+          return "the type does not read back: " + testing::PrintToString(item) + " then " +
+                 testing::PrintToString(again);
+        // Header cells read the same texts as links, flashing or plain.
+        m_p->SetHeaderType(L"All;1", text.c_str());
+        // (A face name may hold any mark, so only the first item is read.)
+        const std::wstring headers = Take(m_p->GetHeaderType(L"All;1"));
+        const std::wstring first = headers.substr(0, headers.find_first_of(FM() + RM()));
+        if (first != L"Header" && first != L"Hyperlink" && first != L"Flashing")
+          return "a header of no kind: " + testing::PrintToString(headers);
+        if (++nInput % 50 == 0)
+          ::SendMessageW(m_p->GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
+                         PRF_CLIENT);
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
+  ExpectReferencesAudited(m_p);
+}

@@ -13,14 +13,22 @@
 // against the same 8 000 segments drawn with one GDI+ pen and DrawLine on
 // a graphics of the same DIB: at most 3 times; 1 000 to 10 000 objects at
 // most 11 times the time.
+//
+// Data: the same drawings written by a Data get and read by a put, against
+// writing the stream's bytes as as many int32 values into a
+// CZELBinaryBuffer with Base64 and reading them back through a
+// CZELBinaryReader: at most 3 times; 1 000 to 10 000 objects at most 11
+// times the time (no layer may add in more than constant time).
 #include <windows.h>
 
 #include <ole2.h>
 #include <stdio.h>
 
+#include <utility>
 #include <vector>
 
 #include "controls/sketch/ZELSketchCtrl.h"
+#include "controls/sketch/ZELSketchSerialize.h"
 #include "controls/sketch/ZELSketchShape.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibTarget.h"
@@ -96,16 +104,9 @@ void Row(const char* what, double small, int nSmall, double large, int nLarge, d
          small / baseSmall, large / baseLarge);
 }
 
-struct Redraw {
-  double paint = 0, baseline = 0;
-};
-
-// nShapes closed squares of 8 page units in rows across the page.
-Redraw MeasureRedraw(int nShapes) {
-  Redraw best;
-  auto* p = new CZELSketchCtrl;
-  CZELSketchLayers& layers = Access::Layers(p);
-  std::vector<Gdiplus::PointF> segments;
+// nShapes closed squares of 8 page units in rows across the page, with
+// (when asked) each segment in client pixels (zoom 1, divider 150).
+void AddSquares(CZELSketchLayers& layers, int nShapes, std::vector<Gdiplus::PointF>* pSegments) {
   for (int i = 0; i < nShapes; ++i) {
     const float x = 20.0f + static_cast<float>(i % 50) * 11.0f;
     const float y = 20.0f + static_cast<float>(i / 50 % 40) * 8.0f;
@@ -116,12 +117,25 @@ Redraw MeasureRedraw(int nShapes) {
       auto* pPoint = new CZELSketchPoint(corners[k][0], corners[k][1]);
       layers.points.Add(pPoint);
       pShape->AddPoint(pPoint);
-      // The same segment in client pixels (zoom 1, divider 150).
-      segments.emplace_back(corners[k][0] + 155.0f, corners[k][1] + 29.0f);
-      segments.emplace_back(corners[(k + 1) % 4][0] + 155.0f, corners[(k + 1) % 4][1] + 29.0f);
+      if (pSegments == nullptr) continue;
+      pSegments->emplace_back(corners[k][0] + 155.0f, corners[k][1] + 29.0f);
+      pSegments->emplace_back(corners[(k + 1) % 4][0] + 155.0f, corners[(k + 1) % 4][1] + 29.0f);
     }
     pShape->m_bClosed = true;
   }
+}
+
+struct Redraw {
+  double paint = 0, baseline = 0;
+};
+
+// The squares of AddSquares painted whole.
+Redraw MeasureRedraw(int nShapes) {
+  Redraw best;
+  auto* p = new CZELSketchCtrl;
+  CZELSketchLayers& layers = Access::Layers(p);
+  std::vector<Gdiplus::PointF> segments;
+  AddSquares(layers, nShapes, &segments);
   zel::testing::DibTarget dib(760, 380);
   const CRect rc(0, 0, 760, 380);
   for (int run = 0; run < 3; ++run) {
@@ -139,6 +153,64 @@ Redraw MeasureRedraw(int nShapes) {
     KeepBest(best.baseline, zel::testing::Now() - t0);
   }
   zel::testing::g_sink = dib.Pixel(200, 50);
+  p->ExternalRelease();
+  return best;
+}
+
+struct DataTimes {
+  double get = 0, put = 0, baseGet = 0, basePut = 0, records = 0;
+};
+
+// The squares of AddSquares through Data.
+DataTimes MeasureData(int nShapes) {
+  DataTimes best;
+  auto* p = new CZELSketchCtrl;
+  CZELSketchLayers& layers = Access::Layers(p);
+  AddSquares(layers, nShapes, nullptr);
+  p->SetTool(TOOL_SELECT);
+  auto* q = new CZELSketchCtrl;
+  for (int run = 0; run < 3; ++run) {
+    double t0 = zel::testing::Now();
+    BSTR text = p->GetData();
+    KeepBest(best.get, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    q->SetData(text);
+    KeepBest(best.put, zel::testing::Now() - t0);
+    // The records alone, without the text a get hands over.
+    t0 = zel::testing::Now();
+    {
+      CZELBinaryBuffer records(4096);
+      SketchWriteLayers(records, layers);
+      zel::testing::g_sink += records.m_nByteCount;
+    }
+    KeepBest(best.records, zel::testing::Now() - t0);
+    const CStringA narrow(text);
+    ::SysFreeString(text);
+    const UINT nInts = CZELBinaryReader(narrow).GetBytesLeft() / 4;
+
+    t0 = zel::testing::Now();
+    {
+      CZELBinaryBuffer buffer(4096);
+      for (UINT i = 0; i < nInts; ++i) buffer.WriteInt(static_cast<int>(i));
+      // The text as the host gets it: one BSTR of the same length.
+      const CStringA a64 = buffer.GetBase64();
+      BSTR b = ::SysAllocStringLen(nullptr, static_cast<UINT>(a64.GetLength()));
+      for (int i = 0; i < a64.GetLength(); ++i) b[i] = static_cast<unsigned char>(a64[i]);
+      zel::testing::g_sink += ::SysStringLen(b);
+      ::SysFreeString(b);
+    }
+    KeepBest(best.baseGet, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    {
+      CZELBinaryReader reader(narrow);
+      int sum = 0;
+      for (UINT i = 0; i < nInts; ++i) sum += reader.ReadInt(0);
+      zel::testing::g_sink += static_cast<size_t>(sum);
+    }
+    KeepBest(best.basePut, zel::testing::Now() - t0);
+  }
+  zel::testing::g_sink += static_cast<size_t>(Access::Layers(q).points.GetCount());
+  q->ExternalRelease();
   p->ExternalRelease();
   return best;
 }
@@ -171,6 +243,17 @@ int main() {
   printf("%-14s %10.2f %10.2f %8.2f\n", "10 000 objects", r10.paint * 1e3, r10.baseline * 1e3,
          r10.paint / r10.baseline);
   printf("10 000 / 1 000 objects: %.2f times the time\n", r10.paint / r1.paint);
+
+  const DataTimes d1 = MeasureData(200), d10 = MeasureData(2000);
+  printf("\nSketch Data: ms, best of 3 (objects = shapes + their points)\n");
+  printf("%-14s %8s %8s %8s %8s %8s\n", "", "get", "buffer", "put", "reader", "ratio");
+  for (const auto& [name, d] : {std::pair{"1 000 objects", d1}, std::pair{"10 000 objects", d10}})
+    printf("%-14s %8.2f %8.2f %8.2f %8.2f %8.2f\n", name, d.get * 1e3, d.baseGet * 1e3, d.put * 1e3,
+           d.basePut * 1e3, (d.get + d.put) / (d.baseGet + d.basePut));
+  printf("10 000 / 1 000 objects: get %.2f, put %.2f times the time (buffer %.2f, reader %.2f)\n",
+         d10.get / d1.get, d10.put / d1.put, d10.baseGet / d1.baseGet, d10.basePut / d1.basePut);
+  printf("writing the records alone: %.3f and %.3f ms, %.2f times the time\n", d1.records * 1e3,
+         d10.records * 1e3, d10.records / d1.records);
   Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
   return 0;

@@ -32,6 +32,12 @@ struct CZELSketchCtrlTestAccess {
         m_ptCursor(p->m_ptCursor),
         m_ptGuide(p->m_ptGuide),
         m_pHotObject(p->m_pHotObject),
+        m_pEraserFrom(p->m_pEraserFrom),
+        m_pEraserTo(p->m_pEraserTo),
+        m_rubberBandObjects(p->m_rubberBandObjects),
+        m_cbZoom(p->m_cbZoom),
+        m_cbLineWidth(p->m_cbLineWidth),
+        m_cbLineStyle(p->m_cbLineStyle),
         m_layers(p->m_layers),
         m_selection(p->m_selection),
         m_fontToolbar(p->m_fontToolbar),
@@ -80,6 +86,12 @@ struct CZELSketchCtrlTestAccess {
   CZELSketchPoint& m_ptCursor;
   CZELSketchPoint& m_ptGuide;
   CZELSketchObject*& m_pHotObject;
+  CZELSketchPoint*& m_pEraserFrom;
+  CZELSketchPoint*& m_pEraserTo;
+  CZELSketchSelectedObjects& m_rubberBandObjects;
+  CZELSketchPicker<CComboBox>& m_cbZoom;
+  CZELSketchPicker<CZELSketchWidthComboBox>& m_cbLineWidth;
+  CZELSketchPicker<CZELSketchStyleComboBox>& m_cbLineStyle;
   CZELSketchLayers& m_layers;
   CZELSketchSelectedObjects& m_selection;
   CZELFont& m_fontToolbar;

@@ -352,6 +352,30 @@ TEST_F(TreeMethodsOnForm, AbortEditClosesWithoutApplying) {
   EXPECT_EQ(p->FindItem(L"A")->GetText(), CString(L"Alpha"));
 }
 
+TEST_F(TreeMethodsOnForm, EditSelectionIsOneBasedAndKeepsAnEmptyEnd) {
+  CZELTreeCtrl* p = Tree(L"E", {L"1|A|Alphabet"});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Prop(p, L"EditSelection"), L"");
+  Disp(p).SetProperty(L"EditSelection", L"2");  // no box: nothing
+  Call(p, L"EditItem", {L"A", 0L, 1L, 0L});
+  HWND h = EditBox(p);
+  ASSERT_NE(h, nullptr);
+  const std::wstring fm(1, g_chFM);
+  EXPECT_EQ(Prop(p, L"EditSelection"), L"1" + fm + L"9");
+  struct Case {
+    std::wstring written, read;
+  } cases[] = {{L"2" + fm + L"4", L"2" + fm + L"4"},
+               {fm + L"6", L"2" + fm + L"6"},  // the start stays
+               {L"3", L"3" + fm + L"6"},       // the end stays
+               {L"0" + fm + L"1", L"1" + fm + L"1"}};
+  for (const Case& c : cases) {
+    Disp(p).SetProperty(L"EditSelection", c.written);
+    EXPECT_EQ(Prop(p, L"EditSelection"), c.read) << c.written.size();
+  }
+  // Reading leaves the box unmodified.
+  EXPECT_EQ(::SendMessageW(h, EM_GETMODIFY, 0, 0), 0);
+}
+
 TEST_F(TreeMethodsOnForm, ClipboardMethodsActOnTheOpenBoxOnly) {
   CZELTreeCtrl* p = Tree(L"E", {L"1|A|Ab"});
   ASSERT_NE(p, nullptr);

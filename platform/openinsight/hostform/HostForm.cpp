@@ -168,19 +168,93 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, const RECT& rect, Con
 
 HostedControl* HostForm::AddControl(const wchar_t* progId, Container container, HRESULT* hr)
 {
-    // The cells of a grid, row by row, as many columns as fit between the margins.
+    return AddControl(progId, SIZE{kDefaultControlWidth, kDefaultControlHeight}, container, hr);
+}
+
+HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container container,
+                                    HRESULT* hr)
+{
     RECT client = {0, 0, kWidth, kHeight};
     if (hwnd_)
         GetClientRect(hwnd_, &client);
-    const int columns = std::max(1, static_cast<int>((client.right - kMargin) /
-                                                     (kDefaultControlWidth + kMargin)));
-    const int x = kMargin + (defaultPlaced_ % columns) * (kDefaultControlWidth + kMargin);
-    const int y = kMargin + (defaultPlaced_ / columns) * (kDefaultControlHeight + kMargin);
-    HostedControl* control = AddControl(
-        progId, RECT{x, y, x + kDefaultControlWidth, y + kDefaultControlHeight}, container, hr);
-    if (control)
-        ++defaultPlaced_;
+    POINT at = nextCell_;
+    if (at.x > kMargin && at.x + cell.cx + kMargin > client.right) {
+        at.x = kMargin;
+        at.y += cellRowHeight_ + kMargin;
+    }
+    const RECT rect = {at.x, at.y, at.x + cell.cx, at.y + cell.cy};
+    HostedControl* control = AddControl(progId, rect, container, hr);
+    if (!control)
+        return nullptr;
+    cellRowHeight_ = at.y == nextCell_.y ? std::max<int>(cellRowHeight_, cell.cy) : cell.cy;
+    nextCell_ = POINT{rect.right + kMargin, at.y};
+    UnionRect(&cellExtent_, &cellExtent_, &rect);
     return control;
+}
+
+HostedControl* HostForm::AddBottomControl(const wchar_t* progId, int height, Container container,
+                                          HRESULT* hr)
+{
+    RECT client = {0, 0, kWidth, kHeight};
+    if (hwnd_)
+        GetClientRect(hwnd_, &client);
+    int bottom = client.bottom;
+    for (const auto& bar : bottomBars_)
+        bottom -= bar.second;
+    HostedControl* control =
+        AddControl(progId, RECT{0, bottom - height, client.right, bottom}, container, hr);
+    if (control)
+        bottomBars_.emplace_back(control->host(), height);
+    return control;
+}
+
+void HostForm::PlaceBottomBars(int clientWidth, int clientHeight)
+{
+    int bottom = clientHeight;
+    for (const auto& bar : bottomBars_) {
+        if (IsWindow(bar.first))
+            SetWindowPos(bar.first, nullptr, 0, bottom - bar.second, clientWidth, bar.second,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        bottom -= bar.second;
+    }
+}
+
+void HostForm::FitToControls()
+{
+    if (!hwnd_)
+        return;
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    int bars = 0;
+    for (const auto& bar : bottomBars_)
+        bars += IsWindow(bar.first) ? bar.second : 0;
+    LONG width = client.right, height = client.bottom;
+    if (!IsRectEmpty(&cellExtent_)) {
+        width = std::max(width, cellExtent_.right + kMargin);
+        height = std::max(height, cellExtent_.bottom + kMargin + bars);
+    }
+    for (const auto& control : controls_) {
+        const HWND host = control->host();
+        if (!IsWindow(host) ||
+            std::any_of(bottomBars_.begin(), bottomBars_.end(),
+                        [host](const auto& bar) { return bar.first == host; }))
+            continue;
+        RECT r;
+        GetWindowRect(host, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+        width = std::max(width, r.right);
+        height = std::max(height, r.bottom + bars);
+    }
+    if (width != client.right || height != client.bottom) {
+        RECT frame = {0, 0, width, height};
+        AdjustWindowRectEx(&frame, GetWindowLongW(hwnd_, GWL_STYLE), FALSE,
+                           GetWindowLongW(hwnd_, GWL_EXSTYLE));
+        fitWindow_ = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+        SetWindowPos(hwnd_, nullptr, 0, 0, fitWindow_.cx, fitWindow_.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(hwnd_, &client);
+    }
+    PlaceBottomBars(client.right, client.bottom);
 }
 
 void HostForm::RemoveControl(HostedControl* control)
@@ -244,6 +318,18 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (self)
             self->Paint(reinterpret_cast<HDC>(wp));
         return 0;
+    case WM_SIZE:
+        if (self)
+            self->PlaceBottomBars(LOWORD(lp), HIWORD(lp));
+        break;
+    case WM_GETMINMAXINFO:
+        // A form fitted to its controls may be larger than the screen.
+        if (self && self->fitWindow_.cx > 0) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+            info->ptMaxTrackSize.x = std::max<LONG>(info->ptMaxTrackSize.x, self->fitWindow_.cx);
+            info->ptMaxTrackSize.y = std::max<LONG>(info->ptMaxTrackSize.y, self->fitWindow_.cy);
+        }
+        break;
     case WM_DESTROY:
         if (self) {
             self->hwnd_ = nullptr;

@@ -59,9 +59,22 @@ public:
     HostedControl* AddControl(const wchar_t* progId, const RECT& rect,
                               Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
     // The same in the next cell for controls placed without a rectangle
-    // (controls placed with one do not take cells).
+    // (controls placed with one do not take cells). Cells flow left to right
+    // in rows, kMargin apart and from the form's edges; a cell that would end
+    // past the right margin starts a new row below the tallest cell of its
+    // row. Without a size a cell is kDefaultControlWidth x kDefaultControlHeight.
     HostedControl* AddControl(const wchar_t* progId, Container container = Container::AtlAxWin,
                               HRESULT* hr = nullptr);
+    HostedControl* AddControl(const wchar_t* progId, SIZE cell,
+                              Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // A bar docked at the bottom: the form's whole width, `height` high; bars
+    // docked later sit above the earlier ones.
+    HostedControl* AddBottomControl(const wchar_t* progId, int height,
+                                    Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // Grows the form (never shrinks it) so every control shows: placed ones
+    // inside the client area, cells with a margin right and below them, the
+    // bottom bars below everything else, re-placed along the new bottom edge.
+    void FitToControls();
     // Destroys the control's container window and forgets the control.
     void RemoveControl(HostedControl* control);
     const std::vector<std::unique_ptr<HostedControl>>& controls() const { return controls_; }
@@ -76,13 +89,21 @@ private:
     // The form window class (once per process).
     static bool RegisterFormClass(HINSTANCE instance, const wchar_t* className);
     void Paint(HDC dc);
+    void PlaceBottomBars(int clientWidth, int clientHeight);
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     FormMode mode_ = FormMode::Run;
     bool quitOnDestroy_ = false;
     bool mdiChild_ = false;
-    int defaultPlaced_ = 0;
+    // The flowing cells: where the next one goes and the row's height so far.
+    POINT nextCell_ = {kMargin, kMargin};
+    int cellRowHeight_ = 0;
+    RECT cellExtent_ = {};
+    // Bottom bars, first docked first, with their heights.
+    std::vector<std::pair<HWND, int>> bottomBars_;
+    // Set by FitToControls: the window may grow past the screen's size.
+    SIZE fitWindow_ = {};
     std::vector<std::unique_ptr<HostedControl>> controls_;
 };
 

@@ -1,11 +1,14 @@
-// ZelHostForm [--design] [--control ProgID[,x,y,w,h] [--set Name=Value]...]...
+// ZelHostForm [--design] [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--set Name=Value]...]...
 //             [--screenshot FILE.png]
 //   Shows a host form until it is closed; with --screenshot the form is
 //   rendered into FILE.png instead and the program ends. --design makes it a
 //   form open in the designer (window class "WINDOW" instead of "RTI_PrCl").
 //   Each --control places a control, created by its ProgID in an "AtlAxWin"
-//   container window, at x,y with size w,h in the form's client area, or
-//   without a rectangle in the next cell of a grid of default-sized cells.
+//   container window, at x,y with size w,h in the form's client area; with
+//   w,h alone in the next cell, of that size, of the cells flowing in rows;
+//   with bottom,h as a bar of height h along the form's bottom edge; without
+//   any of these in the next cell of the default size. The form grows to
+//   show every control.
 //   Each --set gives the control before it a property value by name, as text
 //   (the control converts it); Name(Index)=Value passes an index argument
 //   too, and @RM, @FM, @VM, @SVM, @TM and @STM in the value are the host's
@@ -29,14 +32,24 @@
 
 namespace {
 
+enum class Placement { Cell, SizedCell, Rectangle, Bottom };
+
 struct ControlSpec {
     std::wstring progId;
-    bool placed = false;
+    Placement placement = Placement::Cell;
     RECT rect = {};
     std::vector<zel::host::PropertySet> properties;
 };
 
-// "ProgID" or "ProgID,x,y,w,h" with a positive width and height.
+bool ParseNumber(const std::wstring& text, long* n)
+{
+    wchar_t* end = nullptr;
+    *n = std::wcstol(text.c_str(), &end, 10);
+    return !text.empty() && *end == L'\0';
+}
+
+// "ProgID", "ProgID,x,y,w,h", "ProgID,w,h" or "ProgID,bottom,h", with a
+// positive width and height.
 bool ParseControl(const std::wstring& text, ControlSpec* spec)
 {
     std::vector<std::wstring> parts;
@@ -48,24 +61,48 @@ bool ParseControl(const std::wstring& text, ControlSpec* spec)
             break;
         start = comma + 1;
     }
-    if (parts[0].empty() || (parts.size() != 1 && parts.size() != 5))
+    if (parts[0].empty() || (parts.size() != 1 && parts.size() != 3 && parts.size() != 5))
         return false;
     spec->progId = parts[0];
     if (parts.size() == 1)
         return true;
-    long n[4];
-    for (int i = 0; i < 4; ++i) {
-        const std::wstring& p = parts[i + 1];
-        wchar_t* end = nullptr;
-        n[i] = std::wcstol(p.c_str(), &end, 10);
-        if (p.empty() || *end != L'\0')
+    long n[4] = {};
+    const size_t numbers = parts.size() - 1;
+    const bool bottom = numbers == 2 && parts[1] == L"bottom";
+    for (size_t i = bottom ? 1 : 0; i < numbers; ++i)
+        if (!ParseNumber(parts[i + 1], &n[i]))
             return false;
+    if (numbers == 2) {
+        if (n[1] <= 0 || (!bottom && n[0] <= 0))
+            return false;
+        spec->placement = bottom ? Placement::Bottom : Placement::SizedCell;
+        spec->rect = RECT{0, 0, n[0], n[1]};
+        return true;
     }
     if (n[2] <= 0 || n[3] <= 0)
         return false;
-    spec->placed = true;
+    spec->placement = Placement::Rectangle;
     spec->rect = RECT{n[0], n[1], n[0] + n[2], n[1] + n[3]};
     return true;
+}
+
+zel::host::HostedControl* AddControl(zel::host::HostForm& form, const ControlSpec& spec,
+                                     HRESULT* hr)
+{
+    using zel::host::Container;
+    const wchar_t* progId = spec.progId.c_str();
+    switch (spec.placement) {
+    case Placement::Rectangle:
+        return form.AddControl(progId, spec.rect, Container::AtlAxWin, hr);
+    case Placement::SizedCell:
+        return form.AddControl(progId, SIZE{spec.rect.right, spec.rect.bottom},
+                               Container::AtlAxWin, hr);
+    case Placement::Bottom:
+        return form.AddBottomControl(progId, spec.rect.bottom, Container::AtlAxWin, hr);
+    case Placement::Cell:
+        break;
+    }
+    return form.AddControl(progId, Container::AtlAxWin, hr);
 }
 
 int Run(HINSTANCE instance, int show)
@@ -105,10 +142,7 @@ int Run(HINSTANCE instance, int show)
     const bool highDelimiters = zel::host::UsesHighDelimiters();
     for (const ControlSpec& spec : controls) {
         HRESULT hr = E_FAIL;
-        zel::host::HostedControl* control =
-            spec.placed ? form.AddControl(spec.progId.c_str(), spec.rect,
-                                          zel::host::Container::AtlAxWin, &hr)
-                        : form.AddControl(spec.progId.c_str(), zel::host::Container::AtlAxWin, &hr);
+        zel::host::HostedControl* control = AddControl(form, spec, &hr);
         if (control == nullptr) {
             std::fwprintf(stderr, L"ZelHostForm: cannot create %ls (0x%08lx)\n",
                           spec.progId.c_str(), static_cast<unsigned long>(hr));
@@ -135,6 +169,7 @@ int Run(HINSTANCE instance, int show)
             }
         }
     }
+    form.FitToControls();
     if (!screenshot.empty())
         return form.SavePng(screenshot.c_str()) ? 0 : 1;
 

@@ -375,6 +375,56 @@ TEST_F(FormTest, ControlsWithoutARectangleFillRowsLeftToRight)
     ExpectRect(PlaceOnForm(controls[3]->host(), form_.hwnd()), 232, 152, 432, 272);
 }
 
+// Cells of their own sizes: a row is as tall as its tallest cell, and a
+// cell that does not fit beside the others starts the next row.
+TEST_F(FormTest, SizedCellsFlowInRowsOfTheirTallestCell)
+{
+    struct Case {
+        SIZE cell;
+        RECT expected;
+    } cases[] = {
+        {{100, 50}, {16, 16, 116, 66}},
+        {{200, 120}, {132, 16, 332, 136}},
+        {{276, 30}, {348, 16, 624, 46}}, // ends at the right margin: still fits
+        {{20, 20}, {16, 152, 36, 172}},  // no room beside it: the next row
+        {{100, 50}, {52, 152, 152, 202}},
+        {{700, 300}, {16, 218, 716, 518}}, // wider than the form: a row of its own
+        {{50, 50}, {16, 534, 66, 584}},
+    };
+    for (const Case& c : cases) {
+        HostedControl* control = form_.AddControl(hostprobe::kProgId, c.cell);
+        ASSERT_NE(control, nullptr);
+        const RECT& e = c.expected;
+        ExpectRect(PlaceOnForm(control->host(), form_.hwnd()), e.left, e.top, e.right, e.bottom);
+    }
+}
+
+TEST_F(FormTest, FittingGrowsTheFormAndKeepsBottomBarsAtTheBottom)
+{
+    HostedControl* first = form_.AddBottomControl(hostprobe::kProgId, 22);
+    HostedControl* second = form_.AddBottomControl(hostprobe::kProgId, 10);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ExpectRect(PlaceOnForm(first->host(), form_.hwnd()), 0, 458, 640, 480);
+    ExpectRect(PlaceOnForm(second->host(), form_.hwnd()), 0, 448, 640, 458);
+
+    // Nothing outside the form: fitting changes nothing.
+    form_.FitToControls();
+    RECT client;
+    GetClientRect(form_.hwnd(), &client);
+    ExpectRect(client, 0, 0, HostForm::kWidth, HostForm::kHeight);
+
+    // A placed control past the right edge and a cell below the bottom.
+    ASSERT_NE(Add(RECT{600, 20, 900, 60}, RGB(1, 2, 3)), nullptr);
+    ASSERT_NE(form_.AddControl(hostprobe::kProgId, SIZE{300, 1000}), nullptr);
+    form_.FitToControls();
+    GetClientRect(form_.hwnd(), &client);
+    ExpectRect(client, 0, 0, 900, 16 + 1000 + 16 + 32);
+    ExpectRect(PlaceOnForm(first->host(), form_.hwnd()), 0, client.bottom - 22, 900, client.bottom);
+    ExpectRect(PlaceOnForm(second->host(), form_.hwnd()), 0, client.bottom - 32, 900,
+               client.bottom - 22);
+}
+
 TEST_F(FormTest, AnUnknownProgIdMakesNoContainer)
 {
     HRESULT hr = S_OK;

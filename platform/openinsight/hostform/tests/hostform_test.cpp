@@ -79,6 +79,11 @@ TEST(HostForm, RejectsMalformedControlPlacements)
         L"--control Some.Control,1,2,0,4",           // no width
         L"--control Some.Control,1,2,30,-4",         // negative height
         L"--control ,1,2,30,40",                     // no ProgID before the rectangle
+        L"--control Some.Control,30",                // one number
+        L"--control Some.Control,0,40",              // a cell without width
+        L"--control Some.Control,bottom,0",          // a bar without height
+        L"--control Some.Control,bottom,x",          // a bar height not a number
+        L"--control Some.Control,top,20",            // no such edge
         L"--set Color=255",                          // no control to set it on
         L"--control Some.Control --set =255",        // no name
         L"--control Some.Control --set Color",       // no value
@@ -154,6 +159,25 @@ TEST_F(HostFormControls, PlacedControlsShowInTheScreenshot)
     EXPECT_TRUE(shot.Uniform(16, 16, 216, 17, frame));
     EXPECT_EQ(shot.at(216, 60), face);
     EXPECT_EQ(shot.at(100, 136), face);
+}
+
+// A cell larger than the form and a bar at the bottom: the form grows to
+// show the cell with its margins, and the bar runs along the new bottom edge.
+TEST_F(HostFormControls, TheFormGrowsToShowEveryControl)
+{
+    const std::wstring probe = hostprobe::kProgId;
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--control " + probe + L" --control " + probe + L",700,400 --control " +
+                        probe + L",bottom,20 --set Color=255",
+                    &shot),
+              0);
+    // The second cell starts the second row at 16,152 and ends at 716,552.
+    ASSERT_EQ(shot.w, 716u + 16u);
+    ASSERT_EQ(shot.h, 552u + 16u + 20u);
+    const COLORREF fill = hostprobe::kDefaultColor;
+    EXPECT_TRUE(shot.Uniform(17, 153, 715, 551, fill));
+    EXPECT_TRUE(shot.Uniform(1, shot.h - 19, shot.w - 1, shot.h - 1, RGB(255, 0, 0)));
+    EXPECT_EQ(shot.at(100, shot.h - 21), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(HostFormControls, AFormInDesignShowsItsControlsToo)

@@ -1,0 +1,62 @@
+// The Sketch's Data property: the drawing as Base64 text of one binary
+// stream, a small header and the six layers' records in a fixed order.
+#include "controls/sketch/ZELSketchCtrl.h"
+#include "controls/sketch/ZELSketchSerialize.h"
+
+namespace {
+
+constexpr WORD kDataVersion = 1;
+
+// ASCII text as a new BSTR, widened in place: a large drawing's text is
+// allocated once, not once more as an intermediate string.
+BSTR SketchWidenToBstr(const CStringA& strText) {
+  const int n = strText.GetLength();
+  BSTR b = ::SysAllocStringLen(nullptr, static_cast<UINT>(n));
+  if (b == nullptr) AfxThrowMemoryException();
+  const char* p = strText.GetString();
+  for (int i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(p[i]);
+  return b;
+}
+
+}  // namespace
+
+BSTR CZELSketchCtrl::GetData() {
+  // A shape that got only its first point is not part of the drawing.
+  if (m_nTool == TOOL_DRAW_SHAPE) FinishShape();
+  CZELBinaryBuffer buffer(4096);
+  const bool ok = buffer.WriteWord(kDataVersion) && buffer.WriteInt(m_nPageSize) &&
+                  SketchWriteLayers(buffer, m_layers);
+  const CStringA strBase64 = buffer.GetBase64();
+  // Half a drawing is no answer: the host would store it as the whole.
+  if (!ok || strBase64.IsEmpty()) AfxThrowMemoryException();
+  return SketchWidenToBstr(strBase64);
+}
+
+void CZELSketchCtrl::SetData(LPCTSTR lpszData) {
+  ResetDrawing();
+  if (lpszData != nullptr && lpszData[0] != L'\0') {
+    // Base64 is ASCII: any other character is outside the alphabet and
+    // skipped like one, never mapped to a letter by a code page.
+    const int nLength = lstrlenW(lpszData);
+    CStringA strText;
+    char* p = strText.GetBufferSetLength(nLength);
+    for (int i = 0; i < nLength; ++i)
+      p[i] = lpszData[i] < 0x80 ? static_cast<char>(lpszData[i]) : '*';
+    strText.ReleaseBufferSetLength(nLength);
+    CZELBinaryReader reader(strText);
+    reader.ReadWord(0);  // every version reads as the first
+    SetPageSize(reader.ReadInt(0));
+    SketchReadLayers(reader, m_layers);
+  }
+  InvalidateControl();
+  SetModifiedFlag();
+}
+
+void CZELSketchCtrl::SetPageSize(int nIndex) {
+  m_nPageSize = nIndex == 0 || nIndex == 1 ? nIndex : -1;
+  const bool bFull = nIndex == 1;
+  m_sizeScroll.cy = bFull ? 753 : 353;
+  m_fPageHeight = bFull ? 743.0f : 343.0f;
+  m_fGridBottom = bFull ? 735.0f : 335.0f;
+  LayoutCanvasScrollBars();
+}
