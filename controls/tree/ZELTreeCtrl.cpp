@@ -1,5 +1,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 
+#include <wchar.h>
+
 #include <vector>
 
 #include "core/oledll/ZELVersionExchange.h"
@@ -33,11 +35,11 @@ ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_WINDOWPOSCHANGING()
 ON_WM_SETCURSOR()
+ON_MESSAGE(ZEL_WM_QUERYESCAPE, OnQueryEscape)
 END_MESSAGE_MAP()
 
 CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
   InitializeIIDs(&DIID__DZELTree, &DIID__DZELTreeEvents);
-  m_mapItems.InitHashTable(17);
   m_fillBackground.ParseText(L"Window");
   m_clrHotText.Parse(L"None");
   m_clrHotSelText.Parse(L"None");
@@ -190,7 +192,14 @@ void CZELTreeCtrl::SetCtrlEntId(LPCWSTR lpszCtrlEntId) {
 CZELTreeItem* CZELTreeCtrl::FindItem(LPCWSTR lpszKey) {
   if (lpszKey == nullptr || *lpszKey == L'\0') return &m_itemRoot;
   CZELTreeItem* p = nullptr;
-  return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
+  // Short keys, the usual ones, are upper-cased on the stack as CString
+  // would upper-case them, without making a string.
+  WCHAR buffer[64];
+  const size_t length = wcslen(lpszKey);
+  if (length >= _countof(buffer)) return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
+  wmemcpy(buffer, lpszKey, length + 1);
+  _wcsupr(buffer);
+  return m_mapItems.Lookup(std::wstring_view(buffer, length), p) ? p : nullptr;
 }
 
 int CZELTreeCtrl::AddItem(CZELTreeItem* pParent, CZELTreeItem* pItem) {

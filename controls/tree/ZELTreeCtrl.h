@@ -23,6 +23,7 @@
 #include "controls/tree/ZELTreeItem.h"
 #include "controls/tree/ZELTreeItemStyle.h"
 #include "controls/tree/ZELTreeItemTooltip.h"
+#include "controls/tree/ZELTreeKeyMap.h"
 #include "controls/tree/ZELTreeLocale.h"
 #include "controls/tree/ZELTreeRowGeometry.h"
 #include "controls/tree/ZELTreeSelectedItems.h"
@@ -156,7 +157,9 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void InvalidateIfRedraw();
   void Relayout();
   // A property text as given; null is empty.
-  static CString TextOf(LPCTSTR lpszValue) { return CString(lpszValue != nullptr ? lpszValue : L""); }
+  static CString TextOf(LPCTSTR lpszValue) {
+    return CString(lpszValue != nullptr ? lpszValue : L"");
+  }
 
   // --- Look: background, colours, glyphs, image lists (ZELTreeCtrlLookProps.cpp) ---
   BSTR GetBackground();
@@ -236,7 +239,7 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // --- Item properties by key (ZELTreeCtrlItemProps.cpp) ---
   // The index is an item key (any case; empty: the root) or "All"; for
   // ItemField the key, ";" and the field name.
-#define ZEL_TREE_ITEM_PROPERTY(Name)        \
+#define ZEL_TREE_ITEM_PROPERTY(Name)     \
   BSTR GetItem##Name(LPCTSTR lpszIndex); \
   void SetItem##Name(LPCTSTR lpszIndex, LPCTSTR lpszValue);
   ZEL_TREE_ITEM_PROPERTY()
@@ -311,6 +314,62 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Removes the item and its subtree from the tree and deletes them; every
   // pointer into them is cleared. The caller has forgotten the layout.
   void RemoveItem(CZELTreeItem* pItem);
+  // Removes the items of a key list (unknown and empty keys skipped) with
+  // their subtrees: the end state of removing them one by one, in linear
+  // time. The caller has forgotten the layout.
+  void RemoveItemsByKeys(const CStringArray& keys);
+  // Appends the items a key list names (delimiter d); unknown and empty
+  // keys are skipped.
+  void FindItems(LPCWSTR lpszKeys, WCHAR d, CZELTreeItemList& items);
+  BSTR GetItemRectEx(LPCTSTR lpszItem, LPCTSTR lpszType);
+
+  // --- Items between and within trees (ZELTreeCtrlTransfer.cpp) ---
+  // The methods: keys at @VM (SendItems) or @FM (TransferItems); the
+  // animate flag moves nothing yet.
+  void AnimateItem(LPCTSTR lpszItem, LPCTSTR lpszDestCtrl, LPCTSTR lpszDestItem);
+  void SendItems(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, LPCTSTR lpszDestItem, LPCTSTR lpszAction,
+                 long nAnimate, long nIncludeChildren);
+  void TransferItemsByKeys(LPCTSTR lpszItems, LPCTSTR lpszDestCtrl, long nAnimate,
+                           long nIncludeChildren);
+  // Positions as kActionAdd (child), kActionBefore, kActionAfter. A copy
+  // in pDestTree of pSource under (or beside) the item lDestKey names,
+  // unless pDestTree has an item of that key already; with children, each
+  // child the same way under the item of the source's key.
+  static void CopyItem(CZELTreeCtrl* pDestTree, LPCWSTR lpszDestKey, CZELTreeItem* pSource,
+                       int position, BOOL bIncludeChildren);
+  // Copies into pDestTree (not this tree) under the same parent keys,
+  // missing ancestors first.
+  void TransferItems(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree, BOOL bAnimate,
+                     BOOL bIncludeChildren);
+  // Copies to pDestItem of pDestTree, or moves when that is this tree.
+  void SendItemsTo(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree, CZELTreeItem* pDestItem,
+                   int position, BOOL bAnimate, BOOL bIncludeChildren);
+  // Items that have a parent and are neither the destination nor an
+  // ancestor of it; Before and After the root move nothing.
+  void MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* pDestItem, int position);
+
+  // --- The edit box (ZELTreeCtrlEdit.cpp) ---
+  void EditItem(LPCTSTR lpszItemKey, long bUpperCase, long bAllowBlankLines, long bModified);
+  // Applies an open edit (BeforeUpdate, AfterUpdate); TRUE unless Cancel
+  // is not 0 afterwards.
+  BOOL ApplyEdit();
+  void ApplyEditMethod() { ApplyEdit(); }
+  void AbortEdit();
+  void EditCopy(LPCTSTR lpszItemKey);
+  void EditCut(LPCTSTR lpszItemKey);
+  void EditPaste(LPCTSTR lpszItemKey);
+  void EditUndo();
+  // Start @FM end of the open box's selection, 1-based; empty without a box.
+  BSTR GetEditSelection();
+  // An empty field keeps that end; nothing without an open box.
+  void SetEditSelection(LPCTSTR lpszValue);
+
+  // --- The balloon (ZELTreeCtrlBalloon.cpp) ---
+  void ShowBalloonTooltip(LPCTSTR lpszItem, LPCTSTR lpszConfig);
+  void HideBalloonTooltip();
+  // The middle of the balloon item's text, in screen coordinates.
+  void GetCallOutAnchor(POINT& pt) override;
+  void OnCallOutClicked(BOOL bClosed, UINT nMessage, BOOL bShift, BOOL bCtrl) override;
 
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
@@ -340,7 +399,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void InvalidateSelectedItems();
   void InvalidateCheckBoxes();
   void InvalidateCloseButtons();
-  // The item's width as the layout measures it, with a window DC.
+  // The item's width as the layout measures it, with a window DC; the DC
+  // is left with the item's font selected.
   int MeasureItem(CDC* pDC, CZELTreeItem* pItem);
   // The check box side of an item (by style, else by the two conditions).
   int GetCheckBoxSide(CZELTreeItem* pItem);
@@ -393,6 +453,16 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // the items, before items are deleted; a rebuild makes them again.
   void ForgetLayout();
   void RemoveFromMap();
+  // Removes the listed items with their subtrees (see RemoveItemsByKeys).
+  void RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count);
+  // The only selected item and the focus item, brought into view; no event.
+  void ShowReceivedItem(CZELTreeItem* pItem);
+  // Hides an open edit box and forgets its item and row (no events).
+  void HideEditBox();
+  // The middle of the item's text rectangle (clipped at the client's right
+  // edge) in screen coordinates; false when no part of it is on screen.
+  BOOL GetTextAnchor(CZELTreeItem* pItem, POINT& pt);
+  afx_msg LRESULT OnQueryEscape(WPARAM wParam, LPARAM lParam);
 
   // --- Members in their declared order ---
   // Behaviour flags.
@@ -448,7 +518,7 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   int m_nExpandBehavior = kClickDouble;
   int m_nSelectBehavior = kSelectSingle;
   // Items.
-  CMap<CString, LPCWSTR, CZELTreeItem*, CZELTreeItem*> m_mapItems;
+  CZELTreeKeyMap m_mapItems;
   CZELTreeItem m_itemRoot;
   // Pointers into the item tree and the rows; not owned.
   CZELTreeItem* m_pFocusItem = nullptr;

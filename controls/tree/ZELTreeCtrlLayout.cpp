@@ -68,7 +68,11 @@ int CZELTreeCtrl::MeasureItem(CDC* pDC, CZELTreeItem* pItem) {
   in.swatchWidth = style.m_nSwatchWidth;
   if (CZELImage* pImage = GetItemImage(pItem)) in.imageWidth = pImage->GetFrameWidth();
   in.html = m_bHtmlEnabled;
-  CFont* pOld = pDC->SelectObject(const_cast<CZELFont*>(&style.m_font));
+  // Selecting a font costs more than measuring a text with it: the DC keeps
+  // the last item's font, which the next item most often shares.
+  const HFONT hFont = static_cast<HFONT>(style.m_font.GetSafeHandle());
+  if (hFont != nullptr && ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT) != hFont)
+    ::SelectObject(pDC->GetSafeHdc(), hFont);
   CRect rc(0, 0, 0, style.m_nHeight);
   if (m_bHtmlEnabled) {
     in.textWidth = CZELDraw::CalcRichTextWidth(pDC, rc, pItem->GetText());
@@ -81,7 +85,6 @@ int CZELTreeCtrl::MeasureItem(CDC* pDC, CZELTreeItem* pItem) {
     in.textWidth =
         CZELDraw::DrawText(pDC, pItem->GetText(), &rc, GetTextFlags(style) | DT_CALCRECT).Width();
   }
-  pDC->SelectObject(pOld);
   return zel::tree::MeasureWidth(in);
 }
 
@@ -98,6 +101,7 @@ void CZELTreeCtrl::RebuildShownItems() {
   m_nContentHeight = 0;
 
   CClientDC dc(this);
+  const int nSavedDC = dc.SaveDC();
   // Depth first in display order, on a stack of our own (trees may be deep).
   std::vector<CZELTreeItem*> stack;
   for (int i = m_itemRoot.GetChildCount() - 1; i >= 0; --i) stack.push_back(m_itemRoot.GetChild(i));
@@ -113,6 +117,7 @@ void CZELTreeCtrl::RebuildShownItems() {
     if (p->IsExpanded())
       for (int i = p->GetChildCount() - 1; i >= 0; --i) stack.push_back(p->GetChild(i));
   }
+  dc.RestoreDC(nSavedDC);
 
   if (pOldTop != nullptr) {
     UpdateScrollBars();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -28,6 +29,26 @@ BOOL IsSelfOrAncestorOf(const CZELTreeItem* pItem, const CZELTreeItem* pOf) {
   return FALSE;
 }
 
+// Widths are measured per level; a moved subtree is measured again.
+void ResetWidths(CZELTreeItem* pItem) {
+  std::vector<CZELTreeItem*> stack{pItem};
+  while (!stack.empty()) {
+    CZELTreeItem* p = stack.back();
+    stack.pop_back();
+    p->SetMeasuredWidth(0);
+    for (int i = 0; i < p->GetChildCount(); ++i) stack.push_back(p->GetChild(i));
+  }
+}
+
+// Left, top, width and height at @FM; empty for an empty rectangle.
+CString RectText(const CRect& rc) {
+  CString text;
+  const WCHAR fm = g_chFM;
+  if (!rc.IsRectEmpty())
+    text.Format(L"%d%c%d%c%d%c%d", rc.left, fm, rc.top, fm, rc.Width(), fm, rc.Height());
+  return text;
+}
+
 }  // namespace
 
 int CZELTreeCtrl::ParseAction(LPCWSTR lpszAction) {
@@ -36,18 +57,34 @@ int CZELTreeCtrl::ParseAction(LPCWSTR lpszAction) {
 }
 
 void CZELTreeCtrl::RemoveItem(CZELTreeItem* pItem) {
-  if (pItem == nullptr || pItem == &m_itemRoot) return;
+  CZELTreeItem* items[] = {pItem};
+  RemoveSubtrees(items, 1);
+}
+
+void CZELTreeCtrl::RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count) {
+  // Each item is visited once however the list nests, and each parent's
+  // children are compacted once, so removing many items costs linear time.
   std::unordered_set<const CZELTreeItem*> doomed;
-  std::vector<CZELTreeItem*> stack{pItem};
-  while (!stack.empty()) {
-    CZELTreeItem* p = stack.back();
-    stack.pop_back();
-    doomed.insert(p);
-    const CString key = UpperKey(p->GetKey());
-    CZELTreeItem* pMapped = nullptr;
-    if (m_mapItems.Lookup(key, pMapped) && pMapped == p) m_mapItems.RemoveKey(key);
-    for (int i = 0; i < p->GetChildCount(); ++i) stack.push_back(p->GetChild(i));
+  std::vector<CZELTreeItem*> tops;
+  std::vector<CZELTreeItem*> stack;
+  for (INT_PTR i = 0; i < count; ++i) {
+    CZELTreeItem* pItem = ppItems[i];
+    if (pItem == nullptr || pItem == &m_itemRoot || pItem->GetParent() == nullptr ||
+        doomed.count(pItem) != 0)
+      continue;
+    tops.push_back(pItem);
+    stack.push_back(pItem);
+    while (!stack.empty()) {
+      CZELTreeItem* p = stack.back();
+      stack.pop_back();
+      if (!doomed.insert(p).second) continue;  // an earlier listed item
+      const CString key = UpperKey(p->GetKey());
+      CZELTreeItem* pMapped = nullptr;
+      if (m_mapItems.Lookup(key, pMapped) && pMapped == p) m_mapItems.RemoveKey(key);
+      for (int c = 0; c < p->GetChildCount(); ++c) stack.push_back(p->GetChild(c));
+    }
   }
+  if (tops.empty()) return;
   const BOOL bTooltipGoes = m_pTooltipItem != nullptr && doomed.count(m_pTooltipItem) != 0;
   CZELTreeItem** pointers[] = {&m_pFocusItem,      &m_pHotItem,       &m_pDropOnItem,
                                &m_pDropBeforeItem, &m_pDropAfterItem, &m_pTooltipItem,
@@ -69,8 +106,27 @@ void CZELTreeCtrl::RemoveItem(CZELTreeItem* pItem) {
       if (doomed.count(drag.items[i]) == 0) drag.items[kept++] = drag.items[i];
     drag.items.SetSize(kept);
   }
-  pItem->Detach();
-  delete pItem;
+  // Only the outermost removed items leave their parents' lists.
+  std::unordered_set<const CZELTreeItem*> detach;
+  std::vector<CZELTreeItem*> parents;
+  for (CZELTreeItem* p : tops) {
+    if (doomed.count(p->GetParent()) != 0) continue;
+    detach.insert(p);
+    parents.push_back(p->GetParent());
+  }
+  std::unordered_set<const CZELTreeItem*> compacted;
+  for (CZELTreeItem* parent : parents)
+    if (compacted.insert(parent).second) parent->DetachChildren(detach);
+  for (const CZELTreeItem* p : detach) delete p;
+}
+
+void CZELTreeCtrl::RemoveItemsByKeys(const CStringArray& keys) {
+  std::vector<CZELTreeItem*> items;
+  items.reserve(static_cast<size_t>(keys.GetSize()));
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    if (!keys[k].IsEmpty())
+      if (CZELTreeItem* p = FindItem(keys[k])) items.push_back(p);
+  RemoveSubtrees(items.data(), static_cast<INT_PTR>(items.size()));
 }
 
 BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
@@ -83,6 +139,8 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
   int nLevel = 1;
   CStringArray records;
   Split(lpszText, g_chFM, records);
+  // Every new item starts on the listed twin of the default style, found once.
+  CZELTreeItemStyle* pShared = CZELTreeItemStyleManager::Get().AcquireStyle(m_styleDefault);
   for (INT_PTR r = 0; r < records.GetSize(); ++r) {
     const CString& record = records[r];
     if (record.IsEmpty()) continue;
@@ -112,7 +170,7 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
       if (pPrevious != nullptr && IsSelfOrAncestorOf(pOld, pPrevious)) pPrevious = nullptr;
       RemoveItem(pOld);
     }
-    CZELTreeItem* pItem = new CZELTreeItem(key, &m_styleDefault, m_bDefExpanded);
+    CZELTreeItem* pItem = new CZELTreeItem(key, pShared, m_bDefExpanded);
     if (keyEnd != nullptr) pItem->Parse(keyEnd + 1, vm);
     if (AddItem(pParent, pItem) < 0) {
       delete pItem;
@@ -120,6 +178,7 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
     }
     pPrevious = pItem;
   }
+  CZELTreeItemStyleManager::Get().ReleaseStyle(&pShared);
   for (int i = 0; i < tempRoot.GetChildCount(); ++i) newItems.Add(tempRoot.GetChild(i));
   tempRoot.RemoveAllChildren(FALSE);
   return newItems.GetSize() > 0;
@@ -149,40 +208,46 @@ void CZELTreeCtrl::InsertItems(LPCTSTR lpszDestItem, LPCTSTR lpszNewItems, LPCTS
   RebuildShownItems();
 }
 
-void CZELTreeCtrl::MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction) {
-  CZELTreeItem* pDest = FindItem(lpszDestItem);
-  if (pDest == nullptr) return;
-  const int action = ParseAction(lpszAction);
-  // Before and After need a parent to place the items in.
-  if (action != kActionAdd && pDest->GetParent() == nullptr) return;
-  CZELTreeItemList items;
+void CZELTreeCtrl::FindItems(LPCWSTR lpszKeys, WCHAR d, CZELTreeItemList& items) {
   CStringArray keys;
-  Split(lpszItems, g_chFM, keys);
+  Split(lpszKeys, d, keys);
   for (INT_PTR k = 0; k < keys.GetSize(); ++k)
     if (!keys[k].IsEmpty())
       if (CZELTreeItem* p = FindItem(keys[k])) items.Add(p);
+}
+
+void CZELTreeCtrl::MoveItems(LPCTSTR lpszItems, LPCTSTR lpszDestItem, LPCTSTR lpszAction) {
+  CZELTreeItem* pDest = FindItem(lpszDestItem);
+  if (pDest == nullptr) return;
+  CZELTreeItemList items;
+  FindItems(lpszItems, g_chFM, items);
   ForgetLayout();
+  MoveItemsWithin(items, pDest, ParseAction(lpszAction));
+  RebuildShownItems();
+}
+
+void CZELTreeCtrl::MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* pDestItem,
+                                   int position) {
+  if (pDestItem == nullptr) return;
+  // Before and After need a parent to place the items in.
+  if (position != kActionAdd && pDestItem->GetParent() == nullptr) return;
   for (INT_PTR i = 0; i < items.GetSize(); ++i) {
     CZELTreeItem* p = items[i];
-    if (p->GetParent() == nullptr || IsSelfOrAncestorOf(p, pDest)) continue;
+    if (p == nullptr || p->GetParent() == nullptr || IsSelfOrAncestorOf(p, pDestItem)) continue;
     p->Detach();
-    if (action == kActionAdd)
-      pDest->AddChild(p);
+    if (position == kActionAdd)
+      pDestItem->AddChild(p);
     else
-      pDest->GetParent()->InsertChild(pDest->GetIndex(), p, action == kActionBefore);
+      pDestItem->GetParent()->InsertChild(pDestItem->GetIndex(), p, position == kActionBefore);
+    ResetWidths(p);
   }
-  RebuildShownItems();
 }
 
 void CZELTreeCtrl::RemoveItems(LPCTSTR lpszItems) {
   ForgetLayout();
   CStringArray keys;
   Split(lpszItems, g_chFM, keys);
-  for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
-    const CString& key = keys[k];
-    if (key.IsEmpty()) continue;
-    if (CZELTreeItem* p = FindItem(key)) RemoveItem(p);
-  }
+  RemoveItemsByKeys(keys);
   RebuildShownItems();
 }
 
@@ -191,15 +256,32 @@ void CZELTreeCtrl::EnsureVisibleByKey(LPCTSTR lpszIndex) {
 }
 
 BSTR CZELTreeCtrl::GetItemRect(LPCTSTR lpszItem) {
-  CString text;
   CZELTreeItem* p = FindItem(lpszItem);
-  if (p != nullptr && p != &m_itemRoot) {
-    const CRect rc = GetItemRowRect(p);
-    const WCHAR fm = g_chFM;
-    if (!rc.IsRectEmpty())
-      text.Format(L"%d%c%d%c%d%c%d", rc.left, fm, rc.top, fm, rc.Width(), fm, rc.Height());
-  }
-  return text.AllocSysString();
+  const CRect rc = p != nullptr && p != &m_itemRoot ? GetItemRowRect(p) : CRect();
+  return RectText(rc).AllocSysString();
+}
+
+BSTR CZELTreeCtrl::GetItemRectEx(LPCTSTR lpszItem, LPCTSTR lpszType) {
+  CZELTreeItem* p = FindItem(lpszItem);
+  if (p == nullptr || p == &m_itemRoot || p->GetLocale() == nullptr || GetSafeHwnd() == nullptr)
+    return CString().AllocSysString();
+  // The parts' rectangles are those of the last painting.
+  UpdateWindow();
+  const CZELTreeLocale* row = p->GetLocale();
+  if (row == nullptr) return CString().AllocSysString();
+  CString type = CString(lpszType != nullptr ? lpszType : L"").Left(3);
+  type.MakeUpper();
+  const struct {
+    LPCWSTR name;
+    const CRect* rect;
+  } parts[] = {{L"BUT", &row->m_rcExpander}, {L"CHE", &row->m_rcCheckBox},
+               {L"CON", &row->m_rcItem},     {L"EDI", &row->m_rcTextRight},
+               {L"IMA", &row->m_rcImage},    {L"SEL", &row->m_rcContent},
+               {L"SWA", &row->m_rcSwatch},   {L"TEX", &row->m_rcText}};
+  CRect rc;
+  for (const auto& part : parts)
+    if (type == part.name) rc = *part.rect;
+  return RectText(rc).AllocSysString();
 }
 
 void CZELTreeCtrl::Sort(LPCTSTR lpszIndex, LPCTSTR lpszDirection, long nSubChildren) {

@@ -59,7 +59,7 @@ CZELTreeItem::CZELTreeItem(const CZELTreeItem& source)
     : CObject(),
       IZELConditionValueProvider(),
       m_strKey(source.m_strKey),
-      m_fillSwatch(source.m_fillSwatch),
+      m_pSwatch(source.m_pSwatch ? std::make_unique<CColorFill>(*source.m_pSwatch) : nullptr),
       m_strImageName(source.m_strImageName),
       m_strClass(source.m_strClass) {
   m_pValue = CZELData::Clone(source.m_pValue);
@@ -258,6 +258,33 @@ BOOL CZELTreeItem::Detach() {
   SetParent(nullptr);
   m_nIndex = -1;
   return TRUE;
+}
+
+const CColorFill& CZELTreeItem::GetSwatchColor() const {
+  static const CColorFill s_none;
+  return m_pSwatch ? *m_pSwatch : s_none;
+}
+
+CColorFill& CZELTreeItem::Swatch() {
+  if (!m_pSwatch) m_pSwatch = std::make_unique<CColorFill>();
+  return *m_pSwatch;
+}
+
+int CZELTreeItem::DetachChildren(const std::unordered_set<const CZELTreeItem*>& which) {
+  INT_PTR kept = 0;
+  const INT_PTR count = m_arrChildren.GetSize();
+  for (INT_PTR i = 0; i < count; ++i) {
+    CZELTreeItem* child = m_arrChildren[i];
+    if (which.count(child) != 0) {
+      child->SetParent(nullptr);
+      child->m_nIndex = -1;
+    } else {
+      child->m_nIndex = static_cast<int>(kept);
+      m_arrChildren[kept++] = child;
+    }
+  }
+  m_arrChildren.SetSize(kept);
+  return static_cast<int>(count - kept);
 }
 
 void CZELTreeItem::RenumberChildren() {

@@ -14,6 +14,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <unordered_set>
+
 #include "controls/tree/ZELTreeItemStyle.h"
 #include "core/graphics/ColorFill.h"
 #include "core/helpers/ZELMap.h"
@@ -167,7 +170,8 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   CZELData* GetValue() const { return m_pValue; }
   CZELImage* GetImage() const { return m_pImage; }
   const CString& GetImageName() const { return m_strImageName; }
-  const CColorFill& GetSwatchColor() const { return m_fillSwatch; }
+  // None until a swatch is given.
+  const CColorFill& GetSwatchColor() const;
   const CZELStringMap& GetFields() const { return m_mapFields; }
   // A field's value; empty when the item has no such field.
   CString GetField(LPCWSTR name) const { return m_mapFields.GetValue(name ? name : L""); }
@@ -204,6 +208,9 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   // Takes this item off its parent's list (the siblings renumbered); the
   // caller keeps it. False when it has no parent.
   BOOL Detach();
+  // Takes every child in the set off the list in one pass, the others
+  // renumbered once; the caller keeps them. The number taken.
+  int DetachChildren(const std::unordered_set<const CZELTreeItem*>& which);
   void RenumberChildren();
   // By value in the style's direction when the style sorts.
   void SortChildren();
@@ -283,6 +290,8 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   void AttachAt(int index, CZELTreeItem* child);
   void SortOwnChildren(BOOL bAscending);
 
+  CColorFill& Swatch();
+
   // Record helpers (ZELTreeItemRecord.cpp).
   void EnsureValue();
   void ChangeType(const CString& typeName, CZELTreeItemStyle& style);
@@ -295,7 +304,9 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   BOOL SetStyleProperty(int index, const CString& value, WCHAR d, CZELTreeItemStyle& style);
 
   CString m_strKey;
-  CColorFill m_fillSwatch;
+  // Made on the first swatch: a fill costs more to make than the rest of
+  // an item, and most items have none.
+  std::unique_ptr<CColorFill> m_pSwatch;
   CZELData* m_pValue = nullptr;
   CZELImage* m_pImage = nullptr;
   CZELTreeItemStyle* m_pStyle = nullptr;

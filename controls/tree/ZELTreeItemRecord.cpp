@@ -243,7 +243,7 @@ void CZELTreeItem::Parse(LPCWSTR record, WCHAR d) {
   if (!(text = field(10)).IsEmpty()) style->m_nHeight = ArgToInt(text);
   if (!(text = field(11)).IsEmpty()) style->SetFlag(Style::kHyperlink, ReadFlag(text));
   if (!(text = field(12)).IsEmpty()) style->SetFlag(Style::kSelectable, ReadFlag(text));
-  if (!(text = field(13)).IsEmpty()) m_fillSwatch.ParseText(text);
+  if (!(text = field(13)).IsEmpty()) Swatch().ParseText(text);
   if (!(text = field(14)).IsEmpty()) ApplySwatchPosition(text, *style);
   if (!(text = field(15)).IsEmpty()) ApplySwatchSize(text, sub, *style);
   if (!(text = field(16)).IsEmpty()) ReplaceFields(text, sub, Lower(d, 2));
@@ -280,7 +280,7 @@ void CZELTreeItem::Format(CZELStringBuffer& out, WCHAR d) const {
   out.WriteWChar(d);
   WriteFlag(out, style.HasFlag(Style::kSelectable));
   out.WriteWChar(d);
-  WriteText(out, m_fillSwatch.GetText());
+  WriteText(out, GetSwatchColor().GetText());
   out.WriteWChar(d);
   WriteSwatchPosition(out, style);
   out.WriteWChar(d);
@@ -457,7 +457,7 @@ void CZELTreeItem::SetProperty(int index, LPCWSTR field, LPCWSTR value, WCHAR d)
       m_strClass = text;
       return;
     case propSwatchColor:
-      m_fillSwatch.ParseText(text);
+      Swatch().ParseText(text);
       return;
     case propField:
       m_mapFields.SetValue(field ? field : L"", text);
@@ -512,7 +512,7 @@ void CZELTreeItem::GetProperty(int index, LPCWSTR field, CZELStringBuffer& out, 
       WriteText(out, m_strClass);
       break;
     case propSwatchColor:
-      WriteText(out, m_fillSwatch.GetText());
+      WriteText(out, GetSwatchColor().GetText());
       break;
     case propField:
       WriteText(out, GetField(field));

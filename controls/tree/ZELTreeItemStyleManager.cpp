@@ -12,6 +12,10 @@ CZELTreeItemStyleManager::~CZELTreeItemStyleManager() {
 }
 
 CZELTreeItemStyle* CZELTreeItemStyleManager::Find(const CZELTreeItemStyle& style) const {
+  // A listed style is its own match; comparing styles costs far more.
+  if (style.IsListed())
+    for (POSITION pos = m_styles.GetHeadPosition(); pos;)
+      if (m_styles.GetNext(pos) == &style) return const_cast<CZELTreeItemStyle*>(&style);
   POSITION pos = m_styles.GetHeadPosition();
   while (pos) {
     CZELTreeItemStyle* listed = m_styles.GetNext(pos);

@@ -116,6 +116,29 @@ ZEL_DISP_FUNCTION(Sort, 1011, Sort, VT_EMPTY, VT_EMPTY,
                   ZEL_P3(VT_BSTR, lpszIndex, VT_BSTR, lpszDirection, VT_I4, nSubChildren))
 ZEL_DISP_FUNCTION(ChangeKeys, 1013, ChangeKeys, VT_EMPTY, VT_EMPTY,
                   ZEL_P2(VT_BSTR, lpszItemKey, VT_BSTR, lpszNewItemKey))
+ZEL_DISP_FUNCTION(AnimateItem, 1001, AnimateItem, VT_EMPTY, VT_EMPTY,
+                  ZEL_P3(VT_BSTR, lpszItem, VT_BSTR, lpszDestCtrl, VT_BSTR, lpszDestItem))
+ZEL_DISP_FUNCTION(HideBalloonTooltip, 1004, HideBalloonTooltip, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_FUNCTION(SendItems, 1009, SendItems, VT_EMPTY, VT_EMPTY,
+                  ZEL_P6(VT_BSTR, lpszItems, VT_BSTR, lpszDestCtrl, VT_BSTR, lpszDestItem,
+                         VT_BSTR, lpszAction, VT_I4, nAnimate, VT_I4, nIncludeChildren))
+ZEL_DISP_FUNCTION(ShowBalloonTooltip, 1010, ShowBalloonTooltip, VT_EMPTY, VT_EMPTY,
+                  ZEL_P2(VT_BSTR, lpszItem, VT_BSTR, lpszConfig))
+ZEL_DISP_FUNCTION(TransferItems, 1012, TransferItemsByKeys, VT_EMPTY, VT_EMPTY,
+                  ZEL_P4(VT_BSTR, lpszItems, VT_BSTR, lpszDestCtrl, VT_I4, nAnimate, VT_I4,
+                         nIncludeChildren))
+ZEL_DISP_FUNCTION(EditItem, 1014, EditItem, VT_EMPTY, VT_EMPTY,
+                  ZEL_P4(VT_BSTR, lpszItemKey, VT_I4, bUpperCase, VT_I4, bAllowBlankLines, VT_I4,
+                         bModified))
+ZEL_DISP_FUNCTION(GetItemRectEx, 1015, GetItemRectEx, VT_BSTR, VT_BSTR,
+                  ZEL_P2(VT_BSTR, lpszItem, VT_BSTR, lpszType))
+ZEL_DISP_FUNCTION(Copy, 1016, EditCopy, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszItemKey))
+ZEL_DISP_FUNCTION(Cut, 1017, EditCut, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszItemKey))
+ZEL_DISP_FUNCTION(Paste, 1018, EditPaste, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszItemKey))
+ZEL_DISP_FUNCTION(Undo, 1019, EditUndo, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_FUNCTION(AbortEdit, 1020, AbortEdit, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_FUNCTION(ApplyEdit, 1021, ApplyEditMethod, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_PROPERTY_EX(EditSelection, 143, GetEditSelection, SetEditSelection, VT_BSTR, VT_BSTR)
 ZEL_EVENT(OnBalloonClick, 1, ZEL_P4(VT_BSTR, ItemKey, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnClick, 2,
           ZEL_P5(VT_BSTR, ItemKey, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
