@@ -287,6 +287,8 @@ class CZELEditorCtrl : public CZELOleBase {
   int LineOfPosition(int nPos);
   int LineStart(int nLine);
   void ReplaceSelection(LPCWSTR lpszText);
+  // Styles the unstyled text up to nPos.
+  void EnsureStyled(int nPos);
 
   // --- Operations of the context menu and the compile members ---
   // Goes to a 0-based line: caret at its start, the whole line selected

@@ -73,6 +73,12 @@ void CZELEditorCtrl::ReplaceSelection(LPCWSTR lpszText) {
   SendEditor(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(utf8.c_str()));
 }
 
+void CZELEditorCtrl::EnsureStyled(int nPos) {
+  // The aids read the styles of what was just typed.
+  const sptr_t nEndStyled = SendEditor(SCI_GETENDSTYLED);
+  if (nEndStyled < nPos) SendEditor(SCI_COLOURISE, static_cast<uptr_t>(nEndStyled), nPos);
+}
+
 void CZELEditorCtrl::TrimEndedLine() {
   if (!HasComponent()) return;
   const int nCaret = static_cast<int>(SendEditor(SCI_GETCURRENTPOS));
@@ -97,6 +103,7 @@ void CZELEditorCtrl::AutoIndent() {
   const CString strPrefix = LeadingBlanks(strPrev);
   ZELIndentDecision decision;
   if (m_bColorize && !m_bRecordMode) {
+    EnsureStyled(LineStart(nPrev));
     int p = LineStart(nPrev) - 1;
     while (p >= 0) {
       const int ch = static_cast<int>(SendEditor(SCI_GETCHARAT, static_cast<uptr_t>(p)) & 0xFF);
@@ -140,6 +147,7 @@ void CZELEditorCtrl::ConvertBlanksToTab() {
     return;
   const int nCaret = static_cast<int>(SendEditor(SCI_GETCURRENTPOS));
   if (nCaret < 1) return;
+  EnsureStyled(nCaret);
   if (nCaret >= 2) {
     const int b = nCaret - 2;
     const int nStyleBefore = b >= 1 ? StyleAt(b - 1) : -1;
@@ -175,6 +183,7 @@ void CZELEditorCtrl::IndentBlockEnd(int nPos) {
     nLine = LineOfPosition(nPos);
     nStart = static_cast<int>(SendEditor(SCI_GETLINEENDPOSITION, static_cast<uptr_t>(nLine)));
   }
+  EnsureStyled(nStart);
   const ComponentText text(*this);
   const int nOpener = FindOpenerLine(text, nStart, nLine);
   if (nOpener < 0) return;

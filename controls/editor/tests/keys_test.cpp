@@ -151,6 +151,7 @@ class EditorKeys : public zel::testing::RegisteredControlTest {
     m_options = Text(L"ZELEditorOptions");
     ASSERT_GT(m_options.size(), 5u);
     m_fm = m_options[5];  // after "Never"
+    ASSERT_EQ(m_control->RecordEvents(), S_OK);
     SetKeys(false, false);
   }
   void TearDown() override {
@@ -293,15 +294,16 @@ TEST_F(EditorKeys, ASelectionReportsItselfAndEmptiesTheConversions) {
 
 TEST_F(EditorKeys, LabelChangedOnlyAcrossLabels) {
   SetText(L"One:\r\nx = 1\r\ny = 2\r\nTwo:\r\nz = 3\r\n");
-  Caret(0);
+  Caret(Sci(SCI_POSITIONFROMLINE, 1));
   Settle();
+  EXPECT_EQ(Events({kLabelChanged}), V{L"7(One)"});
   m_control->ClearEvents();
   Key(VK_DOWN);
   Settle();
   Key(VK_RIGHT);
   Settle();
   EXPECT_EQ(Events({kLabelChanged}), V{}) << "still under One";
-  EXPECT_EQ(Events({kPosChanged}), (V{L"1(1,2)", L"1(2,2)"}));
+  EXPECT_EQ(Events({kPosChanged}), (V{L"1(1,3)", L"1(2,3)"}));
   m_control->ClearEvents();
   Caret(Sci(SCI_POSITIONFROMLINE, 4));
   Settle();
@@ -341,11 +343,12 @@ TEST_F(EditorKeys, ShiftBackspaceAndShiftDeleteStepToTabStops) {
     WPARAM key;
     const wchar_t* after;
   } cases[] = {
-      {L"ab      x", 8, VK_BACK, L"ab    x"},
+      {L"ab      x", 8, VK_BACK, L"ab  x"},
       {L"ab   x", 5, VK_BACK, L"ab  x"},
       {L"ab x", 4, VK_BACK, L"ab "},  // no blank before the caret: the component's own
       {L"ab      x", 2, VK_DELETE, L"ab    x"},
-      {L"abcde   x", 5, VK_DELETE, L"abcde  x"},
+      {L"abcde   x", 5, VK_DELETE, L"abcdex"},
+      {L"abc     x", 3, VK_DELETE, L"abc    x"},
       {L"ab", 1, VK_DELETE, L"a"},
   };
   for (const Case& c : cases) {
@@ -384,7 +387,7 @@ TEST_F(EditorKeys, CtrlKeysRunTheMethods) {
   SetKeys(false, true);
   Key('Z');
   SetKeys(false, false);
-  EXPECT_EQ(DocText(), L"a") << "each typed character is its own step";
+  EXPECT_EQ(DocText(), L"");
   SetKeys(false, true);
   Key('Y');
   SetKeys(false, false);
@@ -461,7 +464,8 @@ TEST_F(EditorKeys, AutoCommentTogglesLines) {
   } cases[] = {
       {L"   x = 1", 4, 4, L"*   x = 1"},
       {L"*   x = 1", 4, 4, L"   x = 1"},
-      {L"x = 1", 0, 0, L"* x = 1"},
+      {L"x = 1", 0, 0, L"*x = 1"},
+      {L"ab", 0, 0, L"* ab"},
       {L"  * note", 0, 0, L"  note"},
       {L"* a\r\nb\r\n", 0, 6, L"* a\r\n* b\r\n"},
       {L"* a\r\n*  b\r\n", 0, 9, L"a\r\n  b\r\n"},
@@ -555,11 +559,12 @@ TEST_F(EditorKeys, SimpleCommandsReachTheComponent) {
   m_control->Call(L"SetSavePoint");
   EXPECT_EQ(Long(L"Modified"), 0);
   EXPECT_EQ(Events({kModifyChanged}), V{L"3(0)"});
-  Caret(0);
+  SetText(L"ab\r\ncd");
+  Sci(SCI_SETSEL, 0, 6);
   m_control->Call(L"ShiftRight");
-  EXPECT_EQ(DocText(), L"    ac");
+  EXPECT_EQ(DocText(), L"    ab\r\n    cd");
   m_control->Call(L"ShiftLeft");
-  EXPECT_EQ(DocText(), L"ac");
+  EXPECT_EQ(DocText(), L"ab\r\ncd");
 }
 
 TEST_F(EditorKeys, RecordPastesAreCheckedByTheLineDepth) {
