@@ -108,6 +108,8 @@ class CZELEditorCtrl : public CZELOleBase {
   // The tokenizer state after the character at nPos, the last one that is
   // not a line end or blank before a range starting on nLine.
   void GetStartState(int nLine, int nPos, int* pState, WCHAR* pQuote);
+  // The last position before nPos that is not CR, LF, blank or tab; -1 when none.
+  int LastNonBlankBefore(int nPos);
   // The parenthesis pair around the anchor on its line, or the one found
   // alone as bad; the opening position or -1.
   int HighlightParentheses(WCHAR* pchOpening);

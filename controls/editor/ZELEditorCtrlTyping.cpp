@@ -104,12 +104,7 @@ void CZELEditorCtrl::AutoIndent() {
   ZELIndentDecision decision;
   if (m_bColorize && !m_bRecordMode) {
     EnsureStyled(LineStart(nPrev));
-    int p = LineStart(nPrev) - 1;
-    while (p >= 0) {
-      const int ch = static_cast<int>(SendEditor(SCI_GETCHARAT, static_cast<uptr_t>(p)) & 0xFF);
-      if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t') break;
-      --p;
-    }
+    const int p = LastNonBlankBefore(LineStart(nPrev));
     int nState = kParseNormal;
     WCHAR chQuote = 0;
     GetStartState(nPrev, p, &nState, &chQuote);
