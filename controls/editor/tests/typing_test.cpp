@@ -225,6 +225,8 @@ TEST_F(TypingAids, BlockEndsFindTheirOpener) {
       {L"IF A THEN B = 1\r\nEND\r\n", 1, -1},
       {L"IF Q THEN\r\n  IF A THEN B = 1\r\n  END\r\n", 2, 0},
       {L"IF A THEN /* c */\r\n  END\r\n", 1, 0},
+      // An operator after THEN starts a statement: no block opens.
+      {L"IF A THEN ;\r\n  END\r\n", 1, -1},
       {L"IF A THEN\r\n  IF B THEN\r\n  END\r\n  END\r\n", 3, 0},
       {L"IF A THEN\r\n  END\r\n", 0, -1},
       {L"    FOR I = 1 TO 3\r\n      X = I\r\n        NEXT ", 2, 0},
@@ -392,10 +394,10 @@ TEST_F(TypingAids, MutatedSourcesNeverBreakTheDecisions) {
   zel::testing::FuzzOptions options;
   options.count = 20000;
   options.grammar.brackets = L"()[]{}<>";
-  options.grammar.words = {L"If",   L"Then", L"End",  L"Begin",   L"Case",  L"For",
-                           L"Each", L"Next", L"Loop", L"Repeat",  L"While", L"Equ",
-                           L" TO ", L"+=",   L":=",   L"Service", L"Lbl:",  L"\r\n",
-                           L"\n",   L"\t",   L"/*",   L"'"};
+  options.grammar.words = {L"If",   L"Then",    L"End",    L"Begin", L"Case", L"For",  L"Each",
+                           L"Next", L"Loop",    L"Repeat", L"While", L"Equ",  L" TO ", L"+=",
+                           L":=",   L"Service", L"Lbl:",   L"\r\n",  L"\n",   L"\t",   L"/*",
+                           L"'",    L"\uF0FE",  L"\uF0FD", L"\u00FE"};
   const std::vector<std::wstring> samples = {
       L"  If x Then\r\n    y(1, 2) = 3\r\n  End\r\n",
       L"Begin Case\n  Case a\n    x := 1\n  Case b\nEnd Case\n",
@@ -425,6 +427,13 @@ TEST_F(TypingAids, MutatedSourcesNeverBreakTheDecisions) {
           if (GetAssignmentInfo(0, strLine, 4, &info) &&
               (info.nameEnd < info.indent || (info.opColumn >= 0 && info.opColumn < info.indent)))
             return "an assignment out of order";
+          if (CycleCase(strLine, TRUE).GetLength() != strLine.GetLength())
+            return "a case change altered the length";
+          int nFrom = 3, nTo = 7;
+          const CString strIndented = IndentInsertedText(strLine, L"  ", &nFrom, &nTo);
+          if (nFrom < 3 || nTo < 7 || nTo > 7 + strIndented.GetLength() - strLine.GetLength())
+            return "an insertion offset out of step with its text";
+          IsRecordPasteRefused(strLine, static_cast<int>(l.size() % 6) - 1);
           ZELTabConversion conv;
           if (ConvertTypedBlanks(strLine, strLine.GetLength(), 4, &conv) &&
               conv.nBack + conv.nLength > strLine.GetLength())
