@@ -233,6 +233,16 @@ LRESULT CZELEditorCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COPY:
       Copy();
       return 0;
+    case WM_KEYDOWN:
+      return OnKeyDownMessage(wParam, lParam);
+    case WM_CHAR:
+      return OnCharMessage(wParam, lParam);
+    case WM_CUT:
+      Cut();
+      return 0;
+    case WM_PASTE:
+      Paste();
+      return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
     case WM_MOUSEWHEEL:
@@ -260,6 +270,17 @@ LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
     case SCN_STYLENEEDED:
       // Also with colouring off: the pass then gives the lines style 0.
       OnStyleNeeded(static_cast<int>(notification.position));
+      break;
+    case SCN_CHARADDED:
+      OnCharAdded(notification.ch);
+      break;
+    case SCN_SAVEPOINTREACHED:
+    case SCN_SAVEPOINTLEFT:
+      if (m_nEventSuppress == 0)
+        FireModifyChanged(notification.nmhdr.code == SCN_SAVEPOINTLEFT ? 1 : 0);
+      break;
+    case SCN_UPDATEUI:
+      OnUpdateUI();
       break;
     case SCN_MODIFIED:
       if ((notification.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0) {

@@ -108,6 +108,8 @@ class CZELEditorCtrl : public CZELOleBase {
   // The tokenizer state after the character at nPos, the last one that is
   // not a line end or blank before a range starting on nLine.
   void GetStartState(int nLine, int nPos, int* pState, WCHAR* pQuote);
+  // The last position before nPos that is not CR, LF, blank or tab; -1 when none.
+  int LastNonBlankBefore(int nPos);
   // The parenthesis pair around the anchor on its line, or the one found
   // alone as bad; the opening position or -1.
   int HighlightParentheses(WCHAR* pchOpening);
@@ -142,6 +144,22 @@ class CZELEditorCtrl : public CZELOleBase {
   BSTR GetFirstLine();
   void Undo();
   void Redo();
+  // Editing commands (ZELEditorCtrlEdit.cpp).
+  void AutoComment();
+  void ShiftLeft();
+  void ShiftRight();
+  void SetSavePoint();
+  void Cut();
+  void Paste();
+  void Delete();
+  void SelectAll();
+  void InsertLine();
+  void DeleteLine();
+  void InsertText(LPCTSTR lpszText, long nSelStart, long nSelEnd);
+  void ConvertCase();
+  void ReplaceLines(long nStartLine, long nEndLine, LPCTSTR lpszNewLines);
+  // The number is the host's address of a browser document object.
+  void CopyFromShellExplorerDoc(long nDocumentPtr);
   void ExpandCurrLine();
   void CollapseCurrLine();
   long GetLineCount();
@@ -251,6 +269,29 @@ class CZELEditorCtrl : public CZELOleBase {
   BSTR GetPrintFormat();
   long GetDefaultPrinterSize(LPCTSTR lpszPrinterName);
 
+  // Typing aids (ZELEditorCtrlTyping.cpp).
+  // The trailing blanks of the line the typed line end ended.
+  void TrimEndedLine();
+  // The caret's new line indented like the one before, and its block end
+  // written below when the block has none.
+  void AutoIndent();
+  // Blanks typed up to a tab stop, or before a typed tab, become tabs.
+  void ConvertBlanksToTab();
+  CString GetIndentUnit();
+  // A block end aligned with its opener: nPos -1 after a typed tab, line
+  // end, blank or ";"; else the caret's previous position.
+  void IndentBlockEnd(int nPos);
+  // The assignment operators of the group around the caret line in one
+  // column, as one undo step.
+  void AlignAssignments();
+  // The line end the component writes.
+  LPCWSTR GetEolText();
+  int LineOfPosition(int nPos);
+  int LineStart(int nLine);
+  void ReplaceSelection(LPCWSTR lpszText);
+  // Styles the unstyled text up to nPos.
+  void EnsureStyled(int nPos);
+
   // --- Operations of the context menu and the compile members ---
   // Goes to a 0-based line: caret at its start, the whole line selected
   // when asked and the caret line is not shown, the line centred.
@@ -283,6 +324,18 @@ class CZELEditorCtrl : public CZELOleBase {
   // The last character the component reported as added (low 8 bits).
   BYTE m_chLastAdded = 0;
   int m_nEventSuppress = 0;
+  // The state last reported (or passed over while events were suppressed).
+  int m_nLastPos = 0;
+  int m_nLastAnchor = 0;
+  int m_nLastLineCount = 1;
+  int m_nLastLength = 0;
+  int m_nLastSelStart = 0;
+  int m_nLastSelEnd = 0;
+  int m_nLastLabelLine = -1;
+  BYTE m_bLastCanUndo = 0;
+  BYTE m_bLastCanRedo = 0;
+  // Escape closed the completion list: no OnEscape for its character.
+  BYTE m_bEscapeClosedList = 0;
   int m_nLastMarginClick = -1;
   int m_nLastMarginClickLine = -1;
   DWORD m_dwLastMarginClickTime = 0;
@@ -336,6 +389,8 @@ class CZELEditorCtrl : public CZELOleBase {
   CString m_strBoardsCopyPrefix;
   CString m_strBoardsCopySuffix;
   BYTE m_bPrintLineNumbers = 0;
+  // The blanks of one indentation step (GetIndentUnit).
+  CString m_strIndentUnit;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg LRESULT OnOcmNotify(WPARAM wParam, LPARAM lParam);
@@ -347,6 +402,16 @@ class CZELEditorCtrl : public CZELOleBase {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
 
  private:
+  // SCN_CHARADDED and SCN_UPDATEUI (ZELEditorCtrlKeys.cpp).
+  void OnCharAdded(int ch);
+  void OnUpdateUI();
+  // WM_KEYDOWN and WM_CHAR before the component sees them.
+  LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCharMessage(WPARAM wParam, LPARAM lParam);
+  // The key handed to the component.
+  LRESULT PassKeyOn(UINT message, WPARAM wParam, LPARAM lParam);
+  // A contracted fold header among the lines before the selection's last.
+  BOOL HasHiddenLinesInSelection();
   // SCN_STYLENEEDED: whole lines up to the one holding nPosition.
   void OnStyleNeeded(int nPosition);
   // Marker 1 on the line unless it is there; whether it was added.

@@ -77,6 +77,16 @@ int CZELEditorCtrl::GetTextWidth(int nStyle, LPCWSTR lpszText) {
 
 // --- The colouring pass ---
 
+int CZELEditorCtrl::LastNonBlankBefore(int nPos) {
+  int p = nPos - 1;
+  while (p >= 0) {
+    const int ch = static_cast<int>(SendEditor(SCI_GETCHARAT, static_cast<uptr_t>(p)) & 0xFF);
+    if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t') break;
+    --p;
+  }
+  return p;
+}
+
 void CZELEditorCtrl::GetStartState(int nLine, int nPos, int* pState, WCHAR* pQuote) {
   *pState = kParseNormal;
   *pQuote = 0;
@@ -137,12 +147,7 @@ void CZELEditorCtrl::ColorizeRange(int nStart, int nEnd) {
   const CString strText = GetTextRange(nStart, nEnd);
   m_precompilerTokens.RemoveLabels(nFirstLine, nLastLine - nFirstLine);
 
-  int p = nStart - 1;
-  while (p >= 0) {
-    const int ch = static_cast<int>(SendEditor(SCI_GETCHARAT, static_cast<uptr_t>(p)) & 0xFF);
-    if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t') break;
-    --p;
-  }
+  const int p = LastNonBlankBefore(nStart);
   int nState = kParseNormal;
   WCHAR chQuote = 0;
   GetStartState(nFirstLine, p, &nState, &chQuote);
