@@ -34,7 +34,7 @@ CString FillsAndColour(const CCellType& type) {
   return s + g_chFM + type.m_typeColor.GetText();
 }
 
-// Part 1 the font, part 2 the link colour, as both setters read them.
+// Field 1 the font, field 2 the link colour, as both setters read them.
 CHyperlinkSettings* NewHyperlink(const CStringArgs& parts) {
   auto* p = new CHyperlinkSettings;
   CString font = parts.GetAt(0);
