@@ -14,27 +14,20 @@
 #include <vector>
 
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/RegisteredControlTest.h"
+
+#include "HostedEditorTest.h"
 
 namespace {
 
-constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
+using editor_test::kProgId;
 
-class EditorColour : public zel::testing::RegisteredControlTest {
+class EditorColour : public editor_test::HostedEditorTest {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    HostedEditorTest::SetUp();
     if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    m_control = AddControl(kProgId, RECT{10, 10, 510, 410});
-    ASSERT_NE(m_control, nullptr);
-    m_hWnd = m_control->window();
-    ASSERT_NE(m_hWnd, nullptr);
   }
 
-  sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-    return ::SendMessageW(m_hWnd, message, wParam, lParam);
-  }
   void SetUtf8(const std::string& text) const {
     Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     Sci(SCI_COLOURISE, 0, -1);
@@ -59,7 +52,6 @@ class EditorColour : public zel::testing::RegisteredControlTest {
     Sci(SCI_COLOURISE, start, -1);
   }
 
-  HWND m_hWnd = nullptr;
 };
 
 TEST_F(EditorColour, EveryByteTakesItsTokensClass) {
@@ -193,7 +185,6 @@ class EditorAnalysis : public EditorColour {
 
   wchar_t Vm() const { return static_cast<wchar_t>(m_fm - 1); }
 
-  wchar_t m_fm = 0;
 };
 
 TEST_F(EditorAnalysis, ChangingALabelReportsItsOldAndNewText) {

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "zel/testing/Fuzz.h"
-#include "zel/testing/RegisteredControlTest.h"
+
+#include "HostedEditorTest.h"
 
 namespace {
 
@@ -33,27 +34,13 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t ch) {
 
 std::pair<sptr_t, sptr_t> Sel(sptr_t anchor, sptr_t caret) { return {anchor, caret}; }
 
-class EditorFind : public zel::testing::RegisteredControlTest {
+class EditorFind : public editor_test::HostedEditorTest {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    HostedEditorTest::SetUp();
     if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    m_control = AddControl(kProgId, RECT{10, 10, 510, 410});
-    ASSERT_NE(m_control, nullptr);
-    m_hWnd = m_control->window();
-    ASSERT_NE(m_hWnd, nullptr);
-    m_options = Text(L"ZELEditorOptions");
-    ASSERT_GT(m_options.size(), 5u);
-    m_fm = m_options[5];  // after "Never"
-  }
-  void TearDown() override {
-    // The options block is the session's: as it was, when a test changed it.
-    if (m_control != nullptr && m_bOptionsChanged) Set(L"ZELEditorOptions", m_options);
-    RegisteredControlTest::TearDown();
-  }
-  sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-    return ::SendMessageW(m_hWnd, message, wParam, lParam);
+    ReadOptions();
+    if (HasFatalFailure()) return;
   }
   void SetText(const std::wstring& text) {
     Set(L"Text", text);
@@ -69,9 +56,6 @@ class EditorFind : public zel::testing::RegisteredControlTest {
     for (int i = 0; i < count; ++i) text += (i ? L"\r\nline " : L"line ") + std::to_wstring(i);
     return text;
   }
-  std::wstring Fm() const { return std::wstring(1, m_fm); }
-  std::wstring Vm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 1)); }
-  std::wstring Svm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 2)); }
   void SetCaretLineShown(const wchar_t* value) {
     m_bOptionsChanged = true;
     Set(L"ZELEditorOptions", OptionsWithCaretLine(value));
@@ -86,11 +70,6 @@ class EditorFind : public zel::testing::RegisteredControlTest {
   long Find(const wchar_t* method, const wchar_t* text, long matchCase = 0, long words = 0) {
     return m_control->Call(method, {text, matchCase, words}).Long();
   }
-
-  HWND m_hWnd = nullptr;
-  std::wstring m_options;
-  bool m_bOptionsChanged = false;
-  wchar_t m_fm = 0;
 };
 
 // --- Find and replace ---

@@ -20,7 +20,8 @@
 #include "zel/testing/LowBlock.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ModalDialogDriver.h"
-#include "zel/testing/RegisteredControlTest.h"
+
+#include "HostedEditorTest.h"
 
 namespace {
 
@@ -138,29 +139,19 @@ FakeDispatch::Member GivesObject(IDispatch* p) {
   };
 }
 
-class EditorKeys : public zel::testing::RegisteredControlTest {
+class EditorKeys : public editor_test::HostedEditorTest {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    HostedEditorTest::SetUp();
     if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    m_control = AddControl(kProgId, RECT{10, 10, 510, 410});
-    ASSERT_NE(m_control, nullptr);
-    m_hWnd = m_control->window();
-    ASSERT_NE(m_hWnd, nullptr);
-    m_options = Text(L"ZELEditorOptions");
-    ASSERT_GT(m_options.size(), 5u);
-    m_fm = m_options[5];  // after "Never"
+    ReadOptions();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     SetKeys(false, false);
   }
   void TearDown() override {
     SetKeys(false, false);
-    if (m_control != nullptr && m_bOptionsChanged) Set(L"ZELEditorOptions", m_options);
-    RegisteredControlTest::TearDown();
-  }
-  sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
-    return ::SendMessageW(m_hWnd, message, wParam, lParam);
+    HostedEditorTest::TearDown();
   }
   static void SetKeys(bool shift, bool ctrl) {
     BYTE keys[256];
@@ -232,11 +223,6 @@ class EditorKeys : public zel::testing::RegisteredControlTest {
     Settle();
     m_control->ClearEvents();
   }
-
-  HWND m_hWnd = nullptr;
-  std::wstring m_options;
-  bool m_bOptionsChanged = false;
-  wchar_t m_fm = 0;
 };
 
 using V = std::vector<std::wstring>;
