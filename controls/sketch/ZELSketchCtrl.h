@@ -12,9 +12,9 @@
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
+#include "controls/sketch/ZELSketchPane.h"
 #include "controls/sketch/ZELSketchPicker.h"
 #include "controls/sketch/ZELSketchPickers.h"
-#include "controls/sketch/ZELSketchPane.h"
 #include "controls/sketch/ZELSketchRectTracker.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
@@ -217,6 +217,11 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void SetLabels(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
   BSTR GetIcons(LPCTSTR lpszIndex);
   void SetIcons(LPCTSTR lpszIndex, LPCTSTR lpszNewValue);
+  // The predrawn library as one Base64 record per definition; a put
+  // replaces it (in name order), chooses the first for placing and marks
+  // the control modified.
+  BSTR GetPredrawnObjects();
+  void SetPredrawnObjects(LPCTSTR lpszNewValue);
   // Pane i's body inside the panes rectangle, where its hit test works.
   RECT GetPaneBodyRect(int nPane, const RECT& rcPanes);
   // An entry of the open pane, in client pixels.

@@ -1,6 +1,7 @@
-// The Sketch control's side panes: the tool pane, the Panes, Labels and
-// Icons properties, the column's layout and the painting of headers and
-// bodies.
+// The Sketch control's side panes: the tool pane, the Panes, Labels,
+// Icons and PredrawnObjects properties, the column's layout and the
+// painting of headers and bodies.
+#include <memory>
 #include <vector>
 
 #include "controls/sketch/ZELSketchCtrl.h"
@@ -11,6 +12,7 @@
 #include "controls/sketch/ZELSketchPaneIcon.h"
 #include "controls/sketch/ZELSketchPaneLabel.h"
 #include "controls/sketch/ZELSketchPanePredrawnObject.h"
+#include "controls/sketch/ZELSketchSerialize.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
@@ -201,6 +203,41 @@ void CZELSketchCtrl::SetIcons(LPCTSTR lpszIndex, LPCTSTR lpszNewValue) {
     CZELSketchIcon::RegisterIcon(strName, part(1), part(2));
     pIcons->m_aNames.Add(strName);
   }
+}
+
+// --- PredrawnObjects ---
+
+BSTR CZELSketchCtrl::GetPredrawnObjects() {
+  CZELStringBuffer out(4096);
+  bool ok = true;
+  for (int i = 0; i < m_predrawnLibrary.GetCount(); ++i) {
+    CZELBinaryBuffer record(4096);
+    ok = m_predrawnLibrary.GetAt(i)->WriteBinary(record) && ok;
+    const CStringA strBase64 = record.GetBase64();
+    if (i > 0) ok = out.WriteWChar(g_chFM) && ok;
+    ok = !strBase64.IsEmpty() && out.WriteString(zel::mfc::FromUtf8(strBase64)) && ok;
+  }
+  // Half a library is no answer: the host would store it as the whole.
+  if (!ok) AfxThrowMemoryException();
+  return out.AllocSysString();
+}
+
+void CZELSketchCtrl::SetPredrawnObjects(LPCTSTR lpszNewValue) {
+  CStringArgs fields;
+  SplitTrimmed(lpszNewValue, g_chFM, fields);
+  m_predrawnLibrary.DeleteAll();
+  for (int i = 0; i < fields.GetCount(); ++i) {
+    CZELBinaryReader reader(SketchBase64Text(fields.GetAt(i)));
+    if (reader.GetSize() == 0) continue;
+    // Owned here until the library holds it: a read may raise the memory
+    // exception.
+    std::unique_ptr<CZELSketchPredrawnObject> pDefinition(new CZELSketchPredrawnObject);
+    pDefinition->ReadBinary(reader, pDefinition->m_points);
+    if (AddPredrawnDefinition(pDefinition.get()) >= 0) pDefinition.release();
+  }
+  m_nSelectedPredrawn = m_predrawnLibrary.GetCount() > 0 ? 0 : -1;
+  InvalidateControl();
+  SetModifiedFlag();
 }
 
 // --- Layout ---

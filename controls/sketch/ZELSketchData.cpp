@@ -35,15 +35,7 @@ BSTR CZELSketchCtrl::GetData() {
 void CZELSketchCtrl::SetData(LPCTSTR lpszData) {
   ResetDrawing();
   if (lpszData != nullptr && lpszData[0] != L'\0') {
-    // Base64 is ASCII: any other character is outside the alphabet and
-    // skipped like one, never mapped to a letter by a code page.
-    const int nLength = lstrlenW(lpszData);
-    CStringA strText;
-    char* p = strText.GetBufferSetLength(nLength);
-    for (int i = 0; i < nLength; ++i)
-      p[i] = lpszData[i] < 0x80 ? static_cast<char>(lpszData[i]) : '*';
-    strText.ReleaseBufferSetLength(nLength);
-    CZELBinaryReader reader(strText);
+    CZELBinaryReader reader(SketchBase64Text(lpszData));
     reader.ReadWord(0);  // every version reads as the first
     SetPageSize(reader.ReadInt(0));
     SketchReadLayers(reader, m_layers);

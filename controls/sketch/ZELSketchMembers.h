@@ -14,4 +14,5 @@ ZEL_DISP_FUNCTION(Undo, 1009, Undo, VT_EMPTY, VT_EMPTY, ZEL_P0())
 #include "core/oledll/ZELOleBaseMembers.h"
 ZEL_DISP_PROPERTY_EX(Panes, 2, GetPanes, SetPanes, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(Labels, 101, GetLabels, SetLabels, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_EX(PredrawnObjects, 201, GetPredrawnObjects, SetPredrawnObjects, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(Icons, 301, GetIcons, SetIcons, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))

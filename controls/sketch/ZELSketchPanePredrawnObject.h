@@ -1,11 +1,28 @@
 // CZELSketchPanePredrawnObject: a predrawn-object pane, showing the
-// control's library of predrawn definitions; choosing one places it. It
-// holds no definitions of its own.
+// control's library of predrawn definitions with a small preview of each;
+// choosing one places it, an entry's own menu deletes or edits it. It holds
+// no definitions of its own.
 #pragma once
 
 #include "controls/sketch/ZELSketchLayer.h"
 #include "controls/sketch/ZELSketchPane.h"
 #include "controls/sketch/ZELSketchPredrawnObject.h"
+
+// Commands of a definition's own menu.
+inline constexpr UINT ID_PREDRAWN_DELETE = 100;
+inline constexpr UINT ID_PREDRAWN_PROPERTIES = 200;
+
+// How a preview fits bounds in page units into a 16 x 16 cell keeping
+// their proportions: the scale and the cell offsets (-1 on the side the
+// preview fills, centred across the other). A side without extent (one
+// straight line, an empty text box) does not limit the scale; FALSE (no
+// preview) when neither side has one or a number is not usable.
+struct SKETCH_PREVIEW_FIT {
+  float fScale = 0.0f;
+  int nOffsetX = -1;
+  int nOffsetY = -1;
+};
+BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit);
 
 class CZELSketchPanePredrawnObject : public CZELSketchPane {
  public:
@@ -13,7 +30,7 @@ class CZELSketchPanePredrawnObject : public CZELSketchPane {
                                CZELSketchLayer<CZELSketchPredrawnObject>* pLibrary);
 
   int GetKind() override { return PANE_PREDRAWN; }
-  // The entries are not painted yet: only the pane's frame.
+  // The names, or a grey hint for an empty library, then the previews.
   BOOL Draw(Gdiplus::Graphics* pGraphics, RECT rcBody) override;
   RECT GetItemRect(const RECT& rcOrigin, int nItem) override;
   int HitTest(const RECT& rcOrigin, POINT pt) override;
@@ -24,10 +41,24 @@ class CZELSketchPanePredrawnObject : public CZELSketchPane {
   // Chooses the definition for placing too.
   void SelectItem(int nItem) override;
   CString GetItemText(int nItem) override;
-  void AppendItemsToMenu(CMenu*) override {}
+  // Owner-drawn items 100 + i whose data is the definition's name (valid
+  // while the definition keeps it).
+  void AppendItemsToMenu(CMenu* pMenu) override;
   BOOL OnMenuCommand(UINT nCommand) override;
+  // "Delete" and "Properties" as the definition allows them; the popup is
+  // made for a CMenu that holds none yet.
+  void AppendItemMenu(CMenu* pMenu, int nItem) override;
+  // Delete asks first; either answer counts as handled.
+  BOOL OnItemMenuCommand(UINT nCommand, int nItem) override;
+  BOOL HasItemMenu() override { return TRUE; }
   BOOL WantsPress() override { return FALSE; }
   void OnPress(UINT, int, int) override {}
+  // Edits the selected definition (the press before it selected it).
+  BOOL OnDoubleClick(UINT nFlags, int x, int y) override;
 
   CZELSketchLayer<CZELSketchPredrawnObject>* m_pLibrary;  // not owned
+
+ private:
+  CZELSketchPredrawnObject* GetDefinition(int nItem);
+  void DeleteDefinition(CZELSketchPredrawnObject* pDefinition);
 };

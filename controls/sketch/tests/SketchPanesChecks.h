@@ -1,15 +1,21 @@
-// The Panes, Labels and Icons properties driven by name through IDispatch,
-// shared by the tests of the control made in the test process and of the
-// control hosted from the registered library.
+// The Panes, Labels, Icons and PredrawnObjects properties driven by name
+// through IDispatch, shared by the tests of the control made in the test
+// process and of the control hosted from the registered library.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "controls/sketch/ZELSketchPredrawnObject.h"
+#include "controls/sketch/ZELSketchShape.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/TempDir.h"
 
@@ -54,6 +60,49 @@ class PaneProps {
   zel::testing::DispatchDriver d;
   std::wstring fm, vm, svm;
 };
+
+// A definition of one shape through the points, its lines nWidth units
+// wide.
+inline std::unique_ptr<CZELSketchPredrawnObject> Definition(
+    const wchar_t* name, std::initializer_list<std::pair<float, float>> points,
+    float fWidth = 2.0f) {
+  auto p = std::make_unique<CZELSketchPredrawnObject>();
+  p->m_strName = name;
+  CZELSketchLayer<CZELSketchPoint> layer;
+  CZELSketchShape shape;
+  for (auto [x, y] : points) {
+    auto* pPoint = new CZELSketchPoint(x, y);
+    pPoint->m_fLineWidth = fWidth;
+    layer.Add(pPoint);
+    shape.AddPoint(pPoint);
+  }
+  p->AddObject(&shape);
+  return p;
+}
+
+// A definition's record as PredrawnObjects carries it.
+inline std::wstring RecordText(CZELSketchPredrawnObject& definition) {
+  CZELBinaryBuffer buffer(4096);
+  EXPECT_TRUE(definition.WriteBinary(buffer));
+  const CStringA s = buffer.GetBase64();
+  return std::wstring(s.GetString(), s.GetString() + s.GetLength());
+}
+
+inline std::wstring RecordText(const wchar_t* name) {
+  return RecordText(*Definition(name, {{0, 0}, {30, 10}}));
+}
+
+// The records of definitions with the names as a library holds them, in
+// this order (a record starts with its place in the library).
+inline std::wstring LibraryText(std::initializer_list<const wchar_t*> names,
+                                const std::wstring& fm) {
+  CZELSketchLayer<CZELSketchPredrawnObject> library;
+  for (const wchar_t* name : names) library.Add(Definition(name, {{0, 0}, {30, 10}}).release());
+  std::wstring text;
+  for (int i = 0; i < library.GetCount(); ++i)
+    text += (i > 0 ? fm : L"") + RecordText(*library.GetAt(i));
+  return text;
+}
 
 inline std::vector<std::wstring> Split(const std::wstring& s, wchar_t c) {
   std::vector<std::wstring> parts(1);
@@ -168,6 +217,29 @@ inline void CheckIconsText(PaneProps& p) {
   EXPECT_EQ(p.Get(L"Icons", L"Things"), L"ghost" + vm + vm + fm + vm + vm);
   EXPECT_TRUE(p.Put(L"Icons", L"Things", L""));
   EXPECT_EQ(p.Get(L"Icons", L"Things"), L"");
+}
+
+// Records in name order; fields trimmed; fields that decode to nothing
+// add nothing.
+inline void CheckPredrawnObjectsText(PaneProps& p) {
+  const std::wstring& fm = p.fm;
+  ASSERT_FALSE(fm.empty());
+  const std::wstring a = RecordText(L"A"), b = RecordText(L"B"), c = RecordText(L"C");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(p.d.GetProperty(L"PredrawnObjects").Text(), L"");
+  struct Case {
+    std::wstring set, get;
+  } cases[] = {
+      {c + fm + a + fm + b, LibraryText({L"A", L"B", L"C"}, fm)},
+      {L" " + b + L"\t" + fm + L"  " + a, LibraryText({L"A", L"B"}, fm)},
+      {fm + fm, L""},
+      {a + fm + L"*!" + fm + L"=" + fm, LibraryText({L"A"}, fm)},
+      {L"", L""},
+  };
+  for (const Case& k : cases) {
+    EXPECT_TRUE(p.d.SetProperty(L"PredrawnObjects", k.set).ok());
+    EXPECT_EQ(p.d.GetProperty(L"PredrawnObjects").Text(), k.get) << testing::PrintToString(k.set);
+  }
 }
 
 inline void CheckNullIndex(PaneProps& p) {

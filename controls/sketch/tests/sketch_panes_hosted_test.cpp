@@ -1,6 +1,7 @@
 // The side panes of the Sketch hosted from the registered library: the
-// Panes, Labels and Icons properties by name, and the window painting the
-// open tool pane with the headers of the panes set below it.
+// Panes, Labels, Icons and PredrawnObjects properties by name, and the
+// window painting the open tool pane with the headers of the panes set
+// below it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -41,6 +42,11 @@ TEST_F(SketchPanesHosted, LabelsText) {
 TEST_F(SketchPanesHosted, IconsText) {
   auto p = Props();
   sketch_panes::CheckIconsText(p);
+}
+
+TEST_F(SketchPanesHosted, PredrawnObjectsText) {
+  auto p = Props();
+  sketch_panes::CheckPredrawnObjectsText(p);
 }
 
 TEST_F(SketchPanesHosted, NullIndexFails) {

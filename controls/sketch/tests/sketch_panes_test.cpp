@@ -17,6 +17,7 @@
 #include "controls/sketch/ZELSketchPaneIcon.h"
 #include "controls/sketch/ZELSketchPaneLabel.h"
 #include "controls/sketch/ZELSketchPanePredrawnObject.h"
+#include "controls/sketch/ZELSketchPredrawnPropsDlg.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
@@ -57,12 +58,13 @@ struct StandIn : IZELSketchAccessor {
   CZELSketchIcon* GetPlacementIcon() override { return &icon; }
   int GetSelectedPredrawn() override { return predrawn; }
   void SetSelectedPredrawn(int n) override { predrawn = n; }
-  void EditPredrawnDefinition(int) override {}
+  void EditPredrawnDefinition(int n) override { edited.push_back(n); }
   HWND GetControlWindow() override { return nullptr; }
 
   CScrollBar bar;
   int tool = TOOL_DRAW_SHAPE, hot = -1, predrawn = 0, activations = 0;
   std::vector<RECT> invalid;
+  std::vector<int> edited;
   CZELSketchLabel label;
   CZELSketchIcon icon;
 };
@@ -317,6 +319,164 @@ TEST_F(SketchPanes, ThePaneSetAnswersNeutrallyOutOfRange) {
   empty.RemoveAllButFirst();
 }
 
+// --- The predrawn-object pane ---
+
+using sketch_panes::Definition;
+using zel::testing::ModalDialogDriver;
+
+// A library of definitions with the names, in this order.
+void Fill(CZELSketchLayer<CZELSketchPredrawnObject>& library,
+          std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* name : names) library.Add(Definition(name, {{0, 0}, {10, 10}}).release());
+}
+
+TEST(SketchPreviewFit, FitsTheLongerSideAndCentresTheShorter) {
+  struct Case {
+    float x, y, w, h;
+    BOOL ok;
+    float scale;
+    int ox, oy;
+  } cases[] = {
+      {0, 0, 100, 20, TRUE, 0.16f, -1, 5},  // wide: fills the width
+      {5, 5, 20, 100, TRUE, 0.16f, 5, -1},  // tall: fills the height
+      {-3, 7, 8, 8, TRUE, 2.0f, -1, -1},    // square
+      {40, 0, 0, 50, TRUE, 0.32f, 7, -1},   // a vertical line: by its height
+      {0, 40, 64, 0, TRUE, 0.25f, -1, 7},   // a horizontal line: by its width
+      {0, 0, 0, 0, FALSE, 0, 0, 0},         // a point: no preview
+      {0, 0, -4, 8, TRUE, 2.0f, 7, -1},     // a negative side counts as none
+      {0, 0, -4, -8, FALSE, 0, 0, 0},
+      {0, 0, INFINITY, 8, FALSE, 0, 0, 0},
+      {NAN, 0, 8, 8, FALSE, 0, 0, 0},
+      {0, 0, 1e-40f, 1e-40f, FALSE, 0, 0, 0},  // the scale itself overflows
+  };
+  for (const Case& k : cases) {
+    SKETCH_PREVIEW_FIT fit;
+    const BOOL ok = SketchFitPreview(Gdiplus::RectF(k.x, k.y, k.w, k.h), fit);
+    EXPECT_EQ(ok, k.ok) << k.w << " x " << k.h;
+    if (!ok || !k.ok) continue;
+    EXPECT_FLOAT_EQ(fit.fScale, k.scale) << k.w << " x " << k.h;
+    EXPECT_EQ(fit.nOffsetX, k.ox) << k.w << " x " << k.h;
+    EXPECT_EQ(fit.nOffsetY, k.oy) << k.w << " x " << k.h;
+  }
+}
+
+TEST_F(SketchPanes, PredrawnMenusAndDoubleClick) {
+  CZELSketchLayer<CZELSketchPredrawnObject> library;
+  Fill(library, {L"A", L"B"});
+  CZELSketchPanePredrawnObject pane(L"P", &m_standIn, &library);
+  EXPECT_TRUE(pane.HasItemMenu());
+
+  // The entries: owner-drawn 100 + i, the data the definition's name.
+  CMenu items;
+  ASSERT_TRUE(items.CreatePopupMenu());
+  pane.AppendItemsToMenu(&items);
+  ASSERT_EQ(::GetMenuItemCount(items.GetSafeHmenu()), 2);
+  for (int i = 0; i < 2; ++i) {
+    MENUITEMINFOW mii = {sizeof(mii), MIIM_FTYPE | MIIM_ID | MIIM_DATA};
+    ASSERT_TRUE(::GetMenuItemInfoW(items.GetSafeHmenu(), i, TRUE, &mii));
+    EXPECT_EQ(mii.wID, 100u + i);
+    EXPECT_TRUE(mii.fType & MFT_OWNERDRAW);
+    EXPECT_EQ(reinterpret_cast<LPCWSTR>(mii.dwItemData),
+              static_cast<LPCWSTR>(library.GetAt(i)->m_strName));
+  }
+  EXPECT_TRUE(pane.OnMenuCommand(101));
+  EXPECT_EQ(m_standIn.predrawn, 1);
+  EXPECT_FALSE(pane.OnMenuCommand(102));
+
+  // A definition's own menu as its flags allow.
+  struct Case {
+    bool bDelete, bModify;
+    std::vector<UINT> ids;  // 0: a separator
+  } cases[] = {
+      {true, true, {100, 0, 200}}, {true, false, {100}}, {false, true, {200}}, {false, false, {}}};
+  for (const Case& k : cases) {
+    library.GetAt(1)->m_bAllowDelete = k.bDelete;
+    library.GetAt(1)->m_bAllowModify = k.bModify;
+    CMenu menu;
+    pane.AppendItemMenu(&menu, 1);
+    HMENU h = menu.GetSafeHmenu();
+    if (k.ids.empty()) {
+      EXPECT_EQ(h, nullptr);
+      continue;
+    }
+    ASSERT_NE(h, nullptr) << k.bDelete << k.bModify;
+    ASSERT_EQ(::GetMenuItemCount(h), static_cast<int>(k.ids.size()));
+    for (size_t i = 0; i < k.ids.size(); ++i) {
+      EXPECT_EQ(::GetMenuItemID(h, static_cast<int>(i)), k.ids[i]) << i;
+      wchar_t text[32] = L"";
+      ::GetMenuStringW(h, static_cast<UINT>(i), text, 32, MF_BYPOSITION);
+      EXPECT_STREQ(text, k.ids[i] == 100 ? L"Delete" : k.ids[i] == 200 ? L"Properties" : L"");
+    }
+  }
+  for (int i : {-1, 2}) {
+    CMenu menu;
+    pane.AppendItemMenu(&menu, i);
+    EXPECT_EQ(menu.GetSafeHmenu(), nullptr) << i;
+  }
+
+  // Properties and a double click edit; other commands and entries are
+  // not handled.
+  EXPECT_TRUE(pane.OnItemMenuCommand(200, 1));
+  EXPECT_FALSE(pane.OnItemMenuCommand(300, 0));
+  EXPECT_FALSE(pane.OnItemMenuCommand(200, 2));
+  pane.m_nSelected = 0;
+  EXPECT_TRUE(pane.OnDoubleClick(0, 500, 500));
+  EXPECT_EQ(m_standIn.edited, (std::vector<int>{1, 0}));
+}
+
+TEST_F(SketchPanes, DeletingADefinitionAsksThenRenumbersAndClamps) {
+  CZELSketchLayer<CZELSketchPredrawnObject> library;
+  Fill(library, {L"A", L"B", L"C"});
+  CZELSketchPanePredrawnObject pane(L"P", &m_standIn, &library);
+  // Answers the question and notes its text.
+  auto answer = [](int nButton, std::wstring* pShown) {
+    return std::vector<ModalDialogDriver::Step>{[=](HWND h) {
+      *pShown = ModalDialogDriver::MessageBoxText(h);
+      ModalDialogDriver::Click(h, nButton);
+    }};
+  };
+  std::wstring shown;
+  m_standIn.hot = 2;
+  m_standIn.predrawn = 2;
+  {
+    ModalDialogDriver drive(L"Delete Object", answer(IDNO, &shown));
+    EXPECT_TRUE(pane.OnItemMenuCommand(100, 1));  // No is handled too
+    EXPECT_EQ(drive.StepsRun(), 1u);
+  }
+  EXPECT_EQ(shown, L"Delete B?");
+  EXPECT_EQ(library.GetCount(), 3);
+
+  struct Step {
+    int nItem, nHotBefore, nSelectedBefore;
+    std::vector<std::wstring> left;
+    int nHotAfter, nSelectedAfter;
+  } steps[] = {
+      {1, 2, 2, {L"A", L"C"}, 1, 1},  // hot and selected beyond the end move back
+      {1, 0, 0, {L"A"}, 0, 0},        // below it they stay
+      {0, 0, 0, {}, -1, -1},          // the last one: none
+  };
+  for (const Step& k : steps) {
+    m_standIn.hot = k.nHotBefore;
+    m_standIn.predrawn = k.nSelectedBefore;
+    const std::wstring expected =
+        L"Delete " + std::wstring(static_cast<LPCWSTR>(pane.GetItemText(k.nItem))) + L"?";
+    ModalDialogDriver drive(L"Delete Object", answer(IDYES, &shown));
+    EXPECT_TRUE(pane.OnItemMenuCommand(100, k.nItem));
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(library.GetCount(), static_cast<int>(k.left.size()));
+    for (int i = 0; i < library.GetCount(); ++i) {
+      EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(library.GetAt(i)->m_strName)), k.left[i]);
+      EXPECT_EQ(library.GetAt(i)->GetLayerIndex(), i);  // renumbered
+    }
+    EXPECT_EQ(m_standIn.hot, k.nHotAfter);
+    EXPECT_EQ(m_standIn.predrawn, k.nSelectedAfter);
+  }
+  // Nothing left to delete: no question.
+  ModalDialogDriver none(L"Delete Object", answer(IDYES, &shown), 300);
+  EXPECT_FALSE(pane.OnItemMenuCommand(100, 0));
+  EXPECT_EQ(none.DialogsSeen(), 0);
+}
+
 // --- Properties on the control without a window ---
 
 class SketchPaneProperties : public SketchPanes {
@@ -340,6 +500,64 @@ TEST_F(SketchPaneProperties, LabelsText) {
 TEST_F(SketchPaneProperties, IconsText) {
   auto p = Props();
   sketch_panes::CheckIconsText(p);
+}
+
+TEST_F(SketchPaneProperties, PredrawnObjectsText) {
+  auto p = Props();
+  sketch_panes::CheckPredrawnObjectsText(p);
+  Access a(m_p);
+  EXPECT_EQ(a.m_nSelectedPredrawn, -1);  // the last text was empty
+  m_p->SetModifiedFlag(FALSE);
+  auto pole = Definition(L"Pole", {{40, 0}, {40, 50}});
+  pole->m_bAllowDelete = false;
+  ASSERT_TRUE(p.d.SetProperty(L"PredrawnObjects", sketch_panes::RecordText(L"Z") + p.fm +
+                                                      sketch_panes::RecordText(*pole))
+                  .ok());
+  EXPECT_TRUE(m_p->IsModified());
+  EXPECT_EQ(a.m_nSelectedPredrawn, 0);
+  // Each definition with its own points and flags.
+  ASSERT_EQ(a.m_predrawnLibrary.GetCount(), 2);
+  CZELSketchPredrawnObject* pRead = a.m_predrawnLibrary.GetAt(0);
+  EXPECT_EQ(pRead->m_strName, L"Pole");
+  EXPECT_FALSE(pRead->m_bAllowDelete);
+  ASSERT_EQ(pRead->GetObjectCount(), 1);
+  EXPECT_EQ(pRead->m_points.GetCount(), 2);
+  EXPECT_EQ(static_cast<CZELSketchShape*>(pRead->GetObjectAt(0))->GetPointAt(1),
+            pRead->m_points.GetAt(1));
+  CZELSketchRect rc;
+  pRead->GetBounds(rc);
+  EXPECT_EQ(rc.X, 40.0f);
+  EXPECT_EQ(rc.Height, 50.0f);
+}
+
+TEST_F(SketchPaneProperties, ThePaneDeletesAndEditsTheControlsDefinitions) {
+  auto p = Props();
+  ASSERT_TRUE(p.SetPanes(L"PredrawnObjects" + p.vm + L"Objects"));
+  ASSERT_TRUE(p.d.SetProperty(L"PredrawnObjects", sketch_panes::RecordText(L"Pump")).ok());
+  CZELSketchPane* pane = Panes().GetAt(1);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetItemCount(), 1);
+
+  // A double click opens the properties of the selected definition.
+  std::wstring name;
+  {
+    ModalDialogDriver drive(L"Pre-Drawn Object Properties", {[&](HWND h) {
+                              name = ModalDialogDriver::Text(h, IDC_SKETCH_PD_NAME);
+                              ModalDialogDriver::Click(h, IDCANCEL);
+                            }});
+    EXPECT_TRUE(pane->OnDoubleClick(0, 0, 0));
+    EXPECT_EQ(drive.StepsRun(), 1u);
+  }
+  EXPECT_EQ(name, L"Pump");
+
+  // Deleting the last definition: no selection left.
+  ModalDialogDriver drive(L"Delete Object", {[](HWND h) { ModalDialogDriver::Click(h, IDYES); }});
+  EXPECT_TRUE(pane->OnItemMenuCommand(ID_PREDRAWN_DELETE, 0));
+  EXPECT_EQ(drive.StepsRun(), 1u);
+  Access a(m_p);
+  EXPECT_EQ(a.m_predrawnLibrary.GetCount(), 0);
+  EXPECT_EQ(a.m_nSelectedPredrawn, -1);
+  EXPECT_EQ(p.d.GetProperty(L"PredrawnObjects").Text(), L"");
 }
 
 TEST_F(SketchPaneProperties, NullIndexFails) {
@@ -513,6 +731,73 @@ TEST_F(SketchPanePainting, IconPanePicturesByName) {
   EXPECT_EQ(dib.Pixel(9, 132), Shade(229));
 }
 
+TEST_F(SketchPanePainting, AnEmptyPredrawnPaneShowsTheHintInGrey) {
+  auto props = Props();
+  ASSERT_TRUE(props.SetPanes(L"PredrawnObjects" + props.vm + L"Objects"));
+  Access(m_p).m_nCurrentPane = 1;
+  DibTarget dib(kWidth, kHeight);
+  Paint(dib);
+  // Body from 93, the hint from 97 between x 6 and 142: the first
+  // sentence, an empty line, the second sentence; no entry backgrounds.
+  HDC hdc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(hdc, Panes().GetAt(1)->m_font.GetSafeHandle());
+  TEXTMETRICW tm = {};
+  ::GetTextMetricsW(hdc, &tm);
+  RECT rcFirst = {6, 97, 142, 97};
+  ::DrawTextW(hdc, L"No Predrawn Objects Available.", -1, &rcFirst,
+              DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+  ::SelectObject(hdc, old);
+  ::DeleteDC(hdc);
+  const int h = tm.tmHeight, nEmpty = rcFirst.bottom;
+  const COLORREF grey = Sys(COLOR_GRAYTEXT);
+  EXPECT_GT(dib.CountColor({6, 97, 142, nEmpty}, grey, 40), 20);
+  EXPECT_EQ(dib.CountColor({6, nEmpty + 1, 142, nEmpty + h - 1}, grey, 40), 0);
+  EXPECT_GT(dib.CountColor({6, nEmpty + h, 142, nEmpty + 3 * h}, grey, 40), 40);
+  EXPECT_EQ(dib.CountColor({6, nEmpty + 5 * h, 142, 340}, grey, 40), 0);
+  EXPECT_EQ(dib.CountColor({6, 93, 142, 340}, Shade(229), 0), 0);
+  EXPECT_EQ(dib.CountColor({6, 93, 142, 340}, RGB(0, 0, 0), 60), 0);
+}
+
+// Names beside 16 x 16 previews: a wide box fills its cell's width, a
+// vertical line (no width) is scaled by its height and centred, a point
+// gets no preview, and none of them stops the painting.
+TEST_F(SketchPanePainting, PredrawnPreviewsFitTheirCells) {
+  CZELSketchLayer<CZELSketchPredrawnObject> library;
+  auto box = Definition(L"Box", {{0, 0}, {100, 0}, {100, 20}, {0, 20}, {0, 0}}, 8.0f);
+  library.Add(box.release());
+  library.Add(Definition(L"Dot", {{5, 5}, {5, 5}}).release());
+  library.Add(Definition(L"Pole", {{40, 0}, {40, 50}}, 10.0f).release());
+  CZELSketchPanePredrawnObject pane(L"P", &m_standIn, &library);
+  pane.m_nSelected = -1;  // light backgrounds only
+  const RECT body = {0, 0, 150, 200};
+  DibTarget dib(150, 200);
+  dib.Fill(0xFFFFFFFF);
+  {
+    Gdiplus::Graphics g(dib.dc());
+    EXPECT_TRUE(pane.Draw(&g, body));
+  }
+  const int w = TextWidth(&pane, {L"Box", L"Dot", L"Pole"});
+  const int t = (142 - w + 19) / 2;
+  const int x = 4 + t - 19;  // the cells' left edge, 1 right of the offset -1
+  auto dark = [&](int l, int top, int r, int b) {
+    return dib.CountColor({l, top, r, b}, RGB(0, 0, 0), 60);
+  };
+  for (int row = 0; row < 3; ++row)  // the names
+    EXPECT_GT(dark(x + 19, 4 + 25 * row, x + 19 + w, 25 + 25 * row), 5) << row;
+  // Box, row 0 (cell from y 6): 16 wide, 3.2 high, 5 below the cell's top.
+  EXPECT_GT(dark(x - 1, 11, x + 1, 15), 0);
+  EXPECT_GT(dark(x + 13, 11, x + 16, 15), 0);
+  EXPECT_EQ(dark(x - 3, 5, x + 18, 10), 0);
+  EXPECT_EQ(dark(x - 3, 17, x + 18, 24), 0);
+  EXPECT_EQ(dark(x + 17, 5, x + 19, 24), 0);
+  // Dot, row 1: nothing in its cell.
+  EXPECT_EQ(dark(x - 3, 30, x + 18, 50), 0);
+  // Pole, row 2 (cell from y 56): a vertical line 7 right of the offset.
+  EXPECT_GT(dark(x + 5, 58, x + 9, 70), 20);
+  EXPECT_EQ(dark(x - 3, 56, x + 4, 72), 0);
+  EXPECT_EQ(dark(x + 10, 56, x + 18, 72), 0);
+}
+
 // --- The font dialog ---
 
 // TrueType faces of the screen other than the given one.
@@ -638,6 +923,59 @@ TEST_F(SketchPanePainting, MutatedPanesLabelsAndIconsTexts) {
         return std::string();
       },
       options);
+}
+
+// Whatever the text: at most one definition per field, in name order, the
+// first chosen; what is read back sets the same library again; now and
+// then the pane paints the previews of what was read.
+TEST_F(SketchPanePainting, MutatedPredrawnObjectsTexts) {
+  const std::wstring fm(1, g_chFM);
+  auto box = Definition(L"Box", {{0, 0}, {100, 0}, {100, 20}}, 8.0f);
+  box->m_rcInflate = {2, 3, 4, 5};
+  const std::vector<std::wstring> samples = {
+      sketch_panes::RecordText(L"B") + fm + sketch_panes::RecordText(*box),
+      sketch_panes::RecordText(*Definition(L"Pole", {{40, 0}, {40, 50}})),
+      fm + fm + sketch_panes::RecordText(L"A")};
+  zel::testing::FuzzOptions options;
+  options.count = 10000;
+  options.grammar.words = {L"AAAA", L"////", L"=", fm};
+  CZELSketchCtrl& c = *m_p;
+  ASSERT_TRUE(Props().SetPanes(L"PredrawnObjects" + std::wstring(1, g_chVM) + L"P"));
+  CZELSketchPane* pane = Panes().GetAt(1);
+  Access a(m_p);
+  DibTarget dib(150, 300);
+  size_t n = 0, nRead = 0;
+  auto get = [&c]() {
+    BSTR b = c.GetPredrawnObjects();
+    const std::wstring s = b != nullptr ? b : L"";
+    ::SysFreeString(b);
+    return s;
+  };
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& t) -> std::string {
+        c.SetPredrawnObjects(t.c_str());
+        const int nCount = a.m_predrawnLibrary.GetCount();
+        if (static_cast<size_t>(nCount) > FieldCount(std::wstring(t.c_str()), g_chFM))
+          return "more definitions than fields";
+        for (int i = 1; i < nCount; ++i)
+          if (wcscmp(a.m_predrawnLibrary.GetAt(i - 1)->m_strName,
+                     a.m_predrawnLibrary.GetAt(i)->m_strName) > 0)
+            return "not in name order";
+        if (a.m_nSelectedPredrawn != (nCount > 0 ? 0 : -1)) return "the selection";
+        if (nCount > 0) ++nRead;
+        const std::wstring s1 = get();
+        c.SetPredrawnObjects(s1.c_str());
+        if (a.m_predrawnLibrary.GetCount() != nCount) return "read back, another count";
+        if (get() != s1) return "PredrawnObjects does not read back what it sets";
+        if (++n % 256 == 0) {
+          Gdiplus::Graphics g(dib.dc());
+          pane->Draw(&g, {0, 0, 150, 300});
+        }
+        return std::string();
+      },
+      options);
+  EXPECT_GT(nRead, options.count / 4);  // most inputs still hold definitions
 }
 
 }  // namespace
