@@ -350,6 +350,15 @@ class CZELEditTableCtrl : public CZELOleBase {
   CComboData* GetCellComboRows(const CCell* pCell) const;
   // The drop-down list of a Combo type, null for other kinds.
   static CComboPopup* GetTypeComboPopup(const CCellType* pType);
+  // The value-column text of a Combo cell's chosen row; false for any other
+  // cell and for none chosen.
+  BOOL GetComboValue(CCell* pCell, CString& strValue);
+  // The validation step of an update: a text failing the cell's pattern is
+  // shown in the box (its caption and type, Cancel then 1 or 2) or told by
+  // OnInvalidData with strData.
+  void ValidateUpdate(const CString& strCell, const CString& strText, const CString& strData,
+                      const CString& strPattern, const CString& strMessage, DWORD dwFlags,
+                      LPCWSTR lpszCaption, UINT nType);
   BOOL QueryReady() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -364,6 +373,20 @@ class CZELEditTableCtrl : public CZELOleBase {
   void SetFocusProp(long nValue);
   long GetComboDropDown();
   void SetComboDropDown(long nValue);
+  // --- Clipboard, cut, paste and undo (ZELEditTableClipboard.cpp) ---
+  void Copy(LPCTSTR lpszCell);
+  void Cut(LPCTSTR lpszCell);
+  void Paste(LPCTSTR lpszCell);
+  void Undo();
+  void CopyCell(int nCol, int nRow);
+  void CutCell(CCellPosition pos);
+  void PasteCell(CCellPosition pos);
+  void UndoLastChange();
+  // The cell a clipboard method's argument names (empty: the current cell);
+  // false when it names no shown data cell.
+  BOOL GetClipboardCell(LPCTSTR lpszCell, CCellPosition& pos) const;
+  // Leaves nothing to undo.
+  void ForgetUndo() { m_undoPos = CCellPosition(-1, -1); }
   // Every message box of the control: the text, caption and MB_ type; the
   // box's answer. Tests put a reporter in its place.
   int ShowMessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType);

@@ -270,6 +270,40 @@ void CZELEditTableCtrl::BeginCellEdit(CCellPosition pos, LPCTSTR lpszReason, LPC
 
 // --- Commit ---
 
+BOOL CZELEditTableCtrl::GetComboValue(CCell* pCell, CString& strValue) {
+  CComboPopup* pList = GetTypeComboPopup(GetCellType(pCell));
+  const int nChosen = static_cast<int>(pCell->m_nFlags);
+  if (!pList || nChosen < 0) return FALSE;
+  // The list reads the cell's own rows for the moment.
+  CComboData* pData = GetCellComboRows(pCell);
+  CComboData* pShown = pList->GetData();
+  if (pData && pData != pShown) pList->SetData(pData);
+  strValue = pList->GetSelectedText(nChosen);
+  if (pData && pData != pShown) pList->SetData(pShown);
+  return TRUE;
+}
+
+void CZELEditTableCtrl::ValidateUpdate(const CString& strCell, const CString& strText,
+                                       const CString& strData, const CString& strPattern,
+                                       const CString& strMessage, DWORD dwFlags,
+                                       LPCWSTR lpszCaption, UINT nType) {
+  if (strPattern.IsEmpty() || (dwFlags & kAppValidationOff)) return;
+  CString strInternal;
+  BOOL bValid = FALSE;
+  const long nResult = m_revShell.Validate(strText, strPattern, strInternal, bValid);
+  if (nResult == 0 && bValid) return;
+  if (!strMessage.IsEmpty() && (dwFlags & kAppShowMessage)) {
+    CString strBox = strMessage;
+    strBox.Replace(L"@DATA", strText);
+    m_bValidationMessage = 1;
+    ShowMessageBox(strBox, lpszCaption, nType);
+    m_bValidationMessage = 0;
+    m_nCancel = (dwFlags & kAppMessageCancel2) ? 2 : 1;
+  } else {
+    FireOnInvalidData(strCell, strData, strPattern, strMessage);
+  }
+}
+
 BOOL CZELEditTableCtrl::CommitCellEdit(CCellPosition pos) {
   if (m_eventDepth == 0 && m_nCancel != 0) m_nCancel = 0;
   CCell* pCell = pos.IsValid() ? GetCell(pos.m_nCol, pos.m_nRow) : nullptr;
@@ -282,18 +316,7 @@ BOOL CZELEditTableCtrl::CommitCellEdit(CCellPosition pos) {
   const CString strCell = FormatCellReference(pos);
   CString strNew = m_editMgr.GetText();
   const CString strOld = GetCellText(pCell, FALSE, TRUE, FALSE);
-  CCellType* pType = GetCellType(pCell);
-  if (CComboPopup* pList = GetTypeComboPopup(pType)) {
-    const int nChosen = static_cast<int>(pCell->m_nFlags);
-    if (nChosen >= 0) {
-      // The list shows the cell's data while its edit is open.
-      CComboData* pData = GetCellComboRows(pCell);
-      CComboData* pShown = pList->GetData();
-      if (pData && pData != pShown) pList->SetData(pData);
-      strNew = pList->GetSelectedText(nChosen);
-      if (pData && pData != pShown) pList->SetData(pShown);
-    }
-  }
+  GetComboValue(pCell, strNew);
 
   CAppearance* pApp = GetAppearance(pCell);
   // Copies: an event handler may change the cell's appearance.
@@ -301,23 +324,8 @@ BOOL CZELEditTableCtrl::CommitCellEdit(CCellPosition pos) {
   const CString strMessage = pApp->m_strMessage;
   const CString strConversion = pApp->m_strConversion;
   const DWORD f = pApp->m_dwFlags;
-  if (!strPattern.IsEmpty() && !(f & kAppValidationOff)) {
-    CString strInternal;
-    BOOL bValid = FALSE;
-    const long nResult = m_revShell.Validate(strNew, strPattern, strInternal, bValid);
-    if (nResult != 0 || !bValid) {
-      if (!strMessage.IsEmpty() && (f & kAppShowMessage)) {
-        CString strText = strMessage;
-        strText.Replace(L"@DATA", strNew);
-        m_bValidationMessage = 1;
-        ShowMessageBox(strText, L"Invalid Data", MB_OK | MB_ICONEXCLAMATION);
-        m_bValidationMessage = 0;
-        m_nCancel = (f & kAppMessageCancel2) ? 2 : 1;
-      } else {
-        FireOnInvalidData(strCell, strNew, strPattern, strMessage);
-      }
-    }
-  }
+  ValidateUpdate(strCell, strNew, strNew, strPattern, strMessage, f, L"Invalid Data",
+                 MB_OK | MB_ICONEXCLAMATION);
 
   if (m_nCancel == 0) {
     // A nested update asks afresh.

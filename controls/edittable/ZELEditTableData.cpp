@@ -123,6 +123,8 @@ BSTR CZELEditTableCtrl::GetLIST() {
 }
 
 void CZELEditTableCtrl::SetLIST(LPCTSTR lpszValue) {
+  // New data leaves nothing to undo.
+  ForgetUndo();
   if (GetRowCount() == 0) return;
   // The values are read where they stand in the text, record by record.
   const wchar_t* pText = lpszValue ? lpszValue : L"";
@@ -180,6 +182,7 @@ BSTR CZELEditTableCtrl::GetFieldMajor(BOOL bConversion) const {
 }
 
 void CZELEditTableCtrl::SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion) {
+  ForgetUndo();
   if (GetRowCount() == 0) return;
   // Each field's values are read in record order where they stand.
   struct Field {
@@ -537,6 +540,7 @@ void CZELEditTableCtrl::SetHeaderBand(int nRows) {
 }
 
 void CZELEditTableCtrl::SetRowsToRecords(long nValue) {
+  ForgetUndo();
   const int N = nValue < 0 ? 0 : nValue > 8 ? 8 : static_cast<int>(nValue);
   if (N == 0 || GetRowCount() == 0) {
     m_nRowsToRecords = N;
@@ -585,6 +589,7 @@ long CZELEditTableCtrl::GetHeaderRowCountProp() { return GetHeaderRowCount(); }
 void CZELEditTableCtrl::SetHeaderRowCount(long nValue) {
   const int h = GetHeaderRowCount();
   if (m_nRowsToRecords != 0 || nValue <= 0 || nValue == h || GetRowCount() == 0) return;
+  ForgetUndo();
   const int n = static_cast<int>(nValue);
   if (n > h) {
     const bool bNoData = GetDataRowCount() == 0;

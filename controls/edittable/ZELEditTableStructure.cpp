@@ -103,6 +103,8 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
   const int nRows = GetRowCount();
   const bool bAppend = nRow < 0 || nRow >= nRows;
   const int nAt = bAppend ? nRows : nRow;
+  // Rows at or above the undo step's cell move it onto another record.
+  if (m_undoPos.m_nRow >= nAt) ForgetUndo();
   int nTemplate = nAt - nPer;
   if (!bAppend && nRows > GetHeaderRowCount() && nTemplate < GetHeaderRowCount())
     nTemplate = GetHeaderRowCount();
@@ -194,6 +196,7 @@ void CZELEditTableCtrl::DeleteRows(int nRow, int nCount, BOOL bMergeRepair, BOOL
   }
   if (nCount < 1 || nRow >= nRows) return;
   if (nCount > nRows - nRow) nCount = nRows - nRow;
+  if (m_undoPos.m_nRow >= nRow) ForgetUndo();
 
   std::vector<CCellPosition> origins, spans;
   if (bMergeRepair && nRow > 0) TakeBlocksCovering(nRow - 1, origins, spans);
@@ -254,6 +257,7 @@ void CZELEditTableCtrl::SetColumnCount(int n) {
   if (n < 0) n = 0;
   const int nHeaderCols = GetHeaderColCount();
   const int nCurrent = GetColCount() - nHeaderCols;
+  if (n < nCurrent && m_undoPos.m_nCol >= nHeaderCols + n) ForgetUndo();
   if (n > nCurrent) {
     const int k = n - nCurrent;
     if (static_cast<long long>(GetRowCount()) * (nHeaderCols + static_cast<long long>(n)) >

@@ -124,6 +124,7 @@ struct CZELEditTableCtrlTestAccess {
   CCellPopup& CellPopup() { return c.m_cellPopup; }
   CCellPosition& UndoPos() { return c.m_undoPos; }
   CString& UndoText() { return c.m_undoText; }
+  int& UndoKind() { return c.m_undoKind; }
   BYTE& SingleEscape() { return c.m_bSingleEscape; }
   BYTE& FrameOverButton() { return c.m_bFrameOverButton; }
   static void SetMessageBox(int (*pfn)(HWND, LPCWSTR, LPCWSTR, UINT)) {
