@@ -480,6 +480,11 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // edge) in screen coordinates; false when no part of it is on screen.
   BOOL GetTextAnchor(CZELTreeItem* pItem, POINT& pt);
   afx_msg LRESULT OnQueryEscape(WPARAM wParam, LPARAM lParam);
+  // The vertical scroll bar (a position counts shown items) and the wheel
+  // (ZELTreeCtrlScroll.cpp).
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  int GetVertScrollLimit();
   // Keys (ZELTreeCtrlKeys.cpp).
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -1,8 +1,8 @@
 // The Tree's keyboard on trees made in the test process, by messages sent
 // to the tree window with the events recorded: navigation over enabled
 // items, Space, Enter and Escape, Delete and Insert, "+" and "-", Tab,
-// keystroke find on the tree's clock, and the keys and focus changes the
-// edit box hands over.
+// keystroke find on the tree's clock, the vertical scroll bar and the wheel,
+// and the keys and focus changes the edit box hands over.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -284,6 +284,62 @@ TEST_F(TreeKeysOnForm, KeystrokeFindAppendsWithinTheTimeAndWraps) {
   Disp(p).SetProperty(L"KeystrokeFindEnabled", 0L);
   Char(p, L'b');
   EXPECT_EQ(TreeEvents(), (Strings{L"12:b|0|0|0|1"}));
+}
+
+// --- The scroll bar and the wheel ---------------------------------------------------
+
+TEST_F(TreeKeysOnForm, ScrollCodesAndWheelDeltasMoveTheTopItem) {
+  struct Case {
+    UINT message;
+    int code;  // a scroll code, or the wheel delta
+    int fromTop;
+    int top;  // -1: nothing changes and nothing fires
+  } cases[] = {
+      {WM_VSCROLL, SB_LINEDOWN, 0, 1},   {WM_VSCROLL, SB_LINEUP, 0, -1},
+      {WM_VSCROLL, SB_LINEUP, 3, 2},     {WM_VSCROLL, SB_TOP, 3, 0},
+      {WM_VSCROLL, SB_BOTTOM, 0, 99},    {WM_VSCROLL, SB_PAGEUP, 0, -1},
+      {WM_VSCROLL, SB_LINEDOWN, 99, -1}, {WM_VSCROLL, SB_ENDSCROLL, 1, -1},
+      {WM_MOUSEWHEEL, -120, 0, 1},       {WM_MOUSEWHEEL, -60, 0, -1},
+      {WM_MOUSEWHEEL, -360, 0, 1},       {WM_MOUSEWHEEL, 120, 2, 1},
+      {WM_MOUSEWHEEL, 120, 0, -1},
+  };
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.message) + " " + std::to_string(c.code) + " from " +
+                 std::to_string(c.fromTop));
+    CZELTreeCtrl* p = Tree(records);
+    ASSERT_NE(p, nullptr);
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+    ASSERT_TRUE(::GetScrollInfo(p->GetSafeHwnd(), SB_VERT, &si));
+    const int limit = si.nMax - static_cast<int>(si.nPage) + 1;
+    ASSERT_GT(limit, 4);
+    const int from = std::min(c.fromTop, limit);
+    if (from > 0)
+      ::SendMessageW(p->GetSafeHwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, from), 0);
+    TreeEvents();
+    if (c.message == WM_VSCROLL)
+      ::SendMessageW(p->GetSafeHwnd(), WM_VSCROLL, c.code, 0);
+    else
+      ::SendMessageW(p->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, c.code), 0);
+    const int top = c.top < 0 ? from : std::min(c.top, limit);
+    const std::wstring key = L"K" + std::to_wstring(top);
+    EXPECT_EQ(Prop(p, L"TopItem"), key);
+    EXPECT_EQ(TreeEvents(), c.top < 0 ? Strings{} : Strings{L"10:" + key});
+  }
+  // A page down keeps the last row on screen as the new first; a page up
+  // goes back by the rows that fill the window.
+  CZELTreeCtrl* p = Tree(records);
+  ASSERT_NE(p, nullptr);
+  CRect client;
+  p->GetClientRect(&client);
+  const int rows = (client.Height() + p->FindItem(L"K0")->GetStyle().m_nHeight - 1) /
+                   p->FindItem(L"K0")->GetStyle().m_nHeight;
+  ::SendMessageW(p->GetSafeHwnd(), WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(Prop(p, L"TopItem"), L"K" + std::to_wstring(rows - 1));
+  ::SendMessageW(p->GetSafeHwnd(), WM_VSCROLL, SB_PAGEUP, 0);
+  EXPECT_EQ(Prop(p, L"TopItem"), L"K0");
+  EXPECT_EQ(TreeEvents(), (Strings{L"10:K" + std::to_wstring(rows - 1), L"10:K0"}));
 }
 
 // --- The edit box ------------------------------------------------------------------
