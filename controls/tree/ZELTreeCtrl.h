@@ -371,6 +371,23 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void GetCallOutAnchor(POINT& pt) override;
   void OnCallOutClicked(BOOL bClosed, UINT nMessage, BOOL bShift, BOOL bCtrl) override;
 
+  // --- The clock of the input handlers (ZELTreeCtrlKeys.cpp) ---
+  // The tick count and the time of the message being handled, as the
+  // double-click and keystroke-find rules read them; tests set their own
+  // (null, or a null member: the system's).
+  struct InputClock {
+    DWORD (*pfnTickCount)();
+    DWORD (*pfnMessageTime)();
+  };
+  static void SetInputClock(const InputClock* pClock);
+  static DWORD GetInputTickCount();
+  static DWORD GetInputMessageTime();
+
+  // --- Focus (ZELTreeCtrlKeys.cpp) ---
+  // Leaving with an open edit applies it; a refused update brings the
+  // control and its edit box back.
+  void OnControlLostFocus(CWnd* pNewWnd) override;
+
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
   // level; the caller reads m_nCancel afterwards.
@@ -463,6 +480,24 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // edge) in screen coordinates; false when no part of it is on screen.
   BOOL GetTextAnchor(CZELTreeItem* pItem, POINT& pt);
   afx_msg LRESULT OnQueryEscape(WPARAM wParam, LPARAM lParam);
+  // The vertical scroll bar (a position counts shown items) and the wheel
+  // (ZELTreeCtrlScroll.cpp).
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  int GetVertScrollLimit();
+  // Keys (ZELTreeCtrlKeys.cpp).
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  // Enter, Escape or Tab to the host window as a character.
+  void ForwardCharToContainer(UINT nChar);
+  // The first enabled shown item from index on by step; null when none.
+  CZELTreeItem* FindEnabledShown(int from, int step) const;
+  // The navigation target of a key from the focus item (Left and Right may
+  // collapse or expand it instead); null when none.
+  CZELTreeItem* FindKeyTarget(UINT nChar);
+  // Keystroke find: the character appended within KeystrokeFindTime, else
+  // a new search from the item after the focus item, wrapping.
+  void FindByKeystroke(WCHAR ch);
 
   // --- Members in their declared order ---
   // Behaviour flags.

@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
 
@@ -103,6 +106,24 @@ class TreeOnForm : public ::testing::Test {
       out.push_back(s);
     }
     m_sinks[i]->calls.clear();
+    return out;
+  }
+
+  static zel::testing::DispatchDriver Disp(CZELTreeCtrl* p) {
+    return zel::testing::DispatchDriver(p->GetIDispatch(FALSE));
+  }
+  // An item list of the records "level|key|text" (text = key when left out).
+  static std::wstring List(const std::vector<std::wstring>& records) {
+    std::wstring out;
+    for (const std::wstring& r : records) {
+      if (!out.empty()) out += g_chFM;
+      std::wstring rec = r;
+      if (std::count(rec.begin(), rec.end(), L'|') == 1)
+        rec += L'|' + rec.substr(rec.find(L'|') + 1);
+      for (wchar_t& c : rec)
+        if (c == L'|') c = g_chVM;
+      out += rec;
+    }
     return out;
   }
 

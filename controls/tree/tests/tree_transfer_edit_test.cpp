@@ -33,20 +33,6 @@ class TreeMethodsOnForm : public zel::tree_testing::TreeOnForm {
     Disp(p).SetProperty(L"ItemList", List(records));
     return p;
   }
-  static DispatchDriver Disp(CZELTreeCtrl* p) { return DispatchDriver(p->GetIDispatch(FALSE)); }
-  static std::wstring List(const std::vector<std::wstring>& records) {
-    std::wstring out;
-    for (const std::wstring& r : records) {
-      if (!out.empty()) out += g_chFM;
-      std::wstring rec = r;
-      if (std::count(rec.begin(), rec.end(), L'|') == 1)
-        rec += L'|' + rec.substr(rec.find(L'|') + 1);
-      for (wchar_t& c : rec)
-        if (c == L'|') c = g_chVM;
-      out += rec;
-    }
-    return out;
-  }
   // "key:level" of every item, parents first, joined by blanks.
   static std::wstring Outline(CZELTreeCtrl* p) {
     const std::wstring list = Disp(p).GetProperty(L"ItemList").Text();
