@@ -306,6 +306,12 @@ LRESULT CZELEditorCtrl::OnNotifyReflect(const SCNotification& notification) {
         }
       }
       break;
+    case SCN_AUTOCSELECTION:
+      OnAutoCSelection(notification);
+      break;
+    case SCN_AUTOCCANCELLED:
+      m_strEventObjectType.Empty();
+      break;
     case SCN_LAYOUTUNDO:
     case SCN_LAYOUTREDO:
       OnLayoutStep(notification, notification.nmhdr.code == SCN_LAYOUTUNDO);

@@ -224,6 +224,16 @@ class CZELEditorCtrl : public CZELOleBase {
   BSTR GetKeywordList();
   void SetKeywordList(LPCTSTR lpszNewValue);
   BSTR GetDefaultKeywordList();
+  // Window and event data (ZELEditorCtrlVocabulary.cpp); the getters of the
+  // texts give nothing back.
+  BSTR GetWindowData();
+  void SetWindowData(LPCTSTR lpszNewValue);
+  BSTR GetEventData();
+  void SetEventData(LPCTSTR lpszNewValue);
+  BSTR GetWindows();
+  void SetWindows(LPCTSTR lpszNewValue);
+  void AddWindow(LPCTSTR lpszWindowName);
+  BSTR GetCurrentWindow();
   // Find, replace and navigation (ZELEditorCtrlFind.cpp).
   long FindNext(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
   long FindPrevious(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
@@ -375,6 +385,9 @@ class CZELEditorCtrl : public CZELOleBase {
   EDITOR_STYLE m_aDefaultStyles[ZEL_EDITOR_STYLE_COUNT] = {};
   // The controls of the window the host described (WindowData).
   CWindowWordList m_windowWords;
+  // The control type whose events the completion list offers; empty when
+  // none.
+  CString m_strEventObjectType;
   CRecLayout m_layout;
   CZELArray<int> m_aCollapsedHeaders;
   CZELArray<int> m_aExpandedHeaders;
@@ -402,6 +415,9 @@ class CZELEditorCtrl : public CZELOleBase {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
 
  private:
+  // The chosen completion entry is in place and the caret behind it: a
+  // chosen event gets its parameter list (ZELEditorCtrlVocabulary.cpp).
+  void OnAutoCSelection(const SCNotification& notification);
   // SCN_CHARADDED and SCN_UPDATEUI (ZELEditorCtrlKeys.cpp).
   void OnCharAdded(int ch);
   void OnUpdateUI();

@@ -1,6 +1,8 @@
 // The Editor's vocabulary members: the insert names, the function names the
-// host adds, and the keyword list it may respell at completion level 1.
+// host adds, the keyword list it may respell at completion level 1, and the
+// window and event data completion offers after #WINDOW and EVENT.
 #include "controls/editor/ZELEditorCtrl.h"
+#include "controls/editor/ZELEditorEventData.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 
 #include <cstring>
@@ -38,4 +40,35 @@ void CZELEditorCtrl::SetKeywordList(LPCTSTR lpszNewValue) {
 
 BSTR CZELEditorCtrl::GetDefaultKeywordList() {
   return CString(::GetDefaultKeywordList()).AllocSysString();
+}
+
+BSTR CZELEditorCtrl::GetWindowData() { return CString().AllocSysString(); }
+
+void CZELEditorCtrl::SetWindowData(LPCTSTR lpszNewValue) { m_windowWords.Load(lpszNewValue); }
+
+BSTR CZELEditorCtrl::GetEventData() { return CString().AllocSysString(); }
+
+void CZELEditorCtrl::SetEventData(LPCTSTR lpszNewValue) { ::SetEventData(lpszNewValue); }
+
+BSTR CZELEditorCtrl::GetWindows() { return CString().AllocSysString(); }
+
+void CZELEditorCtrl::SetWindows(LPCTSTR lpszNewValue) {
+  g_windowWords.AddWords(lpszNewValue, TRUE);
+}
+
+void CZELEditorCtrl::AddWindow(LPCTSTR lpszWindowName) { g_windowWords.AddWord(lpszWindowName); }
+
+BSTR CZELEditorCtrl::GetCurrentWindow() { return m_windowWords.GetWindowName().AllocSysString(); }
+
+void CZELEditorCtrl::OnAutoCSelection(const SCNotification& notification) {
+  if (m_strEventObjectType.IsEmpty()) return;
+  const char* pszChosen = notification.text != nullptr ? notification.text : "";
+  const CString strEvent(zel::FromUtf8(pszChosen, std::strlen(pszChosen)).c_str());
+  const CString strSignature = GetEventSignature(m_strEventObjectType, strEvent);
+  const std::string utf8 = zel::ToUtf8(strSignature.GetString(), strSignature.GetLength());
+  const sptr_t nPos = notification.position;
+  SendEditor(SCI_INSERTTEXT, static_cast<uptr_t>(nPos), reinterpret_cast<sptr_t>(utf8.c_str()));
+  const sptr_t nEnd = nPos + static_cast<sptr_t>(utf8.size());
+  SendEditor(SCI_SETSEL, static_cast<uptr_t>(nEnd), nEnd);
+  m_strEventObjectType.Empty();
 }

@@ -281,6 +281,25 @@ TEST_F(EditorAnalysis, TheSourcesWindowIsAskedForAtOnceOrByTheTimer) {
   EXPECT_EQ(Events(kWindowDataRequested).size(), 1u);
 }
 
+TEST_F(EditorAnalysis, WindowDataNamesTheCurrentWindowAndEndsTheRequests) {
+  const std::wstring vm(1, static_cast<wchar_t>(m_fm - 1));
+  Set(L"Text", L"#WINDOW MyWin\r\nx = 1");
+  ASSERT_FALSE(Events(kWindowDataRequested).empty());
+  Set(L"WindowData",
+      L"MYWIN" + vm + L"1" + std::wstring(1, m_fm) + L"BUTTON_1" + vm + vm + L"PUSHBUTTON");
+  EXPECT_EQ(Text(L"CurrentWindow"), L"MYWIN");
+  EXPECT_FALSE(m_control->SetProperty(L"CurrentWindow", L"OTHER").ok()) << "read-only";
+  EXPECT_EQ(Text(L"CurrentWindow"), L"MYWIN");
+  m_control->ClearEvents();
+  Set(L"Text", L"#WINDOW mywin\r\nx = 2");
+  EXPECT_TRUE(Events(kWindowDataRequested).empty()) << "the data is there, in any case";
+  Set(L"EventData", L"BUTTON" + vm + L"CLICK" + vm + L"Ctrl");
+  Set(L"Windows", L"MYWIN|OTHER");
+  ASSERT_TRUE(m_control->Call(L"AddWindow", {L"THIRD"}).ok());
+  for (const wchar_t* name : {L"WindowData", L"EventData", L"Windows"})
+    EXPECT_EQ(Text(name), L"") << name;
+}
+
 TEST_F(EditorAnalysis, AnEditedLineLosesItsCompilerMarks) {
   Set(L"Text", L"x = 1\r\ny = 2");
   for (int line : {0, 1}) {

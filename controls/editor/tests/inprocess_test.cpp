@@ -7,11 +7,13 @@
 
 #include <Scintilla.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
+#include "controls/editor/ZELEditorEventData.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
@@ -33,6 +35,7 @@ struct CZELEditorCtrlTestAccess {
     if (hMenu != nullptr) p->m_menuEdit.Attach(hMenu);
   }
   static void SetPrintLineNumbers(CZELEditorCtrl* p, BOOL b) { p->m_bPrintLineNumbers = b; }
+  static CString& EventObjectType(CZELEditorCtrl* p) { return p->m_strEventObjectType; }
 };
 
 namespace {
@@ -81,6 +84,13 @@ class EditorInProcess : public ::testing::Test {
     return braces;
   }
 
+  std::string Utf8Text() {
+    std::string text(static_cast<size_t>(m_pCtrl->SendEditor(SCI_GETLENGTH)) + 1, '\0');
+    m_pCtrl->SendEditor(SCI_GETTEXT, text.size(), reinterpret_cast<sptr_t>(text.data()));
+    text.resize(text.size() - 1);
+    return text;
+  }
+
   static inline bool s_registered = false;
   HWND m_hWnd = nullptr;
   CZELEditorCtrl* m_pCtrl = nullptr;
@@ -124,6 +134,44 @@ TEST_F(EditorInProcess, TheParenthesisHighlightMarksPairsBadOnesAndSkipsStrings)
     EXPECT_EQ(HighlightAt(c.anchor, &nOpen), c.expected) << c.text;
     EXPECT_EQ(nOpen, c.open) << c.text;
   }
+}
+
+TEST_F(EditorInProcess, AChosenEventGetsItsParameterListOnce) {
+  const std::wstring vm(1, g_chVM), svm(1, g_chSVM);
+  SetEventData((L"BUTTON" + vm + L"CLICK" + svm + L"GOTFOCUS" + vm + L"Ctrl,Val\u00e9").c_str());
+  struct Case {
+    const wchar_t* type;  // the list's control type; empty: no event list
+    UINT code;
+    const char* text;
+    const char* chosen;
+    const char* after;
+    int caret;
+  } cases[] = {
+      {L"BUTTON", SCN_AUTOCSELECTION, "EVENT B.CLICK", "CLICK", "EVENT B.CLICK(Ctrl, Val\xc3\xa9)",
+       26},
+      {L"button", SCN_AUTOCSELECTION, "EVENT B.GOTFOCUS", "GOTFOCUS", "EVENT B.GOTFOCUS()", 18},
+      {L"", SCN_AUTOCSELECTION, "x = GetX", "GetX", "x = GetX", 8},
+      {L"BUTTON", SCN_AUTOCCANCELLED, "EVENT B.", "", "EVENT B.", 8},
+  };
+  for (const Case& c : cases) {
+    SetUtf8(c.text);
+    const int nEnd = static_cast<int>(std::strlen(c.text));
+    m_pCtrl->SendEditor(SCI_SETSEL, nEnd, nEnd);
+    CZELEditorCtrlTestAccess::EventObjectType(m_pCtrl) = c.type;
+    SCNotification n = {};
+    n.nmhdr.code = c.code;
+    n.position = nEnd;
+    n.text = c.chosen;
+    m_pCtrl->OnNotifyReflect(n);
+    EXPECT_EQ(Utf8Text(), c.after) << c.text;
+    EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETCURRENTPOS), c.caret) << c.text;
+    EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETANCHOR), c.caret) << c.text;
+    EXPECT_TRUE(CZELEditorCtrlTestAccess::EventObjectType(m_pCtrl).IsEmpty()) << c.text;
+    // A later pick is a plain word again.
+    m_pCtrl->OnNotifyReflect(n);
+    EXPECT_EQ(Utf8Text(), c.after) << c.text;
+  }
+  SetEventData(L"");
 }
 
 TEST_F(EditorInProcess, RecordsRoundTripWithEitherDelimiterSet) {
