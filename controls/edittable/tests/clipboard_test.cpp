@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/tests/EditTableFixture.h"
+#include "controls/edittable/tests/EditingFixture.h"
 #include "core/graphics/ColorUtils.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
@@ -26,22 +26,7 @@ using namespace edittable_test;
 
 constexpr DISPID kPosChanged = 3, kBeforeUpdate = 5, kAfterUpdate = 6, kOnInvalidData = 21;
 
-struct Box {
-  std::wstring text, caption;
-  UINT type;
-};
-std::vector<Box> g_boxes;
-int RecordBox(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
-  g_boxes.push_back({text, caption, type});
-  return IDOK;
-}
-
 std::wstring S(const CString& s) { return std::wstring(s.GetString(), s.GetLength()); }
-
-std::wstring Arg(const zel::testing::RecordedInvoke& call, size_t i) {
-  const VARIANT& v = call.args.at(i).get();
-  return V_VT(&v) == VT_BSTR && V_BSTR(&v) ? std::wstring(V_BSTR(&v)) : std::wstring();
-}
 
 void PutClipboard(const std::wstring& text) {
   ASSERT_TRUE(::OpenClipboard(nullptr));
@@ -52,6 +37,7 @@ void EmptyTheClipboard() {
   ::EmptyClipboard();
   ::CloseClipboard();
 }
+
 // The clipboard's Unicode text; none when it holds none.
 std::optional<std::wstring> ClipboardText() {
   CString s;
@@ -60,44 +46,15 @@ std::optional<std::wstring> ClipboardText() {
   return S(s);
 }
 
-class Clipboard : public EditTableTest {
+class Clipboard : public EditingTest {
  protected:
-  void SetUp() override {
-    EditTableTest::SetUp();
-    if (HasFatalFailure()) return;
-    ::SetWindowPos(m_hForm, nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-    ::ShowWindow(m_p->GetSafeHwnd(), SW_SHOWNA);
-    Dimension(3, 4);
-    m_sink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELEditTableEvents);
-    m_sink->onInvoke = [this](DISPID id, DISPPARAMS*) {
-      auto it = m_cancelOn.find(id);
-      if (it != m_cancelOn.end()) m_p->SetCancel(it->second);
-      return S_OK;
-    };
-    g_boxes.clear();
-    CZELEditTableCtrlTestAccess::SetMessageBox(&RecordBox);
-  }
-  void TearDown() override {
-    CZELEditTableCtrlTestAccess::SetMessageBox(nullptr);
-    EditTableTest::TearDown();
-    if (m_sink) m_sink->Release();
-  }
-
   void Call(const wchar_t* name, const std::wstring& cell) {
     Invoke(name, DISPATCH_METHOD, {cell});
   }
   void UndoCall() { Invoke(L"Undo", DISPATCH_METHOD, {}); }
-  std::vector<zel::testing::RecordedInvoke> Events(DISPID id) {
-    std::vector<zel::testing::RecordedInvoke> out;
-    for (const auto& c : m_sink->calls)
-      if (c.dispid == id) out.push_back(c);
-    return out;
-  }
-  std::wstring CellText(const std::wstring& index) { return Get(L"CellText", index); }
   std::wstring Cell(int field, int record) {
     return std::to_wstring(field) + FM() + std::to_wstring(record);
   }
-  CEditMgr& Mgr() { return Access(m_p).EditMgr(); }
   // Every data cell's text, record by record.
   std::vector<std::wstring> AllTexts() {
     std::vector<std::wstring> out;
@@ -107,8 +64,6 @@ class Clipboard : public EditTableTest {
     return out;
   }
 
-  zel::testing::RecordingSink* m_sink = nullptr;
-  std::map<DISPID, long> m_cancelOn;
 };
 
 const wchar_t kUntouched[] = L"untouched";

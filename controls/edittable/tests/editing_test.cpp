@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "controls/edittable/ComboPopup.h"
-#include "controls/edittable/tests/EditTableFixture.h"
+#include "controls/edittable/tests/EditingFixture.h"
 #include "core/oledll/ZELMessages.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -29,24 +29,9 @@ using namespace edittable_test;
 constexpr DISPID kBeforeUpdate = 5, kAfterUpdate = 6, kOnInvalidData = 21, kOnEditAttempt = 27,
                  kOnComboClicked = 28, kBeforeEdit = 32, kPosChanged = 3;
 
-struct Box {
-  std::wstring text, caption;
-  UINT type;
-};
-std::vector<Box> g_boxes;
-int RecordBox(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
-  g_boxes.push_back({text, caption, type});
-  return IDOK;
-}
-
 std::wstring S(const CString& s) { return std::wstring(s.GetString(), s.GetLength()); }
 std::wstring D(WCHAR ch) { return std::wstring(1, ch); }
 
-// The text of argument i of a recorded call.
-std::wstring Arg(const zel::testing::RecordedInvoke& call, size_t i) {
-  const VARIANT& v = call.args.at(i).get();
-  return V_VT(&v) == VT_BSTR && V_BSTR(&v) ? std::wstring(V_BSTR(&v)) : std::wstring();
-}
 long ArgLong(const zel::testing::RecordedInvoke& call, size_t i) {
   VARIANT v;
   ::VariantInit(&v);
@@ -59,33 +44,15 @@ void Pump() {
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
-class Editing : public EditTableTest {
+class Editing : public EditingTest {
  protected:
-  void SetUp() override {
-    EditTableTest::SetUp();
-    if (HasFatalFailure()) return;
-    ::SetWindowPos(m_hForm, nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-    ::ShowWindow(m_p->GetSafeHwnd(), SW_SHOWNA);
-    Dimension(3, 4);
-    m_sink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELEditTableEvents);
-    m_sink->onInvoke = [this](DISPID id, DISPPARAMS*) {
-      auto it = m_cancelOn.find(id);
-      if (it != m_cancelOn.end()) m_p->SetCancel(it->second);
-      return S_OK;
-    };
-    g_boxes.clear();
-    CZELEditTableCtrlTestAccess::SetMessageBox(&RecordBox);
-  }
   void TearDown() override {
-    CZELEditTableCtrlTestAccess::SetMessageBox(nullptr);
     // The list is the test's: the grid must not free it with the type.
     if (m_pComboType) m_pComboType->m_data = 0;
     if (m_list.GetSafeHwnd()) m_list.DestroyWindow();
-    EditTableTest::TearDown();
-    if (m_sink) m_sink->Release();
+    EditingTest::TearDown();
   }
 
-  CEditMgr& Mgr() { return Access(m_p).EditMgr(); }
   void Begin(int c, int r, LPCTSTR initial = nullptr) {
     m_p->BeginCellEdit(CCellPosition(c, r), L"Test", initial, FALSE, FALSE);
   }
@@ -95,13 +62,6 @@ class Editing : public EditTableTest {
     for (wchar_t ch : text) Mgr().GetActive().SendMessage(WM_CHAR, ch, 1);
     Pump();
   }
-  std::vector<zel::testing::RecordedInvoke> Events(DISPID id) {
-    std::vector<zel::testing::RecordedInvoke> out;
-    for (const auto& c : m_sink->calls)
-      if (c.dispid == id) out.push_back(c);
-    return out;
-  }
-  std::wstring CellText(const std::wstring& index) { return Get(L"CellText", index); }
   // A Combo type of its own for the cell, listing x, y, z in its value
   // column (names Ex, Why, Zed beside them).
   CCell* MakeComboCell(int c, int r) {
@@ -123,8 +83,6 @@ class Editing : public EditTableTest {
     return pCell;
   }
 
-  zel::testing::RecordingSink* m_sink = nullptr;
-  std::map<DISPID, long> m_cancelOn;
   CComboPopup m_list;
   std::unique_ptr<CComboData> m_data;
   CCellType* m_pComboType = nullptr;
