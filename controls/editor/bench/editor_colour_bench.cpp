@@ -39,11 +39,7 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
-// Seconds of the best of `runs` calls of body.
-template <typename F>
-double Seconds(int runs, F&& body) {
-  return 1.0 / zel::testing::BestOpsPerSecond(runs, 1.0, body);
-}
+using zel::testing::BestSeconds;
 
 sptr_t Sci(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return ::SendMessageW(hWnd, message, wParam, lParam);
@@ -59,28 +55,28 @@ Result Measure(HWND hEditor, HWND hPlain, int nLines) {
   const std::string text = Utf8(zel::bench::MakeBasicSource(nLines));
   Result r;
   const int runs = nLines > 50000 ? 3 : 7;
-  r.load =
-      Seconds(runs, [&] { Sci(hEditor, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
-  r.baseLoad =
-      Seconds(runs, [&] { Sci(hPlain, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
-  r.colour = Seconds(runs, [&] { Sci(hEditor, SCI_COLOURISE, 0, -1); });
-  r.baseColour = Seconds(runs, [&] { Sci(hPlain, SCI_COLOURISE, 0, -1); });
+  r.load = BestSeconds(
+      runs, [&] { Sci(hEditor, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
+  r.baseLoad = BestSeconds(
+      runs, [&] { Sci(hPlain, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); });
+  r.colour = BestSeconds(runs, [&] { Sci(hEditor, SCI_COLOURISE, 0, -1); });
+  r.baseColour = BestSeconds(runs, [&] { Sci(hPlain, SCI_COLOURISE, 0, -1); });
 
   const int nMiddle = nLines / 2;
   const sptr_t pos = Sci(hEditor, SCI_POSITIONFROMLINE, nMiddle) + 4;
-  r.typing = Seconds(15, [&] {
+  r.typing = BestSeconds(15, [&] {
     Sci(hEditor, SCI_INSERTTEXT, pos, reinterpret_cast<LPARAM>("x"));
     Sci(hEditor, SCI_COLOURISE, Sci(hEditor, SCI_POSITIONFROMLINE, nMiddle),
         Sci(hEditor, SCI_GETLINEENDPOSITION, nMiddle));
     Sci(hEditor, SCI_DELETERANGE, pos, 1);
   });
-  r.plainTyping = Seconds(15, [&] {
+  r.plainTyping = BestSeconds(15, [&] {
     Sci(hPlain, SCI_INSERTTEXT, pos, reinterpret_cast<LPARAM>("x"));
     Sci(hPlain, SCI_COLOURISE, Sci(hPlain, SCI_POSITIONFROMLINE, nMiddle),
         Sci(hPlain, SCI_GETLINEENDPOSITION, nMiddle));
     Sci(hPlain, SCI_DELETERANGE, pos, 1);
   });
-  r.enter = Seconds(3, [&] {
+  r.enter = BestSeconds(3, [&] {
     Sci(hEditor, SCI_INSERTTEXT, pos, reinterpret_cast<LPARAM>("\r\n"));
     Sci(hEditor, SCI_DELETERANGE, pos, 2);
   });

@@ -28,10 +28,7 @@
 
 namespace {
 
-template <typename F>
-double Seconds(int runs, F&& body) {
-  return 1.0 / zel::testing::BestOpsPerSecond(runs, 1.0, body);
-}
+using zel::testing::BestSeconds;
 
 sptr_t Sci(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return ::SendMessageW(hWnd, message, wParam, lParam);
@@ -86,19 +83,19 @@ Result Measure(zel::host::HostedControl* pEditor, HWND hPlain, int nFields, wcha
   const long readAddress =
       static_cast<long>(reinterpret_cast<uintptr_t>(pBuffer + record.size() + 1));
   const int runs = nFields > 50000 ? 3 : 7;
-  r.load = Seconds(runs, [&] {
+  r.load = BestSeconds(runs, [&] {
     pEditor->Call(L"LoadTextW", {address, static_cast<long>(record.size()), 1L});
   });
-  r.baseLoad =
-      Seconds(runs, [&] { Sci(hPlain, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(lines.c_str())); });
+  r.baseLoad = BestSeconds(
+      runs, [&] { Sci(hPlain, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(lines.c_str())); });
   long nRead = 0;
-  r.read = Seconds(runs, [&] {
+  r.read = BestSeconds(runs, [&] {
     const long n = pEditor->Call(L"GetDataLength").Long();
     nRead = pEditor->Call(L"GetDataW", {n, readAddress}).Long();
   });
   r.same = nRead == static_cast<long>(record.size()) &&
            std::memcmp(pBuffer + record.size() + 1, record.data(), record.size() * 2) == 0;
-  r.baseRead = Seconds(runs, [&] {
+  r.baseRead = BestSeconds(runs, [&] {
     const sptr_t n = Sci(hPlain, SCI_GETLENGTH);
     std::string bytes(static_cast<size_t>(n) + 1, '\0');
     Sci(hPlain, SCI_GETTEXT, bytes.size(), reinterpret_cast<LPARAM>(bytes.data()));
@@ -110,7 +107,7 @@ Result Measure(zel::host::HostedControl* pEditor, HWND hPlain, int nFields, wcha
   HWND hEditor = pEditor->window();
   const int nLine = (nFields / 2) / 10 * 10;
   const sptr_t pos = Sci(hEditor, SCI_POSITIONFROMLINE, nLine) + 40;
-  r.enter = Seconds(15, [&] {
+  r.enter = BestSeconds(15, [&] {
     Sci(hEditor, SCI_INSERTTEXT, pos, reinterpret_cast<LPARAM>("\r\n"));
     Sci(hEditor, SCI_DELETERANGE, pos, 2);
   });

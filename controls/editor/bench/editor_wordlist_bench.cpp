@@ -76,7 +76,7 @@ bool LessNoCase(const std::wstring& a, const std::wstring& b) {
 // Seconds per call of body, the best of 15 runs (the machine is shared).
 template <typename F>
 double Seconds(F&& body) {
-  return 1.0 / zel::testing::BestOpsPerSecond(15, 1.0, body);
+  return zel::testing::BestSeconds(15, body);
 }
 
 struct BuildResult {

@@ -39,4 +39,10 @@ double BestOpsPerSecond(int runs, double ops, F&& body) {
   return best;
 }
 
+// Seconds of the best of `runs` calls of `body`.
+template <class F>
+double BestSeconds(int runs, F&& body) {
+  return 1.0 / BestOpsPerSecond(runs, 1.0, body);
+}
+
 }  // namespace zel::testing
