@@ -640,7 +640,7 @@ void PaintFace(HDC hdc, int, int nState, const RECT& rc) {
   ::DeleteObject(b);
 }
 DWORD g_clock = 0;
-DWORD WINAPI FakeClock() { return g_clock; }
+DWORD FakeClock() { return g_clock; }
 
 TEST_F(ButtonOnForm, ThemedXPButtonCrossFadesBetweenStates) {
   zel::testing::RecordingTheme::Options options;

@@ -22,6 +22,7 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/Fonts.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/ModalDialogDriver.h"
 #include "zel/testing/TempDir.h"
@@ -802,19 +803,7 @@ TEST_F(SketchPanePainting, PredrawnPreviewsFitTheirCells) {
 
 // TrueType faces of the screen other than the given one.
 std::wstring OtherTrueTypeFace(const std::wstring& not_this) {
-  std::vector<std::wstring> faces;
-  HDC hDC = ::GetDC(nullptr);
-  LOGFONTW lf = {};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  ::EnumFontFamiliesExW(
-      hDC, &lf,
-      [](const LOGFONTW* plf, const TEXTMETRICW*, DWORD nType, LPARAM l) -> int {
-        if ((nType & TRUETYPE_FONTTYPE) && plf->lfFaceName[0] != L'@')
-          reinterpret_cast<std::vector<std::wstring>*>(l)->push_back(plf->lfFaceName);
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&faces), 0);
-  ::ReleaseDC(nullptr, hDC);
+  std::vector<std::wstring> faces = zel::testing::TrueTypeFaces();
   for (const std::wstring& f : faces)
     if (_wcsicmp(f.c_str(), not_this.c_str()) != 0) return f;
   return L"";

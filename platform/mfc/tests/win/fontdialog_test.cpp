@@ -8,29 +8,11 @@
 #include <vector>
 
 #include "mfc/Win.h"
+#include "zel/testing/Fonts.h"
 
 namespace {
 
 // TrueType faces of the screen, so that CF_TTONLY offers them.
-std::vector<std::wstring> TrueTypeFaces() {
-  std::vector<std::wstring> faces;
-  HDC hDC = ::GetDC(nullptr);
-  LOGFONTW lf = {};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  ::EnumFontFamiliesExW(
-      hDC, &lf,
-      [](const LOGFONTW* plf, const TEXTMETRICW*, DWORD nType, LPARAM l) -> int {
-        auto* p = reinterpret_cast<std::vector<std::wstring>*>(l);
-        std::wstring face = plf->lfFaceName;
-        if ((nType & TRUETYPE_FONTTYPE) && face[0] != L'@' &&
-            std::find(p->begin(), p->end(), face) == p->end())
-          p->push_back(face);
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&faces), 0);
-  ::ReleaseDC(nullptr, hDC);
-  return faces;
-}
 
 struct Drive {
   CFontDialog* pDlg = nullptr;
@@ -86,7 +68,7 @@ void CALLBACK DriveTimer(HWND, UINT, UINT_PTR, DWORD) {
 class FontDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_faces = TrueTypeFaces();
+    m_faces = zel::testing::TrueTypeFaces();
     if (m_faces.size() < 2) GTEST_SKIP() << "fewer than two TrueType faces";
   }
   INT_PTR Run(CFontDialog& dlg, Drive& drive) {

@@ -1,0 +1,30 @@
+#include "zel/testing/Fonts.h"
+
+#include <algorithm>
+
+namespace zel::testing {
+namespace {
+
+int CALLBACK CollectTrueTypeFace(const LOGFONTW* plf, const TEXTMETRICW*, DWORD nType,
+                                 LPARAM l) {
+  auto* faces = reinterpret_cast<std::vector<std::wstring>*>(l);
+  std::wstring face = plf->lfFaceName;
+  if ((nType & TRUETYPE_FONTTYPE) && !face.empty() && face[0] != L'@' &&
+      std::find(faces->begin(), faces->end(), face) == faces->end())
+    faces->push_back(face);
+  return 1;
+}
+
+}  // namespace
+
+std::vector<std::wstring> TrueTypeFaces() {
+  std::vector<std::wstring> faces;
+  HDC hDC = ::GetDC(nullptr);
+  LOGFONTW lf = {};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  ::EnumFontFamiliesExW(hDC, &lf, CollectTrueTypeFace, reinterpret_cast<LPARAM>(&faces), 0);
+  ::ReleaseDC(nullptr, hDC);
+  return faces;
+}
+
+}  // namespace zel::testing
