@@ -113,7 +113,14 @@ void CZELEditorCtrl::UpdateCallTipParam(int nPos) {
     const int ch = ByteAt(p);
     if (ch == '\n') break;
     if (StyleAt(p) != kTokenOperator) continue;
-    if (ch == '(' && nDepth < 1) break;
+    if (ch == '(' && nDepth < 1) {
+      // An open call inside the tip's (one without a signature of its own):
+      // its arguments are not the tip's.
+      if (m_nCallTipParen < 0 || p <= m_nCallTipParen) break;
+      nDepth = 0;
+      nCommas = 0;
+      continue;
+    }
     if (ch == '(' || ch == '<' || ch == '[')
       --nDepth;
     else if (ch == ')' || ch == '>' || ch == ']')
