@@ -11,6 +11,7 @@
 
 #include "controls/editor/ZELCallTipSignatures.h"
 #include "controls/editor/ZELEditorCallTip.h"
+#include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorMetaData.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -235,6 +236,19 @@ TEST_F(CallTipSignatures, TheBuiltInTableComesFirst) {
   ASSERT_TRUE(LookUpSignature(L"MINE", &s));
   EXPECT_EQ(s, CString(L"Mine(X)"));
   EXPECT_FALSE(LookUpSignature(L"UNKNOWN", &s));
+}
+
+TEST_F(CallTipSignatures, TheMembersOfAnEditorWithoutAWindowStoreAndShowNothing) {
+  CZELEditorCtrl* pCtrl = new CZELEditorCtrl;
+  pCtrl->FunctionNeededResponse(L"MY_FUNC(A, B)");
+  EXPECT_EQ(Supplied(L"MY_FUNC"), L"My_Func(A, B)");
+  pCtrl->ShowCallTip();
+  pCtrl->MoveCallTipUp();
+  pCtrl->MoveCallTipDown();
+  pCtrl->FunctionNeededResponse(nullptr);
+  EXPECT_FALSE(pCtrl->ShowCallTipFor(0, FALSE));
+  EXPECT_EQ(g_mapSuppliedSignatures.GetCount(), 1);
+  pCtrl->ExternalRelease();
 }
 
 // --- Service signatures ---
