@@ -260,6 +260,8 @@ class ServiceSignatures : public ::testing::Test {
     StoreMetaData(L"Svc", MetaText({L"", L"Service", L"1", L"2", L"1", L"", L"GetRow|PutRow",
                                     L"Table^Key|Table^Key^Record"}));
     StoreMetaData(L"Bare", MetaText({L"", L"Service", L"1", L"2", L"0", L"", L"Run", L"X"}));
+    // A first parameter far beyond the names the host gave.
+    StoreMetaData(L"Far", MetaText({L"", L"Service^Mode", L"1", L"99999", L"1", L"", L"Run", L"X"}));
     // Disp(Caller, Module, Service, ...) hands over to the module's function.
     StoreMetaData(L"Disp", MetaText({L"", L"Caller^Module^Service", L"3", L"4", L"1", L"", L"Own",
                                      L"Z", L"", L"", L"", L"", L"2"}));
@@ -268,7 +270,8 @@ class ServiceSignatures : public ::testing::Test {
     AddServiceModules(MetaText({L"Mod1|Mod2", L"Mod1_Impl|Missing_Impl"}));
   }
   void TearDown() override {
-    for (const wchar_t* name : {L"Svc", L"Bare", L"Disp", L"Mod1_Impl"}) StoreMetaData(name, L"");
+    for (const wchar_t* name : {L"Svc", L"Bare", L"Far", L"Disp", L"Mod1_Impl"})
+      StoreMetaData(name, L"");
   }
   static std::wstring Built(const wchar_t* function, std::vector<CString> args) {
     const CZELEditorMetaData* pRecord = g_mapMetaData.GetValue(function);
@@ -291,6 +294,7 @@ TEST_F(ServiceSignatures, TheTypedServiceGivesItsParameters) {
       {L"Svc", {L""}, L"<none>"},
       {L"Svc", {L"Nope"}, L"<none>"},
       {L"Bare", {L"Run"}, L"Bare(Run, X)"},
+      {L"Far", {L"Run"}, L"Far(\"Run\", Mode, X)"},
       // The module's record names the service; the module is always quoted.
       {L"Disp", {L"me", L"Mod1", L"Run"}, L"Disp(\"Mod1\", \"Run\", Arg1, Arg2)"},
       {L"Disp", {L"me", L"mod1", L"Run"}, L"Disp(\"mod1\", \"Run\", Arg1, Arg2)"},
