@@ -212,8 +212,13 @@ void CZELSketchEditBox::Show(CZELSketchTextBox* pTextBox, const RECT& rect, floa
   edit.SendMessage(EM_SCROLLCARET, 0, 0);
 }
 
+bool CZELSketchEditBox::IsOpen() const {
+  // The box's own state: a hidden control must not lose an open edit.
+  return GetSafeHwnd() != nullptr && (GetStyle() & WS_VISIBLE) != 0;
+}
+
 void CZELSketchEditBox::Commit() {
-  if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return;
+  if (!IsOpen()) return;
   ShowWindow(SW_HIDE);
   if (CWnd* pControl = GetParent())
     pControl->SendMessage(ZEL_WM_SKETCHCOMMITTEXT, static_cast<WPARAM>(m_nEditedIndex),
@@ -249,12 +254,12 @@ LRESULT CZELSketchEditBox::OnNcHitTest(CPoint point) {
 
 void CZELSketchEditBox::OnSize(UINT nType, int cx, int cy) {
   CWnd::OnSize(nType, cx, cy);
-  if (IsWindowVisible()) Relayout();
+  if (IsOpen()) Relayout();
 }
 
 void CZELSketchEditBox::OnMove(int x, int y) {
   CWnd::OnMove(x, y);
-  if (IsWindowVisible()) Relayout();
+  if (IsOpen()) Relayout();
 }
 
 void CZELSketchEditBox::OnWindowPosChanging(WINDOWPOS* lpwndpos) {

@@ -76,6 +76,9 @@ class CZELSketchEditBox : public CWnd {
   // NULL when it is none of this box's edits.
   CZELSketchEdit* FindEdit(LPARAM lParam);
 
+  // Shown by Show and not yet hidden by Enter, Escape or Commit (whether or
+  // not the control itself is visible).
+  bool IsOpen() const;
   int GetEditedIndex() const { return m_nEditedIndex; }
   CZELSketchEdit* GetCurrentEdit() const { return m_pCurrentEdit; }
   CZELSketchEdit& GetEdit(int nAlignment) { return m_aEdits[nAlignment]; }

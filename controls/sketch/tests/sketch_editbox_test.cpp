@@ -267,8 +267,17 @@ TEST_F(SketchEditBox, CommitSendsTheIndexAndTheEditOnlyWhileOpen) {
             reinterpret_cast<LPARAM>(&box.GetEdit(CZELSketchEditBox::ALIGN_RIGHT)));
   EXPECT_EQ(host.sketch.commits[0].text, L"Valve");
   EXPECT_FALSE(host.sketch.commits[0].bBoxVisible);
+  EXPECT_FALSE(box.IsOpen());
   box.Commit();
   EXPECT_EQ(host.sketch.commits.size(), 1u);
+  // An edit open while the control is hidden is still committed.
+  box.Show(&textBox, {100, 100, 300, 160}, 1.0f);
+  host.sketch.ShowWindow(SW_HIDE);
+  EXPECT_TRUE(box.IsOpen());
+  box.Commit();
+  host.sketch.ShowWindow(SW_SHOW);
+  EXPECT_EQ(host.sketch.commits.size(), 2u);
+  EXPECT_FALSE(box.IsOpen());
   // Only the box's own edits are found from a message's lParam.
   int other = 0;
   EXPECT_EQ(box.FindEdit(reinterpret_cast<LPARAM>(&other)), nullptr);
