@@ -234,6 +234,10 @@ TEST_F(SketchEditBox, EnterCommitsEscapeAbandonsShiftEnterAddsALine) {
   EXPECT_EQ(r.lParam, reinterpret_cast<LPARAM>(pEdit));
   EXPECT_EQ(r.text, TextOf(*pEdit));
   EXPECT_FALSE(r.bBoxVisible);  // hidden before the message
+  // The focus stays in the hidden edit: an Enter still reaching it commits
+  // nothing more.
+  Char(VK_RETURN);
+  EXPECT_EQ(host.sketch.commits.size(), 1u);
 
   // Escape on an existing text box: hidden, nothing sent.
   CZELSketchTextBox& textBox = TextBoxAt(0);
