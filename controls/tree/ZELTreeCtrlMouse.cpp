@@ -160,13 +160,9 @@ BOOL CZELTreeCtrl::SelectOnPress(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl, C
       TakeCapture(kCaptureSelect, point);
       return FALSE;
     }
-    InvalidateSelectedItems();
-    m_selection.TakeSnapshot();
-    m_selection.Clear();
-    m_selection.Select(pItem);
-    m_selection.SetAnchor(pItem);
+    SelectItem(pItem, FALSE);
+    return TRUE;
   }
-  InvalidateSelectedItems();
   if (m_selection.HasChanged()) FireSelChange();
   return TRUE;
 }
@@ -340,23 +336,19 @@ void CZELTreeCtrl::SelectOnRelease(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl)
   CZELTreeItem* pFirst = m_selection.GetLastShown();
   const BOOL bRange = bShift && pFirst != nullptr;
   const int mode = m_nSelectBehavior;
-  m_selection.TakeSnapshot();
   if (mode == kSelectMulti && bRange) {
+    m_selection.TakeSnapshot();
     SelectRangeTo(pFirst, pItem, bCtrl);
+    if (m_selection.HasChanged()) FireSelChange();
   } else if (mode == kSelectToggle || (mode == kSelectMulti && bCtrl)) {
+    m_selection.TakeSnapshot();
     m_selection.Deselect(pItem);
     InvalidateItem(pItem);
     if (m_selection.HasChanged()) FireSelChange();
     CheckFollowsSelection(pItem);
-    return;
   } else if (mode == kSelectSingle || mode == kSelectMulti) {
-    InvalidateSelectedItems();
-    m_selection.Clear();
-    m_selection.Select(pItem);
-    m_selection.SetAnchor(pItem);
-    InvalidateSelectedItems();
+    SelectItem(pItem, FALSE);
   }
-  if (m_selection.HasChanged()) FireSelChange();
 }
 
 // --- Pointer tracking --------------------------------------------------------------------
