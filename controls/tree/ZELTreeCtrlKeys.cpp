@@ -110,9 +110,11 @@ void CZELTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       m_selection.Select(pItem);
       m_selection.SetAnchor(pItem);
     }
+    const CString key = pItem->GetKey();
     FireSelChange();
-    CheckFollowsSelection(pItem);
-    InvalidateItem(pItem);
+    // The handlers may have removed the item.
+    if (FindItem(key) == pItem) CheckFollowsSelection(pItem);
+    if (FindItem(key) == pItem) InvalidateItem(pItem);
   }
   // Enter commits an open edit and does nothing more.
   if (nChar == VK_RETURN && m_editManager.IsEditing()) {

@@ -144,6 +144,7 @@ BOOL CZELTreeCtrl::SelectOnPress(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl, C
       TakeCapture(kCaptureSelect, point);
       return FALSE;
     }
+    const CString key = pItem->GetKey();
     m_selection.TakeSnapshot();
     if (bSelected) {
       m_selection.Deselect(pItem);
@@ -152,8 +153,9 @@ BOOL CZELTreeCtrl::SelectOnPress(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl, C
       m_selection.SetAnchor(pItem);
     }
     if (m_selection.HasChanged()) FireSelChange();
-    CheckFollowsSelection(pItem);
-    InvalidateItem(pItem);
+    // The handler may have removed the item.
+    if (FindItem(key) == pItem) CheckFollowsSelection(pItem);
+    if (FindItem(key) == pItem) InvalidateItem(pItem);
     return TRUE;
   } else {
     if (bDefer) {
@@ -188,10 +190,12 @@ void CZELTreeCtrl::SelectRangeTo(CZELTreeItem* pFirst, CZELTreeItem* pItem, BOOL
 
 void CZELTreeCtrl::CheckFollowsSelection(CZELTreeItem* pItem) {
   if (!m_bCheckSelectionLink || pItem == nullptr) return;
+  const CString key = pItem->GetKey();
   pItem->SetState(CZELTreeItem::kPartlyChecked, FALSE);
   pItem->SetState(CZELTreeItem::kChecked, pItem->HasState(CZELTreeItem::kSelected));
   ApplyCheckBehavior(pItem);
-  const CString key = pItem->GetKey();
+  // Its OnSelChange handler may have removed the item.
+  if (FindItem(key) != pItem) return;
   const long state = pItem->GetCheckState();
   FireTreeEvent([&] { FireOnItemCheck(key, state); });
 }
@@ -341,11 +345,12 @@ void CZELTreeCtrl::SelectOnRelease(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl)
     SelectRangeTo(pFirst, pItem, bCtrl);
     if (m_selection.HasChanged()) FireSelChange();
   } else if (mode == kSelectToggle || (mode == kSelectMulti && bCtrl)) {
+    const CString key = pItem->GetKey();
     m_selection.TakeSnapshot();
     m_selection.Deselect(pItem);
     InvalidateItem(pItem);
     if (m_selection.HasChanged()) FireSelChange();
-    CheckFollowsSelection(pItem);
+    if (FindItem(key) == pItem) CheckFollowsSelection(pItem);
   } else if (mode == kSelectSingle || mode == kSelectMulti) {
     SelectItem(pItem, FALSE);
   }

@@ -343,19 +343,36 @@ TEST_F(TreeMouseOnForm, APressAppliesAnOpenEditFirst) {
   EXPECT_EQ(p->FindItem(L"A")->GetText(), CString(L"Omega"));
 }
 
-TEST_F(TreeMouseOnForm, ARemovingHandlerEndsThePress) {
-  CZELTreeCtrl* p = Tree({L"1|A", L"1|B"});
-  ASSERT_NE(p, nullptr);
-  m_sinks.back()->onInvoke = [&](DISPID id, DISPPARAMS*) {
-    if (id == 2) Disp(p).Call(L"RemoveItems", {L"A"});
-    return S_OK;
+TEST_F(TreeMouseOnForm, AHandlerRemovingTheItemEndsThePress) {
+  struct Case {
+    const char* name;
+    DISPID removesOn;
+    const wchar_t* select;
+    Strings after;  // the events after the press's OnClick
+  } cases[] = {
+      {"OnClick", 2, L"Single", {}},
+      {"OnSelChange in Toggle mode with check following selection", 11, L"Toggle", {L"11:A"}},
   };
-  const CPoint pt = At(p, L"A");
-  Click(p, pt);
-  m_sinks.back()->onInvoke = nullptr;
-  EXPECT_EQ(TreeEvents(), (Strings{ClickEvent(2, L"A", pt)}));
-  EXPECT_EQ(p->FindItem(L"A"), nullptr);
-  EXPECT_EQ(Prop(p, L"SelectedItems"), L"");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELTreeCtrl* p = Tree({L"1|A", L"1|B"});
+    ASSERT_NE(p, nullptr);
+    Disp(p).SetProperty(L"SelectBehavior", c.select);
+    Disp(p).SetProperty(L"CheckBehavior", std::wstring(L"None") + g_chFM + L"1");
+    TreeEvents();
+    m_sinks.back()->onInvoke = [&](DISPID id, DISPPARAMS*) {
+      if (id == c.removesOn) Disp(p).Call(L"RemoveItems", {L"A"});
+      return S_OK;
+    };
+    const CPoint pt = At(p, L"A");
+    Click(p, pt);
+    m_sinks.back()->onInvoke = nullptr;
+    Strings expected = {ClickEvent(2, L"A", pt)};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(TreeEvents(), expected);
+    EXPECT_EQ(p->FindItem(L"A"), nullptr);
+    EXPECT_EQ(Prop(p, L"SelectedItems"), L"");
+  }
 }
 
 // --- The clipped-text tooltip --------------------------------------------------------------
