@@ -38,7 +38,18 @@ ON_WM_SETCURSOR()
 ON_WM_KEYDOWN()
 ON_WM_CHAR()
 ON_WM_VSCROLL()
+ON_WM_HSCROLL()
 ON_WM_MOUSEWHEEL()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONUP()
+ON_WM_MBUTTONDOWN()
+ON_WM_MBUTTONDBLCLK()
+ON_WM_MBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
 ON_MESSAGE(ZEL_WM_QUERYESCAPE, OnQueryEscape)
 END_MESSAGE_MAP()
 
@@ -384,16 +395,13 @@ void CZELTreeCtrl::ClearDragCloseRange() {
 }
 
 // --- The helpers' callbacks --------------------------------------------------------
-// Pointer input, the drag image and the drop handling are the tree's input
-// and drag-and-drop parts; until they are in place the tree shows no drag
-// image and accepts no drop.
+// The drag image and the drop handling are the tree's drag-and-drop part;
+// until it is in place the tree shows no drag image and accepts no drop.
 
 int CZELTreeCtrl::GetHorzScrollPos() {
   if (GetSafeHwnd() == nullptr || (GetStyle() & WS_HSCROLL) == 0) return 0;
   return GetScrollPos(SB_HORZ);
 }
-
-void CZELTreeCtrl::OnTooltipMouse(CZELTreeItem*) {}
 
 void CZELTreeCtrl::CreateDragWindow(CRect& rect, CWnd&, CZELTreeItemList&, int, int) {
   rect.SetRectEmpty();

@@ -387,6 +387,18 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Leaving with an open edit applies it; a refused update brings the
   // control and its edit box back.
   void OnControlLostFocus(CWnd* pNewWnd) override;
+  void OnControlGotFocus(CWnd* pOldWnd) override;
+
+  // --- Pointer (ZELTreeCtrlMouse.cpp) ---
+  void OnMouseExit() override;
+  void OnActivationNotice(BOOL bActive) override;
+  // An explicit ItemDraggable decides, else DragCondition (none: any item).
+  BOOL IsItemDraggable(CZELTreeItem* pItem);
+  BOOL CanDragItem(CZELTreeItem* pItem) { return m_bDragEnabled && IsItemDraggable(pItem); }
+  // The drag of the selection, when the pointer has gone far enough with
+  // the left button down on a draggable item. Drag and drop fills it; until
+  // then no drag begins.
+  void StartDrag();
 
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
@@ -485,7 +497,56 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   int GetVertScrollLimit();
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  // Mouse buttons and pointer tracking (ZELTreeCtrlMouse.cpp).
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  // Every press: the form activated, an open edit applied, the hit test at
+  // the press point (the rows may have moved since the last pointer move).
+  void BeginPress(CPoint point);
+  // The double-click record keeps its click count in bPending; a press
+  // pairs only with an earlier press of the same button.
+  BOOL IsDoubleClick(UINT nMessage, CPoint point);
+  void RecordPress(UINT nMessage, CPoint point);
+  void ClearPressRecord();
+  void LeftPress(CPoint point);
+  void LeftDoublePress(CPoint point);
+  void MiddleOrRightPress(UINT nMessage, CPoint point, LPCWSTR lpszButton);
+  void FireClick(BOOL bDouble, const CString& key, CPoint point, LPCWSTR lpszButton, BOOL bShift,
+                 BOOL bCtrl);
+  void TakeCapture(int kind, CPoint point);
+  // The pressed check box or close button of the item's row, held until
+  // the release.
+  void PressRowPart(int kind, CZELTreeItem* pItem, CPoint point);
+  // The selection a left press makes by SelectBehavior; FALSE when it is
+  // deferred to the release (a selected item that can be dragged).
+  BOOL SelectOnPress(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl, CPoint point);
+  void SelectOnRelease(CZELTreeItem* pItem, BOOL bShift, BOOL bCtrl);
+  // The shown items from the anchor (else first) to the item, after the
+  // selection is cleared unless bKeep; the anchor stays.
+  void SelectRangeTo(CZELTreeItem* pFirst, CZELTreeItem* pItem, BOOL bKeep);
+  // With check following selection: the item's check takes its selected
+  // state, propagated, with OnItemCheck.
+  void CheckFollowsSelection(CZELTreeItem* pItem);
+  void ReleaseCheckBox(CPoint point);
+  void ReleaseCloseButton(CPoint point);
+  // Under a pressed check box or close button: the pressed part, or the
+  // drag range from the pressed row to the row whose part is under the
+  // pointer; the hit part is set to what the pointer is on.
+  void TrackPressedPart(CPoint point, BOOL bCheck);
+  // The clipped-text tooltip over the row under the pointer.
+  void TrackClippedText(CPoint point);
   // Keys (ZELTreeCtrlKeys.cpp).
+  // Shift and Ctrl as the handlers read them.
+  static BOOL IsKeyDown(int vk);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   // Enter, Escape or Tab to the host window as a character.

@@ -10,12 +10,12 @@ namespace {
 
 const CZELTreeCtrl::InputClock* g_pInputClock = nullptr;
 
-bool IsKeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
-
 // Enter, Escape and Tab that the tree does not use go to the form.
 constexpr LPARAM kForwardedCharFlags = 0x000F0001;
 
 }  // namespace
+
+BOOL CZELTreeCtrl::IsKeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
 
 // --- The clock ---------------------------------------------------------------------
 
@@ -110,16 +110,11 @@ void CZELTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       m_selection.Select(pItem);
       m_selection.SetAnchor(pItem);
     }
+    const CString key = pItem->GetKey();
     FireSelChange();
-    if (m_bCheckSelectionLink) {
-      pItem->SetState(CZELTreeItem::kPartlyChecked, FALSE);
-      pItem->SetState(CZELTreeItem::kChecked, pItem->HasState(CZELTreeItem::kSelected));
-      ApplyCheckBehavior(pItem);
-      const CString key = pItem->GetKey();
-      const long state = pItem->GetCheckState();
-      FireTreeEvent([&] { FireOnItemCheck(key, state); });
-    }
-    InvalidateItem(pItem);
+    // The handlers may have removed the item.
+    if (FindItem(key) == pItem) CheckFollowsSelection(pItem);
+    if (FindItem(key) == pItem) InvalidateItem(pItem);
   }
   // Enter commits an open edit and does nothing more.
   if (nChar == VK_RETURN && m_editManager.IsEditing()) {
@@ -221,12 +216,19 @@ void CZELTreeCtrl::FindByKeystroke(WCHAR ch) {
 
 // --- Focus -------------------------------------------------------------------------
 
+void CZELTreeCtrl::OnControlGotFocus(CWnd* pOldWnd) {
+  FireTreeEvent([&] { CZELOleBase::OnControlGotFocus(pOldWnd); });
+  if (m_bShowFocusItem && m_bRedraw) InvalidateItem(m_pFocusItem);
+}
+
 void CZELTreeCtrl::OnControlLostFocus(CWnd* pNewWnd) {
-  CZELOleBase::OnControlLostFocus(pNewWnd);
+  FireTreeEvent([&] { CZELOleBase::OnControlLostFocus(pNewWnd); });
   if (m_nEventDepth != 0 || !m_editManager.IsEditing()) return;
   if (ApplyEdit()) return;
+  // The focus coming back fires OnGotFocus, which resets Cancel.
+  const int cancel = m_nCancel;
   ActivateAndFocus();
   if (!m_editManager.IsEditing()) return;
   m_editManager.SetFocus();
-  if (m_nCancel == 1) m_editManager.ClearSelection();
+  if (cancel == 1) m_editManager.ClearSelection();
 }

@@ -195,6 +195,7 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
     row->m_rcCheckBox = geo.checkBox;
     row->m_rcImage = geo.image;
     row->m_rcText = geo.text;
+    row->m_rcTextWhole = geo.textWhole;
     row->SetSwatchRect(geo.swatch);
     if (!geo.image.IsRectEmpty()) row->m_rcContent.UnionRect(&row->m_rcContent, &geo.image);
     row->m_rcItem.UnionRect(&geo.checkBox, &row->m_rcContent);

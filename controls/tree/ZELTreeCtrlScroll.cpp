@@ -1,4 +1,4 @@
-// The Tree's vertical scroll bar and the wheel.
+// The Tree's scroll bars and the wheel.
 #include <windows.h>
 
 #include <algorithm>
@@ -67,4 +67,43 @@ BOOL CZELTreeCtrl::OnMouseWheel(UINT, short zDelta, CPoint) {
       (GetStyle() & WS_VSCROLL) != 0)
     OnVScroll(steps > 0 ? SB_LINEDOWN : SB_LINEUP, 0, nullptr);
   return TRUE;
+}
+
+void CZELTreeCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) {
+  if (m_editManager.IsEditing()) ApplyEdit();
+  // A position counts pixels.
+  SCROLLINFO si = {sizeof(si), SIF_ALL};
+  if ((GetStyle() & WS_HSCROLL) == 0 || !GetScrollInfo(SB_HORZ, &si)) return;
+  const int page = static_cast<int>(si.nPage);
+  const int limit = std::max(0, si.nMax - page + 1);
+  int pos = si.nPos;
+  switch (nSBCode) {
+    case SB_LINELEFT:
+      pos -= 5;
+      break;
+    case SB_LINERIGHT:
+      pos += 5;
+      break;
+    case SB_PAGELEFT:
+      pos -= page;
+      break;
+    case SB_PAGERIGHT:
+      pos += page;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      pos = static_cast<int>(nPos);
+      break;
+    case SB_LEFT:
+      pos = 0;
+      break;
+    case SB_RIGHT:
+      pos = limit;
+      break;
+    default:
+      return;
+  }
+  SetScrollPos(SB_HORZ, std::clamp(pos, 0, limit));
+  if (m_bRedraw) Invalidate(FALSE);
+  UpdateCallOutPosition();
 }

@@ -10,6 +10,7 @@ CZELTreeLocale::CZELTreeLocale(int top, int height, CZELTreeItem* item)
       m_rcContent(0, 0, 0, 0),
       m_rcSwatch(0, 0, 0, 0),
       m_rcText(0, 0, 0, 0),
+      m_rcTextWhole(0, 0, 0, 0),
       m_rcHighlight(0, 0, 0, 0),
       m_rcClose(0, 0, 0, 0),
       m_rcTextRight(0, 0, 0, 0),

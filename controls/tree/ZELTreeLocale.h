@@ -27,7 +27,8 @@ class CZELTreeLocale {
   CRect m_rcImage;
   CRect m_rcContent;  // the label: text with swatch and image as drawn
   CRect m_rcSwatch;
-  CRect m_rcText;  // the item tooltip lies over it
+  CRect m_rcText;       // clipped to the client
+  CRect m_rcTextWhole;  // the whole text; the item tooltip lies over it
   CRect m_rcHighlight;
   CRect m_rcClose;        // 16 x 16 at the row's right end
   CRect m_rcTextRight;    // the text to the client's right edge (the editor's place)

@@ -113,6 +113,7 @@ void ComputeRowGeometry(const RowInput& in, RowGeometry& out) {
   else if (in.alignment & DT_CENTER)
     text.OffsetRect((right - left - text.Width()) / 2 + left - text.left, 0);
   text.InflateRect(2, 0);
+  out.textWhole = text;
   if (!in.noClip) {
     text.left = std::max<int>(text.left, 0);
     text.right = std::min<int>(text.right, in.clientRight);

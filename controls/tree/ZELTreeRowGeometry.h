@@ -62,6 +62,7 @@ struct RowGeometry {
   CRect close;
   CRect image;
   CRect text;
+  CRect textWhole;  // the text before it is clipped to the client
   CRect textRight;  // the text's left to the client's right edge
   int textAvailableRight = 0;
 };

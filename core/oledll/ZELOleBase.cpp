@@ -114,10 +114,14 @@ HWND FindFormFromHost(HWND hWndHost, BOOL* pbDesignForm) {
 }
 
 BOOL CZELDblClickMgr::IsDoubleClick(UINT, int nX, int nY) {
+  return IsDoubleClick(WM_LBUTTONDOWN, nX, nY, static_cast<DWORD>(::GetMessageTime()));
+}
+
+BOOL CZELDblClickMgr::IsDoubleClick(UINT nPressMessage, int nX, int nY, DWORD nNow) {
   const BOOL bWasPending = bPending;
   bPending = FALSE;
-  if (!bWasPending || nMessage != WM_LBUTTONDOWN) return FALSE;
-  const DWORD nElapsed = static_cast<DWORD>(::GetMessageTime()) - nTime;
+  if (!bWasPending || nMessage != nPressMessage) return FALSE;
+  const DWORD nElapsed = nNow - nTime;
   return nElapsed < ::GetDoubleClickTime() && abs(nX - x) < ::GetSystemMetrics(SM_CXDOUBLECLK) &&
          abs(nY - y) < ::GetSystemMetrics(SM_CYDOUBLECLK);
 }

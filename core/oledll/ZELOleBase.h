@@ -135,12 +135,17 @@ class CZELDblClickMgr : public CObject {
   // Only a pending left-button click within the double-click time and
   // distance; the pending flag is cleared in every case.
   BOOL IsDoubleClick(UINT nMessage, int x, int y);
+  // The same test for a press at nNow (a control with its own clock),
+  // pairing only with a pending press of nPressMessage.
+  BOOL IsDoubleClick(UINT nPressMessage, int x, int y, DWORD nNow);
 
-  BOOL bPending;
-  int x;
-  int y;
-  DWORD nTime;
-  UINT nMessage;
+  // Nothing pending at construction. A control may keep a click count in
+  // bPending (non-zero: pending).
+  BOOL bPending = FALSE;
+  int x = 0;
+  int y = 0;
+  DWORD nTime = 0;
+  UINT nMessage = 0;
 };
 
 // The form of a window: the window itself when it is not a child, else the

@@ -10,78 +10,28 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "controls/tree/tests/TreeOnForm.h"
+#include "controls/tree/tests/TreeInputOnForm.h"
 #include "core/oledll/ZELMessages.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/MessageRecorder.h"
 
 namespace {
 
-DWORD g_fakeTick = 0;
-DWORD FakeTick() { return g_fakeTick; }
+using zel::tree_testing::FakeTime;
+using zel::tree_testing::ReadFakeTime;
 
-class TreeKeysOnForm : public zel::tree_testing::TreeOnForm {
+class TreeKeysOnForm : public zel::tree_testing::TreeInputOnForm {
  protected:
-  void SetUp() override {
-    TreeOnForm::SetUp();
-    static const CZELTreeCtrl::InputClock clock = {&FakeTick, &FakeTick};
-    CZELTreeCtrl::SetInputClock(&clock);
-    g_fakeTick = 100000;
-  }
-  void TearDown() override {
-    SetModifiers(false, false);
-    CZELTreeCtrl::SetInputClock(nullptr);
-    TreeOnForm::TearDown();
-  }
-  CZELTreeCtrl* Tree(const std::vector<std::wstring>& records) {
-    CZELTreeCtrl* p = Add(200, 160);
-    if (p == nullptr) return nullptr;
-    Disp(p).SetProperty(L"ItemList", List(records));
-    Events(m_sinks.size() - 1);
-    return p;
-  }
-  // Shift and Ctrl as GetKeyState reads them on this thread.
-  static void SetModifiers(bool shift, bool ctrl) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
-    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
   static void Key(CZELTreeCtrl* p, UINT vk) { ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, vk, 1); }
   static void Char(CZELTreeCtrl* p, wchar_t ch, LPARAM flags = 1) {
     ::SendMessageW(p->GetSafeHwnd(), WM_CHAR, ch, flags);
   }
-  static std::wstring Prop(CZELTreeCtrl* p, LPCWSTR name) {
-    return Disp(p).GetProperty(name).Text();
-  }
-  // The tree's own events of the last tree made (the common focus events
-  // left out).
-  std::vector<std::wstring> TreeEvents() {
-    std::vector<std::wstring> out;
-    for (const std::wstring& e : Events(m_sinks.size() - 1))
-      if (std::stol(e) < 10000) out.push_back(e);
-    return out;
-  }
-  // The characters the host window received, as "code:lParam".
-  static std::vector<std::string> HostChars(const zel::testing::MessageRecorder& rec) {
-    std::vector<std::string> out;
-    for (const auto& m : rec.messages())
-      if (m.message == WM_CHAR) {
-        char buffer[40];
-        wsprintfA(buffer, "%u:%08lX", static_cast<unsigned>(m.wParam),
-                  static_cast<unsigned long>(m.lParam));
-        out.push_back(buffer);
-      }
-    return out;
-  }
-  using Strings = std::vector<std::wstring>;
 };
 
 TEST_F(TreeKeysOnForm, TheClockIsTheSystemsUnlessATestSetsOne) {
   EXPECT_EQ(CZELTreeCtrl::GetInputTickCount(), 100000u);
   EXPECT_EQ(CZELTreeCtrl::GetInputMessageTime(), 100000u);
-  const CZELTreeCtrl::InputClock tickOnly = {&FakeTick, nullptr};
+  const CZELTreeCtrl::InputClock tickOnly = {&ReadFakeTime, nullptr};
   CZELTreeCtrl::SetInputClock(&tickOnly);
   EXPECT_EQ(CZELTreeCtrl::GetInputMessageTime(), static_cast<DWORD>(::GetMessageTime()));
   CZELTreeCtrl::SetInputClock(nullptr);
@@ -269,7 +219,7 @@ TEST_F(TreeKeysOnForm, KeystrokeFindAppendsWithinTheTimeAndWraps) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(static_cast<char>(s.ch));
-    g_fakeTick += s.advance;
+    FakeTime() += s.advance;
     Char(p, s.ch);
     EXPECT_EQ(Prop(p, L"FocusItem"), s.focus);
     EXPECT_EQ(TreeEvents(), s.events);
@@ -277,7 +227,7 @@ TEST_F(TreeKeysOnForm, KeystrokeFindAppendsWithinTheTimeAndWraps) {
   EXPECT_EQ(Prop(p, L"SelectedItems"), L"K5");
   // The find time is the tree's property; switched off, characters are OnChar.
   Disp(p).SetProperty(L"KeystrokeFindTime", 5000L);
-  g_fakeTick += 4000;
+  FakeTime() += 4000;
   Char(p, L'h');
   EXPECT_EQ(Prop(p, L"FocusItem"), L"K5");  // "ch"
   EXPECT_TRUE(TreeEvents().empty());

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
-#include "core/oledll/tests/OleBaseTesting.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "zel/testing/MessagePump.h"
+#include "core/oledll/tests/OleBaseTesting.h"
+#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/DispatchDriver.h"
+#include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingSink.h"
 
 using namespace zel::testing;
@@ -439,6 +439,33 @@ TEST(OleBaseHelpers, DoubleClicksNeedAPendingLeftClickNearby) {
   m.nMessage = WM_LBUTTONDOWN;
   m.nTime -= ::GetDoubleClickTime() + 1;
   EXPECT_FALSE(m.IsDoubleClick(WM_LBUTTONDOWN, 10, 10));
+}
+
+TEST(OleBaseHelpers, DoubleClicksAtAGivenTimePairWithTheGivenPress) {
+  CZELDblClickMgr m;
+  EXPECT_FALSE(m.IsDoubleClick(WM_LBUTTONDOWN, 0, 0, 0));  // nothing pending at first
+  const DWORD limit = ::GetDoubleClickTime();
+  struct Case {
+    UINT recorded, press;
+    DWORD elapsed;
+    BOOL pending;
+    BOOL expected;
+  } cases[] = {
+      {WM_RBUTTONDOWN, WM_RBUTTONDOWN, 0, 1, TRUE},
+      {WM_MBUTTONDOWN, WM_MBUTTONDOWN, limit - 1, 3, TRUE},  // a count counts as pending
+      {WM_LBUTTONDOWN, WM_RBUTTONDOWN, 0, 1, FALSE},
+      {WM_RBUTTONDOWN, WM_LBUTTONDOWN, 0, 1, FALSE},
+      {WM_LBUTTONDOWN, WM_LBUTTONDOWN, limit, 1, FALSE},
+      {WM_LBUTTONDOWN, WM_LBUTTONDOWN, 0, 0, FALSE},
+  };
+  for (const Case& c : cases) {
+    m.bPending = c.pending;
+    m.x = m.y = 20;
+    m.nTime = 0xFFFFFF00u;  // the tick count wraps between the presses
+    m.nMessage = c.recorded;
+    EXPECT_EQ(m.IsDoubleClick(c.press, 21, 19, m.nTime + c.elapsed), c.expected) << c.elapsed;
+    EXPECT_FALSE(m.bPending);
+  }
 }
 
 }  // namespace

@@ -37,4 +37,17 @@ inline bool MovePointer(POINT pt) {
   return ::SendInput(1, &in, sizeof(INPUT)) == 1;
 }
 
+// Presses and releases the left button `count` times at once, where the
+// pointer is; false when the system refused.
+inline bool ClickPointer(int count = 1) {
+  INPUT inputs[8] = {};
+  if (count < 1 || count > 4) return false;
+  for (int i = 0; i < 2 * count; ++i) {
+    inputs[i].type = INPUT_MOUSE;
+    inputs[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  }
+  const UINT n = static_cast<UINT>(2 * count);
+  return ::SendInput(n, inputs, sizeof(INPUT)) == n;
+}
+
 }  // namespace zel::testing
