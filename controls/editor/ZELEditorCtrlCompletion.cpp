@@ -223,10 +223,15 @@ void CZELEditorCtrl::ShowFunctionList() {
 CString CZELEditorCtrl::GetNameAt(int nPos, CString* pKind) {
   const int nLength = static_cast<int>(SendEditor(SCI_GETLENGTH));
   if (StyleAt(nPos) != kTokenDefault) return CString();
+  // Line ends have the default style too; a name stops at them.
+  const auto isName = [&](int i) {
+    const sptr_t ch = SendEditor(SCI_GETCHARAT, static_cast<uptr_t>(i));
+    return ch != '\r' && ch != '\n' && StyleAt(i) == kTokenDefault;
+  };
   int nStart = nPos;
-  while (nStart > 0 && StyleAt(nStart - 1) == kTokenDefault) --nStart;
+  while (nStart > 0 && isName(nStart - 1)) --nStart;
   int nEnd = nPos;
-  while (nEnd < nLength && StyleAt(nEnd) == kTokenDefault) ++nEnd;
+  while (nEnd < nLength && isName(nEnd)) ++nEnd;
   const CString strName = GetTextRange(nStart, nEnd);
   if (strName.IsEmpty()) return strName;
   *pKind = L"Procedure";
