@@ -102,6 +102,8 @@ void FindCallArguments(const std::vector<ZELStyledChar>& chars, int nCaret, CStr
     --i;
   else if (chAtCaret == ')')
     nDepth = -1;
+  // At the end of the text nothing stands at the caret.
+  if (i >= nCount) i = nCount - 1;
   int nArgEnd = nCaret;
   int nStop = -1;
   BOOL bCall = FALSE;

@@ -439,6 +439,8 @@ class CZELEditorCtrl : public CZELOleBase {
   // options block (0 off), a list shown unless empty, and the style-0 name
   // around a position with its kind ("Insert" or "Procedure").
   int GetCompletionLevel() const;
+  // Painted at once, so the styles of what was typed are current.
+  void RedrawNow();
   void ShowCompletionList(const char* pszList, int nTypedBytes);
   CString GetNameAt(int nPos, CString* pKind);
   // SCN_CHARADDED and SCN_UPDATEUI (ZELEditorCtrlKeys.cpp).

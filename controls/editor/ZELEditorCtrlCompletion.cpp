@@ -35,6 +35,10 @@ int CZELEditorCtrl::GetCompletionLevel() const {
   return m_pOptions != nullptr ? GetAutoCompleteLevel(*m_pOptions) : 0;
 }
 
+void CZELEditorCtrl::RedrawNow() {
+  if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void CZELEditorCtrl::ShowCompletionList(const char* pszList, int nTypedBytes) {
   // An empty list shows nothing (the component would open an empty box).
   if (pszList == nullptr || *pszList == 0) return;
@@ -113,7 +117,7 @@ void CZELEditorCtrl::ShowWordCompletion() {
       !m_bColorize || ShowContextList(TRUE, ' '))
     return;
   // The styles of what was just typed.
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RedrawNow();
   const int nCaret = static_cast<int>(SendEditor(SCI_GETCURRENTPOS));
   EnsureStyled(nCaret);
   if (nCaret <= 0) return;
@@ -249,7 +253,7 @@ CString CZELEditorCtrl::GetNameAt(int nPos, CString* pKind) {
 BSTR CZELEditorCtrl::GetNearestFunction() {
   CString strResult;
   if (HasComponent()) {
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawNow();
     EnsureStyled(static_cast<int>(SendEditor(SCI_GETLENGTH)));
     CString strKind;
     CString strName = GetNameAt(static_cast<int>(SendEditor(SCI_GETCURRENTPOS)), &strKind);
