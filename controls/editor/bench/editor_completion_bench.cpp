@@ -112,7 +112,7 @@ Result Measure(int nNames, bool bSpread) {
     Sci(hEditor, SCI_DOCUMENTEND);
   };
   const auto type = [&] { ::SendMessageW(hEditor, WM_CHAR, L'e', 1); };
-  const int runs = nNames > 50000 ? 3 : 7;
+  const int runs = listed.size() > 50000 ? 3 : listed.size() > 5000 ? 7 : 15;
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
     prepare();
@@ -148,6 +148,12 @@ Result Measure(int nNames, bool bSpread) {
                                   nullptr, ::GetModuleHandleW(nullptr), nullptr);
   if (hPlain == nullptr) return r;
   Sci(hPlain, SCI_SETCODEPAGE, SC_CP_UTF8);
+  // The list measures its entries in the default style's font: the Editor's.
+  char font[64] = {};
+  Sci(hEditor, SCI_STYLEGETFONT, STYLE_DEFAULT, reinterpret_cast<LPARAM>(font));
+  Sci(hPlain, SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<LPARAM>(font));
+  Sci(hPlain, SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+      Sci(hEditor, SCI_STYLEGETSIZEFRACTIONAL, STYLE_DEFAULT));
   Sci(hPlain, SCI_AUTOCSETIGNORECASE, 1);
   Sci(hPlain, SCI_AUTOCSETSEPARATOR, '|');
   Sci(hPlain, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>("x = Ge"));

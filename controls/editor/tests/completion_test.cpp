@@ -26,16 +26,7 @@ std::wstring BstrText(const VARIANT& v) {
   return V_VT(&v) == VT_BSTR && V_BSTR(&v) != nullptr ? V_BSTR(&v) : L"";
 }
 
-std::vector<std::wstring> Split(const std::wstring& text, wchar_t sep) {
-  std::vector<std::wstring> out(1);
-  for (wchar_t c : text) {
-    if (c == sep)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
+using editor_test::Split;
 
 class EditorCompletion : public editor_test::HostedEditorTest {
  protected:
@@ -47,12 +38,12 @@ class EditorCompletion : public editor_test::HostedEditorTest {
     SetLevel(L"2");
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_control->SetEventHandler([this](DISPID id, DISPPARAMS* p) { return Respond(id, p); });
-    SetKeys(false);
+    SetKeys(false, false);
     Set(L"Windows", L"MYWIN|OTHERWIN");
   }
   void TearDown() override {
     if (m_control != nullptr) m_control->SetEventHandler(nullptr);
-    SetKeys(false);
+    SetKeys(false, false);
     HostedEditorTest::TearDown();
   }
 
@@ -73,23 +64,7 @@ class EditorCompletion : public editor_test::HostedEditorTest {
     return S_OK;
   }
 
-  static void SetKeys(bool shift) {
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
-    ::SetKeyboardState(keys);
-  }
-  void SetLevel(const wchar_t* level) {
-    std::vector<std::wstring> fields = Split(Text(L"ZELEditorOptions"), m_fm);
-    ASSERT_GE(fields.size(), static_cast<size_t>(kLevelField));
-    if (fields[kLevelField - 1] == level) return;
-    fields[kLevelField - 1] = level;
-    std::wstring text;
-    for (size_t i = 0; i < fields.size(); ++i) text += (i ? Fm() : L"") + fields[i];
-    m_bOptionsChanged = true;
-    Set(L"ZELEditorOptions", text);
-  }
+  void SetLevel(const wchar_t* level) { SetOption(kLevelField, level); }
   void Key(WPARAM vk) const { ::SendMessageW(m_hWnd, WM_KEYDOWN, vk, 1); }
   void Type(const std::wstring& text) const {
     for (wchar_t ch : text) {

@@ -153,13 +153,6 @@ class EditorKeys : public editor_test::HostedEditorTest {
     SetKeys(false, false);
     HostedEditorTest::TearDown();
   }
-  static void SetKeys(bool shift, bool ctrl) {
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = ctrl ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
   void Key(WPARAM vk) const { ::SendMessageW(m_hWnd, WM_KEYDOWN, vk, 1); }
   void Char(wchar_t ch) const { ::SendMessageW(m_hWnd, WM_CHAR, ch, 1); }
   // A key as a user types it: down, then its character.
@@ -186,21 +179,6 @@ class EditorKeys : public editor_test::HostedEditorTest {
   }
   std::wstring DocText() { return Text(L"Text"); }
   void Caret(sptr_t pos) const { Sci(SCI_SETSEL, pos, pos); }
-  void SetOption(int field, const wchar_t* value) {
-    std::vector<std::wstring> fields(1);
-    for (wchar_t c : Text(L"ZELEditorOptions")) {
-      if (c == m_fm)
-        fields.emplace_back();
-      else
-        fields.back() += c;
-    }
-    fields[field - 1] = value;
-    std::wstring text;
-    for (size_t i = 0; i < fields.size(); ++i)
-      text += (i ? std::wstring(1, m_fm) : L"") + fields[i];
-    m_bOptionsChanged = true;
-    Set(L"ZELEditorOptions", text);
-  }
   // The events of the given identifiers as "id(args)".
   std::vector<std::wstring> Events(std::vector<DISPID> ids) const {
     std::vector<std::wstring> out;
@@ -414,6 +392,8 @@ TEST_F(EditorKeys, TypedBlockEndsAlignWithTheirOpener) {
   // The block end was written below; type another closing line over it.
   EXPECT_EQ(DocText(), L"If a Then\r\n    x = 1\r\n    \r\nend");
   Type(L"end");
+  // Not a function name: the completion list the word opened is closed.
+  Sci(SCI_AUTOCCANCEL);
   Enter();
   EXPECT_EQ(Sci(SCI_GETLINECOUNT), 5);
   const std::wstring text = DocText();
