@@ -138,7 +138,11 @@ void CZELEditorCtrl::ShowWordCompletion() {
   const int nEnd = static_cast<int>(chars.size());
   const CString strWord = StyledCharsToText(chars, FindCompletionWordStart(chars, nEnd), nEnd);
   if (strWord.IsEmpty()) return;
-  ShowCompletionList(BuildCompletionList(strWord, bInString), Utf8Length(strWord));
+  const char* pszList = BuildCompletionList(strWord, bInString);
+  if (pszList == nullptr) return;
+  ShowCompletionList(pszList, Utf8Length(strWord));
+  // The list opens below the line: the tip goes above it.
+  if (m_wndCallTip.IsShown()) MoveCallTipUp();
 }
 
 const char* CZELEditorCtrl::BuildCompletionList(const CString& strWord, BOOL bInString) {

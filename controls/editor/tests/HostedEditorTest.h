@@ -45,14 +45,6 @@ class HostedEditorTest : public zel::testing::RegisteredControlTest {
     if (m_control != nullptr && m_bOptionsChanged) Set(L"ZELEditorOptions", m_options);
     RegisteredControlTest::TearDown();
   }
-  // The key state the control reads for the keys sent to it.
-  static void SetKeys(bool shift, bool ctrl) {
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = ctrl ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
   sptr_t Sci(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
   }

@@ -15,7 +15,7 @@
 
 #include "zel/testing/MessagePump.h"
 
-#include "HostedEditorTest.h"
+#include "TypingEditorTest.h"
 
 namespace {
 
@@ -28,23 +28,20 @@ std::wstring BstrText(const VARIANT& v) {
 
 using editor_test::Split;
 
-class EditorCompletion : public editor_test::HostedEditorTest {
+class EditorCompletion : public editor_test::TypingEditorTest {
  protected:
   void SetUp() override {
-    HostedEditorTest::SetUp();
+    TypingEditorTest::SetUp();
     if (HasFatalFailure()) return;
     ReadOptions();
     if (HasFatalFailure()) return;
     SetLevel(L"2");
-    ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_control->SetEventHandler([this](DISPID id, DISPPARAMS* p) { return Respond(id, p); });
-    SetKeys(false, false);
     Set(L"Windows", L"MYWIN|OTHERWIN");
   }
   void TearDown() override {
     if (m_control != nullptr) m_control->SetEventHandler(nullptr);
-    SetKeys(false, false);
-    HostedEditorTest::TearDown();
+    TypingEditorTest::TearDown();
   }
 
   // The host's answers: the metadata it knows for each function asked for,
@@ -65,16 +62,8 @@ class EditorCompletion : public editor_test::HostedEditorTest {
   }
 
   void SetLevel(const wchar_t* level) { SetOption(kLevelField, level); }
-  void Key(WPARAM vk) const { ::SendMessageW(m_hWnd, WM_KEYDOWN, vk, 1); }
-  void Type(const std::wstring& text) const {
-    for (wchar_t ch : text) {
-      if (ch == L' ') Key(VK_SPACE);
-      if (ch == L'\t') Key(VK_TAB);
-      ::SendMessageW(m_hWnd, WM_CHAR, ch, 1);
-    }
-  }
   // The text, the caret at its end, the rest typed.
-  void Enter(const std::wstring& text, const std::wstring& typed) {
+  void TypeAfter(const std::wstring& text, const std::wstring& typed) {
     Sci(SCI_AUTOCCANCEL);
     Set(L"Text", text);
     Sci(SCI_DOCUMENTEND);
@@ -172,7 +161,7 @@ TEST_F(EditorCompletion, LabelsInsertsAndWindowsFollowTheirStatementWords) {
       {L"x\r\n#WINDOW M", L"Y", L"MYWIN|OTHERWIN", 2},
   };
   for (const Case& c : cases) {
-    Enter(c.text, c.typed);
+    TypeAfter(c.text, c.typed);
     EXPECT_EQ(ShownList(), c.list) << ::testing::PrintToString(c.text + c.typed);
     if (!c.list.empty()) {
       EXPECT_EQ(Typed(), c.typedCount) << ::testing::PrintToString(c.text);
@@ -182,16 +171,16 @@ TEST_F(EditorCompletion, LabelsInsertsAndWindowsFollowTheirStatementWords) {
 
 TEST_F(EditorCompletion, AnEmptyInsertListOffersNothingNotEvenFunctionNames) {
   Set(L"Inserts", L"");
-  Enter(L"x\r\n$INSERT", L" A");
+  TypeAfter(L"x\r\n$INSERT", L" A");
   EXPECT_EQ(Sci(SCI_AUTOCACTIVE), 0);
-  Enter(L"x\r\nx = ", L"A");
+  TypeAfter(L"x\r\nx = ", L"A");
   EXPECT_NE(Sci(SCI_AUTOCACTIVE), 0) << "function names under A without $INSERT";
   EXPECT_EQ(Typed(), 1);
 }
 
 TEST_F(EditorCompletion, FunctionNamesTakeOverTheWindowNames) {
   ASSERT_TRUE(m_control->Call(L"AddKeywords", {L"MYFUNC_ONE"}).ok());
-  Enter(L"x\r\n#WINDOW M", L"Y");
+  TypeAfter(L"x\r\n#WINDOW M", L"Y");
   EXPECT_EQ(CurrentEntry(), L"Myfunc_One");
   const std::wstring list = ShownList();
   EXPECT_NE(list.find(L"Myfunc_One"), std::wstring::npos) << list;
@@ -216,7 +205,7 @@ TEST_F(EditorCompletion, FunctionNamesByLevelOutsideStringsAndComments) {
   };
   for (const Case& c : cases) {
     SetLevel(c.level);
-    Enter(c.text, c.typed);
+    TypeAfter(c.text, c.typed);
     const std::wstring selected = CurrentEntry();
     const std::wstring list = ShownList();
     EXPECT_EQ(list.find(L"Get_Test_Value") != std::wstring::npos, c.shown)
@@ -233,11 +222,11 @@ TEST_F(EditorCompletion, EventHeadersOfferControlsAndTheirEvents) {
   Set(L"WindowData", m_windowData);
   EXPECT_EQ(Text(L"CurrentWindow"), L"MYWIN");
 
-  Enter(L"x\r\n", L"EVENT ");
+  TypeAfter(L"x\r\n", L"EVENT ");
   EXPECT_EQ(ShownList(), L"BUTTON1|EDIT1|LINK1|MENU.FILE.OPEN|WINDOW");
 
   // A button's events; the chosen one gets its parameters behind it.
-  Enter(L"x\r\nEVENT BUTTON1", L".");
+  TypeAfter(L"x\r\nEVENT BUTTON1", L".");
   EXPECT_EQ(ShownList(), L"CLICK|GOTFOCUS");
   Key(VK_DOWN);
   Key(VK_RETURN);
@@ -245,7 +234,7 @@ TEST_F(EditorCompletion, EventHeadersOfferControlsAndTheirEvents) {
   EXPECT_EQ(Sci(SCI_GETCURRENTPOS), Sci(SCI_GETLENGTH));
 
   // An ActiveX type's events from its type library.
-  Enter(L"x\r\nevent link1", L".");
+  TypeAfter(L"x\r\nevent link1", L".");
   EXPECT_EQ(ShownList(),
             L"OnClick|OnContextMenuClick|OnGotFocus|OnLostFocus|OnMouseEnter|OnMouseExit");
   Key(VK_RETURN);
@@ -253,7 +242,7 @@ TEST_F(EditorCompletion, EventHeadersOfferControlsAndTheirEvents) {
 
   // "MENU." lists no events: the control words follow with the 5
   // characters typed, and the chosen menu item gets its call.
-  Enter(L"x\r\nEVENT MENU", L".");
+  TypeAfter(L"x\r\nEVENT MENU", L".");
   EXPECT_EQ(CurrentEntry(), L"MENU.FILE.OPEN");
   EXPECT_EQ(ShownList(), L"BUTTON1|EDIT1|LINK1|MENU.FILE.OPEN|WINDOW");
   Key(VK_END);
@@ -264,10 +253,10 @@ TEST_F(EditorCompletion, EventHeadersOfferControlsAndTheirEvents) {
   EXPECT_EQ(Sci(SCI_GETCURRENTPOS), Sci(SCI_GETLENGTH));
 
   // A cancelled event list leaves no type for the next pick.
-  Enter(L"x\r\nEVENT BUTTON1", L".");
+  TypeAfter(L"x\r\nEVENT BUTTON1", L".");
   ASSERT_NE(Sci(SCI_AUTOCACTIVE), 0);
   Key(VK_ESCAPE);
-  Enter(std::wstring(kLabels) + L"GOSUB", L" ");
+  TypeAfter(std::wstring(kLabels) + L"GOSUB", L" ");
   Key(VK_RETURN);
   EXPECT_EQ(Line(3), L"GOSUB done");
 }
@@ -275,7 +264,7 @@ TEST_F(EditorCompletion, EventHeadersOfferControlsAndTheirEvents) {
 TEST_F(EditorCompletion, TheWindowTheSourceNamesIsAskedForAndItsControlsOffered) {
   LoadWindowData();
   Set(L"WindowData", L"");
-  Enter(L"#WINDOW MYWIN\r\nx = 1\r\n", L"EVENT ");
+  TypeAfter(L"#WINDOW MYWIN\r\nx = 1\r\n", L"EVENT ");
   EXPECT_EQ(Text(L"CurrentWindow"), L"MYWIN") << "the responder's window data";
   EXPECT_EQ(ShownList(), L"BUTTON1|EDIT1|LINK1|MENU.FILE.OPEN|WINDOW");
 }
@@ -327,7 +316,7 @@ TEST_F(EditorCompletion, MetaDataOffersModulesServicesAndValuesWithTheirQuoting)
       {L"Svc_Dispatch('MODB', 'A1', Z", L"q", L"", 0},
   };
   for (const Case& c : cases) {
-    Enter(head + c.text, c.typed);
+    TypeAfter(head + c.text, c.typed);
     const std::wstring list = ShownList();
     if (c.list == L"Gq_Thing")
       EXPECT_NE((L"|" + list + L"|").find(L"|Gq_Thing|"), std::wstring::npos) << list;
@@ -363,7 +352,7 @@ TEST_F(EditorCompletion, TheNearestFunctionIsTheInsertOrProcedureAtTheCaret) {
 }
 
 TEST_F(EditorCompletion, TheHostSeesAndClosesTheList) {
-  Enter(kLabels, L"GOSUB ");
+  TypeAfter(kLabels, L"GOSUB ");
   EXPECT_EQ(Long(L"AutoCompleteActive"), 1);
   EXPECT_FALSE(m_control->SetProperty(L"AutoCompleteActive", 0L).ok()) << "read-only";
   ASSERT_TRUE(m_control->Call(L"CancelAutoComplete").ok());
@@ -395,7 +384,7 @@ TEST_F(EditorCompletion, TheFunctionListShowsBelowTheCaretLineAndStays) {
   EXPECT_EQ(rc.bottom - rc.top, 100);
   EXPECT_EQ(::GetFocus() == hList, false) << "not activated";
   // Nothing fills or hides it.
-  Enter(L"x", L"y");
+  TypeAfter(L"x", L"y");
   EXPECT_TRUE(::IsWindowVisible(hList));
   EXPECT_EQ(::SendMessageW(::GetDlgItem(hList, 5101), LVM_GETITEMCOUNT, 0, 0), 0);
 }

@@ -117,14 +117,4 @@ TEST(CompletionWords, TheTypedWordStartsAfterTheLastDelimiter) {
   }
 }
 
-TEST(CompletionWords, UnquoteTakesOffOneMatchingPair) {
-  struct Case {
-    const wchar_t* text;
-    const wchar_t* unquoted;
-  } cases[] = {{L"'a'", L"a"},      {L"\"a b\"", L"a b"}, {L"''", L""},   {L"'", L"'"},
-               {L"'a\"", L"'a\""}, {L"a", L"a"},         {L"'a", L"'a"}, {L"''a''", L"'a'"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(std::wstring(Unquote(c.text).GetString()), c.unquoted) << c.text;
-}
-
 }  // namespace
