@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/editor/ZELCompletion.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 
 namespace {
@@ -41,15 +42,6 @@ BOOL StoreSuppliedSignature(LPCWSTR lpszText) {
 BOOL LookUpSignature(const CString& strName, CString* pSignature) {
   return g_mapFunctionSignatures.Lookup(strName, *pSignature) ||
          g_mapSuppliedSignatures.Lookup(strName, *pSignature);
-}
-
-CString UnquoteArgument(const CString& strText) {
-  const int n = strText.GetLength();
-  if (n > 1) {
-    const WCHAR ch = strText[0];
-    if ((ch == L'"' || ch == L'\'') && strText[n - 1] == ch) return strText.Mid(1, n - 2);
-  }
-  return strText;
 }
 
 BOOL BuildServiceSignature(const CString& strTyped, const CZELEditorMetaData& record,

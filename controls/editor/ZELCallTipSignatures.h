@@ -19,8 +19,6 @@ BOOL StoreSuppliedSignature(LPCWSTR lpszText);
 // The signature of a function (upper-case name) from the built-in table, else
 // the supplied one; FALSE when neither has it.
 BOOL LookUpSignature(const CString& strName, CString* pSignature);
-// Text without the quotation marks or apostrophes it is wrapped in.
-CString UnquoteArgument(const CString& strText);
 // The signature of the service named by the typed arguments (trimmed and
 // unquoted, those whose comma has been typed), in the record found through
 // the typed module when one is given: strTyped "(" ["\"module\", "] the

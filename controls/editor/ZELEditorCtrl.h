@@ -244,6 +244,22 @@ class CZELEditorCtrl : public CZELOleBase {
   void SetWindows(LPCTSTR lpszNewValue);
   void AddWindow(LPCTSTR lpszWindowName);
   BSTR GetCurrentWindow();
+  // Completion (ZELEditorCtrlCompletion.cpp).
+  void ShowFunctionList();
+  BSTR GetNearestFunction();
+  long GetAutoCompleteActive();
+  void CancelAutoComplete();
+  // The words (a-z upper-cased) of the statement before nPos that have a
+  // blank or line end before them.
+  void GetLineWords(int nPos, CStringArray& words);
+  // The list the words before the caret call for; whether the words called
+  // for one. bTyping: the last word is the one being typed.
+  BOOL ShowContextList(BOOL bTyping, int ch);
+  // The context list, else the list for the word being typed.
+  void ShowWordCompletion();
+  // The metadata's values for the argument being typed, else the function
+  // names beginning with the word; null when none (UTF-8, owned by a list).
+  const char* BuildCompletionList(const CString& strWord, BOOL bInString);
   // Find, replace and navigation (ZELEditorCtrlFind.cpp).
   long FindNext(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
   long FindPrevious(LPCTSTR lpszText, long bMatchCase, long bWordsOnly);
@@ -433,8 +449,17 @@ class CZELEditorCtrl : public CZELOleBase {
 
  private:
   // The chosen completion entry is in place and the caret behind it: a
-  // chosen event gets its parameter list (ZELEditorCtrlVocabulary.cpp).
+  // chosen event gets its parameter list, a menu entry after EVENT ".MENU()"
+  // (ZELEditorCtrlVocabulary.cpp).
   void OnAutoCSelection(const SCNotification& notification);
+  // Completion's helpers (ZELEditorCtrlCompletion.cpp): the level of the
+  // options block (0 off), a list shown unless empty, and the style-0 name
+  // around a position with its kind ("Insert" or "Procedure").
+  int GetCompletionLevel() const;
+  // Painted at once, so the styles of what was typed are current.
+  void RedrawNow();
+  void ShowCompletionList(const char* pszList, int nTypedBytes);
+  CString GetNameAt(int nPos, CString* pKind);
   // SCN_CHARADDED and SCN_UPDATEUI (ZELEditorCtrlKeys.cpp).
   void OnCharAdded(int ch);
   void OnUpdateUI();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/editor/ZELCallTipSignatures.h"
+#include "controls/editor/ZELCompletion.h"
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorParser.h"
 
@@ -65,7 +66,7 @@ BOOL CZELEditorCtrl::ShowCallTipFor(int nParenPos, BOOL bKeep) {
       if (ch != ',' || StyleAt(p) == kTokenString) continue;
       CString strArgument = GetTextRange(nArgStart, p);
       strArgument.Trim();
-      arguments.push_back(UnquoteArgument(strArgument));
+      arguments.push_back(Unquote(strArgument));
       nArgStart = p + 1;
     }
     CString strBuilt;

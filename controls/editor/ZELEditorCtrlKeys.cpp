@@ -26,11 +26,19 @@ void CZELEditorCtrl::OnCharAdded(int ch) {
       IndentBlockEnd(-1);
       // Closes the group the key's WM_KEYDOWN opened.
       EndUndoGroup();
+      ShowContextList(FALSE, ch);
       break;
     case ';':
       IndentBlockEnd(-1);
       break;
+    case '"':
+    case '\'':
+    case '.':
+      ShowContextList(FALSE, ch);
+      ShowWordCompletion();
+      break;
     default:
+      ShowWordCompletion();
       break;
   }
   m_chLastAdded = static_cast<BYTE>(ch & 0xFF);

@@ -61,7 +61,16 @@ void CZELEditorCtrl::AddWindow(LPCTSTR lpszWindowName) { g_windowWords.AddWord(l
 BSTR CZELEditorCtrl::GetCurrentWindow() { return m_windowWords.GetWindowName().AllocSysString(); }
 
 void CZELEditorCtrl::OnAutoCSelection(const SCNotification& notification) {
-  if (m_strEventObjectType.IsEmpty()) return;
+  if (m_strEventObjectType.IsEmpty()) {
+    // A menu entry after EVENT is completed as the menu's event.
+    CStringArray words;
+    GetLineWords(static_cast<int>(SendEditor(SCI_GETCURRENTPOS)), words);
+    if (words.GetSize() < 2 || words[0] != L"EVENT" || words[1].Left(4) != L"MENU") return;
+    const sptr_t nPos = notification.position;
+    SendEditor(SCI_INSERTTEXT, static_cast<uptr_t>(nPos), reinterpret_cast<sptr_t>(".MENU()"));
+    SendEditor(SCI_SETSEL, static_cast<uptr_t>(nPos + 7), nPos + 7);
+    return;
+  }
   const char* pszChosen = notification.text != nullptr ? notification.text : "";
   const CString strEvent(zel::FromUtf8(pszChosen, std::strlen(pszChosen)).c_str());
   const CString strSignature = GetEventSignature(m_strEventObjectType, strEvent);

@@ -87,6 +87,8 @@ void StoreMetaData(LPCWSTR lpszFunction, LPCWSTR lpszMetaData) {
 void AddServiceModules(LPCWSTR lpszText) {
   CStringArray fields, modules, functions;
   SplitString(lpszText != nullptr ? CString(lpszText) : CString(), g_chFM, fields);
+  // Made at load, before start-up may lower the delimiters.
+  g_serviceModuleWords.SetWordSeparator(g_chVM);
   g_serviceModuleWords.AddWords(ItemAt(fields, 0), FALSE);
   SplitString(ItemAt(fields, 0), g_chVM, modules);
   SplitString(ItemAt(fields, 1), g_chVM, functions);

@@ -43,6 +43,8 @@ class CZELWordList {
   const char* GetList(WCHAR chQuote);
   void RemoveAll();
 
+  // For a list made before the host's delimiters were chosen.
+  void SetWordSeparator(WCHAR ch) { m_chWordSeparator = ch; }
   int GetCount() const { return static_cast<int>(m_words.GetSize()); }
   const CString& GetAt(int nIndex) const { return m_words[nIndex]; }
 

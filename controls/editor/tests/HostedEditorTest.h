@@ -10,12 +10,24 @@
 #include <Scintilla.h>
 
 #include <string>
+#include <vector>
 
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace editor_test {
 
 inline constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
+
+inline std::vector<std::wstring> Split(const std::wstring& text, wchar_t ch) {
+  std::vector<std::wstring> parts(1);
+  for (wchar_t c : text) {
+    if (c == ch)
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  return parts;
+}
 
 class HostedEditorTest : public zel::testing::RegisteredControlTest {
  protected:
@@ -41,6 +53,16 @@ class HostedEditorTest : public zel::testing::RegisteredControlTest {
     m_options = Text(L"ZELEditorOptions");
     ASSERT_GT(m_options.size(), 5u);
     m_fm = m_options[5];
+  }
+  // One field (1-based) of the options block; put back after the test.
+  void SetOption(int field, const wchar_t* value) {
+    std::vector<std::wstring> fields = Split(Text(L"ZELEditorOptions"), m_fm);
+    ASSERT_GE(fields.size(), static_cast<size_t>(field));
+    fields[static_cast<size_t>(field) - 1] = value;
+    std::wstring text;
+    for (size_t i = 0; i < fields.size(); ++i) text += (i ? Fm() : L"") + fields[i];
+    m_bOptionsChanged = true;
+    Set(L"ZELEditorOptions", text);
   }
   std::wstring Fm() const { return std::wstring(1, m_fm); }
   std::wstring Vm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 1)); }

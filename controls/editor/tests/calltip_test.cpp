@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/editor/ZELCallTipSignatures.h"
+#include "controls/editor/ZELCompletion.h"
 #include "controls/editor/ZELEditorCallTip.h"
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorMetaData.h"
@@ -315,8 +316,9 @@ TEST(CallTipText, ArgumentsLoseTheirQuotes) {
     const wchar_t* text;
     const wchar_t* unquoted;
   } cases[] = {{L"\"GetRow\"", L"GetRow"}, {L"'x'", L"x"},  {L"\"\"", L""},
-               {L"\"", L"\""},             {L"'a\"", L"'a\""}, {L"plain", L"plain"}};
-  for (const Case& c : cases) EXPECT_EQ(UnquoteArgument(c.text), CString(c.unquoted)) << c.text;
+               {L"\"", L"\""},             {L"'a\"", L"'a\""}, {L"plain", L"plain"},
+               {L"'a", L"'a"},              {L"''a''", L"'a'"}};
+  for (const Case& c : cases) EXPECT_EQ(Unquote(c.text), CString(c.unquoted)) << c.text;
 }
 
 // --- Robustness ---

@@ -21,16 +21,7 @@ namespace {
 constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
 constexpr DISPID kBookmarkToggled = 17;
 
-std::vector<std::wstring> Split(const std::wstring& text, wchar_t ch) {
-  std::vector<std::wstring> parts(1);
-  for (wchar_t c : text) {
-    if (c == ch)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
-}
+using editor_test::Split;
 
 std::pair<sptr_t, sptr_t> Sel(sptr_t anchor, sptr_t caret) { return {anchor, caret}; }
 

@@ -14,6 +14,8 @@
 
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorEventData.h"
+#include "controls/editor/ZELEditorMetaData.h"
+#include "controls/editor/ZELEditorVocabulary.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
@@ -36,6 +38,8 @@ struct CZELEditorCtrlTestAccess {
   }
   static void SetPrintLineNumbers(CZELEditorCtrl* p, BOOL b) { p->m_bPrintLineNumbers = b; }
   static CString& EventObjectType(CZELEditorCtrl* p) { return p->m_strEventObjectType; }
+  static void SetOptions(CZELEditorCtrl* p, EDITOR_OPTIONS* pOptions) { p->m_pOptions = pOptions; }
+  static CWindowWordList& WindowWords(CZELEditorCtrl* p) { return p->m_windowWords; }
 };
 
 namespace {
@@ -447,6 +451,73 @@ TEST_F(EditorInProcessDocument, MutatedConversionListsBuildBoundedMenus) {
       options);
   CZELEditorCtrlTestAccess::SetEditMenu(m_pCtrl, nullptr);
   ::DestroyMenu(hMenu);
+}
+
+// The texts the host gives completion (metadata, module names, function and
+// insert names, window data) mutated, then lists asked for at every kind of
+// place a call's argument can be typed.
+TEST_F(EditorInProcess, CompletionSurvivesMutatedHostTexts) {
+  EDITOR_OPTIONS options;
+  InitEditorOptions(options);
+  options.nAutoCompleteLevel = 2;
+  CZELEditorCtrlTestAccess::SetOptions(m_pCtrl, &options);
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM), svm(1, g_chSVM);
+  const std::wstring metadata = fm + L"Service" + fm + L"1" + fm + L"2" + fm + L"1" + fm + fm +
+                                L"GetX" + vm + L"SetY" + fm + L"Mode" + svm + L"Flag" + fm +
+                                L"MODES" + svm + L"FLAGS" + fm + L"MODES" + vm + L"FLAGS" + fm +
+                                L"Read" + svm + L"Write" + vm + L"On" + fm + L"0" + vm + L"1" + fm;
+  const std::wstring dispatcher = fm + L"Module" + fm + L"2" + fm + L"3" + fm + L"1" + fm + fm +
+                                  fm + fm + fm + fm + fm + fm + L"1";
+  // Each probe's text and the word being typed at its end.
+  struct Probe {
+    const char* text;
+    const wchar_t* word;
+  } probes[] = {
+      {"x = 1\ny = Svc('", L"'"},          {"x = 1\ny = Svc('GetX', R", L"R"},
+      {"x = 1\ny = Svc('GetX', a, \"", L"\""}, {"x = 1\ny = Dsp('", L"'"},
+      {"x = 1\ny = Dsp('MODA', '", L"'"},   {"x = 1\ny = Dsp('MODA', 'GetX', M", L"M"},
+      {"x = 1\ny = Svc(f(1, ')'), \"O", L"\"O"}, {"x = 1\nGOSUB ", L"G"},
+      {"x = 1\nEVENT ", L"E"},              {"x = 1\n$INSERT I", L"I"},
+  };
+  zel::testing::FuzzOptions fuzz;
+  fuzz.count = 1500;
+  fuzz.grammar.words = {L"GetX", L"MODA", L"Svc", L"'", L"\""};
+  size_t nInput = 0;
+  zel::testing::FuzzText(
+      {metadata, dispatcher, L"MODA" + vm + L"MODB" + fm + L"Svc" + vm + L"Dsp",
+       L"GetX" + fm + L"get_thing" + fm + L"Init", L"MYWIN" + fm + L"MYWIN.B1" + vm + vm + L"PUSH"},
+      [&](const std::wstring& text) -> std::string {
+        StoreMetaData(L"Svc", text.c_str());
+        StoreMetaData(L"Dsp", (text.size() % 2 ? dispatcher : text).c_str());
+        AddServiceModules(text.c_str());
+        m_pCtrl->AddKeywords(text.c_str());
+        m_pCtrl->SetInserts(text.c_str());
+        CZELEditorCtrlTestAccess::WindowWords(m_pCtrl).Load(text.c_str());
+        // Showing a list costs a window: now and then.
+        const bool bShow = nInput++ % 16 == 0;
+        for (const Probe& probe : probes) {
+          SetUtf8(probe.text);
+          const int nEnd = static_cast<int>(std::strlen(probe.text));
+          m_pCtrl->SendEditor(SCI_SETSEL, nEnd, nEnd);
+          const char* pszList = m_pCtrl->BuildCompletionList(probe.word, TRUE);
+          if (pszList != nullptr &&
+              ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, pszList, -1, nullptr, 0) == 0)
+            return std::string("a list that is no UTF-8 after ") + probe.text;
+          if (bShow) {
+            m_pCtrl->ShowWordCompletion();
+            m_pCtrl->SendEditor(SCI_AUTOCCANCEL);
+            m_pCtrl->ShowContextList(FALSE, ' ');
+            m_pCtrl->SendEditor(SCI_AUTOCCANCEL);
+          }
+          if (Utf8Text() != probe.text) return std::string("the text changed: ") + probe.text;
+        }
+        return std::string();
+      },
+      fuzz);
+  CZELEditorCtrlTestAccess::SetOptions(m_pCtrl, nullptr);
+  StoreMetaData(L"Svc", L"");
+  StoreMetaData(L"Dsp", L"");
+  ClearFunctionLists();
 }
 
 }  // namespace

@@ -135,21 +135,6 @@ class EditorKeys : public editor_test::TypingEditorTest {
     if (HasFatalFailure()) return;
     ReadOptions();
   }
-  void SetOption(int field, const wchar_t* value) {
-    std::vector<std::wstring> fields(1);
-    for (wchar_t c : Text(L"ZELEditorOptions")) {
-      if (c == m_fm)
-        fields.emplace_back();
-      else
-        fields.back() += c;
-    }
-    fields[field - 1] = value;
-    std::wstring text;
-    for (size_t i = 0; i < fields.size(); ++i)
-      text += (i ? std::wstring(1, m_fm) : L"") + fields[i];
-    m_bOptionsChanged = true;
-    Set(L"ZELEditorOptions", text);
-  }
   std::vector<std::wstring> StateEvents() const {
     return Events({kPosChanged, kLengthChanged, kModifyChanged, kSelectionChanged, kUndoChanged,
                    kOverwriteChanged});
@@ -350,6 +335,8 @@ TEST_F(EditorKeys, TypedBlockEndsAlignWithTheirOpener) {
   // The block end was written below; type another closing line over it.
   EXPECT_EQ(DocText(), L"If a Then\r\n    x = 1\r\n    \r\nend");
   Type(L"end");
+  // Not a function name: the completion list the word opened is closed.
+  Sci(SCI_AUTOCCANCEL);
   Enter();
   EXPECT_EQ(Sci(SCI_GETLINECOUNT), 5);
   const std::wstring text = DocText();

@@ -132,6 +132,12 @@ void HostedControl::ClearEvents()
         sink_->calls.clear();
 }
 
+void HostedControl::SetEventHandler(std::function<HRESULT(DISPID, DISPPARAMS*)> handler)
+{
+    if (sink_)
+        sink_->onInvoke = std::move(handler);
+}
+
 LRESULT HostedControl::SendMouse(UINT message, POINT point, WPARAM keys) const
 {
     return SendMessageW(window_, message, keys, MAKELPARAM(point.x, point.y));

@@ -5,6 +5,7 @@
 #include <ocidl.h>
 #include <oleauto.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
     // The events received since RecordEvents or ClearEvents, in order.
     const std::vector<zel::testing::RecordedInvoke>& events() const;
     void ClearEvents();
+    // Answers each event after it is recorded (as a host's handler does; it
+    // may call the control back); null: S_OK. Needs RecordEvents first.
+    void SetEventHandler(std::function<HRESULT(DISPID dispid, DISPPARAMS* params)> handler);
     const IID& eventsIid() const { return eventsIid_; }
 
     // --- Input to the control's window; points are client coordinates ---
