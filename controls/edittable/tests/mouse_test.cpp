@@ -75,6 +75,60 @@ TEST_F(Mouse, PushButtonDraggedOutFiresNothingAndDraggedBackFires) {
   EXPECT_TRUE(Take({kOnButtonClick}).empty());
 }
 
+TEST_F(Mouse, OptionButtonAndHyperlinkPressesFireOnTheirRelease) {
+  ASSERT_TRUE(Put(L"CellType", L"2;2", L"Option").ok());
+  Click(Centre(2, 2));  // current, with the focus
+  ASSERT_TRUE(Access(m_p).HasFocus());
+  m_sink->calls.clear();
+  const CPoint option(CellRect(2, 2).right - 4, Centre(2, 2).y);
+  for (UINT nDown : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+    Send(WM_MOUSEMOVE, option);
+    Send(nDown, option);
+    EXPECT_EQ(Access(m_p).PressState(), 3);
+    Send(nDown + 1, option);
+    EXPECT_EQ(Access(m_p).PressState(), 0);
+  }
+  EXPECT_EQ(Take({kOnOptionClick, kOnClick, kPosChanged}),
+            (std::vector<std::wstring>{L"18:2;2|" + Pt(option) + L"|Left|0|0",
+                                       L"18:2;2|" + Pt(option) + L"|Right|0|0"}));
+  // Released off the button: nothing.
+  Send(WM_MOUSEMOVE, option);
+  Send(WM_LBUTTONDOWN, option);
+  Send(WM_LBUTTONUP, Centre(2, 2) - CPoint(20, 0));
+  EXPECT_TRUE(Take({kOnOptionClick}).empty());
+
+  ASSERT_TRUE(Put(L"CellText", L"3;3", L"link").ok());
+  ASSERT_TRUE(Put(L"CellType", L"3;3", L"Hyperlink").ok());
+  const CCellPosition link = Grid(3, 3);
+  const CRect rcLink = m_p->GetHyperlinkRect(link.m_nCol, link.m_nRow);
+  ASSERT_FALSE(rcLink.IsRectEmpty());
+  EXPECT_TRUE(CellRect(3, 3).PtInRect(rcLink.TopLeft()));
+  Click(rcLink.CenterPoint());
+  EXPECT_EQ(Take({kOnHyperClick, kOnClick}),
+            (std::vector<std::wstring>{L"19:3;3|" + Pt(rcLink.CenterPoint()) + L"|Left|0|0"}));
+  EXPECT_EQ(Access(m_p).SelPos(), Grid(2, 2)) << "a hyperlink press moves nothing";
+  // The cursor shows what a press would do; leaving the control ends the
+  // hot parts and tells the host.
+  struct Cursor {
+    CPoint pt;
+    int n;
+  } cursors[] = {{rcLink.CenterPoint(), 4},
+                 {CPoint(m_p->GetCellRectangle(1, 0).right - 1, 3), 0}};
+  for (const Cursor& c : cursors) {
+    Send(WM_MOUSEMOVE, c.pt);
+    ::SendMessageW(m_p->GetSafeHwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(m_p->GetSafeHwnd()),
+                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), Access(m_p).Cursor(c.n)) << c.n;
+  }
+  Send(WM_MOUSEMOVE, rcLink.CenterPoint());
+  m_sink->calls.clear();
+  m_p->OnMouseExit();
+  EXPECT_EQ(Take({10004}), (std::vector<std::wstring>{L"10004:"}));
+  ::SendMessageW(m_p->GetSafeHwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(m_p->GetSafeHwnd()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_NE(::GetCursor(), Access(m_p).Cursor(4));
+}
+
 TEST_F(Mouse, CheckBoxClicksToggleAndMixedBecomesChecked) {
   ASSERT_TRUE(Put(L"CellType", L"1;1", L"Check Box").ok());
   struct Case {
