@@ -6,6 +6,11 @@
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 
+bool CZELEditTableCtrl::IsOnOptionButton(CPoint point) const {
+  if (!m_selPos.IsValid() || HitTest(point) != m_selPos) return false;
+  return point.x > GetCellRectangle(m_selPos.m_nCol, m_selPos.m_nRow).right - kOptionButtonWidth;
+}
+
 bool CZELEditTableCtrl::IsOnScrollBar(CPoint point) const {
   CRect client;
   GetClientRect(&client);
@@ -40,6 +45,19 @@ bool CZELEditTableCtrl::PressOptionButton(bool bLeft) {
   m_bDropDownPressed = 1;
   SetCapture();
   return true;
+}
+
+void CZELEditTableCtrl::FireHyperClick(CPoint point, LPCWSTR lpszButton, UINT nFlags) {
+  const CCellPosition link = m_hotLinkPos;
+  if (!link.IsValid() || HitTest(point) != link ||
+      !GetHyperlinkRect(link.m_nCol, link.m_nRow).PtInRect(point))
+    return;
+  const CString strCell = FormatEventCell(link), strPoint = FormatPoint(point.x, point.y);
+  const long nShift = (nFlags & MK_SHIFT) ? 1 : 0, nCtrl = (nFlags & MK_CONTROL) ? 1 : 0;
+  if (IsHeaderCell(link.m_nCol, link.m_nRow))
+    FireOnHeaderHyperClick(strCell, strPoint, lpszButton, nShift, nCtrl);
+  else
+    FireOnHyperClick(strCell, strPoint, lpszButton, nShift, nCtrl);
 }
 
 // --- Left button ---
@@ -146,9 +164,7 @@ void CZELEditTableCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
       case 3: {
         m_pressState = 0;
         ::ReleaseCapture();
-        const bool bOn = hit == m_selPos && m_selPos.IsValid() &&
-                         point.x > GetCellRectangle(m_selPos.m_nCol, m_selPos.m_nRow).right -
-                                       kOptionButtonWidth;
+        const bool bOn = IsOnOptionButton(point);
         if (bOn) FireOnOptionClick(FormatEventCell(m_selPos), strPoint, L"Left", nShift, nCtrl);
         m_bDropDownPressed = 0;
         if (m_selPos.IsValid()) InvalidateCell(m_selPos.m_nCol, m_selPos.m_nRow, FALSE);
@@ -157,14 +173,7 @@ void CZELEditTableCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
       case 5: {
         m_pressState = 0;
         ::ReleaseCapture();
-        const CCellPosition link = m_hotLinkPos;
-        if (link.IsValid() && hit == link &&
-            GetHyperlinkRect(link.m_nCol, link.m_nRow).PtInRect(point)) {
-          if (IsHeaderCell(link.m_nCol, link.m_nRow))
-            FireOnHeaderHyperClick(FormatEventCell(link), strPoint, L"Left", nShift, nCtrl);
-          else
-            FireOnHyperClick(FormatEventCell(link), strPoint, L"Left", nShift, nCtrl);
-        }
+        FireHyperClick(point, L"Left", nFlags);
         return;
       }
       case 6: {
@@ -201,9 +210,7 @@ void CZELEditTableCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
   }
   if (m_pressState == 10) {
     m_pressState = 0;
-    const bool bOn = hit == m_selPos && m_selPos.IsValid() &&
-                     point.x > GetCellRectangle(m_selPos.m_nCol, m_selPos.m_nRow).right -
-                                   kOptionButtonWidth;
+    const bool bOn = IsOnOptionButton(point);
     if (!bOn) CloseComboPopup();
     return;
   }
@@ -280,9 +287,7 @@ void CZELEditTableCtrl::OtherButtonUp(LPCWSTR lpszButton, UINT nFlags, CPoint po
   ::ReleaseCapture();
   switch (nState) {
     case 3: {
-      const bool bOn = hit == m_selPos && m_selPos.IsValid() &&
-                       point.x > GetCellRectangle(m_selPos.m_nCol, m_selPos.m_nRow).right -
-                                     kOptionButtonWidth;
+      const bool bOn = IsOnOptionButton(point);
       if (bOn) FireOnOptionClick(FormatEventCell(m_selPos), strPoint, lpszButton, nShift, nCtrl);
       m_bDropDownPressed = 0;
       if (m_selPos.IsValid()) InvalidateCell(m_selPos.m_nCol, m_selPos.m_nRow, FALSE);
@@ -296,17 +301,9 @@ void CZELEditTableCtrl::OtherButtonUp(LPCWSTR lpszButton, UINT nFlags, CPoint po
       if (button.IsValid()) InvalidateCell(button.m_nCol, button.m_nRow, FALSE);
       break;
     }
-    case 5: {
-      const CCellPosition link = m_hotLinkPos;
-      if (link.IsValid() && hit == link &&
-          GetHyperlinkRect(link.m_nCol, link.m_nRow).PtInRect(point)) {
-        if (IsHeaderCell(link.m_nCol, link.m_nRow))
-          FireOnHeaderHyperClick(FormatEventCell(link), strPoint, lpszButton, nShift, nCtrl);
-        else
-          FireOnHyperClick(FormatEventCell(link), strPoint, lpszButton, nShift, nCtrl);
-      }
+    case 5:
+      FireHyperClick(point, lpszButton, nFlags);
       break;
-    }
     case 0:
       if (hit == m_hoverPos && hit.IsValid()) FireClick(hit, point, lpszButton, nFlags, false);
       break;

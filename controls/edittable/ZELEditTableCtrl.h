@@ -797,6 +797,10 @@ class CZELEditTableCtrl : public CZELOleBase {
   // The hot parts of the hovered cell recomputed, changed cells redrawn.
   void UpdateHotParts(CPoint point);
   bool IsOnScrollBar(CPoint point) const;
+  // OnHyperClick or OnHeaderHyperClick when released over the pressed link.
+  void FireHyperClick(CPoint point, LPCWSTR lpszButton, UINT nFlags);
+  // Over the current cell's option button (its rightmost pixels).
+  bool IsOnOptionButton(CPoint point) const;
 
   DECLARE_MESSAGE_MAP()
 };

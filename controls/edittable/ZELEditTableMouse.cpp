@@ -177,9 +177,7 @@ void CZELEditTableCtrl::UpdateHotParts(CPoint point) {
   CCell* pCell = pos.IsValid() ? GetCell(pos.m_nCol, pos.m_nRow) : nullptr;
   if (pCell) {
     const int nKind = GetCellType(pCell)->m_nType;
-    if (pos == m_selPos && (nKind == kCellOption || nKind == kCellCombo))
-      m_bDropDownHot =
-          point.x > GetCellRectangle(pos.m_nCol, pos.m_nRow).right - kOptionButtonWidth;
+    if (nKind == kCellOption || nKind == kCellCombo) m_bDropDownHot = IsOnOptionButton(point);
     if (nKind == kCellHyperlink && GetHyperlinkRect(pos.m_nCol, pos.m_nRow).PtInRect(point)) {
       m_bLinkHot = 1;
       m_hotLinkPos = pos;
@@ -319,10 +317,7 @@ void CZELEditTableCtrl::OnMouseMove(UINT nFlags, CPoint point) {
       if (point.y != m_nTrackPos) MoveTrackingLine(point.y);
       break;
     case 3: {
-      const CCellPosition hit = HitTest(point);
-      const BYTE bHot = hit == m_selPos && m_selPos.IsValid() &&
-                        point.x > GetCellRectangle(m_selPos.m_nCol, m_selPos.m_nRow).right -
-                                      kOptionButtonWidth;
+      const BYTE bHot = IsOnOptionButton(point) ? 1 : 0;
       if (bHot != m_bDropDownHot) {
         m_bDropDownHot = m_bDropDownPressed = bHot;
         redraw(m_selPos);
