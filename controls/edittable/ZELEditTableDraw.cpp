@@ -202,7 +202,8 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
 
     if (bRowMode && rowBand % n == 0) {
       const int nSaved = pDC->SaveDC();
-      const int nBandLine = l + n - 1 < m_horzGridLines.GetSize()
+      // Compared without adding: a band of INT_MAX lines must not overflow.
+      const int nBandLine = n - 1 < m_horzGridLines.GetSize() - l
                                 ? l + n - 1
                                 : static_cast<int>(m_horzGridLines.GetSize()) - 1;
       const CRect band(nFirstHeaderColsWidth, top, m_vertGridLines.GetLast().m_nPosition,

@@ -183,8 +183,9 @@ BSTR CZELEditTableCtrl::GetHeaderToolTip(LPCTSTR lpszIndex) {
     if (pHeader->m_nToolNumber == 0) continue;
     CString text;
     m_headerTip.GetText(text, this, pHeader->m_nToolNumber);
-    // A text already contained in the result is not added again.
-    if (!bFirst && result.Find(text) >= 0) continue;
+    // A text already contained in the result is not added again (an empty
+    // one is contained in any).
+    if (text.IsEmpty() || result.Find(text) >= 0) continue;
     if (!bFirst) result += g_chRM;
     result += text;
     bFirst = false;
