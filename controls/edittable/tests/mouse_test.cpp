@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/tests/MouseFixture.h"
 
 namespace {
@@ -127,6 +128,37 @@ TEST_F(Mouse, OptionButtonAndHyperlinkPressesFireOnTheirRelease) {
   ::SendMessageW(m_p->GetSafeHwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(m_p->GetSafeHwnd()),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_NE(::GetCursor(), Access(m_p).Cursor(4));
+}
+
+TEST_F(Mouse, ComboButtonOpensItsListWithAnEditAndClosesIt) {
+  ASSERT_TRUE(Put(L"CellType", L"2;2", L"Combo").ok());
+  Click(Centre(2, 2));
+  ASSERT_TRUE(Access(m_p).HasFocus());
+  m_sink->calls.clear();
+  const CPoint button(CellRect(2, 2).right - 4, Centre(2, 2).y);
+  Send(WM_MOUSEMOVE, button);
+  Send(WM_LBUTTONDOWN, button);
+  EXPECT_EQ(Access(m_p).PressState(), 10);
+  EXPECT_EQ(Take({kBeforeEdit, kOnClick}), (std::vector<std::wstring>{L"32:2;2|ComboDropDown"}));
+  CComboPopup* pList = Access(m_p).ComboPopup();
+  ASSERT_NE(pList, nullptr);
+  Send(WM_LBUTTONUP, button);
+  EXPECT_EQ(Access(m_p).PressState(), 0);
+  EXPECT_EQ(Access(m_p).ComboPopup(), pList) << "released on the button: the list stays";
+  // Pressed again while the list shows: it closes and nothing else happens.
+  ASSERT_TRUE(pList->IsPopupVisible());
+  Send(WM_MOUSEMOVE, button);
+  Send(WM_LBUTTONDOWN, button);
+  EXPECT_FALSE(pList->IsPopupVisible());
+  EXPECT_TRUE(Take({kBeforeEdit}).empty());
+  Send(WM_LBUTTONUP, button);
+  // Released off the button, the list is closed.
+  Send(WM_MOUSEMOVE, button);
+  Send(WM_LBUTTONDOWN, button);
+  Send(WM_LBUTTONUP, Centre(2, 2) - CPoint(20, 0));
+  EXPECT_EQ(Access(m_p).PressState(), 0);
+  EXPECT_EQ(Access(m_p).ComboPopup(), nullptr);
+  m_p->AbortCellEdit();
 }
 
 TEST_F(Mouse, CheckBoxClicksToggleAndMixedBecomesChecked) {
