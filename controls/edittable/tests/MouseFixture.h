@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/edittable/tests/EditingFixture.h"
+#include "zel/testing/KeyInput.h"
 
 namespace edittable_test {
 
@@ -30,13 +31,7 @@ class MouseTest : public EditingTest {
   }
 
   // Shift and Ctrl as GetKeyState reads them on this thread.
-  static void SetKeys(bool bShift, bool bCtrl) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = bShift ? 0x80 : 0;
-    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
+  static void SetKeys(bool bShift, bool bCtrl) { zel::testing::SetModifierKeys(bShift, bCtrl); }
 
   CCellPosition Grid(int nField, int nRecord) { return m_p->RecordToGrid(nField, nRecord); }
   CRect CellRect(int nField, int nRecord) {
