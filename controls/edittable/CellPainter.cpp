@@ -716,6 +716,7 @@ void CZELEditTableCtrl::OnTimer(UINT_PTR nIDEvent) {
     StepFlashing(30);
     return;
   }
+  if (OnTipTimer(nIDEvent)) return;
   CZELOleBase::OnTimer(nIDEvent);
 }
 

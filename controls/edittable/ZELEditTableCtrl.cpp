@@ -23,6 +23,24 @@ ON_WM_HSCROLL()
 ON_WM_TIMER()
 ON_MESSAGE(ZEL_WM_EDITTABLEDRAWCELL, OnDrawCellContentMessage)
 ON_MESSAGE(ZEL_WM_EDITTABLEDRAWHEADER, OnDrawHeaderBackgroundMessage)
+// Mouse input and tips.
+ON_WM_NCHITTEST()
+ON_WM_SETCURSOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MBUTTONDOWN()
+ON_WM_MBUTTONUP()
+ON_WM_MBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEACTIVATE()
+ON_WM_CAPTURECHANGED()
+ON_MESSAGE(kEditRightButton, OnEditRightButton)
+ON_MESSAGE(ZEL_WM_EDITTABLECELLPOPUPHIDDEN, OnCellPopupHidden)
 END_MESSAGE_MAP()
 
 CList<CHeader*> CZELEditTableCtrl::s_headerScratch;
@@ -140,7 +158,7 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
 
   if (m_hWnd) {
     // 4. The header tooltip and hidden scroll bars.
-    if (m_headerTip.Create(this)) {
+    if (m_headerTip.Create(this, TTS_NOPREFIX)) {
       m_headerTip.Activate(TRUE);
       m_headerTip.SetMaxTipWidth(300);
     }
@@ -182,6 +200,8 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
 }
 
 void CZELEditTableCtrl::OnDestroy() {
+  CancelMousePress();
+  StopTipTimer();
   HideEditWindow();
   if (m_cellPopup.GetSafeHwnd()) {
     UnregisterChildWindow(m_cellPopup.GetSafeHwnd());

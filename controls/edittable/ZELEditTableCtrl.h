@@ -391,6 +391,41 @@ class CZELEditTableCtrl : public CZELOleBase {
   // box's answer. Tests put a reporter in its place.
   int ShowMessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType);
 
+  // --- Mouse input (ZELEditTableMouse.cpp, ZELEditTableClicks.cpp) ---
+  long GetDblClickToEdit();
+  void SetDblClickToEdit(long nValue);
+  long GetSuppressMouseMoveEvent();
+  void SetSuppressMouseMoveEvent(long nValue);
+  long GetEditContextMenu();
+  void SetEditContextMenu(long nValue);
+  // The hover hit test: the cell under the client point, the border and
+  // band zones and the hot parts.
+  void UpdateHover(CPoint point);
+  // The area of a Hyperlink cell whose click follows the link; empty
+  // without a text.
+  CRect GetHyperlinkRect(int nCol, int nRow);
+  // Ends any press with the mouse captured, without its event, and frees a
+  // confined cursor (capture loss, destruction).
+  void CancelMousePress();
+  void OnMouseExit() override;
+
+  // --- Tips and balloons (ZELEditTableTips.cpp) ---
+  long GetShowToolTips();
+  void SetShowToolTips(long nValue);
+  long GetToolTipDelay();
+  void SetToolTipDelay(long nValue);
+  BSTR GetHeaderToolTip(LPCTSTR lpszIndex);
+  void SetHeaderToolTip(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  void ShowBalloonTooltip(LPCTSTR lpszCell, LPCTSTR lpszConfig);
+  void HideBalloonTooltip();
+  void GetCallOutAnchor(POINT& pt) override;
+  void OnCallOutClicked(BOOL bClosed, UINT nMessage, BOOL bShift, BOOL bCtrl) override;
+  // Shows or hides the cell-text popup for the cell under the mouse.
+  void HandleCellPopup(CPoint point);
+  // Restarts timer 1 with the start time now.
+  void RestartTipTimer();
+  void StopTipTimer();
+
   // --- Selection look (ZELEditTableSelectionStyle.cpp) ---
   BSTR GetSelectionStyle();
   void SetSelectionStyle(LPCTSTR lpszValue);
@@ -694,6 +729,78 @@ class CZELEditTableCtrl : public CZELOleBase {
   // The header rows brought to nRows (more removed, fewer inserted).
   void SetHeaderBand(int nRows);
   void ResetBandMerges(int nStep, bool bMerge);
+
+  // --- Mouse input and tips: state and handlers ---
+  // Hot zones of the last hover hit test; the line of the hovered border.
+  BYTE m_bColBorderHot = 0;
+  BYTE m_bRowBorderHot = 0;
+  BYTE m_bColBandHot = 0;
+  BYTE m_bRowBandHot = 0;
+  int m_nHoverColLine = -1;
+  int m_nHoverRowLine = -1;
+  CCellPosition m_colBorderPos{-1, -1};
+  CCellPosition m_rowBorderPos{-1, -1};
+  // The focus comes from a click outside the cells: no edit starts with it.
+  BYTE m_bFocusByWorkspaceClick = 0;
+  // Sizing: the block whose far edge is dragged, the drag origin, the
+  // client rectangle then, and the tracking line's position.
+  CCellPosition m_sizePos{-1, -1};
+  CPoint m_ptDragStart{0, 0};
+  CRect m_rcDragClient{0, 0, 0, 0};
+  int m_nTrackPos = -1;
+  BYTE m_bCursorClipped = 0;
+  // Tips: the start of the rest, the dismissed cell, the last tool number
+  // and the last mouse position.
+  DWORD m_dwTipStart = 0;
+  CCellPosition m_dismissedPos{-1, -1};
+  int m_nLastToolNumber = 0;
+  CPoint m_ptLastMouse{-1, -1};
+  static constexpr UINT_PTR kTipTimer = 1;
+  // The option button: the rightmost pixels of an Option or Combo cell.
+  static constexpr int kOptionButtonWidth = 16;
+
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg LRESULT OnEditRightButton(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCellPopupHidden(WPARAM wParam, LPARAM lParam);
+  // Timers 1 and 1001; false for the others.
+  bool OnTipTimer(UINT_PTR nIDEvent);
+  // Right and middle buttons alike, by their Button text.
+  void OtherButtonDown(LPCWSTR lpszButton, CPoint point);
+  void OtherButtonUp(LPCWSTR lpszButton, UINT nFlags, CPoint point);
+  void ButtonDoubleClick(LPCWSTR lpszButton, UINT nFlags, CPoint point);
+  // Presses of the option button of the current cell (left and other
+  // buttons): false when nothing was pressed.
+  bool PressOptionButton(bool bLeft);
+  void StartSizing(bool bColumn, CPoint point);
+  void EndSizing(CPoint point);
+  void MoveTrackingLine(int nPos);
+  // The record or header position text of a cell, as the mouse events name it.
+  CString FormatEventCell(const CCellPosition& pos) const;
+  // OnClick or OnHeaderClick (OnDblClick, OnHeaderDblClick with bDouble).
+  void FireClick(const CCellPosition& pos, CPoint point, LPCWSTR lpszButton, UINT nFlags,
+                 bool bDouble);
+  // The hot parts of the hovered cell recomputed, changed cells redrawn.
+  void UpdateHotParts(CPoint point);
+  bool IsOnScrollBar(CPoint point) const;
+  // OnHyperClick or OnHeaderHyperClick when released over the pressed link.
+  void FireHyperClick(CPoint point, LPCWSTR lpszButton, UINT nFlags);
+  // Over the current cell's option button (its rightmost pixels).
+  bool IsOnOptionButton(CPoint point) const;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -132,6 +132,15 @@ struct CZELEditTableCtrlTestAccess {
   }
   static int& AllocationsBeforeFailure() { return CZELEditTableCtrl::s_nAllocationsBeforeFailure; }
   static void SetMemoryReport(void (*pfn)(LPCWSTR)) { CZELEditTableCtrl::s_pfnReportMemory = pfn; }
+
+  // Mouse input and tips.
+  CCellPosition& HoverPos() { return c.m_hoverPos; }
+  CCellPosition& BalloonPos() { return c.m_balloonPos; }
+  CCellPosition& DismissedPos() { return c.m_dismissedPos; }
+  BYTE& ColBorderHot() { return c.m_bColBorderHot; }
+  BYTE& ButtonPressed() { return c.m_bButtonPressed; }
+  BYTE& CursorClipped() { return c.m_bCursorClipped; }
+  CToolTipCtrl& HeaderTip() { return c.m_headerTip; }
 };
 
 namespace edittable_test {
