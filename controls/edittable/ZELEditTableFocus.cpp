@@ -57,6 +57,7 @@ void CZELEditTableCtrl::OnControlLostFocus(CWnd* pNewWnd) {
       const bool bOwnForm = !hNew || FindFormWindow(hNew) == m_hWndForm;
       if (m_bResetSelPos && bOwnForm) {
         m_scrollPos = CCellPosition(m_freezePos.m_nCol + 1, m_freezePos.m_nRow + 1);
+        UpdateScrollPositions();
         RecalcScrollMetrics();
         const CCellPosition first = FindFirstCell(
             kWalkShownOnly | kWalkExcludeHeaders | kWalkExcludeLocked | kWalkSkipMergeCovered, 0,

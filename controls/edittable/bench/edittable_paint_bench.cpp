@@ -114,6 +114,7 @@ struct Grid {
   int nLimit = 0;
   HFONT hFont = nullptr;
   Times t;
+  bool bKeyStuck = false;
 };
 
 void Build(HWND hForm, int nRecords, Grid& g) {
@@ -181,10 +182,13 @@ void RunOnce(Grid& g) {
     double total = 0;
     for (int i = 0; i < n; ++i) {
       setUp(i);
+      const CCellPosition before = Access::SelPos(p);
       const double t0 = zel::testing::Now();
       Key(p, vk, bCtrl);
       Paint(p, dib);
       total += zel::testing::Now() - t0;
+      // A key that moved nothing measured nothing.
+      if (Access::SelPos(p) == before) g.bKeyStuck = true;
     }
     best = std::min(best, total / n);
   };
@@ -241,6 +245,7 @@ int main() {
     RunOnce(g2);
   }
   const Times small = g1.t, large = g2.t;
+  const bool bKeyStuck = g1.bKeyStuck || g2.bKeyStuck;
   Release(g1);
   Release(g2);
   const struct {
@@ -276,6 +281,8 @@ int main() {
            t == &small ? "1,000" : "100,000", t->paintTop * 1e3, t->gdi * 1e3, ratio,
            ratio <= 3.0 ? "" : "  OVER");
   }
+  if (bKeyStuck) printf("a navigation key did not move the current cell\n");
+  ok = ok && !bKeyStuck;
   printf("row auto numbers, paint in the middle: %.3f ms at 1,000, %.3f ms at 100,000\n",
          small.numbers * 1e3, large.numbers * 1e3);
   ::DestroyWindow(hForm);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/tests/KeysFixture.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/oledll/ZELMessages.h"
@@ -395,6 +396,31 @@ TEST_F(Keys, FunctionKeysEditOrPressTheOption) {
   ASSERT_EQ(clicked.size(), 1u);
   EXPECT_EQ(Arg(clicked[0], 0), L"2;2");
   EXPECT_EQ(Arg(clicked[0], 2), L"Function Key");
+  // A Combo cell whose button works as an option button completes alike.
+  std::vector<std::wstring> fields(25);
+  fields[2] = L"x" + std::wstring(1, g_chTM) + L"y";
+  Put(L"CellType", L"3;3", L"Combo" + FM() + Join(fields, VM()));
+  CComboPopup* pList = CZELEditTableCtrl::GetTypeComboPopup(m_p->GetCellTypeAt(3, 3));
+  ASSERT_NE(pList, nullptr);
+  pList->m_bOwnerFlag7 = 1;
+  GoTo(3, 3);
+  m_sink->calls.clear();
+  KeyDown(VK_F2);
+  EXPECT_EQ(Access(m_p).PressState(), 4);
+  KeyUp(VK_F2);
+  ASSERT_EQ(Events(kOnOptionClick).size(), 1u);
+  EXPECT_EQ(Arg(Events(kOnOptionClick)[0], 0), L"3;3");
+  EXPECT_FALSE(Mgr().IsEditVisible());
+  // Without it F2 opens the list's edit.
+  pList->m_bOwnerFlag7 = 0;
+  m_sink->calls.clear();
+  Press(VK_F2);
+  EXPECT_TRUE(Mgr().IsEditVisible());
+  EXPECT_EQ(Arg(Events(kBeforeEdit).at(0), 1), L"F2");
+  m_p->AbortCellEdit();
+  m_p->CloseComboPopup();
+  GoTo(2, 2);
+
   // A key set to None does nothing.
   ASSERT_TRUE(Put(L"FunctionKey", L"F2", L"none").ok());
   m_sink->calls.clear();
