@@ -21,6 +21,20 @@ class EventRules : public KeysTest {
     Invoke(L"FireEvent", DISPATCH_METHOD, {name, params});
   }
   std::wstring Items(const std::vector<std::wstring>& items) { return Join(items, FM()); }
+  // Another window of the form to take the focus; the grid focused.
+  void FocusTheGridBesideAnotherWindow() {
+    m_hOther = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 420, 10, 100, 20, m_hForm,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(m_hOther, nullptr);
+    ::SetForegroundWindow(m_hForm);
+    ::SetFocus(m_p->GetSafeHwnd());
+    Pump();
+  }
+  void TearDown() override {
+    if (m_hOther) ::DestroyWindow(m_hOther);
+    KeysTest::TearDown();
+  }
+  HWND m_hOther = nullptr;
 };
 
 TEST_F(EventRules, CancelIsAnsweredOnlyInsideAnEvent) {
@@ -168,14 +182,10 @@ TEST_F(EventRules, ClickOptionPressesAnOptionOrOpensAComboList) {
 }
 
 TEST_F(EventRules, LeavingForTheSameFormResetsTheCurrentCellBeforeLostFocus) {
-  HWND hOther = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 420, 10, 100, 20,
-                                  m_hForm, nullptr, nullptr, nullptr);
-  ASSERT_NE(hOther, nullptr);
-  ::SetForegroundWindow(m_hForm);
-  ::SetFocus(m_p->GetSafeHwnd());
-  Pump();
+  FocusTheGridBesideAnotherWindow();
   ASSERT_EQ(::GetFocus(), m_p->GetSafeHwnd());
   ASSERT_EQ(Events(kGotFocus).size(), 1u);
+  const HWND hOther = m_hOther;
   GoTo(3, 3);
   m_sink->calls.clear();
   ::SetFocus(hOther);
@@ -197,16 +207,11 @@ TEST_F(EventRules, LeavingForTheSameFormResetsTheCurrentCellBeforeLostFocus) {
   EXPECT_EQ(Current(), L"3;3");
   EXPECT_TRUE(Events(kPosChanged).empty());
   EXPECT_EQ(Events(kLostFocus).size(), 1u);
-  ::DestroyWindow(hOther);
 }
 
 TEST_F(EventRules, ARefusedCommitTakesTheFocusBackToTheEdit) {
-  HWND hOther = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 420, 10, 100, 20,
-                                  m_hForm, nullptr, nullptr, nullptr);
-  ASSERT_NE(hOther, nullptr);
-  ::SetForegroundWindow(m_hForm);
-  ::SetFocus(m_p->GetSafeHwnd());
-  Pump();
+  FocusTheGridBesideAnotherWindow();
+  const HWND hOther = m_hOther;
   GoTo(1, 1);
   m_p->BeginCellEdit(Access(m_p).SelPos(), L"Test", L"typed", FALSE, FALSE);
   ASSERT_TRUE(Mgr().IsEditVisible());
@@ -226,7 +231,6 @@ TEST_F(EventRules, ARefusedCommitTakesTheFocusBackToTheEdit) {
   EXPECT_EQ(::GetFocus(), hOther);
   EXPECT_EQ(CellText(L"1;1"), L"typed");
   EXPECT_EQ(Events(kLostFocus).size(), 1u);
-  ::DestroyWindow(hOther);
 }
 
 }  // namespace
