@@ -405,7 +405,7 @@ class CZELEditTableCtrl : public CZELOleBase {
   // AppendNewRecords flags.
   enum : int { kAppendNoEvents = 1, kAppendNoLayout = 2, kAppendNoMove = 4, kAppendEvenBlank = 8 };
   // NewRowCount rows appended as one record copied from the last one;
-  // nonzero when they were.
+  // nonzero when they were (ZELEditTableNewRecords.cpp).
   int AppendNewRecords(int nFlags, LPCTSTR lpszButton);
   // The keyboard hook's keys: Escape and Delete reach the grid before the
   // container treats them as dialog keys.
