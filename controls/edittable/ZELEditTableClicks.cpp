@@ -183,9 +183,8 @@ void CZELEditTableCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         CCell* pCell = box.IsValid() ? GetCell(box.m_nCol, box.m_nRow) : nullptr;
         CRect rc;
         if (pCell && hit == box && m_hotRects.Lookup(pCell, rc) && rc.PtInRect(point)) {
-          // Checked becomes unchecked; unchecked and mixed become checked.
           const long nOld = static_cast<long>(pCell->m_nFlags & 3);
-          const long nNew = nOld == 1 ? 0 : 1;
+          const long nNew = static_cast<long>(ToggledCheckValue(static_cast<DWORD>(nOld)));
           pCell->m_nFlags = (pCell->m_nFlags & ~3u) | static_cast<DWORD>(nNew);
           FireOnCheckChanged(FormatEventCell(box), nOld, nNew);
           InvalidateCell(box.m_nCol, box.m_nRow, FALSE);

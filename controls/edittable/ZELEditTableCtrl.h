@@ -425,6 +425,36 @@ class CZELEditTableCtrl : public CZELOleBase {
   // Restarts timer 1 with the start time now.
   void RestartTipTimer();
   void StopTipTimer();
+  // A check box toggled by the user: checked becomes unchecked, any other
+  // state (the mixed state too) checked.
+  static DWORD ToggledCheckValue(DWORD dwOld) { return dwOld == 1 ? 0 : 1; }
+  // --- Keyboard (ZELEditTableKeys.cpp) ---
+  long GetNavKeyEnabled(LPCTSTR lpszKey);
+  void SetNavKeyEnabled(LPCTSTR lpszKey, long nValue);
+  BSTR GetFunctionKey(LPCTSTR lpszKey);
+  void SetFunctionKey(LPCTSTR lpszKey, LPCTSTR lpszValue);
+  long GetQuickTabOut();
+  void SetQuickTabOut(long nValue);
+  long GetPassEnterKey();
+  void SetPassEnterKey(long nValue);
+  long GetSingleEscape();
+  void SetSingleEscape(long nValue);
+  // AppendNewRecords flags.
+  enum : int { kAppendNoEvents = 1, kAppendNoLayout = 2, kAppendNoMove = 4, kAppendEvenBlank = 8 };
+  // NewRowCount rows appended as one record copied from the last one;
+  // nonzero when they were (ZELEditTableNewRecords.cpp).
+  int AppendNewRecords(int nFlags, LPCTSTR lpszButton);
+  // The keyboard hook's keys: Escape and Delete reach the grid before the
+  // container treats them as dialog keys.
+  BOOL OnHookKeyDown(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, BOOL bRepeat,
+                     LPARAM lParam) override;
+  // --- Events and focus (ZELEditTableEvents.cpp, ZELEditTableFocus.cpp) ---
+  void FireEventMethod(LPCTSTR lpszEvent, LPCTSTR lpszParams);
+  void ClickOption(LPCTSTR lpszCell);
+  void OnControlGotFocus(CWnd* pOldWnd) override;
+  void OnControlLostFocus(CWnd* pNewWnd) override;
+  // Keeps an open drop-down list with its cell, or closes it.
+  void OnRefreshNotice() override;
 
   // --- Selection look (ZELEditTableSelectionStyle.cpp) ---
   BSTR GetSelectionStyle();
@@ -801,6 +831,31 @@ class CZELEditTableCtrl : public CZELOleBase {
   void FireHyperClick(CPoint point, LPCWSTR lpszButton, UINT nFlags);
   // Over the current cell's option button (its rightmost pixels).
   bool IsOnOptionButton(CPoint point) const;
+  // Keyboard, events and focus.
+  BYTE m_bFocusTransition = 0;
+  BYTE m_bFocusFromEdit = 0;
+  static CString s_strPrevFocusClass;
+  static CString s_strFocusClass;
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg LRESULT OnFireEventMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnTakeFocusMessage(WPARAM wParam, LPARAM lParam);
+  // The key-down branches; true when one took the key.
+  bool NavigateKey(UINT nChar, bool bShift, bool bCtrl);
+  bool RecordKey(UINT nChar, bool bShift, bool bCtrl);
+  bool PressKey(UINT nChar, bool bShift, bool bCtrl);
+  // Right, Tab and Enter; Down with no cell below.
+  void ForwardKey(UINT nChar, bool bShift, LPCTSTR lpszButton);
+  void DownAtEnd();
+  void DeleteRecordKey(bool bShift);
+  // Ends a key press of an option, check box (and with bButton a push
+  // button) without its event.
+  void EndKeyPress(bool bButton);
+  // The Tab, Enter or Escape character to the host form.
+  void LeaveControl(UINT nChar);
+  void PostEditCancel();
+  BOOL IsComboOptionList(const CCell* pCell) const;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -398,7 +398,7 @@ BOOL CZELEditTableCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
       m_editMgr.Hide();
       if (m_selPos.IsValid()) InvalidateCell(m_selPos.m_nCol, m_selPos.m_nRow, FALSE);
       CloseComboPopup();
-      if (m_bSingleEscape && m_hWndHost) ::SendMessageW(m_hWndHost, WM_CHAR, VK_ESCAPE, 0);
+      if (m_bSingleEscape) LeaveControl(VK_ESCAPE);
       break;
     default:
       break;
@@ -415,16 +415,6 @@ LRESULT CZELEditTableCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
       return CommitCellEdit(m_selPos) ? 0 : 1;
     case kComboPopupSelect:
       return OnComboSelect(wParam, lParam);
-    case WM_KEYDOWN:
-      // Escape abandons an open edit (the notification arrives above).
-      if (wParam == VK_ESCAPE && m_editMgr.IsEditVisible() && (::GetKeyState(VK_CONTROL) >= 0) &&
-          (::GetKeyState(VK_SHIFT) >= 0)) {
-        const UINT nId = m_editMgr.GetActiveId();
-        PostMessage(WM_COMMAND, MAKEWPARAM(nId, kEditCancel),
-                    reinterpret_cast<LPARAM>(m_editMgr.GetActive().GetSafeHwnd()));
-        return 0;
-      }
-      break;
     case WM_WINDOWPOSCHANGING: {
       const LRESULT r = CZELOleBase::WindowProc(message, wParam, lParam);
       if (m_editMgr.IsEditVisible()) m_editMgr.GetActive().Invalidate(TRUE);

@@ -132,6 +132,7 @@ void CZELEditTableCtrl::RecalcLayout(const CRect* pRect, BOOL bForce) {
   LayoutLines(rc, true);
   LayoutLines(rc, false);
   PlaceEditWindow();
+  OnRefreshNotice();
   // Header tooltips follow their cells.
   if (m_headerTip.GetSafeHwnd() && m_headerTip.GetToolCount() > 0) {
     for (int l = 0; l < m_horzGridLines.GetSize(); ++l) {

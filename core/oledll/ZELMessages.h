@@ -78,3 +78,7 @@ inline constexpr UINT ZEL_WM_EDITTABLEDRAWHEADER = WM_USER + 21;
 // EditTable: the cell-text popup was hidden by a key or a click (posted;
 // lParam a CCellPosition* of the cell it showed, valid while the popup lives).
 inline constexpr UINT ZEL_WM_EDITTABLECELLPOPUPHIDDEN = WM_USER + 2;
+// EditTable: a FireEvent call's event fires (posted; wParam the event's
+// code); the focus comes back to the control and its open edit (posted).
+inline constexpr UINT ZEL_WM_EDITTABLEFIREEVENT = WM_USER + 10;
+inline constexpr UINT ZEL_WM_EDITTABLETAKEFOCUS = WM_USER + 11;

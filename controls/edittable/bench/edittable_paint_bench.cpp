@@ -7,6 +7,9 @@
 //   Paint, line scrolls and layout should cost the same at 100,000 records
 //   as at 1,000 (ratio at most 1.2); page down and thumb moves walk the rows
 //   (at most 1.5).
+// - key navigation at the last record with its repaint: Down, Up and Tab
+//   (at most 1.2); Page Down and Ctrl+End from the top, which walk the rows
+//   (at most 1.5).
 // - the same visible cells drawn by plain GDI (fill, text, two grid-line
 //   segments per cell): the control's paint at most 3 times that.
 // - row auto numbers, measured apart (no target).
@@ -28,6 +31,7 @@ struct CZELEditTableCtrlTestAccess {
   static CCellPosition& ScrollPos(CZELEditTableCtrl* p) { return p->m_scrollPos; }
   static CGridLines& VertLines(CZELEditTableCtrl* p) { return p->m_vertGridLines; }
   static CGridLines& HorzLines(CZELEditTableCtrl* p) { return p->m_horzGridLines; }
+  static CCellPosition& SelPos(CZELEditTableCtrl* p) { return p->m_selPos; }
 };
 using Access = CZELEditTableCtrlTestAccess;
 
@@ -37,7 +41,8 @@ constexpr int kRuns = 9;
 
 struct Times {
   double paintTop = 1e9, paintMiddle = 1e9, paintLast = 1e9, lineDown = 1e9, lineUp = 1e9,
-         pageDown = 1e9, thumb = 1e9, layout = 1e9, gdi = 1e9, numbers = 1e9;
+         pageDown = 1e9, thumb = 1e9, layout = 1e9, gdi = 1e9, numbers = 1e9, keyDown = 1e9,
+         keyUp = 1e9, keyTab = 1e9, keyPageDown = 1e9, keyCtrlEnd = 1e9;
 };
 
 using Dib = zel::testing::DibTarget;
@@ -53,6 +58,18 @@ void Scroll(CZELEditTableCtrl* p, UINT nCode) {
 void ScrollTo(CZELEditTableCtrl* p, int nPos) {
   ::SetScrollPos(p->GetSafeHwnd(), SB_VERT, nPos, FALSE);
   Scroll(p, SB_THUMBPOSITION);
+}
+
+// A key pressed and released on the grid, Ctrl held when asked.
+void Key(CZELEditTableCtrl* p, UINT vk, bool bCtrl = false) {
+  BYTE state[256];
+  ::GetKeyboardState(state);
+  state[VK_CONTROL] = bCtrl ? 0x80 : 0;
+  ::SetKeyboardState(state);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, vk, 1);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYUP, vk, 0xC0000001);
+  state[VK_CONTROL] = 0;
+  ::SetKeyboardState(state);
 }
 
 // The visible cells of the control's layout drawn with plain GDI.
@@ -97,6 +114,7 @@ struct Grid {
   int nLimit = 0;
   HFONT hFont = nullptr;
   Times t;
+  bool bKeyStuck = false;
 };
 
 void Build(HWND hForm, int nRecords, Grid& g) {
@@ -157,6 +175,39 @@ void RunOnce(Grid& g) {
   time(g.t.paintMiddle, 5, [&] { Paint(p, dib); });
   ScrollTo(p, g.nLimit);
   time(g.t.paintLast, 5, [&] { Paint(p, dib); });
+  // Keys at the last record: each timed step is one key and its repaint,
+  // the way back is not timed.
+  const int nLastRow = p->GetRowCount() - 1;
+  const auto timeKey = [&](double& best, int n, auto&& setUp, UINT vk, bool bCtrl) {
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+      setUp(i);
+      const CCellPosition before = Access::SelPos(p);
+      const double t0 = zel::testing::Now();
+      Key(p, vk, bCtrl);
+      Paint(p, dib);
+      total += zel::testing::Now() - t0;
+      // A key that moved nothing measured nothing.
+      if (Access::SelPos(p) == before) g.bKeyStuck = true;
+    }
+    best = std::min(best, total / n);
+  };
+  ScrollTo(p, g.nLimit);
+  timeKey(g.t.keyDown, 5, [&](int) { Access::SelPos(p) = CCellPosition(1, nLastRow - 1); },
+          VK_DOWN, false);
+  timeKey(g.t.keyUp, 5, [&](int) { Access::SelPos(p) = CCellPosition(1, nLastRow); }, VK_UP,
+          false);
+  timeKey(g.t.keyTab, 5, [&](int i) { Access::SelPos(p) = CCellPosition(1 + i, nLastRow); },
+          VK_TAB, false);
+  const auto fromTop = [&](int) {
+    ScrollTo(p, 0);
+    Access::SelPos(p) = CCellPosition(1, 1);
+  };
+  timeKey(g.t.keyPageDown, 1, fromTop, VK_NEXT, false);
+  timeKey(g.t.keyCtrlEnd, 1, fromTop, VK_END, true);
+  ScrollTo(p, 0);
+  Access::SelPos(p) = CCellPosition(1, 1);
+
   CString numbers;
   numbers.Format(L"Integer%c1", g_chVM);
   p->SetAutoNumbers(numbers);
@@ -194,6 +245,7 @@ int main() {
     RunOnce(g2);
   }
   const Times small = g1.t, large = g2.t;
+  const bool bKeyStuck = g1.bKeyStuck || g2.bKeyStuck;
   Release(g1);
   Release(g2);
   const struct {
@@ -208,6 +260,11 @@ int main() {
       {"page down + repaint", small.pageDown, large.pageDown, 1.5},
       {"thumb to the middle + repaint", small.thumb, large.thumb, 1.5},
       {"layout pass", small.layout, large.layout, 1.2},
+      {"Down at the last record", small.keyDown, large.keyDown, 1.2},
+      {"Up at the last record", small.keyUp, large.keyUp, 1.2},
+      {"Tab at the last record", small.keyTab, large.keyTab, 1.2},
+      {"Page Down from the top", small.keyPageDown, large.keyPageDown, 1.5},
+      {"Ctrl+End from the top", small.keyCtrlEnd, large.keyCtrlEnd, 1.5},
   };
   printf("%-32s %12s %12s %8s %s\n", "step", "1,000 (ms)", "100,000 (ms)", "ratio", "limit");
   bool ok = true;
@@ -224,6 +281,8 @@ int main() {
            t == &small ? "1,000" : "100,000", t->paintTop * 1e3, t->gdi * 1e3, ratio,
            ratio <= 3.0 ? "" : "  OVER");
   }
+  if (bKeyStuck) printf("a navigation key did not move the current cell\n");
+  ok = ok && !bKeyStuck;
   printf("row auto numbers, paint in the middle: %.3f ms at 1,000, %.3f ms at 100,000\n",
          small.numbers * 1e3, large.numbers * 1e3);
   ::DestroyWindow(hForm);

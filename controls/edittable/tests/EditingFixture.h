@@ -31,6 +31,20 @@ inline std::wstring Arg(const zel::testing::RecordedInvoke& call, size_t i) {
   return V_VT(&v) == VT_BSTR && V_BSTR(&v) ? std::wstring(V_BSTR(&v)) : std::wstring();
 }
 
+// Argument i of a recorded call as an integer.
+inline long ArgLong(const zel::testing::RecordedInvoke& call, size_t i) {
+  VARIANT v;
+  ::VariantInit(&v);
+  ::VariantChangeType(&v, const_cast<VARIANT*>(&call.args.at(i).get()), 0, VT_I4);
+  return V_I4(&v);
+}
+
+// Every message waiting in the thread's queue, dispatched.
+inline void Pump() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
 class EditingTest : public EditTableTest {
  protected:
   void SetUp() override {

@@ -32,17 +32,6 @@ constexpr DISPID kBeforeUpdate = 5, kAfterUpdate = 6, kOnInvalidData = 21, kOnEd
 std::wstring S(const CString& s) { return std::wstring(s.GetString(), s.GetLength()); }
 std::wstring D(WCHAR ch) { return std::wstring(1, ch); }
 
-long ArgLong(const zel::testing::RecordedInvoke& call, size_t i) {
-  VARIANT v;
-  ::VariantInit(&v);
-  ::VariantChangeType(&v, const_cast<VARIANT*>(&call.args.at(i).get()), 0, VT_I4);
-  return V_I4(&v);
-}
-
-void Pump() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-}
 
 class Editing : public EditingTest {
  protected:
