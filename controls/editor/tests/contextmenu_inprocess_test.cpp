@@ -14,6 +14,7 @@
 
 #include "controls/editor/ZELEditorCtrl.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/Fuzz.h"
 
 struct CZELEditorCtrlTestAccess {
   static BOOL Attach(CZELEditorCtrl* p, HWND hWnd) { return p->m_component.Attach(hWnd, hWnd); }
@@ -109,8 +110,14 @@ class EditorMenuInProcess : public ::testing::Test {
     }
     return greyed;
   }
-  // Runs the table below once with the process's delimiters as they are.
+  // Run once with the process's delimiters as they are.
   void CheckDelimitersByDepth();
+  void CheckRecordMark();
+  static void RestoreHighDelimiters() {
+    for (WCHAR* ch : {&g_chRM, &g_chFM, &g_chVM, &g_chSVM, &g_chTM, &g_chSTM})
+      *ch = static_cast<WCHAR>(*ch | 0xF000);
+    g_bHighDelimiters = 1;
+  }
 
   static inline bool s_registered = false;
   HWND m_hParent = nullptr;
@@ -196,12 +203,10 @@ TEST_F(EditorMenuInProcess, DelimitersFollowTheCaretLinesLevelWithEitherSet) {
   zel::ApplyEngineVersion(7, 1);
   ASSERT_EQ(g_chFM, 0xFE);
   CheckDelimitersByDepth();
-  for (WCHAR* ch : {&g_chRM, &g_chFM, &g_chVM, &g_chSVM, &g_chTM, &g_chSTM})
-    *ch = static_cast<WCHAR>(*ch | 0xF000);
-  g_bHighDelimiters = 1;
+  RestoreHighDelimiters();
 }
 
-TEST_F(EditorMenuInProcess, RecordMarkOnAFieldLineStartsARecordWithHeaderAndFieldOne) {
+void EditorMenuInProcess::CheckRecordMark() {
   const std::wstring FM = D(g_chFM);
   LoadExpanded(L"A" + FM + L"B" + FM + L"C" + FM + L"D");
   ASSERT_EQ(m_pCtrl->SendEditor(SCI_GETLINECOUNT), 4);
@@ -225,6 +230,13 @@ TEST_F(EditorMenuInProcess, RecordMarkOnAFieldLineStartsARecordWithHeaderAndFiel
   EXPECT_EQ(m_pCtrl->SendEditor(SCI_GETMARGINWIDTHN, 1), 17);
 }
 
+TEST_F(EditorMenuInProcess, RecordMarkOnAFieldLineStartsARecordWithHeaderAndFieldOne) {
+  CheckRecordMark();
+  zel::ApplyEngineVersion(7, 1);
+  CheckRecordMark();
+  RestoreHighDelimiters();
+}
+
 TEST_F(EditorMenuInProcess, OutsideRecordModeEveryMarkIsWrittenAndOffered) {
   // Greyed by a value line of a record, then a plain text.
   LoadExpanded(L"A" + D(g_chFM) + L"b1" + D(g_chVM) + L"b2");
@@ -237,6 +249,45 @@ TEST_F(EditorMenuInProcess, OutsideRecordModeEveryMarkIsWrittenAndOffered) {
   m_pCtrl->RunEditCommand(ID_ZELEDITOR_RM);
   m_pCtrl->RunEditCommand(ID_ZELEDITOR_STM);
   EXPECT_EQ(Access::Data(m_pCtrl), L"a" + D(g_chRM) + D(g_chSTM) + L"b");
+}
+
+// The host's conversion lists, mutated: every chosen entry writes its code
+// (the part after the first tab of its item) in place of the selection and
+// selects it, or writes nothing.
+TEST_F(EditorMenuInProcess, MutatedConversionListsInsertTheirCodesSelected) {
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  const std::wstring text = L"x = abc";
+  zel::testing::FuzzOptions options;
+  options.count = 300;
+  size_t nInserted = 0;
+  zel::testing::FuzzText(
+      {L"Date" + vm + L"D2/" + fm + L"Money" + vm + L"MD2," + vm + L"x" + fm + fm + L"Plain",
+       L"\u00e9t\u00e9" + vm + L"\U0001F600" + fm + L"A\tB" + vm},
+      [&](const std::wstring& list) -> std::string {
+        m_pCtrl->SetIConv(list.c_str());
+        m_pCtrl->SetOConv(list.c_str());
+        for (UINT nFirst : {ID_ZELEDITOR_ICONV_FIRST, ID_ZELEDITOR_OCONV_FIRST}) {
+          for (UINT n = 0; n < 10; ++n) {
+            m_pCtrl->LoadTextUnits(text.c_str(), static_cast<int>(text.size()), 0);
+            m_pCtrl->SendEditor(SCI_SETSEL, 4, 7);
+            m_pCtrl->PrepareEditMenu();
+            m_pCtrl->RunEditCommand(nFirst + n);
+            const std::wstring after = Access::Data(m_pCtrl);
+            const sptr_t nStart = m_pCtrl->SendEditor(SCI_GETSELECTIONSTART);
+            const sptr_t nEnd = m_pCtrl->SendEditor(SCI_GETSELECTIONEND);
+            if (after == text) continue;
+            ++nInserted;
+            if (after.compare(0, 4, L"x = ") != 0 || nStart != 4) return "not at the selection";
+            const CString strSelected = m_pCtrl->GetTextRange(static_cast<int>(nStart),
+                                                              static_cast<int>(nEnd));
+            if (std::wstring(strSelected.GetString()) != after.substr(4))
+              return "the inserted code is not what is selected";
+          }
+        }
+        return std::string();
+      },
+      options);
+  EXPECT_GT(nInserted, 0u);
 }
 
 }  // namespace

@@ -197,6 +197,21 @@ TEST_F(EditorContextMenu, TheEditCommandsFollowSelectionUndoAndClipboard) {
     EXPECT_TRUE(Greyed(menu.Find(ID_ZELEDITOR_SELECTALL))) << "everything is selected";
     EXPECT_FALSE(Greyed(menu.Find(ID_ZELEDITOR_REDO)));
   }
+  // Cut, Paste and Select All through the menu.
+  const auto choose = [this](UINT id) {
+    MenuDriver menu(MenuDriver::Choose, id);
+    InText();
+    EXPECT_TRUE(menu.Chosen()) << id;
+  };
+  Select(0, 6);
+  choose(ID_ZELEDITOR_CUT);
+  EXPECT_EQ(Text(L"Text"), L"world");
+  Select(5, 5);
+  choose(ID_ZELEDITOR_PASTE);
+  EXPECT_EQ(Text(L"Text"), L"worldhello ");
+  choose(ID_ZELEDITOR_SELECTALL);
+  EXPECT_EQ(Sci(SCI_GETSELECTIONEND) - Sci(SCI_GETSELECTIONSTART), 11);
+  SetText(L"hello world");
   // A greyed command cannot be chosen.
   Select(2, 2);
   {
@@ -307,6 +322,15 @@ TEST_F(EditorContextMenu, TheMarginCommandsAndLineNumbersInRecordMode) {
   }
   EXPECT_EQ(Sci(SCI_GETMARGINWIDTHN, 0), nLayoutWidth);
   EXPECT_EQ(Long(L"ShowLineNumbers"), 1);
+  // Expand All and Contract All stay on offer.
+  LoadRecord(L"A" + Fm() + L"b1" + Vm() + L"b2");
+  ASSERT_EQ(Sci(SCI_GETLINECOUNT), 2);
+  for (UINT id : {ID_ZELEDITOR_EXPANDALL, ID_ZELEDITOR_CONTRACTALL}) {
+    MenuDriver menu(MenuDriver::Choose, id);
+    InMargin();
+    EXPECT_TRUE(menu.Chosen()) << id;
+    EXPECT_EQ(Sci(SCI_GETLINECOUNT), id == ID_ZELEDITOR_EXPANDALL ? 3 : 2);
+  }
 }
 
 // --- Edit commands ---
