@@ -13,8 +13,9 @@ namespace zel::testing {
 // owner's WM_INITMENUPOPUP) and moves the highlight down to the item with
 // the command, opening the submenu that holds it. Choose presses Enter on
 // it; Look only reads it (and the submenu on the way) and closes the menu.
-// Past the time limit, or when the command is not in the menu, the menu is
-// closed. One driver per thread at a time.
+// Past the time limit, or when the command is not in the menu or its item
+// is greyed or disabled, the menu is closed unchosen. One driver per
+// thread at a time.
 //
 //   MenuDriver menu(MenuDriver::Choose, 5205);
 //   ::SendMessageW(hWnd, WM_CONTEXTMENU, (WPARAM)hWnd, MAKELPARAM(x, y));
