@@ -147,7 +147,7 @@ void CZELEditorCtrl::InsertSystemDelimiter(int nLevel) {
   }
   const int nLine = static_cast<int>(
       SendEditor(SCI_LINEFROMPOSITION, static_cast<uptr_t>(SendEditor(SCI_GETCURRENTPOS))));
-  const int nDepth = CaretLineDepth();
+  const int nDepth = m_layout.GetDepth(nLine);
   if (nDepth < 0) return;  // a continuation line
   // The line's own mark (@FM on a field line, @VM on a value line ...) starts
   // a new line at its level; a deeper mark is written as it is.
