@@ -351,6 +351,14 @@ class CZELEditorCtrl : public CZELOleBase {
   CString GetNextWord(int nPos);
   BOOL IsInsideOpenParen(int nPos);
 
+  // --- The context menu (ZELEditorCtrlContextMenu.cpp) ---
+  // The menu a right click at the screen point opens, the edit menu
+  // prepared; null outside the client area.
+  CMenu* ChooseContextMenu(CPoint ptScreen);
+  // The chosen command of the edit menus and of the margin menu (0: none).
+  void RunEditCommand(UINT nCommand);
+  void RunMarginCommand(UINT nCommand);
+
  protected:
   // State, in declaration order; tests reach it through
   // CZELEditorCtrlTestAccess.
@@ -446,6 +454,8 @@ class CZELEditorCtrl : public CZELOleBase {
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
  private:
   // The chosen completion entry is in place and the caret behind it: a
@@ -547,6 +557,19 @@ class CZELEditorCtrl : public CZELOleBase {
   // component's picture at the client's place (PRF_CLIENT).
   void PrintWindowTo(HDC hdc, LPARAM lFlags);
   BOOL HasComponent() const { return m_component.IsAttached(); }
+
+  // The context menu's parts: the mark of a level (0 @RM ... 5 @STM), a
+  // record started after a line, a conversion entry's code, the enabling.
+  int CaretLineDepth();
+  void InsertSystemDelimiter(int nLevel);
+  void StartRecordAfter(int nLine);
+  void InsertConversionEntry(int nPosition, UINT nCommand);
+  void EnableEditItems(CMenu* pMenu);
+  void EnableMarginItems();
+  void EnableDelimiterItems(CMenu* pMenu);
+  // The caret (or the anchor) stands in a name Goto Source can open.
+  BOOL CaretNamesSource();
+
   int AddFoldMarker(CZELArray<int>& lines, int nMarker, int nLine);
   void RemoveFoldMarker(CZELArray<int>& lines, int nMarker, int nLine);
 

@@ -27,4 +27,33 @@
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_EDITOR = 1;
 
+// The commands of the context menu (IDR_ZELEDITOR_MENU). The system
+// delimiters run from @RM to @STM; the conversion submenus' entries are
+// numbered from their first command.
+inline constexpr UINT ID_ZELEDITOR_ICONV = 5201;
+inline constexpr UINT ID_ZELEDITOR_OCONV = 5202;
+inline constexpr UINT ID_ZELEDITOR_RM = 5203;
+inline constexpr UINT ID_ZELEDITOR_STM = 5208;
+inline constexpr UINT ID_ZELEDITOR_GOTOSOURCE = 5209;
+inline constexpr UINT ID_ZELEDITOR_UNDO = 5210;
+inline constexpr UINT ID_ZELEDITOR_REDO = 5211;
+inline constexpr UINT ID_ZELEDITOR_CUT = 5212;
+inline constexpr UINT ID_ZELEDITOR_COPY = 5213;
+inline constexpr UINT ID_ZELEDITOR_COPYBOARDS = 5214;
+inline constexpr UINT ID_ZELEDITOR_COPYHTML = 5215;
+inline constexpr UINT ID_ZELEDITOR_PASTE = 5216;
+inline constexpr UINT ID_ZELEDITOR_DELETE = 5217;
+inline constexpr UINT ID_ZELEDITOR_SELECTALL = 5218;
+inline constexpr UINT ID_ZELEDITOR_LINENUMBERS = 5233;
+inline constexpr UINT ID_ZELEDITOR_EXPANDALL = 5234;
+inline constexpr UINT ID_ZELEDITOR_CONTRACTALL = 5235;
+inline constexpr UINT ID_ZELEDITOR_FIND = 5236;
+inline constexpr UINT ID_ZELEDITOR_COPYFORUMS = 5237;
+inline constexpr UINT ID_ZELEDITOR_PRECOMPILER = 5238;
+inline constexpr UINT ID_ZELEDITOR_BOOKMARK = 5239;
+inline constexpr UINT ID_ZELEDITOR_OCONV_FIRST = 5401;
+inline constexpr UINT ID_ZELEDITOR_OCONV_LAST = 5409;
+inline constexpr UINT ID_ZELEDITOR_ICONV_FIRST = 5451;
+inline constexpr UINT ID_ZELEDITOR_ICONV_LAST = 5459;
+
 #endif  // RC_INVOKED
