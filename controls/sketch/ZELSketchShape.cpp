@@ -229,6 +229,17 @@ BOOL CZELSketchShape::HitTestSegment(float x, float y, CZELSketchPoint*& pFirst,
     CZELSketchPoint* a = m_arrPoints[i];
     CZELSketchPoint* b = m_arrPoints[j];
     if (a->m_nLineType == SKETCH_LINE_NONE) continue;
+    // A segment lies within its control points' hull: far ones need no path.
+    const SketchSegmentGeometry g = a->GetSegmentGeometry(*b);
+    float l = g.pt[0].X, r = l, t = g.pt[0].Y, btm = t;
+    for (const Gdiplus::PointF& q : g.pt) {
+      l = std::min(l, q.X);
+      r = std::max(r, q.X);
+      t = std::min(t, q.Y);
+      btm = std::max(btm, q.Y);
+    }
+    constexpr float kReach = kHitPenWidth / 2.0f + 1.0f;
+    if (x < l - kReach || x > r + kReach || y < t - kReach || y > btm + kReach) continue;
     Gdiplus::GraphicsPath path;
     if (!IsGdiplusOk(a->AddSegmentToPath(&path, b), __LINE__)) continue;
     // No graphics: the test works in page units.

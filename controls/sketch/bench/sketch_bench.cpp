@@ -19,6 +19,10 @@
 // CZELBinaryBuffer with Base64 and reading them back through a
 // CZELBinaryReader: at most 3 times; 1 000 to 10 000 objects at most 11
 // times the time (no layer may add in more than constant time).
+//
+// Hover: WM_NCHITTEST at 400 places over the paper of the 10 000-object
+// drawing with the Select tool, against scanning the bounds of the same
+// 10 000 objects for each place: at most 5 times.
 #include <windows.h>
 
 #include <ole2.h>
@@ -215,6 +219,68 @@ DataTimes MeasureData(int nShapes) {
   return best;
 }
 
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return ::DefWindowProcW(h, m, w, l);
+}
+
+struct HoverTimes {
+  double hover = 0, baseline = 0;
+};
+
+// The squares of AddSquares under the pointer of the control's window.
+HoverTimes MeasureHover(int nShapes) {
+  HoverTimes best;
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = &PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZelSketchBenchForm";
+  ::RegisterClassW(&wc);
+  HWND hForm = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 800, 420, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+  auto* p = new CZELSketchCtrl;
+  if (hForm == nullptr || !p->CreateControlWindow(hForm, CRect(0, 0, 760, 380))) {
+    printf("hover: no window\n");
+    p->ExternalRelease();
+    return best;
+  }
+  CZELSketchLayers& layers = Access::Layers(p);
+  AddSquares(layers, nShapes, nullptr);
+  p->SetTool(TOOL_SELECT);
+  HWND hWnd = p->GetSafeHwnd();
+  std::vector<POINT> places;
+  for (int j = 0; j < 20; ++j)
+    for (int i = 0; i < 20; ++i) {
+      POINT pt = {175 + i * 27, 45 + j * 15};
+      ::ClientToScreen(hWnd, &pt);
+      places.push_back(pt);
+    }
+  for (int run = 0; run < 3; ++run) {
+    double t0 = zel::testing::Now();
+    for (const POINT& pt : places)
+      zel::testing::g_sink += static_cast<size_t>(
+          ::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+    KeepBest(best.hover, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    for (const POINT& pt : places) {
+      POINT c = pt;
+      ::ScreenToClient(hWnd, &c);
+      const float x = static_cast<float>(c.x - 155), y = static_cast<float>(c.y - 29);
+      int nHits = 0;
+      CZELSketchRect rc;
+      for (int i = 0; i < layers.shapes.GetCount(); ++i)
+        if (SketchRectContains(layers.shapes.GetAt(i)->GetBounds(rc), x, y)) ++nHits;
+      for (int i = 0; i < layers.points.GetCount(); ++i)
+        if (SketchRectContains(layers.points.GetAt(i)->GetBounds(rc), x, y)) ++nHits;
+      zel::testing::g_sink += static_cast<size_t>(nHits);
+    }
+    KeepBest(best.baseline, zel::testing::Now() - t0);
+  }
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(hForm);
+  return best;
+}
+
 }  // namespace
 
 int main() {
@@ -254,6 +320,11 @@ int main() {
          d10.get / d1.get, d10.put / d1.put, d10.baseGet / d1.baseGet, d10.basePut / d1.basePut);
   printf("writing the records alone: %.3f and %.3f ms, %.2f times the time\n", d1.records * 1e3,
          d10.records * 1e3, d10.records / d1.records);
+
+  const HoverTimes h = MeasureHover(2000);
+  printf("\nSketch hover: 400 WM_NCHITTEST over 10 000 objects, ms, best of 3\n");
+  printf("hover %.2f, bounds scan %.2f, ratio %.2f (limit 5)\n", h.hover * 1e3,
+         h.baseline * 1e3, h.baseline > 0 ? h.hover / h.baseline : 0.0);
   Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
   return 0;
