@@ -10,6 +10,7 @@
 
 #include "controls/sketch/ZELGdiPlusBitmap.h"
 #include "controls/sketch/ZELSketchAccessor.h"
+#include "controls/sketch/ZELSketchEditBox.h"
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchLayers.h"
 #include "controls/sketch/ZELSketchPane.h"
@@ -76,7 +77,7 @@ inline constexpr int SKETCH_TOOLBAR_BUTTONS = 20;
 inline constexpr int SKETCH_TOOLBAR_TOP = 2;
 inline constexpr int SKETCH_TOOLBAR_BOTTOM = 24;
 
-class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
+class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZELSketchEditBoxHost {
   DECLARE_ZEL_CONTROL(CZELSketchCtrl)
  protected:
 #include "controls/sketch/ZELSketchMembers.h"
@@ -205,7 +206,7 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   RECT GetPanesRect();
   // The page's white paper on screen within the canvas, limited while a
   // tracker handle is held by the side the handle does not move.
-  void GetCanvasRect(RECT& rc);
+  void GetCanvasRect(RECT& rc) override;
   void LayoutCanvasScrollBars();
 
   // The side panes (ZELSketchCtrlPanes.cpp). Panes lists the panes after
@@ -310,6 +311,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   void CommitTextFrom(CWnd* pEdit, int nIndex);
   // The text editor kept inside the canvas after a resize.
   void KeepEditorInCanvas();
+  // The text box the open editor is editing, which is not painted; NULL
+  // for none.
+  CZELSketchTextBox* GetEditedTextBox();
 
   // Data (dispid 1): the whole drawing as Base64 text of its binary stream.
   // A get first ends a Draw Shape shape (one with a single point goes); a
@@ -448,6 +452,8 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor {
   CScrollBar m_sbVert;
   CScrollBar m_sbHorz;
   CToolTipCtrl m_toolTip;
+  // The in-place text editor.
+  CZELSketchEditBox m_editBox;
 
   // The document.
   CZELSketchLayers m_layers;

@@ -69,6 +69,15 @@
 #define IDC_SKETCH_HORZ_SCROLL 15017
 #define IDC_SKETCH_VERT_SCROLL 15018
 
+// The in-place text editor: its window, its toolbar buttons and its edits
+// (all three edits share one id).
+#define IDC_SKETCH_EDIT_BOX 15204
+#define IDC_SKETCH_EDIT_CENTRE 15205
+#define IDC_SKETCH_EDIT_FONT 15206
+#define IDC_SKETCH_EDIT_LEFT 15207
+#define IDC_SKETCH_EDIT_RIGHT 15208
+#define IDC_SKETCH_EDIT 5
+
 #ifndef RC_INVOKED
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsDown(int nKey) { return ::GetKeyState(nKey) < 0; }
+bool IsKeyHeld(int nKey) { return ::GetKeyState(nKey) < 0; }
 
 bool IsArrow(UINT nChar) {
   return nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT || nChar == VK_DOWN;
@@ -23,7 +23,7 @@ void CZELSketchCtrl::RefreshHoverAndCursor() {
 }
 
 void CZELSketchCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  const BOOL bShift = IsDown(VK_SHIFT), bCtrl = IsDown(VK_CONTROL);
+  const BOOL bShift = IsKeyHeld(VK_SHIFT), bCtrl = IsKeyHeld(VK_CONTROL);
   const bool bCurveKeys = m_nCurrentShape >= 0 && m_nLineType == SKETCH_LINE_STRAIGHT;
   if (bCurveKeys && (nChar == VK_SHIFT || nChar == VK_CONTROL)) {
     CurveModifier(nChar, TRUE);

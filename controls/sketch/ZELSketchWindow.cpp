@@ -76,6 +76,8 @@ BOOL CZELSketchCtrl::CreateChildren() {
       !MakePicker(m_cbPageSize, kPickerStyle, {674, 2, 753, 302}, this, IDC_SKETCH_PAGE_SIZE,
                   &m_fontToolbar, kPageItems))
     return FALSE;
+  if (!m_editBox.Create(this, m_aEditBoxImages)) return FALSE;
+  m_editBox.SetFont(&m_fontEditBox);
   if (m_toolTip.GetSafeHwnd() != nullptr) {
     for (int i = 0; i < SKETCH_TOOLBAR_BUTTONS; ++i) {
       const TOOLBAR_BUTTON& b = m_aToolbarButtons[i];
@@ -172,8 +174,30 @@ void CZELSketchCtrl::CommitTextFrom(CWnd* pEdit, int nIndex) {
 
 // --- The text editor ---
 
-CWnd* CZELSketchCtrl::EditorEditFromParam(LPARAM) { return nullptr; }
+CWnd* CZELSketchCtrl::EditorEditFromParam(LPARAM lParam) {
+  // Any process can send the message: only the editor's own edits count.
+  return m_editBox.GetSafeHwnd() != nullptr ? m_editBox.FindEdit(lParam) : nullptr;
+}
 
-void CZELSketchCtrl::CommitEditor() {}
+void CZELSketchCtrl::CommitEditor() {
+  if (m_editBox.GetSafeHwnd() != nullptr) m_editBox.Commit();
+}
 
-void CZELSketchCtrl::KeepEditorInCanvas() {}
+CZELSketchTextBox* CZELSketchCtrl::GetEditedTextBox() {
+  if (m_editBox.GetSafeHwnd() == nullptr || !m_editBox.IsOpen()) return nullptr;
+  return m_layers.textBoxes.GetAt(m_editBox.GetEditedIndex());
+}
+
+void CZELSketchCtrl::KeepEditorInCanvas() {
+  if (m_editBox.GetSafeHwnd() == nullptr || !m_editBox.IsOpen()) return;
+  RECT rcCanvas, rcEditor;
+  GetCanvasRect(rcCanvas);
+  m_editBox.GetWindowRect(&rcEditor);
+  if (::PtInRect(&rcCanvas, {rcEditor.right, rcEditor.bottom})) {
+    m_editBox.Relayout();
+    return;
+  }
+  ::IntersectRect(&rcEditor, &rcEditor, &rcCanvas);
+  ::MapWindowPoints(nullptr, GetSafeHwnd(), reinterpret_cast<POINT*>(&rcEditor), 2);
+  m_editBox.MoveWindow(&rcEditor, TRUE);
+}

@@ -66,8 +66,9 @@ inline constexpr UINT SCI_ADDLAYOUTUNDO = 99003;         // wParam line, lParam 
 inline constexpr UINT SCI_SETPRIVATEDELIMITERS = 99004;  // wParam: delimiters are U+F0FA..U+F0FF
 // Sketch: sets the cursor again (through a mouse move by nothing).
 inline constexpr UINT ZEL_WM_SKETCHSETCURSOR = WM_USER + 1;
-// Sketch: the text editor's result (wParam the edited text box's index, -1
-// for a new one; lParam the editor's edit window in use).
+// Sketch: the in-place text editor hands its result to the control (sent):
+// wParam the edited text box's index, -1 for a new one; lParam the
+// CZELSketchEdit in use.
 inline constexpr UINT ZEL_WM_SKETCHCOMMITTEXT = WM_USER + 100;
 // EditTable: the cell-text popup has a cell's content painted (wParam its
 // DC, lParam a ZEL_EDITTABLE_CELLPAINT); a header background is painted in

@@ -70,7 +70,8 @@ struct CZELSketchCtrlTestAccess {
         m_hCursorHand(p->m_hCursorHand),
         m_hCursorEraser(p->m_hCursorEraser),
         m_hCursorText(p->m_hCursorText),
-        m_aTrackerCursors(p->m_aTrackerCursors) {}
+        m_aTrackerCursors(p->m_aTrackerCursors),
+        m_editBox(p->m_editBox) {}
   CZELSketchCtrl& c;
   int& m_nTool;
   int& m_nPreviousTool;
@@ -137,4 +138,5 @@ struct CZELSketchCtrlTestAccess {
   HCURSOR& m_hCursorEraser;
   HCURSOR& m_hCursorText;
   HCURSOR (&m_aTrackerCursors)[9];
+  CZELSketchEditBox& m_editBox;
 };

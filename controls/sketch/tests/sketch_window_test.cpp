@@ -528,4 +528,108 @@ TEST_F(SketchWindow, TheEraserTargetsWhatIsUnderThePointerAndLeavesOffThePage) {
   EXPECT_EQ(m_a->m_selection.GetCount(), 0);
 }
 
+// --- The text editor's result ---
+
+class SketchCommit : public SketchWindow {
+ protected:
+  // The editor opened over a client rectangle, its edit given the text.
+  CZELSketchEdit* Open(CZELSketchTextBox* pBox, LPCWSTR lpszText) {
+    m_a->m_editBox.Show(pBox, {300, 100, 420, 160}, m_a->m_fZoom);
+    CZELSketchEdit* pEdit = m_a->m_editBox.GetCurrentEdit();
+    pEdit->SetWindowText(lpszText);
+    return pEdit;
+  }
+  CZELSketchTextBox* Box(int i) { return m_a->m_layers.textBoxes.GetAt(i); }
+  static std::wstring Text(const CZELSketchTextBox* p) {
+    return p != nullptr && p->m_pszText != nullptr ? p->m_pszText : L"";
+  }
+};
+
+TEST_F(SketchCommit, ANewBoxThenAChangeEachUndone) {
+  Open(nullptr, L"Hello");
+  m_a->m_editBox.Commit();
+  EXPECT_FALSE(m_a->m_editBox.IsOpen());
+  ASSERT_EQ(m_a->m_layers.textBoxes.GetCount(), 1);
+  EXPECT_EQ(Text(Box(0)), L"Hello");
+  // The edit's rectangle in page units: client x - 155, y - 29 at zoom 1.
+  CZELSketchRect rc;
+  Box(0)->GetBounds(rc);
+  EXPECT_GE(rc.X, 300.0f - 155.0f - 1.0f);
+  EXPECT_LT(rc.X, 420.0f - 155.0f);
+  EXPECT_GE(rc.Y, 100.0f - 29.0f - 1.0f);
+  EXPECT_LT(rc.Y, 160.0f - 29.0f);
+  EXPECT_NE(Box(0)->m_pFont, nullptr);
+
+  Open(Box(0), L"World");
+  // The right-alignment button switches the edit, keeping the text.
+  CZELSketchMiniButton& right = m_a->m_editBox.GetButton(CZELSketchEditBox::BUTTON_RIGHT);
+  m_a->m_editBox.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SKETCH_EDIT_RIGHT, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(right.GetSafeHwnd()));
+  ASSERT_EQ(m_a->m_editBox.GetCurrentEdit(), &m_a->m_editBox.GetEdit(CZELSketchEditBox::ALIGN_RIGHT));
+  m_a->m_editBox.Commit();
+  ASSERT_EQ(m_a->m_layers.textBoxes.GetCount(), 1);
+  EXPECT_EQ(Text(Box(0)), L"World");
+  EXPECT_EQ(Box(0)->m_nAlignment, 2);
+  m_p->Undo();
+  EXPECT_EQ(Text(Box(0)), L"Hello");
+  EXPECT_EQ(Box(0)->m_nAlignment, 0);
+  m_p->Undo();
+  EXPECT_EQ(m_a->m_layers.textBoxes.GetCount(), 0);
+}
+
+TEST_F(SketchCommit, AnEmptyTextChangesNothing) {
+  Open(nullptr, L"");
+  m_a->m_editBox.Commit();
+  EXPECT_EQ(m_a->m_layers.textBoxes.GetCount(), 0);
+  Open(nullptr, L"Kept");
+  m_a->m_editBox.Commit();
+  ASSERT_EQ(m_a->m_layers.textBoxes.GetCount(), 1);
+  const int nCount = m_a->m_undo.GetCount();
+  Open(Box(0), L"");
+  m_a->m_editBox.Commit();
+  EXPECT_EQ(Text(Box(0)), L"Kept");
+  EXPECT_EQ(m_a->m_undo.GetCount(), nCount);
+}
+
+TEST_F(SketchCommit, OnlyTheEditorsOwnEditsAreRead) {
+  CZELSketchEdit* pEdit = Open(nullptr, L"Mine");
+  m_a->m_editBox.ShowWindow(SW_HIDE);
+  // An edit window of someone else, with text, and an arbitrary value.
+  CEdit other;
+  ASSERT_TRUE(other.Create(WS_CHILD | ES_MULTILINE, CRect(300, 100, 420, 160), m_p, 77));
+  other.SetWindowText(L"Foreign");
+  const LPARAM values[] = {reinterpret_cast<LPARAM>(&other), 0, 0x12345678,
+                           reinterpret_cast<LPARAM>(pEdit) + 4};
+  for (LPARAM v : values) ::SendMessageW(Hwnd(), ZEL_WM_SKETCHCOMMITTEXT, static_cast<WPARAM>(-1), v);
+  EXPECT_EQ(m_a->m_layers.textBoxes.GetCount(), 0);
+  // Its own edit is taken, as the editor sends it; an index past the boxes
+  // is not.
+  ::SendMessageW(Hwnd(), ZEL_WM_SKETCHCOMMITTEXT, 5, reinterpret_cast<LPARAM>(pEdit));
+  EXPECT_EQ(m_a->m_layers.textBoxes.GetCount(), 0);
+  ::SendMessageW(Hwnd(), ZEL_WM_SKETCHCOMMITTEXT, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(pEdit));
+  ASSERT_EQ(m_a->m_layers.textBoxes.GetCount(), 1);
+  EXPECT_EQ(Text(Box(0)), L"Mine");
+  other.DestroyWindow();
+}
+
+TEST_F(SketchCommit, ScrollingAndZoomingCommitTheEditFirst) {
+  m_a->m_fZoom = 2.0f;
+  m_p->LayoutCanvasScrollBars();
+  Open(nullptr, L"Scrolled");
+  ::SendMessageW(Hwnd(), WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                 reinterpret_cast<LPARAM>(m_a->m_sbVert.GetSafeHwnd()));
+  EXPECT_FALSE(m_a->m_editBox.IsOpen());
+  ASSERT_EQ(m_a->m_layers.textBoxes.GetCount(), 1);
+  // Committed before the scroll: at the position the user saw.
+  CZELSketchRect rc;
+  Box(0)->GetBounds(rc);
+  EXPECT_GE(rc.Y, (100.0f - 29.0f) / 2.0f - 1.0f);
+  EXPECT_LT(rc.Y, (100.0f - 29.0f) / 2.0f + 1.0f);
+  Open(nullptr, L"Zoomed");
+  Pick(m_a->m_cbZoom, 2);
+  EXPECT_FALSE(m_a->m_editBox.IsOpen());
+  EXPECT_EQ(m_a->m_layers.textBoxes.GetCount(), 2);
+}
+
 }  // namespace

@@ -16,6 +16,17 @@ inline bool TypeKey(WORD vk) {
   return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
+// Shift and Ctrl as GetKeyState reports them on this thread, without input
+// (the left and right keys released).
+inline void SetModifierKeys(bool shift, bool ctrl) {
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+  keys[VK_LSHIFT] = keys[VK_RSHIFT] = keys[VK_LCONTROL] = keys[VK_RCONTROL] = 0;
+  ::SetKeyboardState(keys);
+}
+
 // Moves the pointer to a screen point; false when the system refused.
 inline bool MovePointer(POINT pt) {
   INPUT in = {};
