@@ -280,8 +280,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   // The hover state for a point in screen coordinates (WM_NCHITTEST and the
   // handlers that refresh it).
   void UpdateHover(POINT ptScreen);
-  // Whether a client point lies on the paper for the hover test.
-  BOOL IsOnPage(POINT pt);
+  // Whether a client point lies on the paper for the hover test, at the
+  // scroll positions given.
+  BOOL IsOnPage(POINT pt, int nScrollX, int nScrollY);
   // The hover searches: the topmost label, text box, icon or predrawn
   // object at a page point, and the shape hit with the smallest bounds.
   CZELSketchObject* HitAnnotation(float x, float y);

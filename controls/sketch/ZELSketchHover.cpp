@@ -48,13 +48,13 @@ CZELSketchShape* CZELSketchCtrl::HitSmallestShape(float x, float y) {
   return pBest;
 }
 
-BOOL CZELSketchCtrl::IsOnPage(POINT pt) {
+BOOL CZELSketchCtrl::IsOnPage(POINT pt, int nScrollX, int nScrollY) {
   const float z = m_fZoom;
   const int m = static_cast<int>(16.0f * z);
   const bool bDrawTool = m_nTool >= TOOL_DRAW_LINE && m_nTool <= TOOL_DRAW_OVAL;
   const int g = m_bSnapToGrid && bDrawTool ? m_nGridSize : 0;
-  const int x = pt.x - m_nDividerPos - 3 + ScrollX() - m;
-  const int y = pt.y - 27 + ScrollY() - m;
+  const int x = pt.x - m_nDividerPos - 3 + nScrollX - m;
+  const int y = pt.y - 27 + nScrollY - m;
   const int w = static_cast<int>(static_cast<float>(m_sizeScroll.cx + g) * z) - 2 * m;
   const int h = static_cast<int>(static_cast<float>(m_sizeScroll.cy + g) * z) - 2 * m;
   const RECT rcClient = GetClientRect();
@@ -101,10 +101,15 @@ void CZELSketchCtrl::UpdateHover(POINT ptScreen) {
         }
       }
     }
-    if (!bHandle && IsOnPage(pt)) {
+    // Read once: each read asks the scroll bar.
+    const int nScrollX = ScrollX(), nScrollY = ScrollY();
+    if (!bHandle && IsOnPage(pt, nScrollX, nScrollY)) {
       m_nHoverArea = HOVER_PAGE;
-      float x, y;
-      ClientToPage(pt, x, y, FALSE);
+      // ClientToPage's transform, with the positions read above.
+      const float z = m_fZoom;
+      const float x = static_cast<float>(pt.x - m_nDividerPos - 5) / z +
+                      static_cast<float>(nScrollX) / z;
+      const float y = static_cast<float>(pt.y - 29) / z + static_cast<float>(nScrollY) / z;
       CZELSketchObject* pOld = m_pHotObject;
       switch (m_nTool) {
         case TOOL_SELECT: {
