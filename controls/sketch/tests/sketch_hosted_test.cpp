@@ -122,6 +122,26 @@ TEST_F(SketchHosted, TheWindowMakesItsChildren) {
     EXPECT_NE(::GetDlgItem(hwnd, id), nullptr) << id;
   EXPECT_EQ(::GetWindowLongW(hwnd, GWL_STYLE) & WS_BORDER, 0);
   EXPECT_EQ(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  // The form's picture shows each picker's entry inside its field.
+  ::UpdateWindow(m_form.hwnd());
+  std::unique_ptr<zel::testing::DibTarget> dib = m_form.Capture();
+  ASSERT_NE(dib, nullptr);
+  for (const auto& k : pickers) {
+    RECT rc;
+    ::GetWindowRect(::GetDlgItem(hwnd, k.id), &rc);
+    ::MapWindowPoints(nullptr, m_form.hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.right > dib->width()) continue;  // past this 600-pixel cell
+    int nDark = 0;
+    for (LONG y = rc.top + 4; y < rc.bottom - 4; ++y)
+      for (LONG x = rc.left + 4; x < rc.right - ::GetSystemMetrics(SM_CXVSCROLL) - 4; ++x)
+        if ((dib->Pixel(x, y) & 0xFFFFFF) < 0x404040) ++nDark;
+    EXPECT_GT(nDark, 5) << k.id;
+  }
+  // A drawing and panes given by the host keep the entries chosen.
+  m_a->SetProperty(L"Data", L"");
+  m_a->SetProperty(L"Panes", L"Labels\xFDStreet Names");
+  for (const auto& k : pickers)
+    EXPECT_EQ(::SendMessageW(::GetDlgItem(hwnd, k.id), CB_GETCURSEL, 0, 0), k.selected) << k.id;
 }
 
 TEST_F(SketchHosted, SavesOnlyTheVersion) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SketchOnForm.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -159,6 +160,27 @@ TEST(SketchWindowResources, CreationFailsWithoutAnImage) {
   EXPECT_FALSE(bMade && p->GetSafeHwnd() != nullptr);
   p->ExternalRelease();
   ::DestroyWindow(hForm);
+}
+
+// Each picker prints its chosen entry: text or sample in the window's
+// colour inside its field.
+TEST_F(SketchWindow, ThePickersShowTheirEntries) {
+  for (int id : {IDC_SKETCH_ZOOM, IDC_SKETCH_LINE_WIDTH, IDC_SKETCH_LINE_STYLE,
+                 IDC_SKETCH_PAGE_SIZE}) {
+    HWND h = ::GetDlgItem(Hwnd(), id);
+    ASSERT_NE(h, nullptr);
+    RECT rc;
+    ::GetClientRect(h, &rc);
+    zel::testing::DibTarget dib(rc.right, rc.bottom);
+    dib.Fill(0xFF808080);
+    ::SendMessageW(h, WM_PRINT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT | PRF_NONCLIENT);
+    ::GdiFlush();
+    int nDark = 0;
+    for (int y = 4; y < rc.bottom - 4; ++y)
+      for (int x = 4; x < rc.right - ::GetSystemMetrics(SM_CXVSCROLL) - 4; ++x)
+        if ((dib.Argb(x, y) & 0xFFFFFF) < 0x404040) ++nDark;
+    EXPECT_GT(nDark, 5) << id;
+  }
 }
 
 TEST_F(SketchWindow, TheTooltipAsksTheControlForButtonZerosText) {
