@@ -133,6 +133,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   void DeleteSelectedPoints();
   // The points from nPosition on into a new shape (1 < nPosition < count).
   CZELSketchShape* SplitShape(CZELSketchShape* pShape, int nPosition);
+  // The selection deleted (points with Edit Points, else objects) and
+  // emptied as one undo step (Cut, Delete).
+  void DeleteSelectionAsOneStep(BOOL bWithJoinedShapes);
   // What the eraser points at; the selection is emptied.
   void EraseSelection();
   // The selection's change callback: a change closes the open undo group.

@@ -67,16 +67,7 @@ void CZELSketchCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
         break;
       case VK_DELETE:
-        if (m_selection.GetCount() > 0) {
-          InvalidateSelection(m_selection, TRUE, TRUE);
-          m_undo.BeginGroup();
-          if (m_nTool == TOOL_EDIT_POINTS)
-            DeleteSelectedPoints();
-          else
-            DeleteSelectedObjects();
-          m_selection.RemoveAll(TRUE);
-          m_undo.EndGroup();
-        }
+        if (m_selection.GetCount() > 0) DeleteSelectionAsOneStep(TRUE);
         break;
       case VK_SPACE:
         if (m_nTool != TOOL_SELECT) {
