@@ -27,4 +27,19 @@ std::vector<std::wstring> TrueTypeFaces() {
   return faces;
 }
 
+std::wstring OtherTrueTypeFace(const std::wstring& notThis) {
+  for (const std::wstring& f : TrueTypeFaces())
+    if (_wcsicmp(f.c_str(), notThis.c_str()) != 0) return f;
+  return L"";
+}
+
+void ChooseFontFace(HWND hDlg, const std::wstring& face) {
+  constexpr int kFaceList = 0x470;  // cmb1
+  HWND hList = ::GetDlgItem(hDlg, kFaceList);
+  ::SendMessageW(hList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(face.c_str()));
+  ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(hList));
+}
+
 }  // namespace zel::testing

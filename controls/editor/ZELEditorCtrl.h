@@ -89,7 +89,17 @@ class CZELEditorCtrl : public CZELOleBase {
   void ApplyStyle(const EDITOR_STYLE* pTable, int nEntry);
   CString StylesToText(int nFirst, int nLast);
   static int StyleFromName(LPCTSTR lpszName);
+  // Call tips (ZELEditorCtrlCallTips.cpp): the tip of the call whose "(" is
+  // at nParenPos (FALSE when none is shown), of the innermost call around
+  // the caret, the parameter holding nPos highlighted.
+  BOOL ShowCallTipFor(int nParenPos, BOOL bKeep);
+  void ShowCallTipAtCaret();
+  void UpdateCallTipParam(int nPos);
   void HideCallTip();
+  void ShowCallTip();
+  void MoveCallTipUp();
+  void MoveCallTipDown();
+  void FunctionNeededResponse(LPCTSTR lpszFunction);
   // Text helpers between the UTF-8 document and UTF-16 strings (positions
   // are the document's byte offsets).
   // The UTF-16 unit at a position; U+FFFD for a character beyond U+FFFF.
@@ -392,6 +402,13 @@ class CZELEditorCtrl : public CZELOleBase {
   CZELArray<int> m_aCollapsedHeaders;
   CZELArray<int> m_aExpandedHeaders;
   CZELEditorCallTip m_wndCallTip;
+  // The "(" and the function (upper case) of the tip shown; the line Escape
+  // closed the tip on (-1: none), where it stays closed until the caret has
+  // been on another line; the tip goes below the line rather than above.
+  int m_nCallTipParen = -1;
+  int m_nCallTipEscapeLine = -1;
+  CString m_strCallTipFunction;
+  BYTE m_bTipBelow = 1;
   CZELEditorComponent m_component;
   // The conversion lists of the edit menu (entries at @FM, columns at @VM).
   CString m_strOConv;
@@ -421,6 +438,13 @@ class CZELEditorCtrl : public CZELOleBase {
   // SCN_CHARADDED and SCN_UPDATEUI (ZELEditorCtrlKeys.cpp).
   void OnCharAdded(int ch);
   void OnUpdateUI();
+  // The call tip after the caret or anchor moved (nOpenParen: the "(" around
+  // the anchor, -1 none), and placed for its "(" below or above the line.
+  void UpdateCallTipOnMove(int nPos, int nAnchor, int nOpenParen);
+  void MoveCallTip(BOOL bBelow);
+  CPoint CallTipPoint(int nParenPos, BOOL bBelow);
+  // The document's byte at nPos.
+  int ByteAt(int nPos);
   // WM_KEYDOWN and WM_CHAR before the component sees them.
   LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnCharMessage(WPARAM wParam, LPARAM lParam);

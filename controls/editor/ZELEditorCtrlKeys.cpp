@@ -58,6 +58,7 @@ void CZELEditorCtrl::OnUpdateUI() {
                      nLine + 1);
     if (LineOfPosition(m_nLastPos) != nLine) {
       if (m_bColorize) IndentBlockEnd(m_nLastPos);
+      m_nCallTipEscapeLine = -1;
       nLabelLine = m_labels.NearestLabelLine(nLine);
       if (nLabelLine != m_nLastLabelLine && bReport)
         FireLabelChanged(m_labels.GetLabel(nLabelLine));
@@ -78,7 +79,8 @@ void CZELEditorCtrl::OnUpdateUI() {
     FireUndoChanged(bCanUndo, bCanRedo);
   if (m_bColorize && (nAnchor != m_nLastAnchor || nPos != m_nLastPos)) {
     WCHAR chOpening = 0;
-    HighlightParentheses(&chOpening);
+    const int nOpenParen = HighlightParentheses(&chOpening);
+    UpdateCallTipOnMove(nPos, nAnchor, nOpenParen);
   }
   const BYTE bOverwrite = SendEditor(SCI_GETOVERTYPE) != 0 ? 1 : 0;
   if (bOverwrite != m_bOverwrite && bReport) FireOverwriteChanged(bOverwrite);
@@ -118,6 +120,10 @@ LRESULT CZELEditorCtrl::OnKeyDownMessage(WPARAM wParam, LPARAM lParam) {
   const BOOL bCtrl = IsKeyDown(VK_CONTROL);
   m_bEscapeClosedList = nKey == VK_ESCAPE && SendEditor(SCI_AUTOCACTIVE) != 0;
   if (!HasComponent()) return PassKeyOn(WM_KEYDOWN, wParam, lParam);
+  if ((nKey == VK_UP || nKey == VK_DOWN) && bCtrl && !bShift) {
+    HideCallTip();
+    return PassKeyOn(WM_KEYDOWN, wParam, lParam);
+  }
 
   const int nTabWidth =
       m_pOptions != nullptr && m_pOptions->nTabWidth > 0 ? m_pOptions->nTabWidth : 4;
@@ -222,7 +228,13 @@ LRESULT CZELEditorCtrl::OnCharMessage(WPARAM wParam, LPARAM lParam) {
     EndUndoGroup();
     AlignAssignments();
   } else if (ch == 0x1B) {
-    if (!m_bEscapeClosedList && m_nEventSuppress == 0) FireOnEscape();
+    if (m_wndCallTip.IsShown()) {
+      // Closed for this line until the caret has been on another.
+      m_wndCallTip.Hide();
+      m_nCallTipEscapeLine = LineOfPosition(static_cast<int>(SendEditor(SCI_GETANCHOR)));
+    } else if (!m_bEscapeClosedList && m_nEventSuppress == 0) {
+      FireOnEscape();
+    }
   } else if (!bCtrl) {
     AlignAssignments();
   }

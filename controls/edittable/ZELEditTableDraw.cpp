@@ -202,9 +202,9 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
 
     if (bRowMode && rowBand % n == 0) {
       const int nSaved = pDC->SaveDC();
-      const int nBandLine = l + n - 1 < m_horzGridLines.GetSize()
-                                ? l + n - 1
-                                : static_cast<int>(m_horzGridLines.GetSize()) - 1;
+      // Compared as a distance: l + n - 1 overflows for a band of INT_MAX lines.
+      const int nLines = static_cast<int>(m_horzGridLines.GetSize());
+      const int nBandLine = n - 1 < nLines - l ? l + n - 1 : nLines - 1;
       const CRect band(nFirstHeaderColsWidth, top, m_vertGridLines.GetLast().m_nPosition,
                        m_horzGridLines[nBandLine].m_nPosition);
       CRgn clip, cut;

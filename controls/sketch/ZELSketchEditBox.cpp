@@ -35,7 +35,11 @@ END_MESSAGE_MAP()
 
 void CZELSketchEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CWnd* pBox = GetParent();
+  const bool bOpen = pBox != nullptr && (pBox->GetStyle() & WS_VISIBLE) != 0;
   if (nChar == VK_RETURN && !IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && pBox != nullptr) {
+    // A closed box has committed already: a second Enter must not add a
+    // second text box.
+    if (!bOpen) return;
     pBox->ShowWindow(SW_HIDE);
     if (CWnd* pControl = pBox->GetParent())
       pControl->SendMessage(ZEL_WM_SKETCHCOMMITTEXT, static_cast<WPARAM>(m_nEditedIndex),

@@ -216,7 +216,12 @@ class LibraryOnlyClass : public RegisteredEvents {
   }
   void MakeLibrary(const std::wstring& path) {
     ICreateTypeLib2* pLib = nullptr;
-    ASSERT_EQ(::CreateTypeLib2(SYS_WIN64, path.c_str(), &pLib), S_OK);
+#ifdef _WIN64
+    constexpr SYSKIND kSys = SYS_WIN64;
+#else
+    constexpr SYSKIND kSys = SYS_WIN32;
+#endif
+    ASSERT_EQ(::CreateTypeLib2(kSys, path.c_str(), &pLib), S_OK);
     pLib->SetGuid(kLibid);
     pLib->SetVersion(1, 0);
     pLib->SetName(const_cast<LPOLESTR>(L"ZelTestLibrary"));

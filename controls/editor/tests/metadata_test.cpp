@@ -12,22 +12,11 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
+#include "MetaDataText.h"
+
 namespace {
 
-// Fields joined by @FM; within them "|" stands for @VM and "^" for @SVM.
-CString MetaText(std::initializer_list<const wchar_t*> fields) {
-  CString text;
-  bool bFirst = true;
-  for (const wchar_t* f : fields) {
-    if (!bFirst) text += g_chFM;
-    bFirst = false;
-    CString field(f);
-    field.Replace(L'|', g_chVM);
-    field.Replace(L'^', g_chSVM);
-    text += field;
-  }
-  return text;
-}
+using editor_test::MetaText;
 
 TEST(LabelTracker, OneLabelALineAndRemovalsByRange) {
   CLabelTracker t;

@@ -1,11 +1,13 @@
 // The Editor's popups over a plain parent window: sliding by the system's
 // animation settings, no activation on a click, the same picture printed
-// as painted, and the function list's list view filling the popup.
+// as painted, the function list's list view filling the popup, and the call
+// tip kept, resized by its highlight and passing clicks on to its owner.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "controls/editor/EditorPopup.h"
+#include "controls/editor/ZELEditorCallTip.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 
@@ -154,6 +156,45 @@ TEST_F(EditorPopups, TheFunctionListFillsItsPopup) {
   EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
   EXPECT_EQ(lf.lfHeight, -11);
   EXPECT_EQ(lf.lfWeight, FW_NORMAL);
+}
+
+TEST_F(EditorPopups, AShownCallTipKeptByRequestOnlyMovesAndGrowsWithItsHighlight) {
+  AnimationSettings animation(FALSE, FALSE);
+  CZELEditorCallTip tip;
+  ASSERT_TRUE(tip.Create(m_parent.GetSafeHwnd()));
+  tip.SetCurrentParam(0);
+  EXPECT_EQ(tip.m_nCurParam, -1) << "nothing while hidden";
+  tip.Show(L"Fn(alpha, beta)", FALSE, 10, 20);
+  ASSERT_TRUE(tip.IsShown());
+  EXPECT_TRUE(tip.IsWindowVisible());
+  EXPECT_EQ(Where(tip), CPoint(10, 20));
+  CRect rcPlain;
+  tip.GetClientRect(&rcPlain);
+  tip.Show(L"Other(x)", TRUE, 30, 40);
+  EXPECT_EQ(tip.m_strText, CString(L"Fn(alpha, beta)")) << "kept";
+  EXPECT_EQ(Where(tip), CPoint(30, 40));
+  tip.SetCurrentParam(1);
+  EXPECT_EQ(tip.m_nCurParam, 1);
+  CRect rcBold;
+  tip.GetClientRect(&rcBold);
+  EXPECT_GT(rcBold.Width(), rcPlain.Width()) << "bold is wider";
+  EXPECT_EQ(Where(tip), CPoint(30, 40));
+  tip.SetCurrentParam(5);
+  EXPECT_EQ(tip.m_nCurParam, -1) << "past the end of a list that does not repeat";
+  tip.Show(L"Other(x)", FALSE, 30, 40);
+  EXPECT_EQ(tip.m_strText, CString(L"Other(x)"));
+  EXPECT_EQ(tip.m_nCurParam, -1);
+  // A click hides the tip and goes on to the owner at the same screen point.
+  MSG msg;
+  while (::PeekMessageW(&msg, m_parent.GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
+  }
+  tip.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 2));
+  EXPECT_FALSE(tip.IsShown());
+  EXPECT_FALSE(tip.IsWindowVisible());
+  ASSERT_TRUE(::PeekMessageW(&msg, m_parent.GetSafeHwnd(), WM_RBUTTONDOWN, WM_RBUTTONDOWN,
+                             PM_REMOVE));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>(MK_RBUTTON));
+  EXPECT_EQ(msg.lParam, MAKELPARAM(33, 42));
 }
 
 }  // namespace

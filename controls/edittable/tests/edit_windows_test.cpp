@@ -18,6 +18,7 @@
 #include "controls/edittable/EditMgr.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELMessages.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 
 namespace {
@@ -66,15 +67,6 @@ void DispatchPending() {
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
-void SetModifiers(bool bShift, bool bCtrl) {
-  BYTE keys[256] = {};
-  ::GetKeyboardState(keys);
-  keys[VK_SHIFT] = bShift ? 0x80 : 0;
-  keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
-  keys[VK_LSHIFT] = keys[VK_RSHIFT] = keys[VK_LCONTROL] = keys[VK_RCONTROL] = 0;
-  ::SetKeyboardState(keys);
-}
-
 std::wstring S(const CString& s) { return std::wstring(s.GetString(), s.GetLength()); }
 std::wstring D(WCHAR ch) { return std::wstring(1, ch); }
 
@@ -102,7 +94,7 @@ class EditWindows : public ::testing::Test {
     g_received.clear();
   }
   void TearDown() override {
-    SetModifiers(false, false);
+    zel::testing::SetModifierKeys(false, false);
     if (m_list.GetSafeHwnd()) m_list.DestroyWindow();
     for (int i = 0; i < CEditMgr::kWindowCount; ++i)
       if (m_mgr.GetWindow(i).GetSafeHwnd()) m_mgr.GetWindow(i).DestroyWindow();
@@ -255,9 +247,9 @@ TEST_F(EditWindows, KeysKeptAndKeysHandedToTheGrid) {
   };
   for (const Case& c : cases) {
     CETEdit& e = Show(c.index, L"abc");
-    SetModifiers(c.shift, c.ctrl);
+    zel::testing::SetModifierKeys(c.shift, c.ctrl);
     Key(e, c.vk);
-    SetModifiers(false, false);
+    zel::testing::SetModifierKeys(false, false);
     const auto downs = Got(WM_KEYDOWN);
     ASSERT_EQ(downs.size(), c.posted ? 1u : 0u) << c.index << " " << c.vk << " " << c.shift;
     if (c.posted) EXPECT_EQ(downs[0].wParam, c.vk);

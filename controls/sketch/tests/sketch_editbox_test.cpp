@@ -32,13 +32,6 @@ using zel::testing::SetModifierKeys;
 
 constexpr COLORREF kImage = RGB(0, 160, 0);
 
-// A TrueType face of the screen other than the given one.
-std::wstring OtherTrueTypeFace(const std::wstring& not_this) {
-  for (const std::wstring& f : zel::testing::TrueTypeFaces())
-    if (_wcsicmp(f.c_str(), not_this.c_str()) != 0) return f;
-  return L"";
-}
-
 class SketchEditBox : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -178,7 +171,7 @@ TEST_F(SketchEditBox, ShowPlacesTheToolbarWhereTheCanvasLeavesRoom) {
 }
 
 TEST_F(SketchEditBox, ShowOnACentredTextBoxTakesItsEditFontAndText) {
-  const std::wstring face = OtherTrueTypeFace(L"Arial");
+  const std::wstring face = zel::testing::OtherTrueTypeFace(L"Arial");
   ASSERT_FALSE(face.empty());
   CZELSketchTextBox& textBox = TextBoxAt(3);
   textBox.m_nAlignment = 1;
@@ -241,6 +234,10 @@ TEST_F(SketchEditBox, EnterCommitsEscapeAbandonsShiftEnterAddsALine) {
   EXPECT_EQ(r.lParam, reinterpret_cast<LPARAM>(pEdit));
   EXPECT_EQ(r.text, TextOf(*pEdit));
   EXPECT_FALSE(r.bBoxVisible);  // hidden before the message
+  // The focus stays in the hidden edit: an Enter still reaching it commits
+  // nothing more.
+  Char(VK_RETURN);
+  EXPECT_EQ(host.sketch.commits.size(), 1u);
 
   // Escape on an existing text box: hidden, nothing sent.
   CZELSketchTextBox& textBox = TextBoxAt(0);
@@ -350,11 +347,9 @@ TEST_F(SketchEditBox, SwitchingTheAlignmentKeepsTextAndSelection) {
   EXPECT_NE(pEdit->GetStyle() & ES_CENTER, 0u);
 }
 
-constexpr int kFaceList = 0x470;  // the font dialog's face list (cmb1)
-
 TEST_F(SketchEditBox, TheFontButtonChangesTheBaseAndZoomedFonts) {
   box.Show(nullptr, {100, 100, 300, 160}, 2.0f);
-  const std::wstring face = OtherTrueTypeFace(L"Arial");
+  const std::wstring face = zel::testing::OtherTrueTypeFace(L"Arial");
   ASSERT_FALSE(face.empty());
   {
     ModalDialogDriver drive(L"Font", {[](HWND h) { ModalDialogDriver::Click(h, IDCANCEL); }});
@@ -365,13 +360,7 @@ TEST_F(SketchEditBox, TheFontButtonChangesTheBaseAndZoomedFonts) {
   EXPECT_EQ(::GetFocus(), box.GetCurrentEdit()->GetSafeHwnd());
   {
     ModalDialogDriver drive(
-        L"Font", {[&face](HWND h) {
-                    HWND hList = ::GetDlgItem(h, kFaceList);
-                    ::SendMessageW(hList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>(face.c_str()));
-                    ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE),
-                                   reinterpret_cast<LPARAM>(hList));
-                  },
+        L"Font", {[&face](HWND h) { zel::testing::ChooseFontFace(h, face); },
                   [](HWND h) { ModalDialogDriver::Click(h, IDOK); }});
     Click(IDC_SKETCH_EDIT_FONT);
     EXPECT_EQ(drive.StepsRun(), 2u);

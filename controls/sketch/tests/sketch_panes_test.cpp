@@ -802,19 +802,10 @@ TEST_F(SketchPanePainting, PredrawnPreviewsFitTheirCells) {
 // --- The font dialog ---
 
 // TrueType faces of the screen other than the given one.
-std::wstring OtherTrueTypeFace(const std::wstring& not_this) {
-  std::vector<std::wstring> faces = zel::testing::TrueTypeFaces();
-  for (const std::wstring& f : faces)
-    if (_wcsicmp(f.c_str(), not_this.c_str()) != 0) return f;
-  return L"";
-}
-
-constexpr int kFaceList = 0x470;  // the font dialog's face list (cmb1)
-
 TEST_F(SketchPanes, TheFontLinkChangesThePaneAndPlacementFonts) {
   CZELSketchPaneLabel labels(L"L", &m_standIn, TRUE, nullptr);
   const CString strOld = labels.m_font.GetFaceName();
-  const std::wstring face = OtherTrueTypeFace(static_cast<LPCWSTR>(strOld));
+  const std::wstring face = zel::testing::OtherTrueTypeFace(static_cast<LPCWSTR>(strOld));
   ASSERT_FALSE(face.empty());
 
   // Not hot: no dialog.
@@ -833,13 +824,7 @@ TEST_F(SketchPanes, TheFontLinkChangesThePaneAndPlacementFonts) {
 
   {
     zel::testing::ModalDialogDriver drive(
-        L"Font", {[&face](HWND h) {
-                    HWND hList = ::GetDlgItem(h, kFaceList);
-                    ::SendMessageW(hList, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>(face.c_str()));
-                    ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(kFaceList, CBN_SELCHANGE),
-                                   reinterpret_cast<LPARAM>(hList));
-                  },
+        L"Font", {[&face](HWND h) { zel::testing::ChooseFontFace(h, face); },
                   [](HWND h) { zel::testing::ModalDialogDriver::Click(h, IDOK); }});
     labels.OnPress(0, 0, 0);
     EXPECT_EQ(drive.StepsRun(), 2u);

@@ -9,6 +9,7 @@
 #include "controls/tree/ZELTreeEdit.h"
 #include "controls/tree/tests/TreeStandIn.h"
 #include "controls/tree/tests/TreeTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenRead.h"
 
@@ -41,16 +42,6 @@ void DispatchPending() {
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
-// Shift and Ctrl as the thread's key state reports them.
-void SetModifiers(bool shift, bool ctrl) {
-  BYTE keys[256] = {};
-  ::GetKeyboardState(keys);
-  keys[VK_SHIFT] = shift ? 0x80 : 0;
-  keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-  keys[VK_LSHIFT] = keys[VK_RSHIFT] = keys[VK_LCONTROL] = keys[VK_RCONTROL] = 0;
-  ::SetKeyboardState(keys);
-}
-
 class TreeEditor : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +49,7 @@ class TreeEditor : public ::testing::Test {
                     L"Tahoma");
     ASSERT_TRUE(manager.Create(&w.tree, w.host.GetSafeHwnd()));
   }
-  void TearDown() override { SetModifiers(false, false); }
+  void TearDown() override { zel::testing::SetModifierKeys(false, false); }
 
   // Shows editor index over (20, 30) - (180, 30 + height).
   CZELTreeEdit& Show(int index, LPCWSTR text, UINT options = 0, int height = 22) {
@@ -238,12 +229,12 @@ TEST_F(TreeEditor, KeysThatBelongToTheTreeArePostedToIt) {
     SCOPED_TRACE(::testing::Message() << "editor " << c.index << " key " << c.vk << " shift "
                                       << c.shift << " ctrl " << c.ctrl);
     CZELTreeEdit& editor = Show(c.index, L"one\r\ntwo");
-    SetModifiers(c.shift, c.ctrl);
+    zel::testing::SetModifierKeys(c.shift, c.ctrl);
     editor.SendMessage(WM_KEYDOWN, c.vk, 0x00230001);
     // Posted: the tree sees nothing until the queue is read.
     EXPECT_TRUE(w.tree.Take(WM_KEYDOWN).empty());
     DispatchPending();
-    SetModifiers(false, false);
+    zel::testing::SetModifierKeys(false, false);
     const auto keys = w.tree.Take(WM_KEYDOWN);
     if (c.toTree) {
       ASSERT_EQ(keys.size(), 1u);
@@ -311,9 +302,9 @@ TEST_F(TreeEditor, CharacterRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CZELTreeEdit& editor = Show(c.index, c.text, c.options | CZELTreeEditManager::kCaretAtEnd);
-    SetModifiers(false, c.ctrl);
+    zel::testing::SetModifierKeys(false, c.ctrl);
     editor.SendMessage(WM_CHAR, c.ch, 0x001C0001);
-    SetModifiers(false, false);
+    zel::testing::SetModifierKeys(false, false);
     DispatchPending();
     EXPECT_EQ(TextOf(editor), CString(c.after));
     const auto keys = w.tree.Take(WM_KEYDOWN);
