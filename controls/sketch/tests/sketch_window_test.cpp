@@ -4,23 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "SketchOnForm.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 
 namespace {
 
 using Access = CZELSketchCtrlTestAccess;
 
-// The thread's keyboard state, which GetKeyState reads: only these down.
-void HoldKeys(std::initializer_list<int> keys) {
-  BYTE state[256] = {};
-  for (int k : keys) state[k] = 0x80;
-  ::SetKeyboardState(state);
-}
+using zel::testing::SetModifierKeys;
 
 class SketchWindow : public SketchOnForm {
  protected:
@@ -28,10 +23,10 @@ class SketchWindow : public SketchOnForm {
     SketchOnForm::SetUp();
     if (HasFatalFailure()) return;
     m_a = std::make_unique<Access>(m_p);
-    HoldKeys({});
+    SetModifierKeys(false, false);
   }
   void TearDown() override {
-    HoldKeys({});
+    SetModifierKeys(false, false);
     if (m_a) m_a->m_selection.RemoveAll(FALSE);
     m_a.reset();
     SketchOnForm::TearDown();
@@ -238,10 +233,10 @@ TEST_F(SketchWindow, CtrlCommandsWithoutShiftOnly) {
   Press(VK_DELETE);
   ASSERT_EQ(m_a->m_layers.labels.GetCount(), 0);
   EXPECT_EQ(m_a->m_selection.GetCount(), 0);
-  HoldKeys({VK_CONTROL, VK_SHIFT});
+  SetModifierKeys(true, true);
   Press('Z');
   EXPECT_EQ(m_a->m_layers.labels.GetCount(), 0) << "Ctrl+Shift+Z does not undo";
-  HoldKeys({VK_CONTROL});
+  SetModifierKeys(false, true);
   Press('Z');
   EXPECT_EQ(m_a->m_layers.labels.GetCount(), 1) << "Ctrl+Z undoes the Delete";
   Press('Y');
@@ -249,7 +244,7 @@ TEST_F(SketchWindow, CtrlCommandsWithoutShiftOnly) {
   Press('Z');
   Press('A');
   EXPECT_EQ(m_a->m_selection.GetCount(), 1) << "Ctrl+A selects all";
-  HoldKeys({});
+  SetModifierKeys(false, false);
   Press('A');
   EXPECT_EQ(m_a->m_selection.GetCount(), 1);
 }
@@ -259,13 +254,13 @@ TEST_F(SketchWindow, ArrowsMoveByOneOrByTheGrid) {
   ASSERT_TRUE(m_a->m_bSnapToGrid);
   struct Case {
     bool bShape;
-    std::initializer_list<int> keys;
+    bool bShift;
     UINT nChar;
     float dx, dy;
   } cases[] = {
-      {true, {}, VK_DOWN, 0.0f, 8.0f},    {true, {}, VK_LEFT, -8.0f, 0.0f},
-      {false, {}, VK_DOWN, 0.0f, 1.0f},   {false, {}, VK_RIGHT, 1.0f, 0.0f},
-      {false, {VK_SHIFT}, VK_UP, 0.0f, -8.0f}, {false, {VK_SHIFT}, VK_RIGHT, 8.0f, 0.0f},
+      {true, false, VK_DOWN, 0.0f, 8.0f},  {true, false, VK_LEFT, -8.0f, 0.0f},
+      {false, false, VK_DOWN, 0.0f, 1.0f}, {false, false, VK_RIGHT, 1.0f, 0.0f},
+      {false, true, VK_UP, 0.0f, -8.0f},   {false, true, VK_RIGHT, 8.0f, 0.0f},
   };
   for (const Case& k : cases) {
     CZELSketchObject* p = k.bShape ? static_cast<CZELSketchObject*>(Square(40.0f, 40.0f, 16.0f))
@@ -274,9 +269,9 @@ TEST_F(SketchWindow, ArrowsMoveByOneOrByTheGrid) {
     m_a->m_selection.Add(p);
     CZELSketchRect before, after;
     p->GetBounds(before);
-    HoldKeys(k.keys);
+    SetModifierKeys(k.bShift, false);
     Press(k.nChar);
-    HoldKeys({});
+    SetModifierKeys(false, false);
     p->GetBounds(after);
     EXPECT_EQ(after.X - before.X, k.dx) << k.bShape << " " << k.nChar;
     EXPECT_EQ(after.Y - before.Y, k.dy) << k.bShape << " " << k.nChar;
@@ -303,7 +298,7 @@ TEST_F(SketchWindow, CtrlArrowsResizeAndRefuseAnExtentAtTheStep) {
   m_p->SetTool(TOOL_SELECT);
   CZELSketchShape* s = Square(40.0f, 40.0f, 16.0f);
   m_a->m_selection.Add(s);
-  HoldKeys({VK_CONTROL});
+  SetModifierKeys(false, true);
   Press(VK_DOWN);  // 16 * 16 / (16 - 8)
   CZELSketchRect rc;
   s->GetBounds(rc);
