@@ -110,26 +110,24 @@ void CZELSketchCtrl::UpdateHover(POINT ptScreen) {
       const float x = static_cast<float>(pt.x - m_nDividerPos - 5) / z +
                       static_cast<float>(nScrollX) / z;
       const float y = static_cast<float>(pt.y - 29) / z + static_cast<float>(nScrollY) / z;
-      CZELSketchObject* pOld = m_pHotObject;
+      // The new hot object is told so; a change redraws the old and the new.
+      auto makeHot = [this](CZELSketchObject* pNew) {
+        CZELSketchObject* pOld = m_pHotObject;
+        if (pNew != pOld && pOld != nullptr) pOld->SetHot(FALSE);
+        m_pHotObject = pNew;
+        if (pNew != nullptr) pNew->SetHot(TRUE);
+        if (pNew != pOld) InvalidateObjects(pOld, pNew);
+      };
       switch (m_nTool) {
         case TOOL_SELECT: {
           if (m_nDragState == DRAG_RUBBER_BAND) break;
           CZELSketchObject* pNew = HitAnnotation(x, y);
-          if (pNew == nullptr) pNew = HitSmallestShape(x, y);
-          if (pNew != pOld && pOld != nullptr) pOld->SetHot(FALSE);
-          m_pHotObject = pNew;
-          if (pNew != nullptr) pNew->SetHot(TRUE);
-          if (pNew != pOld) InvalidateObjects(pOld, pNew);
+          makeHot(pNew != nullptr ? pNew : HitSmallestShape(x, y));
           break;
         }
-        case TOOL_EDIT_POINTS: {
-          CZELSketchObject* pNew = LastHit(m_layers.points, x, y);
-          if (pNew != pOld && pOld != nullptr) pOld->SetHot(FALSE);
-          m_pHotObject = pNew;
-          if (pNew != nullptr) pNew->SetHot(TRUE);
-          if (pNew != pOld) InvalidateObjects(pOld, pNew);
+        case TOOL_EDIT_POINTS:
+          makeHot(LastHit(m_layers.points, x, y));
           break;
-        }
         case TOOL_ERASER: {
           m_pEraserFrom = m_pEraserTo = nullptr;
           m_pHotObject = HitAnnotation(x, y);
