@@ -160,6 +160,43 @@ PICTURES = {
         "................kwwwwwwwwk......",
         ".................kkkkkkkk.......",
     ],
+    # The Sketch's eraser over the paper: a tilted rubber, erasing at its
+    # left corner.
+    "SketchEraser": [
+        ".........kkkk...",
+        "........kwwwwk..",
+        ".......kwwwwwwk.",
+        "......kwwwwwwwwk",
+        ".....kwwwwwwwwk.",
+        "....kkwwwwwwwk..",
+        "...kwwkwwwwwk...",
+        "..kwwwwkwwwk....",
+        ".kwwwwwwkwk.....",
+        "kwwwwwwwwk......",
+        "xwwwwwwwk.......",
+        ".kwwwwwk........",
+        "..kwwwk.........",
+        "...kkk..........",
+    ],
+    # The Sketch's text box tool over the paper: a thin I-beam, hot spot at
+    # its middle.
+    "SketchText": [
+        "kkk.kkk",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...x...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "...k...",
+        "kkk.kkk",
+    ],
 }
 
 

@@ -67,6 +67,21 @@ IMPLEMENT_ZEL_CONTROL(CZELSketchCtrl, "ZEL.Sketch.1", CLSID_ZELSketch, IDS_ZELSK
 BEGIN_MESSAGE_MAP(CZELSketchCtrl, CZELOleBase)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_MESSAGE(ZEL_WM_SKETCHCOMMITTEXT, OnCommitText)
+ON_WM_NCHITTEST()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_SETCURSOR()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_WINDOWPOSCHANGING()
+ON_NOTIFY(TTN_GETDISPINFOW, 0, OnReflectedNotify)
+ON_CBN_SELCHANGE(IDC_SKETCH_ZOOM, OnZoomChange)
+ON_CBN_SELCHANGE(IDC_SKETCH_LINE_WIDTH, OnLineWidthChange)
+ON_CBN_SELCHANGE(IDC_SKETCH_LINE_STYLE, OnLineStyleChange)
+ON_CBN_SELCHANGE(IDC_SKETCH_PAGE_SIZE, OnPageSizeChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -95,44 +110,6 @@ CZELSketchCtrl::~CZELSketchCtrl() {
   // The registry's pictures must go while GDI+ runs: the library shuts GDI+
   // down before its static objects are destroyed.
   if (--g_nSketchControls == 0) CZELSketchIcon::DeleteAllIcons();
-}
-
-int CZELSketchCtrl::ReadDividerDefault() {
-  CWinApp* pApp = AfxGetApp();
-  const int n = pApp != nullptr
-                    ? static_cast<int>(pApp->GetProfileInt(L"ZELSketch", L"DividerDefault", 150))
-                    : 150;
-  return n > 150 ? n : 150;
-}
-
-int CZELSketchCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
-  for (int i = 0; i < SKETCH_TOOLBAR_BUTTONS; ++i) m_aToolbarButtons[i] = s_aToolbarDefaults[i];
-  m_nDividerPos = ReadDividerDefault();
-  m_nDividerDragOffset = 0;
-  // A missing image means a broken library: no window rather than gaps.
-  if (!LoadImages(AfxGetResourceHandle())) return -1;
-  m_hCursorArrow = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));    // IDC_ARROW
-  m_hCursorDivider = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32644));  // IDC_SIZEWE
-  m_hCursorHand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));     // IDC_HAND
-  HCURSOR hAll = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32646));      // IDC_SIZEALL
-  HCURSOR hNwse = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32642));     // IDC_SIZENWSE
-  HCURSOR hNs = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32645));       // IDC_SIZENS
-  HCURSOR hNesw = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32643));     // IDC_SIZENESW
-  const HCURSOR tracker[9] = {hAll,  hNwse, hNs,  hNesw, m_hCursorDivider, m_hCursorDivider,
-                              hNesw, hNs,   hNwse};
-  for (int i = 0; i < 9; ++i) m_aTrackerCursors[i] = tracker[i];
-  // From now on a change of the selection closes the open undo group.
-  m_selection.SetChangedCallback(OnSelectionChanged, &m_undo);
-  m_selection.m_bNotify = m_nTool != TOOL_ERASER;
-  return 0;
-}
-
-void CZELSketchCtrl::OnDestroy() {
-  FreeImages();
-  if (CWinApp* pApp = AfxGetApp())
-    pApp->WriteProfileInt(L"ZELSketch", L"DividerDefault", m_nDividerPos);
-  CZELOleBase::OnDestroy();
 }
 
 void CZELSketchCtrl::DoPropExchange(CPropExchange* pPX) { ZELExchangeVersionOnly(pPX); }

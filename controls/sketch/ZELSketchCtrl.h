@@ -133,6 +133,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   void DeleteSelectedPoints();
   // The points from nPosition on into a new shape (1 < nPosition < count).
   CZELSketchShape* SplitShape(CZELSketchShape* pShape, int nPosition);
+  // The selection deleted (points with Edit Points, else objects) and
+  // emptied as one undo step (Cut, Delete).
+  void DeleteSelectionAsOneStep(BOOL bWithJoinedShapes);
   // What the eraser points at; the selection is emptied.
   void EraseSelection();
   // The selection's change callback: a change closes the open undo group.
@@ -273,6 +276,48 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
 
   // The divider from the library's profile, never below 150.
   static int ReadDividerDefault();
+  // The window's children (WM_CREATE): tooltip, pickers, scroll bars;
+  // FALSE when a picker cannot be made.
+  BOOL CreateChildren();
+
+  // The hover state for a point in screen coordinates (WM_NCHITTEST and the
+  // handlers that refresh it).
+  void UpdateHover(POINT ptScreen);
+  // Whether a client point lies on the paper for the hover test, at the
+  // scroll positions given.
+  BOOL IsOnPage(POINT pt, int nScrollX, int nScrollY);
+  // The hover searches: the topmost label, text box, icon or predrawn
+  // object at a page point, and the shape hit with the smallest bounds.
+  CZELSketchObject* HitAnnotation(float x, float y);
+  CZELSketchShape* HitSmallestShape(float x, float y);
+
+  // The view (ZELSketchView.cpp). The text editor's pending edit is
+  // committed; the zoom list shows the entry of the current zoom, or none.
+  void CommitEditor();
+  void ShowZoomInList();
+  // One of the canvas and pane scroll bars by a request: line and page
+  // steps; nothing for a code not handled.
+  void ScrollBy(CScrollBar& bar, UINT nSBCode, int nLine, int nPage);
+  // The selection moved (Ctrl: resized) by one arrow key (ZELSketchKeys.cpp).
+  void ArrowKey(UINT nChar, BOOL bShift, BOOL bCtrl);
+  // Shift and Ctrl bending the segment being drawn (Draw Line, Draw Shape).
+  void CurveModifier(UINT nChar, BOOL bDown);
+  // The hover state and the cursor for where the pointer is now.
+  void RefreshHoverAndCursor();
+  // nSteps > 0 zooms out by 0.2 each (refused at 0.6 or less), < 0 in;
+  // FALSE when refused.
+  BOOL StepZoom(int nSteps);
+  // The zoom of the zoom list's entry, keeping the canvas centre in place.
+  void ApplyZoomEntry();
+  // The text editor's edit window that lParam names, NULL for anything
+  // else; the commit of its text into the text box nIndex (-1 new).
+  CWnd* EditorEditFromParam(LPARAM lParam);
+  void CommitTextFrom(CWnd* pEdit, int nIndex);
+  // The text editor kept inside the canvas after a resize.
+  void KeepEditorInCanvas();
+  // The text box the open editor is editing, which is not painted; NULL
+  // for none.
+  CZELSketchTextBox* GetEditedTextBox();
 
   // Data (dispid 1): the whole drawing as Base64 text of its binary stream.
   // A get first ends a Draw Shape shape (one with a single point goes); a
@@ -311,6 +356,22 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
+  afx_msg LRESULT OnCommitText(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+  // The tooltip's request for a tool's text, from the tooltip itself.
+  afx_msg void OnReflectedNotify(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnZoomChange();
+  afx_msg void OnLineWidthChange();
+  afx_msg void OnLineStyleChange();
+  afx_msg void OnPageSizeChange();
   DECLARE_MESSAGE_MAP()
 
   // Sets a toolbar button's state and invalidates it.
@@ -380,6 +441,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   HCURSOR m_hCursorDivider = nullptr;
   HCURSOR m_hCursorHand = nullptr;
   HCURSOR m_aTrackerCursors[9] = {};
+  // The library's own, over the paper with the Eraser and Text Box tools.
+  HCURSOR m_hCursorEraser = nullptr;
+  HCURSOR m_hCursorText = nullptr;
 
   // Fonts from the icon-title font at height -11.
   CZELFont m_fontToolbar;
@@ -417,6 +481,7 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   CZELSketchPicker<CComboBox> m_cbZoom{2};
   CZELSketchPicker<CZELSketchWidthComboBox> m_cbLineWidth{2};
   CZELSketchPicker<CZELSketchStyleComboBox> m_cbLineStyle{0};
+  CZELSketchPicker<CComboBox> m_cbPageSize{0};
   // The side panes; the tool pane, made with the control, stays first.
   CZELSketchPanes m_panes;
 

@@ -46,6 +46,7 @@ void CZELSketchCtrl::SetData(LPCTSTR lpszData) {
 
 void CZELSketchCtrl::SetPageSize(int nIndex) {
   m_nPageSize = nIndex == 0 || nIndex == 1 ? nIndex : -1;
+  m_cbPageSize.Select(m_nPageSize);
   const bool bFull = nIndex == 1;
   m_sizeScroll.cy = bFull ? 753 : 353;
   m_fPageHeight = bFull ? 743.0f : 343.0f;

@@ -437,7 +437,7 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
   if (!DrawLayer(m_layers.labels, pGraphics)) return FALSE;
   if (bPlacing && m_nTool == TOOL_PLACE_LABEL && !GDIPLUS_OK(m_labelPlacement.Draw(pGraphics)))
     return FALSE;
-  if (!DrawLayer(m_layers.textBoxes, pGraphics)) return FALSE;
+  if (!DrawLayer(m_layers.textBoxes, pGraphics, GetEditedTextBox())) return FALSE;
 
   for (int i = 0; i < m_layers.labels.GetCount(); ++i)
     if (!ExcludeInterior(pGraphics, m_layers.labels.GetAt(i))) return FALSE;
@@ -608,9 +608,11 @@ BOOL CZELSketchCtrl::DrawObjectsForExport(Gdiplus::Graphics* pGraphics) {
     if (m_nTool == TOOL_DRAW_SHAPE) MarkContinuable(pShape, i);
     if (!GDIPLUS_OK(pShape->Draw(pGraphics))) return FALSE;
   }
+  const CZELSketchTextBox* pEdited = GetEditedTextBox();
   auto filled = [&](auto& layer) {
     for (int i = 0; i < layer.GetCount(); ++i) {
       auto* p = layer.GetAt(i);
+      if (static_cast<const void*>(p) == pEdited) continue;
       if (!GDIPLUS_OK(p->FillBackground(pGraphics, white)) || !GDIPLUS_OK(p->Draw(pGraphics)))
         return false;
     }

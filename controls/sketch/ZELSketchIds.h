@@ -53,11 +53,21 @@
 #define IDR_SKETCH_ALIGN_LEFT 15317
 #define IDR_SKETCH_ALIGN_RIGHT 15318
 
+// The cursors over the paper (resources/cursors/, made by
+// resources/make_cursors.py).
+#define IDC_SKETCH_ERASER 6
+#define IDC_SKETCH_TEXT 12
+
 // The toolbar's pickers.
 #define IDC_SKETCH_ZOOM 15200
 #define IDC_SKETCH_LINE_WIDTH 15201
 #define IDC_SKETCH_LINE_STYLE 15202
 #define IDC_SKETCH_PAGE_SIZE 15203
+
+// The scroll bars of the pane column and of the canvas.
+#define IDC_SKETCH_PANES_SCROLL 15015
+#define IDC_SKETCH_HORZ_SCROLL 15017
+#define IDC_SKETCH_VERT_SCROLL 15018
 
 // The in-place text editor: its window, its toolbar buttons and its edits
 // (all three edits share one id).

@@ -23,7 +23,11 @@ void CZELSketchCtrl::Copy() {
 
 void CZELSketchCtrl::Cut() {
   Copy();
-  InvalidateSelection(m_selection, TRUE, FALSE);
+  DeleteSelectionAsOneStep(FALSE);
+}
+
+void CZELSketchCtrl::DeleteSelectionAsOneStep(BOOL bWithJoinedShapes) {
+  InvalidateSelection(m_selection, TRUE, bWithJoinedShapes);
   m_undo.BeginGroup();
   if (m_nTool == TOOL_EDIT_POINTS)
     DeleteSelectedPoints();

@@ -2,6 +2,7 @@
 #include "controls/sketch/ZELSketchShape.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/oledll/ZELOleBase.h"
 
@@ -220,7 +221,8 @@ BOOL CZELSketchShape::HitTestSegment(float x, float y, CZELSketchPoint*& pFirst,
   pFirst = pSecond = nullptr;
   const int n = GetPointCount();
   if (n < 2) return FALSE;
-  Gdiplus::Pen pen(Gdiplus::Color(255, 0, 0, 0), kHitPenWidth);
+  // Made for the first segment near enough to need the path test.
+  std::optional<Gdiplus::Pen> pen;
   // Two points: the one segment, also when closed.
   const int nSegments = n == 2 ? 1 : n;
   for (int i = 0; i < nSegments; ++i) {
@@ -229,10 +231,17 @@ BOOL CZELSketchShape::HitTestSegment(float x, float y, CZELSketchPoint*& pFirst,
     CZELSketchPoint* a = m_arrPoints[i];
     CZELSketchPoint* b = m_arrPoints[j];
     if (a->m_nLineType == SKETCH_LINE_NONE) continue;
+    // A segment, curved or not, lies within its end points' rectangle (the
+    // curves' control points do): a far one needs no path test.
+    constexpr float kReach = kHitPenWidth / 2.0f + 1.0f;
+    if (x < std::min(a->m_fX, b->m_fX) - kReach || x > std::max(a->m_fX, b->m_fX) + kReach ||
+        y < std::min(a->m_fY, b->m_fY) - kReach || y > std::max(a->m_fY, b->m_fY) + kReach)
+      continue;
     Gdiplus::GraphicsPath path;
     if (!IsGdiplusOk(a->AddSegmentToPath(&path, b), __LINE__)) continue;
+    if (!pen) pen.emplace(Gdiplus::Color(255, 0, 0, 0), kHitPenWidth);
     // No graphics: the test works in page units.
-    if (path.IsOutlineVisible(x, y, &pen, nullptr)) {
+    if (path.IsOutlineVisible(x, y, &*pen, nullptr)) {
       pFirst = a;
       pSecond = b;
       return TRUE;

@@ -19,6 +19,13 @@
 // CZELBinaryBuffer with Base64 and reading them back through a
 // CZELBinaryReader: at most 3 times; 1 000 to 10 000 objects at most 11
 // times the time (no layer may add in more than constant time).
+//
+// Hover: WM_NCHITTEST at 400 places over the paper of the 10 000-object
+// drawing with the Select tool, against scanning the bounds of the same
+// 10 000 objects for each place: at most 5 times where few objects lie
+// under the pointer (the free lower half of a full page). Among the
+// squares, where every place lies within the hit pen of several, the
+// path tests are reported as well.
 #include <windows.h>
 
 #include <ole2.h>
@@ -36,6 +43,8 @@
 struct CZELSketchCtrlTestAccess {
   static CZELSketchUndoHistory& Undo(CZELSketchCtrl* p) { return p->m_undo; }
   static CZELSketchLayers& Layers(CZELSketchCtrl* p) { return p->m_layers; }
+  static CScrollBar& VertBar(CZELSketchCtrl* p) { return p->m_sbVert; }
+  static void Hover(CZELSketchCtrl* p, POINT pt) { p->UpdateHover(pt); }
 };
 
 namespace {
@@ -215,6 +224,84 @@ DataTimes MeasureData(int nShapes) {
   return best;
 }
 
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return ::DefWindowProcW(h, m, w, l);
+}
+
+struct HoverTimes {
+  double hover = 0, tracker = 0, baseline = 0, plain = 0;
+};
+
+// The squares of AddSquares under the pointer of the control's window.
+HoverTimes MeasureHover(int nShapes, bool bAmongObjects) {
+  HoverTimes best;
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = &PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZelSketchBenchForm";
+  ::RegisterClassW(&wc);
+  HWND hForm = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 800, 420, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+  auto* p = new CZELSketchCtrl;
+  if (hForm == nullptr || !p->CreateControlWindow(hForm, CRect(0, 0, 760, 380))) {
+    printf("hover: no window\n");
+    p->ExternalRelease();
+    return best;
+  }
+  CZELSketchLayers& layers = Access::Layers(p);
+  AddSquares(layers, nShapes, nullptr);
+  p->SetTool(TOOL_SELECT);
+  HWND hWnd = p->GetSafeHwnd();
+  // The drawing fills page y 20 to 338; scrolled by 400, the window shows
+  // the paper below it.
+  const int nScroll = bAmongObjects ? 0 : 400;
+  if (!bAmongObjects) {
+    p->SetPageSize(1);
+    Access::VertBar(p).SetScrollPos(nScroll, FALSE);
+  }
+  std::vector<POINT> places;
+  for (int j = 0; j < 20; ++j)
+    for (int i = 0; i < 20; ++i) {
+      POINT pt = {175 + i * 27, 45 + j * 15};
+      ::ClientToScreen(hWnd, &pt);
+      places.push_back(pt);
+    }
+  for (int run = 0; run < 3; ++run) {
+    double t0 = zel::testing::Now();
+    for (const POINT& pt : places)
+      zel::testing::g_sink += static_cast<size_t>(
+          ::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+    KeepBest(best.hover, zel::testing::Now() - t0);
+    // The tracker alone, and the message to a window without a handler.
+    t0 = zel::testing::Now();
+    for (const POINT& pt : places) Access::Hover(p, pt);
+    KeepBest(best.tracker, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    for (const POINT& pt : places)
+      zel::testing::g_sink += static_cast<size_t>(
+          ::SendMessageW(hForm, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)));
+    KeepBest(best.plain, zel::testing::Now() - t0);
+    t0 = zel::testing::Now();
+    for (const POINT& pt : places) {
+      POINT c = pt;
+      ::ScreenToClient(hWnd, &c);
+      const float x = static_cast<float>(c.x - 155), y = static_cast<float>(c.y - 29 + nScroll);
+      int nHits = 0;
+      CZELSketchRect rc;
+      for (int i = 0; i < layers.shapes.GetCount(); ++i)
+        if (SketchRectContains(layers.shapes.GetAt(i)->GetBounds(rc), x, y)) ++nHits;
+      for (int i = 0; i < layers.points.GetCount(); ++i)
+        if (SketchRectContains(layers.points.GetAt(i)->GetBounds(rc), x, y)) ++nHits;
+      zel::testing::g_sink += static_cast<size_t>(nHits);
+    }
+    KeepBest(best.baseline, zel::testing::Now() - t0);
+  }
+  p->DestroyWindow();
+  p->ExternalRelease();
+  ::DestroyWindow(hForm);
+  return best;
+}
+
 }  // namespace
 
 int main() {
@@ -254,6 +341,19 @@ int main() {
          d10.get / d1.get, d10.put / d1.put, d10.baseGet / d1.baseGet, d10.basePut / d1.basePut);
   printf("writing the records alone: %.3f and %.3f ms, %.2f times the time\n", d1.records * 1e3,
          d10.records * 1e3, d10.records / d1.records);
+
+  printf("\nSketch hover: 400 WM_NCHITTEST over 10 000 objects, ms, best of 3\n");
+  printf("%-22s %10s %12s %8s\n", "", "hover", "bounds scan", "ratio");
+  const HoverTimes h0 = MeasureHover(0, false);
+  printf("%-22s %10.2f   (tracker alone %.2f, a plain window %.2f)\n", "no objects",
+         h0.hover * 1e3, h0.tracker * 1e3, h0.plain * 1e3);
+  for (bool bAmong : {false, true}) {
+    const HoverTimes h = MeasureHover(2000, bAmong);
+    printf("%-22s %10.2f %12.2f %8.2f   (tracker alone %.2f: %.2f)\n",
+           bAmong ? "among the squares" : "free paper (limit 5)", h.hover * 1e3,
+           h.baseline * 1e3, h.baseline > 0 ? h.hover / h.baseline : 0.0, h.tracker * 1e3,
+           h.baseline > 0 ? h.tracker / h.baseline : 0.0);
+  }
   Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
   return 0;

@@ -60,7 +60,18 @@ struct CZELSketchCtrlTestAccess {
         m_aEditBoxImages(p->m_aEditBoxImages),
         m_tracker(p->m_tracker),
         m_panes(p->m_panes),
-        m_sbPanes(p->m_sbPanes) {}
+        m_sbPanes(p->m_sbPanes),
+        m_sbVert(p->m_sbVert),
+        m_sbHorz(p->m_sbHorz),
+        m_cbPageSize(p->m_cbPageSize),
+        m_bMenuShown(p->m_bMenuShown),
+        m_hCursorArrow(p->m_hCursorArrow),
+        m_hCursorDivider(p->m_hCursorDivider),
+        m_hCursorHand(p->m_hCursorHand),
+        m_hCursorEraser(p->m_hCursorEraser),
+        m_hCursorText(p->m_hCursorText),
+        m_aTrackerCursors(p->m_aTrackerCursors),
+        m_editBox(p->m_editBox) {}
   CZELSketchCtrl& c;
   int& m_nTool;
   int& m_nPreviousTool;
@@ -117,4 +128,15 @@ struct CZELSketchCtrlTestAccess {
   CZELSketchRectTracker& m_tracker;
   CZELSketchPanes& m_panes;
   CScrollBar& m_sbPanes;
+  CScrollBar& m_sbVert;
+  CScrollBar& m_sbHorz;
+  CZELSketchPicker<CComboBox>& m_cbPageSize;
+  bool& m_bMenuShown;
+  HCURSOR& m_hCursorArrow;
+  HCURSOR& m_hCursorDivider;
+  HCURSOR& m_hCursorHand;
+  HCURSOR& m_hCursorEraser;
+  HCURSOR& m_hCursorText;
+  HCURSOR (&m_aTrackerCursors)[9];
+  CZELSketchEditBox& m_editBox;
 };

@@ -296,7 +296,7 @@ TEST_F(SketchAlone, MouseMessagesReachTheTooltip) {
   ASSERT_NE(hForm, nullptr);
   ASSERT_TRUE(m_p->CreateControlWindow(hForm, CRect(0, 0, 680, 480)));
   Access a(m_p);
-  ASSERT_TRUE(a.m_toolTip.Create(m_p));
+  ASSERT_NE(a.m_toolTip.GetSafeHwnd(), nullptr);  // made with the window
   g_relayed.clear();
   g_tooltipProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
       a.m_toolTip.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingTooltipProc)));
@@ -312,7 +312,6 @@ TEST_F(SketchAlone, MouseMessagesReachTheTooltip) {
     EXPECT_EQ(msg.lParam, MAKELPARAM(30, 40));
   }
   EXPECT_EQ(relayed, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, 0x20E, WM_RBUTTONUP}));
-  a.m_toolTip.DestroyWindow();
   m_p->DestroyWindow();
   ::DestroyWindow(hForm);
 }

@@ -94,6 +94,56 @@ TEST_F(SketchHosted, DividerFromTheProfileAndWrittenBack) {
   ::WritePrivateProfileStringW(L"ZELSketch", L"DividerDefault", nullptr, kIni);
 }
 
+// The window makes its pickers, with their entries chosen, and its three
+// scroll bars, and has no border of its own.
+TEST_F(SketchHosted, TheWindowMakesItsChildren) {
+  HWND hwnd = m_a->window();
+  ASSERT_NE(hwnd, nullptr);
+  const struct {
+    int id;
+    int count;
+    int selected;
+    const wchar_t* text;
+  } pickers[] = {{IDC_SKETCH_ZOOM, 9, 2, L"100%"},
+                 {IDC_SKETCH_LINE_WIDTH, 6, 2, nullptr},
+                 {IDC_SKETCH_LINE_STYLE, 5, 0, nullptr},
+                 {IDC_SKETCH_PAGE_SIZE, 2, 0, L"Half Page"}};
+  for (const auto& k : pickers) {
+    HWND h = ::GetDlgItem(hwnd, k.id);
+    ASSERT_NE(h, nullptr) << k.id;
+    EXPECT_EQ(::SendMessageW(h, CB_GETCOUNT, 0, 0), k.count) << k.id;
+    EXPECT_EQ(::SendMessageW(h, CB_GETCURSEL, 0, 0), k.selected) << k.id;
+    if (k.text == nullptr) continue;
+    wchar_t text[32] = {};
+    ::SendMessageW(h, CB_GETLBTEXT, k.selected, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, k.text);
+  }
+  for (int id : {IDC_SKETCH_PANES_SCROLL, IDC_SKETCH_HORZ_SCROLL, IDC_SKETCH_VERT_SCROLL})
+    EXPECT_NE(::GetDlgItem(hwnd, id), nullptr) << id;
+  EXPECT_EQ(::GetWindowLongW(hwnd, GWL_STYLE) & WS_BORDER, 0);
+  EXPECT_EQ(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  // The form's picture shows each picker's entry inside its field.
+  ::UpdateWindow(m_form.hwnd());
+  std::unique_ptr<zel::testing::DibTarget> dib = m_form.Capture();
+  ASSERT_NE(dib, nullptr);
+  for (const auto& k : pickers) {
+    RECT rc;
+    ::GetWindowRect(::GetDlgItem(hwnd, k.id), &rc);
+    ::MapWindowPoints(nullptr, m_form.hwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.right > dib->width()) continue;  // past this 600-pixel cell
+    int nDark = 0;
+    for (LONG y = rc.top + 4; y < rc.bottom - 4; ++y)
+      for (LONG x = rc.left + 4; x < rc.right - ::GetSystemMetrics(SM_CXVSCROLL) - 4; ++x)
+        if ((dib->Pixel(x, y) & 0xFFFFFF) < 0x404040) ++nDark;
+    EXPECT_GT(nDark, 5) << k.id;
+  }
+  // A drawing and panes given by the host keep the entries chosen.
+  m_a->SetProperty(L"Data", L"");
+  m_a->SetProperty(L"Panes", L"Labels\xFDStreet Names");
+  for (const auto& k : pickers)
+    EXPECT_EQ(::SendMessageW(::GetDlgItem(hwnd, k.id), CB_GETCURSEL, 0, 0), k.selected) << k.id;
+}
+
 TEST_F(SketchHosted, SavesOnlyTheVersion) {
   MapBag bag;
   IPersistPropertyBag* pPpb = Query<IPersistPropertyBag>(m_a, IID_IPersistPropertyBag);
@@ -178,6 +228,17 @@ TEST(SketchLibraryResources, ThePropertiesDialogIsInTheLibrary) {
   EXPECT_EQ(word(16), 30) << "controls";
   EXPECT_EQ(word(22), 242);
   EXPECT_EQ(word(24), 185);
+  ::FreeLibrary(hLib);
+}
+
+// The library carries the eraser and text cursors, 6 and 12.
+TEST(SketchLibraryResources, TheCursorsAreInTheLibrary) {
+  HMODULE hLib = ::LoadLibraryW(L"ZelControls.dll");
+  ASSERT_NE(hLib, nullptr);
+  for (WORD id : {IDC_SKETCH_ERASER, IDC_SKETCH_TEXT}) {
+    EXPECT_NE(::FindResourceW(hLib, MAKEINTRESOURCEW(id), RT_GROUP_CURSOR), nullptr) << id;
+    EXPECT_NE(::LoadCursorW(hLib, MAKEINTRESOURCEW(id)), nullptr) << id;
+  }
   ::FreeLibrary(hLib);
 }
 

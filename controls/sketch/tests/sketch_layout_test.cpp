@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SketchCtrlTestAccess.h"
+#include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchLayout.h"
 #include "controls/sketch/ZELSketchShape.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -251,49 +252,8 @@ namespace {
 
 using Access = CZELSketchCtrlTestAccess;
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-  return ::DefWindowProcW(h, m, w, l);
-}
-
-void RegisterClassOnce(LPCWSTR lpszName) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = &PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = lpszName;
-  ::RegisterClassW(&wc);
-}
-
 // The control's window of 760 x 380 on a stand-in host form.
-class SketchWindowLayout : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterClassOnce(L"RTI_PrCl");
-    RegisterClassOnce(L"RTIOLECONTROL");
-    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_POPUP | WS_VISIBLE, 40, 30, 900, 500,
-                                nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(m_hForm, nullptr);
-    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 0, 0, 760, 380,
-                                   m_hForm, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_p = new CZELSketchCtrl;
-    ASSERT_TRUE(m_p->CreateControlWindow(hHost, CRect(0, 0, 760, 380)));
-    ::ShowWindow(m_p->GetSafeHwnd(), SW_SHOWNA);
-    RECT rc;
-    ::GetClientRect(m_p->GetSafeHwnd(), &rc);
-    m_client = rc;
-  }
-  void TearDown() override {
-    if (m_p != nullptr) m_p->ExternalRelease();
-    ::DestroyWindow(m_hForm);
-  }
-  POINT Screen(int x, int y) {
-    POINT pt = {x, y};
-    ::ClientToScreen(m_p->GetSafeHwnd(), &pt);
-    return pt;
-  }
-  HWND m_hForm = nullptr;
-  CZELSketchCtrl* m_p = nullptr;
-  RECT m_client = {};
-};
+class SketchWindowLayout : public SketchOnForm {};
 
 TEST_F(SketchWindowLayout, AreaRectanglesOfTheWindow) {
   Access a(m_p);
@@ -321,10 +281,12 @@ TEST_F(SketchWindowLayout, AreaRectanglesOfTheWindow) {
   EXPECT_EQ(rc.top, tl.y);
   EXPECT_EQ(rc.right, Screen(738, 0).x);
   EXPECT_EQ(rc.bottom, Screen(0, std::min<LONG>(372, h - 2)).y);
-  // Zoomed in, the canvas edge cuts the paper.
+  // Zoomed in, the canvas edge (before a shown vertical scroll bar) cuts
+  // the paper.
   a.m_fZoom = 2.0f;
   m_p->GetCanvasRect(rc);
-  EXPECT_EQ(rc.right, Screen(w - 2, 0).x);
+  const int nBar = a.m_sbVert.IsWindowVisible() ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+  EXPECT_EQ(rc.right, Screen(w - 2 - nBar, 0).x);
   a.m_fZoom = 1.0f;
 
   // While a handle is held, the side it does not move is the tracker's.
@@ -378,7 +340,7 @@ TEST_F(SketchWindowLayout, GuidesInvalidateThinStrips) {
 TEST_F(SketchWindowLayout, PaneBodiesEntriesAndTheirScrollBar) {
   Access a(m_p);
   const LONG h = m_client.bottom;
-  ASSERT_TRUE(a.m_sbPanes.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), m_p, 1));
+  ASSERT_NE(a.m_sbPanes.GetSafeHwnd(), nullptr);  // made with the window
   const std::wstring fm(1, g_chFM), vm(1, g_chVM);
   m_p->SetPanes((L"Labels" + vm + L"A" + fm + L"Icons" + vm + L"B").c_str());
   ASSERT_EQ(a.m_panes.GetCount(), 3);
