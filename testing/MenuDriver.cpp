@@ -1,5 +1,7 @@
 #include "zel/testing/MenuDriver.h"
 
+#include "zel/testing/KeyInput.h"
+
 namespace zel::testing {
 
 namespace {
@@ -48,6 +50,9 @@ void PostKey(HWND hWnd, WPARAM nKey) { ::PostMessageW(hWnd, WM_KEYDOWN, nKey, 0)
 MenuDriver::MenuDriver(Mode mode, UINT nCommand, unsigned timeoutMs)
     : m_mode(mode), m_nCommand(nCommand), m_deadline(::GetTickCount64() + timeoutMs) {
   t_pMenuDriver = this;
+  // A pointer left over the menu's place would highlight an item and open
+  // its submenu before the keys arrive.
+  ParkPointer();
   m_nTimer = ::SetTimer(nullptr, 0, 20, &TimerProc);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RegisteredControlTest.h"
@@ -703,6 +704,9 @@ TEST_F(EditorHosted, PrintingShowsTheTextAreaAndTheMargin) {
 }
 
 TEST_F(EditorHosted, OnTheShownFormTheXpBorderFramesTheWindow) {
+  // The frame's hot colour would show wherever earlier tests left the pointer.
+  zel::testing::ParkPointer();
+  zel::testing::PumpFor(200);
   RECT rc;
   ::GetWindowRect(m_hWnd, &rc);
   const zel::testing::ScreenRead screen(m_form.hwnd(), m_hWnd);

@@ -50,4 +50,11 @@ inline bool ClickPointer(int count = 1) {
   return ::SendInput(n, inputs, sizeof(INPUT)) == n;
 }
 
+// Moves the real pointer to the screen's bottom-right corner, away from the
+// test windows: programs that ran before may have left it over a control,
+// which would then paint as hot.
+inline void ParkPointer() {
+  ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 }  // namespace zel::testing
