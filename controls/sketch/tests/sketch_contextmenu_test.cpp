@@ -13,10 +13,12 @@
 #include "SketchPanesChecks.h"
 #include "SketchTestObjects.h"
 #include "controls/sketch/ZELSketchIcon.h"
+#include "controls/sketch/ZELSketchPanePredrawnObject.h"
 #include "core/graphics/ColorUtils.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MenuDriver.h"
+#include "zel/testing/ModalDialogDriver.h"
 #include "zel/testing/TempDir.h"
 
 static ::testing::Environment* const g_gdiplus =
@@ -240,6 +242,25 @@ TEST_F(SketchContextMenu, OnePredrawnObjectConvertsToLines) {
   EXPECT_EQ(m_a->m_layers.labels.GetCount(), 1);
 }
 
+TEST_F(SketchContextMenu, ASelectedShapeBecomesANamedDefinition) {
+  ThreePanes();
+  ASSERT_FALSE(HasFatalFailure());
+  m_a->m_selection.Add(Square(20, 20, 30));
+  {
+    using zel::testing::ModalDialogDriver;
+    ModalDialogDriver drive(L"Pre-Drawn Object Properties", {[](HWND h) {
+                              ModalDialogDriver::SetText(h, IDC_SKETCH_PD_NAME, L"Box");
+                              EXPECT_TRUE(ModalDialogDriver::Click(h, IDOK));
+                            }});
+    MenuDriver menu(MenuDriver::Choose, 400);
+    RightClickOnPaper();
+    EXPECT_TRUE(menu.Chosen());
+    EXPECT_EQ(drive.StepsRun(), 1u);
+  }
+  ASSERT_EQ(m_a->m_predrawnLibrary.GetCount(), 3);
+  EXPECT_EQ(std::wstring(m_a->m_predrawnLibrary.GetAt(0)->m_strName), L"Box");
+}
+
 // The owner of a tracked menu is told when its loop ends; the test posts
 // the clicks there, where the dismissing click of a user would wait.
 class SketchDismissal : public SketchContextMenu {
@@ -324,6 +345,27 @@ TEST_F(SketchContextMenu, APredrawnEntryOffersItsOwnMenu) {
 }
 
 // --- Owner-drawn items ---
+
+// The menu's 20-pixel cell: the longer side fills it, the shorter is
+// centred across 22 pixels, from 1 at the left and 2 at the top.
+TEST(SketchMenuPreviewFit, FillsTheCellFromItsCorner) {
+  struct Case {
+    float w, h, scale;
+    int ox, oy;
+  } cases[] = {
+      {100, 20, 0.2f, 1, 11},  // wide
+      {20, 100, 0.2f, 10, 2},  // tall
+      {8, 8, 2.5f, 1, 2},      // square
+      {0, 50, 0.4f, 12, 2},    // a vertical line
+  };
+  for (const Case& k : cases) {
+    SKETCH_PREVIEW_FIT fit;
+    ASSERT_TRUE(SketchFitPreview(Gdiplus::RectF(3, 4, k.w, k.h), fit, 20.0f, 22, 1, 2));
+    EXPECT_FLOAT_EQ(fit.fScale, k.scale) << k.w << " x " << k.h;
+    EXPECT_EQ(fit.nOffsetX, k.ox) << k.w << " x " << k.h;
+    EXPECT_EQ(fit.nOffsetY, k.oy) << k.w << " x " << k.h;
+  }
+}
 
 class SketchMenuItems : public SketchContextMenu {
  protected:
