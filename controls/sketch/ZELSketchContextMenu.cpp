@@ -177,22 +177,20 @@ void CZELSketchCtrl::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   const int nSaved = ::SaveDC(hDC);
 
   const bool bSelected = (dis.itemState & ODS_SELECTED) != 0;
+  const COLORREF clrHighlight = ::GetSysColor(COLOR_HIGHLIGHT);
   COLORREF clrFill = ::GetSysColor(COLOR_MENU);
   if (bSelected) {
-    const COLORREF clrHighlight = ::GetSysColor(COLOR_HIGHLIGHT);
     BYTE h = 0, s = 0, l = 0;
     RGBToHSL(clrHighlight, h, s, l);
     clrFill = HSLToRGB(h, s, 229);
-    HBRUSH hFill = ::CreateSolidBrush(clrFill);
-    ::FillRect(hDC, &rc, hFill);
-    ::DeleteObject(hFill);
+  }
+  HBRUSH hFill = ::CreateSolidBrush(clrFill);
+  ::FillRect(hDC, &rc, hFill);
+  ::DeleteObject(hFill);
+  if (bSelected) {
     HBRUSH hFrame = ::CreateSolidBrush(clrHighlight);
     ::FrameRect(hDC, &rc, hFrame);
     ::DeleteObject(hFrame);
-  } else {
-    HBRUSH hFill = ::CreateSolidBrush(clrFill);
-    ::FillRect(hDC, &rc, hFill);
-    ::DeleteObject(hFill);
   }
 
   const int d = bSelected ? 1 : 0;

@@ -77,18 +77,6 @@ class SketchContextMenu : public SketchOnForm {
     m_p->LayoutPanes();
     if (CZELSketchPane* p = m_a->m_panes.GetAt(nPane)) p->Activate();
   }
-  CZELSketchShape* Square(float x, float y, float side) {
-    auto* s = new CZELSketchShape;
-    m_a->m_layers.shapes.Add(s);
-    const float xy[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
-    for (const auto& q : xy) {
-      auto* p = new CZELSketchPoint(q[0], q[1]);
-      m_a->m_layers.points.Add(p);
-      s->AddPoint(p);
-    }
-    s->m_bClosed = true;
-    return s;
-  }
   // The pointer where the system would report it, then the right click's
   // request there (client pixels).
   void RightClickAt(int x, int y) {
@@ -374,17 +362,20 @@ class SketchMenuItems : public SketchContextMenu {
     auto d = [](int v) { return v > 20 ? v - 20 : 0; };
     return RGB(d(GetRValue(c)), d(GetGValue(c)), d(GetBValue(c)));
   }
-  // Item 100 + nItem drawn at the DIB's origin, 200 x 24.
-  void DrawItem(DibTarget& dib, int nItem, bool bSelected) {
+  // Item 100 + nItem drawn at the DIB's origin, 200 x 24, on green; a menu
+  // item unless another control's type and id are given.
+  void DrawItem(DibTarget& dib, int nItem, bool bSelected, UINT nCtlType = ODT_MENU,
+                UINT nCtlId = 0) {
     dib.Fill(0xFF00FF00);
     DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_MENU;
+    dis.CtlType = nCtlType;
+    dis.CtlID = nCtlId;
     dis.itemID = 100 + nItem;
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = bSelected ? ODS_SELECTED : 0;
     dis.hDC = dib.dc();
     dis.rcItem = {0, 0, 200, 24};
-    ::SendMessageW(Hwnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    ::SendMessageW(Hwnd(), WM_DRAWITEM, nCtlId, reinterpret_cast<LPARAM>(&dis));
   }
   int Dark(const DibTarget& dib, const RECT& rc) {
     return dib.CountColor(rc, Sys(COLOR_MENUTEXT), 90);
@@ -452,13 +443,7 @@ TEST_F(SketchMenuItems, APredrawnItemShowsItsPreviewAndName) {
   DrawItem(dib, 2, false);
   EXPECT_EQ(Dark(dib, {0, 0, 200, 24}), 0);
   // Another control's item is left to that control.
-  DRAWITEMSTRUCT dis = {};
-  dis.CtlType = ODT_BUTTON;
-  dis.CtlID = 7;
-  dis.hDC = dib.dc();
-  dis.rcItem = {0, 0, 200, 24};
-  dib.Fill(0xFF00FF00);
-  ::SendMessageW(Hwnd(), WM_DRAWITEM, 7, reinterpret_cast<LPARAM>(&dis));
+  DrawItem(dib, 0, false, ODT_BUTTON, 7);
   EXPECT_TRUE(dib.IsUniform({0, 0, 200, 24}, RGB(0, 255, 0)));
 }
 
