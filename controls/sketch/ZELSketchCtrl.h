@@ -291,6 +291,13 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   CZELSketchObject* HitAnnotation(float x, float y);
   CZELSketchShape* HitSmallestShape(float x, float y);
 
+  // The context menus (ZELSketchContextMenu.cpp). The paper's menu for
+  // the open pane, the tool and the selection, and its command carried out.
+  void BuildPaperMenu(CMenu& menu);
+  void RunPaperMenuCommand(UINT nCommand);
+  // The open pane's item menu for its hot item; FALSE when it has none.
+  BOOL BuildPaneItemMenu(CMenu& menu);
+
   // The view (ZELSketchView.cpp). The text editor's pending edit is
   // committed; the zoom list shows the entry of the current zoom, or none.
   void CommitEditor();
@@ -368,6 +375,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
   // The tooltip's request for a tool's text, from the tooltip itself.
   afx_msg void OnReflectedNotify(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+  afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg void OnZoomChange();
   afx_msg void OnLineWidthChange();
   afx_msg void OnLineStyleChange();
@@ -512,6 +522,15 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   // The toolbar buttons of a line type (1-3) and an arrow (1-2).
   static int LineTypeButton(int nType);
   static int LineArrowButton(int nArrow);
+  // Tracks a context menu at a screen point, m_bMenuShown set meanwhile.
+  UINT TrackContextMenu(CMenu& menu, CPoint ptScreen);
+  // A menu dismissed: the click that closed it does not reach the drawing.
+  void DropDismissingClick();
+  // The previews of the owner-drawn menu items of a predrawn-object and an
+  // icon pane.
+  void DrawPredrawnMenuItem(HDC hDC, const RECT& rcItem, int nItem);
+  void DrawIconMenuItem(HDC hDC, const RECT& rcItem, CZELSketchPane* pPane, int nItem);
+  void DrawMenuItemText(HDC hDC, const RECT& rcItem, const CString& strText);
   // The tool pane's entries over the toolbar's and the tools' images.
   void CreateToolPane();
 };

@@ -9,11 +9,11 @@ namespace {
 constexpr WCHAR kEmptyHint[] =
     L"No Predrawn Objects Available.\r\n\r\nSelect objects and right click on them to create "
     L"one.";
-constexpr float kPreviewCell = 16.0f;
 
 }  // namespace
 
-BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit) {
+BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit, float fCell,
+                      int nSpan, int nBaseX, int nBaseY) {
   if (!std::isfinite(rcBounds.X) || !std::isfinite(rcBounds.Y) || !std::isfinite(rcBounds.Width) ||
       !std::isfinite(rcBounds.Height))
     return FALSE;
@@ -22,15 +22,15 @@ BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit) {
   const bool bTall = rcBounds.Height > 0.0f;
   if (!bWide && !bTall) return FALSE;
   // A side without extent scales without limit: the other side decides.
-  const float sx = bWide ? kPreviewCell / rcBounds.Width : INFINITY;
-  const float sy = bTall ? kPreviewCell / rcBounds.Height : INFINITY;
+  const float sx = bWide ? fCell / rcBounds.Width : INFINITY;
+  const float sy = bTall ? fCell / rcBounds.Height : INFINITY;
   const float s = sx < sy ? sx : sy;
   if (!std::isfinite(s) || s <= 0.0f) return FALSE;
   const float w = bWide ? s * rcBounds.Width : 0.0f;
   const float h = bTall ? s * rcBounds.Height : 0.0f;
   fit.fScale = s;
-  fit.nOffsetX = sx > sy ? (16 - static_cast<int>(std::ceil(w))) / 2 - 1 : -1;
-  fit.nOffsetY = sy > sx ? (16 - static_cast<int>(std::ceil(h))) / 2 - 1 : -1;
+  fit.nOffsetX = nBaseX + (sx > sy ? (nSpan - static_cast<int>(std::ceil(w))) / 2 : 0);
+  fit.nOffsetY = nBaseY + (sy > sx ? (nSpan - static_cast<int>(std::ceil(h))) / 2 : 0);
   return TRUE;
 }
 

@@ -12,9 +12,10 @@
 inline constexpr UINT ID_PREDRAWN_DELETE = 100;
 inline constexpr UINT ID_PREDRAWN_PROPERTIES = 200;
 
-// How a preview fits bounds in page units into a 16 x 16 cell keeping
-// their proportions: the scale and the cell offsets (-1 on the side the
-// preview fills, centred across the other). A side without extent (one
+// How a preview fits bounds in page units into a square cell keeping
+// their proportions (16 x 16 in the pane, 20 x 20 in the context menu):
+// the scale and the offsets, nBase on the side the preview fills and
+// centred across nSpan pixels on the other. A side without extent (one
 // straight line, an empty text box) does not limit the scale; FALSE (no
 // preview) when neither side has one or a number is not usable.
 struct SKETCH_PREVIEW_FIT {
@@ -22,7 +23,8 @@ struct SKETCH_PREVIEW_FIT {
   int nOffsetX = -1;
   int nOffsetY = -1;
 };
-BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit);
+BOOL SketchFitPreview(const Gdiplus::RectF& rcBounds, SKETCH_PREVIEW_FIT& fit, float fCell = 16.0f,
+                      int nSpan = 16, int nBaseX = -1, int nBaseY = -1);
 
 class CZELSketchPanePredrawnObject : public CZELSketchPane {
  public:
