@@ -444,6 +444,39 @@ class CZELEditTableCtrl : public CZELOleBase {
   // NewRowCount rows appended as one record copied from the last one;
   // nonzero when they were (ZELEditTableNewRecords.cpp).
   int AppendNewRecords(int nFlags, LPCTSTR lpszButton);
+  // --- Record and column methods (ZELEditTableRecordMethods.cpp) ---
+  long InsertRecords(long iRecord, long nCount);
+  void DeleteRecords(long iRecord, long nCount);
+  long InsertColumns(long iCol, long nCount);
+  void DeleteColumns(long iCol, long nCount);
+  long INSERT(long iRecord, LPCTSTR lpszData);
+  void CopyAppearance(LPCTSTR lpszField, LPCTSTR lpszRecord, LPCTSTR lpszCellCopy);
+  void CopyType(LPCTSTR lpszField, LPCTSTR lpszRecord, LPCTSTR lpszCellCopy);
+  long AddNewRecords(long nCount, long bFill);
+  void Clear(long nAutoFill);
+  void RefreshGrid();
+  long SaveScreenShot(LPCTSTR lpszFileName);
+  long GetNewRowCount();
+  void SetNewRowCount(long nValue);
+  long GetAllowDeletions();
+  void SetAllowDeletions(long nValue);
+  long GetAllowInserts();
+  void SetAllowInserts(long nValue);
+  BSTR GetBlankRowManagement();
+  void SetBlankRowManagement(LPCTSTR lpszValue);
+  long GetModified();
+  void SetModified(long nValue);
+  // The layout pass, the scroll metrics for the client size, the redraw.
+  void LayoutAndRedraw();
+  // The first grid row of the record, or -1 when it names none.
+  int RecordTargetRow(long iRecord) const;
+  void CopyCellObject(LPCTSTR lpszField, LPCTSTR lpszRecord, LPCTSTR lpszCellCopy, bool bType);
+  // The height of one appended record: the last NewRowCount rows.
+  int NewRecordHeight() const;
+  // The record after the last row holding data (1 when none does).
+  int FirstRecordAfterData() const;
+  void AddBlankRecordOnFocus();
+  void RemoveBlankRecordsOnLeave();
   // The keyboard hook's keys: Escape and Delete reach the grid before the
   // container treats them as dialog keys.
   BOOL OnHookKeyDown(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, BOOL bRepeat,

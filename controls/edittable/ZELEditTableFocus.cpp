@@ -19,6 +19,7 @@ void CZELEditTableCtrl::OnControlGotFocus(CWnd* pOldWnd) {
     FireGotFocus();
     CZELOleBase::OnControlGotFocus(pOldWnd);
     m_eventDepth = 0;
+    AddBlankRecordOnFocus();
     CCell* pCell = GetCell(m_selPos.m_nCol, m_selPos.m_nRow);
     if (!m_bFocusByWorkspaceClick && pCell) {
       const DWORD f = GetAppearance(pCell)->m_dwFlags;
@@ -70,6 +71,7 @@ void CZELEditTableCtrl::OnControlLostFocus(CWnd* pNewWnd) {
         m_cellPopup.Hide();
       }
       m_hoverPos = m_hotLinkPos = m_hotCheckPos = m_pressedButtonPos = CCellPosition(-1, -1);
+      if (bOwnForm) RemoveBlankRecordsOnLeave();
       if (m_eventDepth++ == 0) m_nCancel = m_nDefaultCancelBehavior;
       FireLostFocus();
       CZELOleBase::OnControlLostFocus(pNewWnd);

@@ -454,9 +454,7 @@ bool CZELEditTableCtrl::RecordKey(UINT nChar, bool bShift, bool bCtrl) {
       if (rec.m_nRec < 1 || rec.m_nCol < 1) return true;
       FireBeforeInsertRecords(rec.m_nRec);
       if (m_nCancel != 0) return true;
-      const int R = GetRowsPerRecord();
-      InsertRows(GetRecordFirstRow(rec.m_nRec), R, m_nRowsToRecords, m_nRowsToRecords == 0,
-                 FALSE, FALSE);
+      InsertRecords(rec.m_nRec, 1);
       SetCurrentCell(m_selPos, TRUE, FALSE, FALSE, FALSE, bShift ? L"Shift Insert" : L"Insert",
                      m_keyRepeatCount);
       FireAfterInsertRecords(rec.m_nRec);

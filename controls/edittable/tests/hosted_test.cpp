@@ -19,6 +19,7 @@
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/TempDir.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -285,6 +286,37 @@ TEST_F(EditTableHosted, ComboCellsShareTheirListAndRows) {
   ASSERT_TRUE(Put(L"CellType", L"1-3;1-2", L"Text").ok());
   EXPECT_EQ(CountComboLists(), nBefore) << "a list lives as long as its type";
   EXPECT_EQ(Get(L"CellComboSelPos", L"1;1"), L"2") << "a Text type leaves the word";
+}
+
+// The record and column methods reached by name through the registered
+// control; their results cross as the type library declares them.
+TEST_F(EditTableHosted, RecordAndColumnMethodsByName) {
+  const std::wstring fm = m_fm, vm(1, static_cast<wchar_t>(m_fm[0] - 1));
+  auto call = [&](const wchar_t* name, std::vector<zel::testing::VariantArg> args) {
+    DISPID id = 0;
+    EXPECT_EQ(m_c->IdOfName(name, &id), S_OK) << name;
+    std::vector<VARIANT> v;
+    for (auto& a : args) v.push_back(a.get());
+    return m_c->Invoke(id, DISPATCH_METHOD, v);
+  };
+  ASSERT_TRUE(m_c->SetProperty(L"Dimension", L"3" + fm + L"5").ok());
+  EXPECT_EQ(call(L"InsertRecords", {99L, 1L}).Long(), 6);
+  EXPECT_EQ(call(L"INSERT", {1L, L"a" + vm + L"b" + fm + L"c"}).Long(), 1);
+  EXPECT_EQ(m_c->GetProperty(L"Dimension").Text(), L"3" + fm + L"8");
+  EXPECT_EQ(Get(L"CellText", L"2;1"), L"b");
+  EXPECT_EQ(call(L"InsertColumns", {-1L, 2L}).Long(), 4);
+  ASSERT_TRUE(call(L"DeleteColumns", {1L, 1L}).ok());
+  ASSERT_TRUE(call(L"DeleteRecords", {1L, 1000L}).ok());
+  EXPECT_EQ(m_c->GetProperty(L"Dimension").Text(), L"4" + fm + L"1");
+  ASSERT_TRUE(call(L"Clear", {2L}).ok());
+  ASSERT_TRUE(call(L"Refresh", {}).ok());
+  EXPECT_EQ(call(L"AddNewRecords", {2L, 0L}).Long(), 2);
+  EXPECT_EQ(m_c->GetProperty(L"Dimension").Text(), L"4" + fm + L"3");
+
+  zel::testing::TempDir dir;
+  const std::wstring file = dir.Path() + L"\\shot.bmp";
+  EXPECT_EQ(call(L"SaveScreenShot", {file}).Long(), 1);
+  EXPECT_NE(::GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -567,3 +567,57 @@ TEST_F(EditTableRobustness, MutatedCellTypeTextsKeepTypesCountedAndReadBackStabl
       zel::testing::FromEnvironment(options));
   ExpectReferencesAudited(m_p);
 }
+
+// The record methods' texts: INSERT's records, CopyAppearance's and
+// CopyType's ranges and source cell, and BlankRowManagement, mutated.
+TEST_F(EditTableRobustness, MutatedRecordMethodTextsKeepTheGridWhole) {
+  Dimension(3, 3);
+  const std::wstring fm = FM(), vm = VM();
+  const std::vector<std::wstring> samples = {
+      L"a" + vm + L"b" + fm + L"c",
+      L"All;1-2;2" + fm + L"1",
+      L"2;All;1" + fm + L"3",
+      L"1" + fm + L"0",
+      L" " + fm + L"1",
+  };
+  zel::testing::FuzzOptions options;
+  options.count = 5000;
+  options.grammar.words = {L"All", L"-1", L"0", L"99"};
+  auto a = Access(m_p);
+  size_t nInput = 0;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        const size_t n = nInput++;
+        const long iRecord = static_cast<long>(text.size() % 7) - 1;
+        CStringArgs parts(text.c_str(), L';');
+        switch (n % 4) {
+          case 0:
+            m_p->INSERT(iRecord, text.c_str());
+            break;
+          case 1:
+            m_p->CopyAppearance(parts.GetAt(0), parts.GetAt(1), parts.GetAt(2));
+            break;
+          case 2:
+            m_p->CopyType(parts.GetAt(0), parts.GetAt(1), parts.GetAt(2));
+            break;
+          default: {
+            m_p->SetBlankRowManagement(text.c_str());
+            const std::wstring got = Take(m_p->GetBlankRowManagement());
+            if (got.size() != 3 || got[1] != g_chFM) return "the flags are not two";
+            break;
+          }
+        }
+        const CCellPosition sel = a.SelPos();
+        if (sel.IsValid() && (sel.m_nRow >= m_p->GetRowCount() || sel.m_nCol >= m_p->GetColCount()))
+          return "the current cell lies outside the grid";
+        if (m_p->GetRecordCount() > 40) m_p->DeleteRecords(1, m_p->GetRecordCount() - 3);
+        if (n % 500 == 0) {
+          ExpectReferencesAudited(m_p);
+          if (::testing::Test::HasFailure()) return "the shared objects' counts broke";
+        }
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
+  ExpectReferencesAudited(m_p);
+}
