@@ -347,6 +347,15 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Items that have a parent and are neither the destination nor an
   // ancestor of it; Before and After the root move nothing.
   void MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* pDestItem, int position);
+  // The item animation (ZELTreeCtrlAnimation.cpp): the image of items
+  // glides from pFrom's row here to pTo's row in pDestTree; nothing when
+  // either has no row.
+  void AnimateItems(const CZELTreeItemList& items, CZELTreeItem* pFrom, CZELTreeCtrl* pDestTree,
+                    CZELTreeItem* pTo);
+  // From the first of items on screen to the item of its key in pDestTree.
+  void AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree);
+  // The screen point of the top-left corner of pItem's row, if it has one.
+  BOOL GetRowCorner(CZELTreeItem* pItem, CPoint& corner);
 
   // --- The edit box (ZELTreeCtrlEdit.cpp) ---
   void EditItem(LPCTSTR lpszItemKey, long bUpperCase, long bAllowBlankLines, long bModified);

@@ -161,6 +161,38 @@ TEST_F(TreeMethodsOnForm, TransferItemsCopiesMissingAncestorsFirstAndOnlyMissing
   EXPECT_EQ(Outline(src), L"A:1 B:2 C:3 C1:4 C2:4 Z:1");
 }
 
+// The item animation's windows of this process (the worker's drag images).
+std::vector<HWND> AnimationWindows() {
+  std::vector<HWND> found;
+  HWND h = nullptr;
+  while ((h = ::FindWindowExW(nullptr, h, nullptr, L"ZEL Tree Drag Window")) != nullptr) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(h, &pid);
+    if (pid == ::GetCurrentProcessId()) found.push_back(h);
+  }
+  return found;
+}
+
+TEST_F(TreeMethodsOnForm, AnimatedTransfersCopyAsOthersAndLeaveNoWindowBehind) {
+  CZELTreeCtrl* src = Tree(L"Left", {L"1|A", L"2|B", L"1|C", L"1|S"});
+  CZELTreeCtrl* dst = Tree(L"Right", {L"1|R"});
+  ASSERT_TRUE(src && dst);
+  const DWORD t0 = ::GetTickCount();
+  Call(src, L"TransferItems", {L"B", L"Right", 1L, 1L});
+  Call(src, L"TransferItems", {L"C", L"Right", 1L, 1L});
+  Call(src, L"SendItems", {L"S", L"Right", L"R", L"Add", 1L, 0L});
+  // The calls wait only for each worker's hand-over, not for the glides.
+  EXPECT_LT(::GetTickCount() - t0, 2000u);
+  // Each animation that shows an image has its own window while it glides.
+  const std::vector<HWND> gliding = AnimationWindows();
+  for (size_t i = 1; i < gliding.size(); ++i) EXPECT_NE(gliding[i], gliding[i - 1]);
+  EXPECT_LE(gliding.size(), 3u);
+  EXPECT_EQ(Outline(dst), L"R:1 S:2 A:1 B:2 C:1");
+  EXPECT_EQ(Prop(dst, L"SelectedItems"), L"S");
+  zel::testing::PumpFor(1000);
+  EXPECT_TRUE(AnimationWindows().empty());
+}
+
 TEST_F(TreeMethodsOnForm, AnimateItemSelectsAndFocusesBothEnds) {
   CZELTreeCtrl* src = Tree(L"One", {L"1|A", L"2|A1", L"1|B"});
   CZELTreeCtrl* dst = Tree(L"Two", {L"1|D", L"2|D1"});
