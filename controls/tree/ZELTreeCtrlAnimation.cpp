@@ -1,6 +1,5 @@
 // CZELTreeCtrl: the item animation of the SendItems, TransferItems and
 // AnimateItem methods; the gliding itself is ZELTreeAnimation's.
-#include "controls/tree/ZELTreeAnimation.h"
 #include "controls/tree/ZELTreeCtrl.h"
 
 BOOL CZELTreeCtrl::GetRowCorner(CZELTreeItem* pItem, CPoint& corner) {
@@ -11,31 +10,43 @@ BOOL CZELTreeCtrl::GetRowCorner(CZELTreeItem* pItem, CPoint& corner) {
   return TRUE;
 }
 
-void CZELTreeCtrl::AnimateItems(const CZELTreeItemList& items, CZELTreeItem* pFrom,
-                                CZELTreeCtrl* pDestTree, CZELTreeItem* pTo) {
-  if (items.GetSize() == 0 || pDestTree == nullptr) return;
+std::unique_ptr<TREE_ANIMATION_JOB> CZELTreeCtrl::MakeAnimationJob(const CZELTreeItemList& items,
+                                                                   CZELTreeItem* pFrom,
+                                                                   CZELTreeCtrl* pDestTree,
+                                                                   CZELTreeItem* pTo) {
+  if (items.GetSize() == 0 || pDestTree == nullptr) return nullptr;
   CPoint start;
   CPoint end;
-  if (!GetRowCorner(pFrom, start) || !pDestTree->GetRowCorner(pTo, end)) return;
-  auto* pJob = new TREE_ANIMATION_JOB;
-  pJob->pSourceTree = this;
-  pJob->items.Copy(items);
-  pJob->ptStart = start;
-  pJob->ptEnd = end;
+  if (!GetRowCorner(pFrom, start) || !pDestTree->GetRowCorner(pTo, end)) return nullptr;
+  auto job = std::make_unique<TREE_ANIMATION_JOB>();
+  job->pSourceTree = this;
+  job->items.Copy(items);
+  job->ptStart = start;
+  job->ptEnd = end;
   POINT cursor = {0, 0};
   ::GetCursorPos(&cursor);
-  pJob->ptCursor = cursor;
-  StartAnimation(pJob);
+  job->ptCursor = cursor;
+  return job;
 }
 
-void CZELTreeCtrl::AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree) {
-  if (pDestTree == nullptr) return;
+void CZELTreeCtrl::AnimateItems(const CZELTreeItemList& items, CZELTreeItem* pFrom,
+                                CZELTreeCtrl* pDestTree, CZELTreeItem* pTo) {
+  std::unique_ptr<TREE_ANIMATION_JOB> job = MakeAnimationJob(items, pFrom, pDestTree, pTo);
+  if (job != nullptr) StartAnimation(job.release());
+}
+
+CZELTreeItem* CZELTreeCtrl::FirstItemOnScreen(const CZELTreeItemList& items) {
   CZELTreeItem* pFirst = nullptr;
   for (INT_PTR i = 0; i < items.GetSize(); ++i) {
     CZELTreeItem* p = items[i];
     if (p == nullptr || p->GetLocale() == nullptr) continue;
     if (pFirst == nullptr || p->GetRowNumber() < pFirst->GetRowNumber()) pFirst = p;
   }
-  if (pFirst == nullptr) return;
+  return pFirst;
+}
+
+void CZELTreeCtrl::AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree) {
+  CZELTreeItem* pFirst = FirstItemOnScreen(items);
+  if (pFirst == nullptr || pDestTree == nullptr) return;
   AnimateItems(items, pFirst, pDestTree, pDestTree->FindItem(pFirst->GetKey()));
 }

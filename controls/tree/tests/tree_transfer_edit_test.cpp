@@ -193,6 +193,49 @@ TEST_F(TreeMethodsOnForm, AnimatedTransfersCopyAsOthersAndLeaveNoWindowBehind) {
   EXPECT_TRUE(AnimationWindows().empty());
 }
 
+TEST_F(TreeMethodsOnForm, AnimationJobsRunFromTheFirstRowOnScreenToTheCopysRow) {
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* src = Tree(L"Left", records);
+  CZELTreeCtrl* dst = Tree(L"Right", {L"1|R", L"1|K1"});
+  ASSERT_TRUE(src && dst);
+  CZELTreeItem* k0 = src->FindItem(L"K0");
+  CZELTreeItem* k1 = src->FindItem(L"K1");
+  CZELTreeItem* k3 = src->FindItem(L"K3");
+  CZELTreeItem* below = src->FindItem(L"K29");  // below the tree's window
+  ASSERT_TRUE(k0 && k1 && k3 && below);
+  CZELTreeItemList items;
+  for (CZELTreeItem* p : {below, k3, k1}) items.Add(p);
+  EXPECT_EQ(CZELTreeCtrl::FirstItemOnScreen(items), k1);
+  CZELTreeItemList offScreen;
+  offScreen.Add(below);
+  EXPECT_EQ(CZELTreeCtrl::FirstItemOnScreen(offScreen), nullptr);
+
+  CPoint srcOrigin(0, 0), dstOrigin(0, 0);
+  src->ClientToScreen(&srcOrigin);
+  dst->ClientToScreen(&dstOrigin);
+  auto top = src->MakeAnimationJob(items, k0, dst, dst->FindItem(L"R"));
+  auto second = src->MakeAnimationJob(items, k1, dst, dst->FindItem(L"K1"));
+  ASSERT_TRUE(top && second);
+  EXPECT_EQ(top->pSourceTree, static_cast<IZELTreeAccessor*>(src));
+  EXPECT_EQ(top->items.GetSize(), 3);
+  EXPECT_EQ(top->ptStart, srcOrigin);
+  EXPECT_EQ(top->ptEnd, dstOrigin);
+  // One row further down on both sides.
+  EXPECT_EQ(second->ptStart.x, srcOrigin.x);
+  EXPECT_GT(second->ptStart.y, srcOrigin.y);
+  EXPECT_EQ(second->ptEnd.y - dstOrigin.y, second->ptStart.y - srcOrigin.y);
+  // Within one tree from a row to itself: the image stays in place.
+  auto still = src->MakeAnimationJob(items, k1, src, k1);
+  ASSERT_TRUE(still);
+  EXPECT_EQ(still->ptStart, still->ptEnd);
+  // No row at either end, or no destination: no job.
+  EXPECT_EQ(src->MakeAnimationJob(items, below, dst, dst->FindItem(L"R")), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(items, k1, dst, nullptr), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(items, k1, nullptr, k1), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(CZELTreeItemList(), k1, dst, dst->FindItem(L"R")), nullptr);
+}
+
 TEST_F(TreeMethodsOnForm, AnimateItemSelectsAndFocusesBothEnds) {
   CZELTreeCtrl* src = Tree(L"One", {L"1|A", L"2|A1", L"1|B"});
   CZELTreeCtrl* dst = Tree(L"Two", {L"1|D", L"2|D1"});
