@@ -85,6 +85,27 @@ CPoint Corner(HWND hwnd) {
   return CPoint(rc.left, rc.top);
 }
 
+// The image's top-left corners seen while it is shown, until the job is gone.
+std::vector<CPoint> WatchUntilDeleted(HWND image, HANDLE hDeleted) {
+  std::vector<CPoint> seen;
+  while (!IsSet(hDeleted)) {
+    if (::IsWindowVisible(image)) {
+      const CPoint at = Corner(image);
+      if (::IsWindow(image)) seen.push_back(at);
+    }
+    ::Sleep(5);
+  }
+  return seen;
+}
+
+class TreeAnimationOnHost : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100))); }
+  HostedStandIn w;
+  AnimatedStandIn tree;
+  CZELTreeItem item;
+};
+
 }  // namespace
 
 TEST(TreeAnimation, GlidePointIsLinearTruncatedAndEndsAtTheEnd) {
@@ -108,11 +129,7 @@ TEST(TreeAnimation, GlidePointIsLinearTruncatedAndEndsAtTheEnd) {
   }
 }
 
-TEST(TreeAnimation, EveryPathWithoutAWindowSetsTheEventAndFreesTheJob) {
-  HostedStandIn w;
-  AnimatedStandIn tree;
-  ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100)));
-  CZELTreeItem item;
+TEST_F(TreeAnimationOnHost, EveryPathWithoutAWindowSetsTheEventAndFreesTheJob) {
   const struct {
     const char* name;
     bool withTree, withItem;
@@ -137,11 +154,7 @@ TEST(TreeAnimation, EveryPathWithoutAWindowSetsTheEventAndFreesTheJob) {
   }
 }
 
-TEST(TreeAnimation, EqualPointsShowTheImageInPlaceForAQuarterSecond) {
-  HostedStandIn w;
-  AnimatedStandIn tree;
-  ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100)));
-  CZELTreeItem item;
+TEST_F(TreeAnimationOnHost, EqualPointsShowTheImageInPlaceForAQuarterSecond) {
   const DWORD t0 = ::GetTickCount();
   Started s = Start(&tree, &item, {220, 180}, {220, 180});
   Handle deleted(s.hDeleted), handOver(s.hHandOver);
@@ -149,21 +162,10 @@ TEST(TreeAnimation, EqualPointsShowTheImageInPlaceForAQuarterSecond) {
   const HWND image = tree.made[0].hwnd;
   ASSERT_NE(image, nullptr);
   EXPECT_NE(tree.made[0].thread, ::GetCurrentThreadId());
-  int seen = 0;
-  while (::IsWindow(image) && !IsSet(deleted.h)) {
-    if (::IsWindowVisible(image)) {
-      const CPoint at = Corner(image);
-      if (::IsWindow(image)) {
-        EXPECT_EQ(at.x, 220);
-        EXPECT_EQ(at.y, 180);
-        ++seen;
-      }
-    }
-    ::Sleep(5);
-  }
-  ASSERT_TRUE(IsSet(deleted.h, 5000));
+  const std::vector<CPoint> seen = WatchUntilDeleted(image, deleted.h);
   const DWORD took = ::GetTickCount() - t0;
-  EXPECT_GT(seen, 0);
+  EXPECT_FALSE(seen.empty());
+  for (const CPoint& at : seen) EXPECT_EQ(at, CPoint(220, 180));
   // A quarter second, loosely: the tick count is coarse and the machine shared.
   EXPECT_GE(took, 230u);
   EXPECT_LT(took, 3000u);
@@ -171,24 +173,13 @@ TEST(TreeAnimation, EqualPointsShowTheImageInPlaceForAQuarterSecond) {
   EXPECT_FALSE(::IsWindow(image));
 }
 
-TEST(TreeAnimation, TheGlideMovesAlongTheLineTowardsTheEnd) {
-  HostedStandIn w;
-  AnimatedStandIn tree;
-  ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100)));
-  CZELTreeItem item;
+TEST_F(TreeAnimationOnHost, TheGlideMovesAlongTheLineTowardsTheEnd) {
   Started s = Start(&tree, &item, {100, 100}, {400, 250});
   Handle deleted(s.hDeleted), handOver(s.hHandOver);
   ASSERT_EQ(tree.made.size(), 1u);
   const HWND image = tree.made[0].hwnd;
   ASSERT_NE(image, nullptr);
-  std::vector<CPoint> seen;
-  while (!IsSet(deleted.h)) {
-    if (::IsWindowVisible(image)) {
-      const CPoint at = Corner(image);
-      if (::IsWindow(image)) seen.push_back(at);
-    }
-    ::Sleep(5);
-  }
+  const std::vector<CPoint> seen = WatchUntilDeleted(image, deleted.h);
   ASSERT_GE(seen.size(), 2u);
   for (size_t i = 0; i < seen.size(); ++i) {
     const CPoint& at = seen[i];
@@ -200,11 +191,7 @@ TEST(TreeAnimation, TheGlideMovesAlongTheLineTowardsTheEnd) {
   EXPECT_GT(seen.back().x, seen.front().x);
 }
 
-TEST(TreeAnimation, TwoQuickAnimationsHaveTheirOwnWindowsAndThreads) {
-  HostedStandIn w;
-  AnimatedStandIn tree;
-  ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100)));
-  CZELTreeItem item;
+TEST_F(TreeAnimationOnHost, TwoQuickAnimationsHaveTheirOwnWindowsAndThreads) {
   Started a = Start(&tree, &item, {100, 100}, {300, 300});
   Started b = Start(&tree, &item, {120, 100}, {320, 300});
   Handle da(a.hDeleted), ha(a.hHandOver), db(b.hDeleted), hb(b.hHandOver);
@@ -221,7 +208,7 @@ TEST(TreeAnimation, TwoQuickAnimationsHaveTheirOwnWindowsAndThreads) {
   EXPECT_FALSE(::IsWindow(tree.made[1].hwnd));
 }
 
-TEST(TreeAnimation, TheHandOverWaitAnswersMessagesSentToTheTree) {
+TEST_F(TreeAnimationOnHost, TheHandOverWaitAnswersMessagesSentToTheTree) {
   HostedStandIn w;
   AnimatedStandIn tree;
   ASSERT_TRUE(tree.Make(w.host.GetSafeHwnd(), CRect(10, 10, 200, 100)));
