@@ -40,8 +40,7 @@ UINT AnimationThread(LPVOID pParam) {
     if (job->pSourceTree != nullptr && job->items.GetSize() > 0) {
       wnd = std::make_unique<CWnd>();
       CRect rect(0, 0, 0, 0);
-      job->pSourceTree->CreateDragWindow(rect, *wnd, job->items, job->ptCursor.x,
-                                         job->ptCursor.y);
+      job->pSourceTree->CreateDragWindow(rect, *wnd, job->items, job->ptCursor.x, job->ptCursor.y);
     }
   } catch (...) {
   }
@@ -80,8 +79,7 @@ void WaitForHandOver(HANDLE hEvent) {
 
 }  // namespace
 
-TREE_ANIMATION_JOB::TREE_ANIMATION_JOB()
-    : hEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+TREE_ANIMATION_JOB::TREE_ANIMATION_JOB() : hEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
 TREE_ANIMATION_JOB::~TREE_ANIMATION_JOB() {
   if (hEvent != nullptr) ::CloseHandle(hEvent);

@@ -358,8 +358,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // The job AnimateItems starts, with the pointer's place; null when either
   // item has no row.
   std::unique_ptr<TREE_ANIMATION_JOB> MakeAnimationJob(const CZELTreeItemList& items,
-                                                       CZELTreeItem* pFrom,
-                                                       CZELTreeCtrl* pDestTree, CZELTreeItem* pTo);
+                                                       CZELTreeItem* pFrom, CZELTreeCtrl* pDestTree,
+                                                       CZELTreeItem* pTo);
   // From the first of items on screen to the item of its key in pDestTree.
   void AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree);
   // Of items, the one with a row that comes first on screen, or null.

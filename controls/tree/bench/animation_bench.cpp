@@ -10,7 +10,6 @@
 
 #include <stdio.h>
 
-
 #include "controls/tree/ZELTreeAnimation.h"
 #include "controls/tree/ZELTreeItem.h"
 #include "zel/testing/Bench.h"
@@ -99,9 +98,8 @@ int main() {
     window.DestroyWindow();
   }
   printf("%-44s %9.2f ms %9.2f ms %7.2f  (at most 0.5)\n", "glide CPU / unpaced loop CPU",
-         glideCpu * 1e3, busyCpu * 1e3,
-         busyCpu > 0 ? glideCpu / busyCpu : 0.0);
-  printf("%-44s %9.2f ms %9.2f ms %7.2f  (about 1)\n", "glide wall time / 250 ms",
-         glideWall * 1e3, 250.0, glideWall * 1e3 / 250.0);
+         glideCpu * 1e3, busyCpu * 1e3, busyCpu > 0 ? glideCpu / busyCpu : 0.0);
+  printf("%-44s %9.2f ms %9.2f ms %7.2f  (about 1)\n", "glide wall time / 250 ms", glideWall * 1e3,
+         250.0, glideWall * 1e3 / 250.0);
   return 0;
 }

@@ -43,8 +43,7 @@ class AnimatedStandIn : public StandInTree {
   };
   std::vector<Made> made;
 
-  void CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList& items, int x,
-                        int y) override {
+  void CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList& items, int x, int y) override {
     BOOL sent = FALSE;
     if (mode == kThrow) throw 42;
     if (mode == kSendToTree) {
@@ -144,8 +143,8 @@ TEST_F(TreeAnimationOnHost, EveryPathWithoutAWindowSetsTheEventAndFreesTheJob) {
   for (const auto& c : cases) {
     tree.made.clear();
     tree.mode = c.mode;
-    Started s = Start(c.withTree ? &tree : nullptr, c.withItem ? &item : nullptr, {100, 100},
-                      {300, 200});
+    Started s =
+        Start(c.withTree ? &tree : nullptr, c.withItem ? &item : nullptr, {100, 100}, {300, 200});
     Handle deleted(s.hDeleted), handOver(s.hHandOver);
     EXPECT_TRUE(IsSet(handOver.h)) << c.name;
     EXPECT_TRUE(IsSet(deleted.h, 5000)) << c.name;
