@@ -15,7 +15,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "controls/tree/ZELTreeAccessor.h"
+#include "controls/tree/ZELTreeAnimation.h"
 #include "controls/tree/ZELTreeDragDrop.h"
 #include "controls/tree/ZELTreeEdit.h"
 #include "controls/tree/ZELTreeIds.h"
@@ -347,6 +350,22 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Items that have a parent and are neither the destination nor an
   // ancestor of it; Before and After the root move nothing.
   void MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* pDestItem, int position);
+  // The item animation (ZELTreeCtrlAnimation.cpp): the image of items
+  // glides from pFrom's row here to pTo's row in pDestTree; nothing when
+  // either has no row.
+  void AnimateItems(const CZELTreeItemList& items, CZELTreeItem* pFrom, CZELTreeCtrl* pDestTree,
+                    CZELTreeItem* pTo);
+  // The job AnimateItems starts, with the pointer's place; null when either
+  // item has no row.
+  std::unique_ptr<TREE_ANIMATION_JOB> MakeAnimationJob(const CZELTreeItemList& items,
+                                                       CZELTreeItem* pFrom, CZELTreeCtrl* pDestTree,
+                                                       CZELTreeItem* pTo);
+  // From the first of items on screen to the item of its key in pDestTree.
+  void AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree);
+  // Of items, the one with a row that comes first on screen, or null.
+  static CZELTreeItem* FirstItemOnScreen(const CZELTreeItemList& items);
+  // The screen point of the top-left corner of pItem's row, if it has one.
+  BOOL GetRowCorner(CZELTreeItem* pItem, CPoint& corner);
 
   // --- The edit box (ZELTreeCtrlEdit.cpp) ---
   void EditItem(LPCTSTR lpszItemKey, long bUpperCase, long bAllowBlankLines, long bModified);

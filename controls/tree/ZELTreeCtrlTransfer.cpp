@@ -66,8 +66,8 @@ void CZELTreeCtrl::ShowReceivedItem(CZELTreeItem* pItem) {
   SetFocusItem(pItem);
 }
 
-void CZELTreeCtrl::TransferItems(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree, BOOL,
-                                 BOOL bIncludeChildren) {
+void CZELTreeCtrl::TransferItems(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree,
+                                 BOOL bAnimate, BOOL bIncludeChildren) {
   if (items.GetSize() == 0 || pDestTree == nullptr || pDestTree == this) return;
   pDestTree->ForgetLayout();
   std::vector<CZELTreeItem*> ancestors;
@@ -84,10 +84,12 @@ void CZELTreeCtrl::TransferItems(const CZELTreeItemList& items, CZELTreeCtrl* pD
   }
   pDestTree->RebuildShownItems();
   pDestTree->ShowReceivedItem(pDestTree->FindItem(items[items.GetSize() - 1]->GetKey()));
+  if (bAnimate) AnimateCopies(items, pDestTree);
 }
 
 void CZELTreeCtrl::SendItemsTo(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree,
-                               CZELTreeItem* pDestItem, int position, BOOL, BOOL bIncludeChildren) {
+                               CZELTreeItem* pDestItem, int position, BOOL bAnimate,
+                               BOOL bIncludeChildren) {
   if (items.GetSize() == 0 || pDestTree == nullptr || pDestItem == nullptr) return;
   if (pDestTree == this) {
     ForgetLayout();
@@ -101,6 +103,7 @@ void CZELTreeCtrl::SendItemsTo(const CZELTreeItemList& items, CZELTreeCtrl* pDes
     CopyItem(pDestTree, destKey, items[i], position, bIncludeChildren);
   pDestTree->RebuildShownItems();
   pDestTree->ShowReceivedItem(pDestTree->FindItem(items[items.GetSize() - 1]->GetKey()));
+  if (bAnimate) AnimateCopies(items, pDestTree);
 }
 
 // --- The methods ---------------------------------------------------------------
@@ -140,6 +143,7 @@ void CZELTreeCtrl::AnimateItem(LPCTSTR lpszItem, LPCTSTR lpszDestCtrl, LPCTSTR l
   pDestTree->ShowReceivedItem(pDestItem);
   if (pDestTree->GetSafeHwnd() != nullptr && pDestTree->m_bRedraw)
     pDestTree->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  // The gliding image from the item's row to the destination row comes
-  // with the item animation.
+  CZELTreeItemList items;
+  items.Add(pItem);
+  AnimateItems(items, pItem, pDestTree, pDestItem);
 }

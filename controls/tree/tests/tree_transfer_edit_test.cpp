@@ -161,6 +161,81 @@ TEST_F(TreeMethodsOnForm, TransferItemsCopiesMissingAncestorsFirstAndOnlyMissing
   EXPECT_EQ(Outline(src), L"A:1 B:2 C:3 C1:4 C2:4 Z:1");
 }
 
+// The item animation's windows of this process (the worker's drag images).
+std::vector<HWND> AnimationWindows() {
+  std::vector<HWND> found;
+  HWND h = nullptr;
+  while ((h = ::FindWindowExW(nullptr, h, nullptr, L"ZEL Tree Drag Window")) != nullptr) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(h, &pid);
+    if (pid == ::GetCurrentProcessId()) found.push_back(h);
+  }
+  return found;
+}
+
+TEST_F(TreeMethodsOnForm, AnimatedTransfersCopyAsOthersAndLeaveNoWindowBehind) {
+  CZELTreeCtrl* src = Tree(L"Left", {L"1|A", L"2|B", L"1|C", L"1|S"});
+  CZELTreeCtrl* dst = Tree(L"Right", {L"1|R"});
+  ASSERT_TRUE(src && dst);
+  const DWORD t0 = ::GetTickCount();
+  Call(src, L"TransferItems", {L"B", L"Right", 1L, 1L});
+  Call(src, L"TransferItems", {L"C", L"Right", 1L, 1L});
+  Call(src, L"SendItems", {L"S", L"Right", L"R", L"Add", 1L, 0L});
+  // The calls wait only for each worker's hand-over, not for the glides.
+  EXPECT_LT(::GetTickCount() - t0, 2000u);
+  // Each animation that shows an image has its own window while it glides.
+  const std::vector<HWND> gliding = AnimationWindows();
+  for (size_t i = 1; i < gliding.size(); ++i) EXPECT_NE(gliding[i], gliding[i - 1]);
+  EXPECT_LE(gliding.size(), 3u);
+  EXPECT_EQ(Outline(dst), L"R:1 S:2 A:1 B:2 C:1");
+  EXPECT_EQ(Prop(dst, L"SelectedItems"), L"S");
+  zel::testing::PumpFor(1000);
+  EXPECT_TRUE(AnimationWindows().empty());
+}
+
+TEST_F(TreeMethodsOnForm, AnimationJobsRunFromTheFirstRowOnScreenToTheCopysRow) {
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* src = Tree(L"Left", records);
+  CZELTreeCtrl* dst = Tree(L"Right", {L"1|R", L"1|K1"});
+  ASSERT_TRUE(src && dst);
+  CZELTreeItem* k0 = src->FindItem(L"K0");
+  CZELTreeItem* k1 = src->FindItem(L"K1");
+  CZELTreeItem* k3 = src->FindItem(L"K3");
+  CZELTreeItem* below = src->FindItem(L"K29");  // below the tree's window
+  ASSERT_TRUE(k0 && k1 && k3 && below);
+  CZELTreeItemList items;
+  for (CZELTreeItem* p : {below, k3, k1}) items.Add(p);
+  EXPECT_EQ(CZELTreeCtrl::FirstItemOnScreen(items), k1);
+  CZELTreeItemList offScreen;
+  offScreen.Add(below);
+  EXPECT_EQ(CZELTreeCtrl::FirstItemOnScreen(offScreen), nullptr);
+
+  CPoint srcOrigin(0, 0), dstOrigin(0, 0);
+  src->ClientToScreen(&srcOrigin);
+  dst->ClientToScreen(&dstOrigin);
+  auto top = src->MakeAnimationJob(items, k0, dst, dst->FindItem(L"R"));
+  auto second = src->MakeAnimationJob(items, k1, dst, dst->FindItem(L"K1"));
+  ASSERT_TRUE(top && second);
+  EXPECT_EQ(top->pSourceTree, static_cast<IZELTreeAccessor*>(src));
+  EXPECT_EQ(top->items.GetSize(), 3);
+  EXPECT_EQ(top->ptStart, srcOrigin);
+  EXPECT_EQ(top->ptEnd, dstOrigin);
+  // One row further down on both sides.
+  EXPECT_EQ(second->ptStart.x, srcOrigin.x);
+  EXPECT_GT(second->ptStart.y, srcOrigin.y);
+  EXPECT_EQ(second->ptEnd.y - dstOrigin.y, second->ptStart.y - srcOrigin.y);
+  // Within one tree from a row to itself: the image stays in place.
+  auto still = src->MakeAnimationJob(items, k1, src, k1);
+  ASSERT_TRUE(still);
+  EXPECT_EQ(still->ptStart, still->ptEnd);
+  // No row at either end, or no destination: no job.
+  EXPECT_EQ(src->MakeAnimationJob(items, below, dst, dst->FindItem(L"R")), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(items, k1, dst, nullptr), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(items, k1, nullptr, k1), nullptr);
+  EXPECT_EQ(src->MakeAnimationJob(CZELTreeItemList(), k1, dst, dst->FindItem(L"R")), nullptr);
+}
+
 TEST_F(TreeMethodsOnForm, AnimateItemSelectsAndFocusesBothEnds) {
   CZELTreeCtrl* src = Tree(L"One", {L"1|A", L"2|A1", L"1|B"});
   CZELTreeCtrl* dst = Tree(L"Two", {L"1|D", L"2|D1"});
