@@ -592,7 +592,10 @@ void CZELSketchCtrl::SlideToPane(int nPane) {
   const int nDirection = bDown ? 1 : -1;
   const int y0 = m_panes.GetHeaderOffset(nFirst);
   const DWORD dwStart = ZELSketchClock().pfnTime();
-  for (DWORD t = 0; t < 200; t = ZELSketchClock().pfnTime() - dwStart) {
+  // A clock that stands still must not hold the window: frames are bounded.
+  int nFrames = 0;
+  for (DWORD t = 0; t < 200 && nFrames < 1000;
+       t = ZELSketchClock().pfnTime() - dwStart, ++nFrames) {
     int y = y0 + static_cast<int>((static_cast<double>(t) / 200.0) * nFree * nDirection);
     for (int i = nFirst; i <= nLast; ++i, y += 32) m_panes.SetHeaderOffset(i, y);
     if (GetSafeHwnd() == nullptr) break;

@@ -9,6 +9,7 @@
 
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchClock.h"
+#include "core/oledll/ZELDelimiters.h"
 #include "zel/testing/KeyInput.h"
 
 namespace {
@@ -19,7 +20,10 @@ using Access = CZELSketchCtrlTestAccess;
 DWORD g_dwTicks = 0;
 DWORD TestTicks() { return g_dwTicks; }
 UINT TestDoubleClickTime() { return 500; }
-const ZEL_SKETCH_CLOCK kTestClock = {&TestTicks, &TestDoubleClickTime, &TestTicks};
+// The slide's clock steps 50 ms a reading, and counts them.
+int g_nTimeReads = 0;
+DWORD TestTime() { return static_cast<DWORD>(50 * g_nTimeReads++); }
+const ZEL_SKETCH_CLOCK kTestClock = {&TestTicks, &TestDoubleClickTime, &TestTime};
 
 class SketchMouse : public SketchOnForm {
  protected:
@@ -30,6 +34,7 @@ class SketchMouse : public SketchOnForm {
     m_a->m_bSnapToGrid = false;
     zel::testing::SetModifierKeys(false, false);
     g_dwTicks = 1000;
+    g_nTimeReads = 0;
     ZELSketchSetClock(&kTestClock);
     // The real pointer off the form: no real input reaches the control.
     ::SetCursorPos(0, 0);
@@ -316,6 +321,66 @@ TEST_F(SketchMouse, TheRubberBandReplacesOrWithCtrlAdds) {
   EXPECT_EQ(m_a->m_selection.GetCount(), 2);
   EXPECT_TRUE(a->IsSelected());
   EXPECT_TRUE(b->IsSelected());
+}
+
+TEST_F(SketchMouse, ADrawLineDoubleClickMakesNothing) {
+  m_p->SetTool(TOOL_DRAW_LINE);
+  const POINT pt = Client(40.0f, 40.0f);
+  Click(pt);
+  Send(WM_LBUTTONDBLCLK, MK_LBUTTON, pt);
+  Up(pt);
+  EXPECT_EQ(m_a->m_nCurrentShape, -1);
+  EXPECT_EQ(m_a->m_layers.shapes.GetCount(), 0);
+  EXPECT_EQ(m_a->m_layers.points.GetCount(), 0);
+  m_p->UndoStep();
+  EXPECT_EQ(m_a->m_layers.shapes.GetCount(), 0);
+}
+
+TEST_F(SketchMouse, EditPointsSnapsTheGrabbedPointFirstAndUndoesIt) {
+  m_p->SetTool(TOOL_EDIT_POINTS);
+  m_a->m_bSnapToGrid = true;
+  CZELSketchShape* s = Square(44.0f, 44.0f, 40.0f);
+  CZELSketchPoint* p = s->GetPointAt(0);
+  m_a->m_selection.Add(p);
+  m_a->m_nTrackerHandle = 0;
+  Move(Client(44.0f, 44.0f));
+  m_a->m_nTrackerHandle = 0;  // the body of the one selected point
+  Down(Client(44.0f, 44.0f));
+  ASSERT_EQ(m_a->m_nDragState, DRAG_TRACKER);
+  // 44 - 15 = 29, 29 mod 8 = 5: onto the grid line at 39.
+  EXPECT_EQ(p->m_fX, 39.0f);
+  EXPECT_EQ(p->m_fY, 39.0f);
+  Up(Client(44.0f, 44.0f));
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(p->m_fX, 44.0f);
+  EXPECT_EQ(p->m_fY, 44.0f);
+}
+
+TEST_F(SketchMouse, APaneHeaderSwitchesOnlyWhenReleasedOnItself) {
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  m_p->SetPanes((L"Labels" + vm + L"A" + fm + L"Icons" + vm + L"B").c_str());
+  ASSERT_EQ(m_a->m_panes.GetCount(), 3);
+  auto header = [&](int nPane) {
+    return POINT{60, m_a->m_panes.GetHeaderOffset(nPane) + 40};
+  };
+  const POINT p1 = header(1), p2 = header(2);
+  Move(p1);
+  ASSERT_EQ(m_a->m_nHotPane, 1);
+  Down(p1);
+  EXPECT_EQ(m_a->m_nDragState, DRAG_PANE_HEADER);
+  EXPECT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 1);
+  Move(p2, MK_LBUTTON);
+  EXPECT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 0);
+  Up(p2);
+  EXPECT_EQ(m_a->m_nCurrentPane, 0);
+  EXPECT_EQ(g_nTimeReads, 0);
+  Click(p1);
+  EXPECT_EQ(m_a->m_nCurrentPane, 1);
+  EXPECT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 0);
+  // The start, then the readings at 50, 100 and 150 ms between the four
+  // frames and the one at 200 that ends the slide.
+  EXPECT_EQ(g_nTimeReads, 5);
+  EXPECT_EQ(m_a->m_nDragState, DRAG_NONE);
 }
 
 // --- Toolbar and text box ---
