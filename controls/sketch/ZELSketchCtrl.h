@@ -290,6 +290,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   // object at a page point, and the shape hit with the smallest bounds.
   CZELSketchObject* HitAnnotation(float x, float y);
   CZELSketchShape* HitSmallestShape(float x, float y);
+  // What the Eraser at a page point takes: the hot object, else the
+  // segment's two points, made the selection.
+  void TargetEraser(float x, float y);
 
   // The view (ZELSketchView.cpp). The text editor's pending edit is
   // committed; the zoom list shows the entry of the current zoom, or none.
@@ -413,6 +416,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   // The drawing tools (3 to 6): a press on the paper, the release that may
   // complete a pressed and dragged object, and the hover feedback.
   void DrawToolPress();
+  // The first press of Draw Line, Draw Rectangle and Draw Oval: a shape of
+  // one point in an open group, completed by a later press or release.
+  void StartDrawnObject();
   void DrawLinePress();
   void DrawShapePress();
   void DrawBoxPress(BOOL bOval);

@@ -37,14 +37,18 @@ void CZELSketchCtrl::DrawToolPress() {
   InvalidateCanvas();
 }
 
+void CZELSketchCtrl::StartDrawnObject() {
+  m_undo.BeginGroup();
+  StartShape();
+  AddPointToCurrentShape(m_ptCursor, FALSE);
+  m_dwShapeStartTick = ZELSketchClock().pfnTickCount();
+  m_nDragState = DRAG_SHAPE_START;
+}
+
 void CZELSketchCtrl::DrawLinePress() {
   CZELSketchShape* s = GetCurrentShape();
   if (s == nullptr) {
-    m_undo.BeginGroup();
-    StartShape();
-    AddPointToCurrentShape(m_ptCursor, FALSE);
-    m_dwShapeStartTick = ZELSketchClock().pfnTickCount();
-    m_nDragState = DRAG_SHAPE_START;
+    StartDrawnObject();
     return;
   }
   CZELSketchPoint* pLast = s->GetLastPoint();
@@ -122,11 +126,7 @@ void CZELSketchCtrl::DrawShapePress() {
 void CZELSketchCtrl::DrawBoxPress(BOOL bOval) {
   CZELSketchShape* s = GetCurrentShape();
   if (s == nullptr) {
-    m_undo.BeginGroup();
-    StartShape();
-    AddPointToCurrentShape(m_ptCursor, FALSE);
-    m_dwShapeStartTick = ZELSketchClock().pfnTickCount();
-    m_nDragState = DRAG_SHAPE_START;
+    StartDrawnObject();
     return;
   }
   CZELSketchPoint* a = s->GetLastPoint();

@@ -438,21 +438,7 @@ void CZELSketchCtrl::EraserStep(POINT point) {
   float x, y;
   ClientToPage(point, x, y, FALSE);
   if (m_pHotObject != nullptr) m_pHotObject->SetHot(FALSE);
-  m_pHotObject = HitAnnotation(x, y);
-  m_pEraserFrom = m_pEraserTo = nullptr;
-  for (int i = m_layers.shapes.GetCount() - 1; i >= 0; --i) {
-    if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) break;
-    m_layers.shapes.GetAt(i)->HitTestSegment(x, y, m_pEraserFrom, m_pEraserTo);
-  }
-  InvalidateSelection(m_selection, FALSE, FALSE);
-  m_selection.RemoveAll(TRUE);
-  if (m_pHotObject != nullptr) {
-    m_selection.Add(m_pHotObject);
-  } else if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) {
-    if (m_selection.Find(m_pEraserFrom) < 0) m_selection.Add(m_pEraserFrom);
-    if (m_selection.Find(m_pEraserTo) < 0) m_selection.Add(m_pEraserTo);
-  }
-  InvalidateSelection(m_selection, FALSE, FALSE);
+  TargetEraser(x, y);
   EraseSelection();
   m_pHotObject = nullptr;
   m_pEraserFrom = m_pEraserTo = nullptr;

@@ -43,6 +43,21 @@ class SketchOnForm : public ::testing::Test {
     ::ClientToScreen(m_p->GetSafeHwnd(), &pt);
     return pt;
   }
+  // A closed square of four points with its bounds, in the control's layers.
+  CZELSketchShape* AddSquare(float x, float y, float side) {
+    CZELSketchCtrlTestAccess a(m_p);
+    auto* s = new CZELSketchShape;
+    a.m_layers.shapes.Add(s);
+    const float xy[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    for (const auto& q : xy) {
+      auto* p = new CZELSketchPoint(q[0], q[1]);
+      a.m_layers.points.Add(p);
+      s->AddPoint(p);
+    }
+    s->m_bClosed = true;
+    s->RecalcBounds();
+    return s;
+  }
   HWND m_hForm = nullptr;
   CZELSketchCtrl* m_p = nullptr;
   RECT m_client = {};

@@ -76,19 +76,7 @@ class SketchMouse : public SketchOnForm {
     Down(pt);
     Up(pt);
   }
-  CZELSketchShape* Square(float x, float y, float side) {
-    auto* s = new CZELSketchShape;
-    m_a->m_layers.shapes.Add(s);
-    const float xy[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
-    for (const auto& q : xy) {
-      auto* p = new CZELSketchPoint(q[0], q[1]);
-      m_a->m_layers.points.Add(p);
-      s->AddPoint(p);
-    }
-    s->m_bClosed = true;
-    s->RecalcBounds();
-    return s;
-  }
+  CZELSketchShape* Square(float x, float y, float side) { return AddSquare(x, y, side); }
   static void ExpectPoints(CZELSketchShape* s, const float (*xy)[2], int n, int nType) {
     ASSERT_EQ(s->GetPointCount(), n);
     for (int i = 0; i < n; ++i) {

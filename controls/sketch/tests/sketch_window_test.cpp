@@ -61,18 +61,7 @@ class SketchWindow : public SketchOnForm {
     if (n < 0) return L"";
     return Text(m_a->m_cbZoom, n);
   }
-  CZELSketchShape* Square(float x, float y, float side) {
-    auto* s = new CZELSketchShape;
-    m_a->m_layers.shapes.Add(s);
-    const float xy[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
-    for (const auto& q : xy) {
-      auto* p = new CZELSketchPoint(q[0], q[1]);
-      m_a->m_layers.points.Add(p);
-      s->AddPoint(p);
-    }
-    s->m_bClosed = true;
-    return s;
-  }
+  CZELSketchShape* Square(float x, float y, float side) { return AddSquare(x, y, side); }
   CZELSketchLabel* Label(float x, float y) {
     auto* p = new CZELSketchLabel;
     p->SetText(L"L");
