@@ -363,12 +363,14 @@ void CZELSketchCtrl::PlacementStep(POINT point) {
   CZELSketchObject* p = nullptr;
   float x, y;
   if (m_nTool == TOOL_PLACE_LABEL || m_nTool == TOOL_PLACE_ICON) {
-    p = m_nTool == TOOL_PLACE_LABEL ? static_cast<CZELSketchObject*>(&m_labelPlacement)
-                                    : static_cast<CZELSketchObject*>(&m_iconPlacement);
+    // A label stands at its anchor, an icon at its point.
+    const bool bLabel = m_nTool == TOOL_PLACE_LABEL;
+    p = bLabel ? static_cast<CZELSketchObject*>(&m_labelPlacement)
+               : static_cast<CZELSketchObject*>(&m_iconPlacement);
     InvalidateObject(p);
     ClientToPage(point, x, y, FALSE);
-    float ox, oy;
-    p->GetPosition(ox, oy);
+    const float ox = bLabel ? m_labelPlacement.m_fAnchorX : m_iconPlacement.m_fX;
+    const float oy = bLabel ? m_labelPlacement.m_fAnchorY : m_iconPlacement.m_fY;
     p->Offset(x - ox, y - oy);
   } else {
     CZELSketchPredrawnObject* d = m_predrawnLibrary.GetAt(m_nSelectedPredrawn);

@@ -371,6 +371,48 @@ TEST_F(SketchMouse, APaneHeaderSwitchesOnlyWhenReleasedOnItself) {
   EXPECT_EQ(m_a->m_nDragState, DRAG_NONE);
 }
 
+TEST_F(SketchMouse, APlacedLabelFollowsThePointerAndIsOneStep) {
+  m_p->SetTool(TOOL_PLACE_LABEL);
+  m_a->m_labelPlacement.SetText(L"L");
+  Move(Client(30.0f, 90.0f));
+  Move(Client(70.0f, 50.0f));
+  EXPECT_EQ(m_a->m_labelPlacement.m_fAnchorX, 70.0f);
+  EXPECT_EQ(m_a->m_labelPlacement.m_fAnchorY, 50.0f);
+  Down(Client(70.0f, 50.0f));
+  Up(Client(70.0f, 50.0f));
+  ASSERT_EQ(m_a->m_layers.labels.GetCount(), 1);
+  EXPECT_EQ(m_a->m_layers.labels.GetAt(0)->m_fAnchorX, 70.0f);
+  EXPECT_EQ(m_a->m_layers.labels.GetAt(0)->m_fAnchorY, 50.0f);
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(m_a->m_layers.labels.GetCount(), 0);
+}
+
+TEST_F(SketchMouse, DraggingTheEraserTakesWhatItPassesInOneStep) {
+  auto label = [&](float x, float y) {
+    auto* p = new CZELSketchLabel;
+    p->SetText(L"L");
+    p->m_fAnchorX = x;
+    p->m_fAnchorY = y;
+    p->m_rcText = CZELSketchRect(x, y, 20.0f, 10.0f);
+    m_a->m_layers.labels.Add(p);
+  };
+  label(40.0f, 40.0f);
+  label(100.0f, 40.0f);
+  label(200.0f, 40.0f);
+  m_p->SetTool(TOOL_ERASER);
+  Move(Client(45.0f, 45.0f));
+  Down(Client(45.0f, 45.0f));
+  EXPECT_EQ(m_a->m_nDragState, DRAG_ERASER);
+  EXPECT_EQ(m_a->m_layers.labels.GetCount(), 2);
+  Move(Client(80.0f, 45.0f), MK_LBUTTON);
+  Move(Client(105.0f, 45.0f), MK_LBUTTON);
+  Up(Client(105.0f, 45.0f));
+  ASSERT_EQ(m_a->m_layers.labels.GetCount(), 1);
+  EXPECT_EQ(m_a->m_layers.labels.GetAt(0)->m_fAnchorX, 200.0f);
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(m_a->m_layers.labels.GetCount(), 3);
+}
+
 // --- Toolbar and text box ---
 
 TEST_F(SketchMouse, SnapButtonToggledOnlyByARelease) {
