@@ -290,6 +290,9 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   // object at a page point, and the shape hit with the smallest bounds.
   CZELSketchObject* HitAnnotation(float x, float y);
   CZELSketchShape* HitSmallestShape(float x, float y);
+  // What the Eraser at a page point takes: the hot object, else the
+  // segment's two points, made the selection.
+  void TargetEraser(float x, float y);
 
   // The context menus (ZELSketchContextMenu.cpp). The paper's menu for
   // the open pane, the tool and the selection, and its command carried out.
@@ -382,7 +385,59 @@ class CZELSketchCtrl : public CZELOleBase, public IZELSketchAccessor, public IZE
   afx_msg void OnLineWidthChange();
   afx_msg void OnLineStyleChange();
   afx_msg void OnPageSizeChange();
+  // The pointer (ZELSketchMouse.cpp); the drawing tools' part is in
+  // ZELSketchDrawTools.cpp.
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  // Losing the mouse to another window ends the drag and frees the cursor.
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg void OnCancelMode();
   DECLARE_MESSAGE_MAP()
+
+  // The pointer's steps.
+  void PressOnPage(UINT nFlags, POINT point);
+  void SelectionPress(UINT nFlags, POINT point);
+  // Steps 2 and 3 of a selection press: the hot object selected (toggled
+  // with Ctrl), or a press beside the selection clearing it.
+  void SelectHotObject(BOOL bCtrl);
+  void StartTrackerDrag(POINT point);
+  void TrackerStep(POINT point);
+  void RubberBandStep(POINT point);
+  void EraserStep(POINT point);
+  void PlacementStep(POINT point);
+  void ToolbarCommand(int nButton);
+  void SlideToPane(int nPane);
+  // The rectangle moved left and up into the canvas (client pixels).
+  void KeepInCanvas(RECT& rc);
+  // A drag the mouse was taken from ends as far as it got.
+  void AbandonDrag();
+  // ClipCursor to rcScreen, with the capture; FreeCursor lifts the clip
+  // (when this control set it) and lets the capture go.
+  void ClipAndCapture(const RECT& rcScreen);
+  void FreeCursor();
+  void ReleaseOwnCapture();
+  bool m_bCursorClipped = false;
+  bool m_bReleasingCapture = false;
+
+  // The drawing tools (3 to 6): a press on the paper, the release that may
+  // complete a pressed and dragged object, and the hover feedback.
+  void DrawToolPress();
+  // The first press of Draw Line, Draw Rectangle and Draw Oval: a shape of
+  // one point in an open group, completed by a later press or release.
+  void StartDrawnObject();
+  void DrawLinePress();
+  void DrawShapePress();
+  void DrawBoxPress(BOOL bOval);
+  void DrawToolRelease(UINT nFlags, POINT point);
+  void DrawToolHover(POINT point);
+  // The invalidation of the drawing feedback around m_ptCursor.
+  void InvalidateDrawFeedback();
+  void UpdateGuides();
+  BOOL CurrentShapeHasEndAtCursor();
 
   // Sets a toolbar button's state and invalidates it.
   void SetButtonState(int nButton, int nState);

@@ -31,6 +31,24 @@ CZELSketchObject* CZELSketchCtrl::HitAnnotation(float x, float y) {
   return LastHit(m_layers.predrawn, x, y);
 }
 
+void CZELSketchCtrl::TargetEraser(float x, float y) {
+  m_pEraserFrom = m_pEraserTo = nullptr;
+  m_pHotObject = HitAnnotation(x, y);
+  for (int i = m_layers.shapes.GetCount() - 1; i >= 0; --i) {
+    if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) break;
+    m_layers.shapes.GetAt(i)->HitTestSegment(x, y, m_pEraserFrom, m_pEraserTo);
+  }
+  InvalidateSelection(m_selection, FALSE, FALSE);
+  m_selection.RemoveAll(TRUE);
+  if (m_pHotObject != nullptr) {
+    m_selection.Add(m_pHotObject);
+  } else if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) {
+    m_selection.Add(m_pEraserFrom);
+    m_selection.Add(m_pEraserTo);
+  }
+  InvalidateSelection(m_selection, FALSE, FALSE);
+}
+
 CZELSketchShape* CZELSketchCtrl::HitSmallestShape(float x, float y) {
   CZELSketchShape* pBest = nullptr;
   float fBest = 0.0f;
@@ -128,24 +146,9 @@ void CZELSketchCtrl::UpdateHover(POINT ptScreen) {
         case TOOL_EDIT_POINTS:
           makeHot(LastHit(m_layers.points, x, y));
           break;
-        case TOOL_ERASER: {
-          m_pEraserFrom = m_pEraserTo = nullptr;
-          m_pHotObject = HitAnnotation(x, y);
-          for (int i = m_layers.shapes.GetCount() - 1; i >= 0; --i) {
-            if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) break;
-            m_layers.shapes.GetAt(i)->HitTestSegment(x, y, m_pEraserFrom, m_pEraserTo);
-          }
-          InvalidateSelection(m_selection, FALSE, FALSE);
-          m_selection.RemoveAll(TRUE);
-          if (m_pHotObject != nullptr) {
-            m_selection.Add(m_pHotObject);
-          } else if (m_pEraserFrom != nullptr && m_pEraserTo != nullptr) {
-            m_selection.Add(m_pEraserFrom);
-            m_selection.Add(m_pEraserTo);
-          }
-          InvalidateSelection(m_selection, FALSE, FALSE);
+        case TOOL_ERASER:
+          TargetEraser(x, y);
           break;
-        }
         default:
           break;
       }

@@ -94,6 +94,7 @@ BOOL CZELSketchCtrl::CreateChildren() {
 }
 
 void CZELSketchCtrl::OnDestroy() {
+  AbandonDrag();
   FreeImages();
   // The history first: its actions may name the layers' objects.
   m_undo.Clear();

@@ -43,18 +43,19 @@ class SketchOnForm : public ::testing::Test {
     ::ClientToScreen(m_p->GetSafeHwnd(), &pt);
     return pt;
   }
-  // A closed square shape with its top-left at page (x, y), in the drawing.
+  // A closed square of four points with its bounds, in the control's layers.
   CZELSketchShape* Square(float x, float y, float side) {
-    CZELSketchLayers& layers = CZELSketchCtrlTestAccess(m_p).m_layers;
+    CZELSketchCtrlTestAccess a(m_p);
     auto* s = new CZELSketchShape;
-    layers.shapes.Add(s);
+    a.m_layers.shapes.Add(s);
     const float xy[4][2] = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
     for (const auto& q : xy) {
       auto* p = new CZELSketchPoint(q[0], q[1]);
-      layers.points.Add(p);
+      a.m_layers.points.Add(p);
       s->AddPoint(p);
     }
     s->m_bClosed = true;
+    s->RecalcBounds();
     return s;
   }
   HWND m_hForm = nullptr;
