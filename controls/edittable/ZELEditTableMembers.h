@@ -106,6 +106,10 @@ ZEL_DISP_PROPERTY_EX(SingleEscape, 99, GetSingleEscape, SetSingleEscape, VT_I4, 
 ZEL_DISP_PROPERTY_EX(PassEnterKey, 103, GetPassEnterKey, SetPassEnterKey, VT_I4, VT_I4)
 ZEL_DISP_FUNCTION(FireEvent, 43, FireEventMethod, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_BSTR, lpszEvent, VT_BSTR, lpszParams))
 ZEL_DISP_FUNCTION(ClickOption, 118, ClickOption, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszCell))
+// The init data.
+ZEL_DISP_FUNCTION(GetInitData, 108, GetInitData, VT_I4, VT_I4, ZEL_P0())
+ZEL_DISP_FUNCTION(GetInitDataSize, 109, GetInitDataSize, VT_I4, VT_I4, ZEL_P0())
+ZEL_DISP_FUNCTION(SetInitData, 110, SetInitData, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_I4, pData, VT_I4, nSize))
 ZEL_EVENT(GotFocus, 1, ZEL_P0())
 ZEL_EVENT(LostFocus, 2, ZEL_P0())
 ZEL_EVENT(PosChanged, 3, ZEL_P4(VT_BSTR, Cell, VT_BSTR, PrevCell, VT_BSTR, Button, VT_I4, RepeatCount))
