@@ -28,36 +28,29 @@ bool CInitDataGrid::ReadHeaderList(CZELReader& r, CHeaderLocationList& list) {
 
 bool CInitDataGrid::ReadLists(CZELReader& r, int nVersion, HWND hOwner) {
   if (!ReadHeaderList(r, m_headerRows) || !ReadHeaderList(r, m_headerCols)) return false;
-  // Every entry takes at least its flag byte.
-  int n = r.ReadInt();
-  if (n < 0 || static_cast<UINT>(n) > r.GetBytesLeft()) return false;
-  m_appearances.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    CAppearance* p = nullptr;
-    if (r.ReadByte()) {
-      p = new CAppearance;
-      m_appearances.push_back(p);
-      p->Read(r, nVersion);
-    } else {
-      m_appearances.push_back(nullptr);
+  // A count, then each entry: a flag byte (at least) and, after 1, a record.
+  auto readEntries = [&r](auto& list, auto read) {
+    const int n = r.ReadInt();
+    if (n < 0 || static_cast<UINT>(n) > r.GetBytesLeft()) return false;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      list.push_back(nullptr);
+      if (r.ReadByte()) read(list.back());
     }
-  }
-  n = r.ReadInt();
-  if (n < 0 || static_cast<UINT>(n) > r.GetBytesLeft()) return false;
+    return true;
+  };
   CList<CComboData*> typeData{10};
-  m_cellTypes.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    CCellType* p = nullptr;
-    if (r.ReadByte()) {
-      p = new CCellType;
-      m_cellTypes.push_back(p);
-      p->Read(r, nVersion, hOwner, &typeData);
-    } else {
-      m_cellTypes.push_back(nullptr);
-    }
-  }
+  const bool ok = readEntries(m_appearances,
+                              [&](CAppearance*& p) {
+                                p = new CAppearance;
+                                p->Read(r, nVersion);
+                              }) &&
+                  readEntries(m_cellTypes, [&](CCellType*& p) {
+                    p = new CCellType;
+                    p->Read(r, nVersion, hOwner, &typeData);
+                  });
   while (!typeData.IsEmpty()) m_comboData.push_back(typeData.RemoveHead());
-  return true;
+  return ok;
 }
 
 bool CInitDataGrid::ReadGrid(CZELReader& r, int nVersion) {

@@ -287,6 +287,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   bool ReadInitData(CZELReader& r);
   void TakeInitGrid(CInitDataGrid& grid);
   void FreeInitData();
+  // The twelve look texts of the block in order: a fill or a colour each.
+  void GetLookTexts(CColorFill* fills[12], CColorString* colours[12]);
 
   // --- Layout and hit testing (ZELEditTableLayout.cpp) ---
   BSTR GetAutoNumbers();

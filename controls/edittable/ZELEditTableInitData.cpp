@@ -43,6 +43,19 @@ void CZELEditTableCtrl::FreeInitData() {
   m_nInitDataSize = 0;
 }
 
+void CZELEditTableCtrl::GetLookTexts(CColorFill* fills[12], CColorString* colours[12]) {
+  CColorFill* const f[12] = {&m_autoFill1,   &m_autoFill2,  nullptr,       nullptr,
+                             &m_curCellFill, &m_selRowFill, &m_selColFill, nullptr,
+                             nullptr,        nullptr,       nullptr,       &m_workspaceFill};
+  CColorString* const c[12] = {nullptr,       nullptr,       &m_autoText1,  &m_autoText2,
+                               nullptr,       nullptr,       nullptr,       &m_curCellText,
+                               &m_selRowText, &m_selColText, &m_frameColor, nullptr};
+  for (int i = 0; i < 12; ++i) {
+    fills[i] = f[i];
+    colours[i] = c[i];
+  }
+}
+
 long CZELEditTableCtrl::GetInitDataSize() { return m_nInitDataSize; }
 
 long CZELEditTableCtrl::GetInitData() {
@@ -146,12 +159,11 @@ bool CZELEditTableCtrl::WriteInitData(CZELBuffer& w) {
   w.WriteInt(m_vScrollBarMode);
   w.WriteInt(m_hScrollBarMode);
   w.WriteByte(static_cast<BYTE>(m_selectionMode));
-  for (const CString* s :
-       {&m_autoFill1.GetText(), &m_autoFill2.GetText(), &m_autoText1.GetText(),
-        &m_autoText2.GetText(), &m_curCellFill.GetText(), &m_selRowFill.GetText(),
-        &m_selColFill.GetText(), &m_curCellText.GetText(), &m_selRowText.GetText(),
-        &m_selColText.GetText(), &m_frameColor.GetText(), &m_workspaceFill.GetText()})
-    w.WriteString(*s, TRUE);
+  CColorFill* fills[12];
+  CColorString* colours[12];
+  GetLookTexts(fills, colours);
+  for (int i = 0; i < 12; ++i)
+    w.WriteString(fills[i] ? fills[i]->GetText() : colours[i]->GetText(), TRUE);
   w.WriteString(m_imageList.GetSource(), TRUE);
   w.WriteInt(m_imageList.GetFrameCount());
   w.WriteString(m_imageList.GetTransparentColor(), TRUE);
@@ -300,9 +312,9 @@ bool CZELEditTableCtrl::ReadInitData(CZELReader& r) {
   m_rowNumberStart = f.numbers[1];
   m_colNumberKind = f.numbers[2];
   m_colNumberStart = f.numbers[3];
-  BYTE* const flags[] = {&m_bAllowDeletions, &m_bAllowInserts,  &m_bResetSelPos,
-                         &m_bTrimOutput,     &m_bHideBorderGrid, &m_bQuickTabOut,
-                         &m_bDblClickToEdit, &m_bSingleEscape,   &m_bPassEnterKey,
+  BYTE* const flags[] = {&m_bAllowDeletions, &m_bAllowInserts,    &m_bResetSelPos,
+                         &m_bTrimOutput,     &m_bHideBorderGrid,  &m_bQuickTabOut,
+                         &m_bDblClickToEdit, &m_bSingleEscape,    &m_bPassEnterKey,
                          &m_bAllowXPTheme,   &m_bRemoveBlankRows, &m_bAddBlankRow};
   for (int i = 0; i < 12; ++i) *flags[i] = f.flags[i] ? 1 : 0;
   m_selFontFlags = f.selFontFlags;
@@ -320,18 +332,11 @@ bool CZELEditTableCtrl::ReadInitData(CZELReader& r) {
   m_vScrollBarMode = f.vMode;
   m_hScrollBarMode = f.hMode;
   m_selectionMode = f.selectionMode;
-  m_autoFill1.ParseText(f.texts[0]);
-  m_autoFill2.ParseText(f.texts[1]);
-  m_autoText1.Parse(f.texts[2]);
-  m_autoText2.Parse(f.texts[3]);
-  m_curCellFill.ParseText(f.texts[4]);
-  m_selRowFill.ParseText(f.texts[5]);
-  m_selColFill.ParseText(f.texts[6]);
-  m_curCellText.Parse(f.texts[7]);
-  m_selRowText.Parse(f.texts[8]);
-  m_selColText.Parse(f.texts[9]);
-  m_frameColor.Parse(f.texts[10]);
-  m_workspaceFill.ParseText(f.texts[11]);
+  CColorFill* fills[12];
+  CColorString* colours[12];
+  GetLookTexts(fills, colours);
+  for (int i = 0; i < 12; ++i)
+    fills[i] ? fills[i]->ParseText(f.texts[i]) : colours[i]->Parse(f.texts[i]);
   m_imageList.Load(f.imageSource);
   m_imageList.SetFrameCount(f.imageFrames);
   m_imageList.SetTransparentColor(f.imageTransparent);
@@ -347,10 +352,10 @@ bool CZELEditTableCtrl::ReadInitData(CZELReader& r) {
   };
   m_selPos = inside(f.sel) ? f.sel : CCellPosition(-1, -1);
   m_anchorPos = inside(f.anchor) ? f.anchor : CCellPosition(-1, -1);
-  m_freezePos = CCellPosition(clamp(f.freeze.m_nCol, 0, nCols - 1),
-                              clamp(f.freeze.m_nRow, 0, nRows - 1));
-  m_scrollPos = CCellPosition(clamp(f.scroll.m_nCol, 0, nCols - 1),
-                              clamp(f.scroll.m_nRow, 0, nRows - 1));
+  m_freezePos =
+      CCellPosition(clamp(f.freeze.m_nCol, 0, nCols - 1), clamp(f.freeze.m_nRow, 0, nRows - 1));
+  m_scrollPos =
+      CCellPosition(clamp(f.scroll.m_nCol, 0, nCols - 1), clamp(f.scroll.m_nRow, 0, nRows - 1));
   m_nFieldCount = f.nFieldCount;
   RecalcFieldCount();
   return true;

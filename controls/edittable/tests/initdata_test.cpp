@@ -41,8 +41,9 @@ class EditTableInitData : public EditTableTest {
     return Bytes(data, data + n);
   }
   void Give(const Bytes& b, CZELEditTableCtrl* p = nullptr) {
-    (p ? p : m_p)->SetInitData(static_cast<long>(reinterpret_cast<INT_PTR>(b.data())),
-                               static_cast<long>(b.size()));
+    (p ? p : m_p)
+        ->SetInitData(static_cast<long>(reinterpret_cast<INT_PTR>(b.data())),
+                      static_cast<long>(b.size()));
   }
 
   // Two columns and two records, a two-cell merge, one appearance shared by
@@ -67,8 +68,8 @@ class EditTableInitData : public EditTableTest {
       s += std::wstring(name) + L"=" + GetP(name) + L"\n";
     const std::wstring all = L"0-" + std::to_wstring(m_p->GetColCount() - 1) + L";0-" +
                              std::to_wstring(m_p->GetRowCount() - 1);
-    for (const wchar_t* name : {L"CellText", L"CellColors", L"CellMerge", L"CellType",
-                                L"CellFont", L"CellAlignment", L"CellComboData"})
+    for (const wchar_t* name : {L"CellText", L"CellColors", L"CellMerge", L"CellType", L"CellFont",
+                                L"CellAlignment", L"CellComboData"})
       s += std::wstring(name) + L"=" + Get(name, all) + L"\n";
     return s;
   }
@@ -104,8 +105,8 @@ Bytes WriteByHand(CZELEditTableCtrl* p, int v, int nBorder) {
   w.WriteDWord(a.NavKeys());
   w.WriteInt(a.FieldCount());
   for (BYTE b : {a.HScrollStep(), a.VScrollStep(), a.MinCellSize()}) w.WriteByte(b);
-  for (const CCellPosition& pos : {a.FreezePos(), CCellPosition(-1, -1), a.ScrollPos(),
-                                   a.SelPos(), a.AnchorPos()}) {
+  for (const CCellPosition& pos :
+       {a.FreezePos(), CCellPosition(-1, -1), a.ScrollPos(), a.SelPos(), a.AnchorPos()}) {
     w.WriteInt(pos.m_nCol);
     w.WriteInt(pos.m_nRow);
   }
@@ -133,9 +134,9 @@ Bytes WriteByHand(CZELEditTableCtrl* p, int v, int nBorder) {
     Bytes bytes = ToBytes(record);
     // Before version 4 the record ends before the fourth fill and the colour.
     if (v < 4)
-      bytes.resize(bytes.size() - 8 -
-                   2 * (pType->m_fills[3].GetText().GetLength() +
-                        pType->m_typeColor.GetText().GetLength()));
+      bytes.resize(
+          bytes.size() - 8 -
+          2 * (pType->m_fills[3].GetText().GetLength() + pType->m_typeColor.GetText().GetLength()));
     w.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   }
   auto indexIn = [](auto& list, POSITION at) {
@@ -211,6 +212,8 @@ TEST_F(EditTableInitData, RoundTripBetweenTwoControls) {
   ASSERT_TRUE(PutP(L"WorkspaceBkColor", L"Green").ok());
   ASSERT_TRUE(PutP(L"BorderType", L"Flat").ok());
   ASSERT_TRUE(Put(L"CellCheck", L"1;2", L"1").ok());
+  ASSERT_TRUE(Put(L"CellType", L"2;1", L"Flashing").ok());
+  ASSERT_EQ(Access(m_p).FlashingTypes().GetCount(), 1);
   const std::wstring before = Snapshot();
   const Bytes block = Take();
 
@@ -230,6 +233,7 @@ TEST_F(EditTableInitData, RoundTripBetweenTwoControls) {
   // Shared objects are shared again: both coloured cells name one appearance.
   EXPECT_EQ(m_p->GetCell(1, 1)->m_pAppearance, m_p->GetCell(1, 2)->m_pAppearance);
   EXPECT_EQ(Access(m_p).DefaultHeader(), m_p->GetCell(0, 0));
+  EXPECT_EQ(Access(m_p).FlashingTypes().GetCount(), 1) << "the restored type flashes";
   EXPECT_EQ(Get(L"CellComboData", L"2;2"), L"a" + std::wstring(1, g_chSTM) + L"b");
   ExpectReferencesAudited(pSource);
 }
