@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <string.h>
+#include <wchar.h>
+
 #include "core/helpers/ZELBuffer.h"
 #include "core/helpers/ZELReader.h"
 #include "mfc/Win.h"
@@ -22,6 +25,11 @@ inline void RecreateFont(CFont& font, const LOGFONT& lf) {
 inline bool WriteFontRecord(CZELBuffer& writer, const CFont& font) {
   LOGFONT lf = {};
   GetFontLog(font, lf);
+  // What follows the face name is left over from whoever made the font: the
+  // record keeps none of it, so that equal fonts write equal bytes.
+  lf.lfFaceName[LF_FACESIZE - 1] = 0;
+  const size_t nFace = wcslen(lf.lfFaceName);
+  memset(lf.lfFaceName + nFace, 0, (LF_FACESIZE - nFace) * sizeof(WCHAR));
   return writer.Write(&lf, sizeof(lf));
 }
 

@@ -83,7 +83,10 @@ CZELEditTableCtrl::CZELEditTableCtrl() {
     pFill->ParseText(CString(pFill->GetDefaultText()));
 }
 
-CZELEditTableCtrl::~CZELEditTableCtrl() { DestroyGrid(); }
+CZELEditTableCtrl::~CZELEditTableCtrl() {
+  FreeInitData();
+  DestroyGrid();
+}
 
 void CZELEditTableCtrl::DestroyGrid() {
   for (int r = 0; r < GetRowCount(); ++r) {

@@ -56,6 +56,9 @@ enum : int { kLineColumns = 0x1, kLineHeaders = 0x2 };
 
 class CComboData;
 class CComboPopup;
+class CInitDataGrid;
+class CZELBuffer;
+class CZELReader;
 
 class CZELEditTableCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELEditTableCtrl)
@@ -272,6 +275,20 @@ class CZELEditTableCtrl : public CZELOleBase {
   void AssignComboData(CCell* pCell, POSITION pos, BOOL bRefresh);
   // Clears the lists that show the data, then deletes it.
   void ReleaseComboData(CComboData* pData);
+
+  // --- Init data (ZELEditTableInitData.cpp) ---
+  // The address of a new block of the whole state, kept until the next
+  // GetInitData, SetInitData or the destructor.
+  long GetInitData();
+  long GetInitDataSize();
+  // A block that fails its checks (or of another control) changes nothing.
+  void SetInitData(long pData, long nSize);
+  bool WriteInitData(CZELBuffer& w);
+  bool ReadInitData(CZELReader& r);
+  void TakeInitGrid(CInitDataGrid& grid);
+  void FreeInitData();
+  // The twelve look texts of the block in order: a fill or a colour each.
+  void GetLookTexts(CColorFill* fills[12], CColorString* colours[12]);
 
   // --- Layout and hit testing (ZELEditTableLayout.cpp) ---
   BSTR GetAutoNumbers();
@@ -600,6 +617,8 @@ class CZELEditTableCtrl : public CZELOleBase {
   int m_keyRepeatCount = 0;
   int m_keyMoveCount = 0;
   CCellPosition m_savedPos{-1, -1};
+  BYTE* m_pInitData = nullptr;
+  long m_nInitDataSize = 0;
   CCellPosition m_balloonPos{-1, -1};
   CString m_undoText;
   CString m_strFireEventParams;

@@ -123,6 +123,10 @@ ZEL_DISP_FUNCTION(SaveScreenShot, 42, SaveScreenShot, VT_I4, VT_I4, ZEL_P1(VT_BS
 ZEL_DISP_FUNCTION(AddNewRecords, 46, AddNewRecords, VT_I4, VT_I4, ZEL_P2(VT_I4, nCount, VT_I4, bFill))
 ZEL_DISP_FUNCTION(Clear, 47, Clear, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_I4, nAutoFill))
 ZEL_DISP_FUNCTION(Refresh, -550, RefreshGrid, VT_EMPTY, VT_EMPTY, ZEL_P0())
+// The init data.
+ZEL_DISP_FUNCTION(GetInitData, 108, GetInitData, VT_I4, VT_I4, ZEL_P0())
+ZEL_DISP_FUNCTION(GetInitDataSize, 109, GetInitDataSize, VT_I4, VT_I4, ZEL_P0())
+ZEL_DISP_FUNCTION(SetInitData, 110, SetInitData, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_I4, pData, VT_I4, nSize))
 ZEL_EVENT(GotFocus, 1, ZEL_P0())
 ZEL_EVENT(LostFocus, 2, ZEL_P0())
 ZEL_EVENT(PosChanged, 3, ZEL_P4(VT_BSTR, Cell, VT_BSTR, PrevCell, VT_BSTR, Button, VT_I4, RepeatCount))

@@ -5,7 +5,8 @@
 // as framework strings, and joining them back into one BSTR.
 // Targets: LIST and ARRAY put at most 5 x the split, get at most 3 x the
 // join; replacing, shrinking to 1,000 and growing back within the same
-// bounds; 100k over 10k at most 12 for every measure. INVALUE (one shell
+// bounds; GetInitData at most 2 x LIST get and SetInitData (into a second
+// control) at most 2 x LIST put; 100k over 10k at most 12 for every measure. INVALUE (one shell
 // call per value, through the stand-in beside the program) is measured
 // without a target. Not a test: run by hand
 // (tools/wine-run --prefix P build/bin/edittable_data_bench.exe).
@@ -120,7 +121,8 @@ struct Times {
   double listPut = 0, listGet = 0, arrayPut = 0, arrayGet = 0;
   double replace = 0, shrink = 0, grow = 0;
   double invaluePut = 0, invalueGet = 0;
-  bool roundTrip = false;
+  double initGet = 0, initSet = 0;
+  bool roundTrip = false, initRoundTrip = false;
 };
 
 void Keep(double& best, double v) { best = (best == 0 || v < best) ? v : best; }
@@ -152,6 +154,20 @@ Times Measure(HWND hForm, int nRecords, bool bInValue) {
       array.assign(b, ::SysStringLen(b));
       ::SysFreeString(b);
     }
+    {
+      double t0 = zel::testing::Now();
+      const long nData = p->GetInitData();
+      const long nSize = p->GetInitDataSize();
+      t.initGet = zel::testing::Now() - t0;
+      auto* q = new CZELEditTableCtrl;
+      q->CreateControlWindow(hForm, CRect(0, 0, 400, 300));
+      t0 = zel::testing::Now();
+      q->SetInitData(nData, nSize);
+      t.initSet = zel::testing::Now() - t0;
+      t.initRoundTrip = q->GetRowCount() == p->GetRowCount() && q->GetColCount() == p->GetColCount();
+      q->DestroyWindow();
+      q->ExternalRelease();
+    }
     t.replace = d.Put(L"LIST", list);
     t.shrink = d.Put(L"LIST", small);
     t.grow = d.Put(L"LIST", list);
@@ -175,10 +191,13 @@ Times Measure(HWND hForm, int nRecords, bool bInValue) {
     Keep(best.replace, t.replace);
     Keep(best.shrink, t.shrink);
     Keep(best.grow, t.grow);
+    Keep(best.initGet, t.initGet);
+    Keep(best.initSet, t.initSet);
     if (run == 0) {
       best.invaluePut = t.invaluePut;
       best.invalueGet = t.invalueGet;
       best.roundTrip = t.roundTrip;
+      best.initRoundTrip = t.initRoundTrip;
     }
   }
   return best;
@@ -213,10 +232,14 @@ int main() {
   Row("LIST put replacing all", s.replace, l.replace, l.split, "<= 5 x split");
   Row("LIST put shrinking to 1,000", s.shrink, l.shrink, l.split, "<= 5 x split");
   Row("LIST put growing back", s.grow, l.grow, l.split, "<= 5 x split");
+  Row("GetInitData", s.initGet, l.initGet, l.listGet, "<= 2 x LIST get");
+  Row("SetInitData (new control)", s.initSet, l.initSet, l.listPut, "<= 2 x LIST put");
   Row("INVALUE put (1 call a value)", s.invaluePut, l.invaluePut, l.split, "no target");
   Row("INVALUE get (4 calls a value)", s.invalueGet, l.invalueGet, l.join, "no target");
   printf("LIST read back whole: %s (10k), %s (100k)\n", s.roundTrip ? "yes" : "NO",
          l.roundTrip ? "yes" : "NO");
+  printf("init data grid restored: %s (10k), %s (100k)\n", s.initRoundTrip ? "yes" : "NO",
+         l.initRoundTrip ? "yes" : "NO");
   ::DestroyWindow(hForm);
   ::OleUninitialize();
   return 0;

@@ -92,6 +92,12 @@ struct CZELEditTableCtrlTestAccess {
   CColorFill& AutoFill2() { return c.m_autoFill2; }
   CColorString& AutoText2() { return c.m_autoText2; }
   CFont& SelRowFont() { return c.m_selRowFont; }
+  CFont& SelColFont() { return c.m_selColFont; }
+  CColorFill& SelRowFill() { return c.m_selRowFill; }
+  CColorFill& SelColFill() { return c.m_selColFill; }
+  CColorString& SelRowText() { return c.m_selRowText; }
+  CColorString& SelColText() { return c.m_selColText; }
+  CColorString& FrameColor() { return c.m_frameColor; }
   CCellPosition& AnchorPos() { return c.m_anchorPos; }
   CMap<CCell*, CCell*, CRect, CRect&>& HotRects() { return c.m_hotRects; }
   BYTE& HideBorderGrid() { return c.m_bHideBorderGrid; }
