@@ -23,8 +23,6 @@ BOOL CZELTreeCtrl::IsItemDraggable(CZELTreeItem* pItem) {
   return CZELConditionEngine::Evaluate(m_condDrag, &result, pItem, 0) && result;
 }
 
-void CZELTreeCtrl::StartDrag() {}
-
 // --- Presses ---------------------------------------------------------------------------
 
 void CZELTreeCtrl::BeginPress(CPoint point) {
