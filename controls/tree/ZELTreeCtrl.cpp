@@ -64,12 +64,7 @@ CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
 
 CZELTreeCtrl::~CZELTreeCtrl() {
   RemoveFromMap();
-  DragState& drag = GetDragState();
-  if (drag.pSource == this) {
-    drag.pSource = nullptr;
-    drag.items.RemoveAll();
-  }
-  if (drag.pTarget == this) drag.pTarget = nullptr;
+  ForgetDragOfThisTree();
   m_rows.RemoveAll();
 }
 
@@ -252,8 +247,7 @@ void CZELTreeCtrl::RemoveAllItems() {
   m_selection.SetAnchor(nullptr);
   m_selection.TakeSnapshot();
   m_tooltip.Hide();
-  DragState& drag = GetDragState();
-  if (drag.pSource == this) drag.items.RemoveAll();
+  ForgetDraggedItemsOfThisTree();
   m_itemRoot.RemoveAllChildren(TRUE);
   m_mapItems.RemoveAll();
   m_nContentWidth = m_nContentHeight = 0;

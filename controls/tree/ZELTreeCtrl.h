@@ -408,6 +408,9 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // texts in shown order, one a line, tab-indented below the shallowest.
   static CString FormatDragRecords(const CZELTreeItemList& items);
   static CString FormatDragText(const CZELTreeItemList& items);
+  // Offers both and the text in the 8-bit code page (CF_TEXT).
+  static void CacheDragFormats(COleDataSource& source, CLIPFORMAT cfTree,
+                               const CZELTreeItemList& items);
   // The drag image's alpha at (dx, dy) from the cursor in an image of
   // width x height: it fades by distance only when the image is large.
   static BYTE FadeAlpha(BYTE alpha, int width, int height, int dx, int dy);
@@ -510,6 +513,10 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   static CString GetDragSourceId();
   static CString GetDraggedKeys();
   static void ClearDraggedItems();
+  // The drag state forgets this tree's items (they are about to go), and
+  // with the tree itself every pointer to it.
+  void ForgetDraggedItemsOfThisTree();
+  void ForgetDragOfThisTree();
   void FinishDrop();
   void DropMessages(COleDataObject* pDataObject);
   void InvalidateDropMarks();

@@ -23,7 +23,8 @@ constexpr DWORD kAutoExpandDelay = 751;
 constexpr int kScrollBand = 16;
 constexpr DWORD kScrollMsPerPixel = 25;
 
-// A global block of the bytes with a zero after them, or null.
+// A global block of the bytes, zero-filled after them (room for a
+// terminator the texts do not carry), or null.
 HGLOBAL MakeGlobal(const void* data, size_t bytes) {
   HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, bytes + 2);
   if (h == nullptr) return nullptr;
@@ -86,6 +87,24 @@ void CZELTreeCtrl::ClearDraggedItems() {
   items.RemoveAll();
 }
 
+void CZELTreeCtrl::ForgetDraggedItemsOfThisTree() {
+  CZELTreeItemList& items = GetDragState().items;
+  INT_PTR kept = 0;
+  for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+    const CZELTreeItem* top = items[i];
+    while (top->GetParent() != nullptr) top = top->GetParent();
+    if (top != &m_itemRoot) items[kept++] = items[i];
+  }
+  items.SetSize(kept);
+}
+
+void CZELTreeCtrl::ForgetDragOfThisTree() {
+  ForgetDraggedItemsOfThisTree();
+  DragState& drag = GetDragState();
+  if (drag.pSource == this) drag.pSource = nullptr;
+  if (drag.pTarget == this) drag.pTarget = nullptr;
+}
+
 // --- The drag formats ----------------------------------------------------------------
 
 CString CZELTreeCtrl::FormatDragRecords(const CZELTreeItemList& items) {
@@ -127,6 +146,21 @@ BYTE CZELTreeCtrl::FadeAlpha(BYTE alpha, int width, int height, int dx, int dy) 
   return static_cast<BYTE>(alpha * factor);
 }
 
+void CZELTreeCtrl::CacheDragFormats(COleDataSource& source, CLIPFORMAT cfTree,
+                                    const CZELTreeItemList& items) {
+  const CString records = FormatDragRecords(items);
+  const CString text = FormatDragText(items);
+  const int ansiBytes =
+      ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+  std::vector<char> ansi(static_cast<size_t>(std::max(ansiBytes, 0)) + 1, '\0');
+  if (ansiBytes > 0)
+    ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), ansi.data(), ansiBytes, nullptr,
+                          nullptr);
+  Cache(source, cfTree, static_cast<LPCWSTR>(records), records.GetLength() * sizeof(WCHAR));
+  Cache(source, CF_UNICODETEXT, static_cast<LPCWSTR>(text), text.GetLength() * sizeof(WCHAR));
+  Cache(source, CF_TEXT, ansi.data(), static_cast<size_t>(std::max(ansiBytes, 0)));
+}
+
 // --- The drag ------------------------------------------------------------------------
 
 void CZELTreeCtrl::StartDrag() {
@@ -154,18 +188,8 @@ void CZELTreeCtrl::StartDrag() {
 
   CZELTreeDropSource dropSource(this);
   COleDataSource dataSource;
-  const CString records = FormatDragRecords(drag.items);
-  const CString text = FormatDragText(drag.items);
-  const int ansiBytes = ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), nullptr, 0,
-                                              nullptr, nullptr);
-  std::vector<char> ansi(static_cast<size_t>(std::max(ansiBytes, 0)) + 1, '\0');
-  if (ansiBytes > 0)
-    ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), ansi.data(), ansiBytes, nullptr,
-                          nullptr);
   dropSource.BeginDrag(cursor.x, cursor.y);
-  Cache(dataSource, m_cfTree, static_cast<LPCWSTR>(records), records.GetLength() * sizeof(WCHAR));
-  Cache(dataSource, CF_UNICODETEXT, static_cast<LPCWSTR>(text), text.GetLength() * sizeof(WCHAR));
-  Cache(dataSource, CF_TEXT, ansi.data(), static_cast<size_t>(std::max(ansiBytes, 0)));
+  CacheDragFormats(dataSource, m_cfTree, drag.items);
 
   m_bAutoExpandArmed = TRUE;
   m_dwDragTick = GetInputTickCount();

@@ -26,6 +26,9 @@ struct CZELTreeCtrlTestAccess {
   static void SetItemDroppable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
     p->SetItemDroppable(key, value);
   }
+  static void SetItemDraggable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
+    p->SetItemDraggable(key, value);
+  }
 };
 
 namespace zel::tree_testing {

@@ -295,6 +295,74 @@ TEST_F(TreeDropOnForm, TheDragTextsFollowTheShownOrderAndTheRecordsTheListOrder)
   EXPECT_EQ(CZELTreeCtrl::FormatDragRecords(CZELTreeItemList()).GetLength(), 0);
 }
 
+TEST_F(TreeDropOnForm, TheDragOffersRecordsTextsAndTheirEightBitCopy) {
+  CZELTreeCtrl* a = Named(L"A", {L"1|P|Par\u00e9nt", L"2|C|Child"});
+  ASSERT_NE(a, nullptr);
+  a->ExpandItem(a->FindItem(L"P"), TRUE);
+  CZELTreeItemList items;
+  items.Add(a->FindItem(L"C"));
+  items.Add(a->FindItem(L"P"));
+  const CLIPFORMAT cf = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"ZEL_TREE_CONTROL"));
+  COleDataSource source;
+  CZELTreeCtrl::CacheDragFormats(source, cf, items);
+  COleDataObject data;
+  data.Attach(source.GetDataObject(TRUE));
+  auto bytes = [&](CLIPFORMAT format) {
+    std::string out;
+    HGLOBAL h = data.GetGlobalData(format);
+    if (h == nullptr) return out;
+    const char* p = static_cast<const char*>(::GlobalLock(h));
+    out.assign(p, ::GlobalSize(h));
+    ::GlobalUnlock(h);
+    ::GlobalFree(h);
+    return out;
+  };
+  auto wide = [&](CLIPFORMAT format) {
+    const std::string b = bytes(format);
+    return std::wstring(reinterpret_cast<const wchar_t*>(b.data()), b.size() / 2);
+  };
+  const std::wstring text = L"Par\u00e9nt\r\n\tChild";
+  // Without terminators in the texts; the blocks are zero-filled beyond.
+  EXPECT_EQ(std::wstring(wide(CF_UNICODETEXT).c_str()), text);
+  const std::wstring records = std::wstring(CZELTreeCtrl::FormatDragRecords(items));
+  EXPECT_EQ(std::wstring(wide(cf).c_str()), records);
+  EXPECT_NE(records.find(g_chFM), std::wstring::npos);
+  char ansi[64] = {};
+  ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi, sizeof(ansi), nullptr, nullptr);
+  EXPECT_EQ(std::string(bytes(CF_TEXT).c_str()), std::string(ansi));
+}
+
+TEST_F(TreeDropOnForm, ADragLeavesNoStateBehindAndACancelledStartKeepsItsBits) {
+  CZELTreeCtrl* a = Named(L"A", {L"1|X", L"1|Y", L"1|Z"});
+  ASSERT_NE(a, nullptr);
+  Disp(a).SetProperty(L"SelectBehavior", L"Multi");
+  Disp(a).SetProperty(L"SelectedItems", std::wstring(L"Y") + g_chFM + L"X");
+  Disp(a).SetProperty(L"DragEnabled", L"1");
+  Access::SetItemDraggable(a, L"X", L"Never");
+  TreeEvents();
+  // No button is down: the loop ends at once, as after a drop elsewhere.
+  a->StartDrag();
+  EXPECT_EQ(TreeEvents(), std::vector<std::wstring>{L"6:Y|0|0"});
+  auto& drag = IZELTreeAccessor::GetDragState();
+  EXPECT_EQ(drag.pSource, nullptr);
+  EXPECT_EQ(drag.items.GetSize(), 0);
+  EXPECT_FALSE(a->FindItem(L"Y")->HasState(CZELTreeItem::kDragging));
+  // Without DragEnabled nothing starts.
+  Disp(a).SetProperty(L"DragEnabled", L"0");
+  a->StartDrag();
+  EXPECT_TRUE(TreeEvents().empty());
+  // Cancelled by the host: no loop; the bits stay until the list goes.
+  Disp(a).SetProperty(L"DragEnabled", L"1");
+  Disp(a).SetProperty(L"DefCancel", L"1");
+  a->StartDrag();
+  EXPECT_EQ(TreeEvents(), std::vector<std::wstring>{L"6:Y|0|0"});
+  EXPECT_TRUE(a->FindItem(L"Y")->HasState(CZELTreeItem::kDragging));
+  ASSERT_EQ(drag.items.GetSize(), 1);
+  // Removing the item takes it out of the list, though no drag runs.
+  Disp(a).Call(L"RemoveItems", {L"Y"});
+  EXPECT_EQ(drag.items.GetSize(), 0);
+}
+
 TEST(TreeDragImage, FadesHorizontallyWhenWideAndRadiallyWhenLarge) {
   struct Case {
     int width, height, dx, dy;
