@@ -34,6 +34,8 @@
 #include "core/oledll/ZELControl.h"
 #include "core/values/ZELCondition.h"
 
+class COutlookMsgMessage;
+
 class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   DECLARE_ZEL_CONTROL(CZELTreeCtrl)
  protected:
@@ -414,6 +416,9 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // The drag image's alpha at (dx, dy) from the cursor in an image of
   // width x height: it fades by distance only when the image is large.
   static BYTE FadeAlpha(BYTE alpha, int width, int height, int dx, int dy);
+  // OnOutlookMsgDrop's seven fields at @VM: sender, To, Cc, Bcc, subject,
+  // body and the sent date as the host's internal date-time.
+  static CString FormatMessageInfo(COutlookMsgMessage& message);
 
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
@@ -518,6 +523,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void ForgetDraggedItemsOfThisTree();
   void ForgetDragOfThisTree();
   void FinishDrop();
+  // Each "FileContents" storage saved as a "msg" temporary file, described
+  // by OnOutlookMsgDrop (outside the bracket).
   void DropMessages(COleDataObject* pDataObject);
   void InvalidateDropMarks();
   // The vertical scroll bar (a position counts shown items) and the wheel

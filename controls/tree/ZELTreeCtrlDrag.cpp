@@ -7,6 +7,8 @@
 // the pointer after a pause and scrolls near the edges.
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/values/ZELDataDateTime.h"
+#include "controls/tree/outlook/OutlookMsgMessage.h"
 
 namespace {
 
@@ -442,4 +446,71 @@ BOOL CZELTreeCtrl::Drop(COleDataObject* pDataObject, DROPEFFECT, CPoint) {
   return TRUE;
 }
 
-void CZELTreeCtrl::DropMessages(COleDataObject*) {}
+// --- Dropped Outlook messages -------------------------------------------------------
+
+CString CZELTreeCtrl::FormatMessageInfo(COutlookMsgMessage& message) {
+  CString sender = message.GetSender().GetEmail();
+  if (sender.IsEmpty()) sender = message.GetSenderRepresenting().GetEmail();
+  const CString fields[] = {
+      sender,
+      message.GetRecipients(COutlookMsgRecipient::kTo),
+      message.GetRecipients(COutlookMsgRecipient::kCc),
+      message.GetRecipients(COutlookMsgRecipient::kBcc),
+      message.GetSubject(),
+      message.GetBody(),
+      CZELDataDateTime(message.GetSentDate()).GetInternal(),
+  };
+  CString info;
+  for (size_t i = 0; i < _countof(fields); ++i) {
+    if (i > 0) info += g_chVM;
+    info += fields[i];
+  }
+  return info;
+}
+
+void CZELTreeCtrl::DropMessages(COleDataObject* pDataObject) {
+  HGLOBAL hDescriptor = pDataObject->GetGlobalData(m_cfFileGroupDescriptor);
+  if (hDescriptor == nullptr) return;
+  // The count as the block can hold it: a descriptor claiming more items
+  // than it has records names no more.
+  UINT count = 0;
+  const SIZE_T size = ::GlobalSize(hDescriptor);
+  if (const auto* pGroup = static_cast<const FILEGROUPDESCRIPTORW*>(::GlobalLock(hDescriptor))) {
+    if (size >= sizeof(UINT)) {
+      const SIZE_T records = (size - sizeof(UINT)) / sizeof(FILEDESCRIPTORW);
+      count = static_cast<UINT>(std::min<SIZE_T>(pGroup->cItems, records));
+    }
+    ::GlobalUnlock(hDescriptor);
+  }
+  ::GlobalFree(hDescriptor);
+
+  for (UINT i = 0; i < count; ++i) {
+    FORMATETC fe = {m_cfFileContents, nullptr, DVASPECT_CONTENT, static_cast<LONG>(i),
+                    TYMED_HGLOBAL | TYMED_ISTREAM | TYMED_ISTORAGE};
+    STGMEDIUM medium = {};
+    if (!pDataObject->GetData(m_cfFileContents, &medium, &fe)) continue;
+    if (medium.tymed != TYMED_ISTORAGE || medium.pstg == nullptr) {
+      ::ReleaseStgMedium(&medium);
+      continue;
+    }
+    WCHAR dir[MAX_PATH + 1] = {};
+    WCHAR path[MAX_PATH + 1] = {};
+    const DWORD dirLength = ::GetTempPathW(MAX_PATH, dir);
+    if (dirLength == 0 || dirLength > MAX_PATH || ::GetTempFileNameW(dir, L"msg", 0, path) == 0) {
+      ::ReleaseStgMedium(&medium);
+      continue;
+    }
+    m_tempFiles.Add(path);
+    CString info;
+    try {
+      COutlookMsgMessage message(medium.pstg);
+      message.SaveToFile(path);
+      info = FormatMessageInfo(message);
+    } catch (...) {
+      // A damaged message still gets its event, with what was read.
+    }
+    const CString file(path);
+    FireOnOutlookMsgDrop(info, file);
+    ::ReleaseStgMedium(&medium);
+  }
+}
