@@ -10,7 +10,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
@@ -137,34 +136,6 @@ CString CZELTreeCtrl::FormatDragText(const CZELTreeItemList& items) {
   return text;
 }
 
-BYTE CZELTreeCtrl::FadeAlpha(BYTE alpha, int width, int height, int dx, int dy) {
-  if (width <= 199 && height <= 199) return alpha;
-  double d;
-  if (width > 200 && height > 200)
-    d = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  else if (width > 199)
-    d = std::abs(dx);
-  else
-    d = std::abs(dy);
-  const double factor = std::max(255.0 - 2.0 * d, 0.0) / 255.0;
-  return static_cast<BYTE>(alpha * factor);
-}
-
-void CZELTreeCtrl::CacheDragFormats(COleDataSource& source, CLIPFORMAT cfTree,
-                                    const CZELTreeItemList& items) {
-  const CString records = FormatDragRecords(items);
-  const CString text = FormatDragText(items);
-  const int ansiBytes =
-      ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
-  std::vector<char> ansi(static_cast<size_t>(std::max(ansiBytes, 0)) + 1, '\0');
-  if (ansiBytes > 0)
-    ::WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), ansi.data(), ansiBytes, nullptr,
-                          nullptr);
-  Cache(source, cfTree, static_cast<LPCWSTR>(records), records.GetLength() * sizeof(WCHAR));
-  Cache(source, CF_UNICODETEXT, static_cast<LPCWSTR>(text), text.GetLength() * sizeof(WCHAR));
-  Cache(source, CF_TEXT, ansi.data(), static_cast<size_t>(std::max(ansiBytes, 0)));
-}
-
 // --- The drag ------------------------------------------------------------------------
 
 void CZELTreeCtrl::StartDrag() {
@@ -206,10 +177,6 @@ void CZELTreeCtrl::StartDrag() {
   // of this drag stays behind.
   if (drag.pSource == this) drag.pSource = nullptr;
   ClearDraggedItems();
-}
-
-void CZELTreeCtrl::CreateDragWindow(CRect& rect, CWnd&, CZELTreeItemList&, int, int) {
-  rect.SetRectEmpty();
 }
 
 void CZELTreeCtrl::EndDragFeedback(BOOL cancelled) {

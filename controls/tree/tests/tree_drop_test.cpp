@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gdiplus.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
+#include "core/graphics/ZELDraw.h"
 #include "core/oledll/ZELDelimiters.h"
 
 namespace {
@@ -361,6 +364,53 @@ TEST_F(TreeDropOnForm, ADragLeavesNoStateBehindAndACancelledStartKeepsItsBits) {
   // Removing the item takes it out of the list, though no drag runs.
   Disp(a).Call(L"RemoveItems", {L"Y"});
   EXPECT_EQ(drag.items.GetSize(), 0);
+}
+
+TEST_F(TreeDropOnForm, TheDragImageCoversTheDraggedRowsInALayeredToolPopup) {
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+  CZELDraw::Initialize();  // the library does both when it loads
+  CZELTreeCtrl* a = Named(L"A", {L"1|X|Item X", L"1|Y|Longer item Y", L"1|Z"});
+  ASSERT_NE(a, nullptr);
+  Disp(a).SetProperty(L"SelectBehavior", L"Multi");
+  Disp(a).SetProperty(L"SelectedItems", std::wstring(L"X") + g_chFM + L"Y");
+  Paint(a);
+  CZELTreeItemList items;
+  items.Add(a->FindItem(L"X"));
+  items.Add(a->FindItem(L"Y"));
+  CRect expected = a->FindItem(L"X")->GetLocale()->m_rcItem;
+  expected.UnionRect(&expected, &a->FindItem(L"Y")->GetLocale()->m_rcItem);
+  a->ClientToScreen(&expected);
+  CWnd window;
+  CRect rect;
+  a->CreateDragWindow(rect, window, items, expected.left + 3, expected.top + 3);
+  EXPECT_EQ(rect, expected);
+  ASSERT_NE(window.GetSafeHwnd(), nullptr);
+  wchar_t title[64] = {};
+  ::GetWindowTextW(window.GetSafeHwnd(), title, 64);
+  EXPECT_STREQ(title, L"ZEL Tree Drag Window");
+  const LONG ex = ::GetWindowLongW(window.GetSafeHwnd(), GWL_EXSTYLE);
+  EXPECT_EQ(ex & (WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW),
+            WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW);
+  // Owned by the tree, which the system records as the tree's form.
+  EXPECT_EQ(::GetWindow(window.GetSafeHwnd(), GW_OWNER), ::GetAncestor(a->GetSafeHwnd(), GA_ROOT));
+  // Made again, the old window goes; with full rows it spans the client.
+  Disp(a).SetProperty(L"FullRowSelect", L"1");
+  Paint(a);
+  a->CreateDragWindow(rect, window, items, expected.left + 3, expected.top + 3);
+  CRect client;
+  a->GetClientRect(&client);
+  a->ClientToScreen(&client);
+  EXPECT_EQ(rect.left, client.left);
+  EXPECT_EQ(rect.right, client.right);
+  window.DestroyWindow();
+  // No dragged row on screen: no image.
+  CZELTreeItemList none;
+  a->CreateDragWindow(rect, window, none, 0, 0);
+  EXPECT_TRUE(rect.IsRectEmpty());
+  EXPECT_EQ(window.GetSafeHwnd(), nullptr);
+  Gdiplus::GdiplusShutdown(token);
 }
 
 TEST(TreeDragImage, FadesHorizontallyWhenWideAndRadiallyWhenLarge) {
