@@ -396,6 +396,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void OnActivationNotice(BOOL bActive) override;
   // An explicit ItemDraggable decides, else DragCondition (none: any item).
   BOOL IsItemDraggable(CZELTreeItem* pItem);
+  // The style's always or never flag, else the condition (none: any item).
+  BOOL IsItemAllowed(CZELTreeItem* pItem, WORD always, WORD never, const CZELCondition& condition);
   BOOL CanDragItem(CZELTreeItem* pItem) { return m_bDragEnabled && IsItemDraggable(pItem); }
   // The drag of the selection, when the pointer has gone far enough with
   // the left button down on a draggable item (ZELTreeCtrlDrag.cpp).

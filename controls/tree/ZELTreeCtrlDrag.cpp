@@ -49,13 +49,8 @@ void Cache(COleDataSource& source, CLIPFORMAT cf, const void* data, size_t bytes
 // --- Which items and sources ---------------------------------------------------------
 
 BOOL CZELTreeCtrl::IsItemDroppable(CZELTreeItem* pItem) {
-  if (pItem == nullptr) return FALSE;
-  const CZELTreeItemStyle& style = pItem->GetStyle();
-  if (style.HasFlag(CZELTreeItemStyle::kDropAlways)) return TRUE;
-  if (style.HasFlag(CZELTreeItemStyle::kDropNever)) return FALSE;
-  if (m_condDrop.IsEmpty()) return TRUE;
-  bool result = false;
-  return CZELConditionEngine::Evaluate(m_condDrop, &result, pItem, 0) && result;
+  return IsItemAllowed(pItem, CZELTreeItemStyle::kDropAlways, CZELTreeItemStyle::kDropNever,
+                       m_condDrop);
 }
 
 BOOL CZELTreeCtrl::IsDragSourceAccepted() {

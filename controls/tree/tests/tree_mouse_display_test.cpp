@@ -90,6 +90,22 @@ TEST_F(TreeMouseOnDisplay, TheTooltipShowsOverACutOffItemAndGoesWhenThePointerLe
 
 class TreeDragOnDisplay : public TreeMouseOnDisplay {
  protected:
+  void SetUp() override {
+    ::GetCursorPos(&m_ptStart);
+    TreeMouseOnDisplay::SetUp();
+  }
+  // The pointer goes back: the next programs' windows must not open under it.
+  void TearDown() override {
+    TreeMouseOnDisplay::TearDown();
+    MovePointer(m_ptStart);
+    PumpUntil(
+        [&] {
+          POINT at = {};
+          return ::GetCursorPos(&at) && at.x == m_ptStart.x && at.y == m_ptStart.y;
+        },
+        2000);
+  }
+  POINT m_ptStart = {0, 0};
   enum End { kRelease, kEscape };
   // A tree named id beside the last one.
   CZELTreeCtrl* Beside(LPCWSTR id, const std::vector<std::wstring>& records) {
@@ -147,6 +163,16 @@ class TreeDragOnDisplay : public TreeMouseOnDisplay {
       if (std::stol(e) < 10000) out.push_back(e);
     return out;
   }
+  // A, whose selected X can be dragged, beside B with T, which takes drops.
+  bool TwoTrees(CZELTreeCtrl*& a, CZELTreeCtrl*& b) {
+    a = Beside(L"A", {L"1|X|Dragged item"});
+    b = Beside(L"B", {L"1|T|Target item"});
+    if (a == nullptr || b == nullptr) return false;
+    Disp(a).SetProperty(L"DragEnabled", L"1");
+    Disp(a).SetProperty(L"SelectedItems", L"X");
+    Disp(b).SetProperty(L"AutoDrop", L"1");
+    return true;
+  }
   static POINT Screen(CZELTreeCtrl* p, CPoint pt) {
     p->ClientToScreen(&pt);
     return pt;
@@ -154,12 +180,8 @@ class TreeDragOnDisplay : public TreeMouseOnDisplay {
 };
 
 TEST_F(TreeDragOnDisplay, AnItemDraggedToAnotherTreeArrivesAsACopy) {
-  CZELTreeCtrl* a = Beside(L"A", {L"1|X|Dragged item"});
-  CZELTreeCtrl* b = Beside(L"B", {L"1|T|Target item"});
-  ASSERT_NE(b, nullptr);
-  Disp(a).SetProperty(L"DragEnabled", L"1");
-  Disp(a).SetProperty(L"SelectedItems", L"X");
-  Disp(b).SetProperty(L"AutoDrop", L"1");
+  CZELTreeCtrl *a = nullptr, *b = nullptr;
+  ASSERT_TRUE(TwoTrees(a, b));
   TreeEventsOf(0);
   TreeEventsOf(1);
   Drag(Screen(a, At(a, L"X")), Screen(b, At(b, L"T")), kRelease);
@@ -180,12 +202,8 @@ TEST_F(TreeDragOnDisplay, AnItemDraggedToAnotherTreeArrivesAsACopy) {
 // the drop source's own tests: under Wine another thread reads no cursor
 // that this one set.
 TEST_F(TreeDragOnDisplay, EscapeCancelsAndARefusedSourceIsRefused) {
-  CZELTreeCtrl* a = Beside(L"A", {L"1|X|Dragged item"});
-  CZELTreeCtrl* b = Beside(L"B", {L"1|T|Target item"});
-  ASSERT_NE(b, nullptr);
-  Disp(a).SetProperty(L"DragEnabled", L"1");
-  Disp(a).SetProperty(L"SelectedItems", L"X");
-  Disp(b).SetProperty(L"AutoDrop", L"1");
+  CZELTreeCtrl *a = nullptr, *b = nullptr;
+  ASSERT_TRUE(TwoTrees(a, b));
   TreeEventsOf(1);
   EXPECT_EQ(Drag(Screen(a, At(a, L"X")), Screen(b, At(b, L"T")), kEscape), 1);
   EXPECT_EQ(b->FindItem(L"X"), nullptr);
