@@ -64,12 +64,7 @@ CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
 
 CZELTreeCtrl::~CZELTreeCtrl() {
   RemoveFromMap();
-  DragState& drag = GetDragState();
-  if (drag.pSource == this) {
-    drag.pSource = nullptr;
-    drag.items.RemoveAll();
-  }
-  if (drag.pTarget == this) drag.pTarget = nullptr;
+  ForgetDragOfThisTree();
   m_rows.RemoveAll();
 }
 
@@ -252,8 +247,7 @@ void CZELTreeCtrl::RemoveAllItems() {
   m_selection.SetAnchor(nullptr);
   m_selection.TakeSnapshot();
   m_tooltip.Hide();
-  DragState& drag = GetDragState();
-  if (drag.pSource == this) drag.items.RemoveAll();
+  ForgetDraggedItemsOfThisTree();
   m_itemRoot.RemoveAllChildren(TRUE);
   m_mapItems.RemoveAll();
   m_nContentWidth = m_nContentHeight = 0;
@@ -395,41 +389,9 @@ void CZELTreeCtrl::ClearDragCloseRange() {
 }
 
 // --- The helpers' callbacks --------------------------------------------------------
-// The drag image and the drop handling are the tree's drag-and-drop part;
-// until it is in place the tree shows no drag image and accepts no drop.
+// The drag image and the drop handling are in ZELTreeCtrlDrag.cpp.
 
 int CZELTreeCtrl::GetHorzScrollPos() {
   if (GetSafeHwnd() == nullptr || (GetStyle() & WS_HSCROLL) == 0) return 0;
   return GetScrollPos(SB_HORZ);
 }
-
-void CZELTreeCtrl::CreateDragWindow(CRect& rect, CWnd&, CZELTreeItemList&, int, int) {
-  rect.SetRectEmpty();
-}
-
-void CZELTreeCtrl::EndDragFeedback(BOOL cancelled) {
-  if (cancelled) {
-    DragState& drag = GetDragState();
-    for (int i = 0; i < drag.items.GetSize(); ++i)
-      drag.items[i]->SetState(CZELTreeItem::kDragging, FALSE);
-    drag.items.RemoveAll();
-  }
-  const BOOL shown =
-      m_pDropOnItem != nullptr || m_pDropBeforeItem != nullptr || m_pDropAfterItem != nullptr;
-  m_pDropOnItem = m_pDropBeforeItem = m_pDropAfterItem = nullptr;
-  m_bDropOnItem = FALSE;
-  if (shown && m_bRedraw && GetSafeHwnd() != nullptr) Invalidate(FALSE);
-}
-
-DROPEFFECT CZELTreeCtrl::DragEnter(COleDataObject*, DWORD, CPoint) {
-  m_bDropAllowed = FALSE;
-  return DROPEFFECT_NONE;
-}
-
-DROPEFFECT CZELTreeCtrl::DragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-
-DROPEFFECT CZELTreeCtrl::DragScroll(DWORD, CPoint) { return 0; }
-
-void CZELTreeCtrl::DragLeave() {}
-
-BOOL CZELTreeCtrl::Drop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }

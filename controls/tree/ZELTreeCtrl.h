@@ -37,6 +37,8 @@
 #include "core/oledll/ZELControl.h"
 #include "core/values/ZELCondition.h"
 
+class COutlookMsgMessage;
+
 class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   DECLARE_ZEL_CONTROL(CZELTreeCtrl)
  protected:
@@ -413,11 +415,31 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void OnActivationNotice(BOOL bActive) override;
   // An explicit ItemDraggable decides, else DragCondition (none: any item).
   BOOL IsItemDraggable(CZELTreeItem* pItem);
+  // The style's always or never flag, else the condition (none: any item).
+  BOOL IsItemAllowed(CZELTreeItem* pItem, WORD always, WORD never, const CZELCondition& condition);
   BOOL CanDragItem(CZELTreeItem* pItem) { return m_bDragEnabled && IsItemDraggable(pItem); }
   // The drag of the selection, when the pointer has gone far enough with
-  // the left button down on a draggable item. Drag and drop fills it; until
-  // then no drag begins.
+  // the left button down on a draggable item (ZELTreeCtrlDrag.cpp).
   void StartDrag();
+
+  // --- Drag and drop (ZELTreeCtrlDrag.cpp) ---
+  // An explicit ItemDroppable decides, else DropCondition (none: any item).
+  BOOL IsItemDroppable(CZELTreeItem* pItem);
+  // DropSources empty, or one of its ids names the tree the drag began in.
+  BOOL IsDragSourceAccepted();
+  // The drag formats of the items: their records at @FM in list order; their
+  // texts in shown order, one a line, tab-indented below the shallowest.
+  static CString FormatDragRecords(const CZELTreeItemList& items);
+  static CString FormatDragText(const CZELTreeItemList& items);
+  // Offers both and the text in the 8-bit code page (CF_TEXT).
+  static void CacheDragFormats(COleDataSource& source, CLIPFORMAT cfTree,
+                               const CZELTreeItemList& items);
+  // The drag image's alpha at (dx, dy) from the cursor in an image of
+  // width x height: it fades by distance only when the image is large.
+  static BYTE FadeAlpha(BYTE alpha, int width, int height, int dx, int dy);
+  // OnOutlookMsgDrop's seven fields at @VM: sender, To, Cc, Bcc, subject,
+  // body and the sent date as the host's internal date-time.
+  static CString FormatMessageInfo(COutlookMsgMessage& message);
 
   // --- Events ---
   // Fires through the bracket: Cancel takes DefCancel at the outermost
@@ -511,6 +533,21 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // edge) in screen coordinates; false when no part of it is on screen.
   BOOL GetTextAnchor(CZELTreeItem* pItem, POINT& pt);
   afx_msg LRESULT OnQueryEscape(WPARAM wParam, LPARAM lParam);
+  // Drag and drop (ZELTreeCtrlDrag.cpp): the drag's source id and keys as
+  // the drag events carry them; the dragged items forgotten with their
+  // dragging bits; the end of every drop; the drop of Outlook messages.
+  static CString GetDragSourceId();
+  static CString GetDraggedKeys();
+  static void ClearDraggedItems();
+  // The drag state forgets this tree's items (they are about to go), and
+  // with the tree itself every pointer to it.
+  void ForgetDraggedItemsOfThisTree();
+  void ForgetDragOfThisTree();
+  void FinishDrop();
+  // Each "FileContents" storage saved as a "msg" temporary file, described
+  // by OnOutlookMsgDrop (outside the bracket).
+  void DropMessages(COleDataObject* pDataObject);
+  void InvalidateDropMarks();
   // The vertical scroll bar (a position counts shown items) and the wheel
   // (ZELTreeCtrlScroll.cpp).
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -99,8 +99,10 @@ void CZELTreeCtrl::RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count) {
   if (m_pEditItem == nullptr && m_editManager.IsEditing())
     m_editManager.GetCurrent().ShowWindow(SW_HIDE);
   m_selection.RemoveAll(doomed);
+  // Whichever drag listed them (a drag the host cancelled at its start
+  // names no source but keeps its list).
   DragState& drag = GetDragState();
-  if (drag.pSource == this) {
+  {
     INT_PTR kept = 0;
     for (INT_PTR i = 0; i < drag.items.GetSize(); ++i)
       if (doomed.count(drag.items[i]) == 0) drag.items[kept++] = drag.items[i];

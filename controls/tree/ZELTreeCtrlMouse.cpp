@@ -13,17 +13,21 @@
 
 // --- Draggable items -----------------------------------------------------------------
 
-BOOL CZELTreeCtrl::IsItemDraggable(CZELTreeItem* pItem) {
+BOOL CZELTreeCtrl::IsItemAllowed(CZELTreeItem* pItem, WORD always, WORD never,
+                                 const CZELCondition& condition) {
   if (pItem == nullptr) return FALSE;
   const CZELTreeItemStyle& style = pItem->GetStyle();
-  if (style.HasFlag(CZELTreeItemStyle::kDragAlways)) return TRUE;
-  if (style.HasFlag(CZELTreeItemStyle::kDragNever)) return FALSE;
-  if (m_condDrag.IsEmpty()) return TRUE;
+  if (style.HasFlag(always)) return TRUE;
+  if (style.HasFlag(never)) return FALSE;
+  if (condition.IsEmpty()) return TRUE;
   bool result = false;
-  return CZELConditionEngine::Evaluate(m_condDrag, &result, pItem, 0) && result;
+  return CZELConditionEngine::Evaluate(condition, &result, pItem, 0) && result;
 }
 
-void CZELTreeCtrl::StartDrag() {}
+BOOL CZELTreeCtrl::IsItemDraggable(CZELTreeItem* pItem) {
+  return IsItemAllowed(pItem, CZELTreeItemStyle::kDragAlways, CZELTreeItemStyle::kDragNever,
+                       m_condDrag);
+}
 
 // --- Presses ---------------------------------------------------------------------------
 

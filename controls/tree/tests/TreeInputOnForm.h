@@ -17,6 +17,18 @@
 struct CZELTreeCtrlTestAccess {
   static CZELTreeItemTooltip& Tooltip(CZELTreeCtrl* p) { return p->m_tooltip; }
   static int Capture(CZELTreeCtrl* p) { return p->m_nCapture; }
+  // The drop marks: the item under the drag, before and after it, and
+  // whether a drop lands on the item.
+  static CZELTreeItem* DropOn(CZELTreeCtrl* p) { return p->m_pDropOnItem; }
+  static CZELTreeItem* DropBefore(CZELTreeCtrl* p) { return p->m_pDropBeforeItem; }
+  static CZELTreeItem* DropAfter(CZELTreeCtrl* p) { return p->m_pDropAfterItem; }
+  static BOOL DropOnItem(CZELTreeCtrl* p) { return p->m_bDropOnItem; }
+  static void SetItemDroppable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
+    p->SetItemDroppable(key, value);
+  }
+  static void SetItemDraggable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
+    p->SetItemDraggable(key, value);
+  }
 };
 
 namespace zel::tree_testing {

@@ -269,7 +269,8 @@ TEST_F(TreeMouseOnForm, ASelectedDraggableItemIsSelectedAloneAtTheReleaseUnlessA
   } cases[] = {
       {"released where pressed", L"1", 0, {}, {L"11:C"}, L"C"},
       {"moved within the drag distance", L"1", 1, {}, {L"11:C"}, L"C"},
-      {"moved beyond it", L"1", -1, {}, {}, L"A,C"},
+      // The drag starts (its loop ends at once: no button is down).
+      {"moved beyond it", L"1", -1, {}, {L"6:A,C|0|0"}, L"A,C"},
       {"not draggable", L"0", 0, {L"11:C"}, {}, L"C"},
   };
   for (const Case& c : cases) {
