@@ -24,9 +24,8 @@
 #include <string>
 
 #include "controls/editor/bench/BasicSourceGenerator.h"
-#include "platform/openinsight/hostform/HostForm.h"
+#include "controls/editor/bench/EditorBenchSetup.h"
 #include "zel/testing/Bench.h"
-#include "zel/testing/Regsvr32.h"
 
 namespace {
 
@@ -86,22 +85,15 @@ Result Measure(HWND hEditor, HWND hPlain, int nLines) {
 }  // namespace
 
 int main() {
-  ::OleInitialize(nullptr);
-  if (zel::testing::Regsvr32(L"ZelControls.dll") != 0) {
-    printf("regsvr32 of ZelControls.dll failed\n");
-    return 1;
-  }
-  zel::host::HostForm form;
-  if (!form.Create(::GetModuleHandleW(nullptr))) return 1;
-  zel::host::HostedControl* pEditor = form.AddControl(L"ZEL.Editor.1", RECT{0, 0, 600, 400});
-  if (pEditor == nullptr || pEditor->window() == nullptr) {
+  if (!zel::bench::RegisterLibrary()) return 1;
+  zel::bench::EditorOnForm on;
+  if (!on.Open()) {
     printf("no Editor\n");
     return 1;
   }
+  zel::host::HostedControl* pEditor = on.pEditor;
   HWND hEditor = pEditor->window();
-  // The library registered the component's classes when it loaded.
-  HWND hPlain = ::CreateWindowExW(0, L"ZelScintilla", L"", WS_CHILD, 0, 0, 600, 400, form.hwnd(),
-                                  nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  HWND hPlain = on.MakePlainWindow();
   if (hPlain == nullptr) {
     printf("no plain component window\n");
     return 1;

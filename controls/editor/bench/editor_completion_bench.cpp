@@ -21,9 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/openinsight/hostform/HostForm.h"
+#include "controls/editor/bench/EditorBenchSetup.h"
 #include "zel/testing/Bench.h"
-#include "zel/testing/Regsvr32.h"
 
 namespace {
 
@@ -71,11 +70,10 @@ struct Result {
 
 Result Measure(int nNames, bool bSpread) {
   Result r;
-  zel::host::HostForm form;
-  if (!form.Create(::GetModuleHandleW(nullptr))) return r;
   // A new Editor: the last one of the process took the function names with it.
-  zel::host::HostedControl* pEditor = form.AddControl(L"ZEL.Editor.1", RECT{0, 0, 600, 400});
-  if (pEditor == nullptr || pEditor->window() == nullptr) return r;
+  zel::bench::EditorOnForm on;
+  if (!on.Open()) return r;
+  zel::host::HostedControl* pEditor = on.pEditor;
   HWND hEditor = pEditor->window();
   const std::wstring options = pEditor->GetProperty(L"ZELEditorOptions").Text();
   if (options.size() < 6) return r;
@@ -144,8 +142,7 @@ Result Measure(int nNames, bool bSpread) {
            static_cast<int>(Sci(hEditor, SCI_AUTOCGETCURRENT)) + 1, r.words);
   Sci(hEditor, SCI_AUTOCCANCEL);
 
-  HWND hPlain = ::CreateWindowExW(0, L"ZelScintilla", L"", WS_CHILD, 0, 0, 600, 400, form.hwnd(),
-                                  nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  HWND hPlain = on.MakePlainWindow();
   if (hPlain == nullptr) return r;
   Sci(hPlain, SCI_SETCODEPAGE, SC_CP_UTF8);
   // The list measures its entries in the default style's font: the Editor's.
@@ -169,11 +166,7 @@ Result Measure(int nNames, bool bSpread) {
 }  // namespace
 
 int main() {
-  ::OleInitialize(nullptr);
-  if (zel::testing::Regsvr32(L"ZelControls.dll") != 0) {
-    printf("regsvr32 of ZelControls.dll failed\n");
-    return 1;
-  }
+  if (!zel::bench::RegisterLibrary()) return 1;
   printf("%-8s %-8s %7s %9s %9s %9s %7s %7s\n", "names", "spread", "listed", "first ms",
          "later ms", "base ms", "first", "later");
   Result results[2][2];

@@ -22,9 +22,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/openinsight/hostform/HostForm.h"
+#include "controls/editor/bench/EditorBenchSetup.h"
 #include "zel/testing/Bench.h"
-#include "zel/testing/Regsvr32.h"
 
 namespace {
 
@@ -117,22 +116,16 @@ Result Measure(zel::host::HostedControl* pEditor, HWND hPlain, int nFields, wcha
 }  // namespace
 
 int main() {
-  ::OleInitialize(nullptr);
-  if (zel::testing::Regsvr32(L"ZelControls.dll") != 0) {
-    printf("regsvr32 of ZelControls.dll failed\n");
-    return 1;
-  }
-  zel::host::HostForm form;
-  if (!form.Create(::GetModuleHandleW(nullptr))) return 1;
-  zel::host::HostedControl* pEditor = form.AddControl(L"ZEL.Editor.1", RECT{0, 0, 600, 400});
-  if (pEditor == nullptr || pEditor->window() == nullptr) {
+  if (!zel::bench::RegisterLibrary()) return 1;
+  zel::bench::EditorOnForm on;
+  if (!on.Open()) {
     printf("no Editor\n");
     return 1;
   }
+  zel::host::HostedControl* pEditor = on.pEditor;
   const std::wstring options = pEditor->GetProperty(L"ZELEditorOptions").Text();
   const wchar_t fm = options.size() > 5 ? options[5] : wchar_t(0xFE);
-  HWND hPlain = ::CreateWindowExW(0, L"ZelScintilla", L"", WS_CHILD, 0, 0, 600, 400, form.hwnd(),
-                                  nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  HWND hPlain = on.MakePlainWindow();
   const size_t cchBuffer = 24u << 20;
   auto* pBuffer = static_cast<wchar_t*>(LowAlloc(cchBuffer * sizeof(wchar_t)));
   if (hPlain == nullptr || pBuffer == nullptr) {
