@@ -203,18 +203,21 @@ CZELTreeItem* CZELTreeCtrl::FindItem(LPCWSTR lpszKey) {
   if (lpszKey == nullptr || *lpszKey == L'\0') return &m_itemRoot;
   CZELTreeItem* p = nullptr;
   // Short keys, the usual ones, are upper-cased on the stack as CString
-  // would upper-case them, without making a string.
+  // would upper-case them, without making a string; ASCII ones without the
+  // run time's call per unit.
   WCHAR buffer[64];
   const size_t length = wcslen(lpszKey);
   if (length >= _countof(buffer)) return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
-  wmemcpy(buffer, lpszKey, length + 1);
-  _wcsupr(buffer);
+  if (!CZELTreeKeyMap::NormalizeAscii(lpszKey, length, buffer)) {
+    wmemcpy(buffer, lpszKey, length + 1);
+    _wcsupr(buffer);
+  }
   return m_mapItems.Lookup(std::wstring_view(buffer, length), p) ? p : nullptr;
 }
 
 int CZELTreeCtrl::AddItem(CZELTreeItem* pParent, CZELTreeItem* pItem) {
   if (pItem == nullptr || pItem->GetKey().IsEmpty()) return -1;
-  const CString key = Upper(pItem->GetKey());
+  const CString key = CZELTreeKeyMap::Normalize(pItem->GetKey());
   CZELTreeItem* pOld = nullptr;
   if (m_mapItems.Lookup(key, pOld)) return -1;
   const int index = (pParent != nullptr ? pParent : &m_itemRoot)->AddChild(pItem);

@@ -78,7 +78,7 @@ void CZELTreeCtrl::RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count) {
       CZELTreeItem* p = stack.back();
       stack.pop_back();
       if (!doomed.insert(p).second) continue;  // an earlier listed item
-      const CString key = UpperKey(p->GetKey());
+      const CString key = CZELTreeKeyMap::Normalize(p->GetKey());
       CZELTreeItem* pMapped = nullptr;
       if (m_mapItems.Lookup(key, pMapped) && pMapped == p) m_mapItems.RemoveKey(key);
       for (int c = 0; c < p->GetChildCount(); ++c) stack.push_back(p->GetChild(c));
@@ -134,26 +134,42 @@ void CZELTreeCtrl::RemoveItemsByKeys(const CStringArray& keys) {
 BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
                                  CZELTreeItemList& newItems) {
   newItems.RemoveAll();
+  const WCHAR fm = g_chFM;
   const WCHAR vm = g_chVM;
   CZELTreeItem tempRoot;
   CZELTreeItem* pParent = &tempRoot;
   CZELTreeItem* pPrevious = nullptr;
   int nLevel = 1;
-  CStringArray records;
-  Split(lpszText, g_chFM, records);
+  // The records are read where they stand; the key map is made once for
+  // as many keys as there are records.
+  LPCWSTR text = lpszText != nullptr ? lpszText : L"";
+  INT_PTR nRecords = *text != L'\0' ? 1 : 0;
+  for (LPCWSTR p = text; *p != L'\0'; ++p)
+    if (*p == fm) ++nRecords;
+  m_mapItems.Reserve(m_mapItems.GetCount() + nRecords);
   // Every new item starts on the listed twin of the default style, found once.
   CZELTreeItemStyle* pShared = CZELTreeItemStyleManager::Get().AcquireStyle(m_styleDefault);
-  for (INT_PTR r = 0; r < records.GetSize(); ++r) {
-    const CString& record = records[r];
-    if (record.IsEmpty()) continue;
-    LPCWSTR p = record;
-    const int level = _wtoi(p);
-    LPCWSTR keyStart = wcschr(p, vm);
-    if (keyStart == nullptr) continue;
+  for (LPCWSTR record = text; *record != L'\0';) {
+    LPCWSTR end = record;
+    while (*end != L'\0' && *end != fm) ++end;
+    LPCWSTR next = *end == fm ? end + 1 : end;
+    if (end == record) {
+      record = next;
+      continue;
+    }
+    // _wtoi stops at a delimiter (none is a digit or a blank): the record
+    // needs no copy of its own.
+    const int level = _wtoi(record);
+    LPCWSTR keyStart = wmemchr(record, vm, static_cast<size_t>(end - record));
+    if (keyStart == nullptr) {
+      record = next;
+      continue;
+    }
     ++keyStart;
-    LPCWSTR keyEnd = wcschr(keyStart, vm);
-    const CString key(keyStart, keyEnd != nullptr ? static_cast<int>(keyEnd - keyStart)
-                                                  : static_cast<int>(wcslen(keyStart)));
+    LPCWSTR keyEnd = wmemchr(keyStart, vm, static_cast<size_t>(end - keyStart));
+    const CString key(keyStart,
+                      static_cast<int>((keyEnd != nullptr ? keyEnd : end) - keyStart));
+    record = next;
     // An item without a key could never be found again.
     if (key.IsEmpty()) continue;
     if (level > nLevel && pPrevious != nullptr && pPrevious != pParent) {
@@ -173,7 +189,7 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
       RemoveItem(pOld);
     }
     CZELTreeItem* pItem = new CZELTreeItem(key, pShared, m_bDefExpanded);
-    if (keyEnd != nullptr) pItem->Parse(keyEnd + 1, vm);
+    if (keyEnd != nullptr) pItem->Parse(keyEnd + 1, static_cast<int>(end - keyEnd - 1), vm);
     if (AddItem(pParent, pItem) < 0) {
       delete pItem;
       continue;

@@ -238,6 +238,8 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   // Applies a record of 17 fields separated by d (sub-fields by d-1 and
   // d-2); missing and empty fields change nothing. Null is empty.
   void Parse(LPCWSTR record, WCHAR d);
+  // The same for the first length units of record.
+  void Parse(LPCWSTR record, int length, WCHAR d);
   // Appends the record: 17 fields, 16 delimiters d.
   void Format(CZELStringBuffer& out, WCHAR d) const;
   // Applies one item property; unknown and get-only indexes do nothing. The

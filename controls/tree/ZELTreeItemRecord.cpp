@@ -222,32 +222,60 @@ void CZELTreeItem::WriteFields(CZELStringBuffer& out, WCHAR entries, WCHAR names
 // --- The record --------------------------------------------------------------
 
 void CZELTreeItem::Parse(LPCWSTR record, WCHAR d) {
-  CStringArgs fields(record ? record : L"", d);
+  Parse(record, record != nullptr ? static_cast<int>(wcslen(record)) : 0, d);
+}
+
+void CZELTreeItem::Parse(LPCWSTR record, int length, WCHAR d) {
+  // The fields are read where they stand and only those given become
+  // strings; the style is copied only when a field of it is given, since
+  // a copy makes a font.
+  LPCWSTR fields[kRecordFieldCount + 1] = {};
+  int count = 0;
+  if (record != nullptr && length > 0) {
+    LPCWSTR end = record + length;
+    for (LPCWSTR p = record; count < kRecordFieldCount; ++p) {
+      if (p == end || *p == d) {
+        fields[++count] = p;
+        if (p == end) break;
+      }
+    }
+    fields[0] = record;
+  }
+  const auto field = [&](int i) {
+    if (i >= count) return CString();
+    LPCWSTR begin = i == 0 ? fields[0] : fields[i] + 1;
+    return CString(begin, static_cast<int>(fields[i + 1] - begin));
+  };
   const WCHAR sub = Lower(d, 1);
-  std::unique_ptr<CZELTreeItemStyle> style(CopyStyle());
-  const auto field = [&fields](int i) { return fields.GetAt(i); };
+  std::unique_ptr<CZELTreeItemStyle> copy;
+  const auto style = [&]() -> CZELTreeItemStyle& {
+    if (!copy) copy.reset(CopyStyle());
+    return *copy;
+  };
   CString text;
   if (!(text = field(0)).IsEmpty()) {
     EnsureValue();
     m_pValue->SetInternal(text);
   }
-  if (!(text = field(1)).IsEmpty()) ApplyType(text, sub, *style);
+  if (!(text = field(1)).IsEmpty()) ApplyType(text, sub, style());
   if (!(text = field(2)).IsEmpty()) m_strClass = text;
   if (!(text = field(3)).IsEmpty()) ReplaceImage(text, sub);
-  if (!(text = field(4)).IsEmpty()) ApplyColors(text, sub, *style);
-  if (!(text = field(5)).IsEmpty()) CZELFont::FromString(&style->m_font, text, g_chSVM);
-  if (!(text = field(6)).IsEmpty()) ApplyAlignment(text, sub, *style);
-  if (!(text = field(7)).IsEmpty()) ApplySort(text, *style);
-  if (!(text = field(8)).IsEmpty()) ApplyCheckBox(text, *style);
-  if (!(text = field(9)).IsEmpty()) style->SetFlag(Style::kExpandable, ReadFlag(text));
-  if (!(text = field(10)).IsEmpty()) style->m_nHeight = ArgToInt(text);
-  if (!(text = field(11)).IsEmpty()) style->SetFlag(Style::kHyperlink, ReadFlag(text));
-  if (!(text = field(12)).IsEmpty()) style->SetFlag(Style::kSelectable, ReadFlag(text));
+  if (!(text = field(4)).IsEmpty()) ApplyColors(text, sub, style());
+  if (!(text = field(5)).IsEmpty()) CZELFont::FromString(&style().m_font, text, g_chSVM);
+  if (!(text = field(6)).IsEmpty()) ApplyAlignment(text, sub, style());
+  if (!(text = field(7)).IsEmpty()) ApplySort(text, style());
+  if (!(text = field(8)).IsEmpty()) ApplyCheckBox(text, style());
+  if (!(text = field(9)).IsEmpty()) style().SetFlag(Style::kExpandable, ReadFlag(text));
+  if (!(text = field(10)).IsEmpty()) style().m_nHeight = ArgToInt(text);
+  if (!(text = field(11)).IsEmpty()) style().SetFlag(Style::kHyperlink, ReadFlag(text));
+  if (!(text = field(12)).IsEmpty()) style().SetFlag(Style::kSelectable, ReadFlag(text));
   if (!(text = field(13)).IsEmpty()) Swatch().ParseText(text);
-  if (!(text = field(14)).IsEmpty()) ApplySwatchPosition(text, *style);
-  if (!(text = field(15)).IsEmpty()) ApplySwatchSize(text, sub, *style);
+  if (!(text = field(14)).IsEmpty()) ApplySwatchPosition(text, style());
+  if (!(text = field(15)).IsEmpty()) ApplySwatchSize(text, sub, style());
   if (!(text = field(16)).IsEmpty()) ReplaceFields(text, sub, Lower(d, 2));
-  CommitStyle(style.release());
+  // An item on the built-in default style leaves with a listed style of
+  // its own whatever the record holds.
+  if (copy || m_pStyle == nullptr) CommitStyle(copy ? copy.release() : CopyStyle());
   SortChildren();
 }
 
