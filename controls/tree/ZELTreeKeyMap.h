@@ -24,9 +24,7 @@ class CZELTreeKeyMap {
   CZELTreeKeyMap& operator=(const CZELTreeKeyMap&) = delete;
 
   // The key as stored (the caller upper-cases it).
-  BOOL Lookup(const CString& key, CZELTreeItem*& rItem) const {
-    return Lookup(View(key), rItem);
-  }
+  BOOL Lookup(const CString& key, CZELTreeItem*& rItem) const { return Lookup(View(key), rItem); }
   BOOL Lookup(std::wstring_view key, CZELTreeItem*& rItem) const;
   // Adds the key or gives it a new item.
   void SetAt(const CString& key, CZELTreeItem* pItem);

@@ -135,6 +135,55 @@ TEST(TreeItemRecord, MissingFieldsChangeNothing) {
   EXPECT_EQ(parent.GetChild(2)->GetText(), CString(L"c"));
 }
 
+TEST(TreeItemRecord, ARecordCutShortIsReadUpToTheCut) {
+  // An item list hands each record over where it stands in the whole text:
+  // what follows the record's length must not be read.
+  const CString full = FullRecord(g_chFM) + g_chFM + L"beyond";
+  for (int n = 0; n <= full.GetLength(); ++n) {
+    std::unique_ptr<Item> cut(NewItem(L"A"));
+    std::unique_ptr<Item> copy(NewItem(L"A"));
+    cut->Parse(full.GetString(), n, g_chFM);
+    copy->Parse(full.Left(n), g_chFM);
+    ASSERT_EQ(Format(*cut, g_chFM), Format(*copy, g_chFM)) << n;
+    ASSERT_EQ(cut->GetSharedStyle(), copy->GetSharedStyle()) << n;
+  }
+}
+
+TEST(TreeItemRecord, RecordsWithoutStyleFieldsKeepTheStyle) {
+  // The value, class, image, swatch and named fields live in the item.
+  const CString records[] = {
+      RecordWith(0, L"7", g_chFM),
+      RecordWith(2, L"Folder", g_chFM),
+      RecordWith(3, L"folder-image", g_chFM),
+      RecordWith(13, L"Green", g_chFM),
+      RecordWith(16, Join({L"one", L"1"}, g_chVM), g_chFM),
+      Join({L"7", L"", L"Folder"}, g_chFM),
+  };
+  for (const CString& record : records) {
+    std::unique_ptr<Item> item(NewItem(L"A"));
+    // The item alone uses this style: were it replaced by an equal copy,
+    // the old one would go.
+    item->Parse(FullRecord(g_chFM), g_chFM);
+    CZELTreeItemStyle* style = item->GetSharedStyle();
+    const CString before = Format(*item, g_chFM);
+    ASSERT_EQ(style->GetRefCount(), 1);
+    const int listed = Manager().GetCount();
+    item->Parse(record, g_chFM);
+    EXPECT_EQ(item->GetSharedStyle(), style);
+    EXPECT_EQ(style->GetRefCount(), 1);
+    EXPECT_EQ(Manager().GetCount(), listed);
+    CStringArgs after(Format(*item, g_chFM), g_chFM);
+    CStringArgs was(before, g_chFM);
+    for (int i : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) EXPECT_EQ(after.GetAt(i), was.GetAt(i));
+  }
+  // An item on the built-in default style is given a listed one.
+  CZELTreeItem root;
+  ASSERT_EQ(root.GetSharedStyle(), nullptr);
+  root.Parse(RecordWith(0, L"7", g_chFM), g_chFM);
+  ASSERT_NE(root.GetSharedStyle(), nullptr);
+  EXPECT_TRUE(*root.GetSharedStyle() == CZELTreeItemStyle::GetDefault());
+}
+
 TEST(TreeItemRecord, EachFieldReadsItsInput) {
   CColorString red(L"Red");
   CColorFill blue;

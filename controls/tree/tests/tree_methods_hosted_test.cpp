@@ -93,6 +93,27 @@ TEST_F(TreeMethods, ListLevelsPlaceRecordsAndReadBackAsDepth) {
   EXPECT_EQ(Text(L"ItemList"), list);
 }
 
+TEST_F(TreeMethods, ListRecordsWithoutKeysOrBetweenEmptyRecords) {
+  struct Case {
+    std::vector<std::wstring> records;
+    const wchar_t* expected;
+  } cases[] = {
+      // Empty records anywhere are skipped.
+      {{L"", L"1|A", L"", L"", L"1|B", L""}, L"A:1 B:1"},
+      // No key field, an empty key: skipped; no level: the top.
+      {{L"1A", L"1|", L"1||text", L"|K"}, L"K:1"},
+      // The same key in another case makes the item again.
+      {{L"1|a|x", L"1|A|y", L"2|Ab"}, L"A:1 Ab:2"},
+      // Records with more fields than an item has, and a deep jump.
+      {{L"1|A|Alpha|||||||||||||||||more|fields", L"2|B|Beta", L"9|C", L"1|D"}, L"A:1 B:2 C:3 D:1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.expected));
+    Set(L"ItemList", List(c.records));
+    EXPECT_EQ(Outline(), c.expected);
+  }
+}
+
 TEST_F(TreeMethods, AddItemsUnderAnItemAndRecreatingExistingKeys) {
   Call(L"AddItems", {L"", List({L"1|P", L"1|Q", L"2|Q1"})});
   Call(L"AddItems", {L"p", List({L"1|X", L"2|Y"})});
