@@ -200,16 +200,21 @@ void CZELTreeCtrl::SetCtrlEntId(LPCWSTR lpszCtrlEntId) {
 // --- Items -----------------------------------------------------------------------
 
 CZELTreeItem* CZELTreeCtrl::FindItem(LPCWSTR lpszKey) {
-  if (lpszKey == nullptr || *lpszKey == L'\0') return &m_itemRoot;
+  return FindItem(lpszKey, lpszKey != nullptr ? wcslen(lpszKey) : 0);
+}
+
+CZELTreeItem* CZELTreeCtrl::FindItem(LPCWSTR lpszKey, size_t length) {
+  if (lpszKey == nullptr || length == 0) return &m_itemRoot;
   CZELTreeItem* p = nullptr;
   // Short keys, the usual ones, are upper-cased on the stack as CString
   // would upper-case them, without making a string; ASCII ones without the
   // run time's call per unit.
   WCHAR buffer[64];
-  const size_t length = wcslen(lpszKey);
-  if (length >= _countof(buffer)) return m_mapItems.Lookup(Upper(lpszKey), p) ? p : nullptr;
+  if (length >= _countof(buffer))
+    return m_mapItems.Lookup(Upper(CString(lpszKey, static_cast<int>(length))), p) ? p : nullptr;
   if (!CZELTreeKeyMap::NormalizeAscii(lpszKey, length, buffer)) {
-    wmemcpy(buffer, lpszKey, length + 1);
+    wmemcpy(buffer, lpszKey, length);
+    buffer[length] = L'\0';
     _wcsupr(buffer);
   }
   return m_mapItems.Lookup(std::wstring_view(buffer, length), p) ? p : nullptr;

@@ -95,6 +95,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // --- Items ---
   // The root for an empty key; null when absent. Any case.
   CZELTreeItem* FindItem(LPCWSTR lpszKey);
+  // The same for the first length units of lpszKey.
+  CZELTreeItem* FindItem(LPCWSTR lpszKey, size_t length);
   // Adds a detached item under parent (null: the root) and enters its key;
   // the item's new index, -1 when the parent refuses it or the key is taken
   // (the item is then the caller's).
@@ -319,10 +321,10 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // Removes the item and its subtree from the tree and deletes them; every
   // pointer into them is cleared. The caller has forgotten the layout.
   void RemoveItem(CZELTreeItem* pItem);
-  // Removes the items of a key list (unknown and empty keys skipped) with
-  // their subtrees: the end state of removing them one by one, in linear
-  // time. The caller has forgotten the layout.
-  void RemoveItemsByKeys(const CStringArray& keys);
+  // Removes the items of a key list at d (unknown and empty keys skipped)
+  // with their subtrees: the end state of removing them one by one, in
+  // linear time. The caller has forgotten the layout.
+  void RemoveItemsByKeys(LPCWSTR lpszKeys, WCHAR d);
   // Appends the items a key list names (delimiter d); unknown and empty
   // keys are skipped.
   void FindItems(LPCWSTR lpszKeys, WCHAR d, CZELTreeItemList& items);

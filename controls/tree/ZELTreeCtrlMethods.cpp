@@ -1,10 +1,10 @@
 // CZELTreeCtrl: the automation methods that fill, move, remove, sort and
 // re-key items, the item list text they read and write, and the removal of
 // one item with everything that points into it.
-#include <unordered_set>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/ZELTreeItemSet.h"
 #include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
@@ -64,35 +64,33 @@ void CZELTreeCtrl::RemoveItem(CZELTreeItem* pItem) {
 void CZELTreeCtrl::RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count) {
   // Each item is visited once however the list nests, and each parent's
   // children are compacted once, so removing many items costs linear time.
-  std::unordered_set<const CZELTreeItem*> doomed;
+  CZELTreeItemSet doomed(static_cast<size_t>(count));
   std::vector<CZELTreeItem*> tops;
   std::vector<CZELTreeItem*> stack;
   for (INT_PTR i = 0; i < count; ++i) {
     CZELTreeItem* pItem = ppItems[i];
     if (pItem == nullptr || pItem == &m_itemRoot || pItem->GetParent() == nullptr ||
-        doomed.count(pItem) != 0)
+        doomed.Contains(pItem))
       continue;
     tops.push_back(pItem);
     stack.push_back(pItem);
     while (!stack.empty()) {
       CZELTreeItem* p = stack.back();
       stack.pop_back();
-      if (!doomed.insert(p).second) continue;  // an earlier listed item
-      const CString key = CZELTreeKeyMap::Normalize(p->GetKey());
-      CZELTreeItem* pMapped = nullptr;
-      if (m_mapItems.Lookup(key, pMapped) && pMapped == p) m_mapItems.RemoveKey(key);
+      if (!doomed.Insert(p)) continue;  // an earlier listed item
+      m_mapItems.RemoveKey(CZELTreeKeyMap::Normalize(p->GetKey()), p);
       for (int c = 0; c < p->GetChildCount(); ++c) stack.push_back(p->GetChild(c));
     }
   }
   if (tops.empty()) return;
-  const BOOL bTooltipGoes = m_pTooltipItem != nullptr && doomed.count(m_pTooltipItem) != 0;
+  const BOOL bTooltipGoes = doomed.Contains(m_pTooltipItem);
   CZELTreeItem** pointers[] = {&m_pFocusItem,      &m_pHotItem,       &m_pDropOnItem,
                                &m_pDropBeforeItem, &m_pDropAfterItem, &m_pTooltipItem,
                                &m_pEditItem};
   for (CZELTreeItem** pp : pointers)
-    if (doomed.count(*pp) != 0) *pp = nullptr;
+    if (doomed.Contains(*pp)) *pp = nullptr;
   if (bTooltipGoes) m_tooltip.Hide();
-  if (m_pBalloonItem != nullptr && doomed.count(m_pBalloonItem) != 0) {
+  if (doomed.Contains(m_pBalloonItem)) {
     m_pBalloonItem = nullptr;
     HideCallOut();
   }
@@ -105,29 +103,34 @@ void CZELTreeCtrl::RemoveSubtrees(CZELTreeItem* const* ppItems, INT_PTR count) {
   {
     INT_PTR kept = 0;
     for (INT_PTR i = 0; i < drag.items.GetSize(); ++i)
-      if (doomed.count(drag.items[i]) == 0) drag.items[kept++] = drag.items[i];
+      if (!doomed.Contains(drag.items[i])) drag.items[kept++] = drag.items[i];
     drag.items.SetSize(kept);
   }
-  // Only the outermost removed items leave their parents' lists.
-  std::unordered_set<const CZELTreeItem*> detach;
+  // Only the outermost removed items leave their parents' lists: the
+  // removed children of a parent that stays are listed items.
+  std::vector<CZELTreeItem*> detached;
   std::vector<CZELTreeItem*> parents;
   for (CZELTreeItem* p : tops) {
-    if (doomed.count(p->GetParent()) != 0) continue;
-    detach.insert(p);
+    if (doomed.Contains(p->GetParent())) continue;
+    detached.push_back(p);
     parents.push_back(p->GetParent());
   }
-  std::unordered_set<const CZELTreeItem*> compacted;
+  CZELTreeItemSet compacted(parents.size());
   for (CZELTreeItem* parent : parents)
-    if (compacted.insert(parent).second) parent->DetachChildren(detach);
-  for (const CZELTreeItem* p : detach) delete p;
+    if (compacted.Insert(parent)) parent->DetachChildren(doomed);
+  for (const CZELTreeItem* p : detached) delete p;
 }
 
-void CZELTreeCtrl::RemoveItemsByKeys(const CStringArray& keys) {
+void CZELTreeCtrl::RemoveItemsByKeys(LPCWSTR lpszKeys, WCHAR d) {
+  // The keys are read where they stand.
   std::vector<CZELTreeItem*> items;
-  items.reserve(static_cast<size_t>(keys.GetSize()));
-  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    if (!keys[k].IsEmpty())
-      if (CZELTreeItem* p = FindItem(keys[k])) items.push_back(p);
+  for (LPCWSTR key = lpszKeys != nullptr ? lpszKeys : L""; *key != L'\0';) {
+    LPCWSTR end = key;
+    while (*end != L'\0' && *end != d) ++end;
+    if (end != key)
+      if (CZELTreeItem* p = FindItem(key, static_cast<size_t>(end - key))) items.push_back(p);
+    key = *end == d ? end + 1 : end;
+  }
   RemoveSubtrees(items.data(), static_cast<INT_PTR>(items.size()));
 }
 
@@ -263,9 +266,7 @@ void CZELTreeCtrl::MoveItemsWithin(const CZELTreeItemList& items, CZELTreeItem* 
 
 void CZELTreeCtrl::RemoveItems(LPCTSTR lpszItems) {
   ForgetLayout();
-  CStringArray keys;
-  Split(lpszItems, g_chFM, keys);
-  RemoveItemsByKeys(keys);
+  RemoveItemsByKeys(lpszItems, g_chFM);
   RebuildShownItems();
 }
 

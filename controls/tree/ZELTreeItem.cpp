@@ -270,12 +270,12 @@ CColorFill& CZELTreeItem::Swatch() {
   return *m_pSwatch;
 }
 
-int CZELTreeItem::DetachChildren(const std::unordered_set<const CZELTreeItem*>& which) {
+int CZELTreeItem::DetachChildren(const CZELTreeItemSet& which) {
   INT_PTR kept = 0;
   const INT_PTR count = m_arrChildren.GetSize();
   for (INT_PTR i = 0; i < count; ++i) {
     CZELTreeItem* child = m_arrChildren[i];
-    if (which.count(child) != 0) {
+    if (which.Contains(child)) {
       child->SetParent(nullptr);
       child->m_nIndex = -1;
     } else {

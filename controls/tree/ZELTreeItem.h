@@ -15,8 +15,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <unordered_set>
 
+#include "controls/tree/ZELTreeItemSet.h"
 #include "controls/tree/ZELTreeItemStyle.h"
 #include "core/graphics/ColorFill.h"
 #include "core/helpers/ZELMap.h"
@@ -210,7 +210,7 @@ class CZELTreeItem : public CObject, public IZELConditionValueProvider {
   BOOL Detach();
   // Takes every child in the set off the list in one pass, the others
   // renumbered once; the caller keeps them. The number taken.
-  int DetachChildren(const std::unordered_set<const CZELTreeItem*>& which);
+  int DetachChildren(const CZELTreeItemSet& which);
   void RenumberChildren();
   // By value in the style's direction when the style sorts.
   void SortChildren();

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr size_t kMinCapacity = 16;
+constexpr size_t kMinKeySlots = 16;
 
 bool SameKey(const CString& stored, std::wstring_view key) {
   if (static_cast<size_t>(stored.GetLength()) != key.size()) return false;
@@ -16,8 +16,8 @@ bool SameKey(const CString& stored, std::wstring_view key) {
 }
 
 // The smallest power of two that holds count keys at three quarters full.
-size_t CapacityFor(size_t count) {
-  size_t capacity = kMinCapacity;
+size_t SlotsForKeys(size_t count) {
+  size_t capacity = kMinKeySlots;
   while (capacity - capacity / 4 < count) capacity *= 2;
   return capacity;
 }
@@ -77,7 +77,7 @@ BOOL CZELTreeKeyMap::Lookup(std::wstring_view key, CZELTreeItem*& rItem) const {
 
 void CZELTreeKeyMap::SetAt(const CString& key, CZELTreeItem* pItem) {
   if (m_slots.size() - m_slots.size() / 4 <= m_count)
-    Rebuild(std::max(kMinCapacity, m_slots.size() * 2));
+    Rebuild(std::max(kMinKeySlots, m_slots.size() * 2));
   const UINT hash = Hash(View(key));
   Slot& slot = m_slots[Probe(View(key), hash)];
   if (slot.hash == 0) {
@@ -90,8 +90,21 @@ void CZELTreeKeyMap::SetAt(const CString& key, CZELTreeItem* pItem) {
 
 BOOL CZELTreeKeyMap::RemoveKey(const CString& key) {
   if (m_count == 0) return FALSE;
-  size_t hole = Probe(View(key), Hash(View(key)));
-  if (m_slots[hole].hash == 0) return FALSE;
+  const size_t slot = Probe(View(key), Hash(View(key)));
+  if (m_slots[slot].hash == 0) return FALSE;
+  Erase(slot);
+  return TRUE;
+}
+
+BOOL CZELTreeKeyMap::RemoveKey(const CString& key, const CZELTreeItem* pItem) {
+  if (m_count == 0) return FALSE;
+  const size_t slot = Probe(View(key), Hash(View(key)));
+  if (m_slots[slot].hash == 0 || m_slots[slot].item != pItem) return FALSE;
+  Erase(slot);
+  return TRUE;
+}
+
+void CZELTreeKeyMap::Erase(size_t hole) {
   // Keys after the hole that could live in it move back, so a probe never
   // meets a free slot before its key.
   const size_t mask = m_slots.size() - 1;
@@ -108,7 +121,6 @@ BOOL CZELTreeKeyMap::RemoveKey(const CString& key) {
   freed.item = nullptr;
   freed.key.Empty();
   --m_count;
-  return TRUE;
 }
 
 void CZELTreeKeyMap::RemoveAll() {
@@ -118,7 +130,7 @@ void CZELTreeKeyMap::RemoveAll() {
 
 void CZELTreeKeyMap::Reserve(INT_PTR count) {
   if (count <= 0) return;
-  const size_t capacity = CapacityFor(static_cast<size_t>(count));
+  const size_t capacity = SlotsForKeys(static_cast<size_t>(count));
   if (capacity > m_slots.size()) Rebuild(capacity);
 }
 

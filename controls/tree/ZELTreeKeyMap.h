@@ -29,6 +29,8 @@ class CZELTreeKeyMap {
   // Adds the key or gives it a new item.
   void SetAt(const CString& key, CZELTreeItem* pItem);
   BOOL RemoveKey(const CString& key);
+  // Removes the key only while it names pItem.
+  BOOL RemoveKey(const CString& key, const CZELTreeItem* pItem);
   // Empty, and its table given back.
   void RemoveAll();
   // Room for count keys in all without growing again.
@@ -58,6 +60,8 @@ class CZELTreeKeyMap {
   // The slot holding the key, else the free slot where it belongs; the
   // table must not be empty.
   size_t Probe(std::wstring_view key, UINT hash) const;
+  // Frees the slot, moving back the keys of its run that may use it.
+  void Erase(size_t hole);
   // A table of capacity slots (a power of two) holding every key.
   void Rebuild(size_t capacity);
 

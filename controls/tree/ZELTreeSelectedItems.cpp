@@ -23,9 +23,9 @@ BOOL CZELTreeSelectedItems::Deselect(CZELTreeItem* item) {
   return RemoveWhere([item](CZELTreeItem* p) { return p == item; }) > 0;
 }
 
-int CZELTreeSelectedItems::RemoveAll(const std::unordered_set<const CZELTreeItem*>& items) {
-  if (items.count(m_pAnchor) != 0) m_pAnchor = nullptr;
-  return RemoveWhere([&items](CZELTreeItem* p) { return items.count(p) != 0; });
+int CZELTreeSelectedItems::RemoveAll(const CZELTreeItemSet& items) {
+  if (items.Contains(m_pAnchor)) m_pAnchor = nullptr;
+  return RemoveWhere([&items](CZELTreeItem* p) { return items.Contains(p); });
 }
 
 int CZELTreeSelectedItems::Clear() {

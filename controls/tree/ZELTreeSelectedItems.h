@@ -5,9 +5,8 @@
 // through this class only. Holds no item; the tree removes deleted items.
 #pragma once
 
-#include <unordered_set>
-
 #include "controls/tree/ZELTreeAccessor.h"
+#include "controls/tree/ZELTreeItemSet.h"
 #include "mfc/Core.h"
 
 class CZELTreeSelectedItems {
@@ -44,7 +43,7 @@ class CZELTreeSelectedItems {
   CZELTreeItem* GetAt(int index) const { return m_arrItems[index]; }
   BOOL Contains(const CZELTreeItem* item) const;
   // Removes every item in the set (items about to be deleted).
-  int RemoveAll(const std::unordered_set<const CZELTreeItem*>& items);
+  int RemoveAll(const CZELTreeItemSet& items);
   CZELTreeItem* GetAnchor() const { return m_pAnchor; }
   void SetAnchor(CZELTreeItem* item) { m_pAnchor = item; }
 

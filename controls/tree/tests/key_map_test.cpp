@@ -50,7 +50,10 @@ TEST(TreeKeyMap, FindsReplacesAndRemovesKeys) {
   map.SetAt(L"A", ItemAt(3));
   EXPECT_EQ(map.GetCount(), 2);
   EXPECT_EQ(Find(map, L"A"), ItemAt(3));
-  EXPECT_TRUE(map.RemoveKey(L"A"));
+  // Removing a key for an item it does not name keeps it.
+  EXPECT_FALSE(map.RemoveKey(L"A", ItemAt(1)));
+  EXPECT_EQ(Find(map, L"A"), ItemAt(3));
+  EXPECT_TRUE(map.RemoveKey(L"A", ItemAt(3)));
   EXPECT_FALSE(map.RemoveKey(L"A"));
   EXPECT_EQ(Find(map, L"A"), nullptr);
   EXPECT_EQ(Find(map, L"AB"), ItemAt(2));
