@@ -256,8 +256,11 @@ void CZELTreeCtrl::RemoveAllItems() {
   m_selection.TakeSnapshot();
   m_tooltip.Hide();
   ForgetDraggedItemsOfThisTree();
-  m_itemRoot.RemoveAllChildren(TRUE);
+  // The map lets go of the keys it shares with the items first, so that
+  // each key is freed with its item, in the order they were made, rather
+  // than in the table's scattered order.
   m_mapItems.RemoveAll();
+  m_itemRoot.RemoveAllChildren(TRUE);
   m_nContentWidth = m_nContentHeight = 0;
   RebuildShownItems();
 }

@@ -326,6 +326,11 @@ void CZELTreeItem::SetParent(CZELTreeItem* parent) {
 }
 
 void CZELTreeItem::SetLevel(int level) {
+  // A leaf, the usual case, needs no stack.
+  if (m_arrChildren.GetSize() == 0) {
+    m_nLevel = level;
+    return;
+  }
   std::vector<std::pair<CZELTreeItem*, int>> pending(1, {this, level});
   while (!pending.empty()) {
     auto [item, itemLevel] = pending.back();

@@ -252,11 +252,20 @@ void CZELTreeItem::Parse(LPCWSTR record, int length, WCHAR d) {
     if (!copy) copy.reset(CopyStyle());
     return *copy;
   };
-  CString text;
-  if (!(text = field(0)).IsEmpty()) {
+  if (count > 0 && fields[1] != fields[0]) {
+    // A short value, the usual one, is handed over from the stack.
+    WCHAR buffer[128];
+    const int n = static_cast<int>(fields[1] - fields[0]);
     EnsureValue();
-    m_pValue->SetInternal(text);
+    if (n < static_cast<int>(_countof(buffer))) {
+      wmemcpy(buffer, fields[0], static_cast<size_t>(n));
+      buffer[n] = L'\0';
+      m_pValue->SetInternal(buffer);
+    } else {
+      m_pValue->SetInternal(field(0));
+    }
   }
+  CString text;
   if (!(text = field(1)).IsEmpty()) ApplyType(text, sub, style());
   if (!(text = field(2)).IsEmpty()) m_strClass = text;
   if (!(text = field(3)).IsEmpty()) ReplaceImage(text, sub);
