@@ -275,6 +275,123 @@ TEST_F(TreeDropOnForm, AnItemThatIsNotDroppableTakesNoMarks) {
   EXPECT_EQ(Marks(b), L"U - -");
 }
 
+TEST_F(TreeDropOnForm, DraggedTreeDataScrollsALineNearAnEdgeSoonerTheCloserItIs) {
+  // y: from the client's top, or from its bottom when negative. A step
+  // waits `after` ms on the tree's clock, then asks; the tree then shows
+  // `top` first (-1: the start, nothing fired).
+  struct Step {
+    DWORD after;
+    DROPEFFECT effect;
+    int top;
+  };
+  const struct Case {
+    const char* name;
+    int from;  // the first shown item before the drag; 99: the last position
+    int y;
+    std::vector<Step> steps;
+  } cases[] = {
+      // The first ask scrolls at once: the enter set the last scroll long ago.
+      {"top band, 4 px in",
+       5,
+       4,
+       {{0, DROPEFFECT_SCROLL, 4}, {100, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 3}}},
+      {"top edge",
+       5,
+       0,
+       {{0, DROPEFFECT_SCROLL, 4},
+        {0, DROPEFFECT_SCROLL, -1},
+        {1, DROPEFFECT_SCROLL, 3},
+        {1, DROPEFFECT_SCROLL, 2}}},
+      {"top band, 15 px in",
+       5,
+       15,
+       {{0, DROPEFFECT_SCROLL, 4}, {375, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 3}}},
+      {"16 px in is outside", 5, 16, {{0, 0, -1}, {5000, 0, -1}}},
+      {"middle", 5, 80, {{0, 0, -1}, {5000, 0, -1}}},
+      {"top band at the first item", 0, 4, {{0, 0, -1}, {5000, 0, -1}}},
+      {"bottom band, 4 px in",
+       5,
+       -4,
+       {{0, DROPEFFECT_SCROLL, 6}, {100, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 7}}},
+      {"bottom band, 15 px in",
+       5,
+       -15,
+       {{0, DROPEFFECT_SCROLL, 6}, {375, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 7}}},
+      {"16 px above the bottom is outside", 5, -16, {{0, 0, -1}, {5000, 0, -1}}},
+      {"bottom band at the last position", 99, -4, {{0, 0, -1}, {5000, 0, -1}}},
+  };
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* a = Named(L"A", {L"1|X"});
+  OfferTreeData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELTreeCtrl* b = Named(L"B", records);
+    ASSERT_NE(b, nullptr);
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+    ASSERT_TRUE(::GetScrollInfo(b->GetSafeHwnd(), SB_VERT, &si));
+    const int limit = si.nMax - static_cast<int>(si.nPage) + 1;
+    ASSERT_GT(limit, 7);
+    const int from = std::min(c.from, limit);
+    ::SendMessageW(b->GetSafeHwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, from), 0);
+    CRect client;
+    b->GetClientRect(&client);
+    const CPoint pt(20, c.y >= 0 ? client.top + c.y : client.bottom + c.y);
+    FakeDrag(a, {L"X"});
+    b->DragEnter(&m_data, 0, pt);
+    TreeEvents();
+    int top = from;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& s = c.steps[i];
+      SCOPED_TRACE(testing::Message() << "step " << i);
+      FakeTime() += s.after;
+      EXPECT_EQ(b->DragScroll(0, pt), s.effect);
+      if (s.top >= 0) top = s.top;
+      const std::wstring key = L"K" + std::to_wstring(top);
+      EXPECT_EQ(Prop(b, L"TopItem"), key);
+      EXPECT_EQ(TreeEvents(),
+                s.top < 0 ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"10:" + key});
+    }
+    b->DragLeave();
+    EndFakeDrag();
+  }
+}
+
+TEST_F(TreeDropOnForm, NoScrollWithoutTreeDataOrWithoutAScrollRange) {
+  CZELTreeCtrl* a = Named(L"A", {L"1|X"});
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* b = Named(L"B", records);
+  ASSERT_NE(b, nullptr);
+  CRect client;
+  b->GetClientRect(&client);
+  const CPoint nearBottom(20, client.bottom - 2);
+  // Data that is not a tree's: no band scrolls.
+  m_source = std::make_unique<COleDataSource>();
+  m_source->CacheGlobalData(CF_TEXT, ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4));
+  m_data.Attach(m_source->GetDataObject(TRUE));
+  b->DragEnter(&m_data, 0, nearBottom);
+  FakeTime() += 1000;
+  EXPECT_EQ(b->DragScroll(0, nearBottom), 0u);
+  EXPECT_EQ(Prop(b, L"TopItem"), L"K0");
+  b->DragLeave();
+  m_data.Release();
+  // Tree data over a tree whose items all fit: nothing to scroll.
+  CZELTreeCtrl* c = Named(L"C", {L"1|T1", L"1|T2"});
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(::GetWindowLongW(c->GetSafeHwnd(), GWL_STYLE) & WS_VSCROLL, 0);
+  c->GetClientRect(&client);
+  FakeDrag(a, {L"X"});
+  OfferTreeData();
+  for (const CPoint pt : {CPoint(20, client.top + 2), CPoint(20, client.bottom - 2)}) {
+    c->DragEnter(&m_data, 0, pt);
+    FakeTime() += 1000;
+    EXPECT_EQ(c->DragScroll(0, pt), 0u) << pt.y;
+    EXPECT_EQ(Prop(c, L"TopItem"), L"T1");
+    c->DragLeave();
+  }
+}
+
 // --- The drag formats and the image's fading ---------------------------------------------
 
 TEST_F(TreeDropOnForm, TheDragTextsFollowTheShownOrderAndTheRecordsTheListOrder) {
