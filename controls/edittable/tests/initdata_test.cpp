@@ -533,8 +533,34 @@ TEST_F(EditTablePlainReader, ResolvesEveryFieldAndNoPerCellRows) {
   EXPECT_EQ(b.positions[3][1], a.SelPos().m_nRow);
   EXPECT_EQ(b.positions[3][1], 3);
   EXPECT_EQ(b.headerRows, std::vector<int>{0});
-  EXPECT_EQ(b.functionKeys[1], a.FunctionKeys()[1]);
-  EXPECT_EQ(b.ints[6], m_p->GetBorderType());
+  EXPECT_EQ(b.headerCols, std::vector<int>{0});
+  const struct {
+    const char* what;
+    long long got, want;
+  } fields[] = {
+      {"navigation keys", b.navKeys, a.NavKeys()},
+      {"horizontal step", b.steps[0], a.HScrollStep()},
+      {"vertical step", b.steps[1], a.VScrollStep()},
+      {"minimum cell size", b.steps[2], a.MinCellSize()},
+      {"freeze column", b.positions[0][0], a.FreezePos().m_nCol},
+      {"scroll row", b.positions[2][1], a.ScrollPos().m_nRow},
+      {"anchor column", b.positions[4][0], a.AnchorPos().m_nCol},
+      {"band mode", b.autoMode, a.AutoColorsMode()},
+      {"band size", b.nAutoInterval, a.AutoColorsInterval()},
+      {"F4", b.functionKeys[3], a.FunctionKeys()[3]},
+      {"row numbers", b.numbers[0], a.RowNumberKind()},
+      {"trim output", b.flags[3], a.TrimOutput()},
+      {"single escape", b.flags[7], a.SingleEscape()},
+      {"selection fonts", b.selFontFlags, a.SelFontFlags()},
+      {"multi-line mark", b.ints[1], a.MultilineDelim()},
+      {"frame width", b.ints[2], a.FrameWidth()},
+      {"new rows", b.ints[3], a.NewRowCount()},
+      {"border", b.ints[6], m_p->GetBorderType()},
+      {"selection mode", b.selectionMode, a.SelectionMode()},
+      {"image frames", b.nImageFrames, a.ImageList().GetFrameCount()},
+  };
+  for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.what;
+  EXPECT_EQ(std::wstring(b.texts[4]), std::wstring(a.CurCellFill().GetText()));
   EXPECT_EQ(std::wstring(b.texts[11]), std::wstring(a.WorkspaceFill().GetText()));
   LOGFONT lf = {};
   ASSERT_TRUE(GetFontLog(a.SelColFont(), lf));
@@ -634,10 +660,14 @@ TEST_F(EditTableInitData, MutatedBlocksNeverBreakTheControl) {
   options.count = 3000;
   options = zel::testing::FromEnvironment(options);
   Bytes last = larger;
+  zel::testing::GuardedBuffer guard;
   zel::testing::FuzzBytes(
       {small, larger},
       [&](const Bytes& b) -> std::string {
-        Give(b);
+        // Placed against a no-access page: a read past the block's size faults.
+        const BYTE* p = guard.Place(b);
+        m_p->SetInitData(static_cast<long>(reinterpret_cast<INT_PTR>(p)),
+                         static_cast<long>(b.size()));
         const Bytes now = Take();
         if (now == last) return std::string();  // refused, or the same state
         last = now;
