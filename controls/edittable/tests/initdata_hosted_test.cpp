@@ -250,6 +250,16 @@ TEST(EditTableInitDataWithoutWindow, BlockReadBeforeTheWindow) {
     // A Combo type's list needs its owner window: until then the types name
     // no list.
     EXPECT_EQ(WithoutLists(Snapshot(d)), WithoutLists(before));
+    // Its own block holds the same grid.
+    const Bytes own = TakeBlock(d);
+    EXPECT_EQ(d.Call(L"GetInitDataSize").Long(), static_cast<long>(own.size()));
+    const edittable_test::LayoutBlock early = edittable_test::ReadLayout(own),
+                                      given = edittable_test::ReadLayout(block);
+    ASSERT_TRUE(early.ok) << early.error;
+    ASSERT_EQ(early.rows.size(), given.rows.size());
+    for (size_t r = 0; r < given.rows.size(); ++r)
+      for (size_t c = 0; c < given.rows[r].size() && c < early.rows[r].size(); ++c)
+        EXPECT_EQ(early.rows[r][c].text, given.rows[r][c].text) << c << "," << r;
 
     // The window: the control attached to a container window of the form.
     using AttachFn = HRESULT(WINAPI*)(IUnknown*, HWND, IUnknown**);
