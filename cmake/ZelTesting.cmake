@@ -87,3 +87,21 @@ function(zel_add_gtest name)
     endif()
   endforeach()
 endfunction()
+
+# zel_add_fuzz_runs(PROGRAM NAME name FILTER test INPUTS n SHARDS k)
+# A longer run of one robustness test of a GoogleTest program than its own
+# modest default: k CTest entries named name-1ofk ... that run side by side,
+# each the test FILTER names with a seed of its own and n/k mutated inputs
+# (ZEL_FUZZ_SEED, ZEL_FUZZ_COUNT), so that n inputs cost no single program
+# minutes.
+function(zel_add_fuzz_runs program)
+  cmake_parse_arguments(ARG "" "NAME;FILTER;INPUTS;SHARDS" "" ${ARGN})
+  math(EXPR per_shard "(${ARG_INPUTS} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+  foreach(number RANGE 1 ${ARG_SHARDS})
+    set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
+    math(EXPR seed "104729 * ${number}")
+    add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} ENVIRONMENT
+      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml;ZEL_WINE_KEEP_ERRORS=1")
+  endforeach()
+endfunction()

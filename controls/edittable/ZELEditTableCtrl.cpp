@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "core/helpers/ZELBinaryReader.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELMessages.h"
 #include "mfc/ole/Members.h"
@@ -121,6 +122,13 @@ int CZELEditTableCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ::ReleaseDC(m_hWnd, hDC);
   m_editMgr.Create(this, GetHostWindow(), GetFormWindow());
   if (m_cellPopup.Create(this)) RegisterChildWindow(&m_cellPopup);
+  if (!m_blockBeforeWindow.empty()) {
+    std::vector<BYTE> block;
+    block.swap(m_blockBeforeWindow);
+    CZELBinaryReader r(block.data(), static_cast<UINT>(block.size()));
+    ReadInitData(r);
+    RecalcScrollMetrics(TRUE);
+  }
   return 0;
 }
 

@@ -619,6 +619,10 @@ class CZELEditTableCtrl : public CZELOleBase {
   CCellPosition m_savedPos{-1, -1};
   BYTE* m_pInitData = nullptr;
   long m_nInitDataSize = 0;
+  // A block taken before the window existed, read again once it does: only
+  // then can its Combo types make their lists (a list needs its owner
+  // window), and the window starts from it instead of a fresh grid.
+  std::vector<BYTE> m_blockBeforeWindow;
   CCellPosition m_balloonPos{-1, -1};
   CString m_undoText;
   CString m_strFireEventParams;

@@ -219,9 +219,14 @@ int OldBorderType(int nCode) {
 void CZELEditTableCtrl::SetInitData(long pData, long nSize) {
   FreeInitData();
   if (pData && nSize > 0) {
-    CZELBinaryReader r(reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(pData)),
-                       static_cast<UINT>(nSize));
-    ReadInitData(r);
+    const auto* p = reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(pData));
+    CZELBinaryReader r(p, static_cast<UINT>(nSize));
+    if (ReadInitData(r)) {
+      if (m_hWnd)
+        m_blockBeforeWindow.clear();
+      else
+        m_blockBeforeWindow.assign(p, p + nSize);
+    }
   }
   RecalcScrollMetrics(TRUE);
   if (m_bRedraw) InvalidateControl(nullptr, TRUE);

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "controls/tree/ZELTreeAccessor.h"
 #include "controls/tree/ZELTreeAnimation.h"
@@ -550,6 +551,11 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   // by OnOutlookMsgDrop (outside the bracket).
   void DropMessages(COleDataObject* pDataObject);
   void InvalidateDropMarks();
+  // The drag image's premultiplied pixels (rows top-down) of the client
+  // rectangle `local`: the selected rows, the listed items' images and the
+  // fading from the cursor (client coordinates). False without them.
+  BOOL PaintDragImage(const CRect& local, CPoint cursor, CZELTreeItemList& items,
+                      std::vector<DWORD>& pixels);
   // The vertical scroll bar (a position counts shown items) and the wheel
   // (ZELTreeCtrlScroll.cpp).
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -1,9 +1,11 @@
 // CZELTreeCtrl: the drag image, a layered tool popup showing the dragged
-// rows as the tree paints them, half transparent, fading away from the
-// cursor when it is large. Without GDI+ or layered windows there is no
-// image; the drag works the same.
+// rows as the tree paints them (without full rows, the item images are
+// drawn apart with their own transparency), half transparent, fading away
+// from the cursor when it is large. Without GDI+ or layered windows there
+// is no image; the drag works the same.
 #include <windows.h>
-
+// After windows.h.
+#include <FreeImage.h>
 #include <gdiplus.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELImage.h"
+#include "core/graphics/ZELImageFrame.h"
 
 namespace {
 
@@ -47,6 +51,35 @@ BOOL ShowLayered(CWnd& window, const CRect& screen, const std::vector<DWORD>& pi
   return ok;
 }
 
+// The image's first frame at the rectangle (bitmap coordinates), its alpha
+// kept: GDI painting of the row would make it opaque. The frame's pixels
+// are straight (not premultiplied) alpha, as GDI+ reads 32bppARGB. A
+// metafile is played over the rectangle.
+void DrawImageKeepingAlpha(Gdiplus::Graphics& graphics, CZELImage& image, const CRect& at) {
+  if (at.IsRectEmpty()) return;
+  if (HENHMETAFILE hMeta = image.GetMetaFile()) {
+    Gdiplus::Metafile metafile(hMeta, FALSE);
+    graphics.DrawImage(&metafile, at.left, at.top, at.Width(), at.Height());
+    return;
+  }
+  if (image.IsEmpty() || image.GetFrameCount() < 1) return;
+  CZELImageFrame* frame = image.GetFrames().GetAt(0);
+  if (frame == nullptr) frame = image.GetFrame(0);
+  // Rescaled as the row's own drawing rescales, then placed pixel for pixel.
+  FIBITMAP* pixels = frame != nullptr ? frame->GetPixelsAt(at.Width(), at.Height()) : nullptr;
+  if (pixels == nullptr || FreeImage_GetBPP(pixels) != 32) return;
+  const int width = static_cast<int>(FreeImage_GetWidth(pixels));
+  const int height = static_cast<int>(FreeImage_GetHeight(pixels));
+  // FreeImage keeps rows bottom-up: the last scan line is the top row.
+  Gdiplus::Bitmap source(width, height, -static_cast<INT>(FreeImage_GetPitch(pixels)),
+                         PixelFormat32bppARGB, FreeImage_GetScanLine(pixels, height - 1));
+  if (source.GetLastStatus() != Gdiplus::Ok) return;
+  graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+  graphics.DrawImage(&source, Gdiplus::Rect(at.left, at.top, width, height), 0, 0, width, height,
+                     Gdiplus::UnitPixel);
+}
+
 }  // namespace
 
 BYTE CZELTreeCtrl::FadeAlpha(BYTE alpha, int width, int height, int dx, int dy) {
@@ -77,6 +110,71 @@ void CZELTreeCtrl::CacheDragFormats(COleDataSource& source, CLIPFORMAT cfTree,
   Cache(source, CF_TEXT, ansi.data(), static_cast<size_t>(std::max(ansiBytes, 0)));
 }
 
+BOOL CZELTreeCtrl::PaintDragImage(const CRect& local, CPoint cursor, CZELTreeItemList& items,
+                                  std::vector<DWORD>& pixels) {
+  const int width = local.Width(), height = local.Height();
+  pixels.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
+  if (width <= 0 || height <= 0 || GetSafeHwnd() == nullptr) return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) return FALSE;
+  {
+    Gdiplus::Graphics graphics(&bitmap);
+    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    HDC hdc = graphics.GetHDC();
+    if (hdc != nullptr) {
+      POINT origin = {};
+      ::SetViewportOrgEx(hdc, -local.left, -local.top, &origin);
+      CDC* pDC = CDC::FromHandle(hdc);
+      for (int i = 0; i < m_selection.GetCount(); ++i) {
+        CZELTreeItem* pItem = m_selection.GetAt(i);
+        const CZELTreeLocale* row = pItem->GetLocale();
+        if (row == nullptr) continue;
+        const CRect cell(client.left, row->m_nTop, client.right, row->m_nTop + row->m_nHeight);
+        PaintRow(pDC, pItem, pItem->GetLocale(), m_bFullRowSelect, FALSE, FALSE, cell);
+      }
+      // The DC may be the bitmap's own, which GDI+ plays metafiles on later.
+      ::SetViewportOrgEx(hdc, origin.x, origin.y, nullptr);
+      graphics.ReleaseHDC(hdc);
+    }
+    // The rows were painted without images when only their labels are
+    // highlighted; the images come through GDI+ with their transparency.
+    if (!m_bFullRowSelect) {
+      for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        CZELTreeItem* pItem = items[i];
+        const CZELTreeLocale* row = pItem->GetLocale();
+        CZELImage* pImage = row != nullptr ? GetItemImage(pItem) : nullptr;
+        if (pImage == nullptr) continue;
+        CRect at = row->m_rcImage;
+        at.OffsetRect(-local.left, -local.top);
+        DrawImageKeepingAlpha(graphics, *pImage, at);
+      }
+    }
+  }
+  // What GDI painted is opaque; the fading and the premultiplication are
+  // done on the bits.
+  Gdiplus::Rect all(0, 0, width, height);
+  Gdiplus::BitmapData data;
+  if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+    return FALSE;
+  for (int row = 0; row < height; ++row) {
+    const DWORD* line =
+        reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(data.Scan0) + row * data.Stride);
+    for (int col = 0; col < width; ++col) {
+      const DWORD argb = line[col];
+      const BYTE alpha = FadeAlpha(static_cast<BYTE>(argb >> 24), width, height,
+                                   col + local.left - cursor.x, row + local.top - cursor.y);
+      auto mul = [alpha](DWORD c) { return (c & 0xFF) * alpha / 255; };
+      pixels[static_cast<size_t>(row) * width + col] = (static_cast<DWORD>(alpha) << 24) |
+                                                       (mul(argb >> 16) << 16) |
+                                                       (mul(argb >> 8) << 8) | mul(argb);
+    }
+  }
+  bitmap.UnlockBits(&data);
+  return TRUE;
+}
+
 void CZELTreeCtrl::CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList& items, int x,
                                     int y) {
   rect.SetRectEmpty();
@@ -99,50 +197,8 @@ void CZELTreeCtrl::CreateDragWindow(CRect& rect, CWnd& window, CZELTreeItemList&
   const CRect local = rect;
   ClientToScreen(&rect);
   if (!IsGdiplusAvailable() || CZELDraw::m_pfnUpdateLayeredWindow == nullptr) return;
-
-  std::vector<DWORD> pixels(static_cast<size_t>(width) * height, 0);
-  {
-    Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
-    if (bitmap.GetLastStatus() != Gdiplus::Ok) return;
-    {
-      Gdiplus::Graphics graphics(&bitmap);
-      graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
-      HDC hdc = graphics.GetHDC();
-      if (hdc != nullptr) {
-        ::SetViewportOrgEx(hdc, -local.left, -local.top, nullptr);
-        CDC* pDC = CDC::FromHandle(hdc);
-        for (int i = 0; i < m_selection.GetCount(); ++i) {
-          CZELTreeItem* pItem = m_selection.GetAt(i);
-          const CZELTreeLocale* row = pItem->GetLocale();
-          if (row == nullptr) continue;
-          const CRect cell(client.left, row->m_nTop, client.right, row->m_nTop + row->m_nHeight);
-          PaintRow(pDC, pItem, pItem->GetLocale(), m_bFullRowSelect, FALSE, FALSE, cell);
-        }
-        graphics.ReleaseHDC(hdc);
-      }
-    }
-    // What GDI painted is opaque; the fading and the premultiplication are
-    // done on the bits.
-    Gdiplus::Rect all(0, 0, width, height);
-    Gdiplus::BitmapData data;
-    if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) !=
-        Gdiplus::Ok)
-      return;
-    for (int row = 0; row < height; ++row) {
-      const DWORD* line =
-          reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(data.Scan0) + row * data.Stride);
-      for (int col = 0; col < width; ++col) {
-        const DWORD argb = line[col];
-        const BYTE alpha = FadeAlpha(static_cast<BYTE>(argb >> 24), width, height,
-                                     col + local.left - cursor.x, row + local.top - cursor.y);
-        auto mul = [alpha](DWORD c) { return (c & 0xFF) * alpha / 255; };
-        pixels[static_cast<size_t>(row) * width + col] = (static_cast<DWORD>(alpha) << 24) |
-                                                         (mul(argb >> 16) << 16) |
-                                                         (mul(argb >> 8) << 8) | mul(argb);
-      }
-    }
-    bitmap.UnlockBits(&data);
-  }
+  std::vector<DWORD> pixels;
+  if (!PaintDragImage(local, cursor, items, pixels)) return;
 
   LPCTSTR lpszClass = AfxRegisterWndClass(0);
   if (!window.CreateEx(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW, lpszClass,

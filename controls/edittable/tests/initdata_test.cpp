@@ -10,6 +10,7 @@
 
 #include "controls/edittable/FontRecord.h"
 #include "controls/edittable/tests/EditTableFixture.h"
+#include "controls/edittable/tests/LayoutReader.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "zel/testing/DibTarget.h"
@@ -314,6 +315,336 @@ TEST_F(EditTableInitData, OlderVersionsRead) {
   }
 }
 
+// A version-1 block written here from the layout, with the version-1
+// records: appearances stop after their first font, headers have no sizes
+// when current, cell types no fills or colour, and the block ends with the
+// third selection font. The border is an older code (1: "Bevel Sunken").
+Bytes WriteVersion1() {
+  CZELBinaryBuffer w;
+  auto str = [&w](const wchar_t* s) { w.WriteString(s, TRUE); };
+  auto font = [&w](const wchar_t* face, LONG nHeight, LONG nWeight) {
+    LOGFONTW lf = {};
+    lf.lfHeight = nHeight;
+    lf.lfWeight = nWeight;
+    wcscpy(lf.lfFaceName, face);
+    w.Write(&lf, sizeof(lf));
+  };
+  w.WriteInt(2);
+  w.WriteInt(1);
+  for (BYTE b : {1, 1, 0, 1}) w.WriteByte(b);  // keep selection, tips, any time, mouse moves
+  w.WriteDWord(0xFFFFF);
+  w.WriteInt(2);                                  // fields per record
+  for (BYTE b : {3, 2, 5}) w.WriteByte(b);        // steps, minimum cell size
+  for (int n : {1, 0, -1, -1, 1, 1, 2, 2, 1, 2})  // freeze, saved, scroll, selection, anchor
+    w.WriteInt(n);
+  w.WriteByte(0x83);
+  w.WriteByte(0x83);
+  w.WriteByte(0);
+  w.WriteByte(0);
+  w.WriteInt(1);
+  for (int i = 0; i < 2; ++i) {  // header rows and columns: {0}
+    w.WriteInt(1);
+    w.WriteInt(0);
+  }
+  // Appearance 0 for the five header cells, 1 for the two cells of record 1.
+  w.WriteInt(2);
+  const struct {
+    int nRefs;
+    const wchar_t *back, *text, *face;
+    LONG nHeight;
+  } apps[] = {{5, L"3DFace", L"Auto", L"Tahoma", -11}, {2, L"Red", L"Yellow", L"Courier New", -15}};
+  for (const auto& a : apps) {
+    w.WriteByte(1);
+    w.WriteInt(a.nRefs);
+    w.WriteDWord(0);
+    for (BYTE b : {3, 4, 5, 6, 2}) w.WriteByte(b);  // padding, image gap
+    for (const wchar_t* t : {a.back, a.text, L"Auto", L"Auto", L"3DFace", L"Auto", L"Auto", L"",
+                             L"", L"Not a name"})
+      str(t);
+    font(a.face, a.nHeight, FW_BOLD);
+  }
+  // Types: Text for the headers, Check Box, a Combo list of two rows.
+  w.WriteInt(3);
+  w.WriteByte(1);
+  for (int n : {4, 0, 0}) w.WriteInt(n);
+  w.WriteByte(1);
+  for (int n : {2, 2, 0}) w.WriteInt(n);
+  w.WriteByte(1);
+  w.WriteInt(1);
+  w.WriteInt(3);
+  w.WriteByte(1);
+  str((std::wstring(2, g_chVM) + L"x" + g_chSTM + L"y").c_str());
+  // The grid: three rows of three cells.
+  const struct {
+    bool bHeader;
+    float fSize;  // width of a column header, height of a row header
+    DWORD nFlags;
+    const wchar_t* text;
+    int nApp, nCombo, nType;
+  } cells[3][3] = {
+      {{true, 40, 4, L"", 0, -1, 0}, {true, 70, 4, L"Name", 0, -1, 0}, {true, 50, 4, L"Born", 0, -1, 0}},
+      {{true, 20, 4, L"", 0, -1, 0}, {false, 0, 4, L"Ada", 1, -1, -1}, {false, 0, 1, L"", 1, -1, 1}},
+      {{true, 22, 4, L"", 0, -1, -1}, {false, 0, 0, L"Alan", -1, 0, 2}, {false, 0, 0, L"", -1, -1, 1}},
+  };
+  w.WriteInt(3);
+  for (int r = 0; r < 3; ++r) {
+    w.WriteByte(1);
+    w.WriteInt(3);
+    for (int c = 0; c < 3; ++c) {
+      const auto& cell = cells[r][c];
+      w.WriteByte(1);
+      w.WriteByte(cell.bHeader ? 1 : 0);
+      if (cell.bHeader) {
+        w.WriteByte(0x83);
+        str(L"3DShadow");
+        w.WriteInt(0);
+        w.WriteFloat(r == 0 ? cell.fSize : 80);
+        w.WriteFloat(r == 0 ? 18 : cell.fSize);
+      }
+      w.WriteInt(static_cast<int>(cell.nFlags));
+      str(cell.text);
+      w.WriteInt(-1);
+      w.WriteChar(0);
+      w.WriteChar(0);
+      w.WriteBool(false);
+      for (int n : {cell.nApp, cell.nCombo, cell.nType}) w.WriteInt(n);
+    }
+  }
+  for (int i = 0; i < 12; ++i) w.WriteInt(i == 1 ? 2 : 0);  // F2 edits
+  for (int n : {1, 1, 2, 1}) w.WriteInt(n);
+  for (BYTE b : {0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0}) w.WriteByte(b);
+  w.WriteDWord(0);
+  for (int n : {0, 2, 2, 1, 0, 0, 1}) w.WriteInt(n);  // ... cancel behaviour, border code
+  for (int n : {0, 0}) w.WriteInt(n);
+  w.WriteByte(0);
+  for (const wchar_t* t : {L"Auto", L"Window", L"Auto", L"Auto", L"Blue", L"Highlight", L"None",
+                           L"White", L"HighlightText", L"None", L"Black", L"Green"})
+    str(t);
+  str(L"");
+  w.WriteInt(1);
+  str(L"Auto");
+  for (int i = 0; i < 3; ++i) font(L"Arial", -12 - i, FW_NORMAL);
+  return ToBytes(w);
+}
+
+TEST_F(EditTableInitData, VersionOneBlockReadWithDefaultsForWhatItLacks) {
+  const Bytes block = WriteVersion1();
+  // What a fresh control answers for what version 1 does not carry.
+  Dimension(2, 2);
+  ASSERT_TRUE(Put(L"CellColors", L"1;1", L"Red").ok()) << "a cell appearance of its own";
+  const std::wstring selColours = Get(L"CellSelColors", L"1;1"),
+                     selPadding = Get(L"CellSelPadding", L"1;1"),
+                     prompt = Get(L"CellPrompt", L"1;1"), caseText = Get(L"CellCase", L"1;1");
+  const BYTE frameOverButton = Access(m_p).FrameOverButton();
+  const CCellType fresh;
+
+  m_p = Add();
+  ASSERT_NE(m_p, nullptr);
+  Give(block);
+  ASSERT_EQ(GetP(L"Dimension"), L"2" + FM() + L"2") << "the block was refused";
+  ExpectReferencesAudited(m_p);
+  // What the block carries.
+  EXPECT_EQ(Get(L"CellText", L"1;1"), L"Ada");
+  EXPECT_EQ(Get(L"CellText", L"1;2"), L"Alan");
+  EXPECT_EQ(Get(L"HeaderText", L"3;1"), L"Born");
+  EXPECT_EQ(Get(L"CellColors", L"2;1").substr(0, 10), L"Yellow" + FM() + L"Red");
+  EXPECT_EQ(Get(L"CellPadding", L"1;1"),
+            L"3" + FM() + L"4" + FM() + L"5" + FM() + L"6" + FM() + L"2");
+  EXPECT_EQ(Get(L"CellCheck", L"2;1"), L"1");
+  EXPECT_EQ(Get(L"CellComboData", L"1;2"), L"x" + std::wstring(1, g_chSTM) + L"y");
+  EXPECT_EQ(GetP(L"SelPos"), L"2" + FM() + L"2");
+  EXPECT_EQ(GetP(L"FreezePos"), L"1" + FM() + L"0");
+  EXPECT_EQ(GetP(L"WorkspaceBkColor"), L"Green");
+  EXPECT_EQ(GetP(L"BorderType"), L"Bevel Sunken") << "old code 1";
+  auto a = Access(m_p);
+  EXPECT_EQ(a.HScrollStep(), 3);
+  EXPECT_EQ(a.MinCellSize(), 5);
+  EXPECT_EQ(a.FunctionKeys()[1], 2);
+  EXPECT_EQ(static_cast<int>(m_p->GetColumnWidth(1, FALSE)), 70);
+  EXPECT_EQ(static_cast<int>(m_p->GetRowHeight(2, FALSE)), 22);
+  LOGFONT lf = {};
+  ASSERT_TRUE(GetFontLog(m_p->GetAppearance(m_p->GetCell(1, 1))->m_font, lf));
+  EXPECT_STREQ(lf.lfFaceName, L"Courier New");
+  EXPECT_EQ(lf.lfHeight, -15);
+  ASSERT_TRUE(GetFontLog(a.SelColFont(), lf));
+  EXPECT_EQ(lf.lfHeight, -14);
+  // What it lacks: the appearances' second group, the header sizes when
+  // current, the types' fills and colour, the frame over the button.
+  EXPECT_EQ(Get(L"CellSelColors", L"1;1"), selColours);
+  EXPECT_EQ(Get(L"CellSelPadding", L"1;1"), selPadding);
+  EXPECT_EQ(Get(L"CellPrompt", L"1;1"), prompt);
+  EXPECT_EQ(Get(L"CellCase", L"1;1"), caseText);
+  for (int c = 0; c < 3; ++c) {
+    const auto* p = static_cast<const CHeader*>(m_p->GetCell(c, 0));
+    EXPECT_EQ(p->m_fWidthCurrent, -1.0f) << c;
+    EXPECT_EQ(p->m_fHeightCurrent, -1.0f) << c;
+  }
+  const CCellType* pCheck = m_p->GetCellType(m_p->GetCell(2, 1));
+  ASSERT_EQ(pCheck->m_nType, 2);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pCheck->m_fills[i].GetText(), fresh.m_fills[i].GetText()) << "fill " << i;
+    EXPECT_EQ(pCheck->m_fills[i].IsNone(), fresh.m_fills[i].IsNone()) << "fill " << i;
+  }
+  EXPECT_EQ(pCheck->m_typeColor.GetText(), CString(L"Auto"));
+  EXPECT_EQ(a.FrameOverButton(), frameOverButton);
+}
+
+// --- What a reader of the plain layout makes of our blocks ---
+
+// Two Combo columns with lists of their own, and one cell of each given rows
+// of its own, which the plain layout cannot carry.
+class EditTablePlainReader : public EditTableInitData {
+ protected:
+  void SetUp() override {
+    EditTableInitData::SetUp();
+    if (HasFatalFailure()) return;
+    const std::wstring vm = VM(), stm(1, g_chSTM);
+    Dimension(3, 3);
+    for (int r = 1; r <= 3; ++r)
+      ASSERT_TRUE(Put(L"CellText", L"3;" + std::to_wstring(r), L"t" + std::to_wstring(r)).ok());
+    ASSERT_TRUE(Put(L"CellType", L"1;All", L"Combo" + FM() + vm + vm + L"a" + stm + L"b").ok());
+    ASSERT_TRUE(Put(L"CellType", L"2;All", L"Combo" + FM() + vm + vm + L"c" + stm + L"d").ok());
+    ASSERT_TRUE(Put(L"CellComboData", L"1;2", L"p" + stm + L"q").ok());
+    ASSERT_TRUE(Put(L"CellComboData", L"2;3", L"r" + stm + L"s").ok());
+    ASSERT_TRUE(Put(L"CellColors", L"3;1-2", L"Red").ok());
+    ASSERT_TRUE(Put(L"CellMerge", L"3;2", L"1" + FM() + L"2").ok());
+    ASSERT_TRUE(Put(L"HeaderText", L"2;0", L"Second").ok());
+    ASSERT_TRUE(PutP(L"SelPos", L"2" + FM() + L"3").ok());
+    Access(m_p).FrameOverButton() = 1;
+    m_block = Take();
+  }
+  // Whether the cell's rows are its type's own.
+  bool HoldsTypeRows(CCell* pCell) {
+    const CComboPopup* pPopup = m_p->GetCellType(pCell)->GetComboPopup();
+    return pCell->m_pComboData && pPopup &&
+           Access(m_p).ComboData().GetAt(pCell->m_pComboData) == pPopup->GetData();
+  }
+  Bytes m_block;
+};
+
+TEST_F(EditTablePlainReader, ResolvesEveryFieldAndNoPerCellRows) {
+  const LayoutBlock b = ReadLayout(m_block);
+  ASSERT_TRUE(b.ok) << b.error;
+  auto a = Access(m_p);
+  EXPECT_EQ(b.nId, 2);
+  EXPECT_EQ(b.nVersion, 4);
+  EXPECT_EQ(b.nFieldCount, 3);
+  EXPECT_EQ(b.positions[3][0], a.SelPos().m_nCol);
+  EXPECT_EQ(b.positions[3][1], a.SelPos().m_nRow);
+  EXPECT_EQ(b.positions[3][1], 3);
+  EXPECT_EQ(b.headerRows, std::vector<int>{0});
+  EXPECT_EQ(b.headerCols, std::vector<int>{0});
+  const struct {
+    const char* what;
+    long long got, want;
+  } fields[] = {
+      {"navigation keys", b.navKeys, a.NavKeys()},
+      {"horizontal step", b.steps[0], a.HScrollStep()},
+      {"vertical step", b.steps[1], a.VScrollStep()},
+      {"minimum cell size", b.steps[2], a.MinCellSize()},
+      {"freeze column", b.positions[0][0], a.FreezePos().m_nCol},
+      {"scroll row", b.positions[2][1], a.ScrollPos().m_nRow},
+      {"anchor column", b.positions[4][0], a.AnchorPos().m_nCol},
+      {"band mode", b.autoMode, a.AutoColorsMode()},
+      {"band size", b.nAutoInterval, a.AutoColorsInterval()},
+      {"F4", b.functionKeys[3], a.FunctionKeys()[3]},
+      {"row numbers", b.numbers[0], a.RowNumberKind()},
+      {"trim output", b.flags[3], a.TrimOutput()},
+      {"single escape", b.flags[7], a.SingleEscape()},
+      {"selection fonts", b.selFontFlags, a.SelFontFlags()},
+      {"multi-line mark", b.ints[1], a.MultilineDelim()},
+      {"frame width", b.ints[2], a.FrameWidth()},
+      {"new rows", b.ints[3], a.NewRowCount()},
+      {"border", b.ints[6], m_p->GetBorderType()},
+      {"selection mode", b.selectionMode, a.SelectionMode()},
+      {"image frames", b.nImageFrames, a.ImageList().GetFrameCount()},
+  };
+  for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.what;
+  EXPECT_EQ(std::wstring(b.texts[4]), std::wstring(a.CurCellFill().GetText()));
+  EXPECT_EQ(std::wstring(b.texts[11]), std::wstring(a.WorkspaceFill().GetText()));
+  LOGFONT lf = {};
+  ASSERT_TRUE(GetFontLog(a.SelColFont(), lf));
+  EXPECT_STREQ(b.fonts[2].lfFaceName, lf.lfFaceName);
+  EXPECT_EQ(b.frameOverButton, 1) << "the last field";
+  // It stops before the tail: the two cells' own rows.
+  ASSERT_LT(b.nEnd + 4, m_block.size());
+  EXPECT_EQ(IntAt(m_block, b.nEnd), 2);
+  EXPECT_EQ(AuditLayoutCounts(b), "");
+
+  ASSERT_EQ(static_cast<int>(b.rows.size()), m_p->GetRowCount());
+  int nTypeRows = 0, nOwnRows = 0;
+  for (int r = 0; r < m_p->GetRowCount(); ++r) {
+    ASSERT_EQ(static_cast<int>(b.rows[r].size()), m_p->GetColCount());
+    for (int c = 0; c < m_p->GetColCount(); ++c) {
+      SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+      CCell* pCell = m_p->GetCell(c, r);
+      const LayoutCell& lc = b.rows[r][c];
+      EXPECT_EQ(lc.bHeader, pCell->IsHeader() != FALSE);
+      EXPECT_EQ(lc.text, std::wstring(pCell->m_strText));
+      EXPECT_EQ(lc.nMergeCols, pCell->m_nMergeCols);
+      EXPECT_EQ(lc.nMergeRows, pCell->m_nMergeRows);
+      ASSERT_GE(lc.nAppearance, -1);
+      ASSERT_LT(lc.nAppearance, static_cast<int>(b.appearances.size()));
+      EXPECT_EQ(lc.nAppearance >= 0 ? b.appearances[lc.nAppearance].texts[0]
+                                   : std::wstring(CZELEditTableCtrl::GetDefaultAppearance()
+                                                      .m_backFill.GetText()),
+                std::wstring(m_p->GetAppearance(pCell)->m_backFill.GetText()));
+      ASSERT_GE(lc.nType, -1);
+      ASSERT_LT(lc.nType, static_cast<int>(b.types.size()));
+      const CCellType* pType = m_p->GetCellType(pCell);
+      EXPECT_EQ(lc.nType >= 0 ? b.types[lc.nType].nKind : 0, pType->m_nType);
+      const int nData = b.ComboOf(lc);
+      if (!pCell->m_pComboData) {
+        EXPECT_EQ(nData, -1);
+      } else if (HoldsTypeRows(pCell)) {
+        ++nTypeRows;
+        ASSERT_GE(nData, 0) << "the type's own rows";
+        EXPECT_EQ(b.comboOwner[nData], lc.nType) << "another type's rows";
+        EXPECT_EQ(b.types[lc.nType].definition,
+                  std::wstring(pType->GetComboPopup()->GetDefinition()));
+      } else {
+        ++nOwnRows;
+        EXPECT_EQ(nData, -1) << "rows of its own read as another object";
+      }
+    }
+  }
+  EXPECT_EQ(nTypeRows, 4);
+  EXPECT_EQ(nOwnRows, 2);
+}
+
+// The block without its tail reads as the plain layout says: the cells of
+// rows of their own hold none, everything else comes back.
+TEST_F(EditTablePlainReader, BlockWithoutTailReadByOurs) {
+  const LayoutBlock b = ReadLayout(m_block);
+  ASSERT_TRUE(b.ok) << b.error;
+  const Bytes cut(m_block.begin(), m_block.begin() + static_cast<long>(b.nEnd));
+  const std::wstring list = GetP(L"LIST"), sel = GetP(L"SelPos"), colours = Get(L"CellColors", L"All;All"),
+                     merge = Get(L"CellMerge", L"All;All"), types = Get(L"CellType", L"All;All");
+  std::vector<std::wstring> rows;
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 2; ++c)
+      rows.push_back(Get(L"CellComboData", std::to_wstring(c) + L";" + std::to_wstring(r)));
+  m_p = Add();
+  ASSERT_NE(m_p, nullptr);
+  Give(cut);
+  ASSERT_EQ(GetP(L"Dimension"), L"3" + FM() + L"3") << "the block was refused";
+  ExpectReferencesAudited(m_p);
+  EXPECT_EQ(GetP(L"LIST"), list);
+  EXPECT_EQ(Get(L"CellColors", L"All;All"), colours);
+  EXPECT_EQ(Get(L"CellMerge", L"All;All"), merge);
+  EXPECT_EQ(Get(L"CellType", L"All;All"), types);
+  EXPECT_EQ(GetP(L"SelPos"), sel);
+  EXPECT_EQ(Access(m_p).FrameOverButton(), 1);
+  size_t i = 0;
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 2; ++c, ++i) {
+      const bool bOwn = (c == 1 && r == 2) || (c == 2 && r == 3);
+      EXPECT_EQ(Get(L"CellComboData", std::to_wstring(c) + L";" + std::to_wstring(r)),
+                bOwn ? L"" : rows[i])
+          << c << ";" << r;
+    }
+}
+
 // --- Mutated blocks ---
 
 TEST_F(EditTableInitData, MutatedBlocksNeverBreakTheControl) {
@@ -329,10 +660,14 @@ TEST_F(EditTableInitData, MutatedBlocksNeverBreakTheControl) {
   options.count = 3000;
   options = zel::testing::FromEnvironment(options);
   Bytes last = larger;
+  zel::testing::GuardedBuffer guard;
   zel::testing::FuzzBytes(
       {small, larger},
       [&](const Bytes& b) -> std::string {
-        Give(b);
+        // Placed against a no-access page: a read past the block's size faults.
+        const BYTE* p = guard.Place(b);
+        m_p->SetInitData(static_cast<long>(reinterpret_cast<INT_PTR>(p)),
+                         static_cast<long>(b.size()));
         const Bytes now = Take();
         if (now == last) return std::string();  // refused, or the same state
         last = now;

@@ -29,6 +29,11 @@ struct CZELTreeCtrlTestAccess {
   static void SetItemDraggable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
     p->SetItemDraggable(key, value);
   }
+  // The pixels the drag window is given, which cannot be read back from it.
+  static BOOL PaintDragImage(CZELTreeCtrl* p, const CRect& local, CPoint cursor,
+                             CZELTreeItemList& items, std::vector<DWORD>& pixels) {
+    return p->PaintDragImage(local, cursor, items, pixels);
+  }
 };
 
 namespace zel::tree_testing {

@@ -2,12 +2,15 @@
 // data objects that offer "ZEL_TREE_CONTROL" as a tree does: the drag state
 // of the process is set as a running drag of another tree sets it (or left
 // empty, as for data from another process). Drop marks, the Insert places,
-// refused sources, the automatic expansion on the tree's clock, the copies
-// and moves of a drop with OnDrop; the drag formats' texts and the drag
-// image's fading.
+// refused sources, the automatic expansion and scrolling on the tree's
+// clock, the copies and moves of a drop with OnDrop; the drag formats'
+// texts, the drag image's pixels (item images with their transparency) and
+// its fading.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+// After windows.h.
+#include <FreeImage.h>
 #include <gdiplus.h>
 
 #include <memory>
@@ -17,7 +20,9 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
 #include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELImage.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -275,6 +280,123 @@ TEST_F(TreeDropOnForm, AnItemThatIsNotDroppableTakesNoMarks) {
   EXPECT_EQ(Marks(b), L"U - -");
 }
 
+TEST_F(TreeDropOnForm, DraggedTreeDataScrollsALineNearAnEdgeSoonerTheCloserItIs) {
+  // y: from the client's top, or from its bottom when negative. A step
+  // waits `after` ms on the tree's clock, then asks; the tree then shows
+  // `top` first (-1: the start, nothing fired).
+  struct Step {
+    DWORD after;
+    DROPEFFECT effect;
+    int top;
+  };
+  const struct Case {
+    const char* name;
+    int from;  // the first shown item before the drag; 99: the last position
+    int y;
+    std::vector<Step> steps;
+  } cases[] = {
+      // The first ask scrolls at once: the enter set the last scroll long ago.
+      {"top band, 4 px in",
+       5,
+       4,
+       {{0, DROPEFFECT_SCROLL, 4}, {100, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 3}}},
+      {"top edge",
+       5,
+       0,
+       {{0, DROPEFFECT_SCROLL, 4},
+        {0, DROPEFFECT_SCROLL, -1},
+        {1, DROPEFFECT_SCROLL, 3},
+        {1, DROPEFFECT_SCROLL, 2}}},
+      {"top band, 15 px in",
+       5,
+       15,
+       {{0, DROPEFFECT_SCROLL, 4}, {375, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 3}}},
+      {"16 px in is outside", 5, 16, {{0, 0, -1}, {5000, 0, -1}}},
+      {"middle", 5, 80, {{0, 0, -1}, {5000, 0, -1}}},
+      {"top band at the first item", 0, 4, {{0, 0, -1}, {5000, 0, -1}}},
+      {"bottom band, 4 px in",
+       5,
+       -4,
+       {{0, DROPEFFECT_SCROLL, 6}, {100, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 7}}},
+      {"bottom band, 15 px in",
+       5,
+       -15,
+       {{0, DROPEFFECT_SCROLL, 6}, {375, DROPEFFECT_SCROLL, -1}, {1, DROPEFFECT_SCROLL, 7}}},
+      {"16 px above the bottom is outside", 5, -16, {{0, 0, -1}, {5000, 0, -1}}},
+      {"bottom band at the last position", 99, -4, {{0, 0, -1}, {5000, 0, -1}}},
+  };
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* a = Named(L"A", {L"1|X"});
+  OfferTreeData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELTreeCtrl* b = Named(L"B", records);
+    ASSERT_NE(b, nullptr);
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+    ASSERT_TRUE(::GetScrollInfo(b->GetSafeHwnd(), SB_VERT, &si));
+    const int limit = si.nMax - static_cast<int>(si.nPage) + 1;
+    ASSERT_GT(limit, 7);
+    const int from = std::min(c.from, limit);
+    ::SendMessageW(b->GetSafeHwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, from), 0);
+    CRect client;
+    b->GetClientRect(&client);
+    const CPoint pt(20, c.y >= 0 ? client.top + c.y : client.bottom + c.y);
+    FakeDrag(a, {L"X"});
+    b->DragEnter(&m_data, 0, pt);
+    TreeEvents();
+    int top = from;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& s = c.steps[i];
+      SCOPED_TRACE(testing::Message() << "step " << i);
+      FakeTime() += s.after;
+      EXPECT_EQ(b->DragScroll(0, pt), s.effect);
+      if (s.top >= 0) top = s.top;
+      const std::wstring key = L"K" + std::to_wstring(top);
+      EXPECT_EQ(Prop(b, L"TopItem"), key);
+      EXPECT_EQ(TreeEvents(),
+                s.top < 0 ? std::vector<std::wstring>{} : std::vector<std::wstring>{L"10:" + key});
+    }
+    b->DragLeave();
+    EndFakeDrag();
+  }
+}
+
+TEST_F(TreeDropOnForm, NoScrollWithoutTreeDataOrWithoutAScrollRange) {
+  CZELTreeCtrl* a = Named(L"A", {L"1|X"});
+  std::vector<std::wstring> records;
+  for (int i = 0; i < 30; ++i) records.push_back(L"1|K" + std::to_wstring(i));
+  CZELTreeCtrl* b = Named(L"B", records);
+  ASSERT_NE(b, nullptr);
+  CRect client;
+  b->GetClientRect(&client);
+  const CPoint nearBottom(20, client.bottom - 2);
+  // Data that is not a tree's: no band scrolls.
+  m_source = std::make_unique<COleDataSource>();
+  m_source->CacheGlobalData(CF_TEXT, ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4));
+  m_data.Attach(m_source->GetDataObject(TRUE));
+  b->DragEnter(&m_data, 0, nearBottom);
+  FakeTime() += 1000;
+  EXPECT_EQ(b->DragScroll(0, nearBottom), 0u);
+  EXPECT_EQ(Prop(b, L"TopItem"), L"K0");
+  b->DragLeave();
+  m_data.Release();
+  // Tree data over a tree whose items all fit: nothing to scroll.
+  CZELTreeCtrl* c = Named(L"C", {L"1|T1", L"1|T2"});
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(::GetWindowLongW(c->GetSafeHwnd(), GWL_STYLE) & WS_VSCROLL, 0);
+  c->GetClientRect(&client);
+  FakeDrag(a, {L"X"});
+  OfferTreeData();
+  for (const CPoint pt : {CPoint(20, client.top + 2), CPoint(20, client.bottom - 2)}) {
+    c->DragEnter(&m_data, 0, pt);
+    FakeTime() += 1000;
+    EXPECT_EQ(c->DragScroll(0, pt), 0u) << pt.y;
+    EXPECT_EQ(Prop(c, L"TopItem"), L"T1");
+    c->DragLeave();
+  }
+}
+
 // --- The drag formats and the image's fading ---------------------------------------------
 
 TEST_F(TreeDropOnForm, TheDragTextsFollowTheShownOrderAndTheRecordsTheListOrder) {
@@ -411,6 +533,164 @@ TEST_F(TreeDropOnForm, TheDragImageCoversTheDraggedRowsInALayeredToolPopup) {
   EXPECT_TRUE(rect.IsRectEmpty());
   EXPECT_EQ(window.GetSafeHwnd(), nullptr);
   Gdiplus::GdiplusShutdown(token);
+}
+
+// A 12 x 12 picture with alpha: opaque red on the left third, a half
+// transparent blue in the middle, a transparent yellow on the right.
+constexpr DWORD kOpaque = 0xFFC82814, kHalf = 0x802850C8, kClear = 0x00FFFF00;
+DWORD ThirdsPixel(int x) { return x < 4 ? kOpaque : x < 8 ? kHalf : kClear; }
+std::wstring WriteThirdsPng(const zel::testing::TempDir& dir) {
+  CZELImage keepsFreeImageReady;
+  FIBITMAP* dib = FreeImage_Allocate(12, 12, 32);
+  for (int y = 0; y < 12; ++y) {
+    BYTE* row = FreeImage_GetScanLine(dib, y);
+    for (int x = 0; x < 12; ++x) {
+      const DWORD argb = ThirdsPixel(x);
+      row[4 * x + FI_RGBA_RED] = static_cast<BYTE>(argb >> 16);
+      row[4 * x + FI_RGBA_GREEN] = static_cast<BYTE>(argb >> 8);
+      row[4 * x + FI_RGBA_BLUE] = static_cast<BYTE>(argb);
+      row[4 * x + FI_RGBA_ALPHA] = static_cast<BYTE>(argb >> 24);
+    }
+  }
+  const std::wstring path = dir / L"thirds.png";
+  const BOOL saved = FreeImage_SaveU(FIF_PNG, dib, path.c_str(), 0);
+  FreeImage_Unload(dib);
+  return saved ? path : std::wstring();
+}
+// GDI+ and the layered-window entry, as the library has them once loaded.
+struct GdiplusOn {
+  GdiplusOn() {
+    Gdiplus::GdiplusStartupInput input;
+    ok = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+    CZELDraw::Initialize();
+  }
+  ~GdiplusOn() {
+    if (ok) Gdiplus::GdiplusShutdown(token);
+  }
+  ULONG_PTR token = 0;
+  bool ok = false;
+};
+// The premultiplied pixel the window shows for a straight one.
+DWORD Premultiplied(DWORD argb) {
+  const DWORD a = argb >> 24;
+  auto mul = [a](DWORD c) { return (c & 0xFF) * a / 255; };
+  return (a << 24) | (mul(argb >> 16) << 16) | (mul(argb >> 8) << 8) | mul(argb);
+}
+
+TEST_F(TreeDropOnForm, TheDragImageKeepsTheItemImagesTransparency) {
+  GdiplusOn gdiplus;
+  ASSERT_TRUE(gdiplus.ok);
+  zel::testing::TempDir dir;
+  const std::wstring png = WriteThirdsPng(dir);
+  ASSERT_FALSE(png.empty());
+  // Cases: the dragged item's image drawn apart keeping its alpha, also
+  // where a long label makes the image wide enough to fade, and for a
+  // dragged item that is not selected (its row is not painted); with full
+  // rows the painted row alone brings the image (opaque, as GDI paints), so
+  // an unselected dragged item shows nothing.
+  const struct {
+    const char* name;
+    bool fullRow;
+    const wchar_t* text;
+    const wchar_t* selected;
+    bool fades;  // wider than 199 pixels
+  } cases[] = {
+      {"labels only", false, L"Item X", L"X", false},
+      {"labels only, fading", false, L"An item whose label is long enough to make it fade", L"X",
+       true},
+      {"labels only, not selected", false, L"Item X", L"Y", false},
+      {"full rows", true, L"Item X", L"X", true},
+      {"full rows, not selected", true, L"Item X", L"Y", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELTreeCtrl* a = Tree({std::wstring(L"1|X|") + c.text, L"1|Y|Item Y"}, 400);
+    ASSERT_NE(a, nullptr);
+    a->SetItemImageText(L"X", png.c_str());
+    Disp(a).SetProperty(L"SelectedItems", c.selected);
+    Disp(a).SetProperty(L"FullRowSelect", c.fullRow ? L"1" : L"0");
+    Paint(a);
+    const CZELTreeLocale* row = a->FindItem(L"X")->GetLocale();
+    ASSERT_NE(row, nullptr);
+    const CRect image = row->m_rcImage;
+    ASSERT_EQ(image.Size(), CSize(12, 12));
+    CZELTreeItemList items;
+    items.Add(a->FindItem(L"X"));
+    CWnd window;
+    CRect rect;
+    CPoint cursor = image.TopLeft();
+    a->ClientToScreen(&cursor);
+    a->CreateDragWindow(rect, window, items, cursor.x, cursor.y);
+    EXPECT_NE(window.GetSafeHwnd(), nullptr);
+    window.DestroyWindow();
+    // What the window was given, over the same rectangle.
+    CRect local = rect;
+    a->ScreenToClient(&local);
+    ASSERT_TRUE(local.PtInRect(image.TopLeft()));
+    std::vector<DWORD> pixels;
+    ASSERT_TRUE(Access::PaintDragImage(a, local, image.TopLeft(), items, pixels));
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(local.Width()) * local.Height());
+    auto at = [&](int x, int y) {
+      return pixels[static_cast<size_t>(image.top - local.top + y) * local.Width() +
+                    (image.left - local.left + x)];
+    };
+    EXPECT_EQ(local.Width() > 199, c.fades);
+    for (int y : {0, 5, 11}) {
+      for (int x = 0; x < 12; ++x) {
+        SCOPED_TRACE(testing::Message() << x << "," << y << " 0x" << std::hex << at(x, y));
+        // The cursor is at the image's corner.
+        auto faded = [&](DWORD argb) {
+          const BYTE alpha = CZELTreeCtrl::FadeAlpha(static_cast<BYTE>(argb >> 24), local.Width(),
+                                                     local.Height(), x, y);
+          return Premultiplied((static_cast<DWORD>(alpha) << 24) | (argb & 0xFFFFFF));
+        };
+        if (!c.fullRow) {
+          EXPECT_EQ(at(x, y), faded(ThirdsPixel(x)));
+        } else if (c.selected[0] != L'X') {
+          EXPECT_EQ(at(x, y), 0u);
+        } else if (x < 4) {
+          EXPECT_EQ(at(x, y), faded(kOpaque));
+        } else if (x < 8) {
+          EXPECT_EQ(at(x, y) >> 24, faded(0xFF000000) >> 24);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TreeDropOnForm, TheDragImageShowsAMetafileImageWithoutFullRows) {
+  GdiplusOn gdiplus;
+  ASSERT_TRUE(gdiplus.ok);
+  zel::testing::TempDir dir;
+  const std::wstring emf = dir / L"red.emf";
+  {
+    HDC screen = ::GetDC(nullptr);
+    HDC mf = ::CreateEnhMetaFileW(screen, emf.c_str(), nullptr, nullptr);
+    ::ReleaseDC(nullptr, screen);
+    ASSERT_NE(mf, nullptr);
+    HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    RECT all = {0, 0, 12, 12};
+    ::FillRect(mf, &all, red);
+    ::DeleteObject(red);
+    ::DeleteEnhMetaFile(::CloseEnhMetaFile(mf));
+  }
+  CZELTreeCtrl* a = Tree({L"1|X|Item X"});
+  ASSERT_NE(a, nullptr);
+  a->SetItemImageText(L"X", emf.c_str());
+  ASSERT_NE(a->FindItem(L"X")->GetImage(), nullptr);
+  Disp(a).SetProperty(L"SelectedItems", L"X");
+  Paint(a);
+  const CRect image = a->FindItem(L"X")->GetLocale()->m_rcImage;
+  ASSERT_FALSE(image.IsRectEmpty());
+  CZELTreeItemList items;
+  items.Add(a->FindItem(L"X"));
+  const CRect local = a->FindItem(L"X")->GetLocale()->m_rcItem;
+  std::vector<DWORD> pixels;
+  ASSERT_TRUE(Access::PaintDragImage(a, local, image.TopLeft(), items, pixels));
+  const CPoint mid = image.CenterPoint();
+  const DWORD got =
+      pixels[static_cast<size_t>(mid.y - local.top) * local.Width() + (mid.x - local.left)];
+  EXPECT_EQ(got, 0xFFFF0000u) << image.Width() << "x" << image.Height() << " 0x" << std::hex << got;
 }
 
 TEST(TreeDragImage, FadesHorizontallyWhenWideAndRadiallyWhenLarge) {
