@@ -23,6 +23,22 @@ void Split(LPCWSTR text, WCHAR d, CStringArray& parts) {
   SplitString(CString(text != nullptr ? text : L""), d, parts);
 }
 
+// The records of text at fm that have a field after the level (at vm):
+// the most keys the text can add.
+INT_PTR CountKeyedRecords(LPCWSTR text, WCHAR fm, WCHAR vm) {
+  INT_PTR count = 0;
+  bool keyed = false;
+  for (LPCWSTR p = text;; ++p) {
+    if (*p == vm) {
+      keyed = true;
+    } else if (*p == fm || *p == L'\0') {
+      if (keyed) ++count;
+      keyed = false;
+      if (*p == L'\0') return count;
+    }
+  }
+}
+
 BOOL IsSelfOrAncestorOf(const CZELTreeItem* pItem, const CZELTreeItem* pOf) {
   for (const CZELTreeItem* p = pOf; p != nullptr; p = p->GetParent())
     if (p == pItem) return TRUE;
@@ -144,12 +160,9 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
   CZELTreeItem* pPrevious = nullptr;
   int nLevel = 1;
   // The records are read where they stand; the key map is made once for
-  // as many keys as there are records.
+  // as many keys as there are records with a key field.
   LPCWSTR text = lpszText != nullptr ? lpszText : L"";
-  INT_PTR nRecords = *text != L'\0' ? 1 : 0;
-  for (LPCWSTR p = text; *p != L'\0'; ++p)
-    if (*p == fm) ++nRecords;
-  m_mapItems.Reserve(m_mapItems.GetCount() + nRecords);
+  m_mapItems.Reserve(m_mapItems.GetCount() + CountKeyedRecords(text, fm, vm));
   // Every new item starts on the listed twin of the default style, found once.
   CZELTreeItemStyle* pShared = CZELTreeItemStyleManager::Get().AcquireStyle(m_styleDefault);
   for (LPCWSTR record = text; *record != L'\0';) {
