@@ -1,9 +1,11 @@
 // Damaged item list texts, as the host may set them through ItemList and
-// AddItems: no crash, no hang, and the tree stays whole (every item under
-// its parent at its index, found by its key, keys unique).
+// AddItems, and damaged key lists given to RemoveItems: no crash, no hang,
+// and the tree stays whole (every item under its parent at its index, found
+// by its key, keys unique).
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +94,69 @@ TEST(TreeItemListRobustness, DamagedListsThroughItemListAndAddItems) {
         p->SetItemList(written.c_str());
         return Shape(p->GetItemList()) == once ? std::string()
                                                : "the list read back makes another tree";
+      },
+      zel::testing::FromEnvironment(options));
+  p->ExternalRelease();
+}
+
+TEST(TreeItemListRobustness, DamagedKeyListsThroughRemoveItems) {
+  // Each item's key and its parent's ("" at the top).
+  const std::vector<std::pair<std::wstring, std::wstring>> items = {
+      {L"A", L""},   {L"A1", L"A"}, {L"A2", L"A"}, {L"a21", L"A2"}, {L"B", L""},
+      {L"B1", L"B"}, {L"C", L""},   {L"C1", L"C"}, {L"C11", L"C1"}, {L"D", L""}};
+  const std::wstring list = Records({{L"1", L"A"},
+                                     {L"2", L"A1"},
+                                     {L"2", L"A2"},
+                                     {L"3", L"a21"},
+                                     {L"1", L"B"},
+                                     {L"2", L"B1"},
+                                     {L"1", L"C"},
+                                     {L"2", L"C1"},
+                                     {L"3", L"C11"},
+                                     {L"1", L"D"}});
+  const std::wstring fm(1, g_chFM);
+  const std::vector<std::wstring> samples = {L"A" + fm + L"b1" + fm + L"NONE",
+                                             L"c1" + fm + fm + L"A21" + fm + L"C",
+                                             L"D" + fm + L"a" + fm + L"B" + fm + L"A1"};
+  zel::testing::FuzzOptions options;
+  options.count = 3000;
+  options.grammar.delimiters = {g_chFM, g_chVM, L' '};
+  options.grammar.words = {L"A", L"a2", L"B", L"C1", L"c11", L"D", L"A21"};
+  auto* p = new CZELTreeCtrl;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        p->SetItemList(list.c_str());
+        p->RemoveItems(text.c_str());
+        std::string fault = CheckTree(p);
+        if (!fault.empty()) return "RemoveItems: " + fault;
+        // The keys the text names (up to a zero, where the tree's text
+        // ends), as the tree compares them.
+        const std::wstring keys(text.c_str());
+        std::set<std::wstring> named;
+        for (size_t start = 0; start <= keys.size();) {
+          size_t end = keys.find(g_chFM, start);
+          if (end == std::wstring::npos) end = keys.size();
+          CString key(keys.substr(start, end - start).c_str());
+          key.MakeUpper();
+          named.insert(std::wstring(key));
+          start = end + 1;
+        }
+        // An item stays unless it or an ancestor is named.
+        for (const auto& [key, parent] : items) {
+          bool gone = false;
+          for (std::wstring k = key; !k.empty() && !gone;) {
+            CString upper(k.c_str());
+            upper.MakeUpper();
+            gone = named.count(std::wstring(upper)) != 0;
+            auto it = std::find_if(items.begin(), items.end(),
+                                   [&](const auto& entry) { return entry.first == k; });
+            k = it->second;
+          }
+          const bool found = p->FindItem(key.c_str()) != nullptr;
+          if (found == gone) return "an item the list names stays, or one it does not goes";
+        }
+        return std::string();
       },
       zel::testing::FromEnvironment(options));
   p->ExternalRelease();
