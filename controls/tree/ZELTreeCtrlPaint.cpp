@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/ZELTreePaintRun.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
 
@@ -52,14 +53,22 @@ void CZELTreeCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
   CRect rc = rcBounds;
   rc.left = rcBounds.left - GetHorzScrollPos();
   rc.right = std::max<int>(rc.right, rc.left + m_nContentWidth);
-  for (int i = 0; i < m_rows.GetSize(); ++i) {
-    CZELTreeLocale* row = m_rows[i];
-    rc.top = row->m_nTop;
-    rc.bottom = row->m_nTop + row->m_nHeight;
-    if (row->m_pItem != nullptr)
-      PaintRow(pDC, row->m_pItem, row, TRUE, TRUE, FALSE, rc);
-    else
-      pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));
+  {
+    CRect client(0, 0, 0, 0);
+    if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+    CZELTreePaintRun run(pDC, client);
+    CZELTreePaintRun* pOuter = m_pPaintRun;
+    m_pPaintRun = &run;
+    for (int i = 0; i < m_rows.GetSize(); ++i) {
+      CZELTreeLocale* row = m_rows[i];
+      rc.top = row->m_nTop;
+      rc.bottom = row->m_nTop + row->m_nHeight;
+      if (row->m_pItem != nullptr)
+        PaintRow(pDC, row->m_pItem, row, TRUE, TRUE, FALSE, rc);
+      else
+        pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));
+    }
+    m_pPaintRun = pOuter;
   }
   PaintPrompts(pDC, rcBounds);
 }
@@ -109,7 +118,11 @@ void CZELTreeCtrl::PaintPrompts(CDC* pDC, const CRect& rcBounds) {
   pDC->SelectObject(pOld);
 }
 
-zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const CRect& rect,
+CZELTreePaintRun* CZELTreeCtrl::GetPaintRun(CDC* pDC) const {
+  return m_pPaintRun != nullptr && m_pPaintRun->Serves(pDC) ? m_pPaintRun : nullptr;
+}
+
+zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC* pDC, CZELTreeItem* pItem, const CRect& rect,
                                                BOOL noClip, CZELImage* pImage) {
   const CZELTreeItemStyle& style = pItem->GetStyle();
   zel::tree::RowInput in;
@@ -135,7 +148,10 @@ zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const 
   in.alignment = static_cast<UINT>(style.m_nAlignment) & (DT_CENTER | DT_RIGHT);
   in.noClip = noClip;
   CRect client(0, 0, 0, 0);
-  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  if (CZELTreePaintRun* run = GetPaintRun(pDC))
+    client = run->GetClient();
+  else if (GetSafeHwnd() != nullptr)
+    GetClientRect(&client);
   in.clientRight = client.right;
   return in;
 }
@@ -143,8 +159,16 @@ zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const 
 void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, BOOL drawImages,
                             BOOL drawStates, BOOL noClip, const CRect& rect) {
   if (item == nullptr || pDC == nullptr) return;
-  const int nSaved = pDC->SaveDC();
-  if (!noClip) pDC->IntersectClipRect(&rect);
+  // Within DrawControl the run keeps the DC's state between rows; alone
+  // (the drag image, the tooltip) the row saves and restores it.
+  CZELTreePaintRun* run = GetPaintRun(pDC);
+  int nSaved = 0;
+  if (run != nullptr) {
+    run->BeginRow(rect, noClip);
+  } else {
+    nSaved = pDC->SaveDC();
+    if (!noClip) pDC->IntersectClipRect(&rect);
+  }
 
   const CZELTreeItemStyle& style = item->GetStyle();
   const BOOL enabled = style.HasFlag(CZELTreeItemStyle::kEnabled);
@@ -170,7 +194,11 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
       if (underlined.CreateFontIndirect(&lf)) pFont = &underlined;
     }
   }
-  CFont* pOldFont = pDC->SelectObject(pFont);
+  CFont* pOldFont = nullptr;
+  if (run != nullptr)
+    run->UseFont(static_cast<HFONT>(pFont->GetSafeHandle()));
+  else
+    pOldFont = pDC->SelectObject(pFont);
 
   // 2. to 8. The parts' rectangles; the text measured within its room.
   CZELImage* pImage = GetItemImage(item);
@@ -320,16 +348,26 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
     pDC->SelectObject(pOldPen);
   }
 
-  pDC->SelectObject(pOldFont);
-  pDC->RestoreDC(nSaved);
+  if (run != nullptr) {
+    run->EndRow(static_cast<HFONT>(underlined.GetSafeHandle()));
+  } else {
+    pDC->SelectObject(pOldFont);
+    pDC->RestoreDC(nSaved);
+  }
 }
 
 void CZELTreeCtrl::PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, int cx, int cy) {
-  LOGBRUSH lb = {BS_SOLID, m_clrLines.GetColor(), 0};
-  CPen pen;
-  pen.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &lb, 0, nullptr));
-  if (pen.m_hObject == nullptr) return;
-  CPen* pOld = pDC->SelectObject(&pen);
+  CPen own;
+  HPEN hPen = nullptr;
+  if (CZELTreePaintRun* run = GetPaintRun(pDC)) {
+    hPen = run->GetLinesPen(m_clrLines.GetColor());
+  } else {
+    LOGBRUSH lb = {BS_SOLID, m_clrLines.GetColor(), 0};
+    own.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &lb, 0, nullptr));
+    hPen = static_cast<HPEN>(own.GetSafeHandle());
+  }
+  if (hPen == nullptr) return;
+  const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), hPen);
   CZELTreeItem* pParent = pItem->GetParent();
   const BOOL last = pParent == nullptr || pItem->GetIndex() == pParent->GetChildCount() - 1;
   const int top = pItem->GetRowNumber() == 0 ? cy : cell.top;
@@ -344,7 +382,7 @@ void CZELTreeCtrl::PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, 
       Line(pDC, x, cell.top, x, cell.bottom + 1);
     }
   }
-  pDC->SelectObject(pOld);
+  ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
 void CZELTreeCtrl::PaintExpander(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, BOOL drawImages,
