@@ -12,6 +12,8 @@
 namespace {
 
 constexpr UINT kPromptFlags = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS;
+// Marks a kept measure as one of tagged text (no DrawText flag has this bit).
+constexpr UINT kRichTextMeasure = 0x80000000u;
 
 LOGFONTW PromptLogFont(BOOL bBold) {
   LOGFONTW lf = {};
@@ -210,12 +212,25 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
   {
     const int left = geo.text.left + 2;
     CRect rcMeasure(left, rect.top, std::max<int>(left, geo.textAvailableRight), rect.bottom);
-    if (m_bHtmlEnabled) {
-      in.textWidth = CZELDraw::CalcRichTextWidth(pDC, rcMeasure, text);
-      in.textHeight = rcMeasure.Height();
-    } else {
-      in.textWidth = CZELDraw::DrawText(pDC, text, &rcMeasure, textFlags | DT_CALCRECT).Width();
+    // The text measures the same until its font, flags or room change: a
+    // row painted again (hot tracking, selection) reuses its measure.
+    const HFONT hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+    const UINT measureFlags = (textFlags | DT_CALCRECT) | (m_bHtmlEnabled ? kRichTextMeasure : 0);
+    const SIZE room = {rcMeasure.Width(), rcMeasure.Height()};
+    const BOOL keep = row != nullptr && run != nullptr && run->KeepsMeasures() && hFont != nullptr &&
+                      pFont != &underlined;
+    SIZE measured = {0, 0};
+    if (!keep || !row->FindMeasuredText(hFont, text, measureFlags, room, measured)) {
+      if (m_bHtmlEnabled) {
+        measured.cx = CZELDraw::CalcRichTextWidth(pDC, rcMeasure, text);
+        measured.cy = rcMeasure.Height();
+      } else {
+        measured.cx = CZELDraw::DrawText(pDC, text, &rcMeasure, textFlags | DT_CALCRECT).Width();
+      }
+      if (keep) row->KeepMeasuredText(hFont, text, measureFlags, room, measured);
     }
+    in.textWidth = measured.cx;
+    if (m_bHtmlEnabled) in.textHeight = measured.cy;
     zel::tree::ComputeRowGeometry(in, geo);
   }
   const CRect rcHighlight = m_bFullRowSelect ? rect : geo.text;

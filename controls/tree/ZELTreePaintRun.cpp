@@ -11,6 +11,8 @@ CZELTreePaintRun::CZELTreePaintRun(CDC* pDC, const CRect& rcClient)
   m_nBkMode = ::GetBkMode(m_hDC);
   m_clrBk = ::GetBkColor(m_hDC);
   m_clrText = ::GetTextColor(m_hDC);
+  m_bKeepsMeasures = ::GetDeviceCaps(m_hDC, TECHNOLOGY) == DT_RASDISPLAY &&
+                     ::GetMapMode(m_hDC) == MM_TEXT && ::GetGraphicsMode(m_hDC) == GM_COMPATIBLE;
 }
 
 CZELTreePaintRun::~CZELTreePaintRun() {

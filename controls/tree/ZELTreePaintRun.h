@@ -23,6 +23,9 @@ class CZELTreePaintRun {
   // Whether rows painted on pDC belong to this run.
   BOOL Serves(const CDC* pDC) const;
   const CRect& GetClient() const { return m_rcClient; }
+  // Whether text measured on this DC may be kept for the next paint: a
+  // display DC in plain pixels measures as every other such DC does.
+  BOOL KeepsMeasures() const { return m_bKeepsMeasures; }
 
   // A row starts from the run's state, clipped to rect unless noClip.
   void BeginRow(const CRect& rect, BOOL noClip);
@@ -43,6 +46,7 @@ class CZELTreePaintRun {
   int m_nBkMode;
   COLORREF m_clrBk;
   COLORREF m_clrText;
+  BOOL m_bKeepsMeasures;
   HPEN m_hLinesPen = nullptr;
   COLORREF m_clrLines = 0;
 };
