@@ -3,6 +3,7 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/ZELTreePaintRun.h"
@@ -56,11 +57,13 @@ void CZELTreeCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
   rc.left = rcBounds.left - GetHorzScrollPos();
   rc.right = std::max<int>(rc.right, rc.left + m_nContentWidth);
   {
-    CRect client(0, 0, 0, 0);
-    if (GetSafeHwnd() != nullptr) GetClientRect(&client);
-    CZELTreePaintRun run(pDC, client);
+    std::optional<CZELTreePaintRun> run;
     CZELTreePaintRun* pOuter = m_pPaintRun;
-    m_pPaintRun = &run;
+    if (CZELTreePaintRun::Suits(pDC)) {
+      CRect client(0, 0, 0, 0);
+      if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+      m_pPaintRun = &run.emplace(pDC, client);
+    }
     for (int i = 0; i < m_rows.GetSize(); ++i) {
       CZELTreeLocale* row = m_rows[i];
       rc.top = row->m_nTop;
@@ -217,8 +220,7 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
     const HFONT hFont = static_cast<HFONT>(pFont->GetSafeHandle());
     const UINT measureFlags = (textFlags | DT_CALCRECT) | (m_bHtmlEnabled ? kRichTextMeasure : 0);
     const SIZE room = {rcMeasure.Width(), rcMeasure.Height()};
-    const BOOL keep = row != nullptr && run != nullptr && run->KeepsMeasures() && hFont != nullptr &&
-                      pFont != &underlined;
+    const BOOL keep = row != nullptr && run != nullptr && hFont != nullptr && pFont != &underlined;
     SIZE measured = {0, 0};
     if (!keep || !row->FindMeasuredText(hFont, text, measureFlags, room, measured)) {
       if (m_bHtmlEnabled) {

@@ -1,5 +1,11 @@
 #include "controls/tree/ZELTreePaintRun.h"
 
+BOOL CZELTreePaintRun::Suits(CDC* pDC) {
+  const HDC hDC = pDC != nullptr ? pDC->GetSafeHdc() : nullptr;
+  return hDC != nullptr && ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY &&
+         ::GetMapMode(hDC) == MM_TEXT && ::GetGraphicsMode(hDC) == GM_COMPATIBLE;
+}
+
 CZELTreePaintRun::CZELTreePaintRun(CDC* pDC, const CRect& rcClient)
     : m_hDC(pDC->GetSafeHdc()), m_rcClient(rcClient) {
   m_hClip = ::CreateRectRgn(0, 0, 0, 0);
@@ -11,8 +17,6 @@ CZELTreePaintRun::CZELTreePaintRun(CDC* pDC, const CRect& rcClient)
   m_nBkMode = ::GetBkMode(m_hDC);
   m_clrBk = ::GetBkColor(m_hDC);
   m_clrText = ::GetTextColor(m_hDC);
-  m_bKeepsMeasures = ::GetDeviceCaps(m_hDC, TECHNOLOGY) == DT_RASDISPLAY &&
-                     ::GetMapMode(m_hDC) == MM_TEXT && ::GetGraphicsMode(m_hDC) == GM_COMPATIBLE;
 }
 
 CZELTreePaintRun::~CZELTreePaintRun() {

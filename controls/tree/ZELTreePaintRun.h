@@ -4,8 +4,10 @@
 // records the DC's state once, and each row starts from it again by
 // resetting the little a row changes: its clip, background mode and
 // colours. The row's font stays selected for the next row, which most
-// often shares it; the pen of the tree lines is made once. When the run
-// ends, the DC is as it was.
+// often shares it; the pen of the tree lines is made once, and a row's text
+// measure is kept for the next paint. When the run ends, the DC is as it
+// was. Only plain display DCs get a run: a metafile or a printer records or
+// measures rows as they come, each saving and restoring the DC.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +17,11 @@
 
 class CZELTreePaintRun {
  public:
+  // Whether rows on pDC may share a run: a display DC in plain pixels
+  // (memory DCs of the screen included), which measures text as every
+  // other such DC does.
+  static BOOL Suits(CDC* pDC);
+
   CZELTreePaintRun(CDC* pDC, const CRect& rcClient);
   ~CZELTreePaintRun();
   CZELTreePaintRun(const CZELTreePaintRun&) = delete;
@@ -23,9 +30,6 @@ class CZELTreePaintRun {
   // Whether rows painted on pDC belong to this run.
   BOOL Serves(const CDC* pDC) const;
   const CRect& GetClient() const { return m_rcClient; }
-  // Whether text measured on this DC may be kept for the next paint: a
-  // display DC in plain pixels measures as every other such DC does.
-  BOOL KeepsMeasures() const { return m_bKeepsMeasures; }
 
   // A row starts from the run's state, clipped to rect unless noClip.
   void BeginRow(const CRect& rect, BOOL noClip);
@@ -46,7 +50,6 @@ class CZELTreePaintRun {
   int m_nBkMode;
   COLORREF m_clrBk;
   COLORREF m_clrText;
-  BOOL m_bKeepsMeasures;
   HPEN m_hLinesPen = nullptr;
   COLORREF m_clrLines = 0;
 };

@@ -842,15 +842,18 @@ TEST_F(TreeOnForm, RowsOfAPaintDrawAsEachAloneAndTheDCIsLeftAsItWas) {
     const char* name;
     int bkMode;
     RECT clip;  // empty: none
+    int graphicsMode;  // advanced: the rows save and restore the DC each
   } cases[] = {
-      {"opaque, no clip", OPAQUE, {0, 0, 0, 0}},
-      {"opaque, clipped", OPAQUE, {5, 3, 150, 100}},
-      {"transparent, no clip", TRANSPARENT, {0, 0, 0, 0}},
+      {"opaque, no clip", OPAQUE, {0, 0, 0, 0}, GM_COMPATIBLE},
+      {"opaque, clipped", OPAQUE, {5, 3, 150, 100}, GM_COMPATIBLE},
+      {"transparent, no clip", TRANSPARENT, {0, 0, 0, 0}, GM_COMPATIBLE},
+      {"advanced mode, clipped", OPAQUE, {5, 3, 150, 100}, GM_ADVANCED},
   };
   CRect client;
   p->GetClientRect(&client);
   const HFONT hFont = static_cast<HFONT>(::GetStockObject(ANSI_FIXED_FONT));
-  auto prepare = [&](const zel::testing::DibTarget& dib, const RECT& clip, int bkMode) {
+  auto prepare = [&](const zel::testing::DibTarget& dib, const RECT& clip, int bkMode, int mode) {
+    ::SetGraphicsMode(dib.dc(), mode);
     ::SelectObject(dib.dc(), hFont);
     ::SetBkMode(dib.dc(), bkMode);
     ::SetBkColor(dib.dc(), RGB(255, 0, 0));
@@ -861,13 +864,14 @@ TEST_F(TreeOnForm, RowsOfAPaintDrawAsEachAloneAndTheDCIsLeftAsItWas) {
     SCOPED_TRACE(c.name);
     zel::testing::DibTarget whole(client.Width(), client.Height());
     whole.Fill(0xFF000000);
-    prepare(whole, c.clip, c.bkMode);
+    prepare(whole, c.clip, c.bkMode, c.graphicsMode);
     p->DrawControl(CDC::FromHandle(whole.dc()), client, client);
 
     EXPECT_EQ(::GetCurrentObject(whole.dc(), OBJ_FONT), hFont);
     EXPECT_EQ(::GetBkMode(whole.dc()), c.bkMode);
     EXPECT_EQ(::GetBkColor(whole.dc()), RGB(255, 0, 0));
     EXPECT_EQ(::GetTextColor(whole.dc()), RGB(0, 0, 255));
+    EXPECT_EQ(::GetGraphicsMode(whole.dc()), c.graphicsMode);
     RECT box = {};
     const int kind = ::GetClipBox(whole.dc(), &box);
     if (::IsRectEmpty(&c.clip)) {
@@ -883,7 +887,7 @@ TEST_F(TreeOnForm, RowsOfAPaintDrawAsEachAloneAndTheDCIsLeftAsItWas) {
       CZELTreeLocale* row = rows[i];
       zel::testing::DibTarget alone(client.Width(), client.Height());
       alone.Fill(0xFF000000);
-      prepare(alone, c.clip, c.bkMode);
+      prepare(alone, c.clip, c.bkMode, c.graphicsMode);
       Access::FillBackground(p).Draw(CDC::FromHandle(alone.dc()), client);  // as the paint does
       CRect rc(0, row->m_nTop, std::max<int>(client.right, Access::ContentWidth(p)),
                row->m_nTop + row->m_nHeight);
