@@ -33,7 +33,7 @@ class CZELTreePaintRun {
 
   // A row starts from the run's state, clipped to rect unless noClip.
   void BeginRow(const CRect& rect, BOOL noClip);
-  // Back to the run's state; a temporary font the row selected (hFont)
+  // Back to the run's state; a temporary font the row selected
   // leaves the DC before the row deletes it.
   void EndRow(HFONT hTemporaryFont);
   // Selects the row's font unless it already is; null: the DC's own.
