@@ -39,6 +39,7 @@
 #include "core/values/ZELCondition.h"
 
 class COutlookMsgMessage;
+class CZELTreePaintRun;
 
 class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   DECLARE_ZEL_CONTROL(CZELTreeCtrl)
@@ -515,6 +516,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
                                    CZELImage* pImage);
   // The text rectangle's flags for the tree's wrap mode and the style.
   UINT GetTextFlags(const CZELTreeItemStyle& style) const;
+  // The paint run of DrawControl when rows are painted on its DC, else null.
+  CZELTreePaintRun* GetPaintRun(CDC* pDC) const;
   // The tree lines of one row.
   void PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, int cx, int cy);
   void PaintExpander(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, BOOL drawImages,
@@ -700,6 +703,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   int m_nHitPart = kHitNone;
   // The rows on screen (owned) and the drag ranges (rows of m_rows).
   CZELPtrArray<CZELTreeLocale*> m_rows;
+  // What the rows of the paint under way share (DrawControl), else null.
+  CZELTreePaintRun* m_pPaintRun = nullptr;
   CArray<CZELTreeLocale*, CZELTreeLocale*> m_dragCheckRows;
   CArray<CZELTreeLocale*, CZELTreeLocale*> m_dragCloseRows;
   CZELTreeItemList m_shownItems;

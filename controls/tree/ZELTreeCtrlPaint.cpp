@@ -3,14 +3,18 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/ZELTreePaintRun.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
 
 namespace {
 
 constexpr UINT kPromptFlags = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOCLIP | DT_END_ELLIPSIS;
+// Marks a kept measure as one of tagged text (no DrawText flag has this bit).
+constexpr UINT kRichTextMeasure = 0x80000000u;
 
 LOGFONTW PromptLogFont(BOOL bBold) {
   LOGFONTW lf = {};
@@ -52,14 +56,24 @@ void CZELTreeCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
   CRect rc = rcBounds;
   rc.left = rcBounds.left - GetHorzScrollPos();
   rc.right = std::max<int>(rc.right, rc.left + m_nContentWidth);
-  for (int i = 0; i < m_rows.GetSize(); ++i) {
-    CZELTreeLocale* row = m_rows[i];
-    rc.top = row->m_nTop;
-    rc.bottom = row->m_nTop + row->m_nHeight;
-    if (row->m_pItem != nullptr)
-      PaintRow(pDC, row->m_pItem, row, TRUE, TRUE, FALSE, rc);
-    else
-      pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));
+  {
+    std::optional<CZELTreePaintRun> run;
+    CZELTreePaintRun* pOuter = m_pPaintRun;
+    if (CZELTreePaintRun::Suits(pDC)) {
+      CRect client(0, 0, 0, 0);
+      if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+      m_pPaintRun = &run.emplace(pDC, client);
+    }
+    for (int i = 0; i < m_rows.GetSize(); ++i) {
+      CZELTreeLocale* row = m_rows[i];
+      rc.top = row->m_nTop;
+      rc.bottom = row->m_nTop + row->m_nHeight;
+      if (row->m_pItem != nullptr)
+        PaintRow(pDC, row->m_pItem, row, TRUE, TRUE, FALSE, rc);
+      else
+        pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));
+    }
+    m_pPaintRun = pOuter;
   }
   PaintPrompts(pDC, rcBounds);
 }
@@ -109,7 +123,11 @@ void CZELTreeCtrl::PaintPrompts(CDC* pDC, const CRect& rcBounds) {
   pDC->SelectObject(pOld);
 }
 
-zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const CRect& rect,
+CZELTreePaintRun* CZELTreeCtrl::GetPaintRun(CDC* pDC) const {
+  return m_pPaintRun != nullptr && m_pPaintRun->Serves(pDC) ? m_pPaintRun : nullptr;
+}
+
+zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC* pDC, CZELTreeItem* pItem, const CRect& rect,
                                                BOOL noClip, CZELImage* pImage) {
   const CZELTreeItemStyle& style = pItem->GetStyle();
   zel::tree::RowInput in;
@@ -135,7 +153,10 @@ zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const 
   in.alignment = static_cast<UINT>(style.m_nAlignment) & (DT_CENTER | DT_RIGHT);
   in.noClip = noClip;
   CRect client(0, 0, 0, 0);
-  if (GetSafeHwnd() != nullptr) GetClientRect(&client);
+  if (CZELTreePaintRun* run = GetPaintRun(pDC))
+    client = run->GetClient();
+  else if (GetSafeHwnd() != nullptr)
+    GetClientRect(&client);
   in.clientRight = client.right;
   return in;
 }
@@ -143,8 +164,16 @@ zel::tree::RowInput CZELTreeCtrl::MakeRowInput(CDC*, CZELTreeItem* pItem, const 
 void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, BOOL drawImages,
                             BOOL drawStates, BOOL noClip, const CRect& rect) {
   if (item == nullptr || pDC == nullptr) return;
-  const int nSaved = pDC->SaveDC();
-  if (!noClip) pDC->IntersectClipRect(&rect);
+  // Within DrawControl the run keeps the DC's state between rows; alone
+  // (the drag image, the tooltip) the row saves and restores it.
+  CZELTreePaintRun* run = GetPaintRun(pDC);
+  int nSaved = 0;
+  if (run != nullptr) {
+    run->BeginRow(rect, noClip);
+  } else {
+    nSaved = pDC->SaveDC();
+    if (!noClip) pDC->IntersectClipRect(&rect);
+  }
 
   const CZELTreeItemStyle& style = item->GetStyle();
   const BOOL enabled = style.HasFlag(CZELTreeItemStyle::kEnabled);
@@ -170,7 +199,11 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
       if (underlined.CreateFontIndirect(&lf)) pFont = &underlined;
     }
   }
-  CFont* pOldFont = pDC->SelectObject(pFont);
+  CFont* pOldFont = nullptr;
+  if (run != nullptr)
+    run->UseFont(static_cast<HFONT>(pFont->GetSafeHandle()));
+  else
+    pOldFont = pDC->SelectObject(pFont);
 
   // 2. to 8. The parts' rectangles; the text measured within its room.
   CZELImage* pImage = GetItemImage(item);
@@ -182,12 +215,24 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
   {
     const int left = geo.text.left + 2;
     CRect rcMeasure(left, rect.top, std::max<int>(left, geo.textAvailableRight), rect.bottom);
-    if (m_bHtmlEnabled) {
-      in.textWidth = CZELDraw::CalcRichTextWidth(pDC, rcMeasure, text);
-      in.textHeight = rcMeasure.Height();
-    } else {
-      in.textWidth = CZELDraw::DrawText(pDC, text, &rcMeasure, textFlags | DT_CALCRECT).Width();
+    // The text measures the same until its font, flags or room change: a
+    // row painted again (hot tracking, selection) reuses its measure.
+    const HFONT hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+    const UINT measureFlags = (textFlags | DT_CALCRECT) | (m_bHtmlEnabled ? kRichTextMeasure : 0);
+    const SIZE room = {rcMeasure.Width(), rcMeasure.Height()};
+    const BOOL keep = row != nullptr && run != nullptr && hFont != nullptr && pFont != &underlined;
+    SIZE measured = {0, 0};
+    if (!keep || !row->FindMeasuredText(hFont, text, measureFlags, room, measured)) {
+      if (m_bHtmlEnabled) {
+        measured.cx = CZELDraw::CalcRichTextWidth(pDC, rcMeasure, text);
+        measured.cy = rcMeasure.Height();
+      } else {
+        measured.cx = CZELDraw::DrawText(pDC, text, &rcMeasure, textFlags | DT_CALCRECT).Width();
+      }
+      if (keep) row->KeepMeasuredText(hFont, text, measureFlags, room, measured);
     }
+    in.textWidth = measured.cx;
+    if (m_bHtmlEnabled) in.textHeight = measured.cy;
     zel::tree::ComputeRowGeometry(in, geo);
   }
   const CRect rcHighlight = m_bFullRowSelect ? rect : geo.text;
@@ -320,16 +365,26 @@ void CZELTreeCtrl::PaintRow(CDC* pDC, CZELTreeItem* item, CZELTreeLocale* row, B
     pDC->SelectObject(pOldPen);
   }
 
-  pDC->SelectObject(pOldFont);
-  pDC->RestoreDC(nSaved);
+  if (run != nullptr) {
+    run->EndRow(static_cast<HFONT>(underlined.GetSafeHandle()));
+  } else {
+    pDC->SelectObject(pOldFont);
+    pDC->RestoreDC(nSaved);
+  }
 }
 
 void CZELTreeCtrl::PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, int cx, int cy) {
-  LOGBRUSH lb = {BS_SOLID, m_clrLines.GetColor(), 0};
-  CPen pen;
-  pen.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &lb, 0, nullptr));
-  if (pen.m_hObject == nullptr) return;
-  CPen* pOld = pDC->SelectObject(&pen);
+  CPen own;
+  HPEN hPen = nullptr;
+  if (CZELTreePaintRun* run = GetPaintRun(pDC)) {
+    hPen = run->GetLinesPen(m_clrLines.GetColor());
+  } else {
+    LOGBRUSH lb = {BS_SOLID, m_clrLines.GetColor(), 0};
+    own.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &lb, 0, nullptr));
+    hPen = static_cast<HPEN>(own.GetSafeHandle());
+  }
+  if (hPen == nullptr) return;
+  const HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), hPen);
   CZELTreeItem* pParent = pItem->GetParent();
   const BOOL last = pParent == nullptr || pItem->GetIndex() == pParent->GetChildCount() - 1;
   const int top = pItem->GetRowNumber() == 0 ? cy : cell.top;
@@ -344,7 +399,7 @@ void CZELTreeCtrl::PaintLines(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, 
       Line(pDC, x, cell.top, x, cell.bottom + 1);
     }
   }
-  pDC->SelectObject(pOld);
+  ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
 void CZELTreeCtrl::PaintExpander(CDC* pDC, CZELTreeItem* pItem, const CRect& cell, BOOL drawImages,

@@ -21,3 +21,22 @@ void CZELTreeLocale::SetSwatchRect(const RECT& rect) {
   ::UnionRect(&m_rcContent, &m_rcText, &m_rcSwatch);
   ::UnionRect(&m_rcItem, &m_rcCheckBox, &m_rcContent);
 }
+
+BOOL CZELTreeLocale::FindMeasuredText(HFONT hFont, const CString& text, UINT flags, SIZE room,
+                                      SIZE& size) const {
+  if (m_hMeasuredFont == nullptr || hFont != m_hMeasuredFont || flags != m_nMeasuredFlags ||
+      room.cx != m_sizeMeasuredRoom.cx || room.cy != m_sizeMeasuredRoom.cy ||
+      text != m_strMeasuredText)
+    return FALSE;
+  size = m_sizeMeasured;
+  return TRUE;
+}
+
+void CZELTreeLocale::KeepMeasuredText(HFONT hFont, const CString& text, UINT flags, SIZE room,
+                                      SIZE size) {
+  m_hMeasuredFont = hFont;
+  m_strMeasuredText = text;
+  m_nMeasuredFlags = flags;
+  m_sizeMeasuredRoom = room;
+  m_sizeMeasured = size;
+}

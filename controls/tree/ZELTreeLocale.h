@@ -18,6 +18,12 @@ class CZELTreeLocale {
   // swatch = rect; content = label = text | swatch; item = check box | content.
   void SetSwatchRect(const RECT& rect);
 
+  // The size the row's text measured when last painted with the same font,
+  // flags and room; FALSE when any of them differs or none was kept.
+  BOOL FindMeasuredText(HFONT hFont, const CString& text, UINT flags, SIZE room,
+                        SIZE& size) const;
+  void KeepMeasuredText(HFONT hFont, const CString& text, UINT flags, SIZE room, SIZE size);
+
   int m_nRow = -1;  // position in the tree's list of visible rows
   int m_nTop;       // client y
   int m_nHeight;
@@ -33,4 +39,11 @@ class CZELTreeLocale {
   CRect m_rcClose;        // 16 x 16 at the row's right end
   CRect m_rcTextRight;    // the text to the client's right edge (the editor's place)
   CZELTreeItem* m_pItem;  // not owned
+
+ private:
+  HFONT m_hMeasuredFont = nullptr;
+  CString m_strMeasuredText;
+  UINT m_nMeasuredFlags = 0;
+  SIZE m_sizeMeasuredRoom = {0, 0};
+  SIZE m_sizeMeasured = {0, 0};
 };

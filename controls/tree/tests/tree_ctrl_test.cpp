@@ -8,6 +8,7 @@
 #include <vssym32.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +62,7 @@ struct CZELTreeCtrlTestAccess {
   static BYTE& Redraw(T* p) { return p->m_bRedraw; }
   static CZELCondition& Filter(T* p) { return p->m_condFilter; }
   static CColorFill& FillBackground(T* p) { return p->m_fillBackground; }
+  static int ContentWidth(T* p) { return p->m_nContentWidth; }
 };
 
 namespace {
@@ -796,6 +798,141 @@ TEST_F(TreeOnForm, FocusRectangleAndDropMarks) {
   dib = Draw(p);
   EXPECT_EQ(dib->Pixel(100, 16), mark);
   EXPECT_EQ(dib->Pixel(0, 21), mark);
+}
+
+// A tree whose rows differ in what they draw and in their fonts: levels with
+// lines and buttons, a check box, a swatch, a close button, a selected row
+// and a hot hyperlink (drawn in an underlined copy of its font).
+void MixedRows(CZELTreeCtrl* p) {
+  Item(p, L"", L"A");
+  Item(p, L"A", L"A1");
+  Item(p, L"A", L"A2");
+  Item(p, L"A2", L"A21");
+  Item(p, L"", L"Link");
+  Item(p, L"", L"C");
+  Item(p, L"", L"D");
+  Set(*p->FindItem(L"A1"), CZELTreeItem::propFont, SharpFont());
+  Set(*p->FindItem(L"A1"), CZELTreeItem::propCheckBox, L"Left");
+  Set(*p->FindItem(L"A21"), CZELTreeItem::propSwatchColor, L"RGB{0, 128, 0}");
+  Set(*p->FindItem(L"Link"), CZELTreeItem::propHyperlink, L"1");
+  Set(*p->FindItem(L"C"), CZELTreeItem::propFont, SharpFont());
+  Set(*p->FindItem(L"C"), CZELTreeItem::propCloseButton, L"1");
+  p->FindItem(L"A")->SetExpanded(TRUE);
+  p->FindItem(L"A2")->SetExpanded(TRUE);
+  p->FindItem(L"D")->SetState(CZELTreeItem::kSelected, TRUE);
+  p->RebuildShownItems();
+}
+
+// Each row of a paint starts from the DC as the paint found it, so that it
+// draws what it draws alone (its font, its clip); after the paint the DC is
+// as it was: font, clip, background mode and colours. (Windows fills the
+// gaps of the dotted lines of an opaque DC in its background colour; Wine
+// leaves them.)
+TEST_F(TreeOnForm, RowsOfAPaintDrawAsEachAloneAndTheDCIsLeftAsItWas) {
+  CZELTreeCtrl* p = Add(200, 120);
+  ASSERT_NE(p, nullptr);
+  MixedRows(p);
+  Draw(p);  // lays the rows' parts out for the pointer
+  CZELTreeLocale* link = p->FindItem(L"Link")->GetLocale();
+  ASSERT_NE(link, nullptr);
+  p->TrackHot(link->m_rcText.CenterPoint().x, link->m_rcText.CenterPoint().y);
+  ASSERT_EQ(Access::Hot(p), p->FindItem(L"Link"));
+
+  const struct {
+    const char* name;
+    int bkMode;
+    RECT clip;  // empty: none
+    int graphicsMode;  // advanced: the rows save and restore the DC each
+  } cases[] = {
+      {"opaque, no clip", OPAQUE, {0, 0, 0, 0}, GM_COMPATIBLE},
+      {"opaque, clipped", OPAQUE, {5, 3, 150, 100}, GM_COMPATIBLE},
+      {"transparent, no clip", TRANSPARENT, {0, 0, 0, 0}, GM_COMPATIBLE},
+      {"advanced mode, clipped", OPAQUE, {5, 3, 150, 100}, GM_ADVANCED},
+  };
+  CRect client;
+  p->GetClientRect(&client);
+  const HFONT hFont = static_cast<HFONT>(::GetStockObject(ANSI_FIXED_FONT));
+  auto prepare = [&](const zel::testing::DibTarget& dib, const RECT& clip, int bkMode, int mode) {
+    ::SetGraphicsMode(dib.dc(), mode);
+    ::SelectObject(dib.dc(), hFont);
+    ::SetBkMode(dib.dc(), bkMode);
+    ::SetBkColor(dib.dc(), RGB(255, 0, 0));
+    ::SetTextColor(dib.dc(), RGB(0, 0, 255));
+    if (!::IsRectEmpty(&clip)) ::IntersectClipRect(dib.dc(), clip.left, clip.top, clip.right, clip.bottom);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zel::testing::DibTarget whole(client.Width(), client.Height());
+    whole.Fill(0xFF000000);
+    prepare(whole, c.clip, c.bkMode, c.graphicsMode);
+    p->DrawControl(CDC::FromHandle(whole.dc()), client, client);
+
+    EXPECT_EQ(::GetCurrentObject(whole.dc(), OBJ_FONT), hFont);
+    EXPECT_EQ(::GetBkMode(whole.dc()), c.bkMode);
+    EXPECT_EQ(::GetBkColor(whole.dc()), RGB(255, 0, 0));
+    EXPECT_EQ(::GetTextColor(whole.dc()), RGB(0, 0, 255));
+    EXPECT_EQ(::GetGraphicsMode(whole.dc()), c.graphicsMode);
+    RECT box = {};
+    const int kind = ::GetClipBox(whole.dc(), &box);
+    if (::IsRectEmpty(&c.clip)) {
+      EXPECT_EQ(CRect(box), client);
+    } else {
+      EXPECT_EQ(kind, SIMPLEREGION);
+      EXPECT_EQ(CRect(box), CRect(c.clip));
+    }
+
+    const CZELPtrArray<CZELTreeLocale*>& rows = Access::Rows(p);
+    ASSERT_GE(rows.GetSize(), 7);
+    for (int i = 0; i < rows.GetSize(); ++i) {
+      CZELTreeLocale* row = rows[i];
+      zel::testing::DibTarget alone(client.Width(), client.Height());
+      alone.Fill(0xFF000000);
+      prepare(alone, c.clip, c.bkMode, c.graphicsMode);
+      Access::FillBackground(p).Draw(CDC::FromHandle(alone.dc()), client);  // as the paint does
+      CRect rc(0, row->m_nTop, std::max<int>(client.right, Access::ContentWidth(p)),
+               row->m_nTop + row->m_nHeight);
+      p->PaintRow(CDC::FromHandle(alone.dc()), row->m_pItem, nullptr, TRUE, TRUE, FALSE, rc);
+      int differing = 0;
+      for (int y = row->m_nTop; y < std::min<int>(rc.bottom, client.bottom); ++y)
+        for (int x = 0; x < client.right; ++x) differing += whole.Argb(x, y) != alone.Argb(x, y);
+      EXPECT_EQ(differing, 0) << "row " << i;
+    }
+  }
+}
+
+// A row keeps its text's measure between paints: the measure follows a
+// text or font changed behind the tree's back (the row stays), as a tree
+// laid out again measures it.
+TEST_F(TreeOnForm, AKeptTextMeasureFollowsTheTextAndTheFont) {
+  const struct {
+    const char* name;
+    int prop;
+    CString value;
+  } cases[] = {
+      {"longer text", CZELTreeItem::propText, L"A much longer text than before"},
+      {"shorter text", CZELTreeItem::propText, L"ab"},
+      {"wider font", CZELTreeItem::propFont, SharpFont()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELTreeCtrl* p = Add(300, 60);
+    ASSERT_NE(p, nullptr);
+    CZELTreeItem* item = Item(p, L"", L"Medium text");
+    p->RebuildShownItems();
+    Draw(p);
+    CZELTreeLocale* row = item->GetLocale();
+    ASSERT_NE(row, nullptr);
+    const CRect before = row->m_rcText;
+    Set(*item, c.prop, c.value);  // the item alone: the rows stay
+    ASSERT_EQ(item->GetLocale(), row);
+    Draw(p);
+    const CRect kept = row->m_rcText;
+    EXPECT_NE(kept, before);
+    p->RebuildShownItems();
+    Draw(p);
+    ASSERT_NE(item->GetLocale(), nullptr);
+    EXPECT_EQ(kept, item->GetLocale()->m_rcText);
+  }
 }
 
 TEST_F(TreeOnForm, DropPromptOverForeignDataOrAControlDrop) {
