@@ -45,22 +45,19 @@ std::string CheckTree(CZELTreeCtrl* p) {
   return {};
 }
 
-// Each record's level and key, the shape of the tree a list makes.
-std::wstring Shape(BSTR list) {
-  std::wstring out;
-  const std::wstring text(list, ::SysStringLen(list));
-  ::SysFreeString(list);
-  size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
-    size_t end = text.find(g_chFM, start);
-    if (end == std::wstring::npos) end = text.size();
-    const std::wstring record = text.substr(start, end - start);
-    const size_t a = record.find(g_chVM);
-    const size_t b = a == std::wstring::npos ? a : record.find(g_chVM, a + 1);
-    out += record.substr(0, b) + L'/';
-    start = end + 1;
-  }
-  return out;
+// The tree's shape: each item's level and key with its children. A sorting
+// parent puts a child equal to others anywhere among them, so its children
+// are compared as a set (their order is the sort's, tested apart).
+std::wstring Shape(const CZELTreeItem* item) {
+  std::vector<std::wstring> children;
+  for (int i = 0; i < item->GetChildCount(); ++i) children.push_back(Shape(item->GetChild(i)));
+  if (item->GetStyle().HasFlag(CZELTreeItemStyle::kSorted))
+    std::sort(children.begin(), children.end());
+  CString key = item->GetKey();
+  key.MakeUpper();
+  std::wstring out = std::to_wstring(item->GetLevel()) + L':' + key.GetString() + L'(';
+  for (const std::wstring& child : children) out += child + L',';
+  return out + L')';
 }
 
 TEST(TreeItemListRobustness, DamagedListsThroughItemListAndAddItems) {
@@ -90,9 +87,10 @@ TEST(TreeItemListRobustness, DamagedListsThroughItemListAndAddItems) {
         // The list read back makes a tree of the same shape.
         BSTR list = p->GetItemList();
         const std::wstring written(list, ::SysStringLen(list));
-        const std::wstring once = Shape(list);
+        ::SysFreeString(list);
+        const std::wstring once = Shape(p->FindItem(L""));
         p->SetItemList(written.c_str());
-        return Shape(p->GetItemList()) == once ? std::string()
+        return Shape(p->FindItem(L"")) == once ? std::string()
                                                : "the list read back makes another tree";
       },
       zel::testing::FromEnvironment(options));
