@@ -210,8 +210,7 @@ void CZELEditTableCtrl::CreateGrid(HDC hMeasureDC) {
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     ApplyBorder(L"XP");
     ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RecalcFrame();
   }
 }
 

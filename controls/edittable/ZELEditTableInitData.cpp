@@ -331,9 +331,7 @@ bool CZELEditTableCtrl::ReadInitData(CZELReader& r) {
   m_nDefaultCancelBehavior = f.cancelBehavior;
   const int nBorder = v >= 3 ? f.border : OldBorderType(f.border);
   if (nBorder >= 0) SetBorderType(nBorder);
-  if (m_hWnd)
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RecalcFrame();
   m_vScrollBarMode = f.vMode;
   m_hScrollBarMode = f.hMode;
   m_selectionMode = f.selectionMode;

@@ -87,9 +87,7 @@ int CZELEditTableCtrl::AppendNewRecords(int nFlags, LPCTSTR lpszButton) {
       }
       if (nCol >= 0)
         SetCurrentCell(CCellPosition(nCol, nAt), TRUE, TRUE, TRUE, FALSE, L"New Record", 0);
-      if (m_hWnd)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+      RecalcFrame();
     } else if (m_bRedraw && m_hWnd) {
       InvalidateControl(nullptr, TRUE);
     }

@@ -245,9 +245,7 @@ long CZELEditTableCtrl::INSERT(long iRecord, LPCTSTR lpszData) {
       nRowsDone = 0;
     }
   }
-  if (m_hWnd)
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RecalcFrame();
   return f;
 }
 

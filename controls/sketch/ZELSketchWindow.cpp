@@ -60,8 +60,7 @@ int CZELSketchCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ModifyStyle(WS_BORDER, 0);
   ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
   m_nBorderType = kBorderNone;
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RecalcFrame();
   return 0;
 }
 

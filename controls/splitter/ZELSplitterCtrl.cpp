@@ -181,8 +181,7 @@ int CZELSplitterCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ModifyStyle(WS_BORDER, 0);
   ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
   m_nBorderType = kBorderNone;
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RecalcFrame();
   return 0;
 }
 

@@ -90,8 +90,7 @@ int CZELTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
   m_nBorderType = kBorderXP;
   ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RecalcFrame();
 
   m_cfTree = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"ZEL_TREE_CONTROL"));
   m_cfFileGroupDescriptor =

@@ -209,8 +209,7 @@ void CZELTreeCtrl::UpdateScrollBars() {
     SetScrollInfo(SB_HORZ, &sh, FALSE);
     ModifyStyle(WS_HSCROLL, 0);
   }
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RecalcFrame();
 }
 
 CString CZELTreeCtrl::GetTopItemKey() const {
