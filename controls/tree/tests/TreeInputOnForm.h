@@ -10,31 +10,9 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/tests/TreeCtrlTestAccess.h"
 #include "controls/tree/tests/TreeOnForm.h"
 #include "zel/testing/MessageRecorder.h"
-
-// What the input tests read of the tree's state.
-struct CZELTreeCtrlTestAccess {
-  static CZELTreeItemTooltip& Tooltip(CZELTreeCtrl* p) { return p->m_tooltip; }
-  static int Capture(CZELTreeCtrl* p) { return p->m_nCapture; }
-  // The drop marks: the item under the drag, before and after it, and
-  // whether a drop lands on the item.
-  static CZELTreeItem* DropOn(CZELTreeCtrl* p) { return p->m_pDropOnItem; }
-  static CZELTreeItem* DropBefore(CZELTreeCtrl* p) { return p->m_pDropBeforeItem; }
-  static CZELTreeItem* DropAfter(CZELTreeCtrl* p) { return p->m_pDropAfterItem; }
-  static BOOL DropOnItem(CZELTreeCtrl* p) { return p->m_bDropOnItem; }
-  static void SetItemDroppable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
-    p->SetItemDroppable(key, value);
-  }
-  static void SetItemDraggable(CZELTreeCtrl* p, LPCWSTR key, LPCWSTR value) {
-    p->SetItemDraggable(key, value);
-  }
-  // The pixels the drag window is given, which cannot be read back from it.
-  static BOOL PaintDragImage(CZELTreeCtrl* p, const CRect& local, CPoint cursor,
-                             CZELTreeItemList& items, std::vector<DWORD>& pixels) {
-    return p->PaintDragImage(local, cursor, items, pixels);
-  }
-};
 
 namespace zel::tree_testing {
 

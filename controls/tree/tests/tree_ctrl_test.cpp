@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
+#include "controls/tree/tests/TreeCtrlTestAccess.h"
 #include "controls/tree/tests/TreeOnForm.h"
 #include "controls/tree/tests/TreeTesting.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -23,47 +24,6 @@
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
-
-// The control's protected state, as the tests read and set it.
-struct CZELTreeCtrlTestAccess {
-  using T = CZELTreeCtrl;
-  static CZELTreeItem& Root(T* p) { return p->m_itemRoot; }
-  static CZELTreeItemList& Shown(T* p) { return p->m_shownItems; }
-  static CZELPtrArray<CZELTreeLocale*>& Rows(T* p) { return p->m_rows; }
-  static CZELTreeSelectedItems& Selection(T* p) { return p->m_selection; }
-  static CZELTreeItem*& Focus(T* p) { return p->m_pFocusItem; }
-  static CZELTreeItem*& DropBefore(T* p) { return p->m_pDropBeforeItem; }
-  static CZELTreeItem*& DropAfter(T* p) { return p->m_pDropAfterItem; }
-  static int& SelectBehavior(T* p) { return p->m_nSelectBehavior; }
-  static int& CheckBehavior(T* p) { return p->m_nCheckBehavior; }
-  static int& DropBehavior(T* p) { return p->m_nDropBehavior; }
-  static BYTE& CheckSelectionLink(T* p) { return p->m_bCheckSelectionLink; }
-  static BYTE& LastRowPartial(T* p) { return p->m_bLastRowPartial; }
-  static BYTE& PointerOverItem(T* p) { return p->m_bPointerOverItem; }
-  static BYTE& HasFocus(T* p) { return p->m_bHasFocus; }
-  static BYTE& DragOver(T* p) { return p->m_bDragOver; }
-  static BYTE& ForeignDragOver(T* p) { return p->m_bForeignDragOver; }
-  static BYTE& FullRowSelect(T* p) { return p->m_bFullRowSelect; }
-  static int& HitPart(T* p) { return p->m_nHitPart; }
-  static int& Cancel(T* p) { return p->m_nCancel; }
-  static int& DefCancel(T* p) { return p->m_nDefCancel; }
-  static int BorderType(T* p) { return p->m_nBorderType; }
-  static CZELImage& Glyph(T* p, int i) { return p->m_glyphImages[i]; }
-  static CLIPFORMAT Format(T* p, int i) {
-    return i == 0 ? p->m_cfTree : i == 1 ? p->m_cfFileGroupDescriptor : p->m_cfFileContents;
-  }
-  static CZELStringArray& TempFiles(T* p) { return p->m_tempFiles; }
-  static CString& Prompt(T* p) { return p->m_strPrompt; }
-  static CZELTreeItemTooltip& Tooltip(T* p) { return p->m_tooltip; }
-  static CZELTreeEditManager& Editors(T* p) { return p->m_editManager; }
-  static CZELTreeItem*& EditItem(T* p) { return p->m_pEditItem; }
-  static CZELTreeLocale*& EditRow(T* p) { return p->m_pEditRow; }
-  static CZELTreeItem*& Hot(T* p) { return p->m_pHotItem; }
-  static BYTE& Redraw(T* p) { return p->m_bRedraw; }
-  static CZELCondition& Filter(T* p) { return p->m_condFilter; }
-  static CColorFill& FillBackground(T* p) { return p->m_fillBackground; }
-  static int ContentWidth(T* p) { return p->m_nContentWidth; }
-};
 
 namespace {
 
