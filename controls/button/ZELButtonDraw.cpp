@@ -1,7 +1,7 @@
 // The Button's visual states and drawing.
 #include "controls/button/ZELButtonCtrl.h"
 #include "core/graphics/ZELTheme.h"
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/base/XTPColorManager.h"
 
 using namespace zel::button;
 

@@ -4,7 +4,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELFunctionParser.h"
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/base/XTPColorManager.h"
 
 using zel::colors::CompareNameNoCase;
 

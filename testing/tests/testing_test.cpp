@@ -1,5 +1,6 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ScreenshotPath.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,19 @@ TEST(TestMain, OleIsInitialisedOnTheTestThread) {
   const HRESULT hr = OleInitialize(nullptr);
   EXPECT_EQ(hr, S_FALSE);
   if (SUCCEEDED(hr)) OleUninitialize();
+}
+
+TEST(ScreenshotPath, LiesInTheBuildFolderBesideBin) {
+  wchar_t program[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+  std::wstring bin(program);
+  bin.resize(bin.find_last_of(L"\\/"));
+  std::wstring build = bin.substr(0, bin.find_last_of(L"\\/"));
+
+  std::wstring path = zel::testing::ScreenshotPath(L"demo");
+  EXPECT_EQ(build + L"\\screenshots\\demo.png", path);
+  // The folder is made, so a picture can be written there at once.
+  DWORD attributes = GetFileAttributesW((build + L"\\screenshots").c_str());
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
+  EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

@@ -2,8 +2,8 @@
 
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceManager.h"
-#include "xtp/common/XTPColorManager.h"
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 CXTPAuxData& CXTPAuxData::Instance() {
   static CXTPAuxData s_instance;

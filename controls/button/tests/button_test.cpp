@@ -13,7 +13,7 @@
 #include "controls/button/tests/ButtonTesting.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/base/XTPColorManager.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"

@@ -7,7 +7,7 @@
 
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ColorUtils.h"
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/base/XTPColorManager.h"
 #include "zel/testing/ArchiveBytes.h"
 
 namespace {

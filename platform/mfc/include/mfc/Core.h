@@ -11,3 +11,4 @@
 #include "mfc/core/OleVariant.h"
 #include "mfc/core/Geometry.h"
 #include "mfc/core/Sync.h"
+#include "mfc/core/ProcessLocal.h"

@@ -1,11 +1,11 @@
-#include "xtp/common/XTPColorManager.h"
+#include "xtp/base/XTPColorManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 int CXTPColorManager::s_nLowResolutionOverride = -1;
 

@@ -1,4 +1,4 @@
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 #include <type_traits>
 

@@ -7,8 +7,8 @@
 
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/XTPAuxData.h"
-#include "xtp/common/XTPColorManager.h"
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "xtp/common/XTPPaintManagerColor.h"
+#include "xtp/base/XTPPaintManagerColor.h"
 
 void CXTPPaintManagerColor::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <map>
 
-#include "xtp/common/XTPColorManager.h"
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 #include "zel/testing/ArchiveBytes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "xtp/common/XTPWinThemeWrapper.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 namespace {
 

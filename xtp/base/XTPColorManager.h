@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "xtp/common/XTPPaintManagerColor.h"
+#include "xtp/base/XTPPaintManagerColor.h"
 
 #define XTP_COLOR_MAX_INDEX 62
 
