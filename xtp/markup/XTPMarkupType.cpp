@@ -1,0 +1,111 @@
+#include "xtp/markup/XTPMarkupType.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "xtp/markup/XTPMarkupBrush.h"
+#include "xtp/markup/XTPMarkupCollection.h"
+#include "xtp/markup/XTPMarkupColor.h"
+#include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupDoubleCollection.h"
+#include "xtp/markup/XTPMarkupPoint.h"
+#include "xtp/markup/XTPMarkupThickness.h"
+#include "xtp/markup/XTPMarkupValues.h"
+
+namespace {
+
+// Markup names are the static texts of the types themselves.
+using TypeNameMap = std::unordered_map<std::wstring_view, CXTPMarkupType*>;
+
+TypeNameMap& TypeNames() {
+  // Made on first use by the first type's static construction; kept to the
+  // end so that no type outlives it.
+  static TypeNameMap* pMap = new TypeNameMap(17);
+  return *pMap;
+}
+
+CXTPMarkupType* s_pFirstType = nullptr;
+
+}  // namespace
+
+IMPLEMENT_MARKUPCLASS_TYPE(nullptr, CXTPMarkupType, CXTPMarkupObject)
+
+// Converting to a type goes through a "temporary" of the value type: the
+// type of types stands in for it.
+CXTPMarkupObject* CXTPMarkupType::CreateMarkupObject() {
+  CXTPMarkupType* pType = MARKUP_TYPE(CXTPMarkupType);
+  pType->AddRef();
+  return pType;
+}
+
+void CXTPMarkupType::RegisterMarkupClass() {}
+
+CXTPMarkupType::CXTPMarkupType(LPCWSTR lpszMarkupName, LPCWSTR lpszClassName,
+                               PFNCREATEMARKUPOBJECT pfnCreate, PFNGETMARKUPBASETYPE pfnGetBaseType,
+                               PFNREGISTERMARKUPCLASS pfnRegister)
+    : m_lpszMarkupName(lpszMarkupName),
+      m_lpszClassName(lpszClassName),
+      m_pfnCreate(pfnCreate),
+      m_pfnGetBaseType(pfnGetBaseType),
+      m_pfnRegister(pfnRegister) {
+  m_pNextType = s_pFirstType;
+  s_pFirstType = this;
+  if (m_lpszMarkupName) TypeNames().emplace(m_lpszMarkupName, this);
+}
+
+CXTPMarkupType::~CXTPMarkupType() {
+  if (m_pTypeStyle) m_pTypeStyle->Release();
+  m_pTypeStyle = nullptr;
+  if (m_lpszMarkupName) {
+    auto it = TypeNames().find(m_lpszMarkupName);
+    if (it != TypeNames().end() && it->second == this) TypeNames().erase(it);
+  }
+}
+
+CXTPMarkupObject* CXTPMarkupType::ConvertFrom(CXTPMarkupBuilder*, CXTPMarkupObject* pObject) {
+  CXTPMarkupString* pText = MarkupDynamicCast<CXTPMarkupString>(pObject);
+  if (!pText) return nullptr;
+  CXTPMarkupType* pType = FindType(*pText);
+  if (pType) pType->AddRef();
+  return pType;
+}
+
+void CXTPMarkupType::SetTypeStyle(CXTPMarkupObject* pStyle) {
+  CXTPMarkupObject* pOld = m_pTypeStyle;
+  m_pTypeStyle = pStyle;
+  if (pOld) pOld->Release();
+}
+
+CXTPMarkupType* CXTPMarkupType::FindType(LPCWSTR lpszMarkupName) {
+  if (!lpszMarkupName) return nullptr;
+  auto it = TypeNames().find(lpszMarkupName);
+  return it == TypeNames().end() ? nullptr : it->second;
+}
+
+CXTPMarkupType* CXTPMarkupType::GetFirstType() { return s_pFirstType; }
+
+void CXTPMarkupType::EnsureRegistered(CXTPMarkupType* pType) {
+  if (!pType || pType->m_bRegistered) return;
+  EnsureRegistered(pType->GetBaseType());
+  pType->m_bRegistered = TRUE;
+  if (pType->m_pfnRegister) pType->m_pfnRegister();
+}
+
+void CXTPMarkupType::RegisterAll() {
+  // Named here, the classes are linked in even where no code names them, so
+  // markup finds their types; the most used first.
+  CXTPMarkupType* const kTypes[] = {
+      MARKUP_TYPE(CXTPMarkupObject),          MARKUP_TYPE(CXTPMarkupType),
+      MARKUP_TYPE(CXTPMarkupDependencyProperty), MARKUP_TYPE(CXTPMarkupString),
+      MARKUP_TYPE(CXTPMarkupInt),             MARKUP_TYPE(CXTPMarkupDouble),
+      MARKUP_TYPE(CXTPMarkupEnum),            MARKUP_TYPE(CXTPMarkupBool),
+      MARKUP_TYPE(CXTPMarkupColor),           MARKUP_TYPE(CXTPMarkupThickness),
+      MARKUP_TYPE(CXTPMarkupPoint),           MARKUP_TYPE(CXTPMarkupDoubleCollection),
+      MARKUP_TYPE(CXTPMarkupCollection),      MARKUP_TYPE(CXTPMarkupColorKey),
+      MARKUP_TYPE(CXTPMarkupBrushKey),        MARKUP_TYPE(CXTPMarkupBrush),
+      MARKUP_TYPE(CXTPMarkupSolidColorBrush), MARKUP_TYPE(CXTPMarkupLinearGradientBrush),
+      MARKUP_TYPE(CXTPMarkupGradientStop),    MARKUP_TYPE(CXTPMarkupGradientStops)};
+  for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
+  for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
+    EnsureRegistered(pType);
+}
