@@ -255,7 +255,9 @@ HICON CXTPResourceManager::LoadIconOfSize(HMODULE hModule, LPCTSTR lpszResource,
   DWORD cbGroup = 0;
   auto* pGroup = static_cast<const BYTE*>(ResourceData(hModule, lpszResource, RT_GROUP_ICON,
                                                        &cbGroup));
-  if (!pGroup || cbGroup < 6) return nullptr;
+  // The system reads the whole directory: 6 bytes and 14 per member.
+  if (!pGroup || cbGroup < 6 || cbGroup < 6 + 14 * DWORD(pGroup[4] | (pGroup[5] << 8)))
+    return nullptr;
   const int nID = ::LookupIconIdFromDirectoryEx(const_cast<PBYTE>(pGroup), TRUE, cx, cy, 0);
   if (nID <= 0) return nullptr;
   DWORD cbIcon = 0;
