@@ -27,7 +27,7 @@ BOOL CZELApp::InitInstance() {
 
   XTPSetResourceModule(AfxGetInstanceHandle());
   CXTPAuxData& auxData = CXTPAuxData::Instance();
-  XTPResourceManager()->SelectResourceLanguage();
+  XTPResourceManager()->DetectLanguage();
   auxData.LoadSysCursors();
 
   CZELDraw::Initialize();

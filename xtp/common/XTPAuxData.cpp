@@ -109,7 +109,7 @@ BOOL CXTPAuxData::UpdateSysFonts() {
   ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 504, &ncm, 0);
 
   LOGFONT lfBase = ncm.lfMenuFont;
-  lfBase.lfCharSet = XTPResourceManager()->GetFontCharset();
+  lfBase.lfCharSet = XTPResourceManager()->GetFontCharSet();
 
   LOGFONT lf = lfBase;
   if (!font.CreateFontIndirect(&lf)) return FALSE;
@@ -131,7 +131,7 @@ BOOL CXTPAuxData::UpdateSysFonts() {
   if (!fontVertBold.CreateFontIndirect(&lf)) return FALSE;
 
   LOGFONT lfIcon;
-  CXTPDrawHelpers::GetIconLogFont(&lfIcon);
+  XTPDrawHelpers()->GetIconLogFont(&lfIcon);
   lf = lfIcon;
   if (!fontIcon.CreateFontIndirect(&lf)) return FALSE;
   lf.lfWeight = FW_BOLD;
@@ -151,30 +151,5 @@ BOOL CXTPAuxData::UpdateSysFonts() {
   return TRUE;
 }
 
-namespace {
-struct FaceSearch {
-  LPCTSTR lpszFace;
-  bool bFound;
-};
-int CALLBACK MatchFace(const LOGFONTW* plf, const TEXTMETRICW*, DWORD, LPARAM lParam) {
-  auto* p = reinterpret_cast<FaceSearch*>(lParam);
-  if (lstrcmpiW(plf->lfFaceName, p->lpszFace) == 0) {
-    p->bFound = true;
-    return 0;
-  }
-  return 1;
-}
-}  // namespace
-
-BOOL CXTPAuxData::FontExists(LPCTSTR lpszFaceName) {
-  if (!lpszFaceName || !*lpszFaceName) return FALSE;
-  HDC hDC = ::GetDC(nullptr);
-  if (!hDC) return FALSE;
-  LOGFONTW lf;
-  ZeroMemory(&lf, sizeof(lf));
-  lf.lfCharSet = DEFAULT_CHARSET;
-  FaceSearch search{lpszFaceName, false};
-  ::EnumFontFamiliesExW(hDC, &lf, MatchFace, LPARAM(&search), 0);
-  ::ReleaseDC(nullptr, hDC);
-  return search.bFound;
-}
+// One font-existence test for the whole kit.
+BOOL CXTPAuxData::FontExists(LPCTSTR lpszFaceName) { return CXTPDrawHelpers::FontExists(lpszFaceName); }

@@ -1,4 +1,6 @@
-// Small drawing helpers of the XTP classes.
+// The process-wide drawing helpers of the XTP classes: gradients, colour
+// arithmetic, the interface font face, right-to-left layout, window classes
+// and caption texts, and the msimg32 entry points the image code uses.
 #pragma once
 
 #include <windows.h>
@@ -6,33 +8,80 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
+class CXTPPaintManagerColorGradient;
+
 class CXTPDrawHelpers {
  public:
-  // The system's icon-title font with the resource manager's character set.
-  static BOOL GetIconLogFont(LOGFONT* pLogFont);
-};
+  using PFNALPHABLEND = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int,
+                                      BLENDFUNCTION);
+  using PFNTRANSPARENTBLT = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
+  using PFNGRADIENTFILL = BOOL(WINAPI*)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
 
-// Selects a font into a DC for the lifetime of the object.
-class CXTPFontDC {
- public:
-  // A null font selects nothing.
-  CXTPFontDC(CDC* pDC, CFont* pFont);
-  ~CXTPFontDC();
-  CXTPFontDC(const CXTPFontDC&) = delete;
-  CXTPFontDC& operator=(const CXTPFontDC&) = delete;
+  // Binds the three msimg32 functions; each may be missing on its own.
+  CXTPDrawHelpers();
+  virtual ~CXTPDrawHelpers();
+  CXTPDrawHelpers(const CXTPDrawHelpers&) = delete;
+  CXTPDrawHelpers& operator=(const CXTPDrawHelpers&) = delete;
 
-  void SetFont(CFont* pFont);
-  void ReleaseFont();
+  // Two-colour linear gradient, crFrom at the left (bHorz) or top edge.
+  void GradientFill(CDC* pDC, LPCRECT lpRect, COLORREF crFrom, COLORREF crTo, BOOL bHorz);
+  // The part of the gradient inside lpClip, in the colours the whole
+  // gradient has there; a null clip is the whole gradient.
+  void GradientFillClipped(CDC* pDC, LPCRECT lpRect, COLORREF crFrom, COLORREF crTo, BOOL bHorz,
+                           LPCRECT lpClip);
+  // Light to dark; a factor other than 0.5 picks the colour at the middle.
+  void FillGradient(CDC* pDC, LPCRECT lpRect, const CXTPPaintManagerColorGradient& grc, BOOL bHorz,
+                    LPCRECT lpClip = nullptr);
+
+  // a * f + b * (1 - f) per channel.
+  static COLORREF BlendColors(COLORREF crA, COLORREF crB, double fAmountA);
+  static COLORREF LightenColor(long lAmount, COLORREF clr);
+  static COLORREF DarkenColor(long lAmount, COLORREF clr);
+  // Packed like a COLORREF: hue 0-239, saturation and lightness 0-240.
+  static COLORREF RGBtoHSL(COLORREF clr);
+  static COLORREF HSLtoRGB(COLORREF hsl);
+  static BOOL IsLowResolution(HDC hDC = nullptr);
+
+  BOOL DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr);
+
+  CString GetDefaultFontFaceName(BOOL bPreferTahoma = TRUE);
+  // A font family of that face (any letter case) is installed.
+  static BOOL FontExists(LPCTSTR lpszFaceName);
+  // The icon-title font with the resource manager's character set.
+  BOOL GetIconLogFont(LOGFONT* pLogFont);
+
+  // "&&" keeps one ampersand; every other ampersand goes.
+  static void RemoveAmpersands(CString& strText);
+  static void StripMnemonics(LPWSTR lpszText);
+
+  // Non-zero for a mirrored (right-to-left) DC.
+  static DWORD GetDCLayout(CDC* pDC);
+  static void SetDCLayout(CDC* pDC, DWORD dwLayout);
+  static void SetDCLayout(HDC hDC, DWORD dwLayout);
+  static void ScreenToWindow(CWnd* pWnd, LPPOINT lpPoint);
+  static void SwapArrowKeysForLayout(CWnd* pWnd, UINT* pnChar);
+  static void KeyToLayout(CWnd* pWnd, UINT* pnChar) { SwapArrowKeysForLayout(pWnd, pnChar); }
+
+  // A class on DefWindowProc with the arrow cursor; TRUE when it exists already.
+  static BOOL RegisterWndClass(HINSTANCE hInstance, LPCTSTR lpszClassName, UINT nStyle,
+                               HBRUSH hbrBackground = nullptr);
+  // The window's text through DefWindowProc, past the window's own handlers.
+  static void GetDefWindowText(HWND hWnd, CString& strText);
+  static CString GetDefWindowText(HWND hWnd) {
+    CString strText;
+    GetDefWindowText(hWnd, strText);
+    return strText;
+  }
+
+  PFNALPHABLEND m_pfnAlphaBlend = nullptr;
+  PFNTRANSPARENTBLT m_pfnTransparentBlt = nullptr;
+  PFNGRADIENTFILL m_pfnGradientFill = nullptr;
+  HMODULE m_hMsImgDll = nullptr;  // held for the life of the process
 
  protected:
-  CDC* m_pDC = nullptr;
-  HGDIOBJ m_hOldFont = nullptr;
+  void GradientFillFast(CDC* pDC, LPCRECT lpRect, COLORREF crFrom, COLORREF crTo, BOOL bHorz);
+  void GradientFillSlow(CDC* pDC, LPCRECT lpRect, COLORREF crFrom, COLORREF crTo, BOOL bHorz);
 };
 
-// A window's screen rectangle; empty for a null object or a handle that is
-// not a window.
-class CXTPWndScreenRect : public CRect {
- public:
-  explicit CXTPWndScreenRect(const CWnd* pWnd);
-  explicit CXTPWndScreenRect(HWND hWnd);
-};
+// Built on first use; never null.
+CXTPDrawHelpers* XTPDrawHelpers();

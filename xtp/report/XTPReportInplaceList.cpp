@@ -1,6 +1,6 @@
 #include "xtp/report/XTPReportInplaceList.h"
 
-#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPWndRect.h"
 
 CXTPReportInplaceList* CXTPReportInplaceList::m_pOpenList = nullptr;
 HHOOK CXTPReportInplaceList::m_hMouseHook = nullptr;

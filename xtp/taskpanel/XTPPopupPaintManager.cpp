@@ -1,6 +1,6 @@
 #include "xtp/taskpanel/XTPPopupPaintManager.h"
 
-#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPRichRender.h"
 #include "xtp/taskpanel/XTPPopupControl.h"
 #include "xtp/taskpanel/XTPPopupItem.h"

@@ -42,7 +42,7 @@ TEST(AuxData, FontsFromTheNonClientMetrics) {
   };
   EXPECT_STREQ(lf(a.font).lfFaceName, ncm.lfMenuFont.lfFaceName);
   EXPECT_EQ(lf(a.font).lfHeight, ncm.lfMenuFont.lfHeight);
-  EXPECT_EQ(lf(a.font).lfCharSet, XTPResourceManager()->GetFontCharset());
+  EXPECT_EQ(lf(a.font).lfCharSet, XTPResourceManager()->GetFontCharSet());
   EXPECT_EQ(lf(a.fontBold).lfWeight, FW_BOLD);
   EXPECT_TRUE(lf(a.fontULine).lfUnderline);
   EXPECT_EQ(lf(a.fontVert).lfEscapement, 2700);
