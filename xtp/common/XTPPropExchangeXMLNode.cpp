@@ -82,6 +82,17 @@ CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL bLoading, IXMLDOMNode* pPa
   }
 }
 
+CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL bLoading, IXMLDOMDocument* pDocument,
+                                                 IXMLDOMNode* pParentNode, LPCTSTR pszSection,
+                                                 SectionTag)
+    : m_pDocument(pDocument),
+      m_pParentNode(pParentNode),
+      m_strSectionName(pszSection ? pszSection : L""),
+      m_strEncoding(L"UTF-8"),
+      m_bCompactMode(TRUE) {
+  m_bLoading = bLoading;
+}
+
 BOOL CXTPPropExchangeXMLNode::CreateDocument() {
   CXTPComPtr<IUnknown> unknown;
   if (FAILED(::CoCreateInstance(kCLSID_DOMDocument, nullptr, CLSCTX_ALL, IID_IUnknown,
@@ -180,7 +191,8 @@ BOOL CXTPPropExchangeXMLNode::ExchangeProp(LPCTSTR pszPropName, VARTYPE vt, void
 
 CXTPPropExchange* CXTPPropExchangeXMLNode::GetSection(LPCTSTR pszSection) {
   PrepareStore();
-  auto* pSection = new CXTPPropExchangeXMLNode(m_bLoading, m_pSectionNode, pszSection);
+  auto* pSection = new CXTPPropExchangeXMLNode(m_bLoading, m_pSectionNode ? m_pDocument.Get() : nullptr,
+                                               m_pSectionNode, pszSection, SectionTag{});
   pSection->InheritFrom(this);
   pSection->m_bCompactMode = m_bCompactMode;
   return pSection;

@@ -59,4 +59,10 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
   // An empty name is the section's own node.
   CXTPComPtr<IXMLDOMNode> FindValueNode(LPCTSTR pszName, BOOL bCreate);
   BOOL IsReady() const { return m_pDocument && m_pParentNode && m_pSectionNode; }
+
+ private:
+  struct SectionTag {};
+  // A section whose document the parent already knows: no query per item.
+  CXTPPropExchangeXMLNode(BOOL bLoading, IXMLDOMDocument* pDocument, IXMLDOMNode* pParentNode,
+                          LPCTSTR pszSection, SectionTag);
 };
