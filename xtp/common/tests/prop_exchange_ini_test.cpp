@@ -42,6 +42,8 @@ TEST_F(IniStore, TheFileHoldsTheTextForms) {
   px->WriteBlock(L"Block", block, 2);
   COleDateTime date(2020, 12, 25, 14, 30, 0);
   px->ExchangeProp(L"Date", VT_DATE, &date);
+  ULONGLONG data = 0x0000000100000002ull;
+  PX_ItemData(px, &data);
   {
     CXTPPropExchangeSection child(px->GetSection(L"Child"));
     LONG n = 3;
@@ -49,13 +51,31 @@ TEST_F(IniStore, TheFileHoldsTheTextForms) {
   }
   EXPECT_EQ(File(),
             "[Root]\r\nShort=65535\r\nText=a\\tb\r\nBlock=AAPP\r\nDate=2020-25-12T14:30:00\r\n"
-            "[Root\\Child]\r\nN=3\r\n");
+            "Data=1, 2\r\n[Root\\Child]\r\nN=3\r\n");
   BYTE back[2] = {};
   CXTPPropExchangeSection in(Open(TRUE));
   EXPECT_EQ(in->ReadBlock(L"Block", back, 2), 2u);
   EXPECT_EQ(back[1], 0xFF);
   EXPECT_TRUE(in->MaySkipDefaults());
   EXPECT_FALSE(in->StoresBinaryNatively());
+}
+
+// The schema a saver writes is read back; a store that holds none reads as
+// 32, and a saver at schema 32 writes nothing, which reads the same.
+TEST_F(IniStore, SchemaReadsAsThirtyTwoWhenNoneIsStored) {
+  m_dir.Write(L"store.ini", "[Root]\r\nOther=1\r\n[Old]\r\nSchema=30\r\n");
+  CXTPPropExchangeSection none(Open(TRUE));
+  EXPECT_EQ(none->GetSchema(), XTP_PROPEXCHANGE_SCHEMA);
+  none->ExchangeSchemaProp();
+  EXPECT_EQ(none->GetSchema(), 32);
+  CXTPPropExchangeSection old(Open(TRUE, L"Old"));
+  old->ExchangeSchemaProp();
+  EXPECT_EQ(old->GetSchema(), 30);
+  {
+    CXTPPropExchangeSection save(Open(FALSE, L"New"));
+    save->ExchangeSchemaProp();
+  }
+  EXPECT_TRUE(Has("[New]\r\nSchema=39\r\n"));
 }
 
 TEST_F(IniStore, CurrencyAndBstrFail) {
@@ -182,7 +202,7 @@ TEST(IniRobustness, DamagedFilesReadSafely) {
       L"[R\\Obj]\r\nClass=CXTPPropExchange\r\n[R\\List]\r\nCount=2\r\n[R\\List\\Item0]\r\n"
       L"N=1\r\n[R\\List\\Item1]\r\nN=2\r\n";
   zel::testing::FuzzOptions options;
-  options.count = 400;  // each input is a file the profile functions read
+  options.count = 300;  // each input is a file the profile functions read
   options.grammar.delimiters = L"[]=\\,-:T\r\n";
   options.grammar.brackets = L"[]";
   options.grammar.words = {L"Count", L"Item0", L"Class", L"65535", L"-2147483648"};

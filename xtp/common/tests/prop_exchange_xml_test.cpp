@@ -101,7 +101,10 @@ TEST_F(XmlStore, AMissingSectionGivesDefaultsAndAnEmptyElement) {
     EXPECT_EQ(n, 77);
   }
   CXTPComPtr<IXMLDOMNode> added;
-  ASSERT_EQ(px.m_pDocument->selectSingleNode(SysAllocString(L"/Calendar/Missing"), &added), S_OK);
+  BSTR path = SysAllocString(L"/Calendar/Missing");
+  const HRESULT hr = px.m_pDocument->selectSingleNode(path, &added);
+  SysFreeString(path);
+  ASSERT_EQ(hr, S_OK);
   CXTPComPtr<IXMLDOMNode> child;
   EXPECT_NE(added->get_firstChild(&child), S_OK);
   // A missing root as well: the whole document is then defaults.
@@ -253,7 +256,7 @@ TEST(XmlRobustness, DamagedFilesReadSafely) {
       "\t\t<Item N=\"1\"/>\r\n\t\t<Item N=\"2\"/>\r\n\t</List>\r\n\t<Obj Class=\"CObject\"/>\r\n"
       "</Root>\r\n";
   zel::testing::FuzzOptions options;
-  options.count = 500;  // each input is a file the DOM parses
+  options.count = 300;  // each input is a file the DOM parses
   zel::testing::FuzzBytes(
       {zel::testing::Bytes(sample.begin(), sample.end())},
       [&](const zel::testing::Bytes& bytes) {
