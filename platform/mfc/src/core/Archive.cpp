@@ -137,6 +137,30 @@ void CArchive::EnsureRead(void* lpBuf, UINT nCount) {
   if (Read(lpBuf, nCount) != nCount) ThrowArchive(CArchiveException::endOfFile);
 }
 
+UINT CArchive::Peek(void* lpBuf, UINT nCount) {
+  if (nCount == 0) return 0;
+  if (lpBuf == nullptr || nCount > m_nBufSize) AfxThrowInvalidArgException();
+  CheckOpen();
+  if (!m_bLoading) ThrowArchive(CArchiveException::writeOnly);
+  UINT have = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
+  if (have < nCount) {
+    // Keep the unread bytes, moved to the front, and read more behind them:
+    // the file still stands at the buffer's end, as Flush expects.
+    memmove(m_lpBufStart, m_lpBufCur, have);
+    m_lpBufCur = m_lpBufStart;
+    m_lpBufMax = m_lpBufStart + have;
+    while (have < nCount) {
+      UINT n = m_pFile->Read(m_lpBufMax, m_nBufSize - have);
+      if (n == 0) break;
+      have += n;
+      m_lpBufMax += n;
+    }
+  }
+  UINT n = have < nCount ? have : nCount;
+  memcpy(lpBuf, m_lpBufCur, n);
+  return n;
+}
+
 void CArchive::Write(const void* lpBuf, UINT nMax) {
   if (nMax == 0) return;
   if (lpBuf == nullptr) AfxThrowInvalidArgException();

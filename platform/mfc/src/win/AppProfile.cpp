@@ -204,6 +204,11 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection) {
 }
 
 LONG CWinApp::DelRegTree(HKEY hParentKey, const CString& strKeyName) {
+  return AfxDelRegTreeHelper(hParentKey, strKeyName);
+}
+
+LONG AfxDelRegTreeHelper(HKEY hParentKey, const CString& strKeyName) {
+  if (strKeyName.IsEmpty()) return ERROR_INVALID_PARAMETER;
   HKEY hKey;
   LONG lResult = ::RegOpenKeyExW(hParentKey, strKeyName, 0, KEY_READ | KEY_WRITE, &hKey);
   if (lResult != ERROR_SUCCESS) return lResult;
@@ -214,7 +219,7 @@ LONG CWinApp::DelRegTree(HKEY hParentKey, const CString& strKeyName) {
     if (::RegEnumKeyExW(hKey, 0, szSubKey, &cch, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       break;
-    lResult = DelRegTree(hKey, szSubKey);
+    lResult = AfxDelRegTreeHelper(hKey, szSubKey);
     if (lResult != ERROR_SUCCESS) break;
   }
   ::RegCloseKey(hKey);

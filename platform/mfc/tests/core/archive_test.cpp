@@ -117,6 +117,48 @@ TEST(ArchiveScalars, ShortValueAtTheEndRaisesEndOfFile) {
 }
 
 // ---------------------------------------------------------------------------
+// Peek
+
+// A peek consumes nothing, also where it has to read past the buffer's end
+// (a 128-byte buffer here, peeked at every offset); at the end of the data it
+// is short, and a Flush afterwards puts the file where the archive stands.
+TEST(ArchivePeek, ConsumesNothingAtEveryOffsetAcrossTheBuffer) {
+  Bytes data;
+  for (int i = 0; i < 300; ++i) data.push_back(static_cast<BYTE>(i * 7));
+  for (UINT at = 0; at <= data.size(); ++at) {
+    CMemFile file;
+    file.Write(data.data(), static_cast<UINT>(data.size()));
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load, 128);
+    Bytes skip(at);
+    if (at) ar.EnsureRead(skip.data(), at);
+    BYTE peeked[8] = {};
+    const UINT left = static_cast<UINT>(data.size()) - at;
+    const UINT n = ar.Peek(peeked, 8);
+    ASSERT_EQ(n, left < 8 ? left : 8u) << "at " << at;
+    EXPECT_EQ(memcmp(peeked, data.data() + at, n), 0) << "at " << at;
+    BYTE again[8] = {};
+    EXPECT_EQ(ar.Peek(again, 8), n);
+    EXPECT_EQ(ar.Read(again, 8), n) << "at " << at;
+    EXPECT_EQ(memcmp(again, data.data() + at, n), 0) << "at " << at;
+    ar.Flush();
+    EXPECT_EQ(file.GetPosition(), at + n) << "at " << at;
+  }
+}
+
+TEST(ArchivePeek, RefusesAStoringArchiveAndMoreThanTheBuffer) {
+  CMemFile file;
+  CArchive store(&file, CArchive::store);
+  BYTE b[4];
+  EXPECT_EQ(ArchiveCause([&] { store.Peek(b, 4); }), CArchiveException::writeOnly);
+  CMemFile in;
+  CArchive load(&in, CArchive::load, 128);
+  std::vector<BYTE> big(129);
+  EXPECT_EQ(ArchiveCause([&] { load.Peek(big.data(), 129); }), -2);  // invalid argument
+  EXPECT_EQ(load.Peek(b, 4), 0u);
+}
+
+// ---------------------------------------------------------------------------
 // Counts
 
 struct CountCase {

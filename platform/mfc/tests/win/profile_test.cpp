@@ -195,4 +195,21 @@ TEST_F(RegistryProfile, DelRegTreeRemovesNestedKeys) {
   EXPECT_FALSE(KeyExists(L"Software\\ZelFrameworkTests"));
 }
 
+// An empty key name would name the parent itself: refused, nothing deleted.
+TEST_F(RegistryProfile, DelRegTreeRefusesAnEmptyName) {
+  HKEY hKey;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\ZelFrameworkTests\\kept", 0, nullptr,
+                              0, KEY_ALL_ACCESS, nullptr, &hKey, nullptr),
+            ERROR_SUCCESS);
+  ::RegCloseKey(hKey);
+  HKEY hTests;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\ZelFrameworkTests", 0, KEY_ALL_ACCESS,
+                            &hTests),
+            ERROR_SUCCESS);
+  EXPECT_EQ(AfxDelRegTreeHelper(hTests, L""), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(m_app.DelRegTree(hTests, L""), ERROR_INVALID_PARAMETER);
+  ::RegCloseKey(hTests);
+  EXPECT_TRUE(KeyExists(L"Software\\ZelFrameworkTests\\kept"));
+}
+
 }  // namespace

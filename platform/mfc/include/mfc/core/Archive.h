@@ -68,6 +68,10 @@ class CArchive {
   void Write(const void* lpBuf, UINT nMax);
   // Read of exactly nCount bytes, else CArchiveException* endOfFile.
   void EnsureRead(void* lpBuf, UINT nCount);
+  // The next bytes (at most nCount, no more than the buffer holds) copied
+  // without consuming them: the next Read starts at the same byte. Returns
+  // the count copied, short only at the end of the file.
+  UINT Peek(void* lpBuf, UINT nCount);
 
   void WriteCount(DWORD_PTR dwCount);
   DWORD_PTR ReadCount();

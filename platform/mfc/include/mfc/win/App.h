@@ -87,7 +87,7 @@ class CWinApp : public CWinThread {
   HKEY GetAppRegistryKey();
   // The section's key below it, created when missing. The caller closes it.
   HKEY GetSectionKey(LPCTSTR lpszSection);
-  // Deletes a key with everything below it.
+  // Deletes a key with everything below it (AfxDelRegTreeHelper).
   LONG DelRegTree(HKEY hParentKey, const CString& strKeyName);
 
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
@@ -99,3 +99,8 @@ class CWinApp : public CWinThread {
   zel::mfc::ReportErrorFn m_pfnPreviousReportError;
   zel::mfc::WndProcExceptionFn m_pfnPreviousWndProcException;
 };
+
+// Deletes the key strKeyName below hParentKey with everything below it; for
+// callers without an application object. An empty name is refused
+// (ERROR_INVALID_PARAMETER): it would name hParentKey itself.
+LONG AfxDelRegTreeHelper(HKEY hParentKey, const CString& strKeyName);

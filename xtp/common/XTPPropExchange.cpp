@@ -1,0 +1,306 @@
+// The operations every store shares: defaults, blocks as text, classes and
+// objects by name, archives over memory files, the numbered enumerator, the
+// schema and the two free helpers.
+#include "xtp/common/XTPPropExchange.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+IMPLEMENT_DYNAMIC(CXTPPropExchange, CCmdTarget)
+
+LCID CXTPPropExchange::m_lcidDateTime = static_cast<LCID>(-1);
+
+namespace {
+
+// Bytes compared and copied for the fixed-size types; 0 for the others.
+size_t FixedSize(VARTYPE vt) {
+  switch (vt) {
+    case VT_UI1: return 1;
+    case VT_I2: return 2;
+    case VT_I4:
+    case VT_R4:
+    case VT_BOOL: return 4;
+    case VT_R8:
+    case VT_CY:
+    case VT_PX_POINT: return 8;
+    case VT_PX_RECT: return 16;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+CXTPPropExchange::CXTPPropExchange()
+    : m_pOwner(nullptr),
+      m_dwReserved(0),
+      m_bLoading(FALSE),
+      m_nSchema(XTP_PROPEXCHANGE_SCHEMA),
+      m_bIsSection(FALSE),
+      m_bSectionEmptied(FALSE),
+      m_bPrepared(FALSE),
+      m_bDefaultsOnLoad(TRUE),
+      m_bDefaultsOnSave(TRUE) {}
+
+size_t CXTPPropExchange::IntegerTypeSize(VARTYPE vt) {
+  switch (vt) {
+    case VT_UI1: return 1;
+    case VT_I2: return 2;
+    case VT_I4:
+    case VT_BOOL: return 4;
+    default: return 0;
+  }
+}
+
+const void* CXTPPropExchange::EffectiveDefault(const void* pvDefault) const {
+  return (m_bLoading ? m_bDefaultsOnLoad : m_bDefaultsOnSave) ? pvDefault : nullptr;
+}
+
+void CXTPPropExchange::InheritFrom(const CXTPPropExchange* pParent) {
+  m_pOwner = pParent->m_pOwner;
+  m_nSchema = pParent->m_nSchema;
+  m_bSectionEmptied = pParent->m_bSectionEmptied;
+  m_bDefaultsOnLoad = pParent->m_bDefaultsOnLoad;
+  m_bDefaultsOnSave = pParent->m_bDefaultsOnSave;
+  m_bIsSection = TRUE;
+}
+
+BOOL CXTPPropExchange::EqualsDefault(VARTYPE vt, const void* pv, const void* pvDefault) {
+  if (pv == pvDefault) return TRUE;
+  if (pv == nullptr || pvDefault == nullptr) return FALSE;
+  if (size_t n = FixedSize(vt)) return memcmp(pv, pvDefault, n) == 0;
+  switch (vt) {
+    case VT_DATE:
+      return *static_cast<const COleDateTime*>(pv) == *static_cast<const COleDateTime*>(pvDefault);
+    case VT_BSTR: {
+      BSTR bstr = *static_cast<const BSTR*>(pv);
+      return wcscmp(bstr ? bstr : L"", static_cast<LPCOLESTR>(pvDefault)) == 0;
+    }
+    case VT_VARIANT:
+      return *static_cast<const COleVariant*>(pv) == *static_cast<const COleVariant*>(pvDefault);
+    case VT_LPSTR:
+      return *static_cast<const CString*>(pv) == static_cast<LPCTSTR>(pvDefault);
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CXTPPropExchange::ApplyDefault(VARTYPE vt, void* pvDest, const void* pvSrc) {
+  if (pvSrc == nullptr || pvDest == nullptr) return FALSE;
+  if (size_t n = FixedSize(vt)) {
+    memcpy(pvDest, pvSrc, n);
+    return TRUE;
+  }
+  switch (vt) {
+    case VT_DATE:
+      *static_cast<COleDateTime*>(pvDest) = *static_cast<const COleDateTime*>(pvSrc);
+      return TRUE;
+    case VT_BSTR:
+      *static_cast<BSTR*>(pvDest) = ::SysAllocString(static_cast<LPCOLESTR>(pvSrc));
+      return TRUE;
+    case VT_VARIANT:
+      *static_cast<COleVariant*>(pvDest) = *static_cast<const COleVariant*>(pvSrc);
+      return TRUE;
+    case VT_LPSTR:
+      *static_cast<CString*>(pvDest) = static_cast<LPCTSTR>(pvSrc);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CXTPPropExchange::ExchangeBlock(LPCTSTR pszPropName, BYTE*& pData, DWORD& nBytes) {
+  if (!m_bLoading) {
+    CString strText = BlockToLetters(pData, nBytes);
+    return ExchangeProp(pszPropName, VT_LPSTR, &strText, L"");
+  }
+  CString strText;
+  if (!ExchangeProp(pszPropName, VT_LPSTR, &strText, L"")) return FALSE;
+  return LettersToBlock(strText, pData, nBytes);
+}
+
+CRuntimeClass* CXTPPropExchange::FindClassByName(LPCTSTR pszClassName) {
+  return pszClassName ? CRuntimeClass::FromName(pszClassName) : nullptr;
+}
+
+BOOL CXTPPropExchange::ExchangeClass(LPCTSTR pszPropName, CRuntimeClass*& pClass,
+                                     CRuntimeClass* pDefaultClass) {
+  if (!m_bLoading) {
+    if (pClass == nullptr) return FALSE;
+    CString strName(pClass->m_lpszClassName);
+    CString strDefault(pDefaultClass ? pDefaultClass->m_lpszClassName : "");
+    return ExchangeProp(pszPropName, VT_LPSTR, &strName,
+                        pDefaultClass ? strDefault.GetString() : nullptr);
+  }
+  CString strName;
+  if (!ExchangeProp(pszPropName, VT_LPSTR, &strName, nullptr)) return FALSE;
+  if (strName.IsEmpty()) {
+    pClass = pDefaultClass;
+    return TRUE;
+  }
+  CRuntimeClass* pFound = FindClassByName(strName);
+  // Stored data name the class: only the kind the caller expects may come.
+  if (pFound == nullptr || (pDefaultClass && !pFound->IsDerivedFrom(pDefaultClass))) return FALSE;
+  pClass = pFound;
+  return TRUE;
+}
+
+BOOL CXTPPropExchange::ExchangeObject(CObject*& pObject, CRuntimeClass* pObjectRuntime) {
+  if (!m_bLoading) {
+    if (pObject == nullptr) return FALSE;
+    CRuntimeClass* pClass = pObject->GetRuntimeClass();
+    return ExchangeClass(L"Class", pClass, pObjectRuntime);
+  }
+  CRuntimeClass* pClass = nullptr;
+  if (!ExchangeClass(L"Class", pClass, pObjectRuntime) || pClass == nullptr) return FALSE;
+  CObject* pNew = pClass->CreateObject();
+  if (pNew == nullptr) return FALSE;
+  if (pObjectRuntime && !pNew->IsKindOf(pObjectRuntime)) {
+    delete pNew;
+    return FALSE;
+  }
+  pObject = pNew;
+  return TRUE;
+}
+
+CArchive* CXTPPropExchange::OpenArchive(LPCTSTR pszPropName) {
+  if (!m_bLoading) {
+    auto* pFile = new CMemFile(1024);
+    return new CArchive(pFile, CArchive::store, 4096);
+  }
+  BYTE* pData = nullptr;
+  DWORD nBytes = 0;
+  if (!ExchangeBlock(pszPropName, pData, nBytes) || nBytes == 0) {
+    free(pData);
+    return nullptr;
+  }
+  // The file does not own the block: CloseArchive detaches and frees it.
+  auto* pFile = new CMemFile(pData, nBytes);
+  return new CArchive(pFile, CArchive::load, 4096);
+}
+
+void CXTPPropExchange::CloseArchive(LPCTSTR pszPropName, CArchive* pArchive) {
+  if (pArchive == nullptr) return;
+  auto* pFile = static_cast<CMemFile*>(pArchive->GetFile());
+  if (!m_bLoading && pFile) {
+    pArchive->Flush();
+    DWORD nBytes = static_cast<DWORD>(pFile->GetLength());
+    BYTE* pData = pFile->Detach();
+    ExchangeBlock(pszPropName, pData, nBytes);
+    free(pData);
+  }
+  AbortArchive(pArchive);
+}
+
+void CXTPPropExchange::AbortArchive(CArchive* pArchive) {
+  if (pArchive == nullptr) return;
+  auto* pFile = static_cast<CMemFile*>(pArchive->GetFile());
+  pArchive->Abort();
+  delete pArchive;
+  if (pFile) {
+    free(pFile->Detach());
+    delete pFile;
+  }
+}
+
+void CXTPPropExchange::ClearSection() { m_bSectionEmptied = TRUE; }
+
+void CXTPPropExchange::StoreCount(DWORD dwCount) {
+  DWORD nDefault = 0;
+  ExchangeProp(L"Count", VT_I4, &dwCount, &nDefault);
+}
+
+DWORD CXTPPropExchange::LoadCount() {
+  DWORD dwCount = 0;
+  DWORD nDefault = 0;
+  ExchangeProp(L"Count", VT_I4, &dwCount, &nDefault);
+  return dwCount;
+}
+
+void CXTPPropExchange::WriteBlock(LPCTSTR pszPropName, const void* pData, DWORD nBytes) {
+  BYTE* p = static_cast<BYTE*>(const_cast<void*>(pData));
+  ExchangeBlock(pszPropName, p, nBytes);
+}
+
+DWORD CXTPPropExchange::ReadBlock(LPCTSTR pszPropName, void* pData, DWORD nBytes) {
+  if (pData == nullptr) return 0;
+  BYTE* p = static_cast<BYTE*>(pData);
+  return ExchangeBlock(pszPropName, p, nBytes) ? nBytes : 0;
+}
+
+BOOL CXTPPropExchange::MaySkipDefaults() { return TRUE; }
+
+BOOL CXTPPropExchange::StoresBinaryNatively() { return FALSE; }
+
+BOOL CXTPPropExchange::PrepareStore() {
+  m_bPrepared = TRUE;
+  return TRUE;
+}
+
+CXTPPropExchangeEnumerator* CXTPPropExchange::CreateEnumerator(LPCTSTR pszSection) {
+  return new CXTPPropExchangeEnumerator(this, pszSection);
+}
+
+void CXTPPropExchange::ExchangeSchemaProp() {
+  int nDefault = 32;
+  ExchangeProp(L"Schema", VT_I4, &m_nSchema, &nDefault);
+}
+
+void CXTPPropExchange::ExchangeLocaleProp() {
+  LCID lcidDefault = static_cast<LCID>(-1);
+  ExchangeProp(L"Locale", VT_I4, &m_lcidDateTime, &lcidDefault);
+}
+
+// --- The numbered enumerator ---
+
+CXTPPropExchangeEnumerator::CXTPPropExchangeEnumerator(CXTPPropExchange* pContainer,
+                                                       LPCTSTR pszSection)
+    : m_pContainer(pContainer), m_strSectionName(pszSection ? pszSection : L""), m_nCount(0) {}
+
+POSITION CXTPPropExchangeEnumerator::Start(DWORD dwCount, BOOL bCompactMode) {
+  m_nCount = dwCount;
+  if (!m_pContainer) return nullptr;
+  if (!bCompactMode) {
+    DWORD nDefault = 0;
+    m_pContainer->ExchangeProp(L"Count", VT_I4, &m_nCount, &nDefault);
+  } else if (m_pContainer->IsStoring()) {
+    m_pContainer->StoreCount(dwCount);
+  } else {
+    m_nCount = m_pContainer->LoadCount();
+  }
+  return m_nCount ? reinterpret_cast<POSITION>(1) : nullptr;
+}
+
+CXTPPropExchange* CXTPPropExchangeEnumerator::Next(POSITION& pos) {
+  DWORD n = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
+  CString strName;
+  strName.Format(L"%s%i", m_strSectionName.GetString(), static_cast<int>(n - 1));
+  CXTPPropExchange* pSection = m_pContainer->GetSection(strName);
+  ++n;
+  pos = n > m_nCount ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n));
+  return pSection;
+}
+
+// --- Free helpers ---
+
+BOOL PX_SerializeObject(CXTPPropExchange* pPX, LPCTSTR pszPropName, CObject* pObject) {
+  if (pPX == nullptr || pObject == nullptr) return FALSE;
+  CArchive* pArchive = pPX->OpenArchive(pszPropName);
+  if (pArchive == nullptr) return FALSE;
+  try {
+    pObject->Serialize(*pArchive);
+  } catch (...) {
+    pPX->AbortArchive(pArchive);
+    throw;
+  }
+  pPX->CloseArchive(pszPropName, pArchive);
+  return TRUE;
+}
+
+BOOL PX_ItemData(CXTPPropExchange* pPX, ULONGLONG* pValue) {
+  if (pPX == nullptr || pValue == nullptr) return FALSE;
+  DWORD pair[2] = {static_cast<DWORD>(*pValue >> 32), static_cast<DWORD>(*pValue)};
+  const DWORD zero[2] = {0, 0};
+  if (!pPX->ExchangeProp(L"Data", VT_PX_POINT, pair, zero)) return FALSE;
+  if (pPX->IsLoading()) *pValue = (static_cast<ULONGLONG>(pair[0]) << 32) | pair[1];
+  return TRUE;
+}

@@ -1,0 +1,384 @@
+#include "xtp/common/XTPPropExchangeXMLNode.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CXTPPropExchangeXMLNode, CXTPPropExchange)
+
+namespace {
+
+// {2933BF90-7B36-11D2-B20E-00C04F983E60} and the two interfaces.
+constexpr CLSID kCLSID_DOMDocument = {
+    0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+constexpr IID kIID_IXMLDOMDocument = {
+    0x2933BF81, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+constexpr IID kIID_IXMLDOMNode = {
+    0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+
+// A BSTR for the length of one call.
+class Bstr {
+ public:
+  explicit Bstr(LPCWSTR psz) : m_bstr(::SysAllocString(psz ? psz : L"")) {
+    if (m_bstr == nullptr) AfxThrowMemoryException();
+  }
+  ~Bstr() { ::SysFreeString(m_bstr); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  operator BSTR() const { return m_bstr; }
+
+ private:
+  BSTR m_bstr;
+};
+
+// A BSTR the callee filled, freed here.
+struct OutBstr {
+  BSTR bstr = nullptr;
+  ~OutBstr() { ::SysFreeString(bstr); }
+  CString Text() const { return CString(bstr ? bstr : L"", bstr ? ::SysStringLen(bstr) : 0); }
+};
+
+CXTPComPtr<IXMLDOMNode> AsNode(IUnknown* p) {
+  CXTPComPtr<IXMLDOMNode> node;
+  if (p) p->QueryInterface(kIID_IXMLDOMNode, reinterpret_cast<void**>(&node));
+  return node;
+}
+
+CXTPComPtr<IXMLDOMNode> SelectSingle(IXMLDOMNode* pNode, LPCWSTR pszPath) {
+  CXTPComPtr<IXMLDOMNode> found;
+  if (pNode && pszPath && *pszPath) {
+    if (pNode->selectSingleNode(Bstr(pszPath), &found) != S_OK) found.Release();
+  }
+  return found;
+}
+
+CXTPComPtr<IXMLDOMNode> AppendElement(IXMLDOMDocument* pDocument, IXMLDOMNode* pParent,
+                                      LPCWSTR pszName) {
+  CXTPComPtr<IXMLDOMElement> element;
+  CXTPComPtr<IXMLDOMNode> added;
+  if (pDocument && pParent && pszName && *pszName &&
+      SUCCEEDED(pDocument->createElement(Bstr(pszName), &element)) && element) {
+    CXTPComPtr<IXMLDOMNode> node = AsNode(element);
+    if (!node || FAILED(pParent->appendChild(node, &added))) added.Release();
+  }
+  return added;
+}
+
+}  // namespace
+
+CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL bLoading, IXMLDOMNode* pParentNode,
+                                                 LPCTSTR pszSection)
+    : m_pParentNode(pParentNode),
+      m_strSectionName(pszSection ? pszSection : L""),
+      m_strEncoding(L"UTF-8"),
+      m_bCompactMode(TRUE) {
+  m_bLoading = bLoading;
+  if (pParentNode) {
+    pParentNode->get_ownerDocument(&m_pDocument);
+    if (!m_pDocument) {
+      // The parent is the document itself.
+      HRESULT hr = pParentNode->QueryInterface(kIID_IXMLDOMDocument,
+                                               reinterpret_cast<void**>(&m_pDocument));
+      if (FAILED(hr) && hr != E_NOINTERFACE) AfxThrowOleException(hr);
+    }
+  }
+}
+
+CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL bLoading, IXMLDOMDocument* pDocument,
+                                                 IXMLDOMNode* pParentNode, LPCTSTR pszSection,
+                                                 SectionTag)
+    : m_pDocument(pDocument),
+      m_pParentNode(pParentNode),
+      m_strSectionName(pszSection ? pszSection : L""),
+      m_strEncoding(L"UTF-8"),
+      m_bCompactMode(TRUE) {
+  m_bLoading = bLoading;
+}
+
+BOOL CXTPPropExchangeXMLNode::CreateDocument() {
+  CXTPComPtr<IUnknown> unknown;
+  if (FAILED(::CoCreateInstance(kCLSID_DOMDocument, nullptr, CLSCTX_ALL, IID_IUnknown,
+                                reinterpret_cast<void**>(&unknown))) ||
+      !unknown)
+    return FALSE;
+  ::OleRun(unknown);
+  CXTPComPtr<IXMLDOMDocument> document =
+      unknown.QueryInterface<IXMLDOMDocument>(kIID_IXMLDOMDocument);
+  if (!document) return FALSE;
+  document->put_preserveWhiteSpace(VARIANT_TRUE);
+  m_pDocument = document;
+  return TRUE;
+}
+
+CXTPComPtr<IXMLDOMNode> CXTPPropExchangeXMLNode::FindSectionNode() {
+  return SelectSingle(m_pParentNode, m_strSectionName);
+}
+
+BOOL CXTPPropExchangeXMLNode::PrepareStore() {
+  if (m_bPrepared) return IsReady();
+  m_bPrepared = TRUE;
+  if (!m_pDocument && !m_bIsSection) {
+    if (!CreateDocument()) return FALSE;
+    m_pParentNode = AsNode(m_pDocument);
+  }
+  if (!m_pDocument || !m_pParentNode) return FALSE;
+  m_pSectionNode = FindSectionNode();
+  if (!m_pSectionNode) m_pSectionNode = AppendElement(m_pDocument, m_pParentNode, m_strSectionName);
+  if (m_pSectionNode && !m_bIsSection) {
+    // In the mode it is in: a compact file says so in an attribute, any
+    // other has none and is read through child elements.
+    BOOL bDefault = FALSE;
+    ExchangeProp(L"CompactMode", VT_BOOL, &m_bCompactMode, &bDefault);
+  }
+  return IsReady();
+}
+
+CXTPComPtr<IXMLDOMNode> CXTPPropExchangeXMLNode::FindValueNode(LPCTSTR pszName, BOOL bCreate) {
+  CXTPComPtr<IXMLDOMNode> node;
+  if (!m_pSectionNode) return node;
+  if (pszName == nullptr || *pszName == 0) return m_pSectionNode;
+  if (!m_bCompactMode) {
+    node = SelectSingle(m_pSectionNode, pszName);
+    if (!node && bCreate) node = AppendElement(m_pDocument, m_pSectionNode, pszName);
+    return node;
+  }
+  CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
+  if (FAILED(m_pSectionNode->get_attributes(&attributes)) || !attributes) return node;
+  Bstr name(pszName);
+  if (attributes->getNamedItem(name, &node) != S_OK) node.Release();
+  if (!node && bCreate) {
+    CXTPComPtr<IXMLDOMAttribute> attribute;
+    if (SUCCEEDED(m_pDocument->createAttribute(name, &attribute)) && attribute) {
+      CXTPComPtr<IXMLDOMNode> created = AsNode(attribute);
+      if (created && SUCCEEDED(attributes->setNamedItem(created, &node)) && !node) node = created;
+    }
+  }
+  return node;
+}
+
+BOOL CXTPPropExchangeXMLNode::ExchangeProp(LPCTSTR pszPropName, VARTYPE vt, void* pvProp,
+                                           const void* pvDefault) {
+  pvDefault = EffectiveDefault(pvDefault);
+  if (!m_bLoading) {
+    if (EqualsDefault(vt, pvProp, pvDefault)) return TRUE;
+    if (pvProp == nullptr || !PrepareStore()) return FALSE;
+    CString strValue;
+    if (vt == VT_BSTR) {
+      BSTR bstr = *static_cast<BSTR*>(pvProp);
+      strValue = bstr ? bstr : L"";
+      EscapeText(strValue, FALSE);
+    } else if (!ExchangePropText(strValue, vt, pvProp, pvDefault)) {
+      return FALSE;
+    }
+    CXTPComPtr<IXMLDOMNode> node = FindValueNode(pszPropName, TRUE);
+    return node && SUCCEEDED(node->put_text(Bstr(strValue)));
+  }
+
+  if (pvProp == nullptr) return FALSE;
+  CXTPComPtr<IXMLDOMNode> node;
+  if (PrepareStore()) node = FindValueNode(pszPropName, FALSE);
+  OutBstr text;
+  if (!node || FAILED(node->get_text(&text.bstr))) {
+    ApplyDefault(vt, pvProp, pvDefault);
+    return TRUE;
+  }
+  CString strValue = text.Text();
+  if (vt == VT_BSTR) {
+    EscapeText(strValue, TRUE);
+    *static_cast<BSTR*>(pvProp) = ::SysAllocStringLen(strValue, strValue.GetLength());
+    return TRUE;
+  }
+  return ExchangePropText(strValue, vt, pvProp, pvDefault);
+}
+
+CXTPPropExchange* CXTPPropExchangeXMLNode::GetSection(LPCTSTR pszSection) {
+  PrepareStore();
+  auto* pSection = new CXTPPropExchangeXMLNode(m_bLoading, m_pSectionNode ? m_pDocument.Get() : nullptr,
+                                               m_pSectionNode, pszSection, SectionTag{});
+  pSection->InheritFrom(this);
+  pSection->m_bCompactMode = m_bCompactMode;
+  return pSection;
+}
+
+void CXTPPropExchangeXMLNode::ClearSection() {
+  m_bSectionEmptied = TRUE;
+  if (PrepareStore()) {
+    CXTPComPtr<IXMLDOMNode> removed;
+    m_pParentNode->removeChild(m_pSectionNode, &removed);
+  }
+  m_pSectionNode.Release();
+  m_bPrepared = FALSE;
+}
+
+CXTPPropExchangeEnumerator* CXTPPropExchangeXMLNode::CreateEnumerator(LPCTSTR pszSection) {
+  // Files written by the numbered enumerator carry its count.
+  if (m_bLoading && PrepareStore() && FindValueNode(L"Count", FALSE))
+    return new CXTPPropExchangeEnumerator(this, pszSection);
+  return new CXMLEnumerator(this, pszSection);
+}
+
+BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR pszFileName) {
+  if (pszFileName == nullptr) return FALSE;
+  const DWORD dwAttributes = ::GetFileAttributesW(pszFileName);
+  if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return FALSE;
+  if (!m_pDocument && !CreateDocument()) return FALSE;
+  VARIANT path;
+  ::VariantInit(&path);
+  V_VT(&path) = VT_BSTR;
+  V_BSTR(&path) = ::SysAllocString(pszFileName);
+  VARIANT_BOOL bSuccess = VARIANT_FALSE;
+  HRESULT hr = m_pDocument->load(path, &bSuccess);
+  ::VariantClear(&path);
+  if (FAILED(hr) || bSuccess != VARIANT_TRUE) return FALSE;
+  m_pParentNode = AsNode(m_pDocument);
+  m_pSectionNode.Release();
+  m_bPrepared = FALSE;
+  return TRUE;
+}
+
+void CXTPPropExchangeXMLNode::EnsureXmlDeclaration() {
+  if (!m_pDocument) return;
+  CXTPComPtr<IXMLDOMNode> first = SelectSingle(AsNode(m_pDocument), L"/node()");
+  if (first) {
+    OutBstr name;
+    if (SUCCEEDED(first->get_nodeName(&name.bstr)) && name.Text() == L"xml") return;
+  }
+  CString strData;
+  strData.Format(L"version=\"1.0\" encoding=\"%s\"", m_strEncoding.GetString());
+  CXTPComPtr<IXMLDOMProcessingInstruction> instruction;
+  if (FAILED(m_pDocument->createProcessingInstruction(Bstr(L"xml"), Bstr(strData), &instruction)) ||
+      !instruction)
+    return;
+  CXTPComPtr<IXMLDOMNode> node = AsNode(instruction);
+  CXTPComPtr<IXMLDOMNode> inserted;
+  if (first) {
+    VARIANT before;
+    ::VariantInit(&before);
+    V_VT(&before) = VT_UNKNOWN;
+    V_UNKNOWN(&before) = first;  // borrowed: not cleared
+    m_pDocument->insertBefore(node, before, &inserted);
+  } else {
+    m_pDocument->appendChild(node, &inserted);
+  }
+}
+
+HRESULT CXTPPropExchangeXMLNode::SaveToFile(LPCTSTR pszFileName) {
+  if (pszFileName == nullptr || !PrepareStore()) return E_FAIL;
+  EnsureXmlDeclaration();
+  VARIANT path;
+  ::VariantInit(&path);
+  V_VT(&path) = VT_BSTR;
+  V_BSTR(&path) = ::SysAllocString(pszFileName);
+  HRESULT hr = m_pDocument->save(path);
+  ::VariantClear(&path);
+  if (FAILED(hr)) return hr;
+  IndentFile(pszFileName);
+  return S_OK;
+}
+
+void CXTPPropExchangeXMLNode::IndentFile(LPCTSTR pszFileName) {
+  HANDLE hFile = ::CreateFileW(pszFileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               0, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return;
+  std::string in;
+  char chunk[65536];
+  DWORD nRead = 0;
+  while (::ReadFile(hFile, chunk, sizeof(chunk), &nRead, nullptr) && nRead > 0)
+    in.append(chunk, nRead);
+  ::CloseHandle(hFile);
+  if (in.size() < 3) return;
+
+  size_t n = in.size();
+  if (in[n - 2] == '\r') n -= 2;  // the final line break goes
+  std::string out;
+  out.reserve(n + n / 4);
+  auto newLine = [&out](int nLevel) {
+    out += "\r\n";
+    for (int i = 0; i < nLevel; ++i) out += '\t';
+  };
+  // Writes the pending bytes up to the whitespace before position i.
+  size_t nStart = 0;
+  auto flush = [&](size_t nEnd) {
+    if (nEnd > nStart) out.append(in, nStart, nEnd - nStart);
+  };
+  int nLevel = 1;
+  size_t nSpace = 0;  // CR, LF and TAB bytes right before i
+  for (size_t i = 2; i < n; ++i) {
+    const char c = in[i];
+    if (c == '>' && (in[i - 1] == '/' || in[i - 1] == '?')) {
+      --nLevel;
+    } else if (c == '<' && i + 1 < n && in[i + 1] == '/') {
+      --nLevel;
+      // Only a closing tag right after another tag gets a line of its own:
+      // text stays on its element's line.
+      if (in[i - nSpace - 1] == '>') {
+        flush(i - nSpace);
+        newLine(nLevel);
+        nStart = i;
+      }
+    } else if (c == '<') {
+      flush(i - nSpace);
+      newLine(nLevel);
+      ++nLevel;
+      nStart = i;
+    }
+    nSpace = (c == '\r' || c == '\n' || c == '\t') ? nSpace + 1 : 0;
+  }
+  flush(n);
+  out += "\r\n";
+
+  hFile = ::CreateFileW(pszFileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return;
+  DWORD nWritten = 0;
+  ::WriteFile(hFile, out.data(), static_cast<DWORD>(out.size()), &nWritten, nullptr);
+  ::CloseHandle(hFile);
+}
+
+// --- The XML enumerator ---
+
+CXTPPropExchangeXMLNode::CXMLEnumerator::CXMLEnumerator(CXTPPropExchangeXMLNode* pContainer,
+                                                        LPCTSTR pszSection)
+    : CXTPPropExchangeEnumerator(pContainer, pszSection) {}
+
+POSITION CXTPPropExchangeXMLNode::CXMLEnumerator::Start(DWORD dwCount, BOOL) {
+  m_nCount = dwCount;
+  auto* pContainer = static_cast<CXTPPropExchangeXMLNode*>(m_pContainer);
+  if (pContainer->IsStoring()) return reinterpret_cast<POSITION>(1);
+  m_pNodeList.Release();
+  m_pCurrentNode.Release();
+  if (!pContainer->PrepareStore()) return nullptr;
+  Bstr query(m_strSectionName.IsEmpty() ? L"*" : m_strSectionName.GetString());
+  if (FAILED(pContainer->m_pSectionNode->selectNodes(query, &m_pNodeList)) || !m_pNodeList)
+    return nullptr;
+  if (m_pNodeList->get_item(0, &m_pCurrentNode) != S_OK) m_pCurrentNode.Release();
+  return m_pCurrentNode ? reinterpret_cast<POSITION>(1) : nullptr;
+}
+
+CXTPPropExchange* CXTPPropExchangeXMLNode::CXMLEnumerator::Next(POSITION& pos) {
+  auto* pContainer = static_cast<CXTPPropExchangeXMLNode*>(m_pContainer);
+  auto* pSection = static_cast<CXTPPropExchangeXMLNode*>(pContainer->GetSection(m_strSectionName));
+  DWORD n = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
+  CXTPComPtr<IXMLDOMNode> node;
+  if (pContainer->IsStoring()) {
+    node = AppendElement(pContainer->m_pDocument, pContainer->m_pSectionNode, m_strSectionName);
+    ++n;
+    pos = n > m_nCount ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n));
+  } else {
+    node = m_pCurrentNode;
+    m_pCurrentNode.Release();
+    if (m_pNodeList && m_pNodeList->get_item(static_cast<LONG>(n), &m_pCurrentNode) != S_OK)
+      m_pCurrentNode.Release();
+    pos = m_pCurrentNode ? reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n + 1)) : nullptr;
+  }
+  // The element itself, not the first of its name: repeated names are
+  // addressed one by one.
+  pSection->m_pSectionNode = node;
+  pSection->m_bPrepared = TRUE;
+  return pSection;
+}
+
+DWORD CXTPPropExchangeXMLNode::CXMLEnumerator::ItemCount() {
+  LONG nLength = 0;
+  if (m_pContainer->IsLoading() && m_pNodeList && SUCCEEDED(m_pNodeList->get_length(&nLength)))
+    return static_cast<DWORD>(nLength);
+  return m_nCount;
+}
