@@ -58,7 +58,9 @@ CRect CenterIn(const CRect& rcOuter, int cx, int cy) {
 // --- Page ---
 
 int CZELTabCtrl::GetPageRect(CWnd* pWnd, CRect* pRect) {
-  if (GetSafeHwnd() == nullptr || !IsWindowVisible() || pRect == nullptr) return 0;
+  // The control's own visibility: a form printed while hidden still shows
+  // the page.
+  if (GetSafeHwnd() == nullptr || !(GetStyle() & WS_VISIBLE) || pRect == nullptr) return 0;
   HWND hTo = pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr ? pWnd->GetSafeHwnd() : GetSafeHwnd();
   CRect rcForm(0, 0, 0, 0);
   if (m_hWndForm != nullptr) {

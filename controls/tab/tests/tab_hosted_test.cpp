@@ -1,7 +1,7 @@
 // The Tab control as the host platform hosts it: ZelControls.dll registered
 // with regsvr32, the control created by ProgID on a run form: its identity,
-// its row of the control table, its page painted, and its member list
-// against the library's type library.
+// its row of the control table, and its member list against the library's
+// type library.
 #include <gtest/gtest.h>
 #include <windows.h>
 

@@ -529,6 +529,46 @@ TEST_F(TabOnForm, MutatedCaptionListsAndIndexTextsAreHarmless) {
 
 // --- Drawing ---
 
+TEST_F(TabOnForm, ThePageLiesBelowTheStripDownToItsHeightOrTheFormsBottom) {
+  CZELTabCtrl* p = Add({10, 20, 310, 120}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  const int h = Access::Tabs(p).m_nTotalHeight;
+  ASSERT_GT(h, 10);
+  CRect rcForm;
+  ::GetClientRect(m_hForm, &rcForm);
+  CWnd* pForm = CWnd::FromHandle(m_hForm);
+  struct Case {
+    long height;
+    BYTE fillParent;
+    CWnd* pRelative;
+    CRect page;
+  };
+  const Case cases[] = {
+      {100, 0, nullptr, CRect(0, h + 2, 300, 100)},
+      {100, 0, pForm, CRect(10, 20 + h + 2, 310, 120)},
+      {160, 0, nullptr, CRect(0, h + 2, 300, 160)},
+      {-30, 0, nullptr, CRect(0, h + 2, 300, rcForm.bottom - 20 - 30)},
+      {100, 1, nullptr, CRect(-10, -20, rcForm.right - 10, rcForm.bottom - 20)},
+      {100, 1, pForm, rcForm},
+  };
+  for (const Case& c : cases) {
+    p->SetHeight(c.height);
+    Access::FillParent(p) = c.fillParent;
+    CRect rc(1, 2, 3, 4);
+    EXPECT_EQ(p->GetPageRect(c.pRelative, &rc), 1);
+    EXPECT_EQ(rc, c.page) << c.height << " " << int(c.fillParent);
+  }
+  // A hidden form still has the page painted (printing); a hidden control
+  // has none.
+  ::ShowWindow(m_hForm, SW_HIDE);
+  CRect rc;
+  EXPECT_EQ(p->GetPageRect(nullptr, &rc), 1);
+  p->ShowWindow(SW_HIDE);
+  rc.SetRect(1, 2, 3, 4);
+  EXPECT_EQ(p->GetPageRect(nullptr, &rc), 0);
+  EXPECT_EQ(rc, CRect(1, 2, 3, 4));
+}
+
 TEST_F(TabOnForm, ClassicTabsStandOnButtonFaceOverARaisedPage) {
   CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
   ASSERT_NE(p, nullptr);
