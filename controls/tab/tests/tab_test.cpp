@@ -39,6 +39,9 @@ struct CZELTabCtrlTestAccess {
   static BYTE& AllowXPTheme(CZELTabCtrl* p) { return p->m_bAllowXPTheme; }
   static BYTE& FillParent(CZELTabCtrl* p) { return p->m_bFillParentBackground; }
   static BYTE Scrolling(CZELTabCtrl* p) { return p->m_bScrolling; }
+  static BYTE& RightArrowBits(CZELTabCtrl* p) { return p->m_stateRight.m_nState; }
+  static CZELAnimationState& RightArrow(CZELTabCtrl* p) { return p->m_animRight; }
+  static CZELAnimationBuffer& ArrowFrames(CZELTabCtrl* p) { return p->m_animScroll; }
   static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
   static BOOL ImageLoaded(CZELTabCtrl* p) { return !p->m_imgClose.IsEmpty(); }
 };
@@ -778,6 +781,42 @@ TEST_F(TabOnForm, VisualStylesDrawThePaneTabPartsAndArrowsByState) {
   EXPECT_EQ(calls[calls.size() - 1], "2:1:13");
   // A tab part is drawn one wider on the right.
   EXPECT_EQ(theme.Calls()[1].rect.right, TabRect(p, 1).right + 1);
+  Access::AllowXPTheme(p) = 0;
+}
+
+TEST_F(TabOnForm, AnArrowStateChangeCrossFadesWhenTheStyleHasATransition) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"TAB", L"SCROLLBAR"};
+  options.transitionMs = 120;
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  CZELTabCtrl* p = Add({10, 10, 250, 110}, {L"First caption", L"Second caption", L"Third caption",
+                                            L"Fourth caption"});
+  ASSERT_NE(p, nullptr);
+  Access::AllowXPTheme(p) = 1;
+  p->RecalcScrollState();
+  Draw(p);  // the arrows painted in their states, at once or faded in
+  Access::ArrowFrames(p).Stop();
+  ASSERT_EQ(Access::RightArrow(p).m_nPrevState, 13);
+  Access::RightArrowBits(p) = kArrowHot;
+  p->UpdateScrollButtons();
+  EXPECT_EQ(Access::RightArrow(p).m_nState, 14);
+  theme.Clear();
+  Draw(p);
+  // Both frames drawn (from the painted state, to the hot one) and the fade
+  // running; the painted value follows the target.
+  CRect rcArrows;
+  p->GetScrollButtonsRect(&rcArrows);
+  std::vector<int> rightStates;
+  for (const auto& c : theme.Calls())
+    if (c.theme == 2 && c.rect.left > rcArrows.left + 2) rightStates.push_back(c.state);
+  EXPECT_EQ(rightStates, (std::vector<int>{13, 14}));
+  EXPECT_TRUE(Access::ArrowFrames(p).IsRunning());
+  EXPECT_EQ(Access::RightArrow(p).m_nPrevState, 14);
+  // While it runs, a paint shows the blend and draws no arrow again.
+  theme.Clear();
+  Draw(p);
+  for (const auto& c : theme.Calls()) EXPECT_NE(c.theme, 2);
+  Access::ArrowFrames(p).Stop();
   Access::AllowXPTheme(p) = 0;
 }
 
