@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include "controls/button/ZELButtonState.h"
 #include "controls/tab/ZELTabIds.h"
 #include "controls/tab/ZELTabManager.h"
 #include "core/graphics/ColorFill.h"
@@ -39,11 +40,6 @@ enum ZELTabArrowBits : BYTE {
   kArrowHot = 0x02,
   kArrowPressedInside = 0x04,
   kArrowCaptured = 0x08,
-};
-
-// One state byte of a scroll arrow.
-struct CZELButtonState {
-  BYTE m_nState = 0;
 };
 
 class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {

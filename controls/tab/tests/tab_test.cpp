@@ -39,7 +39,7 @@ struct CZELTabCtrlTestAccess {
   static BYTE& AllowXPTheme(CZELTabCtrl* p) { return p->m_bAllowXPTheme; }
   static BYTE& FillParent(CZELTabCtrl* p) { return p->m_bFillParentBackground; }
   static BYTE Scrolling(CZELTabCtrl* p) { return p->m_bScrolling; }
-  static BYTE& RightArrowBits(CZELTabCtrl* p) { return p->m_stateRight.m_nState; }
+  static int& RightArrowBits(CZELTabCtrl* p) { return p->m_stateRight.m_nState; }
   static CZELAnimationState& RightArrow(CZELTabCtrl* p) { return p->m_animRight; }
   static CZELAnimationBuffer& ArrowFrames(CZELTabCtrl* p) { return p->m_animScroll; }
   static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
