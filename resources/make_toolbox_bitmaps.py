@@ -219,6 +219,24 @@ PICTURES = {
         "k...........g.gk",
         "kkkkkkkkkkkkkkkk",
     ],
+    # A strip of three tabs, the middle one raised and joined to its page.
+    "Tab": [
+        "................",
+        "................",
+        "......wwwww.....",
+        ".wwww.w...dk....",
+        ".w..dkw...dkwww.",
+        ".w..dkw...dkw..d",
+        "wwwwwww...wwwwwk",
+        "w..............k",
+        "w..............k",
+        "w..............k",
+        "w..............k",
+        "w..............k",
+        "w..............k",
+        "wddddddddddddddk",
+        "kkkkkkkkkkkkkkkk",
+    ],
     # A tree: a root box with a minus, dotted lines to two children, one of
     # them a box with a plus.
     "Tree": [

@@ -1,0 +1,176 @@
+// The Tab control: a strip of tabs on an OpenInsight form and, below it, the
+// page of the selected tab. It shows or hides none of the form's controls:
+// it reports clicks and selection changes and the host reacts to them.
+//
+// Sources: ZELTabCtrl.cpp (the object, creation, tab handles, index texts,
+// condition values), ZELTabPersist.cpp (the persisted set),
+// ZELTabLayout.cpp (measuring, the strip's layout and scroll state),
+// ZELTabDraw.cpp (page, tabs and scroll arrows), ZELTabForm.cpp (the
+// form's TopMost Tab control). The tabs and rows: ZELTabManager.h.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/button/ZELButtonState.h"
+#include "controls/tab/ZELTabIds.h"
+#include "controls/tab/ZELTabManager.h"
+#include "core/graphics/ColorFill.h"
+#include "core/graphics/ColorString.h"
+#include "core/graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationState.h"
+#include "core/graphics/ZELFont.h"
+#include "core/graphics/ZELImage.h"
+#include "core/oledll/ZELControl.h"
+#include "core/values/ZELConditionEngine.h"
+#include "core/values/ZELConditionValueProvider.h"
+
+// Draw flags of the tab painters.
+enum ZELTabDrawFlags : UINT {
+  kTabSelected = 0x01,
+  kTabFirst = 0x02,
+  kTabLast = 0x04,
+  kTabCut = 0x08,
+  kTabDisabled = 0x10,
+  kTabHot = 0x20,
+  kTabInSelectedRow = 0x40,
+};
+
+// The arrow buttons' state bits (CZELButtonState).
+enum ZELTabArrowBits : BYTE {
+  kArrowHot = 0x02,
+  kArrowPressedInside = 0x04,
+  kArrowCaptured = 0x08,
+};
+
+class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
+  DECLARE_ZEL_CONTROL(CZELTabCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "controls/tab/ZELTabMembers.h"
+
+ public:
+  CZELTabCtrl();
+  ~CZELTabCtrl() override;
+
+  int GetControlId() override { return ZEL_CONTROL_ID_TAB; }
+  BOOL QueryPageFlag() override { return m_bAllowXPTheme; }
+  void DoPropExchange(CPropExchange* pPX) override;
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  // Every property shows "TEST" in a property browser.
+  virtual BOOL OnGetDisplayString(DISPID dispid, CString& strValue);
+
+  // The condition values of the image effects: 0 "Selected", 1 "Hot", 2
+  // "Enabled"; the context is a 0-based tab index.
+  CZELConditionValue GetConditionValue(int id, int context) override;
+  // The Tab controls' engine over "Selected,Hot,Enabled".
+  static CZELConditionEngine& GetConditionEngine();
+
+  // "ALL": -99; a leading number: it minus 1; anything else -1.
+  static int ParseTabIndex(LPCWSTR lpszIndex);
+  // The captions joined with ",".
+  CString GetCaptionList() const;
+  // FireSelChanged (new, old), 1-based: the member list makes it.
+
+  // Tab handles: 0 names no tab.
+  DWORD IndexToHandle(int nIndex) const;
+  int HandleToIndex(DWORD dwHandle) const;
+
+  // --- The setters the persisted values go through ---
+  void SetHeight(long nValue);
+  void SetTabCount(long nValue);
+  void SetSelectedTab(long nValue);
+  void SetCaptionList(LPCTSTR lpszValue);
+  void SetFillParentBackground(long nValue);
+  void SetCloseButtons(long nValue);
+  // The form's TopMost Tab control (ZELTabForm.cpp).
+  void SetTopMost(long nValue);
+  BOOL IsTopMost() const;
+  // The form's first Tab control becomes its TopMost one (its window made).
+  void JoinForm();
+  // No entry of the form names the control any more (its window goes).
+  void LeaveForm();
+
+  // --- Layout ---
+  CFont* GetMeasureFont(CDC* pDC);
+  void RecalcScrollState();
+  void ApplyScrollPos();
+  void GetScrollButtonsRect(CRect* pRect);
+  // bBySelection: the SelectedTab property chose the tab.
+  void ScrollIntoView(CTab* pTab, BOOL bBySelection = FALSE);
+  // The strip again after tabs, captions or images changed.
+  void LayoutStrip();
+  // Every tab measured again with the measuring font (only with a window).
+  void RemeasureAll();
+
+  // --- Drawing ---
+  // The page in the client coordinates of pWnd (null: this control); 0 and
+  // nothing written while the control is hidden.
+  int GetPageRect(CWnd* pWnd, CRect* pRect);
+  void DrawPageBackground(CDC* pDC, CRect rect);
+  void DrawTabBackground(CDC* pDC, UINT nFlags, CTab* pTab, CRect rect);
+  void DrawTabContent(CDC* pDC, UINT nFlags, CTab* pTab, CRect rect);
+  void DrawScrollButtons(CDC* pDC, CRect rect);
+  void DrawScrollButton(CDC* pDC, BOOL bLeft, BOOL bPrevious, CRect rect);
+  void UpdateScrollButtons();
+
+ protected:
+  friend struct CZELTabCtrlTestAccess;
+
+  // The record of the persisted values that wait for the window.
+  struct PendingState {
+    long m_nTabCount = 0;
+    long m_nSelectedTab = 1;
+    long m_bAllowXPTheme = 0;
+    long m_nHeight = 0;
+    CString m_strCaptionList;
+  };
+
+  // Members in the declared order.
+  BYTE m_bScrolling = 0;
+  CZELAnimationBuffer m_animScroll{FALSE};
+  CZELAnimationState m_animLeft;
+  CZELAnimationState m_animRight;
+  CZELButtonState m_stateLeft;
+  CZELButtonState m_stateRight;
+  int m_nScrollX = 0;
+  int m_nScrollY = 0;
+  CTab* m_pHotTab = nullptr;
+  CTabManager m_tabs;
+  int m_nScrollPos = 0;
+  int m_nScrollMax = 0;
+  PendingState m_pending;
+  CZELImage m_imgClose;
+  BYTE m_bShowFocus = 1;
+  BYTE m_bFocusOnClick = 0;
+  BYTE m_bFillParentBackground = 0;
+  CZELFont m_font;
+  CZELFont m_fontSelected;
+  int m_nSelectedTab = 0;
+  int m_nHeight = 0;
+  BYTE m_bAllowXPTheme = 0;
+  CColorFill m_fillPane{L"3DFace", TRUE};
+  CColorString m_clrClose[4];
+  CColorFill m_fillClose[4];
+  CTab* m_pHotClose = nullptr;
+  CTab* m_pPressedClose = nullptr;
+  BYTE m_bCloseDown = 0;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+
+  // Visual styles apply: AllowXPTheme with styles active.
+  BOOL IsThemedLook() const;
+  // No pointer of the control names the tab any more.
+  void ForgetTab(CTab* pTab);
+  // Redraws the form under the pages.
+  void RepaintPages();
+
+ private:
+  void Changed(BOOL bInvalidate = TRUE);
+  void DrawCutEdge(CDC* pDC, const CRect& rect, BOOL bSelectedPlain, COLORREF clrTorn);
+  void DrawCaption(CDC* pDC, const CString& strCaption, CRect rect, COLORREF clr, UINT nFormat,
+                   BOOL bEmbossed);
+
+  DECLARE_MESSAGE_MAP()
+};

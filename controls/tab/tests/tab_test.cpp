@@ -1,0 +1,871 @@
+// The Tab control made in the test process on an "RTI_PrCl" form (form,
+// host child, control): the persisted set through a property bag and a
+// stream and what waits for the window, condition values, index and caption
+// texts, tab handles, drawing at pixels (classic, custom fills, visual
+// styles recorded), a demonstration picture, and mutated outside texts.
+#include <gtest/gtest.h>
+#include <ocidl.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/tab/ZELTabCtrl.h"
+#include "controls/tab/ZELTabForm.h"
+#include "core/graphics/ZELTheme.h"
+#include "core/oledll/ZELDelimiters.h"
+#include "mfc/ole/PropExchange.h"
+#include "platform/openinsight/hostform/FormImage.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
+#include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RecordingTheme.h"
+#include "zel/testing/ScreenshotPath.h"
+
+// The control's protected state, as the tests read and set it.
+struct CZELTabCtrlTestAccess {
+  static CTabManager& Tabs(CZELTabCtrl* p) { return p->m_tabs; }
+  static CZELTabCtrl::PendingState& Pending(CZELTabCtrl* p) { return p->m_pending; }
+  static int SelectedTab(CZELTabCtrl* p) { return p->m_nSelectedTab; }
+  static int Height(CZELTabCtrl* p) { return p->m_nHeight; }
+  static CTab*& HotTab(CZELTabCtrl* p) { return p->m_pHotTab; }
+  static CTab*& HotClose(CZELTabCtrl* p) { return p->m_pHotClose; }
+  static BYTE& HasFocus(CZELTabCtrl* p) { return p->m_bHasFocus; }
+  static BYTE& ShowFocus(CZELTabCtrl* p) { return p->m_bShowFocus; }
+  static BYTE& AllowXPTheme(CZELTabCtrl* p) { return p->m_bAllowXPTheme; }
+  static BYTE& FillParent(CZELTabCtrl* p) { return p->m_bFillParentBackground; }
+  static BYTE Scrolling(CZELTabCtrl* p) { return p->m_bScrolling; }
+  static int& RightArrowBits(CZELTabCtrl* p) { return p->m_stateRight.m_nState; }
+  static CZELAnimationState& RightArrow(CZELTabCtrl* p) { return p->m_animRight; }
+  static CZELAnimationBuffer& ArrowFrames(CZELTabCtrl* p) { return p->m_animScroll; }
+  static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
+  static BOOL ImageLoaded(CZELTabCtrl* p) { return !p->m_imgClose.IsEmpty(); }
+};
+
+namespace {
+
+using Access = CZELTabCtrlTestAccess;
+using zel::testing::DibTarget;
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  return ::DefWindowProcW(h, m, wp, lp);
+}
+
+void RegisterClassOnce(LPCWSTR lpszName) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = &PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = lpszName;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  ::RegisterClassW(&wc);
+}
+
+COLORREF Sys(int n) { return ::GetSysColor(n); }
+
+bool IsDark(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110; }
+
+// Pixels of the area that pass the test.
+template <class F>
+int Count(const DibTarget& dib, const RECT& area, F&& test) {
+  int n = 0;
+  for (int y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, dib.height()); ++y)
+    for (int x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, dib.width()); ++x)
+      n += test(dib.Pixel(x, y)) ? 1 : 0;
+  return n;
+}
+
+// The smallest rectangle holding every pixel of the area that passes.
+template <class F>
+CRect Bounds(const DibTarget& dib, const RECT& area, F&& test) {
+  CRect rc(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, dib.height()); ++y)
+    for (int x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, dib.width()); ++x)
+      if (test(dib.Pixel(x, y))) {
+        rc.left = std::min<LONG>(rc.left, x);
+        rc.top = std::min<LONG>(rc.top, y);
+        rc.right = std::max<LONG>(rc.right, x + 1);
+        rc.bottom = std::max<LONG>(rc.bottom, y + 1);
+      }
+  return rc;
+}
+
+bool SamePixels(const DibTarget& a, const DibTarget& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.Argb(x, y) != b.Argb(x, y)) return false;
+  return true;
+}
+
+constexpr std::uint32_t kSentinel = 0xFFFF00FF;  // magenta: nothing painted
+
+class TabOnForm : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterClassOnce(L"RTI_PrCl");
+    RegisterClassOnce(L"RTIOLECONTROL");
+  }
+
+  void SetUp() override {
+    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
+                                520, 400, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(m_hForm, nullptr);
+  }
+
+  void TearDown() override {
+    for (CZELTabCtrl* p : m_controls) {
+      if (p->GetSafeHwnd() != nullptr) p->DestroyWindow();
+      p->ExternalRelease();
+    }
+    for (HWND h : m_hosts)
+      if (::IsWindow(h)) ::DestroyWindow(h);
+    ::DestroyWindow(m_hForm);
+    EXPECT_EQ(g_hWndActiveTab, nullptr);
+    EXPECT_TRUE(g_mapFormTopTab.IsEmpty());
+  }
+
+  HWND Host(const RECT& rc) {
+    HWND h = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, rc.left, rc.top,
+                               rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
+    m_hosts.push_back(h);
+    return h;
+  }
+
+  // A control object without a window, released at the end.
+  CZELTabCtrl* Object() {
+    auto* p = new CZELTabCtrl;
+    m_controls.push_back(p);
+    return p;
+  }
+
+  // Its window, at rc of the form.
+  static bool Create(CZELTabCtrl* p, HWND hHost) {
+    RECT rc = {};
+    ::GetClientRect(hHost, &rc);
+    if (!p->CreateControlWindow(hHost, CRect(rc))) return false;
+    ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
+    return true;
+  }
+
+  // A live control of rc with tabs of these captions.
+  CZELTabCtrl* Add(const RECT& rc, const std::vector<std::wstring>& captions = {}) {
+    CZELTabCtrl* p = Object();
+    if (!Create(p, Host(rc))) return nullptr;
+    p->SetTabCount(static_cast<long>(captions.size()));
+    std::wstring list;
+    for (size_t i = 0; i < captions.size(); ++i) list += (i ? L"," : L"") + captions[i];
+    p->SetCaptionList(list.c_str());
+    return p;
+  }
+
+  static std::unique_ptr<DibTarget> Draw(CZELTabCtrl* p, std::uint32_t background = kSentinel) {
+    CRect rc;
+    p->GetClientRect(&rc);
+    auto dib = std::make_unique<DibTarget>(rc.Width(), rc.Height());
+    dib->Fill(background);
+    p->DrawControl(CDC::FromHandle(dib->dc()), rc, rc);
+    return dib;
+  }
+
+  // A tab's rectangle in the control (single-line, not scrolled).
+  static CRect TabRect(CZELTabCtrl* p, int i) { return Access::Tabs(p).GetTab(i)->m_rect; }
+
+  static void SetFill(CZELTabCtrl* p, int nTab, int nFill, LPCWSTR lpszText) {
+    Access::Tabs(p).GetTab(nTab)->m_fill[nFill].ParseText(lpszText);
+  }
+
+  HWND m_hForm = nullptr;
+  std::vector<CZELTabCtrl*> m_controls;
+  std::vector<HWND> m_hosts;
+};
+
+// --- The object ---
+
+TEST_F(TabOnForm, CreationJoinsTheBaseListAndTheFormAndLoadsTheCloseGlyph) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetControlId(), 6);
+  EXPECT_NE(std::find(g_listTabControls.begin(), g_listTabControls.end(), p),
+            g_listTabControls.end());
+  EXPECT_TRUE(Access::ImageLoaded(p));
+  // The form's first Tab control is its TopMost one; a second is not.
+  EXPECT_TRUE(p->IsTopMost());
+  CZELTabCtrl* q = Add({10, 150, 310, 250});
+  ASSERT_NE(q, nullptr);
+  EXPECT_FALSE(q->IsTopMost());
+  q->SetTopMost(1);
+  EXPECT_TRUE(q->IsTopMost());
+  EXPECT_FALSE(p->IsTopMost());
+  p->SetTopMost(0);  // not the active one: nothing changes
+  EXPECT_TRUE(q->IsTopMost());
+  CString s;
+  EXPECT_TRUE(p->OnGetDisplayString(17, s));
+  EXPECT_EQ(s, L"TEST");
+  p->DestroyWindow();
+  EXPECT_EQ(std::find(g_listTabControls.begin(), g_listTabControls.end(), p),
+            g_listTabControls.end());
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 0);
+}
+
+TEST(TabTexts, IndexTextsNameATabAllOrNone) {
+  struct Case {
+    const wchar_t* text;
+    int index;
+  };
+  const Case cases[] = {{L"1", 0},   {L"12", 11},  {L"2abc", 1}, {L"ALL", -99},
+                        {L"all", -99}, {L"0", -1}, {L" 2", -1},  {L"", -1},
+                        {L"x", -1},  {L"-1", -1},  {L"99999999999", -1}, {L"alle", -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CZELTabCtrl::ParseTabIndex(c.text), c.index) << testing::PrintToString(c.text);
+  EXPECT_EQ(CZELTabCtrl::ParseTabIndex(nullptr), -1);
+}
+
+TEST_F(TabOnForm, CaptionListJoinsWithCommasAndSetsAtMostTheTabsThereAre) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B"});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetCaptionList(), L"A,B");
+  p->SetCaptionList(L"X,Y,Z");
+  EXPECT_EQ(p->GetCaptionList(), L"X,Y");
+  p->SetCaptionList(L"");
+  EXPECT_EQ(p->GetCaptionList(), L"X,Y");
+  p->SetCaptionList(L",Q");
+  EXPECT_EQ(p->GetCaptionList(), L",Q");
+  // Measured with the measuring font: a longer caption, a wider tab.
+  const int w = Access::Tabs(p).GetTab(1)->m_nWidth;
+  p->SetCaptionList(L",Quite a long caption");
+  EXPECT_GT(Access::Tabs(p).GetTab(1)->m_nWidth, w + 40);
+  p->SetTabCount(0);
+  EXPECT_EQ(p->GetCaptionList(), L"");
+}
+
+TEST_F(TabOnForm, ConditionValuesFollowSelectionHotTabAndEnabled) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B", L"C"});
+  ASSERT_NE(p, nullptr);
+  CTabManager& tabs = Access::Tabs(p);
+  tabs.GetTab(2)->m_bEnabled = 0;
+  auto value = [p](int id, int context) {
+    bool b = false;
+    CZELConditionValue v = p->GetConditionValue(id, context);
+    CZELCondition c;
+    EXPECT_TRUE(CZELTabCtrl::GetConditionEngine().Parse(
+        id == 0 ? L"Selected" : id == 1 ? L"Hot" : id == 2 ? L"Enabled" : L"Selected", c));
+    if (id > 2) return v.IsTrue();
+    CZELConditionEngine::Evaluate(c, &b, p, context);
+    return b;
+  };
+  struct Case {
+    int id, context;
+    bool value;
+  };
+  // No hot tab: "Hot" holds for an index outside the tabs.
+  for (const Case& c : {Case{0, 0, true}, Case{0, 1, false}, Case{0, 7, false}, Case{1, 0, false},
+                        Case{1, 7, true}, Case{1, -1, true}, Case{2, 0, true}, Case{2, 2, false},
+                        Case{2, 7, false}, Case{3, 0, false}})
+    EXPECT_EQ(value(c.id, c.context), c.value) << c.id << " " << c.context;
+  Access::HotTab(p) = tabs.GetTab(1);
+  EXPECT_TRUE(value(1, 1));
+  EXPECT_FALSE(value(1, 7));
+  // Without a selection no tab counts as enabled.
+  tabs.SelectTab(-1);
+  EXPECT_FALSE(value(2, 0));
+  EXPECT_FALSE(value(0, -1));
+}
+
+TEST_F(TabOnForm, HandlesResolveWhileTheTabLives) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B", L"C"});
+  ASSERT_NE(p, nullptr);
+  const DWORD h2 = p->IndexToHandle(1), h3 = p->IndexToHandle(2);
+  EXPECT_NE(h2, 0u);
+  EXPECT_EQ(p->IndexToHandle(3), 0u);
+  EXPECT_EQ(p->IndexToHandle(-1), 0u);
+  EXPECT_EQ(p->HandleToIndex(h3), 2);
+  p->SetTabCount(2);
+  EXPECT_EQ(p->HandleToIndex(h3), -1);
+  p->SetTabCount(3);
+  EXPECT_NE(p->IndexToHandle(2), h3);
+  EXPECT_EQ(p->HandleToIndex(h2), 1);
+}
+
+TEST_F(TabOnForm, TabCountRemovalKeepsTheSelectionOnALivingTab) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B", L"C"});
+  ASSERT_NE(p, nullptr);
+  p->SetSelectedTab(3);
+  EXPECT_EQ(Access::SelectedTab(p), 2);
+  p->SetTabCount(2);
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  EXPECT_EQ(Access::Tabs(p).m_nSelected, 0);  // the last one was selected: back to the first
+  p->SetSelectedTab(0);                        // out of range: nothing
+  p->SetSelectedTab(3);
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  p->SetTabCount(-4);
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 0);
+  EXPECT_EQ(Access::Tabs(p).m_nSelected, -1);
+  p->SetTabCount(0x7FFFFFFF);  // held to a bound
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 10000);
+}
+
+// --- Persistence ---
+
+const wchar_t* const kKeys[] = {L"VerMajor",    L"VerMinor",     L"TabCount",
+                                L"Font",        L"Height",       L"MultiLined",
+                                L"ShowFocus",   L"TopMost",      L"SelectedTab",
+                                L"AllowXPTheme", L"CaptionList", L"CustomPaneColor",
+                                L"FillParentBackground", L"CloseButtons"};
+
+long LongOf(zel::testing::RecordingPropertyBag& bag, const wchar_t* name) {
+  COleVariant v = bag.m_values[name];
+  v.ChangeType(VT_I4);
+  return V_I4(&v);
+}
+std::wstring TextOf(zel::testing::RecordingPropertyBag& bag, const wchar_t* name) {
+  COleVariant v = bag.m_values[name];
+  return V_VT(&v) == VT_BSTR && V_BSTR(&v) ? V_BSTR(&v) : L"";
+}
+
+TEST_F(TabOnForm, SavingWritesTheVersionAndTheTwelveKeysInOrder) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  p->SetCloseButtons(1);
+  Access::Tabs(p).SetSingleLine(FALSE);
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(zel::testing::SaveToPropertyBag(p->GetControllingUnknown(), &bag), S_OK);
+  ASSERT_EQ(bag.m_writes.size(), std::size(kKeys));
+  for (size_t i = 0; i < std::size(kKeys); ++i) EXPECT_EQ(bag.m_writes[i].name, kKeys[i]) << i;
+  EXPECT_EQ(LongOf(bag, L"VerMajor"), 1);
+  EXPECT_EQ(LongOf(bag, L"VerMinor"), 3);
+  EXPECT_EQ(LongOf(bag, L"TabCount"), 3);
+  EXPECT_EQ(LongOf(bag, L"SelectedTab"), 1);  // the first tab, 1-based
+  EXPECT_EQ(LongOf(bag, L"MultiLined"), 1);
+  EXPECT_EQ(LongOf(bag, L"TopMost"), 1);
+  EXPECT_EQ(LongOf(bag, L"CloseButtons"), 1);
+  EXPECT_EQ(LongOf(bag, L"Height"), 100);  // raised to the control's height
+  EXPECT_EQ(TextOf(bag, L"CaptionList"), L"One,Two,Three");
+  EXPECT_EQ(TextOf(bag, L"CustomPaneColor"), L"None");
+  // The font text with @SVM between its fields.
+  EXPECT_NE(TextOf(bag, L"Font").find(g_chSVM), std::wstring::npos);
+}
+
+TEST_F(TabOnForm, LoadedCountsCaptionsSelectionAndHeightWaitForTheWindow) {
+  zel::testing::RecordingPropertyBag bag;
+  bag.m_values[L"VerMajor"] = COleVariant(1L);
+  bag.m_values[L"VerMinor"] = COleVariant(3L);
+  bag.m_values[L"TabCount"] = COleVariant(2L);
+  bag.m_values[L"CaptionList"] = COleVariant(L"Alpha,Beta,Gamma");
+  bag.m_values[L"SelectedTab"] = COleVariant(2L);
+  bag.m_values[L"Height"] = COleVariant(150L);
+  bag.m_values[L"MultiLined"] = COleVariant(1L);
+  bag.m_values[L"ShowFocus"] = COleVariant(0L);
+  bag.m_values[L"CloseButtons"] = COleVariant(1L);
+  bag.m_values[L"AllowXPTheme"] = COleVariant(1L);
+  bag.m_values[L"CustomPaneColor"] = COleVariant(L"Vertical(Gradient(Yellow, Yellow))");
+  CZELTabCtrl* p = Object();
+  ASSERT_EQ(zel::testing::LoadFromPropertyBag(p->GetControllingUnknown(), &bag), S_OK);
+  // Before the window: waiting, and applied flags at once.
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 0);
+  EXPECT_EQ(Access::Pending(p).m_nTabCount, 2);
+  EXPECT_EQ(Access::Pending(p).m_strCaptionList, L"Alpha,Beta,Gamma");
+  EXPECT_FALSE(Access::Tabs(p).m_bSingleLine);
+  EXPECT_EQ(Access::ShowFocus(p), 0);
+  EXPECT_EQ(Access::Tabs(p).m_bCloseButtons, 1);
+  EXPECT_EQ(Access::PaneFill(p).GetText(), L"Vertical(Gradient(Yellow, Yellow))");
+
+  ASSERT_TRUE(Create(p, Host({10, 10, 310, 110})));
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 2);
+  EXPECT_EQ(p->GetCaptionList(), L"Alpha,Beta");
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  EXPECT_EQ(Access::Tabs(p).m_nSelected, 1);
+  EXPECT_EQ(Access::Height(p), 150);
+  // The AllowXPTheme read is kept, not applied.
+  EXPECT_EQ(Access::Pending(p).m_bAllowXPTheme, 1);
+  EXPECT_EQ(Access::AllowXPTheme(p), 0);
+
+  // Loaded again into the live control: they wait, and nothing changes.
+  bag.m_values[L"TabCount"] = COleVariant(5L);
+  bag.m_values[L"CaptionList"] = COleVariant(L"X,Y,Z,U,V");
+  ASSERT_EQ(zel::testing::LoadFromPropertyBag(p->GetControllingUnknown(), &bag), S_OK);
+  EXPECT_EQ(Access::Pending(p).m_nTabCount, 5);
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 2);
+  EXPECT_EQ(p->GetCaptionList(), L"Alpha,Beta");
+}
+
+TEST_F(TabOnForm, OlderVersionsReadOnlyTheKeysTheyHad) {
+  struct Case {
+    long major, minor;
+    const wchar_t* lastRead;
+  };
+  const Case cases[] = {{1, 0, L"AllowXPTheme"},
+                        {1, 1, L"CaptionList"},
+                        {1, 2, L"FillParentBackground"},
+                        {1, 3, L"CloseButtons"},
+                        {2, 3, L"VerMinor"},
+                        {0, 3, L"VerMinor"}};
+  for (const Case& c : cases) {
+    zel::testing::RecordingPropertyBag bag;
+    bag.m_values[L"VerMajor"] = COleVariant(c.major);
+    bag.m_values[L"VerMinor"] = COleVariant(c.minor);
+    bag.m_values[L"CaptionList"] = COleVariant(L"A,B");
+    bag.m_values[L"FillParentBackground"] = COleVariant(1L);
+    bag.m_values[L"ShowFocus"] = COleVariant(0L);
+    CZELTabCtrl* p = Object();
+    ASSERT_EQ(zel::testing::LoadFromPropertyBag(p->GetControllingUnknown(), &bag), S_OK);
+    std::vector<std::wstring> reads;
+    for (const auto& r : bag.m_reads) reads.push_back(r.name);
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back(), c.lastRead) << c.major << "." << c.minor;
+    for (size_t i = 0; i < reads.size(); ++i) EXPECT_EQ(reads[i], kKeys[i]) << i;
+    const bool loads = c.major == 1;
+    EXPECT_EQ(Access::Pending(p).m_strCaptionList, loads && c.minor >= 1 ? L"A,B" : L"");
+    EXPECT_EQ(Access::FillParent(p), loads && c.minor >= 2 ? 1 : 0);
+    EXPECT_EQ(Access::ShowFocus(p), loads ? 0 : 1);
+  }
+}
+
+TEST_F(TabOnForm, AStreamRoundTripKeepsTheState) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  p->SetSelectedTab(3);
+  p->SetHeight(-20);
+  p->SetFillParentBackground(1);
+  IPersistStreamInit* pSave = nullptr;
+  ASSERT_EQ(p->GetControllingUnknown()->QueryInterface(IID_IPersistStreamInit,
+                                                       reinterpret_cast<void**>(&pSave)),
+            S_OK);
+  IStream* pStm = nullptr;
+  ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+  ASSERT_EQ(pSave->Save(pStm, TRUE), S_OK);
+  pSave->Release();
+
+  CZELTabCtrl* q = Object();
+  IPersistStreamInit* pLoad = nullptr;
+  ASSERT_EQ(q->GetControllingUnknown()->QueryInterface(IID_IPersistStreamInit,
+                                                       reinterpret_cast<void**>(&pLoad)),
+            S_OK);
+  const LARGE_INTEGER zero = {};
+  pStm->Seek(zero, STREAM_SEEK_SET, nullptr);
+  EXPECT_EQ(pLoad->Load(pStm), S_OK);
+  pLoad->Release();
+  pStm->Release();
+  ASSERT_TRUE(Create(q, Host({10, 150, 310, 250})));
+  EXPECT_EQ(q->GetCaptionList(), L"One,Two,Three");
+  EXPECT_EQ(Access::SelectedTab(q), 2);
+  EXPECT_EQ(Access::Height(q), -20);
+  EXPECT_EQ(Access::FillParent(q), 1);
+}
+
+// Stored sets mutated: loading never fails hard, and a control made from
+// any of them draws.
+TEST_F(TabOnForm, MutatedStreamsLoadOrAreRefusedWithoutHarm) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  IStream* pStm = nullptr;
+  ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+  {
+    IPersistStreamInit* pSave = nullptr;
+    p->GetControllingUnknown()->QueryInterface(IID_IPersistStreamInit,
+                                               reinterpret_cast<void**>(&pSave));
+    ASSERT_EQ(pSave->Save(pStm, TRUE), S_OK);
+    pSave->Release();
+  }
+  HGLOBAL hMem = nullptr;
+  ::GetHGlobalFromStream(pStm, &hMem);
+  STATSTG st = {};
+  pStm->Stat(&st, STATFLAG_NONAME);
+  const BYTE* pBytes = static_cast<const BYTE*>(::GlobalLock(hMem));
+  const zel::testing::Bytes sample(pBytes, pBytes + st.cbSize.QuadPart);
+  ::GlobalUnlock(hMem);
+  pStm->Release();
+
+  zel::testing::FuzzOptions options;
+  options.count = 200;
+  zel::testing::FuzzBytes({sample}, [&](const zel::testing::Bytes& bytes) -> std::string {
+    CZELTabCtrl* q = new CZELTabCtrl;
+    IStream* pIn = nullptr;
+    ::CreateStreamOnHGlobal(nullptr, TRUE, &pIn);
+    ULONG n = 0;
+    pIn->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &n);
+    const LARGE_INTEGER zero = {};
+    pIn->Seek(zero, STREAM_SEEK_SET, nullptr);
+    IPersistStreamInit* pLoad = nullptr;
+    q->GetControllingUnknown()->QueryInterface(IID_IPersistStreamInit,
+                                               reinterpret_cast<void**>(&pLoad));
+    pLoad->Load(pIn);
+    pLoad->Release();
+    pIn->Release();
+    std::string reason;
+    // A pending count from outside: applied at creation only within reason.
+    const long nCount = Access::Pending(q).m_nTabCount;
+    if (nCount >= 0 && nCount <= 50) {
+      HWND hHost = Host({10, 150, 310, 250});
+      if (!Create(q, hHost)) reason = "no window";
+      if (reason.empty() && Access::Tabs(q).GetCount() != nCount) reason = "tab count";
+      if (reason.empty()) Draw(q);
+      q->DestroyWindow();
+      ::DestroyWindow(hHost);
+      m_hosts.pop_back();
+    }
+    q->ExternalRelease();
+    return reason;
+  }, options);
+}
+
+TEST_F(TabOnForm, MutatedCaptionListsAndIndexTextsAreHarmless) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  zel::testing::FuzzOptions options;
+  options.count = 3000;
+  options.grammar.delimiters = L",&";
+  zel::testing::FuzzText({L"A,B,C", L"&File,E&dit,&&View", L"ALL", L"2abc"},
+                         [&](const std::wstring& text) -> std::string {
+                           const int n = CZELTabCtrl::ParseTabIndex(text.c_str());
+                           if (n != -99 && n < -1) return "index below -1";
+                           p->SetCaptionList(text.c_str());
+                           if (Access::Tabs(p).GetCount() != 3) return "tab count changed";
+                           return "";
+                         },
+                         options);
+  Draw(p);
+}
+
+// --- Drawing ---
+
+TEST_F(TabOnForm, ThePageLiesBelowTheStripDownToItsHeightOrTheFormsBottom) {
+  CZELTabCtrl* p = Add({10, 20, 310, 120}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  const int h = Access::Tabs(p).m_nTotalHeight;
+  ASSERT_GT(h, 10);
+  CRect rcForm;
+  ::GetClientRect(m_hForm, &rcForm);
+  CWnd* pForm = CWnd::FromHandle(m_hForm);
+  struct Case {
+    long height;
+    BYTE fillParent;
+    CWnd* pRelative;
+    CRect page;
+  };
+  const Case cases[] = {
+      {100, 0, nullptr, CRect(0, h + 2, 300, 100)},
+      {100, 0, pForm, CRect(10, 20 + h + 2, 310, 120)},
+      {160, 0, nullptr, CRect(0, h + 2, 300, 160)},
+      {-30, 0, nullptr, CRect(0, h + 2, 300, rcForm.bottom - 20 - 30)},
+      {100, 1, nullptr, CRect(-10, -20, rcForm.right - 10, rcForm.bottom - 20)},
+      {100, 1, pForm, rcForm},
+  };
+  for (const Case& c : cases) {
+    p->SetHeight(c.height);
+    Access::FillParent(p) = c.fillParent;
+    CRect rc(1, 2, 3, 4);
+    EXPECT_EQ(p->GetPageRect(c.pRelative, &rc), 1);
+    EXPECT_EQ(rc, c.page) << c.height << " " << int(c.fillParent);
+  }
+  // A hidden form still has the page painted (printing); a hidden control
+  // has none.
+  ::ShowWindow(m_hForm, SW_HIDE);
+  CRect rc;
+  EXPECT_EQ(p->GetPageRect(nullptr, &rc), 1);
+  p->ShowWindow(SW_HIDE);
+  rc.SetRect(1, 2, 3, 4);
+  EXPECT_EQ(p->GetPageRect(nullptr, &rc), 0);
+  EXPECT_EQ(rc, CRect(1, 2, 3, 4));
+}
+
+TEST_F(TabOnForm, ClassicTabsStandOnButtonFaceOverARaisedPage) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  auto dib = Draw(p);
+  const CTabManager& tabs = Access::Tabs(p);
+  const int nPageTop = tabs.m_nTotalHeight + 2;
+  EXPECT_EQ(dib->Pixel(150, 70), Sys(COLOR_3DFACE));
+  EXPECT_EQ(dib->Pixel(299, 99), Sys(COLOR_3DDKSHADOW));  // the raised frame's outer edge
+  EXPECT_EQ(dib->Pixel(295, 3), kSentinel & 0xFFFFFF);  // the strip right of the tabs
+  // Unselected, and not overlapped by the selected tab.
+  const CRect rc = TabRect(p, 2);
+  const int y = rc.top + 6;
+  EXPECT_EQ(dib->Pixel(rc.left, y), Sys(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(dib->Pixel(rc.left + 1, y), Sys(COLOR_3DLIGHT));
+  EXPECT_EQ(dib->Pixel(rc.right - 1, y), Sys(COLOR_BTNSHADOW));
+  EXPECT_EQ(dib->Pixel(rc.right, y), Sys(COLOR_3DDKSHADOW));
+  EXPECT_EQ(dib->Pixel(rc.left + 3, rc.bottom - 2), Sys(COLOR_3DFACE));
+  EXPECT_GT(Count(*dib, CRect(rc.left + 4, rc.top + 4, rc.right - 4, rc.bottom - 4), IsDark), 5);
+  // The selected tab stands 2 higher and reaches into the page.
+  const CRect rcSel = TabRect(p, 0);
+  EXPECT_EQ(rcSel.top, 0);
+  EXPECT_EQ(dib->Pixel(rcSel.left, rcSel.top + 6), Sys(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(dib->Pixel(rcSel.left + 4, rc.bottom - 1), Sys(COLOR_3DFACE));
+}
+
+TEST_F(TabOnForm, ASelectedTabWithAPageFillJoinsTheFilledPage) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  SetFill(p, 0, 0, L"Vertical(Gradient(Yellow, Yellow))");
+  SetFill(p, 0, 4, L"Vertical(Gradient(Yellow, Yellow))");
+  auto dib = Draw(p);
+  const COLORREF yellow = RGB(255, 255, 0);
+  const int nPageTop = Access::Tabs(p).m_nTotalHeight + 2;
+  EXPECT_EQ(dib->Pixel(150, 70), yellow);
+  // Raised button edge, then a sunken one-pixel frame, then the fill.
+  EXPECT_EQ(dib->Pixel(2, 70), Sys(COLOR_BTNSHADOW));
+  EXPECT_EQ(dib->Pixel(297, 70), Sys(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(dib->Pixel(3, 70), yellow);
+  const CRect rc = TabRect(p, 0);
+  EXPECT_EQ(dib->Pixel(rc.left + 2, rc.top + 10), Sys(COLOR_BTNHIGHLIGHT));  // lit left, no frame
+  EXPECT_EQ(dib->Pixel(rc.left + 8, rc.top + 2), Sys(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(dib->Pixel(rc.right - 2, rc.top + 10), Sys(COLOR_BTNSHADOW));
+  EXPECT_EQ(dib->Pixel(rc.left + 3, rc.top + 10), yellow);
+  EXPECT_EQ(dib->Pixel(rc.left + 4, nPageTop), yellow);  // over the page's top edge
+  // Without page fill the other tab's own fill is framed and sunken.
+  SetFill(p, 1, 0, L"Vertical(Gradient(Lime, Lime))");
+  auto dib2 = Draw(p);
+  const CRect rc1 = TabRect(p, 1);
+  EXPECT_EQ(dib2->Pixel(rc1.left + 2, rc1.top + 10), Sys(COLOR_BTNSHADOW));
+  EXPECT_EQ(dib2->Pixel(rc1.left + 3, rc1.top + 10), RGB(0, 255, 0));
+}
+
+TEST_F(TabOnForm, TheMnemonicIsUnderlinedOnlyWhileTheControlIsNotTheActiveOne) {
+  struct Case {
+    const wchar_t* caption;
+    bool differs;  // underlined when inactive, plain when active
+  };
+  for (const Case& c : {Case{L"&W", true}, Case{L"&&W", false}}) {
+    CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"Other", c.caption});
+    ASSERT_NE(p, nullptr);
+    p->SetTopMost(1);
+    ASSERT_TRUE(p->IsTopMost());
+    const CRect rc = TabRect(p, 1);
+    const CRect rcText(rc.left + 4, rc.top + 4, rc.right - 4, rc.bottom - 2);
+    auto active = Draw(p);
+    p->SetTopMost(0);
+    auto inactive = Draw(p);
+    const int nActive = Count(*active, rcText, IsDark);
+    const int nInactive = Count(*inactive, rcText, IsDark);
+    EXPECT_GT(nActive, 5);
+    if (c.differs) {
+      EXPECT_GT(nInactive, nActive + 4) << "no underline";
+      EXPECT_GT(Bounds(*inactive, rcText, IsDark).bottom, Bounds(*active, rcText, IsDark).bottom);
+    } else {
+      EXPECT_TRUE(SamePixels(*active, *inactive));
+    }
+    p->DestroyWindow();
+  }
+}
+
+TEST_F(TabOnForm, ADisabledTabIsEmbossedUnlessItHasADisabledColour) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Disabled"});
+  ASSERT_NE(p, nullptr);
+  Access::Tabs(p).GetTab(1)->m_bEnabled = 0;
+  const CRect rc = TabRect(p, 1);
+  const CRect rcText(rc.left + 4, rc.top + 4, rc.right - 4, rc.bottom - 4);
+  auto plain = Draw(p);
+  auto is = [](COLORREF want) { return [want](COLORREF c) { return c == want; }; };
+  EXPECT_GT(Count(*plain, rcText, is(Sys(COLOR_BTNSHADOW))), 5);
+  EXPECT_GT(Count(*plain, rcText, is(Sys(COLOR_BTNHIGHLIGHT))), 5);
+  Access::Tabs(p).GetTab(1)->m_clrText[3].Parse(L"Red");
+  auto custom = Draw(p);
+  EXPECT_GT(Count(*custom, rcText, is(RGB(255, 0, 0))), 5);
+  EXPECT_EQ(Count(*custom, rcText, is(Sys(COLOR_BTNHIGHLIGHT))), 0);
+  EXPECT_EQ(Count(*custom, rcText, is(Sys(COLOR_BTNSHADOW))), 0);
+}
+
+TEST_F(TabOnForm, TheCloseBoxIs16By16AndCentredAtTheRightOfTheContent) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  p->SetCloseButtons(1);
+  CTab* pTab = Access::Tabs(p).GetTab(1);
+  Access::HotClose(p) = pTab;  // the hot state's red box
+  const CRect rc = TabRect(p, 1);
+  auto dib = Draw(p);
+  auto reddish = [](COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+  const CRect box = Bounds(*dib, rc, reddish);
+  EXPECT_EQ(box.Width(), 16);
+  EXPECT_EQ(box.Height(), 16);
+  EXPECT_EQ(box.right, rc.right - 4);
+  const int nContentTop = rc.top + 4, nContentBottom = rc.bottom - 4;
+  EXPECT_EQ(box.top, nContentTop + (nContentBottom - nContentTop - 16) / 2);
+  // The cross is drawn over it in the hot glyph colour (white).
+  EXPECT_GT(Count(*dib, box, [](COLORREF c) { return c == RGB(255, 255, 255); }), 8);
+  // The caption is centred in what is left: 19 less on the right.
+  const CRect text = Bounds(*dib, CRect(rc.left + 4, rc.top + 4, box.left, rc.bottom - 4), IsDark);
+  const int nMid = (rc.left + 4 + rc.right - 4 - 19) / 2 + 1;
+  EXPECT_LE(std::abs((text.left + text.right) / 2 - nMid), 2);
+}
+
+TEST_F(TabOnForm, ATabCutByTheScrollArrowsShowsATornEdgeAndNothingBeyond) {
+  CZELTabCtrl* p = Add({10, 10, 250, 110}, {L"First caption", L"Second caption", L"Third caption",
+                                            L"Fourth caption", L"Fifth"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(Access::Scrolling(p));
+  CRect rcArrows;
+  p->GetScrollButtonsRect(&rcArrows);
+  const int nCut = rcArrows.left - 5;
+  int nCutTab = -1;
+  for (int i = 0; i < Access::Tabs(p).GetCount() && nCutTab < 0; ++i)
+    if (TabRect(p, i).left < nCut && TabRect(p, i).right > nCut) nCutTab = i;
+  ASSERT_GE(nCutTab, 0);
+  const CRect rc = TabRect(p, nCutTab);
+  auto dib = Draw(p);
+  const COLORREF sentinel = kSentinel & 0xFFFFFF;
+  EXPECT_TRUE(dib->IsUniform(CRect(nCut + 1, 0, rcArrows.left, rc.bottom), sentinel));
+  EXPECT_GT(Count(*dib, CRect(nCut - 2, rc.top + 2, nCut + 1, rc.bottom),
+                  [](COLORREF c) { return c == Sys(COLOR_BTNSHADOW); }),
+            3);
+  // An irregular edge: the rightmost painted column differs from row to row.
+  std::vector<int> edge;
+  for (int y = rc.top + 3; y < rc.bottom - 1; ++y) {
+    int x = nCut;
+    while (x > rc.left && dib->Pixel(x, y) == sentinel) --x;
+    edge.push_back(x);
+  }
+  EXPECT_GT(*std::max_element(edge.begin(), edge.end()), *std::min_element(edge.begin(), edge.end()));
+  // Both arrows are painted.
+  EXPECT_LT(Count(*dib, rcArrows, [sentinel](COLORREF c) { return c == sentinel; }),
+            rcArrows.Width() * rcArrows.Height() / 4);
+}
+
+TEST_F(TabOnForm, TheFocusRectangleNeedsFocusAndShowFocus) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  struct Case {
+    BYTE focus, show;
+    bool drawn;
+  };
+  Access::HasFocus(p) = 0;
+  Access::ShowFocus(p) = 0;
+  auto none = Draw(p);
+  for (const Case& c : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+    Access::HasFocus(p) = c.focus;
+    Access::ShowFocus(p) = c.show;
+    auto dib = Draw(p);
+    EXPECT_EQ(!SamePixels(*dib, *none), c.drawn) << int(c.focus) << int(c.show);
+    if (c.drawn) {
+      // Only on the selected tab.
+      const CRect other = TabRect(p, 1);
+      for (int y = other.top; y < other.bottom; ++y)
+        for (int x = other.left + 3; x < other.right; ++x)
+          ASSERT_EQ(dib->Argb(x, y), none->Argb(x, y)) << x << "," << y;
+    }
+  }
+  Access::HasFocus(p) = 0;
+}
+
+TEST_F(TabOnForm, VisualStylesDrawThePaneTabPartsAndArrowsByState) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"TAB", L"SCROLLBAR"};
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  CZELTabCtrl* p = Add({10, 10, 250, 110}, {L"First caption", L"Second caption", L"Third caption",
+                                            L"Fourth caption"});
+  ASSERT_NE(p, nullptr);
+  Access::AllowXPTheme(p) = 1;
+  Access::Tabs(p).GetTab(2)->m_bEnabled = 0;
+  Access::HotTab(p) = Access::Tabs(p).GetTab(1);
+  p->RecalcScrollState();
+  ASSERT_TRUE(Access::Scrolling(p));
+  p->UpdateScrollButtons();
+  theme.Clear();
+  Draw(p);
+  std::vector<std::string> calls;
+  for (const auto& c : theme.Calls())
+    calls.push_back(std::to_string(c.theme) + ":" + std::to_string(c.part) + ":" +
+                    std::to_string(c.state));
+  // The pane; tab 1 hot and tab 2 disabled in the selected row (parts + 4);
+  // tab 3 is cut at the arrows; the selected first tab last; then the
+  // arrows, the left one disabled at the start.
+  ASSERT_GE(calls.size(), 5u) << testing::PrintToString(calls);
+  EXPECT_EQ(calls[0], "1:9:0");
+  EXPECT_EQ(calls[1], "1:5:2");
+  EXPECT_EQ(calls[2], "1:5:4");
+  EXPECT_EQ(calls[calls.size() - 3], "1:6:3");
+  EXPECT_EQ(calls[calls.size() - 2], "2:1:12");
+  EXPECT_EQ(calls[calls.size() - 1], "2:1:13");
+  // A tab part is drawn one wider on the right.
+  EXPECT_EQ(theme.Calls()[1].rect.right, TabRect(p, 1).right + 1);
+  Access::AllowXPTheme(p) = 0;
+}
+
+TEST_F(TabOnForm, AnArrowStateChangeCrossFadesWhenTheStyleHasATransition) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"TAB", L"SCROLLBAR"};
+  options.transitionMs = 120;
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  CZELTabCtrl* p = Add({10, 10, 250, 110}, {L"First caption", L"Second caption", L"Third caption",
+                                            L"Fourth caption"});
+  ASSERT_NE(p, nullptr);
+  Access::AllowXPTheme(p) = 1;
+  p->RecalcScrollState();
+  Draw(p);  // the arrows painted in their states, at once or faded in
+  Access::ArrowFrames(p).Stop();
+  ASSERT_EQ(Access::RightArrow(p).m_nPrevState, 13);
+  Access::RightArrowBits(p) = kArrowHot;
+  p->UpdateScrollButtons();
+  EXPECT_EQ(Access::RightArrow(p).m_nState, 14);
+  theme.Clear();
+  Draw(p);
+  // Both frames drawn (from the painted state, to the hot one) and the fade
+  // running; the painted value follows the target.
+  CRect rcArrows;
+  p->GetScrollButtonsRect(&rcArrows);
+  std::vector<int> rightStates;
+  for (const auto& c : theme.Calls())
+    if (c.theme == 2 && c.rect.left > rcArrows.left + 2) rightStates.push_back(c.state);
+  EXPECT_EQ(rightStates, (std::vector<int>{13, 14}));
+  EXPECT_TRUE(Access::ArrowFrames(p).IsRunning());
+  EXPECT_EQ(Access::RightArrow(p).m_nPrevState, 14);
+  // While it runs, a paint shows the blend and draws no arrow again.
+  theme.Clear();
+  Draw(p);
+  for (const auto& c : theme.Calls()) EXPECT_NE(c.theme, 2);
+  Access::ArrowFrames(p).Stop();
+  Access::AllowXPTheme(p) = 0;
+}
+
+// Classic, custom-fill and multi-line strips, close buttons, a disabled
+// tab and scroll arrows in one picture (build/<target>/screenshots/).
+TEST_F(TabOnForm, WritesADemonstrationOfStrips) {
+  const int cx = 360, cy = 90;
+  struct Strip {
+    std::vector<std::wstring> captions;
+    int width;
+    bool multi, close, fills, disabled;
+  };
+  const Strip strips[] = {
+      {{L"General", L"&Details", L"Notes"}, cx, false, false, false, true},
+      {{L"Red", L"Green", L"Blue"}, cx, false, false, true, false},
+      {{L"One", L"Two", L"Three", L"Four", L"Five", L"Six", L"Seven"}, 230, true, false, false, false},
+      {{L"Files", L"Search", L"Output"}, cx, false, true, false, false},
+      {{L"January", L"February", L"March", L"April", L"May", L"June"}, 260, false, false, false,
+       false},
+  };
+  DibTarget picture(cx, cy * static_cast<int>(std::size(strips)));
+  picture.Fill(0xFFF0F0F0);
+  int y = 0;
+  for (const Strip& s : strips) {
+    CZELTabCtrl* p = Add({10, 10, 10 + s.width, 10 + cy - 4}, s.captions);
+    ASSERT_NE(p, nullptr);
+    if (s.multi) {
+      Access::Tabs(p).SetSingleLine(FALSE);
+      p->SetSelectedTab(5);
+    }
+    if (s.close) p->SetCloseButtons(1);
+    if (s.disabled) Access::Tabs(p).GetTab(2)->m_bEnabled = 0;
+    if (s.fills) {
+      const wchar_t* colours[] = {L"Red L+=60", L"Lime L+=60", L"Blue L+=60"};
+      for (int i = 0; i < 3; ++i) {
+        SetFill(p, i, 0, (std::wstring(L"Vertical(Gradient(") + colours[i] + L", " + colours[i] +
+                          L" L-=20), Border(Gray))").c_str());
+        SetFill(p, i, 4, (std::wstring(L"Vertical(Gradient(") + colours[i] + L", White))").c_str());
+      }
+      p->SetSelectedTab(2);
+    }
+    p->RecalcScrollState();
+    auto dib = Draw(p, 0xFFF0F0F0);
+    ::BitBlt(picture.dc(), 0, y, dib->width(), dib->height(), dib->dc(), 0, 0, SRCCOPY);
+    y += cy;
+  }
+  const std::wstring path = zel::testing::ScreenshotPath(L"tab_strips");
+  ASSERT_TRUE(zel::host::SaveDibPng(picture.bitmap(), path.c_str()));
+  EXPECT_NE(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
