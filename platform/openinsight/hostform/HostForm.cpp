@@ -90,6 +90,11 @@ bool HostForm::RegisterFormClass(HINSTANCE instance, const wchar_t* className)
 
 bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
+    return Create(instance, mode, SIZE{kWidth, kHeight});
+}
+
+bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize)
+{
     mode_ = mode;
     const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
     if (!RegisterFormClass(instance, className))
@@ -98,7 +103,7 @@ bool HostForm::Create(HINSTANCE instance, FormMode mode)
     if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 
-    RECT frame = {0, 0, kWidth, kHeight};
+    RECT frame = {0, 0, clientSize.cx, clientSize.cy};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     AdjustWindowRect(&frame, style, FALSE);
     hwnd_ = CreateWindowExW(0, className, L"ZelControls host form", style, CW_USEDEFAULT,
@@ -171,8 +176,7 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, Container container, 
     return AddControl(progId, SIZE{kDefaultControlWidth, kDefaultControlHeight}, container, hr);
 }
 
-HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container container,
-                                    HRESULT* hr)
+POINT HostForm::NextCell(SIZE cell) const
 {
     RECT client = {0, 0, kWidth, kHeight};
     if (hwnd_)
@@ -182,6 +186,13 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
         at.x = kMargin;
         at.y += cellRowHeight_ + kMargin;
     }
+    return at;
+}
+
+HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container container,
+                                    HRESULT* hr)
+{
+    const POINT at = NextCell(cell);
     const RECT rect = {at.x, at.y, at.x + cell.cx, at.y + cell.cy};
     HostedControl* control = AddControl(progId, rect, container, hr);
     if (!control)
@@ -189,6 +200,22 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
     cellRowHeight_ = at.y == nextCell_.y ? std::max<int>(cellRowHeight_, cell.cy) : cell.cy;
     nextCell_ = POINT{rect.right + kMargin, at.y};
     UnionRect(&cellExtent_, &cellExtent_, &rect);
+    return control;
+}
+
+HostedControl* HostForm::AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
+                                             SIZE size, Container container, HRESULT* hr)
+{
+    const SIZE cell = {size.cx, size.cy + kCaptionHeight};
+    const POINT at = NextCell(cell);
+    HostedControl* control = AddControl(progId, cell, container, hr);
+    if (!control)
+        return nullptr;
+    SetWindowPos(control->host(), nullptr, at.x, at.y + kCaptionHeight, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    captions_.push_back(Caption{RECT{at.x, at.y, at.x + size.cx, at.y + kCaptionHeight}, caption});
+    if (hwnd_)
+        InvalidateRect(hwnd_, &captions_.back().rect, TRUE);
     return control;
 }
 
@@ -417,11 +444,19 @@ void HostForm::Paint(HDC dc)
     RECT client;
     GetClientRect(hwnd_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (!controls_.empty())
-        return;
     HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    for (const Caption& caption : captions_) {
+        RECT text = caption.rect;
+        DrawTextW(dc, caption.text.c_str(), -1, &text,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    if (!controls_.empty()) {
+        if (old)
+            SelectObject(dc, old);
+        return;
+    }
     RECT text = client;
     InflateRect(&text, -16, -16);
     DrawTextW(dc, kNoControls, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);
