@@ -197,7 +197,9 @@ TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
     RECT window;
     ::GetWindowRect(h, &window);
     const int inset = client.left - window.left;
-    // The probe fills its client two pixels in from the edge.
+    // The probe fills its client two pixels in from the edge, over the
+    // form's face colour.
+    EXPECT_EQ(image->Pixel(inset + 1, hgt / 2), ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(image->Pixel(inset + 2, hgt / 2), olebaseprobe::kFillColor);
     EXPECT_EQ(image->Pixel(w / 2, client.top - window.top + 2), olebaseprobe::kFillColor);
     if (c.outerLeft >= 0) {
