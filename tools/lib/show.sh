@@ -1,8 +1,9 @@
 # The gallery of tools/show-controls: the arguments that show every built
 # control on ZelHostForm's pages. Sourced; needs REPO.
 
-# Two pages side by side fill a 1280 x 1024 screen.
-ZEL_SHOW_PAGE=640,1024
+# A page fits a 1280 x 1024 screen with room for its design form beside it,
+# which overlaps it by a third.
+ZEL_SHOW_PAGE=816,1024
 
 # Fills the array ZEL_SHOW_ARGS: for every built control, found by the
 # ProgID its factory registers, "--control ProgID[,place]", a caption naming

@@ -206,14 +206,23 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
 HostedControl* HostForm::AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
                                              SIZE size, Container container, HRESULT* hr)
 {
-    const SIZE cell = {size.cx, size.cy + kCaptionHeight};
+    // A caption longer than the control widens its cell, never the control.
+    SIZE text = {};
+    if (HDC dc = GetDC(hwnd_)) {
+        HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+        if (old)
+            SelectObject(dc, old);
+        ReleaseDC(hwnd_, dc);
+    }
+    const SIZE cell = {std::max(size.cx, text.cx + 4), size.cy + kCaptionHeight};
     const POINT at = NextCell(cell);
     HostedControl* control = AddControl(progId, cell, container, hr);
     if (!control)
         return nullptr;
     SetWindowPos(control->host(), nullptr, at.x, at.y + kCaptionHeight, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    captions_.push_back(Caption{RECT{at.x, at.y, at.x + size.cx, at.y + kCaptionHeight}, caption});
+    captions_.push_back(Caption{RECT{at.x, at.y, at.x + cell.cx, at.y + kCaptionHeight}, caption});
     if (hwnd_)
         InvalidateRect(hwnd_, &captions_.back().rect, TRUE);
     return control;

@@ -72,7 +72,8 @@ public:
     HostedControl* AddControl(const wchar_t* progId, SIZE cell,
                               Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
     // The same with a caption above the control: the cell is kCaptionHeight
-    // taller than `size`, the form draws the caption in its top strip.
+    // taller than `size` (and wider when the caption is), the form draws the
+    // caption in its top strip.
     HostedControl* AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
                                        SIZE size, Container container = Container::AtlAxWin,
                                        HRESULT* hr = nullptr);
