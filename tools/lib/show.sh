@@ -12,7 +12,10 @@ ZEL_SHOW_PAGE=816,1024
 # cell of that size instead of the default one, "@place=x,y,w,h" and
 # "@place=bottom,h" place it outside the cells (such controls come first,
 # which keeps them under the cells), "@drag=x,y;x,y;..." drags the mouse
-# through those points of it, and "@focus" gives it the keyboard focus. Values take the delimiter names (@FM...) and @CRLF for a line break;
+# through those points of it, "@panes=w" makes it a bar w wide between two
+# panes of its cell that it resizes (the Splitter), and "@focus" gives it
+# the keyboard focus. Values take the delimiter names (@FM...) and @CRLF for
+# a line break;
 # $RESOURCES stands for the Windows path of the tree's resources/ folder,
 # where the pictures they show are kept.
 zel_show_args() {
@@ -36,6 +39,7 @@ zel_show_args() {
           ''|'#'*|'@place='*) continue ;;
           '@focus') args+=(--focus); continue ;;
           '@drag='*) args+=(--drag "${line#@drag=}"); continue ;;
+          '@panes='*) args+=(--panes "${line#@panes=}"); continue ;;
           '@'*) continue ;;
         esac
         args+=(--set "${line//'$RESOURCES'/$resources}")

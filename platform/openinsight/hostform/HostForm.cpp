@@ -305,6 +305,42 @@ void HostForm::RemoveControl(HostedControl* control)
     }
 }
 
+bool HostForm::SplitCell(HostedControl* bar, int thickness)
+{
+    if (!bar || !hwnd_ || thickness <= 0)
+        return false;
+    const HWND host = bar->host();
+    RECT cell;
+    GetWindowRect(host, &cell);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&cell), 2);
+    if (cell.right - cell.left < thickness + 2)
+        return false;
+    const DISPID moved = bar->EventIdOfName(L"OnSplitterMove");
+    if (moved == DISPID_UNKNOWN || FAILED(bar->RecordEvents()))
+        return false;
+    const size_t left = panes_.size();
+    panes_.push_back(Pane{cell, L"Left pane"});
+    panes_.push_back(Pane{cell, L"Right pane"});
+    auto place = [this, left, cell, thickness, host](long x) {
+        x = std::clamp<long>(x, cell.left, cell.right - thickness);
+        panes_[left].rect.right = x;
+        panes_[left + 1].rect.left = x + thickness;
+        MoveWindow(host, x, cell.top, thickness, cell.bottom - cell.top, TRUE);
+        InvalidateRect(hwnd_, &cell, TRUE);
+    };
+    place(cell.left + (cell.right - cell.left - thickness) / 2);
+    // The event's arguments arrive reversed: X is the last.
+    bar->SetEventHandler([place, moved](DISPID dispid, DISPPARAMS* params) {
+        VARIANT x;
+        VariantInit(&x);
+        if (dispid == moved && params && params->cArgs == 4 &&
+            SUCCEEDED(VariantChangeType(&x, &params->rgvarg[3], 0, VT_I4)))
+            place(x.lVal);
+        return S_OK;
+    });
+    return true;
+}
+
 bool HostForm::Compose(HDC dc) const
 {
     return hwnd_ && ComposeWindow(hwnd_, dc, true);
@@ -455,6 +491,14 @@ void HostForm::Paint(HDC dc)
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
     SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    for (const Pane& pane : panes_) {
+        RECT text = pane.rect;
+        FillRect(dc, &text, GetSysColorBrush(COLOR_WINDOW));
+        FrameRect(dc, &text, GetSysColorBrush(COLOR_BTNSHADOW));
+        DrawTextW(dc, pane.text.c_str(), -1, &text,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     for (const Caption& caption : captions_) {
         RECT text = caption.rect;

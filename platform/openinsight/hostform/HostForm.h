@@ -85,6 +85,13 @@ public:
     // docked later sit above the earlier ones.
     HostedControl* AddBottomControl(const wchar_t* progId, int height,
                                     Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // Makes the control in a cell a bar `thickness` wide in the middle of
+    // its cell, between two panes that the form draws ("Left pane", "Right
+    // pane"), as a form lays out a splitter: when the control fires
+    // OnSplitterMove(x, y, w, h), the form moves the bar to x and resizes
+    // the panes, as the form's handler of that event does. False without
+    // that event or when the cell is too narrow.
+    bool SplitCell(HostedControl* bar, int thickness);
     // Grows the form (never shrinks it) so every control shows: placed ones
     // inside the client area, cells with a margin right and below them, the
     // bottom bars below everything else, re-placed along the new bottom edge.
@@ -119,6 +126,11 @@ private:
         std::wstring text;
     };
     std::vector<Caption> captions_;
+    struct Pane {
+        RECT rect;
+        std::wstring text;
+    };
+    std::vector<Pane> panes_;
     // Bottom bars, first docked first, with their heights.
     std::vector<std::pair<HWND, int>> bottomBars_;
     // Set by FitToControls: the window may grow past the screen's size.

@@ -1,6 +1,6 @@
 // ZelHostForm [--design] [--page W,H]
 //             [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--caption TEXT] [--set Name=Value]...
-//              [--drag x,y;x,y...] [--focus]]...
+//              [--drag x,y;x,y...] [--panes W] [--focus]]...
 //             [--screenshot FILE.png]
 //   Shows a host form until it is closed; with --screenshot the form is
 //   shown, its messages are dispatched until it is idle, and then it is
@@ -22,6 +22,9 @@
 //   by side. With --screenshot, page N is written to FILE-N.png, and one
 //   line per page, "FILE-N.png (W x H): ProgID ProgID ..." with the page
 //   window's size, to the standard output.
+//   --panes W makes the control before it (a vertical splitter in a cell) a
+//   bar W wide between a left and a right pane that the form draws and
+//   resizes when the bar reports OnSplitterMove, as a form's handler does.
 //   --drag x,y;x,y;... drags the left mouse button through these points of
 //   the control before it, as a user would (a stroke on the Signature).
 //   Each --set gives the control before it a property value by name, as text
@@ -60,6 +63,8 @@ struct ControlSpec {
     std::vector<zel::host::PropertySet> properties;
     // A drag of the left mouse button through these client points.
     std::vector<POINT> drag;
+    // A splitter bar this wide between two panes of its cell.
+    long panes = 0;
     bool focus = false;
 };
 
@@ -274,6 +279,9 @@ int Run(HINSTANCE instance, int show)
         } else if (arg == L"--drag" && i + 1 < argc && !controls.empty() &&
                    ParseDrag(argv[i + 1], &controls.back().drag)) {
             ++i;
+        } else if (arg == L"--panes" && i + 1 < argc && !controls.empty() &&
+                   ParseNumber(argv[i + 1], &controls.back().panes) && controls.back().panes > 0) {
+            ++i;
         } else if (arg == L"--caption" && i + 1 < argc && !controls.empty()) {
             controls.back().caption = argv[++i];
         } else if (arg == L"--focus" && !controls.empty()) {
@@ -337,6 +345,11 @@ int Run(HINSTANCE instance, int show)
         page.progIds.push_back(spec.progId);
         if (!SetProperties(control, spec, highDelimiters))
             return 4;
+        if (spec.panes > 0 && !page.form->SplitCell(control, static_cast<int>(spec.panes))) {
+            std::fwprintf(stderr, L"ZelHostForm: cannot put %ls between panes\n",
+                          spec.progId.c_str());
+            return 3;
+        }
         if (!spec.drag.empty()) {
             control->SendMouse(WM_LBUTTONDOWN, spec.drag.front(), MK_LBUTTON);
             for (size_t k = 1; k < spec.drag.size(); ++k)
