@@ -2,7 +2,7 @@
 //             [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--caption TEXT] [--set Name=Value]...
 //              [--drag x,y;x,y...] [--panes W] [--focus]]...
 //             [--screenshot FILE.png]
-//   Shows a host form until it is closed; with --screenshot the form is
+//   Shows a host form until it is closed (with pages, until the last one is); with --screenshot the form is
 //   shown, its messages are dispatched until it is idle, and then it is
 //   printed into FILE.png and the program ends. --design makes it a form open
 //   in the designer (window class "WINDOW" instead of "RTI_PrCl", its title
@@ -314,7 +314,6 @@ int Run(HINSTANCE instance, int show)
                                 : page.form->Create(instance, mode);
         if (!made)
             return false;
-        page.form->SetQuitOnDestroy(true);
         pages.push_back(std::move(page));
         return true;
     };
@@ -416,8 +415,13 @@ int Run(HINSTANCE instance, int show)
         return code;
     }
 
+    // Until the last page is closed: closing one page leaves the others.
+    auto open = [&pages] {
+        return std::any_of(pages.begin(), pages.end(),
+                           [](const Page& p) { return p.form->hwnd() != nullptr; });
+    };
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (open() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
