@@ -217,9 +217,6 @@ LRESULT CZELEditorCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       // The component paints its own window.
       return DefWindowProc(message, wParam, lParam);
-    case WM_PRINT:
-      PrintWindowTo(reinterpret_cast<HDC>(wParam), lParam);
-      return 0;
     case WM_WINDOWPOSCHANGING:
       if (!m_bFrameRedrawn) {
         m_bFrameRedrawn = 1;
@@ -355,64 +352,6 @@ void CZELEditorCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) 
   }
   if (hbm != nullptr) ::DeleteObject(hbm);
   if (hdcMem != nullptr) ::DeleteDC(hdcMem);
-}
-
-void CZELEditorCtrl::PrintWindowTo(HDC hdc, LPARAM lFlags) {
-  if (hdc == nullptr) return;
-  CRect rcWindow;
-  GetWindowRect(&rcWindow);
-  const CRect rc(0, 0, rcWindow.Width(), rcWindow.Height());
-  CRect rcClient;
-  GetClientRect(&rcClient);
-  ClientToScreen(&rcClient);
-  rcClient.OffsetRect(-rcWindow.left, -rcWindow.top);
-  CDC* pDC = CDC::FromHandle(hdc);
-  if (lFlags & PRF_NONCLIENT) {
-    // The frame as WM_NCPAINT draws it, then the scroll bars' places.
-    const int nRing = GetBorderRingWidth(m_nBorderType);
-    CRect rcInside = rc;
-    rcInside.DeflateRect(nRing, nRing);
-    if (nRing > 0) {
-      const int nSaved = ::SaveDC(hdc);
-      if (!rcInside.IsRectEmpty()) pDC->ExcludeClipRect(&rcInside);
-      if (CZELTheme::IsThemed() && m_nBorderType >= kBorderXP && m_bBordersEnabled) {
-        CZELTheme theme(this, L"EDIT");
-        DrawBorder(pDC, &theme, rc, EP_EDITBORDER_NOSCROLL, m_animState.m_nState);
-      } else {
-        DrawBorder(pDC, nullptr, rc, 0, 0);
-      }
-      ::RestoreDC(hdc, nSaved);
-    }
-    const int cxArrow = ::GetSystemMetrics(SM_CXVSCROLL);
-    const int cyArrow = ::GetSystemMetrics(SM_CYHSCROLL);
-    if (rcClient.right < rcInside.right) {
-      CRect rcBar(rcClient.right, rcInside.top, rcInside.right, rcClient.bottom);
-      pDC->FillSolidRect(&rcBar, ::GetSysColor(COLOR_SCROLLBAR));
-      CRect rcUp(rcBar.left, rcBar.top, rcBar.right, rcBar.top + cyArrow);
-      CRect rcDown(rcBar.left, rcBar.bottom - cyArrow, rcBar.right, rcBar.bottom);
-      ::DrawFrameControl(hdc, &rcUp, DFC_SCROLL, DFCS_SCROLLUP);
-      ::DrawFrameControl(hdc, &rcDown, DFC_SCROLL, DFCS_SCROLLDOWN);
-    }
-    if (rcClient.bottom < rcInside.bottom) {
-      CRect rcBar(rcInside.left, rcClient.bottom, rcClient.right, rcInside.bottom);
-      pDC->FillSolidRect(&rcBar, ::GetSysColor(COLOR_SCROLLBAR));
-      CRect rcLeft(rcBar.left, rcBar.top, rcBar.left + cxArrow, rcBar.bottom);
-      CRect rcRight(rcBar.right - cxArrow, rcBar.top, rcBar.right, rcBar.bottom);
-      ::DrawFrameControl(hdc, &rcLeft, DFC_SCROLL, DFCS_SCROLLLEFT);
-      ::DrawFrameControl(hdc, &rcRight, DFC_SCROLL, DFCS_SCROLLRIGHT);
-    }
-    if (rcClient.right < rcInside.right && rcClient.bottom < rcInside.bottom) {
-      CRect rcBox(rcClient.right, rcClient.bottom, rcInside.right, rcInside.bottom);
-      pDC->FillSolidRect(&rcBox, ::GetSysColor(COLOR_3DFACE));
-    }
-  }
-  if (lFlags & PRF_CLIENT) {
-    const int nSaved = ::SaveDC(hdc);
-    ::OffsetViewportOrgEx(hdc, rcClient.left, rcClient.top, nullptr);
-    ::IntersectClipRect(hdc, 0, 0, rcClient.Width(), rcClient.Height());
-    ::SendMessageW(GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), lFlags);
-    ::RestoreDC(hdc, nSaved);
-  }
 }
 
 // --- Focus, activation and scrolling ---

@@ -553,9 +553,6 @@ class CZELEditorCtrl : public CZELOleBase {
   // part that creation and UpdateZELEditorOptions apply alike.
   void ApplyCaretSelectionAndMargin(const EDITOR_OPTIONS& o);
   void ApplyMarkerColorsFromDebugStyle();
-  // WM_PRINT: the frame and the scroll bars' places (PRF_NONCLIENT) and the
-  // component's picture at the client's place (PRF_CLIENT).
-  void PrintWindowTo(HDC hdc, LPARAM lFlags);
   BOOL HasComponent() const { return m_component.IsAttached(); }
 
   // The context menu's parts: the mark of a level (0 @RM ... 5 @STM), a

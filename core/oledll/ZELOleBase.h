@@ -328,6 +328,11 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   afx_msg void OnSysColorChange();
   afx_msg LRESULT OnThemeChanged();
   afx_msg void OnNcPaint();
+  // WM_PRINT: the frame as WM_NCPAINT paints it and the places of the
+  // scroll bars (PRF_NONCLIENT), the client at its offset (PRF_CLIENT), then
+  // the visible children at theirs (PRF_CHILDREN). The default procedure
+  // would print the standard frame, never the border type's own.
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
   // The framework's focus handling, then the base's below.
@@ -350,6 +355,13 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // The window styles of a border type (WS_BORDER / WS_EX_CLIENTEDGE).
   void ApplyBorderStyles(int nOldType, int nNewType, BOOL bRemoveBoth);
   void RecalcFrame();
+  // The ring of the current border type in the current state, without a
+  // fade, into rc (the window rectangle at the origin); what lies inside
+  // the ring is left alone.
+  void DrawFrameRing(CDC* pDC, const CRect& rc);
+  // What WM_PRINT paints outside the client and inside the ring: the
+  // places of the scroll bars and the box between them.
+  void PrintScrollBarPlaces(CDC* pDC, const CRect& rcInside, const CRect& rcClient);
   BOOL IsFocusableForPassOn(HWND hWnd);
 
   static LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);

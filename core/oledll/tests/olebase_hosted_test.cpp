@@ -154,6 +154,82 @@ TEST_P(OleBaseHosted, EventsReachTheContainerUnlessBlocked) {
   EXPECT_EQ(m_control->events()[1].dispid, 10001);  // OnGotFocus
 }
 
+// Each border type printed with WM_PRINT: the frame the window's own
+// non-client paint shows, at the window's edge, and the client at its place
+// inside. Run on one form: the frame does not depend on the host.
+struct BorderCase {
+  const wchar_t* type;
+  int ring;              // the frame's width in pixels
+  int outerLeft;         // system colour of the left edge's outer pixel, -1: themed or custom
+};
+
+TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
+  ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
+  HostForm form;
+  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
+  HostedControl* control = form.AddControl(olebaseprobe::kProgId, RECT{30, 40, 130, 100});
+  ASSERT_NE(control, nullptr);
+  HWND h = control->window();
+  ::ShowWindow(form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(form.hwnd(), h);
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  const BorderCase cases[] = {
+      {L"None", 0, COLOR_BTNFACE},          {L"Bevel Sunken", 2, COLOR_BTNSHADOW},
+      {L"Bevel Raised", 2, COLOR_3DLIGHT},  {L"Thin Raised", 1, COLOR_BTNHIGHLIGHT},
+      {L"Thin Sunken", 1, COLOR_BTNSHADOW}, {L"Etched", 2, COLOR_BTNSHADOW},
+      {L"Bump", 2, COLOR_3DLIGHT},          {L"Flat", 1, COLOR_BTNSHADOW},
+      {L"XP", 2, -1},                       {L"XP Flat", 1, -1},
+      {L"Custom Thick", 2, -1},             {L"Custom Thin", 2, -1},
+  };
+  for (const BorderCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(c.type).c_str());
+    ASSERT_TRUE(control->SetProperty(L"Border", c.type).ok());
+    if (c.type == std::wstring(L"Custom Thick") || c.type == std::wstring(L"Custom Thin")) {
+      ASSERT_TRUE(control->SetProperty(L"BorderColors", L"Red").ok());
+    }
+    ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    auto image = control->Capture(WM_PRINT, false);
+    ASSERT_NE(image, nullptr);
+    const int w = image->width(), hgt = image->height();
+    RECT client;
+    ::GetClientRect(h, &client);
+    ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT window;
+    ::GetWindowRect(h, &window);
+    const int inset = client.left - window.left;
+    // The probe fills its client two pixels in from the edge, over the
+    // form's face colour.
+    EXPECT_EQ(image->Pixel(inset + 1, hgt / 2), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(image->Pixel(inset + 2, hgt / 2), olebaseprobe::kFillColor);
+    EXPECT_EQ(image->Pixel(w / 2, client.top - window.top + 2), olebaseprobe::kFillColor);
+    if (c.outerLeft >= 0) {
+      EXPECT_EQ(image->Pixel(0, hgt / 2), ::GetSysColor(c.outerLeft));
+    }
+    if (c.ring > 0) {
+      EXPECT_NE(image->Pixel(0, hgt / 2), ::GetSysColor(COLOR_BTNFACE));
+    }
+    // Every pixel of the ring as the window's frame paint left it (a fade
+    // of the themed types may still run: wait for its end).
+    auto ringMatches = [&](std::wstring* first) {
+      HDC dc = ::GetWindowDC(h);
+      bool same = true;
+      for (int y = 0; y < hgt && same; ++y)
+        for (int x = 0; x < w && same; ++x) {
+          const bool inRing = x < c.ring || y < c.ring || x >= w - c.ring || y >= hgt - c.ring;
+          if (inRing && ::GetPixel(dc, x, y) != image->Pixel(x, y)) {
+            same = false;
+            if (first) *first = std::to_wstring(x) + L"," + std::to_wstring(y);
+          }
+        }
+      ::ReleaseDC(h, dc);
+      return same;
+    };
+    zel::testing::PumpUntil([&] { return ringMatches(nullptr); }, 1000);
+    std::wstring at;
+    EXPECT_TRUE(ringMatches(&at)) << "first differing pixel at " << std::string(at.begin(), at.end());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, OleBaseHosted,
                          ::testing::Values(HostCase{FormMode::Run, Container::AtlAxWin, L"RTI_PrCl",
                                                     L"AtlAxWin", "RunAtlAxWin"},

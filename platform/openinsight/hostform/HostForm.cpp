@@ -90,6 +90,11 @@ bool HostForm::RegisterFormClass(HINSTANCE instance, const wchar_t* className)
 
 bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
+    return Create(instance, mode, SIZE{kWidth, kHeight});
+}
+
+bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize)
+{
     mode_ = mode;
     const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
     if (!RegisterFormClass(instance, className))
@@ -98,7 +103,7 @@ bool HostForm::Create(HINSTANCE instance, FormMode mode)
     if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 
-    RECT frame = {0, 0, kWidth, kHeight};
+    RECT frame = {0, 0, clientSize.cx, clientSize.cy};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     AdjustWindowRect(&frame, style, FALSE);
     hwnd_ = CreateWindowExW(0, className, L"ZelControls host form", style, CW_USEDEFAULT,
@@ -171,8 +176,7 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, Container container, 
     return AddControl(progId, SIZE{kDefaultControlWidth, kDefaultControlHeight}, container, hr);
 }
 
-HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container container,
-                                    HRESULT* hr)
+POINT HostForm::NextCell(SIZE cell) const
 {
     RECT client = {0, 0, kWidth, kHeight};
     if (hwnd_)
@@ -182,6 +186,13 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
         at.x = kMargin;
         at.y += cellRowHeight_ + kMargin;
     }
+    return at;
+}
+
+HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container container,
+                                    HRESULT* hr)
+{
+    const POINT at = NextCell(cell);
     const RECT rect = {at.x, at.y, at.x + cell.cx, at.y + cell.cy};
     HostedControl* control = AddControl(progId, rect, container, hr);
     if (!control)
@@ -189,6 +200,31 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
     cellRowHeight_ = at.y == nextCell_.y ? std::max<int>(cellRowHeight_, cell.cy) : cell.cy;
     nextCell_ = POINT{rect.right + kMargin, at.y};
     UnionRect(&cellExtent_, &cellExtent_, &rect);
+    return control;
+}
+
+HostedControl* HostForm::AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
+                                             SIZE size, Container container, HRESULT* hr)
+{
+    // A caption longer than the control widens its cell, never the control.
+    SIZE text = {};
+    if (HDC dc = GetDC(hwnd_)) {
+        HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+        if (old)
+            SelectObject(dc, old);
+        ReleaseDC(hwnd_, dc);
+    }
+    const SIZE cell = {std::max(size.cx, text.cx + 4), size.cy + kCaptionHeight};
+    const POINT at = NextCell(cell);
+    HostedControl* control = AddControl(progId, cell, container, hr);
+    if (!control)
+        return nullptr;
+    SetWindowPos(control->host(), nullptr, at.x, at.y + kCaptionHeight, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    captions_.push_back(Caption{RECT{at.x, at.y, at.x + cell.cx, at.y + kCaptionHeight}, caption});
+    if (hwnd_)
+        InvalidateRect(hwnd_, &captions_.back().rect, TRUE);
     return control;
 }
 
@@ -267,6 +303,42 @@ void HostForm::RemoveControl(HostedControl* control)
             return;
         }
     }
+}
+
+bool HostForm::SplitCell(HostedControl* bar, int thickness)
+{
+    if (!bar || !hwnd_ || thickness <= 0)
+        return false;
+    const HWND host = bar->host();
+    RECT cell;
+    GetWindowRect(host, &cell);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&cell), 2);
+    if (cell.right - cell.left < thickness + 2)
+        return false;
+    const DISPID moved = bar->EventIdOfName(L"OnSplitterMove");
+    if (moved == DISPID_UNKNOWN || FAILED(bar->RecordEvents()))
+        return false;
+    const size_t left = panes_.size();
+    panes_.push_back(Pane{cell, L"Left pane"});
+    panes_.push_back(Pane{cell, L"Right pane"});
+    auto place = [this, left, cell, thickness, host](long x) {
+        x = std::clamp<long>(x, cell.left, cell.right - thickness);
+        panes_[left].rect.right = x;
+        panes_[left + 1].rect.left = x + thickness;
+        MoveWindow(host, x, cell.top, thickness, cell.bottom - cell.top, TRUE);
+        InvalidateRect(hwnd_, &cell, TRUE);
+    };
+    place(cell.left + (cell.right - cell.left - thickness) / 2);
+    // The event's arguments arrive reversed: X is the last.
+    bar->SetEventHandler([place, moved](DISPID dispid, DISPPARAMS* params) {
+        VARIANT x;
+        VariantInit(&x);
+        if (dispid == moved && params && params->cArgs == 4 &&
+            SUCCEEDED(VariantChangeType(&x, &params->rgvarg[3], 0, VT_I4)))
+            place(x.lVal);
+        return S_OK;
+    });
+    return true;
 }
 
 bool HostForm::Compose(HDC dc) const
@@ -417,11 +489,27 @@ void HostForm::Paint(HDC dc)
     RECT client;
     GetClientRect(hwnd_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (!controls_.empty())
-        return;
     HGDIOBJ old = font_ ? SelectObject(dc, font_) : nullptr;
     SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    for (const Pane& pane : panes_) {
+        RECT text = pane.rect;
+        FillRect(dc, &text, GetSysColorBrush(COLOR_WINDOW));
+        FrameRect(dc, &text, GetSysColorBrush(COLOR_BTNSHADOW));
+        DrawTextW(dc, pane.text.c_str(), -1, &text,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    for (const Caption& caption : captions_) {
+        RECT text = caption.rect;
+        DrawTextW(dc, caption.text.c_str(), -1, &text,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    if (!controls_.empty()) {
+        if (old)
+            SelectObject(dc, old);
+        return;
+    }
     RECT text = client;
     InflateRect(&text, -16, -16);
     DrawTextW(dc, kNoControls, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE);

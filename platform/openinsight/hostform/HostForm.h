@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "HostedControl.h"
@@ -35,14 +36,17 @@ public:
     static constexpr int kDefaultControlWidth = 200;
     static constexpr int kDefaultControlHeight = 120;
     static constexpr int kMargin = 16;
+    // The strip above a captioned control that names it.
+    static constexpr int kCaptionHeight = 18;
 
     HostForm();
     ~HostForm();
     HostForm(const HostForm&) = delete;
     HostForm& operator=(const HostForm&) = delete;
 
-    // A form of client size kWidth x kHeight, not shown yet.
+    // A form of client size kWidth x kHeight (or `client`), not shown yet.
     bool Create(HINSTANCE instance, FormMode mode = FormMode::Run);
+    bool Create(HINSTANCE instance, FormMode mode, SIZE client);
     // A run-time form as an MDI child of an MDI client window (forms opened
     // inside the host's main window), shown.
     bool CreateMdiChild(HINSTANCE instance, HWND mdiClient);
@@ -67,10 +71,27 @@ public:
                               HRESULT* hr = nullptr);
     HostedControl* AddControl(const wchar_t* progId, SIZE cell,
                               Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // The same with a caption above the control: the cell is kCaptionHeight
+    // taller than `size` (and wider when the caption is), the form draws the
+    // caption in its top strip.
+    HostedControl* AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
+                                       SIZE size, Container container = Container::AtlAxWin,
+                                       HRESULT* hr = nullptr);
+    // Where the next cell of this size would start (client coordinates).
+    POINT NextCell(SIZE cell) const;
+    // Whether any control took a cell.
+    bool HasCells() const { return !IsRectEmpty(&cellExtent_); }
     // A bar docked at the bottom: the form's whole width, `height` high; bars
     // docked later sit above the earlier ones.
     HostedControl* AddBottomControl(const wchar_t* progId, int height,
                                     Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
+    // Makes the control in a cell a bar `thickness` wide in the middle of
+    // its cell, between two panes that the form draws ("Left pane", "Right
+    // pane"), as a form lays out a splitter: when the control fires
+    // OnSplitterMove(x, y, w, h), the form moves the bar to x and resizes
+    // the panes, as the form's handler of that event does. False without
+    // that event or when the cell is too narrow.
+    bool SplitCell(HostedControl* bar, int thickness);
     // Grows the form (never shrinks it) so every control shows: placed ones
     // inside the client area, cells with a margin right and below them, the
     // bottom bars below everything else, re-placed along the new bottom edge.
@@ -100,6 +121,16 @@ private:
     POINT nextCell_ = {kMargin, kMargin};
     int cellRowHeight_ = 0;
     RECT cellExtent_ = {};
+    struct Caption {
+        RECT rect;
+        std::wstring text;
+    };
+    std::vector<Caption> captions_;
+    struct Pane {
+        RECT rect;
+        std::wstring text;
+    };
+    std::vector<Pane> panes_;
     // Bottom bars, first docked first, with their heights.
     std::vector<std::pair<HWND, int>> bottomBars_;
     // Set by FitToControls: the window may grow past the screen's size.

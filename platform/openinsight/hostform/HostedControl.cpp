@@ -132,6 +132,39 @@ void HostedControl::ClearEvents()
         sink_->calls.clear();
 }
 
+DISPID HostedControl::EventIdOfName(const wchar_t* name) const
+{
+    DISPID dispid = DISPID_UNKNOWN;
+    auto* classInfo = Query<IProvideClassInfo>(unknown_, IID_IProvideClassInfo);
+    if (!classInfo)
+        return dispid;
+    ITypeInfo* coclass = nullptr;
+    if (SUCCEEDED(classInfo->GetClassInfo(&coclass)) && coclass) {
+        TYPEATTR* attr = nullptr;
+        const UINT count = SUCCEEDED(coclass->GetTypeAttr(&attr)) ? attr->cImplTypes : 0;
+        if (attr)
+            coclass->ReleaseTypeAttr(attr);
+        for (UINT i = 0; i < count && dispid == DISPID_UNKNOWN; ++i) {
+            INT flags = 0;
+            HREFTYPE ref = 0;
+            ITypeInfo* events = nullptr;
+            if (FAILED(coclass->GetImplTypeFlags(i, &flags)) ||
+                (flags & (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE)) !=
+                    (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE) ||
+                FAILED(coclass->GetRefTypeOfImplType(i, &ref)) ||
+                FAILED(coclass->GetRefTypeInfo(ref, &events)))
+                continue;
+            LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+            if (FAILED(events->GetIDsOfNames(names, 1, &dispid)))
+                dispid = DISPID_UNKNOWN;
+            events->Release();
+        }
+        coclass->Release();
+    }
+    classInfo->Release();
+    return dispid;
+}
+
 void HostedControl::SetEventHandler(std::function<HRESULT(DISPID, DISPPARAMS*)> handler)
 {
     if (sink_)

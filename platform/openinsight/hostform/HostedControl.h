@@ -61,6 +61,9 @@ public:
     // may call the control back); null: S_OK. Needs RecordEvents first.
     void SetEventHandler(std::function<HRESULT(DISPID dispid, DISPPARAMS* params)> handler);
     const IID& eventsIid() const { return eventsIid_; }
+    // The DISPID of an event of the control's default source interface by
+    // name (from its type information); DISPID_UNKNOWN without one.
+    DISPID EventIdOfName(const wchar_t* name) const;
 
     // --- Input to the control's window; points are client coordinates ---
     LRESULT SendMouse(UINT message, POINT point, WPARAM keys = 0) const;

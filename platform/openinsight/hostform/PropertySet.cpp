@@ -42,6 +42,12 @@ std::wstring ExpandDelimiterNames(const std::wstring& value, bool highDelimiters
     out.reserve(value.size());
     for (size_t i = 0; i < value.size();) {
         bool replaced = false;
+        // A property file holds one value a line: multi-line texts need a token.
+        if (value.compare(i, 5, L"@CRLF") == 0) {
+            out += L"\r\n";
+            i += 5;
+            continue;
+        }
         if (value[i] == L'@') {
             for (const Name& n : kNames) {
                 const size_t len = wcslen(n.text);

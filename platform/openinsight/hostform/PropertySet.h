@@ -20,7 +20,8 @@ bool ParsePropertySet(const std::wstring& text, PropertySet* out);
 
 // "@RM", "@FM", "@VM", "@SVM", "@TM" and "@STM" become the host's record,
 // field, value, sub-value, text and sub-text marks: the characters 0xFF down
-// to 0xFA, or 0xF0FF down to 0xF0FA with the high delimiters.
+// to 0xFA, or 0xF0FF down to 0xF0FA with the high delimiters; "@CRLF" becomes
+// a line break (carriage return, line feed).
 std::wstring ExpandDelimiterNames(const std::wstring& value, bool highDelimiters);
 
 // Whether the controls of this process take the high delimiters, by the rule

@@ -50,7 +50,7 @@ TEST(HostFormSet, NamesValuesAndIndexes)
     }
 }
 
-TEST(HostFormSet, DelimiterNamesBecomeTheHostsMarks)
+TEST(HostFormSet, DelimiterNamesBecomeTheHostsMarksAndLineBreaks)
 {
     EXPECT_EQ(ExpandDelimiterNames(L"4@FM6", false), L"4\xFE" L"6");
     EXPECT_EQ(ExpandDelimiterNames(L"4@FM6", true), L"4\xF0FE" L"6");
@@ -60,6 +60,9 @@ TEST(HostFormSet, DelimiterNamesBecomeTheHostsMarks)
     // Other '@' texts stay as they are.
     EXPECT_EQ(ExpandDelimiterNames(L"a@b @fm @F @", false), L"a@b @fm @F @");
     EXPECT_EQ(ExpandDelimiterNames(L"@@FMM", false), L"@\xFEM");
+    // A line break, between marks and at either end; other cases are no token.
+    EXPECT_EQ(ExpandDelimiterNames(L"@CRLFa@CRLF@FMb@CRLF", false), L"\r\na\r\n\xFE" L"b\r\n");
+    EXPECT_EQ(ExpandDelimiterNames(L"@crlf @CRL @CR", false), L"@crlf @CRL @CR");
     // The host form presents no engine module: the older, lower marks.
     EXPECT_FALSE(zel::host::UsesHighDelimiters());
 }

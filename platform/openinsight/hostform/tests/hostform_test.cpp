@@ -215,3 +215,36 @@ TEST_F(HostFormControls, AControlThatCannotBeCreatedEndsTheProgram)
     Screenshot shot;
     EXPECT_EQ(Shoot(L"--control ZelTest.NoSuchControl.1,0,0,20,20", &shot), 3);
 }
+
+// Pages are windows of one program: closing one leaves the others open,
+// closing the last ends the program.
+TEST_F(HostFormControls, ClosingOnePageLeavesTheOthersOpen)
+{
+    const std::wstring probe = hostprobe::kProgId;
+    zel::testing::StartedProcess program;
+    ASSERT_TRUE(program.Start(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
+                              L"\" --page 300,200 --control " + probe + L",200,120 --control " +
+                              probe + L",200,120"));
+    HWND pages[2] = {};
+    const DWORD start = GetTickCount();
+    while ((!pages[0] || !pages[1]) && GetTickCount() - start < 10000 &&
+           WaitForSingleObject(program.process(), 50) == WAIT_TIMEOUT) {
+        pages[0] = FindWindowW(L"RTI_PrCl", L"ZelControls host form \x2014 page 1 of 2");
+        pages[1] = FindWindowW(L"RTI_PrCl", L"ZelControls host form \x2014 page 2 of 2");
+    }
+    ASSERT_TRUE(pages[0] && pages[1]) << "the two pages did not open";
+
+    PostMessageW(pages[0], WM_CLOSE, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(pages[0]); ++i)
+        Sleep(20);
+    EXPECT_FALSE(IsWindow(pages[0]));
+    EXPECT_EQ(WaitForSingleObject(program.process(), 300), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "closing one page ended the program";
+    EXPECT_TRUE(IsWindow(pages[1]));
+
+    PostMessageW(pages[1], WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(program.process(), 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD code = ~0u;
+    GetExitCodeProcess(program.process(), &code);
+    EXPECT_EQ(code, 0u);
+}
