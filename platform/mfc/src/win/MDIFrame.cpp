@@ -34,7 +34,15 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, HMENU hWindowMenu
   return TRUE;
 }
 
+namespace {
+// The framework's classes keep the system's default procedure, which an MDI
+// window replaces with the MDI one.
+bool IsPlainDefault(WNDPROC pfnSuper) { return pfnSuper == nullptr || pfnSuper == &::DefWindowProcW; }
+}  // namespace
+
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  WNDPROC pfnSuper = *GetSuperWndProcAddr();
+  if (!IsPlainDefault(pfnSuper)) return ::CallWindowProcW(pfnSuper, m_hWnd, message, wParam, lParam);
   return ::DefFrameProcW(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
 }
 
@@ -157,7 +165,7 @@ BOOL CMDIChildWnd::DestroyWindow() {
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   WNDPROC pfnSuper = *GetSuperWndProcAddr();
-  if (pfnSuper != nullptr) return ::CallWindowProcW(pfnSuper, m_hWnd, message, wParam, lParam);
+  if (!IsPlainDefault(pfnSuper)) return ::CallWindowProcW(pfnSuper, m_hWnd, message, wParam, lParam);
   return ::DefMDIChildProcW(m_hWnd, message, wParam, lParam);
 }
 
