@@ -12,3 +12,4 @@
 #include "mfc/core/Geometry.h"
 #include "mfc/core/Sync.h"
 #include "mfc/core/ProcessLocal.h"
+#include "mfc/core/ThreadLocal.h"

@@ -5,7 +5,9 @@
 #include <stdlib.h>
 
 #include "ModuleName.h"
+#include "mfc/win/DocTemplate.h"
 #include "mfc/win/MessageBox.h"
+#include "mfc/win/RecentFileList.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -47,6 +49,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_pszExeName(nullptr),
       m_pszProfileName(nullptr),
       m_pszRegistryKey(nullptr),
+      m_pDocManager(nullptr),
+      m_pRecentFileList(nullptr),
       m_pfnPreviousReportError(nullptr),
       m_pfnPreviousWndProcException(nullptr) {
   AFX_MODULE_STATE* pState = AfxGetModuleState();
@@ -65,6 +69,8 @@ CWinApp::~CWinApp() {
     zel::mfc::SetWndProcExceptionFn(m_pfnPreviousWndProcException);
     pState->m_pCurrentWinApp = nullptr;
   }
+  delete m_pDocManager;
+  delete m_pRecentFileList;
   free(const_cast<LPTSTR>(m_pszAppName));
   free(const_cast<LPTSTR>(m_pszExeName));
   free(const_cast<LPTSTR>(m_pszProfileName));

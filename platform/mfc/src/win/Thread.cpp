@@ -1,6 +1,7 @@
 // CWinThread: the message loop with idle processing.
 #include "mfc/win/Thread.h"
 
+#include "mfc/win/Frame.h"
 #include "mfc/win/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
@@ -81,6 +82,8 @@ BOOL CWinThread::OnIdle(LONG lCount) {
       AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
       pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     }
+    // The other frames of the thread (their delayed layouts run here).
+    CFrameWnd::UpdateFramesOnIdle(pMainWnd);
     return TRUE;
   }
   if (lCount == 1) {

@@ -20,11 +20,16 @@
 
 #include <windows.h>
 
+#include "mfc/core/Array.h"
 #include "mfc/core/String.h"
 #include "mfc/win/CommandLine.h"
 #include "mfc/win/Module.h"
 #include "mfc/win/Thread.h"
 #include "mfc/win/Wnd.h"
+
+class CDocManager;
+class CDocTemplate;
+class CRecentFileList;
 
 class CWinApp : public CWinThread {
   DECLARE_DYNAMIC(CWinApp)
@@ -89,6 +94,18 @@ class CWinApp : public CWinThread {
   HKEY GetSectionKey(LPCTSTR lpszSection);
   // Deletes a key with everything below it (AfxDelRegTreeHelper).
   LONG DelRegTree(HKEY hParentKey, const CString& strKeyName);
+
+  // --- Document templates (mfc/win/DocTemplate.h), kept in the order they
+  // were added and deleted with the application ---
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  // Null without templates.
+  POSITION GetFirstDocTemplatePosition() const;
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+  CDocManager* m_pDocManager;  // made by the first AddDocTemplate
+
+  // The recent-file list (mfc/win/RecentFileList.h); null unless the
+  // application makes one. Deleted with the application.
+  CRecentFileList* m_pRecentFileList;
 
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
 

@@ -20,6 +20,7 @@ inline HWND GetNextWindow(HWND hWnd, UINT wCmd) { return ::GetWindow(hWnd, wCmd)
 
 class CDataExchange;
 class CDC;
+class CFrameWnd;
 class COleDropTarget;
 class CFont;
 class CMenu;
@@ -168,6 +169,17 @@ class CWnd : public CCmdTarget {
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   virtual BOOL IsFrameWnd() const { return FALSE; }
 
+  // --- Bar layout (mfc/win/BarLayout.h) ---
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+  // Sends WM_SIZEPARENT to the children with ids nIDFirst to nIDLast, in
+  // z-order, over lpRectClient (null: the client rectangle), then gives the
+  // child nIDLeftOver what they left. reposQuery moves nothing and answers in
+  // lpRectParam what is left (bStretch) or the bars' total size (!bStretch);
+  // reposExtra first takes lpRectParam's edges off the left-over rectangle.
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr,
+                      BOOL bStretch = TRUE);
+
   // --- Dialog data exchange (mfc/win/DataExchange.h) ---
   // FALSE moves the members into the controls; TRUE moves the controls into
   // the members and validates them. FALSE when a check failed (the user was
@@ -196,6 +208,11 @@ class CWnd : public CCmdTarget {
   CWnd* GetOwner() const;
   void SetOwner(CWnd* pOwnerWnd);
   CWnd* GetTopLevelParent() const;
+  // The nearest frame window (IsFrameWnd) among the parents; null without one.
+  CFrameWnd* GetParentFrame() const;
+  // The outermost frame window above or at this window (an MDI child answers
+  // its MDI frame); null when neither this nor a parent is a frame.
+  CFrameWnd* GetTopLevelFrame() const;
   CWnd* GetParentOwner() const;
   CWnd* GetWindow(UINT nCmd) const;
   CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const;
