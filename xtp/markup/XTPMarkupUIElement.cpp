@@ -102,6 +102,9 @@ void CXTPMarkupUIElement::InvalidateArrange() {
 }
 
 void CXTPMarkupUIElement::InvalidateMeasure() {
+  // Building a tree sets many properties before the first layout: no DC
+  // for a measure that would not run.
+  if (m_bMeasureInProgress || m_bNeverMeasured) return;
   CXTPMarkupDrawingContext dc(m_pMarkupContext);
   InvalidateMeasureWith(&dc);
 }
