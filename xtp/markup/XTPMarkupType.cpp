@@ -6,10 +6,21 @@
 #include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupCollection.h"
 #include "xtp/markup/XTPMarkupColor.h"
+#include "xtp/markup/XTPMarkupControl.h"
+#include "xtp/markup/XTPMarkupDelegate.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
 #include "xtp/markup/XTPMarkupDoubleCollection.h"
+#include "xtp/markup/XTPMarkupEventArgs.h"
+#include "xtp/markup/XTPMarkupFont.h"
+#include "xtp/markup/XTPMarkupFrameworkElement.h"
+#include "xtp/markup/XTPMarkupInputElement.h"
+#include "xtp/markup/XTPMarkupKeyboardNavigation.h"
+#include "xtp/markup/XTPMarkupPathData.h"
 #include "xtp/markup/XTPMarkupPoint.h"
+#include "xtp/markup/XTPMarkupRoutedEvent.h"
 #include "xtp/markup/XTPMarkupThickness.h"
+#include "xtp/markup/XTPMarkupTransform.h"
+#include "xtp/markup/XTPMarkupUIElement.h"
 #include "xtp/markup/XTPMarkupValues.h"
 
 namespace {
@@ -104,7 +115,16 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupCollection),      MARKUP_TYPE(CXTPMarkupColorKey),
       MARKUP_TYPE(CXTPMarkupBrushKey),        MARKUP_TYPE(CXTPMarkupBrush),
       MARKUP_TYPE(CXTPMarkupSolidColorBrush), MARKUP_TYPE(CXTPMarkupLinearGradientBrush),
-      MARKUP_TYPE(CXTPMarkupGradientStop),    MARKUP_TYPE(CXTPMarkupGradientStops)};
+      MARKUP_TYPE(CXTPMarkupGradientStop),    MARKUP_TYPE(CXTPMarkupGradientStops),
+      MARKUP_TYPE(CXTPMarkupRoutedEvent),     MARKUP_TYPE(CXTPMarkupInputElement),
+      MARKUP_TYPE(CXTPMarkupVisual),          MARKUP_TYPE(CXTPMarkupUIElement),
+      MARKUP_TYPE(CXTPMarkupFrameworkElement), MARKUP_TYPE(CXTPMarkupControl),
+      MARKUP_TYPE(CXTPMarkupKeyboardNavigation), MARKUP_TYPE(CXTPMarkupRenderTransform),
+      MARKUP_TYPE(CXTPMarkupRotateTransform), MARKUP_TYPE(CXTPMarkupPathData),
+      MARKUP_TYPE(CXTPMarkupFont),            MARKUP_TYPE(CXTPMarkupDelegate),
+      MARKUP_TYPE(CXTPMarkupRoutedEventArgs), MARKUP_TYPE(CXTPMarkupMouseEventArgs),
+      MARKUP_TYPE(CXTPMarkupMouseButtonEventArgs), MARKUP_TYPE(CXTPMarkupMouseWheelEventArgs),
+      MARKUP_TYPE(CXTPMarkupQueryCursorEventArgs)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);

@@ -1,0 +1,7 @@
+#include "xtp/markup/XTPMarkupDelegate.h"
+
+#include "xtp/markup/XTPMarkupType.h"
+
+IMPLEMENT_MARKUPCLASS_NOCREATE(nullptr, CXTPMarkupDelegate, CXTPMarkupObject)
+
+void CXTPMarkupDelegate::RegisterMarkupClass() {}

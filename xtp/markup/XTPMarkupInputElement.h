@@ -1,0 +1,100 @@
+// The base of every element that receives input: its link to the markup
+// context, the handlers of its routed events, its trigger state and the
+// virtual operations through which the context delivers the mouse.
+#pragma once
+
+#include <windows.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "mfc/Core.h"
+#include "xtp/markup/XTPMarkupObject.h"
+
+class CXTPMarkupContext;
+class CXTPMarkupDelegate;
+class CXTPMarkupRoutedEvent;
+class CXTPMarkupRoutedEventArgs;
+class CXTPMarkupMouseEventArgs;
+class CXTPMarkupMouseButtonEventArgs;
+class CXTPMarkupMouseWheelEventArgs;
+class CXTPMarkupQueryCursorEventArgs;
+class CXTPMarkupCollection;
+class CXTPMarkupPropertyChangeRecord;
+
+class CXTPMarkupInputElement : public CXTPMarkupObject {
+  DECLARE_MARKUPCLASS(CXTPMarkupInputElement)
+
+ public:
+  CXTPMarkupInputElement();
+  ~CXTPMarkupInputElement() override;
+
+  // Slot order after the object's.
+  virtual void OnMouseLeave(CXTPMarkupMouseEventArgs* pArgs);
+  virtual void OnMouseEnter(CXTPMarkupMouseEventArgs* pArgs);
+  virtual void OnMouseMove(CXTPMarkupMouseEventArgs* pArgs);
+  virtual void OnQueryCursor(CXTPMarkupQueryCursorEventArgs* pArgs);
+  virtual void OnMouseLeftButtonUp(CXTPMarkupMouseButtonEventArgs* pArgs);
+  virtual void OnMouseRightButtonUp(CXTPMarkupMouseButtonEventArgs* pArgs);
+  // A left double click arrives here too.
+  virtual void OnMouseLeftButtonDown(CXTPMarkupMouseButtonEventArgs* pArgs);
+  virtual void OnMouseRightButtonDown(CXTPMarkupMouseButtonEventArgs* pArgs);
+  virtual void OnLostMouseCapture(CXTPMarkupRoutedEventArgs* pArgs);
+  virtual void OnMouseWheel(CXTPMarkupMouseWheelEventArgs* pArgs);
+  // The deepest element taking the point (borrowed); point in the parent's
+  // coordinates.
+  virtual CXTPMarkupInputElement* InputHitTest(CPoint point) const;
+  virtual void ApplyStyle();
+
+  // Own store, then the values of active triggers.
+  CXTPMarkupObject* GetLocalValue(CXTPMarkupDependencyProperty* pProperty) const override;
+  // Event attributes are bound to the context's delegates.
+  void SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder, CXTPMarkupDependencyProperty* pProperty,
+                             CXTPMarkupObject* pValue) override;
+  void OnFinalRelease() override;
+
+  // Takes the delegate. A delegate added twice runs twice.
+  void AddHandler(CXTPMarkupRoutedEvent* pEvent, CXTPMarkupDelegate* pDelegate);
+  void RaiseEvent(CXTPMarkupRoutedEventArgs* pArgs);
+
+  CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
+  // The context keeps the link's reference: it adds one before and takes it
+  // back after.
+  void SetMarkupContext(CXTPMarkupContext* pContext) { m_pMarkupContext = pContext; }
+
+  BOOL IsMouseOver() const;
+  BOOL IsKeyboardFocused() const;
+
+  // Children before parents; input elements run ApplyStyle.
+  static void ApplyStyleTree(CXTPMarkupObject* pObject);
+
+  static CXTPMarkupDependencyProperty* m_pCursorProperty;
+  static CXTPMarkupDependencyProperty* m_pIsMouseOverProperty;
+  static CXTPMarkupDependencyProperty* m_pIsKeyboardFocusedProperty;
+  static CXTPMarkupDependencyProperty* m_pIsFocusableProperty;
+  static CXTPMarkupDependencyProperty* m_pToolTipProperty;
+
+  static CXTPMarkupRoutedEvent* m_pMouseLeaveEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseEnterEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseLeftButtonUpEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseLeftButtonDownEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseRightButtonUpEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseRightButtonDownEvent;
+  static CXTPMarkupRoutedEvent* m_pMouseMoveEvent;
+  static CXTPMarkupRoutedEvent* m_pLostMouseCaptureEvent;
+
+ protected:
+  void CallHandlers(CXTPMarkupRoutedEvent* pEvent, CXTPMarkupObject* pSender,
+                    CXTPMarkupRoutedEventArgs* pArgs) const;
+  static void OnCursorChanged(CXTPMarkupObject* pObject, CXTPMarkupPropertyChangeRecord* pRecord);
+
+  typedef std::vector<CXTPMarkupDelegate*> DelegateList;
+  typedef std::unordered_map<CXTPMarkupRoutedEvent*, DelegateList> HandlerTable;
+
+  HandlerTable* m_pHandlers = nullptr;
+  CXTPMarkupContext* m_pMarkupContext = nullptr;
+  CXTPMarkupCollection* m_pActiveTriggers = nullptr;
+  CXTPMarkupProperties* m_pTriggerProperties = nullptr;
+  // Held by the Style property or the resource that supplied it.
+  CXTPMarkupObject* m_pStyle = nullptr;
+};
