@@ -539,6 +539,8 @@ class CZELEditorCtrl : public CZELOleBase {
   // The text GetData (std::string, ANSI) or GetDataW writes, at most nCount units.
   template <class Text>
   Text BuildData(long nCount);
+  // The record GetDataW writes, straight into pOut: at most nMax units.
+  long WriteRecordDataW(WCHAR* pOut, size_t nMax);
   CString MarkedLines(int nMarker);
   void MarkLines(int nMarker, LPCTSTR lpszLines);
   // WindowDataRequested now, or by timer 10 while events are blocked.

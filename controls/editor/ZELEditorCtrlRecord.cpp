@@ -2,6 +2,7 @@
 // record layout's upkeep as the component reports line changes, the margin
 // texts, and undo and redo with record mode's save-state rule.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "controls/editor/ZELEditorCtrl.h"
@@ -174,9 +175,57 @@ long CZELEditorCtrl::GetDataW(long nLength, long pData) {
   WCHAR* p = AddressOf<WCHAR>(pData);
   if (!zel::IsWritableRange(p, static_cast<SIZE_T>(nLength) * sizeof(WCHAR)))
     ThrowError(E_INVALIDARG);
+  if (m_bRecordMode) return WriteRecordDataW(p, static_cast<size_t>(nLength));
   const std::wstring out = BuildData<std::wstring>(nLength);
   std::copy(out.begin(), out.end(), p);
   return static_cast<long>(out.size());
+}
+
+long CZELEditorCtrl::WriteRecordDataW(WCHAR* pOut, size_t nMax) {
+  // The lines are read where the component keeps the document and each is
+  // converted once into one reused buffer: a string or two per line made
+  // the read-back cost several times the text itself.
+  const char* pDocument = reinterpret_cast<const char*>(SendEditor(SCI_GETCHARACTERPOINTER));
+  const int nLines = static_cast<int>(SendEditor(SCI_GETLINECOUNT));
+  size_t nOut = 0;
+  auto put = [&](const WCHAR* pText, size_t n) {
+    n = std::min(n, nMax - nOut);
+    std::copy(pText, pText + n, pOut + nOut);
+    nOut += n;
+  };
+  std::wstring line, previousEnd;
+  for (int l = 0; l < nLines && nOut < nMax && pDocument != nullptr; ++l) {
+    const sptr_t cb = SendEditor(SCI_LINELENGTH, static_cast<uptr_t>(l));
+    const sptr_t nStart = SendEditor(SCI_POSITIONFROMLINE, static_cast<uptr_t>(l));
+    // As GetLineText reads it: up to a NUL, its line end included.
+    const char* pLine = pDocument + nStart;
+    size_t nBytes = cb > 0 ? static_cast<size_t>(cb) : 0;
+    if (const void* pNul = std::memchr(pLine, 0, nBytes))
+      nBytes = static_cast<size_t>(static_cast<const char*>(pNul) - pLine);
+    // UTF-8 never takes fewer bytes than UTF-16 takes units.
+    if (line.size() < nBytes) line.resize(nBytes);
+    const int nUnits = nBytes == 0 ? 0
+                                   : ::MultiByteToWideChar(CP_UTF8, 0, pLine, static_cast<int>(nBytes),
+                                                           line.data(), static_cast<int>(nBytes));
+    size_t nEnd = nUnits > 0 ? static_cast<size_t>(nUnits) : 0;
+    const size_t nText = nEnd;
+    while (nEnd > 0 && (line[nEnd - 1] == L'\r' || line[nEnd - 1] == L'\n')) --nEnd;
+    if (l > 0) {
+      const int nLevel = m_layout.GetDelimiterLevel(l);
+      if (nLevel < 0) {
+        put(previousEnd.data(), previousEnd.size());
+      } else {
+        WCHAR ch = static_cast<WCHAR>(g_chFM - nLevel);
+        if (nLevel == 0 &&
+            (SendEditor(SCI_GETFOLDLEVEL, static_cast<uptr_t>(l)) & SC_FOLDLEVELHEADERFLAG))
+          ch = g_chRM;
+        put(&ch, 1);
+      }
+    }
+    put(line.data(), nEnd);
+    previousEnd.assign(line.data() + nEnd, nText - nEnd);
+  }
+  return static_cast<long>(nOut);
 }
 
 template <class Text>
