@@ -3,6 +3,7 @@
 // texts, and undo and redo with record mode's save-state rule.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "controls/editor/ZELEditorCtrl.h"
@@ -75,16 +76,12 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
     m_layout.Clear();
     m_layout.SetPosition(0, 1);
   } else {
-    CString strDocument;
-    LPCWSTR pDocument = pText;
-    int nDocument = nLength;
     if (m_bRecordMode) {
-      bRecordMarks = m_layout.BuildFromRecord(pText, nLength, g_chFM, g_chRM, &strDocument);
-      pDocument = strDocument.GetString();
-      nDocument = strDocument.GetLength();
+      bRecordMarks = m_layout.BuildFromRecord(pText, nLength, g_chFM, g_chRM, nullptr);
+      AppendRecordUtf8(pText, nLength);
+    } else {
+      AppendUtf8(pText, nLength);
     }
-    const std::string utf8 = zel::ToUtf8(pDocument, static_cast<size_t>(nDocument));
-    SendEditor(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<sptr_t>(utf8.data()));
   }
   SendEditor(SCI_EMPTYUNDOBUFFER);
   SendEditor(SCI_SETWRAPMODE, nType == 0 ? SC_WRAP_WORD : SC_WRAP_NONE);
@@ -114,6 +111,59 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
     }
     SendEditor(SCI_SETMARGINWIDTHN, 1, kMarginHeaders);
   }
+}
+
+void CZELEditorCtrl::AppendUtf8(LPCWSTR pText, int nLength) {
+  // One conversion into room for the longest form (three bytes a unit: a
+  // surrogate pair takes four), instead of a pass to measure and another.
+  if (nLength <= 0) return;
+  if (nLength > 0x7FFFFFFF / 3) {
+    const std::string utf8 = zel::ToUtf8(pText, static_cast<size_t>(nLength));
+    SendEditor(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<sptr_t>(utf8.data()));
+    return;
+  }
+  const int nRoom = nLength * 3;
+  const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
+  const int cb =
+      ::WideCharToMultiByte(CP_UTF8, 0, pText, nLength, pUtf8.get(), nRoom, nullptr, nullptr);
+  if (cb > 0)
+    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pUtf8.get()));
+}
+
+void CZELEditorCtrl::AppendRecordUtf8(LPCWSTR pText, int nLength) {
+  // The record goes to UTF-8 as it stands, each mark as CR LF, without a
+  // wide copy of the document first: writing that copy cost as much as the
+  // rest of the load. A mark is a character of its own, so converting the
+  // runs between the marks gives the bytes the whole document would.
+  if (nLength <= 0) return;
+  if (nLength > 0x7FFFFFFF / 3) {
+    CString strDocument;
+    CRecLayout scratch;
+    scratch.BuildFromRecord(pText, nLength, g_chFM, g_chRM, &strDocument);
+    AppendUtf8(strDocument.GetString(), strDocument.GetLength());
+    return;
+  }
+  const int nRoom = nLength * 3;
+  const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
+  int cb = 0;
+  for (int i = 0; i <= nLength;) {
+    int j = i;
+    while (j < nLength && !CRecLayout::IsFieldMark(pText[j], g_chFM) &&
+           !CRecLayout::IsRecordMark(pText[j], g_chRM))
+      ++j;
+    if (j > i) {
+      const int n = ::WideCharToMultiByte(CP_UTF8, 0, pText + i, j - i, pUtf8.get() + cb,
+                                          nRoom - cb, nullptr, nullptr);
+      cb += n > 0 ? n : 0;
+    }
+    if (j == nLength) break;
+    // CR LF fits the three bytes of room the mark's unit has.
+    pUtf8[static_cast<size_t>(cb++)] = '\r';
+    pUtf8[static_cast<size_t>(cb++)] = '\n';
+    i = j + 1;
+  }
+  if (cb > 0)
+    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pUtf8.get()));
 }
 
 void CZELEditorCtrl::SetUpRecordFolds(BOOL bRecordMarks) {

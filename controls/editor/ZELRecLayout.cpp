@@ -260,28 +260,44 @@ BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR c
   Clear();
   m_aEntries.emplace_back(L" <1>");
   m_nLongest = 0;
-  std::wstring doc;
-  doc.reserve(static_cast<size_t>(std::max(nLength, 0)) + 16);
+  const int n = pText != nullptr ? std::max(nLength, 0) : 0;
+  const auto isField = [chFM](WCHAR ch) { return IsFieldMark(ch, chFM); };
+  const auto isRecord = [chRM](WCHAR ch) { return IsRecordMark(ch, chRM); };
+  // The document is written once where it stays: every mark becomes two
+  // units (CR LF), so its length is known before.
+  CString strDocument;
+  WCHAR* pOut = nullptr;
+  int nOut = 0;
+  if (pDocument != nullptr) {
+    for (int i = 0; i < n; ++i) nOut += isField(pText[i]) || isRecord(pText[i]) ? 2 : 1;
+    pOut = strDocument.GetBufferSetLength(nOut);
+  }
   BOOL bRecordMarks = FALSE;
   int nField = 1;
-  for (int i = 0; i < nLength && pText != nullptr; ++i) {
+  for (int i = 0; i < n; ++i) {
     const WCHAR ch = pText[i];
-    if (ch == 0xF0FE || ch == chFM) {
-      doc += L"\r\n";
-      m_aEntries.push_back(FormatPosition(std::array<int, kLevels>{++nField, 0, 0, 0, 0}.data()));
-    } else if (ch == 0xF0FF || ch == chRM) {
-      doc += L"\r\n";
-      bRecordMarks = TRUE;
-      nField = 1;
-      m_aEntries.emplace_back(L" <1>");
-    } else if (ch == L'\n') {
-      doc += ch;
-      m_aEntries.emplace_back();
+    if (isField(ch) || isRecord(ch)) {
+      if (pOut != nullptr) {
+        *pOut++ = L'\r';
+        *pOut++ = L'\n';
+      }
+      if (isField(ch)) {
+        m_aEntries.push_back(
+            FormatPosition(std::array<int, kLevels>{++nField, 0, 0, 0, 0}.data()));
+      } else {
+        bRecordMarks = TRUE;
+        nField = 1;
+        m_aEntries.emplace_back(L" <1>");
+      }
     } else {
-      doc += ch;
+      if (pOut != nullptr) *pOut++ = ch;
+      if (ch == L'\n') m_aEntries.emplace_back();
     }
   }
   RecalcLongest();
-  if (pDocument != nullptr) *pDocument = CString(doc.c_str(), static_cast<int>(doc.size()));
+  if (pDocument != nullptr) {
+    strDocument.ReleaseBufferSetLength(nOut);
+    *pDocument = strDocument;
+  }
   return bRecordMarks;
 }

@@ -44,6 +44,10 @@ class CRecLayout {
   // U+F0FE and U+F0FF always mark fields and records; chFM and chRM (the
   // process's own marks) do too. TRUE when a record mark was seen.
   BOOL BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR chRM, CString* pDocument);
+  // A field or record mark of BuildFromRecord, which the document has as
+  // CR LF.
+  static bool IsFieldMark(WCHAR ch, WCHAR chFM) { return ch == 0xF0FE || ch == chFM; }
+  static bool IsRecordMark(WCHAR ch, WCHAR chRM) { return ch == 0xF0FF || ch == chRM; }
 
   void BeginBatch() { ++m_nBatchDepth; }
   void EndBatch() {
