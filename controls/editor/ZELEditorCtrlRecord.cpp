@@ -244,19 +244,29 @@ long CZELEditorCtrl::WriteRecordDataW(WCHAR* pOut, size_t nMax) {
     nOut += n;
   };
   std::wstring line, previousEnd;
+  // A line ends where the next begins (the last one at the document's end).
+  sptr_t nStart = 0;
   for (int l = 0; l < nLines && nOut < nMax && pDocument != nullptr; ++l) {
-    const sptr_t cb = SendEditor(SCI_LINELENGTH, static_cast<uptr_t>(l));
-    const sptr_t nStart = SendEditor(SCI_POSITIONFROMLINE, static_cast<uptr_t>(l));
+    const sptr_t nNext = SendEditor(SCI_POSITIONFROMLINE, static_cast<uptr_t>(l) + 1);
     // As GetLineText reads it: up to a NUL, its line end included.
     const char* pLine = pDocument + nStart;
-    size_t nBytes = cb > 0 ? static_cast<size_t>(cb) : 0;
+    size_t nBytes = nNext > nStart ? static_cast<size_t>(nNext - nStart) : 0;
+    nStart = nNext;
     if (const void* pNul = std::memchr(pLine, 0, nBytes))
       nBytes = static_cast<size_t>(static_cast<const char*>(pNul) - pLine);
     // UTF-8 never takes fewer bytes than UTF-16 takes units.
     if (line.size() < nBytes) line.resize(nBytes);
-    const int nUnits = nBytes == 0 ? 0
-                                   : ::MultiByteToWideChar(CP_UTF8, 0, pLine, static_cast<int>(nBytes),
-                                                           line.data(), static_cast<int>(nBytes));
+    size_t nAscii = 0;
+    while (nAscii < nBytes && static_cast<unsigned char>(pLine[nAscii]) < 0x80) ++nAscii;
+    int nUnits = 0;
+    if (nAscii == nBytes) {
+      // ASCII converts to itself: no call for the common line.
+      std::copy(pLine, pLine + nBytes, line.begin());
+      nUnits = static_cast<int>(nBytes);
+    } else {
+      nUnits = ::MultiByteToWideChar(CP_UTF8, 0, pLine, static_cast<int>(nBytes), line.data(),
+                                     static_cast<int>(nBytes));
+    }
     size_t nEnd = nUnits > 0 ? static_cast<size_t>(nUnits) : 0;
     const size_t nText = nEnd;
     while (nEnd > 0 && (line[nEnd - 1] == L'\r' || line[nEnd - 1] == L'\n')) --nEnd;
