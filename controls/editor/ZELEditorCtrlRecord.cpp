@@ -146,12 +146,23 @@ void CZELEditorCtrl::AppendRecordUtf8(LPCWSTR pText, int nLength) {
   const int nRoom = nLength * 3;
   const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
   int cb = 0;
+  // Below every mark a unit is none; ASCII runs convert to themselves.
+  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, g_chFM, g_chRM});
   for (int i = 0; i <= nLength;) {
     int j = i;
-    while (j < nLength && !CRecLayout::IsFieldMark(pText[j], g_chFM) &&
-           !CRecLayout::IsRecordMark(pText[j], g_chRM))
-      ++j;
-    if (j > i) {
+    bool bAscii = true;
+    for (; j < nLength; ++j) {
+      const WCHAR ch = pText[j];
+      if (ch >= chLowest &&
+          (CRecLayout::IsFieldMark(ch, g_chFM) || CRecLayout::IsRecordMark(ch, g_chRM)))
+        break;
+      bAscii = bAscii && ch < 0x80;
+    }
+    if (j > i && bAscii) {
+      char* pOut = pUtf8.get() + cb;
+      for (int k = i; k < j; ++k) *pOut++ = static_cast<char>(pText[k]);
+      cb += j - i;
+    } else if (j > i) {
       const int n = ::WideCharToMultiByte(CP_UTF8, 0, pText + i, j - i, pUtf8.get() + cb,
                                           nRoom - cb, nullptr, nullptr);
       cb += n > 0 ? n : 0;
@@ -368,7 +379,8 @@ void CZELEditorCtrl::OnRecordModified(const SCNotification& notification) {
     m_layout.InsertLines(nLine, nAdded, c);
     if (d != -1) m_layout.ShiftAfterInsert(nLine + nAdded, d, nAdded);
     m_layout.EndBatch();
-    m_layout.RecalcLongest();
+    // Not a scan of every line on every edit: only when the batch left one.
+    m_layout.UpdateLongest();
     // The component gives new lines the level of the line after them, which
     // may be the next record's header: they belong to line L's record.
     const int nLevel = static_cast<int>(SendEditor(SCI_GETFOLDLEVEL, static_cast<uptr_t>(nLine)));
@@ -391,7 +403,8 @@ void CZELEditorCtrl::OnRecordModified(const SCNotification& notification) {
     m_layout.RemoveLines(nFirst, nRemoved);
     if (d != -1) m_layout.RenumberAfterRemoval(nFirst, counts);
     m_layout.EndBatch();
-    m_layout.RecalcLongest();
+    // Not a scan of every line on every edit: only when the batch left one.
+    m_layout.UpdateLongest();
     SetRecordMarginWidth();
   }
 }

@@ -136,7 +136,11 @@ void CRecLayout::GetPosition(int nLine, int counters[kLevels]) const {
 }
 
 void CRecLayout::RecalcLongest() {
-  if (m_nBatchDepth != 0) return;
+  if (m_nBatchDepth != 0) {
+    m_bLongestStale = true;
+    return;
+  }
+  m_bLongestStale = false;
   m_nLongest = -1;
   int nLength = 0;
   for (int i = 0; i < GetCount(); ++i) {
@@ -274,8 +278,14 @@ BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR c
   }
   BOOL bRecordMarks = FALSE;
   int nField = 1;
+  // Below every mark a unit other than the line feed is plain text.
+  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, chFM, chRM});
   for (int i = 0; i < n; ++i) {
     const WCHAR ch = pText[i];
+    if (ch < chLowest && ch != L'\n') {
+      if (pOut != nullptr) *pOut++ = ch;
+      continue;
+    }
     if (isField(ch) || isRecord(ch)) {
       if (pOut != nullptr) {
         *pOut++ = L'\r';
