@@ -31,16 +31,21 @@ void ParseCounters(const CString& s, int counters[CRecLayout::kLevels]) {
 
 }  // namespace
 
-CString CRecLayout::FormatPosition(const int counters[kLevels]) {
+namespace {
+
+constexpr int kPositionChars = CRecLayout::kLevels * 12 + 8;
+
+// FormatPosition's text into buffer; returns its length (0: none).
+int FormatPositionTo(const int counters[CRecLayout::kLevels], wchar_t* buffer) {
+  constexpr int kLevels = CRecLayout::kLevels;
   int c[kLevels];
   int nDeepest = -1;
   for (int k = 0; k < kLevels; ++k) {
     c[k] = std::max(counters[k], 0);
     if (c[k] >= 1) nDeepest = k;
   }
-  if (nDeepest < 0) return CString();
+  if (nDeepest < 0) return 0;
   // Built by hand: one entry per record line at load.
-  wchar_t buffer[CRecLayout::kLevels * 12 + 8];
   int n = 0;
   for (int k = 0; k <= nDeepest; ++k) buffer[n++] = L' ';
   buffer[n++] = L'<';
@@ -56,7 +61,15 @@ CString CRecLayout::FormatPosition(const int counters[kLevels]) {
     while (nDigits > 0) buffer[n++] = digits[--nDigits];
   }
   buffer[n++] = L'>';
-  return CString(buffer, n);
+  return n;
+}
+
+}  // namespace
+
+CString CRecLayout::FormatPosition(const int counters[kLevels]) {
+  wchar_t buffer[kPositionChars];
+  const int n = FormatPositionTo(counters, buffer);
+  return n > 0 ? CString(buffer, n) : CString();
 }
 
 void CRecLayout::SetPosition(int nLine, int nField, int nValue, int nSubValue, int nText,
@@ -261,8 +274,26 @@ int CRecLayout::GetDelimiterLevel(int nLine) const {
 
 BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR chRM,
                                  CString* pDocument) {
-  Clear();
-  m_aEntries.emplace_back(L" <1>");
+  // The entries there are written over, so a record loaded after another
+  // reuses their strings instead of freeing and making one per line.
+  m_nLongest = -1;
+  m_bLongestStale = false;
+  size_t nEntries = 0;
+  const auto entry = [this, &nEntries](const wchar_t* p, int nChars) {
+    if (nEntries < m_aEntries.size()) {
+      CString& s = m_aEntries[nEntries];
+      if (nChars > 0)
+        s.SetString(p, nChars);
+      else
+        s.Empty();
+    } else if (nChars > 0) {
+      m_aEntries.emplace_back(p, nChars);
+    } else {
+      m_aEntries.emplace_back();
+    }
+    ++nEntries;
+  };
+  entry(L" <1>", 4);
   m_nLongest = 0;
   const int n = pText != nullptr ? std::max(nLength, 0) : 0;
   const auto isField = [chFM](WCHAR ch) { return IsFieldMark(ch, chFM); };
@@ -292,18 +323,20 @@ BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR c
         *pOut++ = L'\n';
       }
       if (isField(ch)) {
-        m_aEntries.push_back(
-            FormatPosition(std::array<int, kLevels>{++nField, 0, 0, 0, 0}.data()));
+        wchar_t buffer[kPositionChars];
+        const std::array<int, kLevels> counters{++nField, 0, 0, 0, 0};
+        entry(buffer, FormatPositionTo(counters.data(), buffer));
       } else {
         bRecordMarks = TRUE;
         nField = 1;
-        m_aEntries.emplace_back(L" <1>");
+        entry(L" <1>", 4);
       }
     } else {
       if (pOut != nullptr) *pOut++ = ch;
-      if (ch == L'\n') m_aEntries.emplace_back();
+      if (ch == L'\n') entry(nullptr, 0);
     }
   }
+  m_aEntries.resize(nEntries);
   RecalcLongest();
   if (pDocument != nullptr) {
     strDocument.ReleaseBufferSetLength(nOut);

@@ -72,6 +72,21 @@ TEST(RecLayout, RecordsBuildOneEntryPerLine) {
     EXPECT_EQ(std::wstring(doc.GetString()), c.document);
     EXPECT_EQ(Entries(layout), c.entries);
   }
+  // Built over a layout that held another record, longer or shorter, the
+  // entries and the longest one are those of a new layout.
+  CRecLayout reused;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      reused.BuildFromRecord(c.record.c_str(), static_cast<int>(c.record.size()), c.fm, c.rm,
+                             nullptr);
+      CRecLayout fresh;
+      fresh.BuildFromRecord(c.record.c_str(), static_cast<int>(c.record.size()), c.fm, c.rm,
+                            nullptr);
+      EXPECT_EQ(Entries(reused), Entries(fresh));
+      EXPECT_EQ(Entries(reused), c.entries);
+      EXPECT_EQ(reused.GetLongestIndex(), fresh.GetLongestIndex());
+    }
+  }
 }
 
 TEST(RecLayout, PositionsFormatAndParseByTheirDeepestLevel) {
