@@ -254,6 +254,7 @@ int main() {
   ::DestroyWindow(hForm);
   ::OleUninitialize();
   const bool ok = !g_bMissed && s.roundTrip && l.roundTrip && s.initRoundTrip && l.initRoundTrip;
-  if (!ok) printf("a measure grew more than %.0f times (!) or a text did not come back\n", kGrowthLimit);
+  if (!ok)
+    printf("a measure grew more than %.0f times (!) or a text did not come back\n", kGrowthLimit);
   return ok ? 0 : 1;
 }
