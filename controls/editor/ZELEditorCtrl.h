@@ -539,6 +539,12 @@ class CZELEditorCtrl : public CZELOleBase {
   // The text GetData (std::string, ANSI) or GetDataW writes, at most nCount units.
   template <class Text>
   Text BuildData(long nCount);
+  // The text appended to the component's document as UTF-8.
+  void AppendUtf8(LPCWSTR pText, int nLength);
+  // A record appended as UTF-8, each field or record mark as CR LF.
+  void AppendRecordUtf8(LPCWSTR pText, int nLength);
+  // The record GetDataW writes, straight into pOut: at most nMax units.
+  long WriteRecordDataW(WCHAR* pOut, size_t nMax);
   CString MarkedLines(int nMarker);
   void MarkLines(int nMarker, LPCTSTR lpszLines);
   // WindowDataRequested now, or by timer 10 while events are blocked.

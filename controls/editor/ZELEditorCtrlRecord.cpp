@@ -2,6 +2,8 @@
 // record layout's upkeep as the component reports line changes, the margin
 // texts, and undo and redo with record mode's save-state rule.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "controls/editor/ZELEditorCtrl.h"
@@ -74,16 +76,12 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
     m_layout.Clear();
     m_layout.SetPosition(0, 1);
   } else {
-    CString strDocument;
-    LPCWSTR pDocument = pText;
-    int nDocument = nLength;
     if (m_bRecordMode) {
-      bRecordMarks = m_layout.BuildFromRecord(pText, nLength, g_chFM, g_chRM, &strDocument);
-      pDocument = strDocument.GetString();
-      nDocument = strDocument.GetLength();
+      bRecordMarks = m_layout.BuildFromRecord(pText, nLength, g_chFM, g_chRM, nullptr);
+      AppendRecordUtf8(pText, nLength);
+    } else {
+      AppendUtf8(pText, nLength);
     }
-    const std::string utf8 = zel::ToUtf8(pDocument, static_cast<size_t>(nDocument));
-    SendEditor(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<sptr_t>(utf8.data()));
   }
   SendEditor(SCI_EMPTYUNDOBUFFER);
   SendEditor(SCI_SETWRAPMODE, nType == 0 ? SC_WRAP_WORD : SC_WRAP_NONE);
@@ -113,6 +111,70 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
     }
     SendEditor(SCI_SETMARGINWIDTHN, 1, kMarginHeaders);
   }
+}
+
+void CZELEditorCtrl::AppendUtf8(LPCWSTR pText, int nLength) {
+  // One conversion into room for the longest form (three bytes a unit: a
+  // surrogate pair takes four), instead of a pass to measure and another.
+  if (nLength <= 0) return;
+  if (nLength > 0x7FFFFFFF / 3) {
+    const std::string utf8 = zel::ToUtf8(pText, static_cast<size_t>(nLength));
+    SendEditor(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<sptr_t>(utf8.data()));
+    return;
+  }
+  const int nRoom = nLength * 3;
+  const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
+  const int cb =
+      ::WideCharToMultiByte(CP_UTF8, 0, pText, nLength, pUtf8.get(), nRoom, nullptr, nullptr);
+  if (cb > 0)
+    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pUtf8.get()));
+}
+
+void CZELEditorCtrl::AppendRecordUtf8(LPCWSTR pText, int nLength) {
+  // The record goes to UTF-8 as it stands, each mark as CR LF, without a
+  // wide copy of the document first: writing that copy cost as much as the
+  // rest of the load. A mark is a character of its own, so converting the
+  // runs between the marks gives the bytes the whole document would.
+  if (nLength <= 0) return;
+  if (nLength > 0x7FFFFFFF / 3) {
+    CString strDocument;
+    CRecLayout scratch;
+    scratch.BuildFromRecord(pText, nLength, g_chFM, g_chRM, &strDocument);
+    AppendUtf8(strDocument.GetString(), strDocument.GetLength());
+    return;
+  }
+  const int nRoom = nLength * 3;
+  const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
+  int cb = 0;
+  // Below every mark a unit is none; ASCII runs convert to themselves.
+  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, g_chFM, g_chRM});
+  for (int i = 0; i <= nLength;) {
+    int j = i;
+    bool bAscii = true;
+    for (; j < nLength; ++j) {
+      const WCHAR ch = pText[j];
+      if (ch >= chLowest &&
+          (CRecLayout::IsFieldMark(ch, g_chFM) || CRecLayout::IsRecordMark(ch, g_chRM)))
+        break;
+      bAscii = bAscii && ch < 0x80;
+    }
+    if (j > i && bAscii) {
+      char* pOut = pUtf8.get() + cb;
+      for (int k = i; k < j; ++k) *pOut++ = static_cast<char>(pText[k]);
+      cb += j - i;
+    } else if (j > i) {
+      const int n = ::WideCharToMultiByte(CP_UTF8, 0, pText + i, j - i, pUtf8.get() + cb,
+                                          nRoom - cb, nullptr, nullptr);
+      cb += n > 0 ? n : 0;
+    }
+    if (j == nLength) break;
+    // CR LF fits the three bytes of room the mark's unit has.
+    pUtf8[static_cast<size_t>(cb++)] = '\r';
+    pUtf8[static_cast<size_t>(cb++)] = '\n';
+    i = j + 1;
+  }
+  if (cb > 0)
+    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pUtf8.get()));
 }
 
 void CZELEditorCtrl::SetUpRecordFolds(BOOL bRecordMarks) {
@@ -174,9 +236,67 @@ long CZELEditorCtrl::GetDataW(long nLength, long pData) {
   WCHAR* p = AddressOf<WCHAR>(pData);
   if (!zel::IsWritableRange(p, static_cast<SIZE_T>(nLength) * sizeof(WCHAR)))
     ThrowError(E_INVALIDARG);
+  if (m_bRecordMode) return WriteRecordDataW(p, static_cast<size_t>(nLength));
   const std::wstring out = BuildData<std::wstring>(nLength);
   std::copy(out.begin(), out.end(), p);
   return static_cast<long>(out.size());
+}
+
+long CZELEditorCtrl::WriteRecordDataW(WCHAR* pOut, size_t nMax) {
+  // The lines are read where the component keeps the document and each is
+  // converted once into one reused buffer: a string or two per line made
+  // the read-back cost several times the text itself.
+  const char* pDocument = reinterpret_cast<const char*>(SendEditor(SCI_GETCHARACTERPOINTER));
+  const int nLines = static_cast<int>(SendEditor(SCI_GETLINECOUNT));
+  size_t nOut = 0;
+  auto put = [&](const WCHAR* pText, size_t n) {
+    n = std::min(n, nMax - nOut);
+    std::copy(pText, pText + n, pOut + nOut);
+    nOut += n;
+  };
+  std::wstring line, previousEnd;
+  // A line ends where the next begins (the last one at the document's end).
+  sptr_t nStart = 0;
+  for (int l = 0; l < nLines && nOut < nMax && pDocument != nullptr; ++l) {
+    const sptr_t nNext = SendEditor(SCI_POSITIONFROMLINE, static_cast<uptr_t>(l) + 1);
+    // As GetLineText reads it: up to a NUL, its line end included.
+    const char* pLine = pDocument + nStart;
+    size_t nBytes = nNext > nStart ? static_cast<size_t>(nNext - nStart) : 0;
+    nStart = nNext;
+    if (const void* pNul = std::memchr(pLine, 0, nBytes))
+      nBytes = static_cast<size_t>(static_cast<const char*>(pNul) - pLine);
+    // UTF-8 never takes fewer bytes than UTF-16 takes units.
+    if (line.size() < nBytes) line.resize(nBytes);
+    size_t nAscii = 0;
+    while (nAscii < nBytes && static_cast<unsigned char>(pLine[nAscii]) < 0x80) ++nAscii;
+    int nUnits = 0;
+    if (nAscii == nBytes) {
+      // ASCII converts to itself: no call for the common line.
+      std::copy(pLine, pLine + nBytes, line.begin());
+      nUnits = static_cast<int>(nBytes);
+    } else {
+      nUnits = ::MultiByteToWideChar(CP_UTF8, 0, pLine, static_cast<int>(nBytes), line.data(),
+                                     static_cast<int>(nBytes));
+    }
+    size_t nEnd = nUnits > 0 ? static_cast<size_t>(nUnits) : 0;
+    const size_t nText = nEnd;
+    while (nEnd > 0 && (line[nEnd - 1] == L'\r' || line[nEnd - 1] == L'\n')) --nEnd;
+    if (l > 0) {
+      const int nLevel = m_layout.GetDelimiterLevel(l);
+      if (nLevel < 0) {
+        put(previousEnd.data(), previousEnd.size());
+      } else {
+        WCHAR ch = static_cast<WCHAR>(g_chFM - nLevel);
+        if (nLevel == 0 &&
+            (SendEditor(SCI_GETFOLDLEVEL, static_cast<uptr_t>(l)) & SC_FOLDLEVELHEADERFLAG))
+          ch = g_chRM;
+        put(&ch, 1);
+      }
+    }
+    put(line.data(), nEnd);
+    previousEnd.assign(line.data() + nEnd, nText - nEnd);
+  }
+  return static_cast<long>(nOut);
 }
 
 template <class Text>
@@ -259,7 +379,8 @@ void CZELEditorCtrl::OnRecordModified(const SCNotification& notification) {
     m_layout.InsertLines(nLine, nAdded, c);
     if (d != -1) m_layout.ShiftAfterInsert(nLine + nAdded, d, nAdded);
     m_layout.EndBatch();
-    m_layout.RecalcLongest();
+    // Not a scan of every line on every edit: only when the batch left one.
+    m_layout.UpdateLongest();
     // The component gives new lines the level of the line after them, which
     // may be the next record's header: they belong to line L's record.
     const int nLevel = static_cast<int>(SendEditor(SCI_GETFOLDLEVEL, static_cast<uptr_t>(nLine)));
@@ -282,7 +403,8 @@ void CZELEditorCtrl::OnRecordModified(const SCNotification& notification) {
     m_layout.RemoveLines(nFirst, nRemoved);
     if (d != -1) m_layout.RenumberAfterRemoval(nFirst, counts);
     m_layout.EndBatch();
-    m_layout.RecalcLongest();
+    // Not a scan of every line on every edit: only when the batch left one.
+    m_layout.UpdateLongest();
     SetRecordMarginWidth();
   }
 }

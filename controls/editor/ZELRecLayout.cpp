@@ -31,16 +31,21 @@ void ParseCounters(const CString& s, int counters[CRecLayout::kLevels]) {
 
 }  // namespace
 
-CString CRecLayout::FormatPosition(const int counters[kLevels]) {
+namespace {
+
+constexpr int kPositionChars = CRecLayout::kLevels * 12 + 8;
+
+// FormatPosition's text into buffer; returns its length (0: none).
+int FormatPositionTo(const int counters[CRecLayout::kLevels], wchar_t* buffer) {
+  constexpr int kLevels = CRecLayout::kLevels;
   int c[kLevels];
   int nDeepest = -1;
   for (int k = 0; k < kLevels; ++k) {
     c[k] = std::max(counters[k], 0);
     if (c[k] >= 1) nDeepest = k;
   }
-  if (nDeepest < 0) return CString();
+  if (nDeepest < 0) return 0;
   // Built by hand: one entry per record line at load.
-  wchar_t buffer[CRecLayout::kLevels * 12 + 8];
   int n = 0;
   for (int k = 0; k <= nDeepest; ++k) buffer[n++] = L' ';
   buffer[n++] = L'<';
@@ -56,7 +61,15 @@ CString CRecLayout::FormatPosition(const int counters[kLevels]) {
     while (nDigits > 0) buffer[n++] = digits[--nDigits];
   }
   buffer[n++] = L'>';
-  return CString(buffer, n);
+  return n;
+}
+
+}  // namespace
+
+CString CRecLayout::FormatPosition(const int counters[kLevels]) {
+  wchar_t buffer[kPositionChars];
+  const int n = FormatPositionTo(counters, buffer);
+  return n > 0 ? CString(buffer, n) : CString();
 }
 
 void CRecLayout::SetPosition(int nLine, int nField, int nValue, int nSubValue, int nText,
@@ -136,7 +149,11 @@ void CRecLayout::GetPosition(int nLine, int counters[kLevels]) const {
 }
 
 void CRecLayout::RecalcLongest() {
-  if (m_nBatchDepth != 0) return;
+  if (m_nBatchDepth != 0) {
+    m_bLongestStale = true;
+    return;
+  }
+  m_bLongestStale = false;
   m_nLongest = -1;
   int nLength = 0;
   for (int i = 0; i < GetCount(); ++i) {
@@ -257,31 +274,73 @@ int CRecLayout::GetDelimiterLevel(int nLine) const {
 
 BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR chRM,
                                  CString* pDocument) {
-  Clear();
-  m_aEntries.emplace_back(L" <1>");
+  // The entries there are written over, so a record loaded after another
+  // reuses their strings instead of freeing and making one per line.
+  m_nLongest = -1;
+  m_bLongestStale = false;
+  size_t nEntries = 0;
+  const auto entry = [this, &nEntries](const wchar_t* p, int nChars) {
+    if (nEntries < m_aEntries.size()) {
+      CString& s = m_aEntries[nEntries];
+      if (nChars > 0)
+        s.SetString(p, nChars);
+      else
+        s.Empty();
+    } else if (nChars > 0) {
+      m_aEntries.emplace_back(p, nChars);
+    } else {
+      m_aEntries.emplace_back();
+    }
+    ++nEntries;
+  };
+  entry(L" <1>", 4);
   m_nLongest = 0;
-  std::wstring doc;
-  doc.reserve(static_cast<size_t>(std::max(nLength, 0)) + 16);
+  const int n = pText != nullptr ? std::max(nLength, 0) : 0;
+  const auto isField = [chFM](WCHAR ch) { return IsFieldMark(ch, chFM); };
+  const auto isRecord = [chRM](WCHAR ch) { return IsRecordMark(ch, chRM); };
+  // The document is written once where it stays: every mark becomes two
+  // units (CR LF), so its length is known before.
+  CString strDocument;
+  WCHAR* pOut = nullptr;
+  int nOut = 0;
+  if (pDocument != nullptr) {
+    for (int i = 0; i < n; ++i) nOut += isField(pText[i]) || isRecord(pText[i]) ? 2 : 1;
+    pOut = strDocument.GetBufferSetLength(nOut);
+  }
   BOOL bRecordMarks = FALSE;
   int nField = 1;
-  for (int i = 0; i < nLength && pText != nullptr; ++i) {
+  // Below every mark a unit other than the line feed is plain text.
+  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, chFM, chRM});
+  for (int i = 0; i < n; ++i) {
     const WCHAR ch = pText[i];
-    if (ch == 0xF0FE || ch == chFM) {
-      doc += L"\r\n";
-      m_aEntries.push_back(FormatPosition(std::array<int, kLevels>{++nField, 0, 0, 0, 0}.data()));
-    } else if (ch == 0xF0FF || ch == chRM) {
-      doc += L"\r\n";
-      bRecordMarks = TRUE;
-      nField = 1;
-      m_aEntries.emplace_back(L" <1>");
-    } else if (ch == L'\n') {
-      doc += ch;
-      m_aEntries.emplace_back();
+    if (ch < chLowest && ch != L'\n') {
+      if (pOut != nullptr) *pOut++ = ch;
+      continue;
+    }
+    if (isField(ch) || isRecord(ch)) {
+      if (pOut != nullptr) {
+        *pOut++ = L'\r';
+        *pOut++ = L'\n';
+      }
+      if (isField(ch)) {
+        wchar_t buffer[kPositionChars];
+        const std::array<int, kLevels> counters{++nField, 0, 0, 0, 0};
+        entry(buffer, FormatPositionTo(counters.data(), buffer));
+      } else {
+        bRecordMarks = TRUE;
+        nField = 1;
+        entry(L" <1>", 4);
+      }
     } else {
-      doc += ch;
+      if (pOut != nullptr) *pOut++ = ch;
+      if (ch == L'\n') entry(nullptr, 0);
     }
   }
+  m_aEntries.resize(nEntries);
   RecalcLongest();
-  if (pDocument != nullptr) *pDocument = CString(doc.c_str(), static_cast<int>(doc.size()));
+  if (pDocument != nullptr) {
+    strDocument.ReleaseBufferSetLength(nOut);
+    *pDocument = strDocument;
+  }
   return bRecordMarks;
 }

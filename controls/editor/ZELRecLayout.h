@@ -26,6 +26,11 @@ class CRecLayout {
   // Zeros for an empty entry or a line outside the array.
   void GetPosition(int nLine, int counters[kLevels]) const;
   void RecalcLongest();
+  // After a batch: the full scan only when one was left for its end; every
+  // other change keeps the longest entry as it goes.
+  void UpdateLongest() {
+    if (m_bLongestStale) RecalcLongest();
+  }
   CString GetEntry(int nLine) const;
   void SetEntry(int nLine, const CString& strEntry);
   CString GetLongestEntry() const;
@@ -44,6 +49,10 @@ class CRecLayout {
   // U+F0FE and U+F0FF always mark fields and records; chFM and chRM (the
   // process's own marks) do too. TRUE when a record mark was seen.
   BOOL BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR chRM, CString* pDocument);
+  // A field or record mark of BuildFromRecord, which the document has as
+  // CR LF.
+  static bool IsFieldMark(WCHAR ch, WCHAR chFM) { return ch == 0xF0FE || ch == chFM; }
+  static bool IsRecordMark(WCHAR ch, WCHAR chRM) { return ch == 0xF0FF || ch == chRM; }
 
   void BeginBatch() { ++m_nBatchDepth; }
   void EndBatch() {
@@ -52,6 +61,7 @@ class CRecLayout {
   void Clear() {
     m_aEntries.clear();
     m_nLongest = -1;
+    m_bLongestStale = false;
   }
   int GetCount() const { return static_cast<int>(m_aEntries.size()); }
   int GetLongestIndex() const { return m_nLongest; }
@@ -62,5 +72,7 @@ class CRecLayout {
 
   int m_nBatchDepth = 0;
   int m_nLongest = -1;
+  // A scan was asked for inside a batch.
+  bool m_bLongestStale = false;
   std::vector<CString> m_aEntries;
 };

@@ -806,6 +806,7 @@ class CZELEditTableCtrl : public CZELOleBase {
   // the trailing blank records while TrimOutput is on.
   int GetReportedRowCount() const;
   BSTR GetFieldMajor(BOOL bConversion) const;
+  BSTR GatherFieldMajor(const CRecPosition& start, int nCount) const;
   void SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion);
   CString GetDataLine(LPCTSTR lpszIndex, bool bColumns) const;
   void SetDataLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool bColumns);

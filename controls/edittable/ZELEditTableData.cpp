@@ -2,6 +2,7 @@
 // and INVALUE, the record, column and title data, the shape of records
 // (RowsToRecords) and of columns and rows (DataColumn, DataRow).
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
@@ -167,6 +168,8 @@ BSTR CZELEditTableCtrl::GetFieldMajor(BOOL bConversion) const {
   const CCellPosition first = FindFirstCell(f, 0, 0);
   if (!first.IsValid()) return TakeText(buffer);
   const CRecPosition start = GridToRecord(first.m_nCol, first.m_nRow);
+  if (!bConversion) return GatherFieldMajor(start, nCount);
+  // The conversions run field by field, in the order the host sees them.
   for (int i = 0; i < m_nFieldCount; ++i) {
     if (i > 0) buffer.WriteWChar(g_chFM);
     const CCellPosition pos = RecordToGrid(start.m_nCol + i, start.m_nRec);
@@ -179,6 +182,48 @@ BSTR CZELEditTableCtrl::GetFieldMajor(BOOL bConversion) const {
     }
   }
   return TakeText(buffer);
+}
+
+BSTR CZELEditTableCtrl::GatherFieldMajor(const CRecPosition& start, int nCount) const {
+  // The rows are read once, in order, each field's values going to a text
+  // of its own: a pass per field down every row would reach each row again
+  // for every field, far apart in memory once the grid is large.
+  const int R = GetRowsPerRecord();
+  const int nFields = m_nFieldCount > 0 ? m_nFieldCount : 0;
+  std::vector<CCellPosition> at;
+  std::vector<std::unique_ptr<CZELStringBuffer>> texts;
+  at.reserve(static_cast<size_t>(nFields));
+  texts.reserve(static_cast<size_t>(nFields));
+  for (int i = 0; i < nFields; ++i) {
+    at.push_back(RecordToGrid(start.m_nCol + i, start.m_nRec));
+    texts.push_back(std::make_unique<CZELStringBuffer>(kTextBlock));
+  }
+  for (int k = 0, nLeft = nFields; nLeft > 0; ++k) {
+    nLeft = 0;
+    for (int i = 0; i < nFields; ++i) {
+      const CCellPosition& pos = at[static_cast<size_t>(i)];
+      if (!pos.IsValid()) continue;
+      const int r = pos.m_nRow + k * R;
+      if (r < 0 || r >= nCount) continue;
+      ++nLeft;
+      CZELStringBuffer& text = *texts[static_cast<size_t>(i)];
+      if (k > 0) text.WriteWChar(g_chVM);
+      CCell* p = GetCell(pos.m_nCol, r);
+      if (p && !IsDisabledActionCell(p)) AppendValue(text, GetCellText(p, TRUE, TRUE, FALSE));
+    }
+  }
+  UINT nChars = nFields > 0 ? static_cast<UINT>(nFields - 1) : 0;
+  for (const auto& text : texts) nChars += text->m_nByteCount / 2;
+  BSTR result = ::SysAllocStringLen(nullptr, nChars);
+  if (!result) AfxThrowMemoryException();
+  WCHAR* out = result;
+  for (int i = 0; i < nFields; ++i) {
+    if (i > 0) *out++ = g_chFM;
+    const CZELStringBuffer& text = *texts[static_cast<size_t>(i)];
+    text.CopyTo(reinterpret_cast<BYTE*>(out), text.m_nByteCount);
+    out += text.m_nByteCount / 2;
+  }
+  return result;
 }
 
 void CZELEditTableCtrl::SetFieldMajor(LPCTSTR lpszValue, BOOL bConversion) {

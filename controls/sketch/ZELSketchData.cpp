@@ -7,17 +7,6 @@ namespace {
 
 constexpr WORD kDataVersion = 1;
 
-// ASCII text as a new BSTR, widened in place: a large drawing's text is
-// allocated once, not once more as an intermediate string.
-BSTR SketchWidenToBstr(const CStringA& strText) {
-  const int n = strText.GetLength();
-  BSTR b = ::SysAllocStringLen(nullptr, static_cast<UINT>(n));
-  if (b == nullptr) AfxThrowMemoryException();
-  const char* p = strText.GetString();
-  for (int i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(p[i]);
-  return b;
-}
-
 }  // namespace
 
 BSTR CZELSketchCtrl::GetData() {
@@ -26,10 +15,13 @@ BSTR CZELSketchCtrl::GetData() {
   CZELBinaryBuffer buffer(4096);
   const bool ok = buffer.WriteWord(kDataVersion) && buffer.WriteInt(m_nPageSize) &&
                   SketchWriteLayers(buffer, m_layers);
-  const CStringA strBase64 = buffer.GetBase64();
   // Half a drawing is no answer: the host would store it as the whole.
-  if (!ok || strBase64.IsEmpty()) AfxThrowMemoryException();
-  return SketchWidenToBstr(strBase64);
+  if (!ok) AfxThrowMemoryException();
+  // The text written where the host gets it, not first as 8-bit text and
+  // then widened into a second copy.
+  BSTR b = buffer.AllocBase64SysString();
+  if (b == nullptr) AfxThrowMemoryException();
+  return b;
 }
 
 void CZELSketchCtrl::SetData(LPCTSTR lpszData) {

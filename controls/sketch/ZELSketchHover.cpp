@@ -86,7 +86,9 @@ void CZELSketchCtrl::UpdateHover(POINT ptScreen) {
   const int nOldButton = m_nHotButton, nOldPane = m_nHotPane, nOldItem = m_nHotPaneItem;
   m_nHotButton = m_nHotPane = m_nHotPaneItem = -1;
   const int nOldArea = m_nHoverArea;
-  const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+  // Asked only where a handle could be hot: under Wine every call is a
+  // round trip to the server, on every WM_NCHITTEST.
+  const auto ctrlDown = [] { return ::GetKeyState(VK_CONTROL) < 0; };
 
   if (m_nDragState == DRAG_DIVIDER || m_nDragState == DRAG_BUTTON ||
       m_nDragState == DRAG_PANE_HEADER) {
@@ -106,7 +108,7 @@ void CZELSketchCtrl::UpdateHover(POINT ptScreen) {
     if (m_nDragState != DRAG_TRACKER) m_nTrackerHandle = -1;
     bool bHandle = false;
     if ((m_nTool == TOOL_SELECT || m_nTool == TOOL_EDIT_POINTS) && m_selection.GetCount() > 0 &&
-        !bCtrl) {
+        !ctrlDown()) {
       const int nHit = m_tracker.HitTest(pt);
       if (nHit >= 0) {
         m_nTrackerHandle = nHit;

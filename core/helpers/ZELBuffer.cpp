@@ -14,8 +14,9 @@ namespace {
 const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Encodes whole groups of three bytes; returns the characters written.
-size_t EncodeGroups(const BYTE* src, size_t groups, char* out) {
-  char* p = out;
+template <typename Char>
+size_t EncodeGroups(const BYTE* src, size_t groups, Char* out) {
+  Char* p = out;
   for (size_t i = 0; i < groups; ++i, src += 3) {
     const UINT v = (UINT(src[0]) << 16) | (UINT(src[1]) << 8) | src[2];
     p[0] = kBase64Alphabet[v >> 18];
@@ -122,18 +123,9 @@ BSTR CZELBuffer::AllocSysString() const {
   return result;
 }
 
-CStringA CZELBuffer::GetBase64() const {
-  CStringA result;
-  const ULONGLONG length = (static_cast<ULONGLONG>(m_nByteCount) + 2) / 3 * 4;
-  if (length == 0 || length > 0x7FFFFFFF) return result;
-  char* out;
-  try {
-    out = result.GetBufferSetLength(static_cast<int>(length));
-  } catch (CMemoryException* e) {
-    e->Delete();
-    return CStringA();
-  }
-  char* p = out;
+template <typename Char>
+Char* CZELBuffer::EncodeBase64(Char* out) const {
+  Char* p = out;
   BYTE carry[3];
   UINT carried = 0;
   ForEachRun(m_nByteCount, [&](const BYTE* src, UINT n) {
@@ -163,7 +155,30 @@ CStringA CZELBuffer::GetBase64() const {
     p[3] = '=';
     p += 4;
   }
+  return p;
+}
+
+CStringA CZELBuffer::GetBase64() const {
+  CStringA result;
+  const ULONGLONG length = Base64Length();
+  if (length == 0 || length > 0x7FFFFFFF) return result;
+  char* out;
+  try {
+    out = result.GetBufferSetLength(static_cast<int>(length));
+  } catch (CMemoryException* e) {
+    e->Delete();
+    return CStringA();
+  }
+  char* p = EncodeBase64(out);
   result.ReleaseBufferSetLength(static_cast<int>(p - out));
+  return result;
+}
+
+BSTR CZELBuffer::AllocBase64SysString() const {
+  const ULONGLONG length = Base64Length();
+  if (length == 0 || length > 0x7FFFFFFF) return nullptr;
+  BSTR result = ::SysAllocStringLen(nullptr, static_cast<UINT>(length));
+  if (result) EncodeBase64<OLECHAR>(result);
   return result;
 }
 

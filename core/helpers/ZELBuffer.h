@@ -77,6 +77,9 @@ class CZELBuffer : public CObject {
   // Standard Base64 ("A-Za-z0-9+/", "=" padding, no line breaks); empty for
   // an empty buffer or when memory ran out.
   CStringA GetBase64() const;
+  // The same text as a new BSTR owned by the caller, written there directly;
+  // null for an empty buffer or when memory ran out.
+  BSTR AllocBase64SysString() const;
   // The whole content in one CFile::Write call (nothing for an empty
   // buffer). Exceptions of the file and CMemoryException* pass through.
   void WriteTo(CFile& file) const;
@@ -92,6 +95,11 @@ class CZELBuffer : public CObject {
   // bytes, in order; returns the number of bytes visited.
   template <typename Fn>
   UINT ForEachRun(UINT bytes, Fn&& fn) const;
+  // The Base64 text of the content written at out, which holds
+  // Base64Length() units; returns the end of what was written.
+  template <typename Char>
+  Char* EncodeBase64(Char* out) const;
+  ULONGLONG Base64Length() const { return (static_cast<ULONGLONG>(m_nByteCount) + 2) / 3 * 4; }
 
   CList<BYTE*, BYTE*> m_blocks;  // in write order
   UINT m_nCapacity;

@@ -10,7 +10,8 @@
 // Targets: load and read each within 3x of their baselines; time per field
 // at 100k within 1.3x of that at 10k. Also reported: one Enter inside a
 // value list in the middle of the record (target: within 2x whatever the
-// size).
+// size). A missed scaling bound (per field, Enter) makes the program exit
+// with 1; the ratios to the baselines are figures, as machines differ.
 #include <windows.h>
 
 #include <ole2.h>
@@ -137,16 +138,21 @@ int main() {
   const Result r100 = Measure(pEditor, hPlain, 100000, fm, pBuffer, cchBuffer);
   printf("%-8s %10s %10s %7s %10s %10s %7s %10s %5s\n", "fields", "load ms", "base ms", "ratio",
          "read ms", "base ms", "ratio", "enter us", "same");
+  printf("%-8s %10s %10s %7s %10s %10s %7s\n", "limit", "", "", "3", "", "", "3");
   for (const auto& [n, r] : {std::pair<int, Result>{10000, r10}, {100000, r100}})
     printf("%-8d %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %10.1f %5s\n", n, r.load * 1e3,
            r.baseLoad * 1e3, r.load / r.baseLoad, r.read * 1e3, r.baseRead * 1e3,
            r.read / r.baseRead, r.enter * 1e6, r.same ? "yes" : "NO");
-  printf(
-      "per field 100k / 10k: load %.2f, read %.2f (target 1.3); Enter 100k / 10k: %.2f (target "
-      "2)\n",
-      (r100.load / 100000) / (r10.load / 10000), (r100.read / 100000) / (r10.read / 10000),
-      r100.enter / r10.enter);
+  const double load = (r100.load / 100000) / (r10.load / 10000);
+  const double read = (r100.read / 100000) / (r10.read / 10000);
+  const double enter = r100.enter / r10.enter;
+  const auto over = [](double value, double limit) { return value <= limit ? "" : " OVER"; };
+  printf("per field 100k / 10k: load %.2f%s, read %.2f%s (limit 1.3); Enter 100k / 10k: %.2f%s "
+         "(limit 2)\n",
+         load, over(load, 1.3), read, over(read, 1.3), enter, over(enter, 2.0));
+  const bool ok = load <= 1.3 && read <= 1.3 && enter <= 2.0 && r10.same && r100.same;
   ::VirtualFree(pBuffer, 0, MEM_RELEASE);
   ::DestroyWindow(hPlain);
-  return 0;
+  if (!ok) printf("a scaling bound was missed or a record did not come back\n");
+  return ok ? 0 : 1;
 }

@@ -72,6 +72,21 @@ TEST(RecLayout, RecordsBuildOneEntryPerLine) {
     EXPECT_EQ(std::wstring(doc.GetString()), c.document);
     EXPECT_EQ(Entries(layout), c.entries);
   }
+  // Built over a layout that held another record, longer or shorter, the
+  // entries and the longest one are those of a new layout.
+  CRecLayout reused;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      reused.BuildFromRecord(c.record.c_str(), static_cast<int>(c.record.size()), c.fm, c.rm,
+                             nullptr);
+      CRecLayout fresh;
+      fresh.BuildFromRecord(c.record.c_str(), static_cast<int>(c.record.size()), c.fm, c.rm,
+                            nullptr);
+      EXPECT_EQ(Entries(reused), Entries(fresh));
+      EXPECT_EQ(Entries(reused), c.entries);
+      EXPECT_EQ(reused.GetLongestIndex(), fresh.GetLongestIndex());
+    }
+  }
 }
 
 TEST(RecLayout, PositionsFormatAndParseByTheirDeepestLevel) {
@@ -217,6 +232,43 @@ TEST(RecLayout, TheCachedLongestEntryMatchesAFullScan) {
           << "round " << round << " step " << step;
       if (scan >= 0 && layout.GetEntry(scan).GetLength() > 0)
         ASSERT_EQ(layout.GetLongestIndex(), scan) << "the first of the longest";
+    }
+  }
+}
+
+// The edits of one document change as the control makes them: lines in
+// and the positions after them shifted, or lines out and renumbered, in
+// one batch; the longest entry kept on the way is that of a full scan.
+TEST(RecLayout, TheLongestEntryKeptThroughABatchMatchesAFullScan) {
+  std::mt19937 rng(57);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 200; ++round) {
+    CRecLayout layout;
+    for (int step = 0; step < 60; ++step) {
+      int c[5] = {};
+      const int depth = pick(6) - 1;
+      for (int k = 0; k <= depth; ++k) c[k] = pick(k == depth ? 120 : 12) + (k == depth ? 1 : 0);
+      const int n = layout.GetCount();
+      if (n == 0 || pick(8) == 0) {
+        layout.SetPosition(pick(n + 3), c);
+        continue;
+      }
+      layout.BeginBatch();
+      const int nLine = pick(n + 1);
+      if (pick(2) == 0) {
+        const int nCount = 1 + pick(3);
+        layout.InsertLines(nLine, nCount, c);
+        if (pick(2) == 0) layout.ShiftAfterInsert(nLine + nCount, pick(5), nCount);
+      } else {
+        layout.RemoveLines(nLine, 1 + pick(3));
+        if (pick(2) == 0) layout.RenumberAfterRemoval(nLine, c);
+      }
+      if (pick(4) == 0) layout.SetEntry(pick(n + 2), CRecLayout::FormatPosition(c));
+      layout.EndBatch();
+      layout.UpdateLongest();
+      const int scan = LongestByScan(layout);
+      ASSERT_EQ(layout.GetLongestEntry(), scan < 0 ? CString() : layout.GetEntry(scan))
+          << "round " << round << " step " << step;
     }
   }
 }

@@ -145,6 +145,21 @@ TEST_F(EditorRecord, RecordsComeBackAsTheyWereLoaded) {
   EXPECT_EQ(ReadW(5), record.substr(0, 5)) << "never more than the count";
 }
 
+TEST_F(EditorRecord, LoneLineEndsAndNulsInsideValuesComeBackAsTheLinesHoldThem) {
+  // A lone LF inside a value is the line end in front of the next line,
+  // kept as it stands, as is a CR LF.
+  const std::wstring ends = L"a\nb" + D(0) + L"c" + D(0) + L"e\r\nf";
+  ASSERT_TRUE(LoadW(ends, 1).ok());
+  EXPECT_EQ(ReadW(), ends);
+  EXPECT_EQ(ReadW(2), L"a\n");
+  EXPECT_EQ(ReadW(4), L"a\nb" + D(0));
+  // A line is read up to a NUL: the rest of it and its line end are gone.
+  const std::wstring nul = std::wstring(L"ab") + L'\0' + L"x" + D(0) + L"c" + D(0) + L"d";
+  ASSERT_TRUE(LoadW(nul, 1).ok());
+  EXPECT_EQ(ReadW(), L"ab" + D(0) + L"c" + D(0) + L"d");
+  EXPECT_EQ(ReadW(1), L"a");
+}
+
 TEST_F(EditorRecord, OutsideRecordModeWholeLinesComeBack) {
   ASSERT_TRUE(LoadW(L"A\r\nB", 0).ok());
   EXPECT_EQ(m_control->Call(L"GetFirstLine").Text(), L"A\r\n");

@@ -8,7 +8,9 @@
 // bounds; GetInitData at most 2 x LIST get and SetInitData (into a second
 // control) at most 2 x LIST put; 100k over 10k at most 12 for every measure. INVALUE (one shell
 // call per value, through the stand-in beside the program) is measured
-// without a target. Not a test: run by hand
+// without a target. A measure with a target that grows more than 12 times
+// from 10k to 100k records makes the program exit with 1; the ratios to
+// the baselines are figures, as machines differ. Not a test: run by hand
 // (tools/wine-run --prefix P build/bin/edittable_data_bench.exe).
 #include <windows.h>
 
@@ -203,9 +205,17 @@ Times Measure(HWND hForm, int nRecords, bool bInValue) {
   return best;
 }
 
-void Row(const char* what, double small, double large, double base, const char* target) {
-  printf("%-30s %10.1f %10.1f %8.2f %8.2f  %s\n", what, small * 1000, large * 1000, large / small,
-         base > 0 ? large / base : 0.0, target);
+constexpr double kGrowthLimit = 12.0;
+bool g_bMissed = false;
+
+// base 0: a baseline itself; bScaled: the growth is held to kGrowthLimit.
+void Row(const char* what, double small, double large, double base, const char* target,
+         bool bScaled = true) {
+  const double growth = large / small;
+  const bool bOver = bScaled && growth > kGrowthLimit;
+  g_bMissed = g_bMissed || bOver;
+  printf("%-30s %10.1f %10.1f %8.2f%s %8.2f  %s\n", what, small * 1000, large * 1000, growth,
+         bOver ? "!" : " ", base > 0 ? large / base : 0.0, target);
 }
 
 }  // namespace
@@ -221,10 +231,11 @@ int main() {
                                  nullptr, wc.hInstance, nullptr);
   const Times s = Measure(hForm, 10000, true);
   const Times l = Measure(hForm, 100000, true);
-  printf("%-30s %10s %10s %8s %8s  %s\n", "10 fields, ms", "10k", "100k", "100k/10k", "x base",
+  printf("%-30s %10s %10s %9s %8s  %s\n", "10 fields, ms", "10k", "100k", "100k/10k", "x base",
          "target (x base at 100k)");
-  Row("baseline: split", s.split, l.split, 0, "");
-  Row("baseline: join", s.join, l.join, 0, "");
+  printf("%-30s %10s %10s %8.0f  %8s\n", "limit", "", "", kGrowthLimit, "");
+  Row("baseline: split", s.split, l.split, 0, "", false);
+  Row("baseline: join", s.join, l.join, 0, "", false);
   Row("LIST put (new records)", s.listPut, l.listPut, l.split, "<= 5 x split");
   Row("LIST get", s.listGet, l.listGet, l.join, "<= 3 x join");
   Row("ARRAY put", s.arrayPut, l.arrayPut, l.split, "<= 5 x split");
@@ -234,13 +245,16 @@ int main() {
   Row("LIST put growing back", s.grow, l.grow, l.split, "<= 5 x split");
   Row("GetInitData", s.initGet, l.initGet, l.listGet, "<= 2 x LIST get");
   Row("SetInitData (new control)", s.initSet, l.initSet, l.listPut, "<= 2 x LIST put");
-  Row("INVALUE put (1 call a value)", s.invaluePut, l.invaluePut, l.split, "no target");
-  Row("INVALUE get (4 calls a value)", s.invalueGet, l.invalueGet, l.join, "no target");
+  Row("INVALUE put (1 call a value)", s.invaluePut, l.invaluePut, l.split, "no target", false);
+  Row("INVALUE get (4 calls a value)", s.invalueGet, l.invalueGet, l.join, "no target", false);
   printf("LIST read back whole: %s (10k), %s (100k)\n", s.roundTrip ? "yes" : "NO",
          l.roundTrip ? "yes" : "NO");
   printf("init data grid restored: %s (10k), %s (100k)\n", s.initRoundTrip ? "yes" : "NO",
          l.initRoundTrip ? "yes" : "NO");
   ::DestroyWindow(hForm);
   ::OleUninitialize();
-  return 0;
+  const bool ok = !g_bMissed && s.roundTrip && l.roundTrip && s.initRoundTrip && l.initRoundTrip;
+  if (!ok)
+    printf("a measure grew more than %.0f times (!) or a text did not come back\n", kGrowthLimit);
+  return ok ? 0 : 1;
 }

@@ -21,11 +21,20 @@
 // times the time (no layer may add in more than constant time).
 //
 // Hover: WM_NCHITTEST at 400 places over the paper of the 10 000-object
-// drawing with the Select tool, against scanning the bounds of the same
-// 10 000 objects for each place: at most 5 times where few objects lie
-// under the pointer (the free lower half of a full page). Among the
-// squares, where every place lies within the hit pen of several, the
-// path tests are reported as well.
+// drawing with the Select tool. Each message runs the whole hover tracker
+// (the scroll positions read from the scroll bars, the page test, the
+// redraw bookkeeping) and the window procedure around it, which cost the
+// same without a single object: that part is measured apart, on the same
+// paper of an empty drawing. What the objects add, the hit test itself,
+// is held against scanning the bounds of the same 10 000 objects for each
+// place: at most 5 times where few objects lie under the pointer (the
+// free lower half of a full page). Among the squares, where every place
+// lies within the hit pen of several, the path tests are reported as
+// well.
+//
+// The scaling bounds (growth per step of the history, per tenfold of the
+// drawing) make the program exit with 1 when missed; the ratios to the
+// baselines are figures, as machines differ.
 #include <windows.h>
 
 #include <ole2.h>
@@ -106,11 +115,26 @@ Times Measure(int nSteps) {
   return best;
 }
 
+// A missed scaling bound, said where it is printed.
+bool g_bMissed = false;
+
+const char* Check(double value, double limit) {
+  if (value <= limit) return "";
+  g_bMissed = true;
+  return "  OVER";
+}
+
+// limit: the bound of the growth per step, 0 for none.
 void Row(const char* what, double small, int nSmall, double large, int nLarge, double baseSmall,
-         double baseLarge) {
+         double baseLarge, double limit) {
   const double perSmall = small / nSmall * 1e9, perLarge = large / nLarge * 1e9;
-  printf("%-10s %10.1f %10.1f %8.2f %12.2f %12.2f\n", what, perSmall, perLarge, perLarge / perSmall,
+  const double growth = perLarge / perSmall;
+  printf("%-10s %10.1f %10.1f %8.2f %12.2f %12.2f", what, perSmall, perLarge, growth,
          small / baseSmall, large / baseLarge);
+  if (limit > 0)
+    printf("  (limit %.1f)%s\n", limit, Check(growth, limit));
+  else
+    printf("\n");
 }
 
 // nShapes closed squares of 8 page units in rows across the page, with
@@ -315,46 +339,54 @@ int main() {
   printf("Sketch undo depth: ns per step at %d and %d steps, best of 3\n", nSmall, nLarge);
   printf("%-10s %10s %10s %8s %12s %12s\n", "", "10k", "100k", "100k/10k", "10k/baseline",
          "100k/base");
-  Row("labels", s.make, nSmall, l.make, nLarge, s.baseline, l.baseline);
-  Row("record", s.record, nSmall, l.record, nLarge, s.baseline, l.baseline);
-  Row("undo", s.undo, nSmall, l.undo, nLarge, s.baseline, l.baseline);
-  Row("redo", s.redo, nSmall, l.redo, nLarge, s.baseline, l.baseline);
-  Row("clear", s.clear, nSmall, l.clear, nLarge, s.baseline, l.baseline);
-  Row("baseline", s.baseline, nSmall, l.baseline, nLarge, s.baseline, l.baseline);
+  Row("labels", s.make, nSmall, l.make, nLarge, s.baseline, l.baseline, 0);
+  Row("record", s.record, nSmall, l.record, nLarge, s.baseline, l.baseline, 1.5);
+  Row("undo", s.undo, nSmall, l.undo, nLarge, s.baseline, l.baseline, 1.5);
+  Row("redo", s.redo, nSmall, l.redo, nLarge, s.baseline, l.baseline, 1.5);
+  Row("clear", s.clear, nSmall, l.clear, nLarge, s.baseline, l.baseline, 1.5);
+  Row("baseline", s.baseline, nSmall, l.baseline, nLarge, s.baseline, l.baseline, 0);
 
   const Redraw r1 = MeasureRedraw(200), r10 = MeasureRedraw(2000);
   printf("\nSketch redraw: ms, best of 3 (objects = shapes + their points)\n");
-  printf("%-14s %10s %10s %8s\n", "", "paint", "DrawLine", "ratio");
+  printf("%-14s %10s %10s %8s  (limit 3)\n", "", "paint", "DrawLine", "ratio");
   printf("%-14s %10.2f %10.2f %8.2f\n", "1 000 objects", r1.paint * 1e3, r1.baseline * 1e3,
          r1.paint / r1.baseline);
   printf("%-14s %10.2f %10.2f %8.2f\n", "10 000 objects", r10.paint * 1e3, r10.baseline * 1e3,
          r10.paint / r10.baseline);
-  printf("10 000 / 1 000 objects: %.2f times the time\n", r10.paint / r1.paint);
+  printf("10 000 / 1 000 objects: %.2f times the time (limit 11)%s\n", r10.paint / r1.paint,
+         Check(r10.paint / r1.paint, 11.0));
 
   const DataTimes d1 = MeasureData(200), d10 = MeasureData(2000);
   printf("\nSketch Data: ms, best of 3 (objects = shapes + their points)\n");
-  printf("%-14s %8s %8s %8s %8s %8s\n", "", "get", "buffer", "put", "reader", "ratio");
+  printf("%-14s %8s %8s %8s %8s %8s  (limit 3)\n", "", "get", "buffer", "put", "reader", "ratio");
   for (const auto& [name, d] : {std::pair{"1 000 objects", d1}, std::pair{"10 000 objects", d10}})
     printf("%-14s %8.2f %8.2f %8.2f %8.2f %8.2f\n", name, d.get * 1e3, d.baseGet * 1e3, d.put * 1e3,
            d.basePut * 1e3, (d.get + d.put) / (d.baseGet + d.basePut));
-  printf("10 000 / 1 000 objects: get %.2f, put %.2f times the time (buffer %.2f, reader %.2f)\n",
-         d10.get / d1.get, d10.put / d1.put, d10.baseGet / d1.baseGet, d10.basePut / d1.basePut);
+  printf(
+      "10 000 / 1 000 objects: get %.2f%s, put %.2f%s times the time (limit 11; buffer %.2f, "
+      "reader %.2f)\n",
+      d10.get / d1.get, Check(d10.get / d1.get, 11.0), d10.put / d1.put,
+      Check(d10.put / d1.put, 11.0), d10.baseGet / d1.baseGet, d10.basePut / d1.basePut);
   printf("writing the records alone: %.3f and %.3f ms, %.2f times the time\n", d1.records * 1e3,
          d10.records * 1e3, d10.records / d1.records);
 
   printf("\nSketch hover: 400 WM_NCHITTEST over 10 000 objects, ms, best of 3\n");
-  printf("%-22s %10s %12s %8s\n", "", "hover", "bounds scan", "ratio");
   const HoverTimes h0 = MeasureHover(0, false);
-  printf("%-22s %10.2f   (tracker alone %.2f, a plain window %.2f)\n", "no objects",
+  printf("without objects: hover %.2f (tracker alone %.2f, a plain window %.2f)\n",
          h0.hover * 1e3, h0.tracker * 1e3, h0.plain * 1e3);
+  printf("%-22s %10s %12s %12s %8s %10s\n", "", "hover", "hit test", "bounds scan", "ratio",
+         "hover/scan");
   for (bool bAmong : {false, true}) {
     const HoverTimes h = MeasureHover(2000, bAmong);
-    printf("%-22s %10.2f %12.2f %8.2f   (tracker alone %.2f: %.2f)\n",
-           bAmong ? "among the squares" : "free paper (limit 5)", h.hover * 1e3,
-           h.baseline * 1e3, h.baseline > 0 ? h.hover / h.baseline : 0.0, h.tracker * 1e3,
-           h.baseline > 0 ? h.tracker / h.baseline : 0.0);
+    // What the objects add to the message, the tracker's own part aside.
+    const double hit = h.hover - h0.hover;
+    printf("%-22s %10.2f %12.2f %12.2f %8.2f %10.2f\n",
+           bAmong ? "among the squares" : "free paper (limit 5)", h.hover * 1e3, hit * 1e3,
+           h.baseline * 1e3, h.baseline > 0 ? hit / h.baseline : 0.0,
+           h.baseline > 0 ? h.hover / h.baseline : 0.0);
   }
   Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
-  return 0;
+  if (g_bMissed) printf("\na scaling bound was missed\n");
+  return g_bMissed ? 1 : 0;
 }

@@ -520,6 +520,42 @@ TEST_F(SketchWindow, HoverFindsAreasButtonsAndTheHotObject) {
   EXPECT_FALSE(label->IsHot());
 }
 
+TEST_F(SketchWindow, AHandleOfTheSelectionIsHotUnlessCtrlIsDown) {
+  m_p->SetTool(TOOL_SELECT);
+  CZELSketchLabel* label = Label(100.0f, 100.0f);
+  m_a->m_selection.Add(label);
+  // The tracker as the selection's frame in client pixels, with handles.
+  CZELSketchRectTracker& tracker = m_a->m_tracker;
+  tracker.left = 300;
+  tracker.top = 150;
+  tracker.right = 340;
+  tracker.bottom = 170;
+  tracker.m_bWidthHandles = tracker.m_bHeightHandles = true;
+  auto hover = [&](int x, int y) {
+    const POINT pt = Screen(x, y);
+    ::SendMessageW(Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+  };
+  m_a->m_pHotObject = label;
+  label->SetHot(TRUE);
+  hover(300, 150);  // the top left handle
+  EXPECT_EQ(m_a->m_nTrackerHandle, 1);
+  EXPECT_EQ(m_a->m_nHoverArea, HOVER_PAGE);
+  EXPECT_EQ(m_a->m_pHotObject, nullptr);
+  EXPECT_FALSE(label->IsHot());
+  hover(340, 170);  // the bottom right one
+  EXPECT_EQ(m_a->m_nTrackerHandle, 8);
+  // Ctrl down: the handles are not offered, the object under them is.
+  SetModifierKeys(false, true);
+  hover(155 + 105, 29 + 105);
+  EXPECT_EQ(m_a->m_nTrackerHandle, -1);
+  EXPECT_EQ(m_a->m_pHotObject, label);
+  hover(300, 150);
+  EXPECT_EQ(m_a->m_nTrackerHandle, -1);
+  SetModifierKeys(false, false);
+  hover(300, 150);
+  EXPECT_EQ(m_a->m_nTrackerHandle, 1);
+}
+
 TEST_F(SketchWindow, TheEraserTargetsWhatIsUnderThePointerAndLeavesOffThePage) {
   m_p->SetTool(TOOL_ERASER);
   CZELSketchShape* s = Square(40.0f, 40.0f, 100.0f);

@@ -309,6 +309,25 @@ TEST(ZELBuffer, GetBase64AcrossBlockBoundariesDecodesToTheContent) {
   }
 }
 
+TEST(ZELBuffer, TheBase64SysStringIsTheBase64TextWidened) {
+  CZELBinaryBuffer empty(4096);
+  EXPECT_EQ(empty.AllocBase64SysString(), nullptr);
+  const Bytes data = Pattern(1001);
+  for (UINT blockSize : {1u, 2u, 5u, 4096u}) {
+    for (size_t n : {size_t(1), size_t(2), size_t(3), size_t(999), size_t(1000), size_t(1001)}) {
+      CZELBinaryBuffer buffer(blockSize);
+      buffer.Append(data.data(), static_cast<UINT>(n));
+      const CStringA text = buffer.GetBase64();
+      BSTR b = buffer.AllocBase64SysString();
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(std::wstring(b, SysStringLen(b)),
+                std::wstring(text.GetString(), text.GetString() + text.GetLength()))
+          << blockSize << " " << n;
+      SysFreeString(b);
+    }
+  }
+}
+
 TEST(ZELBuffer, WriteToPutsTheWholeContentInTheFile) {
   CZELBinaryBuffer buffer(7);
   const Bytes data = Pattern(100);
