@@ -62,7 +62,7 @@ def decode_png(data):
 def files(top):
     for folder, _, names in os.walk(top):
         for name in names:
-            if not name.endswith((".toml", ".py")):
+            if not name.endswith((".toml", ".py")) and name != "CMakeLists.txt":
                 yield os.path.relpath(os.path.join(folder, name), top)
 
 
