@@ -249,6 +249,8 @@ def make_test_theme(out):
     for pic in table["picture"]:
         write(os.path.join(out, pic["name"] + ".png"), png_bytes(draw_test_picture(pic)))
         rc.append(f'TESTTHEME_{pic["name"]}_BMP PNG "xtp/common/tests/themes/{pic["name"]}.png"')
+    # The tests read the library's manifest from here.
+    rc.append('THEMEMANIFEST RCDATA "resources/themes/manifest.txt"')
     write(os.path.join(out, "TestTheme.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
 
 
