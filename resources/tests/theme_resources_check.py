@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Checks the kept theme resources: the generator run into a temporary
+folder reproduces them (PNGs by decoded pixels, the rest by bytes); every
+manifest picture resolves through its theme's [Images] entry to a PNG
+resource of that theme; every picture and key has a user; no two keys of an
+INI share a hash; every INI line ends with CR LF; pictures fit the 512 x 512
+work surface and their heights divide by their states."""
+import os
+import subprocess
+import sys
+import tempfile
+import tomllib
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.dirname(HERE)
+ROOT = os.path.dirname(RES)
+THEMES = os.path.join(RES, "themes")
+TEST_THEME = os.path.join(ROOT, "xtp", "common", "tests", "themes")
+
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+
+
+def decode_png(data):
+    """(width, height, rows of RGBA bytes) of an 8-bit RGBA PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            assert body[8:10] == b"\x08\x06", "not 8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, rows
+
+
+def files(top):
+    for folder, _, names in os.walk(top):
+        for name in names:
+            if not name.endswith((".toml", ".py")) and name != "CMakeLists.txt":
+                yield os.path.relpath(os.path.join(folder, name), top)
+
+
+def compare(kept, made):
+    kept_files, made_files = set(files(kept)), set(files(made))
+    for name in sorted(kept_files ^ made_files):
+        fail(f"{kept}: {name} is only in {'the tree' if name in kept_files else 'a new run'}")
+    for name in sorted(kept_files & made_files):
+        a = open(os.path.join(kept, name), "rb").read()
+        b = open(os.path.join(made, name), "rb").read()
+        if name.endswith(".png") and a != b:
+            same = decode_png(a) == decode_png(b)
+        else:
+            same = a == b
+        if not same:
+            fail(f"{kept}: {name} differs from a new run")
+
+
+def ini_values(data):
+    """{(section, key): value} as the library reads an INI, with the hashes."""
+    values, hashes, section = {}, {}, ""
+    for line in data.split(b"\r")[:-1]:
+        line = line.lstrip(b"\n").decode("cp1252").lstrip().split(";")[0]
+        if not line:
+            continue
+        if line.startswith("["):
+            section = line.rstrip()[1:-1]
+        elif "=" in line[1:]:
+            key, value = line.split("=", 1)
+            key = key.rstrip()
+            h = 0
+            for ch in (section + key).upper():
+                h = (h * 33 + ord(ch)) & 0xFFFFFFFF
+            if h in hashes and hashes[h] != (section.upper(), key.upper()):
+                fail(f"hash collision: {hashes[h]} and {(section, key)}")
+            hashes[h] = (section.upper(), key.upper())
+            values[(section.upper(), key.upper())] = value.strip()
+    return values
+
+
+def check_kept():
+    tables = {}
+    for name in ("themes", "pictures", "keys"):
+        with open(os.path.join(THEMES, name + ".toml"), "rb") as f:
+            tables[name] = tomllib.load(f)
+    for row in tables["pictures"]["picture"] + tables["keys"]["key"]:
+        if not row.get("user"):
+            fail(f"no user: {row.get('name') or row.get('key')}")
+    rc = open(os.path.join(THEMES, "Themes.rc"), "rb").read().decode("ascii")
+    resources = {}
+    for line in rc.split("\r\n"):
+        parts = line.split(" ", 2)
+        if len(parts) == 3 and not line.startswith("//"):
+            resources[parts[0].upper()] = (parts[1], parts[2].strip('"'))
+    inis = {}
+    for theme in tables["themes"]["theme"]:
+        name = theme["ini"] + "_INI"
+        if resources.get(name, ("",))[0] != "TEXTFILE":
+            fail(f"{name}: no TEXTFILE resource")
+            continue
+        data = open(os.path.join(ROOT, resources[name][1]), "rb").read()
+        if not data.endswith(b"\r\n") or data.count(b"\n") != data.count(b"\r\n") or \
+                data.count(b"\r") != data.count(b"\r\n"):
+            fail(f"{name}: a line does not end with CR LF")
+        inis[theme["ini"]] = ini_values(data)
+        if inis[theme["ini"]].get(("GLOBAL", "PREMULTIPLYIMAGES")) != "1":
+            fail(f"{name}: no [Global] PremultiplyImages=1")
+    for line in open(os.path.join(THEMES, "manifest.txt"), encoding="ascii"):
+        words = line.split()
+        if not words or words[0] == "#":
+            continue
+        if words[0] == "key":
+            _, theme, section, key = words
+            if not inis.get(theme, {}).get((section.upper(), key.upper())):
+                fail(f"{theme}: [{section}] {key} has no value")
+            continue
+        _, theme, picture, states = words
+        mapped = inis.get(theme, {}).get(("IMAGES", picture.upper()), "") or picture
+        resource = mapped.replace(".", "_").replace("\\", "_").upper()
+        if not resource.startswith(theme + "_"):
+            fail(f"{theme}: {picture} resolves to {resource}, outside its theme")
+        kind, path = resources.get(resource, ("", ""))
+        if kind != "PNG":
+            fail(f"{theme}: {picture} resolves to {resource}, which is no PNG resource")
+            continue
+        width, height, _ = decode_png(open(os.path.join(ROOT, path), "rb").read())
+        if width > 512 or height > 512 or height % int(states):
+            fail(f"{theme}: {picture} is {width} x {height} with {states} states")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as tmp:
+        out, test_out = os.path.join(tmp, "themes"), os.path.join(tmp, "test")
+        subprocess.run([sys.executable, os.path.join(RES, "make_theme_resources.py"), "--out", out,
+                        "--test-out", test_out], check=True)
+        compare(THEMES, out)
+        compare(TEST_THEME, test_out)
+    check_kept()
+    for text in failures:
+        print("FAIL:", text)
+    print(f"theme resources: {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
