@@ -237,6 +237,24 @@ PICTURES = {
         "wddddddddddddddk",
         "kkkkkkkkkkkkkkkk",
     ],
+    # An edit box with a hook over its corner: a window taken over.
+    "Subclass": [
+        "................",
+        "..........bbb...",
+        ".........b...b..",
+        ".........b...b..",
+        "dddddddddddd.b..",
+        "dwwwwwwwwwwk.b..",
+        "dwkwwwwwwwwkbbb.",
+        "dwkwwwwwwwwk.b..",
+        "dwkwwwwwwwwk....",
+        "dwwwwwwwwwwk....",
+        "dkkkkkkkkkkk....",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
     # A tree: a root box with a minus, dotted lines to two children, one of
     # them a box with a plus.
     "Tree": [

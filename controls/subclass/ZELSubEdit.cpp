@@ -1,0 +1,3 @@
+#include "controls/subclass/ZELSubEdit.h"
+
+IMPLEMENT_DYNAMIC(CZELSubEdit, CZELSub)

@@ -1,0 +1,67 @@
+// The Subclass control: an invisible control that attaches subclass records
+// (ZELSub.h) to windows of its forms, addresses them by control id in its
+// properties and turns their notifications into its events. It persists
+// nothing.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/subclass/ZELSub.h"
+#include "controls/subclass/ZELSubclassIds.h"
+#include "core/oledll/ZELControl.h"
+
+class CZELSubclassCtrl : public CZELOleBase {
+  DECLARE_ZEL_CONTROL(CZELSubclassCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "controls/subclass/ZELSubclassMembers.h"
+
+ public:
+  CZELSubclassCtrl();
+  ~CZELSubclassCtrl() override;
+
+  int GetControlId() override { return ZEL_CONTROL_ID_SUBCLASS; }
+  void DoPropExchange(CPropExchange*) override {}
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+
+  // One SubclassList record: handle @FM name @FM option @FM ...
+  void ApplyListRecord(const CString& strRecord);
+
+  CString m_strCurrentWindow;
+
+ protected:
+  // The records a control id addresses of a kind; the caller deletes it.
+  CZELSubIterator* Address(LPCTSTR lpszCtrlId, UINT nTypeMask);
+  // The record of an id for the balloon methods, or null.
+  CZELSub* FindOwnWindowSubclass(LPCTSTR lpszCtrlId);
+
+  BSTR GetCurrentWindow();
+  void SetCurrentWindow(LPCTSTR lpszValue);
+  BSTR GetCustomColors(LPCTSTR lpszCtrlId);
+  void SetCustomColors(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetMouseWheelDisabled(LPCTSTR lpszCtrlId);
+  void SetMouseWheelDisabled(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetPrompt(LPCTSTR lpszCtrlId);
+  void SetPrompt(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+
+  void HideBalloonTooltip(LPCTSTR lpszCtrlId);
+  void ShowBalloonTooltip(LPCTSTR lpszCtrlId, LPCTSTR lpszConfig);
+  long StringToColor(LPCTSTR lpszColor);
+  void Subclass(long hWnd, LPCTSTR lpszName);
+  void SubclassList(LPCTSTR lpszList);
+  void SubclassMdiFrame(long hWnd, LPCTSTR lpszName);
+  void Unsubclass(LPCTSTR lpszName);
+  void UnsubclassWindow(long hWnd);
+  BSTR CompileFilter(LPCTSTR lpszCtrlId);
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg LRESULT OnSubNotify(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+};
+
+// What several records answer: a text common to all (compared without
+// regard to case, the first one's) or empty; a number common to all or 2;
+// without any record empty or 0.
+CString CommonText(const CZELSubIterator& records, CString (*get)(CZELSub*));
+long CommonNumber(const CZELSubIterator& records, long (*get)(CZELSub*));
