@@ -341,7 +341,9 @@ void CXTPImageManager::DrawIconThroughBuffer(CDC* pDC, HICON hIcon, int x, int y
     auto* pPixels = reinterpret_cast<DWORD*>(pBits);
     const size_t n = static_cast<size_t>(nWidth) * cy;
     for (size_t i = 0; i < n; ++i) pPixels[i] = 0x00FF00FF;
-    ::DrawIconEx(hdcMem, cx < 1 ? -cx : 0, 0, hIcon, cx, cy, 0, nullptr, DI_NORMAL);
+    // A negative width draws leftwards from x - 1, so the mirrored icon
+    // starts at the buffer's last column.
+    ::DrawIconEx(hdcMem, cx < 1 ? -cx - 1 : 0, 0, hIcon, cx, cy, 0, nullptr, DI_NORMAL);
     ::GdiFlush();
     for (size_t i = 0; i < n; ++i)
       pPixels[i] = (pPixels[i] & 0x00FFFFFF) == 0x00FF00FF ? 0 : (pPixels[i] | 0xFF000000);

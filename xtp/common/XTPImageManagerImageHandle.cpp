@@ -139,7 +139,10 @@ void CXTPImageManagerImageHandle::Draw(CDC* pDC, BOOL bComposited, CPoint pt, CS
     if (bComposited)
       CXTPImageManager::DrawIconThroughBuffer(pDC, m_hIcon, x, pt.y, cx, sz.cy);
     else
-      ::DrawIconEx(pDC->GetSafeHdc(), x, pt.y, m_hIcon, cx, sz.cy, 0, nullptr, DI_NORMAL);
+      // GDI draws a negative width from x - 1 leftwards: start one further
+      // right so the mirrored picture covers the same pixels.
+      ::DrawIconEx(pDC->GetSafeHdc(), cx < 0 ? x - 1 : x, pt.y, m_hIcon, cx, sz.cy, 0, nullptr,
+                   DI_NORMAL);
     return;
   }
   if (!PreMultiply()) return;

@@ -271,7 +271,9 @@ void CXTPImageManagerResource::Draw(CDC* pDC, XTP_IMAGERESOURCE_INFO* pSlot, BOO
   const CXTPImageManager* pManager = m_pOwner ? m_pOwner : XTPImageManager();
   if (pManager->m_nMirrorMode == 1 ||
       (pManager->m_nMirrorMode == 2 && CXTPDrawHelpers::GetDCLayout(pDC) != 0)) {
-    x += cx;
+    // A negative width covers x + cx + 1 to x: one less keeps the pixels
+    // of the unmirrored picture.
+    x += cx - 1;
     cx = -cx;
   }
   if (m_hbmMask) {
