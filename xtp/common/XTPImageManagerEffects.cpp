@@ -10,18 +10,29 @@
 
 namespace {
 
-double Luminance(int r, int g, int b) { return (0.299 * r + 0.587 * g + 0.114 * b) / 255; }
+// Rounds to double: the x87 unit keeps extra bits between steps, which
+// moved white's luminance just below 1 and 250 * L below 250.
+double Dbl(double v) {
+  volatile double r = v;
+  return r;
+}
+
+double Luminance(int r, int g, int b) {
+  return Dbl(Dbl(Dbl(Dbl(0.299 * r) + Dbl(0.587 * g)) + Dbl(0.114 * b)) / 255);
+}
 
 // clrDark to clrLight by the luminance, or 255 * sqrt(L) grey.
 COLORREF DisabledColor(int r, int g, int b, COLORREF clrLight, COLORREF clrDark) {
   const double l = Luminance(r, g, b);
   if (clrLight != COLORREF(-1) && clrDark != COLORREF(-1)) {
-    auto ramp = [l](int dark, int light) { return static_cast<int>(dark * (1 - l) + light * l); };
+    auto ramp = [l](int dark, int light) {
+      return static_cast<int>(Dbl(Dbl(dark * Dbl(1 - l)) + Dbl(light * l)));
+    };
     return RGB(ramp(GetRValue(clrDark), GetRValue(clrLight)),
                ramp(GetGValue(clrDark), GetGValue(clrLight)),
                ramp(GetBValue(clrDark), GetBValue(clrLight)));
   }
-  const int g0 = static_cast<int>(255 * std::pow(l, 0.5));
+  const int g0 = static_cast<int>(Dbl(255 * Dbl(std::pow(l, 0.5))));
   return RGB(g0, g0, g0);
 }
 
@@ -87,13 +98,13 @@ void CXTPImageManagerIcon::CreateFadedIcon() {
   MakeVariant(
       m_hFaded, m_hNormal,
       [](COLORREF clr) {
-        auto fade = [](int c) { return static_cast<int>(c * 0.7 + 76.5); };
+        auto fade = [](int c) { return static_cast<int>(Dbl(Dbl(c * 0.7) + 76.5)); };
         return RGB(fade(GetRValue(clr)), fade(GetGValue(clr)), fade(GetBValue(clr)));
       },
       [](BYTE* p) {
         const BYTE a = p[3];
         if (a == 0) return;
-        for (int i = 0; i < 3; ++i) p[i] = static_cast<BYTE>(p[i] * 0.7 + a * 0.3);
+        for (int i = 0; i < 3; ++i) p[i] = static_cast<BYTE>(Dbl(Dbl(p[i] * 0.7) + Dbl(a * 0.3)));
       },
       !CXTPDrawHelpers::IsLowResolution());
 }
@@ -101,9 +112,9 @@ void CXTPImageManagerIcon::CreateFadedIcon() {
 void CXTPImageManagerIcon::CreateShadowIcon() {
   if (!m_hNormal.m_bShareable) return;
   const COLORREF clrBase = CXTPColorManager::GetColor(31);
-  const int r = static_cast<int>(GetRValue(clrBase) * 0.75);
-  const int g = static_cast<int>(GetGValue(clrBase) * 0.75);
-  const int b = static_cast<int>(GetBValue(clrBase) * 0.75);
+  const int r = static_cast<int>(Dbl(GetRValue(clrBase) * 0.75));
+  const int g = static_cast<int>(Dbl(GetGValue(clrBase) * 0.75));
+  const int b = static_cast<int>(Dbl(GetBValue(clrBase) * 0.75));
   const CXTPImageManagerImageHandle& source = !m_hHot.IsEmpty() ? m_hHot : m_hNormal;
   MakeVariant(
       m_hShadow, source, [=](COLORREF) { return RGB(r, g, b); },
