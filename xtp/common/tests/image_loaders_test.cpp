@@ -10,6 +10,7 @@
 
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
+#include "xtp/common/XTPResourceManager.h"
 #include "zel/testing/ArchiveBytes.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
@@ -323,6 +324,55 @@ TEST(XTPImageLoaders, MutatedStoredIconsFailCleanly) {
         return {};
       },
       zel::testing::FromEnvironment(options));
+}
+
+TEST(XTPImageLoaders, OlderSchemasReadFewerStatesAndStraightAlpha) {
+  Dib32 dib(4, 4);
+  dib.Fill([](int, int) { return Bgra{0, 0, 250, 128}; });
+  struct Case {
+    LONG schema;
+    BYTE red;  // over black
+    bool checked;
+  } cases[] = {{7, 125, false}, {24, 125, true}, {39, 250, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schema);
+    const Bytes bytes = ArchiveBytes([&](CArchive& ar) {
+      ar << static_cast<LONG>(4) << c.schema;
+      CXTPImageManager::WriteBitmap(ar, dib.bitmap());  // normal
+      ar.WriteCount(0);
+      for (int i = 0; i < 2; ++i) ar.WriteCount(0), ar.WriteCount(0);  // disabled, hot
+      if (c.schema > 7) {
+        CXTPImageManager::WriteBitmap(ar, dib.bitmap());  // checked
+        ar.WriteCount(0);
+      }
+      if (c.schema > 16) ar.WriteCount(0), ar.WriteCount(0);  // pressed
+    });
+    CXTPImageManagerIcon icon(1, 4, 15);
+    zel::testing::LoadArchive(bytes, [&](CArchive& ar) { icon.Serialize(ar); });
+    EXPECT_EQ(icon.GetHeight(), 4);
+    EXPECT_EQ(icon.m_hChecked.IsEmpty(), !c.checked);
+    DibTarget target(4, 4);
+    target.Fill(0xFF000000);
+    icon.Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
+    EXPECT_NEAR(GetRValue(target.Pixel(1, 1)), c.red, 1);
+  }
+}
+
+TEST(XTPImageLoaders, ResourcesOfTheCurrentModule) {
+  HMODULE module = StandIn();
+  ASSERT_NE(module, nullptr);
+  const HMODULE previous = XTPGetResourceModule();
+  XTPSetResourceModule(module);
+  CXTPImageManager manager;
+  EXPECT_TRUE(manager.SetIconFromResource(MAKEINTRESOURCEW(kStandInIcon), 6, 0, CSize(16, 16)));
+  EXPECT_TRUE(manager.HasIcon(6, 16));
+  EXPECT_FALSE(manager.HasIcon(6, 32));
+  EXPECT_FALSE(manager.SetIconFromResource(MAKEINTRESOURCEW(999), 7, 0, CSize(16, 16)));
+  // A 48 x 15 alpha strip cut into three icons with the ids 0, 1 and 2.
+  EXPECT_TRUE(manager.SetIconsFromResource(kStandInBitmap, nullptr, 3));
+  for (UINT id : {0u, 1u, 2u}) EXPECT_TRUE(manager.HasIcon(id, 16)) << id;
+  EXPECT_FALSE(manager.SetIconsFromResource(999, nullptr, 3));
+  XTPSetResourceModule(previous);
 }
 
 TEST(XTPImageLoaders, BitmapBlocksRoundTripAndBadHeadersRaise) {
