@@ -1,0 +1,224 @@
+// The image manager's store: icon lookup and its tie rules, the rules of
+// storing by state, strips cut into icons with separators, registered image
+// lists, and the derived images dropped when an image is stored.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "xtp/common/XTPImageManager.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
+
+namespace {
+
+using zel::testing::Bgra;
+using zel::testing::Dib32;
+using zel::testing::DibTarget;
+
+HICON Square(int size, Bgra color) {
+  return zel::testing::MakeIcon(size, size, [color](int, int) { return color; });
+}
+
+// Stores a plain icon of that width for the id.
+void Store(CXTPImageManager& manager, UINT id, int width, int state = 0) {
+  HICON icon = Square(width, Bgra{0, 0, 200, 255});
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(icon, TRUE), id, state,
+                              CSize(width, width)));
+  DestroyIcon(icon);
+}
+
+int WidthOf(CXTPImageManagerIcon* icon) { return icon ? icon->GetWidth() : -1; }
+
+TEST(XTPImageManager, LookupPicksByWidthAndBreaksTiesByMapOrder) {
+  CXTPImageManager manager;
+  EXPECT_EQ(manager.m_mapIconSets.GetHashTableSize(), 127u);
+  Store(manager, 7, 16);
+  Store(manager, 7, 32);
+  Store(manager, 8, 16);
+  Store(manager, 8, 24);  // shares 16's bucket, stored later
+  struct Case {
+    UINT id;
+    int width;
+    int expected;
+  } cases[] = {
+      {7, 0, 16}, {7, 1, 32}, {7, 24, 16}, {7, 20, 16}, {7, 32, 32}, {7, 100, 32},
+      {8, 20, 24}, {8, 0, 16}, {8, 1, 24}, {9, 16, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WidthOf(manager.GetImage(c.id, c.width)), c.expected) << c.id << " @" << c.width;
+  EXPECT_FALSE(manager.HasIcon(7, 20));
+  EXPECT_TRUE(manager.HasIcon(7, 32));
+  EXPECT_TRUE(manager.HasIcon(7, 0));
+  EXPECT_FALSE(manager.HasIcon(9, 0));
+}
+
+TEST(XTPImageManager, StatesOnlyJoinAnExistingSet) {
+  CXTPImageManager manager;
+  HICON icon = Square(16, Bgra{0, 200, 0, 255});
+  CXTPImageManagerImageHandle handle(icon, TRUE);
+  EXPECT_FALSE(manager.SetIcon(handle, 5, xtpImageHot, CSize(16, 16)));
+  EXPECT_EQ(manager.GetIconSet(5), nullptr);
+  EXPECT_TRUE(manager.SetIcon(handle, 5, xtpImageNormal, CSize(0, 0)));  // the handle's size
+  EXPECT_TRUE(manager.SetIcon(handle, 5, xtpImageHot, CSize(16, 16)));
+  EXPECT_TRUE(manager.SetIcon(handle, 5, 9, CSize(16, 16)));  // unknown state: nothing, TRUE
+  CXTPImageManagerIcon* stored = manager.GetImage(5, 16);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->GetWidth(), 16);
+  EXPECT_EQ(stored->GetHeight(), 16);
+  EXPECT_FALSE(stored->m_hHot.IsEmpty());
+  EXPECT_EQ(&stored->GetCheckedIcon(), &stored->m_hHot);
+  EXPECT_EQ(&stored->GetPressedIcon(), &stored->m_hHot);
+  EXPECT_EQ(&stored->GetStateIcon(42), &stored->m_hNormal);
+  // Packed into the manager's strip of that size.
+  ASSERT_NE(stored->m_hNormal.GetSlot(), nullptr);
+  EXPECT_EQ(stored->m_hNormal.GetSlot()->pStrip, manager.GetStrip(16, 16));
+  EXPECT_FALSE(manager.SetIcon(CXTPImageManagerImageHandle(), 6));
+  DestroyIcon(icon);
+}
+
+TEST(XTPImageManager, AlphaStripsFollowTheSeparatorRule) {
+  struct Case {
+    const char* name;
+    int pictures;
+    std::vector<UINT> ids;
+    std::vector<UINT> withIcon;
+    std::vector<UINT> without;
+  } cases[] = {
+      {"ids and pictures agree: 0 is an id", 3, {10, 0, 11}, {10, 0, 11}, {}},
+      {"fewer pictures: 0 is a separator", 2, {10, 0, 11}, {10, 11}, {0}},
+      {"the marker id too", 2, {10, XTP_IMAGEMANAGER_SEPARATOR_ID, 11}, {10, 11},
+       {XTP_IMAGEMANAGER_SEPARATOR_ID}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXTPImageManager manager;
+    Dib32 strip(16 * c.pictures, 16);
+    strip.Fill([](int x, int) { return Bgra{static_cast<BYTE>(x / 16 * 100), 0, 0, 255}; });
+    CBitmap bitmap;
+    bitmap.Attach(strip.Release());
+    ASSERT_TRUE(manager.SetIcons(bitmap, c.ids.data(), static_cast<int>(c.ids.size()),
+                                 CSize(16, 16), TRUE));
+    for (UINT id : c.withIcon) EXPECT_TRUE(manager.HasIcon(id, 16)) << id;
+    for (UINT id : c.without) EXPECT_FALSE(manager.HasIcon(id, 16)) << id;
+    // Picture 1 (blue 100) went to id 11 when 0 was skipped.
+    CXTPImageManagerIcon* icon = manager.GetImage(11, 16);
+    ASSERT_NE(icon, nullptr);
+    DibTarget target(16, 16);
+    target.Fill(0xFF000000);
+    icon->Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
+    EXPECT_EQ(GetBValue(target.Pixel(8, 8)), c.pictures == 3 ? 200 : 100);
+  }
+  CXTPImageManager manager;
+  Dib32 odd(40, 16);
+  CBitmap bitmap;
+  bitmap.Attach(odd.Release());
+  EXPECT_FALSE(manager.SetIcons(bitmap, nullptr, 0, CSize(16, 16), TRUE));
+  EXPECT_FALSE(manager.SetIcons(bitmap, nullptr, 0, CSize(0, 0), TRUE));
+}
+
+TEST(XTPImageManager, MaskedStripsUseTheTransparentColour) {
+  CXTPImageManager manager;
+  // Magenta ground with a green square in each of two pictures.
+  Dib32 strip(32, 16);
+  strip.Fill([](int x, int y) {
+    return (x % 16) >= 4 && (x % 16) < 12 && y >= 4 && y < 12 ? Bgra{0, 180, 0, 0}
+                                                               : Bgra{255, 0, 255, 0};
+  });
+  CBitmap bitmap;
+  bitmap.Attach(strip.Release());
+  const UINT ids[] = {20, 21};
+  ASSERT_TRUE(manager.SetIcons(bitmap, ids, 2, CSize(0, 0), FALSE));
+  CXTPImageManagerIcon* icon = manager.GetImage(21, 16);
+  ASSERT_NE(icon, nullptr);
+  DibTarget target(16, 16);
+  target.Fill(0xFFFFFFFF);
+  icon->Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
+  EXPECT_EQ(target.Pixel(8, 8), RGB(0, 180, 0));
+  EXPECT_EQ(target.Pixel(1, 1), RGB(255, 255, 255));
+  EXPECT_EQ(target.CountColor({0, 0, 16, 16}, RGB(255, 0, 255)), 0);
+}
+
+TEST(XTPImageManager, ImageListsAnswerForIdsWithoutSets) {
+  CXTPImageManager manager;
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 1);
+  for (int i = 0; i < 3; ++i) {
+    HICON icon = Square(16, Bgra{0, 0, static_cast<BYTE>(100 + i * 50), 255});
+    ImageList_AddIcon(list, icon);
+    DestroyIcon(icon);
+  }
+  manager.AddImageList(list, 100, TRUE);
+  EXPECT_EQ(manager.FindImageList(99), nullptr);
+  EXPECT_NE(manager.FindImageList(102), nullptr);
+  EXPECT_EQ(manager.FindImageList(103), nullptr);
+  CXTPImageManagerIcon* icon = manager.GetImage(101, 48);  // any width
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon, manager.GetImage(101, 16));  // cached
+  EXPECT_EQ(icon->GetWidth(), 16);
+  EXPECT_TRUE(manager.HasIcon(101, 0));
+  EXPECT_TRUE(manager.HasIcon(101, 16));
+  EXPECT_FALSE(manager.HasIcon(101, 24));
+  DibTarget target(16, 16);
+  target.Fill(0xFFFFFFFF);
+  icon->Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
+  EXPECT_EQ(target.Pixel(8, 8), RGB(150, 0, 0));
+  // A set of the id wins over the list.
+  Store(manager, 101, 24);
+  EXPECT_EQ(WidthOf(manager.GetImage(101, 16)), 24);
+  manager.DropDerivedImages();  // empties the list's cache
+  EXPECT_NE(manager.GetImage(102, 16), nullptr);
+}
+
+TEST(XTPImageManager, StoringDropsDerivedImages) {
+  CXTPImageManager manager;
+  Store(manager, 3, 16);
+  Store(manager, 3, 24);
+  CXTPImageManagerIcon* small = manager.GetImage(3, 16);
+  CXTPImageManagerIcon* large = manager.GetImage(3, 24);
+  ASSERT_TRUE(small && large);
+  auto derive = [&]() {
+    for (CXTPImageManagerIcon* icon : {small, large}) {
+      icon->GetFadedIcon();
+      icon->GetShadowIcon();
+      icon->GetDisabledIcon();
+      ASSERT_FALSE(icon->m_hFaded.IsEmpty());
+      ASSERT_FALSE(icon->m_hShadow.IsEmpty());
+      ASSERT_FALSE(icon->m_hDisabledAuto.IsEmpty());
+    }
+  };
+  derive();
+  Store(manager, 3, 24, xtpImageHot);  // only that width
+  EXPECT_TRUE(large->m_hFaded.IsEmpty());
+  EXPECT_TRUE(large->m_hDisabledAuto.IsEmpty());
+  EXPECT_FALSE(small->m_hFaded.IsEmpty());
+  derive();
+  Store(manager, 3, 16);  // a normal image: every icon of the id
+  EXPECT_TRUE(small->m_hShadow.IsEmpty());
+  EXPECT_TRUE(large->m_hShadow.IsEmpty());
+  EXPECT_TRUE(large->m_hFaded.IsEmpty());
+  EXPECT_FALSE(large->m_hHot.IsEmpty());  // stored images stay
+  derive();
+  manager.DropDerivedImages();
+  EXPECT_TRUE(small->m_hDisabledAuto.IsEmpty());
+}
+
+TEST(XTPImageManager, RemoveAllEmptiesSetsAndStrips) {
+  CXTPImageManager manager;
+  Store(manager, 1, 16);
+  Store(manager, 2, 16);
+  CXTPImageManagerResource* strip = manager.GetStrip(16, 16);
+  EXPECT_EQ(strip->GetUsedCount(), 2);
+  manager.RemoveAll();
+  EXPECT_EQ(manager.GetImage(1, 16), nullptr);
+  EXPECT_EQ(manager.m_mapStrips.GetCount(), 0);
+  EXPECT_NE(XTPImageManager(), nullptr);
+  EXPECT_EQ(XTPImageManager(), XTPImageManager());
+  EXPECT_NE(CXTPImageManager::m_nImageClipFormat, 0);
+  EXPECT_NE(CXTPImageManager::m_nAlphaClipFormat, 0);
+  EXPECT_EQ(CXTPImageManager::m_nImageClipFormat, RegisterClipboardFormatW(L"Quorvel ToolBar Image"));
+  EXPECT_EQ(CXTPImageManager::m_nAlphaClipFormat, RegisterClipboardFormatW(L"Alpha Bitmap Image"));
+}
+
+}  // namespace
