@@ -62,6 +62,9 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   // back after.
   void SetMarkupContext(CXTPMarkupContext* pContext) { m_pMarkupContext = pContext; }
 
+  // The current style (borrowed): set, implicit, or none.
+  CXTPMarkupObject* GetStyle() const { return m_pStyle; }
+
   BOOL IsMouseOver() const;
   BOOL IsKeyboardFocused() const;
 

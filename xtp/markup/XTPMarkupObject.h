@@ -95,6 +95,10 @@ class CXTPMarkupObject {
   // Takes the value; null removes the local value.
   void SetValue(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pValue);
 
+  // The resource under the key (borrowed) in the object's Resources, its
+  // style's, then up its logical parents; a dictionary is searched alone.
+  static CXTPMarkupObject* FindResource(CXTPMarkupObject* pObject, const CXTPMarkupObject* pKey);
+
   // This object or its first descendant (depth first) whose Name is the text.
   CXTPMarkupObject* FindName(LPCWSTR lpszName);
 

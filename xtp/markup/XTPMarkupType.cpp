@@ -15,8 +15,10 @@
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupInputElement.h"
 #include "xtp/markup/XTPMarkupKeyboardNavigation.h"
+#include "xtp/markup/XTPMarkupObjectProperty.h"
 #include "xtp/markup/XTPMarkupPathData.h"
 #include "xtp/markup/XTPMarkupPoint.h"
+#include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
 #include "xtp/markup/XTPMarkupThickness.h"
 #include "xtp/markup/XTPMarkupTransform.h"
@@ -124,7 +126,8 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupFont),            MARKUP_TYPE(CXTPMarkupDelegate),
       MARKUP_TYPE(CXTPMarkupRoutedEventArgs), MARKUP_TYPE(CXTPMarkupMouseEventArgs),
       MARKUP_TYPE(CXTPMarkupMouseButtonEventArgs), MARKUP_TYPE(CXTPMarkupMouseWheelEventArgs),
-      MARKUP_TYPE(CXTPMarkupQueryCursorEventArgs)};
+      MARKUP_TYPE(CXTPMarkupQueryCursorEventArgs), MARKUP_TYPE(CXTPMarkupObjectProperty),
+      MARKUP_TYPE(CXTPMarkupResourceDictionary)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);
