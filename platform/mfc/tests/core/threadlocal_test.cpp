@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -47,6 +48,9 @@ TEST(ThreadLocal, EachThreadGetsItsOwnObjectDestroyedOnItWhenItEnds) {
 
   PerThread* seen[2] = {};
   DWORD ids[2] = {};
+  // Both workers hold their objects at once, so a freed object's address
+  // cannot come back as the other worker's.
+  std::latch bothHold(2);
   std::vector<std::thread> workers;
   for (int i = 0; i < 2; ++i) {
     workers.emplace_back([&, i] {
@@ -55,6 +59,7 @@ TEST(ThreadLocal, EachThreadGetsItsOwnObjectDestroyedOnItWhenItEnds) {
       seen[i]->m_nValue = i + 1;
       EXPECT_EQ(holder->m_nValue, i + 1);
       ids[i] = ::GetCurrentThreadId();
+      bothHold.arrive_and_wait();
     });
   }
   for (auto& t : workers) t.join();

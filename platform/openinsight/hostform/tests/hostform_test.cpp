@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,27 @@ TEST_F(HostFormControls, AControlThatCannotBeCreatedEndsTheProgram)
     EXPECT_EQ(Shoot(L"--control ZelTest.NoSuchControl.1,0,0,20,20", &shot), 3);
 }
 
+struct PageSearch {
+    DWORD pid;
+    const wchar_t* title;
+    HWND found;
+};
+
+static BOOL CALLBACK FindPageOfProcess(HWND hwnd, LPARAM param)
+{
+    auto* search = reinterpret_cast<PageSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t text[128] = {}, cls[32] = {};
+    GetWindowTextW(hwnd, text, 128);
+    GetClassNameW(hwnd, cls, 32);
+    if (pid == search->pid && wcscmp(cls, L"RTI_PrCl") == 0 && wcscmp(text, search->title) == 0) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // Pages are windows of one program: closing one leaves the others open,
 // closing the last ends the program.
 TEST_F(HostFormControls, ClosingOnePageLeavesTheOthersOpen)
@@ -225,12 +247,19 @@ TEST_F(HostFormControls, ClosingOnePageLeavesTheOthersOpen)
     ASSERT_TRUE(program.Start(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
                               L"\" --page 300,200 --control " + probe + L",200,120 --control " +
                               probe + L",200,120"));
+    // Only this program's pages: other host forms of the test run (the gallery)
+    // may show pages of the same titles at the same time.
+    auto findPage = [&](const wchar_t* title) {
+        PageSearch search{GetProcessId(program.process()), title, nullptr};
+        EnumWindows(FindPageOfProcess, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    };
     HWND pages[2] = {};
     const DWORD start = GetTickCount();
     while ((!pages[0] || !pages[1]) && GetTickCount() - start < 10000 &&
            WaitForSingleObject(program.process(), 50) == WAIT_TIMEOUT) {
-        pages[0] = FindWindowW(L"RTI_PrCl", L"ZelControls host form \x2014 page 1 of 2");
-        pages[1] = FindWindowW(L"RTI_PrCl", L"ZelControls host form \x2014 page 2 of 2");
+        pages[0] = findPage(L"ZelControls host form \x2014 page 1 of 2");
+        pages[1] = findPage(L"ZelControls host form \x2014 page 2 of 2");
     }
     ASSERT_TRUE(pages[0] && pages[1]) << "the two pages did not open";
 
