@@ -26,18 +26,18 @@ CXTPMenuSoundPlayer* XTPMenuSoundPlayer() {
   return &s_player;
 }
 
-CXTPMenuSoundPlayer::CXTPMenuSoundPlayer() : m_pfnPlaySound(&::PlaySoundW) {
+CXTPMenuSoundPlayer::CXTPMenuSoundPlayer() {
   m_hSoundEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
 }
 
 CXTPMenuSoundPlayer::~CXTPMenuSoundPlayer() {
   StopThread();
   if (m_hSoundEvent != nullptr) ::CloseHandle(m_hSoundEvent);
+  // The multimedia library stays: this runs while our library unloads,
+  // when freeing another one is not safe.
 }
 
-void CXTPMenuSoundPlayer::SetPlayFunction(PFNPLAYSOUND pfnPlaySound) {
-  m_pfnPlaySound = pfnPlaySound != nullptr ? pfnPlaySound : &::PlaySoundW;
-}
+void CXTPMenuSoundPlayer::SetPlayFunction(PFNPLAYSOUND pfnPlaySound) { m_pfnPlaySound = pfnPlaySound; }
 
 void CXTPMenuSoundPlayer::Play(int nSound) {
   if (!m_bEnabled || !m_bSystemEnabled) return;
@@ -51,6 +51,13 @@ void CXTPMenuSoundPlayer::StartThread() {
   m_nSoundToPlay.store(xtpSoundNone);
   m_bTerminate.store(FALSE);
   ::ResetEvent(m_hSoundEvent);
+  // The multimedia library is loaded with the first worker, not with ours.
+  m_pfnWorkerPlay = m_pfnPlaySound;
+  if (m_pfnWorkerPlay == nullptr) {
+    if (m_hWinmm == nullptr) m_hWinmm = ::LoadLibraryW(L"winmm.dll");
+    if (m_hWinmm != nullptr)
+      m_pfnWorkerPlay = reinterpret_cast<PFNPLAYSOUND>(::GetProcAddress(m_hWinmm, "PlaySoundW"));
+  }
   m_hThread = ::CreateThread(nullptr, 0, &CXTPMenuSoundPlayer::ThreadProc, this, CREATE_SUSPENDED,
                              nullptr);
   if (m_hThread != nullptr) {
@@ -90,7 +97,9 @@ DWORD WINAPI CXTPMenuSoundPlayer::ThreadProc(LPVOID lpParameter) {
 void CXTPMenuSoundPlayer::RunWorker() {
   while (!m_bTerminate.load()) {
     const LONG nSound = m_nSoundToPlay.load();
-    if (LPCWSTR lpszAlias = SoundAlias(nSound)) m_pfnPlaySound(lpszAlias, nullptr, kPlayFlags);
+    LPCWSTR lpszAlias = SoundAlias(nSound);
+    if (lpszAlias != nullptr && m_pfnWorkerPlay != nullptr)
+      m_pfnWorkerPlay(lpszAlias, nullptr, kPlayFlags);
     // A request of the same turn is dropped with the sound just played. When
     // nothing was read, a request that came meanwhile (the first one, racing
     // the worker's start) stays for the next turn.
@@ -99,5 +108,5 @@ void CXTPMenuSoundPlayer::RunWorker() {
     if (m_bTerminate.load()) break;
     ::ResetEvent(m_hSoundEvent);
   }
-  m_pfnPlaySound(nullptr, nullptr, SND_PURGE);
+  if (m_pfnWorkerPlay != nullptr) m_pfnWorkerPlay(nullptr, nullptr, SND_PURGE);
 }

@@ -29,6 +29,8 @@ class CXTPMenuSoundPlayer {
 
   // Replaces PlaySoundW (null restores it). Call only while no worker runs.
   void SetPlayFunction(PFNPLAYSOUND pfnPlaySound);
+  // The worker's handle, null when none runs (tests hold it with it).
+  HANDLE GetThreadHandle() const { return m_hThread; }
 
   static DWORD WINAPI ThreadProc(LPVOID lpParameter);
 
@@ -45,7 +47,9 @@ class CXTPMenuSoundPlayer {
 
   HANDLE m_hThread = nullptr;
   HANDLE m_hSoundEvent = nullptr;  // manual reset
-  PFNPLAYSOUND m_pfnPlaySound;
+  PFNPLAYSOUND m_pfnPlaySound = nullptr;  // null: the system's
+  PFNPLAYSOUND m_pfnWorkerPlay = nullptr;  // what the running worker calls
+  HMODULE m_hWinmm = nullptr;  // loaded when the system's is first needed
 };
 
 // Built on first use; destroyed at unload.

@@ -126,9 +126,11 @@ TEST_F(MenuSoundPlayerTest, SecondRequestBeforeTheWakeReplacesTheFirst) {
   m_player.Play(2);
   ASSERT_TRUE(WaitForPlays(1));
   ASSERT_TRUE(WaitUntilCleared());
-  // The worker waits (or is about to): both requests land before it reads.
+  // Held on its way to the wait: both requests land before it wakes.
+  ASSERT_NE(::SuspendThread(m_player.GetThreadHandle()), DWORD(-1));
   m_player.Play(2);
   m_player.Play(1);
+  ::ResumeThread(m_player.GetThreadHandle());
   ASSERT_TRUE(WaitForPlays(2));
   m_player.StopThread();
   EXPECT_EQ(Aliases(), (std::vector<std::wstring>{L"MenuPopup", L"MenuCommand", L"<purge>"}));
@@ -193,6 +195,16 @@ TEST_F(MenuSoundPlayerTest, NextRequestAfterAStopStartsANewWorker) {
     expected.push_back(L"<purge>");
     EXPECT_EQ(Aliases(), expected) << round;
   }
+}
+
+TEST(MenuSoundPlayer, SystemSoundsAreBoundWithTheFirstWorker) {
+  // Wine defines no menu sound aliases: nothing is heard, but the worker
+  // runs the system's function and stops.
+  CXTPMenuSoundPlayer player;
+  player.Play(2);
+  EXPECT_NE(::GetModuleHandleW(L"winmm.dll"), nullptr);
+  player.StopThread();
+  EXPECT_FALSE(player.IsThreadRunning());
 }
 
 TEST(MenuSoundPlayer, AccessorGivesOneInstance) {
