@@ -381,6 +381,23 @@ void CDC::LPtoDP(LPSIZE lpSize) const {
   lpSize->cy = ::MulDiv(lpSize->cy, abs(viewportExt.cy), abs(windowExt.cy));
 }
 
+void CDC::HIMETRICtoLP(LPSIZE lpSize) const {
+  constexpr int kHimetricPerInch = 2540;
+  const int nMapMode = ::GetMapMode(m_hAttribDC);
+  if (nMapMode != MM_TEXT && nMapMode < MM_ISOTROPIC) {
+    // Fixed-scale modes measure real lengths: to device units as HIMETRIC,
+    // then back in the DC's own mode.
+    ::SetMapMode(m_hAttribDC, MM_HIMETRIC);
+    LPtoDP(lpSize);
+    ::SetMapMode(m_hAttribDC, nMapMode);
+    DPtoLP(lpSize);
+    return;
+  }
+  lpSize->cx = ::MulDiv(lpSize->cx, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSX), kHimetricPerInch);
+  lpSize->cy = ::MulDiv(lpSize->cy, ::GetDeviceCaps(m_hAttribDC, LOGPIXELSY), kHimetricPerInch);
+  DPtoLP(lpSize);
+}
+
 // --- Clipping --------------------------------------------------------------
 
 #define ZEL_DC_CLIP_BOTH(call)  \

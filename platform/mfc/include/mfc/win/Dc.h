@@ -133,6 +133,10 @@ class CDC : public CObject {
   void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
   void LPtoDP(LPRECT lpRect) const;
   void LPtoDP(LPSIZE lpSize) const;
+  // HIMETRIC (0.01 mm) to the attribute DC's logical units: through the
+  // physical size in the fixed-scale mapping modes, else through the
+  // logical inch (LOGPIXELSX/Y).
+  void HIMETRICtoLP(LPSIZE lpSize) const;
 
   // Clipping: changes reach both DCs, queries read the output DC.
   virtual int GetClipBox(LPRECT lpRect) const;
