@@ -238,6 +238,27 @@ TEST(MarkupStyle, ReevaluationListsActiveTriggersAgain) {
   EXPECT_EQ(g_nLiveStyleBoxes, 0);
 }
 
+TEST(MarkupStyle, BasedOnLoopEnds) {
+  CXTPMarkupStyle* pA = new CXTPMarkupStyle();
+  CXTPMarkupStyle* pB = new CXTPMarkupStyle();
+  pA->AddSetter(new CXTPMarkupSetter(CStyleBox::m_pBackgroundProperty,
+                                     new CXTPMarkupSolidColorBrush(RGB(255, 0, 0))));
+  pB->AddRef();
+  pA->SetValue(CXTPMarkupStyle::m_pBasedOnProperty, pB);
+  pA->AddRef();
+  pB->SetValue(CXTPMarkupStyle::m_pBasedOnProperty, pA);
+  CStyleBox* pBox = new CStyleBox();
+  pB->AddRef();
+  pBox->SetValue(CXTPMarkupInputElement::m_pStyleProperty, pB);
+  pBox->UpdateTriggers(nullptr, nullptr);
+  EXPECT_EQ(pBox->BackgroundText(), L"ff0000");
+  pBox->Release();
+  pB->SetValue(CXTPMarkupStyle::m_pBasedOnProperty, nullptr);
+  pA->Release();
+  pB->Release();
+  EXPECT_EQ(g_nLiveStyleBoxes, 0);
+}
+
 struct StyleErrorCase {
   std::wstring resources;
   LPCWSTR lpszMessage;
