@@ -9,6 +9,7 @@
 #include "xtp/markup/XTPMarkupEventArgs.h"
 #include "xtp/markup/XTPMarkupProperties.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
+#include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
 
@@ -19,6 +20,7 @@ CXTPMarkupDependencyProperty* CXTPMarkupInputElement::m_pIsMouseOverProperty = n
 CXTPMarkupDependencyProperty* CXTPMarkupInputElement::m_pIsKeyboardFocusedProperty = nullptr;
 CXTPMarkupDependencyProperty* CXTPMarkupInputElement::m_pIsFocusableProperty = nullptr;
 CXTPMarkupDependencyProperty* CXTPMarkupInputElement::m_pToolTipProperty = nullptr;
+CXTPMarkupDependencyProperty* CXTPMarkupInputElement::m_pStyleProperty = nullptr;
 CXTPMarkupRoutedEvent* CXTPMarkupInputElement::m_pMouseLeaveEvent = nullptr;
 CXTPMarkupRoutedEvent* CXTPMarkupInputElement::m_pMouseEnterEvent = nullptr;
 CXTPMarkupRoutedEvent* CXTPMarkupInputElement::m_pMouseLeftButtonUpEvent = nullptr;
@@ -37,6 +39,9 @@ void CXTPMarkupInputElement::RegisterMarkupClass() {
   m_pIsMouseOverProperty = CXTPMarkupDependencyProperty::Register(
       L"IsMouseOver", MARKUP_TYPE(CXTPMarkupBool), pOwner,
       new CXTPMarkupPropertyMetadata(CXTPMarkupBool::CreateValue(FALSE)));
+  m_pStyleProperty = CXTPMarkupDependencyProperty::Register(
+      L"Style", MARKUP_TYPE(CXTPMarkupStyle), pOwner,
+      new CXTPMarkupPropertyMetadata(nullptr, &CXTPMarkupInputElement::OnStyleChanged));
   m_pIsKeyboardFocusedProperty = CXTPMarkupDependencyProperty::Register(
       L"IsKeyboardFocused", MARKUP_TYPE(CXTPMarkupBool), pOwner,
       new CXTPMarkupPropertyMetadata(CXTPMarkupBool::CreateValue(FALSE),
@@ -99,9 +104,16 @@ void CXTPMarkupInputElement::OnMouseWheel(CXTPMarkupMouseWheelEventArgs*) {}
 
 CXTPMarkupInputElement* CXTPMarkupInputElement::InputHitTest(CPoint) const { return nullptr; }
 
-// The implicit style found by type and the trigger pass join with styles;
-// until then an element keeps the style it was given.
-void CXTPMarkupInputElement::ApplyStyle() {}
+// An implicit style is keyed by the element's own type, not its bases.
+void CXTPMarkupInputElement::ApplyStyle() {
+  if (!m_pStyle) {
+    CXTPMarkupStyle* pStyle = MarkupDynamicCast<CXTPMarkupStyle>(FindResource(this, GetType()));
+    if (!pStyle) return;
+    pStyle->Seal();
+    m_pStyle = pStyle;
+  }
+  UpdateTriggers(nullptr, nullptr);
+}
 
 void CXTPMarkupInputElement::ApplyStyleTree(CXTPMarkupObject* pObject) {
   if (!pObject) return;
@@ -114,9 +126,135 @@ void CXTPMarkupInputElement::ApplyStyleTree(CXTPMarkupObject* pObject) {
 CXTPMarkupObject* CXTPMarkupInputElement::GetLocalValue(
     CXTPMarkupDependencyProperty* pProperty) const {
   if (CXTPMarkupObject* pValue = CXTPMarkupObject::GetLocalValue(pProperty)) return pValue;
-  if (m_pTriggerProperties && pProperty)
-    return m_pTriggerProperties->Get(pProperty->GetStoreIndex());
+  if (!pProperty) return nullptr;
+  if (m_pTriggerProperties)
+    if (CXTPMarkupObject* pValue = m_pTriggerProperties->Get(pProperty->GetStoreIndex()))
+      return pValue;
+  if (m_pStyle)
+    if (CXTPMarkupObject* pValue = m_pStyle->GetStyleValue(pProperty)) return pValue;
+  if (CXTPMarkupStyle* pTypeStyle = MarkupDynamicCast<CXTPMarkupStyle>(GetType()->GetTypeStyle()))
+    return pTypeStyle->GetStyleValue(pProperty);
   return nullptr;
+}
+
+void CXTPMarkupInputElement::OnPropertyChanged(CXTPMarkupDependencyProperty* pProperty,
+                                               CXTPMarkupObject* pOldValue,
+                                               CXTPMarkupObject* pNewValue) {
+  CXTPMarkupObject::OnPropertyChanged(pProperty, pOldValue, pNewValue);
+  UpdateTriggers(pProperty, pNewValue);
+}
+
+void CXTPMarkupInputElement::OnStyleChanged(CXTPMarkupObject* pObject,
+                                            CXTPMarkupPropertyChangeRecord* pRecord) {
+  CXTPMarkupInputElement* pElement = static_cast<CXTPMarkupInputElement*>(pObject);
+  CXTPMarkupStyle* pStyle = MarkupDynamicCast<CXTPMarkupStyle>(pRecord->m_pNewValue);
+  if (pStyle) pStyle->Seal();
+  pElement->m_pStyle = pStyle;
+}
+
+// BasedOn first, then the style's own triggers from last to first. A chain
+// of bases that loops back is cut off by the depth.
+BOOL CXTPMarkupInputElement::ActivateTriggers(CXTPMarkupStyle* pStyle,
+                                              CXTPMarkupDependencyProperty* pProperty,
+                                              CXTPMarkupObject* pNewValue, int nDepth) {
+  if (!pStyle || nDepth > 64) return FALSE;
+  BOOL bActivated = ActivateTriggers(pStyle->GetBasedOn(), pProperty, pNewValue, nDepth + 1);
+  CXTPMarkupTriggerCollection* pTriggers = pStyle->GetTriggers();
+  if (!pTriggers) return bActivated;
+  for (int i = pTriggers->GetCount() - 1; i >= 0; --i) {
+    CXTPMarkupTrigger* pTrigger = pTriggers->GetTrigger(i);
+    CXTPMarkupDependencyProperty* pTriggerProperty = pTrigger->GetTriggerProperty();
+    if (!pTriggerProperty || (pProperty && pTriggerProperty != pProperty)) continue;
+    CXTPMarkupObject* pValue = pProperty ? pNewValue : GetValue(pTriggerProperty);
+    CXTPMarkupObject* pTriggerValue = pTrigger->GetTriggerValue();
+    if (!pTriggerValue || !pTriggerValue->IsEqualTo(pValue)) continue;
+    if (!m_pActiveTriggers) m_pActiveTriggers = new CXTPMarkupTriggerCollection(FALSE);
+    // Not searched first: a trigger already active is listed again.
+    pTrigger->AddRef();
+    m_pActiveTriggers->Add(pTrigger);
+    bActivated = TRUE;
+  }
+  return bActivated;
+}
+
+namespace {
+struct TriggerChange {
+  CXTPMarkupDependencyProperty* pProperty;
+  CXTPMarkupObject* pOldValue;  // owned
+};
+
+void RememberTriggerValue(std::vector<TriggerChange>& changes, CXTPMarkupDependencyProperty* pProperty,
+                          CXTPMarkupObject* pValue) {
+  for (const TriggerChange& change : changes)
+    if (change.pProperty == pProperty) return;
+  if (pValue) pValue->AddRef();
+  changes.push_back(TriggerChange{pProperty, pValue});
+}
+}  // namespace
+
+void CXTPMarkupInputElement::UpdateTriggers(CXTPMarkupDependencyProperty* pProperty,
+                                            CXTPMarkupObject* pNewValue) {
+  std::vector<TriggerChange> changes;
+  BOOL bDeactivated = FALSE;
+  if (pProperty && m_pActiveTriggers) {
+    for (int i = m_pActiveTriggers->GetCount() - 1; i >= 0; --i) {
+      CXTPMarkupTrigger* pTrigger = static_cast<CXTPMarkupTrigger*>(m_pActiveTriggers->GetItem(i));
+      if (pTrigger->GetTriggerProperty() != pProperty) continue;
+      CXTPMarkupObject* pTriggerValue = pTrigger->GetTriggerValue();
+      if (pTriggerValue && pTriggerValue->IsEqualTo(pNewValue)) continue;
+      CXTPMarkupAutoPtr keep(pTrigger);
+      pTrigger->AddRef();
+      m_pActiveTriggers->Remove(i);
+      bDeactivated = TRUE;
+      CXTPMarkupSetterColection* pSetters = pTrigger->GetSetters();
+      for (int j = 0; pSetters && j < pSetters->GetCount(); ++j) {
+        CXTPMarkupDependencyProperty* pSetterProperty = pSetters->GetSetter(j)->GetSetterProperty();
+        if (!pSetterProperty || !m_pTriggerProperties) continue;
+        int nIndex = pSetterProperty->GetStoreIndex();
+        RememberTriggerValue(changes, pSetterProperty, m_pTriggerProperties->Get(nIndex));
+        m_pTriggerProperties->Set(nIndex, nullptr);
+      }
+    }
+  }
+
+  CXTPMarkupStyle* pStyle = m_pStyle;
+  if (!pStyle) pStyle = MarkupDynamicCast<CXTPMarkupStyle>(GetType()->GetTypeStyle());
+  BOOL bActivated = ActivateTriggers(pStyle, pProperty, pNewValue, 0);
+  if (!bDeactivated && !bActivated) return;
+
+  if (!m_pTriggerProperties) m_pTriggerProperties = new CXTPMarkupProperties(nullptr);
+  for (int i = 0; m_pActiveTriggers && i < m_pActiveTriggers->GetCount(); ++i) {
+    CXTPMarkupTrigger* pTrigger = static_cast<CXTPMarkupTrigger*>(m_pActiveTriggers->GetItem(i));
+    CXTPMarkupSetterColection* pSetters = pTrigger->GetSetters();
+    for (int j = 0; pSetters && j < pSetters->GetCount(); ++j) {
+      CXTPMarkupSetter* pSetter = pSetters->GetSetter(j);
+      CXTPMarkupDependencyProperty* pSetterProperty = pSetter->GetSetterProperty();
+      CXTPMarkupObject* pValue = pSetter->GetSetterValue();
+      if (!pSetterProperty || !pValue) continue;
+      int nIndex = pSetterProperty->GetStoreIndex();
+      CXTPMarkupObject* pCurrent = m_pTriggerProperties->Get(nIndex);
+      if (pValue->IsEqualTo(pCurrent)) continue;
+      RememberTriggerValue(changes, pSetterProperty, pCurrent);
+      pValue->AddRef();
+      m_pTriggerProperties->Set(nIndex, pValue);
+    }
+  }
+
+  // Keep the element alive while handlers hear of the changes.
+  AddRef();
+  CXTPMarkupAutoPtr self(this);
+  for (const TriggerChange& change : changes) {
+    CXTPMarkupObject* pNew = m_pTriggerProperties->Get(change.pProperty->GetStoreIndex());
+    if (pNew) pNew->AddRef();
+    if (change.pOldValue || pNew) {
+      OnPropertyChanged(change.pProperty, change.pOldValue, pNew);
+      if (change.pProperty->GetFlags() & CXTPMarkupPropertyMetadata::MetadataInherits)
+        AnnounceInheritedChange(change.pProperty, change.pOldValue, pNew);
+    }
+    if (pNew) pNew->Release();
+  }
+  for (const TriggerChange& change : changes)
+    if (change.pOldValue) change.pOldValue->Release();
 }
 
 void CXTPMarkupInputElement::SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder,

@@ -21,6 +21,7 @@ class CXTPMarkupMouseWheelEventArgs;
 class CXTPMarkupQueryCursorEventArgs;
 class CXTPMarkupCollection;
 class CXTPMarkupPropertyChangeRecord;
+class CXTPMarkupStyle;
 
 class CXTPMarkupInputElement : public CXTPMarkupObject {
   DECLARE_MARKUPCLASS(CXTPMarkupInputElement)
@@ -46,8 +47,13 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   virtual CXTPMarkupInputElement* InputHitTest(CPoint point) const;
   virtual void ApplyStyle();
 
-  // Own store, then the values of active triggers.
+  // Own store, active triggers, the style, then the type's style.
   CXTPMarkupObject* GetLocalValue(CXTPMarkupDependencyProperty* pProperty) const override;
+  // The change callback, then the triggers of the property.
+  void OnPropertyChanged(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pOldValue,
+                         CXTPMarkupObject* pNewValue) override;
+  // pProperty null: every trigger is tested against the current values.
+  void UpdateTriggers(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pNewValue);
   // Event attributes are bound to the context's delegates.
   void SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder, CXTPMarkupDependencyProperty* pProperty,
                              CXTPMarkupObject* pValue) override;
@@ -63,7 +69,9 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   void SetMarkupContext(CXTPMarkupContext* pContext) { m_pMarkupContext = pContext; }
 
   // The current style (borrowed): set, implicit, or none.
-  CXTPMarkupObject* GetStyle() const { return m_pStyle; }
+  CXTPMarkupStyle* GetStyle() const { return m_pStyle; }
+  // Borrowed; null when no trigger has been active.
+  CXTPMarkupCollection* GetActiveTriggers() const { return m_pActiveTriggers; }
 
   BOOL IsMouseOver() const;
   BOOL IsKeyboardFocused() const;
@@ -76,6 +84,7 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   static CXTPMarkupDependencyProperty* m_pIsKeyboardFocusedProperty;
   static CXTPMarkupDependencyProperty* m_pIsFocusableProperty;
   static CXTPMarkupDependencyProperty* m_pToolTipProperty;
+  static CXTPMarkupDependencyProperty* m_pStyleProperty;
 
   static CXTPMarkupRoutedEvent* m_pMouseLeaveEvent;
   static CXTPMarkupRoutedEvent* m_pMouseEnterEvent;
@@ -90,6 +99,9 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   void CallHandlers(CXTPMarkupRoutedEvent* pEvent, CXTPMarkupObject* pSender,
                     CXTPMarkupRoutedEventArgs* pArgs) const;
   static void OnCursorChanged(CXTPMarkupObject* pObject, CXTPMarkupPropertyChangeRecord* pRecord);
+  static void OnStyleChanged(CXTPMarkupObject* pObject, CXTPMarkupPropertyChangeRecord* pRecord);
+  BOOL ActivateTriggers(CXTPMarkupStyle* pStyle, CXTPMarkupDependencyProperty* pProperty,
+                        CXTPMarkupObject* pNewValue, int nDepth);
 
   typedef std::vector<CXTPMarkupDelegate*> DelegateList;
   typedef std::unordered_map<CXTPMarkupRoutedEvent*, DelegateList> HandlerTable;
@@ -99,5 +111,5 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   CXTPMarkupCollection* m_pActiveTriggers = nullptr;
   CXTPMarkupProperties* m_pTriggerProperties = nullptr;
   // Held by the Style property or the resource that supplied it.
-  CXTPMarkupObject* m_pStyle = nullptr;
+  CXTPMarkupStyle* m_pStyle = nullptr;
 };

@@ -139,6 +139,12 @@ static void NotifyInheritedChange(CXTPMarkupObject* pObject, CXTPMarkupDependenc
   }
 }
 
+void CXTPMarkupObject::AnnounceInheritedChange(CXTPMarkupDependencyProperty* pProperty,
+                                               CXTPMarkupObject* pOldValue,
+                                               CXTPMarkupObject* pNewValue) {
+  NotifyInheritedChange(this, pProperty, pOldValue, pNewValue);
+}
+
 void CXTPMarkupObject::SetValue(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pValue) {
   if (!pProperty || (pValue && !pValue->IsKindOf(pProperty->GetPropertyType()))) {
     if (pValue) pValue->Release();

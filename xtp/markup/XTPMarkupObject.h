@@ -113,6 +113,10 @@ class CXTPMarkupObject {
   static CXTPMarkupDependencyProperty* m_pKeyProperty;
 
  protected:
+  // Tells the descendants of the property's owner type of a change.
+  void AnnounceInheritedChange(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pOldValue,
+                               CXTPMarkupObject* pNewValue);
+
   CXTPMarkupObject* m_pLogicalParent = nullptr;
   CXTPMarkupProperties* m_pProperties = nullptr;
   LPWSTR m_lpszTag = nullptr;

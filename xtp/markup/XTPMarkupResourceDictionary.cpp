@@ -3,6 +3,7 @@
 #include "xtp/markup/XTPMarkupBuilder.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
 #include "xtp/markup/XTPMarkupInputElement.h"
+#include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 
 IMPLEMENT_MARKUPCLASS(L"ResourceDictionary", CXTPMarkupResourceDictionary, CXTPMarkupObject)
@@ -69,7 +70,7 @@ CXTPMarkupObject* CXTPMarkupObject::FindResource(CXTPMarkupObject* pObject, cons
             MarkupDynamicCast<CXTPMarkupResourceDictionary>(p->GetValue(pResources)))
       if (CXTPMarkupObject* pFound = pDictionary->Lookup(pKey)) return pFound;
     if (CXTPMarkupInputElement* pElement = MarkupDynamicCast<CXTPMarkupInputElement>(p)) {
-      if (CXTPMarkupObject* pStyle = pElement->GetStyle())
+      if (CXTPMarkupStyle* pStyle = pElement->GetStyle())
         if (CXTPMarkupResourceDictionary* pDictionary =
                 MarkupDynamicCast<CXTPMarkupResourceDictionary>(pStyle->GetValue(pResources)))
           if (CXTPMarkupObject* pFound = pDictionary->Lookup(pKey)) return pFound;

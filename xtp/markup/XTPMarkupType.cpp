@@ -20,6 +20,7 @@
 #include "xtp/markup/XTPMarkupPoint.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
+#include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupThickness.h"
 #include "xtp/markup/XTPMarkupTransform.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
@@ -127,7 +128,9 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupRoutedEventArgs), MARKUP_TYPE(CXTPMarkupMouseEventArgs),
       MARKUP_TYPE(CXTPMarkupMouseButtonEventArgs), MARKUP_TYPE(CXTPMarkupMouseWheelEventArgs),
       MARKUP_TYPE(CXTPMarkupQueryCursorEventArgs), MARKUP_TYPE(CXTPMarkupObjectProperty),
-      MARKUP_TYPE(CXTPMarkupResourceDictionary)};
+      MARKUP_TYPE(CXTPMarkupResourceDictionary), MARKUP_TYPE(CXTPMarkupSetter),
+      MARKUP_TYPE(CXTPMarkupSetterColection), MARKUP_TYPE(CXTPMarkupTrigger),
+      MARKUP_TYPE(CXTPMarkupTriggerCollection), MARKUP_TYPE(CXTPMarkupStyle)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);
