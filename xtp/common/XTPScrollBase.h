@@ -1,5 +1,5 @@
 // Owner-drawn scroll-bar logic shared by every window that carries a bar:
-// the geometry of its parts, hit testing and (later) the modal press loop.
+// the geometry of its parts, hit testing and the modal press loop.
 #ifndef ZEL_XTP_COMMON_XTPSCROLLBASE_H
 #define ZEL_XTP_COMMON_XTPSCROLLBASE_H
 
@@ -91,6 +91,11 @@ class CXTPScrollBase {
   // Position that a thumb starting at px stands for.
   static int PosFromThumbStart(const SCROLLBAR_GEOMETRY& g, int px);
 
+  // Modal loop after a press at pt (client coordinates of pWnd): repeats
+  // arrow and page commands, drags the thumb; returns once pWnd loses the
+  // capture. bJump drags the thumb from a press on a page area.
+  void TrackScrollBar(CWnd* pWnd, SCROLLBAR_GEOMETRY* pGeometry, BOOL bJump, POINT pt);
+
   SCROLLBAR_GEOMETRY m_spi;
   SCROLLBAR_TRACKING* m_pSBTrack;
   int m_nScrollBarStyle;
@@ -98,6 +103,14 @@ class CXTPScrollBase {
   BOOL m_bAnimating;
 
  private:
+  void TrackArrowPage(POINT pt, UINT message);
+  void TrackRepeat();
+  void TrackThumb(POINT pt, UINT message, WPARAM wParam, BOOL bFirst);
+  void MoveThumb(int px);
+  void CutPageToThumb();
+  void StartRepeat(UINT nDelay);
+  void EndTracking();
+
   CXTPScrollBase(const CXTPScrollBase&);
   CXTPScrollBase& operator=(const CXTPScrollBase&);
 };
