@@ -2,7 +2,8 @@
 """Writes the controls' cursors (cursors/<Name>.cur, 32 x 32, monochrome)
 from the pictures below. Run it again only to change a picture; the CURs are
 kept in the tree. Letters: '.' transparent, 'k' black, 'w' white, 'x' the
-hot spot (black). Pictures are up to 32 x 32, placed at the top-left."""
+hot spot (black), 'o' the hot spot (transparent). Pictures are up to
+32 x 32, placed at the top-left."""
 import os
 import sys
 
@@ -200,6 +201,121 @@ PICTURES = {
 }
 
 
+# The XTP kit's cursors (xtp/common/XTPCommon.rc), composed from parts.
+ARROW = [
+    "x...........",
+    "kk..........",
+    "kwk.........",
+    "kwwk........",
+    "kwwwk.......",
+    "kwwwwk......",
+    "kwwwwwk.....",
+    "kwwwwwwk....",
+    "kwwwwwwwk...",
+    "kwwwwwwwwk..",
+    "kwwwwwkkkkk.",
+    "kwwkwwk.....",
+    "kwk.kwwk....",
+    "kk..kwwk....",
+    "k....kwwk...",
+    ".....kwwk...",
+    "......kk....",
+]
+DOCUMENT = [
+    "kkkkkk...",
+    "kwwwwkk..",
+    "kwwwwkwk.",
+    "kwwwwkkkk",
+    "kwwwwwwwk",
+    "kwkkkkkwk",
+    "kwwwwwwwk",
+    "kwkkkkkwk",
+    "kwwwwwwwk",
+    "kwwwwwwwk",
+    "kkkkkkkkk",
+]
+PLUS_BOX = [
+    "kkkkkkkkk",
+    "kwwwwwwwk",
+    "kwwwkwwwk",
+    "kwwwkwwwk",
+    "kwkkkkkwk",
+    "kwwwkwwwk",
+    "kwwwkwwwk",
+    "kwwwwwwwk",
+    "kkkkkkkkk",
+]
+CROSSED_BOX = [
+    "kkkkkkkkk",
+    "kwwwwwwwk",
+    "kwkwwwkwk",
+    "kwwkwkwwk",
+    "kwwwkwwwk",
+    "kwwkwkwwk",
+    "kwkwwwkwk",
+    "kwwwwwwwk",
+    "kkkkkkkkk",
+]
+# Two bars with an arrow out of each; 'o' is the hot spot between the bars.
+SPLIT_LEFT_RIGHT = [".......kwk.kwk......."] * 4 + [
+    "...k...kwk.kwk...k...",
+    "..kk...kwk.kwk...kk..",
+    ".kwkkkkkwk.kwkkkkkwk.",
+    "kwwwwwwwwkokwwwwwwwwk",
+    ".kwkkkkkwk.kwkkkkkwk.",
+    "..kk...kwk.kwk...kk..",
+    "...k...kwk.kwk...k...",
+] + [".......kwk.kwk......."] * 4
+# The hot spot is the tip of the index finger.
+HAND = [
+    "....xk..........",
+    "...kwwk.........",
+    "...kwwk.........",
+    "...kwwk.........",
+    "...kwwkkk.......",
+    "...kwwkwwkkk....",
+    "...kwwkwwkwwkk..",
+    ".kkkwwkwwkwwkwk.",
+    "kwwkwwwwwwwwkwwk",
+    "kwwkwwwwwwwwwwwk",
+    ".kwwwwwwwwwwwwwk",
+    "..kwwwwwwwwwwwk.",
+    "..kwwwwwwwwwwwk.",
+    "...kwwwwwwwwwk..",
+    "....kwwwwwwwwk..",
+    "....kwwwwwwwwk..",
+    "....kkkkkkkkkk..",
+]
+
+
+def overlay(*parts):
+    """Rows of the parts (rows, x, y) drawn in order; '.' leaves what is under."""
+    width = max(x + len(rows[0]) for rows, x, y in parts)
+    height = max(y + len(rows) for rows, x, y in parts)
+    grid = [["."] * width for _ in range(height)]
+    for rows, x0, y0 in parts:
+        for y, row in enumerate(rows):
+            for x, c in enumerate(row):
+                if c != ".":
+                    grid[y0 + y][x0 + x] = c
+    return ["".join(row) for row in grid]
+
+
+def transpose(rows):
+    return ["".join(row[x] for row in rows) for x in range(len(rows[0]))]
+
+
+# An arrow with a document and a plus box: a drag that copies.
+PICTURES["XTPDragCopy"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13), (PLUS_BOX, 13, 20))
+# The same without the box: a drag that moves.
+PICTURES["XTPDragMove"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13))
+# With a crossed box: nothing can be dropped here.
+PICTURES["XTPDragNone"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13), (CROSSED_BOX, 13, 20))
+PICTURES["XTPSplitLeftRight"] = SPLIT_LEFT_RIGHT
+PICTURES["XTPSplitUpDown"] = transpose(SPLIT_LEFT_RIGHT)
+PICTURES["XTPHand"] = HAND
+
+
 def cursor(rows):
     hot = (0, 0)
     black, white = set(), set()
@@ -209,7 +325,7 @@ def cursor(rows):
                 black.add((x, y))
             elif c == "w":
                 white.add((x, y))
-            if c == "x":
+            if c in "xo":
                 hot = (x, y)
     return curfile.encode(black, white, hot)
 

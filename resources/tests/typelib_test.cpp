@@ -1,4 +1,5 @@
-// The type library embedded in ZelControls.dll loads and carries the LIBID.
+// The type library embedded in ZelControls.dll loads and carries the LIBID;
+// the library carries the kit's resources.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "ZelControlsIds.h"
+#include "xtp/common/XTPResourceIds.h"
 
 namespace {
 
@@ -47,6 +49,17 @@ TEST(TypeLibrary, ResourceIsTypeLibOne)
     HMODULE dll = LoadLibraryExW(DllBesideTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(dll, nullptr);
     EXPECT_NE(FindResourceW(dll, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
+    FreeLibrary(dll);
+}
+
+// The kit's cursors reach the library through the XTP areas' scripts.
+TEST(LibraryResources, CarriesTheKitCursors)
+{
+    HMODULE dll = LoadLibraryExW(DllBesideTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(dll, nullptr);
+    for (UINT id : {XTP_IDC_DRAGCOPY, XTP_IDC_DRAGMOVE, XTP_IDC_DRAGNONE, XTP_IDC_VSPLITBAR,
+                    XTP_IDC_HSPLITBAR, XTP_IDC_HAND})
+        EXPECT_NE(FindResourceW(dll, MAKEINTRESOURCEW(id), RT_GROUP_CURSOR), nullptr) << id;
     FreeLibrary(dll);
 }
 

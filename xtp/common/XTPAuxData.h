@@ -8,14 +8,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-
-// Cursor resources of the kit.
-#define XTP_IDC_DRAGCOPY 9308
-#define XTP_IDC_DRAGMOVE 9309
-#define XTP_IDC_DRAGNONE 9310
-#define XTP_IDC_VSPLITBAR 9970
-#define XTP_IDC_HSPLITBAR 9971
-#define XTP_IDC_HAND 9973
+#include "xtp/common/XTPResourceIds.h"
 
 class CXTPAuxData {
  public:

@@ -2,31 +2,11 @@
 
 #include <cstring>
 
-#include "core/graphics/ZELImage.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceImages.h"
 
 namespace {
-
-HBITMAP CreateDib32(int cx, int cy, void** ppBits) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = cx;
-  bmi.bmiHeader.biHeight = cy;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  return ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, ppBits, nullptr, 0);
-}
-
-// The picture of a module through the image class ("PNG" and the types it
-// reads), with its alpha flag.
-HBITMAP LoadPicture(HMODULE hModule, LPCTSTR lpszName, BOOL* pbAlpha) {
-  CZELImage image;
-  if (!image.LoadFromResource(hModule, lpszName)) return nullptr;
-  *pbAlpha = image.Is32Bit();
-  return image.GetFrameBitmap(0);
-}
 
 // Destination margins: as given when they fit, else shared out in the
 // ratio of the source margins.
@@ -62,7 +42,7 @@ BOOL CXTPResourceImage::LoadFromModule(HMODULE hModule, LPCTSTR lpszName) {
   m_bAlpha = m_bPremultiplied = m_bMirrored = FALSE;
   if (!hModule || !lpszName) return FALSE;
   BOOL bAlpha = FALSE;
-  HBITMAP hbm = LoadPicture(hModule, lpszName, &bAlpha);
+  HBITMAP hbm = CXTPImageManager::LoadBitmapFromResource(hModule, lpszName, &bAlpha);
   if (!hbm) return FALSE;
   SetBitmap(hbm, bAlpha);
   return TRUE;
@@ -104,8 +84,8 @@ BOOL CXTPResourceImage::CopyPixels(HBITMAP hbm) {
     m_pBits = pBits;
     return TRUE;
   }
-  void* pDib = nullptr;
-  HBITMAP hDib = CreateDib32(cx, cy, &pDib);
+  LPBYTE pDib = nullptr;
+  HBITMAP hDib = CXTPImageManager::Create32BppDIBSection(nullptr, cx, cy, &pDib);
   if (!hDib) return FALSE;
   HDC hdc = ::CreateCompatibleDC(nullptr);
   HGDIOBJ hOld = ::SelectObject(hdc, hDib);
@@ -209,13 +189,7 @@ void CXTPResourceImage::DrawImage(CDC* pDC, const CRect& rcDest, CRect rcSrc, CR
 BOOL CXTPResourceImage::DrawImagePart(CDC* pDC, CDC* pSrcDC, CRect rcDest, CRect rcSrc) const {
   if (rcDest.Width() < 1 || rcDest.Height() < 1 || rcSrc.Width() < 1 || rcSrc.Height() < 1) return TRUE;
   HDC hdc = pDC->GetSafeHdc(), hSrc = pSrcDC->GetSafeHdc();
-  if (m_bAlpha) {
-    if (auto pfn = XTPDrawHelpers()->m_pfnAlphaBlend) {
-      BLENDFUNCTION bf = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      return pfn(hdc, rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height(), hSrc, rcSrc.left, rcSrc.top,
-                 rcSrc.Width(), rcSrc.Height(), bf);
-    }
-  }
+  if (m_bAlpha) return CXTPImageManager::AlphaBlend(hdc, rcDest, hSrc, rcSrc);
   if (rcDest.Size() == rcSrc.Size())
     return ::BitBlt(hdc, rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height(), hSrc, rcSrc.left, rcSrc.top,
                     SRCCOPY);
@@ -226,8 +200,7 @@ BOOL CXTPResourceImage::DrawImagePart(CDC* pDC, CDC* pSrcDC, CRect rcDest, CRect
 void CXTPResourceImage::DrawImageTransparent(CDC* pDC, const CRect& rcDest, const CRect& m, COLORREF clr,
                                              CRect rcSrc) {
   if (!m_pBits || !pDC || m.top + m.bottom > rcSrc.Height()) return;
-  auto pfnTransparentBlt = XTPDrawHelpers()->m_pfnTransparentBlt;
-  if (clr == static_cast<COLORREF>(-1) || m_bAlpha || !pfnTransparentBlt || rcDest.IsRectEmpty()) {
+  if (clr == static_cast<COLORREF>(-1) || m_bAlpha || rcDest.IsRectEmpty()) {
     DrawImage(pDC, rcDest, rcSrc, m);
     return;
   }
@@ -240,7 +213,7 @@ void CXTPResourceImage::DrawImageTransparent(CDC* pDC, const CRect& rcDest, cons
   HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hbm);
   dc.FillSolidRect(0, 0, cx, cy, clr);
   DrawImage(&dc, CRect(0, 0, cx, cy), rcSrc, m);
-  pfnTransparentBlt(hdc, rcDest.left, rcDest.top, cx, cy, dc.GetSafeHdc(), 0, 0, cx, cy, clr);
+  CXTPImageManager::TransparentBlt(hdc, rcDest, dc.GetSafeHdc(), CRect(0, 0, cx, cy), clr);
   ::SelectObject(dc.GetSafeHdc(), hOld);
   ::DeleteObject(hbm);
 }
@@ -251,14 +224,13 @@ void CXTPResourceImage::DrawImageKeyed(CDC* pDC, const CRect& rcDest, const CRec
     DrawImageTransparent(pDC, rcDest, m, RGB(255, 0, 255), rcSrc);
     return;
   }
-  auto pfnAlphaBlend = XTPDrawHelpers()->m_pfnAlphaBlend;
-  if (m_bAlpha || !pfnAlphaBlend || rcDest.IsRectEmpty()) {
+  if (m_bAlpha || rcDest.IsRectEmpty()) {
     DrawImage(pDC, rcDest, rcSrc, m);
     return;
   }
   int cx = rcDest.Width(), cy = rcDest.Height();
-  void* pv = nullptr;
-  HBITMAP hbm = CreateDib32(cx, cy, &pv);
+  LPBYTE pv = nullptr;
+  HBITMAP hbm = CXTPImageManager::Create32BppDIBSection(nullptr, cx, cy, &pv);
   if (!hbm) return;
   CDC dc;
   dc.CreateCompatibleDC(pDC);
@@ -266,11 +238,10 @@ void CXTPResourceImage::DrawImageKeyed(CDC* pDC, const CRect& rcDest, const CRec
   dc.FillSolidRect(0, 0, cx, cy, RGB(255, 0, 255));
   DrawImage(&dc, CRect(0, 0, cx, cy), rcSrc, m);
   ::GdiFlush();
-  auto* p = static_cast<DWORD*>(pv);
+  auto* p = reinterpret_cast<DWORD*>(pv);
   for (size_t n = static_cast<size_t>(cx) * cy; n; --n, ++p)
     *p = (*p & 0xFFFFFF) == 0xFF00FF ? 0 : (*p | 0xFF000000);
-  BLENDFUNCTION bf = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  pfnAlphaBlend(pDC->GetSafeHdc(), rcDest.left, rcDest.top, cx, cy, dc.GetSafeHdc(), 0, 0, cx, cy, bf);
+  CXTPImageManager::AlphaBlend(pDC->GetSafeHdc(), rcDest, dc.GetSafeHdc(), CRect(0, 0, cx, cy));
   ::SelectObject(dc.GetSafeHdc(), hOld);
   ::DeleteObject(hbm);
 }
