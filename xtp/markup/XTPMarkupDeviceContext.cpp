@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupColor.h"
 #include "xtp/markup/XTPMarkupContext.h"
@@ -76,16 +77,9 @@ DWORD DeviceGradientColor(const std::vector<DeviceStop>& stops, double t) {
 
 // A zeroed top-row-last 32-bit DIB section.
 HBITMAP DeviceCreateDib(HDC hDC, int cx, int cy, DWORD** ppBits) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = cx;
-  bmi.bmiHeader.biHeight = cy;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = nullptr;
-  HBITMAP hBitmap = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-  *ppBits = static_cast<DWORD*>(pBits);
+  LPBYTE pBits = nullptr;
+  HBITMAP hBitmap = CXTPImageManager::Create32BppDIBSection(hDC, cx, cy, &pBits);
+  *ppBits = reinterpret_cast<DWORD*>(pBits);
   return hBitmap;
 }
 
