@@ -1,7 +1,15 @@
-# Tests are Windows programs: CTest runs them through the Wine runner, in a
-# prefix that belongs to this build folder.
+# Tests are Windows programs: CTest runs each entry's program through
+# tools/test-entry, which runs it under Wine in a prefix that belongs to this
+# build folder and passes the entry only when a GoogleTest program's XML
+# report shows that every test it lists ran, and passed. Every entry whose
+# command is a program of the build goes through it, whatever made the entry.
 set(ZEL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${ZEL_ARCH};--prefix;${ZEL_WINE_PREFIX}")
+# Each entry writes GoogleTest's XML report and the runner's verdict here;
+# tools/run-tests reads them (Wine maps the Unix root to drive Z:).
+set(ZEL_TEST_RESULTS_DIR "${CMAKE_BINARY_DIR}/test-results")
+file(MAKE_DIRECTORY "${ZEL_TEST_RESULTS_DIR}")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_SOURCE_DIR}/tools/test-entry;--arch;${ZEL_ARCH};--prefix;${ZEL_WINE_PREFIX};--results;${ZEL_TEST_RESULTS_DIR}")
 
 # A Wine process costs up to two seconds to start, so CTest runs each test
 # program once (all its tests in one process) rather than once per test; a
@@ -10,10 +18,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${Z
 # runs single tests by name.
 set(ZEL_TESTS_PER_SHARD 60 CACHE STRING "Tests of one program per CTest entry, at most")
 set(ZEL_TEST_TIMEOUT 900 CACHE STRING "Seconds one CTest entry may take")
-# Each entry writes GoogleTest's XML report here, which tools/run-tests reads
-# for the skipped tests (Wine maps the Unix root to drive Z:).
-set(ZEL_TEST_RESULTS_DIR "${CMAKE_BINARY_DIR}/test-results")
-file(MAKE_DIRECTORY "${ZEL_TEST_RESULTS_DIR}")
 
 # Test sources are built without optimisation: it halves their compile time,
 # which is most of the build's, while the code they test keeps the product's
@@ -72,8 +76,7 @@ function(zel_add_gtest name)
       set(test "${name}-${number}of${shards}")
       list(APPEND test_env "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
     endif()
-    list(APPEND test_env "GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml"
-                         "ZEL_WINE_KEEP_ERRORS=1")
+    list(APPEND test_env "ZEL_TEST_ENTRY=${test}" "ZEL_WINE_KEEP_ERRORS=1")
     add_test(NAME ${test} COMMAND ${name} ${ARG_ARGS})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT})
     if(test_env)
@@ -102,6 +105,6 @@ function(zel_add_fuzz_runs program)
     math(EXPR seed "104729 * ${number}")
     add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} ENVIRONMENT
-      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml;ZEL_WINE_KEEP_ERRORS=1")
+      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
   endforeach()
 endfunction()
