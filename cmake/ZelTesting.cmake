@@ -28,10 +28,12 @@ set(ZEL_TEST_COMPILE_OPTIONS -O0)
 #               [ARGS args...])
 # A GoogleTest program run by CTest. The label "display" runs it with the X11
 # driver (under Xvfb without a display). SERIAL: the tests depend on focus or
-# activation, which windows of other test processes on the same desktop could
-# take, so they run alone (and in one shard). SHARDS overrides the number of
-# shards, which is otherwise made from the number of tests in the sources.
-# ARGS are passed to the program.
+# activation, which windows of other programs on the same desktop could take;
+# every entry runs in a Wine slot of its own (a wine server and desktop, and
+# an X server for display tests: tools/test-entry), so such entries run side
+# by side all the same. SHARDS overrides the number of shards, which is
+# otherwise made from the number of tests in the sources. ARGS are passed to
+# the program.
 function(zel_add_gtest name)
   cmake_parse_arguments(ARG "SERIAL" "SHARDS" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -40,14 +42,10 @@ function(zel_add_gtest name)
   # A test program is one or two files: batches gain nothing.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
 
-  set(serial OFF)
-  if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)
-    set(serial ON)
-  endif()
   set(shards 1)
   if(ARG_SHARDS)
     set(shards ${ARG_SHARDS})
-  elseif(NOT serial)
+  else()
     set(count 0)
     foreach(source IN LISTS ARG_SOURCES)
       get_filename_component(path "${source}" ABSOLUTE)
@@ -84,9 +82,6 @@ function(zel_add_gtest name)
     endif()
     if(ARG_LABELS)
       set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}")
-    endif()
-    if(serial)
-      set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
 endfunction()
