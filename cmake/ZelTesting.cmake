@@ -99,7 +99,29 @@ function(zel_add_fuzz_runs program)
     set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
     math(EXPR seed "104729 * ${number}")
     add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
-    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} ENVIRONMENT
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${per_shard} ENVIRONMENT
       "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
+  endforeach()
+endfunction()
+
+# zel_add_fuzz_ranges(PROGRAM NAME name FILTER test INPUTS n SHARDS k)
+# The program's own n inputs of one robustness test that reads ZEL_FUZZ_FIRST
+# (its default seed, inputs by index), split into k CTest entries
+# name-1ofk ... of consecutive ranges that run side by side: the same inputs,
+# in k programs. The program's own entry leaves the test out (its ARGS
+# filter); n is the test's own default.
+function(zel_add_fuzz_ranges program)
+  cmake_parse_arguments(ARG "" "NAME;FILTER;INPUTS;SHARDS" "" ${ARGN})
+  math(EXPR per_shard "(${ARG_INPUTS} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+  foreach(number RANGE 1 ${ARG_SHARDS})
+    set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
+    math(EXPR first "(${number} - 1) * ${per_shard}")
+    math(EXPR count "${ARG_INPUTS} - ${first}")
+    if(count GREATER per_shard)
+      set(count ${per_shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${count} ENVIRONMENT
+      "ZEL_FUZZ_FIRST=${first};ZEL_FUZZ_COUNT=${count};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
   endforeach()
 endfunction()
