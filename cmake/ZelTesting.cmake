@@ -1,7 +1,15 @@
-# Tests are Windows programs: CTest runs them through the Wine runner, in a
-# prefix that belongs to this build folder.
+# Tests are Windows programs: CTest runs each entry's program through
+# tools/test-entry, which runs it under Wine in a prefix that belongs to this
+# build folder and passes the entry only when a GoogleTest program's XML
+# report shows that every test it lists ran, and passed. Every entry whose
+# command is a program of the build goes through it, whatever made the entry.
 set(ZEL_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${ZEL_ARCH};--prefix;${ZEL_WINE_PREFIX}")
+# Each entry writes GoogleTest's XML report and the runner's verdict here;
+# tools/run-tests reads them (Wine maps the Unix root to drive Z:).
+set(ZEL_TEST_RESULTS_DIR "${CMAKE_BINARY_DIR}/test-results")
+file(MAKE_DIRECTORY "${ZEL_TEST_RESULTS_DIR}")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_SOURCE_DIR}/tools/test-entry;--arch;${ZEL_ARCH};--prefix;${ZEL_WINE_PREFIX};--results;${ZEL_TEST_RESULTS_DIR}")
 
 # A Wine process costs up to two seconds to start, so CTest runs each test
 # program once (all its tests in one process) rather than once per test; a
@@ -10,10 +18,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine-run;--arch;${Z
 # runs single tests by name.
 set(ZEL_TESTS_PER_SHARD 60 CACHE STRING "Tests of one program per CTest entry, at most")
 set(ZEL_TEST_TIMEOUT 900 CACHE STRING "Seconds one CTest entry may take")
-# Each entry writes GoogleTest's XML report here, which tools/run-tests reads
-# for the skipped tests (Wine maps the Unix root to drive Z:).
-set(ZEL_TEST_RESULTS_DIR "${CMAKE_BINARY_DIR}/test-results")
-file(MAKE_DIRECTORY "${ZEL_TEST_RESULTS_DIR}")
 
 # Test sources are built without optimisation: it halves their compile time,
 # which is most of the build's, while the code they test keeps the product's
@@ -24,10 +28,12 @@ set(ZEL_TEST_COMPILE_OPTIONS -O0)
 #               [ARGS args...])
 # A GoogleTest program run by CTest. The label "display" runs it with the X11
 # driver (under Xvfb without a display). SERIAL: the tests depend on focus or
-# activation, which windows of other test processes on the same desktop could
-# take, so they run alone (and in one shard). SHARDS overrides the number of
-# shards, which is otherwise made from the number of tests in the sources.
-# ARGS are passed to the program.
+# activation, which windows of other programs on the same desktop could take;
+# every entry runs in a Wine slot of its own (a wine server and desktop, and
+# an X server for display tests: tools/test-entry), so such entries run side
+# by side all the same. SHARDS overrides the number of shards, which is
+# otherwise made from the number of tests in the sources. ARGS are passed to
+# the program.
 function(zel_add_gtest name)
   cmake_parse_arguments(ARG "SERIAL" "SHARDS" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -36,14 +42,10 @@ function(zel_add_gtest name)
   # A test program is one or two files: batches gain nothing.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
 
-  set(serial OFF)
-  if(ARG_SERIAL OR "display" IN_LIST ARG_LABELS)
-    set(serial ON)
-  endif()
   set(shards 1)
   if(ARG_SHARDS)
     set(shards ${ARG_SHARDS})
-  elseif(NOT serial)
+  else()
     set(count 0)
     foreach(source IN LISTS ARG_SOURCES)
       get_filename_component(path "${source}" ABSOLUTE)
@@ -72,8 +74,7 @@ function(zel_add_gtest name)
       set(test "${name}-${number}of${shards}")
       list(APPEND test_env "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
     endif()
-    list(APPEND test_env "GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml"
-                         "ZEL_WINE_KEEP_ERRORS=1")
+    list(APPEND test_env "ZEL_TEST_ENTRY=${test}" "ZEL_WINE_KEEP_ERRORS=1")
     add_test(NAME ${test} COMMAND ${name} ${ARG_ARGS})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT})
     if(test_env)
@@ -81,9 +82,6 @@ function(zel_add_gtest name)
     endif()
     if(ARG_LABELS)
       set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}")
-    endif()
-    if(serial)
-      set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
 endfunction()
@@ -101,7 +99,29 @@ function(zel_add_fuzz_runs program)
     set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
     math(EXPR seed "104729 * ${number}")
     add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
-    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} ENVIRONMENT
-      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};GTEST_OUTPUT=xml:Z:${ZEL_TEST_RESULTS_DIR}/${test}.xml;ZEL_WINE_KEEP_ERRORS=1")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${per_shard} ENVIRONMENT
+      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
+  endforeach()
+endfunction()
+
+# zel_add_fuzz_ranges(PROGRAM NAME name FILTER test INPUTS n SHARDS k)
+# The program's own n inputs of one robustness test that reads ZEL_FUZZ_FIRST
+# (its default seed, inputs by index), split into k CTest entries
+# name-1ofk ... of consecutive ranges that run side by side: the same inputs,
+# in k programs. The program's own entry leaves the test out (its ARGS
+# filter); n is the test's own default.
+function(zel_add_fuzz_ranges program)
+  cmake_parse_arguments(ARG "" "NAME;FILTER;INPUTS;SHARDS" "" ${ARGN})
+  math(EXPR per_shard "(${ARG_INPUTS} + ${ARG_SHARDS} - 1) / ${ARG_SHARDS}")
+  foreach(number RANGE 1 ${ARG_SHARDS})
+    set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
+    math(EXPR first "(${number} - 1) * ${per_shard}")
+    math(EXPR count "${ARG_INPUTS} - ${first}")
+    if(count GREATER per_shard)
+      set(count ${per_shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${count} ENVIRONMENT
+      "ZEL_FUZZ_FIRST=${first};ZEL_FUZZ_COUNT=${count};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
   endforeach()
 endfunction()

@@ -7,12 +7,20 @@ export ZEL_BUILD_ROOT
 # The build folder of a target.
 zel_build_dir() { printf '%s/%s' "$ZEL_BUILD_ROOT" "$1"; }
 
+# stage NAME COMMAND...: runs a stage and prints its time; with
+# ZEL_STAGE_TIMES set (tools/run-tests sets it) the time is kept there too,
+# for the run's closing lines.
+stage_time() {  # stage_time NAME SECONDS
+  echo "[time] $1: $2 s" >&2
+  [ -n "${ZEL_STAGE_TIMES:-}" ] && printf '%s\t%s\n' "$1" "$2" >>"$ZEL_STAGE_TIMES"
+  return 0
+}
 stage() {
   local name=$1; shift
   local start
   start=$(date +%s)
   "$@"
-  echo "[time] $name: $(( $(date +%s) - start )) s" >&2
+  stage_time "$name" $(( $(date +%s) - start ))
 }
 
 # zel_build_target ARCH TARGET...: dependencies, configure and build of one
@@ -23,7 +31,7 @@ zel_build_target() {
   dir=$(zel_build_dir "$arch")
   start=$(date +%s)
   deps=$(ZEL_ARCH=$arch "$REPO/deps/build.sh")
-  echo "[time] dependencies ($arch): $(( $(date +%s) - start )) s" >&2
+  stage_time "dependencies ($arch)" $(( $(date +%s) - start ))
   stage "configure ($arch)" cmake -S "$REPO" -B "$dir" -G Ninja \
     -DZEL_ARCH="$arch" -DZEL_DEPS_PREFIX="$deps" >/dev/null
   local targets=()

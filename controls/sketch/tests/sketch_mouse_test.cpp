@@ -76,7 +76,6 @@ class SketchMouse : public SketchOnForm {
     Down(pt);
     Up(pt);
   }
-  CZELSketchShape* Square(float x, float y, float side) { return Square(x, y, side); }
   static void ExpectPoints(CZELSketchShape* s, const float (*xy)[2], int n, int nType) {
     ASSERT_EQ(s->GetPointCount(), n);
     for (int i = 0; i < n; ++i) {

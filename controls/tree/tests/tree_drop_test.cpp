@@ -465,7 +465,10 @@ TEST_F(TreeDropOnForm, ADragLeavesNoStateBehindAndACancelledStartKeepsItsBits) {
   Disp(a).SetProperty(L"DragEnabled", L"1");
   Access::SetItemDraggable(a, L"X", L"Never");
   TreeEvents();
-  // No button is down: the loop ends at once, as after a drop elsewhere.
+  // No button is down and the pointer is off the tree (where an earlier test
+  // of a display may have left the real one): the loop ends at once, as
+  // after a drop elsewhere.
+  ::SetCursorPos(0, 0);
   a->StartDrag();
   EXPECT_EQ(TreeEvents(), std::vector<std::wstring>{L"6:Y|0|0"});
   auto& drag = IZELTreeAccessor::GetDragState();

@@ -49,8 +49,11 @@ struct FuzzOptions {
   size_t count = 100000;
   // ZEL_FUZZ_SEED overrides.
   uint64_t seed = 0x5EED2026;
-  // Longest one input may take before the run counts as hung.
-  DWORD boundMs = 2000;
+  // Longest one input may take before the run counts as hung. A machine
+  // shared with builds stalls a process now and then for a second or two
+  // (seen on inputs that take well under a millisecond alone), so the bound
+  // is far above that.
+  DWORD boundMs = 10000;
   // Text inputs only.
   TextGrammar grammar;
 };
