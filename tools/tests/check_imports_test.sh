@@ -11,6 +11,7 @@ printf '#include <string>\nint main(int c, char**) { return static_cast<int>(std
 "$cxx" -O0 -static -static-libgcc -static-libstdc++ "$work/p.cpp" -o "$work/static.exe" || exit 1
 "$cxx" -O0 "$work/p.cpp" -o "$work/shared.exe" || exit 1
 
+checks=2
 if "$checker" "$work/static.exe" 2>"$work/static.err"; then
   echo "ok: the static program imports system DLLs only"
 else
