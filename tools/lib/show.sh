@@ -29,7 +29,7 @@ zel_show_args() {
     [ -n "$progid" ] || continue
     properties="$(dirname "$source")/show.properties"
     place=""
-    [ -f "$properties" ] && place=$(sed -n 's/^@place=//p' "$properties" | head -n 1)
+    [ -f "$properties" ] && place=$(sed -n '/^@place=/{s///p;q}' "$properties")
     name=${progid#ZEL.}
     name=${name%.*}
     args=(--control "$progid${place:+,$place}" --caption "$name — $progid")
