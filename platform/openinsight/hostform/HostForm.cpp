@@ -374,6 +374,9 @@ HWND HostForm::AddNativeControl(const wchar_t* className, const std::wstring& te
         return nullptr;
     if (font_)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // A combo box takes no text at creation: its edit gets it.
+    if (lstrcmpW(known, L"ComboBox") == 0 && !text.empty())
+        SendMessageW(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     nativeWindows_.push_back(child);
     InvalidateRect(hwnd_, nullptr, TRUE); // the notice goes
     return child;

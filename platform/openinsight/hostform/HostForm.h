@@ -109,7 +109,8 @@ public:
     static constexpr int kFirstNativeId = 1000;
     // A child window of class "Edit", "ComboBox", "Button" (any BS_ style,
     // group boxes and default push buttons included), "Static" or "ListBox"
-    // (in any case) at `rect` of the client area, with the text, the style
+    // (in any case) at `rect` of the client area, with the text (a combo
+    // box's edit text), the style
     // (WS_CHILD and WS_VISIBLE are added) and extended style, the id (0: the
     // next free one) and the form's font. Tab order is creation order;
     // TranslateDialogMessage moves the focus along it. Null for another

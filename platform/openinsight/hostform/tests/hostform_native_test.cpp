@@ -81,6 +81,13 @@ TEST_F(NativeForm, EachClassIsMadeWithItsStylesIdAndTheFormsFont)
         y += 30;
     }
     EXPECT_EQ(form_.natives().size(), std::size(cases));
+    // A drop-down combo box shows its text in its edit.
+    HWND combo = Add(L"ComboBox", WS_TABSTOP | CBS_DROPDOWN, 270, L"typed");
+    ASSERT_NE(combo, nullptr);
+    wchar_t typed[16] = {};
+    GetWindowTextW(combo, typed, 16);
+    EXPECT_STREQ(typed, L"typed");
+    ++expectedId;
     // A given id is kept; the next free one skips it.
     HWND given = Add(L"Edit", 0, 300, L"", 0, expectedId + 1);
     ASSERT_NE(given, nullptr);
