@@ -377,6 +377,10 @@ HWND HostForm::AddNativeControl(const wchar_t* className, const std::wstring& te
     // A combo box takes no text at creation: its edit gets it.
     if (lstrcmpW(known, L"ComboBox") == 0 && !text.empty())
         SendMessageW(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    // Handles of destroyed natives may come back as other windows.
+    nativeWindows_.erase(std::remove_if(nativeWindows_.begin(), nativeWindows_.end(),
+                                        [](HWND w) { return !IsWindow(w); }),
+                         nativeWindows_.end());
     nativeWindows_.push_back(child);
     InvalidateRect(hwnd_, nullptr, TRUE); // the notice goes
     return child;
