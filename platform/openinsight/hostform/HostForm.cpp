@@ -520,6 +520,16 @@ bool HostForm::SavePng(const wchar_t* path) const
 
 LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
+    // No exception may unwind into the system's frames.
+    try {
+        return HandleMessage(hwnd, msg, wp, lp);
+    } catch (...) {
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
     if (msg == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
         void* param = create->lpCreateParams;

@@ -145,6 +145,7 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The form window class (once per process).
     static bool RegisterFormClass(HINSTANCE instance, const wchar_t* className);
     void Paint(HDC dc);
