@@ -382,6 +382,8 @@ HWND HostForm::AddNativeControl(const wchar_t* className, const std::wstring& te
                                         [](HWND w) { return !IsWindow(w); }),
                          nativeWindows_.end());
     nativeWindows_.push_back(child);
+    if (!defaultId_ && lstrcmpW(known, L"Button") == 0 && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        defaultId_ = id;
     InvalidateRect(hwnd_, nullptr, TRUE); // the notice goes
     return child;
 }
@@ -414,19 +416,6 @@ LRESULT HostForm::CtlColor(UINT msg, HDC dc, HWND child) const
     SetTextColor(dc, text);
     SetBkColor(dc, GetSysColor(background));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
-}
-
-int HostForm::DefaultButtonId() const
-{
-    for (HWND native : nativeWindows_) {
-        wchar_t cls[16] = {};
-        if (!IsWindow(native) || GetParent(native) != hwnd_ || !GetClassNameW(native, cls, 16) ||
-            lstrcmpiW(cls, L"Button") != 0)
-            continue;
-        if ((GetWindowLongW(native, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-            return GetDlgCtrlID(native);
-    }
-    return 0;
 }
 
 HostForm* HostForm::FromWindow(HWND hwnd)
@@ -573,9 +562,13 @@ LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
                 Command{LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)});
         return 0;
     case DM_GETDEFID:
+        if (self)
+            return self->defaultId_ ? MAKELRESULT(self->defaultId_, DC_HASDEFID) : 0;
+        break;
+    case DM_SETDEFID:
         if (self) {
-            const int id = self->DefaultButtonId();
-            return id ? MAKELRESULT(id, DC_HASDEFID) : 0;
+            self->defaultId_ = static_cast<int>(wp);
+            return TRUE;
         }
         break;
     case WM_GETMINMAXINFO:
@@ -590,6 +583,7 @@ LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (self) {
             self->nativeWindows_.clear();
             self->textColors_.clear();
+            self->defaultId_ = 0;
             self->hwnd_ = nullptr;
             if (self->quitOnDestroy_)
                 PostQuitMessage(0);

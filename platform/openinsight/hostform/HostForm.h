@@ -152,8 +152,6 @@ private:
     void PlaceBottomBars(int clientWidth, int clientHeight);
     void MakeFont();
     LRESULT CtlColor(UINT msg, HDC dc, HWND child) const;
-    // The id of the first enabled default push button among the natives, 0 without.
-    int DefaultButtonId() const;
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
@@ -182,6 +180,10 @@ private:
     std::vector<HWND> nativeWindows_;
     std::vector<std::pair<HWND, COLORREF>> textColors_;
     std::vector<Command> commands_;
+    // The default push button's id, as a dialog keeps it (DM_GETDEFID,
+    // DM_SETDEFID): the first native made with BS_DEFPUSHBUTTON. Focus
+    // changes restyle the buttons, so their styles cannot tell it.
+    int defaultId_ = 0;
 };
 
 // The host's main window: an MDI frame whose client holds run-time forms.

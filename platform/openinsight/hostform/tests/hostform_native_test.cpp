@@ -208,13 +208,23 @@ TEST_F(NativeForm, DialogKeysMoveAlongTheTabStops)
     EXPECT_EQ(GetFocus(), ok);
     zel::testing::SetModifierKeys(false, false);
 
-    // Enter in the edit: the default push button's command.
-    SetFocus(first);
-    form_.ClearCommands();
-    EXPECT_TRUE(Key(VK_RETURN));
-    ASSERT_FALSE(form_.commands().empty());
-    EXPECT_EQ(form_.commands().back().id, GetDlgCtrlID(ok));
-    EXPECT_EQ(form_.commands().back().code, BN_CLICKED);
+    // Enter in the edit, and on the check box after the tab there took the
+    // button's default look away: the default push button's command.
+    for (bool viaTab : {false, true}) {
+        SetFocus(first);
+        if (viaTab)
+            EXPECT_TRUE(Key(VK_TAB));
+        form_.ClearCommands();
+        EXPECT_TRUE(Key(VK_RETURN));
+        ASSERT_FALSE(form_.commands().empty()) << viaTab;
+        EXPECT_EQ(form_.commands().back().id, GetDlgCtrlID(ok));
+        EXPECT_EQ(form_.commands().back().code, BN_CLICKED);
+        EXPECT_EQ(form_.commands().back().from, ok);
+    }
+    // The host may choose another default.
+    EXPECT_TRUE(SendMessageW(form_.hwnd(), DM_SETDEFID, GetDlgCtrlID(check), 0));
+    EXPECT_EQ(SendMessageW(form_.hwnd(), DM_GETDEFID, 0, 0),
+              MAKELRESULT(GetDlgCtrlID(check), DC_HASDEFID));
 
     // A child the form did not make as a native keeps its keys; so does a
     // window of no form, and a message that is no key.
