@@ -341,3 +341,41 @@ TEST_F(HostFormControls, ClosingOnePageLeavesTheOthersOpen)
     GetExitCodeProcess(program.process(), &code);
     EXPECT_EQ(code, 0u);
 }
+
+// The program's message loop hands keys of its natives to the dialog
+// handling: a Tab posted to the form's first edit moves the focus along.
+TEST(HostForm, TheMessageLoopMovesTheFocusBetweenNatives)
+{
+    zel::testing::StartedProcess program;
+    ASSERT_TRUE(program.Start(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
+                              L"\" --native Edit,A,10,10,100,24 --native Static,L,10,40,100,24 "
+                              L"--native Edit,B,10,70,100,24"));
+    PageSearch search{program.id(), L"ZelControls host form", nullptr};
+    const DWORD start = GetTickCount();
+    while (!search.found && GetTickCount() - start < 10000 &&
+           WaitForSingleObject(program.process(), 50) == WAIT_TIMEOUT)
+        EnumWindows(FindPageOfProcess, reinterpret_cast<LPARAM>(&search));
+    ASSERT_NE(search.found, nullptr) << "the form did not open";
+    HWND a = FindWindowExW(search.found, nullptr, L"Edit", nullptr);
+    HWND b = a ? FindWindowExW(search.found, a, L"Edit", nullptr) : nullptr;
+    ASSERT_TRUE(a && b);
+    const DWORD thread = GetWindowThreadProcessId(search.found, nullptr);
+    auto focus = [thread] {
+        GUITHREADINFO info = {sizeof(info)};
+        return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    };
+    // From the form (or wherever the focus is now) to the first edit, then on.
+    HWND seen[2] = {};
+    for (HWND& s : seen) {
+        HWND at = focus() ? focus() : a;
+        PostMessageW(at, WM_KEYDOWN, VK_TAB, 1);
+        const DWORD sent = GetTickCount();
+        while (focus() == at && GetTickCount() - sent < 3000)
+            Sleep(10);
+        s = focus();
+    }
+    EXPECT_TRUE((seen[0] == a && seen[1] == b) || (seen[0] == b && seen[1] == a))
+        << "the focus went to " << seen[0] << " then " << seen[1];
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(program.process(), 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+}
