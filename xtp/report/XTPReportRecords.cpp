@@ -68,13 +68,17 @@ thread_local int t_nReportRecordsDepth = 0;
 
 // Nesting of child collections while loading.
 struct ReportRecordsDepthGuard {
-  ReportRecordsDepthGuard() {
+  explicit ReportRecordsDepthGuard(BOOL bLoading) : m_bCounted(bLoading) {
+    if (!m_bCounted) return;
     if (++t_nReportRecordsDepth > XTP_REPORT_MAX_LOADED_DEPTH) {
       --t_nReportRecordsDepth;
       AfxThrowArchiveException(CArchiveException::genericException);
     }
   }
-  ~ReportRecordsDepthGuard() { --t_nReportRecordsDepth; }
+  ~ReportRecordsDepthGuard() {
+    if (m_bCounted) --t_nReportRecordsDepth;
+  }
+  BOOL m_bCounted;
   ReportRecordsDepthGuard(const ReportRecordsDepthGuard&) = delete;
   ReportRecordsDepthGuard& operator=(const ReportRecordsDepthGuard&) = delete;
 };
@@ -308,7 +312,7 @@ void CXTPReportRecords::DoPropExchange(CXTPPropExchange* pPX) {
 }
 
 void CXTPReportRecords::ExchangeRecords(CXTPPropExchange* pPX) {
-  ReportRecordsDepthGuard depth;
+  ReportRecordsDepthGuard depth(pPX->IsLoading());
   CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Record"));
   if (!pEnumerator) return;
   if (pPX->IsStoring()) {
