@@ -54,6 +54,8 @@ void CXTPReportRecord::RemoveAll() {
 }
 
 CXTPReportRecordItem* CXTPReportRecord::AddItem(CXTPReportRecordItem* pItem) {
+  // Room for a typical row's cells in one block.
+  if (m_arrItems.GetSize() == 0) m_arrItems.SetSize(0, 8);
   m_arrItems.Add(pItem);
   if (pItem) {
     pItem->m_pRecord = this;

@@ -220,8 +220,11 @@ int CXTPReportRecordItem::HitTestHyperlink(CPoint ptClick) {
 }
 
 void CXTPReportRecordItem::ParseHyperlinks(CString& strText) {
+  // Without tags and without links the (empty) collection need not exist:
+  // most cells have none, and each would cost a heap block.
+  if (m_pHyperlinks) m_pHyperlinks->RemoveAll();
+  if (strText.Find(L"[url") < 0) return;
   CXTPReportHyperlinks* pHyperlinks = GetHyperlinks();
-  pHyperlinks->RemoveAll();
   for (;;) {
     const int p = strText.Find(L"[url");
     if (p < 0) break;

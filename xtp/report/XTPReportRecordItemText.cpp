@@ -9,10 +9,17 @@ IMPLEMENT_SERIAL(CXTPReportRecordItemText, CXTPReportRecordItem,
 
 CXTPReportRecordItemText::CXTPReportRecordItemText(LPCTSTR szText) { SetValue(szText); }
 
+CXTPReportRecordItemText::CXTPReportRecordItemText(const CString& strText) { SetValue(strText); }
+
 CXTPReportRecordItemText::~CXTPReportRecordItemText() = default;
 
 void CXTPReportRecordItemText::SetValue(LPCTSTR szText) {
   m_strText = szText ? szText : L"";
+  ParseHyperlinks(m_strText);
+}
+
+void CXTPReportRecordItemText::SetValue(const CString& strText) {
+  m_strText = strText;
   ParseHyperlinks(m_strText);
 }
 

@@ -8,6 +8,8 @@ class CXTPReportRecordItemText : public CXTPReportRecordItem {
   DECLARE_SERIAL(CXTPReportRecordItemText)
  public:
   CXTPReportRecordItemText(LPCTSTR szText = L"");
+  // Shares the caller's text rather than copying it.
+  explicit CXTPReportRecordItemText(const CString& strText);
   ~CXTPReportRecordItemText() override;
 
   CString GetCaption(CXTPReportColumn* pColumn) override;
@@ -17,6 +19,7 @@ class CXTPReportRecordItemText : public CXTPReportRecordItem {
 
   CString GetValue() const { return m_strText; }
   void SetValue(LPCTSTR szText);
+  void SetValue(const CString& strText);
 
  protected:
   CString m_strText;
