@@ -225,8 +225,11 @@ void CXTPReportRecordItem::ParseHyperlinks(CString& strText) {
   if (m_pHyperlinks) m_pHyperlinks->RemoveAll();
   if (strText.Find(L"[url") < 0) return;
   CXTPReportHyperlinks* pHyperlinks = GetHyperlinks();
+  // The search goes on after each link's text: a tag inside a link's text
+  // stays text, so no later cut can move text out from under a span.
+  int nFrom = 0;
   for (;;) {
-    const int p = strText.Find(L"[url");
+    const int p = strText.Find(L"[url", nFrom);
     if (p < 0) break;
     const int c = strText.Find(L']', p);
     if (c < 0) break;
@@ -234,6 +237,7 @@ void CXTPReportRecordItem::ParseHyperlinks(CString& strText) {
     if (e < 0) break;
     strText = strText.Left(p) + strText.Mid(c + 1, e - c - 1) + strText.Mid(e + 6);
     pHyperlinks->Add(new CXTPReportHyperlink(p, e - c - 1));
+    nFrom = p + (e - c - 1);
   }
 }
 

@@ -272,6 +272,9 @@ TEST(HyperlinkParseTest, SpansAndRemainingText) {
       {L"[/url] before [url=a]x", L"[/url] before [url=a]x", {}},
       {L"a[url]b[/url] c [url", L"ab c [url", {{1, 1}}},
       {L"[URL]upper[/URL]", L"[URL]upper[/URL]", {}},
+      // A tag inside a link's text stays text: the span keeps its text.
+      {L"[url][url[/url]][/url]", L"[url][/url]", {{0, 4}}},
+      {L"[url=a]x [url=b]y[/url] z[/url]", L"x [url=b]y z[/url]", {{0, 10}}},
   };
   for (const Case& c : cases) {
     CXTPReportRecordItem item;
