@@ -170,9 +170,11 @@ void CXTPReportRecords::RemoveAll() {
 void CXTPReportRecords::RemoveAt(int nIndex, int nCount) {
   if (nIndex < 0 || nCount < 0 || nIndex + static_cast<INT_PTR>(nCount) > m_arrRecords.GetSize())
     AfxThrowInvalidArgException();
+  // The array's own records: in virtual mode GetAt would hand out the
+  // virtual record, whose one reference is not the positions' to release.
   if (!m_bArray && nIndex < GetCount()) {
     for (int i = nIndex; i < nIndex + nCount; i++) {
-      if (CXTPReportRecord* pRecord = GetAt(i)) pRecord->InternalRelease();
+      if (CXTPReportRecord* pRecord = m_arrRecords[i]) pRecord->InternalRelease();
     }
   }
   m_arrRecords.RemoveAt(nIndex, nCount);
@@ -183,7 +185,7 @@ void CXTPReportRecords::SetAt(int nIndex, CXTPReportRecord* pRecord) {
   // In virtual mode the position may lie past the array.
   if (nIndex >= m_arrRecords.GetSize()) return;
   if (!m_bArray) {
-    if (CXTPReportRecord* pOld = GetAt(nIndex)) pOld->InternalRelease();
+    if (CXTPReportRecord* pOld = m_arrRecords[nIndex]) pOld->InternalRelease();
     pRecord->m_nIndex = nIndex;
     pRecord->m_pRecords = this;
   }

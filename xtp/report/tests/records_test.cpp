@@ -208,6 +208,19 @@ TEST(RecordsVirtualTest, EveryPositionIsTheVirtualRecord) {
   EXPECT_EQ(pVirtual, records.GetAt(12345));  // any index
   // Only the array is searched by Remove, even in virtual mode.
   EXPECT_EQ(-1, records.Remove(pVirtual));
+  // Removing or replacing an array position releases the array's record,
+  // never the shared virtual one.
+  CXTPReportRecord* pHeld = records.Add(MakeRecord());
+  pHeld->InternalAddRef();
+  CXTPReportRecord* pOther = MakeRecord();
+  pOther->InternalAddRef();
+  records.SetAt(0, pOther);
+  EXPECT_EQ(1, pHeld->m_dwRef);
+  records.RemoveAt(0, 1);
+  EXPECT_EQ(1, pOther->m_dwRef);
+  EXPECT_EQ(1, pVirtual->m_dwRef);
+  pHeld->InternalRelease();
+  pOther->InternalRelease();
   records.SetVirtualMode(nullptr, 0);
   EXPECT_EQ(0, records.GetCount());
 }
