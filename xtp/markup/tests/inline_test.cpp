@@ -6,6 +6,7 @@
 #include <string>
 
 #include "xtp/markup/XTPMarkupBrush.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/markup/XTPMarkupEventArgs.h"
 #include "xtp/markup/XTPMarkupHyperlink.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
@@ -43,6 +44,7 @@ TEST_F(MarkupInline, RunFontsFollowInheritedValues) {
       {L"<TextBlock><Italic><Bold>a</Bold></Italic></TextBlock>", -13, 700, 1, L"Tahoma"},
       {L"<TextBlock FontFamily='Courier New' FontSize='20'><Span FontStyle='Italic'>a</Span></TextBlock>",
        -20, FW_NORMAL, 1, L"Courier New"},
+      {L"<TextBlock FontQuality='ClearType'>a</TextBlock>", -13, FW_NORMAL, 0, L"Tahoma"},
       // Longer faces keep 31 characters.
       {L"<TextBlock FontFamily='abcdefghijklmnopqrstuvwxyz0123456789'>a</TextBlock>", -13, FW_NORMAL,
        0, L"abcdefghijklmnopqrstuvwxyz01234"},
@@ -56,6 +58,9 @@ TEST_F(MarkupInline, RunFontsFollowInheritedValues) {
     EXPECT_EQ(lf.lfWeight, c.weight) << c.markup;
     EXPECT_EQ(lf.lfItalic, c.italic) << c.markup;
     EXPECT_STREQ(lf.lfFaceName, c.face) << c.markup;
+    // Quality counts from Windows XP on (this system reports a later one).
+    EXPECT_EQ(lf.lfQuality, wcsstr(c.markup, L"ClearType") ? CLEARTYPE_QUALITY : PinnedFont().lfQuality)
+        << c.markup;
     pBlock->Release();
   }
 }
@@ -132,6 +137,46 @@ TEST_F(MarkupInline, HyperlinkClicksOnAReleaseAfterAPressWithoutCapture) {
   // The click bubbles from the link to the block.
   EXPECT_EQ(InputLog(), std::vector<std::wstring>{L"click@TextBlock"});
   pBlock->Release();
+}
+
+// Through a host window and the relay, as a control hands its messages on.
+TEST_F(MarkupInline, HyperlinkFollowsTheRelayedMouse) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"MarkupInlineHost";
+  ::RegisterClassW(&wc);
+  HWND hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 300, 50, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+  ASSERT_NE(hWnd, nullptr);
+  m_pContext->m_hContextWnd = hWnd;
+  CXTPMarkupUIElement* pRoot = XTPMarkupParse(m_pContext, L"<TextBlock>see <Hyperlink>link</Hyperlink></TextBlock>");
+  ASSERT_NE(pRoot, nullptr);
+  TB* pBlock = static_cast<TB*>(pRoot);
+  LayOut(pBlock, 300, 50);
+  std::vector<TB::PieceInfo> pieces = pBlock->GetLinePieces(0);
+  ASSERT_EQ(pieces.size(), 2u);
+  CXTPMarkupRun* pLinkRun = MarkupDynamicCast<CXTPMarkupRun>(pieces[1].pInline);
+  ASSERT_NE(pLinkRun, nullptr);
+  InputLog().clear();
+  pBlock->AddHandler(CXTPMarkupHyperlink::m_pClickEvent, new CTestDelegate(L"click", TRUE));
+  CPoint ptLink = pieces[1].rc.CenterPoint(), ptText = pieces[0].rc.CenterPoint();
+  LRESULT lResult = 0;
+  XTPMarkupRelayMessage(pRoot, WM_MOUSEMOVE, 0, MAKELPARAM(ptLink.x, ptLink.y), &lResult);
+  EXPECT_EQ(m_pContext->GetMouseOverElement(), pLinkRun);
+  EXPECT_EQ(pLinkRun->GetForeground()->GetColor(), RGB(255, 0, 0));
+  lResult = 0;
+  EXPECT_TRUE(XTPMarkupRelayMessage(pRoot, WM_SETCURSOR, 0, 0, &lResult));
+  EXPECT_EQ(lResult, 1);
+  EXPECT_TRUE(XTPMarkupRelayMessage(pRoot, WM_LBUTTONDOWN, 0, MAKELPARAM(ptLink.x, ptLink.y), &lResult));
+  EXPECT_TRUE(XTPMarkupRelayMessage(pRoot, WM_LBUTTONUP, 0, MAKELPARAM(ptLink.x, ptLink.y), &lResult));
+  EXPECT_EQ(InputLog(), std::vector<std::wstring>{L"click@TextBlock"});
+  XTPMarkupRelayMessage(pRoot, WM_MOUSEMOVE, 0, MAKELPARAM(ptText.x, ptText.y), &lResult);
+  EXPECT_EQ(pLinkRun->GetForeground()->GetColor(), RGB(0, 0, 255));
+  EXPECT_FALSE(XTPMarkupRelayMessage(pRoot, WM_SETCURSOR, 0, 0, &lResult));
+  XTPMarkupRelease(pRoot);
+  m_pContext->m_hContextWnd = nullptr;
+  ::DestroyWindow(hWnd);
 }
 
 TEST_F(MarkupInline, UnderlineTakesTheColourOfTheElementThatSetIt) {
