@@ -6,12 +6,34 @@
 #include "xtp/markup/XTPMarkupParser.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
 
+namespace {
+
+// Hosts call these from their window procedures and paint handlers: no
+// exception may reach them. FALSE when the work was cut short.
+template <class F>
+BOOL MarkupEntryGuard(F&& work) {
+  try {
+    work();
+    return TRUE;
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  return FALSE;
+}
+
+}  // namespace
+
 CXTPMarkupUIElement* XTPMarkupParse(CXTPMarkupContext* pContext, LPCWSTR lpszMarkup) {
   if (!pContext || !lpszMarkup) return nullptr;
-  CXTPMarkupParser parser;
-  parser.SetText(lpszMarkup);
-  CXTPMarkupBuilder builder(pContext);
-  return builder.Build(&parser);
+  CXTPMarkupUIElement* pElement = nullptr;
+  MarkupEntryGuard([&] {
+    CXTPMarkupParser parser;
+    parser.SetText(lpszMarkup);
+    CXTPMarkupBuilder builder(pContext);
+    pElement = builder.Build(&parser);
+  });
+  return pElement;
 }
 
 void XTPMarkupRelease(CXTPMarkupUIElement*& pElement) {
@@ -23,18 +45,22 @@ void XTPMarkupRelease(CXTPMarkupUIElement*& pElement) {
 
 CSize XTPMarkupMeasure(CXTPMarkupUIElement* pElement, int cxAvail, int cyAvail) {
   if (!pElement) return CSize(0, 0);
-  CXTPMarkupDrawingContext dc(pElement->GetMarkupContext());
-  pElement->Measure(&dc, CSize(cxAvail, cyAvail));
+  MarkupEntryGuard([&] {
+    CXTPMarkupDrawingContext dc(pElement->GetMarkupContext());
+    pElement->Measure(&dc, CSize(cxAvail, cyAvail));
+  });
   return pElement->GetDesiredSize();
 }
 
 void XTPMarkupRender(CXTPMarkupUIElement* pElement, HDC hDC, LPCRECT lpRect) {
   if (!pElement || !hDC || !lpRect) return;
   CRect rc(lpRect);
-  CXTPMarkupDrawingContext dc(pElement->GetMarkupContext(), hDC);
-  pElement->Measure(&dc, rc.Size());
-  pElement->Arrange(rc);
-  pElement->Render(&dc);
+  MarkupEntryGuard([&] {
+    CXTPMarkupDrawingContext dc(pElement->GetMarkupContext(), hDC);
+    pElement->Measure(&dc, rc.Size());
+    pElement->Arrange(rc);
+    pElement->Render(&dc);
+  });
 }
 
 void XTPMarkupRender(HDC hDC, CXTPMarkupUIElement* pElement, LPCRECT lpRect) {
@@ -51,7 +77,11 @@ void XTPMarkupSetContextFont(CXTPMarkupContext* pContext, HFONT hFont, COLORREF 
 BOOL XTPMarkupRelayMessage(CXTPMarkupUIElement* pElement, UINT message, WPARAM wParam,
                            LPARAM lParam, LRESULT* pResult) {
   if (!pElement || !pElement->GetMarkupContext()) return FALSE;
-  return pElement->GetMarkupContext()->OnWndMsg(pElement, message, wParam, lParam, pResult);
+  BOOL bHandled = FALSE;
+  MarkupEntryGuard([&] {
+    bHandled = pElement->GetMarkupContext()->OnWndMsg(pElement, message, wParam, lParam, pResult);
+  });
+  return bHandled;
 }
 
 void XTPMarkupDrawText(CXTPMarkupContext* pContext, HDC hDC, LPCWSTR lpszText, LPRECT lpRect) {

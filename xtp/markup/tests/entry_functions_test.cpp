@@ -3,6 +3,8 @@
 // release, relay without a context, and the Content converter.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "xtp/markup/XTPMarkupConverters.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
@@ -10,6 +12,21 @@
 #include "xtp/markup/XTPMarkupValues.h"
 #include "xtp/markup/tests/MarkupTextTesting.h"
 #include "zel/testing/DibTarget.h"
+
+// An element whose layout fails the way a full heap or a bad index would.
+class CThrowingElement : public CXTPMarkupFrameworkElement {
+  DECLARE_MARKUPCLASS(CThrowingElement)
+
+ public:
+  CSize MeasureOverride(CXTPMarkupDrawingContext*, CSize) override {
+    if (m_bFrameworkException) AfxThrowInvalidArgException();
+    throw std::bad_alloc();
+  }
+  static BOOL m_bFrameworkException;
+};
+BOOL CThrowingElement::m_bFrameworkException = FALSE;
+IMPLEMENT_MARKUPCLASS(L"Thrower", CThrowingElement, CXTPMarkupFrameworkElement)
+void CThrowingElement::RegisterMarkupClass() {}
 
 namespace {
 
@@ -127,6 +144,20 @@ TEST_F(MarkupEntry, RenderTakesBothArgumentOrders) {
     EXPECT_EQ(t->CountColor(CRect(0, 0, 40, 40), RGB(0, 0, 255)), 400);
   }
   XTPMarkupRelease(pElement);
+}
+
+TEST_F(MarkupEntry, FailuresInsideTheTreeStayInside) {
+  for (BOOL bFramework : {FALSE, TRUE}) {
+    CThrowingElement::m_bFrameworkException = bFramework;
+    CXTPMarkupUIElement* pElement = XTPMarkupParse(m_pContext, L"<Thrower/>");
+    ASSERT_NE(pElement, nullptr);
+    DibTarget target(20, 20);
+    RECT rc = {0, 0, 20, 20};
+    EXPECT_NO_THROW(XTPMarkupMeasure(pElement, 20, 20));
+    EXPECT_NO_THROW(XTPMarkupRender(pElement, target.dc(), &rc));
+    XTPMarkupRelease(pElement);
+    EXPECT_NO_THROW(XTPMarkupDrawText(m_pContext, target.dc(), L"<Thrower/>", &rc));
+  }
 }
 
 TEST_F(MarkupEntry, ContentTextBecomesATextBlockWithOneRun) {
