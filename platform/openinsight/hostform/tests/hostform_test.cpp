@@ -356,8 +356,13 @@ TEST(HostForm, TheMessageLoopMovesTheFocusBetweenNatives)
            WaitForSingleObject(program.process(), 50) == WAIT_TIMEOUT)
         EnumWindows(FindPageOfProcess, reinterpret_cast<LPARAM>(&search));
     ASSERT_NE(search.found, nullptr) << "the form did not open";
-    HWND a = FindWindowExW(search.found, nullptr, L"Edit", nullptr);
-    HWND b = a ? FindWindowExW(search.found, a, L"Edit", nullptr) : nullptr;
+    // The form shows before its natives are made: wait for both edits.
+    HWND a = nullptr, b = nullptr;
+    while (GetTickCount() - start < 10000) {
+        a = FindWindowExW(search.found, nullptr, L"Edit", nullptr);
+        b = a ? FindWindowExW(search.found, a, L"Edit", nullptr) : nullptr;
+        if (b || WaitForSingleObject(program.process(), 20) != WAIT_TIMEOUT) break;
+    }
     ASSERT_TRUE(a && b);
     const DWORD thread = GetWindowThreadProcessId(search.found, nullptr);
     auto focus = [thread] {
