@@ -70,6 +70,10 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
 
   // The header lists describe the text being replaced.
   RemoveFoldMarkers(0, 0x7FFFFFFF);
+  // The history is emptied below: recording the old text's removal and the
+  // new text's insertion there only made two copies of whole documents.
+  const sptr_t nUndoCollection = SendEditor(SCI_GETUNDOCOLLECTION);
+  SendEditor(SCI_SETUNDOCOLLECTION, 0);
   SendEditor(SCI_CLEARALL);
   BOOL bRecordMarks = FALSE;
   if (pText == nullptr || nLength <= 0) {
@@ -83,6 +87,7 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
       AppendUtf8(pText, nLength);
     }
   }
+  SendEditor(SCI_SETUNDOCOLLECTION, static_cast<uptr_t>(nUndoCollection));
   SendEditor(SCI_EMPTYUNDOBUFFER);
   SendEditor(SCI_SETWRAPMODE, nType == 0 ? SC_WRAP_WORD : SC_WRAP_NONE);
   SendEditor(SCI_SETRECORDMARGIN, m_bRecordMode ? 1 : 0);
