@@ -209,7 +209,10 @@ DataTimes MeasureData(int nShapes) {
   AddSquares(layers, nShapes, nullptr);
   p->SetTool(TOOL_SELECT);
   auto* q = new CZELSketchCtrl;
-  for (int run = 0; run < 3; ++run) {
+  // The growth is a quotient of two bests: the smaller drawings, cheap to
+  // repeat, get more runs so that one slow baseline does not move it.
+  const int nRuns = nShapes > 5000 ? 3 : 9;
+  for (int run = 0; run < nRuns; ++run) {
     double t0 = zel::testing::Now();
     BSTR text = p->GetData();
     KeepBest(best.get, zel::testing::Now() - t0);
@@ -372,7 +375,7 @@ int main() {
          Check(r10.paint / r1.paint, 11.0));
 
   const DataTimes d1 = MeasureData(200), d10 = MeasureData(2000), d100 = MeasureData(20000);
-  printf("\nSketch Data: ms, best of 3 (objects = shapes + their points)\n");
+  printf("\nSketch Data: ms, best of 9 (100 000: of 3; objects = shapes + their points)\n");
   printf("%-15s %8s %8s %8s %8s %8s %8s %10s\n", "", "get", "buffer", "put", "reader", "ratio",
          "objects", "ratio w/o");
   printf("%-15s %8s %8s %8s %8s %8s %8s %10s\n", "limit", "", "", "", "", "3", "", "");
