@@ -131,6 +131,15 @@ void CZELEditorComponent::RefreshMarginTexts() {
   sptr_t nLastDocLine = -1;
   char buffer[ZEL_MARGIN_TEXT_BYTES];
   std::vector<char> current;
+  // The owner's procedure called as a send in this thread would call it,
+  // without the thread's call-window hooks: under Wine each hook cost some
+  // 60 us a message, several times what a line's text costs. The procedure
+  // is read here, so a subclass of the owner still answers.
+  const bool bSameThread =
+      ::GetWindowThreadProcessId(m_hWndOwner, nullptr) == ::GetCurrentThreadId();
+  const auto pfnOwner =
+      bSameThread ? reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWndOwner, GWLP_WNDPROC))
+                  : nullptr;
   for (sptr_t nDisplay = nFirst; nDisplay < nFirst + nShown; ++nDisplay) {
     const sptr_t nLine = Direct(SCI_DOCLINEFROMVISIBLE, static_cast<uptr_t>(nDisplay));
     if (nLine >= nLines) break;
@@ -138,8 +147,12 @@ void CZELEditorComponent::RefreshMarginTexts() {
     if (nLine == nLastDocLine) continue;
     nLastDocLine = nLine;
     std::memset(buffer, 0, sizeof(buffer));
-    ::SendMessageW(m_hWndOwner, WM_ZEL_GETMARGINTEXT, static_cast<WPARAM>(nLine),
-                   reinterpret_cast<LPARAM>(buffer));
+    if (pfnOwner != nullptr)
+      ::CallWindowProcW(pfnOwner, m_hWndOwner, WM_ZEL_GETMARGINTEXT, static_cast<WPARAM>(nLine),
+                        reinterpret_cast<LPARAM>(buffer));
+    else
+      ::SendMessageW(m_hWndOwner, WM_ZEL_GETMARGINTEXT, static_cast<WPARAM>(nLine),
+                     reinterpret_cast<LPARAM>(buffer));
     buffer[sizeof(buffer) - 1] = '\0';
     const size_t nWanted = std::strlen(buffer);
     const sptr_t nHave = Direct(SCI_MARGINGETTEXT, static_cast<uptr_t>(nLine), 0);

@@ -70,6 +70,10 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
 
   // The header lists describe the text being replaced.
   RemoveFoldMarkers(0, 0x7FFFFFFF);
+  // The history is emptied below: recording the old text's removal and the
+  // new text's insertion there only made two copies of whole documents.
+  const sptr_t nUndoCollection = SendEditor(SCI_GETUNDOCOLLECTION);
+  SendEditor(SCI_SETUNDOCOLLECTION, 0);
   SendEditor(SCI_CLEARALL);
   BOOL bRecordMarks = FALSE;
   if (pText == nullptr || nLength <= 0) {
@@ -83,6 +87,7 @@ void CZELEditorCtrl::LoadTextUnits(LPCWSTR pText, int nLength, long nType) {
       AppendUtf8(pText, nLength);
     }
   }
+  SendEditor(SCI_SETUNDOCOLLECTION, static_cast<uptr_t>(nUndoCollection));
   SendEditor(SCI_EMPTYUNDOBUFFER);
   SendEditor(SCI_SETWRAPMODE, nType == 0 ? SC_WRAP_WORD : SC_WRAP_NONE);
   SendEditor(SCI_SETRECORDMARGIN, m_bRecordMode ? 1 : 0);
@@ -145,36 +150,38 @@ void CZELEditorCtrl::AppendRecordUtf8(LPCWSTR pText, int nLength) {
   }
   const int nRoom = nLength * 3;
   const std::unique_ptr<char[]> pUtf8(new char[static_cast<size_t>(nRoom)]);
-  int cb = 0;
-  // Below every mark a unit is none; ASCII runs convert to themselves.
+  const auto isMark = [](WCHAR ch) {
+    return CRecLayout::IsFieldMark(ch, g_chFM) || CRecLayout::IsRecordMark(ch, g_chRM);
+  };
+  // Below every mark a unit is none; ASCII converts to itself, so the
+  // common unit costs one comparison and is copied in the same pass.
   const WCHAR chLowest = std::min<WCHAR>({0xF0FE, g_chFM, g_chRM});
-  for (int i = 0; i <= nLength;) {
-    int j = i;
-    bool bAscii = true;
-    for (; j < nLength; ++j) {
-      const WCHAR ch = pText[j];
-      if (ch >= chLowest &&
-          (CRecLayout::IsFieldMark(ch, g_chFM) || CRecLayout::IsRecordMark(ch, g_chRM)))
-        break;
-      bAscii = bAscii && ch < 0x80;
+  const WCHAR chPlain = std::min<WCHAR>(0x80, chLowest);
+  char* const pStart = pUtf8.get();
+  char* pOut = pStart;
+  int i = 0;
+  while (i < nLength) {
+    while (i < nLength && pText[i] < chPlain) *pOut++ = static_cast<char>(pText[i++]);
+    if (i == nLength) break;
+    if (isMark(pText[i])) {
+      // CR LF fits the three bytes of room the mark's unit has.
+      *pOut++ = '\r';
+      *pOut++ = '\n';
+      ++i;
+      continue;
     }
-    if (j > i && bAscii) {
-      char* pOut = pUtf8.get() + cb;
-      for (int k = i; k < j; ++k) *pOut++ = static_cast<char>(pText[k]);
-      cb += j - i;
-    } else if (j > i) {
-      const int n = ::WideCharToMultiByte(CP_UTF8, 0, pText + i, j - i, pUtf8.get() + cb,
-                                          nRoom - cb, nullptr, nullptr);
-      cb += n > 0 ? n : 0;
-    }
-    if (j == nLength) break;
-    // CR LF fits the three bytes of room the mark's unit has.
-    pUtf8[static_cast<size_t>(cb++)] = '\r';
-    pUtf8[static_cast<size_t>(cb++)] = '\n';
-    i = j + 1;
+    // Other text up to the next mark goes through the system's conversion;
+    // a mark is a character of its own, so no pair is cut there.
+    int j = i + 1;
+    while (j < nLength && !(pText[j] >= chLowest && isMark(pText[j]))) ++j;
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, pText + i, j - i, pOut,
+                                        nRoom - static_cast<int>(pOut - pStart), nullptr, nullptr);
+    pOut += n > 0 ? n : 0;
+    i = j;
   }
+  const int cb = static_cast<int>(pOut - pStart);
   if (cb > 0)
-    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pUtf8.get()));
+    SendEditor(SCI_APPENDTEXT, static_cast<uptr_t>(cb), reinterpret_cast<sptr_t>(pStart));
 }
 
 void CZELEditorCtrl::SetUpRecordFolds(BOOL bRecordMarks) {

@@ -227,7 +227,7 @@ void CZELSketchCtrl::SetPredrawnObjects(LPCTSTR lpszNewValue) {
   SplitTrimmed(lpszNewValue, g_chFM, fields);
   m_predrawnLibrary.DeleteAll();
   for (int i = 0; i < fields.GetCount(); ++i) {
-    CZELBinaryReader reader(SketchBase64Text(fields.GetAt(i)));
+    CZELBinaryReader reader(fields.GetAt(i).GetString());
     if (reader.GetSize() == 0) continue;
     // Owned here until the library holds it: a read may raise the memory
     // exception.

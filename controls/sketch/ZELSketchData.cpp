@@ -27,7 +27,8 @@ BSTR CZELSketchCtrl::GetData() {
 void CZELSketchCtrl::SetData(LPCTSTR lpszData) {
   ResetDrawing();
   if (lpszData != nullptr && lpszData[0] != L'\0') {
-    CZELBinaryReader reader(SketchBase64Text(lpszData));
+    // Decoded from the host's text where it stands, without a narrowed copy.
+    CZELBinaryReader reader(lpszData);
     reader.ReadWord(0);  // every version reads as the first
     SetPageSize(reader.ReadInt(0));
     SketchReadLayers(reader, m_layers);

@@ -13,16 +13,6 @@
 #include "controls/sketch/ZELSketchShape.h"
 #include "controls/sketch/ZELSketchTextBox.h"
 
-CStringA SketchBase64Text(LPCWSTR lpszText) {
-  const int nLength = lpszText != nullptr ? lstrlenW(lpszText) : 0;
-  CStringA strText;
-  char* p = strText.GetBufferSetLength(nLength);
-  for (int i = 0; i < nLength; ++i)
-    p[i] = lpszText[i] < 0x80 ? static_cast<char>(lpszText[i]) : '*';
-  strText.ReleaseBufferSetLength(nLength);
-  return strText;
-}
-
 bool SketchWriteString(CZELBinaryBuffer& buffer, LPCWSTR lpszText) {
   const UINT n = lpszText != nullptr ? static_cast<UINT>(wcslen(lpszText)) : 0;
   return buffer.WriteArchiveStringLength(n) && (n == 0 || buffer.Write(lpszText, n * 2));

@@ -47,11 +47,6 @@ struct SketchRecord<CZELSketchPredrawnObject> {
   static constexpr UINT kMinBytes = 42;
 };
 
-// Base64 text from the host as the reader takes it: every character
-// outside ASCII becomes one outside the alphabet (skipped like one), never
-// a letter by a code page. NULL as the empty text.
-CStringA SketchBase64Text(LPCWSTR lpszText);
-
 // A text in the archive's Unicode form; NULL as the empty text.
 bool SketchWriteString(CZELBinaryBuffer& buffer, LPCWSTR lpszText);
 bool SketchWriteRect(CZELBinaryBuffer& buffer, const Gdiplus::RectF& rect);

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <array>
 
@@ -23,11 +24,16 @@ constexpr std::array<BYTE, 256> MakeDecodeTable() {
 }
 constexpr std::array<BYTE, 256> kDecode = MakeDecodeTable();
 
+// The six-bit value of a character, kSkip outside the alphabet.
+inline UINT Base64Value(char ch) { return kDecode[static_cast<BYTE>(ch)]; }
+inline UINT Base64Value(wchar_t ch) { return ch < 0x80 ? kDecode[ch] : kSkip; }
+
 }  // namespace
 
-UINT CZELBinaryReader::DecodeBase64(const char* text, size_t length, BYTE* out) {
-  const BYTE* s = reinterpret_cast<const BYTE*>(text);
-  const BYTE* const end = s + length;
+template <typename Char>
+UINT CZELBinaryReader::DecodeBase64(const Char* text, size_t length, BYTE* out) {
+  const Char* s = text;
+  const Char* const end = s + length;
   BYTE* o = out;
   UINT quad = 0;
   int have = 0;
@@ -35,7 +41,8 @@ UINT CZELBinaryReader::DecodeBase64(const char* text, size_t length, BYTE* out) 
     if (have == 0) {
       // Whole groups of four alphabet characters, the usual case.
       while (end - s >= 4) {
-        const UINT a = kDecode[s[0]], b = kDecode[s[1]], c = kDecode[s[2]], d = kDecode[s[3]];
+        const UINT a = Base64Value(s[0]), b = Base64Value(s[1]), c = Base64Value(s[2]),
+                   d = Base64Value(s[3]);
         if ((a | b | c | d) & kSkip) break;
         const UINT v = (a << 18) | (b << 12) | (c << 6) | d;
         o[0] = static_cast<BYTE>(v >> 16);
@@ -46,7 +53,7 @@ UINT CZELBinaryReader::DecodeBase64(const char* text, size_t length, BYTE* out) 
       }
       if (s == end) break;
     }
-    const UINT v = kDecode[*s++];
+    const UINT v = Base64Value(*s++);
     if (v & kSkip) continue;
     quad = (quad << 6) | v;
     if (++have == 4) {
@@ -69,12 +76,19 @@ UINT CZELBinaryReader::DecodeBase64(const char* text, size_t length, BYTE* out) 
 }
 
 CZELBinaryReader::CZELBinaryReader(const char* base64Text) {
-  if (!base64Text) return;
-  const size_t length = strlen(base64Text);
+  if (base64Text) TakeBase64(base64Text, strlen(base64Text));
+}
+
+CZELBinaryReader::CZELBinaryReader(const wchar_t* base64Text) {
+  if (base64Text) TakeBase64(base64Text, wcslen(base64Text));
+}
+
+template <typename Char>
+void CZELBinaryReader::TakeBase64(const Char* text, size_t length) {
   if (length == 0) return;
   BYTE* block = static_cast<BYTE*>(malloc(length / 4 * 3 + 3));
   if (!block) return;
-  const UINT size = DecodeBase64(base64Text, length, block);
+  const UINT size = DecodeBase64(text, length, block);
   if (size == 0) {
     free(block);
     return;

@@ -15,6 +15,9 @@ class CZELBinaryReader : public CZELReader {
   // incomplete last group are dropped. A null text, or memory running out,
   // leaves the reader without data.
   explicit CZELBinaryReader(const char* base64Text);
+  // The same from UTF-16 text, decoded where it stands: a unit outside
+  // ASCII is skipped like any other outside the alphabet.
+  explicit CZELBinaryReader(const wchar_t* base64Text);
   // Reads data[0..size) in place; a null block has no data.
   CZELBinaryReader(const BYTE* data, UINT size);
 
@@ -41,7 +44,10 @@ class CZELBinaryReader : public CZELReader {
  private:
   // Decodes as the constructor says into out, which holds at least
   // length / 4 * 3 + 3 bytes; returns the bytes written.
-  static UINT DecodeBase64(const char* text, size_t length, BYTE* out);
+  template <typename Char>
+  static UINT DecodeBase64(const Char* text, size_t length, BYTE* out);
+  template <typename Char>
+  void TakeBase64(const Char* text, size_t length);
 
   template <typename T>
   T ReadValue(T defaultValue) {

@@ -10,8 +10,10 @@
 #include <Scintilla.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/editor/ZELEditorComponent.h"
@@ -160,6 +162,84 @@ TEST_F(EditorComponent, MarginTextsAreAskedForTheShownLinesOnly) {
   w.m_asked.clear();
   w.PrintClient(dib.dc());
   EXPECT_TRUE(w.m_asked.empty());
+}
+
+// An owner window of its own thread, answering "T" and the line.
+class OwnerThread {
+ public:
+  OwnerThread() {
+    m_hReady = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_thread = std::thread([this] {
+      try {
+        Run();
+      } catch (...) {
+        ::SetEvent(m_hReady);
+      }
+    });
+    ::WaitForSingleObject(m_hReady, 10000);
+  }
+  ~OwnerThread() {
+    if (m_hWnd != nullptr) ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    m_thread.join();
+    ::CloseHandle(m_hReady);
+  }
+  HWND m_hWnd = nullptr;
+  std::atomic<int> m_nAsked{0};
+  std::atomic<int> m_nAskedElsewhere{0};  // outside the owner's thread
+
+ private:
+  void Run() {
+    m_nThread = ::GetCurrentThreadId();
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = &Proc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZelComponentTestOwner";
+    ::RegisterClassW(&wc);
+    m_hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               wc.hInstance, this);
+    ::SetEvent(m_hReady);
+    MSG msg;
+    while (m_hWnd != nullptr && ::GetMessageW(&msg, nullptr, 0, 0) > 0) ::DispatchMessageW(&msg);
+  }
+  static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+      ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
+                                                   reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<OwnerThread*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    if (message == WM_ZEL_GETMARGINTEXT && self != nullptr) {
+      ++self->m_nAsked;
+      if (::GetCurrentThreadId() != self->m_nThread) ++self->m_nAskedElsewhere;
+      const std::string text = "T" + std::to_string(wParam);
+      lstrcpynA(reinterpret_cast<char*>(lParam), text.c_str(), ZEL_MARGIN_TEXT_BYTES);
+      return 0;
+    }
+    if (message == WM_CLOSE) {
+      ::DestroyWindow(hWnd);
+      if (self != nullptr) self->m_hWnd = nullptr;
+      return 0;
+    }
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+  }
+  HANDLE m_hReady = nullptr;
+  DWORD m_nThread = 0;
+  std::thread m_thread;
+};
+
+TEST_F(EditorComponent, MarginTextsComeFromAnOwnerOfAnotherThread) {
+  // In its own thread the owner's procedure is called; another thread's
+  // owner is sent the question and answers it in its own thread.
+  ComponentWindow w;
+  w.SendText(SCI_SETTEXT, 0, Lines(20).c_str());
+  w.Send(SCI_SETMARGINWIDTHN, 0, 60);
+  OwnerThread owner;
+  ASSERT_NE(owner.m_hWnd, nullptr);
+  ASSERT_TRUE(w.m_component.Attach(w.m_hWnd, owner.m_hWnd));
+  w.Send(SCI_SETRECORDMARGIN, 1);
+  EXPECT_GT(owner.m_nAsked.load(), 3);
+  EXPECT_EQ(owner.m_nAskedElsewhere.load(), 0);
+  EXPECT_TRUE(w.m_asked.empty()) << "the component window's own procedure was asked";
+  EXPECT_EQ(w.MarginText(0), "T0");
+  EXPECT_EQ(w.MarginText(3), "T3");
 }
 
 TEST_F(EditorComponent, MarginTextsAreDrawnFromTheLeft) {

@@ -318,6 +318,33 @@ TEST(ZELBinaryReader, OddTextsDecodeAsCryptoPPDecodesThem) {
   }
 }
 
+TEST(ZELBinaryReader, WideTextDecodesAsItsAsciiAndSkipsTheRest) {
+  // Units whose low byte is a letter of the alphabet or "=" must not count.
+  const std::wstring foreign = {L'\x0141', L'\xFF2B', L'\x013D', L'\x2B2F', L'\x0100'};
+  const std::vector<std::string> texts = {
+      "Zm9vYmFy", "Zg", "Zm9", "Zg==Zm8=", "=Zm9v", "Zm 9v\tYm\x01" "Fy", "////", "Q", "",
+  };
+  for (const std::string& text : texts) {
+    CZELBinaryReader narrow(text.c_str());
+    Bytes expected(narrow.GetSize());
+    if (!expected.empty()) narrow.Read(expected.data(), narrow.GetSize());
+    std::wstring wide(text.begin(), text.end());
+    // The same text with the foreign units spread through it.
+    std::wstring mixed;
+    for (size_t i = 0; i < wide.size(); ++i) mixed += foreign.substr(i % foreign.size(), 1) + wide[i];
+    mixed += foreign;
+    for (const std::wstring& w : {wide, mixed}) {
+      CZELBinaryReader reader(w.c_str());
+      Bytes got(reader.GetSize());
+      if (!got.empty()) reader.Read(got.data(), reader.GetSize());
+      EXPECT_EQ(got, expected) << text;
+    }
+  }
+  CZELBinaryReader none(static_cast<const wchar_t*>(nullptr));
+  EXPECT_EQ(none.GetSize(), 0u);
+  EXPECT_EQ(none.ReadInt(7), 7);
+}
+
 // What the reader asks of the framework's CFont, with CGdiObject's rules:
 // Attach fails while a handle is held, the destructor deletes it.
 class CTestFont {
