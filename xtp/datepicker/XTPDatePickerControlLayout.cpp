@@ -149,8 +149,9 @@ void CXTPDatePickerControl::CreateMonths() {
   pFirst->SetShowLeftScroll(!bAtMin);
   if (m_nColumns - 1 < m_arrMonths.GetSize()) {
     CXTPDatePickerItemMonth* pRight = m_arrMonths[m_nColumns - 1];
+    // The arrow sits on the first row but answers for the last month shown.
     const BOOL bAtMax = DatePickerValid(m_dtMaxRange) &&
-                        pRight->GetMonth() + COleDateTimeSpan(30.0) >= m_dtMaxRange;
+                        pLast->GetMonth() + COleDateTimeSpan(30.0) >= m_dtMaxRange;
     pRight->SetShowRightScroll(!bAtMax);
   }
 }

@@ -95,12 +95,19 @@ class RecordingOwner : public CWnd {
   std::vector<int> m_ids;
 };
 
+// Records the button clicks that the input handling would act on.
+class ClickRecordingPicker : public CXTPDatePickerControl {
+ public:
+  void OnButtonClick(UINT nID) override { m_clicks.push_back(nID); }
+  std::vector<UINT> m_clicks;
+};
+
 // A picker child of a recording owner, with the clock fixed at 6 May 2021.
 class PickerFixture {
  public:
   explicit PickerFixture(CSize size = CSize(400, 300), bool recordingPainter = true) {
     CXTPCalendarUtils::SetTimeProvider(&m_clock);
-    m_picker = std::make_unique<CXTPDatePickerControl>();
+    m_picker = std::make_unique<ClickRecordingPicker>();
     if (recordingPainter) {
       m_painter = new RecordingPainter();
       m_picker->SetPaintManager(m_painter);
@@ -111,7 +118,7 @@ class PickerFixture {
     m_picker.reset();
     CXTPCalendarUtils::SetTimeProvider(nullptr);
   }
-  CXTPDatePickerControl& picker() { return *m_picker; }
+  ClickRecordingPicker& picker() { return *m_picker; }
   CXTPDatePickerItemMonth* Month(int i) { return m_picker->GetMonthItem(i); }
   // The day item of a date in the first month that shows it.
   CXTPDatePickerItemDay* DayItem(const COleDateTime& dt) {
@@ -144,7 +151,7 @@ class PickerFixture {
   FixedClock m_clock;
   RecordingOwner m_owner;
   RecordingPainter* m_painter = nullptr;  // owned by the picker
-  std::unique_ptr<CXTPDatePickerControl> m_picker;
+  std::unique_ptr<ClickRecordingPicker> m_picker;
 };
 
 }  // namespace datepicker_testing
