@@ -49,7 +49,7 @@ class RecordingPainter : public CXTPDatePickerPaintManager {
   CSize CalcWeekNumbersSize(CDC*) override { return CSize(16, 10); }
   void DrawBackground(CDC* pDC, CRect rc) override {
     m_calls.push_back("background");
-    pDC->FillSolidRect(&rc, RGB(250, 250, 250));
+    pDC->FillSolidRect(&rc, m_clrBackground);
   }
   void DrawMonthHeader(CDC*, CXTPDatePickerItemMonth* p) override { Record("header", p); }
   void DrawDaysOfWeek(CDC*, CXTPDatePickerItemMonth* p) override { Record("names", p); }
@@ -65,11 +65,17 @@ class RecordingPainter : public CXTPDatePickerPaintManager {
     if (bDraw) m_calls.push_back("border");
     CXTPDatePickerPaintManager::DrawBorder(pDC, p, rc, bDraw);
   }
+  void RefreshMetrics() override {
+    ++m_refreshes;
+    CXTPDatePickerPaintManager::RefreshMetrics();
+  }
   void Record(const char* what, CXTPDatePickerItemMonth* pMonth) {
     m_calls.push_back(std::string(what) + " " + std::to_string(pMonth->GetMonth().GetMonth()));
   }
   std::vector<std::string> m_calls;
   int m_days = 0;
+  int m_refreshes = 0;
+  COLORREF m_clrBackground = RGB(250, 250, 250);
 };
 
 // Month size with the recording painter: 7 x 20 + 2 x 16 by 20 + 6 x 15 + 18.
@@ -99,6 +105,7 @@ class RecordingOwner : public CWnd {
 class ClickRecordingPicker : public CXTPDatePickerControl {
  public:
   void OnButtonClick(UINT nID) override { m_clicks.push_back(nID); }
+  HBITMAP CachedPicture() const { return static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()); }
   std::vector<UINT> m_clicks;
 };
 

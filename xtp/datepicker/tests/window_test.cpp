@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/openinsight/hostform/FormImage.h"
+#include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/datepicker/XTPDatePickerIds.h"
 #include "xtp/datepicker/XTPDatePickerList.h"
 #include "xtp/datepicker/tests/DatePickerTesting.h"
@@ -557,6 +559,82 @@ TEST(DatePickerWindow, WritesTheLayoutPicture) {
   const std::wstring path = zel::testing::ScreenshotPath(L"datepicker_layout_2x2");
   ASSERT_TRUE(zel::host::SaveDibPng(target.bitmap(), path.c_str()));
   EXPECT_NE(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+
+namespace {
+
+// A month item of a host's own, as hosts derive them.
+class OwnMonth : public CXTPDatePickerItemMonth {
+ public:
+  using CXTPDatePickerItemMonth::CXTPDatePickerItemMonth;
+};
+
+class OwnMonthsPicker : public CXTPDatePickerControl {
+ public:
+  void CreateMonths() override {
+    COleDateTime dt = GetFirstMonth();
+    for (int r = 0; r < GetRows(); ++r)
+      for (int c = 0; c < GetColumns(); ++c) {
+        m_arrMonths.Add(new OwnMonth(this, dt, r, c));
+        CXTPCalendarUtils::ShiftDate_Month(dt, 1);
+      }
+    ++m_created;
+  }
+  int m_created = 0;
+};
+
+TEST(DatePickerWindow, HostsCreateTheirOwnMonthItems) {
+  FixedClock clock;
+  CXTPCalendarUtils::SetTimeProvider(&clock);
+  {
+    OwnMonthsPicker p;
+    p.SetGridSize(1, 2);
+    // The constructor's own Populate runs before the derived class exists.
+    EXPECT_EQ(p.m_created, 1);
+    ASSERT_EQ(p.GetMonthCount(), 2);
+    EXPECT_NE(dynamic_cast<OwnMonth*>(p.GetMonthItem(1)), nullptr);
+    EXPECT_EQ(Text(p.GetMonthItem(1)->GetMonth()), "2021-06-01");
+  }
+  CXTPCalendarUtils::SetTimeProvider(nullptr);
+}
+
+TEST(DatePickerWindow, ColourAndThemeChangesRefreshThePainter) {
+  PickerFixture f;
+  const int before = f.m_painter->m_refreshes;
+  // The system's colour broadcast reaches the child window through the notifier.
+  ::SendMessageW(::FindWindowW(nullptr, L"XTPCalendarMsgNotifier"), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(f.m_painter->m_refreshes, before + 1);
+
+  // A new theme image set matters only to the image themes (4).
+  XTPResourceImages()->GetConnection()->SendEvent(XTP_NC_RESOURCEIMAGES_CHANGED, 0, 0);
+  EXPECT_EQ(f.m_painter->m_refreshes, before + 1);
+  f.m_painter->SetPaintTheme(4);
+  XTPResourceImages()->GetConnection()->SendEvent(XTP_NC_RESOURCEIMAGES_CHANGED, 0, 0);
+  EXPECT_EQ(f.m_painter->m_refreshes, before + 2);
+}
+
+TEST(DatePickerWindow, ADisabledWindowsPictureIsGrey) {
+  PickerFixture f;
+  ClickRecordingPicker& p = f.picker();
+  f.m_painter->m_clrBackground = RGB(255, 0, 0);
+  ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  auto probe = [&] {
+    p.RedrawControl(TRUE);
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(hdc, p.CachedPicture());
+    const COLORREF clr = ::GetPixel(hdc, 100, 60);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    return clr;
+  };
+  EXPECT_EQ(probe(), RGB(255, 0, 0));
+  p.EnableWindow(FALSE);
+  const COLORREF grey = probe();
+  EXPECT_EQ(GetRValue(grey), GetGValue(grey));
+  EXPECT_EQ(GetGValue(grey), GetBValue(grey));
+  ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_HIDE);
 }
 
 }  // namespace
