@@ -105,8 +105,16 @@ class RecordingOwner : public CWnd {
 class ClickRecordingPicker : public CXTPDatePickerControl {
  public:
   void OnButtonClick(UINT nID) override { m_clicks.push_back(nID); }
+  void ShowMonthList(CRect rcHeader, COleDateTime dtMonth) override {
+    m_listHeaders.push_back(rcHeader);
+    m_listMonths.push_back(dtMonth);
+  }
+  // The double arrows have no setter of their own: an owner sets the flag.
+  void SetYearsTriangle(BOOL b) { m_bYearsTriangle = b; }
   HBITMAP CachedPicture() const { return static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()); }
   std::vector<UINT> m_clicks;
+  std::vector<CRect> m_listHeaders;
+  std::vector<COleDateTime> m_listMonths;
 };
 
 // A picker child of a recording owner, with the clock fixed at 6 May 2021.

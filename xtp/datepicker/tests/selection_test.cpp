@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/datepicker/tests/DatePickerTesting.h"
 
 using namespace datepicker_testing;
@@ -243,6 +244,107 @@ TEST(DatePickerKeyboard, FocusStartsOnTheSelectionOrTheFirstMonth) {
   f.picker().SetSelRange(Day(2021, 5, 12), Day(2021, 5, 14));
   f.picker().MoveFocus(xtpFocusDay, 1);
   EXPECT_EQ(Text(f.picker().GetFocusedDay()), "2021-05-13");
+}
+
+}  // namespace
+
+namespace {
+
+std::string FirstMonth(CXTPDatePickerControl& p) { return Text(p.GetFirstMonth()); }
+
+TEST(DatePickerArrows, PressScrollsAndStartsTheRepeatTimer) {
+  PickerFixture f(CSize(2 * 172 + 8, 300));
+  ClickRecordingPicker& p = f.picker();
+  ASSERT_EQ(p.GetColumns(), 2);
+  CXTPDatePickerItemMonth* first = f.Month(0);
+  first->OnLButtonDown(0, first->m_rcLeftScroll.CenterPoint());
+  EXPECT_EQ(p.GetMouseMode(), mouseScrollingLeft);
+  EXPECT_EQ(p.m_nTimerID, 255u);
+  EXPECT_TRUE(::KillTimer(p.GetSafeHwnd(), 255));
+  EXPECT_EQ(FirstMonth(p), "2021-04-01");
+
+  p.SetMonthDelta(3);
+  CXTPDatePickerItemMonth* right = f.Month(1);
+  right->OnLButtonDown(0, right->m_rcRightScroll.CenterPoint());
+  EXPECT_EQ(p.GetMouseMode(), mouseScrollingRight);
+  EXPECT_EQ(FirstMonth(p), "2021-07-01");
+  ::KillTimer(p.GetSafeHwnd(), 255);
+
+  // With double arrows the outer half of each arrow steps by years.
+  p.SetMonthDelta(0);
+  p.SetYearsTriangle(TRUE);
+  struct Case {
+    bool left;
+    int dx;  // from the arrow's left edge; negative: from its right edge
+    const char* expected;
+  } cases[] = {
+      {true, 2, "2021-06-01"},   // the outer half of the left arrow: a month back
+      {true, -2, "2020-06-01"},  // its inner half: a year back
+      {false, 2, "2021-06-01"},  // the inner half of the right arrow: a year on
+      {false, -2, "2021-07-01"},
+  };
+  for (const Case& c : cases) {
+    CXTPDatePickerItemMonth* m = f.Month(c.left ? 0 : 1);
+    const CRect& rc = c.left ? m->m_rcLeftScroll : m->m_rcRightScroll;
+    m->OnLButtonDown(0, CPoint(c.dx > 0 ? rc.left + c.dx : rc.right + c.dx, rc.CenterPoint().y));
+    EXPECT_EQ(FirstMonth(p), c.expected) << c.left << " " << c.dx;
+    ::KillTimer(p.GetSafeHwnd(), 255);
+  }
+
+  // A press on the title opens the month list there.
+  CXTPDatePickerItemMonth* title = f.Month(1);
+  title->OnLButtonDown(0, title->m_rcHeader.CenterPoint());
+  ASSERT_EQ(p.m_listMonths.size(), 1u);
+  EXPECT_EQ(Text(p.m_listMonths[0]), "2021-08-01");
+  EXPECT_EQ(p.m_listHeaders[0], title->m_rcHeader);
+  // ... but not its ends, which belong to the arrows' side.
+  title->OnLButtonDown(0, CPoint(title->m_rcHeader.left + 5, title->m_rcHeader.CenterPoint().y));
+  EXPECT_EQ(p.m_listMonths.size(), 1u);
+}
+
+TEST(DatePickerDays, TodayMetricsAndCursor) {
+  PickerFixture f;
+  CXTPDatePickerItemDay* day = f.DayItem(Day(2021, 5, 6));
+  ASSERT_NE(day, nullptr);
+  EXPECT_TRUE(day->IsToday(COleDateTime(2021, 5, 6, 22, 0, 0)));
+  EXPECT_FALSE(day->IsToday(Day(2021, 5, 7)));
+  EXPECT_EQ(f.picker().HitTestMonth(day->GetRect().CenterPoint()), f.Month(0));
+  EXPECT_EQ(f.Month(0)->HitTest(FALSE, day->GetRect().CenterPoint()), day);
+  // Days count as visible only once drawn.
+  EXPECT_EQ(f.Month(0)->HitTest(TRUE, day->GetRect().CenterPoint()), nullptr);
+
+  XTP_DAYITEM_METRICS metrics;
+  metrics.SetFont(nullptr);
+  EXPECT_EQ(metrics.GetFont()->GetSafeHandle(), nullptr);
+  metrics.SetFont(f.picker().GetPaintManager()->GetDayTextFontBold());
+  LOGFONT lf = {};
+  metrics.GetFont()->GetLogFont(&lf);
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+
+  CXTPDatePickerItemMonth* month = f.Month(0);
+  EXPECT_TRUE(month->OnSetCursor(month->m_rcWeekNumbers.CenterPoint()));
+  EXPECT_EQ(::GetCursor(), f.picker().GetPaintManager()->GetWeekNumberCursor());
+  EXPECT_FALSE(month->OnSetCursor(day->GetRect().CenterPoint()));
+}
+
+TEST(DatePickerPainter, ClassicThemesKeepClassicSelectionColours) {
+  PickerFixture f(CSize(400, 300), false);
+  CXTPDatePickerPaintManager* painter = f.picker().GetPaintManager();
+  for (int theme : {0, 1}) {
+    for (BOOL themed : {TRUE, FALSE}) {
+      painter->SetPaintTheme(theme);
+      painter->EnableTheme(themed);
+      EXPECT_EQ(painter->GetSelectedDayBackColor(), ::GetSysColor(COLOR_BTNFACE)) << theme;
+      EXPECT_EQ(painter->GetSelectedDayTextColor(), ::GetSysColor(COLOR_BTNTEXT));
+      EXPECT_EQ(painter->GetHighlightTodayColor(), RGB(130, 0, 0));
+    }
+  }
+  painter->SetPaintTheme(2);
+  painter->EnableTheme(FALSE);
+  EXPECT_EQ(painter->GetHighlightTodayColor(), ::GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(painter->GetSelectedDayBackColor(), GetXtremeColor(36));
+  EXPECT_EQ(painter->GetMonthHeaderBackColor(), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(painter->GetNonMonthDayTextColor(), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
 }  // namespace
