@@ -122,9 +122,13 @@ void CXTPDatePickerList::ScrollDown(int nCount) {
 }
 
 void CXTPDatePickerList::AutoScroll() {
-  if (!m_hWnd) return;
   CPoint pt;
   ::GetCursorPos(&pt);
+  AutoScrollAt(pt);
+}
+
+void CXTPDatePickerList::AutoScrollAt(CPoint pt) {
+  if (!m_hWnd) return;
   CRect rc;
   GetClientRect(&rc);
   ClientToScreen(&rc);

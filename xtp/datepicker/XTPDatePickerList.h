@@ -32,6 +32,8 @@ class CXTPDatePickerList : public CWnd {
 
  protected:
   int ItemHeight(CDC* pDC);
+  // AutoScroll with the pointer at a screen point.
+  void AutoScrollAt(CPoint ptScreen);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()

@@ -423,6 +423,26 @@ TEST(DatePickerWindow, MonthListOfSevenWithinTheRange) {
   EXPECT_EQ(list.GetSelectedOffset(), 0);
   list.DestroyWindow();
 
+  // Held above the list, the pointer scrolls a month per tick, more when farther.
+  struct MovingList : CXTPDatePickerList {
+    using CXTPDatePickerList::CXTPDatePickerList;
+    using CXTPDatePickerList::AutoScrollAt;
+  } moving(&p, Day(2021, 8, 1));
+  ASSERT_TRUE(moving.Create(f.Month(0)->m_rcHeader));
+  CRect rcList;
+  moving.GetClientRect(&rcList);
+  moving.ClientToScreen(&rcList);
+  moving.AutoScrollAt(CPoint(rcList.left + 5, rcList.top - 3));
+  EXPECT_EQ(Text(moving.GetMiddleMonth()), "2021-07-01");
+  moving.AutoScrollAt(CPoint(rcList.left + 5, rcList.top - 2 * rcList.Height() - 3));
+  EXPECT_EQ(Text(moving.GetMiddleMonth()), "2021-07-01");  // the minimum holds April on top
+  EXPECT_EQ(Text(moving.GetTopMonth()), "2021-04-01");
+  moving.AutoScrollAt(rcList.CenterPoint());
+  EXPECT_EQ(Text(moving.GetMiddleMonth()), "2021-07-01");
+  moving.AutoScrollAt(CPoint(rcList.left, rcList.bottom + 2 * rcList.Height() + 1));
+  EXPECT_EQ(Text(moving.GetMiddleMonth()), "2021-08-01");  // November at the bottom
+  moving.DestroyWindow();
+
   // Near the earliest month the list starts at February 100.
   CXTPDatePickerList early(&p, Day(100, 3, 1));
   EXPECT_EQ(Text(early.GetTopMonth()), "0100-02-01");
