@@ -658,3 +658,45 @@ TEST(DatePickerWindow, ADisabledWindowsPictureIsGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DatePickerWindow, DefaultsBeforeTheWindowExists) {
+  FixedClock clock;
+  CXTPCalendarUtils::SetTimeProvider(&clock);
+  {
+    CXTPDatePickerControl p;
+    EXPECT_EQ(p.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(p.GetRows(), 1);
+    EXPECT_EQ(p.GetColumns(), 1);
+    EXPECT_EQ(p.GetMonthCount(), 1);
+    EXPECT_TRUE(p.IsAutoSize());
+    EXPECT_TRUE(p.GetHighlightToday());
+    EXPECT_FALSE(p.GetShowWeekNumbers());
+    EXPECT_TRUE(p.GetShowNonMonthDays());
+    EXPECT_EQ(p.GetBorderStyle(), 1);
+    EXPECT_EQ(p.GetMaxSelCount(), -1);
+    EXPECT_EQ(p.GetMonthDelta(), 0);
+    EXPECT_EQ(p.GetFirstWeekOfYearDays(), 1);
+    EXPECT_TRUE(p.IsMultiSelectionMode());
+    EXPECT_FALSE(p.IsRightToLeft());
+    EXPECT_FALSE(p.IsModal());
+    EXPECT_FALSE(p.IsYearsTriangle());
+    EXPECT_EQ(p.GetMouseMode(), mouseNothing);
+    EXPECT_EQ(p.GetFocusedDay().GetStatus(), COleDateTime::null);
+    EXPECT_EQ(p.m_dtFirstClicked.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(double(p.m_dtFirstClicked), 0.0);
+    COleDateTime min, max;
+    EXPECT_EQ(p.GetRange(&min, &max), 0u);
+    // Without a window nothing is laid out or sent, and nothing fails.
+    EXPECT_EQ(p.NotifyOwner(XTP_DPN_SELECTIONCHANGED), 0);
+    p.AdjustLayout(CRect(0, 0, 300, 300));
+    EXPECT_TRUE(p.GetControlRect().IsRectEmpty());
+    p.RedrawControl();
+    p.ScrollRight(2);
+    EXPECT_EQ(Text(p.GetFirstMonth()), "2021-07-01");
+  }
+  CXTPCalendarUtils::SetTimeProvider(nullptr);
+}
+
+}  // namespace
