@@ -86,6 +86,14 @@ function(zel_add_gtest name)
   endforeach()
 endfunction()
 
+# One CTest entry of the two functions below: the robustness test FILTER
+# names, COUNT mutated inputs, and where they start (a seed or a first index).
+function(zel_add_fuzz_entry program test filter count start)
+  add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${filter}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${count} ENVIRONMENT
+    "${start};ZEL_FUZZ_COUNT=${count};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
+endfunction()
+
 # zel_add_fuzz_runs(PROGRAM NAME name FILTER test INPUTS n SHARDS k)
 # A longer run of one robustness test of a GoogleTest program than its own
 # modest default: k CTest entries named name-1ofk ... that run side by side,
@@ -98,9 +106,7 @@ function(zel_add_fuzz_runs program)
   foreach(number RANGE 1 ${ARG_SHARDS})
     set(test "${ARG_NAME}-${number}of${ARG_SHARDS}")
     math(EXPR seed "104729 * ${number}")
-    add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
-    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${per_shard} ENVIRONMENT
-      "ZEL_FUZZ_SEED=${seed};ZEL_FUZZ_COUNT=${per_shard};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
+    zel_add_fuzz_entry(${program} ${test} "${ARG_FILTER}" ${per_shard} "ZEL_FUZZ_SEED=${seed}")
   endforeach()
 endfunction()
 
@@ -120,8 +126,6 @@ function(zel_add_fuzz_ranges program)
     if(count GREATER per_shard)
       set(count ${per_shard})
     endif()
-    add_test(NAME ${test} COMMAND ${program} "--gtest_filter=${ARG_FILTER}")
-    set_tests_properties(${test} PROPERTIES TIMEOUT ${ZEL_TEST_TIMEOUT} COST ${count} ENVIRONMENT
-      "ZEL_FUZZ_FIRST=${first};ZEL_FUZZ_COUNT=${count};ZEL_TEST_ENTRY=${test};ZEL_WINE_KEEP_ERRORS=1")
+    zel_add_fuzz_entry(${program} ${test} "${ARG_FILTER}" ${count} "ZEL_FUZZ_FIRST=${first}")
   endforeach()
 endfunction()

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "core/graphics/ZELTheme.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 
 namespace zel::testing {
 namespace {
 
 RecordingTheme* g_pInstalled = nullptr;
 ZEL_UXTHEME_FUNCTIONS g_themed, g_unthemed;
+XTP_UXTHEME_FUNCTIONS g_xtp;
 
 void Bind(const ZEL_UXTHEME_FUNCTIONS* pTable, bool bStart) {
   CZELTheme::Terminate();
@@ -38,9 +40,11 @@ RecordingTheme::RecordingTheme(Options options, bool bThemed)
   if (m_options.transitionMs) fn.pfnGetThemeTransitionDuration = &TransitionProc;
   if (m_options.bDrawWhenUnthemed) g_unthemed = fn;
   Bind(m_bThemed ? &g_themed : &g_unthemed, true);
+  BindXtp();
 }
 
 RecordingTheme::~RecordingTheme() {
+  if (m_options.bXtpWrapper) CXTPWinThemeWrapper::OverrideBinding(nullptr);
   Bind(nullptr, m_options.bStartRealAfter);
   g_pInstalled = nullptr;
 }
@@ -48,7 +52,25 @@ RecordingTheme::~RecordingTheme() {
 void RecordingTheme::SetThemed(bool bThemed) {
   m_bThemed = bThemed;
   Bind(m_bThemed ? &g_themed : &g_unthemed, true);
+  BindXtp();
 }
+
+void RecordingTheme::BindXtp() {
+  if (!m_options.bXtpWrapper) return;
+  g_xtp = XTP_UXTHEME_FUNCTIONS{};
+  g_xtp.pfnIsAppThemed = &IsThemedProc;
+  g_xtp.pfnIsThemeActive = &IsThemedProc;
+  if (m_bThemed || m_options.bDrawWhenUnthemed) {
+    g_xtp.pfnOpenThemeData = &OpenProc;
+    g_xtp.pfnCloseThemeData = &CloseProc;
+    g_xtp.pfnDrawThemeBackground = &DrawBackgroundProc;
+    if (m_options.partSize) g_xtp.pfnGetThemePartSize = &PartSizeProc;
+    if (m_options.sysColor) g_xtp.pfnGetThemeSysColor = &SysColorProc;
+  }
+  CXTPWinThemeWrapper::OverrideBinding(&g_xtp);
+}
+
+COLORREF WINAPI RecordingTheme::SysColorProc(HTHEME, int) { return *g_pInstalled->m_options.sysColor; }
 
 BOOL WINAPI RecordingTheme::IsThemedProc() { return g_pInstalled && g_pInstalled->m_bThemed; }
 

@@ -14,8 +14,12 @@ ZEL_SHOW_PAGE=816,1024
 # which keeps them under the cells), "@drag=x,y;x,y;..." drags the mouse
 # through those points of it, "@panes=w" makes it a bar w wide between two
 # panes of its cell that it resizes (the Splitter), and "@focus" gives it
-# the keyboard focus. Values take the delimiter names (@FM...) and @CRLF for
-# a line break;
+# the keyboard focus. "@native=Class,NAME,x,y,w,h[,text]" makes a native
+# window beside it (from its top-left corner), "@form=NAME,w,h" a second
+# form that the natives after it go on, "@call=Method" calls a method of the
+# control after its values, with the "@arg=Value" lines after it as its
+# arguments; these four keep their order. Values take the delimiter names
+# (@FM...), @CRLF for a line break and @hwnd(NAME) for a native's handle;
 # $RESOURCES stands for the Windows path of the tree's resources/ folder,
 # where the pictures they show are kept.
 zel_show_args() {
@@ -29,7 +33,7 @@ zel_show_args() {
     [ -n "$progid" ] || continue
     properties="$(dirname "$source")/show.properties"
     place=""
-    [ -f "$properties" ] && place=$(sed -n 's/^@place=//p' "$properties" | head -n 1)
+    [ -f "$properties" ] && place=$(sed -n '/^@place=/{s///p;q}' "$properties")
     name=${progid#ZEL.}
     name=${name%.*}
     args=(--control "$progid${place:+,$place}" --caption "$name — $progid")
@@ -40,6 +44,10 @@ zel_show_args() {
           '@focus') args+=(--focus); continue ;;
           '@drag='*) args+=(--drag "${line#@drag=}"); continue ;;
           '@panes='*) args+=(--panes "${line#@panes=}"); continue ;;
+          '@native='*) args+=(--native "${line#@native=}"); continue ;;
+          '@form='*) args+=(--form "${line#@form=}"); continue ;;
+          '@call='*) args+=(--call "${line#@call=}"); continue ;;
+          '@arg='*) line=${line#@arg=}; args+=(--arg "${line//'$RESOURCES'/$resources}"); continue ;;
           '@'*) continue ;;
         esac
         args+=(--set "${line//'$RESOURCES'/$resources}")

@@ -7,7 +7,14 @@
 #include "xtp/common/XTPBufferDC.h"
 #include "xtp/common/XTPScrollBarPaintManager.h"
 #include "xtp/common/XTPScrollBarThemeFlat.h"
+#include "xtp/common/XTPScrollBarThemeOffice2000.h"
+#include "xtp/common/XTPScrollBarThemeOffice2003.h"
+#include "xtp/common/XTPScrollBarThemeOffice2013.h"
+#include "xtp/common/XTPScrollBarThemeOfficeXP.h"
+#include "xtp/common/XTPScrollBarThemeResource.h"
+#include "xtp/common/XTPScrollBarThemeVisualStudio2012.h"
 #include "xtp/common/XTPScrollBarThemeWindowsClassic.h"
+#include "xtp/common/XTPScrollBarThemeWindowsUx.h"
 
 namespace {
 
@@ -21,14 +28,29 @@ const StyleEntry kVariants[] = {{2, 2}, {3, 2}, {5, 5}, {6, 6}, {9, 8}, {10, 9}}
 
 CXTPScrollBarPaintManager* CreatePaintManager(int nStyle) {
   switch (nStyle) {
+    case 0:
+      return new CXTPScrollBarThemeWindowsClassic;
     case 2:
       return new CXTPScrollBarThemeFlat;
     case 3:
       return new CXTPScrollBarThemeUltraFlat;
+    case 4:
+    case 5:
+    case 6:
+      return new CXTPScrollBarThemeResource;
+    case 8:
+      return new CXTPScrollBarThemeOffice2013;
+    case 9:
+    case 10:
+      return new CXTPScrollBarThemeVisualStudio2012;
+    case 11:
+      return new CXTPScrollBarThemeOffice2000;
+    case 12:
+      return new CXTPScrollBarThemeOfficeXP;
+    case 13:
+      return new CXTPScrollBarThemeOffice2003;
     default:
-      // The remaining looks are not built yet; the classic look is what
-      // the visual-styles look falls back to without an active theme.
-      return new CXTPScrollBarThemeWindowsClassic;
+      return new CXTPScrollBarThemeWindowsUx;
   }
 }
 

@@ -76,3 +76,23 @@ HBRUSH CXTPScrollBarPaintManager::GetTrackBrush(HDC hDC, const CXTPScrollBase* p
   // A bar drawn with no parent still gets the system's track colour.
   return hBrush ? hBrush : GetSysColorBrush(COLOR_SCROLLBAR);
 }
+
+void CXTPScrollBarPaintManager::FillSolid(HDC hDC, const RECT& rc, COLORREF cr) {
+  HBRUSH h = CreateSolidBrush(cr);
+  FillRect(hDC, &rc, h);
+  DeleteObject(h);
+}
+
+void CXTPScrollBarPaintManager::Draw3dFrame(HDC hDC, const RECT& rc, COLORREF crTopLeft,
+                                            COLORREF crBottomRight) {
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return;
+  RECT edge;
+  SetRect(&edge, rc.left, rc.top, rc.right - 1, rc.top + 1);
+  FillSolid(hDC, edge, crTopLeft);
+  SetRect(&edge, rc.left, rc.top, rc.left + 1, rc.bottom - 1);
+  FillSolid(hDC, edge, crTopLeft);
+  SetRect(&edge, rc.right - 1, rc.top, rc.right, rc.bottom);
+  FillSolid(hDC, edge, crBottomRight);
+  SetRect(&edge, rc.left, rc.bottom - 1, rc.right, rc.bottom);
+  FillSolid(hDC, edge, crBottomRight);
+}

@@ -35,6 +35,10 @@ class CXTPScrollBarPaintManager {
   static void GetPressedAndHot(const CXTPScrollBase* pScrollBar, int* pnPressed, int* pnHot);
   // The default window procedure's track brush, asked as for the parent.
   static HBRUSH GetTrackBrush(HDC hDC, const CXTPScrollBase* pScrollBar);
+  static void FillSolid(HDC hDC, const RECT& rc, COLORREF cr);
+  // One-pixel frame: top and left in crTopLeft, bottom and right in
+  // crBottomRight.
+  static void Draw3dFrame(HDC hDC, const RECT& rc, COLORREF crTopLeft, COLORREF crBottomRight);
 };
 
 #endif

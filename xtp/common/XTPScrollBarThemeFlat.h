@@ -2,9 +2,9 @@
 #ifndef ZEL_XTP_COMMON_XTPSCROLLBARTHEMEFLAT_H
 #define ZEL_XTP_COMMON_XTPSCROLLBARTHEMEFLAT_H
 
-#include "xtp/common/XTPScrollBarThemeWindowsClassic.h"
+#include "xtp/common/XTPScrollBarThemeWindowsUx.h"
 
-class CXTPScrollBarThemeFlat : public CXTPScrollBarThemeWindowsClassic {
+class CXTPScrollBarThemeFlat : public CXTPScrollBarThemeWindowsUx {
  public:
   CXTPScrollBarThemeFlat();
   void RefreshMetrics() override;

@@ -129,7 +129,18 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
     return nullptr;
   }
   // Implicit styles and the first evaluation of triggers.
-  CXTPMarkupInputElement::ApplyStyleTree(pElement);
+  try {
+    CXTPMarkupInputElement::ApplyStyleTree(pElement);
+  } catch (CException* e) {
+    e->Delete();
+    m_strError = L"Unexpected error";
+    pElement->Release();
+    return nullptr;
+  } catch (...) {
+    m_strError = L"Unexpected error";
+    pElement->Release();
+    return nullptr;
+  }
   return pElement;
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/markup/XTPMarkupDelegate.h"
 #include "xtp/markup/XTPMarkupEventArgs.h"
@@ -43,6 +44,7 @@ CXTPMarkupContext::CXTPMarkupContext() {
 }
 
 CXTPMarkupContext::~CXTPMarkupContext() {
+  if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pKeyboardNavigation) m_pKeyboardNavigation->Release();
   if (m_pHandlers) {
     for (auto& entry : *m_pHandlers)
@@ -68,6 +70,11 @@ DWORD CXTPMarkupContext::Release() {
   LONG nCount = InterlockedDecrement(&m_dwRef);
   if (nCount == 0) delete this;
   return static_cast<DWORD>(nCount);
+}
+
+void CXTPMarkupContext::SetImageManager(CXTPImageManager* pImageManager) {
+  if (m_pImageManager) m_pImageManager->InternalRelease();
+  m_pImageManager = pImageManager;
 }
 
 CXTPMarkupObject* CXTPMarkupContext::CreateMarkupObject(CXTPMarkupType* pType) {

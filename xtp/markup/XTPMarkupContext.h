@@ -24,6 +24,7 @@ class CXTPMarkupDelegate;
 class CXTPMarkupRoutedEvent;
 class CXTPMarkupRoutedEventArgs;
 class CXTPMarkupKeyboardNavigation;
+class CXTPImageManager;
 
 // Sent to the host after markup invalidated part of it (wParam, lParam 0).
 #define WM_XTP_MARKUPINVALIDATED 0x2A5C
@@ -64,6 +65,11 @@ class CXTPMarkupContext {
   CXTPMarkupUIElement* GetActiveRoot() const { return m_pActiveElement; }
   // An element gives the capture up by clearing it before ReleaseCapture.
   void ClearCaptureElement() { m_pCaptureElement = nullptr; }
+
+  // Takes one reference of the manager (null: the process-wide one counts).
+  void SetImageManager(CXTPImageManager* pImageManager);
+  // Borrowed; null when the context has none of its own.
+  CXTPImageManager* GetImageManager() const { return m_pImageManager; }
 
   BOOL HandleSetCursor();
   // The context-wide handlers, called last when a bubbling event was not
@@ -107,5 +113,6 @@ class CXTPMarkupContext {
   std::unordered_map<CXTPMarkupRoutedEvent*, DelegateList>* m_pHandlers = nullptr;
   std::unordered_map<std::wstring, CXTPMarkupDelegate*>* m_pDelegates = nullptr;
   CXTPMarkupKeyboardNavigation* m_pKeyboardNavigation = nullptr;
+  CXTPImageManager* m_pImageManager = nullptr;
   volatile LONG m_dwRef = 1;
 };

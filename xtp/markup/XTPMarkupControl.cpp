@@ -1,12 +1,17 @@
 #include "xtp/markup/XTPMarkupControl.h"
 
+#include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupTextElement.h"
 #include "xtp/markup/XTPMarkupType.h"
 
 IMPLEMENT_MARKUPCLASS(L"Control", CXTPMarkupControl, CXTPMarkupFrameworkElement)
 
-// Padding, Background and Foreground join under this type with the
-// classes that declare them.
-void CXTPMarkupControl::RegisterMarkupClass() {}
+// Padding and Background join under this type with the border and the
+// panel that declare them.
+void CXTPMarkupControl::RegisterMarkupClass() {
+  CXTPMarkupType::EnsureRegistered(MARKUP_TYPE(CXTPMarkupTextElement));
+  CXTPMarkupTextElement::m_pForegroundProperty->AddOwner(MARKUP_TYPE(CXTPMarkupControl));
+}
 
 CSize CXTPMarkupControl::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize szAvailable) {
   CXTPMarkupUIElement* pChild =

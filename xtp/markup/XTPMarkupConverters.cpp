@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "xtp/markup/XTPMarkupBuilder.h"
+#include "xtp/markup/XTPMarkupInlineCollection.h"
+#include "xtp/markup/XTPMarkupRun.h"
+#include "xtp/markup/XTPMarkupTextBlock.h"
 #include "xtp/markup/XTPMarkupThickness.h"
+#include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
 
 namespace {
@@ -89,4 +94,22 @@ CXTPMarkupObject* CXTPMarkupConverters::ConvertCursor(CXTPMarkupBuilder*, CXTPMa
   for (const NameValue& row : kCursors)
     if (XTPMarkupNameEqualNoCase(*pText, row.lpszName)) return new CXTPMarkupInt(row.nValue);
   return nullptr;
+}
+
+CXTPMarkupObject* CXTPMarkupConverters::ConvertContent(CXTPMarkupBuilder* pBuilder,
+                                                      CXTPMarkupObject* pObject) {
+  if (!pObject) return nullptr;
+  CXTPMarkupString* pText = MarkupDynamicCast<CXTPMarkupString>(pObject);
+  if (!pText) {
+    pObject->AddRef();
+    return pObject;
+  }
+  CXTPMarkupTextBlock* pBlock = static_cast<CXTPMarkupTextBlock*>(
+      pBuilder ? pBuilder->CreateMarkupObject(MARKUP_TYPE(CXTPMarkupTextBlock))
+               : MARKUP_TYPE(CXTPMarkupTextBlock)->CreateObject());
+  CXTPMarkupRun* pRun = CXTPMarkupRun::CreateRun(pBlock->GetMarkupContext());
+  pText->AddRef();
+  pRun->SetValue(CXTPMarkupRun::m_pTextProperty, pText);
+  pBlock->GetInlines()->Add(pRun);
+  return pBlock;
 }

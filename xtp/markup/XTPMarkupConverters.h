@@ -35,6 +35,10 @@ class CXTPMarkupConverters {
                                                       CXTPMarkupObject* pObject);
   static CXTPMarkupObject* ConvertStretch(CXTPMarkupBuilder* pBuilder, CXTPMarkupObject* pObject);
 
+  // Content of a content control: a text becomes a text block holding one
+  // run of it; anything else is given back with a reference added.
+  static CXTPMarkupObject* ConvertContent(CXTPMarkupBuilder* pBuilder, CXTPMarkupObject* pObject);
+
   // A Windows system cursor id (CXTPMarkupInt), "None" 0.
   static CXTPMarkupObject* ConvertCursor(CXTPMarkupBuilder* pBuilder, CXTPMarkupObject* pObject);
 };

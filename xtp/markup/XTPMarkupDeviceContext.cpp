@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupColor.h"
 #include "xtp/markup/XTPMarkupContext.h"
@@ -283,6 +284,13 @@ void CXTPMarkupDeviceContext::DrawPath(CXTPMarkupPathData* pData, MARKUP_STROKES
     ::StrokePath(m_hDC);
   else
     ::AbortPath(m_hDC);
+}
+
+void CXTPMarkupDeviceContext::DrawImage(CXTPImageManagerIcon* pImage, CRect rc) {
+  if (!pImage || !m_hDC || rc.Width() <= 0 || rc.Height() <= 0) return;
+  CDC* pDC = CDC::FromHandle(m_hDC);
+  if (!pDC) return;
+  pImage->Draw(pDC, rc.TopLeft(), pImage->GetIcon(), rc.Size());
 }
 
 void CXTPMarkupDeviceContext::FillRoundedRectangle(CRect rc, CXTPMarkupBrush* pBrush,

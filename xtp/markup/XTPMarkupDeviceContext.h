@@ -13,6 +13,7 @@ class CXTPMarkupDoubleCollection;
 class CXTPMarkupThickness;
 class CXTPMarkupPathData;
 class CXTPMarkupFont;
+class CXTPImageManagerIcon;
 
 // How a shape's outline is drawn; thickness 0 and no brush draw none.
 struct MARKUP_STROKESTYLE {
@@ -41,6 +42,8 @@ class CXTPMarkupDeviceContext {
                            CXTPMarkupBrush* pFill);
   virtual void DrawPath(CXTPMarkupPathData* pData, MARKUP_STROKESTYLE* pStroke,
                         CXTPMarkupBrush* pFill);
+  // The icon's normal image stretched to the rectangle.
+  virtual void DrawImage(CXTPImageManagerIcon* pImage, CRect rc);
   // radii: eight values, two a corner clockwise from the top left; null
   // for square corners.
   virtual void FillRoundedRectangle(CRect rc, CXTPMarkupBrush* pBrush, const double* pRadii);

@@ -192,8 +192,20 @@ void RememberTriggerValue(std::vector<TriggerChange>& changes, CXTPMarkupDepende
 }
 }  // namespace
 
+namespace {
+const int kMaxTriggerNesting = 8;
+
+struct TriggerNestingScope {
+  explicit TriggerNestingScope(int& nNesting) : m_nNesting(nNesting) { ++m_nNesting; }
+  ~TriggerNestingScope() { --m_nNesting; }
+  int& m_nNesting;
+};
+}  // namespace
+
 void CXTPMarkupInputElement::UpdateTriggers(CXTPMarkupDependencyProperty* pProperty,
                                             CXTPMarkupObject* pNewValue) {
+  if (m_nTriggerNesting >= kMaxTriggerNesting) return;
+  TriggerNestingScope nesting(m_nTriggerNesting);
   std::vector<TriggerChange> changes;
   BOOL bDeactivated = FALSE;
   if (pProperty && m_pActiveTriggers) {

@@ -53,6 +53,8 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   void OnPropertyChanged(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pOldValue,
                          CXTPMarkupObject* pNewValue) override;
   // pProperty null: every trigger is tested against the current values.
+  // Triggers whose setters change each other's conditions would re-enter
+  // without end; past a few nested rounds the change is no longer followed.
   void UpdateTriggers(CXTPMarkupDependencyProperty* pProperty, CXTPMarkupObject* pNewValue);
   // Event attributes are bound to the context's delegates.
   void SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder, CXTPMarkupDependencyProperty* pProperty,
@@ -112,4 +114,5 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   CXTPMarkupProperties* m_pTriggerProperties = nullptr;
   // Held by the Style property or the resource that supplied it.
   CXTPMarkupStyle* m_pStyle = nullptr;
+  int m_nTriggerNesting = 0;
 };

@@ -28,9 +28,16 @@ void CXTPMarkupObject::RegisterMarkupClass() {
                                                           MARKUP_TYPE(CXTPMarkupObject));
 }
 
-CXTPMarkupObject::CXTPMarkupObject() = default;
+namespace {
+volatile LONG s_nLiveMarkupObjects = 0;
+}
+
+CXTPMarkupObject::CXTPMarkupObject() { InterlockedIncrement(&s_nLiveMarkupObjects); }
+
+LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveMarkupObjects; }
 
 CXTPMarkupObject::~CXTPMarkupObject() {
+  InterlockedDecrement(&s_nLiveMarkupObjects);
   if (m_pProperties) m_pProperties->Release();
   delete[] m_lpszTag;
 }

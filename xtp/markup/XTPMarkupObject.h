@@ -90,6 +90,10 @@ class CXTPMarkupObject {
 
   BOOL IsKindOf(const CXTPMarkupType* pType) const;
 
+  // Objects constructed and not yet destroyed, static ones included: what
+  // a released tree must leave unchanged.
+  static LONG GetLiveObjectCount();
+
   // The effective value (borrowed), null when there is none.
   CXTPMarkupObject* GetValue(CXTPMarkupDependencyProperty* pProperty) const;
   // Takes the value; null removes the local value.

@@ -12,7 +12,12 @@
 #include "xtp/markup/XTPMarkupDoubleCollection.h"
 #include "xtp/markup/XTPMarkupEventArgs.h"
 #include "xtp/markup/XTPMarkupFont.h"
+#include "xtp/markup/XTPMarkupFrameworkContentElement.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
+#include "xtp/markup/XTPMarkupHyperlink.h"
+#include "xtp/markup/XTPMarkupInline.h"
+#include "xtp/markup/XTPMarkupInlineCollection.h"
+#include "xtp/markup/XTPMarkupInlineUIContainer.h"
 #include "xtp/markup/XTPMarkupInputElement.h"
 #include "xtp/markup/XTPMarkupKeyboardNavigation.h"
 #include "xtp/markup/XTPMarkupObjectProperty.h"
@@ -20,7 +25,11 @@
 #include "xtp/markup/XTPMarkupPoint.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
+#include "xtp/markup/XTPMarkupRun.h"
+#include "xtp/markup/XTPMarkupSpan.h"
 #include "xtp/markup/XTPMarkupStyle.h"
+#include "xtp/markup/XTPMarkupTextBlock.h"
+#include "xtp/markup/XTPMarkupTextElement.h"
 #include "xtp/markup/XTPMarkupThickness.h"
 #include "xtp/markup/XTPMarkupTransform.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
@@ -130,7 +139,14 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupQueryCursorEventArgs), MARKUP_TYPE(CXTPMarkupObjectProperty),
       MARKUP_TYPE(CXTPMarkupResourceDictionary), MARKUP_TYPE(CXTPMarkupSetter),
       MARKUP_TYPE(CXTPMarkupSetterColection), MARKUP_TYPE(CXTPMarkupTrigger),
-      MARKUP_TYPE(CXTPMarkupTriggerCollection), MARKUP_TYPE(CXTPMarkupStyle)};
+      MARKUP_TYPE(CXTPMarkupTriggerCollection), MARKUP_TYPE(CXTPMarkupStyle),
+      MARKUP_TYPE(CXTPMarkupFrameworkContentElement), MARKUP_TYPE(CXTPMarkupTextElement),
+      MARKUP_TYPE(CXTPMarkupInline),          MARKUP_TYPE(CXTPMarkupInlineCollection),
+      MARKUP_TYPE(CXTPMarkupRun),             MARKUP_TYPE(CXTPMarkupLineBreak),
+      MARKUP_TYPE(CXTPMarkupSpan),            MARKUP_TYPE(CXTPMarkupBold),
+      MARKUP_TYPE(CXTPMarkupItalic),          MARKUP_TYPE(CXTPMarkupUnderline),
+      MARKUP_TYPE(CXTPMarkupHyperlink),       MARKUP_TYPE(CXTPMarkupInlineUIContainer),
+      MARKUP_TYPE(CXTPMarkupTextBlock)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);

@@ -177,6 +177,13 @@ TEST(RecLayout, RemovedLinesRenumberUntilTheNextField) {
   EXPECT_EQ(Entries(layout), (W{L" <1>", L" <2>", L"  <3,1>", L"  <3,2>", L"  <3,3>", L" <4>"}));
 }
 
+// A position of 0 to 5 levels (none at depth -1), the last level 1 ... 120.
+template <class Pick>
+void RandomPosition(Pick& pick, int (&c)[5]) {
+  const int depth = pick(6) - 1;
+  for (int k = 0; k <= depth; ++k) c[k] = pick(k == depth ? 120 : 12) + (k == depth ? 1 : 0);
+}
+
 int LongestByScan(const CRecLayout& layout) {
   int best = -1, len = -1;
   for (int i = 0; i < layout.GetCount(); ++i)
@@ -194,8 +201,7 @@ TEST(RecLayout, TheCachedLongestEntryMatchesAFullScan) {
     CRecLayout layout;
     for (int step = 0; step < 60; ++step) {
       int c[5] = {};
-      const int depth = pick(6) - 1;
-      for (int k = 0; k <= depth; ++k) c[k] = pick(k == depth ? 120 : 12) + (k == depth ? 1 : 0);
+      RandomPosition(pick, c);
       const int n = layout.GetCount();
       const bool batch = pick(4) == 0;
       if (batch) layout.BeginBatch();
@@ -246,8 +252,7 @@ TEST(RecLayout, TheLongestEntryKeptThroughABatchMatchesAFullScan) {
     CRecLayout layout;
     for (int step = 0; step < 60; ++step) {
       int c[5] = {};
-      const int depth = pick(6) - 1;
-      for (int k = 0; k <= depth; ++k) c[k] = pick(k == depth ? 120 : 12) + (k == depth ? 1 : 0);
+      RandomPosition(pick, c);
       const int n = layout.GetCount();
       if (n == 0 || pick(8) == 0) {
         layout.SetPosition(pick(n + 3), c);

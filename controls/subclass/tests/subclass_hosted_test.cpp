@@ -43,9 +43,12 @@ class SubclassHosted : public zel::testing::RegisteredControlTest {
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_fm = FieldMark();
   }
+  // A native window of the host form, as its designer makes one.
   HWND Native(LPCWSTR lpszClass, int y, DWORD dwStyle = 0) {
-    return ::CreateWindowExW(0, lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | dwStyle, 10, y,
-                             150, 24, m_form.hwnd(), nullptr, nullptr, nullptr);
+    HWND hWnd = m_form.AddNativeControl(lpszClass, L"", WS_BORDER | WS_TABSTOP | dwStyle, 0,
+                                        RECT{10, y, 160, y + 24});
+    EXPECT_NE(hWnd, nullptr) << testing::PrintToString(std::wstring(lpszClass));
+    return hWnd;
   }
   static long Handle(HWND hWnd) { return static_cast<long>(reinterpret_cast<INT_PTR>(hWnd)); }
   static bool HasRecord(HWND hWnd) { return ::SendMessageW(hWnd, 0x929, 0, 0) == 1; }
@@ -250,6 +253,75 @@ TEST_F(SubclassHosted, AHandlerReleasingItsOwnRecordIsSafe) {
   WCHAR sz[16] = {};
   ::GetWindowTextW(hEdit, sz, 16);
   EXPECT_STREQ(sz, L"alive");
+}
+
+// A window of another kind that answers the records' messages as if it
+// had one: 1 to 0x929, a pointer-like number to 0x92B.
+LRESULT CALLBACK PretenderProc(HWND hWnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == 0x929) return 1;
+  if (msg == 0x92B) return 0x12345678;
+  return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetPropW(hWnd, L"prev")), hWnd, msg, wp, lp);
+}
+
+TEST_F(SubclassHosted, AWindowPretendingToHaveARecordGetsNone) {
+  HWND hStatic = m_form.AddNativeControl(L"Static", L"pretender", SS_LEFT, 0, RECT{10, 10, 160, 34});
+  HWND hEdit = Native(L"Edit", 40);
+  ASSERT_TRUE(hStatic && hEdit);
+  for (HWND h : {hStatic, hEdit})
+    ::SetPropW(h, L"prev",
+               reinterpret_cast<HANDLE>(::SetWindowLongPtrW(
+                   h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PretenderProc))));
+  // Addressing it, by name or with "All", and subclassing it as a static.
+  EXPECT_EQ(GetIndexed(L"Prompt", L"pretender"), L"");
+  Subclass(hStatic, L"pretender");
+  Call(m_control, L"SubclassList",
+       {VariantArg(std::to_wstring(Handle(hStatic)) + m_fm + L"pretender2" + m_fm + L"NOWHEEL")});
+  for (const wchar_t* id : {L"pretender", L"pretender2", L"All"}) {
+    EXPECT_EQ(GetIndexed(L"Prompt", id), L"") << testing::PrintToString(std::wstring(id));
+    SetIndexed(L"Prompt", id, VariantArg(L"x"));
+    Call(m_control, L"ShowBalloonTooltip", {VariantArg(id), VariantArg(L"tip")});
+    EXPECT_EQ(VisibleBalloon(), nullptr);
+  }
+  // An edit that pretends gets a real record of its own, which answers first.
+  Subclass(hEdit, L"edit");
+  EXPECT_EQ(GetIndexed(L"Prompt", L"edit").substr(0, 1), m_fm);
+  EXPECT_NE(::SendMessageW(hEdit, 0x92B, 0, 0), 0x12345678);
+  Call(m_control, L"Unsubclass", {VariantArg(L"edit")});
+  EXPECT_EQ(GetIndexed(L"Prompt", L"edit"), L"");
+  EXPECT_EQ(::SendMessageW(hEdit, 0x92B, 0, 0), 0x12345678);
+  for (HWND h : {hStatic, hEdit}) {
+    ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(::GetPropW(h, L"prev")));
+    ::RemovePropW(h, L"prev");
+  }
+}
+
+// The balloon of a window outside the form's client area does not show;
+// one without a time-out stays, one with a time-out goes by itself.
+TEST_F(SubclassHosted, BalloonsOutsideTheFormAndTimeOuts) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"T");
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const auto config = [this](const wchar_t* timeout) {
+    return L"Tip" + m_fm + L"" + m_fm + L"1" + m_fm + timeout;
+  };
+  ::MoveWindow(hEdit, 3000, 10, 150, 24, TRUE);
+  Call(m_control, L"ShowBalloonTooltip", {VariantArg(L"T"), VariantArg(config(L"0"))});
+  EXPECT_EQ(VisibleBalloon(), nullptr);
+
+  ::MoveWindow(hEdit, 10, 10, 150, 24, TRUE);
+  Call(m_control, L"ShowBalloonTooltip", {VariantArg(L"T"), VariantArg(config(L"0"))});
+  ASSERT_NE(VisibleBalloon(), nullptr);
+  zel::testing::PumpFor(100);
+  EXPECT_NE(VisibleBalloon(), nullptr) << "no time-out: it stays";
+  Call(m_control, L"HideBalloonTooltip", {VariantArg(L"T")});
+  EXPECT_EQ(VisibleBalloon(), nullptr);
+
+  m_control->ClearEvents();
+  Call(m_control, L"ShowBalloonTooltip", {VariantArg(L"T"), VariantArg(config(L"30"))});
+  ASSERT_NE(VisibleBalloon(), nullptr);
+  EXPECT_TRUE(zel::testing::PumpUntil([] { return VisibleBalloon() == nullptr; }, 2000));
+  // Gone by its time-out, not by a click: no event.
+  EXPECT_TRUE(m_control->events().empty());
 }
 
 TEST_F(SubclassHosted, TheHookLivesWithTheLastControl) {

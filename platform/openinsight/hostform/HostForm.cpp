@@ -54,6 +54,22 @@ HRESULT LoadContainer(Container container, ContainerLibrary** library)
     return S_OK;
 }
 
+// The forms alive in this process: a window's user data is trusted only
+// when it names one of them.
+std::vector<HostForm*>& LiveForms()
+{
+    static std::vector<HostForm*> forms;
+    return forms;
+}
+
+struct NativeClass {
+    const wchar_t* name;
+};
+
+const NativeClass kNativeClasses[] = {
+    {L"Edit"}, {L"ComboBox"}, {L"Button"}, {L"Static"}, {L"ListBox"},
+};
+
 } // namespace
 
 const wchar_t* ContainerClass(Container container)
@@ -61,10 +77,15 @@ const wchar_t* ContainerClass(Container container)
     return g_libraries[container == Container::AtlAxWin ? 0 : 1].windowClass;
 }
 
-HostForm::HostForm() = default;
+HostForm::HostForm()
+{
+    LiveForms().push_back(this);
+}
 
 HostForm::~HostForm()
 {
+    auto& live = LiveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     controls_.clear();
     if (hwnd_ && mdiChild_)
         SendMessageW(GetParent(hwnd_), WM_MDIDESTROY, reinterpret_cast<WPARAM>(hwnd_), 0);
@@ -88,25 +109,32 @@ bool HostForm::RegisterFormClass(HINSTANCE instance, const wchar_t* className)
     return RegisterClassExW(&wc) != 0;
 }
 
+void HostForm::MakeFont()
+{
+    NONCLIENTMETRICSW metrics = {sizeof(metrics)};
+    if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
 bool HostForm::Create(HINSTANCE instance, FormMode mode)
 {
     return Create(instance, mode, SIZE{kWidth, kHeight});
 }
 
-bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize)
+bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize, const wchar_t* title)
 {
+    if (hwnd_)
+        return false;
     mode_ = mode;
     const wchar_t* className = mode == FormMode::Design ? kDesignFormClass : kFormClass;
     if (!RegisterFormClass(instance, className))
         return false;
-    NONCLIENTMETRICSW metrics = {sizeof(metrics)};
-    if (!font_ && SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    MakeFont();
 
     RECT frame = {0, 0, clientSize.cx, clientSize.cy};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     AdjustWindowRect(&frame, style, FALSE);
-    hwnd_ = CreateWindowExW(0, className, L"ZelControls host form", style, CW_USEDEFAULT,
+    hwnd_ = CreateWindowExW(0, className, title ? title : L"", style, CW_USEDEFAULT,
                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                             nullptr, nullptr, instance, this);
     return hwnd_ != nullptr;
@@ -114,10 +142,13 @@ bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize)
 
 bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient)
 {
+    if (hwnd_)
+        return false;
     mode_ = FormMode::Run;
     mdiChild_ = true;
     if (!RegisterFormClass(instance, kFormClass))
         return false;
+    MakeFont();
     RECT frame = {0, 0, kWidth / 2, kHeight / 2};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_MDICHILD);
@@ -204,7 +235,8 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, SIZE cell, Container 
 }
 
 HostedControl* HostForm::AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
-                                             SIZE size, Container container, HRESULT* hr)
+                                             SIZE size, Container container, HRESULT* hr,
+                                             SIZE room)
 {
     // A caption longer than the control widens its cell, never the control.
     SIZE text = {};
@@ -215,7 +247,8 @@ HostedControl* HostForm::AddCaptionedControl(const wchar_t* progId, const std::w
             SelectObject(dc, old);
         ReleaseDC(hwnd_, dc);
     }
-    const SIZE cell = {std::max(size.cx, text.cx + 4), size.cy + kCaptionHeight};
+    const SIZE cell = {std::max({size.cx, room.cx, text.cx + 4}),
+                       std::max(size.cy, room.cy) + kCaptionHeight};
     const POINT at = NextCell(cell);
     HostedControl* control = AddControl(progId, cell, container, hr);
     if (!control)
@@ -281,6 +314,16 @@ void HostForm::FitToControls()
         width = std::max(width, r.right);
         height = std::max(height, r.bottom + bars);
     }
+    for (HWND native : nativeWindows_) {
+        // A native the host took elsewhere (re-parented) no longer counts.
+        if (!IsWindow(native) || GetParent(native) != hwnd_)
+            continue;
+        RECT r;
+        GetWindowRect(native, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+        width = std::max(width, r.right);
+        height = std::max(height, r.bottom + bars);
+    }
     if (width != client.right || height != client.bottom) {
         RECT frame = {0, 0, width, height};
         AdjustWindowRectEx(&frame, GetWindowLongW(hwnd_, GWL_STYLE), FALSE,
@@ -303,6 +346,104 @@ void HostForm::RemoveControl(HostedControl* control)
             return;
         }
     }
+}
+
+HWND HostForm::AddNativeControl(const wchar_t* className, const std::wstring& text, DWORD style,
+                                DWORD exStyle, const RECT& rect, int id)
+{
+    if (!hwnd_ || !className)
+        return nullptr;
+    const wchar_t* known = nullptr;
+    for (const NativeClass& c : kNativeClasses)
+        if (lstrcmpiW(c.name, className) == 0)
+            known = c.name;
+    if (!known)
+        return nullptr;
+    if (id == 0) {
+        id = kFirstNativeId;
+        while (GetDlgItem(hwnd_, id))
+            ++id;
+    }
+    // Always a visible child of this form, whatever the caller asked.
+    style = (style & ~WS_POPUP) | WS_CHILD | WS_VISIBLE;
+    HWND child = CreateWindowExW(exStyle, known, text.c_str(), style, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (!child)
+        return nullptr;
+    if (font_)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // A combo box takes no text at creation: its edit gets it.
+    if (lstrcmpW(known, L"ComboBox") == 0 && !text.empty())
+        SendMessageW(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    // Handles of destroyed natives may come back as other windows.
+    nativeWindows_.erase(std::remove_if(nativeWindows_.begin(), nativeWindows_.end(),
+                                        [](HWND w) { return !IsWindow(w); }),
+                         nativeWindows_.end());
+    nativeWindows_.push_back(child);
+    if (!defaultId_ && lstrcmpW(known, L"Button") == 0 && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        defaultId_ = id;
+    InvalidateRect(hwnd_, nullptr, TRUE); // the notice goes
+    return child;
+}
+
+void HostForm::SetChildTextColor(HWND child, COLORREF color)
+{
+    textColors_.erase(std::remove_if(textColors_.begin(), textColors_.end(),
+                                     [child](const auto& entry) { return entry.first == child; }),
+                      textColors_.end());
+    if (color != CLR_INVALID)
+        textColors_.emplace_back(child, color);
+    if (IsWindow(child))
+        InvalidateRect(child, nullptr, TRUE);
+}
+
+// As a dialog answers: edits and list boxes on the window colour, scroll
+// bars on theirs, everything else (statics, buttons, read-only edits, the
+// form) on the face colour; the child's own text colour where one is set.
+LRESULT HostForm::CtlColor(UINT msg, HDC dc, HWND child) const
+{
+    int background = COLOR_3DFACE;
+    if (msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX)
+        background = COLOR_WINDOW;
+    else if (msg == WM_CTLCOLORSCROLLBAR)
+        background = COLOR_SCROLLBAR;
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    for (const auto& entry : textColors_)
+        if (entry.first == child)
+            text = entry.second;
+    SetTextColor(dc, text);
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+HostForm* HostForm::FromWindow(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    for (HostForm* form : LiveForms())
+        if (form->hwnd_ == hwnd)
+            return form;
+    return nullptr;
+}
+
+bool HostForm::TranslateDialogMessage(MSG* msg)
+{
+    if (!msg || !msg->hwnd || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
+        return false;
+    // The form above the window, and its child on the way there.
+    HWND child = nullptr;
+    for (HWND w = msg->hwnd; w; child = w, w = GetParent(w)) {
+        HostForm* form = FromWindow(w);
+        if (!form)
+            continue;
+        const bool native =
+            !child || std::find(form->nativeWindows_.begin(), form->nativeWindows_.end(), child) !=
+                          form->nativeWindows_.end();
+        return native && IsDialogMessageW(w, msg);
+    }
+    return false;
 }
 
 bool HostForm::SplitCell(HostedControl* bar, int thickness)
@@ -368,6 +509,16 @@ bool HostForm::SavePng(const wchar_t* path) const
 
 LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
+    // No exception may unwind into the system's frames.
+    try {
+        return HandleMessage(hwnd, msg, wp, lp);
+    } catch (...) {
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
     if (msg == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
         void* param = create->lpCreateParams;
@@ -394,6 +545,32 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (self)
             self->PlaceBottomBars(LOWORD(lp), HIWORD(lp));
         break;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (self)
+            return self->CtlColor(msg, reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        break;
+    case WM_COMMAND:
+        // Menus and accelerators send no window: only children are recorded.
+        if (self && lp)
+            self->commands_.push_back(
+                Command{LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)});
+        return 0;
+    case DM_GETDEFID:
+        if (self)
+            return self->defaultId_ ? MAKELRESULT(self->defaultId_, DC_HASDEFID) : 0;
+        break;
+    case DM_SETDEFID:
+        if (self) {
+            self->defaultId_ = static_cast<int>(wp);
+            return TRUE;
+        }
+        break;
     case WM_GETMINMAXINFO:
         // A form fitted to its controls may be larger than the screen.
         if (self && self->fitWindow_.cx > 0) {
@@ -404,6 +581,9 @@ LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         break;
     case WM_DESTROY:
         if (self) {
+            self->nativeWindows_.clear();
+            self->textColors_.clear();
+            self->defaultId_ = 0;
             self->hwnd_ = nullptr;
             if (self->quitOnDestroy_)
                 PostQuitMessage(0);
@@ -505,7 +685,7 @@ void HostForm::Paint(HDC dc)
         DrawTextW(dc, caption.text.c_str(), -1, &text,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
-    if (!controls_.empty()) {
+    if (!controls_.empty() || !nativeWindows_.empty()) {
         if (old)
             SelectObject(dc, old);
         return;

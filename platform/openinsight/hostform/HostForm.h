@@ -44,9 +44,12 @@ public:
     HostForm(const HostForm&) = delete;
     HostForm& operator=(const HostForm&) = delete;
 
-    // A form of client size kWidth x kHeight (or `client`), not shown yet.
+    // A form of client size kWidth x kHeight (or `client`), not shown yet,
+    // with a caption and a sizing frame. Forms are independent: a process
+    // may hold several, run-time and in design.
     bool Create(HINSTANCE instance, FormMode mode = FormMode::Run);
-    bool Create(HINSTANCE instance, FormMode mode, SIZE client);
+    bool Create(HINSTANCE instance, FormMode mode, SIZE client,
+                const wchar_t* title = L"ZelControls host form");
     // A run-time form as an MDI child of an MDI client window (forms opened
     // inside the host's main window), shown.
     bool CreateMdiChild(HINSTANCE instance, HWND mdiClient);
@@ -73,10 +76,11 @@ public:
                               Container container = Container::AtlAxWin, HRESULT* hr = nullptr);
     // The same with a caption above the control: the cell is kCaptionHeight
     // taller than `size` (and wider when the caption is), the form draws the
-    // caption in its top strip.
+    // caption in its top strip. A larger `room` reserves that much below the
+    // caption, for windows the caller places beside the control.
     HostedControl* AddCaptionedControl(const wchar_t* progId, const std::wstring& caption,
                                        SIZE size, Container container = Container::AtlAxWin,
-                                       HRESULT* hr = nullptr);
+                                       HRESULT* hr = nullptr, SIZE room = {});
     // Where the next cell of this size would start (client coordinates).
     POINT NextCell(SIZE cell) const;
     // Whether any control took a cell.
@@ -100,6 +104,40 @@ public:
     void RemoveControl(HostedControl* control);
     const std::vector<std::unique_ptr<HostedControl>>& controls() const { return controls_; }
 
+    // --- Native child windows, as the host's form designer makes them ---
+    // Ids the form gives natives added without one: kFirstNativeId upward.
+    static constexpr int kFirstNativeId = 1000;
+    // A child window of class "Edit", "ComboBox", "Button" (any BS_ style,
+    // group boxes and default push buttons included), "Static" or "ListBox"
+    // (in any case) at `rect` of the client area, with the text (a combo
+    // box's edit text), the style
+    // (WS_CHILD and WS_VISIBLE are added) and extended style, the id (0: the
+    // next free one) and the form's font. Tab order is creation order;
+    // TranslateDialogMessage moves the focus along it. Null for another
+    // class or when the window cannot be made.
+    HWND AddNativeControl(const wchar_t* className, const std::wstring& text, DWORD style,
+                          DWORD exStyle, const RECT& rect, int id = 0);
+    const std::vector<HWND>& natives() const { return nativeWindows_; }
+    // The text colour the form gives a child in its WM_CTLCOLOR* answer
+    // (which otherwise is what a dialog answers); CLR_INVALID drops it.
+    void SetChildTextColor(HWND child, COLORREF color);
+    // A WM_COMMAND that a child sent or posted to the form.
+    struct Command {
+        int id;
+        int code;
+        HWND from;
+    };
+    const std::vector<Command>& commands() const { return commands_; }
+    void ClearCommands() { commands_.clear(); }
+    // Dialog keys (Tab, Shift+Tab, Enter, Escape, arrows between buttons)
+    // for a message to a form's native window (or the form itself), as
+    // IsDialogMessage handles them; true when the message was handled and
+    // must not be dispatched. Messages to the hosted controls pass: they
+    // take their own keys.
+    static bool TranslateDialogMessage(MSG* msg);
+    // The form whose window this is, or null.
+    static HostForm* FromWindow(HWND hwnd);
+
     // The form's client area with every visible child window at its place.
     bool Compose(HDC dc) const;
     std::unique_ptr<zel::testing::DibTarget> Capture() const;
@@ -107,10 +145,13 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     // The form window class (once per process).
     static bool RegisterFormClass(HINSTANCE instance, const wchar_t* className);
     void Paint(HDC dc);
     void PlaceBottomBars(int clientWidth, int clientHeight);
+    void MakeFont();
+    LRESULT CtlColor(UINT msg, HDC dc, HWND child) const;
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
@@ -136,6 +177,13 @@ private:
     // Set by FitToControls: the window may grow past the screen's size.
     SIZE fitWindow_ = {};
     std::vector<std::unique_ptr<HostedControl>> controls_;
+    std::vector<HWND> nativeWindows_;
+    std::vector<std::pair<HWND, COLORREF>> textColors_;
+    std::vector<Command> commands_;
+    // The default push button's id, as a dialog keeps it (DM_GETDEFID,
+    // DM_SETDEFID): the first native made with BS_DEFPUSHBUTTON. Focus
+    // changes restyle the buttons, so their styles cannot tell it.
+    int defaultId_ = 0;
 };
 
 // The host's main window: an MDI frame whose client holds run-time forms.

@@ -1,6 +1,7 @@
-// ZelHostForm [--design] [--page W,H]
+// ZelHostForm [--design] [--page W,H] [--native ...]
 //             [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--caption TEXT] [--set Name=Value]...
-//              [--drag x,y;x,y...] [--panes W] [--focus]]...
+//              [--drag x,y;x,y...] [--panes W] [--focus] [--native Class[|STYLE...],NAME,x,y,w,h[,text]]...
+//              [--form NAME,w,h [--native ...]]... [--call Method [--arg Value]...]...]...
 //             [--screenshot FILE.png]
 //   Shows a host form until it is closed (with pages, until the last one is); with --screenshot the form is
 //   shown, its messages are dispatched until it is idle, and then it is
@@ -32,10 +33,26 @@
 //   too; in the value @RM, @FM, @VM, @SVM, @TM and @STM are the host's
 //   delimiters and @CRLF a line break. --focus gives the control before it
 //   the keyboard focus once every control is made (the last one given wins).
+//   --native Class[|STYLE...],NAME,x,y,w,h[,text] makes a native window
+//   (NativeArguments.h: "Edit", "ComboBox", "Button", "Static", "ListBox",
+//   with style names such as BS_GROUPBOX) named NAME, with the form's font,
+//   in tab order: before any control at x,y of the first form, after a
+//   control at x,y from the control's top-left corner (the control's cell
+//   grows to hold it), after --form on that form. --form NAME,w,h makes a
+//   second run-time form of that client size, with caption and sizing frame,
+//   titled NAME; the natives after it go on it until the next --control.
+//   --call Method calls a method of the control before it, after its --sets
+//   and natives, with the --arg values after it as its arguments, in order
+//   (as text; the control converts them). In --set and --arg values,
+//   @hwnd(NAME) is the decimal handle of that native window or form (made by
+//   then: natives of later controls are not); the delimiter names apply
+//   too, and in native texts. Names are unique and case-sensitive.
 //   Exit code 0 on success, 1 when the form or the image could not be made,
-//   2 for a bad command line, 3 when a control could not be created, 4 when
-//   a property could not be set.
+//   2 for a bad command line (with the reason on the standard error), 3 when
+//   a control or native window could not be created, 4 when a property
+//   could not be set or a method failed.
 #include "HostForm.h"
+#include "NativeArguments.h"
 #include "PropertySet.h"
 
 #include <ole2.h>
@@ -46,6 +63,7 @@
 #include <cwchar>
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,6 +72,11 @@
 namespace {
 
 enum class Placement { Cell, SizedCell, Rectangle, Bottom };
+
+struct CallSpec {
+    std::wstring method;
+    std::vector<std::wstring> args;
+};
 
 struct ControlSpec {
     std::wstring progId;
@@ -66,6 +89,14 @@ struct ControlSpec {
     // A splitter bar this wide between two panes of its cell.
     long panes = 0;
     bool focus = false;
+    // Natives placed from the control's top-left corner.
+    std::vector<zel::host::NativeSpec> natives;
+    std::vector<CallSpec> calls;
+};
+
+struct SecondForm {
+    zel::host::FormSpec spec;
+    std::vector<zel::host::NativeSpec> natives;
 };
 
 bool ParseNumber(const std::wstring& text, long* n)
@@ -144,15 +175,31 @@ bool ParseControl(const std::wstring& text, ControlSpec* spec)
     return true;
 }
 
+// The space a control placed in the flow needs: its size, grown to hold
+// the natives placed from its top-left corner.
+SIZE RoomOf(const ControlSpec& spec, SIZE size)
+{
+    for (const zel::host::NativeSpec& native : spec.natives) {
+        size.cx = std::max<LONG>(size.cx, native.rect.right);
+        size.cy = std::max<LONG>(size.cy, native.rect.bottom);
+    }
+    return size;
+}
+
+SIZE SizeOf(const ControlSpec& spec)
+{
+    return spec.placement == Placement::SizedCell
+               ? SIZE{spec.rect.right, spec.rect.bottom}
+               : SIZE{zel::host::HostForm::kDefaultControlWidth,
+                      zel::host::HostForm::kDefaultControlHeight};
+}
+
 zel::host::HostedControl* AddControl(zel::host::HostForm& form, const ControlSpec& spec,
                                      HRESULT* hr)
 {
     using zel::host::Container;
     const wchar_t* progId = spec.progId.c_str();
-    const SIZE size = spec.placement == Placement::SizedCell
-                          ? SIZE{spec.rect.right, spec.rect.bottom}
-                          : SIZE{zel::host::HostForm::kDefaultControlWidth,
-                                 zel::host::HostForm::kDefaultControlHeight};
+    const SIZE size = SizeOf(spec);
     switch (spec.placement) {
     case Placement::Rectangle:
         return form.AddControl(progId, spec.rect, Container::AtlAxWin, hr);
@@ -162,9 +209,14 @@ zel::host::HostedControl* AddControl(zel::host::HostForm& form, const ControlSpe
     case Placement::Cell:
         break;
     }
+    const SIZE room = RoomOf(spec, size);
     if (!spec.caption.empty())
-        return form.AddCaptionedControl(progId, spec.caption, size, Container::AtlAxWin, hr);
-    return form.AddControl(progId, size, Container::AtlAxWin, hr);
+        return form.AddCaptionedControl(progId, spec.caption, size, Container::AtlAxWin, hr, room);
+    zel::host::HostedControl* control = form.AddControl(progId, room, Container::AtlAxWin, hr);
+    if (control && (room.cx != size.cx || room.cy != size.cy))
+        SetWindowPos(control->host(), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return control;
 }
 
 // The window size of a form whose client area is `client`.
@@ -178,19 +230,43 @@ SIZE FrameOf(SIZE client)
 // The cell a control placed in the flow takes, caption included.
 SIZE CellOf(const ControlSpec& spec)
 {
-    SIZE cell = {zel::host::HostForm::kDefaultControlWidth,
-                 zel::host::HostForm::kDefaultControlHeight};
-    if (spec.placement == Placement::SizedCell)
-        cell = SIZE{spec.rect.right, spec.rect.bottom};
+    SIZE cell = RoomOf(spec, SizeOf(spec));
     if (!spec.caption.empty())
         cell.cy += zel::host::HostForm::kCaptionHeight;
     return cell;
 }
 
-bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec, bool highDelimiters)
+// The natives and forms made so far, by name.
+using WindowNames = std::map<std::wstring, HWND>;
+
+// A value with its window names and delimiter names expanded; false, with
+// the reason on the standard error, for a window not made (yet).
+bool ExpandValue(const std::wstring& value, const WindowNames& windows, bool highDelimiters,
+                 std::wstring* out)
+{
+    std::wstring error;
+    auto lookup = [&windows](const std::wstring& name, HWND* window) {
+        const auto it = windows.find(name);
+        if (it == windows.end())
+            return false;
+        *window = it->second;
+        return true;
+    };
+    if (!zel::host::ExpandWindowNames(value, lookup, out, &error)) {
+        std::fwprintf(stderr, L"ZelHostForm: %ls (not made yet?)\n", error.c_str());
+        return false;
+    }
+    *out = zel::host::ExpandDelimiterNames(*out, highDelimiters);
+    return true;
+}
+
+bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec,
+                   const WindowNames& windows, bool highDelimiters)
 {
     for (const zel::host::PropertySet& set : spec.properties) {
-        const std::wstring value = zel::host::ExpandDelimiterNames(set.value, highDelimiters);
+        std::wstring value;
+        if (!ExpandValue(set.value, windows, highDelimiters, &value))
+            return false;
         zel::host::DispResult result;
         if (set.indexed) {
             DISPID dispid = DISPID_UNKNOWN;
@@ -212,6 +288,56 @@ bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec, b
     return true;
 }
 
+bool CallMethods(zel::host::HostedControl* control, const ControlSpec& spec,
+                 const WindowNames& windows, bool highDelimiters)
+{
+    for (const CallSpec& call : spec.calls) {
+        std::vector<zel::testing::VariantArg> args;
+        for (const std::wstring& arg : call.args) {
+            std::wstring value;
+            if (!ExpandValue(arg, windows, highDelimiters, &value))
+                return false;
+            args.emplace_back(value);
+        }
+        DISPID dispid = DISPID_UNKNOWN;
+        zel::host::DispResult result;
+        result.hr = control->IdOfName(call.method.c_str(), &dispid);
+        if (SUCCEEDED(result.hr)) {
+            std::vector<VARIANT> values;
+            for (const zel::testing::VariantArg& arg : args)
+                values.push_back(arg.get());
+            result = control->Invoke(dispid, DISPATCH_METHOD, values);
+        }
+        if (!result.ok()) {
+            std::fwprintf(stderr, L"ZelHostForm: cannot call %ls of %ls (0x%08lx) %ls\n",
+                          call.method.c_str(), spec.progId.c_str(),
+                          static_cast<unsigned long>(result.hr), result.description.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes the natives on the form, at their rectangles moved by `origin`.
+bool AddNatives(zel::host::HostForm& form, const std::vector<zel::host::NativeSpec>& natives,
+                POINT origin, WindowNames* windows, bool highDelimiters)
+{
+    for (const zel::host::NativeSpec& native : natives) {
+        RECT rect = native.rect;
+        OffsetRect(&rect, origin.x, origin.y);
+        HWND hwnd = form.AddNativeControl(native.className.c_str(),
+                                          zel::host::ExpandDelimiterNames(native.text, highDelimiters),
+                                          native.style, native.exStyle, rect);
+        if (!hwnd) {
+            std::fwprintf(stderr, L"ZelHostForm: cannot make the %ls %ls (%lu)\n",
+                          native.className.c_str(), native.name.c_str(), GetLastError());
+            return false;
+        }
+        (*windows)[native.name] = hwnd;
+    }
+    return true;
+}
+
 // Dispatches messages until none has come for a while (posted work, first
 // timers and the paints they cause are done), or for at most `limitMs`.
 void PumpUntilIdle(DWORD limitMs)
@@ -227,6 +353,8 @@ void PumpUntilIdle(DWORD limitMs)
                 return;
             }
             any = true;
+            if (zel::host::HostForm::TranslateDialogMessage(&msg))
+                continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -261,43 +389,125 @@ int Run(HINSTANCE instance, int show)
     SIZE pageLimit = {};
     std::vector<ControlSpec> controls;
     bool badArgs = false;
+    // Natives before any control, second forms with theirs.
+    std::vector<zel::host::NativeSpec> leadingNatives;
+    std::vector<SecondForm> forms;
+    // Which list a --native joins: the last control's, or the last form's.
+    bool onForm = false;
+    // Every window name given, to refuse doubles and unknown @hwnd names.
+    std::map<std::wstring, HWND> declared;
+    std::wstring why;
+    auto declare = [&](const std::wstring& name) {
+        if (declared.count(name)) {
+            why = L"the name " + name + L" is taken";
+            return false;
+        }
+        declared[name] = nullptr;
+        return true;
+    };
     for (int i = 1; argv && i < argc && !badArgs; ++i) {
         const std::wstring arg = argv[i];
         ControlSpec spec;
         zel::host::PropertySet property;
+        zel::host::NativeSpec native;
+        zel::host::FormSpec form;
         long w = 0, h = 0;
-        if (arg == L"--screenshot" && i + 1 < argc)
+        const bool value = i + 1 < argc;
+        std::wstring error;
+        if (arg == L"--screenshot" && value)
             screenshot = argv[++i];
         else if (arg == L"--design")
             design = true;
-        else if (arg == L"--page" && i + 1 < argc && ParsePair(argv[i + 1], &w, &h)) {
+        else if (arg == L"--page" && value && ParsePair(argv[i + 1], &w, &h)) {
             pageLimit = SIZE{w, h};
             ++i;
-        } else if (arg == L"--control" && i + 1 < argc && ParseControl(argv[i + 1], &spec)) {
+        } else if (arg == L"--control" && value && ParseControl(argv[i + 1], &spec)) {
             controls.push_back(spec);
+            onForm = false;
             ++i;
-        } else if (arg == L"--drag" && i + 1 < argc && !controls.empty() &&
+        } else if (arg == L"--drag" && value && !controls.empty() &&
                    ParseDrag(argv[i + 1], &controls.back().drag)) {
             ++i;
-        } else if (arg == L"--panes" && i + 1 < argc && !controls.empty() &&
+        } else if (arg == L"--panes" && value && !controls.empty() &&
                    ParseNumber(argv[i + 1], &controls.back().panes) && controls.back().panes > 0) {
             ++i;
-        } else if (arg == L"--caption" && i + 1 < argc && !controls.empty()) {
+        } else if (arg == L"--caption" && value && !controls.empty()) {
             controls.back().caption = argv[++i];
         } else if (arg == L"--focus" && !controls.empty()) {
             for (ControlSpec& c : controls)
                 c.focus = false;
             controls.back().focus = true;
-        } else if (arg == L"--set" && i + 1 < argc && !controls.empty() &&
+        } else if (arg == L"--set" && value && !controls.empty() &&
                    zel::host::ParsePropertySet(argv[i + 1], &property)) {
+            if (!controls.back().calls.empty()) {
+                why = L"--set " + property.name + L" after --call: a control's values come first";
+                badArgs = true;
+            }
             controls.back().properties.push_back(property);
             ++i;
-        } else
+        } else if (arg == L"--native" && value) {
+            if (!zel::host::ParseNativeSpec(argv[++i], &native, &error)) {
+                why = L"--native " + std::wstring(argv[i]) + L": " + error;
+                badArgs = true;
+            } else if (!declare(native.name)) {
+                badArgs = true;
+            } else if (onForm) {
+                forms.back().natives.push_back(native);
+            } else if (!controls.empty()) {
+                controls.back().natives.push_back(native);
+            } else {
+                leadingNatives.push_back(native);
+            }
+        } else if (arg == L"--form" && value) {
+            if (!zel::host::ParseFormSpec(argv[++i], &form, &error)) {
+                why = L"--form " + std::wstring(argv[i]) + L": " + error;
+                badArgs = true;
+            } else if (!declare(form.name)) {
+                badArgs = true;
+            } else {
+                forms.push_back(SecondForm{form, {}});
+                onForm = true;
+            }
+        } else if (arg == L"--call" && value && !controls.empty()) {
+            const std::wstring method = argv[++i];
+            if (!zel::host::IsMemberName(method)) {
+                why = L"--call \"" + method + L"\": no method name";
+                badArgs = true;
+            }
+            controls.back().calls.push_back(CallSpec{method, {}});
+        } else if (arg == L"--arg" && value && !controls.empty() && !controls.back().calls.empty()) {
+            controls.back().calls.back().args.push_back(argv[++i]);
+        } else {
+            if (why.empty())
+                why = L"cannot use " + arg + (value ? L" " + std::wstring(argv[i + 1]) : L"") +
+                      L" here";
             badArgs = true;
+        }
     }
     LocalFree(argv);
-    if (badArgs)
+    // Every @hwnd(NAME) must name a window of the command line.
+    auto known = [&declared](const std::wstring& name, HWND* window) {
+        *window = nullptr;
+        return declared.count(name) != 0;
+    };
+    for (const ControlSpec& c : controls) {
+        std::vector<std::wstring> values;
+        for (const zel::host::PropertySet& set : c.properties)
+            values.push_back(set.value);
+        for (const CallSpec& call : c.calls)
+            values.insert(values.end(), call.args.begin(), call.args.end());
+        for (const std::wstring& v : values) {
+            std::wstring expanded, error;
+            if (!badArgs && !zel::host::ExpandWindowNames(v, known, &expanded, &error)) {
+                why = error;
+                badArgs = true;
+            }
+        }
+    }
+    if (badArgs) {
+        std::fwprintf(stderr, L"ZelHostForm: %ls\n", why.c_str());
         return 2;
+    }
 
     const zel::host::FormMode mode =
         design ? zel::host::FormMode::Design : zel::host::FormMode::Run;
@@ -320,6 +530,21 @@ int Run(HINSTANCE instance, int show)
     if (!newPage())
         return 1;
     const bool highDelimiters = zel::host::UsesHighDelimiters();
+    WindowNames windows;
+    if (!AddNatives(*pages.front().form, leadingNatives, POINT{0, 0}, &windows, highDelimiters))
+        return 3;
+    // Second forms first: any control's values may name them.
+    std::vector<std::unique_ptr<zel::host::HostForm>> secondForms;
+    for (const SecondForm& second : forms) {
+        auto form = std::make_unique<zel::host::HostForm>();
+        if (!form->Create(instance, zel::host::FormMode::Run, second.spec.client,
+                          second.spec.name.c_str()))
+            return 1;
+        windows[second.spec.name] = form->hwnd();
+        if (!AddNatives(*form, second.natives, POINT{0, 0}, &windows, highDelimiters))
+            return 3;
+        secondForms.push_back(std::move(form));
+    }
     for (const ControlSpec& spec : controls) {
         const bool flows = spec.placement == Placement::Cell || spec.placement == Placement::SizedCell;
         if (paged && flows && pages.back().form->HasCells()) {
@@ -342,7 +567,12 @@ int Run(HINSTANCE instance, int show)
             page.focus = control;
         }
         page.progIds.push_back(spec.progId);
-        if (!SetProperties(control, spec, highDelimiters))
+        RECT at;
+        GetWindowRect(control->host(), &at);
+        MapWindowPoints(nullptr, page.form->hwnd(), reinterpret_cast<POINT*>(&at), 2);
+        if (!AddNatives(*page.form, spec.natives, POINT{at.left, at.top}, &windows, highDelimiters))
+            return 3;
+        if (!SetProperties(control, spec, windows, highDelimiters))
             return 4;
         if (spec.panes > 0 && !page.form->SplitCell(control, static_cast<int>(spec.panes))) {
             std::fwprintf(stderr, L"ZelHostForm: cannot put %ls between panes\n",
@@ -355,6 +585,8 @@ int Run(HINSTANCE instance, int show)
                 control->SendMouse(WM_MOUSEMOVE, spec.drag[k], MK_LBUTTON);
             control->SendMouse(WM_LBUTTONUP, spec.drag.back(), 0);
         }
+        if (!CallMethods(control, spec, windows, highDelimiters))
+            return 4;
     }
 
     // Titles and places: the run forms from the left edge of the screen,
@@ -382,6 +614,12 @@ int Run(HINSTANCE instance, int show)
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // Second forms a control did not take in stay windows of their own.
+    for (const auto& form : secondForms)
+        if (form->hwnd() && !(GetWindowLongW(form->hwnd(), GWL_STYLE) & WS_CHILD)) {
+            form->FitToControls();
+            ShowWindow(form->hwnd(), SW_SHOWNOACTIVATE);
+        }
     // Shown, painted and idle before any picture, as a window shows itself.
     for (Page& page : pages) {
         ShowWindow(page.form->hwnd(), screenshot.empty() ? show : SW_SHOWNORMAL);
@@ -422,6 +660,8 @@ int Run(HINSTANCE instance, int show)
     };
     MSG msg;
     while (open() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (zel::host::HostForm::TranslateDialogMessage(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

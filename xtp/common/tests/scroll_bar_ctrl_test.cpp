@@ -12,7 +12,14 @@
 #include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/common/XTPScrollBarCtrl.h"
 #include "xtp/common/XTPScrollBarThemeFlat.h"
+#include "xtp/common/XTPScrollBarThemeOffice2000.h"
+#include "xtp/common/XTPScrollBarThemeOffice2003.h"
+#include "xtp/common/XTPScrollBarThemeOffice2013.h"
+#include "xtp/common/XTPScrollBarThemeOfficeXP.h"
+#include "xtp/common/XTPScrollBarThemeResource.h"
+#include "xtp/common/XTPScrollBarThemeVisualStudio2012.h"
 #include "xtp/common/XTPScrollBarThemeWindowsClassic.h"
+#include "xtp/common/XTPScrollBarThemeWindowsUx.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -75,16 +82,30 @@ void Pump() {
 }
 
 TEST(XTPScrollBarCtrl, StyleTable) {
-  enum Look { Classic, Flat, UltraFlat };
-  // Looks not built yet fall back to the classic one.
+  using Ux = CXTPScrollBarThemeWindowsUx;
+  using Res = CXTPScrollBarThemeResource;
+  using Vs = CXTPScrollBarThemeVisualStudio2012;
   const struct {
     int style, variant;
-    Look look;
-  } cases[] = {{0, 0, Classic}, {1, 0, Classic},  {2, 2, Flat},     {3, 2, UltraFlat},
-               {4, 0, Classic}, {5, 5, Classic},  {6, 6, Classic},  {7, 0, Classic},
-               {8, 0, Classic}, {9, 8, Classic},  {10, 9, Classic}, {11, 0, Classic},
-               {12, 0, Classic}, {13, 0, Classic}, {14, 0, Classic}, {40, 0, Classic}};
+    const std::type_info& look;
+  } cases[] = {{0, 0, typeid(CXTPScrollBarThemeWindowsClassic)},
+               {1, 0, typeid(Ux)},
+               {2, 2, typeid(CXTPScrollBarThemeFlat)},
+               {3, 2, typeid(CXTPScrollBarThemeUltraFlat)},
+               {4, 0, typeid(Res)},
+               {5, 5, typeid(Res)},
+               {6, 6, typeid(Res)},
+               {7, 0, typeid(Ux)},
+               {8, 0, typeid(CXTPScrollBarThemeOffice2013)},
+               {9, 8, typeid(Vs)},
+               {10, 9, typeid(Vs)},
+               {11, 0, typeid(CXTPScrollBarThemeOffice2000)},
+               {12, 0, typeid(CXTPScrollBarThemeOfficeXP)},
+               {13, 0, typeid(CXTPScrollBarThemeOffice2003)},
+               {14, 0, typeid(Ux)},
+               {40, 0, typeid(Ux)}};
   CXTPScrollBarCtrl bar;
+  EXPECT_TRUE(typeid(*bar.GetScrollBarPaintManager()) == typeid(Ux)) << "before any style";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style);
     bar.m_nScrollBarStyle = -1;
@@ -92,10 +113,7 @@ TEST(XTPScrollBarCtrl, StyleTable) {
     EXPECT_EQ(bar.m_nScrollBarStyle, c.variant);
     CXTPScrollBarPaintManager* pm = bar.GetScrollBarPaintManager();
     ASSERT_NE(pm, nullptr);
-    const std::type_info& want = c.look == Flat        ? typeid(CXTPScrollBarThemeFlat)
-                                 : c.look == UltraFlat ? typeid(CXTPScrollBarThemeUltraFlat)
-                                                       : typeid(CXTPScrollBarThemeWindowsClassic);
-    EXPECT_TRUE(typeid(*pm) == want);
+    EXPECT_TRUE(typeid(*pm) == c.look) << typeid(*pm).name();
     EXPECT_EQ(pm->m_cyVScroll, ::GetSystemMetrics(SM_CYVSCROLL));  // metrics refreshed
   }
 }

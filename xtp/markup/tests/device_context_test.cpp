@@ -3,8 +3,11 @@
 // rounded outlines, clip save and restore, spaced text.
 #include <gtest/gtest.h>
 
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupColor.h"
+#include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupDeviceContext.h"
 #include "xtp/markup/XTPMarkupDrawingContext.h"
 #include "xtp/markup/XTPMarkupPoint.h"
@@ -206,6 +209,48 @@ TEST(MarkupDeviceContext, TextOnASeparateAttributeDcLandsWhereTheAttributeDcPuts
   SIZE sz = {};
   EXPECT_EQ(dc.GetTextExtent(&sz, kText, nCount), &sz);
   EXPECT_GT(sz.cx, 0);
+}
+
+// A 4 x 4 icon whose pixels are one opaque colour, as the image manager keeps them.
+void FillIcon(CXTPImageManagerIcon& icon, COLORREF clr) {
+  LPBYTE pBits = nullptr;
+  HBITMAP hBitmap = CXTPImageManager::Create32BppDIBSection(nullptr, 4, 4, &pBits);
+  ASSERT_TRUE(hBitmap && pBits);
+  for (int i = 0; i < 16; ++i) {
+    pBits[4 * i] = GetBValue(clr);
+    pBits[4 * i + 1] = GetGValue(clr);
+    pBits[4 * i + 2] = GetRValue(clr);
+    pBits[4 * i + 3] = 255;
+  }
+  icon.m_hNormal.SetAlphaBitmap(hBitmap, pBits);
+}
+
+TEST(MarkupDeviceContext, DrawImageStretchesTheNormalImageToTheRectangle) {
+  CXTPImageManagerIcon icon(7, 4, 4);
+  FillIcon(icon, kRed);
+  DibTarget target(24, 24);
+  target.Fill(0xFFFFFFFF);
+  CXTPMarkupDeviceContext dc(target.dc(), target.dc());
+  dc.DrawImage(&icon, CRect(2, 3, 18, 21));
+  EXPECT_TRUE(target.IsUniform(CRect(2, 3, 18, 21), kRed));
+  EXPECT_EQ(target.CountColor(CRect(0, 0, 24, 24), kRed), 16 * 18);
+  // Nothing to draw: no icon, or an empty rectangle.
+  dc.DrawImage(nullptr, CRect(0, 0, 24, 24));
+  dc.DrawImage(&icon, CRect(20, 20, 20, 24));
+  EXPECT_EQ(target.CountColor(CRect(0, 0, 24, 24), kRed), 16 * 18);
+}
+
+TEST(MarkupDeviceContext, ContextHoldsItsImageManagerUntilItEnds) {
+  CXTPImageManager* pManager = new CXTPImageManager();
+  CXTPMarkupContext* pContext = new CXTPMarkupContext();
+  EXPECT_EQ(pContext->GetImageManager(), nullptr);
+  pManager->InternalAddRef();
+  pContext->SetImageManager(pManager);
+  EXPECT_EQ(pContext->GetImageManager(), pManager);
+  EXPECT_EQ(pManager->m_dwRef, 2);
+  pContext->Release();
+  EXPECT_EQ(pManager->m_dwRef, 1);
+  pManager->InternalRelease();
 }
 
 }  // namespace

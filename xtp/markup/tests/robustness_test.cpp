@@ -137,7 +137,7 @@ TEST(MarkupConverterRobustness, MutatedAttributeTexts) {
       C::ConvertVerticalAlignment, C::ConvertTextWrapping,  C::ConvertTextTrimming,
       C::ConvertTextAlignment, C::ConvertOrientation,       C::ConvertBaselineAlignment,
       C::ConvertVisibility,    C::ConvertScrollBarVisibility, C::ConvertStretch,
-      C::ConvertCursor};
+      C::ConvertCursor,        C::ConvertContent};
   CXTPMarkupType* const types[] = {
       MARKUP_TYPE(CXTPMarkupInt),       MARKUP_TYPE(CXTPMarkupDouble),
       MARKUP_TYPE(CXTPMarkupBool),      MARKUP_TYPE(CXTPMarkupColor),

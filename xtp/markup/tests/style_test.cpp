@@ -259,6 +259,32 @@ TEST(MarkupStyle, BasedOnLoopEnds) {
   EXPECT_EQ(g_nLiveStyleBoxes, 0);
 }
 
+// Each trigger's setter meets the other's condition: without a bound the
+// changes would re-enter each other until the stack ran out.
+TEST(MarkupStyle, TriggersThatSetEachOthersConditionsEnd) {
+  std::wstring text = WithResources(
+      L"<Style x:Key='s' TargetType='Box'><Style.Triggers>"
+      L"<Trigger Property='Tag' Value='a'><Trigger.Setters><Setter Property='Tag' Value='b'/>"
+      L"</Trigger.Setters></Trigger>"
+      L"<Trigger Property='Tag' Value='b'><Trigger.Setters><Setter Property='Tag' Value='a'/>"
+      L"<Setter Property='Background' Value='Lime'/></Trigger.Setters></Trigger>"
+      L"</Style.Triggers></Style>",
+      L"<Box Style='{StaticResource s}'/>");
+  std::wstring error;
+  CStyleBox* pRoot = BuildStyled(text, &error);
+  ASSERT_NE(pRoot, nullptr) << error;
+  CStyleBox* pBox = pRoot->Last();
+  pBox->SetValue(CStyleBox::m_pTagProperty, CXTPMarkupString::CreateValue(L"a"));
+  ASSERT_NE(pBox->GetActiveTriggers(), nullptr);
+  EXPECT_LE(pBox->GetActiveTriggers()->GetCount(), 2);
+  // The element still follows later changes.
+  pBox->SetValue(CStyleBox::m_pTagProperty, CXTPMarkupString::CreateValue(L"z"));
+  EXPECT_EQ(pBox->GetActiveTriggers()->GetCount(), 0);
+  EXPECT_EQ(pBox->BackgroundText(), L"none");
+  pRoot->Release();
+  EXPECT_EQ(g_nLiveStyleBoxes, 0);
+}
+
 struct StyleErrorCase {
   std::wstring resources;
   LPCWSTR lpszMessage;

@@ -217,6 +217,70 @@ TEST_F(HostFormControls, AControlThatCannotBeCreatedEndsTheProgram)
     EXPECT_EQ(Shoot(L"--control ZelTest.NoSuchControl.1,0,0,20,20", &shot), 3);
 }
 
+// Natives placed from the control's corner (its cell grows to hold them),
+// a second form, and a method given a native's handle by name.
+TEST_F(HostFormControls, NativesBesideAControlAndMethodsNamingThem)
+{
+    const std::wstring probe = hostprobe::kProgId;
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--native Static|SS_BLACKRECT,TOP,600,400,20,20 --control " + probe +
+                        L",50,50 --native Static|SS_BLACKRECT,R1,0,60,40,40 --native "
+                        L"Static|SS_BLACKRECT,R2,60,0,40,100 --form SECOND,200,100 --native "
+                        L"\"Edit,E1,0,0,100,24,on the, second form\" --call HideWindow --arg "
+                        L"@hwnd(R1) --call Join --arg @hwnd(SECOND) --arg @hwnd(E1) --control " +
+                        probe + L",50,50",
+                    &shot),
+              0);
+    ASSERT_EQ(shot.w, 640u);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // A black rectangle static: one dark colour (systems choose which).
+    const COLORREF black = shot.at(600, 400);
+    EXPECT_NE(black, face);
+    // Before any control: at its place on the form.
+    EXPECT_TRUE(shot.Uniform(600, 400, 620, 420, black));
+    // The first control's cell is 100 x 100 at 16,16: R1 hidden, R2 right of the control.
+    EXPECT_TRUE(shot.Uniform(17, 17, 65, 65, hostprobe::kDefaultColor));
+    EXPECT_TRUE(shot.Uniform(16, 76, 56, 116, face));
+    EXPECT_TRUE(shot.Uniform(76, 16, 116, 116, black));
+    // The next cell starts after it.
+    EXPECT_TRUE(shot.Uniform(133, 17, 181, 65, hostprobe::kDefaultColor));
+}
+
+TEST(HostForm, RejectsMalformedNativeArguments)
+{
+    const wchar_t* specs[] = {
+        L"--native",                                                  // no value
+        L"--native Fancy,E,0,0,10,10",                                // no such class
+        L"--native Edit,E,0,0,0,10",                                  // no width
+        L"--native Edit,E,0,0,10,10 --native Static,E,0,0,10,10",     // a name twice
+        L"--form F,10,10 --native Edit,F,0,0,10,10",                  // a form's name again
+        L"--form F,0,10",                                             // no width
+        L"--form F",                                                  // no size
+        L"--call Join",                                               // no control
+        L"--control Some.Control --arg x",                            // no call
+        L"--control Some.Control --call \"Join me\"",               // no method name
+        L"--control Some.Control --call Join --set Color=1",          // a value after a call
+        L"--control Some.Control --set Color=@hwnd(NOPE)",            // no such window
+        L"--control Some.Control --call Join --arg @hwnd(E",          // unclosed name
+    };
+    for (const wchar_t* spec : specs) {
+        SCOPED_TRACE(Narrow(spec));
+        EXPECT_EQ(RunHostForm(spec), 2);
+    }
+}
+
+TEST_F(HostFormControls, AMethodThatFailsEndsTheProgram)
+{
+    const std::wstring probe = L"--control " + std::wstring(hostprobe::kProgId) + L",10,10,50,50";
+    Screenshot shot;
+    for (const wchar_t* call : {L"--call Fail --arg why", L"--call NoSuchMethod",
+                                L"--call Join --arg one", L"--call HideWindow --arg notanumber"}) {
+        SCOPED_TRACE(Narrow(call));
+        EXPECT_EQ(Shoot(probe + L" " + call, &shot), 4);
+    }
+    EXPECT_EQ(Shoot(probe + L" --call Join --arg one --arg two", &shot), 0);
+}
+
 struct PageSearch {
     DWORD pid;
     const wchar_t* title;
@@ -276,4 +340,42 @@ TEST_F(HostFormControls, ClosingOnePageLeavesTheOthersOpen)
     DWORD code = ~0u;
     GetExitCodeProcess(program.process(), &code);
     EXPECT_EQ(code, 0u);
+}
+
+// The program's message loop hands keys of its natives to the dialog
+// handling: a Tab posted to the form's first edit moves the focus along.
+TEST(HostForm, TheMessageLoopMovesTheFocusBetweenNatives)
+{
+    zel::testing::StartedProcess program;
+    ASSERT_TRUE(program.Start(L"\"" + zel::testing::BesideTest(L"ZelHostForm.exe") +
+                              L"\" --native Edit,A,10,10,100,24 --native Static,L,10,40,100,24 "
+                              L"--native Edit,B,10,70,100,24"));
+    PageSearch search{program.id(), L"ZelControls host form", nullptr};
+    const DWORD start = GetTickCount();
+    while (!search.found && GetTickCount() - start < 10000 &&
+           WaitForSingleObject(program.process(), 50) == WAIT_TIMEOUT)
+        EnumWindows(FindPageOfProcess, reinterpret_cast<LPARAM>(&search));
+    ASSERT_NE(search.found, nullptr) << "the form did not open";
+    HWND a = FindWindowExW(search.found, nullptr, L"Edit", nullptr);
+    HWND b = a ? FindWindowExW(search.found, a, L"Edit", nullptr) : nullptr;
+    ASSERT_TRUE(a && b);
+    const DWORD thread = GetWindowThreadProcessId(search.found, nullptr);
+    auto focus = [thread] {
+        GUITHREADINFO info = {sizeof(info)};
+        return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    };
+    // From the form (or wherever the focus is now) to the first edit, then on.
+    HWND seen[2] = {};
+    for (HWND& s : seen) {
+        HWND at = focus() ? focus() : a;
+        PostMessageW(at, WM_KEYDOWN, VK_TAB, 1);
+        const DWORD sent = GetTickCount();
+        while (focus() == at && GetTickCount() - sent < 3000)
+            Sleep(10);
+        s = focus();
+    }
+    EXPECT_TRUE((seen[0] == a && seen[1] == b) || (seen[0] == b && seen[1] == a))
+        << "the focus went to " << seen[0] << " then " << seen[1];
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(program.process(), 5000), static_cast<DWORD>(WAIT_OBJECT_0));
 }

@@ -43,6 +43,10 @@ class RecordingTheme {
     bool bDrawWhenUnthemed = false;
     // At destruction: start the real library again (TRUE) or leave it ended.
     bool bStartRealAfter = false;
+    // The XTP classes' theme wrapper answers from the same binding; its
+    // system colour query answers this colour (unset: no such function).
+    bool bXtpWrapper = false;
+    std::optional<COLORREF> sysColor;
   };
 
   explicit RecordingTheme(Options options, bool bThemed = true);
@@ -65,6 +69,8 @@ class RecordingTheme {
   static HRESULT WINAPI ContentRectProc(HTHEME, HDC, int, int, const RECT*, RECT*);
   static HRESULT WINAPI PartSizeProc(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE*);
   static HRESULT WINAPI TransitionProc(HTHEME, int, int, int, int, DWORD*);
+  static COLORREF WINAPI SysColorProc(HTHEME, int);
+  void BindXtp();
   void Record(HTHEME hTheme, int nPart, int nState, const RECT* pRect, bool bText);
 
   Options m_options;

@@ -61,6 +61,11 @@ class CHostProbe : public COleControl {
 
   void Fail(LPCTSTR lpszDescription) { ThrowError(CTL_E_ILLEGALFUNCTIONCALL, lpszDescription); }
 
+  // A window handle passed as the host passes one, as a long.
+  void HideWindow(long nWindow) {
+    ::ShowWindow(reinterpret_cast<HWND>(static_cast<LONG_PTR>(nWindow)), SW_HIDE);
+  }
+
   OLE_COLOR m_clrFill = hostprobe::kUnsetColor;
 
  protected:

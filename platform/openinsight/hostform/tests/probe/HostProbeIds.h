@@ -28,6 +28,7 @@ constexpr DISPID kDispColor = 1;
 constexpr DISPID kDispResetCount = 2;
 constexpr DISPID kDispJoin = 10;
 constexpr DISPID kDispFail = 11;
+constexpr DISPID kDispHideWindow = 12;
 constexpr DISPID kEventClicked = 1;
 constexpr DISPID kEventKeyDown = 2;
 

@@ -1,0 +1,33 @@
+// The preview text of a record, shown under its cells.
+#pragma once
+
+#include "xtp/report/XTPReportRecordItem.h"
+
+class CXTPReportRecordItemPreview : public CXTPReportRecordItem {
+  DECLARE_SERIAL(CXTPReportRecordItemPreview)
+ public:
+  CXTPReportRecordItemPreview(LPCTSTR szPreviewText = nullptr);
+  ~CXTPReportRecordItemPreview() override;
+
+  CString GetCaption(CXTPReportColumn* pColumn) override;
+  using CXTPReportRecordItem::GetCaption;
+  void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                      XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
+  BOOL IsPreviewItem() const override;
+  // Sets the preview text.
+  void SetCaption(LPCTSTR strCaption) override;
+  void DoPropExchange(CXTPPropExchange* pPX) override;
+  // A preview is never edited in place.
+  void OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs) override;
+
+  virtual CString GetPreviewText();
+  // Drops the old markup and parses the text where a context is found.
+  void SetPreviewText(LPCTSTR strPreviewText);
+  CXTPMarkupUIElement* GetPreviewMarkup() const { return m_pPreviewMarkup; }
+
+ protected:
+  void RebuildPreviewMarkup();
+
+  CString m_strPreviewText;
+  CXTPMarkupUIElement* m_pPreviewMarkup;
+};
