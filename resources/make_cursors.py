@@ -316,6 +316,15 @@ PICTURES["XTPSplitUpDown"] = transpose(SPLIT_LEFT_RIGHT)
 PICTURES["XTPHand"] = HAND
 
 
+def mirror(rows):
+    return [row[::-1] for row in rows]
+
+
+# The arrow turned to point up and to the right: shown over the date
+# picker's week numbers, where a press selects the week's row.
+PICTURES["XTPWeekNumber"] = mirror(ARROW)
+
+
 def cursor(rows):
     hot = (0, 0)
     black, white = set(), set()

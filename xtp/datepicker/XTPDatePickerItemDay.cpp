@@ -1,0 +1,29 @@
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
+
+#include "xtp/datepicker/XTPDatePickerControl.h"
+#include "xtp/datepicker/XTPDatePickerPaintManager.h"
+
+void XTP_DAYITEM_METRICS::SetFont(CFont* pFont) {
+  if (!pFont || !pFont->GetSafeHandle()) return;
+  LOGFONT lf = {};
+  pFont->GetLogFont(&lf);
+  m_fntText.DeleteObject();
+  m_fntText.CreateFontIndirect(&lf);
+}
+
+CXTPDatePickerItemDay::CXTPDatePickerItemDay(CXTPDatePickerControl* pControl,
+                                             CXTPDatePickerItemMonth* pMonth, COleDateTime dtDay)
+    : m_pControl(pControl), m_pMonth(pMonth), m_dtDay(dtDay) {}
+
+void CXTPDatePickerItemDay::Draw(CDC* pDC) {
+  m_bVisible = FALSE;
+  if (m_rcDay.IsRectEmpty() || !m_pControl || !m_pControl->GetPaintManager()) return;
+  m_bVisible = m_pControl->GetPaintManager()->DrawDay(pDC, this);
+}
+
+BOOL CXTPDatePickerItemDay::IsToday(const COleDateTime& dt) const {
+  COleDateTime dtToday;
+  if (!m_pControl || !m_pControl->GetToday(dtToday)) return FALSE;
+  return dt.GetYear() == dtToday.GetYear() && dt.GetMonth() == dtToday.GetMonth() &&
+         dt.GetDay() == dtToday.GetDay();
+}

@@ -1,0 +1,125 @@
+// The date picker's painter: every colour, font and size of the month
+// calendar, and the drawing of its parts. The window owns it through the
+// reference count.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "mfc/core/OleDateTime.h"
+#include "xtp/base/XTPPaintManagerColor.h"
+
+class CXTPDatePickerControl;
+class CXTPDatePickerItemDay;
+class CXTPDatePickerItemMonth;
+class CXTPWinThemeWrapper;
+
+class CXTPDatePickerPaintManager : public CCmdTarget {
+ public:
+  CXTPDatePickerPaintManager();
+  ~CXTPDatePickerPaintManager() override;
+
+  virtual void RefreshMetrics();
+  virtual void DrawBackground(CDC* pDC, CRect rcClient);
+  // With bDraw FALSE only shrinks the rectangle by the border's width.
+  virtual void DrawBorder(CDC* pDC, const CXTPDatePickerControl* pControl, CRect& rcClient,
+                          BOOL bDraw);
+  virtual void DrawScrollTriangle(CDC* pDC, CRect rcSpot, BOOL bLeftDirection, COLORREF clrColor,
+                                  BOOL bYears = FALSE);
+
+  virtual COLORREF GetControlBackColor() { return m_clrControlBack; }
+  virtual COLORREF GetDayBackColor() { return m_clrDayBack; }
+  virtual COLORREF GetDayTextColor() { return m_clrDayText; }
+  virtual CFont* GetDayTextFont() { return &m_fntDay; }
+  virtual CFont* GetDayTextFontBold() { return &m_fntDayBold; }
+  virtual COLORREF GetNonMonthDayBackColor() { return m_clrNonMonthDayBack; }
+  virtual COLORREF GetNonMonthDayTextColor() { return m_clrNonMonthDayText; }
+  virtual COLORREF GetSelectedDayBackColor() { return m_clrSelectedDayBack; }
+  virtual COLORREF GetSelectedDayTextColor() { return m_clrSelectedDayText; }
+  virtual COLORREF GetMonthHeaderBackColor() { return m_clrMonthHeaderBack; }
+  virtual COLORREF GetMonthHeaderTextColor() { return m_clrMonthHeaderText; }
+  virtual COLORREF GetDaysOfWeekBackColor() { return m_clrDaysOfWeekBack; }
+  virtual COLORREF GetDaysOfWeekTextColor() { return m_clrDaysOfWeekText; }
+  virtual COLORREF GetWeekNumberBackColor() { return m_clrWeekNumberBack; }
+  virtual COLORREF GetWeekNumberTextColor() { return m_clrWeekNumberText; }
+  virtual COLORREF GetListBackColor() { return m_clrListBack; }
+  virtual COLORREF GetListTextColor() { return m_clrListText; }
+  virtual COLORREF GetHighlightTodayColor() { return m_clrHighlightToday; }
+
+  virtual void DrawButton(CDC* pDC, CRect rcButton, const CString& strButton, BOOL bIsDown,
+                          BOOL bIsHighLight);
+  // FALSE when the day is not shown (a neighbouring month's day the month hides).
+  virtual BOOL DrawDay(CDC* pDC, CXTPDatePickerItemDay* pDay);
+  virtual void DrawMonthHeader(CDC* pDC, CXTPDatePickerItemMonth* pMonth);
+  virtual void DrawWeekNumbers(CDC* pDC, CXTPDatePickerItemMonth* pMonth);
+  virtual void DrawDaysOfWeek(CDC* pDC, CXTPDatePickerItemMonth* pMonth);
+
+  virtual CSize CalcDayCellSize(CDC* pDC);
+  virtual CSize CalcMonthHeaderSize(CDC* pDC);
+  virtual CSize CalcDaysOfWeekSize(CDC* pDC);
+  virtual CSize CalcWeekNumbersSize(CDC* pDC);
+  // Two week-number widths, shown or not.
+  virtual CSize CalcMonthSize(CDC* pDC);
+
+  virtual void EnableTheme(BOOL bEnable);
+  virtual HCURSOR GetWeekNumberCursor() { return m_hCursorWeekNumber; }
+  virtual void DrawTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2, COLORREF clrColor);
+
+  // Re-creates the eight fonts; the week-number font last, from the
+  // caller's structure with its height reduced by a third.
+  void SetFontIndirect(LOGFONT* pLogFont);
+
+  int GetPaintTheme() const { return m_nPaintTheme; }
+  void SetPaintTheme(int nPaintTheme) { m_nPaintTheme = nPaintTheme; }
+  BOOL IsThemeEnabled() const { return m_bEnableTheme; }
+
+  int m_nDayExtraWidth = 6;
+  int m_nDayExtraHeight = 2;
+
+  CXTPPaintManagerColor m_clrControlBack;
+  CXTPPaintManagerColor m_clrHighlightToday;
+  CXTPPaintManagerColor m_clrSelectedDayBack;
+  CXTPPaintManagerColor m_clrMonthHeaderBack;
+  CXTPPaintManagerColor m_clrMonthHeaderText;
+  CXTPPaintManagerColor m_clrSelectedDayText;
+  CXTPPaintManagerColor m_clrMonthBorder;
+  CXTPPaintManagerColor m_clrMonthHeaderButton;
+  CXTPPaintManagerColor m_clrDayBack;
+  CXTPPaintManagerColor m_clrDayText;
+  CXTPPaintManagerColor m_clrNonMonthDayBack;
+  CXTPPaintManagerColor m_clrNonMonthDayText;
+  CXTPPaintManagerColor m_clrDaysOfWeekBack;
+  CXTPPaintManagerColor m_clrDaysOfWeekText;
+  CXTPPaintManagerColor m_clrWeekNumberBack;
+  CXTPPaintManagerColor m_clrWeekNumberText;
+  CXTPPaintManagerColor m_clrButtonText;
+  CXTPPaintManagerColor m_clrButtonFace;
+  CXTPPaintManagerColor m_clrListBack;
+  CXTPPaintManagerColor m_clrListText;
+
+  COLORREF m_clr3DShadow;
+  COLORREF m_clr3DLight;
+  COLORREF m_clr3DFace;
+  COLORREF m_clrBtnText;
+  COLORREF m_clrFlatBorder;
+
+  CFont m_fntDay;
+  CFont m_fntDayBold;
+  CFont m_fntNonMonth;
+  CFont m_fntMonthHeader;
+  CFont m_fntDaysOfWeek;
+  CFont m_fntWeekNumbers;
+  CFont m_fntList;
+  CFont m_fntButton;
+
+ protected:
+  void SetClassicColors();
+  BOOL IsAppThemed();
+
+  BOOL m_bEnableTheme = TRUE;
+  CXTPWinThemeWrapper* m_themeButton = nullptr;
+  HCURSOR m_hCursorWeekNumber = nullptr;
+  int m_nPaintTheme = 2;
+  COleDateTime m_dtFirstWeekOfYear;
+};
