@@ -166,6 +166,10 @@ void CXTPRichRender::LayOut(HDC hDC, int nWidth) {
   m_rcLayout = {0, 0, nWidth, 1};
   m_pTextService->TxDraw(DVASPECT_CONTENT, 0, nullptr, nullptr, hDC, nullptr, &rcBounds, nullptr,
                          &rcUpdate, nullptr, 0, 0);
+  // The engine asks for a size only when the layout changed it; a layout
+  // like the one before must still report its height.
+  LRESULT lResult = 0;
+  m_pTextService->TxSendMessage(EM_REQUESTRESIZE, 0, 0, &lResult);
 }
 
 CSize CXTPRichRender::GetTextExtent(CDC* pDC, int nMaxWidth) {
