@@ -13,12 +13,14 @@
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPToolTipContextToolTip.h"
 #include "xtp/common/XTPToolTipHTML.h"
 #include "xtp/common/XTPToolTipStyles.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessageRecorder.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -361,6 +363,29 @@ TEST_F(ToolTipContextTest, TheFilterTellsTheWindowWhatChanged) {
     for (const Step& s : c.steps) Send(s.message, s.tool);
     EXPECT_EQ(Traffic(), c.expected);
   }
+}
+
+TEST_F(ToolTipContextTest, TheImageComesFromTheToolsImageManagerByHitCode) {
+  CXTPImageManager* pImages = new CXTPImageManager;
+  HICON hIcon = zel::testing::MakeIcon(16, 16, [](int, int) { return zel::testing::Bgra{0, 0, 255, 255}; });
+  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, FALSE), 101, 0, CSize(16, 16)));
+  Context().SetStyle(CXTPToolTipContext::xtpToolTipFlat);
+  Context().m_bShowImage = TRUE;
+  Context().m_nImageBase = 100;
+  Context().m_nImageWidth = 16;
+  Tool tool = ToolA();
+  tool.pImages = pImages;
+  Send(WM_MOUSEMOVE, tool);
+  auto* pTip = dynamic_cast<CXTPToolTipContextToolTip*>(Context().GetToolTip());
+  ASSERT_NE(pTip, nullptr);
+  ASSERT_NE(pTip->GetIcon(), nullptr);
+  EXPECT_EQ(pTip->GetIcon(), pImages->GetImage(101, 16));
+  const std::vector<std::string> traffic = Traffic();
+  EXPECT_NE(std::find(traffic.begin(), traffic.end(), "IMAGE icon"), traffic.end());
+  // Another tool without an image clears it.
+  Send(WM_MOUSEMOVE, ToolB());
+  EXPECT_EQ(pTip->GetIcon(), nullptr);
+  pImages->InternalRelease();
 }
 
 TEST_F(ToolTipContextTest, AVisibleTipIsHiddenWhileTheTopLevelIsInactive) {
