@@ -19,6 +19,7 @@
 #include "xtp/common/XTPToolTipHTML.h"
 #include "xtp/common/XTPToolTipStyles.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/MessageRecorder.h"
 #include "zel/testing/TestImages.h"
 
@@ -597,6 +598,60 @@ TEST(XTPToolTipContext, CancelToolTipsWithoutAWindowDoesNothing) {
   pShared->InternalAddRef();
   EXPECT_EQ(pShared->InternalRelease(), 1u);
   pShared->InternalRelease();
+}
+
+// Tool texts, titles and descriptions are the host's: any of them goes
+// through the filter's stripping and into the window unharmed.
+class FuzzContext : public CXTPToolTipContext {
+ public:
+  INT_PTR OnToolHitTest(CWnd* pWnd, CPoint, TOOLINFO* pToolInfo) override {
+    SetToolInfo(pToolInfo, pWnd->GetSafeHwnd(), CRect(0, 0, 50, 20), m_nId, m_pText);
+    SetToolInfoExtended(pToolInfo, m_pTitle, m_pDescription, nullptr);
+    return static_cast<INT_PTR>(m_nId);
+  }
+  UINT_PTR m_nId = 1;
+  LPCWSTR m_pText = nullptr;
+  LPCWSTR m_pTitle = nullptr;
+  LPCWSTR m_pDescription = nullptr;
+};
+
+TEST(XTPToolTipContextFuzz, AnyHostTextPassesTheFilter) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                            100, nullptr, nullptr));
+  FuzzContext context;
+  context.m_pfnIsTopLevelActive = TestTopLevelActive;
+  context.m_pfnGetKeyState = TestKeyState;
+  context.SetStyle(CXTPToolTipContext::xtpToolTipFlat);
+  context.SetToolTipStyle(context.GetToolTipStyle() & ~TTS_NOPREFIX);
+  context.m_bShowTitleAndDescription = TRUE;
+  zel::testing::FuzzOptions options;
+  options.count = 4000;
+  options.grammar.delimiters = L"&. ";
+  options.grammar.words = {L"...", L"&&", L"&", L"\t", L"\r\n"};
+  int n = 0;
+  zel::testing::FuzzText(
+      {L"&Open...", L"Save && Exit", L"...", L"A&&&B&"},
+      [&](const std::wstring& text) -> std::string {
+        ++n;
+        context.m_nId = 1 + n % 2;
+        context.m_pText = text.c_str();
+        context.m_pTitle = text.c_str();
+        context.m_pDescription = (n % 3) ? text.c_str() : L"other";
+        MSG msg{};
+        msg.hwnd = host.GetSafeHwnd();
+        msg.message = WM_MOUSEMOVE;
+        context.FilterToolTipMessage(&host, &msg);
+        auto* pTip = dynamic_cast<CXTPToolTipContextToolTip*>(context.GetToolTip());
+        if (!pTip) return "no window";
+        if (pTip->GetToolCount() != 1) return "not one tool registered";
+        // The tip shows the text or, beside a title, the description.
+        const int nLongest = std::max(static_cast<int>(text.size()), 5);
+        if (pTip->GetTool(0)->strText.GetLength() > nLongest) return "the text grew";
+        return std::string();
+      },
+      options);
+  host.DestroyWindow();
 }
 
 }  // namespace
