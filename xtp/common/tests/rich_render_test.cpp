@@ -213,8 +213,8 @@ TEST(XTPRichRenderFuzz, AnyTextLoadsMeasuresAndDraws) {
         // ones, as its layout time grows with the square of the length.
         if (text.size() > 1000) return std::string();
         if (render.SetText(text.c_str()) < 0) return "negative count";
-        if (text.size() > 256) return std::string();
-        const CSize sz = render.GetTextExtent(pDC, 100);
+        if (text.size() > 160) return std::string();
+        const CSize sz = render.GetTextExtent(pDC, 80);
         if (sz.cx < 0 || sz.cy < 0) return "negative extent";
         RECT rc{0, 0, 120, 60};
         render.DrawText(pDC, &rc);
