@@ -539,3 +539,54 @@ TEST_F(ToolTipStylesTest, APictureOfEachOwnerDrawnStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system's browser behind the creation seam: made in a child window of
+// the tip, given the tip's client site; the page itself is the platform's.
+class RealBrowserHTMLTip : public CXTPToolTipContext::CHTMLToolTip {
+ public:
+  using CHTMLToolTip::CHTMLToolTip;
+  HWND m_hChild = nullptr;
+  bool m_bMade = false;
+  bool m_bVisibleChild = false;
+  CRect m_rcChild;
+
+ protected:
+  CXTPToolTipHTMLBrowser* CreateBrowser() override {
+    CXTPToolTipHTMLBrowser* p = CHTMLToolTip::CreateBrowser();
+    m_bMade = p != nullptr;
+    m_hChild = ::GetDlgItem(GetSafeHwnd(), 0xE900);
+    m_bVisibleChild = m_hChild && (::GetWindowLongW(m_hChild, GWL_STYLE) & (WS_CHILD | WS_VISIBLE)) ==
+                                      static_cast<LONG>(WS_CHILD | WS_VISIBLE);
+    if (m_hChild) ::GetWindowRect(m_hChild, &m_rcChild);
+    return p;
+  }
+};
+
+TEST_F(ToolTipStylesTest, TheRealBrowserIsHostedInAChildOfTheTip) {
+  RealBrowserHTMLTip tip(&m_context);
+  tip.m_dwReadyTimeout = 300;
+  ASSERT_TRUE(tip.Create(&m_host, m_context.GetToolTipStyle()));
+  TOOLITEM item;
+  item.strText = L"<b>text</b>";
+  const DWORD dwStart = ::GetTickCount();
+  const CSize sz = tip.CalcToolSize(&item);
+  const DWORD dwElapsed = ::GetTickCount() - dwStart;
+  ASSERT_TRUE(tip.m_bMade) << "the WebBrowser control could not be hosted";
+  ASSERT_NE(tip.m_hChild, nullptr);
+  EXPECT_TRUE(tip.m_bVisibleChild);
+  EXPECT_EQ(tip.m_rcChild.Size(), CSize(200, 200));
+  EXPECT_LT(dwElapsed, 300u + 1500u);
+  if (sz == CSize(0, 0)) {
+    // The page did not complete in time (Wine runs the tests without an
+    // HTML engine): the browser and its window are gone again.
+    EXPECT_EQ(tip.GetBrowser(), nullptr);
+    EXPECT_FALSE(::IsWindow(tip.m_hChild));
+  } else {
+    EXPECT_EQ(::GetParent(tip.m_hChild), tip.GetSafeHwnd());
+    EXPECT_TRUE(::GetWindowLongW(tip.m_hChild, GWL_STYLE) & WS_VISIBLE);
+  }
+}
+
+}  // namespace
