@@ -243,13 +243,20 @@ void CXTPToolTipContext::FreeToolInfoTexts(TOOLINFOW& ti, TOOLINFO_EXTRA& extra)
 
 void CXTPToolTipContext::FilterToolTipMessage(CWnd* pWnd, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
+  POINT pt{};
+  ::GetCursorPos(&pt);
+  FilterToolTipMessage(pWnd, message, wParam, lParam, pt);
+}
+
+void CXTPToolTipContext::FilterToolTipMessage(CWnd* pWnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam, POINT ptCursor) {
   MSG msg{};
   msg.hwnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
   msg.message = message;
   msg.wParam = wParam;
   msg.lParam = lParam;
   msg.time = ::GetMessageTime();
-  ::GetCursorPos(&msg.pt);
+  msg.pt = ptCursor;
   FilterToolTipMessage(pWnd, &msg);
 }
 

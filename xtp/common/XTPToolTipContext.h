@@ -73,8 +73,11 @@ class CXTPToolTipContext : public CCmdTarget {
 
   // pMsg->pt: the cursor in screen coordinates.
   void FilterToolTipMessage(CWnd* pWnd, MSG* pMsg);
-  // The same with the message built from its parts and the cursor position.
+  // The same with the message built from its parts and the cursor position
+  // (screen coordinates; the current one when not given).
   void FilterToolTipMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void FilterToolTipMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                            POINT ptCursor);
   // Hides a shown tip at once.
   void CancelToolTips();
   void DeactivateToolTip() { CancelToolTips(); }

@@ -156,12 +156,9 @@ class ToolTipContextTest : public ::testing::Test {
   // One message of the child at its client point (10, 10).
   void Send(UINT message, const Tool& tool) {
     Context().m_next = tool;
-    MSG msg{};
-    msg.hwnd = m_child.GetSafeHwnd();
-    msg.message = message;
-    msg.pt = CPoint(10, 10);
-    ::ClientToScreen(m_child.GetSafeHwnd(), &msg.pt);
-    Context().FilterToolTipMessage(&m_child, &msg);
+    POINT pt{10, 10};
+    ::ClientToScreen(m_child.GetSafeHwnd(), &pt);
+    Context().FilterToolTipMessage(&m_child, message, 0, 0, pt);
   }
   // The recorded traffic: "NAME wParam text" per row, from `from` on.
   std::vector<std::string> Traffic(size_t from = 0) const {
