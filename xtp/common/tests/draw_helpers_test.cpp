@@ -344,6 +344,7 @@ TEST(XTPDrawHelpers, IconFontTakesTheResourceManagersCharSet) {
 
 TEST(XTPRichRender, NothingWithoutTextServices) {
   CXTPRichRender render;
+  render.SetTextService(nullptr);
   HDC hDC = ::CreateCompatibleDC(nullptr);
   RECT rc{0, 0, 10, 10};
   render.DrawText(CDC::FromHandle(hDC), &rc);  // must not crash

@@ -279,7 +279,8 @@ TEST_F(PopupItemTest, DrawingLeavesTheDcsFontSelected) {
 }
 
 TEST_F(PopupItemTest, ARichTextRendererDrawsInsteadOfTheCaption) {
-  CXTPRichRender render;  // without text services it draws nothing
+  CXTPRichRender render;
+  render.SetTextService(nullptr);  // without text services it draws nothing
   m_item.m_pRichRender = &render;
   m_item.m_clrBackground = kYellow;
   auto t = Draw();
