@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <latch>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -49,8 +48,10 @@ TEST(ThreadLocal, EachThreadGetsItsOwnObjectDestroyedOnItWhenItEnds) {
   PerThread* seen[2] = {};
   DWORD ids[2] = {};
   // Both workers hold their objects at once, so a freed object's address
-  // cannot come back as the other worker's.
-  std::latch bothHold(2);
+  // cannot come back as the other worker's. An event, not std::latch: the
+  // run time's atomic wait here can miss its wake-up and hang the program.
+  LONG nHolding = 0;
+  HANDLE hBothHold = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::vector<std::thread> workers;
   for (int i = 0; i < 2; ++i) {
     workers.emplace_back([&, i] {
@@ -59,10 +60,12 @@ TEST(ThreadLocal, EachThreadGetsItsOwnObjectDestroyedOnItWhenItEnds) {
       seen[i]->m_nValue = i + 1;
       EXPECT_EQ(holder->m_nValue, i + 1);
       ids[i] = ::GetCurrentThreadId();
-      bothHold.arrive_and_wait();
+      if (::InterlockedIncrement(&nHolding) == 2) ::SetEvent(hBothHold);
+      ::WaitForSingleObject(hBothHold, INFINITE);
     });
   }
   for (auto& t : workers) t.join();
+  ::CloseHandle(hBothHold);
   EXPECT_NE(seen[0], seen[1]);
   EXPECT_NE(seen[0], pMine);
   const std::vector<Record> records = Records();
