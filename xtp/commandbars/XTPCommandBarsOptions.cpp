@@ -1,5 +1,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 
+#include <climits>
+
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -29,6 +31,23 @@ BOOL ExchangeOptionSize(CXTPPropExchange* pPX, LPCTSTR pszName, CSize& sz) {
   BOOL bResult = pPX->ExchangeProp(pszName, VT_PX_POINT, &szValue, &szDefault);
   sz = szValue;  // unchanged when the store lacks it
   return bResult;
+}
+
+// One stored id; FALSE when the store lacks the item. With the defaults off
+// a missing value leaves the variable alone, and no stored value can leave
+// both of two different starting values in place.
+BOOL ReadCommandIdItem(CXTPPropExchange* pPX, LPCTSTR pszName, int* pnId) {
+  int nDefault = 0;
+  int nLow = INT_MIN;
+  pPX->ExchangeProp(pszName, VT_I4, &nLow, &nDefault);
+  if (nLow != INT_MIN) {
+    *pnId = nLow;
+    return TRUE;
+  }
+  int nHigh = INT_MAX;
+  pPX->ExchangeProp(pszName, VT_I4, &nHigh, &nDefault);
+  *pnId = nHigh == INT_MAX ? 0 : nHigh;
+  return nHigh != INT_MAX;
 }
 
 }  // namespace
@@ -64,9 +83,11 @@ void PX_CommandIdSet(CXTPPropExchange* pPX, LPCTSTR pszPropName, CXTPCommandIdSe
   for (DWORD i = 0; i < nCount; ++i) {
     strName.Format(L"Item%i", static_cast<int>(i));
     int nId = 0;
-    int nDefault = 0;
-    section->ExchangeProp(strName, VT_I4, &nId, &nDefault);
+    const BOOL bPresent = ReadCommandIdItem(section, strName, &nId);
     set[static_cast<UINT>(nId)] = TRUE;
+    // Savers number the items without gaps: a count that outruns them is
+    // damage, and the rest would only add id 0 again.
+    if (!bPresent) break;
   }
 }
 
