@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CXTPCommandBarsOptions, CCmdTarget)
 namespace {
 
 // Command ids travel in 16 bits of WM_COMMAND: a stored count above that is
-// damage, and reading it whole from a text store would take ages.
+// damage, and reading it whole would take ages.
 constexpr DWORD kMaxStoredCommandIds = 0x10000;
 
 constexpr int kOptionsSchema = 39;
@@ -32,6 +32,31 @@ BOOL ExchangeOptionSize(CXTPPropExchange* pPX, LPCTSTR pszName, CSize& sz) {
   sz = szValue;  // unchanged when the store lacks it
   return bResult;
 }
+
+// The map's own form; reading refuses a count beyond the command-id range
+// before it builds anything (the map keeps its 17 buckets, so a huge set
+// would also be slow to fill).
+class CXTPCommandIdSetStream : public CObject {
+ public:
+  explicit CXTPCommandIdSetStream(CXTPCommandIdSet& set) : m_set(set) {}
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      m_set.Serialize(ar);
+      return;
+    }
+    const DWORD_PTR nCount = ar.ReadCount();
+    if (nCount > kMaxStoredCommandIds) AfxThrowArchiveException(CArchiveException::genericException);
+    for (DWORD_PTR i = 0; i < nCount; ++i) {
+      UINT nId = 0;
+      BOOL bValue = FALSE;
+      ar >> nId >> bValue;
+      m_set.SetAt(nId, bValue);
+    }
+  }
+
+ private:
+  CXTPCommandIdSet& m_set;
+};
 
 // One stored id; FALSE when the store lacks the item. With the defaults off
 // a missing value leaves the variable alone, and no stored value can leave
@@ -57,9 +82,8 @@ void PX_CommandIdSet(CXTPPropExchange* pPX, LPCTSTR pszPropName, CXTPCommandIdSe
   if (pPX->IsStoring() && pPX->MaySkipDefaults() && set.IsEmpty()) return;
 
   if (pPX->StoresBinaryNatively()) {
-    // The count is bounded by the stream: a pair read past its end raises
-    // the archive's exception.
-    PX_SerializeObject(pPX, pszPropName, &set);
+    CXTPCommandIdSetStream stream(set);
+    PX_SerializeObject(pPX, pszPropName, &stream);
     return;
   }
 

@@ -146,6 +146,25 @@ TEST_F(OptionsTest, SetsAndValuesSurviveTheArchive) {
   EXPECT_EQ(Store(loaded), bytes);
 }
 
+// Counts beyond the command-id range are refused before anything is read.
+TEST_F(OptionsTest, ASetCountBeyondTheCommandIdRangeIsRefused) {
+  const Bytes prefix = Stream().Int(39).Bools({1, 1, 1, 0, 0}).bytes();
+  const struct {
+    DWORD nCount;
+    int nCause;
+  } cases[] = {{0x10001, CArchiveException::genericException},
+               {0xFFFFFFFF, CArchiveException::genericException},
+               {0x10000, CArchiveException::endOfFile}};  // allowed, but the pairs are missing
+  for (const auto& c : cases) {
+    Bytes bytes = prefix;
+    Bytes count = Stream().Word(0xFFFF).Int(static_cast<int>(c.nCount)).Int(5).Int(1).bytes();
+    bytes.insert(bytes.end(), count.begin(), count.end());
+    CXTPCommandBarsOptions options;
+    EXPECT_EQ(zel::testing::ArchiveCause([&] { Load(options, bytes); }), c.nCause) << c.nCount;
+    EXPECT_LE(options.m_mapUsedCommands.GetCount(), 1);
+  }
+}
+
 // --- Text and registry stores ---------------------------------------------------
 
 class OptionsIniTest : public OptionsTest {
