@@ -289,6 +289,36 @@ TEST_F(OptionsIniTest, AMissingItemGivesCommandIdZero) {
   EXPECT_EQ(ids, (std::vector<UINT>{0u, 0x80000000u}));
 }
 
+// Text stores are read through the same exchange: mutated INI texts load or
+// keep values, in bounded time. Each input is a file, so fewer of them.
+TEST_F(OptionsIniTest, DamagedIniTextsLoadInBoundedTime) {
+  CXTPCommandBarsOptions saved;
+  for (UINT id : {7u, 35001u}) saved.m_mapHiddenCommands[id] = TRUE;
+  saved.m_mapUsedCommands[12] = TRUE;
+  {
+    CXTPPropExchangeSection px(Open(FALSE));
+    saved.DoPropExchange(px);
+  }
+  const std::string strValid = File();
+  zel::testing::FuzzOptions fuzz;
+  fuzz.count = 150;
+  fuzz.grammar.delimiters = L"=[]\\\r\n";
+  fuzz.grammar.brackets = L"[]";
+  fuzz.grammar.words = {L"Count", L"Item0", L"HiddenCommands", L"UsedCommands", L"Schema",
+                        L"4294967295", L"-1", L"65536"};
+  zel::testing::FuzzText({std::wstring(strValid.begin(), strValid.end())},
+                         [this](const std::wstring& text) -> std::string {
+                           m_dir.Write(L"options.ini", std::string(text.begin(), text.end()));
+                           CXTPCommandBarsOptions options;
+                           CXTPPropExchangeSection px(Open(TRUE));
+                           options.DoPropExchange(px);
+                           if (options.m_mapHiddenCommands.GetCount() > 0x10000)
+                             return "more ids than the command-id range";
+                           return {};
+                         },
+                         fuzz);
+}
+
 class OptionsRegistryTest : public OptionsTest {
  protected:
   void SetUp() override {
