@@ -76,6 +76,8 @@ class CXTPColorManager {
   }
   // 0-5 from the active visual style.
   int DetectTheme();
+  // What the last refresh detected.
+  int GetDetectedTheme() const { return m_nDetectedTheme; }
 
   // Custom value of an index (XTP_COLOR_UNSET clears it); out-of-range
   // indexes are ignored.

@@ -1,0 +1,189 @@
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+
+#include <algorithm>
+
+#include "xtp/common/XTPImageManagerIcon.h"
+
+IMPLEMENT_DYNAMIC(CXTPCommandBarsOffice2000Theme, CXTPPaintManager)
+
+namespace {
+
+constexpr int kBarTypePopup = 2;
+constexpr int kBarPositionPopup = 5;
+
+}  // namespace
+
+CXTPCommandBarsOffice2000Theme::CXTPCommandBarsOffice2000Theme() {
+  m_nMenuTextColor = COLOR_BTNTEXT;
+  m_bEnableFadedIcons = FALSE;
+  m_bEnableIconsShadow = FALSE;
+}
+
+void CXTPCommandBarsOffice2000Theme::RefreshMetrics() {
+  CXTPPaintManager::RefreshMetrics();
+  m_clrFloatingGripper.SetStandardValue(GetColor(COLOR_ACTIVECAPTION));
+  m_clrFloatingGripperText.SetStandardValue(GetColor(COLOR_CAPTIONTEXT));
+}
+
+void CXTPCommandBarsOffice2000Theme::DrawRaised(CDC* pDC, const CRect& rc) {
+  pDC->Draw3dRect(rc, GetColor(COLOR_BTNHIGHLIGHT), GetColor(COLOR_BTNSHADOW));
+}
+
+void CXTPCommandBarsOffice2000Theme::DrawSunken(CDC* pDC, const CRect& rc) {
+  pDC->Draw3dRect(rc, GetColor(COLOR_BTNSHADOW), GetColor(COLOR_BTNHIGHLIGHT));
+}
+
+COLORREF CXTPCommandBarsOffice2000Theme::GetStateTextColor(BOOL bSelected, BOOL, BOOL bEnabled,
+                                                           BOOL bChecked, BOOL, int barType,
+                                                           int barPosition) {
+  if (!bEnabled) return GetColor(COLOR_GRAYTEXT);
+  if (barType == kBarTypePopup)
+    return GetColor(bSelected && !bChecked ? COLOR_HIGHLIGHTTEXT : m_nMenuTextColor);
+  return GetColor(barPosition == kBarPositionPopup ? m_nMenuTextColor : COLOR_BTNTEXT);
+}
+
+void CXTPCommandBarsOffice2000Theme::FillCheckedPattern(CDC* pDC, CRect rc) {
+  static const WORD kPattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+  HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 1, kPattern);
+  HBRUSH hBrush = hBitmap ? ::CreatePatternBrush(hBitmap) : nullptr;
+  if (hBrush) {
+    HDC hDC = pDC->GetSafeHdc();
+    COLORREF clrOldBk = ::SetBkColor(hDC, GetColor(COLOR_BTNFACE));
+    COLORREF clrOldText = ::SetTextColor(hDC, GetColor(COLOR_BTNHIGHLIGHT));
+    HGDIOBJ hOldBrush = ::SelectObject(hDC, hBrush);
+    ::PatBlt(hDC, rc.left, rc.top, rc.Width(), rc.Height(), PATCOPY);
+    ::SelectObject(hDC, hOldBrush);
+    ::SetTextColor(hDC, clrOldText);
+    ::SetBkColor(hDC, clrOldBk);
+    ::DeleteObject(hBrush);
+  }
+  if (hBitmap) ::DeleteObject(hBitmap);
+}
+
+void CXTPCommandBarsOffice2000Theme::DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected,
+                                                         BOOL bPressed, BOOL bEnabled,
+                                                         BOOL bChecked, BOOL bPopuped, int barType,
+                                                         int barPosition) {
+  if (m_bNativeMenuLook && barPosition == kBarPositionPopup && barType == kBarTypePopup &&
+      bChecked) {
+    FillCheckedPattern(pDC, rc);
+    DrawSunken(pDC, rc);
+    return;
+  }
+  if (barType == kBarTypePopup && !bChecked) {
+    if (bSelected || bPressed) pDC->FillSolidRect(rc, GetColor(COLOR_HIGHLIGHT));
+    return;
+  }
+  // Keyboard selection comes as 2 or 3.
+  const BOOL bKeyboardSelected = bSelected == 2 || bSelected == 3;
+  const BOOL bKeyboardPressed = bPressed == 2 || bPressed == 3;
+  if (!bEnabled) {
+    if (bChecked || bKeyboardSelected) DrawSunken(pDC, rc);
+    return;
+  }
+  if (bChecked) {
+    if (!bSelected && !bPressed) FillCheckedPattern(pDC, rc);
+    DrawSunken(pDC, rc);
+    return;
+  }
+  if (bPopuped || bKeyboardPressed || (bSelected && bPressed)) {
+    DrawSunken(pDC, rc);
+  } else if (bSelected || bPressed) {
+    DrawRaised(pDC, rc);
+  }
+}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawBarGripper(CDC* pDC, CXTPCommandBar*, BOOL bDraw) {
+  const int nHeight = std::max(22, m_nTextHeight + 4);
+  if (bDraw && pDC) DrawRaised(pDC, CRect(3, 3, 6, nHeight));
+  return CSize(6, nHeight);
+}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawTearOffHandle(CDC* pDC, CRect rc, BOOL bSelected,
+                                                        BOOL bDraw) {
+  if (bDraw && pDC) {
+    CRect rcStrip(rc.left, rc.top, rc.right, rc.bottom - 1);
+    pDC->FillSolidRect(rcStrip, GetColor(bSelected ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  }
+  return CSize(0, 8);
+}
+
+void CXTPCommandBarsOffice2000Theme::DrawResizeHandle(CDC* pDC, CRect rc, int nKind) {
+  const COLORREF clrLight = GetColor(COLOR_WINDOW);
+  const COLORREF clrDots = GetColor(XPCOLOR_TOOLBAR_GRIPPER);
+  if (nKind == 2) {
+    const int nCentre = rc.CenterPoint().x;
+    for (int x = nCentre - 8; x <= nCentre + 4; x += 4) {
+      pDC->FillSolidRect(x + 1, rc.top + 4, 2, 2, clrLight);
+      pDC->FillSolidRect(x, rc.top + 3, 2, 2, clrDots);
+    }
+    return;
+  }
+  const POINT kCorners[3] = {{rc.right - 3, rc.bottom - 3},
+                             {rc.right - 7, rc.bottom - 3},
+                             {rc.right - 3, rc.bottom - 7}};
+  for (const POINT& pt : kCorners) {
+    pDC->FillSolidRect(pt.x, pt.y, 2, 2, clrLight);
+    pDC->FillSolidRect(pt.x - 1, pt.y - 1, 2, 2, clrDots);
+  }
+}
+
+void CXTPCommandBarsOffice2000Theme::DrawControlImage(CDC* pDC, CPoint pt, CSize sz,
+                                                      CXTPImageManagerIcon* pIcon, BOOL bSelected,
+                                                      BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                                                      BOOL bPopuped, BOOL) {
+  if (!pDC || !pIcon) return;
+  const CPoint ptMoved(pt.x + 1, pt.y + 1);
+  if (bEnabled) {
+    if (bChecked == 2 && !bPressed) {
+      pIcon->DrawMono(pDC, pt, pIcon->GetCheckedIcon(), sz, GetColor(COLOR_BTNSHADOW));
+    } else if (bPopuped && !bChecked) {
+      pIcon->Draw(pDC, pt, pIcon->GetIcon(), sz);
+    } else if (bChecked) {
+      pIcon->Draw(pDC, pt, pIcon->GetCheckedIcon(), sz);
+    } else if (!bSelected && !bPressed) {
+      pIcon->Draw(pDC, pt, m_bEnableFadedIcons ? pIcon->GetFadedIcon() : pIcon->GetIcon(), sz);
+    } else if ((!bSelected && (bPressed == 2 || bPressed == 3)) || (bSelected && bPressed)) {
+      pIcon->Draw(pDC, ptMoved, pIcon->GetPressedIcon(), sz);
+    } else if (m_bEnableIconsShadow && !pIcon->GetShadowIcon().IsEmpty()) {
+      pIcon->Draw(pDC, ptMoved, pIcon->GetShadowIcon(), sz);
+      pIcon->Draw(pDC, CPoint(pt.x - 1, pt.y - 1), pIcon->GetHotIcon(), sz);
+    } else {
+      pIcon->Draw(pDC, pt, pIcon->GetHotIcon(), sz);
+    }
+    return;
+  }
+  // Silhouettes need an icon handle; other pictures take the disabled image.
+  if (!m_bUseDisabledIcons && pIcon->GetIcon().GetIcon()) {
+    pIcon->DrawMono(pDC, ptMoved, pIcon->GetIcon(), sz, GetColor(COLOR_BTNHIGHLIGHT));
+    pIcon->DrawMono(pDC, pt, pIcon->GetIcon(), sz, GetColor(COLOR_BTNSHADOW));
+    return;
+  }
+  if (m_bUseDisabledIcons && !pIcon->HasDisabledIcon())
+    pIcon->CreateDisabledIcon(m_grcCaption.clrLight_, m_grcCaption.clrDark_);
+  pIcon->Draw(pDC, pt, pIcon->GetDisabledIcon(), sz);
+}
+
+int CXTPCommandBarsOffice2000Theme::GetMdiTabColorStyle() { return 0; }
+
+// The bar and control drawing needs the bars and controls, which come later:
+// until then these draw nothing and measure the plain sizes.
+void CXTPCommandBarsOffice2000Theme::DrawSplitButtonBackground(CDC*, CXTPControl*, CRect) {}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc,
+                                                          BOOL, BOOL bDraw, CXTPCommandBars*) {
+  int nIcon = 16;
+  if (m_bAutoResizeIcons) nIcon = 8 * std::max(2, (std::max(22, m_nTextHeight) - 4) / 8);
+  const CSize szCell(std::max(m_nTextHeight, nIcon + 4), std::max(m_nTextHeight, nIcon + 4));
+  if (!bDraw) return szCell;
+  if (pDC) pDC->FillSolidRect(rc, GetColor(COLOR_BTNFACE));
+  return pControl ? szCell : CSize(0, 0);
+}
+
+void CXTPCommandBarsOffice2000Theme::FillBarBackground(CDC*, CXTPCommandBar*) {}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawBarSeparator(CDC*, CXTPCommandBar*, CXTPControl*, BOOL) {
+  return CSize(6, 6);
+}
+
+void CXTPCommandBarsOffice2000Theme::AdjustExcludeRect(CRect&, CXTPControl*, BOOL) {}

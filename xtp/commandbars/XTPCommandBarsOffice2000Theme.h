@@ -1,0 +1,43 @@
+// The classic raised-and-sunken look drawn from system colours: the
+// process-wide default paint manager and the theme of unknown numbers.
+#pragma once
+
+#include "xtp/commandbars/XTPPaintManager.h"
+
+class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
+  DECLARE_DYNAMIC(CXTPCommandBarsOffice2000Theme)
+
+ public:
+  CXTPCommandBarsOffice2000Theme();
+
+  void DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl, CRect rc) override;
+  CSize DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc, BOOL bSelected, BOOL bDraw,
+                            CXTPCommandBars* pCommandBars) override;
+  void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) override;
+  COLORREF GetStateTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                             BOOL bPopuped, int barType, int barPosition) override;
+  void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                           BOOL bChecked, BOOL bPopuped, int barType, int barPosition) override;
+  CSize DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl,
+                         BOOL bDraw) override;
+  void AdjustExcludeRect(CRect& rc, CXTPControl* pControl, BOOL bVertical) override;
+  void RefreshMetrics() override;
+  CSize DrawTearOffHandle(CDC* pDC, CRect rc, BOOL bSelected, BOOL bDraw) override;
+  void DrawResizeHandle(CDC* pDC, CRect rc, int nKind) override;
+  void DrawControlImage(CDC* pDC, CPoint pt, CSize sz, CXTPImageManagerIcon* pIcon,
+                        BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                        BOOL bPopuped, BOOL bToolBarImage) override;
+  CSize DrawBarGripper(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw) override;
+  int GetMdiTabColorStyle() override;
+
+  // The 50 % dither of face and highlight colour of checked buttons.
+  void FillCheckedPattern(CDC* pDC, CRect rc);
+
+  // The colour of menu texts: an index of the colour table, or a COLORREF
+  // above 62.
+  int m_nMenuTextColor = COLOR_BTNTEXT;
+
+ protected:
+  void DrawRaised(CDC* pDC, const CRect& rc);
+  void DrawSunken(CDC* pDC, const CRect& rc);
+};

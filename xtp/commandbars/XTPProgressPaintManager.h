@@ -1,0 +1,26 @@
+// Draws the progress bars of the command bars; every command-bar paint
+// manager owns one.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+class CXTPPaintManager;
+class CXTPProgressBase;
+
+class CXTPProgressPaintManager {
+ public:
+  explicit CXTPProgressPaintManager(CXTPPaintManager* pPaintManager);
+  virtual ~CXTPProgressPaintManager() = default;
+  CXTPProgressPaintManager(const CXTPProgressPaintManager&) = delete;
+  CXTPProgressPaintManager& operator=(const CXTPProgressPaintManager&) = delete;
+
+  // The drawing comes with the progress control; until then nothing is drawn.
+  virtual void DrawProgress(CDC* pDC, CXTPProgressBase* pProgress);
+  virtual void RefreshMetrics();
+
+  CXTPPaintManager* m_pPaintManager;  // the owner, not owned
+  int m_cyProgress = 16;              // default height of progress controls
+};

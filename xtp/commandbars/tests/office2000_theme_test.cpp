@@ -1,0 +1,252 @@
+// The default theme's settings and the drawing it does without bars and
+// controls: state text colours, state backgrounds with the checked dither,
+// grippers, tear-off and resize handles, and control images; and the
+// deterministic paint manager the later layout tests measure with.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+
+constexpr COLORREF kHighlight = RGB(255, 0, 0);  // COLOR_BTNHIGHLIGHT
+constexpr COLORREF kShadow = RGB(0, 0, 255);     // COLOR_BTNSHADOW
+constexpr COLORREF kSelection = RGB(0, 255, 0);  // COLOR_HIGHLIGHT
+constexpr COLORREF kFace = RGB(128, 128, 0);     // COLOR_BTNFACE
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+
+// A theme whose colours tell the parts apart.
+class Office2000Theme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_theme.RefreshMetrics();
+    m_theme.m_arrColor[COLOR_BTNHIGHLIGHT].SetCustomValue(kHighlight);
+    m_theme.m_arrColor[COLOR_BTNSHADOW].SetCustomValue(kShadow);
+    m_theme.m_arrColor[COLOR_HIGHLIGHT].SetCustomValue(kSelection);
+    m_theme.m_arrColor[COLOR_BTNFACE].SetCustomValue(kFace);
+    m_theme.m_arrColor[COLOR_GRAYTEXT].SetCustomValue(RGB(1, 1, 1));
+    m_theme.m_arrColor[COLOR_HIGHLIGHTTEXT].SetCustomValue(RGB(2, 2, 2));
+    m_theme.m_arrColor[COLOR_BTNTEXT].SetCustomValue(RGB(3, 3, 3));
+    m_theme.m_arrColor[COLOR_ACTIVECAPTION].SetCustomValue(RGB(4, 4, 4));
+    m_theme.m_arrColor[COLOR_INACTIVECAPTION].SetCustomValue(RGB(5, 5, 5));
+    m_target.Fill(0xFFFFFFFF);
+    m_dc.Attach(m_target.dc());
+  }
+  void TearDown() override { m_dc.Detach(); }
+
+  CXTPCommandBarsOffice2000Theme m_theme;
+  DibTarget m_target{40, 40};
+  CDC m_dc;
+};
+
+TEST_F(Office2000Theme, Settings) {
+  CXTPCommandBarsOffice2000Theme theme;
+  EXPECT_STREQ(theme.GetRuntimeClass()->m_lpszClassName, "CXTPCommandBarsOffice2000Theme");
+  EXPECT_EQ(theme.m_nMenuTextColor, COLOR_BTNTEXT);
+  EXPECT_FALSE(theme.m_bEnableFadedIcons);
+  EXPECT_FALSE(theme.m_bEnableIconsShadow);
+  EXPECT_EQ(theme.GetMdiTabColorStyle(), 0);
+  EXPECT_EQ(theme.GetBarBorders(nullptr), CRect(2, 2, 2, 2));
+}
+
+TEST_F(Office2000Theme, StateTextColours) {
+  m_theme.m_nMenuTextColor = RGB(9, 8, 7) | 0x1000000;  // above 62: a colour itself
+  const struct {
+    BOOL bSelected, bEnabled, bChecked;
+    int barType, barPosition;
+    COLORREF clr;
+  } cases[] = {
+      {FALSE, FALSE, FALSE, 2, 5, RGB(1, 1, 1)},
+      {TRUE, TRUE, FALSE, 2, 5, RGB(2, 2, 2)},
+      {TRUE, TRUE, TRUE, 2, 5, RGB(9, 8, 7) | 0x1000000},
+      {FALSE, TRUE, FALSE, 2, 5, RGB(9, 8, 7) | 0x1000000},
+      {TRUE, FALSE, FALSE, 1, 0, RGB(1, 1, 1)},
+      {FALSE, TRUE, FALSE, 1, 5, RGB(9, 8, 7) | 0x1000000},
+      {TRUE, TRUE, FALSE, 1, 0, RGB(3, 3, 3)},
+      {FALSE, TRUE, TRUE, 0, 0, RGB(3, 3, 3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(m_theme.GetStateTextColor(c.bSelected, FALSE, c.bEnabled, c.bChecked, FALSE, c.barType,
+                                        c.barPosition),
+              c.clr)
+        << c.bSelected << c.bEnabled << c.bChecked << " bar " << c.barType << "/" << c.barPosition;
+  }
+}
+
+enum class Look { Nothing, Raised, Sunken, Dithered, Filled };
+
+TEST_F(Office2000Theme, StateBackgrounds) {
+  const struct {
+    BOOL bSelected, bPressed, bEnabled, bChecked, bPopuped;
+    int barType, barPosition;
+    BOOL bNative;
+    Look look;
+  } cases[] = {
+      {0, 0, 1, 0, 0, 1, 0, 0, Look::Nothing},
+      {1, 0, 1, 0, 0, 1, 0, 0, Look::Raised},
+      {0, 1, 1, 0, 0, 1, 0, 0, Look::Raised},
+      {1, 1, 1, 0, 0, 1, 0, 0, Look::Sunken},
+      {0, 2, 1, 0, 0, 1, 0, 0, Look::Sunken},  // pressed from the keyboard
+      {0, 0, 1, 0, 1, 1, 0, 0, Look::Sunken},
+      {0, 0, 1, 1, 0, 1, 0, 0, Look::Dithered},
+      {1, 0, 1, 1, 0, 1, 0, 0, Look::Sunken},
+      {0, 0, 0, 1, 0, 1, 0, 0, Look::Sunken},
+      {2, 0, 0, 0, 0, 1, 0, 0, Look::Sunken},  // a disabled control reached by keyboard
+      {1, 0, 0, 0, 0, 1, 0, 0, Look::Nothing},
+      {1, 0, 1, 0, 0, 2, 5, 0, Look::Filled},  // a menu row
+      {0, 0, 1, 0, 0, 2, 5, 0, Look::Nothing},
+      {1, 0, 1, 1, 0, 2, 5, 0, Look::Sunken},
+      {1, 0, 1, 1, 0, 2, 5, 1, Look::Dithered},  // the native menu look
+  };
+  const CRect rc(10, 10, 30, 30);
+  for (const auto& c : cases) {
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.m_bNativeMenuLook = c.bNative;
+    m_theme.DrawStateBackground(&m_dc, rc, c.bSelected, c.bPressed, c.bEnabled, c.bChecked,
+                                c.bPopuped, c.barType, c.barPosition);
+    const COLORREF clrTopLeft = m_target.Pixel(10, 10);
+    const COLORREF clrBottomRight = m_target.Pixel(29, 29);
+    const COLORREF clrInside = m_target.Pixel(20, 20);
+    const COLORREF clrNext = m_target.Pixel(21, 20);
+    const int nCase = static_cast<int>(&c - cases);
+    switch (c.look) {
+      case Look::Nothing:
+        EXPECT_TRUE(m_target.IsUniform(CRect(0, 0, 40, 40), kPaper)) << nCase;
+        break;
+      case Look::Raised:
+        EXPECT_EQ(clrTopLeft, kHighlight) << nCase;
+        EXPECT_EQ(clrBottomRight, kShadow) << nCase;
+        EXPECT_EQ(clrInside, kPaper) << nCase;
+        break;
+      case Look::Sunken:
+        EXPECT_EQ(clrTopLeft, kShadow) << nCase;
+        EXPECT_EQ(clrBottomRight, kHighlight) << nCase;
+        EXPECT_EQ(clrInside, kPaper) << nCase;
+        break;
+      case Look::Dithered:
+        EXPECT_EQ(clrTopLeft, kShadow) << nCase;
+        EXPECT_NE(clrInside, clrNext) << nCase;
+        EXPECT_TRUE(clrInside == kFace || clrInside == kHighlight) << nCase;
+        EXPECT_TRUE(clrNext == kFace || clrNext == kHighlight) << nCase;
+        EXPECT_EQ(m_target.Pixel(20, 21), clrNext) << nCase << ": a chequer";
+        break;
+      case Look::Filled:
+        EXPECT_TRUE(m_target.IsUniform(rc, kSelection)) << nCase;
+        break;
+    }
+  }
+}
+
+TEST_F(Office2000Theme, GripperFollowsTheTextHeight) {
+  for (int nTextHeight : {10, 18, 30}) {
+    m_theme.m_nTextHeight = nTextHeight;
+    const int nHeight = nTextHeight + 4 > 22 ? nTextHeight + 4 : 22;
+    EXPECT_EQ(m_theme.DrawBarGripper(nullptr, nullptr, FALSE), CSize(6, nHeight));
+  }
+  m_theme.m_nTextHeight = 10;
+  m_target.Fill(0xFFFFFFFF);
+  m_theme.DrawBarGripper(&m_dc, nullptr, TRUE);
+  EXPECT_EQ(m_target.Pixel(3, 3), kHighlight);
+  EXPECT_EQ(m_target.Pixel(5, 21), kShadow);
+  EXPECT_EQ(m_target.Pixel(6, 10), kPaper);
+  EXPECT_EQ(m_target.Pixel(4, 22), kPaper);
+}
+
+TEST_F(Office2000Theme, TearOffHandleIsACaptionStripEightHigh) {
+  const CRect rc(0, 0, 30, 8);
+  EXPECT_EQ(m_theme.DrawTearOffHandle(nullptr, rc, FALSE, FALSE), CSize(0, 8));
+  m_theme.DrawTearOffHandle(&m_dc, rc, TRUE, TRUE);
+  EXPECT_TRUE(m_target.IsUniform(CRect(0, 0, 30, 7), RGB(4, 4, 4)));
+  EXPECT_TRUE(m_target.IsUniform(CRect(0, 7, 30, 8), kPaper)) << "the last row stays";
+  m_theme.DrawTearOffHandle(&m_dc, rc, FALSE, TRUE);
+  EXPECT_EQ(m_target.Pixel(15, 3), RGB(5, 5, 5));
+}
+
+TEST_F(Office2000Theme, ResizeHandleDots) {
+  m_theme.m_arrColor[COLOR_WINDOW].SetCustomValue(RGB(6, 6, 6));
+  m_theme.m_arrColor[XPCOLOR_TOOLBAR_GRIPPER].SetCustomValue(RGB(7, 7, 7));
+  m_theme.DrawResizeHandle(&m_dc, CRect(0, 0, 40, 40), 0);
+  for (POINT pt : {POINT{37, 37}, POINT{33, 37}, POINT{37, 33}}) {
+    EXPECT_EQ(m_target.Pixel(pt.x + 1, pt.y + 1), RGB(6, 6, 6));
+    EXPECT_EQ(m_target.Pixel(pt.x - 1, pt.y - 1), RGB(7, 7, 7));
+  }
+  m_target.Fill(0xFFFFFFFF);
+  m_theme.DrawResizeHandle(&m_dc, CRect(0, 0, 40, 10), 2);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 10), RGB(7, 7, 7)), 4 * 4) << "four whole dots over their light ones";
+  EXPECT_EQ(m_target.Pixel(12, 3), RGB(7, 7, 7));
+  EXPECT_EQ(m_target.Pixel(14, 5), RGB(6, 6, 6));
+}
+
+// A 16 x 16 icon of black pixels.
+HICON BlackIcon() {
+  std::vector<BYTE> andMask(32, 0x00), xorMask(32, 0x00);
+  return ::CreateIcon(nullptr, 16, 16, 1, 1, andMask.data(), xorMask.data());
+}
+
+TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
+  HICON hIcon = BlackIcon();
+  ASSERT_NE(hIcon, nullptr);
+  CXTPImageManagerIcon icon(1, 16, 16);
+  icon.m_hNormal.SetIcon(hIcon);
+  m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &icon, FALSE, FALSE, FALSE, FALSE,
+                           FALSE, TRUE);
+  EXPECT_EQ(m_target.Pixel(4 + 16, 4 + 16), kHighlight) << "the copy one pixel lower right";
+  EXPECT_EQ(m_target.Pixel(10, 10), kShadow);
+
+  m_target.Fill(0xFFFFFFFF);
+  m_theme.m_bUseDisabledIcons = TRUE;
+  m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &icon, FALSE, FALSE, FALSE, FALSE,
+                           FALSE, TRUE);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 40), kHighlight), 0);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 40), kShadow), 0);
+  EXPECT_NE(m_target.Pixel(10, 10), kPaper) << "the generated disabled image";
+  EXPECT_TRUE(icon.HasDisabledIcon());
+
+  m_target.Fill(0xFFFFFFFF);
+  m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &icon, TRUE, TRUE, TRUE, FALSE,
+                           FALSE, TRUE);
+  EXPECT_EQ(m_target.Pixel(4, 4), kPaper) << "pressed icons move one pixel";
+  EXPECT_EQ(m_target.Pixel(5, 5), RGB(0, 0, 0));
+  ::DestroyIcon(hIcon);
+}
+
+// --- The deterministic paint manager --------------------------------------------
+
+TEST(TestPaintManager, FixedMetricsAndRecordedCalls) {
+  CXTPTestPaintManager pm;
+  pm.SetFontHeight(40);
+  EXPECT_EQ(pm.GetTextHeight(), CXTPTestPaintManager::kTextHeight) << "whatever the font";
+  EXPECT_NE(pm.GetRegularFont()->GetSafeHandle(), nullptr) << "the fonts are real";
+
+  auto* pFirst = reinterpret_cast<CXTPControl*>(0x1000);
+  auto* pSecond = reinterpret_cast<CXTPControl*>(0x2000);
+  pm.SetControlSize(pFirst, CSize(40, 22));
+  EXPECT_EQ(pm.DrawToolBarControl(nullptr, pFirst, FALSE), CSize(40, 22));
+  EXPECT_EQ(pm.DrawPopupBarControl(nullptr, pSecond, FALSE), pm.m_szDefaultControl);
+  EXPECT_TRUE(pm.m_calls.empty()) << "measuring is not recorded by default";
+
+  pm.DrawToolBarControl(nullptr, pFirst, TRUE);
+  pm.DrawStateBackground(nullptr, CRect(1, 2, 3, 4), TRUE, FALSE, TRUE, FALSE, FALSE, 1, 0);
+  pm.m_bRecordMeasuring = TRUE;
+  EXPECT_EQ(pm.DrawBarSeparator(nullptr, nullptr, pSecond, FALSE), CSize(6, 6));
+  EXPECT_EQ(pm.Operations(), (std::vector<std::wstring>{L"DrawToolBarControl",
+                                                         L"DrawStateBackground",
+                                                         L"DrawBarSeparator"}));
+  EXPECT_EQ(pm.m_calls[0].pObject, pFirst);
+  EXPECT_TRUE(pm.m_calls[0].bDraw);
+  EXPECT_EQ(pm.m_calls[1].rc, CRect(1, 2, 3, 4));
+  EXPECT_FALSE(pm.m_calls[2].bDraw);
+  pm.ClearCalls();
+  EXPECT_TRUE(pm.m_calls.empty());
+}
+
+}  // namespace
