@@ -6,6 +6,8 @@
 
 #include "xtp/markup/XTPMarkupPanel.h"
 
+class CXTPMarkupPropertyChangeRecord;
+
 class CXTPMarkupDockPanel : public CXTPMarkupPanel {
   DECLARE_MARKUPCLASS(CXTPMarkupDockPanel)
 

@@ -43,6 +43,9 @@
 #include "xtp/markup/XTPMarkupUniformGrid.h"
 #include "xtp/markup/XTPMarkupWindowContainer.h"
 #include "xtp/markup/XTPMarkupWrapPanel.h"
+#include "xtp/markup/XTPMarkupDefinitionBase.h"
+#include "xtp/markup/XTPMarkupGrid.h"
+#include "xtp/markup/XTPMarkupGridLength.h"
 
 namespace {
 
@@ -161,6 +164,10 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupUniformGrid),     MARKUP_TYPE(CXTPMarkupDecorator),
       MARKUP_TYPE(CXTPMarkupBorder),          MARKUP_TYPE(CXTPMarkupPage),
       MARKUP_TYPE(CXTPMarkupWindowContainer),
+      MARKUP_TYPE(CXTPMarkupGridLength),      MARKUP_TYPE(CXTPMarkupDefinitionBase),
+      MARKUP_TYPE(CXTPMarkupColumnDefinition), MARKUP_TYPE(CXTPMarkupRowDefinition),
+      MARKUP_TYPE(CXTPMarkupDefinitionCollection), MARKUP_TYPE(CXTPMarkupColumnDefinitionCollection),
+      MARKUP_TYPE(CXTPMarkupRowDefinitionCollection), MARKUP_TYPE(CXTPMarkupGrid),
       MARKUP_TYPE(CXTPMarkupTextBlock)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
