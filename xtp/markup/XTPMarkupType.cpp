@@ -46,6 +46,9 @@
 #include "xtp/markup/XTPMarkupDefinitionBase.h"
 #include "xtp/markup/XTPMarkupGrid.h"
 #include "xtp/markup/XTPMarkupGridLength.h"
+#include "xtp/markup/XTPMarkupButton.h"
+#include "xtp/markup/XTPMarkupCheckBox.h"
+#include "xtp/markup/XTPMarkupRadioButton.h"
 
 namespace {
 
@@ -168,6 +171,9 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupColumnDefinition), MARKUP_TYPE(CXTPMarkupRowDefinition),
       MARKUP_TYPE(CXTPMarkupDefinitionCollection), MARKUP_TYPE(CXTPMarkupColumnDefinitionCollection),
       MARKUP_TYPE(CXTPMarkupRowDefinitionCollection), MARKUP_TYPE(CXTPMarkupGrid),
+      MARKUP_TYPE(CXTPMarkupContentControl),  MARKUP_TYPE(CXTPMarkupButtonBase),
+      MARKUP_TYPE(CXTPMarkupButton),          MARKUP_TYPE(CXTPMarkupToggleButton),
+      MARKUP_TYPE(CXTPMarkupCheckBox),        MARKUP_TYPE(CXTPMarkupRadioButton),
       MARKUP_TYPE(CXTPMarkupTextBlock)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
