@@ -49,6 +49,8 @@
 #include "xtp/markup/XTPMarkupButton.h"
 #include "xtp/markup/XTPMarkupCheckBox.h"
 #include "xtp/markup/XTPMarkupRadioButton.h"
+#include "xtp/markup/XTPMarkupScrollBar.h"
+#include "xtp/markup/XTPMarkupScrollViewer.h"
 
 namespace {
 
@@ -174,6 +176,8 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupContentControl),  MARKUP_TYPE(CXTPMarkupButtonBase),
       MARKUP_TYPE(CXTPMarkupButton),          MARKUP_TYPE(CXTPMarkupToggleButton),
       MARKUP_TYPE(CXTPMarkupCheckBox),        MARKUP_TYPE(CXTPMarkupRadioButton),
+      MARKUP_TYPE(CXTPMarkupScrollViewer),    MARKUP_TYPE(CXTPMarkupScrollBar),
+      MARKUP_TYPE(CXTPMarkupScrollBarGripper),
       MARKUP_TYPE(CXTPMarkupTextBlock)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)

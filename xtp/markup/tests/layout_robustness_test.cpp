@@ -1,6 +1,7 @@
-// Mutated layout documents (panels, borders, grids and their definitions)
-// through the whole engine: each builds or fails cleanly, every tenth tree
-// is laid out at two sizes and rendered, and none leaves objects behind.
+// Mutated layout documents (panels, borders, grids and their definitions,
+// controls and scroll viewers) through the whole engine: each builds or
+// fails cleanly, every tenth tree is laid out at two sizes and rendered,
+// and none leaves objects behind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,10 @@ std::vector<std::wstring> LayoutDocuments() {
       L"Canvas.Bottom='2' Width='8' Height='8'/><Border Canvas.Left='1' Canvas.Top='1'/></Canvas>"
       L"<UniformGrid Rows='2' Columns='3' FirstColumn='1'><Border/><Border Visibility='Collapsed'/>"
       L"<TextBlock Text='cell'/></UniformGrid></StackPanel></Page>",
+      L"<ScrollViewer HorizontalScrollBarVisibility='Auto' VerticalScrollBarVisibility='Visible'><StackPanel>"
+      L"<Button Padding='3' Background='Red'>push</Button><CheckBox IsThreeState='True' IsChecked=''>box"
+      L"</CheckBox><RadioButton IsChecked='True'><Border Width='300' Height='90'/></RadioButton>"
+      L"</StackPanel></ScrollViewer>",
   };
 }
 
@@ -55,7 +60,8 @@ TEST_F(MarkupLayoutRobustness, MutatedDocuments) {
                            L"Grid.RowDefinitions", L"Width", L"Height", L"Auto", L"*", L"2*", L"-1",
                            L"2147483647", L"1e308", L"Grid.Column", L"Grid.RowSpan", L"Border", L"StackPanel",
                            L"DockPanel", L"WrapPanel", L"UniformGrid", L"Canvas", L"Page", L"</", L"/>",
-                           L"Columns", L"Rows", L"FirstColumn", L"MinWidth", L"MaxHeight"};
+                           L"Columns", L"Rows", L"FirstColumn", L"MinWidth", L"MaxHeight", L"Button",
+                           L"CheckBox", L"RadioButton", L"ScrollViewer", L"IsChecked", L"Content"};
   size_t nInput = 0, nBuilt = 0;
   zel::testing::FuzzText(
       LayoutDocuments(),
