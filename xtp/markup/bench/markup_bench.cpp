@@ -26,8 +26,7 @@
 //    stack panel of the same children (target: at most 3 x), and the time
 //    per child of 10^4 against 10^2 children (target: within 2 x).
 //    Recorded: 12.8 ms against 8.3 ms for the stack panel, 1.5 x; 1.28 us
-//    against 0.71 us a child, 1.8 x: the cache and definition arrays make
-//    the larger grid's children cost more memory traffic, not more steps.
+//    against 0.71 us a child, 1.8 x: within both targets.
 #include <windows.h>
 
 #include <stdio.h>
