@@ -47,12 +47,14 @@ CXTPMarkupBrush* CXTPMarkupBorder::GetBrushValue(CXTPMarkupDependencyProperty* p
 CSize CXTPMarkupBorder::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize szAvailable) {
   CXTPMarkupThickness* b = GetThicknessValue(m_pBorderThicknessProperty);
   CXTPMarkupThickness* p = GetThicknessValue(m_pPaddingProperty);
-  int ex = b->GetLeft() + b->GetRight() + p->GetLeft() + p->GetRight();
-  int ey = b->GetTop() + b->GetBottom() + p->GetTop() + p->GetBottom();
-  if (!m_pChild) return CSize(ex, ey);
-  m_pChild->Measure(pDC, CSize(std::max<LONG>(szAvailable.cx - ex, 0), std::max<LONG>(szAvailable.cy - ey, 0)));
+  // In 64 bits and pinned: thickness texts can be as large as any integer.
+  auto pin = [](long long n) { return static_cast<int>(std::min<long long>(std::max<long long>(n, 0), LayoutInfinity)); };
+  long long ex = 0LL + b->GetLeft() + b->GetRight() + p->GetLeft() + p->GetRight();
+  long long ey = 0LL + b->GetTop() + b->GetBottom() + p->GetTop() + p->GetBottom();
+  if (!m_pChild) return CSize(pin(ex), pin(ey));
+  m_pChild->Measure(pDC, CSize(pin(szAvailable.cx - ex), pin(szAvailable.cy - ey)));
   CSize sz = m_pChild->GetDesiredSize();
-  return CSize(sz.cx + ex, sz.cy + ey);
+  return CSize(pin(sz.cx + ex), pin(sz.cy + ey));
 }
 
 CSize CXTPMarkupBorder::ArrangeOverride(CSize szFinal) {
@@ -70,22 +72,22 @@ void CXTPMarkupBorder::OnRender(CXTPMarkupDrawingContext* pDC) {
   int cx = m_szRenderSize.cx, cy = m_szRenderSize.cy;
   if (cx < 1 || cy < 1 || (!pBorderBrush && !pBackground)) return;
   CXTPMarkupThickness* b = GetThicknessValue(m_pBorderThicknessProperty);
-  CXTPMarkupThickness* r = GetThicknessValue(m_pCornerRadiusProperty);
-  // Each corner's horizontal and vertical radius, clockwise from top-left.
   double radii[8] = {};
-  BOOL bRound = r->GetLeft() || r->GetTop() || r->GetRight() || r->GetBottom();
-  if (bRound) {
-    const int corners[4] = {r->GetLeft(), r->GetTop(), r->GetRight(), r->GetBottom()};
-    for (int i = 0; i < 4; ++i) radii[2 * i] = radii[2 * i + 1] = corners[i];
-  }
   BOOL bThick = b->GetLeft() || b->GetTop() || b->GetRight() || b->GetBottom();
-  if (bThick && pBorderBrush) pDC->DrawRectangle(CRect(0, 0, cx, cy), pBorderBrush, b, bRound ? radii : nullptr);
+  if (bThick && pBorderBrush)
+    pDC->DrawRectangle(CRect(0, 0, cx, cy), pBorderBrush, b, GetCornerRadii(FALSE, radii) ? radii : nullptr);
   CRect rcInner(b->GetLeft(), b->GetTop(), cx - b->GetRight(), cy - b->GetBottom());
-  if (pBackground && !rcInner.IsRectEmpty()) {
-    // The inner edge lies half a border inside the outer one.
-    for (double& radius : radii) radius = std::max(radius - b->GetLeft() / 2.0, 0.0);
-    pDC->FillRectangle(rcInner, pBackground, bRound ? radii : nullptr);
-  }
+  if (pBackground && !rcInner.IsRectEmpty())
+    pDC->FillRectangle(rcInner, pBackground, GetCornerRadii(TRUE, radii) ? radii : nullptr);
+}
+
+BOOL CXTPMarkupBorder::GetCornerRadii(BOOL bBackground, double* pRadii) const {
+  CXTPMarkupThickness* r = GetThicknessValue(m_pCornerRadiusProperty);
+  const int corners[4] = {r->GetLeft(), r->GetTop(), r->GetRight(), r->GetBottom()};
+  // The inner edge lies half the left border inside the outer one.
+  double dInset = bBackground ? GetThicknessValue(m_pBorderThicknessProperty)->GetLeft() / 2.0 : 0;
+  for (int i = 0; i < 4; ++i) pRadii[2 * i] = pRadii[2 * i + 1] = std::max(corners[i] - dInset, 0.0);
+  return corners[0] || corners[1] || corners[2] || corners[3];
 }
 
 CXTPMarkupInputElement* CXTPMarkupBorder::InputHitTestCore(CPoint) const {

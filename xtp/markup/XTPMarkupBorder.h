@@ -21,6 +21,10 @@ class CXTPMarkupBorder : public CXTPMarkupDecorator {
   // Borrowed; the shared zero thickness when unset.
   CXTPMarkupThickness* GetThicknessValue(CXTPMarkupDependencyProperty* pProperty) const;
   CXTPMarkupBrush* GetBrushValue(CXTPMarkupDependencyProperty* pProperty) const;
+  // The eight radii (horizontal and vertical, clockwise from top-left) of
+  // the border or, bBackground, of the background inside it; FALSE when
+  // the corners are square.
+  BOOL GetCornerRadii(BOOL bBackground, double* pRadii) const;
 
   // Background is the panel's own property.
   static CXTPMarkupDependencyProperty* m_pBorderBrushProperty;

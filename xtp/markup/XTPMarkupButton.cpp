@@ -36,12 +36,15 @@ void ButtonFrameSolid(HDC hDC, const RECT& rc, COLORREF clr) {
 CSize CXTPMarkupButton::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize szAvailable) {
   m_themeButton.OpenThemeData(nullptr, L"BUTTON");
   CXTPMarkupThickness* p = GetPadding();
-  CSize szExtra(p->GetLeft() + p->GetRight() + 2 * kButtonChrome, p->GetTop() + p->GetBottom() + 2 * kButtonChrome);
+  // In 64 bits and pinned: padding texts can be as large as any integer.
+  auto pin = [](long long n) { return static_cast<int>(std::min<long long>(std::max<long long>(n, 0), LayoutInfinity)); };
+  long long ex = 0LL + p->GetLeft() + p->GetRight() + 2 * kButtonChrome;
+  long long ey = 0LL + p->GetTop() + p->GetBottom() + 2 * kButtonChrome;
   CXTPMarkupUIElement* pContent = GetContent();
-  if (!pContent) return szExtra;
-  pContent->Measure(pDC, CSize(std::max<LONG>(szAvailable.cx - szExtra.cx, 0),
-                               std::max<LONG>(szAvailable.cy - szExtra.cy, 0)));
-  return pContent->GetDesiredSize() + szExtra;
+  if (!pContent) return CSize(pin(ex), pin(ey));
+  pContent->Measure(pDC, CSize(pin(szAvailable.cx - ex), pin(szAvailable.cy - ey)));
+  CSize sz = pContent->GetDesiredSize();
+  return CSize(pin(sz.cx + ex), pin(sz.cy + ey));
 }
 
 CSize CXTPMarkupButton::ArrangeOverride(CSize szFinal) {

@@ -42,6 +42,11 @@ int CXTPMarkupDockPanel::GetDock(CXTPMarkupUIElement* pElement) {
   return pValue ? static_cast<int>(*pValue) : dockLeft;
 }
 
+// Sizes add up without wrapping around past an unbounded one.
+static int XTPMarkupDockAdd(int a, int b) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, LayoutInfinity));
+}
+
 CSize CXTPMarkupDockPanel::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize szAvailable) {
   int nUsedWidth = 0, nUsedHeight = 0, nNeededWidth = 0, nNeededHeight = 0;
   for (int i = 0; i < GetChildCount(); ++i) {
@@ -52,13 +57,13 @@ CSize CXTPMarkupDockPanel::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize 
     switch (GetDock(pChild)) {
       case dockLeft:
       case dockRight:
-        nNeededHeight = std::max<LONG>(nNeededHeight, nUsedHeight + sz.cy);
-        nUsedWidth += sz.cx;
+        nNeededHeight = std::max<LONG>(nNeededHeight, XTPMarkupDockAdd(nUsedHeight, sz.cy));
+        nUsedWidth = XTPMarkupDockAdd(nUsedWidth, sz.cx);
         break;
       case dockTop:
       case dockBottom:
-        nNeededWidth = std::max<LONG>(nNeededWidth, nUsedWidth + sz.cx);
-        nUsedHeight += sz.cy;
+        nNeededWidth = std::max<LONG>(nNeededWidth, XTPMarkupDockAdd(nUsedWidth, sz.cx));
+        nUsedHeight = XTPMarkupDockAdd(nUsedHeight, sz.cy);
         break;
     }
   }
@@ -74,27 +79,29 @@ CSize CXTPMarkupDockPanel::ArrangeOverride(CSize szFinal) {
     CXTPMarkupUIElement* pChild = GetChild(i);
     if (!pChild) continue;
     CSize sz = pChild->GetDesiredSize();
-    CRect rc(nLeft, nTop, nLeft + std::max<LONG>(szFinal.cx - nLeft - nRight, 0),
-             nTop + std::max<LONG>(szFinal.cy - nTop - nBottom, 0));
+    long long nRestWidth = std::max<long long>(static_cast<long long>(szFinal.cx) - nLeft - nRight, 0);
+    long long nRestHeight = std::max<long long>(static_cast<long long>(szFinal.cy) - nTop - nBottom, 0);
+    CRect rc(nLeft, nTop, XTPMarkupDockAdd(nLeft, static_cast<int>(nRestWidth)),
+             XTPMarkupDockAdd(nTop, static_cast<int>(nRestHeight)));
     if (!(bLastChildFill && i == nCount - 1)) {
       switch (GetDock(pChild)) {
         case dockLeft:
-          rc.right = nLeft + sz.cx;
-          nLeft += sz.cx;
+          rc.right = XTPMarkupDockAdd(nLeft, sz.cx);
+          nLeft = rc.right;
           break;
         case dockTop:
-          rc.bottom = nTop + sz.cy;
-          nTop += sz.cy;
+          rc.bottom = XTPMarkupDockAdd(nTop, sz.cy);
+          nTop = rc.bottom;
           break;
         case dockRight:
-          nRight += sz.cx;
+          nRight = XTPMarkupDockAdd(nRight, sz.cx);
           rc.left = std::max<LONG>(szFinal.cx - nRight, 0);
-          rc.right = rc.left + sz.cx;
+          rc.right = XTPMarkupDockAdd(rc.left, sz.cx);
           break;
         case dockBottom:
-          nBottom += sz.cy;
+          nBottom = XTPMarkupDockAdd(nBottom, sz.cy);
           rc.top = std::max<LONG>(szFinal.cy - nBottom, 0);
-          rc.bottom = rc.top + sz.cy;
+          rc.bottom = XTPMarkupDockAdd(rc.top, sz.cy);
           break;
       }
     }

@@ -26,35 +26,35 @@ BOOL CXTPMarkupStackPanel::IsHorizontal() const {
 CSize CXTPMarkupStackPanel::MeasureOverride(CXTPMarkupDrawingContext* pDC, CSize szAvailable) {
   BOOL bHorizontal = IsHorizontal();
   CSize szChild = bHorizontal ? CSize(LayoutInfinity, szAvailable.cy) : CSize(szAvailable.cx, LayoutInfinity);
-  CSize szResult(0, 0);
+  // Sums in 64 bits: unbounded children must not wrap around.
+  long long nAlong = 0;
+  LONG nAcross = 0;
   for (int i = 0; i < GetChildCount(); ++i) {
     CXTPMarkupUIElement* pChild = GetChild(i);
     if (!pChild) continue;
     pChild->Measure(pDC, szChild);
     CSize sz = pChild->GetDesiredSize();
-    if (bHorizontal) {
-      szResult.cx += sz.cx;
-      szResult.cy = std::max(szResult.cy, sz.cy);
-    } else {
-      szResult.cx = std::max(szResult.cx, sz.cx);
-      szResult.cy += sz.cy;
-    }
+    nAlong += bHorizontal ? sz.cx : sz.cy;
+    nAcross = std::max(nAcross, bHorizontal ? sz.cy : sz.cx);
   }
-  return szResult;
+  int nSum = static_cast<int>(std::min<long long>(nAlong, LayoutInfinity));
+  return bHorizontal ? CSize(nSum, nAcross) : CSize(nAcross, nSum);
 }
 
 CSize CXTPMarkupStackPanel::ArrangeOverride(CSize szFinal) {
   BOOL bHorizontal = IsHorizontal();
-  int nPos = 0;
+  long long nPos = 0;
   for (int i = 0; i < GetChildCount(); ++i) {
     CXTPMarkupUIElement* pChild = GetChild(i);
     if (!pChild) continue;
     CSize sz = pChild->GetDesiredSize();
+    // Children past the last pixel a layout can reach are stacked there.
+    int nAt = static_cast<int>(std::min<long long>(nPos, LayoutInfinity));
     if (bHorizontal) {
-      pChild->Arrange(CRect(nPos, 0, nPos + sz.cx, std::max(szFinal.cy, sz.cy)));
+      pChild->Arrange(CRect(nAt, 0, nAt + std::min<LONG>(sz.cx, LayoutInfinity - nAt), std::max(szFinal.cy, sz.cy)));
       nPos += sz.cx;
     } else {
-      pChild->Arrange(CRect(0, nPos, std::max(szFinal.cx, sz.cx), nPos + sz.cy));
+      pChild->Arrange(CRect(0, nAt, std::max(szFinal.cx, sz.cx), nAt + std::min<LONG>(sz.cy, LayoutInfinity - nAt)));
       nPos += sz.cy;
     }
   }

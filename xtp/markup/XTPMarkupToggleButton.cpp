@@ -100,20 +100,21 @@ CSize CXTPMarkupToggleButton::MeasureBesideGlyph(CXTPMarkupDrawingContext* pDC, 
                                                  int nMinEmptyHeight) {
   m_themeButton.OpenThemeData(nullptr, L"BUTTON");
   CXTPMarkupThickness* p = GetPadding();
-  CSize szExtra(p->GetLeft() + p->GetRight() + 16, p->GetTop() + p->GetBottom());
+  // In 64 bits and pinned: padding texts can be as large as any integer.
+  auto pin = [](long long n) { return static_cast<int>(std::min<long long>(std::max<long long>(n, 0), LayoutInfinity)); };
+  long long ex = 0LL + p->GetLeft() + p->GetRight() + 16, ey = 0LL + p->GetTop() + p->GetBottom();
   CXTPMarkupUIElement* pContent = GetContent();
-  if (!pContent) return CSize(szExtra.cx, std::max<LONG>(szExtra.cy, nMinEmptyHeight));
-  pContent->Measure(pDC, CSize(std::max<LONG>(szAvailable.cx - szExtra.cx, 0),
-                               std::max<LONG>(szAvailable.cy - szExtra.cy, 0)));
+  if (!pContent) return CSize(pin(ex), std::max(pin(ey), nMinEmptyHeight));
+  pContent->Measure(pDC, CSize(pin(szAvailable.cx - ex), pin(szAvailable.cy - ey)));
   CSize sz = pContent->GetDesiredSize();
-  return CSize(sz.cx + szExtra.cx, std::max<LONG>(sz.cy + szExtra.cy, 13));
+  return CSize(pin(sz.cx + ex), std::max(pin(sz.cy + ey), 13));
 }
 
 void CXTPMarkupToggleButton::ArrangeBesideGlyph(CSize szFinal) {
   CXTPMarkupUIElement* pContent = GetContent();
   if (!pContent) return;
   CRect rc = CXTPMarkupThickness::HelperDeflateRect(CRect(0, 0, szFinal.cx, szFinal.cy), GetPadding());
-  rc.left += 16;
+  rc.left = rc.right - rc.left > 16 ? rc.left + 16 : rc.right;
   pContent->Arrange(rc);
 }
 

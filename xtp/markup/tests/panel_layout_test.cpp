@@ -125,6 +125,26 @@ TEST_F(MarkupPanelLayout, UniformGridComputesItsCounts) {
   }
 }
 
+TEST_F(MarkupPanelLayout, HugeSizesStopAtTheLargestInsteadOfWrappingAround) {
+  const wchar_t* const documents[] = {
+      L"<StackPanel Orientation='Horizontal'><Border Width='2000000000'/><Border Width='2000000000'/></StackPanel>",
+      L"<DockPanel LastChildFill='False'><Border Width='2000000000'/><Border Width='2000000000'/></DockPanel>",
+      L"<Border BorderThickness='2000000000' Padding='2000000000'/>",
+      L"<Button Padding='2000000000'/>",
+      L"<CheckBox Padding='2000000000'><Border/></CheckBox>",
+  };
+  for (const wchar_t* document : documents) {
+    CXTPMarkupUIElement* pRoot = Build(document);
+    ASSERT_NE(pRoot, nullptr);
+    CXTPMarkupDrawingContext dc(m_pContext);
+    pRoot->Measure(&dc, CSize(LayoutInfinity, LayoutInfinity));
+    EXPECT_EQ(pRoot->GetDesiredSize().cx, LayoutInfinity) << std::string(document, document + lstrlenW(document));
+    pRoot->Arrange(CRect(0, 0, 100, 100));
+    for (const CRect& rc : ChildSlots(pRoot)) EXPECT_GE(rc.right, rc.left);
+    pRoot->Release();
+  }
+}
+
 TEST_F(MarkupPanelLayout, AnUnknownDockTakesTheRestWithoutUsingIt) {
   CXTPMarkupUIElement* pRoot = Build(L"<DockPanel LastChildFill='False'>" + Box(10, 10) + Box(20, 10) + Box(30, 10) +
                                      L"</DockPanel>");
@@ -176,6 +196,31 @@ TEST_F(MarkupPanelLayout, SingleChildElementsRefuseASecondOrForeignChild) {
     EXPECT_NE(m_strError.find(c.error), std::wstring::npos)
         << std::string(m_strError.begin(), m_strError.end());
     if (pRoot) pRoot->Release();
+  }
+}
+
+TEST_F(MarkupPanelLayout, TheBackgroundsCornersLieHalfTheLeftBorderInside) {
+  struct Case {
+    const wchar_t* attributes;
+    BOOL bRound;
+    double border[4];
+    double background[4];
+  } const cases[] = {
+      {L"BorderThickness='1' CornerRadius='4'", TRUE, {4, 4, 4, 4}, {3.5, 3.5, 3.5, 3.5}},
+      {L"BorderThickness='6,1,1,1' CornerRadius='2,4,6,8'", TRUE, {2, 4, 6, 8}, {0, 1, 3, 5}},
+      {L"BorderThickness='1' CornerRadius='0,0,0,3'", TRUE, {0, 0, 0, 3}, {0, 0, 0, 2.5}},
+      {L"BorderThickness='3'", FALSE, {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    CXTPMarkupBorder* pBorder = MarkupDynamicCast<CXTPMarkupBorder>(Build(std::wstring(L"<Border ") + c.attributes + L"/>"));
+    ASSERT_NE(pBorder, nullptr);
+    double radii[8];
+    for (int nBackground = 0; nBackground < 2; ++nBackground) {
+      EXPECT_EQ(pBorder->GetCornerRadii(nBackground, radii), c.bRound);
+      const double* pExpected = nBackground ? c.background : c.border;
+      for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(radii[i], pExpected[i / 2]) << i << " " << nBackground;
+    }
+    pBorder->Release();
   }
 }
 
