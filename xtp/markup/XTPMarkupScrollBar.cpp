@@ -211,6 +211,9 @@ void CXTPMarkupScrollBar::StartTracking(HWND hWnd, CPoint point, BOOL bDirect) {
     SendCommand(SB_THUMBTRACK, g.nPos);
   }
   if (pContext) pContext->CaptureMouse(this);
+  // Messages dispatched below may lay the viewer out again and release
+  // this bar: it lives until the loop is over.
+  AddRef();
 
   if (!bThumb) {
     t.bInside = t.rcPart.PtInRect(point);
@@ -247,6 +250,8 @@ void CXTPMarkupScrollBar::StartTracking(HWND hWnd, CPoint point, BOOL bDirect) {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }
+  // Stopped by a quit or a lost window: the capture record goes too.
+  if (pContext && pContext->GetCaptureElement() == this) pContext->ClearCaptureElement();
   if (m_pTracking) {
     HWND hWndTracking = m_pTracking->hWnd;
     if (m_pTracking->nTimer) ::KillTimer(hWndTracking, kRepeatTimerId);
@@ -258,6 +263,7 @@ void CXTPMarkupScrollBar::StartTracking(HWND hWnd, CPoint point, BOOL bDirect) {
       Repaint();
     }
   }
+  Release();
 }
 
 void CXTPMarkupScrollBar::RepeatStep() {

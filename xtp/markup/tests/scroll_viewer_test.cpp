@@ -19,9 +19,12 @@ typedef CXTPMarkupScrollBar SB;
 // The host posts the button's release when its own timer fires.
 UINT g_nReleaseTimer = 77;
 CPoint g_ptRelease;
+// Run by the host when the release is due, before posting it.
+void (*g_pfnBeforeRelease)() = nullptr;
 LRESULT CALLBACK ScrollHostProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && wParam == g_nReleaseTimer) {
     ::KillTimer(hWnd, g_nReleaseTimer);
+    if (g_pfnBeforeRelease) g_pfnBeforeRelease();
     ::PostMessageW(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(g_ptRelease.x, g_ptRelease.y));
     return 0;
   }
@@ -212,6 +215,28 @@ TEST_F(MarkupScrollViewer, ShiftClickOnThePageAreaJumpsTheThumb) {
   // The thumb's centre went to the pointer: the end, not one page.
   EXPECT_EQ(Offset(), 200);
   EXPECT_FALSE(pBar->IsTracking());
+}
+
+CXTPMarkupScrollViewer* g_pDroppingViewer = nullptr;
+
+// The host lays the viewer out without its bar while the bar tracks.
+TEST_F(MarkupScrollViewer, ABarReleasedWhileItTracksEndsCleanly) {
+  Load(L"", 300);
+  SB* pBar = m_pViewer->GetScrollBar(TRUE);
+  ASSERT_NE(pBar, nullptr);
+  CRect rcBar = m_pContext->GetClientBoundingRect(pBar);
+  g_pDroppingViewer = m_pViewer;
+  g_pfnBeforeRelease = [] {
+    g_pDroppingViewer->SetValue(CXTPMarkupScrollViewer::m_pVerticalScrollBarVisibilityProperty,
+                                CXTPMarkupEnum::CreateValue(CXTPMarkupScrollViewer::visibilityDisabled));
+    CXTPMarkupDrawingContext dc(g_pDroppingViewer->GetMarkupContext());
+    g_pDroppingViewer->Measure(&dc, CSize(100, 100));
+  };
+  PressAndHold(CPoint(rcBar.CenterPoint().x, rcBar.bottom - 2), 30);
+  g_pfnBeforeRelease = nullptr;
+  EXPECT_EQ(m_pViewer->GetScrollBar(TRUE), nullptr);
+  EXPECT_EQ(m_pContext->GetCaptureElement(), nullptr);
+  EXPECT_EQ(Offset(), 0);
 }
 
 TEST_F(MarkupScrollViewer, TheCornerIsPaintedInTheButtonFace) {
