@@ -217,6 +217,46 @@ TEST_F(MarkupScrollViewer, ShiftClickOnThePageAreaJumpsTheThumb) {
   EXPECT_FALSE(pBar->IsTracking());
 }
 
+TEST_F(MarkupScrollViewer, TheHotPartFollowsThePointer) {
+  Load(L"", 300);
+  SB* pBar = m_pViewer->GetScrollBar(TRUE);
+  ASSERT_NE(pBar, nullptr);
+  CRect rcBar = m_pContext->GetClientBoundingRect(pBar);
+  const SB::POSITIONINFO& g = pBar->GetPositionInfo();
+  int x = rcBar.CenterPoint().x;
+  struct Case {
+    int y;
+    int nHot;
+  } const cases[] = {
+      {rcBar.top + 1, SB::htArrowFirst},
+      {rcBar.top + (g.nThumbStart + g.nThumbEnd) / 2, SB::htThumb},
+      {rcBar.top + g.nArrowStart - 1, SB::htPageSecond},
+      {rcBar.bottom - 1, SB::htArrowSecond},
+  };
+  for (const Case& c : cases) {
+    Send(WM_MOUSEMOVE, CPoint(x, c.y));
+    EXPECT_EQ(g.nHot, c.nHot) << c.y;
+  }
+  Send(WM_MOUSEMOVE, CPoint(10, 10));
+  EXPECT_EQ(g.nHot, SB::htNone);
+}
+
+// Before the first arrange there is no range to hold an offset to.
+TEST_F(MarkupScrollViewer, AnOffsetSetBeforeArrangeIsTakenAsItIs) {
+  m_pViewer = MarkupDynamicCast<CXTPMarkupScrollViewer>(Build(L"<ScrollViewer><Border Height='300'/></ScrollViewer>"));
+  ASSERT_NE(m_pViewer, nullptr);
+  m_pViewer->SetOffset(TRUE, 5000);
+  EXPECT_EQ(Offset(), 5000);
+  m_pViewer->SetOffset(TRUE, -3);
+  EXPECT_EQ(Offset(), 0);
+  m_pViewer->SetOffset(TRUE, 250);
+  LayOut(m_pViewer, 100, 100);
+  // Arrange pulls it back to the end.
+  EXPECT_EQ(Offset(), 200);
+  m_pViewer->SetOffset(TRUE, 5000);
+  EXPECT_EQ(Offset(), 200);
+}
+
 CXTPMarkupScrollViewer* g_pDroppingViewer = nullptr;
 
 // The host lays the viewer out without its bar while the bar tracks.
