@@ -1,14 +1,19 @@
 #include "xtp/markup/XTPMarkupControl.h"
 
+#include "xtp/markup/XTPMarkupBorder.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupPanel.h"
 #include "xtp/markup/XTPMarkupTextElement.h"
 #include "xtp/markup/XTPMarkupType.h"
 
 IMPLEMENT_MARKUPCLASS(L"Control", CXTPMarkupControl, CXTPMarkupFrameworkElement)
 
-// Padding and Background join under this type with the border and the
-// panel that declare them.
+// Padding, Background and Foreground are the border's, the panel's and
+// the text element's own properties.
 void CXTPMarkupControl::RegisterMarkupClass() {
+  CXTPMarkupType::EnsureRegistered(MARKUP_TYPE(CXTPMarkupBorder));
+  CXTPMarkupBorder::m_pPaddingProperty->AddOwner(MARKUP_TYPE(CXTPMarkupControl));
+  CXTPMarkupPanel::m_pBackgroundProperty->AddOwner(MARKUP_TYPE(CXTPMarkupControl));
   CXTPMarkupType::EnsureRegistered(MARKUP_TYPE(CXTPMarkupTextElement));
   CXTPMarkupTextElement::m_pForegroundProperty->AddOwner(MARKUP_TYPE(CXTPMarkupControl));
 }

@@ -1,6 +1,7 @@
 #include "xtp/markup/XTPMarkupHyperlink.h"
 
 #include "xtp/markup/XTPMarkupBrush.h"
+#include "xtp/markup/XTPMarkupButtonBase.h"
 #include "xtp/markup/XTPMarkupEventArgs.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
 #include "xtp/markup/XTPMarkupStyle.h"
@@ -20,8 +21,10 @@ void CXTPMarkupHyperlink::RegisterMarkupClass() {
         MARKUP_TYPE(CXTPMarkupSolidColorBrush), MARKUP_TYPE(CXTPMarkupInt), MARKUP_TYPE(CXTPMarkupBool),
         MARKUP_TYPE(CXTPMarkupEnum)})
     CXTPMarkupType::EnsureRegistered(pUsed);
-  m_pClickEvent = CXTPMarkupRoutedEvent::RegisterRoutedEvent(
-      L"Click", CXTPMarkupRoutedEvent::routingBubble, pType);
+  // One Click event for links and buttons.
+  CXTPMarkupType::EnsureRegistered(MARKUP_TYPE(CXTPMarkupButtonBase));
+  m_pClickEvent = CXTPMarkupButtonBase::m_pClickEvent;
+  m_pClickEvent->AddOwner(pType);
 
   CXTPMarkupStyle* pStyle = new CXTPMarkupStyle();
   pStyle->AddSetter(new CXTPMarkupSetter(m_pTextDecorationsProperty, CXTPMarkupEnum::CreateValue(1)));

@@ -22,7 +22,7 @@ class CXTPMarkupHyperlink : public CXTPMarkupSpan {
 
   BOOL IsPressed() const { return m_bPressed; }
 
-  // Bubbling. The markup buttons answer to the same event when they join.
+  // Bubbling; the buttons' own event.
   static CXTPMarkupRoutedEvent* m_pClickEvent;
 
  private:

@@ -64,8 +64,13 @@ CXTPMarkupObject* CXTPMarkupThickness::ConvertFrom(CXTPMarkupBuilder*, CXTPMarku
 
 CRect CXTPMarkupThickness::HelperDeflateRect(CRect rc, const CXTPMarkupThickness* pThickness) {
   if (!pThickness) return rc;
-  int nWidth = rc.Width() - (pThickness->m_nLeft + pThickness->m_nRight);
-  int nHeight = rc.Height() - (pThickness->m_nTop + pThickness->m_nBottom);
-  int nLeft = rc.left + pThickness->m_nLeft, nTop = rc.top + pThickness->m_nTop;
-  return CRect(nLeft, nTop, nLeft + (nWidth > 0 ? nWidth : 0), nTop + (nHeight > 0 ? nHeight : 0));
+  // In 64 bits and pinned to the integer range: large thickness texts must
+  // not wrap around.
+  auto pin = [](long long n) {
+    return static_cast<int>(n > 0x7FFFFFFF ? 0x7FFFFFFF : n < -0x7FFFFFFF ? -0x7FFFFFFF : n);
+  };
+  long long nWidth = 0LL + rc.Width() - pThickness->m_nLeft - pThickness->m_nRight;
+  long long nHeight = 0LL + rc.Height() - pThickness->m_nTop - pThickness->m_nBottom;
+  int nLeft = pin(0LL + rc.left + pThickness->m_nLeft), nTop = pin(0LL + rc.top + pThickness->m_nTop);
+  return CRect(nLeft, nTop, pin(nLeft + (nWidth > 0 ? nWidth : 0)), pin(nTop + (nHeight > 0 ? nHeight : 0)));
 }

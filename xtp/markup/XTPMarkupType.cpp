@@ -34,6 +34,23 @@
 #include "xtp/markup/XTPMarkupTransform.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/markup/XTPMarkupBorder.h"
+#include "xtp/markup/XTPMarkupCanvas.h"
+#include "xtp/markup/XTPMarkupDockPanel.h"
+#include "xtp/markup/XTPMarkupPage.h"
+#include "xtp/markup/XTPMarkupStackPanel.h"
+#include "xtp/markup/XTPMarkupUIElementCollection.h"
+#include "xtp/markup/XTPMarkupUniformGrid.h"
+#include "xtp/markup/XTPMarkupWindowContainer.h"
+#include "xtp/markup/XTPMarkupWrapPanel.h"
+#include "xtp/markup/XTPMarkupDefinitionBase.h"
+#include "xtp/markup/XTPMarkupGrid.h"
+#include "xtp/markup/XTPMarkupGridLength.h"
+#include "xtp/markup/XTPMarkupButton.h"
+#include "xtp/markup/XTPMarkupCheckBox.h"
+#include "xtp/markup/XTPMarkupRadioButton.h"
+#include "xtp/markup/XTPMarkupScrollBar.h"
+#include "xtp/markup/XTPMarkupScrollViewer.h"
 
 namespace {
 
@@ -146,6 +163,21 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupSpan),            MARKUP_TYPE(CXTPMarkupBold),
       MARKUP_TYPE(CXTPMarkupItalic),          MARKUP_TYPE(CXTPMarkupUnderline),
       MARKUP_TYPE(CXTPMarkupHyperlink),       MARKUP_TYPE(CXTPMarkupInlineUIContainer),
+      MARKUP_TYPE(CXTPMarkupPanel),           MARKUP_TYPE(CXTPMarkupUIElementCollection),
+      MARKUP_TYPE(CXTPMarkupCanvas),          MARKUP_TYPE(CXTPMarkupStackPanel),
+      MARKUP_TYPE(CXTPMarkupWrapPanel),       MARKUP_TYPE(CXTPMarkupDockPanel),
+      MARKUP_TYPE(CXTPMarkupUniformGrid),     MARKUP_TYPE(CXTPMarkupDecorator),
+      MARKUP_TYPE(CXTPMarkupBorder),          MARKUP_TYPE(CXTPMarkupPage),
+      MARKUP_TYPE(CXTPMarkupWindowContainer),
+      MARKUP_TYPE(CXTPMarkupGridLength),      MARKUP_TYPE(CXTPMarkupDefinitionBase),
+      MARKUP_TYPE(CXTPMarkupColumnDefinition), MARKUP_TYPE(CXTPMarkupRowDefinition),
+      MARKUP_TYPE(CXTPMarkupDefinitionCollection), MARKUP_TYPE(CXTPMarkupColumnDefinitionCollection),
+      MARKUP_TYPE(CXTPMarkupRowDefinitionCollection), MARKUP_TYPE(CXTPMarkupGrid),
+      MARKUP_TYPE(CXTPMarkupContentControl),  MARKUP_TYPE(CXTPMarkupButtonBase),
+      MARKUP_TYPE(CXTPMarkupButton),          MARKUP_TYPE(CXTPMarkupToggleButton),
+      MARKUP_TYPE(CXTPMarkupCheckBox),        MARKUP_TYPE(CXTPMarkupRadioButton),
+      MARKUP_TYPE(CXTPMarkupScrollViewer),    MARKUP_TYPE(CXTPMarkupScrollBar),
+      MARKUP_TYPE(CXTPMarkupScrollBarGripper),
       MARKUP_TYPE(CXTPMarkupTextBlock)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)

@@ -21,6 +21,12 @@
 //    text: 88.1 ms against 27.3 ms, 3.2 x: slightly over. Pieces of one
 //      run on a line are merged and measured again as a whole, so every
 //      word measures the line so far once more.
+//  - grid: measure + arrange of a grid of n x n Auto and star cells (one
+//    child a cell, every seventh spanning two columns or rows) against a
+//    stack panel of the same children (target: at most 3 x), and the time
+//    per child of 10^4 against 10^2 children (target: within 2 x).
+//    Recorded: 12.8 ms against 8.3 ms for the stack panel, 1.5 x; 1.28 us
+//    against 0.71 us a child, 1.8 x: within both targets.
 #include <windows.h>
 
 #include <stdio.h>
@@ -126,6 +132,56 @@ void Text(CXTPMarkupContext* pContext) {
          dLayout * 1e3, dExtents * 1e3, dLayout / dExtents);
 }
 
+// n x n cells alternating Auto and star definitions, a fixed-size border
+// in each; every seventh spans two columns or rows.
+std::wstring GridDocument(int n) {
+  std::wstring text = L"<Grid><Grid.ColumnDefinitions>";
+  for (int i = 0; i < n; ++i) text += i % 2 ? L"<ColumnDefinition/>" : L"<ColumnDefinition Width='Auto'/>";
+  text += L"</Grid.ColumnDefinitions><Grid.RowDefinitions>";
+  for (int i = 0; i < n; ++i) text += i % 2 ? L"<RowDefinition/>" : L"<RowDefinition Height='Auto'/>";
+  text += L"</Grid.RowDefinitions>";
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      int k = r * n + c;
+      text += L"<Border Width='" + std::to_wstring(5 + k % 7) + L"' Height='" + std::to_wstring(3 + k % 5) +
+              L"' Grid.Column='" + std::to_wstring(c) + L"' Grid.Row='" + std::to_wstring(r) + L"'" +
+              (k % 7 == 0 ? (k % 2 ? L" Grid.ColumnSpan='2'" : L" Grid.RowSpan='2'") : L"") + L"/>";
+    }
+  return text + L"</Grid>";
+}
+
+std::wstring StackDocument(int nChildren) {
+  std::wstring text = L"<StackPanel>";
+  for (int k = 0; k < nChildren; ++k)
+    text += L"<Border Width='" + std::to_wstring(5 + k % 7) + L"' Height='" + std::to_wstring(3 + k % 5) + L"'/>";
+  return text + L"</StackPanel>";
+}
+
+double LayOutRepeatedly(CXTPMarkupContext* pContext, const std::wstring& text) {
+  CXTPMarkupUIElement* pElement = XTPMarkupParse(pContext, text.c_str());
+  CXTPMarkupDrawingContext dc(pContext);
+  int nWidth = 20000;
+  double dSeconds = BestSeconds(5, [&] {
+    // A new size each time: nothing is taken from the caches.
+    ++nWidth;
+    pElement->Measure(&dc, CSize(nWidth, 30000));
+    pElement->Arrange(CRect(0, 0, nWidth, 30000));
+    g_sink = pElement->GetDesiredSize().cx;
+  });
+  XTPMarkupRelease(pElement);
+  return dSeconds;
+}
+
+void Grid(CXTPMarkupContext* pContext) {
+  double dGrid = LayOutRepeatedly(pContext, GridDocument(100));
+  double dStack = LayOutRepeatedly(pContext, StackDocument(10000));
+  double dSmall = LayOutRepeatedly(pContext, GridDocument(10));
+  printf("grid: 10^4 cells %.2f ms, stack panel %.2f ms: %.2f x (target <= 3)\n", dGrid * 1e3, dStack * 1e3,
+         dGrid / dStack);
+  printf("grid: %.3f us per child of 10^4, %.3f us of 10^2: %.2f x (target <= 2)\n", dGrid / 1e4 * 1e6,
+         dSmall / 1e2 * 1e6, (dGrid / 1e4) / (dSmall / 1e2));
+}
+
 }  // namespace
 
 int main() {
@@ -134,6 +190,7 @@ int main() {
   Scale(pContext);
   Build(pContext);
   Text(pContext);
+  Grid(pContext);
   pContext->Release();
   return 0;
 }
