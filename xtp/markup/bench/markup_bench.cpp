@@ -21,6 +21,13 @@
 //    text: 88.1 ms against 27.3 ms, 3.2 x: slightly over. Pieces of one
 //      run on a line are merged and measured again as a whole, so every
 //      word measures the line so far once more.
+// Again after the markup tooltips (same machine): scale 10.3, 11.1,
+// 10.4 us (1.00, 1.07, 1.01); build 28.4 ms against 1.7 ms, 16.7 x; text
+// 90.2 ms against 28.2 ms, 3.19 x. Profiled: adding the piece widths
+// instead of measuring the merged piece again gives 1.35 x, so that
+// measure is two thirds of the layout; the sum differs from the whole
+// wherever the font kerns or overhangs, so it would move text. Reusing
+// ended pieces instead of the heap gained 2 % (88.4 ms) and was dropped.
 #include <windows.h>
 
 #include <stdio.h>
