@@ -3,6 +3,7 @@
 // tip window's measuring and drawing with its plain-text fallback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "xtp/markup/XTPMarkupValues.h"
 #include "xtp/markup/tests/MarkupTextTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
 
 namespace {
 
@@ -350,6 +352,57 @@ TEST_F(MarkupTipWindow, EachMeasuringReplacesTheTreeAndTheWindowReleasesItsObjec
   EXPECT_GT(nShown, nBefore);
   m_pMarkup.reset();
   EXPECT_EQ(CXTPMarkupObject::GetLiveObjectCount(), nBefore);
+}
+
+// Tool texts come from the host: any of them is measured and drawn, as
+// markup or as plain text, and its tree goes with the next tip.
+TEST_F(MarkupTipWindow, AnyToolTextIsMeasuredAndDrawn) {
+  MakeBoth(L"");
+  zel::testing::FuzzOptions options;
+  options.count = 3000;
+  options.grammar.brackets = L"<>''{}";
+  options.grammar.delimiters = L"<>/=' &;#{}\r\n";
+  options.grammar.words = {L"TextBlock", L"Run",          L"Bold",         L"Hyperlink",
+                           L"ToolTip",   L"Span",         L"LineBreak",    L"TextWrapping",
+                           L"Wrap",      L"TextTrimming", L"WordEllipsis", L"</",
+                           L"/>",        L"FontSize",     L"Text"};
+  options = zel::testing::FromEnvironment(options);
+  DibTarget target(200, 120);
+  TOOLITEM* pTool = m_pMarkup->GetTool(0);
+  // Measures and draws the tip, then shows an empty one, which lets the
+  // tree go.
+  auto show = [&](const std::wstring& text) {
+    pTool->strText = text.c_str();
+    const CSize sz = m_pMarkup->CalcToolSize(pTool);
+    if (sz.cx < 0 || sz.cy < 0) return std::string("negative size");
+    if (text.empty() && sz != CSize(0, 0)) return std::string("a tip for no text");
+    target.Fill(0xFFFFFFFF);
+    m_pMarkup->DrawEntry(CDC::FromHandle(target.dc()), pTool,
+                         CRect(0, 0, std::min<LONG>(sz.cx, 200), std::min<LONG>(sz.cy, 120)));
+    pTool->strText.Empty();
+    m_pMarkup->CalcToolSize(pTool);
+    return std::string();
+  };
+  zel::testing::FuzzText(
+      {L"<TextBlock TextWrapping='Wrap'><Bold>Save</Bold> the document to a file</TextBlock>",
+       L"<TextBlock TextTrimming='WordEllipsis'>a<LineBreak/><Hyperlink>b</Hyperlink></TextBlock>",
+       L"plain text tip"},
+      [&](const std::wstring& text) {
+        LONG nBefore = CXTPMarkupObject::GetLiveObjectCount();
+        std::string reason = show(text);
+        if (!reason.empty()) return reason;
+        // A shared value made for the first time stays; a second showing
+        // must leave the count as it found it.
+        if (CXTPMarkupObject::GetLiveObjectCount() != nBefore) {
+          nBefore = CXTPMarkupObject::GetLiveObjectCount();
+          reason = show(text);
+          if (!reason.empty()) return reason;
+          if (CXTPMarkupObject::GetLiveObjectCount() != nBefore)
+            return std::string("markup objects left behind");
+        }
+        return std::string();
+      },
+      options);
 }
 
 TEST_F(MarkupTipWindow, WithoutACreatorTheOfficeWindowStandsIn) {
