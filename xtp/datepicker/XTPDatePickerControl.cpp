@@ -15,9 +15,6 @@
 #include "xtp/datepicker/XTPDatePickerList.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
 
-namespace {
-constexpr wchar_t kDatePickerClassName[] = L"XTPDatePicker";
-}
 
 BEGIN_MESSAGE_MAP(CXTPDatePickerControl, CWnd)
   ON_WM_CREATE()
@@ -33,6 +30,15 @@ BEGIN_MESSAGE_MAP(CXTPDatePickerControl, CWnd)
   ON_WM_GETDLGCODE()
   ON_WM_DESTROY()
   ON_WM_ENABLE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_CAPTURECHANGED()
+  ON_WM_SETCURSOR()
+  ON_WM_TIMER()
+  ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CXTPDatePickerControl::CXTPDatePickerControl()
@@ -93,8 +99,10 @@ void CXTPDatePickerControl::OnFinalRelease() {
   if (m_bDeleteOnFinalRelease) delete this;
 }
 
+const wchar_t CXTPDatePickerControl::kClassName[] = L"XTPDatePicker";
+
 BOOL CXTPDatePickerControl::RegisterWindowClass() {
-  if (!CXTPDrawHelpers::RegisterWndClass(nullptr, kDatePickerClassName,
+  if (!CXTPDrawHelpers::RegisterWndClass(nullptr, kClassName,
                                          CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
                                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)))
     AfxThrowResourceException();
@@ -103,7 +111,7 @@ BOOL CXTPDatePickerControl::RegisterWindowClass() {
 
 BOOL CXTPDatePickerControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                                    CCreateContext* pContext) {
-  return CWnd::Create(kDatePickerClassName, nullptr, dwStyle, rect, pParentWnd, nID, pContext);
+  return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID, pContext);
 }
 
 void CXTPDatePickerControl::PreSubclassWindow() {
@@ -445,14 +453,3 @@ void CXTPDatePickerControl::OnDestroy() {
 }
 
 void CXTPDatePickerControl::OnEnable(BOOL) { RedrawControl(FALSE); }
-
-// The modal mode, the hit test, the month list and the buttons' actions
-// belong to the input handling.
-BOOL CXTPDatePickerControl::GoModal(const RECT&, CWnd*) { return FALSE; }
-UINT CXTPDatePickerControl::HitTest(PMCHITTESTINFO pMCHitTest) {
-  if (pMCHitTest) pMCHitTest->uHit = MCHT_NOWHERE;
-  return MCHT_NOWHERE;
-}
-void CXTPDatePickerControl::ShowMonthList(CRect, COleDateTime) {}
-void CXTPDatePickerControl::OnButtonClick(UINT) {}
-void CXTPDatePickerControl::OnSelectionFinished() {}

@@ -180,6 +180,8 @@ class CXTPDatePickerControl : public CWnd {
   CXTPDatePickerButtons& GetButtons() { return m_arrButtons; }
   CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
   int GetMouseMode() const { return m_mouseMode; }
+  // The open month list, if any.
+  CXTPDatePickerList* GetMonthList() const { return m_pListControl; }
   void SetMouseMode(int nMode) { m_mouseMode = nMode; }
   BOOL IsMultiSelectionMode() const { return m_bMultiSelectionMode; }
   void SetMultiSelectionMode(BOOL b) { m_bMultiSelectionMode = b; }
@@ -221,7 +223,21 @@ class CXTPDatePickerControl : public CWnd {
   afx_msg UINT OnGetDlgCode();
   afx_msg void OnDestroy();
   afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   DECLARE_MESSAGE_MAP()
+
+  static const wchar_t kClassName[];
+  // The month list closed without applying its choice.
+  void CloseMonthList();
+  void KillScrollTimer();
 
   int m_mouseMode = mouseNothing;
   int m_nLockUpdateCount = 0;
