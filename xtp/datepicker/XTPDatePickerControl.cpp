@@ -14,6 +14,7 @@
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 #include "xtp/datepicker/XTPDatePickerList.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
+#include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
 
 BEGIN_MESSAGE_MAP(CXTPDatePickerControl, CWnd)
@@ -131,9 +132,10 @@ void CXTPDatePickerControl::SetPaintManager(CXTPDatePickerPaintManager* pPaintMa
 }
 
 void CXTPDatePickerControl::SetPaintTheme(int nTheme) {
-  // The Office 2013 painter comes with the painter's looks; the base one
-  // stands in for it until then.
-  if (nTheme <= 3) SetPaintManager(new CXTPDatePickerPaintManager());
+  if (nTheme == 3)
+    SetPaintManager(new CXTPDatePickerThemeOffice2013());
+  else if (nTheme < 3)
+    SetPaintManager(new CXTPDatePickerPaintManager());
   m_pPaintManager->SetPaintTheme(nTheme);
   m_pPaintManager->RefreshMetrics();
 }
