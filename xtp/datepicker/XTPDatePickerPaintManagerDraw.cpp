@@ -253,11 +253,14 @@ int CXTPDatePickerPaintManager::CalcWeekNumber(const COleDateTime& dtLast, int n
   const COleDateTime dtAnchor = dtLast - COleDateTimeSpan(static_cast<double>(nDays - 1));
   const int nMonth = m_dtFirstWeekOfYear.GetMonth() > 0 ? m_dtFirstWeekOfYear.GetMonth() : 1;
   const int nDay = m_dtFirstWeekOfYear.GetDay() > 0 ? m_dtFirstWeekOfYear.GetDay() : 1;
-  COleDateTime dtRef(dtLast.GetYear(), nMonth, nDay, 0, 0, 0);
-  if (dtRef.GetStatus() == COleDateTime::valid && dtLast < dtRef)
-    dtRef.SetDateTime(dtLast.GetYear() - 1, nMonth, nDay, 0, 0, 0);
+  // The week's anchor decides the year it counts in: a row that begins one
+  // year and has too few days in the next belongs to the first.
+  const COleDateTime dtAnchorDay = CXTPCalendarUtils::ResetTime(dtAnchor);
+  COleDateTime dtRef(dtAnchorDay.GetYear(), nMonth, nDay, 0, 0, 0);
+  if (dtRef.GetStatus() == COleDateTime::valid && dtAnchorDay < dtRef)
+    dtRef.SetDateTime(dtAnchorDay.GetYear() - 1, nMonth, nDay, 0, 0, 0);
   if (dtRef.GetStatus() != COleDateTime::valid) return 0;
-  const int n = static_cast<int>(double(CXTPCalendarUtils::ResetTime(dtAnchor) - dtRef));
+  const int n = static_cast<int>(double(dtAnchorDay - dtRef));
   return n / 7 + 1;
 }
 

@@ -47,7 +47,7 @@ void CXTPDatePickerThemeOffice2007::RefreshThemeColors() {
 BOOL CXTPDatePickerThemeOffice2007::DrawThemeButton(CXTPResourceImages* pImages, CDC* pDC,
                                                     CRect rcButton, const CString& strButton,
                                                     BOOL bIsDown, BOOL bIsHighLight) {
-  CXTPResourceImage* pImage = pImages ? pImages->LoadImage(L"PUSHBUTTON") : nullptr;
+  CXTPResourceImage* pImage = pImages ? pImages->GetImage(L"PUSHBUTTON") : nullptr;
   if (!pDC || !pImage || !pImage->IsLoaded()) return FALSE;
   const int nState = bIsDown ? 2 : bIsHighLight ? 1 : 0;
   pImage->DrawImageTransparent(pDC, rcButton, CRect(4, 4, 4, 4), kOffice2007Transparent,
