@@ -220,6 +220,14 @@ CString CXTPDatePickerControl::GetDayOfWeekName(int nDayOfWeek) const {
   return m_arDayOfWeekNames[nDayOfWeek - 1];
 }
 
+void CXTPDatePickerControl::SetMonthName(int nMonth, const CString& strName) {
+  if (nMonth >= 1 && nMonth <= 12) m_arMonthNames[nMonth - 1] = strName;
+}
+
+void CXTPDatePickerControl::SetDayOfWeekName(int nDayOfWeek, const CString& strName) {
+  if (nDayOfWeek >= 1 && nDayOfWeek <= 7) m_arDayOfWeekNames[nDayOfWeek - 1] = strName;
+}
+
 CXTPDatePickerItemMonth* CXTPDatePickerControl::GetMonthItem(int nIndex) const {
   if (nIndex < 0 || nIndex >= m_arrMonths.GetSize()) return nullptr;
   return m_arrMonths[nIndex];

@@ -174,6 +174,9 @@ class CXTPDatePickerControl : public CWnd {
   void SetFirstMonth(const COleDateTime& dt) { m_dtFirstMonth = dt; }
   CString GetMonthName(int nMonth) const;
   CString GetDayOfWeekName(int nDayOfWeek) const;
+  // Hosts may rename; the names come back with the next locale change.
+  void SetMonthName(int nMonth, const CString& strName);
+  void SetDayOfWeekName(int nDayOfWeek, const CString& strName);
   int GetMonthCount() const { return static_cast<int>(m_arrMonths.GetSize()); }
   CXTPDatePickerItemMonth* GetMonthItem(int nIndex) const;
   CXTPDatePickerDaysCollection* GetSelectedDays() const { return m_pSelectedDays; }
