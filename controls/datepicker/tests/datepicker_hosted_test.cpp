@@ -13,6 +13,7 @@
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -262,6 +263,54 @@ TEST_F(DatePickerHosted, ClicksAndSelectionChanges) {
   Click(day);
   EXPECT_TRUE(Events(*m_c, kOnSelChange).empty());
   EXPECT_EQ(Events(*m_c, kOnClick).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DISPID kOnMonthChange = 3;
+
+TEST_F(DatePickerHosted, MonthChangesAreReported) {
+  Set(L"FirstMonth", L"5/2021");
+  m_c->ClearEvents();
+  ASSERT_TRUE(m_c->Call(L"ScrollRight", {1L}).ok());
+  auto changes = Events(*m_c, kOnMonthChange);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(ArgText(*changes.back(), 0), L"6/2021");
+  EXPECT_EQ(ArgText(*changes.back(), 1), Internal(COleDateTime(2021, 6, 1, 0, 0, 0)));
+  EXPECT_EQ(Get(L"FirstMonth"), L"6/2021");
+}
+
+TEST_F(DatePickerHosted, StyledBackgroundsExceptUnderOffice2013) {
+  struct Case {
+    const wchar_t* theme;
+    int paintTheme;
+    bool painted;
+  } cases[] = {{L"Office2003", 2, true}, {L"Office2013", 3, false}};
+  for (const Case& c : cases) {
+    Set(L"Theme", c.theme);
+    Set(L"FirstMonth", L"5/2021");
+    Set(L"Selection", L"19480");
+    ASSERT_TRUE(m_c->Call(L"SetDayStyles", {L"Lime" + m_fm + L"Red", L"19491"}).ok());
+    LayoutTwin twin(m_picker, FALSE);
+    twin.m_picker.SetPaintTheme(c.paintTheme);
+    twin.m_picker.SetFirstMonth(COleDateTime(2021, 5, 1, 0, 0, 0));
+    twin.m_picker.Populate();
+    CXTPDatePickerItemDay* pDay = nullptr;
+    for (int i = 0; i < 42; ++i)
+      if (twin.m_picker.GetMonthItem(0)->GetDay(i)->GetDate() == COleDateTime(2021, 5, 12, 0, 0, 0))
+        pDay = twin.m_picker.GetMonthItem(0)->GetDay(i);
+    ASSERT_NE(pDay, nullptr);
+    RECT rc;
+    ::GetClientRect(m_picker, &rc);
+    zel::testing::DibTarget dib(rc.right, rc.bottom);
+    ::SendMessageW(m_picker, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+    const CRect day = pDay->GetRect();
+    EXPECT_EQ(dib.Pixel(day.left + 1, day.top + 1) == RGB(255, 0, 0), c.painted) << c.theme;
+    // The text colour applies in both.
+    EXPECT_GT(dib.CountColor(day, RGB(0, 255, 0), 40), 0) << c.theme;
+  }
 }
 
 }  // namespace
