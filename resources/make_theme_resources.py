@@ -84,6 +84,9 @@ def draw_frame(cv, oy, w, h, theme, pic, style):
         ends = theme[style]
     if style != "face":
         border = mix(border, ends[1], 0.35)
+    keyed = pic.get("background") == "key"
+    if keyed:
+        cv.fill(0, oy, w, oy + h, KEY)
     cv.fill(1, oy + 1, w - 1, oy + h - 1, gradient(ends, h - 2, oy + 1, "y"))
     for x in range(1, w - 1):
         cv.put(x, oy, border)
@@ -91,9 +94,10 @@ def draw_frame(cv, oy, w, h, theme, pic, style):
     for y in range(oy + 1, oy + h - 1):
         cv.put(0, y, border)
         cv.put(w - 1, y, border)
-    # Half-transparent corners round the frame.
+    # Half-transparent corners round the frame; on a keyed background the
+    # corners are the key.
     for x, y in ((0, oy), (w - 1, oy), (0, oy + h - 1), (w - 1, oy + h - 1)):
-        cv.put(x, y, tuple(border) + (96,))
+        cv.put(x, y, KEY if keyed else tuple(border) + (96,))
 
 
 def draw_track(cv, oy, w, h, theme, pic, state):

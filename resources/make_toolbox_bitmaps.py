@@ -56,6 +56,24 @@ PICTURES = {
         "kkkkkkkkkkkkkkkk",
         "................",
     ],
+    # A month page: a blue title band over a grid of days, one day red.
+    "DatePicker": [
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kbwbbbbbbbbwbk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kwgwgwgwgwgwwk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kwgwgwrrwgwgwk.",
+        ".kwwwwwrrwwwwwk.",
+        ".kwgwgwgwgwgwwk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kwgwgwgwwwwwwk.",
+        ".kkkkkkkkkkkkkk.",
+        "................",
+    ],
     # Underlined link text and a pointing hand.
     "HyperLink": [
         "................",

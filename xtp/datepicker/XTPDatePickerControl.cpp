@@ -14,10 +14,8 @@
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 #include "xtp/datepicker/XTPDatePickerList.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
+#include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
-namespace {
-constexpr wchar_t kDatePickerClassName[] = L"XTPDatePicker";
-}
 
 BEGIN_MESSAGE_MAP(CXTPDatePickerControl, CWnd)
   ON_WM_CREATE()
@@ -33,6 +31,15 @@ BEGIN_MESSAGE_MAP(CXTPDatePickerControl, CWnd)
   ON_WM_GETDLGCODE()
   ON_WM_DESTROY()
   ON_WM_ENABLE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_CAPTURECHANGED()
+  ON_WM_SETCURSOR()
+  ON_WM_TIMER()
+  ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CXTPDatePickerControl::CXTPDatePickerControl()
@@ -93,8 +100,10 @@ void CXTPDatePickerControl::OnFinalRelease() {
   if (m_bDeleteOnFinalRelease) delete this;
 }
 
+const wchar_t CXTPDatePickerControl::kClassName[] = L"XTPDatePicker";
+
 BOOL CXTPDatePickerControl::RegisterWindowClass() {
-  if (!CXTPDrawHelpers::RegisterWndClass(nullptr, kDatePickerClassName,
+  if (!CXTPDrawHelpers::RegisterWndClass(nullptr, kClassName,
                                          CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
                                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)))
     AfxThrowResourceException();
@@ -103,7 +112,7 @@ BOOL CXTPDatePickerControl::RegisterWindowClass() {
 
 BOOL CXTPDatePickerControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                                    CCreateContext* pContext) {
-  return CWnd::Create(kDatePickerClassName, nullptr, dwStyle, rect, pParentWnd, nID, pContext);
+  return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID, pContext);
 }
 
 void CXTPDatePickerControl::PreSubclassWindow() {
@@ -123,9 +132,10 @@ void CXTPDatePickerControl::SetPaintManager(CXTPDatePickerPaintManager* pPaintMa
 }
 
 void CXTPDatePickerControl::SetPaintTheme(int nTheme) {
-  // The Office 2013 painter comes with the painter's looks; the base one
-  // stands in for it until then.
-  if (nTheme <= 3) SetPaintManager(new CXTPDatePickerPaintManager());
+  if (nTheme == 3)
+    SetPaintManager(new CXTPDatePickerThemeOffice2013());
+  else if (nTheme < 3)
+    SetPaintManager(new CXTPDatePickerPaintManager());
   m_pPaintManager->SetPaintTheme(nTheme);
   m_pPaintManager->RefreshMetrics();
 }
@@ -208,6 +218,14 @@ CString CXTPDatePickerControl::GetMonthName(int nMonth) const {
 CString CXTPDatePickerControl::GetDayOfWeekName(int nDayOfWeek) const {
   if (nDayOfWeek < 1 || nDayOfWeek > 7) return CString();
   return m_arDayOfWeekNames[nDayOfWeek - 1];
+}
+
+void CXTPDatePickerControl::SetMonthName(int nMonth, const CString& strName) {
+  if (nMonth >= 1 && nMonth <= 12) m_arMonthNames[nMonth - 1] = strName;
+}
+
+void CXTPDatePickerControl::SetDayOfWeekName(int nDayOfWeek, const CString& strName) {
+  if (nDayOfWeek >= 1 && nDayOfWeek <= 7) m_arDayOfWeekNames[nDayOfWeek - 1] = strName;
 }
 
 CXTPDatePickerItemMonth* CXTPDatePickerControl::GetMonthItem(int nIndex) const {
@@ -445,14 +463,3 @@ void CXTPDatePickerControl::OnDestroy() {
 }
 
 void CXTPDatePickerControl::OnEnable(BOOL) { RedrawControl(FALSE); }
-
-// The modal mode, the hit test, the month list and the buttons' actions
-// belong to the input handling.
-BOOL CXTPDatePickerControl::GoModal(const RECT&, CWnd*) { return FALSE; }
-UINT CXTPDatePickerControl::HitTest(PMCHITTESTINFO pMCHitTest) {
-  if (pMCHitTest) pMCHitTest->uHit = MCHT_NOWHERE;
-  return MCHT_NOWHERE;
-}
-void CXTPDatePickerControl::ShowMonthList(CRect, COleDateTime) {}
-void CXTPDatePickerControl::OnButtonClick(UINT) {}
-void CXTPDatePickerControl::OnSelectionFinished() {}

@@ -174,12 +174,17 @@ class CXTPDatePickerControl : public CWnd {
   void SetFirstMonth(const COleDateTime& dt) { m_dtFirstMonth = dt; }
   CString GetMonthName(int nMonth) const;
   CString GetDayOfWeekName(int nDayOfWeek) const;
+  // Hosts may rename; the names come back with the next locale change.
+  void SetMonthName(int nMonth, const CString& strName);
+  void SetDayOfWeekName(int nDayOfWeek, const CString& strName);
   int GetMonthCount() const { return static_cast<int>(m_arrMonths.GetSize()); }
   CXTPDatePickerItemMonth* GetMonthItem(int nIndex) const;
   CXTPDatePickerDaysCollection* GetSelectedDays() const { return m_pSelectedDays; }
   CXTPDatePickerButtons& GetButtons() { return m_arrButtons; }
   CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
   int GetMouseMode() const { return m_mouseMode; }
+  // The open month list, if any.
+  CXTPDatePickerList* GetMonthList() const { return m_pListControl; }
   void SetMouseMode(int nMode) { m_mouseMode = nMode; }
   BOOL IsMultiSelectionMode() const { return m_bMultiSelectionMode; }
   void SetMultiSelectionMode(BOOL b) { m_bMultiSelectionMode = b; }
@@ -221,7 +226,21 @@ class CXTPDatePickerControl : public CWnd {
   afx_msg UINT OnGetDlgCode();
   afx_msg void OnDestroy();
   afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   DECLARE_MESSAGE_MAP()
+
+  static const wchar_t kClassName[];
+  // The month list closed without applying its choice.
+  void CloseMonthList();
+  void KillScrollTimer();
 
   int m_mouseMode = mouseNothing;
   int m_nLockUpdateCount = 0;

@@ -185,27 +185,6 @@ void CXTPDatePickerPaintManager::DrawBorder(CDC* pDC, const CXTPDatePickerContro
   }
 }
 
-// The drawing of the parts comes with the painter's looks; until then they
-// leave the picture as it is.
-void CXTPDatePickerPaintManager::DrawBackground(CDC*, CRect) {}
-void CXTPDatePickerPaintManager::DrawScrollTriangle(CDC*, CRect, BOOL, COLORREF, BOOL) {}
-void CXTPDatePickerPaintManager::DrawButton(CDC*, CRect, const CString&, BOOL, BOOL) {}
-void CXTPDatePickerPaintManager::DrawMonthHeader(CDC*, CXTPDatePickerItemMonth*) {}
-void CXTPDatePickerPaintManager::DrawWeekNumbers(CDC*, CXTPDatePickerItemMonth*) {}
-void CXTPDatePickerPaintManager::DrawDaysOfWeek(CDC*, CXTPDatePickerItemMonth*) {}
-void CXTPDatePickerPaintManager::DrawTriangle(CDC*, CPoint, CPoint, CPoint, COLORREF) {}
-
-BOOL CXTPDatePickerPaintManager::DrawDay(CDC* pDC, CXTPDatePickerItemDay* pDay) {
-  if (!pDC || !pDay || !pDay->GetMonth()) return FALSE;
-  const COleDateTime& dtDay = pDay->GetDate();
-  const COleDateTime& dtMonth = pDay->GetMonth()->GetMonth();
-  const int nDay = dtDay.GetYear() * 12 + dtDay.GetMonth();
-  const int nMonth = dtMonth.GetYear() * 12 + dtMonth.GetMonth();
-  if (nDay < nMonth && !pDay->GetMonth()->GetShowDaysBefore()) return FALSE;
-  if (nDay > nMonth && !pDay->GetMonth()->GetShowDaysAfter()) return FALSE;
-  return TRUE;
-}
-
 CSize CXTPDatePickerPaintManager::CalcDayCellSize(CDC* pDC) {
   CDatePickerMeasureDC dc(pDC);
   CSize sz = dc.Extent(&m_fntDay, L"30");

@@ -14,6 +14,7 @@ class CXTPDatePickerControl;
 class CXTPDatePickerItemDay;
 class CXTPDatePickerItemMonth;
 class CXTPWinThemeWrapper;
+class XTP_DAYITEM_METRICS;
 
 class CXTPDatePickerPaintManager : public CCmdTarget {
  public:
@@ -70,6 +71,12 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
   // caller's structure with its height reduced by a third.
   void SetFontIndirect(LOGFONT* pLogFont);
 
+  // Only the month and day of the reference are used.
+  void SetFirstWeekOfYear(const COleDateTime& dtReference) { m_dtFirstWeekOfYear = dtReference; }
+  const COleDateTime& GetFirstWeekOfYear() const { return m_dtFirstWeekOfYear; }
+  // The week number of the week row ending on dtLast.
+  int CalcWeekNumber(const COleDateTime& dtLast, int nFirstWeekDays) const;
+
   int GetPaintTheme() const { return m_nPaintTheme; }
   void SetPaintTheme(int nPaintTheme) { m_nPaintTheme = nPaintTheme; }
   BOOL IsThemeEnabled() const { return m_bEnableTheme; }
@@ -116,6 +123,17 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
  protected:
   void SetClassicColors();
   BOOL IsAppThemed();
+
+  // What the looks share of a day: whether it is shown, its metrics
+  // (released by the caller), its number and the focus marking.
+  static BOOL IsDayShown(CXTPDatePickerItemDay* pDay, BOOL* pbOwnMonth);
+  XTP_DAYITEM_METRICS* CreateDayMetrics(CXTPDatePickerItemDay* pDay, BOOL bOwnMonth, BOOL* pbSelected);
+  void DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay, XTP_DAYITEM_METRICS* pMetrics);
+  void DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay, BOOL bTodayFrame);
+  // The names of the row of days, fitted to the columns.
+  void DrawDayNames(CDC* pDC, CXTPDatePickerItemMonth* pMonth, BOOL bUpperCase);
+  // The button's caption in ButtonText with the button font.
+  void DrawButtonCaption(CDC* pDC, CRect rcButton, const CString& strButton);
 
   BOOL m_bEnableTheme = TRUE;
   CXTPWinThemeWrapper* m_themeButton = nullptr;

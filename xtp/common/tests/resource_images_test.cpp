@@ -319,8 +319,8 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8 * 21);
-  EXPECT_EQ(keys, 8 * 15);
+  EXPECT_EQ(pictures, 8 * 22);
+  EXPECT_EQ(keys, 8 * 25);
 }
 
 }  // namespace

@@ -101,14 +101,20 @@ class RecordingOwner : public CWnd {
   std::vector<int> m_ids;
 };
 
-// Records the button clicks that the input handling would act on.
+// Records the button clicks and month-list openings; with m_passOn the
+// window's own actions follow.
 class ClickRecordingPicker : public CXTPDatePickerControl {
  public:
-  void OnButtonClick(UINT nID) override { m_clicks.push_back(nID); }
+  void OnButtonClick(UINT nID) override {
+    m_clicks.push_back(nID);
+    if (m_passOn) CXTPDatePickerControl::OnButtonClick(nID);
+  }
   void ShowMonthList(CRect rcHeader, COleDateTime dtMonth) override {
     m_listHeaders.push_back(rcHeader);
     m_listMonths.push_back(dtMonth);
+    if (m_passOn) CXTPDatePickerControl::ShowMonthList(rcHeader, dtMonth);
   }
+  bool m_passOn = false;
   // The double arrows have no setter of their own: an owner sets the flag.
   void SetYearsTriangle(BOOL b) { m_bYearsTriangle = b; }
   HBITMAP CachedPicture() const { return static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()); }

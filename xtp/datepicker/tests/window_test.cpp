@@ -639,6 +639,9 @@ TEST(DatePickerWindow, ADisabledWindowsPictureIsGrey) {
   PickerFixture f;
   ClickRecordingPicker& p = f.picker();
   f.m_painter->m_clrBackground = RGB(255, 0, 0);
+  // The probe may land on a day cell, which paints its own background.
+  f.m_painter->m_clrDayBack.SetCustomValue(RGB(255, 0, 0));
+  f.m_painter->m_clrNonMonthDayBack.SetCustomValue(RGB(255, 0, 0));
   ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_SHOWNOACTIVATE);
   auto probe = [&] {
     p.RedrawControl(TRUE);

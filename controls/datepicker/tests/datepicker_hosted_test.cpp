@@ -1,0 +1,316 @@
+// The DatePicker control as a host sees it: ZelControls.dll registered with
+// regsvr32, the control created by ProgID on the host form, driven by name
+// through IDispatch and by mouse messages to its date picker window.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/datepicker/ZELDatePickerDayText.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "xtp/datepicker/XTPDatePickerControl.h"
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
+#include "xtp/datepicker/XTPDatePickerItemMonth.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/Regsvr32.h"
+
+using zel::host::HostedControl;
+using zel::host::HostForm;
+
+namespace {
+
+constexpr wchar_t kProgId[] = L"ZEL.DatePicker.1";
+constexpr DISPID kOnClick = 1;
+constexpr DISPID kOnSelChange = 4;
+
+std::wstring ArgText(const zel::testing::RecordedInvoke& e, size_t i) {
+  if (i >= e.args.size() || e.args[i].vt() != VT_BSTR) return L"<not a text>";
+  return V_BSTR(&e.args[i].get()) ? V_BSTR(&e.args[i].get()) : L"";
+}
+
+std::vector<const zel::testing::RecordedInvoke*> Events(const HostedControl& c, DISPID id) {
+  std::vector<const zel::testing::RecordedInvoke*> v;
+  for (const auto& e : c.events())
+    if (e.dispid == id) v.push_back(&e);
+  return v;
+}
+
+std::wstring Internal(const COleDateTime& dt) {
+  return std::wstring(zel::datepicker::InternalFromDate(dt).GetString());
+}
+
+class DatePickerHosted : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
+  void SetUp() override {
+    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
+    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
+    HRESULT hr = E_FAIL;
+    m_c = m_form.AddControl(kProgId, RECT{10, 10, 410, 310}, zel::host::Container::AtlAxWin, &hr);
+    ASSERT_NE(m_c, nullptr) << std::hex << hr;
+    ASSERT_NE(m_c->window(), nullptr);
+    ASSERT_EQ(m_c->RecordEvents(), S_OK);
+    m_picker = ::FindWindowExW(m_c->window(), nullptr, L"XTPDatePicker", nullptr);
+    ASSERT_NE(m_picker, nullptr);
+    const std::wstring grid = m_c->GetProperty(L"GridSize").Text();
+    ASSERT_EQ(grid.size(), 3u);
+    m_fm = grid.substr(1, 1);
+  }
+  std::wstring Get(const wchar_t* name) { return m_c->GetProperty(name).Text(); }
+  void Set(const wchar_t* name, const std::wstring& value) {
+    ASSERT_TRUE(m_c->SetProperty(name, value.c_str()).ok()) << name;
+  }
+  // The picker learns which days it shows when it draws them.
+  void Draw() {
+    const HDC hdc = ::CreateCompatibleDC(nullptr);
+    ::SendMessageW(m_picker, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+    ::DeleteDC(hdc);
+  }
+  void Click(CPoint pt, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP) {
+    ::SendMessageW(m_picker, down, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::SendMessageW(m_picker, up, 0, MAKELPARAM(pt.x, pt.y));
+  }
+
+  static inline bool s_registered = false;
+  HostForm m_form;
+  HostedControl* m_c = nullptr;
+  HWND m_picker = nullptr;
+  std::wstring m_fm;
+};
+
+TEST_F(DatePickerHosted, IdentityAndDefaults) {
+  EXPECT_EQ(Get(L"ProgID"), kProgId);
+  EXPECT_EQ(::GetDlgCtrlID(m_picker), 3001);
+  EXPECT_EQ(Get(L"FirstDayOfWeek"), L"1");
+  EXPECT_EQ(Get(L"MaxSelCount"), L"1");
+  EXPECT_EQ(Get(L"TodayButtonVisible"), L"1");
+  EXPECT_EQ(Get(L"NoneButtonVisible"), L"0");
+  EXPECT_EQ(Get(L"MonthDelta"), L"1");
+  EXPECT_EQ(Get(L"FirstWeekOfYear"), L"1/1");
+  EXPECT_EQ(Get(L"Theme"), L"");
+  const COleDateTime today = COleDateTime::GetCurrentTime();
+  EXPECT_EQ(Get(L"Selection"), Internal(COleDateTime(today.GetYear(), today.GetMonth(), today.GetDay(), 0, 0, 0)));
+  EXPECT_EQ(Get(L"FirstMonth"), std::to_wstring(today.GetMonth()) + L"/" + std::to_wstring(today.GetYear()));
+  DISPID id = 0;
+  EXPECT_EQ(m_c->IdOfName(L"DayStyle", &id), S_OK);
+  EXPECT_EQ(id, 4);
+}
+
+TEST_F(DatePickerHosted, EdgeCasesOfTheProperties) {
+  const std::wstring fm = m_fm;
+  struct Case {
+    const wchar_t* name;
+    std::wstring value;
+    const wchar_t* readName;
+    std::wstring expected;
+  } cases[] = {
+      {L"Range", L"", L"Range", L"Infinite" + fm + L"Infinite"},
+      {L"Range", fm + L"20000", L"Range", L"Infinite" + fm + L"20000"},
+      {L"Range", L"19000" + fm, L"Range", L"19000" + fm + L"20000"},
+      {L"Range", L"Infinite" + fm, L"Range", L"Infinite" + fm + L"20000"},
+      {L"Range", L" 19000 " + fm + L"none", L"Range", L"19000" + fm + L"Infinite"},
+      {L"FirstDayOfWeek", L"8", L"FirstDayOfWeek", L"1"},
+      {L"FirstDayOfWeek", L"2", L"FirstDayOfWeek", L"2"},
+      {L"FirstWeekOfYear", L"2/29", L"FirstWeekOfYear", L"1/1"},
+      {L"FirstWeekOfYear", L"12/31", L"FirstWeekOfYear", L"12/31"},
+      {L"FirstWeekOfYear", L"13/1", L"FirstWeekOfYear", L"12/31"},
+      {L"FirstMonth", L"3/2020", L"FirstMonth", L"3/2020"},
+      {L"FirstMonth", L"x/2020", L"FirstMonth", L"3/2020"},
+      // Without the automatic grid the grid is the one set.
+      {L"Autosize", L"0", L"Autosize", L"0"},
+      {L"GridSize", L"2" + fm + L"1", L"GridSize", L"2" + fm + L"1"},
+      {L"GridSize", L"1000" + fm + L"1000", L"GridSize", L"12" + fm + L"12"},
+      {L"GridSize", L"1" + fm + L"1", L"GridSize", L"1" + fm + L"1"},
+      {L"Selection", L"19485" + fm + L"19483", L"Selection", L"19483" + fm + L"19485"},
+      {L"Selection", L"", L"Selection", L""},
+      {L"MonthDelta", L"0", L"MonthDelta", L"1"},
+      {L"Theme", L"office 2010 silver", L"Theme", L"Office2010Silver"},
+      {L"Theme", L"Office2007 13", L"Theme", L"Office2013"},
+      {L"Theme", L"WinXP", L"Theme", L"OfficeXP"},
+      {L"Theme", L"windows 7", L"Theme", L"Windows7"},
+      {L"Theme", L"Blue", L"Theme", L"Office2000"},
+      {L"Theme", L"Office2007Black", L"Theme", L"Office2007Black"},
+  };
+  for (const Case& c : cases) {
+    Set(c.name, c.value);
+    EXPECT_EQ(Get(c.readName), c.expected) << c.name << " " << testing::PrintToString(c.value);
+  }
+}
+
+TEST_F(DatePickerHosted, DayStyles) {
+  const std::wstring fm = m_fm;
+  Set(L"Theme", L"Office2013");
+  // A day without a style reports the painter's colours: magenta under 2013.
+  auto dayStyle = [&](const wchar_t* day) {
+    DISPPARAMS dp = {};
+    VARIANT arg;
+    arg.vt = VT_BSTR;
+    arg.bstrVal = ::SysAllocString(day);
+    dp.rgvarg = &arg;
+    dp.cArgs = 1;
+    VARIANT result;
+    ::VariantInit(&result);
+    m_c->dispatch()->Invoke(4, IID_NULL, 0, DISPATCH_PROPERTYGET, &dp, &result, nullptr, nullptr);
+    ::VariantClear(&arg);
+    std::wstring s = result.vt == VT_BSTR && result.bstrVal ? result.bstrVal : L"<none>";
+    ::VariantClear(&result);
+    return s;
+  };
+  auto setDayStyle = [&](const wchar_t* day, const std::wstring& style) {
+    DISPPARAMS dp = {};
+    VARIANT args[2];
+    args[0].vt = VT_BSTR;
+    args[0].bstrVal = ::SysAllocString(style.c_str());
+    args[1].vt = VT_BSTR;
+    args[1].bstrVal = ::SysAllocString(day);
+    DISPID put = DISPID_PROPERTYPUT;
+    dp.rgvarg = args;
+    dp.cArgs = 2;
+    dp.rgdispidNamedArgs = &put;
+    dp.cNamedArgs = 1;
+    EXPECT_EQ(m_c->dispatch()->Invoke(4, IID_NULL, 0, DISPATCH_PROPERTYPUT, &dp, nullptr, nullptr, nullptr), S_OK);
+    ::VariantClear(&args[0]);
+    ::VariantClear(&args[1]);
+  };
+  std::wstring unstyled = dayStyle(L"19485");
+  EXPECT_EQ(unstyled.substr(0, unstyled.find(fm)), L"{68, 68, 68}");
+  EXPECT_NE(unstyled.find(fm + L"{255, 0, 255}" + fm), std::wstring::npos) << testing::PrintToString(unstyled);
+
+  setDayStyle(L"19485", L"Red");
+  std::wstring styled = dayStyle(L"19485");
+  EXPECT_EQ(styled.substr(0, 4), L"Red" + fm);
+  // A style beginning with a field mark keeps the text colour.
+  setDayStyle(L"19485", fm + L"Yellow");
+  styled = dayStyle(L"19485");
+  EXPECT_EQ(styled.substr(0, 4 + 6), L"Red" + fm + L"Yellow");
+  // A day text beginning with "-": from day 0 to day 2.
+  setDayStyle(L"-2", L"Blue");
+  EXPECT_EQ(dayStyle(L"0").substr(0, 5), L"Blue" + fm);
+  EXPECT_EQ(dayStyle(L"2").substr(0, 5), L"Blue" + fm);
+  EXPECT_NE(dayStyle(L"3").substr(0, 5), L"Blue" + fm);
+  // SetDayStyles with an empty argument changes nothing.
+  EXPECT_TRUE(m_c->Call(L"SetDayStyles", {L"Green", L""}).ok());
+  EXPECT_TRUE(m_c->Call(L"SetDayStyles", {L"", L"19490"}).ok());
+  EXPECT_NE(dayStyle(L"19490").substr(0, 6), L"Green" + fm);
+  EXPECT_TRUE(m_c->Call(L"SetDayStyles", {L"Green", L"19490" + fm + L"19492"}).ok());
+  EXPECT_EQ(dayStyle(L"19490").substr(0, 6), L"Green" + fm);
+  EXPECT_EQ(dayStyle(L"19492").substr(0, 6), L"Green" + fm);
+  EXPECT_NE(dayStyle(L"19491").substr(0, 6), L"Green" + fm);
+}
+
+// The layout of the control's picker, made by a picker of the same kind here.
+class LayoutTwin {
+ public:
+  LayoutTwin(HWND hPicker, BOOL bWeekNumbers) {
+    RECT rc;
+    ::GetClientRect(hPicker, &rc);
+    m_picker.SetBorderStyle(0);
+    m_picker.SetButtonsVisible(TRUE, FALSE);
+    m_picker.SetFirstDayOfWeek(1);
+    m_picker.SetShowWeekNumbers(bWeekNumbers);
+    m_picker.Create(WS_POPUP, rc, nullptr, 0);
+    m_picker.Populate();
+  }
+  ~LayoutTwin() { m_picker.DestroyWindow(); }
+  CXTPDatePickerControl m_picker;
+};
+
+TEST_F(DatePickerHosted, ClicksAndSelectionChanges) {
+  Set(L"ShowWeekNumbers", L"1");
+  LayoutTwin twin(m_picker, TRUE);
+  CXTPDatePickerItemMonth* pMonth = twin.m_picker.GetMonthItem(0);
+  ASSERT_NE(pMonth, nullptr);
+
+  Draw();
+  // Below the months: no month, week, weekday or date.
+  RECT rc;
+  ::GetClientRect(m_picker, &rc);
+  m_c->ClearEvents();
+  Click(CPoint(3, rc.bottom - 2));
+  auto clicks = Events(*m_c, kOnClick);
+  ASSERT_EQ(clicks.size(), 1u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ArgText(*clicks[0], i), L"") << i;
+  EXPECT_EQ(ArgText(*clicks[0], 4), L"3," + std::to_wstring(rc.bottom - 2));
+  EXPECT_EQ(ArgText(*clicks[0], 5), L"Left");
+
+  // A week number: the week without a date.
+  const CRect weeks = pMonth->m_rcWeekNumbers;
+  const CRect row = pMonth->GetDay(7)->GetRect();
+  m_c->ClearEvents();
+  Click(CPoint(weeks.left + 2, row.CenterPoint().y));
+  clicks = Events(*m_c, kOnClick);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_NE(ArgText(*clicks[0], 0), L"");
+  EXPECT_NE(ArgText(*clicks[0], 1), L"");
+  EXPECT_EQ(ArgText(*clicks[0], 3), L"");
+
+  // A day: selected, reported once; again: no change, no event.
+  const CPoint day = pMonth->GetDay(10)->GetRect().CenterPoint();
+  const std::wstring date = Internal(pMonth->GetDay(10)->GetDate());
+  m_c->ClearEvents();
+  Click(day);
+  EXPECT_EQ(Get(L"Selection"), date);
+  auto changes = Events(*m_c, kOnSelChange);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(ArgText(*changes[0], 0), date);
+  clicks = Events(*m_c, kOnClick);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(ArgText(*clicks[0], 3), date);
+  m_c->ClearEvents();
+  Click(day);
+  EXPECT_TRUE(Events(*m_c, kOnSelChange).empty());
+  EXPECT_EQ(Events(*m_c, kOnClick).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DISPID kOnMonthChange = 3;
+
+TEST_F(DatePickerHosted, MonthChangesAreReported) {
+  Set(L"FirstMonth", L"5/2021");
+  m_c->ClearEvents();
+  ASSERT_TRUE(m_c->Call(L"ScrollRight", {1L}).ok());
+  auto changes = Events(*m_c, kOnMonthChange);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(ArgText(*changes.back(), 0), L"6/2021");
+  EXPECT_EQ(ArgText(*changes.back(), 1), Internal(COleDateTime(2021, 6, 1, 0, 0, 0)));
+  EXPECT_EQ(Get(L"FirstMonth"), L"6/2021");
+}
+
+TEST_F(DatePickerHosted, StyledBackgroundsExceptUnderOffice2013) {
+  struct Case {
+    const wchar_t* theme;
+    int paintTheme;
+    bool painted;
+  } cases[] = {{L"Office2003", 2, true}, {L"Office2013", 3, false}};
+  for (const Case& c : cases) {
+    Set(L"Theme", c.theme);
+    Set(L"FirstMonth", L"5/2021");
+    Set(L"Selection", L"19480");
+    ASSERT_TRUE(m_c->Call(L"SetDayStyles", {L"Lime" + m_fm + L"Red", L"19491"}).ok());
+    LayoutTwin twin(m_picker, FALSE);
+    twin.m_picker.SetPaintTheme(c.paintTheme);
+    twin.m_picker.SetFirstMonth(COleDateTime(2021, 5, 1, 0, 0, 0));
+    twin.m_picker.Populate();
+    CXTPDatePickerItemDay* pDay = nullptr;
+    for (int i = 0; i < 42; ++i)
+      if (twin.m_picker.GetMonthItem(0)->GetDay(i)->GetDate() == COleDateTime(2021, 5, 12, 0, 0, 0))
+        pDay = twin.m_picker.GetMonthItem(0)->GetDay(i);
+    ASSERT_NE(pDay, nullptr);
+    RECT rc;
+    ::GetClientRect(m_picker, &rc);
+    zel::testing::DibTarget dib(rc.right, rc.bottom);
+    ::SendMessageW(m_picker, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+    const CRect day = pDay->GetRect();
+    EXPECT_EQ(dib.Pixel(day.left + 1, day.top + 1) == RGB(255, 0, 0), c.painted) << c.theme;
+    // The text colour applies in both.
+    EXPECT_GT(dib.CountColor(day, RGB(0, 255, 0), 40), 0) << c.theme;
+  }
+}
+
+}  // namespace

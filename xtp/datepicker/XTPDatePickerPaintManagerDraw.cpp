@@ -1,0 +1,331 @@
+// The base painter's drawing of the date picker's parts.
+#include <math.h>
+
+#include <algorithm>
+
+#include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/datepicker/XTPDatePickerControl.h"
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
+#include "xtp/datepicker/XTPDatePickerItemMonth.h"
+#include "xtp/datepicker/XTPDatePickerPaintManager.h"
+
+namespace {
+
+// Fonts are put back when the scope ends.
+class CDatePickerFontScope {
+ public:
+  CDatePickerFontScope(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
+  ~CDatePickerFontScope() {
+    if (m_pOld) m_pDC->SelectObject(m_pOld);
+  }
+
+ private:
+  CDC* m_pDC;
+  CFont* m_pOld;
+};
+
+int DrawMonthIndex(const COleDateTime& dt) { return dt.GetYear() * 12 + dt.GetMonth(); }
+
+}  // namespace
+
+void CXTPDatePickerPaintManager::DrawBackground(CDC* pDC, CRect rcClient) {
+  if (pDC) pDC->FillSolidRect(&rcClient, GetControlBackColor());
+}
+
+void CXTPDatePickerPaintManager::DrawTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2,
+                                              COLORREF clrColor) {
+  if (!pDC) return;
+  CPen pen(PS_SOLID, 1, clrColor);
+  CBrush brush(clrColor);
+  CPen* pOldPen = pDC->SelectObject(&pen);
+  CBrush* pOldBrush = pDC->SelectObject(&brush);
+  const POINT pts[3] = {pt0, pt1, pt2};
+  pDC->Polygon(pts, 3);
+  pDC->SelectObject(pOldBrush);
+  pDC->SelectObject(pOldPen);
+}
+
+void CXTPDatePickerPaintManager::DrawScrollTriangle(CDC* pDC, CRect rcSpot, BOOL bLeftDirection,
+                                                    COLORREF clrColor, BOOL bYears) {
+  const int x = (rcSpot.left + rcSpot.right) / 2;
+  const int y = (rcSpot.top + rcSpot.bottom) / 2;
+  // The apex and the x of the base of each arrow.
+  const int d = bLeftDirection ? 4 : -4;
+  DrawTriangle(pDC, CPoint(x, y), CPoint(x + d, y - 4), CPoint(x + d, y + 4), clrColor);
+  if (!bYears) return;
+  const int nApexes[2] = {x - 2 * d, x + d};
+  for (int nApex : nApexes)
+    DrawTriangle(pDC, CPoint(nApex, y), CPoint(nApex + d, y - 4), CPoint(nApex + d, y + 4), clrColor);
+}
+
+void CXTPDatePickerPaintManager::DrawButtonCaption(CDC* pDC, CRect rcButton,
+                                                   const CString& strButton) {
+  if (strButton.IsEmpty()) return;
+  rcButton.DeflateRect(1, 1);
+  CDatePickerFontScope font(pDC, &m_fntButton);
+  pDC->SetTextColor(m_clrButtonText);
+  pDC->DrawText(strButton, &rcButton, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CXTPDatePickerPaintManager::DrawButton(CDC* pDC, CRect rcButton, const CString& strButton,
+                                            BOOL bIsDown, BOOL bIsHighLight) {
+  if (!pDC) return;
+  pDC->SetBkMode(TRANSPARENT);
+  BOOL bDrawn = FALSE;
+  if (m_nPaintTheme >= 2 && m_themeButton->IsAppThemed()) {
+    const int nState = bIsDown ? 3 : bIsHighLight ? 2 : 1;
+    bDrawn = SUCCEEDED(
+        m_themeButton->DrawThemeBackground(pDC->GetSafeHdc(), 1, nState, &rcButton, nullptr));
+  }
+  // Without a visual style (or when it cannot draw) the button is drawn here.
+  if (!bDrawn) {
+    pDC->FillSolidRect(&rcButton, m_clrButtonFace);
+    CRect rcInner = rcButton;
+    rcInner.DeflateRect(1, 1);
+    if (bIsDown) {
+      pDC->Draw3dRect(&rcButton, m_clrBtnText, m_clrButtonFace);
+      pDC->Draw3dRect(&rcInner, m_clr3DShadow, m_clr3DLight);
+    } else {
+      pDC->Draw3dRect(&rcButton, m_clrButtonFace, m_clrBtnText);
+      pDC->Draw3dRect(&rcInner, m_clr3DLight, m_clr3DShadow);
+    }
+  }
+  DrawButtonCaption(pDC, rcButton, strButton);
+}
+
+// --- Days ---
+
+BOOL CXTPDatePickerPaintManager::IsDayShown(CXTPDatePickerItemDay* pDay, BOOL* pbOwnMonth) {
+  if (!pDay || !pDay->GetMonth()) return FALSE;
+  const int nDay = DrawMonthIndex(pDay->GetDate());
+  const int nMonth = DrawMonthIndex(pDay->GetMonth()->GetMonth());
+  if (nDay < nMonth && !pDay->GetMonth()->GetShowDaysBefore()) return FALSE;
+  if (nDay > nMonth && !pDay->GetMonth()->GetShowDaysAfter()) return FALSE;
+  if (pbOwnMonth) *pbOwnMonth = nDay == nMonth;
+  return TRUE;
+}
+
+XTP_DAYITEM_METRICS* CXTPDatePickerPaintManager::CreateDayMetrics(CXTPDatePickerItemDay* pDay,
+                                                                  BOOL bOwnMonth,
+                                                                  BOOL* pbSelected) {
+  XTP_DAYITEM_METRICS* pMetrics = new XTP_DAYITEM_METRICS();
+  if (bOwnMonth) {
+    pMetrics->clrBackground = GetDayBackColor();
+    pMetrics->clrForeground = GetDayTextColor();
+    pMetrics->SetFont(GetDayTextFont());
+  } else {
+    pMetrics->clrBackground = GetNonMonthDayBackColor();
+    pMetrics->clrForeground = GetNonMonthDayTextColor();
+    pMetrics->SetFont(&m_fntNonMonth);
+  }
+  CXTPDatePickerControl* pControl = pDay->GetDatePickerControl();
+  const COleDateTime dtDay = pDay->GetDate();
+  BOOL bSelected = FALSE;
+  if (pControl) {
+    pControl->GetDayMetrics(dtDay, pMetrics);
+    bSelected = pControl->IsSelected(dtDay);
+  }
+  if (bSelected) {
+    pMetrics->clrBackground = GetSelectedDayBackColor();
+    pMetrics->clrForeground = GetSelectedDayTextColor();
+  }
+  if (pbSelected) *pbSelected = bSelected;
+  return pMetrics;
+}
+
+void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay,
+                                               XTP_DAYITEM_METRICS* pMetrics) {
+  CString strText;
+  strText.Format(L"%i", pDay->GetDate().GetDay());
+  CRect rcDay = pDay->GetRect();
+  CDatePickerFontScope font(pDC, pMetrics->GetFont());
+  pDC->DrawText(strText, &rcDay, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOCLIP);
+}
+
+void CXTPDatePickerPaintManager::DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay,
+                                              BOOL bTodayFrame) {
+  CXTPDatePickerControl* pControl = pDay->GetDatePickerControl();
+  if (!pControl || !pControl->IsFocused(pDay->GetDate())) return;
+  if (!pControl->GetSafeHwnd() || ::GetFocus() != pControl->GetSafeHwnd()) return;
+  CRect rcDay = pDay->GetRect();
+  if (!bTodayFrame) {
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->SetBkColor(RGB(255, 255, 255));
+    pDC->DrawFocusRect(&rcDay);
+    return;
+  }
+  // Dotted inside the today frame, in a colour that stands out from it.
+  CPen pen(PS_DOT, 1, GetHighlightTodayColor() ^ 0x8080FF);
+  CPen* pOld = pDC->SelectObject(&pen);
+  const int r = rcDay.right - 1, b = rcDay.bottom - 1;
+  pDC->MoveTo(rcDay.left, rcDay.top);
+  pDC->LineTo(r, rcDay.top);
+  pDC->LineTo(r, b);
+  pDC->LineTo(rcDay.left, b);
+  pDC->LineTo(rcDay.left, rcDay.top);
+  pDC->SelectObject(pOld);
+}
+
+BOOL CXTPDatePickerPaintManager::DrawDay(CDC* pDC, CXTPDatePickerItemDay* pDay) {
+  BOOL bOwnMonth = FALSE;
+  if (!pDC || !IsDayShown(pDay, &bOwnMonth)) return FALSE;
+  CXTPDatePickerControl* pControl = pDay->GetDatePickerControl();
+  BOOL bSelected = FALSE;
+  XTP_DAYITEM_METRICS* pMetrics = CreateDayMetrics(pDay, bOwnMonth, &bSelected);
+  const CRect rcDay = pDay->GetRect();
+  const COleDateTime dtDay = pDay->GetDate();
+
+  pDC->SetBkMode(TRANSPARENT);
+  pDC->SetTextColor(pMetrics->clrForeground);
+  if (bSelected || !pControl || !pControl->DrawDayBackground(pDC, rcDay, dtDay))
+    pDC->FillSolidRect(&rcDay, pMetrics->clrBackground);
+  DrawDayNumber(pDC, pDay, pMetrics);
+
+  const BOOL bToday = pControl && pControl->GetHighlightToday() && pDay->IsToday(dtDay);
+  if (bToday) pDC->Draw3dRect(&rcDay, GetHighlightTodayColor(), GetHighlightTodayColor());
+  DrawDayFocus(pDC, pDay, bToday);
+  pMetrics->InternalRelease();
+  return TRUE;
+}
+
+// --- Month parts ---
+
+void CXTPDatePickerPaintManager::DrawMonthHeader(CDC* pDC, CXTPDatePickerItemMonth* pMonth) {
+  if (!pDC || !pMonth || pMonth->m_rcHeader.IsRectEmpty()) return;
+  CXTPDatePickerControl* pControl = pMonth->m_pControl;
+  if (!pControl) return;
+  CRect rcBand(pMonth->m_rcMonth.left, pMonth->m_rcMonth.top, pMonth->m_rcMonth.right,
+               pMonth->m_rcHeader.bottom);
+  const COLORREF clrShadow = m_clr3DShadow;
+  if (m_nPaintTheme != 0) {
+    pDC->FillSolidRect(&rcBand, GetMonthHeaderBackColor());
+  } else {
+    // The classic look: one raised strip per row, with separators.
+    CRect rcClient(0, 0, 0, 0);
+    if (pControl->GetSafeHwnd()) pControl->GetClientRect(&rcClient);
+    DrawBorder(nullptr, pControl, rcClient, FALSE);
+    const BOOL bLast = pMonth->GetColumn() >= pControl->GetColumns() - 1;
+    if (pMonth->GetColumn() == 0) rcBand.left = rcClient.left + 1;
+    if (bLast)
+      rcBand.right = rcClient.right;
+    else
+      rcBand.right += 2;
+    pDC->FillSolidRect(&rcBand, GetMonthHeaderBackColor());
+    pDC->FillSolidRect(CRect(rcBand.left - 1, rcBand.top - 1, rcBand.right, rcBand.top), clrShadow);
+    if (!bLast) {
+      pDC->FillSolidRect(CRect(rcBand.right - 4, rcBand.top + 1, rcBand.right - 3, rcBand.bottom - 2),
+                         clrShadow);
+      pDC->FillSolidRect(CRect(rcBand.right - 3, rcBand.top + 1, rcBand.right - 2, rcBand.bottom - 2),
+                         GetControlBackColor());
+    } else {
+      pDC->FillSolidRect(CRect(rcBand.right - 1, rcBand.top - 1, rcBand.right, rcBand.bottom),
+                         clrShadow);
+    }
+  }
+
+  const COleDateTime& dtMonth = pMonth->GetMonth();
+  CString strTitle;
+  const CString strFormat = pControl->GetYearMonthFormat();
+  if (!strFormat.IsEmpty())
+    strTitle = CXTPCalendarUtils::FormatDate(dtMonth, strFormat);
+  else
+    strTitle.Format(L"%s %d", pControl->GetMonthName(dtMonth.GetMonth()).GetString(),
+                    dtMonth.GetYear());
+  {
+    CDatePickerFontScope font(pDC, &m_fntMonthHeader);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(GetMonthHeaderTextColor());
+    pDC->SetBkColor(GetMonthHeaderBackColor());
+    CRect rcHeader = pMonth->m_rcHeader;
+    pDC->DrawText(strTitle, &rcHeader, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  if (!pMonth->m_rcLeftScroll.IsRectEmpty() && pMonth->GetShowLeftScroll())
+    DrawScrollTriangle(pDC, pMonth->m_rcLeftScroll, TRUE, m_clrMonthHeaderButton,
+                       pControl->IsYearsTriangle());
+  if (!pMonth->m_rcRightScroll.IsRectEmpty() && pMonth->GetShowRightScroll())
+    DrawScrollTriangle(pDC, pMonth->m_rcRightScroll, FALSE, m_clrMonthHeaderButton,
+                       pControl->IsYearsTriangle());
+}
+
+int CXTPDatePickerPaintManager::CalcWeekNumber(const COleDateTime& dtLast, int nFirstWeekDays) const {
+  const int nDays = (std::max)(1, (std::min)(7, nFirstWeekDays));
+  const COleDateTime dtAnchor = dtLast - COleDateTimeSpan(static_cast<double>(nDays - 1));
+  const int nMonth = m_dtFirstWeekOfYear.GetMonth() > 0 ? m_dtFirstWeekOfYear.GetMonth() : 1;
+  const int nDay = m_dtFirstWeekOfYear.GetDay() > 0 ? m_dtFirstWeekOfYear.GetDay() : 1;
+  // The week's anchor decides the year it counts in: a row that begins one
+  // year and has too few days in the next belongs to the first.
+  const COleDateTime dtAnchorDay = CXTPCalendarUtils::ResetTime(dtAnchor);
+  COleDateTime dtRef(dtAnchorDay.GetYear(), nMonth, nDay, 0, 0, 0);
+  if (dtRef.GetStatus() == COleDateTime::valid && dtAnchorDay < dtRef)
+    dtRef.SetDateTime(dtAnchorDay.GetYear() - 1, nMonth, nDay, 0, 0, 0);
+  if (dtRef.GetStatus() != COleDateTime::valid) return 0;
+  const int n = static_cast<int>(double(dtAnchorDay - dtRef));
+  return n / 7 + 1;
+}
+
+void CXTPDatePickerPaintManager::DrawWeekNumbers(CDC* pDC, CXTPDatePickerItemMonth* pMonth) {
+  if (!pDC || !pMonth || !pMonth->m_pControl) return;
+  CXTPDatePickerControl* pControl = pMonth->m_pControl;
+  const CRect rcWeeks = pMonth->m_rcWeekNumbers;
+  if (!pControl->GetShowWeekNumbers() || rcWeeks.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rcWeeks, GetWeekNumberBackColor());
+  pDC->SetTextColor(GetWeekNumberTextColor());
+  pDC->SetBkColor(GetWeekNumberBackColor());
+  CDatePickerFontScope font(pDC, &m_fntWeekNumbers);
+  int nBottom = rcWeeks.top;
+  for (int r = 0; r < 6; ++r) {
+    CXTPDatePickerItemDay* pFirst = pMonth->GetDay(7 * r);
+    CXTPDatePickerItemDay* pLast = pMonth->GetDay(7 * r + 6);
+    if (!pFirst || !pLast || (r >= 4 && !pFirst->IsVisible())) continue;
+    CString strNumber;
+    strNumber.Format(L"%d", CalcWeekNumber(pLast->GetDate(), pControl->GetFirstWeekOfYearDays()));
+    CRect rcNumber(rcWeeks.left, pFirst->GetRect().top, rcWeeks.right - 3, pFirst->GetRect().bottom);
+    pDC->DrawText(strNumber, &rcNumber, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    nBottom = rcNumber.bottom;
+  }
+  pDC->FillSolidRect(CRect(rcWeeks.right - 1, rcWeeks.top - 1, rcWeeks.right,
+                           rcWeeks.top - 1 + (nBottom - rcWeeks.top)),
+                     m_clrMonthBorder);
+}
+
+void CXTPDatePickerPaintManager::DrawDayNames(CDC* pDC, CXTPDatePickerItemMonth* pMonth,
+                                              BOOL bUpperCase) {
+  CXTPDatePickerControl* pControl = pMonth->m_pControl;
+  const CRect rcRow = pMonth->m_rcDaysOfWeek;
+  CDatePickerFontScope font(pDC, &m_fntDaysOfWeek);
+  CString strNames[7];
+  int nWidest = 0;
+  for (int i = 0; i < 7; ++i) {
+    strNames[i] = pControl->GetDayOfWeekName(i + 1);
+    if (bUpperCase && !strNames[i].IsEmpty()) {
+      ::CharUpperW(strNames[i].GetBuffer());
+      strNames[i].ReleaseBuffer();
+    }
+    nWidest = (std::max)(nWidest, static_cast<int>(pDC->GetTextExtent(strNames[i]).cx));
+  }
+  const int nTwoLetters = pDC->GetTextExtent(L"XX", 2).cx;
+  for (int c = 0; c < 7; ++c) {
+    CXTPDatePickerItemDay* pDay = pMonth->GetDay(c);
+    if (!pDay) continue;
+    CRect rcName(pDay->GetRect().left, rcRow.top, pDay->GetRect().right, rcRow.bottom - 2);
+    const int nWeekday = pDay->GetDate().GetDayOfWeek();
+    CString strName = nWeekday >= 1 && nWeekday <= 7 ? strNames[nWeekday - 1] : CString();
+    if (nWidest + 4 > rcName.Width()) strName = strName.Left(nTwoLetters + 4 <= rcName.Width() ? 2 : 1);
+    pDC->DrawText(strName, &rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+void CXTPDatePickerPaintManager::DrawDaysOfWeek(CDC* pDC, CXTPDatePickerItemMonth* pMonth) {
+  if (!pDC || !pMonth || !pMonth->m_pControl || pMonth->m_rcDaysOfWeek.IsRectEmpty()) return;
+  const CRect rcRow = pMonth->m_rcDaysOfWeek;
+  pDC->FillSolidRect(&rcRow, GetDaysOfWeekBackColor());
+  pDC->SetTextColor(GetDaysOfWeekTextColor());
+  pDC->SetBkColor(GetDaysOfWeekBackColor());
+  DrawDayNames(pDC, pMonth, FALSE);
+  CXTPDatePickerItemDay* pLast = pMonth->GetDay(6);
+  if (!pLast) return;
+  const int y = rcRow.bottom - 2;
+  pDC->FillSolidRect(CRect(pMonth->m_rcWeekNumbers.right - 1, y, pLast->GetRect().right, y + 1),
+                     m_clrMonthBorder);
+}
