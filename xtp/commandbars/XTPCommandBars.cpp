@@ -1,12 +1,16 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
+#include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPToolTipContext.h"
 
 namespace {
@@ -14,13 +18,54 @@ namespace {
 // The manager's tooltips start without this style bit.
 constexpr DWORD kManagerTipStyleCleared = 0x2;
 constexpr UINT XTPWM_DRAGCONTROLCHANGED = 0x2857;
+constexpr int kOptionsSectionMax = 255;
+
+// "<name>-Options", or empty when the name is missing or too long.
+CString OptionsSectionName(LPCTSTR lpszProfileName) {
+  if (!lpszProfileName) return CString();
+  CString strSection(lpszProfileName);
+  strSection += L"-Options";
+  if (strSection.GetLength() > kOptionsSectionMax) return CString();
+  return strSection;
+}
+
+BOOL CommandIdInSet(const CXTPCommandIdSet& set, UINT nId) {
+  BOOL bValue = FALSE;
+  return set.Lookup(nId, bValue);
+}
 
 }  // namespace
 
 CXTPPaintManager* XTPPaintManager() {
-  if (!CXTPPaintManager::s_pInstance)
+  if (!CXTPPaintManager::s_pInstance) {
+    XTPResourceImages();
     CXTPPaintManager::SetGlobalTheme(new CXTPCommandBarsOffice2000Theme);
+  }
   return CXTPPaintManager::s_pInstance;
+}
+
+CXTPCommandBarList::~CXTPCommandBarList() { RemoveAll(); }
+
+CXTPCommandBar* CXTPCommandBarList::Add(CXTPCommandBar* pCommandBar) {
+  m_arrBars.Add(pCommandBar);
+  return pCommandBar;
+}
+
+BOOL CXTPCommandBarList::Lookup(CXTPCommandBar* pCommandBar) const {
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i] == pCommandBar) return TRUE;
+  return FALSE;
+}
+
+CXTPCommandBar* CXTPCommandBarList::FindCommandBar(UINT nBarID) const {
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i]->GetBarID() == nBarID) return m_arrBars[i];
+  return nullptr;
+}
+
+void CXTPCommandBarList::RemoveAll() {
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) m_arrBars[i]->InternalRelease();
+  m_arrBars.RemoveAll();
 }
 
 IMPLEMENT_DYNCREATE(CXTPCommandBars, CCmdTarget)
@@ -86,4 +131,48 @@ void CXTPCommandBars::SetDragControl(CXTPControl* pControl) {
   if (pControl) pControl->RedrawParent(TRUE);
   if (m_pFrame && m_pFrame->GetSafeHwnd())
     ::SendMessageW(m_pFrame->GetSafeHwnd(), XTPWM_DRAGCONTROLCHANGED, 0, 0);
+}
+
+BOOL CXTPCommandBars::IsCommandHidden(UINT nId) {
+  return CommandIdInSet(m_pOptions->m_mapHiddenCommands, nId) &&
+         !CommandIdInSet(m_pOptions->m_mapUsedCommands, nId);
+}
+
+BOOL CXTPCommandBars::IsControlHidden(CXTPControl* pControl) {
+  if (IsCommandHidden(static_cast<UINT>(pControl->GetID()))) return TRUE;
+  if (!m_pOptions->bAutoHideUnusedPopups) return FALSE;
+  XTPControlType type = pControl->GetType();
+  if (type != xtpControlPopup && type != xtpControlButtonPopup &&
+      type != xtpControlSplitButtonPopup)
+    return FALSE;
+  CXTPCommandBar* pPopupBar = pControl->GetCommandBar();
+  if (!pPopupBar || pPopupBar->GetControlCount() == 0) return FALSE;
+  for (int i = 0; i < pPopupBar->GetControlCount(); ++i)
+    if (!IsControlHidden(pPopupBar->GetControl(i))) return FALSE;
+  return TRUE;
+}
+
+void CXTPCommandBars::SetCommandUsed(UINT nId) {
+  if (!IsCommandHidden(nId)) return;
+  m_pOptions->m_mapUsedCommands.SetAt(nId, TRUE);
+  m_pOptions->bDirtyState = TRUE;
+}
+
+BOOL CXTPCommandBars::SaveOptions(LPCTSTR lpszProfileName) {
+  CString strSection = OptionsSectionName(lpszProfileName);
+  if (strSection.IsEmpty()) return FALSE;
+  CXTPPropExchangeSection px(FALSE, strSection);
+  if (!px) return FALSE;
+  px->ClearSection();
+  m_pOptions->DoPropExchange(px, TRUE);
+  return TRUE;
+}
+
+BOOL CXTPCommandBars::LoadOptions(LPCTSTR lpszProfileName) {
+  CString strSection = OptionsSectionName(lpszProfileName);
+  if (strSection.IsEmpty()) return FALSE;
+  CXTPPropExchangeSection px(TRUE, strSection);
+  if (!px) return FALSE;
+  m_pOptions->DoPropExchange(px, TRUE);
+  return TRUE;
 }

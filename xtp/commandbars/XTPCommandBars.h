@@ -6,6 +6,7 @@
 #include "mfc/Win.h"
 
 class CXTPCommandBar;
+class CXTPCommandBars;
 class CXTPCommandBarKeyboardTip;
 class CXTPCommandBarsContextMenus;
 class CXTPCommandBarsFrameHook;
@@ -24,6 +25,25 @@ class CXTPToolTipContext;
 
 // The process-wide paint manager, an Office 2000 theme made on first use.
 CXTPPaintManager* XTPPaintManager();
+
+// Bars held with one reference each.
+class CXTPCommandBarList : public CCmdTarget {
+ public:
+  explicit CXTPCommandBarList(CXTPCommandBars* pCommandBars) : m_pCommandBars(pCommandBars) {}
+  ~CXTPCommandBarList() override;
+
+  // Takes over the caller's reference.
+  virtual CXTPCommandBar* Add(CXTPCommandBar* pCommandBar);
+
+  BOOL Lookup(CXTPCommandBar* pCommandBar) const;
+  CXTPCommandBar* FindCommandBar(UINT nBarID) const;
+  void RemoveAll();
+  int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
+  CXTPCommandBar* GetAt(int nIndex) const { return m_arrBars[nIndex]; }
+
+  CXTPCommandBars* m_pCommandBars;  // not owned
+  CArray<CXTPCommandBar*, CXTPCommandBar*> m_arrBars;
+};
 
 class CXTPCommandBars : public CCmdTarget {
   DECLARE_DYNCREATE(CXTPCommandBars)
@@ -52,6 +72,16 @@ class CXTPCommandBars : public CCmdTarget {
   // Takes a reference on the control and drops the previous one.
   void SetDragControl(CXTPControl* pControl);
   CXTPControl* GetDragControl() const { return m_pDragSelected; }
+
+  // Personalised menus: hidden until used.
+  virtual BOOL IsCommandHidden(UINT nId);
+  virtual BOOL IsControlHidden(CXTPControl* pControl);
+  void SetCommandUsed(UINT nId);
+
+  // The user options in the profile section "<name>-Options"; a name whose
+  // section would pass 255 characters is refused.
+  BOOL SaveOptions(LPCTSTR lpszProfileName);
+  BOOL LoadOptions(LPCTSTR lpszProfileName);
 
   BOOL IsKeyboardCuesVisible() const { return m_bKeyboardCuesVisible; }
   BOOL IsLayoutRTL() const { return m_bRightToLeft; }
