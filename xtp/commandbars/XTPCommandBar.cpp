@@ -26,7 +26,7 @@ BOOL BarSizeSet(CSize size) { return size.cx != 0 && size.cy != 0; }
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CXTPCommandBar, CWnd)
+
 
 CXTPCommandBar::CXTPCommandBar() {
   m_pControls = new CXTPControls;

@@ -40,7 +40,7 @@ enum XTPBarIdleFlags {
 };
 
 class CXTPCommandBar : public CWnd, public CXTPAccessible {
-  DECLARE_DYNCREATE(CXTPCommandBar)
+  DECLARE_SERIAL(CXTPCommandBar)
 
  public:
   CXTPCommandBar();

@@ -39,8 +39,6 @@ void CopyDocTemplateMap(CXTPDocTemplateMap& target, const CXTPDocTemplateMap& so
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CXTPControl, CCmdTarget)
-IMPLEMENT_DYNCREATE(CXTPControlButton, CXTPControl)
 
 CXTPControl::CXTPControl() = default;
 

@@ -66,7 +66,7 @@ enum XTPControlFlags {
 using CXTPDocTemplateMap = CMap<UINT, UINT, BOOL, BOOL>;
 
 class CXTPControl : public CCmdTarget, public CXTPAccessible {
-  DECLARE_DYNCREATE(CXTPControl)
+  DECLARE_SERIAL(CXTPControl)
 
  public:
   CXTPControl();
@@ -244,7 +244,7 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
 };
 
 class CXTPControlButton : public CXTPControl {
-  DECLARE_DYNCREATE(CXTPControlButton)
+  DECLARE_SERIAL(CXTPControlButton)
 
  public:
   CXTPControlButton();
