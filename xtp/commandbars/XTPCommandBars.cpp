@@ -80,8 +80,6 @@ CXTPCommandBars::CXTPCommandBars() {
 
   XTPMenuSoundPlayer();
   m_pOptions->ShowKeyboardCues(xtpKeyboardCuesShowWindowsDefault);
-  CXTPCommandBarsOptions::GetKeyboardCuesFlags(xtpKeyboardCuesShowWindowsDefault,
-                                               &m_bKeyboardCuesVisible, &m_bUseKeyboardCues);
 }
 
 CXTPCommandBars::~CXTPCommandBars() {

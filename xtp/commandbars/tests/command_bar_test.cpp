@@ -158,4 +158,25 @@ TEST(CommandBarTest, CloneCopiesTheBarAndItsControls) {
   delete pClone;
 }
 
+TEST(CommandBarTest, PaintManagerAsksTheBarAndTheControl) {
+  CXTPTestPaintManager pm;
+  pm.m_bFlatToolBar = TRUE;
+  pm.m_bFlatMenuBar = FALSE;
+  CXTPTestCommandBar bar;
+  EXPECT_TRUE(pm.IsBarFlat(&bar));
+  bar.m_barType = xtpBarTypeMenuBar;
+  EXPECT_FALSE(pm.IsBarFlat(&bar));
+  pm.m_bFlatMenuBar = TRUE;
+  EXPECT_TRUE(pm.IsBarFlat(&bar));
+
+  CXTPControl* pControl = bar.GetControls()->Add(xtpControlButton, 1);
+  pControl->m_bEnabled = -1;
+  EXPECT_EQ(pm.GetEditBackColor(pControl), pm.GetColor(COLOR_WINDOW));
+  pControl->m_bEnabled = FALSE;
+  EXPECT_EQ(pm.GetEditBackColor(pControl), pm.GetColor(COLOR_3DFACE));
+  bar.m_nForceEnabled = TRUE;
+  EXPECT_EQ(pm.GetEditBackColor(pControl), pm.GetColor(COLOR_WINDOW));
+  EXPECT_EQ(pm.GetEditBackColor(nullptr), pm.GetColor(COLOR_3DFACE));
+}
+
 }  // namespace

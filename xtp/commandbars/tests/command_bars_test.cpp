@@ -137,6 +137,23 @@ TEST(CommandBarsTest, PopupsHideWhenEveryItemIsHidden) {
   EXPECT_FALSE(commandBars.IsControlHidden(&popup)) << "an empty popup is not hidden";
 }
 
+TEST(CommandBarsTest, KeyboardCueModesSetTheManagersFlags) {
+  CXTPCommandBars commandBars;
+  EXPECT_EQ(commandBars.GetOptions()->keyboardCuesShow, xtpKeyboardCuesShowWindowsDefault);
+  BOOL bShown = FALSE, bOnKeyboardUse = FALSE;
+  CXTPCommandBarsOptions::GetKeyboardCuesFlags(xtpKeyboardCuesShowWindowsDefault, &bShown,
+                                               &bOnKeyboardUse);
+  EXPECT_EQ(commandBars.IsKeyboardCuesVisible(), bShown);
+  EXPECT_EQ(commandBars.m_bUseKeyboardCues, bOnKeyboardUse);
+
+  commandBars.GetOptions()->ShowKeyboardCues(xtpKeyboardCuesShowNever);
+  EXPECT_FALSE(commandBars.IsKeyboardCuesVisible());
+  EXPECT_FALSE(commandBars.m_bUseKeyboardCues);
+  commandBars.GetOptions()->ShowKeyboardCues(xtpKeyboardCuesShowAlways);
+  EXPECT_TRUE(commandBars.IsKeyboardCuesVisible());
+  EXPECT_FALSE(commandBars.m_bUseKeyboardCues);
+}
+
 class CommandBarsProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
