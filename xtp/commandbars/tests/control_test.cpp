@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
+#include "zel/testing/Fuzz.h"
 
 namespace {
 
@@ -329,6 +330,33 @@ TEST_F(ControlTest, ResolvesManagersWithoutABar) {
   EXPECT_EQ(m_pButton->GetPaintManager(), XTPPaintManager());
   m_pButton->SetIconSize(CSize(20, 20));
   EXPECT_EQ(m_pButton->GetIconSize(), CSize(20, 20));
+}
+
+// Captions and prompts come from the host and from resources.
+TEST(ControlTextFuzzTest, CaptionsAndPromptsSplitCleanly) {
+  zel::testing::FuzzOptions fuzz;
+  fuzz.count = 3000;
+  fuzz.grammar.delimiters = L"\t\n&";
+  fuzz.grammar.words = {L"Ctrl+O", L"&&", L"\t\t", L"\n\n\n\n"};
+  zel::testing::FuzzText(
+      {L"&Open\tCtrl+O", L"Open the file\nOpen\n&Open\nO", L"Print"},
+      [](const std::wstring& text) -> std::string {
+        CXTPControlButton button;
+        button.SetCaption(text.c_str());
+        if (button.m_strCaption.Find(L'\t') >= 0) return "a TAB left in the caption";
+        button.m_strCaption.Empty();
+        button.ApplyPrompt(text.c_str());
+        if (button.GetTooltip().Find(L'\n') >= 0 && text.find(L'\n') != std::wstring::npos)
+          return "a newline left in the tooltip";
+        if (button.GetCaption().Find(L'\n') >= 0 && text.find(L'\n') != std::wstring::npos)
+          return "a newline left in the caption";
+        CXTPControlAction action(nullptr);
+        action.ApplyPrompt(text.c_str());
+        action.SetCaption(text.c_str());
+        if (action.m_strCaption.Find(L'\t') >= 0) return "a TAB left in the action's caption";
+        return {};
+      },
+      fuzz);
 }
 
 }  // namespace
