@@ -1,5 +1,9 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 
+#include "mfc/win/App.h"
+#include "mfc/win/DocTemplate.h"
+#include "mfc/win/Document.h"
+#include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -19,6 +23,7 @@ namespace {
 constexpr DWORD kManagerTipStyleCleared = 0x2;
 constexpr UINT XTPWM_DRAGCONTROLCHANGED = 0x2857;
 constexpr int kOptionsSectionMax = 255;
+constexpr UINT kCustomizeCommandId = 35001;
 
 // "<name>-Options", or empty when the name is missing or too long.
 CString OptionsSectionName(LPCTSTR lpszProfileName) {
@@ -173,4 +178,36 @@ BOOL CXTPCommandBars::LoadOptions(LPCTSTR lpszProfileName) {
   if (!px) return FALSE;
   m_pOptions->DoPropExchange(px, TRUE);
   return TRUE;
+}
+
+void CXTPCommandBars::SetSite(CWnd* pSite) {
+  m_pFrame = pSite;
+  HWND hWnd = pSite ? pSite->GetSafeHwnd() : nullptr;
+  if (!hWnd) return;
+  AFX_CMDHANDLERINFO info = {};
+  m_bCustomizeAvail = pSite->OnCmdMsg(kCustomizeCommandId, CN_COMMAND, this, &info);
+  m_bRightToLeft = (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) ? WS_EX_LAYOUTRTL : 0;
+}
+
+UINT CXTPCommandBars::GetActiveDocTemplate() {
+  auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(m_pFrame);
+  if (!pMDIFrame || !pMDIFrame->GetSafeHwnd()) return 0;
+  CMDIChildWnd* pChild = pMDIFrame->MDIGetActive();
+  if (!pChild) return static_cast<WORD>(m_nDefaultMenuID);
+
+  CDocument* pDocument = pChild->GetActiveDocument();
+  if (!pDocument) return pChild->m_nIDHelp;
+  auto* pTemplate = dynamic_cast<CMultiDocTemplate*>(pDocument->GetDocTemplate());
+  if (!pTemplate) return 0;
+  if (pTemplate->m_hMenuShared == pChild->m_hMenuShared) return pTemplate->m_nIDResource;
+
+  // A child may show another template's menu: the first such template wins.
+  CWinApp* pApp = AfxGetApp();
+  if (!pApp) return 0;
+  POSITION pos = pApp->GetFirstDocTemplatePosition();
+  while (pos) {
+    auto* pOther = dynamic_cast<CMultiDocTemplate*>(pApp->GetNextDocTemplate(pos));
+    if (pOther && pOther->m_hMenuShared == pChild->m_hMenuShared) return pOther->m_nIDResource;
+  }
+  return 0;
 }

@@ -52,6 +52,9 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPCommandBars();
   ~CXTPCommandBars() override;
 
+  // Customize is available when the site handles the customize command.
+  void SetSite(CWnd* pSite);
+
   CXTPPaintManager* GetPaintManager() const;
   CXTPImageManager* GetImageManager() const;
   CXTPToolTipContext* GetToolTipContext() const { return m_pToolTipContext; }
@@ -77,6 +80,9 @@ class CXTPCommandBars : public CCmdTarget {
   virtual BOOL IsCommandHidden(UINT nId);
   virtual BOOL IsControlHidden(CXTPControl* pControl);
   void SetCommandUsed(UINT nId);
+  // The resource id of the active MDI child's template; 0 without an MDI
+  // site.
+  virtual UINT GetActiveDocTemplate();
 
   // The user options in the profile section "<name>-Options"; a name whose
   // section would pass 255 characters is refused.

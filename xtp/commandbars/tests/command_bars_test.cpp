@@ -10,6 +10,10 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/App.h"
+#include "mfc/win/DocTemplate.h"
+#include "mfc/win/Document.h"
+#include "mfc/win/Frame.h"
+#include "mfc/win/View.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlAction.h"
@@ -152,6 +156,75 @@ TEST(CommandBarsTest, KeyboardCueModesSetTheManagersFlags) {
   commandBars.GetOptions()->ShowKeyboardCues(xtpKeyboardCuesShowAlways);
   EXPECT_TRUE(commandBars.IsKeyboardCuesVisible());
   EXPECT_FALSE(commandBars.m_bUseKeyboardCues);
+}
+
+class CTemplateTestView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+};
+
+// An MDI child of the frame showing pDoc (none: no view) with a menu.
+CMDIChildWnd* MakeTemplateChild(CMDIFrameWnd* pFrame, CDocument* pDoc, HMENU hMenu) {
+  auto* pChild = new CMDIChildWnd;
+  EXPECT_TRUE(pChild->Create(nullptr, L"child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 150, 100), pFrame));
+  if (pDoc) {
+    auto* pView = new CTemplateTestView;
+    EXPECT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
+                              pChild, AFX_IDW_PANE_FIRST));
+    pDoc->AddView(pView);
+    pChild->SetActiveView(pView);
+  }
+  pChild->m_hMenuShared = hMenu;
+  return pChild;
+}
+
+TEST(CommandBarsTest, ActiveDocTemplateFollowsTheActiveChild) {
+  CWinApp app;
+  auto* pSheets = new CMultiDocTemplate(201, RUNTIME_CLASS(CDocument),
+                                        RUNTIME_CLASS(CMDIChildWnd), nullptr);
+  auto* pCharts = new CMultiDocTemplate(202, RUNTIME_CLASS(CDocument),
+                                        RUNTIME_CLASS(CMDIChildWnd), nullptr);
+  pSheets->m_hMenuShared = ::CreateMenu();
+  pCharts->m_hMenuShared = ::CreateMenu();
+  app.AddDocTemplate(pSheets);
+  app.AddDocTemplate(pCharts);
+
+  CXTPCommandBars commandBars;
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 0u) << "no site";
+  CWnd plain;
+  commandBars.SetSite(&plain);
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 0u) << "not an MDI frame";
+
+  auto* pFrame = new CMDIFrameWnd;
+  ASSERT_TRUE(pFrame->Create(nullptr, L"mdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+  commandBars.SetSite(pFrame);
+  EXPECT_FALSE(commandBars.IsCustomizeAvail());
+  commandBars.m_nDefaultMenuID = 0x1012C;  // a 16-bit value
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 0x12Cu) << "no child: the default menu";
+
+  auto* pSheet = new CDocument;
+  auto* pChart = new CDocument;
+  pSheets->AddDocument(pSheet);
+  pCharts->AddDocument(pChart);
+  CMDIChildWnd* pSheetChild = MakeTemplateChild(pFrame, pSheet, pSheets->m_hMenuShared);
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 201u);
+  pSheetChild->m_hMenuShared = pCharts->m_hMenuShared;
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 202u) << "the template whose menu it shows";
+  pSheetChild->m_hMenuShared = ::CreateMenu();
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 0u) << "no template shows its menu";
+  ::DestroyMenu(pSheetChild->m_hMenuShared);
+  pSheetChild->m_hMenuShared = pSheets->m_hMenuShared;
+
+  CMDIChildWnd* pBare = MakeTemplateChild(pFrame, nullptr, nullptr);
+  pBare->m_nIDHelp = 777;
+  pFrame->MDIActivate(pBare);
+  EXPECT_EQ(commandBars.GetActiveDocTemplate(), 777u) << "no document: the child's help id";
+
+  pBare->MDIDestroy();
+  pSheetChild->MDIDestroy();
+  commandBars.SetSite(nullptr);
+  pFrame->DestroyWindow();
 }
 
 class CommandBarsProfileTest : public ::testing::Test {
