@@ -3,6 +3,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/common/XTPResourceManager.h"
 
 namespace {
 
@@ -48,6 +49,28 @@ BOOL ControlsMayCreateAction(int nId) {
   if (nId >= 9100 && nId <= 9299) return FALSE;
   if (nId >= 35000 && nId <= 35003) return FALSE;
   return TRUE;
+}
+
+constexpr UINT kMdiFirstChildId = 0xFF00;
+constexpr LPCWSTR kOleVerbsCaption = L"<<OLE VERBS GO HERE>>";
+
+// A menu item's control by type; the menu ids of the library's own lists.
+CXTPControl* CreateMenuItemControl(XTPControlType controlType, int nId, const CString& strCaption) {
+  if (controlType != xtpControlButton) {
+    if (controlType == xtpControlCustom) return nullptr;
+    return CreateControlOfType(controlType, nId, FALSE);
+  }
+  switch (nId) {
+    case 35000: return CreateControlOfClass("CXTPControlWindowList");
+    case 35002: return CreateControlOfClass("CXTPControlWorkspaceActions");
+    case 59392: return CreateControlOfClass("CXTPControlToolbars");
+    case 57616: return CreateControlOfClass("CXTPControlRecentFileList");
+    case 57872:
+      if (strCaption == kOleVerbsCaption) return CreateControlOfClass("CXTPControlOleItems");
+      break;
+    default: break;
+  }
+  return CreateControlOfClass("CXTPControlButton");
 }
 
 CXTPControl* CloneOfClass(CXTPControl* pSource) {
@@ -150,6 +173,96 @@ CXTPControl* CXTPControls::AddClone(CXTPControl* pControl, int nBefore, BOOL bRe
   OnControlAdded(pClone);
   pClone->Copy(pControl, bRecursive);
   return pClone;
+}
+
+CWnd* CXTPControls::GetSite() const {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (pCommandBars && pCommandBars->GetSite()) return pCommandBars->GetSite();
+  return m_pParent ? m_pParent->GetOwnerSite() : nullptr;
+}
+
+CXTPControl* CXTPControls::AddMenuItem(CMenu* pMenu, int nIndex) {
+  if (!pMenu || !pMenu->GetSafeHmenu()) return nullptr;
+  HMENU hMenu = pMenu->GetSafeHmenu();
+  CMenu* pSubMenu = pMenu->GetSubMenu(nIndex);
+  int nId = static_cast<int>(pMenu->GetMenuItemID(nIndex));
+  BOOL bDefault =
+      static_cast<int>(::GetMenuDefaultItem(hMenu, TRUE, GMDI_USEDISABLED)) == nIndex;
+  if (static_cast<UINT>(nId) == kMdiFirstChildId) return nullptr;
+
+  XTP_COMMANDBARS_CREATECONTROL cs;
+  XTPResourceManager()->GetMenuString(pMenu, static_cast<UINT>(nIndex), cs.strCaption);
+  if (pSubMenu) {
+    // "&Tools\t32801": a popup that carries its own command id.
+    int nTab = cs.strCaption.Find(L'\t');
+    if (nTab > 0) {
+      int nNumber = _wtoi(cs.strCaption.Mid(nTab + 1));
+      if (nNumber != 0) {
+        nId = nNumber;
+        cs.strCaption = cs.strCaption.Left(nTab);
+      }
+    }
+  }
+  cs.nID = nId;
+  cs.nIndex = nIndex;
+  cs.pMenu = pMenu;
+  cs.pCommandBar = m_pParent;
+  cs.controlType = pSubMenu ? xtpControlPopup : xtpControlButton;
+  cs.buttonStyle = xtpButtonAutomatic;
+
+  CWnd* pSite = GetSite();
+  HWND hSite = pSite ? pSite->GetSafeHwnd() : nullptr;
+  if (hSite) {
+    // Only an answered request changes what is built.
+    XTP_COMMANDBARS_CREATECONTROL asked = cs;
+    if (::SendMessageW(hSite, XTPWM_COMMANDBARS_CREATECONTROL, 0,
+                       reinterpret_cast<LPARAM>(&asked)) != 0) {
+      cs.nID = asked.nID;
+      cs.pControl = asked.pControl;
+      cs.strCaption = asked.strCaption;
+      cs.controlType = asked.controlType;
+      cs.buttonStyle = asked.buttonStyle;
+    }
+  }
+
+  CXTPControl* pControl = cs.pControl;
+  if (!pControl) {
+    if (cs.controlType < xtpControlButton || cs.controlType > xtpControlRadioButton) return nullptr;
+    pControl = CreateMenuItemControl(cs.controlType, cs.nID, cs.strCaption);
+    if (!pControl) return nullptr;
+  }
+  if (cs.controlType != xtpControlCustom) pControl->m_controlType = cs.controlType;
+  pControl->SetStyle(cs.buttonStyle);
+
+  MENUITEMINFOW info = {};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_DATA;
+  if (::GetMenuItemInfoW(hMenu, static_cast<UINT>(nIndex), TRUE, &info))
+    pControl->m_nTag = info.dwItemData;
+
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  CXTPControlAction* pAction = pControl->GetAction();
+  if (!pAction && pCommandBars) {
+    pAction = pCommandBars->GetActions()->FindAction(cs.nID);
+    if (!pAction && pCommandBars->IsActionsEnabled() && cs.nID >= 1 &&
+        cs.nID <= kControlsActionIdMax)
+      pAction = pCommandBars->EnsureAction(cs.nID);
+    if (pAction) pControl->SetAction(pAction);
+  }
+  if (pAction) {
+    if (pAction->m_strCaption.IsEmpty()) pAction->SetCaption(cs.strCaption);
+  } else {
+    pControl->SetID(cs.nID);
+    pControl->SetCaption(cs.strCaption);
+  }
+  if (bDefault) pControl->SetDefaultItem(TRUE);
+
+  m_arrControls.Add(pControl);
+  OnControlAdded(pControl);
+  cs.pControl = pControl;
+  if (hSite)
+    ::SendMessageW(hSite, XTPWM_COMMANDBARS_CONTROLCREATED, 0, reinterpret_cast<LPARAM>(&cs));
+  return pControl;
 }
 
 void CXTPControls::Remove(CXTPControl* pControl) {

@@ -49,6 +49,8 @@ class CXTPControls : public CCmdTarget {
   CXTPControl* AddControl(CXTPControl* pControl, int nId, LPCTSTR lpszParameter = nullptr,
                           int nBefore = -1, BOOL bTemporary = FALSE);
   CXTPControl* AddClone(CXTPControl* pControl, int nBefore = -1, BOOL bRecursive = FALSE);
+  // One control from the menu item at nIndex; the site may make it.
+  CXTPControl* AddMenuItem(CMenu* pMenu, int nIndex);
   void RemoveAll();
 
   CXTPControl* FindControl(int nId) const;
@@ -85,6 +87,7 @@ class CXTPControls : public CCmdTarget {
 
  private:
   void InsertAt(CXTPControl* pControl, int nBefore);
+  CWnd* GetSite() const;
   void Detach(INT_PTR nIndex);
 };
 

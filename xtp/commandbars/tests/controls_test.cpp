@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "mfc/Core.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
@@ -261,6 +263,143 @@ TEST_F(ControlsTest, AddCloneCopiesIntoANewObject) {
   EXPECT_EQ(pSource->GetIndex(), 1);
   EXPECT_TRUE(pClone->IsEqual(pSource));
   EXPECT_EQ(pClone->GetParent(), &m_bar);
+}
+
+// A site window that makes the popup items' controls itself and notes
+// what it was asked.
+struct MenuSiteLog {
+  std::vector<int> ids;
+  std::vector<CString> captions;
+  std::vector<CXTPControl*> created;
+  BOOL bAnswer = TRUE;
+};
+MenuSiteLog* g_pMenuSiteLog = nullptr;
+
+LRESULT CALLBACK MenuSiteProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  if (nMsg == XTPWM_COMMANDBARS_CREATECONTROL && g_pMenuSiteLog) {
+    auto* pCs = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+    g_pMenuSiteLog->ids.push_back(pCs->nID);
+    g_pMenuSiteLog->captions.push_back(pCs->strCaption);
+    if (pCs->controlType != xtpControlPopup) return 0;
+    pCs->buttonStyle = xtpButtonCaption;
+    if (!g_pMenuSiteLog->bAnswer) {
+      pCs->nID = 1;  // ignored: the request is not answered
+      return 0;
+    }
+    pCs->pControl = new CXTPControlButton;
+    return 1;
+  }
+  if (nMsg == XTPWM_COMMANDBARS_CONTROLCREATED && g_pMenuSiteLog) {
+    g_pMenuSiteLog->created.push_back(
+        reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam)->pControl);
+    return 0;
+  }
+  return ::DefWindowProcW(hWnd, nMsg, wParam, lParam);
+}
+
+class ControlsMenuTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = MenuSiteProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZelControlsMenuSite";
+    ::RegisterClassW(&wc);
+    m_hSite = ::CreateWindowW(L"ZelControlsMenuSite", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(m_hSite, nullptr);
+    m_site.Attach(m_hSite);
+    g_pMenuSiteLog = &m_log;
+
+    m_menu.CreatePopupMenu();
+    m_menu.AppendMenu(MF_STRING, 100, L"&Open\tCtrl+O");
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenuW(hTools, MF_STRING, 200, L"&Options");
+    m_menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hTools), L"&Tools\t32801");
+    HMENU hView = ::CreatePopupMenu();
+    ::AppendMenuW(hView, MF_STRING, 300, L"&Zoom");
+    m_menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hView), L"&View\t0");
+    m_menu.AppendMenu(MF_STRING, 0xFF00, L"&1 Document");
+    ::SetMenuDefaultItem(m_menu.m_hMenu, 0, TRUE);
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    info.dwItemData = 0x55;
+    ::SetMenuItemInfoW(m_menu.m_hMenu, 0, TRUE, &info);
+  }
+  void TearDown() override {
+    g_pMenuSiteLog = nullptr;
+    m_commandBars.SetSite(nullptr);
+    m_site.Detach();
+    ::DestroyWindow(m_hSite);
+  }
+
+  HWND m_hSite = nullptr;
+  CWnd m_site;
+  CMenu m_menu;
+  MenuSiteLog m_log;
+};
+
+TEST_F(ControlsMenuTest, ItemsBecomeButtonsWithoutASite) {
+  CXTPControl* pOpen = Controls()->AddMenuItem(&m_menu, 0);
+  ASSERT_NE(pOpen, nullptr);
+  EXPECT_EQ(pOpen->GetID(), 100);
+  EXPECT_EQ(pOpen->GetType(), xtpControlButton);
+  EXPECT_EQ(pOpen->GetCaption(), CString(L"&Open"));
+  EXPECT_EQ(pOpen->GetShortcutText(), CString(L"Ctrl+O"));
+  EXPECT_TRUE(pOpen->IsItemDefault());
+  EXPECT_EQ(pOpen->m_nTag, DWORD_PTR(0x55));
+  // Popup controls come with their own class; the first MDI child entry never.
+  EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 1), nullptr);
+  EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 3), nullptr);
+  EXPECT_EQ(Controls()->AddMenuItem(nullptr, 0), nullptr);
+  EXPECT_EQ(Controls()->GetCount(), 1);
+}
+
+TEST_F(ControlsMenuTest, TheSiteMakesPopupsFromTheirNumberedCaptions) {
+  m_commandBars.SetSite(&m_site);
+  CXTPControl* pTools = Controls()->AddMenuItem(&m_menu, 1);
+  ASSERT_NE(pTools, nullptr);
+  ASSERT_EQ(m_log.ids.size(), 1u);
+  EXPECT_EQ(m_log.ids[0], 32801);
+  EXPECT_EQ(m_log.captions[0], CString(L"&Tools"));
+  EXPECT_EQ(pTools->GetID(), 32801);
+  EXPECT_EQ(pTools->GetCaption(), CString(L"&Tools"));
+  EXPECT_EQ(pTools->GetType(), xtpControlPopup);
+  EXPECT_EQ(pTools->GetStyle(), xtpButtonCaption);
+  ASSERT_EQ(m_log.created.size(), 1u);
+  EXPECT_EQ(m_log.created[0], pTools);
+
+  CXTPControl* pView = Controls()->AddMenuItem(&m_menu, 2);
+  ASSERT_NE(pView, nullptr);
+  EXPECT_EQ(m_log.captions[1], CString(L"&View\t0")) << "a zero keeps the caption whole";
+
+  // A button item the site does not answer for is built here.
+  CXTPControl* pOpen = Controls()->AddMenuItem(&m_menu, 0);
+  ASSERT_NE(pOpen, nullptr);
+  EXPECT_EQ(pOpen->GetID(), 100);
+  EXPECT_EQ(m_log.created.size(), 3u);
+}
+
+TEST_F(ControlsMenuTest, AnUnansweredRequestChangesNothing) {
+  m_commandBars.SetSite(&m_site);
+  m_log.bAnswer = FALSE;
+  EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 1), nullptr) << "no popup class to fall back on";
+  ASSERT_EQ(m_log.ids.size(), 1u);
+  EXPECT_TRUE(m_log.created.empty());
+}
+
+TEST_F(ControlsMenuTest, MenuItemsLinkActionsAndNameThem) {
+  m_commandBars.EnableActions();
+  CXTPControl* pOpen = Controls()->AddMenuItem(&m_menu, 0);
+  ASSERT_NE(pOpen, nullptr);
+  ASSERT_NE(pOpen->GetAction(), nullptr);
+  EXPECT_EQ(pOpen->GetAction()->GetCaption(), CString(L"&Open"));
+  EXPECT_EQ(pOpen->GetCaption(), CString(L"&Open"));
+  m_commandBars.EnsureAction(100)->SetCaption(L"&Open File");
+  CXTPControl* pAgain = Controls()->AddMenuItem(&m_menu, 0);
+  EXPECT_EQ(pAgain->GetCaption(), CString(L"&Open File")) << "a named action keeps its caption";
 }
 
 }  // namespace
