@@ -27,7 +27,9 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
   for (const Case& c : cases) {
     CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
     ASSERT_NE(pClass, nullptr) << c.name;
-    if (c.layoutSchema) EXPECT_EQ(pClass->m_wSchema, 0x80000027u) << c.name;
+    if (c.layoutSchema) {
+      EXPECT_EQ(pClass->m_wSchema, 0x80000027u) << c.name;
+    }
     CObject* pObject = pClass->CreateObject();
     ASSERT_NE(pObject, nullptr) << c.name;
     EXPECT_EQ(pObject->GetRuntimeClass(), pClass) << c.name;
