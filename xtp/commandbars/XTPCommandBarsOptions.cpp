@@ -5,6 +5,7 @@
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 IMPLEMENT_DYNAMIC(CXTPCommandBarsOptions, CCmdTarget)
@@ -137,7 +138,12 @@ void CXTPCommandBarsOptions::GetKeyboardCuesFlags(int nShow, BOOL* pbShown,
   if (pbOnKeyboardUse) *pbOnKeyboardUse = bOnKeyboardUse;
 }
 
-void CXTPCommandBarsOptions::ShowKeyboardCues(int nShow) { keyboardCuesShow = nShow; }
+void CXTPCommandBarsOptions::ShowKeyboardCues(int nShow) {
+  keyboardCuesShow = nShow;
+  if (m_pCommandBars)
+    GetKeyboardCuesFlags(nShow, &m_pCommandBars->m_bKeyboardCuesVisible,
+                         &m_pCommandBars->m_bUseKeyboardCues);
+}
 
 void CXTPCommandBarsOptions::DoPropExchange(CXTPPropExchange* pPX, BOOL bUserOptionsOnly) {
   if (!pPX) return;
@@ -171,7 +177,8 @@ void CXTPCommandBarsOptions::DoPropExchange(CXTPPropExchange* pPX, BOOL bUserOpt
   PX_CommandIdSet(pPX, L"HiddenCommands", m_mapHiddenCommands);
 
   // Three icon options live in the paint manager the bars draw with.
-  CXTPPaintManager* pPaintManager = CXTPPaintManager::s_pInstance;
+  CXTPPaintManager* pPaintManager =
+      m_pCommandBars ? m_pCommandBars->GetPaintManager() : CXTPPaintManager::s_pInstance;
   BOOL bIconsWithShadow = pPaintManager ? pPaintManager->m_bEnableIconsShadow : FALSE;
   BOOL bUseDisabledIcons = pPaintManager ? pPaintManager->m_bUseDisabledIcons : TRUE;
   BOOL bUseFadedIcons = pPaintManager ? pPaintManager->m_bEnableFadedIcons : TRUE;

@@ -43,8 +43,7 @@ class CXTPCommandBarsOptions : public CCmdTarget {
   CXTPCommandBarsOptions();
   ~CXTPCommandBarsOptions() override;
 
-  // Stores the mode. The manager's two cue flags follow from it (see
-  // GetKeyboardCuesFlags).
+  // Stores the mode and sets the owning manager's two cue flags from it.
   void ShowKeyboardCues(int nShow);
   // Cues shown, and shown only once the keyboard is used, for a mode: mode
   // 2 asks the system whether cues are hidden until the keyboard is used.

@@ -4,13 +4,19 @@
 // installed.
 #include "xtp/commandbars/XTPPaintManager.h"
 
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControl.h"
+
 // The enabled state and the bar type are read once the controls and bars
 // exist; until then a control counts as enabled and every bar as a toolbar.
 COLORREF CXTPPaintManager::GetEditBackColor(CXTPControl* pControl) {
-  return GetColor(pControl ? COLOR_WINDOW : COLOR_3DFACE);
+  // -1 (unset) counts as enabled.
+  return GetColor(pControl && pControl->GetEnabled() ? COLOR_WINDOW : COLOR_3DFACE);
 }
 
-BOOL CXTPPaintManager::IsBarFlat(CXTPCommandBar*) { return m_bFlatToolBar; }
+BOOL CXTPPaintManager::IsBarFlat(CXTPCommandBar* pBar) {
+  return pBar && pBar->GetType() == xtpBarTypeMenuBar ? m_bFlatMenuBar : m_bFlatToolBar;
+}
 
 CSize CXTPPaintManager::DrawPopupBarControl(CDC*, CXTPControl*, BOOL) { return CSize(0, 0); }
 

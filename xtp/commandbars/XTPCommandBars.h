@@ -1,0 +1,129 @@
+// The manager of one site window's command bars: the customize state, the
+// options, the actions and the objects every bar shares.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+class CXTPCommandBar;
+class CXTPCommandBars;
+class CXTPCommandBarKeyboardTip;
+class CXTPCommandBarsContextMenus;
+class CXTPCommandBarsFrameHook;
+class CXTPCommandBarsOptions;
+class CXTPControl;
+class CXTPControlAction;
+class CXTPControlActions;
+class CXTPCustomizeDragSource;
+class CXTPDockBar;
+class CXTPImageManager;
+class CXTPMouseManager;
+class CXTPPaintManager;
+class CXTPShortcutManager;
+class CXTPToolBar;
+class CXTPToolTipContext;
+
+// The process-wide paint manager, an Office 2000 theme made on first use.
+CXTPPaintManager* XTPPaintManager();
+
+// Bars held with one reference each.
+class CXTPCommandBarList : public CCmdTarget {
+ public:
+  explicit CXTPCommandBarList(CXTPCommandBars* pCommandBars) : m_pCommandBars(pCommandBars) {}
+  ~CXTPCommandBarList() override;
+
+  // Takes over the caller's reference.
+  virtual CXTPCommandBar* Add(CXTPCommandBar* pCommandBar);
+
+  BOOL Lookup(CXTPCommandBar* pCommandBar) const;
+  CXTPCommandBar* FindCommandBar(UINT nBarID) const;
+  void RemoveAll();
+  int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
+  CXTPCommandBar* GetAt(int nIndex) const { return m_arrBars[nIndex]; }
+
+  CXTPCommandBars* m_pCommandBars;  // not owned
+  CArray<CXTPCommandBar*, CXTPCommandBar*> m_arrBars;
+};
+
+class CXTPCommandBars : public CCmdTarget {
+  DECLARE_DYNCREATE(CXTPCommandBars)
+
+ public:
+  CXTPCommandBars();
+  ~CXTPCommandBars() override;
+
+  // Customize is available when the site handles the customize command.
+  void SetSite(CWnd* pSite);
+
+  CXTPPaintManager* GetPaintManager() const;
+  CXTPImageManager* GetImageManager() const;
+  CXTPToolTipContext* GetToolTipContext() const { return m_pToolTipContext; }
+  CXTPShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+  CXTPControlActions* GetActions() const { return m_pActions; }
+  CXTPCommandBarsOptions* GetOptions() const { return m_pOptions; }
+  CWnd* GetSite() const { return m_pFrame; }
+
+  // The action of the id, made when missing.
+  CXTPControlAction* EnsureAction(int nId);
+  // Whether controls added to the bars get an action of their id made.
+  void EnableActions(BOOL bEnableActions = TRUE) { m_bEnableActions = bEnableActions; }
+  BOOL IsActionsEnabled() const { return m_bEnableActions; }
+
+  void SetCustomizeMode(BOOL bMode);
+  BOOL IsCustomizeMode() const { return m_bCustomizeMode; }
+  BOOL IsCustomizeAvail() const { return m_bCustomizeAvail; }
+  // Takes a reference on the control and drops the previous one.
+  void SetDragControl(CXTPControl* pControl);
+  CXTPControl* GetDragControl() const { return m_pDragSelected; }
+
+  // Personalised menus: hidden until used.
+  virtual BOOL IsCommandHidden(UINT nId);
+  virtual BOOL IsControlHidden(CXTPControl* pControl);
+  void SetCommandUsed(UINT nId);
+  // The resource id of the active MDI child's template; 0 without an MDI
+  // site.
+  virtual UINT GetActiveDocTemplate();
+
+  // The user options in the profile section "<name>-Options"; a name whose
+  // section would pass 255 characters is refused.
+  BOOL SaveOptions(LPCTSTR lpszProfileName);
+  BOOL LoadOptions(LPCTSTR lpszProfileName);
+
+  BOOL IsKeyboardCuesVisible() const { return m_bKeyboardCuesVisible; }
+  BOOL IsLayoutRTL() const { return m_bRightToLeft; }
+
+  // Menus in upper case, and controls movable on every bar; neither is stored.
+  BOOL m_bUpperCaseMenus = FALSE;
+  BOOL m_bAllControlsMovable = FALSE;
+
+  BOOL m_bIgnoreShiftMenuKey = FALSE;
+  BOOL m_bDesignerMode = FALSE;
+  CArray<CXTPCommandBarKeyboardTip*, CXTPCommandBarKeyboardTip*> m_keyboardTips;  // owned
+  CXTPCommandBar* m_pKeyboardTipsBar = nullptr;  // not owned
+  int m_nKeyboardTipsLevel = 0;
+  int m_nKeyboardTipsTyped = 0;
+  CXTPCustomizeDragSource* m_pDragSource = nullptr;  // owned
+  CXTPPaintManager* m_pPaintManager = nullptr;       // one reference
+  CXTPImageManager* m_pImageManager = nullptr;       // one reference
+  CXTPControl* m_pDragSelected = nullptr;            // one reference
+  UINT m_nDefaultMenuID = 0;
+  BOOL m_bCustomizeMode = FALSE;
+  BOOL m_bCustomizeAvail = FALSE;
+  CXTPCommandBarsOptions* m_pOptions = nullptr;  // one reference
+  CXTPCommandBarsContextMenus* m_pContextMenus = nullptr;  // one reference
+  CArray<CXTPToolBar*, CXTPToolBar*> m_arrBars;  // one reference each
+  CXTPDockBar* m_pDocks[4] = {};                 // owned
+  CWnd* m_pFrame = nullptr;                      // not owned
+  CXTPToolTipContext* m_pToolTipContext = nullptr;  // one reference
+  CXTPMouseManager* m_pMouseManager = nullptr;      // not owned
+  BOOL m_bKeyboardCuesVisible = TRUE;
+  CXTPShortcutManager* m_pShortcutManager = nullptr;  // one reference
+  UINT m_nIDHelpTracking = 0;
+  CXTPControlActions* m_pActions = nullptr;  // one reference
+  CXTPCommandBarsFrameHook* m_pFrameHook = nullptr;  // owned
+  BOOL m_bRecalcLayout = FALSE;  // layout lock
+  BOOL m_bUseKeyboardCues = FALSE;
+  BOOL m_bRightToLeft = FALSE;
+  BOOL m_bHideCommandBars = FALSE;
+  BOOL m_bEnableActions = FALSE;
+};

@@ -1,0 +1,53 @@
+#include "xtp/commandbars/XTPCommandBarsClasses.h"
+
+#include "mfc/core/Archive.h"
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+
+// The records register in the order they are defined here: add a class in
+// its place in this order.
+IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+
+namespace {
+
+// Constant-initialized, so arranging works from any static constructor.
+constexpr int kMaxCleanups = 8;
+constinit PFNXTPCOMMANDBARSCLEANUP g_cleanups[kMaxCleanups] = {};
+constinit int g_nCleanups = 0;
+
+struct CommandBarsUnload {
+  ~CommandBarsUnload() {
+    while (g_nCleanups > 0) {
+      PFNXTPCOMMANDBARSCLEANUP pfn = g_cleanups[--g_nCleanups];
+      try {
+        pfn();
+      } catch (...) {
+        // Unload goes on whatever one clean-up does.
+      }
+    }
+  }
+};
+
+void ReleaseProcessPaintManager() {
+  CXTPPaintManager* pPaintManager = CXTPPaintManager::s_pInstance;
+  CXTPPaintManager::s_pInstance = nullptr;
+  if (pPaintManager) pPaintManager->InternalRelease();
+}
+
+struct CommandBarsLoad {
+  CommandBarsLoad() { XTPCommandBarsAtUnload(ReleaseProcessPaintManager); }
+};
+
+CommandBarsUnload g_commandBarsUnload;
+CommandBarsLoad g_commandBarsLoad;
+
+}  // namespace
+
+BOOL XTPCommandBarsAtUnload(PFNXTPCOMMANDBARSCLEANUP pfnCleanup) {
+  if (!pfnCleanup || g_nCleanups >= kMaxCleanups) return FALSE;
+  g_cleanups[g_nCleanups++] = pfnCleanup;
+  return TRUE;
+}

@@ -1,0 +1,251 @@
+// The base of every item a command bar shows: its command, texts, icon,
+// style and states, resolved through its linked action and parent bar.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/common/XTPAccessible.h"
+
+class CXTPCommandBar;
+class CXTPCommandBars;
+class CXTPControlAction;
+class CXTPControls;
+class CXTPImageManager;
+class CXTPImageManagerIcon;
+class CXTPPaintManager;
+class CXTPPropExchange;
+class CXTPRibbonGroup;
+
+enum XTPControlType {
+  xtpControlError = 0,
+  xtpControlButton = 1,
+  xtpControlPopup = 2,
+  xtpControlButtonPopup = 3,
+  xtpControlSplitButtonPopup = 4,
+  xtpControlComboBox = 5,
+  xtpControlEdit = 6,
+  xtpControlCustom = 7,
+  xtpControlLabel = 8,
+  xtpControlCheckBox = 9,
+  xtpControlGallery = 10,
+  xtpControlRadioButton = 11,
+};
+
+enum XTPButtonStyle {
+  xtpButtonAutomatic = 0,
+  xtpButtonCaption = 1,
+  xtpButtonIcon = 2,
+  xtpButtonIconAndCaption = 3,
+  xtpButtonIconAndCaptionBelow = 4,
+  xtpButtonCaptionAndDescription = 5,
+};
+
+// Why a control is hidden.
+enum XTPControlHideFlags {
+  xtpHideGeneric = 0x01,
+  xtpHideWrap = 0x02,
+  xtpHideDockingPosition = 0x04,  // the ribbon: hidden with the tab row
+  xtpHidePopup = 0x08,            // the ribbon: scrolled out
+  xtpHideCustomize = 0x10,
+  xtpHideExpand = 0x20,           // the ribbon: rarely used
+  xtpHideDocTemplate = 0x40,
+  xtpHideRibbonTab = 0x80,        // not on the selected ribbon tab
+};
+
+enum XTPControlFlags {
+  xtpFlagRightAlign = 0x01,
+  xtpFlagSkipFocus = 0x02,
+  xtpFlagLeftPopup = 0x04,  // its popup opens to the left
+  xtpFlagManualUpdate = 0x08,
+  xtpFlagNoMovable = 0x10,
+  xtpFlagControlStretched = 0x20,
+  xtpFlagShowPopupBarTip = 0x40,
+  xtpFlagWrapRow = 0x80,
+};
+
+using CXTPDocTemplateMap = CMap<UINT, UINT, BOOL, BOOL>;
+
+class CXTPControl : public CCmdTarget, public CXTPAccessible {
+  DECLARE_SERIAL(CXTPControl)
+
+ public:
+  CXTPControl();
+  ~CXTPControl() override;
+
+  // --- Virtual operations, in slot order --------------------------------------
+  virtual CString GetCaption() const;
+  virtual CString GetDescription() const;
+  virtual CString GetTooltip() const;
+  virtual void SetBeginGroup(BOOL bBeginGroup);
+  virtual void SetEnabled(int bEnabled);
+  virtual void OnEnabledChanged() {}
+  virtual void SetChecked(int bChecked);
+  virtual int GetSelected() const { return m_bSelected; }
+  virtual void SetFocused(BOOL /*bFocused*/) {}
+  virtual BOOL IsFocused() const { return FALSE; }
+  virtual int GetPressed() const { return m_bPressed; }
+  virtual void SetRect(CRect rcControl) { m_rcControl = rcControl; }
+  virtual BOOL IsVisible(DWORD dwSkipFlags = 0) const;
+  virtual BOOL IsCaptionVisible() const;
+  virtual BOOL IsEqual(CXTPControl* pOther) const;
+  virtual CXTPCommandBar* GetCommandBar() const { return nullptr; }
+  virtual BOOL IsTransparent() const { return FALSE; }
+  virtual void SetHideFlags(DWORD dwFlags) { m_dwHideFlags = dwFlags; }
+  virtual CSize GetSize(CDC* pDC);
+  virtual void Draw(CDC* pDC);
+  virtual void OnBeforeLayout(int /*nLayoutMode*/) {}
+  virtual CXTPImageManagerIcon* GetImage(int nWidth = 16) const;
+  virtual INT_PTR ReservedForSubclasses() { return 0; }
+  virtual void SetAction(CXTPControlAction* pAction);
+  virtual void OnRefresh() {}
+  virtual void SetWidth(int nWidth);
+  virtual void SetHeight(int nHeight);
+  virtual CSize GetButtonSize() const;
+  virtual CSize GetIconSize() const;
+  virtual void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE);
+  virtual void OnClick(BOOL /*bKeyboard*/ = FALSE, CPoint /*pt*/ = CPoint(0, 0)) {}
+  virtual BOOL HasFocusWindow() const { return FALSE; }
+  virtual int OnHookKeyDown(UINT /*nChar*/, LPARAM /*lParam*/) { return 0; }
+  virtual BOOL OnHookMouseWheel(UINT /*nFlags*/, short /*zDelta*/, CPoint /*pt*/) { return FALSE; }
+  virtual void SetParent(CXTPCommandBar* pParent) { m_pParent = pParent; }
+  virtual BOOL OnSetPopup(BOOL /*bPopup*/) { return FALSE; }
+  virtual void OnLButtonUp(CPoint /*point*/) {}
+  virtual BOOL OnRButtonDown(CPoint /*point*/) { return FALSE; }
+  virtual BOOL OnRButtonUp(CPoint /*point*/) { return FALSE; }
+  virtual BOOL OnLButtonDblClk(CPoint point) {
+    OnClick(FALSE, point);
+    return TRUE;
+  }
+  virtual void OnMouseMove(CPoint /*point*/) {}
+  // TRUE when anything changed.
+  virtual BOOL OnSetSelected(int bSelected);
+  virtual BOOL CanDropOnBar(CXTPCommandBar* /*pBar*/, CPoint /*pt*/, int /*dropEffect*/) {
+    return TRUE;
+  }
+  virtual BOOL IsResizable() const { return FALSE; }
+  virtual int GetMinResizeWidth() { return 0; }
+  virtual int GetMinResizeHeight() { return 0; }
+  virtual void OnBeforeUpdateState() {}
+  virtual void OnRemoved();
+  virtual void OnActionPropertyChanged(int nProperty);
+  virtual void OnActionPropertyChanging(int /*nProperty*/) {}
+  virtual void OnCaptionChanged() {}
+  virtual CXTPControl* Clone(BOOL bRecursive = FALSE);
+
+  // --- Non-virtual operations ---------------------------------------------------
+  // Loads the new id's prompt; an unchanged id reloads nothing.
+  void SetID(int nId);
+  // The part after a TAB becomes the automatic shortcut text.
+  void SetCaption(LPCTSTR lpszCaption);
+  // "description\ntooltip\ncaption\nkeyboard tip".
+  void ApplyPrompt(LPCTSTR lpszPrompt);
+  void SetCustomizeCaption();
+  void SetIconId(int nId);
+  void SetVisible(BOOL bVisible);
+  void SetDefaultItem(BOOL bDefault);
+  void SetStyle(XTPButtonStyle buttonStyle);
+  void SetCustomStyle(int nStyle) { m_nCustomStyle = nStyle; }
+  void SetGroupStyle(int nStyle) { m_nGroupStyle = nStyle; }
+  void SetFlags(DWORD dwFlags) { m_dwFlags = dwFlags; }
+  void SetTooltip(LPCTSTR lpszTooltip) { m_strTooltip = lpszTooltip; }
+  void SetDescription(LPCTSTR lpszDescription) { m_strDescription = lpszDescription; }
+  void SetShortcutText(LPCTSTR lpszText) { m_strShortcutText = lpszText; }
+  void SetCategory(LPCTSTR lpszCategory) { m_strCategory = lpszCategory; }
+  void SetParameter(LPCTSTR lpszParameter) { m_strParameter = lpszParameter; }
+  void SetKeyboardTip(LPCTSTR lpszTip) { m_strKeyboardTip = lpszTip; }
+  void SetIconSize(CSize szIcon) { m_szIcon = szIcon; }
+
+  int GetID() const { return m_nId; }
+  int GetIndex() const { return m_nIndex; }
+  XTPControlType GetType() const { return m_controlType; }
+  DWORD GetFlags() const { return m_dwFlags; }
+  DWORD GetHideFlags() const { return m_dwHideFlags; }
+  BOOL GetBeginGroup() const { return m_bBeginGroup; }
+  BOOL GetTemporary() const { return m_bTemporary; }
+  BOOL IsItemDefault() const { return m_bDefaultItem; }
+  int GetWidth() const { return m_nWidth; }
+  int GetHeight() const { return m_nHeight; }
+  CRect GetRect() const { return m_rcControl; }
+  CString GetParameter() const { return m_strParameter; }
+  CString GetCustomizeCaption() const { return m_strCustomCaption; }
+  CXTPControlAction* GetAction() const { return m_pAction; }
+  CXTPCommandBar* GetParent() const { return m_pParent; }
+  CXTPControls* GetControls() const { return m_pControls; }
+
+  // The parent bar may force a value; -1 counts as enabled.
+  int GetEnabled() const;
+  int GetChecked() const;
+  XTPButtonStyle GetStyle() const;
+  int GetIconId() const;
+  int GetHelpId() const;
+  CString GetShortcutText() const;
+  CString GetKeyboardTip() const;
+  CString GetCategory() const;
+  CXTPImageManager* GetImageManager() const;
+  CXTPPaintManager* GetPaintManager() const;
+  CXTPCommandBars* GetCommandBars() const;
+  BOOL IsCustomizeMode() const;
+  void RedrawParent(BOOL bAnimate = TRUE);
+  // Marks the parent bar for re-layout.
+  void DelayLayoutParent();
+
+  // --- Fields ---------------------------------------------------------------------
+  DWORD_PTR m_nTag = 0;
+  int m_nIndex = 0;
+  int m_nId = 0;
+  int m_nIconId = 0;
+  int m_nHelpId = 0;
+  int m_nCustomIconId = 0;
+  BOOL m_bWrap = FALSE;
+  BOOL m_bBeginGroup = FALSE;
+  int m_bEnabled = TRUE;
+  int m_bChecked = FALSE;
+  int m_bSelected = 0;
+  int m_bPressed = 0;
+  BOOL m_bTemporary = FALSE;
+  CRect m_rcRow = CRect(0, 0, 0, 0);
+  CRect m_rcControl = CRect(0, 0, 0, 0);
+  DWORD m_dwHideFlags = 0;
+  DWORD m_dwFlags = 0;
+  CString m_strCaption;
+  CString m_strCustomCaption;
+  CString m_strShortcutText;
+  CString m_strShortcutTextAuto;
+  CString m_strTooltip;
+  CString m_strDescription;
+  CString m_strParameter;
+  CString m_strKeyboardTip;
+  CXTPControls* m_pControls = nullptr;  // not owned
+  XTPControlType m_controlType = xtpControlError;
+  CXTPCommandBar* m_pParent = nullptr;  // not owned
+  CString m_strCategory;
+  BOOL m_bDefaultItem = FALSE;
+  CXTPDocTemplateMap m_mapDocTemplatesAssigned;
+  CXTPDocTemplateMap m_mapDocTemplatesExcluded;
+  XTPButtonStyle m_buttonStyle = xtpButtonAutomatic;
+  int m_nCustomStyle = -1;
+  int m_nGroupStyle = 0;
+  BOOL m_bCloseSubMenuOnClick = TRUE;
+  CXTPRibbonGroup* m_pRibbonGroup = nullptr;  // not owned
+  CXTPControlAction* m_pAction = nullptr;     // not owned
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+  int m_nExecuteOnPressInterval = 0;
+  CSize m_szIcon = CSize(0, 0);
+
+ protected:
+  // Re-lays the parent out when the value changed.
+  template <typename T>
+  void SetAndDelayLayout(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    DelayLayoutParent();
+  }
+};
+
+class CXTPControlButton : public CXTPControl {
+  DECLARE_SERIAL(CXTPControlButton)
+
+ public:
+  CXTPControlButton();
+};

@@ -1,0 +1,99 @@
+// The ordered controls of one command bar, and the snapshot of them as
+// first built that customization compares against.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/commandbars/XTPControl.h"
+
+class CXTPCommandBar;
+class CXTPCommandBars;
+class CXTPOriginalControls;
+
+// Exchanged with the site before (0x285E) and after (0x285F) a menu item
+// becomes a control.
+struct XTP_COMMANDBARS_CREATECONTROL {
+  int nID = 0;
+  CXTPControl* pControl = nullptr;
+  int nReserved = 0;  // always 0
+  int nIndex = 0;
+  CMenu* pMenu = nullptr;
+  CXTPCommandBar* pCommandBar = nullptr;
+  CString strCaption;
+  XTPControlType controlType = xtpControlButton;
+  XTPButtonStyle buttonStyle = xtpButtonAutomatic;
+};
+
+constexpr UINT XTPWM_COMMANDBARS_CREATECONTROL = 0x285E;
+constexpr UINT XTPWM_COMMANDBARS_CONTROLCREATED = 0x285F;
+
+class CXTPControls : public CCmdTarget {
+  DECLARE_DYNCREATE(CXTPControls)
+
+ public:
+  CXTPControls();
+  ~CXTPControls() override;
+
+  // --- Virtual operations, in slot order --------------------------------------
+  virtual void Remove(CXTPControl* pControl);
+  virtual void Copy(CXTPControls* pControls, BOOL bRecursive = FALSE);
+  virtual void OnControlAdded(CXTPControl* /*pControl*/) { RefreshIndexes(); }
+  virtual void OnControlRemoved(CXTPControl* pControl);
+  virtual BOOL IsControlProtected(CXTPControl* /*pControl*/) const { return FALSE; }
+  virtual void RefreshIndexes();
+
+  // A control of the type, or none when its class is missing.
+  CXTPControl* Add(XTPControlType controlType, int nId, LPCTSTR lpszParameter = nullptr,
+                   int nBefore = -1, BOOL bTemporary = FALSE);
+  // Takes over the caller's reference; links the manager's action of the id.
+  CXTPControl* AddControl(CXTPControl* pControl, int nId, LPCTSTR lpszParameter = nullptr,
+                          int nBefore = -1, BOOL bTemporary = FALSE);
+  CXTPControl* AddClone(CXTPControl* pControl, int nBefore = -1, BOOL bRecursive = FALSE);
+  // One control from the menu item at nIndex; the site may make it.
+  CXTPControl* AddMenuItem(CMenu* pMenu, int nIndex);
+  void RemoveAll();
+
+  CXTPControl* FindControl(int nId) const;
+  CXTPControl* HitTest(CPoint point) const;
+  // Controls hidden only because they did not fit still count.
+  int GetVisibleCount() const;
+  CXTPControl* GetVisibleAt(int nIndex) const;
+  // The next qualifying index in the direction (+1, -1), wrapping once; -1
+  // when none.
+  int GetNext(int nIndex, int nDirection, BOOL bSkipNoFocus = TRUE, BOOL bSkipTemporary = FALSE,
+              BOOL bKeyboard = TRUE) const;
+
+  CXTPCommandBars* GetCommandBars() const;
+  void SetCommandBars(CXTPCommandBars* pCommandBars) { m_pCommandBars = pCommandBars; }
+  void SetParent(CXTPCommandBar* pParent) { m_pParent = pParent; }
+  CXTPCommandBar* GetParent() const { return m_pParent; }
+
+  int GetCount() const { return static_cast<int>(m_arrControls.GetSize()); }
+  CXTPControl* GetAt(int nIndex) const;
+
+  CXTPControls* Duplicate(BOOL bRecursive = FALSE);
+  void CreateSnapshot();
+  // Takes over the caller's reference.
+  void SetSnapshot(CXTPOriginalControls* pSnapshot);
+  CXTPOriginalControls* GetSnapshot() const { return m_pOriginalControls; }
+  BOOL IsOriginalControls() const { return m_bOriginalControls; }
+  BOOL IsEqual(CXTPControls* pOther) const;
+
+  CXTPCommandBar* m_pParent = nullptr;  // not owned
+  CArray<CXTPControl*, CXTPControl*> m_arrControls;  // one reference each
+  CXTPCommandBars* m_pCommandBars = nullptr;  // not owned
+  CXTPOriginalControls* m_pOriginalControls = nullptr;  // one reference
+  BOOL m_bOriginalControls = FALSE;
+
+ private:
+  void InsertAt(CXTPControl* pControl, int nBefore);
+  CWnd* GetSite() const;
+  void Detach(INT_PTR nIndex);
+};
+
+class CXTPOriginalControls : public CXTPControls {
+  DECLARE_DYNCREATE(CXTPOriginalControls)
+
+ public:
+  CXTPOriginalControls() { m_bOriginalControls = TRUE; }
+};

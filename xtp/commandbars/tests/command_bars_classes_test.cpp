@@ -1,0 +1,51 @@
+// The command-bar classes made by name: each name gives an object of its
+// class, of the right kind, with the layouts' schema.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBarsClasses.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
+
+namespace {
+
+TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
+  struct Case {
+    const char* name;
+    const CRuntimeClass* kind;
+    BOOL layoutSchema;
+  } cases[] = {
+      {"CXTPCommandBar", RUNTIME_CLASS(CWnd), TRUE},
+      {"CXTPControl", RUNTIME_CLASS(CCmdTarget), TRUE},
+      {"CXTPControlButton", RUNTIME_CLASS(CXTPControl), TRUE},
+      {"CXTPControls", RUNTIME_CLASS(CCmdTarget), FALSE},
+      {"CXTPOriginalControls", RUNTIME_CLASS(CXTPControls), FALSE},
+  };
+  for (const Case& c : cases) {
+    CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
+    ASSERT_NE(pClass, nullptr) << c.name;
+    if (c.layoutSchema) {
+      EXPECT_EQ(pClass->m_wSchema, 0x80000027u) << c.name;
+    }
+    CObject* pObject = pClass->CreateObject();
+    ASSERT_NE(pObject, nullptr) << c.name;
+    EXPECT_EQ(pObject->GetRuntimeClass(), pClass) << c.name;
+    EXPECT_TRUE(pObject->IsKindOf(c.kind)) << c.name;
+    EXPECT_STREQ(pClass->m_lpszClassName, c.name);
+    delete pObject;
+  }
+  CObject* pButton = CRuntimeClass::CreateObject("CXTPControlButton");
+  ASSERT_NE(pButton, nullptr);
+  EXPECT_EQ(static_cast<CXTPControl*>(pButton)->GetType(), xtpControlButton);
+  delete pButton;
+  EXPECT_EQ(CRuntimeClass::FromName("CXTPControlNotBuilt"), nullptr);
+}
+
+TEST(CommandBarsClassesTest, UnloadCleanUpsRefuseNone) {
+  EXPECT_FALSE(XTPCommandBarsAtUnload(nullptr));
+}
+
+}  // namespace
