@@ -5,6 +5,7 @@
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportLimits.h"
 
 CXTPReportColumns::CXTPReportColumns(CXTPReportControl* pControl)
@@ -138,12 +139,11 @@ void CXTPReportColumns::OnColumnsChanged(DWORD, CXTPReportColumn*) {
 }
 
 void CXTPReportColumns::OnColumnsCleared() {
-  // The control's focused column, once the control exists.
+  if (m_pControl && m_pControl->GetColumns() == this) m_pControl->SetFocusedColumn(nullptr);
 }
 
 CXTPMarkupContext* CXTPReportColumns::GetMarkupContext() const {
-  // The control's, once the control exists.
-  return nullptr;
+  return m_pControl ? m_pControl->GetMarkupContext() : nullptr;
 }
 
 int CXTPReportColumns::GetFirstColumnIndent() const {
