@@ -6,6 +6,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportRow.h"
 
 namespace {
 constexpr wchar_t kReportClassName[] = L"XTPReport";
@@ -85,3 +86,7 @@ void CXTPReportControl::RedrawControl() {
   m_bChanged = TRUE;
   if (m_nLockUpdateCount == 0 && GetSafeHwnd()) Invalidate(FALSE);
 }
+
+CXTPReportRow* CXTPReportControl::CreateRow() { return new CXTPReportRow_Batch(); }
+
+CXTPReportRow* CXTPReportControl::CreateHeaderFooterRow() { return new CXTPReportHeaderFooterRow(); }

@@ -27,10 +27,6 @@ class CXTPReportRecordItemText;
 // Redraws a report control.
 constexpr UINT XTP_REPORT_WM_REDRAW = WM_USER + 9820;  // 0x2A5C
 
-// The default row order; answers < 0, 0 or > 0.
-typedef int(CALLBACK* XTPReportRowsCompareFunc)(const CXTPReportRow** pRow1,
-                                                const CXTPReportRow** pRow2);
-
 class CXTPReportControl : public CWnd, public CXTPAccessible {
  public:
   CXTPReportControl();
@@ -40,6 +36,11 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
               CCreateContext* pContext = nullptr);
   // Registers "XTPReport" once per process.
   static BOOL RegisterWindowClass();
+
+  // Row factories: record rows, and rows on the default allocator (which
+  // nothing calls). Each row comes with one reference.
+  virtual CXTPReportRow* CreateRow();
+  virtual CXTPReportRow* CreateHeaderFooterRow();
 
   void BeginUpdate() { m_nLockUpdateCount++; }
   // Only the outermost end invalidates.
