@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "mfc/core/Exceptions.h"
 #include "xtp/report/XTPReportColumn.h"
@@ -86,63 +87,57 @@ int CALLBACK CompareRowPointers(const CXTPReportRow** ppRow1, const CXTPReportRo
   return CompareRows(*ppRow1, *ppRow2);
 }
 
-// A bottom-up merge sort over row pointers: every step moves exactly one
-// pointer, so the array stays a permutation and the sort ends whatever the
-// comparison answers; equal rows keep their order.
-class RowMergeSorter {
- public:
-  explicit RowMergeSorter(XTPReportRowsCompareFunc pCompare) : m_pCompare(pCompare) {}
-
-  void Sort(CXTPReportRow** pRows, INT_PTR nCount) {
-    if (nCount < 2) return;
-    for (INT_PTR nStart = 0; nStart < nCount; nStart += kRun)
-      InsertionSort(pRows, nStart, std::min(nStart + kRun, nCount));
-    if (nCount <= kRun) return;
-    std::unique_ptr<CXTPReportRow*[]> buffer(new (std::nothrow) CXTPReportRow*[nCount]);
-    if (!buffer) AfxThrowMemoryException();
-    CXTPReportRow** pFrom = pRows;
-    CXTPReportRow** pTo = buffer.get();
-    for (INT_PTR nWidth = kRun; nWidth < nCount; nWidth *= 2) {
-      for (INT_PTR nLeft = 0; nLeft < nCount; nLeft += 2 * nWidth) {
-        const INT_PTR nMid = std::min(nLeft + nWidth, nCount);
-        const INT_PTR nEnd = std::min(nLeft + 2 * nWidth, nCount);
-        Merge(pFrom, pTo, nLeft, nMid, nEnd);
-      }
-      std::swap(pFrom, pTo);
-    }
-    if (pFrom != pRows) std::copy(pFrom, pFrom + nCount, pRows);
-  }
-
- private:
-  static constexpr INT_PTR kRun = 16;
-
-  bool After(CXTPReportRow* pRow1, CXTPReportRow* pRow2) const {
-    const CXTPReportRow* p1 = pRow1;
-    const CXTPReportRow* p2 = pRow2;
-    return m_pCompare(&p1, &p2) > 0;
-  }
-
-  void InsertionSort(CXTPReportRow** pRows, INT_PTR nStart, INT_PTR nEnd) const {
+// A bottom-up merge sort: every step moves exactly one element, so the
+// array stays a permutation and the sort ends whatever the comparison
+// answers; elements that compare equal keep their order. after(a, b) is
+// true when a must come after b.
+template <class T, class After>
+void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
+  if (nCount < 2) return;
+  constexpr INT_PTR kRun = 16;
+  for (INT_PTR nStart = 0; nStart < nCount; nStart += kRun) {
+    const INT_PTR nEnd = std::min(nStart + kRun, nCount);
     for (INT_PTR i = nStart + 1; i < nEnd; i++) {
-      CXTPReportRow* pRow = pRows[i];
+      T value = pData[i];
       INT_PTR j = i;
-      while (j > nStart && After(pRows[j - 1], pRow)) {
-        pRows[j] = pRows[j - 1];
+      while (j > nStart && after(pData[j - 1], value)) {
+        pData[j] = pData[j - 1];
         j--;
       }
-      pRows[j] = pRow;
+      pData[j] = value;
     }
   }
-
-  void Merge(CXTPReportRow** pFrom, CXTPReportRow** pTo, INT_PTR nLeft, INT_PTR nMid,
-             INT_PTR nEnd) const {
-    INT_PTR i = nLeft, j = nMid, k = nLeft;
-    while (i < nMid && j < nEnd) pTo[k++] = After(pFrom[i], pFrom[j]) ? pFrom[j++] : pFrom[i++];
-    while (i < nMid) pTo[k++] = pFrom[i++];
-    while (j < nEnd) pTo[k++] = pFrom[j++];
+  if (nCount <= kRun) return;
+  std::unique_ptr<T[]> buffer(new (std::nothrow) T[nCount]);
+  if (!buffer) AfxThrowMemoryException();
+  T* pFrom = pData;
+  T* pTo = buffer.get();
+  for (INT_PTR nWidth = kRun; nWidth < nCount; nWidth *= 2) {
+    for (INT_PTR nLeft = 0; nLeft < nCount; nLeft += 2 * nWidth) {
+      const INT_PTR nMid = std::min(nLeft + nWidth, nCount);
+      const INT_PTR nEnd = std::min(nLeft + 2 * nWidth, nCount);
+      INT_PTR i = nLeft, j = nMid, k = nLeft;
+      while (i < nMid && j < nEnd) pTo[k++] = after(pFrom[i], pFrom[j]) ? pFrom[j++] : pFrom[i++];
+      while (i < nMid) pTo[k++] = pFrom[i++];
+      while (j < nEnd) pTo[k++] = pFrom[j++];
+    }
+    std::swap(pFrom, pTo);
   }
+  if (pFrom != pData) std::copy(pFrom, pFrom + nCount, pData);
+}
 
-  XTPReportRowsCompareFunc m_pCompare;
+// One key column of the report's order: its column and direction.
+struct RowSortColumn {
+  CXTPReportColumn* pColumn;
+  bool bGroup;
+  bool bIncreasing;
+};
+
+// A row with the items of its key columns fetched once.
+struct RowSortKey {
+  CXTPReportRow* pRow;
+  CXTPReportRecord* pRecord;
+  CXTPReportRecordItem** ppItems;
 };
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
@@ -357,10 +352,68 @@ void CXTPReportRows::RefreshChildIndices(BOOL bRunInChildren) {
 
 void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
   if (pCompareFunc == nullptr) return;
-  RowMergeSorter(pCompareFunc).Sort(m_arrRows.GetData(), m_arrRows.GetSize());
+  StableMergeSort(m_arrRows.GetData(), m_arrRows.GetSize(),
+                  [pCompareFunc](CXTPReportRow* pRow1, CXTPReportRow* pRow2) {
+                    const CXTPReportRow* p1 = pRow1;
+                    const CXTPReportRow* p2 = pRow2;
+                    return pCompareFunc(&p1, &p2) > 0;
+                  });
 }
 
-void CXTPReportRows::Sort() { SortBy(CompareRowPointers); }
+void CXTPReportRows::Sort() {
+  // The order of CompareRows, with each row's key items fetched once.
+  const INT_PTR nCount = m_arrRows.GetSize();
+  CXTPReportRow** pRows = m_arrRows.GetData();
+  CXTPReportControl* pControl = nullptr;
+  for (INT_PTR i = 0; i < nCount && pControl == nullptr; i++)
+    if (pRows[i]) pControl = pRows[i]->GetControl();
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  bool bOneControl = true;
+  for (INT_PTR i = 0; i < nCount && bOneControl; i++)
+    bOneControl = pRows[i] && pRows[i]->GetControl() == pControl;
+  if (nCount < 2 || pColumns == nullptr || !bOneControl) {
+    SortBy(CompareRowPointers);
+    return;
+  }
+  std::vector<RowSortColumn> columns;
+  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
+  for (int i = 0; i < pGroups->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pGroups->GetAt(i);
+    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
+      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
+  for (int i = 0; i < pSort->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pSort->GetAt(i);
+    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  const size_t nColumns = columns.size();
+  std::vector<CXTPReportRecordItem*> items(static_cast<size_t>(nCount) * nColumns);
+  std::vector<RowSortKey> keys(static_cast<size_t>(nCount));
+  for (INT_PTR i = 0; i < nCount; i++) {
+    RowSortKey& key = keys[i];
+    key.pRow = pRows[i];
+    key.pRecord = pRows[i]->GetRecord();
+    key.ppItems = items.data() + i * nColumns;
+    for (size_t c = 0; c < nColumns && key.pRecord; c++)
+      key.ppItems[c] = key.pRecord->GetItem(columns[c].pColumn->GetItemIndex());
+  }
+  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
+    if (a.pRecord == nullptr || b.pRecord == nullptr) return CompareRows(a.pRow, b.pRow) > 0;
+    if (a.pRecord == b.pRecord) return false;
+    for (size_t c = 0; c < nColumns; c++) {
+      CXTPReportRecordItem* pItem1 = a.ppItems[c];
+      CXTPReportRecordItem* pItem2 = b.ppItems[c];
+      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      const RowSortColumn& column = columns[c];
+      const int nResult = column.bGroup ? pItem1->CompareGroupCaption(column.pColumn, pItem2)
+                                        : pItem1->Compare(column.pColumn, pItem2);
+      if (nResult != 0) return column.bIncreasing ? nResult > 0 : nResult < 0;
+    }
+    return a.pRecord->GetIndex() > b.pRecord->GetIndex();
+  });
+  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = keys[i].pRow;
+}
 
 CXTPReportRecordItem* CXTPReportRows::FindText(int nRowFrom, int nRowTo, int nItemFrom,
                                                int nItemTo, int nStartRow, int nStartItem,
