@@ -128,8 +128,18 @@ int main() {
     for (CXTPReportRow* pRow : rows) v.push_back(pRow);
     g_sink += v.size();
   });
+  const double tReserved = BestSeconds(5, [&] {
+    CXTPReportRows collection;
+    collection.ReserveSize(static_cast<int>(rows.size()));
+    for (CXTPReportRow* pRow : rows) collection.Add(pRow);
+    g_sink += collection.GetCount();
+    collection.m_arrRows.RemoveAll();
+  });
   printf("100 000 Add: %.2f ms, push_back %.2f ms: %.2f x (target <= 2)\n", tAdd * 1e3,
          tPush * 1e3, tAdd / tPush);
+  // What the growth step costs: the same after ReserveSize.
+  printf("100 000 Add after ReserveSize: %.2f ms: %.2f x push_back\n", tReserved * 1e3,
+         tReserved / tPush);
   for (CXTPReportRow* pRow : rows) pRow->InternalRelease();
   return 0;
 }
