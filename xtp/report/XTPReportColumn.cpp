@@ -6,6 +6,7 @@
 #include "xtp/report/XTPReportColumnDisplayOptions.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportMarkup.h"
 
 CXTPReportColumn::CXTPReportColumn(int nItemIndex, LPCTSTR pszCaption, int nWidth,
@@ -57,6 +58,10 @@ void CXTPReportColumn::SetFooterFont(CFont* pFont) {
   if (pFont && pFont->GetSafeHandle()) {
     LOGFONT lf = {};
     if (pFont->GetLogFont(&lf)) m_fntFooter.CreateFontIndirect(&lf);
+  }
+  if (CXTPReportControl* pControl = GetControl()) {
+    pControl->AdjustLayout();
+    pControl->AdjustScrollBars();
   }
 }
 

@@ -181,12 +181,13 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   BOOL m_bSelectionClearOnEmptyClick = FALSE;
   BOOL m_bShowSelectionWithoutFocus = FALSE;
 
- protected:
-  void PreSubclassWindow() override;
-  // Layout and scroll bars belong to the layout's own work; a subclassed
-  // window asks for them at once.
+  // Layout and scroll bars belong to the layout's own work (empty until
+  // then); a subclassed window asks for them at once.
   virtual void AdjustLayout();
   virtual void AdjustScrollBars();
+
+ protected:
+  void PreSubclassWindow() override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -76,6 +76,22 @@ TEST(ReportColumn, DefaultsOfTheConstructor) {
   EXPECT_EQ(nullptr, pOptions->GetSettings(3));
 }
 
+TEST(ReportColumn, FooterFontIsACopy) {
+  CXTPReportColumn column(0, L"A", 10);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(90, L"Tahoma"));
+  column.SetFooterFont(&font);
+  ASSERT_NE(nullptr, column.GetFooterFont()->GetSafeHandle());
+  EXPECT_NE(font.GetSafeHandle(), column.GetFooterFont()->GetSafeHandle());
+  LOGFONT lfSource = {}, lfCopy = {};
+  font.GetLogFont(&lfSource);
+  column.GetFooterFont()->GetLogFont(&lfCopy);
+  EXPECT_EQ(lfSource.lfHeight, lfCopy.lfHeight);
+  EXPECT_STREQ(lfSource.lfFaceName, lfCopy.lfFaceName);
+  column.SetFooterFont(nullptr);  // back to the paint manager's font
+  EXPECT_EQ(nullptr, column.GetFooterFont()->GetSafeHandle());
+}
+
 TEST(ReportColumns, ChangeColumnOrderCases) {
   struct Case {
     int nNew, nOld, nResult;
