@@ -30,7 +30,13 @@ CXTPReportControl::CXTPReportControl() {
   m_pImageManager = new CXTPImageManager();
   m_pToolTipContext = new CXTPToolTipContext();
   m_pCachedToolTipInfo = static_cast<BYTE*>(std::calloc(1, kToolTipInfoRecordSize));
-  if (m_pCachedToolTipInfo == nullptr) AfxThrowMemoryException();
+  if (m_pCachedToolTipInfo == nullptr) {
+    // No destructor runs for a constructor that throws.
+    m_pToolTipContext->InternalRelease();
+    m_pImageManager->InternalRelease();
+    m_pColumns->InternalRelease();
+    AfxThrowMemoryException();
+  }
 }
 
 CXTPReportControl::~CXTPReportControl() {
