@@ -38,6 +38,10 @@ struct XTP_REPORTRECORDITEM_DRAWARGS;
 struct XTP_REPORTRECORDITEM_CLICKARGS;
 struct XTP_REPORTRECORDITEM_METRICS;
 
+// A row order: below 0 when pRow1 comes first, 0 equal, above 0 after.
+typedef int(CALLBACK* XTPReportRowsCompareFunc)(const CXTPReportRow** pRow1,
+                                                const CXTPReportRow** pRow2);
+
 // The cell alignment word of columns, items, draw arguments and metrics:
 // DrawText flags in the low bits, icon and check-box placement above.
 enum XTPReportAlignment : DWORD {

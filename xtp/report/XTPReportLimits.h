@@ -7,3 +7,4 @@ constexpr unsigned XTP_REPORT_MAX_LOADED_RECORDS = 1u << 20;    // per collectio
 constexpr unsigned XTP_REPORT_MAX_LOADED_ITEMS = 1u << 12;      // per record
 constexpr unsigned XTP_REPORT_MAX_LOADED_HYPERLINKS = 1u << 12;  // per item
 constexpr int XTP_REPORT_MAX_LOADED_DEPTH = 64;                  // child levels
+constexpr unsigned XTP_REPORT_MAX_LOADED_COLUMNS = 1u << 12;     // per collection or order

@@ -1,5 +1,7 @@
 #include "xtp/report/XTPReportRecord.h"
 
+#include "xtp/report/XTPReportColumn.h"
+
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchange.h"
@@ -62,6 +64,10 @@ CXTPReportRecordItem* CXTPReportRecord::AddItem(CXTPReportRecordItem* pItem) {
     pItem->m_pControl = m_pControl;
   }
   return pItem;
+}
+
+CXTPReportRecordItem* CXTPReportRecord::GetItem(CXTPReportColumn* pColumn) const {
+  return pColumn ? GetItem(pColumn->GetItemIndex()) : nullptr;
 }
 
 CXTPReportRecordItem* CXTPReportRecord::GetItem(int nIndex) const {

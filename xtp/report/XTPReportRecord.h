@@ -31,6 +31,8 @@ class CXTPReportRecord : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAlloca
   // Takes over the caller's reference; returns pItem.
   CXTPReportRecordItem* AddItem(CXTPReportRecordItem* pItem);
   CXTPReportRecordItem* GetItem(int nIndex) const;
+  // The item at the column's item index; null for no column.
+  CXTPReportRecordItem* GetItem(CXTPReportColumn* pColumn) const;
   int GetItemCount() const { return static_cast<int>(m_arrItems.GetSize()); }
   CXTPReportRecordItemPreview* GetItemPreview() const { return m_pPreviewItem; }
   // Takes over the caller's reference (null removes the preview item).

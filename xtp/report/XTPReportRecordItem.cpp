@@ -8,12 +8,16 @@
 #include "mfc/core/Archive.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportFormat.h"
 #include "xtp/report/XTPReportHyperlink.h"
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
 
 IMPLEMENT_SERIAL(CXTPReportRecordItem, CCmdTarget, VERSIONABLE_SCHEMA | XTP_REPORT_SCHEMA)
 
@@ -98,9 +102,9 @@ void CXTPReportRecordItem::OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS*,
 void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton*) {}
 void CXTPReportRecordItem::RepeatMouseClick() {}
 
-void CXTPReportRecordItem::OnEditChanged(XTP_REPORTRECORDITEM_ARGS*, LPCTSTR szText) {
-  // The row's index reaches the record once rows carry one.
-  if (m_pRecord) m_pRecord->UpdateRecordField(-1, GetIndex(), szText ? szText : L"");
+void CXTPReportRecordItem::OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCTSTR szText) {
+  const int nRowIndex = pItemArgs && pItemArgs->pRow ? pItemArgs->pRow->GetIndex() : -1;
+  if (m_pRecord) m_pRecord->UpdateRecordField(nRowIndex, GetIndex(), szText ? szText : L"");
 }
 BOOL CXTPReportRecordItem::OnEditChanging(XTP_REPORTRECORDITEM_ARGS*, CString&) { return TRUE; }
 void CXTPReportRecordItem::OnEditCanceled(XTP_REPORTRECORDITEM_ARGS*) {}
@@ -110,8 +114,8 @@ DWORD_PTR CXTPReportRecordItem::GetSelectedConstraintData(XTP_REPORTRECORDITEM_A
 int CXTPReportRecordItem::GetMergeIndex(int, int, int) { return -1; }
 
 CXTPReportColumn* CXTPReportRecordItem::GetColumn() {
-  // Columns are found through the control; without one there is none.
-  return nullptr;
+  if (m_pControl == nullptr || m_pControl->GetColumns() == nullptr) return nullptr;
+  return m_pControl->GetColumns()->Find(GetIndex());
 }
 
 // --- Plain accessors
@@ -288,9 +292,10 @@ CString CXTPReportRecordItem::GetGroupCaption(CXTPReportColumn* pColumn) {
     CString strResource;
     if (strResource.LoadString(static_cast<UINT>(nId))) return strResource;
   }
-  // The column's caption and ": " come before the value once columns
-  // exist; a markup caption stands alone.
-  return GetCaption(pColumn);
+  // A markup caption stands alone.
+  if (pColumn == nullptr || m_pMarkupUIElement || pColumn->GetMarkupUIElement())
+    return GetCaption(pColumn);
+  return pColumn->GetCaption() + L": " + GetCaption(pColumn);
 }
 
 // --- Caption and formula

@@ -10,7 +10,14 @@
 
 struct XTP_REPORTRECORDITEM_ARGS {
   XTP_REPORTRECORDITEM_ARGS() = default;
+  // The item of the row's record at the column's item index, if any.
+  XTP_REPORTRECORDITEM_ARGS(CXTPReportControl* pControl, CXTPReportRow* pRow,
+                            CXTPReportColumn* pColumn);
   virtual ~XTP_REPORTRECORDITEM_ARGS() = default;
+
+  // One reference more on the row, the column and the item (not the
+  // control); the caller releases them.
+  void AddRef();
 
   CXTPReportControl* pControl = nullptr;
   CXTPReportRow* pRow = nullptr;

@@ -1,0 +1,91 @@
+// A row: the visible counterpart of one record, with its place in the
+// section's row tree (parent, holding collection, children) and among the
+// displayed rows (display index, levels, visible flag). Keeps its record
+// alive while it shows it.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/common/XTPAccessible.h"
+#include "xtp/report/XTPReportAllocators.h"
+#include "xtp/report/XTPReportDefines.h"
+
+class CXTPReportRowBase : public CCmdTarget {
+ public:
+  CXTPReportRowBase() = default;
+};
+
+class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAllocator>,
+                      public CXTPAccessible {
+ public:
+  CXTPReportRow();
+  ~CXTPReportRow() override;
+
+  virtual void InitRow(CXTPReportControl* pControl, CXTPReportSection* pSection,
+                       CXTPReportRecord* pRecord);
+  // Copies another row's control, record, section, geometry, indexes and
+  // flags; not its tree links or lock.
+  virtual void InitRow(CXTPReportRow* pRow);
+  virtual CXTPReportRecord* GetRecord() const { return m_pRecord; }
+  virtual int GetIndex() const { return m_nIndex; }
+  virtual BOOL IsExpanded() const { return m_bExpanded; }
+  virtual BOOL IsVisible() const { return m_bVisible; }
+  virtual void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }
+  virtual BOOL IsLockExpand() const;
+  virtual void LockExpand(BOOL bLock) { m_bLockExpand = bLock; }
+  virtual BOOL IsGroupRow() const { return FALSE; }
+  virtual CXTPReportRow* GetParentRow() const { return m_pParentRow; }
+  virtual CXTPReportRows* GetParentRows() const { return m_pParentRows; }
+  virtual int GetTreeDepth() const { return m_nRowLevel; }
+  virtual BOOL HasParent(CXTPReportRow* pRow) const;
+  // Made on first use when bCreate is set; else null until then.
+  virtual CXTPReportRows* GetChilds(BOOL bCreate = TRUE);
+  virtual CXTPReportRow* AddChild(CXTPReportRow* pRow);
+  virtual BOOL HasChildren() const;
+  virtual CXTPReportRow* GetNextSiblingRow() const;
+  // A derived row answers FALSE to hide its cells and their height.
+  virtual BOOL IsItemsVisible() const { return TRUE; }
+  virtual CRect GetRect() const { return m_rcRow; }
+  virtual int GetGroupLevel() const { return m_nGroupLevel; }
+  virtual BOOL IsLastTreeRow() const;
+  virtual void SetIndex(int nIndex) { m_nIndex = nIndex; }
+
+  CXTPReportControl* GetControl() const { return m_pControl; }
+  CXTPReportSection* GetSection() const { return m_pSection; }
+  int GetChildIndex() const { return m_nChildIndex; }
+
+  CXTPReportControl* m_pControl = nullptr;
+  CXTPReportRecord* m_pRecord = nullptr;  // one reference while set
+  CXTPReportRow* m_pParentRow = nullptr;
+  CXTPReportRows* m_pParentRows = nullptr;  // the holding collection
+  CXTPReportRows* m_pChilds = nullptr;      // owned, one reference
+  CXTPReportSection* m_pSection = nullptr;
+  CRect m_rcRow;
+  CRect m_rcCollapse;
+  int m_nIndex = -1;
+  int m_nGroupLevel = 0;
+  int m_nRowLevel = 0;
+  BOOL m_bVisible = FALSE;
+  BOOL m_bExpanded = TRUE;
+  BOOL m_bLockExpand = FALSE;
+  int m_nPreviewHeight = 0;
+  int m_nFreeHeight = 0;
+  int m_nChildIndex = -1;
+
+ private:
+  void TakeFreeHeight();
+};
+
+// The record rows the control's factory makes; their storage goes back to
+// the batch manager (whose switch is off, so to the row allocator).
+class CXTPReportRow_Batch
+    : public CXTPBatchAllocObjT<CXTPReportRow, CXTPReportRow_BatchData, CXTPReportRowAllocator> {
+ public:
+  CXTPReportRow_Batch() = default;
+  ~CXTPReportRow_Batch() override = default;
+};
+
+// Rows on the default allocator (the control's third factory).
+using CXTPReportHeaderFooterRow = CXTPHeapObjectT<CXTPReportRow, CXTPReportAllocatorDefault>;

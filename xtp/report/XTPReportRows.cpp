@@ -1,0 +1,443 @@
+#include "xtp/report/XTPReportRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "mfc/core/Exceptions.h"
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItem.h"
+#include "xtp/report/XTPReportRow.h"
+
+// --- Screen rows
+
+CXTPReportScreenRows::~CXTPReportScreenRows() { Clear(); }
+
+void CXTPReportScreenRows::Clear() {
+  for (INT_PTR i = 0; i < GetSize(); i++)
+    if (GetAt(i)) GetAt(i)->InternalRelease();
+  RemoveAll();
+}
+
+CXTPReportRow* CXTPReportScreenRows::HitTest(CPoint pt) const {
+  for (INT_PTR i = 0; i < GetSize(); i++) {
+    CXTPReportRow* pRow = GetAt(i);
+    if (pRow && pRow->GetRect().PtInRect(pt)) return pRow;
+  }
+  return nullptr;
+}
+
+// --- Row order
+
+namespace {
+
+const CXTPReportRow* FirstChildRow(const CXTPReportRow* pRow) {
+  return pRow->m_pChilds && pRow->m_pChilds->GetCount() > 0 ? pRow->m_pChilds->GetAt(0) : nullptr;
+}
+
+int CompareRowsBy(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2, bool bForInsert) {
+  CXTPReportRecord* pRecord1 = pRow1->GetRecord();
+  CXTPReportRecord* pRecord2 = pRow2->GetRecord();
+  if (pRecord1 == nullptr && pRecord2 == nullptr) {
+    // Group rows: their first children decide.
+    const CXTPReportRow* pChild1 = FirstChildRow(pRow1);
+    const CXTPReportRow* pChild2 = FirstChildRow(pRow2);
+    return pChild1 && pChild2 ? CompareRows(pChild1, pChild2) : 0;
+  }
+  if (pRecord1 == pRecord2 || pRecord1 == nullptr || pRecord2 == nullptr) return 0;
+
+  CXTPReportControl* pControl = pRow1->GetControl();
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  if (pColumns) {
+    CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
+    for (int i = 0; i < pGroups->GetCount(); i++) {
+      CXTPReportColumn* pColumn = pGroups->GetAt(i);
+      if (pColumn == nullptr || !pColumn->m_bAutoSortWhenGrouped) continue;
+      CXTPReportRecordItem* pItem1 = pRecord1->GetItem(pColumn->GetItemIndex());
+      CXTPReportRecordItem* pItem2 = pRecord2->GetItem(pColumn->GetItemIndex());
+      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      const int nResult = pItem1->CompareGroupCaption(pColumn, pItem2);
+      if (nResult == 0) continue;
+      if (bForInsert && i > 0) return -1;
+      return pColumn->IsSortedIncreasing() ? nResult : -nResult;
+    }
+    CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
+    for (int i = 0; i < pSort->GetCount(); i++) {
+      CXTPReportColumn* pColumn = pSort->GetAt(i);
+      if (pColumn == nullptr) continue;
+      CXTPReportRecordItem* pItem1 = pRecord1->GetItem(pColumn->GetItemIndex());
+      CXTPReportRecordItem* pItem2 = pRecord2->GetItem(pColumn->GetItemIndex());
+      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      const int nResult = pItem1->Compare(pColumn, pItem2);
+      if (nResult != 0) return pColumn->IsSortedIncreasing() ? nResult : -nResult;
+    }
+  }
+  const int nIndex1 = pRecord1->GetIndex(), nIndex2 = pRecord2->GetIndex();
+  if (nIndex1 > nIndex2) return 1;
+  if (bForInsert && nIndex1 == nIndex2) return 0;
+  return -1;
+}
+
+int CALLBACK CompareRowPointers(const CXTPReportRow** ppRow1, const CXTPReportRow** ppRow2) {
+  return CompareRows(*ppRow1, *ppRow2);
+}
+
+// A bottom-up merge sort: every step moves exactly one element, so the
+// array stays a permutation and the sort ends whatever the comparison
+// answers; elements that compare equal keep their order. after(a, b) is
+// true when a must come after b.
+template <class T, class After>
+void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
+  if (nCount < 2) return;
+  constexpr INT_PTR kRun = 16;
+  for (INT_PTR nStart = 0; nStart < nCount; nStart += kRun) {
+    const INT_PTR nEnd = std::min(nStart + kRun, nCount);
+    for (INT_PTR i = nStart + 1; i < nEnd; i++) {
+      T value = pData[i];
+      INT_PTR j = i;
+      while (j > nStart && after(pData[j - 1], value)) {
+        pData[j] = pData[j - 1];
+        j--;
+      }
+      pData[j] = value;
+    }
+  }
+  if (nCount <= kRun) return;
+  std::unique_ptr<T[]> buffer(new (std::nothrow) T[nCount]);
+  if (!buffer) AfxThrowMemoryException();
+  T* pFrom = pData;
+  T* pTo = buffer.get();
+  for (INT_PTR nWidth = kRun; nWidth < nCount; nWidth *= 2) {
+    for (INT_PTR nLeft = 0; nLeft < nCount; nLeft += 2 * nWidth) {
+      const INT_PTR nMid = std::min(nLeft + nWidth, nCount);
+      const INT_PTR nEnd = std::min(nLeft + 2 * nWidth, nCount);
+      INT_PTR i = nLeft, j = nMid, k = nLeft;
+      while (i < nMid && j < nEnd) pTo[k++] = after(pFrom[i], pFrom[j]) ? pFrom[j++] : pFrom[i++];
+      while (i < nMid) pTo[k++] = pFrom[i++];
+      while (j < nEnd) pTo[k++] = pFrom[j++];
+    }
+    std::swap(pFrom, pTo);
+  }
+  if (pFrom != pData) std::copy(pFrom, pFrom + nCount, pData);
+}
+
+// One key column of the report's order: its column and direction.
+struct RowSortColumn {
+  CXTPReportColumn* pColumn;
+  bool bGroup;
+  bool bIncreasing;
+};
+
+// A row with the items of its key columns fetched once.
+struct RowSortKey {
+  CXTPReportRow* pRow;
+  CXTPReportRecord* pRecord;
+  CXTPReportRecordItem** ppItems;
+};
+
+bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
+  if (strCaption.IsEmpty()) return false;
+  const int nPos = strText.IsEmpty() ? 0 : strCaption.Find(strText);
+  if (bAtStart ? nPos != 0 : nPos < 0) {
+    if (bAtStart) return false;
+    CString strCaptionUpper(strCaption), strTextUpper(strText);
+    strCaptionUpper.MakeUpper();
+    strTextUpper.MakeUpper();
+    if (strCaptionUpper.Find(strTextUpper) < 0) return false;
+    if (nMode == 0) return true;
+    return nMode == 1 && strCaptionUpper == strTextUpper;
+  }
+  switch (nMode) {
+    case 0:
+      return true;
+    case 1: {
+      CString strCaptionUpper(strCaption), strTextUpper(strText);
+      strCaptionUpper.MakeUpper();
+      strTextUpper.MakeUpper();
+      return strCaptionUpper == strTextUpper;
+    }
+    case 2:
+      return strCaption.Mid(nPos) == strText;
+    case 3:
+      return strCaption == strText;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int CompareRows(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2) {
+  return CompareRowsBy(pRow1, pRow2, false);
+}
+
+int CompareRowsForInsert(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2) {
+  return CompareRowsBy(pRow1, pRow2, true);
+}
+
+// --- Rows
+
+CXTPReportRows::CXTPReportRows() = default;
+
+CXTPReportRows::~CXTPReportRows() {
+  Clear(TRUE);
+  delete m_pScreenRows;
+}
+
+int CXTPReportRows::GetCount() const {
+  return m_pVirtualRow ? m_nVirtualRowsCount : static_cast<int>(m_arrRows.GetSize());
+}
+
+BOOL CXTPReportRows::Contains(const CXTPReportRow* pRow) const {
+  for (INT_PTR i = 0; i < m_arrRows.GetSize(); i++)
+    if (m_arrRows[i] == pRow) return TRUE;
+  return FALSE;
+}
+
+void CXTPReportRows::Clear(BOOL bResetRows) {
+  for (INT_PTR i = m_arrRows.GetSize() - 1; i >= 0; i--) {
+    CXTPReportRow* pRow = m_arrRows[i];
+    if (pRow == nullptr) continue;
+    if (bResetRows) {
+      pRow->SetVisible(FALSE);
+      pRow->SetIndex(-1);
+    }
+    pRow->InternalRelease();
+  }
+  m_arrRows.RemoveAll();
+  if (m_pVirtualRow) m_pVirtualRow->InternalRelease();
+  m_pVirtualRow = nullptr;
+  m_nVirtualRowsCount = 0;
+  GetScreenRows()->Clear();
+  m_nFocusedRow = -1;
+}
+
+CXTPReportRow* CXTPReportRows::GetAt(int nIndex) const {
+  if (m_pVirtualRow) {
+    m_pVirtualRow->SetIndex(nIndex);
+    return m_pVirtualRow;
+  }
+  return nIndex >= 0 && nIndex < m_arrRows.GetSize() ? m_arrRows[nIndex] : nullptr;
+}
+
+CXTPReportScreenRows* CXTPReportRows::GetScreenRows() {
+  if (m_pScreenRows == nullptr) m_pScreenRows = new CXTPReportScreenRows();
+  return m_pScreenRows;
+}
+
+CXTPReportRow* CXTPReportRows::GetFocusedRow() const {
+  return m_nFocusedRow == -1 ? nullptr : GetAt(m_nFocusedRow);
+}
+
+int CXTPReportRows::Add(CXTPReportRow* pRow) {
+  const int nIndex = static_cast<int>(m_arrRows.Add(pRow));
+  pRow->m_nChildIndex = nIndex;
+  pRow->m_pParentRows = this;
+  return nIndex;
+}
+
+void CXTPReportRows::RemoveAt(int nIndex) {
+  if (nIndex < 0 || nIndex >= m_arrRows.GetSize()) AfxThrowInvalidArgException();
+  CXTPReportRow* pRow = m_arrRows[nIndex];
+  m_arrRows.RemoveAt(nIndex);
+  if (pRow) pRow->InternalRelease();
+}
+
+int CXTPReportRows::Remove(CXTPReportRow* pRow) {
+  for (INT_PTR i = 0; i < m_arrRows.GetSize(); i++) {
+    if (m_arrRows[i] != pRow) continue;
+    RemoveAt(static_cast<int>(i));
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CXTPReportRows::InsertAt(int nIndex, CXTPReportRow* pRow) {
+  if (nIndex < 0) AfxThrowInvalidArgException();
+  if (nIndex < m_arrRows.GetSize())
+    m_arrRows.InsertAt(nIndex, pRow);
+  else
+    m_arrRows.SetAtGrow(nIndex, pRow);
+}
+
+void CXTPReportRows::SetAt(int nIndex, CXTPReportRow* pRow) {
+  if (pRow == nullptr || nIndex < 0 || nIndex >= GetCount()) return;
+  if (nIndex >= m_arrRows.GetSize()) AfxThrowInvalidArgException();
+  if (m_arrRows[nIndex]) m_arrRows[nIndex]->InternalRelease();
+  pRow->m_nChildIndex = nIndex;
+  pRow->m_pParentRows = this;
+  m_arrRows[nIndex] = pRow;
+}
+
+void CXTPReportRows::SetSize(int nNewSize, int nGrowBy) {
+  if (nNewSize < 0) AfxThrowInvalidArgException();
+  for (INT_PTR i = nNewSize; i < m_arrRows.GetSize(); i++)
+    if (m_arrRows[i]) m_arrRows[i]->InternalRelease();
+  m_arrRows.SetSize(nNewSize, nGrowBy);
+}
+
+void CXTPReportRows::ReserveSize(int nSize, int nGrowBy) {
+  if (m_arrRows.GetSize() != 0) return;
+  const int nStep = std::max(nGrowBy, 0);
+  if (nSize <= 0) {
+    m_arrRows.SetSize(0, nStep);
+    return;
+  }
+  // Allocated at once, then emptied: the storage stays.
+  m_arrRows.SetSize(nSize, nStep);
+  m_arrRows.RemoveAt(0, nSize);
+}
+
+CXTPReportRow* CXTPReportRows::GetNext(CXTPReportRow* pRow, BOOL bSkipGroupFocus) const {
+  const int nCount = GetCount();
+  if (pRow == nullptr) return nCount > 0 ? GetAt(0) : nullptr;
+  CXTPReportRow* pAnswer = pRow;
+  for (int i = std::max(pRow->GetIndex() + 1, 0); i < nCount; i++) {
+    pAnswer = GetAt(i);
+    if (!bSkipGroupFocus || pAnswer == nullptr) break;
+    if (!(pAnswer->IsGroupRow() && pAnswer->IsExpanded())) break;
+  }
+  return pAnswer;
+}
+
+CXTPReportRow* CXTPReportRows::GetPrev(CXTPReportRow* pRow, BOOL bSkipGroupFocus) const {
+  const int nCount = GetCount();
+  if (pRow == nullptr) return nCount > 0 ? GetAt(0) : nullptr;
+  CXTPReportRow* pAnswer = pRow;
+  for (int i = std::min(pRow->GetIndex(), nCount) - 1; i >= 0; i--) {
+    pAnswer = GetAt(i);
+    if (!bSkipGroupFocus || pAnswer == nullptr) break;
+    if (!(pAnswer->IsGroupRow() && pAnswer->IsExpanded())) break;
+  }
+  return pAnswer;
+}
+
+void CXTPReportRows::SetVirtualMode(CXTPReportRow* pVirtualRow, int nCount) {
+  m_pVirtualRow = pVirtualRow;
+  m_nVirtualRowsCount = nCount;
+}
+
+CXTPReportRow* CXTPReportRows::FindRecord(const CXTPReportRecord* pRecord, BOOL bRecursive) const {
+  for (INT_PTR i = 0; i < m_arrRows.GetSize(); i++) {
+    CXTPReportRow* pRow = m_arrRows[i];
+    if (pRow == nullptr) continue;
+    if (pRow->GetRecord() == pRecord) return pRow;
+    if (bRecursive && pRow->HasChildren())
+      if (CXTPReportRow* pFound = pRow->m_pChilds->FindRecord(pRecord, TRUE)) return pFound;
+  }
+  return nullptr;
+}
+
+CXTPReportRow* CXTPReportRows::Find(const CXTPReportRecord* pRecord) const {
+  return FindRecord(pRecord, FALSE);
+}
+
+CXTPReportRow* CXTPReportRows::FindInTree(const CXTPReportRecord* pRecord) const {
+  return FindRecord(pRecord, TRUE);
+}
+
+void CXTPReportRows::RefreshChildIndices(BOOL bRunInChildren) {
+  for (int i = 0; i < GetCount(); i++) {
+    CXTPReportRow* pRow = GetAt(i);
+    if (pRow == nullptr) continue;
+    pRow->m_nChildIndex = i;
+    if (bRunInChildren && pRow->HasChildren()) pRow->m_pChilds->RefreshChildIndices(TRUE);
+  }
+}
+
+void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
+  if (pCompareFunc == nullptr) return;
+  StableMergeSort(m_arrRows.GetData(), m_arrRows.GetSize(),
+                  [pCompareFunc](CXTPReportRow* pRow1, CXTPReportRow* pRow2) {
+                    const CXTPReportRow* p1 = pRow1;
+                    const CXTPReportRow* p2 = pRow2;
+                    return pCompareFunc(&p1, &p2) > 0;
+                  });
+}
+
+void CXTPReportRows::Sort() {
+  // The order of CompareRows, with each row's key items fetched once.
+  const INT_PTR nCount = m_arrRows.GetSize();
+  CXTPReportRow** pRows = m_arrRows.GetData();
+  CXTPReportControl* pControl = nullptr;
+  for (INT_PTR i = 0; i < nCount && pControl == nullptr; i++)
+    if (pRows[i]) pControl = pRows[i]->GetControl();
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  bool bOneControl = true;
+  for (INT_PTR i = 0; i < nCount && bOneControl; i++)
+    bOneControl = pRows[i] && pRows[i]->GetControl() == pControl;
+  if (nCount < 2 || pColumns == nullptr || !bOneControl) {
+    SortBy(CompareRowPointers);
+    return;
+  }
+  std::vector<RowSortColumn> columns;
+  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
+  for (int i = 0; i < pGroups->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pGroups->GetAt(i);
+    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
+      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
+  for (int i = 0; i < pSort->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pSort->GetAt(i);
+    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  const size_t nColumns = columns.size();
+  std::vector<CXTPReportRecordItem*> items(static_cast<size_t>(nCount) * nColumns);
+  std::vector<RowSortKey> keys(static_cast<size_t>(nCount));
+  for (INT_PTR i = 0; i < nCount; i++) {
+    RowSortKey& key = keys[i];
+    key.pRow = pRows[i];
+    key.pRecord = pRows[i]->GetRecord();
+    key.ppItems = items.data() + i * nColumns;
+    for (size_t c = 0; c < nColumns && key.pRecord; c++)
+      key.ppItems[c] = key.pRecord->GetItem(columns[c].pColumn->GetItemIndex());
+  }
+  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
+    if (a.pRecord == nullptr || b.pRecord == nullptr) return CompareRows(a.pRow, b.pRow) > 0;
+    if (a.pRecord == b.pRecord) return false;
+    for (size_t c = 0; c < nColumns; c++) {
+      CXTPReportRecordItem* pItem1 = a.ppItems[c];
+      CXTPReportRecordItem* pItem2 = b.ppItems[c];
+      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      const RowSortColumn& column = columns[c];
+      const int nResult = column.bGroup ? pItem1->CompareGroupCaption(column.pColumn, pItem2)
+                                        : pItem1->Compare(column.pColumn, pItem2);
+      if (nResult != 0) return column.bIncreasing ? nResult > 0 : nResult < 0;
+    }
+    return a.pRecord->GetIndex() > b.pRecord->GetIndex();
+  });
+  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = keys[i].pRow;
+}
+
+CXTPReportRecordItem* CXTPReportRows::FindText(int nRowFrom, int nRowTo, int nItemFrom,
+                                               int nItemTo, int nStartRow, int nStartItem,
+                                               LPCTSTR pszText, UINT nFlags) const {
+  const BOOL bAtStart = (nFlags & 8) != 0;
+  const UINT nMode = nFlags & ~static_cast<UINT>(8 | 4);
+  const int nCount = GetCount();
+  if (nCount <= 0) return nullptr;
+  const CString strText(pszText ? pszText : L"");
+  const int nFrom = std::clamp(nRowFrom, 0, nCount - 1);
+  const int nTo = std::min(std::max(nRowTo, nFrom), nCount - 1);
+  const int nItemFirst = std::max(nItemFrom, 0);
+  const int nItemLast = std::max({nItemTo, 0, nItemFirst});
+  const int nRowStart = std::clamp(nStartRow, 0, nCount - 1);
+  const int nItemStart = std::clamp(nStartItem, nItemFirst, nItemLast);
+  for (int nRow = std::max(nFrom, nRowStart); nRow <= nTo; nRow++) {
+    CXTPReportRow* pRow = GetAt(nRow);
+    CXTPReportRecord* pRecord = pRow ? pRow->GetRecord() : nullptr;
+    if (pRecord == nullptr) continue;
+    const int nLast = std::min(nItemLast, pRecord->GetItemCount() - 1);
+    for (int nItem = nRow == nRowStart ? nItemStart : nItemFirst; nItem <= nLast; nItem++) {
+      CXTPReportRecordItem* pItem = pRecord->GetItem(nItem);
+      if (pItem && CaptionMatches(pItem->GetCaption(nullptr), strText, bAtStart, nMode)) return pItem;
+    }
+  }
+  return nullptr;
+}

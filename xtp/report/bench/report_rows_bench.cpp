@@ -1,0 +1,145 @@
+// Cost of sorting rows and growing a row array. Not a test: run by hand
+// (tools/wine-run --prefix P build/i686/bin/report_rows_bench.exe).
+//  - Sort of 10 000 and 100 000 rows by one Text column and by one Number
+//    column, against std::sort of a std::vector of the same keys
+//    (std::wstring, double); targets: Text at most 4 times, Number at most
+//    10 times the bare sort; 100 000 / 10 000 at most 13;
+//  - 100 000 Add to a row collection against std::vector<void*>::push_back:
+//    at most 2 times.
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "zel/testing/Bench.h"
+
+namespace {
+
+using zel::testing::BestSeconds;
+using zel::testing::g_sink;
+
+struct Keys {
+  std::vector<std::wstring> texts;
+  std::vector<double> numbers;
+};
+
+Keys MakeKeys(int nCount) {
+  Keys keys;
+  unsigned nSeed = 12345;
+  for (int i = 0; i < nCount; i++) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    wchar_t sz[16];
+    swprintf(sz, 16, L"Name %08u", nSeed % 100000000u);
+    keys.texts.push_back(sz);
+    keys.numbers.push_back(static_cast<double>(nSeed % 1000003u) / 7.0);
+  }
+  return keys;
+}
+
+struct Report {
+  explicit Report(const Keys& keys) : pRecords(new CXTPReportRecords()) {
+    report.GetColumns()->Add(new CXTPReportColumn(0, L"Text", 50));
+    report.GetColumns()->Add(new CXTPReportColumn(1, L"Number", 50));
+    for (size_t i = 0; i < keys.texts.size(); i++) {
+      CXTPReportRecord* pRecord = pRecords->Add(new CXTPReportRecord());
+      pRecord->AddItem(new CXTPReportRecordItemText(keys.texts[i].c_str()));
+      pRecord->AddItem(new CXTPReportRecordItemNumber(keys.numbers[i]));
+      CXTPReportRow* pRow = report.CreateRow();
+      pRow->InitRow(&report, nullptr, pRecord);
+      unsorted.push_back(pRow);
+    }
+  }
+  ~Report() {
+    for (CXTPReportRow* pRow : unsorted) pRow->InternalRelease();
+    pRecords->InternalRelease();
+  }
+  // Sorts a fresh copy of the unsorted rows by the column.
+  double TimeSort(int nColumn) {
+    CXTPReportColumnOrder* pSort = report.GetColumns()->GetSortOrder();
+    pSort->Clear();
+    pSort->Add(report.GetColumns()->GetAt(nColumn));
+    return BestSeconds(3, [&] {
+      CXTPReportRows rows;
+      rows.m_arrRows.SetSize(static_cast<INT_PTR>(unsorted.size()));
+      std::copy(unsorted.begin(), unsorted.end(), rows.m_arrRows.GetData());
+      rows.Sort();
+      g_sink += reinterpret_cast<UINT_PTR>(rows.m_arrRows[0]);
+      rows.m_arrRows.RemoveAll();  // the rows stay with `unsorted`
+    });
+  }
+  CXTPReportControl report;
+  CXTPReportRecords* pRecords;
+  std::vector<CXTPReportRow*> unsorted;
+};
+
+template <class T>
+double TimeBareSort(const std::vector<T>& keys) {
+  return BestSeconds(3, [&] {
+    std::vector<T> copy = keys;
+    std::sort(copy.begin(), copy.end());
+    g_sink += copy.size();
+  });
+}
+
+}  // namespace
+
+int main() {
+  double tText[2] = {}, tNumber[2] = {};
+  const int sizes[2] = {10000, 100000};
+  for (int s = 0; s < 2; s++) {
+    const Keys keys = MakeKeys(sizes[s]);
+    Report report(keys);
+    tText[s] = report.TimeSort(0);
+    tNumber[s] = report.TimeSort(1);
+    const double tBareText = TimeBareSort(keys.texts);
+    const double tBareNumber = TimeBareSort(keys.numbers);
+    printf("%d rows: Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s],
+           tText[s] * 1e3, tBareText * 1e3, tText[s] / tBareText);
+    printf("%d rows: Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
+           tNumber[s] * 1e3, tBareNumber * 1e3, tNumber[s] / tBareNumber);
+  }
+  printf("100 000 / 10 000: Text %.2f, Number %.2f (target <= 13)\n", tText[1] / tText[0],
+         tNumber[1] / tNumber[0]);
+
+  CXTPReportControl report;
+  std::vector<CXTPReportRow*> rows;
+  for (int i = 0; i < 100000; i++) rows.push_back(report.CreateRow());
+  const double tAdd = BestSeconds(5, [&] {
+    CXTPReportRows collection;
+    for (CXTPReportRow* pRow : rows) collection.Add(pRow);
+    g_sink += collection.GetCount();
+    collection.m_arrRows.RemoveAll();
+  });
+  const double tPush = BestSeconds(5, [&] {
+    std::vector<void*> v;
+    for (CXTPReportRow* pRow : rows) v.push_back(pRow);
+    g_sink += v.size();
+  });
+  const double tReserved = BestSeconds(5, [&] {
+    CXTPReportRows collection;
+    collection.ReserveSize(static_cast<int>(rows.size()));
+    for (CXTPReportRow* pRow : rows) collection.Add(pRow);
+    g_sink += collection.GetCount();
+    collection.m_arrRows.RemoveAll();
+  });
+  printf("100 000 Add: %.2f ms, push_back %.2f ms: %.2f x (target <= 2)\n", tAdd * 1e3,
+         tPush * 1e3, tAdd / tPush);
+  // What the growth step costs: the same after ReserveSize.
+  printf("100 000 Add after ReserveSize: %.2f ms: %.2f x push_back\n", tReserved * 1e3,
+         tReserved / tPush);
+  for (CXTPReportRow* pRow : rows) pRow->InternalRelease();
+  return 0;
+}

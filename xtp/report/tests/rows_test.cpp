@@ -1,0 +1,470 @@
+// Rows in their tree and row collections: positions and ownership, virtual
+// mode, neighbours, record and text search, the report's row order and a
+// sort that stays sound under any comparison.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mfc/core/Exceptions.h"
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "zel/testing/Fuzz.h"
+
+namespace {
+
+using zel::testing::Bytes;
+
+// Stands for a group row, whose class comes with grouping.
+class GroupLikeRow : public CXTPReportRow {
+ public:
+  BOOL IsGroupRow() const override { return TRUE; }
+};
+
+// Rows numbered through their display index, held by one collection.
+struct RowList {
+  explicit RowList(int nCount) : pRows(new CXTPReportRows()) {
+    for (int i = 0; i < nCount; i++) AddRow(new CXTPReportRow());
+  }
+  ~RowList() { pRows->InternalRelease(); }
+  CXTPReportRow* AddRow(CXTPReportRow* pRow) {
+    pRow->SetIndex(pRows->GetCount());
+    pRows->Add(pRow);
+    return pRow;
+  }
+  CXTPReportRow* operator[](int i) const { return pRows->GetAt(i); }
+  CXTPReportRows* pRows;
+};
+
+int IndexIn(const RowList& list, const CXTPReportRow* pRow) {
+  for (int i = 0; i < list.pRows->GetCount(); i++)
+    if (list[i] == pRow) return i;
+  return -2;
+}
+
+TEST(ReportRows, PositionsLinksAndOwnership) {
+  const LONG nLive = CXTPReportRowAllocator::GetLiveCount();
+  {
+    RowList list(3);
+    EXPECT_EQ(nullptr, list.pRows->GetAt(-1));
+    EXPECT_EQ(nullptr, list.pRows->GetAt(3));
+    EXPECT_EQ(2, list[2]->GetChildIndex());
+    EXPECT_EQ(list.pRows, list[2]->GetParentRows());
+    EXPECT_EQ(list[2], list[1]->GetNextSiblingRow());
+    EXPECT_EQ(nullptr, list[2]->GetNextSiblingRow());
+
+    CXTPReportRow* pInserted = new CXTPReportRow();
+    list.pRows->InsertAt(1, pInserted);
+    EXPECT_EQ(-1, pInserted->GetChildIndex());  // links untouched
+    EXPECT_EQ(nullptr, pInserted->GetParentRows());
+    list.pRows->RefreshChildIndices();
+    EXPECT_EQ(1, pInserted->GetChildIndex());
+    EXPECT_EQ(3, list[3]->GetChildIndex());
+
+    CXTPReportRow* pStranger = new CXTPReportRow();
+    EXPECT_EQ(-1, list.pRows->Remove(pStranger));
+    EXPECT_EQ(4, list.pRows->GetCount());
+    EXPECT_FALSE(list.pRows->Contains(pStranger));
+    list.pRows->SetAt(0, pStranger);  // the old row is released
+    EXPECT_EQ(pStranger, list[0]);
+    EXPECT_EQ(0, pStranger->GetChildIndex());
+    list.pRows->SetAt(9, nullptr);
+    EXPECT_EQ(1, list.pRows->Remove(pInserted));
+    EXPECT_EQ(3, list.pRows->GetCount());
+
+    // Growing insert: new places are null.
+    list.pRows->InsertAt(5, new CXTPReportRow());
+    EXPECT_EQ(6, list.pRows->GetCount());
+    EXPECT_EQ(nullptr, list[4]);
+    list.pRows->SetSize(3);
+    EXPECT_EQ(3, list.pRows->GetCount());
+
+    for (auto fault : {+[](CXTPReportRows* p) { p->InsertAt(-1, nullptr); },
+                       +[](CXTPReportRows* p) { p->RemoveAt(3); },
+                       +[](CXTPReportRows* p) { p->RemoveAt(-1); },
+                       +[](CXTPReportRows* p) { p->SetSize(-1); }}) {
+      bool bRaised = false;
+      try {
+        fault(list.pRows);
+      } catch (CInvalidArgException* e) {
+        e->Delete();
+        bRaised = true;
+      }
+      EXPECT_TRUE(bRaised);
+    }
+    EXPECT_EQ(3, list.pRows->GetCount());
+  }
+  EXPECT_EQ(nLive, CXTPReportRowAllocator::GetLiveCount());
+}
+
+TEST(ReportRows, ClearResetsReleasedRowsAndFocus) {
+  RowList list(3);
+  CXTPReportRow* pKept = list[1];
+  pKept->InternalAddRef();
+  pKept->SetVisible(TRUE);
+  list.pRows->SetFocusedRowIndex(1);
+  EXPECT_EQ(pKept, list.pRows->GetFocusedRow());
+  list.pRows->GetScreenRows()->Add(list[0]);
+  list[0]->InternalAddRef();
+  list.pRows->Clear(TRUE);
+  EXPECT_EQ(0, list.pRows->GetCount());
+  EXPECT_FALSE(list.pRows->HasFocus());
+  EXPECT_EQ(nullptr, list.pRows->GetFocusedRow());
+  EXPECT_EQ(0, list.pRows->GetScreenRows()->GetSize());
+  EXPECT_FALSE(pKept->IsVisible());
+  EXPECT_EQ(-1, pKept->GetIndex());
+  pKept->InternalRelease();
+}
+
+TEST(ReportRows, VirtualModeAnswersWithTheSharedRow) {
+  RowList list(0);
+  CXTPReportRow* pShared = new CXTPReportRow();
+  list.pRows->SetVirtualMode(pShared, 1000);
+  EXPECT_EQ(1000, list.pRows->GetCount());
+  for (int i : {0, 999, 5000, -3}) {
+    EXPECT_EQ(pShared, list.pRows->GetAt(i));
+    EXPECT_EQ(i, pShared->GetIndex());
+  }
+  EXPECT_EQ(0, list.pRows->m_arrRows.GetSize());
+  const LONG nLive = CXTPReportRowAllocator::GetLiveCount();
+  list.pRows->Clear(FALSE);  // releases the shared row
+  EXPECT_EQ(nLive - 1, CXTPReportRowAllocator::GetLiveCount());
+  EXPECT_FALSE(list.pRows->IsVirtualMode());
+  EXPECT_EQ(0, list.pRows->GetCount());
+}
+
+TEST(ReportRows, ReserveSizeAllocatesOnceAndStaysEmpty) {
+  RowList list(0);
+  list.pRows->ReserveSize(1000, -5);
+  EXPECT_EQ(0, list.pRows->GetCount());
+  CXTPReportRow** pStorage = nullptr;
+  for (int i = 0; i < 1000; i++) {
+    list.AddRow(new CXTPReportRow());
+    if (i == 0) pStorage = list.pRows->m_arrRows.GetData();
+  }
+  EXPECT_EQ(pStorage, list.pRows->m_arrRows.GetData());  // never moved
+  list.pRows->ReserveSize(5000);  // not empty: nothing
+  EXPECT_EQ(1000, list.pRows->GetCount());
+}
+
+TEST(ReportRows, NextAndPreviousCases) {
+  // 0 row, 1 expanded group, 2 row, 3 expanded group, 4 expanded group.
+  RowList list(0);
+  list.AddRow(new CXTPReportRow());
+  list.AddRow(new GroupLikeRow());
+  list.AddRow(new CXTPReportRow());
+  list.AddRow(new GroupLikeRow());
+  list.AddRow(new GroupLikeRow());
+  CXTPReportRow* pCollapsed = new GroupLikeRow();
+  pCollapsed->m_bExpanded = FALSE;
+  const struct {
+    int nFrom;  // -1: no row
+    BOOL bSkip;
+    int nNext, nPrev;
+  } cases[] = {
+      {-1, FALSE, 0, 0}, {0, FALSE, 1, 0}, {0, TRUE, 2, 0}, {2, TRUE, 4, 0},
+      {4, FALSE, 4, 3},  {4, TRUE, 4, 2},  {3, TRUE, 4, 2}, {1, TRUE, 2, 0},
+  };
+  for (const auto& c : cases) {
+    CXTPReportRow* pFrom = c.nFrom == -1 ? nullptr : list[c.nFrom];
+    EXPECT_EQ(c.nNext, IndexIn(list, list.pRows->GetNext(pFrom, c.bSkip))) << c.nFrom << c.bSkip;
+    EXPECT_EQ(c.nPrev, IndexIn(list, list.pRows->GetPrev(pFrom, c.bSkip))) << c.nFrom << c.bSkip;
+  }
+  // A collapsed group row is a stop.
+  list.pRows->SetAt(4, pCollapsed);
+  pCollapsed->SetIndex(4);
+  EXPECT_EQ(pCollapsed, list.pRows->GetNext(list[2], TRUE));
+  RowList empty(0);
+  EXPECT_EQ(nullptr, empty.pRows->GetNext(nullptr, FALSE));
+}
+
+// Records with a text and a number item, and their rows in a control.
+struct RecordRows {
+  RecordRows() : pRecords(new CXTPReportRecords()), pRows(new CXTPReportRows()) {
+    report.GetColumns()->Add(new CXTPReportColumn(0, L"Text", 50));
+    report.GetColumns()->Add(new CXTPReportColumn(1, L"Number", 50));
+  }
+  ~RecordRows() {
+    pRows->InternalRelease();
+    pRecords->InternalRelease();
+  }
+  CXTPReportRow* Add(LPCTSTR pszText, double dNumber, bool bNumber = true) {
+    CXTPReportRecord* pRecord = pRecords->Add(new CXTPReportRecord());
+    pRecord->AddItem(new CXTPReportRecordItemText(pszText));
+    if (bNumber) pRecord->AddItem(new CXTPReportRecordItemNumber(dNumber));
+    CXTPReportRow* pRow = report.CreateRow();
+    pRow->InitRow(&report, nullptr, pRecord);
+    pRow->SetIndex(pRows->GetCount());
+    pRows->Add(pRow);
+    return pRow;
+  }
+  CXTPReportColumn* Column(int n) { return report.GetColumns()->GetAt(n); }
+  std::vector<std::wstring> Texts() {
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < pRows->GetCount(); i++)
+      texts.push_back(std::wstring(pRows->GetAt(i)->GetRecord()->GetItem(0)->GetCaption(nullptr)));
+    return texts;
+  }
+  CXTPReportControl report;
+  CXTPReportRecords* pRecords;
+  CXTPReportRows* pRows;
+};
+
+TEST(ReportRows, FindTextCases) {
+  RecordRows rr;
+  rr.Add(L"", 1);
+  rr.Add(L"Alpha beta", 2);
+  rr.Add(L"gamma", 3);
+  rr.Add(L"BETA", 4);
+  const struct {
+    LPCTSTR pszText;
+    UINT nFlags;
+    int nRowFrom, nRowTo, nItemFrom, nItemTo, nStartRow, nStartItem;
+    LPCTSTR pszFound;  // the caption found, null for none
+  } cases[] = {
+      {L"beta", 0, 0, 9, 0, 0, 0, 0, L"Alpha beta"},
+      {L"beta", 8, 0, 9, 0, 0, 0, 0, nullptr},     // must start the caption
+      {L"Alpha", 8, 0, 9, 0, 0, 0, 0, L"Alpha beta"},
+      {L"beta", 1, 0, 9, 0, 0, 0, 0, L"BETA"},     // equal ignoring case
+      {L"beta", 2, 0, 9, 0, 0, 0, 0, L"Alpha beta"},
+      {L"Alpha", 2, 0, 9, 0, 0, 0, 0, nullptr},
+      {L"gamma", 3, 0, 9, 0, 0, 0, 0, L"gamma"},
+      {L"GAMMA", 3, 0, 9, 0, 0, 0, 0, nullptr},
+      {L"GAMMA", 0, 0, 9, 0, 0, 0, 0, L"gamma"},   // found upper-cased
+      {L"GAMMA", 4, 0, 9, 0, 0, 0, 0, L"gamma"},   // flag 4 ignored
+      {L"beta", 7, 0, 9, 0, 0, 0, 0, nullptr},     // no such mode
+      {L"", 0, 0, 9, 0, 0, 0, 0, L"Alpha beta"},   // the empty caption never
+      {L"", 1, 0, 9, 0, 0, 0, 0, nullptr},
+      {L"", 3, 0, 9, 0, 0, 0, 0, nullptr},
+      {L"beta", 0, 2, 9, 0, 0, 0, 0, L"BETA"},     // from row 2
+      {L"beta", 0, 0, 1, 0, 0, 0, 0, L"Alpha beta"},
+      {L"beta", 0, 0, 9, 0, 0, 2, 0, L"BETA"},     // start row 2
+      {L"beta", 0, 0, 9, 1, 0, 0, 0, nullptr},     // item 1 only: numbers
+      {L"3", 0, 0, 9, 0, 1, 0, 0, L"3"},           // the number's caption
+  };
+  for (const auto& c : cases) {
+    CXTPReportRecordItem* pFound = rr.pRows->FindText(c.nRowFrom, c.nRowTo, c.nItemFrom, c.nItemTo,
+                                                      c.nStartRow, c.nStartItem, c.pszText, c.nFlags);
+    const std::wstring found = pFound ? std::wstring(pFound->GetCaption(nullptr)) : L"(none)";
+    EXPECT_EQ(std::wstring(c.pszFound ? c.pszFound : L"(none)"), found)
+        << "case " << (&c - cases);
+  }
+  RowList empty(0);
+  EXPECT_EQ(nullptr, empty.pRows->FindText(0, 9, 0, 9, 0, 0, L"x", 0));
+}
+
+TEST(ReportRows, FindRecordInTheTree) {
+  RecordRows rr;
+  CXTPReportRow* pTop = rr.Add(L"top", 1);
+  CXTPReportRow* pChild = rr.Add(L"child", 2);
+  // Move the second row under the first.
+  pChild->InternalAddRef();
+  rr.pRows->Remove(pChild);
+  pTop->AddChild(pChild);
+  EXPECT_EQ(pTop, pChild->GetParentRow());
+  EXPECT_TRUE(pChild->HasParent(pTop));
+  EXPECT_FALSE(pTop->HasParent(pChild));
+  EXPECT_TRUE(pChild->IsLastTreeRow());
+  EXPECT_FALSE(pTop->IsLastTreeRow());
+  EXPECT_TRUE(pTop->HasChildren());
+  EXPECT_EQ(nullptr, rr.pRows->Find(pChild->GetRecord()));
+  EXPECT_EQ(pChild, rr.pRows->FindInTree(pChild->GetRecord()));
+  EXPECT_EQ(pTop, rr.pRows->Find(pTop->GetRecord()));
+  CXTPReportRow* pLoose = new CXTPReportRow();
+  EXPECT_EQ(nullptr, pLoose->GetChilds(FALSE));
+  EXPECT_FALSE(pLoose->HasChildren());
+  EXPECT_EQ(nullptr, pLoose->GetNextSiblingRow());
+  pLoose->InternalRelease();
+}
+
+TEST(ReportRows, CompareRowsCases) {
+  RecordRows rr;
+  CXTPReportRow* a = rr.Add(L"b", 2);
+  CXTPReportRow* b = rr.Add(L"a", 2);
+  CXTPReportRow* c = rr.Add(L"a", 1, false);  // no number item
+  CXTPReportColumnOrder* pSort = rr.report.GetColumns()->GetSortOrder();
+  CXTPReportColumnOrder* pGroups = rr.report.GetColumns()->GetGroupsOrder();
+  // No orders: the record index decides.
+  EXPECT_EQ(-1, CompareRows(a, b));
+  EXPECT_EQ(1, CompareRows(b, a));
+  EXPECT_EQ(0, CompareRows(a, a));
+  pSort->Add(rr.Column(1));  // numbers equal for a and b; c has none
+  EXPECT_EQ(-1, CompareRows(a, b));
+  EXPECT_EQ(1, CompareRows(c, a));  // missing item: the column is skipped
+  pSort->InsertAt(0, rr.Column(0));
+  EXPECT_GT(CompareRows(a, b), 0);  // "b" after "a"
+  rr.Column(0)->SetSortIncreasing(FALSE);
+  EXPECT_LT(CompareRows(a, b), 0);
+  // A group column comes before the sort order, by its direction.
+  pSort->Clear();
+  pGroups->Add(rr.Column(0));
+  EXPECT_LT(CompareRows(a, b), 0);
+  rr.Column(0)->SetSortIncreasing(TRUE);
+  EXPECT_GT(CompareRows(a, b), 0);
+  rr.Column(0)->m_bAutoSortWhenGrouped = FALSE;
+  EXPECT_EQ(-1, CompareRows(a, b));
+  rr.Column(0)->m_bAutoSortWhenGrouped = TRUE;
+  // For insertion a difference in a later group column puts the row first.
+  pGroups->InsertAt(0, rr.Column(1));
+  rr.Column(0)->SetSortIncreasing(FALSE);
+  EXPECT_EQ(-1, CompareRowsForInsert(b, a));
+  EXPECT_EQ(-1, CompareRowsForInsert(a, b));
+  EXPECT_EQ(0, CompareRowsForInsert(a, a));
+
+  // Group rows: by their first children; a group row and a record row
+  // compare equal.
+  GroupLikeRow* g1 = new GroupLikeRow();
+  GroupLikeRow* g2 = new GroupLikeRow();
+  a->InternalAddRef();
+  b->InternalAddRef();
+  g1->AddChild(a);
+  g2->AddChild(b);
+  EXPECT_EQ(CompareRows(a, b), CompareRows(g1, g2));
+  EXPECT_EQ(0, CompareRows(g1, a));
+  GroupLikeRow* g3 = new GroupLikeRow();
+  EXPECT_EQ(0, CompareRows(g1, g3));
+  for (CXTPReportRow* g : {static_cast<CXTPReportRow*>(g1), static_cast<CXTPReportRow*>(g2),
+                           static_cast<CXTPReportRow*>(g3)})
+    g->InternalRelease();
+}
+
+int CALLBACK CompareNothing(const CXTPReportRow**, const CXTPReportRow**) { return 0; }
+
+int CALLBACK CompareTexts(const CXTPReportRow** p1, const CXTPReportRow** p2) {
+  return std::wcscmp((*p1)->GetRecord()->GetItem(0)->GetCaption(nullptr),
+                     (*p2)->GetRecord()->GetItem(0)->GetCaption(nullptr));
+}
+
+TEST(ReportRows, SortFollowsTheOrderAndIsStable) {
+  RecordRows rr;
+  const struct {
+    LPCTSTR pszText;
+    double dNumber;
+  } data[] = {{L"d", 2}, {L"a", 1}, {L"c", 2}, {L"b", 1}, {L"e", 2}, {L"f", 1}};
+  for (int n = 0; n < 30; n++)  // past one insertion run
+    for (const auto& d : data) rr.Add(d.pszText, d.dNumber + 10 * (n % 3));
+  rr.report.GetColumns()->GetSortOrder()->Add(rr.Column(1));
+  rr.pRows->Sort();
+  // Equal numbers keep record order: the record index decides.
+  for (int i = 1; i < rr.pRows->GetCount(); i++) {
+    const CXTPReportRow* p = rr.pRows->GetAt(i - 1);
+    const CXTPReportRow* q = rr.pRows->GetAt(i);
+    ASSERT_LT(CompareRows(p, q), 0) << i;
+  }
+  // A comparison that answers 0 keeps the order as it is.
+  std::vector<CXTPReportRow*> before(rr.pRows->m_arrRows.GetData(),
+                                     rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
+  rr.pRows->SortBy(CompareNothing);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), rr.pRows->m_arrRows.GetData()));
+  // By text only: equal texts stay in their order.
+  rr.pRows->SortBy(CompareTexts);
+  for (int i = 1; i < rr.pRows->GetCount(); i++) {
+    const CXTPReportRow* p = rr.pRows->GetAt(i - 1);
+    const CXTPReportRow* q = rr.pRows->GetAt(i);
+    const int nText = CompareTexts(&p, &q);
+    ASSERT_LE(nText, 0) << i;
+    if (nText == 0) {
+      const auto pos = [&](const CXTPReportRow* r) {
+        return std::find(before.begin(), before.end(), r) - before.begin();
+      };
+      ASSERT_LT(pos(p), pos(q)) << i;
+    }
+  }
+}
+
+// The answers a deliberately inconsistent comparison gives, and the rows it
+// may be shown.
+thread_local const Bytes* g_pAnswers = nullptr;
+thread_local size_t g_nAnswer = 0;
+thread_local std::set<const CXTPReportRow*>* g_pKnown = nullptr;
+thread_local bool g_bStranger = false;
+
+int CALLBACK InconsistentCompare(const CXTPReportRow** p1, const CXTPReportRow** p2) {
+  if (!g_pKnown->count(*p1) || !g_pKnown->count(*p2)) g_bStranger = true;
+  if (g_pAnswers->empty()) return 1;
+  const BYTE b = (*g_pAnswers)[g_nAnswer++ % g_pAnswers->size()];
+  return static_cast<int>(b % 3) - 1;
+}
+
+TEST(ReportRowsRobustness, SortUnderInconsistentComparisons) {
+  RowList list(0);
+  for (int i = 0; i < 70; i++) list.AddRow(new CXTPReportRow());
+  std::set<const CXTPReportRow*> known;
+  for (int i = 0; i < list.pRows->GetCount(); i++) known.insert(list[i]);
+  g_pKnown = &known;
+  zel::testing::FuzzOptions options;
+  options.count = 3000;
+  zel::testing::FuzzBytes(
+      {Bytes{0, 1, 2}, Bytes{2, 2, 0, 1, 1, 0, 2}},
+      [&](const Bytes& answers) {
+        g_pAnswers = &answers;
+        g_nAnswer = 0;
+        g_bStranger = false;
+        // Sort a prefix whose length the input chooses.
+        const int nCount = answers.empty() ? 0 : answers[0] % 71;
+        CXTPReportRows rows;
+        for (int i = 0; i < nCount; i++) {
+          list[i]->InternalAddRef();
+          rows.m_arrRows.Add(list[i]);
+        }
+        rows.SortBy(InconsistentCompare);
+        std::set<const CXTPReportRow*> after(rows.m_arrRows.GetData(),
+                                             rows.m_arrRows.GetData() + rows.GetCount());
+        const bool bPermutation =
+            rows.GetCount() == nCount && static_cast<int>(after.size()) == nCount;
+        for (int i = 0; i < rows.GetCount(); i++) rows.m_arrRows[i]->InternalAddRef();
+        rows.Clear(FALSE);
+        for (int i = 0; i < nCount; i++) list[i]->InternalRelease();
+        if (g_bStranger) return std::string("compared a row outside the array");
+        if (!bPermutation) return std::string("rows lost or doubled");
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
+}
+
+TEST(ReportRowFactories, RowsOfAllFactoriesReturnTheirStorage) {
+  CXTPReportControl report;
+  const LONG nRows = CXTPReportRowAllocator::GetLiveCount();
+  const LONG nDefault = CXTPReportAllocatorDefault::GetLiveCount();
+  CXTPReportRow* pRow = report.CreateRow();
+  CXTPReportRow* pHeaderRow = report.CreateHeaderFooterRow();
+  EXPECT_EQ(nRows + 1, CXTPReportRowAllocator::GetLiveCount());
+  EXPECT_EQ(nDefault + 1, CXTPReportAllocatorDefault::GetLiveCount());
+  CXTPReportRecord* pRecord = new CXTPReportRecord();
+  pRecord->SetExpanded(FALSE);
+  report.m_bFreeHeightMode = TRUE;
+  pRow->InitRow(&report, nullptr, pRecord);
+  EXPECT_FALSE(pRow->IsExpanded());
+  EXPECT_EQ(20, pRow->m_nFreeHeight);
+  pRow->m_nGroupLevel = 2;
+  pRow->m_nRowLevel = 3;
+  pRow->m_bLockExpand = TRUE;
+  pHeaderRow->InitRow(pRow);
+  EXPECT_EQ(pRecord, pHeaderRow->GetRecord());
+  EXPECT_EQ(2, pHeaderRow->GetGroupLevel());
+  EXPECT_EQ(3, pHeaderRow->GetTreeDepth());
+  EXPECT_FALSE(pHeaderRow->IsLockExpand());  // the lock is not copied
+  EXPECT_TRUE(pRow->IsLockExpand());
+  report.m_bLockExpand = TRUE;
+  EXPECT_TRUE(pHeaderRow->IsLockExpand());
+  pRecord->InternalRelease();  // the rows hold it now
+  pRow->InternalRelease();
+  pHeaderRow->InternalRelease();
+  EXPECT_EQ(nRows, CXTPReportRowAllocator::GetLiveCount());
+  EXPECT_EQ(nDefault, CXTPReportAllocatorDefault::GetLiveCount());
+}
+
+}  // namespace
