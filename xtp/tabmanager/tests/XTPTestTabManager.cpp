@@ -126,3 +126,33 @@ void CXTPTestTabManager::ClearRecord() {
   m_arrReorders.clear();
   m_arrButtonClicks.clear();
 }
+
+int CXTPTestTabAppearance::GetButtonLength(CDC* pDC, CXTPTabManagerItem* pItem) {
+  if (pItem->m_dwData) return static_cast<int>(pItem->m_dwData);
+  return CXTPTabThemeOffice2000::GetButtonLength(pDC, pItem);
+}
+
+void CXTPTestTabAppearance::DrawSingleButton(CDC* pDC, CXTPTabManagerItem* pItem) {
+  m_arrDrawn.push_back(pItem->GetIndex());
+  if (m_bDraw) CXTPTabThemeOffice2000::DrawSingleButton(pDC, pItem);
+}
+
+void CXTPTestTabAppearance::DrawText(CDC* pDC, CXTPTabManager* pManager, const CString& str,
+                                     LPRECT lpRect, UINT nFormat) {
+  if (!(nFormat & DT_CALCRECT)) m_arrTexts.emplace_back(str, nFormat);
+  CXTPTabThemeOffice2000::DrawText(pDC, pManager, str, lpRect, nFormat);
+}
+
+CXTPTestTabAppearance* CXTPTestTabManager::UseTestAppearance() {
+  auto* p = new CXTPTestTabAppearance();
+  m_pPaintManager->SetAppearanceSet(p, 0);
+  return p;
+}
+
+void CXTPTestTabManager::AddTabsOfLength(const std::vector<int>& arrLengths) {
+  for (int nLength : arrLengths) {
+    CXTPTabManagerItem* pItem = AddItem(GetItemCount());
+    pItem->m_dwData = static_cast<DWORD_PTR>(nLength);
+    if (nLength == 0) pItem->m_bVisible = FALSE;
+  }
+}

@@ -13,6 +13,21 @@
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
+#include "xtp/tabmanager/XTPTabThemeOffice2000.h"
+
+// The Office 2000 look with fixed tab lengths (an item's m_dwData, when
+// set) and a record of the order the tabs are drawn in.
+class CXTPTestTabAppearance : public CXTPTabThemeOffice2000 {
+ public:
+  int GetButtonLength(CDC* pDC, CXTPTabManagerItem* pItem) override;
+  void DrawSingleButton(CDC* pDC, CXTPTabManagerItem* pItem) override;
+  void DrawText(CDC* pDC, CXTPTabManager* pManager, const CString& str, LPRECT lpRect,
+                UINT nFormat) override;
+
+  BOOL m_bDraw = FALSE;  // draw for real after recording
+  std::vector<int> m_arrDrawn;
+  std::vector<std::pair<CString, UINT>> m_arrTexts;  // drawn, not measured
+};
 
 class CXTPTestTabManager : public CXTPTabManager {
  public:
@@ -41,6 +56,10 @@ class CXTPTestTabManager : public CXTPTabManager {
   // An icon of one colour for image index nImage.
   void SetIconColor(int nImage, COLORREF clr);
   void ClearRecord();
+  // Installs a CXTPTestTabAppearance; the paint manager owns it.
+  CXTPTestTabAppearance* UseTestAppearance();
+  // Adds tabs of the given fixed lengths (0: hidden).
+  void AddTabsOfLength(const std::vector<int>& arrLengths);
 
   HWND m_hWnd = nullptr;
   CXTPTabPaintManager* m_pPaintManager;
