@@ -10,6 +10,26 @@
 
 namespace {
 
+// Selects a font by handle for a scope; measuring every tab of a long strip
+// makes the framework's object wrappers too costly here.
+class CaptionFontScope {
+ public:
+  CaptionFontScope(HDC hDC, CFont* pFont) : m_hDC(hDC) {
+    HGDIOBJ hFont = pFont->GetSafeHandle();
+    if (hDC && hFont && ::GetCurrentObject(hDC, OBJ_FONT) != hFont)
+      m_hOld = ::SelectObject(hDC, hFont);
+  }
+  ~CaptionFontScope() {
+    if (m_hOld) ::SelectObject(m_hDC, m_hOld);
+  }
+  CaptionFontScope(const CaptionFontScope&) = delete;
+  CaptionFontScope& operator=(const CaptionFontScope&) = delete;
+
+ private:
+  HDC m_hDC;
+  HGDIOBJ m_hOld = nullptr;
+};
+
 CString CaptionWithoutAmpersands(CString str) {
   str.Replace(L"&", L"");
   return str;
@@ -74,7 +94,7 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
   }
   int nResult = 0;
   {
-    CXTPFontDC font(pDC, pFont);
+    CaptionFontScope font(pDC->GetSafeHdc(), pFont);
     CSize szIcon = m_szIcon;
     BOOL bIcon = pManager->DrawIcon(pDC, CPoint(0, 0), pItem, FALSE, szIcon);
     int nIconExtent = bVertical ? szIcon.cy : szIcon.cx;
@@ -116,7 +136,7 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
                              pManager->IsActive();
             CFont* pItemFont = bVertical ? (bBoldItem ? &m_fntVerticalBold : &m_fntVerticalNormal)
                                          : (bBoldItem ? &m_fntBold : &m_fntNormal);
-            CXTPFontDC itemFont(pDC, pItemFont);
+            CaptionFontScope itemFont(pDC->GetSafeHdc(), pItemFont);
             nCaption = std::max(nCaption, captionWidth(p));
           }
         } else {
