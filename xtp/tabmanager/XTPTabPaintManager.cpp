@@ -87,8 +87,7 @@ CXTPTabPaintManagerTheme* CXTPTabPaintManager::SetAppearanceSet(
   return m_pAppearanceSet;
 }
 
-void CXTPTabPaintManager::SetFontIndirect(LOGFONT* pLogFont, BOOL bUseStandardFont) {
-  m_bUseStandardFont = bUseStandardFont || m_bUseStandardFont;
+void CXTPTabPaintManager::SetFontIndirect(LOGFONT* pLogFont) {
   LOGFONT lf = *pLogFont;
   const CXTPOSVersion& os = XTPOSVersion();
   if (m_bClearTypeTextQuality && os.dwPlatformId == VER_PLATFORM_WIN32_NT &&

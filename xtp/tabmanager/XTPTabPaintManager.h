@@ -60,7 +60,8 @@ class CXTPTabPaintManager : public CCmdTarget {
   CXTPTabPaintManagerColorSet* SetColorStyle(int nColorStyle);
   // Installs pAppearance (taking ownership) under the style id nStyle.
   CXTPTabPaintManagerTheme* SetAppearanceSet(CXTPTabPaintManagerTheme* pAppearance, int nStyle);
-  void SetFontIndirect(LOGFONT* pLogFont, BOOL bUseStandardFont = FALSE);
+  // Rebuilds the four caption fonts from *pLogFont.
+  void SetFontIndirect(LOGFONT* pLogFont);
   static COLORREF GetPaletteColor(COLORREF clr);
   static void InflateRectForPosition(CRect& rc, int nPosition, CRect rcMargins);
   void EnsureVisible(CXTPTabManager* pTabManager, CXTPTabManagerItem* pItem);

@@ -342,6 +342,23 @@ TEST(TabPaintManagerTest, VerticalFontHeights) {
   EXPECT_EQ(vertical.lfWeight, FW_BOLD);
 }
 
+TEST(TabPaintManagerTest, RefreshMetricsTakesTheSystemFontOnlyWhenAsked) {
+  CXTPTestTabManager m;
+  CXTPTabPaintManager* pm = m.GetPaintManager();
+  LOGFONT lf = {};
+  lf.lfHeight = -37;
+  pm->SetFontIndirect(&lf);
+  pm->m_bUseStandardFont = FALSE;
+  pm->RefreshMetrics();
+  LOGFONT now = {};
+  pm->GetFont()->GetLogFont(&now);
+  EXPECT_EQ(now.lfHeight, -37);
+  pm->m_bUseStandardFont = TRUE;
+  pm->RefreshMetrics();
+  pm->GetFont()->GetLogFont(&now);
+  EXPECT_NE(now.lfHeight, -37);
+}
+
 TEST(TabPaintManagerTest, StaticFrameShrinksTheClient) {
   CXTPTestTabManager m;
   CXTPTabPaintManager* pm = m.GetPaintManager();
