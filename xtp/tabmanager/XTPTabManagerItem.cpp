@@ -1,0 +1,41 @@
+#include "xtp/tabmanager/XTPTabManagerItem.h"
+
+#include "xtp/tabmanager/XTPTabManager.h"
+
+IMPLEMENT_DYNCREATE(CXTPTabManagerItem, CCmdTarget)
+
+CXTPTabManagerItem::CXTPTabManagerItem() = default;
+
+CXTPTabManagerItem::~CXTPTabManagerItem() { m_arrNavigateButtons.RemoveAll(); }
+
+CString CXTPTabManagerItem::GetCaption() const {
+  return m_pTabManager ? m_pTabManager->GetItemCaption(this) : m_strCaption;
+}
+
+void CXTPTabManagerItem::SetVisible(BOOL bVisible) {
+  if (m_bVisible == bVisible) return;
+  m_bVisible = bVisible;
+  if (m_pTabManager) m_pTabManager->Reposition();
+}
+
+void CXTPTabManagerItem::OnRemoved() { m_arrNavigateButtons.RemoveAll(); }
+
+void CXTPTabManagerItem::SetCaption(LPCTSTR lpszCaption) {
+  CString strCaption(lpszCaption);
+  if (m_strCaption == strCaption) return;
+  m_strCaption = strCaption;
+  if (m_pTabManager) m_pTabManager->Reposition();
+}
+
+BOOL CXTPTabManagerItem::IsSelected() const {
+  return m_pTabManager && m_pTabManager->GetSelectedItem() == this;
+}
+BOOL CXTPTabManagerItem::IsHighlighted() const {
+  return m_pTabManager && m_pTabManager->GetHighlightedItem() == this;
+}
+BOOL CXTPTabManagerItem::IsPressed() const {
+  return m_pTabManager && m_pTabManager->GetPressedItem() == this;
+}
+BOOL CXTPTabManagerItem::IsFocused() const {
+  return IsSelected() && m_pTabManager->IsDrawFocusRect();
+}
