@@ -1,6 +1,7 @@
 #include "controls/subclass/ZELSubclassCtrl.h"
 
 #include "controls/subclass/ZELSubCombo.h"
+#include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
@@ -111,6 +112,22 @@ void CZELSubclassCtrl::SetCustomColors(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
   CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
   for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
     pRecords->m_list.GetNext(pos)->SetCustomColors(lpszValue ? lpszValue : L"", g_chFM);
+  delete pRecords;
+}
+
+BSTR CZELSubclassCtrl::GetEditMask(LPCTSTR lpszCtrlId) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  const CString strValue = CommonText(
+      *pRecords, [](CZELSub* p) { return static_cast<CZELSubEdit*>(p)->GetEditMaskSpec(g_chFM); });
+  delete pRecords;
+  return strValue.AllocSysString();
+}
+
+void CZELSubclassCtrl::SetEditMask(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
+    static_cast<CZELSubEdit*>(pRecords->m_list.GetNext(pos))
+        ->SetEditMaskSpec(lpszValue ? lpszValue : L"", g_chFM);
   delete pRecords;
 }
 

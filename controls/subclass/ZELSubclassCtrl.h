@@ -39,6 +39,8 @@ class CZELSubclassCtrl : public CZELOleBase {
   void SetCurrentWindow(LPCTSTR lpszValue);
   BSTR GetCustomColors(LPCTSTR lpszCtrlId);
   void SetCustomColors(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  BSTR GetEditMask(LPCTSTR lpszCtrlId);
+  void SetEditMask(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
   long GetMouseWheelDisabled(LPCTSTR lpszCtrlId);
   void SetMouseWheelDisabled(LPCTSTR lpszCtrlId, long nValue);
   BSTR GetPrompt(LPCTSTR lpszCtrlId);

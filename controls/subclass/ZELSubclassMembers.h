@@ -5,6 +5,8 @@
 ZEL_DISP_PROPERTY_EX(CurrentWindow, 6, GetCurrentWindow, SetCurrentWindow, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(CustomColors, 7, GetCustomColors, SetCustomColors, VT_BSTR, VT_BSTR,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(EditMask, 8, GetEditMask, SetEditMask, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(MouseWheelDisabled, 9, GetMouseWheelDisabled, SetMouseWheelDisabled,
                         VT_I4, VT_I4, ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(Prompt, 14, GetPrompt, SetPrompt, VT_BSTR, VT_BSTR,
