@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/subclass/tests/SubclassHostedTest.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 
@@ -137,6 +138,41 @@ TEST_F(SubclassEditHosted, PlaceholdersAndMasksThatAreNotInForce) {
   ::SendMessageW(hRead, EM_SETSEL, 0, 0);
   ::SendMessageW(hRead, WM_PASTE, 0, 0);
   EXPECT_EQ(WindowText(hRead), L"12_");
+}
+
+// The host's mask texts, mutated, then typing and keys on them (pasting is
+// the text core's, mutated in its own test): no
+// crash, no hang, and a mask in force keeps the template's length.
+TEST_F(SubclassEditHosted, MutatedMaskTextsKeepTheBoxWhole) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"FUZZ");
+  DISPID dispid = 0;
+  ASSERT_EQ(m_control->IdOfName(L"EditMask", &dispid), S_OK);
+  zel::testing::FuzzOptions options;
+  // Rejected characters beep, about a millisecond each under Wine: the
+  // many inputs run on the text core.
+  options.count = 400;
+  const std::wstring fm = m_fm;
+  zel::testing::FuzzText(
+      {L"00/00/0000" + fm + L"__/__/____", L">LL-000" + fm + L"___-___" + fm + L"#",
+       L"#&09<>?AHLXad" + fm + L"_____________" + fm + L"*"},
+      [&](const std::wstring& spec) {
+        VariantArg id(L"FUZZ"), value(spec);
+        m_control->Invoke(dispid, DISPATCH_PROPERTYPUT, {id.get(), value.get()});
+        for (WPARAM ch : {WPARAM('1'), WPARAM('x'), WPARAM('-')}) ::SendMessageW(hEdit, WM_CHAR, ch, 0);
+        ::SendMessageW(hEdit, EM_SETSEL, 1, 3);
+        for (WPARAM vk : {WPARAM(VK_BACK), WPARAM(VK_DELETE), WPARAM(VK_SPACE), WPARAM(VK_END)})
+          ::SendMessageW(hEdit, WM_KEYDOWN, vk, 0);
+        ::SendMessageW(hEdit, WM_UNDO, 0, 0);
+        const std::wstring back = m_control->Invoke(dispid, DISPATCH_PROPERTYGET, {id.get()}).Text();
+        const size_t a = back.find(fm), b = back.find(fm, a + 1);
+        if (a == std::wstring::npos || b == std::wstring::npos) return std::string("no fields read back");
+        const std::wstring mask = back.substr(0, a), templ = back.substr(a + 1, b - a - 1);
+        if (!mask.empty() && mask.size() == templ.size() && WindowText(hEdit).size() != templ.size())
+          return std::string("the box left the template's length");
+        return std::string();
+      },
+      options);
 }
 
 }  // namespace
