@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <versionhelpers.h>
+
 #include "controls/subclass/tests/SubclassHostedTest.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/KeyInput.h"
@@ -57,6 +59,46 @@ class SubclassEditHosted : public SubclassHosted {
     Subclass(hEdit, name);
     SetIndexed(L"EditMask", name, VariantArg(spec));
     return hEdit;
+  }
+  long Number(const wchar_t* prop, const wchar_t* id) { return _wtol(GetIndexed(prop, id).c_str()); }
+  static int ClientWidth(HWND hWnd) {
+    RECT rc{};
+    ::GetClientRect(hWnd, &rc);
+    return rc.right - rc.left;
+  }
+  // Screen points of the buttons: the option button, the spin halves.
+  static POINT OptionPoint(HWND hWnd) {
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return POINT{rc.right - 6, (rc.top + rc.bottom) / 2};
+  }
+  static POINT SpinPoint(HWND hWnd, bool up) {
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return POINT{rc.right - 8, up ? rc.top + 5 : rc.bottom - 5};
+  }
+  // A press in the non-client area as the system reports it: the move
+  // over the button first, then the button going down.
+  void Press(HWND hWnd, POINT screen) {
+    ::ShowWindow(m_form.hwnd(), SW_SHOW);
+    ::SetForegroundWindow(m_form.hwnd());
+    ::SetActiveWindow(m_form.hwnd());
+    const LPARAM lp = MAKELPARAM(screen.x, screen.y);
+    ::SendMessageW(hWnd, WM_NCMOUSEMOVE, HTOBJECT, lp);
+    ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTOBJECT, lp);
+  }
+  // The release, after a move to a screen point, in client coordinates
+  // (the record holds the capture).
+  void Release(HWND hWnd, POINT screen) {
+    ::ScreenToClient(hWnd, &screen);
+    const LPARAM lp = MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));
+    ::SendMessageW(hWnd, WM_MOUSEMOVE, 0, lp);
+    ::SendMessageW(hWnd, WM_LBUTTONUP, 0, lp);
+  }
+  size_t CountEvents(DISPID dispid) const {
+    size_t n = 0;
+    for (const auto& e : m_control->events()) n += e.dispid == dispid;
+    return n;
   }
   // Real keys into the focused edit, each pumped through.
   void Keys(HWND hEdit, const std::wstring& keys) {
@@ -173,6 +215,156 @@ TEST_F(SubclassEditHosted, MutatedMaskTextsKeepTheBoxWhole) {
         return std::string();
       },
       options);
+}
+
+TEST_F(SubclassEditHosted, AButtonTakesItsWidthFromTheClientAndTheyExcludeEachOther) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"BTN");
+  const int nPlain = ClientWidth(hEdit);
+  const int nB = ::IsWindowsVistaOrGreater() ? 15 : 16;
+  SetIndexed(L"OptionButton", L"BTN", VariantArg(1L));
+  EXPECT_EQ(ClientWidth(hEdit), nPlain - nB);
+  EXPECT_EQ(Number(L"OptionButton", L"BTN"), 1);
+  SetIndexed(L"SpinButton", L"BTN", VariantArg(1L));
+  EXPECT_EQ(Number(L"OptionButton", L"BTN"), 0);
+  EXPECT_EQ(Number(L"SpinButton", L"BTN"), 1);
+  EXPECT_EQ(ClientWidth(hEdit), nPlain - nB);
+  SetIndexed(L"OptionButton", L"BTN", VariantArg(1L));
+  EXPECT_EQ(Number(L"SpinButton", L"BTN"), 0);
+  SetIndexed(L"OptionButton", L"BTN", VariantArg(0L));
+  EXPECT_EQ(ClientWidth(hEdit), nPlain);
+
+  // Shown on focus only: the client narrows and widens with the focus.
+  HWND hOther = Native(L"Edit", 40);
+  SetIndexed(L"OptionButton", L"BTN", VariantArg(1L));
+  SetIndexed(L"OptionOnFocus", L"BTN", VariantArg(1L));
+  ::SetFocus(hOther);
+  EXPECT_EQ(ClientWidth(hEdit), nPlain);
+  ::SetFocus(hEdit);
+  EXPECT_EQ(ClientWidth(hEdit), nPlain - nB);
+  ::SetFocus(hOther);
+  EXPECT_EQ(ClientWidth(hEdit), nPlain);
+
+  // SubclassList's options turn them on.
+  HWND hListed = Native(L"Edit", 70);
+  Call(m_control, L"SubclassList",
+       {VariantArg(std::to_wstring(Handle(hListed)) + m_fm + L"LISTED" + m_fm + L"spn")});
+  EXPECT_EQ(Number(L"SpinButton", L"LISTED"), 1);
+  Call(m_control, L"SubclassList",
+       {VariantArg(std::to_wstring(Handle(hListed)) + m_fm + L"LISTED" + m_fm + L"OPT" + m_fm + m_fm +
+                   m_fm + L"1")});
+  EXPECT_EQ(Number(L"SpinButton", L"LISTED"), 0);
+  EXPECT_EQ(Number(L"OptionButton", L"LISTED"), 1);
+  EXPECT_EQ(Number(L"OptionOnFocus", L"LISTED"), 1);
+}
+
+TEST_F(SubclassEditHosted, TheOptionClickFiresOnReleaseOverTheButtonOnly) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"OPTION");
+  SetIndexed(L"OptionButton", L"OPTION", VariantArg(1L));
+  m_control->ClearEvents();
+  const POINT over = OptionPoint(hEdit);
+  Press(hEdit, over);
+  EXPECT_EQ(::GetCapture(), hEdit);
+  EXPECT_EQ(::GetFocus(), hEdit);
+  Release(hEdit, POINT{over.x + 200, over.y + 200});
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(CountEvents(3), 0u);
+  Press(hEdit, over);
+  Release(hEdit, over);
+  ASSERT_EQ(CountEvents(3), 1u);
+  EXPECT_STREQ(V_BSTR(&m_control->events()[0].args[0].get()), L"OPTION");
+  // Disabled, the button takes no press.
+  SetIndexed(L"OptionEnabled", L"OPTION", VariantArg(0L));
+  EXPECT_EQ(Number(L"OptionEnabled", L"OPTION"), 0);
+  Press(hEdit, over);
+  Release(hEdit, over);
+  EXPECT_EQ(CountEvents(3), 1u);
+}
+
+TEST_F(SubclassEditHosted, TheSpinButtonStepsTheNumberInItsRange) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"SPIN");
+  SetIndexed(L"SpinButton", L"SPIN", VariantArg(1L));
+  SetIndexed(L"SpinRange", L"SPIN", VariantArg(L"0" + m_fm + L"10"));
+  EXPECT_EQ(GetIndexed(L"SpinRange", L"SPIN"), L"0" + m_fm + L"10" + m_fm + L"0");
+  const struct {
+    const wchar_t* wrap;
+    const wchar_t* before;
+    bool up;
+    const wchar_t* after;
+  } rows[] = {{L"0", L"10", true, L"10"}, {L"1", L"10", true, L"0"}, {L"1", L"0", false, L"10"},
+              {L"0", L"0", false, L"0"},  {L"0", L"4", true, L"5"},  {L"0", L"none", true, L"1"}};
+  for (const auto& r : rows) {
+    SetIndexed(L"SpinRange", L"SPIN", VariantArg(m_fm + m_fm + r.wrap));
+    ::SetWindowTextW(hEdit, r.before);
+    Press(hEdit, SpinPoint(hEdit, r.up));
+    Release(hEdit, SpinPoint(hEdit, r.up));
+    EXPECT_EQ(WindowText(hEdit), r.after) << testing::PrintToString(std::wstring(r.before));
+  }
+
+  // Held from 0: the press steps at once, then every tick of timer 1
+  // (sent here rather than waited for); after 15 units by five.
+  SetIndexed(L"SpinRange", L"SPIN", VariantArg(L"-100" + m_fm + L"100" + m_fm + L"0"));
+  ::SetWindowTextW(hEdit, L"0");
+  Press(hEdit, SpinPoint(hEdit, true));
+  EXPECT_EQ(WindowText(hEdit), L"1");
+  for (int i = 0; i < 14; ++i) ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"15");
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"20");
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"25");
+  Release(hEdit, SpinPoint(hEdit, true));
+  // Released, the timer steps no more.
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"25");
+  EXPECT_EQ(CountEvents(4), 0u);
+}
+
+TEST_F(SubclassEditHosted, WithoutARangeEachSpinStepIsAnEvent) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"SPINEV");
+  SetIndexed(L"SpinButton", L"SPINEV", VariantArg(1L));
+  ::SetWindowTextW(hEdit, L"7");
+  m_control->ClearEvents();
+  Press(hEdit, SpinPoint(hEdit, true));
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  Release(hEdit, SpinPoint(hEdit, true));
+  Press(hEdit, SpinPoint(hEdit, false));
+  Release(hEdit, SpinPoint(hEdit, false));
+  const auto& events = m_control->events();
+  ASSERT_EQ(events.size(), 3u);
+  const long deltas[] = {1, 1, -1};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(events[i].dispid, 4);
+    EXPECT_STREQ(V_BSTR(&events[i].args[0].get()), L"SPINEV");
+    EXPECT_EQ(V_I4(&events[i].args[1].get()), deltas[i]);
+  }
+  EXPECT_EQ(WindowText(hEdit), L"7");
+}
+
+TEST_F(SubclassEditHosted, CompileFilterGivesFieldsOperationsAndNames) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"FILTER");
+  const std::wstring vm(1, static_cast<wchar_t>(m_fm[0] - 1));
+  auto compile = [this] { return m_control->Call(L"CompileFilter", {VariantArg(L"FILTER")}).Text(); };
+  ::SetWindowTextW(hEdit, L"A = 1");
+  EXPECT_EQ(compile(), L"");
+  SetIndexed(L"FilterFields", L"FILTER", VariantArg(L"A" + m_fm + L"B"));
+  const std::wstring names = GetIndexed(L"FilterFields", L"FILTER");
+  EXPECT_TRUE(names == L"A" + m_fm + L"B" || names == L"B" + m_fm + L"A") << testing::PrintToString(names);
+  const std::wstring parsed = compile();
+  const size_t f1 = parsed.find(m_fm), f2 = parsed.find(m_fm, f1 + 1);
+  ASSERT_NE(f2, std::wstring::npos) << testing::PrintToString(parsed);
+  EXPECT_EQ(parsed.substr(0, f1), L"A");
+  EXPECT_FALSE(parsed.substr(f1 + 1, f2 - f1 - 1).empty());
+  EXPECT_EQ(parsed.substr(f2 + 1), L"A" + vm + L"B");
+  ::SetWindowTextW(hEdit, L")");
+  EXPECT_EQ(compile(), m_fm + m_fm + L"A" + vm + L"B");
+  // Stored and reported, nothing more.
+  SetIndexed(L"FilterEnabled", L"FILTER", VariantArg(1L));
+  EXPECT_EQ(Number(L"FilterEnabled", L"FILTER"), 1);
 }
 
 }  // namespace
