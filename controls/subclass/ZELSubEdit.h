@@ -127,6 +127,8 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   afx_msg LRESULT OnTimerMessage(WPARAM wParam, LPARAM lParam);
   // Painting (ZELSubEditDraw.cpp).
   afx_msg LRESULT OnNcPaintMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrintMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrintClientMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPaintMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnEraseBkgndMessage(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
@@ -143,6 +145,9 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   void SetTextInternal(LPCWSTR lpszText);
   BOOL HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
 
+  // The frame and buttons onto a window DC; bAnimate: cross-fade a look
+  // change (the screen), else draw the current looks (a print).
+  void PaintNonClient(CDC* pDC, BOOL bAnimate);
   // Non-client drawing; bCurrent: the current looks, else the previous.
   void DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, BOOL bThemed, BOOL bCurrent,
                      CRect rect);

@@ -50,13 +50,43 @@ LRESULT CZELSubEdit::OnEraseBkgndMessage(WPARAM wParam, LPARAM) {
 
 LRESULT CZELSubEdit::OnNcPaintMessage(WPARAM, LPARAM) {
   const LRESULT lResult = Default();
+  if (!HasCustomColors() && !IsButtonShown()) return lResult;
+  HDC hDC = ::GetWindowDC(m_hWnd);
+  if (!hDC) return lResult;
+  PaintNonClient(CDC::FromHandle(hDC), TRUE);
+  ::ReleaseDC(m_hWnd, hDC);
+  return 0;
+}
+
+// A printed window shows what the screen shows: the buttons and the prompt.
+LRESULT CZELSubEdit::OnPrintMessage(WPARAM wParam, LPARAM lParam) {
+  const LRESULT lResult = Default();
+  if (!wParam || !(lParam & PRF_NONCLIENT) || (!HasCustomColors() && !IsButtonShown())) return lResult;
+  const HDC hDC = reinterpret_cast<HDC>(wParam);
+  const int nSaved = ::SaveDC(hDC);
+  // The box's own client painting may leave its clip on the DC.
+  ::SelectClipRgn(hDC, nullptr);
+  PaintNonClient(CDC::FromHandle(hDC), FALSE);
+  ::RestoreDC(hDC, nSaved);
+  return lResult;
+}
+
+LRESULT CZELSubEdit::OnPrintClientMessage(WPARAM wParam, LPARAM) {
+  if (!wParam || m_strPrompt.IsEmpty() || ::GetWindowTextLengthW(m_hWnd) != 0) return Default();
+  CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+  CRect rcClient;
+  ::GetClientRect(m_hWnd, &rcClient);
+  ::FillRect(pDC->GetSafeHdc(), &rcClient, GetEditBrush(pDC));
+  CRect rc;
+  ::SendMessageW(m_hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rc));
+  DrawPrompt(pDC, rc);
+  return 0;
+}
+
+void CZELSubEdit::PaintNonClient(CDC* pDC, BOOL bAnimate) {
   const BOOL bCustom = HasCustomColors();
   const BOOL bOption = IsOptionShown();
   const BOOL bSpin = IsSpinShown();
-  if (!bCustom && !bOption && !bSpin) return lResult;
-  HDC hDC = ::GetWindowDC(m_hWnd);
-  if (!hDC) return lResult;
-  CDC* pDC = CDC::FromHandle(hDC);
   CRect rc;
   ::GetWindowRect(m_hWnd, &rc);
   rc.OffsetRect(-rc.left, -rc.top);
@@ -69,6 +99,9 @@ LRESULT CZELSubEdit::OnNcPaintMessage(WPARAM, LPARAM) {
   CZELTheme* pSpin = bSpin ? &themeSpin : nullptr;
   if ((!CZELTheme::IsThemed() || !CZELTheme::IsVistaOrGreater()) && !bCustom) {
     DrawNonClient(pDC, &themeCombo, pSpin, FALSE, TRUE, rc);
+  } else if (!bAnimate) {
+    DrawNonClient(pDC, &themeCombo, pSpin, TRUE, TRUE, rc);
+    return;
   } else if (!(m_animBuffer.IsRunning() && m_animBuffer.Draw(pDC))) {
     DWORD dwDuration = 0;
     if (!bCustom) {
@@ -98,8 +131,6 @@ LRESULT CZELSubEdit::OnNcPaintMessage(WPARAM, LPARAM) {
   }
   for (CZELAnimationState* p : {&m_animFrame, &m_animOption, &m_animSpinDown, &m_animSpinUp})
     p->m_nPrevState = p->m_nState;
-  ::ReleaseDC(m_hWnd, hDC);
-  return 0;
 }
 
 void CZELSubEdit::DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, BOOL bThemed,

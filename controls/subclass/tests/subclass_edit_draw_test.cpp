@@ -157,4 +157,18 @@ TEST_F(EditDraw, ThePromptShowsOnlyWhileTheBoxIsEmpty) {
   EXPECT_GT(redPixels(), 20);
 }
 
+TEST_F(EditDraw, APrintedBoxShowsItsButtonAndPrompt) {
+  zel::testing::RecordingTheme::Options options;
+  zel::testing::RecordingTheme theme(std::move(options), false);
+  m_pEdit->SetOptionButton(TRUE);
+  m_pEdit->SetPrompt(CString(L"MMMMMMMM") + g_chFM + L"Red", g_chFM);
+  zel::testing::DibTarget dib(m_rect.Width(), m_rect.Height());
+  dib.Fill(0xFF00FF00);
+  ::SendMessageW(m_hEdit, WM_PRINT, reinterpret_cast<WPARAM>(dib.dc()),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  const CRect rcOption = m_pEdit->GetOptionRect(FALSE);
+  EXPECT_EQ(dib.Pixel(rcOption.left + 2, rcOption.top + 3), ::GetSysColor(COLOR_3DFACE));
+  EXPECT_GT(dib.CountColor(RECT{0, 0, rcOption.left, m_rect.Height()}, RGB(255, 0, 0), 30), 20);
+}
+
 }  // namespace
