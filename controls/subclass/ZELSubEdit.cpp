@@ -45,7 +45,11 @@ CZELSubEdit::CZELSubEdit() {
 
 CZELSubEdit::~CZELSubEdit() { delete m_pFilter; }
 
-void CZELSubEdit::OnAttached() { m_nLastTextLength = m_hWnd ? ::GetWindowTextLengthW(m_hWnd) : 0; }
+void CZELSubEdit::OnAttached() {
+  m_nLastTextLength = m_hWnd ? ::GetWindowTextLengthW(m_hWnd) : 0;
+  // The button is painted in the non-client area, on a whole-window DC.
+  m_imgOption.SetWindowDC(TRUE);
+}
 
 // --- Mask ---
 

@@ -16,6 +16,7 @@
 #include "controls/subclass/ZELSub.h"
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
+#include "core/graphics/ZELImage.h"
 
 class CZELConditionEngine;
 class CZELTheme;
@@ -61,6 +62,9 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   void SetOptionOnFocus(BOOL bOn);
   void ApplyOptionButton();
   void SetOptionEnabled(BOOL bEnabled);
+  // OptionImage: reference @FM transparent colour; empty fields keep theirs.
+  void SetOptionImage(const CString& strSpec, WCHAR chDelim);
+  CString GetOptionImage(WCHAR chDelim) const;
   void SetSpinButton(BOOL bShown);
   void SetSpinRange(const CString& strText);
   CString GetSpinRange() const;
@@ -98,6 +102,7 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   CZELButtonState m_btnOption;
   CZELButtonState m_btnSpinDown;
   CZELButtonState m_btnSpinUp;
+  CZELImage m_imgOption;
   CZELConditionEngine* m_pFilter = nullptr;
 
  protected:
@@ -155,6 +160,8 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   // The colour set used, or -1 (nothing drawn without custom colours).
   int DrawButtonFace(CDC* pDC, int nLook, int nSides, CRect rect);
   void DrawOptionButton(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect);
+  // The option image centred in the button, pushed in or disabled.
+  void DrawOptionImage(CDC* pDC, int nLook, CRect rect);
   void DrawSpinPart(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect);
   HBRUSH GetEditBrush(CDC* pDC);
 };

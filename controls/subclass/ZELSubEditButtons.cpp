@@ -85,6 +85,28 @@ void CZELSubEdit::SetOptionEnabled(BOOL bEnabled) {
   UpdateButtonState(m_btnOption, m_animOption);
 }
 
+void CZELSubEdit::SetOptionImage(const CString& strSpec, WCHAR chDelim) {
+  CStringArgs fields(strSpec, chDelim);
+  CString strRef = fields.GetAt(0), strColor = fields.GetAt(1);
+  strRef.Trim();
+  strColor.Trim();
+  if (!strRef.IsEmpty()) {
+    m_imgOption.Load(strRef);
+    Redraw();
+  }
+  if (!strColor.IsEmpty()) {
+    m_imgOption.SetTransparentColor(strColor);
+    Redraw();
+  }
+}
+
+CString CZELSubEdit::GetOptionImage(WCHAR chDelim) const {
+  CString s;
+  s.Format(L"%s%c%s", static_cast<LPCWSTR>(m_imgOption.GetSource()), chDelim,
+           static_cast<LPCWSTR>(m_imgOption.GetTransparentColor()));
+  return s;
+}
+
 void CZELSubEdit::SetSpinButton(BOOL bShown) {
   if (IsSpinShown() == (bShown != FALSE)) return;
   if (bShown)
@@ -117,6 +139,11 @@ CRect CZELSubEdit::GetOptionRect(BOOL bScreen) const {
   ::GetWindowRect(m_hWnd, &rc);
   if (!bScreen) rc.OffsetRect(-rc.left, -rc.top);
   rc.left = rc.right - GetButtonWidth() - 2;
+  if (CZELTheme::IsVistaOrGreater() && !CZELTheme::IsWin7OrGreater() && !m_imgOption.IsEmpty()) {
+    rc.top += 2;
+    rc.right -= 2;
+    rc.bottom -= 2;
+  }
   return rc;
 }
 

@@ -187,26 +187,65 @@ int CZELSubEdit::DrawButtonFace(CDC* pDC, int nLook, int nSides, CRect rect) {
 }
 
 void CZELSubEdit::DrawOptionButton(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect) {
+  const BOOL bImage = !m_imgOption.IsEmpty();
   const int nSet = DrawButtonFace(pDC, nLook, 0, rect);
   if (nSet >= 0) {
-    CColorString clrGlyph = m_colorSets[nSet].m_clrGlyph;
-    CZELDraw::DrawSpinArrow(pDC, clrGlyph.GetColor(), FALSE, rect.left, rect.top, rect.right,
-                            rect.bottom);
-    return;
-  }
-  if (CZELTheme::IsThemed() && pTheme && pTheme->GetHandle()) {
+    if (!bImage) {
+      CColorString clrGlyph = m_colorSets[nSet].m_clrGlyph;
+      CZELDraw::DrawSpinArrow(pDC, clrGlyph.GetColor(), FALSE, rect.left, rect.top, rect.right,
+                              rect.bottom);
+      return;
+    }
+  } else if (CZELTheme::IsThemed() && pTheme && pTheme->GetHandle()) {
     if (!CZELTheme::IsVistaOrGreater()) {
       rect.top += 1;
       rect.right -= 1;
       rect.bottom -= 1;
     }
-    pTheme->DrawBackground(pDC, nPart, nLook, rect, nullptr);
+    if (bImage && !CZELTheme::IsVistaOrGreater()) {
+      rect.top += 1;
+      rect.right -= 1;
+      rect.bottom -= 1;
+      pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_3DFACE));
+      pDC->Draw3dRect(&rect, ::GetSysColor(nLook == 3 ? COLOR_3DSHADOW : COLOR_3DLIGHT),
+                      ::GetSysColor(COLOR_3DSHADOW));
+    } else {
+      pTheme->DrawBackground(pDC, nPart, nLook, rect, nullptr);
+      if (!bImage) return;
+      // The image replaces the part's arrow: the face's plain column
+      // stretched over it.
+      pDC->StretchBlt(rect.left + 4, rect.top + 2, rect.Width() - 6, rect.Height() - 4, pDC,
+                      rect.left + 2, rect.top + 2, 2, rect.Height() - 4, SRCCOPY);
+    }
+  } else if (!bImage) {
+    UINT nState = DFCS_SCROLLCOMBOBOX;
+    if (nLook == 4) nState |= DFCS_INACTIVE;
+    if (nLook == 3) nState |= DFCS_PUSHED | DFCS_FLAT;
+    pDC->DrawFrameControl(&rect, DFC_SCROLL, nState);
     return;
+  } else {
+    pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_3DFACE));
+    if (nLook == 3) {
+      pDC->Draw3dRect(&rect, ::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DSHADOW));
+    } else {
+      pDC->Draw3dRect(&rect, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_3DDKSHADOW));
+      CRect rcInner = rect;
+      rcInner.DeflateRect(1, 1);
+      pDC->Draw3dRect(&rcInner, ::GetSysColor(COLOR_3DHILIGHT), ::GetSysColor(COLOR_3DSHADOW));
+    }
   }
-  UINT nState = DFCS_SCROLLCOMBOBOX;
-  if (nLook == 4) nState |= DFCS_INACTIVE;
-  if (nLook == 3) nState |= DFCS_PUSHED | DFCS_FLAT;
-  pDC->DrawFrameControl(&rect, DFC_SCROLL, nState);
+  DrawOptionImage(pDC, nLook, rect);
+}
+
+void CZELSubEdit::DrawOptionImage(CDC* pDC, int nLook, CRect rect) {
+  const int w = std::min(m_imgOption.GetFrameWidth(), rect.Width());
+  const int h = std::min(m_imgOption.GetHeight(), rect.Height());
+  CRect rc(CPoint(rect.left + (rect.Width() - w) / 2, rect.top + (rect.Height() - h) / 2), CSize(w, h));
+  if (nLook == 3) rc.OffsetRect(1, 1);
+  if (nLook == 4)
+    m_imgOption.DrawDisabled(0, pDC, CZELTheme::IsThemed() ? 1 : 0, ::GetSysColor(COLOR_3DSHADOW), &rc);
+  else
+    m_imgOption.Draw(0, pDC, &rc);
 }
 
 void CZELSubEdit::DrawSpinPart(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect) {

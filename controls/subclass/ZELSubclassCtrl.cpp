@@ -169,6 +169,13 @@ long CZELSubclassCtrl::GetOptionEnabled(LPCTSTR lpszCtrlId) {
 void CZELSubclassCtrl::SetOptionEnabled(LPCTSTR lpszCtrlId, long nValue) {
   ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetOptionEnabled(nValue != 0); });
 }
+BSTR CZELSubclassCtrl::GetOptionImage(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetOptionImage(g_chFM); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetOptionImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetOptionImage(strValue, g_chFM); });
+}
 long CZELSubclassCtrl::GetOptionOnFocus(LPCTSTR lpszCtrlId) {
   return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->m_bOptionOnFocus); });
 }
@@ -272,6 +279,7 @@ void CZELSubclassCtrl::ApplyListRecord(const CString& strRecord) {
   auto* pEdit = static_cast<CZELSubEdit*>(pSub);
   if (strOption.CompareNoCase(L"OPT") == 0) {
     pEdit->SetOptionButton(TRUE);
+    pEdit->SetOptionImage(fields.GetAt(3) + g_chFM + fields.GetAt(4), g_chFM);
     if (!fields.GetAt(5).IsEmpty()) pEdit->SetOptionOnFocus(_wtoi(fields.GetAt(5)) != 0);
   } else if (strOption.CompareNoCase(L"SPN") == 0) {
     pEdit->SetSpinButton(TRUE);

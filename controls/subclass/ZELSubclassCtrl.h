@@ -45,6 +45,8 @@ class CZELSubclassCtrl : public CZELOleBase {
   void SetOptionButton(LPCTSTR lpszCtrlId, long nValue);
   long GetOptionEnabled(LPCTSTR lpszCtrlId);
   void SetOptionEnabled(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetOptionImage(LPCTSTR lpszCtrlId);
+  void SetOptionImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
   long GetOptionOnFocus(LPCTSTR lpszCtrlId);
   void SetOptionOnFocus(LPCTSTR lpszCtrlId, long nValue);
   long GetSpinButton(LPCTSTR lpszCtrlId);

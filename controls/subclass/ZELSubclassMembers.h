@@ -13,6 +13,8 @@ ZEL_DISP_PROPERTY_PARAM(OptionButton, 10, GetOptionButton, SetOptionButton, VT_I
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(OptionEnabled, 11, GetOptionEnabled, SetOptionEnabled, VT_I4, VT_I4,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(OptionImage, 12, GetOptionImage, SetOptionImage, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(OptionOnFocus, 13, GetOptionOnFocus, SetOptionOnFocus, VT_I4, VT_I4,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(Prompt, 14, GetPrompt, SetPrompt, VT_BSTR, VT_BSTR,

@@ -9,11 +9,13 @@
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/ScreenRead.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -169,6 +171,32 @@ TEST_F(EditDraw, APrintedBoxShowsItsButtonAndPrompt) {
   const CRect rcOption = m_pEdit->GetOptionRect(FALSE);
   EXPECT_EQ(dib.Pixel(rcOption.left + 2, rcOption.top + 3), ::GetSysColor(COLOR_3DFACE));
   EXPECT_GT(dib.CountColor(RECT{0, 0, rcOption.left, m_rect.Height()}, RGB(255, 0, 0), 30), 20);
+}
+
+TEST_F(EditDraw, TheOptionImageSitsCentredOnTheButton) {
+  zel::testing::RecordingTheme::Options options;
+  zel::testing::RecordingTheme theme(std::move(options), false);
+  zel::testing::TempDir dir;
+  dir.Write(L"opt.bmp", zel::testing::StripBmp(6, 6, {RGB(255, 0, 0)}));
+  m_pEdit->SetOptionButton(TRUE);
+  m_pEdit->SetOptionImage(CString((dir / L"opt.bmp").c_str()) + g_chFM + L"None", g_chFM);
+  EXPECT_EQ(m_pEdit->GetOptionImage(g_chFM),
+            CString((dir / L"opt.bmp").c_str()) + g_chFM + m_pEdit->m_imgOption.GetTransparentColor());
+  ASSERT_FALSE(m_pEdit->m_imgOption.IsEmpty());
+  const CRect rc = m_pEdit->GetOptionRect(FALSE);
+  const CRect rcImage(CPoint(rc.left + (rc.Width() - 6) / 2, rc.top + (rc.Height() - 6) / 2), CSize(6, 6));
+  auto dib = Draw(FALSE, FALSE);
+  EXPECT_TRUE(dib->IsUniform(rcImage, RGB(255, 0, 0)));
+  // Classic face round it, no arrow.
+  EXPECT_EQ(dib->Pixel(rc.left + 3, rc.top + 3), ::GetSysColor(COLOR_3DFACE));
+  // Pressed, it moves one pixel right and down.
+  m_pEdit->m_btnOption.m_nState |= kSubBtnPressed;
+  m_pEdit->UpdateButtonState(m_pEdit->m_btnOption, m_pEdit->m_animOption);
+  dib = Draw(FALSE, FALSE);
+  CRect rcPressed = rcImage;
+  rcPressed.OffsetRect(1, 1);
+  EXPECT_TRUE(dib->IsUniform(rcPressed, RGB(255, 0, 0)));
+  EXPECT_NE(dib->Pixel(rcImage.left, rcImage.top), RGB(255, 0, 0));
 }
 
 }  // namespace
