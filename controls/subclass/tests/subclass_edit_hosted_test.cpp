@@ -367,4 +367,37 @@ TEST_F(SubclassEditHosted, CompileFilterGivesFieldsOperationsAndNames) {
   EXPECT_EQ(Number(L"FilterEnabled", L"FILTER"), 1);
 }
 
+// The host's spin ranges and filter field lists, mutated, then a spin step
+// and a compile on them: no crash, no hang, a number in range.
+TEST_F(SubclassEditHosted, MutatedRangesAndFieldListsAreSafe) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"RANGE");
+  SetIndexed(L"SpinButton", L"RANGE", VariantArg(1L));
+  DISPID range = 0, fields = 0;
+  ASSERT_EQ(m_control->IdOfName(L"SpinRange", &range), S_OK);
+  ASSERT_EQ(m_control->IdOfName(L"FilterFields", &fields), S_OK);
+  zel::testing::FuzzOptions options;
+  options.count = 600;
+  const std::wstring fm = m_fm;
+  zel::testing::FuzzText(
+      {L"0" + fm + L"10" + fm + L"1", L"-2147483648" + fm + L"2147483647", L"A" + fm + L"B" + fm + L"C"},
+      [&](const std::wstring& text) {
+        VariantArg id(L"RANGE"), value(text);
+        m_control->Invoke(range, DISPATCH_PROPERTYPUT, {id.get(), value.get()});
+        m_control->Invoke(fields, DISPATCH_PROPERTYPUT, {id.get(), value.get()});
+        ::SetWindowTextW(hEdit, text.c_str());
+        Press(hEdit, SpinPoint(hEdit, text.size() % 2 == 0));
+        Release(hEdit, SpinPoint(hEdit, text.size() % 2 == 0));
+        m_control->Call(L"CompileFilter", {VariantArg(L"RANGE")});
+        const std::wstring back = m_control->Invoke(range, DISPATCH_PROPERTYGET, {id.get()}).Text();
+        const size_t a = back.find(fm), b = back.find(fm, a + 1);
+        if (b == std::wstring::npos) return std::string("no range read back");
+        const long long lo = _wtoi64(back.substr(0, a).c_str()), hi = _wtoi64(back.substr(a + 1).c_str());
+        const long long v = _wtoi64(WindowText(hEdit).c_str());
+        if (lo <= hi && (v < lo || v > hi)) return std::string("a step left the range");
+        return std::string();
+      },
+      options);
+}
+
 }  // namespace
