@@ -26,6 +26,9 @@ void PaintPart(HDC hdc, int nPart, int nState, const RECT& rc) {
   ::DeleteObject(b);
 }
 
+DWORD g_clockNow = 0;
+DWORD FakeClock() { return g_clockNow; }
+
 class EditDraw : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -197,6 +200,36 @@ TEST_F(EditDraw, TheOptionImageSitsCentredOnTheButton) {
   rcPressed.OffsetRect(1, 1);
   EXPECT_TRUE(dib->IsUniform(rcPressed, RGB(255, 0, 0)));
   EXPECT_NE(dib->Pixel(rcImage.left, rcImage.top), RGB(255, 0, 0));
+}
+
+TEST_F(EditDraw, ALookChangeCrossFadesUnlessCustomColoursAreInForce) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"COMBOBOX", L"SPIN"};
+  options.paint = &PaintPart;
+  options.transitionMs = 200;
+  zel::testing::RecordingTheme theme(std::move(options));
+  CZELTheme::OverrideVistaOrGreater(TRUE);
+  CZELAnimationBuffer::SetClock(&FakeClock);
+  g_clockNow = 1000;
+  m_pEdit->SetOptionButton(TRUE);
+  ::SendMessageW(m_hEdit, WM_NCPAINT, 1, 0);  // the rest look, drawn
+  EXPECT_FALSE(m_pEdit->m_animBuffer.IsRunning());
+  m_pEdit->m_btnOption.m_nState |= kSubBtnHot;
+  m_pEdit->UpdateButtonState(m_pEdit->m_btnOption, m_pEdit->m_animOption);
+  ::SendMessageW(m_hEdit, WM_NCPAINT, 1, 0);
+  EXPECT_TRUE(m_pEdit->m_animBuffer.IsRunning());
+  EXPECT_EQ(m_pEdit->m_animOption.m_nPrevState, 2);
+  g_clockNow = 1300;
+  CZELAnimationBuffer::TimerProc(m_hEdit, WM_TIMER, m_pEdit->m_animBuffer.GetTimerId(), 0);
+  EXPECT_FALSE(m_pEdit->m_animBuffer.IsRunning());
+
+  // With custom colours the same change is drawn at once.
+  m_pEdit->SetCustomColors(CString(L"Red"), g_chFM);
+  m_pEdit->m_btnOption.m_nState &= ~kSubBtnHot;
+  m_pEdit->UpdateButtonState(m_pEdit->m_btnOption, m_pEdit->m_animOption);
+  ::SendMessageW(m_hEdit, WM_NCPAINT, 1, 0);
+  EXPECT_FALSE(m_pEdit->m_animBuffer.IsRunning());
+  CZELAnimationBuffer::SetClock(nullptr);
 }
 
 }  // namespace
