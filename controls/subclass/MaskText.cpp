@@ -58,8 +58,10 @@ BOOL CZELMaskText::AcceptCharAt(WCHAR& ch, int nPos) {
 
 // --- Positions and the text ---
 
+// A mask and a template of different lengths are stored too: a position
+// past the shorter of the two takes no input, as a literal would.
 BOOL CZELMaskText::IsPlaceholderPos(int nPos) const {
-  return IsInTemplate(nPos) && m_strTemplate[nPos] == m_chPlaceholder;
+  return IsInTemplate(nPos) && nPos < m_strMask.GetLength() && m_strTemplate[nPos] == m_chPlaceholder;
 }
 
 BOOL CZELMaskText::MoveToInput(int& nPos, BOOL bForward) const {
@@ -123,6 +125,9 @@ CString CZELMaskText::GetInputChars(int nFrom, int nTo) const {
 void CZELMaskText::InsertFrom(LPCWSTR lpszText, int nPos) {
   const CString strText = lpszText ? lpszText : L"";
   if (nPos < 0) nPos = 0;
+  // The kept head must reach nPos, or the rest would land one place off.
+  FitText();
+  if (nPos > m_strText.GetLength()) nPos = m_strText.GetLength();
   m_strText = m_strText.Left(nPos);
   int i = 0;
   while (IsInTemplate(nPos) && i < strText.GetLength()) {
@@ -169,7 +174,7 @@ void CZELMaskText::InsertChar(WCHAR ch) {
 
 void CZELMaskText::PasteText(LPCWSTR lpszText) {
   if (m_nSelStart != m_nSelEnd) DeleteSelection();
-  int p = m_nSelStart;
+  int p = std::max(m_nSelStart, 0);
   const int nLen = m_strText.GetLength();
   if (p >= nLen) return;
   const CString strPaste = lpszText ? lpszText : L"";
@@ -253,7 +258,7 @@ BOOL CZELMaskText::KeyDown(UINT nKey, BOOL bShift, BOOL bCtrl) {
       if (m_nSelStart == m_nSelEnd) {
         --m_nSelStart;
         MoveToInput(m_nSelStart, FALSE);
-        if (m_bOverwrite && IsInTemplate(m_nSelStart)) {
+        if (m_bOverwrite && IsInTemplate(m_nSelStart) && m_nSelStart < m_strText.GetLength()) {
           m_strText.SetAt(m_nSelStart, m_strTemplate[m_nSelStart]);
           m_nSelEnd = m_nSelStart;
         }
@@ -344,12 +349,13 @@ void CZELMaskText::PasteFromClipboardText(LPCWSTR lpszText) {
 void CZELMaskText::Undo() {
   int nStart = 0, nEnd = 0;
   ReadBoxSel(nStart, nEnd);
-  if (!m_bUndoDone) {
-    m_strRedo = ReadBoxText();
-    WriteBoxText(m_strUndo);
-  } else {
-    WriteBoxText(m_strRedo);
-  }
+  if (!m_bUndoDone) m_strRedo = ReadBoxText();
+  // A text kept from before a mask change may have another length: it
+  // comes back at the template's length, as every other change does.
+  m_strText = m_bUndoDone ? m_strRedo : m_strUndo;
+  if (!m_strTemplate.IsEmpty()) FitText();
+  WriteBoxText(m_strText);
+  nStart = std::max(0, std::min(nStart, m_strText.GetLength()));
   WriteBoxSel(nStart, nStart);
   m_bUndoDone = !m_bUndoDone;
 }

@@ -232,6 +232,65 @@ TEST(MaskText, MismatchedLengthsAreStoredButLeaveTheText) {
   EXPECT_EQ(std::wstring(m.m_strMask), L"000");
 }
 
+// A mask and a template of different lengths: positions past the shorter
+// take no input, and no step leaves the template's length or reads past
+// either text.
+struct MismatchCase {
+  const wchar_t* name;
+  const wchar_t* mask;
+  const wchar_t* templ;
+  const wchar_t* shownBefore;  // the box's text when the mask arrives
+  int selStart, selEnd;
+  const wchar_t* script;
+  const wchar_t* paste;  // null: nothing
+  const wchar_t* text;
+};
+
+const MismatchCase kMismatched[] = {
+    {L"longer mask: typing", L"000-000", L"___-__", L"", 0, 0, L"12345", nullptr, L"123-45"},
+    {L"longer mask: paste", L"000-000", L"___-__", L"", 0, 0, L"", L"987654", L"987-65"},
+    {L"longer mask: undo of a longer text", L"000-000", L"___-__", L"1234567", 0, 0, L"9{UNDO}",
+     nullptr, L"123456"},
+    {L"longer mask: delete past the end", L"000-000", L"___-__", L"12-34567", 4, 9, L"{DEL}{BS}",
+     nullptr, L"12_-__"},
+    {L"shorter mask: typing stops at its end", L"000", L"_____", L"", 0, 0, L"12345", nullptr,
+     L"123__"},
+    {L"shorter mask: paste stops at its end", L"000", L"_____", L"", 0, 0, L"", L"12345", L"123__"},
+    {L"shorter mask: placeholders pasted", L"00", L"____", L"", 0, 0, L"", L"____9", L"____"},
+    {L"shorter mask: overwrite and backspace", L"00", L"____", L"", 0, 0, L"12{INS}{END}{BS}{BS}",
+     nullptr, L"____"},
+    {L"shorter mask: undo of a shorter text", L"000", L"_____", L"1", 0, 0, L"{DEL}{UNDO}", nullptr,
+     L"1____"},
+    {L"selection past the end", L"00", L"___", L"", 7, 9, L"1{BS}{DEL}{SPACE}", L"5", L"___"},
+    {L"negative selection", L"000-", L"___", L"", -3, -1, L"{BS}4{DEL}", L"5", L"45_"},
+};
+
+TEST(MaskText, MismatchedLengthsStayInBoundsThroughPasteUndoAndDelete) {
+  for (const MismatchCase& c : kMismatched) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+    MemoryMask m;
+    m.m_box = c.shownBefore;
+    m.m_strUndo = c.shownBefore;
+    EXPECT_FALSE(m.StoreEditMask(c.mask, c.templ));
+    m.Select(c.selStart, c.selEnd);
+    const int nLen = m.m_strTemplate.GetLength();
+    try {
+      m.Run(c.script);
+      if (c.paste) {
+        m.SyncSelection(TRUE);
+        m.PasteFromClipboardText(c.paste);
+      }
+      m.Run(L"{UNDO}{UNDO}");
+    } catch (...) {
+      ADD_FAILURE() << "a step threw";
+    }
+    EXPECT_EQ(std::wstring(m.m_box), std::wstring(c.text));
+    EXPECT_EQ(m.m_box.GetLength(), nLen);
+    EXPECT_GE(m.m_s, 0);
+    EXPECT_LE(m.m_e, nLen);
+  }
+}
+
 TEST(MaskText, ControlCharactersAreLeftToTheBox) {
   MemoryMask m;
   m.StoreEditMask(L"&&", L"__");
