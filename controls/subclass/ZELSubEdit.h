@@ -1,16 +1,167 @@
-// The record of a host edit box. For now it has the base record's
-// behaviour (prompt, colours and balloon state, the private messages); the
-// option and spin buttons, masks and drop-down lists build on it.
+// The record of a host edit box: the base record's prompt, colours and
+// balloons, the edit-mask engine answering its characters, keys, focus,
+// clipboard messages and undo, an option or a spin button in the
+// non-client area at its right edge, spinning of the number in the box and
+// a filter that compiles the box's text into a condition.
+//
+// Sources: ZELSubEdit.cpp (messages, focus, keys, texts), ZELSubEditButtons.cpp
+// (the buttons' state, geometry, mouse and spinning), ZELSubEditDraw.cpp
+// (non-client painting and the prompt), ZELSubEditFilter.cpp (the filter).
 #pragma once
 
-#include "controls/subclass/ZELSub.h"
+#include <climits>
 
-class CZELSubEdit : public CZELSub {
+#include "controls/button/ZELButtonState.h"
+#include "controls/subclass/MaskEdit.h"
+#include "controls/subclass/ZELSub.h"
+#include "core/graphics/ZELAnimationBuffer.h"
+#include "core/graphics/ZELAnimationState.h"
+#include "core/graphics/ZELImage.h"
+
+class CZELConditionEngine;
+class CZELTheme;
+
+// Timer of the spin repetition on the record's window.
+inline constexpr UINT_PTR ZEL_SUB_SPIN_TIMER = 1;
+
+// Bits of a built-in button's state.
+inline constexpr int kSubBtnShown = 1;
+inline constexpr int kSubBtnHot = 2;
+inline constexpr int kSubBtnPressed = 4;
+inline constexpr int kSubBtnCaptured = 8;
+
+namespace zel::sub {
+// One spin step of v: by 5 once v is 15 or more away from where the press
+// began, else by 1, kept on a multiple of the step, then held in (or
+// wrapped around) the range. Computed in 64 bits: no step overflows.
+int StepSpinValue(int v, int nStart, BOOL bUp, int nMin, int nMax, BOOL bWrap);
+// The box's text as a decimal integer (0 when it is no number), held in
+// the 32-bit range.
+int ReadSpinNumber(const CString& strText);
+}  // namespace zel::sub
+
+class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   DECLARE_DYNAMIC(CZELSubEdit)
 
  public:
-  CZELSubEdit() = default;
-  ~CZELSubEdit() override = default;
+  CZELSubEdit();
+  ~CZELSubEdit() override;
 
   UINT GetType() override { return kSubTypeEdit; }
+  void UpdateState() override;
+  void OnAttached() override;
+
+  virtual void OnOptionButton();
+  virtual void OnSpin(BOOL bUp);
+
+  // The EditMask text: mask @FM template @FM placeholder.
+  void SetEditMaskSpec(const CString& strSpec, WCHAR chDelim);
+  CString GetEditMaskSpec(WCHAR chDelim) const;
+
+  void SetOptionButton(BOOL bShown);
+  void SetOptionOnFocus(BOOL bOn);
+  void ApplyOptionButton();
+  void SetOptionEnabled(BOOL bEnabled);
+  // OptionImage: reference @FM transparent colour; empty fields keep theirs.
+  void SetOptionImage(const CString& strSpec, WCHAR chDelim);
+  CString GetOptionImage(WCHAR chDelim) const;
+  void SetSpinButton(BOOL bShown);
+  void SetSpinRange(const CString& strText);
+  CString GetSpinRange() const;
+  void SetFilterFields(const CString& strText);
+  CString GetFilterFields() const;
+  CString CompileFilter();
+
+  BOOL IsOptionShown() const;
+  BOOL IsSpinShown() const { return (m_btnSpinUp.m_nState & kSubBtnShown) != 0; }
+  BOOL IsButtonShown() const { return IsOptionShown() || IsSpinShown(); }
+  // B: the width a button takes from the client area.
+  static int GetButtonWidth();
+  CRect GetOptionRect(BOOL bScreen) const;
+  CRect GetSpinRect(BOOL bUp, BOOL bScreen) const;
+  BOOL HasCustomColors() const;
+
+  BYTE m_bFilterEnabled = FALSE;
+  BYTE m_bHasList = FALSE;
+  BYTE m_bOptionEnabled = TRUE;
+  BYTE m_bOptionOnFocus = FALSE;
+  BYTE m_bSpinRange = FALSE;
+  BYTE m_bSpinWrap = FALSE;
+  BYTE m_bFocusFromOption = FALSE;
+  BYTE m_bSettingText = FALSE;
+  int m_nSel = -1;
+  int m_nLastTextLength = 0;
+  int m_nSpinMin = INT_MIN;
+  int m_nSpinMax = INT_MAX;
+  int m_nSpinStart = 0;
+  CZELAnimationBuffer m_animBuffer{TRUE};
+  CZELAnimationState m_animFrame;
+  CZELAnimationState m_animOption;
+  CZELAnimationState m_animSpinDown;
+  CZELAnimationState m_animSpinUp;
+  CZELButtonState m_btnOption;
+  CZELButtonState m_btnSpinDown;
+  CZELButtonState m_btnSpinUp;
+  CZELImage m_imgOption;
+  CZELConditionEngine* m_pFilter = nullptr;
+
+ protected:
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg LRESULT OnKillFocusMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSizeMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMoveMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEnableMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetTextMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCutMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCopyMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPasteMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnClearMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnUndoMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnTextChanged(WPARAM wParam, LPARAM lParam);
+  // Buttons (ZELSubEditButtons.cpp).
+  afx_msg LRESULT OnNcCalcSizeMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNcHitTestMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNcMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNcMouseLeaveMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnNcLButtonDownMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMouseLeaveMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnLButtonUpMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnTimerMessage(WPARAM wParam, LPARAM lParam);
+  // Painting (ZELSubEditDraw.cpp).
+  afx_msg LRESULT OnNcPaintMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrintMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrintClientMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPaintMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnEraseBkgndMessage(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  void FrameChange();
+  void Redraw();
+  void UpdateButtonState(CZELButtonState& button, CZELAnimationState& anim);
+  void UpdateAllButtonStates();
+  static BOOL HitButton(CZELButtonState& button, int nBit, const CRect& rect, CPoint pt);
+  void StepValue(BOOL bUp);
+  void MarkSpinStart();
+  void CheckTextLength();
+  void SetTextInternal(LPCWSTR lpszText);
+  BOOL HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
+
+  // The frame and buttons onto a window DC; bAnimate: cross-fade a look
+  // change (the screen), else draw the current looks (a print).
+  void PaintNonClient(CDC* pDC, BOOL bAnimate);
+  // Non-client drawing; bCurrent: the current looks, else the previous.
+  void DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, BOOL bThemed, BOOL bCurrent,
+                     CRect rect);
+  void DrawFrameBackground(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect);
+  // The colour set used, or -1 (nothing drawn without custom colours).
+  int DrawButtonFace(CDC* pDC, int nLook, int nSides, CRect rect);
+  void DrawOptionButton(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect);
+  // The option image centred in the button, pushed in or disabled.
+  void DrawOptionImage(CDC* pDC, int nLook, CRect rect);
+  void DrawSpinPart(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect);
+  HBRUSH GetEditBrush(CDC* pDC);
 };

@@ -1,6 +1,7 @@
 #include "controls/subclass/ZELSubclassCtrl.h"
 
 #include "controls/subclass/ZELSubCombo.h"
+#include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
@@ -114,6 +115,100 @@ void CZELSubclassCtrl::SetCustomColors(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
   delete pRecords;
 }
 
+BSTR CZELSubclassCtrl::GetEditMask(LPCTSTR lpszCtrlId) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  const CString strValue = CommonText(
+      *pRecords, [](CZELSub* p) { return static_cast<CZELSubEdit*>(p)->GetEditMaskSpec(g_chFM); });
+  delete pRecords;
+  return strValue.AllocSysString();
+}
+
+void CZELSubclassCtrl::SetEditMask(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
+    static_cast<CZELSubEdit*>(pRecords->m_list.GetNext(pos))
+        ->SetEditMaskSpec(lpszValue ? lpszValue : L"", g_chFM);
+  delete pRecords;
+}
+
+long CZELSubclassCtrl::EditNumber(LPCTSTR lpszCtrlId, long (*get)(CZELSub*)) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  const long nValue = CommonNumber(*pRecords, get);
+  delete pRecords;
+  return nValue;
+}
+
+CString CZELSubclassCtrl::EditText(LPCTSTR lpszCtrlId, CString (*get)(CZELSub*)) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  const CString strValue = CommonText(*pRecords, get);
+  delete pRecords;
+  return strValue;
+}
+
+template <class F>
+void CZELSubclassCtrl::ForEachEdit(LPCTSTR lpszCtrlId, F apply) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
+  for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
+    apply(static_cast<CZELSubEdit*>(pRecords->m_list.GetNext(pos)));
+  delete pRecords;
+}
+
+namespace {
+CZELSubEdit* AsEdit(CZELSub* p) { return static_cast<CZELSubEdit*>(p); }
+}  // namespace
+
+long CZELSubclassCtrl::GetOptionButton(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long((AsEdit(p)->m_btnOption.m_nState & kSubBtnShown) != 0); });
+}
+void CZELSubclassCtrl::SetOptionButton(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetOptionButton(nValue != 0); });
+}
+long CZELSubclassCtrl::GetOptionEnabled(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->m_bOptionEnabled); });
+}
+void CZELSubclassCtrl::SetOptionEnabled(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetOptionEnabled(nValue != 0); });
+}
+BSTR CZELSubclassCtrl::GetOptionImage(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetOptionImage(g_chFM); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetOptionImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetOptionImage(strValue, g_chFM); });
+}
+long CZELSubclassCtrl::GetOptionOnFocus(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->m_bOptionOnFocus); });
+}
+void CZELSubclassCtrl::SetOptionOnFocus(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetOptionOnFocus(nValue != 0); });
+}
+long CZELSubclassCtrl::GetSpinButton(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->IsSpinShown()); });
+}
+void CZELSubclassCtrl::SetSpinButton(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetSpinButton(nValue != 0); });
+}
+BSTR CZELSubclassCtrl::GetSpinRange(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetSpinRange(); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetSpinRange(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetSpinRange(strValue); });
+}
+long CZELSubclassCtrl::GetFilterEnabled(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->m_bFilterEnabled); });
+}
+void CZELSubclassCtrl::SetFilterEnabled(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->m_bFilterEnabled = nValue != 0; });
+}
+BSTR CZELSubclassCtrl::GetFilterFields(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetFilterFields(); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetFilterFields(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetFilterFields(strValue); });
+}
+
 long CZELSubclassCtrl::GetMouseWheelDisabled(LPCTSTR lpszCtrlId) {
   CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeCombo);
   const long nValue = CommonNumber(
@@ -180,7 +275,15 @@ void CZELSubclassCtrl::ApplyListRecord(const CString& strRecord) {
   if (strOption.CompareNoCase(L"NOWHEEL") == 0) {
     if (pSub->GetType() == kSubTypeCombo) static_cast<CZELSubCombo*>(pSub)->m_bNoWheel = 1;
   }
-  // "OPT", "SPN" and "COB" act on the edit record's buttons and lists.
+  if (pSub->GetType() != kSubTypeEdit) return;
+  auto* pEdit = static_cast<CZELSubEdit*>(pSub);
+  if (strOption.CompareNoCase(L"OPT") == 0) {
+    pEdit->SetOptionButton(TRUE);
+    pEdit->SetOptionImage(fields.GetAt(3) + g_chFM + fields.GetAt(4), g_chFM);
+    if (!fields.GetAt(5).IsEmpty()) pEdit->SetOptionOnFocus(_wtoi(fields.GetAt(5)) != 0);
+  } else if (strOption.CompareNoCase(L"SPN") == 0) {
+    pEdit->SetSpinButton(TRUE);
+  }
 }
 
 void CZELSubclassCtrl::SubclassList(LPCTSTR lpszList) {
@@ -196,9 +299,8 @@ void CZELSubclassCtrl::UnsubclassWindow(long hWnd) { ReleaseFormSubclasses(ToWin
 
 BSTR CZELSubclassCtrl::CompileFilter(LPCTSTR lpszCtrlId) {
   CZELSub* pSub = FindOwnWindowSubclass(lpszCtrlId);
-  (void)pSub;
-  // The edit record compiles no filter yet.
-  return CString().AllocSysString();
+  if (!pSub || pSub->GetType() != kSubTypeEdit) return CString().AllocSysString();
+  return static_cast<CZELSubEdit*>(pSub)->CompileFilter().AllocSysString();
 }
 
 // --- Notifications ---

@@ -39,6 +39,30 @@ class CZELSubclassCtrl : public CZELOleBase {
   void SetCurrentWindow(LPCTSTR lpszValue);
   BSTR GetCustomColors(LPCTSTR lpszCtrlId);
   void SetCustomColors(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  BSTR GetEditMask(LPCTSTR lpszCtrlId);
+  void SetEditMask(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetOptionButton(LPCTSTR lpszCtrlId);
+  void SetOptionButton(LPCTSTR lpszCtrlId, long nValue);
+  long GetOptionEnabled(LPCTSTR lpszCtrlId);
+  void SetOptionEnabled(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetOptionImage(LPCTSTR lpszCtrlId);
+  void SetOptionImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetOptionOnFocus(LPCTSTR lpszCtrlId);
+  void SetOptionOnFocus(LPCTSTR lpszCtrlId, long nValue);
+  long GetSpinButton(LPCTSTR lpszCtrlId);
+  void SetSpinButton(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetSpinRange(LPCTSTR lpszCtrlId);
+  void SetSpinRange(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetFilterEnabled(LPCTSTR lpszCtrlId);
+  void SetFilterEnabled(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetFilterFields(LPCTSTR lpszCtrlId);
+  void SetFilterFields(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  // A number or text common to the edit records an id addresses, and a
+  // setter over all of them.
+  long EditNumber(LPCTSTR lpszCtrlId, long (*get)(CZELSub*));
+  CString EditText(LPCTSTR lpszCtrlId, CString (*get)(CZELSub*));
+  template <class F>
+  void ForEachEdit(LPCTSTR lpszCtrlId, F apply);
   long GetMouseWheelDisabled(LPCTSTR lpszCtrlId);
   void SetMouseWheelDisabled(LPCTSTR lpszCtrlId, long nValue);
   BSTR GetPrompt(LPCTSTR lpszCtrlId);

@@ -1,13 +1,31 @@
 // The Subclass control's members (see mfc/ole/Members.h), then the common
 // members of every control. Properties take the control id, a record's
-// name or "All"; the edit properties beyond the prompt and colours come with
-// the edit record's buttons and masks, the MDI ones with its background.
+// name or "All"; the drop-down list's properties come with the edit
+// record's list, the MDI ones with its background.
 ZEL_DISP_PROPERTY_EX(CurrentWindow, 6, GetCurrentWindow, SetCurrentWindow, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(CustomColors, 7, GetCustomColors, SetCustomColors, VT_BSTR, VT_BSTR,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(EditMask, 8, GetEditMask, SetEditMask, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(MouseWheelDisabled, 9, GetMouseWheelDisabled, SetMouseWheelDisabled,
                         VT_I4, VT_I4, ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(OptionButton, 10, GetOptionButton, SetOptionButton, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(OptionEnabled, 11, GetOptionEnabled, SetOptionEnabled, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(OptionImage, 12, GetOptionImage, SetOptionImage, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(OptionOnFocus, 13, GetOptionOnFocus, SetOptionOnFocus, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(Prompt, 14, GetPrompt, SetPrompt, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(SpinButton, 15, GetSpinButton, SetSpinButton, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(SpinRange, 16, GetSpinRange, SetSpinRange, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(FilterEnabled, 17, GetFilterEnabled, SetFilterEnabled, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(FilterFields, 18, GetFilterFields, SetFilterFields, VT_BSTR, VT_BSTR,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_FUNCTION(HideBalloonTooltip, 101, HideBalloonTooltip, VT_EMPTY, VT_EMPTY,
                   ZEL_P1(VT_BSTR, lpszCtrlId))

@@ -18,7 +18,8 @@ ZEL_SHOW_PAGE=816,1024
 # window beside it (from its top-left corner), "@form=NAME,w,h" a second
 # form that the natives after it go on, "@call=Method" calls a method of the
 # control after its values, with the "@arg=Value" lines after it as its
-# arguments; these four keep their order. Values take the delimiter names
+# arguments; these four keep their order. "@set=Name=Value" sets a value
+# after the calls (on what a called method made). Values take the delimiter names
 # (@FM...), @CRLF for a line break and @hwnd(NAME) for a native's handle;
 # $RESOURCES stands for the Windows path of the tree's resources/ folder,
 # where the pictures they show are kept.
@@ -47,6 +48,7 @@ zel_show_args() {
           '@native='*) args+=(--native "${line#@native=}"); continue ;;
           '@form='*) args+=(--form "${line#@form=}"); continue ;;
           '@call='*) args+=(--call "${line#@call=}"); continue ;;
+          '@set='*) line=${line#@set=}; args+=(--set-later "${line//'$RESOURCES'/$resources}"); continue ;;
           '@arg='*) line=${line#@arg=}; args+=(--arg "${line//'$RESOURCES'/$resources}"); continue ;;
           '@'*) continue ;;
         esac

@@ -21,6 +21,7 @@ Color=Red
 @arg=@hwnd(A.EDIT)@FMNAME
 @arg=$RESOURCES\x.png
 @call=Refresh
+@set=Prompt(A.EDIT)=cue $RESOURCES
 PROPS
 zel_show_args
 resources="Z:${REPO//\//\\}\\resources"
@@ -29,6 +30,7 @@ expected=(--page "$ZEL_SHOW_PAGE"
   --native "Edit,A.EDIT,0,48,180,24,text, with a comma" --form A.FORM,200,100
   --native "Button|BS_GROUPBOX,A.GROUP,0,0,100,50" --call SubclassList
   --arg "@hwnd(A.EDIT)@FMNAME" --arg "$resources\\x.png" --call Refresh
+  --set-later "Prompt(A.EDIT)=cue $resources"
   --control ZEL.Beta.1 --caption "Beta — ZEL.Beta.1")
 check "argument count" "${#expected[@]}" "${#ZEL_SHOW_ARGS[@]}"
 for i in "${!expected[@]}"; do

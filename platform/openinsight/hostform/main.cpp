@@ -41,6 +41,7 @@
 //   grows to hold it), after --form on that form. --form NAME,w,h makes a
 //   second run-time form of that client size, with caption and sizing frame,
 //   titled NAME; the natives after it go on it until the next --control.
+//   --set-later Name=Value sets a value as --set does, after the calls.
 //   --call Method calls a method of the control before it, after its --sets
 //   and natives, with the --arg values after it as its arguments, in order
 //   (as text; the control converts them). In --set and --arg values,
@@ -92,6 +93,8 @@ struct ControlSpec {
     // Natives placed from the control's top-left corner.
     std::vector<zel::host::NativeSpec> natives;
     std::vector<CallSpec> calls;
+    // Values set after the calls (what a called method made can be set).
+    std::vector<zel::host::PropertySet> laterProperties;
 };
 
 struct SecondForm {
@@ -261,9 +264,10 @@ bool ExpandValue(const std::wstring& value, const WindowNames& windows, bool hig
 }
 
 bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec,
-                   const WindowNames& windows, bool highDelimiters)
+                   const WindowNames& windows, bool highDelimiters,
+                   const std::vector<zel::host::PropertySet>& properties)
 {
-    for (const zel::host::PropertySet& set : spec.properties) {
+    for (const zel::host::PropertySet& set : properties) {
         std::wstring value;
         if (!ExpandValue(set.value, windows, highDelimiters, &value))
             return false;
@@ -445,6 +449,10 @@ int Run(HINSTANCE instance, int show)
             }
             controls.back().properties.push_back(property);
             ++i;
+        } else if (arg == L"--set-later" && value && !controls.empty() &&
+                   zel::host::ParsePropertySet(argv[i + 1], &property)) {
+            controls.back().laterProperties.push_back(property);
+            ++i;
         } else if (arg == L"--native" && value) {
             if (!zel::host::ParseNativeSpec(argv[++i], &native, &error)) {
                 why = L"--native " + std::wstring(argv[i]) + L": " + error;
@@ -572,7 +580,7 @@ int Run(HINSTANCE instance, int show)
         MapWindowPoints(nullptr, page.form->hwnd(), reinterpret_cast<POINT*>(&at), 2);
         if (!AddNatives(*page.form, spec.natives, POINT{at.left, at.top}, &windows, highDelimiters))
             return 3;
-        if (!SetProperties(control, spec, windows, highDelimiters))
+        if (!SetProperties(control, spec, windows, highDelimiters, spec.properties))
             return 4;
         if (spec.panes > 0 && !page.form->SplitCell(control, static_cast<int>(spec.panes))) {
             std::fwprintf(stderr, L"ZelHostForm: cannot put %ls between panes\n",
@@ -586,6 +594,8 @@ int Run(HINSTANCE instance, int show)
             control->SendMouse(WM_LBUTTONUP, spec.drag.back(), 0);
         }
         if (!CallMethods(control, spec, windows, highDelimiters))
+            return 4;
+        if (!SetProperties(control, spec, windows, highDelimiters, spec.laterProperties))
             return 4;
     }
 

@@ -262,6 +262,8 @@ TEST(HostForm, RejectsMalformedNativeArguments)
         L"--control Some.Control --call Join --set Color=1",          // a value after a call
         L"--control Some.Control --set Color=@hwnd(NOPE)",            // no such window
         L"--control Some.Control --call Join --arg @hwnd(E",          // unclosed name
+        L"--set-later Color=1",                                       // no control
+        L"--control Some.Control --set-later Color",                  // no value
     };
     for (const wchar_t* spec : specs) {
         SCOPED_TRACE(Narrow(spec));
@@ -279,6 +281,8 @@ TEST_F(HostFormControls, AMethodThatFailsEndsTheProgram)
         EXPECT_EQ(Shoot(probe + L" " + call, &shot), 4);
     }
     EXPECT_EQ(Shoot(probe + L" --call Join --arg one --arg two", &shot), 0);
+    // A value set after the calls is set, and fails the same way.
+    EXPECT_EQ(Shoot(probe + L" --call Join --arg one --arg two --set-later NoSuchValue=1", &shot), 4);
 }
 
 struct PageSearch {
