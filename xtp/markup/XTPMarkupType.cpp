@@ -22,6 +22,7 @@
 #include "xtp/markup/XTPMarkupKeyboardNavigation.h"
 #include "xtp/markup/XTPMarkupObjectProperty.h"
 #include "xtp/markup/XTPMarkupPathData.h"
+#include "xtp/markup/XTPMarkupPathGeometry.h"
 #include "xtp/markup/XTPMarkupPoint.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
@@ -133,6 +134,7 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupFrameworkElement), MARKUP_TYPE(CXTPMarkupControl),
       MARKUP_TYPE(CXTPMarkupKeyboardNavigation), MARKUP_TYPE(CXTPMarkupRenderTransform),
       MARKUP_TYPE(CXTPMarkupRotateTransform), MARKUP_TYPE(CXTPMarkupPathData),
+      MARKUP_TYPE(CXTPMarkupPathGeometry),    MARKUP_TYPE(CXTPMarkupPathGeometryFigures),
       MARKUP_TYPE(CXTPMarkupFont),            MARKUP_TYPE(CXTPMarkupDelegate),
       MARKUP_TYPE(CXTPMarkupRoutedEventArgs), MARKUP_TYPE(CXTPMarkupMouseEventArgs),
       MARKUP_TYPE(CXTPMarkupMouseButtonEventArgs), MARKUP_TYPE(CXTPMarkupMouseWheelEventArgs),
