@@ -23,10 +23,13 @@
 #include "xtp/markup/XTPMarkupObjectProperty.h"
 #include "xtp/markup/XTPMarkupPathData.h"
 #include "xtp/markup/XTPMarkupPathGeometry.h"
+#include "xtp/markup/XTPMarkupPointCollection.h"
 #include "xtp/markup/XTPMarkupPoint.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
 #include "xtp/markup/XTPMarkupRun.h"
+#include "xtp/markup/XTPMarkupShape.h"
+#include "xtp/markup/XTPMarkupShapes.h"
 #include "xtp/markup/XTPMarkupSpan.h"
 #include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupTextBlock.h"
@@ -148,7 +151,11 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupSpan),            MARKUP_TYPE(CXTPMarkupBold),
       MARKUP_TYPE(CXTPMarkupItalic),          MARKUP_TYPE(CXTPMarkupUnderline),
       MARKUP_TYPE(CXTPMarkupHyperlink),       MARKUP_TYPE(CXTPMarkupInlineUIContainer),
-      MARKUP_TYPE(CXTPMarkupTextBlock)};
+      MARKUP_TYPE(CXTPMarkupTextBlock),
+      MARKUP_TYPE(CXTPMarkupPointCollection), MARKUP_TYPE(CXTPMarkupShape),
+      MARKUP_TYPE(CXTPMarkupEllipse),         MARKUP_TYPE(CXTPMarkupRectangle),
+      MARKUP_TYPE(CXTPMarkupLine),            MARKUP_TYPE(CXTPMarkupPolyline),
+      MARKUP_TYPE(CXTPMarkupPolygon),         MARKUP_TYPE(CXTPMarkupPath)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);
