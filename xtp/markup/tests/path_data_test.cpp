@@ -247,8 +247,8 @@ TEST(MarkupPathData, ScaleToStretchesAndKeepsAFlatDirection) {
 }
 
 TEST(MarkupPathData, ElementFormIsStoredAndOtherContentRefused) {
-  CXTPMarkupContext context;
-  CXTPMarkupBuilder builder(&context);
+  CXTPMarkupContext* pContext = new CXTPMarkupContext();
+  CXTPMarkupBuilder builder(pContext);
   CXTPMarkupPathData* pData = new CXTPMarkupPathData();
   CXTPMarkupPathGeometry* pGeometry = new CXTPMarkupPathGeometry();
   pGeometry->AddContent(&builder, new CXTPMarkupPathGeometryFigures());
@@ -267,6 +267,7 @@ TEST(MarkupPathData, ElementFormIsStoredAndOtherContentRefused) {
   EXPECT_TRUE(bRefused);
   pInt->Release();
   pData->Release();
+  pContext->Release();
 }
 
 TEST(MarkupPathDataRobustness, MutatedPathTextsParseOrFail) {

@@ -22,7 +22,7 @@ using zel::testing::DibTarget;
 class ShapesTest : public ::testing::Test {
  protected:
   void SetUp() override { m_pContext = new CXTPMarkupContext(); }
-  void TearDown() override { delete m_pContext; }
+  void TearDown() override { m_pContext->Release(); }
 
   // The element measured in the slot and arranged to its desired size.
   CXTPMarkupUIElement* Build(const wchar_t* text, CSize szSlot = CSize(1000, 1000)) {

@@ -1,0 +1,584 @@
+#include "xtp/markup/XTPMarkupGdiPlusDeviceContext.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
+#include "xtp/markup/XTPMarkupBrush.h"
+#include "xtp/markup/XTPMarkupColor.h"
+#include "xtp/markup/XTPMarkupDoubleCollection.h"
+#include "xtp/markup/XTPMarkupGdiPlusApi.h"
+#include "xtp/markup/XTPMarkupPathData.h"
+#include "xtp/markup/XTPMarkupThickness.h"
+#include "xtp/markup/XTPMarkupType.h"
+
+namespace {
+
+typedef CXTPGdiPlusApi Api;
+typedef int GpStatus;
+typedef DWORD GpArgb;
+typedef void GpPath;
+typedef void GpImage;
+
+struct GdiPlusPointF {
+  float X;
+  float Y;
+};
+struct GdiPlusRectI {
+  INT X, Y, Width, Height;
+};
+struct GdiPlusBitmapData {
+  UINT Width;
+  UINT Height;
+  INT Stride;
+  INT PixelFormat;
+  void* Scan0;
+  UINT_PTR Reserved;
+};
+
+const INT kGdiPlusFormatArgb = 0x0026200A;
+const INT kGdiPlusFormatPArgb = 0x000E200B;
+const int kGdiPlusUnitPixel = 2;
+const int kGdiPlusUnitWorld = 0;
+const int kGdiPlusOffsetDefault = 0;
+const int kGdiPlusOffsetHalf = 4;
+const int kGdiPlusFlipY = 6;
+const UINT kGdiPlusLockWrite = 2;
+const DWORD kGdiPlusLayoutRtl = 1;
+const DWORD kGdiPlusLayoutPreserved = 8;
+
+typedef GpStatus(WINAPI* PFNCREATEFROMHDC)(HDC, void**);
+typedef GpStatus(WINAPI* PFNCREATEFROMHDC2)(HDC, HANDLE, void**);
+typedef GpStatus(WINAPI* PFNDELETEOBJECT)(void*);
+typedef GpStatus(WINAPI* PFNSETMODE)(void*, int);
+typedef GpStatus(WINAPI* PFNCREATESOLIDFILL)(GpArgb, void**);
+typedef GpStatus(WINAPI* PFNCREATELINEBRUSH)(const GdiPlusPointF*, const GdiPlusPointF*, GpArgb,
+                                             GpArgb, int, void**);
+typedef GpStatus(WINAPI* PFNSETLINEPRESETBLEND)(void*, const GpArgb*, const float*, INT);
+typedef GpStatus(WINAPI* PFNCREATEPEN1)(GpArgb, float, int, void**);
+typedef GpStatus(WINAPI* PFNCREATEPEN2)(void*, float, int, void**);
+typedef GpStatus(WINAPI* PFNSETPENDASHARRAY)(void*, const float*, INT);
+typedef GpStatus(WINAPI* PFNCREATEPATH2)(const GdiPlusPointF*, const BYTE*, INT, int, void**);
+typedef GpStatus(WINAPI* PFNDRAWFLOATRECT)(void*, void*, float, float, float, float);
+typedef GpStatus(WINAPI* PFNDRAWPOINTS)(void*, void*, const POINT*, INT);
+typedef GpStatus(WINAPI* PFNFILLPOLYGONI)(void*, void*, const POINT*, INT, int);
+typedef GpStatus(WINAPI* PFNDRAWWITHPATH)(void*, void*, void*);
+typedef GpStatus(WINAPI* PFNINTRECT)(void*, void*, INT, INT, INT, INT);
+typedef GpStatus(WINAPI* PFNCREATEBITMAPFROMHBITMAP)(HBITMAP, HPALETTE, void**);
+typedef GpStatus(WINAPI* PFNCREATEBITMAPFROMSCAN0)(INT, INT, INT, INT, BYTE*, void**);
+typedef GpStatus(WINAPI* PFNLOCKBITS)(void*, const GdiPlusRectI*, UINT, INT, GdiPlusBitmapData*);
+typedef GpStatus(WINAPI* PFNUNLOCKBITS)(void*, GdiPlusBitmapData*);
+
+template <class T>
+T GdiPlusFn(Api::Function nFunction) {
+  return XTPGdiPlusEntry<T>(nFunction);
+}
+
+void GdiPlusDelete(Api::Function nFunction, void* pObject) {
+  if (!pObject) return;
+  if (PFNDELETEOBJECT pfn = GdiPlusFn<PFNDELETEOBJECT>(nFunction)) pfn(pObject);
+}
+
+void GdiPlusSetMode(Api::Function nFunction, void* pObject, int nMode) {
+  if (!pObject) return;
+  if (PFNSETMODE pfn = GdiPlusFn<PFNSETMODE>(nFunction)) pfn(pObject, nMode);
+}
+
+// Markup colours keep alpha above a COLORREF; GDI+ wants red above blue.
+GpArgb GdiPlusArgb(DWORD dwColor) {
+  return (dwColor & 0xFF00FF00) | ((dwColor & 0xFF) << 16) | ((dwColor >> 16) & 0xFF);
+}
+
+// Odd-width outlines sit on pixel centres, even ones on pixel edges.
+int GdiPlusOutlineOffset(int nWidth) {
+  return (nWidth & 1) ? kGdiPlusOffsetDefault : kGdiPlusOffsetHalf;
+}
+
+CRect GdiPlusPointBounds(const POINT* pPoints, int nCount) {
+  CRect rc(0x7FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF, -0x7FFFFFFF);
+  for (int i = 0; i < nCount; ++i) {
+    rc.left = std::min(rc.left, pPoints[i].x);
+    rc.top = std::min(rc.top, pPoints[i].y);
+    rc.right = std::max(rc.right, pPoints[i].x);
+    rc.bottom = std::max(rc.bottom, pPoints[i].y);
+  }
+  return rc;
+}
+
+// A right-to-left DC would mirror what GDI+ draws: the layout is left
+// plain while the graphics object is made.
+class GdiPlusLayoutGuard {
+ public:
+  explicit GdiPlusLayoutGuard(HDC hDC) : m_hDC(hDC) {
+    m_dwLayout = CXTPDrawHelpers::GetDCLayout(CDC::FromHandle(hDC));
+    if (m_dwLayout & kGdiPlusLayoutRtl) CXTPDrawHelpers::SetDCLayout(hDC, kGdiPlusLayoutPreserved);
+  }
+  ~GdiPlusLayoutGuard() { Restore(); }
+  void Restore() {
+    if (m_dwLayout & kGdiPlusLayoutRtl) CXTPDrawHelpers::SetDCLayout(m_hDC, m_dwLayout);
+    m_dwLayout = 0;
+  }
+  BOOL IsRtl() const { return (m_dwLayout & kGdiPlusLayoutRtl) != 0; }
+
+ private:
+  HDC m_hDC;
+  DWORD m_dwLayout;
+};
+
+// A GDI+ bitmap of a 32-bit DIB section: rows are bottom-up, so it is
+// flipped after it is made.
+void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
+  BITMAP bm = {};
+  if (!::GetObject(hBitmap, sizeof(bm), &bm) || !bm.bmBits || bm.bmBitsPixel != 32) return nullptr;
+  PFNCREATEBITMAPFROMSCAN0 pfnCreate = GdiPlusFn<PFNCREATEBITMAPFROMSCAN0>(Api::fnGdipCreateBitmapFromScan0);
+  if (!pfnCreate) return nullptr;
+  void* pBitmap = nullptr;
+  ::GdiFlush();
+  if (pfnCreate(bm.bmWidth, std::abs(bm.bmHeight), bm.bmWidth * 4,
+                bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb,
+                static_cast<BYTE*>(bm.bmBits), &pBitmap) != 0)
+    return nullptr;
+  if (bm.bmHeight > 0) GdiPlusSetMode(Api::fnGdipImageRotateFlip, pBitmap, kGdiPlusFlipY);
+  return pBitmap;
+}
+
+// A GDI+ bitmap of an icon with its own alpha, or its mask where it has
+// none.
+void* GdiPlusBitmapFromIcon(HICON hIcon) {
+  ICONINFO ii = {};
+  if (!::GetIconInfo(hIcon, &ii)) return nullptr;
+  void* pResult = nullptr;
+  BITMAP bm = {};
+  BOOL bMonochrome = ii.hbmColor == nullptr;
+  BOOL bSize = ::GetObject(bMonochrome ? ii.hbmMask : ii.hbmColor, sizeof(bm), &bm) != 0;
+  int cx = bm.bmWidth, cy = std::abs(bm.bmHeight);
+  if (bMonochrome) cy /= 2;
+  PFNCREATEBITMAPFROMSCAN0 pfnCreate = GdiPlusFn<PFNCREATEBITMAPFROMSCAN0>(Api::fnGdipCreateBitmapFromScan0);
+  PFNLOCKBITS pfnLock = GdiPlusFn<PFNLOCKBITS>(Api::fnGdipBitmapLockBits);
+  PFNUNLOCKBITS pfnUnlock = GdiPlusFn<PFNUNLOCKBITS>(Api::fnGdipBitmapUnlockBits);
+  // Icons are small; anything past this is not a picture to draw.
+  const int kMaxSide = 4096;
+  if (bSize && cx > 0 && cy > 0 && cx <= kMaxSide && cy <= kMaxSide && pfnCreate && pfnLock &&
+      pfnUnlock) {
+    std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy);
+    void* pBitmap = nullptr;
+    if (pfnCreate(cx, cy, 0, kGdiPlusFormatArgb, nullptr, &pBitmap) == 0 && pBitmap) {
+      GdiPlusRectI rcLock = {0, 0, cx, cy};
+      GdiPlusBitmapData data = {};
+      if (pfnLock(pBitmap, &rcLock, kGdiPlusLockWrite, kGdiPlusFormatArgb, &data) == 0) {
+        HDC hScreen = ::GetDC(nullptr);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bi.bmiHeader.biWidth = cx;
+        bi.bmiHeader.biHeight = -cy;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        // A monochrome icon's mask bitmap holds the AND mask above the image.
+        std::vector<DWORD> mask;
+        if (bMonochrome) {
+          std::vector<DWORD> whole(static_cast<size_t>(cx) * cy * 2);
+          BITMAPINFO biWhole = bi;
+          biWhole.bmiHeader.biHeight = -2 * cy;
+          ::GetDIBits(hScreen, ii.hbmMask, 0, 2 * cy, &whole[0], &biWhole, DIB_RGB_COLORS);
+          mask.assign(whole.begin(), whole.begin() + pixels.size());
+          std::copy(whole.begin() + pixels.size(), whole.end(), pixels.begin());
+        } else {
+          ::GetDIBits(hScreen, ii.hbmColor, 0, cy, &pixels[0], &bi, DIB_RGB_COLORS);
+        }
+        BOOL bAlpha = FALSE;
+        if (!bMonochrome && bm.bmBitsPixel == 32)
+          for (DWORD px : pixels)
+            if (px & 0xFF000000) {
+              bAlpha = TRUE;
+              break;
+            }
+        if (!bAlpha) {
+          if (!ii.hbmMask) {
+            for (DWORD& px : pixels) px |= 0xFF000000;
+          } else {
+            if (!bMonochrome) {
+              mask.resize(pixels.size());
+              ::GetDIBits(hScreen, ii.hbmMask, 0, cy, &mask[0], &bi, DIB_RGB_COLORS);
+            }
+            // Opaque where the mask is clear, fully transparent elsewhere.
+            for (size_t i = 0; i < pixels.size(); ++i)
+              pixels[i] = (mask[i] & 0xFFFFFF) == 0 ? (pixels[i] | 0xFF000000) : 0;
+          }
+        }
+        ::ReleaseDC(nullptr, hScreen);
+        for (int y = 0; y < cy; ++y)
+          std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                      &pixels[static_cast<size_t>(y) * cx], static_cast<size_t>(cx) * 4);
+        pfnUnlock(pBitmap, &data);
+        pResult = pBitmap;
+      } else {
+        GdiPlusDelete(Api::fnGdipDisposeImage, pBitmap);
+      }
+    }
+  }
+  if (ii.hbmColor) ::DeleteObject(ii.hbmColor);
+  if (ii.hbmMask) ::DeleteObject(ii.hbmMask);
+  return pResult;
+}
+
+}  // namespace
+
+CXTPMarkupGdiPlusDeviceContext::CXTPMarkupGdiPlusDeviceContext(HDC hDC, HDC hAttribDC)
+    : CXTPMarkupDeviceContext(hDC, hAttribDC) {}
+
+void CXTPMarkupGdiPlusDeviceContext::SetSmoothingMode(int nMode) {
+  static const int kModes[] = {0, 3, 1, 2, 4};
+  if (nMode >= 0 && nMode < 5) m_nSmoothingMode = kModes[nMode];
+}
+
+CXTPMarkupGdiPlusDeviceContext::GpGraphics* CXTPMarkupGdiPlusDeviceContext::GetGraphics() {
+  CXTPGdiPlusApi* pApi = XTPGdiPlusApi();
+  if (!pApi->m_nToken || !m_hDC) return nullptr;
+  void* pGraphics = nullptr;
+  if (m_hDC == m_hAttribDC || !m_hAttribDC) {
+    PFNCREATEFROMHDC pfn = GdiPlusFn<PFNCREATEFROMHDC>(Api::fnGdipCreateFromHDC);
+    if (!pfn || pfn(m_hDC, &pGraphics) != 0) return nullptr;
+  } else {
+    PFNCREATEFROMHDC2 pfn = GdiPlusFn<PFNCREATEFROMHDC2>(Api::fnGdipCreateFromHDC2);
+    if (!pfn || pfn(m_hDC, m_hAttribDC, &pGraphics) != 0) return nullptr;
+  }
+  if (!pGraphics) return nullptr;
+  GdiPlusSetMode(Api::fnGdipSetPageUnit, pGraphics, kGdiPlusUnitPixel);
+  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, pGraphics, m_nSmoothingMode);
+  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, pGraphics, kGdiPlusOffsetHalf);
+  return pGraphics;
+}
+
+void CXTPMarkupGdiPlusDeviceContext::ReleaseGraphics(GpGraphics* pGraphics) {
+  GdiPlusDelete(Api::fnGdipDeleteGraphics, pGraphics);
+}
+
+BOOL CXTPMarkupGdiPlusDeviceContext::IsOpaqueSolidBrush(CXTPMarkupBrush* pBrush) {
+  CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush);
+  if (!pSolid) return FALSE;
+  CXTPMarkupColor* pColor =
+      MarkupDynamicCast<CXTPMarkupColor>(pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+  return !pColor || pColor->GetAlpha() == 0xFF;
+}
+
+CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateGdipBrush(
+    CXTPMarkupBrush* pBrush, const RECT* pBounds) {
+  if (!pBrush) return nullptr;
+  if (CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush)) {
+    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
+        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    PFNCREATESOLIDFILL pfn = GdiPlusFn<PFNCREATESOLIDFILL>(Api::fnGdipCreateSolidFill);
+    void* pResult = nullptr;
+    if (!pColor || !pfn || pfn(GdiPlusArgb(pColor->GetARGB()), &pResult) != 0) return nullptr;
+    return pResult;
+  }
+  CXTPMarkupLinearGradientBrush* pLinear = MarkupDynamicCast<CXTPMarkupLinearGradientBrush>(pBrush);
+  if (!pLinear || !pBounds) return nullptr;
+  std::vector<XTP_MARKUP_GRADIENTSTOP> stops = pLinear->GetSortedStops();
+  if (stops.empty()) return nullptr;
+  double sx, sy, ex, ey;
+  pLinear->GetStartPoint(sx, sy);
+  pLinear->GetEndPoint(ex, ey);
+  const RECT& rc = *pBounds;
+  double w = static_cast<double>(rc.right) - rc.left, h = static_cast<double>(rc.bottom) - rc.top;
+  GdiPlusPointF p1 = {static_cast<float>(rc.left + w * sx), static_cast<float>(rc.top + h * sy)};
+  GdiPlusPointF p2 = {static_cast<float>(rc.left + w * ex), static_cast<float>(rc.top + h * ey)};
+  PFNCREATELINEBRUSH pfnCreate = GdiPlusFn<PFNCREATELINEBRUSH>(Api::fnGdipCreateLineBrush);
+  void* pResult = nullptr;
+  GpArgb clrFirst = GdiPlusArgb(stops.front().dwARGB), clrLast = GdiPlusArgb(stops.back().dwARGB);
+  // Tile flipped in x and y: the pattern mirrors past its ends.
+  if (!pfnCreate || pfnCreate(&p1, &p2, clrFirst, clrLast, 3, &pResult) != 0) return nullptr;
+  std::vector<GpArgb> colors;
+  std::vector<float> positions;
+  colors.push_back(clrFirst);
+  positions.push_back(0);
+  for (const XTP_MARKUP_GRADIENTSTOP& stop : stops) {
+    colors.push_back(GdiPlusArgb(stop.dwARGB));
+    positions.push_back(static_cast<float>(std::min(1.0, std::max(0.0, stop.dOffset))));
+  }
+  colors.push_back(clrLast);
+  positions.push_back(1);
+  if (PFNSETLINEPRESETBLEND pfnBlend = GdiPlusFn<PFNSETLINEPRESETBLEND>(Api::fnGdipSetLinePresetBlend))
+    pfnBlend(pResult, &colors[0], &positions[0], static_cast<INT>(colors.size()));
+  return pResult;
+}
+
+CXTPMarkupGdiPlusDeviceContext::GpPen* CXTPMarkupGdiPlusDeviceContext::CreateGdipPen(
+    MARKUP_STROKESTYLE* pStroke, const RECT* pBounds) {
+  if (!pStroke || !pStroke->pStrokeBrush) return nullptr;
+  float fWidth = static_cast<float>(pStroke->nStrokeThickness);
+  void* pPen = nullptr;
+  if (CXTPMarkupSolidColorBrush* pSolid =
+          MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pStroke->pStrokeBrush)) {
+    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
+        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    PFNCREATEPEN1 pfn = GdiPlusFn<PFNCREATEPEN1>(Api::fnGdipCreatePen1);
+    if (!pColor || !pfn || pfn(GdiPlusArgb(pColor->GetARGB()), fWidth, kGdiPlusUnitWorld, &pPen) != 0)
+      return nullptr;
+  } else {
+    void* pBrush = CreateGdipBrush(pStroke->pStrokeBrush, pBounds);
+    if (!pBrush) return nullptr;
+    PFNCREATEPEN2 pfn = GdiPlusFn<PFNCREATEPEN2>(Api::fnGdipCreatePen2);
+    GpStatus status = pfn ? pfn(pBrush, fWidth, kGdiPlusUnitWorld, &pPen) : 1;
+    GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+    if (status != 0) return nullptr;
+  }
+  if (!pPen) return nullptr;
+  if (CXTPMarkupDoubleCollection* pDashes = pStroke->pStrokeDashArray) {
+    std::vector<float> dashes;
+    for (int i = 0; i < pDashes->GetCount(); ++i) dashes.push_back(pDashes->GetAt(i));
+    // A pattern of one entry would not alternate.
+    if (dashes.size() == 1) dashes.push_back(dashes[0]);
+    PFNSETPENDASHARRAY pfn = GdiPlusFn<PFNSETPENDASHARRAY>(Api::fnGdipSetPenDashArray);
+    if (pfn && !dashes.empty()) pfn(pPen, &dashes[0], static_cast<INT>(dashes.size()));
+  }
+  if (pStroke->nStrokeLineJoin) GdiPlusSetMode(Api::fnGdipSetPenLineJoin, pPen, pStroke->nStrokeLineJoin);
+  if (pStroke->nStrokeStartCap) GdiPlusSetMode(Api::fnGdipSetPenStartCap, pPen, pStroke->nStrokeStartCap);
+  if (pStroke->nStrokeEndCap) GdiPlusSetMode(Api::fnGdipSetPenEndCap, pPen, pStroke->nStrokeEndCap);
+  return pPen;
+}
+
+CXTPMarkupGdiPlusDeviceContext::GpBitmap* CXTPMarkupGdiPlusDeviceContext::CreateGdipBitmap(
+    CXTPImageManagerIcon* pImage) {
+  if (!pImage) return nullptr;
+  // A standalone copy holds a plain icon or a plain bitmap.
+  CXTPImageManagerImageHandle copy;
+  copy.CopyFrom(pImage->GetIcon());
+  void* pBitmap = nullptr;
+  if (copy.GetBitmap()) {
+    // The image manager keeps alpha pictures premultiplied; a bitmap
+    // without such pixels is straight.
+    pBitmap = GdiPlusBitmapFromDib(copy.GetBitmap(), copy.GetBits() != nullptr);
+    if (!pBitmap) {
+      PFNCREATEBITMAPFROMHBITMAP pfn =
+          GdiPlusFn<PFNCREATEBITMAPFROMHBITMAP>(Api::fnGdipCreateBitmapFromHBITMAP);
+      if (pfn && pfn(copy.GetBitmap(), nullptr, &pBitmap) != 0) pBitmap = nullptr;
+    }
+  } else if (copy.GetIcon()) {
+    pBitmap = GdiPlusBitmapFromIcon(copy.GetIcon());
+  }
+  copy.Clear();
+  return pBitmap;
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawEllipse(CRect rc, MARKUP_STROKESTYLE* pStroke,
+                                                 CXTPMarkupBrush* pFill) {
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawEllipse(rc, pStroke, pFill);
+    return;
+  }
+  int w = pStroke ? std::max(0, pStroke->nStrokeThickness) : 0;
+  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+  // The outline stays inside the given rectangle.
+  float x = rc.left + w / 2.0f, y = rc.top + w / 2.0f;
+  float cx = static_cast<float>(rc.Width() - w), cy = static_cast<float>(rc.Height() - w);
+  if (pFill) {
+    void* pBrush = CreateGdipBrush(pFill, &rc);
+    PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipFillEllipse);
+    if (pBrush && pfn) pfn(g, pBrush, x, y, cx, cy);
+    GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+  }
+  if (w > 0) {
+    void* pPen = CreateGdipPen(pStroke, &rc);
+    PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipDrawEllipse);
+    if (pPen && pfn) pfn(g, pPen, x, y, cx, cy);
+    GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+  }
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::FillRectangle(CRect rc, CXTPMarkupBrush* pBrush) {
+  if (m_hDC && (!pBrush || IsOpaqueSolidBrush(pBrush))) {
+    CXTPMarkupDeviceContext::FillRectangle(rc, pBrush);
+    return;
+  }
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::FillRectangle(rc, pBrush);
+    return;
+  }
+  void* pGdipBrush = CreateGdipBrush(pBrush, &rc);
+  if (pGdipBrush) {
+    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 1);
+    GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+    if (PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipFillRectangleI))
+      pfn(g, pGdipBrush, rc.left, rc.top, rc.Width(), rc.Height());
+    GdiPlusDelete(Api::fnGdipDeleteBrush, pGdipBrush);
+  }
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawRectangle(CRect rc, CXTPMarkupBrush* pBrush,
+                                                   CXTPMarkupThickness* pThickness) {
+  if (!pThickness) return;
+  if (m_hDC && (!pBrush || IsOpaqueSolidBrush(pBrush))) {
+    CXTPMarkupDeviceContext::DrawRectangle(rc, pBrush, pThickness);
+    return;
+  }
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawRectangle(rc, pBrush, pThickness);
+    return;
+  }
+  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 1);
+  // One brush over the whole frame, so a gradient runs across it.
+  void* pGdipBrush = CreateGdipBrush(pBrush, &rc);
+  PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipFillRectangleI);
+  if (pGdipBrush && pfn) {
+    int L = pThickness->GetLeft(), T = pThickness->GetTop();
+    int R = pThickness->GetRight(), B = pThickness->GetBottom();
+    // The top and bottom strips stop at the sides: corners are painted once.
+    if (L > 0) pfn(g, pGdipBrush, rc.left, rc.top, L, rc.Height());
+    if (R > 0) pfn(g, pGdipBrush, rc.right - R, rc.top, R, rc.Height());
+    if (T > 0) pfn(g, pGdipBrush, rc.left + L, rc.top, rc.Width() - L - R, T);
+    if (B > 0) pfn(g, pGdipBrush, rc.left + L, rc.bottom - B, rc.Width() - L - R, B);
+  }
+  GdiPlusDelete(Api::fnGdipDeleteBrush, pGdipBrush);
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawLine(int x1, int y1, int x2, int y2,
+                                              MARKUP_STROKESTYLE* pStroke) {
+  // The layout stays plain until the line is drawn: Wine's GDI+ reads it
+  // at drawing time, not when the graphics object is made.
+  GdiPlusLayoutGuard layout(m_hDC);
+  void* g = GetGraphics();
+  if (!g) {
+    layout.Restore();
+    CXTPMarkupDeviceContext::DrawLine(x1, y1, x2, y2, pStroke);
+    return;
+  }
+  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, m_nSmoothingMode);
+  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g,
+                 GdiPlusOutlineOffset(pStroke ? pStroke->nStrokeThickness : 0));
+  RECT rcBounds = {x1, y1, x2, y2};
+  void* pPen = CreateGdipPen(pStroke, &rcBounds);
+  if (PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipDrawLineI))
+    if (pPen) pfn(g, pPen, x1, y1, x2, y2);
+  GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawPolyline(const POINT* pPoints, int nCount,
+                                                  MARKUP_STROKESTYLE* pStroke) {
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawPolyline(pPoints, nCount, pStroke);
+    return;
+  }
+  if (pPoints && nCount > 0) {
+    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+    GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g,
+                   GdiPlusOutlineOffset(pStroke ? pStroke->nStrokeThickness : 0));
+    CRect rcBounds = GdiPlusPointBounds(pPoints, nCount);
+    void* pPen = CreateGdipPen(pStroke, &rcBounds);
+    PFNDRAWPOINTS pfn = GdiPlusFn<PFNDRAWPOINTS>(Api::fnGdipDrawLinesI);
+    if (pPen && pfn) pfn(g, pPen, pPoints, nCount);
+    GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+  }
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawPolygon(const POINT* pPoints, int nCount,
+                                                 MARKUP_STROKESTYLE* pStroke,
+                                                 CXTPMarkupBrush* pFill) {
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawPolygon(pPoints, nCount, pStroke, pFill);
+    return;
+  }
+  if (pPoints && nCount > 0) {
+    int w = pStroke ? std::max(0, pStroke->nStrokeThickness) : 0;
+    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+    CRect rcBounds = GdiPlusPointBounds(pPoints, nCount);
+    if (pFill) {
+      void* pBrush = CreateGdipBrush(pFill, &rcBounds);
+      PFNFILLPOLYGONI pfn = GdiPlusFn<PFNFILLPOLYGONI>(Api::fnGdipFillPolygonI);
+      if (pBrush && pfn) {
+        GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+        pfn(g, pBrush, pPoints, nCount, 0);
+      }
+      GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+    }
+    if (w > 0) {
+      void* pPen = CreateGdipPen(pStroke, &rcBounds);
+      PFNDRAWPOINTS pfn = GdiPlusFn<PFNDRAWPOINTS>(Api::fnGdipDrawPolygonI);
+      if (pPen && pfn) {
+        GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, GdiPlusOutlineOffset(w));
+        pfn(g, pPen, pPoints, nCount);
+      }
+      GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+    }
+  }
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawPath(CXTPMarkupPathData* pData,
+                                              MARKUP_STROKESTYLE* pStroke,
+                                              CXTPMarkupBrush* pFill) {
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawPath(pData, pStroke, pFill);
+    return;
+  }
+  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+  void* pPath = nullptr;
+  PFNCREATEPATH2 pfnCreate = GdiPlusFn<PFNCREATEPATH2>(Api::fnGdipCreatePath2);
+  if (pData && pData->GetCount() > 0 && pfnCreate &&
+      pfnCreate(reinterpret_cast<const GdiPlusPointF*>(pData->GetPoints()), pData->GetTypes(),
+                pData->GetCount(), 0, &pPath) == 0 &&
+      pPath) {
+    CRect rcBounds = pData->GetBounds();
+    if (pFill) {
+      GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+      void* pBrush = CreateGdipBrush(pFill, &rcBounds);
+      PFNDRAWWITHPATH pfn = GdiPlusFn<PFNDRAWWITHPATH>(Api::fnGdipFillPath);
+      if (pBrush && pfn) pfn(g, pBrush, pPath);
+      GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+    }
+    if (pStroke && pStroke->nStrokeThickness > 0) {
+      int nOffset = pData->m_nStrokePixelOffsetMode ? pData->m_nStrokePixelOffsetMode : kGdiPlusOffsetHalf;
+      GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, nOffset);
+      void* pPen = CreateGdipPen(pStroke, &rcBounds);
+      PFNDRAWWITHPATH pfn = GdiPlusFn<PFNDRAWWITHPATH>(Api::fnGdipDrawPath);
+      if (pPen && pfn) pfn(g, pPen, pPath);
+      GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+    }
+    GdiPlusDelete(Api::fnGdipDeletePath, pPath);
+  }
+  ReleaseGraphics(g);
+}
+
+void CXTPMarkupGdiPlusDeviceContext::DrawImage(CXTPImageManagerIcon* pImage, CRect rc) {
+  if (!pImage) return;
+  void* g = GetGraphics();
+  if (!g) {
+    CXTPMarkupDeviceContext::DrawImage(pImage, rc);
+    return;
+  }
+  void* pBitmap = CreateGdipBitmap(pImage);
+  if (!pBitmap) {
+    ReleaseGraphics(g);
+    CXTPMarkupDeviceContext::DrawImage(pImage, rc);
+    return;
+  }
+  GdiPlusLayoutGuard layout(m_hDC);
+  if (layout.IsRtl()) {
+    ReleaseGraphics(g);
+    g = GetGraphics();
+  }
+  PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipDrawImageRect);
+  if (g && pfn)
+    pfn(g, pBitmap, static_cast<float>(rc.left), static_cast<float>(rc.top),
+        static_cast<float>(rc.Width()), static_cast<float>(rc.Height()));
+  GdiPlusDelete(Api::fnGdipDisposeImage, pBitmap);
+  ReleaseGraphics(g);
+  layout.Restore();
+}
