@@ -147,8 +147,9 @@ void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
 }
 
 // A GDI+ bitmap of an icon with its own alpha, or its mask where it has
-// none.
-void* GdiPlusBitmapFromIcon(HICON hIcon) {
+// none. bMaskOnly: the icon came from a picture without alpha, whatever
+// its colour bits hold in their alpha bytes.
+void* GdiPlusBitmapFromIcon(HICON hIcon, BOOL bMaskOnly) {
   ICONINFO ii = {};
   if (!::GetIconInfo(hIcon, &ii)) return nullptr;
   void* pResult = nullptr;
@@ -191,7 +192,7 @@ void* GdiPlusBitmapFromIcon(HICON hIcon) {
           ::GetDIBits(hScreen, ii.hbmColor, 0, cy, &pixels[0], &bi, DIB_RGB_COLORS);
         }
         BOOL bAlpha = FALSE;
-        if (!bMonochrome && bm.bmBitsPixel == 32)
+        if (!bMonochrome && !bMaskOnly && bm.bmBitsPixel == 32)
           for (DWORD px : pixels)
             if (px & 0xFF000000) {
               bAlpha = TRUE;
@@ -360,7 +361,10 @@ CXTPMarkupGdiPlusDeviceContext::GpBitmap* CXTPMarkupGdiPlusDeviceContext::Create
       if (pfn && pfn(copy.GetBitmap(), nullptr, &pBitmap) != 0) pBitmap = nullptr;
     }
   } else if (copy.GetIcon()) {
-    pBitmap = GdiPlusBitmapFromIcon(copy.GetIcon());
+    // A strip slot without alpha pixels carries its transparency in the
+    // mask alone.
+    XTP_IMAGERESOURCE_INFO* pSlot = pImage->GetIcon().GetSlot();
+    pBitmap = GdiPlusBitmapFromIcon(copy.GetIcon(), pSlot && !pSlot->bAlphaPixels);
   }
   copy.Clear();
   return pBitmap;

@@ -15,6 +15,7 @@
 #include "xtp/markup/XTPMarkupFrameworkContentElement.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupHyperlink.h"
+#include "xtp/markup/XTPMarkupImage.h"
 #include "xtp/markup/XTPMarkupInline.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
 #include "xtp/markup/XTPMarkupInlineUIContainer.h"
@@ -155,7 +156,8 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupPointCollection), MARKUP_TYPE(CXTPMarkupShape),
       MARKUP_TYPE(CXTPMarkupEllipse),         MARKUP_TYPE(CXTPMarkupRectangle),
       MARKUP_TYPE(CXTPMarkupLine),            MARKUP_TYPE(CXTPMarkupPolyline),
-      MARKUP_TYPE(CXTPMarkupPolygon),         MARKUP_TYPE(CXTPMarkupPath)};
+      MARKUP_TYPE(CXTPMarkupPolygon),         MARKUP_TYPE(CXTPMarkupPath),
+      MARKUP_TYPE(CXTPMarkupImage)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);
