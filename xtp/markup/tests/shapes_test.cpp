@@ -3,6 +3,7 @@
 // point texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,54 @@ TEST_F(ShapesTest, ShapesWithoutGeometryOrBrushDrawNothing) {
     EXPECT_TRUE(target.IsUniform(rc, RGB(255, 255, 255))) << testing::PrintToString(std::wstring(text));
     XTPMarkupRelease(p);
   }
+}
+
+bool ShapesNear(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST_F(ShapesTest, RectangleFillIsInsetByHalfTheStrokeAndRadiiAreCut) {
+  // A translucent border over an opaque fill shows where the fill starts:
+  // 3 / 2 = 1 pixel in.
+  DibTarget target(20, 20);
+  target.Fill(0xFFFFFFFF);
+  CXTPMarkupUIElement* p = XTPMarkupParse(
+      m_pContext, L"<Rectangle Fill='#FFFF0000' Stroke='#800000FF' StrokeThickness='3'/>");
+  ASSERT_NE(p, nullptr);
+  CRect rc(0, 0, 20, 20);
+  XTPMarkupRender(p, target.dc(), &rc);
+  XTPMarkupRelease(p);
+  EXPECT_TRUE(ShapesNear(target.Pixel(0, 10), RGB(127, 127, 255), 3));
+  for (int x : {1, 2}) EXPECT_TRUE(ShapesNear(target.Pixel(x, 10), RGB(127, 0, 127), 3)) << x;
+  EXPECT_EQ(target.Pixel(3, 10), RGB(255, 0, 0));
+
+  // RadiusX 80 on a 100-wide box is cut to 50: the top edge is reached
+  // only in the middle; RadiusY 10 stays.
+  DibTarget wide(100, 50);
+  wide.Fill(0xFFFFFFFF);
+  p = XTPMarkupParse(m_pContext,
+                     L"<Rectangle Fill='#FF0000FF' RadiusX='80' RadiusY='10'/>");
+  ASSERT_NE(p, nullptr);
+  CRect rcWide(0, 0, 100, 50);
+  XTPMarkupRender(p, wide.dc(), &rcWide);
+  XTPMarkupRelease(p);
+  EXPECT_EQ(wide.Pixel(25, 0), RGB(255, 255, 255));
+  EXPECT_EQ(wide.Pixel(0, 5), RGB(255, 255, 255));
+  EXPECT_EQ(wide.Pixel(25, 4), RGB(0, 0, 255));
+  EXPECT_EQ(wide.Pixel(1, 25), RGB(0, 0, 255));
+  EXPECT_EQ(wide.Pixel(50, 2), RGB(0, 0, 255));
+}
+
+TEST_F(ShapesTest, PathTakesPathDataAsContent) {
+  CXTPMarkupUIElement* p = XTPMarkupParse(m_pContext, L"<Path Stroke='Red'><Data/></Path>");
+  ASSERT_NE(p, nullptr);
+  EXPECT_NE(static_cast<CXTPMarkupPath*>(p)->GetData(), nullptr);
+  EXPECT_EQ(XTPMarkupMeasure(p, 100, 100), CSize(0, 0));
+  XTPMarkupRelease(p);
+  EXPECT_EQ(XTPMarkupParse(m_pContext, L"<Path><Ellipse/></Path>"), nullptr);
+  EXPECT_EQ(XTPMarkupParse(m_pContext, L"<Path Data='L 0,0'/>"), nullptr);
 }
 
 TEST(MarkupPointCollectionRobustness, MutatedPointTextsConvertOrFail) {
