@@ -18,11 +18,9 @@
 
 namespace {
 
-typedef CXTPGdiPlusApi Api;
-typedef int GpStatus;
-typedef DWORD GpArgb;
-typedef void GpPath;
-typedef void GpImage;
+typedef CXTPGdiPlusApi GdipDcApi;
+typedef int GdipDcStatus;
+typedef DWORD GdipDcArgb;
 
 struct GdiPlusPointF {
   float X;
@@ -51,45 +49,48 @@ const UINT kGdiPlusLockWrite = 2;
 const DWORD kGdiPlusLayoutRtl = 1;
 const DWORD kGdiPlusLayoutPreserved = 8;
 
-typedef GpStatus(WINAPI* PFNCREATEFROMHDC)(HDC, void**);
-typedef GpStatus(WINAPI* PFNCREATEFROMHDC2)(HDC, HANDLE, void**);
-typedef GpStatus(WINAPI* PFNDELETEOBJECT)(void*);
-typedef GpStatus(WINAPI* PFNSETMODE)(void*, int);
-typedef GpStatus(WINAPI* PFNCREATESOLIDFILL)(GpArgb, void**);
-typedef GpStatus(WINAPI* PFNCREATELINEBRUSH)(const GdiPlusPointF*, const GdiPlusPointF*, GpArgb,
-                                             GpArgb, int, void**);
-typedef GpStatus(WINAPI* PFNSETLINEPRESETBLEND)(void*, const GpArgb*, const float*, INT);
-typedef GpStatus(WINAPI* PFNCREATEPEN1)(GpArgb, float, int, void**);
-typedef GpStatus(WINAPI* PFNCREATEPEN2)(void*, float, int, void**);
-typedef GpStatus(WINAPI* PFNSETPENDASHARRAY)(void*, const float*, INT);
-typedef GpStatus(WINAPI* PFNCREATEPATH2)(const GdiPlusPointF*, const BYTE*, INT, int, void**);
-typedef GpStatus(WINAPI* PFNDRAWFLOATRECT)(void*, void*, float, float, float, float);
-typedef GpStatus(WINAPI* PFNDRAWPOINTS)(void*, void*, const POINT*, INT);
-typedef GpStatus(WINAPI* PFNFILLPOLYGONI)(void*, void*, const POINT*, INT, int);
-typedef GpStatus(WINAPI* PFNDRAWWITHPATH)(void*, void*, void*);
-typedef GpStatus(WINAPI* PFNINTRECT)(void*, void*, INT, INT, INT, INT);
-typedef GpStatus(WINAPI* PFNCREATEBITMAPFROMHBITMAP)(HBITMAP, HPALETTE, void**);
-typedef GpStatus(WINAPI* PFNCREATEBITMAPFROMSCAN0)(INT, INT, INT, INT, BYTE*, void**);
-typedef GpStatus(WINAPI* PFNLOCKBITS)(void*, const GdiPlusRectI*, UINT, INT, GdiPlusBitmapData*);
-typedef GpStatus(WINAPI* PFNUNLOCKBITS)(void*, GdiPlusBitmapData*);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEFROMHDC)(HDC, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEFROMHDC2)(HDC, HANDLE, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCDELETEOBJECT)(void*);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCSETMODE)(void*, int);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATESOLIDFILL)(GdipDcArgb, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATELINEBRUSH)(const GdiPlusPointF*, const GdiPlusPointF*,
+                                                       GdipDcArgb, GdipDcArgb, int, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCSETLINEPRESETBLEND)(void*, const GdipDcArgb*, const float*,
+                                                          INT);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEPEN1)(GdipDcArgb, float, int, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEPEN2)(void*, float, int, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCSETPENDASHARRAY)(void*, const float*, INT);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEPATH2)(const GdiPlusPointF*, const BYTE*, INT, int,
+                                                   void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCDRAWFLOATRECT)(void*, void*, float, float, float, float);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCDRAWPOINTS)(void*, void*, const POINT*, INT);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCFILLPOLYGONI)(void*, void*, const POINT*, INT, int);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCDRAWWITHPATH)(void*, void*, void*);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCINTRECT)(void*, void*, INT, INT, INT, INT);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEBITMAPFROMHBITMAP)(HBITMAP, HPALETTE, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCCREATEBITMAPFROMSCAN0)(INT, INT, INT, INT, BYTE*, void**);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCLOCKBITS)(void*, const GdiPlusRectI*, UINT, INT,
+                                                GdiPlusBitmapData*);
+typedef GdipDcStatus(WINAPI* PFNGDIPDCUNLOCKBITS)(void*, GdiPlusBitmapData*);
 
 template <class T>
-T GdiPlusFn(Api::Function nFunction) {
+T GdiPlusFn(GdipDcApi::Function nFunction) {
   return XTPGdiPlusEntry<T>(nFunction);
 }
 
-void GdiPlusDelete(Api::Function nFunction, void* pObject) {
+void GdiPlusDelete(GdipDcApi::Function nFunction, void* pObject) {
   if (!pObject) return;
-  if (PFNDELETEOBJECT pfn = GdiPlusFn<PFNDELETEOBJECT>(nFunction)) pfn(pObject);
+  if (PFNGDIPDCDELETEOBJECT pfn = GdiPlusFn<PFNGDIPDCDELETEOBJECT>(nFunction)) pfn(pObject);
 }
 
-void GdiPlusSetMode(Api::Function nFunction, void* pObject, int nMode) {
+void GdiPlusSetMode(GdipDcApi::Function nFunction, void* pObject, int nMode) {
   if (!pObject) return;
-  if (PFNSETMODE pfn = GdiPlusFn<PFNSETMODE>(nFunction)) pfn(pObject, nMode);
+  if (PFNGDIPDCSETMODE pfn = GdiPlusFn<PFNGDIPDCSETMODE>(nFunction)) pfn(pObject, nMode);
 }
 
 // Markup colours keep alpha above a COLORREF; GDI+ wants red above blue.
-GpArgb GdiPlusArgb(DWORD dwColor) {
+GdipDcArgb GdiPlusArgb(DWORD dwColor) {
   return (dwColor & 0xFF00FF00) | ((dwColor & 0xFF) << 16) | ((dwColor >> 16) & 0xFF);
 }
 
@@ -134,7 +135,8 @@ class GdiPlusLayoutGuard {
 void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
   BITMAP bm = {};
   if (!::GetObject(hBitmap, sizeof(bm), &bm) || !bm.bmBits || bm.bmBitsPixel != 32) return nullptr;
-  PFNCREATEBITMAPFROMSCAN0 pfnCreate = GdiPlusFn<PFNCREATEBITMAPFROMSCAN0>(Api::fnGdipCreateBitmapFromScan0);
+  PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
+      GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
   if (!pfnCreate) return nullptr;
   void* pBitmap = nullptr;
   ::GdiFlush();
@@ -142,7 +144,7 @@ void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
                 bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb,
                 static_cast<BYTE*>(bm.bmBits), &pBitmap) != 0)
     return nullptr;
-  if (bm.bmHeight > 0) GdiPlusSetMode(Api::fnGdipImageRotateFlip, pBitmap, kGdiPlusFlipY);
+  if (bm.bmHeight > 0) GdiPlusSetMode(GdipDcApi::fnGdipImageRotateFlip, pBitmap, kGdiPlusFlipY);
   return pBitmap;
 }
 
@@ -158,9 +160,10 @@ void* GdiPlusBitmapFromIcon(HICON hIcon, BOOL bMaskOnly) {
   BOOL bSize = ::GetObject(bMonochrome ? ii.hbmMask : ii.hbmColor, sizeof(bm), &bm) != 0;
   int cx = bm.bmWidth, cy = std::abs(bm.bmHeight);
   if (bMonochrome) cy /= 2;
-  PFNCREATEBITMAPFROMSCAN0 pfnCreate = GdiPlusFn<PFNCREATEBITMAPFROMSCAN0>(Api::fnGdipCreateBitmapFromScan0);
-  PFNLOCKBITS pfnLock = GdiPlusFn<PFNLOCKBITS>(Api::fnGdipBitmapLockBits);
-  PFNUNLOCKBITS pfnUnlock = GdiPlusFn<PFNUNLOCKBITS>(Api::fnGdipBitmapUnlockBits);
+  PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
+      GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
+  PFNGDIPDCLOCKBITS pfnLock = GdiPlusFn<PFNGDIPDCLOCKBITS>(GdipDcApi::fnGdipBitmapLockBits);
+  PFNGDIPDCUNLOCKBITS pfnUnlock = GdiPlusFn<PFNGDIPDCUNLOCKBITS>(GdipDcApi::fnGdipBitmapUnlockBits);
   // Icons are small; anything past this is not a picture to draw.
   const int kMaxSide = 4096;
   if (bSize && cx > 0 && cy > 0 && cx <= kMaxSide && cy <= kMaxSide && pfnCreate && pfnLock &&
@@ -218,7 +221,7 @@ void* GdiPlusBitmapFromIcon(HICON hIcon, BOOL bMaskOnly) {
         pfnUnlock(pBitmap, &data);
         pResult = pBitmap;
       } else {
-        GdiPlusDelete(Api::fnGdipDisposeImage, pBitmap);
+        GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
       }
     }
   }
@@ -242,28 +245,29 @@ CXTPMarkupGdiPlusDeviceContext::GpGraphics* CXTPMarkupGdiPlusDeviceContext::GetG
   if (!pApi->m_nToken || !m_hDC) return nullptr;
   void* pGraphics = nullptr;
   if (m_hDC == m_hAttribDC || !m_hAttribDC) {
-    PFNCREATEFROMHDC pfn = GdiPlusFn<PFNCREATEFROMHDC>(Api::fnGdipCreateFromHDC);
+    PFNGDIPDCCREATEFROMHDC pfn = GdiPlusFn<PFNGDIPDCCREATEFROMHDC>(GdipDcApi::fnGdipCreateFromHDC);
     if (!pfn || pfn(m_hDC, &pGraphics) != 0) return nullptr;
   } else {
-    PFNCREATEFROMHDC2 pfn = GdiPlusFn<PFNCREATEFROMHDC2>(Api::fnGdipCreateFromHDC2);
+    PFNGDIPDCCREATEFROMHDC2 pfn =
+        GdiPlusFn<PFNGDIPDCCREATEFROMHDC2>(GdipDcApi::fnGdipCreateFromHDC2);
     if (!pfn || pfn(m_hDC, m_hAttribDC, &pGraphics) != 0) return nullptr;
   }
   if (!pGraphics) return nullptr;
-  GdiPlusSetMode(Api::fnGdipSetPageUnit, pGraphics, kGdiPlusUnitPixel);
-  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, pGraphics, m_nSmoothingMode);
-  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, pGraphics, kGdiPlusOffsetHalf);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetPageUnit, pGraphics, kGdiPlusUnitPixel);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, pGraphics, m_nSmoothingMode);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, pGraphics, kGdiPlusOffsetHalf);
   return pGraphics;
 }
 
 void CXTPMarkupGdiPlusDeviceContext::ReleaseGraphics(GpGraphics* pGraphics) {
-  GdiPlusDelete(Api::fnGdipDeleteGraphics, pGraphics);
+  GdiPlusDelete(GdipDcApi::fnGdipDeleteGraphics, pGraphics);
 }
 
 BOOL CXTPMarkupGdiPlusDeviceContext::IsOpaqueSolidBrush(CXTPMarkupBrush* pBrush) {
   CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush);
   if (!pSolid) return FALSE;
-  CXTPMarkupColor* pColor =
-      MarkupDynamicCast<CXTPMarkupColor>(pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+  CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
+      pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
   return !pColor || pColor->GetAlpha() == 0xFF;
 }
 
@@ -273,7 +277,8 @@ CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateG
   if (CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush)) {
     CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
         pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
-    PFNCREATESOLIDFILL pfn = GdiPlusFn<PFNCREATESOLIDFILL>(Api::fnGdipCreateSolidFill);
+    PFNGDIPDCCREATESOLIDFILL pfn =
+        GdiPlusFn<PFNGDIPDCCREATESOLIDFILL>(GdipDcApi::fnGdipCreateSolidFill);
     void* pResult = nullptr;
     if (!pColor || !pfn || pfn(GdiPlusArgb(pColor->GetARGB()), &pResult) != 0) return nullptr;
     return pResult;
@@ -289,12 +294,14 @@ CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateG
   double w = static_cast<double>(rc.right) - rc.left, h = static_cast<double>(rc.bottom) - rc.top;
   GdiPlusPointF p1 = {static_cast<float>(rc.left + w * sx), static_cast<float>(rc.top + h * sy)};
   GdiPlusPointF p2 = {static_cast<float>(rc.left + w * ex), static_cast<float>(rc.top + h * ey)};
-  PFNCREATELINEBRUSH pfnCreate = GdiPlusFn<PFNCREATELINEBRUSH>(Api::fnGdipCreateLineBrush);
+  PFNGDIPDCCREATELINEBRUSH pfnCreate =
+      GdiPlusFn<PFNGDIPDCCREATELINEBRUSH>(GdipDcApi::fnGdipCreateLineBrush);
   void* pResult = nullptr;
-  GpArgb clrFirst = GdiPlusArgb(stops.front().dwARGB), clrLast = GdiPlusArgb(stops.back().dwARGB);
+  GdipDcArgb clrFirst = GdiPlusArgb(stops.front().dwARGB),
+             clrLast = GdiPlusArgb(stops.back().dwARGB);
   // Tile flipped in x and y: the pattern mirrors past its ends.
   if (!pfnCreate || pfnCreate(&p1, &p2, clrFirst, clrLast, 3, &pResult) != 0) return nullptr;
-  std::vector<GpArgb> colors;
+  std::vector<GdipDcArgb> colors;
   std::vector<float> positions;
   colors.push_back(clrFirst);
   positions.push_back(0);
@@ -304,7 +311,8 @@ CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateG
   }
   colors.push_back(clrLast);
   positions.push_back(1);
-  if (PFNSETLINEPRESETBLEND pfnBlend = GdiPlusFn<PFNSETLINEPRESETBLEND>(Api::fnGdipSetLinePresetBlend))
+  if (PFNGDIPDCSETLINEPRESETBLEND pfnBlend =
+          GdiPlusFn<PFNGDIPDCSETLINEPRESETBLEND>(GdipDcApi::fnGdipSetLinePresetBlend))
     pfnBlend(pResult, &colors[0], &positions[0], static_cast<INT>(colors.size()));
   return pResult;
 }
@@ -318,15 +326,16 @@ CXTPMarkupGdiPlusDeviceContext::GpPen* CXTPMarkupGdiPlusDeviceContext::CreateGdi
           MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pStroke->pStrokeBrush)) {
     CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
         pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
-    PFNCREATEPEN1 pfn = GdiPlusFn<PFNCREATEPEN1>(Api::fnGdipCreatePen1);
-    if (!pColor || !pfn || pfn(GdiPlusArgb(pColor->GetARGB()), fWidth, kGdiPlusUnitWorld, &pPen) != 0)
+    PFNGDIPDCCREATEPEN1 pfn = GdiPlusFn<PFNGDIPDCCREATEPEN1>(GdipDcApi::fnGdipCreatePen1);
+    if (!pColor || !pfn ||
+        pfn(GdiPlusArgb(pColor->GetARGB()), fWidth, kGdiPlusUnitWorld, &pPen) != 0)
       return nullptr;
   } else {
     void* pBrush = CreateGdipBrush(pStroke->pStrokeBrush, pBounds);
     if (!pBrush) return nullptr;
-    PFNCREATEPEN2 pfn = GdiPlusFn<PFNCREATEPEN2>(Api::fnGdipCreatePen2);
-    GpStatus status = pfn ? pfn(pBrush, fWidth, kGdiPlusUnitWorld, &pPen) : 1;
-    GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+    PFNGDIPDCCREATEPEN2 pfn = GdiPlusFn<PFNGDIPDCCREATEPEN2>(GdipDcApi::fnGdipCreatePen2);
+    GdipDcStatus status = pfn ? pfn(pBrush, fWidth, kGdiPlusUnitWorld, &pPen) : 1;
+    GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pBrush);
     if (status != 0) return nullptr;
   }
   if (!pPen) return nullptr;
@@ -335,12 +344,16 @@ CXTPMarkupGdiPlusDeviceContext::GpPen* CXTPMarkupGdiPlusDeviceContext::CreateGdi
     for (int i = 0; i < pDashes->GetCount(); ++i) dashes.push_back(pDashes->GetAt(i));
     // A pattern of one entry would not alternate.
     if (dashes.size() == 1) dashes.push_back(dashes[0]);
-    PFNSETPENDASHARRAY pfn = GdiPlusFn<PFNSETPENDASHARRAY>(Api::fnGdipSetPenDashArray);
+    PFNGDIPDCSETPENDASHARRAY pfn =
+        GdiPlusFn<PFNGDIPDCSETPENDASHARRAY>(GdipDcApi::fnGdipSetPenDashArray);
     if (pfn && !dashes.empty()) pfn(pPen, &dashes[0], static_cast<INT>(dashes.size()));
   }
-  if (pStroke->nStrokeLineJoin) GdiPlusSetMode(Api::fnGdipSetPenLineJoin, pPen, pStroke->nStrokeLineJoin);
-  if (pStroke->nStrokeStartCap) GdiPlusSetMode(Api::fnGdipSetPenStartCap, pPen, pStroke->nStrokeStartCap);
-  if (pStroke->nStrokeEndCap) GdiPlusSetMode(Api::fnGdipSetPenEndCap, pPen, pStroke->nStrokeEndCap);
+  if (pStroke->nStrokeLineJoin)
+    GdiPlusSetMode(GdipDcApi::fnGdipSetPenLineJoin, pPen, pStroke->nStrokeLineJoin);
+  if (pStroke->nStrokeStartCap)
+    GdiPlusSetMode(GdipDcApi::fnGdipSetPenStartCap, pPen, pStroke->nStrokeStartCap);
+  if (pStroke->nStrokeEndCap)
+    GdiPlusSetMode(GdipDcApi::fnGdipSetPenEndCap, pPen, pStroke->nStrokeEndCap);
   return pPen;
 }
 
@@ -356,8 +369,8 @@ CXTPMarkupGdiPlusDeviceContext::GpBitmap* CXTPMarkupGdiPlusDeviceContext::Create
     // without such pixels is straight.
     pBitmap = GdiPlusBitmapFromDib(copy.GetBitmap(), copy.GetBits() != nullptr);
     if (!pBitmap) {
-      PFNCREATEBITMAPFROMHBITMAP pfn =
-          GdiPlusFn<PFNCREATEBITMAPFROMHBITMAP>(Api::fnGdipCreateBitmapFromHBITMAP);
+      PFNGDIPDCCREATEBITMAPFROMHBITMAP pfn =
+          GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMHBITMAP>(GdipDcApi::fnGdipCreateBitmapFromHBITMAP);
       if (pfn && pfn(copy.GetBitmap(), nullptr, &pBitmap) != 0) pBitmap = nullptr;
     }
   } else if (copy.GetIcon()) {
@@ -378,22 +391,22 @@ void CXTPMarkupGdiPlusDeviceContext::DrawEllipse(CRect rc, MARKUP_STROKESTYLE* p
     return;
   }
   int w = pStroke ? std::max(0, pStroke->nStrokeThickness) : 0;
-  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
-  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 2);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
   // The outline stays inside the given rectangle.
   float x = rc.left + w / 2.0f, y = rc.top + w / 2.0f;
   float cx = static_cast<float>(rc.Width() - w), cy = static_cast<float>(rc.Height() - w);
   if (pFill) {
     void* pBrush = CreateGdipBrush(pFill, &rc);
-    PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipFillEllipse);
+    PFNGDIPDCDRAWFLOATRECT pfn = GdiPlusFn<PFNGDIPDCDRAWFLOATRECT>(GdipDcApi::fnGdipFillEllipse);
     if (pBrush && pfn) pfn(g, pBrush, x, y, cx, cy);
-    GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+    GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pBrush);
   }
   if (w > 0) {
     void* pPen = CreateGdipPen(pStroke, &rc);
-    PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipDrawEllipse);
+    PFNGDIPDCDRAWFLOATRECT pfn = GdiPlusFn<PFNGDIPDCDRAWFLOATRECT>(GdipDcApi::fnGdipDrawEllipse);
     if (pPen && pfn) pfn(g, pPen, x, y, cx, cy);
-    GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+    GdiPlusDelete(GdipDcApi::fnGdipDeletePen, pPen);
   }
   ReleaseGraphics(g);
 }
@@ -410,11 +423,11 @@ void CXTPMarkupGdiPlusDeviceContext::FillRectangle(CRect rc, CXTPMarkupBrush* pB
   }
   void* pGdipBrush = CreateGdipBrush(pBrush, &rc);
   if (pGdipBrush) {
-    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 1);
-    GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
-    if (PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipFillRectangleI))
+    GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 1);
+    GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+    if (PFNGDIPDCINTRECT pfn = GdiPlusFn<PFNGDIPDCINTRECT>(GdipDcApi::fnGdipFillRectangleI))
       pfn(g, pGdipBrush, rc.left, rc.top, rc.Width(), rc.Height());
-    GdiPlusDelete(Api::fnGdipDeleteBrush, pGdipBrush);
+    GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pGdipBrush);
   }
   ReleaseGraphics(g);
 }
@@ -431,10 +444,10 @@ void CXTPMarkupGdiPlusDeviceContext::DrawRectangle(CRect rc, CXTPMarkupBrush* pB
     CXTPMarkupDeviceContext::DrawRectangle(rc, pBrush, pThickness);
     return;
   }
-  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 1);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 1);
   // One brush over the whole frame, so a gradient runs across it.
   void* pGdipBrush = CreateGdipBrush(pBrush, &rc);
-  PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipFillRectangleI);
+  PFNGDIPDCINTRECT pfn = GdiPlusFn<PFNGDIPDCINTRECT>(GdipDcApi::fnGdipFillRectangleI);
   if (pGdipBrush && pfn) {
     int L = pThickness->GetLeft(), T = pThickness->GetTop();
     int R = pThickness->GetRight(), B = pThickness->GetBottom();
@@ -444,7 +457,7 @@ void CXTPMarkupGdiPlusDeviceContext::DrawRectangle(CRect rc, CXTPMarkupBrush* pB
     if (T > 0) pfn(g, pGdipBrush, rc.left + L, rc.top, rc.Width() - L - R, T);
     if (B > 0) pfn(g, pGdipBrush, rc.left + L, rc.bottom - B, rc.Width() - L - R, B);
   }
-  GdiPlusDelete(Api::fnGdipDeleteBrush, pGdipBrush);
+  GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pGdipBrush);
   ReleaseGraphics(g);
 }
 
@@ -459,14 +472,14 @@ void CXTPMarkupGdiPlusDeviceContext::DrawLine(int x1, int y1, int x2, int y2,
     CXTPMarkupDeviceContext::DrawLine(x1, y1, x2, y2, pStroke);
     return;
   }
-  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, m_nSmoothingMode);
-  GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g,
+  GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, m_nSmoothingMode);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g,
                  GdiPlusOutlineOffset(pStroke ? pStroke->nStrokeThickness : 0));
   RECT rcBounds = {x1, y1, x2, y2};
   void* pPen = CreateGdipPen(pStroke, &rcBounds);
-  if (PFNINTRECT pfn = GdiPlusFn<PFNINTRECT>(Api::fnGdipDrawLineI))
+  if (PFNGDIPDCINTRECT pfn = GdiPlusFn<PFNGDIPDCINTRECT>(GdipDcApi::fnGdipDrawLineI))
     if (pPen) pfn(g, pPen, x1, y1, x2, y2);
-  GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+  GdiPlusDelete(GdipDcApi::fnGdipDeletePen, pPen);
   ReleaseGraphics(g);
 }
 
@@ -478,14 +491,14 @@ void CXTPMarkupGdiPlusDeviceContext::DrawPolyline(const POINT* pPoints, int nCou
     return;
   }
   if (pPoints && nCount > 0) {
-    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
-    GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g,
+    GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 2);
+    GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g,
                    GdiPlusOutlineOffset(pStroke ? pStroke->nStrokeThickness : 0));
     CRect rcBounds = GdiPlusPointBounds(pPoints, nCount);
     void* pPen = CreateGdipPen(pStroke, &rcBounds);
-    PFNDRAWPOINTS pfn = GdiPlusFn<PFNDRAWPOINTS>(Api::fnGdipDrawLinesI);
+    PFNGDIPDCDRAWPOINTS pfn = GdiPlusFn<PFNGDIPDCDRAWPOINTS>(GdipDcApi::fnGdipDrawLinesI);
     if (pPen && pfn) pfn(g, pPen, pPoints, nCount);
-    GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+    GdiPlusDelete(GdipDcApi::fnGdipDeletePen, pPen);
   }
   ReleaseGraphics(g);
 }
@@ -500,62 +513,62 @@ void CXTPMarkupGdiPlusDeviceContext::DrawPolygon(const POINT* pPoints, int nCoun
   }
   if (pPoints && nCount > 0) {
     int w = pStroke ? std::max(0, pStroke->nStrokeThickness) : 0;
-    GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+    GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 2);
     CRect rcBounds = GdiPlusPointBounds(pPoints, nCount);
     if (pFill) {
       void* pBrush = CreateGdipBrush(pFill, &rcBounds);
-      PFNFILLPOLYGONI pfn = GdiPlusFn<PFNFILLPOLYGONI>(Api::fnGdipFillPolygonI);
+      PFNGDIPDCFILLPOLYGONI pfn = GdiPlusFn<PFNGDIPDCFILLPOLYGONI>(GdipDcApi::fnGdipFillPolygonI);
       if (pBrush && pfn) {
-        GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+        GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
         pfn(g, pBrush, pPoints, nCount, 0);
       }
-      GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+      GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pBrush);
     }
     if (w > 0) {
       void* pPen = CreateGdipPen(pStroke, &rcBounds);
-      PFNDRAWPOINTS pfn = GdiPlusFn<PFNDRAWPOINTS>(Api::fnGdipDrawPolygonI);
+      PFNGDIPDCDRAWPOINTS pfn = GdiPlusFn<PFNGDIPDCDRAWPOINTS>(GdipDcApi::fnGdipDrawPolygonI);
       if (pPen && pfn) {
-        GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, GdiPlusOutlineOffset(w));
+        GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, GdiPlusOutlineOffset(w));
         pfn(g, pPen, pPoints, nCount);
       }
-      GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+      GdiPlusDelete(GdipDcApi::fnGdipDeletePen, pPen);
     }
   }
   ReleaseGraphics(g);
 }
 
 void CXTPMarkupGdiPlusDeviceContext::DrawPath(CXTPMarkupPathData* pData,
-                                              MARKUP_STROKESTYLE* pStroke,
-                                              CXTPMarkupBrush* pFill) {
+                                              MARKUP_STROKESTYLE* pStroke, CXTPMarkupBrush* pFill) {
   void* g = GetGraphics();
   if (!g) {
     CXTPMarkupDeviceContext::DrawPath(pData, pStroke, pFill);
     return;
   }
-  GdiPlusSetMode(Api::fnGdipSetSmoothingMode, g, 2);
+  GdiPlusSetMode(GdipDcApi::fnGdipSetSmoothingMode, g, 2);
   void* pPath = nullptr;
-  PFNCREATEPATH2 pfnCreate = GdiPlusFn<PFNCREATEPATH2>(Api::fnGdipCreatePath2);
+  PFNGDIPDCCREATEPATH2 pfnCreate = GdiPlusFn<PFNGDIPDCCREATEPATH2>(GdipDcApi::fnGdipCreatePath2);
   if (pData && pData->GetCount() > 0 && pfnCreate &&
       pfnCreate(reinterpret_cast<const GdiPlusPointF*>(pData->GetPoints()), pData->GetTypes(),
                 pData->GetCount(), 0, &pPath) == 0 &&
       pPath) {
     CRect rcBounds = pData->GetBounds();
     if (pFill) {
-      GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
+      GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, kGdiPlusOffsetHalf);
       void* pBrush = CreateGdipBrush(pFill, &rcBounds);
-      PFNDRAWWITHPATH pfn = GdiPlusFn<PFNDRAWWITHPATH>(Api::fnGdipFillPath);
+      PFNGDIPDCDRAWWITHPATH pfn = GdiPlusFn<PFNGDIPDCDRAWWITHPATH>(GdipDcApi::fnGdipFillPath);
       if (pBrush && pfn) pfn(g, pBrush, pPath);
-      GdiPlusDelete(Api::fnGdipDeleteBrush, pBrush);
+      GdiPlusDelete(GdipDcApi::fnGdipDeleteBrush, pBrush);
     }
     if (pStroke && pStroke->nStrokeThickness > 0) {
-      int nOffset = pData->m_nStrokePixelOffsetMode ? pData->m_nStrokePixelOffsetMode : kGdiPlusOffsetHalf;
-      GdiPlusSetMode(Api::fnGdipSetPixelOffsetMode, g, nOffset);
+      int nOffset =
+          pData->m_nStrokePixelOffsetMode ? pData->m_nStrokePixelOffsetMode : kGdiPlusOffsetHalf;
+      GdiPlusSetMode(GdipDcApi::fnGdipSetPixelOffsetMode, g, nOffset);
       void* pPen = CreateGdipPen(pStroke, &rcBounds);
-      PFNDRAWWITHPATH pfn = GdiPlusFn<PFNDRAWWITHPATH>(Api::fnGdipDrawPath);
+      PFNGDIPDCDRAWWITHPATH pfn = GdiPlusFn<PFNGDIPDCDRAWWITHPATH>(GdipDcApi::fnGdipDrawPath);
       if (pPen && pfn) pfn(g, pPen, pPath);
-      GdiPlusDelete(Api::fnGdipDeletePen, pPen);
+      GdiPlusDelete(GdipDcApi::fnGdipDeletePen, pPen);
     }
-    GdiPlusDelete(Api::fnGdipDeletePath, pPath);
+    GdiPlusDelete(GdipDcApi::fnGdipDeletePath, pPath);
   }
   ReleaseGraphics(g);
 }
@@ -578,11 +591,11 @@ void CXTPMarkupGdiPlusDeviceContext::DrawImage(CXTPImageManagerIcon* pImage, CRe
     ReleaseGraphics(g);
     g = GetGraphics();
   }
-  PFNDRAWFLOATRECT pfn = GdiPlusFn<PFNDRAWFLOATRECT>(Api::fnGdipDrawImageRect);
+  PFNGDIPDCDRAWFLOATRECT pfn = GdiPlusFn<PFNGDIPDCDRAWFLOATRECT>(GdipDcApi::fnGdipDrawImageRect);
   if (g && pfn)
     pfn(g, pBitmap, static_cast<float>(rc.left), static_cast<float>(rc.top),
         static_cast<float>(rc.Width()), static_cast<float>(rc.Height()));
-  GdiPlusDelete(Api::fnGdipDisposeImage, pBitmap);
+  GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
   ReleaseGraphics(g);
   layout.Restore();
 }

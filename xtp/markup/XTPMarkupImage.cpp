@@ -100,7 +100,8 @@ void CXTPMarkupImage::LoadImage(int nWidth) {
       return;
     }
     BOOL bAlpha = FALSE;
-    HBITMAP hBitmap = CXTPImageManager::LoadBitmapFromResource(XTPGetResourceModule(), lpszName, &bAlpha);
+    HBITMAP hBitmap =
+        CXTPImageManager::LoadBitmapFromResource(XTPGetResourceModule(), lpszName, &bAlpha);
     if (!hBitmap) hBitmap = CXTPImageManager::LoadBitmapFromResource(lpszName, &bAlpha);
     if (hBitmap) {
       CBitmap bitmap;

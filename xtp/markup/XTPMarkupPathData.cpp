@@ -76,7 +76,8 @@ CXTPMarkupPathData* CXTPMarkupPathData::ScaleTo(int nWidth, int nHeight) const {
   MARKUP_POINTF* pPoints = new MARKUP_POINTF[m_nCount > 0 ? m_nCount : 1];
   for (int i = 0; i < m_nCount; ++i) {
     pPoints[i] = m_pPoints[i];
-    if (dWidth != 0) pPoints[i].x = static_cast<float>((m_pPoints[i].x - rc.left) * nWidth / dWidth);
+    if (dWidth != 0)
+      pPoints[i].x = static_cast<float>((m_pPoints[i].x - rc.left) * nWidth / dWidth);
     if (dHeight != 0)
       pPoints[i].y = static_cast<float>((m_pPoints[i].y - rc.top) * nHeight / dHeight);
   }

@@ -20,7 +20,9 @@ MARKUP_POINTF PathParserPoint(double x, double y) {
 
 CXTPMarkupPathParser::CXTPMarkupPathParser(CXTPMarkupBuilder* pBuilder, LPCWSTR lpszText,
                                            int nLength)
-    : m_pBuilder(pBuilder), m_lpszText(lpszText ? lpszText : L""), m_nLength(lpszText ? nLength : 0) {
+    : m_pBuilder(pBuilder),
+      m_lpszText(lpszText ? lpszText : L""),
+      m_nLength(lpszText ? nLength : 0) {
   if (m_nLength < 0) m_nLength = static_cast<int>(wcslen(m_lpszText));
 }
 
@@ -82,7 +84,8 @@ float CXTPMarkupPathParser::ReadNumber(BOOL bCommaAllowed) {
       fTenth /= 10;
     }
   }
-  if (m_nPosition < m_nLength && (m_lpszText[m_nPosition] == L'e' || m_lpszText[m_nPosition] == L'E')) {
+  if (m_nPosition < m_nLength &&
+      (m_lpszText[m_nPosition] == L'e' || m_lpszText[m_nPosition] == L'E')) {
     ++m_nPosition;
     BOOL bNegativeExponent = FALSE;
     if (m_nPosition < m_nLength && m_lpszText[m_nPosition] == L'-') {
@@ -142,8 +145,8 @@ void CXTPMarkupPathParser::EnsureFigure() {
 
 // Endpoint arc to centre form, worked in the ellipse's unit-circle space,
 // then cut into cubic segments of at most a quarter turn.
-void CXTPMarkupPathParser::AddArc(double rx, double ry, double dAngle, BOOL bLargeArc,
-                                  BOOL bSweep, MARKUP_POINTF end) {
+void CXTPMarkupPathParser::AddArc(double rx, double ry, double dAngle, BOOL bLargeArc, BOOL bSweep,
+                                  MARKUP_POINTF end) {
   rx = std::fabs(rx);
   ry = std::fabs(ry);
   double phi = dAngle * kPathParserPi / 180;
@@ -294,8 +297,7 @@ void CXTPMarkupPathParser::Parse() {
         EnsureFigure();
         do {
           MARKUP_POINTF q = m_ptCurrent;
-          if (m_chPreviousCommand == L'T')
-            q = Reflect(m_ptLastControl);
+          if (m_chPreviousCommand == L'T') q = Reflect(m_ptLastControl);
           MARKUP_POINTF e = ReadPoint(bRelative);
           AddBezier(q, e, e);
           m_ptLastControl = q;

@@ -38,8 +38,7 @@ class CXTPMarkupPathParser {
   void AddPoint(float x, float y, BYTE nType);
   void AddBezier(MARKUP_POINTF c1, MARKUP_POINTF c2, MARKUP_POINTF end);
   void EnsureFigure();
-  void AddArc(double rx, double ry, double dAngle, BOOL bLargeArc, BOOL bSweep,
-              MARKUP_POINTF end);
+  void AddArc(double rx, double ry, double dAngle, BOOL bLargeArc, BOOL bSweep, MARKUP_POINTF end);
 
   CXTPMarkupBuilder* m_pBuilder;
   LPCWSTR m_lpszText;

@@ -29,9 +29,9 @@ void CXTPMarkupShape::RegisterMarkupClass() {
       L"Fill", MARKUP_TYPE(CXTPMarkupBrush), pOwner, new M(nullptr, M::MetadataAffectsRender));
   m_pStrokeProperty = CXTPMarkupDependencyProperty::Register(
       L"Stroke", MARKUP_TYPE(CXTPMarkupBrush), pOwner, new M(nullptr, M::MetadataAffectsRender));
-  m_pStrokeThicknessProperty = CXTPMarkupDependencyProperty::Register(
-      L"StrokeThickness", MARKUP_TYPE(CXTPMarkupInt), pOwner,
-      new M(nullptr, M::MetadataAffectsRender));
+  m_pStrokeThicknessProperty =
+      CXTPMarkupDependencyProperty::Register(L"StrokeThickness", MARKUP_TYPE(CXTPMarkupInt), pOwner,
+                                             new M(nullptr, M::MetadataAffectsRender));
   m_pStretchProperty = CXTPMarkupDependencyProperty::Register(
       L"Stretch", MARKUP_TYPE(CXTPMarkupEnum), pOwner,
       new M(CXTPMarkupEnum::CreateValue(stretchNone), &CXTPMarkupConverters::ConvertStretch,
@@ -132,7 +132,8 @@ CSize CXTPMarkupShape::StretchSize(CSize szNatural, CSize szAvailable) const {
 
 CSize CXTPMarkupShape::SizeFromBounds(const CRect& rc) {
   // In 64 bits: bounds may span the whole int range.
-  long long cx = std::max(static_cast<long long>(rc.right) - rc.left, static_cast<long long>(rc.right));
+  long long cx =
+      std::max(static_cast<long long>(rc.right) - rc.left, static_cast<long long>(rc.right));
   long long cy =
       std::max(static_cast<long long>(rc.bottom) - rc.top, static_cast<long long>(rc.bottom));
   return CSize(static_cast<int>(std::min<long long>(cx, LayoutInfinity)),

@@ -48,8 +48,10 @@ void CXTPMarkupEllipse::RegisterMarkupClass() {}
 
 void CXTPMarkupRectangle::RegisterMarkupClass() {
   CXTPMarkupType* pOwner = MARKUP_TYPE(CXTPMarkupRectangle);
-  m_pRadiusXProperty = ShapesRegister(L"RadiusX", MARKUP_TYPE(CXTPMarkupInt), pOwner, kShapesRender);
-  m_pRadiusYProperty = ShapesRegister(L"RadiusY", MARKUP_TYPE(CXTPMarkupInt), pOwner, kShapesRender);
+  m_pRadiusXProperty =
+      ShapesRegister(L"RadiusX", MARKUP_TYPE(CXTPMarkupInt), pOwner, kShapesRender);
+  m_pRadiusYProperty =
+      ShapesRegister(L"RadiusY", MARKUP_TYPE(CXTPMarkupInt), pOwner, kShapesRender);
 }
 
 void CXTPMarkupLine::RegisterMarkupClass() {
@@ -239,11 +241,10 @@ void CXTPMarkupPolygon::OnRender(CXTPMarkupDrawingContext* pDC) {
   if (IsStretched()) {
     std::vector<POINT> arrScaled;
     pPoints->GetScaledPoints(arrScaled, m_szRenderSize.cx, m_szRenderSize.cy);
-    pDC->GetDeviceContext()->DrawPolygon(&arrScaled[0], static_cast<int>(arrScaled.size()),
-                                         &stroke, pFill);
-  } else {
-    pDC->GetDeviceContext()->DrawPolygon(pPoints->GetPoints(), pPoints->GetCount(), &stroke,
+    pDC->GetDeviceContext()->DrawPolygon(&arrScaled[0], static_cast<int>(arrScaled.size()), &stroke,
                                          pFill);
+  } else {
+    pDC->GetDeviceContext()->DrawPolygon(pPoints->GetPoints(), pPoints->GetCount(), &stroke, pFill);
   }
 }
 

@@ -87,7 +87,8 @@ TEST_F(GdiPlusTest, LinesSitOnPixelCentresByPenParity) {
     std::initializer_list<int> rows;       // fully painted
     std::initializer_list<int> cleanRows;  // untouched
   };
-  const Case cases[] = {{1, {5}, {3, 4, 6, 7}}, {2, {4, 5}, {2, 3, 6, 7}}, {3, {4, 5, 6}, {2, 3, 7, 8}}};
+  const Case cases[] = {
+      {1, {5}, {3, 4, 6, 7}}, {2, {4, 5}, {2, 3, 6, 7}}, {3, {4, 5, 6}, {2, 3, 7, 8}}};
   for (const Case& c : cases) {
     DibTarget target(20, 12);
     target.Fill(0xFFFFFFFF);
@@ -96,7 +97,8 @@ TEST_F(GdiPlusTest, LinesSitOnPixelCentresByPenParity) {
     MARKUP_STROKESTYLE stroke = Stroke(&brush, c.thickness);
     dc.DrawLine(2, 5, 18, 5, &stroke);
     for (int y : c.rows)
-      EXPECT_TRUE(target.IsUniform(CRect(4, y, 16, y + 1), kBlue, 8)) << c.thickness << " row " << y;
+      EXPECT_TRUE(target.IsUniform(CRect(4, y, 16, y + 1), kBlue, 8))
+          << c.thickness << " row " << y;
     for (int y : c.cleanRows)
       EXPECT_TRUE(target.IsUniform(CRect(0, y, 20, y + 1), kWhite)) << c.thickness << " row " << y;
   }
@@ -112,7 +114,8 @@ TEST_F(GdiPlusTest, EllipseOutlineStaysInsideItsRectangle) {
   // Outside the rectangle nothing; the outline's outer edge at its sides.
   for (int x : {0, 8, 51, 59}) EXPECT_EQ(target.Pixel(x, 30), kWhite) << x;
   for (int y : {8, 51}) EXPECT_EQ(target.Pixel(30, y), kWhite) << y;
-  for (int x : {11, 12, 47, 48}) EXPECT_TRUE(Near(target.Pixel(x, 30), kRed, 24)) << x << " " << Hex(target.Pixel(x, 30));
+  for (int x : {11, 12, 47, 48})
+    EXPECT_TRUE(Near(target.Pixel(x, 30), kRed, 24)) << x << " " << Hex(target.Pixel(x, 30));
   EXPECT_EQ(target.Pixel(30, 30), kWhite);
 }
 
@@ -173,14 +176,17 @@ TEST_F(GdiPlusTest, GradientStopsHoldTheirColoursBeyondTheEnds) {
   CXTPMarkupLinearGradientBrush* pBrush = new CXTPMarkupLinearGradientBrush();
   pBrush->GetGradientStops()->Add(new CXTPMarkupGradientStop(kRed, 0.2));
   pBrush->GetGradientStops()->Add(new CXTPMarkupGradientStop(kBlue, 0.8));
-  pBrush->SetValue(CXTPMarkupLinearGradientBrush::m_pStartPointProperty, new CXTPMarkupPoint(0, 0.5));
+  pBrush->SetValue(CXTPMarkupLinearGradientBrush::m_pStartPointProperty,
+                   new CXTPMarkupPoint(0, 0.5));
   pBrush->SetValue(CXTPMarkupLinearGradientBrush::m_pEndPointProperty, new CXTPMarkupPoint(1, 0.5));
   DibTarget target(100, 10);
   target.Fill(0xFFFFFFFF);
   CXTPMarkupGdiPlusDeviceContext dc(target.dc(), target.dc());
   dc.FillRectangle(CRect(0, 0, 100, 10), pBrush);
-  for (int x : {0, 5, 18}) EXPECT_TRUE(Near(target.Pixel(x, 5), kRed, 3)) << x << " " << Hex(target.Pixel(x, 5));
-  for (int x : {82, 95, 99}) EXPECT_TRUE(Near(target.Pixel(x, 5), kBlue, 3)) << x << " " << Hex(target.Pixel(x, 5));
+  for (int x : {0, 5, 18})
+    EXPECT_TRUE(Near(target.Pixel(x, 5), kRed, 3)) << x << " " << Hex(target.Pixel(x, 5));
+  for (int x : {82, 95, 99})
+    EXPECT_TRUE(Near(target.Pixel(x, 5), kBlue, 3)) << x << " " << Hex(target.Pixel(x, 5));
   EXPECT_TRUE(Near(target.Pixel(50, 5), RGB(127, 0, 127), 6)) << Hex(target.Pixel(50, 5));
   // The same brush on a path fill follows the path's bounds.
   MARKUP_POINTF pts[] = {{0, 0}, {100, 0}, {100, 10}, {0, 10}};
@@ -276,37 +282,49 @@ TEST_F(GdiPlusTest, EveryOperationFallsBackToGdiWhenGdiPlusIsMissing) {
     CPoint probe;
   };
   const Case cases[] = {
-      {"ellipse", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                     CXTPMarkupPathData*, const POINT*) {
+      {"ellipse",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData*, const POINT*) {
          MARKUP_STROKESTYLE s = Stroke(nullptr, 0);
          dc.DrawEllipse(CRect(0, 0, 20, 20), &s, b);
-       }, {10, 10}},
-      {"fill", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                  CXTPMarkupPathData*, const POINT*) { dc.FillRectangle(CRect(0, 0, 20, 20), b); },
+       },
        {10, 10}},
-      {"frame", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness* t,
-                   CXTPMarkupPathData*, const POINT*) { dc.DrawRectangle(CRect(0, 0, 20, 20), b, t); },
+      {"fill",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData*, const POINT*) { dc.FillRectangle(CRect(0, 0, 20, 20), b); },
+       {10, 10}},
+      {"frame",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness* t,
+          CXTPMarkupPathData*, const POINT*) { dc.DrawRectangle(CRect(0, 0, 20, 20), b, t); },
        {1, 10}},
-      {"line", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                  CXTPMarkupPathData*, const POINT*) {
+      {"line",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData*, const POINT*) {
          MARKUP_STROKESTYLE s = Stroke(b, 3);
          dc.DrawLine(0, 10, 20, 10, &s);
-       }, {10, 10}},
-      {"polyline", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                      CXTPMarkupPathData*, const POINT* p) {
+       },
+       {10, 10}},
+      {"polyline",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData*, const POINT* p) {
          MARKUP_STROKESTYLE s = Stroke(b, 3);
          dc.DrawPolyline(p, 4, &s);
-       }, {10, 2}},
-      {"polygon", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                     CXTPMarkupPathData*, const POINT* p) {
+       },
+       {10, 2}},
+      {"polygon",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData*, const POINT* p) {
          MARKUP_STROKESTYLE s = Stroke(nullptr, 0);
          dc.DrawPolygon(p, 4, &s, b);
-       }, {10, 10}},
-      {"path", [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
-                  CXTPMarkupPathData* path, const POINT*) {
+       },
+       {10, 10}},
+      {"path",
+       [](CXTPMarkupGdiPlusDeviceContext& dc, CXTPMarkupBrush* b, CXTPMarkupThickness*,
+          CXTPMarkupPathData* path, const POINT*) {
          MARKUP_STROKESTYLE s = Stroke(nullptr, 0);
          dc.DrawPath(path, &s, b);
-       }, {10, 10}},
+       },
+       {10, 10}},
   };
   for (bool bRefused : {false, true}) {
     if (bRefused) Refuse();

@@ -26,7 +26,8 @@ void AddIcon(CXTPImageManager* pManager, UINT nCommand, int nSize, COLORREF clr)
   LPBYTE pBits = nullptr;
   HBITMAP hBitmap = CXTPImageManager::Create32BppDIBSection(nullptr, nSize, nSize, &pBits);
   for (int i = 0; i < nSize * nSize; ++i)
-    reinterpret_cast<DWORD*>(pBits)[i] = 0xFF000000 | GetRValue(clr) << 16 | GetGValue(clr) << 8 | GetBValue(clr);
+    reinterpret_cast<DWORD*>(pBits)[i] =
+        0xFF000000 | GetRValue(clr) << 16 | GetGValue(clr) << 8 | GetBValue(clr);
   CBitmap bitmap;
   bitmap.Attach(hBitmap);
   pManager->SetIcons(bitmap, &nCommand, 1, CSize(nSize, nSize), TRUE);
@@ -113,8 +114,8 @@ TEST_F(ImageTest, ResourcesByIdAndByName) {
     CSize size;
   };
   const Case cases[] = {
-      {L"res://#130", {12, 6}}, {L"res://MARKUPFRAMED", {10, 10}}, {L"res://#131", {0, 0}},
-      {L"res://#0", {0, 0}},    {L"res://#70000", {0, 0}},         {L"res://", {0, 0}},
+      {L"res://#130", {12, 6}},  {L"res://MARKUPFRAMED", {10, 10}}, {L"res://#131", {0, 0}},
+      {L"res://#0", {0, 0}},     {L"res://#70000", {0, 0}},         {L"res://", {0, 0}},
       {L"res://NOSUCH", {0, 0}},
   };
   for (const Case& c : cases) {
@@ -162,18 +163,23 @@ TEST_F(ImageTest, FilesAreReadByTheirEndingAndNetworkPathsRefused) {
       {L"file://\\\\.\\COM1", {0, 0}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Measure(c.source, L"None", CSize(100, 100)), c.size) << testing::PrintToString(c.source);
+    EXPECT_EQ(Measure(c.source, L"None", CSize(100, 100)), c.size)
+        << testing::PrintToString(c.source);
 
   struct PathCase {
     std::wstring path;
     BOOL openable;
   };
-  const PathCase paths[] = {{L"C:\\a.png", TRUE},         {L"a.png", TRUE},
-                            {L"\\\\server\\a.png", FALSE}, {L"//server/a.png", FALSE},
-                            {L"\\\\?\\C:\\a.png", FALSE},  {L"", FALSE},
+  const PathCase paths[] = {{L"C:\\a.png", TRUE},
+                            {L"a.png", TRUE},
+                            {L"\\\\server\\a.png", FALSE},
+                            {L"//server/a.png", FALSE},
+                            {L"\\\\?\\C:\\a.png", FALSE},
+                            {L"", FALSE},
                             {std::wstring(MAX_PATH, L'a'), FALSE}};
   for (const PathCase& c : paths)
-    EXPECT_EQ(CXTPMarkupImage::IsOpenablePath(c.path), c.openable) << testing::PrintToString(c.path);
+    EXPECT_EQ(CXTPMarkupImage::IsOpenablePath(c.path), c.openable)
+        << testing::PrintToString(c.path);
 }
 
 TEST_F(ImageTest, ThePictureIsReloadedAtEveryMeasure) {
@@ -211,7 +217,8 @@ TEST_F(ImageTest, MutatedIconFilesNeverCrash) {
   std::string small = MarkupIconFileBytes(4, 0x80FF0000);
   std::string large = MarkupIconFileBytes(16, 0xFF00FF00);
   zel::testing::FuzzBytes(
-      {zel::testing::Bytes(small.begin(), small.end()), zel::testing::Bytes(large.begin(), large.end())},
+      {zel::testing::Bytes(small.begin(), small.end()),
+       zel::testing::Bytes(large.begin(), large.end())},
       [&](const zel::testing::Bytes& bytes) -> std::string {
         dir.Write(L"fuzz.ico", std::string(bytes.begin(), bytes.end()));
         CSize sz = p->MeasureOverride(nullptr, CSize(64, 64));

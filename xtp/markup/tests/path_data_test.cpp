@@ -70,7 +70,8 @@ TEST(MarkupPathData, CommandsGivePointsTypesAndBounds) {
       {L"m 5 5 l 10 0", {{5, 5, 0}, {15, 5, 1}}, CRect(5, 5, 15, 5)},
       // Further pairs after M are lines, relative for m.
       {L"m 1,1 2,2 3,3", {{1, 1, 0}, {3, 3, 1}, {6, 6, 1}}, CRect(1, 1, 6, 6)},
-      {L"M1,2H5V7h-1v-2", {{1, 2, 0}, {5, 2, 1}, {5, 7, 1}, {4, 7, 1}, {4, 5, 1}},
+      {L"M1,2H5V7h-1v-2",
+       {{1, 2, 0}, {5, 2, 1}, {5, 7, 1}, {4, 7, 1}, {4, 5, 1}},
        CRect(1, 2, 5, 7)},
       // S reflects the previous second control point about the current one.
       {L"M0,0 C 0,10 10,10 10,0 S 20,-10 20,0",
@@ -87,13 +88,15 @@ TEST(MarkupPathData, CommandsGivePointsTypesAndBounds) {
        {{0, 0, 0}, {0, 0, 3}, {10, 0, 3}, {10, 0, 3}, {20, 0, 3}, {20, 10, 3}, {20, 10, 3}},
        CRect(0, 0, 20, 10)},
       {L"M 0,0 A 0,10 0 0 1 20,5", {{0, 0, 0}, {20, 5, 1}}, CRect(0, 0, 20, 5)},
-      {L"M0,0 L 1e2,0 5e-1,0 2E1,.5", {{0, 0, 0}, {100, 0, 1}, {0.5f, 0, 1}, {20, 0.5f, 1}},
+      {L"M0,0 L 1e2,0 5e-1,0 2E1,.5",
+       {{0, 0, 0}, {100, 0, 1}, {0.5f, 0, 1}, {20, 0.5f, 1}},
        CRect(0, 0, 100, 1)},
       {L"F1 M 0,0 L 1 , 1", {{0, 0, 0}, {1, 1, 1}}, CRect(0, 0, 1, 1)},
       {L"F 0 F1 M0,0", {{0, 0, 0}}, CRect(0, 0, 0, 0)},
       // A second M leaves the first figure open; Z after a close opens one
       // at the figure start.
-      {L"M0,0 L1,1 M 2,2 L3,3 Z Z", {{0, 0, 0}, {1, 1, 1}, {2, 2, 0}, {3, 3, 0x81}, {2, 2, 0x80}},
+      {L"M0,0 L1,1 M 2,2 L3,3 Z Z",
+       {{0, 0, 0}, {1, 1, 1}, {2, 2, 0}, {3, 3, 0x81}, {2, 2, 0x80}},
        CRect(0, 0, 3, 3)},
       // After Z the next command opens a new figure at the figure start.
       {L"M1,1 L2,2 z L 4,4", {{1, 1, 0}, {2, 2, 0x81}, {1, 1, 0}, {4, 4, 1}}, CRect(1, 1, 4, 4)},
@@ -151,10 +154,8 @@ TEST(MarkupPathData, HalfCircleArcIsTwoBezierSegmentsOnTheCircle) {
     float midY;  // y of the first segment's end
   };
   const Case cases[] = {
-      {L"M0,0 A10,10 0 0 0 20,0", 7, 10},
-      {L"M0,0 A10,10 0 0 1 10,10", 4, 10},
-      {L"M0,0 A1,1 0 0 1 20,0", 7, -10},
-      {L"M0,0 a 10 , 10 , 0 , 0 , 1 , 20 , 0", 7, -10},
+      {L"M0,0 A10,10 0 0 0 20,0", 7, 10},    {L"M0,0 A10,10 0 0 1 10,10", 4, 10},
+      {L"M0,0 A1,1 0 0 1 20,0", 7, -10},     {L"M0,0 a 10 , 10 , 0 , 0 , 1 , 20 , 0", 7, -10},
       {L"M0,0 A10,10 0 1 1 10,10", 10, -10},
   };
   for (const Case& c : cases) {
@@ -177,20 +178,20 @@ TEST(MarkupPathData, ErrorsNameThePosition) {
     int position;
   };
   const Case cases[] = {
-      {L"L 0,0", 1},                  // an L first
-      {L"M 0,,0", 4},                 // two commas
+      {L"L 0,0", 1},   // an L first
+      {L"M 0,,0", 4},  // two commas
       {L"M 0,0 L 1 ,, 2", 11},
-      {L"M0,0 Q 1,1 2,2 3,3", 15},    // no repetition after Q
+      {L"M0,0 Q 1,1 2,2 3,3", 15},  // no repetition after Q
       {L"F2 M0,0", 1},
       {L"F", 1},
-      {L"M0,0 X", 6},                 // not a command
-      {L"M0,0 [", 6},                 // outside A to z
+      {L"M0,0 X", 6},  // not a command
+      {L"M0,0 [", 6},  // outside A to z
       // '+' after 'e' starts the y, so the pair after the comma lacks its y.
       {L"M0,0 L 1e+5,0", 13},
-      {L"M0", 2},                     // the y is missing
+      {L"M0", 2},  // the y is missing
       {L"M0,0 L", 6},
-      {L"M,0 0", 1},                  // a comma before the first number
-      {L"M 0,0 L 1e39,0", 8},         // beyond the float range
+      {L"M,0 0", 1},           // a comma before the first number
+      {L"M 0,0 L 1e39,0", 8},  // beyond the float range
       {L"M 0,0 A 1 1 0 0 1 2", 19},
   };
   for (const Case& c : cases) {
@@ -273,8 +274,9 @@ TEST(MarkupPathData, ElementFormIsStoredAndOtherContentRefused) {
 TEST(MarkupPathDataRobustness, MutatedPathTextsParseOrFail) {
   zel::testing::FuzzOptions options;
   options.count = 20000;
-  options.grammar.words = {L"M", L"m", L"L", L"C", L"S", L"Q", L"T", L"A", L"Z", L"F1", L"e-",
-                           L"1e38", L"3.4e38", L"-0", L"1e-45", L"360", L"0 0", L",,"};
+  options.grammar.words = {L"M",      L"m",  L"L",     L"C",   L"S",   L"Q",
+                           L"T",      L"A",  L"Z",     L"F1",  L"e-",  L"1e38",
+                           L"3.4e38", L"-0", L"1e-45", L"360", L"0 0", L",,"};
   zel::testing::GuardedBuffer buffer;
   CXTPMarkupBuilder builder;
   zel::testing::FuzzText(
@@ -283,8 +285,7 @@ TEST(MarkupPathDataRobustness, MutatedPathTextsParseOrFail) {
        L"m 1e2 5e-1 l .5 -.5"},
       [&](const std::wstring& text) -> std::string {
         LPCWSTR p = buffer.PlaceText(text);
-        for (CXTPMarkupBuilder* pBuilder : {static_cast<CXTPMarkupBuilder*>(nullptr),
-                                            &builder}) {
+        for (CXTPMarkupBuilder* pBuilder : {static_cast<CXTPMarkupBuilder*>(nullptr), &builder}) {
           CXTPMarkupPathParser parser(pBuilder, p, static_cast<int>(text.size()));
           try {
             parser.Parse();
@@ -297,7 +298,8 @@ TEST(MarkupPathDataRobustness, MutatedPathTextsParseOrFail) {
           // Every text character gives at most a few points (an arc: 12 from 7 numbers).
           if (pts.size() > 2 * text.size() + 2) return "more points than the text holds";
           for (const MARKUP_POINTF& pt : pts)
-            if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) return "a point beyond the float range";
+            if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+              return "a point beyond the float range";
           CXTPMarkupPathData* pData = parser.CreateData();
           CXTPMarkupPathData* pScaled = pData->ScaleTo(100, 100);
           pScaled->Release();

@@ -31,8 +31,10 @@ std::vector<std::wstring> ShapeDocuments() {
       L"<Ellipse Stretch='Fill' Stroke='#800000FF' StrokeThickness='6'><Ellipse.Fill>" + g +
           L"</Ellipse.Fill></Ellipse>",
       L"<Rectangle Width='70' Height='50' RadiusX='12' RadiusY='12' Stroke='DarkGreen' "
-      L"StrokeThickness='5'><Rectangle.Fill>" + g + L"</Rectangle.Fill></Rectangle>",
-      L"<Rectangle Width='70' Height='50' Fill='#8000A000' Stroke='#80FF0000' StrokeThickness='4'/>",
+      L"StrokeThickness='5'><Rectangle.Fill>" +
+          g + L"</Rectangle.Fill></Rectangle>",
+      L"<Rectangle Width='70' Height='50' Fill='#8000A000' Stroke='#80FF0000' "
+      L"StrokeThickness='4'/>",
       L"<Line X1='5' Y1='45' X2='70' Y2='8' Stroke='Maroon' StrokeThickness='9' "
       L"StrokeStartLineCap='Round' StrokeEndLineCap='Triangle'/>",
       L"<Line X1='4' Y1='25' X2='72' Y2='25' Stroke='Black' StrokeThickness='3' "
@@ -44,8 +46,8 @@ std::vector<std::wstring> ShapeDocuments() {
       L"<Path Stroke='DarkBlue' StrokeThickness='3' Fill='#6000C0FF' "
       L"Data='M 5,40 A 15,15 0 0 1 35,40 A 15,25 30 1 0 70,30 C 60,0 40,0 30,15 Z'/>",
       L"<Path Stretch='Fill' Width='70' Height='50' StrokeThickness='4' "
-      L"Data='M0,20 Q 10,0 20,20 T 40,20 T 60,20 S 80,40 70,0'><Path.Stroke>" + g +
-          L"</Path.Stroke></Path>",
+      L"Data='M0,20 Q 10,0 20,20 T 40,20 T 60,20 S 80,40 70,0'><Path.Stroke>" +
+          g + L"</Path.Stroke></Path>",
   };
 }
 
@@ -77,7 +79,8 @@ TEST(MarkupShapesScreenshot, EveryShapeAndImageOnGdiPlusAndOnGdi) {
       ASSERT_NE(p, nullptr) << testing::PrintToString(documents[i]);
       int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
       CRect rc(column * kCell + 5, (half * kRows + row) * kCellHeight + half * 4 + 5,
-               column * kCell + kCell - 5, (half * kRows + row) * kCellHeight + half * 4 + kCellHeight - 5);
+               column * kCell + kCell - 5,
+               (half * kRows + row) * kCellHeight + half * 4 + kCellHeight - 5);
       XTPMarkupRender(p, target.dc(), &rc);
       EXPECT_LT(target.CountColor(rc, RGB(255, 255, 255)), rc.Width() * rc.Height())
           << (half ? "GDI " : "GDI+ ") << testing::PrintToString(documents[i]);

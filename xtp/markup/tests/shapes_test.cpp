@@ -45,7 +45,8 @@ TEST_F(ShapesTest, MeasureWithoutADeviceContext) {
   };
   const Case cases[] = {
       // The stroke allowance of a horizontal line: (3 + 1) / 2 on its height.
-      {L"<Line X1='0' Y1='5' X2='100' Y2='5' Stroke='Black' StrokeThickness='3'/>", {1000, 1000},
+      {L"<Line X1='0' Y1='5' X2='100' Y2='5' Stroke='Black' StrokeThickness='3'/>",
+       {1000, 1000},
        {100, 7}},
       {L"<Line X1='0' Y1='5' X2='100' Y2='5'/>", {1000, 1000}, {100, 5}},
       {L"<Line X1='4' Y1='0' X2='4' Y2='30' Stroke='Black'/>", {1000, 1000}, {5, 30}},
@@ -89,7 +90,11 @@ TEST_F(ShapesTest, HitTests) {
   };
   const Case cases[] = {
       {L"<Ellipse Width='40' Height='20' Fill='Red'/>",
-       {{{0, 0}, false}, {{39, 19}, false}, {{20, 10}, true}, {{0, 10}, true}, {{20, 0}, true},
+       {{{0, 0}, false},
+        {{39, 19}, false},
+        {{20, 10}, true},
+        {{0, 10}, true},
+        {{20, 0}, true},
         {{3, 2}, false}}},
       // A rectangle's whole box hits, also where rounded corners leave it bare.
       {L"<Rectangle Width='40' Height='20' RadiusX='10' RadiusY='10' Fill='Red'/>",
@@ -150,10 +155,10 @@ TEST_F(ShapesTest, ConvertersKeepTheirQuirks) {
     pText->Release();
   }
   // Through the builder, and the stroke record they fill.
-  CXTPMarkupUIElement* p = XTPMarkupParse(
-      m_pContext,
-      L"<Line Stroke='Red' StrokeStartLineCap='round' StrokeEndLineCap='Triangle' "
-      L"StrokeLineJoin='Bevel' StrokeDashArray='2 1'/>");
+  CXTPMarkupUIElement* p =
+      XTPMarkupParse(m_pContext,
+                     L"<Line Stroke='Red' StrokeStartLineCap='round' StrokeEndLineCap='Triangle' "
+                     L"StrokeLineJoin='Bevel' StrokeDashArray='2 1'/>");
   ASSERT_NE(p, nullptr);
   MARKUP_STROKESTYLE stroke;
   static_cast<CXTPMarkupShape*>(p)->GetStrokeStyle(&stroke);
@@ -261,7 +266,8 @@ TEST_F(ShapesTest, ShapesWithoutGeometryOrBrushDrawNothing) {
     ASSERT_NE(p, nullptr) << testing::PrintToString(std::wstring(text));
     CRect rc(0, 0, 30, 30);
     XTPMarkupRender(p, target.dc(), &rc);
-    EXPECT_TRUE(target.IsUniform(rc, RGB(255, 255, 255))) << testing::PrintToString(std::wstring(text));
+    EXPECT_TRUE(target.IsUniform(rc, RGB(255, 255, 255)))
+        << testing::PrintToString(std::wstring(text));
     XTPMarkupRelease(p);
   }
 }
@@ -291,8 +297,7 @@ TEST_F(ShapesTest, RectangleFillIsInsetByHalfTheStrokeAndRadiiAreCut) {
   // only in the middle; RadiusY 10 stays.
   DibTarget wide(100, 50);
   wide.Fill(0xFFFFFFFF);
-  p = XTPMarkupParse(m_pContext,
-                     L"<Rectangle Fill='#FF0000FF' RadiusX='80' RadiusY='10'/>");
+  p = XTPMarkupParse(m_pContext, L"<Rectangle Fill='#FF0000FF' RadiusX='80' RadiusY='10'/>");
   ASSERT_NE(p, nullptr);
   CRect rcWide(0, 0, 100, 50);
   XTPMarkupRender(p, wide.dc(), &rcWide);
@@ -333,7 +338,8 @@ TEST(MarkupPointCollectionRobustness, MutatedPointTextsConvertOrFail) {
           std::vector<POINT> scaled;
           p->GetScaledPoints(scaled, 0x7FFFFFFF, 0x7FFFFFFF);
           CRect rc = p->GetBounds();
-          if (p->GetCount() && (rc.left > rc.right || rc.top > rc.bottom)) reason = "inverted bounds";
+          if (p->GetCount() && (rc.left > rc.right || rc.top > rc.bottom))
+            reason = "inverted bounds";
           p->Release();
         }
         return reason;
