@@ -340,6 +340,18 @@ TEST_F(GdiPlusTest, EveryOperationFallsBackToGdiWhenGdiPlusIsMissing) {
     }
   }
   pPath->Release();
+
+  // Pictures too: GDI blends the premultiplied pixels itself.
+  LPBYTE pBits = nullptr;
+  HBITMAP hBitmap = CXTPImageManager::Create32BppDIBSection(nullptr, 4, 4, &pBits);
+  for (int i = 0; i < 16; ++i) reinterpret_cast<DWORD*>(pBits)[i] = 0x80800000;
+  CXTPImageManagerIcon icon(1, 4, 4);
+  icon.GetIcon().SetAlphaBitmap(hBitmap, pBits);
+  DibTarget target(8, 8);
+  target.Fill(0xFFFFFFFF);
+  CXTPMarkupGdiPlusDeviceContext dc(target.dc(), target.dc());
+  dc.DrawImage(&icon, CRect(0, 0, 8, 8));
+  EXPECT_TRUE(Near(target.Pixel(4, 4), RGB(255, 127, 127), 3)) << Hex(target.Pixel(4, 4));
 }
 
 TEST_F(GdiPlusTest, TheDrawingContextPicksByTheContextsFlag) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "xtp/markup/XTPMarkupContext.h"
+#include "xtp/markup/XTPMarkupDrawingContext.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
+#include "xtp/markup/XTPMarkupGdiPlusDeviceContext.h"
 #include "xtp/markup/XTPMarkupPointCollection.h"
 #include "xtp/markup/XTPMarkupShapes.h"
 #include "xtp/markup/XTPMarkupType.h"
@@ -307,6 +309,34 @@ TEST_F(ShapesTest, RectangleFillIsInsetByHalfTheStrokeAndRadiiAreCut) {
   EXPECT_EQ(wide.Pixel(25, 4), RGB(0, 0, 255));
   EXPECT_EQ(wide.Pixel(1, 25), RGB(0, 0, 255));
   EXPECT_EQ(wide.Pixel(50, 2), RGB(0, 0, 255));
+}
+
+// Wine's GDI+ does not anti-alias on a DC, so the mode is read back from
+// the back end that drew.
+TEST_F(ShapesTest, OnlyTheLinePassesItsSmoothingModeOn) {
+  struct Case {
+    const wchar_t* text;
+    int mode;  // the GDI+ mode the back end holds afterwards
+  };
+  const Case cases[] = {
+      {L"<Line X1='0' Y1='0' X2='30' Y2='20' Stroke='Black' SmoothingMode='None'/>", 3},
+      {L"<Line X1='0' Y1='0' X2='30' Y2='20' Stroke='Black' SmoothingMode='HighSpeed'/>", 1},
+      {L"<Line X1='0' Y1='0' X2='30' Y2='20' Stroke='Black'/>", 2},
+      {L"<Polygon Points='0,0 30,20 0,20' Fill='Black' SmoothingMode='None'/>", 2},
+      {L"<Path Data='M0,0 L 30,20' Stroke='Black' SmoothingMode='None'/>", 2},
+  };
+  for (const Case& c : cases) {
+    DibTarget target(32, 24);
+    CXTPMarkupUIElement* p = Build(c.text);
+    ASSERT_NE(p, nullptr);
+    CXTPMarkupDrawingContext dc(m_pContext, target.dc());
+    p->Render(&dc);
+    CXTPMarkupGdiPlusDeviceContext* pDevice =
+        dynamic_cast<CXTPMarkupGdiPlusDeviceContext*>(dc.GetDeviceContext());
+    ASSERT_NE(pDevice, nullptr);
+    EXPECT_EQ(pDevice->GetSmoothingMode(), c.mode) << testing::PrintToString(std::wstring(c.text));
+    XTPMarkupRelease(p);
+  }
 }
 
 TEST_F(ShapesTest, PathTakesPathDataAsContent) {
