@@ -44,7 +44,6 @@ const int kGdiPlusUnitPixel = 2;
 const int kGdiPlusUnitWorld = 0;
 const int kGdiPlusOffsetDefault = 0;
 const int kGdiPlusOffsetHalf = 4;
-const int kGdiPlusFlipY = 6;
 const UINT kGdiPlusLockWrite = 2;
 const DWORD kGdiPlusLayoutRtl = 1;
 const DWORD kGdiPlusLayoutPreserved = 8;
@@ -130,21 +129,37 @@ class GdiPlusLayoutGuard {
   DWORD m_dwLayout;
 };
 
-// A GDI+ bitmap of a 32-bit DIB section: rows are bottom-up, so it is
-// flipped after it is made.
+// A GDI+ bitmap of a 32-bit DIB section. It gets pixels of its own: one
+// made on the section's memory would point into the temporary copy its
+// caller frees. Bottom-up rows are turned over on the way.
 void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
-  BITMAP bm = {};
-  if (!::GetObject(hBitmap, sizeof(bm), &bm) || !bm.bmBits || bm.bmBitsPixel != 32) return nullptr;
+  DIBSECTION ds = {};
+  if (::GetObject(hBitmap, sizeof(ds), &ds) != sizeof(ds) || !ds.dsBm.bmBits ||
+      ds.dsBm.bmBitsPixel != 32)
+    return nullptr;
+  const int cx = ds.dsBm.bmWidth, cy = std::abs(ds.dsBm.bmHeight);
+  const BOOL bBottomUp = ds.dsBmih.biHeight > 0;
   PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
       GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
-  if (!pfnCreate) return nullptr;
+  PFNGDIPDCLOCKBITS pfnLock = GdiPlusFn<PFNGDIPDCLOCKBITS>(GdipDcApi::fnGdipBitmapLockBits);
+  PFNGDIPDCUNLOCKBITS pfnUnlock = GdiPlusFn<PFNGDIPDCUNLOCKBITS>(GdipDcApi::fnGdipBitmapUnlockBits);
+  if (!pfnCreate || !pfnLock || !pfnUnlock || cx <= 0 || cy <= 0) return nullptr;
+  const INT nFormat = bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb;
   void* pBitmap = nullptr;
-  ::GdiFlush();
-  if (pfnCreate(bm.bmWidth, std::abs(bm.bmHeight), bm.bmWidth * 4,
-                bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb,
-                static_cast<BYTE*>(bm.bmBits), &pBitmap) != 0)
+  if (pfnCreate(cx, cy, 0, nFormat, nullptr, &pBitmap) != 0 || !pBitmap) return nullptr;
+  GdiPlusRectI rcLock = {0, 0, cx, cy};
+  GdiPlusBitmapData data = {};
+  if (pfnLock(pBitmap, &rcLock, kGdiPlusLockWrite, nFormat, &data) != 0) {
+    GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
     return nullptr;
-  if (bm.bmHeight > 0) GdiPlusSetMode(GdipDcApi::fnGdipImageRotateFlip, pBitmap, kGdiPlusFlipY);
+  }
+  ::GdiFlush();
+  const BYTE* pSource = static_cast<const BYTE*>(ds.dsBm.bmBits);
+  const size_t nRow = static_cast<size_t>(cx) * 4;
+  for (int y = 0; y < cy; ++y)
+    std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                pSource + (bBottomUp ? cy - 1 - y : y) * nRow, nRow);
+  pfnUnlock(pBitmap, &data);
   return pBitmap;
 }
 

@@ -245,6 +245,38 @@ TEST_F(GdiPlusTest, PremultipliedPixelsAreDrawnAtTheirTrueColour) {
   EXPECT_TRUE(Near(clr, RGB(255, 127, 127), 3)) << Hex(clr);
 }
 
+TEST_F(GdiPlusTest, PicturesKeepTheirUpperRowsOnTop) {
+  // A bottom-up section: the first row in memory is the bottom one.
+  LPBYTE pBits = nullptr;
+  HBITMAP hBitmap = CXTPImageManager::Create32BppDIBSection(nullptr, 2, 2, &pBits);
+  ASSERT_TRUE(hBitmap && pBits);
+  DWORD* pPixels = reinterpret_cast<DWORD*>(pBits);
+  pPixels[0] = pPixels[1] = 0xFF0000FF;  // bottom: blue
+  pPixels[2] = pPixels[3] = 0xFFFF0000;  // top: red
+  for (BOOL bPremultiplied : {TRUE, FALSE}) {
+    CXTPImageManagerIcon icon(1, 2, 2);
+    HBITMAP hCopy = CXTPImageManager::Copy32BitBitmap(hBitmap);
+    if (bPremultiplied) {
+      LPBYTE pCopyBits = nullptr;
+      ::DeleteObject(hCopy);
+      hCopy = CXTPImageManager::Copy32BitBitmap(hBitmap, &pCopyBits);
+      icon.GetIcon().SetAlphaBitmap(hCopy, pCopyBits);
+    } else {
+      icon.GetIcon().SetBitmap(hCopy);
+    }
+    DibTarget target(8, 8);
+    target.Fill(0xFFFFFFFF);
+    CXTPMarkupGdiPlusDeviceContext dc(target.dc(), target.dc());
+    // At its own size, so that no scaling blends the rows.
+    dc.DrawImage(&icon, CRect(3, 3, 5, 5));
+    for (int x : {3, 4}) {
+      EXPECT_EQ(target.Pixel(x, 3), kRed) << bPremultiplied << " " << Hex(target.Pixel(x, 3));
+      EXPECT_EQ(target.Pixel(x, 4), kBlue) << bPremultiplied << " " << Hex(target.Pixel(x, 4));
+    }
+  }
+  ::DeleteObject(hBitmap);
+}
+
 TEST_F(GdiPlusTest, RightToLeftDcDrawsLinesAndImagesUnmirrored) {
   CXTPMarkupSolidColorBrush brush(0xFF, kBlue);
   DibTarget target(40, 20);
