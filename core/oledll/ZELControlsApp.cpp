@@ -9,6 +9,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
 #include "xtp/common/XTPAuxData.h"
+#include "xtp/markup/XTPMarkupToolTip.h"
 
 CZELControlsApp theApp;
 
@@ -29,6 +30,8 @@ BOOL CZELApp::InitInstance() {
   CXTPAuxData& auxData = CXTPAuxData::Instance();
   XTPResourceManager()->DetectLanguage();
   auxData.LoadSysCursors();
+  // Markup tips need the engine, which the tooltip context cannot link.
+  XTPMarkupInstallToolTipCreator();
 
   CZELDraw::Initialize();
   CZELTheme::Initialize();

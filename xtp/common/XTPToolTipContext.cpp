@@ -14,6 +14,8 @@
 
 namespace {
 
+CXTPToolTipContext::PFNCREATEMARKUPTOOLTIP s_pfnCreateMarkupToolTip = nullptr;
+
 BOOL TipContextTopLevelActive(HWND hWnd) { return XTPIsTopLevelActive(hWnd); }
 
 BOOL TipContextIsTextAllocated(LPCWSTR lpszText) {
@@ -86,6 +88,14 @@ void CXTPToolTipContext::DestroyToolTip() {
   m_pToolTip = nullptr;
 }
 
+void CXTPToolTipContext::SetMarkupToolTipCreator(PFNCREATEMARKUPTOOLTIP pfnCreate) {
+  s_pfnCreateMarkupToolTip = pfnCreate;
+}
+
+CXTPToolTipContext::PFNCREATEMARKUPTOOLTIP CXTPToolTipContext::GetMarkupToolTipCreator() {
+  return s_pfnCreateMarkupToolTip;
+}
+
 CWnd* CXTPToolTipContext::CreateToolTip(CWnd* /*pOwner*/) {
   switch (m_toolStyle) {
     case xtpToolTipFlat: return new CXTPToolTipContextToolTip(this);
@@ -93,9 +103,10 @@ CWnd* CXTPToolTipContext::CreateToolTip(CWnd* /*pOwner*/) {
     case xtpToolTipLuna: return new CLunaToolTip(this);
     case xtpToolTipOffice: return new COfficeToolTip(this);
     case xtpToolTipHTML: return new CHTMLToolTip(this);
-    // The markup window comes with the markup engine; until then the
-    // Office window, whose background it shares, stands in.
-    case xtpToolTipMarkup: return new COfficeToolTip(this);
+    // The Office window, whose background the markup window shares,
+    // stands in while no markup library installed its creator.
+    case xtpToolTipMarkup:
+      return s_pfnCreateMarkupToolTip ? s_pfnCreateMarkupToolTip(this) : new COfficeToolTip(this);
     case xtpToolTipOffice2013: return new COffice2013ToolTip(this);
     default: return new CStandardToolTip();
   }

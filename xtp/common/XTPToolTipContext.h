@@ -60,6 +60,13 @@ class CXTPToolTipContext : public CCmdTarget {
   class COffice2013ToolTip;
   class CRichEditToolTip;
   class CHTMLToolTip;
+  class CMarkupToolTip;
+
+  // Makes the Markup style's window; the markup library, which sits above
+  // this one, installs it. Without one the Office window stands in.
+  typedef CWnd* (*PFNCREATEMARKUPTOOLTIP)(CXTPToolTipContext* pContext);
+  static void SetMarkupToolTipCreator(PFNCREATEMARKUPTOOLTIP pfnCreate);
+  static PFNCREATEMARKUPTOOLTIP GetMarkupToolTipCreator();
 
   CXTPToolTipContext();
   ~CXTPToolTipContext() override;

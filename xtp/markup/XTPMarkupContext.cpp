@@ -12,8 +12,10 @@
 #include "xtp/markup/XTPMarkupInputElement.h"
 #include "xtp/markup/XTPMarkupKeyboardNavigation.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
+#include "xtp/markup/XTPMarkupTooltipContext.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/markup/XTPMarkupValues.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ CXTPMarkupContext::CXTPMarkupContext() {
   m_logFont.lfCharSet = XTPResourceManager()->GetFontCharSet();
 
   m_pKeyboardNavigation = new CXTPMarkupKeyboardNavigation(this);
-  // The tooltip context joins with the markup tooltip style.
+  m_pToolTipContext = new CTooltipContext(this);
   m_bEnableGdiPlus = TRUE;
 
   if (!s_bTypesRegistered) {
@@ -60,6 +62,7 @@ CXTPMarkupContext::~CXTPMarkupContext() {
     for (CXTPMarkupFont* p = m_pFonts->pHead; p; p = p->m_pNextChain) p->m_pMarkupContext = nullptr;
     delete m_pFonts;
   }
+  if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
   XTPGdiPlusApi()->ReleaseContext();
 }
 
@@ -348,16 +351,16 @@ BOOL CXTPMarkupContext::OnWndMsg(CXTPMarkupUIElement* pRoot, UINT message, WPARA
     if (m_pActiveElement) SetMouseOver(nullptr, CPoint(-1, -1));
     return FALSE;
   }
-  // The tooltip relay joins with the markup tooltip style.
+  if (message == WM_MOUSEMOVE) {
+    HandleMouseMove(pRoot, CPoint(static_cast<short>(LOWORD(lParam)),
+                                  static_cast<short>(HIWORD(lParam))));
+    RelayToolTipMessage(message, wParam, lParam);
+    return FALSE;
+  }
+  if (message == WM_DESTROY || message == WM_MOUSELEAVE) SetMouseOver(nullptr, CPoint(-1, -1));
+  if ((message >= WM_MOUSEFIRST && message <= 0x20E) || message == WM_MOUSELEAVE)
+    RelayToolTipMessage(message, wParam, lParam);
   switch (message) {
-    case WM_MOUSEMOVE:
-      HandleMouseMove(pRoot, CPoint(static_cast<short>(LOWORD(lParam)),
-                                    static_cast<short>(HIWORD(lParam))));
-      return FALSE;
-    case WM_DESTROY:
-    case WM_MOUSELEAVE:
-      SetMouseOver(nullptr, CPoint(-1, -1));
-      return FALSE;
     case WM_SETCURSOR:
     case WM_MOUSEWHEEL: {
       BOOL bHandled = message == WM_SETCURSOR
@@ -379,6 +382,33 @@ BOOL CXTPMarkupContext::OnWndMsg(CXTPMarkupUIElement* pRoot, UINT message, WPARA
     default:
       return FALSE;
   }
+}
+
+void CXTPMarkupContext::RelayToolTipMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_pToolTipContext) return;
+  POINT ptCursor = {0, 0};
+  ::GetCursorPos(&ptCursor);
+  m_pToolTipContext->FilterToolTipMessage(CWnd::FromHandle(m_hContextWnd), message, wParam, lParam,
+                                          ptCursor);
+}
+
+CXTPToolTipContext* CXTPMarkupContext::GetToolTipContext() const { return m_pToolTipContext; }
+
+INT_PTR CXTPMarkupContext::OnToolHitTest(CWnd* /*pWnd*/, CPoint /*point*/, TOOLINFO* pToolInfo) {
+  InputChain chain;
+  BuildInputChain(m_pMouseOver, chain);
+  INT_PTR nHit = -1;
+  for (CXTPMarkupInputElement* pElement : chain) {
+    CXTPMarkupString* pText = MarkupDynamicCast<CXTPMarkupString>(
+        pElement->GetValue(CXTPMarkupInputElement::m_pToolTipProperty));
+    if (!pText) continue;
+    nHit = reinterpret_cast<INT_PTR>(pElement);
+    CXTPToolTipContext::SetToolInfo(pToolInfo, m_hContextWnd, GetClientBoundingRect(pElement),
+                                    nHit, *pText);
+    break;
+  }
+  ReleaseChain(chain);
+  return nHit;
 }
 
 void CXTPMarkupContext::SendInvalidated() {

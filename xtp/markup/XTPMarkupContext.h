@@ -1,7 +1,8 @@
 // The environment markup trees live in: the host window and its
 // invalidation, the default font and text colour, the shared font cache,
-// the one-time type registration, GDI+ loading, and the routing of the
-// host's mouse messages to input elements.
+// the one-time type registration, GDI+ loading, the routing of the host's
+// mouse messages to input elements, and the tips of elements whose ToolTip
+// is a text.
 //
 // Contexts, the GDI+ record and the registration flag are used on the UI
 // thread only and are not locked; reference counts are interlocked.
@@ -12,6 +13,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <commctrl.h>
 
 #include "mfc/Core.h"
 
@@ -25,12 +28,16 @@ class CXTPMarkupRoutedEvent;
 class CXTPMarkupRoutedEventArgs;
 class CXTPMarkupKeyboardNavigation;
 class CXTPImageManager;
+class CXTPToolTipContext;
+class CWnd;
 
 // Sent to the host after markup invalidated part of it (wParam, lParam 0).
 #define WM_XTP_MARKUPINVALIDATED 0x2A5C
 
 class CXTPMarkupContext {
  public:
+  class CTooltipContext;
+
   CXTPMarkupContext();
 
   // Slot order: the destructor, then the three below.
@@ -71,6 +78,12 @@ class CXTPMarkupContext {
   // Borrowed; null when the context has none of its own.
   CXTPImageManager* GetImageManager() const { return m_pImageManager; }
 
+  // Tips of elements whose ToolTip is a text; borrowed.
+  CXTPToolTipContext* GetToolTipContext() const;
+  // The innermost element of the mouse-over chain with a text ToolTip is
+  // the tool (its id the element); -1 without one.
+  INT_PTR OnToolHitTest(CWnd* pWnd, CPoint point, TOOLINFO* pToolInfo);
+
   BOOL HandleSetCursor();
   // The context-wide handlers, called last when a bubbling event was not
   // handled on the way up.
@@ -99,6 +112,7 @@ class CXTPMarkupContext {
   BOOL HandleMouseButton(UINT message, LPARAM lParam);
   void HandleLostCapture();
   void SendInvalidated();
+  void RelayToolTipMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void UnlinkFont(CXTPMarkupFont* pFont);
 
   CXTPMarkupInputElement* m_pMouseOver = nullptr;
@@ -113,6 +127,7 @@ class CXTPMarkupContext {
   std::unordered_map<CXTPMarkupRoutedEvent*, DelegateList>* m_pHandlers = nullptr;
   std::unordered_map<std::wstring, CXTPMarkupDelegate*>* m_pDelegates = nullptr;
   CXTPMarkupKeyboardNavigation* m_pKeyboardNavigation = nullptr;
+  CTooltipContext* m_pToolTipContext = nullptr;
   CXTPImageManager* m_pImageManager = nullptr;
   volatile LONG m_dwRef = 1;
 };

@@ -1,15 +1,16 @@
 // Test-only export of the start-up probe DLL, which links the library's own
 // module objects (application object, entries, factories): what start-up
 // chose, as "engine=M.m high=F delimiters=XXXX XXXX XXXX XXXX XXXX XXXX",
-// then "xtp-module=own|other layered=0|1" for the resource module and the
-// layered-window binding.
+// then "xtp-module=own|other layered=0|1 markup-tips=0|1" for the resource
+// module, the layered-window binding and the markup tip window's creator.
 #include <windows.h>
 
 #include <cwchar>
 
+#include "core/graphics/ZELDraw.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "xtp/common/XTPResourceManager.h"
-#include "core/graphics/ZELDraw.h"
+#include "xtp/common/XTPToolTipContext.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -21,7 +22,8 @@ extern "C" void WINAPI ZelStartupProbe(wchar_t* pText, int cch) {
                 unsigned(g_chSTM));
   const size_t n = wcslen(pText);
   const bool bOwnModule = XTPGetResourceModule() == reinterpret_cast<HMODULE>(&__ImageBase);
-  std::swprintf(pText + n, static_cast<size_t>(cch) - n, L"\nxtp-module=%ls layered=%d",
-                bOwnModule ? L"own" : L"other",
-                CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr ? 1 : 0);
+  std::swprintf(pText + n, static_cast<size_t>(cch) - n,
+                L"\nxtp-module=%ls layered=%d markup-tips=%d", bOwnModule ? L"own" : L"other",
+                CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr ? 1 : 0,
+                CXTPToolTipContext::GetMarkupToolTipCreator() != nullptr ? 1 : 0);
 }

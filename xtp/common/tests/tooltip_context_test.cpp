@@ -444,7 +444,7 @@ TEST_F(ToolTipContextTest, StylesMakeTheirWindowClasses) {
       {CXTPToolTipContext::xtpToolTipLuna, "luna"},
       {CXTPToolTipContext::xtpToolTipOffice, "office"},
       {CXTPToolTipContext::xtpToolTipHTML, "html"},
-      {CXTPToolTipContext::xtpToolTipMarkup, "office"},  // until the markup window comes
+      {CXTPToolTipContext::xtpToolTipMarkup, "office"},  // no creator installed here
       {CXTPToolTipContext::xtpToolTipOffice2013, "office2013"},
       {static_cast<CXTPToolTipContext::TipStyle>(42), "standard"},
   };
@@ -464,6 +464,34 @@ TEST_F(ToolTipContextTest, StylesMakeTheirWindowClasses) {
     if (pOwnerDrawn) EXPECT_EQ(pOwnerDrawn->GetContext(), &context);
     delete p;
   }
+}
+
+// The Markup style's window comes from the installed creator, and only
+// that style's.
+CXTPToolTipContext* g_pCreatorContext = nullptr;
+CWnd* g_pCreatorWindow = nullptr;
+CWnd* MakeMarkupStandIn(CXTPToolTipContext* pContext) {
+  g_pCreatorContext = pContext;
+  g_pCreatorWindow = new CXTPToolTipContextToolTip(pContext);
+  return g_pCreatorWindow;
+}
+
+TEST(XTPToolTipContext, TheMarkupStyleUsesTheInstalledCreator) {
+  CXTPToolTipContext::PFNCREATEMARKUPTOOLTIP pfnOld = CXTPToolTipContext::GetMarkupToolTipCreator();
+  CXTPToolTipContext::SetMarkupToolTipCreator(MakeMarkupStandIn);
+  CXTPToolTipContext context;
+  context.SetStyle(CXTPToolTipContext::xtpToolTipOffice);
+  CWnd* pOffice = context.CreateToolTip(nullptr);
+  EXPECT_NE(pOffice, nullptr);
+  EXPECT_EQ(g_pCreatorWindow, nullptr);
+  delete pOffice;
+  context.SetStyle(CXTPToolTipContext::xtpToolTipMarkup);
+  CWnd* pMarkup = context.CreateToolTip(nullptr);
+  EXPECT_EQ(pMarkup, g_pCreatorWindow);
+  EXPECT_EQ(g_pCreatorContext, &context);
+  delete pMarkup;
+  CXTPToolTipContext::SetMarkupToolTipCreator(pfnOld);
+  g_pCreatorWindow = nullptr;
 }
 
 TEST(XTPToolTipContext, StylesSetTheirOwnBitsAndColours) {

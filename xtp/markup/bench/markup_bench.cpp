@@ -27,6 +27,14 @@
 //    per child of 10^4 against 10^2 children (target: within 2 x).
 //    Recorded: 12.8 ms against 8.3 ms for the stack panel, 1.5 x; 1.28 us
 //    against 0.71 us a child, 1.8 x: within both targets.
+
+// Again after the markup tooltips (same machine): scale 10.3, 11.1,
+// 10.4 us (1.00, 1.07, 1.01); build 28.4 ms against 1.7 ms, 16.7 x; text
+// 90.2 ms against 28.2 ms, 3.19 x. Profiled: adding the piece widths
+// instead of measuring the merged piece again gives 1.35 x, so that
+// measure is two thirds of the layout; the sum differs from the whole
+// wherever the font kerns or overhangs, so it would move text. Reusing
+// ended pieces instead of the heap gained 2 % (88.4 ms) and was dropped.
 #include <windows.h>
 
 #include <stdio.h>
