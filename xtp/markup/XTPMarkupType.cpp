@@ -184,8 +184,6 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupCheckBox),        MARKUP_TYPE(CXTPMarkupRadioButton),
       MARKUP_TYPE(CXTPMarkupScrollViewer),    MARKUP_TYPE(CXTPMarkupScrollBar),
       MARKUP_TYPE(CXTPMarkupScrollBarGripper),
-      MARKUP_TYPE(CXTPMarkupTextBlock)};
-
       MARKUP_TYPE(CXTPMarkupTextBlock),
       MARKUP_TYPE(CXTPMarkupPointCollection), MARKUP_TYPE(CXTPMarkupShape),
       MARKUP_TYPE(CXTPMarkupEllipse),         MARKUP_TYPE(CXTPMarkupRectangle),
