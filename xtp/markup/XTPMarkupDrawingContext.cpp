@@ -4,6 +4,7 @@
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupDeviceContext.h"
 #include "xtp/markup/XTPMarkupFont.h"
+#include "xtp/markup/XTPMarkupGdiPlusDeviceContext.h"
 #include "xtp/markup/XTPMarkupThickness.h"
 
 CXTPMarkupDrawingContext::CXTPMarkupDrawingContext(CXTPMarkupContext* pMarkupContext, HDC hDC,
@@ -18,10 +19,13 @@ CXTPMarkupDrawingContext::CXTPMarkupDrawingContext(CXTPMarkupContext* pMarkupCon
   Init(pMarkupContext);
 }
 
-void CXTPMarkupDrawingContext::Init(CXTPMarkupContext*) {
-  // The GDI+ back end is chosen here when the context's flag is set; until
-  // it exists every drawing context draws on GDI.
-  m_pDeviceContext = new CXTPMarkupDeviceContext(m_hDC, m_hAttribDC);
+void CXTPMarkupDrawingContext::Init(CXTPMarkupContext* pMarkupContext) {
+  // GDI+ unless the context turns it off; each of its calls falls back to
+  // GDI when GDI+ is not there.
+  if (!pMarkupContext || pMarkupContext->m_bEnableGdiPlus)
+    m_pDeviceContext = new CXTPMarkupGdiPlusDeviceContext(m_hDC, m_hAttribDC);
+  else
+    m_pDeviceContext = new CXTPMarkupDeviceContext(m_hDC, m_hAttribDC);
   UpdateClipBox();
   ::SetBkMode(m_hDC, TRANSPARENT);
 }

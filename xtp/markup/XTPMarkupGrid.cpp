@@ -115,8 +115,9 @@ void CXTPMarkupGrid::SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder, CXTPMark
   }
   CXTPMarkupType* pExpected =
       bColumns ? MARKUP_TYPE(CXTPMarkupColumnDefinitionCollection) : MARKUP_TYPE(CXTPMarkupRowDefinitionCollection);
+  // A raised error leaves the value with the caller (the builder releases
+  // what it holds pending); releasing it here too would free it twice.
   if (!pValue || !pValue->IsKindOf(pExpected)) {
-    if (pValue) pValue->Release();
     CXTPMarkupBuilder::ThrowBuilderException(bColumns ? L"CXTPMarkupColumnDefinitionCollection class expected"
                                                       : L"CXTPMarkupRowDefinitionCollection class expected");
   }

@@ -132,17 +132,13 @@ void CXTPMarkupStyle::SetPropertyFromMarkup(CXTPMarkupBuilder* pBuilder,
                                             CXTPMarkupDependencyProperty* pProperty,
                                             CXTPMarkupObject* pValue) {
   if (pProperty == m_pTriggersProperty) {
+    // A raised error leaves the value with the caller, which releases it.
     if (CXTPMarkupTriggerCollection* pTriggers = MarkupDynamicCast<CXTPMarkupTriggerCollection>(pValue)) {
-      try {
-        for (int i = 0; i < pTriggers->GetCount(); ++i) {
-          CXTPMarkupTrigger* pTrigger = pTriggers->GetTrigger(i);
-          ResolveSetter(pBuilder, pTrigger);
-          if (CXTPMarkupSetterColection* pSetters = pTrigger->GetSetters())
-            for (int j = 0; j < pSetters->GetCount(); ++j) ResolveSetter(pBuilder, pSetters->GetItem(j));
-        }
-      } catch (...) {
-        pValue->Release();
-        throw;
+      for (int i = 0; i < pTriggers->GetCount(); ++i) {
+        CXTPMarkupTrigger* pTrigger = pTriggers->GetTrigger(i);
+        ResolveSetter(pBuilder, pTrigger);
+        if (CXTPMarkupSetterColection* pSetters = pTrigger->GetSetters())
+          for (int j = 0; j < pSetters->GetCount(); ++j) ResolveSetter(pBuilder, pSetters->GetItem(j));
       }
     }
   }

@@ -15,6 +15,7 @@
 #include "xtp/markup/XTPMarkupFrameworkContentElement.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupHyperlink.h"
+#include "xtp/markup/XTPMarkupImage.h"
 #include "xtp/markup/XTPMarkupInline.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
 #include "xtp/markup/XTPMarkupInlineUIContainer.h"
@@ -22,10 +23,14 @@
 #include "xtp/markup/XTPMarkupKeyboardNavigation.h"
 #include "xtp/markup/XTPMarkupObjectProperty.h"
 #include "xtp/markup/XTPMarkupPathData.h"
+#include "xtp/markup/XTPMarkupPathGeometry.h"
+#include "xtp/markup/XTPMarkupPointCollection.h"
 #include "xtp/markup/XTPMarkupPoint.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupRoutedEvent.h"
 #include "xtp/markup/XTPMarkupRun.h"
+#include "xtp/markup/XTPMarkupShape.h"
+#include "xtp/markup/XTPMarkupShapes.h"
 #include "xtp/markup/XTPMarkupSpan.h"
 #include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupTextBlock.h"
@@ -150,6 +155,7 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupFrameworkElement), MARKUP_TYPE(CXTPMarkupControl),
       MARKUP_TYPE(CXTPMarkupKeyboardNavigation), MARKUP_TYPE(CXTPMarkupRenderTransform),
       MARKUP_TYPE(CXTPMarkupRotateTransform), MARKUP_TYPE(CXTPMarkupPathData),
+      MARKUP_TYPE(CXTPMarkupPathGeometry),    MARKUP_TYPE(CXTPMarkupPathGeometryFigures),
       MARKUP_TYPE(CXTPMarkupFont),            MARKUP_TYPE(CXTPMarkupDelegate),
       MARKUP_TYPE(CXTPMarkupRoutedEventArgs), MARKUP_TYPE(CXTPMarkupMouseEventArgs),
       MARKUP_TYPE(CXTPMarkupMouseButtonEventArgs), MARKUP_TYPE(CXTPMarkupMouseWheelEventArgs),
@@ -178,7 +184,12 @@ void CXTPMarkupType::RegisterAll() {
       MARKUP_TYPE(CXTPMarkupCheckBox),        MARKUP_TYPE(CXTPMarkupRadioButton),
       MARKUP_TYPE(CXTPMarkupScrollViewer),    MARKUP_TYPE(CXTPMarkupScrollBar),
       MARKUP_TYPE(CXTPMarkupScrollBarGripper),
-      MARKUP_TYPE(CXTPMarkupTextBlock)};
+      MARKUP_TYPE(CXTPMarkupTextBlock),
+      MARKUP_TYPE(CXTPMarkupPointCollection), MARKUP_TYPE(CXTPMarkupShape),
+      MARKUP_TYPE(CXTPMarkupEllipse),         MARKUP_TYPE(CXTPMarkupRectangle),
+      MARKUP_TYPE(CXTPMarkupLine),            MARKUP_TYPE(CXTPMarkupPolyline),
+      MARKUP_TYPE(CXTPMarkupPolygon),         MARKUP_TYPE(CXTPMarkupPath),
+      MARKUP_TYPE(CXTPMarkupImage)};
   for (CXTPMarkupType* pType : kTypes) EnsureRegistered(pType);
   for (CXTPMarkupType* pType = s_pFirstType; pType; pType = pType->m_pNextType)
     EnsureRegistered(pType);

@@ -71,7 +71,7 @@ class CBuildLine : public CBuildBox {
 };
 
 IMPLEMENT_MARKUPCLASS(L"Box", CBuildBox, CXTPMarkupFrameworkElement)
-IMPLEMENT_MARKUPCLASS(L"Line", CBuildLine, CBuildBox)
+IMPLEMENT_MARKUPCLASS(L"Lane", CBuildLine, CBuildBox)
 
 CXTPMarkupDependencyProperty* CBuildBox::m_pBackgroundProperty = nullptr;
 CXTPMarkupDependencyProperty* CBuildBox::m_pTagProperty = nullptr;
@@ -115,14 +115,14 @@ struct BuildCase {
 
 TEST(MarkupBuilder, ContentAndWhitespace) {
   const BuildCase kCases[] = {
-      {L"<Line>Hello <Line>World</Line></Line>", L"'Hello ',Line['World']"},
-      {L"<Line><Line>a</Line> <Line>b</Line></Line>", L"Line['a'],' ',Line['b']"},
+      {L"<Lane>Hello <Lane>World</Lane></Lane>", L"'Hello ',Lane['World']"},
+      {L"<Lane><Lane>a</Lane> <Lane>b</Lane></Lane>", L"Lane['a'],' ',Lane['b']"},
       // A box that takes no whitespace content drops the space.
       {L"<Box><Box>a</Box> <Box>b</Box></Box>", L"Box['a'],Box['b']"},
-      {L"<Line>a </Line>", L"'a'"},
-      {L"<Line>  a \r\n b  </Line>", L"'a b'"},
-      {L"<Line><Line/> x</Line>", L"Line[],' x'"},
-      {L"<Line>a<!-- c -->b<![CDATA[<raw>]]>c</Line>", L"'abc'"},
+      {L"<Lane>a </Lane>", L"'a'"},
+      {L"<Lane>  a \r\n b  </Lane>", L"'a b'"},
+      {L"<Lane><Lane/> x</Lane>", L"Lane[],' x'"},
+      {L"<Lane>a<!-- c -->b<![CDATA[<raw>]]>c</Lane>", L"'abc'"},
       {L"<Box Tag='{}{x}'/>", L""},
   };
   for (const BuildCase& c : kCases) {
@@ -138,8 +138,8 @@ TEST(MarkupBuilder, ContentAndWhitespace) {
 
 TEST(MarkupBuilder, BetweenInlineElementsTheSpaceIsShared) {
   CXTPMarkupBuilder builder;
-  CBuildBox* pFirst = BuildText(builder, L"<Line><Line/> <Line/></Line>");
-  CBuildBox* pSecond = BuildText(builder, L"<Line><Box/> <Box/></Line>");
+  CBuildBox* pFirst = BuildText(builder, L"<Lane><Lane/> <Lane/></Lane>");
+  CBuildBox* pSecond = BuildText(builder, L"<Lane><Box/> <Box/></Lane>");
   ASSERT_TRUE(pFirst && pSecond);
   ASSERT_EQ(pFirst->m_arrContent.size(), 3u);
   ASSERT_EQ(pSecond->m_arrContent.size(), 3u);
@@ -154,7 +154,7 @@ TEST(MarkupBuilder, AttributesAndExtensions) {
   CBuildBox* pRoot = BuildText(
       builder,
       L"<Box xmlns='urn:a' xmlns:x='urn:b' Tag='{}{x}' Box.Row='3' Background='#FF0000'>"
-      L"<Box Background='{x:Static SystemColors.HighlightBrush}' Tag='{x:Type Line}'/>"
+      L"<Box Background='{x:Static SystemColors.HighlightBrush}' Tag='{x:Type Lane}'/>"
       L"<Box Background='{x:Static SystemColors.HighlightBrush}'"
       L" Tag='{x:Static SystemColors.WindowTextColor}'/></Box>",
       &error);
@@ -263,7 +263,7 @@ TEST(MarkupBuilder, ErrorsNameTheLineAndPosition) {
       {L"<Box>\n  <Nothing/></Box>", L"The tag 'Nothing' does not exist in XML namespace. Line 2, position 12"},
       {L"<Box.Tag>a</Box.Tag>", L"The tag 'Box.Tag' does not exist in XML namespace. Line 1, position 10"},
       {L"<Box><Box.Nothing/></Box>", L"The tag 'Box.Nothing' does not exist in XML namespace. Line 1, position 19"},
-      {L"<Box></Line>", L"The 'Box' start tag does not match the end tag of 'Line'. Line 1, position 13"},
+      {L"<Box></Lane>", L"The 'Box' start tag does not match the end tag of 'Lane'. Line 1, position 13"},
       {L"<Box><Box.Tag></Box.Tag></Box>", L"'Tag' property does not have a value. Line 1, position 25"},
       {L"<Box x:Class='a'/>", L"The property 'x:Class' does not exist in XML namespace. Line 1, position 17"},
       {L"<Box Tag='{x:Type Line'/>", L"Markup extension expressions must end with '}'. Line 1, position 24"},
@@ -330,18 +330,18 @@ TEST(MarkupBuilder, Utf8EncodingInstruction) {
 
 TEST(MarkupBuilderRobustness, MutatedDocumentsGiveATreeOrNull) {
   const std::vector<std::wstring> kSamples = {
-      L"<Line>Hello <Line>World</Line> <Box Tag='{}{x}' Box.Row='2'/></Line>",
+      L"<Lane>Hello <Lane>World</Lane> <Box Tag='{}{x}' Box.Row='2'/></Lane>",
       L"<Box><Box.Resources><SolidColorBrush x:Key='k' Color='Red'/></Box.Resources>"
       L"<Box Background='{StaticResource k}'/><Box.Stops><GradientStop Offset='1'/></Box.Stops></Box>",
       L"<?xml encoding='utf-8'?><Box Background='{x:Static SystemColors.HighlightBrush}'"
-      L" Tag='{x:Type Line}'><Box.Background><SolidColorBrush/></Box.Background></Box>",
+      L" Tag='{x:Type Lane}'><Box.Background><SolidColorBrush/></Box.Background></Box>",
       Nested(40),
   };
   zel::testing::FuzzOptions options;
   options.count = 20000;
   options.grammar.brackets = L"<>{}''";
   options.grammar.delimiters = L"<>/=' {}.:";
-  options.grammar.words = {L"Box",  L"Line", L"Box.Tag", L"Box.Resources", L"x:Key", L"{}",
+  options.grammar.words = {L"Box",  L"Lane", L"Box.Tag", L"Box.Resources", L"x:Key", L"{}",
                            L"{StaticResource ", L"{x:Static SystemColors.", L"{x:Type ", L"</", L"/>",
                            L"xmlns", L"Background", L"SolidColorBrush", L"GradientStop"};
   options = zel::testing::FromEnvironment(options);

@@ -5,6 +5,7 @@
 
 #include "xtp/markup/XTPMarkupBuilder.h"
 #include "xtp/markup/XTPMarkupDefinitionBase.h"
+#include "xtp/markup/XTPMarkupDependencyProperty.h"
 #include "xtp/markup/XTPMarkupGrid.h"
 #include "xtp/markup/XTPMarkupGridLength.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -207,6 +208,30 @@ TEST_F(MarkupGridLayout, DefinitionPropertyElementsMustHoldTheirCollection) {
     EXPECT_NE(m_strError.find(c.error), std::wstring::npos) << std::string(m_strError.begin(), m_strError.end());
     if (pRoot) pRoot->Release();
   }
+}
+
+// The builder holds the value it hands on and releases it when the setter
+// raises: a setter that released it too would free it twice.
+TEST_F(MarkupGridLayout, RefusedDefinitionValuesStayTheCallers) {
+  CXTPMarkupGrid* pGrid = new CXTPMarkupGrid();
+  CXTPMarkupBuilder builder;
+  for (CXTPMarkupDependencyProperty* pProperty :
+       {CXTPMarkupGrid::m_pColumnDefinitionsProperty, CXTPMarkupGrid::m_pRowDefinitionsProperty}) {
+    CXTPMarkupString* pText = CXTPMarkupString::CreateValue(L"text");
+    pText->AddRef();
+    std::wstring error;
+    try {
+      pGrid->SetPropertyFromMarkup(&builder, pProperty, pText);
+    } catch (CXTPMarkupBuilderException* e) {
+      error = e->GetMessage();
+      e->Delete();
+    }
+    EXPECT_NE(error.find(L"class expected"), std::wstring::npos) << pProperty->GetName();
+    EXPECT_EQ(pText->GetRefCount(), 2u) << pProperty->GetName() << ": the value stays the caller's";
+    if (pText->GetRefCount() == 2u) pText->Release();
+    pText->Release();
+  }
+  pGrid->Release();
 }
 
 }  // namespace

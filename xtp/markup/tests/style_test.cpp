@@ -323,4 +323,27 @@ TEST(MarkupStyle, BuildErrors) {
   EXPECT_EQ(g_nLiveStyleBoxes, 0);
 }
 
+// The builder holds the value it hands on and releases it when the setter
+// raises: a style that released the refused triggers too would free them
+// twice.
+TEST(MarkupStyle, RefusedTriggersStayTheCallers) {
+  CXTPMarkupStyle* pStyle = new CXTPMarkupStyle();
+  CXTPMarkupTriggerCollection* pTriggers = new CXTPMarkupTriggerCollection();
+  pTriggers->Add(new CXTPMarkupTrigger());  // no Property: incomplete
+  pTriggers->AddRef();
+  CXTPMarkupBuilder builder;
+  std::wstring error;
+  try {
+    pStyle->SetPropertyFromMarkup(&builder, CXTPMarkupStyle::m_pTriggersProperty, pTriggers);
+  } catch (CXTPMarkupBuilderException* e) {
+    error = e->GetMessage();
+    e->Delete();
+  }
+  EXPECT_EQ(error, L"Must specify both Property and Value for Setter.");
+  EXPECT_EQ(pTriggers->GetRefCount(), 2u) << "the value stays the caller's";
+  if (pTriggers->GetRefCount() == 2u) pTriggers->Release();
+  pTriggers->Release();
+  pStyle->Release();
+}
+
 }  // namespace
