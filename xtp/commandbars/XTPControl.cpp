@@ -4,6 +4,7 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandPrompt.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -11,18 +12,6 @@
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
-
-// The n-th newline-separated part of a prompt; empty past the last.
-CString ControlPromptPart(const CString& strPrompt, int nPart) {
-  int nStart = 0;
-  for (int i = 0; i < nPart; ++i) {
-    int nNext = strPrompt.Find(L'\n', nStart);
-    if (nNext < 0) return CString();
-    nStart = nNext + 1;
-  }
-  int nEnd = strPrompt.Find(L'\n', nStart);
-  return nEnd < 0 ? strPrompt.Mid(nStart) : strPrompt.Mid(nStart, nEnd - nStart);
-}
 
 constexpr UINT kCustomizeCaptionId = 9161;
 
@@ -237,20 +226,20 @@ void CXTPControl::ApplyPrompt(LPCTSTR lpszPrompt) {
   if (!lpszPrompt || !*lpszPrompt) return;
   CString strPrompt(lpszPrompt);
   if (strPrompt.Find(L'\n') >= 0) {
-    m_strTooltip = ControlPromptPart(strPrompt, 1);
-    m_strDescription = ControlPromptPart(strPrompt, 0);
+    m_strTooltip = XTPGetPromptPart(strPrompt, 1);
+    m_strDescription = XTPGetPromptPart(strPrompt, 0);
   } else {
     m_strTooltip = strPrompt;
     m_strDescription = strPrompt;
   }
   if (m_strCaption.IsEmpty()) {
-    m_strCaption = ControlPromptPart(strPrompt, 2);
+    m_strCaption = XTPGetPromptPart(strPrompt, 2);
     if (m_strCaption.IsEmpty()) {
       m_strCaption = m_strTooltip;
       OnCaptionChanged();
     }
   }
-  if (m_strKeyboardTip.IsEmpty()) m_strKeyboardTip = ControlPromptPart(strPrompt, 3);
+  if (m_strKeyboardTip.IsEmpty()) m_strKeyboardTip = XTPGetPromptPart(strPrompt, 3);
 }
 
 void CXTPControl::SetCustomizeCaption() {

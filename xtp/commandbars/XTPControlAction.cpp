@@ -2,22 +2,11 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandPrompt.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
-
-// The n-th newline-separated part of a prompt; empty past the last.
-CString ActionPromptPart(const CString& strPrompt, int nPart) {
-  int nStart = 0;
-  for (int i = 0; i < nPart; ++i) {
-    int nNext = strPrompt.Find(L'\n', nStart);
-    if (nNext < 0) return CString();
-    nStart = nNext + 1;
-  }
-  int nEnd = strPrompt.Find(L'\n', nStart);
-  return nEnd < 0 ? strPrompt.Mid(nStart) : strPrompt.Mid(nStart, nEnd - nStart);
-}
 
 constexpr int kActionIdMax = 0x0FFFFFFE;
 
@@ -77,14 +66,14 @@ void CXTPControlAction::ApplyPrompt(LPCTSTR lpszPrompt) {
   if (!lpszPrompt || !*lpszPrompt) return;
   CString strPrompt(lpszPrompt);
   if (strPrompt.Find(L'\n') >= 0) {
-    m_strTooltip = ActionPromptPart(strPrompt, 1);
-    m_strDescription = ActionPromptPart(strPrompt, 0);
+    m_strTooltip = XTPGetPromptPart(strPrompt, 1);
+    m_strDescription = XTPGetPromptPart(strPrompt, 0);
   } else {
     m_strTooltip = strPrompt;
     m_strDescription = strPrompt;
   }
-  if (m_strCaption.IsEmpty()) m_strCaption = ActionPromptPart(strPrompt, 2);
-  if (m_strKeyboardTip.IsEmpty()) m_strKeyboardTip = ActionPromptPart(strPrompt, 3);
+  if (m_strCaption.IsEmpty()) m_strCaption = XTPGetPromptPart(strPrompt, 2);
+  if (m_strKeyboardTip.IsEmpty()) m_strKeyboardTip = XTPGetPromptPart(strPrompt, 3);
 }
 
 BOOL CXTPControlAction::GetEnabled() const {
