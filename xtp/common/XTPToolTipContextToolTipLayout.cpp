@@ -6,6 +6,11 @@
 #include "xtp/common/XTPToolTipContextToolTip.h"
 
 CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
+  return CalcTitledToolSize(pToolItem, m_pIcon);
+}
+
+CSize CXTPToolTipContextToolTip::CalcTitledToolSize(TOOLITEM* pToolItem,
+                                                    CXTPImageManagerIcon* pIcon) {
   CClientDC dc(this);
   CFont* pOldFont = dc.SelectObject(m_pContext->GetFont());
   const CString strText = GetToolText(pToolItem);
@@ -31,9 +36,9 @@ CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   }
 
   int nIconWidth = 0, nIconHeight = 0, nIndent = 0;
-  if (m_pIcon) {
-    nIconWidth = m_pIcon->GetWidth();
-    nIconHeight = m_pIcon->GetHeight();
+  if (pIcon) {
+    nIconWidth = pIcon->GetWidth();
+    nIconHeight = pIcon->GetHeight();
     if (nIconHeight <= 16) {
       if (bTitle)
         nTitleWidth += nIconWidth + 1;
