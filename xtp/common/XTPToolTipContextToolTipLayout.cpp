@@ -5,6 +5,11 @@
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPToolTipContextToolTip.h"
 
+int CXTPToolTipContextToolTip::GetMaxTipWidth() const {
+  return m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
+                                          : m_pContext->m_nMaxTipWidth;
+}
+
 CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   return CalcTitledToolSize(pToolItem, m_pIcon);
 }
@@ -18,8 +23,7 @@ CSize CXTPToolTipContextToolTip::CalcTitledToolSize(TOOLITEM* pToolItem,
     dc.SelectObject(pOldFont);
     return CSize(0, 0);
   }
-  const int nMaxWidth =
-      m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN) : m_pContext->m_nMaxTipWidth;
+  const int nMaxWidth = GetMaxTipWidth();
   const CRect& rcMargin = m_pContext->m_rcMargin;
   const int nExtraX = rcMargin.left + rcMargin.right + 6;
   const int nExtraY = rcMargin.top + rcMargin.bottom + 6;
