@@ -96,3 +96,18 @@ void CXTPScrollBarPaintManager::Draw3dFrame(HDC hDC, const RECT& rc, COLORREF cr
   SetRect(&edge, rc.left, rc.bottom - 1, rc.right, rc.bottom);
   FillSolid(hDC, edge, crBottomRight);
 }
+
+void CXTPScrollBarPaintManager::DrawFramedArrows(HDC hDC, const SCROLLBAR_PARTS& parts,
+                                                 BOOL bVertical, int nPressed, COLORREF crLight,
+                                                 COLORREF crDark, const COLORREF* pcrFace) {
+  const RECT* arrows[2] = {&parts.rcArrow1, &parts.rcArrow2};
+  const int hits[2] = {XTP_HTSCROLLUP, XTP_HTSCROLLDOWN};
+  const TCHAR glyphs[2] = {bVertical ? TEXT('5') : TEXT('3'), bVertical ? TEXT('6') : TEXT('4')};
+  for (int i = 0; i < 2; ++i) {
+    const RECT& rc = *arrows[i];
+    if (pcrFace) FillSolid(hDC, rc, *pcrFace);
+    const BOOL bPushed = nPressed == hits[i] && parts.bEnabled;
+    Draw3dFrame(hDC, rc, bPushed ? crDark : crLight, bPushed ? crLight : crDark);
+    DrawArrowGlyph(hDC, rc, glyphs[i], parts.bEnabled);
+  }
+}

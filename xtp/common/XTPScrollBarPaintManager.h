@@ -39,6 +39,11 @@ class CXTPScrollBarPaintManager {
   // One-pixel frame: top and left in crTopLeft, bottom and right in
   // crBottomRight.
   static void Draw3dFrame(HDC hDC, const RECT& rc, COLORREF crTopLeft, COLORREF crBottomRight);
+  // The two arrow buttons as one-pixel raised frames (sunken while pressed)
+  // with a Marlett glyph; filled first with *pcrFace unless it is null.
+  static void DrawFramedArrows(HDC hDC, const SCROLLBAR_PARTS& parts, BOOL bVertical,
+                               int nPressed, COLORREF crLight, COLORREF crDark,
+                               const COLORREF* pcrFace = nullptr);
 };
 
 #endif

@@ -27,18 +27,8 @@ void CXTPScrollBarThemeFlat::DrawScrollBar(HDC hDC, CXTPScrollBase* pScrollBar) 
   int nPressed, nHot;
   GetPressedAndHot(pScrollBar, &nPressed, &nHot);
 
-  const RECT* arrows[2] = {&parts.rcArrow1, &parts.rcArrow2};
-  const int hits[2] = {XTP_HTSCROLLUP, XTP_HTSCROLLDOWN};
-  const TCHAR glyphs[2] = {g.bVertical ? TEXT('5') : TEXT('3'), g.bVertical ? TEXT('6') : TEXT('4')};
-  for (int i = 0; i < 2; ++i) {
-    const RECT& rc = *arrows[i];
-    FillSolid(hDC, rc, m_crBackground);
-    if (nPressed == hits[i] && parts.bEnabled)
-      Draw3dFrame(hDC, rc, m_crBorder, m_crBorderHilite);
-    else
-      Draw3dFrame(hDC, rc, m_crBorderHilite, m_crBorder);
-    DrawArrowGlyph(hDC, rc, glyphs[i], parts.bEnabled);
-  }
+  DrawFramedArrows(hDC, parts, g.bVertical, nPressed, m_crBorderHilite, m_crBorder,
+                   &m_crBackground);
 
   DrawClassicTrack(hDC, pScrollBar, parts, nPressed);
 

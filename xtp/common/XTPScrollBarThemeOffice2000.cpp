@@ -13,12 +13,5 @@ void CXTPScrollBarThemeOffice2000::DrawScrollBar(HDC hDC, CXTPScrollBase* pScrol
   GetPressedAndHot(pScrollBar, &nPressed, &nHot);
   const COLORREF crLight = GetXtremeColor(COLOR_3DHIGHLIGHT);
   const COLORREF crDark = GetXtremeColor(COLOR_3DSHADOW);
-  const RECT* arrows[2] = {&parts.rcArrow1, &parts.rcArrow2};
-  const int hits[2] = {XTP_HTSCROLLUP, XTP_HTSCROLLDOWN};
-  const TCHAR glyphs[2] = {g.bVertical ? TEXT('5') : TEXT('3'), g.bVertical ? TEXT('6') : TEXT('4')};
-  for (int i = 0; i < 2; ++i) {
-    const BOOL bPushed = nPressed == hits[i] && parts.bEnabled;
-    Draw3dFrame(hDC, *arrows[i], bPushed ? crDark : crLight, bPushed ? crLight : crDark);
-    DrawArrowGlyph(hDC, *arrows[i], glyphs[i], parts.bEnabled);
-  }
+  DrawFramedArrows(hDC, parts, g.bVertical, nPressed, crLight, crDark);
 }

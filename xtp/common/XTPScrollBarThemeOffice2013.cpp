@@ -3,17 +3,6 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/common/XTPScrollBase.h"
 
-namespace {
-
-// One-pixel outline in one colour.
-void Office2013Frame(HDC hDC, const RECT& rc, COLORREF cr) {
-  HBRUSH h = CreateSolidBrush(cr);
-  FrameRect(hDC, &rc, h);
-  DeleteObject(h);
-}
-
-}  // namespace
-
 CXTPScrollBarThemeOffice2013::CXTPScrollBarThemeOffice2013()
     : m_csNormal(), m_csHot(), m_csPressed() {
   CXTPScrollBarPaintManager::RefreshMetrics();
@@ -41,7 +30,7 @@ void CXTPScrollBarThemeOffice2013::DrawArrow(HDC hDC, const RECT& rc, TCHAR chGl
   RECT rcFrame = rc;
   InflateRect(&rcFrame, -1, -1);
   if (rcFrame.right > rcFrame.left && rcFrame.bottom > rcFrame.top) {
-    Office2013Frame(hDC, rcFrame, cs.clrArrowFrame);
+    Draw3dFrame(hDC, rcFrame, cs.clrArrowFrame, cs.clrArrowFrame);
     RECT rcFill = rcFrame;
     InflateRect(&rcFill, -1, -1);
     if (rcFill.right > rcFill.left && rcFill.bottom > rcFill.top)
@@ -77,7 +66,7 @@ void CXTPScrollBarThemeOffice2013::DrawScrollBar(HDC hDC, CXTPScrollBase* pScrol
   else
     InflateRect(&rc, 0, -1);
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
-  Office2013Frame(hDC, rc, csThumb.clrThumbFrame);
+  Draw3dFrame(hDC, rc, csThumb.clrThumbFrame, csThumb.clrThumbFrame);
   InflateRect(&rc, -1, -1);
   if (rc.right > rc.left && rc.bottom > rc.top) FillSolid(hDC, rc, csThumb.clrThumbFill);
 }

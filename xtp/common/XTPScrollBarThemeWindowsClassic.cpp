@@ -42,9 +42,7 @@ void CXTPScrollBarThemeWindowsClassic::DrawScrollBar(HDC hDC, CXTPScrollBase* pS
 
   if (!IsRectEmpty(&parts.rcTrack) && !IsRectEmpty(&parts.rcThumb)) {
     rc = parts.rcThumb;
-    HBRUSH hFace = CreateSolidBrush(GetXtremeColor(COLOR_3DFACE));
-    FillRect(hDC, &rc, hFace);
-    DeleteObject(hFace);
+    FillSolid(hDC, rc, GetXtremeColor(COLOR_3DFACE));
     DrawEdge(hDC, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
   }
 }

@@ -49,9 +49,7 @@ void CXTPScrollBarThemeWindowsUx::DrawScrollBar(HDC hDC, CXTPScrollBase* pScroll
     COLORREF crFace = pTheme->GetThemeSysColor(COLOR_BTNFACE);
     // A theme library without the colour answers no colour at all.
     if (crFace == static_cast<COLORREF>(-1)) crFace = GetXtremeColor(COLOR_3DFACE);
-    HBRUSH hBrush = CreateSolidBrush(crFace);
-    FillRect(hDC, &g.rcBar, hBrush);
-    DeleteObject(hBrush);
+    FillSolid(hDC, g.rcBar, crFace);
     pTheme->DrawThemeBackground(hDC, SBP_SIZEBOX, 0, &g.rcBar, nullptr);
     return;
   }

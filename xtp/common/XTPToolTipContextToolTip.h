@@ -80,6 +80,12 @@ class CXTPToolTipContextToolTip : public CWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The size of a tip with the title line, the given icon (none: nullptr)
+  // and the word-wrapped text.
+  CSize CalcTitledToolSize(TOOLITEM* pToolItem, CXTPImageManagerIcon* pIcon);
+  // The context's widest tip; -1 there: the screen width.
+  int GetMaxTipWidth() const;
+
   TOOLITEM* ToolFromPoint(CPoint pt);
   TOOLITEM* FindTool(const TOOLINFOW* pToolInfo);
   HWND WindowFromPoint(CPoint pt);

@@ -5,7 +5,17 @@
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPToolTipContextToolTip.h"
 
+int CXTPToolTipContextToolTip::GetMaxTipWidth() const {
+  return m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
+                                          : m_pContext->m_nMaxTipWidth;
+}
+
 CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
+  return CalcTitledToolSize(pToolItem, m_pIcon);
+}
+
+CSize CXTPToolTipContextToolTip::CalcTitledToolSize(TOOLITEM* pToolItem,
+                                                    CXTPImageManagerIcon* pIcon) {
   CClientDC dc(this);
   CFont* pOldFont = dc.SelectObject(m_pContext->GetFont());
   const CString strText = GetToolText(pToolItem);
@@ -13,8 +23,7 @@ CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
     dc.SelectObject(pOldFont);
     return CSize(0, 0);
   }
-  const int nMaxWidth =
-      m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN) : m_pContext->m_nMaxTipWidth;
+  const int nMaxWidth = GetMaxTipWidth();
   const CRect& rcMargin = m_pContext->m_rcMargin;
   const int nExtraX = rcMargin.left + rcMargin.right + 6;
   const int nExtraY = rcMargin.top + rcMargin.bottom + 6;
@@ -31,9 +40,9 @@ CSize CXTPToolTipContextToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   }
 
   int nIconWidth = 0, nIconHeight = 0, nIndent = 0;
-  if (m_pIcon) {
-    nIconWidth = m_pIcon->GetWidth();
-    nIconHeight = m_pIcon->GetHeight();
+  if (pIcon) {
+    nIconWidth = pIcon->GetWidth();
+    nIconHeight = pIcon->GetHeight();
     if (nIconHeight <= 16) {
       if (bTitle)
         nTitleWidth += nIconWidth + 1;

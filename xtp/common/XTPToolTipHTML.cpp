@@ -191,11 +191,6 @@ BOOL CXTPToolTipContext::CHTMLToolTip::WaitUntilReady() {
   return TRUE;
 }
 
-int CXTPToolTipContext::CHTMLToolTip::GetMaxTipWidth() const {
-  return m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
-                                          : m_pContext->m_nMaxTipWidth;
-}
-
 CSize CXTPToolTipContext::CHTMLToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   if (!m_pBrowser) {
     m_pBrowser = CreateBrowser();

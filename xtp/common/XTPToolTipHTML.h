@@ -110,7 +110,6 @@ class CXTPToolTipContext::CHTMLToolTip : public CXTPToolTipContextToolTip,
   virtual CXTPToolTipHTMLBrowser* CreateBrowser();
   // Pumps messages until the page is complete; FALSE after the timeout.
   BOOL WaitUntilReady();
-  int GetMaxTipWidth() const;
 
   CXTPToolTipHTMLBrowser* m_pBrowser = nullptr;
 };

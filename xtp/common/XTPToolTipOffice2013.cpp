@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "xtp/common/XTPToolTipStyles.h"
 
 void CXTPToolTipContext::COffice2013ToolTip::DrawBackground(CDC* pDC, TOOLITEM* /*pToolItem*/,
@@ -9,42 +7,8 @@ void CXTPToolTipContext::COffice2013ToolTip::DrawBackground(CDC* pDC, TOOLITEM* 
 }
 
 CSize CXTPToolTipContext::COffice2013ToolTip::CalcToolSize(TOOLITEM* pToolItem) {
-  CClientDC dc(this);
-  CFont* pOldFont = dc.SelectObject(m_pContext->GetFont());
-  const CString strText = GetToolText(pToolItem);
-  if (strText.IsEmpty()) {
-    dc.SelectObject(pOldFont);
-    return CSize(0, 0);
-  }
-  const int nMaxWidth = m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
-                                                          : m_pContext->m_nMaxTipWidth;
-  const CRect& rcMargin = m_pContext->m_rcMargin;
-  const int nExtraX = rcMargin.left + rcMargin.right + 6;
-  const int nExtraY = rcMargin.top + rcMargin.bottom + 6;
-
-  const BOOL bTitle = !m_strTitle.IsEmpty();
-  int nTitleWidth = 0, nTitleHeight = 0;
-  if (bTitle) {
-    CFont* pTextFont = dc.SelectObject(m_pContext->GetTitleFont());
-    CRect rcTitle(0, 0, 0, 0);
-    dc.DrawText(m_strTitle, &rcTitle, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT | DT_NOPREFIX);
-    dc.SelectObject(pTextFont);
-    nTitleWidth = rcTitle.Width() + 4;
-    nTitleHeight = rcTitle.Height() + 20;
-  }
-  int nTextWidth = nMaxWidth - nExtraX;
-  if (bTitle) nTextWidth = std::max(nTextWidth, nTitleWidth) - 25;
-  CRect rcText(0, 0, nTextWidth, 0);
-  dc.DrawText(strText, &rcText, DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT | DT_NOPREFIX);
-  dc.SelectObject(pOldFont);
-
-  int nWidth = rcText.Width();
-  int nHeight = rcText.Height();
-  if (bTitle) {
-    nWidth = std::max(nTitleWidth, nWidth + 25);
-    nHeight += nTitleHeight;
-  }
-  return CSize(nWidth + nExtraX, nHeight + nExtraY);
+  // This style draws no icon.
+  return CalcTitledToolSize(pToolItem, nullptr);
 }
 
 void CXTPToolTipContext::COffice2013ToolTip::DrawEntry(CDC* pDC, TOOLITEM* pToolItem, CRect rc) {

@@ -24,8 +24,7 @@ CSize CXTPToolTipContext::CRichEditToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   pServices->TxSendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf), &lResult);
   m_richRender.SetText(strText);
 
-  const int nMaxWidth = m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
-                                                          : m_pContext->m_nMaxTipWidth;
+  const int nMaxWidth = GetMaxTipWidth();
   const CRect& rcMargin = m_pContext->m_rcMargin;
   const int nExtraX = rcMargin.left + rcMargin.right + 6;
   const int nExtraY = rcMargin.top + rcMargin.bottom + 6;

@@ -38,8 +38,7 @@ CSize CXTPToolTipContext::CMarkupToolTip::CalcToolSize(TOOLITEM* pToolItem) {
   m_pUIElement = XTPMarkupParse(m_pMarkupContext, strText);
   if (!m_pUIElement) return COfficeToolTip::CalcToolSize(pToolItem);
 
-  const int nMaxWidth = m_pContext->m_nMaxTipWidth == -1 ? ::GetSystemMetrics(SM_CXSCREEN)
-                                                         : m_pContext->m_nMaxTipWidth;
+  const int nMaxWidth = GetMaxTipWidth();
   const CRect& rcMargin = m_pContext->m_rcMargin;
   const int nExtraX = rcMargin.left + rcMargin.right + 6;
   const int nExtraY = rcMargin.top + rcMargin.bottom + 6;

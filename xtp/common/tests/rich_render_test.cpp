@@ -8,22 +8,14 @@
 #include <string>
 
 #include "xtp/common/XTPRichRender.h"
+#include "xtp/common/tests/RichRenderTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {
 
 using zel::testing::DibTarget;
-
-// The text the engine holds, without the paragraph ends it adds.
-std::wstring EngineText(CXTPRichRender& render) {
-  BSTR bstr = nullptr;
-  if (FAILED(render.GetTextService()->TxGetText(&bstr)) || !bstr) return L"";
-  std::wstring text(bstr, ::SysStringLen(bstr));
-  ::SysFreeString(bstr);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
-  return text;
-}
+using zel::testing::EngineText;
 
 class RichRenderTest : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "xtp/common/XTPScrollBarThemeWindowsClassic.h"
 #include "xtp/common/XTPScrollBarThemeWindowsUx.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/MessagePump.h"
 
 namespace {
 
@@ -73,14 +74,6 @@ struct Host {
   }
 };
 
-void Pump() {
-  MSG m;
-  while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&m);
-    ::DispatchMessageW(&m);
-  }
-}
-
 TEST(XTPScrollBarCtrl, StyleTable) {
   using Ux = CXTPScrollBarThemeWindowsUx;
   using Res = CXTPScrollBarThemeResource;
@@ -126,7 +119,7 @@ TEST(XTPScrollBarCtrl, ThumbDragReportsTrackPosition) {
   h.Mouse(WM_MOUSEMOVE, 5, top + 40, MK_LBUTTON);
   h.Mouse(WM_MOUSEMOVE, 5, top + 90, MK_LBUTTON);
   h.Mouse(WM_LBUTTONUP, 5, top + 90, 0);
-  Pump();
+  zel::testing::DispatchPending();
   ASSERT_GE(g_notes.size(), 4u);
   int last = -1;
   for (size_t i = 0; i + 2 < g_notes.size(); ++i) {

@@ -11,31 +11,13 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeResource.h"
 #include "xtp/common/XTPScrollBase.h"
+#include "xtp/common/tests/ScrollBarTesting.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
 
 using zel::testing::DibTarget;
-
-struct ResourceBar : CXTPScrollBase {
-  CXTPScrollBarPaintManager* pm = nullptr;
-  BOOL enabled = TRUE;
-  RECT rc = {0, 0, 17, 200};
-  SCROLLBAR_TRACKING track{};
-
-  CWnd* GetParentWindow() const override { return nullptr; }
-  BOOL IsScrollBarEnabled() const override { return enabled; }
-  CXTPScrollBarPaintManager* GetScrollBarPaintManager() const override { return pm; }
-  void GetScrollBarRect(RECT* p) const override { *p = rc; }
-  void GetScrollInfo(SCROLLINFO* p) const override {
-    p->nMin = 0;
-    p->nMax = 99;
-    p->nPage = 10;
-    p->nPos = 45;
-  }
-  void RedrawScrollBar() override {}
-  void DoScroll(int, int) override {}
-};
+using zel::testing::ScrollBarStub;
 
 const std::uint32_t kUntouched = 0xFF123456;
 
@@ -56,7 +38,7 @@ class ScrollBarResourceTheme : public ::testing::Test {
   static void Draw(const Drawing& d, DibTarget* dib) {
     CXTPScrollBarThemeResource theme;
     theme.RefreshMetrics();
-    ResourceBar bar;
+    ScrollBarStub bar;
     bar.pm = &theme;
     bar.enabled = d.enabled;
     bar.m_nScrollBarStyle = d.variant;

@@ -12,40 +12,17 @@
 #include "xtp/common/XTPScrollBarThemeVisualStudio2012.h"
 #include "xtp/common/XTPScrollBarThemeWindowsClassic.h"
 #include "xtp/common/XTPScrollBase.h"
+#include "xtp/common/tests/ScrollBarTesting.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
 
 using zel::testing::DibTarget;
+using zel::testing::ScrollBarStub;
 
 const COLORREF kFace = RGB(10, 200, 30);
 const COLORREF kHighlight = RGB(250, 240, 5);
 const COLORREF kShadow = RGB(120, 20, 160);
-
-struct ThemeBar : CXTPScrollBase {
-  CXTPScrollBarPaintManager* pm = nullptr;
-  BOOL enabled = TRUE;
-  SCROLLBAR_TRACKING track{};
-
-  CWnd* GetParentWindow() const override { return nullptr; }
-  BOOL IsScrollBarEnabled() const override { return enabled; }
-  CXTPScrollBarPaintManager* GetScrollBarPaintManager() const override { return pm; }
-  void GetScrollBarRect(RECT* p) const override { SetRect(p, 0, 0, 17, 200); }
-  void GetScrollInfo(SCROLLINFO* p) const override {
-    p->nMin = 0;
-    p->nMax = 99;
-    p->nPage = 10;
-    p->nPos = 45;
-  }
-  void RedrawScrollBar() override {}
-  void DoScroll(int, int) override {}
-
-  // Pressed parts are the hot part while a press is tracked.
-  void Press(int part) {
-    m_pSBTrack = part ? &track : nullptr;
-    m_spi.hotPart = part;
-  }
-};
 
 class ScrollBarThemes : public ::testing::Test {
  protected:
@@ -66,7 +43,7 @@ class ScrollBarThemes : public ::testing::Test {
   // part; bInside: the cursor is over the pressed part.
   static void Draw(CXTPScrollBarPaintManager* pm, DibTarget* dib, int pressed, BOOL enabled,
                    int hot = 0, int variant = 0, BOOL bInside = TRUE) {
-    ThemeBar bar;
+    ScrollBarStub bar;
     bar.pm = pm;
     bar.enabled = enabled;
     bar.m_nScrollBarStyle = variant;

@@ -16,38 +16,19 @@
 #include "xtp/common/XTPScrollBarThemeOfficeXP.h"
 #include "xtp/common/XTPScrollBarThemeWindowsUx.h"
 #include "xtp/common/XTPScrollBase.h"
+#include "xtp/common/tests/ScrollBarTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingTheme.h"
 
 namespace {
 
 using zel::testing::DibTarget;
+using zel::testing::ScrollBarStub;
 using zel::testing::RecordingTheme;
 using zel::testing::ThemeCall;
 
 const COLORREF kUxHighlight = RGB(250, 240, 5);
 const COLORREF kUxShadow = RGB(120, 20, 160);
-
-struct UxBar : CXTPScrollBase {
-  CXTPScrollBarPaintManager* pm = nullptr;
-  BOOL enabled = TRUE;
-  RECT rc = {0, 0, 17, 200};
-  SCROLLINFO si = {sizeof(SCROLLINFO), 0, 0, 99, 10, 45};
-  SCROLLBAR_TRACKING track{};
-
-  CWnd* GetParentWindow() const override { return nullptr; }
-  BOOL IsScrollBarEnabled() const override { return enabled; }
-  CXTPScrollBarPaintManager* GetScrollBarPaintManager() const override { return pm; }
-  void GetScrollBarRect(RECT* p) const override { *p = rc; }
-  void GetScrollInfo(SCROLLINFO* p) const override {
-    p->nMin = si.nMin;
-    p->nMax = si.nMax;
-    p->nPage = si.nPage;
-    p->nPos = si.nPos;
-  }
-  void RedrawScrollBar() override {}
-  void DoScroll(int, int) override {}
-};
 
 struct Part {
   int part, state;
@@ -68,7 +49,7 @@ class ScrollBarUxTheme : public ::testing::Test {
   }
 
   // The (part, state) pairs of one drawing of the bar.
-  std::vector<Part> Draw(CXTPScrollBarPaintManager* pm, UxBar* bar, DibTarget* dib) {
+  std::vector<Part> Draw(CXTPScrollBarPaintManager* pm, ScrollBarStub* bar, DibTarget* dib) {
     pm->RefreshMetrics();
     bar->pm = pm;
     bar->UpdateScrollBarLayout();
@@ -132,7 +113,7 @@ TEST_F(ScrollBarUxTheme, PartsAndStatesFollowTheBar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CXTPScrollBarThemeWindowsUx ux;
-    UxBar bar;
+    ScrollBarStub bar;
     bar.m_spi.bVertical = c.vertical;
     if (!c.vertical) bar.rc = {0, 0, 200, 17};
     bar.enabled = c.enabled;
@@ -146,7 +127,7 @@ TEST_F(ScrollBarUxTheme, PartsAndStatesFollowTheBar) {
 
 TEST_F(ScrollBarUxTheme, BarShorterThanTwoArrowsDrawsOnlyArrows) {
   CXTPScrollBarThemeWindowsUx ux;
-  UxBar bar;
+  ScrollBarStub bar;
   bar.m_spi.bVertical = TRUE;
   bar.rc = {0, 0, 17, 20};
   DibTarget dib(17, 20);
@@ -158,7 +139,7 @@ TEST_F(ScrollBarUxTheme, BarShorterThanTwoArrowsDrawsOnlyArrows) {
 
 TEST_F(ScrollBarUxTheme, SizeBoxIsFilledWithTheThemeFaceThenDrawn) {
   CXTPScrollBarThemeWindowsUx ux;
-  UxBar bar;
+  ScrollBarStub bar;
   bar.m_spi.bSizeBox = TRUE;
   bar.rc = {0, 0, 17, 17};
   DibTarget dib(17, 17);
@@ -182,7 +163,7 @@ TEST_F(ScrollBarUxTheme, WithoutVisualStylesTheBarIsClassic) {
     CXTPScrollBarThemeOffice2003 office2003;
     CXTPScrollBarPaintManager* themes[] = {&ux, &xp, &office2003};
     for (CXTPScrollBarPaintManager* pm : themes) {
-      UxBar bar;
+      ScrollBarStub bar;
       bar.m_spi.bVertical = TRUE;
       DibTarget dib(17, 200);
       dib.Fill(0xFF000000);
@@ -199,7 +180,7 @@ TEST_F(ScrollBarUxTheme, OfficeLooksDrawTheVisualStylesBar) {
   CXTPScrollBarThemeOfficeXP xp;
   CXTPScrollBarThemeOffice2003 office2003;
   CXTPScrollBarThemeOffice2000 office2000;
-  UxBar bar;
+  ScrollBarStub bar;
   bar.m_spi.bVertical = TRUE;
   bar.m_spi.hotPart = XTP_HTSCROLLUP;
   DibTarget dib(17, 200);
@@ -227,7 +208,7 @@ TEST_F(ScrollBarUxTheme, Office2000FramesItsArrowsOverTheVisualStyles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CXTPScrollBarThemeOffice2000 office2000;
-    UxBar bar;
+    ScrollBarStub bar;
     bar.m_spi.bVertical = TRUE;
     bar.enabled = c.enabled;
     bar.m_spi.hotPart = c.pressed;

@@ -16,6 +16,7 @@
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPToolTipHTML.h"
 #include "xtp/common/XTPToolTipStyles.h"
+#include "xtp/common/tests/RichRenderTesting.h"
 #include "xtp/common/tests/ToolTipTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -24,6 +25,7 @@ namespace {
 
 using zel::testing::Bgra;
 using zel::testing::DibTarget;
+using zel::testing::EngineText;
 using zel::testing::SolidTipIcon;
 using TOOLITEM = CXTPToolTipContextToolTip::TOOLITEM;
 
@@ -196,15 +198,6 @@ TEST_F(ToolTipStylesTest, Office2013IsWhiteInAGreyFrameWithGreyTextAndNoIcons) {
   EXPECT_EQ(t.CountColor({1, 1, sz.cx - 1, sz.cy - 1}, RGB(1, 2, 3), 0), 0);
 }
 
-std::wstring EngineText(CXTPRichRender* pRender) {
-  BSTR bstr = nullptr;
-  if (FAILED(pRender->GetTextService()->TxGetText(&bstr)) || !bstr) return L"";
-  std::wstring text(bstr, ::SysStringLen(bstr));
-  ::SysFreeString(bstr);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
-  return text;
-}
-
 TEST_F(ToolTipStylesTest, RichEditReadsRichTextOnlyWhenItBeginsWithABrace) {
   m_context.m_clrText = RGB(0, 0, 160);
   m_context.m_rcMargin = CRect(2, 1, 4, 3);
@@ -221,7 +214,7 @@ TEST_F(ToolTipStylesTest, RichEditReadsRichTextOnlyWhenItBeginsWithABrace) {
     TOOLITEM item;
     item.strText = c.text;
     const CSize sz = pRich->CalcToolSize(&item);
-    EXPECT_EQ(EngineText(pRich->GetRichRender()), c.shown);
+    EXPECT_EQ(EngineText(*pRich->GetRichRender()), c.shown);
     // The measured extent plus the margins and 6 in each direction.
     CClientDC dc(pTip.get());
     const CSize extent = pRich->GetRichRender()->GetTextExtent(&dc, m_context.m_nMaxTipWidth - 12);
