@@ -20,22 +20,6 @@ BOOL ClearTypeAvailable() {
          (os.dwMajorVersion > 5 || (os.dwMajorVersion == 5 && os.dwMinorVersion >= 1));
 }
 
-int CALLBACK FindFaceProc(const LOGFONTW* pLogFont, const TEXTMETRICW*, DWORD, LPARAM lParam) {
-  auto* pFace = reinterpret_cast<const CString*>(lParam);
-  return lstrcmpiW(pLogFont->lfFaceName, *pFace) == 0 ? 0 : 1;
-}
-
-// Whether a family of that face is installed: the enumeration stops at it.
-BOOL FaceInstalled(const CString& strFace) {
-  HDC hDC = ::GetDC(nullptr);
-  if (!hDC) return FALSE;
-  LOGFONTW lf = {};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  int nResult = ::EnumFontFamiliesExW(hDC, &lf, FindFaceProc, reinterpret_cast<LPARAM>(&strFace), 0);
-  ::ReleaseDC(nullptr, hDC);
-  return nResult == 0;
-}
-
 int SpaceHeight(CFont& font) {
   HDC hDC = ::GetDC(nullptr);
   if (!hDC) return 0;
@@ -118,7 +102,7 @@ void CXTPPaintManager::SetCommandBarsFont(LOGFONT* pLogFont, BOOL) {
   m_fontVertBold.DeleteObject();
   m_fontIconBold.DeleteObject();  // rebuilt by the next RefreshFonts
 
-  const BOOL bInstalled = FaceInstalled(m_strOfficeFont);
+  const BOOL bInstalled = CXTPDrawHelpers::FontExists(m_strOfficeFont);
   if (lstrcmpiW(pLogFont->lfFaceName, m_strOfficeFont) == 0) m_bUseOfficeFont = TRUE;
   if (m_bUseOfficeFont && bInstalled) lstrcpynW(pLogFont->lfFaceName, m_strOfficeFont, LF_FACESIZE);
 
