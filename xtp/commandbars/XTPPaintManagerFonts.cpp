@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPOSVersion.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
@@ -12,13 +12,6 @@ BOOL SystemNonClientMetrics(NONCLIENTMETRICSW* pMetrics) {
 }
 
 CXTPPaintManager::PFNGETNONCLIENTMETRICS g_pfnNonClientMetrics = SystemNonClientMetrics;
-
-// Windows XP or later: NT, above 5.0.
-BOOL ClearTypeAvailable() {
-  const OSVERSIONINFOW& os = XTPOsVersionRecord();
-  return os.dwPlatformId == VER_PLATFORM_WIN32_NT &&
-         (os.dwMajorVersion > 5 || (os.dwMajorVersion == 5 && os.dwMinorVersion >= 1));
-}
 
 int SpaceHeight(CFont& font) {
   HDC hDC = ::GetDC(nullptr);
@@ -39,7 +32,7 @@ void CXTPPaintManager::SetNonClientMetricsSource(PFNGETNONCLIENTMETRICS pfn) {
 }
 
 void CXTPPaintManager::ApplyFontQuality(LOGFONT* pLogFont) const {
-  if (m_bClearTypeTextQuality && ClearTypeAvailable()) pLogFont->lfQuality = CLEARTYPE_QUALITY;
+  if (m_bClearTypeTextQuality && XTPOSVersion().IsWinXPOrLater()) pLogFont->lfQuality = CLEARTYPE_QUALITY;
 }
 
 void CXTPPaintManager::SetFontHeight(int nFontHeight) {
