@@ -36,8 +36,6 @@ CString DatePickerTriple(COLORREF clr) {
 
 int DatePickerCompareDates(const CZELDataDate* a, const CZELDataDate* b) { return a->Compare(b); }
 
-// Days of each month in a common year.
-constexpr int kDatePickerMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // What a grid may hold: each month holds 42 days.
 constexpr int kDatePickerMaxGrid = 12;
 
@@ -397,7 +395,10 @@ void CZELDatePickerCtrl::SetFirstWeekOfYear(LPCTSTR lpszValue) {
   const std::vector<CString> fields = SplitText(strValue, L'/', true);
   const long nMonth = ReadNumber(fields[0]);
   const long nDay = fields.size() > 1 ? ReadNumber(fields[1]) : 0;
-  if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > kDatePickerMonthDays[nMonth - 1]) return;
+  if (nMonth < 1 || nMonth > 12 || nDay < 1) return;
+  // The year 100 is a common year: 29 February is refused.
+  if (nDay > CXTPCalendarUtils::GetDaysInMonth(COleDateTime(100, static_cast<int>(nMonth), 1, 0, 0, 0)))
+    return;
   pPainter->SetFirstWeekOfYear(COleDateTime(100, static_cast<int>(nMonth), static_cast<int>(nDay), 0, 0, 0));
   m_wndDatePicker.RedrawControl();
   SetModifiedFlag(TRUE);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPOSVersion.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
@@ -12,29 +12,6 @@ BOOL SystemNonClientMetrics(NONCLIENTMETRICSW* pMetrics) {
 }
 
 CXTPPaintManager::PFNGETNONCLIENTMETRICS g_pfnNonClientMetrics = SystemNonClientMetrics;
-
-// Windows XP or later: NT, above 5.0.
-BOOL ClearTypeAvailable() {
-  const OSVERSIONINFOW& os = XTPOsVersionRecord();
-  return os.dwPlatformId == VER_PLATFORM_WIN32_NT &&
-         (os.dwMajorVersion > 5 || (os.dwMajorVersion == 5 && os.dwMinorVersion >= 1));
-}
-
-int CALLBACK FindFaceProc(const LOGFONTW* pLogFont, const TEXTMETRICW*, DWORD, LPARAM lParam) {
-  auto* pFace = reinterpret_cast<const CString*>(lParam);
-  return lstrcmpiW(pLogFont->lfFaceName, *pFace) == 0 ? 0 : 1;
-}
-
-// Whether a family of that face is installed: the enumeration stops at it.
-BOOL FaceInstalled(const CString& strFace) {
-  HDC hDC = ::GetDC(nullptr);
-  if (!hDC) return FALSE;
-  LOGFONTW lf = {};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  int nResult = ::EnumFontFamiliesExW(hDC, &lf, FindFaceProc, reinterpret_cast<LPARAM>(&strFace), 0);
-  ::ReleaseDC(nullptr, hDC);
-  return nResult == 0;
-}
 
 int SpaceHeight(CFont& font) {
   HDC hDC = ::GetDC(nullptr);
@@ -55,7 +32,7 @@ void CXTPPaintManager::SetNonClientMetricsSource(PFNGETNONCLIENTMETRICS pfn) {
 }
 
 void CXTPPaintManager::ApplyFontQuality(LOGFONT* pLogFont) const {
-  if (m_bClearTypeTextQuality && ClearTypeAvailable()) pLogFont->lfQuality = CLEARTYPE_QUALITY;
+  if (m_bClearTypeTextQuality && XTPOSVersion().IsWinXPOrLater()) pLogFont->lfQuality = CLEARTYPE_QUALITY;
 }
 
 void CXTPPaintManager::SetFontHeight(int nFontHeight) {
@@ -118,7 +95,7 @@ void CXTPPaintManager::SetCommandBarsFont(LOGFONT* pLogFont, BOOL) {
   m_fontVertBold.DeleteObject();
   m_fontIconBold.DeleteObject();  // rebuilt by the next RefreshFonts
 
-  const BOOL bInstalled = FaceInstalled(m_strOfficeFont);
+  const BOOL bInstalled = CXTPDrawHelpers::FontExists(m_strOfficeFont);
   if (lstrcmpiW(pLogFont->lfFaceName, m_strOfficeFont) == 0) m_bUseOfficeFont = TRUE;
   if (m_bUseOfficeFont && bInstalled) lstrcpynW(pLogFont->lfFaceName, m_strOfficeFont, LF_FACESIZE);
 

@@ -15,6 +15,11 @@ const CXTPOSVersion& XTPOSVersion() {
   return s_version;
 }
 
+BOOL CXTPOSVersion::IsWinXPOrLater() const {
+  return dwPlatformId == VER_PLATFORM_WIN32_NT &&
+         (dwMajorVersion > 5 || (dwMajorVersion == 5 && dwMinorVersion >= 1));
+}
+
 BOOL CXTPOSVersion::IsVistaOrLater() const {
   return dwPlatformId >= VER_PLATFORM_WIN32_NT && dwMajorVersion >= 6;
 }

@@ -5,6 +5,8 @@
 
 class CXTPOSVersion : public OSVERSIONINFOW {
  public:
+  // NT platform, 5.1 or later.
+  BOOL IsWinXPOrLater() const;
   // NT platform, 6.0 or later.
   BOOL IsVistaOrLater() const;
   // NT platform, 6.1 or later.

@@ -92,11 +92,7 @@ BOOL CXTPMarkupRun::IsSpace(int nPosition) const {
 
 namespace {
 BOOL RunQualityApplies() {
-  static const BOOL bApplies = [] {
-    const CXTPOSVersion& version = XTPOSVersion();
-    return version.dwPlatformId == VER_PLATFORM_WIN32_NT &&
-           (version.dwMajorVersion > 5 || (version.dwMajorVersion == 5 && version.dwMinorVersion >= 1));
-  }();
+  static const BOOL bApplies = XTPOSVersion().IsWinXPOrLater();
   return bApplies;
 }
 

@@ -19,13 +19,6 @@ const CString& ReportDateTimeFormat() {
 // Half a second in days.
 constexpr double kReportHalfSecond = 1.0 / 172800.0;
 
-// The day count as a point on a line: before day 0 the encoding counts the
-// day backwards but its fraction forwards.
-double ReportLinearDate(double dt) {
-  const double dDay = std::trunc(dt);
-  return dt >= 0 ? dt : 2 * dDay - dt;
-}
-
 }  // namespace
 
 CXTPReportRecordItemDateTime::CXTPReportRecordItemDateTime(COleDateTime odtValue)
@@ -44,12 +37,11 @@ int CXTPReportRecordItemDateTime::Compare(CXTPReportColumn*, CXTPReportRecordIte
   const auto status = m_odtValue.GetStatus();
   const auto otherStatus = other.GetStatus();
   if (status == otherStatus && status == COleDateTime::valid &&
-      std::fabs(ReportLinearDate(m_odtValue.m_dt) - ReportLinearDate(other.m_dt)) <
-          kReportHalfSecond)
+      std::fabs((m_odtValue - other).m_span) < kReportHalfSecond)
     return 0;
   if (status == COleDateTime::null && otherStatus == COleDateTime::null) return 0;
   if (status == COleDateTime::valid && otherStatus == COleDateTime::valid)
-    return ReportLinearDate(m_odtValue.m_dt) > ReportLinearDate(other.m_dt) ? 1 : -1;
+    return m_odtValue > other ? 1 : -1;
   return static_cast<int>(m_odtValue.m_dt - other.m_dt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabManagerIds.h"
+#include "xtp/tabmanager/XTPTabManagerLoop.h"
 #include "xtp/tabmanager/XTPTabManagerNavigateButtonClasses.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerTheme.h"
@@ -80,28 +81,17 @@ void CXTPTabManagerNavigateButton::PerformClick(HWND hWnd, CPoint pt) {
       ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kNavigateButtonTickMs, QS_ALLINPUT);
       continue;
     }
-    if (!::GetMessageW(&msg, nullptr, 0, 0)) {
-      ::PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (::GetCapture() != hWnd) {
-      ::DispatchMessageW(&msg);
-      break;
-    }
-    if (msg.message == WM_MOUSEMOVE) {
-      pt = CPoint(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
-    } else if (msg.message == WM_CANCELMODE) {
-      break;
-    } else if (msg.message == WM_KEYDOWN) {
-      if (msg.wParam == VK_ESCAPE) break;
-    } else if (msg.message == WM_LBUTTONUP) {
+    // The release's own point is not taken: the hover after the loop keeps
+    // the last move.
+    CPoint ptStep = pt;
+    BOOL bMoved = FALSE;
+    const TabLoopStep step = TabLoopMessage(hWnd, ptStep, bMoved);
+    if (step == TabLoopStep::kReleased) {
       bClick = m_bPressed;
       break;
-    } else if (msg.message == WM_RBUTTONDOWN) {
-      break;
-    } else {
-      ::DispatchMessageW(&msg);
     }
+    if (step == TabLoopStep::kEnd) break;
+    pt = ptStep;
   }
   if (::GetCapture() == hWnd) ::ReleaseCapture();
   m_bPressed = FALSE;

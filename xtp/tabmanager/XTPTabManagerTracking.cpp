@@ -3,49 +3,11 @@
 
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/tabmanager/XTPTabManager.h"
+#include "xtp/tabmanager/XTPTabManagerLoop.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerTheme.h"
 
 namespace {
-
-enum class TabLoopStep { kContinue, kEnd, kReleased };
-
-CPoint TabLoopPoint(const MSG& msg) {
-  return CPoint(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
-}
-
-// One message of a modal tab loop: moves update pt, ends and keys as both
-// loops take them, the rest dispatched.
-TabLoopStep TabLoopMessage(HWND hWnd, CPoint& pt, BOOL& bMoved) {
-  bMoved = FALSE;
-  MSG msg;
-  if (!::GetMessageW(&msg, nullptr, 0, 0)) {
-    ::PostQuitMessage(static_cast<int>(msg.wParam));
-    return TabLoopStep::kEnd;
-  }
-  if (::GetCapture() != hWnd) {
-    ::DispatchMessageW(&msg);
-    return TabLoopStep::kEnd;
-  }
-  switch (msg.message) {
-    case WM_MOUSEMOVE:
-      pt = TabLoopPoint(msg);
-      bMoved = TRUE;
-      return TabLoopStep::kContinue;
-    case WM_CANCELMODE:
-      return TabLoopStep::kEnd;
-    case WM_KEYDOWN:
-      return msg.wParam == VK_ESCAPE ? TabLoopStep::kEnd : TabLoopStep::kContinue;
-    case WM_LBUTTONUP:
-      pt = TabLoopPoint(msg);
-      return TabLoopStep::kReleased;
-    case WM_RBUTTONDOWN:
-      return TabLoopStep::kEnd;
-    default:
-      ::DispatchMessageW(&msg);
-      return TabLoopStep::kContinue;
-  }
-}
 
 void RequestMouseLeave(HWND hWnd) {
   TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, hWnd, 0};

@@ -89,10 +89,7 @@ CXTPTabPaintManagerTheme* CXTPTabPaintManager::SetAppearanceSet(
 
 void CXTPTabPaintManager::SetFontIndirect(LOGFONT* pLogFont) {
   LOGFONT lf = *pLogFont;
-  const CXTPOSVersion& os = XTPOSVersion();
-  if (m_bClearTypeTextQuality && os.dwPlatformId == VER_PLATFORM_WIN32_NT &&
-      (os.dwMajorVersion > 5 || (os.dwMajorVersion == 5 && os.dwMinorVersion >= 1)))
-    lf.lfQuality = CLEARTYPE_QUALITY;
+  if (m_bClearTypeTextQuality && XTPOSVersion().IsWinXPOrLater()) lf.lfQuality = CLEARTYPE_QUALITY;
 
   m_fntNormal.DeleteObject();
   m_fntBold.DeleteObject();

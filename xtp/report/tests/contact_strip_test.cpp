@@ -4,10 +4,12 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FormImage.h"
+#include "ReportTesting.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemDateTime.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
@@ -20,8 +22,7 @@
 namespace {
 
 TEST(ReportContactStripTest, EachTypeDrawsItsCaption) {
-  const LCID saved = GetThreadLocale();
-  SetThreadLocale(MAKELCID(1033, SORT_DEFAULT));
+  std::optional<EnglishLocale> locale(std::in_place);
   const COleDateTime when(2024, 3, 5, 14, 7, 0);
   CXTPReportRecords* pRecords = new CXTPReportRecords();
   CXTPReportRecord* pRecord = pRecords->Add(new CXTPReportRecord());
@@ -48,7 +49,7 @@ TEST(ReportContactStripTest, EachTypeDrawsItsCaption) {
     DrawTextW(target.dc(), caption, -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
   SelectObject(target.dc(), oldFont);
-  SetThreadLocale(saved);
+  locale.reset();
 
   EXPECT_EQ(L"Ada Lovelace", captions[0]);
   EXPECT_EQ(L"1234", captions[1]);  // "%0.f"

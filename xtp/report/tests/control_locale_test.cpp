@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "ReportTesting.h"
 #include "mfc/core/Exceptions.h"
 #include "xtp/report/XTPReportControlLocale.h"
 
@@ -13,11 +15,8 @@ namespace {
 
 class LocaleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_saved = GetThreadLocale();
-    SetThreadLocale(MAKELCID(1033, SORT_DEFAULT));
-  }
-  void TearDown() override { SetThreadLocale(m_saved); }
+  void SetUp() override { m_locale.emplace(); }
+  void TearDown() override { m_locale.reset(); }
   static std::wstring Locale(const COleDateTime& dt, DWORD flags, const wchar_t* picture,
                              bool time) {
     SYSTEMTIME st = {};
@@ -29,7 +28,7 @@ class LocaleTest : public ::testing::Test {
       GetDateFormatW(LOCALE_USER_DEFAULT, flags, &st, picture, buffer, 96);
     return buffer;
   }
-  LCID m_saved = 0;
+  std::optional<EnglishLocale> m_locale;
 };
 
 TEST_F(LocaleTest, SpecifierTableInOrder) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ReportTesting.h"
 #include "xtp/report/XTPReportControlLocale.h"
 #include "xtp/report/XTPReportFormat.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -18,16 +19,6 @@
 #include "xtp/report/XTPReportRecords.h"
 
 namespace {
-
-// Date checks run with the thread locale at en-US.
-class EnglishLocale {
- public:
-  EnglishLocale() : m_saved(GetThreadLocale()) { SetThreadLocale(MAKELCID(1033, SORT_DEFAULT)); }
-  ~EnglishLocale() { SetThreadLocale(m_saved); }
-
- private:
-  LCID m_saved;
-};
 
 // What the user's locale writes for the picture, for expectations that
 // depend on the locale's names.
