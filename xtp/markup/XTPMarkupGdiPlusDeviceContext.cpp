@@ -281,8 +281,7 @@ void CXTPMarkupGdiPlusDeviceContext::ReleaseGraphics(GpGraphics* pGraphics) {
 BOOL CXTPMarkupGdiPlusDeviceContext::IsOpaqueSolidBrush(CXTPMarkupBrush* pBrush) {
   CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush);
   if (!pSolid) return FALSE;
-  CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-      pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+  CXTPMarkupColor* pColor = pSolid->GetColorValue();
   return !pColor || pColor->GetAlpha() == 0xFF;
 }
 
@@ -290,8 +289,7 @@ CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateG
     CXTPMarkupBrush* pBrush, const RECT* pBounds) {
   if (!pBrush) return nullptr;
   if (CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush)) {
-    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    CXTPMarkupColor* pColor = pSolid->GetColorValue();
     PFNGDIPDCCREATESOLIDFILL pfn =
         GdiPlusFn<PFNGDIPDCCREATESOLIDFILL>(GdipDcApi::fnGdipCreateSolidFill);
     void* pResult = nullptr;
@@ -339,8 +337,7 @@ CXTPMarkupGdiPlusDeviceContext::GpPen* CXTPMarkupGdiPlusDeviceContext::CreateGdi
   void* pPen = nullptr;
   if (CXTPMarkupSolidColorBrush* pSolid =
           MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pStroke->pStrokeBrush)) {
-    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    CXTPMarkupColor* pColor = pSolid->GetColorValue();
     PFNGDIPDCCREATEPEN1 pfn = GdiPlusFn<PFNGDIPDCCREATEPEN1>(GdipDcApi::fnGdipCreatePen1);
     if (!pColor || !pfn ||
         pfn(GdiPlusArgb(pColor->GetARGB()), fWidth, kGdiPlusUnitWorld, &pPen) != 0)
