@@ -69,8 +69,12 @@ BOOL CXTPMarkupSolidColorBrush::IsEqualTo(const CXTPMarkupObject* pObject) const
          static_cast<const CXTPMarkupSolidColorBrush*>(pObject)->GetColor() == GetColor();
 }
 
+CXTPMarkupColor* CXTPMarkupSolidColorBrush::GetColorValue() const {
+  return MarkupDynamicCast<CXTPMarkupColor>(GetValue(m_pColorProperty));
+}
+
 COLORREF CXTPMarkupSolidColorBrush::GetColor() const {
-  CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(GetValue(m_pColorProperty));
+  CXTPMarkupColor* pColor = GetColorValue();
   return pColor ? static_cast<COLORREF>(*pColor) : 0;
 }
 

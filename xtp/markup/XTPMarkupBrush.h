@@ -9,6 +9,7 @@
 #include "xtp/markup/XTPMarkupCollection.h"
 #include "xtp/markup/XTPMarkupObject.h"
 
+class CXTPMarkupColor;
 class CXTPMarkupPoint;
 
 class CXTPMarkupBrush : public CXTPMarkupObject {
@@ -37,6 +38,8 @@ class CXTPMarkupSolidColorBrush : public CXTPMarkupBrush {
   // The same colour, alpha aside, in a solid colour brush.
   BOOL IsEqualTo(const CXTPMarkupObject* pObject) const override;
   COLORREF GetColor() const override;
+  // The Color value (borrowed), or null when it has none.
+  CXTPMarkupColor* GetColorValue() const;
 
   static CXTPMarkupDependencyProperty* m_pColorProperty;
 };

@@ -215,8 +215,7 @@ void CXTPMarkupDeviceContext::DrawRectangle(CRect rc, CXTPMarkupBrush* pBrush,
 void CXTPMarkupDeviceContext::FillRectangle(CRect rc, CXTPMarkupBrush* pBrush) {
   if (!pBrush) return;
   if (CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush)) {
-    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    CXTPMarkupColor* pColor = pSolid->GetColorValue();
     if (pColor) DeviceFillSolid(m_hDC, rc, *pColor);
     return;
   }

@@ -129,6 +129,30 @@ class GdiPlusLayoutGuard {
   DWORD m_dwLayout;
 };
 
+// A GDI+ bitmap of cx x cy 32-bit pixels in nFormat, with pixels of its
+// own: row y is copied from pTopRow + y * rowStep.
+void* GdiPlusBitmapFromRows(int cx, int cy, INT nFormat, const BYTE* pTopRow, ptrdiff_t rowStep) {
+  PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
+      GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
+  PFNGDIPDCLOCKBITS pfnLock = GdiPlusFn<PFNGDIPDCLOCKBITS>(GdipDcApi::fnGdipBitmapLockBits);
+  PFNGDIPDCUNLOCKBITS pfnUnlock = GdiPlusFn<PFNGDIPDCUNLOCKBITS>(GdipDcApi::fnGdipBitmapUnlockBits);
+  if (!pfnCreate || !pfnLock || !pfnUnlock || cx <= 0 || cy <= 0) return nullptr;
+  void* pBitmap = nullptr;
+  if (pfnCreate(cx, cy, 0, nFormat, nullptr, &pBitmap) != 0 || !pBitmap) return nullptr;
+  GdiPlusRectI rcLock = {0, 0, cx, cy};
+  GdiPlusBitmapData data = {};
+  if (pfnLock(pBitmap, &rcLock, kGdiPlusLockWrite, nFormat, &data) != 0) {
+    GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
+    return nullptr;
+  }
+  const size_t nRow = static_cast<size_t>(cx) * 4;
+  for (int y = 0; y < cy; ++y)
+    std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                pTopRow + static_cast<ptrdiff_t>(y) * rowStep, nRow);
+  pfnUnlock(pBitmap, &data);
+  return pBitmap;
+}
+
 // A GDI+ bitmap of a 32-bit DIB section. It gets pixels of its own: one
 // made on the section's memory would point into the temporary copy its
 // caller frees. Bottom-up rows are turned over on the way.
@@ -138,29 +162,14 @@ void* GdiPlusBitmapFromDib(HBITMAP hBitmap, BOOL bPremultiplied) {
       ds.dsBm.bmBitsPixel != 32)
     return nullptr;
   const int cx = ds.dsBm.bmWidth, cy = std::abs(ds.dsBm.bmHeight);
+  if (cx <= 0 || cy <= 0) return nullptr;
   const BOOL bBottomUp = ds.dsBmih.biHeight > 0;
-  PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
-      GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
-  PFNGDIPDCLOCKBITS pfnLock = GdiPlusFn<PFNGDIPDCLOCKBITS>(GdipDcApi::fnGdipBitmapLockBits);
-  PFNGDIPDCUNLOCKBITS pfnUnlock = GdiPlusFn<PFNGDIPDCUNLOCKBITS>(GdipDcApi::fnGdipBitmapUnlockBits);
-  if (!pfnCreate || !pfnLock || !pfnUnlock || cx <= 0 || cy <= 0) return nullptr;
-  const INT nFormat = bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb;
-  void* pBitmap = nullptr;
-  if (pfnCreate(cx, cy, 0, nFormat, nullptr, &pBitmap) != 0 || !pBitmap) return nullptr;
-  GdiPlusRectI rcLock = {0, 0, cx, cy};
-  GdiPlusBitmapData data = {};
-  if (pfnLock(pBitmap, &rcLock, kGdiPlusLockWrite, nFormat, &data) != 0) {
-    GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
-    return nullptr;
-  }
   ::GdiFlush();
   const BYTE* pSource = static_cast<const BYTE*>(ds.dsBm.bmBits);
-  const size_t nRow = static_cast<size_t>(cx) * 4;
-  for (int y = 0; y < cy; ++y)
-    std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
-                pSource + (bBottomUp ? cy - 1 - y : y) * nRow, nRow);
-  pfnUnlock(pBitmap, &data);
-  return pBitmap;
+  const ptrdiff_t nRow = static_cast<ptrdiff_t>(cx) * 4;
+  return GdiPlusBitmapFromRows(cx, cy, bPremultiplied ? kGdiPlusFormatPArgb : kGdiPlusFormatArgb,
+                               bBottomUp ? pSource + (cy - 1) * nRow : pSource,
+                               bBottomUp ? -nRow : nRow);
 }
 
 // A GDI+ bitmap of an icon with its own alpha, or its mask where it has
@@ -175,70 +184,54 @@ void* GdiPlusBitmapFromIcon(HICON hIcon, BOOL bMaskOnly) {
   BOOL bSize = ::GetObject(bMonochrome ? ii.hbmMask : ii.hbmColor, sizeof(bm), &bm) != 0;
   int cx = bm.bmWidth, cy = std::abs(bm.bmHeight);
   if (bMonochrome) cy /= 2;
-  PFNGDIPDCCREATEBITMAPFROMSCAN0 pfnCreate =
-      GdiPlusFn<PFNGDIPDCCREATEBITMAPFROMSCAN0>(GdipDcApi::fnGdipCreateBitmapFromScan0);
-  PFNGDIPDCLOCKBITS pfnLock = GdiPlusFn<PFNGDIPDCLOCKBITS>(GdipDcApi::fnGdipBitmapLockBits);
-  PFNGDIPDCUNLOCKBITS pfnUnlock = GdiPlusFn<PFNGDIPDCUNLOCKBITS>(GdipDcApi::fnGdipBitmapUnlockBits);
   // Icons are small; anything past this is not a picture to draw.
   const int kMaxSide = 4096;
-  if (bSize && cx > 0 && cy > 0 && cx <= kMaxSide && cy <= kMaxSide && pfnCreate && pfnLock &&
-      pfnUnlock) {
+  if (bSize && cx > 0 && cy > 0 && cx <= kMaxSide && cy <= kMaxSide) {
     std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy);
-    void* pBitmap = nullptr;
-    if (pfnCreate(cx, cy, 0, kGdiPlusFormatArgb, nullptr, &pBitmap) == 0 && pBitmap) {
-      GdiPlusRectI rcLock = {0, 0, cx, cy};
-      GdiPlusBitmapData data = {};
-      if (pfnLock(pBitmap, &rcLock, kGdiPlusLockWrite, kGdiPlusFormatArgb, &data) == 0) {
-        HDC hScreen = ::GetDC(nullptr);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = cx;
-        bi.bmiHeader.biHeight = -cy;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        // A monochrome icon's mask bitmap holds the AND mask above the image.
-        std::vector<DWORD> mask;
-        if (bMonochrome) {
-          std::vector<DWORD> whole(static_cast<size_t>(cx) * cy * 2);
-          BITMAPINFO biWhole = bi;
-          biWhole.bmiHeader.biHeight = -2 * cy;
-          ::GetDIBits(hScreen, ii.hbmMask, 0, 2 * cy, &whole[0], &biWhole, DIB_RGB_COLORS);
-          mask.assign(whole.begin(), whole.begin() + pixels.size());
-          std::copy(whole.begin() + pixels.size(), whole.end(), pixels.begin());
-        } else {
-          ::GetDIBits(hScreen, ii.hbmColor, 0, cy, &pixels[0], &bi, DIB_RGB_COLORS);
+    HDC hScreen = ::GetDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    // A monochrome icon's mask bitmap holds the AND mask above the image.
+    std::vector<DWORD> mask;
+    if (bMonochrome) {
+      std::vector<DWORD> whole(static_cast<size_t>(cx) * cy * 2);
+      BITMAPINFO biWhole = bi;
+      biWhole.bmiHeader.biHeight = -2 * cy;
+      ::GetDIBits(hScreen, ii.hbmMask, 0, 2 * cy, &whole[0], &biWhole, DIB_RGB_COLORS);
+      mask.assign(whole.begin(), whole.begin() + pixels.size());
+      std::copy(whole.begin() + pixels.size(), whole.end(), pixels.begin());
+    } else {
+      ::GetDIBits(hScreen, ii.hbmColor, 0, cy, &pixels[0], &bi, DIB_RGB_COLORS);
+    }
+    BOOL bAlpha = FALSE;
+    if (!bMonochrome && !bMaskOnly && bm.bmBitsPixel == 32)
+      for (DWORD px : pixels)
+        if (px & 0xFF000000) {
+          bAlpha = TRUE;
+          break;
         }
-        BOOL bAlpha = FALSE;
-        if (!bMonochrome && !bMaskOnly && bm.bmBitsPixel == 32)
-          for (DWORD px : pixels)
-            if (px & 0xFF000000) {
-              bAlpha = TRUE;
-              break;
-            }
-        if (!bAlpha) {
-          if (!ii.hbmMask) {
-            for (DWORD& px : pixels) px |= 0xFF000000;
-          } else {
-            if (!bMonochrome) {
-              mask.resize(pixels.size());
-              ::GetDIBits(hScreen, ii.hbmMask, 0, cy, &mask[0], &bi, DIB_RGB_COLORS);
-            }
-            // Opaque where the mask is clear, fully transparent elsewhere.
-            for (size_t i = 0; i < pixels.size(); ++i)
-              pixels[i] = (mask[i] & 0xFFFFFF) == 0 ? (pixels[i] | 0xFF000000) : 0;
-          }
-        }
-        ::ReleaseDC(nullptr, hScreen);
-        for (int y = 0; y < cy; ++y)
-          std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
-                      &pixels[static_cast<size_t>(y) * cx], static_cast<size_t>(cx) * 4);
-        pfnUnlock(pBitmap, &data);
-        pResult = pBitmap;
+    if (!bAlpha) {
+      if (!ii.hbmMask) {
+        for (DWORD& px : pixels) px |= 0xFF000000;
       } else {
-        GdiPlusDelete(GdipDcApi::fnGdipDisposeImage, pBitmap);
+        if (!bMonochrome) {
+          mask.resize(pixels.size());
+          ::GetDIBits(hScreen, ii.hbmMask, 0, cy, &mask[0], &bi, DIB_RGB_COLORS);
+        }
+        // Opaque where the mask is clear, fully transparent elsewhere.
+        for (size_t i = 0; i < pixels.size(); ++i)
+          pixels[i] = (mask[i] & 0xFFFFFF) == 0 ? (pixels[i] | 0xFF000000) : 0;
       }
     }
+    ::ReleaseDC(nullptr, hScreen);
+    pResult = GdiPlusBitmapFromRows(cx, cy, kGdiPlusFormatArgb,
+                                    reinterpret_cast<const BYTE*>(&pixels[0]),
+                                    static_cast<ptrdiff_t>(cx) * 4);
   }
   if (ii.hbmColor) ::DeleteObject(ii.hbmColor);
   if (ii.hbmMask) ::DeleteObject(ii.hbmMask);
@@ -281,8 +274,7 @@ void CXTPMarkupGdiPlusDeviceContext::ReleaseGraphics(GpGraphics* pGraphics) {
 BOOL CXTPMarkupGdiPlusDeviceContext::IsOpaqueSolidBrush(CXTPMarkupBrush* pBrush) {
   CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush);
   if (!pSolid) return FALSE;
-  CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-      pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+  CXTPMarkupColor* pColor = pSolid->GetColorValue();
   return !pColor || pColor->GetAlpha() == 0xFF;
 }
 
@@ -290,8 +282,7 @@ CXTPMarkupGdiPlusDeviceContext::GpBrush* CXTPMarkupGdiPlusDeviceContext::CreateG
     CXTPMarkupBrush* pBrush, const RECT* pBounds) {
   if (!pBrush) return nullptr;
   if (CXTPMarkupSolidColorBrush* pSolid = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pBrush)) {
-    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    CXTPMarkupColor* pColor = pSolid->GetColorValue();
     PFNGDIPDCCREATESOLIDFILL pfn =
         GdiPlusFn<PFNGDIPDCCREATESOLIDFILL>(GdipDcApi::fnGdipCreateSolidFill);
     void* pResult = nullptr;
@@ -339,8 +330,7 @@ CXTPMarkupGdiPlusDeviceContext::GpPen* CXTPMarkupGdiPlusDeviceContext::CreateGdi
   void* pPen = nullptr;
   if (CXTPMarkupSolidColorBrush* pSolid =
           MarkupDynamicCast<CXTPMarkupSolidColorBrush>(pStroke->pStrokeBrush)) {
-    CXTPMarkupColor* pColor = MarkupDynamicCast<CXTPMarkupColor>(
-        pSolid->GetValue(CXTPMarkupSolidColorBrush::m_pColorProperty));
+    CXTPMarkupColor* pColor = pSolid->GetColorValue();
     PFNGDIPDCCREATEPEN1 pfn = GdiPlusFn<PFNGDIPDCCREATEPEN1>(GdipDcApi::fnGdipCreatePen1);
     if (!pColor || !pfn ||
         pfn(GdiPlusArgb(pColor->GetARGB()), fWidth, kGdiPlusUnitWorld, &pPen) != 0)

@@ -6,25 +6,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FormImage.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 // An .ico of one size x size image in one ARGB colour (straight alpha).
 inline std::string MarkupIconFileBytes(int size, std::uint32_t argb) {
-  std::string out;
-  auto put16 = [&](unsigned v) { out.push_back(char(v & 0xFF)), out.push_back(char(v >> 8)); };
-  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
-  const std::uint32_t maskRow = ((size + 31) / 32) * 4;
-  const std::uint32_t bytes = 40 + size * size * 4 + maskRow * size;
-  put16(0), put16(1), put16(1);
-  out.push_back(char(size)), out.push_back(char(size)), out.push_back(0), out.push_back(0);
-  put16(1), put16(32), put32(bytes), put32(22);
-  put32(40), put32(size), put32(2 * size), put16(1), put16(32);
-  for (int i = 0; i < 6; ++i) put32(0);
-  for (int i = 0; i < size * size; ++i) put32(argb);
-  out.append(maskRow * size, '\0');
-  return out;
+  const zel::testing::Bgra pixel = {BYTE(argb), BYTE(argb >> 8), BYTE(argb >> 16), BYTE(argb >> 24)};
+  const std::vector<BYTE> file = zel::testing::IcoFileBytes(
+      {{size, size, zel::testing::IconImageBytes(size, size, 32, [&](int, int) { return pixel; })}});
+  return std::string(file.begin(), file.end());
 }
 
 // A PNG of width x height in one colour at path.

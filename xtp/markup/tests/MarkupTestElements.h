@@ -17,6 +17,7 @@
 #include "xtp/markup/XTPMarkupEventArgs.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupType.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 
 // What elements and delegates heard, in order ("name:what").
 const COLORREF kNoFill = 0xFFFFFFFF;
@@ -136,9 +137,3 @@ inline void LayOut(CTestElement* pRoot, CRect rc, CXTPMarkupContext* pContext = 
   pRoot->Arrange(rc);
 }
 
-class MarkupElementRegistration : public ::testing::Environment {
- public:
-  void SetUp() override { CXTPMarkupType::RegisterAll(); }
-};
-static ::testing::Environment* const g_markupElementRegistration =
-    ::testing::AddGlobalTestEnvironment(new MarkupElementRegistration);

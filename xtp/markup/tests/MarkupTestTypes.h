@@ -14,6 +14,7 @@
 #include "xtp/markup/XTPMarkupProperties.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 
 // Every OnPropertyChanged the test classes hear, in order.
 struct ChangeSeen {
@@ -121,11 +122,3 @@ void CTestRun::RegisterMarkupClass() {
       L"RunOnly", MARKUP_TYPE(CXTPMarkupInt), MARKUP_TYPE(CTestRun));
 }
 void CTestStyled::RegisterMarkupClass() {}
-
-// Properties are registered before any object with values exists.
-class MarkupRegistration : public ::testing::Environment {
- public:
-  void SetUp() override { CXTPMarkupType::RegisterAll(); }
-};
-static ::testing::Environment* const g_markupRegistration =
-    ::testing::AddGlobalTestEnvironment(new MarkupRegistration);

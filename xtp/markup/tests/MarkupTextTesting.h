@@ -14,6 +14,7 @@
 #include "xtp/markup/XTPMarkupTextBlock.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 
 class MarkupTextTest : public ::testing::Test {
  protected:
@@ -43,12 +44,8 @@ class MarkupTextTest : public ::testing::Test {
 
   // The tree, or null with the builder's reason in m_strError.
   CXTPMarkupUIElement* Build(const std::wstring& text) {
-    CXTPMarkupParser parser;
-    parser.SetText(text.c_str());
     CXTPMarkupBuilder builder(m_pContext);
-    CXTPMarkupUIElement* pRoot = builder.Build(&parser);
-    m_strError = builder.GetErrorText();
-    return pRoot;
+    return MarkupBuildText(builder, text, &m_strError);
   }
   CXTPMarkupTextBlock* BuildBlock(const std::wstring& text) {
     CXTPMarkupUIElement* pRoot = Build(text);

@@ -16,6 +16,7 @@
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {
@@ -92,20 +93,9 @@ void CBuildLine::RegisterMarkupClass() {}
 
 namespace {
 
-class BuilderRegistration : public ::testing::Environment {
- public:
-  void SetUp() override { CXTPMarkupType::RegisterAll(); }
-};
-::testing::Environment* const g_builderRegistration =
-    ::testing::AddGlobalTestEnvironment(new BuilderRegistration);
-
 // The tree (a new reference) or null, with the error text.
 CBuildBox* BuildText(CXTPMarkupBuilder& builder, const std::wstring& text, std::wstring* pError = nullptr) {
-  CXTPMarkupParser parser;
-  parser.SetText(text.c_str());
-  CXTPMarkupUIElement* pRoot = builder.Build(&parser);
-  if (pError) *pError = builder.GetErrorText();
-  return static_cast<CBuildBox*>(pRoot);
+  return static_cast<CBuildBox*>(MarkupBuildText(builder, text, pError));
 }
 
 struct BuildCase {

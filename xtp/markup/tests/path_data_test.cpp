@@ -15,16 +15,10 @@
 #include "xtp/markup/XTPMarkupPathParser.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {
-
-class PathRegistration : public ::testing::Environment {
- public:
-  void SetUp() override { CXTPMarkupType::RegisterAll(); }
-};
-const ::testing::Environment* const kPathRegistration =
-    ::testing::AddGlobalTestEnvironment(new PathRegistration());
 
 struct Pt {
   float x, y;

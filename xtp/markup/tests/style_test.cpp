@@ -13,6 +13,7 @@
 #include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/markup/tests/MarkupBuildTesting.h"
 
 namespace {
 int g_nLiveStyleBoxes = 0;
@@ -81,20 +82,9 @@ void CStyleSubBox::RegisterMarkupClass() {}
 
 namespace {
 
-class StyleRegistration : public ::testing::Environment {
- public:
-  void SetUp() override { CXTPMarkupType::RegisterAll(); }
-};
-::testing::Environment* const g_styleRegistration =
-    ::testing::AddGlobalTestEnvironment(new StyleRegistration);
-
 CStyleBox* BuildStyled(const std::wstring& text, std::wstring* pError = nullptr) {
   CXTPMarkupBuilder builder;
-  CXTPMarkupParser parser;
-  parser.SetText(text.c_str());
-  CXTPMarkupUIElement* pRoot = builder.Build(&parser);
-  if (pError) *pError = builder.GetErrorText();
-  return static_cast<CStyleBox*>(pRoot);
+  return static_cast<CStyleBox*>(MarkupBuildText(builder, text, pError));
 }
 
 // A box whose resources are the given text, around the given inner element.
