@@ -273,12 +273,8 @@ bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec,
             return false;
         zel::host::DispResult result;
         if (set.indexed) {
-            DISPID dispid = DISPID_UNKNOWN;
-            result.hr = control->IdOfName(set.name.c_str(), &dispid);
-            if (SUCCEEDED(result.hr)) {
-                const zel::testing::VariantArg index(set.index), text(value);
-                result = control->Invoke(dispid, DISPATCH_PROPERTYPUT, {index.get(), text.get()});
-            }
+            result = control->SetIndexed(set.name.c_str(), zel::testing::VariantArg(set.index),
+                                         zel::testing::VariantArg(value));
         } else {
             result = control->SetProperty(set.name.c_str(), value);
         }
