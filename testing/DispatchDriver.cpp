@@ -126,6 +126,23 @@ DispResult DispatchDriver::SetProperty(const wchar_t* name, const VariantArg& va
   return Invoke(id, DISPATCH_PROPERTYPUT, {value.get()});
 }
 
+DispResult DispatchDriver::GetIndexed(const wchar_t* name, const VariantArg& index) const {
+  DISPID id;
+  DispResult r;
+  r.hr = IdOfName(name, &id);
+  if (FAILED(r.hr)) return r;
+  return Invoke(id, DISPATCH_PROPERTYGET, {index.get()});
+}
+
+DispResult DispatchDriver::SetIndexed(const wchar_t* name, const VariantArg& index,
+                                      const VariantArg& value) const {
+  DISPID id;
+  DispResult r;
+  r.hr = IdOfName(name, &id);
+  if (FAILED(r.hr)) return r;
+  return Invoke(id, DISPATCH_PROPERTYPUT, {index.get(), value.get()});
+}
+
 DispResult DispatchDriver::Call(const wchar_t* name, std::initializer_list<VariantArg> args) const {
   DISPID id;
   DispResult r;

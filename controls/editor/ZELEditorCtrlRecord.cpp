@@ -155,7 +155,7 @@ void CZELEditorCtrl::AppendRecordUtf8(LPCWSTR pText, int nLength) {
   };
   // Below every mark a unit is none; ASCII converts to itself, so the
   // common unit costs one comparison and is copied in the same pass.
-  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, g_chFM, g_chRM});
+  const WCHAR chLowest = CRecLayout::LowestMark(g_chFM, g_chRM);
   const WCHAR chPlain = std::min<WCHAR>(0x80, chLowest);
   char* const pStart = pUtf8.get();
   char* pOut = pStart;

@@ -310,7 +310,7 @@ BOOL CRecLayout::BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR c
   BOOL bRecordMarks = FALSE;
   int nField = 1;
   // Below every mark a unit other than the line feed is plain text.
-  const WCHAR chLowest = std::min<WCHAR>({0xF0FE, chFM, chRM});
+  const WCHAR chLowest = LowestMark(chFM, chRM);
   for (int i = 0; i < n; ++i) {
     const WCHAR ch = pText[i];
     if (ch < chLowest && ch != L'\n') {

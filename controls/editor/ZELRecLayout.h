@@ -3,6 +3,7 @@
 // for a line that continues the item above it. Window-free; lines 0-based.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "mfc/Core.h"
@@ -53,6 +54,11 @@ class CRecLayout {
   // CR LF.
   static bool IsFieldMark(WCHAR ch, WCHAR chFM) { return ch == 0xF0FE || ch == chFM; }
   static bool IsRecordMark(WCHAR ch, WCHAR chRM) { return ch == 0xF0FF || ch == chRM; }
+  // The lowest unit IsFieldMark or IsRecordMark takes for a mark: every
+  // unit below it is none.
+  static WCHAR LowestMark(WCHAR chFM, WCHAR chRM) {
+    return std::min<WCHAR>({0xF0FE, chFM, chRM});
+  }
 
   void BeginBatch() { ++m_nBatchDepth; }
   void EndBatch() {

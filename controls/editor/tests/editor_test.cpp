@@ -118,14 +118,14 @@ class EditorHosted : public zel::testing::RegisteredControlTest {
   std::wstring Style(const wchar_t* name) const {
     DISPID id = 0;
     EXPECT_EQ(m_control->IdOfName(L"Style", &id), S_OK);
-    zel::testing::VariantArg index(name);
-    return m_control->Invoke(id, DISPATCH_PROPERTYGET, {index.get()}).Text();
+    return m_control->GetIndexed(L"Style", zel::testing::VariantArg(name)).Text();
   }
   bool SetStyle(const wchar_t* name, const std::wstring& value) const {
     DISPID id = 0;
     EXPECT_EQ(m_control->IdOfName(L"Style", &id), S_OK);
-    zel::testing::VariantArg index(name), text(value);
-    return m_control->Invoke(id, DISPATCH_PROPERTYPUT, {index.get(), text.get()}).ok();
+    return m_control
+        ->SetIndexed(L"Style", zel::testing::VariantArg(name), zel::testing::VariantArg(value))
+        .ok();
   }
   bool IsDirty() const {
     IPersistStreamInit* p = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "zel/testing/Clipboard.h"
 #include "zel/testing/LowBlock.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ModalDialogDriver.h"
@@ -29,37 +30,10 @@ constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
 constexpr DISPID kPosChanged = 1, kLengthChanged = 2, kModifyChanged = 3, kSelectionChanged = 4,
                  kUndoChanged = 5, kLabelChanged = 7, kOverwriteChanged = 8, kOnEscape = 9;
 
+using zel::testing::ClipboardText;
 using zel::testing::LowBlock;
+using zel::testing::PutClipboardText;
 using zel::testing::ModalDialogDriver;
-
-std::wstring ClipboardText() {
-  std::wstring s;
-  if (!::OpenClipboard(nullptr)) return L"<closed>";
-  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
-    if (auto* p = static_cast<const wchar_t*>(::GlobalLock(h))) {
-      s = p;
-      ::GlobalUnlock(h);
-    }
-  }
-  ::CloseClipboard();
-  return s;
-}
-
-bool PutClipboardText(const std::wstring& text) {
-  if (!::OpenClipboard(nullptr)) return false;
-  ::EmptyClipboard();
-  const size_t cb = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, cb);
-  bool ok = false;
-  if (h != nullptr) {
-    std::memcpy(::GlobalLock(h), text.c_str(), cb);
-    ::GlobalUnlock(h);
-    ok = ::SetClipboardData(CF_UNICODETEXT, h) != nullptr;
-    if (!ok) ::GlobalFree(h);
-  }
-  ::CloseClipboard();
-  return ok;
-}
 
 // A browser document as far as the copy reads it: each name answers with
 // what its function puts in the result.

@@ -46,15 +46,13 @@ class EditTableHosted : public zel::testing::RegisteredControlTest {
   std::wstring Get(const wchar_t* name, const std::wstring& index) {
     DISPID id = 0;
     EXPECT_EQ(m_c->IdOfName(name, &id), S_OK) << name;
-    zel::testing::VariantArg arg(index);
-    return m_c->Invoke(id, DISPATCH_PROPERTYGET, {arg.get()}).Text();
+    return m_c->GetIndexed(name, zel::testing::VariantArg(index)).Text();
   }
   zel::testing::DispResult Put(const wchar_t* name, const std::wstring& index,
                                const std::wstring& value) {
     DISPID id = 0;
     EXPECT_EQ(m_c->IdOfName(name, &id), S_OK) << name;
-    zel::testing::VariantArg a(index), b(value);
-    return m_c->Invoke(id, DISPATCH_PROPERTYPUT, {a.get(), b.get()});
+    return m_c->SetIndexed(name, zel::testing::VariantArg(index), zel::testing::VariantArg(value));
   }
 
   HostedControl* m_c = nullptr;

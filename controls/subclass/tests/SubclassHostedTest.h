@@ -59,15 +59,13 @@ class SubclassHosted : public zel::testing::RegisteredControlTest {
   std::wstring GetIndexed(const wchar_t* prop, const std::wstring& id, HostedControl* c = nullptr) {
     DISPID dispid = 0;
     EXPECT_EQ((c ? c : m_control)->IdOfName(prop, &dispid), S_OK);
-    VariantArg arg(id);
-    return (c ? c : m_control)->Invoke(dispid, DISPATCH_PROPERTYGET, {arg.get()}).Text();
+    return (c ? c : m_control)->GetIndexed(prop, VariantArg(id)).Text();
   }
   void SetIndexed(const wchar_t* prop, const std::wstring& id, const VariantArg& value,
                   HostedControl* c = nullptr) {
     DISPID dispid = 0;
     ASSERT_EQ((c ? c : m_control)->IdOfName(prop, &dispid), S_OK);
-    VariantArg arg(id);
-    ASSERT_TRUE((c ? c : m_control)->Invoke(dispid, DISPATCH_PROPERTYPUT, {arg.get(), value.get()}).ok());
+    ASSERT_TRUE((c ? c : m_control)->SetIndexed(prop, VariantArg(id), value).ok());
   }
   // The library's field mark: the Prompt of a record reads back with it.
   std::wstring FieldMark() {

@@ -9,6 +9,7 @@
 #include <versionhelpers.h>
 
 #include "controls/subclass/tests/SubclassHostedTest.h"
+#include "zel/testing/Clipboard.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using zel::subclass_testing::SubclassHosted;
+using zel::testing::ClipboardText;
+using zel::testing::PutClipboardText;
 using zel::testing::VariantArg;
 
 std::wstring WindowText(HWND hWnd) {
@@ -28,28 +31,6 @@ DWORD CaretOf(HWND hWnd) {
   DWORD s = 0, e = 0;
   ::SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
   return s;
-}
-
-bool PutOnClipboard(HWND hOwner, const std::wstring& text) {
-  if (!::OpenClipboard(hOwner)) return false;
-  ::EmptyClipboard();
-  HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(WCHAR));
-  memcpy(::GlobalLock(h), text.c_str(), (text.size() + 1) * sizeof(WCHAR));
-  ::GlobalUnlock(h);
-  const bool ok = ::SetClipboardData(CF_UNICODETEXT, h) != nullptr;
-  ::CloseClipboard();
-  return ok;
-}
-
-std::wstring ClipboardText(HWND hOwner) {
-  std::wstring text;
-  if (!::OpenClipboard(hOwner)) return L"(closed)";
-  if (HANDLE h = ::GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const WCHAR*>(::GlobalLock(h));
-    ::GlobalUnlock(h);
-  }
-  ::CloseClipboard();
-  return text;
 }
 
 class SubclassEditHosted : public SubclassHosted {
@@ -134,7 +115,7 @@ TEST_F(SubclassEditHosted, ADateMaskTakesTypedDigitsOnly) {
 
 TEST_F(SubclassEditHosted, TheClipboardCarriesInputCharactersOnly) {
   HWND hEdit = MaskedEdit(L"PART", L">-00-00" + m_fm + L"_-__-__");
-  ASSERT_TRUE(PutOnClipboard(m_form.hwnd(), L"x ab1234"));
+  ASSERT_TRUE(PutClipboardText(L"x ab1234", m_form.hwnd()));
   ::SendMessageW(hEdit, EM_SETSEL, 0, 0);
   ::SendMessageW(hEdit, WM_PASTE, 0, 0);
   // "x" fills the letter, " a b" are no digits.
@@ -173,7 +154,7 @@ TEST_F(SubclassEditHosted, PlaceholdersAndMasksThatAreNotInForce) {
   // A read-only box ignores the mask: the box's own paste refuses.
   HWND hRead = MaskedEdit(L"RO", L"000" + m_fm + L"___", 40);
   ::SendMessageW(hRead, EM_SETREADONLY, TRUE, 0);
-  ASSERT_TRUE(PutOnClipboard(m_form.hwnd(), L"12"));
+  ASSERT_TRUE(PutClipboardText(L"12", m_form.hwnd()));
   ::SendMessageW(hRead, WM_PASTE, 0, 0);
   EXPECT_EQ(WindowText(hRead), L"___");
   ::SendMessageW(hRead, EM_SETREADONLY, FALSE, 0);

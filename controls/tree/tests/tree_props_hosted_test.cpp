@@ -50,8 +50,7 @@ template <class Driver>
 std::wstring GetIndexed(const Driver& d, const wchar_t* name, const std::wstring& index) {
   DISPID id = 0;
   EXPECT_EQ(d.IdOfName(name, &id), S_OK) << ::testing::PrintToString(name);
-  VariantArg arg(index);
-  return d.Invoke(id, DISPATCH_PROPERTYGET, {arg.get()}).Text();
+  return d.GetIndexed(name, VariantArg(index)).Text();
 }
 
 template <class Driver>
@@ -59,8 +58,7 @@ DispResult PutIndexed(const Driver& d, const wchar_t* name, const std::wstring& 
                       const VariantArg& value) {
   DISPID id = 0;
   EXPECT_EQ(d.IdOfName(name, &id), S_OK) << ::testing::PrintToString(name);
-  VariantArg a(index);
-  return d.Invoke(id, DISPATCH_PROPERTYPUT, {a.get(), value.get()});
+  return d.SetIndexed(name, VariantArg(index), value);
 }
 
 class TreeProps : public zel::testing::RegisteredControlTest {

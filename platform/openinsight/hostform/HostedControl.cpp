@@ -80,6 +80,17 @@ DispResult HostedControl::SetProperty(const wchar_t* name, const VariantArg& val
     return zel::testing::DispatchDriver(dispatch_).SetProperty(name, value);
 }
 
+DispResult HostedControl::GetIndexed(const wchar_t* name, const VariantArg& index) const
+{
+    return zel::testing::DispatchDriver(dispatch_).GetIndexed(name, index);
+}
+
+DispResult HostedControl::SetIndexed(const wchar_t* name, const VariantArg& index,
+                                     const VariantArg& value) const
+{
+    return zel::testing::DispatchDriver(dispatch_).SetIndexed(name, index, value);
+}
+
 DispResult HostedControl::Call(const wchar_t* name, std::initializer_list<VariantArg> args) const
 {
     return zel::testing::DispatchDriver(dispatch_).Call(name, args);

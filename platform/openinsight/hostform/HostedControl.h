@@ -43,6 +43,10 @@ public:
     DispResult GetProperty(const wchar_t* name) const;
     // A put with the named argument DISPID_PROPERTYPUT.
     DispResult SetProperty(const wchar_t* name, const VariantArg& value) const;
+    // A property taking one index argument.
+    DispResult GetIndexed(const wchar_t* name, const VariantArg& index) const;
+    DispResult SetIndexed(const wchar_t* name, const VariantArg& index,
+                          const VariantArg& value) const;
     // A method call; args in declaration order (passed reversed, as Invoke wants).
     DispResult Call(const wchar_t* name, std::initializer_list<VariantArg> args = {}) const;
     DispResult Invoke(DISPID dispid, WORD flags, const std::vector<VARIANT>& args) const;

@@ -273,12 +273,8 @@ bool SetProperties(zel::host::HostedControl* control, const ControlSpec& spec,
             return false;
         zel::host::DispResult result;
         if (set.indexed) {
-            DISPID dispid = DISPID_UNKNOWN;
-            result.hr = control->IdOfName(set.name.c_str(), &dispid);
-            if (SUCCEEDED(result.hr)) {
-                const zel::testing::VariantArg index(set.index), text(value);
-                result = control->Invoke(dispid, DISPATCH_PROPERTYPUT, {index.get(), text.get()});
-            }
+            result = control->SetIndexed(set.name.c_str(), zel::testing::VariantArg(set.index),
+                                         zel::testing::VariantArg(value));
         } else {
             result = control->SetProperty(set.name.c_str(), value);
         }
@@ -441,17 +437,16 @@ int Run(HINSTANCE instance, int show)
             for (ControlSpec& c : controls)
                 c.focus = false;
             controls.back().focus = true;
-        } else if (arg == L"--set" && value && !controls.empty() &&
+        } else if ((arg == L"--set" || arg == L"--set-later") && value && !controls.empty() &&
                    zel::host::ParsePropertySet(argv[i + 1], &property)) {
-            if (!controls.back().calls.empty()) {
+            // --set-later values are set after the calls; --set ones before them.
+            const bool later = arg == L"--set-later";
+            if (!later && !controls.back().calls.empty()) {
                 why = L"--set " + property.name + L" after --call: a control's values come first";
                 badArgs = true;
             }
-            controls.back().properties.push_back(property);
-            ++i;
-        } else if (arg == L"--set-later" && value && !controls.empty() &&
-                   zel::host::ParsePropertySet(argv[i + 1], &property)) {
-            controls.back().laterProperties.push_back(property);
+            (later ? controls.back().laterProperties : controls.back().properties)
+                .push_back(property);
             ++i;
         } else if (arg == L"--native" && value) {
             if (!zel::host::ParseNativeSpec(argv[++i], &native, &error)) {
@@ -501,6 +496,8 @@ int Run(HINSTANCE instance, int show)
     for (const ControlSpec& c : controls) {
         std::vector<std::wstring> values;
         for (const zel::host::PropertySet& set : c.properties)
+            values.push_back(set.value);
+        for (const zel::host::PropertySet& set : c.laterProperties)
             values.push_back(set.value);
         for (const CallSpec& call : c.calls)
             values.insert(values.end(), call.args.begin(), call.args.end());

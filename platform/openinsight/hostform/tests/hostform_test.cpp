@@ -264,6 +264,7 @@ TEST(HostForm, RejectsMalformedNativeArguments)
         L"--control Some.Control --call Join --arg @hwnd(E",          // unclosed name
         L"--set-later Color=1",                                       // no control
         L"--control Some.Control --set-later Color",                  // no value
+        L"--control Some.Control --set-later Color=@hwnd(NOPE)",      // no such window
     };
     for (const wchar_t* spec : specs) {
         SCOPED_TRACE(Narrow(spec));
