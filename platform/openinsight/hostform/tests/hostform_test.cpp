@@ -374,18 +374,38 @@ TEST(HostForm, TheMessageLoopMovesTheFocusBetweenNatives)
         GUITHREADINFO info = {sizeof(info)};
         return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
     };
-    // From the form (or wherever the focus is now) to the first edit, then on.
-    HWND seen[2] = {};
-    for (HWND& s : seen) {
-        HWND at = focus() ? focus() : a;
-        PostMessageW(at, WM_KEYDOWN, VK_TAB, 1);
-        const DWORD sent = GetTickCount();
-        while (focus() == at && GetTickCount() - sent < 3000)
-            Sleep(10);
-        s = focus();
+    // The form takes the focus when it activates, which may come after its
+    // natives show: wait until the focus has settled somewhere.
+    HWND settled = nullptr;
+    for (DWORD still = GetTickCount(); GetTickCount() - start < 10000; Sleep(10)) {
+        const HWND now = focus();
+        if (now != settled || !now) {
+            settled = now;
+            still = GetTickCount();
+        } else if (GetTickCount() - still >= 100) {
+            break;
+        }
     }
-    EXPECT_TRUE((seen[0] == a && seen[1] == b) || (seen[0] == b && seen[1] == a))
-        << "the focus went to " << seen[0] << " then " << seen[1];
+    ASSERT_NE(settled, nullptr) << "the form never took the focus";
+    auto tab = [&](HWND from) {
+        PostMessageW(from, WM_KEYDOWN, VK_TAB, 1);
+        const DWORD sent = GetTickCount();
+        HWND now = from;
+        while ((now == from || !now) && GetTickCount() - sent < 3000) {
+            Sleep(10);
+            now = focus();
+        }
+        return now;
+    };
+    // From the form (or wherever the focus is) to an edit, then on and back.
+    HWND at = settled;
+    if (at != a && at != b)
+        at = tab(at);
+    ASSERT_TRUE(at == a || at == b) << "the focus went to " << at << " (edits " << a << ", " << b
+                                    << ", form " << search.found << ")";
+    const HWND next = tab(at);
+    EXPECT_EQ(next, at == a ? b : a) << "the Tab did not pass over the static to the other edit";
+    EXPECT_EQ(tab(next), at) << "the Tab did not wrap round to the first edit";
     PostMessageW(search.found, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(program.process(), 5000), static_cast<DWORD>(WAIT_OBJECT_0));
 }
