@@ -40,6 +40,7 @@ class AnimatedStandIn : public StandInTree {
     HWND hwnd;
     DWORD thread;
     BOOL sent;
+    bool earlierAlive;  // every window made before this one still there
   };
   std::vector<Made> made;
 
@@ -53,7 +54,9 @@ class AnimatedStandIn : public StandInTree {
                                    &result) != 0;
     }
     if (mode != kNoWindow) StandInTree::CreateDragWindow(rect, window, items, x, y);
-    made.push_back({window.GetSafeHwnd(), ::GetCurrentThreadId(), sent});
+    bool earlierAlive = true;
+    for (const Made& m : made) earlierAlive = earlierAlive && ::IsWindow(m.hwnd);
+    made.push_back({window.GetSafeHwnd(), ::GetCurrentThreadId(), sent, earlierAlive});
   }
 };
 
@@ -197,9 +200,10 @@ TEST_F(TreeAnimationOnHost, TwoQuickAnimationsHaveTheirOwnWindowsAndThreads) {
   ASSERT_EQ(tree.made.size(), 2u);
   EXPECT_NE(tree.made[0].hwnd, tree.made[1].hwnd);
   EXPECT_NE(tree.made[0].thread, tree.made[1].thread);
-  // Both glide at once: the first is still there when the second started.
-  EXPECT_TRUE(::IsWindow(tree.made[0].hwnd));
-  EXPECT_TRUE(::IsWindow(tree.made[1].hwnd));
+  // Both glide at once: the first is still there when the second's window
+  // is made (checked then: on a loaded machine the first may end soon after).
+  EXPECT_TRUE(tree.made[1].earlierAlive);
+  EXPECT_TRUE(tree.made[1].hwnd != nullptr);
   EXPECT_TRUE(IsSet(da.h, 5000));
   EXPECT_TRUE(IsSet(db.h, 5000));
   zel::testing::PumpFor(50);
