@@ -49,6 +49,7 @@ IMPLEMENT_ZEL_CONTROL(CZELDatePickerCtrl, "ZEL.DatePicker.1", CLSID_ZELDatePicke
 #include "core/oledll/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELDatePickerCtrl, CZELOleBase)
+ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()

@@ -16,6 +16,42 @@ namespace {
 
 BOOL IsSeparatorId(UINT nID) { return nID == 0 || nID == XTP_IMAGEMANAGER_SEPARATOR_ID; }
 
+// A 24-bit copy of a 32-bit plain picture, or null. Wine's image lists match
+// the mask colour against the whole pixel, the unused fourth byte included,
+// so that loaded pictures (which carry 255 there) kept their mask colour
+// opaque; the copy is matched by its colour alone, as Windows does.
+HBITMAP ImageManagerMaskableCopy(HBITMAP hbm, const BITMAP& bm) {
+  if (bm.bmBitsPixel != 32) return nullptr;
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = bm.bmWidth;
+  bmi.bmiHeader.biHeight = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 24;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* pBits = nullptr;
+  HBITMAP hCopy = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  if (!hCopy) return nullptr;
+  HDC hdcSrc = ::CreateCompatibleDC(nullptr);
+  HDC hdcDst = ::CreateCompatibleDC(nullptr);
+  BOOL bCopied = FALSE;
+  if (hdcSrc && hdcDst) {
+    HGDIOBJ hOldSrc = ::SelectObject(hdcSrc, hbm);
+    HGDIOBJ hOldDst = ::SelectObject(hdcDst, hCopy);
+    bCopied = ::BitBlt(hdcDst, 0, 0, bmi.bmiHeader.biWidth, bmi.bmiHeader.biHeight, hdcSrc, 0, 0,
+                       SRCCOPY);
+    ::SelectObject(hdcSrc, hOldSrc);
+    ::SelectObject(hdcDst, hOldDst);
+  }
+  if (hdcSrc) ::DeleteDC(hdcSrc);
+  if (hdcDst) ::DeleteDC(hdcDst);
+  if (!bCopied) {
+    ::DeleteObject(hCopy);
+    return nullptr;
+  }
+  return hCopy;
+}
+
 }  // namespace
 
 CXTPImageManager::CXTPImageManager() {
@@ -92,7 +128,10 @@ BOOL CXTPImageManager::SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nC
     const COLORREF clrMask = m_clrTransparent == COLORREF(-1)
                                  ? GetBitmapPixel(&bmpIcons, 0, 0)
                                  : m_clrTransparent;
-    ImageList_AddMasked(hList, static_cast<HBITMAP>(bmpIcons.GetSafeHandle()), clrMask);
+    HBITMAP hSource = static_cast<HBITMAP>(bmpIcons.GetSafeHandle());
+    HBITMAP hCopy = ImageManagerMaskableCopy(hSource, bm);
+    ImageList_AddMasked(hList, hCopy ? hCopy : hSource, clrMask);
+    if (hCopy) ::DeleteObject(hCopy);
     CImageList list;
     list.Attach(hList);
     const BOOL bResult = SetIconsFromImageList(&list, pCommands, nCount, 0, szIcon);

@@ -2,6 +2,7 @@
 // regsvr32, the control created by ProgID on the host form, driven by name
 // through IDispatch and by mouse messages to its date picker window.
 #include <windows.h>
+#include <ole2.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/MessageRecorder.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 
@@ -311,6 +313,129 @@ TEST_F(DatePickerHosted, StyledBackgroundsExceptUnderOffice2013) {
     // The text colour applies in both.
     EXPECT_GT(dib.CountColor(day, RGB(0, 255, 0), 40), 0) << c.theme;
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DISPID kOnGotFocus = 10001;
+constexpr LPARAM kForwardedKeyData = 0x000F0001;
+
+// The host-bound rows of a recording: "host" or "control", the message, the
+// key, and whether it was posted; other windows' rows and lParams that are
+// not the forwarded key data are left out.
+struct KeyRow {
+  std::string window;
+  UINT message;
+  WPARAM key;
+  bool posted;
+  bool operator==(const KeyRow& o) const {
+    return window == o.window && message == o.message && key == o.key && posted == o.posted;
+  }
+};
+
+void PrintTo(const KeyRow& r, std::ostream* os) {
+  *os << r.window << " " << (r.message == WM_CHAR ? "WM_CHAR" : r.message == WM_KEYDOWN ? "WM_KEYDOWN" : "?")
+      << " " << r.key << (r.posted ? " posted" : " sent");
+}
+
+std::vector<KeyRow> ForwardedRows(const zel::testing::MessageRecorder& recorder, HWND hHost) {
+  std::vector<KeyRow> rows;
+  for (const auto& m : recorder.messages())
+    if ((m.message == WM_CHAR || m.message == WM_KEYDOWN) && m.lParam == kForwardedKeyData)
+      rows.push_back({m.hWnd == hHost ? "host" : "control", m.message, m.wParam, m.bPosted});
+  return rows;
+}
+
+TEST_F(DatePickerHosted, TabEnterAndEscapeGoToTheHostOtherKeysToThePicker) {
+  Set(L"Selection", L"19480");
+  struct Case {
+    HWND* target;  // the window the key is sent to
+    UINT key;
+    std::vector<KeyRow> rows;
+    bool moves;  // the picker's own keys move the selection
+  };
+  HWND hControl = m_c->window();
+  const Case cases[] = {
+      // From the picker: Tab is posted to the host as a character...
+      {&m_picker, VK_TAB, {{"host", WM_CHAR, VK_TAB, true}}, false},
+      // ...Enter and Escape go to the control's window, which tells the host.
+      {&m_picker, VK_RETURN, {{"control", WM_KEYDOWN, VK_RETURN, false},
+                              {"host", WM_CHAR, VK_RETURN, false}}, false},
+      {&m_picker, VK_ESCAPE, {{"control", WM_KEYDOWN, VK_ESCAPE, false},
+                              {"host", WM_CHAR, VK_ESCAPE, false}}, false},
+      {&m_picker, VK_RIGHT, {}, true},
+      // Straight to the control's window: only Enter and Escape are told.
+      {&hControl, VK_RETURN, {{"host", WM_CHAR, VK_RETURN, false}}, false},
+      {&hControl, VK_ESCAPE, {{"host", WM_CHAR, VK_ESCAPE, false}}, false},
+      {&hControl, VK_TAB, {}, false},
+  };
+  for (const Case& c : cases) {
+    const std::wstring before = Get(L"Selection");
+    m_c->ClearEvents();
+    zel::testing::MessageRecorder recorder;
+    recorder.Watch(m_c->host(), "host");
+    recorder.Watch(hControl, "control");
+    ::SendMessageW(*c.target, WM_KEYDOWN, c.key, 0x00010001);
+    zel::testing::PumpFor(20);
+    const char* to = *c.target == m_picker ? "picker" : "control";
+    EXPECT_EQ(ForwardedRows(recorder, m_c->host()), c.rows) << to << " key " << c.key;
+    EXPECT_EQ(Get(L"Selection") != before, c.moves) << to << " key " << c.key;
+    EXPECT_EQ(Events(*m_c, kOnSelChange).size(), c.moves ? 1u : 0u) << to << " key " << c.key;
+  }
+}
+
+TEST_F(DatePickerHosted, FocusIsThePickerWindows) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetFocus(m_form.hwnd());
+  zel::testing::PumpFor(20);
+  ASSERT_EQ(::GetFocus(), m_form.hwnd());
+  EXPECT_EQ(Get(L"Focus"), L"0");
+  // 0 takes nothing away and gives nothing.
+  Set(L"Focus", L"0");
+  EXPECT_EQ(::GetFocus(), m_form.hwnd());
+  Set(L"Focus", L"5");
+  EXPECT_EQ(::GetFocus(), m_picker);
+  EXPECT_EQ(Get(L"Focus"), L"1");
+  // The control's own window holding the focus does not count.
+  ::SetFocus(m_form.hwnd());
+  zel::testing::PumpFor(20);
+  EXPECT_EQ(Get(L"Focus"), L"0");
+}
+
+TEST_F(DatePickerHosted, GettingTheFocusFiresOnGotFocusAndHandsItToThePicker) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetFocus(m_form.hwnd());
+  zel::testing::PumpFor(20);
+  m_c->ClearEvents();
+  ::SetFocus(m_c->window());
+  zel::testing::PumpFor(20);
+  EXPECT_EQ(::GetFocus(), m_picker);
+  EXPECT_EQ(Get(L"Focus"), L"1");
+  EXPECT_EQ(Events(*m_c, kOnGotFocus).size(), 1u);
+}
+
+TEST_F(DatePickerHosted, ThePropertiesVerbIsOffered) {
+  IOleObject* pObject = nullptr;
+  ASSERT_EQ(m_c->unknown()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&pObject)), S_OK);
+  IEnumOLEVERB* pEnum = nullptr;
+  ASSERT_EQ(pObject->EnumVerbs(&pEnum), S_OK);
+  OLEVERB verbs[8] = {};
+  ULONG nFetched = 0;
+  pEnum->Next(8, verbs, &nFetched);
+  bool bFound = false;
+  for (ULONG i = 0; i < nFetched; ++i) {
+    if (verbs[i].lVerb == OLEIVERB_PROPERTIES) {
+      bFound = true;
+      EXPECT_STREQ(verbs[i].lpszVerbName, L"&Properties...");
+      EXPECT_EQ(verbs[i].grfAttribs, static_cast<DWORD>(OLEVERBATTRIB_ONCONTAINERMENU));
+    }
+    ::CoTaskMemFree(verbs[i].lpszVerbName);
+  }
+  EXPECT_TRUE(bFound);
+  pEnum->Release();
+  pObject->Release();
 }
 
 }  // namespace

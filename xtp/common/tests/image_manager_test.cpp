@@ -120,25 +120,29 @@ TEST(XTPImageManager, AlphaStripsFollowTheSeparatorRule) {
 }
 
 TEST(XTPImageManager, MaskedStripsUseTheTransparentColour) {
-  CXTPImageManager manager;
-  // Magenta ground with a green square in each of two pictures.
-  Dib32 strip(32, 16);
-  strip.Fill([](int x, int y) {
-    return (x % 16) >= 4 && (x % 16) < 12 && y >= 4 && y < 12 ? Bgra{0, 180, 0, 0}
-                                                               : Bgra{255, 0, 255, 0};
-  });
-  CBitmap bitmap;
-  bitmap.Attach(strip.Release());
-  const UINT ids[] = {20, 21};
-  ASSERT_TRUE(manager.SetIcons(bitmap, ids, 2, CSize(0, 0), FALSE));
-  CXTPImageManagerIcon* icon = manager.GetImage(21, 16);
-  ASSERT_NE(icon, nullptr);
-  DibTarget target(16, 16);
-  target.Fill(0xFFFFFFFF);
-  icon->Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
-  EXPECT_EQ(target.Pixel(8, 8), RGB(0, 180, 0));
-  EXPECT_EQ(target.Pixel(1, 1), RGB(255, 255, 255));
-  EXPECT_EQ(target.CountColor({0, 0, 16, 16}, RGB(255, 0, 255)), 0);
+  // The unused fourth byte of a plain picture does not decide its mask:
+  // loaded pictures come as 32-bit bitmaps with that byte at 255.
+  for (const BYTE unused : {BYTE{0}, BYTE{255}}) {
+    CXTPImageManager manager;
+    // Magenta ground with a green square in each of two pictures.
+    Dib32 strip(32, 16);
+    strip.Fill([unused](int x, int y) {
+      return (x % 16) >= 4 && (x % 16) < 12 && y >= 4 && y < 12 ? Bgra{0, 180, 0, unused}
+                                                                 : Bgra{255, 0, 255, unused};
+    });
+    CBitmap bitmap;
+    bitmap.Attach(strip.Release());
+    const UINT ids[] = {20, 21};
+    ASSERT_TRUE(manager.SetIcons(bitmap, ids, 2, CSize(0, 0), FALSE));
+    CXTPImageManagerIcon* icon = manager.GetImage(21, 16);
+    ASSERT_NE(icon, nullptr);
+    DibTarget target(16, 16);
+    target.Fill(0xFFFFFFFF);
+    icon->Draw(CDC::FromHandle(target.dc()), CPoint(0, 0));
+    EXPECT_EQ(target.Pixel(8, 8), RGB(0, 180, 0)) << int(unused);
+    EXPECT_EQ(target.Pixel(1, 1), RGB(255, 255, 255)) << int(unused);
+    EXPECT_EQ(target.CountColor({0, 0, 16, 16}, RGB(255, 0, 255)), 0) << int(unused);
+  }
 }
 
 TEST(XTPImageManager, ImageListsAnswerForIdsWithoutSets) {

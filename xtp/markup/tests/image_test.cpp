@@ -12,6 +12,7 @@
 #include "xtp/markup/XTPMarkupImage.h"
 #include "xtp/markup/XTPMarkupValues.h"
 #include "xtp/markup/tests/MarkupImageFiles.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"
@@ -130,16 +131,42 @@ TEST_F(ImageTest, ResourcesByIdAndByName) {
 }
 
 TEST_F(ImageTest, ResourcePicturesGetAManagerMaskingGreen) {
-  CXTPMarkupImage* p = Parse(L"<Image Source='res://MARKUPFRAMED'/>");
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->GetImageManager(), nullptr);
-  DibTarget target(10, 10);
-  target.Fill(0xFFFFFFFF);
-  CRect rc(0, 0, 10, 10);
-  XTPMarkupRender(p, target.dc(), &rc);
-  EXPECT_EQ(p->GetImageManager()->m_clrTransparent, RGB(0, 255, 0));
-  EXPECT_TRUE(target.IsUniform(CRect(1, 1, 9, 9), RGB(255, 0, 0)));
-  p->Release();
+  // The picture is a red square in a green frame one pixel wide: the frame
+  // is the mask colour and lets the white ground through, on GDI+ and GDI.
+  for (const BOOL bGdiPlus : {TRUE, FALSE}) {
+    m_pContext->m_bEnableGdiPlus = bGdiPlus;
+    CXTPMarkupImage* p = Parse(L"<Image Source='res://MARKUPFRAMED'/>");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetImageManager(), nullptr);
+    DibTarget target(10, 10);
+    target.Fill(0xFFFFFFFF);
+    CRect rc(0, 0, 10, 10);
+    XTPMarkupRender(p, target.dc(), &rc);
+    EXPECT_EQ(p->GetImageManager()->m_clrTransparent, RGB(0, 255, 0));
+    EXPECT_TRUE(target.IsUniform(CRect(1, 1, 9, 9), RGB(255, 0, 0))) << bGdiPlus;
+    EXPECT_EQ(target.CountColor(CRect(0, 0, 10, 10), RGB(0, 255, 0)), 0) << bGdiPlus;
+    EXPECT_EQ(target.CountColor(CRect(0, 0, 10, 10), RGB(255, 255, 255)), 36) << bGdiPlus;
+    p->Release();
+  }
+}
+
+TEST_F(ImageTest, BitmapFilesLetTheirGreenThrough) {
+  TempDir dir;
+  // Left half green, right half red.
+  dir.Write(L"halves.bmp", zel::testing::StripBmp(5, 10, {RGB(0, 255, 0), RGB(255, 0, 0)}));
+  const std::wstring source = L"file://" + (dir / L"halves.bmp");
+  for (const BOOL bGdiPlus : {TRUE, FALSE}) {
+    m_pContext->m_bEnableGdiPlus = bGdiPlus;
+    CXTPMarkupImage* p = Parse(L"<Image Source='" + source + L"'/>");
+    ASSERT_NE(p, nullptr);
+    DibTarget target(10, 10);
+    target.Fill(0xFFFFFFFF);
+    CRect rc(0, 0, 10, 10);
+    XTPMarkupRender(p, target.dc(), &rc);
+    EXPECT_TRUE(target.IsUniform(CRect(0, 0, 5, 10), RGB(255, 255, 255))) << bGdiPlus;
+    EXPECT_TRUE(target.IsUniform(CRect(5, 0, 10, 10), RGB(255, 0, 0))) << bGdiPlus;
+    p->Release();
+  }
 }
 
 TEST_F(ImageTest, FilesAreReadByTheirEndingAndNetworkPathsRefused) {
