@@ -1,7 +1,7 @@
 // What the colour sets paint: the tab faces of the Office 2003 family for
-// a hot selected tab, the tab gradient turned by position and by the
-// invert flag, the Visual Studio 2010 header pattern and gloss, and the
-// navigate buttons of every set (nothing for a disabled one, the Office
+// a hot selected tab, the owner's item colours, the tab gradient turned by
+// position and by the invert flag, the Visual Studio 2010 header pattern
+// and gloss, and the navigate buttons of every set (nothing for a disabled one, the Office
 // 2003 palette, the Office 2007 toolbar-button picture).
 #include <gtest/gtest.h>
 
@@ -84,6 +84,30 @@ TEST_F(TabColorFills, HotSelectedTabOfTheOffice2003Family) {
   DibDC dc(dib);
   EXPECT_EQ(p->FillTabFace(dc.get(), CRect(0, 0, 10, 10), pItem), RGB(1, 2, 3));
   EXPECT_TRUE(dib.IsUniform({0, 0, 10, 10}, RGB(1, 2, 3)));
+}
+
+TEST_F(TabColorFills, ItemColoursFromTheManager) {
+  CXTPTestWindowsTheme theme(1);
+  m_tabs.GetPaintManager()->m_bOneNoteColors = TRUE;
+  m_tabs.m_pSelected = m_tabs.GetItem(1);
+  m_tabs.GetItem(1)->SetColor(RGB(10, 20, 30));
+  for (int nStyle : kAllStyles) {
+    CXTPTabPaintManagerColorSet* p = Make(nStyle);
+    // The flat sets keep their own faces.
+    bool bFlat = nStyle == xtpTabColorVisualStudio2012 || nStyle == xtpTabColorVisualStudio2012Dark ||
+                 nStyle == xtpTabColorOffice2013;
+    for (int i = 0; i < 3; ++i) {
+      COLORREF clr = bFlat ? (i == 1 ? p->m_clrButtonSelected : p->m_clrButtonNormal)
+                           : m_tabs.GetItemColor(m_tabs.GetItem(i));
+      EXPECT_EQ(p->GetTabFaceColor(m_tabs.GetItem(i)), clr) << nStyle << " tab " << i;
+    }
+    if (nStyle == xtpTabColorWinNative && p->IsAppThemed()) continue;  // the pane instead
+    DibTarget dib(10, 10);
+    DibDC dc(dib);
+    p->FillClientFace(dc.get(), CRect(0, 0, 10, 10), &m_tabs);
+    EXPECT_EQ(dib.Pixel(5, 5), bFlat ? p->m_clrButtonSelected.GetColor() : RGB(10, 20, 30)) << nStyle;
+  }
+  m_tabs.GetPaintManager()->m_bOneNoteColors = FALSE;
 }
 
 TEST_F(TabColorFills, TabGradientRunsFromTheOuterEdge) {
