@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/tabmanager/XTPTabManagerNavigateButtonClasses.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerTheme.h"
@@ -24,6 +25,7 @@ CXTPTabManager::~CXTPTabManager() {
   }
   m_arrNavigateButtons.RemoveAll();
   delete m_pRows;
+  if (m_pMarkupContext) m_pMarkupContext->Release();
 }
 
 CString CXTPTabManager::GetItemCaption(const CXTPTabManagerItem* pItem) const {

@@ -1,12 +1,16 @@
 #include "xtp/tabmanager/XTPTabManagerItem.h"
 
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 
 IMPLEMENT_DYNCREATE(CXTPTabManagerItem, CCmdTarget)
 
 CXTPTabManagerItem::CXTPTabManagerItem() = default;
 
-CXTPTabManagerItem::~CXTPTabManagerItem() { m_arrNavigateButtons.RemoveAll(); }
+CXTPTabManagerItem::~CXTPTabManagerItem() {
+  m_arrNavigateButtons.RemoveAll();
+  XTPMarkupRelease(m_pMarkupUIElement);
+}
 
 CString CXTPTabManagerItem::GetCaption() const {
   return m_pTabManager ? m_pTabManager->GetItemCaption(this) : m_strCaption;
@@ -24,6 +28,10 @@ void CXTPTabManagerItem::SetCaption(LPCTSTR lpszCaption) {
   CString strCaption(lpszCaption);
   if (m_strCaption == strCaption) return;
   m_strCaption = strCaption;
+  XTPMarkupRelease(m_pMarkupUIElement);
+  // Plain text, or markup that does not parse, leaves no element.
+  if (m_pTabManager && m_pTabManager->GetMarkupContext())
+    m_pMarkupUIElement = XTPMarkupParse(m_pTabManager->GetMarkupContext(), m_strCaption);
   if (m_pTabManager) m_pTabManager->Reposition();
 }
 

@@ -1,10 +1,20 @@
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 
 #include <algorithm>
+#include <new>
 
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPOSVersion.h"
+#include "xtp/tabmanager/XTPTabColorSetOffice2003.h"
+#include "xtp/tabmanager/XTPTabColorSetOffice2007.h"
+#include "xtp/tabmanager/XTPTabColorSetOffice2013.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2003.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2005.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2008.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2012.h"
+#include "xtp/tabmanager/XTPTabColorSetWinNative.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
 #include "xtp/tabmanager/XTPTabThemeOffice2000.h"
@@ -64,8 +74,47 @@ void CXTPTabPaintManager::InflateRectForPosition(CRect& rc, int nPosition, CRect
 
 CXTPTabPaintManagerColorSet* CXTPTabPaintManager::SetColorStyle(int nColorStyle) {
   m_nColor = nColorStyle;
-  // Every style makes the default set until the other sets exist.
-  CXTPTabPaintManagerColorSet* pColorSet = new CXTPTabColorSetDefault();
+  CXTPTabPaintManagerColorSet* pColorSet = nullptr;
+  switch (nColorStyle) {
+    case xtpTabColorVisualStudio2003:
+      pColorSet = new (std::nothrow) CColorSetVisualStudio2003();
+      break;
+    case xtpTabColorOffice2003:
+      pColorSet = new (std::nothrow) CXTPTabColorSetOffice2003();
+      break;
+    case xtpTabColorWinNative:
+      pColorSet = new (std::nothrow) CColorSetWinNative();
+      break;
+    case xtpTabColorVisualStudio2005:
+      pColorSet = new (std::nothrow) CColorSetVisualStudio2005();
+      break;
+    case xtpTabColorOffice2007:
+      pColorSet = new (std::nothrow) CXTPTabColorSetOffice2007();
+      break;
+    case xtpTabColorVisualStudio2008:
+      pColorSet = new (std::nothrow) CXTPTabColorSetVisualStudio2008();
+      break;
+    case xtpTabColorOffice2007Access:
+      pColorSet = new (std::nothrow) CXTPTabColorSetOffice2007Access();
+      break;
+    case xtpTabColorVisualStudio2010:
+      pColorSet = new (std::nothrow) CXTPTabColorSetVisualStudio2010();
+      break;
+    case xtpTabColorVisualStudio2012:
+      pColorSet = new (std::nothrow) CXTPTabColorSetVisualStudio2012();
+      break;
+    case xtpTabColorVisualStudio2012Dark:
+      pColorSet = new (std::nothrow) CXTPTabColorSetVisualStudio2012Dark();
+      break;
+    case xtpTabColorOffice2013:
+      pColorSet = new (std::nothrow) CXTPTabColorSetOffice2013();
+      break;
+    default:
+      pColorSet = new (std::nothrow) CXTPTabColorSetDefault();
+      break;
+  }
+  // Without a new set the strip keeps painting with the old one.
+  if (!pColorSet) return nullptr;
   delete m_pColorSet;
   m_pColorSet = pColorSet;
   m_pColorSet->m_pPaintManager = this;

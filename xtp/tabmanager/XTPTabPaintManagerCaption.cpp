@@ -1,8 +1,11 @@
-// The content of one tab: its icon, its plain caption (horizontal or
-// vertical, shortened with ellipses) and the close buttons inside it.
+// The content of one tab: its icon, its caption (markup, or plain text
+// horizontal or vertical, shortened with ellipses) and the close buttons
+// inside it.
 #include <algorithm>
+#include <climits>
 
 #include "xtp/common/XTPGdiObjectDC.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
@@ -99,6 +102,10 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
     BOOL bIcon = pManager->DrawIcon(pDC, CPoint(0, 0), pItem, FALSE, szIcon);
     int nIconExtent = bVertical ? szIcon.cy : szIcon.cx;
     BOOL bShowCaption = m_tabLayout != xtpTabLayoutCompressed || bSelected;
+    // Turned captions are drawn, and so measured, as plain text.
+    CXTPMarkupUIElement* pMarkup = bVertical || !pManager->GetMarkupContext()
+                                       ? nullptr
+                                       : pItem->m_pMarkupUIElement;
     const CRect& m = m_rcButtonMargin;
     const CRect& g = m_rcButtonTextPadding;
 
@@ -139,6 +146,11 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
             CaptionFontScope itemFont(pDC->GetSafeHdc(), pItemFont);
             nCaption = std::max(nCaption, captionWidth(p));
           }
+        } else if (pMarkup) {
+          XTPMarkupSetContextFont(pManager->GetMarkupContext(),
+                                  static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT)),
+                                  pDC->GetTextColor());
+          nCaption = XTPMarkupMeasure(pMarkup, INT_MAX, INT_MAX).cx;
         } else {
           nCaption = captionWidth(pItem);
         }
@@ -200,7 +212,19 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
         }
         if (bShowCaption && rc.right > rc.left) {
           rc.right += (bIcon ? 2 : 0) - g.right - m.right;
-          if (m_bDrawTextPathEllipsis) {
+          if (pMarkup) {
+            XTPMarkupSetContextFont(
+                pManager->GetMarkupContext(),
+                static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT)),
+                pDC->GetTextColor());
+            CRect rcMarkup = rc;
+            if (m_nDrawTextFormat & DT_VCENTER) {
+              int cy = XTPMarkupMeasure(pMarkup, rc.Width(), rc.Height()).cy;
+              rcMarkup.top = (rc.top + rc.bottom - cy) / 2;
+              rcMarkup.bottom = rcMarkup.top + cy;
+            }
+            XTPMarkupRender(pDC->GetSafeHdc(), pMarkup, rcMarkup);
+          } else if (m_bDrawTextPathEllipsis) {
             DrawTextEllipsis(pDC, pManager, strCaption,
                              (m_bDrawTextNoPrefix ? DT_NOPREFIX : 0) | m_nDrawTextFormat |
                                  DT_SINGLELINE,

@@ -32,8 +32,12 @@ void CXTPTabPaintManagerColorSet::RefreshMetrics() {
 }
 
 COLORREF CXTPTabPaintManagerColorSet::GetTabFaceColor(CXTPTabManagerItem* pItem) const {
+  if (m_pPaintManager->m_bOneNoteColors) return pItem->GetTabManager()->GetItemColor(pItem);
+  return GetStateFaceColor(pItem);
+}
+
+COLORREF CXTPTabPaintManagerColorSet::GetStateFaceColor(CXTPTabManagerItem* pItem) const {
   CXTPTabManager* pManager = pItem->GetTabManager();
-  if (m_pPaintManager->m_bOneNoteColors) return pManager->GetItemColor(pItem);
   if (pManager->GetSelectedItem() == pItem) return m_clrButtonSelected;
   if (pManager->GetPressedItem() == pItem) return m_clrButtonPressed;
   if (pManager->GetHighlightedItem() == pItem) return m_clrButtonHighlighted;

@@ -34,6 +34,9 @@ class CXTPTabPaintManagerColorSet {
   virtual BOOL IsAppThemed() const { return FALSE; }
 
   void FillTabGradient(CDC* pDC, CRect rc, COLORREF clrA, COLORREF clrB, int nPosition);
+  // The face of the item's state (selected, pressed, hot, normal) without
+  // the owner's item colours.
+  COLORREF GetStateFaceColor(CXTPTabManagerItem* pItem) const;
   CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager; }
   void SetPaintManager(CXTPTabPaintManager* p) { m_pPaintManager = p; }
 

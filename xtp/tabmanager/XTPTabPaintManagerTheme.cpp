@@ -1,7 +1,10 @@
 #include "xtp/tabmanager/XTPTabPaintManagerTheme.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "xtp/base/XTPPaintManagerColor.h"
+#include "xtp/common/XTPBufferDC.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
@@ -141,4 +144,62 @@ void CXTPTabPaintManagerTheme::DrawText(CDC* pDC, CXTPTabManager*, const CString
 void CXTPTabPaintManagerTheme::DeflateRectForPosition(CRect& rc, int nPosition, CRect m) {
   CXTPTabPaintManager::InflateRectForPosition(rc, nPosition,
                                               CRect(-m.left, -m.top, -m.right, -m.bottom));
+}
+
+COLORREF CXTPTabPaintManagerTheme::FillTabPolygon(CDC* pDC, CXTPTabManagerItem* pItem,
+                                                  const POINT* pts, int nCount) {
+  HDC hDC = pDC->GetSafeHdc();
+  // Regions are in device units.
+  std::vector<POINT> arrDevice(pts, pts + nCount);
+  ::LPtoDP(hDC, arrDevice.data(), nCount);
+  HRGN hPolygon = ::CreatePolygonRgn(arrDevice.data(), nCount, ALTERNATE);
+  if (!hPolygon) return XTP_COLOR_UNSET;
+  // The clip in force is put back whole afterwards.
+  HRGN hOldClip = ::CreateRectRgn(0, 0, 0, 0);
+  BOOL bHadClip = hOldClip && ::GetClipRgn(hDC, hOldClip) == 1;
+  ::ExtSelectClipRgn(hDC, hPolygon, RGN_AND);
+
+  CRect rcBox;
+  ::GetRgnBox(hPolygon, &rcBox);
+  ::DPtoLP(hDC, reinterpret_cast<POINT*>(&rcBox), 2);
+  ::DeleteObject(hPolygon);
+
+  COLORREF clr = XTP_COLOR_UNSET;
+  CBitmap bmp;
+  if (rcBox.Width() > 0 && rcBox.Height() > 0 &&
+      bmp.CreateCompatibleBitmap(pDC, rcBox.Width(), rcBox.Height())) {
+    CXTPCompatibleDC dcFace(pDC, &bmp);
+    clr = GetColorSet()->FillTabFace(&dcFace, CRect(0, 0, rcBox.Width(), rcBox.Height()), pItem);
+    pDC->BitBlt(rcBox.left, rcBox.top, rcBox.Width(), rcBox.Height(), &dcFace, 0, 0, SRCCOPY);
+  }
+  ::SelectClipRgn(hDC, bHadClip ? hOldClip : nullptr);
+  if (hOldClip) ::DeleteObject(hOldClip);
+  return clr;
+}
+
+void CXTPTabPaintManagerTheme::DrawOutline(CDC* pDC, COLORREF clr, const POINT* pts, int nCount) {
+  if (clr == XTP_COLOR_UNSET || nCount < 2) return;
+  CXTPPenDC pen(pDC->GetSafeHdc(), clr);
+  pDC->MoveTo(pts[0]);
+  for (int i = 1; i < nCount; ++i) pDC->LineTo(pts[i]);
+}
+
+void CXTPTabPaintManagerTheme::DrawClientSideLine(CDC* pDC, CRect rc, int nPosition, COLORREF clrA,
+                                                  COLORREF clrB) {
+  COLORREF clr = nPosition == xtpTabPositionTop || nPosition == xtpTabPositionLeft ? clrA : clrB;
+  if (clr == XTP_COLOR_UNSET) return;
+  switch (nPosition) {
+    case xtpTabPositionLeft:
+      pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), clr);
+      break;
+    case xtpTabPositionBottom:
+      pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, clr);
+      break;
+    case xtpTabPositionRight:
+      pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), clr);
+      break;
+    default:
+      pDC->FillSolidRect(rc.left, rc.top, rc.Width(), 1, clr);
+      break;
+  }
 }

@@ -43,6 +43,13 @@ class CXTPTabPaintManagerTheme {
 
   int GetHeaderThickness(const CXTPTabManager* pTabManager);
   static void DeflateRectForPosition(CRect& rc, int nPosition, CRect rcMargins);
+  // Paints the item's face inside the polygon only; answers the face colour.
+  COLORREF FillTabPolygon(CDC* pDC, CXTPTabManagerItem* pItem, const POINT* pts, int nCount);
+  // Lines from point to point; nothing in no colour.
+  static void DrawOutline(CDC* pDC, COLORREF clr, const POINT* pts, int nCount);
+  // The client rectangle's edge on the tab side: in clrA for top and left
+  // strips, in clrB for bottom and right ones.
+  static void DrawClientSideLine(CDC* pDC, CRect rc, int nPosition, COLORREF clrA, COLORREF clrB);
   CXTPTabPaintManagerColorSet* GetColorSet() const;
   CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager; }
   int GetRowHeight() const { return m_nRowHeight; }

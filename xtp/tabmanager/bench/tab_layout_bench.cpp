@@ -67,7 +67,11 @@ int main() {
       FillBenchStrip(m, nTabs);
       m.m_pSelected = m.GetItem(nTabs / 2);
       {
-        CXTPFontDC font(&dc, m.GetPaintManager()->GetFont());
+        // The baseline measures in the font the layout measures with: the
+        // rotated layout turns every caption.
+        CXTPTabPaintManager* pPaintManager = m.GetPaintManager();
+        BOOL bVertical = c.nLayout == xtpTabLayoutRotated || !m.IsHorizontalPosition();
+        CXTPFontDC font(&dc, bVertical ? pPaintManager->GetVerticalFont() : pPaintManager->GetFont());
         double tMeasure = MeasureCaptions(m, hScreen);
         double tLayout = zel::testing::BestSeconds(3, [&] {
           m.GetPaintManager()->RepositionTabControl(&m, &dc, CRect(0, 0, 900, 600));

@@ -7,8 +7,18 @@
 #include <windows.h>
 
 #include <numeric>
+#include <typeinfo>
 #include <vector>
 
+#include "xtp/tabmanager/XTPTabColorSetOffice2003.h"
+#include "xtp/tabmanager/XTPTabColorSetOffice2007.h"
+#include "xtp/tabmanager/XTPTabColorSetOffice2013.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2003.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2005.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2008.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
+#include "xtp/tabmanager/XTPTabColorSetVisualStudio2012.h"
+#include "xtp/tabmanager/XTPTabColorSetWinNative.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
@@ -385,17 +395,40 @@ TEST(TabPaintManagerTest, InflateRectForPositionTurnsTheMargins) {
   }
 }
 
-TEST(TabPaintManagerTest, EveryColourStyleMakesTheDefaultSet) {
+TEST(TabPaintManagerTest, EveryColourStyleMakesItsSet) {
   CXTPTestTabManager m;
   CXTPTabPaintManager* pm = m.GetPaintManager();
   EXPECT_EQ(pm->GetColor(), 1);
-  for (int nStyle : {1, 2, 3, 4, 2048, 0, -7}) {
-    CXTPTabPaintManagerColorSet* p = pm->SetColorStyle(nStyle);
-    EXPECT_EQ(pm->GetColor(), nStyle);
+  struct Case {
+    int nStyle;
+    const std::type_info& type;
+  };
+  const Case cases[] = {
+      {1, typeid(CXTPTabColorSetDefault)},
+      {2, typeid(CColorSetVisualStudio2003)},
+      {4, typeid(CXTPTabColorSetOffice2003)},
+      {8, typeid(CColorSetWinNative)},
+      {16, typeid(CColorSetVisualStudio2005)},
+      {32, typeid(CXTPTabColorSetOffice2007)},
+      {64, typeid(CXTPTabColorSetVisualStudio2008)},
+      {128, typeid(CXTPTabColorSetOffice2007Access)},
+      {256, typeid(CXTPTabColorSetVisualStudio2010)},
+      {512, typeid(CXTPTabColorSetVisualStudio2012)},
+      {1024, typeid(CXTPTabColorSetVisualStudio2012Dark)},
+      {2048, typeid(CXTPTabColorSetOffice2013)},
+      // Unlisted values make the default set.
+      {3, typeid(CXTPTabColorSetDefault)},
+      {0, typeid(CXTPTabColorSetDefault)},
+      {-7, typeid(CXTPTabColorSetDefault)},
+      {4096, typeid(CXTPTabColorSetDefault)},
+  };
+  for (const Case& c : cases) {
+    CXTPTabPaintManagerColorSet* p = pm->SetColorStyle(c.nStyle);
+    ASSERT_NE(p, nullptr) << c.nStyle;
+    EXPECT_EQ(pm->GetColor(), c.nStyle);
     EXPECT_EQ(p, pm->GetColorSet());
-    EXPECT_NE(dynamic_cast<CXTPTabColorSetDefault*>(p), nullptr);
+    EXPECT_EQ(typeid(*p), c.type) << c.nStyle;
     EXPECT_EQ(p->GetPaintManager(), pm);
-    EXPECT_EQ(p->m_clrHighlightText.GetColor(), RGB(0, 0, 128));
   }
 }
 
