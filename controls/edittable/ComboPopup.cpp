@@ -738,7 +738,8 @@ void CComboPopup::DrawClient(CDC* pDC) {
       for (INT_PTR i = 0; i < m_columns.GetSize(); ++i) {
         CRect cell(x, row.top, x + width(i), row.bottom);
         x = cell.right;
-        cell.DeflateRect(1, 0);
+        cell.left += m_nTextInsetLeft;
+        cell.right -= m_nTextInsetRight;
         dc.DrawText(m_pData->GetText(static_cast<int>(i), r), &cell,
                     kText | m_columns[i]->m_nAlignment);
       }

@@ -91,6 +91,10 @@ class CComboPopup : public CWnd {
   int m_nCellHeight = 0;
   int m_nCellTop = 0;
   CZELArray<int> m_searchColumns;
+  // Pixels between a column's edges and its text; an owner edit box
+  // matches them to its own margins.
+  int m_nTextInsetLeft = 1;
+  int m_nTextInsetRight = 1;
 
  protected:
   afx_msg void OnNcPaint();
