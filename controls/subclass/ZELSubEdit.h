@@ -46,8 +46,9 @@ int ReadSpinNumber(const CString& strText);
 void ParseListRows(CComboData& data, const CString& strRows, WCHAR chRow, WCHAR chCol);
 CString FormatListRows(const CComboData& data, WCHAR chRow, WCHAR chCol);
 // A list definition as the edit box reads it: a listed flag left empty is
-// off, and a setting left empty is the fresh list's.
-CString EditListDefinition(const CString& strDefinition);
+// off, and a setting left empty is the fresh list's; without its own rows
+// when bWithRows is false.
+CString EditListDefinition(const CString& strDefinition, bool bWithRows);
 }  // namespace zel::sub
 
 class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
@@ -133,6 +134,8 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   CComboPopup m_wndList;
   CString m_strLastAccepted;
   HWND m_hWndFillList = nullptr;
+  // The definition without its rows: new rows get their columns from it.
+  CString m_strListSettings;
 
  protected:
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -36,7 +36,7 @@ CString FormatListRows(const CComboData& data, WCHAR chRow, WCHAR chCol) {
   return out.GetString();
 }
 
-CString EditListDefinition(const CString& strDefinition) {
+CString EditListDefinition(const CString& strDefinition, bool bWithRows) {
   // The flags the box reads are off unless given; the other settings are
   // the fresh list's, so that a new definition keeps nothing of the last.
   static const struct {
@@ -54,6 +54,7 @@ CString EditListDefinition(const CString& strDefinition) {
     strField.Trim();
     if (strField.IsEmpty()) fields[d.nField] = d.pszDefault;
   }
+  if (!bWithRows) fields[2].Empty();
   CString strResult;
   for (INT_PTR i = 0; i < fields.GetSize(); ++i) {
     if (i > 0) strResult += g_chVM;
@@ -100,7 +101,8 @@ void CZELSubEdit::SetListDefinition(LPCWSTR lpszValue) {
   // A store left from before the list window existed goes with the new one.
   delete m_pListData;
   m_pListData = nullptr;
-  if (!m_wndList.Create(m_hWnd, zel::sub::EditListDefinition(fields.GetAt(1)), &m_pListData)) {
+  m_strListSettings = zel::sub::EditListDefinition(fields.GetAt(1), false);
+  if (!m_wndList.Create(m_hWnd, zel::sub::EditListDefinition(fields.GetAt(1), true), &m_pListData)) {
     if (m_wndList.GetSafeHwnd()) m_wndList.DestroyWindow();
     delete m_wndList.m_pData;
     m_wndList.m_pData = nullptr;
@@ -134,6 +136,10 @@ void CZELSubEdit::SetListData(LPCWSTR lpszRows) {
   zel::sub::ParseListRows(*m_pListData, lpszRows ? lpszRows : L"", g_chTM, g_chSTM);
   m_nSel = -1;
   if (!HasListWindow()) return;
+  // The definition again over the new rows: a column for each of theirs
+  // and the display column among them.
+  m_wndList.m_pData = m_pListData;
+  m_wndList.SetDefinition(m_strListSettings);
   // Sizes the columns, scrolls to the top and clears the selection.
   m_wndList.SetData(m_pListData);
   if (m_wndList.IsPopupVisible()) m_wndList.ShowPopup(FALSE);
