@@ -32,6 +32,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
 ON_WM_SETCURSOR()
+ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 CComboPopup::CComboPopup() {
@@ -658,6 +659,8 @@ void CComboPopup::OnLButtonUp(UINT, CPoint) {
 void CComboPopup::OnMouseMove(UINT, CPoint) {
   if (m_nHotRow >= 0) SetCurSel(m_nHotRow, FALSE);
 }
+
+int CComboPopup::OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
 
 BOOL CComboPopup::OnSetCursor(CWnd*, UINT, UINT) {
   if (!m_hArrow) m_hArrow = ::LoadCursorW(nullptr, IDC_ARROW);

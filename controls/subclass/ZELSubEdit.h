@@ -157,6 +157,7 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnParentChangedMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnMouseWheelMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnDestroyMessage(WPARAM wParam, LPARAM lParam);
   // Buttons (ZELSubEditButtons.cpp).
   afx_msg LRESULT OnNcCalcSizeMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnNcHitTestMessage(WPARAM wParam, LPARAM lParam);

@@ -389,6 +389,12 @@ LRESULT CZELSubEdit::OnParentChangedMessage(WPARAM, LPARAM) {
   return 0;
 }
 
+// The list is a top-level window: it would stay on the screen after its box.
+LRESULT CZELSubEdit::OnDestroyMessage(WPARAM, LPARAM) {
+  if (IsListVisible()) m_wndList.ShowWindow(SW_HIDE);
+  return Default();
+}
+
 LRESULT CZELSubEdit::OnMouseWheelMessage(WPARAM wParam, LPARAM lParam) {
   if (IsListVisible()) {
     CRect rcList;

@@ -396,6 +396,30 @@ TEST_F(SubclassListHosted, ARowPickedWithTheMouseFillsTheBoxAndFiresOnce) {
   EXPECT_EQ(WindowText(hEdit), L"alive");
 }
 
+// The real pointer: the click leaves the box its focus and the list its
+// row.
+TEST_F(SubclassListHosted, ARealClickOnTheListPicksItsRow) {
+  HWND hEdit = ListEdit(L"CLICKED", Definition({}), Fruits());
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(m_form.hwnd());
+  ::SetFocus(hEdit);
+  SetIndexed(L"ComboDropDown", L"CLICKED", VariantArg(1L));
+  HWND hList = ShownList();
+  ASSERT_NE(hList, nullptr);
+  RECT rcList{};
+  ::GetWindowRect(hList, &rcList);
+  m_control->ClearEvents();
+  ASSERT_TRUE(zel::testing::MovePointer(POINT{rcList.left + 10, rcList.top + 1 + 2 * 14 + 7}));
+  zel::testing::PumpFor(30);
+  ASSERT_TRUE(zel::testing::ClickPointer());
+  zel::testing::PumpUntil([&] { return CountEvents(kOnComboClick) > 0; }, 2000);
+  zel::testing::ParkPointer();
+  EXPECT_EQ(WindowText(hEdit), L"Banana");
+  EXPECT_EQ(::GetFocus(), hEdit);
+  ASSERT_EQ(CountEvents(kOnComboClick), 1u);
+  EXPECT_EQ(V_I4(&m_control->events().back().args[1].get()), 3);
+}
+
 TEST_F(SubclassListHosted, TheWheelOverTheListScrollsItAndTheListFollowsTheForm) {
   HWND hEdit = ListEdit(L"WHEEL", Definition({{6, L"3"}}),
                         Rows({{L"1"}, {L"2"}, {L"3"}, {L"4"}, {L"5"}, {L"6"}, {L"7"}, {L"8"}}));
@@ -425,6 +449,13 @@ TEST_F(SubclassListHosted, TheWheelOverTheListScrollsItAndTheListFollowsTheForm)
   EXPECT_TRUE(::IsWindowVisible(hList));
   ::SetWindowPos(m_form.hwnd(), nullptr, rcForm.left, rcForm.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The box going takes the open list off the screen, also when the host
+  // opened it on a box without the focus.
+  ::SetFocus(m_form.hwnd());
+  SetIndexed(L"ComboDropDown", L"WHEEL", VariantArg(1L));
+  ASSERT_NE(ShownList(), nullptr);
+  ::DestroyWindow(hEdit);
+  EXPECT_EQ(ShownList(), nullptr);
 }
 
 TEST_F(SubclassListHosted, AListBoxCompletesTheTextWithoutEvents) {
