@@ -42,10 +42,10 @@ CString EditListDefinition(const CString& strDefinition, bool bWithRows) {
   static const struct {
     int nField;
     const wchar_t* pszDefault;
-  } kDefaults[] = {{3, L"1"},  {4, L"0"},  {5, L"0"},  {6, L"0"},  {7, L"0"},  {8, L"0"},
-                   {9, L"0"},  {12, L"0"}, {13, L"0"}, {14, L"0"}, {15, L"0"}, {16, L"0"},
-                   {17, L"0"}, {18, L"0"}, {19, L"0"}, {20, L"3"}, {22, L"0"}, {23, L"0"},
-                   {24, L"14"}};
+  } kDefaults[] = {{3, L"1"},  {4, L"0"},  {5, L"0"},  {6, L"0"},  {7, L"0"},
+                   {8, L"0"},  {9, L"0"},  {12, L"0"}, {13, L"0"}, {14, L"0"},
+                   {15, L"0"}, {16, L"0"}, {17, L"0"}, {18, L"0"}, {19, L"0"},
+                   {20, L"3"}, {22, L"0"}, {23, L"0"}, {24, L"14"}};
   CStringArray fields;
   SplitString(strDefinition, g_chVM, fields);
   if (fields.GetSize() < 25) fields.SetSize(25);
@@ -102,7 +102,8 @@ void CZELSubEdit::SetListDefinition(LPCWSTR lpszValue) {
   delete m_pListData;
   m_pListData = nullptr;
   m_strListSettings = zel::sub::EditListDefinition(fields.GetAt(1), false);
-  if (!m_wndList.Create(m_hWnd, zel::sub::EditListDefinition(fields.GetAt(1), true), &m_pListData)) {
+  if (!m_wndList.Create(m_hWnd, zel::sub::EditListDefinition(fields.GetAt(1), true),
+                        &m_pListData)) {
     if (m_wndList.GetSafeHwnd()) m_wndList.DestroyWindow();
     delete m_wndList.m_pData;
     m_wndList.m_pData = nullptr;
@@ -358,7 +359,8 @@ void CZELSubEdit::ListOnSetFocus() {
 }
 
 void CZELSubEdit::ListOnKillFocus() {
-  if (m_pListData && m_nSel >= 0 && HasListWindow()) SetTextInternal(m_wndList.GetSelectedText(m_nSel));
+  if (m_pListData && m_nSel >= 0 && HasListWindow())
+    SetTextInternal(m_wndList.GetSelectedText(m_nSel));
   if (IsListVisible()) m_wndList.HidePopup();
 }
 

@@ -459,8 +459,8 @@ TEST_F(SubclassListHosted, TheWheelOverTheListScrollsItAndTheListFollowsTheForm)
 }
 
 TEST_F(SubclassListHosted, AListBoxCompletesTheTextWithoutEvents) {
-  HWND hList = m_form.AddNativeControl(L"ListBox", L"", WS_BORDER | LBS_NOTIFY, 0,
-                                       RECT{200, 10, 300, 100});
+  HWND hList =
+      m_form.AddNativeControl(L"ListBox", L"", WS_BORDER | LBS_NOTIFY, 0, RECT{200, 10, 300, 100});
   ASSERT_NE(hList, nullptr);
   for (const wchar_t* item : {L"Banana", L"blueberry", L"Cherry"})
     ::SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
@@ -520,7 +520,8 @@ TEST_F(SubclassListHosted, MutatedDefinitionsAndRowsKeepTheBoxWhole) {
   const std::wstring fm = m_fm;
   zel::testing::FuzzText(
       {L"1" + fm + Definition({{0, L"A"}, {3, L"2"}, {4, L"1"}, {8, L"1"}, {22, L"1"}}),
-       Rows({{L"Apple", L"1"}, {L"Apricot", L"2"}}), L"1" + fm + Definition({{6, L"2"}, {24, L"0"}})},
+       Rows({{L"Apple", L"1"}, {L"Apricot", L"2"}}),
+       L"1" + fm + Definition({{6, L"2"}, {24, L"0"}})},
       [&](const std::wstring& text) {
         VariantArg id(L"FUZZ"), value(text);
         m_control->Invoke(combo, DISPATCH_PROPERTYPUT, {id.get(), value.get()});
@@ -530,8 +531,10 @@ TEST_F(SubclassListHosted, MutatedDefinitionsAndRowsKeepTheBoxWhole) {
         ::SendMessageW(hEdit, WM_CHAR, '\b', 1);
         ::SendMessageW(hEdit, WM_CHAR, 13, 1);
         const std::wstring def = m_control->Invoke(combo, DISPATCH_PROPERTYGET, {id.get()}).Text();
-        if (def != L"0" && def.substr(0, 2) != L"1" + fm) return std::string("a definition read back wrong");
-        const long sel = _wtol(m_control->Invoke(pos, DISPATCH_PROPERTYGET, {id.get()}).Text().c_str());
+        if (def != L"0" && def.substr(0, 2) != L"1" + fm)
+          return std::string("a definition read back wrong");
+        const long sel =
+            _wtol(m_control->Invoke(pos, DISPATCH_PROPERTYGET, {id.get()}).Text().c_str());
         if (sel < 0) return std::string("a selection below none");
         return std::string();
       },

@@ -253,9 +253,9 @@ TEST(ListRows, TheBoxsDefinitionTurnsUnsetFlagsOffAndKeepsWhatIsGiven) {
   const struct {
     int field;
     const wchar_t* text;
-  } expected[] = {{2, L"rows"}, {3, L"1"},  {4, L"0"},  {6, L"5"},   {8, L"0"},  {9, L"1"},
-                  {10, L"1"},   {11, L""},  {12, L"0"}, {19, L"1"},  {20, L"3"}, {22, L"0"},
-                  {24, L"14"}};
+  } expected[] = {{2, L"rows"}, {3, L"1"},  {4, L"0"},  {6, L"5"},  {8, L"0"},
+                  {9, L"1"},    {10, L"1"}, {11, L""},  {12, L"0"}, {19, L"1"},
+                  {20, L"3"},   {22, L"0"}, {24, L"14"}};
   for (const auto& e : expected) EXPECT_EQ(f.GetAt(e.field), e.text) << e.field;
   EXPECT_EQ(CStringArgs(zel::sub::EditListDefinition(def, false), g_chVM).GetAt(2), L"");
 }
