@@ -179,6 +179,44 @@ TEST_F(SubclassListHosted, BackspaceAndDeleteReportDeletingAndAFullStopTyping) {
   EXPECT_EQ(VirtualEvents(), (std::vector<VirtualData>{{L"", L"", 1}}));
 }
 
+TEST_F(SubclassListHosted, Fields12To16ShapeTypingAndDeleting) {
+  const struct {
+    const wchar_t* name;
+    std::initializer_list<std::pair<int, const wchar_t*>> fields;
+    bool openAfterTyping, openWhenEmptied;
+    long selAfterDelete;
+  } rows[] = {{L"PLAIN", {}, true, true, 1},
+              {L"F12", {{12, L"1"}}, true, false, 1},
+              // Deleting is no typing: emptied, the list shows all rows.
+              {L"F15", {{15, L"1"}}, false, true, 1},
+              {L"F16", {{16, L"1"}}, true, true, 0}};
+  int y = 10;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(r.name)));
+    std::vector<std::pair<int, const wchar_t*>> fields{{4, L"1"}, {8, L"1"}};
+    fields.insert(fields.end(), r.fields.begin(), r.fields.end());
+    HWND hEdit = Native(L"Edit", y);
+    y += 30;
+    Subclass(hEdit, r.name);
+    std::vector<std::wstring> f(25);
+    for (const auto& p : fields) f[p.first] = p.second;
+    std::wstring def;
+    for (size_t i = 0; i < f.size(); ++i) def += (i ? m_vm : L"") + f[i];
+    SetIndexed(L"Combo", r.name, VariantArg(L"1" + m_fm + def));
+    SetIndexed(L"ComboData", r.name, VariantArg(Fruits()));
+    Keys(hEdit, L"A");
+    ASSERT_EQ(WindowText(hEdit), L"Apple");
+    EXPECT_EQ(Dropped(r.name), r.openAfterTyping);
+    // Delete takes the completed part: the row stays chosen unless field 16.
+    Keys(hEdit, std::wstring(1, VK_DELETE));
+    EXPECT_EQ(WindowText(hEdit), L"A");
+    EXPECT_EQ(Number(L"ComboSelPos", r.name), r.selAfterDelete);
+    Keys(hEdit, std::wstring(1, VK_BACK));
+    EXPECT_EQ(WindowText(hEdit), L"");
+    EXPECT_EQ(Dropped(r.name), r.openWhenEmptied);
+  }
+}
+
 TEST_F(SubclassListHosted, EscapeClosesTheListAndEnterChoosesItsRow) {
   HWND hEdit = ListEdit(L"KEYS", Definition({{4, L"1"}, {8, L"1"}}), Fruits());
   Keys(hEdit, L"A");
