@@ -32,6 +32,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
 ON_WM_SETCURSOR()
+ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
 CComboPopup::CComboPopup() {
@@ -659,6 +660,8 @@ void CComboPopup::OnMouseMove(UINT, CPoint) {
   if (m_nHotRow >= 0) SetCurSel(m_nHotRow, FALSE);
 }
 
+int CComboPopup::OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
+
 BOOL CComboPopup::OnSetCursor(CWnd*, UINT, UINT) {
   if (!m_hArrow) m_hArrow = ::LoadCursorW(nullptr, IDC_ARROW);
   ::SetCursor(m_hArrow);
@@ -738,7 +741,8 @@ void CComboPopup::DrawClient(CDC* pDC) {
       for (INT_PTR i = 0; i < m_columns.GetSize(); ++i) {
         CRect cell(x, row.top, x + width(i), row.bottom);
         x = cell.right;
-        cell.DeflateRect(1, 0);
+        cell.left += m_nTextInsetLeft;
+        cell.right -= m_nTextInsetRight;
         dc.DrawText(m_pData->GetText(static_cast<int>(i), r), &cell,
                     kText | m_columns[i]->m_nAlignment);
       }

@@ -91,6 +91,10 @@ class CComboPopup : public CWnd {
   int m_nCellHeight = 0;
   int m_nCellTop = 0;
   CZELArray<int> m_searchColumns;
+  // Pixels between a column's edges and its text; an owner edit box
+  // matches them to its own margins.
+  int m_nTextInsetLeft = 1;
+  int m_nTextInsetRight = 1;
 
  protected:
   afx_msg void OnNcPaint();
@@ -106,6 +110,8 @@ class CComboPopup : public CWnd {
   afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  // A click leaves the owner active and focused: the list only reports.
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   DECLARE_MESSAGE_MAP()
 
  private:

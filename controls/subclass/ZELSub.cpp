@@ -133,7 +133,9 @@ void CZELSub::DeleteWhenIdle() {
 
 BOOL CZELSub::Leave(UINT message) {
   if (--m_nBusy > 0 || !m_bDeletePending) return TRUE;
-  if (message == WM_NCDESTROY)
+  // A row picked in the drop-down list: the list's own handler is still
+  // on the stack and goes with the record.
+  if (message == WM_NCDESTROY || message == ZEL_WM_SUB_LISTCHOSEN)
     g_listDoomed.AddTail(this);
   else
     delete this;

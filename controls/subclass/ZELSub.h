@@ -22,6 +22,7 @@ inline constexpr UINT ZEL_WM_SUB_QUERY = 0x929;      // -> 1: the window has a r
 inline constexpr UINT ZEL_WM_SUB_NOTIFY = 0x92A;     // record -> control, CZELSubNotify*
 inline constexpr UINT ZEL_WM_SUB_GETOBJECT = 0x92B;  // -> the record's address
 inline constexpr UINT ZEL_WM_SUB_PARENTMOVED = 0x92C;  // hook -> focused window
+inline constexpr UINT ZEL_WM_SUB_LISTCHOSEN = 0x414;   // drop-down list -> its edit box
 
 // Record kinds (GetSubclassType); only edit, combo box and MDI client have
 // records.

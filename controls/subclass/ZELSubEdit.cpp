@@ -5,6 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CZELSubEdit, CZELSub)
 
+static_assert(kComboPopupSelect == ZEL_WM_SUB_LISTCHOSEN, "the list's pick is the record's message");
+
 BEGIN_MESSAGE_MAP(CZELSubEdit, CZELSub)
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
@@ -14,6 +16,11 @@ ON_MESSAGE(WM_SIZE, OnSizeMessage)
 ON_MESSAGE(WM_MOVE, OnMoveMessage)
 ON_MESSAGE(WM_ENABLE, OnEnableMessage)
 ON_MESSAGE(WM_SETTEXT, OnSetTextMessage)
+ON_MESSAGE(WM_SYSKEYDOWN, OnSysKeyDownMessage)
+ON_MESSAGE(kComboPopupSelect, OnListRowChosen)
+ON_MESSAGE(ZEL_WM_SUB_PARENTMOVED, OnParentChangedMessage)
+ON_MESSAGE(WM_MOUSEWHEEL, OnMouseWheelMessage)
+ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 ON_MESSAGE(WM_CUT, OnCutMessage)
 ON_MESSAGE(WM_COPY, OnCopyMessage)
 ON_MESSAGE(WM_PASTE, OnPasteMessage)
@@ -43,7 +50,13 @@ CZELSubEdit::CZELSubEdit() {
     p->m_nState = p->m_nPrevState = 1;
 }
 
-CZELSubEdit::~CZELSubEdit() { delete m_pFilter; }
+CZELSubEdit::~CZELSubEdit() {
+  delete m_pFilter;
+  m_wndList.m_pData = nullptr;
+  m_wndList.m_pSel = nullptr;
+  if (m_wndList.GetSafeHwnd()) m_wndList.DestroyWindow();
+  delete m_pListData;
+}
 
 void CZELSubEdit::OnAttached() {
   m_nLastTextLength = m_hWnd ? ::GetWindowTextLengthW(m_hWnd) : 0;
@@ -92,6 +105,14 @@ void CZELSubEdit::SetTextInternal(LPCWSTR lpszText) {
 LRESULT CZELSubEdit::OnSetTextMessage(WPARAM, LPARAM) {
   const LRESULT lResult = Default();
   CheckTextLength();
+  // The host's text selects its row; the record's own texts do not.
+  if (!m_bSettingText && HasListWindow() && m_pListData) {
+    const CString strText = GetText();
+    if (strText.IsEmpty())
+      m_wndList.SetCurSel(-1, TRUE);
+    else
+      m_wndList.SelectValue(strText);
+  }
   return lResult;
 }
 
@@ -103,12 +124,21 @@ LRESULT CZELSubEdit::OnTextChanged(WPARAM, LPARAM) {
 // --- Keys and focus ---
 
 void CZELSubEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (ListOnChar(nChar, nRepCnt, nFlags)) return;
   MaskOnChar(nChar, nRepCnt, nFlags);
   CheckTextLength();
 }
 
 void CZELSubEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (ListOnKeyDown(nChar, nRepCnt, nFlags)) return;
   MaskOnKeyDown(nChar, nRepCnt, nFlags);
+  if (nChar == VK_DELETE) {
+    if (HasListWindow())
+      AutoFillFromList(GetText(), 0, TRUE);
+    else if (::IsWindow(m_hWndFillList))
+      AutoFillFromListBox(GetText(), 0, TRUE);
+    if (!m_hWnd) return;
+  }
   CheckTextLength();
 }
 
@@ -116,10 +146,12 @@ void CZELSubEdit::OnSetFocus(CWnd* pOldWnd) {
   MaskOnSetFocus(pOldWnd);
   UpdateState();
   if (m_bOptionOnFocus) ApplyOptionButton();
+  ListOnSetFocus();
   if (!m_strPrompt.IsEmpty()) ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 LRESULT CZELSubEdit::OnKillFocusMessage(WPARAM, LPARAM) {
+  ListOnKillFocus();
   if (m_bOptionOnFocus) FrameChange();
   UpdateAllButtonStates();
   // The focus is leaving: the frame's look follows once it has gone.

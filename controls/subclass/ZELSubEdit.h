@@ -2,16 +2,19 @@
 // balloons, the edit-mask engine answering its characters, keys, focus,
 // clipboard messages and undo, an option or a spin button in the
 // non-client area at its right edge, spinning of the number in the box and
-// a filter that compiles the box's text into a condition.
+// a filter that compiles the box's text into a condition, and a drop-down
+// list (the EditTable's combo list) that completes what is typed.
 //
 // Sources: ZELSubEdit.cpp (messages, focus, keys, texts), ZELSubEditButtons.cpp
 // (the buttons' state, geometry, mouse and spinning), ZELSubEditDraw.cpp
-// (non-client painting and the prompt), ZELSubEditFilter.cpp (the filter).
+// (non-client painting and the prompt), ZELSubEditFilter.cpp (the filter),
+// ZELSubEditList.cpp (the drop-down list and auto-fill).
 #pragma once
 
 #include <climits>
 
 #include "controls/button/ZELButtonState.h"
+#include "controls/edittable/ComboPopup.h"
 #include "controls/subclass/MaskEdit.h"
 #include "controls/subclass/ZELSub.h"
 #include "core/graphics/ZELAnimationBuffer.h"
@@ -38,6 +41,14 @@ int StepSpinValue(int v, int nStart, BOOL bUp, int nMin, int nMax, BOOL bWrap);
 // The box's text as a decimal integer (0 when it is no number), held in
 // the 32-bit range.
 int ReadSpinNumber(const CString& strText);
+// List rows as the host gives and reads them (rows at chRow, columns at
+// chCol), whatever the store's own orientation.
+void ParseListRows(CComboData& data, const CString& strRows, WCHAR chRow, WCHAR chCol);
+CString FormatListRows(const CComboData& data, WCHAR chRow, WCHAR chCol);
+// A list definition as the edit box reads it: a listed flag left empty is
+// off, and a setting left empty is the fresh list's; without its own rows
+// when bWithRows is false.
+CString EditListDefinition(const CString& strDefinition, bool bWithRows);
 }  // namespace zel::sub
 
 class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
@@ -48,6 +59,7 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   ~CZELSubEdit() override;
 
   UINT GetType() override { return kSubTypeEdit; }
+  void PrepareRelease() override;
   void UpdateState() override;
   void OnAttached() override;
 
@@ -71,6 +83,20 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   void SetFilterFields(const CString& strText);
   CString GetFilterFields() const;
   CString CompileFilter();
+
+  // The drop-down list (ZELSubEditList.cpp). The definition: a flag, @FM
+  // and the list's own definition; NULL removes the list.
+  void SetListDefinition(LPCWSTR lpszValue);
+  CString GetListDefinition() const;
+  void SetListData(LPCWSTR lpszRows);
+  CString GetListData() const;
+  void SetListSelPos(int nPos);
+  CString GetListRowData() const;
+  BOOL IsListVisible() const;
+  void ShowList(BOOL bShow);
+  void AutoFillFromList(LPCWSTR lpszOldText, WCHAR ch, BOOL bDeleteKey);
+  void AutoFillFromListBox(LPCWSTR lpszOldText, WCHAR ch, BOOL bDeleteKey);
+  BOOL HasListWindow() const { return m_wndList.GetSafeHwnd() != nullptr; }
 
   BOOL IsOptionShown() const;
   BOOL IsSpinShown() const { return (m_btnSpinUp.m_nState & kSubBtnShown) != 0; }
@@ -104,6 +130,12 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   CZELButtonState m_btnSpinUp;
   CZELImage m_imgOption;
   CZELConditionEngine* m_pFilter = nullptr;
+  CComboData* m_pListData = nullptr;
+  CComboPopup m_wndList;
+  CString m_strLastAccepted;
+  HWND m_hWndFillList = nullptr;
+  // The definition without its rows: new rows get their columns from it.
+  CString m_strListSettings;
 
  protected:
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -120,6 +152,12 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   afx_msg LRESULT OnClearMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnUndoMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnTextChanged(WPARAM wParam, LPARAM lParam);
+  // The list's own messages (ZELSubEditList.cpp).
+  afx_msg LRESULT OnSysKeyDownMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnParentChangedMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMouseWheelMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnDestroyMessage(WPARAM wParam, LPARAM lParam);
   // Buttons (ZELSubEditButtons.cpp).
   afx_msg LRESULT OnNcCalcSizeMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnNcHitTestMessage(WPARAM wParam, LPARAM lParam);
@@ -149,6 +187,19 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   void CheckTextLength();
   void SetTextInternal(LPCWSTR lpszText);
   BOOL HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
+  CString GetText() const;
+
+  // List steps of the handlers (ZELSubEditList.cpp); TRUE: the key was
+  // the list's.
+  BOOL ListOnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  BOOL ListOnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  void ListOnSetFocus();
+  void ListOnKillFocus();
+  // Opens the list under the box (shown or only prepared).
+  void OpenList(BOOL bShow, LPCWSTR lpszText);
+  // The list's minimum width and its place: the box's bottom-left.
+  CRect ListAnchor() const;
+  void SendListChosen(const CString& strText);
 
   // The frame and buttons onto a window DC; bAnimate: cross-fade a look
   // change (the screen), else draw the current looks (a print).

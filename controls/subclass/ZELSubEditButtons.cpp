@@ -200,7 +200,7 @@ void CZELSubEdit::UpdateButtonState(CZELButtonState& button, CZELAnimationState&
   int nLook = 1;
   if (!m_hWnd || !::IsWindowEnabled(m_hWnd) || !m_bOptionEnabled)
     nLook = 4;
-  else if (button.m_nState & kSubBtnPressed)
+  else if ((button.m_nState & kSubBtnPressed) || IsListVisible())
     nLook = 3;
   else if (button.m_nState & (kSubBtnHot | kSubBtnCaptured))
     nLook = 2;
@@ -401,6 +401,12 @@ LRESULT CZELSubEdit::OnTimerMessage(WPARAM wParam, LPARAM) {
 // --- Clicks and spinning ---
 
 void CZELSubEdit::OnOptionButton() {
+  if (HasListWindow() && !m_wndList.m_bOwnerFlag7) {
+    // About to open: all rows again, not shown yet.
+    if (!IsListVisible()) m_wndList.ResetFilter(FALSE);
+    ShowList(!IsListVisible());
+    return;
+  }
   CZELSubNotify notify(this, CZELSubNotify::kOption);
   notify.Send();
 }

@@ -209,6 +209,45 @@ void CZELSubclassCtrl::SetFilterFields(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
   ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetFilterFields(strValue); });
 }
 
+BSTR CZELSubclassCtrl::GetCombo(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetListDefinition(); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetCombo(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetListDefinition(strValue); });
+}
+BSTR CZELSubclassCtrl::GetComboData(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetListData(); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetComboData(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  const CString strValue = lpszValue ? lpszValue : L"";
+  ForEachEdit(lpszCtrlId, [&strValue](CZELSubEdit* p) { p->SetListData(strValue); });
+}
+long CZELSubclassCtrl::GetComboDropDown(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->IsListVisible() ? 1 : 0); });
+}
+void CZELSubclassCtrl::SetComboDropDown(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->ShowList(nValue != 0); });
+}
+BSTR CZELSubclassCtrl::GetComboRowData(LPCTSTR lpszCtrlId) {
+  return EditText(lpszCtrlId, [](CZELSub* p) { return AsEdit(p)->GetListRowData(); }).AllocSysString();
+}
+void CZELSubclassCtrl::SetComboRowData(LPCTSTR, LPCTSTR) { SetNotSupported(); }
+long CZELSubclassCtrl::GetComboSelPos(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) { return long(AsEdit(p)->m_nSel) + 1; });
+}
+void CZELSubclassCtrl::SetComboSelPos(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->SetListSelPos(static_cast<int>(nValue)); });
+}
+long CZELSubclassCtrl::GetAutoFillListBox(LPCTSTR lpszCtrlId) {
+  return EditNumber(lpszCtrlId, [](CZELSub* p) {
+    return static_cast<long>(reinterpret_cast<LONG_PTR>(AsEdit(p)->m_hWndFillList));
+  });
+}
+void CZELSubclassCtrl::SetAutoFillListBox(LPCTSTR lpszCtrlId, long nValue) {
+  ForEachEdit(lpszCtrlId, [nValue](CZELSubEdit* p) { p->m_hWndFillList = ToWindow(nValue); });
+}
+
 long CZELSubclassCtrl::GetMouseWheelDisabled(LPCTSTR lpszCtrlId) {
   CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeCombo);
   const long nValue = CommonNumber(
@@ -283,6 +322,10 @@ void CZELSubclassCtrl::ApplyListRecord(const CString& strRecord) {
     if (!fields.GetAt(5).IsEmpty()) pEdit->SetOptionOnFocus(_wtoi(fields.GetAt(5)) != 0);
   } else if (strOption.CompareNoCase(L"SPN") == 0) {
     pEdit->SetSpinButton(TRUE);
+  } else if (strOption.CompareNoCase(L"COB") == 0) {
+    CString strDefinition;
+    strDefinition.Format(L"1%c%s", g_chFM, static_cast<LPCWSTR>(fields.GetAt(3)));
+    pEdit->SetListDefinition(strDefinition);
   }
 }
 

@@ -35,6 +35,19 @@ class CZELSubclassCtrl : public CZELOleBase {
   // The record of an id for the balloon methods, or null.
   CZELSub* FindOwnWindowSubclass(LPCTSTR lpszCtrlId);
 
+  // The drop-down list (ZELSubEditList.cpp gives the record's side).
+  BSTR GetCombo(LPCTSTR lpszCtrlId);
+  void SetCombo(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  BSTR GetComboData(LPCTSTR lpszCtrlId);
+  void SetComboData(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetComboDropDown(LPCTSTR lpszCtrlId);
+  void SetComboDropDown(LPCTSTR lpszCtrlId, long nValue);
+  BSTR GetComboRowData(LPCTSTR lpszCtrlId);
+  void SetComboRowData(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  long GetComboSelPos(LPCTSTR lpszCtrlId);
+  void SetComboSelPos(LPCTSTR lpszCtrlId, long nValue);
+  long GetAutoFillListBox(LPCTSTR lpszCtrlId);
+  void SetAutoFillListBox(LPCTSTR lpszCtrlId, long nValue);
   BSTR GetCurrentWindow();
   void SetCurrentWindow(LPCTSTR lpszValue);
   BSTR GetCustomColors(LPCTSTR lpszCtrlId);

@@ -2,6 +2,15 @@
 // members of every control. Properties take the control id, a record's
 // name or "All"; the drop-down list's properties come with the edit
 // record's list, the MDI ones with its background.
+ZEL_DISP_PROPERTY_PARAM(Combo, 1, GetCombo, SetCombo, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(ComboData, 2, GetComboData, SetComboData, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(ComboDropDown, 3, GetComboDropDown, SetComboDropDown, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(ComboRowData, 4, GetComboRowData, SetComboRowData, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(ComboSelPos, 5, GetComboSelPos, SetComboSelPos, VT_I4, VT_I4,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_EX(CurrentWindow, 6, GetCurrentWindow, SetCurrentWindow, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(CustomColors, 7, GetCustomColors, SetCustomColors, VT_BSTR, VT_BSTR,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
@@ -26,6 +35,8 @@ ZEL_DISP_PROPERTY_PARAM(SpinRange, 16, GetSpinRange, SetSpinRange, VT_BSTR, VT_B
 ZEL_DISP_PROPERTY_PARAM(FilterEnabled, 17, GetFilterEnabled, SetFilterEnabled, VT_I4, VT_I4,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(FilterFields, 18, GetFilterFields, SetFilterFields, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(AutoFillListBox, 19, GetAutoFillListBox, SetAutoFillListBox, VT_I4, VT_I4,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_FUNCTION(HideBalloonTooltip, 101, HideBalloonTooltip, VT_EMPTY, VT_EMPTY,
                   ZEL_P1(VT_BSTR, lpszCtrlId))

@@ -11,6 +11,7 @@
 
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
 
@@ -20,6 +21,18 @@ using zel::host::HostedControl;
 using zel::testing::VariantArg;
 
 inline constexpr wchar_t kProgId[] = L"ZEL.Subclass.1";
+
+inline std::wstring WindowText(HWND hWnd) {
+  WCHAR sz[256] = {};
+  ::GetWindowTextW(hWnd, sz, 256);
+  return sz;
+}
+
+inline DWORD CaretOf(HWND hWnd) {
+  DWORD s = 0, e = 0;
+  ::SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  return s;
+}
 
 inline BOOL CALLBACK FindBalloon(HWND hWnd, LPARAM p) {
   WCHAR sz[64] = {};
@@ -81,6 +94,52 @@ class SubclassHosted : public zel::testing::RegisteredControlTest {
     HWND found = nullptr;
     ::EnumThreadWindows(::GetCurrentThreadId(), &FindBalloon, reinterpret_cast<LPARAM>(&found));
     return found;
+  }
+  long Number(const wchar_t* prop, const wchar_t* id) { return _wtol(GetIndexed(prop, id).c_str()); }
+  static int ClientWidth(HWND hWnd) {
+    RECT rc{};
+    ::GetClientRect(hWnd, &rc);
+    return rc.right - rc.left;
+  }
+  // The screen point of the option button.
+  static POINT OptionPoint(HWND hWnd) {
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return POINT{rc.right - 6, (rc.top + rc.bottom) / 2};
+  }
+  // A press in the non-client area as the system reports it: the move
+  // over the button first, then the button going down.
+  void Press(HWND hWnd, POINT screen) {
+    ::ShowWindow(m_form.hwnd(), SW_SHOW);
+    ::SetForegroundWindow(m_form.hwnd());
+    ::SetActiveWindow(m_form.hwnd());
+    const LPARAM lp = MAKELPARAM(screen.x, screen.y);
+    ::SendMessageW(hWnd, WM_NCMOUSEMOVE, HTOBJECT, lp);
+    ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTOBJECT, lp);
+  }
+  // The release, after a move to a screen point, in client coordinates
+  // (the record holds the capture).
+  void Release(HWND hWnd, POINT screen) {
+    ::ScreenToClient(hWnd, &screen);
+    const LPARAM lp = MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));
+    ::SendMessageW(hWnd, WM_MOUSEMOVE, 0, lp);
+    ::SendMessageW(hWnd, WM_LBUTTONUP, 0, lp);
+  }
+  size_t CountEvents(DISPID dispid) const {
+    size_t n = 0;
+    for (const auto& e : m_control->events()) n += e.dispid == dispid;
+    return n;
+  }
+  // Real keys into the focused edit, each pumped through.
+  void Keys(HWND hEdit, const std::wstring& keys) {
+    ::ShowWindow(m_form.hwnd(), SW_SHOW);
+    ::SetForegroundWindow(m_form.hwnd());
+    ::SetFocus(hEdit);
+    for (wchar_t k : keys) {
+      ASSERT_TRUE(zel::testing::TypeKey(static_cast<WORD>(k)));
+      zel::testing::PumpFor(10);
+    }
+    zel::testing::DispatchPending();
   }
   std::wstring m_fm;
 };

@@ -117,6 +117,28 @@ TEST_F(EditDraw, ThemedSpinHalvesSplitTheButton) {
   EXPECT_EQ(theme.Calls()[2].rect.top, rcDown.top - 1);
 }
 
+// The list brings its drop-down button, drawn pushed in while it is open.
+TEST_F(EditDraw, AnOpenListDrawsItsButtonPressed) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"COMBOBOX", L"SPIN"};
+  options.paint = &PaintPart;
+  zel::testing::RecordingTheme theme(std::move(options));
+  CZELTheme::OverrideVistaOrGreater(TRUE);
+  m_pEdit->SetListDefinition(CString(L"1") + g_chFM);
+  m_pEdit->SetListData(CString(L"Apple") + g_chTM + L"Apricot");
+  ASSERT_TRUE(m_pEdit->IsOptionShown());
+  const CPoint center = m_pEdit->GetOptionRect(FALSE).CenterPoint();
+  EXPECT_EQ(Draw(TRUE, FALSE)->Pixel(center.x, center.y), FaceOfPart(6, 1));
+  m_pEdit->ShowList(TRUE);
+  ASSERT_TRUE(m_pEdit->IsListVisible());
+  EXPECT_EQ(Draw(TRUE, FALSE)->Pixel(center.x, center.y), FaceOfPart(6, 3));
+  m_pEdit->ShowList(FALSE);
+  EXPECT_EQ(Draw(TRUE, FALSE)->Pixel(center.x, center.y), FaceOfPart(6, 1));
+  // Removed, the list takes its button along.
+  m_pEdit->SetListDefinition(L"0");
+  EXPECT_FALSE(m_pEdit->IsOptionShown());
+}
+
 TEST_F(EditDraw, ClassicAndCustomColourFaces) {
   zel::testing::RecordingTheme::Options options;
   options.paint = &PaintPart;

@@ -16,22 +16,12 @@
 
 namespace {
 
+using zel::subclass_testing::CaretOf;
 using zel::subclass_testing::SubclassHosted;
+using zel::subclass_testing::WindowText;
 using zel::testing::ClipboardText;
 using zel::testing::PutClipboardText;
 using zel::testing::VariantArg;
-
-std::wstring WindowText(HWND hWnd) {
-  WCHAR sz[256] = {};
-  ::GetWindowTextW(hWnd, sz, 256);
-  return sz;
-}
-
-DWORD CaretOf(HWND hWnd) {
-  DWORD s = 0, e = 0;
-  ::SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
-  return s;
-}
 
 class SubclassEditHosted : public SubclassHosted {
  protected:
@@ -41,56 +31,10 @@ class SubclassEditHosted : public SubclassHosted {
     SetIndexed(L"EditMask", name, VariantArg(spec));
     return hEdit;
   }
-  long Number(const wchar_t* prop, const wchar_t* id) { return _wtol(GetIndexed(prop, id).c_str()); }
-  static int ClientWidth(HWND hWnd) {
-    RECT rc{};
-    ::GetClientRect(hWnd, &rc);
-    return rc.right - rc.left;
-  }
-  // Screen points of the buttons: the option button, the spin halves.
-  static POINT OptionPoint(HWND hWnd) {
-    RECT rc{};
-    ::GetWindowRect(hWnd, &rc);
-    return POINT{rc.right - 6, (rc.top + rc.bottom) / 2};
-  }
   static POINT SpinPoint(HWND hWnd, bool up) {
     RECT rc{};
     ::GetWindowRect(hWnd, &rc);
     return POINT{rc.right - 8, up ? rc.top + 5 : rc.bottom - 5};
-  }
-  // A press in the non-client area as the system reports it: the move
-  // over the button first, then the button going down.
-  void Press(HWND hWnd, POINT screen) {
-    ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    ::SetForegroundWindow(m_form.hwnd());
-    ::SetActiveWindow(m_form.hwnd());
-    const LPARAM lp = MAKELPARAM(screen.x, screen.y);
-    ::SendMessageW(hWnd, WM_NCMOUSEMOVE, HTOBJECT, lp);
-    ::SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTOBJECT, lp);
-  }
-  // The release, after a move to a screen point, in client coordinates
-  // (the record holds the capture).
-  void Release(HWND hWnd, POINT screen) {
-    ::ScreenToClient(hWnd, &screen);
-    const LPARAM lp = MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));
-    ::SendMessageW(hWnd, WM_MOUSEMOVE, 0, lp);
-    ::SendMessageW(hWnd, WM_LBUTTONUP, 0, lp);
-  }
-  size_t CountEvents(DISPID dispid) const {
-    size_t n = 0;
-    for (const auto& e : m_control->events()) n += e.dispid == dispid;
-    return n;
-  }
-  // Real keys into the focused edit, each pumped through.
-  void Keys(HWND hEdit, const std::wstring& keys) {
-    ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    ::SetForegroundWindow(m_form.hwnd());
-    ::SetFocus(hEdit);
-    for (wchar_t k : keys) {
-      ASSERT_TRUE(zel::testing::TypeKey(static_cast<WORD>(k)));
-      zel::testing::PumpFor(10);
-    }
-    zel::testing::DispatchPending();
   }
 };
 
