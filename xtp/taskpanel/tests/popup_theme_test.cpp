@@ -9,6 +9,7 @@
 #include <string>
 
 #include "xtp/base/XTPColorManager.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/taskpanel/XTPPopupControl.h"
 #include "xtp/taskpanel/XTPPopupItem.h"
@@ -218,4 +219,59 @@ TEST(PopupThemes, ColoursOfTheThemesAfterTheirRefresh) {
   EXPECT_EQ(XTP_COLOR_UNSET, res.m_clrButtonSelected);
   EXPECT_EQ(XTP_COLOR_UNSET, res.m_clrFrame.clrLight_.GetColor());
   EXPECT_NE(nullptr, res.m_fntText.GetSafeHandle());  // items without a font still draw
+}
+
+TEST(PopupThemes, IconsComeFromThePopupsImageManagerAndDrawAtTheirOffset) {
+  CXTPPopupControl popup;
+  popup.SetTheme(new CXTPPopupThemeMSN);
+  auto* item = new CXTPPopupItem;
+  item->m_rcItem = CRect(20, 20, 60, 50);
+  item->m_ptIconOffset = CPoint(5, 4);
+  popup.AddItem(new CXTPPopupItem);  // index 0, no icon
+  popup.AddItem(item);               // index 1
+  EXPECT_EQ(nullptr, item->GetImage());
+
+  // A 16 x 16 green icon stored for command 1, the item's index.
+  CBitmap bmp;
+  {
+    DibTarget src(16, 16);
+    src.Fill(0xFF00C000);
+    CDC* pScreen = CDC::FromHandle(src.dc());
+    ASSERT_TRUE(bmp.CreateCompatibleBitmap(pScreen, 16, 16));
+    CDC dc;
+    dc.CreateCompatibleDC(pScreen);
+    CBitmap* pOld = dc.SelectObject(&bmp);
+    ::BitBlt(dc.GetSafeHdc(), 0, 0, 16, 16, src.dc(), 0, 0, SRCCOPY);
+    dc.SelectObject(pOld);
+  }
+  const UINT ids[] = {1};
+  ASSERT_TRUE(popup.GetImageManager()->SetIcons(bmp, ids, 1, CSize(16, 16)));
+  ASSERT_NE(nullptr, item->GetImage());
+  EXPECT_EQ(nullptr, popup.GetItem(0)->GetImage());
+  // An icon id of its own wins over the index.
+  item->m_nIconIndex = 7;
+  EXPECT_EQ(nullptr, item->GetImage());
+  item->m_nIconIndex = -1;
+
+  struct Case {
+    bool hot;
+    BOOL button;
+    COLORREF underIcon;  // beside the icon, inside the item
+  } cases[] = {
+      {false, TRUE, kMarker},
+      {true, FALSE, kMarker},
+      {true, TRUE, RGB(194, 238, 255)},  // the button looks first
+  };
+  for (const Case& c : cases) {
+    popup.m_pHotItem = c.hot ? item : nullptr;
+    item->m_bButton = c.button;
+    DibTarget t(80, 80);
+    t.Fill(0xFF010203);
+    DibDC dc(t);
+    item->Draw(&dc);
+    EXPECT_EQ(RGB(0, 192, 0), t.Pixel(25, 24)) << c.hot << c.button;   // the icon's corner
+    EXPECT_EQ(RGB(0, 192, 0), t.Pixel(40, 39)) << c.hot << c.button;   // and its far one
+    EXPECT_NE(RGB(0, 192, 0), t.Pixel(41, 40)) << c.hot << c.button;
+    EXPECT_EQ(c.underIcon, t.Pixel(50, 45)) << c.hot << c.button;
+  }
 }

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "xtp/common/XTPMonitorHelper.h"
 #include "xtp/taskpanel/XTPPopupControl.h"
 #include "xtp/taskpanel/XTPPopupItem.h"
+#include "xtp/taskpanel/XTPPopupThemeOffice2013.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -425,4 +428,33 @@ TEST_F(PopupWindowTest, TheLayeredStyleIsChosenAtCreationOnly) {
   }
   ASSERT_TRUE(m_popup.Create(m_owner.Wnd()));
   EXPECT_EQ(MA_NOACTIVATE, m_popup.SendMessage(WM_MOUSEACTIVATE));
+}
+
+// What the window shows, read back from its DC (the null driver keeps the
+// pixels of a window's surface).
+TEST_F(PopupWindowTest, PaintsTheWholePictureAndShowsItsTopLeftWhileSliding) {
+  m_popup.SetTheme(new CXTPPopupThemeOffice2013);
+  m_popup.SetPopupAnimation(xtpPopupAnimationSlide);
+  Show();
+  Timer(XTP_TID_EXPANDING, 2);  // two steps up from the bottom edge
+  const CRect rcPart = WindowRect();
+  ASSERT_GT(rcPart.Height(), 0);
+  ASSERT_LT(rcPart.Height(), 130);
+  auto read = [&](int cx, int cy) {
+    auto t = std::make_unique<zel::testing::DibTarget>(cx, cy);
+    const HDC hdc = ::GetDC(m_popup.GetSafeHwnd());
+    ::BitBlt(t->dc(), 0, 0, cx, cy, hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(m_popup.GetSafeHwnd(), hdc);
+    return t;
+  };
+  auto part = read(170, rcPart.Height());
+  if (part->Pixel(0, 0) != RGB(167, 171, 176) && part->Pixel(5, 1) == 0)
+    GTEST_SKIP() << "this driver keeps no pixels of a window";
+  EXPECT_EQ(RGB(167, 171, 176), part->Pixel(0, 0));    // the frame's top-left
+  EXPECT_NE(RGB(167, 171, 176), part->Pixel(5, rcPart.Height() - 1));  // not its bottom edge
+  Timer(XTP_TID_EXPANDING, 14);
+  auto whole = read(170, 130);
+  EXPECT_EQ(RGB(167, 171, 176), whole->Pixel(0, 0));
+  EXPECT_EQ(RGB(167, 171, 176), whole->Pixel(169, 129));
+  EXPECT_EQ(RGB(170, 169, 187), whole->Pixel(5, 1));  // the gripper band
 }
