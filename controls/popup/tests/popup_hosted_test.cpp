@@ -168,6 +168,16 @@ TEST_F(PopupHosted, ItemsShowClickAndCloseFireTheirEvents) {
   EXPECT_EQ(L"", m_c->GetIndexed(L"Item", L"x").Text());
   EXPECT_EQ(0u, Get(L"ItemList").find(L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello"));
 
+  // A new list replaces the items; an item is rewritten by its index.
+  Set(L"ItemList", L"1" + m_vm + L"One" + m_fm + L"2" + m_vm + L"Two");
+  // A left edge alone keeps the right one: "2" gives a width of -2.
+  EXPECT_EQ(L"2" + m_vm + L"0" + m_vm + L"-2" + m_vm + L"0" + m_fm + L"Two" + m_fm,
+            m_c->GetIndexed(L"Item", L"2").Text().substr(0, 13));
+  ASSERT_TRUE(m_c->SetIndexed(L"Item", L"2", m_fm + L"Deux").ok());
+  EXPECT_EQ(0u, Get(L"ItemList").find(L"1" + m_svm + L"0" + m_svm + L"-1" + m_svm + L"0" + m_vm + L"One"));
+  EXPECT_NE(std::wstring::npos, Get(L"ItemList").find(m_vm + L"Deux" + m_vm));
+  Set(L"ItemList", L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello");
+
   // Closing a closed popup fires nothing.
   ASSERT_TRUE(m_c->Call(L"Close").ok());
   EXPECT_TRUE(Events().empty());
