@@ -458,3 +458,17 @@ TEST_F(PopupWindowTest, PaintsTheWholePictureAndShowsItsTopLeftWhileSliding) {
   EXPECT_EQ(RGB(167, 171, 176), whole->Pixel(169, 129));
   EXPECT_EQ(RGB(170, 169, 187), whole->Pixel(5, 1));  // the gripper band
 }
+
+TEST_F(PopupWindowTest, ACollapseRunsTowardTheAnchorInForceWhenItStarts) {
+  m_popup.SetPopupAnimation(xtpPopupAnimationSlide);
+  Show();
+  Timer(XTP_TID_EXPANDING, 16);
+  m_popup.SetPopupPos(CPoint(600, 450));  // moved while shown
+  m_popup.OnCollapsing();
+  EXPECT_EQ(CRect(430, 450, 600, 450), m_popup.GetTargetState().rcPopup);
+  Timer(XTP_TID_COLLAPSING, 15);
+  EXPECT_EQ(xtpPopupStateCollapsing, m_popup.GetPopupState());
+  Timer(XTP_TID_COLLAPSING);
+  EXPECT_EQ(xtpPopupStateClosed, m_popup.GetPopupState());
+  EXPECT_EQ(std::vector<int>({1, 2, 3, 0}), m_owner.States());
+}
