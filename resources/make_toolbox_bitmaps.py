@@ -74,6 +74,24 @@ PICTURES = {
         ".kkkkkkkkkkkkkk.",
         "................",
     ],
+    # An alert window over the task bar: a blue caption, two text lines.
+    "Popup": [
+        "................",
+        "................",
+        "....kkkkkkkkkkk.",
+        "....kbbbbbbbbbk.",
+        "....kwwwwwwwwwk.",
+        "....kwggggggwwk.",
+        "....kwwwwwwwwwk.",
+        "....kwggggwwwwk.",
+        "....kwwwwwwwwwk.",
+        "....kkkkkkkkkkk.",
+        "................",
+        "dddddddddddddddd",
+        "dbbddggggggddddd",
+        "dddddddddddddddd",
+        "................",
+    ],
     # Underlined link text and a pointing hand.
     "HyperLink": [
         "................",

@@ -320,7 +320,7 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     ++pictures;
   }
   EXPECT_EQ(pictures, 8 * 22);
-  EXPECT_EQ(keys, 8 * 25);
+  EXPECT_EQ(keys, 8 * 34);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ class IconItem : public CXTPPopupItem {
 class PopupItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    m_control.SetTheme(&m_pm);  // the control owns it from here
+    m_pm.m_fntText.DeleteObject();
     LOGFONT lf = {};
     lf.lfHeight = -16;
     lf.lfWeight = FW_NORMAL;
@@ -55,7 +57,6 @@ class PopupItemTest : public ::testing::Test {
     wcscpy(lf.lfFaceName, L"Arial");
     ASSERT_TRUE(m_pm.m_fntText.CreateFontIndirect(&lf));
     m_pm.m_clrText = kBlue;
-    m_control.m_pPaintManager = &m_pm;
     m_item.m_pControl = &m_control;
     m_item.m_rcItem = CRect(10, 10, 190, 40);
     m_item.m_strCaption = L"Caption text";
@@ -94,7 +95,7 @@ class PopupItemTest : public ::testing::Test {
     }
   }
 
-  RecordingPaintManager m_pm;
+  RecordingPaintManager& m_pm = *new RecordingPaintManager;
   CXTPPopupControl m_control;
   IconItem m_item;
 };

@@ -1,0 +1,26 @@
+// The Popup control's members (see mfc/ole/Members.h), then the common
+// members of every control. The relative include lets the IDL generator,
+// which searches no include path, find the common list.
+ZEL_DISP_PROPERTY_EX(AllowMove, 1, GetAllowMove, SetAllowMove, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Animation, 2, GetAnimation, SetAnimation, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(AnimationDelay, 3, GetAnimationDelay, SetAnimationDelay, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Background, 4, GetBackground, SetBackground, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(ItemList, 5, GetItemList, SetItemList, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_PARAM(Item, 6, GetItem, SetItem, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_EX(Opacity, 7, GetOpacity, SetOpacity, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Pointer, 8, GetPointer, SetPointer, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(PreventMouseHoverActivate, 9, GetPreventMouseHoverActivate, SetPreventMouseHoverActivate, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(RememberPosition, 10, GetRememberPosition, SetRememberPosition, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(ShowDelay, 11, GetShowDelay, SetShowDelay, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Size, 12, GetSize, SetSize, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(Theme, 13, GetTheme, SetTheme, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(Visible, 14, GetVisible, SetVisible, VT_I4, VT_I4)
+ZEL_DISP_FUNCTION(AddItems, 101, AddItems, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszNewValue))
+ZEL_DISP_FUNCTION(Close, 102, Close, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_FUNCTION(ShowAt, 103, ShowAt, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_I4, nX, VT_I4, nY))
+ZEL_EVENT(OnCollapsing, 1, ZEL_P0())
+ZEL_EVENT(OnExpanding, 2, ZEL_P0())
+ZEL_EVENT(OnHide, 3, ZEL_P0())
+ZEL_EVENT(OnItemClick, 4, ZEL_P1(VT_I4, Item))
+ZEL_EVENT(OnShow, 5, ZEL_P0())
+#include "../../core/oledll/ZELOleBaseMembers.h"
