@@ -245,6 +245,9 @@ TEST(PopupThemes, IconsComeFromThePopupsImageManagerAndDrawAtTheirOffset) {
     dc.SelectObject(pOld);
   }
   const UINT ids[] = {1};
+  // A mask colour the icon does not use: by default the corner's colour
+  // would make the whole one-colour icon transparent.
+  popup.GetImageManager()->m_clrTransparent = RGB(255, 0, 255);
   ASSERT_TRUE(popup.GetImageManager()->SetIcons(bmp, ids, 1, CSize(16, 16)));
   ASSERT_NE(nullptr, item->GetImage());
   EXPECT_EQ(nullptr, popup.GetItem(0)->GetImage());
