@@ -106,7 +106,9 @@ void CXTPCommandBar::OnRemoved() {
 
 void CXTPCommandBar::OnFinalRelease() {
   if (GetSafeHwnd()) DestroyWindow();
-  CWnd::OnFinalRelease();
+  // The command target's release deletes the bar; a window's would only
+  // destroy the window, and the bar would leak.
+  CCmdTarget::OnFinalRelease();
 }
 
 BOOL CXTPCommandBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
