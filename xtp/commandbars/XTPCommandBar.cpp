@@ -87,7 +87,8 @@ CWnd* CXTPCommandBar::GetSite() const {
   if (pRoot->m_pSite) return pRoot->m_pSite;
   HWND hWnd = pRoot->GetSafeHwnd();
   if (!hWnd) return nullptr;
-  HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+  // The framework's owner field, else the parent.
+  HWND hOwner = pRoot->m_hWndOwner;
   if (!hOwner) hOwner = ::GetParent(hWnd);
   return hOwner ? CWnd::FromHandle(hOwner) : nullptr;
 }
@@ -95,9 +96,8 @@ CWnd* CXTPCommandBar::GetSite() const {
 CWnd* CXTPCommandBar::GetOwnerSite() const {
   for (const CXTPCommandBar* pBar = this; pBar; pBar = pBar->GetParentCommandBar()) {
     if (pBar->m_pOwner) return pBar->m_pOwner;
-    HWND hWnd = pBar->GetSafeHwnd();
-    HWND hOwner = hWnd ? ::GetWindow(hWnd, GW_OWNER) : nullptr;
-    if (hOwner) return CWnd::FromHandle(hOwner);
+    // The framework's owner field, which SetOwner writes.
+    if (pBar->GetSafeHwnd() && pBar->m_hWndOwner) return CWnd::FromHandle(pBar->m_hWndOwner);
   }
   return GetSite();
 }

@@ -288,4 +288,5 @@ class CXTPCommandBar : public CWnd,
   void ReleaseThreadRecords();
   BOOL IsActiveForMouse() const;
   BOOL IsHelpMode() const;
+  int m_nOwnUpdateEntries = -1;  // -1: not looked at yet
 };

@@ -45,6 +45,24 @@ CXTPCommandBarAnimation::CAnimateInfo::~CAnimateInfo() {
 
 CXTPCommandBarAnimation::~CXTPCommandBarAnimation() {
   StopAnimation();
+  DeleteCache();
+}
+
+HDC CXTPCommandBarAnimation::GetCacheDC(HDC hReference) {
+  if (!HasCache()) return nullptr;
+  if (!m_hCacheDC) m_hCacheDC = ::CreateCompatibleDC(hReference);
+  if (m_hCacheDC && !m_hOldCacheBitmap)
+    m_hOldCacheBitmap = ::SelectObject(m_hCacheDC, m_bmpCache.GetSafeHandle());
+  return m_hCacheDC;
+}
+
+void CXTPCommandBarAnimation::DeleteCache() {
+  if (m_hCacheDC) {
+    if (m_hOldCacheBitmap) ::SelectObject(m_hCacheDC, m_hOldCacheBitmap);
+    ::DeleteDC(m_hCacheDC);
+  }
+  m_hCacheDC = nullptr;
+  m_hOldCacheBitmap = nullptr;
   m_bmpCache.DeleteObject();
 }
 
@@ -75,7 +93,7 @@ void CXTPCommandBarAnimation::RedrawRect(LPCRECT lpRect, BOOL bAnimate) {
   HWND hWnd = m_pCommandBar->GetSafeHwnd();
   if (!hWnd) return;
   if (!lpRect) {
-    m_bmpCache.DeleteObject();
+    DeleteCache();
     m_bRefreshCache = TRUE;
     ::InvalidateRect(hWnd, nullptr, FALSE);
     return;
@@ -101,7 +119,7 @@ void CXTPCommandBarAnimation::RedrawRect(LPCRECT lpRect, BOOL bAnimate) {
     ::SelectClipRgn(freshDC, nullptr);
     ::DeleteObject(hClip);
 
-    AnimationBitmapDC cacheDC(hClientDC, static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()));
+    HDC cacheDC = GetCacheDC(hClientDC);
     if (!bAnimate) {
       AddExcludeRect(rc, TRUE);
       ::BitBlt(cacheDC, rc.left, rc.top, rc.Width(), rc.Height(), freshDC, rc.left, rc.top, SRCCOPY);
@@ -158,7 +176,7 @@ void CXTPCommandBarAnimation::DrawAnimationStep(CDC* pDC, CAnimateInfo* pInfo) {
     }
     if (hStep) ::DeleteObject(hStep);
   } else if (HasCache()) {
-    AnimationBitmapDC cacheDC(pDC->GetSafeHdc(), static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()));
+    HDC cacheDC = GetCacheDC(pDC->GetSafeHdc());
     ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), cacheDC, rc.left, rc.top,
              SRCCOPY);
   }
@@ -223,20 +241,19 @@ void CXTPCommandBarAnimation::OnPaint(CDC& paintDC) {
   ::GetClipBox(paintDC.GetSafeHdc(), &rcPaint);
   if (HasCache()) {
     CSize sz = AnimationBitmapSize(static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()));
-    if (sz != rcClient.Size()) m_bmpCache.DeleteObject();
+    if (sz != rcClient.Size()) DeleteCache();
   }
 
   if (!IsCachingOn()) {
-    m_bmpCache.DeleteObject();
+    DeleteCache();
     {
       CXTPBufferDC bufferDC(paintDC.GetSafeHdc(), rcPaint);
       m_pCommandBar->DrawCommandBar(&bufferDC, rcPaint);
     }
     StopAnimation();
   } else if (!m_bRefreshCache && HasCache()) {
-    AnimationBitmapDC cacheDC(paintDC.GetSafeHdc(), static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()));
-    ::BitBlt(paintDC.GetSafeHdc(), 0, 0, rcClient.Width(), rcClient.Height(), cacheDC, 0, 0,
-             SRCCOPY);
+    ::BitBlt(paintDC.GetSafeHdc(), 0, 0, rcClient.Width(), rcClient.Height(),
+             GetCacheDC(paintDC.GetSafeHdc()), 0, 0, SRCCOPY);
   } else {
     if (!HasCache()) {
       m_bmpCache.Attach(::CreateCompatibleBitmap(paintDC.GetSafeHdc(), rcClient.Width(),
@@ -244,8 +261,7 @@ void CXTPCommandBarAnimation::OnPaint(CDC& paintDC) {
       rcPaint = rcClient;
     }
     {
-      AnimationBitmapDC cacheDC(paintDC.GetSafeHdc(),
-                                static_cast<HBITMAP>(m_bmpCache.GetSafeHandle()));
+      HDC cacheDC = GetCacheDC(paintDC.GetSafeHdc());
       HRGN hClip = ::CreateRectRgnIndirect(&rcPaint);
       ::SelectClipRgn(cacheDC, hClip);
       m_pCommandBar->DrawCommandBar(CDC::FromHandle(cacheDC), rcPaint);

@@ -66,6 +66,13 @@ class CXTPCommandBarAnimation {
   CArray<CAnimateInfo*, CAnimateInfo*> m_arrAnimation;  // owned, oldest first
 
  private:
+  // A memory DC that keeps the cache selected, made on first use: painting
+  // from the cache is one BitBlt.
+  HDC GetCacheDC(HDC hReference);
+  void DeleteCache();
+  HDC m_hCacheDC = nullptr;
+  HGDIOBJ m_hOldCacheBitmap = nullptr;
+
   BOOL IsAnimationAllowed() const;
   void DeleteInfoAt(INT_PTR nIndex);
 };

@@ -20,6 +20,21 @@ constexpr UINT kHelpControlBase = 0x50000;
 constexpr int kReflectedUpdateCode = static_cast<int>(0xBD11FFFF);
 constexpr DWORD kUpdateVisibleMask = xtpHideGeneric | xtpHidePopup | xtpHideExpand;
 
+// Whether a bar class's tables hold update handlers of its own (plain or
+// reflected); most do not, and the idle update then skips asking them.
+BOOL CmdUIMapHasUpdateEntries(const AFX_MSGMAP* pMap) {
+  for (; pMap; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = pMap->lpEntries; e->pfn; ++e) {
+      if (e->nMessage == WM_COMMAND && e->nCode == static_cast<UINT>(CN_UPDATE_COMMAND_UI))
+        return TRUE;
+      if (e->nMessage == HIWORD(static_cast<UINT>(kReflectedUpdateCode)) &&
+          e->nCode == LOWORD(static_cast<UINT>(kReflectedUpdateCode)))
+        return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 BOOL CmdUIInMap(const CXTPDocTemplateMap& map, UINT nId) {
   BOOL bValue = FALSE;
   return map.Lookup(nId, bValue);
@@ -104,6 +119,7 @@ void CXTPCommandBar::UpdateCommandUI() {
   const BOOL bNoNotify = GetRootParent()->m_bNoNotify;
   const BOOL bCustomize = pCommandBars && pCommandBars->IsCustomizeMode();
 
+  if (m_nOwnUpdateEntries < 0) m_nOwnUpdateEntries = CmdUIMapHasUpdateEntries(GetMessageMap());
   CCommandBarCmdUI state;
   state.m_pOther = this;
   state.m_nIndexMax = static_cast<UINT>(GetControlCount());
@@ -118,9 +134,11 @@ void CXTPCommandBar::UpdateCommandUI() {
     state.m_pControl = pControl;
     state.m_bCheckChanged = FALSE;
     state.m_bEnableChanged = FALSE;
-    if (CWnd::OnCmdMsg(0, kReflectedUpdateCode, &state, nullptr)) continue;
-    if (CWnd::OnCmdMsg(state.m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), &state, nullptr))
-      continue;
+    if (m_nOwnUpdateEntries) {
+      if (CWnd::OnCmdMsg(0, kReflectedUpdateCode, &state, nullptr)) continue;
+      if (CWnd::OnCmdMsg(state.m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), &state, nullptr))
+        continue;
+    }
     if (!bCustomize) {
       state.DoUpdate(pTarget, bDisableIfNoHandler);
     } else if (pControl->m_bEnabled != -1) {
