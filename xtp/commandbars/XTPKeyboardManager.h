@@ -41,3 +41,5 @@ class CXTPKeyboardManager : public CNoTrackObject {
 // The calling thread's keyboard manager, made on first use.
 CXTPKeyboardManager* XTPKeyboardManager();
 CXTPKeyboardManager* XTPKeyboardManagerIfAny();
+// Destroys every thread's keyboard manager and frees the slot (at unload).
+void XTPFreeKeyboardManagerSlot();

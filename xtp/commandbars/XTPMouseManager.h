@@ -86,3 +86,6 @@ class CXTPMouseManager : public CNoTrackObject {
 CXTPMouseManager* XTPMouseManager();
 // The calling thread's mouse manager when it has one; never makes one.
 CXTPMouseManager* XTPMouseManagerIfAny();
+// Destroys every thread's mouse manager and frees the slot (at unload; a
+// later XTPMouseManager starts afresh).
+void XTPFreeMouseManagerSlot();

@@ -376,6 +376,48 @@ TEST_F(CommandBarWindowTest, AccessibilityAnswersNamesRolesAndStates) {
   ::SysFreeString(key);
 }
 
+TEST_F(CommandBarWindowTest, AccessibleLocationsHitTestsAndSelection) {
+  CXTPControl* pFirst = bar()->GetControl(0);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = 0;
+  long x = 0, y = 0, cx = 0, cy = 0;
+  ASSERT_EQ(pFirst->m_xAccessible.accLocation(&x, &y, &cx, &cy, self), S_OK);
+  POINT origin = bed.ScreenPoint(0, 0);
+  EXPECT_EQ(x, origin.x);
+  EXPECT_EQ(y, origin.y);
+  EXPECT_EQ(cx, 30);
+  EXPECT_EQ(cy, 30);
+
+  VARIANT child;
+  EXPECT_EQ(pFirst->m_xAccessible.accHitTest(origin.x + 5, origin.y + 5, &child), S_OK);
+  EXPECT_EQ(pFirst->m_xAccessible.accHitTest(origin.x + 45, origin.y + 5, &child), S_FALSE);
+  // The bar answers the control under the point, or itself.
+  ASSERT_EQ(bar()->m_xAccessible.accHitTest(origin.x + 45, origin.y + 5, &child), S_OK);
+  ASSERT_EQ(child.vt, VT_DISPATCH);
+  EXPECT_EQ(child.pdispVal, static_cast<IDispatch*>(&popup->m_xAccessible));
+  child.pdispVal->Release();
+  ASSERT_EQ(bar()->m_xAccessible.accHitTest(origin.x + 250, origin.y + 5, &child), S_OK);
+  EXPECT_EQ(child.vt, VT_I4);
+  EXPECT_EQ(bar()->m_xAccessible.accHitTest(5, 5, &child), S_FALSE);
+
+  // Selecting through accessibility enters keyboard tracking.
+  ASSERT_EQ(pFirst->m_xAccessible.accSelect(SELFLAG_TAKEFOCUS, self), S_OK);
+  EXPECT_EQ(bar()->GetTrackingMode(), 1);
+  EXPECT_EQ(bar()->GetSelected(), 0);
+  EXPECT_TRUE(bar()->m_bKeyboardSelect);
+  bar()->SetTrackingMode(0, TRUE, FALSE);
+
+  VARIANT other;
+  other.vt = VT_I4;
+  other.lVal = 3;
+  BSTR bstr = nullptr;
+  EXPECT_EQ(pFirst->m_xAccessible.get_accName(other, &bstr), E_INVALIDARG);
+  ASSERT_EQ(pFirst->m_xAccessible.get_accDefaultAction(self, &bstr), S_OK);
+  EXPECT_EQ(std::wstring(bstr), L"Click");
+  ::SysFreeString(bstr);
+}
+
 TEST_F(CommandBarWindowTest, GetObjectServesTheBarAndItsControlsByCommandId) {
   HWND hWnd = bar()->GetSafeHwnd();
   struct Case {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "mfc/Core.h"
+#include "mfc/win/Frame.h"
 #include "mfc/win/FrameworkMessages.h"
 #include "mfc/win/Menu.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -327,6 +328,53 @@ TEST_F(CommandStateTest, CodeMinusTwoRepaintsTheControl) {
   ASSERT_TRUE(::GetUpdateRect(bar()->GetSafeHwnd(), &rcUpdate, FALSE));
   EXPECT_EQ(CRect(rcUpdate), CRect(30, 0, 60, 30));
   EXPECT_FALSE(pControl->OnCmdMsg(2, static_cast<int>(CN_EVENT), nullptr, nullptr));
+}
+
+TEST_F(CommandStateTest, CommandsGoToTheOwnerTheFrameworkRecords) {
+  CXTPControl* pControl = Add(970, 0);
+  CCommandBarsTestSite owner;
+  ASSERT_TRUE(owner.CreateSite(CRect(600, 100, 700, 200)));
+  bar()->SetOwner(&owner);
+  pControl->OnExecute();
+  EXPECT_EQ(owner.Count(WM_COMMAND), 1);
+  EXPECT_EQ(bed.site.Count(WM_COMMAND), 0);
+  // The explicit owner wins over the framework's.
+  bar()->m_pOwner = &bed.site;
+  pControl->OnExecute();
+  EXPECT_EQ(bed.site.Count(WM_COMMAND), 1);
+  bar()->m_pOwner = nullptr;
+  bar()->SetOwner(nullptr);
+}
+
+// A frame site in help mode.
+TEST(CommandBarHelpModeTest, InHelpModeThePopupControlsAnswerAsMenus) {
+  CFrameWnd* pFrame = new CFrameWnd;
+  ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 300)));
+  auto* pCommandBars = new CXTPCommandBars;
+  pCommandBars->SetSite(pFrame);
+  auto* pBar = new CXTPToolBar;
+  pBar->SetCommandBars(pCommandBars);
+  pCommandBars->m_arrBars.Add(pBar);
+  ASSERT_TRUE(CreateTestBarWindow(pBar, pFrame, CRect(0, 0, 300, 30)));
+  CXTPControl* pPopup = pBar->GetControls()->Add(xtpControlButton, 0);
+  pPopup->m_controlType = xtpControlPopup;
+  pPopup->SetRect(CRect(0, 0, 30, 30));
+  CXTPControl* pButton = pBar->GetControls()->Add(xtpControlButton, 12);
+  pButton->SetRect(CRect(30, 0, 60, 30));
+
+  auto hitAt = [&](int x) {
+    POINT pt = {x, 10};
+    ::ClientToScreen(pBar->GetSafeHwnd(), &pt);
+    return ::SendMessageW(pBar->GetSafeHwnd(), WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+  };
+  EXPECT_EQ(hitAt(10), HTCLIENT);  // outside help mode the system answers
+  pFrame->m_bHelpMode = HELP_ACTIVE;
+  EXPECT_EQ(hitAt(10), HTMENU);
+  EXPECT_EQ(hitAt(40), HTCLIENT);
+  EXPECT_EQ(hitAt(200), HTCLIENT);
+  pFrame->m_bHelpMode = HELP_INACTIVE;
+  pCommandBars->InternalRelease();
+  pFrame->DestroyWindow();
 }
 
 }  // namespace

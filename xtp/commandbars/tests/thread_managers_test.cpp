@@ -369,4 +369,20 @@ TEST(ThreadManagersTest, EachThreadHasItsOwnManagers) {
   EXPECT_TRUE(result.bHooked);
 }
 
+TEST(ThreadManagersTest, FreeingTheSlotsAtUnloadDestroysTheManagersAndTheirHooks) {
+  CTestKeyClient client(0);
+  XTPKeyboardManager()->HookKeyboard(&client);
+  HHOOK hMouseHook = XTPMouseManager()->GetMouseHook();
+  ASSERT_NE(hMouseHook, nullptr);
+  XTPFreeMouseManagerSlot();
+  EXPECT_EQ(XTPMouseManagerIfAny(), nullptr);
+  EXPECT_FALSE(::UnhookWindowsHookEx(hMouseHook));  // already removed
+  XTPFreeKeyboardManagerSlot();
+  EXPECT_EQ(XTPKeyboardManagerIfAny(), nullptr);
+  EXPECT_EQ(Key('A', 0), 0);  // no manager, nothing swallowed
+  // A later use starts afresh.
+  EXPECT_NE(XTPMouseManager()->GetMouseHook(), nullptr);
+  EXPECT_EQ(XTPKeyboardManager()->GetClientCount(), 0);
+}
+
 }  // namespace
