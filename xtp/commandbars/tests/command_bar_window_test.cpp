@@ -72,6 +72,8 @@ TEST_F(CommandBarWindowTest, SelectionTrackingAndPopupsFollowTheTable) {
   } cases[] = {
       {"select by mouse", 0, -1, FALSE, Select, 0, 0, TRUE, 0, 0, -1, FALSE},
       {"select by keyboard", 0, -1, FALSE, Select, 0, 2, TRUE, 0, 0, -1, TRUE},
+      {"select keyboard backward", 0, -1, FALSE, Select, 2, 3, TRUE, 0, 2, -1, TRUE},
+      {"disabled control by mouse", 0, -1, FALSE, Select, 2, 0, TRUE, 0, 2, -1, FALSE},
       {"same index keeps the keyboard flag", 0, 0, TRUE, Select, 0, 0, FALSE, 0, 0, -1, TRUE},
       {"outside the controls", 0, -1, FALSE, Select, 9, 0, FALSE, 0, 9, -1, FALSE},
       {"deselect", 0, 1, FALSE, Select, -1, 0, TRUE, 0, -1, -1, FALSE},
@@ -374,6 +376,75 @@ TEST_F(CommandBarWindowTest, AccessibilityAnswersNamesRolesAndStates) {
   ASSERT_EQ(pSave->m_xAccessible.get_accKeyboardShortcut(self, &key), S_OK);
   EXPECT_EQ(std::wstring(key), L"A");
   ::SysFreeString(key);
+}
+
+// A popup control that counts its expansions.
+class CExpandingPopupControl : public CTestPopupControl {
+ public:
+  void ExpandCommandBar() override { ++m_nExpanded; }
+  int m_nExpanded = 0;
+};
+
+TEST_F(CommandBarWindowTest, TheHoverTimerClosesTheOpenPopupAndEndsPopupTracking) {
+  ASSERT_TRUE(bar()->SetOpenPopup(1, FALSE));
+  bar()->SetSelected(0, 0);
+  ::SendMessageW(bar()->GetSafeHwnd(), WM_TIMER, XTP_TID_HOVER, 0);
+  EXPECT_EQ(bar()->GetOpenPopup(), -1);
+  EXPECT_EQ(bar()->GetTrackingMode(), 0);
+  ASSERT_GE(popup->m_calls.size(), 2u);
+  EXPECT_FALSE(popup->m_calls.back());
+
+  // While recursive menus lock the bar's input the timer is ignored.
+  ASSERT_TRUE(bar()->SetOpenPopup(1, FALSE));
+  bar()->SetSelected(0, 0);
+  bar()->m_nLockRecurse = 1;
+  ::SendMessageW(bar()->GetSafeHwnd(), WM_TIMER, XTP_TID_HOVER, 0);
+  EXPECT_EQ(bar()->GetOpenPopup(), 1);
+  bar()->m_nLockRecurse = 0;
+  bar()->SetTrackingMode(0, TRUE, FALSE);
+}
+
+TEST_F(CommandBarWindowTest, TheExpandTimerExpandsAnOpenPopupUnderTheCursor) {
+  auto* pExpanding = new CExpandingPopupControl;
+  bed.Add(105, CRect(150, 0, 180, 30), pExpanding);
+  ASSERT_TRUE(bar()->SetOpenPopup(4, FALSE));
+  // "ShowFullAfterDelay" started the timer.
+  EXPECT_TRUE(::KillTimer(bar()->GetSafeHwnd(), XTP_TID_EXPANDED_POPUP));
+  POINT pt = bed.ScreenPoint(160, 10);
+  ::SetCursorPos(pt.x, pt.y);
+  POINT now;
+  ::GetCursorPos(&now);
+  if (now.x != pt.x || now.y != pt.y) GTEST_SKIP() << "the cursor cannot be placed here";
+  ::SendMessageW(bar()->GetSafeHwnd(), WM_TIMER, XTP_TID_EXPANDED_POPUP, 0);
+  EXPECT_EQ(pExpanding->m_nExpanded, 1);
+  ::SetCursorPos(5, 5);
+  ::SendMessageW(bar()->GetSafeHwnd(), WM_TIMER, XTP_TID_EXPANDED_POPUP, 0);
+  EXPECT_EQ(pExpanding->m_nExpanded, 1);
+  bar()->SetTrackingMode(0, TRUE, FALSE);
+}
+
+// A bar whose keyboard navigation lets every key through.
+class CPassingBar : public CXTPToolBar {
+ public:
+  int OnHookKeyDown(UINT nChar, LPARAM) override {
+    m_keys.push_back(nChar);
+    return 2;
+  }
+  std::vector<UINT> m_keys;
+};
+
+TEST(CommandBarKeysTest, ATrackingBarIsOfferedTheThreadsKeys) {
+  CCommandBarsTestSite site;
+  ASSERT_TRUE(site.CreateSite());
+  auto* pBar = new CPassingBar;
+  ASSERT_TRUE(CreateTestBarWindow(pBar, &site, CRect(0, 0, 100, 20)));
+  pBar->SetTrackingMode(1, FALSE, TRUE);
+  EXPECT_EQ(CXTPKeyboardManager::KeyboardProc(HC_ACTION, 'Q', 1), 0);
+  EXPECT_EQ(pBar->m_keys, std::vector<UINT>{'Q'});
+  pBar->SetTrackingMode(0, TRUE, FALSE);
+  EXPECT_EQ(CXTPKeyboardManager::KeyboardProc(HC_ACTION, 'R', 1), 0);
+  EXPECT_EQ(pBar->m_keys.size(), 1u);
+  pBar->InternalRelease();
 }
 
 TEST_F(CommandBarWindowTest, AccessibleLocationsHitTestsAndSelection) {
