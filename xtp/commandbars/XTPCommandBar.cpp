@@ -3,6 +3,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 
 #include "mfc/win/Frame.h"
+#include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -11,9 +12,6 @@
 #include "xtp/common/XTPToolTipContext.h"
 
 namespace {
-
-constexpr UINT_PTR kBarHoverTimer = 112223;
-constexpr UINT kBarHoverDelay = 300;
 
 // 8 x std::max(2, (base - 4) div 8) on both sides: icons that grow with the text.
 CSize BarScaledIconSize(int nTextHeight, BOOL bLarge) {
@@ -31,9 +29,11 @@ BOOL BarSizeSet(CSize size) { return size.cx != 0 && size.cy != 0; }
 CXTPCommandBar::CXTPCommandBar() {
   m_pControls = new CXTPControls;
   m_pControls->SetParent(this);
+  m_pAnimation = new CXTPCommandBarAnimation(this);
 }
 
 CXTPCommandBar::~CXTPCommandBar() {
+  ReleaseThreadRecords();
   if (m_pControls) {
     m_pControls->RemoveAll();
     m_pControls->SetParent(nullptr);
@@ -44,6 +44,8 @@ CXTPCommandBar::~CXTPCommandBar() {
   if (m_pPaintManager) m_pPaintManager->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
+  delete m_pAnimation;
+  m_pAnimation = nullptr;
 }
 
 // --- Resolution ---------------------------------------------------------------------
@@ -85,7 +87,8 @@ CWnd* CXTPCommandBar::GetSite() const {
   if (pRoot->m_pSite) return pRoot->m_pSite;
   HWND hWnd = pRoot->GetSafeHwnd();
   if (!hWnd) return nullptr;
-  HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+  // The framework's owner field, else the parent.
+  HWND hOwner = pRoot->m_hWndOwner;
   if (!hOwner) hOwner = ::GetParent(hWnd);
   return hOwner ? CWnd::FromHandle(hOwner) : nullptr;
 }
@@ -93,9 +96,8 @@ CWnd* CXTPCommandBar::GetSite() const {
 CWnd* CXTPCommandBar::GetOwnerSite() const {
   for (const CXTPCommandBar* pBar = this; pBar; pBar = pBar->GetParentCommandBar()) {
     if (pBar->m_pOwner) return pBar->m_pOwner;
-    HWND hWnd = pBar->GetSafeHwnd();
-    HWND hOwner = hWnd ? ::GetWindow(hWnd, GW_OWNER) : nullptr;
-    if (hOwner) return CWnd::FromHandle(hOwner);
+    // The framework's owner field, which SetOwner writes.
+    if (pBar->GetSafeHwnd() && pBar->m_hWndOwner) return CWnd::FromHandle(pBar->m_hWndOwner);
   }
   return GetSite();
 }
@@ -177,42 +179,6 @@ BOOL CXTPCommandBar::IsTextBelowIcons() const {
 }
 
 // --- Model operations ------------------------------------------------------------------
-
-BOOL CXTPCommandBar::SetSelected(int nSelected, int nMethod) {
-  if (nSelected == m_nSelected) return FALSE;
-  m_bKeyboardSelect = nMethod;
-  HWND hWnd = GetSafeHwnd();
-  if (!hWnd) return FALSE;
-
-  if (CXTPControl* pOld = GetControl(m_nSelected)) {
-    pOld->OnMouseMove(CPoint(-1, -1));
-    pOld->OnSetSelected(0);
-  }
-  m_nSelected = nSelected;
-  if (nSelected == -1) {
-    ::KillTimer(hWnd, kBarHoverTimer);
-    return TRUE;
-  }
-  CXTPControl* pControl = GetControl(nSelected);
-  if (!pControl) return FALSE;
-  if (nMethod != 0) {
-    EnsureVisible(pControl);
-    pControl->OnSetSelected(std::max(nMethod, 2));
-  } else {
-    pControl->OnSetSelected(1);
-  }
-  if (nMethod == 0 && m_bSelectOnHover) ::SetTimer(hWnd, kBarHoverTimer, kBarHoverDelay, nullptr);
-  return TRUE;
-}
-
-void CXTPCommandBar::Redraw(LPCRECT lpRect, BOOL /*bAnimate*/) {
-  HWND hWnd = GetSafeHwnd();
-  if (!hWnd || m_nLockRedraw > 0) {
-    DelayRedraw();
-    return;
-  }
-  ::InvalidateRect(hWnd, lpRect, FALSE);
-}
 
 void CXTPCommandBar::OnControlsChanged() {
   DelayLayout();

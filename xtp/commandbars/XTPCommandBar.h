@@ -1,12 +1,15 @@
 // The base of every command bar: its controls, its place among its parent
-// bars, and the objects it resolves through them. Window and input
-// handling build on this model.
+// bars, the objects it resolves through them, and its window: tracking,
+// selection, mouse routing, painting through its animation object and the
+// idle update of its controls' command states.
 #pragma once
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "mfc/win/CmdTarget.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPAccessible.h"
+#include "xtp/common/XTPHookManager.h"
 
 class CXTPCommandBarAnimation;
 class CXTPCommandBars;
@@ -39,39 +42,167 @@ enum XTPBarIdleFlags {
   xtpIdleRedraw = 0x2,
 };
 
-class CXTPCommandBar : public CWnd, public CXTPAccessible {
+// Tracking modes.
+enum XTPBarTrackingMode {
+  xtpTrackingNone = 0,
+  xtpTrackingKeyboard = 1,  // keyboard or menu mode
+  xtpTrackingPopup = 2,     // with a popup opened
+};
+
+// Selection methods of SetSelected.
+enum XTPSelectionMethod {
+  xtpSelectByMouse = 0,
+  xtpSelectByKeyboard = 1,
+  xtpSelectKeyboardNext = 2,
+  xtpSelectKeyboardPrevious = 3,
+};
+
+// Bar window timers.
+constexpr UINT_PTR XTP_TID_HOVER = 112223;
+constexpr UINT_PTR XTP_TID_EXPANDED_POPUP = 112224;
+constexpr UINT_PTR XTP_TID_SHOWKEYBOARDTIPS = 52426;
+constexpr UINT_PTR XTP_TID_ANIMATION = 707907;
+
+class CXTPCommandBar : public CWnd,
+                       public CXTPHookManagerHookAble,
+                       public CXTPAccessible {
   DECLARE_SERIAL(CXTPCommandBar)
 
  public:
+  // The command-state object of the idle update: routes a control's id and
+  // writes what the update handlers answer into the control.
+  class CCommandBarCmdUI : public CCmdUI {
+   public:
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetText(LPCTSTR lpszText) override;
+
+    CXTPControl* m_pControl = nullptr;  // not owned
+    BOOL m_bCheckChanged = FALSE;
+  };
+
   CXTPCommandBar();
   ~CXTPCommandBar() override;
 
-  // --- Virtual operations of the model, in slot order -------------------------
+  // --- Virtual operations, in slot order ---------------------------------------
   virtual void DelayRedraw() { m_nIdleFlags |= xtpIdleRedraw; }
+  // FALSE when nothing changed (already tracking, or the same mode).
+  virtual BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE);
+  // Builds controls from a Windows menu.
+  virtual BOOL LoadMenu(CMenu* pMenu, BOOL bRemoveControls = TRUE);
   // Without a window nothing is selected.
   virtual BOOL SetSelected(int nSelected, int nMethod = 0);
   virtual CSize GetIconSize(BOOL bLarge = TRUE) const;
   virtual CSize GetButtonSize() const;
+  // Popup bars open their window.
+  virtual BOOL Popup(CXTPControl* /*pControl*/, BOOL /*bKeyboard*/) { return FALSE; }
+  virtual void SetVisible(BOOL /*bVisible*/) {}
+  virtual BOOL IsVisible() const { return FALSE; }
+  // Toolbars create their window.
+  virtual BOOL CreateBarWindow(DWORD /*dwStyle*/) { return FALSE; }
   virtual BOOL IsCustomizable() const { return m_bCustomizable; }
-  // Status-bar prompts follow the selection once command states are routed.
-  virtual void OnControlSelected(BOOL /*bSelected*/, CXTPControl* /*pControl*/) {}
+  virtual void OnRecalcLayout() {}
+  virtual void OnTrackLost() { SetTrackingMode(FALSE, TRUE, FALSE); }
+  virtual void ResetSelection() { SetSelected(-1, xtpSelectByMouse); }
+  // Tells the site, follows the help id and shows the status text.
+  virtual void OnControlSelected(BOOL bSelected, CXTPControl* pControl);
   virtual CXTPCommandBar* GetParentCommandBar() const { return nullptr; }
   virtual BOOL IsDialogBar() const { return FALSE; }
   virtual BOOL IsRibbonBar() const { return FALSE; }
   virtual BOOL IsPopupBar() const { return FALSE; }
   virtual BOOL IsKeyboardCuesVisible() const;
-  // Without a window the request waits for the next idle update.
+  // While the redraw lock is held only the redraw-pending bit is set.
   virtual void Redraw(LPCRECT lpRect = nullptr, BOOL bAnimate = TRUE);
+  // Fill, gripper, separators, controls and the customize marks.
+  virtual void DrawCommandBar(CDC* pDC, CRect rcClipBox);
   virtual void EnsureVisible(CXTPControl* /*pControl*/) {}
+  virtual CRect GetBorders();
+  virtual void FillCommandBar(CDC* pDC);
   // Bars that let menu items grow wider than their text answer TRUE.
   virtual BOOL IsAllowWideItems() const { return FALSE; }
+  // 0 not handled, 1 handled (eaten), 2 let the key through. Keyboard
+  // navigation answers here.
+  virtual int OnHookKeyDown(UINT /*nChar*/, LPARAM /*lParam*/) { return 0; }
   virtual void OnControlsChanged();
   virtual void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE);
+  // A popup with a window region answers for the region alone.
+  virtual BOOL PtInWindow(CPoint ptScreen) const;
+  // The manager takes the bar away.
+  virtual void OnRemoved();
   virtual int IsControlEnabled(const CXTPControl* /*pControl*/) const { return -1; }
+  virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnAccelKey(UINT /*nKey*/) { return FALSE; }
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
 
+  // --- Framework and hook operations ------------------------------------------------
+  void OnFinalRelease() override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // Key-downs of a tracking bar from the thread's keyboard manager.
+  int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
+                    LRESULT& lResult) override;
+  CCmdTarget* GetAccessible() override { return this; }
+
+  // --- Accessibility ----------------------------------------------------------------------
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT GetAccessibleFocus(VARIANT* pvarChild) override;
+  HRESULT GetAccessibleSelection(VARIANT* pvarChildren) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+
+  // --- Window, tracking and selection ---------------------------------------------------
+  int GetTrackingMode() const { return m_bTracking; }
+  BOOL IsTrackingMode() const { return m_bTracking != 0; }
+  int GetSelected() const { return m_nSelected; }
+  int GetOpenPopup() const { return m_nPopuped; }
+  // Opens the control's popup (closing the open one); -1 closes.
+  BOOL SetOpenPopup(int nPopuped, BOOL bKeyboard = FALSE);
+  BOOL IsMouseLocked() const;
+  // The control holds the thread's mouse lock for this bar.
+  void LockMouse(CXTPControl* pControl);
+  BOOL IsDwmEnabled() const;
+  void RedrawParents();
+  CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
+
+  // --- Command states and status texts ----------------------------------------------------
+  void UpdateCommandUI();
+  void UpdateDocTemplateControls();
+  BOOL SetStatusText(const CString& strText);
+  // The help context of the control under a client point.
+  LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+  // A control's help id as F1 and help mode see it.
+  static UINT GetControlHelpId(CXTPControl* pControl);
+
+  // --- Message handlers ----------------------------------------------------------------------
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnInitialUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnHelpHitTestMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ public:
   // --- Resolution through the parent bars ---------------------------------------
   CXTPCommandBars* GetCommandBars() const;
   CXTPPaintManager* GetPaintManager() const;
@@ -153,4 +284,9 @@ class CXTPCommandBar : public CWnd, public CXTPAccessible {
 
  private:
   CXTPCommandBar* FirstWithManager() const;
+  // Hooks, mouse-manager records and the mouse lock go with the bar.
+  void ReleaseThreadRecords();
+  BOOL IsActiveForMouse() const;
+  BOOL IsHelpMode() const;
+  int m_nOwnUpdateEntries = -1;  // -1: not looked at yet
 };

@@ -5,6 +5,8 @@
 #include "mfc/win/Document.h"
 #include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
@@ -90,6 +92,14 @@ CXTPCommandBars::CXTPCommandBars() {
 CXTPCommandBars::~CXTPCommandBars() {
   if (m_pDragSelected) m_pDragSelected->InternalRelease();
   m_pDragSelected = nullptr;
+  m_bRecalcLayout = TRUE;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+    CXTPToolBar* pBar = m_arrBars[i];
+    if (pBar->GetSafeHwnd()) ::ShowWindow(pBar->GetSafeHwnd(), SW_HIDE);
+    pBar->OnRemoved();
+    pBar->InternalRelease();
+  }
+  m_arrBars.RemoveAll();
   if (m_pPaintManager) m_pPaintManager->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
@@ -99,6 +109,8 @@ CXTPCommandBars::~CXTPCommandBars() {
     m_pActions->RemoveAll();
     m_pActions->InternalRelease();
   }
+  delete m_pFrameHook;
+  m_pFrameHook = nullptr;
 }
 
 CXTPPaintManager* CXTPCommandBars::GetPaintManager() const {

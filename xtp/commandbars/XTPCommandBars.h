@@ -54,6 +54,36 @@ class CXTPCommandBars : public CCmdTarget {
 
   // Customize is available when the site handles the customize command.
   void SetSite(CWnd* pSite);
+  // TRUE makes and attaches the frame hook, FALSE deletes it; the site is
+  // re-laid out either way.
+  void EnableFrameTheme(BOOL bEnable = TRUE);
+  CXTPCommandBarsFrameHook* GetFrameHook() const { return m_pFrameHook; }
+
+  // The toolbars, the menu bar among them.
+  int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
+  CXTPToolBar* GetAt(int nIndex) const;
+
+  // The thread's mouse manager, bound on first use.
+  CXTPMouseManager* GetMouseManager();
+  // Ends the tracking of every open bar of the thread.
+  virtual void ClosePopups();
+  virtual void OnTrackingModeChanged(CXTPCommandBar* /*pCommandBar*/, int /*bMode*/) {}
+
+  // Re-lays out the site: a frame at its next idle time (bDelay) or now;
+  // another window by WM_SIZE.
+  virtual void RecalcFrameLayout(BOOL bDelay = FALSE);
+  void RedrawCommandBars();
+  void UpdateCommandBars();
+  // System colours, settings or the theme changed.
+  void OnSettingsChanged();
+  // The site's messages before it handles them; TRUE stops the message.
+  BOOL OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+  // Whether the input desktop is another than "Default" (a locked
+  // workstation); tests replace it (null restores the system's).
+  typedef BOOL (*PFNISOTHERINPUTDESKTOP)();
+  static void SetInputDesktopTest(PFNISOTHERINPUTDESKTOP pfnTest);
+  static BOOL IsOtherInputDesktop();
 
   CXTPPaintManager* GetPaintManager() const;
   CXTPImageManager* GetImageManager() const;

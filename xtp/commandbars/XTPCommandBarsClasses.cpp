@@ -3,6 +3,8 @@
 #include "mfc/core/Archive.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPKeyboardManager.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 // The records register in the order they are defined here: add a class in
@@ -37,8 +39,14 @@ void ReleaseProcessPaintManager() {
   if (pPaintManager) pPaintManager->InternalRelease();
 }
 
+// Unload runs them in reverse: the paint manager, then the mouse managers'
+// slot, then the keyboard managers'.
 struct CommandBarsLoad {
-  CommandBarsLoad() { XTPCommandBarsAtUnload(ReleaseProcessPaintManager); }
+  CommandBarsLoad() {
+    XTPCommandBarsAtUnload(XTPFreeKeyboardManagerSlot);
+    XTPCommandBarsAtUnload(XTPFreeMouseManagerSlot);
+    XTPCommandBarsAtUnload(ReleaseProcessPaintManager);
+  }
 };
 
 CommandBarsUnload g_commandBarsUnload;

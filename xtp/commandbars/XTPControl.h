@@ -65,6 +65,20 @@ enum XTPControlFlags {
 
 using CXTPDocTemplateMap = CMap<UINT, UINT, BOOL, BOOL>;
 
+// What a control tells its site with XTPWM_CONTROLNOTIFY (0x2862).
+class CXTPControl;
+struct NMXTPCONTROL {
+  NMHDR hdr;  // window 0, the command id, the notification code
+  CXTPControl* pControl;
+};
+using CONTROL_NOTIFY_DATA = NMXTPCONTROL;
+
+// The control was executed (also: a scroll bar or slider moved).
+constexpr int CBN_XTP_EXECUTE = 100;
+constexpr UINT XTPWM_CONTROLNOTIFY = 0x2862;
+// The button-press repeat timer on the parent bar's window.
+constexpr UINT_PTR XTP_TID_CLICKTICK = 4269;
+
 class CXTPControl : public CCmdTarget, public CXTPAccessible {
   DECLARE_SERIAL(CXTPControl)
 
@@ -91,6 +105,9 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual CXTPCommandBar* GetCommandBar() const { return nullptr; }
   virtual BOOL IsTransparent() const { return FALSE; }
   virtual void SetHideFlags(DWORD dwFlags) { m_dwHideFlags = dwFlags; }
+  // Plays the menu sound, closes sub-menus, tells the site (code 100, then
+  // WM_COMMAND) and updates the parent bar.
+  virtual void OnExecute();
   virtual CSize GetSize(CDC* pDC);
   virtual void Draw(CDC* pDC);
   virtual void OnBeforeLayout(int /*nLayoutMode*/) {}
@@ -131,6 +148,38 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual void OnActionPropertyChanging(int /*nProperty*/) {}
   virtual void OnCaptionChanged() {}
   virtual CXTPControl* Clone(BOOL bRecursive = FALSE);
+
+  // --- Input ------------------------------------------------------------------------
+  virtual void OnLButtonDown(CPoint point);
+  // A popup control opens its popup; others close the bar's open popup.
+  virtual void OnMouseHover();
+  // Whether customize mode may drag the control.
+  virtual BOOL IsMovable() const;
+  // Popup controls show their bar's full menu.
+  virtual void ExpandCommandBar() {}
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  CCmdTarget* GetAccessible() override { return this; }
+
+  // --- Accessibility ------------------------------------------------------------------
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleDescription(VARIANT varChild, BSTR* pszDescription) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT GetAccessibleKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+  HRESULT GetAccessibleFocus(VARIANT* pvarChild) override;
+  HRESULT GetAccessibleSelection(VARIANT* pvarChildren) override;
+  HRESULT GetAccessibleDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+  HRESULT AccessibleSelect(long flagsSelect, VARIANT varChild) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  HRESULT AccessibleDoDefaultAction(VARIANT varChild) override;
+  // The name the accessibility interface gives: caption without mnemonic
+  // marks, a TAB and the shortcut text; the tooltip when empty.
+  CString GetAccessibleNameText() const;
 
   // --- Non-virtual operations ---------------------------------------------------
   // Loads the new id's prompt; an unchanged id reloads nothing.
@@ -186,6 +235,19 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   CXTPCommandBars* GetCommandBars() const;
   BOOL IsCustomizeMode() const;
   void RedrawParent(BOOL bAnimate = TRUE);
+  // The cursor is over the control's rectangle in its parent bar's window.
+  BOOL IsCursorOver() const;
+  // The press loop of a toolbar button; an empty rectangle means the
+  // control's own.
+  void TrackButtonPress(CRect rcActive = CRect(0, 0, 0, 0));
+  // 0x2862 to the site (the parent bar's owner site without one), then the
+  // site's WM_NOTIFY route; the answer, 0 when nothing took it.
+  LRESULT NotifySite(CWnd* pSite, UINT nCode, NMXTPCONTROL* pNM);
+  LRESULT NotifySite(UINT nCode, NMXTPCONTROL* pNM);
+  LRESULT NotifySite(UINT nCode) {
+    NMXTPCONTROL nm = {};
+    return NotifySite(nCode, &nm);
+  }
   // Marks the parent bar for re-layout.
   void DelayLayoutParent();
 
@@ -248,4 +310,8 @@ class CXTPControlButton : public CXTPControl {
 
  public:
   CXTPControlButton();
+
+  // Toolbars track the press; popup bars execute on release.
+  void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
+  void OnLButtonUp(CPoint point) override;
 };

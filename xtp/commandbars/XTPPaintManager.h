@@ -76,6 +76,8 @@ class CXTPPaintManager : public CCmdTarget {
 
   int GetTextHeight() const { return m_nTextHeight; }
   CFont* GetRegularFont() { return &m_fontRegular; }
+  // The font a bar's controls draw in: vertical for bars at a side edge.
+  CFont* GetCommandBarFont(CXTPCommandBar* pBar);
   CFont* GetRegularBoldFont() { return &m_fontRegularBold; }
   CFont* GetIconFont() { return &m_fontIcon; }
   CXTPShadowManager* GetShadowManager() const { return m_pShadowManager; }
@@ -233,6 +235,8 @@ class CXTPPaintManager : public CCmdTarget {
   BOOL m_bGenerateDisabledIcons = FALSE;  // a missing disabled variant is generated
 
   int m_nAnimationSteps = 10;
+  // Caching and cross-fades for every bar this paints (none in the base).
+  BOOL m_bEnableAnimation = FALSE;
   int m_nAnimationTime = 100;  // milliseconds
   int m_bShowKeyboardCues = -1;  // -1: ask the bar; 0 or 1 forces
   CXTPPaintManagerColor m_arrColor[XTP_COLOR_MAX_INDEX + 1];

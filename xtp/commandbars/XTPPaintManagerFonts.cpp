@@ -3,6 +3,7 @@
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPOSVersion.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 namespace {
@@ -114,4 +115,10 @@ void CXTPPaintManager::SetCommandBarsFont(LOGFONT* pLogFont, BOOL) {
   m_fontVertBold.CreateFontIndirect(pLogFont);
 
   m_nTextHeight = SpaceHeight(m_fontRegular) + 6;
+}
+
+CFont* CXTPPaintManager::GetCommandBarFont(CXTPCommandBar* pBar) {
+  const XTPBarPosition position = pBar ? pBar->GetPosition() : xtpBarTop;
+  const BOOL bVertical = position == xtpBarLeft || position == xtpBarRight;
+  return bVertical ? &m_fontVert : &m_fontRegular;
 }

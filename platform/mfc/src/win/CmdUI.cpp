@@ -81,3 +81,26 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
   }
   return bResult;
 }
+
+void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
+  HWND hWnd = GetSafeHwnd();
+  if (!hWnd || !pTarget) return;
+  CCmdUI state;
+  for (HWND hChild = ::GetTopWindow(hWnd); hChild; hChild = ::GetNextWindow(hChild, GW_HWNDNEXT)) {
+    state.m_nID = static_cast<UINT>(::GetDlgCtrlID(hChild));
+    state.m_pOther = CWnd::FromHandle(hChild);
+    // A child that updates itself (a reflected update handler) is done.
+    CWnd* pPermanent = CWnd::FromHandlePermanent(hChild);
+    if (pPermanent &&
+        pPermanent->OnCmdMsg(0, static_cast<int>(MAKELONG(0xFFFF, WM_COMMAND + WM_REFLECT_BASE)),
+                             &state, nullptr))
+      continue;
+    BOOL bDisable = bDisableIfNoHndler;
+    if (bDisable && (::SendMessageW(hChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+      const DWORD dwType = static_cast<DWORD>(::GetWindowLongW(hChild, GWL_STYLE)) & 0x0F;
+      if (dwType == BS_AUTOCHECKBOX || dwType == BS_AUTO3STATE || dwType == BS_AUTORADIOBUTTON)
+        bDisable = FALSE;
+    }
+    state.DoUpdate(pTarget, bDisable);
+  }
+}

@@ -187,6 +187,11 @@ class CWnd : public CCmdTarget {
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
   // The DDX_ and DDV_ calls of the class. Default: none.
   virtual void DoDataExchange(CDataExchange* pDX);
+  // Routes an update-command request for every child window's id to
+  // pTarget, which enables, checks or names the child through its handlers;
+  // with bDisableIfNoHndler a child whose id has no handler is disabled
+  // (auto check boxes and radio buttons excepted, they work alone).
+  void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   // --- Modal loop ---
   virtual int RunModalLoop(DWORD dwFlags = 0);

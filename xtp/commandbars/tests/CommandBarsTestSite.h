@@ -1,0 +1,90 @@
+// A site window for command-bar tests: it records what bars and controls
+// send it (0x2855-0x2867, WM_COMMAND, WM_NOTIFY, status texts and
+// WM_COMMANDHELP), answers with values a test sets, and routes command
+// and update requests to handlers set per test.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+class CXTPCommandBar;
+class CXTPCommandBars;
+class CXTPControl;
+class CXTPToolBar;
+
+class CCommandBarsTestSite : public CWnd {
+ public:
+  struct Message {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::wstring text;  // WM_SETMESSAGESTRING's text
+  };
+
+  CCommandBarsTestSite() = default;
+  ~CCommandBarsTestSite() override;
+
+  // A top-level window (popup, no frame) at the rectangle, shown without
+  // activation unless bActivate.
+  BOOL CreateSite(CRect rc = CRect(100, 100, 500, 300), BOOL bActivate = FALSE);
+
+  // Recorded messages, in order; WM_COMMAND and 0x2862 give their id, the
+  // others as sent.
+  std::vector<Message> m_messages;
+  std::vector<Message> Messages(UINT message) const;
+  int Count(UINT message) const { return static_cast<int>(Messages(message).size()); }
+  void Clear() { m_messages.clear(); }
+
+  // What the site answers to a recorded message (0 unless set).
+  std::map<UINT, LRESULT> m_answers;
+  // Called when a recorded message arrives, after it was recorded.
+  std::function<void(const Message&)> m_onMessage;
+
+  // Command handlers by id; an id listed here has a handler (which
+  // counts the calls).
+  std::map<UINT, int> m_commandCalls;
+  void AddCommandHandler(UINT nId) { m_commandCalls[nId] = 0; }
+  // The customize command (35001) has a handler.
+  BOOL m_bCustomizeHandler = FALSE;
+  // Update handlers by id.
+  std::map<UINT, std::function<void(CCmdUI*)>> m_updateHandlers;
+  // WM_NOTIFY handlers routed by command id: they set the result.
+  std::map<UINT, LRESULT> m_notifyResults;
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Creates a bar's window as a visible child of the parent (no activation).
+BOOL CreateTestBarWindow(CXTPCommandBar* pBar, CWnd* pParent, CRect rc);
+
+// Dispatches this thread's waiting messages for about nMilliseconds.
+void PumpTestMessages(UINT nMilliseconds = 0);
+
+// A shown site with a manager and one toolbar window (0, 0, 300, 30) in it;
+// the manager holds the bar and removes it at the end.
+class CCommandBarsTestBed {
+ public:
+  explicit CCommandBarsTestBed(BOOL bActivate = FALSE);
+  ~CCommandBarsTestBed();
+  CCommandBarsTestBed(const CCommandBarsTestBed&) = delete;
+  CCommandBarsTestBed& operator=(const CCommandBarsTestBed&) = delete;
+
+  // The control (a new button without one) under the id at the rectangle.
+  CXTPControl* Add(int nId, CRect rc, CXTPControl* pControl = nullptr);
+  // The bar's client point in screen coordinates.
+  POINT ScreenPoint(int x, int y) const;
+
+  CCommandBarsTestSite site;
+  CXTPCommandBars* pCommandBars = nullptr;  // one reference
+  CXTPToolBar* pBar = nullptr;              // held by the manager
+};
