@@ -10,6 +10,8 @@
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportControlLocale.h"
+#include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRow.h"
@@ -339,6 +341,48 @@ CXTPReportRow* CXTPReportRows::Find(const CXTPReportRecord* pRecord) const {
 
 CXTPReportRow* CXTPReportRows::FindInTree(const CXTPReportRecord* pRecord) const {
   return FindRecord(pRecord, TRUE);
+}
+
+CXTPReportRow* CXTPReportRows::FindInsertPosition(CXTPReportRow* pRow, BOOL* pbInsertAfter) {
+  BOOL bAfter = FALSE;
+  if (pbInsertAfter == nullptr) pbInsertAfter = &bAfter;
+  *pbInsertAfter = FALSE;
+  if (pRow == nullptr) return nullptr;
+  CXTPReportRecord* pRecord = pRow->GetRecord();
+  CXTPReportControl* pControl = pRow->GetControl();
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  for (int i = 0; i < GetCount(); i++) {
+    CXTPReportRow* pStored = GetAt(i);
+    if (pStored == nullptr) continue;
+    if (!pStored->IsGroupRow()) {
+      if (CompareRowsForInsert(pRow, pStored) <= 0) return pStored;
+      continue;
+    }
+    if (pRecord == nullptr || pColumns == nullptr) continue;
+    CXTPReportColumn* pColumn = pColumns->GetGroupsOrder()->GetAt(pStored->GetGroupLevel());
+    CXTPReportGroupRow* pGroup = dynamic_cast<CXTPReportGroupRow*>(pStored);
+    if (pColumn == nullptr || pGroup == nullptr) continue;
+    CXTPReportRecordItem* pItem = pRecord->GetItem(pColumn->GetItemIndex());
+    const CString strCaption = pItem ? pItem->GetGroupCaption(pColumn) : CString();
+    const CString strGroup = pGroup->GetCaption();
+    const BOOL bCaseSensitive = pRecord->GetRecords() && pRecord->GetRecords()->IsCaseSensitive();
+    VARIANT v1, v2;
+    v1.vt = v2.vt = VT_BSTR;
+    v1.bstrVal = ::SysAllocString(strCaption);
+    v2.bstrVal = ::SysAllocString(strGroup);
+    const HRESULT hr = ::VarCmp(&v1, &v2, CXTPReportControlLocale::GetActiveLCID(),
+                                bCaseSensitive ? 0 : NORM_IGNORECASE);
+    ::SysFreeString(v1.bstrVal);
+    ::SysFreeString(v2.bstrVal);
+    const int d = hr == VARCMP_LT ? -1 : hr == VARCMP_GT ? 1 : 0;
+    if (pColumn->IsSortedIncreasing() ? d > 0 : d < 0) continue;
+    CXTPReportRows* pChilds = pGroup->GetChilds(TRUE);
+    if (d != 0) return pGroup;
+    if (CXTPReportRow* pFound = pChilds->FindInsertPosition(pRow, pbInsertAfter)) return pFound;
+    *pbInsertAfter = TRUE;
+    return pChilds->GetCount() > 0 ? pChilds->GetAt(pChilds->GetCount() - 1) : nullptr;
+  }
+  return nullptr;
 }
 
 void CXTPReportRows::RefreshChildIndices(BOOL bRunInChildren) {
