@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "mfc/core/Exceptions.h"
@@ -14,6 +15,8 @@
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRow.h"
 
 // --- Screen rows
@@ -135,12 +138,96 @@ struct RowSortColumn {
   bool bIncreasing;
 };
 
-// A row with the items of its key columns fetched once.
-struct RowSortKey {
-  CXTPReportRow* pRow;
-  CXTPReportRecord* pRecord;
-  CXTPReportRecordItem** ppItems;
+// One row's key in one column, fetched once. For the item classes whose
+// comparison is known (a number's value, a text's caption in its
+// collection's string order) the value itself is kept, so that comparing
+// needs no call and no visit to the item; any other item is asked.
+struct RowSortField {
+  enum Kind : int { kAsk, kNumber, kText };
+  CXTPReportRecordItem* pItem;
+  int nKind;
+  double dValue;
+  const CString* pText;
+  CXTPReportRecords* pRecords;
+  int nStrings;  // how its collection compares strings
+  // The caption in the sort's own text pool (while building: its offset),
+  // close to the others: comparing then touches little memory.
+  const wchar_t* pszPooled;
+  size_t nPooled;
 };
+
+// The base collection's string order (its CompareStrings) without the
+// call: characters equal as they stand are equal in either case, so only
+// the rest from the first difference goes to the case-blind comparison.
+enum : int { kStringsAsk, kStringsExact, kStringsNoCase };
+
+int CompareRowSortStrings(int nStrings, const wchar_t* p1, const wchar_t* p2) {
+  while (*p1 && *p1 == *p2) {
+    p1++;
+    p2++;
+  }
+  if (nStrings == kStringsExact) return *p1 == *p2 ? 0 : (static_cast<unsigned>(*p1) < static_cast<unsigned>(*p2) ? -1 : 1);
+  return ::_wcsicmp(p1, p2);
+}
+
+// What the sort moves: the first key column's value when it can be
+// compared in place, the record index for ties, and the row's position in
+// the side tables (its row, record and the fields of every column).
+struct RowSortKey {
+  double dValue;
+  const wchar_t* pszText;
+  int nKind;
+  int nRecordIndex;
+  int nRow;
+};
+
+// The first column's kinds in the key: a number, a pooled caption of the
+// common string order, an item without that (asked through the side
+// field), or no item at all.
+enum : int { kKeyNumber, kKeyText, kKeyAsk, kKeyMissing };
+
+RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& column,
+                              std::vector<CString>& texts, std::vector<wchar_t>& pool) {
+  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, kStringsAsk, nullptr, 0};
+  if (pItem == nullptr) return field;
+  // A group column compares group captions: plain items fall back to the
+  // item comparison, which is what is kept here.
+  if (column.bGroup && (pItem->m_nGroupPriority != -1 || !pItem->m_strGroupCaption.IsEmpty()))
+    return field;
+  const std::type_info& type = typeid(*pItem);
+  if (type == typeid(CXTPReportRecordItemNumber)) {
+    field.nKind = RowSortField::kNumber;
+    field.dValue = static_cast<CXTPReportRecordItemNumber*>(pItem)->GetValue();
+  } else if (type == typeid(CXTPReportRecordItemText) && pItem->m_nSortPriority == -1 &&
+             pItem->GetRecord() && pItem->GetRecord()->m_pRecords) {
+    field.nKind = RowSortField::kText;
+    texts.push_back(pItem->GetCaption(column.pColumn));
+    field.pText = &texts.back();
+    field.pRecords = pItem->GetRecord()->m_pRecords;
+    const std::type_info& records = typeid(*field.pRecords);
+    if (records == typeid(CXTPReportRecords) ||
+        records == typeid(CXTPHeapObjectT<CXTPReportRecords, CXTPReportAllocatorDefault>))
+      field.nStrings = field.pRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
+    if (field.nStrings != kStringsAsk) {
+      field.nPooled = pool.size();
+      const CString& strText = texts.back();
+      pool.insert(pool.end(), static_cast<const wchar_t*>(strText),
+                  static_cast<const wchar_t*>(strText) + strText.GetLength() + 1);
+    }
+  }
+  return field;
+}
+
+int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const RowSortColumn& column) {
+  if (a.nKind == RowSortField::kNumber && b.nKind == RowSortField::kNumber)
+    return a.dValue == b.dValue ? 0 : (a.dValue > b.dValue ? 1 : -1);
+  if (a.nKind == RowSortField::kText && b.nKind == RowSortField::kText && a.pRecords == b.pRecords)
+    return a.nStrings != kStringsAsk && b.nStrings == a.nStrings
+               ? CompareRowSortStrings(a.nStrings, a.pszPooled, b.pszPooled)
+                                     : a.pRecords->CompareStrings(*a.pText, *b.pText);
+  return column.bGroup ? a.pItem->CompareGroupCaption(column.pColumn, b.pItem)
+                       : a.pItem->Compare(column.pColumn, b.pItem);
+}
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
   if (strCaption.IsEmpty()) return false;
@@ -432,31 +519,81 @@ void CXTPReportRows::Sort() {
     if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
   }
   const size_t nColumns = columns.size();
-  std::vector<CXTPReportRecordItem*> items(static_cast<size_t>(nCount) * nColumns);
+  if (nColumns == 0) {
+    SortBy(CompareRowPointers);
+    return;
+  }
+  std::vector<CString> texts;
+  texts.reserve(static_cast<size_t>(nCount) * nColumns);  // the fields point into it
+  std::vector<wchar_t> pool;
+  std::vector<RowSortField> fields(static_cast<size_t>(nCount) * nColumns);
+  std::vector<CXTPReportRow*> rows(pRows, pRows + nCount);
+  std::vector<CXTPReportRecord*> records(static_cast<size_t>(nCount));
   std::vector<RowSortKey> keys(static_cast<size_t>(nCount));
   for (INT_PTR i = 0; i < nCount; i++) {
-    RowSortKey& key = keys[i];
-    key.pRow = pRows[i];
-    key.pRecord = pRows[i]->GetRecord();
-    key.ppItems = items.data() + i * nColumns;
-    for (size_t c = 0; c < nColumns && key.pRecord; c++)
-      key.ppItems[c] = key.pRecord->GetItem(columns[c].pColumn->GetItemIndex());
-  }
-  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
-    if (a.pRecord == nullptr || b.pRecord == nullptr) return CompareRows(a.pRow, b.pRow) > 0;
-    if (a.pRecord == b.pRecord) return false;
+    CXTPReportRecord* pRecord = rows[i]->GetRecord();
+    records[i] = pRecord;
+    if (pRecord == nullptr) continue;
     for (size_t c = 0; c < nColumns; c++) {
-      CXTPReportRecordItem* pItem1 = a.ppItems[c];
-      CXTPReportRecordItem* pItem2 = b.ppItems[c];
-      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      CXTPReportRecordItem* pItem = pRecord->GetItem(columns[c].pColumn->GetItemIndex());
+      fields[i * nColumns + c] = MakeRowSortField(pItem, columns[c], texts, pool);
+    }
+  }
+  // Captions compared in place share one collection's string order.
+  CXTPReportRecords* pCommonRecords = nullptr;
+  for (INT_PTR i = 0; i < nCount && pCommonRecords == nullptr; i++)
+    if (fields[i * nColumns].nKind == RowSortField::kText) pCommonRecords = fields[i * nColumns].pRecords;
+  for (INT_PTR i = 0; i < nCount; i++) {
+    RowSortField& first = fields[i * nColumns];
+    for (size_t c = 0; c < nColumns; c++) {
+      RowSortField& field = fields[i * nColumns + c];
+      if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk)
+        field.pszPooled = pool.data() + field.nPooled;
+    }
+    RowSortKey& key = keys[i];
+    key.nRow = static_cast<int>(i);
+    key.nRecordIndex = records[i] ? records[i]->GetIndex() : 0;
+    key.nKind = first.pItem == nullptr ? kKeyMissing : kKeyAsk;
+    if (first.nKind == RowSortField::kNumber) {
+      key.nKind = kKeyNumber;
+      key.dValue = first.dValue;
+    } else if (first.nKind == RowSortField::kText && first.nStrings != kStringsAsk &&
+               first.pRecords == pCommonRecords) {
+      key.nKind = kKeyText;
+      key.pszText = first.pszPooled;
+    }
+  }
+  const int nCommonStrings = pCommonRecords && pCommonRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
+  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
+    CXTPReportRecord* pRecordA = records[static_cast<size_t>(a.nRow)];
+    CXTPReportRecord* pRecordB = records[static_cast<size_t>(b.nRow)];
+    if (pRecordA == nullptr || pRecordB == nullptr)
+      return CompareRows(rows[static_cast<size_t>(a.nRow)], rows[static_cast<size_t>(b.nRow)]) > 0;
+    if (pRecordA == pRecordB) return false;
+    size_t c = 0;
+    if (a.nKind == kKeyNumber && b.nKind == kKeyNumber) {
+      if (a.dValue != b.dValue) return columns[0].bIncreasing ? a.dValue > b.dValue : a.dValue < b.dValue;
+      c = 1;
+    } else if (a.nKind == kKeyText && b.nKind == kKeyText) {
+      const int nResult = CompareRowSortStrings(nCommonStrings, a.pszText, b.pszText);
+      if (nResult != 0) return columns[0].bIncreasing ? nResult > 0 : nResult < 0;
+      c = 1;
+    } else if (a.nKind == kKeyMissing || b.nKind == kKeyMissing) {
+      c = 1;
+    }
+    const RowSortField* pFieldsA = fields.data() + static_cast<size_t>(a.nRow) * nColumns;
+    const RowSortField* pFieldsB = fields.data() + static_cast<size_t>(b.nRow) * nColumns;
+    for (; c < nColumns; c++) {
+      const RowSortField& fieldA = pFieldsA[c];
+      const RowSortField& fieldB = pFieldsB[c];
+      if (fieldA.pItem == nullptr || fieldB.pItem == nullptr) continue;
       const RowSortColumn& column = columns[c];
-      const int nResult = column.bGroup ? pItem1->CompareGroupCaption(column.pColumn, pItem2)
-                                        : pItem1->Compare(column.pColumn, pItem2);
+      const int nResult = CompareRowSortFields(fieldA, fieldB, column);
       if (nResult != 0) return column.bIncreasing ? nResult > 0 : nResult < 0;
     }
-    return a.pRecord->GetIndex() > b.pRecord->GetIndex();
+    return a.nRecordIndex > b.nRecordIndex;
   });
-  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = keys[i].pRow;
+  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[i].nRow)];
 }
 
 CXTPReportRecordItem* CXTPReportRows::FindText(int nRowFrom, int nRowTo, int nItemFrom,
