@@ -38,13 +38,19 @@ void CXTPReportRow::InitRow(CXTPReportRow* pRow) {
   m_pSection = pRow->m_pSection;
   m_rcRow = pRow->m_rcRow;
   m_rcCollapse = pRow->m_rcCollapse;
-  m_nIndex = pRow->m_nIndex;
+  m_nIndex = pRow->GetIndex();
   m_nGroupLevel = pRow->m_nGroupLevel;
   m_nRowLevel = pRow->m_nRowLevel;
   m_bVisible = pRow->m_bVisible;
   m_bExpanded = pRow->m_bExpanded;
   m_nPreviewHeight = pRow->m_nPreviewHeight;
   TakeFreeHeight();
+}
+
+int CXTPReportRow::GetIndex() const {
+  // The section renumbers the rows behind a change when one is asked.
+  if (m_pSection && m_nIndex >= m_pSection->m_nStaleIndexFrom) m_pSection->FlushIndexes();
+  return m_nIndex;
 }
 
 BOOL CXTPReportRow::IsLockExpand() const {
@@ -83,8 +89,9 @@ BOOL CXTPReportRow::IsLastTreeRow() const {
 }
 
 BOOL CXTPReportRow::IsFocused() const {
-  return m_pSection && m_pSection->GetRows() && m_nIndex != -1 &&
-         m_pSection->GetRows()->GetFocusedRowIndex() == m_nIndex;
+  const int nIndex = GetIndex();
+  return m_pSection && m_pSection->GetRows() && nIndex != -1 &&
+         m_pSection->GetRows()->GetFocusedRowIndex() == nIndex;
 }
 
 BOOL CXTPReportRow::IsSelected() const {
@@ -106,8 +113,9 @@ void CXTPReportRow::SetSelected(BOOL bSelected) {
 
 void CXTPReportRow::SelectChilds() {
   if (m_pControl == nullptr || !m_pControl->IsMultipleSelection() || !HasChildren() ||
-      !m_bExpanded || m_nIndex == -1)
+      !m_bExpanded || GetIndex() == -1)
     return;
+  const int nIndex = GetIndex();
   CXTPReportRows* pRows = m_pChilds;
   int nLast = -1;
   while (pRows && pRows->GetCount() > 0) {
@@ -116,9 +124,9 @@ void CXTPReportRow::SelectChilds() {
     nLast = pLast->GetIndex();
     pRows = pLast->HasChildren() && pLast->IsExpanded() ? pLast->m_pChilds : nullptr;
   }
-  if (nLast < m_nIndex + 1) return;
+  if (nLast < nIndex + 1) return;
   m_pControl->BeginUpdate();
-  m_pControl->GetSelectedRows()->AddBlock(m_nIndex + 1, nLast);
+  m_pControl->GetSelectedRows()->AddBlock(nIndex + 1, nLast);
   m_pControl->EndUpdate();
 }
 

@@ -29,7 +29,7 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // flags; not its tree links or lock.
   virtual void InitRow(CXTPReportRow* pRow);
   virtual CXTPReportRecord* GetRecord() const { return m_pRecord; }
-  virtual int GetIndex() const { return m_nIndex; }
+  virtual int GetIndex() const;
   virtual BOOL IsFocused() const;
   virtual BOOL IsSelected() const;
   virtual BOOL IsExpanded() const { return m_bExpanded; }

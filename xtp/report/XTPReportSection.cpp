@@ -195,6 +195,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
   // The focused record must outlive the rows that hold it.
   if (pFocused) pFocused->InternalAddRef();
   m_pRows->Clear(TRUE);
+  m_nStaleIndexFrom = INT_MAX;
   m_pTree->Clear(TRUE);
 
   if (IsVirtualMode()) {
@@ -285,6 +286,7 @@ void CXTPReportSection::ReSortRows() {
   if (pFocused) pFocused->InternalAddRef();
   SortTree(m_pTree);
   m_pRows->Clear(TRUE);
+  m_nStaleIndexFrom = INT_MAX;
   for (int i = 0; i < m_pTree->GetCount(); i++) {
     CXTPReportRow* pRow = m_pTree->GetAt(i);
     InsertRow(m_pRows->GetCount(), pRow);
@@ -310,12 +312,22 @@ void CXTPReportSection::ReSortRows() {
 // --- Shown rows
 
 void CXTPReportSection::RenumberFrom(int nStart) {
-  const int nCount = m_pRows->GetCount();
   if (m_pRows->IsVirtualMode()) {
+    const int nCount = m_pRows->GetCount();
     if (nCount > 0) m_pRows->GetAt(nCount - 1);
     return;
   }
-  for (int i = std::max(nStart, 0); i < nCount; i++) m_pRows->m_arrRows[i]->SetIndex(i);
+  // Renumbered when an index is next asked for: expanding or collapsing
+  // every row then renumbers once, not once per row.
+  m_nStaleIndexFrom = std::min(m_nStaleIndexFrom, std::max(nStart, 0));
+}
+
+void CXTPReportSection::FlushIndexes() {
+  const int nFrom = m_nStaleIndexFrom;
+  m_nStaleIndexFrom = INT_MAX;
+  CXTPReportRow** pRows = m_pRows->m_arrRows.GetData();
+  const int nCount = static_cast<int>(m_pRows->m_arrRows.GetSize());
+  for (int i = nFrom; i < nCount; i++) pRows[i]->m_nIndex = i;
 }
 
 CXTPReportSelectedRows* CXTPReportSection::GetOwnSelection() const {
@@ -354,6 +366,7 @@ int CXTPReportSection::ExpandRow(int nIndex, CXTPReportRow* pRow) {
   for (int i = 0; i < nCount; i++) {
     CXTPReportRow* pChild = rows[static_cast<size_t>(i)];
     m_pRows->m_arrRows[nIndex + 1 + i] = pChild;
+    pChild->m_nIndex = nIndex + 1 + i;
     pChild->InternalAddRef();
     pChild->m_pSection = this;
     pChild->SetVisible(TRUE);
@@ -401,6 +414,7 @@ void CXTPReportSection::CollapseAll() {
   for (int i = m_pRows->GetCount() - 1; i >= 0; i--)
     if (CXTPReportRow* pRow = m_pRows->GetAt(i)) pRow->SetExpandedInternal(FALSE, FALSE, bNotify);
   if (!bNotify) RefreshIndexesFrom(0);
+  FlushIndexes();
 }
 
 void CXTPReportSection::ExpandAll(BOOL) {
@@ -408,6 +422,7 @@ void CXTPReportSection::ExpandAll(BOOL) {
   for (int i = m_pRows->GetCount() - 1; i >= 0; i--)
     if (CXTPReportRow* pRow = m_pRows->GetAt(i)) pRow->SetExpandedInternal(TRUE, FALSE, bNotify);
   if (!bNotify) RefreshIndexesFrom(0);
+  FlushIndexes();
 }
 
 // --- Records
@@ -419,6 +434,7 @@ CXTPReportRecord* CXTPReportSection::AddRecord(CXTPReportRecord* pRecord) {
 void CXTPReportSection::ResetContent() {
   if (m_pRecords) m_pRecords->RemoveAll();
   m_pRows->Clear(TRUE);
+  m_nStaleIndexFrom = INT_MAX;
   m_pTree->Clear(TRUE);
 }
 

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <climits>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/base/XTPPaintManagerColor.h"
@@ -106,6 +108,11 @@ class CXTPReportSection : public CCmdTarget {
   int m_nScrollOffset = 0;
   int m_nSectionType;
   CUIntArray m_arrSortedIndexes;
+  // Shown rows whose index is at least this may stand at another place
+  // now; the first row asked for its index renumbers them.
+  int m_nStaleIndexFrom = INT_MAX;
+
+  void FlushIndexes();
 
   CXTPReportSection(const CXTPReportSection&) = delete;
   CXTPReportSection& operator=(const CXTPReportSection&) = delete;
