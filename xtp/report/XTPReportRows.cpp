@@ -174,8 +174,11 @@ int CompareRowSortStrings(int nStrings, const wchar_t* p1, const wchar_t* p2) {
 // compared in place, the record index for ties, and the row's position in
 // the side tables (its row, record and the fields of every column).
 struct RowSortKey {
-  double dValue;
-  const wchar_t* pszText;
+  union {
+    double dValue;
+    const wchar_t* pszText;
+  };
+  CXTPReportRecord* pRecord;
   int nKind;
   int nRecordIndex;
   int nRow;
@@ -551,6 +554,7 @@ void CXTPReportRows::Sort() {
         field.pszPooled = pool.data() + field.nPooled;
     }
     RowSortKey& key = keys[i];
+    key.pRecord = records[i];
     key.nRow = static_cast<int>(i);
     key.nRecordIndex = records[i] ? records[i]->GetIndex() : 0;
     key.nKind = first.pItem == nullptr ? kKeyMissing : kKeyAsk;
@@ -565,11 +569,9 @@ void CXTPReportRows::Sort() {
   }
   const int nCommonStrings = pCommonRecords && pCommonRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
   StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
-    CXTPReportRecord* pRecordA = records[static_cast<size_t>(a.nRow)];
-    CXTPReportRecord* pRecordB = records[static_cast<size_t>(b.nRow)];
-    if (pRecordA == nullptr || pRecordB == nullptr)
+    if (a.pRecord == nullptr || b.pRecord == nullptr)
       return CompareRows(rows[static_cast<size_t>(a.nRow)], rows[static_cast<size_t>(b.nRow)]) > 0;
-    if (pRecordA == pRecordB) return false;
+    if (a.pRecord == b.pRecord) return false;
     size_t c = 0;
     if (a.nKind == kKeyNumber && b.nKind == kKeyNumber) {
       if (a.dValue != b.dValue) return columns[0].bIncreasing ? a.dValue > b.dValue : a.dValue < b.dValue;

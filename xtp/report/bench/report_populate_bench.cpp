@@ -162,6 +162,8 @@ int main() {
     const Data data = MakeData(sizes[s], 1000);
     Report r;
     r.Fill(data);
+    r.Order(-1, -1);
+    const double tUnsorted = r.TimePopulate();
     r.Order(0, -1);
     tText[s] = r.TimePopulate();
     r.Order(1, -1);
@@ -173,6 +175,9 @@ int main() {
     const double tBareText = TimeBareSort(data.texts);
     const double tBareNumber = TimeBareSort(data.numbers);
     const double tBarePairs = TimeBareSort(pairs);
+    // The floor under every bound: making and releasing the rows alone.
+    printf("%d rows: unsorted %.1f ms: %.2f x the bare Number sort\n", sizes[s], tUnsorted * 1e3,
+           tUnsorted / tBareNumber);
     printf("%d rows: by Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s], tText[s] * 1e3,
            tBareText * 1e3, tText[s] / tBareText);
     printf("%d rows: by Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
