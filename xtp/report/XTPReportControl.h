@@ -40,22 +40,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // Registers "XTPReport" once per process.
   static BOOL RegisterWindowClass();
 
-  // Row factories: record rows, group rows, and rows on the default
-  // allocator (which nothing calls). Each row comes with one reference.
-  virtual CXTPReportRow* CreateRow();
-  virtual CXTPReportGroupRow* CreateGroupRow();
-  virtual CXTPReportRow* CreateHeaderFooterRow();
-
-  // Rebuilds the rows of all three sections; the selection is cleared
-  // first (the owner may refuse) and the focused or first row selected.
-  virtual void Populate();
-  virtual void ReSortRows();
-  // TRUE hides the record.
-  virtual BOOL IsRecordFiltered(CXTPReportRecord* pRecord, CString strFilterText,
-                                BOOL bIncludePreview);
-  virtual BOOL IsRecordFilteredByText(CXTPReportRecord* pRecord, CString strFilterText,
-                                      BOOL bIncludePreview);
-
+  // The control's own virtual operations that exist so far, in their slot
+  // order; the others join with the work they belong to.
   // Record operations go to the body section.
   virtual CXTPReportRecord* AddRecord(CXTPReportRecord* pRecord);
   virtual void InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord = nullptr,
@@ -64,14 +50,34 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
                             BOOL bRemoveFromParent = TRUE);
   virtual BOOL RemoveRow(CXTPReportRow* pRow, BOOL bAdjustLayout = TRUE);
   virtual void UpdateRecord(CXTPReportRecord* pRecord, BOOL bUpdateChildren = FALSE);
+  // Rebuilds the rows of all three sections; the selection is cleared
+  // first (the owner may refuse) and the focused or first row selected.
+  virtual void Populate();
   virtual void PopulateHeaderRows();
   virtual void PopulateFooterRows();
-  virtual int InsertRow(int nIndex, CXTPReportRow* pRow);
+  // Layout and scroll bars belong to the layout's own work (empty until
+  // then); a subclassed window asks for them at once.
+  virtual void AdjustScrollBars();
+  virtual void AdjustLayout();
   virtual CString GetFilterText() const { return m_strFilterText; }
   virtual void SetFilterText(LPCTSTR pszFilterText) { m_strFilterText = pszFilterText ? pszFilterText : L""; }
   virtual BOOL IsFilterHiddenColumns() const { return m_bFilterHiddenColumns; }
   virtual void SetFilterHiddenColumns(BOOL bFilter) { m_bFilterHiddenColumns = bFilter; }
   virtual void SetRowsCompareFunc(XTPReportRowsCompareFunc pFunc) { m_pRowsCompareFunc = pFunc; }
+  virtual void ReSortRows();
+  virtual int InsertRow(int nIndex, CXTPReportRow* pRow);
+  // TRUE hides the record.
+  virtual BOOL IsRecordFiltered(CXTPReportRecord* pRecord, CString strFilterText,
+                                BOOL bIncludePreview);
+  // Row factories: record rows, group rows, and rows on the default
+  // allocator (which nothing calls). Each row comes with one reference.
+  virtual CXTPReportRow* CreateRow();
+  virtual CXTPReportGroupRow* CreateGroupRow();
+  virtual CXTPReportRow* CreateHeaderFooterRow();
+
+  // The word search of the filter: TRUE when a word is found nowhere.
+  BOOL IsRecordFilteredByText(CXTPReportRecord* pRecord, CString strFilterText,
+                              BOOL bIncludePreview);
 
   void CollapseAll();
   void ExpandAll(BOOL bRecursive = FALSE);
@@ -244,11 +250,6 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   std::vector<std::wstring> m_arrFilterWords;
 
  public:
-
-  // Layout and scroll bars belong to the layout's own work (empty until
-  // then); a subclassed window asks for them at once.
-  virtual void AdjustLayout();
-  virtual void AdjustScrollBars();
 
  protected:
   void PreSubclassWindow() override;
