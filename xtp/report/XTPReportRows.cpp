@@ -173,18 +173,20 @@ int CompareRowSortStrings(int nStrings, const wchar_t* p1, const wchar_t* p2) {
 // What the sort moves: the first key column's value when it can be
 // compared in place, the record index for ties, and the row's position in
 // the side tables (its row, record and the fields of every column).
+union RowSortValue {
+  double dValue;
+  const wchar_t* pszText;
+};
+constexpr size_t kRowSortInline = 2;  // key columns kept in the element
 struct RowSortKey {
-  union {
-    double dValue;
-    const wchar_t* pszText;
-  };
+  RowSortValue values[kRowSortInline];
   CXTPReportRecord* pRecord;
-  int nKind;
+  int nKinds[kRowSortInline];
   int nRecordIndex;
   int nRow;
 };
 
-// The first column's kinds in the key: a number, a pooled caption of the
+// The first columns' kinds in the key: a number, a pooled caption of the
 // common string order, an item without that (asked through the side
 // field), or no item at all.
 enum : int { kKeyNumber, kKeyText, kKeyAsk, kKeyMissing };
@@ -543,11 +545,12 @@ void CXTPReportRows::Sort() {
     }
   }
   // Captions compared in place share one collection's string order.
-  CXTPReportRecords* pCommonRecords = nullptr;
-  for (INT_PTR i = 0; i < nCount && pCommonRecords == nullptr; i++)
-    if (fields[i * nColumns].nKind == RowSortField::kText) pCommonRecords = fields[i * nColumns].pRecords;
+  const size_t nInline = std::min(nColumns, kRowSortInline);
+  CXTPReportRecords* pCommonRecords[kRowSortInline] = {};
+  for (size_t c = 0; c < nInline; c++)
+    for (INT_PTR i = 0; i < nCount && pCommonRecords[c] == nullptr; i++)
+      if (fields[i * nColumns + c].nKind == RowSortField::kText) pCommonRecords[c] = fields[i * nColumns + c].pRecords;
   for (INT_PTR i = 0; i < nCount; i++) {
-    RowSortField& first = fields[i * nColumns];
     for (size_t c = 0; c < nColumns; c++) {
       RowSortField& field = fields[i * nColumns + c];
       if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk)
@@ -557,31 +560,40 @@ void CXTPReportRows::Sort() {
     key.pRecord = records[i];
     key.nRow = static_cast<int>(i);
     key.nRecordIndex = records[i] ? records[i]->GetIndex() : 0;
-    key.nKind = first.pItem == nullptr ? kKeyMissing : kKeyAsk;
-    if (first.nKind == RowSortField::kNumber) {
-      key.nKind = kKeyNumber;
-      key.dValue = first.dValue;
-    } else if (first.nKind == RowSortField::kText && first.nStrings != kStringsAsk &&
-               first.pRecords == pCommonRecords) {
-      key.nKind = kKeyText;
-      key.pszText = first.pszPooled;
+    for (size_t c = 0; c < nInline; c++) {
+      const RowSortField& field = fields[i * nColumns + c];
+      key.nKinds[c] = field.pItem == nullptr ? kKeyMissing : kKeyAsk;
+      if (field.nKind == RowSortField::kNumber) {
+        key.nKinds[c] = kKeyNumber;
+        key.values[c].dValue = field.dValue;
+      } else if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk &&
+                 field.pRecords == pCommonRecords[c]) {
+        key.nKinds[c] = kKeyText;
+        key.values[c].pszText = field.pszPooled;
+      }
     }
   }
-  const int nCommonStrings = pCommonRecords && pCommonRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
+  int nCommonStrings[kRowSortInline];
+  for (size_t c = 0; c < kRowSortInline; c++)
+    nCommonStrings[c] = pCommonRecords[c] && pCommonRecords[c]->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
   StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
     if (a.pRecord == nullptr || b.pRecord == nullptr)
       return CompareRows(rows[static_cast<size_t>(a.nRow)], rows[static_cast<size_t>(b.nRow)]) > 0;
     if (a.pRecord == b.pRecord) return false;
     size_t c = 0;
-    if (a.nKind == kKeyNumber && b.nKind == kKeyNumber) {
-      if (a.dValue != b.dValue) return columns[0].bIncreasing ? a.dValue > b.dValue : a.dValue < b.dValue;
-      c = 1;
-    } else if (a.nKind == kKeyText && b.nKind == kKeyText) {
-      const int nResult = CompareRowSortStrings(nCommonStrings, a.pszText, b.pszText);
-      if (nResult != 0) return columns[0].bIncreasing ? nResult > 0 : nResult < 0;
-      c = 1;
-    } else if (a.nKind == kKeyMissing || b.nKind == kKeyMissing) {
-      c = 1;
+    for (; c < nInline; c++) {
+      const int nKindA = a.nKinds[c], nKindB = b.nKinds[c];
+      if (nKindA == kKeyMissing || nKindB == kKeyMissing) continue;
+      int nResult;
+      if (nKindA == kKeyNumber && nKindB == kKeyNumber) {
+        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
+        nResult = d1 == d2 ? 0 : (d1 > d2 ? 1 : -1);
+      } else if (nKindA == kKeyText && nKindB == kKeyText) {
+        nResult = CompareRowSortStrings(nCommonStrings[c], a.values[c].pszText, b.values[c].pszText);
+      } else {
+        break;  // asked through the side fields from here on
+      }
+      if (nResult != 0) return columns[c].bIncreasing ? nResult > 0 : nResult < 0;
     }
     const RowSortField* pFieldsA = fields.data() + static_cast<size_t>(a.nRow) * nColumns;
     const RowSortField* pFieldsB = fields.data() + static_cast<size_t>(b.nRow) * nColumns;

@@ -1,6 +1,7 @@
 #include "xtp/report/XTPReportSection.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "xtp/report/XTPReportBorder.h"
@@ -29,6 +30,16 @@ CString GroupCaptionOf(CXTPReportRecord* pRecord, CXTPReportColumn* pColumn) {
   CXTPReportRecordItem* pItem =
       pRecord && pColumn ? pRecord->GetItem(pColumn->GetItemIndex()) : nullptr;
   return pItem ? pItem->GetGroupCaption(pColumn) : CString();
+}
+
+// The collection's string comparison finds the captions equal. Equal
+// texts are equal in either case rule of the base collection, so only a
+// difference asks it.
+bool SameGroupCaption(CXTPReportRecords* pRecords, const CString& str1, const CString& str2) {
+  const std::type_info& type = typeid(*pRecords);
+  const bool bBase = type == typeid(CXTPReportRecords) || type == typeid(CXTPReportRecordsHeap);
+  if (bBase && str1 == str2) return true;
+  return pRecords->CompareStrings(str1, str2) == 0;
 }
 
 BOOL AncestorsExpanded(const CXTPReportRow* pRow) {
@@ -222,7 +233,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
           const CString strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
           CXTPReportGroupRow* pCurrentGroup =
               pCurrent && pCurrent->IsGroupRow() ? static_cast<CXTPReportGroupRow*>(pCurrent) : nullptr;
-          if (pCurrentGroup && m_pRecords->CompareStrings(pCurrentGroup->GetCaption(), strCaption) == 0) {
+          if (pCurrentGroup && SameGroupCaption(m_pRecords, pCurrentGroup->GetCaption(), strCaption)) {
             pLastGroup = pCurrent;
             if (pCurrent->HasChildren()) {
               CXTPReportRows* pChilds = pCurrent->GetChilds(FALSE);
