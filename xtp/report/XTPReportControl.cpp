@@ -1,17 +1,41 @@
 #include "xtp/report/XTPReportControl.h"
 
 #include <cstdlib>
+#include <cwchar>
 
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/report/XTPReportBorder.h"
+#include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItem.h"
+#include "xtp/report/XTPReportRecordItemPreview.h"
+#include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
+#include "xtp/report/XTPReportSelectedRows.h"
 
 namespace {
 constexpr wchar_t kReportClassName[] = L"XTPReport";
 // One item record of a notification and the trailing pointer of -74.
 constexpr size_t kToolTipInfoRecordSize = 64 + sizeof(void*);
+
+// Lower-cases in place with the system's mapping.
+void LowerReportText(std::wstring& text) {
+  if (!text.empty()) ::CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+}
+
+std::wstring LowerReportCaption(const CString& strCaption) {
+  std::wstring text(static_cast<LPCWSTR>(strCaption), static_cast<size_t>(strCaption.GetLength()));
+  LowerReportText(text);
+  return text;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CXTPReportControl, CWnd)
@@ -25,8 +49,27 @@ CXTPReportControl::CXTPReportControl() {
   (void)bRegistered;
   UINT nLines = 3;
   if (::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) m_nWheelLines = nLines;
+  m_pSections = new CXTPReportSections(this);
+  m_pSectionHeader = m_pSections->GetAt(0);
+  m_pSectionBody = m_pSections->GetAt(1);
+  m_pSectionFooter = m_pSections->GetAt(2);
+  m_pSectionScroll = m_pSectionBody;
+  m_pSectionHeader->m_nHeightMode = 2;
+  m_pSectionHeader->m_nDividerPosition = 1;
+  m_pSectionHeader->m_nDividerStyle = 1;
+  m_pSectionBody->m_nHeightMode = 3;
+  m_pSectionBody->m_bAllowGroup = TRUE;
+  m_pSectionBody->m_bAllowSort = TRUE;
+  m_pSectionBody->m_bAllowFilter = TRUE;
+  m_pSectionBody->m_bVisible = TRUE;
+  m_pSectionFooter->m_nHeightMode = 2;
+  m_pSectionFooter->m_nDividerPosition = 0;
+  m_pSectionFooter->m_nDividerStyle = 1;
+  m_pSectionFooter->GetBorder()->GetBorderThickness()->SetTop(1);
+  m_pRows = m_pSectionBody->GetRows();
   m_pColumns = new CXTPReportColumns(this);
   m_uiDelayEditMaxTime = ::GetDoubleClickTime() + 50;
+  m_pSelectedRows = new CXTPReportSelectedRows(this);
   m_pImageManager = new CXTPImageManager();
   m_pToolTipContext = new CXTPToolTipContext();
   m_pCachedToolTipInfo = static_cast<BYTE*>(std::calloc(1, kToolTipInfoRecordSize));
@@ -34,17 +77,25 @@ CXTPReportControl::CXTPReportControl() {
     // No destructor runs for a constructor that throws.
     m_pToolTipContext->InternalRelease();
     m_pImageManager->InternalRelease();
+    m_pSelectedRows->InternalRelease();
     m_pColumns->InternalRelease();
+    delete m_pSections;
     AfxThrowMemoryException();
   }
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  if (m_pSections) m_pSections->ResetContent();
+  if (m_pSelectedRows) {
+    m_pSelectedRows->Clear();
+    m_pSelectedRows->InternalRelease();
+  }
   if (m_pColumns) m_pColumns->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
   std::free(m_pCachedToolTipInfo);
   if (m_hbmpWatermark) ::DeleteObject(m_hbmpWatermark);
+  delete m_pSections;
 }
 
 BOOL CXTPReportControl::RegisterWindowClass() {
@@ -95,4 +146,190 @@ void CXTPReportControl::RedrawControl() {
 
 CXTPReportRow* CXTPReportControl::CreateRow() { return new CXTPReportRow_Batch(); }
 
+CXTPReportGroupRow* CXTPReportControl::CreateGroupRow() { return new CXTPReportGroupRow_Batch(); }
+
 CXTPReportRow* CXTPReportControl::CreateHeaderFooterRow() { return new CXTPReportHeaderFooterRow(); }
+
+// --- Sections and populating
+
+CXTPReportRecords* CXTPReportControl::GetRecords() const { return m_pSectionBody->GetRecords(); }
+
+CXTPReportRow* CXTPReportControl::GetFocusedRow() const { return m_pSections->GetFocusedRow(); }
+
+BOOL CXTPReportControl::IsVirtualMode() const {
+  return m_pSectionBody && m_pSectionBody->GetRecords() && m_pSectionBody->GetRecords()->IsVirtualMode();
+}
+
+void CXTPReportControl::Populate() {
+  BeginUpdate();
+  m_pSelectedRows->Clear();
+  m_pSectionHeader->Populate(FALSE);
+  m_pSectionBody->Populate(FALSE);
+  m_pSectionFooter->Populate(FALSE);
+  AdjustLayout();
+  AdjustScrollBars();
+  CXTPReportRows* pRows = m_pSectionBody->GetRows();
+  if (pRows->GetFocusedRowIndex() == -1) {
+    if (m_pSectionScroll->GetTopRowIndex() != 0) m_pSectionScroll->SetTopRowIndex(0);
+    if (pRows->GetCount() > 0) {
+      pRows->SetFocusedRowIndex(0);
+      if (m_pSectionBody->IsAllowSelection() && m_bInitialSelectionEnable) {
+        CXTPReportRow* pRow = pRows->GetAt(0);
+        while (m_bSkipGroupsFocus && pRow && pRow->IsGroupRow() && pRow->HasChildren())
+          pRow = pRow->GetChilds(FALSE)->GetAt(0);
+        m_pSelectedRows->Select(pRow);
+      }
+    }
+  }
+  EndUpdate();
+}
+
+void CXTPReportControl::ReSortRows() { m_pSections->ReSortRows(); }
+
+CXTPReportRecord* CXTPReportControl::AddRecord(CXTPReportRecord* pRecord) {
+  return m_pSectionBody->AddRecord(pRecord);
+}
+
+void CXTPReportControl::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord,
+                                     int nRowChildIndex, int nRecordChildIndex) {
+  m_pSectionBody->InsertRecord(pRecord, pParentRecord, nRowChildIndex, nRecordChildIndex);
+}
+
+BOOL CXTPReportControl::RemoveRecord(CXTPReportRecord* pRecord, BOOL bAdjustLayout,
+                                     BOOL bRemoveFromParent) {
+  return m_pSectionBody->RemoveRecord(pRecord, bAdjustLayout, bRemoveFromParent);
+}
+
+BOOL CXTPReportControl::RemoveRow(CXTPReportRow* pRow, BOOL bAdjustLayout) {
+  return m_pSectionBody->RemoveRow(pRow, bAdjustLayout);
+}
+
+void CXTPReportControl::UpdateRecord(CXTPReportRecord* pRecord, BOOL bUpdateChildren) {
+  m_pSectionBody->UpdateRecord(pRecord, bUpdateChildren);
+}
+
+void CXTPReportControl::PopulateHeaderRows() { m_pSectionHeader->Populate(TRUE); }
+void CXTPReportControl::PopulateFooterRows() { m_pSectionFooter->Populate(TRUE); }
+
+int CXTPReportControl::InsertRow(int nIndex, CXTPReportRow* pRow) {
+  return m_pSectionBody->InsertRow(nIndex, pRow);
+}
+
+void CXTPReportControl::CollapseAll() {
+  BeginUpdate();
+  m_pSectionBody->CollapseAll();
+  AdjustScrollBars();
+  EndUpdate();
+}
+
+void CXTPReportControl::ExpandAll(BOOL bRecursive) {
+  BeginUpdate();
+  m_pSectionBody->ExpandAll(bRecursive);
+  AdjustScrollBars();
+  EndUpdate();
+}
+
+void CXTPReportControl::DeselectGroupRows() {
+  if (!m_bSelectionExcludeGroupRows || IsVirtualMode()) return;
+  CXTPReportRows* pRows = m_pSectionBody->GetRows();
+  for (int i = 0; i < pRows->GetCount(); i++) {
+    CXTPReportRow* pRow = pRows->GetAt(i);
+    if (pRow && pRow->IsGroupRow() && pRow->IsSelected()) pRow->SetSelected(FALSE);
+  }
+}
+
+// --- Filter
+
+BOOL CXTPReportControl::IsRecordFiltered(CXTPReportRecord* pRecord, CString strFilterText,
+                                         BOOL bIncludePreview) {
+  if (pRecord == nullptr) return FALSE;
+  if (pRecord->IsFiltered()) return TRUE;
+  if (strFilterText.IsEmpty()) return FALSE;
+  if (m_nParentFilterMode != 0 && pRecord->HasChildren()) {
+    CXTPReportRecords* pChildren = pRecord->GetChilds();
+    for (int i = 0; i < pChildren->GetCount(); i++)
+      if (!IsRecordFiltered(pChildren->GetAt(i), strFilterText, bIncludePreview)) return FALSE;
+    if (m_nParentFilterMode == 2) return TRUE;
+  }
+  return IsRecordFilteredByText(pRecord, strFilterText, bIncludePreview);
+}
+
+BOOL CXTPReportControl::IsRecordFilteredByText(CXTPReportRecord* pRecord, CString strFilterText,
+                                               BOOL bIncludePreview) {
+  if (pRecord == nullptr) return FALSE;
+  if (pRecord->IsFiltered()) return TRUE;
+  if (strFilterText.IsEmpty()) return FALSE;
+  const BOOL bSearchHidden = IsFilterHiddenColumns();
+  if (strFilterText != m_strFilterWordsOf || !m_bFilterWordsTabOnly != !m_bFilterTabOnly) {
+    // Split once per text: runs of separators give no empty word.
+    m_arrFilterWords.clear();
+    const wchar_t* pszSeparators = m_bFilterTabOnly ? L"\t" : L" \t";
+    const std::wstring text(static_cast<LPCWSTR>(strFilterText),
+                            static_cast<size_t>(strFilterText.GetLength()));
+    size_t nPos = 0;
+    while ((nPos = text.find_first_not_of(pszSeparators, nPos)) != std::wstring::npos) {
+      const size_t nEnd = text.find_first_of(pszSeparators, nPos);
+      std::wstring word = text.substr(nPos, nEnd == std::wstring::npos ? std::wstring::npos : nEnd - nPos);
+      LowerReportText(word);
+      m_arrFilterWords.push_back(word);
+      nPos = nEnd;
+    }
+    m_strFilterWordsOf = strFilterText;
+    m_bFilterWordsTabOnly = m_bFilterTabOnly;
+  }
+  // Captions are lower-cased once per record and column, on first need.
+  const int nColumns = m_pColumns->GetCount();
+  std::vector<std::wstring> captions(static_cast<size_t>(nColumns));
+  std::vector<char> lowered(static_cast<size_t>(nColumns), 0);
+  for (const std::wstring& word : m_arrFilterWords) {
+    BOOL bFound = FALSE;
+    for (int c = 0; c < nColumns && !bFound; c++) {
+      CXTPReportColumn* pColumn = m_pColumns->GetAt(c);
+      if (!(pColumn->IsVisible() || bSearchHidden) || !pColumn->m_bFilterable) continue;
+      CXTPReportRecordItem* pItem = pRecord->GetItem(pColumn->GetItemIndex());
+      if (pItem == nullptr) continue;
+      if (!lowered[static_cast<size_t>(c)]) {
+        captions[static_cast<size_t>(c)] = LowerReportCaption(pItem->GetCaption(pColumn));
+        lowered[static_cast<size_t>(c)] = 1;
+      }
+      bFound = captions[static_cast<size_t>(c)].find(word) != std::wstring::npos;
+    }
+    if (!bFound && bIncludePreview) {
+      CXTPReportRecordItemPreview* pPreview = pRecord->GetItemPreview();
+      if (pPreview == nullptr) return TRUE;
+      bFound = LowerReportCaption(pPreview->GetCaption(nullptr)).find(word) != std::wstring::npos;
+    }
+    if (!bFound) return TRUE;
+  }
+  return FALSE;
+}
+
+// --- Notifications
+
+LRESULT CXTPReportControl::SendNotifyMessage(UINT nMessage, NMHDR* pNMHDR) const {
+  HWND hWnd = GetSafeHwnd();
+  if (hWnd == nullptr) return 0;
+  NMHDR nmhdr = {};
+  if (pNMHDR == nullptr) pNMHDR = &nmhdr;
+  pNMHDR->hwndFrom = hWnd;
+  pNMHDR->idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(hWnd));
+  pNMHDR->code = nMessage;
+  CWnd* pOwner = GetOwner();
+  HWND hOwner = pOwner ? pOwner->GetSafeHwnd() : nullptr;
+  if (hOwner == nullptr || !::IsWindow(hOwner)) return 0;
+  return ::SendMessageW(hOwner, WM_NOTIFY, static_cast<WPARAM>(pNMHDR->idFrom),
+                        reinterpret_cast<LPARAM>(pNMHDR));
+}
+
+LRESULT CXTPReportControl::SendMessageToParent(CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
+                                               CXTPReportColumn* pColumn, UINT nMessage,
+                                               POINT* pPoint, int nHyperlink) const {
+  if (GetSafeHwnd() == nullptr) return 0;
+  XTP_NM_REPORTRECORDITEM nm = {};
+  nm.pRow = pRow;
+  nm.pItem = pItem;
+  nm.pColumn = pColumn;
+  nm.nHyperlink = nHyperlink;
+  if (pPoint) nm.pt = *pPoint;
+  return SendNotifyMessage(nMessage, &nm.hdr);
+}

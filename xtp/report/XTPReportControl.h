@@ -1,9 +1,9 @@
 // The report window: records shown as rows of cells under a column header.
 // This file holds the object model: the fields with their defaults, the
-// owned objects, window creation and the redraw rule. Objects whose classes
-// come later (sections, header, paint manager, behaviour, navigators,
-// selected rows, tip, in-place windows, drop target) have their slots here,
-// empty until their classes exist; nothing here reads them.
+// owned objects, window creation, the redraw rule, populating and the
+// record filter. Objects whose classes come later (header, paint manager,
+// behaviour, navigators, tip, in-place windows, drop target) have their
+// slots here, empty until their classes exist; nothing here reads them.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,9 @@
 #include "mfc/Win.h"
 #include "xtp/common/XTPAccessible.h"
 #include "xtp/report/XTPReportDefines.h"
+
+#include <string>
+#include <vector>
 
 class CXTPImageManager;
 class CXTPToolTipContext;
@@ -37,10 +40,62 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // Registers "XTPReport" once per process.
   static BOOL RegisterWindowClass();
 
-  // Row factories: record rows, and rows on the default allocator (which
-  // nothing calls). Each row comes with one reference.
+  // The control's own virtual operations that exist so far, in their slot
+  // order; the others join with the work they belong to.
+  // Record operations go to the body section.
+  virtual CXTPReportRecord* AddRecord(CXTPReportRecord* pRecord);
+  virtual void InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord = nullptr,
+                            int nRowChildIndex = -1, int nRecordChildIndex = -1);
+  virtual BOOL RemoveRecord(CXTPReportRecord* pRecord, BOOL bAdjustLayout = TRUE,
+                            BOOL bRemoveFromParent = TRUE);
+  virtual BOOL RemoveRow(CXTPReportRow* pRow, BOOL bAdjustLayout = TRUE);
+  virtual void UpdateRecord(CXTPReportRecord* pRecord, BOOL bUpdateChildren = FALSE);
+  // Rebuilds the rows of all three sections; the selection is cleared
+  // first (the owner may refuse) and the focused or first row selected.
+  virtual void Populate();
+  virtual void PopulateHeaderRows();
+  virtual void PopulateFooterRows();
+  // Layout and scroll bars belong to the layout's own work (empty until
+  // then); a subclassed window asks for them at once.
+  virtual void AdjustScrollBars();
+  virtual void AdjustLayout();
+  virtual CString GetFilterText() const { return m_strFilterText; }
+  virtual void SetFilterText(LPCTSTR pszFilterText) { m_strFilterText = pszFilterText ? pszFilterText : L""; }
+  virtual BOOL IsFilterHiddenColumns() const { return m_bFilterHiddenColumns; }
+  virtual void SetFilterHiddenColumns(BOOL bFilter) { m_bFilterHiddenColumns = bFilter; }
+  virtual void SetRowsCompareFunc(XTPReportRowsCompareFunc pFunc) { m_pRowsCompareFunc = pFunc; }
+  virtual void ReSortRows();
+  virtual int InsertRow(int nIndex, CXTPReportRow* pRow);
+  // TRUE hides the record.
+  virtual BOOL IsRecordFiltered(CXTPReportRecord* pRecord, CString strFilterText,
+                                BOOL bIncludePreview);
+  // Row factories: record rows, group rows, and rows on the default
+  // allocator (which nothing calls). Each row comes with one reference.
   virtual CXTPReportRow* CreateRow();
+  virtual CXTPReportGroupRow* CreateGroupRow();
   virtual CXTPReportRow* CreateHeaderFooterRow();
+
+  // The word search of the filter: TRUE when a word is found nowhere.
+  BOOL IsRecordFilteredByText(CXTPReportRecord* pRecord, CString strFilterText,
+                              BOOL bIncludePreview);
+
+  void CollapseAll();
+  void ExpandAll(BOOL bRecursive = FALSE);
+  BOOL IsVirtualMode() const;
+  // Unselects every group row of the body while they are kept out of the
+  // selection.
+  void DeselectGroupRows();
+
+  // WM_NOTIFY to the owner window, else the parent; 0 without a window.
+  LRESULT SendNotifyMessage(UINT nMessage, NMHDR* pNMHDR = nullptr) const;
+  LRESULT SendMessageToParent(CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
+                              CXTPReportColumn* pColumn, UINT nMessage, POINT* pPoint,
+                              int nHyperlink = -1) const;
+
+  // The paint manager's preview mode; off until a paint manager is there.
+  BOOL IsPreviewMode() const { return FALSE; }
+  // The behaviour's row notifications: on, as the behaviour is made.
+  BOOL IsRowExpandNotify() const { return TRUE; }
 
   void BeginUpdate() { m_nLockUpdateCount++; }
   // Only the outermost end invalidates.
@@ -52,6 +107,13 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   CXTPReportHeader* GetReportHeader() const { return m_pReportHeader; }
   CXTPReportPaintManager* GetPaintManager() const { return m_pPaintManager; }
   CXTPReportRows* GetRows() const { return m_pRows; }
+  CXTPReportRecords* GetRecords() const;
+  CXTPReportSections* GetSections() const { return m_pSections; }
+  CXTPReportSection* GetSectionHeader() const { return m_pSectionHeader; }
+  CXTPReportSection* GetSectionBody() const { return m_pSectionBody; }
+  CXTPReportSection* GetSectionFooter() const { return m_pSectionFooter; }
+  CXTPReportSelectedRows* GetSelectedRows() const { return m_pSelectedRows; }
+  CXTPReportRow* GetFocusedRow() const;
   CXTPImageManager* GetImageManager() const { return m_pImageManager; }
   CXTPToolTipContext* GetToolTipContext() const { return m_pToolTipContext; }
   CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
@@ -181,10 +243,13 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   BOOL m_bSelectionClearOnEmptyClick = FALSE;
   BOOL m_bShowSelectionWithoutFocus = FALSE;
 
-  // Layout and scroll bars belong to the layout's own work (empty until
-  // then); a subclassed window asks for them at once.
-  virtual void AdjustLayout();
-  virtual void AdjustScrollBars();
+ private:
+  // The lower-cased words of the last filter text, split once.
+  CString m_strFilterWordsOf;
+  BOOL m_bFilterWordsTabOnly = FALSE;
+  std::vector<std::wstring> m_arrFilterWords;
+
+ public:
 
  protected:
   void PreSubclassWindow() override;

@@ -3,6 +3,8 @@
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
+#include "xtp/report/XTPReportSelectedRows.h"
 
 CXTPReportRow::CXTPReportRow() = default;
 
@@ -36,13 +38,19 @@ void CXTPReportRow::InitRow(CXTPReportRow* pRow) {
   m_pSection = pRow->m_pSection;
   m_rcRow = pRow->m_rcRow;
   m_rcCollapse = pRow->m_rcCollapse;
-  m_nIndex = pRow->m_nIndex;
+  m_nIndex = pRow->GetIndex();
   m_nGroupLevel = pRow->m_nGroupLevel;
   m_nRowLevel = pRow->m_nRowLevel;
   m_bVisible = pRow->m_bVisible;
   m_bExpanded = pRow->m_bExpanded;
   m_nPreviewHeight = pRow->m_nPreviewHeight;
   TakeFreeHeight();
+}
+
+int CXTPReportRow::GetIndex() const {
+  // The section renumbers the rows behind a change when one is asked.
+  if (m_pSection && m_nIndex >= m_pSection->m_nStaleIndexFrom) m_pSection->FlushIndexes();
+  return m_nIndex;
 }
 
 BOOL CXTPReportRow::IsLockExpand() const {
@@ -78,4 +86,86 @@ BOOL CXTPReportRow::IsLastTreeRow() const {
   if (m_pParentRow == nullptr || m_pParentRow->m_pChilds == nullptr) return FALSE;
   CXTPReportRows* pSiblings = m_pParentRow->m_pChilds;
   return pSiblings->GetCount() > 0 && pSiblings->GetAt(pSiblings->GetCount() - 1) == this;
+}
+
+BOOL CXTPReportRow::IsFocused() const {
+  const int nIndex = GetIndex();
+  return m_pSection && m_pSection->GetRows() && nIndex != -1 &&
+         m_pSection->GetRows()->GetFocusedRowIndex() == nIndex;
+}
+
+BOOL CXTPReportRow::IsSelected() const {
+  return m_pControl && m_pControl->GetSelectedRows() && m_pControl->GetSelectedRows()->Contains(this);
+}
+
+void CXTPReportRow::SetSelected(BOOL bSelected) {
+  if (m_pControl == nullptr || m_pControl->GetSelectedRows() == nullptr) return;
+  if (!bSelected == !IsSelected()) return;
+  CXTPReportSelectedRows* pSelected = m_pControl->GetSelectedRows();
+  if (bSelected) {
+    if (!m_pControl->IsMultipleSelection()) pSelected->Clear();
+    pSelected->Add(this);
+  } else {
+    pSelected->Remove(this);
+  }
+  m_pControl->RedrawControl();
+}
+
+void CXTPReportRow::SelectChilds() {
+  if (m_pControl == nullptr || !m_pControl->IsMultipleSelection() || !HasChildren() ||
+      !m_bExpanded || GetIndex() == -1)
+    return;
+  const int nIndex = GetIndex();
+  CXTPReportRows* pRows = m_pChilds;
+  int nLast = -1;
+  while (pRows && pRows->GetCount() > 0) {
+    CXTPReportRow* pLast = pRows->GetAt(pRows->GetCount() - 1);
+    if (pLast == nullptr) break;
+    nLast = pLast->GetIndex();
+    pRows = pLast->HasChildren() && pLast->IsExpanded() ? pLast->m_pChilds : nullptr;
+  }
+  if (nLast < nIndex + 1) return;
+  m_pControl->BeginUpdate();
+  m_pControl->GetSelectedRows()->AddBlock(nIndex + 1, nLast);
+  m_pControl->EndUpdate();
+}
+
+void CXTPReportRow::SetExpanded(BOOL bExpanded, BOOL bRecursive) {
+  const BOOL bNotify = m_pControl ? m_pControl->IsRowExpandNotify() : FALSE;
+  if (!bExpanded == !m_bExpanded || !HasChildren()) return;
+  SetExpandedInternal(bExpanded, bRecursive, bNotify);
+  if (!bNotify && m_pSection) m_pSection->RefreshIndexesFrom(0);
+  if (m_pControl) {
+    m_pControl->AdjustLayout();
+    m_pControl->AdjustScrollBars();
+    m_pControl->RedrawControl();
+  }
+}
+
+void CXTPReportRow::SetExpandedInternal(BOOL bExpanded, BOOL bRecursive, BOOL bNotify) {
+  if (!bExpanded == !m_bExpanded || !HasChildren()) return;
+  m_bExpanded = bExpanded;
+  if (m_pRecord) m_pRecord->SetExpanded(bExpanded);
+  if (m_pSection) {
+    if (bExpanded)
+      m_pSection->ExpandRow(GetIndex(), this);
+    else
+      m_pSection->CollapseRow(this);
+  }
+  auto notify = [this](CXTPReportRow* pRow) {
+    if (m_pSection) m_pSection->RefreshIndexesFrom(pRow->GetIndex() < 0 ? 0 : pRow->GetIndex());
+    if (m_pControl && m_pControl->GetSafeHwnd())
+      m_pControl->SendMessageToParent(pRow, nullptr, nullptr, XTP_REPORT_NOTIFY_ROW_EXPAND, nullptr, -1);
+  };
+  if (bNotify) notify(this);
+  if (!bRecursive) return;
+  CXTPReportRows* pChilds = GetChilds(TRUE);
+  if (!bNotify && pChilds->GetCount() > 0 && m_pSection)
+    m_pSection->RefreshIndexesFrom(GetIndex() < 0 ? 0 : GetIndex());
+  for (int i = 0; i < pChilds->GetCount(); i++) {
+    CXTPReportRow* pChild = pChilds->GetAt(i);
+    if (pChild == nullptr) continue;
+    pChild->SetExpandedInternal(bExpanded, bRecursive, bNotify);
+    if (bNotify) notify(pChild);
+  }
 }

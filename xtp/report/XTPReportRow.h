@@ -29,12 +29,20 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // flags; not its tree links or lock.
   virtual void InitRow(CXTPReportRow* pRow);
   virtual CXTPReportRecord* GetRecord() const { return m_pRecord; }
-  virtual int GetIndex() const { return m_nIndex; }
+  virtual int GetIndex() const;
+  virtual BOOL IsFocused() const;
+  virtual BOOL IsSelected() const;
   virtual BOOL IsExpanded() const { return m_bExpanded; }
+  // The user's expand and collapse: lays the control out and redraws.
+  virtual void SetExpanded(BOOL bExpanded, BOOL bRecursive = FALSE);
+  virtual void SetExpandedInternal(BOOL bExpanded, BOOL bRecursive, BOOL bNotify);
   virtual BOOL IsVisible() const { return m_bVisible; }
   virtual void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }
   virtual BOOL IsLockExpand() const;
   virtual void LockExpand(BOOL bLock) { m_bLockExpand = bLock; }
+  virtual void SetSelected(BOOL bSelected);
+  // Selects the shown descendants (multiple selection only).
+  virtual void SelectChilds();
   virtual BOOL IsGroupRow() const { return FALSE; }
   virtual CXTPReportRow* GetParentRow() const { return m_pParentRow; }
   virtual CXTPReportRows* GetParentRows() const { return m_pParentRows; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "mfc/core/Exceptions.h"
@@ -10,8 +11,12 @@
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportControlLocale.h"
+#include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRow.h"
 
 // --- Screen rows
@@ -133,12 +138,101 @@ struct RowSortColumn {
   bool bIncreasing;
 };
 
-// A row with the items of its key columns fetched once.
-struct RowSortKey {
-  CXTPReportRow* pRow;
-  CXTPReportRecord* pRecord;
-  CXTPReportRecordItem** ppItems;
+// One row's key in one column, fetched once. For the item classes whose
+// comparison is known (a number's value, a text's caption in its
+// collection's string order) the value itself is kept, so that comparing
+// needs no call and no visit to the item; any other item is asked.
+struct RowSortField {
+  enum Kind : int { kAsk, kNumber, kText };
+  CXTPReportRecordItem* pItem;
+  int nKind;
+  double dValue;
+  const CString* pText;
+  CXTPReportRecords* pRecords;
+  int nStrings;  // how its collection compares strings
+  // The caption in the sort's own text pool (while building: its offset),
+  // close to the others: comparing then touches little memory.
+  const wchar_t* pszPooled;
+  size_t nPooled;
 };
+
+// The base collection's string order (its CompareStrings) without the
+// call: characters equal as they stand are equal in either case, so only
+// the rest from the first difference goes to the case-blind comparison.
+enum : int { kStringsAsk, kStringsExact, kStringsNoCase };
+
+int CompareRowSortStrings(int nStrings, const wchar_t* p1, const wchar_t* p2) {
+  while (*p1 && *p1 == *p2) {
+    p1++;
+    p2++;
+  }
+  if (nStrings == kStringsExact) return *p1 == *p2 ? 0 : (static_cast<unsigned>(*p1) < static_cast<unsigned>(*p2) ? -1 : 1);
+  return ::_wcsicmp(p1, p2);
+}
+
+// What the sort moves: the first key column's value when it can be
+// compared in place, the record index for ties, and the row's position in
+// the side tables (its row, record and the fields of every column).
+union RowSortValue {
+  double dValue;
+  const wchar_t* pszText;
+};
+constexpr size_t kRowSortInline = 2;  // key columns kept in the element
+struct RowSortKey {
+  RowSortValue values[kRowSortInline];
+  CXTPReportRecord* pRecord;
+  int nKinds[kRowSortInline];
+  int nRecordIndex;
+  int nRow;
+};
+
+// The first columns' kinds in the key: a number, a pooled caption of the
+// common string order, an item without that (asked through the side
+// field), or no item at all.
+enum : int { kKeyNumber, kKeyText, kKeyAsk, kKeyMissing };
+
+RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& column,
+                              std::vector<CString>& texts, std::vector<wchar_t>& pool) {
+  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, kStringsAsk, nullptr, 0};
+  if (pItem == nullptr) return field;
+  // A group column compares group captions: plain items fall back to the
+  // item comparison, which is what is kept here.
+  if (column.bGroup && (pItem->m_nGroupPriority != -1 || !pItem->m_strGroupCaption.IsEmpty()))
+    return field;
+  const std::type_info& type = typeid(*pItem);
+  if (type == typeid(CXTPReportRecordItemNumber)) {
+    field.nKind = RowSortField::kNumber;
+    field.dValue = static_cast<CXTPReportRecordItemNumber*>(pItem)->GetValue();
+  } else if (type == typeid(CXTPReportRecordItemText) && pItem->m_nSortPriority == -1 &&
+             pItem->GetRecord() && pItem->GetRecord()->m_pRecords) {
+    field.nKind = RowSortField::kText;
+    texts.push_back(pItem->GetCaption(column.pColumn));
+    field.pText = &texts.back();
+    field.pRecords = pItem->GetRecord()->m_pRecords;
+    const std::type_info& records = typeid(*field.pRecords);
+    if (records == typeid(CXTPReportRecords) ||
+        records == typeid(CXTPHeapObjectT<CXTPReportRecords, CXTPReportAllocatorDefault>))
+      field.nStrings = field.pRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
+    if (field.nStrings != kStringsAsk) {
+      field.nPooled = pool.size();
+      const CString& strText = texts.back();
+      pool.insert(pool.end(), static_cast<const wchar_t*>(strText),
+                  static_cast<const wchar_t*>(strText) + strText.GetLength() + 1);
+    }
+  }
+  return field;
+}
+
+int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const RowSortColumn& column) {
+  if (a.nKind == RowSortField::kNumber && b.nKind == RowSortField::kNumber)
+    return a.dValue == b.dValue ? 0 : (a.dValue > b.dValue ? 1 : -1);
+  if (a.nKind == RowSortField::kText && b.nKind == RowSortField::kText && a.pRecords == b.pRecords)
+    return a.nStrings != kStringsAsk && b.nStrings == a.nStrings
+               ? CompareRowSortStrings(a.nStrings, a.pszPooled, b.pszPooled)
+                                     : a.pRecords->CompareStrings(*a.pText, *b.pText);
+  return column.bGroup ? a.pItem->CompareGroupCaption(column.pColumn, b.pItem)
+                       : a.pItem->Compare(column.pColumn, b.pItem);
+}
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
   if (strCaption.IsEmpty()) return false;
@@ -341,6 +435,48 @@ CXTPReportRow* CXTPReportRows::FindInTree(const CXTPReportRecord* pRecord) const
   return FindRecord(pRecord, TRUE);
 }
 
+CXTPReportRow* CXTPReportRows::FindInsertPosition(CXTPReportRow* pRow, BOOL* pbInsertAfter) {
+  BOOL bAfter = FALSE;
+  if (pbInsertAfter == nullptr) pbInsertAfter = &bAfter;
+  *pbInsertAfter = FALSE;
+  if (pRow == nullptr) return nullptr;
+  CXTPReportRecord* pRecord = pRow->GetRecord();
+  CXTPReportControl* pControl = pRow->GetControl();
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  for (int i = 0; i < GetCount(); i++) {
+    CXTPReportRow* pStored = GetAt(i);
+    if (pStored == nullptr) continue;
+    if (!pStored->IsGroupRow()) {
+      if (CompareRowsForInsert(pRow, pStored) <= 0) return pStored;
+      continue;
+    }
+    if (pRecord == nullptr || pColumns == nullptr) continue;
+    CXTPReportColumn* pColumn = pColumns->GetGroupsOrder()->GetAt(pStored->GetGroupLevel());
+    CXTPReportGroupRow* pGroup = dynamic_cast<CXTPReportGroupRow*>(pStored);
+    if (pColumn == nullptr || pGroup == nullptr) continue;
+    CXTPReportRecordItem* pItem = pRecord->GetItem(pColumn->GetItemIndex());
+    const CString strCaption = pItem ? pItem->GetGroupCaption(pColumn) : CString();
+    const CString strGroup = pGroup->GetCaption();
+    const BOOL bCaseSensitive = pRecord->GetRecords() && pRecord->GetRecords()->IsCaseSensitive();
+    VARIANT v1, v2;
+    v1.vt = v2.vt = VT_BSTR;
+    v1.bstrVal = ::SysAllocString(strCaption);
+    v2.bstrVal = ::SysAllocString(strGroup);
+    const HRESULT hr = ::VarCmp(&v1, &v2, CXTPReportControlLocale::GetActiveLCID(),
+                                bCaseSensitive ? 0 : NORM_IGNORECASE);
+    ::SysFreeString(v1.bstrVal);
+    ::SysFreeString(v2.bstrVal);
+    const int d = hr == VARCMP_LT ? -1 : hr == VARCMP_GT ? 1 : 0;
+    if (pColumn->IsSortedIncreasing() ? d > 0 : d < 0) continue;
+    CXTPReportRows* pChilds = pGroup->GetChilds(TRUE);
+    if (d != 0) return pGroup;
+    if (CXTPReportRow* pFound = pChilds->FindInsertPosition(pRow, pbInsertAfter)) return pFound;
+    *pbInsertAfter = TRUE;
+    return pChilds->GetCount() > 0 ? pChilds->GetAt(pChilds->GetCount() - 1) : nullptr;
+  }
+  return nullptr;
+}
+
 void CXTPReportRows::RefreshChildIndices(BOOL bRunInChildren) {
   for (int i = 0; i < GetCount(); i++) {
     CXTPReportRow* pRow = GetAt(i);
@@ -388,31 +524,90 @@ void CXTPReportRows::Sort() {
     if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
   }
   const size_t nColumns = columns.size();
-  std::vector<CXTPReportRecordItem*> items(static_cast<size_t>(nCount) * nColumns);
+  if (nColumns == 0) {
+    SortBy(CompareRowPointers);
+    return;
+  }
+  std::vector<CString> texts;
+  texts.reserve(static_cast<size_t>(nCount) * nColumns);  // the fields point into it
+  std::vector<wchar_t> pool;
+  std::vector<RowSortField> fields(static_cast<size_t>(nCount) * nColumns);
+  std::vector<CXTPReportRow*> rows(pRows, pRows + nCount);
+  std::vector<CXTPReportRecord*> records(static_cast<size_t>(nCount));
   std::vector<RowSortKey> keys(static_cast<size_t>(nCount));
   for (INT_PTR i = 0; i < nCount; i++) {
-    RowSortKey& key = keys[i];
-    key.pRow = pRows[i];
-    key.pRecord = pRows[i]->GetRecord();
-    key.ppItems = items.data() + i * nColumns;
-    for (size_t c = 0; c < nColumns && key.pRecord; c++)
-      key.ppItems[c] = key.pRecord->GetItem(columns[c].pColumn->GetItemIndex());
-  }
-  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
-    if (a.pRecord == nullptr || b.pRecord == nullptr) return CompareRows(a.pRow, b.pRow) > 0;
-    if (a.pRecord == b.pRecord) return false;
+    CXTPReportRecord* pRecord = rows[i]->GetRecord();
+    records[i] = pRecord;
+    if (pRecord == nullptr) continue;
     for (size_t c = 0; c < nColumns; c++) {
-      CXTPReportRecordItem* pItem1 = a.ppItems[c];
-      CXTPReportRecordItem* pItem2 = b.ppItems[c];
-      if (pItem1 == nullptr || pItem2 == nullptr) continue;
+      CXTPReportRecordItem* pItem = pRecord->GetItem(columns[c].pColumn->GetItemIndex());
+      fields[i * nColumns + c] = MakeRowSortField(pItem, columns[c], texts, pool);
+    }
+  }
+  // Captions compared in place share one collection's string order.
+  const size_t nInline = std::min(nColumns, kRowSortInline);
+  CXTPReportRecords* pCommonRecords[kRowSortInline] = {};
+  for (size_t c = 0; c < nInline; c++)
+    for (INT_PTR i = 0; i < nCount && pCommonRecords[c] == nullptr; i++)
+      if (fields[i * nColumns + c].nKind == RowSortField::kText) pCommonRecords[c] = fields[i * nColumns + c].pRecords;
+  for (INT_PTR i = 0; i < nCount; i++) {
+    for (size_t c = 0; c < nColumns; c++) {
+      RowSortField& field = fields[i * nColumns + c];
+      if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk)
+        field.pszPooled = pool.data() + field.nPooled;
+    }
+    RowSortKey& key = keys[i];
+    key.pRecord = records[i];
+    key.nRow = static_cast<int>(i);
+    key.nRecordIndex = records[i] ? records[i]->GetIndex() : 0;
+    for (size_t c = 0; c < nInline; c++) {
+      const RowSortField& field = fields[i * nColumns + c];
+      key.nKinds[c] = field.pItem == nullptr ? kKeyMissing : kKeyAsk;
+      if (field.nKind == RowSortField::kNumber) {
+        key.nKinds[c] = kKeyNumber;
+        key.values[c].dValue = field.dValue;
+      } else if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk &&
+                 field.pRecords == pCommonRecords[c]) {
+        key.nKinds[c] = kKeyText;
+        key.values[c].pszText = field.pszPooled;
+      }
+    }
+  }
+  int nCommonStrings[kRowSortInline];
+  for (size_t c = 0; c < kRowSortInline; c++)
+    nCommonStrings[c] = pCommonRecords[c] && pCommonRecords[c]->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
+  StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
+    if (a.pRecord == nullptr || b.pRecord == nullptr)
+      return CompareRows(rows[static_cast<size_t>(a.nRow)], rows[static_cast<size_t>(b.nRow)]) > 0;
+    if (a.pRecord == b.pRecord) return false;
+    size_t c = 0;
+    for (; c < nInline; c++) {
+      const int nKindA = a.nKinds[c], nKindB = b.nKinds[c];
+      if (nKindA == kKeyMissing || nKindB == kKeyMissing) continue;
+      int nResult;
+      if (nKindA == kKeyNumber && nKindB == kKeyNumber) {
+        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
+        nResult = d1 == d2 ? 0 : (d1 > d2 ? 1 : -1);
+      } else if (nKindA == kKeyText && nKindB == kKeyText) {
+        nResult = CompareRowSortStrings(nCommonStrings[c], a.values[c].pszText, b.values[c].pszText);
+      } else {
+        break;  // asked through the side fields from here on
+      }
+      if (nResult != 0) return columns[c].bIncreasing ? nResult > 0 : nResult < 0;
+    }
+    const RowSortField* pFieldsA = fields.data() + static_cast<size_t>(a.nRow) * nColumns;
+    const RowSortField* pFieldsB = fields.data() + static_cast<size_t>(b.nRow) * nColumns;
+    for (; c < nColumns; c++) {
+      const RowSortField& fieldA = pFieldsA[c];
+      const RowSortField& fieldB = pFieldsB[c];
+      if (fieldA.pItem == nullptr || fieldB.pItem == nullptr) continue;
       const RowSortColumn& column = columns[c];
-      const int nResult = column.bGroup ? pItem1->CompareGroupCaption(column.pColumn, pItem2)
-                                        : pItem1->Compare(column.pColumn, pItem2);
+      const int nResult = CompareRowSortFields(fieldA, fieldB, column);
       if (nResult != 0) return column.bIncreasing ? nResult > 0 : nResult < 0;
     }
-    return a.pRecord->GetIndex() > b.pRecord->GetIndex();
+    return a.nRecordIndex > b.nRecordIndex;
   });
-  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = keys[i].pRow;
+  for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[i].nRow)];
 }
 
 CXTPReportRecordItem* CXTPReportRows::FindText(int nRowFrom, int nRowTo, int nItemFrom,

@@ -56,6 +56,9 @@ class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocato
   virtual CXTPReportRow* FindRecord(const CXTPReportRecord* pRecord, BOOL bRecursive) const;
   virtual CXTPReportRow* Find(const CXTPReportRecord* pRecord) const;
   virtual CXTPReportRow* FindInTree(const CXTPReportRecord* pRecord) const;
+  // The row next to which pRow belongs in the report's order (before it,
+  // or after it when *pbInsertAfter comes back set); null: at the end.
+  virtual CXTPReportRow* FindInsertPosition(CXTPReportRow* pRow, BOOL* pbInsertAfter);
   virtual void RefreshChildIndices(BOOL bRunInChildren = TRUE);
   // Stable: rows the comparison calls equal keep their order.
   virtual void SortBy(XTPReportRowsCompareFunc pCompareFunc);

@@ -135,8 +135,21 @@ int main() {
     g_sink += collection.GetCount();
     collection.m_arrRows.RemoveAll();
   });
+  // What Add must do besides storing: give each row its child index and
+  // holding collection, which touches every row object.
+  CXTPReportRows holder;
+  const double tTouch = BestSeconds(5, [&] {
+    int i = 0;
+    for (CXTPReportRow* pRow : rows) {
+      pRow->m_nChildIndex = i++;
+      pRow->m_pParentRows = &holder;
+    }
+    g_sink += static_cast<size_t>(i);
+  });
   printf("100 000 Add: %.2f ms, push_back %.2f ms: %.2f x (target <= 2)\n", tAdd * 1e3,
          tPush * 1e3, tAdd / tPush);
+  printf("100 000 rows given their place alone: %.2f ms: %.2f x push_back\n", tTouch * 1e3,
+         tTouch / tPush);
   // What the growth step costs: the same after ReserveSize.
   printf("100 000 Add after ReserveSize: %.2f ms: %.2f x push_back\n", tReserved * 1e3,
          tReserved / tPush);

@@ -15,3 +15,131 @@ class EnglishLocale {
  private:
   LCID m_saved;
 };
+
+#include <string>
+#include <vector>
+
+#include "mfc/Win.h"
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
+#include "xtp/report/XTPReportSelectedRows.h"
+
+// A popup window that hears the report's notifications: it keeps their
+// codes and the selection-changing kinds, and answers -80 with `veto`.
+class ReportNotifyParent {
+ public:
+  ReportNotifyParent() {
+    static const ATOM atom = [] {
+      WNDCLASSW wc = {};
+      wc.lpfnWndProc = &ReportNotifyParent::Proc;
+      wc.hInstance = ::GetModuleHandleW(nullptr);
+      wc.lpszClassName = L"ZelReportTestParent";
+      return ::RegisterClassW(&wc);
+    }();
+    (void)atom;
+    hWnd = ::CreateWindowExW(0, L"ZelReportTestParent", L"", WS_POPUP, 0, 0, 400, 300, nullptr,
+                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~ReportNotifyParent() { ::DestroyWindow(hWnd); }
+  ReportNotifyParent(const ReportNotifyParent&) = delete;
+  ReportNotifyParent& operator=(const ReportNotifyParent&) = delete;
+
+  int Count(int nCode) const {
+    int n = 0;
+    for (int c : codes) n += c == nCode;
+    return n;
+  }
+
+  HWND hWnd = nullptr;
+  LRESULT veto = 0;
+  std::vector<int> codes;
+  std::vector<int> selectionKinds;
+  std::vector<std::pair<int, int>> blocks;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<ReportNotifyParent*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (msg == WM_NOTIFY && self) {
+      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lp);
+      const int nCode = static_cast<int>(pHdr->code);
+      self->codes.push_back(nCode);
+      if (nCode == XTP_REPORT_NOTIFY_SELECTION_CHANGING) {
+        self->selectionKinds.push_back(reinterpret_cast<const XTP_NM_SELECTION_CHANGING*>(lp)->nType);
+        return self->veto;
+      }
+      if (nCode == XTP_REPORT_NOTIFY_SELECTION_BLOCK) {
+        const auto* pBlock = reinterpret_cast<const XTP_NM_REPORTSELECTIONBLOCK*>(lp);
+        self->blocks.emplace_back(pBlock->nBlockBegin, pBlock->nBlockEnd);
+      }
+      return 0;
+    }
+    return ::DefWindowProcW(h, msg, wp, lp);
+  }
+};
+
+// A report window with three columns (a text, a number, a text) under a
+// parent that hears it; records go to the body section.
+struct ReportFixture {
+  ReportFixture() {
+    report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(parent.hWnd), 7);
+    pName = AddColumn(0, L"Name");
+    pAmount = AddColumn(1, L"Amount");
+    pRegion = AddColumn(2, L"Region");
+  }
+  CXTPReportColumn* AddColumn(int nItem, LPCTSTR pszCaption) {
+    CXTPReportColumn* pColumn = new CXTPReportColumn(nItem, pszCaption, 80);
+    report.GetColumns()->Add(pColumn);
+    return pColumn;
+  }
+  CXTPReportRecord* Add(LPCTSTR pszName, double dAmount, LPCTSTR pszRegion) {
+    return report.AddRecord(Make(pszName, dAmount, pszRegion));
+  }
+  static CXTPReportRecord* Make(LPCTSTR pszName, double dAmount, LPCTSTR pszRegion) {
+    CXTPReportRecord* pRecord = new CXTPReportRecord();
+    pRecord->AddItem(new CXTPReportRecordItemText(pszName));
+    pRecord->AddItem(new CXTPReportRecordItemNumber(dAmount));
+    pRecord->AddItem(new CXTPReportRecordItemText(pszRegion));
+    return pRecord;
+  }
+  CXTPReportRows* Rows() const { return report.GetRows(); }
+  CXTPReportSection* Body() const { return report.GetSectionBody(); }
+  CXTPReportSelectedRows* Selection() const { return report.GetSelectedRows(); }
+  // What a row shows: a group row's caption, else the first item's text.
+  static std::wstring Label(CXTPReportRow* pRow) {
+    if (pRow == nullptr) return L"(null)";
+    if (pRow->IsGroupRow()) return static_cast<LPCWSTR>(static_cast<CXTPReportGroupRow*>(pRow)->GetCaption());
+    CXTPReportRecordItem* pItem = pRow->GetRecord() ? pRow->GetRecord()->GetItem(0) : nullptr;
+    return pItem ? std::wstring(static_cast<LPCWSTR>(pItem->GetCaption(nullptr))) : L"?";
+  }
+  // The shown rows' labels, "|"-separated.
+  std::wstring Shown() const {
+    std::wstring text;
+    for (int i = 0; i < Rows()->GetCount(); i++) text += (i ? L"|" : L"") + Label(Rows()->GetAt(i));
+    return text;
+  }
+  // The shown rows' labels that are selected.
+  std::wstring Selected() const {
+    std::wstring text;
+    for (int i = 0; i < Rows()->GetCount(); i++)
+      if (Rows()->GetAt(i)->IsSelected()) text += (text.empty() ? L"" : L"|") + Label(Rows()->GetAt(i));
+    return text;
+  }
+
+  ReportNotifyParent parent;
+  CXTPReportControl report;
+  CXTPReportColumn* pName;
+  CXTPReportColumn* pAmount;
+  CXTPReportColumn* pRegion;
+};

@@ -341,6 +341,10 @@ TEST(ReportRows, CompareRowsCases) {
     g->InternalRelease();
 }
 
+int CALLBACK CompareRowPointers(const CXTPReportRow** p1, const CXTPReportRow** p2) {
+  return CompareRows(*p1, *p2);
+}
+
 int CALLBACK CompareNothing(const CXTPReportRow**, const CXTPReportRow**) { return 0; }
 
 int CALLBACK CompareTexts(const CXTPReportRow** p1, const CXTPReportRow** p2) {
@@ -382,6 +386,63 @@ TEST(ReportRows, SortFollowsTheOrderAndIsStable) {
       };
       ASSERT_LT(pos(p), pos(q)) << i;
     }
+  }
+}
+
+// Sort keeps numbers and captions beside the rows to compare them in
+// place; whatever the items, its order must be the comparison's own.
+TEST(ReportRows, SortWithKeptKeysMatchesTheComparison) {
+  const struct {
+    const char* name;
+    BOOL caseSensitive;
+    int sort0, sort1, group;  // item indexes, -1 none
+    BOOL increasing0;
+  } orders[] = {
+      {"text, case-blind", FALSE, 0, -1, -1, TRUE},
+      {"text, case-sensitive, down", TRUE, 0, -1, -1, FALSE},
+      {"number then text", FALSE, 1, 0, -1, TRUE},
+      {"number down then text", FALSE, 1, 0, -1, FALSE},
+      {"grouped by text, by number", FALSE, 1, -1, 0, TRUE},
+      {"grouped by number, by text", TRUE, 0, -1, 1, FALSE},
+  };
+  const wchar_t* texts[] = {L"Name b", L"name B", L"Name a", L"NAME", L"", L"Name b2", L"\x00e9t\x00e9", L"\x00c9T\x00c9"};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    RecordRows rr;
+    rr.pRecords->SetCaseSensitive(order.caseSensitive);
+    unsigned seed = 99;
+    for (int i = 0; i < 200; i++) {
+      seed = seed * 1103515245u + 12345u;
+      CXTPReportRecord* pRecord = rr.pRecords->Add(new CXTPReportRecord());
+      const unsigned kind = (seed >> 8) % 8;
+      CXTPReportRecordItem* pText =
+          kind == 7 ? static_cast<CXTPReportRecordItem*>(new CXTPReportRecordItemNumber(seed % 5))
+                    : new CXTPReportRecordItemText(texts[(seed >> 12) % 8]);
+      if (kind == 6) pText->SetGroupCaption(L"fixed");
+      if (kind == 5) pText->SetSortPriority(static_cast<int>(seed % 3));
+      pRecord->AddItem(pText);
+      if (kind != 4) {
+        const double dValue = static_cast<double>((seed >> 16) % 4);
+        pRecord->AddItem(kind == 3 ? new CXTPReportRecordItemPercentNumber(dValue)
+                                   : new CXTPReportRecordItemNumber(dValue));
+      }
+      CXTPReportRow* pRow = rr.report.CreateRow();
+      pRow->InitRow(&rr.report, nullptr, pRecord);
+      rr.pRows->Add(pRow);
+    }
+    CXTPReportColumns* pColumns = rr.report.GetColumns();
+    pColumns->GetSortOrder()->Add(rr.Column(order.sort0));
+    if (order.sort1 >= 0) pColumns->GetSortOrder()->Add(rr.Column(order.sort1));
+    if (order.group >= 0) pColumns->GetGroupsOrder()->Add(rr.Column(order.group));
+    rr.Column(order.sort0)->SetSortIncreasing(order.increasing0);
+    std::vector<CXTPReportRow*> start(rr.pRows->m_arrRows.GetData(),
+                                      rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
+    rr.pRows->SortBy(CompareRowPointers);
+    const std::vector<CXTPReportRow*> expected(rr.pRows->m_arrRows.GetData(),
+                                               rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
+    std::copy(start.begin(), start.end(), rr.pRows->m_arrRows.GetData());
+    rr.pRows->Sort();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rr.pRows->m_arrRows.GetData()));
   }
 }
 

@@ -1,0 +1,42 @@
+// The records the control sends its owner window with WM_NOTIFY; each
+// begins with the standard header.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "xtp/report/XTPReportDefines.h"
+
+// The item record: row, item, column, hyperlink and point.
+struct XTP_NM_REPORTRECORDITEM {
+  NMHDR hdr;
+  CXTPReportRow* pRow;
+  CXTPReportRecordItem* pItem;
+  CXTPReportColumn* pColumn;
+  int nHyperlink;
+  POINT pt;
+};
+
+// Why the selection is about to change.
+enum XTPReportSelectionChangeType {
+  xtpReportSelectionAdd = 0,
+  xtpReportSelectionRemove = 1,
+  xtpReportSelectionClear = 2,
+};
+
+// Before a row is added, removed or the selection cleared (-80); a
+// non-zero answer keeps the selection as it is.
+struct XTP_NM_SELECTION_CHANGING {
+  NMHDR hdr;
+  CXTPReportRow* pRow;
+  int nType;
+  int nReserved1;
+  int nReserved2;
+};
+
+// A block of rows was selected (-88): its first and last index.
+struct XTP_NM_REPORTSELECTIONBLOCK {
+  NMHDR hdr;
+  int nBlockBegin;
+  int nBlockEnd;
+};

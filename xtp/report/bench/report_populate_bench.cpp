@@ -1,0 +1,313 @@
+// Cost of populating a report. Not a test: run by hand
+// (tools/wine-run --prefix P build/i686/bin/report_populate_bench.exe).
+// Records of four columns (Text, Number, DateTime, Text) at 10 000 and
+// 100 000 rows; baselines in the same run:
+//  - populate sorted by Text, by Number: at most 4 and 10 times std::sort
+//    of the same keys; grouped by Text and sorted by Number: at most 6
+//    times the sort of the (text, number) pairs; 100 000 / 10 000 <= 13;
+//  - adding and populating 10 000 rows: at most 0.05 times filling the
+//    system list view (report mode, every item and sub-item, then
+//    LVM_SORTITEMSEX by the same key);
+//  - a two-word filter over 100 000 records: at most 3 times a loop that
+//    lower-cases and searches the same captions;
+//  - CollapseAll and ExpandAll over 1 000 groups of 100 rows: at most 2
+//    times their populate; Contains in 1 000 blocks against a binary
+//    search over the blocks;
+//  - InsertRecord into sorted rows: linear (100 000 / 10 000 about 10).
+#include <windows.h>
+#include <commctrl.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemDateTime.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
+#include "xtp/report/XTPReportSelectedRows.h"
+#include "zel/testing/Bench.h"
+
+namespace {
+
+using zel::testing::BestSeconds;
+using zel::testing::g_sink;
+
+struct Data {
+  std::vector<std::wstring> texts, groups;
+  std::vector<double> numbers;
+};
+
+Data MakeData(int nCount, int nGroups) {
+  Data data;
+  unsigned nSeed = 4711;
+  for (int i = 0; i < nCount; i++) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    wchar_t sz[32];
+    swprintf(sz, 32, L"Name %08u", nSeed % 100000000u);
+    data.texts.push_back(sz);
+    data.numbers.push_back(static_cast<double>(nSeed % 1000003u) / 7.0);
+    swprintf(sz, 32, L"Group %04u", (nSeed >> 8) % static_cast<unsigned>(nGroups));
+    data.groups.push_back(sz);
+  }
+  return data;
+}
+
+struct Report {
+  Report() {
+    report.GetColumns()->Add(new CXTPReportColumn(0, L"Text", 50));
+    report.GetColumns()->Add(new CXTPReportColumn(1, L"Number", 50));
+    report.GetColumns()->Add(new CXTPReportColumn(2, L"Date", 50));
+    report.GetColumns()->Add(new CXTPReportColumn(3, L"Group", 50));
+  }
+  static CXTPReportRecord* Make(const Data& data, size_t i) {
+    CXTPReportRecord* pRecord = new CXTPReportRecord();
+    pRecord->AddItem(new CXTPReportRecordItemText(data.texts[i].c_str()));
+    pRecord->AddItem(new CXTPReportRecordItemNumber(data.numbers[i]));
+    pRecord->AddItem(new CXTPReportRecordItemDateTime(COleDateTime(40000.0 + static_cast<double>(i % 5000))));
+    pRecord->AddItem(new CXTPReportRecordItemText(data.groups[i].c_str()));
+    return pRecord;
+  }
+  void Fill(const Data& data) {
+    for (size_t i = 0; i < data.texts.size(); i++) report.AddRecord(Make(data, i));
+  }
+  void Order(int nSort, int nGroup) {
+    CXTPReportColumns* pColumns = report.GetColumns();
+    pColumns->GetSortOrder()->Clear();
+    pColumns->GetGroupsOrder()->Clear();
+    if (nSort >= 0) pColumns->GetSortOrder()->Add(pColumns->GetAt(nSort));
+    if (nGroup >= 0) pColumns->GetGroupsOrder()->Add(pColumns->GetAt(nGroup));
+  }
+  double TimePopulate(int nRuns = 3) {
+    return BestSeconds(nRuns, [&] {
+      report.Populate();
+      g_sink += static_cast<size_t>(report.GetRows()->GetCount());
+    });
+  }
+  CXTPReportControl report;
+};
+
+template <class T>
+double TimeBareSort(const std::vector<T>& keys) {
+  return BestSeconds(3, [&] {
+    std::vector<T> copy = keys;
+    std::sort(copy.begin(), copy.end());
+    g_sink += copy.size();
+  });
+}
+
+const std::vector<std::wstring>* g_pListTexts = nullptr;
+
+int CALLBACK CompareListTexts(LPARAM a, LPARAM b, LPARAM) {
+  return (*g_pListTexts)[static_cast<size_t>(a)].compare((*g_pListTexts)[static_cast<size_t>(b)]);
+}
+
+// Fills the system list view with the rows (every sub-item) and sorts it
+// by the text; seconds of the fill and of the sort.
+std::pair<double, double> TimeListView(const Data& data) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
+  ::InitCommonControlsEx(&icc);
+  HWND hList = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP | LVS_REPORT, 0, 0, 400, 300,
+                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  for (int c = 0; c < 4; c++) {
+    LVCOLUMNW col = {};
+    col.mask = LVCF_TEXT | LVCF_WIDTH;
+    col.cx = 50;
+    col.pszText = const_cast<LPWSTR>(L"c");
+    ::SendMessageW(hList, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&col));
+  }
+  g_pListTexts = &data.texts;
+  const double t0 = zel::testing::Now();
+  for (size_t i = 0; i < data.texts.size(); i++) {
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = static_cast<int>(i);
+    item.lParam = static_cast<LPARAM>(i);
+    item.pszText = const_cast<LPWSTR>(data.texts[i].c_str());
+    const int n = static_cast<int>(::SendMessageW(hList, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    wchar_t sz[32];
+    const wchar_t* subs[3] = {sz, L"1/1/2010", data.groups[i].c_str()};
+    swprintf(sz, 32, L"%g", data.numbers[i]);
+    for (int s = 0; s < 3; s++) {
+      LVITEMW sub = {};
+      sub.iSubItem = s + 1;
+      sub.pszText = const_cast<LPWSTR>(subs[s]);
+      ::SendMessageW(hList, LVM_SETITEMTEXTW, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&sub));
+    }
+  }
+  const double t1 = zel::testing::Now();
+  ::SendMessageW(hList, LVM_SORTITEMSEX, 0, reinterpret_cast<LPARAM>(&CompareListTexts));
+  const double t2 = zel::testing::Now();
+  ::DestroyWindow(hList);
+  return {t1 - t0, t2 - t1};
+}
+
+}  // namespace
+
+int main() {
+  const int sizes[2] = {10000, 100000};
+  double tText[2] = {}, tNumber[2] = {}, tGrouped[2] = {};
+  for (int s = 0; s < 2; s++) {
+    const Data data = MakeData(sizes[s], 1000);
+    Report r;
+    r.Fill(data);
+    r.Order(-1, -1);
+    const double tUnsorted = r.TimePopulate();
+    r.Order(0, -1);
+    tText[s] = r.TimePopulate();
+    r.Order(1, -1);
+    tNumber[s] = r.TimePopulate();
+    r.Order(1, 3);
+    tGrouped[s] = r.TimePopulate();
+    std::vector<std::pair<std::wstring, double>> pairs;
+    for (size_t i = 0; i < data.texts.size(); i++) pairs.emplace_back(data.groups[i], data.numbers[i]);
+    const double tBareText = TimeBareSort(data.texts);
+    const double tBareNumber = TimeBareSort(data.numbers);
+    const double tBarePairs = TimeBareSort(pairs);
+    // The floor under every bound: making and releasing the rows alone.
+    printf("%d rows: unsorted %.1f ms: %.2f x the bare Number sort\n", sizes[s], tUnsorted * 1e3,
+           tUnsorted / tBareNumber);
+    printf("%d rows: by Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s], tText[s] * 1e3,
+           tBareText * 1e3, tText[s] / tBareText);
+    printf("%d rows: by Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
+           tNumber[s] * 1e3, tBareNumber * 1e3, tNumber[s] / tBareNumber);
+    printf("%d rows: grouped by Text, by Number %.1f ms (bare pairs %.1f ms): %.2f x (target <= 6)\n",
+           sizes[s], tGrouped[s] * 1e3, tBarePairs * 1e3, tGrouped[s] / tBarePairs);
+  }
+  printf("100 000 / 10 000: Text %.2f, Number %.2f, grouped %.2f (target <= 13)\n", tText[1] / tText[0],
+         tNumber[1] / tNumber[0], tGrouped[1] / tGrouped[0]);
+
+  {
+    const Data data = MakeData(10000, 1000);
+    const double tReport = BestSeconds(3, [&] {
+      Report r;
+      r.Order(0, -1);
+      r.Fill(data);
+      r.report.Populate();
+      g_sink += static_cast<size_t>(r.report.GetRows()->GetCount());
+    });
+    const std::pair<double, double> list = TimeListView(data);
+    printf("10 000 rows added and populated %.1f ms; list view fill %.1f ms, sort %.1f ms: %.3f x the fill "
+           "(target <= 0.05)\n",
+           tReport * 1e3, list.first * 1e3, list.second * 1e3, tReport / list.first);
+  }
+
+  {
+    const Data data = MakeData(100000, 1000);
+    Report r;
+    r.Fill(data);
+    r.Order(-1, -1);
+    const double tNone = r.TimePopulate();
+    r.report.SetFilterText(L"name 1");
+    const double tFilter = r.TimePopulate();
+    const wchar_t* words[2] = {L"name", L"1"};
+    const double tLoop = BestSeconds(3, [&] {
+      size_t nShown = 0;
+      for (size_t i = 0; i < data.texts.size(); i++) {
+        wchar_t sz[32];
+        swprintf(sz, 32, L"%g", data.numbers[i]);
+        const std::wstring captions[4] = {data.texts[i], sz, L"1/1/2010", data.groups[i]};
+        std::wstring lowered[4];
+        for (int c = 0; c < 4; c++) {
+          lowered[c] = captions[c];
+          ::CharLowerBuffW(lowered[c].data(), static_cast<DWORD>(lowered[c].size()));
+        }
+        bool bAll = true;
+        for (const wchar_t* word : words) {
+          bool bFound = false;
+          for (int c = 0; c < 4 && !bFound; c++) bFound = lowered[c].find(word) != std::wstring::npos;
+          bAll = bAll && bFound;
+        }
+        nShown += bAll;
+      }
+      g_sink += nShown;
+    });
+    printf("100 000 records, two-word filter: populate %.1f ms (%.1f ms unfiltered), the filter %.1f ms; "
+           "loop %.1f ms: %.2f x (target <= 3)\n",
+           tFilter * 1e3, tNone * 1e3, (tFilter - tNone) * 1e3, tLoop * 1e3, (tFilter - tNone) / tLoop);
+  }
+
+  {
+    Data data = MakeData(100000, 1000);
+    for (size_t i = 0; i < data.groups.size(); i++) {
+      wchar_t sz[32];
+      swprintf(sz, 32, L"Group %04u", static_cast<unsigned>(i % 1000));
+      data.groups[i] = sz;
+    }
+    Report r;
+    r.Fill(data);
+    r.Order(0, 3);
+    const double tPopulate = r.TimePopulate();
+    double tCollapse = 0, tExpand = 0;
+    for (int run = 0; run < 3; run++) {
+      const double t0 = zel::testing::Now();
+      r.report.CollapseAll();
+      const double t1 = zel::testing::Now();
+      r.report.ExpandAll();
+      const double t2 = zel::testing::Now();
+      tCollapse = run ? std::min(tCollapse, t1 - t0) : t1 - t0;
+      tExpand = run ? std::min(tExpand, t2 - t1) : t2 - t1;
+    }
+    printf("1 000 groups x 100 rows: populate %.1f ms, CollapseAll %.1f ms (%.2f x), ExpandAll %.1f ms "
+           "(%.2f x) (target <= 2)\n",
+           tPopulate * 1e3, tCollapse * 1e3, tCollapse / tPopulate, tExpand * 1e3, tExpand / tPopulate);
+
+    // 1 000 blocks: every other row of the first 2 000.
+    CXTPReportSelectedRows* pSelected = r.report.GetSelectedRows();
+    pSelected->Clear();
+    std::vector<std::pair<int, int>> blocks;
+    for (int i = 0; i < 2000; i += 2) {
+      pSelected->AddBlock(i, i);
+      blocks.emplace_back(i, i + 1);
+    }
+    CXTPReportRows* pRows = r.report.GetRows();
+    const int nLookups = 1000000;
+    const double tContains = BestSeconds(3, [&] {
+      size_t n = 0;
+      for (int i = 0; i < nLookups; i++) n += pSelected->Contains(pRows->GetAt(i % 2100)) != FALSE;
+      g_sink += n;
+    });
+    const double tBinary = BestSeconds(3, [&] {
+      size_t n = 0;
+      for (int i = 0; i < nLookups; i++) {
+        const int nIndex = pRows->GetAt(i % 2100)->GetIndex();
+        auto it = std::upper_bound(blocks.begin(), blocks.end(), nIndex,
+                                   [](int v, const std::pair<int, int>& b) { return v < b.first; });
+        n += it != blocks.begin() && nIndex < (it - 1)->second;
+      }
+      g_sink += n;
+    });
+    printf("Contains in 1 000 blocks: %.1f ns, binary search %.1f ns: %.2f x\n", tContains / nLookups * 1e9,
+           tBinary / nLookups * 1e9, tContains / tBinary);
+  }
+
+  double tInsert[2] = {};
+  for (int s = 0; s < 2; s++) {
+    const Data data = MakeData(sizes[s] + 5, 1000);
+    Report r;
+    for (int i = 0; i < sizes[s]; i++) r.report.AddRecord(Report::Make(data, static_cast<size_t>(i)));
+    r.Order(0, -1);
+    r.report.Populate();
+    tInsert[s] = 1e9;
+    for (int k = 0; k < 5; k++) {
+      CXTPReportRecord* pRecord = Report::Make(data, static_cast<size_t>(sizes[s] + k));
+      const double t0 = zel::testing::Now();
+      r.report.InsertRecord(pRecord);
+      tInsert[s] = std::min(tInsert[s], zel::testing::Now() - t0);
+    }
+    printf("%d sorted rows: InsertRecord %.3f ms\n", sizes[s], tInsert[s] * 1e3);
+  }
+  printf("InsertRecord 100 000 / 10 000: %.2f (linear: about 10)\n", tInsert[1] / tInsert[0]);
+  return 0;
+}
