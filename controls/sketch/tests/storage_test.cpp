@@ -1,10 +1,72 @@
-// The storage under the drawing objects: arrays that take a known run of
-// additions in one block.
+// The storage under the drawing objects: the shared blocks of the small
+// objects, and arrays that take a known run of additions in one block.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "controls/sketch/ZELSketchFixedAlloc.h"
+#include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLayer.h"
+#include "controls/sketch/ZELSketchPoint.h"
 
 namespace {
+
+// Every slot filled with its own pattern: two slots that overlapped would
+// overwrite each other's.
+TEST(SketchFixedAlloc, SlotsAreDistinctAlignedAndReused) {
+  CZELSketchFixedAlloc alloc(12, 3);  // three to a block: seven take three blocks
+  std::vector<void*> slots;
+  for (int i = 0; i < 7; ++i) {
+    void* p = alloc.Alloc();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u);
+    std::memset(p, 0x10 + i, 12);
+    slots.push_back(p);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const auto* b = static_cast<const unsigned char*>(slots[i]);
+    for (int k = 0; k < 12; ++k) ASSERT_EQ(b[k], 0x10 + i) << "slot " << i << " byte " << k;
+  }
+  EXPECT_EQ(std::set<void*>(slots.begin(), slots.end()).size(), 7u);
+  // A freed slot is the next one handed out.
+  alloc.Free(slots[4]);
+  EXPECT_EQ(alloc.Alloc(), slots[4]);
+  for (void* p : slots) alloc.Free(p);
+  // With every slot back the blocks are gone; new slots come from new ones.
+  void* p = alloc.Alloc();
+  std::memset(p, 0x7F, 12);
+  alloc.Free(p);
+  alloc.Free(nullptr);
+}
+
+// Points of several blocks, icons (a larger class) among them, all keep
+// their values; made again after all were deleted, they start anew.
+TEST(SketchFixedAlloc, PointsAndIconsKeepTheirMembers) {
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::unique_ptr<CZELSketchPoint>> points;
+    for (int i = 0; i < 700; ++i) {
+      if (i % 7 == 0)
+        points.emplace_back(new CZELSketchIcon);
+      else
+        points.emplace_back(new CZELSketchPoint(static_cast<float>(i), static_cast<float>(-i)));
+      points.back()->m_nLineStyle = i;
+    }
+    for (int i = 0; i < 700; ++i) {
+      ASSERT_EQ(points[i]->m_nLineStyle, i);
+      ASSERT_EQ(points[i]->GetKind(), i % 7 == 0 ? SKETCH_KIND_ICON : SKETCH_KIND_POINT);
+      if (i % 7 != 0) {
+        ASSERT_EQ(points[i]->m_fX, static_cast<float>(i));
+        ASSERT_EQ(points[i]->m_fY, static_cast<float>(-i));
+      }
+    }
+    std::unique_ptr<CZELSketchPoint> pCopy(points[3]->Clone());
+    EXPECT_EQ(pCopy->m_fX, 3.0f);
+  }
+}
 
 // Reserved room takes the run of additions without moving the storage, in
 // an empty array and in one that holds elements already.
