@@ -12,6 +12,7 @@
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLayer.h"
 #include "controls/sketch/ZELSketchPoint.h"
+#include "controls/sketch/ZELSketchShape.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ TEST(SketchFixedAlloc, SlotsAreDistinctAlignedAndReused) {
   alloc.Free(nullptr);
 }
 
-// Points of several blocks, icons (a larger class) among them, all keep
-// their values; made again after all were deleted, they start anew.
-TEST(SketchFixedAlloc, PointsAndIconsKeepTheirMembers) {
+// Points of several blocks, icons (a larger class) among them, and shapes
+// all keep their values; made again after all were deleted, they start
+// anew.
+TEST(SketchFixedAlloc, PointsIconsAndShapesKeepTheirMembers) {
   for (int round = 0; round < 2; ++round) {
     std::vector<std::unique_ptr<CZELSketchPoint>> points;
     for (int i = 0; i < 700; ++i) {
@@ -65,6 +67,20 @@ TEST(SketchFixedAlloc, PointsAndIconsKeepTheirMembers) {
     }
     std::unique_ptr<CZELSketchPoint> pCopy(points[3]->Clone());
     EXPECT_EQ(pCopy->m_fX, 3.0f);
+    // Shapes have blocks of their own; each chains one of the points.
+    std::vector<std::unique_ptr<CZELSketchShape>> shapes;
+    for (int i = 0; i < 300; ++i) {
+      shapes.emplace_back(new CZELSketchShape);
+      shapes.back()->m_bClosed = i % 2 == 0;
+      shapes.back()->AddPoint(points[i + 1].get());
+    }
+    std::unique_ptr<CZELSketchShape> pShapeCopy(shapes[7]->Clone());
+    EXPECT_EQ(pShapeCopy->GetPointAt(0), points[8].get());
+    for (int i = 0; i < 300; ++i) {
+      ASSERT_EQ(shapes[i]->m_bClosed, i % 2 == 0);
+      ASSERT_EQ(shapes[i]->GetPointCount(), 1);
+      ASSERT_EQ(shapes[i]->GetPointAt(0), points[i + 1].get());
+    }
   }
 }
 
