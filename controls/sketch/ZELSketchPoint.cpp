@@ -5,7 +5,7 @@
 #include "core/oledll/ZELOleBase.h"
 
 namespace {
-CZELSketchFixedAlloc g_sketchPointAlloc(sizeof(CZELSketchPoint), 256);
+constinit CZELSketchFixedAlloc g_sketchPointAlloc(sizeof(CZELSketchPoint), 256);
 constexpr float kHalf = 2.5f;
 // The circle-approximation factor of a quarter ellipse.
 constexpr float kCurve = 0.552f;

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kHitPenWidth = 10.0f;
-CZELSketchFixedAlloc g_sketchShapeAlloc(sizeof(CZELSketchShape), 128);
+constinit CZELSketchFixedAlloc g_sketchShapeAlloc(sizeof(CZELSketchShape), 128);
 }  // namespace
 
 void* CZELSketchShape::operator new(size_t nSize) {
