@@ -3,7 +3,20 @@
 
 #include <new>
 
+namespace {
+
+struct SketchAllocLock {
+  explicit SketchAllocLock(SRWLOCK* p) : m_p(p) { ::AcquireSRWLockExclusive(m_p); }
+  ~SketchAllocLock() { ::ReleaseSRWLockExclusive(m_p); }
+  SketchAllocLock(const SketchAllocLock&) = delete;
+  SketchAllocLock& operator=(const SketchAllocLock&) = delete;
+  SRWLOCK* m_p;
+};
+
+}  // namespace
+
 void* CZELSketchFixedAlloc::Alloc() {
+  SketchAllocLock lock(&m_lock);
   if (m_pFree == nullptr) {
     // The global operator new raises the memory exception.
     const size_t nHeader = RoundUp(sizeof(Node));
@@ -26,6 +39,7 @@ void* CZELSketchFixedAlloc::Alloc() {
 
 void CZELSketchFixedAlloc::Free(void* p) noexcept {
   if (p == nullptr) return;
+  SketchAllocLock lock(&m_lock);
   auto* pNode = static_cast<Node*>(p);
   pNode->pNext = m_pFree;
   m_pFree = pNode;

@@ -1,9 +1,12 @@
 // CZELSketchFixedAlloc: memory for many small objects of one size, taken
 // from the heap in blocks. A drawing holds thousands of points, and a
 // loaded drawing makes all of them at once; one heap block each is what
-// loading a drawing spent most of its time on. Window thread only, like
-// every other process-wide state of the Sketch.
+// loading a drawing spent most of its time on. Controls on several
+// threads of one process share it, so it takes a lock (uncontended, far
+// cheaper than the heap).
 #pragma once
+
+#include <windows.h>
 
 #include <cstddef>
 
@@ -38,4 +41,5 @@ class CZELSketchFixedAlloc {
   // Each block starts with the link to the one made before it.
   Node* m_pBlocks = nullptr;
   size_t m_nLive = 0;
+  SRWLOCK m_lock = SRWLOCK_INIT;
 };

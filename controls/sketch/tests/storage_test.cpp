@@ -107,4 +107,41 @@ TEST(SketchReserve, KnownRunsTakeOneBlock) {
   EXPECT_EQ(none.GetData(), nullptr);
 }
 
+// Controls on two threads share the allocator: slots taken at the same time
+// on both never overlap.
+TEST(SketchFixedAlloc, TwoThreadsNeverShareASlot) {
+  static CZELSketchFixedAlloc alloc(16, 8);
+  struct Worker {
+    static DWORD WINAPI Run(void* pParam) {
+      const unsigned char mark = static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(pParam));
+      void* slots[40];
+      for (int round = 0; round < 3000; ++round) {
+        for (void*& p : slots) {
+          p = alloc.Alloc();
+          std::memset(p, mark, 16);
+        }
+        for (void* p : slots) {
+          const auto* b = static_cast<const unsigned char*>(p);
+          for (int k = 0; k < 16; ++k)
+            if (b[k] != mark) return 1;
+        }
+        for (void* p : slots) alloc.Free(p);
+      }
+      return 0;
+    }
+  };
+  HANDLE threads[2];
+  for (int i = 0; i < 2; ++i) {
+    threads[i] = ::CreateThread(nullptr, 0, &Worker::Run, reinterpret_cast<void*>(0x41 + i), 0, nullptr);
+    ASSERT_NE(threads[i], nullptr);
+  }
+  ASSERT_EQ(::WaitForMultipleObjects(2, threads, TRUE, 60000), WAIT_OBJECT_0);
+  for (HANDLE h : threads) {
+    DWORD code = 2;
+    ::GetExitCodeThread(h, &code);
+    EXPECT_EQ(code, 0u) << "a slot was handed to both threads";
+    ::CloseHandle(h);
+  }
+}
+
 }  // namespace
