@@ -15,6 +15,18 @@ void SketchReserveGrowth(A& arr) {
   if (n >= 1024 && (n & (n - 1)) == 0) arr.SetSize(n, n);
 }
 
+// Room for nMore further elements in one block, where a run of additions
+// knows its length: grown step by step, a stream's layer of a few thousand
+// objects takes dozens of blocks and copies, and every chain two blocks.
+// Shrinking the size back keeps the storage.
+template <class A>
+void SketchReserve(A& arr, INT_PTR nMore) {
+  const INT_PTR n = arr.GetSize();
+  if (nMore <= 0) return;
+  arr.SetSize(n + nMore, -1);
+  arr.RemoveAt(n, nMore);
+}
+
 template <class T>
 class CZELSketchLayer {
  public:
@@ -43,6 +55,8 @@ class CZELSketchLayer {
     pObject->m_nLayerIndex = nPos;
     return nPos;
   }
+  // Room for nMore further objects, so that adding them takes no new block.
+  void Reserve(int nMore) { SketchReserve(m_arrObjects, nMore); }
   // Before the object at nPos (at the end for nPos = count); nothing for
   // NULL, an object held already or a position outside 0 .. count.
   void InsertAt(int nPos, T* pObject) {

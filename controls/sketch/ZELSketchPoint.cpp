@@ -1,13 +1,26 @@
 // Sketch points: the square, the segment geometry and the pen rules.
 #include "controls/sketch/ZELSketchPoint.h"
 
+#include "controls/sketch/ZELSketchFixedAlloc.h"
 #include "core/oledll/ZELOleBase.h"
 
 namespace {
+constinit CZELSketchFixedAlloc g_sketchPointAlloc(sizeof(CZELSketchPoint), 256);
 constexpr float kHalf = 2.5f;
 // The circle-approximation factor of a quarter ellipse.
 constexpr float kCurve = 0.552f;
 }  // namespace
+
+void* CZELSketchPoint::operator new(size_t nSize) {
+  return nSize == sizeof(CZELSketchPoint) ? g_sketchPointAlloc.Alloc() : ::operator new(nSize);
+}
+
+void CZELSketchPoint::operator delete(void* p, size_t nSize) noexcept {
+  if (nSize == sizeof(CZELSketchPoint))
+    g_sketchPointAlloc.Free(p);
+  else
+    ::operator delete(p);
+}
 
 CZELSketchPoint::CZELSketchPoint(const CZELSketchPoint& other)
     : CZELSketchObject(other),

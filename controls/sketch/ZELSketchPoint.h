@@ -45,6 +45,11 @@ class CZELSketchPoint : public CZELSketchObject {
   void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchPoint* Clone() const override { return new CZELSketchPoint(*this); }
 
+  // A drawing holds points by the thousand: they share heap blocks. A
+  // derived class of another size takes a block of its own.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   // Exact float equality; FALSE for NULL.
   BOOL IsSameLocation(const CZELSketchPoint* pOther) const;
   // The segment to pNext; Ok and nothing drawn for NULL or line type 0.

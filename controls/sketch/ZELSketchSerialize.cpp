@@ -132,13 +132,15 @@ void CZELSketchShape::ReadBinary(CZELBinaryReader& reader,
   m_bClosed = reader.ReadByte(0) != 0;
   SketchReadRect(reader, m_rcBounds);
   const int n = SketchReadCount(reader, 4);
+  // The chain in one block: no more references resolve than the layer
+  // holds points.
+  SketchReserve(m_arrPoints, n < points.GetCount() ? n : points.GetCount());
   bool bResolved = false;
   for (int i = 0; i < n; ++i) {
     CZELSketchPoint* pPoint = points.GetAt(reader.ReadInt(0));
     // A point already in a chain (an earlier shape's, or this one's) stays
     // there: a point is never in two chains.
     if (pPoint == nullptr || pPoint->m_pOwnerShape != nullptr) continue;
-    SketchReserveGrowth(m_arrPoints);
     m_arrPoints.Add(pPoint);
     pPoint->m_pOwnerShape = this;
     bResolved = true;

@@ -63,6 +63,7 @@ template <class T>
 void SketchReadLayer(CZELBinaryReader& reader, CZELSketchLayer<T>& layer,
                      CZELSketchLayer<CZELSketchPoint>& points) {
   const int n = SketchReadCount(reader, SketchRecord<T>::kMinBytes);
+  layer.Reserve(n);
   for (int i = 0; i < n; ++i) {
     // Owned here until the layer holds it: a read may raise the memory
     // exception.

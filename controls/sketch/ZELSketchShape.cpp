@@ -4,11 +4,24 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/sketch/ZELSketchFixedAlloc.h"
 #include "core/oledll/ZELOleBase.h"
 
 namespace {
 constexpr float kHitPenWidth = 10.0f;
+constinit CZELSketchFixedAlloc g_sketchShapeAlloc(sizeof(CZELSketchShape), 128);
 }  // namespace
+
+void* CZELSketchShape::operator new(size_t nSize) {
+  return nSize == sizeof(CZELSketchShape) ? g_sketchShapeAlloc.Alloc() : ::operator new(nSize);
+}
+
+void CZELSketchShape::operator delete(void* p, size_t nSize) noexcept {
+  if (nSize == sizeof(CZELSketchShape))
+    g_sketchShapeAlloc.Free(p);
+  else
+    ::operator delete(p);
+}
 
 CZELSketchShape::CZELSketchShape(const CZELSketchShape& other)
     : CZELSketchObject(other), m_bClosed(other.m_bClosed), m_rcBounds(other.m_rcBounds) {

@@ -40,6 +40,10 @@ class CZELSketchShape : public CZELSketchObject {
   void ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZELSketchPoint>& points) override;
   CZELSketchShape* Clone() const override { return new CZELSketchShape(*this); }
 
+  // One to every few points: shapes share heap blocks as the points do.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   int GetPointCount() const { return static_cast<int>(m_arrPoints.GetSize()); }
   CZELSketchPoint* GetPointAt(int i) const {
     return i < 0 || i >= GetPointCount() ? nullptr : m_arrPoints.GetAt(i);
