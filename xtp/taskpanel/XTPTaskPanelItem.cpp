@@ -42,6 +42,8 @@ void CXTPTaskPanelItem::SetCaption(LPCTSTR lpszCaption) {
   if (m_pPanel) m_pPanel->Reposition(TRUE);
 }
 
+BOOL CXTPTaskPanelItem::IsGroup() const { return IsKindOf(RUNTIME_CLASS(CXTPTaskPanelGroup)); }
+
 int CXTPTaskPanelItem::GetIndex() const { return m_pItems ? m_pItems->IndexOf(this) : -1; }
 
 BOOL CXTPTaskPanelItem::IsItemHot() const {
@@ -111,7 +113,14 @@ void CXTPTaskPanelItem::DoPropExchange(CXTPPropExchange* pPX) {
     pPX->ExchangeProp(L"Data", VT_I4, &nData, &nZero);
     if (pPX->IsLoading()) m_dwData = static_cast<DWORD_PTR>(static_cast<UINT>(nData));
   }
-  if (pPX->IsLoading()) m_pPanel = static_cast<CXTPTaskPanel*>(pPX->m_pOwner);
+  if (pPX->IsLoading()) {
+    m_pPanel = static_cast<CXTPTaskPanel*>(pPX->m_pOwner);
+    // A group is a group and an item one of the item types, whatever was read.
+    if (IsGroup())
+      m_typeItem = xtpTaskItemTypeGroup;
+    else if (m_typeItem < xtpTaskItemTypeLink || m_typeItem > xtpTaskItemTypeControl)
+      m_typeItem = xtpTaskItemTypeText;
+  }
 }
 
 void CXTPTaskPanelItem::OnRemoved() {}

@@ -38,7 +38,8 @@ class CXTPTaskPanelItem : public CCmdTarget, public CXTPAccessible {
   void SetItemData(DWORD_PTR dwData) { m_dwData = dwData; }
   CXTPTaskPanel* GetTaskPanel() const { return m_pPanel; }
   CXTPTaskPanelItems* GetParentItems() const { return m_pItems; }
-  BOOL IsGroup() const { return m_typeItem == xtpTaskItemTypeGroup; }
+  // By class, not by the type field, which stored data may set to anything.
+  BOOL IsGroup() const;
 
   int GetIndex() const;
   BOOL IsItemHot() const;
