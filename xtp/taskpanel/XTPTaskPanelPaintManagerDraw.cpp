@@ -429,7 +429,7 @@ CRect CXTPTaskPanelPaintManager::DrawGroupItemImageWithTextBelow(CDC* pDC, CXTPT
 
   if (!bDraw) {
     const CSize sz = pItem->GetCaptionTextSize(pDC, rcText, nFormat);
-    const int w = std::max<int>(sz.cx, szIcon.cx + 4);
+    const int w = std::min<int>(rc.Width(), std::max<int>(sz.cx, szIcon.cx + 4) + om.left + om.right);
     const int h = nTextTop - rc.top + sz.cy + om.bottom;
     if (nHotTrack == xtpTaskPanelHighlightItem) return CRect(rc.left, rc.top, rc.right, rc.top + h);
     const int nLeft = (rc.left + rc.right - w) / 2;
