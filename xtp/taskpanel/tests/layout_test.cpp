@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <string>
 
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
@@ -413,4 +415,82 @@ TEST(TaskPanelThemes, EveryNumberInstallsAPainterWithItsBarStyle) {
   f.m_panel.SetCustomTheme(new FixedPaintManager());
   EXPECT_EQ(f.m_panel.GetCurrentTheme(), 18);
   EXPECT_EQ(f.m_panel.GetScrollBarStyle(), 8);
+}
+
+TEST(TaskPanelControlItems, TheHostedWindowShowsOnlyWhileItsGroupRests) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(1);
+  CWnd child;
+  child.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 50, 30), &f.m_panel, 10);
+  CXTPTaskPanelGroupItem* pItem = pGroup->AddControlItem(child.m_hWnd);
+  f.m_panel.Reposition(FALSE);
+  ASSERT_TRUE(::IsWindowVisible(child.m_hWnd));
+  CRect rc;
+  child.GetWindowRect(&rc);
+  f.m_panel.ScreenToClient(&rc);
+  EXPECT_EQ(rc, CRect(23, 12 + 25 + 8 + kItem, 23 + 176 - 22, 12 + 25 + 8 + kItem + 30));
+  EXPECT_EQ(f.m_panel.FindControlItem(child.m_hWnd), pItem);
+
+  // While the group moves the window hides and a picture of it stands in.
+  f.m_panel.m_bAnimation = TRUE;
+  f.m_panel.ExpandGroup(pGroup, FALSE);
+  ASSERT_TRUE(pGroup->IsDirty());
+  f.m_panel.SendMessage(WM_TIMER, XTP_TASKPANEL_TIMER_ANIMATE, 0);
+  ASSERT_TRUE(pGroup->IsDirty());
+  EXPECT_FALSE(::IsWindowVisible(child.m_hWnd));
+  EXPECT_TRUE(pItem->HasSnapshot());
+  for (int n = 0; n < 12 && pGroup->IsDirty(); ++n)
+    f.m_panel.SendMessage(WM_TIMER, XTP_TASKPANEL_TIMER_ANIMATE, 0);
+  EXPECT_FALSE(::IsWindowVisible(child.m_hWnd));
+  f.m_panel.m_bAnimation = FALSE;
+  f.m_panel.ExpandGroup(pGroup, TRUE);
+  EXPECT_TRUE(::IsWindowVisible(child.m_hWnd));
+  EXPECT_FALSE(pItem->HasSnapshot());
+
+  // The images-only layout hosts no windows.
+  pGroup->SetItemLayout(xtpTaskItemLayoutImages);
+  f.m_panel.Reposition(FALSE);
+  EXPECT_FALSE(::IsWindowVisible(child.m_hWnd));
+  DrainTimers(f.m_panel.m_hWnd);
+  pGroup->GetItems()->Clear(FALSE);
+  child.DestroyWindow();
+}
+
+TEST(TaskPanelAccessibility, GroupsAndItemsAnswerForThemselves) {
+  PanelFixture f;
+  f.m_panel.m_bAnimation = FALSE;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(2, L"Tasks");
+  CXTPTaskPanelGroupItem* pItem = pGroup->GetAt(1);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR bstr = nullptr;
+  ASSERT_EQ(pGroup->GetAccessibleName(self, &bstr), S_OK);
+  EXPECT_STREQ(bstr, L"Tasks");
+  ::SysFreeString(bstr);
+  VARIANT v;
+  ASSERT_EQ(pItem->GetAccessibleRole(self, &v), S_OK);
+  EXPECT_EQ(v.lVal, ROLE_SYSTEM_LISTITEM);
+  ASSERT_EQ(pGroup->GetAccessibleState(self, &v), S_OK);
+  EXPECT_TRUE(v.lVal & STATE_SYSTEM_EXPANDED);
+  EXPECT_EQ(pGroup->AccessibleDoDefaultAction(self), S_OK);
+  EXPECT_FALSE(pGroup->IsExpanded());
+  ASSERT_EQ(pGroup->GetAccessibleState(self, &v), S_OK);
+  EXPECT_TRUE(v.lVal & STATE_SYSTEM_COLLAPSED);
+  pGroup->SetExpanded(TRUE);
+  ASSERT_EQ(pItem->GetAccessibleState(self, &v), S_OK);
+  EXPECT_TRUE(v.lVal & STATE_SYSTEM_SELECTABLE);
+  EXPECT_FALSE(v.lVal & STATE_SYSTEM_SELECTED);
+  EXPECT_EQ(pItem->AccessibleSelect(SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS, self), S_OK);
+  EXPECT_TRUE(pItem->IsItemSelected());
+  EXPECT_EQ(f.m_panel.GetFocusedItem(), pItem);
+  ASSERT_EQ(pItem->GetAccessibleState(self, &v), S_OK);
+  EXPECT_TRUE(v.lVal & STATE_SYSTEM_SELECTED);
+  f.m_owner.m_notifications.clear();
+  EXPECT_EQ(pItem->AccessibleDoDefaultAction(self), S_OK);
+  EXPECT_EQ(f.m_owner.Count(XTP_TPN_CLICK), 1);
+  pItem->SetVisible(FALSE);
+  ASSERT_EQ(pItem->GetAccessibleState(self, &v), S_OK);
+  EXPECT_TRUE(v.lVal & STATE_SYSTEM_INVISIBLE);
 }
