@@ -494,3 +494,55 @@ TEST(TaskPanelAccessibility, GroupsAndItemsAnswerForThemselves) {
   ASSERT_EQ(pItem->GetAccessibleState(self, &v), S_OK);
   EXPECT_TRUE(v.lVal & STATE_SYSTEM_INVISIBLE);
 }
+
+TEST(TaskPanelDefaults, NewObjectsStartAsDescribed) {
+  CXTPTaskPanel panel;
+  EXPECT_EQ(panel.GetCurrentTheme(), 2);
+  EXPECT_EQ(panel.GetScrollBarStyle(), 1);
+  ASSERT_NE(panel.GetPaintManager(), nullptr);
+  EXPECT_EQ(panel.m_rcMargins.left, XTP_TASKPANEL_DEFAULT);
+  EXPECT_EQ(panel.m_nGroupSpacing, XTP_TASKPANEL_DEFAULT);
+  EXPECT_TRUE(panel.m_bPreSubclass);
+  EXPECT_TRUE(panel.m_bAnimation);
+  EXPECT_EQ(panel.m_szItemIcon, CSize(16, 16));
+  EXPECT_EQ(panel.m_szGroupIcon, CSize(32, 32));
+  EXPECT_TRUE(panel.m_bExpandable);
+  EXPECT_TRUE(panel.m_bAllowDrop);
+  EXPECT_EQ(panel.m_nAllowDrag, 0);
+  EXPECT_NE(panel.m_hHandCursor, nullptr);
+  EXPECT_TRUE(panel.GetScrollButton(TRUE)->bScrollUp);
+  EXPECT_FALSE(panel.GetScrollButton(FALSE)->bScrollUp);
+  EXPECT_EQ(panel.GetHotTrackStyle(), xtpTaskPanelHighlightText);
+  panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  EXPECT_EQ(panel.GetHotTrackStyle(), xtpTaskPanelHighlightImage);
+  panel.m_nBehaviour = xtpTaskPanelBehaviourToolbox;
+  EXPECT_EQ(panel.GetHotTrackStyle(), xtpTaskPanelHighlightItem);
+  panel.m_nHotTrackStyle = xtpTaskPanelHighlightNone;
+  EXPECT_EQ(panel.GetHotTrackStyle(), xtpTaskPanelHighlightNone);
+  EXPECT_EQ(panel.NotifyOwner(XTP_TPN_CLICK, 0), 0);  // no window yet
+
+  CXTPTaskPanelGroup group(&panel);
+  EXPECT_EQ(group.GetType(), xtpTaskItemTypeGroup);
+  EXPECT_TRUE(group.m_bExpanded);
+  EXPECT_EQ(group.m_rcMarginsInner.top, XTP_TASKPANEL_DEFAULT);
+  EXPECT_EQ(group.GetIconSize(), CSize(16, 16));
+  EXPECT_EQ(group.GetItemLayout(), xtpTaskItemLayoutImagesWithText);
+  panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  EXPECT_EQ(group.GetItemLayout(), xtpTaskItemLayoutImagesWithTextBelow);
+  EXPECT_EQ(group.GetItems()->GetOwner(), &group);
+  CXTPTaskPanelGroupItem item;
+  EXPECT_EQ(item.GetType(), xtpTaskItemTypeText);
+  EXPECT_EQ(item.GetIconIndex(), -1);
+  EXPECT_EQ(item.GetTextColor(), static_cast<COLORREF>(-1));
+  EXPECT_EQ(item.m_rcMargins.left, XTP_TASKPANEL_DEFAULT);
+  EXPECT_EQ(item.m_nAllowDrag, 1);
+  EXPECT_EQ(item.GetItemGroup(), nullptr);
+  EXPECT_TRUE(item.GetHitTestRect().IsRectEmpty());
+  CXTPTaskPanelPaintManager pm;
+  EXPECT_EQ(pm.m_eExpandButtonStyle, xtpTaskPanelExpandButtonChevrons);
+  EXPECT_EQ(pm.m_nItemTextFormat, 0x810u);
+  EXPECT_EQ(pm.m_nCaptionTextFormat, 0x8824u);
+  EXPECT_EQ(pm.m_rcGroupInnerMargins, CRect(11, 8, 11, 8));
+  EXPECT_EQ(pm.m_rcImageLayoutIconPadding, CRect(6, 6, 6, 6));
+  EXPECT_EQ(pm.m_nGroupSpacing, 15);
+}
