@@ -127,10 +127,10 @@ void CXTPTaskPanel::SetCustomTheme(CXTPTaskPanelPaintManager* pPaintManager) {
 
 // --- Groups and references --------------------------------------------------
 
-CXTPTaskPanelGroup* CXTPTaskPanel::AddGroup(UINT nID, int nImage) {
+CXTPTaskPanelGroup* CXTPTaskPanel::AddGroup(UINT nID) {
   auto* pGroup = new CXTPTaskPanelGroup(this);
   m_pGroups->Add(pGroup, nID);
-  pGroup->SetIconIndex(nImage);
+  pGroup->SetIconIndex(-1);
   return pGroup;
 }
 

@@ -45,7 +45,7 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   CXTPTaskPanelPaintManager* GetPaintManager() const { return m_pPaintManager; }
   int GetCurrentTheme() const { return m_nTheme; }
 
-  CXTPTaskPanelGroup* AddGroup(UINT nID, int nImage = -1);
+  CXTPTaskPanelGroup* AddGroup(UINT nID);
   CXTPTaskPanelGroups* GetGroups() const { return m_pGroups; }
   CXTPTaskPanelGroup* GetAt(int nIndex) const;
   int GetGroupCount() const;

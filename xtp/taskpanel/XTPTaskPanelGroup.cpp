@@ -45,12 +45,12 @@ CXTPTaskPanelGroup::~CXTPTaskPanelGroup() {
   m_pGroupItems->InternalRelease();
 }
 
-CXTPTaskPanelGroupItem* CXTPTaskPanelGroup::AddLinkItem(UINT nID, int nImage) {
+CXTPTaskPanelGroupItem* CXTPTaskPanelGroup::AddLinkItem(UINT nID) {
   if (m_pPanel) m_pPanel->LockRedraw();
   auto* pItem = new CXTPTaskPanelGroupItem();
   m_pGroupItems->Add(pItem, nID);
   pItem->SetType(xtpTaskItemTypeLink);
-  pItem->SetIconIndex(nImage);
+  pItem->SetIconIndex(-1);
   if (m_pPanel) m_pPanel->UnlockRedraw();
   return pItem;
 }

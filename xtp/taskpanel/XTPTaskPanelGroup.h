@@ -15,7 +15,7 @@ class CXTPTaskPanelGroup : public CXTPTaskPanelItem {
   explicit CXTPTaskPanelGroup(CXTPTaskPanel* pPanel = nullptr);
   ~CXTPTaskPanelGroup() override;
 
-  CXTPTaskPanelGroupItem* AddLinkItem(UINT nID, int nImage = -1);
+  CXTPTaskPanelGroupItem* AddLinkItem(UINT nID);
   CXTPTaskPanelGroupItem* AddControlItem(HWND hWnd);
   CXTPTaskPanelGroupItem* GetAt(int nIndex) const;
   CXTPTaskPanelGroupItems* GetItems() const { return m_pGroupItems; }

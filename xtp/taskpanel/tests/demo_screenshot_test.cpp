@@ -64,7 +64,9 @@ class DemoPanel : public PanelFixture {
     for (int i = 0; i < nItems; ++i) {
       CString str;
       str.Format(L"Link %d", i + 1);
-      pGroup->AddLinkItem(0, i % 4)->SetCaption(str);
+      CXTPTaskPanelGroupItem* pItem = pGroup->AddLinkItem(0);
+      pItem->SetCaption(str);
+      pItem->SetIconIndex(i % 4);
     }
     return pGroup;
   }

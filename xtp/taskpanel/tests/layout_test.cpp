@@ -546,3 +546,49 @@ TEST(TaskPanelDefaults, NewObjectsStartAsDescribed) {
   EXPECT_EQ(pm.m_rcImageLayoutIconPadding, CRect(6, 6, 6, 6));
   EXPECT_EQ(pm.m_nGroupSpacing, 15);
 }
+
+TEST(TaskPanelGroupScrolling, TheOpenGroupScrollsToShowAnItemAndBackWhenItGrows) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  f.m_panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(30);
+  f.AddGroup(0);
+  f.m_panel.ExpandGroup(pGroup, TRUE);
+  ASSERT_EQ(pGroup->GetClientHeight(), 211);
+  // Item 25 ends at 8 + 26 * 20 = 528: from item 16 on it fits into 211.
+  f.m_panel.EnsureVisible(pGroup->GetAt(25));
+  EXPECT_EQ(pGroup->GetFirstVisibleIndex(), 16);
+  EXPECT_TRUE(pGroup->IsItemVisible(pGroup->GetAt(25), FALSE));
+  EXPECT_FALSE(pGroup->IsItemVisible(pGroup->GetAt(15), TRUE));
+  EXPECT_EQ(pGroup->GetItemsScrollOffset(), 16 * kItem);
+  f.m_panel.EnsureVisible(pGroup->GetAt(3));
+  EXPECT_EQ(pGroup->GetFirstVisibleIndex(), 3);
+  f.m_panel.EnsureVisible(pGroup->GetAt(25));
+  ASSERT_EQ(pGroup->GetFirstVisibleIndex(), 16);
+  // Room for every item takes the group back to its first.
+  f.m_panel.SetWindowPos(nullptr, 0, 0, 200, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(pGroup->GetFirstVisibleIndex(), 0);
+  EXPECT_FALSE(pGroup->CanScroll(FALSE));
+  EXPECT_FALSE(pGroup->CanScroll(TRUE));
+}
+
+TEST(TaskPanelScrollButtons, ButtonsTrackTheMouse) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  f.m_panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(30);
+  f.m_panel.ExpandGroup(pGroup, TRUE);
+  XTP_TASKPANEL_SCROLLBUTTON* pDown = f.m_panel.GetScrollButton(FALSE);
+  const CPoint pt = CRect(pDown->rcButton).CenterPoint();
+  EXPECT_EQ(f.m_panel.HitTestScrollButton(pt), pDown);
+  f.m_panel.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_TRUE(pDown->bHot);
+  f.m_panel.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_FALSE(pDown->bHot);
+  f.m_panel.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  f.m_panel.SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(pDown->bHot);
+  // The up button is disabled at the top: no hit in the filled look.
+  EXPECT_EQ(f.m_panel.HitTestScrollButton(CRect(f.m_panel.GetScrollButton(TRUE)->rcButton).CenterPoint()),
+            nullptr);
+}

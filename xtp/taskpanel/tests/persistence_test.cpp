@@ -34,7 +34,8 @@ void Fill(PanelFixture& f) {
   p1->m_rcMarginsInner = CRect(5, 6, 7, 8);
   p1->m_rcMarginsOuter = CRect(1, 1, 2, 2);
   p1->m_szItemIcon = CSize(24, 24);
-  CXTPTaskPanelGroupItem* pItem = p1->AddLinkItem(0, 5);
+  CXTPTaskPanelGroupItem* pItem = p1->AddLinkItem(0);
+  pItem->SetIconIndex(5);
   pItem->SetCaption(L"Open");
   pItem->SetVisible(FALSE);
   pItem->m_rcMargins = CRect(2, 3, 4, 5);
