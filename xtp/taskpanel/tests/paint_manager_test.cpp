@@ -317,3 +317,36 @@ TEST(TaskPanelPaintManager, MarginGettersTakeOwnValuesFieldByField) {
   EXPECT_EQ(pm->GetItemIconMargins(pGroup->GetAt(0)), CRect(0, 0, 0, 0));
   EXPECT_EQ(pm->GetItemOuterMargins(pGroup->GetAt(0)), CRect(2, 2, 2, 2));
 }
+
+TEST(TaskPanelPaintManager, AMovingClientSlidesAndFades) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(5);
+  auto* pm = f.m_panel.GetPaintManager();
+  pm->m_clrBackground.SetCustomValue(RGB(255, 0, 0), RGB(255, 0, 0));
+  pm->m_groupNormal.clrClientBack.SetCustomValue(RGB(0, 0, 255), RGB(0, 0, 255));
+  f.m_panel.Reposition(FALSE);
+  DibTarget t(200, 300);
+  Render(f.m_panel, t);
+  const CRect rcOpen = pGroup->GetClientRect();
+  EXPECT_EQ(t.Pixel(rcOpen.right - 5, rcOpen.top + 2), RGB(0, 0, 255));
+
+  f.m_panel.m_bAnimation = TRUE;
+  f.m_panel.ExpandGroup(pGroup, FALSE);
+  f.m_panel.SendMessage(WM_TIMER, XTP_TASKPANEL_TIMER_ANIMATE, 0);
+  ASSERT_TRUE(pGroup->IsDirty());
+  const CRect rc = pGroup->GetClientRect();
+  ASSERT_LT(rc.Height(), rcOpen.Height());
+  ASSERT_GT(rc.Height(), 0);
+  Render(f.m_panel, t);
+  // Blended with alpha = shown height / full height over the background.
+  const int a = rc.Height() * 255 / pGroup->GetClientHeight();
+  const COLORREF clr = t.Pixel(rc.right - 5, rc.top + 2);
+  EXPECT_NEAR(GetBValue(clr), a, 3);
+  EXPECT_NEAR(GetRValue(clr), 255 - a, 3);
+  // Below the shrinking client the panel shows.
+  EXPECT_EQ(t.Pixel(rc.right - 5, rc.bottom + 1), RGB(255, 0, 0));
+  MSG msg;
+  while (::PeekMessageW(&msg, f.m_panel.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+  }
+}
