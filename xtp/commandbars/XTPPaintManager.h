@@ -73,6 +73,8 @@ class CXTPPaintManager : public CCmdTarget {
   // Custom value over standard value for 0-62; a larger value is a COLORREF.
   COLORREF GetColor(int nIndex) const;
   int GetCurrentSystemTheme() const;
+  // Fills the triangle of the three points in one colour (pen and brush).
+  static void FillTriangle(CDC* pDC, COLORREF clr, CPoint pt0, CPoint pt1, CPoint pt2);
 
   int GetTextHeight() const { return m_nTextHeight; }
   CFont* GetRegularFont() { return &m_fontRegular; }

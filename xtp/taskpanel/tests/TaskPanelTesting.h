@@ -1,0 +1,84 @@
+// What the task panel's tests share: a painter with fixed metrics, an owner
+// window that records the panel's notifications and answers chosen codes,
+// and a panel on it.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "xtp/taskpanel/XTPTaskPanel.h"
+#include "xtp/taskpanel/XTPTaskPanelGroup.h"
+#include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
+#include "xtp/taskpanel/XTPTaskPanelItems.h"
+#include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
+
+namespace taskpanel_testing {
+
+// Captions 25 high and every measured item kItemHeight high, whatever the
+// fonts of the prefix.
+class FixedPaintManager : public CXTPTaskPanelPaintManager {
+ public:
+  static constexpr int kItemHeight = 20;
+  void RefreshMetrics() override {
+    CXTPTaskPanelPaintManager::RefreshMetrics();
+    m_nCaptionHeight = 25;
+  }
+  CRect DrawGroupItem(CDC* pDC, CXTPTaskPanelGroupItem* pItem, CRect rc, BOOL bDraw) override {
+    if (bDraw) return CXTPTaskPanelPaintManager::DrawGroupItem(pDC, pItem, rc, bDraw);
+    if (pItem->GetItemGroup()->GetItemLayout() == xtpTaskItemLayoutImages)
+      return CXTPTaskPanelPaintManager::DrawGroupItem(pDC, pItem, rc, bDraw);
+    return CRect(rc.left, rc.top, rc.right, rc.top + kItemHeight);
+  }
+};
+
+struct Notification {
+  WPARAM code;
+  LPARAM data;
+};
+
+class RecordingOwner : public CWnd {
+ public:
+  RecordingOwner() {
+    CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP | WS_VISIBLE, CRect(-2000, 0, -1200, 600),
+             nullptr, 0);
+  }
+  ~RecordingOwner() override { DestroyWindow(); }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == XTPWM_TASKPANEL_NOTIFY) {
+      m_notifications.push_back({wParam, lParam});
+      auto it = m_answers.find(wParam);
+      return it == m_answers.end() ? 0 : it->second;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  int Count(WPARAM code) const {
+    int n = 0;
+    for (const Notification& x : m_notifications) n += x.code == code;
+    return n;
+  }
+  std::vector<Notification> m_notifications;
+  std::map<WPARAM, LRESULT> m_answers;
+};
+
+// A panel of the given client size on a recording owner, drawing with the
+// fixed painter.
+class PanelFixture {
+ public:
+  explicit PanelFixture(int cx = 200, int cy = 300) {
+    m_panel.SetCustomTheme(new FixedPaintManager());
+    m_panel.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &m_owner, 1);
+  }
+  CXTPTaskPanelGroup* AddGroup(int nItems, LPCTSTR lpszCaption = L"Group") {
+    CXTPTaskPanelGroup* pGroup = m_panel.AddGroup(0);
+    pGroup->SetCaption(lpszCaption);
+    for (int i = 0; i < nItems; ++i) pGroup->AddLinkItem(0)->SetCaption(L"Item");
+    return pGroup;
+  }
+  RecordingOwner m_owner;
+  CXTPTaskPanel m_panel;
+};
+
+}  // namespace taskpanel_testing
