@@ -20,7 +20,22 @@ class CXTPMarkupProperties : public CXTPMarkupObject {
   void Set(int nIndex, CXTPMarkupObject* pValue);
 
  private:
-  CXTPMarkupObject** m_pValues = nullptr;
+  // Only the slots that hold a value are kept, by index: an object has a
+  // few of the many properties, and a store of one allocation instead of
+  // a pointer for every property keeps building cheap.
+  struct Slot {
+    int nIndex;
+    CXTPMarkupObject* pValue;
+  };
+  static const int kInlineSlots = 4;
+
+  // The position of the slot of nIndex, or of where it would go.
+  int FindSlot(int nIndex) const;
+
+  Slot m_inlineSlots[kInlineSlots];
+  Slot* m_pSlots = m_inlineSlots;
+  int m_nUsed = 0;
+  int m_nCapacity = kInlineSlots;
   int m_nCount = 0;
   CXTPMarkupObject* m_pOwner;
 };
