@@ -192,19 +192,22 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         m_bWhitespace = false;
         if (m_arrStack.size() >= kMaxNesting)
           ThrowBuilderException(L"Elements are nested too deeply");
-        CXTPMarkupObject* pObject = nullptr;
         if (wcschr(lpszName, L'.')) {
           CXTPMarkupDependencyProperty* pProperty = FindQualifiedMarkupProperty(lpszName);
           if (!pProperty || m_arrStack.empty())
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
-          pObject = new CXTPMarkupObjectProperty(pProperty);
+          CXTPMarkupObject* pObject = new CXTPMarkupObjectProperty(pProperty);
+          m_arrStack.push_back(pObject);
+          pObject->SetTagName(lpszName);
         } else {
-          pObject = CreateObject(CXTPMarkupType::FindType(lpszName));
+          CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
+          CXTPMarkupObject* pObject = CreateObject(pType);
           if (!pObject)
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
+          m_arrStack.push_back(pObject);
+          // The type was found under exactly this name, and lives longer.
+          pObject->SetStaticTagName(pType->GetMarkupName());
         }
-        m_arrStack.push_back(pObject);
-        pObject->SetTagName(lpszName);
         break;
       }
 

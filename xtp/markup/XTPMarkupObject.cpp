@@ -39,7 +39,7 @@ LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveMarkupObjects; }
 CXTPMarkupObject::~CXTPMarkupObject() {
   InterlockedDecrement(&s_nLiveMarkupObjects);
   if (m_pProperties) m_pProperties->Release();
-  delete[] m_lpszTag;
+  if (m_bOwnsTag) delete[] m_lpszTag;
 }
 
 CXTPMarkupObject* CXTPMarkupObject::GetLocalValue(CXTPMarkupDependencyProperty* pProperty) const {
@@ -197,12 +197,19 @@ CXTPMarkupObject* CXTPMarkupObject::FindName(LPCWSTR lpszName) {
 }
 
 void CXTPMarkupObject::SetTagName(LPCWSTR lpszTag) {
-  delete[] m_lpszTag;
-  m_lpszTag = nullptr;
+  SetStaticTagName(nullptr);
   if (!lpszTag) return;
   size_t nLength = wcslen(lpszTag);
-  m_lpszTag = new WCHAR[nLength + 1];
-  wmemcpy(m_lpszTag, lpszTag, nLength + 1);
+  LPWSTR lpszCopy = new WCHAR[nLength + 1];
+  wmemcpy(lpszCopy, lpszTag, nLength + 1);
+  m_lpszTag = lpszCopy;
+  m_bOwnsTag = true;
+}
+
+void CXTPMarkupObject::SetStaticTagName(LPCWSTR lpszTag) {
+  if (m_bOwnsTag) delete[] m_lpszTag;
+  m_lpszTag = lpszTag;
+  m_bOwnsTag = false;
 }
 
 CXTPMarkupObject* MarkupDynamicCast(const CXTPMarkupType* pType, CXTPMarkupObject* pObject) {

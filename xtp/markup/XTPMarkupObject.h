@@ -112,6 +112,9 @@ class CXTPMarkupObject {
 
   LPCWSTR GetTagName() const { return m_lpszTag; }
   void SetTagName(LPCWSTR lpszTag);
+  // For a text that outlives the object (a type's markup name): kept
+  // without a copy, since the builder names almost every object so.
+  void SetStaticTagName(LPCWSTR lpszTag);
 
   static CXTPMarkupDependencyProperty* m_pNameProperty;
   static CXTPMarkupDependencyProperty* m_pKeyProperty;
@@ -123,8 +126,9 @@ class CXTPMarkupObject {
 
   CXTPMarkupObject* m_pLogicalParent = nullptr;
   CXTPMarkupProperties* m_pProperties = nullptr;
-  LPWSTR m_lpszTag = nullptr;
+  LPCWSTR m_lpszTag = nullptr;
   volatile LONG m_dwRef = 1;
+  bool m_bOwnsTag = false;
 };
 
 // The object when it is of the type (or derives from it), else null.
