@@ -24,7 +24,14 @@ class CXTPMarkupType : public CXTPMarkupObject {
 
   LPCWSTR GetMarkupName() const { return m_lpszMarkupName; }
   LPCWSTR GetClassName() const { return m_lpszClassName; }
-  CXTPMarkupType* GetBaseType() const { return m_pfnGetBaseType ? m_pfnGetBaseType() : nullptr; }
+  CXTPMarkupType* GetBaseType() const {
+    // The base is a static object: asked once, it never changes.
+    if (!m_bBaseKnown) {
+      m_pBaseType = m_pfnGetBaseType ? m_pfnGetBaseType() : nullptr;
+      m_bBaseKnown = true;
+    }
+    return m_pBaseType;
+  }
   CXTPMarkupType* GetNextType() const { return m_pNextType; }
   BOOL IsRegistered() const { return m_bRegistered; }
 
@@ -53,4 +60,6 @@ class CXTPMarkupType : public CXTPMarkupObject {
   PFNGETMARKUPBASETYPE m_pfnGetBaseType;
   PFNREGISTERMARKUPCLASS m_pfnRegister;
   CXTPMarkupObject* m_pTypeStyle = nullptr;
+  mutable CXTPMarkupType* m_pBaseType = nullptr;
+  mutable bool m_bBaseKnown = false;
 };
