@@ -61,22 +61,6 @@ WCHAR CXTPMarkupParser::ReadInputChar() {
   return c;
 }
 
-WCHAR CXTPMarkupParser::GetChar() {
-  if (m_chLookAhead) {
-    WCHAR c = m_chLookAhead;
-    m_chLookAhead = 0;
-    return c;
-  }
-  WCHAR c = ReadInputChar();
-  if (!c) return 0;
-  ++m_nPosition;
-  if (c == L'\r' || c == L'\n') {
-    ++m_nLine;
-    m_nPosition = 0;
-  }
-  return c;
-}
-
 WCHAR CXTPMarkupParser::SkipWhitespace() {
   WCHAR c;
   do c = GetChar();
@@ -84,17 +68,13 @@ WCHAR CXTPMarkupParser::SkipWhitespace() {
   return c;
 }
 
-void CXTPMarkupParser::AppendValue(WCHAR c) {
-  if (m_nValueLength + 1 >= m_nValueCapacity) {
-    int nCapacity = m_nValueCapacity * 2;
-    LPWSTR lpszValue = new WCHAR[nCapacity];
-    wmemcpy(lpszValue, m_lpszValue, m_nValueLength);
-    delete[] m_lpszValue;
-    m_lpszValue = lpszValue;
-    m_nValueCapacity = nCapacity;
-  }
-  m_lpszValue[m_nValueLength++] = c;
-  m_lpszValue[m_nValueLength] = 0;
+void CXTPMarkupParser::GrowValue() {
+  int nCapacity = m_nValueCapacity * 2;
+  LPWSTR lpszValue = new WCHAR[nCapacity];
+  wmemcpy(lpszValue, m_lpszValue, m_nValueLength);
+  delete[] m_lpszValue;
+  m_lpszValue = lpszValue;
+  m_nValueCapacity = nCapacity;
 }
 
 CXTPMarkupParser::TokenType CXTPMarkupParser::ReportError(LPCWSTR lpszMessage) {
