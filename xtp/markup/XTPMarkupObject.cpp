@@ -4,6 +4,7 @@
 
 #include "xtp/markup/XTPMarkupBuilder.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupObjectPool.h"
 #include "xtp/markup/XTPMarkupProperties.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -33,6 +34,10 @@ volatile LONG s_nLiveMarkupObjects = 0;
 }
 
 CXTPMarkupObject::CXTPMarkupObject() { InterlockedIncrement(&s_nLiveMarkupObjects); }
+
+void* CXTPMarkupObject::operator new(size_t nSize) { return CXTPMarkupObjectPool::Allocate(nSize); }
+
+void CXTPMarkupObject::operator delete(void* p, size_t nSize) { CXTPMarkupObjectPool::Free(p, nSize); }
 
 LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveMarkupObjects; }
 

@@ -84,6 +84,10 @@ class CXTPMarkupObject {
   CXTPMarkupObject(const CXTPMarkupObject&) = delete;
   CXTPMarkupObject& operator=(const CXTPMarkupObject&) = delete;
 
+  // From the markup object pool (XTPMarkupObjectPool.h).
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize);
+
   DWORD AddRef();
   DWORD Release();
   DWORD GetRefCount() const { return static_cast<DWORD>(m_dwRef); }

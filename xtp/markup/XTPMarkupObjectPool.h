@@ -1,0 +1,22 @@
+// The storage of markup objects. Markup builds a heap object for nearly
+// every element, value and run, and releases them all together with the
+// tree; blocks freed are kept by size and handed out again, so building
+// and releasing trees costs the heap little. What is kept is bounded
+// (kMaxKeptBytes) and given back to the heap when the library unloads.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+class CXTPMarkupObjectPool {
+ public:
+  // Raises std::bad_alloc like operator new.
+  static void* Allocate(size_t nSize);
+  // nSize as given to Allocate.
+  static void Free(void* p, size_t nSize);
+
+  // Blocks of up to this size are kept; larger ones go straight to the heap.
+  static const size_t kMaxPooledSize = 256;
+  static const size_t kMaxKeptBytes = 8 * 1024 * 1024;
+};
