@@ -120,9 +120,8 @@ DWORD CXTPMarkupObject::Release() {
 
 BOOL CXTPMarkupObject::IsKindOf(const CXTPMarkupType* pType) const {
   if (!pType) return FALSE;
-  for (CXTPMarkupType* p = GetType(); p; p = p->GetBaseType())
-    if (p == pType) return TRUE;
-  return FALSE;
+  CXTPMarkupType* pMine = GetType();
+  return pMine && pMine->DerivesFrom(pType);
 }
 
 CXTPMarkupObject* CXTPMarkupObject::GetValue(CXTPMarkupDependencyProperty* pProperty) const {
