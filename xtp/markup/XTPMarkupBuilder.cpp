@@ -87,6 +87,7 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
   m_strText.clear();
   m_bWhitespace = false;
   m_pPending = nullptr;
+  for (CXTPMarkupType*& pType : m_arrRecentTypes) pType = nullptr;
   if (!pParser || !pParser->SkipToFirstTag()) {
     m_strError = L"Data at the root level is invalid";
     return nullptr;
@@ -168,6 +169,18 @@ static CXTPMarkupDependencyProperty* FindQualifiedMarkupProperty(LPCWSTR lpszNam
   return pType ? CXTPMarkupDependencyProperty::FindProperty(pType, lpszDot + 1) : nullptr;
 }
 
+CXTPMarkupType* CXTPMarkupBuilder::FindElementType(LPCWSTR lpszName) {
+  // A document names few types, most of them again and again.
+  for (CXTPMarkupType* pType : m_arrRecentTypes)
+    if (pType && wcscmp(pType->GetMarkupName(), lpszName) == 0) return pType;
+  CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
+  if (pType) {
+    m_arrRecentTypes[m_nNextRecentType] = pType;
+    m_nNextRecentType = (m_nNextRecentType + 1) % kRecentTypes;
+  }
+  return pType;
+}
+
 void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& pRoot) {
   for (;;) {
     CXTPMarkupParser::TokenType token = pParser->NextToken();
@@ -200,7 +213,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
           m_arrStack.push_back(pObject);
           pObject->SetTagName(lpszName);
         } else {
-          CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
+          CXTPMarkupType* pType = FindElementType(lpszName);
           CXTPMarkupObject* pObject = CreateObject(pType);
           if (!pObject)
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
