@@ -17,24 +17,6 @@ CXTPMarkupProperties::~CXTPMarkupProperties() {
   if (m_pSlots != m_inlineSlots) delete[] m_pSlots;
 }
 
-int CXTPMarkupProperties::FindSlot(int nIndex) const {
-  int nLow = 0, nHigh = m_nUsed;
-  while (nLow < nHigh) {
-    int nMiddle = (nLow + nHigh) / 2;
-    if (m_pSlots[nMiddle].nIndex < nIndex)
-      nLow = nMiddle + 1;
-    else
-      nHigh = nMiddle;
-  }
-  return nLow;
-}
-
-CXTPMarkupObject* CXTPMarkupProperties::Get(int nIndex) const {
-  if (nIndex < 0 || nIndex >= m_nCount) return nullptr;
-  int nSlot = FindSlot(nIndex);
-  return nSlot < m_nUsed && m_pSlots[nSlot].nIndex == nIndex ? m_pSlots[nSlot].pValue : nullptr;
-}
-
 void CXTPMarkupProperties::Set(int nIndex, CXTPMarkupObject* pValue) {
   if (nIndex < 0 || nIndex >= m_nCount) {
     if (pValue) pValue->Release();
