@@ -95,6 +95,16 @@ class CXTPMarkupParser {
 
   TokenType ScanBodyToken();
   TokenType ScanTag();
+  void SetTagName(const WCHAR* pName, int nLength);
+  struct WideReader;
+  struct CharReader;
+  // The rest of a text or whitespace run.
+  template <class TReader>
+  void ScanRun(bool bWhitespace);
+  // The rest of a tag name from c; the character after it, with pSection
+  // set when the name opened a comment or character data.
+  template <class TReader>
+  WCHAR ScanTagName(WCHAR c, TokenType* pSection);
   TokenType ScanAttribute();
   TokenType ScanSection(LPCWSTR lpszTerminator, TokenType endToken, bool bDropWhitespace);
 
