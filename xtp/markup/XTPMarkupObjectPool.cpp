@@ -1,5 +1,6 @@
 #include "xtp/markup/XTPMarkupObjectPool.h"
 
+#include <atomic>
 #include <new>
 
 namespace {
@@ -14,7 +15,7 @@ struct PoolBlock {
 // Plain data, so it is there before any constructor runs and after every
 // destructor: objects may be made and freed by other statics.
 struct PoolState {
-  volatile LONG nLock;
+  std::atomic<bool> bLocked;
   bool bClosed;
   size_t nKeptBytes;
   PoolBlock* arrFree[kPoolClasses];
@@ -24,9 +25,9 @@ PoolState s_pool;
 class PoolLock {
  public:
   PoolLock() {
-    while (::InterlockedExchange(&s_pool.nLock, 1) != 0) ::SwitchToThread();
+    while (s_pool.bLocked.exchange(true, std::memory_order_acquire)) ::SwitchToThread();
   }
-  ~PoolLock() { ::InterlockedExchange(&s_pool.nLock, 0); }
+  ~PoolLock() { s_pool.bLocked.store(false, std::memory_order_release); }
   PoolLock(const PoolLock&) = delete;
   PoolLock& operator=(const PoolLock&) = delete;
 };

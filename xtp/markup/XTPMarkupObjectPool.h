@@ -20,3 +20,26 @@ class CXTPMarkupObjectPool {
   static const size_t kMaxPooledSize = 256;
   static const size_t kMaxKeptBytes = 8 * 1024 * 1024;
 };
+
+// For the containers markup objects keep (the items of a collection): small
+// buffers from the same pool.
+template <class T>
+class CXTPMarkupPoolAllocator {
+ public:
+  typedef T value_type;
+  CXTPMarkupPoolAllocator() noexcept = default;
+  template <class U>
+  CXTPMarkupPoolAllocator(const CXTPMarkupPoolAllocator<U>&) noexcept {}
+  T* allocate(size_t nCount) {
+    return static_cast<T*>(CXTPMarkupObjectPool::Allocate(nCount * sizeof(T)));
+  }
+  void deallocate(T* p, size_t nCount) { CXTPMarkupObjectPool::Free(p, nCount * sizeof(T)); }
+  template <class U>
+  bool operator==(const CXTPMarkupPoolAllocator<U>&) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const CXTPMarkupPoolAllocator<U>&) const noexcept {
+    return false;
+  }
+};
