@@ -171,8 +171,11 @@ static CXTPMarkupDependencyProperty* FindQualifiedMarkupProperty(LPCWSTR lpszNam
 
 CXTPMarkupType* CXTPMarkupBuilder::FindElementType(LPCWSTR lpszName) {
   // A document names few types, most of them again and again.
-  for (CXTPMarkupType* pType : m_arrRecentTypes)
-    if (pType && wcscmp(pType->GetMarkupName(), lpszName) == 0) return pType;
+  for (CXTPMarkupType* pType : m_arrRecentTypes) {
+    if (!pType) continue;
+    LPCWSTR lpszKnown = pType->GetMarkupName();
+    if (lpszKnown[0] == lpszName[0] && wcscmp(lpszKnown, lpszName) == 0) return pType;
+  }
   CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
   if (pType) {
     m_arrRecentTypes[m_nNextRecentType] = pType;
