@@ -160,6 +160,19 @@ void CXTPMarkupBuilder::FlushText(CXTPMarkupObject* pTarget) {
   m_bWhitespace = false;
 }
 
+// Inline forms of wcscmp and wcschr for names, which are short and come
+// several times an element: a loop costs less than the call.
+static bool MarkupBuilderNamesEqual(LPCWSTR lpszA, LPCWSTR lpszB) {
+  while (*lpszA && *lpszA == *lpszB) ++lpszA, ++lpszB;
+  return *lpszA == *lpszB;
+}
+
+static bool MarkupBuilderHasDot(LPCWSTR lpszName) {
+  for (; *lpszName; ++lpszName)
+    if (*lpszName == L'.') return true;
+  return false;
+}
+
 // "Type.Prop": the property of the named type, or null.
 static CXTPMarkupDependencyProperty* FindQualifiedMarkupProperty(LPCWSTR lpszName) {
   LPCWSTR lpszDot = wcschr(lpszName, L'.');
@@ -174,7 +187,7 @@ CXTPMarkupType* CXTPMarkupBuilder::FindElementType(LPCWSTR lpszName) {
   for (CXTPMarkupType* pType : m_arrRecentTypes) {
     if (!pType) continue;
     LPCWSTR lpszKnown = pType->GetMarkupName();
-    if (lpszKnown[0] == lpszName[0] && wcscmp(lpszKnown, lpszName) == 0) return pType;
+    if (MarkupBuilderNamesEqual(lpszKnown, lpszName)) return pType;
   }
   CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
   if (pType) {
@@ -208,7 +221,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         m_bWhitespace = false;
         if (m_arrStack.size() >= kMaxNesting)
           ThrowBuilderException(L"Elements are nested too deeply");
-        if (wcschr(lpszName, L'.')) {
+        if (MarkupBuilderHasDot(lpszName)) {
           CXTPMarkupDependencyProperty* pProperty = FindQualifiedMarkupProperty(lpszName);
           if (!pProperty || m_arrStack.empty())
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
@@ -233,7 +246,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         if (wcsncmp(lpszName, L"xmlns", 5) == 0) break;
         CXTPMarkupObject* pObject = m_arrStack.back();
         CXTPMarkupDependencyProperty* pProperty =
-            wcschr(lpszName, L'.') ? FindQualifiedMarkupProperty(lpszName)
+            MarkupBuilderHasDot(lpszName) ? FindQualifiedMarkupProperty(lpszName)
                                    : CXTPMarkupDependencyProperty::FindProperty(pObject->GetType(), lpszName);
         if (!pProperty)
           ThrowBuilderException(L"The property '%ls' does not exist in XML namespace", lpszName);
@@ -273,7 +286,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         // Held here until handed on, so an error below releases it.
         m_pPending = pObject;
         LPCWSTR lpszStart = pObject->GetTagName() ? pObject->GetTagName() : L"";
-        if (wcscmp(lpszStart, pParser->GetTagName()) != 0)
+        if (!MarkupBuilderNamesEqual(lpszStart, pParser->GetTagName()))
           ThrowBuilderException(L"The '%ls' start tag does not match the end tag of '%ls'", lpszStart,
                                 pParser->GetTagName());
         if (!m_strText.empty()) {
