@@ -12,13 +12,22 @@ struct PoolBlock {
   PoolBlock* pNext;
 };
 
+struct PoolLists {
+  size_t nKeptBytes;
+  PoolBlock* arrFree[kPoolClasses];
+};
+
 // Plain data, so it is there before any constructor runs and after every
 // destructor: objects may be made and freed by other statics.
 struct PoolState {
+  // The first thread to allocate owns the first lists and uses them
+  // without a lock (markup lives on one thread as a rule); the others
+  // share the second ones under the lock.
+  std::atomic<DWORD> dwOwner;
+  PoolLists owner;
   std::atomic<bool> bLocked;
+  PoolLists shared;
   bool bClosed;
-  size_t nKeptBytes;
-  PoolBlock* arrFree[kPoolClasses];
 };
 PoolState s_pool;
 
@@ -32,27 +41,53 @@ class PoolLock {
   PoolLock& operator=(const PoolLock&) = delete;
 };
 
-// Gives the kept blocks back when the library unloads; later frees go to
-// the heap directly.
+bool PoolOwnedByCaller() {
+  DWORD dwThread = ::GetCurrentThreadId();
+  DWORD dwOwner = s_pool.dwOwner.load(std::memory_order_relaxed);
+  if (dwOwner == 0 && s_pool.dwOwner.compare_exchange_strong(dwOwner, dwThread)) return true;
+  // A thread with the owner's id is the owner, or came after it ended.
+  return dwOwner == dwThread;
+}
+
+void* PoolTake(PoolLists& lists, size_t nClass) {
+  PoolBlock* pBlock = lists.arrFree[nClass];
+  if (!pBlock) return nullptr;
+  lists.arrFree[nClass] = pBlock->pNext;
+  lists.nKeptBytes -= (nClass + 1) * kPoolGranule;
+  return pBlock;
+}
+
+bool PoolKeep(PoolLists& lists, void* p, size_t nClass) {
+  size_t nBytes = (nClass + 1) * kPoolGranule;
+  if (s_pool.bClosed || lists.nKeptBytes + nBytes > CXTPMarkupObjectPool::kMaxKeptBytes) return false;
+  PoolBlock* pBlock = static_cast<PoolBlock*>(p);
+  pBlock->pNext = lists.arrFree[nClass];
+  lists.arrFree[nClass] = pBlock;
+  lists.nKeptBytes += nBytes;
+  return true;
+}
+
+void PoolRelease(PoolLists& lists) {
+  for (PoolBlock*& pFirst : lists.arrFree) {
+    PoolBlock* pBlock = pFirst;
+    pFirst = nullptr;
+    while (pBlock) {
+      PoolBlock* pNext = pBlock->pNext;
+      ::operator delete(pBlock);
+      pBlock = pNext;
+    }
+  }
+  lists.nKeptBytes = 0;
+}
+
+// Gives the kept blocks back when the library unloads, when no other
+// thread runs markup; later frees go to the heap directly.
 struct PoolCloser {
   ~PoolCloser() {
-    PoolBlock* arrFree[kPoolClasses];
-    {
-      PoolLock lock;
-      s_pool.bClosed = true;
-      for (size_t i = 0; i < kPoolClasses; ++i) {
-        arrFree[i] = s_pool.arrFree[i];
-        s_pool.arrFree[i] = nullptr;
-      }
-      s_pool.nKeptBytes = 0;
-    }
-    for (PoolBlock* pBlock : arrFree) {
-      while (pBlock) {
-        PoolBlock* pNext = pBlock->pNext;
-        ::operator delete(pBlock);
-        pBlock = pNext;
-      }
-    }
+    PoolLock lock;
+    s_pool.bClosed = true;
+    PoolRelease(s_pool.owner);
+    PoolRelease(s_pool.shared);
   }
 };
 PoolCloser s_poolCloser;
@@ -65,13 +100,11 @@ void* CXTPMarkupObjectPool::Allocate(size_t nSize) {
   if (nSize == 0) nSize = 1;
   if (nSize > kMaxPooledSize) return ::operator new(nSize);
   size_t nClass = PoolClass(nSize);
-  {
+  if (PoolOwnedByCaller()) {
+    if (void* p = PoolTake(s_pool.owner, nClass)) return p;
+  } else {
     PoolLock lock;
-    if (PoolBlock* pBlock = s_pool.arrFree[nClass]) {
-      s_pool.arrFree[nClass] = pBlock->pNext;
-      s_pool.nKeptBytes -= (nClass + 1) * kPoolGranule;
-      return pBlock;
-    }
+    if (void* p = PoolTake(s_pool.shared, nClass)) return p;
   }
   // Every block of a class has the class's full size, so any can serve it.
   return ::operator new((nClass + 1) * kPoolGranule);
@@ -82,14 +115,11 @@ void CXTPMarkupObjectPool::Free(void* p, size_t nSize) {
   if (nSize == 0) nSize = 1;
   if (nSize <= kMaxPooledSize) {
     size_t nClass = PoolClass(nSize);
-    size_t nBytes = (nClass + 1) * kPoolGranule;
-    PoolLock lock;
-    if (!s_pool.bClosed && s_pool.nKeptBytes + nBytes <= kMaxKeptBytes) {
-      PoolBlock* pBlock = static_cast<PoolBlock*>(p);
-      pBlock->pNext = s_pool.arrFree[nClass];
-      s_pool.arrFree[nClass] = pBlock;
-      s_pool.nKeptBytes += nBytes;
-      return;
+    if (PoolOwnedByCaller()) {
+      if (PoolKeep(s_pool.owner, p, nClass)) return;
+    } else {
+      PoolLock lock;
+      if (PoolKeep(s_pool.shared, p, nClass)) return;
     }
   }
   ::operator delete(p);

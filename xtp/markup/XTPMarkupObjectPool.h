@@ -2,7 +2,8 @@
 // every element, value and run, and releases them all together with the
 // tree; blocks freed are kept by size and handed out again, so building
 // and releasing trees costs the heap little. What is kept is bounded
-// (kMaxKeptBytes) and given back to the heap when the library unloads.
+// (kMaxKeptBytes for the thread that first allocates, as much again for
+// all others) and given back to the heap when the library unloads.
 #pragma once
 
 #include <windows.h>
