@@ -23,7 +23,7 @@ struct PoolState {
   // The first thread to allocate owns the first lists and uses them
   // without a lock (markup lives on one thread as a rule); the others
   // share the second ones under the lock.
-  std::atomic<DWORD> dwOwner;
+  std::atomic<void*> pOwner;
   PoolLists owner;
   std::atomic<bool> bLocked;
   PoolLists shared;
@@ -41,12 +41,14 @@ class PoolLock {
   PoolLock& operator=(const PoolLock&) = delete;
 };
 
+// Threads are told apart by their thread block, read inline (the thread
+// id takes a call).
 bool PoolOwnedByCaller() {
-  DWORD dwThread = ::GetCurrentThreadId();
-  DWORD dwOwner = s_pool.dwOwner.load(std::memory_order_relaxed);
-  if (dwOwner == 0 && s_pool.dwOwner.compare_exchange_strong(dwOwner, dwThread)) return true;
-  // A thread with the owner's id is the owner, or came after it ended.
-  return dwOwner == dwThread;
+  void* pThread = NtCurrentTeb();
+  void* pOwner = s_pool.pOwner.load(std::memory_order_relaxed);
+  if (!pOwner && s_pool.pOwner.compare_exchange_strong(pOwner, pThread)) return true;
+  // A thread with the owner's block is the owner, or came after it ended.
+  return pOwner == pThread;
 }
 
 void* PoolTake(PoolLists& lists, size_t nClass) {
