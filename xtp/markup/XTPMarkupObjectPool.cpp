@@ -59,9 +59,20 @@ void* PoolTake(PoolLists& lists, size_t nClass) {
   return pBlock;
 }
 
+void PoolRelease(PoolLists& lists);
+
 bool PoolKeep(PoolLists& lists, void* p, size_t nClass) {
   size_t nBytes = (nClass + 1) * kPoolGranule;
-  if (s_pool.bClosed || lists.nKeptBytes + nBytes > CXTPMarkupObjectPool::kMaxKeptBytes) return false;
+  if (s_pool.bClosed) return false;
+  if (lists.nKeptBytes + nBytes > CXTPMarkupObjectPool::kMaxKeptBytes) {
+    // A tree larger than the pool is being released. Blocks kept by size
+    // from it would hand later trees memory strewn over its whole extent
+    // (objects of one size lie between those of others), which slows
+    // every walk over them; all of it goes back to the heap instead, which
+    // joins it and hands it out in order again.
+    PoolRelease(lists);
+    return false;
+  }
   PoolBlock* pBlock = static_cast<PoolBlock*>(p);
   pBlock->pNext = lists.arrFree[nClass];
   lists.arrFree[nClass] = pBlock;

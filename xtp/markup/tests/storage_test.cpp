@@ -54,6 +54,21 @@ TEST(MarkupObjectPool, BlocksOfEverySizeHoldTheirBytesWhenHandedOutAgain) {
   for (Block& block : blocks) CXTPMarkupObjectPool::Free(block.p, block.nSize);
 }
 
+TEST(MarkupObjectPool, ReleasingMoreThanThePoolKeepsLeavesBlocksSound) {
+  // Past what the pool keeps, what it kept goes back to the heap.
+  const size_t nSize = 200;
+  const size_t nCount = CXTPMarkupObjectPool::kMaxKeptBytes / nSize * 5 / 4;
+  std::vector<void*> blocks;
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    for (size_t i = 0; i < nCount; ++i) blocks.push_back(CXTPMarkupObjectPool::Allocate(nSize));
+    for (size_t i = 0; i < nCount; ++i) FillBlock(blocks[i], nSize, static_cast<unsigned>(i));
+    for (size_t i = 0; i < nCount; ++i)
+      ASSERT_TRUE(BlockIntact(blocks[i], nSize, static_cast<unsigned>(i))) << "block " << i;
+    for (void* p : blocks) CXTPMarkupObjectPool::Free(p, nSize);
+    blocks.clear();
+  }
+}
+
 TEST(MarkupObjectPool, AFreedBlockServesTheNextRequestOfItsSize) {
   void* p = CXTPMarkupObjectPool::Allocate(44);
   CXTPMarkupObjectPool::Free(p, 44);
