@@ -87,6 +87,7 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
   m_strText.clear();
   m_bWhitespace = false;
   m_pPending = nullptr;
+  for (CXTPMarkupType*& pType : m_arrRecentTypes) pType = nullptr;
   if (!pParser || !pParser->SkipToFirstTag()) {
     m_strError = L"Data at the root level is invalid";
     return nullptr;
@@ -159,6 +160,19 @@ void CXTPMarkupBuilder::FlushText(CXTPMarkupObject* pTarget) {
   m_bWhitespace = false;
 }
 
+// Inline forms of wcscmp and wcschr for names, which are short and come
+// several times an element: a loop costs less than the call.
+static bool MarkupBuilderNamesEqual(LPCWSTR lpszA, LPCWSTR lpszB) {
+  while (*lpszA && *lpszA == *lpszB) ++lpszA, ++lpszB;
+  return *lpszA == *lpszB;
+}
+
+static bool MarkupBuilderHasDot(LPCWSTR lpszName) {
+  for (; *lpszName; ++lpszName)
+    if (*lpszName == L'.') return true;
+  return false;
+}
+
 // "Type.Prop": the property of the named type, or null.
 static CXTPMarkupDependencyProperty* FindQualifiedMarkupProperty(LPCWSTR lpszName) {
   LPCWSTR lpszDot = wcschr(lpszName, L'.');
@@ -166,6 +180,21 @@ static CXTPMarkupDependencyProperty* FindQualifiedMarkupProperty(LPCWSTR lpszNam
   std::wstring strType(lpszName, lpszDot - lpszName);
   CXTPMarkupType* pType = CXTPMarkupType::FindType(strType.c_str());
   return pType ? CXTPMarkupDependencyProperty::FindProperty(pType, lpszDot + 1) : nullptr;
+}
+
+CXTPMarkupType* CXTPMarkupBuilder::FindElementType(LPCWSTR lpszName) {
+  // A document names few types, most of them again and again.
+  for (CXTPMarkupType* pType : m_arrRecentTypes) {
+    if (!pType) continue;
+    LPCWSTR lpszKnown = pType->GetMarkupName();
+    if (MarkupBuilderNamesEqual(lpszKnown, lpszName)) return pType;
+  }
+  CXTPMarkupType* pType = CXTPMarkupType::FindType(lpszName);
+  if (pType) {
+    m_arrRecentTypes[m_nNextRecentType] = pType;
+    m_nNextRecentType = (m_nNextRecentType + 1) % kRecentTypes;
+  }
+  return pType;
 }
 
 void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& pRoot) {
@@ -192,19 +221,22 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         m_bWhitespace = false;
         if (m_arrStack.size() >= kMaxNesting)
           ThrowBuilderException(L"Elements are nested too deeply");
-        CXTPMarkupObject* pObject = nullptr;
-        if (wcschr(lpszName, L'.')) {
+        if (MarkupBuilderHasDot(lpszName)) {
           CXTPMarkupDependencyProperty* pProperty = FindQualifiedMarkupProperty(lpszName);
           if (!pProperty || m_arrStack.empty())
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
-          pObject = new CXTPMarkupObjectProperty(pProperty);
+          CXTPMarkupObject* pObject = new CXTPMarkupObjectProperty(pProperty);
+          m_arrStack.push_back(pObject);
+          pObject->SetTagName(lpszName);
         } else {
-          pObject = CreateObject(CXTPMarkupType::FindType(lpszName));
+          CXTPMarkupType* pType = FindElementType(lpszName);
+          CXTPMarkupObject* pObject = CreateObject(pType);
           if (!pObject)
             ThrowBuilderException(L"The tag '%ls' does not exist in XML namespace", lpszName);
+          m_arrStack.push_back(pObject);
+          // The type was found under exactly this name, and lives longer.
+          pObject->SetStaticTagName(pType->GetMarkupName());
         }
-        m_arrStack.push_back(pObject);
-        pObject->SetTagName(lpszName);
         break;
       }
 
@@ -214,7 +246,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         if (wcsncmp(lpszName, L"xmlns", 5) == 0) break;
         CXTPMarkupObject* pObject = m_arrStack.back();
         CXTPMarkupDependencyProperty* pProperty =
-            wcschr(lpszName, L'.') ? FindQualifiedMarkupProperty(lpszName)
+            MarkupBuilderHasDot(lpszName) ? FindQualifiedMarkupProperty(lpszName)
                                    : CXTPMarkupDependencyProperty::FindProperty(pObject->GetType(), lpszName);
         if (!pProperty)
           ThrowBuilderException(L"The property '%ls' does not exist in XML namespace", lpszName);
@@ -254,7 +286,7 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
         // Held here until handed on, so an error below releases it.
         m_pPending = pObject;
         LPCWSTR lpszStart = pObject->GetTagName() ? pObject->GetTagName() : L"";
-        if (wcscmp(lpszStart, pParser->GetTagName()) != 0)
+        if (!MarkupBuilderNamesEqual(lpszStart, pParser->GetTagName()))
           ThrowBuilderException(L"The '%ls' start tag does not match the end tag of '%ls'", lpszStart,
                                 pParser->GetTagName());
         if (!m_strText.empty()) {

@@ -74,6 +74,8 @@ class CXTPMarkupBuilder {
   enum { kSystemColorCount = 31 };
 
   void RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& pRoot);
+  // CXTPMarkupType::FindType, remembering the last few types found.
+  CXTPMarkupType* FindElementType(LPCWSTR lpszName);
   void FlushText(CXTPMarkupObject* pTarget);
   void ReleaseStack();
   CXTPMarkupObject* GetSystemKey(int nIndex, BOOL bBrush);
@@ -85,6 +87,9 @@ class CXTPMarkupBuilder {
   bool m_bWhitespace = false;
   // The value between its making and its handing over, released on error.
   CXTPMarkupObject* m_pPending = nullptr;
+  enum { kRecentTypes = 4 };
+  CXTPMarkupType* m_arrRecentTypes[kRecentTypes] = {};
+  int m_nNextRecentType = 0;
   CXTPMarkupObject* m_arrColors[kSystemColorCount] = {};
   CXTPMarkupObject* m_arrBrushes[kSystemColorCount] = {};
   CXTPMarkupObject* m_arrColorKeys[kSystemColorCount] = {};

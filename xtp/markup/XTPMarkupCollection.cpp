@@ -45,7 +45,7 @@ void CXTPMarkupCollection::Remove(int nIndex) {
 }
 
 void CXTPMarkupCollection::RemoveAll() {
-  std::vector<CXTPMarkupObject*> items;
+  Items items;
   items.swap(m_arrItems);
   for (CXTPMarkupObject* pItem : items) {
     if (m_bLogicalParent) pItem->SetLogicalParent(nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xtp/markup/XTPMarkupObject.h"
+#include "xtp/markup/XTPMarkupObjectPool.h"
 
 class CXTPMarkupCollection : public CXTPMarkupObject {
   DECLARE_MARKUPCLASS(CXTPMarkupCollection)
@@ -41,7 +42,8 @@ class CXTPMarkupCollection : public CXTPMarkupObject {
   virtual void OnItemAdded(CXTPMarkupObject* pItem, int nIndex) {}
   virtual void OnChanged() {}
 
-  std::vector<CXTPMarkupObject*> m_arrItems;
+  typedef std::vector<CXTPMarkupObject*, CXTPMarkupPoolAllocator<CXTPMarkupObject*>> Items;
+  Items m_arrItems;
   CXTPMarkupType* m_pElementType;
   BOOL m_bLogicalParent;
 };

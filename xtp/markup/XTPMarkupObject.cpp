@@ -4,6 +4,7 @@
 
 #include "xtp/markup/XTPMarkupBuilder.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupObjectPool.h"
 #include "xtp/markup/XTPMarkupProperties.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -34,12 +35,16 @@ volatile LONG s_nLiveMarkupObjects = 0;
 
 CXTPMarkupObject::CXTPMarkupObject() { InterlockedIncrement(&s_nLiveMarkupObjects); }
 
+void* CXTPMarkupObject::operator new(size_t nSize) { return CXTPMarkupObjectPool::Allocate(nSize); }
+
+void CXTPMarkupObject::operator delete(void* p, size_t nSize) { CXTPMarkupObjectPool::Free(p, nSize); }
+
 LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveMarkupObjects; }
 
 CXTPMarkupObject::~CXTPMarkupObject() {
   InterlockedDecrement(&s_nLiveMarkupObjects);
   if (m_pProperties) m_pProperties->Release();
-  delete[] m_lpszTag;
+  if (m_bOwnsTag) delete[] m_lpszTag;
 }
 
 CXTPMarkupObject* CXTPMarkupObject::GetLocalValue(CXTPMarkupDependencyProperty* pProperty) const {
@@ -115,9 +120,8 @@ DWORD CXTPMarkupObject::Release() {
 
 BOOL CXTPMarkupObject::IsKindOf(const CXTPMarkupType* pType) const {
   if (!pType) return FALSE;
-  for (CXTPMarkupType* p = GetType(); p; p = p->GetBaseType())
-    if (p == pType) return TRUE;
-  return FALSE;
+  CXTPMarkupType* pMine = GetType();
+  return pMine && pMine->DerivesFrom(pType);
 }
 
 CXTPMarkupObject* CXTPMarkupObject::GetValue(CXTPMarkupDependencyProperty* pProperty) const {
@@ -197,12 +201,19 @@ CXTPMarkupObject* CXTPMarkupObject::FindName(LPCWSTR lpszName) {
 }
 
 void CXTPMarkupObject::SetTagName(LPCWSTR lpszTag) {
-  delete[] m_lpszTag;
-  m_lpszTag = nullptr;
+  SetStaticTagName(nullptr);
   if (!lpszTag) return;
   size_t nLength = wcslen(lpszTag);
-  m_lpszTag = new WCHAR[nLength + 1];
-  wmemcpy(m_lpszTag, lpszTag, nLength + 1);
+  LPWSTR lpszCopy = new WCHAR[nLength + 1];
+  wmemcpy(lpszCopy, lpszTag, nLength + 1);
+  m_lpszTag = lpszCopy;
+  m_bOwnsTag = true;
+}
+
+void CXTPMarkupObject::SetStaticTagName(LPCWSTR lpszTag) {
+  if (m_bOwnsTag) delete[] m_lpszTag;
+  m_lpszTag = lpszTag;
+  m_bOwnsTag = false;
 }
 
 CXTPMarkupObject* MarkupDynamicCast(const CXTPMarkupType* pType, CXTPMarkupObject* pObject) {

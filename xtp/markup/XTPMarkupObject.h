@@ -84,6 +84,10 @@ class CXTPMarkupObject {
   CXTPMarkupObject(const CXTPMarkupObject&) = delete;
   CXTPMarkupObject& operator=(const CXTPMarkupObject&) = delete;
 
+  // From the markup object pool (XTPMarkupObjectPool.h).
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize);
+
   DWORD AddRef();
   DWORD Release();
   DWORD GetRefCount() const { return static_cast<DWORD>(m_dwRef); }
@@ -112,6 +116,9 @@ class CXTPMarkupObject {
 
   LPCWSTR GetTagName() const { return m_lpszTag; }
   void SetTagName(LPCWSTR lpszTag);
+  // For a text that outlives the object (a type's markup name): kept
+  // without a copy, since the builder names almost every object so.
+  void SetStaticTagName(LPCWSTR lpszTag);
 
   static CXTPMarkupDependencyProperty* m_pNameProperty;
   static CXTPMarkupDependencyProperty* m_pKeyProperty;
@@ -123,8 +130,9 @@ class CXTPMarkupObject {
 
   CXTPMarkupObject* m_pLogicalParent = nullptr;
   CXTPMarkupProperties* m_pProperties = nullptr;
-  LPWSTR m_lpszTag = nullptr;
+  LPCWSTR m_lpszTag = nullptr;
   volatile LONG m_dwRef = 1;
+  bool m_bOwnsTag = false;
 };
 
 // The object when it is of the type (or derives from it), else null.

@@ -61,22 +61,6 @@ WCHAR CXTPMarkupParser::ReadInputChar() {
   return c;
 }
 
-WCHAR CXTPMarkupParser::GetChar() {
-  if (m_chLookAhead) {
-    WCHAR c = m_chLookAhead;
-    m_chLookAhead = 0;
-    return c;
-  }
-  WCHAR c = ReadInputChar();
-  if (!c) return 0;
-  ++m_nPosition;
-  if (c == L'\r' || c == L'\n') {
-    ++m_nLine;
-    m_nPosition = 0;
-  }
-  return c;
-}
-
 WCHAR CXTPMarkupParser::SkipWhitespace() {
   WCHAR c;
   do c = GetChar();
@@ -84,17 +68,13 @@ WCHAR CXTPMarkupParser::SkipWhitespace() {
   return c;
 }
 
-void CXTPMarkupParser::AppendValue(WCHAR c) {
-  if (m_nValueLength + 1 >= m_nValueCapacity) {
-    int nCapacity = m_nValueCapacity * 2;
-    LPWSTR lpszValue = new WCHAR[nCapacity];
-    wmemcpy(lpszValue, m_lpszValue, m_nValueLength);
-    delete[] m_lpszValue;
-    m_lpszValue = lpszValue;
-    m_nValueCapacity = nCapacity;
-  }
-  m_lpszValue[m_nValueLength++] = c;
-  m_lpszValue[m_nValueLength] = 0;
+void CXTPMarkupParser::GrowValue() {
+  int nCapacity = m_nValueCapacity * 2;
+  LPWSTR lpszValue = new WCHAR[nCapacity];
+  wmemcpy(lpszValue, m_lpszValue, m_nValueLength);
+  delete[] m_lpszValue;
+  m_lpszValue = lpszValue;
+  m_nValueCapacity = nCapacity;
 }
 
 CXTPMarkupParser::TokenType CXTPMarkupParser::ReportError(LPCWSTR lpszMessage) {
@@ -145,6 +125,93 @@ WCHAR CXTPMarkupParser::ScanEntity() {
   return L';';
 }
 
+// Reads the wide input through locals and writes them back when done, so
+// the scanner's loops keep the position in registers; the same accounting
+// as GetChar. Only while no character is pushed back.
+struct CXTPMarkupParser::WideReader {
+  explicit WideReader(CXTPMarkupParser& parser)
+      : m_parser(parser),
+        m_p(parser.m_pWideCurrent),
+        m_pEnd(parser.m_pWideEnd),
+        m_nLine(parser.m_nLine),
+        m_nPosition(parser.m_nPosition) {}
+  WideReader(const WideReader&) = delete;
+  WideReader& operator=(const WideReader&) = delete;
+  ~WideReader() { Commit(); }
+  WCHAR Get() {
+    if (m_p >= m_pEnd) return 0;
+    WCHAR c = *m_p++;
+    if (!c) return 0;
+    ++m_nPosition;
+    if (c == L'\r' || c == L'\n') {
+      ++m_nLine;
+      m_nPosition = 0;
+    }
+    return c;
+  }
+  void Commit() {
+    m_parser.m_pWideCurrent = m_p;
+    m_parser.m_nLine = m_nLine;
+    m_parser.m_nPosition = m_nPosition;
+  }
+
+  CXTPMarkupParser& m_parser;
+  LPCWSTR m_p;
+  LPCWSTR m_pEnd;
+  int m_nLine;
+  int m_nPosition;
+};
+
+struct CXTPMarkupParser::CharReader {
+  explicit CharReader(CXTPMarkupParser& parser) : m_parser(parser) {}
+  WCHAR Get() { return m_parser.GetChar(); }
+  void Commit() {}
+
+  CXTPMarkupParser& m_parser;
+};
+
+template <class TReader>
+void CXTPMarkupParser::ScanRun(bool bWhitespace) {
+  TReader reader(*this);
+  for (;;) {
+    WCHAR c = reader.Get();
+    if (!c) break;
+    if (c == L'<' || c == L'&' || IsWhitespace(c) != bWhitespace) {
+      reader.Commit();
+      PushBack(c);
+      break;
+    }
+    AppendValue(c);
+  }
+}
+
+template <class TReader>
+WCHAR CXTPMarkupParser::ScanTagName(WCHAR c, TokenType* pSection) {
+  TReader reader(*this);
+  // Collected in a local buffer: stores into it cannot touch the scanner's
+  // own fields.
+  WCHAR szName[kMaxNameLength + 1];
+  int nLength = 0;
+  int nCollected = 0;
+  *pSection = TokenError;
+  while (c && !IsWhitespace(c) && c != L'/' && c != L'>') {
+    if (nLength < kMaxNameLength) szName[nLength++] = c;
+    ++nCollected;
+    if (nCollected == 3 && szName[0] == L'!' && szName[1] == L'-' && szName[2] == L'-') {
+      *pSection = TokenCommentStart;
+      break;
+    }
+    if (nCollected == 8 && wmemcmp(szName, L"![CDATA[", 8) == 0) {
+      *pSection = TokenCDataStart;
+      break;
+    }
+    c = reader.Get();
+  }
+  reader.Commit();
+  SetTagName(szName, nLength);
+  return c;
+}
+
 CXTPMarkupParser::TokenType CXTPMarkupParser::ScanBodyToken() {
   ClearValue();
   WCHAR c = GetChar();
@@ -158,16 +225,18 @@ CXTPMarkupParser::TokenType CXTPMarkupParser::ScanBodyToken() {
     bWhitespace = IsWhitespace(c);
   }
   AppendValue(c);
-  for (;;) {
-    c = GetChar();
-    if (!c) break;
-    if (c == L'<' || c == L'&' || IsWhitespace(c) != bWhitespace) {
-      PushBack(c);
-      break;
-    }
-    AppendValue(c);
-  }
+  if (m_bWide && !m_chLookAhead)
+    ScanRun<WideReader>(bWhitespace);
+  else
+    ScanRun<CharReader>(bWhitespace);
   return bWhitespace ? TokenWhitespace : TokenText;
+}
+
+void CXTPMarkupParser::SetTagName(const WCHAR* pName, int nLength) {
+  // Names are short: a loop beats a call.
+  for (int i = 0; i < nLength; ++i) m_szTagName[i] = pName[i];
+  m_szTagName[nLength] = 0;
+  m_nTagLength = nLength;
 }
 
 CXTPMarkupParser::TokenType CXTPMarkupParser::ScanTag() {
@@ -184,26 +253,16 @@ CXTPMarkupParser::TokenType CXTPMarkupParser::ScanTag() {
     m_nCarry = 0;
     return TokenPIStart;
   }
-  int nCollected = 0;
-  while (c && !IsWhitespace(c) && c != L'/' && c != L'>') {
-    if (m_nTagLength < kMaxNameLength) {
-      m_szTagName[m_nTagLength++] = c;
-      m_szTagName[m_nTagLength] = 0;
-    }
-    ++nCollected;
-    if (nCollected == 3 && wcscmp(m_szTagName, L"!--") == 0) {
-      m_state = ScanComment;
-      m_bSectionEnd = false;
-      m_nCarry = 0;
-      return TokenCommentStart;
-    }
-    if (nCollected == 8 && wcscmp(m_szTagName, L"![CDATA[") == 0) {
-      m_state = ScanCData;
-      m_bSectionEnd = false;
-      m_nCarry = 0;
-      return TokenCDataStart;
-    }
-    c = GetChar();
+  TokenType section = TokenError;
+  if (m_bWide && !m_chLookAhead)
+    c = ScanTagName<WideReader>(c, &section);
+  else
+    c = ScanTagName<CharReader>(c, &section);
+  if (section == TokenCommentStart || section == TokenCDataStart) {
+    m_state = section == TokenCommentStart ? ScanComment : ScanCData;
+    m_bSectionEnd = false;
+    m_nCarry = 0;
+    return section;
   }
   if (!c) return ReportError(L"Unexpected end of file has occurred.");
   if (IsWhitespace(c)) c = SkipWhitespace();

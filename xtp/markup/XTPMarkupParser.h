@@ -55,7 +55,27 @@ class CXTPMarkupParser {
  private:
   enum ScanState { ScanBody, ScanAttributes, ScanComment, ScanCData, ScanPI };
 
-  WCHAR GetChar();
+  // Inline: the scanner reads every character through it.
+  WCHAR GetChar() {
+    WCHAR c = m_chLookAhead;
+    if (c) {
+      m_chLookAhead = 0;
+      return c;
+    }
+    if (m_bWide) {
+      if (m_pWideCurrent >= m_pWideEnd) return 0;
+      c = *m_pWideCurrent++;
+    } else {
+      c = ReadInputChar();
+    }
+    if (!c) return 0;
+    ++m_nPosition;
+    if (c == L'\r' || c == L'\n') {
+      ++m_nLine;
+      m_nPosition = 0;
+    }
+    return c;
+  }
   WCHAR ReadInputChar();
   void PushBack(WCHAR c) { m_chLookAhead = c; }
   WCHAR SkipWhitespace();
@@ -64,12 +84,27 @@ class CXTPMarkupParser {
   }
 
   void ClearValue() { m_nValueLength = 0; m_lpszValue[0] = 0; }
-  void AppendValue(WCHAR c);
+  void AppendValue(WCHAR c) {
+    if (m_nValueLength + 1 >= m_nValueCapacity) GrowValue();
+    m_lpszValue[m_nValueLength++] = c;
+    m_lpszValue[m_nValueLength] = 0;
+  }
+  void GrowValue();
   TokenType ReportError(LPCWSTR lpszMessage);
   WCHAR ScanEntity();
 
   TokenType ScanBodyToken();
   TokenType ScanTag();
+  void SetTagName(const WCHAR* pName, int nLength);
+  struct WideReader;
+  struct CharReader;
+  // The rest of a text or whitespace run.
+  template <class TReader>
+  void ScanRun(bool bWhitespace);
+  // The rest of a tag name from c; the character after it, with pSection
+  // set when the name opened a comment or character data.
+  template <class TReader>
+  WCHAR ScanTagName(WCHAR c, TokenType* pSection);
   TokenType ScanAttribute();
   TokenType ScanSection(LPCWSTR lpszTerminator, TokenType endToken, bool bDropWhitespace);
 

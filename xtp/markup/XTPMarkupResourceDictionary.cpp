@@ -15,11 +15,15 @@ void CXTPMarkupResourceDictionary::RegisterMarkupClass() {
       L"Resources", MARKUP_TYPE(CXTPMarkupResourceDictionary), MARKUP_TYPE(CXTPMarkupInputElement));
 }
 
+volatile LONG CXTPMarkupResourceDictionary::s_nLiveDictionaries = 0;
+
 CXTPMarkupResourceDictionary::CXTPMarkupResourceDictionary() {
   m_mapItems.reserve(17);
+  ::InterlockedIncrement(&s_nLiveDictionaries);
 }
 
 CXTPMarkupResourceDictionary::~CXTPMarkupResourceDictionary() {
+  ::InterlockedDecrement(&s_nLiveDictionaries);
   for (auto& item : m_mapItems) {
     item.second.pKey->Release();
     item.second.pValue->Release();
@@ -60,11 +64,11 @@ void CXTPMarkupResourceDictionary::AddContent(CXTPMarkupBuilder*, CXTPMarkupObje
 }
 
 CXTPMarkupObject* CXTPMarkupObject::FindResource(CXTPMarkupObject* pObject, const CXTPMarkupObject* pKey) {
-  if (!pObject || !pKey) return nullptr;
+  if (!pObject || !pKey || CXTPMarkupResourceDictionary::GetLiveCount() == 0) return nullptr;
   if (CXTPMarkupResourceDictionary* pDictionary = MarkupDynamicCast<CXTPMarkupResourceDictionary>(pObject))
     return pDictionary->Lookup(pKey);
   CXTPMarkupDependencyProperty* pResources = CXTPMarkupResourceDictionary::m_pResourcesProperty;
-  CXTPMarkupType* pStyleType = CXTPMarkupType::FindType(L"Style");
+  CXTPMarkupType* pStyleType = MARKUP_TYPE(CXTPMarkupStyle);
   for (CXTPMarkupObject* p = pObject; p; p = p->GetLogicalParent()) {
     if (CXTPMarkupResourceDictionary* pDictionary =
             MarkupDynamicCast<CXTPMarkupResourceDictionary>(p->GetValue(pResources)))

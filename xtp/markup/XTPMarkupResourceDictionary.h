@@ -28,7 +28,13 @@ class CXTPMarkupResourceDictionary : public CXTPMarkupObject {
   // The Resources property of styles and of every input element.
   static CXTPMarkupDependencyProperty* m_pResourcesProperty;
 
+  // Dictionaries constructed and not yet destroyed: with none, no resource
+  // can be found, and most documents have none.
+  static LONG GetLiveCount() { return s_nLiveDictionaries; }
+
  private:
+  static volatile LONG s_nLiveDictionaries;
+
   struct Entry {
     CXTPMarkupObject* pKey;
     CXTPMarkupObject* pValue;

@@ -8,6 +8,7 @@
 #include "xtp/markup/XTPMarkupDeviceContext.h"
 #include "xtp/markup/XTPMarkupDrawingContext.h"
 #include "xtp/markup/XTPMarkupFont.h"
+#include "xtp/markup/XTPMarkupProperties.h"
 #include "xtp/markup/XTPMarkupTransform.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -16,11 +17,13 @@ IMPLEMENT_MARKUPCLASS(L"Run", CXTPMarkupRun, CXTPMarkupInline)
 IMPLEMENT_MARKUPCLASS(L"LineBreak", CXTPMarkupLineBreak, CXTPMarkupRun)
 
 CXTPMarkupDependencyProperty* CXTPMarkupRun::m_pTextProperty = nullptr;
+int CXTPMarkupRun::s_nTextStoreIndex = -1;
 
 void CXTPMarkupRun::RegisterMarkupClass() {
   m_pTextProperty = CXTPMarkupDependencyProperty::Register(
       L"Text", MARKUP_TYPE(CXTPMarkupString), MARKUP_TYPE(CXTPMarkupRun),
       new CXTPMarkupPropertyMetadata(nullptr, CXTPMarkupPropertyMetadata::MetadataAffectsMeasure));
+  s_nTextStoreIndex = m_pTextProperty->GetStoreIndex();
 }
 
 void CXTPMarkupLineBreak::RegisterMarkupClass() {}
@@ -56,14 +59,8 @@ void CXTPMarkupRun::AddContent(CXTPMarkupBuilder* pBuilder, CXTPMarkupObject* pC
 
 BOOL CXTPMarkupRun::HasContent() const { return GetText() != nullptr; }
 
-CXTPMarkupString* CXTPMarkupRun::GetText() const {
+CXTPMarkupString* CXTPMarkupRun::GetTextFromElsewhere() const {
   return MarkupDynamicCast<CXTPMarkupString>(GetValue(m_pTextProperty));
-}
-
-WCHAR CXTPMarkupRun::CharAt(int nPosition) const {
-  CXTPMarkupString* pText = GetText();
-  if (!pText || nPosition < 0 || nPosition >= pText->GetLength()) return 0;
-  return static_cast<LPCWSTR>(*pText)[nPosition];
 }
 
 int CXTPMarkupRun::GetFirstPosition() const {

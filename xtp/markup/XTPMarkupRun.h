@@ -6,10 +6,11 @@
 #include <windows.h>
 
 #include "xtp/markup/XTPMarkupInline.h"
+#include "xtp/markup/XTPMarkupProperties.h"
+#include "xtp/markup/XTPMarkupValues.h"
 
 class CXTPMarkupContext;
 class CXTPMarkupFont;
-class CXTPMarkupString;
 
 class CXTPMarkupRun : public CXTPMarkupInline {
   DECLARE_MARKUPCLASS(CXTPMarkupRun)
@@ -41,15 +42,30 @@ class CXTPMarkupRun : public CXTPMarkupInline {
   // default; the transform's rotation turns the glyphs.
   virtual void GetLogFont(LOGFONTW* pLogFont, CXTPMarkupRenderTransform* pTransform) const;
 
-  // Borrowed; null when unset.
-  CXTPMarkupString* GetText() const;
+  // Borrowed; null when unset. Inline for the run's own value, which comes
+  // before any other source: layout asks at every position.
+  CXTPMarkupString* GetText() const {
+    // (A stored value is of the property's type: SetValue checks it.)
+    if (m_pProperties)
+      if (CXTPMarkupObject* pValue = m_pProperties->Get(s_nTextStoreIndex))
+        return static_cast<CXTPMarkupString*>(pValue);
+    return GetTextFromElsewhere();
+  }
   CXTPMarkupFont* GetFont() const { return m_pFont; }
 
   static CXTPMarkupDependencyProperty* m_pTextProperty;
 
  private:
   // The character at the position, 0 outside the text.
-  WCHAR CharAt(int nPosition) const;
+  WCHAR CharAt(int nPosition) const {
+    CXTPMarkupString* pText = GetText();
+    if (!pText || nPosition < 0 || nPosition >= pText->GetLength()) return 0;
+    return static_cast<LPCWSTR>(*pText)[nPosition];
+  }
+  // The effective Text when the run has none of its own.
+  CXTPMarkupString* GetTextFromElsewhere() const;
+
+  static int s_nTextStoreIndex;
 
   int m_nDescent = 0;
   CXTPMarkupFont* m_pFont = nullptr;

@@ -12,6 +12,7 @@
 
 #include "mfc/Core.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
+#include "xtp/markup/XTPMarkupObjectPool.h"
 
 class CXTPMarkupInline;
 class CXTPMarkupInlineCollection;
@@ -77,6 +78,9 @@ class CXTPMarkupTextBlock : public CXTPMarkupFrameworkElement {
     int nHeight = 0;
     int nDescent = 0;
     BOOL bLineStart = FALSE;
+    // A layout makes a piece a word and drops them all at the next one.
+    static void* operator new(size_t nSize) { return CXTPMarkupObjectPool::Allocate(nSize); }
+    static void operator delete(void* p, size_t nSize) { CXTPMarkupObjectPool::Free(p, nSize); }
   };
   struct Line {
     std::vector<Piece*> arrPieces;

@@ -129,6 +129,39 @@ CXTPMarkupType* CXTPMarkupType::FindType(LPCWSTR lpszMarkupName) {
 
 CXTPMarkupType* CXTPMarkupType::GetFirstType() { return s_pFirstType; }
 
+int CXTPMarkupType::GetChainLength() const {
+  LONG nLength = m_nChainLength;
+  if (nLength != 0) return nLength;
+  const CXTPMarkupType* arrReversed[kMaxChain];
+  int nCount = 0;
+  const CXTPMarkupType* pLast = nullptr;
+  for (const CXTPMarkupType* p = this; p; p = p->GetBaseType()) {
+    if (nCount == kMaxChain) {
+      nCount = -1;
+      break;
+    }
+    arrReversed[nCount++] = p;
+    pLast = p;
+  }
+  // A chain that stops short of the root has a base whose static object
+  // is not made yet: asked again later, it will be longer.
+  if (nCount < 0 || pLast != MARKUP_TYPE(CXTPMarkupObject)) return -1;
+  for (int i = 0; i < nCount; ++i) m_arrChain[i] = arrReversed[nCount - 1 - i];
+  ::InterlockedExchange(&m_nChainLength, nCount);
+  return nCount;
+}
+
+BOOL CXTPMarkupType::DerivesFromSlowly(const CXTPMarkupType* pBase) const {
+  if (!pBase) return FALSE;
+  if (pBase == this) return TRUE;
+  int nMine = GetChainLength();
+  int nBase = nMine > 0 ? pBase->GetChainLength() : -1;
+  if (nMine > 0 && nBase > 0) return nBase <= nMine && m_arrChain[nBase - 1] == pBase;
+  for (const CXTPMarkupType* p = GetBaseType(); p; p = p->GetBaseType())
+    if (p == pBase) return TRUE;
+  return FALSE;
+}
+
 void CXTPMarkupType::EnsureRegistered(CXTPMarkupType* pType) {
   if (!pType || pType->m_bRegistered) return;
   EnsureRegistered(pType->GetBaseType());

@@ -24,8 +24,23 @@ class CXTPMarkupType : public CXTPMarkupObject {
 
   LPCWSTR GetMarkupName() const { return m_lpszMarkupName; }
   LPCWSTR GetClassName() const { return m_lpszClassName; }
-  CXTPMarkupType* GetBaseType() const { return m_pfnGetBaseType ? m_pfnGetBaseType() : nullptr; }
+  CXTPMarkupType* GetBaseType() const {
+    // The base is a static object: asked once, it never changes.
+    if (!m_bBaseKnown) {
+      m_pBaseType = m_pfnGetBaseType ? m_pfnGetBaseType() : nullptr;
+      m_bBaseKnown = true;
+    }
+    return m_pBaseType;
+  }
   CXTPMarkupType* GetNextType() const { return m_pNextType; }
+  // TRUE when this type is pBase or derives from it.
+  BOOL DerivesFrom(const CXTPMarkupType* pBase) const {
+    if (pBase == this) return TRUE;
+    LONG nMine = m_nChainLength;
+    LONG nBase = pBase ? pBase->m_nChainLength : 0;
+    if (nMine > 0 && nBase > 0) return nBase <= nMine && m_arrChain[nBase - 1] == pBase;
+    return DerivesFromSlowly(pBase);
+  }
   BOOL IsRegistered() const { return m_bRegistered; }
 
   // A new instance (a new reference).
@@ -53,4 +68,17 @@ class CXTPMarkupType : public CXTPMarkupObject {
   PFNGETMARKUPBASETYPE m_pfnGetBaseType;
   PFNREGISTERMARKUPCLASS m_pfnRegister;
   CXTPMarkupObject* m_pTypeStyle = nullptr;
+  mutable CXTPMarkupType* m_pBaseType = nullptr;
+  mutable bool m_bBaseKnown = false;
+
+  // The chain of bases from CXTPMarkupObject's type down to this one, so
+  // that a kind test is one comparison; made on first use.
+  static const int kMaxChain = 16;
+  // Its length, 0 until made, -1 when it cannot be kept (too deep, or a
+  // base not yet constructed).
+  int GetChainLength() const;
+  // The chains made first when they can be, else the walk up the bases.
+  BOOL DerivesFromSlowly(const CXTPMarkupType* pBase) const;
+  mutable const CXTPMarkupType* m_arrChain[kMaxChain] = {};
+  mutable volatile LONG m_nChainLength = 0;
 };

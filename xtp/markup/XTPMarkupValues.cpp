@@ -36,12 +36,14 @@ CXTPMarkupString::CXTPMarkupString(LPCWSTR lpszValue, int nLength) {
   if (!lpszValue) nLength = 0;
   else if (nLength < 0) nLength = static_cast<int>(wcslen(lpszValue));
   m_nLength = nLength;
-  m_lpszValue = new WCHAR[nLength + 1];
+  m_lpszValue = nLength <= kInlineLength ? m_szInline : new WCHAR[nLength + 1];
   if (nLength) wmemcpy(m_lpszValue, lpszValue, nLength);
   m_lpszValue[nLength] = 0;
 }
 
-CXTPMarkupString::~CXTPMarkupString() { delete[] m_lpszValue; }
+CXTPMarkupString::~CXTPMarkupString() {
+  if (m_lpszValue != m_szInline) delete[] m_lpszValue;
+}
 
 CXTPMarkupString* CXTPMarkupString::CreateValue(LPCWSTR lpszValue, int nLength) {
   static CXTPMarkupAutoPtr s_empty, s_space, s_lineFeed;

@@ -26,8 +26,12 @@ class CXTPMarkupString : public CXTPMarkupObject {
   BOOL IsEqualTo(const CXTPMarkupObject* pObject) const override;
 
  private:
+  // Short texts (words, numbers, names: most of markup's) live inside the
+  // object, which saves an allocation each.
+  enum { kInlineLength = 7 };
   LPWSTR m_lpszValue;
   int m_nLength;
+  WCHAR m_szInline[kInlineLength + 1];
 };
 
 class CXTPMarkupInt : public CXTPMarkupObject {

@@ -35,10 +35,28 @@
 // measure is two thirds of the layout; the sum differs from the whole
 // wherever the font kerns or overhangs, so it would move text. Reusing
 // ended pieces instead of the heap gained 2 % (88.4 ms) and was dropped.
+//
+// After the storage work (object pool, stores of filled slots only, inline
+// short strings, kind tests by chain, no resource walk without a
+// dictionary, the scanner's loops in locals), best of 20 runs a side, the
+// code before it measured alike in the same hour: scale 7.2, 7.6, 8.6 us
+// (1.00, 1.06, 1.20; before 10.3, 10.7, 10.7); build 6.6 ms against 1.1 ms
+// in the full run, 6.0 to 6.3 x (before 31.9 ms against 1.8 ms, 17.7 x),
+// 6.4 ms against 1.6 ms, 3.5 to 4.0 x when run alone: the reader is faster
+// after the large documents of the scale part, which leave the heap warm,
+// so the target is met alone and not in the full run; text 80.6 ms
+// against 26.8 ms, 3.0 x (before 87.9 ms, 3.28 x): at the target, not
+// clearly under it. Of the 80 ms about 77 are the 20001 extents the
+// layout asks for (two a word: the word, then the merged piece it joins,
+// 550,000 characters against the words' 59,000), so the layout's own work
+// is down to 4 %; grid 11.1 ms against 6.8 ms, 1.6 x, and 1.2 x a child
+// (before 14.7 ms, 1.8 x and 1.8 x).
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
+#include <algorithm>
 #include <string>
 
 #include "markup/Markup.h"
@@ -52,6 +70,10 @@ namespace {
 
 using zel::testing::BestSeconds;
 using zel::testing::g_sink;
+
+// Runs of which the best counts: on a shared machine five left the ratios
+// to chance.
+const int kRuns = 20;
 
 // About nElements elements: a wrapping block of words, each word its own
 // text block with a run in an inline container.
@@ -94,12 +116,13 @@ void Scale(CXTPMarkupContext* pContext) {
 
 void Build(CXTPMarkupContext* pContext) {
   std::wstring text = NestedDocument(10000);
-  double dEngine = BestSeconds(5, [&] {
+  // Each side in a row, as the reader's best is with its memory warm.
+  double dEngine = BestSeconds(kRuns, [&] {
     CXTPMarkupUIElement* pElement = XTPMarkupParse(pContext, text.c_str());
     g_sink = pElement != nullptr;
     XTPMarkupRelease(pElement);
   });
-  double dReader = BestSeconds(5, [&] {
+  double dReader = BestSeconds(kRuns, [&] {
     CMarkup reader;
     g_sink = reader.SetDoc(text.c_str());
   });
@@ -114,14 +137,14 @@ void Text(CXTPMarkupContext* pContext) {
   CXTPMarkupUIElement* pElement = XTPMarkupParse(pContext, text.c_str());
   CXTPMarkupDrawingContext dc(pContext);
   int nWidth = 600;
-  double dLayout = BestSeconds(5, [&] {
+  auto layOut = [&] {
     // A new width each time: the lines are made again.
     pElement->Measure(&dc, CSize(++nWidth, 100000));
     g_sink = pElement->GetDesiredSize().cy;
-  });
+  };
   HFONT hFont = ::CreateFontIndirectW(&pContext->m_logFont);
-  HGDIOBJ hOld = ::SelectObject(dc.GetDC(), hFont);
-  double dExtents = BestSeconds(5, [&] {
+  auto measureWords = [&] {
+    HGDIOBJ hOld = ::SelectObject(dc.GetDC(), hFont);
     size_t nStart = 0;
     long nSum = 0;
     for (int i = 0; i < nWords; ++i) {
@@ -132,8 +155,10 @@ void Text(CXTPMarkupContext* pContext) {
       nStart = nEnd + 1;
     }
     g_sink = static_cast<size_t>(nSum);
-  });
-  ::SelectObject(dc.GetDC(), hOld);
+    ::SelectObject(dc.GetDC(), hOld);
+  };
+  double dLayout = BestSeconds(kRuns, layOut);
+  double dExtents = BestSeconds(kRuns, measureWords);
   ::DeleteObject(hFont);
   XTPMarkupRelease(pElement);
   printf("text: layout of %d words %.2f ms, their extents %.2f ms: %.2f x (target <= 3)\n", nWords,
@@ -192,13 +217,20 @@ void Grid(CXTPMarkupContext* pContext) {
 
 }  // namespace
 
-int main() {
+// With arguments, only the named parts run ("build text" for a profile).
+int main(int argc, char** argv) {
   CXTPMarkupContext* pContext = new CXTPMarkupContext();
   pContext->m_bEnableGdiPlus = FALSE;
-  Scale(pContext);
-  Build(pContext);
-  Text(pContext);
-  Grid(pContext);
+  auto wanted = [&](const char* pszPart) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+      if (strcmp(argv[i], pszPart) == 0) return true;
+    return false;
+  };
+  if (wanted("scale")) Scale(pContext);
+  if (wanted("build")) Build(pContext);
+  if (wanted("text")) Text(pContext);
+  if (wanted("grid")) Grid(pContext);
   pContext->Release();
   return 0;
 }
