@@ -68,6 +68,9 @@ CXTPTaskPanel::~CXTPTaskPanel() {
   SetItemReference(m_pItemFocused, nullptr);
   SetActiveGroup(nullptr);
   m_pGroups->Clear(FALSE);
+  // A client may still hold the collection.
+  m_pGroups->SetTaskPanel(nullptr);
+  m_pGroups->m_pOwner = nullptr;
   m_pGroups->InternalRelease();
   m_pGroups = nullptr;
   if (m_pImageManager) m_pImageManager->InternalRelease();

@@ -42,6 +42,9 @@ CXTPTaskPanelGroup::CXTPTaskPanelGroup(CXTPTaskPanel* pPanel)
 
 CXTPTaskPanelGroup::~CXTPTaskPanelGroup() {
   m_pGroupItems->Clear(FALSE);
+  // A client may still hold the collection.
+  m_pGroupItems->SetTaskPanel(nullptr);
+  m_pGroupItems->m_pOwner = nullptr;
   m_pGroupItems->InternalRelease();
 }
 

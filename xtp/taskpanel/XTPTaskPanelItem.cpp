@@ -16,7 +16,10 @@ const CRect kTaskPanelItemDefaultRect(XTP_TASKPANEL_DEFAULT, XTP_TASKPANEL_DEFAU
 
 }  // namespace
 
-CXTPTaskPanelItem::CXTPTaskPanelItem() : m_rcText(0, 0, 0, 0), m_rcIconPadding(kTaskPanelItemDefaultRect) {}
+CXTPTaskPanelItem::CXTPTaskPanelItem()
+    : CComIdentity(this), m_rcText(0, 0, 0, 0), m_rcIconPadding(kTaskPanelItemDefaultRect) {
+  EnableAutomation();
+}
 
 CXTPTaskPanelItem::~CXTPTaskPanelItem() = default;
 

@@ -6,15 +6,20 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "mfc/ole/ComIdentity.h"
 #include "mfc/ole/DataObject.h"
+#include "mfc/ole/InterfaceMap.h"
 #include "xtp/common/XTPAccessible.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"
 
 class CXTPPropExchange;
 class CXTPTaskPanelItems;
 
-class CXTPTaskPanelItem : public CCmdTarget, public CXTPAccessible {
+class CXTPTaskPanelItem : public CCmdTarget, public zel::mfc::CComIdentity, public CXTPAccessible {
   DECLARE_DYNCREATE(CXTPTaskPanelItem)
+  // IAccessible beside the automation IDispatch (XTPTaskPanelAutomation.cpp).
+  DECLARE_INTERFACE_MAP()
+
  public:
   CXTPTaskPanelItem();
   ~CXTPTaskPanelItem() override;

@@ -31,7 +31,10 @@ class TaskPanelItemsLock {
 
 }  // namespace
 
-CXTPTaskPanelItems::CXTPTaskPanelItems(CXTPTaskPanel* pPanel) : m_pPanel(pPanel) {}
+CXTPTaskPanelItems::CXTPTaskPanelItems(CXTPTaskPanel* pPanel)
+    : CComIdentity(this), m_pPanel(pPanel) {
+  EnableAutomation();
+}
 
 CXTPTaskPanelItems::~CXTPTaskPanelItems() { Clear(FALSE); }
 
@@ -106,7 +109,9 @@ void CXTPTaskPanelItems::RemoveAt(int nIndex) {
   if (m_pPanel) m_pPanel->OnItemRemoved(pItem);
   pItem->OnRemoved();
   m_arrItems.RemoveAt(nIndex);
+  // A client may still hold the item: it must not keep the panel.
   pItem->m_pItems = nullptr;
+  pItem->m_pPanel = nullptr;
   pItem->InternalRelease();
   Reposition(TRUE);
 }
@@ -123,6 +128,7 @@ void CXTPTaskPanelItems::Clear(BOOL bReposition) {
   m_arrItems.RemoveAll();
   for (int i = 0; i < arrItems.GetSize(); ++i) {
     arrItems[i]->m_pItems = nullptr;
+    arrItems[i]->m_pPanel = nullptr;
     arrItems[i]->InternalRelease();
   }
   if (bReposition) Reposition(TRUE);

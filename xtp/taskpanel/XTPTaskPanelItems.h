@@ -4,12 +4,13 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "mfc/ole/ComIdentity.h"
 
 class CXTPPropExchange;
 class CXTPTaskPanel;
 class CXTPTaskPanelItem;
 
-class CXTPTaskPanelItems : public CCmdTarget {
+class CXTPTaskPanelItems : public CCmdTarget, public zel::mfc::CComIdentity {
   DECLARE_DYNCREATE(CXTPTaskPanelItems)
  public:
   explicit CXTPTaskPanelItems(CXTPTaskPanel* pPanel = nullptr);

@@ -404,4 +404,40 @@ TEST(DispatchIdentity, AutomationMustBeEnabled) {
   p->ExternalRelease();
 }
 
+// FromIDispatch knows only the framework's own IDispatch: another
+// implementation, or none, maps to no object; the last release through the
+// IDispatch ends the object.
+TEST(DispatchIdentity, FromIDispatchKnowsOnlyItsOwn) {
+  struct CForeign : IDispatch {
+    STDMETHOD(QueryInterface)(REFIID, void** ppv) override {
+      *ppv = nullptr;
+      return E_NOINTERFACE;
+    }
+    STDMETHOD_(ULONG, AddRef)() override { return 1; }
+    STDMETHOD_(ULONG, Release)() override { return 1; }
+    STDMETHOD(GetTypeInfoCount)(UINT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHOD(Invoke)(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                      UINT*) override {
+      return E_NOTIMPL;
+    }
+  } foreign;
+  EXPECT_EQ(zel::mfc::CComIdentity::FromIDispatch(&foreign), nullptr);
+  EXPECT_EQ(zel::mfc::CComIdentity::FromIDispatch(nullptr), nullptr);
+
+  static bool s_bEnded = false;
+  class CEnding : public CCmdTarget, public zel::mfc::CComIdentity {
+   public:
+    CEnding() : CComIdentity(this) { EnableAutomation(); }
+    ~CEnding() override { s_bEnded = true; }
+  };
+  s_bEnded = false;
+  auto* p = new CEnding;
+  IDispatch* pDisp = p->GetIDispatch(FALSE);
+  EXPECT_EQ(zel::mfc::CComIdentity::FromIDispatch(pDisp), p);
+  EXPECT_EQ(pDisp->Release(), 0u);
+  EXPECT_TRUE(s_bEnded);
+}
+
 }  // namespace
