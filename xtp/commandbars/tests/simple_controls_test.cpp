@@ -17,6 +17,7 @@
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/Fuzz.h"
 
 namespace {
 
@@ -209,6 +210,50 @@ TEST_F(SimpleControlsTest, HyperlinkOpensOnlyWebAndMailAddresses) {
     EXPECT_EQ(g_shellCalls[0].file, c.address);
     EXPECT_EQ(g_shellCalls[0].nShow, SW_SHOW);
   }
+}
+
+TEST_F(SimpleControlsTest, HyperlinkAddressesFromOutsideOpenOnlyWithTheirSchemes) {
+  CXTPControlHyperlink::SetShellExecute(RecordShellExecute);
+  CXTPControlHyperlink* pLink = Add<CXTPControlHyperlink>();
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  options.grammar.delimiters = L":/\\?#@ .";
+  options.grammar.words = {L"http", L"https", L"mailto", L"file", L"://", L"cmd.exe"};
+  zel::testing::FuzzText(
+      {L"http://example.test/a", L"mailto:a@example.test", L"C:\\a.exe"},
+      [&](const std::wstring& text) {
+        g_shellCalls.clear();
+        pLink->SetTooltip(text.c_str());
+        pLink->OnExecute();
+        // The control holds the text up to its first NUL.
+        std::wstring lower = text.substr(0, text.find(L'\0'));
+        for (wchar_t& ch : lower) ch = towlower(ch);
+        bool allowed = (lower.rfind(L"http://", 0) == 0 && lower.size() > 7) ||
+                       (lower.rfind(L"https://", 0) == 0 && lower.size() > 8) ||
+                       (lower.rfind(L"mailto:", 0) == 0 && lower.size() > 7);
+        if (g_shellCalls.size() != (allowed ? 1u : 0u)) return std::string("wrong decision");
+        return std::string();
+      },
+      options);
+}
+
+TEST_F(SimpleControlsTest, MarkupCaptionsFromOutsideNeverBreakTheLabel) {
+  CXTPControlMarkupLabel* pLabel = Add<CXTPControlMarkupLabel>();
+  pLabel->SetRect(CRect(0, 0, 80, 30));
+  zel::testing::FuzzOptions options;
+  options.count = 500;
+  options.grammar.brackets = L"<>\"\"";
+  options.grammar.words = {L"TextBlock", L"Bold", L"Run", L"Text=", L"</", L"/>", L"&amp;"};
+  zel::testing::FuzzText(
+      {L"<TextBlock>Hi <Bold>there</Bold></TextBlock>", L"Plain & simple"},
+      [&](const std::wstring& text) {
+        pLabel->SetCaption(text.c_str());
+        CSize sz = pLabel->GetSize(&m_dc);
+        pLabel->Draw(&m_dc);
+        if (sz.cx < 0 || sz.cy < 0) return std::string("negative size");
+        return std::string();
+      },
+      options);
 }
 
 TEST_F(SimpleControlsTest, HyperlinkColoursAndAmpersand) {
