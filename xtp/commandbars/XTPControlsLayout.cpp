@@ -2,18 +2,21 @@
 // length, hiding what does not fit, right alignment and stretching) and the
 // menu columns.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
 
 namespace {
 
 constexpr DWORD kLayoutHideOverflow = 0x80;
 constexpr DWORD kLayoutGroupRows = 0x100;
 constexpr int kLayoutMaxWidth = 32767;
+constexpr DWORD kLayoutLargeButtons = 0x200000;  // the bar's large-button arrangement
 
 struct LayoutRecord {
   CRect rc;
@@ -23,6 +26,7 @@ struct LayoutRecord {
   BOOL bWrap = FALSE;
   BOOL bHide = FALSE;
   BOOL bBeginGroup = FALSE;
+  XTPButtonStyle style = xtpButtonAutomatic;  // when the size was measured
   CXTPControl* pControl = nullptr;
 };
 
@@ -201,6 +205,120 @@ struct LayoutPass {
     }
     Wrap(nMax, dwMode);
   }
+
+  // --- Large buttons: columns of large and stacked small buttons ----------
+  CDC* pDC = nullptr;
+  int nColumnHeight = 0;
+
+  CSize ArrangeLarge() {
+    int x = 0, y = 0, nColumnWidth = 0, nHeight = nColumnHeight;
+    BOOL bFirst = TRUE;
+    for (LayoutRecord& rec : records) {
+      if (!rec.bVisible || rec.bHide) continue;
+      XTPButtonStyle style = rec.pControl->m_buttonStyle;
+      if (style != rec.style) {
+        rec.sz = rec.pControl->GetSize(pDC);
+        rec.style = style;
+      }
+      CSize sz(Along(rec.sz), Across(rec.sz));
+      BOOL bColumn = bFirst || style == xtpButtonIconAndCaptionBelow || rec.bBeginGroup ||
+                     y + sz.cy > nColumnHeight;
+      rec.bWrap = FALSE;
+      if (bColumn) {
+        if (!bFirst) {
+          x += nColumnWidth + (rec.bBeginGroup ? 6 : 0);
+          rec.bWrap = TRUE;
+        }
+        y = 0;
+        nColumnWidth = 0;
+      }
+      rec.rc = CRect(CPoint(x, y), sz);
+      y += sz.cy;
+      nColumnWidth = std::max(nColumnWidth, static_cast<int>(sz.cx));
+      nHeight = std::max(nHeight, static_cast<int>(sz.cy));
+      bFirst = FALSE;
+    }
+    return CSize(x + nColumnWidth, nHeight);  // (along, across)
+  }
+
+  // Visible records from the last backwards, three at a time inside one
+  // group; the first run that qualifies gets the new style.
+  BOOL ReduceThree(XTPButtonStyle styleNew, const std::function<BOOL(LayoutRecord**)>& qualifies) {
+    std::vector<LayoutRecord*> visible;
+    for (LayoutRecord& rec : records)
+      if (rec.bVisible && !rec.bHide) visible.push_back(&rec);
+    for (int i = static_cast<int>(visible.size()) - 3; i >= 0; i--) {
+      LayoutRecord* run[3] = {visible[i], visible[i + 1], visible[i + 2]};
+      if (run[1]->bBeginGroup || run[2]->bBeginGroup || !qualifies(run)) continue;
+      for (LayoutRecord* p : run) p->pControl->m_buttonStyle = styleNew;
+      return TRUE;
+    }
+    return FALSE;
+  }
+
+  BOOL ReduceLarge() {
+    auto style = [](LayoutRecord* p) { return p->pControl->m_buttonStyle; };
+    if (ReduceThree(xtpButtonIconAndCaption, [&](LayoutRecord** run) {
+          return style(run[0]) == xtpButtonIconAndCaptionBelow &&
+                 style(run[1]) == xtpButtonIconAndCaptionBelow &&
+                 style(run[2]) == xtpButtonIconAndCaptionBelow;
+        }))
+      return TRUE;
+    if (ReduceThree(xtpButtonIconAndCaption, [&](LayoutRecord** run) {
+          return style(run[0]) == xtpButtonIconAndCaptionBelow ||
+                 style(run[1]) == xtpButtonIconAndCaptionBelow ||
+                 style(run[2]) == xtpButtonIconAndCaptionBelow;
+        }))
+      return TRUE;
+    return ReduceThree(xtpButtonIcon, [&](LayoutRecord** run) {
+      return style(run[0]) == xtpButtonIconAndCaption && style(run[1]) == xtpButtonIconAndCaption &&
+             style(run[2]) == xtpButtonIconAndCaption && run[0]->rc.left == run[1]->rc.left &&
+             run[1]->rc.left == run[2]->rc.left;
+    });
+  }
+
+  // Returns the result (width, height) with the records placed.
+  CSize LayoutLarge(CXTPCommandBar* pBar, CXTPPaintManager* pPaintManager, int nLength,
+                    DWORD& dwMode) {
+    CXTPImageManager* pImageManager = pBar->GetImageManager();
+    int nSmall = pBar->GetControlIconSize().cx;
+    for (LayoutRecord& rec : records) {
+      if (!rec.bVisible) continue;
+      int nIconId = rec.pControl->GetIconId();
+      BOOL bIcon = nIconId != 0 && pImageManager &&
+                   pImageManager->HasIcon(static_cast<UINT>(nIconId), nSmall);
+      rec.pControl->m_buttonStyle = bIcon ? xtpButtonIconAndCaptionBelow : xtpButtonIconAndCaption;
+      rec.bWrap = rec.bHide = FALSE;
+    }
+    int h = pPaintManager ? pPaintManager->GetTextHeight() : 22;
+    if (!pPaintManager || pPaintManager->m_nEditHeight <= 0) h = std::max(h + 3, 22);
+    nColumnHeight = pBar->GetIconSize(TRUE).cy + 2 * h - 10;
+    CSize sz = ArrangeLarge();
+    BOOL bReduced = FALSE;
+    while (sz.cx > nLength && ReduceLarge()) {
+      bReduced = TRUE;
+      sz = ArrangeLarge();
+    }
+    if (sz.cx > nLength && (dwMode & kLayoutHideOverflow)) {
+      BOOL bFirst = TRUE;
+      for (LayoutRecord& rec : records) {
+        if (!rec.bVisible || rec.bHide) continue;
+        if (!bFirst && rec.rc.right > nLength) {
+          rec.pControl->m_buttonStyle = xtpButtonIcon;
+          rec.bHide = TRUE;
+          bReduced = TRUE;
+        }
+        bFirst = FALSE;
+      }
+      sz = ArrangeLarge();
+    }
+    if (bReduced) dwMode |= LM_STRETCH;
+    if (bVert) {
+      for (LayoutRecord& rec : records) rec.rc = CRect(rec.rc.top, rec.rc.left, rec.rc.bottom, rec.rc.right);
+      return CSize(sz.cy, sz.cx);
+    }
+    return sz;
+  }
 };
 
 void LayoutCommitRows(LayoutPass& pass, CSize szResult, CRect rcBorder) {
@@ -341,8 +459,16 @@ CSize CXTPControls::CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect
                          : CSize(0, 0);
   pass.szSpacing = m_pParent ? m_pParent->m_szControlSpacing : CSize(0, 0);
   if ((dwMode & LM_MRUWIDTH) && m_pParent) nLength = m_pParent->m_nMRUWidth;
+  for (LayoutRecord& rec : pass.records) rec.style = rec.pControl->m_buttonStyle;
 
-  if (dwMode & kLayoutGroupRows) {
+  BOOL bLarge = m_pParent && (m_pParent->m_dwFlags & kLayoutLargeButtons);
+  CSize szResult;
+  if (bLarge) {
+    pass.pDC = pDC;
+    int nAvailable = pass.bVert ? nLength - rcBorder.top - rcBorder.bottom
+                                : nLength - rcBorder.left - rcBorder.right;
+    szResult = pass.LayoutLarge(m_pParent, pPaintManager, nAvailable, dwMode);
+  } else if (dwMode & kLayoutGroupRows) {
     int nMRU = m_pParent ? m_pParent->m_nMRUWidth : kLayoutMaxWidth;
     CSize sz = pass.WrapAndPlace(nMRU, dwMode);
     if (sz.cy > 3 * sz.cx && nMRU < 1)
@@ -358,7 +484,7 @@ CSize CXTPControls::CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect
   } else {
     pass.FitWidth(nLength - rcBorder.left - rcBorder.right, dwMode);
   }
-  CSize szResult = pass.Place();
+  if (!bLarge) szResult = pass.Place();
 
   if (nMinExtent > 0) {
     if (dwMode & LM_HORZDOCK)
@@ -380,10 +506,17 @@ CSize CXTPControls::CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect
   if (dwMode & LM_COMMIT) {
     for (LayoutRecord& rec : pass.records) {
       if (!rec.bVisible || rec.bHide) continue;
-      rec.rc.OffsetRect(rcBorder.left + (pass.bVert ? szResult.cx : 0), rcBorder.top);
+      rec.rc.OffsetRect(rcBorder.left + (pass.bVert && !bLarge ? szResult.cx : 0), rcBorder.top);
     }
-    LayoutCommitRows(pass, szResult, rcBorder);
-    LayoutAlignAndStretch(pass, szResult, rcBorder);
+    if (bLarge) {
+      // Each control's band is its column.
+      for (LayoutRecord& rec : pass.records)
+        rec.rcRow = pass.bVert ? CRect(rcBorder.left, rec.rc.top, rcBorder.left + szResult.cx, rec.rc.bottom)
+                               : CRect(rec.rc.left, rcBorder.top, rec.rc.right, rcBorder.top + szResult.cy);
+    } else {
+      LayoutCommitRows(pass, szResult, rcBorder);
+      LayoutAlignAndStretch(pass, szResult, rcBorder);
+    }
     for (LayoutRecord& rec : pass.records) {
       CXTPControl* pControl = rec.pControl;
       DWORD dwHide = pControl->GetHideFlags() & ~static_cast<DWORD>(xtpHideWrap);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "zel/testing/DibTarget.h"
@@ -217,6 +219,63 @@ TEST_F(ControlsLayoutTest, TheSearchesEndOnEveryLength) {
   // A height that fits everything in one row gives one row.
   CSize szRow = Layout(32767, LM_HORZDOCK);
   EXPECT_EQ(Layout(szRow.cy, LM_LENGTHY | LM_COMMIT).cy, szRow.cy);
+}
+
+// Sizes by style, as large, small and icon-only buttons measure.
+class CStyleSizePaintManager : public CXTPTestPaintManager {
+ public:
+  CSize DrawToolBarControl(CDC*, CXTPControl* pControl, BOOL) override {
+    switch (pControl->GetStyle()) {
+      case xtpButtonIconAndCaptionBelow: return CSize(40, 60);
+      case xtpButtonIconAndCaption: return CSize(60, 20);
+      default: return CSize(22, 20);
+    }
+  }
+};
+
+TEST(ControlsLargeButtonsTest, TheLastThreeLargeButtonsOfAGroupAreReducedFirst) {
+  CXTPTestCommandBar bar;
+  CStyleSizePaintManager* pPaint = new CStyleSizePaintManager;
+  bar.m_pPaintManager = pPaint;
+  bar.m_dwFlags |= 0x200000;
+  bar.SetIconSize(CSize(16, 16));  // large icons 32 x 32
+  CXTPImageManager* pImages = new CXTPImageManager;
+  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 5, 0);
+  for (int i = 0; i < 5; i++) {
+    HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+    ImageList_Add(hList, hBitmap, nullptr);
+    ::DeleteObject(hBitmap);
+  }
+  pImages->AddImageList(hList, 1, TRUE);
+  bar.m_pImageManager = pImages;
+  for (int nId = 1; nId <= 5; nId++) bar.GetControls()->Add(xtpControlButton, nId);
+  DibTarget target(8, 8);
+  CDC dc;
+  dc.Attach(target.dc());
+  // Column height: 32 + 2 * max(20 + 3, 22) - 10 = 68.
+  CSize sz = bar.GetControls()->CalcToolbarLayout(&dc, 150, LM_HORZDOCK | LM_COMMIT, CRect());
+  EXPECT_EQ(sz, CSize(150, 68));
+  const struct {
+    XTPButtonStyle style;
+    CRect rc;
+  } expected[] = {
+      {xtpButtonIconAndCaptionBelow, {0, 0, 40, 60}}, {xtpButtonIconAndCaptionBelow, {40, 0, 80, 60}},
+      {xtpButtonIconAndCaption, {80, 0, 140, 20}},    {xtpButtonIconAndCaption, {80, 20, 140, 40}},
+      {xtpButtonIconAndCaption, {80, 40, 140, 60}},
+  };
+  for (int i = 0; i < 5; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(bar.GetControls()->GetAt(i)->m_buttonStyle, expected[i].style);
+    EXPECT_EQ(bar.GetControls()->GetAt(i)->GetRect(), expected[i].rc);
+  }
+  // Ample room: every button large, nothing stretched.
+  EXPECT_EQ(bar.GetControls()->CalcToolbarLayout(&dc, 1000, LM_HORZDOCK | LM_COMMIT, CRect()),
+            CSize(200, 68));
+  // Too little even for icons: mode 0x80 hides what still lies beyond.
+  bar.GetControls()->CalcToolbarLayout(&dc, 50, LM_HORZDOCK | LM_COMMIT | 0x80, CRect());
+  EXPECT_FALSE(bar.GetControls()->GetAt(0)->GetHideFlags() & xtpHideWrap);
+  EXPECT_TRUE(bar.GetControls()->GetAt(4)->GetHideFlags() & xtpHideWrap);
+  dc.Detach();
 }
 
 TEST_F(ControlsLayoutTest, MenuColumnsUnderAMaximumHeight) {
