@@ -256,6 +256,16 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
     pDC->SetTextColor(GetControlStateTextColor(pControl));
   }
 
+  // With DPI icon scaling the fitted size grows from 96 DPI to the screen's,
+  // within the cell.
+  auto scaleIcon = [&](CSize szCap) {
+    if (!pIcon || !IsDpiIconScaling(pControl)) return;
+    HDC hScreen = ::GetDC(nullptr);
+    int nDpi = ::GetDeviceCaps(hScreen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, hScreen);
+    szImage.cx = std::min(static_cast<int>(::MulDiv(szImage.cx, nDpi, 96)), static_cast<int>(szCap.cx));
+    szImage.cy = std::min(static_cast<int>(::MulDiv(szImage.cy, nDpi, 96)), static_cast<int>(szCap.cy));
+  };
   auto drawIcon = [&](CPoint pt) {
     if (bDraw && pIcon)
       DrawControlImage(pDC, pt, szImage, pIcon, pControl->GetSelected(), pControl->GetPressed(),
@@ -270,6 +280,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
     int W = std::max(2 * a - 3, 42);
     if (bVertical) std::swap(W, H);
     if (bDraw) {
+      scaleIcon(CSize(W - 4, H - 4));
       if (!bVertical) {
         drawIcon(CPoint(rc.left + (rc.Width() - szImage.cx) / 2, rc.top + 3));
         DrawControlTextTwoLines(pDC, pControl, TRUE, FALSE, bTriangled,
@@ -309,6 +320,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
   BOOL bMenuBar = pBar && pBar->GetType() == xtpBarTypeMenuBar;
   // The icon 3 pixels from the start, centred across.
   if (bDraw && pIcon) {
+    scaleIcon(CSize(szButton.cx - 4, szButton.cy - 4));
     CPoint pt;
     if (nType == xtpControlSplitButtonPopup)
       pt = CPoint(rc.left + 3, rc.top + (rc.Height() - szImage.cy) / 2);
