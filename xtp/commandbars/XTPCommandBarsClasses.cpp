@@ -3,6 +3,10 @@
 #include "mfc/core/Archive.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlCheckBox.h"
+#include "xtp/commandbars/XTPControlHyperlink.h"
+#include "xtp/commandbars/XTPControlLabel.h"
+#include "xtp/commandbars/XTPControlStatic.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -12,6 +16,13 @@
 IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlLabel, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlCheckBox, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlRadioButton, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlMarkupLabel, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlBitmap, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
@@ -409,4 +410,16 @@ BOOL CXTPControls::IsEqual(CXTPControls* pOther) const {
     ++i;
     ++j;
   }
+}
+
+CXTPControl* CXTPControls::ConvertToLabel(int nIndex) {
+  CXTPControl* pControl = GetAt(nIndex);
+  if (!pControl) return nullptr;
+  CXTPControlLabel* pLabel = new CXTPControlLabel;
+  pLabel->Copy(pControl);
+  pLabel->m_controlType = xtpControlLabel;
+  CString strParameter = pControl->GetParameter();
+  BOOL bTemporary = pControl->GetTemporary();
+  Detach(nIndex);
+  return AddControl(pLabel, pLabel->GetID(), strParameter, nIndex, bTemporary);
 }

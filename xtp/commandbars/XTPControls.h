@@ -79,6 +79,18 @@ class CXTPControls : public CCmdTarget {
   BOOL IsOriginalControls() const { return m_bOriginalControls; }
   BOOL IsEqual(CXTPControls* pOther) const;
 
+  // --- Layout -----------------------------------------------------------------
+  // Rows (columns for vertical bars) of a bar's controls under a layout
+  // mode; with LM_COMMIT the controls get their rectangles, row bands, wrap
+  // flags and hide flag 0x02. Borders are (left, top, right, bottom).
+  CSize CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect rcBorder,
+                          int nMinExtent = 0);
+  // Columns of a menu under a maximum height (0: none); a width between 1
+  // and 29999 sets the last column's width.
+  CSize CalcMenuLayout(CDC* pDC, int nMaxHeight, int nWidth, CRect rcBorder);
+  // Replaces the control at the index with a label holding its data.
+  CXTPControl* ConvertToLabel(int nIndex);
+
   CXTPCommandBar* m_pParent = nullptr;  // not owned
   CArray<CXTPControl*, CXTPControl*> m_arrControls;  // one reference each
   CXTPCommandBars* m_pCommandBars = nullptr;  // not owned

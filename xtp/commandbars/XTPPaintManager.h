@@ -162,6 +162,49 @@ class CXTPPaintManager : public CCmdTarget {
   virtual void DrawEmbossedText(CDC* pDC, CString& strText, CRect& rc, UINT nFormat, BOOL bDraw,
                                 BOOL bEnabled, BOOL bSelected);
 
+  // --- Control drawing and measuring -----------------------------------------
+  // Measures (bDraw FALSE) or paints a control by its type and bar.
+  CSize DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw);
+  CSize LayoutIconAndCaption(CDC* pDC, CXTPControl* pControl, BOOL bDraw, BOOL bTriangled,
+                             BOOL bIcon, CRect rc, CSize szIcon);
+  CSize GetControlImageSize(CXTPControl* pControl);
+  // The image's aspect kept within (cx, cy); (cx, cy) without an image.
+  static CSize FitImageSize(CXTPImageManagerIcon* pImage, int cx, int cy);
+  static CSize ApplyCustomControlSize(CXTPControl* pControl, int cx, int cy, BOOL bVertical);
+  BOOL IsDpiIconScaling(CXTPControl* pControl);
+  CSize GetPopupControlTextSize(CDC* pDC, const CString& strText);
+
+  // --- Caption text -------------------------------------------------------------
+  static void DrawTextOnGlass(CDC* pDC, CString& strText, LPRECT lpRect, UINT nFormat,
+                              BOOL bComposited);
+  void DrawControlCaption(CDC* pDC, CXTPControl* pControl, CString* pCaption,
+                          CString* pPlainText, BOOL bVertical, BOOL bCenter, CRect rc);
+  CSize DrawControlText(CDC* pDC, CXTPControl* pControl, BOOL bDraw, BOOL bVertical,
+                        BOOL bCentered, BOOL bTriangled, CRect rc);
+  CSize DrawControlTextTwoLines(CDC* pDC, CXTPControl* pControl, BOOL bDraw, BOOL bVertical,
+                                BOOL bTriangled, CRect rc);
+  static void SplitCaption(const CString& strCaption, CString& strLine1, CString& strLine2);
+  // Whether the control's mnemonics are underlined.
+  BOOL IsKeyboardCuesShown(CXTPControl* pControl) const;
+
+  // --- Shapes by colour index ---------------------------------------------------
+  static void FillAndFrameRect(CDC* pDC, CRect rc, int nPen, int nBrush);
+  static void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int nColor);
+  static void DrawCheckMarkLines(CDC* pDC, COLORREF clr, BOOL bMirrored, CRect rc);
+  // Only square rectangles are drawn.
+  static void FillSmoothDisc(CDC* pDC, COLORREF clrEdge, COLORREF clrFill, CRect rc);
+  static COLORREF BlendPixel(CDC* pDC, int x, int y, COLORREF clr, COLORREF clrBase,
+                             double alpha);
+  static void GradientFill(CDC* pDC, CRect rc, COLORREF clrFrom, COLORREF clrTo,
+                           BOOL bHorizontal);
+  static void FillOpaqueRect(CDC* pDC, CRect rc, COLORREF clr);
+  static void MakeRectOpaque(CDC* pDC, CRect rc);
+  // One fade frame: each channel (src * alpha + dest * (255 - alpha)) / 256.
+  static void BlendBitmaps(const DWORD* pSrc, const DWORD* pDest, DWORD* pOut, int nPixels,
+                           int nAlpha);
+  // How many frames AnimatePopup painted last (a test seam).
+  int m_nAnimationFrames = 0;
+
   // --- Data, in declaration order ---------------------------------------------
   CXTPPaintManagerColor m_clrThemeColor1;
   CXTPPaintManagerColor m_clrThemeColor2;

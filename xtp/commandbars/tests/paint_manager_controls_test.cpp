@@ -1,0 +1,156 @@
+// The base paint manager's control layout: dispatch by type and bar,
+// toolbar buttons by style, check boxes, custom sizes, popup items with
+// their gutter and shortcut texts, and the split command part.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/tests/XTPTestCommandBar.h"
+#include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+
+class PaintManagerControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_theme.RefreshMetrics();
+    m_theme.InternalAddRef();  // the bar releases one
+    m_bar.m_pPaintManager = &m_theme;
+    m_bar.SetButtonSize(CSize(23, 22));
+    m_bar.SetIconSize(CSize(16, 16));
+    m_dc.Attach(m_target.dc());
+    m_pControl = m_bar.GetControls()->Add(xtpControlButton, 100);
+  }
+  void TearDown() override { m_dc.Detach(); }
+  CSize Text(LPCWSTR psz) {
+    CFont* pOld = m_dc.SelectObject(m_theme.GetRegularFont());
+    CSize sz = m_dc.GetTextExtent(psz);
+    m_dc.SelectObject(pOld);
+    return sz;
+  }
+
+  CXTPCommandBarsOffice2000Theme m_theme;
+  CXTPTestCommandBar m_bar;
+  DibTarget m_target{60, 30};
+  CDC m_dc;
+  CXTPControl* m_pControl = nullptr;
+};
+
+TEST_F(PaintManagerControlsTest, ToolbarButtonsByStyle) {
+  // No caption: the button size.
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE), CSize(23, 22));
+  m_pControl->SetStyle(xtpButtonIcon);
+  m_pControl->SetCaption(L"Open");
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE), CSize(23, 22));
+  // Caption only: text + 8 by at least the icon cell.
+  m_pControl->SetStyle(xtpButtonCaption);
+  CSize szText = Text(L"Open");
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE),
+            CSize(szText.cx + 8, std::max(szText.cy + 6, 22L)));
+  // A custom width replaces the width; on a vertical bar the height.
+  m_pControl->SetStyle(xtpButtonAutomatic);
+  m_pControl->SetCaption(L"");
+  m_pControl->m_nWidth = 80;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE), CSize(80, 22));
+  EXPECT_EQ(CXTPPaintManager::ApplyCustomControlSize(m_pControl, 23, 22, TRUE), CSize(23, 80));
+}
+
+TEST_F(PaintManagerControlsTest, IconAndCaptionWithAnIcon) {
+  CXTPImageManager* pImages = new CXTPImageManager;
+  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
+  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+  ImageList_Add(hList, hBitmap, nullptr);
+  ::DeleteObject(hBitmap);
+  pImages->AddImageList(hList, 100, TRUE);
+  m_bar.m_pImageManager = pImages;  // the bar releases it
+  m_pControl->SetStyle(xtpButtonIconAndCaption);
+  m_pControl->SetCaption(L"Open");
+  CSize szText = Text(L"Open");
+  // The caption starts one pixel inside the icon cell.
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE),
+            CSize(szText.cx + 23 + 3, std::max(szText.cy + 6, 22L)));
+  m_theme.m_bIconCaptionSpacing = TRUE;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cx, szText.cx + 23 + 4);
+}
+
+TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
+  CXTPControl* pCheck = m_bar.GetControls()->Add(xtpControlCheckBox, 101);
+  pCheck->SetCaption(L"Wrap");
+  CSize szText = Text(L"Wrap");
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, pCheck, FALSE),
+            CSize(szText.cx + 8 + 13 + 5, std::max(szText.cy + 6, 13L)));
+}
+
+TEST_F(PaintManagerControlsTest, PopupItemsGutterCaptionAndShortcut) {
+  m_bar.m_barType = xtpBarTypePopup;
+  m_pControl->SetCaption(L"&Open\tCtrl+O");
+  CSize szCell = m_theme.GetPopupGutterCellSize(&m_bar);
+  EXPECT_EQ(szCell, CSize(std::max(m_theme.GetTextHeight() + 4, 20),
+                          std::max(22, m_theme.GetTextHeight())));
+  int nGutter = m_theme.GetPopupGutterWidth(&m_bar);
+  EXPECT_EQ(nGutter, szCell.cx + 1);
+  EXPECT_EQ(m_theme.GetPopupGutterWidth(nullptr), 0);
+  CSize szOpen = Text(L"Open"), szShortcut = Text(L"Ctrl+O");
+  m_theme.m_bShowKeyboardCues = 0;  // "&" removed before measuring
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE),
+            CSize(nGutter + 32 + 4 + szOpen.cx + szShortcut.cx, szCell.cy));
+  // Other types draw no shortcut.
+  m_pControl->m_controlType = xtpControlPopup;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cx, nGutter + 32 + 4 + szOpen.cx);
+  // Custom sizes replace each dimension.
+  m_pControl->m_nHeight = 40;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cy, 40);
+}
+
+TEST_F(PaintManagerControlsTest, PopupLabelWithoutIconDropsTheGutter) {
+  m_bar.m_barType = xtpBarTypePopup;
+  CXTPControl* pLabel = m_bar.GetControls()->Add(xtpControlLabel, 0);
+  pLabel->SetCaption(L"Section");
+  m_theme.m_bPopupGutterForLabels = FALSE;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, pLabel, FALSE),
+            CSize(32 + 4 + Text(L"Section").cx, m_theme.GetTextHeight()));
+}
+
+TEST_F(PaintManagerControlsTest, EditAndComboGoToTheirOwnOperationsAlsoInPopups) {
+  CXTPTestPaintManager* pTest = new CXTPTestPaintManager;
+  pTest->m_bRecordMeasuring = TRUE;
+  CXTPTestCommandBar popup;
+  popup.m_pPaintManager = pTest;
+  popup.m_barType = xtpBarTypePopup;
+  CXTPControl* pEdit = popup.GetControls()->Add(xtpControlButton, 1);
+  pEdit->m_controlType = xtpControlEdit;
+  CXTPControl* pButton = popup.GetControls()->Add(xtpControlButton, 2);
+  pTest->DrawControl(&m_dc, pEdit, FALSE);
+  pEdit->m_controlType = xtpControlComboBox;
+  pTest->DrawControl(&m_dc, pEdit, FALSE);
+  pTest->DrawControl(&m_dc, pButton, FALSE);
+  popup.m_barType = xtpBarTypeNormal;
+  pTest->DrawControl(&m_dc, pButton, TRUE);
+  EXPECT_EQ(pTest->Operations(),
+            (std::vector<std::wstring>{L"DrawEditControl", L"DrawComboBoxControl",
+                                       L"DrawPopupBarControl", L"DrawToolBarControl"}));
+}
+
+TEST_F(PaintManagerControlsTest, SplitCommandPart) {
+  m_pControl->SetRect(CRect(0, 0, 60, 40));
+  EXPECT_EQ(m_theme.GetSplitCommandRect(m_pControl), CRect(0, 0, 48, 40));
+  m_pControl->SetStyle(xtpButtonIconAndCaptionBelow);
+  int h = std::max(m_theme.GetTextHeight() + 3, 22);
+  EXPECT_EQ(m_theme.GetSplitCommandRect(m_pControl), CRect(0, 0, 60, 40 - (2 * h - 17)));
+  m_bar.m_barType = xtpBarTypePopup;
+  EXPECT_EQ(m_theme.GetSplitCommandRect(m_pControl), CRect(0, 0, 40, 40));
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// The base paint manager's drawing and measuring: lines and rectangles by
+// colour index, image fitting, glyphs, captions (embossed, mnemonics, two
+// lines), special buttons and the popup animations, probed in DIBs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/tests/XTPTestCommandBar.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/RecordingTheme.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+using zel::testing::RecordingTheme;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The bounding box of the pixels of one colour.
+CRect ColorBounds(const DibTarget& target, COLORREF clr) {
+  CRect rc(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int y = 0; y < target.height(); y++)
+    for (int x = 0; x < target.width(); x++)
+      if (target.Pixel(x, y) == clr) {
+        rc.left = std::min(rc.left, static_cast<LONG>(x));
+        rc.top = std::min(rc.top, static_cast<LONG>(y));
+        rc.right = std::max(rc.right, static_cast<LONG>(x + 1));
+        rc.bottom = std::max(rc.bottom, static_cast<LONG>(y + 1));
+      }
+  return rc;
+}
+
+int CountNot(const DibTarget& target, COLORREF clr) {
+  return target.width() * target.height() -
+         target.CountColor(CRect(0, 0, target.width(), target.height()), clr);
+}
+
+class PaintManagerDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_theme.RefreshMetrics();
+    m_target.Fill(0xFFFFFFFF);
+    m_dc.Attach(m_target.dc());
+    m_pBar->m_pPaintManager = &m_theme;
+    m_theme.InternalAddRef();  // the bar releases one
+    m_pControl = m_pBar->GetControls()->Add(xtpControlButton, 100);
+  }
+  void TearDown() override {
+    m_dc.Detach();
+    delete m_pBar;
+    for (int nIndex : m_customColors) XTPColorManager()->SetColor(nIndex, XTP_COLOR_UNSET);
+  }
+  void SetGlobalColor(int nIndex, COLORREF clr) {
+    XTPColorManager()->SetColor(nIndex, clr);
+    m_customColors.push_back(nIndex);
+  }
+  void Clear() { m_target.Fill(0xFFFFFFFF); }
+  // The regular font without smoothing, so that text pixels have one colour.
+  CFont* SharpFont() {
+    if (!m_fontSharp.GetSafeHandle()) {
+      LOGFONT lf = {};
+      m_theme.GetRegularFont()->GetLogFont(&lf);
+      lf.lfQuality = NONANTIALIASED_QUALITY;
+      m_fontSharp.CreateFontIndirect(&lf);
+    }
+    return &m_fontSharp;
+  }
+  CFont m_fontSharp;
+
+  CXTPCommandBarsOffice2000Theme m_theme;
+  DibTarget m_target{60, 40};
+  CDC m_dc;
+  CXTPTestCommandBar* m_pBar = new CXTPTestCommandBar;
+  CXTPControl* m_pControl = nullptr;
+  std::vector<int> m_customColors;
+};
+
+TEST_F(PaintManagerDrawingTest, DrawLineNeverDrawsItsEndPoint) {
+  SetGlobalColor(COLOR_3DSHADOW, kRed);
+  CXTPPaintManager::DrawLine(&m_dc, 5, 2, 5, 8, COLOR_3DSHADOW);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kRed), 6);
+  EXPECT_TRUE(m_target.IsUniform(CRect(5, 2, 6, 8), kRed));
+  EXPECT_EQ(m_target.Pixel(5, 8), kWhite);
+  Clear();
+  CXTPPaintManager::DrawLine(&m_dc, 3, 4, 13, 4, COLOR_3DSHADOW);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kRed), 10);
+  EXPECT_EQ(m_target.Pixel(13, 4), kWhite);
+  Clear();
+  CXTPPaintManager::DrawLine(&m_dc, 0, 0, 10, 10, COLOR_3DSHADOW);
+  EXPECT_EQ(m_target.Pixel(9, 9), kRed);
+  EXPECT_EQ(m_target.Pixel(10, 10), kWhite);
+}
+
+TEST_F(PaintManagerDrawingTest, FillAndFrameRectByColourIndex) {
+  SetGlobalColor(COLOR_3DFACE, kBlue);
+  SetGlobalColor(COLOR_3DSHADOW, kRed);
+  const CRect rc(10, 10, 30, 20);
+  const CRect rcInside(11, 11, 29, 19);
+  const struct {
+    int nPen, nBrush;
+    COLORREF clrFrame, clrInside;
+  } cases[] = {
+      {COLOR_3DFACE, COLOR_3DFACE, kBlue, kBlue},   // fill only
+      {COLOR_3DSHADOW, -1, kRed, kWhite},           // frame only
+      {COLOR_3DSHADOW, COLOR_3DFACE, kRed, kBlue},  // both
+      {-1, -1, kWhite, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nPen * 100 + c.nBrush);
+    Clear();
+    CXTPPaintManager::FillAndFrameRect(&m_dc, rc, c.nPen, c.nBrush);
+    EXPECT_TRUE(m_target.IsUniform(rcInside, c.clrInside));
+    EXPECT_EQ(m_target.Pixel(10, 10), c.clrFrame);
+    EXPECT_EQ(m_target.Pixel(29, 19), c.clrFrame);
+    EXPECT_EQ(m_target.Pixel(30, 20), kWhite);
+  }
+}
+
+TEST_F(PaintManagerDrawingTest, FitImageSizeKeepsTheAspect) {
+  CXTPImageManagerIcon wide(1, 32, 16), tall(2, 16, 32), flat(3, 0, 16);
+  EXPECT_EQ(CXTPPaintManager::FitImageSize(&wide, 16, 16), CSize(16, 8));
+  EXPECT_EQ(CXTPPaintManager::FitImageSize(&tall, 16, 16), CSize(8, 16));
+  EXPECT_EQ(CXTPPaintManager::FitImageSize(&flat, 16, 16), CSize(16, 16));
+  EXPECT_EQ(CXTPPaintManager::FitImageSize(nullptr, 20, 24), CSize(20, 24));
+  // One pixel of slack keeps the width.
+  CXTPImageManagerIcon almost(4, 16, 17);
+  EXPECT_EQ(CXTPPaintManager::FitImageSize(&almost, 16, 16), CSize(16, 17));
+}
+
+TEST_F(PaintManagerDrawingTest, CustomSizesSwapOnVerticalBars) {
+  m_pControl->m_nWidth = 80;
+  EXPECT_EQ(CXTPPaintManager::ApplyCustomControlSize(m_pControl, 30, 22, FALSE), CSize(80, 22));
+  EXPECT_EQ(CXTPPaintManager::ApplyCustomControlSize(m_pControl, 30, 22, TRUE), CSize(30, 80));
+}
+
+TEST_F(PaintManagerDrawingTest, CheckAndOptionGlyphs) {
+  EXPECT_EQ(m_theme.DrawCheckBoxGlyph(&m_dc, CRect(0, 0, 0, 0), FALSE, FALSE, FALSE, 0, TRUE),
+            CSize(13, 13));
+  EXPECT_EQ(m_theme.DrawRadioButtonGlyph(&m_dc, CRect(0, 0, 0, 0), FALSE, FALSE, FALSE, 1, TRUE),
+            CSize(13, 13));
+  EXPECT_EQ(CountNot(m_target, kWhite), 0);
+  EXPECT_EQ(m_theme.DrawCheckBoxGlyph(&m_dc, CRect(2, 2, 15, 15), TRUE, FALSE, FALSE, 1, TRUE),
+            CSize(13, 13));
+  EXPECT_GT(CountNot(m_target, kWhite), 0);
+
+  // The visual-styles button in state s + 1.
+  RecordingTheme::Options options;
+  options.classes = {L"BUTTON"};
+  options.bXtpWrapper = true;
+  RecordingTheme theme(options);
+  m_theme.m_bThemedCheckBox = TRUE;
+  m_theme.m_themeButton->OpenThemeData(nullptr, L"BUTTON");
+  const struct {
+    BOOL bRadio, bSelected, bPressed, bEnabled;
+    int nChecked, nPart, nState;
+  } cases[] = {
+      {FALSE, FALSE, FALSE, TRUE, 0, 3, 1},  {FALSE, TRUE, FALSE, TRUE, 0, 3, 2},
+      {FALSE, TRUE, TRUE, TRUE, 1, 3, 7},    {FALSE, FALSE, FALSE, FALSE, 2, 3, 12},
+      {TRUE, FALSE, FALSE, TRUE, 1, 2, 5},   {TRUE, TRUE, TRUE, FALSE, 0, 2, 4},
+  };
+  for (const auto& c : cases) {
+    theme.Clear();
+    if (c.bRadio)
+      m_theme.DrawRadioButtonGlyph(&m_dc, CRect(0, 0, 13, 13), TRUE, c.bSelected, c.bPressed,
+                                   c.nChecked, c.bEnabled);
+    else
+      m_theme.DrawCheckBoxGlyph(&m_dc, CRect(0, 0, 13, 13), TRUE, c.bSelected, c.bPressed,
+                                c.nChecked, c.bEnabled);
+    ASSERT_EQ(theme.Calls().size(), 1u);
+    EXPECT_EQ(theme.Calls()[0].part, c.nPart);
+    EXPECT_EQ(theme.Calls()[0].state, c.nState);
+  }
+  m_theme.m_themeButton->CloseThemeData();
+}
+
+TEST_F(PaintManagerDrawingTest, DropDownGlyphInSixPixels) {
+  m_theme.DrawDropDownGlyph(&m_dc, CRect(10, 10, 16, 20), kRed);
+  // half = max(3 - 4, 2) = 2: the top row from 11 to 15 at y = 14.
+  EXPECT_EQ(ColorBounds(m_target, kRed), CRect(11, 14, 16, 17));
+  EXPECT_EQ(m_target.Pixel(13, 16), kRed);
+}
+
+TEST_F(PaintManagerDrawingTest, CheckMarkThickAndMirrored) {
+  const CRect rc(0, 0, 20, 20);  // x0 = y0 = 0
+  m_theme.DrawCheckGlyph(&m_dc, rc, 0, kBlack);
+  EXPECT_EQ(m_target.Pixel(8, 11), kBlack);
+  EXPECT_EQ(m_target.Pixel(6, 11), kWhite);
+  Clear();
+  m_theme.m_bThickCheckMark = TRUE;
+  m_theme.DrawCheckGlyph(&m_dc, rc, 0, kBlack);
+  EXPECT_EQ(m_target.Pixel(6, 11), kBlack);
+  Clear();
+  CXTPPaintManager::DrawCheckMarkLines(&m_dc, kBlack, TRUE, rc);
+  EXPECT_EQ(m_target.Pixel(6, 7), kBlack);
+  EXPECT_EQ(m_target.Pixel(10, 11), kBlack);
+  EXPECT_EQ(m_target.Pixel(6, 9), kWhite);
+}
+
+TEST_F(PaintManagerDrawingTest, SmoothDiscOnlyInSquares) {
+  CXTPPaintManager::FillSmoothDisc(&m_dc, kRed, kRed, CRect(0, 0, 10, 8));
+  EXPECT_EQ(CountNot(m_target, kWhite), 0);
+  CXTPPaintManager::FillSmoothDisc(&m_dc, kRed, kBlue, CRect(0, 0, 10, 10));
+  EXPECT_EQ(m_target.Pixel(4, 4), kBlue);
+  EXPECT_EQ(m_target.Pixel(0, 0), kWhite);  // the corner lies outside the edge band
+  m_theme.DrawRadioDotGlyph(&m_dc, CRect(20, 20, 40, 40), 0, kGreen);
+  EXPECT_EQ(m_target.Pixel(29, 29), kGreen);
+  EXPECT_EQ(m_target.Pixel(34, 30), kWhite);
+}
+
+TEST_F(PaintManagerDrawingTest, SplitCaptionTable) {
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* line1;
+    const wchar_t* line2;
+  } cases[] = {
+      {L"Insert Table", L"Insert", L"Table"}, {L"Paste", L"Paste", L""},
+      {L" Paste", L" Paste", L""},            {L"a b c d", L"a b", L"c d"},
+      {L"", L"", L""},                        {L"ab cdefgh", L"ab", L"cdefgh"},
+      {L"a b", L"a b", L""},  // m - 1 < 1
+  };
+  for (const auto& c : cases) {
+    CString line1, line2;
+    CXTPPaintManager::SplitCaption(c.caption, line1, line2);
+    EXPECT_EQ(line1, CString(c.line1)) << c.caption;
+    EXPECT_EQ(line2, CString(c.line2)) << c.caption;
+  }
+}
+
+TEST_F(PaintManagerDrawingTest, CaptionMeasuring) {
+  CFont* pOld = m_dc.SelectObject(m_theme.GetRegularFont());
+  CSize szSpace = m_dc.GetTextExtent(L" ");
+  CSize szText = m_dc.GetTextExtent(L"Open");
+  m_pControl->SetCaption(L"");
+  EXPECT_EQ(m_theme.DrawControlText(&m_dc, m_pControl, FALSE, FALSE, FALSE, FALSE, CRect()), szSpace);
+  m_pControl->SetCaption(L"&Open");
+  EXPECT_EQ(m_theme.DrawControlText(&m_dc, m_pControl, FALSE, FALSE, FALSE, TRUE, CRect()),
+            CSize(szText.cx + 10, szText.cy));
+  EXPECT_EQ(m_theme.DrawControlText(&m_dc, m_pControl, FALSE, TRUE, FALSE, FALSE, CRect()),
+            CSize(szText.cy, szText.cx));
+  m_theme.m_bIconCaptionSpacing = TRUE;
+  EXPECT_EQ(m_theme.DrawControlText(&m_dc, m_pControl, FALSE, FALSE, FALSE, TRUE, CRect()),
+            CSize(szText.cx + 8, szText.cy));
+  // Two lines: the wider line and 24 high; the second line gains 8 with a triangle.
+  m_pControl->SetCaption(L"Insert Table");
+  CSize szInsert = m_dc.GetTextExtent(L"Insert"), szTable = m_dc.GetTextExtent(L"Table");
+  EXPECT_EQ(m_theme.DrawControlTextTwoLines(&m_dc, m_pControl, FALSE, FALSE, TRUE, CRect()),
+            CSize(std::max(szInsert.cx, szTable.cx + 8), 24));
+  m_theme.m_bWrapCaptionBelowText = FALSE;
+  EXPECT_EQ(m_theme.DrawControlTextTwoLines(&m_dc, m_pControl, FALSE, TRUE, FALSE, CRect()),
+            CSize(24, m_dc.GetTextExtent(L"Insert Table").cx));
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, DisabledCaptionIsEmbossedOnePixelLowerRight) {
+  m_theme.m_arrColor[COLOR_3DHIGHLIGHT].SetCustomValue(kRed);
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlue);
+  CString strCaption = L"IIII", strPlain = L"IIII";
+  m_pControl->m_bEnabled = FALSE;
+  m_theme.DrawControlCaption(&m_dc, m_pControl, &strCaption, &strPlain, FALSE, FALSE,
+                             CRect(0, 0, 60, 40));
+  CRect rcBlue = ColorBounds(m_target, kBlue), rcRed = ColorBounds(m_target, kRed);
+  ASSERT_FALSE(rcBlue.IsRectEmpty());
+  EXPECT_EQ(rcRed.left, rcBlue.left + 1);
+  EXPECT_EQ(rcRed.top, rcBlue.top + 1);
+  EXPECT_EQ(m_dc.GetTextColor(), kBlue);
+  // Enabled, or with embossing off: no highlight.
+  for (BOOL bEnabled : {TRUE, FALSE}) {
+    Clear();
+    m_pControl->m_bEnabled = bEnabled;
+    m_theme.m_bEmbossedDisabledText = FALSE;
+    m_theme.DrawControlCaption(&m_dc, m_pControl, &strCaption, &strPlain, FALSE, FALSE,
+                               CRect(0, 0, 60, 40));
+    EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kRed), 0);
+  }
+  // A selected disabled popup item is not embossed.
+  Clear();
+  m_theme.m_bEmbossedDisabledText = TRUE;
+  CRect rc(0, 0, 60, 40);
+  m_theme.DrawEmbossedText(&m_dc, strPlain, rc, 0, TRUE, FALSE, TRUE);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kRed), 0);
+  m_theme.DrawEmbossedText(&m_dc, strPlain, rc, 0, TRUE, FALSE, FALSE);
+  EXPECT_GT(m_target.CountColor(CRect(0, 0, 60, 40), kRed), 0);
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, MnemonicUnderlinedOnlyWithCuesShown) {
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  CString strCaption = L"&W", strPlain = L"W";
+  auto draw = [&](int nCues) {
+    Clear();
+    m_theme.m_bShowKeyboardCues = nCues;
+    m_theme.DrawControlCaption(&m_dc, m_pControl, &strCaption, &strPlain, FALSE, FALSE,
+                               CRect(0, 0, 60, 40));
+    return ColorBounds(m_target, kBlack);
+  };
+  CRect rcHidden = draw(0), rcShown = draw(1);
+  EXPECT_GT(rcShown.bottom, rcHidden.bottom);  // the underline
+  // Without cues the plain text is drawn, no "&".
+  Clear();
+  m_dc.DrawText(L"W", -1, CRect(0, 0, 60, 40), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  EXPECT_EQ(ColorBounds(m_target, kBlack), rcHidden);
+  m_theme.m_bShowKeyboardCues = -1;
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, TextOnGlassWithoutVisualStylesIsDrawText) {
+  RecordingTheme::Options options;
+  options.bXtpWrapper = true;
+  RecordingTheme theme(options, false);
+  CFont* pOld = m_dc.SelectObject(m_theme.GetRegularFont());
+  m_dc.SetTextColor(kBlack);
+  CString strText = L"Glass";
+  CRect rc(0, 0, 60, 40);
+  CXTPPaintManager::DrawTextOnGlass(&m_dc, strText, rc, DT_SINGLELINE, TRUE);
+  int nComposited = CountNot(m_target, kWhite);
+  Clear();
+  CXTPPaintManager::DrawTextOnGlass(&m_dc, strText, rc, DT_SINGLELINE, FALSE);
+  EXPECT_GT(nComposited, 0);
+  EXPECT_EQ(CountNot(m_target, kWhite), nComposited);
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, ExpandButtonRectangleByDockPosition) {
+  CSize szBar(100, 26);
+  m_pBar->m_barPosition = xtpBarTop;
+  m_theme.DrawSpecialButton(&m_dc, 0, m_pControl, m_pBar, FALSE, &szBar);
+  EXPECT_EQ(m_pControl->GetRect(), CRect(87, 2, 98, 24));
+  m_pBar->m_barPosition = xtpBarLeft;
+  m_theme.DrawSpecialButton(&m_dc, 0, m_pControl, m_pBar, FALSE, &szBar);
+  EXPECT_EQ(m_pControl->GetRect(), CRect(2, 13, 98, 24));
+  EXPECT_EQ(m_theme.DrawSpecialButton(&m_dc, 1, m_pControl, m_pBar, FALSE, nullptr), CSize(0, 12));
+}
+
+TEST_F(PaintManagerDrawingTest, CloseButtonDrawsTheMarlettGlyph) {
+  m_pBar->m_barPosition = xtpBarFloating;
+  m_theme.m_clrFloatingGripperText.SetCustomValue(kRed);
+  m_pControl->SetRect(CRect(10, 10, 30, 30));
+  m_theme.DrawSpecialButton(&m_dc, 2, m_pControl, m_pBar, TRUE, nullptr);
+  EXPECT_GT(m_target.CountColor(CRect(10, 10, 30, 30), kRed), 4);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 10, 40), kRed), 0);
+}
+
+TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
+  DibTarget source(20, 10);
+  source.Fill(0xFFFF0000);  // red
+  m_target.Fill(0xFF0000FF);  // blue
+  CDC dcSource;
+  dcSource.Attach(source.dc());
+  m_theme.m_nAnimationTime = 0;
+  m_theme.m_nAnimationSteps = 1;
+  m_theme.AnimatePopup(&m_dc, &dcSource, CRect(0, 0, 20, 10), 4);
+  EXPECT_EQ(m_theme.m_nAnimationFrames, 0);
+  EXPECT_EQ(m_target.Pixel(5, 5), kBlue);
+  m_theme.m_nAnimationSteps = 10;
+  m_theme.AnimatePopup(&m_dc, &dcSource, CRect(0, 0, 20, 10), 4);
+  EXPECT_EQ(m_theme.m_nAnimationFrames, 9);
+  // The last frame is 229/256 red over blue.
+  EXPECT_EQ(m_target.Pixel(5, 5), RGB(255 * 229 / 256, 0, 255 * 26 / 256));
+  m_theme.AnimatePopup(&m_dc, &dcSource, CRect(0, 0, 20, 10), 3);
+  EXPECT_EQ(m_theme.m_nAnimationFrames, 10);
+  EXPECT_EQ(m_target.Pixel(19, 9), kRed);
+  m_theme.AnimatePopup(&m_dc, &dcSource, CRect(0, 0, 20, 10), 1);
+  EXPECT_EQ(m_theme.m_nAnimationFrames, 0);
+  dcSource.Detach();
+}
+
+}  // namespace
