@@ -40,8 +40,13 @@ void CXTPTabColorSetOffice2003::RefreshMetrics() {
   m_bLunaTheme = FALSE;
   if (!IsLunaColorsAllowed()) return;
 
+  if (!ApplyLunaPalette(XTPColorManager()->GetCurrentTheme()))
+    m_clrButtonSelected.SetStandardValue(GetXtremeColor(XPCOLOR_HIGHLIGHT_CHECKED));
+}
+
+BOOL CXTPTabColorSetOffice2003::ApplyLunaPalette(int nTheme) {
   const Office2003Palette* pPalette = nullptr;
-  switch (XTPColorManager()->GetCurrentTheme()) {
+  switch (nTheme) {
     case xtpSystemThemeBlue:
     case xtpSystemThemeRoyale:
     case xtpSystemThemeAero:
@@ -54,8 +59,7 @@ void CXTPTabColorSetOffice2003::RefreshMetrics() {
       pPalette = &kOffice2003Silver;
       break;
     default:
-      m_clrButtonSelected.SetStandardValue(GetXtremeColor(XPCOLOR_HIGHLIGHT_CHECKED));
-      return;
+      return FALSE;
   }
   const Office2003Palette& p = *pPalette;
   m_clrFrameBorder.SetStandardValue(p.clrBorder);
@@ -72,6 +76,7 @@ void CXTPTabColorSetOffice2003::RefreshMetrics() {
   m_clrNavigateButtonBorder.SetStandardValue(p.clrNavigateBorder);
   m_clrButtonPressed.SetStandardValue(RGB(254, 142, 75));
   m_bLunaTheme = TRUE;
+  return TRUE;
 }
 
 COLORREF CXTPTabColorSetOffice2003::FillTabFace(CDC* pDC, CRect rc, CXTPTabManagerItem* pItem) {

@@ -16,4 +16,10 @@ class CXTPTabColorSetOffice2003 : public CXTPTabColorSetDefault {
 
   CXTPPaintManagerColor m_clrNavigateButtonBorder;
   BOOL m_bLunaTheme = FALSE;
+
+ protected:
+  // Sets the Luna palette of a Windows theme (xtpSystemTheme...), the
+  // orange pressed tab among it; FALSE, changing nothing, for a theme
+  // without one.
+  BOOL ApplyLunaPalette(int nTheme);
 };

@@ -16,20 +16,9 @@ COLORREF Office2007IniColor(LPCTSTR lpszSection, LPCTSTR lpszKey) {
 void CXTPTabColorSetOffice2007::RefreshMetrics() {
   CXTPTabColorSetOffice2003::RefreshMetrics();
   if (!XTPResourceImages()->IsLoaded()) {
+    // Without the theme: the Luna blue, with the kit's pushed colour.
+    ApplyLunaPalette(xtpSystemThemeBlue);
     m_clrButtonPressed.SetStandardValue(GetXtremeColor(XPCOLOR_HIGHLIGHT_PUSHED));
-    m_clrHighlightText.SetStandardValue(GetXtremeColor(COLOR_BTNTEXT));
-    m_clrFrameBorder.SetStandardValue(RGB(59, 97, 156));
-    m_csPropertyPage2003BorderSelected.SetStandardValue(RGB(59, 97, 156));
-    m_csPropertyPage3DShadow.SetStandardValue(RGB(117, 166, 241));
-    m_csPropertyPage2003BorderLeftLight.SetStandardValue(RGB(117, 166, 241));
-    m_csPropertyPage3DDarkShadow.SetStandardValue(RGB(0, 53, 154));
-    m_csPropertyPage2003Border.SetStandardValue(RGB(0, 53, 154));
-    m_csPropertyPage2003BorderTopLight.SetStandardValue(RGB(255, 255, 255));
-    m_clrHeaderFace.SetStandardValue(RGB(196, 218, 250), RGB(252, 253, 254));
-    m_clrButtonNormal.SetStandardValue(RGB(162, 192, 246));
-    m_clrButtonSelected.SetStandardValue(RGB(255, 194, 115));
-    m_clrButtonHighlighted.SetStandardValue(RGB(255, 240, 201));
-    m_clrNavigateButtonBorder.SetStandardValue(RGB(0, 0, 128));
   } else {
     m_clrFrameBorder.SetStandardValue(Office2007IniColor(L"TabManager", L"FrameBorder"));
     m_csPropertyPage3DDarkShadow.SetStandardValue(Office2007IniColor(L"TabManager", L"DarkShadow"));

@@ -4,6 +4,12 @@
 #include "xtp/tabmanager/XTPTabManager.h"
 
 void CColorSetVisualStudio2005::RefreshMetrics() {
+  m_bGradientButton = FALSE;
+  // With Luna colours the Office 2003 colours replace all of its own.
+  if (IsLunaColorsAllowed()) {
+    CXTPTabColorSetOffice2003::RefreshMetrics();
+    return;
+  }
   CXTPTabPaintManagerColorSet::RefreshMetrics();
   m_clrButtonSelected.SetStandardValue(GetXtremeColor(COLOR_WINDOW));
   m_clrSelectedText.SetStandardValue(GetXtremeColor(COLOR_WINDOWTEXT));
@@ -11,11 +17,6 @@ void CColorSetVisualStudio2005::RefreshMetrics() {
   m_clrButtonPressed.SetStandardValue(GetXtremeColor(XPCOLOR_HIGHLIGHT_PUSHED));
   m_clrHighlightText.SetStandardValue(GetXtremeColor(COLOR_BTNTEXT));
   m_bLunaTheme = FALSE;
-  m_bGradientButton = FALSE;
-  if (IsLunaColorsAllowed()) {
-    CXTPTabColorSetOffice2003::RefreshMetrics();
-    return;
-  }
   switch (XTPColorManager()->GetCurrentTheme()) {
     case xtpSystemThemeBlue:
     case xtpSystemThemeOlive:

@@ -12,6 +12,12 @@ struct VisualStudio2008Palette {
 }  // namespace
 
 void CXTPTabColorSetVisualStudio2008::RefreshMetrics() {
+  m_bGradientButton = FALSE;
+  // With Luna colours the Office 2003 colours replace all of its own.
+  if (IsLunaColorsAllowed()) {
+    CXTPTabColorSetOffice2003::RefreshMetrics();
+    return;
+  }
   CXTPTabPaintManagerColorSet::RefreshMetrics();
   COLORREF clrFace = GetXtremeColor(COLOR_3DFACE);
   m_clrSelectedText.SetStandardValue(GetXtremeColor(COLOR_WINDOWTEXT));
@@ -24,11 +30,6 @@ void CXTPTabColorSetVisualStudio2008::RefreshMetrics() {
   m_clrButtonHighlighted.SetStandardValue(GetXtremeColor(COLOR_WINDOW));
   m_clrHeaderFace.SetStandardValue(clrFace, clrFace);
   m_bLunaTheme = FALSE;
-  m_bGradientButton = FALSE;
-  if (IsLunaColorsAllowed()) {
-    CXTPTabColorSetOffice2003::RefreshMetrics();
-    return;
-  }
   VisualStudio2008Palette p;
   switch (XTPColorManager()->GetCurrentTheme()) {
     case xtpSystemThemeBlue:

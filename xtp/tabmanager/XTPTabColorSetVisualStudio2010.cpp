@@ -1,6 +1,7 @@
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
 
 #include "xtp/base/XTPColorManager.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPOSVersion.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
@@ -16,20 +17,15 @@ const COLORREF kVisualStudio2010Tile[16] = {
     RGB(41, 57, 86),  RGB(45, 63, 92), RGB(45, 63, 92),  RGB(45, 63, 92)};
 
 HBITMAP CreateVisualStudio2010Tile() {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = 4;
-  bmi.bmiHeader.biHeight = -4;  // top-down, as the table reads
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = nullptr;
-  HBITMAP hbm = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  LPBYTE pBits = nullptr;
+  HBITMAP hbm = CXTPImageManager::Create32BppDIBSection(nullptr, 4, 4, &pBits);
   if (!hbm || !pBits) return hbm;
-  DWORD* pPixels = static_cast<DWORD*>(pBits);
+  DWORD* pPixels = reinterpret_cast<DWORD*>(pBits);
   for (int i = 0; i < 16; ++i) {
     COLORREF c = kVisualStudio2010Tile[i];
-    pPixels[i] = (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c);
+    // The section's rows run bottom to top.
+    pPixels[(3 - i / 4) * 4 + i % 4] =
+        (DWORD(GetRValue(c)) << 16) | (DWORD(GetGValue(c)) << 8) | GetBValue(c);
   }
   return hbm;
 }

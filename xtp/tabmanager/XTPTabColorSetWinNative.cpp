@@ -4,6 +4,7 @@
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerTheme.h"
@@ -18,18 +19,11 @@ const int kToolbarPartButton = 1;
 const int kToolbarStateNormal = 1, kToolbarStateHot = 2, kToolbarStatePressed = 3;
 const int kThemeTextColor = 3803;
 
-// A 32-bit top-down DIB section of w x h and its pixels.
+// A 32-bit DIB section of w x h and its pixels, rows bottom to top.
 HBITMAP CreateNativeTabBitmap(HDC hDC, int w, int h, DWORD** ppBits) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-  bmi.bmiHeader.biWidth = w;
-  bmi.bmiHeader.biHeight = -h;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  void* pBits = nullptr;
-  HBITMAP hbm = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-  *ppBits = static_cast<DWORD*>(pBits);
+  LPBYTE pBits = nullptr;
+  HBITMAP hbm = CXTPImageManager::Create32BppDIBSection(hDC, w, h, &pBits);
+  *ppBits = reinterpret_cast<DWORD*>(pBits);
   return pBits ? hbm : (hbm ? (::DeleteObject(hbm), nullptr) : nullptr);
 }
 
@@ -152,7 +146,8 @@ void CColorSetWinNative::DrawRotatedTabPart(CDC* pDC, CRect rc, int nPosition, i
           sx = y, sy = w - 1 - x;
           break;
       }
-      pOut[y * w + x] = pTop[sy * tw + sx];
+      // Both sections hold their rows bottom to top.
+      pOut[(h - 1 - y) * w + x] = pTop[(th - 1 - sy) * tw + sx];
     }
   }
   ::SelectObject(hMem, hOld);

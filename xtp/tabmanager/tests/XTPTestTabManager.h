@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,11 @@
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabThemeOffice2000.h"
+
+// What a test fills its DIB with before drawing, to tell the pixels the
+// drawing left alone: as the DIB holds it and as a colour.
+const std::uint32_t kUntouched = 0xFF123456;
+const COLORREF kUntouchedColour = RGB(0x12, 0x34, 0x56);
 
 // The Office 2000 look with fixed tab lengths (an item's m_dwData, when
 // set) and a record of the order the tabs are drawn in.

@@ -16,14 +16,14 @@
 #include "xtp/tabmanager/XTPTabThemeFlat.h"
 #include "xtp/tabmanager/XTPTabThemePropertyPage2003.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
 
+using zel::testing::DibDC;
 using zel::testing::DibTarget;
 
-const std::uint32_t kUntouched = 0xFF123456;
-const COLORREF kUntouchedColour = RGB(0x12, 0x34, 0x56);
 const COLORREF kNormalFace = RGB(100, 100, 100), kSelectedFace = RGB(150, 150, 150);
 const COLORREF kBorder = RGB(5, 5, 5), kOutline = RGB(10, 0, 0), kOutlineSelected = RGB(20, 0, 0),
                kFarLine = RGB(0, 30, 0), kTopLine = RGB(0, 0, 40), kWhite = RGB(255, 255, 255),
@@ -91,11 +91,9 @@ TEST(TabAppearanceTest, FlatTabsAreOutlinedInTheBorderColour) {
   CXTPTabPaintManagerTheme* pLook = m.GetPaintManager()->GetAppearanceSet();
   DibTarget dib(120, 50);
   dib.Fill(kUntouched);
-  CDC dc;
-  dc.Attach(dib.dc());
+  DibDC dc(dib);
   pLook->DrawSingleButton(&dc, m.GetItem(0));
   pLook->DrawSingleButton(&dc, m.GetItem(1));
-  dc.Detach();
   // A plain tab: one pixel longer at the strip's end, framed all round.
   EXPECT_EQ(dib.Pixel(10, 20), kBorder);
   EXPECT_EQ(dib.Pixel(50, 20), kBorder);
@@ -148,10 +146,8 @@ TEST(TabAppearanceTest, PropertyPage2003TabsInEachPosition) {
       m.m_pSelected = bSelected ? pItem : m.GetItem(1);
       DibTarget dib(80, 80);
       dib.Fill(kUntouched);
-      CDC dc;
-      dc.Attach(dib.dc());
+      DibDC dc(dib);
       m.GetPaintManager()->GetAppearanceSet()->DrawSingleButton(&dc, pItem);
-      dc.Detach();
       for (const Probe& p : c.probes) {
         COLORREF clr = 0;
         switch (p.kind) {
@@ -210,10 +206,8 @@ TEST(TabAppearanceTest, ClientFrames) {
     CRect rcClient = pLook->GetClientRect(rcControl, &m);
     DibTarget dib(200, 120);
     dib.Fill(kUntouched);
-    CDC dc;
-    dc.Attach(dib.dc());
+    DibDC dc(dib);
     CRect rcHeader = pLook->FillClient(&dc, rcControl, &m);
-    dc.Detach();
     std::string what = std::string(c.bFlat ? "flat " : "2003 ") + std::to_string(c.nFrame);
     EXPECT_EQ(rcHeader, pLook->GetHeaderRect(rcControl, &m)) << what;
     int x = rcClient.CenterPoint().x;

@@ -11,6 +11,7 @@
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 
@@ -24,8 +25,7 @@ TEST(TabCaptionFuzzTest, AnyCaptionMeasuresAndDraws) {
   m.SetSelectedItem(m.GetItem(0));
   m.m_bDrawFocusRect = TRUE;
   zel::testing::DibTarget dib(160, 160);
-  CDC dc;
-  dc.Attach(dib.dc());
+  zel::testing::DibDC dc(dib);
   zel::testing::FuzzOptions options;
   options.count = 1500;
   options.grammar.delimiters = L"&\\ .";
@@ -55,7 +55,6 @@ TEST(TabCaptionFuzzTest, AnyCaptionMeasuresAndDraws) {
   zel::testing::FuzzText({L"Document", L"&Save && close", L"c:\\dir\\file.txt",
                           L"A long caption that will not fit", L""},
                          check, options);
-  dc.Detach();
 }
 
 TEST(TabCaptionFuzzTest, AnyMarkupCaptionParsesMeasuresAndDraws) {
@@ -65,8 +64,7 @@ TEST(TabCaptionFuzzTest, AnyMarkupCaptionParsesMeasuresAndDraws) {
   m.AddTabs(2);
   m.SetSelectedItem(m.GetItem(0));
   zel::testing::DibTarget dib(200, 60);
-  CDC dc;
-  dc.Attach(dib.dc());
+  zel::testing::DibDC dc(dib);
   zel::testing::FuzzOptions options;
   options.count = 2000;
   options.grammar.brackets = L"<>\"\"''";
@@ -93,7 +91,6 @@ TEST(TabCaptionFuzzTest, AnyMarkupCaptionParsesMeasuresAndDraws) {
                           L"<TextBlock FontSize='20'>B</TextBlock></StackPanel>",
                           L"<Border><TextBlock>x &amp; y</TextBlock></Border>", L"plain"},
                          check, options);
-  dc.Detach();
 }
 
 }  // namespace

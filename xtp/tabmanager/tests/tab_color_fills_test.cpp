@@ -19,14 +19,13 @@
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/tests/TabColorTesting.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
 
+using zel::testing::DibDC;
 using zel::testing::DibTarget;
-
-const std::uint32_t kUntouched = 0xFF123456;
-const COLORREF kUntouchedColour = RGB(0x12, 0x34, 0x56);
 
 const int kAllStyles[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048};
 
@@ -35,18 +34,6 @@ bool Near(COLORREF a, COLORREF b, int tolerance = 6) {
          std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
-
-// A DC over a DIB for the scope.
-class DibDC {
- public:
-  explicit DibDC(DibTarget& dib) { m_dc.Attach(dib.dc()); }
-  ~DibDC() { m_dc.Detach(); }
-  CDC* operator->() { return &m_dc; }
-  CDC* get() { return &m_dc; }
-
- private:
-  CDC m_dc;
-};
 
 class TabColorFills : public ::testing::Test {
  protected:
@@ -71,7 +58,7 @@ TEST_F(TabColorFills, HotSelectedTabOfTheOffice2003Family) {
     EXPECT_EQ(p->GetTabFaceColor(pItem), p->m_clrButtonSelected.GetColor()) << nStyle;
     DibTarget dib(40, 40);
     DibDC dc(dib);
-    EXPECT_EQ(p->FillTabFace(dc.get(), CRect(0, 0, 40, 40), pItem), clrHot) << nStyle;
+    EXPECT_EQ(p->FillTabFace(&dc, CRect(0, 0, 40, 40), pItem), clrHot) << nStyle;
     // From 30 % of the face on white at the outer edge to the face itself.
     EXPECT_TRUE(Near(dib.Pixel(20, 0), CXTPColorManager::MixColors(clrHot, RGB(255, 255, 255), 300)))
         << nStyle;
@@ -82,7 +69,7 @@ TEST_F(TabColorFills, HotSelectedTabOfTheOffice2003Family) {
   p->m_clrButtonSelected.SetCustomValue(RGB(1, 2, 3));
   DibTarget dib(10, 10);
   DibDC dc(dib);
-  EXPECT_EQ(p->FillTabFace(dc.get(), CRect(0, 0, 10, 10), pItem), RGB(1, 2, 3));
+  EXPECT_EQ(p->FillTabFace(&dc, CRect(0, 0, 10, 10), pItem), RGB(1, 2, 3));
   EXPECT_TRUE(dib.IsUniform({0, 0, 10, 10}, RGB(1, 2, 3)));
 }
 
@@ -104,7 +91,7 @@ TEST_F(TabColorFills, ItemColoursFromTheManager) {
     if (nStyle == xtpTabColorWinNative && p->IsAppThemed()) continue;  // the pane instead
     DibTarget dib(10, 10);
     DibDC dc(dib);
-    p->FillClientFace(dc.get(), CRect(0, 0, 10, 10), &m_tabs);
+    p->FillClientFace(&dc, CRect(0, 0, 10, 10), &m_tabs);
     EXPECT_EQ(dib.Pixel(5, 5), bFlat ? p->m_clrButtonSelected.GetColor() : RGB(10, 20, 30)) << nStyle;
   }
   m_tabs.GetPaintManager()->m_bOneNoteColors = FALSE;
@@ -128,7 +115,7 @@ TEST_F(TabColorFills, TabGradientRunsFromTheOuterEdge) {
     m_tabs.GetPaintManager()->m_bInvertGradient = c.bInvert;
     DibTarget dib(40, 40);
     DibDC dc(dib);
-    p->FillTabGradient(dc.get(), CRect(0, 0, 40, 40), a, b, c.nPosition);
+    p->FillTabGradient(&dc, CRect(0, 0, 40, 40), a, b, c.nPosition);
     POINT ptB = {39 - c.ptA.x, 39 - c.ptA.y};
     if (c.nPosition == xtpTabPositionTop || c.nPosition == xtpTabPositionBottom) ptB.x = c.ptA.x;
     else ptB.y = c.ptA.y;
@@ -149,7 +136,7 @@ TEST_F(TabColorFills, DisabledNavigateButtonGetsNoBackgroundInAnySet) {
     dib.Fill(kUntouched);
     DibDC dc(dib);
     CRect rc(5, 5, 25, 25);
-    p->FillNavigateButton(dc.get(), pButton, rc);
+    p->FillNavigateButton(&dc, pButton, rc);
     EXPECT_EQ(dib.CountColor({0, 0, 30, 30}, kUntouchedColour), 900) << nStyle;
     EXPECT_EQ(rc, CRect(5, 5, 25, 25)) << nStyle;
   }
@@ -182,10 +169,10 @@ TEST_F(TabColorFills, Office2003NavigateButtons) {
     dib.Fill(kUntouched);
     DibDC dc(dib);
     CRect rc(5, 5, 25, 25);
-    p->FillNavigateButton(dc.get(), pButton, rc);
+    p->FillNavigateButton(&dc, pButton, rc);
     std::string what = std::to_string(c.nTheme) + " " + std::to_string(c.bHot) +
                        std::to_string(c.bPressed);
-    EXPECT_EQ(dc->GetTextColor(), GetXtremeColor(c.nGlyph)) << what;
+    EXPECT_EQ(dc.GetTextColor(), GetXtremeColor(c.nGlyph)) << what;
     if (c.clrTop == kUntouchedColour) {
       EXPECT_EQ(dib.CountColor({0, 0, 30, 30}, kUntouchedColour), 900) << what;
       continue;
@@ -217,12 +204,12 @@ TEST_F(TabColorFills, Office2007ToolbarButtonPicture) {
     CRect rc(4, 4, 36, 26);
     {
       DibDC dc(dib);
-      p->FillNavigateButton(dc.get(), pButton, rc);
-      EXPECT_EQ(dc->GetTextColor(), RGB(0, 0, 0)) << nState;
+      p->FillNavigateButton(&dc, pButton, rc);
+      EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0)) << nState;
     }
     {
       DibDC dc(expected);
-      pImage->DrawImage(dc.get(), rc, pImage->GetStateSourceRect(nState, 4), CRect(8, 8, 8, 8));
+      pImage->DrawImage(&dc, rc, pImage->GetStateSourceRect(nState, 4), CRect(8, 8, 8, 8));
     }
     EXPECT_LT(dib.CountColor({4, 4, 36, 26}, kUntouchedColour), 32 * 22) << "drawn " << nState;
     int nDiffer = 0;
@@ -238,9 +225,9 @@ TEST_F(TabColorFills, Office2007ToolbarButtonPicture) {
     dib.Fill(kUntouched);
     DibDC dc(dib);
     CRect rc(4, 4, 36, 26);
-    p->FillNavigateButton(dc.get(), pButton, rc);
+    p->FillNavigateButton(&dc, pButton, rc);
     EXPECT_EQ(dib.CountColor({0, 0, 40, 30}, kUntouchedColour), 1200);
-    EXPECT_EQ(dc->GetTextColor(), p->m_clrNavigateButtonText.GetColor());
+    EXPECT_EQ(dc.GetTextColor(), p->m_clrNavigateButtonText.GetColor());
   }
   // A theme without the picture: the glyph colour, no background.
   CXTPResourceImages* pImages = XTPResourceImages();
@@ -253,9 +240,9 @@ TEST_F(TabColorFills, Office2007ToolbarButtonPicture) {
   dib.Fill(kUntouched);
   DibDC dc(dib);
   CRect rc(4, 4, 36, 26);
-  p->FillNavigateButton(dc.get(), pButton, rc);
+  p->FillNavigateButton(&dc, pButton, rc);
   EXPECT_EQ(dib.CountColor({0, 0, 40, 30}, kUntouchedColour), 1200);
-  EXPECT_EQ(dc->GetTextColor(), RGB(1, 2, 3));
+  EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
 }
 
 TEST_F(TabColorFills, VisualStudio2010HeaderPatternAndGloss) {
@@ -269,7 +256,7 @@ TEST_F(TabColorFills, VisualStudio2010HeaderPatternAndGloss) {
   {
     DibTarget dib(8, 8);
     DibDC dc(dib);
-    p->FillHeader(dc.get(), CRect(0, 0, 8, 8), &m_tabs);
+    p->FillHeader(&dc, CRect(0, 0, 8, 8), &m_tabs);
     EXPECT_EQ(dib.Pixel(0, 0), RGB(45, 63, 92));
     EXPECT_EQ(dib.Pixel(2, 0), RGB(53, 73, 106));
     EXPECT_EQ(dib.Pixel(2, 1), RGB(41, 57, 86));
@@ -283,7 +270,7 @@ TEST_F(TabColorFills, VisualStudio2010HeaderPatternAndGloss) {
     m_tabs.GetPaintManager()->SetPosition(nPosition);
     DibTarget dib(20, 20);
     DibDC dc(dib);
-    EXPECT_EQ(p->FillTabFace(dc.get(), CRect(0, 0, 20, 20), pItem), RGB(255, 232, 166));
+    EXPECT_EQ(p->FillTabFace(&dc, CRect(0, 0, 20, 20), pItem), RGB(255, 232, 166));
     int yOuter = nPosition == xtpTabPositionTop ? 0 : 19, yInner = 19 - yOuter;
     EXPECT_TRUE(Near(dib.Pixel(10, yOuter), RGB(255, 252, 242), 5)) << nPosition;
     int yGlossEnd = nPosition == xtpTabPositionTop ? 9 : 10;
@@ -296,11 +283,11 @@ TEST_F(TabColorFills, VisualStudio2010HeaderPatternAndGloss) {
   DibTarget dib(20, 20);
   DibDC dc(dib);
   CRect rc(0, 0, 20, 20);
-  p->FillNavigateButton(dc.get(), pButton, rc);
-  EXPECT_EQ(dc->GetTextColor(), RGB(206, 212, 221));
+  p->FillNavigateButton(&dc, pButton, rc);
+  EXPECT_EQ(dc.GetTextColor(), RGB(206, 212, 221));
   m_tabs.m_pHighlightedNavigateButton = pButton;
-  p->FillNavigateButton(dc.get(), pButton, rc);
-  EXPECT_EQ(dc->GetTextColor(), RGB(0, 0, 0));
+  p->FillNavigateButton(&dc, pButton, rc);
+  EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
   EXPECT_EQ(dib.Pixel(10, 10), RGB(255, 252, 244));
   EXPECT_EQ(dib.Pixel(0, 10), RGB(229, 195, 101));
 }

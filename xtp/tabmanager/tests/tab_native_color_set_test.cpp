@@ -24,8 +24,6 @@ using zel::testing::DibTarget;
 using zel::testing::RecordingTheme;
 using zel::testing::ThemeCall;
 
-const std::uint32_t kUntouched = 0xFF123456;
-const COLORREF kUntouchedColour = RGB(0x12, 0x34, 0x56);
 const COLORREF kOuterEdge = RGB(250, 0, 0), kPartBody = RGB(0, 200, 0);
 
 class TabNativeColorSet : public ::testing::Test {
