@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "controls/popup/ZELPopupItem.h"
 #include "controls/popup/ZELPopupTheme.h"
@@ -17,17 +18,6 @@ constexpr int kPopupMaxExtent = 32767;
 
 constexpr const wchar_t* kPopupAnimationNames[] = {L"None", L"Fade", L"Slide", L"Unfold"};
 constexpr const wchar_t* kPopupPointerNames[] = {L"None", L"Top", L"Bottom", L"Left", L"Right"};
-
-// The index of the name that equals the text or whose first letter it is,
-// without regard to case; 0 when none.
-template <size_t N>
-int PopupNameIndex(const wchar_t* const (&names)[N], const CString& strText) {
-  for (size_t i = 0; i < N; ++i) {
-    if (strText.CompareNoCase(names[i]) == 0) return static_cast<int>(i);
-    if (strText.GetLength() == 1 && ::towupper(strText[0]) == names[i][0]) return static_cast<int>(i);
-  }
-  return 0;
-}
 
 int PopupClampExtent(int n) { return (std::min)((std::max)(n, 0), kPopupMaxExtent); }
 
@@ -129,7 +119,8 @@ BSTR CZELPopupCtrl::GetAnimation() {
   return CString(n >= 0 && n < 4 ? kPopupAnimationNames[n] : L"None").AllocSysString();
 }
 void CZELPopupCtrl::SetAnimation(LPCTSTR lpszValue) {
-  m_wndPopup.SetPopupAnimation(PopupNameIndex(kPopupAnimationNames, CString(lpszValue)));
+  m_wndPopup.SetPopupAnimation(ParseEnumName(lpszValue, kPopupAnimationNames,
+                                             static_cast<int>(std::size(kPopupAnimationNames))));
   SetModifiedFlag(TRUE);
 }
 
@@ -195,7 +186,8 @@ BSTR CZELPopupCtrl::GetPointer() {
 void CZELPopupCtrl::SetPointer(LPCTSTR lpszValue) {
   auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
   if (!pCustom) return;
-  pCustom->m_nPointer = PopupNameIndex(kPopupPointerNames, CString(lpszValue));
+  pCustom->m_nPointer =
+      ParseEnumName(lpszValue, kPopupPointerNames, static_cast<int>(std::size(kPopupPointerNames)));
   SetModifiedFlag(TRUE);
 }
 
