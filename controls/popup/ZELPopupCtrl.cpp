@@ -58,6 +58,10 @@ CZELPopupItem* CZELPopupCtrl::PopupItem(int nIndex) const {
   return dynamic_cast<CZELPopupItem*>(m_wndPopup.GetItem(nIndex));
 }
 
+CZELPopupTheme* CZELPopupCtrl::CustomTheme() const {
+  return dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager());
+}
+
 // --- Window ---
 
 int CZELPopupCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -132,7 +136,7 @@ void CZELPopupCtrl::SetAnimationDelay(long nValue) {
 }
 
 BSTR CZELPopupCtrl::GetBackground() {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return CString().AllocSysString();
   CString s;
   s.Format(L"%s%c%s%c%s", pCustom->m_fillBackground.GetText().GetString(), g_chFM,
@@ -140,7 +144,7 @@ BSTR CZELPopupCtrl::GetBackground() {
   return s.AllocSysString();
 }
 void CZELPopupCtrl::SetBackground(LPCTSTR lpszValue) {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return;
   CStringArgs fields(lpszValue ? lpszValue : L"", g_chFM);
   CColorFill* fills[] = {&pCustom->m_fillBackground, &pCustom->m_fillHot, &pCustom->m_fillPressed};
@@ -179,12 +183,12 @@ void CZELPopupCtrl::SetOpacity(long nValue) {
 }
 
 BSTR CZELPopupCtrl::GetPointer() {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   const int n = pCustom ? pCustom->m_nPointer : zelPopupPointerNone;
   return CString(n >= 0 && n < 5 ? kPopupPointerNames[n] : L"None").AllocSysString();
 }
 void CZELPopupCtrl::SetPointer(LPCTSTR lpszValue) {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return;
   pCustom->m_nPointer =
       ParseEnumName(lpszValue, kPopupPointerNames, static_cast<int>(std::size(kPopupPointerNames)));
@@ -241,10 +245,9 @@ BSTR CZELPopupCtrl::GetTheme() { return m_strTheme.AllocSysString(); }
 void CZELPopupCtrl::SetTheme(LPCTSTR lpszValue) {
   CString strName;
   CXTPPopupPaintManager* pTheme = CreatePopupTheme(lpszValue, strName);
+  // The popup refreshes the new theme's metrics.
   m_wndPopup.SetTheme(pTheme);
-  m_bCustomTheme = dynamic_cast<CZELPopupTheme*>(pTheme) != nullptr;
   m_strTheme = strName;
-  pTheme->RefreshMetrics();
   SetModifiedFlag(TRUE);
 }
 
