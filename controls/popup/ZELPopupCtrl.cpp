@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "controls/popup/ZELPopupItem.h"
 #include "controls/popup/ZELPopupTheme.h"
@@ -17,17 +18,6 @@ constexpr int kPopupMaxExtent = 32767;
 
 constexpr const wchar_t* kPopupAnimationNames[] = {L"None", L"Fade", L"Slide", L"Unfold"};
 constexpr const wchar_t* kPopupPointerNames[] = {L"None", L"Top", L"Bottom", L"Left", L"Right"};
-
-// The index of the name that equals the text or whose first letter it is,
-// without regard to case; 0 when none.
-template <size_t N>
-int PopupNameIndex(const wchar_t* const (&names)[N], const CString& strText) {
-  for (size_t i = 0; i < N; ++i) {
-    if (strText.CompareNoCase(names[i]) == 0) return static_cast<int>(i);
-    if (strText.GetLength() == 1 && ::towupper(strText[0]) == names[i][0]) return static_cast<int>(i);
-  }
-  return 0;
-}
 
 int PopupClampExtent(int n) { return (std::min)((std::max)(n, 0), kPopupMaxExtent); }
 
@@ -66,6 +56,10 @@ CWnd* CZELPopupCtrl::ShowParent() { return GetSafeHwnd() ? this : nullptr; }
 
 CZELPopupItem* CZELPopupCtrl::PopupItem(int nIndex) const {
   return dynamic_cast<CZELPopupItem*>(m_wndPopup.GetItem(nIndex));
+}
+
+CZELPopupTheme* CZELPopupCtrl::CustomTheme() const {
+  return dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager());
 }
 
 // --- Window ---
@@ -129,7 +123,8 @@ BSTR CZELPopupCtrl::GetAnimation() {
   return CString(n >= 0 && n < 4 ? kPopupAnimationNames[n] : L"None").AllocSysString();
 }
 void CZELPopupCtrl::SetAnimation(LPCTSTR lpszValue) {
-  m_wndPopup.SetPopupAnimation(PopupNameIndex(kPopupAnimationNames, CString(lpszValue)));
+  m_wndPopup.SetPopupAnimation(ParseEnumName(lpszValue, kPopupAnimationNames,
+                                             static_cast<int>(std::size(kPopupAnimationNames))));
   SetModifiedFlag(TRUE);
 }
 
@@ -141,7 +136,7 @@ void CZELPopupCtrl::SetAnimationDelay(long nValue) {
 }
 
 BSTR CZELPopupCtrl::GetBackground() {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return CString().AllocSysString();
   CString s;
   s.Format(L"%s%c%s%c%s", pCustom->m_fillBackground.GetText().GetString(), g_chFM,
@@ -149,7 +144,7 @@ BSTR CZELPopupCtrl::GetBackground() {
   return s.AllocSysString();
 }
 void CZELPopupCtrl::SetBackground(LPCTSTR lpszValue) {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return;
   CStringArgs fields(lpszValue ? lpszValue : L"", g_chFM);
   CColorFill* fills[] = {&pCustom->m_fillBackground, &pCustom->m_fillHot, &pCustom->m_fillPressed};
@@ -188,14 +183,15 @@ void CZELPopupCtrl::SetOpacity(long nValue) {
 }
 
 BSTR CZELPopupCtrl::GetPointer() {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   const int n = pCustom ? pCustom->m_nPointer : zelPopupPointerNone;
   return CString(n >= 0 && n < 5 ? kPopupPointerNames[n] : L"None").AllocSysString();
 }
 void CZELPopupCtrl::SetPointer(LPCTSTR lpszValue) {
-  auto* pCustom = m_bCustomTheme ? dynamic_cast<CZELPopupTheme*>(m_wndPopup.GetPaintManager()) : nullptr;
+  CZELPopupTheme* pCustom = CustomTheme();
   if (!pCustom) return;
-  pCustom->m_nPointer = PopupNameIndex(kPopupPointerNames, CString(lpszValue));
+  pCustom->m_nPointer =
+      ParseEnumName(lpszValue, kPopupPointerNames, static_cast<int>(std::size(kPopupPointerNames)));
   SetModifiedFlag(TRUE);
 }
 
@@ -249,10 +245,9 @@ BSTR CZELPopupCtrl::GetTheme() { return m_strTheme.AllocSysString(); }
 void CZELPopupCtrl::SetTheme(LPCTSTR lpszValue) {
   CString strName;
   CXTPPopupPaintManager* pTheme = CreatePopupTheme(lpszValue, strName);
+  // The popup refreshes the new theme's metrics.
   m_wndPopup.SetTheme(pTheme);
-  m_bCustomTheme = dynamic_cast<CZELPopupTheme*>(pTheme) != nullptr;
   m_strTheme = strName;
-  pTheme->RefreshMetrics();
   SetModifiedFlag(TRUE);
 }
 

@@ -10,6 +10,7 @@
 #include "core/oledll/ZELControl.h"
 
 class CZELPopupItem;
+class CZELPopupTheme;
 
 class CZELPopupCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELPopupCtrl)
@@ -72,10 +73,11 @@ class CZELPopupCtrl : public CZELOleBase {
   CString m_strTheme;
   CXTPPopupControlEx m_wndPopup;
   BYTE m_bRememberPosition = 1;
-  BOOL m_bCustomTheme = FALSE;
 
  private:
   CZELPopupItem* PopupItem(int nIndex) const;
+  // The popup's theme when it is the "Custom" one, else none.
+  CZELPopupTheme* CustomTheme() const;
   // The control's window, or none before it has one.
   CWnd* ShowParent();
 };

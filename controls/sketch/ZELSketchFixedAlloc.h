@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <new>
 
 class CZELSketchFixedAlloc {
  public:
@@ -16,7 +17,8 @@ class CZELSketchFixedAlloc {
   // Constant-initialised and trivially destroyed, so that an object freed
   // while statics are torn down still finds its allocator.
   constexpr CZELSketchFixedAlloc(size_t nSize, size_t nPerBlock)
-      : m_nSize(RoundUp(nSize < sizeof(Node) ? sizeof(Node) : nSize)),
+      : m_nObject(nSize),
+        m_nSize(RoundUp(nSize < sizeof(Node) ? sizeof(Node) : nSize)),
         m_nPerBlock(nPerBlock < 1 ? 1 : nPerBlock) {}
   CZELSketchFixedAlloc(const CZELSketchFixedAlloc&) = delete;
   CZELSketchFixedAlloc& operator=(const CZELSketchFixedAlloc&) = delete;
@@ -27,6 +29,16 @@ class CZELSketchFixedAlloc {
   // object is freed, so a closed drawing keeps no memory.
   void Free(void* p) noexcept;
 
+  // A class's operator new and delete: objects of the size this serves
+  // come from the blocks, any other size (a derived class) from the heap.
+  void* New(size_t nSize) { return nSize == m_nObject ? Alloc() : ::operator new(nSize); }
+  void Delete(void* p, size_t nSize) noexcept {
+    if (nSize == m_nObject)
+      Free(p);
+    else
+      ::operator delete(p);
+  }
+
  private:
   struct Node {
     Node* pNext;
@@ -35,6 +47,7 @@ class CZELSketchFixedAlloc {
     return (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
            alignof(std::max_align_t);
   }
+  size_t m_nObject;  // as asked, before rounding
   size_t m_nSize;
   size_t m_nPerBlock;
   Node* m_pFree = nullptr;

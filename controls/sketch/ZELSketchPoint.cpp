@@ -11,15 +11,10 @@ constexpr float kHalf = 2.5f;
 constexpr float kCurve = 0.552f;
 }  // namespace
 
-void* CZELSketchPoint::operator new(size_t nSize) {
-  return nSize == sizeof(CZELSketchPoint) ? g_sketchPointAlloc.Alloc() : ::operator new(nSize);
-}
+void* CZELSketchPoint::operator new(size_t nSize) { return g_sketchPointAlloc.New(nSize); }
 
 void CZELSketchPoint::operator delete(void* p, size_t nSize) noexcept {
-  if (nSize == sizeof(CZELSketchPoint))
-    g_sketchPointAlloc.Free(p);
-  else
-    ::operator delete(p);
+  g_sketchPointAlloc.Delete(p, nSize);
 }
 
 CZELSketchPoint::CZELSketchPoint(const CZELSketchPoint& other)

@@ -12,15 +12,10 @@ constexpr float kHitPenWidth = 10.0f;
 constinit CZELSketchFixedAlloc g_sketchShapeAlloc(sizeof(CZELSketchShape), 128);
 }  // namespace
 
-void* CZELSketchShape::operator new(size_t nSize) {
-  return nSize == sizeof(CZELSketchShape) ? g_sketchShapeAlloc.Alloc() : ::operator new(nSize);
-}
+void* CZELSketchShape::operator new(size_t nSize) { return g_sketchShapeAlloc.New(nSize); }
 
 void CZELSketchShape::operator delete(void* p, size_t nSize) noexcept {
-  if (nSize == sizeof(CZELSketchShape))
-    g_sketchShapeAlloc.Free(p);
-  else
-    ::operator delete(p);
+  g_sketchShapeAlloc.Delete(p, nSize);
 }
 
 CZELSketchShape::CZELSketchShape(const CZELSketchShape& other)

@@ -7,16 +7,7 @@
 
 namespace {
 
-// An enumeration's full names by value; a text matches a full name or its
-// first letter in any case; an unmatched text gives 0 ("None").
-int ParseEnum(LPCWSTR text, const LPCWSTR* names, int count) {
-  const CString t(text != nullptr ? text : L"");
-  for (int i = 0; i < count; ++i)
-    if (t.CompareNoCase(names[i]) == 0 || (t.GetLength() == 1 && ::towupper(t[0]) == names[i][0]))
-      return i;
-  return 0;
-}
-
+// An enumeration's full names by value; an unmatched text gives 0 ("None").
 constexpr LPCWSTR kSelectNames[] = {L"None", L"Single", L"Multi", L"Toggle"};
 constexpr LPCWSTR kClickNames[] = {L"None", L"Single", L"Double"};
 constexpr LPCWSTR kCheckNames[] = {L"None", L"Children", L"Parents", L"Both"};
@@ -37,7 +28,7 @@ void CZELTreeCtrl::Relayout() {
 BSTR CZELTreeCtrl::GetSelectBehavior() { return Alloc(kSelectNames[m_nSelectBehavior]); }
 void CZELTreeCtrl::SetSelectBehavior(LPCTSTR lpszValue) {
   if (lpszValue == nullptr || *lpszValue == L'\0') return;
-  m_nSelectBehavior = ParseEnum(lpszValue, kSelectNames, 4);
+  m_nSelectBehavior = ParseEnumName(lpszValue, kSelectNames, 4);
   InvalidateSelectedItems();
   if (m_nSelectBehavior == kSelectNone)
     m_selection.Clear();
@@ -47,15 +38,15 @@ void CZELTreeCtrl::SetSelectBehavior(LPCTSTR lpszValue) {
 
 BSTR CZELTreeCtrl::GetExpandBehavior() { return Alloc(kClickNames[m_nExpandBehavior]); }
 void CZELTreeCtrl::SetExpandBehavior(LPCTSTR lpszValue) {
-  m_nExpandBehavior = ParseEnum(lpszValue, kClickNames, 3);
+  m_nExpandBehavior = ParseEnumName(lpszValue, kClickNames, 3);
 }
 BSTR CZELTreeCtrl::GetEnterBehavior() { return Alloc(kClickNames[m_nEnterBehavior]); }
 void CZELTreeCtrl::SetEnterBehavior(LPCTSTR lpszValue) {
-  m_nEnterBehavior = ParseEnum(lpszValue, kClickNames, 3);
+  m_nEnterBehavior = ParseEnumName(lpszValue, kClickNames, 3);
 }
 BSTR CZELTreeCtrl::GetDropBehavior() { return Alloc(kDropNames[m_nDropBehavior]); }
 void CZELTreeCtrl::SetDropBehavior(LPCTSTR lpszValue) {
-  m_nDropBehavior = ParseEnum(lpszValue, kDropNames, 4);
+  m_nDropBehavior = ParseEnumName(lpszValue, kDropNames, 4);
 }
 
 BSTR CZELTreeCtrl::GetCheckBehavior() {
@@ -66,7 +57,7 @@ BSTR CZELTreeCtrl::GetCheckBehavior() {
 }
 void CZELTreeCtrl::SetCheckBehavior(LPCTSTR lpszValue) {
   CStringArgs fields(lpszValue != nullptr ? lpszValue : L"", g_chFM);
-  if (!fields.GetAt(0).IsEmpty()) m_nCheckBehavior = ParseEnum(fields.GetAt(0), kCheckNames, 4);
+  if (!fields.GetAt(0).IsEmpty()) m_nCheckBehavior = ParseEnumName(fields.GetAt(0), kCheckNames, 4);
   if (!fields.GetAt(1).IsEmpty()) m_bCheckSelectionLink = ArgToInt(fields.GetAt(1)) != 0;
   if (!fields.GetAt(2).IsEmpty()) m_bDragCheck = ArgToInt(fields.GetAt(2)) != 0;
 }

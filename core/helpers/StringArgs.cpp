@@ -4,6 +4,14 @@
 
 #include <wctype.h>
 
+int ParseEnumName(LPCWSTR text, const LPCWSTR* names, int count) {
+  const CString t(text != nullptr ? text : L"");
+  for (int i = 0; i < count; ++i)
+    if (t.CompareNoCase(names[i]) == 0 || (t.GetLength() == 1 && ::towupper(t[0]) == names[i][0]))
+      return i;
+  return 0;
+}
+
 void SplitString(const CString& text, WCHAR delimiter, CStringArray& out) {
   out.RemoveAll();
   const int length = text.GetLength();

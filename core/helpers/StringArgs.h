@@ -1,8 +1,14 @@
 // Splitting of delimited texts: CStringArgs walks the items of a text with a
-// cursor; SplitString and SplitFirst are the free forms.
+// cursor; SplitString and SplitFirst are the free forms. ParseEnumName reads
+// a property text naming one value of an enumeration.
 #pragma once
 
 #include "mfc/Core.h"
+
+// The index of text among an enumeration's names: a full name in any case,
+// or one letter that is a name's upper-case first letter in any case; 0
+// (the first name) when none matches. A null text reads as empty.
+int ParseEnumName(LPCWSTR text, const LPCWSTR* names, int count);
 
 // Fills out with the items of text between delimiters (out is emptied
 // first). An empty text gives no item; n delimiters give n + 1 items, empty

@@ -25,7 +25,7 @@ struct PoolState {
   // share the second ones under the lock.
   std::atomic<void*> pOwner;
   PoolLists owner;
-  std::atomic<bool> bLocked;
+  SRWLOCK lockShared;  // zero is SRWLOCK_INIT
   PoolLists shared;
   bool bClosed;
 };
@@ -33,10 +33,8 @@ PoolState s_pool;
 
 class PoolLock {
  public:
-  PoolLock() {
-    while (s_pool.bLocked.exchange(true, std::memory_order_acquire)) ::SwitchToThread();
-  }
-  ~PoolLock() { s_pool.bLocked.store(false, std::memory_order_release); }
+  PoolLock() { ::AcquireSRWLockExclusive(&s_pool.lockShared); }
+  ~PoolLock() { ::ReleaseSRWLockExclusive(&s_pool.lockShared); }
   PoolLock(const PoolLock&) = delete;
   PoolLock& operator=(const PoolLock&) = delete;
 };

@@ -142,11 +142,7 @@ struct CXTPMarkupParser::WideReader {
     if (m_p >= m_pEnd) return 0;
     WCHAR c = *m_p++;
     if (!c) return 0;
-    ++m_nPosition;
-    if (c == L'\r' || c == L'\n') {
-      ++m_nLine;
-      m_nPosition = 0;
-    }
+    CountChar(c, m_nLine, m_nPosition);
     return c;
   }
   void Commit() {

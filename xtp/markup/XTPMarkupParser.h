@@ -69,12 +69,17 @@ class CXTPMarkupParser {
       c = ReadInputChar();
     }
     if (!c) return 0;
-    ++m_nPosition;
-    if (c == L'\r' || c == L'\n') {
-      ++m_nLine;
-      m_nPosition = 0;
-    }
+    CountChar(c, m_nLine, m_nPosition);
     return c;
+  }
+  // Moves the line and position past c. Always inlined: otherwise the
+  // wide reader's copies of them, passed by reference, leave registers.
+  __attribute__((always_inline)) static void CountChar(WCHAR c, int& nLine, int& nPosition) {
+    ++nPosition;
+    if (c == L'\r' || c == L'\n') {
+      ++nLine;
+      nPosition = 0;
+    }
   }
   WCHAR ReadInputChar();
   void PushBack(WCHAR c) { m_chLookAhead = c; }

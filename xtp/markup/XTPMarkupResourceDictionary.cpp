@@ -52,7 +52,7 @@ void CXTPMarkupResourceDictionary::AddContent(CXTPMarkupBuilder*, CXTPMarkupObje
   if (!pKey) {
     CXTPMarkupDependencyProperty* pTargetType =
         CXTPMarkupDependencyProperty::FindProperty(pContent->GetType(), L"TargetType");
-    if (pTargetType && pContent->GetType() == CXTPMarkupType::FindType(L"Style"))
+    if (pTargetType && pContent->GetType() == MARKUP_TYPE(CXTPMarkupStyle))
       pKey = pContent->GetValue(pTargetType);
   }
   if (!pKey) CXTPMarkupBuilder::ThrowBuilderException(kNoKey);

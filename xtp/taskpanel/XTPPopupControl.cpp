@@ -22,12 +22,6 @@ constexpr UINT kPopupHandCursorId = 9973;
 constexpr UINT kPopupSetWindowPosFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW |
                                          SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
 
-CRect PopupPrimaryWorkArea() {
-  CRect rc(0, 0, 0, 0);
-  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
-  return rc;
-}
-
 // One value a step nearer its target: by a 1/nStep share of the distance,
 // at least one pixel.
 void PopupStepToward(LONG& nCurrent, LONG nTarget, int nStep) {
@@ -173,7 +167,8 @@ CPoint CXTPPopupControl::CalculatePosition() const {
     if (my > rcTaskBar.bottom) return CPoint(rcWork.right, rcWork.top + m_szPopup.cy);
     if (mx < rcTaskBar.left) return CPoint(rcWork.right, rcWork.bottom);
   }
-  const CRect rcWork = PopupPrimaryWorkArea();
+  // No rectangle: the primary monitor's work area.
+  const CRect rcWork = XTPMonitorHelper()->GetWorkArea(nullptr);
   return CPoint(rcWork.right, rcWork.bottom);
 }
 
@@ -428,13 +423,7 @@ void CXTPPopupControl::TrackMove() {
       ::ClientToScreen(msg.hwnd, &pt);
       CRect rc(rcStart);
       rc.OffsetRect(pt.x - ptStart.x, pt.y - ptStart.y);
-      CRect rcWork;
-      MONITORINFO mi = {sizeof(mi)};
-      HMONITOR hMonitor = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONULL);
-      if (hMonitor && ::GetMonitorInfoW(hMonitor, &mi))
-        rcWork = mi.rcWork;
-      else
-        rcWork = PopupPrimaryWorkArea();
+      const CRect rcWork = XTPMonitorHelper()->GetWorkArea(pt);
       if (rc.left < rcWork.left) rc.OffsetRect(rcWork.left - rc.left, 0);
       if (rc.top < rcWork.top) rc.OffsetRect(0, rcWork.top - rc.top);
       if (rc.right > rcWork.right) rc.OffsetRect(rcWork.right - rc.right, 0);

@@ -322,29 +322,17 @@ namespace {
 constexpr DISPID kOnGotFocus = 10001;
 constexpr LPARAM kForwardedKeyData = 0x000F0001;
 
-// The host-bound rows of a recording: "host" or "control", the message, the
-// key, and whether it was posted; other windows' rows and lParams that are
-// not the forwarded key data are left out.
-struct KeyRow {
-  std::string window;
-  UINT message;
-  WPARAM key;
-  bool posted;
-  bool operator==(const KeyRow& o) const {
-    return window == o.window && message == o.message && key == o.key && posted == o.posted;
-  }
-};
-
-void PrintTo(const KeyRow& r, std::ostream* os) {
-  *os << r.window << " " << (r.message == WM_CHAR ? "WM_CHAR" : r.message == WM_KEYDOWN ? "WM_KEYDOWN" : "?")
-      << " " << r.key << (r.posted ? " posted" : " sent");
-}
-
-std::vector<KeyRow> ForwardedRows(const zel::testing::MessageRecorder& recorder, HWND hHost) {
-  std::vector<KeyRow> rows;
+// The host-bound rows of a recording, "window message key sent|posted"
+// ("host WM_CHAR 9 posted"; window is "host" or "control", the key its
+// code); other windows' rows and lParams that are not the forwarded key
+// data are left out.
+std::vector<std::string> ForwardedRows(const zel::testing::MessageRecorder& recorder, HWND hHost) {
+  std::vector<std::string> rows;
   for (const auto& m : recorder.messages())
     if ((m.message == WM_CHAR || m.message == WM_KEYDOWN) && m.lParam == kForwardedKeyData)
-      rows.push_back({m.hWnd == hHost ? "host" : "control", m.message, m.wParam, m.bPosted});
+      rows.push_back(std::string(m.hWnd == hHost ? "host " : "control ") +
+                     zel::testing::MessageName(m.message) + " " + std::to_string(m.wParam) +
+                     (m.bPosted ? " posted" : " sent"));
   return rows;
 }
 
@@ -353,22 +341,21 @@ TEST_F(DatePickerHosted, TabEnterAndEscapeGoToTheHostOtherKeysToThePicker) {
   struct Case {
     HWND* target;  // the window the key is sent to
     UINT key;
-    std::vector<KeyRow> rows;
+    std::vector<std::string> rows;
     bool moves;  // the picker's own keys move the selection
   };
   HWND hControl = m_c->window();
+  // Keys by code: Tab 9, Enter 13, Escape 27.
   const Case cases[] = {
       // From the picker: Tab is posted to the host as a character...
-      {&m_picker, VK_TAB, {{"host", WM_CHAR, VK_TAB, true}}, false},
+      {&m_picker, VK_TAB, {"host WM_CHAR 9 posted"}, false},
       // ...Enter and Escape go to the control's window, which tells the host.
-      {&m_picker, VK_RETURN, {{"control", WM_KEYDOWN, VK_RETURN, false},
-                              {"host", WM_CHAR, VK_RETURN, false}}, false},
-      {&m_picker, VK_ESCAPE, {{"control", WM_KEYDOWN, VK_ESCAPE, false},
-                              {"host", WM_CHAR, VK_ESCAPE, false}}, false},
+      {&m_picker, VK_RETURN, {"control WM_KEYDOWN 13 sent", "host WM_CHAR 13 sent"}, false},
+      {&m_picker, VK_ESCAPE, {"control WM_KEYDOWN 27 sent", "host WM_CHAR 27 sent"}, false},
       {&m_picker, VK_RIGHT, {}, true},
       // Straight to the control's window: only Enter and Escape are told.
-      {&hControl, VK_RETURN, {{"host", WM_CHAR, VK_RETURN, false}}, false},
-      {&hControl, VK_ESCAPE, {{"host", WM_CHAR, VK_ESCAPE, false}}, false},
+      {&hControl, VK_RETURN, {"host WM_CHAR 13 sent"}, false},
+      {&hControl, VK_ESCAPE, {"host WM_CHAR 27 sent"}, false},
       {&hControl, VK_TAB, {}, false},
   };
   for (const Case& c : cases) {

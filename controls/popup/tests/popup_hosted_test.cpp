@@ -12,44 +12,34 @@
 #include "mfc/Core.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/Regsvr32.h"
-
-using zel::host::HostedControl;
-using zel::host::HostForm;
+#include "zel/testing/RegisteredControlTest.h"
 
 namespace {
 
 constexpr wchar_t kProgId[] = L"ZEL.Popup.1";
 constexpr DISPID kOnCollapsing = 1, kOnExpanding = 2, kOnHide = 3, kOnItemClick = 4, kOnShow = 5;
 
-class PopupHosted : public ::testing::Test {
+class PopupHosted : public zel::testing::RegisteredControlTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
-    ASSERT_TRUE(s_registered) << "regsvr32 of ZelControls.dll failed";
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr)));
-    HRESULT hr = E_FAIL;
-    m_c = m_form.AddControl(kProgId, RECT{10, 10, 110, 40}, zel::host::Container::AtlAxWin, &hr);
-    ASSERT_NE(m_c, nullptr) << std::hex << hr;
-    ASSERT_NE(m_c->window(), nullptr);
-    ASSERT_EQ(m_c->RecordEvents(), S_OK);
-    const std::wstring size = Get(L"Size");
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_control = AddControl(kProgId, RECT{10, 10, 110, 40});
+    ASSERT_NE(m_control, nullptr);
+    ASSERT_NE(m_control->window(), nullptr);
+    ASSERT_EQ(m_control->RecordEvents(), S_OK);
+    const std::wstring size = Text(L"Size");
     ASSERT_GE(size.size(), 2u);
     m_fm = std::wstring(1, size[1]);  // "0@FM0@FM170@FM130"
     m_vm = std::wstring(1, static_cast<wchar_t>(m_fm[0] - 1));
     m_svm = std::wstring(1, static_cast<wchar_t>(m_fm[0] - 2));
   }
   void TearDown() override {
-    if (m_c) m_c->Call(L"Close");
+    if (m_control) m_control->Call(L"Close");
   }
-  std::wstring Get(const wchar_t* name) { return m_c->GetProperty(name).Text(); }
-  void Set(const wchar_t* name, const std::wstring& value) {
-    ASSERT_TRUE(m_c->SetProperty(name, value.c_str()).ok()) << name;
-  }
-  void SetLong(const wchar_t* name, long value) { ASSERT_TRUE(m_c->SetProperty(name, value).ok()) << name; }
   std::vector<DISPID> Events() {
     std::vector<DISPID> v;
-    for (const auto& e : m_c->events()) v.push_back(e.dispid);
+    for (const auto& e : m_control->events()) v.push_back(e.dispid);
     return v;
   }
   HWND Popup() {
@@ -67,17 +57,14 @@ class PopupHosted : public ::testing::Test {
     return rc;
   }
 
-  static inline bool s_registered = false;
-  HostForm m_form;
-  HostedControl* m_c = nullptr;
   std::wstring m_fm, m_vm, m_svm;
 };
 
 }  // namespace
 
 TEST_F(PopupHosted, IdentityDefaultsAndTheHiddenControl) {
-  EXPECT_EQ(Get(L"ProgID"), kProgId);
-  EXPECT_FALSE(::IsWindowVisible(m_c->window()));  // on a run form the control stays hidden
+  EXPECT_EQ(Text(L"ProgID"), kProgId);
+  EXPECT_FALSE(::IsWindowVisible(m_control->window()));  // on a run form the control stays hidden
   struct Case {
     const wchar_t* name;
     std::wstring value;
@@ -87,10 +74,10 @@ TEST_F(PopupHosted, IdentityDefaultsAndTheHiddenControl) {
       {L"Pointer", L"None"}, {L"RememberPosition", L"1"}, {L"ShowDelay", L"5000"},
       {L"Theme", L"MSN"},    {L"Visible", L"0"},          {L"PreventMouseHoverActivate", L"0"},
   };
-  for (const Case& c : defaults) EXPECT_EQ(c.value, Get(c.name)) << c.name;
-  EXPECT_EQ(L"0" + m_fm + L"0" + m_fm + L"170" + m_fm + L"130", Get(L"Size"));
+  for (const Case& c : defaults) EXPECT_EQ(c.value, Text(c.name)) << c.name;
+  EXPECT_EQ(L"0" + m_fm + L"0" + m_fm + L"170" + m_fm + L"130", Text(L"Size"));
   DISPID id = 0;
-  EXPECT_EQ(m_c->IdOfName(L"ShowAt", &id), S_OK);
+  EXPECT_EQ(m_control->IdOfName(L"ShowAt", &id), S_OK);
   EXPECT_EQ(id, 103);
 }
 
@@ -133,103 +120,103 @@ TEST_F(PopupHosted, EdgeCasesOfTheProperties) {
   };
   for (const Case& c : cases) {
     Set(c.name, c.value);
-    EXPECT_EQ(c.expected, Get(c.readName)) << c.name << " = " << std::string(c.value.begin(), c.value.end());
+    EXPECT_EQ(c.expected, Text(c.readName)) << c.name << " = " << std::string(c.value.begin(), c.value.end());
   }
 }
 
 TEST_F(PopupHosted, SizeMovesTheAnchorByItsOffsetsAndFixesIt) {
-  SetLong(L"ShowDelay", 0);
+  Set(L"ShowDelay", 0);
   // Size alone: the anchor stays where automatic placement puts it now.
   Set(L"Size", m_fm + m_fm + L"300" + m_fm + L"100");
-  EXPECT_EQ(L"0" + m_fm + L"0" + m_fm + L"300" + m_fm + L"100", Get(L"Size"));
-  SetLong(L"Visible", 1);
+  EXPECT_EQ(L"0" + m_fm + L"0" + m_fm + L"300" + m_fm + L"100", Text(L"Size"));
+  Set(L"Visible", 1);
   const CRect rcAuto = PopupRect();
   EXPECT_EQ(CSize(300, 100), rcAuto.Size());
-  m_c->Call(L"Close");
+  m_control->Call(L"Close");
   // Offsets of -20 and 10: 20 left and 10 up, read back as absolute values.
   Set(L"Size", L"-20" + m_fm + L" 10 ");
-  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"300" + m_fm + L"100", Get(L"Size"));
-  SetLong(L"Visible", 1);
+  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"300" + m_fm + L"100", Text(L"Size"));
+  Set(L"Visible", 1);
   EXPECT_EQ(rcAuto.BottomRight() - CSize(20, 10), PopupRect().BottomRight());
-  m_c->Call(L"Close");
+  m_control->Call(L"Close");
   // Sizes beyond a window's reach are held to it.
   Set(L"Size", m_fm + m_fm + L"-40" + m_fm + L"99999");
-  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"0" + m_fm + L"32767", Get(L"Size"));
+  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"0" + m_fm + L"32767", Text(L"Size"));
   Set(L"Size", L"");
-  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"0" + m_fm + L"32767", Get(L"Size"));
+  EXPECT_EQ(L"20" + m_fm + L"10" + m_fm + L"0" + m_fm + L"32767", Text(L"Size"));
 }
 
 TEST_F(PopupHosted, ItemsShowClickAndCloseFireTheirEvents) {
-  SetLong(L"ShowDelay", 0);
-  ASSERT_TRUE(m_c->Call(L"AddItems", {L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello"}).ok());
-  const std::wstring item = m_c->GetIndexed(L"Item", L"1").Text();
+  Set(L"ShowDelay", 0);
+  ASSERT_TRUE(m_control->Call(L"AddItems", {L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello"}).ok());
+  const std::wstring item = m_control->GetIndexed(L"Item", L"1").Text();
   EXPECT_EQ(0u, item.find(L"10" + m_vm + L"10" + m_vm + L"150" + m_vm + L"20" + m_fm + L"Hello" + m_fm));
-  EXPECT_EQ(L"", m_c->GetIndexed(L"Item", L"2").Text());
-  EXPECT_EQ(L"", m_c->GetIndexed(L"Item", L"x").Text());
-  EXPECT_EQ(0u, Get(L"ItemList").find(L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello"));
+  EXPECT_EQ(L"", m_control->GetIndexed(L"Item", L"2").Text());
+  EXPECT_EQ(L"", m_control->GetIndexed(L"Item", L"x").Text());
+  EXPECT_EQ(0u, Text(L"ItemList").find(L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello"));
 
   // A new list replaces the items; an item is rewritten by its index.
   Set(L"ItemList", L"1" + m_vm + L"One" + m_fm + L"2" + m_vm + L"Two");
   // A left edge alone keeps the right one: "2" gives a width of -2.
   EXPECT_EQ(L"2" + m_vm + L"0" + m_vm + L"-2" + m_vm + L"0" + m_fm + L"Two" + m_fm,
-            m_c->GetIndexed(L"Item", L"2").Text().substr(0, 13));
-  ASSERT_TRUE(m_c->SetIndexed(L"Item", L"2", m_fm + L"Deux").ok());
-  EXPECT_EQ(0u, Get(L"ItemList").find(L"1" + m_svm + L"0" + m_svm + L"-1" + m_svm + L"0" + m_vm + L"One"));
-  EXPECT_NE(std::wstring::npos, Get(L"ItemList").find(m_vm + L"Deux" + m_vm));
+            m_control->GetIndexed(L"Item", L"2").Text().substr(0, 13));
+  ASSERT_TRUE(m_control->SetIndexed(L"Item", L"2", m_fm + L"Deux").ok());
+  EXPECT_EQ(0u, Text(L"ItemList").find(L"1" + m_svm + L"0" + m_svm + L"-1" + m_svm + L"0" + m_vm + L"One"));
+  EXPECT_NE(std::wstring::npos, Text(L"ItemList").find(m_vm + L"Deux" + m_vm));
   Set(L"ItemList", L"10" + m_svm + L"10" + m_svm + L"150" + m_svm + L"20" + m_vm + L"Hello");
 
   // Closing a closed popup fires nothing.
-  ASSERT_TRUE(m_c->Call(L"Close").ok());
+  ASSERT_TRUE(m_control->Call(L"Close").ok());
   EXPECT_TRUE(Events().empty());
 
-  ASSERT_TRUE(m_c->Call(L"ShowAt", {200L, 150L}).ok());
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {200L, 150L}).ok());
   EXPECT_EQ((std::vector<DISPID>{kOnExpanding, kOnShow}), Events());
-  EXPECT_EQ(L"1", Get(L"Visible"));
+  EXPECT_EQ(L"1", Text(L"Visible"));
   EXPECT_EQ(CRect(200, 150, 370, 280), PopupRect());
   const HWND hPopup = Popup();
   ::SendMessageW(hPopup, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
   ::SendMessageW(hPopup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
   ::SendMessageW(hPopup, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-  ASSERT_EQ(3u, m_c->events().size());
-  EXPECT_EQ(kOnItemClick, m_c->events()[2].dispid);
-  ASSERT_EQ(1u, m_c->events()[2].args.size());
-  EXPECT_EQ(1, V_I4(&m_c->events()[2].args[0].get()));
+  ASSERT_EQ(3u, m_control->events().size());
+  EXPECT_EQ(kOnItemClick, m_control->events()[2].dispid);
+  ASSERT_EQ(1u, m_control->events()[2].args.size());
+  EXPECT_EQ(1, V_I4(&m_control->events()[2].args[0].get()));
 
   // A popup that is open is not restarted.
-  m_c->ClearEvents();
-  ASSERT_TRUE(m_c->Call(L"ShowAt", {0L, 0L}).ok());
+  m_control->ClearEvents();
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {0L, 0L}).ok());
   EXPECT_TRUE(Events().empty());
-  ASSERT_TRUE(m_c->Call(L"Close").ok());
+  ASSERT_TRUE(m_control->Call(L"Close").ok());
   EXPECT_EQ(std::vector<DISPID>{kOnHide}, Events());
-  EXPECT_EQ(L"0", Get(L"Visible"));
+  EXPECT_EQ(L"0", Text(L"Visible"));
   EXPECT_EQ(nullptr, Popup());
 
   // 0x401 fires OnHide whenever it comes.
-  m_c->ClearEvents();
-  EXPECT_EQ(0, ::SendMessageW(m_c->window(), WM_USER + 1, 0, 0));
+  m_control->ClearEvents();
+  EXPECT_EQ(0, ::SendMessageW(m_control->window(), WM_USER + 1, 0, 0));
   EXPECT_EQ(std::vector<DISPID>{kOnHide}, Events());
 }
 
 TEST_F(PopupHosted, VisibleZeroCollapsesOnlyAShownPopup) {
   Set(L"Animation", L"Slide");
-  SetLong(L"ShowDelay", 0);
-  SetLong(L"AnimationDelay", 64);  // four steps of 16 ms
-  SetLong(L"Visible", 1);
+  Set(L"ShowDelay", 0);
+  Set(L"AnimationDelay", 64);  // four steps of 16 ms
+  Set(L"Visible", 1);
   EXPECT_EQ(std::vector<DISPID>{kOnExpanding}, Events());
-  SetLong(L"Visible", 0);  // while expanding: nothing
-  EXPECT_EQ(L"1", Get(L"Visible"));
+  Set(L"Visible", 0);  // while expanding: nothing
+  EXPECT_EQ(L"1", Text(L"Visible"));
   ASSERT_TRUE(zel::testing::PumpUntil([&] { return Events().size() >= 2; }, 3000));
   EXPECT_EQ((std::vector<DISPID>{kOnExpanding, kOnShow}), Events());
-  SetLong(L"Visible", 0);
+  Set(L"Visible", 0);
   ASSERT_TRUE(zel::testing::PumpUntil([&] { return Events().size() >= 4; }, 3000));
   EXPECT_EQ((std::vector<DISPID>{kOnExpanding, kOnShow, kOnCollapsing, kOnHide}), Events());
-  EXPECT_EQ(L"0", Get(L"Visible"));
+  EXPECT_EQ(L"0", Text(L"Visible"));
 
   // The show delay ends a shown popup by itself.
-  m_c->ClearEvents();
+  m_control->ClearEvents();
   Set(L"Animation", L"None");
-  SetLong(L"ShowDelay", 30);
-  SetLong(L"Visible", 1);
+  Set(L"ShowDelay", 30);
+  Set(L"Visible", 1);
   ASSERT_TRUE(zel::testing::PumpUntil([&] { return Events().size() >= 4; }, 3000));
   EXPECT_EQ((std::vector<DISPID>{kOnExpanding, kOnShow, kOnCollapsing, kOnHide}), Events());
 }
@@ -237,18 +224,18 @@ TEST_F(PopupHosted, VisibleZeroCollapsesOnlyAShownPopup) {
 TEST_F(PopupHosted, ACustomPointerShapesTheShownWindow) {
   Set(L"Theme", L"Custom");
   Set(L"Pointer", L"Bottom");
-  SetLong(L"ShowDelay", 0);
-  ASSERT_TRUE(m_c->Call(L"ShowAt", {100L, 100L}).ok());
+  Set(L"ShowDelay", 0);
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {100L, 100L}).ok());
   HRGN rgn = ::CreateRectRgn(0, 0, 0, 0);
   ASSERT_NE(ERROR, ::GetWindowRgn(Popup(), rgn));
   EXPECT_TRUE(::PtInRegion(rgn, 85, 125));   // the pointer's tip
   EXPECT_FALSE(::PtInRegion(rgn, 5, 125));   // beside it, below the body
   EXPECT_TRUE(::PtInRegion(rgn, 5, 100));
   ::DeleteObject(rgn);
-  m_c->Call(L"Close");
+  m_control->Call(L"Close");
   // Another look shows the plain rectangle again.
   Set(L"Theme", L"MSN");
-  ASSERT_TRUE(m_c->Call(L"ShowAt", {100L, 100L}).ok());
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {100L, 100L}).ok());
   rgn = ::CreateRectRgn(0, 0, 0, 0);
   EXPECT_EQ(ERROR, ::GetWindowRgn(Popup(), rgn));
   ::DeleteObject(rgn);

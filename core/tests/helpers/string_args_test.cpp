@@ -1,4 +1,5 @@
-// CStringArgs, SplitString and SplitFirst: how delimited texts fall apart.
+// CStringArgs, SplitString and SplitFirst: how delimited texts fall apart;
+// ParseEnumName: which name of an enumeration a text means.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,26 @@ struct SplitFirstCase {
   const wchar_t* first;
   const wchar_t* rest;
 };
+
+TEST(ParseEnumName, FullNameInAnyCaseOrOneFirstLetter) {
+  constexpr LPCWSTR kNames[] = {L"None", L"Single", L"Multi", L"Select"};
+  struct Case {
+    const wchar_t* text;
+    int index;
+  };
+  const Case cases[] = {
+      {L"Multi", 2},    {L"mULTI", 2}, {L"select", 3}, {L"m", 2},
+      {L"M", 2},        {L"s", 1},  // the first name with that letter
+      {L"Si", 0},                   // two letters are no name
+      {L" Multi", 0},               // nothing is trimmed
+      {L"Multiple", 0}, {L"Xyz", 0},   {L"", 0},       {nullptr, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseEnumName(c.text, kNames, 4), c.index)
+        << testing::PrintToString(std::wstring(c.text ? c.text : L"(null)"));
+  // Only the first count names are looked at.
+  EXPECT_EQ(ParseEnumName(L"Select", kNames, 3), 0);
+}
 
 TEST(SplitFirst, TakesTheFirstItemOff) {
   const SplitFirstCase cases[] = {
