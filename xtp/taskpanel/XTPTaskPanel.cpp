@@ -41,6 +41,17 @@ BEGIN_MESSAGE_MAP(CXTPTaskPanel, CWnd)
   ON_WM_SETTINGCHANGE()
   ON_WM_MOUSEWHEEL()
   ON_WM_MOUSELEAVE()
+  ON_WM_SETCURSOR()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_CAPTURECHANGED()
+  ON_WM_KEYDOWN()
+  ON_WM_GETDLGCODE()
+  ON_WM_SETFOCUS()
+  ON_WM_KILLFOCUS()
+  ON_MESSAGE(WM_GETOBJECT, OnGetObject)
   ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
@@ -154,26 +165,6 @@ void CXTPTaskPanel::SetActiveGroup(CXTPTaskPanelGroup* pGroup) {
   m_pActiveGroup = static_cast<CXTPTaskPanelGroup*>(pRef);
 }
 
-void CXTPTaskPanel::SetFocusedItem(CXTPTaskPanelItem* pItem, BOOL bDrawFocusRect, BOOL bSetFocus) {
-  if (bSetFocus && GetSafeHwnd() && ::GetFocus() != m_hWnd) SetFocus();
-  if (m_pItemFocused == pItem && m_bDrawFocusRect == bDrawFocusRect) return;
-  const BOOL bChanged = m_pItemFocused != pItem;
-  SetItemReference(m_pItemFocused, pItem);
-  m_bDrawFocusRect = bDrawFocusRect;
-  if (pItem) EnsureVisible(pItem);
-  if (GetSafeHwnd() && IsWindowVisible() && !IsLocked()) m_pAnimation->RedrawRect(nullptr, FALSE);
-  if (bChanged) NotifyOwner(XTP_TPN_FOCUSEDITEMCHANGED, 0);
-}
-
-void CXTPTaskPanel::SetHotItem(CXTPTaskPanelItem* pItem) {
-  if (m_pItemHot == pItem) return;
-  CXTPTaskPanelItem* pOld = m_pItemHot;
-  if (pOld) pOld->RedrawPanel();
-  SetItemReference(m_pItemHot, pItem);
-  if (pItem) pItem->RedrawPanel();
-  NotifyOwner(XTP_TPN_HOTITEMCHANGED, 0);
-}
-
 BOOL CXTPTaskPanel::IsDrawFocusRect() const {
   return m_bDrawFocusRect && GetSafeHwnd() && ::GetFocus() == m_hWnd;
 }
@@ -279,31 +270,6 @@ BOOL CXTPTaskPanel::CPanelDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataOb
   return pPanel ? pPanel->OnDrop(pDataObject, dropEffect, point) : FALSE;
 }
 
-// --- Hit tests ----------------------------------------------------------------
-
-CXTPTaskPanelGroup* CXTPTaskPanel::HitTestGroup(CPoint point, BOOL* pbCaption) const {
-  if (pbCaption) *pbCaption = FALSE;
-  const int nOffset = GetScrollOffset();
-  for (int i = 0; i < m_pGroups->GetCount(); ++i) {
-    CXTPTaskPanelGroup* pGroup = GetAt(i);
-    if (!pGroup->IsVisible()) continue;
-    CRect rc = pGroup->m_rcGroupCurrent;
-    rc.OffsetRect(0, -nOffset);
-    if (!rc.PtInRect(point)) continue;
-    if (pbCaption) *pbCaption = pGroup->GetHitTestRect().PtInRect(point);
-    return pGroup;
-  }
-  return nullptr;
-}
-
-CXTPTaskPanelItem* CXTPTaskPanel::HitTestItem(CPoint point) const {
-  BOOL bCaption = FALSE;
-  CXTPTaskPanelGroup* pGroup = HitTestGroup(point, &bCaption);
-  if (pGroup == nullptr) return nullptr;
-  if (bCaption) return pGroup;
-  return pGroup->HitTestItem(point);
-}
-
 CXTPTaskPanelGroupItem* CXTPTaskPanel::FindControlItem(HWND hWnd) const {
   if (hWnd == nullptr) return nullptr;
   for (int i = 0; i < m_pGroups->GetCount(); ++i) {
@@ -404,14 +370,4 @@ void CXTPTaskPanel::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(XTP_TASKPANEL_TIMER_ANIMATE);
     m_nAnimateTimer = 0;
   }
-}
-
-void CXTPTaskPanel::OnMouseMove(UINT nFlags, CPoint point) {
-  CheckScrollButtonsHot(point);
-  CWnd::OnMouseMove(nFlags, point);
-}
-
-void CXTPTaskPanel::OnMouseLeave() {
-  CheckScrollButtonsHot(CPoint(-1, -1));
-  CWnd::OnMouseLeave();
 }
