@@ -246,13 +246,6 @@ void CXTPTaskPanel::OnItemRemoved(CXTPTaskPanelItem* pItem) {
 
 void CXTPTaskPanel::OnClientHeightChanged() {}
 
-// Dragging and dropping come with the panel's drag and drop; until then
-// a drag never starts and nothing is accepted.
-void CXTPTaskPanel::OnStartItemDrag(CXTPTaskPanelItem*) {}
-void CXTPTaskPanel::OnStartGroupDrag(CXTPTaskPanelItem*) {}
-DROPEFFECT CXTPTaskPanel::OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-BOOL CXTPTaskPanel::OnDrop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-
 DROPEFFECT CXTPTaskPanel::CPanelDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject,
                                                        DWORD dwKeyState, CPoint point) {
   auto* pPanel = pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CXTPTaskPanel)) ? static_cast<CXTPTaskPanel*>(pWnd) : nullptr;
@@ -359,6 +352,10 @@ void CXTPTaskPanel::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {
 }
 
 void CXTPTaskPanel::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == XTP_TASKPANEL_TIMER_DRAGHOVER) {
+    OnDragHoverTimer();
+    return;
+  }
   if (nIDEvent != XTP_TASKPANEL_TIMER_ANIMATE) {
     CWnd::OnTimer(nIDEvent);
     return;

@@ -99,6 +99,9 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
                                       BOOL bUseRows) const;
   // The dialog's tab stop after (before) the panel; null for none.
   CWnd* GetNextTabWindow(BOOL bPrevious);
+  // The drag flags in force for an item or group: its own, else its
+  // group's, else the panel's, else move and copy anywhere (0xCC).
+  int GetItemDragFlags(const CXTPTaskPanelItem* pItem) const;
   // 1-based accessible child ids: each group, then its items.
   long GetAccessibleChildId(const CXTPTaskPanelItem* pItem) const;
   CXTPTaskPanelItem* GetAccessibleChildItem(long nChildId) const;
@@ -222,6 +225,8 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   CXTPTaskPanelItem* HitTestCandidate(CPoint point) const;
   // Whether a link's group shows its items in the current behaviour.
   BOOL IsFocusReachable(CXTPTaskPanelItem* pItem) const;
+  void OnDragHoverTimer();
+  void SetDragHoverTimer(BOOL bRun);
   BOOL ScrollActiveGroup(XTP_TASKPANEL_SCROLLBUTTON* pButton);
   friend class CXTPTaskPanelGroup;
 };
