@@ -15,7 +15,10 @@
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
 #include "xtp/taskpanel/XTPTaskPanelItems.h"
+#include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
+#include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
 
 IMPLEMENT_DYNAMIC(CXTPTaskPanel, CWnd)
 IMPLEMENT_DYNAMIC(CXTPTaskPanelEx, CXTPTaskPanel)
@@ -26,6 +29,26 @@ constexpr wchar_t kTaskPanelClassName[] = L"XTPTaskPanel";
 
 // The scroll-bar style of each theme number.
 constexpr int kTaskPanelScrollBarStyles[] = {11, 13, 1, 11, 12, 13, 1, 1, 1, 1, 12, 13, 13, 5, 1, 9, 10, 8};
+
+// The looks without their own class yet draw the base look.
+CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
+  switch (nTheme) {
+    case 1:
+      return new CXTPTaskPanelOffice2003Theme();
+    case 2:
+      return new CXTPTaskPanelExplorerTheme();
+    case 3:
+      return new CXTPTaskPanelPaintManagerPlain();
+    case 4:
+      return new CXTPTaskPanelOfficeXPThemePlain();
+    case 5:
+      return new CXTPTaskPanelOffice2003ThemePlain();
+    case 6:
+      return new CXTPTaskPanelExplorerThemePlain();
+    default:
+      return new CXTPTaskPanelPaintManager();
+  }
+}
 
 }  // namespace
 
@@ -117,8 +140,7 @@ CCmdTarget* CXTPTaskPanel::GetAccessible() { return this; }
 
 void CXTPTaskPanel::SetTheme(int nTheme) {
   if (nTheme < 0 || nTheme >= static_cast<int>(std::size(kTaskPanelScrollBarStyles))) return;
-  // Every number draws the base look until the other looks exist.
-  CXTPTaskPanelPaintManager* pPaintManager = new CXTPTaskPanelPaintManager();
+  CXTPTaskPanelPaintManager* pPaintManager = CreateThemePaintManager(nTheme);
   delete m_pPaintManager;
   m_pPaintManager = pPaintManager;
   m_nTheme = nTheme;

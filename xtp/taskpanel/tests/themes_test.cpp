@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
+#include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/tests/TaskPanelTesting.h"
+#include "zel/testing/DibTarget.h"
+
+using namespace taskpanel_testing;
+using zel::testing::DibTarget;
+
+namespace {
+
+// A normal and a special group of two links each, in the given theme.
+class ThemeFixture : public PanelFixture {
+ public:
+  explicit ThemeFixture(int nTheme) : PanelFixture(200, 300) {
+    m_panel.m_bAnimation = FALSE;
+    m_normal = AddGroup(2, L"Normal");
+    m_special = AddGroup(2, L"Special");
+    m_special->SetSpecialGroup(TRUE);
+    m_panel.SetTheme(nTheme);
+    m_panel.Reposition(FALSE);
+  }
+  void Render(DibTarget& t) {
+    t.Fill(0xFF00FF00);
+    m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
+  }
+  // Inside the client, away from frames and items.
+  static CPoint ClientPoint(CXTPTaskPanelGroup* pGroup) {
+    const CRect rc = pGroup->GetClientRect();
+    return CPoint(rc.right - 4, rc.top + 3);
+  }
+  CXTPTaskPanelGroup* m_normal;
+  CXTPTaskPanelGroup* m_special;
+};
+
+}  // namespace
+
+TEST(TaskPanelThemes, EachNumberInstallsItsLookAndScrollBarStyle) {
+  struct {
+    int theme;
+    bool (*is)(CXTPTaskPanelPaintManager*);
+    int scrollBar;
+  } cases[] = {
+      {0, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelPaintManager); }, 11},
+      {1, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOffice2003Theme); }, 13},
+      {2, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelExplorerTheme); }, 1},
+      {3, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelPaintManagerPlain); }, 11},
+      {4, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOfficeXPThemePlain); }, 12},
+      {5, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOffice2003ThemePlain); }, 13},
+      {6, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelExplorerThemePlain); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    ThemeFixture f(c.theme);
+    EXPECT_TRUE(c.is(f.m_panel.GetPaintManager()));
+    EXPECT_EQ(f.m_panel.GetCurrentTheme(), c.theme);
+    EXPECT_EQ(f.m_panel.GetScrollBarStyle(), c.scrollBar);
+  }
+  CXTPTaskPanel fresh;
+  EXPECT_EQ(typeid(*fresh.GetPaintManager()), typeid(CXTPTaskPanelExplorerTheme));
+}
+
+TEST(TaskPanelThemes, BlueSchemeColoursAtPixels) {
+  ForcedScheme scheme(L"NormalColor");
+  const COLORREF clrWindow = GetXtremeColor(COLOR_WINDOW);
+  struct {
+    int theme;
+    COLORREF background;  // at the panel's top-left
+    COLORREF normalClient, specialClient;
+  } cases[] = {
+      {0, clrWindow, clrWindow, clrWindow},
+      {1, 0xFEECDD, 0xFEECDD, 0xFEECDD},
+      {2, 0xE7A27B, 0xF7DFD6, 0xFFF3EF},
+      {3, 0x935326, clrWindow, clrWindow},
+      {5, 0xFEECDD, 0xFEECDD, 0xFEECDD},
+      {6, 0xE7A27B, 0xF7DFD6, 0xF7DFD6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    ThemeFixture f(c.theme);
+    ASSERT_EQ(XTPColorManager()->GetCurrentTheme(), xtpSystemThemeBlue);
+    DibTarget t(200, 300);
+    f.Render(t);
+    EXPECT_EQ(t.Pixel(1, 0), c.background);
+    const CPoint ptNormal = ThemeFixture::ClientPoint(f.m_normal);
+    const CPoint ptSpecial = ThemeFixture::ClientPoint(f.m_special);
+    EXPECT_EQ(t.Pixel(ptNormal.x, ptNormal.y), c.normalClient);
+    EXPECT_EQ(t.Pixel(ptSpecial.x, ptSpecial.y), c.specialClient);
+  }
+}
+
+TEST(TaskPanelThemes, ExplorerCaptionsAndButtons) {
+  ForcedScheme scheme(L"NormalColor");
+  ThemeFixture f(2);
+  auto* pm = static_cast<CXTPTaskPanelExplorerTheme*>(f.m_panel.GetPaintManager());
+  EXPECT_TRUE(pm->m_bExplorerTheme);
+  // No style library under test: the recoloured icons stand in.
+  EXPECT_FALSE(pm->m_bShellStyleBitmaps);
+  EXPECT_NE(pm->m_hExpandIcon, nullptr);
+  EXPECT_NE(pm->m_hExpandIconSpecial, nullptr);
+  DibTarget t(200, 300);
+  f.Render(t);
+  const CRect rcCaption = f.m_normal->GetCaptionRect();
+  // The left half of a blue caption is plain white.
+  EXPECT_EQ(t.Pixel(rcCaption.left + 4, rcCaption.top + 3), 0xFFFFFFu);
+  EXPECT_EQ(t.Pixel(rcCaption.left + rcCaption.Width() / 2 - 2, rcCaption.top + 3), 0xFFFFFFu);
+  // Rounded corners on both sides show the panel.
+  EXPECT_NE(t.Pixel(rcCaption.left, rcCaption.top), 0xFFFFFFu);
+  EXPECT_NE(t.Pixel(rcCaption.right - 1, rcCaption.top), t.Pixel(rcCaption.right - 1, rcCaption.top + 3));
+  const CRect rcSpecial = f.m_special->GetCaptionRect();
+  EXPECT_EQ(t.Pixel(rcSpecial.left + 3, rcSpecial.top + 3), 0xB54900u);
+}
+
+TEST(TaskPanelThemes, ExplorerWithoutStyleKeepsItsBaseAndChevrons) {
+  CXTPWinThemeWrapper::OverrideBinding(nullptr);
+  XTPColorManager()->RefreshColors(TRUE);
+  ASSERT_EQ(XTPColorManager()->GetCurrentTheme(), xtpSystemThemeUnknown);
+  CXTPTaskPanelExplorerTheme explorer;
+  explorer.m_bUseThemedLook = FALSE;
+  explorer.RefreshMetrics();
+  EXPECT_FALSE(explorer.m_bExplorerTheme);
+  EXPECT_EQ(explorer.m_eExpandButtonStyle, xtpTaskPanelExpandButtonChevrons);
+  EXPECT_EQ(explorer.m_clrBackground.clrLight_.GetColor(), GetXtremeColor(COLOR_WINDOW));
+  CXTPTaskPanelExplorerThemePlain plain;
+  plain.m_bUseThemedLook = FALSE;
+  plain.RefreshMetrics();
+  EXPECT_EQ(plain.m_eExpandButtonStyle, xtpTaskPanelExpandButtonChevrons);
+  EXPECT_EQ(plain.m_clrBackground.clrLight_.GetColor(), 0x935326u);
+  // Themed without a style: the blended system colours.
+  CXTPTaskPanelExplorerTheme themed;
+  themed.RefreshMetrics();
+  EXPECT_TRUE(themed.m_bExplorerTheme);
+  EXPECT_EQ(themed.m_groupSpecial.clrHeadBack.clrLight_.GetColor(), GetXtremeColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(themed.m_clrBackground.clrLight_.GetColor(),
+            CXTPTaskPanelPaintManager::BlendColors(GetXtremeColor(COLOR_INACTIVECAPTION),
+                                                   GetXtremeColor(COLOR_WINDOW), 128));
+}
+
+TEST(TaskPanelThemes, PlainCaptionsWrapAndUnderline) {
+  ThemeFixture f(3);
+  const int nShort = f.m_normal->GetCaptionHeight();
+  f.m_normal->SetCaption(L"A caption long enough to need several lines in a narrow panel");
+  f.m_panel.Reposition(FALSE);
+  EXPECT_GT(f.m_normal->GetCaptionHeight(), nShort + 5);
+
+  ThemeFixture xp(4);
+  DibTarget t(200, 300);
+  xp.Render(t);
+  EXPECT_EQ(t.Pixel(1, 0), GetXtremeColor(41));
+  const CRect rc = xp.m_normal->GetCaptionRect();
+  EXPECT_EQ(t.Pixel(rc.left + 5, rc.bottom - 1), GetXtremeColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(t.Pixel(rc.left + 5, rc.bottom - 2), GetXtremeColor(41));
+}
+
+TEST(TaskPanelThemes, Office2003ShowsNoExpandButtonAndReachesTheRightEdge) {
+  ThemeFixture f(1);
+  CXTPTaskPanelPaintManager* pm = f.m_panel.GetPaintManager();
+  EXPECT_EQ(pm->m_eExpandButtonStyle, xtpTaskPanelExpandButtonNone);
+  EXPECT_EQ(pm->GetPanelMargins(&f.m_panel), CRect(8, 8, 0, 8));
+  EXPECT_EQ(f.m_normal->m_rcGroupCurrent.right, 200);
+  EXPECT_GE(pm->GetCaptionHeight(), 20);
+  LOGFONT lf = {};
+  pm->GetCaptionFont()->GetLogFont(&lf);
+  EXPECT_EQ(lf.lfHeight, 18);
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+}
