@@ -16,9 +16,11 @@
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
 #include "xtp/taskpanel/XTPTaskPanelItems.h"
 #include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelListViewTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
 
 IMPLEMENT_DYNAMIC(CXTPTaskPanel, CWnd)
 IMPLEMENT_DYNAMIC(CXTPTaskPanelEx, CXTPTaskPanel)
@@ -45,6 +47,16 @@ CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
       return new CXTPTaskPanelOffice2003ThemePlain();
     case 6:
       return new CXTPTaskPanelExplorerThemePlain();
+    case 7:
+      return new CXTPTaskPanelToolboxTheme();
+    case 8:
+      return new CXTPTaskPanelToolboxWhidbeyTheme();
+    case 9:
+      return new CXTPTaskPanelListViewTheme();
+    case 10:
+      return new CXTPTaskPanelListViewOfficeXPTheme();
+    case 11:
+      return new CXTPTaskPanelListViewOffice2003Theme();
     default:
       return new CXTPTaskPanelPaintManager();
   }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelListViewTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
 #include "zel/testing/DibTarget.h"
 
@@ -50,6 +52,11 @@ TEST(TaskPanelThemes, EachNumberInstallsItsLookAndScrollBarStyle) {
       {4, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOfficeXPThemePlain); }, 12},
       {5, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOffice2003ThemePlain); }, 13},
       {6, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelExplorerThemePlain); }, 1},
+      {7, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelToolboxTheme); }, 1},
+      {8, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelToolboxWhidbeyTheme); }, 1},
+      {9, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewTheme); }, 1},
+      {10, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOfficeXPTheme); }, 12},
+      {11, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOffice2003Theme); }, 13},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theme);
@@ -67,8 +74,9 @@ TEST(TaskPanelThemes, BlueSchemeColoursAtPixels) {
   const COLORREF clrWindow = GetXtremeColor(COLOR_WINDOW);
   struct {
     int theme;
-    COLORREF background;  // at the panel's top-left
+    COLORREF background;  // at the panel's top-left, or its bottom-left without margins
     COLORREF normalClient, specialClient;
+    bool bottom = false;
   } cases[] = {
       {0, clrWindow, clrWindow, clrWindow},
       {1, 0xFEECDD, 0xFEECDD, 0xFEECDD},
@@ -76,6 +84,9 @@ TEST(TaskPanelThemes, BlueSchemeColoursAtPixels) {
       {3, 0x935326, clrWindow, clrWindow},
       {5, 0xFEECDD, 0xFEECDD, 0xFEECDD},
       {6, 0xE7A27B, 0xF7DFD6, 0xF7DFD6},
+      {7, GetXtremeColor(COLOR_BTNFACE), GetXtremeColor(COLOR_BTNFACE), GetXtremeColor(COLOR_BTNFACE)},
+      {9, GetXtremeColor(COLOR_BTNSHADOW), GetXtremeColor(COLOR_BTNSHADOW), GetXtremeColor(COLOR_BTNSHADOW), true},
+      {11, 0xFCE7D8, 0xFCE7D8, 0xFCE7D8, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theme);
@@ -83,7 +94,7 @@ TEST(TaskPanelThemes, BlueSchemeColoursAtPixels) {
     ASSERT_EQ(XTPColorManager()->GetCurrentTheme(), xtpSystemThemeBlue);
     DibTarget t(200, 300);
     f.Render(t);
-    EXPECT_EQ(t.Pixel(1, 0), c.background);
+    EXPECT_EQ(t.Pixel(1, c.bottom ? 299 : 0), c.background);
     const CPoint ptNormal = ThemeFixture::ClientPoint(f.m_normal);
     const CPoint ptSpecial = ThemeFixture::ClientPoint(f.m_special);
     EXPECT_EQ(t.Pixel(ptNormal.x, ptNormal.y), c.normalClient);
@@ -165,4 +176,45 @@ TEST(TaskPanelThemes, Office2003ShowsNoExpandButtonAndReachesTheRightEdge) {
   pm->GetCaptionFont()->GetLogFont(&lf);
   EXPECT_EQ(lf.lfHeight, 18);
   EXPECT_EQ(lf.lfWeight, FW_BOLD);
+}
+
+TEST(TaskPanelThemes, ToolboxPressedCaptionIsSunkenAndItsTextMoves) {
+  ThemeFixture f(7);
+  f.m_panel.SetHotItem(f.m_normal);
+  const CRect rc = f.m_normal->GetCaptionRect();
+  DibTarget raised(200, 300);
+  f.Render(raised);
+  EXPECT_EQ(raised.Pixel(rc.left, rc.top), GetXtremeColor(COLOR_3DHIGHLIGHT));
+  EXPECT_EQ(raised.Pixel(rc.right - 1, rc.bottom - 1), GetXtremeColor(COLOR_BTNSHADOW));
+  f.m_panel.m_pItemPressed = f.m_normal;
+  DibTarget sunken(200, 300);
+  f.Render(sunken);
+  f.m_panel.m_pItemPressed = nullptr;
+  EXPECT_EQ(sunken.Pixel(rc.left, rc.top), GetXtremeColor(COLOR_3DDKSHADOW));
+  EXPECT_EQ(sunken.Pixel(rc.left + 1, rc.top + 1), GetXtremeColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(sunken.Pixel(rc.right - 1, rc.bottom - 1), GetXtremeColor(COLOR_3DHIGHLIGHT));
+  // The text: the first text column of the raised caption moves one right and down.
+  int x0 = -1, y0 = -1;
+  const COLORREF clrText = GetXtremeColor(COLOR_BTNTEXT);
+  for (int x = rc.left + 2; x < rc.right - 2 && x0 < 0; ++x)
+    for (int y = rc.top + 2; y < rc.bottom - 2 && x0 < 0; ++y)
+      if (raised.Pixel(x, y) == clrText) x0 = x, y0 = y;
+  ASSERT_GE(x0, 0);
+  EXPECT_EQ(sunken.Pixel(x0 + 1, y0 + 1), clrText);
+}
+
+TEST(TaskPanelThemes, WhidbeyDrawsThePlusMinusBox) {
+  ThemeFixture f(8);
+  f.m_panel.ExpandGroup(f.m_special, FALSE);
+  f.m_panel.Reposition(FALSE);
+  DibTarget t(200, 300);
+  f.Render(t);
+  for (CXTPTaskPanelGroup* pGroup : {f.m_normal, f.m_special}) {
+    SCOPED_TRACE(pGroup->GetCaption().GetString());
+    const CRect rc = pGroup->GetCaptionRect();
+    const int L = rc.left + 6, T = (rc.top + rc.bottom) / 2 - 6;
+    EXPECT_EQ(t.Pixel(L + 1, T), GetXtremeColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(t.Pixel(L + 3, T + 4), 0u);  // the minus
+    EXPECT_EQ(t.Pixel(L + 4, T + 2), pGroup->IsExpanded() ? 0xFFFFFFu : 0u);  // the bar of the plus
+  }
 }
