@@ -21,6 +21,7 @@
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
 #include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelVisualStudioTheme.h"
 
 IMPLEMENT_DYNAMIC(CXTPTaskPanel, CWnd)
 IMPLEMENT_DYNAMIC(CXTPTaskPanelEx, CXTPTaskPanel)
@@ -32,7 +33,7 @@ constexpr wchar_t kTaskPanelClassName[] = L"XTPTaskPanel";
 // The scroll-bar style of each theme number.
 constexpr int kTaskPanelScrollBarStyles[] = {11, 13, 1, 11, 12, 13, 1, 1, 1, 1, 12, 13, 13, 5, 1, 9, 10, 8};
 
-// The looks without their own class yet draw the base look.
+// The ShortcutBar looks (12, 13) are not here yet: they draw the base look.
 CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
   switch (nTheme) {
     case 1:
@@ -57,6 +58,14 @@ CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
       return new CXTPTaskPanelListViewOfficeXPTheme();
     case 11:
       return new CXTPTaskPanelListViewOffice2003Theme();
+    case 14:
+      return new CXTPTaskPanelVisualStudio2010Theme();
+    case 15:
+      return new CXTPTaskPanelVisualStudio2012Theme(TRUE);
+    case 16:
+      return new CXTPTaskPanelVisualStudio2012Theme(FALSE);
+    case 17:
+      return new CXTPTaskPanelOffice2013Theme();
     default:
       return new CXTPTaskPanelPaintManager();
   }

@@ -5,6 +5,7 @@
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
 #include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelVisualStudioTheme.h"
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
 #include "zel/testing/DibTarget.h"
 
@@ -57,6 +58,20 @@ TEST(TaskPanelThemes, EachNumberInstallsItsLookAndScrollBarStyle) {
       {9, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewTheme); }, 1},
       {10, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOfficeXPTheme); }, 12},
       {11, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOffice2003Theme); }, 13},
+      {14, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelVisualStudio2010Theme); }, 1},
+      {15,
+       [](CXTPTaskPanelPaintManager* p) {
+         return typeid(*p) == typeid(CXTPTaskPanelVisualStudio2012Theme) &&
+                static_cast<CXTPTaskPanelVisualStudio2012Theme*>(p)->m_bLight;
+       },
+       9},
+      {16,
+       [](CXTPTaskPanelPaintManager* p) {
+         return typeid(*p) == typeid(CXTPTaskPanelVisualStudio2012Theme) &&
+                !static_cast<CXTPTaskPanelVisualStudio2012Theme*>(p)->m_bLight;
+       },
+       10},
+      {17, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelOffice2013Theme); }, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theme);
@@ -87,6 +102,10 @@ TEST(TaskPanelThemes, BlueSchemeColoursAtPixels) {
       {7, GetXtremeColor(COLOR_BTNFACE), GetXtremeColor(COLOR_BTNFACE), GetXtremeColor(COLOR_BTNFACE)},
       {9, GetXtremeColor(COLOR_BTNSHADOW), GetXtremeColor(COLOR_BTNSHADOW), GetXtremeColor(COLOR_BTNSHADOW), true},
       {11, 0xFCE7D8, 0xFCE7D8, 0xFCE7D8, true},
+      {14, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},
+      {15, 0xF6F6F6, 0xF6F6F6, 0xF6F6F6},
+      {16, 0x262525, 0x262525, 0x262525},
+      {17, 0xF8F8F8, 0xF8F8F8, 0xF8F8F8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theme);
@@ -217,4 +236,67 @@ TEST(TaskPanelThemes, WhidbeyDrawsThePlusMinusBox) {
     EXPECT_EQ(t.Pixel(L + 3, T + 4), 0u);  // the minus
     EXPECT_EQ(t.Pixel(L + 4, T + 2), pGroup->IsExpanded() ? 0xFFFFFFu : 0u);  // the bar of the plus
   }
+}
+
+TEST(TaskPanelThemes, VisualStudio2010WithoutStylesDrawsThePlusMinusBox) {
+  ThemeFixture f(14);
+  auto* pm = static_cast<CXTPTaskPanelVisualStudio2010Theme*>(f.m_panel.GetPaintManager());
+  pm->m_themeTree->CloseThemeData();
+  DibTarget t(200, 300);
+  f.Render(t);
+  const CRect rc = f.m_normal->GetCaptionRect();
+  const int L = rc.left + 6, T = (rc.top + rc.bottom) / 2 - 6;
+  EXPECT_EQ(t.Pixel(L + 1, T), GetXtremeColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(t.Pixel(L + 3, T + 4), 0u);
+  EXPECT_EQ(t.Pixel(rc.left + 2, rc.top), 0xDFD4CEu);  // the caption frame
+}
+
+TEST(TaskPanelThemes, SelectionTurnsInactiveWithoutTheFocus) {
+  struct {
+    int theme;
+    COLORREF focused, unfocused;
+  } cases[] = {{15, 0xFF9933, 0xDBCECC}, {16, 0xFF9933, 0x463F3F}, {17, 0xE1E1E1, 0xE1E1E1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theme);
+    ThemeFixture f(c.theme);
+    f.m_panel.m_nHotTrackStyle = xtpTaskPanelHighlightItem;
+    f.m_panel.Reposition(FALSE);
+    CXTPTaskPanelGroupItem* pItem = f.m_normal->GetAt(1);
+    pItem->SetItemSelected(TRUE);
+    const CRect rc = pItem->GetHitTestRect();
+    f.m_panel.SetFocus();
+    ASSERT_EQ(::GetFocus(), f.m_panel.GetSafeHwnd());
+    DibTarget focused(200, 300);
+    f.Render(focused);
+    EXPECT_EQ(focused.Pixel(rc.right - 2, rc.top + 1), c.focused);
+    ::SetFocus(nullptr);
+    DibTarget inactive(200, 300);
+    f.Render(inactive);
+    EXPECT_EQ(inactive.Pixel(rc.right - 2, rc.top + 1), c.unfocused);
+  }
+}
+
+TEST(TaskPanelThemes, VisualStudio2012GlyphFollowsTheGroupState) {
+  ThemeFixture f(15);
+  f.m_panel.ExpandGroup(f.m_special, FALSE);
+  f.m_panel.Reposition(FALSE);
+  auto* pm = static_cast<CXTPTaskPanelVisualStudio2012Theme*>(f.m_panel.GetPaintManager());
+  BOOL bFilled = FALSE;
+  EXPECT_EQ(pm->GetCaptionGlyphColor(f.m_normal, &bFilled).GetColor(), 0x1E1E1Eu);
+  EXPECT_TRUE(bFilled);
+  EXPECT_EQ(pm->GetCaptionGlyphColor(f.m_special, &bFilled).GetColor(), 0x1E1E1Eu);
+  EXPECT_FALSE(bFilled);
+  f.m_panel.SetHotItem(f.m_special);
+  EXPECT_EQ(pm->GetCaptionGlyphColor(f.m_special, &bFilled).GetColor(), 0xCC7A00u);
+  f.m_panel.SetFocusedItem(f.m_special, FALSE, FALSE);
+  EXPECT_EQ(pm->GetCaptionGlyphColor(f.m_special, &bFilled).GetColor(), 0xFFFFFFu);
+  EXPECT_TRUE(bFilled);
+  // Drawn: the collapsed triangle's tip in the glyph colour.
+  DibTarget t(200, 300);
+  f.m_panel.SetHotItem(nullptr);
+  f.m_panel.SetFocusedItem(nullptr, FALSE, FALSE);
+  f.Render(t);
+  const CRect rc = f.m_special->GetCaptionRect();
+  const int y0 = (rc.top + rc.bottom) / 2 - 10;
+  EXPECT_EQ(t.Pixel(rc.left + 9, y0 + 10), 0x1E1E1Eu);
 }
