@@ -20,6 +20,7 @@
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/XTPTaskPanelShortcutBarTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelVisualStudioTheme.h"
 
@@ -33,7 +34,7 @@ constexpr wchar_t kTaskPanelClassName[] = L"XTPTaskPanel";
 // The scroll-bar style of each theme number.
 constexpr int kTaskPanelScrollBarStyles[] = {11, 13, 1, 11, 12, 13, 1, 1, 1, 1, 12, 13, 13, 5, 1, 9, 10, 8};
 
-// The ShortcutBar looks (12, 13) are not here yet: they draw the base look.
+// The Office 2007 shortcut-bar look (13) is not here yet: it draws the base look.
 CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
   switch (nTheme) {
     case 1:
@@ -58,6 +59,8 @@ CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
       return new CXTPTaskPanelListViewOfficeXPTheme();
     case 11:
       return new CXTPTaskPanelListViewOffice2003Theme();
+    case 12:
+      return new CXTPTaskPanelShortcutBarOffice2003Theme();
     case 14:
       return new CXTPTaskPanelVisualStudio2010Theme();
     case 15:

@@ -4,6 +4,7 @@
 #include "xtp/taskpanel/XTPTaskPanelListViewTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/XTPTaskPanelShortcutBarTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelVisualStudioTheme.h"
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
@@ -58,6 +59,7 @@ TEST(TaskPanelThemes, EachNumberInstallsItsLookAndScrollBarStyle) {
       {9, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewTheme); }, 1},
       {10, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOfficeXPTheme); }, 12},
       {11, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOffice2003Theme); }, 13},
+      {12, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelShortcutBarOffice2003Theme); }, 13},
       {14, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelVisualStudio2010Theme); }, 1},
       {15,
        [](CXTPTaskPanelPaintManager* p) {
@@ -299,4 +301,21 @@ TEST(TaskPanelThemes, VisualStudio2012GlyphFollowsTheGroupState) {
   const CRect rc = f.m_special->GetCaptionRect();
   const int y0 = (rc.top + rc.bottom) / 2 - 10;
   EXPECT_EQ(t.Pixel(rc.left + 9, y0 + 10), 0x1E1E1Eu);
+}
+
+TEST(TaskPanelThemes, ShortcutBar2003SeparatesAllButTheFirstCaption) {
+  ThemeFixture f(12);
+  DibTarget t(200, 300);
+  f.Render(t);
+  const COLORREF clrLine = GetXtremeColor(54);
+  const CRect rcFirst = f.m_normal->GetCaptionRect();
+  const CRect rcSecond = f.m_special->GetCaptionRect();
+  EXPECT_EQ(rcFirst.top, 0);
+  EXPECT_NE(t.Pixel(rcFirst.left + 3, rcFirst.top), clrLine);
+  EXPECT_EQ(t.Pixel(rcSecond.left + 3, rcSecond.top), clrLine);
+  // Every client area starts with the line.
+  const CRect rcClient = f.m_normal->GetClientRect();
+  EXPECT_EQ(t.Pixel(rcClient.left + 3, rcClient.top), clrLine);
+  EXPECT_GE(f.m_panel.GetPaintManager()->GetCaptionHeight(), 22);
+  EXPECT_EQ(f.m_panel.GetPaintManager()->m_nCaptionTextFormat & DT_CENTER, static_cast<UINT>(DT_CENTER));
 }
