@@ -34,7 +34,6 @@ constexpr wchar_t kTaskPanelClassName[] = L"XTPTaskPanel";
 // The scroll-bar style of each theme number.
 constexpr int kTaskPanelScrollBarStyles[] = {11, 13, 1, 11, 12, 13, 1, 1, 1, 1, 12, 13, 13, 5, 1, 9, 10, 8};
 
-// The Office 2007 shortcut-bar look (13) is not here yet: it draws the base look.
 CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
   switch (nTheme) {
     case 1:
@@ -61,6 +60,8 @@ CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
       return new CXTPTaskPanelListViewOffice2003Theme();
     case 12:
       return new CXTPTaskPanelShortcutBarOffice2003Theme();
+    case 13:
+      return new CXTPTaskPanelShortcutBarOffice2007Theme();
     case 14:
       return new CXTPTaskPanelVisualStudio2010Theme();
     case 15:

@@ -8,6 +8,7 @@
 
 #include "FormImage.h"
 #include "core/graphics/ZELImage.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -151,13 +152,18 @@ TEST(TaskPanelDemo, WritesTheBaseLookStrip) {
 }
 
 // The contact sheet of the looks: one small panel per theme number, each
-// with a special and a normal group, a hot link and a selected item.
+// with a special and a normal group, a hot link and a selected item; then
+// the 2007 shortcut-bar look in two picture themes.
 TEST(TaskPanelDemo, WritesTheThemesContactSheet) {
-  constexpr int kCell = 150, kCellHeight = 210, kColumns = 6, kThemes = 18;
+  constexpr int kCell = 150, kCellHeight = 210, kColumns = 7, kThemes = 18;
+  const LPCWSTR pictureThemes[] = {L"OFFICE2007BLUE_INI", L"OFFICE2010SILVER_INI"};
   DibTarget target(kColumns * (kCell + 4), 3 * (kCellHeight + 4));
   target.Fill(0xFF808080);
-  for (int nTheme = 0; nTheme < kThemes; ++nTheme) {
-    SCOPED_TRACE(nTheme);
+  for (int nCell = 0; nCell < kThemes + 2; ++nCell) {
+    SCOPED_TRACE(nCell);
+    const int nTheme = nCell < kThemes ? nCell : 13;
+    if (nCell >= kThemes)
+      ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), pictureThemes[nCell - kThemes]));
     PanelFixture f(kCell, kCellHeight);
     f.m_panel.m_bAnimation = FALSE;
     f.m_panel.SetTheme(nTheme);
@@ -173,7 +179,7 @@ TEST(TaskPanelDemo, WritesTheThemesContactSheet) {
     f.m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(cell.dc()), PRF_CLIENT);
     const RECT rcAll = {0, 0, kCell, kCellHeight};
     EXPECT_FALSE(cell.IsUniform(rcAll, cell.Pixel(0, 0)));
-    ::BitBlt(target.dc(), (nTheme % kColumns) * (kCell + 4), (nTheme / kColumns) * (kCellHeight + 4), kCell,
+    ::BitBlt(target.dc(), (nCell % kColumns) * (kCell + 4), (nCell / kColumns) * (kCellHeight + 4), kCell,
              kCellHeight, cell.dc(), 0, 0, SRCCOPY);
   }
   const std::wstring path = zel::testing::ScreenshotPath(L"xtp-taskpanel-themes");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelListViewTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
@@ -318,4 +319,65 @@ TEST(TaskPanelThemes, ShortcutBar2003SeparatesAllButTheFirstCaption) {
   EXPECT_EQ(t.Pixel(rcClient.left + 3, rcClient.top), clrLine);
   EXPECT_GE(f.m_panel.GetPaintManager()->GetCaptionHeight(), 22);
   EXPECT_EQ(f.m_panel.GetPaintManager()->m_nCaptionTextFormat & DT_CENTER, static_cast<UINT>(DT_CENTER));
+}
+
+namespace {
+
+// The 2007 shortcut-bar look reading a resource-image set of the test's.
+class ShortcutBar2007WithImages : public CXTPTaskPanelShortcutBarOffice2007Theme {
+ public:
+  explicit ShortcutBar2007WithImages(CXTPResourceImages* pImages) : m_pImages(pImages) {}
+  CXTPResourceImages* GetResourceImages() const override { return m_pImages; }
+  CXTPResourceImages* m_pImages;
+};
+
+}  // namespace
+
+TEST(TaskPanelThemes, ShortcutBar2007FromThePictureThemesAndWithout) {
+  CXTPResourceImages none, blue, flat;
+  // A set without pictures (an empty one would load the default theme).
+  const char kNoPictures[] =
+      "[ShortcutBar]\r\nFrameBorder=1 2 3\r\n[Images]\r\nSHORTCUTBARITEMS=Missing\\A.bmp\r\n"
+      "SHORTCUTBARSMALLITEMS=Missing\\B.bmp\r\nTOOLBARBUTTONS22=Missing\\C.bmp\r\nTOOLBARBUTTONS50=Missing\\D.bmp\r\n";
+  none.ParseIniText(reinterpret_cast<const BYTE*>(kNoPictures), static_cast<DWORD>(sizeof(kNoPictures) - 1));
+  ASSERT_TRUE(blue.SetResourceModule(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI"));
+  ASSERT_TRUE(flat.SetResourceModule(::GetModuleHandleW(nullptr), L"OFFICE2010BLUE_INI"));
+  struct {
+    CXTPResourceImages* images;
+    COLORREF frame, text;
+    BOOL flatStyle;
+    bool captionLine;  // the frame colour under an idle caption
+  } cases[] = {
+      {&none, 0xCF9365, 0x894D20, FALSE, false},
+      {&blue, RGB(101, 147, 207), RGB(21, 66, 139), FALSE, true},
+      {&flat, RGB(132, 157, 189), RGB(30, 57, 91), TRUE, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.frame);
+    PanelFixture f(200, 300);
+    f.m_panel.m_bAnimation = FALSE;
+    CXTPTaskPanelGroup* pFirst = f.AddGroup(2, L"First");
+    CXTPTaskPanelGroup* pLast = f.AddGroup(2, L"Last");
+    auto* pm = new ShortcutBar2007WithImages(c.images);
+    f.m_panel.SetCustomTheme(pm);
+    f.m_panel.Reposition(FALSE);
+    EXPECT_EQ(pm->m_clrFrameBorder, c.frame);
+    EXPECT_EQ(pm->m_groupNormal.clrHead.GetColor(), c.text);
+    EXPECT_EQ(pm->m_groupNormal.clrClientLink.GetColor(), c.text);
+    EXPECT_EQ(pm->m_bFlatStyle, c.flatStyle);
+    DibTarget t(200, 300);
+    t.Fill(0xFF00FF00);
+    f.m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
+    const CRect rcCaption = pLast->GetCaptionRect();
+    EXPECT_EQ(t.Pixel(rcCaption.left + 20, rcCaption.bottom - 1) == c.frame, c.captionLine);
+    if (c.flatStyle) {
+      // An idle flat caption shows the flat background.
+      EXPECT_EQ(t.Pixel(rcCaption.left + 20, rcCaption.top + 3), RGB(240, 245, 251));
+    }
+    // The separator under every group's client area but the last one's.
+    const CRect rcFirst = pFirst->GetClientRect();
+    const CRect rcLast = pLast->GetClientRect();
+    EXPECT_EQ(t.Pixel(rcFirst.left + 20, rcFirst.bottom - 1), c.frame);
+    EXPECT_NE(t.Pixel(rcLast.left + 20, rcLast.bottom - 1), c.frame);
+  }
 }
