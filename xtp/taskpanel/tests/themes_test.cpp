@@ -61,6 +61,7 @@ TEST(TaskPanelThemes, EachNumberInstallsItsLookAndScrollBarStyle) {
       {10, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOfficeXPTheme); }, 12},
       {11, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelListViewOffice2003Theme); }, 13},
       {12, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelShortcutBarOffice2003Theme); }, 13},
+      {13, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelShortcutBarOffice2007Theme); }, 5},
       {14, [](CXTPTaskPanelPaintManager* p) { return typeid(*p) == typeid(CXTPTaskPanelVisualStudio2010Theme); }, 1},
       {15,
        [](CXTPTaskPanelPaintManager* p) {
