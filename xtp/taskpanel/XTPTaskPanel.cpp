@@ -15,7 +15,14 @@
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
 #include "xtp/taskpanel/XTPTaskPanelItems.h"
+#include "xtp/taskpanel/XTPTaskPanelExplorerTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelListViewTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelOffice2003Theme.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
+#include "xtp/taskpanel/XTPTaskPanelPaintManagerPlain.h"
+#include "xtp/taskpanel/XTPTaskPanelShortcutBarTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelToolboxTheme.h"
+#include "xtp/taskpanel/XTPTaskPanelVisualStudioTheme.h"
 
 IMPLEMENT_DYNAMIC(CXTPTaskPanel, CWnd)
 IMPLEMENT_DYNAMIC(CXTPTaskPanelEx, CXTPTaskPanel)
@@ -26,6 +33,47 @@ constexpr wchar_t kTaskPanelClassName[] = L"XTPTaskPanel";
 
 // The scroll-bar style of each theme number.
 constexpr int kTaskPanelScrollBarStyles[] = {11, 13, 1, 11, 12, 13, 1, 1, 1, 1, 12, 13, 13, 5, 1, 9, 10, 8};
+
+CXTPTaskPanelPaintManager* CreateThemePaintManager(int nTheme) {
+  switch (nTheme) {
+    case 1:
+      return new CXTPTaskPanelOffice2003Theme();
+    case 2:
+      return new CXTPTaskPanelExplorerTheme();
+    case 3:
+      return new CXTPTaskPanelPaintManagerPlain();
+    case 4:
+      return new CXTPTaskPanelOfficeXPThemePlain();
+    case 5:
+      return new CXTPTaskPanelOffice2003ThemePlain();
+    case 6:
+      return new CXTPTaskPanelExplorerThemePlain();
+    case 7:
+      return new CXTPTaskPanelToolboxTheme();
+    case 8:
+      return new CXTPTaskPanelToolboxWhidbeyTheme();
+    case 9:
+      return new CXTPTaskPanelListViewTheme();
+    case 10:
+      return new CXTPTaskPanelListViewOfficeXPTheme();
+    case 11:
+      return new CXTPTaskPanelListViewOffice2003Theme();
+    case 12:
+      return new CXTPTaskPanelShortcutBarOffice2003Theme();
+    case 13:
+      return new CXTPTaskPanelShortcutBarOffice2007Theme();
+    case 14:
+      return new CXTPTaskPanelVisualStudio2010Theme();
+    case 15:
+      return new CXTPTaskPanelVisualStudio2012Theme(TRUE);
+    case 16:
+      return new CXTPTaskPanelVisualStudio2012Theme(FALSE);
+    case 17:
+      return new CXTPTaskPanelOffice2013Theme();
+    default:
+      return new CXTPTaskPanelPaintManager();
+  }
+}
 
 }  // namespace
 
@@ -41,6 +89,17 @@ BEGIN_MESSAGE_MAP(CXTPTaskPanel, CWnd)
   ON_WM_SETTINGCHANGE()
   ON_WM_MOUSEWHEEL()
   ON_WM_MOUSELEAVE()
+  ON_WM_SETCURSOR()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_CAPTURECHANGED()
+  ON_WM_KEYDOWN()
+  ON_WM_GETDLGCODE()
+  ON_WM_SETFOCUS()
+  ON_WM_KILLFOCUS()
+  ON_MESSAGE(WM_GETOBJECT, OnGetObject)
   ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
@@ -109,8 +168,7 @@ CCmdTarget* CXTPTaskPanel::GetAccessible() { return this; }
 
 void CXTPTaskPanel::SetTheme(int nTheme) {
   if (nTheme < 0 || nTheme >= static_cast<int>(std::size(kTaskPanelScrollBarStyles))) return;
-  // Every number draws the base look until the other looks exist.
-  CXTPTaskPanelPaintManager* pPaintManager = new CXTPTaskPanelPaintManager();
+  CXTPTaskPanelPaintManager* pPaintManager = CreateThemePaintManager(nTheme);
   delete m_pPaintManager;
   m_pPaintManager = pPaintManager;
   m_nTheme = nTheme;
@@ -155,26 +213,6 @@ void CXTPTaskPanel::SetActiveGroup(CXTPTaskPanelGroup* pGroup) {
   CXTPTaskPanelItem* pRef = m_pActiveGroup;
   SetItemReference(pRef, pGroup);
   m_pActiveGroup = static_cast<CXTPTaskPanelGroup*>(pRef);
-}
-
-void CXTPTaskPanel::SetFocusedItem(CXTPTaskPanelItem* pItem, BOOL bDrawFocusRect, BOOL bSetFocus) {
-  if (bSetFocus && GetSafeHwnd() && ::GetFocus() != m_hWnd) SetFocus();
-  if (m_pItemFocused == pItem && m_bDrawFocusRect == bDrawFocusRect) return;
-  const BOOL bChanged = m_pItemFocused != pItem;
-  SetItemReference(m_pItemFocused, pItem);
-  m_bDrawFocusRect = bDrawFocusRect;
-  if (pItem) EnsureVisible(pItem);
-  if (GetSafeHwnd() && IsWindowVisible() && !IsLocked()) m_pAnimation->RedrawRect(nullptr, FALSE);
-  if (bChanged) NotifyOwner(XTP_TPN_FOCUSEDITEMCHANGED, 0);
-}
-
-void CXTPTaskPanel::SetHotItem(CXTPTaskPanelItem* pItem) {
-  if (m_pItemHot == pItem) return;
-  CXTPTaskPanelItem* pOld = m_pItemHot;
-  if (pOld) pOld->RedrawPanel();
-  SetItemReference(m_pItemHot, pItem);
-  if (pItem) pItem->RedrawPanel();
-  NotifyOwner(XTP_TPN_HOTITEMCHANGED, 0);
 }
 
 BOOL CXTPTaskPanel::IsDrawFocusRect() const {
@@ -258,13 +296,6 @@ void CXTPTaskPanel::OnItemRemoved(CXTPTaskPanelItem* pItem) {
 
 void CXTPTaskPanel::OnClientHeightChanged() {}
 
-// Dragging and dropping come with the panel's drag and drop; until then
-// a drag never starts and nothing is accepted.
-void CXTPTaskPanel::OnStartItemDrag(CXTPTaskPanelItem*) {}
-void CXTPTaskPanel::OnStartGroupDrag(CXTPTaskPanelItem*) {}
-DROPEFFECT CXTPTaskPanel::OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-BOOL CXTPTaskPanel::OnDrop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-
 DROPEFFECT CXTPTaskPanel::CPanelDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject,
                                                        DWORD dwKeyState, CPoint point) {
   auto* pPanel = pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CXTPTaskPanel)) ? static_cast<CXTPTaskPanel*>(pWnd) : nullptr;
@@ -280,31 +311,6 @@ BOOL CXTPTaskPanel::CPanelDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataOb
                                              DROPEFFECT dropEffect, CPoint point) {
   auto* pPanel = pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CXTPTaskPanel)) ? static_cast<CXTPTaskPanel*>(pWnd) : nullptr;
   return pPanel ? pPanel->OnDrop(pDataObject, dropEffect, point) : FALSE;
-}
-
-// --- Hit tests ----------------------------------------------------------------
-
-CXTPTaskPanelGroup* CXTPTaskPanel::HitTestGroup(CPoint point, BOOL* pbCaption) const {
-  if (pbCaption) *pbCaption = FALSE;
-  const int nOffset = GetScrollOffset();
-  for (int i = 0; i < m_pGroups->GetCount(); ++i) {
-    CXTPTaskPanelGroup* pGroup = GetAt(i);
-    if (!pGroup->IsVisible()) continue;
-    CRect rc = pGroup->m_rcGroupCurrent;
-    rc.OffsetRect(0, -nOffset);
-    if (!rc.PtInRect(point)) continue;
-    if (pbCaption) *pbCaption = pGroup->GetHitTestRect().PtInRect(point);
-    return pGroup;
-  }
-  return nullptr;
-}
-
-CXTPTaskPanelItem* CXTPTaskPanel::HitTestItem(CPoint point) const {
-  BOOL bCaption = FALSE;
-  CXTPTaskPanelGroup* pGroup = HitTestGroup(point, &bCaption);
-  if (pGroup == nullptr) return nullptr;
-  if (bCaption) return pGroup;
-  return pGroup->HitTestItem(point);
 }
 
 CXTPTaskPanelGroupItem* CXTPTaskPanel::FindControlItem(HWND hWnd) const {
@@ -396,6 +402,10 @@ void CXTPTaskPanel::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {
 }
 
 void CXTPTaskPanel::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == XTP_TASKPANEL_TIMER_DRAGHOVER) {
+    OnDragHoverTimer();
+    return;
+  }
   if (nIDEvent != XTP_TASKPANEL_TIMER_ANIMATE) {
     CWnd::OnTimer(nIDEvent);
     return;
@@ -407,14 +417,4 @@ void CXTPTaskPanel::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(XTP_TASKPANEL_TIMER_ANIMATE);
     m_nAnimateTimer = 0;
   }
-}
-
-void CXTPTaskPanel::OnMouseMove(UINT nFlags, CPoint point) {
-  CheckScrollButtonsHot(point);
-  CWnd::OnMouseMove(nFlags, point);
-}
-
-void CXTPTaskPanel::OnMouseLeave() {
-  CheckScrollButtonsHot(CPoint(-1, -1));
-  CWnd::OnMouseLeave();
 }

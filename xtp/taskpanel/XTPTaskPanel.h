@@ -93,6 +93,18 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   void UpdateScrollButtons();
   CXTPTaskPanelGroupItem* FindControlItem(HWND hWnd) const;
   CXTPTaskPanelGroup* GetNextVisibleGroup(int nIndex, int nDirection = 1) const;
+  // The next item of the focus order (captions, then their shown items)
+  // that accepts the focus; null when the walk runs out.
+  CXTPTaskPanelItem* GetNextFocusItem(CXTPTaskPanelItem* pItem, int nDirection, BOOL bSkipItems,
+                                      BOOL bUseRows) const;
+  // The dialog's tab stop after (before) the panel; null for none.
+  CWnd* GetNextTabWindow(BOOL bPrevious);
+  // The drag flags in force for an item or group: its own, else its
+  // group's, else the panel's, else move and copy anywhere (0xCC).
+  int GetItemDragFlags(const CXTPTaskPanelItem* pItem) const;
+  // 1-based accessible child ids: each group, then its items.
+  long GetAccessibleChildId(const CXTPTaskPanelItem* pItem) const;
+  CXTPTaskPanelItem* GetAccessibleChildItem(long nChildId) const;
 
   // --- The virtual operations of its own, in slot order ---
   virtual void SetFocusedItem(CXTPTaskPanelItem* pItem, BOOL bDrawFocusRect = FALSE,
@@ -111,6 +123,21 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   virtual void OnClientHeightChanged();
 
   CCmdTarget* GetAccessible() override;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT GetAccessibleDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+  HRESULT AccessibleDoDefaultAction(VARIANT varChild) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+  HRESULT AccessibleSelect(long flagsSelect, VARIANT varChild) override;
 
   // --- The members hosts read and write ---
   CXTPTaskPanelGroups* m_pGroups;
@@ -154,6 +181,8 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   XTP_TASKPANEL_SCROLLBUTTON* m_pScrollButton[2] = {nullptr, nullptr};
   CXTPToolTipContext* m_pToolTipContext = nullptr;
   BOOL m_bInUpdateScrollBar = FALSE;
+  // Set while SetFocusedItem takes the focus itself.
+  BOOL m_bPreventSetFocus = FALSE;
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -166,6 +195,17 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnMouseLeave();
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg UINT OnGetDlgCode();
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
   afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSysColorChange();
@@ -181,6 +221,12 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   static void SetItemReference(CXTPTaskPanelItem*& pRef, CXTPTaskPanelItem* pItem);
   void SetActiveGroup(CXTPTaskPanelGroup* pGroup);
   void CheckScrollButtonsHot(CPoint point);
+  // The group of a caption hit, else the item under the point.
+  CXTPTaskPanelItem* HitTestCandidate(CPoint point) const;
+  // Whether a link's group shows its items in the current behaviour.
+  BOOL IsFocusReachable(CXTPTaskPanelItem* pItem) const;
+  void OnDragHoverTimer();
+  void SetDragHoverTimer(BOOL bRun);
   BOOL ScrollActiveGroup(XTP_TASKPANEL_SCROLLBUTTON* pButton);
   friend class CXTPTaskPanelGroup;
 };

@@ -33,6 +33,9 @@ void CXTPTaskPanelGroupItem::SetItemSelected(BOOL bSelected) {
   if (m_bSelected == bSelected) return;
   m_bSelected = bSelected;
   RedrawPanel();
+  if (bSelected && m_pPanel && m_pPanel->GetSafeHwnd())
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, m_pPanel->GetSafeHwnd(), OBJID_CLIENT,
+                   m_pPanel->GetAccessibleChildId(this));
 }
 
 CXTPTaskPanelGroup* CXTPTaskPanelGroupItem::GetItemGroup() const {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/taskpanel/XTPTaskPanel.h"
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
@@ -79,6 +81,35 @@ class PanelFixture {
   }
   RecordingOwner m_owner;
   CXTPTaskPanel m_panel;
+};
+
+// A Luna colour scheme as the visual-styles library would report it.
+inline const wchar_t* g_pszSchemeColor = L"NormalColor";
+inline BOOL WINAPI SchemeActive() { return TRUE; }
+inline HRESULT WINAPI SchemeName(LPWSTR f, int nf, LPWSTR c, int nc, LPWSTR s, int ns) {
+  lstrcpynW(f, L"c:\\windows\\resources\\themes\\luna\\luna.msstyles", nf);
+  lstrcpynW(c, g_pszSchemeColor, nc);
+  lstrcpynW(s, L"NormalSize", ns);
+  return S_OK;
+}
+
+class ForcedScheme {
+ public:
+  explicit ForcedScheme(const wchar_t* pszColor) {
+    g_pszSchemeColor = pszColor;
+    m_fake.pfnIsThemeActive = SchemeActive;
+    m_fake.pfnGetCurrentThemeName = SchemeName;
+    CXTPWinThemeWrapper::OverrideBinding(&m_fake);
+  }
+  ~ForcedScheme() {
+    CXTPWinThemeWrapper::OverrideBinding(nullptr);
+    XTPColorManager()->RefreshColors(TRUE);
+  }
+  ForcedScheme(const ForcedScheme&) = delete;
+  ForcedScheme& operator=(const ForcedScheme&) = delete;
+
+ private:
+  XTP_UXTHEME_FUNCTIONS m_fake;
 };
 
 }  // namespace taskpanel_testing

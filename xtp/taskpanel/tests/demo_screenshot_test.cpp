@@ -8,6 +8,7 @@
 
 #include "FormImage.h"
 #include "core/graphics/ZELImage.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -145,6 +146,43 @@ TEST(TaskPanelDemo, WritesTheBaseLookStrip) {
   EXPECT_TRUE(list.m_panel.GetScrollButton(TRUE)->bEnabled);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"xtp-taskpanel-demo-strip");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(zel::host::SaveDibPng(target.bitmap(), path.c_str()));
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(path.c_str()));
+}
+
+// The contact sheet of the looks: one small panel per theme number, each
+// with a special and a normal group, a hot link and a selected item; then
+// the 2007 shortcut-bar look in two picture themes.
+TEST(TaskPanelDemo, WritesTheThemesContactSheet) {
+  constexpr int kCell = 150, kCellHeight = 210, kColumns = 7, kThemes = 18;
+  const LPCWSTR pictureThemes[] = {L"OFFICE2007BLUE_INI", L"OFFICE2010SILVER_INI"};
+  DibTarget target(kColumns * (kCell + 4), 3 * (kCellHeight + 4));
+  target.Fill(0xFF808080);
+  for (int nCell = 0; nCell < kThemes + 2; ++nCell) {
+    SCOPED_TRACE(nCell);
+    const int nTheme = nCell < kThemes ? nCell : 13;
+    if (nCell >= kThemes)
+      ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), pictureThemes[nCell - kThemes]));
+    PanelFixture f(kCell, kCellHeight);
+    f.m_panel.m_bAnimation = FALSE;
+    f.m_panel.SetTheme(nTheme);
+    f.m_panel.m_nHotTrackStyle = xtpTaskPanelHighlightItem;
+    CXTPTaskPanelGroup* pSpecial = f.AddGroup(2, L"Special");
+    pSpecial->SetSpecialGroup(TRUE);
+    CXTPTaskPanelGroup* pNormal = f.AddGroup(3, L"Normal");
+    f.m_panel.Reposition(FALSE);
+    f.m_panel.SetHotItem(pSpecial->GetAt(1));
+    pNormal->GetAt(1)->SetItemSelected(TRUE);
+    DibTarget cell(kCell, kCellHeight);
+    cell.Fill(0xFF00FF00);
+    f.m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(cell.dc()), PRF_CLIENT);
+    const RECT rcAll = {0, 0, kCell, kCellHeight};
+    EXPECT_FALSE(cell.IsUniform(rcAll, cell.Pixel(0, 0)));
+    ::BitBlt(target.dc(), (nCell % kColumns) * (kCell + 4), (nCell / kColumns) * (kCellHeight + 4), kCell,
+             kCellHeight, cell.dc(), 0, 0, SRCCOPY);
+  }
+  const std::wstring path = zel::testing::ScreenshotPath(L"xtp-taskpanel-themes");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(zel::host::SaveDibPng(target.bitmap(), path.c_str()));
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(path.c_str()));

@@ -17,35 +17,6 @@ void Render(CXTPTaskPanel& panel, DibTarget& t) {
   panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
 }
 
-// A Luna colour scheme as the visual-styles library would report it.
-const wchar_t* g_pszSchemeColor = L"NormalColor";
-BOOL WINAPI SchemeActive() { return TRUE; }
-HRESULT WINAPI SchemeName(LPWSTR f, int nf, LPWSTR c, int nc, LPWSTR s, int ns) {
-  lstrcpynW(f, L"c:\\windows\\resources\\themes\\luna\\luna.msstyles", nf);
-  lstrcpynW(c, g_pszSchemeColor, nc);
-  lstrcpynW(s, L"NormalSize", ns);
-  return S_OK;
-}
-
-class ForcedScheme {
- public:
-  explicit ForcedScheme(const wchar_t* pszColor) {
-    g_pszSchemeColor = pszColor;
-    m_fake.pfnIsThemeActive = SchemeActive;
-    m_fake.pfnGetCurrentThemeName = SchemeName;
-    CXTPWinThemeWrapper::OverrideBinding(&m_fake);
-  }
-  ~ForcedScheme() {
-    CXTPWinThemeWrapper::OverrideBinding(nullptr);
-    XTPColorManager()->RefreshColors(TRUE);
-  }
-  ForcedScheme(const ForcedScheme&) = delete;
-  ForcedScheme& operator=(const ForcedScheme&) = delete;
-
- private:
-  XTP_UXTHEME_FUNCTIONS m_fake;
-};
-
 CDC* Dc(DibTarget& t) { return CDC::FromHandle(t.dc()); }
 
 }  // namespace
