@@ -59,7 +59,11 @@ void ReportDrawIconBuffered(CDC* pDC, CXTPImageManagerIcon* pIcon, CPoint pt, CO
 }  // namespace
 
 COLORREF CXTPReportPaintManager::BlendColors(COLORREF clrA, COLORREF clrB, double dFactor) {
-  auto channel = [dFactor](int a, int b) { return static_cast<int>(a - (a - b) * dFactor); };
+  // The value lies between a and b, so never below 0; the small bias keeps
+  // decimal factors such as 0.4 from losing a whole unit to rounding.
+  auto channel = [dFactor](int a, int b) {
+    return static_cast<int>(a - (a - b) * dFactor + 1e-9);
+  };
   return RGB(channel(GetRValue(clrA), GetRValue(clrB)), channel(GetGValue(clrA), GetGValue(clrB)),
              channel(GetBValue(clrA), GetBValue(clrB)));
 }
