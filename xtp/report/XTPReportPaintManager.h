@@ -292,6 +292,8 @@ class CXTPReportPaintManager : public CCmdTarget {
   CString m_strMarkupUIElement_NoGroupBy;
   // Grid brushes: 0 vertical, 1 horizontal patterns; the others spare.
   CBrush m_brushGrid[8];
+  // The colour m_brushGrid[2], the solid grid brush, was made in.
+  COLORREF m_clrGridSolidBrush = COLORREF(-1);
 
   // The classic two-frame button look: raised, or sunken when pressed.
   static void DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed);

@@ -146,9 +146,20 @@ void CXTPReportPaintManager::DrawGrid(CDC* pDC, BOOL bVertical, CRect rc) {
     case 3:
       DrawPatternRect(pDC, pBrush, rcLine, bVertical ? kReportGridDashesV : kReportGridDashesH, clr);
       break;
-    case 4:
-      pDC->FillSolidRect(rcLine, clr);
+    case 4: {
+      // A solid brush kept per colour: a pattern blit costs far less per
+      // line than the opaque text-out of a solid fill, with the same pixels.
+      CBrush& brush = m_brushGrid[2];
+      if (brush.GetSafeHandle() == nullptr || m_clrGridSolidBrush != clr) {
+        brush.DeleteObject();
+        brush.CreateSolidBrush(clr);
+        m_clrGridSolidBrush = clr;
+      }
+      HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), brush.GetSafeHandle());
+      pDC->PatBlt(rcLine.left, rcLine.top, rcLine.Width(), rcLine.Height(), PATCOPY);
+      ::SelectObject(pDC->GetSafeHdc(), hOld);
       break;
+    }
     default:
       break;
   }
