@@ -288,6 +288,17 @@ int CXTPReportPaintManager::GetDefaultRowHeight(CDC*, CXTPReportRow* pRow) {
 int CXTPReportPaintManager::GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nTotalWidth) {
   if (pRow == nullptr || pRow->GetControl() == nullptr) return 0;
   CXTPReportControl* pControl = pRow->GetControl();
+  // Icon view: only the first row of each line of icons has a height.
+  if (pControl->IsIconView()) {
+    if (pControl->m_iIconPerRow != 0 && pRow->GetIndex() % pControl->m_iIconPerRow != 0) return 0;
+    return pControl->m_iIconHeightSpacing;
+  }
+  // Rows of their own heights; the record's own height joins with the
+  // records' height field.
+  if (pControl->m_bFreeHeightMode) {
+    if (pRow->m_nFreeHeight == 0) pRow->m_nFreeHeight = pControl->m_nDefaultRowFreeHeight;
+    return pRow->m_nFreeHeight;
+  }
   if (m_bFixedRowHeight || pRow->IsGroupRow() || !pRow->IsItemsVisible())
     return GetDefaultRowHeight(pDC, pRow);
   // Cells measured one by one; icon view and records' own heights come with

@@ -231,6 +231,50 @@ TEST(ReportPaintManagerTest, DefaultRowHeightsByRowKindAndGrid) {
   pGroup->InternalRelease();
 }
 
+TEST(ReportPaintManagerTest, RowHeightsInIconViewFreeHeightsAndMeasuredCells) {
+  CXTPReportControl control;
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  CXTPReportColumn* pColumn = new CXTPReportColumn(0, L"Text", 40);
+  pColumn->SetAlignment(DT_WORDBREAK);
+  control.GetColumns()->Add(pColumn);
+  CXTPReportRecord* pRecord = control.AddRecord(new CXTPReportRecord());
+  pRecord->AddItem(new CXTPReportRecordItemText(L"many short words wrapped in a narrow cell"));
+  CXTPReportRow* pRow = control.CreateRow();
+  pRow->InitRow(&control, control.GetSectionBody(), pRecord);
+  HDC hDC = CreateCompatibleDC(nullptr);
+  CDC* pDC = CDC::FromHandle(hDC);
+
+  control.m_bIconView = TRUE;
+  control.m_iIconPerRow = 4;
+  control.m_iIconHeightSpacing = 57;
+  for (int i = 0; i < 8; i++) {
+    pRow->SetIndex(i);
+    EXPECT_EQ(i % 4 == 0 ? 57 : 0, pm->GetRowHeight(pDC, pRow, 400)) << i;
+  }
+  control.m_bIconView = FALSE;
+  pRow->SetIndex(0);
+
+  control.m_bFreeHeightMode = TRUE;
+  EXPECT_EQ(control.m_nDefaultRowFreeHeight, pm->GetRowHeight(pDC, pRow, 400));
+  pRow->m_nFreeHeight = 33;
+  EXPECT_EQ(33, pm->GetRowHeight(pDC, pRow, 400));
+  control.m_bFreeHeightMode = FALSE;
+
+  const int nDefault = pm->GetDefaultRowHeight(pDC, pRow);
+  EXPECT_EQ(nDefault, pm->GetRowHeight(pDC, pRow, 400)) << "fixed row height";
+  pm->m_bFixedRowHeight = FALSE;
+  const int nWrapped = pm->GetRowHeight(pDC, pRow, 400);
+  HGDIOBJ hOld = SelectObject(hDC, pm->GetTextFont()->GetSafeHandle());
+  const int nText = pm->GetTextHeight(pDC, L"many short words wrapped in a narrow cell", 40 - 4 - 3, TRUE);
+  SelectObject(hDC, hOld);
+  EXPECT_GT(nWrapped, nDefault);
+  EXPECT_EQ(nText + 5 + 1, nWrapped);
+  pColumn->SetAlignment(0);
+  EXPECT_EQ(nDefault, pm->GetRowHeight(pDC, pRow, 400)) << "one line stays at the default";
+  DeleteDC(hDC);
+  pRow->InternalRelease();
+}
+
 TEST(ReportPaintManagerTest, PreviewLinesAndTextHeights) {
   PaintManagerHolder pm;
   HDC hDC = CreateCompatibleDC(nullptr);
