@@ -381,6 +381,46 @@ TEST(ReportPaintDrawingTest, CellButtonsThemed) {
   printing.Detach();
 }
 
+TEST(ReportPaintDrawingTest, FreezeDividerByStyle) {
+  CXTPReportControl control;
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  CXTPReportRow* pRow = control.CreateRow();
+  pRow->InitRow(&control, control.GetSectionBody(), nullptr);
+  pRow->SetIndex(0);  // the selection keeps rows by index
+  const COLORREF kDivider = RGB(0, 0, 0xDE);
+  const CRect rc(0, 0, 20, 10);
+  // (style, selected row, first column of the divider, its width, colour)
+  const struct {
+    int nStyle;
+    bool bSelected;
+    int nLeft, nWidth;
+    COLORREF clr;
+  } cases[] = {
+      {13, false, 0, 0, 0},  // no frozen columns: nothing
+      {0x11, false, 19, 1, kDivider},
+      {0x12, false, 18, 2, kDivider},
+      {0x11, true, 19, 1, RGB(255, 255, 0x21)},
+  };
+  for (const auto& c : cases) {
+    pm->m_nFreezeColsDividerStyle = c.nStyle;
+    pRow->SetSelected(c.bSelected);
+    ASSERT_EQ(c.bSelected, !!pRow->IsSelected());
+    DibTarget dib(24, 10);
+    dib.Fill(0xFFFFFFFF);
+    pm->DrawFreezeColsDivider(CDC::FromHandle(dib.dc()), rc, &control, c.bSelected ? pRow : nullptr);
+    if (c.nWidth == 0) {
+      EXPECT_TRUE(dib.IsUniform({0, 0, 24, 10}, kWhite)) << c.nStyle;
+      EXPECT_EQ(0, pm->m_nFreezeColsDividerPosition);
+      continue;
+    }
+    EXPECT_TRUE(dib.IsUniform({c.nLeft, 0, c.nLeft + c.nWidth, 10}, c.clr))
+        << c.nStyle << " " << c.bSelected << " " << std::hex << dib.Pixel(c.nLeft, 5);
+    EXPECT_TRUE(dib.IsUniform({0, 0, c.nLeft, 10}, kWhite)) << c.nStyle;
+    EXPECT_EQ(c.nLeft, pm->m_nFreezeColsDividerPosition);
+  }
+  pRow->InternalRelease();
+}
+
 TEST(ReportPaintDrawingTest, FooterAndBlend) {
   // The integer part, channel by channel.
   EXPECT_EQ(RGB(75, 37, 7), CXTPReportPaintManager::BlendColors(RGB(100, 50, 10), RGB(0, 0, 0), 0.25));
