@@ -22,6 +22,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -453,11 +454,26 @@ void CXTPReportPaintManager::DrawGroupRow(CDC* pDC, CXTPReportGroupRow* pRow, CR
   if (pIcon && (f & 0xC)) rcCaption.right -= w;
   if (m_bGroupRowCheckBox && !pDC->IsPrinting()) rcCaption.left += w + 10;
 
-  // Plain captions; "[n]" pieces go under the column of item index n.
   const CString& strText = pMetrics->strText;
-  const int nBracket = strText.Find(L'[');
   pDC->SetBkMode(TRANSPARENT);
-  if (nBracket < 0) {
+  CXTPMarkupContext* pContext = pControl ? pControl->GetMarkupContext() : nullptr;
+  CXTPMarkupUIElement* pMarkup = nullptr;
+  BOOL bOwnMarkup = FALSE;
+  if (strText != pRow->GetCaption() && pContext) {
+    pMarkup = XTPReportMarkupParse(pContext, strText);
+    bOwnMarkup = pMarkup != nullptr;
+  } else {
+    pMarkup = pRow->m_pMarkupUIElement;
+  }
+  // Plain captions; "[n]" pieces go under the column of item index n.
+  const int nBracket = strText.Find(L'[');
+  if (pMarkup) {
+    XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(pDC->GetCurrentFont()->GetSafeHandle()),
+                           pMetrics->clrForeground);
+    XTPReportMarkupMeasure(pMarkup, rcCaption.Width(), INT_MAX);
+    XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rcCaption);
+    if (bOwnMarkup) XTPReportMarkupRelease(pMarkup);
+  } else if (nBracket < 0) {
     CRect rcText = rcCaption;
     pDC->DrawText(strText, &rcText, kReportSingleLine);
   } else {
@@ -632,7 +648,9 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                          m_nColumnSortArrowStyle != 2;
   CXTPFontDC font(pDC, &m_fontCaption);
   const CString strCaption = pColumn->GetCaption();
-  const int nCaptionWidth = GetTextWidth(pDC, strCaption);
+  CXTPMarkupUIElement* pMarkup = pColumn->GetMarkupUIElement();
+  const int nCaptionWidth = pMarkup ? XTPReportMarkupMeasure(pMarkup, INT_MAX, INT_MAX).cx
+                                    : GetTextWidth(pDC, strCaption);
 
   const int a = pColumn->GetHeaderAlignment();
   const BOOL bRight = (a & DT_RIGHT) != 0;
@@ -695,7 +713,13 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
       nMarkLeft = rt.right - 16;
       rt.right -= 18;
     }
-    DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
+    if (pMarkup) {
+      XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(m_fontCaption.GetSafeHandle()),
+                             m_clrCaptionText);
+      XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rt);
+    } else {
+      DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
+    }
   }
   if (bSortMark && rt.right - nMarkLeft >= 16) {
     CRect rcMark(nMarkLeft, rt.top, nMarkLeft + 16, rt.bottom);
@@ -770,10 +794,26 @@ void CXTPReportPaintManager::DrawColumnFooter(CDC* pDC, CXTPReportColumn* pColum
 
 void CXTPReportPaintManager::DrawNoGroupByText(CDC* pDC, CRect rc) {
   if (pDC == nullptr || m_pControl == nullptr) return;
-  // Markup group box texts come with the markup relay; plain text here.
-  XTPReportMarkupRelease(m_pMarkupUIElement_NoGroupBy);
-  m_strMarkupUIElement_NoGroupBy.Empty();
+  CXTPMarkupContext* pContext = m_pControl->GetMarkupContext();
+  if (pContext == nullptr) {
+    XTPReportMarkupRelease(m_pMarkupUIElement_NoGroupBy);
+    m_strMarkupUIElement_NoGroupBy.Empty();
+  } else if (m_pMarkupUIElement_NoGroupBy == nullptr ||
+             m_strMarkupUIElement_NoGroupBy != m_strNoGroupBy) {
+    XTPReportMarkupRelease(m_pMarkupUIElement_NoGroupBy);
+    m_pMarkupUIElement_NoGroupBy = XTPReportMarkupParse(pContext, m_strNoGroupBy);
+    m_strMarkupUIElement_NoGroupBy = m_strNoGroupBy;
+  }
   CXTPFontDC font(pDC, &m_fontCaption, m_clrGroupBoxText);
+  if (m_pMarkupUIElement_NoGroupBy) {
+    CRect rcBox = m_pControl->m_rcGroupByArea;
+    rcBox.left += 9;
+    XTPReportMarkupSetFont(m_pMarkupUIElement_NoGroupBy,
+                           static_cast<HFONT>(m_fontCaption.GetSafeHandle()), m_clrGroupBoxText);
+    XTPReportMarkupMeasure(m_pMarkupUIElement_NoGroupBy, rcBox.Width(), INT_MAX);
+    XTPReportMarkupRender(m_pMarkupUIElement_NoGroupBy, pDC->GetSafeHdc(), rcBox);
+    return;
+  }
   const int nWidth = std::max(GetTextWidth(pDC, m_strNoGroupBy) + 8, 55);
   CRect rcText(rc.left, rc.top, rc.left + nWidth, rc.bottom);
   FillHeaderControl(pDC, rcText);
