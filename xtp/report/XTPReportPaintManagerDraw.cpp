@@ -339,6 +339,9 @@ void CXTPReportPaintManager::DrawItemBitmap(XTP_REPORTRECORDITEM_DRAWARGS* pArgs
   if (pArgs->pDC == nullptr || sz.cx >= rcFull.Width() || sz.cy >= rcFull.Height()) return;
   if (pArgs->pDC->IsPrinting())
     ReportDrawIconBuffered(pArgs->pDC, pIcon, CPoint(x, y), pArgs->pDC->GetBkColor());
+  else if (pArgs->pRow && pArgs->pRow->IsSelected())
+    pIcon->Draw(pArgs->pDC, CPoint(x, y), pIcon->GetIcon(), sz, CLR_NONE,
+                GetXtremeColor(COLOR_HIGHLIGHT), ILD_SELECTED);
   else
     pIcon->Draw(pArgs->pDC, CPoint(x, y), sz);
 }

@@ -10,6 +10,7 @@
 #include "ReportTesting.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/common/XTPImageManager.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingTheme.h"
 
@@ -419,6 +420,102 @@ TEST(ReportPaintDrawingTest, FreezeDividerByStyle) {
     EXPECT_EQ(c.nLeft, pm->m_nFreezeColsDividerPosition);
   }
   pRow->InternalRelease();
+}
+
+// A solid 10 x 8 red image under id 5 of the control's image manager.
+void AddRedImage(CXTPReportControl& control) {
+  // 24 bits: no alpha channel to read as transparent.
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = 10;
+  bmi.bmiHeader.biHeight = 8;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 24;
+  BYTE* pBits = nullptr;
+  HBITMAP hBitmap =
+      CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pBits), nullptr, 0);
+  ASSERT_NE(nullptr, hBitmap);
+  const int nStride = (10 * 3 + 3) & ~3;
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 10; x++) {
+      pBits[y * nStride + x * 3 + 0] = 0;
+      pBits[y * nStride + x * 3 + 1] = 0;
+      pBits[y * nStride + x * 3 + 2] = 255;
+    }
+  CBitmap bmp;
+  bmp.Attach(hBitmap);
+  const UINT id = 5;
+  control.GetImageManager()->m_clrTransparent = RGB(255, 0, 255);
+  ASSERT_TRUE(control.GetImageManager()->SetIcons(bmp, &id, 1, CSize(10, 8)));
+}
+
+TEST(ReportPaintDrawingTest, CellImagesPlacedByTheAlignmentWord) {
+  CXTPReportControl control;
+  AddRedImage(control);
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  // (alignment, image left, image top, rectangle left and right after)
+  const struct {
+    int nAlign;
+    int x, y, left, right;
+  } cases[] = {
+      {0, 1, 6, 11, 40},
+      {0x00400000, 29, 6, 0, 29},
+      {0x00200000, 15, 6, 0, 40},
+      {0x01000000, 1, 0, 11, 40},
+      {0x04000000, 1, 11, 11, 40},
+  };
+  for (const auto& c : cases) {
+    DibTarget dib(40, 20);
+    dib.Fill(0xFFFFFFFF);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &control;
+    args.pDC = CDC::FromHandle(dib.dc());
+    args.nTextAlign = c.nAlign;
+    CRect rc(0, 0, 40, 20);
+    pm->DrawItemBitmap(&args, rc, 5);
+    EXPECT_EQ(c.left, rc.left) << std::hex << c.nAlign;
+    EXPECT_EQ(c.right, rc.right) << std::hex << c.nAlign;
+    EXPECT_TRUE(dib.IsUniform({c.x, c.y, c.x + 10, c.y + 8}, RGB(255, 0, 0))) << std::hex << c.nAlign;
+    EXPECT_EQ(80, dib.CountColor({0, 0, 40, 20}, RGB(255, 0, 0))) << std::hex << c.nAlign;
+  }
+  // Too small a cell: room is taken, nothing drawn.
+  DibTarget dib(40, 20);
+  dib.Fill(0xFFFFFFFF);
+  XTP_REPORTRECORDITEM_DRAWARGS args;
+  args.pControl = &control;
+  args.pDC = CDC::FromHandle(dib.dc());
+  CRect rc(0, 0, 40, 8);
+  pm->DrawItemBitmap(&args, rc, 5);
+  EXPECT_EQ(0, dib.CountColor({0, 0, 40, 20}, RGB(255, 0, 0)));
+  EXPECT_EQ(11, pm->DrawBitmap(nullptr, &control, CRect(0, 0, 5, 5), 5)) << "width + 1 regardless";
+  EXPECT_EQ(0, pm->DrawBitmap(nullptr, &control, CRect(0, 0, 50, 50), 6));
+}
+
+TEST(ReportPaintDrawingTest, RowNumbersAndTheGroupBoxText) {
+  CXTPReportControl control;
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  CXTPReportRow* pRow = control.CreateRow();
+  pRow->InitRow(&control, control.GetSectionBody(), nullptr);
+  pRow->SetIndex(3);
+  DibTarget dib(60, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  dib.Fill(0xFFFFFFFF);
+  pm->DrawRowNumber(pDC, CRect(0, 0, 60, 20), pRow);
+  EXPECT_TRUE(dib.IsUniform({0, 0, 60, 20}, kWhite)) << "no record: no number";
+  pm->m_bRecOrRowNum = FALSE;
+  pm->DrawRowNumber(pDC, CRect(0, 0, 60, 20), pRow);
+  EXPECT_GT(dib.CountColor({30, 0, 60, 20}, GetSysColor(COLOR_HIGHLIGHT), 60), 0) << "right-aligned";
+  EXPECT_EQ(0, dib.CountColor({0, 0, 30, 20}, GetSysColor(COLOR_HIGHLIGHT), 60));
+  pRow->InternalRelease();
+
+  // The group box text stands in a box at least 55 pixels wide.
+  pm->m_strNoGroupBy = L"x";
+  pm->m_clrHeaderControl.SetCustomValue(RGB(0, 250, 0));
+  DibTarget box(120, 20);
+  box.Fill(0xFFFFFFFF);
+  pm->DrawNoGroupByText(CDC::FromHandle(box.dc()), CRect(0, 0, 120, 20));
+  EXPECT_EQ(RGB(0, 250, 0), box.Pixel(54, 10));
+  EXPECT_EQ(kWhite, box.Pixel(55, 10));
 }
 
 TEST(ReportPaintDrawingTest, FooterAndBlend) {
