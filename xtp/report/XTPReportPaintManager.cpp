@@ -73,7 +73,7 @@ CXTPReportPaintManager::CXTPReportPaintManager() {
   SetCaptionFont(&lf);
   SetTextFont(&lf);
 
-  CXTPReportPaintManager::LoadGlyphs();
+  m_bGlyphsPending = TRUE;  // this class's LoadGlyphs, on first use
   CXTPReportPaintManager::RefreshMetrics();
 }
 
@@ -94,7 +94,13 @@ CXTPReportControl* CXTPReportPaintManager::SetReportControl(CXTPReportControl* p
   return pControl;
 }
 
+CXTPImageManager* CXTPReportPaintManager::GetGlyphs() {
+  if (m_bGlyphsPending && m_pGlyphs == nullptr) CXTPReportPaintManager::LoadGlyphs();
+  return m_pGlyphs;
+}
+
 void CXTPReportPaintManager::LoadGlyphs() {
+  m_bGlyphsPending = FALSE;
   if (m_pGlyphs) m_pGlyphs->InternalRelease();
   m_pGlyphs = new CXTPImageManager();
   CBitmap bmp;

@@ -133,7 +133,8 @@ class CXTPReportPaintManager : public CCmdTarget {
   static COLORREF BlendColors(COLORREF clrA, COLORREF clrB, double dFactor);
 
   CXTPReportControl* GetReportControl() const { return m_pControl; }
-  CXTPImageManager* GetGlyphs() const { return m_pGlyphs; }
+  // The glyphs, cut from the strip when first asked for.
+  CXTPImageManager* GetGlyphs();
   CXTPReportBorder* GetDefaultBorder() const { return m_pBorder; }
   CXTPWinThemeWrapper* GetHeaderTheme() const { return m_themeHeader; }
   CXTPWinThemeWrapper* GetButtonTheme() const { return m_themeButton; }
@@ -263,6 +264,9 @@ class CXTPReportPaintManager : public CCmdTarget {
   int m_nFooterHeight = 22;
   int m_nGroupUnderlineHeight = 2;
   CXTPImageManager* m_pGlyphs = nullptr;
+  // Set by the constructor: the strip is cut on first use, as cutting it
+  // costs more than the rest of the construction together.
+  BOOL m_bGlyphsPending = FALSE;
   BOOL m_bIsPreviewMode = FALSE;
   int m_nMaxPreviewLines = 3;
   int m_nReserved7 = 1;

@@ -228,8 +228,9 @@ void CXTPReportPaintManager::DrawGroupByItemEdges(CDC* pDC, CRect rc) {
 // --- Glyphs and images
 
 CSize CXTPReportPaintManager::DrawGlyph(CDC* pDC, CRect rc, int nGlyph) {
-  if (m_pGlyphs == nullptr || nGlyph < 0) return CSize(0, 0);
-  CXTPImageManagerIcon* pIcon = m_pGlyphs->GetImage(static_cast<UINT>(nGlyph), 16);
+  CXTPImageManager* pGlyphs = GetGlyphs();
+  if (pGlyphs == nullptr || nGlyph < 0) return CSize(0, 0);
+  CXTPImageManagerIcon* pIcon = pGlyphs->GetImage(static_cast<UINT>(nGlyph), 16);
   if (pIcon == nullptr) return CSize(0, 0);
   const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
   if (pDC && sz.cy < rc.Height())
@@ -449,7 +450,7 @@ void CXTPReportPaintManager::DrawGroupRow(CDC* pDC, CXTPReportGroupRow* pRow, CR
 
   int nFallback = 0;
   const UINT nNeeded = pRow->IsExpanded() ? 0 : 1;
-  if ((m_pGlyphs == nullptr || m_pGlyphs->GetImage(nNeeded, 16) == nullptr) &&
+  if ((GetGlyphs() == nullptr || GetGlyphs()->GetImage(nNeeded, 16) == nullptr) &&
       m_nGroupGlyphNoSpace != -1 && pMetrics->nGroupRowIcon == -1)
     nFallback = m_nGroupGlyphNoSpace;
 
@@ -593,7 +594,7 @@ void CXTPReportPaintManager::DrawColumnPressed(CDC* pDC, CRect rc, BOOL bPressed
 void CXTPReportPaintManager::DrawTriangle(CDC* pDC, CRect rc, BOOL bToDown, int, BOOL bPressed) {
   if (pDC == nullptr || rc.Width() < 11) return;
   const UINT nGlyph = bToDown ? xtpReportGlyphSortDown : xtpReportGlyphSortUp;
-  CXTPImageManagerIcon* pIcon = m_pGlyphs ? m_pGlyphs->GetImage(nGlyph, 16) : nullptr;
+  CXTPImageManagerIcon* pIcon = GetGlyphs() ? GetGlyphs()->GetImage(nGlyph, 16) : nullptr;
   if (pIcon) {
     const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
     pIcon->Draw(pDC,
