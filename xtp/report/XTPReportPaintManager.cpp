@@ -120,16 +120,16 @@ void CXTPReportPaintManager::RefreshMetrics() {
   m_pHyperlinkHoverStyle = new CXTPReportHyperlinkStyle(RGB(0, 0, 255), 1);
 
   CXTPColorManager::Instance()->RefreshColors();
-  m_clrSelectedRow.SetStandardValue(GetXtremeColor(COLOR_BTNFACE));
-  m_clrSelectedRowText.SetStandardValue(GetXtremeColor(COLOR_BTNTEXT));
-  m_clrControlDark.SetStandardValue(GetXtremeColor(COLOR_BTNSHADOW));
-  m_clrHighlight.SetStandardValue(GetXtremeColor(COLOR_HIGHLIGHT));
-  m_clrHighlightText.SetStandardValue(GetXtremeColor(COLOR_HIGHLIGHTTEXT));
-  m_clrBoldText.SetStandardValue(GetXtremeColor(COLOR_WINDOWTEXT));
-  m_clrSecondHighlightText.SetStandardValue(GetXtremeColor(COLOR_HIGHLIGHTTEXT));
-  m_clrWindowText.SetStandardValue(GetXtremeColor(COLOR_WINDOWTEXT));
-  m_clrControlLightLight.SetStandardValue(GetXtremeColor(COLOR_BTNHIGHLIGHT));
-  m_clrControlBack.SetStandardValue(GetXtremeColor(COLOR_WINDOW));
+  m_clrSelectedRow.SetStandardValue(CXTPColorManager::GetColor(COLOR_BTNFACE));
+  m_clrSelectedRowText.SetStandardValue(CXTPColorManager::GetColor(COLOR_BTNTEXT));
+  m_clrControlDark.SetStandardValue(CXTPColorManager::GetColor(COLOR_BTNSHADOW));
+  m_clrHighlight.SetStandardValue(CXTPColorManager::GetColor(COLOR_HIGHLIGHT));
+  m_clrHighlightText.SetStandardValue(CXTPColorManager::GetColor(COLOR_HIGHLIGHTTEXT));
+  m_clrBoldText.SetStandardValue(CXTPColorManager::GetColor(COLOR_WINDOWTEXT));
+  m_clrSecondHighlightText.SetStandardValue(CXTPColorManager::GetColor(COLOR_HIGHLIGHTTEXT));
+  m_clrWindowText.SetStandardValue(CXTPColorManager::GetColor(COLOR_WINDOWTEXT));
+  m_clrControlLightLight.SetStandardValue(CXTPColorManager::GetColor(COLOR_BTNHIGHLIGHT));
+  m_clrControlBack.SetStandardValue(CXTPColorManager::GetColor(COLOR_WINDOW));
 
   // Copies take the value in force, custom before standard.
   m_clrGroupBoxItemBorder.SetStandardValue(m_clrWindowText);

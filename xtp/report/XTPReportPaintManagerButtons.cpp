@@ -24,12 +24,12 @@ void CXTPReportPaintManager::FillReportTriangle(CDC* pDC, CPoint pt0, CPoint pt1
 
 void CXTPReportPaintManager::DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed) {
   if (bPressed) {
-    pDC->Draw3dRect(rc, GetXtremeColor(COLOR_3DDKSHADOW), GetXtremeColor(COLOR_WINDOW));
+    pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_3DDKSHADOW), CXTPColorManager::GetColor(COLOR_WINDOW));
     return;
   }
-  pDC->Draw3dRect(rc, GetXtremeColor(COLOR_BTNFACE), GetXtremeColor(COLOR_3DDKSHADOW));
+  pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE), CXTPColorManager::GetColor(COLOR_3DDKSHADOW));
   rc.DeflateRect(1, 1);
-  pDC->Draw3dRect(rc, GetXtremeColor(COLOR_WINDOW), GetXtremeColor(COLOR_BTNSHADOW));
+  pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_WINDOW), CXTPColorManager::GetColor(COLOR_BTNSHADOW));
 }
 
 BOOL CXTPReportPaintManager::DrawComboButton(CDC* pDC, CRect* pRect) {
@@ -41,12 +41,12 @@ BOOL CXTPReportPaintManager::DrawComboButton(CDC* pDC, CRect* pRect) {
     m_themeCombo->DrawThemeBackground(pDC->GetSafeHdc(), 1, 1, &rc, nullptr);
     return TRUE;
   }
-  pDC->FillSolidRect(rc, GetXtremeColor(COLOR_BTNFACE));
+  pDC->FillSolidRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE));
   DrawClassicButtonFrame(pDC, rc, FALSE);
   const int cx = (rc.left + rc.right) / 2;
   const int cy = (rc.top + rc.bottom) / 2;
   FillReportTriangle(pDC, CPoint(cx - 3, cy - 1), CPoint(cx + 3, cy - 1), CPoint(cx, cy + 2),
-                     GetXtremeColor(COLOR_BTNTEXT));
+                     CXTPColorManager::GetColor(COLOR_BTNTEXT));
   return TRUE;
 }
 
@@ -55,7 +55,7 @@ BOOL CXTPReportPaintManager::DrawExpandButton(CDC* pDC, CRect* pRect) {
       (pDC->IsPrinting() && !m_bPrintButtons))
     return FALSE;
   const CRect rc = *pRect;
-  pDC->FillSolidRect(rc, GetXtremeColor(COLOR_BTNFACE));
+  pDC->FillSolidRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE));
   if (ReportThemeOpen(m_bUseThemes, m_themeButton))
     m_themeButton->DrawThemeBackground(pDC->GetSafeHdc(), 1, 1, &rc, nullptr);
   else

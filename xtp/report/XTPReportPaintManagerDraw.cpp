@@ -342,7 +342,7 @@ void CXTPReportPaintManager::DrawItemBitmap(XTP_REPORTRECORDITEM_DRAWARGS* pArgs
     ReportDrawIconBuffered(pArgs->pDC, pIcon, CPoint(x, y), pArgs->pDC->GetBkColor());
   else if (pArgs->pRow && pArgs->pRow->IsSelected())
     pIcon->Draw(pArgs->pDC, CPoint(x, y), pIcon->GetIcon(), sz, CLR_NONE,
-                GetXtremeColor(COLOR_HIGHLIGHT), ILD_SELECTED);
+                CXTPColorManager::GetColor(COLOR_HIGHLIGHT), ILD_SELECTED);
   else
     pIcon->Draw(pArgs->pDC, CPoint(x, y), sz);
 }
@@ -359,9 +359,9 @@ void CXTPReportPaintManager::DrawRowNumber(CDC* pDC, CRect rc, CXTPReportRow* pR
   if (m_nRowNumberOffset > 0) n += m_nRowNumberOffset;
   CString str;
   str.Format(L" %d ", n);
-  COLORREF clrText = GetXtremeColor(COLOR_HIGHLIGHT);
+  COLORREF clrText = CXTPColorManager::GetColor(COLOR_HIGHLIGHT);
   if (pRow->IsSelected()) {
-    pDC->FillSolidRect(rc, GetXtremeColor(ReportControlHasFocus(pRow->GetControl())
+    pDC->FillSolidRect(rc, CXTPColorManager::GetColor(ReportControlHasFocus(pRow->GetControl())
                                               ? COLOR_HIGHLIGHT
                                               : COLOR_BTNFACE));
     clrText = RGB(255, 255, 255);
