@@ -518,6 +518,51 @@ TEST(ReportPaintDrawingTest, RowNumbersAndTheGroupBoxText) {
   EXPECT_EQ(kWhite, box.Pixel(55, 10));
 }
 
+TEST(ReportPaintDrawingTest, GroupRowCheckBoxShowsTheChildrensSelection) {
+  CXTPReportControl control;
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  CXTPReportGroupRow* pGroup = control.CreateGroupRow();
+  pGroup->InitRow(&control, control.GetSectionBody(), nullptr);
+  pGroup->SetIndex(0);
+  CXTPReportRow* children[2];
+  for (int i = 0; i < 2; i++) {
+    CXTPReportRecord* pRecord = control.AddRecord(new CXTPReportRecord());
+    children[i] = control.CreateRow();
+    children[i]->InitRow(&control, control.GetSectionBody(), pRecord);
+    children[i]->SetIndex(1 + i);
+    pGroup->AddChild(children[i]);
+  }
+  XTP_REPORTRECORDITEM_METRICS* pMetrics = new XTP_REPORTRECORDITEM_METRICS();
+  const CRect rc(0, 0, 120, 30);
+  // The check box goes 2 pixels right of the expand button, in the row
+  // above the underline.
+  auto drawn = [&](bool bCheckBox, int nGlyph, DibTarget& dib) {
+    dib.Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(dib.dc());
+    pm->m_bGroupRowCheckBox = bCheckBox;
+    pm->DrawGroupRow(pDC, pGroup, rc, pMetrics);
+    if (nGlyph >= 0)
+      pm->DrawGlyph(pDC, CRect(pGroup->m_rcCollapse.right + 2, 0, 120, 29), nGlyph);
+  };
+  const struct {
+    bool bFirst, bSecond;
+    int nGlyph;
+  } cases[] = {{true, true, 3}, {true, false, 5}, {false, false, 2}};
+  for (const auto& c : cases) {
+    children[0]->SetSelected(c.bFirst);
+    children[1]->SetSelected(c.bSecond);
+    DibTarget got(120, 30), want(120, 30);
+    drawn(true, -1, got);
+    drawn(false, c.nGlyph, want);
+    int nDiffer = 0;
+    for (int y = 0; y < 30; y++)
+      for (int x = 0; x < 120; x++) nDiffer += got.Pixel(x, y) != want.Pixel(x, y);
+    EXPECT_EQ(0, nDiffer) << "glyph " << c.nGlyph;
+  }
+  pMetrics->InternalRelease();
+  pGroup->InternalRelease();
+}
+
 TEST(ReportPaintDrawingTest, FooterAndBlend) {
   // The integer part, channel by channel.
   EXPECT_EQ(RGB(75, 37, 7), CXTPReportPaintManager::BlendColors(RGB(100, 50, 10), RGB(0, 0, 0), 0.25));
