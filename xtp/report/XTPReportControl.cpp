@@ -11,6 +11,7 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
@@ -68,6 +69,8 @@ CXTPReportControl::CXTPReportControl() {
   m_pSectionFooter->GetBorder()->GetBorderThickness()->SetTop(1);
   m_pRows = m_pSectionBody->GetRows();
   m_pColumns = new CXTPReportColumns(this);
+  // The base look until the themes exist.
+  SetPaintManager(new CXTPReportPaintManager());
   m_uiDelayEditMaxTime = ::GetDoubleClickTime() + 50;
   m_pSelectedRows = new CXTPReportSelectedRows(this);
   m_pImageManager = new CXTPImageManager();
@@ -79,6 +82,8 @@ CXTPReportControl::CXTPReportControl() {
     m_pImageManager->InternalRelease();
     m_pSelectedRows->InternalRelease();
     m_pColumns->InternalRelease();
+    m_pPaintManager->SetReportControl(nullptr);
+    m_pPaintManager->InternalRelease();
     delete m_pSections;
     AfxThrowMemoryException();
   }
@@ -91,6 +96,10 @@ CXTPReportControl::~CXTPReportControl() {
     m_pSelectedRows->InternalRelease();
   }
   if (m_pColumns) m_pColumns->InternalRelease();
+  if (m_pPaintManager) {
+    m_pPaintManager->SetReportControl(nullptr);
+    m_pPaintManager->InternalRelease();
+  }
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
   std::free(m_pCachedToolTipInfo);
@@ -129,6 +138,29 @@ BOOL CXTPReportControl::OnEraseBkgnd(CDC*) { return TRUE; }
 LRESULT CXTPReportControl::OnRedraw(WPARAM, LPARAM) {
   RedrawControl();
   return 0;
+}
+
+void CXTPReportControl::SetPaintManager(CXTPReportPaintManager* pPaintManager) {
+  if (pPaintManager == nullptr) return;
+  if (m_pPaintManager) {
+    m_pPaintManager->SetReportControl(nullptr);
+    m_pPaintManager->InternalRelease();
+  }
+  m_pPaintManager = pPaintManager;
+  m_pPaintManager->SetReportControl(this);
+  m_pPaintManager->RefreshMetrics();
+  AdjustLayout();
+  AdjustScrollBars();
+  m_bChanged = TRUE;
+  if (GetSafeHwnd()) {
+    if (m_nLockUpdateCount == 0) Invalidate(FALSE);
+    SetWindowPos(nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+}
+
+BOOL CXTPReportControl::IsPreviewMode() const {
+  return m_pPaintManager && m_pPaintManager->IsPreviewMode();
 }
 
 void CXTPReportControl::EndUpdate() {

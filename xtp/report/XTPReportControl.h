@@ -92,8 +92,10 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
                               CXTPReportColumn* pColumn, UINT nMessage, POINT* pPoint,
                               int nHyperlink = -1) const;
 
-  // The paint manager's preview mode; off until a paint manager is there.
-  BOOL IsPreviewMode() const { return FALSE; }
+  // The paint manager's preview mode.
+  BOOL IsPreviewMode() const;
+  // Takes over the caller's reference; null changes nothing.
+  void SetPaintManager(CXTPReportPaintManager* pPaintManager);
   // The behaviour's row notifications: on, as the behaviour is made.
   BOOL IsRowExpandNotify() const { return TRUE; }
 

@@ -28,6 +28,8 @@ class CXTPReportGroupRow : public CXTPReportRow {
   BOOL SumChildren(CXTPReportRow* pRow, int nFrom, int nTo, double* pTotal);
 
   CXTPMarkupUIElement* m_pMarkupUIElement = nullptr;
+  // Set while drawing when a child group row shows selected children.
+  BOOL m_bChildSelected = FALSE;
   CString m_strGroupText;   // the caption shown
   CString m_strGroupLabel;  // the first plain caption: every formula caption's prefix
   CString m_strFormula;

@@ -1,6 +1,8 @@
 #include "xtp/report/XTPReportMarkup.h"
 
 #include "xtp/markup/XTPMarkupBuilder.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
+#include "xtp/markup/XTPMarkupInputElement.h"
 #include "xtp/markup/XTPMarkupParser.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
 
@@ -21,4 +23,17 @@ void XTPReportMarkupRelease(CXTPMarkupUIElement*& pElement) {
   if (pElement == nullptr) return;
   pElement->Release();
   pElement = nullptr;
+}
+
+void XTPReportMarkupSetFont(CXTPMarkupUIElement* pElement, HFONT hFont, COLORREF clrText) {
+  if (pElement == nullptr) return;
+  XTPMarkupSetContextFont(pElement->GetMarkupContext(), hFont, clrText);
+}
+
+CSize XTPReportMarkupMeasure(CXTPMarkupUIElement* pElement, int cxAvail, int cyAvail) {
+  return XTPMarkupMeasure(pElement, cxAvail, cyAvail);
+}
+
+void XTPReportMarkupRender(CXTPMarkupUIElement* pElement, HDC hDC, LPCRECT lpRect) {
+  XTPMarkupRender(pElement, hDC, lpRect);
 }

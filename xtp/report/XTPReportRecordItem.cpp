@@ -14,6 +14,7 @@
 #include "xtp/report/XTPReportFormat.h"
 #include "xtp/report/XTPReportHyperlink.h"
 #include "xtp/report/XTPReportMarkup.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecords.h"
@@ -26,6 +27,10 @@ namespace {
 // Formula colours when no paint manager answers.
 constexpr COLORREF kReportSubSumFormulaColor = 0xFF0000;
 constexpr COLORREF kReportSumFormulaColor = 0x0000FF;
+
+CXTPReportPaintManager* ReportItemPaintManager(CXTPReportControl* pControl) {
+  return pControl ? pControl->GetPaintManager() : nullptr;
+}
 
 // A range bound: "*" is nStar, anything else the leading decimal digits.
 int ReportFormulaBound(const CString& strPart, int nStar) {
@@ -247,13 +252,17 @@ void CXTPReportRecordItem::ParseHyperlinks(CString& strText) {
 
 // --- Metrics, comparison and group captions
 
-void CXTPReportRecordItem::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS*,
+void CXTPReportRecordItem::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                                           XTP_REPORTRECORDITEM_METRICS* pItemMetrics) {
   if (pItemMetrics == nullptr) return;
   if (m_clrBackground != static_cast<COLORREF>(-1)) pItemMetrics->clrBackground = m_clrBackground;
   if (m_clrText != static_cast<COLORREF>(-1)) pItemMetrics->clrForeground = m_clrText;
-  // A bold item takes the paint manager's bold font once a control draws it.
-  if (m_pFontCaption) pItemMetrics->pFont = m_pFontCaption;
+  CXTPReportPaintManager* pPaint =
+      ReportItemPaintManager(pDrawArgs ? pDrawArgs->pControl : nullptr);
+  if (m_pFontCaption)
+    pItemMetrics->pFont = m_pFontCaption;
+  else if (IsBold() && pPaint)
+    pItemMetrics->pFont = pPaint->GetBoldTextFont();
   if (m_nAlignment != -1) pItemMetrics->nColumnAlignment = m_nAlignment;
 }
 
@@ -391,12 +400,14 @@ void CXTPReportRecordItem::SetCaption(LPCTSTR strCaption) {
     const int nSubSum = strFormula.Find(L"SUMSUB(");
     if (nSubSum >= 0 && SumFormulaRange(strFormula.Mid(nSubSum + 7), m_pRecord->GetChilds(), dSum)) {
       strNew = FormatFormulaSum(dSum);
-      m_clrText = kReportSubSumFormulaColor;
+      CXTPReportPaintManager* pPaint = ReportItemPaintManager(m_pControl);
+      m_clrText = pPaint ? pPaint->m_clrFormulaSubSum : kReportSubSumFormulaColor;
     }
     const int nSum = strFormula.Find(L"SUM(");
     if (nSum >= 0 && SumFormulaRange(strFormula.Mid(nSum + 4), m_pRecord->m_pRecords, dSum)) {
       strNew = FormatFormulaSum(dSum);
-      m_clrText = kReportSumFormulaColor;
+      CXTPReportPaintManager* pPaint = ReportItemPaintManager(m_pControl);
+      m_clrText = pPaint ? pPaint->m_clrFormulaSum : kReportSumFormulaColor;
     }
   }
   if (strNew.Compare(m_strCaption) == 0) return;

@@ -2,7 +2,9 @@
 
 #include "mfc/core/Archive.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportMarkup.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 
 IMPLEMENT_SERIAL(CXTPReportRecordItemPreview, CXTPReportRecordItem,
@@ -41,12 +43,17 @@ BOOL CXTPReportRecordItemPreview::IsPreviewItem() const { return TRUE; }
 
 void CXTPReportRecordItemPreview::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS*) {}
 
-void CXTPReportRecordItemPreview::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS*,
+void CXTPReportRecordItemPreview::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                                                  XTP_REPORTRECORDITEM_METRICS* pItemMetrics) {
-  // The paint manager's preview font and colour come first once a control
-  // draws; the item's own colour wins.
-  if (pItemMetrics && m_clrText != static_cast<COLORREF>(-1))
-    pItemMetrics->clrForeground = m_clrText;
+  if (pItemMetrics == nullptr) return;
+  // The item's own colour wins over the paint manager's preview colour.
+  CXTPReportControl* pControl = pDrawArgs ? pDrawArgs->pControl : nullptr;
+  CXTPReportPaintManager* pPaint = pControl ? pControl->GetPaintManager() : nullptr;
+  if (pPaint) {
+    pItemMetrics->clrForeground = pPaint->m_clrPreviewText;
+    pItemMetrics->pFont = pPaint->GetPreviewFont();
+  }
+  if (m_clrText != static_cast<COLORREF>(-1)) pItemMetrics->clrForeground = m_clrText;
 }
 
 void CXTPReportRecordItemPreview::DoPropExchange(CXTPPropExchange* pPX) {

@@ -1,0 +1,115 @@
+// The paint manager's cell buttons and section dividers.
+#include "xtp/report/XTPReportPaintManager.h"
+
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+
+#include <algorithm>
+#include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/report/XTPReportControl.h"
+
+namespace {
+
+BOOL ReportThemeOpen(BOOL bUseThemes, CXTPWinThemeWrapper* pTheme) {
+  return bUseThemes && pTheme && pTheme->IsThemeDataOpen();
+}
+
+}  // namespace
+
+void CXTPReportPaintManager::FillReportTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2,
+                                                COLORREF clr) {
+  CXTPPaintManager::FillTriangle(pDC, clr, pt0, pt1, pt2);
+}
+
+void CXTPReportPaintManager::DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed) {
+  if (bPressed) {
+    pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_3DDKSHADOW), CXTPColorManager::GetColor(COLOR_WINDOW));
+    return;
+  }
+  pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE), CXTPColorManager::GetColor(COLOR_3DDKSHADOW));
+  rc.DeflateRect(1, 1);
+  pDC->Draw3dRect(rc, CXTPColorManager::GetColor(COLOR_WINDOW), CXTPColorManager::GetColor(COLOR_BTNSHADOW));
+}
+
+BOOL CXTPReportPaintManager::DrawComboButton(CDC* pDC, CRect* pRect) {
+  if (pDC == nullptr || pRect == nullptr || !m_bShowNonActiveInPlaceButton ||
+      (pDC->IsPrinting() && !m_bPrintButtons))
+    return FALSE;
+  const CRect rc = *pRect;
+  if (ReportThemeOpen(m_bUseThemes, m_themeCombo)) {
+    m_themeCombo->DrawThemeBackground(pDC->GetSafeHdc(), 1, 1, &rc, nullptr);
+    return TRUE;
+  }
+  pDC->FillSolidRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE));
+  DrawClassicButtonFrame(pDC, rc, FALSE);
+  const int cx = (rc.left + rc.right) / 2;
+  const int cy = (rc.top + rc.bottom) / 2;
+  FillReportTriangle(pDC, CPoint(cx - 3, cy - 1), CPoint(cx + 3, cy - 1), CPoint(cx, cy + 2),
+                     CXTPColorManager::GetColor(COLOR_BTNTEXT));
+  return TRUE;
+}
+
+BOOL CXTPReportPaintManager::DrawExpandButton(CDC* pDC, CRect* pRect) {
+  if (pDC == nullptr || pRect == nullptr || !m_bShowNonActiveInPlaceButton ||
+      (pDC->IsPrinting() && !m_bPrintButtons))
+    return FALSE;
+  const CRect rc = *pRect;
+  pDC->FillSolidRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE));
+  if (ReportThemeOpen(m_bUseThemes, m_themeButton))
+    m_themeButton->DrawThemeBackground(pDC->GetSafeHdc(), 1, 1, &rc, nullptr);
+  else
+    DrawClassicButtonFrame(pDC, rc, FALSE);
+  for (int i = 0; i < 3; i++)
+    pDC->Rectangle(rc.left + 3 + 4 * i, rc.bottom - 5, rc.left + 5 + 4 * i, rc.bottom - 3);
+  return TRUE;
+}
+
+BOOL CXTPReportPaintManager::DrawSpinButton(CDC* pDC, CRect* pRect) {
+  if (pDC == nullptr || pRect == nullptr || !m_bShowNonActiveInPlaceButton ||
+      (pDC->IsPrinting() && !m_bPrintButtons))
+    return FALSE;
+  if (!ReportThemeOpen(m_bUseThemes, m_themeSpin)) return FALSE;
+  const int half = pRect->Height() / 2;
+  CRect rcUp = *pRect;
+  rcUp.bottom -= half;
+  CRect rcDown = *pRect;
+  rcDown.OffsetRect(0, half);
+  m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 1, 1, &rcUp, nullptr);
+  m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 2, 1, &rcDown, nullptr);
+  return TRUE;
+}
+
+void CXTPReportPaintManager::DrawSectionDivider(CDC* pDC, const CRect& rc, int nPosition,
+                                                int nStyle,
+                                                const CXTPPaintManagerColor& clrDivider) {
+  if (pDC == nullptr) return;
+  const COLORREF clr = clrDivider;
+  switch (nStyle) {
+    case 1:
+    case 2:
+      pDC->FillSolidRect(rc, clr);
+      break;
+    case 4: {
+      HWND hWnd = m_pControl ? m_pControl->GetSafeHwnd() : nullptr;
+      if (hWnd == nullptr) break;
+      SCROLLINFO si = {sizeof(SCROLLINFO), SIF_ALL};
+      if (!::GetScrollInfo(hWnd, SB_VERT, &si)) si.nPos = si.nMax = si.nPage = si.nMin = 0;
+      const int nLimit = std::max(0, static_cast<int>(si.nMax - std::max(0, static_cast<int>(si.nPage) - 1)));
+      if (nPosition == 1 && si.nPos > 0) {
+        const CRect rcBand(rc.left, rc.bottom, rc.right, rc.bottom + 4);
+        XTPDrawHelpers()->GradientFill(pDC, rcBand, clr, RGB(255, 255, 255), FALSE);
+      } else if (nPosition == 0 && si.nPos != nLimit) {
+        const CRect rcBand(rc.left, rc.top - 4, rc.right, rc.top);
+        XTPDrawHelpers()->GradientFill(pDC, rcBand, RGB(255, 255, 255), clr, FALSE);
+      }
+      break;
+    }
+    case 8:
+      pDC->FillSolidRect(rc, m_clrHeaderControl);
+      pDC->Draw3dRect(rc, m_clrControlLightLight, m_clrControlDark);
+      break;
+    default:
+      break;
+  }
+}
