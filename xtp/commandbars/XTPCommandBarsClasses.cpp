@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPControlStatic.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 // The records register in the order they are defined here: add a class in
@@ -25,6 +26,7 @@ IMPLEMENT_SERIAL(CXTPControlBitmap, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 
 namespace {
 
