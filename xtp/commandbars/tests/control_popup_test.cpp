@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 
@@ -281,6 +282,29 @@ TEST_F(ControlPopupTest, AMenuCannotBeDroppedIntoItself) {
   CXTPControl* pButton = bed.Add(402, CRect(100, 0, 120, 22));
   pOuter->OnDraggedOver(pButton, CPoint(), 0);
   EXPECT_TRUE(pOuter->IsPopupOpen());
+}
+
+TEST_F(ControlPopupTest, AddTakesThePopupBarTheSiteGives) {
+  CXTPPopupBar* pGiven = nullptr;
+  bed.site.m_answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
+  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_COMMANDBARS_CREATEBAR) return;
+    auto* pCs = reinterpret_cast<XTP_COMMANDBARS_CREATEBAR*>(m.lParam);
+    EXPECT_TRUE(pCs->bPopup);
+    EXPECT_EQ(pCs->nID, 420u);
+    pGiven = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+    pCs->pCommandBar = pGiven;
+  };
+  CXTPControl* pPopup = bed.pBar->GetControls()->Add(xtpControlPopup, 420);
+  ASSERT_NE(pGiven, nullptr);
+  EXPECT_EQ(pPopup->GetCommandBar(), pGiven);
+  EXPECT_EQ(pGiven->m_dwRef, 1);
+  // An id below 1 does not ask the site.
+  pGiven = nullptr;
+  CXTPControl* pNoId = bed.pBar->GetControls()->Add(xtpControlSplitButtonPopup, 0);
+  EXPECT_EQ(pGiven, nullptr);
+  ASSERT_NE(pNoId->GetCommandBar(), nullptr);
+  bed.site.m_onMessage = nullptr;
 }
 
 }  // namespace
