@@ -7,6 +7,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPShadowManager.h"
 
 namespace {
@@ -278,7 +279,8 @@ void CXTPControlPopup::UpdateShadow() {
     return;
   if (m_pParent->GetPosition() == xtpBarFloating && m_pParent->GetType() == xtpBarTypePopup)
     return;
-  if (!m_pCommandBar->IsPopupBar() || !m_bShowShadow) return;
+  auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(m_pCommandBar);
+  if (!pPopupBar || !pPopupBar->m_bShowShadow || !m_bShowShadow) return;
   CXTPPaintManager* pPaintManager = GetPaintManager();
   if (!pPaintManager || !pPaintManager->m_bShowShadow || !pPaintManager->GetShadowManager())
     return;

@@ -21,6 +21,24 @@ class CXTPPopupBar : public CXTPCommandBar {
 
   BOOL IsPopupBar() const override { return TRUE; }
   CXTPCommandBar* GetParentCommandBar() const override;
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  // Opens beside the control, or at the stored point without one.
+  BOOL Popup(CXTPControl* pControl, BOOL bSelectFirst) override;
+  BOOL IsVisible() const override;
+  CRect GetBorders() override;
+  void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
+  CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+  // The window, created once; TRUE when it exists.
+  virtual BOOL Create();
+  virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
+  // Flags, exclude rectangle and point from the opening control.
+  virtual void UpdateLocation();
+  virtual void AdjustExcludeRect(CRect& rc, BOOL bVertical);
+  BOOL PopupAt(int x, int y, LPCRECT lpExclude = nullptr);
+  // The index of the first visible default item, or -1.
+  int GetDefaultItem() const;
 
   // A new popup bar of the manager.
   static CXTPPopupBar* CreatePopupBar(CXTPCommandBars* pCommandBars);
@@ -34,6 +52,11 @@ class CXTPPopupBar : public CXTPCommandBar {
                                CRect& rcMonitor) const;
 
   CXTPControlPopup* m_pControlPopup = nullptr;  // not owned
+  BOOL m_bExpanded = FALSE;
+  BOOL m_bCollapsed = FALSE;  // rare items are hidden behind the expand button
+  CRect m_rcBorders = CRect(2, 4, 2, 4);  // popup toolbars only
+  int m_nReserved1 = 0;
+  int m_nReserved2 = 0;
   CPoint m_ptPopup = CPoint(0, 0);
   CRect m_rcExclude = CRect(0, 0, 0, 0);
   DWORD m_popupFlags = 0;
@@ -42,4 +65,17 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
   BOOL m_bScrolling = FALSE;
   int m_nScrollFirst = 0;
+
+ private:
+  // Places and shows the window for the size.
+  void UpdatePosition(CSize sz);
+  void ReleaseRedrawLock();
+};
+
+// A popup laid out as a toolbar.
+class CXTPPopupToolBar : public CXTPPopupBar {
+  DECLARE_SERIAL(CXTPPopupToolBar)
+
+ public:
+  CXTPPopupToolBar() { m_barType = xtpBarTypeNormal; }
 };

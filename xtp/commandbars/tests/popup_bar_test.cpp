@@ -1,0 +1,110 @@
+// The popup bar's window: its class and styles, opening below its control
+// with the messages to the site, never activating, and closing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+
+namespace {
+
+class PopupBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(bed.pBar->GetSafeHwnd(), nullptr);
+    popup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+    popup->SetRect(CRect(10, 0, 60, 22));
+    popupBar = static_cast<CXTPPopupBar*>(popup->GetCommandBar());
+    for (int nId = 501; nId <= 503; ++nId) popupBar->GetControls()->Add(xtpControlButton, nId);
+  }
+  void TearDown() override { bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE); }
+
+  CCommandBarsTestBed bed;
+  CXTPControlPopup* popup = nullptr;
+  CXTPPopupBar* popupBar = nullptr;
+};
+
+TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
+  bed.site.Clear();
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  HWND hPopup = popupBar->GetSafeHwnd();
+  ASSERT_NE(hPopup, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(hPopup));
+  wchar_t szClass[32] = {};
+  ::GetClassNameW(hPopup, szClass, 32);
+  EXPECT_STREQ(szClass, L"XTPPopupBar");
+  EXPECT_TRUE(::GetClassLongW(hPopup, GCL_STYLE) & CS_SAVEBITS);
+  EXPECT_TRUE(::GetWindowLongW(hPopup, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(::GetWindowLongW(hPopup, GWL_STYLE) & WS_POPUP);
+  EXPECT_EQ(::SendMessageW(hPopup, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(bed.site.GetSafeHwnd()),
+                           MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+  EXPECT_EQ(bed.site.Count(0x285B), 1);
+
+  // Below the control (a horizontal bar flips), left edges aligned.
+  CRect rcPopup;
+  ::GetWindowRect(hPopup, &rcPopup);
+  POINT ptBottomLeft = bed.ScreenPoint(10, 22);
+  EXPECT_EQ(rcPopup.left, ptBottomLeft.x);
+  EXPECT_EQ(rcPopup.top, ptBottomLeft.y);
+  EXPECT_GT(rcPopup.Height(), 3 * 10);
+  EXPECT_EQ(popupBar->GetParentCommandBar(), bed.pBar);
+
+  popup->OnClick(FALSE, CPoint(20, 10));
+  EXPECT_FALSE(popup->IsPopupOpen());
+  EXPECT_FALSE(::IsWindow(hPopup));
+  EXPECT_EQ(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(bed.site.Count(0x285D), 1);
+  EXPECT_EQ(popupBar->GetParentCommandBar(), nullptr);
+
+  // The same bar opens again.
+  popup->OnClick(FALSE, CPoint(20, 10));
+  EXPECT_TRUE(popup->IsPopupOpen());
+  EXPECT_NE(popupBar->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(PopupBarTest, WithoutSavedBitsTheClassDropsTheStyle) {
+  bed.pCommandBars->GetOptions()->bUseSystemSaveBitsStyle = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(::GetClassLongW(popupBar->GetSafeHwnd(), GCL_STYLE) & CS_SAVEBITS);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->GetOptions()->bUseSystemSaveBitsStyle = TRUE;
+}
+
+TEST_F(PopupBarTest, AContextMenuOpensAtItsPointAndFindsItsDefaultItem) {
+  CXTPPopupBar* pMenu = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  pMenu->GetControls()->Add(xtpControlButton, 601);
+  pMenu->GetControls()->Add(xtpControlButton, 602)->SetDefaultItem(TRUE);
+  EXPECT_EQ(pMenu->GetDefaultItem(), 1);
+  ASSERT_TRUE(pMenu->PopupAt(150, 150));
+  CRect rc;
+  ::GetWindowRect(pMenu->GetSafeHwnd(), &rc);
+  EXPECT_EQ(rc.TopLeft(), CPoint(150, 150));
+  EXPECT_EQ(pMenu->GetParentCommandBar(), nullptr);
+  pMenu->SetTrackingMode(FALSE, TRUE, FALSE);
+  EXPECT_EQ(pMenu->GetSafeHwnd(), nullptr);
+  pMenu->InternalRelease();
+}
+
+TEST_F(PopupBarTest, CloneKeepsTheClassShadowAndReservedValues) {
+  popupBar->m_bShowShadow = FALSE;
+  popupBar->m_nReserved1 = 7;
+  CXTPCommandBar* pClone = popupBar->Clone(TRUE);
+  auto* pPopupClone = dynamic_cast<CXTPPopupBar*>(pClone);
+  ASSERT_NE(pPopupClone, nullptr);
+  EXPECT_FALSE(pPopupClone->m_bShowShadow);
+  EXPECT_EQ(pPopupClone->m_nReserved1, 7);
+  EXPECT_EQ(pPopupClone->GetControlCount(), 3);
+  pClone->InternalRelease();
+}
+
+}  // namespace
