@@ -7,6 +7,7 @@
 #include "mfc/Win.h"
 
 class CXTPCommandBars;
+class CXTPPropExchange;
 class CXTPShortcutManager;
 
 // One shortcut; also the 12-byte stored form.
@@ -83,6 +84,7 @@ class CXTPShortcutManager : public CCmdTarget {
   virtual BOOL IsAccelAllowed(const XTP_SHORTCUTMANAGER_ACCEL* lpAccel) const;
   virtual void OnAcceleratorsChanged() {}
   virtual void OnAcceleratorsReset() {}
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
   virtual CXTPShortcutManagerAccelTable* GetAccelerators() const { return m_pAccelTable; }
   virtual void Reset();
 
@@ -94,6 +96,9 @@ class CXTPShortcutManager : public CCmdTarget {
   void SaveDefaultAccelerators();
   CXTPShortcutManagerAccelTable* GetDefaultAccelerators() const { return m_pDefaultAccelTable; }
   void SetAccelRecords(const XTP_SHORTCUTMANAGER_ACCEL* pAccels, int nCount);
+  // The application profile; both need the default table.
+  void SaveShortcuts(LPCTSTR lpszProfileName);
+  void LoadShortcuts(LPCTSTR lpszProfileName);
   BOOL ParseShortcutText(LPCTSTR lpszText, XTP_SHORTCUTMANAGER_ACCEL* pAccel) const;
   BOOL ParseKeystroke(CString strKeystroke, XTP_SHORTCUTMANAGER_ACCEL::KEYSTROKE* pKeystroke) const;
   // The built-in English name, or empty.
