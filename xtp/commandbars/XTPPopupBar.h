@@ -13,10 +13,19 @@ enum XTPPopupFlags {
   xtpPopupUp = 0x4,    // upwards from the point
 };
 
+constexpr int XTP_ID_POPUPBAR_EXPAND = 9150;
+
 class CXTPPopupBar : public CXTPCommandBar {
   DECLARE_SERIAL(CXTPPopupBar)
 
  public:
+  // The button at the bottom of a collapsed popup: it shows the rest.
+  class CControlExpandButton : public CXTPControlButton {
+   public:
+    CControlExpandButton();
+    void OnExecute() override;
+  };
+
   CXTPPopupBar();
 
   BOOL IsPopupBar() const override { return TRUE; }
@@ -39,6 +48,16 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL PopupAt(int x, int y, LPCRECT lpExclude = nullptr);
   // The index of the first visible default item, or -1.
   int GetDefaultItem() const;
+  // Hides the rarely used controls unless all are, or the bar is expanded.
+  void UpdateExpandingState();
+  // Shows the hidden controls.
+  void ExpandBar();
+  BOOL IsExpanded() const { return m_bExpanded; }
+  BOOL HasHiddenItems() const { return m_bCollapsed; }
+  CXTPControl* GetExpandButton() const;
+  void OnRecalcLayout() override;
+  // Down at the wrap and Ctrl+Down expand a collapsed popup.
+  int OnHookKeyDown(UINT nChar, LPARAM lParam) override;
 
   // A new popup bar of the manager.
   static CXTPPopupBar* CreatePopupBar(CXTPCommandBars* pCommandBars);

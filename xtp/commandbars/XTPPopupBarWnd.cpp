@@ -103,14 +103,39 @@ void CXTPPopupBar::UpdateLocation() {
   m_ptPopup = (m_popupFlags & xtpPopupFlip) ? CPoint(rc.left, rc.bottom) : CPoint(rc.right, rc.top);
 }
 
-CSize CXTPPopupBar::CalcDynamicLayout(int /*nLength*/, DWORD /*dwMode*/) {
+CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
   if (!GetSafeHwnd()) return CSize(0, 0);
   CClientDC dc(this);
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CFont* pOldFont = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
-  CSize sz = m_barType == xtpBarTypeNormal
-                 ? m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, GetBorders())
-                 : m_pControls->CalcMenuLayout(&dc, 0, 0, GetBorders());
+  CSize sz;
+  if (m_barType == xtpBarTypeNormal) {
+    sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, GetBorders());
+  } else {
+    if (nLength == 0) {
+      UpdateExpandingState();
+      UpdateShortcuts();
+    }
+    CRect rcBorders = GetBorders();
+    CXTPControl* pExpand = GetExpandButton();
+    int nExpandHeight = 0;
+    if (m_bCollapsed) {
+      if (!pExpand)
+        pExpand = m_pControls->AddControl(new CControlExpandButton, XTP_ID_POPUPBAR_EXPAND,
+                                          L"", -1, TRUE);
+      pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);
+      nExpandHeight = pExpand->GetSize(&dc).cy;
+      rcBorders.bottom += nExpandHeight;
+    }
+    if (pExpand) pExpand->m_dwHideFlags |= xtpHideGeneric;
+    sz = m_pControls->CalcMenuLayout(&dc, 0, 0, rcBorders);
+    if (pExpand && m_bCollapsed) {
+      pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);
+      CRect rcBase = GetBorders();
+      pExpand->SetRect(CRect(rcBase.left, sz.cy - rcBorders.bottom, sz.cx - rcBase.right,
+                             sz.cy - rcBorders.bottom + nExpandHeight));
+    }
+  }
   if (pOldFont) dc.SelectObject(pOldFont);
   return sz;
 }

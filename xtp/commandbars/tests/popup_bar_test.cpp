@@ -9,7 +9,9 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 
@@ -105,6 +107,102 @@ TEST_F(PopupBarTest, CloneKeepsTheClassShadowAndReservedValues) {
   EXPECT_EQ(pPopupClone->m_nReserved1, 7);
   EXPECT_EQ(pPopupClone->GetControlCount(), 3);
   pClone->InternalRelease();
+}
+
+class CollapsedPopupTest : public PopupBarTest {
+ protected:
+  void Collapse(std::initializer_list<UINT> rare) {
+    bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
+    for (UINT nId : rare) bed.pCommandBars->GetOptions()->m_mapHiddenCommands[nId] = TRUE;
+  }
+  void TearDown() override {
+    PopupBarTest::TearDown();
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+  }
+};
+
+TEST_F(CollapsedPopupTest, RareItemsHideBehindTheExpandButton) {
+  Collapse({502, 503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_TRUE(popupBar->HasHiddenItems());
+  EXPECT_FALSE(popupBar->GetControl(0)->GetHideFlags() & xtpHideExpand);
+  EXPECT_TRUE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
+  CXTPControl* pExpand = popupBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  EXPECT_EQ(pExpand->GetID(), XTP_ID_POPUPBAR_EXPAND);
+  EXPECT_TRUE(pExpand->GetTemporary());
+  EXPECT_TRUE(pExpand->IsVisible());
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  EXPECT_GT(pExpand->GetRect().top, popupBar->GetControl(0)->GetRect().bottom - 1);
+  EXPECT_LE(pExpand->GetRect().bottom, rcClient.bottom);
+
+  // The expand button shows them, and later popups stay expanded.
+  pExpand->OnExecute();
+  EXPECT_TRUE(popupBar->IsExpanded());
+  EXPECT_TRUE(XTPMouseManager()->m_bForceExpanded);
+  EXPECT_FALSE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
+}
+
+TEST_F(CollapsedPopupTest, APopupOfRareItemsOnlyShowsThemAll) {
+  Collapse({501, 502, 503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_FALSE(popupBar->HasHiddenItems());
+  EXPECT_EQ(popupBar->GetExpandButton(), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(popupBar->GetControl(i)->GetHideFlags() & xtpHideExpand);
+}
+
+TEST_F(CollapsedPopupTest, CtrlDownExpandsAnywhereAndDownOnlyAtTheWrap) {
+  Collapse({503});
+  const struct {
+    const char* name;
+    BOOL bCtrl;
+    int nSelected;
+    BOOL bExpands;
+  } cases[] = {{"Ctrl+Down on the first", TRUE, 0, TRUE},
+               {"Down on the first", FALSE, 0, FALSE},
+               {"Down on the last shown", FALSE, 1, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    popupBar->SetSelected(c.nSelected, xtpSelectByKeyboard);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = c.bCtrl ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    int nAnswer = popupBar->OnHookKeyDown(VK_DOWN, 0);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(popupBar->IsExpanded(), c.bExpands);
+    if (c.bExpands) EXPECT_EQ(nAnswer, 1);
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+}
+
+TEST_F(PopupBarTest, MenuItemsShowTheShortcutManagersText) {
+  XTP_SHORTCUTMANAGER_ACCEL accel;
+  accel.cmd = 502;
+  accel.key[0].fVirt = FVIRTKEY | FCONTROL;
+  accel.key[0].key = 'P';
+  bed.pCommandBars->GetShortcutManager()->SetAccelRecords(&accel, 1);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"Ctrl+P");
+  EXPECT_STREQ(popupBar->GetControl(0)->GetShortcutText(), L"");
+  // A context menu clears them unless the options keep them.
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  ASSERT_TRUE(popupBar->PopupAt(200, 200));
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"");
+  popupBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->GetOptions()->bShowContextMenuAccelerators = TRUE;
+  ASSERT_TRUE(popupBar->PopupAt(200, 200));
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"Ctrl+P");
+  popupBar->SetTrackingMode(FALSE, TRUE, FALSE);
 }
 
 }  // namespace
