@@ -184,6 +184,11 @@ BOOL CXTPControlPopup::OnLButtonDblClk(CPoint point) {
         pDefault->OnExecute();
         return TRUE;
       }
+      auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(pBar);
+      if (pPopupBar && pPopupBar->HasHiddenItems() && !pPopupBar->IsExpanded()) {
+        pPopupBar->ExpandBar();
+        return TRUE;
+      }
     }
     return FALSE;
   }
@@ -265,6 +270,11 @@ BOOL CXTPControlPopup::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*d
   for (CXTPCommandBar* p = pBar; p; p = p->GetParentCommandBar())
     if (p == m_pCommandBar) return FALSE;
   return TRUE;
+}
+
+void CXTPControlPopup::ExpandCommandBar() {
+  auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(m_pCommandBar);
+  if (m_bPopup && pPopupBar && m_controlType == xtpControlPopup) pPopupBar->ExpandBar();
 }
 
 void CXTPControlPopup::AdjustExcludeRect(CRect& rc, BOOL bVertical) {

@@ -28,6 +28,8 @@ class CXTPControlPopup : public CXTPControlButton {
   BOOL OnSetSelected(int bSelected) override;
   virtual void OnDraggedOver(CXTPControl* pDragged, CPoint point, int dropEffect);
   BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  // The parent's show-full-menus timer: an open menu shows its rare items.
+  void ExpandCommandBar() override;
   // Asked by the popup bar while it places itself.
   virtual void AdjustExcludeRect(CRect& rc, BOOL bVertical);
   // After the popup bar was shown: its shadow leaves this control free.

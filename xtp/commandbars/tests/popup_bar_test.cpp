@@ -145,6 +145,21 @@ TEST_F(CollapsedPopupTest, RareItemsHideBehindTheExpandButton) {
   EXPECT_FALSE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
 }
 
+TEST_F(CollapsedPopupTest, DoubleClickOrTheDelayExpandsAnOpenMenu) {
+  Collapse({503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  EXPECT_TRUE(popup->OnLButtonDblClk(CPoint(20, 10)));
+  EXPECT_TRUE(popupBar->IsExpanded());
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_FALSE(popupBar->IsExpanded());
+  popup->ExpandCommandBar();
+  EXPECT_TRUE(popupBar->IsExpanded());
+}
+
 TEST_F(CollapsedPopupTest, APopupOfRareItemsOnlyShowsThemAll) {
   Collapse({501, 502, 503});
   popup->OnClick(FALSE, CPoint(20, 10));
