@@ -149,9 +149,11 @@ CRect CXTPPopupBar::CalcPopupRect(CPoint pt, CSize sz) {
     }
   }
 
+  m_bScrolling = FALSE;
   if (bScroll && m_barType == xtpBarTypePopup && m_barPosition == xtpBarPopup) {
     m_bScrolling = TRUE;
     m_nScrollFirst = 0;
+    UpdateScrollLayout(CSize(cx, cy));
   }
   return CRect(x, y, x + cx, y + cy);
 }

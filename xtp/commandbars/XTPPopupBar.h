@@ -56,6 +56,13 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL HasHiddenItems() const { return m_bCollapsed; }
   CXTPControl* GetExpandButton() const;
   void OnRecalcLayout() override;
+  // Places the controls that fit from the first scroll index (or up to
+  // the end index) and the scroll buttons.
+  void UpdateScrollLayout(CSize sz, BOOL bFromBottom = FALSE, BOOL bRedraw = FALSE);
+  // One control further; FALSE at the end.
+  BOOL ScrollDown();
+  BOOL ScrollUp();
+  void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
   // Down at the wrap and Ctrl+Down expand a collapsed popup.
   int OnHookKeyDown(UINT nChar, LPARAM lParam) override;
 
@@ -84,6 +91,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
   BOOL m_bScrolling = FALSE;
   int m_nScrollFirst = 0;
+  int m_nScrollLast = 0;  // the index after the last control shown
+  CRect m_rcScrollDown = CRect(0, 0, 0, 0);
+  CRect m_rcScrollUp = CRect(0, 0, 0, 0);
 
  private:
   // Places and shows the window for the size.

@@ -17,6 +17,9 @@ constexpr wchar_t kPopupBarClass[] = L"XTPPopupBar";
 constexpr UINT kPopupOpening = 0x285B;
 constexpr UINT kPopupTrackingEnded = 0x285D;
 constexpr DWORD kSyncActiveStyle = 0x0100;  // MFS_SYNCACTIVE
+constexpr UINT_PTR kScrollDownTimer = 5001;
+constexpr UINT_PTR kScrollUpTimer = 5002;
+constexpr UINT kScrollInterval = 200;
 
 // Registers the class once; the saved-bits style follows the options.
 BOOL PopupBarRegisterClass() {
@@ -112,6 +115,9 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
   if (m_barType == xtpBarTypeNormal) {
     sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, GetBorders());
   } else {
+    // Scrolling places the controls again after the layout.
+    for (int i = 0; i < GetControlCount(); ++i)
+      GetControl(i)->m_dwHideFlags &= ~DWORD(xtpHidePopup);
     if (nLength == 0) {
       UpdateExpandingState();
       UpdateShortcuts();
@@ -240,6 +246,30 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       // The caption stays inactive; the activation is not passed on.
       *pResult = ::DefWindowProcW(GetSafeHwnd(), WM_NCACTIVATE, FALSE, 0);
       return TRUE;
+    case WM_MOUSEMOVE: {
+      if (!m_bScrolling) break;
+      CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      BOOL bDown = m_rcScrollDown.PtInRect(pt), bUp = m_rcScrollUp.PtInRect(pt);
+      // Hovering a scroll button deselects and scrolls while it stays.
+      if (bDown || bUp) {
+        SetSelected(-1, xtpSelectByMouse);
+        ::SetTimer(GetSafeHwnd(), bDown ? kScrollDownTimer : kScrollUpTimer, kScrollInterval,
+                   nullptr);
+        *pResult = 0;
+        return TRUE;
+      }
+      ::KillTimer(GetSafeHwnd(), kScrollDownTimer);
+      ::KillTimer(GetSafeHwnd(), kScrollUpTimer);
+      break;
+    }
+    case WM_TIMER:
+      if (wParam == kScrollDownTimer || wParam == kScrollUpTimer) {
+        if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp()))
+          ::KillTimer(GetSafeHwnd(), wParam);
+        *pResult = 0;
+        return TRUE;
+      }
+      break;
     default: break;
   }
   return CXTPCommandBar::OnWndMsg(message, wParam, lParam, pResult);

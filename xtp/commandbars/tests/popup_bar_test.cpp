@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "mfc/Core.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -218,6 +220,79 @@ TEST_F(PopupBarTest, MenuItemsShowTheShortcutManagersText) {
   ASSERT_TRUE(popupBar->PopupAt(200, 200));
   EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"Ctrl+P");
   popupBar->SetTrackingMode(FALSE, TRUE, FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollingPopupTest : public PopupBarTest {
+ protected:
+  void SetUp() override {
+    PopupBarTest::SetUp();
+    for (int nId = 504; nId <= 520; ++nId) popupBar->GetControls()->Add(xtpControlButton, nId);
+  }
+  // The first and the one-past-last index shown.
+  std::pair<int, int> Shown() const {
+    int nFirst = -1, nLast = -1;
+    for (int i = 0; i < popupBar->GetControlCount(); ++i) {
+      if (!popupBar->GetControl(i)->IsVisible()) continue;
+      if (nFirst < 0) nFirst = i;
+      nLast = i + 1;
+    }
+    return {nFirst, nLast};
+  }
+};
+
+TEST_F(ScrollingPopupTest, AMaximumHeightShowsScrollButtonsThatStopAtTheEnds) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  EXPECT_EQ(rcClient.Height(), 120);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+  EXPECT_EQ(popupBar->m_rcScrollDown.Height(), 16);
+  auto shown = Shown();
+  EXPECT_EQ(shown.first, 0);
+  EXPECT_EQ(shown.second, popupBar->m_nScrollLast);
+  EXPECT_LT(shown.second, popupBar->GetControlCount());
+  // Shown controls stay above the down button.
+  EXPECT_LE(popupBar->GetControl(shown.second - 1)->GetRect().bottom,
+            popupBar->m_rcScrollDown.top);
+
+  int nSteps = 0;
+  while (popupBar->ScrollDown()) ++nSteps;
+  // One control a step, except that the step to the last but one shows the last.
+  EXPECT_EQ(popupBar->GetControlCount() - shown.second - 1, nSteps);
+  EXPECT_EQ(Shown().second, popupBar->GetControlCount());
+  EXPECT_TRUE(popupBar->m_rcScrollDown.IsRectEmpty());
+  EXPECT_EQ(popupBar->m_rcScrollUp.Height(), 16);
+  EXPECT_FALSE(popupBar->ScrollDown());
+
+  while (popupBar->ScrollUp()) {
+  }
+  EXPECT_EQ(popupBar->m_nScrollFirst, 0);
+  EXPECT_EQ(Shown().first, 0);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+}
+
+TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  popupBar->m_nScrollFirst = 1;
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  popupBar->UpdateScrollLayout(rcClient.Size());
+  EXPECT_EQ(popupBar->m_nScrollFirst, 0);
+  EXPECT_EQ(Shown().first, 0);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+  popupBar->m_nScrollFirst = 3;
+  popupBar->UpdateScrollLayout(rcClient.Size());
+  EXPECT_EQ(Shown().first, 3);
+  EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
 }
 
 }  // namespace
