@@ -62,6 +62,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   // One control further; FALSE at the end.
   BOOL ScrollDown();
   BOOL ScrollUp();
+  // The keyboard scrolls a selected control into view.
+  BOOL SetSelected(int nSelected, int nMethod = 0) override;
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
   // Down at the wrap and Ctrl+Down expand a collapsed popup.
   int OnHookKeyDown(UINT nChar, LPARAM lParam) override;

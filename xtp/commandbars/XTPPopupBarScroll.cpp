@@ -107,6 +107,23 @@ BOOL CXTPPopupBar::ScrollUp() {
   return TRUE;
 }
 
+BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
+  CXTPControl* pControl = GetControl(nSelected);
+  if (m_bScrolling && nMethod != xtpSelectByMouse && pControl &&
+      (pControl->GetHideFlags() & xtpHidePopup) && GetSafeHwnd()) {
+    CRect rc;
+    ::GetClientRect(GetSafeHwnd(), &rc);
+    if (nSelected < m_nScrollFirst) {
+      m_nScrollFirst = nSelected;
+      UpdateScrollLayout(rc.Size(), FALSE, TRUE);
+    } else {
+      m_nScrollLast = nSelected + 1;
+      UpdateScrollLayout(rc.Size(), TRUE, TRUE);
+    }
+  }
+  return CXTPCommandBar::SetSelected(nSelected, nMethod);
+}
+
 void CXTPPopupBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBar::DrawCommandBar(pDC, rcClipBox);
   if (!m_bScrolling) return;

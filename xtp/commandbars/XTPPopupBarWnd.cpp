@@ -2,6 +2,7 @@
 // ending the tracking.
 #include "mfc/win/CmdTarget.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -229,6 +230,7 @@ BOOL CXTPPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard)
       pParent->SetSelected(-1, xtpSelectByMouse);
     if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd())
       ::SendMessageW(pSite->GetSafeHwnd(), kPopupTrackingEnded, 0, reinterpret_cast<LPARAM>(this));
+    XTPCommandBarsSystemCalls().pfnSleep(1);
     m_pControlPopup = nullptr;
   } else {
     ::NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, hWnd, OBJID_MENU, CHILDID_SELF);

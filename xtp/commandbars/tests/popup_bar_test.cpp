@@ -278,6 +278,19 @@ TEST_F(ScrollingPopupTest, AMaximumHeightShowsScrollButtonsThatStopAtTheEnds) {
   EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
 }
 
+TEST_F(ScrollingPopupTest, TheKeyboardScrollsItsSelectionIntoView) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  int nLast = popupBar->GetControlCount() - 1;
+  ASSERT_TRUE(popupBar->GetControl(nLast)->GetHideFlags() & xtpHidePopup);
+  popupBar->SetSelected(nLast, xtpSelectKeyboardPrevious);
+  EXPECT_EQ(Shown().second, nLast + 1);
+  EXPECT_EQ(popupBar->GetSelected(), nLast);
+  popupBar->SetSelected(0, xtpSelectKeyboardNext);
+  EXPECT_EQ(Shown().first, 0);
+}
+
 TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   popupBar->m_nMaxHeight = 120;
   popup->OnClick(FALSE, CPoint(20, 10));
