@@ -284,6 +284,7 @@ class CXTPCommandBar : public CWnd,
   CXTPCommandBarAnimation* m_pAnimation = nullptr;  // owned, with the redraw cache
   CSize m_szControlSpacing = CSize(0, 0);
   int m_nClickedControl = -1;
+  BOOL m_bAnimatePopup = FALSE;  // the next popup opened from this bar animates
 
  private:
   CXTPCommandBar* FirstWithManager() const;

@@ -46,6 +46,11 @@ class CXTPPopupBar : public CXTPCommandBar {
   virtual void UpdateLocation();
   virtual void AdjustExcludeRect(CRect& rc, BOOL bVertical);
   BOOL PopupAt(int x, int y, LPCRECT lpExclude = nullptr);
+  // 2 unfold, 3 slide, 4 fade, 5 none: the options' kind, the system's for 0.
+  int GetAnimationType() const;
+  // Plays the opening animation when the parent asked for it (or there is
+  // no parent).
+  virtual void AnimateShow();
   // The index of the first visible default item, or -1.
   int GetDefaultItem() const;
   // Hides the rarely used controls unless all are, or the bar is expanded.

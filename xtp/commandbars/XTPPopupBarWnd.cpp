@@ -193,6 +193,7 @@ BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
   SetTrackingMode(TRUE, bSelectFirst, bSelectFirst);
   m_nIdleFlags &= ~DWORD(xtpIdleLayout);
   OnIdleUpdateCmdUI(TRUE, 0);
+  AnimateShow();
   XTPMenuSoundPlayer()->Play(CXTPMenuSoundPlayer::xtpSoundMenuPopup);
 
   CXTPPaintManager* pPaintManager = GetPaintManager();

@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -97,6 +98,43 @@ TEST_F(PopupBarTest, AContextMenuOpensAtItsPointAndFindsItsDefaultItem) {
   pMenu->SetTrackingMode(FALSE, TRUE, FALSE);
   EXPECT_EQ(pMenu->GetSafeHwnd(), nullptr);
   pMenu->InternalRelease();
+}
+
+TEST_F(PopupBarTest, TheAnimationKindFollowsTheOptions) {
+  CXTPCommandBarsOptions* pOptions = bed.pCommandBars->GetOptions();
+  for (XTPAnimationType type : {xtpAnimateUnfold, xtpAnimateSlide, xtpAnimateFade, xtpAnimateNone}) {
+    pOptions->animationType = type;
+    EXPECT_EQ(popupBar->GetAnimationType(), type);
+  }
+  pOptions->animationType = xtpAnimateRandom;
+  for (int i = 0; i < 20; ++i) {
+    int nType = popupBar->GetAnimationType();
+    EXPECT_TRUE(nType == xtpAnimateUnfold || nType == xtpAnimateSlide || nType == xtpAnimateFade)
+        << nType;
+  }
+  pOptions->animationType = xtpAnimateWindowsDefault;
+  BOOL bAnimation = FALSE, bFade = FALSE;
+  ::SystemParametersInfoW(SPI_GETMENUANIMATION, 0, &bAnimation, 0);
+  ::SystemParametersInfoW(SPI_GETMENUFADE, 0, &bFade, 0);
+  EXPECT_EQ(popupBar->GetAnimationType(),
+            !bAnimation ? xtpAnimateNone : bFade ? xtpAnimateFade : xtpAnimateSlide);
+}
+
+TEST_F(PopupBarTest, OnlyAPopupItsParentAskedForAnimates) {
+  bed.pCommandBars->GetOptions()->animationType = xtpAnimateUnfold;
+  CXTPPaintManager* pPaint = bed.pBar->GetPaintManager();
+  pPaint->m_nAnimationTime = 0;
+  pPaint->m_nAnimationFrames = 0;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_EQ(pPaint->m_nAnimationFrames, 0);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+
+  bed.pBar->m_bAnimatePopup = TRUE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_GT(pPaint->m_nAnimationFrames, 0);
+  EXPECT_FALSE(bed.pBar->m_bAnimatePopup);
 }
 
 TEST_F(PopupBarTest, CloneKeepsTheClassShadowAndReservedValues) {
