@@ -173,6 +173,9 @@ class CXTPCommandBar : public CWnd,
   // --- Command states and status texts ----------------------------------------------------
   void UpdateCommandUI();
   void UpdateDocTemplateControls();
+  // The automatic shortcut texts of the visible controls, from the
+  // shortcut manager; cleared in context menus unless the options keep them.
+  void UpdateShortcuts();
   BOOL SetStatusText(const CString& strText);
   // The help context of the control under a client point.
   LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
@@ -281,6 +284,7 @@ class CXTPCommandBar : public CWnd,
   CXTPCommandBarAnimation* m_pAnimation = nullptr;  // owned, with the redraw cache
   CSize m_szControlSpacing = CSize(0, 0);
   int m_nClickedControl = -1;
+  BOOL m_bAnimatePopup = FALSE;  // the next popup opened from this bar animates
 
  private:
   CXTPCommandBar* FirstWithManager() const;

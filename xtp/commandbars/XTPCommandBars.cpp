@@ -1,4 +1,5 @@
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
 
 #include "mfc/win/App.h"
 #include "mfc/win/DocTemplate.h"
@@ -84,6 +85,7 @@ CXTPCommandBars::CXTPCommandBars() {
   m_pToolTipContext->SetToolTipStyle(m_pToolTipContext->GetToolTipStyle() &
                                      ~kManagerTipStyleCleared);
   m_pActions = new CXTPControlActions(this);
+  m_pShortcutManager = new CXTPShortcutManager(this);
 
   XTPMenuSoundPlayer();
   m_pOptions->ShowKeyboardCues(xtpKeyboardCuesShowWindowsDefault);
@@ -111,6 +113,8 @@ CXTPCommandBars::~CXTPCommandBars() {
   }
   delete m_pFrameHook;
   m_pFrameHook = nullptr;
+  if (m_pShortcutManager) m_pShortcutManager->InternalRelease();
+  m_pShortcutManager = nullptr;
 }
 
 CXTPPaintManager* CXTPCommandBars::GetPaintManager() const {

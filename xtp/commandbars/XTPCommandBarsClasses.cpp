@@ -6,9 +6,11 @@
 #include "xtp/commandbars/XTPControlCheckBox.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlStatic.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 // The records register in the order they are defined here: add a class in
@@ -23,6 +25,9 @@ IMPLEMENT_SERIAL(CXTPControlMarkupLabel, CXTPControlLabel, XTP_COMMANDBARS_SCHEM
 IMPLEMENT_SERIAL(CXTPControlBitmap, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPPopupToolBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)
 
 namespace {
 

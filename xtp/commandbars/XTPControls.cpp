@@ -4,6 +4,8 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlLabel.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
@@ -31,8 +33,7 @@ CXTPControl* CreateControlOfType(XTPControlType controlType, int nId, BOOL bTemp
     case xtpControlPopup:
     case xtpControlButtonPopup:
     case xtpControlSplitButtonPopup:
-      // A popup control needs its popup bar, which its own class provides.
-      return nullptr;
+      return CXTPControlPopup::CreatePopupControl(controlType);
     case xtpControlComboBox: return CreateControlOfClass("CXTPControlComboBox");
     case xtpControlEdit: return CreateControlOfClass("CXTPControlEdit");
     case xtpControlCustom: return CreateControlOfClass("CXTPControlCustom");
@@ -135,10 +136,46 @@ void CXTPControls::Detach(INT_PTR nIndex) {
   pControl->InternalRelease();
 }
 
+CXTPPopupBar* CXTPControls::CreatePopupBarFromSite(LPCTSTR lpszCaption, UINT nId) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd()) {
+    XTP_COMMANDBARS_CREATEBAR cs;
+    cs.bPopup = TRUE;
+    cs.lpcstrCaption = lpszCaption;
+    cs.nID = nId;
+    if (::SendMessageW(pSite->GetSafeHwnd(), XTPWM_COMMANDBARS_CREATEBAR, 0,
+                       reinterpret_cast<LPARAM>(&cs)) != 0 &&
+        cs.pCommandBar) {
+      if (auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(cs.pCommandBar)) return pPopupBar;
+    }
+  }
+  return CXTPPopupBar::CreatePopupBar(pCommandBars);
+}
+
 CXTPControl* CXTPControls::Add(XTPControlType controlType, int nId, LPCTSTR lpszParameter,
                                int nBefore, BOOL bTemporary) {
   CXTPControl* pControl = CreateControlOfType(controlType, nId, bTemporary);
   if (!pControl) return nullptr;
+  if (auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl)) {
+    CMenu menu;
+    CMenu* pSubMenu = nullptr;
+    CString strCaption;
+    CXTPPopupBar* pPopupBar = nullptr;
+    if (nId >= 1) {
+      if (XTPResourceManager()->LoadMenu(&menu, static_cast<UINT>(nId))) {
+        pSubMenu = menu.GetSubMenu(0);
+        XTPResourceManager()->GetMenuString(&menu, 0, strCaption);
+      }
+      pPopupBar = CreatePopupBarFromSite(strCaption, static_cast<UINT>(nId));
+      pPopup->SetCaption(strCaption);
+      if (pSubMenu) pPopupBar->LoadMenu(pSubMenu, TRUE);
+    } else {
+      pPopupBar = CXTPPopupBar::CreatePopupBar(GetCommandBars());
+    }
+    pPopup->SetCommandBar(pPopupBar);
+    // The control holds the bar now.
+    pPopupBar->InternalRelease();
+  }
   if (controlType != xtpControlCustom) pControl->m_controlType = controlType;
   return AddControl(pControl, nId, lpszParameter, nBefore, bTemporary);
 }
@@ -234,6 +271,21 @@ CXTPControl* CXTPControls::AddMenuItem(CMenu* pMenu, int nIndex) {
   }
   if (cs.controlType != xtpControlCustom) pControl->m_controlType = cs.controlType;
   pControl->SetStyle(cs.buttonStyle);
+  if (auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl); pPopup && !pPopup->GetCommandBar()) {
+    CString strPlain = cs.strCaption;
+    strPlain.Remove(L'&');
+    CXTPPopupBar* pPopupBar = CreatePopupBarFromSite(strPlain, static_cast<UINT>(cs.nID));
+    if (pSubMenu) {
+      pPopupBar->LoadMenu(pSubMenu, FALSE);
+    } else if (cs.nID >= 1) {
+      CMenu menu;
+      if (XTPResourceManager()->LoadMenu(&menu, static_cast<UINT>(cs.nID))) {
+        if (CMenu* pResourceMenu = menu.GetSubMenu(0)) pPopupBar->LoadMenu(pResourceMenu, FALSE);
+      }
+    }
+    pPopup->SetCommandBar(pPopupBar);
+    pPopupBar->InternalRelease();
+  }
 
   MENUITEMINFOW info = {};
   info.cbSize = sizeof(info);

@@ -9,6 +9,7 @@
 class CXTPCommandBar;
 class CXTPCommandBars;
 class CXTPOriginalControls;
+class CXTPPopupBar;
 
 // Exchanged with the site before (0x285E) and after (0x285F) a menu item
 // becomes a control.
@@ -24,6 +25,19 @@ struct XTP_COMMANDBARS_CREATECONTROL {
   XTPButtonStyle buttonStyle = xtpButtonAutomatic;
 };
 
+// Sent (0x2861) so that the site may supply a new bar: for a popup control
+// the popup flag is set, and a bar the site puts here is taken over.
+struct XTP_COMMANDBARS_CREATEBAR {
+  CXTPCommandBar* pCommandBar = nullptr;
+  BOOL bPopup = FALSE;
+  BOOL bExpandBar = FALSE;
+  BOOL bCustomBar = FALSE;
+  BOOL bTearOffBar = FALSE;
+  LPCTSTR lpcstrCaption = nullptr;
+  UINT nID = 0;
+};
+
+constexpr UINT XTPWM_COMMANDBARS_CREATEBAR = 0x2861;
 constexpr UINT XTPWM_COMMANDBARS_CREATECONTROL = 0x285E;
 constexpr UINT XTPWM_COMMANDBARS_CONTROLCREATED = 0x285F;
 
@@ -98,6 +112,8 @@ class CXTPControls : public CCmdTarget {
   BOOL m_bOriginalControls = FALSE;
 
  private:
+  // The site's popup bar when it gives one, else a new one; one reference.
+  CXTPPopupBar* CreatePopupBarFromSite(LPCTSTR lpszCaption, UINT nId);
   void InsertAt(CXTPControl* pControl, int nBefore);
   CWnd* GetSite() const;
   void Detach(INT_PTR nIndex);

@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 
@@ -45,7 +46,10 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
       // The recent-file list and the other classes are not built yet.
       {xtpControlButton, 35003, FALSE, nullptr, 0},
       {xtpControlButton, 35000, FALSE, nullptr, 0},
-      {xtpControlPopup, 100, FALSE, nullptr, 0},
+      {xtpControlPopup, 100, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlPopup},
+      {xtpControlButtonPopup, 0, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlButtonPopup},
+      {xtpControlSplitButtonPopup, 101, TRUE, RUNTIME_CLASS(CXTPControlPopup),
+       xtpControlSplitButtonPopup},
       {xtpControlCustom, 100, FALSE, nullptr, 0},
       {0, 100, FALSE, nullptr, 0},
       {12, 100, FALSE, nullptr, 0},
@@ -69,6 +73,13 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
     EXPECT_EQ(pControl->GetParent(), &m_bar);
     EXPECT_EQ(pControl->GetControls(), Controls());
     EXPECT_EQ(pControl->GetIndex(), Controls()->GetCount() - 1);
+    if (c.expected == RUNTIME_CLASS(CXTPControlPopup)) {
+      // Every popup control comes with a popup bar of the manager.
+      CXTPCommandBar* pPopupBar = pControl->GetCommandBar();
+      ASSERT_NE(pPopupBar, nullptr);
+      EXPECT_TRUE(pPopupBar->IsPopupBar());
+      EXPECT_EQ(pPopupBar->GetCommandBars(), &m_commandBars);
+    }
   }
 }
 
@@ -350,11 +361,19 @@ TEST_F(ControlsMenuTest, ItemsBecomeButtonsWithoutASite) {
   EXPECT_EQ(pOpen->GetShortcutText(), CString(L"Ctrl+O"));
   EXPECT_TRUE(pOpen->IsItemDefault());
   EXPECT_EQ(pOpen->m_nTag, DWORD_PTR(0x55));
-  // Popup controls come with their own class; the first MDI child entry never.
-  EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 1), nullptr);
+  // A sub-menu becomes a popup control whose bar holds its items.
+  CXTPControl* pTools = Controls()->AddMenuItem(&m_menu, 1);
+  ASSERT_NE(pTools, nullptr);
+  EXPECT_EQ(pTools->GetRuntimeClass(), RUNTIME_CLASS(CXTPControlPopup));
+  EXPECT_EQ(pTools->GetID(), 32801);
+  CXTPCommandBar* pToolsBar = pTools->GetCommandBar();
+  ASSERT_NE(pToolsBar, nullptr);
+  ASSERT_EQ(pToolsBar->GetControlCount(), 1);
+  EXPECT_EQ(pToolsBar->GetControl(0)->GetID(), 200);
+  // The first MDI child entry never becomes a control.
   EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 3), nullptr);
   EXPECT_EQ(Controls()->AddMenuItem(nullptr, 0), nullptr);
-  EXPECT_EQ(Controls()->GetCount(), 1);
+  EXPECT_EQ(Controls()->GetCount(), 2);
 }
 
 TEST_F(ControlsMenuTest, TheSiteMakesPopupsFromTheirNumberedCaptions) {
@@ -385,9 +404,15 @@ TEST_F(ControlsMenuTest, TheSiteMakesPopupsFromTheirNumberedCaptions) {
 TEST_F(ControlsMenuTest, AnUnansweredRequestChangesNothing) {
   m_commandBars.SetSite(&m_site);
   m_log.bAnswer = FALSE;
-  EXPECT_EQ(Controls()->AddMenuItem(&m_menu, 1), nullptr) << "no popup class to fall back on";
-  ASSERT_EQ(m_log.ids.size(), 1u);
-  EXPECT_TRUE(m_log.created.empty());
+  CXTPControl* pTools = Controls()->AddMenuItem(&m_menu, 1);
+  ASSERT_NE(pTools, nullptr);
+  EXPECT_EQ(pTools->GetRuntimeClass(), RUNTIME_CLASS(CXTPControlPopup));
+  EXPECT_EQ(pTools->GetID(), 32801);
+  EXPECT_EQ(pTools->GetStyle(), xtpButtonAutomatic);
+  // The popup's own item was asked about after the popup.
+  ASSERT_EQ(m_log.ids.size(), 2u);
+  EXPECT_EQ(m_log.ids[0], 32801);
+  EXPECT_EQ(m_log.ids[1], 200);
 }
 
 TEST_F(ControlsMenuTest, MenuItemsLinkActionsAndNameThem) {

@@ -1,0 +1,13 @@
+// The clock and sound the command bars use, which tests replace.
+#pragma once
+
+#include <windows.h>
+
+struct XTPCommandBarsSystem {
+  DWORD(WINAPI* pfnGetTickCount)() = ::GetTickCount;
+  void(WINAPI* pfnSleep)(DWORD) = ::Sleep;
+  BOOL(WINAPI* pfnMessageBeep)(UINT) = ::MessageBeep;
+};
+
+// The process-wide record; assign its members to replace them.
+XTPCommandBarsSystem& XTPCommandBarsSystemCalls();

@@ -1,0 +1,117 @@
+// The window of every drop-down menu, sub-menu, context menu and drop-down
+// panel: its place beside the opening control within the work area.
+#pragma once
+
+#include "xtp/commandbars/XTPCommandBar.h"
+
+class CXTPControlPopup;
+
+// How a popup opens.
+enum XTPPopupFlags {
+  xtpPopupLeft = 0x1,  // towards the left
+  xtpPopupFlip = 0x2,  // may flip vertically around the exclude rectangle
+  xtpPopupUp = 0x4,    // upwards from the point
+};
+
+constexpr int XTP_ID_POPUPBAR_EXPAND = 9150;
+
+class CXTPPopupBar : public CXTPCommandBar {
+  DECLARE_SERIAL(CXTPPopupBar)
+
+ public:
+  // The button at the bottom of a collapsed popup: it shows the rest.
+  class CControlExpandButton : public CXTPControlButton {
+   public:
+    CControlExpandButton();
+    void OnExecute() override;
+  };
+
+  CXTPPopupBar();
+
+  BOOL IsPopupBar() const override { return TRUE; }
+  CXTPCommandBar* GetParentCommandBar() const override;
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  // Opens beside the control, or at the stored point without one.
+  BOOL Popup(CXTPControl* pControl, BOOL bSelectFirst) override;
+  BOOL IsVisible() const override;
+  CRect GetBorders() override;
+  void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
+  CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+  // The window, created once; TRUE when it exists.
+  virtual BOOL Create();
+  virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
+  // Flags, exclude rectangle and point from the opening control.
+  virtual void UpdateLocation();
+  virtual void AdjustExcludeRect(CRect& rc, BOOL bVertical);
+  BOOL PopupAt(int x, int y, LPCRECT lpExclude = nullptr);
+  // 2 unfold, 3 slide, 4 fade, 5 none: the options' kind, the system's for 0.
+  int GetAnimationType() const;
+  // Plays the opening animation when the parent asked for it (or there is
+  // no parent).
+  virtual void AnimateShow();
+  // The index of the first visible default item, or -1.
+  int GetDefaultItem() const;
+  // Hides the rarely used controls unless all are, or the bar is expanded.
+  void UpdateExpandingState();
+  // Shows the hidden controls.
+  void ExpandBar();
+  BOOL IsExpanded() const { return m_bExpanded; }
+  BOOL HasHiddenItems() const { return m_bCollapsed; }
+  CXTPControl* GetExpandButton() const;
+  void OnRecalcLayout() override;
+  // Places the controls that fit from the first scroll index (or up to
+  // the end index) and the scroll buttons.
+  void UpdateScrollLayout(CSize sz, BOOL bFromBottom = FALSE, BOOL bRedraw = FALSE);
+  // One control further; FALSE at the end.
+  BOOL ScrollDown();
+  BOOL ScrollUp();
+  // The keyboard scrolls a selected control into view.
+  BOOL SetSelected(int nSelected, int nMethod = 0) override;
+  void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
+  // Down at the wrap and Ctrl+Down expand a collapsed popup.
+  int OnHookKeyDown(UINT nChar, LPARAM lParam) override;
+
+  // A new popup bar of the manager.
+  static CXTPPopupBar* CreatePopupBar(CXTPCommandBars* pCommandBars);
+
+  // The screen rectangle for the point and size; may switch scrolling on
+  // and change the flags.
+  CRect CalcPopupRect(CPoint ptPopup, CSize sz);
+  // The work area W and monitor M at the point, or at the rectangle when it
+  // is not empty.
+  virtual void GetMonitorAreas(CPoint pt, const CRect& rcExclude, CRect& rcWork,
+                               CRect& rcMonitor) const;
+
+  CXTPControlPopup* m_pControlPopup = nullptr;  // not owned
+  BOOL m_bExpanded = FALSE;
+  BOOL m_bCollapsed = FALSE;  // rare items are hidden behind the expand button
+  CRect m_rcBorders = CRect(2, 4, 2, 4);  // popup toolbars only
+  int m_nReserved1 = 0;
+  int m_nReserved2 = 0;
+  CPoint m_ptPopup = CPoint(0, 0);
+  CRect m_rcExclude = CRect(0, 0, 0, 0);
+  DWORD m_popupFlags = 0;
+  BOOL m_bShowShadow = TRUE;
+  int m_nMaxHeight = 0;     // 0: none
+  BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
+  BOOL m_bScrolling = FALSE;
+  int m_nScrollFirst = 0;
+  int m_nScrollLast = 0;  // the index after the last control shown
+  CRect m_rcScrollDown = CRect(0, 0, 0, 0);
+  CRect m_rcScrollUp = CRect(0, 0, 0, 0);
+
+ private:
+  // Places and shows the window for the size.
+  void UpdatePosition(CSize sz);
+  void ReleaseRedrawLock();
+};
+
+// A popup laid out as a toolbar.
+class CXTPPopupToolBar : public CXTPPopupBar {
+  DECLARE_SERIAL(CXTPPopupToolBar)
+
+ public:
+  CXTPPopupToolBar() { m_barType = xtpBarTypeNormal; }
+};

@@ -1,0 +1,93 @@
+// Collapsed popups: rarely used controls hide behind the expand button
+// until the popup is expanded.
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+
+namespace {
+
+constexpr DWORD kExpandButtonFlags = 0x5A;
+
+}  // namespace
+
+CXTPPopupBar::CControlExpandButton::CControlExpandButton() {
+  m_controlType = xtpControlButton;
+  m_dwFlags = kExpandButtonFlags;
+}
+
+void CXTPPopupBar::CControlExpandButton::OnExecute() {
+  if (auto* pBar = dynamic_cast<CXTPPopupBar*>(m_pParent)) pBar->ExpandBar();
+}
+
+CXTPControl* CXTPPopupBar::GetExpandButton() const {
+  for (int i = 0; i < GetControlCount(); ++i)
+    if (dynamic_cast<CControlExpandButton*>(GetControl(i))) return GetControl(i);
+  return nullptr;
+}
+
+void CXTPPopupBar::UpdateExpandingState() {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (!pCommandBars) return;
+  if (pCommandBars->GetOptions()->bAlwaysShowFullMenus) {
+    for (int i = 0; i < GetControlCount(); ++i)
+      GetControl(i)->m_dwHideFlags &= ~DWORD(xtpHideExpand);
+    m_bExpanded = TRUE;
+    return;
+  }
+  m_bCollapsed = FALSE;
+  CXTPControl* pExpand = GetExpandButton();
+  CArray<CXTPControl*, CXTPControl*> candidates;
+  BOOL bCommonVisible = FALSE;
+  for (int i = 0; i < GetControlCount(); ++i) {
+    CXTPControl* pControl = GetControl(i);
+    pControl->m_dwHideFlags &= ~DWORD(xtpHideExpand);
+    if (pControl == pExpand || !pControl->IsVisible()) continue;
+    if (pCommandBars->IsControlHidden(pControl))
+      candidates.Add(pControl);
+    else
+      bCommonVisible = TRUE;
+  }
+  // A popup of rare items only shows them all.
+  if (m_bExpanded || !bCommonVisible || candidates.IsEmpty()) return;
+  for (INT_PTR i = 0; i < candidates.GetSize(); ++i) candidates[i]->m_dwHideFlags |= xtpHideExpand;
+  m_bCollapsed = TRUE;
+}
+
+void CXTPPopupBar::ExpandBar() {
+  if (m_bExpanded || !m_bCollapsed) return;
+  m_bExpanded = TRUE;
+  SetOpenPopup(-1);
+  SetSelected(-1, xtpSelectByMouse);
+  OnRecalcLayout();
+  XTPMouseManager()->m_bForceExpanded = TRUE;
+}
+
+void CXTPPopupBar::OnRecalcLayout() {
+  if (!GetSafeHwnd() || !IsVisible()) {
+    // Closed: the next opening lays the controls out.
+    UpdateExpandingState();
+    return;
+  }
+  UpdateShortcuts();
+  UpdateLocation();
+  CSize sz = CalcDynamicLayout(0, 0);
+  CRect rc = CalcPopupRect(m_ptPopup, sz);
+  ::SetWindowPos(GetSafeHwnd(), nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  Redraw(nullptr, FALSE);
+}
+
+int CXTPPopupBar::OnHookKeyDown(UINT nChar, LPARAM lParam) {
+  if (nChar == VK_DOWN && m_bCollapsed && !m_bExpanded) {
+    BOOL bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    int nNext = m_pControls->GetNext(m_nSelected, +1);
+    BOOL bWraps = m_nSelected != -1 && nNext != -1 && nNext <= m_nSelected;
+    if (bCtrl || bWraps) {
+      ExpandBar();
+      return 1;
+    }
+  }
+  return CXTPCommandBar::OnHookKeyDown(nChar, lParam);
+}

@@ -1,0 +1,145 @@
+// Scrolling a popup taller than the work area: the controls that fit and
+// the 16-pixel buttons above and below them.
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+
+namespace {
+
+constexpr int kScrollButtonHeight = 16;
+constexpr int kScrollArrowOffset = 3;
+constexpr int kScrollArrowColor = COLOR_BTNTEXT;
+
+}  // namespace
+
+void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) {
+  CRect rcBorders = GetBorders();
+  int nCount = GetControlCount();
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  int nSeparator = 0;
+  if (pPaintManager && GetSafeHwnd()) {
+    CClientDC dc(this);
+    nSeparator = pPaintManager->DrawBarSeparator(&dc, this, nullptr, FALSE).cy;
+  }
+  auto height = [](CXTPControl* p) { return p->GetRect().Height(); };
+  CRect rcButton(rcBorders.left, 0, sz.cx - rcBorders.right, 0);
+  m_rcScrollUp.SetRectEmpty();
+  m_rcScrollDown.SetRectEmpty();
+  const int nBottomLimit = sz.cy - rcBorders.bottom;
+
+  if (!bFromBottom) {
+    if (m_nScrollFirst == 1) m_nScrollFirst = 0;
+    int y = rcBorders.top;
+    if (m_nScrollFirst != 0) {
+      m_rcScrollUp = CRect(rcButton.left, y, rcButton.right, y + kScrollButtonHeight);
+      y += kScrollButtonHeight;
+    }
+    int i = 0;
+    for (; i < m_nScrollFirst && i < nCount; ++i) GetControl(i)->m_dwHideFlags |= xtpHidePopup;
+    BOOL bPlaced = FALSE;
+    for (i = m_nScrollFirst; i < nCount; ++i) {
+      CXTPControl* pControl = GetControl(i);
+      pControl->m_dwHideFlags &= ~DWORD(xtpHidePopup);
+      if (!pControl->IsVisible()) continue;
+      int nTop = y + (bPlaced && pControl->GetBeginGroup() ? nSeparator : 0);
+      int nHeight = height(pControl);
+      if (nTop + nHeight > nBottomLimit - kScrollButtonHeight && i < nCount - 1) {
+        if (bPlaced) break;
+        nHeight = std::max(0, nBottomLimit - kScrollButtonHeight - nTop);
+      }
+      CRect rc = pControl->GetRect();
+      pControl->SetRect(CRect(rc.left, nTop, rc.right, nTop + nHeight));
+      y = nTop + nHeight;
+      bPlaced = TRUE;
+    }
+    m_nScrollLast = i;
+    for (; i < nCount; ++i) GetControl(i)->m_dwHideFlags |= xtpHidePopup;
+    if (m_nScrollLast < nCount)
+      m_rcScrollDown =
+          CRect(rcButton.left, nBottomLimit - kScrollButtonHeight, rcButton.right, nBottomLimit);
+  } else {
+    if (m_nScrollLast == nCount - 1) m_nScrollLast = nCount;
+    int y = nBottomLimit;
+    if (m_nScrollLast < nCount) {
+      m_rcScrollDown = CRect(rcButton.left, y - kScrollButtonHeight, rcButton.right, y);
+      y -= kScrollButtonHeight;
+    }
+    for (int i = m_nScrollLast; i < nCount; ++i) GetControl(i)->m_dwHideFlags |= xtpHidePopup;
+    int i = m_nScrollLast - 1;
+    for (; i >= 0; --i) {
+      CXTPControl* pControl = GetControl(i);
+      pControl->m_dwHideFlags &= ~DWORD(xtpHidePopup);
+      if (!pControl->IsVisible()) continue;
+      int nHeight = height(pControl);
+      int nTop = y - nHeight;
+      if (nTop < rcBorders.top + kScrollButtonHeight && i > 0) {
+        pControl->m_dwHideFlags |= xtpHidePopup;
+        break;
+      }
+      CRect rc = pControl->GetRect();
+      pControl->SetRect(CRect(rc.left, nTop, rc.right, y));
+      y = nTop - (pControl->GetBeginGroup() ? nSeparator : 0);
+    }
+    m_nScrollFirst = std::max(i + 1, 0);
+    for (int j = 0; j < m_nScrollFirst; ++j) GetControl(j)->m_dwHideFlags |= xtpHidePopup;
+    if (m_nScrollFirst > 0)
+      m_rcScrollUp = CRect(rcButton.left, rcBorders.top, rcButton.right,
+                           rcBorders.top + kScrollButtonHeight);
+  }
+  if (bRedraw && GetSafeHwnd()) Redraw(nullptr, FALSE);
+}
+
+BOOL CXTPPopupBar::ScrollDown() {
+  if (!m_bScrolling || m_nScrollLast >= GetControlCount()) return FALSE;
+  ++m_nScrollLast;
+  CRect rc;
+  ::GetClientRect(GetSafeHwnd(), &rc);
+  UpdateScrollLayout(rc.Size(), TRUE, TRUE);
+  return TRUE;
+}
+
+BOOL CXTPPopupBar::ScrollUp() {
+  if (!m_bScrolling || m_nScrollFirst <= 0) return FALSE;
+  --m_nScrollFirst;
+  CRect rc;
+  ::GetClientRect(GetSafeHwnd(), &rc);
+  UpdateScrollLayout(rc.Size(), FALSE, TRUE);
+  return TRUE;
+}
+
+BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
+  CXTPControl* pControl = GetControl(nSelected);
+  if (m_bScrolling && nMethod != xtpSelectByMouse && pControl &&
+      (pControl->GetHideFlags() & xtpHidePopup) && GetSafeHwnd()) {
+    CRect rc;
+    ::GetClientRect(GetSafeHwnd(), &rc);
+    if (nSelected < m_nScrollFirst) {
+      m_nScrollFirst = nSelected;
+      UpdateScrollLayout(rc.Size(), FALSE, TRUE);
+    } else {
+      m_nScrollLast = nSelected + 1;
+      UpdateScrollLayout(rc.Size(), TRUE, TRUE);
+    }
+  }
+  return CXTPCommandBar::SetSelected(nSelected, nMethod);
+}
+
+void CXTPPopupBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
+  CXTPCommandBar::DrawCommandBar(pDC, rcClipBox);
+  if (!m_bScrolling) return;
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  COLORREF clr = pPaintManager ? pPaintManager->GetColor(kScrollArrowColor)
+                               : ::GetSysColor(kScrollArrowColor);
+  if (!m_rcScrollUp.IsRectEmpty()) {
+    CPoint pt = m_rcScrollUp.CenterPoint();
+    CXTPPaintManager::FillTriangle(pDC, clr, CPoint(pt.x - kScrollArrowOffset, pt.y + 1),
+                                   CPoint(pt.x + kScrollArrowOffset, pt.y + 1),
+                                   CPoint(pt.x, pt.y - kScrollArrowOffset + 1));
+  }
+  if (!m_rcScrollDown.IsRectEmpty()) {
+    CPoint pt = m_rcScrollDown.CenterPoint();
+    CXTPPaintManager::FillTriangle(pDC, clr, CPoint(pt.x - kScrollArrowOffset, pt.y - 1),
+                                   CPoint(pt.x + kScrollArrowOffset, pt.y - 1),
+                                   CPoint(pt.x, pt.y + kScrollArrowOffset - 1));
+  }
+}

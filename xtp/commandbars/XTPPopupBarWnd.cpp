@@ -1,0 +1,297 @@
+// The popup bar's window: creating it, opening beside the control and
+// ending the tracking.
+#include "mfc/win/CmdTarget.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsSystem.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPMenuSoundPlayer.h"
+#include "xtp/common/XTPShadowManager.h"
+
+namespace {
+
+constexpr wchar_t kPopupBarClass[] = L"XTPPopupBar";
+constexpr UINT kPopupOpening = 0x285B;
+constexpr UINT kPopupTrackingEnded = 0x285D;
+constexpr DWORD kSyncActiveStyle = 0x0100;  // MFS_SYNCACTIVE
+constexpr UINT_PTR kScrollDownTimer = 5001;
+constexpr UINT_PTR kScrollUpTimer = 5002;
+constexpr UINT kScrollInterval = 200;
+
+// Registers the class once; the saved-bits style follows the options.
+BOOL PopupBarRegisterClass() {
+  WNDCLASSW wc = {};
+  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
+  if (::GetClassInfoW(hInstance, kPopupBarClass, &wc)) return TRUE;
+  wc.style = CS_DBLCLKS | CS_SAVEBITS;
+  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.hInstance = hInstance;
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kPopupBarClass;
+  return AfxRegisterClass(&wc);
+}
+
+}  // namespace
+
+BOOL CXTPPopupBar::Create() {
+  if (GetSafeHwnd()) return TRUE;
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  BOOL bSaveBits = !pCommandBars || pCommandBars->GetOptions()->bUseSystemSaveBitsStyle;
+  if (!PopupBarRegisterClass()) return FALSE;
+  CWnd* pSite = GetSite();
+  DWORD dwExStyle = WS_EX_TOOLWINDOW;
+  if (pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL))
+    dwExStyle |= WS_EX_LAYOUTRTL;
+  if (!CreateEx(dwExStyle, kPopupBarClass, m_strTitle,
+                WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kSyncActiveStyle, CRect(0, 0, 0, 0),
+                pSite, 0))
+    return FALSE;
+  DWORD dwClassStyle = ::GetClassLongW(GetSafeHwnd(), GCL_STYLE);
+  DWORD dwWanted = bSaveBits ? (dwClassStyle | CS_SAVEBITS) : (dwClassStyle & ~DWORD(CS_SAVEBITS));
+  if (dwWanted != dwClassStyle) ::SetClassLongW(GetSafeHwnd(), GCL_STYLE, static_cast<LONG>(dwWanted));
+  return TRUE;
+}
+
+BOOL CXTPPopupBar::IsVisible() const {
+  return GetSafeHwnd() && ::IsWindowVisible(GetSafeHwnd());
+}
+
+CRect CXTPPopupBar::GetBorders() {
+  if (m_barType == xtpBarTypeNormal) return m_rcBorders;
+  return CXTPCommandBar::GetBorders();
+}
+
+int CXTPPopupBar::GetDefaultItem() const {
+  for (int i = 0; i < GetControlCount(); ++i) {
+    CXTPControl* pControl = GetControl(i);
+    if (pControl->IsVisible() && pControl->IsItemDefault()) return i;
+  }
+  return -1;
+}
+
+void CXTPPopupBar::AdjustExcludeRect(CRect& rc, BOOL bVertical) {
+  if (m_pControlPopup) m_pControlPopup->AdjustExcludeRect(rc, bVertical);
+}
+
+void CXTPPopupBar::UpdateLocation() {
+  CXTPControlPopup* pControl = m_pControlPopup;
+  CXTPCommandBar* pParent = pControl ? pControl->GetParent() : nullptr;
+  if (!pParent) return;
+  m_popupFlags = 0;
+  if ((pControl->GetFlags() & xtpFlagLeftPopup) ||
+      (GetSafeHwnd() && (GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING))))
+    m_popupFlags = xtpPopupLeft;
+  XTPBarPosition position = pParent->GetPosition();
+  if (position == xtpBarPopup) {
+    if (pParent->m_dwFlags & 0x200000) m_popupFlags |= xtpPopupFlip;
+    auto* pParentPopup = dynamic_cast<CXTPPopupBar*>(pParent);
+    if (pParentPopup && (pParentPopup->m_popupFlags & xtpPopupLeft)) m_popupFlags |= xtpPopupLeft;
+  } else if (position == xtpBarRight) {
+    m_popupFlags = xtpPopupLeft;
+  } else if (position != xtpBarLeft &&
+             !(position == xtpBarFloating && pParent->GetType() == xtpBarTypePopup)) {
+    m_popupFlags |= xtpPopupFlip;
+  }
+  CRect rc = pControl->GetRect();
+  BOOL bVertical = position == xtpBarLeft || position == xtpBarRight || position == xtpBarPopup;
+  if (pControl->GetType() == xtpControlComboBox && pParent->GetType() != xtpBarTypePopup)
+    m_popupFlags |= xtpPopupFlip;
+  else
+    AdjustExcludeRect(rc, bVertical);
+  if (pParent->GetSafeHwnd()) pParent->ClientToScreen(&rc);
+  m_rcExclude = rc;
+  m_ptPopup = (m_popupFlags & xtpPopupFlip) ? CPoint(rc.left, rc.bottom) : CPoint(rc.right, rc.top);
+}
+
+CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
+  if (!GetSafeHwnd()) return CSize(0, 0);
+  CClientDC dc(this);
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CFont* pOldFont = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
+  CSize sz;
+  if (m_barType == xtpBarTypeNormal) {
+    sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, GetBorders());
+  } else {
+    // Scrolling places the controls again after the layout.
+    for (int i = 0; i < GetControlCount(); ++i)
+      GetControl(i)->m_dwHideFlags &= ~DWORD(xtpHidePopup);
+    if (nLength == 0) {
+      UpdateExpandingState();
+      UpdateShortcuts();
+    }
+    CRect rcBorders = GetBorders();
+    CXTPControl* pExpand = GetExpandButton();
+    int nExpandHeight = 0;
+    if (m_bCollapsed) {
+      if (!pExpand)
+        pExpand = m_pControls->AddControl(new CControlExpandButton, XTP_ID_POPUPBAR_EXPAND,
+                                          L"", -1, TRUE);
+      pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);
+      nExpandHeight = pExpand->GetSize(&dc).cy;
+      rcBorders.bottom += nExpandHeight;
+    }
+    if (pExpand) pExpand->m_dwHideFlags |= xtpHideGeneric;
+    sz = m_pControls->CalcMenuLayout(&dc, 0, 0, rcBorders);
+    if (pExpand && m_bCollapsed) {
+      pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);
+      CRect rcBase = GetBorders();
+      pExpand->SetRect(CRect(rcBase.left, sz.cy - rcBorders.bottom, sz.cx - rcBase.right,
+                             sz.cy - rcBorders.bottom + nExpandHeight));
+    }
+  }
+  if (pOldFont) dc.SelectObject(pOldFont);
+  return sz;
+}
+
+void CXTPPopupBar::UpdatePosition(CSize sz) {
+  CRect rc = CalcPopupRect(m_ptPopup, sz);
+  UINT nFlags = SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
+  HWND hInsertAfter = HWND_TOPMOST;
+  if (::IsWindowVisible(GetSafeHwnd())) {
+    nFlags |= SWP_NOZORDER;
+    hInsertAfter = nullptr;
+  }
+  ::SetWindowPos(GetSafeHwnd(), hInsertAfter, rc.left, rc.top, rc.Width(), rc.Height(), nFlags);
+}
+
+void CXTPPopupBar::ReleaseRedrawLock() {
+  if (--m_nLockRedraw == 0 && (m_nIdleFlags & xtpIdleRedraw) && GetSafeHwnd()) {
+    m_nIdleFlags &= ~DWORD(xtpIdleRedraw);
+    Redraw(nullptr, FALSE);
+  }
+}
+
+BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
+  m_pControlPopup = dynamic_cast<CXTPControlPopup*>(pControl);
+  if (!Create()) return FALSE;
+  ++m_nLockRedraw;
+  InternalAddRef();
+  if (CWnd* pOwner = GetOwnerSite(); pOwner && pOwner->GetSafeHwnd())
+    ::SendMessageW(pOwner->GetSafeHwnd(), kPopupOpening, 0, reinterpret_cast<LPARAM>(this));
+
+  m_bCollapsed = FALSE;
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  m_bExpanded = pCommandBars && pCommandBars->IsCustomizeMode()
+                    ? TRUE
+                    : XTPMouseManager()->m_bForceExpanded;
+
+  UpdateLocation();
+  UpdatePosition(CalcDynamicLayout(0, 0));
+
+  CXTPCommandBar* pParent = m_pControlPopup ? m_pControlPopup->GetParent() : nullptr;
+  if ((m_pControlPopup && (!pParent || !pParent->GetSafeHwnd())) || !GetSafeHwnd()) {
+    ReleaseRedrawLock();
+    if (GetSafeHwnd()) DestroyWindow();
+    InternalRelease();
+    return FALSE;
+  }
+
+  SetTrackingMode(TRUE, bSelectFirst, bSelectFirst);
+  m_nIdleFlags &= ~DWORD(xtpIdleLayout);
+  OnIdleUpdateCmdUI(TRUE, 0);
+  AnimateShow();
+  XTPMenuSoundPlayer()->Play(CXTPMenuSoundPlayer::xtpSoundMenuPopup);
+
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (GetSafeHwnd() && m_barPosition == xtpBarPopup && m_bShowShadow && pPaintManager &&
+      pPaintManager->m_bShowShadow && pPaintManager->GetShadowManager() &&
+      !(pCommandBars && pCommandBars->IsCustomizeMode())) {
+    pPaintManager->GetShadowManager()->RemoveShadow(this);
+    pPaintManager->GetShadowManager()->AddShadow(this, m_rcExclude);
+  }
+
+  DelayLayout();
+  BOOL bShown = GetSafeHwnd() != nullptr;
+  ReleaseRedrawLock();
+  InternalRelease();
+  return bShown;
+}
+
+BOOL CXTPPopupBar::PopupAt(int x, int y, LPCRECT lpExclude) {
+  m_ptPopup = CPoint(x, y);
+  m_rcExclude = lpExclude ? CRect(*lpExclude) : CRect(0, 0, 0, 0);
+  return Popup(nullptr, FALSE);
+}
+
+BOOL CXTPPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+  if (!CXTPCommandBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard)) return FALSE;
+  HWND hWnd = GetSafeHwnd();
+  if (!bMode) {
+    ::NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, hWnd, OBJID_MENU, CHILDID_SELF);
+    if (CXTPPaintManager* pPaintManager = GetPaintManager())
+      if (pPaintManager->GetShadowManager()) pPaintManager->GetShadowManager()->RemoveShadow(this);
+    if (hWnd) DestroyWindow();
+    CXTPCommandBar* pParent = m_pControlPopup ? m_pControlPopup->GetParent() : nullptr;
+    if (pParent && pParent->GetSelected() == m_pControlPopup->GetIndex() &&
+        pParent->GetPosition() == xtpBarPopup)
+      pParent->SetSelected(-1, xtpSelectByMouse);
+    if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd())
+      ::SendMessageW(pSite->GetSafeHwnd(), kPopupTrackingEnded, 0, reinterpret_cast<LPARAM>(this));
+    XTPCommandBarsSystemCalls().pfnSleep(1);
+    m_pControlPopup = nullptr;
+  } else {
+    ::NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, hWnd, OBJID_MENU, CHILDID_SELF);
+  }
+  if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd()) ::UpdateWindow(pSite->GetSafeHwnd());
+  return TRUE;
+}
+
+BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      *pResult = MA_NOACTIVATE;
+      return TRUE;
+    case WM_NCACTIVATE:
+      // The caption stays inactive; the activation is not passed on.
+      *pResult = ::DefWindowProcW(GetSafeHwnd(), WM_NCACTIVATE, FALSE, 0);
+      return TRUE;
+    case WM_MOUSEMOVE: {
+      if (!m_bScrolling) break;
+      CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      BOOL bDown = m_rcScrollDown.PtInRect(pt), bUp = m_rcScrollUp.PtInRect(pt);
+      // Hovering a scroll button deselects and scrolls while it stays.
+      if (bDown || bUp) {
+        SetSelected(-1, xtpSelectByMouse);
+        ::SetTimer(GetSafeHwnd(), bDown ? kScrollDownTimer : kScrollUpTimer, kScrollInterval,
+                   nullptr);
+        *pResult = 0;
+        return TRUE;
+      }
+      ::KillTimer(GetSafeHwnd(), kScrollDownTimer);
+      ::KillTimer(GetSafeHwnd(), kScrollUpTimer);
+      break;
+    }
+    case WM_TIMER:
+      if (wParam == kScrollDownTimer || wParam == kScrollUpTimer) {
+        if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp()))
+          ::KillTimer(GetSafeHwnd(), wParam);
+        *pResult = 0;
+        return TRUE;
+      }
+      break;
+    default: break;
+  }
+  return CXTPCommandBar::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CXTPPopupBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
+  CXTPCommandBar::Copy(pCommandBar, bRecursive);
+  auto* pSource = dynamic_cast<CXTPPopupBar*>(pCommandBar);
+  if (!pSource) return;
+  m_bShowShadow = pSource->m_bShowShadow;
+  m_rcBorders = pSource->m_rcBorders;
+  m_nReserved1 = pSource->m_nReserved1;
+  m_nReserved2 = pSource->m_nReserved2;
+}
+
+CXTPCommandBar* CXTPPopupBar::Clone(BOOL bRecursive) {
+  auto* pBar = dynamic_cast<CXTPPopupBar*>(GetRuntimeClass()->CreateObject());
+  if (!pBar) return nullptr;
+  pBar->SetCommandBars(GetCommandBars());
+  pBar->Copy(this, bRecursive);
+  return pBar;
+}

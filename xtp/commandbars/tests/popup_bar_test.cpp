@@ -1,0 +1,349 @@
+// The popup bar's window: its class and styles, opening below its control
+// with the messages to the site, never activating, and closing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <utility>
+
+#include "mfc/Core.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+
+namespace {
+
+class PopupBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(bed.pBar->GetSafeHwnd(), nullptr);
+    popup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+    popup->SetRect(CRect(10, 0, 60, 22));
+    popupBar = static_cast<CXTPPopupBar*>(popup->GetCommandBar());
+    for (int nId = 501; nId <= 503; ++nId) popupBar->GetControls()->Add(xtpControlButton, nId);
+  }
+  void TearDown() override { bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE); }
+
+  CCommandBarsTestBed bed;
+  CXTPControlPopup* popup = nullptr;
+  CXTPPopupBar* popupBar = nullptr;
+};
+
+TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
+  bed.site.Clear();
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  HWND hPopup = popupBar->GetSafeHwnd();
+  ASSERT_NE(hPopup, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(hPopup));
+  wchar_t szClass[32] = {};
+  ::GetClassNameW(hPopup, szClass, 32);
+  EXPECT_STREQ(szClass, L"XTPPopupBar");
+  EXPECT_TRUE(::GetClassLongW(hPopup, GCL_STYLE) & CS_SAVEBITS);
+  EXPECT_TRUE(::GetWindowLongW(hPopup, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(::GetWindowLongW(hPopup, GWL_STYLE) & WS_POPUP);
+  EXPECT_EQ(::SendMessageW(hPopup, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(bed.site.GetSafeHwnd()),
+                           MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+  EXPECT_EQ(bed.site.Count(0x285B), 1);
+
+  // Below the control (a horizontal bar flips), left edges aligned.
+  CRect rcPopup;
+  ::GetWindowRect(hPopup, &rcPopup);
+  POINT ptBottomLeft = bed.ScreenPoint(10, 22);
+  EXPECT_EQ(rcPopup.left, ptBottomLeft.x);
+  EXPECT_EQ(rcPopup.top, ptBottomLeft.y);
+  EXPECT_GT(rcPopup.Height(), 3 * 10);
+  EXPECT_EQ(popupBar->GetParentCommandBar(), bed.pBar);
+
+  popup->OnClick(FALSE, CPoint(20, 10));
+  EXPECT_FALSE(popup->IsPopupOpen());
+  EXPECT_FALSE(::IsWindow(hPopup));
+  EXPECT_EQ(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(bed.site.Count(0x285D), 1);
+  EXPECT_EQ(popupBar->GetParentCommandBar(), nullptr);
+
+  // The same bar opens again.
+  popup->OnClick(FALSE, CPoint(20, 10));
+  EXPECT_TRUE(popup->IsPopupOpen());
+  EXPECT_NE(popupBar->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(PopupBarTest, WithoutSavedBitsTheClassDropsTheStyle) {
+  bed.pCommandBars->GetOptions()->bUseSystemSaveBitsStyle = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(::GetClassLongW(popupBar->GetSafeHwnd(), GCL_STYLE) & CS_SAVEBITS);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->GetOptions()->bUseSystemSaveBitsStyle = TRUE;
+}
+
+TEST_F(PopupBarTest, AContextMenuOpensAtItsPointAndFindsItsDefaultItem) {
+  CXTPPopupBar* pMenu = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  pMenu->GetControls()->Add(xtpControlButton, 601);
+  pMenu->GetControls()->Add(xtpControlButton, 602)->SetDefaultItem(TRUE);
+  EXPECT_EQ(pMenu->GetDefaultItem(), 1);
+  ASSERT_TRUE(pMenu->PopupAt(150, 150));
+  CRect rc;
+  ::GetWindowRect(pMenu->GetSafeHwnd(), &rc);
+  EXPECT_EQ(rc.TopLeft(), CPoint(150, 150));
+  EXPECT_EQ(pMenu->GetParentCommandBar(), nullptr);
+  pMenu->SetTrackingMode(FALSE, TRUE, FALSE);
+  EXPECT_EQ(pMenu->GetSafeHwnd(), nullptr);
+  pMenu->InternalRelease();
+}
+
+TEST_F(PopupBarTest, TheAnimationKindFollowsTheOptions) {
+  CXTPCommandBarsOptions* pOptions = bed.pCommandBars->GetOptions();
+  for (XTPAnimationType type : {xtpAnimateUnfold, xtpAnimateSlide, xtpAnimateFade, xtpAnimateNone}) {
+    pOptions->animationType = type;
+    EXPECT_EQ(popupBar->GetAnimationType(), type);
+  }
+  pOptions->animationType = xtpAnimateRandom;
+  for (int i = 0; i < 20; ++i) {
+    int nType = popupBar->GetAnimationType();
+    EXPECT_TRUE(nType == xtpAnimateUnfold || nType == xtpAnimateSlide || nType == xtpAnimateFade)
+        << nType;
+  }
+  pOptions->animationType = xtpAnimateWindowsDefault;
+  BOOL bAnimation = FALSE, bFade = FALSE;
+  ::SystemParametersInfoW(SPI_GETMENUANIMATION, 0, &bAnimation, 0);
+  ::SystemParametersInfoW(SPI_GETMENUFADE, 0, &bFade, 0);
+  EXPECT_EQ(popupBar->GetAnimationType(),
+            !bAnimation ? xtpAnimateNone : bFade ? xtpAnimateFade : xtpAnimateSlide);
+}
+
+TEST_F(PopupBarTest, OnlyAPopupItsParentAskedForAnimates) {
+  bed.pCommandBars->GetOptions()->animationType = xtpAnimateUnfold;
+  CXTPPaintManager* pPaint = bed.pBar->GetPaintManager();
+  pPaint->m_nAnimationTime = 0;
+  pPaint->m_nAnimationFrames = 0;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_EQ(pPaint->m_nAnimationFrames, 0);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+
+  bed.pBar->m_bAnimatePopup = TRUE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_GT(pPaint->m_nAnimationFrames, 0);
+  EXPECT_FALSE(bed.pBar->m_bAnimatePopup);
+}
+
+TEST_F(PopupBarTest, CloneKeepsTheClassShadowAndReservedValues) {
+  popupBar->m_bShowShadow = FALSE;
+  popupBar->m_nReserved1 = 7;
+  CXTPCommandBar* pClone = popupBar->Clone(TRUE);
+  auto* pPopupClone = dynamic_cast<CXTPPopupBar*>(pClone);
+  ASSERT_NE(pPopupClone, nullptr);
+  EXPECT_FALSE(pPopupClone->m_bShowShadow);
+  EXPECT_EQ(pPopupClone->m_nReserved1, 7);
+  EXPECT_EQ(pPopupClone->GetControlCount(), 3);
+  pClone->InternalRelease();
+}
+
+class CollapsedPopupTest : public PopupBarTest {
+ protected:
+  void Collapse(std::initializer_list<UINT> rare) {
+    bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
+    for (UINT nId : rare) bed.pCommandBars->GetOptions()->m_mapHiddenCommands[nId] = TRUE;
+  }
+  void TearDown() override {
+    PopupBarTest::TearDown();
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+  }
+};
+
+TEST_F(CollapsedPopupTest, RareItemsHideBehindTheExpandButton) {
+  Collapse({502, 503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_TRUE(popupBar->HasHiddenItems());
+  EXPECT_FALSE(popupBar->GetControl(0)->GetHideFlags() & xtpHideExpand);
+  EXPECT_TRUE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
+  CXTPControl* pExpand = popupBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  EXPECT_EQ(pExpand->GetID(), XTP_ID_POPUPBAR_EXPAND);
+  EXPECT_TRUE(pExpand->GetTemporary());
+  EXPECT_TRUE(pExpand->IsVisible());
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  EXPECT_GT(pExpand->GetRect().top, popupBar->GetControl(0)->GetRect().bottom - 1);
+  EXPECT_LE(pExpand->GetRect().bottom, rcClient.bottom);
+
+  // The expand button shows them, and later popups stay expanded.
+  pExpand->OnExecute();
+  EXPECT_TRUE(popupBar->IsExpanded());
+  EXPECT_TRUE(XTPMouseManager()->m_bForceExpanded);
+  EXPECT_FALSE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
+}
+
+TEST_F(CollapsedPopupTest, DoubleClickOrTheDelayExpandsAnOpenMenu) {
+  Collapse({503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  EXPECT_TRUE(popup->OnLButtonDblClk(CPoint(20, 10)));
+  EXPECT_TRUE(popupBar->IsExpanded());
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_FALSE(popupBar->IsExpanded());
+  popup->ExpandCommandBar();
+  EXPECT_TRUE(popupBar->IsExpanded());
+}
+
+TEST_F(CollapsedPopupTest, APopupOfRareItemsOnlyShowsThemAll) {
+  Collapse({501, 502, 503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_FALSE(popupBar->HasHiddenItems());
+  EXPECT_EQ(popupBar->GetExpandButton(), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(popupBar->GetControl(i)->GetHideFlags() & xtpHideExpand);
+}
+
+TEST_F(CollapsedPopupTest, CtrlDownExpandsAnywhereAndDownOnlyAtTheWrap) {
+  Collapse({503});
+  const struct {
+    const char* name;
+    BOOL bCtrl;
+    int nSelected;
+    BOOL bExpands;
+  } cases[] = {{"Ctrl+Down on the first", TRUE, 0, TRUE},
+               {"Down on the first", FALSE, 0, FALSE},
+               {"Down on the last shown", FALSE, 1, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    popupBar->SetSelected(c.nSelected, xtpSelectByKeyboard);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = c.bCtrl ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    int nAnswer = popupBar->OnHookKeyDown(VK_DOWN, 0);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(popupBar->IsExpanded(), c.bExpands);
+    if (c.bExpands) EXPECT_EQ(nAnswer, 1);
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+}
+
+TEST_F(PopupBarTest, MenuItemsShowTheShortcutManagersText) {
+  XTP_SHORTCUTMANAGER_ACCEL accel;
+  accel.cmd = 502;
+  accel.key[0].fVirt = FVIRTKEY | FCONTROL;
+  accel.key[0].key = 'P';
+  bed.pCommandBars->GetShortcutManager()->SetAccelRecords(&accel, 1);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"Ctrl+P");
+  EXPECT_STREQ(popupBar->GetControl(0)->GetShortcutText(), L"");
+  // A context menu clears them unless the options keep them.
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  ASSERT_TRUE(popupBar->PopupAt(200, 200));
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"");
+  popupBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->GetOptions()->bShowContextMenuAccelerators = TRUE;
+  ASSERT_TRUE(popupBar->PopupAt(200, 200));
+  EXPECT_STREQ(popupBar->GetControl(1)->GetShortcutText(), L"Ctrl+P");
+  popupBar->SetTrackingMode(FALSE, TRUE, FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollingPopupTest : public PopupBarTest {
+ protected:
+  void SetUp() override {
+    PopupBarTest::SetUp();
+    for (int nId = 504; nId <= 520; ++nId) popupBar->GetControls()->Add(xtpControlButton, nId);
+  }
+  // The first and the one-past-last index shown.
+  std::pair<int, int> Shown() const {
+    int nFirst = -1, nLast = -1;
+    for (int i = 0; i < popupBar->GetControlCount(); ++i) {
+      if (!popupBar->GetControl(i)->IsVisible()) continue;
+      if (nFirst < 0) nFirst = i;
+      nLast = i + 1;
+    }
+    return {nFirst, nLast};
+  }
+};
+
+TEST_F(ScrollingPopupTest, AMaximumHeightShowsScrollButtonsThatStopAtTheEnds) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  EXPECT_EQ(rcClient.Height(), 120);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+  EXPECT_EQ(popupBar->m_rcScrollDown.Height(), 16);
+  auto shown = Shown();
+  EXPECT_EQ(shown.first, 0);
+  EXPECT_EQ(shown.second, popupBar->m_nScrollLast);
+  EXPECT_LT(shown.second, popupBar->GetControlCount());
+  // Shown controls stay above the down button.
+  EXPECT_LE(popupBar->GetControl(shown.second - 1)->GetRect().bottom,
+            popupBar->m_rcScrollDown.top);
+
+  int nSteps = 0;
+  while (popupBar->ScrollDown()) ++nSteps;
+  // One control a step, except that the step to the last but one shows the last.
+  EXPECT_EQ(popupBar->GetControlCount() - shown.second - 1, nSteps);
+  EXPECT_EQ(Shown().second, popupBar->GetControlCount());
+  EXPECT_TRUE(popupBar->m_rcScrollDown.IsRectEmpty());
+  EXPECT_EQ(popupBar->m_rcScrollUp.Height(), 16);
+  EXPECT_FALSE(popupBar->ScrollDown());
+
+  while (popupBar->ScrollUp()) {
+  }
+  EXPECT_EQ(popupBar->m_nScrollFirst, 0);
+  EXPECT_EQ(Shown().first, 0);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+}
+
+TEST_F(ScrollingPopupTest, TheKeyboardScrollsItsSelectionIntoView) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  int nLast = popupBar->GetControlCount() - 1;
+  ASSERT_TRUE(popupBar->GetControl(nLast)->GetHideFlags() & xtpHidePopup);
+  popupBar->SetSelected(nLast, xtpSelectKeyboardPrevious);
+  EXPECT_EQ(Shown().second, nLast + 1);
+  EXPECT_EQ(popupBar->GetSelected(), nLast);
+  popupBar->SetSelected(0, xtpSelectKeyboardNext);
+  EXPECT_EQ(Shown().first, 0);
+}
+
+TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  popupBar->m_nScrollFirst = 1;
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  popupBar->UpdateScrollLayout(rcClient.Size());
+  EXPECT_EQ(popupBar->m_nScrollFirst, 0);
+  EXPECT_EQ(Shown().first, 0);
+  EXPECT_TRUE(popupBar->m_rcScrollUp.IsRectEmpty());
+  popupBar->m_nScrollFirst = 3;
+  popupBar->UpdateScrollLayout(rcClient.Size());
+  EXPECT_EQ(Shown().first, 3);
+  EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
+}
+
+}  // namespace
