@@ -59,6 +59,21 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // then); a subclassed window asks for them at once.
   virtual void AdjustScrollBars();
   virtual void AdjustLayout();
+  // nMask: 1 range, 2 page, 4 position.
+  void UpdateHScrollBar(BOOL bUpdate, UINT nMask);
+  void UpdateVScrollBar(BOOL bUpdate, UINT nMask);
+  void SetLeftOffset(int nOffset);
+  void SetScrollOffsetV(int nOffset);
+  void SetTopRow(int nIndex);
+  // A section's top row moved: the bar follows.
+  void OnTopRowChanged();
+  void EnsureVisible(CXTPReportRow* pRow);
+  // Rows strictly between nFromRow and the first row past the page.
+  int GetPageRowCount(int nFromRow, BOOL bDown);
+  // The top row that shows the last page of body rows.
+  int GetMaxTopRow(CDC* pDC);
+  // The visible columns' widths, the right edge of the scrolling content.
+  int GetTotalColumnsWidth() const;
   virtual CString GetFilterText() const { return m_strFilterText; }
   virtual void SetFilterText(LPCTSTR pszFilterText) { m_strFilterText = pszFilterText ? pszFilterText : L""; }
   virtual BOOL IsFilterHiddenColumns() const { return m_bFilterHiddenColumns; }
@@ -259,5 +274,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   DECLARE_MESSAGE_MAP()
 };

@@ -106,6 +106,7 @@ void CXTPReportSection::SetTopRowIndex(int nIndex) {
     CClientDC dc(m_pControl);
     m_nScrollOffset = GetRowOffset(&dc, m_rcSection.Width(), nIndex);
   }
+  if (m_pControl && m_pControl->m_pSectionScroll == this) m_pControl->OnTopRowChanged();
 }
 
 void CXTPReportSection::SetScrollOffset(int nOffset) {

@@ -14,21 +14,14 @@
 
 namespace {
 
-// Each row is as high as its record's amount, so tests choose the heights.
-class AmountHeightPaintManager : public CXTPReportPaintManager {
- public:
-  int GetRowHeight(CDC*, CXTPReportRow* pRow, int) override {
-    if (pRow == nullptr || pRow->GetRecord() == nullptr) return 0;
-    auto* pItem = static_cast<CXTPReportRecordItemNumber*>(pRow->GetRecord()->GetItem(1));
-    return static_cast<int>(pItem->GetValue());
-  }
-};
-
 struct HeightsFixture : ReportFixture {
   explicit HeightsFixture(const std::vector<int>& heights) {
     report.SetPaintManager(new AmountHeightPaintManager());
     for (size_t i = 0; i < heights.size(); i++) Add(L"r", heights[i], L"x");
     report.Populate();
+    // The tests set the section rectangles themselves; a window would lay
+    // them out again whenever a scroll bar comes or goes.
+    report.DestroyWindow();
   }
   CClientDC dc{nullptr};
 };
