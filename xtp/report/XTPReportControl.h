@@ -72,6 +72,13 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   int GetPageRowCount(int nFromRow, BOOL bDown);
   // The top row that shows the last page of body rows.
   int GetMaxTopRow(CDC* pDC);
+  virtual void Draw(CDC* pDC);
+  // Lays out and lists the rows from nTopRow that meet rc, the first at
+  // nTop; the index of the first row left out.
+  virtual int DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRows* pRows, int nTopRow,
+                       int nColumnFrom, int nColumnTo, int* pnHeight = nullptr);
+  virtual void DrawNoItemsText(CDC* pDC, CRect& rc);
+  void OnDraw(CDC* pDC);
   // The visible columns' widths, the right edge of the scrolling content.
   int GetTotalColumnsWidth() const;
   virtual CString GetFilterText() const { return m_strFilterText; }
@@ -275,6 +282,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg void OnEnable(BOOL bEnable);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

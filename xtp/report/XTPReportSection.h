@@ -48,6 +48,8 @@ class CXTPReportSection : public CCmdTarget {
   virtual int InsertRow(int nIndex, CXTPReportRow* pRow);
   virtual void SortTree(CXTPReportRows* pTree);
   virtual void SortRows(CXTPReportRows* pRows);
+  // The border, the rows from the top row and the divider.
+  virtual void Draw(CDC* pDC);
   virtual int GetPageRowCount(CDC* pDC);
   // The border's room plus every shown row.
   virtual int GetTotalHeight(CDC* pDC);
@@ -146,6 +148,8 @@ class CXTPReportSections : public CCmdTarget {
   ~CXTPReportSections() override;
 
   virtual BOOL EnsureVisible(CDC* pDC, CXTPReportRow* pRow);
+  // The shown sections, top to bottom.
+  virtual void Draw(CDC* pDC);
   // Gives each section its band of rcSections, top to bottom.
   virtual void AdjustLayout(CDC* pDC, CRect rcSections);
   virtual void ReSortRows();

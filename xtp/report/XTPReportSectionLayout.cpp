@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "xtp/report/XTPReportBorder.h"
+#include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
@@ -215,4 +217,35 @@ void CXTPReportSections::AdjustLayout(CDC* pDC, CRect rcSections) {
       y = p->m_rcDivider.bottom;
     }
   }
+}
+
+// --- Drawing
+
+void CXTPReportSection::Draw(CDC* pDC) {
+  if (pDC == nullptr || m_pControl == nullptr) return;
+  CXTPReportPaintManager* pPaint = m_pControl->GetPaintManager();
+  CRect rcContent = m_rcSection;
+  if (m_pBorder) {
+    m_pBorder->SetBorderColor(pPaint->GetGridColor());
+    m_pBorder->Draw(pDC, m_rcSection);
+    rcContent = m_pBorder->GetInnerRect(m_rcSection);
+  }
+  int nTopRow = GetTopRowIndex();
+  int nPixelOffset = 0;
+  if (m_pControl->m_scrollModeV == 2 && m_pControl->m_pSectionScroll == this) {
+    int nRow = 0, nRowTop = 0;
+    if (GetRowAtScrollPos(pDC, rcContent.Width(), m_nScrollOffset, &nRow, &nRowTop)) {
+      m_nTopRow = nTopRow = nRow;
+      nPixelOffset = m_nScrollOffset - nRowTop;
+    }
+  }
+  m_pControl->DrawRows(pDC, rcContent, rcContent.top - nPixelOffset, m_pRows, nTopRow, 0,
+                       m_pControl->GetColumns()->GetCount());
+  if (m_nDividerStyle != 0)
+    pPaint->DrawSectionDivider(pDC, m_rcDivider, m_nDividerPosition, m_nDividerStyle, m_clrDivider);
+}
+
+void CXTPReportSections::Draw(CDC* pDC) {
+  for (int i = 0; i < GetSize(); i++)
+    if (m_arrSections[i]->IsVisible()) m_arrSections[i]->Draw(pDC);
 }
