@@ -283,6 +283,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnPaint();
+  afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg void OnEnable(BOOL bEnable);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

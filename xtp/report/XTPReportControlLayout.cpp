@@ -247,3 +247,27 @@ void CXTPReportControl::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
   }
   SetLeftOffset(nPos);
 }
+
+LRESULT CXTPReportControl::OnNcHitTest(CPoint point) {
+  const LRESULT nHit = CWnd::OnNcHitTest(point);
+  if (nHit != HTCLIENT) return nHit;
+  const DWORD dwStyle = GetStyle();
+  const BOOL bVert = (dwStyle & WS_VSCROLL) != 0;
+  const BOOL bHorz = (dwStyle & WS_HSCROLL) != 0;
+  if (!bVert && !bHorz) return HTCLIENT;
+  CRect rcWindow;
+  GetWindowRect(&rcWindow);
+  const int cxVert = bVert ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+  const int cyHorz = bHorz ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+  const BOOL bLeft = (GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_LEFTSCROLLBAR)) != 0;
+  if (bVert) {
+    CRect rcBar(rcWindow.right - cxVert, rcWindow.top, rcWindow.right, rcWindow.bottom - cyHorz);
+    if (bLeft) rcBar = CRect(rcWindow.left, rcWindow.top, rcWindow.left + cxVert, rcWindow.bottom - cyHorz);
+    if (rcBar.PtInRect(point)) return HTVSCROLL;
+  }
+  if (bHorz) {
+    const CRect rcBar(rcWindow.left, rcWindow.bottom - cyHorz, rcWindow.right - cxVert, rcWindow.bottom);
+    if (rcBar.PtInRect(point)) return HTHSCROLL;
+  }
+  return HTCLIENT;
+}

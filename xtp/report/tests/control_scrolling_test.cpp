@@ -138,4 +138,40 @@ TEST(ReportControlScrolling, HorizontalPixelBarStopsAtTheLastPage) {
   EXPECT_FALSE(f.report.m_bHScrollBarVisible);
 }
 
+// Bar styles set without a frame change: the default answer is HTCLIENT
+// everywhere, and the control finds the bars itself.
+TEST(ReportControlScrolling, NcHitTestFindsTheBars) {
+  ReportFixture f;
+  CRect rcWindow;
+  f.report.GetWindowRect(&rcWindow);
+  const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+  const int cy = ::GetSystemMetrics(SM_CYHSCROLL);
+  auto Hit = [&](int x, int y) {
+    return f.report.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rcWindow.left + x, rcWindow.top + y));
+  };
+  EXPECT_EQ(HTCLIENT, Hit(300 - cx / 2, 100)) << "no bar styles";
+  f.report.ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
+  const struct {
+    DWORD exStyle;
+    int x, y;
+    LRESULT hit;
+  } cases[] = {
+      {0, 300 - cx / 2, 100, HTVSCROLL},
+      {0, 100, 200 - cy / 2, HTHSCROLL},
+      {0, 150, 100, HTCLIENT},
+      {0, cx / 2, 100, HTCLIENT},
+      {WS_EX_LEFTSCROLLBAR, cx / 2, 100, HTVSCROLL},
+      {WS_EX_LEFTSCROLLBAR, 300 - cx / 2, 100, HTCLIENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.exStyle << " at " << c.x << "," << c.y);
+    f.report.ModifyStyleEx(WS_EX_LEFTSCROLLBAR, c.exStyle);
+    // The frame was not recomputed, so the default handling still sees
+    // client area everywhere and the control's own test decides.
+    ASSERT_EQ(HTCLIENT, ::DefWindowProcW(f.report.GetSafeHwnd(), WM_NCHITTEST, 0,
+                                         MAKELPARAM(rcWindow.left + c.x, rcWindow.top + c.y)));
+    EXPECT_EQ(c.hit, Hit(c.x, c.y));
+  }
+}
+
 }  // namespace
