@@ -42,6 +42,13 @@ std::wstring LowerReportCaption(const CString& strCaption) {
 BEGIN_MESSAGE_MAP(CXTPReportControl, CWnd)
   ON_WM_CREATE()
   ON_WM_ERASEBKGND()
+  ON_WM_SIZE()
+  ON_WM_PAINT()
+  ON_WM_NCHITTEST()
+  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+  ON_WM_ENABLE()
+  ON_WM_VSCROLL()
+  ON_WM_HSCROLL()
   ON_MESSAGE(XTP_REPORT_WM_REDRAW, OnRedraw)
 END_MESSAGE_MAP()
 
@@ -126,8 +133,6 @@ void CXTPReportControl::PreSubclassWindow() {
   }
 }
 
-void CXTPReportControl::AdjustLayout() {}
-void CXTPReportControl::AdjustScrollBars() {}
 
 int CXTPReportControl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return CWnd::OnCreate(lpCreateStruct) != 0 ? -1 : 0;

@@ -59,6 +59,28 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // then); a subclassed window asks for them at once.
   virtual void AdjustScrollBars();
   virtual void AdjustLayout();
+  // nMask: 1 range, 2 page, 4 position.
+  void UpdateHScrollBar(BOOL bUpdate, UINT nMask);
+  void UpdateVScrollBar(BOOL bUpdate, UINT nMask);
+  void SetLeftOffset(int nOffset);
+  void SetScrollOffsetV(int nOffset);
+  void SetTopRow(int nIndex);
+  // A section's top row moved: the bar follows.
+  void OnTopRowChanged();
+  void EnsureVisible(CXTPReportRow* pRow);
+  // Rows strictly between nFromRow and the first row past the page.
+  int GetPageRowCount(int nFromRow, BOOL bDown);
+  // The top row that shows the last page of body rows.
+  int GetMaxTopRow(CDC* pDC);
+  virtual void Draw(CDC* pDC);
+  // Lays out and lists the rows from nTopRow that meet rc, the first at
+  // nTop; the index of the first row left out.
+  virtual int DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRows* pRows, int nTopRow,
+                       int nColumnFrom, int nColumnTo, int* pnHeight = nullptr);
+  virtual void DrawNoItemsText(CDC* pDC, CRect& rc);
+  void OnDraw(CDC* pDC);
+  // The visible columns' widths, the right edge of the scrolling content.
+  int GetTotalColumnsWidth() const;
   virtual CString GetFilterText() const { return m_strFilterText; }
   virtual void SetFilterText(LPCTSTR pszFilterText) { m_strFilterText = pszFilterText ? pszFilterText : L""; }
   virtual BOOL IsFilterHiddenColumns() const { return m_bFilterHiddenColumns; }
@@ -259,5 +281,12 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   DECLARE_MESSAGE_MAP()
 };

@@ -21,6 +21,8 @@ class CXTPReportRecordItemPreview : public CXTPReportRecordItem {
   void OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs) override;
 
   virtual CString GetPreviewText();
+  // Pixels of the preview band of pRow at nWidth; 0 for an empty text.
+  virtual int GetPreviewHeight(CDC* pDC, CXTPReportRow* pRow, int nWidth);
   // Drops the old markup and parses the text where a context is found.
   void SetPreviewText(LPCTSTR strPreviewText);
   CXTPMarkupUIElement* GetPreviewMarkup() const { return m_pPreviewMarkup; }

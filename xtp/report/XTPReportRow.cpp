@@ -1,7 +1,9 @@
 #include "xtp/report/XTPReportRow.h"
 
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportSelectedRows.h"
@@ -168,4 +170,27 @@ void CXTPReportRow::SetExpandedInternal(BOOL bExpanded, BOOL bRecursive, BOOL bN
     pChild->SetExpandedInternal(bExpanded, bRecursive, bNotify);
     if (bNotify) notify(pChild);
   }
+}
+
+// --- Height
+
+BOOL CXTPReportRow::IsPreviewVisible() const {
+  if (IsGroupRow() || m_pRecord == nullptr || m_pControl == nullptr) return FALSE;
+  CXTPReportPaintManager* pPaint = m_pControl->GetPaintManager();
+  return pPaint && pPaint->IsPreviewMode() && !m_pControl->IsIconView() &&
+         m_pRecord->GetItemPreview() != nullptr;
+}
+
+int CXTPReportRow::GetHeight(CDC* pDC, int nWidth) {
+  if (m_pControl == nullptr) return 0;
+  CXTPReportPaintManager* pPaint = m_pControl->GetPaintManager();
+  if (pPaint == nullptr) return 0;
+  int nHeight = pPaint->GetRowHeight(pDC, this, nWidth);
+  if (!IsGroupRow() && !IsItemsVisible()) nHeight = 0;
+  m_nPreviewHeight = 0;
+  if (IsPreviewVisible()) {
+    const int nPreview = m_pRecord->GetItemPreview()->GetPreviewHeight(pDC, this, nWidth);
+    m_nPreviewHeight = pPaint->GetPreviewItemHeight(pDC, this, nWidth, nPreview);
+  }
+  return nHeight + m_nPreviewHeight;
 }

@@ -59,6 +59,9 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   virtual int GetGroupLevel() const { return m_nGroupLevel; }
   virtual BOOL IsLastTreeRow() const;
   virtual void SetIndex(int nIndex) { m_nIndex = nIndex; }
+  // Cells plus the preview band; the band's height is kept for drawing.
+  virtual int GetHeight(CDC* pDC, int nWidth);
+  virtual BOOL IsPreviewVisible() const;
 
   CXTPReportControl* GetControl() const { return m_pControl; }
   CXTPReportSection* GetSection() const { return m_pSection; }

@@ -113,21 +113,6 @@ CXTPReportRecord* CXTPReportSection::GetFocusedRecord() const {
   return pRow ? pRow->GetRecord() : nullptr;
 }
 
-// --- Top row
-
-int CXTPReportSection::GetTopRowIndex() {
-  // Scrolling by pixels works the row out with the layout's heights.
-  if (m_nTopRow == -1 && !(m_pControl && m_pControl->m_scrollModeV == 2)) m_nTopRow = 0;
-  return m_nTopRow;
-}
-
-void CXTPReportSection::SetTopRowIndex(int nIndex) { m_nTopRow = nIndex; }
-
-void CXTPReportSection::SetScrollOffset(int nOffset) {
-  m_nScrollOffset = nOffset;
-  m_nTopRow = -1;
-}
-
 // --- Building the rows
 
 void CXTPReportSection::BuildTree(CXTPReportRows* pTree, CXTPReportRow* pParentRow,

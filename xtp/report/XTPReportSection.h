@@ -48,6 +48,17 @@ class CXTPReportSection : public CCmdTarget {
   virtual int InsertRow(int nIndex, CXTPReportRow* pRow);
   virtual void SortTree(CXTPReportRows* pTree);
   virtual void SortRows(CXTPReportRows* pRows);
+  // The border, the rows from the top row and the divider.
+  virtual void Draw(CDC* pDC);
+  virtual int GetPageRowCount(CDC* pDC);
+  // The border's room plus every shown row.
+  virtual int GetTotalHeight(CDC* pDC);
+  virtual int GetRowsHeight(CDC* pDC);
+  // The row whose span holds nPos (a border belongs to the upper row).
+  virtual BOOL GetRowAtScrollPos(CDC* pDC, int nWidth, int nPos, int* pnRow, int* pnRowTop);
+  // Pixels above row nRow; -1 without a device context.
+  virtual int GetRowOffset(CDC* pDC, int nWidth, int nRow);
+  virtual BOOL EnsureVisible(CDC* pDC, CXTPReportRow* pRow);
   virtual int GetTopRowIndex();
   virtual void SetTopRowIndex(int nIndex);
   virtual int GetScrollOffset() const { return m_nScrollOffset; }
@@ -113,6 +124,11 @@ class CXTPReportSection : public CCmdTarget {
   int m_nStaleIndexFrom = INT_MAX;
 
   void FlushIndexes();
+  // The top row index with which pRow shows whole; -1 when it already
+  // does or cannot.
+  int GetTopRowIndexFor(CDC* pDC, CXTPReportRow* pRow);
+  // The section rectangle less its border.
+  CRect GetContentRect() const;
 
   CXTPReportSection(const CXTPReportSection&) = delete;
   CXTPReportSection& operator=(const CXTPReportSection&) = delete;
@@ -131,6 +147,11 @@ class CXTPReportSections : public CCmdTarget {
   explicit CXTPReportSections(CXTPReportControl* pControl);
   ~CXTPReportSections() override;
 
+  virtual BOOL EnsureVisible(CDC* pDC, CXTPReportRow* pRow);
+  // The shown sections, top to bottom.
+  virtual void Draw(CDC* pDC);
+  // Gives each section its band of rcSections, top to bottom.
+  virtual void AdjustLayout(CDC* pDC, CRect rcSections);
   virtual void ReSortRows();
   virtual void RefreshIndexes(BOOL bAdjustLayout);
   virtual void ResetContent();

@@ -26,6 +26,7 @@ class EnglishLocale {
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
 #include "xtp/report/XTPReportRecordItemText.h"
@@ -89,6 +90,16 @@ class ReportNotifyParent {
   }
 };
 
+// Each row is as high as its record's amount, so tests choose the heights.
+class AmountHeightPaintManager : public CXTPReportPaintManager {
+ public:
+  int GetRowHeight(CDC*, CXTPReportRow* pRow, int) override {
+    if (pRow == nullptr || pRow->GetRecord() == nullptr) return 0;
+    auto* pItem = static_cast<CXTPReportRecordItemNumber*>(pRow->GetRecord()->GetItem(1));
+    return static_cast<int>(pItem->GetValue());
+  }
+};
+
 // A report window with three columns (a text, a number, a text) under a
 // parent that hears it; records go to the body section.
 struct ReportFixture {
@@ -143,3 +154,16 @@ struct ReportFixture {
   CXTPReportColumn* pAmount;
   CXTPReportColumn* pRegion;
 };
+
+// A real vertical bar for a made report: pixel scrolling over one row of
+// nContent pixels, scrolled to nPos. The bar belongs to the control, so a
+// test scrolls it rather than setting the bar's values itself.
+inline void ScrollReportBody(CXTPReportControl& report, int nContent, int nPos) {
+  report.m_scrollModeV = 2;
+  report.SetPaintManager(new AmountHeightPaintManager());
+  report.AddRecord(ReportFixture::Make(L"tall", nContent, L""));
+  report.Populate();
+  report.AdjustLayout();
+  report.AdjustScrollBars();
+  report.SetScrollOffsetV(nPos);
+}

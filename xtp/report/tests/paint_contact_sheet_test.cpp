@@ -82,8 +82,7 @@ TEST(ReportPaintContactSheetTest, WritesThePicture) {
   CXTPReportControl scrolled;
   ASSERT_TRUE(scrolled.Create(WS_CHILD | WS_VSCROLL, CRect(0, 0, 100, 100),
                               CWnd::FromHandle(parent.hWnd), 1));
-  SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 100, 10, 20, 0};
-  ::SetScrollInfo(scrolled.GetSafeHwnd(), SB_VERT, &si, FALSE);
+  ScrollReportBody(scrolled, 169, 20);
   CXTPReportPaintManager* pScrolled = scrolled.GetPaintManager();
   CXTPPaintManagerColor clrDivider;
   clrDivider.SetStandardValue(RGB(90, 90, 160));

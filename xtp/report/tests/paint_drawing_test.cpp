@@ -283,9 +283,9 @@ TEST(ReportPaintDrawingTest, ShadowDividerFollowsTheScrollPosition) {
   CXTPReportControl control;
   ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 200, 100),
                              CWnd::FromHandle(parent.hWnd), 1));
+  // A body of 78 pixels over 169: the last position is 91.
+  ScrollReportBody(control, 169, 0);
   CXTPReportPaintManager* pm = control.GetPaintManager();
-  SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 100, 10, 0, 0};
-  ::SetScrollInfo(control.GetSafeHwnd(), SB_VERT, &si, FALSE);
   CXTPPaintManagerColor clr;
   clr.SetStandardValue(RGB(0, 0, 200));
   const CRect rc(0, 10, 40, 12);
@@ -296,9 +296,7 @@ TEST(ReportPaintDrawingTest, ShadowDividerFollowsTheScrollPosition) {
   } cases[] = {{1, 0, false, false}, {1, 20, true, false}, {0, 20, false, true},
                {0, 91, false, false}};
   for (const auto& c : cases) {
-    si.fMask = SIF_POS;
-    si.nPos = c.nPos;
-    ::SetScrollInfo(control.GetSafeHwnd(), SB_VERT, &si, FALSE);
+    control.SetScrollOffsetV(c.nPos);
     DibTarget dib(40, 24);
     dib.Fill(0xFFFFFFFF);
     pm->DrawSectionDivider(CDC::FromHandle(dib.dc()), rc, c.nPosition, 4, clr);

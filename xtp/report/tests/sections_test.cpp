@@ -91,6 +91,8 @@ TEST(ReportSections, SelectChildsAndTopRow) {
   f.Rows()->GetAt(0)->LockExpand(TRUE);
   EXPECT_TRUE(f.Rows()->GetAt(0)->IsLockExpand());
   CXTPReportSection* pBody = f.Body();
+  // Two rows a page, so that row 3 may stand at the top.
+  f.report.MoveWindow(0, 0, 300, 60);
   pBody->SetScrollOffset(40);
   EXPECT_EQ(0, pBody->GetTopRowIndex());  // by rows, the offset names no row
   pBody->SetTopRowIndex(3);

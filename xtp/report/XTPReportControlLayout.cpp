@@ -1,0 +1,273 @@
+// The control's areas, its scroll bars and its scrolling.
+#include <algorithm>
+
+#include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
+
+namespace {
+
+constexpr UINT kScrollRange = 1;
+constexpr UINT kScrollPage = 2;
+constexpr UINT kScrollPos = 4;
+constexpr UINT kScrollAll = 23;
+
+// Sets the masked parts of a bar and shows it while there is more than a
+// page to scroll.
+BOOL ReportApplyScrollBar(CWnd* pWnd, int nBar, UINT nMask, int nMax, int nPage, int nPos) {
+  SCROLLINFO si = {};
+  si.cbSize = sizeof(si);
+  if (nMask & kScrollRange) si.fMask |= SIF_RANGE;
+  if (nMask & kScrollPage) si.fMask |= SIF_PAGE;
+  if (nMask & kScrollPos) si.fMask |= SIF_POS;
+  si.nMin = 0;
+  si.nMax = nMax;
+  si.nPage = static_cast<UINT>(std::max(0, nPage));
+  si.nPos = nPos;
+  pWnd->SetScrollInfo(nBar, &si, TRUE);
+  const BOOL bShow = nMax >= 0 && nMax >= nPage;
+  pWnd->ShowScrollBar(nBar, bShow);
+  if (bShow) pWnd->EnableScrollBar(nBar, pWnd->IsWindowEnabled() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  return bShow;
+}
+
+}  // namespace
+
+void CXTPReportControl::AdjustLayout() {
+  if (GetSafeHwnd() == nullptr || m_bAdjustLayoutRunning) return;
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  if (rcClient.IsRectEmpty()) return;
+  m_bAdjustLayoutRunning = TRUE;
+  CClientDC dc(this);
+  // The group-by box is measured by the column header, made with it.
+  const int nGroupBy = 0;
+  const int nHeader = m_bHeaderVisible ? m_pPaintManager->GetHeaderHeight(this, &dc, rcClient.Width()) : 0;
+  const int nFooter = m_bFooterVisible ? m_pPaintManager->GetFooterHeight(this, &dc, rcClient.Width()) : 0;
+  const int cx = rcClient.Width();
+  const int cy = rcClient.Height();
+  m_rcGroupByArea = CRect(0, 0, cx, nGroupBy);
+  m_rcHeaderArea = CRect(0, nGroupBy, cx, nGroupBy + nHeader);
+  m_pSections->AdjustLayout(&dc, CRect(0, m_rcHeaderArea.bottom, cx,
+                                       m_rcHeaderArea.bottom + cy - nFooter - nHeader - nGroupBy));
+  m_rcFooterArea = CRect(0, cy - nFooter, cx, cy);
+  m_bAdjustLayoutRunning = FALSE;
+}
+
+void CXTPReportControl::AdjustScrollBars() {
+  if (GetSafeHwnd() == nullptr) return;
+  if (m_pSectionBody->m_rcSection.Height() > 0) {
+    UpdateHScrollBar(FALSE, kScrollAll);
+    UpdateVScrollBar(FALSE, kScrollAll);
+  }
+}
+
+int CXTPReportControl::GetTotalColumnsWidth() const {
+  int nWidth = 0;
+  for (int i = 0; i < m_pColumns->GetCount(); i++) {
+    CXTPReportColumn* pColumn = m_pColumns->GetAt(i);
+    if (pColumn && pColumn->IsVisible()) nWidth += pColumn->GetWidth();
+  }
+  return nWidth;
+}
+
+void CXTPReportControl::UpdateHScrollBar(BOOL bUpdate, UINT nMask) {
+  if (GetSafeHwnd() == nullptr) return;
+  if (bUpdate) BeginUpdate();
+  // Pixels: the content is as wide as its columns.
+  const int nMax = GetTotalColumnsWidth() - 1;
+  const int nPage = std::min(m_pSectionBody->m_rcSection.Width(), nMax + 1);
+  if (m_nLeftOffset > 0 && m_nLeftOffset - 1 + nPage > nMax) m_nLeftOffset = std::max(0, nMax - nPage + 1);
+  m_bHScrollBarVisible = ReportApplyScrollBar(this, SB_HORZ, nMask, nMax, nPage, m_nLeftOffset);
+  if (bUpdate) EndUpdate();
+}
+
+void CXTPReportControl::UpdateVScrollBar(BOOL bUpdate, UINT nMask) {
+  if (GetSafeHwnd() == nullptr) return;
+  if (bUpdate) BeginUpdate();
+  CXTPReportSection* pBody = m_pSectionBody;
+  int nMax = 0, nPage = 0, nPos = 0;
+  if (m_scrollModeV == 2) {
+    CClientDC dc(this);
+    nMax = pBody->GetRowsHeight(&dc) - 1;
+    nPage = pBody->m_rcSection.Height();
+    nPos = pBody->GetScrollOffset();
+  } else {
+    CClientDC dc(this);
+    const int nRows = pBody->GetRows()->GetCount();
+    nMax = nRows - 1;
+    nPage = std::min(nRows - GetMaxTopRow(&dc), nMax + 1);
+    nPos = pBody->GetTopRowIndex();
+    if (nPos > 0 && nPos - 1 + nPage > nMax) {
+      // Set directly: the bar is being worked out right now.
+      nPos = std::max(0, nMax - nPage + 1);
+      pBody->m_nTopRow = nPos;
+    }
+  }
+  m_bVScrollBarVisible = ReportApplyScrollBar(this, SB_VERT, nMask, nMax, nPage, nPos);
+  if (bUpdate) EndUpdate();
+}
+
+int CXTPReportControl::GetMaxTopRow(CDC* pDC) {
+  CXTPReportSection* pBody = m_pSectionBody;
+  CXTPReportRows* pRows = pBody->GetRows();
+  const int nWidth = pBody->m_rcSection.Width();
+  int nLeft = pBody->m_rcSection.Height();
+  for (int i = pRows->GetCount() - 1; i >= 0; i--) {
+    nLeft -= pRows->GetAt(i)->GetHeight(pDC, nWidth);
+    if (nLeft < 0) {
+      const int nLast = pRows->GetCount() - 1;
+      if (i == nLast) return nLast;
+      return std::max(0, m_bIconView ? i + m_iIconPerRow : i + 1);
+    }
+  }
+  return 0;
+}
+
+int CXTPReportControl::GetPageRowCount(int nFromRow, BOOL bDown) {
+  CXTPReportSection* pBody = m_pSectionBody;
+  CXTPReportRows* pRows = pBody->GetRows();
+  const int nCount = pRows->GetCount();
+  int nRow = nFromRow;
+  if (m_bIconView && m_iIconPerRow > 0) nRow -= nRow % m_iIconPerRow;
+  CClientDC dc(this);
+  const int nWidth = GetTotalColumnsWidth();
+  int y = pBody->m_rcSection.top;
+  for (; nRow >= 0 && nRow < nCount; nRow += bDown ? 1 : -1) {
+    y += pRows->GetAt(nRow)->GetHeight(&dc, nWidth);
+    if (y > pBody->m_rcSection.bottom) return bDown ? nRow - nFromRow - 1 : nFromRow - nRow - 1;
+  }
+  return bDown ? nCount - nFromRow - 1 : nFromRow;
+}
+
+void CXTPReportControl::SetLeftOffset(int nOffset) {
+  nOffset = std::max(0, nOffset);
+  if (nOffset == m_nLeftOffset) return;
+  m_nLeftOffset = nOffset;
+  UpdateHScrollBar(TRUE, kScrollPage | kScrollPos);
+}
+
+void CXTPReportControl::SetScrollOffsetV(int nOffset) {
+  nOffset = std::max(0, nOffset);
+  if (nOffset == m_pSectionBody->GetScrollOffset()) return;
+  m_pSectionBody->SetScrollOffset(nOffset);
+  UpdateVScrollBar(TRUE, kScrollPage | kScrollPos);
+}
+
+void CXTPReportControl::SetTopRow(int nIndex) {
+  nIndex = std::max(0, nIndex);
+  if (nIndex == m_pSectionBody->GetTopRowIndex()) return;
+  if (m_bIconView && m_iIconPerRow > 0) nIndex -= nIndex % m_iIconPerRow;
+  m_pSectionBody->SetTopRowIndex(nIndex);
+}
+
+void CXTPReportControl::OnTopRowChanged() { UpdateVScrollBar(TRUE, kScrollPage | kScrollPos); }
+
+void CXTPReportControl::EnsureVisible(CXTPReportRow* pRow) {
+  if (GetSafeHwnd() == nullptr || pRow == nullptr || pRow->GetSection() == nullptr) return;
+  CXTPReportSection* pSection = pRow->GetSection();
+  if (pSection->m_rcSection.IsRectEmpty()) {
+    // Not laid out yet: the next paint scrolls to it.
+    m_nEnsureVisibleRowIdx = pRow->GetIndex();
+    return;
+  }
+  CClientDC dc(this);
+  pSection->EnsureVisible(&dc, pRow);
+}
+
+void CXTPReportControl::OnSize(UINT nType, int cx, int cy) {
+  CWnd::OnSize(nType, cx, cy);
+  BeginUpdate();
+  AdjustLayout();
+  AdjustScrollBars();
+  EndUpdate();
+}
+
+void CXTPReportControl::OnEnable(BOOL) { AdjustScrollBars(); }
+
+void CXTPReportControl::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
+  if (pScrollBar) return;
+  SCROLLINFO si = {};
+  si.cbSize = sizeof(si);
+  GetScrollInfo(SB_VERT, &si, SIF_ALL);
+  const int nLimit = std::max(0, si.nMax - static_cast<int>(si.nPage) + 1);
+  if (m_scrollModeV == 2) {
+    int nPos = m_pSectionBody->GetScrollOffset();
+    switch (nSBCode) {
+      case SB_LINEUP: nPos -= m_nVScrollStep; break;
+      case SB_LINEDOWN: nPos += m_nVScrollStep; break;
+      case SB_PAGEUP: nPos -= static_cast<int>(si.nPage); break;
+      case SB_PAGEDOWN: nPos += static_cast<int>(si.nPage); break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
+      case SB_TOP: nPos = 0; break;
+      case SB_BOTTOM: nPos = nLimit; break;
+      default: return;
+    }
+    SetScrollOffsetV(std::clamp(nPos, 0, nLimit));
+    return;
+  }
+  int nTop = si.nPos;
+  switch (nSBCode) {
+    case SB_LINEUP: nTop = std::max(0, nTop - 1); break;
+    case SB_LINEDOWN: nTop = std::min(nLimit, nTop + 1); break;
+    case SB_PAGEUP: nTop = std::max(0, nTop - std::max(1, GetPageRowCount(si.nPos, FALSE))); break;
+    case SB_PAGEDOWN: nTop = std::min(nLimit, nTop + std::max(1, GetPageRowCount(si.nPos, TRUE))); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: nTop = si.nTrackPos; break;
+    case SB_TOP: nTop = 0; break;
+    case SB_BOTTOM: nTop = nLimit; break;
+    default: return;
+  }
+  SetTopRow(nTop);
+}
+
+void CXTPReportControl::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
+  if (pScrollBar) return;
+  SCROLLINFO si = {};
+  si.cbSize = sizeof(si);
+  GetScrollInfo(SB_HORZ, &si, SIF_ALL);
+  const int nLimit = std::max(0, si.nMax - static_cast<int>(si.nPage) + 1);
+  int nPos = m_nLeftOffset;
+  const int nPage = m_pSectionBody->m_rcSection.Width();
+  switch (nSBCode) {
+    case SB_LINELEFT: nPos = std::max(0, nPos - m_nHScrollStep); break;
+    case SB_LINERIGHT: nPos = std::min(nLimit, nPos + m_nHScrollStep); break;
+    case SB_PAGELEFT: nPos = std::max(0, nPos - nPage); break;
+    case SB_PAGERIGHT: nPos = std::min(nLimit, nPos + nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: nPos = si.nTrackPos; break;
+    case SB_LEFT: nPos = 0; break;
+    case SB_RIGHT: nPos = nLimit; break;
+    default: return;
+  }
+  SetLeftOffset(nPos);
+}
+
+LRESULT CXTPReportControl::OnNcHitTest(CPoint point) {
+  const LRESULT nHit = CWnd::OnNcHitTest(point);
+  if (nHit != HTCLIENT) return nHit;
+  const DWORD dwStyle = GetStyle();
+  const BOOL bVert = (dwStyle & WS_VSCROLL) != 0;
+  const BOOL bHorz = (dwStyle & WS_HSCROLL) != 0;
+  if (!bVert && !bHorz) return HTCLIENT;
+  CRect rcWindow;
+  GetWindowRect(&rcWindow);
+  const int cxVert = bVert ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+  const int cyHorz = bHorz ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+  const BOOL bLeft = (GetExStyle() & (WS_EX_LAYOUTRTL | WS_EX_LEFTSCROLLBAR)) != 0;
+  if (bVert) {
+    CRect rcBar(rcWindow.right - cxVert, rcWindow.top, rcWindow.right, rcWindow.bottom - cyHorz);
+    if (bLeft) rcBar = CRect(rcWindow.left, rcWindow.top, rcWindow.left + cxVert, rcWindow.bottom - cyHorz);
+    if (rcBar.PtInRect(point)) return HTVSCROLL;
+  }
+  if (bHorz) {
+    const CRect rcBar(rcWindow.left, rcWindow.bottom - cyHorz, rcWindow.right - cxVert, rcWindow.bottom);
+    if (rcBar.PtInRect(point)) return HTHSCROLL;
+  }
+  return HTCLIENT;
+}

@@ -1,0 +1,88 @@
+// A cell's check box: where it goes for each alignment, how much of the
+// cell it takes, and a different glyph for each state.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/tests/ReportTesting.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+
+std::string Text(const CRect& rc) {
+  return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+         std::to_string(rc.bottom);
+}
+
+TEST(ReportItemDrawing, CheckBoxPlacedByTheAlignment) {
+  ReportFixture f;
+  CXTPReportRecord* pRecord = f.Add(L"a", 1, L"x");
+  f.report.Populate();
+  CXTPReportRecordItem* pItem = pRecord->GetItem(0);
+  pItem->HasCheckbox(TRUE);
+  // The glyph's measured size decides the box: 13 x 13 with our glyphs.
+  const CSize s = f.report.GetPaintManager()->DrawGlyph(nullptr, CRect(0, 0, 20, 20), 2);
+  ASSERT_GT(s.cx, 0);
+  const struct {
+    int align;
+    CRect box, rest;
+  } cases[] = {
+      {0, {12, 0, 11 + s.cx, 20}, {12 + s.cx, 0, 110, 20}},
+      {0x00200000, {60 - s.cx / 2 - 1, 0, 60 - s.cx / 2 - 1 + s.cx, 20}, {10, 0, 110, 20}},
+      {0x00400000, {108 - s.cx, 0, 110, 20}, {10, 0, 108 - s.cx, 20}},
+      {0x01000000, {12, 0, 11 + s.cx, s.cy + 2}, {12 + s.cx, 0, 110, 20}},
+      {0x04000000, {12, 18 - s.cy, 11 + s.cx, 20}, {12 + s.cx, 0, 110, 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.align);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &f.report;
+    args.pRow = f.Rows()->GetAt(0);
+    args.pItem = pItem;
+    args.nTextAlign = c.align;
+    CRect rc(10, 0, 110, 20);
+    pItem->DrawCheckBox(&args, rc);
+    EXPECT_EQ(Text(c.box), Text(pItem->GetCheckboxRect()));
+    EXPECT_EQ(Text(c.rest), Text(rc));
+  }
+}
+
+TEST(ReportItemDrawing, CheckBoxGlyphForEachState) {
+  ReportFixture f;
+  CXTPReportRecord* pRecord = f.Add(L"a", 1, L"x");
+  f.report.Populate();
+  CXTPReportRecordItem* pItem = pRecord->GetItem(0);
+  const struct {
+    BOOL editable, tristate;
+    int state;
+  } cases[] = {{TRUE, FALSE, 0}, {TRUE, FALSE, 1}, {FALSE, FALSE, 0}, {FALSE, FALSE, 1}, {TRUE, TRUE, 2}};
+  std::set<std::string> pictures;
+  for (const auto& c : cases) {
+    pItem->HasCheckbox(TRUE, c.tristate);
+    pItem->SetEditable(c.editable);
+    pItem->SetCheckedState(c.state);
+    DibTarget dib(40, 20);
+    dib.Fill(0xFFFFFFFF);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &f.report;
+    args.pItem = pItem;
+    args.pDC = CDC::FromHandle(dib.dc());
+    CRect rc(0, 0, 40, 20);
+    pItem->DrawCheckBox(&args, rc);
+    std::string picture;
+    for (int y = 0; y < 20; y++)
+      for (int x = 0; x < 20; x++) picture += std::to_string(dib.Pixel(x, y)) + ",";
+    EXPECT_FALSE(dib.IsUniform({0, 0, 40, 20}, RGB(255, 255, 255))) << "state " << c.state;
+    EXPECT_TRUE(dib.IsUniform({24, 0, 40, 20}, RGB(255, 255, 255))) << "stays in its box";
+    pictures.insert(picture);
+  }
+  EXPECT_EQ(5u, pictures.size());
+}
+
+}  // namespace
