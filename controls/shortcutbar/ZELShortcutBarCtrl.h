@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "controls/shortcutbar/ZELShortcutBarIds.h"
 #include "core/graphics/ZELImage.h"
 #include "core/oledll/ZELControl.h"
@@ -68,6 +70,47 @@ class CZELShortcutBarCtrl : public CZELOleBase {
   BSTR GetTheme();
   void SetTheme(LPCTSTR lpszValue);
 
+  BSTR GetGroupCaption(LPCTSTR lpszIndex);
+  void SetGroupCaption(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetGroupCaptionVisible(LPCTSTR lpszIndex);
+  void SetGroupCaptionVisible(LPCTSTR lpszIndex, long nValue);
+  long GetGroupEnabled(LPCTSTR lpszIndex);
+  void SetGroupEnabled(LPCTSTR lpszIndex, long nValue);
+  long GetGroupExpandable(LPCTSTR lpszIndex);
+  void SetGroupExpandable(LPCTSTR lpszIndex, long nValue);
+  long GetGroupExpanded(LPCTSTR lpszIndex);
+  void SetGroupExpanded(LPCTSTR lpszIndex, long nValue);
+  BSTR GetGroupImage(LPCTSTR lpszIndex);
+  void SetGroupImage(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetGroupItemCount(LPCTSTR lpszIndex);
+  void SetGroupItemCount(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetGroupSelection(LPCTSTR lpszIndex);
+  void SetGroupSelection(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetGroupSpecial(LPCTSTR lpszIndex);
+  void SetGroupSpecial(LPCTSTR lpszIndex, long nValue);
+  BSTR GetGroupToolTip(LPCTSTR lpszIndex);
+  void SetGroupToolTip(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetItemBold(LPCTSTR lpszIndex);
+  void SetItemBold(LPCTSTR lpszIndex, long nValue);
+  BSTR GetItemCaption(LPCTSTR lpszIndex);
+  void SetItemCaption(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetItemEnabled(LPCTSTR lpszIndex);
+  void SetItemEnabled(LPCTSTR lpszIndex, long nValue);
+  BSTR GetItemImage(LPCTSTR lpszIndex);
+  void SetItemImage(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetItemToolTip(LPCTSTR lpszIndex);
+  void SetItemToolTip(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetItemType(LPCTSTR lpszIndex);
+  void SetItemType(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  void Clear();
+  void ClearGroup(long nGroup);
+  void EmbedWindow(long nGroup, long nHandle);
+  void EnsureVisible(long nGroup, long nItem);
+  void InsertGroup(long nIndex, LPCTSTR lpszNewValue);
+  void InsertItem(long nGroup, long nItem, LPCTSTR lpszNewValue);
+  void RemoveGroup(long nIndex);
+  void RemoveItem(long nGroup, long nItem);
+
   CXTPTaskPanelEx& GetPanel() { return m_wndTaskPanel; }
   const CArray<EMBEDDED_FORM_DATA*, EMBEDDED_FORM_DATA*>& GetEmbeddedForms() const { return m_arrEmbedded; }
 
@@ -123,4 +166,10 @@ class CZELShortcutBarCtrl : public CZELOleBase {
   // Puts the embedded windows back on the desktop before the panel goes.
   void ReleaseEmbeddedForms();
   void DeleteEmbeddedRecords();
+  CXTPTaskPanelGroup* Group(int nIndex) const;
+  // The groups an index specification addresses, in order.
+  std::vector<CXTPTaskPanelGroup*> GroupsOf(LPCTSTR lpszIndex) const;
+  // The items an item specification addresses, per group of its range.
+  std::vector<std::vector<CXTPTaskPanelGroupItem*>> ItemsOf(LPCTSTR lpszIndex) const;
+  void RedrawGroupRect(CXTPTaskPanelGroup* pGroup);
 };

@@ -217,3 +217,147 @@ TEST_F(ShortcutBarHosted, AClickOnEmptySpaceFiresOnClick) {
   ClickPanel(pt);
   EXPECT_TRUE(Clicks().empty());
 }
+
+TEST_F(ShortcutBarHosted, IndexRangesAddressGroups) {
+  Set(L"GroupCount", 3L);
+  zel::host::HostedControl& c = *m_control;
+  ASSERT_TRUE(c.SetIndexed(L"GroupCaption", L"All", L"Same").ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupCaption", L"All").Text(), L"Same");
+  ASSERT_TRUE(c.SetIndexed(L"GroupCaption", L"2", L"Other").ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupCaption", L"All").Text(), L"");
+  struct Case {
+    const wchar_t* spec;
+    const wchar_t* caption;
+  } cases[] = {
+      {L"3-1", L""},        {L"2-9", L""},      {L" 3 ", L"Same"}, {L"2", L"Other"},
+      {L"5", L""},          {L"0", L""},        {L"-1", L""},      {L"abc", L""},
+      {L"1-1", L"Same"},    {L"9-3", L"Same"},  {L"", L""},
+  };
+  for (const Case& k : cases) EXPECT_EQ(c.GetIndexed(L"GroupCaption", k.spec).Text(), k.caption) << k.spec;
+  ASSERT_TRUE(c.SetIndexed(L"GroupCaption", L"2-9", L"Tail").ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupCaption", L"1").Text(), L"Same");
+  EXPECT_EQ(c.GetIndexed(L"GroupCaption", L"3-2").Text(), L"Tail");
+  // New groups' readings and the empty-range answers.
+  struct Flag {
+    const wchar_t* name;
+    const wchar_t* spec;
+    long value;
+  } flags[] = {{L"GroupCaptionVisible", L"All", 1}, {L"GroupEnabled", L"All", 1}, {L"GroupExpandable", L"All", 1},
+               {L"GroupExpanded", L"All", 1},       {L"GroupSpecial", L"All", 0}, {L"GroupCaptionVisible", L"7", 1},
+               {L"GroupSpecial", L"7", 0}};
+  for (const Flag& f : flags) EXPECT_EQ(c.GetIndexed(f.name, f.spec).Long(), f.value) << f.name << " " << f.spec;
+  EXPECT_EQ(c.GetIndexed(L"GroupImage", L"All").Text(), L"0");
+  ASSERT_TRUE(c.SetIndexed(L"GroupSpecial", L"1", 1L).ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupSpecial", L"All").Long(), 2);
+}
+
+TEST_F(ShortcutBarHosted, ItemSpecificationsAndItemReadings) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"GroupCount", 2L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"1", L"2").ok());
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"2", L"3").ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupItemCount", L"All").Text(), L"");
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"2;3").Text(), L"Item 3");
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"2").Text(), L"");  // no ';'
+  EXPECT_EQ(c.GetIndexed(L"ItemType", L"All;All").Text(), L"Link");
+  EXPECT_EQ(c.GetIndexed(L"ItemImage", L"All;All").Text(), L"0");
+  EXPECT_EQ(c.GetIndexed(L"ItemEnabled", L"9;9").Long(), 1);
+  EXPECT_EQ(c.GetIndexed(L"ItemBold", L"9;9").Long(), 0);
+  ASSERT_TRUE(c.SetIndexed(L"ItemCaption", L"2;All", L"x").ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"2;All").Text(), L"x");
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"1;1").Text(), L"Item 1");
+  // Group 1 has no third item: 1-2;3 reaches item 3 of group 2 alone, which
+  // then meets the empty answer of the first group.
+  ASSERT_TRUE(c.SetIndexed(L"ItemBold", L"1-2;3", 1L).ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemBold", L"2;3").Long(), 1);
+  EXPECT_EQ(c.GetIndexed(L"ItemBold", L"1-2;3").Long(), 2);
+  ASSERT_TRUE(c.SetIndexed(L"ItemType", L"2;1", L"txt").ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemType", L"2;1").Text(), L"Text");
+  EXPECT_EQ(c.GetIndexed(L"ItemType", L"2;1-2").Text(), L"");
+  ASSERT_TRUE(c.SetIndexed(L"ItemType", L"2;1", L"word").ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemType", L"2;1-2").Text(), L"Link");
+}
+
+TEST_F(ShortcutBarHosted, InsertAndRemovePositions) {
+  zel::host::HostedControl& c = *m_control;
+  ASSERT_TRUE(c.Call(L"InsertGroup", {0L, L"first"}).ok());
+  EXPECT_EQ(Long(L"GroupCount"), 1);
+  ASSERT_TRUE(c.Call(L"InsertGroup", {-1L, L"B"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertGroup", {9L, L"C"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertGroup", {0L, L"front"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertGroup", {2L, L"second"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertGroup", {-5L, L"neg"}).ok());
+  const wchar_t* order[] = {L"neg", L"front", L"second", L"first", L"B", L"C"};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(c.GetIndexed(L"GroupCaption", std::to_wstring(i + 1).c_str()).Text(), order[i]) << i;
+  EXPECT_EQ(c.GetIndexed(L"GroupImage", L"1").Text(), L"0");
+  ASSERT_TRUE(c.Call(L"InsertItem", {1L, 0L, L"i1"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertItem", {1L, 1L, L"i0"}).ok());
+  ASSERT_TRUE(c.Call(L"InsertItem", {99L, 1L, L"none"}).ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"1;1").Text(), L"i0");
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"1;2").Text(), L"i1");
+  ASSERT_TRUE(c.Call(L"RemoveItem", {1L, 1L}).ok());
+  EXPECT_EQ(c.GetIndexed(L"ItemCaption", L"1;All").Text(), L"i1");
+  ASSERT_TRUE(c.Call(L"RemoveGroup", {1L}).ok());
+  ASSERT_TRUE(c.Call(L"RemoveGroup", {0L}).ok());
+  EXPECT_EQ(Long(L"GroupCount"), 5);
+  ASSERT_TRUE(c.Call(L"ClearGroup", {1L}).ok());
+  ASSERT_TRUE(c.Call(L"EnsureVisible", {0L, 0L}).ok());
+  ASSERT_TRUE(c.Call(L"EnsureVisible", {99L, 99L}).ok());
+  ASSERT_TRUE(c.Call(L"Clear").ok());
+  EXPECT_EQ(Long(L"GroupCount"), 0);
+  ASSERT_TRUE(c.Call(L"EnsureVisible", {0L, 0L}).ok());  // nothing to show
+  Set(L"GroupCount", 2L);
+  EXPECT_EQ(c.GetIndexed(L"GroupCaption", L"2").Text(), L"Group 2");
+}
+
+TEST_F(ShortcutBarHosted, SelectionsFollowTheBehaviours) {
+  zel::host::HostedControl& c = *m_control;
+  const std::wstring fm = m_fm;
+  Set(L"GroupCount", 2L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"2").ok());
+  Set(L"Selection", L"1;1");  // ignored while None
+  Set(L"SelectBehavior", L"Multi" + fm + L"Multi");
+  EXPECT_EQ(Text(L"Selection"), L"");
+  Set(L"Selection", L"1;2" + fm + L"2;1" + fm + L"7;7");
+  EXPECT_EQ(Text(L"Selection"), L"1;2" + fm + L"2;1");
+  EXPECT_EQ(c.GetIndexed(L"GroupSelection", L"1").Text(), L"2");
+  Set(L"SelectBehavior", L"Single" + fm + L"Single");
+  EXPECT_EQ(Text(L"Selection"), L"1;2");
+  Set(L"SelectBehavior", L"Multi" + fm + L"Multi");
+  ASSERT_TRUE(c.SetIndexed(L"GroupSelection", L"All", L"1" + fm + L"2").ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupSelection", L"All").Text(), L"1" + fm + L"2");
+  Set(L"Selection", L"");
+  EXPECT_EQ(Text(L"Selection"), L"");
+  Set(L"Selection", L"2;2");
+  Set(L"SelectBehavior", L"None");
+  EXPECT_EQ(Text(L"SelectBehavior"), L"None" + fm + L"None");
+  EXPECT_EQ(Text(L"Selection"), L"");
+}
+
+TEST_F(ShortcutBarHosted, EmbedWindowRestylesAndReleasesTheForm) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"GroupCount", 1L);
+  HWND hForm = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"Second", WS_OVERLAPPEDWINDOW | WS_POPUP, 0, 0, 120,
+                                 80, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hForm, nullptr);
+  const LONG style = ::GetWindowLongW(hForm, GWL_STYLE);
+  ASSERT_TRUE(c.Call(L"EmbedWindow", {0L, static_cast<long>(reinterpret_cast<INT_PTR>(hForm))}).ok());
+  EXPECT_EQ(::GetParent(hForm), nullptr);  // group 0 embeds nothing
+  ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(m_control->window()))}).ok());
+  ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(hForm))}).ok());
+  EXPECT_EQ(::GetParent(hForm), Panel());
+  const LONG embedded = ::GetWindowLongW(hForm, GWL_STYLE);
+  EXPECT_TRUE(embedded & WS_CHILD);
+  EXPECT_TRUE(embedded & WS_VISIBLE);
+  EXPECT_FALSE(embedded & WS_CAPTION);
+  EXPECT_FALSE(::GetWindowLongW(hForm, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  // The control's window goes; the form stays, with its styles back.
+  ::DestroyWindow(m_control->window());
+  ASSERT_TRUE(::IsWindow(hForm));
+  EXPECT_EQ(::GetParent(hForm), nullptr);
+  EXPECT_EQ(::GetWindowLongW(hForm, GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
+  EXPECT_TRUE(::GetWindowLongW(hForm, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  ::DestroyWindow(hForm);
+  m_control = nullptr;
+}
