@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -36,6 +38,13 @@ class ShortcutBarHosted : public zel::testing::RegisteredControlTest {
   // form of this fixture is not on screen, so real input cannot reach it.)
   void ClickPanel(POINT pt, bool bRight = false) {
     const LPARAM lp = MAKELPARAM(pt.x, pt.y);
+    POINT screen = pt;
+    ::ClientToScreen(Panel(), &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    // Hot tracking needs the form active.
+    const HWND hRoot = ::GetAncestor(Panel(), GA_ROOT);
+    ::SetForegroundWindow(hRoot);
+    ::SetActiveWindow(hRoot);
     ::PostMessageW(Panel(), WM_MOUSEMOVE, 0, lp);
     ::PostMessageW(Panel(), bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, bRight ? MK_RBUTTON : MK_LBUTTON, lp);
     ::PostMessageW(Panel(), bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, lp);
@@ -360,4 +369,76 @@ TEST_F(ShortcutBarHosted, EmbedWindowRestylesAndReleasesTheForm) {
   EXPECT_TRUE(::GetWindowLongW(hForm, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
   ::DestroyWindow(hForm);
   m_control = nullptr;
+}
+
+TEST_F(ShortcutBarHosted, SavedBagHoldsTheVersionAndEightKeys) {
+  Set(L"Theme", L"office2007blue");
+  Set(L"Behavior", L"List");
+  Set(L"GroupCount", 2L);
+  Set(L"AcceptFocus", 0L);
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(zel::testing::SaveToPropertyBag(m_control->unknown(), &bag), S_OK);
+  struct Case {
+    const wchar_t* key;
+    std::wstring value;
+  } cases[] = {{L"VerMajor", L"2"},          {L"VerMinor", L"0"},          {L"AcceptFocus", L"0"},
+               {L"Animation", L"Always"},    {L"Behavior", L"List"},       {L"GroupCount", L"2"},
+               {L"HotTrackStyle", L"Default"}, {L"Layout", L"Default"},    {L"Theme", L"Office2007Blue"}};
+  for (const Case& c : cases) {
+    auto it = bag.m_values.find(c.key);
+    ASSERT_NE(it, bag.m_values.end()) << c.key;
+    COleVariant v(it->second);
+    ASSERT_EQ(::VariantChangeType(&v, &v, 0, VT_BSTR), S_OK) << c.key;
+    EXPECT_EQ(std::wstring(V_BSTR(&v)), c.value) << c.key;
+  }
+  EXPECT_NE(bag.m_values.find(L"Border"), bag.m_values.end());
+}
+
+TEST_F(ShortcutBarHosted, ACaptionClickExpandsThenFires) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"GroupCount", 1L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"1", L"2").ok());
+  ASSERT_TRUE(c.SetIndexed(L"GroupExpanded", L"1", 0L).ok());
+  EXPECT_EQ(c.GetIndexed(L"GroupExpanded", L"1").Long(), 0);
+  zel::testing::PumpFor(400);  // the collapse animation
+  RECT rc;
+  ::GetClientRect(Panel(), &rc);
+  std::vector<long> seen;  // group, item, expanded at the event
+  c.SetEventHandler([&](DISPID id, DISPPARAMS* params) {
+    if (id == kOnClick && params && params->cArgs == 6) {
+      seen.push_back(params->rgvarg[5].lVal);
+      seen.push_back(params->rgvarg[4].lVal);
+      seen.push_back(c.GetIndexed(L"GroupExpanded", L"1").Long());
+    }
+    return S_OK;
+  });
+  ClickPanel(POINT{rc.right / 2, 22});
+  c.SetEventHandler(nullptr);
+  const std::vector<long> expected = {1, 0, 1};  // expanded before the event
+  EXPECT_EQ(seen, expected);
+}
+
+// Texts the host sets are parsed by the bar; none may crash or hang it.
+TEST_F(ShortcutBarHosted, MutatedTextsAreSafe) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"GroupCount", 3L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"3").ok());
+  Set(L"SelectBehavior", L"M" + m_fm + L"M");
+  zel::testing::FuzzOptions options;
+  options.count = 400;
+  const std::wstring fm = m_fm;
+  zel::testing::FuzzText(
+      {L"1-3;2", L"All;All", L"2;1" + fm + L"3;3", L"1" + fm + L"2" + fm + L"3" + fm + fm + L"-5", L"s" + fm + L"m"},
+      [&](const std::wstring& text) -> std::string {
+        const wchar_t* t = text.c_str();
+        if (!c.GetIndexed(L"ItemCaption", t).ok()) return "ItemCaption";
+        if (!c.GetIndexed(L"GroupSelection", t).ok()) return "GroupSelection";
+        if (!c.SetProperty(L"Selection", t).ok()) return "Selection";
+        if (!c.SetProperty(L"Margins", t).ok()) return "Margins";
+        if (!c.SetProperty(L"SelectBehavior", t).ok()) return "SelectBehavior";
+        if (!c.SetProperty(L"GroupFont", t).ok()) return "GroupFont";
+        if (!c.SetProperty(L"ImageList", t).ok()) return "ImageList";
+        return std::string();
+      },
+      options);
 }
