@@ -428,8 +428,8 @@ void CZELShortcutBarCtrl::SelectClicked(CXTPTaskPanelGroupItem* pClicked) {
     if (!(bSame ? m_nSelectWithin == 1 : m_nSelectAcross == 1)) continue;
     CXTPTaskPanelItems* pItems = pGroup->GetItems();
     for (int i = 0; i < pItems->GetCount(); ++i) {
-      auto* pItem = static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i));
-      if (pItem != pClicked) DeselectItem(pItem);
+      // The clicked item too: with W Single the inversion below reselects it.
+      DeselectItem(static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i)));
     }
   }
   pClicked->SetItemSelected(!pClicked->IsItemSelected());

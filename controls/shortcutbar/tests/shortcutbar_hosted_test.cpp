@@ -442,3 +442,45 @@ TEST_F(ShortcutBarHosted, MutatedTextsAreSafe) {
       },
       options);
 }
+
+TEST_F(ShortcutBarHosted, ItemClicksSelectByTheBehaviours) {
+  zel::host::HostedControl& c = *m_control;
+  const std::wstring fm = m_fm;
+  Set(L"GroupCount", 2L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"2").ok());
+  zel::testing::PumpFor(400);
+  RECT rc;
+  ::GetClientRect(Panel(), &rc);
+  // Where the items are: the first y of each (group, item) a click names.
+  std::vector<std::pair<long, long>> hits;
+  c.SetEventHandler([&](DISPID id, DISPPARAMS* params) {
+    if (id == kOnClick && params && params->cArgs == 6) hits.push_back({params->rgvarg[5].lVal, params->rgvarg[4].lVal});
+    return S_OK;
+  });
+  int y12 = -1, y21 = -1;
+  for (int y = 4; y < rc.bottom && (y12 < 0 || y21 < 0); y += 3) {
+    hits.clear();
+    ClickPanel(POINT{40, y});
+    if (hits.size() != 1) continue;
+    if (hits[0] == std::make_pair(1L, 2L) && y12 < 0) y12 = y;
+    if (hits[0] == std::make_pair(2L, 1L) && y21 < 0) y21 = y;
+  }
+  c.SetEventHandler(nullptr);
+  ASSERT_GT(y12, 0);
+  ASSERT_GT(y21, 0);
+  Set(L"SelectBehavior", L"Single" + fm + L"Single");
+  ClickPanel(POINT{40, y12});
+  ClickPanel(POINT{40, y21});
+  EXPECT_EQ(Text(L"Selection"), L"2;1");
+  ClickPanel(POINT{40, y21});  // W Single: stays selected
+  EXPECT_EQ(Text(L"Selection"), L"2;1");
+  Set(L"SelectBehavior", L"Multi" + fm + L"Multi");
+  ClickPanel(POINT{40, y12});
+  EXPECT_EQ(Text(L"Selection"), L"1;2" + fm + L"2;1");
+  ClickPanel(POINT{40, y12});  // W Multi: toggles
+  EXPECT_EQ(Text(L"Selection"), L"2;1");
+  // Blocked events still select.
+  Set(L"BlockEvents", 1L);
+  ClickPanel(POINT{40, y12});
+  EXPECT_EQ(Text(L"Selection"), L"1;2" + fm + L"2;1");
+}
