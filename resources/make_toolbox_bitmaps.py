@@ -74,6 +74,24 @@ PICTURES = {
         ".kkkkkkkkkkkkkk.",
         "................",
     ],
+    # A bar of three group captions, the first open on two links.
+    "ShortcutBar": [
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kbwwwwwbbbbbbk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kwbbbbbbwwwwwk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kwbbbbbwwwwwwk.",
+        ".kwwwwwwwwwwwwk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kbwwwwbbbbbbbk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kbwwwwwwbbbbbk.",
+        ".kkkkkkkkkkkkkk.",
+        "................",
+    ],
     # An alert window over the task bar: a blue caption, two text lines.
     "Popup": [
         "................",

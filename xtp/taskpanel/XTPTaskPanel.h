@@ -231,9 +231,22 @@ class CXTPTaskPanel : public CXTPScrollBarContainer<CWnd>, public CXTPAccessible
   friend class CXTPTaskPanelGroup;
 };
 
-// The ShortcutBar hosts this subclass.
+// The ShortcutBar hosts this subclass: every press reports to the owner
+// (code 1 at once for what takes no focus, 2 for the right button, 3 for the
+// middle one), and a focusable hit reports code 1 on its release.
 class CXTPTaskPanelEx : public CXTPTaskPanel {
   DECLARE_DYNAMIC(CXTPTaskPanelEx)
  public:
   CXTPTaskPanelEx() = default;
+
+ protected:
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // Focuses the hit when it takes the focus, else nothing; the hit.
+  CXTPTaskPanelItem* FocusHit(CPoint point);
 };
