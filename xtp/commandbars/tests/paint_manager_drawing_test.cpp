@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "xtp/base/XTPColorManager.h"
@@ -586,6 +587,58 @@ TEST_F(PaintManagerDrawingTest, ExpandingRowsGrowTheRarelyUsedBands) {
   dcSource.Detach();
   m_pBar->SetCommandBars(nullptr);
   m_pBar->DestroyWindow();
+}
+
+TEST_F(PaintManagerDrawingTest, TwoLineCaptionsDrawnCentredInTheirHalves) {
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  const CRect rc(0, 0, 60, 40), rcTop(0, 0, 60, 20), rcBottom(0, 20, 60, 40);
+  const struct {
+    const wchar_t* pszCaption;
+    BOOL bWrap, bTriangled;
+    const wchar_t *pszLine1, *pszLine2;
+  } cases[] = {
+      {L"Insert Table", TRUE, FALSE, L"Insert", L"Table"},
+      {L"Insert Table", TRUE, TRUE, L"Insert", L"Table"},
+      {L"Open", TRUE, FALSE, L"Open", L""},
+      {L"Go on", FALSE, FALSE, L"Go on", L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszCaption + std::wstring(c.bWrap ? L" wrap" : L"") +
+                 (c.bTriangled ? L" triangle" : L""));
+    // Where each line belongs: line 1 centred above the middle, line 2
+    // from the left edge that centres it with the arrow's room.
+    Clear();
+    m_dc.DrawText(c.pszLine1, -1, CRect(0, 0, 60, 21), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    CRect rcLine1 = ColorBounds(m_target, kBlack);
+    Clear();
+    int w2 = m_dc.GetTextExtent(c.pszLine2).cx;
+    int x2 = (60 - (w2 + (c.bTriangled ? 9 : 0))) / 2;
+    m_dc.DrawText(c.pszLine2, -1, CRect(x2, 20, 60, 40), DT_SINGLELINE | DT_VCENTER);
+    CRect rcLine2 = ColorBounds(m_target, kBlack);
+
+    Clear();
+    m_pControl->SetCaption(c.pszCaption);
+    m_theme.m_bWrapCaptionBelowText = c.bWrap;
+    EXPECT_EQ(m_theme.DrawControlTextTwoLines(&m_dc, m_pControl, TRUE, FALSE, c.bTriangled, rc),
+              CSize(0, 0));
+    EXPECT_EQ(InkBounds(m_target, rcTop, kWhite), rcLine1);
+    CRect rcInk2 = InkBounds(m_target, rcBottom, kWhite);
+    if (!c.bTriangled) {
+      if (*c.pszLine2)
+        EXPECT_EQ(rcInk2, rcLine2);
+      else
+        EXPECT_TRUE(m_target.IsUniform(rcBottom, kWhite));
+      continue;
+    }
+    // The arrow follows line 2, 4 pixels inside its room.
+    EXPECT_EQ(rcInk2.left, rcLine2.left);
+    EXPECT_GT(rcInk2.right, rcLine2.right + 2);
+    EXPECT_LE(rcInk2.right, x2 + w2 + 9);
+  }
+  m_theme.m_bWrapCaptionBelowText = TRUE;
+  m_dc.SelectObject(pOld);
 }
 
 }  // namespace
