@@ -10,6 +10,7 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -427,11 +428,14 @@ void CXTPPaintManager::AnimateExpandingRows(CXTPCommandBar* pBar, CDC* pDestDC, 
     BOOL bRare;
   };
   std::vector<Band> bands;
+  // The bar has already dropped its expand hide flags when it grows, so the
+  // rarely used controls are the ones the command bars report as hidden.
+  CXTPCommandBars* pCommandBars = pBar->GetCommandBars();
   CXTPControls* pControls = pBar->GetControls();
   for (int i = 0; i < pControls->GetCount(); i++) {
     CXTPControl* pControl = pControls->GetAt(i);
-    if (!pControl->IsVisible()) continue;
-    BOOL bRare = (pControl->GetHideFlags() & xtpHideExpand) != 0;
+    if (!pControl->IsVisible(xtpHideExpand)) continue;
+    BOOL bRare = pCommandBars && pCommandBars->IsControlHidden(pControl);
     CRect rc = pControl->GetRect();
     if (!bands.empty() && bands.back().bRare == bRare)
       bands.back().nBottom = rc.bottom;

@@ -5,12 +5,17 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
@@ -378,6 +383,262 @@ TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
   m_theme.AnimatePopup(&m_dc, &dcSource, CRect(0, 0, 20, 10), 1);
   EXPECT_EQ(m_theme.m_nAnimationFrames, 0);
   dcSource.Detach();
+}
+
+// The bounding box of the pixels inside `area` unlike `clr` (text ink on a fill).
+CRect InkBounds(const DibTarget& target, CRect area, COLORREF clr) {
+  CRect rc(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  for (int y = area.top; y < area.bottom; y++)
+    for (int x = area.left; x < area.right; x++)
+      if (target.Pixel(x, y) != clr) {
+        rc.left = std::min(rc.left, static_cast<LONG>(x));
+        rc.top = std::min(rc.top, static_cast<LONG>(y));
+        rc.right = std::max(rc.right, static_cast<LONG>(x + 1));
+        rc.bottom = std::max(rc.bottom, static_cast<LONG>(y + 1));
+      }
+  return rc;
+}
+
+TEST_F(PaintManagerDrawingTest, KeyboardTipFilledFramedAndCentred) {
+  const COLORREF clrFrame = ::GetSysColor(COLOR_BTNSHADOW);
+  m_theme.m_arrColor[COLOR_INFOBK].SetCustomValue(kGreen);
+  m_theme.m_arrColor[COLOR_INFOTEXT].SetCustomValue(kBlue);
+  m_theme.m_arrColor[COLOR_GRAYTEXT].SetCustomValue(kRed);
+  CWnd tip;
+  ASSERT_TRUE(tip.CreateEx(0, AfxRegisterWndClass(0), L"HH", WS_POPUP, CRect(0, 0, 40, 20),
+                           nullptr, 0));
+  const struct {
+    BOOL bEnabled;
+    COLORREF clrText, clrOther;
+  } cases[] = {{TRUE, kBlue, kRed}, {FALSE, kRed, kBlue}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bEnabled);
+    Clear();
+    tip.EnableWindow(c.bEnabled);
+    m_theme.DrawKeyboardTipWindow(&m_dc, &tip, FALSE);
+    for (CPoint pt : {CPoint(0, 0), CPoint(39, 0), CPoint(0, 19), CPoint(39, 19), CPoint(20, 0),
+                      CPoint(0, 10), CPoint(20, 19), CPoint(39, 10)})
+      EXPECT_EQ(m_target.Pixel(pt.x, pt.y), clrFrame) << pt.x << "," << pt.y;
+    EXPECT_EQ(m_target.Pixel(40, 10), kWhite);
+    EXPECT_EQ(m_target.Pixel(20, 20), kWhite);
+    EXPECT_EQ(m_target.Pixel(2, 2), kGreen);
+    const CRect rcInside(1, 1, 39, 19);
+    CRect rcInk = InkBounds(m_target, rcInside, kGreen);
+    ASSERT_LT(rcInk.left, rcInk.right);
+    // Centred across the tip, drawn in the state's colour only.
+    EXPECT_LE(std::abs((rcInk.left - rcInside.left) - (rcInside.right - rcInk.right)), 2);
+    EXPECT_GT(m_target.CountColor(rcInside, c.clrText), 0);
+    EXPECT_EQ(m_target.CountColor(rcInside, c.clrOther), 0);
+  }
+  // The base gives tips no region: asked for one, it draws nothing.
+  Clear();
+  m_theme.DrawKeyboardTipWindow(&m_dc, &tip, TRUE);
+  EXPECT_EQ(CountNot(m_target, kWhite), 0);
+  tip.DestroyWindow();
+}
+
+TEST_F(PaintManagerDrawingTest, FloatingCaptionOnlyForFloatingBars) {
+  DibTarget target(120, 40);
+  CDC dc;
+  dc.Attach(target.dc());
+  ASSERT_TRUE(m_pBar->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP,
+                               CRect(0, 0, 100, 40), nullptr, 0));
+  m_pBar->m_strTitle = L"WWWWWWWWWWWWWWWWWWWW";
+  m_theme.m_clrFloatingGripper.SetCustomValue(kBlue);
+  m_theme.m_clrFloatingGripperText.SetCustomValue(kRed);
+  CFont* pOld = dc.SelectObject(&m_theme.m_fontSmCaption);
+  const int h = std::max(static_cast<int>(dc.GetTextExtent(L" ").cy), 15);
+  dc.SelectObject(pOld);
+  const struct {
+    XTPBarPosition position;
+    BOOL bDraw;
+    CSize size;
+    bool bDrawn;
+  } cases[] = {
+      {xtpBarFloating, TRUE, CSize(94, h), true},
+      {xtpBarFloating, FALSE, CSize(94, h), false},
+      {xtpBarTop, TRUE, CSize(0, 0), false},
+      {xtpBarPopup, TRUE, CSize(0, 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position * 10 + c.bDraw);
+    target.Fill(0xFFFFFFFF);
+    m_pBar->m_barPosition = c.position;
+    EXPECT_EQ(m_theme.DrawFloatingCaption(&dc, m_pBar, c.bDraw), c.size);
+    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pOld->GetSafeHandle());
+    if (!c.bDrawn) {
+      EXPECT_EQ(CountNot(target, kWhite), 0);
+      continue;
+    }
+    const CRect rcCaption(3, 3, 97, h + 3);
+    EXPECT_EQ(target.Pixel(3, 3), kBlue);
+    EXPECT_EQ(target.Pixel(96, h + 2), kBlue);
+    // Nothing outside the caption rectangle.
+    EXPECT_EQ(CountNot(target, kWhite),
+              rcCaption.Width() * rcCaption.Height() - target.CountColor(rcCaption, kWhite));
+    // The title is clipped short of the two caption buttons' room.
+    CRect rcInk = InkBounds(target, rcCaption, kBlue);
+    ASSERT_LT(rcInk.left, rcInk.right);
+    EXPECT_GE(rcInk.left, 5);
+    EXPECT_LE(rcInk.right, 97 - 2 * h);
+    EXPECT_GT(rcInk.right, 97 - 2 * h - 12);
+    EXPECT_GT(target.CountColor(rcCaption, kRed), 0);
+  }
+  dc.Detach();
+  m_pBar->DestroyWindow();
+}
+
+TEST_F(PaintManagerDrawingTest, OpaqueRectsSetTheAlphaOnlyInside) {
+  const struct {
+    bool bFill;
+    CRect rc;
+  } cases[] = {
+      {true, CRect(10, 5, 30, 15)},  {false, CRect(10, 5, 30, 15)},
+      {true, CRect(20, 20, 20, 30)}, {false, CRect(20, 20, 30, 20)},
+      {true, CRect(50, 30, 70, 50)}, {false, CRect(50, 30, 70, 50)},  // past the corner
+  };
+  const CRect rcTarget(0, 0, m_target.width(), m_target.height());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bFill * 1000 + c.rc.left);
+    m_target.Fill(0x00336699);
+    if (c.bFill)
+      CXTPPaintManager::FillOpaqueRect(&m_dc, c.rc, kRed);
+    else
+      CXTPPaintManager::MakeRectOpaque(&m_dc, c.rc);
+    CRect rcInside;
+    rcInside.IntersectRect(c.rc, rcTarget);
+    int nWrong = 0;
+    for (int y = 0; y < m_target.height(); y++)
+      for (int x = 0; x < m_target.width(); x++) {
+        std::uint32_t expected = 0x00336699;
+        if (rcInside.PtInRect(CPoint(x, y))) expected = c.bFill ? 0xFFFF0000 : 0xFF336699;
+        if (m_target.Argb(x, y) != expected) nWrong++;
+      }
+    EXPECT_EQ(nWrong, 0);
+  }
+}
+
+// The blits an animation made, recorded in an enhanced metafile.
+struct BlitRecord {
+  int yDest, cyDest, ySrc, cySrc;
+};
+
+int CALLBACK CollectBlits(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam) {
+  auto* pBlits = reinterpret_cast<std::vector<BlitRecord>*>(lParam);
+  if (pRecord->iType == EMR_STRETCHBLT) {
+    auto* p = reinterpret_cast<const EMRSTRETCHBLT*>(pRecord);
+    pBlits->push_back({p->yDest, p->cyDest, p->ySrc, p->cySrc});
+  } else if (pRecord->iType == EMR_BITBLT) {
+    auto* p = reinterpret_cast<const EMRBITBLT*>(pRecord);
+    pBlits->push_back({p->yDest, p->cyDest, p->ySrc, p->cyDest});
+  }
+  return 1;
+}
+
+TEST_F(PaintManagerDrawingTest, ExpandingRowsGrowTheRarelyUsedBands) {
+  CXTPCommandBars commandBars;
+  commandBars.GetOptions()->m_mapHiddenCommands.SetAt(2, TRUE);
+  commandBars.GetOptions()->m_mapHiddenCommands.SetAt(3, TRUE);
+  ASSERT_TRUE(m_pBar->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP,
+                               CRect(0, 0, 20, 40), nullptr, 0));
+  m_pBar->SetCommandBars(&commandBars);
+  m_pControl->SetHideFlags(xtpHideGeneric);
+  // Expanded: the rarely used rows 2 and 3 have lost their hide flags.
+  for (int nId = 1; nId <= 4; nId++)
+    m_pBar->GetControls()->Add(xtpControlButton, nId)->SetRect(
+        CRect(0, (nId - 1) * 10, 20, nId * 10));
+  DibTarget source(20, 40);
+  CDC dcSource;
+  dcSource.Attach(source.dc());
+  m_theme.m_nAnimationTime = 0;
+  m_theme.m_nAnimationSteps = 2;
+  const struct {
+    BOOL bDown;
+    std::vector<BlitRecord> blits;
+  } cases[] = {
+      {TRUE,
+       {{0, 10, 0, 10}, {10, 10, 10, 20}, {20, 10, 30, 10},
+        {0, 10, 0, 10}, {10, 20, 10, 20}, {30, 10, 30, 10}}},
+      {FALSE,
+       {{30, 10, 30, 10}, {20, 10, 10, 20}, {10, 10, 0, 10},
+        {30, 10, 30, 10}, {10, 20, 10, 20}, {0, 10, 0, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bDown);
+    HDC hRecord = ::CreateEnhMetaFileW(m_target.dc(), nullptr, nullptr, nullptr);
+    ASSERT_NE(hRecord, nullptr);
+    CDC dcRecord;
+    dcRecord.Attach(hRecord);
+    m_theme.AnimateExpandingRows(m_pBar, &dcRecord, &dcSource, c.bDown);
+    dcRecord.Detach();
+    HENHMETAFILE hEmf = ::CloseEnhMetaFile(hRecord);
+    std::vector<BlitRecord> blits;
+    ::EnumEnhMetaFile(nullptr, hEmf, CollectBlits, &blits, nullptr);
+    ::DeleteEnhMetaFile(hEmf);
+    ASSERT_EQ(blits.size(), c.blits.size());
+    for (size_t i = 0; i < blits.size(); i++) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(blits[i].yDest, c.blits[i].yDest);
+      EXPECT_EQ(blits[i].cyDest, c.blits[i].cyDest);
+      EXPECT_EQ(blits[i].ySrc, c.blits[i].ySrc);
+      EXPECT_EQ(blits[i].cySrc, c.blits[i].cySrc);
+    }
+  }
+  dcSource.Detach();
+  m_pBar->SetCommandBars(nullptr);
+  m_pBar->DestroyWindow();
+}
+
+TEST_F(PaintManagerDrawingTest, TwoLineCaptionsDrawnCentredInTheirHalves) {
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  const CRect rc(0, 0, 60, 40), rcTop(0, 0, 60, 20), rcBottom(0, 20, 60, 40);
+  const struct {
+    const wchar_t* pszCaption;
+    BOOL bWrap, bTriangled;
+    const wchar_t *pszLine1, *pszLine2;
+  } cases[] = {
+      {L"Insert Table", TRUE, FALSE, L"Insert", L"Table"},
+      {L"Insert Table", TRUE, TRUE, L"Insert", L"Table"},
+      {L"Open", TRUE, FALSE, L"Open", L""},
+      {L"Go on", FALSE, FALSE, L"Go on", L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszCaption + std::wstring(c.bWrap ? L" wrap" : L"") +
+                 (c.bTriangled ? L" triangle" : L""));
+    // Where each line belongs: line 1 centred above the middle, line 2
+    // from the left edge that centres it with the arrow's room.
+    Clear();
+    m_dc.DrawText(c.pszLine1, -1, CRect(0, 0, 60, 21), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    CRect rcLine1 = ColorBounds(m_target, kBlack);
+    Clear();
+    int w2 = m_dc.GetTextExtent(c.pszLine2).cx;
+    int x2 = (60 - (w2 + (c.bTriangled ? 9 : 0))) / 2;
+    m_dc.DrawText(c.pszLine2, -1, CRect(x2, 20, 60, 40), DT_SINGLELINE | DT_VCENTER);
+    CRect rcLine2 = ColorBounds(m_target, kBlack);
+
+    Clear();
+    m_pControl->SetCaption(c.pszCaption);
+    m_theme.m_bWrapCaptionBelowText = c.bWrap;
+    EXPECT_EQ(m_theme.DrawControlTextTwoLines(&m_dc, m_pControl, TRUE, FALSE, c.bTriangled, rc),
+              CSize(0, 0));
+    EXPECT_EQ(InkBounds(m_target, rcTop, kWhite), rcLine1);
+    CRect rcInk2 = InkBounds(m_target, rcBottom, kWhite);
+    if (!c.bTriangled) {
+      if (*c.pszLine2)
+        EXPECT_EQ(rcInk2, rcLine2);
+      else
+        EXPECT_TRUE(m_target.IsUniform(rcBottom, kWhite));
+      continue;
+    }
+    // The arrow follows line 2, 4 pixels inside its room.
+    EXPECT_EQ(rcInk2.left, rcLine2.left);
+    EXPECT_GT(rcInk2.right, rcLine2.right + 2);
+    EXPECT_LE(rcInk2.right, x2 + w2 + 9);
+  }
+  m_theme.m_bWrapCaptionBelowText = TRUE;
+  m_dc.SelectObject(pOld);
 }
 
 }  // namespace
