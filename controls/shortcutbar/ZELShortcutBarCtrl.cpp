@@ -266,13 +266,16 @@ void CZELShortcutBarCtrl::SetGroupCount(long nValue) {
   const int nCount = nValue < 0 ? 0 : static_cast<int>(nValue);
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
   if (nCount == pGroups->GetCount()) return;
-  while (pGroups->GetCount() < nCount) {
-    CXTPTaskPanelGroup* pGroup = m_wndTaskPanel.AddGroup(0);
-    CString strCaption;
-    strCaption.Format(L"Group %d", pGroups->GetCount());
-    pGroup->SetCaption(strCaption);
+  {
+    LayoutLock lock(m_wndTaskPanel);
+    while (pGroups->GetCount() < nCount) {
+      CXTPTaskPanelGroup* pGroup = m_wndTaskPanel.AddGroup(0);
+      CString strCaption;
+      strCaption.Format(L"Group %d", pGroups->GetCount());
+      pGroup->SetCaption(strCaption);
+    }
+    while (pGroups->GetCount() > nCount) pGroups->RemoveAt(pGroups->GetCount() - 1);
   }
-  while (pGroups->GetCount() > nCount) pGroups->RemoveAt(pGroups->GetCount() - 1);
   RepositionPanel();
   SetModifiedFlag(TRUE);
 }

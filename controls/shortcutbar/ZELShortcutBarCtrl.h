@@ -155,6 +155,19 @@ class CZELShortcutBarCtrl : public CZELOleBase {
   BYTE m_bNoFocusEvents = 0;
 
  private:
+  // Holds the panel's layout while groups or items are added or removed
+  // one by one: each would lay out the whole panel again.
+  class LayoutLock {
+   public:
+    explicit LayoutLock(CXTPTaskPanel& panel) : m_panel(panel) { ++m_panel.m_nLockRedraw; }
+    ~LayoutLock() { --m_panel.m_nLockRedraw; }
+    LayoutLock(const LayoutLock&) = delete;
+    LayoutLock& operator=(const LayoutLock&) = delete;
+
+   private:
+    CXTPTaskPanel& m_panel;
+  };
+
   void InvalidatePanel(BOOL bErase = TRUE);
   void RepositionPanel();
   // Clears a selected item and redraws it when the panel may draw.

@@ -201,12 +201,15 @@ void CZELShortcutBarCtrl::SetGroupItemCount(LPCTSTR lpszIndex, LPCTSTR lpszValue
   if (ShortcutBarEmptyText(lpszValue)) return;
   int nCount = _wtoi(lpszValue);
   if (nCount < 0) nCount = 0;
-  for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
-    CXTPTaskPanelItems* pItems = g->GetItems();
-    while (pItems->GetCount() > nCount) pItems->RemoveAt(pItems->GetCount() - 1);
-    while (pItems->GetCount() < nCount) {
-      CXTPTaskPanelGroupItem* pItem = g->AddLinkItem(0);
-      pItem->SetCaption(L"Item " + ShortcutBarNumber(pItems->GetCount()));
+  {
+    LayoutLock lock(m_wndTaskPanel);
+    for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
+      CXTPTaskPanelItems* pItems = g->GetItems();
+      while (pItems->GetCount() > nCount) pItems->RemoveAt(pItems->GetCount() - 1);
+      while (pItems->GetCount() < nCount) {
+        CXTPTaskPanelGroupItem* pItem = g->AddLinkItem(0);
+        pItem->SetCaption(L"Item " + ShortcutBarNumber(pItems->GetCount()));
+      }
     }
   }
   RepositionPanel();

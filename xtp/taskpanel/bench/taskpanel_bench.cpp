@@ -7,6 +7,8 @@
 // target is a ratio within 2, linear in the items. Painting one screen of
 // the big panel is set against painting a panel of 5 groups: only the
 // groups that meet the paint rectangle are drawn.
+// The ShortcutBar's fill through its properties is held against this
+// fill, on the bar's own panel, in controls/shortcutbar/bench/.
 #include <windows.h>
 #include <commctrl.h>
 
