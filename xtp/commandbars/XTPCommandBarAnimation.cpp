@@ -10,26 +10,6 @@
 
 namespace {
 
-// A memory DC compatible with hDC holding hBitmap for the length of a block.
-class AnimationBitmapDC {
- public:
-  AnimationBitmapDC(HDC hDC, HBITMAP hBitmap) : m_hDC(::CreateCompatibleDC(hDC)) {
-    if (m_hDC) m_hOld = ::SelectObject(m_hDC, hBitmap);
-  }
-  ~AnimationBitmapDC() {
-    if (!m_hDC) return;
-    ::SelectObject(m_hDC, m_hOld);
-    ::DeleteDC(m_hDC);
-  }
-  AnimationBitmapDC(const AnimationBitmapDC&) = delete;
-  AnimationBitmapDC& operator=(const AnimationBitmapDC&) = delete;
-  operator HDC() const { return m_hDC; }
-
- private:
-  HDC m_hDC;
-  HGDIOBJ m_hOld = nullptr;
-};
-
 CSize AnimationBitmapSize(HBITMAP hBitmap) {
   BITMAP bm = {};
   if (!hBitmap || !::GetObjectW(hBitmap, sizeof(bm), &bm)) return CSize(0, 0);
@@ -111,8 +91,8 @@ void CXTPCommandBarAnimation::RedrawRect(LPCRECT lpRect, BOOL bAnimate) {
 
   HBITMAP hFresh = ::CreateCompatibleBitmap(hClientDC, rcClient.Width(), rcClient.Height());
   {
-    AnimationBitmapDC freshDC(hClientDC, hFresh);
-    CDC* pFreshDC = CDC::FromHandle(freshDC);
+    CXTPCompatibleDC freshDC(CDC::FromHandle(hClientDC), hFresh);
+    CDC* pFreshDC = &freshDC;
     HRGN hClip = ::CreateRectRgnIndirect(&rc);
     ::SelectClipRgn(freshDC, hClip);
     m_pCommandBar->DrawCommandBar(pFreshDC, rc);
@@ -134,8 +114,8 @@ void CXTPCommandBarAnimation::RedrawRect(LPCRECT lpRect, BOOL bAnimate) {
                                                                  rc.Height(), &pInfo->m_pBitsOld);
       BOOL bSame = TRUE;
       if (pInfo->m_hbmpNew && pInfo->m_hbmpOld) {
-        AnimationBitmapDC newDC(hClientDC, pInfo->m_hbmpNew);
-        AnimationBitmapDC oldDC(hClientDC, pInfo->m_hbmpOld);
+        CXTPCompatibleDC newDC(CDC::FromHandle(hClientDC), pInfo->m_hbmpNew);
+        CXTPCompatibleDC oldDC(CDC::FromHandle(hClientDC), pInfo->m_hbmpOld);
         ::BitBlt(newDC, 0, 0, rc.Width(), rc.Height(), freshDC, rc.left, rc.top, SRCCOPY);
         ::BitBlt(oldDC, 0, 0, rc.Width(), rc.Height(), cacheDC, rc.left, rc.top, SRCCOPY);
         ::BitBlt(cacheDC, rc.left, rc.top, rc.Width(), rc.Height(), newDC, 0, 0, SRCCOPY);
@@ -171,7 +151,7 @@ void CXTPCommandBarAnimation::DrawAnimationStep(CDC* pDC, CAnimateInfo* pInfo) {
     if (hStep && pBits && pInfo->m_pBitsNew && pInfo->m_pBitsOld) {
       AlphaBlendBits(pBits, pInfo->m_pBitsOld, rc.Width(), rc.Height(), pInfo->m_pBitsNew,
                      pInfo->m_nStep * 255 / kSteps);
-      AnimationBitmapDC stepDC(pDC->GetSafeHdc(), hStep);
+      CXTPCompatibleDC stepDC(pDC, hStep);
       ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), stepDC, 0, 0, SRCCOPY);
     }
     if (hStep) ::DeleteObject(hStep);
