@@ -18,14 +18,6 @@
 
 namespace {
 
-typedef DWORD(WINAPI* PFNGETLAYOUT)(HDC);
-
-DWORD GlyphDcLayout(HDC hDC) {
-  static PFNGETLAYOUT pfn = reinterpret_cast<PFNGETLAYOUT>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"GDI32.DLL"), "GetLayout")));
-  return pfn ? pfn(hDC) : 0;
-}
-
 // The Marlett face at 8 points scaled to the DC's horizontal resolution.
 void GlyphMarlettFont(CDC* pDC, CFont& font) {
   font.CreatePointFont(::MulDiv(80, pDC->GetDeviceCaps(LOGPIXELSX), 96), L"Marlett", pDC);
@@ -140,7 +132,7 @@ void CXTPPaintManager::DrawCheckMarkLines(CDC* pDC, COLORREF clr, BOOL bMirrored
 }
 
 void CXTPPaintManager::DrawCheckGlyph(CDC* pDC, CRect rc, int, COLORREF clr) {
-  BOOL bMirrored = (GlyphDcLayout(pDC->GetSafeHdc()) & LAYOUT_RTL) != 0;
+  BOOL bMirrored = (CXTPDrawHelpers::GetDCLayout(pDC) & LAYOUT_RTL) != 0;
   DrawCheckMarkLines(pDC, clr, bMirrored, rc);
   if (m_bThickCheckMark) {
     rc.OffsetRect(0, 1);
