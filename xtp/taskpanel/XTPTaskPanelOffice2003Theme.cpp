@@ -5,26 +5,6 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
 
-namespace {
-
-int CALLBACK Office2003FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM lParam) {
-  *reinterpret_cast<BOOL*>(lParam) = TRUE;
-  return 0;
-}
-
-BOOL Office2003FaceInstalled(LPCWSTR lpszFace) {
-  LOGFONTW lf = {};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(lf.lfFaceName, lpszFace, LF_FACESIZE);
-  BOOL bFound = FALSE;
-  HDC hDC = ::GetDC(nullptr);
-  ::EnumFontFamiliesExW(hDC, &lf, Office2003FaceFound, reinterpret_cast<LPARAM>(&bFound), 0);
-  ::ReleaseDC(nullptr, hDC);
-  return bFound;
-}
-
-}  // namespace
-
 CXTPTaskPanelOffice2003Theme::CXTPTaskPanelOffice2003Theme() {
   m_nHighlightStyle = 2;
   m_rcControlMargins = CRect(8, 8, 0, 8);
@@ -40,7 +20,7 @@ void CXTPTaskPanelOffice2003Theme::RefreshMetrics() {
     lf.lfHeight = 18;
     lf.lfWeight = FW_BOLD;
     lf.lfUnderline = 0;
-    if (Office2003FaceInstalled(L"Tahoma")) lstrcpynW(lf.lfFaceName, L"Tahoma", LF_FACESIZE);
+    if (CXTPDrawHelpers::FontExists(L"Tahoma")) lstrcpynW(lf.lfFaceName, L"Tahoma", LF_FACESIZE);
     const int nMin = m_nMinCaptionHeight;
     m_nMinCaptionHeight = 20;
     SetCaptionFont(&lf, TRUE);
