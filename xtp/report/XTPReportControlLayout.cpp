@@ -11,19 +11,12 @@
 
 namespace {
 
-constexpr UINT kScrollRange = 1;
-constexpr UINT kScrollPage = 2;
-constexpr UINT kScrollPos = 4;
-constexpr UINT kScrollAll = 23;
-
 // Sets the masked parts of a bar and shows it while there is more than a
 // page to scroll.
 BOOL ReportApplyScrollBar(CWnd* pWnd, int nBar, UINT nMask, int nMax, int nPage, int nPos) {
   SCROLLINFO si = {};
   si.cbSize = sizeof(si);
-  if (nMask & kScrollRange) si.fMask |= SIF_RANGE;
-  if (nMask & kScrollPage) si.fMask |= SIF_PAGE;
-  if (nMask & kScrollPos) si.fMask |= SIF_POS;
+  si.fMask = nMask & (SIF_RANGE | SIF_PAGE | SIF_POS);
   si.nMin = 0;
   si.nMax = nMax;
   si.nPage = static_cast<UINT>(std::max(0, nPage));
@@ -61,8 +54,8 @@ void CXTPReportControl::AdjustLayout() {
 void CXTPReportControl::AdjustScrollBars() {
   if (GetSafeHwnd() == nullptr) return;
   if (m_pSectionBody->m_rcSection.Height() > 0) {
-    UpdateHScrollBar(FALSE, kScrollAll);
-    UpdateVScrollBar(FALSE, kScrollAll);
+    UpdateHScrollBar(FALSE, SIF_ALL);
+    UpdateVScrollBar(FALSE, SIF_ALL);
   }
 }
 
@@ -148,14 +141,14 @@ void CXTPReportControl::SetLeftOffset(int nOffset) {
   nOffset = std::max(0, nOffset);
   if (nOffset == m_nLeftOffset) return;
   m_nLeftOffset = nOffset;
-  UpdateHScrollBar(TRUE, kScrollPage | kScrollPos);
+  UpdateHScrollBar(TRUE, SIF_PAGE | SIF_POS);
 }
 
 void CXTPReportControl::SetScrollOffsetV(int nOffset) {
   nOffset = std::max(0, nOffset);
   if (nOffset == m_pSectionBody->GetScrollOffset()) return;
   m_pSectionBody->SetScrollOffset(nOffset);
-  UpdateVScrollBar(TRUE, kScrollPage | kScrollPos);
+  UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS);
 }
 
 void CXTPReportControl::SetTopRow(int nIndex) {
@@ -165,7 +158,7 @@ void CXTPReportControl::SetTopRow(int nIndex) {
   m_pSectionBody->SetTopRowIndex(nIndex);
 }
 
-void CXTPReportControl::OnTopRowChanged() { UpdateVScrollBar(TRUE, kScrollPage | kScrollPos); }
+void CXTPReportControl::OnTopRowChanged() { UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS); }
 
 void CXTPReportControl::EnsureVisible(CXTPReportRow* pRow) {
   if (GetSafeHwnd() == nullptr || pRow == nullptr || pRow->GetSection() == nullptr) return;
