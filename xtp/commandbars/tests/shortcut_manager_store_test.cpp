@@ -13,6 +13,7 @@
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeIniFile.h"
 #include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/commandbars/tests/ShortcutTesting.h"
 #include "zel/testing/ArchiveBytes.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"
@@ -20,16 +21,6 @@
 namespace {
 
 using zel::testing::Bytes;
-
-XTP_SHORTCUTMANAGER_ACCEL Accel(int cmd, BYTE f1, WORD k1, BYTE f2 = 0, WORD k2 = 0) {
-  XTP_SHORTCUTMANAGER_ACCEL a;
-  a.cmd = cmd;
-  a.key[0].fVirt = f1;
-  a.key[0].key = k1;
-  a.key[1].fVirt = f2;
-  a.key[1].key = k2;
-  return a;
-}
 
 const XTP_SHORTCUTMANAGER_ACCEL kSample[] = {
     Accel(100, FVIRTKEY | FCONTROL, 'K', FVIRTKEY | FCONTROL, 'U'),
