@@ -267,6 +267,17 @@ int CALLBACK MatchFace(const LOGFONTW* plf, const TEXTMETRICW*, DWORD, LPARAM lP
 }
 }  // namespace
 
+int CXTPDrawHelpers::GetBlankHeight(CFont* pFont) {
+  HDC hDC = ::GetDC(nullptr);
+  if (hDC == nullptr) return 0;
+  HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
+  SIZE sz = {0, 0};
+  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
+  ::SelectObject(hDC, hOld);
+  ::ReleaseDC(nullptr, hDC);
+  return sz.cy;
+}
+
 BOOL CXTPDrawHelpers::FontExists(LPCTSTR lpszFaceName) {
   if (!lpszFaceName || !*lpszFaceName) return FALSE;
   HDC hDC = ::GetDC(nullptr);

@@ -47,6 +47,8 @@ class CXTPDrawHelpers {
   CString GetDefaultFontFaceName(BOOL bPreferTahoma = TRUE);
   // A font family of that face (any letter case) is installed.
   static BOOL FontExists(LPCTSTR lpszFaceName);
+  // The height of a blank in the font, measured on the screen (0 without one).
+  static int GetBlankHeight(CFont* pFont);
   // The icon-title font with the resource manager's character set.
   BOOL GetIconLogFont(LOGFONT* pLogFont);
 

@@ -2,6 +2,7 @@
 // report's paint manager.
 #include "xtp/report/XTPReportPaintManager.h"
 
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/common/XTPGdiObjectDC.h"
@@ -28,18 +29,6 @@ CString ReportPaintLoadText(UINT nID) {
   CString str;
   XTPResourceManager()->LoadString(&str, nID);
   return str;
-}
-
-// The height of a blank in the font, measured on the screen.
-int ReportPaintBlankHeight(CFont* pFont) {
-  HDC hDC = ::GetDC(nullptr);
-  if (hDC == nullptr) return 0;
-  HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-  SIZE sz = {0, 0};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  return sz.cy;
 }
 
 }  // namespace
@@ -179,14 +168,14 @@ void CXTPReportPaintManager::SetTextFont(LOGFONT* pLogFont) {
   LOGFONT lfBold = *pLogFont;
   lfBold.lfWeight = FW_BOLD;
   m_fontBoldText.CreateFontIndirect(&lfBold);
-  m_nRowHeightDefault = std::max(m_nRowHeightMin, ReportPaintBlankHeight(&m_fontText) + 4);
+  m_nRowHeightDefault = std::max(m_nRowHeightMin, CXTPDrawHelpers::GetBlankHeight(&m_fontText) + 4);
 }
 
 void CXTPReportPaintManager::SetCaptionFont(LOGFONT* pLogFont) {
   if (pLogFont == nullptr) return;
   m_fontCaption.DeleteObject();
   m_fontCaption.CreateFontIndirect(pLogFont);
-  m_nHeaderHeight = std::max(ReportPaintBlankHeight(&m_fontCaption) + 8, 22);
+  m_nHeaderHeight = std::max(CXTPDrawHelpers::GetBlankHeight(&m_fontCaption) + 8, 22);
   m_nFooterHeight = m_nHeaderHeight;
 }
 

@@ -9,19 +9,14 @@
 #include "xtp/tabmanager/XTPTabManager.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
+#include "xtp/common/XTPDrawHelpers.h"
 
 CXTPTabPaintManagerColorSet* CXTPTabPaintManagerTheme::GetColorSet() const {
   return m_pPaintManager->GetColorSet();
 }
 
 void CXTPTabPaintManagerTheme::RefreshMetrics() {
-  HDC hDC = ::GetDC(nullptr);
-  HGDIOBJ hOld = ::SelectObject(hDC, m_pPaintManager->GetFont()->GetSafeHandle());
-  SIZE sz = {0, 0};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  m_nRowHeight = std::max(static_cast<int>(sz.cy) + 3, 18);
+  m_nRowHeight = std::max(CXTPDrawHelpers::GetBlankHeight(m_pPaintManager->GetFont()) + 3, 18);
 }
 
 int CXTPTabPaintManagerTheme::GetButtonHeight(const CXTPTabManager* pTabManager) {

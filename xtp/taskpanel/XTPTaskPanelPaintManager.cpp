@@ -98,13 +98,7 @@ void CXTPTaskPanelPaintManager::SetCaptionFont(LOGFONT* pLogFont, BOOL bSystem) 
   if (pLogFont == nullptr) return;
   m_fntCaption.DeleteObject();
   if (!m_fntCaption.CreateFontIndirect(pLogFont)) return;
-  HDC hDC = ::GetDC(nullptr);
-  HGDIOBJ hOld = ::SelectObject(hDC, m_fntCaption.GetSafeHandle());
-  SIZE sz = {0, 0};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  m_nCaptionHeight = std::max<int>(m_nMinCaptionHeight, sz.cy);
+  m_nCaptionHeight = std::max<int>(m_nMinCaptionHeight, CXTPDrawHelpers::GetBlankHeight(&m_fntCaption));
 }
 
 void CXTPTaskPanelPaintManager::CreateItemFonts(LOGFONT* pLogFont) {

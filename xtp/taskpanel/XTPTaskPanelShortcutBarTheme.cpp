@@ -16,16 +16,6 @@ namespace {
 // The colour of the lines between the groups.
 constexpr UINT kShortcutBarSeparatorColor = 54;
 
-int ShortcutBarSpaceHeight(CFont* pFont) {
-  HDC hDC = ::GetDC(nullptr);
-  HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-  SIZE sz = {0, 0};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  return sz.cy;
-}
-
 constexpr wchar_t kShortcutBarSection[] = L"ShortcutBar";
 
 }  // namespace
@@ -36,7 +26,7 @@ CXTPTaskPanelShortcutBarOffice2003Theme::CXTPTaskPanelShortcutBarOffice2003Theme
 
 void CXTPTaskPanelShortcutBarOffice2003Theme::RefreshMetrics() {
   CXTPTaskPanelListViewOffice2003Theme::RefreshMetrics();
-  m_nCaptionHeight = std::max(22, ShortcutBarSpaceHeight(&m_fntCaption) + 3);
+  m_nCaptionHeight = std::max(22, CXTPDrawHelpers::GetBlankHeight(&m_fntCaption) + 3);
   CXTPColorManager* pManager = XTPColorManager();
   m_groupNormal.clrClientBack = pManager->GetGradient(0);
   const COLORREF clrWindow = GetXtremeColor(COLOR_WINDOW);
@@ -88,7 +78,7 @@ CXTPResourceImages* CXTPTaskPanelShortcutBarOffice2007Theme::GetResourceImages()
 
 void CXTPTaskPanelShortcutBarOffice2007Theme::RefreshMetrics() {
   CXTPTaskPanelShortcutBarOffice2003Theme::RefreshMetrics();
-  m_nCaptionHeight = std::max(22, ShortcutBarSpaceHeight(&m_fntCaption) + 3);
+  m_nCaptionHeight = std::max(22, CXTPDrawHelpers::GetBlankHeight(&m_fntCaption) + 3);
   m_groupNormal.clrClientBack.SetStandardValue(0xFFFFFF, 0xFFFFFF, 0.5f);
   m_groupNormal.clrHeadBack.SetStandardValue(0xFFEFE3, 0xFFDBC0, 0.25f);
   CXTPResourceImages* pImages = GetResourceImages();

@@ -24,16 +24,6 @@ COLORREF ToolboxHotFill(COLORREF face, COLORREF hl) {
   return RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
 
-// The height of " " in a font.
-int ToolboxSpaceHeight(CFont* pFont) {
-  HDC hDC = ::GetDC(nullptr);
-  HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-  SIZE sz = {0, 0};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  return sz.cy;
-}
 
 }  // namespace
 
@@ -64,7 +54,7 @@ void CXTPTaskPanelToolboxTheme::RefreshMetrics() {
   m_groupNormal.clrHeadHot.SetStandardValue(GetXtremeColor(COLOR_BTNTEXT));
   m_groupNormal.clrClientLink.SetStandardValue(GetXtremeColor(COLOR_BTNTEXT));
   m_groupNormal.clrClientLinkHot.SetStandardValue(GetXtremeColor(COLOR_HIGHLIGHT));
-  m_nCaptionHeight = std::max(18, ToolboxSpaceHeight(&m_fntCaption) + 5);
+  m_nCaptionHeight = std::max(18, CXTPDrawHelpers::GetBlankHeight(&m_fntCaption) + 5);
   if (m_nHighlightStyle == 0) {
     m_clrHighlightBorder.SetStandardValue(GetXtremeColor(COLOR_BTNSHADOW), GetXtremeColor(COLOR_3DHIGHLIGHT));
     m_clrHighlightHot.SetStandardValue(ToolboxHotFill(clrFace, GetXtremeColor(COLOR_3DHIGHLIGHT)));
