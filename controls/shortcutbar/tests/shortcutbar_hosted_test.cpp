@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
@@ -453,6 +454,48 @@ TEST_F(ShortcutBarHosted, EmbedWindowRestylesAndReleasesTheForm) {
   }
   EXPECT_EQ(::GetParent(hNative), second.hwnd());
   ::DestroyWindow(hPopup);
+}
+
+// Windows the bar may not take: its own, those it sits in, another
+// thread's, and values that are no window.
+TEST_F(ShortcutBarHosted, EmbedWindowRefusesWindowsItMayNotTake) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"GroupCount", 1L);
+  // A window of another thread, which pumps its messages meanwhile.
+  HANDLE hReady = ::CreateEventW(nullptr, TRUE, FALSE, nullptr), hDone = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HWND hOther = nullptr;
+  std::thread other([&] {
+    hOther = ::CreateWindowExW(0, L"STATIC", L"Other", WS_OVERLAPPEDWINDOW, 0, 0, 80, 60, nullptr, nullptr, nullptr,
+                               nullptr);
+    ::SetEvent(hReady);
+    while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+      MSG msg;
+      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    }
+    if (hOther) ::DestroyWindow(hOther);
+  });
+  ::WaitForSingleObject(hReady, 5000);
+  struct Case {
+    const char* what;
+    HWND hWnd;
+  } cases[] = {{"the bar's window", m_control->window()}, {"its panel", Panel()},
+               {"its container", m_control->host()},       {"the form it is on", m_form.hwnd()},
+               {"another thread's", hOther},                {"no window", reinterpret_cast<HWND>(12345)},
+               {"null", nullptr}};
+  for (const Case& k : cases) {
+    const HWND hParent = ::IsWindow(k.hWnd) ? ::GetParent(k.hWnd) : nullptr;
+    const LONG style = ::IsWindow(k.hWnd) ? ::GetWindowLongW(k.hWnd, GWL_STYLE) : 0;
+    ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(k.hWnd))}).ok()) << k.what;
+    EXPECT_EQ(c.GetIndexed(L"GroupItemCount", L"1").Text(), L"0") << k.what;
+    if (::IsWindow(k.hWnd)) {
+      EXPECT_EQ(::GetParent(k.hWnd), hParent) << k.what;
+      EXPECT_EQ(::GetWindowLongW(k.hWnd, GWL_STYLE), style) << k.what;
+    }
+  }
+  ::SetEvent(hDone);
+  other.join();
+  ::CloseHandle(hReady);
+  ::CloseHandle(hDone);
 }
 
 TEST_F(ShortcutBarHosted, EnsureVisibleScrollsTheChosenItemIntoView) {
