@@ -154,4 +154,50 @@ TEST_F(ShortcutBarBeforeItsWindow, LoadedValuesMeetGroupsInsertedEarlier) {
   }
 }
 
+TEST_F(ShortcutBarBeforeItsWindow, SavedBeforeItsWindowKeepsWhatItWillShow) {
+  struct Case {
+    const char* what;
+    bool bLoad;         // a version 2 bag with three groups in another look
+    int nInserted;      // groups the host inserts before saving
+    long nSavedGroups;  // the GroupCount saved
+    const wchar_t* theme;  // the Theme saved; null: the bar's own, not checked
+  } cases[] = {
+      {"loaded", true, 1, 3, L"Office 2007"},
+      {"never loaded", false, 2, 2, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MakeBar();
+    ASSERT_FALSE(HasFatalFailure());
+    if (k.bLoad) {
+      zel::testing::RecordingPropertyBag bag;
+      bag.m_bConvert = true;
+      bag.m_values[L"VerMajor"] = COleVariant(2L);
+      bag.m_values[L"GroupCount"] = COleVariant(3L);
+      bag.m_values[L"Theme"] = COleVariant(L"Office 2007");
+      ASSERT_EQ(zel::testing::LoadFromPropertyBag(m_pUnk, &bag), S_OK);
+    } else {
+      IPersistStreamInit* p = Interface<IPersistStreamInit>(IID_IPersistStreamInit);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->InitNew(), S_OK);
+      p->Release();
+    }
+    const zel::testing::DispatchDriver bar(m_pDisp);
+    for (int i = 1; i <= k.nInserted; ++i)
+      ASSERT_TRUE(bar.Call(L"InsertGroup", {-1L, L"Early " + std::to_wstring(i)}).ok());
+
+    zel::testing::RecordingPropertyBag saved;
+    IPersistPropertyBag* p = Interface<IPersistPropertyBag>(IID_IPersistPropertyBag);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Save(&saved, TRUE, TRUE), S_OK);
+    p->Release();
+    COleVariant count = saved.m_values[L"GroupCount"];
+    count.ChangeType(VT_I4);
+    EXPECT_EQ(V_I4(&count), k.nSavedGroups);
+    if (k.theme) {
+      EXPECT_STREQ(V_BSTR(&saved.m_values[L"Theme"]), k.theme);
+    }
+  }
+}
+
 }  // namespace

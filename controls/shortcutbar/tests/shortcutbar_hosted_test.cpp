@@ -524,8 +524,11 @@ TEST_F(ShortcutBarHosted, EnsureVisibleScrollsTheChosenItemIntoView) {
     EXPECT_LE(rc.bottom, view.bottom);
     EXPECT_EQ(c.GetIndexed(L"GroupExpanded", std::to_wstring(k.nShownGroup)).Long(), 1);
     const int nPos = ScrollPos();
-    if (k.nGroup == 99) EXPECT_GT(nPos, nLastPos) << "the bar scrolls down";
-    if (k.nGroup == 0) EXPECT_LT(nPos, nLastPos) << "the bar scrolls back up";
+    if (k.nGroup == 99) {
+      EXPECT_GT(nPos, nLastPos) << "the bar scrolls down";
+    } else if (k.nGroup == 0) {
+      EXPECT_LT(nPos, nLastPos) << "the bar scrolls back up";
+    }
     nLastPos = nPos;
   }
 }
