@@ -41,7 +41,7 @@ void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   FillCommandBar(pDC);
   if ((m_dwStyle & kDrawGripperStyle) || m_barPosition == xtpBarFloating)
-    pPaintManager->DrawBarGripper(pDC, this, TRUE);
+    pPaintManager->DrawFloatingCaption(pDC, this, TRUE);
 
   pDC->SetBkMode(TRANSPARENT);
   CFont* pFont = pPaintManager->GetCommandBarFont(this);

@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
@@ -70,6 +71,11 @@ CSize CXTPPaintManager::FitImageSize(CXTPImageManagerIcon* pImage, int cx, int c
   return CSize(cy * pImage->GetWidth() / pImage->GetHeight(), cy);
 }
 
+BOOL CXTPPaintManager::IsControlPopuped(CXTPControl* pControl) {
+  auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
+  return pPopup && pPopup->IsPopupOpen();
+}
+
 CSize CXTPPaintManager::ApplyCustomControlSize(CXTPControl* pControl, int cx, int cy,
                                                BOOL bVertical) {
   int nWidth = pControl->GetWidth(), nHeight = pControl->GetHeight();
@@ -112,7 +118,7 @@ CFont* CXTPPaintManager::GetControlPlainFont(CXTPControl* pControl) {
 void CXTPPaintManager::DrawControlStateBackground(CDC* pDC, CXTPControl* pControl) {
   if (DrawThemedControlBackground(pDC, pControl)) return;
   DrawStateBackground(pDC, pControl->GetRect(), pControl->GetSelected(), pControl->GetPressed(),
-                      pControl->GetEnabled(), pControl->GetChecked(), FALSE,
+                      pControl->GetEnabled(), pControl->GetChecked(), IsControlPopuped(pControl),
                       ControlBarType(pControl), ControlBarPosition(pControl));
 }
 
@@ -128,7 +134,7 @@ COLORREF CXTPPaintManager::GetControlStateTextColor(CXTPControl* pControl) {
     return GetStateTextColor(FALSE, FALSE, bEnabled, FALSE, FALSE, ControlBarType(pControl),
                              ControlBarPosition(pControl));
   return GetStateTextColor(pControl->GetSelected(), pControl->GetPressed(), bEnabled,
-                           pControl->GetChecked(), FALSE, ControlBarType(pControl),
+                           pControl->GetChecked(), IsControlPopuped(pControl), ControlBarType(pControl),
                            ControlBarPosition(pControl));
 }
 
@@ -362,10 +368,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
                                   pIcon ? szButton : CSize(22, 22));
         sz.cx += 11;
       }
-      if (bDraw) {
-        CRect rcDrop(rc.right - m_nSplitButtonDropDownWidth, rc.top, rc.right, rc.bottom);
-        DrawDropDownGlyph(pDC, rcDrop, GetControlStateTextColor(pControl));
-      }
+      // The arrow is the theme's, drawn with the split background.
       break;
     case xtpControlComboBox:
     case xtpControlEdit:
