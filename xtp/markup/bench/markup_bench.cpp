@@ -63,9 +63,10 @@
 // after the scale part 5.2 to 5.9 ms against 0.85 to 0.97 ms, 6.1 to
 // 6.9 x. The engine's objects come from its pool, warm after one
 // document; the reader's few large buffers come from the heap, which in a
-// fresh process gives them back and faults them in again every run (about
-// 0.6 ms of its 1.5), and after the scale part finds them committed. So
-// the target holds where the reader pays for its memory, and is missed by
+// fresh process gives them back and maps them anew every run, and after
+// the scale part finds them committed: a bare copy of the 400 kB text
+// takes 0.16 to 0.18 ms fresh and 0.018 ms after the scale part. So the
+// target holds where the reader pays for its memory, and is missed by
 // about a fifth where neither side does.
 #include <windows.h>
 
