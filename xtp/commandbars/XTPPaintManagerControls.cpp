@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPopupTextGap = 4;
-
 int ControlBarType(CXTPControl* pControl) {
   CXTPCommandBar* pBar = pControl->GetParent();
   return pBar ? pBar->GetType() : xtpBarTypeNormal;
@@ -412,7 +410,7 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
   CString strShortcut = nType == xtpControlButton ? pControl->GetShortcutText() : CString();
   UINT nFormat = DT_END_ELLIPSIS | (bCues ? 0 : DT_NOPREFIX);
 
-  CRect rcText(rc.left + nGutter + kPopupTextGap, rc.top, rc.right, rc.bottom);
+  CRect rcText(rc.left + nGutter + m_nPopupBarTextPadding, rc.top, rc.right, rc.bottom);
   CRect rcShortcut(rc.left + nGutter + 8, rc.top, rc.right - 19, rc.bottom);
   CSize szShortcut(0, 0);
   if (!strShortcut.IsEmpty()) {
@@ -447,8 +445,8 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
     CRect rcLines(0, 0, 100, 0);
     pDC->DrawText(L"1\n2", -1, rcLines, DT_CALCRECT | DT_WORDBREAK);
     int nHeight = std::max(static_cast<int>(szCell.cy), static_cast<int>(szCaption.cy + 19 + rcLines.Height()));
-    int nWidth = std::max(nGutter + 32 + kPopupTextGap + szCaption.cx + szShortcut.cx,
-                          nGutter + 32 + kPopupTextGap + (szDescription.cx / 2 + 10));
+    int nWidth = std::max(nGutter + 32 + m_nPopupBarTextPadding + szCaption.cx + szShortcut.cx,
+                          nGutter + 32 + m_nPopupBarTextPadding + (szDescription.cx / 2 + 10));
     return CSize(pControl->GetWidth() > 0 ? pControl->GetWidth() : nWidth,
                  pControl->GetHeight() > 0 ? pControl->GetHeight() : nHeight);
   }
@@ -462,7 +460,7 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
   CRect rcCalc(0, 0, 0, 0);
   CString strMeasure = strCaption.IsEmpty() ? CString(L" ") : strCaption;
   DrawEmbossedText(pDC, strMeasure, rcCalc, nFormat, FALSE, bEnabled, bSelected);
-  int nWidth = nGutter + 32 + kPopupTextGap + rcCalc.Width() + szShortcut.cx;
+  int nWidth = nGutter + 32 + m_nPopupBarTextPadding + rcCalc.Width() + szShortcut.cx;
   int nHeight = bTextOnly ? m_nTextHeight : szCell.cy;
   return CSize(pControl->GetWidth() > 0 ? pControl->GetWidth() : nWidth,
                pControl->GetHeight() > 0 ? pControl->GetHeight() : nHeight);
