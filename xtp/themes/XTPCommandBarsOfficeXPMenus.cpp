@@ -65,7 +65,9 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
   CXTPCommandBar* pBar = pControl->GetParent();
   const CRect rc = pControl->GetRect();
   const int nType = pControl->GetType();
-  const BOOL bSelected = pControl->GetSelected() != 0;
+  // Keyboard selection (2 or 3) matters to disabled rows.
+  const int nSelected = pControl->GetSelected();
+  const BOOL bSelected = nSelected != 0;
   const BOOL bEnabled = XpMenusEnabled(pControl);
   const int nChecked = pControl->GetChecked();
   const BOOL bOldPopup = pBar && (pBar->m_dwStyle & kXpMenusOldPopupFlag);
@@ -85,7 +87,7 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
         bOldPopup && rc.left <= nGutter && m_bPopupGutterForLabels ? nGutter : 0;
     FillPopupLabelBackground(pDC, CRect(rc.left + nOffset, rc.top, rc.right, rc.bottom));
   } else {
-    DrawStateBackground(pDC, rc, bSelected, FALSE, bEnabled, FALSE, FALSE, xtpBarTypePopup,
+    DrawStateBackground(pDC, rc, nSelected, FALSE, bEnabled, FALSE, FALSE, xtpBarTypePopup,
                         xtpBarPopup);
   }
   if (nType == xtpControlSplitButtonPopup) DrawPopupSplitDivider(pDC, pControl);
@@ -96,7 +98,7 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
   const CRect rcCheck(CPoint(ptCentre.x - (szIcon.cx + 4) / 2, ptCentre.y - (szIcon.cy + 4) / 2),
                       CSize(szIcon.cx + 4, szIcon.cy + 4));
   if (nChecked)
-    DrawStateBackground(pDC, rcCheck, bSelected, FALSE, bEnabled, nChecked, FALSE,
+    DrawStateBackground(pDC, rcCheck, nSelected, FALSE, bEnabled, nChecked, FALSE,
                         xtpBarTypePopup, xtpBarPopup);
   if (pIcon) {
     const CSize szImage = FitImageSize(pIcon, szIcon.cx, szIcon.cy);

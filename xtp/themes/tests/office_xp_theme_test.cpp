@@ -297,6 +297,54 @@ TEST_F(OfficeXPTheme, MenuRows) {
   }
 }
 
+TEST_F(OfficeXPTheme, SubmenuArrowsAndTheSplitDivider) {
+  auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  pPopup->SetRect(CRect(10, 0, 60, 22));
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pRecent = pMenu->GetControls()->Add(xtpControlPopup, 601);
+  pRecent->SetCaption(L"Recent files");
+  auto* pPaste = static_cast<CXTPControlPopup*>(
+      pMenu->GetControls()->Add(xtpControlSplitButtonPopup, 602));
+  pPaste->SetCaption(L"Paste");
+  for (int nId : {601, 602}) bed.site.AddCommandHandler(nId);
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  CRect rcClient;
+  pMenu->GetClientRect(&rcClient);
+  DibTarget menu(rcClient.Width(), rcClient.Height());
+
+  const struct {
+    const char* name;
+    int nSelected;
+    BOOL bOpen;
+    int nDivider, nArrow, nDropFill;
+  } cases[] = {
+      {"unselected", 0, FALSE, COLOR_3DSHADOW, XPCOLOR_MENUBAR_TEXT, XPCOLOR_MENUBAR_FACE},
+      {"selected", 1, FALSE, XPCOLOR_HIGHLIGHT_BORDER, XPCOLOR_HIGHLIGHT_TEXT, XPCOLOR_HIGHLIGHT},
+      {"selected, its menu open", 1, TRUE, XPCOLOR_HIGHLIGHT_BORDER, XPCOLOR_PUSHED_TEXT,
+       XPCOLOR_HIGHLIGHT_PUSHED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pRecent->m_bSelected = pPaste->m_bSelected = c.nSelected;
+    pPaste->m_bPopup = c.bOpen;
+    Draw(pMenu, menu);
+    CRect rc = pPaste->GetRect();
+    const int cy = rc.CenterPoint().y;
+    EXPECT_EQ(menu.Pixel(rc.right - 20, rc.top + 1), Entry(c.nDivider));
+    EXPECT_EQ(menu.Pixel(rc.right - 20, rc.bottom - 2), Entry(c.nDivider));
+    EXPECT_EQ(menu.Pixel(rc.right - 10, cy), Entry(c.nArrow));
+    EXPECT_EQ(menu.Pixel(rc.right - 15, rc.top + 2), Entry(c.nDropFill));
+    // A plain submenu's arrow is in the row's text colour.
+    rc = pRecent->GetRect();
+    EXPECT_EQ(menu.Pixel(rc.right - 10, rc.CenterPoint().y),
+              Entry(c.nSelected ? XPCOLOR_HIGHLIGHT_TEXT : XPCOLOR_MENUBAR_TEXT));
+    EXPECT_EQ(menu.Pixel(rc.right - 12, rc.CenterPoint().y),
+              Entry(c.nSelected ? XPCOLOR_HIGHLIGHT : XPCOLOR_MENUBAR_FACE));
+  }
+  pPaste->m_bPopup = FALSE;
+}
+
 TEST_F(OfficeXPTheme, IconsByState) {
   constexpr COLORREF kTile = RGB(220, 0, 0);
   constexpr COLORREF kPaper = RGB(255, 255, 255);
