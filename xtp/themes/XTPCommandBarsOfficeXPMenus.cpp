@@ -39,7 +39,9 @@ BOOL XpMenusEnabled(CXTPControl* pControl) {
 BOOL XpMenusIsExpandedRow(CXTPCommandBar* pBar, CXTPControl* pControl) {
   auto* pPopup = dynamic_cast<CXTPPopupBar*>(pBar);
   CXTPCommandBars* pCommandBars = pBar ? pBar->GetCommandBars() : nullptr;
-  return pPopup && pPopup->IsExpanded() && pCommandBars && pCommandBars->IsControlHidden(pControl);
+  return pPopup && pPopup->IsExpanded() && pCommandBars &&
+         !pCommandBars->GetOptions()->bAlwaysShowFullMenus &&
+         pCommandBars->IsControlHidden(pControl);
 }
 
 class XpMenusFontScope {

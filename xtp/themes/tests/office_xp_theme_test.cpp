@@ -10,6 +10,7 @@
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -343,6 +344,38 @@ TEST_F(OfficeXPTheme, SubmenuArrowsAndTheSplitDivider) {
               Entry(c.nSelected ? XPCOLOR_HIGHLIGHT : XPCOLOR_MENUBAR_FACE));
   }
   pPaste->m_bPopup = FALSE;
+}
+
+// Rows a collapsed menu hid until it was expanded keep a darker icon column.
+TEST_F(OfficeXPTheme, RowsShownByExpandingTheMenu) {
+  bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
+  bed.pCommandBars->GetOptions()->m_mapHiddenCommands[702] = TRUE;
+  auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  pPopup->SetRect(CRect(10, 0, 60, 22));
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pCommon = pMenu->GetControls()->Add(xtpControlButton, 701);
+  pCommon->SetCaption(L"Open");
+  CXTPControl* pRare = pMenu->GetControls()->Add(xtpControlButton, 702);
+  pRare->SetCaption(L"Properties");
+  for (int nId : {701, 702}) bed.site.AddCommandHandler(nId);
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  ASSERT_TRUE(pMenu->HasHiddenItems());
+  ASSERT_FALSE(pRare->IsVisible());
+  pMenu->ExpandBar();
+  ASSERT_TRUE(pMenu->IsExpanded());
+  ASSERT_TRUE(pRare->IsVisible());
+
+  CRect rcClient;
+  pMenu->GetClientRect(&rcClient);
+  DibTarget menu(rcClient.Width(), rcClient.Height());
+  Draw(pMenu, menu);
+  CRect rc = pRare->GetRect();
+  EXPECT_EQ(menu.Pixel(rc.left + 1, rc.CenterPoint().y), Entry(XPCOLOR_MENUBAR_EXPANDED));
+  EXPECT_EQ(menu.Pixel(rc.left + m_theme->GetPopupGutterWidth(pMenu) - 2, rc.top),
+            Entry(XPCOLOR_MENUBAR_EXPANDED));
+  rc = pCommon->GetRect();
+  EXPECT_EQ(menu.Pixel(rc.left + 1, rc.CenterPoint().y), Entry(XPCOLOR_TOOLBAR_FACE));
 }
 
 TEST_F(OfficeXPTheme, IconsByState) {
