@@ -36,8 +36,8 @@ void CXTPCommandBarsOfficeXPTheme::DrawSplitButtonBackground(CDC* pDC, CXTPContr
     const int d = 2 * h - 17;
     const BOOL bVertical = GetControlOrientation(pControl) == 1;
     const BOOL bCommandPressed = bSelected && bPressed && bEnabled && !bPopuped;
-    DrawStateBackground(pDC, rc, bSelected, bCommandPressed ? FALSE : bPressed, bEnabled,
-                        nChecked, bPopuped, xtpBarTypeNormal, nPosition);
+    DrawStateBackground(pDC, rc, bSelected, bCommandPressed ? FALSE : bPressed, bEnabled, nChecked,
+                        bPopuped, xtpBarTypeNormal, nPosition);
     const COLORREF clrLine = GetColor(XPCOLOR_HIGHLIGHT_BORDER);
     if (bActive) {
       if (bVertical)
@@ -71,8 +71,8 @@ void CXTPCommandBarsOfficeXPTheme::DrawSplitButtonBackground(CDC* pDC, CXTPContr
 }
 
 CSize CXTPCommandBarsOfficeXPTheme::DrawCheckBoxGlyph(CDC* pDC, CRect rc, BOOL bDraw,
-                                                      BOOL bSelected, BOOL bPressed,
-                                                      int nChecked, BOOL bEnabled) {
+                                                      BOOL bSelected, BOOL bPressed, int nChecked,
+                                                      BOOL bEnabled) {
   return DrawButtonGlyph(pDC, rc, bDraw, bSelected, bPressed, nChecked, bEnabled, FALSE);
 }
 
@@ -82,9 +82,9 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawRadioButtonGlyph(CDC* pDC, CRect rc, BOO
   return DrawButtonGlyph(pDC, rc, bDraw, bSelected, bPressed, nChecked, bEnabled, TRUE);
 }
 
-CSize CXTPCommandBarsOfficeXPTheme::DrawButtonGlyph(CDC* pDC, CRect rc, BOOL bDraw,
-                                                    BOOL bSelected, BOOL bPressed, int nChecked,
-                                                    BOOL bEnabled, BOOL bRadio) {
+CSize CXTPCommandBarsOfficeXPTheme::DrawButtonGlyph(CDC* pDC, CRect rc, BOOL bDraw, BOOL bSelected,
+                                                    BOOL bPressed, int nChecked, BOOL bEnabled,
+                                                    BOOL bRadio) {
   if (m_bThemedCheckBox && m_themeButton && m_themeButton->IsThemeDataOpen()) {
     return bRadio ? CXTPPaintManager::DrawRadioButtonGlyph(pDC, rc, bDraw, bSelected, bPressed,
                                                            nChecked, bEnabled)

@@ -85,8 +85,7 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
     FillPopupGutter(pDC, rc.left - 1, rc.top, nGutter, rc.Height(), TRUE);
 
   if (nType == xtpControlLabel) {
-    const int nOffset =
-        bOldPopup && rc.left <= nGutter && m_bPopupGutterForLabels ? nGutter : 0;
+    const int nOffset = bOldPopup && rc.left <= nGutter && m_bPopupGutterForLabels ? nGutter : 0;
     FillPopupLabelBackground(pDC, CRect(rc.left + nOffset, rc.top, rc.right, rc.bottom));
   } else {
     DrawStateBackground(pDC, rc, nSelected, FALSE, bEnabled, FALSE, FALSE, xtpBarTypePopup,
@@ -100,8 +99,8 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
   const CRect rcCheck(CPoint(ptCentre.x - (szIcon.cx + 4) / 2, ptCentre.y - (szIcon.cy + 4) / 2),
                       CSize(szIcon.cx + 4, szIcon.cy + 4));
   if (nChecked)
-    DrawStateBackground(pDC, rcCheck, nSelected, FALSE, bEnabled, nChecked, FALSE,
-                        xtpBarTypePopup, xtpBarPopup);
+    DrawStateBackground(pDC, rcCheck, nSelected, FALSE, bEnabled, nChecked, FALSE, xtpBarTypePopup,
+                        xtpBarPopup);
   if (pIcon) {
     const CSize szImage = FitImageSize(pIcon, szIcon.cx, szIcon.cy);
     const CPoint pt(ptCentre.x - szImage.cx / 2, ptCentre.y - szImage.cy / 2);
@@ -139,7 +138,7 @@ void CXTPCommandBarsOfficeXPTheme::DrawPopupSplitDivider(CDC* pDC, CXTPControl* 
                  XPCOLOR_HIGHLIGHT_PUSHED, XPCOLOR_HIGHLIGHT_BORDER);
     return;
   }
-  const COLORREF clr = !bEnabled  ? GetControlStateTextColor(pControl)
+  const COLORREF clr = !bEnabled   ? GetControlStateTextColor(pControl)
                        : bSelected ? GetColor(XPCOLOR_HIGHLIGHT_BORDER)
                                    : GetColor(COLOR_3DSHADOW);
   pDC->FillSolidRect(rc.right - m_nSplitButtonPopupWidth, rc.top + 1, 1, rc.Height() - 2, clr);

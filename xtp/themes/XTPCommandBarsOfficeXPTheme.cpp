@@ -39,16 +39,14 @@ void CXTPCommandBarsOfficeXPTheme::FrameRect(CDC* pDC, const CRect& rc, int nBor
   pDC->Draw3dRect(rc, clr, clr);
 }
 
-void CXTPCommandBarsOfficeXPTheme::FillAndFrame(CDC* pDC, const CRect& rc, int nFill,
-                                                int nBorder) {
+void CXTPCommandBarsOfficeXPTheme::FillAndFrame(CDC* pDC, const CRect& rc, int nFill, int nBorder) {
   pDC->FillSolidRect(rc, GetColor(nFill));
   FrameRect(pDC, rc, nBorder);
 }
 
 void CXTPCommandBarsOfficeXPTheme::DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected,
-                                                       BOOL bPressed, BOOL bEnabled,
-                                                       BOOL bChecked, BOOL bPopuped, int,
-                                                       int barPosition) {
+                                                       BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                                                       BOOL bPopuped, int, int barPosition) {
   if (!bEnabled) {
     if (XpKeyboardState(bSelected)) {
       const int nFill = barPosition == xtpBarPopup ? XPCOLOR_MENUBAR_FACE

@@ -28,9 +28,9 @@ class CXTPCommandBarsOfficeXPTheme : public CXTPPaintManager {
   void AdjustExcludeRect(CRect& rc, CXTPControl* pControl, BOOL bVertical) override;
   CSize DrawTearOffHandle(CDC* pDC, CRect rc, BOOL bSelected, BOOL bDraw) override;
   void DrawResizeHandle(CDC* pDC, CRect rc, int nKind) override;
-  void DrawControlImage(CDC* pDC, CPoint pt, CSize sz, CXTPImageManagerIcon* pIcon,
-                        BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
-                        BOOL bPopuped, BOOL bToolBarImage) override;
+  void DrawControlImage(CDC* pDC, CPoint pt, CSize sz, CXTPImageManagerIcon* pIcon, BOOL bSelected,
+                        BOOL bPressed, BOOL bEnabled, BOOL bChecked, BOOL bPopuped,
+                        BOOL bToolBarImage) override;
   CSize DrawBarGripper(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw) override;
   CSize DrawCheckBoxGlyph(CDC* pDC, CRect rc, BOOL bDraw, BOOL bSelected, BOOL bPressed,
                           int nChecked, BOOL bEnabled) override;
@@ -54,6 +54,6 @@ class CXTPCommandBarsOfficeXPTheme : public CXTPPaintManager {
   // Fill in one entry, then a one-pixel frame in another.
   void FillAndFrame(CDC* pDC, const CRect& rc, int nFill, int nBorder);
   void FrameRect(CDC* pDC, const CRect& rc, int nBorder);
-  CSize DrawButtonGlyph(CDC* pDC, CRect rc, BOOL bDraw, BOOL bSelected, BOOL bPressed,
-                        int nChecked, BOOL bEnabled, BOOL bRadio);
+  CSize DrawButtonGlyph(CDC* pDC, CRect rc, BOOL bDraw, BOOL bSelected, BOOL bPressed, int nChecked,
+                        BOOL bEnabled, BOOL bRadio);
 };

@@ -9,6 +9,4 @@ CXTPPaintManager* CreateOfficeXPTheme(int) { return new CXTPCommandBarsOfficeXPT
 
 }  // namespace
 
-void XTPRegisterThemeCreators() {
-  XTPRegisterThemeCreator(xtpThemeOfficeXP, &CreateOfficeXPTheme);
-}
+void XTPRegisterThemeCreators() { XTPRegisterThemeCreator(xtpThemeOfficeXP, &CreateOfficeXPTheme); }

@@ -49,7 +49,7 @@ std::vector<int> DistinctThemes() {
 // Icons of the commands 1 to 6, stored as icons so that the themes can make
 // their faded, shadow and disabled images of them.
 CXTPImageManager* MakeStripIcons() {
-  const COLORREF colors[] = {RGB(200, 40, 40), RGB(40, 140, 40), RGB(40, 80, 200),
+  const COLORREF colors[] = {RGB(200, 40, 40),  RGB(40, 140, 40),  RGB(40, 80, 200),
                              RGB(200, 160, 20), RGB(130, 40, 160), RGB(20, 150, 160)};
   auto* pImages = new CXTPImageManager;
   UINT nId = 1;

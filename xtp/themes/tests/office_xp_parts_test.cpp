@@ -25,8 +25,8 @@ COLORREF Part(int n) { return RGB(250 - n * 3, n * 2, 60 + n * 3); }
 class OfficeXPParts : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_theme = static_cast<CXTPCommandBarsOfficeXPTheme*>(
-        CXTPPaintManager::CreateTheme(xtpThemeOfficeXP));
+    m_theme =
+        static_cast<CXTPCommandBarsOfficeXPTheme*>(CXTPPaintManager::CreateTheme(xtpThemeOfficeXP));
     ASSERT_TRUE(m_theme->IsKindOf(RUNTIME_CLASS(CXTPCommandBarsOfficeXPTheme)));
     m_theme->RefreshMetrics();
     for (int n = 1; n <= XTP_COLOR_MAX_INDEX; ++n) m_theme->m_arrColor[n].SetCustomValue(Part(n));
@@ -50,8 +50,8 @@ struct Probe {
 
 TEST_F(OfficeXPParts, SplitButtonParts) {
   // Command part (40, 69), drop part (68, 80) sharing the column 68.
-  auto* pSplit = static_cast<CXTPControlPopup*>(
-      bed.pBar->GetControls()->Add(xtpControlSplitButtonPopup, 7));
+  auto* pSplit =
+      static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlSplitButtonPopup, 7));
   pSplit->SetRect(CRect(40, 4, 80, 26));
   const int kFace = XPCOLOR_TOOLBAR_FACE;
   const struct {
@@ -60,27 +60,47 @@ TEST_F(OfficeXPParts, SplitButtonParts) {
     BOOL bPopup, bEnabled;
     Probe probes[5];
   } cases[] = {
-      {"normal", 0, 0, FALSE, TRUE,
+      {"normal",
+       0,
+       0,
+       FALSE,
+       TRUE,
        {{45, 15, kFace}, {40, 4, kFace}, {70, 6, kFace}, {79, 25, kFace}, {68, 15, kFace}}},
-      {"hot", 1, 0, FALSE, TRUE,
+      {"hot",
+       1,
+       0,
+       FALSE,
+       TRUE,
        {{45, 15, XPCOLOR_HIGHLIGHT},
         {40, 4, XPCOLOR_HIGHLIGHT_BORDER},
         {70, 6, XPCOLOR_HIGHLIGHT},
         {79, 25, XPCOLOR_HIGHLIGHT_BORDER},
         {68, 15, XPCOLOR_HIGHLIGHT_BORDER}}},
-      {"pressed: only the command part", 1, 1, FALSE, TRUE,
+      {"pressed: only the command part",
+       1,
+       1,
+       FALSE,
+       TRUE,
        {{45, 15, XPCOLOR_HIGHLIGHT_PUSHED},
         {40, 4, XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
         {70, 6, XPCOLOR_HIGHLIGHT},
         {79, 25, XPCOLOR_HIGHLIGHT_BORDER},
         {67, 15, XPCOLOR_HIGHLIGHT_PUSHED}}},
-      {"open: one box", 1, 0, TRUE, TRUE,
+      {"open: one box",
+       1,
+       0,
+       TRUE,
+       TRUE,
        {{45, 15, XPCOLOR_TOOLBAR_FACE},
         {40, 4, XPCOLOR_MENUBAR_BORDER},
         {70, 6, XPCOLOR_TOOLBAR_FACE},
         {79, 25, XPCOLOR_MENUBAR_BORDER},
         {68, 15, XPCOLOR_TOOLBAR_FACE}}},
-      {"disabled", 1, 0, FALSE, FALSE,
+      {"disabled",
+       1,
+       0,
+       FALSE,
+       FALSE,
        {{45, 15, kFace}, {40, 4, kFace}, {70, 6, kFace}, {79, 25, kFace}, {68, 15, kFace}}},
   };
   DibTarget target(300, 30);
@@ -185,8 +205,8 @@ TEST_F(OfficeXPParts, CheckBoxAndOptionGlyphs) {
     target.Fill(0xFFFFFFFF);
     const CSize sz = c.bRadio ? m_theme->DrawRadioButtonGlyph(pDC, rc, TRUE, c.bSelected,
                                                               c.bPressed, c.nChecked, c.bEnabled)
-                              : m_theme->DrawCheckBoxGlyph(pDC, rc, TRUE, c.bSelected,
-                                                           c.bPressed, c.nChecked, c.bEnabled);
+                              : m_theme->DrawCheckBoxGlyph(pDC, rc, TRUE, c.bSelected, c.bPressed,
+                                                           c.nChecked, c.bEnabled);
     EXPECT_EQ(sz, CSize(13, 13));
     const COLORREF clrFace = c.nFace == kNone ? kPaper : Part(c.nFace);
     if (c.bRadio) {

@@ -29,8 +29,8 @@ using zel::testing::DibTarget;
 COLORREF Entry(int n) { return RGB(n * 3, 90 + n, 250 - n * 3); }
 
 CXTPCommandBarsOfficeXPTheme* MakeTheme() {
-  auto* pTheme = static_cast<CXTPCommandBarsOfficeXPTheme*>(
-      CXTPPaintManager::CreateTheme(xtpThemeOfficeXP));
+  auto* pTheme =
+      static_cast<CXTPCommandBarsOfficeXPTheme*>(CXTPPaintManager::CreateTheme(xtpThemeOfficeXP));
   pTheme->RefreshMetrics();
   for (int n = 1; n <= XTP_COLOR_MAX_INDEX; ++n) pTheme->m_arrColor[n].SetCustomValue(Entry(n));
   return pTheme;
@@ -52,7 +52,8 @@ class OfficeXPTheme : public ::testing::Test {
   // The bar's client area as its window paints it.
   void Draw(CXTPCommandBar* pBar, DibTarget& target) {
     target.Fill(0xFFFFFFFF);
-    pBar->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, target.width(), target.height()));
+    pBar->DrawCommandBar(CDC::FromHandle(target.dc()),
+                         CRect(0, 0, target.width(), target.height()));
   }
 
   CXTPCommandBarsOfficeXPTheme* m_theme = MakeTheme();
@@ -126,8 +127,7 @@ TEST_F(OfficeXPTheme, ButtonStatesFillAndFrame) {
        XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
       {"disabled", 1, 0, 0, FALSE, kNone, kNone},
       {"disabled and checked", 0, 0, 1, FALSE, XPCOLOR_HIGHLIGHT_CHECKED, 58},
-      {"disabled, keyboard selection", 2, 0, 0, FALSE, XPCOLOR_HIGHLIGHT,
-       XPCOLOR_HIGHLIGHT_BORDER},
+      {"disabled, keyboard selection", 2, 0, 0, FALSE, XPCOLOR_HIGHLIGHT, XPCOLOR_HIGHLIGHT_BORDER},
       {"disabled and checked, keyboard selection", 3, 0, 1, FALSE, XPCOLOR_HIGHLIGHT_PUSHED,
        XPCOLOR_HIGHLIGHT_BORDER},
   };
@@ -304,8 +304,8 @@ TEST_F(OfficeXPTheme, SubmenuArrowsAndTheSplitDivider) {
   auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
   CXTPControl* pRecent = pMenu->GetControls()->Add(xtpControlPopup, 601);
   pRecent->SetCaption(L"Recent files");
-  auto* pPaste = static_cast<CXTPControlPopup*>(
-      pMenu->GetControls()->Add(xtpControlSplitButtonPopup, 602));
+  auto* pPaste =
+      static_cast<CXTPControlPopup*>(pMenu->GetControls()->Add(xtpControlSplitButtonPopup, 602));
   pPaste->SetCaption(L"Paste");
   for (int nId : {601, 602}) bed.site.AddCommandHandler(nId);
   pPopup->OnClick(FALSE, CPoint(20, 10));
