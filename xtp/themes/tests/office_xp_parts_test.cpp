@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -225,6 +227,52 @@ TEST_F(OfficeXPParts, CheckBoxAndOptionGlyphs) {
         EXPECT_GE(target.CountColor(rcInside, Part(c.nMark)), 12);
     }
   }
+}
+
+TEST_F(OfficeXPParts, CommandListRows) {
+  const int nText = m_theme->GetTextHeight();
+  const int W = std::max(20, nText + 4), H = std::max(22, nText);
+  EXPECT_EQ(m_theme->DrawCommandListItem(nullptr, nullptr, CRect(), FALSE, FALSE, nullptr),
+            CSize(W, H));
+
+  DibTarget target(200, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const CRect rc(0, 2, 200, 2 + H);
+  target.Fill(0xFFFFFFFF);
+  EXPECT_EQ(m_theme->DrawCommandListItem(pDC, nullptr, rc, FALSE, TRUE, nullptr), CSize(0, 0));
+  EXPECT_EQ(target.Pixel(W, 10), Part(XPCOLOR_TOOLBAR_FACE));
+  EXPECT_EQ(target.Pixel(W + 1, 10), Part(XPCOLOR_MENUBAR_FACE));
+  EXPECT_EQ(target.Pixel(10, 0), kPaper);
+
+  const struct {
+    XTPControlType type;
+    BOOL bSelected;
+    int nRight, nRightEdge;  // inside the row's right end, and its last column
+  } cases[] = {
+      {xtpControlButton, FALSE, XPCOLOR_MENUBAR_FACE, XPCOLOR_MENUBAR_FACE},
+      {xtpControlButton, TRUE, XPCOLOR_HIGHLIGHT, XPCOLOR_HIGHLIGHT_BORDER},
+      {xtpControlComboBox, FALSE, COLOR_3DFACE, COLOR_3DFACE},
+      {xtpControlEdit, TRUE, COLOR_WINDOW, XPCOLOR_HIGHLIGHT_BORDER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CXTPControl* pControl = bed.Add(9, CRect());
+    pControl->m_controlType = c.type;
+    pControl->SetCaption(L"Go");
+    target.Fill(0xFFFFFFFF);
+    EXPECT_EQ(m_theme->DrawCommandListItem(pDC, pControl, rc, c.bSelected, TRUE, nullptr),
+              CSize(W, H));
+    EXPECT_EQ(target.Pixel(197, rc.top + 3), Part(c.nRight));
+    EXPECT_EQ(target.Pixel(199, rc.top + 3), Part(c.nRightEdge));
+    bed.pBar->GetControls()->Remove(pControl);
+  }
+
+  // A submenu points right in the text colour.
+  CXTPControl* pPopup = bed.pBar->GetControls()->Add(xtpControlPopup, 10);
+  target.Fill(0xFFFFFFFF);
+  m_theme->DrawCommandListItem(pDC, pPopup, rc, FALSE, TRUE, nullptr);
+  EXPECT_EQ(target.Pixel(200 - 9, rc.CenterPoint().y), Part(XPCOLOR_MENUBAR_TEXT));
+  EXPECT_EQ(target.Pixel(200 - 6, rc.CenterPoint().y), Part(XPCOLOR_MENUBAR_FACE));
 }
 
 TEST_F(OfficeXPParts, ResizeHandleDots) {
