@@ -6,18 +6,8 @@
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
-#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
-
-namespace {
-
-BOOL XpControlsIsPopuped(CXTPControl* pControl) {
-  auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
-  return pPopup && pPopup->IsPopupOpen();
-}
-
-}  // namespace
 
 void CXTPCommandBarsOfficeXPTheme::DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl,
                                                              CRect rc) {
@@ -28,7 +18,7 @@ void CXTPCommandBarsOfficeXPTheme::DrawSplitButtonBackground(CDC* pDC, CXTPContr
   const int nEnabled = pControl->GetEnabled();
   const BOOL bEnabled = nEnabled != 0;
   const int nChecked = pControl->GetChecked();
-  const BOOL bPopuped = XpControlsIsPopuped(pControl);
+  const BOOL bPopuped = IsControlPopuped(pControl);
   const BOOL bActive = (bSelected || bPressed) && bEnabled && !bPopuped;
 
   if (pControl->GetStyle() == xtpButtonIconAndCaptionBelow) {

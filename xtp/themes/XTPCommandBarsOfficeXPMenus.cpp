@@ -24,11 +24,6 @@ BOOL XpMenusIsPopupType(int nType) {
          nType == xtpControlSplitButtonPopup;
 }
 
-BOOL XpMenusIsPopuped(CXTPControl* pControl) {
-  auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
-  return pPopup && pPopup->IsPopupOpen();
-}
-
 BOOL XpMenusEnabled(CXTPControl* pControl) {
   const int nEnabled = pControl->GetEnabled();
   if (pControl->GetType() == xtpControlSplitButtonPopup && nEnabled == 5) return FALSE;
@@ -133,7 +128,7 @@ void CXTPCommandBarsOfficeXPTheme::DrawPopupSplitDivider(CDC* pDC, CXTPControl* 
   const CRect rc = pControl->GetRect();
   const BOOL bSelected = pControl->GetSelected() != 0;
   const BOOL bEnabled = XpMenusEnabled(pControl);
-  if (bEnabled && bSelected && XpMenusIsPopuped(pControl)) {
+  if (bEnabled && bSelected && IsControlPopuped(pControl)) {
     FillAndFrame(pDC, CRect(rc.right - m_nSplitButtonPopupWidth, rc.top, rc.right, rc.bottom),
                  XPCOLOR_HIGHLIGHT_PUSHED, XPCOLOR_HIGHLIGHT_BORDER);
     return;
@@ -149,7 +144,7 @@ void CXTPCommandBarsOfficeXPTheme::DrawPopupSubmenuArrow(CDC* pDC, CXTPControl* 
   const int cy = rc.CenterPoint().y;
   const BOOL bOpenSplit = pControl->GetType() == xtpControlSplitButtonPopup &&
                           XpMenusEnabled(pControl) && pControl->GetSelected() &&
-                          XpMenusIsPopuped(pControl);
+                          IsControlPopuped(pControl);
   const COLORREF clr =
       bOpenSplit ? GetColor(XPCOLOR_PUSHED_TEXT) : GetControlStateTextColor(pControl);
   FillTriangle(pDC, clr, CPoint(rc.right - 11, cy - 3), CPoint(rc.right - 8, cy),
