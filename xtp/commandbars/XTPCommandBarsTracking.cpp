@@ -94,7 +94,9 @@ void CXTPCommandBars::PumpMessage(CXTPCommandBar* pPopup) {
       break;
     }
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {
-      // The application asked to quit: so it still does after the menu.
+      // The application asked to quit: the menu ends, and the quit goes on
+      // to the loops below it.
+      pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
       ::PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
