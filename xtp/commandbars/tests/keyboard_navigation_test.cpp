@@ -12,6 +12,7 @@
 
 #include "mfc/Core.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -22,6 +23,18 @@
 #include "zel/testing/KeyInput.h"
 
 namespace {
+
+// A control that holds the focus, as an edit does, and counts wheel turns.
+class CFocusedControl : public CXTPControlButton {
+ public:
+  BOOL IsFocused() const override { return m_bFocused; }
+  BOOL OnHookMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) override {
+    m_nWheel += zDelta;
+    return TRUE;
+  }
+  BOOL m_bFocused = TRUE;
+  int m_nWheel = 0;
+};
 
 int g_nBeeps = 0;
 BOOL WINAPI CountBeep(UINT) {
@@ -300,6 +313,48 @@ TEST_F(KeyboardNavigationTest, TheSiteMayChangeTheKeyAndEscapeClosesOneLevel) {
   EXPECT_EQ(bar->OnHookKeyDown(VK_ESCAPE, 0), 1);
   EXPECT_FALSE(bar->IsTrackingMode());
   EXPECT_EQ(XTPMouseManager()->GetTrackedCount(), 0);
+}
+
+TEST_F(KeyboardNavigationTest, TheWheelGoesToAFocusedControlOrIsTakenByTheTrackingBar) {
+  auto* pFocused = new CFocusedControl;
+  bar->GetControls()->AddControl(pFocused, 0);
+  AddButton(bar, 951, L"Next", CRect(60, 0, 100, 22));
+  const WPARAM wWheel = MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA));
+  MSG msg = {bed->site.GetSafeHwnd(), WM_MOUSEWHEEL, wWheel, MAKELPARAM(10, 10)};
+  // Not tracking: the wheel is the site's.
+  EXPECT_FALSE(bars->PreTranslateFrameMessage(&msg));
+  Track(bar, 0);
+  EXPECT_TRUE(bars->PreTranslateFrameMessage(&msg));
+  EXPECT_EQ(pFocused->m_nWheel, -WHEEL_DELTA);
+  pFocused->m_bFocused = FALSE;
+  EXPECT_TRUE(bars->PreTranslateFrameMessage(&msg));
+  EXPECT_EQ(pFocused->m_nWheel, -WHEEL_DELTA);
+  // A focused child window of the bar gets it.
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 22,
+                                 bar->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ::SetFocus(hEdit);
+  if (::GetFocus() == hEdit) EXPECT_FALSE(bars->PreTranslateFrameMessage(&msg));
+  ::DestroyWindow(hEdit);
+}
+
+TEST_F(KeyboardNavigationTest, APopupOpenedByKeyboardIsAskedForItsTipsWhenTipsAreOn) {
+  AddPopup(bar, L"&File", 0);
+  bar->m_barType = xtpBarTypeMenuBar;
+  bar->m_barPosition = xtpBarTop;
+  CXTPCommandBar* pPopup = bar->GetControl(0)->GetCommandBar();
+  for (BOOL bTips : {FALSE, TRUE}) {
+    bars->GetOptions()->bShowKeyboardTips = bTips;
+    bars->m_nKeyboardTipsLevel = 1;
+    Track(bar, 0);
+    ASSERT_EQ(bar->OnHookKeyDown(VK_DOWN, 0), 1);
+    ASSERT_TRUE(pPopup->IsTrackingMode());
+    MSG msg;
+    BOOL bAsked = FALSE;
+    while (::PeekMessageW(&msg, pPopup->GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE))
+      if (msg.wParam == XTP_TID_SHOWKEYBOARDTIPS) bAsked = TRUE;
+    EXPECT_EQ(bAsked, bTips);
+    bars->ClosePopups();
+  }
 }
 
 }  // namespace

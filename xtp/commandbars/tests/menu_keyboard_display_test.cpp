@@ -187,4 +187,27 @@ TEST_F(MenuKeyboardDisplayTest, AltAloneShowsHiddenCuesAndItsReleaseHidesThem) {
   EXPECT_FALSE(bars->IsKeyboardCuesVisible());
 }
 
+TEST_F(MenuKeyboardDisplayTest, AClickOutsideEndsTheMenuAndReachesTheWindowUnderThePointer) {
+  if (!Focused()) GTEST_SKIP() << "the test window did not get the focus";
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 60, 140,
+                                 22, bed->site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  PumpTestMessages(50);
+  POINT pt = {80, 71};
+  ::ClientToScreen(bed->site.GetSafeHwnd(), &pt);
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bars);
+  pPopup->GetControls()->Add(xtpControlButton, 101)->SetCaption(L"&Open");
+  InputScript click({{InputStep::MoveTo, pt}, {InputStep::Press, {}}, {InputStep::Release, {}}},
+                    60, 3000);
+  click.Start();
+  const DWORD dwStart = ::GetTickCount();
+  EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD, 400, 150, &bed->site), 0);
+  EXPECT_LT(::GetTickCount() - dwStart, 2500u);
+  while (!click.Finished()) PumpTestMessages(20);
+  PumpTestMessages(150);
+  EXPECT_FALSE(pPopup->IsTrackingMode());
+  EXPECT_EQ(::GetFocus(), hEdit);
+  pPopup->InternalRelease();
+  ::DestroyWindow(hEdit);
+}
+
 }  // namespace
