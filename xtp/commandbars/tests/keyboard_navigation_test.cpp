@@ -32,8 +32,14 @@ class CFocusedControl : public CXTPControlButton {
     m_nWheel += zDelta;
     return TRUE;
   }
+  int OnHookKeyDown(UINT /*nChar*/, LPARAM /*lParam*/) override {
+    ++m_nKeys;
+    return m_nKeyAnswer;
+  }
   BOOL m_bFocused = TRUE;
   int m_nWheel = 0;
+  int m_nKeys = 0;
+  int m_nKeyAnswer = 0;
 };
 
 int g_nBeeps = 0;
@@ -355,6 +361,34 @@ TEST_F(KeyboardNavigationTest, APopupOpenedByKeyboardIsAskedForItsTipsWhenTipsAr
     EXPECT_EQ(bAsked, bTips);
     bars->ClosePopups();
   }
+}
+
+TEST_F(KeyboardNavigationTest, AFocusedControlAnswersFirstAndCustomizeModeLetsKeysThrough) {
+  auto* pFocused = new CFocusedControl;
+  bar->GetControls()->AddControl(pFocused, 0);
+  pFocused->SetRect(CRect(0, 0, 50, 22));
+  AddButton(bar, 961, L"Next", CRect(50, 0, 100, 22));
+  bar->m_barPosition = xtpBarTop;
+  struct Row {
+    int nControlAnswer;
+    int nBarAnswer;
+    int nSelected;  // after Right from 0
+  };
+  const Row rows[] = {{1, 1, 0}, {2, 2, 0}, {0, 1, 1}};
+  for (const Row& row : rows) {
+    Track(bar, 0);
+    pFocused->m_nKeyAnswer = row.nControlAnswer;
+    EXPECT_EQ(bar->OnHookKeyDown(VK_RIGHT, 0), row.nBarAnswer) << row.nControlAnswer;
+    EXPECT_EQ(bar->GetSelected(), row.nSelected) << row.nControlAnswer;
+    bars->ClosePopups();
+  }
+  EXPECT_EQ(pFocused->m_nKeys, 3);
+
+  Track(bar, 0);
+  bars->m_bCustomizeMode = TRUE;
+  EXPECT_EQ(bar->OnHookKeyDown(VK_RIGHT, 0), 2);
+  EXPECT_EQ(bar->GetSelected(), 0);
+  bars->m_bCustomizeMode = FALSE;
 }
 
 }  // namespace
