@@ -69,6 +69,8 @@ CXTPToolBar* CXTPCommandBars::GetMenuBar() const {
 int CXTPCommandBars::GetNextVisibleBar(int nIndex, int nDirection) const {
   const int nCount = GetCount();
   if (nCount == 0) return -1;
+  // An index off the list would never come round again.
+  if (nIndex < -1 || nIndex >= nCount) nIndex = -1;
   if (nIndex == -1) {
     // From the list's end that the direction starts at, without wrapping.
     for (int n = 0; n < nCount; ++n) {

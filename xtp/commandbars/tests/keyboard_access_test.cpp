@@ -251,6 +251,7 @@ TEST_F(KeyboardAccessTest, GetNextVisibleBarWalksRoundOverShownBars) {
       {{true, false, false}, 0, +1, 0},  // only the start: the start
       {{false, false, true}, -1, +1, 2}, {{true, false, false}, -1, -1, 0},
       {{false, false, false}, -1, +1, -1},  // from -1 no wrapping
+      {{false, false, false}, 7, +1, -1},   // an index off the list: as -1
   };
   CXTPToolBar* bars3[] = {menu, pSecond, pThird};
   for (const Row& row : rows) {
