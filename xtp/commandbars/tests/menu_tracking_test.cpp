@@ -91,6 +91,29 @@ TEST_F(MenuTrackingTest, ANullPopupAnswersZero) {
   EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(nullptr, 0, 0, 0), 0);
 }
 
+// A popup whose window cannot open.
+class CUnopenablePopup : public CXTPPopupBar {
+ public:
+  BOOL Popup(CXTPControl* /*pControl*/, BOOL /*bSelectFirst*/) override { return FALSE; }
+};
+
+TEST_F(MenuTrackingTest, APopupThatCannotOpenAnswersZeroAndLocksNothing) {
+  auto* pPopup = new CUnopenablePopup;
+  pPopup->SetCommandBars(bars);
+  EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(pPopup, 0, 100, 100, &bed->site), 0);
+  EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD | TPM_RECURSE, 100, 100,
+                                            &bed->site),
+            0);
+  EXPECT_EQ(pPopup->m_pReturnCmd, nullptr);
+  // A recursive attempt over an open bar leaves its lock as it was.
+  bed->pBar->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RECURSE, 100, 100, &bed->site);
+  EXPECT_EQ(bed->pBar->m_nLockRecurse, 0);
+  EXPECT_TRUE(bed->pBar->IsTrackingMode());
+  bed->pBar->SetTrackingMode(xtpTrackingNone, TRUE, FALSE);
+  pPopup->InternalRelease();
+}
+
 TEST_F(MenuTrackingTest, FlagsAndTheWindowsReadingOrderPlaceThePopupAtThePoint) {
   struct Row {
     UINT nFlags;
