@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -467,6 +468,43 @@ TEST_F(ReportResourceTheme, CellsFooterSortMarkAndDragImage) {
   for (POINT pt : {POINT{10, 5}, POINT{69, 5}, POINT{10, 26}, POINT{69, 26}, POINT{40, 5}})
     EXPECT_EQ(COLORREF(0xCF9365), dib.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
   EXPECT_TRUE(dib.IsUniform({11, 6, 69, 7}, 0xFFFDFC, 3)) << "the light top inside";
+}
+
+// The pixels of a column cell drawn by pm with the caption in upper case
+// or not.
+std::vector<COLORREF> CellPixels(CXTPReportPaintManager* pm, CXTPReportColumn* pColumn,
+                                 BOOL bUpperCase) {
+  pm->m_bUpperCaseCaptions = bUpperCase;
+  DibTarget dib(100, 22);
+  dib.Fill(0xFFFFFFFF);
+  pm->DrawColumn(CDC::FromHandle(dib.dc()), pColumn, nullptr, CRect(0, 0, 100, 22));
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 22; y++)
+    for (int x = 0; x < 100; x++) pixels.push_back(dib.Pixel(x, y));
+  return pixels;
+}
+
+TEST_F(ReportResourceTheme, ColumnCaptionsAsGivenAndFilledSortMarks) {
+  XTPResourceImages()->LoadIni(L"NO_SUCH_THEME_INI");
+  CXTPReportControl control;
+  auto* pm = new CXTPReportThemeResource();
+  control.SetPaintManager(pm);
+  auto* pBase = new CXTPReportPaintManager();
+  CXTPReportColumn* pColumn = new CXTPReportColumn(0, L"mmm", 100);
+  control.GetColumns()->Add(pColumn);
+  EXPECT_EQ(CellPixels(pm, pColumn, FALSE), CellPixels(pm, pColumn, TRUE)) << "never upper case";
+  EXPECT_NE(CellPixels(pBase, pColumn, FALSE), CellPixels(pBase, pColumn, TRUE)) << "the base's";
+  // Sorted: the resource theme's triangle in the separator colour.
+  control.GetColumns()->GetSortOrder()->Add(pColumn);
+  const COLORREF kMark = RGB(1, 120, 240);
+  pm->m_clrGradientColumnSeparator.SetCustomValue(kMark);
+  pBase->m_clrGradientColumnSeparator.SetCustomValue(kMark);
+  pColumn->m_bDrawHeaderDivider = FALSE;  // the separator itself out of the way
+  const std::vector<COLORREF> themed = CellPixels(pm, pColumn, FALSE);
+  const std::vector<COLORREF> base = CellPixels(pBase, pColumn, FALSE);
+  EXPECT_GT(std::count(themed.begin(), themed.end(), kMark), 15);
+  EXPECT_EQ(0, std::count(base.begin(), base.end(), kMark));
+  pBase->InternalRelease();
 }
 
 TEST_F(ReportResourceTheme, NoGroupByTextWithoutItsBox) {
