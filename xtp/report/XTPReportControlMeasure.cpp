@@ -183,14 +183,22 @@ int CXTPReportControl::GetRowsHeight(CXTPReportRows* pRows, int nTotalWidth, int
 
 CRect CXTPReportControl::GetElementRect(int nElement) const {
   switch (nElement) {
-    case 0: return m_rcGroupByArea;
-    case 1: return m_rcHeaderArea;
-    case 2: return m_rcFooterArea;
-    case 3: return m_pSectionHeader->m_rcSection;
-    case 4: return m_pSectionFooter->m_rcSection;
-    case 5: return m_pSectionHeader->m_rcDivider;
-    case 6: return m_pSectionFooter->m_rcDivider;
-    default: return CRect(0, 0, 0, 0);
+    case 0:
+      return m_rcGroupByArea;
+    case 1:
+      return m_rcHeaderArea;
+    case 2:
+      return m_rcFooterArea;
+    case 3:
+      return m_pSectionHeader->m_rcSection;
+    case 4:
+      return m_pSectionFooter->m_rcSection;
+    case 5:
+      return m_pSectionHeader->m_rcDivider;
+    case 6:
+      return m_pSectionFooter->m_rcDivider;
+    default:
+      return CRect(0, 0, 0, 0);
   }
 }
 
@@ -200,7 +208,8 @@ void CXTPReportControl::DrawEmptyGrid(CDC* pDC, int nRowHeight, int nLeftOffset,
   std::vector<CXTPReportColumn*> visible;
   for (int i = 0; i < m_pColumns->GetCount(); i++)
     if (m_pColumns->GetAt(i)->IsVisible()) visible.push_back(m_pColumns->GetAt(i));
-  const int nFrozen = std::min(ReportMeasureFrozenCount(m_pColumns), static_cast<int>(visible.size()));
+  const int nFrozen =
+      std::min(ReportMeasureFrozenCount(m_pColumns), static_cast<int>(visible.size()));
   // The scrolled columns first, from the right, so that the frozen ones
   // are drawn over them.
   std::vector<CXTPReportColumn*> order(visible.rbegin(), visible.rend() - nFrozen);

@@ -14,12 +14,18 @@ constexpr int kExplorerCheckBox = 3;    // BP_CHECKBOX
 // The check-box state of a glyph, 0 for the others.
 int ExplorerCheckBoxState(int nGlyph) {
   switch (nGlyph) {
-    case xtpReportGlyphEnabledUnchecked: return 1;
-    case xtpReportGlyphEnabledChecked: return 5;
-    case xtpReportGlyphDisabledUnchecked: return 4;
-    case xtpReportGlyphDisabledChecked: return 8;
-    case xtpReportGlyphEnabledTristate: return 9;
-    default: return 0;
+    case xtpReportGlyphEnabledUnchecked:
+      return 1;
+    case xtpReportGlyphEnabledChecked:
+      return 5;
+    case xtpReportGlyphDisabledUnchecked:
+      return 4;
+    case xtpReportGlyphDisabledChecked:
+      return 8;
+    case xtpReportGlyphEnabledTristate:
+      return 9;
+    default:
+      return 0;
   }
 }
 
@@ -36,8 +42,8 @@ CSize CXTPReportThemeExplorer::DrawGlyph(CDC* pDC, CRect rc, int nGlyph) {
   if (nState != 0 && m_themeButton->IsAppThemed()) {
     SIZE sz = {0, 0};
     HDC hDC = pDC ? pDC->GetSafeHdc() : nullptr;
-    if (SUCCEEDED(m_themeButton->GetThemePartSize(hDC, kExplorerCheckBox, nState, nullptr,
-                                                  TS_DRAW, &sz))) {
+    if (SUCCEEDED(m_themeButton->GetThemePartSize(hDC, kExplorerCheckBox, nState, nullptr, TS_DRAW,
+                                                  &sz))) {
       if (pDC) {
         const CRect rcBox(CPoint(rc.left + 1, rc.top + (rc.Height() - sz.cy) / 2), CSize(sz));
         m_themeButton->DrawThemeBackground(hDC, kExplorerCheckBox, nState, &rcBox, nullptr);
@@ -80,7 +86,6 @@ void CXTPReportThemeExplorer::DrawColumnBackground(CDC* pDC, CXTPReportColumn* p
   }
 }
 
-void CXTPReportThemeExplorer::DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown,
-                                               int nShadowWidth) {
+void CXTPReportThemeExplorer::DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, int nShadowWidth) {
   XTPReportThemeDrawSortTriangle(this, pDC, rc, bToDown, nShadowWidth);
 }

@@ -10,8 +10,8 @@ CXTPReportThemeOffice2003::CXTPReportThemeOffice2003() {
 }
 
 void CXTPReportThemeOffice2003::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
-                                           CXTPReportHeader* pHeader, CRect rc,
-                                           BOOL bDrawExternal, int) {
+                                           CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
+                                           int) {
   CXTPReportPaintManager::DrawColumn(pDC, pColumn, pHeader, rc, bDrawExternal,
                                      bDrawExternal ? 0 : 4);
 }

@@ -25,8 +25,8 @@ void CXTPReportThemeOffice2003Luna::RefreshMetrics() {
   CXTPReportPaintManager::RefreshMetrics();
   CXTPColorManager* pColors = XTPColorManager();
   // A switched-off scheme leaves the scheme colours at the base values.
-  const int nScheme = pColors->m_bDisableLunaColors ? xtpSystemThemeUnknown
-                                                    : pColors->GetCurrentTheme();
+  const int nScheme =
+      pColors->m_bDisableLunaColors ? xtpSystemThemeUnknown : pColors->GetCurrentTheme();
   const LunaSchemeColours kBlue = {0xE0A47B, 0xFBDABE, 0xB96837, 0xC9EEFD, 0xE1E9EA};
   const LunaSchemeColours kOlive = {0x8FC4B5, 0x91BAAF, 0x548973, 0xC9EEFD, 0xE1E9EA};
   const LunaSchemeColours kSilver = {0xBDA4A5, 0xEBE5E5, 0x916F70, 0xC9EEFD, 0xEBE5E5};

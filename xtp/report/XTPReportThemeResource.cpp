@@ -19,8 +19,8 @@ constexpr wchar_t kResourceSection[] = L"ReportControl";
 // The draw helpers keep hue on 0-239 and the others on 0-240; the
 // derivation is on 0-255 scales.
 COLORREF ResourceThemeHsl(int nHue, int nSaturation, int nLightness) {
-  return CXTPDrawHelpers::HSLtoRGB(RGB(nHue * 239 / 255, nSaturation * 240 / 255,
-                                       nLightness * 240 / 255));
+  return CXTPDrawHelpers::HSLtoRGB(
+      RGB(nHue * 239 / 255, nSaturation * 240 / 255, nLightness * 240 / 255));
 }
 
 // A key read over the value in force: a missing key keeps it.
@@ -64,7 +64,8 @@ void CXTPReportThemeResource::RefreshMetrics() {
       ResourceThemeReadColor(pImages, L"GroupShadeBorder", m_clrGroupShadeBorder);
       ResourceThemeReadColor(pImages, L"GroupShadeIndent", m_clrIndentControl);
       ResourceThemeReadColor(pImages, L"SelectionBackground", m_clrHighlight);
-      m_nGroupUnderlineStyle = pImages->GetIniInt(kResourceSection, L"GroupShadeBorderLineStyle", 4);
+      m_nGroupUnderlineStyle =
+          pImages->GetIniInt(kResourceSection, L"GroupShadeBorderLineStyle", 4);
       m_clrHighlightText.SetStandardValue(RGB(0, 0, 0));
     }
   } else {
@@ -75,13 +76,15 @@ void CXTPReportThemeResource::RefreshMetrics() {
     const COLORREF clr239 = ResourceThemeHsl(h, s, 239);
     m_grcGradientColumnPushed.SetStandardValue(clr212, clr239);
     m_grcGradientColumn.SetStandardValue(clr239, clr212);
-    m_clrGradientColumnShadow.SetStandardValue(ResourceThemeHsl(h, static_cast<int>(s * 0.525), 145));
+    m_clrGradientColumnShadow.SetStandardValue(
+        ResourceThemeHsl(h, static_cast<int>(s * 0.525), 145));
     m_clrGradientColumnSeparator.SetStandardValue(ResourceThemeHsl(h, s, 192));
     m_clrGroupBoxBack.SetStandardValue(ResourceThemeHsl(h, s, 227));
     m_clrGroupBoxText.SetStandardValue(ResourceThemeHsl(h, static_cast<int>(s * 0.75), 79));
     m_clrGroupShadeBack.SetStandardValue(ResourceThemeHsl(h, static_cast<int>(s * 0.88), 208));
   }
-  m_grcGradientColumnHot.SetStandardValue(m_grcGradientColumn.clrLight_, m_grcGradientColumn.clrDark_,
+  m_grcGradientColumnHot.SetStandardValue(m_grcGradientColumn.clrLight_,
+                                          m_grcGradientColumn.clrDark_,
                                           m_grcGradientColumn.fGradientFactor_);
   m_clrGroupRowText.SetStandardValue(m_clrGroupBoxText);
   m_clrGroupBoxItemBorder.SetStandardValue(m_clrGroupShadeBorder);
@@ -102,8 +105,7 @@ void CXTPReportThemeResource::DrawColumnFooterDivider(CDC* pDC, CXTPReportColumn
   XTPReportThemeDrawFooterDivider(this, pDC, pColumn, rc);
 }
 
-CSize CXTPReportThemeResource::DrawCollapsedBitmap(CDC* pDC, const CXTPReportRow* pRow,
-                                                   CRect& rc) {
+CSize CXTPReportThemeResource::DrawCollapsedBitmap(CDC* pDC, const CXTPReportRow* pRow, CRect& rc) {
   CXTPResourceImage* pImage = XTPResourceImages()->GetImage(L"ReportExpandButton");
   if (pImage == nullptr || !pImage->IsLoaded())
     return CXTPReportPaintManager::DrawCollapsedBitmap(pDC, pRow, rc);

@@ -78,6 +78,5 @@ class CXTPReportThemeResource : public CXTPReportPaintManager {
   void DrawColumnBackground(CDC* pDC, CXTPReportColumn* pColumn, CRect rcColumn,
                             BOOL& bColumnPressed, BOOL& bDraggingFromHeader,
                             CXTPReportHeader* pHeader = nullptr) override;
-  void DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, int nShadowWidth,
-                        BOOL bPressed) override;
+  void DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, int nShadowWidth, BOOL bPressed) override;
 };

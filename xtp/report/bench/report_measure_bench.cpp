@@ -52,9 +52,11 @@ int main() {
   const int sizes[2] = {100000, 50000};
   for (int n = 0; n < 2; n++) {
     MeasuredReport report(sizes[n]);
-    tFit[n] = BestSeconds(kRuns, [&] { g_sink = report.control.GetColumnBestFitWidth(report.pColumn); });
+    tFit[n] =
+        BestSeconds(kRuns, [&] { g_sink = report.control.GetColumnBestFitWidth(report.pColumn); });
     HDC hDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = SelectObject(hDC, report.control.GetPaintManager()->GetTextFont()->GetSafeHandle());
+    HGDIOBJ hOld =
+        SelectObject(hDC, report.control.GetPaintManager()->GetTextFont()->GetSafeHandle());
     tBare[n] = BestSeconds(kRuns, [&] {
       int nWidest = 0;
       for (const CString& str : report.captions) {

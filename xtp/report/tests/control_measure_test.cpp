@@ -69,7 +69,8 @@ TEST(ReportMeasureTest, CellWidthsByLinesIconsAndCheckBoxes) {
   f.report.Populate();
   ASSERT_EQ(static_cast<int>(std::size(captions)), f.Rows()->GetCount());
   for (int i = 0; i < static_cast<int>(std::size(captions)); i++) {
-    const int nWant = captions[i].pszWidest ? TextWidth(f.TextFont(), captions[i].pszWidest) + 7 : 0;
+    const int nWant =
+        captions[i].pszWidest ? TextWidth(f.TextFont(), captions[i].pszWidest) + 7 : 0;
     // The rows keep the records' order: nothing sorts them.
     EXPECT_EQ(nWant, f.WidthOf(i)) << i;
   }
@@ -213,10 +214,9 @@ TEST(ReportMeasureTest, RowsHeightStopsOnceOverTheLimit) {
   f.report.SetPaintManager(new AmountHeightPaintManager());
   for (int i = 0; i < 5; i++) f.Add(L"r", 20, L"");
   f.report.Populate();
-  const struct {
-    int nMax, nWant;
-  } cases[] = {{-1, 100}, {50, 60}, {60, 80}, {0, 20}, {1000, 100}};
-  for (const auto& c : cases) EXPECT_EQ(c.nWant, f.report.GetRowsHeight(f.Rows(), 300, c.nMax)) << c.nMax;
+  const struct { int nMax, nWant; } cases[] = {{-1, 100}, {50, 60}, {60, 80}, {0, 20}, {1000, 100}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.nWant, f.report.GetRowsHeight(f.Rows(), 300, c.nMax)) << c.nMax;
   EXPECT_EQ(0, f.report.GetRowsHeight(nullptr, 300, -1));
 }
 
@@ -229,7 +229,7 @@ TEST(ReportMeasureTest, ElementRectsByNumber) {
   f.report.GetSectionFooter()->m_rcSection.SetRect(0, 160, 300, 178);
   f.report.GetSectionHeader()->m_rcDivider.SetRect(0, 70, 300, 72);
   f.report.GetSectionFooter()->m_rcDivider.SetRect(0, 158, 300, 160);
-  const CRect want[] = {{0, 0, 300, 30},   {0, 30, 300, 52},  {0, 180, 300, 200}, {0, 52, 300, 70},
+  const CRect want[] = {{0, 0, 300, 30},    {0, 30, 300, 52}, {0, 180, 300, 200}, {0, 52, 300, 70},
                         {0, 160, 300, 178}, {0, 70, 300, 72}, {0, 158, 300, 160}};
   for (int i = 0; i < 7; i++) EXPECT_EQ(want[i], f.report.GetElementRect(i)) << i;
   EXPECT_TRUE(f.report.GetElementRect(7).IsRectNull());
@@ -247,7 +247,8 @@ TEST(ReportMeasureTest, EmptyGridBandsFrozenCellsAndIndent) {
   pm->m_clrIndentControl.SetCustomValue(kIndent);
   f.report.GetSectionBody()->m_rcSection.SetRect(0, 0, 240, 100);
   // Three columns of 80 at their header places; the first frozen.
-  for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->m_rcColumn.SetRect(i * 80, 0, i * 80 + 80, 20);
+  for (int i = 0; i < 3; i++)
+    f.report.GetColumns()->GetAt(i)->m_rcColumn.SetRect(i * 80, 0, i * 80 + 80, 20);
   f.pName->m_bFrozen = TRUE;
   DibTarget dib(260, 110);
   dib.Fill(0xFFFFFFFF);
@@ -257,7 +258,8 @@ TEST(ReportMeasureTest, EmptyGridBandsFrozenCellsAndIndent) {
   f.report.DrawEmptyGrid(pDC, 20, 0, CRect(0, 40, 240, 100));
   for (int y : {60, 80, 100})
     if (y < 100) EXPECT_TRUE(dib.IsUniform({0, y, 240, y + 1}, kGrid)) << "band line " << y;
-  for (int x : {79, 159, 239}) EXPECT_TRUE(dib.IsUniform({x, 40, x + 1, 100}, kGrid)) << "column line " << x;
+  for (int x : {79, 159, 239})
+    EXPECT_TRUE(dib.IsUniform({x, 40, x + 1, 100}, kGrid)) << "column line " << x;
   EXPECT_EQ(kBack, dib.Pixel(40, 50)) << "the frozen cell is filled";
   EXPECT_EQ(RGB(255, 255, 255), dib.Pixel(40, 40)) << "but not its top pixel";
   EXPECT_EQ(RGB(255, 255, 255), dib.Pixel(120, 50)) << "scrolled cells are not";

@@ -81,7 +81,8 @@ CRect DrawPieces(CDC* pDC, CXTPReportControl& report, int top) {
   x = 0;
   for (int i = 0; i < pColumns->GetCount(); i++) {
     CXTPReportColumn* pColumn = pColumns->GetAt(i);
-    pm->DrawColumnFooter(pDC, pColumn, nullptr, CRect(x, rcFooter.top, x + kWidths[i], rcFooter.bottom));
+    pm->DrawColumnFooter(pDC, pColumn, nullptr,
+                         CRect(x, rcFooter.top, x + kWidths[i], rcFooter.bottom));
     x += kWidths[i];
   }
   return rcHeader;
@@ -138,7 +139,8 @@ TEST(ReportThemesSheetDisplay, WritesTheContactSheet) {
     RECT rcTitle = {left, 4, left + kPanelWidth, 4 + kTitle};
     HGDIOBJ hOld = SelectObject(sheet.dc(), GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(sheet.dc(), TRANSPARENT);
-    DrawTextW(sheet.dc(), panels[p].pszTitle, -1, &rcTitle, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(sheet.dc(), panels[p].pszTitle, -1, &rcTitle,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SelectObject(sheet.dc(), hOld);
     // The control as it paints itself, then the pieces.
     zel::testing::DibTarget panel(kPanelWidth, kControlHeight + kPieces);
@@ -149,8 +151,9 @@ TEST(ReportThemesSheetDisplay, WritesTheContactSheet) {
            SRCCOPY);
     headers.back().OffsetRect(left, 4 + kTitle);
     // A frame marks where the control's own picture ends.
-    pSheet->Draw3dRect(CRect(left - 1, 3 + kTitle, left + kPanelWidth + 1, 5 + kTitle + kControlHeight),
-                       RGB(160, 160, 160), RGB(160, 160, 160));
+    pSheet->Draw3dRect(
+        CRect(left - 1, 3 + kTitle, left + kPanelWidth + 1, 5 + kTitle + kControlHeight),
+        RGB(160, 160, 160), RGB(160, 160, 160));
     if (bResource) XTPResourceImages()->LoadIni(L"NO_SUCH_THEME_INI");
   }
   // Every panel shows its headers, and every theme's differ from the base's.

@@ -26,11 +26,11 @@ using zel::testing::ThemeCall;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Distinct colours for the table entries the cells draw with.
-constexpr COLORREF kFace = RGB(200, 10, 10);     // k5
-constexpr COLORREF kDark = RGB(10, 10, 200);     // k14
-constexpr COLORREF kLight = RGB(10, 200, 10);    // k15
-constexpr COLORREF kText = RGB(120, 60, 10);     // k20
-constexpr COLORREF kShadow = RGB(90, 30, 150);   // k26
+constexpr COLORREF kFace = RGB(200, 10, 10);       // k5
+constexpr COLORREF kDark = RGB(10, 10, 200);       // k14
+constexpr COLORREF kLight = RGB(10, 200, 10);      // k15
+constexpr COLORREF kText = RGB(120, 60, 10);       // k20
+constexpr COLORREF kShadow = RGB(90, 30, 150);     // k26
 constexpr COLORREF kSeparator = RGB(30, 150, 90);  // k27
 
 template <class Theme>
@@ -62,8 +62,8 @@ TEST(ReportThemesTest, KindsAndTheControlsOwnTheme) {
   const struct {
     CXTPReportPaintManager* pm;
     int nKind;
-  } cases[] = {{new CXTPReportPaintManager(), 0},       {new CXTPReportThemeOffice2003(), 0},
-               {new CXTPReportThemeOfficeXP(), 1},      {new CXTPReportThemeExplorer(), 2},
+  } cases[] = {{new CXTPReportPaintManager(), 0},        {new CXTPReportThemeOffice2003(), 0},
+               {new CXTPReportThemeOfficeXP(), 1},       {new CXTPReportThemeExplorer(), 2},
                {new CXTPReportThemeOffice2003Luna(), 3}, {new CXTPReportThemeResource(), 4}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.nKind, c.pm->m_nReportTheme);
@@ -262,12 +262,10 @@ TEST(ReportThemesTest, ExplorerVisualStyleParts) {
   f.Background(dib, TRUE);
   EXPECT_FALSE(f.pressedAfter);
   // Check-box glyphs as the button's check box part; others as images.
-  const struct {
-    int nGlyph, nState;
-  } glyphs[] = {{2, 1}, {3, 5}, {4, 4}, {5, 8}, {8, 9}};
+  const struct { int nGlyph, nState; } glyphs[] = {{2, 1}, {3, 5}, {4, 4}, {5, 8}, {8, 9}};
   for (const auto& g : glyphs)
-    EXPECT_EQ(CSize(13, 13), f.pm->DrawGlyph(CDC::FromHandle(dib.dc()), CRect(0, 0, 20, 21),
-                                              g.nGlyph));
+    EXPECT_EQ(CSize(13, 13),
+              f.pm->DrawGlyph(CDC::FromHandle(dib.dc()), CRect(0, 0, 20, 21), g.nGlyph));
   EXPECT_EQ(CSize(13, 13), f.pm->DrawGlyph(nullptr, CRect(0, 0, 20, 21), 3)) << "measure only";
   f.pm->DrawGlyph(CDC::FromHandle(dib.dc()), CRect(0, 0, 20, 21), 0);
   const std::vector<ThemeCall>& calls = theme.Calls();
@@ -360,13 +358,20 @@ TEST_F(ReportResourceTheme, WithoutAnIniTheBuiltInColoursAndButtons) {
   const struct {
     COLORREF got, want;
   } cases[] = {
-      {pm->m_grcGradientColumnPushed.clrLight_, 0xFFDDC4}, {pm->m_grcGradientColumnPushed.clrDark_, 0xFFFDFC},
-      {pm->m_grcGradientColumn.clrLight_, 0xFFFDFC},       {pm->m_grcGradientColumn.clrDark_, 0xFFDDC4},
-      {pm->m_grcGradientColumnHot.clrLight_, 0xFFFDFC},    {pm->m_clrGradientColumnShadow, 0xCF9365},
-      {pm->m_clrGradientColumnSeparator, 0xFFC69A},        {pm->m_clrGroupBoxBack, 0xFFEFE3},
-      {pm->m_clrGroupBoxText, 0x2C4B32},                   {pm->m_clrGroupRowText, 0x2C4B32},
-      {pm->m_clrGroupShadeBack, 0xFBDABE},                 {pm->m_clrGroupShadeBorder, 0xD99D6F},
-      {pm->m_clrGroupBoxItemBorder, 0xD99D6F},             {pm->m_clrIndentControl, 0xC9EEFD},
+      {pm->m_grcGradientColumnPushed.clrLight_, 0xFFDDC4},
+      {pm->m_grcGradientColumnPushed.clrDark_, 0xFFFDFC},
+      {pm->m_grcGradientColumn.clrLight_, 0xFFFDFC},
+      {pm->m_grcGradientColumn.clrDark_, 0xFFDDC4},
+      {pm->m_grcGradientColumnHot.clrLight_, 0xFFFDFC},
+      {pm->m_clrGradientColumnShadow, 0xCF9365},
+      {pm->m_clrGradientColumnSeparator, 0xFFC69A},
+      {pm->m_clrGroupBoxBack, 0xFFEFE3},
+      {pm->m_clrGroupBoxText, 0x2C4B32},
+      {pm->m_clrGroupRowText, 0x2C4B32},
+      {pm->m_clrGroupShadeBack, 0xFBDABE},
+      {pm->m_clrGroupShadeBorder, 0xD99D6F},
+      {pm->m_clrGroupBoxItemBorder, 0xD99D6F},
+      {pm->m_clrIndentControl, 0xC9EEFD},
   };
   for (size_t i = 0; i < std::size(cases); i++) EXPECT_EQ(cases[i].want, cases[i].got) << i;
   EXPECT_EQ(CXTPColorManager::GetColor(COLOR_HIGHLIGHTTEXT), COLORREF(pm->m_clrHighlightText));
@@ -406,10 +411,14 @@ TEST_F(ReportResourceTheme, ColoursFromABaseColourKeepItsHue) {
   CXTPReportThemeResource pm;
   pm.m_clrThemeBase = RGB(255, 0, 0);
   pm.RefreshMetrics();
-  const COLORREF colours[] = {pm.m_grcGradientColumn.clrLight_, pm.m_grcGradientColumn.clrDark_,
-                              pm.m_grcGradientColumnPushed.clrLight_, pm.m_clrGradientColumnShadow,
-                              pm.m_clrGradientColumnSeparator, pm.m_clrGroupBoxBack,
-                              pm.m_clrGroupBoxText, pm.m_clrGroupShadeBack};
+  const COLORREF colours[] = {pm.m_grcGradientColumn.clrLight_,
+                              pm.m_grcGradientColumn.clrDark_,
+                              pm.m_grcGradientColumnPushed.clrLight_,
+                              pm.m_clrGradientColumnShadow,
+                              pm.m_clrGradientColumnSeparator,
+                              pm.m_clrGroupBoxBack,
+                              pm.m_clrGroupBoxText,
+                              pm.m_clrGroupShadeBack};
   for (COLORREF c : colours) {
     EXPECT_GT(GetRValue(c), GetGValue(c)) << std::hex << c;
     EXPECT_NEAR(GetGValue(c), GetBValue(c), 1) << std::hex << c;
@@ -419,7 +428,8 @@ TEST_F(ReportResourceTheme, ColoursFromABaseColourKeepItsHue) {
   EXPECT_GT(GetGValue(colours[5]), GetGValue(colours[1]));
   EXPECT_GT(GetGValue(colours[1]), GetGValue(colours[4]));
   EXPECT_GT(GetRValue(colours[4]), GetRValue(colours[6]));
-  EXPECT_EQ(COLORREF(pm.m_grcGradientColumn.clrDark_), COLORREF(pm.m_grcGradientColumnPushed.clrLight_));
+  EXPECT_EQ(COLORREF(pm.m_grcGradientColumn.clrDark_),
+            COLORREF(pm.m_grcGradientColumnPushed.clrLight_));
 }
 
 TEST_F(ReportResourceTheme, CellsFooterSortMarkAndDragImage) {
