@@ -2,3 +2,12 @@
 #pragma once
 
 #define XTP_IDS_SHORTCUT_SECONDKEY 9187
+
+// The menu bar: the glyphs of the system commands, the question before a
+// reset and the MDI child's buttons.
+#define XTP_IDB_MENUBAR_SYSCOMMANDS 9102
+#define XTP_IDS_CONFIRM_RESET 9173
+#define XTP_ID_MENUBAR_CLOSE 9151
+#define XTP_ID_MENUBAR_RESTORE 9152
+#define XTP_ID_MENUBAR_MINIMIZE 9153
+#define XTP_ID_MENUBAR_SYSMENU 9154
