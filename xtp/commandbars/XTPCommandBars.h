@@ -18,6 +18,7 @@ class CXTPControls;
 class CXTPCustomizeDragSource;
 class CXTPDockBar;
 class CXTPImageManager;
+class CXTPMenuBar;
 class CXTPMouseManager;
 class CXTPPaintManager;
 class CXTPPopupBar;
@@ -101,7 +102,7 @@ class CXTPCommandBars : public CCmdTarget {
   int GetNextVisibleBar(int nIndex, int nDirection) const;
   int IndexOf(const CXTPCommandBar* pCommandBar) const;
   // The first toolbar of bar id 1 when it is the menu bar.
-  CXTPToolBar* GetMenuBar() const;
+  CXTPMenuBar* GetMenuBar() const;
 
   // --- Keyboard tips -------------------------------------------------------------------
   void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);

@@ -6,6 +6,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -58,10 +59,10 @@ int CXTPCommandBars::IndexOf(const CXTPCommandBar* pCommandBar) const {
   return -1;
 }
 
-CXTPToolBar* CXTPCommandBars::GetMenuBar() const {
+CXTPMenuBar* CXTPCommandBars::GetMenuBar() const {
   for (int i = 0; i < GetCount(); ++i) {
     if (m_arrBars[i]->GetBarID() != kMenuBarId) continue;
-    return m_arrBars[i]->GetType() == xtpBarTypeMenuBar ? m_arrBars[i] : nullptr;
+    return dynamic_cast<CXTPMenuBar*>(m_arrBars[i]);
   }
   return nullptr;
 }

@@ -5,6 +5,9 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 
+// Sent to the site when a bar was reset (lParam the bar).
+constexpr UINT XTPWM_TOOLBARRESET = 0x2864;
+
 class CXTPToolBar : public CXTPCommandBar {
   DECLARE_DYNCREATE(CXTPToolBar)
 
@@ -14,9 +17,18 @@ class CXTPToolBar : public CXTPCommandBar {
   BOOL IsVisible() const override { return m_bVisible; }
   // Shows or hides the window and keeps the flag.
   void SetVisible(BOOL bVisible) override;
+  // Back to the default controls; with bShowWarningMessage the user is
+  // asked first (string 9173).
+  virtual void Reset(BOOL bShowWarningMessage);
+  // Customizable, and changed from the default controls or without them.
+  virtual BOOL IsResettable() const;
+  // The reset question, owned by the site; TRUE for OK.
+  BOOL ConfirmReset();
 
   BOOL m_bVisible = TRUE;
   BOOL m_bBuiltIn = TRUE;
   BOOL m_bTearOff = FALSE;
   BOOL m_bContextMenuPresent = TRUE;
+  BOOL m_bTemporary = FALSE;
+  BOOL m_bShowExpandButton = TRUE;
 };

@@ -104,11 +104,11 @@ void PumpTestMessages(UINT nMilliseconds) {
   } while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0);
 }
 
-CCommandBarsTestBed::CCommandBarsTestBed(BOOL bActivate) {
+CCommandBarsTestBed::CCommandBarsTestBed(BOOL bActivate, CXTPToolBar* pToolBar) {
   site.CreateSite(CRect(100, 100, 500, 300), bActivate);
   pCommandBars = new CXTPCommandBars;
   pCommandBars->SetSite(&site);
-  pBar = new CXTPToolBar;
+  pBar = pToolBar ? pToolBar : new CXTPToolBar;
   pBar->SetCommandBars(pCommandBars);
   pCommandBars->m_arrBars.Add(pBar);
   CreateTestBarWindow(pBar, &site, CRect(0, 0, 300, 30));

@@ -71,10 +71,11 @@ BOOL CreateTestBarWindow(CXTPCommandBar* pBar, CWnd* pParent, CRect rc);
 void PumpTestMessages(UINT nMilliseconds = 0);
 
 // A shown site with a manager and one toolbar window (0, 0, 300, 30) in it;
-// the manager holds the bar and removes it at the end.
+// the manager holds the bar and removes it at the end. pToolBar, when
+// given, is the bar (a menu bar, say), taken over.
 class CCommandBarsTestBed {
  public:
-  explicit CCommandBarsTestBed(BOOL bActivate = FALSE);
+  explicit CCommandBarsTestBed(BOOL bActivate = FALSE, CXTPToolBar* pToolBar = nullptr);
   ~CCommandBarsTestBed();
   CCommandBarsTestBed(const CCommandBarsTestBed&) = delete;
   CCommandBarsTestBed& operator=(const CCommandBarsTestBed&) = delete;

@@ -15,6 +15,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "zel/testing/KeyInput.h"
@@ -26,7 +27,7 @@ constexpr LPARAM kAltDown = 0x20000000;
 class KeyboardAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed = std::make_unique<CCommandBarsTestBed>(TRUE);
+    bed = std::make_unique<CCommandBarsTestBed>(TRUE, new CXTPMenuBar);
     bars = bed->pCommandBars;
     menu = bed->pBar;
     menu->m_nBarID = 1;
@@ -294,13 +295,20 @@ TEST_F(KeyboardAccessTest, ActivateNextBarEntersTheToolBarWithItsFirstControl) {
 }
 
 TEST_F(KeyboardAccessTest, GetMenuBarIsTheFirstBarOfIdOneOnlyWhenItIsAMenuBar) {
-  EXPECT_EQ(bars->GetMenuBar(), menu);
+  EXPECT_EQ(static_cast<CXTPToolBar*>(bars->GetMenuBar()), menu);
+  // A plain toolbar of id 1 ahead of the menu bar hides it, whatever type
+  // it claims.
   CXTPToolBar* pSecond = AddToolBar(40);
   pSecond->m_nBarID = 1;
   pSecond->m_barType = xtpBarTypeMenuBar;
-  menu->m_barType = xtpBarTypeNormal;
+  bars->m_arrBars.RemoveAt(1);
+  bars->m_arrBars.InsertAt(0, pSecond);
   EXPECT_EQ(bars->GetMenuBar(), nullptr);
-  EXPECT_EQ(bars->IndexOf(pSecond), 1);
+  EXPECT_EQ(bars->IndexOf(pSecond), 0);
+  // Behind the menu bar it changes nothing.
+  bars->m_arrBars.RemoveAt(0);
+  bars->m_arrBars.Add(pSecond);
+  EXPECT_EQ(static_cast<CXTPToolBar*>(bars->GetMenuBar()), menu);
 }
 
 }  // namespace

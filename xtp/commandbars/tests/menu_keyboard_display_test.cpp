@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -28,7 +29,7 @@ class MenuKeyboardDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zel::testing::ParkPointer();
-    bed = std::make_unique<CCommandBarsTestBed>(TRUE);
+    bed = std::make_unique<CCommandBarsTestBed>(TRUE, new CXTPMenuBar);
     bars = bed->pCommandBars;
     menu = bed->pBar;
     menu->m_nBarID = 1;
