@@ -13,11 +13,11 @@ constexpr DWORD kMDIButtonFlags = xtpFlagRightAlign | xtpFlagSkipFocus | xtpFlag
                                   xtpFlagNoMovable;  // 27
 constexpr DWORD kMDISysMenuFlags = xtpFlagManualUpdate | xtpFlagNoMovable;  // 24
 constexpr DWORD kSysCommandButtonFlags = xtpFlagManualUpdate;
-constexpr int kMDIControlSize = 16;
+constexpr int kMenuBarMDIControlSize = 16;
 constexpr UINT kSysCommandFirst = 0xF000;
 constexpr UINT kSysCommandLast = 0xF1EF;
 constexpr UINT kSysCommandPromptBase = 0xEF00;
-constexpr int kMenuTextMax = 1024;
+constexpr int kMenuBarItemTextMax = 1024;
 
 struct MDIButtonRule {
   int nId;
@@ -63,7 +63,7 @@ HICON MDIChildIcon(HWND hChild) {
 CXTPMenuBar::CControlMDIButton::CControlMDIButton() { m_dwFlags = kMDIButtonFlags; }
 
 CSize CXTPMenuBar::CControlMDIButton::GetSize(CDC* /*pDC*/) {
-  return CSize(kMDIControlSize, kMDIControlSize);
+  return CSize(kMenuBarMDIControlSize, kMenuBarMDIControlSize);
 }
 
 void CXTPMenuBar::CControlMDIButton::Draw(CDC* pDC) {
@@ -89,21 +89,21 @@ CXTPMenuBar::CControlMDISysMenuPopup::~CControlMDISysMenuPopup() {
 }
 
 CSize CXTPMenuBar::CControlMDISysMenuPopup::GetSize(CDC* /*pDC*/) {
-  return CSize(kMDIControlSize, kMDIControlSize);
+  return CSize(kMenuBarMDIControlSize, kMenuBarMDIControlSize);
 }
 
 void CXTPMenuBar::CControlMDISysMenuPopup::Draw(CDC* pDC) {
   if (!m_hIcon) return;
   CRect rc = GetRect();
-  ::DrawIconEx(pDC->GetSafeHdc(), rc.left + (rc.Width() - kMDIControlSize) / 2,
-               rc.top + (rc.Height() - kMDIControlSize) / 2, m_hIcon, kMDIControlSize,
-               kMDIControlSize, 0, nullptr, DI_NORMAL);
+  ::DrawIconEx(pDC->GetSafeHdc(), rc.left + (rc.Width() - kMenuBarMDIControlSize) / 2,
+               rc.top + (rc.Height() - kMenuBarMDIControlSize) / 2, m_hIcon, kMenuBarMDIControlSize,
+               kMenuBarMDIControlSize, 0, nullptr, DI_NORMAL);
 }
 
 void CXTPMenuBar::CControlMDISysMenuPopup::SetMDISysMenu(HWND hWndChild, HMENU hSysMenu) {
   if (m_hIcon) ::DestroyIcon(m_hIcon);
   m_hIcon = static_cast<HICON>(
-      ::CopyImage(MDIChildIcon(hWndChild), IMAGE_ICON, kMDIControlSize, kMDIControlSize, 0));
+      ::CopyImage(MDIChildIcon(hWndChild), IMAGE_ICON, kMenuBarMDIControlSize, kMenuBarMDIControlSize, 0));
   m_hSysMenu = hSysMenu;
 
   if (!m_pCommandBar) {
@@ -133,8 +133,8 @@ void CXTPMenuBar::CControlMDISysMenuPopup::SetMDISysMenu(HWND hWndChild, HMENU h
     if (!info.hSubMenu && info.wID >= kSysCommandFirst && info.wID <= kSysCommandLast) {
       pControl = pControls->Add(xtpControlButton, static_cast<int>(info.wID));
       if (!pControl) continue;
-      WCHAR szText[kMenuTextMax + 1] = {};
-      ::GetMenuStringW(hSysMenu, static_cast<UINT>(i), szText, kMenuTextMax, MF_BYPOSITION);
+      WCHAR szText[kMenuBarItemTextMax + 1] = {};
+      ::GetMenuStringW(hSysMenu, static_cast<UINT>(i), szText, kMenuBarItemTextMax, MF_BYPOSITION);
       pControl->SetCaption(szText);
       CString strPrompt;
       strPrompt.LoadString(kSysCommandPromptBase + (info.wID - kSysCommandFirst) / 16);

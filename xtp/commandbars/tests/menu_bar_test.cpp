@@ -540,4 +540,82 @@ TEST_F(MenuBarTest, MDIMenuRecordsAndTheirMap) {
   pInfo->InternalRelease();
 }
 
+TEST_F(MenuBarTest, AnotherActiveChildBringsItsOwnSystemMenu) {
+  menu->m_dwFlags |= 0x2000;
+  HICON hRed = MakeSolidIcon(RGB(255, 0, 0));
+  HICON hBlue = MakeSolidIcon(RGB(0, 0, 255));
+  CMenuBarTestChild* pFirst = AddChild();
+  pFirst->m_hAnswer = hRed;
+  CMenuBarTestChild* pSecond = AddChild(kChildStyle & ~WS_MINIMIZEBOX);
+  pSecond->m_hAnswer = hBlue;
+  Maximize(pSecond);
+  ASSERT_NE(SysMenuPopup(), nullptr);
+  EXPECT_EQ(SysMenuPopup()->m_hSysMenu, ::GetSystemMenu(pSecond->GetSafeHwnd(), FALSE));
+  EXPECT_EQ(IconPixels(SysMenuPopup()->m_hIcon), IconPixels(hBlue));
+  EXPECT_EQ(menu->GetControls()->FindControl(9153), nullptr);
+
+  // The MDI client keeps the next active child maximised.
+  pFirst->MDIActivate();
+  PumpTestMessages();
+  ASSERT_TRUE(::IsZoomed(pFirst->GetSafeHwnd()));
+  EXPECT_EQ(menu->m_hWndActiveChild, pFirst->GetSafeHwnd());
+  ASSERT_NE(SysMenuPopup(), nullptr);
+  EXPECT_EQ(SysMenuPopup()->m_hSysMenu, ::GetSystemMenu(pFirst->GetSafeHwnd(), FALSE));
+  EXPECT_EQ(IconPixels(SysMenuPopup()->m_hIcon), IconPixels(hRed));
+  EXPECT_NE(menu->GetControls()->FindControl(9153), nullptr);
+
+  // The hooked child's own restore reaches the bar through its hook.
+  ::SendMessageW(pFirst->GetSafeHwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  PumpTestMessages();
+  EXPECT_EQ(Ids().size(), 3u);
+  pFirst->MDIDestroy();
+  pSecond->MDIDestroy();
+  PumpTestMessages();
+  EXPECT_EQ(menu->m_hWndActiveChild, nullptr);
+  ::DestroyIcon(hRed);
+  ::DestroyIcon(hBlue);
+}
+
+TEST_F(MenuBarTest, TheChildsControlsDrawTheIconAndTheGlyphs) {
+  menu->m_dwFlags |= 0x2000;
+  HICON hRed = MakeSolidIcon(RGB(255, 0, 0));
+  CMenuBarTestChild* pChild = AddChild();
+  pChild->m_hAnswer = hRed;
+  Maximize(pChild);
+  ASSERT_NE(SysMenuPopup(), nullptr);
+  zel::testing::DibTarget target(40, 20);
+  target.Fill(0xFFFFFFFF);
+  zel::testing::DibDC dc(target);
+  SysMenuPopup()->SetRect(CRect(0, 0, 20, 20));
+  SysMenuPopup()->Draw(&dc);
+  EXPECT_TRUE(target.IsUniform(CRect(2, 2, 18, 18), RGB(255, 0, 0))) << "centred 16 by 16";
+  EXPECT_EQ(target.Pixel(0, 0), RGB(255, 255, 255));
+  CXTPControl* pClose = menu->GetControls()->FindControl(9151);
+  ASSERT_NE(pClose, nullptr);
+  EXPECT_EQ(pClose->GetSize(&dc), CSize(16, 16));
+  pClose->SetRect(CRect(20, 2, 36, 18));
+  pClose->Draw(&dc);
+  EXPECT_FALSE(target.IsUniform(CRect(20, 2, 36, 18), target.Pixel(21, 3))) << "a glyph drawn";
+  ::DestroyIcon(hRed);
+}
+
+TEST_F(MenuBarTest, TheFramesMenuUpdateSwitchesTheBar) {
+  HMENU hDoc = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kDocMenu));
+  CMenuBarTestChild* pChild = AddChild();
+  pChild->m_hMenuShared = hDoc;
+  bars->m_nTemplate = kDocMenu;
+  frame->OnUpdateFrameMenu(nullptr);
+  EXPECT_EQ(menu->GetCurrentMenuResource(), kDocMenu);
+  EXPECT_EQ(Captions().size(), 5u);
+  EXPECT_EQ(::GetMenu(hFrame()), nullptr);
+  pChild->MDIDestroy();
+  PumpTestMessages();
+  frame->m_hMenuDefault = menu->GetSiteMenu();
+  frame->OnUpdateFrameMenu(nullptr);
+  EXPECT_EQ(menu->GetCurrentMenuResource(), kMainMenu);
+  EXPECT_EQ(Captions().size(), 3u);
+  frame->m_hMenuDefault = nullptr;
+  ::DestroyMenu(hDoc);
+}
+
 }  // namespace
