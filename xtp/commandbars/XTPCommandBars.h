@@ -101,7 +101,7 @@ class CXTPCommandBars : public CCmdTarget {
   // without bars.
   int GetNextVisibleBar(int nIndex, int nDirection) const;
   int IndexOf(const CXTPCommandBar* pCommandBar) const;
-  // The first toolbar of bar id 1 when it is the menu bar.
+  // The first toolbar of bar id 1 when it is a menu bar (the ribbon is one).
   CXTPMenuBar* GetMenuBar() const;
 
   // --- Keyboard tips -------------------------------------------------------------------

@@ -56,6 +56,15 @@ HICON MDIChildIcon(HWND hChild) {
   return hIcon;
 }
 
+// The menu bar's own control of the id: a user's control keeps its place.
+CXTPControl* MDIFindTemporary(CXTPControls* pControls, int nId) {
+  for (int i = 0; i < pControls->GetCount(); ++i) {
+    CXTPControl* pControl = pControls->GetAt(i);
+    if (pControl->GetID() == nId && pControl->GetTemporary()) return pControl;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // --- The buttons ----------------------------------------------------------------------------
@@ -159,10 +168,7 @@ void CXTPMenuBar::RemoveMdiChildControls() {
   static const int kIds[] = {XTP_ID_MENUBAR_SYSMENU, XTP_ID_MENUBAR_MINIMIZE,
                              XTP_ID_MENUBAR_RESTORE, XTP_ID_MENUBAR_CLOSE};
   for (int nId : kIds) {
-    while (CXTPControl* pControl = m_pControls->FindControl(nId)) {
-      if (!pControl->GetTemporary()) break;
-      m_pControls->Remove(pControl);
-    }
+    while (CXTPControl* pControl = MDIFindTemporary(m_pControls, nId)) m_pControls->Remove(pControl);
   }
 }
 
@@ -177,7 +183,7 @@ void CXTPMenuBar::UpdateMdiChildControls() {
   }
 
   BOOL bChanged = FALSE;
-  CXTPControl* pFound = m_pControls->FindControl(XTP_ID_MENUBAR_SYSMENU);
+  CXTPControl* pFound = MDIFindTemporary(m_pControls, XTP_ID_MENUBAR_SYSMENU);
   auto* pSysMenu = dynamic_cast<CControlMDISysMenuPopup*>(pFound);
   if (pFound && (!pSysMenu || !hSysMenu)) {
     m_pControls->Remove(pFound);
@@ -200,7 +206,7 @@ void CXTPMenuBar::UpdateMdiChildControls() {
     const BOOL bShow = bMaximized && (dwStyle & WS_SYSMENU) &&
                        (dwStyle & rule.dwNeededStyle) == rule.dwNeededStyle &&
                        !(m_dwFlags & rule.dwHideFlag);
-    CXTPControl* pButton = m_pControls->FindControl(rule.nId);
+    CXTPControl* pButton = MDIFindTemporary(m_pControls, rule.nId);
     if (bShow && !pButton) {
       m_pControls->AddControl(new CControlMDIButton, rule.nId, rule.lpszGlyph, -1, TRUE);
       bChanged = TRUE;

@@ -253,6 +253,17 @@ TEST_F(MenuBarTest, MaximisedChildControlsFollowItsStyleAndTheBarFlags) {
   }
 }
 
+TEST_F(MenuBarTest, AUsersControlWithAButtonsIdIsLeftAlone) {
+  menu->m_dwFlags |= 0x2000;
+  menu->GetControls()->Add(xtpControlButton, XTP_ID_MENUBAR_CLOSE);
+  menu->GetControls()->Add(xtpControlButton, XTP_ID_MENUBAR_SYSMENU);
+  CMenuBarTestChild* pChild = AddChild();
+  Maximize(pChild);
+  EXPECT_EQ(Ids().size(), 5u + 4u) << "the bar's own four besides the user's";
+  Restore(pChild);
+  EXPECT_EQ(Ids(), (std::vector<int>{-1, -1, -1, XTP_ID_MENUBAR_CLOSE, XTP_ID_MENUBAR_SYSMENU}));
+}
+
 TEST_F(MenuBarTest, TheButtonsCarryTheirGlyphsAndTooltipsAndSendTheirCommands) {
   struct Row {
     int nId;
