@@ -102,4 +102,37 @@ TEST(ReportHeaderInput, ClickSortsThreePixelsClickFourPixelsDrag) {
   EXPECT_EQ(nullptr, s.report.GetReportHeader()->GetDragWnd());
 }
 
+TEST(ReportHeaderInput, PushedPastTheRightEdgeTheDragScrollsAndEscapeEndsIt) {
+  ShownReport s;
+  ::SetForegroundWindow(s.host.GetSafeHwnd());
+  zel::testing::PumpFor(50);
+  if (::WindowFromPoint(s.Header(150)) != s.report.GetSafeHwnd())
+    GTEST_SKIP() << "the report is not under the pointer on this desktop";
+  // Columns wider than the view: the bar shows and the drag may scroll.
+  s.report.GetReportHeader()->SetAutoColumnSizing(FALSE);
+  for (int i = 0; i < 3; i++) s.report.GetColumns()->GetAt(i)->SetWidth(150);
+  s.report.AdjustScrollBars();
+  s.report.UpdateWindow();
+  ASSERT_TRUE(s.report.m_bHScrollBarVisible);
+  ASSERT_EQ(0, s.report.m_nLeftOffset);
+
+  const POINT ptName = s.Header(60);
+  // The image, 150 wide, centred at the control's right edge: 75 pixels
+  // past it, 7 pixels a tick.
+  const POINT ptEdge = {kOrigin.x + 300, ptName.y};
+  std::vector<InputStep> drag = {{InputStep::MoveTo, ptName}, {InputStep::Press, {}}};
+  for (const InputStep& step : InputScript::MovesTo(ptName, ptEdge, 4)) drag.push_back(step);
+  for (int i = 0; i < 6; i++) drag.push_back({InputStep::MoveTo, ptEdge});
+  drag.push_back({InputStep::Escape, {}});
+  drag.push_back({InputStep::Release, {}});
+  ASSERT_TRUE(s.Play(drag));
+  EXPECT_GT(s.report.m_nLeftOffset, 0);
+  EXPECT_LE(s.report.m_nLeftOffset, 450 - s.report.GetSectionBody()->m_rcSection.Width());
+  // Escape cancelled the drag: Name stays where it was, shown.
+  EXPECT_EQ(0, s.report.m_mouseMode);
+  EXPECT_TRUE(s.report.GetColumns()->GetAt(0)->IsVisible());
+  EXPECT_EQ(L"Name", std::wstring(s.report.GetColumns()->GetAt(0)->GetCaption()));
+  EXPECT_EQ(nullptr, s.report.GetReportHeader()->GetDragWnd());
+}
+
 }  // namespace

@@ -277,4 +277,48 @@ TEST(ReportHeaderMouse, PlusMinusButtonRightClickAndHotColumn) {
   EXPECT_EQ(nullptr, f.Header()->GetHotColumn());
 }
 
+TEST(ReportHeaderMouse, PressedCellInvertsAndTheDropMarkerPointsAtTheInsertionLine) {
+  MouseFixture f;
+  CXTPReportPaintManager* pPaint = f.report.GetPaintManager();
+  pPaint->m_clrHeaderControl.SetCustomValue(RGB(10, 200, 30));
+  f.Layout();
+  const int y = f.HeaderY();
+  const CRect rcAmount = f.pAmount->m_rcColumn;
+  const int nBefore = f.dib.CountColor(rcAmount, RGB(10, 200, 30));
+  ASSERT_GT(nBefore, rcAmount.Width() * 5);
+  f.Send(WM_LBUTTONDOWN, MK_LBUTTON, CPoint(150, y));
+  f.Layout();
+  // The pressed cell is drawn inverted while the button is down.
+  EXPECT_LT(f.dib.CountColor(rcAmount, RGB(10, 200, 30)), nBefore / 4);
+  EXPECT_GT(f.dib.CountColor(rcAmount, RGB(255 - 10, 255 - 200, 255 - 30)), nBefore / 2);
+
+  // Dragged onto the left half of Name: the marker's arrows meet at
+  // Name's left edge, in the middle of the header row.
+  f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(145, y));
+  EXPECT_EQ(3, f.report.m_mouseMode);
+  f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(10, y));
+  EXPECT_EQ(0, f.Header()->GetDropIndex());
+  ASSERT_NE(nullptr, f.Header()->GetDropWnd());
+  CRect rcMarker;
+  f.Header()->GetDropWnd()->GetWindowRect(&rcMarker);
+  CPoint ptLine(f.pName->m_rcColumn.left, y);
+  f.report.ClientToScreen(&ptLine);
+  EXPECT_EQ(CRect(ptLine.x - 6, ptLine.y - (pPaint->GetHeaderHeight() + 20) / 2, ptLine.x + 6,
+                  ptLine.y - (pPaint->GetHeaderHeight() + 20) / 2 + pPaint->GetHeaderHeight() + 20),
+            rcMarker);
+  // Next to the dragged column itself nothing would change: no marker.
+  f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(160, y));
+  EXPECT_EQ(nullptr, f.Header()->GetDropWnd());
+  // The drag image follows the pointer, centred.
+  ASSERT_NE(nullptr, f.Header()->GetDragWnd());
+  CRect rcImage;
+  f.Header()->GetDragWnd()->GetWindowRect(&rcImage);
+  CPoint ptPointer(160, y);
+  f.report.ClientToScreen(&ptPointer);
+  EXPECT_EQ(rcAmount.Size(), rcImage.Size());
+  EXPECT_EQ(ptPointer.x - rcAmount.Width() / 2, rcImage.left);
+  f.Send(WM_LBUTTONUP, 0, CPoint(160, y));
+  EXPECT_EQ(nullptr, f.Header()->GetDragWnd());
+}
+
 }  // namespace
