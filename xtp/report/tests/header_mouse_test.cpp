@@ -150,7 +150,11 @@ TEST(ReportHeaderMouse, ADragStartsAtFourPixels) {
     f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(150 + c.dx, y + c.dy));
     EXPECT_EQ(c.mode, f.report.m_mouseMode);
     EXPECT_EQ(c.mode == 3, f.Header()->GetDragWnd() != nullptr);
-    f.Send(WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0));
+    // Escape ends it, and so does losing the capture.
+    if (c.dx == 4)
+      ::ReleaseCapture();
+    else
+      f.Send(WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0));
     EXPECT_EQ(0, f.report.m_mouseMode);
     EXPECT_EQ(nullptr, f.Header()->GetDragWnd());
     EXPECT_EQ(nullptr, f.Header()->GetPressedColumn());

@@ -309,6 +309,51 @@ TEST(ReportHeader, DrawsCellsAFillerAndTheGroupBoxText) {
   EXPECT_EQ(rcHeader.top, rcBox.bottom);
 }
 
+TEST(ReportHeader, ScrollColumnsNameTheFirstColumnInTheView) {
+  HeaderFixture f;
+  f.Header()->SetAutoColumnSizing(FALSE);
+  for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(100);
+  f.report.m_nLeftOffset = 150;
+  f.Draw();
+  const struct {
+    int nFrozen;
+    CXTPReportColumn *prev, *first, *next;
+    int nFirstIndex, nScrollable, nFrozenWidth;
+  } cases[] = {
+      {0, f.pName, f.pAmount, f.pRegion, 2, 3, 0},
+      {1, f.pAmount, f.pRegion, nullptr, 2, 2, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nFrozen);
+    f.report.SetFreezeColumnsCount(c.nFrozen);
+    CXTPReportColumn *pPrev = nullptr, *pFirst = nullptr, *pNext = nullptr;
+    int nFirstIndex = -1, nScrollable = -1;
+    EXPECT_EQ(c.nFrozenWidth, f.Header()->GetScrollColumns(pPrev, pFirst, pNext, nFirstIndex, nScrollable));
+    EXPECT_EQ(c.prev, pPrev);
+    EXPECT_EQ(c.first, pFirst);
+    EXPECT_EQ(c.next, pNext);
+    EXPECT_EQ(c.nFirstIndex, nFirstIndex);
+    EXPECT_EQ(c.nScrollable, nScrollable);
+  }
+}
+
+TEST(ReportHeader, FooterCellsFollowTheHeaderCells) {
+  HeaderFixture f;
+  CXTPReportPaintManager* pPaint = f.report.GetPaintManager();
+  pPaint->m_clrHeaderControl.SetCustomValue(RGB(10, 200, 30));
+  pPaint->m_clrCaptionText.SetCustomValue(RGB(0, 0, 255));
+  f.pAmount->SetFooterText(L"Total 42");
+  f.report.ShowFooter(TRUE);
+  f.Draw();
+  const CRect rcFooter = f.report.m_rcFooterArea;
+  ASSERT_GT(rcFooter.Height(), 0);
+  // The footer background, and the text only in Amount's cell.
+  EXPECT_GT(f.dib.CountColor(rcFooter, RGB(10, 200, 30)), rcFooter.Width() * 5);
+  const CRect rcAmount = f.pAmount->m_rcColumn;
+  EXPECT_GT(f.dib.CountColor({rcAmount.left, rcFooter.top, rcAmount.right, rcFooter.bottom}, RGB(0, 0, 255), 60), 10);
+  EXPECT_EQ(0, f.dib.CountColor({0, rcFooter.top, rcAmount.left - 2, rcFooter.bottom}, RGB(0, 0, 255), 60));
+}
+
 TEST(ReportHeaderDragWnd, EdgeScrollStepsAndPeriods) {
   const struct {
     int d;
