@@ -39,6 +39,18 @@ struct HeaderFixture : ReportFixture {
   DibTarget dib{300, 200};
 };
 
+TEST(ReportHeader, LoadsItsRemoveCursor) {
+  HeaderFixture f;
+  ASSERT_NE(nullptr, f.Header()->m_hDontDropCursor);
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(f.Header()->m_hDontDropCursor, &info));
+  // An arrow: it points with its tip.
+  EXPECT_EQ(0u, info.xHotspot);
+  EXPECT_EQ(0u, info.yHotspot);
+  ::DeleteObject(info.hbmMask);
+  if (info.hbmColor) ::DeleteObject(info.hbmColor);
+}
+
 TEST(ReportHeader, AutoSizingSharesTheHeaderAreaByAutoWidth) {
   HeaderFixture f;
   ASSERT_EQ(300, f.report.m_rcHeaderArea.Width());
