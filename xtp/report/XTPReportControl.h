@@ -309,5 +309,6 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnCaptureChanged(CWnd* pWnd);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   DECLARE_MESSAGE_MAP()
 };

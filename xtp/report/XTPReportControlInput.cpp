@@ -50,3 +50,13 @@ void CXTPReportControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
   if (nChar == VK_ESCAPE && m_mouseMode != 0 && m_pReportHeader) m_pReportHeader->CancelMouseMode();
 }
+
+BOOL CXTPReportControl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  // The header's cursor stays while it tracks the mouse, rather than the
+  // class's arrow at every move.
+  if (nHitTest == HTCLIENT && m_mouseMode != 0 && m_pReportHeader) {
+    ::SetCursor(m_pReportHeader->GetMouseModeCursor());
+    return TRUE;
+  }
+  return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}

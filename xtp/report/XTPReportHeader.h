@@ -85,6 +85,10 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
   void BestFit(CXTPReportColumn* pColumn);
   // nIndex, or -1 when no marker is shown.
   int SetDropPosition(int nIndex, BOOL bHeader);
+  // The cursor of the current mouse mode: the resize cursor over a
+  // divider, the remove cursor while a drop would remove the column, else
+  // the arrow.
+  HCURSOR GetMouseModeCursor() const;
   // The hot column follows the pointer while the paint manager tracks it.
   void UpdateHotColumn(CPoint point);
 

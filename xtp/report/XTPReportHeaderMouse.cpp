@@ -423,6 +423,15 @@ int CXTPReportHeader::SetDropPosition(int nIndex, BOOL bHeader) {
   return nIndex;
 }
 
+HCURSOR CXTPReportHeader::GetMouseModeCursor() const {
+  const int nMode = m_pControl->m_mouseMode;
+  if (nMode == xtpReportMouseOverDivider && m_hResizeCursor) return m_hResizeCursor;
+  if (nMode == xtpReportMouseDraggingColumn && m_nDragState == xtpReportDragOutside && m_pDragColumn &&
+      m_bAllowColumnRemove && m_pDragColumn->m_bAllowRemove && m_hDontDropCursor)
+    return m_hDontDropCursor;
+  return ::LoadCursorW(nullptr, IDC_ARROW);
+}
+
 void CXTPReportHeader::CancelMouseMode() {
   if (m_pControl->m_mouseMode == xtpReportMouseNothing) return;
   m_pControl->m_mouseMode = xtpReportMouseNothing;

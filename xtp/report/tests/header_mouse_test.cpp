@@ -325,4 +325,27 @@ TEST(ReportHeaderMouse, PressedCellInvertsAndTheDropMarkerPointsAtTheInsertionLi
   EXPECT_EQ(nullptr, f.Header()->GetDragWnd());
 }
 
+TEST(ReportHeaderMouse, TheHeadersCursorStaysWhileItTracks) {
+  MouseFixture f;
+  const int y = f.HeaderY();
+  const LPARAM lSetCursor = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+  const WPARAM wSelf = reinterpret_cast<WPARAM>(f.report.GetSafeHwnd());
+  f.Send(WM_MOUSEMOVE, 0, CPoint(100, y));
+  ASSERT_EQ(1, f.report.m_mouseMode);
+  EXPECT_EQ(TRUE, f.report.SendMessage(WM_SETCURSOR, wSelf, lSetCursor));
+  // Dragged off the header: the remove cursor, unless removing is off.
+  f.Send(WM_MOUSEMOVE, 0, CPoint(150, y));
+  EXPECT_EQ(0, f.report.m_mouseMode);
+  f.Send(WM_LBUTTONDOWN, MK_LBUTTON, CPoint(150, y));
+  f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(150, y + 5));
+  f.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(150, 150));
+  ASSERT_EQ(xtpReportDragOutside, f.Header()->GetDragState());
+  EXPECT_EQ(f.Header()->m_hDontDropCursor, f.Header()->GetMouseModeCursor());
+  EXPECT_NE(nullptr, f.Header()->m_hDontDropCursor);
+  f.Header()->AllowColumnRemove(FALSE);
+  EXPECT_EQ(::LoadCursorW(nullptr, IDC_ARROW), f.Header()->GetMouseModeCursor());
+  f.Send(WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0));
+  EXPECT_EQ(0, f.report.m_mouseMode);
+}
+
 }  // namespace
