@@ -179,16 +179,28 @@ void CXTPReportHeader::StartColumnResize(CXTPReportColumn* pColumn, CPoint point
     if ((::GetBoundsRect(dc.GetSafeHdc(), &rcBounds, 0) & DCB_SET) && rcBounds.bottom < rc.bottom)
       rc.bottom = rcBounds.bottom;
   }
-  m_pControl->ClientToScreen(&rc);
   const int nMax = pColumn->GetMaxWidth() != 0 ? pColumn->GetMaxWidth() : GetMaxAvailableWidth(pColumn);
   const int nMin = pColumn->GetMinWidth();
-  CRect rcTracker(rc.right, rc.top, rc.right + 1, rc.bottom);
-  const CRect rcAvail(rc.left + nMin, rc.top, rc.left + nMax, rc.bottom);
+  // The column's fixed edge and its divider on the screen; in a mirrored
+  // window the divider lies left of the fixed edge and the band with it.
+  CPoint ptFixed(rc.left, rc.top), ptDivider(rc.right, rc.bottom);
+  m_pControl->ClientToScreen(&ptFixed);
+  m_pControl->ClientToScreen(&ptDivider);
+  const BOOL bMirrored = ptDivider.x < ptFixed.x;
+  CRect rcTracker, rcAvail;
+  if (bMirrored) {
+    rcTracker.SetRect(ptDivider.x - 1, ptFixed.y, ptDivider.x, ptDivider.y);
+    rcAvail.SetRect(ptFixed.x - nMax, ptFixed.y, ptFixed.x - nMin, ptDivider.y);
+  } else {
+    rcTracker.SetRect(ptDivider.x, ptFixed.y, ptDivider.x + 1, ptDivider.y);
+    rcAvail.SetRect(ptFixed.x + nMin, ptFixed.y, ptFixed.x + nMax, ptDivider.y);
+  }
   CPoint ptStart = point;
   m_pControl->ClientToScreen(&ptStart);
   CXTPDragTracker tracker(TRUE, m_pControl->m_bDesktopTrackerMode);
   if (tracker.Track(m_pControl, rcTracker, TRUE, rcAvail, ptStart)) {
-    ResizeColumn(pColumn, rcTracker.left - rc.left);
+    // The width runs from the fixed edge to where the line was let go.
+    ResizeColumn(pColumn, bMirrored ? ptFixed.x - rcTracker.right : rcTracker.left - ptFixed.x);
     m_pControl->RedrawControl();
   }
 }

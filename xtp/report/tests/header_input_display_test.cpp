@@ -21,12 +21,13 @@ using zel::testing::InputStep;
 constexpr POINT kOrigin = {120, 120};
 
 struct ShownReport {
-  ShownReport() {
+  explicit ShownReport(DWORD dwExStyle = 0) {
     LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
                                             static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     host.CreateEx(0, lpszClass, L"host", WS_POPUP | WS_VISIBLE, kOrigin.x, kOrigin.y, 300, 200,
                   nullptr, nullptr);
     report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 7);
+    if (dwExStyle) report.ModifyStyleEx(0, dwExStyle);
     for (int i = 0; i < 3; i++)
       report.GetColumns()->Add(new CXTPReportColumn(i, i == 0 ? L"Name" : i == 1 ? L"Amount" : L"Region", 80));
     report.AddRecord(ReportFixture::Make(L"c", 2, L"north"));
@@ -133,6 +134,34 @@ TEST(ReportHeaderInput, PushedPastTheRightEdgeTheDragScrollsAndEscapeEndsIt) {
   EXPECT_TRUE(s.report.GetColumns()->GetAt(0)->IsVisible());
   EXPECT_EQ(L"Name", std::wstring(s.report.GetColumns()->GetAt(0)->GetCaption()));
   EXPECT_EQ(nullptr, s.report.GetReportHeader()->GetDragWnd());
+}
+
+TEST(ReportHeaderInput, ADividerDraggedWidensItsColumnAlsoMirrored) {
+  for (const BOOL bMirrored : {FALSE, TRUE}) {
+    SCOPED_TRACE(bMirrored ? "mirrored" : "left to right");
+    ShownReport s(bMirrored ? WS_EX_LAYOUTRTL : 0);
+    ::SetForegroundWindow(s.host.GetSafeHwnd());
+    zel::testing::PumpFor(50);
+    s.report.GetReportHeader()->SetAutoColumnSizing(FALSE);
+    for (int i = 0; i < 3; i++) s.report.GetColumns()->GetAt(i)->SetWidth(80);
+    s.report.RedrawControl();
+    s.report.UpdateWindow();
+    CXTPReportColumn* pName = s.report.GetColumns()->GetAt(0);
+    // Name's divider on the screen, and outward from the column by 20.
+    CPoint ptDivider(pName->m_rcColumn.right, s.report.m_rcHeaderArea.CenterPoint().y);
+    s.report.ClientToScreen(&ptDivider);
+    if (::WindowFromPoint(ptDivider) != s.report.GetSafeHwnd())
+      GTEST_SKIP() << "the report is not under the pointer on this desktop";
+    const POINT ptTo = {ptDivider.x + (bMirrored ? -20 : 20), ptDivider.y};
+    std::vector<InputStep> drag = {{InputStep::MoveTo, {ptDivider.x, ptDivider.y + 1}},
+                                   {InputStep::MoveTo, ptDivider},
+                                   {InputStep::Press, {}}};
+    for (const InputStep& step : InputScript::MovesTo(ptDivider, ptTo, 4)) drag.push_back(step);
+    drag.push_back({InputStep::Release, {}});
+    ASSERT_TRUE(s.Play(drag));
+    EXPECT_EQ(100, pName->GetWidth());
+    EXPECT_EQ(80, s.report.GetColumns()->GetAt(1)->GetWidth());
+  }
 }
 
 }  // namespace
