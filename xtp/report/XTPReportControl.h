@@ -306,6 +306,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnCaptureChanged(CWnd* pWnd);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -33,6 +33,9 @@ void CXTPReportControl::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_pReportHeader) m_pReportHeader->OnMouseMove(nFlags, point);
 }
 
+// A move to nowhere: the hot states go.
+void CXTPReportControl::OnMouseLeave() { OnMouseMove(0, CPoint(-1, -1)); }
+
 void CXTPReportControl::OnContextMenu(CWnd*, CPoint point) {
   if (m_mouseMode != 0 || m_pReportHeader == nullptr) return;
   if (point.x == -1 && point.y == -1) return;  // from the keyboard: the rows' own

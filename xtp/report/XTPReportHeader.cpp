@@ -438,7 +438,7 @@ void CXTPReportHeader::OnColumnsChanged(int nReason, CXTPReportColumn* pColumn) 
 
 INT_PTR CXTPReportHeader::OnToolHitTest(CPoint point, TOOLINFO* pTI) {
   CXTPReportColumn* pColumn = HitTest(point);
-  if (pColumn == nullptr) return -1;
+  if (pColumn == nullptr || pTI == nullptr) return -1;
   CXTPReportPaintManager* pPaint = m_pControl->GetPaintManager();
   CString strText = pColumn->GetTooltip();
   if (strText.IsEmpty()) {

@@ -276,6 +276,9 @@ TEST(ReportHeaderMouse, PlusMinusButtonRightClickAndHotColumn) {
 
   f.Send(WM_MOUSEMOVE, 0, f.pRegion->m_rcColumn.CenterPoint());
   EXPECT_EQ(f.pRegion, f.Header()->GetHotColumn());
+  f.report.SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(nullptr, f.Header()->GetHotColumn());
+  f.Send(WM_MOUSEMOVE, 0, f.pRegion->m_rcColumn.CenterPoint());
   f.report.GetPaintManager()->m_bHotTracking = FALSE;
   f.Send(WM_MOUSEMOVE, 0, f.pRegion->m_rcColumn.CenterPoint());
   EXPECT_EQ(nullptr, f.Header()->GetHotColumn());
