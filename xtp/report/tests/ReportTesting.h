@@ -93,7 +93,7 @@ class ReportNotifyParent {
         ::wsprintfA(text, "%d:%x", nCode, static_cast<unsigned>(pChanged->dwReason));
         self->columnReasons.push_back(text);
       }
-      if (nCode == NM_CLICK || nCode == XTP_REPORT_NOTIFY_COLUMN_EXPAND ||
+      if (nCode == static_cast<int>(NM_CLICK) || nCode == XTP_REPORT_NOTIFY_COLUMN_EXPAND ||
           nCode == XTP_REPORT_NOTIFY_HEADER_RCLICK) {
         const auto* pItem = reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp);
         if (pItem->pRow == nullptr) self->headerColumns.emplace_back(nCode, pItem->pColumn);
