@@ -13,6 +13,7 @@
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportThemes.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
@@ -87,8 +88,7 @@ CXTPReportControl::CXTPReportControl() {
   m_pRows = m_pSectionBody->GetRows();
   m_pColumns = new CXTPReportColumns(this);
   m_pReportHeader = new CXTPReportHeader(this, m_pColumns);
-  // The base look until the themes exist.
-  SetPaintManager(new CXTPReportPaintManager());
+  SetPaintManager(new CXTPReportThemeOfficeXP());
   m_uiDelayEditMaxTime = ::GetDoubleClickTime() + 50;
   m_pSelectedRows = new CXTPReportSelectedRows(this);
   m_pImageManager = new CXTPImageManager();
