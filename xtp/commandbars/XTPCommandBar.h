@@ -12,6 +12,7 @@
 #include "xtp/common/XTPHookManager.h"
 
 class CXTPCommandBarAnimation;
+class CXTPCommandBarKeyboardTip;
 class CXTPCommandBars;
 class CXTPControls;
 class CXTPImageManager;
@@ -120,6 +121,10 @@ class CXTPCommandBar : public CWnd,
   virtual void FillCommandBar(CDC* pDC);
   // Bars that let menu items grow wider than their text answer TRUE.
   virtual BOOL IsAllowWideItems() const { return FALSE; }
+  // The tips of the controls, and of the other toolbars for a top bar.
+  virtual void CreateKeyboardTips();
+  // A tip's letters were typed.
+  virtual void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip);
   // 0 not handled, 1 handled (eaten), 2 let the key through. Keyboard
   // navigation answers here.
   virtual int OnHookKeyDown(UINT /*nChar*/, LPARAM /*lParam*/) { return 0; }
@@ -169,6 +174,14 @@ class CXTPCommandBar : public CWnd,
   BOOL IsDwmEnabled() const;
   void RedrawParents();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
+
+  // --- Keyboard tips ----------------------------------------------------------------------
+  // The manager's level while it shows this bar's tips, else 0.
+  int GetKeyboardTipsLevel() const;
+  // A character typed while this bar's tips are shown: narrows them,
+  // completes one, or beeps.
+  void FilterKeyboardTips(UINT nChar);
+  void HideKeyboardTips();
 
   // --- Command states and status texts ----------------------------------------------------
   void UpdateCommandUI();

@@ -120,6 +120,12 @@ class CXTPCommandBars : public CCmdTarget {
   BOOL LoadOptions(LPCTSTR lpszProfileName);
 
   BOOL IsKeyboardCuesVisible() const { return m_bKeyboardCuesVisible; }
+
+  // Keyboard tips of the bar at the level; with the options' keyboard-tips
+  // flag clear only the shown ones go.
+  void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);
+  void HideKeyboardTips();
+  void CreateKeyboardTips(CXTPCommandBar* pCommandBar);
   BOOL IsLayoutRTL() const { return m_bRightToLeft; }
 
   // Menus in upper case, and controls movable on every bar; neither is stored.

@@ -112,6 +112,7 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual void Draw(CDC* pDC);
   virtual void OnBeforeLayout(int /*nLayoutMode*/) {}
   virtual CXTPImageManagerIcon* GetImage(int nWidth = 16) const;
+  virtual void Execute() { OnExecute(); }
   virtual INT_PTR ReservedForSubclasses() { return 0; }
   virtual void SetAction(CXTPControlAction* pAction);
   virtual void OnRefresh() {}

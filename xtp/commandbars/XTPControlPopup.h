@@ -16,7 +16,7 @@ class CXTPControlPopup : public CXTPControlButton {
   BOOL IsEqual(CXTPControl* pOther) const override;
   CXTPCommandBar* GetCommandBar() const override { return m_pCommandBar; }
   // With a popup bar the parent opens it as by keyboard; else the command.
-  virtual void Execute();
+  void Execute() override;
   virtual BOOL IsPopupOpen() const { return m_bPopup; }
   void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE) override;
   void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
