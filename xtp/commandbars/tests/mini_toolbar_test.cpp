@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <vector>
 
 #include "mfc/Core.h"
@@ -22,8 +21,11 @@
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "zel/testing/TickScript.h"
 
 namespace {
+
+using zel::testing::TickScript;
 
 POINT g_ptCursor = {0, 0};
 BOOL WINAPI MiniBarFakeCursor(LPPOINT pt) {
@@ -35,31 +37,6 @@ BOOL WINAPI MiniBarFakeCursor(LPPOINT pt) {
 class CTestMiniToolBar : public CXTPMiniToolBar {
  public:
   using CXTPMiniToolBar::SetOpacity;
-};
-
-// Runs the steps one per tick of a thread timer while a modal loop runs.
-class TickScript {
- public:
-  explicit TickScript(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
-    s_current = this;
-    timer_ = ::SetTimer(nullptr, 0, 10, Tick);
-  }
-  ~TickScript() {
-    ::KillTimer(nullptr, timer_);
-    s_current = nullptr;
-  }
-  size_t Done() const { return next_; }
-
- private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    TickScript* self = s_current;
-    if (!self || self->next_ >= self->steps_.size()) return;
-    self->steps_[self->next_++]();
-  }
-  static inline TickScript* s_current = nullptr;
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-  UINT_PTR timer_ = 0;
 };
 
 // Removes what the loops left in the queue without dispatching it.
