@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mfc/win/Dc.h"
 #include "mfc/win/Module.h"
 #include "mfc/win/Thread.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -21,6 +22,7 @@ constexpr int kOpaqueLife = 180;
 constexpr int kShownOpacity = 20;       // without layered windows: shown above it
 constexpr int kContextMenuGap = 15;
 constexpr UINT kKickIdleMessage = 0x36A;
+constexpr DWORD kMiniBarLayoutMode = 0x142;  // as every popup toolbar: rows, committed
 constexpr UINT kShowHideFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
 POINT MiniBarCursorPos() {
@@ -76,6 +78,17 @@ BOOL CXTPMiniToolBar::Create() {
     m_pfnSetLayeredWindowAttributes(GetSafeHwnd(), 0, 0, LWA_ALPHA);
   }
   return TRUE;
+}
+
+CSize CXTPMiniToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
+  if (!GetSafeHwnd() || m_nMinWidth <= 0) return CXTPPopupToolBar::CalcDynamicLayout(nLength, dwMode);
+  CClientDC dc(this);
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CFont* pOldFont = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
+  CSize sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, kMiniBarLayoutMode, GetBorders(),
+                                            m_nMinWidth);
+  if (pOldFont) dc.SelectObject(pOldFont);
+  return sz;
 }
 
 BOOL CXTPMiniToolBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
@@ -313,6 +326,7 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   InternalAddRef();
   pPopup->InternalAddRef();
   auto fail = [&]() {
+    m_nMinWidth = 0;
     pPopup->m_pReturnCmd = nullptr;
     m_pContextMenu = nullptr;
     DestroyMiniBar();
@@ -327,6 +341,8 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   pPopup->m_popupFlags = dwLeft;
   pPopup->m_rcExclude.SetRectEmpty();
   CRect rcPopup = pPopup->CalcPopupRect(pt, pPopup->CalcDynamicLayout(0, 0));
+  // The bar takes the menu's width when the menu is the wider.
+  m_nMinWidth = rcPopup.Width();
   const CSize szBar = CalcDynamicLayout(0, 0);
   CRect rcWork, rcMonitor;
   GetMonitorAreas(pt, CRect(0, 0, 0, 0), rcWork, rcMonitor);
@@ -353,6 +369,7 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   PumpMessage();
 
   m_pContextMenu = nullptr;
+  m_nMinWidth = 0;
   if (pPopup->IsTrackingMode()) pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
   pPopup->m_pReturnCmd = nullptr;
   DestroyMiniBar();

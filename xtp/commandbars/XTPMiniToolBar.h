@@ -33,6 +33,8 @@ class CXTPMiniToolBar : public CXTPPopupToolBar {
   // leaving tracking keeps its window.
   BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
   BOOL Create() override;
+  // The toolbar layout, at least as wide as the context popup beside it.
+  CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
   int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
                     LRESULT& lResult) override;
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -48,6 +50,7 @@ class CXTPMiniToolBar : public CXTPPopupToolBar {
   CXTPPopupBar* m_pContextMenu = nullptr;  // not owned; linked while shown together
   // Typing into one of the bar's own edit windows does not close it.
   BOOL m_bKeepForEditControls = FALSE;
+  int m_nMinWidth = 0;  // while shown with a wider context popup
 
  protected:
   // Applies the opacity to the bar and its shadows.

@@ -423,6 +423,9 @@ TEST_F(MiniToolBarContextMenuTest, AboveTheMenuOrBelowItNearTheTop) {
     EXPECT_EQ(rcMenu.top, c.pt.y);
     EXPECT_EQ(rcMenu.left, c.pt.x);
     EXPECT_EQ(rcBar.left, c.pt.x);
+    // The narrower bar takes the menu's width while they are shown together.
+    EXPECT_EQ(rcBar.Width(), rcMenu.Width());
+    EXPECT_EQ(pMini->m_nMinWidth, 0);
     if (c.bAbove)
       EXPECT_EQ(rcBar.bottom, rcMenu.top - 15);
     else
