@@ -137,6 +137,9 @@ class CXTPCommandBar : public CWnd,
   virtual int IsControlEnabled(const CXTPControl* /*pControl*/) const { return -1; }
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnAccelKey(UINT /*nKey*/) { return FALSE; }
+  // A typed character while the bar's keyboard tips are shown: narrows
+  // them, completes one, or beeps.
+  virtual void FilterKeyboardTips(UINT nChar);
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
 
@@ -173,15 +176,12 @@ class CXTPCommandBar : public CWnd,
   void LockMouse(CXTPControl* pControl);
   BOOL IsDwmEnabled() const;
   void RedrawParents();
+  void HideKeyboardTips();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
 
   // --- Keyboard tips ----------------------------------------------------------------------
   // The manager's level while it shows this bar's tips, else 0.
   int GetKeyboardTipsLevel() const;
-  // A character typed while this bar's tips are shown: narrows them,
-  // completes one, or beeps.
-  void FilterKeyboardTips(UINT nChar);
-  void HideKeyboardTips();
 
   // --- Command states and status texts ----------------------------------------------------
   void UpdateCommandUI();

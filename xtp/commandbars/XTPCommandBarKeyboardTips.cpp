@@ -123,6 +123,12 @@ void CXTPCommandBars::HideKeyboardTips() {
   m_nKeyboardTipsTyped = 0;
 }
 
+int CXTPCommandBars::GetKeyboardTipsLevel(const CXTPCommandBar* pCommandBar) const {
+  return pCommandBar && pCommandBar == m_pKeyboardTipsBar && m_nKeyboardTipsLevel >= 1
+             ? m_nKeyboardTipsLevel
+             : 0;
+}
+
 void CXTPCommandBars::CreateKeyboardTips(CXTPCommandBar* pCommandBar) {
   if (pCommandBar) pCommandBar->CreateKeyboardTips();
 }
@@ -241,8 +247,7 @@ void CXTPCommandBar::CreateKeyboardTips() {
 
 int CXTPCommandBar::GetKeyboardTipsLevel() const {
   CXTPCommandBars* pCommandBars = GetCommandBars();
-  if (!pCommandBars || pCommandBars->m_pKeyboardTipsBar != this) return 0;
-  return pCommandBars->m_nKeyboardTipsLevel >= 1 ? pCommandBars->m_nKeyboardTipsLevel : 0;
+  return pCommandBars ? pCommandBars->GetKeyboardTipsLevel(this) : 0;
 }
 
 void CXTPCommandBar::HideKeyboardTips() {

@@ -69,6 +69,15 @@ class CXTPCommandBars : public CCmdTarget {
   virtual void ClosePopups();
   virtual void OnTrackingModeChanged(CXTPCommandBar* /*pCommandBar*/, int /*bMode*/) {}
 
+  // --- Keyboard tips -------------------------------------------------------------------
+  // Keyboard tips of the bar at the level; with the options' keyboard-tips
+  // flag clear only the shown ones go.
+  void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);
+  void HideKeyboardTips();
+  // The tips' level when the bar shows them, else 0.
+  int GetKeyboardTipsLevel(const CXTPCommandBar* pCommandBar) const;
+  void CreateKeyboardTips(CXTPCommandBar* pCommandBar);
+
   // Re-lays out the site: a frame at its next idle time (bDelay) or now;
   // another window by WM_SIZE.
   virtual void RecalcFrameLayout(BOOL bDelay = FALSE);
@@ -120,12 +129,6 @@ class CXTPCommandBars : public CCmdTarget {
   BOOL LoadOptions(LPCTSTR lpszProfileName);
 
   BOOL IsKeyboardCuesVisible() const { return m_bKeyboardCuesVisible; }
-
-  // Keyboard tips of the bar at the level; with the options' keyboard-tips
-  // flag clear only the shown ones go.
-  void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);
-  void HideKeyboardTips();
-  void CreateKeyboardTips(CXTPCommandBar* pCommandBar);
   BOOL IsLayoutRTL() const { return m_bRightToLeft; }
 
   // Menus in upper case, and controls movable on every bar; neither is stored.

@@ -108,11 +108,12 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   // Plays the menu sound, closes sub-menus, tells the site (code 100, then
   // WM_COMMAND) and updates the parent bar.
   virtual void OnExecute();
+  // What a mnemonic or Enter does: the command; a popup control opens.
+  virtual void Execute() { OnExecute(); }
   virtual CSize GetSize(CDC* pDC);
   virtual void Draw(CDC* pDC);
   virtual void OnBeforeLayout(int /*nLayoutMode*/) {}
   virtual CXTPImageManagerIcon* GetImage(int nWidth = 16) const;
-  virtual void Execute() { OnExecute(); }
   virtual INT_PTR ReservedForSubclasses() { return 0; }
   virtual void SetAction(CXTPControlAction* pAction);
   virtual void OnRefresh() {}
