@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPHookManager.h"
