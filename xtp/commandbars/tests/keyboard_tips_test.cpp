@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "zel/testing/Fuzz.h"
 
 namespace {
 
@@ -375,6 +376,70 @@ TEST_F(KeyboardTipsTest, HideEmptiesTheListAndTheState) {
   EXPECT_EQ(bed.pCommandBars->m_nKeyboardTipsLevel, 0);
   EXPECT_EQ(bed.pCommandBars->m_nKeyboardTipsTyped, 0);
   EXPECT_EQ(bed.pCommandBars->m_pKeyboardTipsBar, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Tips without windows: the letters alone, cheap enough for many inputs.
+class CWindowlessTipsBar : public CXTPToolBar {
+ public:
+  void CreateKeyboardTips() override {
+    CXTPToolBar::CreateKeyboardTips();
+    auto& tips = GetCommandBars()->m_keyboardTips;
+    for (INT_PTR i = 0; i < tips.GetSize(); ++i) tips[i]->m_bVisible = FALSE;
+  }
+};
+
+// Captions come from the host: whatever they hold, every caption gets
+// letters, and typing them neither crashes nor loops.
+TEST(KeyboardTipsFuzzTest, AnyCaptionsGetTipsThatCanBeTyped) {
+  CCommandBarsTestBed bed;
+  bed.pCommandBars->GetOptions()->bShowKeyboardTips = TRUE;
+  auto* pBar = new CWindowlessTipsBar;
+  pBar->SetCommandBars(bed.pCommandBars);
+  bed.pCommandBars->m_arrBars.Add(pBar);
+  ASSERT_TRUE(CreateTestBarWindow(pBar, &bed.site, CRect(0, 40, 300, 70)));
+  XTPCommandBarsSystemCalls().pfnMessageBeep = KeyboardTipsCountBeep;
+  zel::testing::FuzzOptions options;
+  options.count = 10000;
+  options.grammar.delimiters = L"| &";
+  // '|' separates the captions of the controls of one input.
+  zel::testing::FuzzText(
+      {L"Save|Send|Send Later", L"&File|&Format|E&xit", L"S|S|S", L"A&&B|&|& x"},
+      [&](const std::wstring& text) -> std::string {
+        pBar->GetControls()->RemoveAll();
+        size_t start = 0;
+        int nCaptions = 0;
+        for (int n = 0; start <= text.size() && n < 8; ++n) {
+          size_t end = text.find(L'|', start);
+          if (end == std::wstring::npos) end = text.size();
+          CXTPControl* pControl = pBar->GetControls()->Add(xtpControlButton, 100 + n);
+          pControl->SetRect(CRect(4 + 30 * n, 2, 34 + 30 * n, 26));
+          pControl->SetCaption(text.substr(start, end - start).c_str());
+          if (!pControl->GetCaption().IsEmpty()) ++nCaptions;
+          start = end + 1;
+        }
+        bed.pCommandBars->ShowKeyboardTips(pBar, 1);
+        auto& tips = bed.pCommandBars->m_keyboardTips;
+        int nControlTips = 0;
+        for (INT_PTR i = 0; i < tips.GetSize(); ++i) {
+          if (tips[i]->m_strTip.IsEmpty()) return "a tip without letters";
+          if (tips[i]->m_pOwner != bed.pBar) ++nControlTips;
+        }
+        if (nControlTips != nCaptions) return "a captioned control without a tip";
+        // The letters of the first tip but its last, as typed.
+        if (tips.GetSize() > 0) {
+          CString strTip = tips[0]->m_strTip;
+          for (int i = 0; i + 1 < strTip.GetLength() && tips.GetSize() > 0; ++i)
+            pBar->FilterKeyboardTips(static_cast<UINT>(::VkKeyScanW(strTip[i]) & 0xFF));
+        }
+        bed.pCommandBars->HideKeyboardTips();
+        return std::string();
+      },
+      options);
+  XTPCommandBarsSystemCalls().pfnMessageBeep = ::MessageBeep;
 }
 
 }  // namespace
