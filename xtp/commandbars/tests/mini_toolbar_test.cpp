@@ -262,6 +262,38 @@ TEST_F(MiniToolBarTest, LoopEndsAtTheMessagesThatCloseIt) {
   EXPECT_TRUE(::IsWindow(bed.site.GetSafeHwnd()));
 }
 
+TEST_F(MiniToolBarTest, RightAlignedByFlagOrByTheSitesStyle) {
+  struct Case {
+    UINT nFlags;
+    DWORD dwSiteExStyle;
+    BOOL bRightAligned;
+  } cases[] = {{0, 0, FALSE},
+               {TPM_RIGHTALIGN, 0, TRUE},
+               {0, WS_EX_RIGHT, TRUE},
+               {TPM_RIGHTBUTTON, WS_EX_LAYOUTRTL, TRUE}};
+  HWND hSite = bed.site.GetSafeHwnd();
+  const LONG lExStyle = ::GetWindowLongW(hSite, GWL_EXSTYLE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nFlags << "," << c.dwSiteExStyle);
+    DrainQueue();
+    ::SetWindowLongW(hSite, GWL_EXSTYLE, lExStyle | static_cast<LONG>(c.dwSiteExStyle));
+    CRect rc;
+    BOOL bRightButton = FALSE;
+    TickScript script({[&] {
+      pMini->GetWindowRect(&rc);
+      bRightButton = pMini->m_bRightButtonTracking;
+      ::PostMessageW(hSite, WM_KEYDOWN, 'B', 0);
+    }});
+    g_ptCursor = {400, 290};
+    ASSERT_TRUE(pMini->TrackMiniBar(c.nFlags, 400, 300));
+    EXPECT_EQ(script.Done(), 1u);
+    EXPECT_EQ(rc.bottom, 300);
+    EXPECT_EQ(c.bRightAligned ? rc.right : rc.left, 400);
+    EXPECT_EQ(bRightButton, (c.nFlags & TPM_RIGHTBUTTON) != 0);
+  }
+  ::SetWindowLongW(hSite, GWL_EXSTYLE, lExStyle);
+}
+
 TEST_F(MiniToolBarTest, MovingAwayEndsTheLoop) {
   g_ptCursor = {310, 292};
   TickScript script({[&] {
@@ -328,6 +360,20 @@ TEST_F(MiniToolBarTest, DisablingOrDeactivatingTheSiteEndsTheBar) {
     EXPECT_FALSE(bVisibleAfter);
     EXPECT_EQ(script.Done(), 1u);
   }
+}
+
+TEST_F(MiniToolBarTest, ToolTipsOnlyWithTheOption) {
+  ShowBar();
+  HWND hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 2, 2, 20, 16,
+                                  pMini->GetSafeHwnd(), reinterpret_cast<HMENU>(77), nullptr,
+                                  nullptr);
+  ASSERT_NE(hChild, nullptr);
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  EXPECT_EQ(pMini->OnToolHitTest(CPoint(5, 5), &ti), -1);
+  bed.pCommandBars->GetOptions()->bShowMiniToolbarTips = TRUE;
+  EXPECT_EQ(pMini->OnToolHitTest(CPoint(5, 5), &ti), 77);
+  bed.pCommandBars->GetOptions()->bShowMiniToolbarTips = FALSE;
 }
 
 TEST_F(MiniToolBarTest, RegisteredByName) {
