@@ -131,8 +131,8 @@ TEST_F(MiniToolBarTest, OnceOpaqueFadesWithinNinetyPixelsAndDiesPast180) {
     int d;
     int nOpacity;
     BOOL bAlive;
-  } cases[] = {{45, ::MulDiv(255, 45, 90), TRUE}, {89, 3, TRUE},  {90, 0, TRUE},
-               {180, 0, TRUE},                     {181, 0, FALSE}};
+  } cases[] = {// 255 * 45 / 90 is 127.5, which MulDiv rounds up.
+               {45, 128, TRUE}, {89, 3, TRUE}, {90, 0, TRUE}, {180, 0, TRUE}, {181, 0, FALSE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
     pMini->m_bActive = TRUE;
