@@ -70,13 +70,15 @@ void KeyboardTipsAssignTexts(CArray<CXTPCommandBarKeyboardTip*, CXTPCommandBarKe
   for (INT_PTR i = tips.GetSize() - 1; i >= 0; --i) {
     CXTPCommandBarKeyboardTip* pTip = tips[i];
     pTip->m_bExplicit = !pTip->m_strTip.IsEmpty();
+    // Explicit tips too: a one-letter one takes its second letter from the
+    // caption, and letters are upper case.
+    pTip->m_strCaption.MakeUpper();
     if (pTip->m_bExplicit) continue;
     if (pTip->m_strCaption.IsEmpty()) {
       tips.RemoveAt(i);
       KeyboardTipDelete(pTip);
       continue;
     }
-    pTip->m_strCaption.MakeUpper();
     if (!pTip->m_strPrefix.IsEmpty()) {
       pTip->m_strTip = pTip->m_strPrefix;
       continue;

@@ -87,6 +87,7 @@ TEST_F(KeyboardTipsTest, LettersFromCaptionsMnemonicsAndExplicitTips) {
        {L"F", L"X", L"O"}},
       {"shared mnemonic", {{L"&File", nullptr}, {L"&Format", nullptr}}, {L"FI", L"FO"}},
       {"explicit tip in upper case", {{L"Open", L"ab"}}, {L"AB"}},
+      {"explicit single letter shared", {{L"Sort", L"S"}, {L"Save", nullptr}}, {L"SO", L"SA"}},
       {"different letters stay single", {{L"Open", nullptr}, {L"Close", nullptr}},
        {L"O", L"C"}},
   };
