@@ -22,7 +22,7 @@ constexpr int kNeverOpaqueLife = 110;
 constexpr int kOpaqueLife = 180;
 constexpr int kShownOpacity = 20;       // without layered windows: shown above it
 constexpr int kContextMenuGap = 15;
-constexpr UINT kKickIdleMessage = 0x36A;
+constexpr UINT kMiniBarKickIdle = 0x36A;
 constexpr DWORD kMiniBarLayoutMode = 0x142;  // as every popup toolbar: rows, committed
 constexpr UINT kShowHideFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
@@ -257,7 +257,7 @@ void CXTPMiniToolBar::PumpMessage() {
       ::PostMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       break;
     }
-    if (msg.message != kKickIdleMessage) {
+    if (msg.message != kMiniBarKickIdle) {
       if (!pThread || !pThread->PreTranslateMessage(&msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
