@@ -163,7 +163,28 @@ def draw_keyed(cv, oy, w, h, theme, pic, state):
     cv.fill(m, oy + m, w - m, oy + h - m, KEY)
 
 
-KINDS = {"track": draw_track, "glyphs": draw_glyph, "gripper": draw_gripper, "keyed": draw_keyed}
+def draw_expand(cv, oy, w, h, theme, pic, state):
+    """A framed button with a minus (states 0, 1) or a plus (2, 3); odd
+    states are hot."""
+    ends = theme["hot"] if state % 2 else theme["face"]
+    border = theme["border"]
+    cv.fill(1, oy + 1, w - 1, oy + h - 1, gradient(ends, h - 2, oy + 1, "y"))
+    for x in range(w):
+        cv.put(x, oy, border)
+        cv.put(x, oy + h - 1, border)
+    for y in range(oy + 1, oy + h - 1):
+        cv.put(0, y, border)
+        cv.put(w - 1, y, border)
+    glyph = theme["glyph"] if not state % 2 else mix(theme["glyph"], (0, 0, 0), 0.3)
+    cx, cy = w // 2, oy + h // 2
+    for d in range(-2, 3):
+        cv.put(cx + d, cy, glyph)
+        if state >= 2:
+            cv.put(cx, cy + d, glyph)
+
+
+KINDS = {"track": draw_track, "glyphs": draw_glyph, "gripper": draw_gripper, "keyed": draw_keyed,
+         "expand": draw_expand}
 
 
 def draw_picture(theme, pic):

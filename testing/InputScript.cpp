@@ -15,6 +15,20 @@ void Button(DWORD flags) {
   ::SendInput(1, &in, sizeof(INPUT));
 }
 
+void KeyEvent(WORD vk, DWORD flags) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = flags;
+  ::SendInput(1, &in, sizeof(INPUT));
+}
+
+// Keys a script may leave held: released when it ends.
+void ReleaseHeldKeys() {
+  for (WORD vk : {VK_MENU, VK_SHIFT, VK_CONTROL})
+    if (::GetAsyncKeyState(vk) < 0) KeyEvent(vk, KEYEVENTF_KEYUP);
+}
+
 }  // namespace
 
 InputScript::InputScript(std::vector<InputStep> steps, UINT intervalMs, UINT limitMs)
@@ -26,6 +40,7 @@ InputScript::~InputScript() {
   if (timer_) ::KillTimer(nullptr, timer_);
   if (g_playing == this) g_playing = nullptr;
   if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+  ReleaseHeldKeys();
 }
 
 void InputScript::Start() {
@@ -41,11 +56,18 @@ std::vector<InputStep> InputScript::MovesTo(POINT from, POINT to, int count) {
   return steps;
 }
 
+std::vector<InputStep> InputScript::Keys(std::initializer_list<WORD> keys) {
+  std::vector<InputStep> steps;
+  for (WORD vk : keys) steps.push_back({InputStep::Key, {}, vk});
+  return steps;
+}
+
 void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
   InputScript* s = g_playing;
   if (s == nullptr) return;
   if (++s->ticks_ > s->limitTicks_) {
     if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+    ReleaseHeldKeys();
     TypeKey(VK_ESCAPE);
     return;
   }
@@ -63,6 +85,15 @@ void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
       break;
     case InputStep::Escape:
       TypeKey(VK_ESCAPE);
+      break;
+    case InputStep::Key:
+      TypeKey(step.vk);
+      break;
+    case InputStep::KeyDown:
+      KeyEvent(step.vk, 0);
+      break;
+    case InputStep::KeyUp:
+      KeyEvent(step.vk, KEYEVENTF_KEYUP);
       break;
   }
 }

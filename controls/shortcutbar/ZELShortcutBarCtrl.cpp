@@ -193,7 +193,9 @@ void CZELShortcutBarCtrl::DoPropExchange(CPropExchange* pPX) {
   PX_Long(pPX, L"VerMajor", nVerMajor, 0);
   PX_Long(pPX, L"VerMinor", nVerMinor, 0);
   if (nVerMajor < 2) return;
-  if (!pPX->IsLoading()) {
+  // Loaded values wait for the window, which applies them: saved before it,
+  // they are saved as loaded.
+  if (!pPX->IsLoading() && (GetSafeHwnd() != nullptr || !m_bLoaded)) {
     m_nPxAcceptFocus = m_wndTaskPanel.m_bAcceptFocus ? 1 : 0;
     m_strPxAnimation = ShortcutBarName(m_nAnimation, kShortcutBarAnimations);
     m_strPxBehavior = ShortcutBarName(m_nBehavior, kShortcutBarBehaviors);

@@ -10,6 +10,7 @@
 #include "core/graphics/ZELTheme.h"
 #include "xtp/common/XTPAuxData.h"
 #include "xtp/markup/XTPMarkupToolTip.h"
+#include "xtp/themes/XTPThemeCreators.h"
 
 CZELControlsApp theApp;
 
@@ -32,6 +33,8 @@ BOOL CZELApp::InitInstance() {
   auxData.LoadSysCursors();
   // Markup tips need the engine, which the tooltip context cannot link.
   XTPMarkupInstallToolTipCreator();
+  // The command bars build the themes of the libraries above them.
+  XTPRegisterThemeCreators();
 
   CZELDraw::Initialize();
   CZELTheme::Initialize();

@@ -58,6 +58,21 @@ enum XTPSelectionMethod {
   xtpSelectKeyboardPrevious = 3,
 };
 
+// Codes of ProcessSpecialKey.
+enum XTPSpecialKey {
+  xtpKeyNext = 0,
+  xtpKeyPrev = 1,
+  xtpKeyBack = 2,     // close the open popup, or a row up in a popup toolbar
+  xtpKeyPopup = 3,    // open the selected popup, or a row down
+  xtpKeyEscape = 4,
+  xtpKeyReturn = 5,
+  xtpKeyHome = 6,
+  xtpKeyEnd = 7,
+  xtpKeyLeft = 8,     // previous in a horizontal bar
+  xtpKeyRight = 9,    // next in a horizontal bar
+  xtpKeySpace = 10,
+};
+
 // Bar window timers.
 constexpr UINT_PTR XTP_TID_HOVER = 112223;
 constexpr UINT_PTR XTP_TID_EXPANDED_POPUP = 112224;
@@ -125,9 +140,10 @@ class CXTPCommandBar : public CWnd,
   virtual void CreateKeyboardTips();
   // A tip's letters were typed.
   virtual void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip);
-  // 0 not handled, 1 handled (eaten), 2 let the key through. Keyboard
-  // navigation answers here.
-  virtual int OnHookKeyDown(UINT /*nChar*/, LPARAM /*lParam*/) { return 0; }
+  // 0 not handled, 1 handled (eaten), 2 let the key through.
+  virtual int OnHookKeyDown(UINT nChar, LPARAM lParam);
+  // TRUE when the key was used; the codes are XTPSpecialKey's.
+  virtual BOOL ProcessSpecialKey(int nCode);
   virtual void OnControlsChanged();
   virtual void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE);
   // A popup with a window region answers for the region alone.
@@ -146,7 +162,8 @@ class CXTPCommandBar : public CWnd,
   // --- Framework and hook operations ------------------------------------------------
   void OnFinalRelease() override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-  // Key-downs of a tracking bar from the thread's keyboard manager.
+  // Key-downs and wheel turns of a tracking bar from the thread's
+  // keyboard manager.
   int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
                     LRESULT& lResult) override;
   CCmdTarget* GetAccessible() override { return this; }
@@ -176,6 +193,8 @@ class CXTPCommandBar : public CWnd,
   void LockMouse(CXTPControl* pControl);
   BOOL IsDwmEnabled() const;
   void RedrawParents();
+  // The bar's own mnemonic search while it tracks: the index, or -1.
+  int FindAccel(UINT chAccel, BOOL& bAmbiguous);
   void HideKeyboardTips();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
 
@@ -305,5 +324,9 @@ class CXTPCommandBar : public CWnd,
   void ReleaseThreadRecords();
   BOOL IsActiveForMouse() const;
   BOOL IsHelpMode() const;
+  // A child window of the bar has the focus.
+  BOOL IsChildFocused() const;
+  // Codes 2 and 3 in a popup toolbar or a floating bar: a row up or down.
+  BOOL SelectInNextRow(int nDirection);
   int m_nOwnUpdateEntries = -1;  // -1: not looked at yet
 };

@@ -40,8 +40,11 @@ void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CXTPCommandBars* pCommandBars = GetCommandBars();
   FillCommandBar(pDC);
-  if ((m_dwStyle & kDrawGripperStyle) || m_barPosition == xtpBarFloating)
-    pPaintManager->DrawBarGripper(pDC, this, TRUE);
+  // The theme draws the gripper, the floating caption or a popup's icon
+  // column here; it hands dialog bars to its dialog-bar gripper.
+  if ((m_dwStyle & kDrawGripperStyle) || m_barPosition == xtpBarFloating ||
+      m_barPosition == xtpBarPopup)
+    pPaintManager->DrawFloatingCaption(pDC, this, TRUE);
 
   pDC->SetBkMode(TRANSPARENT);
   CFont* pFont = pPaintManager->GetCommandBarFont(this);

@@ -252,10 +252,6 @@ int CXTPCommandBar::GetKeyboardTipsLevel() const {
   return pCommandBars ? pCommandBars->GetKeyboardTipsLevel(this) : 0;
 }
 
-void CXTPCommandBar::HideKeyboardTips() {
-  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->HideKeyboardTips();
-}
-
 void CXTPCommandBar::FilterKeyboardTips(UINT nChar) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (!pCommandBars || pCommandBars->m_keyboardTips.GetSize() == 0) {
@@ -299,4 +295,6 @@ void CXTPCommandBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {
     pControl->InternalRelease();
     return;
   }
+  if (auto* pToolBar = dynamic_cast<CXTPToolBar*>(pTip->m_pOwner))
+    if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->ActivateNextBar(pToolBar, 0);
 }

@@ -116,16 +116,6 @@ BOOL CXTPCommandBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 
-int CXTPCommandBar::OnHookMessage(HWND /*hWnd*/, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
-                                  LRESULT& /*lResult*/) {
-  if (nMessage != WM_KEYDOWN) return 0;
-  // The bar may be removed while it answers.
-  InternalAddRef();
-  int nResult = OnHookKeyDown(static_cast<UINT>(wParam), lParam);
-  InternalRelease();
-  return nResult;
-}
-
 // --- Queries ----------------------------------------------------------------------------
 
 BOOL CXTPCommandBar::PtInWindow(CPoint ptScreen) const {

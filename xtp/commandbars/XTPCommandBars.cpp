@@ -48,6 +48,7 @@ CXTPPaintManager* XTPPaintManager() {
   if (!CXTPPaintManager::s_pInstance) {
     XTPResourceImages();
     CXTPPaintManager::SetGlobalTheme(new CXTPCommandBarsOffice2000Theme);
+    CXTPPaintManager::s_pInstance->m_nTheme = xtpThemeOffice2000;
   }
   return CXTPPaintManager::s_pInstance;
 }

@@ -14,11 +14,13 @@ class CXTPCommandBarsOptions;
 class CXTPControl;
 class CXTPControlAction;
 class CXTPControlActions;
+class CXTPControls;
 class CXTPCustomizeDragSource;
 class CXTPDockBar;
 class CXTPImageManager;
 class CXTPMouseManager;
 class CXTPPaintManager;
+class CXTPPopupBar;
 class CXTPShortcutManager;
 class CXTPToolBar;
 class CXTPToolTipContext;
@@ -67,7 +69,39 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPMouseManager* GetMouseManager();
   // Ends the tracking of every open bar of the thread.
   virtual void ClosePopups();
-  virtual void OnTrackingModeChanged(CXTPCommandBar* /*pCommandBar*/, int /*bMode*/) {}
+  // Every bar's SetTrackingMode reports here.
+  virtual void OnTrackingModeChanged(CXTPCommandBar* pCommandBar, int bMode);
+
+  // --- Menu tracking and keyboard access --------------------------------------------
+  // Shows the popup modally as a context menu. With TPM_RETURNCMD the
+  // chosen command (0 when none), else 1; 0 when it cannot open.
+  static int TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, int y,
+                            CWnd* pWnd = nullptr, LPCRECT rcExclude = nullptr,
+                            CWnd* pWndOwner = nullptr);
+  // The thread's messages while the popup tracks. A WM_QUIT ends the loop
+  // and is posted again.
+  static void PumpMessage(CXTPCommandBar* pPopup);
+  // Customize mode keeps the cues shown; nothing changes unless cues are
+  // shown only while the keyboard is used.
+  void SetKeyboardCuesShown(BOOL bShow);
+  // The site's messages before they are dispatched; TRUE: consumed.
+  virtual BOOL PreTranslateFrameMessage(MSG* pMsg);
+  // Alt + key: the mnemonic of the menu bar or a toolbar.
+  virtual BOOL OnFrameAccel(UINT chAccel);
+  CXTPControl* FindMnemonicControl(CXTPCommandBar* pCommandBar, UINT chAccel, BOOL& bAmbiguous);
+  // The next control a mnemonic may answer from; with "KeyboardCuesUse"
+  // bit 0x1 the walk goes on in the next visible toolbar, whose controls
+  // pControls then names.
+  CXTPControl* GetNextMnemonicControl(CXTPControls*& pControls, int nIndex);
+  // Direction 0 enters the toolbar, +1 and -1 the next or previous visible
+  // one; FALSE when there is no other.
+  BOOL ActivateNextBar(CXTPToolBar* pCommandBar, int nDirection);
+  // The next bar shown with a window of some size, walking round; -1
+  // without bars.
+  int GetNextVisibleBar(int nIndex, int nDirection) const;
+  int IndexOf(const CXTPCommandBar* pCommandBar) const;
+  // The first toolbar of bar id 1 when it is the menu bar.
+  CXTPToolBar* GetMenuBar() const;
 
   // --- Keyboard tips -------------------------------------------------------------------
   // Keyboard tips of the bar at the level; with the options' keyboard-tips

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 
 IMPLEMENT_DYNAMIC(CXTPCommandBarsOffice2000Theme, CXTPPaintManager)
@@ -10,6 +12,13 @@ namespace {
 
 constexpr int kBarTypePopup = 2;
 constexpr int kBarPositionPopup = 5;
+
+// The client rectangle of a bar; empty while it has no window.
+CRect Office2000BarClientRect(CXTPCommandBar* pBar) {
+  CRect rc(0, 0, 0, 0);
+  if (pBar && pBar->GetSafeHwnd()) pBar->GetClientRect(&rc);
+  return rc;
+}
 
 }  // namespace
 
@@ -166,24 +175,95 @@ void CXTPCommandBarsOffice2000Theme::DrawControlImage(CDC* pDC, CPoint pt, CSize
 
 int CXTPCommandBarsOffice2000Theme::GetMdiTabColorStyle() { return 0; }
 
-// The bar and control drawing needs the bars and controls, which come later:
-// until then these draw nothing and measure the plain sizes.
-void CXTPCommandBarsOffice2000Theme::DrawSplitButtonBackground(CDC*, CXTPControl*, CRect) {}
-
-CSize CXTPCommandBarsOffice2000Theme::DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc,
-                                                          BOOL, BOOL bDraw, CXTPCommandBars*) {
-  int nIcon = 16;
-  if (m_bAutoResizeIcons) nIcon = 8 * std::max(2, (std::max(22, m_nTextHeight) - 4) / 8);
-  const CSize szCell(std::max(m_nTextHeight, nIcon + 4), std::max(m_nTextHeight, nIcon + 4));
-  if (!bDraw) return szCell;
-  if (pDC) pDC->FillSolidRect(rc, GetColor(COLOR_BTNFACE));
-  return pControl ? szCell : CSize(0, 0);
+CSize CXTPCommandBarsOffice2000Theme::GetPopupGutterCellSize(CXTPCommandBar* pBar) {
+  const CSize szIcon = pBar ? pBar->GetControlIconSize() : CSize(16, 16);
+  return CSize(std::max(static_cast<int>(szIcon.cx) + 4, m_nTextHeight),
+               std::max(static_cast<int>(szIcon.cy) + 4, m_nTextHeight));
 }
 
-void CXTPCommandBarsOffice2000Theme::FillBarBackground(CDC*, CXTPCommandBar*) {}
+// --- Bar parts ---------------------------------------------------------------------
 
-CSize CXTPCommandBarsOffice2000Theme::DrawBarSeparator(CDC*, CXTPCommandBar*, CXTPControl*, BOOL) {
-  return CSize(6, 6);
+void CXTPCommandBarsOffice2000Theme::FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) {
+  if (!pDC || !pBar) return;
+  CRect rc = Office2000BarClientRect(pBar);
+  pDC->FillSolidRect(rc, GetColor(COLOR_BTNFACE));
+  const int nPosition = pBar->GetPosition();
+  if (nPosition == xtpBarFloating || nPosition == xtpBarPopup) {
+    pDC->Draw3dRect(rc, GetColor(COLOR_BTNFACE), GetColor(COLOR_3DDKSHADOW));
+    rc.DeflateRect(1, 1);
+    DrawRaised(pDC, rc);
+  } else if (!IsBarFlat(pBar)) {
+    DrawRaised(pDC, rc);
+  }
 }
 
-void CXTPCommandBarsOffice2000Theme::AdjustExcludeRect(CRect&, CXTPControl*, BOOL) {}
+CSize CXTPCommandBarsOffice2000Theme::DrawFloatingCaption(CDC* pDC, CXTPCommandBar* pBar,
+                                                          BOOL bDraw) {
+  if (!pBar) return CSize(0, 0);
+  if (pBar->IsDialogBar()) return DrawBarGripper(pDC, pBar, bDraw);
+  const CRect rcClient = Office2000BarClientRect(pBar);
+  switch (pBar->GetPosition()) {
+    case xtpBarFloating:
+      return CXTPPaintManager::DrawFloatingCaption(pDC, pBar, bDraw);
+    case xtpBarLeft:
+    case xtpBarRight:
+      if (bDraw && pDC) DrawRaised(pDC, CRect(3, 3, rcClient.right - 3, 6));
+      return CSize(0, 8);
+    case xtpBarTop:
+    case xtpBarBottom:
+      if (bDraw && pDC) DrawRaised(pDC, CRect(3, 3, 6, rcClient.bottom - 3));
+      return CSize(6, 0);
+    default:
+      return CSize(0, 0);
+  }
+}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar,
+                                                       CXTPControl* pControl, BOOL bDraw) {
+  const BOOL bPopup = pBar && pBar->GetType() == kBarTypePopup;
+  if (!bDraw) return bPopup ? CSize(8, 8) : CSize(6, 6);
+  if (!pDC || !pControl) return CSize(0, 0);
+  const CRect rc = pControl->GetRect();
+  const CRect rr = pControl->m_rcRow;
+  const BOOL bWrap = pControl->m_bWrap;
+  const int nPosition = pBar ? pBar->GetPosition() : xtpBarTop;
+  CRect rcLine;
+  if (bPopup)
+    rcLine = bWrap ? CRect(rc.left - 5, rr.top + 3, rc.left - 3, rr.bottom - 3)
+                   : CRect(rc.left + 11, rc.top - 5, rc.right - 11, rc.top - 3);
+  else if (nPosition != xtpBarLeft && nPosition != xtpBarRight)
+    rcLine = bWrap ? CRect(rr.left + 4, rr.top - 4, rr.right, rr.top - 2)
+                   : CRect(rc.left - 4, rr.top, rc.left - 2, rr.bottom);
+  else
+    rcLine = bWrap ? CRect(rr.right + 2, rr.top + 4, rr.right + 4, rr.bottom)
+                   : CRect(rr.left, rc.top - 4, rr.right, rc.top - 2);
+  DrawSunken(pDC, rcLine);
+  return CSize(0, 0);
+}
+
+CRect CXTPCommandBarsOffice2000Theme::GetBarBorders(CXTPCommandBar* pBar) {
+  return pBar && pBar->GetType() == kBarTypePopup ? CRect(3, 3, 3, 3) : CRect(2, 2, 2, 2);
+}
+
+void CXTPCommandBarsOffice2000Theme::AdjustExcludeRect(CRect& rc, CXTPControl* pControl,
+                                                       BOOL bVertical) {
+  if (!pControl || !pControl->GetParent() || pControl->GetType() == xtpControlComboBox) return;
+  if (pControl->GetParent()->GetType() == kBarTypePopup)
+    rc.DeflateRect(1, 0);
+  else if (bVertical)
+    rc.InflateRect(0, 1);
+  else
+    rc.InflateRect(1, 0);
+}
+
+CSize CXTPCommandBarsOffice2000Theme::DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pControl,
+                                                        CXTPCommandBar* pBar, BOOL bDraw,
+                                                        void* pParam) {
+  // The floating bar's close (2) and customize (3) buttons stand on the
+  // face while hot, not on the caption colour.
+  if (bDraw && pDC && pControl && (nKind == 2 || nKind == 3) &&
+      (pControl->GetPressed() || pControl->GetSelected() ||
+       (nKind == 3 && IsControlPopuped(pControl))))
+    pDC->FillSolidRect(pControl->GetRect(), GetColor(COLOR_BTNFACE));
+  return CXTPPaintManager::DrawSpecialButton(pDC, nKind, pControl, pBar, bDraw, pParam);
+}

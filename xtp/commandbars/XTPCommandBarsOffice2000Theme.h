@@ -10,6 +10,8 @@ class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
  public:
   CXTPCommandBarsOffice2000Theme();
 
+  // --- Overrides, in slot order -------------------------------------------------
+  CSize DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) override;
   void DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl, CRect rc) override;
   CSize DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc, BOOL bSelected, BOOL bDraw,
                             CXTPCommandBars* pCommandBars) override;
@@ -18,10 +20,14 @@ class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
                              BOOL bPopuped, int barType, int barPosition) override;
   void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
                            BOOL bChecked, BOOL bPopuped, int barType, int barPosition) override;
+  CSize DrawFloatingCaption(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw) override;
   CSize DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl,
                          BOOL bDraw) override;
   void AdjustExcludeRect(CRect& rc, CXTPControl* pControl, BOOL bVertical) override;
   void RefreshMetrics() override;
+  CSize DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pControl, CXTPCommandBar* pBar,
+                          BOOL bDraw, void* pParam) override;
+  CRect GetBarBorders(CXTPCommandBar* pBar) override;
   CSize DrawTearOffHandle(CDC* pDC, CRect rc, BOOL bSelected, BOOL bDraw) override;
   void DrawResizeHandle(CDC* pDC, CRect rc, int nKind) override;
   void DrawControlImage(CDC* pDC, CPoint pt, CSize sz, CXTPImageManagerIcon* pIcon,
@@ -29,6 +35,15 @@ class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
                         BOOL bPopuped, BOOL bToolBarImage) override;
   CSize DrawBarGripper(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw) override;
   int GetMdiTabColorStyle() override;
+  CSize GetPopupGutterCellSize(CXTPCommandBar* pBar) override;
+
+  // --- Operations of this theme, after the base's slots -------------------------
+  // The frame of a combo box's edit area (nSelected as the control's
+  // selected value).
+  virtual void DrawComboBoxFrame(CDC* pDC, CRect rc, BOOL bEnabled, int nSelected);
+  // The drop-down button of a combo box.
+  virtual void DrawComboBoxDropButton(CDC* pDC, CRect rc, BOOL bEnabled, int nSelected,
+                                      BOOL bDropped);
 
   // The 50 % dither of face and highlight colour of checked buttons.
   void FillCheckedPattern(CDC* pDC, CRect rc);

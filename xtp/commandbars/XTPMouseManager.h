@@ -61,6 +61,8 @@ class CXTPMouseManager : public CNoTrackObject {
   HWND GetHoverWindow() const { return m_hwndHover; }
 
   BOOL m_bSwallowNextButtonUp = FALSE;
+  // A popup was opened modally by TrackPopupMenu.
+  BOOL m_bModalPopup = FALSE;
   // Later popups open expanded once a personalised menu was expanded; cleared
   // when the last tracked bar stops tracking.
   BOOL m_bForceExpanded = FALSE;

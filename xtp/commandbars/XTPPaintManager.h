@@ -168,6 +168,8 @@ class CXTPPaintManager : public CCmdTarget {
   CSize LayoutIconAndCaption(CDC* pDC, CXTPControl* pControl, BOOL bDraw, BOOL bTriangled,
                              BOOL bIcon, CRect rc, CSize szIcon);
   CSize GetControlImageSize(CXTPControl* pControl);
+  // Whether the control's popup bar is open.
+  static BOOL IsControlPopuped(CXTPControl* pControl);
   // The image's aspect kept within (cx, cy); (cx, cy) without an image.
   static CSize FitImageSize(CXTPImageManagerIcon* pImage, int cx, int cy);
   static CSize ApplyCustomControlSize(CXTPControl* pControl, int cx, int cy, BOOL bVertical);

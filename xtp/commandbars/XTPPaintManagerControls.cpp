@@ -8,14 +8,13 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 
 namespace {
-
-constexpr int kPopupTextGap = 4;
 
 int ControlBarType(CXTPControl* pControl) {
   CXTPCommandBar* pBar = pControl->GetParent();
@@ -70,6 +69,11 @@ CSize CXTPPaintManager::FitImageSize(CXTPImageManagerIcon* pImage, int cx, int c
   return CSize(cy * pImage->GetWidth() / pImage->GetHeight(), cy);
 }
 
+BOOL CXTPPaintManager::IsControlPopuped(CXTPControl* pControl) {
+  auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
+  return pPopup && pPopup->IsPopupOpen();
+}
+
 CSize CXTPPaintManager::ApplyCustomControlSize(CXTPControl* pControl, int cx, int cy,
                                                BOOL bVertical) {
   int nWidth = pControl->GetWidth(), nHeight = pControl->GetHeight();
@@ -112,7 +116,7 @@ CFont* CXTPPaintManager::GetControlPlainFont(CXTPControl* pControl) {
 void CXTPPaintManager::DrawControlStateBackground(CDC* pDC, CXTPControl* pControl) {
   if (DrawThemedControlBackground(pDC, pControl)) return;
   DrawStateBackground(pDC, pControl->GetRect(), pControl->GetSelected(), pControl->GetPressed(),
-                      pControl->GetEnabled(), pControl->GetChecked(), FALSE,
+                      pControl->GetEnabled(), pControl->GetChecked(), IsControlPopuped(pControl),
                       ControlBarType(pControl), ControlBarPosition(pControl));
 }
 
@@ -128,7 +132,7 @@ COLORREF CXTPPaintManager::GetControlStateTextColor(CXTPControl* pControl) {
     return GetStateTextColor(FALSE, FALSE, bEnabled, FALSE, FALSE, ControlBarType(pControl),
                              ControlBarPosition(pControl));
   return GetStateTextColor(pControl->GetSelected(), pControl->GetPressed(), bEnabled,
-                           pControl->GetChecked(), FALSE, ControlBarType(pControl),
+                           pControl->GetChecked(), IsControlPopuped(pControl), ControlBarType(pControl),
                            ControlBarPosition(pControl));
 }
 
@@ -362,10 +366,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
                                   pIcon ? szButton : CSize(22, 22));
         sz.cx += 11;
       }
-      if (bDraw) {
-        CRect rcDrop(rc.right - m_nSplitButtonDropDownWidth, rc.top, rc.right, rc.bottom);
-        DrawDropDownGlyph(pDC, rcDrop, GetControlStateTextColor(pControl));
-      }
+      // The arrow is the theme's, drawn with the split background.
       break;
     case xtpControlComboBox:
     case xtpControlEdit:
@@ -409,7 +410,7 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
   CString strShortcut = nType == xtpControlButton ? pControl->GetShortcutText() : CString();
   UINT nFormat = DT_END_ELLIPSIS | (bCues ? 0 : DT_NOPREFIX);
 
-  CRect rcText(rc.left + nGutter + kPopupTextGap, rc.top, rc.right, rc.bottom);
+  CRect rcText(rc.left + nGutter + m_nPopupBarTextPadding, rc.top, rc.right, rc.bottom);
   CRect rcShortcut(rc.left + nGutter + 8, rc.top, rc.right - 19, rc.bottom);
   CSize szShortcut(0, 0);
   if (!strShortcut.IsEmpty()) {
@@ -444,8 +445,8 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
     CRect rcLines(0, 0, 100, 0);
     pDC->DrawText(L"1\n2", -1, rcLines, DT_CALCRECT | DT_WORDBREAK);
     int nHeight = std::max(static_cast<int>(szCell.cy), static_cast<int>(szCaption.cy + 19 + rcLines.Height()));
-    int nWidth = std::max(nGutter + 32 + kPopupTextGap + szCaption.cx + szShortcut.cx,
-                          nGutter + 32 + kPopupTextGap + (szDescription.cx / 2 + 10));
+    int nWidth = std::max(nGutter + 32 + m_nPopupBarTextPadding + szCaption.cx + szShortcut.cx,
+                          nGutter + 32 + m_nPopupBarTextPadding + (szDescription.cx / 2 + 10));
     return CSize(pControl->GetWidth() > 0 ? pControl->GetWidth() : nWidth,
                  pControl->GetHeight() > 0 ? pControl->GetHeight() : nHeight);
   }
@@ -459,7 +460,7 @@ CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOO
   CRect rcCalc(0, 0, 0, 0);
   CString strMeasure = strCaption.IsEmpty() ? CString(L" ") : strCaption;
   DrawEmbossedText(pDC, strMeasure, rcCalc, nFormat, FALSE, bEnabled, bSelected);
-  int nWidth = nGutter + 32 + kPopupTextGap + rcCalc.Width() + szShortcut.cx;
+  int nWidth = nGutter + 32 + m_nPopupBarTextPadding + rcCalc.Width() + szShortcut.cx;
   int nHeight = bTextOnly ? m_nTextHeight : szCell.cy;
   return CSize(pControl->GetWidth() > 0 ? pControl->GetWidth() : nWidth,
                pControl->GetHeight() > 0 ? pControl->GetHeight() : nHeight);

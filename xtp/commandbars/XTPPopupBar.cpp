@@ -22,6 +22,8 @@ BOOL PopupBarIsComboOnBar(CXTPControlPopup* pControl) {
 CXTPPopupBar::CXTPPopupBar() {
   m_barType = xtpBarTypePopup;
   m_barPosition = xtpBarPopup;
+  // Only popups restored from old states carry the gripper bit.
+  m_dwStyle = 0;
 }
 
 CXTPPopupBar* CXTPPopupBar::CreatePopupBar(CXTPCommandBars* pCommandBars) {

@@ -106,6 +106,8 @@ class CXTPShortcutManager : public CCmdTarget {
 
   // --- Static comparisons ------------------------------------------------------
   static int FindMnemonicPos(const CString& strCaption);
+  // The mnemonic ampersand's position, -1 without one ("&&" is a literal).
+  static int FindAccelPos(const CString& strCaption) { return FindMnemonicPos(strCaption); }
   static BOOL CompareAccelKey(TCHAR chAccel, UINT wParam);
   // Ctrl 0x08, Alt 0x10, Shift 0x04; AltGr counts as neither Ctrl nor Alt.
   static BYTE GetModifierState();

@@ -408,6 +408,28 @@ SIZE* CXTPMarkupDeviceContext::GetTextExtent(SIZE* pSize, LPCWSTR lpszText, int 
   return pSize;
 }
 
+BOOL CXTPMarkupDeviceContext::HasAdditiveTextExtents() {
+  // One DC, so the metrics the runs read are those of the measuring DC; a
+  // printer or a metafile may kern.
+  HDC hDC = m_hAttribDC;
+  if (!hDC || hDC != m_hDC || ::GetDeviceCaps(hDC, TECHNOLOGY) != DT_RASDISPLAY) return FALSE;
+  if (::GetMapMode(hDC) != MM_TEXT || ::GetTextCharacterExtra(hDC) != 0) return FALSE;
+  if (::GetGraphicsMode(hDC) != GM_COMPATIBLE) {
+    XFORM xf;
+    if (!::GetWorldTransform(hDC, &xf) || xf.eM11 != 1 || xf.eM12 != 0 || xf.eM21 != 0 || xf.eM22 != 1)
+      return FALSE;
+  }
+  TEXTMETRICW tm;
+  if (!::GetTextMetricsW(hDC, &tm) || tm.tmOverhang != 0 || tm.tmBreakChar != L' ') return FALSE;
+  // SetTextJustification has no getter: what it adds to break characters
+  // (and its remainder, spread from each text's start) shows as two spaces
+  // measuring other than twice a space's advance.
+  SIZE sz;
+  INT nSpace = 0;
+  return ::GetTextExtentPoint32W(hDC, L"  ", 2, &sz) && ::GetCharWidth32W(hDC, L' ', L' ', &nSpace) &&
+         sz.cx == 2 * nSpace;
+}
+
 void CXTPMarkupDeviceContext::SetTextColor(CXTPMarkupBrush* pBrush) {
   ::SetTextColor(m_hDC, pBrush ? pBrush->GetColor() : 0);
 }

@@ -61,6 +61,11 @@ class CXTPMarkupDeviceContext {
   virtual void SelectClipRegion(HRGN hrgn);
   virtual HDC GetHDC();
   virtual void ReleaseHDC(HDC hDC);
+  // Whether, in the font now selected, the extent of a text of plain
+  // characters is the sum of the extents of its parts (no scaling,
+  // character extra, justification or per-string overhang), so that the
+  // layout can add widths it already has instead of measuring again.
+  virtual BOOL HasAdditiveTextExtents();
 
   CXTPMarkupDeviceContext(const CXTPMarkupDeviceContext&) = delete;
   CXTPMarkupDeviceContext& operator=(const CXTPMarkupDeviceContext&) = delete;

@@ -32,6 +32,7 @@ CSize CXTPMarkupInline::Measure(CXTPMarkupDrawingContext*, int, int) { return CS
 void CXTPMarkupInline::Render(CXTPMarkupDrawingContext*, CRect, int, int) {}
 void CXTPMarkupInline::PrepareMeasure(CXTPMarkupDrawingContext*, CXTPMarkupRenderTransform*) {}
 int CXTPMarkupInline::GetDescent() const { return 0; }
+BOOL CXTPMarkupInline::HasAdditiveWidths(int, int) const { return FALSE; }
 
 CXTPMarkupInputElement* CXTPMarkupInline::InputHitTest(CPoint) const {
   return const_cast<CXTPMarkupInline*>(this);

@@ -41,6 +41,9 @@ class CXTPMarkupInline : public CXTPMarkupTextElement {
   virtual void Render(CXTPMarkupDrawingContext* pDC, CRect rc, int nFrom, int nTo);
   virtual void PrepareMeasure(CXTPMarkupDrawingContext* pDC, CXTPMarkupRenderTransform* pTransform);
   virtual int GetDescent() const;
+  // Whether the width of [nFrom, nTo) is the sum of the widths of its
+  // parts on a device whose text extents add up.
+  virtual BOOL HasAdditiveWidths(int nFrom, int nTo) const;
 
   // Text elements answer for themselves.
   CXTPMarkupInputElement* InputHitTest(CPoint point) const override;

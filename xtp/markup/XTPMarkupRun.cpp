@@ -147,7 +147,11 @@ void CXTPMarkupRun::PrepareMeasure(CXTPMarkupDrawingContext* pDC,
   CXTPMarkupDeviceContext* pDevice = pDC->GetDeviceContext();
   HDC hDC = pDevice->GetHDC();
   TEXTMETRICW tm = {};
-  if (hDC && ::GetTextMetricsW(hDC, &tm)) m_nDescent = tm.tmDescent;
+  m_bAdditiveFont = FALSE;
+  if (hDC && ::GetTextMetricsW(hDC, &tm)) {
+    m_nDescent = tm.tmDescent;
+    m_bAdditiveFont = tm.tmOverhang == 0 && tm.tmBreakChar == L' ';
+  }
   pDevice->ReleaseHDC(hDC);
 }
 
@@ -162,6 +166,20 @@ CSize CXTPMarkupRun::Measure(CXTPMarkupDrawingContext* pDC, int nFrom, int nTo) 
   }
   pDC->GetDeviceContext()->GetTextExtent(&sz, L" ", 1);
   return CSize(0, sz.cy);
+}
+
+BOOL CXTPMarkupRun::HasAdditiveWidths(int nFrom, int nTo) const {
+  CXTPMarkupString* pText = GetText();
+  if (!m_bAdditiveFont || !pText || nFrom < 0 || nTo < nFrom || nTo > pText->GetLength()) return FALSE;
+  // Only spacing characters below the combining marks: with others the
+  // system may shape the text as a whole (complex scripts, marks, soft
+  // hyphens, controls).
+  LPCWSTR p = static_cast<LPCWSTR>(*pText);
+  for (int i = nFrom; i < nTo; ++i) {
+    WCHAR ch = p[i];
+    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || ch == 0xAD || ch >= 0x300) return FALSE;
+  }
+  return TRUE;
 }
 
 void CXTPMarkupRun::Render(CXTPMarkupDrawingContext* pDC, CRect rc, int nFrom, int nTo) {

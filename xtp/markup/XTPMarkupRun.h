@@ -37,6 +37,7 @@ class CXTPMarkupRun : public CXTPMarkupInline {
   void Render(CXTPMarkupDrawingContext* pDC, CRect rc, int nFrom, int nTo) override;
   void PrepareMeasure(CXTPMarkupDrawingContext* pDC, CXTPMarkupRenderTransform* pTransform) override;
   int GetDescent() const override { return m_nDescent; }
+  BOOL HasAdditiveWidths(int nFrom, int nTo) const override;
 
   // The font the run's effective values describe, from the context's
   // default; the transform's rotation turns the glyphs.
@@ -68,6 +69,8 @@ class CXTPMarkupRun : public CXTPMarkupInline {
   static int s_nTextStoreIndex;
 
   int m_nDescent = 0;
+  // The prepared font has no per-string overhang and breaks at spaces.
+  BOOL m_bAdditiveFont = FALSE;
   CXTPMarkupFont* m_pFont = nullptr;
 };
 

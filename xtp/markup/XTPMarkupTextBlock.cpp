@@ -139,6 +139,14 @@ void CXTPMarkupTextBlock::DeleteLines() {
   m_arrLines.clear();
 }
 
+BOOL CXTPMarkupTextBlock::HasAdditiveWidths(LayoutState& state, Piece* pPiece) {
+  if (state.nAdditiveDevice < 0)
+    state.nAdditiveDevice = state.pDC->GetDeviceContext()->HasAdditiveTextExtents() ? 1 : 0;
+  if (state.nAdditiveDevice && !pPiece->bAdditive)
+    pPiece->bAdditive = pPiece->pInline->HasAdditiveWidths(pPiece->nFrom, pPiece->nTo);
+  return state.nAdditiveDevice && pPiece->bAdditive;
+}
+
 void CXTPMarkupTextBlock::MeasurePiece(LayoutState& state, Piece* pPiece) {
   CSize sz = pPiece->pInline->Measure(state.pDC, pPiece->nFrom, pPiece->nTo);
   pPiece->nWidth = sz.cx;
@@ -315,8 +323,15 @@ void CXTPMarkupTextBlock::FlushWord(LayoutState& state) {
     if (!state.bJustify && pLast && pLast->pInline == pInline && pLast->nTo == pPiece->nFrom &&
         !pPiece->bLineStart) {
       int nOldWidth = pLast->nWidth;
-      pLast->nTo = pPiece->nTo;
-      MeasurePiece(state, pLast);
+      // Measuring the merged piece again would measure the line so far once
+      // a word; where extents add up the sum is the same number.
+      if (HasAdditiveWidths(state, pLast) && HasAdditiveWidths(state, pPiece)) {
+        pLast->nTo = pPiece->nTo;
+        pLast->nWidth += pPiece->nWidth;
+      } else {
+        pLast->nTo = pPiece->nTo;
+        MeasurePiece(state, pLast);
+      }
       state.x += pLast->nWidth - nOldWidth;
       DeletePiece(pPiece);
       continue;

@@ -78,6 +78,8 @@ class CXTPMarkupTextBlock : public CXTPMarkupFrameworkElement {
     int nHeight = 0;
     int nDescent = 0;
     BOOL bLineStart = FALSE;
+    // Known to measure as the sum of its parts (set on first need).
+    BOOL bAdditive = FALSE;
     // A layout makes a piece a word and drops them all at the next one.
     static void* operator new(size_t nSize) { return CXTPMarkupObjectPool::Allocate(nSize); }
     static void operator delete(void* p, size_t nSize) { CXTPMarkupObjectPool::Free(p, nSize); }
@@ -102,6 +104,8 @@ class CXTPMarkupTextBlock : public CXTPMarkupFrameworkElement {
     int nWrapping = 0;
     int nTrimming = 0;
     BOOL bJustify = FALSE;
+    // Whether the device's extents add up: -1 until a merge asks.
+    int nAdditiveDevice = -1;
   };
 
   static void OnTextChanged(CXTPMarkupObject* pObject, CXTPMarkupPropertyChangeRecord* pRecord);
@@ -113,6 +117,7 @@ class CXTPMarkupTextBlock : public CXTPMarkupFrameworkElement {
 
   Piece* NewPiece(CXTPMarkupInline* pInline, int nFrom, int nTo) const;
   static void DeletePiece(Piece* pPiece);
+  static BOOL HasAdditiveWidths(LayoutState& state, Piece* pPiece);
   void DeleteLines();
   static void MeasurePiece(LayoutState& state, Piece* pPiece);
   // A run of the block's own font that lives in its pieces only.

@@ -11,6 +11,12 @@
 
 class CXTPReportColumnDisplayOptions;
 
+// The rows a column's best fit measures.
+enum XTPReportColumnBestFitMode {
+  xtpColumnBestFitModeVisibleData = 0,  // the page from the top row
+  xtpColumnBestFitModeAllData = 1,
+};
+
 class CXTPReportColumn : public CCmdTarget {
  public:
   CXTPReportColumn(int nItemIndex, LPCTSTR pszCaption, int nWidth, BOOL bAutoSize = TRUE,
@@ -59,6 +65,8 @@ class CXTPReportColumn : public CCmdTarget {
   int GetAutoSizeWidth(int nTotalWidth) const;
   int GetBestFitContentWidth() const { return m_nBestFitContentWidth; }
   void SetBestFitContentWidth(int nWidth) { m_nBestFitContentWidth = nWidth; }
+  int GetBestFitMode() const { return m_nBestFitMode; }
+  void SetBestFitMode(int nMode) { m_nBestFitMode = nMode; }
   BOOL IsAutoSize() const { return m_bAutoSize; }
   void SetAutoSize(BOOL bAutoSize) { m_bAutoSize = bAutoSize; }
   BOOL IsResizable() const { return m_bIsResizable; }
@@ -123,6 +131,7 @@ class CXTPReportColumn : public CCmdTarget {
   int m_nMinWidth = 10;
   int m_nMaxWidth = 0;
   int m_nBestFitContentWidth = 0;
+  int m_nBestFitMode = xtpColumnBestFitModeVisibleData;
   int m_nAlignment = 0;
   int m_nHeaderAlignment = -1;
   int m_nFooterAlignment = -1;

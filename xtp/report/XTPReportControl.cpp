@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportThemes.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
@@ -76,8 +77,7 @@ CXTPReportControl::CXTPReportControl() {
   m_pSectionFooter->GetBorder()->GetBorderThickness()->SetTop(1);
   m_pRows = m_pSectionBody->GetRows();
   m_pColumns = new CXTPReportColumns(this);
-  // The base look until the themes exist.
-  SetPaintManager(new CXTPReportPaintManager());
+  SetPaintManager(new CXTPReportThemeOfficeXP());
   m_uiDelayEditMaxTime = ::GetDoubleClickTime() + 50;
   m_pSelectedRows = new CXTPReportSelectedRows(this);
   m_pImageManager = new CXTPImageManager();

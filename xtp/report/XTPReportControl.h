@@ -96,10 +96,28 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   virtual CXTPReportRow* CreateRow();
   virtual CXTPReportGroupRow* CreateGroupRow();
   virtual CXTPReportRow* CreateHeaderFooterRow();
+  // The widest cell of the column over the rows its best-fit mode names;
+  // 0 for another mode.
+  virtual int GetColumnBestFitWidth(CXTPReportColumn* pColumn);
+  // The widest cell of the column among nRowCount rows from nStartRow (all
+  // the rest for 0 or less); group rows do not count.
+  virtual int GetItemsMaxWidth(CDC* pDC, CXTPReportRows* pRows, CXTPReportColumn* pColumn,
+                               int nStartRow = 0, int nRowCount = -1);
+  // The rows' heights summed from the first; the sum stops once it
+  // exceeds a non-negative nMaxHeight.
+  virtual int GetRowsHeight(CXTPReportRows* pRows, int nTotalWidth, int nMaxHeight = -1);
 
   // The word search of the filter: TRUE when a word is found nowhere.
   BOOL IsRecordFilteredByText(CXTPReportRecord* pRecord, CString strFilterText,
                               BOOL bIncludePreview);
+
+  // 0 group box, 1 header, 2 footer, 3 and 4 the header- and
+  // footer-records sections, 5 and 6 their dividers; empty for others.
+  CRect GetElementRect(int nElement) const;
+  // Grid lines of empty rows of nRowHeight over rcEmpty, below the last row.
+  void DrawEmptyGrid(CDC* pDC, int nRowHeight, int nLeftOffset, CRect rcEmpty);
+  // The indent of the rows under the first group level.
+  int GetGroupIndent() const;
 
   void CollapseAll();
   void ExpandAll(BOOL bRecursive = FALSE);

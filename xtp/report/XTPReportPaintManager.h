@@ -129,6 +129,8 @@ class CXTPReportPaintManager : public CCmdTarget {
                           const CXTPPaintManagerColor& clrDivider);
   // The printable page width in 1/96 inch; 0 without a default printer.
   int GetPrintPageWidth();
+  // The one place the command bars' triangle fill is reached from.
+  static void FillReportTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2, COLORREF clr);
   // The channel-wise a - (a - b) * f.
   static COLORREF BlendColors(COLORREF clrA, COLORREF clrB, double dFactor);
 
@@ -301,7 +303,12 @@ class CXTPReportPaintManager : public CCmdTarget {
 
   // The classic two-frame button look: raised, or sunken when pressed.
   static void DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed);
-  // The one place the command bars' triangle fill is reached from.
-  static void FillReportTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2, COLORREF clr);
+  // DrawColumn's steps; the resource look gives a drag image the column
+  // gradient in a shadow frame, draws the caption as given in the caption
+  // colour and the sort mark through DrawSortTriangle.
+  void DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn, CXTPReportHeader* pHeader, CRect rc,
+                       BOOL bDrawExternal, int nShadowWidth, BOOL bResourceLook);
+  // DrawNoGroupByText, the text's box filled as a header cell or not.
+  void DrawNoGroupByTextBox(CDC* pDC, CRect rc, BOOL bFillBox);
   BOOL IsPrintingDC(CDC* pDC) const;
 };

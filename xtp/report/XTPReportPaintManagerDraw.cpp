@@ -632,12 +632,22 @@ void CXTPReportPaintManager::DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, 
 void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                                         CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
                                         int nShadowWidth) {
+  DrawColumnSteps(pDC, pColumn, pHeader, rc, bDrawExternal, nShadowWidth, FALSE);
+}
+
+void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn,
+                                             CXTPReportHeader* pHeader, CRect rc,
+                                             BOOL bDrawExternal, int nShadowWidth,
+                                             BOOL bResourceLook) {
   if (pDC == nullptr || pColumn == nullptr) return;
   // The header's pressed column comes with the header; none is pressed
   // until then.
   BOOL bPressed = FALSE;
   BOOL bDragImage = bDrawExternal;
-  if (bDragImage)
+  if (bDragImage && bResourceLook) {
+    XTPDrawHelpers()->FillGradient(pDC, rc, m_grcGradientColumn, FALSE);
+    pDC->Draw3dRect(rc, m_clrGradientColumnShadow, m_clrGradientColumnShadow);
+  } else if (bDragImage)
     DrawDraggedColumnFrame(pDC, rc);
   else
     DrawColumnBackground(pDC, pColumn, rc, bPressed, bDragImage, pHeader);
@@ -721,6 +731,21 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
       XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(m_fontCaption.GetSafeHandle()),
                              m_clrCaptionText);
       XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rt);
+    } else if (bResourceLook) {
+      // As DrawColumnText, with neither upper case nor the pressed colour.
+      const COLORREF clrOld = pDC->SetTextColor(m_clrCaptionText);
+      CRect rcText = rt;
+      UINT nFormat = kReportSingleLine;
+      if (a & DT_WORDBREAK) {
+        nFormat = DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS |
+                  ((a & DT_RIGHT) ? DT_RIGHT : 0);
+        CRect rcCalc = rcText;
+        pDC->DrawText(strCaption, &rcCalc, nFormat | DT_CALCRECT);
+        const int nFree = rcText.Height() - rcCalc.Height();
+        if (nFree > 1) rcText.top += nFree / 2;
+      }
+      pDC->DrawText(strCaption, &rcText, nFormat);
+      pDC->SetTextColor(clrOld);
     } else {
       DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
     }
@@ -728,7 +753,9 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
   if (bSortMark && rt.right - nMarkLeft >= 16) {
     CRect rcMark(nMarkLeft, rt.top, nMarkLeft + 16, rt.bottom);
     if (m_bSortTriangleOffsetFromRight) rcMark.SetRect(rt.right - 16, rt.top, rt.right, rt.bottom);
-    if (rcMark.right <= rc.right)
+    if (rcMark.right <= rc.right && bResourceLook)
+      DrawSortTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
+    else if (rcMark.right <= rc.right)
       DrawTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
   }
   DrawColumnPressed(pDC, rc, bPressed, bDragImage, nShadowWidth);
@@ -797,6 +824,10 @@ void CXTPReportPaintManager::DrawColumnFooter(CDC* pDC, CXTPReportColumn* pColum
 }
 
 void CXTPReportPaintManager::DrawNoGroupByText(CDC* pDC, CRect rc) {
+  DrawNoGroupByTextBox(pDC, rc, TRUE);
+}
+
+void CXTPReportPaintManager::DrawNoGroupByTextBox(CDC* pDC, CRect rc, BOOL bFillBox) {
   if (pDC == nullptr || m_pControl == nullptr) return;
   CXTPMarkupContext* pContext = m_pControl->GetMarkupContext();
   if (pContext == nullptr) {
@@ -820,7 +851,7 @@ void CXTPReportPaintManager::DrawNoGroupByText(CDC* pDC, CRect rc) {
   }
   const int nWidth = std::max(GetTextWidth(pDC, m_strNoGroupBy) + 8, 55);
   CRect rcText(rc.left, rc.top, rc.left + nWidth, rc.bottom);
-  FillHeaderControl(pDC, rcText);
+  if (bFillBox) FillHeaderControl(pDC, rcText);
   pDC->SetBkMode(TRANSPARENT);
   pDC->DrawText(m_strNoGroupBy, &rcText, DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

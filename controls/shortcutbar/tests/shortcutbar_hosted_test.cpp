@@ -4,15 +4,20 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -49,6 +54,34 @@ class ShortcutBarHosted : public zel::testing::RegisteredControlTest {
     ::PostMessageW(Panel(), bRight ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, bRight ? MK_RBUTTON : MK_LBUTTON, lp);
     ::PostMessageW(Panel(), bRight ? WM_RBUTTONUP : WM_LBUTTONUP, 0, lp);
     zel::testing::PumpFor(100);
+  }
+  // Where the panel shows accessible child `id` (the groups in order, each
+  // followed by its items, from 1), in the panel's client coordinates.
+  RECT ChildRect(long id) {
+    RECT rc = {};
+    IAccessible* p = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(Panel(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                            reinterpret_cast<void**>(&p))))
+      return rc;
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = id;
+    long x = 0, y = 0, w = 0, h = 0;
+    if (SUCCEEDED(p->accLocation(&x, &y, &w, &h, child))) {
+      rc = RECT{x, y, x + w, y + h};
+      ::MapWindowPoints(nullptr, Panel(), reinterpret_cast<POINT*>(&rc), 2);
+    }
+    p->Release();
+    return rc;
+  }
+  // The child id of item `item` (0: the caption) of group `group` while
+  // every group holds `perGroup` items.
+  static long ChildId(long group, long item, long perGroup) { return (group - 1) * (perGroup + 1) + 1 + item; }
+  // The position of the panel's vertical scroll bar (0 without one).
+  int ScrollPos() {
+    const HWND hBar = ::FindWindowExW(Panel(), nullptr, L"ScrollBar", nullptr);
+    SCROLLINFO si = {sizeof(si), SIF_POS};
+    return hBar && ::GetScrollInfo(hBar, SB_CTL, &si) ? si.nPos : 0;
   }
   std::vector<DISPID> Clicks() {
     std::vector<DISPID> v;
@@ -153,6 +186,31 @@ TEST_F(ShortcutBarHosted, ThemeResetsTheGroupFont) {
   EXPECT_NE(changed.find(L"Courier New"), std::wstring::npos);
   Set(L"Theme", L"WinXP");
   EXPECT_EQ(Text(L"GroupFont"), before);
+}
+
+// Themes whose rules set fonts of their own: each new paint manager brings
+// them back over fonts the host set.
+TEST_F(ShortcutBarHosted, ThemesBringTheirOwnFontsBack) {
+  const std::wstring svm(1, static_cast<wchar_t>(m_fm[0] - 2));
+  const std::wstring xpGroup = Text(L"GroupFont"), xpItem = Text(L"ItemFont");
+  struct Case {
+    const wchar_t* theme;
+    bool bOwnCaptionFont;  // unlike the Explorer look's
+  } cases[] = {{L"Office2003", true},        {L"Toolbox", true},         {L"ListView", true},
+               {L"VisualStudio2010", true},  {L"VS2012 light", true},    {L"Office2007Blue", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.theme)));
+    Set(L"Theme", c.theme);
+    const std::wstring group = Text(L"GroupFont"), item = Text(L"ItemFont");
+    EXPECT_EQ(group != xpGroup, c.bOwnCaptionFont) << ::testing::PrintToString(group);
+    Set(L"GroupFont", L"Courier New" + svm + L"-20");
+    Set(L"ItemFont", L"Courier New" + svm + L"-19");
+    EXPECT_NE(Text(L"GroupFont"), group);
+    EXPECT_NE(Text(L"ItemFont"), item);
+    Set(L"Theme", c.theme);
+    EXPECT_EQ(Text(L"GroupFont"), group);
+    EXPECT_EQ(Text(L"ItemFont"), item);
+  }
 }
 
 TEST_F(ShortcutBarHosted, MarginsDefaultAndPartialFields) {
@@ -345,30 +403,197 @@ TEST_F(ShortcutBarHosted, SelectionsFollowTheBehaviours) {
 }
 
 TEST_F(ShortcutBarHosted, EmbedWindowRestylesAndReleasesTheForm) {
+  // A second run-time form of the host (as --form makes one) with a native
+  // window on it, and a plain captioned pop-up with a client edge.
+  zel::host::HostForm second;
+  ASSERT_TRUE(second.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{160, 90}, L"Second"));
+  const HWND hNative = second.AddNativeControl(L"Edit", L"kept", 0, 0, RECT{4, 4, 100, 24});
+  ASSERT_NE(hNative, nullptr);
+  const HWND hPopup = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"Popup", WS_OVERLAPPEDWINDOW | WS_POPUP, 0, 0,
+                                        120, 80, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hPopup, nullptr);
+  struct Case {
+    const char* what;
+    HWND hWnd;
+  } cases[] = {{"a second form", second.hwnd()}, {"a captioned pop-up", hPopup}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    zel::host::HostedControl* bar = AddControl(kProgId, RECT{220, 10, 420, 310});
+    ASSERT_NE(bar, nullptr);
+    const HWND hPanel = ::GetDlgItem(bar->window(), 100);
+    Set(L"GroupCount", 1L, bar);
+    const LONG style = ::GetWindowLongW(k.hWnd, GWL_STYLE), exStyle = ::GetWindowLongW(k.hWnd, GWL_EXSTYLE);
+    ASSERT_TRUE(style & WS_CAPTION);
+    RECT before;
+    ::GetWindowRect(k.hWnd, &before);
+    const long nHandle = static_cast<long>(reinterpret_cast<INT_PTR>(k.hWnd));
+    ASSERT_TRUE(bar->Call(L"EmbedWindow", {0L, nHandle}).ok());
+    EXPECT_EQ(::GetParent(k.hWnd), nullptr);  // group 0 embeds nothing
+    EXPECT_EQ(::GetWindowLongW(k.hWnd, GWL_STYLE), style);
+    ASSERT_TRUE(bar->Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(bar->window()))}).ok());
+    EXPECT_EQ(bar->GetIndexed(L"GroupItemCount", L"1").Text(), L"0");
+    ASSERT_TRUE(bar->Call(L"EmbedWindow", {1L, nHandle}).ok());
+    EXPECT_EQ(bar->GetIndexed(L"GroupItemCount", L"1").Text(), L"1");  // one window item
+    EXPECT_EQ(::GetParent(k.hWnd), hPanel);
+    const LONG embedded = ::GetWindowLongW(k.hWnd, GWL_STYLE);
+    EXPECT_TRUE(embedded & WS_CHILD);
+    EXPECT_TRUE(embedded & WS_VISIBLE);
+    EXPECT_FALSE(embedded & (WS_CAPTION | WS_THICKFRAME | WS_POPUP));
+    EXPECT_FALSE(::GetWindowLongW(k.hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    RECT now;
+    ::GetWindowRect(k.hWnd, &now);
+    EXPECT_EQ(now.right - now.left, before.right - before.left);
+    EXPECT_EQ(now.bottom - now.top, before.bottom - before.top);
+    // The control's window goes; the form stays, with its styles back.
+    ::DestroyWindow(bar->window());
+    ASSERT_TRUE(::IsWindow(k.hWnd));
+    EXPECT_EQ(::GetParent(k.hWnd), nullptr);
+    EXPECT_EQ(::GetWindowLongW(k.hWnd, GWL_STYLE), style & ~WS_VISIBLE);
+    EXPECT_EQ(::GetWindowLongW(k.hWnd, GWL_EXSTYLE), exStyle);
+    m_form.RemoveControl(bar);
+  }
+  EXPECT_EQ(::GetParent(hNative), second.hwnd());
+  ::DestroyWindow(hPopup);
+}
+
+// Windows the bar may not take: its own, those it sits in, another
+// thread's, and values that are no window.
+TEST_F(ShortcutBarHosted, EmbedWindowRefusesWindowsItMayNotTake) {
   zel::host::HostedControl& c = *m_control;
   Set(L"GroupCount", 1L);
-  HWND hForm = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", L"Second", WS_OVERLAPPEDWINDOW | WS_POPUP, 0, 0, 120,
-                                 80, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(hForm, nullptr);
-  const LONG style = ::GetWindowLongW(hForm, GWL_STYLE);
-  ASSERT_TRUE(c.Call(L"EmbedWindow", {0L, static_cast<long>(reinterpret_cast<INT_PTR>(hForm))}).ok());
-  EXPECT_EQ(::GetParent(hForm), nullptr);  // group 0 embeds nothing
-  ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(m_control->window()))}).ok());
-  ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(hForm))}).ok());
-  EXPECT_EQ(::GetParent(hForm), Panel());
-  const LONG embedded = ::GetWindowLongW(hForm, GWL_STYLE);
-  EXPECT_TRUE(embedded & WS_CHILD);
-  EXPECT_TRUE(embedded & WS_VISIBLE);
-  EXPECT_FALSE(embedded & WS_CAPTION);
-  EXPECT_FALSE(::GetWindowLongW(hForm, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-  // The control's window goes; the form stays, with its styles back.
-  ::DestroyWindow(m_control->window());
-  ASSERT_TRUE(::IsWindow(hForm));
-  EXPECT_EQ(::GetParent(hForm), nullptr);
-  EXPECT_EQ(::GetWindowLongW(hForm, GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
-  EXPECT_TRUE(::GetWindowLongW(hForm, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-  ::DestroyWindow(hForm);
-  m_control = nullptr;
+  // A window of another thread, which pumps its messages meanwhile.
+  HANDLE hReady = ::CreateEventW(nullptr, TRUE, FALSE, nullptr), hDone = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HWND hOther = nullptr;
+  std::thread other([&] {
+    hOther = ::CreateWindowExW(0, L"STATIC", L"Other", WS_OVERLAPPEDWINDOW, 0, 0, 80, 60, nullptr, nullptr, nullptr,
+                               nullptr);
+    ::SetEvent(hReady);
+    while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+      MSG msg;
+      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    }
+    if (hOther) ::DestroyWindow(hOther);
+  });
+  ::WaitForSingleObject(hReady, 5000);
+  struct Case {
+    const char* what;
+    HWND hWnd;
+  } cases[] = {{"the bar's window", m_control->window()}, {"its panel", Panel()},
+               {"its container", m_control->host()},       {"the form it is on", m_form.hwnd()},
+               {"another thread's", hOther},                {"no window", reinterpret_cast<HWND>(12345)},
+               {"null", nullptr}};
+  for (const Case& k : cases) {
+    const HWND hParent = ::IsWindow(k.hWnd) ? ::GetParent(k.hWnd) : nullptr;
+    const LONG style = ::IsWindow(k.hWnd) ? ::GetWindowLongW(k.hWnd, GWL_STYLE) : 0;
+    ASSERT_TRUE(c.Call(L"EmbedWindow", {1L, static_cast<long>(reinterpret_cast<INT_PTR>(k.hWnd))}).ok()) << k.what;
+    EXPECT_EQ(c.GetIndexed(L"GroupItemCount", L"1").Text(), L"0") << k.what;
+    if (::IsWindow(k.hWnd)) {
+      EXPECT_EQ(::GetParent(k.hWnd), hParent) << k.what;
+      EXPECT_EQ(::GetWindowLongW(k.hWnd, GWL_STYLE), style) << k.what;
+    }
+  }
+  ::SetEvent(hDone);
+  other.join();
+  ::CloseHandle(hReady);
+  ::CloseHandle(hDone);
+}
+
+TEST_F(ShortcutBarHosted, EnsureVisibleScrollsTheChosenItemIntoView) {
+  zel::host::HostedControl& c = *m_control;
+  Set(L"Animation", L"Never");
+  Set(L"GroupCount", 6L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"5").ok());
+  ASSERT_TRUE(c.SetIndexed(L"GroupExpanded", L"1", 0L).ok());
+  zel::testing::PumpFor(50);
+  RECT view;
+  ::GetClientRect(Panel(), &view);
+  ASSERT_EQ(ScrollPos(), 0);
+  ASSERT_GT(ChildRect(ChildId(6, 5, 5)).bottom, view.bottom) << "the last item starts out of view";
+  struct Case {
+    long nGroup, nItem;
+    long nShownGroup, nShownItem;
+  } cases[] = {{99, 99, 6, 5}, {0, 0, 1, 1}, {3, -2, 3, 5}, {-1, 2, 6, 2}, {4, 3, 4, 3}};
+  int nLastPos = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.nGroup << ", " << k.nItem);
+    ASSERT_TRUE(c.Call(L"EnsureVisible", {k.nGroup, k.nItem}).ok());
+    zel::testing::PumpFor(50);
+    const RECT rc = ChildRect(ChildId(k.nShownGroup, k.nShownItem, 5));
+    EXPECT_LT(rc.top, rc.bottom);
+    EXPECT_GE(rc.top, view.top);
+    EXPECT_LE(rc.bottom, view.bottom);
+    EXPECT_EQ(c.GetIndexed(L"GroupExpanded", std::to_wstring(k.nShownGroup)).Long(), 1);
+    const int nPos = ScrollPos();
+    if (k.nGroup == 99) {
+      EXPECT_GT(nPos, nLastPos) << "the bar scrolls down";
+    } else if (k.nGroup == 0) {
+      EXPECT_LT(nPos, nLastPos) << "the bar scrolls back up";
+    }
+    nLastPos = nPos;
+  }
+}
+
+// Two strips of single-colour frames: group icons 12 x 12 whose first frame
+// is the automatic transparent colour, item icons 16 x 16 with blue given
+// as transparent.
+TEST_F(ShortcutBarHosted, ImageListStripsDrawTheirFrames) {
+  zel::host::HostedControl& c = *m_control;
+  zel::testing::TempDir dir;
+  constexpr COLORREF kMagenta = RGB(255, 0, 255), kCyan = RGB(0, 255, 255), kRed = RGB(255, 0, 0),
+                     kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+  dir.Write(L"groups.bmp", zel::testing::StripBmp(12, 12, {kMagenta, kCyan}));
+  dir.Write(L"items.bmp", zel::testing::StripBmp(16, 16, {kRed, kGreen, kBlue}));
+  const std::wstring groups = dir / L"groups.bmp", items = dir / L"items.bmp", vm = m_vm, fm = m_fm;
+  const std::wstring blue = std::to_wstring(kBlue);
+  Set(L"ImageList", groups + vm + L"2" + vm + fm + items + vm + L"3" + vm + blue);
+  EXPECT_EQ(Text(L"ImageList"), groups + vm + L"2" + vm + L"Auto" + fm + items + vm + L"3" + vm + blue);
+  Set(L"Animation", L"Never");
+  Set(L"GroupCount", 2L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"3").ok());
+  ASSERT_TRUE(c.SetIndexed(L"GroupImage", L"1", L"2").ok());
+  ASSERT_TRUE(c.SetIndexed(L"GroupImage", L"2", L"1").ok());
+  struct Icon {
+    const wchar_t* spec;
+    const wchar_t* image;
+  } icons[] = {{L"1;1", L"1"}, {L"1;2", L"2"}, {L"1;3", L"3"}};
+  for (const Icon& i : icons) ASSERT_TRUE(c.SetIndexed(L"ItemImage", i.spec, i.image).ok());
+  zel::testing::PumpFor(50);
+  std::unique_ptr<zel::testing::DibTarget> dib = c.Capture();
+  ASSERT_NE(dib, nullptr);
+  struct Probe {
+    long nChild;
+    COLORREF color;
+    bool bDrawn;
+  } probes[] = {
+      {ChildId(1, 0, 3), kCyan, true},     {ChildId(2, 0, 3), kMagenta, false},  // transparent frame
+      {ChildId(1, 1, 3), kRed, true},      {ChildId(1, 2, 3), kGreen, true},
+      {ChildId(1, 3, 3), kBlue, false},    {ChildId(1, 1, 3), kGreen, false},   // frames stay apart
+  };
+  auto count = [&](const zel::testing::DibTarget& image, long nChild, COLORREF color) {
+    const RECT rc = ChildRect(nChild);
+    EXPECT_LT(rc.top, rc.bottom) << nChild;
+    return image.CountColor(rc, color);
+  };
+  for (const Probe& p : probes) {
+    // A whole frame, or none of it.
+    const int n = count(*dib, p.nChild, p.color);
+    if (p.bDrawn) {
+      EXPECT_GE(n, p.nChild == ChildId(1, 0, 3) ? 144 : 256) << p.nChild;
+    } else {
+      EXPECT_EQ(n, 0) << p.nChild;
+    }
+  }
+
+  // A reference that does not load empties its strip alone.
+  Set(L"ImageList", dir / L"none.bmp" + vm + L"2");
+  const std::wstring after = Text(L"ImageList");
+  EXPECT_EQ(after.substr(0, 1), vm);
+  EXPECT_EQ(after.substr(after.find(fm)), fm + items + vm + L"3" + vm + blue);
+  zel::testing::PumpFor(50);
+  dib = c.Capture();
+  ASSERT_NE(dib, nullptr);
+  EXPECT_EQ(count(*dib, ChildId(1, 0, 3), kCyan), 0);
+  EXPECT_GE(count(*dib, ChildId(1, 2, 3), kGreen), 256);
 }
 
 TEST_F(ShortcutBarHosted, SavedBagHoldsTheVersionAndEightKeys) {

@@ -2,7 +2,8 @@
 // module objects (application object, entries, factories): what start-up
 // chose, as "engine=M.m high=F delimiters=XXXX XXXX XXXX XXXX XXXX XXXX",
 // then "xtp-module=own|other layered=0|1 markup-tips=0|1" for the resource
-// module, the layered-window binding and the markup tip window's creator.
+// module, the layered-window binding and the markup tip window's creator,
+// and "office-xp=0|1" for whether theme number 1 gives the Office XP look.
 #include <windows.h>
 
 #include <cwchar>
@@ -11,6 +12,7 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -26,4 +28,9 @@ extern "C" void WINAPI ZelStartupProbe(wchar_t* pText, int cch) {
                 L"\nxtp-module=%ls layered=%d markup-tips=%d", bOwnModule ? L"own" : L"other",
                 CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr ? 1 : 0,
                 CXTPToolTipContext::GetMarkupToolTipCreator() != nullptr ? 1 : 0);
+  CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(xtpThemeOfficeXP);
+  const bool bOfficeXP = pTheme->IsKindOf(RUNTIME_CLASS(CXTPCommandBarsOfficeXPTheme));
+  pTheme->InternalRelease();
+  const size_t nEnd = wcslen(pText);
+  std::swprintf(pText + nEnd, static_cast<size_t>(cch) - nEnd, L" office-xp=%d", bOfficeXP ? 1 : 0);
 }

@@ -71,7 +71,8 @@ TEST_P(EngineStartup, DelimitersFollowTheEngineProductVersion) {
   const std::string expected = std::string(c.expected) + " " + (bHigh ? kHigh : kLow) + "\n";
   EXPECT_NE(out.find(expected), std::string::npos) << "expected " << expected << "got " << out;
   // The earlier start-up steps ran too.
-  EXPECT_NE(out.find("xtp-module=own layered=1 markup-tips=1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("xtp-module=own layered=1 markup-tips=1 office-xp=1\n"), std::string::npos)
+      << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, EngineStartup, testing::ValuesIn(kCases),

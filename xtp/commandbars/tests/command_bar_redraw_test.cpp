@@ -217,7 +217,9 @@ TEST_F(CommandBarRedrawTest, DrawCommandBarSkipsTheFirstSeparatorAndMarksCustomi
   paint->ClearCalls();
   DibTarget dib(300, 30);
   bed.pBar->DrawCommandBar(CDC::FromHandle(dib.dc()), CRect(0, 0, 300, 30));
-  std::vector<std::wstring> expected = {L"FillBarBackground", L"DrawBarGripper", L"DrawBarSeparator"};
+  // The gripper goes through the operation every bar's gripper is drawn with.
+  std::vector<std::wstring> expected = {L"FillBarBackground", L"DrawFloatingCaption",
+                                        L"DrawBarSeparator"};
   EXPECT_EQ(paint->Operations(), expected);
 
   // In customize mode the drag control gets a black double frame and the

@@ -1,7 +1,5 @@
 // A demonstration strip for reviewers: a toolbar row and a menu column laid
 // out and drawn with the default theme, written as commandbars-layout.png.
-// The popup items' icons, marks and arrows are the themes' to draw; the
-// strip places them with the base glyph operations where a theme would.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -160,41 +158,12 @@ TEST(CommandBarsLayoutScreenshot, ToolbarRowAndMenuColumn) {
     pItem->m_bChecked = item.bChecked;
   }
   pItems->GetAt(5)->m_controlType = xtpControlPopup;  // a sub-menu
+  pItems->GetAt(3)->m_controlType = xtpControlRadioButton;
   CRect rcMenuBorders(3, 3, 3, 3);
   CSize szMenu = pItems->CalcMenuLayout(&dc, 0, 0, rcMenuBorders);
   EXPECT_GT(szMenu.cy, 6 * pPaint->GetTextHeight());
   CPoint ptMenu(10, szBar.cy + 30);
   DrawBar(&dc, &menu, ptMenu, szMenu);
-  ptOld = dc.SetViewportOrg(ptMenu);
-  int nGutter = pPaint->GetPopupGutterWidth(&menu);
-  BOOL bFirst = TRUE;
-  for (int i = 0; i < pItems->GetCount(); i++) {
-    CXTPControl* pItem = pItems->GetAt(i);
-    CRect rc = pItem->GetRect();
-    if (pItem->GetBeginGroup() && !bFirst) {
-      CXTPPaintManager::DrawLine(&dc, rc.left + nGutter, rc.top - 4, rc.right - 4, rc.top - 4,
-                                 COLOR_3DSHADOW);
-      CXTPPaintManager::DrawLine(&dc, rc.left + nGutter, rc.top - 3, rc.right - 4, rc.top - 3,
-                                 COLOR_3DHIGHLIGHT);
-    }
-    bFirst = FALSE;
-    CRect rcCell(rc.left, rc.top, rc.left + nGutter, rc.bottom);
-    COLORREF clrText = pPaint->GetColor(COLOR_BTNTEXT);
-    if (pItem->GetChecked() == 1)
-      pPaint->DrawCheckGlyph(&dc, rcCell, 0, clrText);
-    else if (pItem->GetChecked() == 2)
-      pPaint->DrawRadioDotGlyph(&dc, rcCell, 0, clrText);
-    else if (CXTPImageManagerIcon* pIcon = pItem->GetImage(16))
-      pPaint->DrawControlImage(&dc, CPoint(rc.left + 3, rc.top + (rc.Height() - 16) / 2),
-                               CSize(16, 16), pIcon, FALSE, FALSE, pItem->GetEnabled(), FALSE,
-                               FALSE, FALSE);
-    if (pItem->GetType() == xtpControlPopup) {
-      CPoint c(rc.right - 10, rc.CenterPoint().y);
-      CXTPPaintManager::FillTriangle(&dc, clrText, CPoint(c.x, c.y - 3), CPoint(c.x, c.y + 3),
-                                     CPoint(c.x + 3, c.y));
-    }
-  }
-  dc.SetViewportOrg(ptOld);
   dc.Detach();
 
   // Something was drawn in both places.

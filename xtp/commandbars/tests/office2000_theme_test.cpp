@@ -1,7 +1,8 @@
 // The default theme's settings and the drawing it does without bars and
 // controls: state text colours, state backgrounds with the checked dither,
-// grippers, tear-off and resize handles, and control images; and the
-// deterministic paint manager the later layout tests measure with.
+// grippers, tear-off and resize handles, control images, combo-box parts
+// and command-list rows; the process-wide default; and the deterministic
+// paint manager the later layout tests measure with.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,7 +11,10 @@
 
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "zel/testing/DibTarget.h"
 
@@ -217,6 +221,110 @@ TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
   EXPECT_EQ(m_target.Pixel(4, 4), kPaper) << "pressed icons move one pixel";
   EXPECT_EQ(m_target.Pixel(5, 5), RGB(0, 0, 0));
   ::DestroyIcon(hIcon);
+}
+
+TEST(Office2000Default, TheProcessWidePaintManagerIsOffice2000AsTheme0) {
+  CXTPPaintManager::SetGlobalTheme(nullptr);
+  CXTPPaintManager* pDefault = XTPPaintManager();
+  ASSERT_NE(pDefault, nullptr);
+  auto* pTheme = dynamic_cast<CXTPCommandBarsOffice2000Theme*>(pDefault);
+  ASSERT_NE(pTheme, nullptr);
+  EXPECT_EQ(pTheme->m_nTheme, xtpThemeOffice2000) << "stored after SetGlobalTheme's 10";
+  EXPECT_EQ(pTheme->m_nMenuTextColor, COLOR_BTNTEXT);
+  EXPECT_FALSE(pTheme->m_bEnableFadedIcons);
+  EXPECT_FALSE(pTheme->m_bEnableIconsShadow);
+  EXPECT_GT(pTheme->GetTextHeight(), 6) << "refreshed when installed";
+  EXPECT_EQ(XTPPaintManager(), pDefault) << "built once";
+  CXTPPaintManager::SetGlobalTheme(nullptr);
+}
+
+TEST_F(Office2000Theme, ComboBoxFrameByStateAndSelection) {
+  const CRect rc(5, 5, 35, 25);
+  const struct {
+    BOOL bEnabled;
+    int nSelected;
+    COLORREF outer, inner;
+  } cases[] = {
+      {TRUE, 0, kPaper, kFace},
+      {TRUE, 1, kShadow, kFace},    // hot: sunken around the face-coloured line
+      {FALSE, 0, kPaper, kHighlight},
+      {FALSE, 1, kPaper, kHighlight},
+      {FALSE, 2, kPaper, kShadow},  // reached by keyboard
+      {FALSE, 3, kPaper, kShadow},
+  };
+  for (const auto& c : cases) {
+    const int nCase = static_cast<int>(&c - cases);
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.DrawComboBoxFrame(&m_dc, rc, c.bEnabled, c.nSelected);
+    EXPECT_EQ(m_target.Pixel(5, 5), c.outer) << nCase;
+    EXPECT_EQ(m_target.Pixel(6, 6), c.inner) << nCase;
+    EXPECT_EQ(m_target.Pixel(33, 23), c.inner) << nCase;
+    EXPECT_TRUE(m_target.IsUniform(CRect(7, 7, 33, 23), kPaper)) << nCase << ": the inside stays";
+  }
+}
+
+TEST_F(Office2000Theme, ComboBoxDropButtonByState) {
+  // The button lies 1 in from the left, 2 in from the other sides.
+  const CRect rc(10, 10, 26, 30);
+  const CRect rcButton(11, 12, 24, 28);
+  const struct {
+    BOOL bEnabled;
+    int nSelected;
+    BOOL bDropped;
+    COLORREF topLeft, bottomRight, column;
+  } cases[] = {
+      {TRUE, 0, FALSE, kHighlight, kHighlight, kPaper},
+      {TRUE, 1, FALSE, kHighlight, kShadow, kFace},
+      {TRUE, 0, TRUE, kShadow, kHighlight, kFace},
+      {FALSE, 1, FALSE, kPaper, kPaper, kPaper},
+  };
+  for (const auto& c : cases) {
+    const int nCase = static_cast<int>(&c - cases);
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.DrawComboBoxDropButton(&m_dc, rc, c.bEnabled, c.nSelected, c.bDropped);
+    EXPECT_EQ(m_target.Pixel(rcButton.left, rcButton.top), c.topLeft) << nCase;
+    EXPECT_EQ(m_target.Pixel(rcButton.right - 1, rcButton.bottom - 1), c.bottomRight) << nCase;
+    EXPECT_EQ(m_target.Pixel(rcButton.left - 1, rcButton.top + 5), c.column) << nCase;
+    EXPECT_GT(m_target.CountColor(rcButton, RGB(3, 3, 3)), 0) << nCase << ": the arrow";
+    EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 40), RGB(3, 3, 3)),
+              m_target.CountColor(rcButton, RGB(3, 3, 3)))
+        << nCase;
+  }
+}
+
+TEST_F(Office2000Theme, CommandListRowSizeAndHighlight) {
+  CXTPCommandBars* pCommandBars = new CXTPCommandBars;
+  m_theme.m_nTextHeight = 18;
+  EXPECT_EQ(m_theme.DrawCommandListItem(nullptr, nullptr, CRect(), FALSE, FALSE, pCommandBars),
+            CSize(20, 20));
+  pCommandBars->GetOptions()->szIcons = CSize(24, 0);
+  EXPECT_EQ(m_theme.DrawCommandListItem(nullptr, nullptr, CRect(), FALSE, FALSE, pCommandBars),
+            CSize(28, 18)) << "a configured size wins";
+  pCommandBars->GetOptions()->szIcons = CSize(0, 0);
+  m_theme.m_bAutoResizeIcons = TRUE;
+  m_theme.m_nTextHeight = 40;
+  EXPECT_EQ(m_theme.DrawCommandListItem(nullptr, nullptr, CRect(), FALSE, FALSE, pCommandBars),
+            CSize(40, 40)) << "32-pixel icons from the text height";
+  m_theme.m_bAutoResizeIcons = FALSE;
+  m_theme.m_nTextHeight = 18;
+
+  // Drawing without a control only fills the face.
+  const CRect rc(0, 10, 40, 30);
+  EXPECT_EQ(m_theme.DrawCommandListItem(&m_dc, nullptr, rc, TRUE, TRUE, pCommandBars),
+            CSize(0, 0));
+  EXPECT_TRUE(m_target.IsUniform(rc, kFace));
+
+  // A selected popup row: highlighted inside a 1-pixel face margin, with
+  // the right-pointing arrow in the highlight text colour.
+  CXTPControlButton row;
+  row.m_controlType = xtpControlPopup;
+  m_target.Fill(0xFFFFFFFF);
+  EXPECT_EQ(m_theme.DrawCommandListItem(&m_dc, &row, rc, TRUE, TRUE, pCommandBars), CSize(20, 20));
+  EXPECT_EQ(m_target.Pixel(0, 15), kFace);
+  EXPECT_EQ(m_target.Pixel(1, 15), kSelection);
+  EXPECT_EQ(m_target.Pixel(39, 15), kFace);
+  EXPECT_EQ(m_target.Pixel(31, 20), RGB(2, 2, 2)) << "the arrow";
+  pCommandBars->InternalRelease();
 }
 
 // --- The deterministic paint manager --------------------------------------------

@@ -97,8 +97,9 @@ TEST_F(PaintManagerControlsTest, PopupItemsGutterCaptionAndShortcut) {
   m_bar.m_barType = xtpBarTypePopup;
   m_pControl->SetCaption(L"&Open\tCtrl+O");
   CSize szCell = m_theme.GetPopupGutterCellSize(&m_bar);
-  EXPECT_EQ(szCell, CSize(std::max(m_theme.GetTextHeight() + 4, 20),
-                          std::max(22, m_theme.GetTextHeight())));
+  // The default theme's square cell: the icon plus 4, at least the text height.
+  EXPECT_EQ(szCell, CSize(std::max(m_theme.GetTextHeight(), 20),
+                          std::max(m_theme.GetTextHeight(), 20)));
   int nGutter = m_theme.GetPopupGutterWidth(&m_bar);
   EXPECT_EQ(nGutter, szCell.cx + 1);
   EXPECT_EQ(m_theme.GetPopupGutterWidth(nullptr), 0);

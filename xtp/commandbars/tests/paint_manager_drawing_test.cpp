@@ -464,7 +464,8 @@ TEST_F(PaintManagerDrawingTest, FloatingCaptionOnlyForFloatingBars) {
     SCOPED_TRACE(c.position * 10 + c.bDraw);
     target.Fill(0xFFFFFFFF);
     m_pBar->m_barPosition = c.position;
-    EXPECT_EQ(m_theme.DrawFloatingCaption(&dc, m_pBar, c.bDraw), c.size);
+    // The base body: the theme draws the grippers of docked bars itself.
+    EXPECT_EQ(m_theme.CXTPPaintManager::DrawFloatingCaption(&dc, m_pBar, c.bDraw), c.size);
     EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pOld->GetSafeHandle());
     if (!c.bDrawn) {
       EXPECT_EQ(CountNot(target, kWhite), 0);

@@ -54,11 +54,12 @@ TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
             MA_NOACTIVATE);
   EXPECT_EQ(bed.site.Count(0x285B), 1);
 
-  // Below the control (a horizontal bar flips), left edges aligned.
+  // Below the control (a horizontal bar flips), left edges aligned but for
+  // the pixel the default theme widens the exclude rectangle by.
   CRect rcPopup;
   ::GetWindowRect(hPopup, &rcPopup);
   POINT ptBottomLeft = bed.ScreenPoint(10, 22);
-  EXPECT_EQ(rcPopup.left, ptBottomLeft.x);
+  EXPECT_EQ(rcPopup.left, ptBottomLeft.x - 1);
   EXPECT_EQ(rcPopup.top, ptBottomLeft.y);
   EXPECT_GT(rcPopup.Height(), 3 * 10);
   EXPECT_EQ(popupBar->GetParentCommandBar(), bed.pBar);

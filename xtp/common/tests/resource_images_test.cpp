@@ -319,8 +319,8 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8 * 25);
-  EXPECT_EQ(keys, 8 * 38);
+  EXPECT_EQ(pictures, 8 * 26);
+  EXPECT_EQ(keys, 8 * 51);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 //    are text blocks whose inline containers each hold a text block with a
 //    run (three elements a word) in place of stack panels of text blocks;
 //  - build: parse + build against the project's XML reader parsing the
-//    same text (target: at most 5 x);
+//    same text (target: at most 5 x), first in a fresh heap and again
+//    after the scale part;
 //  - text: text block layout of 10^4 words against measuring the same
 //    words with GetTextExtentPoint32W on the same DC (target: at most 3 x).
 //
@@ -51,6 +52,22 @@
 // 550,000 characters against the words' 59,000), so the layout's own work
 // is down to 4 %; grid 11.1 ms against 6.8 ms, 1.6 x, and 1.2 x a child
 // (before 14.7 ms, 1.8 x and 1.8 x).
+//
+// After the merged pieces add their widths (extents of plain characters on
+// a display DC add up; checked under Wine over 192,000 splits of random
+// texts in ten faces, eight sizes, bold, italic and rotated: no
+// difference), best of 20 a side, five runs: text 28.5 to 33.9 ms against
+// 24.5 to 26.9 ms, 1.06 to 1.32 x (before 80.9 ms against 26.8 ms, 3.02 x
+// in the same hour). The build part now alternates the sides run by run
+// and comes first: 5.2 to 6.4 ms against 1.27 to 1.72 ms, 3.7 to 4.1 x;
+// after the scale part 5.2 to 5.9 ms against 0.85 to 0.97 ms, 6.1 to
+// 6.9 x. The engine's objects come from its pool, warm after one
+// document; the reader's few large buffers come from the heap, which in a
+// fresh process gives them back and maps them anew every run, and after
+// the scale part finds them committed: a bare copy of the 400 kB text
+// takes 0.16 to 0.18 ms fresh and 0.018 ms after the scale part. So the
+// target holds where the reader pays for its memory, and is missed by
+// about a fifth where neither side does.
 #include <windows.h>
 
 #include <stdio.h>
@@ -114,20 +131,30 @@ void Scale(CXTPMarkupContext* pContext) {
   }
 }
 
-void Build(CXTPMarkupContext* pContext) {
+void Build(CXTPMarkupContext* pContext, const char* pszWhen) {
   std::wstring text = NestedDocument(10000);
-  // Each side in a row, as the reader's best is with its memory warm.
-  double dEngine = BestSeconds(kRuns, [&] {
+  auto engine = [&] {
     CXTPMarkupUIElement* pElement = XTPMarkupParse(pContext, text.c_str());
     g_sink = pElement != nullptr;
     XTPMarkupRelease(pElement);
-  });
-  double dReader = BestSeconds(kRuns, [&] {
-    CMarkup reader;
-    g_sink = reader.SetDoc(text.c_str());
-  });
-  printf("build: parse + build %.2f ms, XML reader %.2f ms: %.2f x (target <= 5)\n", dEngine * 1e3,
-         dReader * 1e3, dEngine / dReader);
+  };
+  auto reader = [&] {
+    CMarkup markup;
+    g_sink = markup.SetDoc(text.c_str());
+  };
+  // Rounds of one run a side, the side going first alternating, so that
+  // both meet the heap in the same state: the reader's few large buffers
+  // gain more than the engine's small objects from a heap that earlier
+  // parts left large and committed, and a side measured right after itself
+  // finds its own memory warm.
+  double dEngine = 1e9, dReader = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    if (run % 2) dReader = std::min(dReader, BestSeconds(1, reader));
+    dEngine = std::min(dEngine, BestSeconds(1, engine));
+    if (run % 2 == 0) dReader = std::min(dReader, BestSeconds(1, reader));
+  }
+  printf("build%s: parse + build %.2f ms, XML reader %.2f ms: %.2f x (target <= 5)\n", pszWhen,
+         dEngine * 1e3, dReader * 1e3, dEngine / dReader);
 }
 
 void Text(CXTPMarkupContext* pContext) {
@@ -227,8 +254,11 @@ int main(int argc, char** argv) {
       if (strcmp(argv[i], pszPart) == 0) return true;
     return false;
   };
+  // The build part first, in a heap no other part has shaped; again after
+  // the scale part's large documents, to show what they change.
+  if (wanted("build")) Build(pContext, "");
   if (wanted("scale")) Scale(pContext);
-  if (wanted("build")) Build(pContext);
+  if (wanted("build") && wanted("scale")) Build(pContext, " after the scale part");
   if (wanted("text")) Text(pContext);
   if (wanted("grid")) Grid(pContext);
   pContext->Release();

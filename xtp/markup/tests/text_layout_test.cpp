@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "xtp/markup/XTPMarkupFont.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
 #include "xtp/markup/XTPMarkupRun.h"
 #include "xtp/markup/XTPMarkupThickness.h"
@@ -183,6 +184,68 @@ TEST_F(MarkupTextLayout, SuperscriptRisesAboveTheBaselineOfALargerFont) {
   const int L = pieces[0].rc.Height();
   EXPECT_EQ(pBlock->GetTextSize().cy, L);
   pBlock->Release();
+}
+
+// A wrapped line of one run is one merged piece; whatever the DC does to
+// extents, its width is what the DC measures for the piece's text as a
+// whole.
+TEST_F(MarkupTextLayout, MergedPiecesMeasureAsTheirWholeText) {
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    void (*setup)(HDC);
+  } cases[] = {
+      {"plain", L"alpha beta gamma delta epsilon zeta eta theta iota kappa", [](HDC) {}},
+      {"bold italic", L"<Bold><Italic>alpha beta gamma delta epsilon zeta eta</Italic></Bold>",
+       [](HDC) {}},
+      // A remainder of one goes to the first space of each text measured.
+      {"justification", L"alpha beta gamma delta epsilon zeta eta theta iota kappa",
+       [](HDC hDC) { ::SetTextJustification(hDC, 1, 40); }},
+      {"character extra", L"alpha beta gamma delta epsilon zeta eta theta iota kappa",
+       [](HDC hDC) { ::SetTextCharacterExtra(hDC, 2); }},
+      {"scaled map mode", L"alpha beta gamma delta epsilon zeta eta theta iota kappa",
+       [](HDC hDC) {
+         ::SetMapMode(hDC, MM_ANISOTROPIC);
+         ::SetWindowExtEx(hDC, 7, 7, nullptr);
+         ::SetViewportExtEx(hDC, 3, 3, nullptr);
+       }},
+      {"world transform", L"alpha beta gamma delta epsilon zeta eta theta iota kappa",
+       [](HDC hDC) {
+         ::SetGraphicsMode(hDC, GM_ADVANCED);
+         XFORM xf = {0.7f, 0, 0, 0.7f, 0, 0};
+         ::SetWorldTransform(hDC, &xf);
+       }},
+      {"combining marks and Arabic",
+       L"cafe\x0301 nai\x0308ve \x0633\x0644\x0627\x0645 \x0639\x0644\x064A\x0643\x0645 re\x0301sume\x0301 "
+       L"\x0645\x0631\x062D\x0628\x0627 soft\x00ADhyphen",
+       [](HDC) {}},
+  };
+  for (const Case& c : cases) {
+    TB* pBlock = BuildBlock(std::wstring(L"<TextBlock TextWrapping='Wrap'>") + c.text + L"</TextBlock>");
+    ASSERT_NE(pBlock, nullptr) << c.name;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    c.setup(hDC);
+    {
+      CXTPMarkupDrawingContext dc(m_pContext, hDC);
+      pBlock->Measure(&dc, CSize(Extent(L"alpha beta gamma").cx, 1000));
+    }
+    pBlock->Arrange(CRect(0, 0, 1000, 1000));
+    ASSERT_GE(pBlock->GetLineCount(), 2) << c.name;
+    for (int i = 0; i < pBlock->GetLineCount(); ++i) {
+      std::vector<TB::PieceInfo> pieces = pBlock->GetLinePieces(i);
+      ASSERT_EQ(pieces.size(), 1u) << c.name << " line " << i;
+      CXTPMarkupRun* pRun = MarkupDynamicCast<CXTPMarkupRun>(pieces[0].pInline);
+      ASSERT_NE(pRun, nullptr);
+      HGDIOBJ hOld = ::SelectObject(hDC, pRun->GetFont()->GetHandle());
+      SIZE sz = {};
+      ::GetTextExtentPoint32W(hDC, static_cast<LPCWSTR>(*pRun->GetText()) + pieces[0].nFrom,
+                              pieces[0].nTo - pieces[0].nFrom, &sz);
+      ::SelectObject(hDC, hOld);
+      EXPECT_EQ(pieces[0].rc.Width(), sz.cx) << c.name << " line " << i;
+    }
+    ::DeleteDC(hDC);
+    pBlock->Release();
+  }
 }
 
 }  // namespace

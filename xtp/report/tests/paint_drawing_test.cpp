@@ -199,6 +199,8 @@ TEST(ReportPaintDrawingTest, SortTrianglePointsUpOrDown) {
 
 TEST(ReportPaintDrawingTest, ColumnHeaderShowsTheSortDirection) {
   CXTPReportControl control;
+  // The base class's cells, without a theme's frame.
+  control.SetPaintManager(new CXTPReportPaintManager());
   CXTPReportPaintManager* pm = control.GetPaintManager();
   const COLORREF kLight = RGB(250, 0, 0), kDark = RGB(0, 0, 250);
   pm->m_clrControlLightLight.SetCustomValue(kLight);

@@ -16,6 +16,7 @@
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
 #include "xtp/taskpanel/XTPTaskPanelItems.h"
 #include "xtp/taskpanel/XTPTaskPanelPaintManager.h"
+#include "zel/testing/DibTarget.h"
 
 namespace taskpanel_testing {
 
@@ -78,6 +79,17 @@ class PanelFixture {
     pGroup->SetCaption(lpszCaption);
     for (int i = 0; i < nItems; ++i) pGroup->AddLinkItem(0)->SetCaption(L"Item");
     return pGroup;
+  }
+  // The panel drawn as WM_PRINTCLIENT draws it, over green.
+  void Render(zel::testing::DibTarget& t) {
+    t.Fill(0xFF00FF00);
+    m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
+  }
+  // Drops the animation timers a step left queued, so they fire in no later test.
+  void DrainTimers() {
+    MSG msg;
+    while (::PeekMessageW(&msg, m_panel.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    }
   }
   RecordingOwner m_owner;
   CXTPTaskPanel m_panel;

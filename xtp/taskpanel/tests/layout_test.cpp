@@ -19,12 +19,6 @@ void SendWheel(CWnd& wnd, short delta) {
   wnd.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(0, 0));
 }
 
-void DrainTimers(HWND hWnd) {
-  MSG msg;
-  while (::PeekMessageW(&msg, hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-  }
-}
-
 }  // namespace
 
 TEST(TaskPanelLayout, EmptyPanelIsAsHighAsItsMargins) {
@@ -150,7 +144,7 @@ TEST(TaskPanelAnimation, MovementEndsWithinTenTicks) {
   // The next tick finds nothing to move and stops the timer.
   f.m_panel.SendMessage(WM_TIMER, XTP_TASKPANEL_TIMER_ANIMATE, 0);
   EXPECT_EQ(f.m_panel.m_nAnimateTimer, 0u);
-  DrainTimers(f.m_panel.m_hWnd);
+  f.DrainTimers();
 }
 
 TEST(TaskPanelAnimation, WithoutAnimationGroupsJumpAndTheEndIsStillReported) {
@@ -248,7 +242,7 @@ TEST(TaskPanelScrollButtons, HoldingTheButtonRepeatsOnEveryTickUntilReleased) {
     EXPECT_FALSE(pDown->bPressed);
     EXPECT_NE(::GetCapture(), f.m_panel.m_hWnd);
     EXPECT_TRUE(f.m_panel.GetScrollButton(TRUE)->bEnabled);
-    DrainTimers(f.m_panel.m_hWnd);
+    f.DrainTimers();
   }
 }
 
@@ -452,7 +446,7 @@ TEST(TaskPanelControlItems, TheHostedWindowShowsOnlyWhileItsGroupRests) {
   pGroup->SetItemLayout(xtpTaskItemLayoutImages);
   f.m_panel.Reposition(FALSE);
   EXPECT_FALSE(::IsWindowVisible(child.m_hWnd));
-  DrainTimers(f.m_panel.m_hWnd);
+  f.DrainTimers();
   pGroup->GetItems()->Clear(FALSE);
   child.DestroyWindow();
 }

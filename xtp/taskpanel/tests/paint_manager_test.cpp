@@ -11,12 +11,6 @@ using zel::testing::DibTarget;
 
 namespace {
 
-// The panel drawn as WM_PRINTCLIENT draws it.
-void Render(CXTPTaskPanel& panel, DibTarget& t) {
-  t.Fill(0xFF00FF00);
-  panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
-}
-
 CDC* Dc(DibTarget& t) { return CDC::FromHandle(t.dc()); }
 
 }  // namespace
@@ -28,7 +22,7 @@ TEST(TaskPanelPaintManager, BaseLookDrawsInTheSystemColours) {
   pSpecial->SetSpecialGroup(TRUE);
   f.m_panel.Reposition(FALSE);
   DibTarget t(200, 300);
-  Render(f.m_panel, t);
+  f.Render(t);
   const COLORREF clrWindow = GetXtremeColor(COLOR_WINDOW);
   EXPECT_EQ(t.Pixel(5, 5), clrWindow);
   EXPECT_EQ(t.Pixel(150, 14), GetXtremeColor(COLOR_BTNFACE));
@@ -97,7 +91,9 @@ TEST(TaskPanelPaintManager, SelectionDrawsFillsOrFramesByStyle) {
       EXPECT_EQ(t.Pixel(30, 25), pm->m_clrHighlightHot.GetColor());
       EXPECT_EQ(t.Pixel(10, 10), pm->m_clrHighlightBorder.clrLight_.GetColor());
     }
-    if (nStyle == 2) EXPECT_EQ(t.Pixel(30, 25), 0xC2EEFFu);
+    if (nStyle == 2) {
+      EXPECT_EQ(t.Pixel(30, 25), 0xC2EEFFu);
+    }
   }
 }
 
@@ -166,11 +162,11 @@ TEST(TaskPanelPaintManager, ATransparentClientShowsThePanelBackground) {
   pm->m_clrBackground.SetCustomValue(RGB(200, 10, 10), RGB(200, 10, 10));
   f.m_panel.Reposition(FALSE);
   DibTarget t(200, 300);
-  Render(f.m_panel, t);
+  f.Render(t);
   const CRect rc = pGroup->GetClientRect();
   EXPECT_EQ(t.Pixel(rc.right - 5, rc.top + 2), GetXtremeColor(COLOR_WINDOW));
   pm->m_groupNormal.clrClientBack.SetCustomValue(RGB(0, 0, 255), XTP_TASKPANEL_TRANSPARENT_CLIENT);
-  Render(f.m_panel, t);
+  f.Render(t);
   EXPECT_EQ(t.Pixel(rc.right - 5, rc.top + 2), RGB(200, 10, 10));
 }
 
@@ -298,7 +294,7 @@ TEST(TaskPanelPaintManager, AMovingClientSlidesAndFades) {
   pm->m_groupNormal.clrClientBack.SetCustomValue(RGB(0, 0, 255), RGB(0, 0, 255));
   f.m_panel.Reposition(FALSE);
   DibTarget t(200, 300);
-  Render(f.m_panel, t);
+  f.Render(t);
   const CRect rcOpen = pGroup->GetClientRect();
   EXPECT_EQ(t.Pixel(rcOpen.right - 5, rcOpen.top + 2), RGB(0, 0, 255));
 
@@ -309,7 +305,7 @@ TEST(TaskPanelPaintManager, AMovingClientSlidesAndFades) {
   const CRect rc = pGroup->GetClientRect();
   ASSERT_LT(rc.Height(), rcOpen.Height());
   ASSERT_GT(rc.Height(), 0);
-  Render(f.m_panel, t);
+  f.Render(t);
   // Blended with alpha = shown height / full height over the background.
   const int a = rc.Height() * 255 / pGroup->GetClientHeight();
   const COLORREF clr = t.Pixel(rc.right - 5, rc.top + 2);
@@ -317,7 +313,5 @@ TEST(TaskPanelPaintManager, AMovingClientSlidesAndFades) {
   EXPECT_NEAR(GetRValue(clr), 255 - a, 3);
   // Below the shrinking client the panel shows.
   EXPECT_EQ(t.Pixel(rc.right - 5, rc.bottom + 1), RGB(255, 0, 0));
-  MSG msg;
-  while (::PeekMessageW(&msg, f.m_panel.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-  }
+  f.DrainTimers();
 }

@@ -27,10 +27,6 @@ class ThemeFixture : public PanelFixture {
     m_panel.SetTheme(nTheme);
     m_panel.Reposition(FALSE);
   }
-  void Render(DibTarget& t) {
-    t.Fill(0xFF00FF00);
-    m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
-  }
   // Inside the client, away from frames and items.
   static CPoint ClientPoint(CXTPTaskPanelGroup* pGroup) {
     const CRect rc = pGroup->GetClientRect();

@@ -2,19 +2,22 @@
 // per tick of a thread timer: the ticks are dispatched by whatever message
 // loop runs, modal ones included (a drag's, a menu's), so a test can drive a
 // loop that does not return until the input ends it. After the steps a limit
-// releases everything (button up, Escape), so no loop outlives the test.
+// releases everything (button up, keys held up, Escape), so no loop
+// outlives the test.
 #pragma once
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace zel::testing {
 
 struct InputStep {
-  enum Kind { MoveTo, Press, Release, Escape };
+  enum Kind { MoveTo, Press, Release, Escape, Key, KeyDown, KeyUp };
   Kind kind;
-  POINT pt;  // MoveTo: a screen point
+  POINT pt;     // MoveTo: a screen point
+  WORD vk = 0;  // Key (pressed and released), KeyDown, KeyUp: the virtual key
 };
 
 class InputScript {
@@ -31,6 +34,8 @@ class InputScript {
 
   // The steps from `from` to `to` in `count` moves.
   static std::vector<InputStep> MovesTo(POINT from, POINT to, int count);
+  // One Key step for each virtual key.
+  static std::vector<InputStep> Keys(std::initializer_list<WORD> keys);
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);

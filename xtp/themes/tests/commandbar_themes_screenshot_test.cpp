@@ -1,0 +1,172 @@
+// A demonstration strip for reviewers, one row per command-bar theme the
+// factory builds: a toolbar with normal, hot, pressed, checked and disabled
+// buttons and a separator, and below it the open menu of its last button
+// with an icon, a check mark, a submenu arrow and a disabled item. Written
+// as commandbar-themes.png.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FormImage.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/themes/tests/ThemesTesting.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/ScreenshotPath.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+
+constexpr int kMaxThemeNumber = 15;
+constexpr int kToolbarWidth = 300;
+constexpr int kToolbarHeight = 30;
+
+// The first number of each theme class the factory builds, in order.
+std::vector<int> DistinctThemes() {
+  std::vector<int> numbers;
+  std::map<std::string, int> seen;
+  for (int n = 0; n <= kMaxThemeNumber; ++n) {
+    CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(n);
+    std::string name = pTheme->GetRuntimeClass()->m_lpszClassName;
+    pTheme->InternalRelease();
+    if (seen.emplace(name, n).second) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// Icons of the commands 1 to 6, stored as icons so that the themes can make
+// their faded, shadow and disabled images of them.
+CXTPImageManager* MakeStripIcons() {
+  const COLORREF colors[] = {RGB(200, 40, 40),  RGB(40, 140, 40),  RGB(40, 80, 200),
+                             RGB(200, 160, 20), RGB(130, 40, 160), RGB(20, 150, 160)};
+  auto* pImages = new CXTPImageManager;
+  UINT nId = 1;
+  for (COLORREF clr : colors) {
+    HICON hIcon = MakeTileIcon(clr);
+    pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), nId++, xtpImageNormal,
+                     CSize(16, 16));
+    ::DestroyIcon(hIcon);
+  }
+  return pImages;
+}
+
+void CopyInto(const DibTarget& from, DibTarget& to, int x, int y) {
+  ::BitBlt(to.dc(), x, y, from.width(), from.height(), from.dc(), 0, 0, SRCCOPY);
+}
+
+// One theme's row: the toolbar at (x, y) and its open menu below it.
+// Returns the row's height.
+int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
+  CCommandBarsTestBed bed;
+  CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(nTheme);
+  pTheme->RefreshMetrics();
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  bed.pCommandBars->m_pImageManager = MakeStripIcons();
+  bed.pBar->m_barPosition = xtpBarTop;
+
+  // Commands without a handler are disabled when the menu opens.
+  for (int nId : {1, 2, 3, 4, 6, 201, 202}) bed.site.AddCommandHandler(nId);
+  CXTPControls* pControls = bed.pBar->GetControls();
+  for (int nId = 1; nId <= 5; ++nId) pControls->Add(xtpControlButton, nId);
+  pControls->GetAt(1)->m_bSelected = 1;
+  pControls->GetAt(2)->m_bSelected = 1;
+  pControls->GetAt(2)->m_bPressed = 1;
+  pControls->GetAt(3)->m_bChecked = 1;
+  pControls->GetAt(4)->m_bEnabled = FALSE;
+  auto* pEdit = static_cast<CXTPControlPopup*>(pControls->Add(xtpControlPopup, 6));
+  pEdit->SetCaption(L"&Edit");
+  pEdit->SetBeginGroup(TRUE);
+
+  CXTPControls* pItems = pEdit->GetCommandBar()->GetControls();
+  CXTPControl* pCut = pItems->Add(xtpControlButton, 6);
+  pCut->SetCaption(L"Cu&t\tCtrl+X");
+  pCut->m_bSelected = 1;
+  pItems->Add(xtpControlButton, 3)->SetCaption(L"&Copy\tCtrl+C");
+  CXTPControl* pWrap = pItems->Add(xtpControlButton, 201);
+  pWrap->SetCaption(L"&Word wrap");
+  pWrap->m_bChecked = TRUE;
+  pWrap->SetBeginGroup(TRUE);
+  auto* pRecent = pItems->Add(xtpControlPopup, 202);
+  pRecent->SetCaption(L"&Recent files");
+  CXTPControl* pPrint = pItems->Add(xtpControlButton, 5);
+  pPrint->SetCaption(L"&Print\tCtrl+P");
+  pPrint->m_bEnabled = FALSE;
+
+  DibTarget toolbar(kToolbarWidth, kToolbarHeight);
+  toolbar.Fill(0xFFFFFFFF);
+  CDC* pToolbarDC = CDC::FromHandle(toolbar.dc());
+  CRect rcBorders = pTheme->GetBarBorders(bed.pBar);
+  rcBorders.left += pTheme->DrawFloatingCaption(pToolbarDC, bed.pBar, FALSE).cx;
+  pControls->CalcToolbarLayout(pToolbarDC, kToolbarWidth, LM_HORZDOCK | LM_COMMIT | 0x80,
+                               rcBorders);
+
+  pEdit->OnClick(FALSE, pEdit->GetRect().CenterPoint());
+  EXPECT_TRUE(pEdit->IsPopupOpen());
+  bed.pBar->DrawCommandBar(pToolbarDC, CRect(0, 0, kToolbarWidth, kToolbarHeight));
+  CopyInto(toolbar, strip, x, y);
+
+  int nHeight = kToolbarHeight;
+  CXTPCommandBar* pMenu = pEdit->GetCommandBar();
+  if (pMenu->GetSafeHwnd()) {
+    CRect rcMenu;
+    pMenu->GetClientRect(&rcMenu);
+    DibTarget menu(rcMenu.Width(), rcMenu.Height());
+    menu.Fill(0xFFFFFFFF);
+    pMenu->DrawCommandBar(CDC::FromHandle(menu.dc()), rcMenu);
+    // Where it opened, relative to the toolbar.
+    CRect rcWindow;
+    pMenu->GetWindowRect(&rcWindow);
+    POINT ptOrigin = {0, 0};
+    ::ClientToScreen(bed.pBar->GetSafeHwnd(), &ptOrigin);
+    CopyInto(menu, strip, x + rcWindow.left - ptOrigin.x, y + rcWindow.top - ptOrigin.y);
+    nHeight = rcWindow.bottom - ptOrigin.y;
+  }
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  return nHeight;
+}
+
+TEST(CommandBarThemesScreenshot, OneRowPerTheme) {
+  const std::vector<int> themes = DistinctThemes();
+  ASSERT_GE(themes.size(), 2u);
+  EXPECT_EQ(themes[0], xtpThemeOffice2000);
+  EXPECT_EQ(themes[1], xtpThemeOfficeXP);
+
+  constexpr int kRowHeight = 200;
+  DibTarget strip(kToolbarWidth + 20, 10 + kRowHeight * static_cast<int>(themes.size()));
+  strip.Fill(0xFFFFFFFF);
+  for (size_t i = 0; i < themes.size(); ++i) {
+    const int y = 10 + kRowHeight * static_cast<int>(i);
+    const int nHeight = DrawThemeRow(themes[i], strip, 10, y);
+    EXPECT_GT(nHeight, kToolbarHeight + 5 * 16) << "the menu of theme " << themes[i];
+    EXPECT_LT(nHeight, kRowHeight);
+  }
+
+  // Each theme draws its toolbar and menu in its own way.
+  const RECT rcFirst = {10, 10, 10 + kToolbarWidth, 10 + kRowHeight - 10};
+  for (size_t i = 1; i < themes.size(); ++i) {
+    int nDifferent = 0;
+    const int dy = kRowHeight * static_cast<int>(i);
+    for (int y = rcFirst.top; y < rcFirst.bottom; y += 2)
+      for (int x = rcFirst.left; x < rcFirst.right; x += 2)
+        if (strip.Pixel(x, y) != strip.Pixel(x, y + dy)) ++nDifferent;
+    EXPECT_GT(nDifferent, 200) << "theme " << themes[i];
+  }
+
+  const std::wstring path = zel::testing::ScreenshotPath(L"commandbar-themes");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(zel::host::SaveDibPng(strip.bitmap(), path.c_str()));
+}
+
+}  // namespace
