@@ -161,6 +161,11 @@ INT_PTR CXTPMiniToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   return CXTPPopupToolBar::OnToolHitTest(point, pTI);
 }
 
+BOOL CXTPMiniToolBar::ProcessSpecialKey(int nCode) {
+  if (m_pContextMenu) return FALSE;
+  return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}
+
 int CXTPMiniToolBar::OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
                                    LRESULT& lResult) {
   // Messages of the hooked site; keys of the keyboard manager come without a

@@ -38,6 +38,8 @@ class CXTPMiniToolBar : public CXTPPopupToolBar {
   int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
                     LRESULT& lResult) override;
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  // Nothing while a context popup is linked: the keys are the popup's.
+  BOOL ProcessSpecialKey(int nCode) override;
 
   BOOL IsAlive() const { return m_bActive; }
   int GetOpacity() const { return m_nOpacity; }

@@ -317,6 +317,28 @@ TEST_F(KeyboardTipsTest, OtherVisibleToolbarsGetTipsOfTheirTitle) {
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 }
 
+TEST_F(KeyboardTipsTest, AToolbarTipEntersThatToolbarByKeyboard) {
+  AddButton(L"Open");
+  auto* pOther = new CXTPToolBar;
+  pOther->SetCommandBars(bed.pCommandBars);
+  pOther->m_strTitle = L"Standard";
+  bed.pCommandBars->m_arrBars.Add(pOther);
+  ASSERT_TRUE(CreateTestBarWindow(pOther, &bed.site, CRect(0, 40, 200, 70)));
+  pOther->GetControls()->Add(xtpControlButton, 200)->SetCaption(L"Cut");
+  pOther->GetControls()->Add(xtpControlButton, 201)->SetCaption(L"Copy");
+  pOther->GetControl(0)->SetRect(CRect(2, 2, 30, 26));
+  pOther->GetControl(1)->SetRect(CRect(30, 2, 60, 26));
+  bed.pCommandBars->ShowKeyboardTips(bed.pBar, 1);
+  ASSERT_EQ(TipTexts(), (std::vector<std::wstring>{L"O", L"S"}));
+
+  bed.site.Clear();
+  bed.pBar->FilterKeyboardTips('S');
+  EXPECT_EQ(pOther->GetTrackingMode(), xtpTrackingKeyboard);
+  EXPECT_EQ(pOther->GetSelected(), 0);
+  EXPECT_EQ(bed.site.Count(WM_COMMAND), 0);
+  pOther->SetTrackingMode(FALSE, TRUE, FALSE);
+}
+
 TEST_F(KeyboardTipsTest, APopupTipOpensItsPopupAndThePostedTimerShowsItsTips) {
   auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
   pPopup->SetCaption(L"&File");

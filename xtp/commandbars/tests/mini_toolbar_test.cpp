@@ -362,6 +362,19 @@ TEST_F(MiniToolBarTest, DisablingOrDeactivatingTheSiteEndsTheBar) {
   }
 }
 
+TEST_F(MiniToolBarTest, SpecialKeysDoNothingWhileAContextMenuIsLinked) {
+  ShowBar();
+  CXTPPopupBar* pMenu = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  ASSERT_TRUE(pMini->SetSelected(0, xtpSelectKeyboardNext));
+  pMini->m_pContextMenu = pMenu;
+  EXPECT_FALSE(pMini->ProcessSpecialKey(xtpKeyNext));
+  EXPECT_EQ(pMini->GetSelected(), 0);
+  pMini->m_pContextMenu = nullptr;
+  EXPECT_TRUE(pMini->ProcessSpecialKey(xtpKeyNext));
+  EXPECT_EQ(pMini->GetSelected(), 1);
+  pMenu->InternalRelease();
+}
+
 TEST_F(MiniToolBarTest, ToolTipsOnlyWithTheOption) {
   ShowBar();
   HWND hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 2, 2, 20, 16,
