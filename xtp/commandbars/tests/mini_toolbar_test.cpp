@@ -33,6 +33,19 @@ BOOL WINAPI MiniBarFakeCursor(LPPOINT pt) {
   return TRUE;
 }
 
+// What the bar asked of the layered shadows.
+struct MiniBarShadowBlend {
+  HWND hWnd;
+  BYTE nAlpha;
+  DWORD dwFlags;
+};
+std::vector<MiniBarShadowBlend> g_shadowBlends;
+BOOL WINAPI MiniBarRecordBlend(HWND hWnd, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
+                               BLENDFUNCTION* pBlend, DWORD dwFlags) {
+  g_shadowBlends.push_back({hWnd, pBlend ? pBlend->SourceConstantAlpha : BYTE(0), dwFlags});
+  return TRUE;
+}
+
 // Exposes what the tests drive directly.
 class CTestMiniToolBar : public CXTPMiniToolBar {
  public:
@@ -187,6 +200,46 @@ TEST_F(MiniToolBarTest, WithoutLayeredWindowsShownAboveTwentyAndShadowsFollow) {
   pMini->UpdateOpacity();
   EXPECT_EQ(pMini->GetOpacity(), 23);
   EXPECT_TRUE(pMini->IsWindowVisible());
+}
+
+TEST_F(MiniToolBarTest, LayeredShadowsTakeTheBarsOpacity) {
+  CXTPShadowManager* pShadows = bed.pCommandBars->GetPaintManager()->GetShadowManager();
+  ASSERT_NE(pShadows, nullptr);
+  const int nOptions = pShadows->GetShadowOptions();
+  pShadows->SetShadowOptions(CXTPShadowManager::xtpShadowAlways);
+  CRect rc = ShowBar();
+  pShadows->SetShadowOptions(nOptions);
+  std::vector<HWND> shadows;
+  for (POSITION pos = pShadows->GetShadows()->GetHeadPosition(); pos;) {
+    CXTPShadowManager::CShadowWnd* pShadow = pShadows->GetShadows()->GetNext(pos);
+    if (pShadow->m_pShadowOwner == pMini && pShadow->GetSafeHwnd()) shadows.push_back(pShadow->GetSafeHwnd());
+  }
+  ASSERT_FALSE(shadows.empty());
+  pMini->m_pfnUpdateLayeredWindow = MiniBarRecordBlend;
+
+  // Never opaque yet: 16 pixels to the right give 17.
+  g_shadowBlends.clear();
+  pMini->m_bActive = TRUE;
+  g_ptCursor = {rc.right + 16, rc.top + 2};
+  pMini->UpdateOpacity();
+  ASSERT_EQ(pMini->GetOpacity(), 17);
+  ASSERT_EQ(g_shadowBlends.size(), shadows.size());
+  for (size_t i = 0; i < shadows.size(); ++i) {
+    EXPECT_EQ(g_shadowBlends[i].hWnd, shadows[i]);
+    EXPECT_EQ(g_shadowBlends[i].nAlpha, 17);
+    EXPECT_EQ(g_shadowBlends[i].dwFlags, static_cast<DWORD>(ULW_ALPHA));
+  }
+  EXPECT_EQ(Alpha(), 17);
+
+  // An unchanged opacity asks nothing again.
+  g_shadowBlends.clear();
+  pMini->UpdateOpacity();
+  EXPECT_TRUE(g_shadowBlends.empty());
+
+  g_ptCursor = rc.CenterPoint();
+  pMini->UpdateOpacity();
+  ASSERT_EQ(g_shadowBlends.size(), shadows.size());
+  for (const auto& blend : g_shadowBlends) EXPECT_EQ(blend.nAlpha, 255);
 }
 
 TEST_F(MiniToolBarTest, CursorInsideTheBarOrAPopupOpenedFromIt) {
