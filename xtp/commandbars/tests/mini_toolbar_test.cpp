@@ -33,6 +33,24 @@ BOOL WINAPI MiniBarFakeCursor(LPPOINT pt) {
   return TRUE;
 }
 
+// While the bar filters a message, another thread sends the site a
+// deactivation, which reaches the bar inside its next GetMessage.
+HWND g_hDeactivateSite = nullptr;
+HANDLE g_hDeactivateThread = nullptr;
+DWORD WINAPI MiniBarSendDeactivate(LPVOID) {
+  ::SendMessageW(g_hDeactivateSite, WM_ACTIVATEAPP, FALSE, 0);
+  return 0;
+}
+BOOL WINAPI MiniBarCursorThatDeactivates(LPPOINT pt) {
+  *pt = g_ptCursor;
+  if (g_hDeactivateSite && !g_hDeactivateThread) {
+    g_hDeactivateThread = ::CreateThread(nullptr, 0, MiniBarSendDeactivate, nullptr, 0, nullptr);
+    // Time for the send to wait on this thread.
+    ::Sleep(100);
+  }
+  return TRUE;
+}
+
 // What the bar asked of the layered shadows.
 struct MiniBarShadowBlend {
   HWND hWnd;
@@ -394,6 +412,31 @@ TEST_F(MiniToolBarTest, QuitEndsTheLoopAndReachesTheCallersLoop) {
   MSG msg;
   ASSERT_EQ(::GetMessageW(&msg, nullptr, 0, 0), 0);
   EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST_F(MiniToolBarTest, AMessageTakenAfterTheBarEndedIsPostedBack) {
+  g_ptCursor = {310, 292};
+  HWND hSite = bed.site.GetSafeHwnd();
+  const LPARAM lMove = MAKELPARAM(7, 9);
+  TickScript script({[&] {
+                       g_hDeactivateSite = hSite;
+                       XTPCommandBarsSystemCalls().pfnGetCursorPos = MiniBarCursorThatDeactivates;
+                       ::PostMessageW(hSite, WM_MOUSEMOVE, 0, lMove);
+                     },
+                     // Only reached when the bar lives on.
+                     [&] { ::PostMessageW(hSite, WM_SYSCOMMAND, 0, 0); }});
+  ASSERT_TRUE(pMini->TrackMiniBar(0, 300, 300));
+  XTPCommandBarsSystemCalls().pfnGetCursorPos = MiniBarFakeCursor;
+  g_hDeactivateSite = nullptr;
+  ASSERT_NE(g_hDeactivateThread, nullptr);
+  EXPECT_EQ(::WaitForSingleObject(g_hDeactivateThread, 2000), WAIT_OBJECT_0);
+  ::CloseHandle(g_hDeactivateThread);
+  g_hDeactivateThread = nullptr;
+  EXPECT_EQ(script.Done(), 1u);
+  int nMoves = 0;
+  for (const MSG& msg : DrainQueue())
+    if (msg.hwnd == hSite && msg.message == WM_MOUSEMOVE && msg.lParam == lMove) ++nMoves;
+  EXPECT_EQ(nMoves, 1);
 }
 
 TEST_F(MiniToolBarTest, DisablingOrDeactivatingTheSiteEndsTheBar) {
