@@ -93,6 +93,8 @@ CXTPCommandBars::CXTPCommandBars() {
 }
 
 CXTPCommandBars::~CXTPCommandBars() {
+  // The tips are owned here and stand for the bars' controls.
+  HideKeyboardTips();
   if (m_pDragSelected) m_pDragSelected->InternalRelease();
   m_pDragSelected = nullptr;
   m_bRecalcLayout = TRUE;

@@ -105,10 +105,13 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPMenuBar* GetMenuBar() const;
 
   // --- Keyboard tips -------------------------------------------------------------------
+  // Keyboard tips of the bar at the level; with the options' keyboard-tips
+  // flag clear only the shown ones go.
   void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);
   void HideKeyboardTips();
   // The tips' level when the bar shows them, else 0.
   int GetKeyboardTipsLevel(const CXTPCommandBar* pCommandBar) const;
+  void CreateKeyboardTips(CXTPCommandBar* pCommandBar);
 
   // Re-lays out the site: a frame at its next idle time (bDelay) or now;
   // another window by WM_SIZE.
