@@ -15,6 +15,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -31,7 +32,7 @@ class KeyboardTipsDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zel::testing::ParkPointer();
-    bed = std::make_unique<CCommandBarsTestBed>(TRUE);
+    bed = std::make_unique<CCommandBarsTestBed>(TRUE, new CXTPMenuBar);
     bars = bed->pCommandBars;
     bars->GetOptions()->bShowKeyboardTips = TRUE;
     menu = bed->pBar;

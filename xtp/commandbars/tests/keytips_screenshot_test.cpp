@@ -18,6 +18,7 @@
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMiniToolBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -95,7 +96,7 @@ void DrawTips(HDC hDC, CXTPCommandBars* pCommandBars, POINT origin) {
 }
 
 TEST(CommandBarsKeytipsScreenshot, TipsOverTwoBarsAndAMiniToolBarAboveAMenu) {
-  CCommandBarsTestBed bed;
+  CCommandBarsTestBed bed(FALSE, new CXTPMenuBar);
   CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(xtpThemeOffice2000);
   ASSERT_NE(pTheme, nullptr);
   pTheme->RefreshMetrics();
@@ -104,9 +105,7 @@ TEST(CommandBarsKeytipsScreenshot, TipsOverTwoBarsAndAMiniToolBarAboveAMenu) {
   bed.site.SetWindowPos(nullptr, 60, 60, kSceneWidth, kSceneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   const POINT origin = {60, 60};
 
-  // The menu bar of a later issue, played by a toolbar of the menu-bar type.
   CXTPToolBar* pMenuBar = bed.pBar;
-  pMenuBar->m_barType = xtpBarTypeMenuBar;
   pMenuBar->m_strTitle = L"Menu Bar";
   pMenuBar->SetWindowPos(nullptr, 0, 0, kSceneWidth, 24, SWP_NOZORDER | SWP_NOACTIVATE);
   for (const wchar_t* caption : {L"&File", L"&Edit", L"&View", L"&Tools", L"&Help"}) {
