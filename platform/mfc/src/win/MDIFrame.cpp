@@ -110,7 +110,17 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
 
 // --- CMDIChildWnd ---
 
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 CMDIChildWnd::CMDIChildWnd() : m_hMenuShared(nullptr) {}
+
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+  // DefMDIChildProc: the maximised child's system commands, menu and title.
+  Default();
+  CFrameWnd::OnSize(nType, cx, cy);
+}
 CMDIChildWnd::~CMDIChildWnd() = default;
 
 BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

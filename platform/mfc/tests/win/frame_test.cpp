@@ -304,6 +304,41 @@ TEST(MDIFrameWnd, ActiveChildViewDocumentAndTemplateStrings) {
   EXPECT_EQ(pSheets->GetFirstDocPosition(), nullptr);
 }
 
+TEST(MDIChildWnd, AMaximisedChildTakesTheFramesSystemCommandsAndKeepsItsLayout) {
+  auto* pFrame = new CMDIFrameWnd;
+  ASSERT_TRUE(pFrame->Create(nullptr, L"mdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+  auto* pChild = new CMDIChildWnd;
+  ASSERT_TRUE(pChild->Create(nullptr, L"child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 150, 100), pFrame));
+  auto* pView = new CTestView;
+  ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild,
+                            AFX_IDW_PANE_FIRST));
+  HWND hChild = pChild->GetSafeHwnd();
+  struct Step {
+    UINT nCommand;
+    bool bZoomed;
+    bool bIconic;
+  } steps[] = {{SC_RESTORE, false, false}, {SC_MINIMIZE, false, true}, {SC_CLOSE, false, false}};
+  for (const Step& step : steps) {
+    ::SendMessageW(pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(hChild), 0);
+    ASSERT_TRUE(::IsZoomed(hChild));
+    CRect rcChild, rcView;
+    pChild->GetClientRect(&rcChild);
+    ::GetWindowRect(pView->GetSafeHwnd(), &rcView);
+    pChild->ScreenToClient(&rcView);
+    EXPECT_EQ(rcView, rcChild) << "the view still fills the child";
+    // A maximised child's system commands come to the frame as commands.
+    ::SendMessageW(pFrame->GetSafeHwnd(), WM_COMMAND, step.nCommand, 0);
+    if (step.nCommand == SC_CLOSE) {
+      EXPECT_FALSE(::IsWindow(hChild));
+      break;
+    }
+    EXPECT_EQ(::IsZoomed(hChild) != 0, step.bZoomed) << step.nCommand;
+    EXPECT_EQ(::IsIconic(hChild) != 0, step.bIconic) << step.nCommand;
+  }
+  pFrame->DestroyWindow();
+}
+
 TEST(FrameKinds, MiniFramesAndMDIFramesAreFrames) {
   CMiniFrameWnd mini;
   EXPECT_TRUE(mini.IsKindOf(RUNTIME_CLASS(CFrameWnd)));

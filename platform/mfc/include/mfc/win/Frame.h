@@ -174,6 +174,12 @@ class CMDIChildWnd : public CFrameWnd {
   // Keys are translated by the MDI frame.
   BOOL PreTranslateMessage(MSG* pMsg) override;
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  // The MDI client keeps its record of a maximised child from the child's
+  // default size handling; then the child's own layout.
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  DECLARE_MESSAGE_MAP()
 };
 
 // A small floating frame (palettes, floating bars).
