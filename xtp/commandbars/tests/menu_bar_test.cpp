@@ -369,6 +369,12 @@ TEST_F(MenuBarTest, TheSysMenuPopupHoldsTheChildsSystemCommands) {
   EXPECT_STREQ(pClose->GetDescription(), L"Closes the window, asking to save its documents");
   EXPECT_FALSE(pPopup->GetControls()->FindControl(SC_RESTORE)->GetEnabled() == 0)
       << "a maximised child can be restored";
+
+  // Its commands reach the frame, which hands them to the maximised child.
+  HWND hChild = pChild->GetSafeHwnd();
+  pClose->OnExecute();
+  PumpTestMessages();
+  EXPECT_FALSE(::IsWindow(hChild));
 }
 
 TEST_F(MenuBarTest, AltPressedAloneEntersKeyboardTracking) {
