@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "mfc/Core.h"
+#include "mfc/ole/OleDocument.h"
+#include "mfc/win/Document.h"
 #include "mfc/win/Frame.h"
+#include "mfc/win/View.h"
 #include "mfc/win/Module.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -67,6 +70,19 @@ class CMenuBarTestBars : public CXTPCommandBars {
  public:
   UINT m_nTemplate = 0;
   UINT GetActiveDocTemplate() override { return m_nTemplate; }
+};
+
+// An item shown as an active document object, in place or not.
+class CMenuBarTestDocObject : public COleDocObjectItem {
+ public:
+  CMenuBarTestDocObject(COleDocument* pDoc, UINT nState) : COleDocObjectItem(pDoc) {
+    m_nItemState = nState;
+  }
+};
+
+class CMenuBarTestView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
 };
 
 HICON MakeSolidIcon(COLORREF clr) {
@@ -134,13 +150,14 @@ class MenuBarTest : public ::testing::Test {
   HWND hFrame() const { return frame->GetSafeHwnd(); }
   HWND hClient() const { return frame->m_hWndMDIClient; }
 
-  CMenuBarTestChild* AddChild(DWORD dwStyle = kChildStyle, LPCTSTR lpszClass = nullptr) {
+  // A child of a class without icons; the posted update runs when the
+  // messages are pumped (bPump).
+  CMenuBarTestChild* AddChild(DWORD dwStyle = kChildStyle, BOOL bPump = TRUE) {
     auto* pChild = new CMenuBarTestChild;
-    if (!lpszClass)
-      lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
-                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr);
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr);
     EXPECT_TRUE(pChild->Create(lpszClass, L"Child", dwStyle, CRect(0, 0, 200, 150), frame));
-    PumpTestMessages();
+    if (bPump) PumpTestMessages();
     return pChild;
   }
   void Maximize(CWnd* pChild) {
@@ -591,6 +608,32 @@ TEST_F(MenuBarTest, AnotherActiveChildBringsItsOwnSystemMenu) {
   EXPECT_EQ(menu->m_hWndActiveChild, nullptr);
   ::DestroyIcon(hRed);
   ::DestroyIcon(hBlue);
+}
+
+TEST_F(MenuBarTest, AChildShowingAnActiveDocumentObjectIsNotHooked) {
+  struct Row {
+    const char* name;
+    UINT nItemState;
+    bool bHooked;
+  } rows[] = {{"loaded item", COleClientItem::loadedState, true},
+              {"active in place", COleClientItem::activeState, false},
+              {"active with its interface", COleClientItem::activeUIState, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CMenuBarTestChild* pChild = AddChild(kChildStyle, FALSE);
+    auto* pDoc = new COleDocument;
+    new CMenuBarTestDocObject(pDoc, row.nItemState);
+    auto* pView = new CMenuBarTestView;
+    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
+                              pChild, AFX_IDW_PANE_FIRST));
+    pDoc->AddView(pView);
+    pChild->SetActiveView(pView);
+    PumpTestMessages();
+    EXPECT_EQ(menu->m_hWndActiveChild == pChild->GetSafeHwnd(), row.bHooked);
+    pChild->MDIDestroy();
+    PumpTestMessages();
+    delete pDoc;
+  }
 }
 
 TEST_F(MenuBarTest, TheChildsControlsDrawTheIconAndTheGlyphs) {
