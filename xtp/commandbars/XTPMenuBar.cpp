@@ -64,9 +64,9 @@ void CXTPMenuBar::AttachToSite() {
 
   static const UINT kSysCommands[] = {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE};
   CXTPCommandBars* pCommandBars = GetCommandBars();
-  CXTPImageManager* pImageManager =
-      pCommandBars && pCommandBars->GetImageManager() ? pCommandBars->GetImageManager()
-                                                      : XTPImageManager();
+  CXTPImageManager* pImageManager = pCommandBars && pCommandBars->GetImageManager()
+                                        ? pCommandBars->GetImageManager()
+                                        : XTPImageManager();
   pImageManager->SetIconsFromResource(XTP_IDB_MENUBAR_SYSCOMMANDS, kSysCommands,
                                       static_cast<int>(std::size(kSysCommands)),
                                       CSize(kMenuBarIconSize, kMenuBarIconSize));

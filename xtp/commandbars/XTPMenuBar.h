@@ -4,8 +4,8 @@
 // access to the bar.
 #pragma once
 
-#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
@@ -52,7 +52,7 @@ class CXTPMenuBar : public CXTPToolBar {
     // Icon and popup controls from the child and its system menu.
     void SetMDISysMenu(HWND hWndChild, HMENU hSysMenu);
 
-    HICON m_hIcon = nullptr;  // owned, 16 by 16
+    HICON m_hIcon = nullptr;     // owned, 16 by 16
     HMENU m_hSysMenu = nullptr;  // not owned
   };
 

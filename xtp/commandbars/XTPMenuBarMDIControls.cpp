@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr DWORD kMDIButtonFlags = xtpFlagRightAlign | xtpFlagSkipFocus | xtpFlagManualUpdate |
-                                  xtpFlagNoMovable;  // 27
-constexpr DWORD kMDISysMenuFlags = xtpFlagManualUpdate | xtpFlagNoMovable;  // 24
+constexpr DWORD kMDIButtonFlags =
+    xtpFlagRightAlign | xtpFlagSkipFocus | xtpFlagManualUpdate | xtpFlagNoMovable;  // 27
+constexpr DWORD kMDISysMenuFlags = xtpFlagManualUpdate | xtpFlagNoMovable;          // 24
 constexpr DWORD kSysCommandButtonFlags = xtpFlagManualUpdate;
 constexpr int kMenuBarMDIControlSize = 16;
 constexpr UINT kSysCommandFirst = 0xF000;
@@ -111,8 +111,8 @@ void CXTPMenuBar::CControlMDISysMenuPopup::Draw(CDC* pDC) {
 
 void CXTPMenuBar::CControlMDISysMenuPopup::SetMDISysMenu(HWND hWndChild, HMENU hSysMenu) {
   if (m_hIcon) ::DestroyIcon(m_hIcon);
-  m_hIcon = static_cast<HICON>(
-      ::CopyImage(MDIChildIcon(hWndChild), IMAGE_ICON, kMenuBarMDIControlSize, kMenuBarMDIControlSize, 0));
+  m_hIcon = static_cast<HICON>(::CopyImage(MDIChildIcon(hWndChild), IMAGE_ICON,
+                                           kMenuBarMDIControlSize, kMenuBarMDIControlSize, 0));
   m_hSysMenu = hSysMenu;
 
   if (!m_pCommandBar) {
@@ -168,7 +168,8 @@ void CXTPMenuBar::RemoveMdiChildControls() {
   static const int kIds[] = {XTP_ID_MENUBAR_SYSMENU, XTP_ID_MENUBAR_MINIMIZE,
                              XTP_ID_MENUBAR_RESTORE, XTP_ID_MENUBAR_CLOSE};
   for (int nId : kIds) {
-    while (CXTPControl* pControl = MDIFindTemporary(m_pControls, nId)) m_pControls->Remove(pControl);
+    while (CXTPControl* pControl = MDIFindTemporary(m_pControls, nId))
+      m_pControls->Remove(pControl);
   }
 }
 

@@ -12,8 +12,8 @@
 #include "mfc/ole/OleDocument.h"
 #include "mfc/win/Document.h"
 #include "mfc/win/Frame.h"
-#include "mfc/win/View.h"
 #include "mfc/win/Module.h"
+#include "mfc/win/View.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMenuBar.h"
@@ -48,7 +48,8 @@ class CMenuBarTestFrame : public CMDIFrameWnd {
       // No modal menu loop of the system's in a test.
       if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
     }
-    if (message >= 0x2855 && message <= 0x2867) m_barMessages.push_back({message, wParam, lParam, {}});
+    if (message >= 0x2855 && message <= 0x2867)
+      m_barMessages.push_back({message, wParam, lParam, {}});
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -212,8 +213,7 @@ TEST_F(MenuBarTest, LoadingTakesTheSiteMenuAndDestroyingGivesItBack) {
   EXPECT_EQ(::GetMenu(hFrame()), nullptr);
   EXPECT_EQ(menu->GetSiteMenu(), hNative);
   // The system commands' glyphs, 16 by 16, from the bitmap.
-  CXTPImageManager* pImages =
-      bars->GetImageManager() ? bars->GetImageManager() : XTPImageManager();
+  CXTPImageManager* pImages = bars->GetImageManager() ? bars->GetImageManager() : XTPImageManager();
   for (UINT nCommand : {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
     EXPECT_NE(pImages->GetImage(nCommand, 16), nullptr) << nCommand;
 
@@ -331,8 +331,8 @@ TEST_F(MenuBarTest, TheSysMenuPopupShowsTheChildsIconOrTheSystemLogo) {
   CMenuBarTestChild* pPlain = AddChild();
   Maximize(pPlain);
   ASSERT_NE(SysMenuPopup(), nullptr);
-  HICON hLogo = static_cast<HICON>(
-      ::CopyImage(::LoadIconW(nullptr, IDI_WINLOGO), IMAGE_ICON, 16, 16, 0));
+  HICON hLogo =
+      static_cast<HICON>(::CopyImage(::LoadIconW(nullptr, IDI_WINLOGO), IMAGE_ICON, 16, 16, 0));
   EXPECT_EQ(IconPixels(SysMenuPopup()->m_hIcon), IconPixels(hLogo));
   EXPECT_NE(IconPixels(SysMenuPopup()->m_hIcon), IconPixels(hRed));
   ::DestroyIcon(hLogo);
@@ -376,7 +376,8 @@ TEST_F(MenuBarTest, TheSysMenuPopupHoldsTheChildsSystemCommands) {
     EXPECT_EQ(std::wstring(pControl->GetCaption()), strText.substr(0, nTab));
     if (nTab != std::wstring::npos)
       EXPECT_EQ(std::wstring(pControl->m_strShortcutTextAuto), strText.substr(nTab + 1));
-    const BOOL bGrayed = (::GetMenuState(hSysMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+    const BOOL bGrayed =
+        (::GetMenuState(hSysMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
     EXPECT_EQ(pControl->GetEnabled() != 0, !bGrayed);
     EXPECT_EQ(pControl->IsItemDefault(), nId == nDefault);
   }
@@ -624,8 +625,8 @@ TEST_F(MenuBarTest, AChildShowingAnActiveDocumentObjectIsNotHooked) {
     auto* pDoc = new COleDocument;
     new CMenuBarTestDocObject(pDoc, row.nItemState);
     auto* pView = new CMenuBarTestView;
-    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
-                              pChild, AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild,
+                              AFX_IDW_PANE_FIRST));
     pDoc->AddView(pView);
     pChild->SetActiveView(pView);
     PumpTestMessages();
