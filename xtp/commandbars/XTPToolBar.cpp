@@ -100,8 +100,12 @@ CSize CXTPToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   CFont* pOldFont = dc.SelectObject(pPaintManager->GetRegularFont());
   int nWidth = nLength;
   if ((dwMode & (LM_MRUWIDTH | LM_LENGTHY)) || nLength <= 0) nWidth = m_nMRUWidth;
-  CSize sz = m_pControls->CalcToolbarLayout(&dc, nWidth, (dwMode & LM_COMMIT) | LM_HORZ,
-                                            CRect(3, 3, 3, 3));
+  // Rows for the width under the caption line the bar's drawing puts there.
+  CRect rcBorder(3, 3, 3, 3);
+  if (GetPosition() == xtpBarFloating)
+    rcBorder.top += pPaintManager->DrawFloatingCaption(&dc, this, FALSE).cy + 1;
+  CSize sz = m_pControls->CalcToolbarLayout(&dc, nWidth, (dwMode & LM_COMMIT) | LM_HORZ | LM_HORZDOCK,
+                                            rcBorder);
   dc.SelectObject(pOldFont);
   return sz;
 }
