@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/DockingTestBed.h"
 #include "zel/testing/InputScript.h"
 
@@ -27,13 +29,17 @@ class CTracedToolBar : public CFixedToolBar {
   std::vector<int> m_sides;
 };
 
-// Plays the moves, then Escape, while the bar's drag loop runs.
-void DragWith(CXTPToolBar* pBar, CPoint ptStart, std::vector<InputStep> moves) {
+// Plays the moves, then Escape, while the bar's drag (or, with a hit
+// code, border resize) loop runs.
+void DragWith(CXTPToolBar* pBar, CPoint ptStart, std::vector<InputStep> moves, int nHitTest = 0) {
   ::SetCursorPos(ptStart.x, ptStart.y);
   moves.push_back({InputStep::Escape, {}});
   InputScript script(std::move(moves), 40, 4000);
   script.Start();
-  pBar->m_pDockContext->StartDrag(ptStart);
+  if (nHitTest)
+    pBar->m_pDockContext->StartResize(nHitTest, ptStart);
+  else
+    pBar->m_pDockContext->StartDrag(ptStart);
   PumpTestMessages(50);
 }
 
@@ -96,6 +102,83 @@ TEST(DockContextDrag, AFloatingBarKeepsTenPixelsOnTheWorkArea) {
   EXPECT_EQ(rc.left, rcWork.right - 10);
   EXPECT_EQ(rc.top, 500);
   EXPECT_EQ(pBar->m_pDockContext->m_ptMRUFloatPos, rc.TopLeft());
+}
+
+TEST(DockContextDrag, ResizingAFloatingBarWrapsItsButtonsAndKeepsTheFarEdge) {
+  struct {
+    int nHitTest;
+    BOOL bKeepsLeft;
+  } const cases[] = {{HTRIGHT, TRUE}, {HTLEFT, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nHitTest);
+    CDockingTestBed bed(CRect(100, 100, 500, 400), TRUE);
+    auto* pBar = new CXTPToolBar;
+    pBar->SetCommandBars(bed.pCommandBars);
+    for (LPCTSTR lpszCaption : {L"Zoom", L"Fit", L"Grid", L"Snap"}) {
+      CXTPControl* pControl = pBar->GetControls()->Add(xtpControlButton, 500);
+      pControl->SetCaption(lpszCaption);
+      pControl->SetStyle(xtpButtonCaption);
+    }
+    ASSERT_EQ(bed.pCommandBars->Add(pBar, L"Floating", xtpBarFloating), pBar);
+    CSize sz = pBar->CalcDynamicLayout(0, LM_HORZ | LM_MRUWIDTH | LM_COMMIT);
+    pBar->SetWindowPos(nullptr, 200, 450, sz.cx, sz.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcBefore;
+    pBar->GetWindowRect(&rcBefore);
+
+    const int nShift = rcBefore.Width() / 2;
+    const CPoint ptStart(c.bKeepsLeft ? rcBefore.right - 2 : rcBefore.left + 1, rcBefore.top + 10);
+    const CPoint ptEnd(ptStart.x + (c.bKeepsLeft ? -nShift : nShift), ptStart.y);
+    DragWith(pBar, ptStart, InputScript::MovesTo(ptStart, ptEnd, 6), c.nHitTest);
+
+    CRect rc;
+    pBar->GetWindowRect(&rc);
+    EXPECT_LT(rc.Width(), rcBefore.Width());
+    EXPECT_GT(rc.Height(), rcBefore.Height());  // the buttons wrapped
+    EXPECT_EQ(rc.top, rcBefore.top);
+    if (c.bKeepsLeft)
+      EXPECT_EQ(rc.left, rcBefore.left);
+    else
+      EXPECT_EQ(rc.right, rcBefore.right);
+    EXPECT_EQ(pBar->m_nMRUWidth, rc.Width());
+    EXPECT_EQ(pBar->m_pDockContext->m_ptMRUFloatPos, rc.TopLeft());
+    EXPECT_EQ(pBar->GetPosition(), xtpBarFloating);
+  }
+}
+
+TEST(DockContextDrag, AFloatingBarDocksWhereItsFlagsAllow) {
+  struct {
+    DWORD dwRemove;
+    int nPosition;
+  } const cases[] = {{0, xtpBarTop}, {xtpFlagAlignTop, xtpBarFloating}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nPosition);
+    CDockingTestBed bed(CRect(100, 100, 500, 400), TRUE);
+    CFixedToolBar* pBar = bed.AddBar(100, 22, 0, xtpBarFloating);
+    ASSERT_NE(pBar, nullptr);
+    pBar->m_dwFlags &= ~c.dwRemove;
+    pBar->SetWindowPos(nullptr, 200, 450, 100, 22, SWP_NOZORDER | SWP_NOACTIVATE);
+    const CPoint ptStart(210, 460);
+    DragWith(pBar, ptStart, InputScript::MovesTo(ptStart, CPoint(310, 110), 8));
+
+    EXPECT_EQ(pBar->GetPosition(), c.nPosition);
+    CRect rc;
+    pBar->GetWindowRect(&rc);
+    if (c.nPosition == xtpBarTop) {
+      EXPECT_EQ(pBar->m_pDockBar, bed.Dock(xtpBarTop));
+      EXPECT_EQ(bed.Rows(xtpBarTop), L"|B|");
+      EXPECT_EQ(::GetParent(pBar->GetSafeHwnd()), bed.Dock(xtpBarTop)->GetSafeHwnd());
+      // Dropped where the pointer took it: its dock place starts there.
+      CRect rcMRU = pBar->m_pDockContext->m_rectMRUDockPos;
+      EXPECT_EQ(rcMRU.Size(), CSize(100, 22));
+      EXPECT_EQ(bed.BarRect(pBar).left, rcMRU.left);
+      EXPECT_GT(rcMRU.left, 50);
+      EXPECT_EQ(bed.DockRect(xtpBarTop).Height(), 22);
+    } else {
+      EXPECT_EQ(pBar->m_pDockBar, nullptr);
+      EXPECT_EQ(bed.Rows(xtpBarTop), L"|");
+      EXPECT_EQ(rc.TopLeft(), CPoint(300, 100));
+    }
+  }
 }
 
 }  // namespace
