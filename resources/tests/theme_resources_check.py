@@ -7,7 +7,7 @@ INI share a hash; every INI line ends with CR LF; pictures fit the 512 x 512
 work surface and their heights divide by their states; each "STYLE"
 archive is named in Themes.rc and holds exactly its table's parts, which
 cover the parts the painters load, each well-formed XML with the named
-elements its painter looks up."""
+elements its painter looks up; the pin strip matches its script."""
 import os
 import subprocess
 import sys
@@ -258,6 +258,18 @@ def check_styles(resources):
                 check_part(archive, path, z.read(path))
 
 
+def check_pins(tmp):
+    """The system menu's pin strip: a rerun of its script gives the kept
+    pixels, three 16 x 16 icons side by side."""
+    made = os.path.join(tmp, "XTPPins.png")
+    subprocess.run([sys.executable, os.path.join(RES, "make_pin_images.py"), made], check=True)
+    kept = decode_png(open(os.path.join(RES, "pins", "XTPPins.png"), "rb").read())
+    if kept != decode_png(open(made, "rb").read()):
+        fail("pins/XTPPins.png differs from a new run")
+    if kept[:2] != (48, 16):
+        fail(f"pins/XTPPins.png is {kept[0]} x {kept[1]}, not 48 x 16")
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         out, test_out = os.path.join(tmp, "themes"), os.path.join(tmp, "test")
@@ -265,6 +277,7 @@ def main():
                         "--test-out", test_out], check=True)
         compare(THEMES, out)
         compare(TEST_THEME, test_out)
+        check_pins(tmp)
     check_kept()
     for text in failures:
         print("FAIL:", text)
