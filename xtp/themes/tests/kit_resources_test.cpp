@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceManager.h"
@@ -155,6 +156,13 @@ TEST(KitResources, StringsAreTheTooltipsAndTheCustomizeCaption) {
     EXPECT_STREQ(static_cast<LPCWSTR>(str), c.pszText) << c.nId;
   }
   EXPECT_EQ(XTP_IDS_CUSTOMIZE, 9161);
+}
+
+TEST(KitResources, CustomizeCaptionReplacesAControlsCaption) {
+  CXTPControlButton button;
+  button.SetCaption(L"&Options...");
+  button.SetCustomizeCaption();
+  EXPECT_STREQ(static_cast<LPCWSTR>(button.GetCaption()), L"Customize");
 }
 
 TEST(KitResources, PinStripIsA48By16RgbaPngOfThreeIcons) {
