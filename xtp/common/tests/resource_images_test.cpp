@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -304,9 +305,20 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
           << theme;
     }
     if (kind == "key") {
-      words >> section >> key;
-      EXPECT_NE(images.GetIniColor(CString(section.c_str()), CString(key.c_str()), CLR_INVALID), CLR_INVALID)
-          << theme << " " << key;
+      std::string type;
+      words >> section >> key >> type;
+      CString s(section.c_str()), k(key.c_str());
+      // Each type read the way its reader reads it; a missing key gives the default.
+      if (type == "int") {
+        EXPECT_NE(images.GetIniInt(s, k, INT_MIN), INT_MIN) << theme << " " << key;
+      } else if (type == "rect") {
+        EXPECT_NE(images.GetIniRect(s, k, CRect(-9, -9, -9, -9)), CRect(-9, -9, -9, -9)) << theme << " " << key;
+      } else if (type == "text") {
+        EXPECT_FALSE(images.GetIniString(s, k).IsEmpty()) << theme << " " << key;
+      } else {
+        EXPECT_EQ(type, "colour") << key;
+        EXPECT_NE(images.GetIniColor(s, k, CLR_INVALID), CLR_INVALID) << theme << " " << key;
+      }
       ++keys;
       continue;
     }
@@ -319,7 +331,7 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8 * 26);
+  EXPECT_EQ(pictures, 8 * 183);
   EXPECT_EQ(keys, 8 * 51);
 }
 
