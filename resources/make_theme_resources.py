@@ -322,8 +322,10 @@ def fill_shape(cv, x0, y0, w, h, shape, ends, border, background, along="y", alp
             cv.put(x0 + x, y0 + y, c + (int(alpha[0] + (alpha[1] - alpha[0]) * pos + 0.5),))
 
 
-def look_colour(theme, look):
+def look_colour(theme, look, pic=None):
     glyph = theme["glyph"]
+    if pic and pic.get("ink") == "dark" and sum(glyph) > 3 * 128:
+        glyph = mix(theme["border"], BLACK, 0.5)  # light glyphs would vanish on menus and boxes
     return {"normal": glyph, "hot": mix(glyph, BLACK, 0.3), "pressed": mix(glyph, BLACK, 0.55),
             "inactive": mix(glyph, (160, 160, 160), 0.7), "disabled": mix(glyph, (200, 200, 200), 0.75),
             "white": WHITE, "dark": mix(theme["border"], BLACK, 0.4)}[look]
@@ -331,7 +333,7 @@ def look_colour(theme, look):
 
 def draw_symbol(cv, cx, cy, size, glyph, colour):
     """A glyph of about size pixels around (cx, cy)."""
-    t = 2 if size >= 9 else 1
+    t = 2 if size >= 6 else 1
     e = size // 2
 
     def bar(x0, y0, x1, y1):
@@ -434,7 +436,8 @@ def draw_symbols(cv, oy, w, h, theme, pic, state):
     cv.fill(0, oy, w, oy + h, KEY)
     glyph = pic["glyphs"][state] if "glyphs" in pic else pic["glyph"]
     looks = pic.get("looks", ["normal"] * pic["states"])
-    draw_symbol(cv, w // 2, oy + h // 2, pic.get("size", min(w, h) - 2), glyph, look_colour(theme, looks[state]))
+    draw_symbol(cv, w // 2, oy + h // 2, pic.get("size", min(w, h) - 2), glyph,
+                look_colour(theme, looks[state], pic))
 
 
 def draw_caption(cv, oy, w, h, theme, pic, state):
@@ -527,7 +530,7 @@ def draw_check(cv, oy, w, h, theme, pic, state):
         ends = [WHITE, mix(theme["face"][0], WHITE, 0.3)]
     shape = "circle" if pic["mark"] == "dot" else "square"
     fill_shape(cv, 0, oy, w, h, shape, ends, border_colour(theme, pic, "disabled" if look == 3 else "face"), CLEAR)
-    colour = look_colour(theme, ("normal", "hot", "pressed", "disabled")[look])
+    colour = look_colour(theme, ("normal", "hot", "pressed", "disabled")[look], dict(pic, ink="dark"))
     if checked == 1:
         draw_symbol(cv, w // 2, oy + h // 2, w - 4, "check" if pic["mark"] == "check" else "dot", colour)
     elif checked == 2:
