@@ -369,10 +369,7 @@ def draw_symbol(cv, cx, cy, size, glyph, colour):
                     cv.put(cx - k // 2 + i, cy + j, colour)
                 else:
                     cv.put(cx + k // 2 - i, cy + j, colour)
-    elif glyph == "popup":
-        bar(cx - 2, cy - 3, cx + 3, cy - 2)
-        draw_symbol(cv, cx, cy + 1, 5, "down", colour)
-    elif glyph == "customize":
+    elif glyph in ("popup", "customize"):  # a bar over a down arrow
         bar(cx - 2, cy - 3, cx + 3, cy - 2)
         draw_symbol(cv, cx, cy + 1, 5, "down", colour)
     elif glyph == "more":
