@@ -15,6 +15,7 @@ Tables:
                  int, rect or text)
   testtheme.toml the tests' theme"""
 import argparse
+import functools
 import os
 import sys
 import tomllib
@@ -281,13 +282,13 @@ def shape_radii(shape, w, h):
             "circle": (full,) * 4, "pill": (h // 2,) * 4}.get(shape, (0, 0, 0, 0))
 
 
-def inside_shape(shape, x, y, w, h):
+def inside_shape(shape, x, y, w, h, radii):
     if shape == "pentagon":  # a thumb pointing down
         tip = (w - 1) // 2
         return y < h - tip or abs(x - tip) <= h - 1 - y
     if shape == "notch":  # a triangle pointing left, its base on the right edge
         return abs(2 * y + 1 - h) * w <= (2 * x + 1) * h // 2
-    tl, tr, bl, br = shape_radii(shape, w, h)
+    tl, tr, bl, br = radii
     for r, cx, cy, left, top in ((tl, tl, tl, True, True), (tr, w - 1 - tr, tr, False, True),
                                  (bl, bl, h - 1 - bl, True, False), (br, w - 1 - br, h - 1 - br, False, False)):
         if r and (x < cx if left else x > cx) and (y < cy if top else y > cy):
@@ -299,27 +300,41 @@ def inside_shape(shape, x, y, w, h):
     return True
 
 
-def fill_shape(cv, x0, y0, w, h, shape, ends, border, background, along="y", alpha=(255, 255), gloss=False):
-    """A shape filled with a gradient and outlined; outside it the background.
-    A tab is open at its bottom; a border of None draws none."""
+@functools.lru_cache(maxsize=None)
+def shape_mask(shape, w, h):
+    """Rows of 0 (outside), 1 (inside) and 2 (edge) of a shape; a tab is open
+    at its bottom."""
+    radii = shape_radii(shape, w, h)
+
     def inside(x, y):
         if shape == "tab" and y >= h:
             return 0 <= x < w
-        return 0 <= x < w and 0 <= y < h and inside_shape(shape, x, y, w, h)
+        return 0 <= x < w and 0 <= y < h and inside_shape(shape, x, y, w, h, radii)
+    return tuple(tuple(0 if not inside(x, y) else
+                       2 if any(not inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))) else 1
+                       for x in range(w)) for y in range(h))
+
+
+def fill_shape(cv, x0, y0, w, h, shape, ends, border, background, along="y", alpha=(255, 255), gloss=False):
+    """A shape filled with a gradient and outlined; outside it the background.
+    A border of None draws none."""
+    mask = shape_mask(shape, w, h)
+    span = max((w if along == "x" else h) - 1, 1)
+    steps = [mix(ends[0], ends[1], i / span) + (int(alpha[0] + (alpha[1] - alpha[0]) * i / span + 0.5),)
+             for i in range(span + 1)]
+    edge = tuple(border) + (255,) if border is not None else None
     for y in range(h):
         for x in range(w):
-            if not inside(x, y):
+            m = mask[y][x]
+            if m == 0:
                 cv.put(x0 + x, y0 + y, background)
-                continue
-            edge = any(not inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            if edge and border is not None:
-                cv.put(x0 + x, y0 + y, tuple(border) + (255,))
-                continue
-            pos = (x / max(w - 1, 1)) if along == "x" else (y / max(h - 1, 1))
-            c = mix(ends[0], ends[1], pos)
-            if gloss and y < h // 2:
-                c = mix(c, WHITE, 0.35)
-            cv.put(x0 + x, y0 + y, c + (int(alpha[0] + (alpha[1] - alpha[0]) * pos + 0.5),))
+            elif m == 2 and edge:
+                cv.put(x0 + x, y0 + y, edge)
+            else:
+                c = steps[x if along == "x" else y]
+                if gloss and y < h // 2:
+                    c = mix(c, WHITE, 0.35) + (c[3],)
+                cv.put(x0 + x, y0 + y, c)
 
 
 def look_colour(theme, look, pic=None):
