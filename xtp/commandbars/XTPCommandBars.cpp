@@ -7,6 +7,7 @@
 #include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -105,6 +106,10 @@ CXTPCommandBars::~CXTPCommandBars() {
     pBar->InternalRelease();
   }
   m_arrBars.RemoveAll();
+  for (CXTPDockBar*& pDockBar : m_pDocks) {
+    delete pDockBar;
+    pDockBar = nullptr;
+  }
   if (m_pPaintManager) m_pPaintManager->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();

@@ -62,6 +62,27 @@ class CXTPCommandBars : public CCmdTarget {
   void EnableFrameTheme(BOOL bEnable = TRUE);
   CXTPCommandBarsFrameHook* GetFrameHook() const { return m_pFrameHook; }
 
+  // --- Docking -----------------------------------------------------------------------
+  // The four dock bars as children of the site; raises the framework's
+  // resource exception when a window cannot be made.
+  void CreateDockBars();
+  // The dock bar of position 0 to 3, else none.
+  CXTPDockBar* GetDockBar(int nPosition) const;
+  // A user toolbar, of the site's kind when it supplies one to 0x2861;
+  // docked at the top, or floating for a tear-off bar. None when its window
+  // cannot be made.
+  virtual CXTPToolBar* AddCustomBar(LPCTSTR lpszCaption, UINT nID, BOOL bTearOff = FALSE);
+  virtual CXTPToolBar* AddToolBar(LPCTSTR lpszCaption, UINT nID, BOOL bFloating = FALSE);
+  // Takes the bar over with its window made at the position; none when the
+  // window cannot be made (the bar is released).
+  CXTPToolBar* Add(CXTPToolBar* pToolBar, LPCTSTR lpszCaption, int nPosition);
+  // The dock bar under a screen point widened by 20 pixels, the current one
+  // first.
+  CXTPDockBar* CanDock(CPoint pt, CXTPDockBar* pCurrent = nullptr) const;
+  // FALSE without a dock bar or when the bar's window refuses docking.
+  BOOL DockCommandBar(CXTPToolBar* pBar, LPCRECT lpRect, CXTPDockBar* pDockBar);
+  BOOL FloatCommandBar(CXTPToolBar* pBar);
+
   // The toolbars, the menu bar among them.
   int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
   CXTPToolBar* GetAt(int nIndex) const;

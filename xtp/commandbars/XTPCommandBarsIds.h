@@ -2,6 +2,8 @@
 #pragma once
 
 #define XTP_IDS_SHORTCUT_SECONDKEY 9187
+// The caption a control takes when it opens customisation.
+#define XTP_IDS_CUSTOMIZE 9161
 
 // The menu bar: the glyphs of the system commands, the question before a
 // reset and the MDI child's buttons.

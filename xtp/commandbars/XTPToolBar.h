@@ -5,6 +5,9 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 
+class CXTPDockBar;
+class CXTPDockContext;
+
 // Sent to the site when a bar was reset (lParam the bar).
 constexpr UINT XTPWM_TOOLBARRESET = 0x2864;
 
@@ -13,6 +16,7 @@ class CXTPToolBar : public CXTPCommandBar {
 
  public:
   CXTPToolBar();
+  ~CXTPToolBar() override;
 
   BOOL IsVisible() const override { return m_bVisible; }
   // Shows or hides the window and keeps the flag.
@@ -25,6 +29,19 @@ class CXTPToolBar : public CXTPCommandBar {
   // The reset question, owned by the site; TRUE for OK.
   BOOL ConfirmReset();
 
+  // --- Docking ------------------------------------------------------------------
+  // Docks the bar at position 0 to 3 or floats it (4) on the manager's site.
+  BOOL CreateBarWindow(DWORD dwPosition) override;
+  // The window, or an existing one turned into a floating popup owned by
+  // the parent or a docked child; FALSE when it cannot be made.
+  virtual BOOL CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating);
+  // The size in a dock row (nWidth: the row's thickness when committing)
+  // and the size floating.
+  virtual CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0);
+  virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
+
+  CXTPDockBar* m_pDockBar = nullptr;           // not owned; none while floating
+  CXTPDockContext* m_pDockContext = nullptr;  // owned
   BOOL m_bVisible = TRUE;
   BOOL m_bBuiltIn = TRUE;
   BOOL m_bTearOff = FALSE;

@@ -37,6 +37,7 @@ class EnglishLocale {
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportSelectedRows.h"
+#include "zel/testing/DibTarget.h"
 
 // A popup window that hears the report's notifications: it keeps their
 // codes and the selection-changing kinds, and answers -80 with `veto`.
@@ -171,6 +172,18 @@ struct ReportFixture {
   CXTPReportColumn* pName;
   CXTPReportColumn* pAmount;
   CXTPReportColumn* pRegion;
+};
+
+// A report whose header the tests read: a paint into a 300 x 200 picture
+// lays the header's rectangles out.
+struct HeaderFixture : ReportFixture {
+  CXTPReportHeader* Header() const { return report.GetReportHeader(); }
+  void Layout() {
+    report.AdjustLayout();
+    report.Draw(CDC::FromHandle(dib.dc()));
+  }
+  int HeaderY() const { return report.m_rcHeaderArea.CenterPoint().y; }
+  zel::testing::DibTarget dib{300, 200};
 };
 
 // A real vertical bar for a made report: pixel scrolling over one row of

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportHeaderDragWnd.h"
 #include "xtp/report/tests/ReportTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 
 namespace {
 
@@ -20,21 +21,13 @@ using zel::testing::DibTarget;
 // Holds Shift down in the thread's key state while it lives.
 class ShiftHeld {
  public:
-  ShiftHeld() { Set(0x80); }
-  ~ShiftHeld() { Set(0); }
+  ShiftHeld() { zel::testing::SetModifierKeys(true, false); }
+  ~ShiftHeld() { zel::testing::SetModifierKeys(false, false); }
   ShiftHeld(const ShiftHeld&) = delete;
   ShiftHeld& operator=(const ShiftHeld&) = delete;
-
- private:
-  static void Set(BYTE state) {
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = state;
-    ::SetKeyboardState(keys);
-  }
 };
 
-struct MouseFixture : ReportFixture {
+struct MouseFixture : HeaderFixture {
   MouseFixture() {
     Add(L"c", 2, L"north");
     Add(L"a", 3, L"south");
@@ -42,13 +35,6 @@ struct MouseFixture : ReportFixture {
     report.Populate();
     Layout();
   }
-  CXTPReportHeader* Header() const { return report.GetReportHeader(); }
-  // A paint lays the header's rectangles out.
-  void Layout() {
-    report.AdjustLayout();
-    report.Draw(CDC::FromHandle(dib.dc()));
-  }
-  int HeaderY() const { return report.m_rcHeaderArea.CenterPoint().y; }
   void Send(UINT nMessage, UINT nFlags, CPoint pt) {
     report.SendMessage(nMessage, nFlags, MAKELPARAM(pt.x, pt.y));
   }
@@ -72,7 +58,6 @@ struct MouseFixture : ReportFixture {
     for (int i = 0; i < pOrder->GetCount(); i++) columns.push_back(pOrder->GetAt(i));
     return columns;
   }
-  DibTarget dib{300, 200};
 };
 
 TEST(ReportHeaderMouse, ClicksSortShiftAddsKeysAndASecondClickReverses) {

@@ -18,12 +18,11 @@ namespace {
 
 using zel::testing::DibTarget;
 
-struct HeaderFixture : ReportFixture {
-  HeaderFixture() {
+struct HeaderTestFixture : HeaderFixture {
+  HeaderTestFixture() {
     report.AdjustLayout();
     Draw();
   }
-  CXTPReportHeader* Header() const { return report.GetReportHeader(); }
   // Lays the header out as a paint does and answers the picture.
   void Draw() {
     dib.Fill(0xFF000000);
@@ -35,12 +34,10 @@ struct HeaderFixture : ReportFixture {
       widths.push_back(report.GetColumns()->GetAt(i)->GetWidth());
     return widths;
   }
-  int HeaderY() const { return report.m_rcHeaderArea.CenterPoint().y; }
-  DibTarget dib{300, 200};
 };
 
 TEST(ReportHeader, LoadsItsRemoveCursor) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   ASSERT_NE(nullptr, f.Header()->m_hDontDropCursor);
   ICONINFO info = {};
   ASSERT_TRUE(::GetIconInfo(f.Header()->m_hDontDropCursor, &info));
@@ -52,7 +49,7 @@ TEST(ReportHeader, LoadsItsRemoveCursor) {
 }
 
 TEST(ReportHeader, AutoSizingSharesTheHeaderAreaByAutoWidth) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   ASSERT_EQ(300, f.report.m_rcHeaderArea.Width());
   const struct {
     std::vector<int> autoWidths;
@@ -85,7 +82,7 @@ TEST(ReportHeader, AutoSizingSharesTheHeaderAreaByAutoWidth) {
 }
 
 TEST(ReportHeader, FixedColumnAndAutoColumnsFromTheEdgeCaseList) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportColumn* pFixed = new CXTPReportColumn(3, L"Fixed", 100, FALSE);
   f.report.GetColumns()->Add(pFixed);
   f.pName->SetWidth(100);
@@ -96,7 +93,7 @@ TEST(ReportHeader, FixedColumnAndAutoColumnsFromTheEdgeCaseList) {
 }
 
 TEST(ReportHeader, WithoutAutoSizingTheTotalIsTheColumnsSum) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   f.Header()->SetAutoColumnSizing(FALSE);
   for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(50);
   f.Header()->AdjustColumnsWidth(999, 0);
@@ -107,7 +104,7 @@ TEST(ReportHeader, WithoutAutoSizingTheTotalIsTheColumnsSum) {
 }
 
 TEST(ReportHeader, NarrowingAColumnWidensTheLastResizableFixedOne) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   // Name and Amount share what Region leaves; Region is fixed but resizable.
   f.pRegion->SetAutoSize(FALSE);
   f.pRegion->SetWidth(100);
@@ -126,7 +123,7 @@ TEST(ReportHeader, NarrowingAColumnWidensTheLastResizableFixedOne) {
 }
 
 TEST(ReportHeader, GroupByHeightGrowsWithTheGroupedColumns) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   const int h = (f.report.GetPaintManager()->GetHeaderHeight() - 3) / 2;
   // The empty box is as high as one with a single column.
   EXPECT_EQ(h + 15 + h, f.Header()->GetGroupByHeight());
@@ -137,7 +134,7 @@ TEST(ReportHeader, GroupByHeightGrowsWithTheGroupedColumns) {
 }
 
 TEST(ReportHeader, HitTestsOfColumnsDividersAndDropPlaces) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   ASSERT_EQ((std::vector<int>{100, 100, 100}), f.Widths());
   const int y = f.HeaderY();
   const struct {
@@ -175,7 +172,7 @@ TEST(ReportHeader, HitTestsOfColumnsDividersAndDropPlaces) {
 }
 
 TEST(ReportHeader, FrozenColumnsAreHitWhereTheyStandUnscrolled) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   f.Header()->SetAutoColumnSizing(FALSE);
   for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(200);
   f.report.SetFreezeColumnsCount(1);
@@ -194,7 +191,7 @@ TEST(ReportHeader, FrozenColumnsAreHitWhereTheyStandUnscrolled) {
 }
 
 TEST(ReportHeader, GroupBoxItemsAndTheirIndexes) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportColumnOrder* pGroups = f.report.GetColumns()->GetGroupsOrder();
   pGroups->Add(f.pRegion);
   pGroups->Add(f.pName);
@@ -219,7 +216,7 @@ TEST(ReportHeader, GroupBoxItemsAndTheirIndexes) {
 }
 
 TEST(ReportHeader, ColumnChangesTellTheirReasons) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   f.parent.columnReasons.clear();
   f.pName->SetCaption(L"Who");
   f.pAmount->SetWidth(30);
@@ -233,7 +230,7 @@ TEST(ReportHeader, ColumnChangesTellTheirReasons) {
 }
 
 TEST(ReportHeader, TooltipsNameTheSortAndThePlusMinusButton) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportPaintManager* pPaint = f.report.GetPaintManager();
   ASSERT_EQ(L"Sort by: ", std::wstring(pPaint->m_strSortBy));
   f.report.GetColumns()->GetSortOrder()->Add(f.pAmount);
@@ -265,7 +262,7 @@ TEST(ReportHeader, TooltipsNameTheSortAndThePlusMinusButton) {
 }
 
 TEST(ReportHeader, PersistsItsSixPermissionsShowItemsInGroupsLoadsTrue) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportHeader* pHeader = f.Header();
   EXPECT_FALSE(pHeader->IsShowItemsInGroups());
   pHeader->AllowColumnRemove(FALSE);
@@ -300,7 +297,7 @@ TEST(ReportHeader, PersistsItsSixPermissionsShowItemsInGroupsLoadsTrue) {
 }
 
 TEST(ReportHeader, DrawsCellsAFillerAndTheGroupBoxText) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportPaintManager* pPaint = f.report.GetPaintManager();
   pPaint->m_clrHeaderControl.SetCustomValue(RGB(10, 200, 30));
   pPaint->m_clrGroupBoxBack.SetCustomValue(RGB(200, 10, 30));
@@ -322,7 +319,7 @@ TEST(ReportHeader, DrawsCellsAFillerAndTheGroupBoxText) {
 }
 
 TEST(ReportHeader, ScrollColumnsNameTheFirstColumnInTheView) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   f.Header()->SetAutoColumnSizing(FALSE);
   for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(100);
   f.report.m_nLeftOffset = 150;
@@ -350,7 +347,7 @@ TEST(ReportHeader, ScrollColumnsNameTheFirstColumnInTheView) {
 }
 
 TEST(ReportHeader, FooterCellsFollowTheHeaderCells) {
-  HeaderFixture f;
+  HeaderTestFixture f;
   CXTPReportPaintManager* pPaint = f.report.GetPaintManager();
   pPaint->m_clrHeaderControl.SetCustomValue(RGB(10, 200, 30));
   pPaint->m_clrCaptionText.SetCustomValue(RGB(0, 0, 255));
