@@ -15,6 +15,11 @@ class CXTPToolBar : public CXTPCommandBar {
   // Shows or hides the window and keeps the flag.
   void SetVisible(BOOL bVisible) override;
 
+  // What the themed frame asks of a ribbon bar among the toolbars: whether
+  // its ribbon part is shown and the height of the caption it draws.
+  virtual BOOL IsRibbonShown() const { return TRUE; }
+  virtual int GetCaptionHeight() const { return 0; }
+
   BOOL m_bVisible = TRUE;
   BOOL m_bBuiltIn = TRUE;
   BOOL m_bTearOff = FALSE;
