@@ -51,6 +51,10 @@ CXTPRibbonOffice2007FrameTheme::CXTPRibbonOffice2007FrameTheme(CXTPPaintManager*
             kNoFrameColor);
 }
 
+CXTPRibbonOffice2007FrameTheme::~CXTPRibbonOffice2007FrameTheme() {
+  if (m_stripCache.hBitmap) ::DeleteObject(m_stripCache.hBitmap);
+}
+
 int CXTPRibbonOffice2007FrameTheme::GetCaptionGlyphSize(int nButtonWidth) {
   if (nButtonWidth < 15) return 13;
   if (nButtonWidth < 27) return 17;
@@ -58,6 +62,9 @@ int CXTPRibbonOffice2007FrameTheme::GetCaptionGlyphSize(int nButtonWidth) {
 }
 
 void CXTPRibbonOffice2007FrameTheme::RefreshMetrics() {
+  // The pictures may have been reloaded.
+  if (m_stripCache.hBitmap) ::DeleteObject(m_stripCache.hBitmap);
+  m_stripCache = CaptionStripCache();
   CXTPResourceImages* pImages = XTPResourceImages();
   if (!pImages->IsLoaded()) return;
 
@@ -138,19 +145,53 @@ HRGN CXTPRibbonOffice2007FrameTheme::CalcFrameRegion(CXTPCommandBarsFrameHook* p
 
 void CXTPRibbonOffice2007FrameTheme::DrawCaptionStrip(CDC* pDC, int cx, int cy, BOOL bActive,
                                                       BOOL bCornerMarginsOnly) {
-  const int nState = bActive ? 0 : 1;
-  const CRect rcMargins(0, 5, 0, 3);
   CXTPResourceImage* pLeft = FramePicture(L"FRAMETOPLEFT");
   CXTPResourceImage* pRight = FramePicture(L"FRAMETOPRIGHT");
   CXTPResourceImage* pCenter = FramePicture(L"FRAMETOPCENTER");
-  const int cxLeft = pLeft ? pLeft->GetWidth() : 0;
-  const int cxRight = pRight ? pRight->GetWidth() : 0;
-  if (pLeft) pLeft->DrawImage(pDC, CRect(0, 0, cxLeft, cy), pLeft->GetSource(nState, 2), rcMargins);
-  if (pRight)
-    pRight->DrawImage(pDC, CRect(cx - cxRight, 0, cx, cy), pRight->GetSource(nState, 2), rcMargins);
-  if (pCenter)
-    pCenter->DrawImage(pDC, CRect(cxLeft, 0, cx - cxRight, cy), pCenter->GetSource(nState, 2),
-                       bCornerMarginsOnly ? CRect(0, 0, 0, 0) : rcMargins);
+  if (!pLeft && !pRight && !pCenter) return;
+
+  CaptionStripCache& cache = m_stripCache;
+  const bool bHit = cache.hBitmap && cache.cx == cx && cache.cy == cy && cache.bActive == bActive &&
+                    cache.bCornerMarginsOnly == bCornerMarginsOnly && cache.pImages[0] == pLeft &&
+                    cache.pImages[1] == pRight && cache.pImages[2] == pCenter;
+  CDC dcCache;
+  dcCache.Attach(::CreateCompatibleDC(pDC->GetSafeHdc()));
+  if (!bHit) {
+    if (cache.hBitmap) ::DeleteObject(cache.hBitmap);
+    cache = CaptionStripCache();
+    // Drawn on black, as the fresh buffer of a paint is.
+    cache.hBitmap = ::CreateCompatibleBitmap(pDC->GetSafeHdc(), cx, cy);
+    if (!cache.hBitmap) {
+      dcCache.DeleteDC();
+      return;
+    }
+  }
+  HGDIOBJ hOld = ::SelectObject(dcCache.GetSafeHdc(), cache.hBitmap);
+  if (!bHit) {
+    dcCache.FillSolidRect(0, 0, cx, cy, RGB(0, 0, 0));
+    const int nState = bActive ? 0 : 1;
+    const CRect rcMargins(0, 5, 0, 3);
+    const int cxLeft = pLeft ? pLeft->GetWidth() : 0;
+    const int cxRight = pRight ? pRight->GetWidth() : 0;
+    if (pLeft)
+      pLeft->DrawImage(&dcCache, CRect(0, 0, cxLeft, cy), pLeft->GetSource(nState, 2), rcMargins);
+    if (pRight)
+      pRight->DrawImage(&dcCache, CRect(cx - cxRight, 0, cx, cy), pRight->GetSource(nState, 2),
+                        rcMargins);
+    if (pCenter)
+      pCenter->DrawImage(&dcCache, CRect(cxLeft, 0, cx - cxRight, cy), pCenter->GetSource(nState, 2),
+                         bCornerMarginsOnly ? CRect(0, 0, 0, 0) : rcMargins);
+    cache.cx = cx;
+    cache.cy = cy;
+    cache.bActive = bActive;
+    cache.bCornerMarginsOnly = bCornerMarginsOnly;
+    cache.pImages[0] = pLeft;
+    cache.pImages[1] = pRight;
+    cache.pImages[2] = pCenter;
+  }
+  ::BitBlt(pDC->GetSafeHdc(), 0, 0, cx, cy, dcCache.GetSafeHdc(), 0, 0, SRCCOPY);
+  ::SelectObject(dcCache.GetSafeHdc(), hOld);
+  dcCache.DeleteDC();
 }
 
 void CXTPRibbonOffice2007FrameTheme::DrawStatusBarSides(CDC* pDC, const CRect& rcWindow,
@@ -238,8 +279,6 @@ void CXTPRibbonOffice2007FrameTheme::DrawFrame(CDC* pDC, CXTPCommandBarsFrameHoo
   if (yCaptionBottom > 0) {
     const CRect rcStrip(0, 0, cx, yCaptionBottom);
     CXTPBufferDC dc(pDC->GetSafeHdc(), rcStrip);
-    // What no picture covers keeps what was there.
-    ::BitBlt(dc.GetSafeHdc(), 0, 0, cx, yCaptionBottom, pDC->GetSafeHdc(), 0, 0, SRCCOPY);
     if (pFrameHook->DrawsOwnCaption()) {
       DrawCaptionStrip(&dc, cx, yCaptionBottom, bActive, FALSE);
       CRect rcCaption(7, rcBorder.top, cx - rcBorder.right, yCaptionBottom - 3);

@@ -12,6 +12,7 @@ class CXTPResourceImage;
 class CXTPRibbonOffice2007FrameTheme : public CXTPFramePaintManager {
  public:
   explicit CXTPRibbonOffice2007FrameTheme(CXTPPaintManager* pPaintManager);
+  ~CXTPRibbonOffice2007FrameTheme() override;
 
   CRect CalcFrameBorder(CXTPCommandBarsFrameHook* pFrameHook) override;
   HRGN CalcFrameRegion(CXTPCommandBarsFrameHook* pFrameHook, int cx, int cy) override;
@@ -30,8 +31,21 @@ class CXTPRibbonOffice2007FrameTheme : public CXTPFramePaintManager {
   COLORREF m_clrFrameBorderInactive[4];
 
  protected:
+  // The caption strip as last drawn: stretching its pictures over a wide
+  // window is most of a frame's cost, and they change only with the size,
+  // the state or the theme.
+  struct CaptionStripCache {
+    HBITMAP hBitmap = nullptr;
+    int cx = 0, cy = 0;
+    BOOL bActive = FALSE;
+    BOOL bCornerMarginsOnly = FALSE;
+    const CXTPResourceImage* pImages[3] = {};
+  };
+
   // The three pictures of the caption strip over (0, 0, cx, cy).
   void DrawCaptionStrip(CDC* pDC, int cx, int cy, BOOL bActive, BOOL bCornerMarginsOnly);
   void DrawStatusBarSides(CDC* pDC, const CRect& rcWindow, int nBorder, int yTop, int yBottom,
                           BOOL bActive, const COLORREF* pColors);
+
+  CaptionStripCache m_stripCache;
 };
