@@ -79,7 +79,10 @@ CSize CXTPFramePaintManager::GetIconSize(HICON hIcon) {
   BITMAP bm = {};
   HBITMAP hbm = info.hbmColor ? info.hbmColor : info.hbmMask;
   CSize sz(0, 0);
-  if (hbm && ::GetObjectW(hbm, sizeof(bm), &bm)) sz = CSize(bm.bmWidth, bm.bmHeight);
+  // A monochrome icon's mask holds its AND and XOR halves one above the
+  // other.
+  if (hbm && ::GetObjectW(hbm, sizeof(bm), &bm))
+    sz = CSize(bm.bmWidth, info.hbmColor ? bm.bmHeight : bm.bmHeight / 2);
   if (info.hbmColor) ::DeleteObject(info.hbmColor);
   if (info.hbmMask) ::DeleteObject(info.hbmMask);
   return sz;
