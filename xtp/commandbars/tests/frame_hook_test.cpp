@@ -53,7 +53,18 @@ class CFixedFramePainter : public CXTPFramePaintManager {
     ++nFrames;
     bLastActive = pHook->IsFrameActive();
   }
-  void DrawCaptionButton(CDC*, CRect, int, BOOL, BOOL, BOOL) override {}
+  struct ButtonCall {
+    int nId;
+    BOOL bSelected, bPressed, bActive;
+    bool operator==(const ButtonCall& o) const {
+      return nId == o.nId && !bSelected == !o.bSelected && !bPressed == !o.bPressed &&
+             !bActive == !o.bActive;
+    }
+  };
+  void DrawCaptionButton(CDC*, CRect, int nId, BOOL bSelected, BOOL bPressed, BOOL bActive) override {
+    buttonCalls.push_back({nId, bSelected, bPressed, bActive});
+  }
+  std::vector<ButtonCall> buttonCalls;
   void OnCaptionButtonsArranged(CXTPCommandBarsFrameHook*) override { ++nArranged; }
   void RefreshMetrics() override {}
 
@@ -439,6 +450,39 @@ TEST_F(FrameHookTest, APressSendsItsCommandOnlyWhenReleasedOverTheButton) {
   hook->UpdateFrameCaptionButtons();
   site.sysCommands.clear();
   EXPECT_EQ(hook->HitTestCaptionButton(rcClose.CenterPoint()), nullptr);
+}
+
+TEST_F(FrameHookTest, CaptionButtonsAreDrawnInOrderWithTheirStatesAndNarrowTheCaption) {
+  Attach();
+  ::EnableMenuItem(::GetSystemMenu(hwnd(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  hook->UpdateFrameCaptionButtons();
+  const CRect rc = WindowRect();
+  const CRect rcMin = Button(SC_MINIMIZE)->GetRect();
+  ::SendMessageW(hwnd(), WM_NCMOUSEMOVE, HTMINBUTTON,
+                 MAKELPARAM(rc.left + rcMin.CenterPoint().x, rc.top + rcMin.CenterPoint().y));
+  using Call = CFixedFramePainter::ButtonCall;
+  const struct {
+    const char* name;
+    BOOL bActive;
+    std::vector<Call> calls;
+  } cases[] = {
+      {"active", TRUE,
+       {{SC_CLOSE, FALSE, FALSE, FALSE}, {SC_MAXIMIZE, FALSE, FALSE, TRUE},
+        {SC_MINIMIZE, TRUE, FALSE, TRUE}}},
+      {"inactive", FALSE,
+       {{SC_CLOSE, FALSE, FALSE, FALSE}, {SC_MAXIMIZE, FALSE, FALSE, FALSE},
+        {SC_MINIMIZE, TRUE, FALSE, FALSE}}},
+  };
+  for (const auto& c : cases) {
+    ::SendMessageW(hwnd(), WM_NCACTIVATE, c.bActive, 0);
+    painter->buttonCalls.clear();
+    CRect rcCaption(7, kBorder, kWidth - kBorder, kBorder + kCaption);
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    painter->DrawCaptionButtons(CDC::FromHandle(hDC), hook, rcCaption);
+    ::DeleteDC(hDC);
+    EXPECT_TRUE(painter->buttonCalls == c.calls) << c.name;
+    EXPECT_EQ(rcCaption.right, rcMin.left) << c.name;
+  }
 }
 
 TEST_F(FrameHookTest, HoverMakesAButtonHotUntilTheMouseLeaves) {
