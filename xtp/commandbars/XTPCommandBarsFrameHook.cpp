@@ -23,7 +23,7 @@ std::vector<CXTPCommandBarsFrameHook*>& LiveFrameHooks() {
   return hooks;
 }
 
-constexpr UINT kFrameChangedFlags =
+constexpr UINT kFrameHookRecalcFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 
 }  // namespace
@@ -98,7 +98,7 @@ BOOL CXTPCommandBarsFrameHook::IsDwmAllowedFor() const {
 }
 
 void CXTPCommandBarsFrameHook::SendFrameChanged() {
-  if (m_hwndSite) ::SetWindowPos(m_hwndSite, nullptr, 0, 0, 0, 0, kFrameChangedFlags);
+  if (m_hwndSite) ::SetWindowPos(m_hwndSite, nullptr, 0, 0, 0, 0, kFrameHookRecalcFlags);
 }
 
 void CXTPCommandBarsFrameHook::EnableFrameTheme(CXTPCommandBars* pCommandBars) {
