@@ -115,6 +115,7 @@ class CFrameSite : public CWnd {
   }
   std::vector<WPARAM> sysCommands;
   std::vector<LPARAM> systemMenus;
+  LRESULT lHitTest = 0;  // the window's own hit-test answer when set
   int nSizes = 0;
   int nIdleUpdates = 0;
 
@@ -128,6 +129,7 @@ class CFrameSite : public CWnd {
       systemMenus.push_back(lParam);
       return 0;
     }
+    if (message == WM_NCHITTEST && lHitTest) return lHitTest;
     if (message == WM_SIZE && wParam == 0) ++nSizes;
     if (message == XTP_WM_IDLEUPDATECMDUI) ++nIdleUpdates;
     return CWnd::WindowProc(message, wParam, lParam);
@@ -350,6 +352,15 @@ TEST_F(FrameHookTest, HitTestTableOfOwnCaption) {
   hook->UpdateFrameCaptionButtons();
   EXPECT_FALSE(Button(SC_CLOSE)->GetEnabled());
   EXPECT_EQ(HitTest(xClose, yButton), HTCAPTION);
+}
+
+TEST_F(FrameHookTest, UnderARibbonCaptionTheLastRowOfAClientEdgeSizesTheWindow) {
+  Attach(WS_OVERLAPPEDWINDOW, WS_EX_CLIENTEDGE, TRUE);
+  site.lHitTest = HTBORDER;
+  EXPECT_EQ(HitTest(kWidth / 2, kHeight - 1), HTBOTTOM);
+  EXPECT_EQ(HitTest(kWidth / 2, kHeight - 2), HTBORDER) << "only the last row";
+  SetStyle(0, WS_THICKFRAME);
+  EXPECT_EQ(HitTest(kWidth / 2, kHeight - 1), HTBORDER) << "not resizable";
 }
 
 TEST_F(FrameHookTest, HitTestWithTheRibbonCaptionOnGlassAsksTheCompositionFirst) {
@@ -739,6 +750,23 @@ TEST_F(FrameHookTest, TheRibbonDrawsTheCaptionOnlyWhileShownAtTheTop) {
   ribbon->m_barPosition = xtpBarTop;
   ribbon->m_bVisible = FALSE;
   EXPECT_TRUE(hook->DrawsOwnCaption());
+}
+
+TEST_F(FrameHookTest, ANewTitleRedrawsTheOwnCaptionOrRelaysTheRibbonOut) {
+  for (BOOL bRibbon : {FALSE, TRUE}) {
+    Attach(WS_OVERLAPPEDWINDOW, 0, bRibbon);
+    const int nFrames = painter->nFrames;
+    site.nSizes = 0;
+    EXPECT_TRUE(::SetWindowTextW(hwnd(), L"Renamed"));
+    wchar_t szText[16] = {};
+    ::GetWindowTextW(hwnd(), szText, 16);
+    EXPECT_STREQ(szText, L"Renamed") << "the window still took the text";
+    EXPECT_GT(painter->nFrames, nFrames);
+    EXPECT_EQ(site.nSizes, bRibbon ? 1 : 0) << "only the ribbon's caption is laid out again";
+    TearDown();
+    commandBars = nullptr;
+    SetUp();
+  }
 }
 
 TEST_F(FrameHookTest, ThemeImageChangesRefreshThePaintManagerAndRedraw) {
