@@ -172,6 +172,51 @@ TEST(FramePaintManager, ANarrowCaptionLeavesOutTheApplicationPart) {
   EXPECT_GT(room.nRed, 0);
 }
 
+// 16 x 16, red on the left half and blue on the right.
+HICON MakeHalvesIcon() {
+  HDC hScreen = ::GetDC(nullptr);
+  HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, 16, 16);
+  HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, nullptr);
+  HDC hDC = ::CreateCompatibleDC(hScreen);
+  HGDIOBJ hOld = ::SelectObject(hDC, hColor);
+  RECT rcLeft = {0, 0, 8, 16}, rcRight = {8, 0, 16, 16}, rcAll = {0, 0, 16, 16};
+  HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0)), hBlue = ::CreateSolidBrush(RGB(0, 0, 255));
+  ::FillRect(hDC, &rcLeft, hRed);
+  ::FillRect(hDC, &rcRight, hBlue);
+  ::SelectObject(hDC, hMask);
+  ::FillRect(hDC, &rcAll, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+  ::SelectObject(hDC, hOld);
+  ::DeleteDC(hDC);
+  ::ReleaseDC(nullptr, hScreen);
+  ::DeleteObject(hRed);
+  ::DeleteObject(hBlue);
+  ICONINFO info = {TRUE, 0, 0, hMask, hColor};
+  HICON hIcon = ::CreateIconIndirect(&info);
+  ::DeleteObject(hColor);
+  ::DeleteObject(hMask);
+  return hIcon;
+}
+
+TEST(FramePaintManager, TheFrameIconKeepsItsMarginsAndIsNotMirroredOnAMirroredDC) {
+  CPlainFrame frame;
+  frame.m_hIconFrame = MakeHalvesIcon();
+  frame.m_rcIconMargin = CRect(3, 0, 5, 0);
+  for (bool bMirrored : {false, true}) {
+    DibTarget dib(40, 20);
+    dib.Fill(0xFFFFFFFF);
+    if (bMirrored) ::SetLayout(dib.dc(), LAYOUT_RTL);
+    CRect rcCaption(0, 0, 40, 20);
+    frame.DrawFrameIcon(CDC::FromHandle(dib.dc()), nullptr, rcCaption);
+    EXPECT_EQ(rcCaption.left, 3 + 16 + 5) << "the caption starts after the icon";
+    // The icon's own size (no size set), centred: rows 2 to 17.
+    const int x0 = bMirrored ? 40 - 3 - 16 : 3;  // physical columns
+    EXPECT_EQ(dib.Pixel(x0 + 2, 10), RGB(255, 0, 0)) << "mirrored DC: " << bMirrored;
+    EXPECT_EQ(dib.Pixel(x0 + 13, 10), RGB(0, 0, 255)) << "mirrored DC: " << bMirrored;
+    EXPECT_EQ(dib.Pixel(x0 + 2, 1), RGB(255, 255, 255));
+  }
+  ::DestroyIcon(frame.m_hIconFrame);
+}
+
 TEST(FramePaintManager, TheBaseMeasuresFromTheCaptionHeight) {
   CPlainFrame frame;
   frame.m_nFrameCaptionHeight = 21;
