@@ -93,6 +93,7 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
     return nullptr;
   }
 
+  const LONG nStyleStamp = CXTPMarkupInputElement::GetStyleStamp();
   CXTPMarkupObject* pRoot = nullptr;
   std::wstring strFailure;
   bool bFailed = false;
@@ -129,7 +130,13 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
     if (pRoot) pRoot->Release();
     return nullptr;
   }
-  // Implicit styles and the first evaluation of triggers.
+  // Implicit styles and the first evaluation of triggers. Where no
+  // dictionary exists no implicit style can be found, and where no element
+  // was given a style either, no element has triggers to evaluate: the
+  // pass would only visit every object of the tree.
+  if (CXTPMarkupResourceDictionary::GetLiveCount() == 0 &&
+      CXTPMarkupInputElement::GetStyleStamp() == nStyleStamp)
+    return pElement;
   try {
     CXTPMarkupInputElement::ApplyStyleTree(pElement);
   } catch (CException* e) {

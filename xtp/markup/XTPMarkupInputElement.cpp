@@ -111,6 +111,7 @@ void CXTPMarkupInputElement::ApplyStyle() {
     if (!pStyle) return;
     pStyle->Seal();
     m_pStyle = pStyle;
+    InterlockedIncrement(&s_nStyleStamp);
   }
   UpdateTriggers(nullptr, nullptr);
 }
@@ -150,6 +151,7 @@ void CXTPMarkupInputElement::OnStyleChanged(CXTPMarkupObject* pObject,
   CXTPMarkupStyle* pStyle = MarkupDynamicCast<CXTPMarkupStyle>(pRecord->m_pNewValue);
   if (pStyle) pStyle->Seal();
   pElement->m_pStyle = pStyle;
+  InterlockedIncrement(&s_nStyleStamp);
 }
 
 // BasedOn first, then the style's own triggers from last to first. A chain
