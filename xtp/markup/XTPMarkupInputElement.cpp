@@ -207,6 +207,9 @@ struct TriggerNestingScope {
 void CXTPMarkupInputElement::UpdateTriggers(CXTPMarkupDependencyProperty* pProperty,
                                             CXTPMarkupObject* pNewValue) {
   if (m_nTriggerNesting >= kMaxTriggerNesting) return;
+  // No trigger active and no style to activate one: nothing changes. Most
+  // elements are so, and hear of every value they are given.
+  if (!m_pActiveTriggers && !m_pStyle && !GetType()->GetTypeStyle()) return;
   TriggerNestingScope nesting(m_nTriggerNesting);
   std::vector<TriggerChange> changes;
   BOOL bDeactivated = FALSE;
