@@ -257,16 +257,18 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
                                    : CXTPMarkupDependencyProperty::FindProperty(pObject->GetType(), lpszName);
         if (!pProperty)
           ThrowBuilderException(L"The property '%ls' does not exist in XML namespace", lpszName);
-        std::wstring strValue(pParser->GetValue(), pParser->GetValueLength());
-        LPCWSTR lpszValue = strValue.c_str();
+        // The parser's value stays as it is (terminated) until the next
+        // token: read in place, not copied for every attribute.
+        LPCWSTR lpszValue = pParser->GetValue();
+        const int nValueLength = pParser->GetValueLength();
         CXTPMarkupObject* pValue = nullptr;
         if (lpszValue[0] == L'{' && lpszValue[1] == L'}') {
-          pValue = CXTPMarkupString::CreateValue(lpszValue + 2);
+          pValue = CXTPMarkupString::CreateValue(lpszValue + 2, nValueLength - 2);
         } else if (lpszValue[0] == L'{') {
           pValue = ResolveMarkupExtension(lpszValue + 1);
-          if (!pValue) pValue = CXTPMarkupString::CreateValue(lpszValue);
+          if (!pValue) pValue = CXTPMarkupString::CreateValue(lpszValue, nValueLength);
         } else {
-          pValue = CXTPMarkupString::CreateValue(lpszValue);
+          pValue = CXTPMarkupString::CreateValue(lpszValue, nValueLength);
         }
         m_pPending = pValue;
         pObject->SetPropertyFromMarkup(this, pProperty, pValue);
