@@ -83,7 +83,12 @@
 // What remains is mostly memory: every block a build takes was left out
 // of the cache by the release of the tree before (a load that misses
 // costs about a tenth of the build), and the release visits every object
-// once more. Prefetching the next free block (SSE) gained nothing.
+// once more. Prefetching the next free block (SSE) gained nothing;
+// handing freed blocks out first in, first out lost a third (7.4 to 8.6
+// ms after the scale part against 5.3 to 5.9): the blocks freed last are
+// the ones still in the cache. With attribute values read in place, seven
+// more runs after the scale part: 5.12 to 5.91 ms (one of 9.5 under
+// load) against 1.2 to 1.4 ms, 4.0 to 4.4 x.
 #include <windows.h>
 
 #include <stdio.h>
