@@ -42,6 +42,12 @@ class CXTPToolBar : public CXTPCommandBar {
 
   CXTPDockBar* m_pDockBar = nullptr;           // not owned; none while floating
   CXTPDockContext* m_pDockContext = nullptr;  // owned
+
+  // What the themed frame asks of a ribbon bar among the toolbars: whether
+  // its ribbon part is shown and the height of the caption it draws.
+  virtual BOOL IsRibbonShown() const { return TRUE; }
+  virtual int GetCaptionHeight() const { return 0; }
+
   BOOL m_bVisible = TRUE;
   BOOL m_bBuiltIn = TRUE;
   BOOL m_bTearOff = FALSE;
