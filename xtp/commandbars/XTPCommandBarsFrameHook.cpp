@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPWinEventHook.h"

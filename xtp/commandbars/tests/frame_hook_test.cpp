@@ -19,6 +19,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPWinEventHook.h"
@@ -89,8 +90,9 @@ class CCountingPaintManager : public CXTPTestPaintManager {
   int nRefreshes = 0;
 };
 
-// A bar that plays the ribbon bar: it draws a caption of its own.
-class CRibbonLikeBar : public CXTPToolBar {
+// A bar that plays the ribbon bar, a menu bar that draws a caption of its
+// own.
+class CRibbonLikeBar : public CXTPMenuBar {
  public:
   CRibbonLikeBar() {
     m_nBarID = 1;
