@@ -64,6 +64,13 @@ class CXTPCommandBars : public CCmdTarget {
   // The toolbars, the menu bar among them.
   int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
   CXTPToolBar* GetAt(int nIndex) const;
+  // Hides a listed bar, takes it off its dock bar and out of the list and
+  // releases it; nothing for a bar not listed.
+  void Remove(CXTPToolBar* pToolBar);
+  // Docks the bar in the dock bar (creating its window there); FALSE
+  // without a dock bar. Floating takes the bar off its dock bar.
+  BOOL DockCommandBar(CXTPToolBar* pBar, LPCRECT lpRect, CXTPDockBar* pDockBar);
+  BOOL FloatCommandBar(CXTPToolBar* pBar);
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();

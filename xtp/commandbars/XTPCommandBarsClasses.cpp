@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlStatic.h"
+#include "xtp/commandbars/XTPFloatingPopupBar.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -15,6 +16,7 @@
 
 // The records register in the order they are defined here: add a class in
 // its place in this order.
+IMPLEMENT_SERIAL(CXTPFloatingPopupBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
@@ -28,6 +30,7 @@ IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupToolBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPToolBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 
 namespace {
 

@@ -2,3 +2,10 @@
 #pragma once
 
 #define XTP_IDS_SHORTCUT_SECONDKEY 9187
+
+// The toolbar's own controls and texts.
+#define XTP_ID_TOOLBAR_ADDORREMOVE 9122
+#define XTP_ID_TOOLBAR_RESET 9123
+#define XTP_ID_TOOLBAR_EXPAND 9148
+#define XTP_ID_TOOLBAR_HIDE 9149
+#define XTP_IDS_CONFIRM_RESET 9173

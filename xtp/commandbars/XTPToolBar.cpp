@@ -1,16 +1,161 @@
 #include "xtp/commandbars/XTPToolBar.h"
 
+#include "mfc/win/BarLayout.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDockContext.h"
+
 namespace {
 
 constexpr DWORD kNewToolBarFlags = 0x3F;
+constexpr DWORD kFloatingToolBarStyle = 0x86000100;  // WS_POPUP, clip children and siblings
+constexpr DWORD kDockedToolBarStyle = 0x46000100;    // WS_CHILD instead of WS_POPUP
+constexpr UINT kBarVisibilityChanged = 0x2855;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)
 
-CXTPToolBar::CXTPToolBar() { m_dwFlags = kNewToolBarFlags; }
+CXTPToolBar::CXTPToolBar() {
+  m_dwFlags = kNewToolBarFlags;
+  // The dock context comes with the docking work; until then a bar has
+  // none and its drags, resizes and toggles do nothing.
+}
+
+CXTPToolBar::~CXTPToolBar() {
+  delete m_pDockContext;
+  m_pDockContext = nullptr;
+}
+
+LPCWSTR CXTPToolBar::RegisterToolBarClass() {
+  WNDCLASSW wc = {};
+  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
+  if (!::GetClassInfoW(hInstance, XTP_TOOLBAR_CLASSNAME, &wc)) {
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = hInstance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = XTP_TOOLBAR_CLASSNAME;
+    AfxRegisterClass(&wc);
+  }
+  return XTP_TOOLBAR_CLASSNAME;
+}
+
+BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
+  if (!GetSafeHwnd()) {
+    CXTPCommandBars* pCommandBars = GetCommandBars();
+    CWnd* pSite = GetSite();
+    DWORD dwExStyle = 0;
+    if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) ||
+        (pCommandBars && pCommandBars->IsLayoutRTL()))
+      dwExStyle |= WS_EX_LAYOUTRTL;
+    CSize sz(100, 100);
+    if (m_pDockContext && !m_pDockContext->m_rcFloat.IsRectEmpty())
+      sz = m_pDockContext->m_rcFloat.Size();
+    if (!CreateEx(dwExStyle, RegisterToolBarClass(), m_strTitle,
+                  bFloating ? kFloatingToolBarStyle : kDockedToolBarStyle,
+                  CRect(0, 0, sz.cx, sz.cy), pParentWnd, 0))
+      return FALSE;
+    ::SetWindowLongPtrW(m_hWnd, GWLP_ID, 0);
+    ::ShowWindow(m_hWnd, SW_SHOWNA);
+  }
+  if (bFloating) {
+    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, 0);
+    ModifyStyle(WS_CHILD, WS_POPUP);
+    HWND hParent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
+    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hParent));
+    if (hParent && (::GetWindowLongW(hParent, GWL_EXSTYLE) & WS_EX_TOPMOST))
+      ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  } else {
+    ModifyStyle(WS_POPUP, WS_CHILD);
+  }
+  OnCreateToolBarWindow();
+  return TRUE;
+}
+
+BOOL CXTPToolBar::Create(int nPosition) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (!pCommandBars) return FALSE;
+  if (nPosition >= xtpBarTop && nPosition <= xtpBarRight)
+    return pCommandBars->DockCommandBar(this, nullptr, pCommandBars->m_pDocks[nPosition]);
+  if (nPosition == xtpBarFloating) {
+    if (!CreateToolBarWindow(pCommandBars->GetSite(), TRUE)) return FALSE;
+    return pCommandBars->FloatCommandBar(this);
+  }
+  return FALSE;
+}
 
 void CXTPToolBar::SetVisible(BOOL bVisible) {
+  bVisible = bVisible ? TRUE : FALSE;
+  if (m_bVisible == bVisible) return;
+  if (!bVisible && m_bTracking) SetTrackingMode(FALSE, TRUE, FALSE);
   m_bVisible = bVisible;
   if (HWND hWnd = GetSafeHwnd()) ::ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (bVisible) {
+    DelayLayout();
+  } else if (IsDocked()) {
+    if (pCommandBars) {
+      pCommandBars->RecalcFrameLayout(FALSE);
+    } else if (CWnd* pSite = GetSite()) {
+      CRect rc;
+      ::GetClientRect(pSite->GetSafeHwnd(), &rc);
+      ::SendMessageW(pSite->GetSafeHwnd(), WM_SIZE, 0, MAKELPARAM(rc.Width(), rc.Height()));
+    }
+  }
+  if (!pCommandBars) return;
+  if (CWnd* pSite = pCommandBars->GetSite())
+    ::SendMessageW(pSite->GetSafeHwnd(), kBarVisibilityChanged, reinterpret_cast<WPARAM>(this),
+                   bVisible);
+  pCommandBars->GetOptions()->bDirtyState = TRUE;
+  // Last: the manager's release may delete this bar.
+  if (!bVisible && m_bTemporary) pCommandBars->Remove(this);
+}
+
+void CXTPToolBar::SetSuspended(BOOL bSuspended) {
+  bSuspended = bSuspended ? TRUE : FALSE;
+  if (m_bSuspended == bSuspended) return;
+  m_bSuspended = bSuspended;
+  HWND hWnd = GetSafeHwnd();
+  if (bSuspended) {
+    m_bPreviousVisible = m_bVisible;
+    if (hWnd) ::ShowWindow(hWnd, SW_HIDE);
+    return;
+  }
+  if (!m_bPreviousVisible) return;
+  if (hWnd) ::ShowWindow(hWnd, SW_SHOWNA);
+  m_bVisible = TRUE;
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (pCommandBars && IsDocked()) pCommandBars->RecalcFrameLayout(FALSE);
+}
+
+void CXTPToolBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
+  CXTPCommandBar::Copy(pCommandBar, bRecursive);
+  if (auto* pToolBar = dynamic_cast<CXTPToolBar*>(pCommandBar)) {
+    m_bBuiltIn = pToolBar->m_bBuiltIn;
+    m_bTemporary = pToolBar->m_bTemporary;
+    m_bCloseable = pToolBar->m_bCloseable;
+  }
+}
+
+CXTPCommandBar* CXTPToolBar::Clone(BOOL bRecursive) {
+  auto* pToolBar = static_cast<CXTPToolBar*>(GetRuntimeClass()->CreateObject());
+  pToolBar->Copy(this, bRecursive);
+  return pToolBar;
+}
+
+BOOL CXTPToolBar::ProcessSpecialKey(int nCode) {
+  // A bar in a dialog hands Tab on to the dialog's next tab item.
+  if (!m_pDockContext && (nCode == xtpKeyNext || nCode == xtpKeyPrev) &&
+      (::GetKeyState(VK_TAB) & 0x8000)) {
+    HWND hParent = GetSafeHwnd() ? ::GetParent(m_hWnd) : nullptr;
+    if (hParent) {
+      BOOL bPrevious = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+      HWND hNext = ::GetNextDlgTabItem(hParent, m_hWnd, bPrevious);
+      SetTrackingMode(FALSE, TRUE, FALSE);
+      if (hNext) ::SetFocus(hNext);
+      return TRUE;
+    }
+  }
+  return CXTPCommandBar::ProcessSpecialKey(nCode);
 }

@@ -1,22 +1,149 @@
-// The toolbar the manager lists (the menu bar is one too). Here only what the
-// manager's list needs: a bar with a visible flag; toolbars grow their
-// windows, docking and layout in place.
+// The command bar that lives on a site: docked in a dock bar, stacked on
+// the site through the framework's bar layout, or floating in its own
+// window; with the expand button that collects what does not fit, the
+// close button of floating bars, the add-or-remove list and the reset of
+// a customised bar.
 #pragma once
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+
+class CXTPDockBar;
+class CXTPDockContext;
+class CXTPOriginalControls;
+class CXTPPopupBar;
+
+// Bar flags (m_dwFlags): where a bar may dock and how it lays out.
+enum XTPToolBarFlags {
+  xtpFlagAlignTop = 0x01,
+  xtpFlagAlignBottom = 0x02,
+  xtpFlagAlignLeft = 0x04,
+  xtpFlagAlignRight = 0x08,
+  xtpFlagAlignAny = 0x0F,
+  xtpFlagFloating = 0x10,
+  xtpFlagHideWrap = 0x20,  // what does not fit hides behind the expand button
+  xtpFlagStretched = 0x40,
+};
+
+// The toolbar's window class.
+constexpr LPCWSTR XTP_TOOLBAR_CLASSNAME = L"XTPToolBar";
 
 class CXTPToolBar : public CXTPCommandBar {
-  DECLARE_DYNCREATE(CXTPToolBar)
+  DECLARE_SERIAL(CXTPToolBar)
 
  public:
+  // The button at the end of a docked bar; its popup holds the controls
+  // that did not fit and the add-or-remove list.
+  class CControlButtonExpand : public CXTPControlPopup {
+   public:
+    CControlButtonExpand();
+    void SetRect(CRect rcControl) override;
+    void Draw(CDC* pDC) override;
+    BOOL OnSetPopup(BOOL bPopup) override;
+    // Some control of the bar is wrapped out (its hide flags are exactly 2).
+    BOOL m_bHiddenControls = FALSE;
+    BOOL m_bCaptionButton = FALSE;  // shown in a floating bar's caption line
+  };
+
+  // The close button of a floating bar.
+  class CControlButtonHide : public CXTPControlButton {
+   public:
+    CControlButtonHide();
+    void Draw(CDC* pDC) override;
+    void OnExecute() override;
+  };
+
+  // One entry of the add-or-remove list (linked to a control), or its
+  // reset entry (linked to the toolbar).
+  class CControlButtonCustomize : public CXTPControlButton {
+   public:
+    CControlButtonCustomize() = default;
+    void OnExecute() override;
+    CXTPControl* m_pLinkedControl = nullptr;  // not owned
+    CXTPToolBar* m_pToolBar = nullptr;        // not owned
+  };
+
   CXTPToolBar();
+  ~CXTPToolBar() override;
 
-  BOOL IsVisible() const override { return m_bVisible; }
-  // Shows or hides the window and keeps the flag.
+  // --- Virtual operations added, in slot order -------------------------------------
+  CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
+  virtual CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0);
+  // Asks first (string 9173, OK/Cancel) when bShowWarningMessage.
+  virtual void Reset(BOOL bShowWarningMessage);
+  virtual BOOL CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating);
+  virtual void OnCreateToolBarWindow() {}
+  virtual BOOL IsResettable() const;
+  virtual void OnLayoutRestored() {}
+  virtual void OnAfterReset() {}
+
+  // --- Overrides --------------------------------------------------------------------
+  BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE) override;
   void SetVisible(BOOL bVisible) override;
+  BOOL IsVisible() const override { return m_bVisible; }
+  // Positions 0 to 3 dock in the manager's dock bar of the side, 4 floats;
+  // FALSE for another position or without a manager.
+  virtual BOOL Create(int nPosition);
+  void DelayLayout() override;
+  CRect GetBorders() override;
+  BOOL ProcessSpecialKey(int nCode) override;
+  // Floating and popup layouts: the caption line with the close and expand
+  // buttons.
+  virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
+  void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
+  void OnRecalcLayout() override { DelayLayout(); }
 
+  // --- Operations -------------------------------------------------------------------
+  // Hides without changing the recorded state, or shows again.
+  void SetSuspended(BOOL bSuspended);
+  BOOL IsSuspended() const { return m_bSuspended; }
+  // Fills the add-or-remove popup with one entry per listed control.
+  void BuildCustomizeList(CXTPCommandBar* pPopupBar);
+  // The expand button's popup, filled: the controls that did not fit and
+  // the add-or-remove entry.
+  void FillExpandPopup(CXTPCommandBar* pPopupBar);
+  BOOL IsDockable() const { return (m_dwFlags & (xtpFlagAlignAny | xtpFlagFloating)) != 0; }
+  BOOL IsFloating() const { return m_barPosition == xtpBarFloating; }
+  BOOL IsDocked() const { return m_barPosition <= xtpBarRight; }
+  CXTPDockContext* GetDockContext() const { return m_pDockContext; }
+  CXTPDockBar* GetDockBar() const { return m_pDockBar; }
+  CXTPControl* GetExpandButton() const;
+  CXTPControl* GetHideButton() const;
+  CXTPOriginalControls* GetDefaultControls() const;
+
+  // Registers "XTPToolBar" once (CS_DBLCLKS).
+  static LPCWSTR RegisterToolBarClass();
+
+  // --- Fields -----------------------------------------------------------------------
+  CXTPDockContext* m_pDockContext = nullptr;  // owned
+  CXTPDockBar* m_pDockBar = nullptr;          // not owned: the dock bar that holds it
   BOOL m_bVisible = TRUE;
+  BOOL m_bShowExpandButton = TRUE;
   BOOL m_bBuiltIn = TRUE;
+  BOOL m_bTemporary = FALSE;
+  BOOL m_bSuspended = FALSE;
+  BOOL m_bPreviousVisible = FALSE;
+  BOOL m_bInRecalcLayout = FALSE;
   BOOL m_bTearOff = FALSE;
   BOOL m_bContextMenuPresent = TRUE;
+
+  afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The expand and hide buttons, made on demand as temporary controls.
+  CXTPControl* EnsureExpandButton();
+  CXTPControl* EnsureHideButton();
+  // Over the gripper of a docked, dockable bar with the gripper style.
+  BOOL IsPointOnGripper(CPoint ptClient);
 };
