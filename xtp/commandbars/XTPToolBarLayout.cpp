@@ -22,8 +22,12 @@ void ToolBarHide(CXTPControl* pControl) {
   if (pControl) pControl->SetHideFlags(pControl->GetHideFlags() | xtpHideGeneric);
 }
 
+// The caption and expand buttons stand in room of their own: what the row
+// layout wrapped out does not hide them.
 void ToolBarShow(CXTPControl* pControl) {
-  if (pControl) pControl->SetHideFlags(pControl->GetHideFlags() & ~static_cast<DWORD>(xtpHideGeneric));
+  if (pControl)
+    pControl->SetHideFlags(pControl->GetHideFlags() &
+                           ~static_cast<DWORD>(xtpHideGeneric | xtpHideWrap));
 }
 
 BOOL ToolBarHasWrappedControls(CXTPControls* pControls) {
