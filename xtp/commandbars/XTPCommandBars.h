@@ -71,6 +71,12 @@ class CXTPCommandBars : public CCmdTarget {
   // without a dock bar. Floating takes the bar off its dock bar.
   BOOL DockCommandBar(CXTPToolBar* pBar, LPCRECT lpRect, CXTPDockBar* pDockBar);
   BOOL FloatCommandBar(CXTPToolBar* pBar);
+  // A user toolbar (not built in) with the caption and id, floating when it
+  // is torn off a popup, else docked at the top; null when its window
+  // cannot be made.
+  CXTPToolBar* AddCustomBar(LPCTSTR lpszCaption, UINT nID, BOOL bTearOffBar = FALSE);
+  // The first bar with the id; null when none.
+  CXTPToolBar* GetToolBar(UINT nID) const;
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();
