@@ -261,6 +261,37 @@ TEST_F(ToolBarTest, OnePixelShortShowsTheExpandButtonAndItsPopupListsTheRest) {
   pPopup->InternalRelease();
 }
 
+TEST_F(ToolBarTest, TheExpandPopupIsTheSitesWhenItGivesOne) {
+  pBar->m_dwStyle = 0;
+  pBar->m_dwFlags |= xtpFlagHideWrap;
+  AddButtons(pBar, {100, 101, 102});
+  const DWORD dwMode = kHorzDocked | kHideOverflow | LM_COMMIT;
+  const int nFull = pBar->CalcDockingLayout(32000, dwMode).cx;
+  pBar->CalcDockingLayout(nFull - 1, dwMode);
+  auto* pExpand = static_cast<CXTPToolBar::CControlButtonExpand*>(pBar->GetExpandButton());
+  ASSERT_NE(pExpand, nullptr);
+
+  CXTPPopupBar* pSitePopup = NewPopup();
+  BOOL bExpandAsked = FALSE;
+  site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_COMMANDBARS_CREATEBAR) return;
+    auto* pcs = reinterpret_cast<XTP_COMMANDBARS_CREATEBAR*>(m.lParam);
+    if (!pcs->bExpandBar) return;
+    bExpandAsked = TRUE;
+    pcs->pCommandBar = pSitePopup;  // the site's reference goes with it
+  };
+  site.m_answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
+  pBar->SetOpenPopup(pExpand->GetIndex(), FALSE);
+  site.m_onMessage = nullptr;
+  site.m_answers.clear();
+  EXPECT_TRUE(bExpandAsked);
+  EXPECT_EQ(pExpand->GetCommandBar(), pSitePopup);
+  ASSERT_GE(pSitePopup->GetControlCount(), 2);
+  EXPECT_EQ(pSitePopup->GetControl(0)->GetID(), 102);
+  EXPECT_EQ(pSitePopup->GetControl(1)->GetID(), XTP_ID_TOOLBAR_ADDORREMOVE);
+  pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+}
+
 TEST_F(ToolBarTest, WithoutTheAlwaysOptionRoomIsReservedOnlyWhenSomethingIsWrappedOut) {
   pBar->m_dwStyle = 0;
   pBar->m_dwFlags |= xtpFlagHideWrap;
