@@ -100,6 +100,12 @@ LRESULT CXTPToolBar::OnFloatStatus(WPARAM wParam, LPARAM /*lParam*/) {
 }
 
 void CXTPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+  // A bar the manager has not placed (neither docked nor floating) is
+  // clicked as any bar.
+  if (!IsDocked() && !IsFloating()) {
+    CXTPCommandBar::OnLButtonDown(nFlags, point);
+    return;
+  }
   if (IsFloating())
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (m_pControls->HitTest(point)) {
