@@ -19,6 +19,8 @@
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "zel/testing/ModalDialogDriver.h"
 
@@ -437,6 +439,22 @@ TEST_F(ToolBarTest, LoadToolBarReadsTheResourceAndKeepsTheDefaultSet) {
   EXPECT_TRUE(pFirst->GetControl(2)->GetBeginGroup()) << "two zeros act as one";
 }
 
+TEST_F(ToolBarTest, LoadToolBarWithIconsFillsTheBarsImageManager) {
+  pBar->m_pImageManager = new CXTPImageManager;  // the bar's reference
+  ASSERT_EQ(pBar->GetImageManager()->GetImage(100, 16), nullptr);
+  // The icons come from the resource module, here the test program.
+  const HMODULE hPrevious = XTPGetResourceModule();
+  XTPSetResourceModule(::GetModuleHandleW(nullptr));
+  const BOOL bLoaded = pBar->LoadToolBar(204, TRUE);
+  const BOOL bNoBitmap = pBar->LoadToolBar(202, TRUE);
+  XTPSetResourceModule(hPrevious);
+  ASSERT_TRUE(bLoaded);
+  CXTPImageManagerIcon* pIcon = pBar->GetImageManager()->GetImage(100, 16);
+  ASSERT_NE(pIcon, nullptr);
+  EXPECT_EQ(pBar->m_szIcons, CSize(0, 0)) << "16 wide is the standard size";
+  EXPECT_FALSE(bNoBitmap) << "no bitmap of that id";
+}
+
 TEST_F(ToolBarTest, LoadToolBarFailsForAMissingOrShortResource) {
   AddButtons(pBar, {100});
   EXPECT_FALSE(pBar->LoadToolBar(299, FALSE));
@@ -561,6 +579,30 @@ TEST_F(ToolBarTest, CopyTakesTheToolBarFlags) {
   EXPECT_FALSE(pCopy->m_bCloseable);
   EXPECT_EQ(pCopy->GetTitle(), CString(L"Standard"));
   pClone->InternalRelease();
+}
+
+TEST_F(ToolBarTest, TheGripperOfADockedBarShowsTheSizeAllCursor) {
+  pBar->m_dwStyle = CBRS_GRIPPER;
+  ::SetWindowPos(pBar->GetSafeHwnd(), nullptr, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+  HWND hWnd = pBar->GetSafeHwnd();
+  auto cursorAt = [&](int x, int y) {
+    POINT pt = {x, y};
+    ::ClientToScreen(hWnd, &pt);
+    ::SetCursorPos(pt.x, pt.y);
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    ::SendMessageW(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd),
+                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return ::GetCursor();
+  };
+  POINT ptCheck;
+  ::SetCursorPos(5, 5);
+  ::GetCursorPos(&ptCheck);
+  if (ptCheck.x != 5) GTEST_SKIP() << "the pointer cannot be placed here";
+  const HCURSOR hSizeAll = ::LoadCursorW(nullptr, IDC_SIZEALL);
+  EXPECT_EQ(cursorAt(3, 10), hSizeAll);
+  EXPECT_NE(cursorAt(60, 10), hSizeAll);
+  pBar->m_dwFlags &= ~0x1Fu;  // not dockable
+  EXPECT_NE(cursorAt(3, 10), hSizeAll);
 }
 
 // --- Tooltips ---------------------------------------------------------------------------------
