@@ -605,6 +605,17 @@ TEST_F(ToolBarTest, TheGripperOfADockedBarShowsTheSizeAllCursor) {
   EXPECT_NE(cursorAt(3, 10), hSizeAll);
 }
 
+TEST_F(ToolBarTest, ARightClickOffTheControlsEndsTrackingAndClearsTheSelection) {
+  CXTPControl* pSave = pBar->GetControls()->Add(xtpControlButton, 100);
+  pSave->SetRect(CRect(0, 0, 23, 22));
+  pBar->SetTrackingMode(TRUE, FALSE, TRUE);
+  pBar->SetSelected(0, xtpSelectByKeyboard);
+  ASSERT_TRUE(pBar->IsTrackingMode());
+  ::SendMessageW(pBar->GetSafeHwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(80, 10));
+  EXPECT_FALSE(pBar->IsTrackingMode());
+  EXPECT_EQ(pBar->GetSelected(), -1);
+}
+
 // --- Tooltips ---------------------------------------------------------------------------------
 
 TEST_F(ToolBarTest, TooltipsGetTheShortcutOnlyWithAccelTipsAndNeverForMarkup) {
@@ -644,6 +655,11 @@ TEST_F(ToolBarTest, TooltipsGetTheShortcutOnlyWithAccelTipsAndNeverForMarkup) {
 }
 
 // --- The floating window's messages ----------------------------------------------------------
+
+BOOL ToolBarTopLevelIsForeground(HWND hWnd) {
+  HWND hTop = ::GetAncestor(hWnd, GA_ROOTOWNER);
+  return hTop && ::GetLastActivePopup(hTop) == ::GetForegroundWindow();
+}
 
 class FloatingToolBarTest : public ToolBarTest {
  protected:
@@ -685,6 +701,17 @@ TEST_F(FloatingToolBarTest, FloatStatusShowsHidesAndAnswersSyncActive) {
   // A docked bar takes no part.
   EXPECT_EQ(::SendMessageW(pBar->GetSafeHwnd(), WM_FLOATSTATUS, FS_SYNCACTIVE | FS_HIDE, 0), 0);
   EXPECT_TRUE(::IsWindowVisible(pBar->GetSafeHwnd()));
+}
+
+TEST_F(FloatingToolBarTest, DeactivationHidesTheBarOnlyWhenFloatingBarsFollowTheFrame) {
+  if (ToolBarTopLevelIsForeground(hWnd)) GTEST_SKIP() << "the site is the active window here";
+  pCommandBars->GetOptions()->bSyncFloatingBars = FALSE;
+  ::SendMessageW(hWnd, WM_FLOATSTATUS, FS_DEACTIVATE, 0);
+  EXPECT_TRUE(::IsWindowVisible(hWnd));
+  pCommandBars->GetOptions()->bSyncFloatingBars = TRUE;
+  ::SendMessageW(hWnd, WM_FLOATSTATUS, FS_DEACTIVATE, 0);
+  EXPECT_FALSE(::IsWindowVisible(hWnd));
+  EXPECT_TRUE(pFloating->IsVisible()) << "the bar's own state is kept";
 }
 
 TEST_F(FloatingToolBarTest, InCustomizeModeAClickDoesNotActivate) {
