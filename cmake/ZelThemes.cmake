@@ -5,7 +5,8 @@
 # resources stale.
 file(GLOB zel_library_theme_files CONFIGURE_DEPENDS
      "${CMAKE_SOURCE_DIR}/resources/themes/*.ini" "${CMAKE_SOURCE_DIR}/resources/themes/*/*.png"
-     "${CMAKE_SOURCE_DIR}/resources/themes/manifest.txt")
+     "${CMAKE_SOURCE_DIR}/resources/themes/manifest.txt"
+     "${CMAKE_SOURCE_DIR}/resources/themes/Styles/*.zip")
 
 function(zel_add_library_themes)
   foreach(target IN LISTS ARGN)

@@ -316,6 +316,36 @@ PICTURES["XTPSplitUpDown"] = transpose(SPLIT_LEFT_RIGHT)
 PICTURES["XTPHand"] = HAND
 
 
+# One bar with an arrow out of each side: a column divider dragged left or
+# right (the kit's 9972, shared by the report header and the command bars).
+RESIZE_LEFT_RIGHT = [".......kwk......."] * 4 + [
+    "...k...kwk...k...",
+    "..kk...kwk...kk..",
+    ".kwkkkkkwkkkkkwk.",
+    "kwwwwwwwxwwwwwwwk",
+    ".kwkkkkkwkkkkkwk.",
+    "..kk...kwk...kk..",
+    "...k...kwk...k...",
+] + [".......kwk......."] * 4
+PICTURES["XTPResizeLeftRight"] = RESIZE_LEFT_RIGHT
+
+# A heavy cross: what is dropped here goes away.
+REMOVE_CROSS = [
+    "kk.....kk",
+    "kwk...kwk",
+    ".kwk.kwk.",
+    "..kwkwk..",
+    "...kwk...",
+    "..kwkwk..",
+    ".kwk.kwk.",
+    "kwk...kwk",
+    "kk.....kk",
+]
+# The arrow with the cross below right: a dragged report column is removed
+# from the header when released here.
+PICTURES["ReportColumnRemove"] = overlay((ARROW, 0, 0), (REMOVE_CROSS, 10, 15))
+
+
 def mirror(rows):
     return [row[::-1] for row in rows]
 

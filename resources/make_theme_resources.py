@@ -12,11 +12,14 @@ Tables:
   themes.toml    the themes, their folders and palettes
   pictures.toml  the pictures of every picture theme: kind, cell, states
   keys.toml      the INI keys with their values per theme
-  testtheme.toml the tests' theme"""
+  testtheme.toml the tests' theme
+  styles.toml    the XAML parts of the "STYLE" archives"""
 import argparse
 import os
+import string
 import sys
 import tomllib
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -261,8 +264,45 @@ def make_themes(out):
                 rc.append(f'{ini}_{name}_BMP PNG "resources/themes/{folder}/{name}.png"')
                 manifest.append(f'picture {ini} {name} {pic["states"]}')
         write(os.path.join(out, ini + ".ini"), ini_bytes(lines))
+    rc += make_styles(out)
     write(os.path.join(out, "Themes.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
     write(os.path.join(out, "manifest.txt"), ("\n".join(manifest) + "\n").encode("ascii"))
+
+
+def style_part(table, part):
+    """The XAML text of one part: its template filled with the template's
+    defaults, the palette and the row's args, in rising precedence. Args may
+    bring placeholders of their own, so a second pass fills those."""
+    template = table["template"][part["template"]]
+    values = dict(template.get("defaults", {}))
+    values.update(table["palette"][part["palette"]])
+    values.update(part.get("args", {}))
+    text = string.Template(template["xaml"]).safe_substitute(values)
+    return string.Template(text).substitute(values)
+
+
+def make_styles(out):
+    """Writes Styles/<archive>.zip per archive of styles.toml and answers its
+    Themes.rc lines. Entries are stored in table order with a fixed time, so
+    a rerun gives the same bytes."""
+    table = load("styles.toml")
+    archives = {}
+    for part in table["part"]:
+        archives.setdefault(part["archive"], []).append(part)
+    rc = []
+    for archive, parts in archives.items():
+        path = os.path.join(out, "Styles", archive + ".zip")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
+            for part in parts:
+                info = zipfile.ZipInfo(part["path"], date_time=(2000, 1, 1, 0, 0, 0))
+                info.create_system = 0
+                info.external_attr = 0
+                z.writestr(info, style_part(table, part).encode("utf-8"))
+        # The resource compiler takes STYLE for the dialog keyword; it stores
+        # type names upper-case, so "Style" gives the type "STYLE".
+        rc.append(f'{archive} Style "resources/themes/Styles/{archive}.zip"')
+    return rc
 
 
 def make_test_theme(out):

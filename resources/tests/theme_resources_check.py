@@ -4,12 +4,17 @@ folder reproduces them (PNGs by decoded pixels, the rest by bytes); every
 manifest picture resolves through its theme's [Images] entry to a PNG
 resource of that theme; every picture and key has a user; no two keys of an
 INI share a hash; every INI line ends with CR LF; pictures fit the 512 x 512
-work surface and their heights divide by their states."""
+work surface and their heights divide by their states; each "STYLE"
+archive is named in Themes.rc and holds exactly its table's parts, which
+cover the parts the painters load, each well-formed XML with the named
+elements its painter looks up; the pin strip matches its script."""
 import os
 import subprocess
 import sys
 import tempfile
 import tomllib
+import xml.etree.ElementTree as ElementTree
+import zipfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -151,6 +156,118 @@ def check_kept():
         width, height, _ = decode_png(open(os.path.join(ROOT, path), "rb").read())
         if width > 512 or height > 512 or height % int(states):
             fail(f"{theme}: {picture} is {width} x {height} with {states} states")
+    check_styles(resources)
+
+
+CONTEXT_COLOURS = ("Blue", "Cyan", "Green", "Orange", "Purple", "Red", "Yellow")
+# The parts the ribbon painter loads from both ribbon archives.
+RIBBON_PARTS = {
+    "RibbonFrameCaptionActive.xaml", "RibbonFrameCaptionInactive.xaml",
+    "RibbonFrameSystemButtonNormal.xaml", "RibbonFrameSystemButtonPopuped.xaml",
+    "RibbonFrameSystemButtonSelected.xaml", "RibbonGroupControlEntry.xaml",
+    "RibbonGroupControlEntryLeft.xaml", "RibbonGroupControlEntryLeftRight.xaml",
+    "RibbonGroupControlEntryRight.xaml", "RibbonGroupRect.xaml", "RibbonScrollButtonLeft.xaml",
+    "RibbonScrollButtonRight.xaml", "RibbonTabHighlighted.xaml", "RibbonTabSelected.xaml",
+    "RibbonTabSelectedFocused.xaml", "RibbonTabSelectedHighlighted.xaml",
+    "SystemPopupBarEntry.xaml", "SystemPopupBarButtonNormal.xaml", "SystemPopupBarButtonSelected.xaml",
+    "RibbonFrameSystemMenuNormal.xaml", "RibbonFrameSystemMenuSelected.xaml",
+    "RibbonFrameSystemMenuPopuped.xaml", "RibbonGroupNormal.xaml", "RibbonGroupHighlighted.xaml",
+    "RibbonGroupPopupNormal.xaml", "RibbonGroupPopupPopuped.xaml", "RibbonGroupPopupSelected.xaml",
+    "RibbonGroupPopupToolBar.xaml"} | {
+    f"RibbonContextTab{c}.xaml" for c in CONTEXT_COLOURS} | {
+    f"RibbonTabSelected{s}{c}.xaml" for c in CONTEXT_COLOURS for s in ("", "Focused", "Highlighted")}
+# The Office 2007 system frame's parts (its two captions are ribbon parts too).
+SYSTEM_FRAME_PARTS = {"RibbonFrameCaptionActive.xaml", "RibbonFrameCaptionInactive.xaml",
+                      "Frame/CaptionButtonSelected.xaml", "Frame/CaptionButtonPressed.xaml"} | {
+    f"Frame/Border{side}{state}.xaml" for side in ("Left", "LeftCaption", "Top", "Right", "RightCaption", "Bottom")
+    for state in ("Active", "Inactive")} | {
+    f"Frame/Glyph{glyph}{size}.xaml" for glyph in ("Minimize", "Maximize", "Restore", "Close") for size in (9, 11)}
+# The flat frames' parts.
+MODERN_FRAME_PARTS = {f"Frame/Border{side}.xaml" for side in ("Left", "Top", "Right", "Bottom")} | {
+    f"Frame/Button{button}.xaml" for button in ("Minimize", "Maximize", "Restore", "Close")}
+ARCHIVES = {
+    "XTP_IDR_OFFICE2007SYSTEM_STYLE": RIBBON_PARTS | SYSTEM_FRAME_PARTS,
+    "XTP_IDR_OFFICE2013_STYLE": RIBBON_PARTS | MODERN_FRAME_PARTS,
+    "XTP_IDR_VS2012_STYLE": MODERN_FRAME_PARTS,
+}
+
+
+def local(tag):
+    return tag.rsplit("}", 1)[-1]
+
+
+def named(root, tag, name):
+    """The elements of that tag and Name below and at root."""
+    return [e for e in root.iter() if local(e.tag) == tag and e.get("Name") == name]
+
+
+def check_part(archive, path, data):
+    """Well-formed, and the names its painter looks up are there."""
+    where = f"{archive}: {path}"
+    try:
+        root = ElementTree.fromstring(data)
+    except ElementTree.ParseError as error:
+        fail(f"{where}: not well-formed: {error}")
+        return
+    name = os.path.basename(path)
+    if name in ("RibbonGroupNormal.xaml", "RibbonGroupHighlighted.xaml") and \
+            not named(root, "TextBlock", "CaptionText"):
+        fail(f"{where}: no TextBlock named CaptionText")
+    if name.startswith("RibbonFrameSystemMenu") and not named(root, "TextBlock", "Caption"):
+        fail(f"{where}: no TextBlock named Caption")
+    if path in MODERN_FRAME_PARTS:
+        if not named(root, "Border", "Border"):
+            fail(f"{where}: no Border named Border")
+        if path.startswith("Frame/Button"):
+            canvases = named(root, "Canvas", "Canvas")
+            if not canvases or not any(local(e.tag) == "Path" and e.get("Name") in ("Outline", "Stroke", "Fill")
+                                       for e in canvases[0].iter()):
+                fail(f"{where}: no Canvas named Canvas with a recoloured Path")
+    if name.startswith("Glyph"):
+        size = "".join(ch for ch in name if ch.isdigit())
+        if root.get("Width") != size or root.get("Height") != size:
+            fail(f"{where}: not {size} x {size}")
+
+
+def check_styles(resources):
+    with open(os.path.join(THEMES, "styles.toml"), "rb") as f:
+        table = tomllib.load(f)
+    paths = {}
+    for part in table["part"]:
+        if part["template"] not in table["template"] or part["palette"] not in table["palette"]:
+            fail(f"{part['archive']}: {part['path']} names a missing template or palette")
+        if part["path"] in paths.setdefault(part["archive"], []):
+            fail(f"{part['archive']}: {part['path']} is listed twice")
+        paths[part["archive"]].append(part["path"])
+    for archive in sorted(set(paths) | set(ARCHIVES)):
+        wanted = ARCHIVES.get(archive, set())
+        listed = set(paths.get(archive, []))
+        for path in sorted(wanted - listed):
+            fail(f"{archive}: the table misses {path}")
+        for path in sorted(listed - wanted):
+            fail(f"{archive}: the table has {path}, which no painter loads")
+        kind, file = resources.get(archive, ("", ""))
+        if kind.upper() != "STYLE":
+            fail(f"{archive}: no STYLE resource")
+            continue
+        with zipfile.ZipFile(os.path.join(ROOT, file)) as z:
+            names = z.namelist()
+            if sorted(names) != sorted(paths.get(archive, [])):
+                fail(f"{archive}: holds {sorted(set(names) ^ listed)} against its table")
+            for path in names:
+                check_part(archive, path, z.read(path))
+
+
+def check_pins(tmp):
+    """The system menu's pin strip: a rerun of its script gives the kept
+    pixels, three 16 x 16 icons side by side."""
+    made = os.path.join(tmp, "XTPPins.png")
+    subprocess.run([sys.executable, os.path.join(RES, "make_pin_images.py"), made], check=True)
+    kept = decode_png(open(os.path.join(RES, "pins", "XTPPins.png"), "rb").read())
+    if kept != decode_png(open(made, "rb").read()):
+        fail("pins/XTPPins.png differs from a new run")
+    if kept[:2] != (48, 16):
+        fail(f"pins/XTPPins.png is {kept[0]} x {kept[1]}, not 48 x 16")
 
 
 def main():
@@ -160,6 +277,7 @@ def main():
                         "--test-out", test_out], check=True)
         compare(THEMES, out)
         compare(TEST_THEME, test_out)
+        check_pins(tmp)
     check_kept()
     for text in failures:
         print("FAIL:", text)

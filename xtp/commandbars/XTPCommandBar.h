@@ -12,6 +12,7 @@
 #include "xtp/common/XTPHookManager.h"
 
 class CXTPCommandBarAnimation;
+class CXTPCommandBarKeyboardTip;
 class CXTPCommandBars;
 class CXTPControls;
 class CXTPImageManager;
@@ -144,6 +145,10 @@ class CXTPCommandBar : public CWnd,
   virtual void FillCommandBar(CDC* pDC);
   // Bars that let menu items grow wider than their text answer TRUE.
   virtual BOOL IsAllowWideItems() const { return FALSE; }
+  // The tips of the controls, and of the other toolbars for a top bar.
+  virtual void CreateKeyboardTips();
+  // A tip's letters were typed.
+  virtual void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip);
   // 0 not handled, 1 handled (eaten), 2 let the key through.
   virtual int OnHookKeyDown(UINT nChar, LPARAM lParam);
   // TRUE when the key was used; the codes are XTPSpecialKey's.
@@ -157,7 +162,8 @@ class CXTPCommandBar : public CWnd,
   virtual int IsControlEnabled(const CXTPControl* /*pControl*/) const { return -1; }
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnAccelKey(UINT /*nKey*/) { return FALSE; }
-  // A typed character while the bar's keyboard tips are shown.
+  // A typed character while the bar's keyboard tips are shown: narrows
+  // them, completes one, or beeps.
   virtual void FilterKeyboardTips(UINT nChar);
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
@@ -200,6 +206,10 @@ class CXTPCommandBar : public CWnd,
   int FindAccel(UINT chAccel, BOOL& bAmbiguous);
   void HideKeyboardTips();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
+
+  // --- Keyboard tips ----------------------------------------------------------------------
+  // The manager's level while it shows this bar's tips, else 0.
+  int GetKeyboardTipsLevel() const;
 
   // --- Command states and status texts ----------------------------------------------------
   void UpdateCommandUI();

@@ -8,7 +8,10 @@
 #include "xtp/common/XTPToolTipContext.h"
 
 INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
-  if (IsPopupBar() && m_barPosition != xtpBarPopup) return -1;
+  // Popup bars by type: a popup toolbar (the mini toolbar) shows tips as a
+  // toolbar does.
+  const BOOL bPopupType = m_barType == xtpBarTypePopup;
+  if (bPopupType && m_barPosition != xtpBarPopup) return -1;
   CXTPCommandBars* pCommandBars = GetCommandBars();
   CXTPCommandBarsOptions* pOptions = pCommandBars ? pCommandBars->GetOptions() : nullptr;
   if (pCommandBars && pCommandBars->IsCustomizeMode() && pCommandBars->GetDragControl()) return -1;
@@ -17,7 +20,7 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (pOptions && !pOptions->bToolBarScreenTips) return -1;
   CXTPControl* pControl = m_pControls->HitTest(point);
   if (!pControl) return -1;
-  if (IsPopupBar() && !(pOptions && pOptions->bShowPopupBarToolTips) &&
+  if (bPopupType && !(pOptions && pOptions->bShowPopupBarToolTips) &&
       !(pControl->GetFlags() & xtpFlagShowPopupBarTip))
     return -1;
   CString strTip = pControl->GetTooltip();

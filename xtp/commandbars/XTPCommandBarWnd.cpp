@@ -302,9 +302,14 @@ BOOL CXTPCommandBar::SetOpenPopup(int nPopuped, BOOL bKeyboard) {
 void CXTPCommandBar::OnTimer(UINT_PTR nIDEvent) {
   CWnd::OnTimer(nIDEvent);
   switch (nIDEvent) {
-    case XTP_TID_SHOWKEYBOARDTIPS:
-      // Keyboard tips answer here once they exist.
+    case XTP_TID_SHOWKEYBOARDTIPS: {
+      // Posted when a popup entered by keyboard should show its tips.
+      CXTPCommandBars* pCommandBars = GetCommandBars();
+      if (pCommandBars && BarMouseManager(pCommandBars)->GetTopTracked() == this &&
+          GetKeyboardTipsLevel() == 0)
+        pCommandBars->ShowKeyboardTips(this, 1);
       break;
+    }
     case XTP_TID_ANIMATION:
       if (m_pAnimation) m_pAnimation->OnAnimationTimer();
       break;

@@ -7,6 +7,7 @@
 #include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -93,6 +94,8 @@ CXTPCommandBars::CXTPCommandBars() {
 }
 
 CXTPCommandBars::~CXTPCommandBars() {
+  // The tips are owned here and stand for the bars' controls.
+  HideKeyboardTips();
   if (m_pDragSelected) m_pDragSelected->InternalRelease();
   m_pDragSelected = nullptr;
   m_bRecalcLayout = TRUE;
@@ -103,6 +106,10 @@ CXTPCommandBars::~CXTPCommandBars() {
     pBar->InternalRelease();
   }
   m_arrBars.RemoveAll();
+  for (CXTPDockBar*& pDockBar : m_pDocks) {
+    delete pDockBar;
+    pDockBar = nullptr;
+  }
   if (m_pPaintManager) m_pPaintManager->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
@@ -236,6 +243,7 @@ void CXTPCommandBars::Remove(CXTPToolBar* pToolBar) {
   if (nIndex < 0) return;
   if (pToolBar->GetSafeHwnd()) ::ShowWindow(pToolBar->GetSafeHwnd(), SW_HIDE);
   pToolBar->m_bVisible = FALSE;
+  if (CXTPDockBar* pDockBar = pToolBar->GetDockBar()) pDockBar->RemoveCommandBar(pToolBar, -1);
   if (pToolBar->IsDocked()) RecalcFrameLayout(FALSE);
   pToolBar->OnRemoved();
   m_arrBars.RemoveAt(nIndex);

@@ -61,20 +61,33 @@ class CXTPCommandBars : public CCmdTarget {
   void EnableFrameTheme(BOOL bEnable = TRUE);
   CXTPCommandBarsFrameHook* GetFrameHook() const { return m_pFrameHook; }
 
+  // --- Docking -----------------------------------------------------------------------
+  // The four dock bars as children of the site; raises the framework's
+  // resource exception when a window cannot be made.
+  void CreateDockBars();
+  // The dock bar of position 0 to 3, else none.
+  CXTPDockBar* GetDockBar(int nPosition) const;
+  // A user toolbar, of the site's kind when it supplies one to 0x2861;
+  // docked at the top, or floating for a tear-off bar. None when its window
+  // cannot be made.
+  virtual CXTPToolBar* AddCustomBar(LPCTSTR lpszCaption, UINT nID, BOOL bTearOff = FALSE);
+  virtual CXTPToolBar* AddToolBar(LPCTSTR lpszCaption, UINT nID, BOOL bFloating = FALSE);
+  // Takes the bar over with its window made at the position; none when the
+  // window cannot be made (the bar is released).
+  CXTPToolBar* Add(CXTPToolBar* pToolBar, LPCTSTR lpszCaption, int nPosition);
+  // The dock bar under a screen point widened by 20 pixels, the current one
+  // first.
+  CXTPDockBar* CanDock(CPoint pt, CXTPDockBar* pCurrent = nullptr) const;
+  // FALSE without a dock bar or when the bar's window refuses docking.
+  BOOL DockCommandBar(CXTPToolBar* pBar, LPCRECT lpRect, CXTPDockBar* pDockBar);
+  BOOL FloatCommandBar(CXTPToolBar* pBar);
+
   // The toolbars, the menu bar among them.
   int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
   CXTPToolBar* GetAt(int nIndex) const;
   // Hides a listed bar, takes it off its dock bar and out of the list and
   // releases it; nothing for a bar not listed.
   void Remove(CXTPToolBar* pToolBar);
-  // Docks the bar in the dock bar (creating its window there); FALSE
-  // without a dock bar. Floating takes the bar off its dock bar.
-  BOOL DockCommandBar(CXTPToolBar* pBar, LPCRECT lpRect, CXTPDockBar* pDockBar);
-  BOOL FloatCommandBar(CXTPToolBar* pBar);
-  // A user toolbar (not built in) with the caption and id, floating when it
-  // is torn off a popup, else docked at the top; null when its window
-  // cannot be made.
-  CXTPToolBar* AddCustomBar(LPCTSTR lpszCaption, UINT nID, BOOL bTearOffBar = FALSE);
   // The first bar with the id; null when none.
   CXTPToolBar* GetToolBar(UINT nID) const;
 
@@ -117,10 +130,13 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPToolBar* GetMenuBar() const;
 
   // --- Keyboard tips -------------------------------------------------------------------
+  // Keyboard tips of the bar at the level; with the options' keyboard-tips
+  // flag clear only the shown ones go.
   void ShowKeyboardTips(CXTPCommandBar* pCommandBar, int nLevel = 1);
   void HideKeyboardTips();
   // The tips' level when the bar shows them, else 0.
   int GetKeyboardTipsLevel(const CXTPCommandBar* pCommandBar) const;
+  void CreateKeyboardTips(CXTPCommandBar* pCommandBar);
 
   // Re-lays out the site: a frame at its next idle time (bDelay) or now;
   // another window by WM_SIZE.

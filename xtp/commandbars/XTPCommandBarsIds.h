@@ -2,6 +2,8 @@
 #pragma once
 
 #define XTP_IDS_SHORTCUT_SECONDKEY 9187
+// The caption a control takes when it opens customisation.
+#define XTP_IDS_CUSTOMIZE 9161
 
 // The toolbar's own controls and texts.
 #define XTP_ID_TOOLBAR_ADDORREMOVE 9122

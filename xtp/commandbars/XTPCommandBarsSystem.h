@@ -1,4 +1,5 @@
-// The clock and sound the command bars use, which tests replace.
+// The clock, sound and cursor position the command bars use, which tests
+// replace.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +8,7 @@ struct XTPCommandBarsSystem {
   DWORD(WINAPI* pfnGetTickCount)() = ::GetTickCount;
   void(WINAPI* pfnSleep)(DWORD) = ::Sleep;
   BOOL(WINAPI* pfnMessageBeep)(UINT) = ::MessageBeep;
+  BOOL(WINAPI* pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
 };
 
 // The process-wide record; assign its members to replace them.

@@ -4,6 +4,7 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPCommandPrompt.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -12,8 +13,6 @@
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
-
-constexpr UINT kCustomizeCaptionId = 9161;
 
 void CopyDocTemplateMap(CXTPDocTemplateMap& target, const CXTPDocTemplateMap& source) {
   target.RemoveAll();
@@ -244,7 +243,7 @@ void CXTPControl::ApplyPrompt(LPCTSTR lpszPrompt) {
 
 void CXTPControl::SetCustomizeCaption() {
   CString strCaption;
-  if (XTPResourceManager()->LoadString(&strCaption, kCustomizeCaptionId)) SetCaption(strCaption);
+  if (XTPResourceManager()->LoadString(&strCaption, XTP_IDS_CUSTOMIZE)) SetCaption(strCaption);
 }
 
 void CXTPControl::SetAction(CXTPControlAction* pAction) {

@@ -4,6 +4,7 @@
 
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
 namespace {
@@ -52,12 +53,7 @@ BOOL CXTPReBar::AddToolBar(CXTPToolBar* pToolBar) {
   if (!pToolBar || !pToolBar->GetSafeHwnd() || !GetSafeHwnd()) return FALSE;
   CSize sz = pToolBar->CalcDockingLayout(kReBarLayoutLength, kReBarLayoutMode);
   ::MoveWindow(pToolBar->GetSafeHwnd(), 0, 0, sz.cx, sz.cy, FALSE);
-  if (pToolBar->GetDockBar()) {
-    // The manager takes it off its dock bar; in the rebar it stays a top bar.
-    if (CXTPCommandBars* pCommandBars = pToolBar->GetCommandBars())
-      pCommandBars->FloatCommandBar(pToolBar);
-    pToolBar->m_barPosition = xtpBarTop;
-  }
+  if (CXTPDockBar* pDockBar = pToolBar->GetDockBar()) pDockBar->RemoveCommandBar(pToolBar, -1);
   pToolBar->m_dwFlags &= ~kReBarDockFlags;
   pToolBar->m_dwStyle &= ~static_cast<DWORD>(CBRS_GRIPPER);
 

@@ -4,6 +4,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPDockContext.h"
 
 namespace {
@@ -18,8 +19,7 @@ constexpr UINT kBarVisibilityChanged = 0x2855;
 
 CXTPToolBar::CXTPToolBar() {
   m_dwFlags = kNewToolBarFlags;
-  // The dock context comes with the docking work; until then a bar has
-  // none and its drags, resizes and toggles do nothing.
+  m_pDockContext = new CXTPDockContext(this);
 }
 
 CXTPToolBar::~CXTPToolBar() {
@@ -43,28 +43,27 @@ LPCWSTR CXTPToolBar::RegisterToolBarClass() {
 
 BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
   if (!GetSafeHwnd()) {
-    CXTPCommandBars* pCommandBars = GetCommandBars();
     CWnd* pSite = GetSite();
     DWORD dwExStyle = 0;
-    if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) ||
-        (pCommandBars && pCommandBars->IsLayoutRTL()))
+    if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) || IsLayoutRTL())
       dwExStyle |= WS_EX_LAYOUTRTL;
     CSize sz(100, 100);
-    if (m_pDockContext && !m_pDockContext->m_rcFloat.IsRectEmpty())
-      sz = m_pDockContext->m_rcFloat.Size();
+    if (m_pDockContext && !m_pDockContext->m_rectDragFloat.IsRectEmpty())
+      sz = m_pDockContext->m_rectDragFloat.Size();
     if (!CreateEx(dwExStyle, RegisterToolBarClass(), m_strTitle,
-                  bFloating ? kFloatingToolBarStyle : kDockedToolBarStyle,
-                  CRect(0, 0, sz.cx, sz.cy), pParentWnd, 0))
+                  bFloating ? kFloatingToolBarStyle : kDockedToolBarStyle, CRect(CPoint(0, 0), sz),
+                  pParentWnd, 0))
       return FALSE;
     ::SetWindowLongPtrW(m_hWnd, GWLP_ID, 0);
     ::ShowWindow(m_hWnd, SW_SHOWNA);
   }
   if (bFloating) {
-    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, 0);
     ModifyStyle(WS_CHILD, WS_POPUP);
-    HWND hParent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
-    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hParent));
-    if (hParent && (::GetWindowLongW(hParent, GWL_EXSTYLE) & WS_EX_TOPMOST))
+    // A floating bar belongs to the window it floats over.
+    HWND hOwner = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
+    ::SetParent(m_hWnd, nullptr);
+    ::SetWindowLongPtrW(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hOwner));
+    if (hOwner && (::GetWindowLongW(hOwner, GWL_EXSTYLE) & WS_EX_TOPMOST))
       ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   } else {
     ModifyStyle(WS_POPUP, WS_CHILD);
@@ -73,12 +72,13 @@ BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
   return TRUE;
 }
 
-BOOL CXTPToolBar::Create(int nPosition) {
+BOOL CXTPToolBar::CreateBarWindow(DWORD dwPosition) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (!pCommandBars) return FALSE;
-  if (nPosition >= xtpBarTop && nPosition <= xtpBarRight)
-    return pCommandBars->DockCommandBar(this, nullptr, pCommandBars->m_pDocks[nPosition]);
-  if (nPosition == xtpBarFloating) {
+  if (dwPosition <= xtpBarRight)
+    return pCommandBars->DockCommandBar(this, nullptr,
+                                        pCommandBars->GetDockBar(static_cast<int>(dwPosition)));
+  if (dwPosition == xtpBarFloating) {
     if (!CreateToolBarWindow(pCommandBars->GetSite(), TRUE)) return FALSE;
     return pCommandBars->FloatCommandBar(this);
   }

@@ -8,23 +8,12 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPDockBar.h"  // the bar flags
 
 class CXTPDockBar;
 class CXTPDockContext;
 class CXTPOriginalControls;
 class CXTPPopupBar;
-
-// Bar flags (m_dwFlags): where a bar may dock and how it lays out.
-enum XTPToolBarFlags {
-  xtpFlagAlignTop = 0x01,
-  xtpFlagAlignBottom = 0x02,
-  xtpFlagAlignLeft = 0x04,
-  xtpFlagAlignRight = 0x08,
-  xtpFlagAlignAny = 0x0F,
-  xtpFlagFloating = 0x10,
-  xtpFlagHideWrap = 0x20,  // what does not fit hides behind the expand button
-  xtpFlagStretched = 0x40,
-};
 
 // The toolbar's window class.
 constexpr LPCWSTR XTP_TOOLBAR_CLASSNAME = L"XTPToolBar";
@@ -84,7 +73,7 @@ class CXTPToolBar : public CXTPCommandBar {
   BOOL IsVisible() const override { return m_bVisible; }
   // Positions 0 to 3 dock in the manager's dock bar of the side, 4 floats;
   // FALSE for another position or without a manager.
-  virtual BOOL Create(int nPosition);
+  BOOL CreateBarWindow(DWORD dwPosition) override;
   void DelayLayout() override;
   CRect GetBorders() override;
   BOOL ProcessSpecialKey(int nCode) override;

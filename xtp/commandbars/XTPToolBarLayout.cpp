@@ -53,7 +53,7 @@ CRect CXTPToolBar::GetBorders() {
   return rc;
 }
 
-CSize CXTPToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int /*nWidth*/) {
+CSize CXTPToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int nWidth) {
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CClientDC dc(GetSafeHwnd() ? this : nullptr);
   CXTPFontDC font(&dc, pPaintManager->GetRegularFont());
@@ -79,8 +79,8 @@ CSize CXTPToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int /*nWidth*/) 
   if (pExpand && bAlways) {
     reserve();
   } else if (pExpand && !(dwMode & LM_COMMIT)) {
-    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder);
-    CSize szShortest = m_pControls->CalcToolbarLayout(&dc, 1, dwMode, rcBorder);
+    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder, nWidth);
+    CSize szShortest = m_pControls->CalcToolbarLayout(&dc, 1, dwMode, rcBorder, nWidth);
     if (m_pControls->GetVisibleCount() > 1) {
       if (bHorz)
         sz.cx = std::max(sz.cx, szShortest.cx + kExpandButtonRoom);
@@ -88,11 +88,11 @@ CSize CXTPToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int /*nWidth*/) 
         sz.cy = std::max(sz.cy, szShortest.cy + kExpandButtonRoom);
     }
   } else {
-    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder);
+    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder, nWidth);
     if (pExpand && ToolBarHasWrappedControls(m_pControls)) reserve();
   }
   if (bReserved) {
-    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder);
+    sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder, nWidth);
     ToolBarShow(pExpand);
     pPaintManager->DrawSpecialButton(&dc, 0, pExpand, this, FALSE, &sz);
   }
@@ -119,9 +119,14 @@ CSize CXTPToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   CXTPControl* pExpand = m_bShowExpandButton && pCommandBars ? EnsureExpandButton() : nullptr;
   ToolBarHide(pExpand);
 
+  // Rows as wide as asked, else the most recently used width.
+  int nRowWidth = nLength;
+  if ((dwMode & (LM_MRUWIDTH | LM_LENGTHY)) || nLength <= 0) nRowWidth = m_nMRUWidth;
   CSize sz = m_barType == xtpBarTypePopup
                  ? m_pControls->CalcMenuLayout(&dc, 0, 0, rcBorder)
-                 : m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, rcBorder);
+                 : m_pControls->CalcToolbarLayout(&dc, nRowWidth,
+                                                  (dwMode & LM_COMMIT) | LM_HORZ | LM_HORZDOCK,
+                                                  rcBorder);
 
   int nRight = sz.cx - kFloatingBorder;
   if (pHide) {

@@ -8,4 +8,5 @@
 #define XTP_IDC_DRAGNONE 9310
 #define XTP_IDC_VSPLITBAR 9970
 #define XTP_IDC_HSPLITBAR 9971
+#define XTP_IDC_RESIZE 9972  // a divider dragged left or right
 #define XTP_IDC_HAND 9973

@@ -1,13 +1,16 @@
 #include "xtp/report/XTPReportColumn.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/report/XTPReportColumnDisplayOptions.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportMarkup.h"
+#include "xtp/report/XTPReportPaintManager.h"
 
 CXTPReportColumn::CXTPReportColumn(int nItemIndex, LPCTSTR pszCaption, int nWidth,
                                    BOOL bAutoSize, int nIconId, BOOL bSortable, BOOL bVisible)
@@ -93,6 +96,23 @@ int CXTPReportColumn::SetWidth(int nNewWidth) {
   m_nColumnAutoWidth = m_nColumnStaticWidth = nNewWidth;
   NotifyColumnsChanged(xtpReportColumnWidthChanged);
   return nOldWidth;
+}
+
+int CXTPReportColumn::GetBestFitWidth() {
+  CXTPReportControl* pControl = GetControl();
+  CXTPReportPaintManager* pPaint = pControl ? pControl->GetPaintManager() : nullptr;
+  if (pPaint == nullptr) return m_nBestFitContentWidth;
+  int nWidth = 0;
+  {
+    CClientDC dc(pControl->GetSafeHwnd() ? pControl : nullptr);
+    CXTPFontDC font(&dc, pPaint->GetCaptionFont());
+    nWidth = m_pMarkupUIElement ? XTPReportMarkupMeasure(m_pMarkupUIElement, INT_MAX, INT_MAX).cx
+                                : dc.GetTextExtent(m_strCaption).cx;
+  }
+  nWidth += 6;
+  if (m_nIconID != -1) nWidth += pPaint->DrawBitmap(nullptr, pControl, m_rcColumn, m_nIconID) + 2;
+  if (IsSorted()) nWidth += 27;  // the sort arrow
+  return std::max({nWidth, pControl->GetColumnBestFitWidth(this), m_nBestFitContentWidth});
 }
 
 int CXTPReportColumn::GetMinWidth() const {

@@ -63,6 +63,9 @@ class CXTPReportColumn : public CCmdTarget {
   void SetMaxWidth(int nMaxWidth) { m_nMaxWidth = nMaxWidth; }
   // This column's width when the visible columns share nTotalWidth.
   int GetAutoSizeWidth(int nTotalWidth) const;
+  // The width a double click on the divider gives: the caption's needs or
+  // the widest cell, whichever is larger.
+  int GetBestFitWidth();
   int GetBestFitContentWidth() const { return m_nBestFitContentWidth; }
   void SetBestFitContentWidth(int nWidth) { m_nBestFitContentWidth = nWidth; }
   int GetBestFitMode() const { return m_nBestFitMode; }

@@ -1,11 +1,15 @@
 #include "xtp/report/XTPReportColumns.h"
 
+#include <algorithm>
+
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportLimits.h"
 
 CXTPReportColumns::CXTPReportColumns(CXTPReportControl* pControl)
@@ -134,8 +138,9 @@ int CXTPReportColumns::ChangeColumnOrder(int nNewIndex, int nOldIndex) {
   return nNewIndex;
 }
 
-void CXTPReportColumns::OnColumnsChanged(DWORD, CXTPReportColumn*) {
-  // The header, which lays the columns out again, comes with its own work.
+void CXTPReportColumns::OnColumnsChanged(DWORD dwReason, CXTPReportColumn* pColumn) {
+  CXTPReportHeader* pHeader = m_pControl ? m_pControl->GetReportHeader() : nullptr;
+  if (pHeader) pHeader->OnColumnsChanged(static_cast<int>(dwReason), pColumn);
 }
 
 void CXTPReportColumns::OnColumnsCleared() {
@@ -147,9 +152,10 @@ CXTPMarkupContext* CXTPReportColumns::GetMarkupContext() const {
 }
 
 int CXTPReportColumns::GetFirstColumnIndent() const {
-  // The header and the paint manager come later; without a header the
-  // first column carries no indent.
-  return 0;
+  CXTPReportHeader* pHeader = m_pControl ? m_pControl->GetReportHeader() : nullptr;
+  CXTPReportPaintManager* pPaint = m_pControl ? m_pControl->GetPaintManager() : nullptr;
+  if (pHeader == nullptr || pPaint == nullptr) return 0;
+  return std::max(0, pPaint->m_nTreeIndent * (pHeader->GetIndentLevel() - 1));
 }
 
 void CXTPReportColumns::DoPropExchange(CXTPPropExchange* pPX) {

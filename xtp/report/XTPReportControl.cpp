@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportThemes.h"
@@ -51,6 +52,15 @@ BEGIN_MESSAGE_MAP(CXTPReportControl, CWnd)
   ON_WM_VSCROLL()
   ON_WM_HSCROLL()
   ON_MESSAGE(XTP_REPORT_WM_REDRAW, OnRedraw)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_CONTEXTMENU()
+  ON_WM_CAPTURECHANGED()
+  ON_WM_KEYDOWN()
+  ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CXTPReportControl::CXTPReportControl() {
@@ -77,6 +87,7 @@ CXTPReportControl::CXTPReportControl() {
   m_pSectionFooter->GetBorder()->GetBorderThickness()->SetTop(1);
   m_pRows = m_pSectionBody->GetRows();
   m_pColumns = new CXTPReportColumns(this);
+  m_pReportHeader = new CXTPReportHeader(this, m_pColumns);
   SetPaintManager(new CXTPReportThemeOfficeXP());
   m_uiDelayEditMaxTime = ::GetDoubleClickTime() + 50;
   m_pSelectedRows = new CXTPReportSelectedRows(this);
@@ -88,6 +99,7 @@ CXTPReportControl::CXTPReportControl() {
     m_pToolTipContext->InternalRelease();
     m_pImageManager->InternalRelease();
     m_pSelectedRows->InternalRelease();
+    m_pReportHeader->InternalRelease();
     m_pColumns->InternalRelease();
     m_pPaintManager->SetReportControl(nullptr);
     m_pPaintManager->InternalRelease();
@@ -108,6 +120,11 @@ CXTPReportControl::~CXTPReportControl() {
     m_pPaintManager->InternalRelease();
   }
   if (m_pImageManager) m_pImageManager->InternalRelease();
+  if (m_pReportHeader) {
+    CXTPReportHeader* pHeader = m_pReportHeader;
+    m_pReportHeader = nullptr;
+    pHeader->InternalRelease();
+  }
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
   std::free(m_pCachedToolTipInfo);
   if (m_hbmpWatermark) ::DeleteObject(m_hbmpWatermark);
@@ -200,6 +217,9 @@ BOOL CXTPReportControl::IsVirtualMode() const {
 void CXTPReportControl::Populate() {
   BeginUpdate();
   m_pSelectedRows->Clear();
+  const int nGroups = m_pColumns->GetGroupsOrder()->GetCount();
+  m_pReportHeader->SetGroupCount(nGroups);
+  m_pReportHeader->SetIndentLevel(nGroups);
   m_pSectionHeader->Populate(FALSE);
   m_pSectionBody->Populate(FALSE);
   m_pSectionFooter->Populate(FALSE);
@@ -273,6 +293,45 @@ void CXTPReportControl::DeselectGroupRows() {
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow && pRow->IsGroupRow() && pRow->IsSelected()) pRow->SetSelected(FALSE);
   }
+}
+
+// --- Columns and the header
+
+int CXTPReportControl::GetFreezeColumnsCount() const {
+  int nCount = 0;
+  for (int i = 0; i < m_pColumns->GetCount(); i++) {
+    CXTPReportColumn* pColumn = m_pColumns->GetAt(i);
+    if (!pColumn->IsVisible()) continue;
+    if (!pColumn->m_bFrozen) break;
+    nCount++;
+  }
+  return nCount;
+}
+
+void CXTPReportControl::SetFreezeColumnsCount(int nCount) {
+  for (int i = 0; i < m_pColumns->GetCount(); i++) m_pColumns->GetAt(i)->m_bFrozen = i < nCount;
+  RedrawControl();
+}
+
+void CXTPReportControl::ShowGroupBy(BOOL bShow) {
+  m_bShowGroupBox = bShow;
+  AdjustLayout();
+  AdjustScrollBars();
+  RedrawControl();
+}
+
+void CXTPReportControl::ShowHeader(BOOL bShow) {
+  m_bHeaderVisible = bShow;
+  AdjustLayout();
+  AdjustScrollBars();
+  RedrawControl();
+}
+
+void CXTPReportControl::ShowFooter(BOOL bShow) {
+  m_bFooterVisible = bShow;
+  AdjustLayout();
+  AdjustScrollBars();
+  RedrawControl();
 }
 
 // --- Filter

@@ -147,6 +147,17 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
 
   CXTPReportColumns* GetColumns() const { return m_pColumns; }
   CXTPReportHeader* GetReportHeader() const { return m_pReportHeader; }
+  // The number of visible frozen columns before the first visible one
+  // that is not frozen.
+  int GetFreezeColumnsCount() const;
+  // Freezes the columns at collection indexes 0 to n - 1.
+  void SetFreezeColumnsCount(int nCount);
+  void ShowGroupBy(BOOL bShow = TRUE);
+  BOOL IsGroupByVisible() const { return m_bShowGroupBox; }
+  void ShowHeader(BOOL bShow = TRUE);
+  BOOL IsHeaderVisible() const { return m_bHeaderVisible; }
+  void ShowFooter(BOOL bShow = TRUE);
+  BOOL IsFooterVisible() const { return m_bFooterVisible; }
   CXTPReportPaintManager* GetPaintManager() const { return m_pPaintManager; }
   CXTPReportRows* GetRows() const { return m_pRows; }
   CXTPReportRecords* GetRecords() const;
@@ -306,5 +317,15 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnEnable(BOOL bEnable);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  // The header's share of the mouse; the rows' comes with their input.
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
@@ -73,7 +74,17 @@ void CXTPReportControl::Draw(CDC* pDC) {
   CRect rcClient;
   GetClientRect(&rcClient);
   pDC->FillSolidRect(rcClient, m_pPaintManager->GetControlBackColor(this));
+  if (m_pReportHeader) {
+    CRect rcHeader = m_rcHeaderArea;
+    rcHeader.right = rcHeader.left + m_pReportHeader->GetWidth();
+    m_pReportHeader->Draw(pDC, rcHeader, m_nLeftOffset);
+    m_pReportHeader->DrawGroupByControl(pDC, m_rcGroupByArea);
+  }
   m_pSections->Draw(pDC);
+  if (m_pReportHeader && m_rcFooterArea.Height() > 0) {
+    CRect rcFooter = m_rcFooterArea;
+    m_pReportHeader->DrawFooter(pDC, rcFooter);
+  }
   m_bChanged = FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
@@ -37,8 +38,8 @@ void CXTPReportControl::AdjustLayout() {
   if (rcClient.IsRectEmpty()) return;
   m_bAdjustLayoutRunning = TRUE;
   CClientDC dc(this);
-  // The group-by box is measured by the column header, made with it.
-  const int nGroupBy = 0;
+  const int nOldWidth = m_rcHeaderArea.Width();
+  const int nGroupBy = (m_pReportHeader && m_bShowGroupBox) ? m_pReportHeader->GetGroupByHeight() : 0;
   const int nHeader = m_bHeaderVisible ? m_pPaintManager->GetHeaderHeight(this, &dc, rcClient.Width()) : 0;
   const int nFooter = m_bFooterVisible ? m_pPaintManager->GetFooterHeight(this, &dc, rcClient.Width()) : 0;
   const int cx = rcClient.Width();
@@ -48,6 +49,8 @@ void CXTPReportControl::AdjustLayout() {
   m_pSections->AdjustLayout(&dc, CRect(0, m_rcHeaderArea.bottom, cx,
                                        m_rcHeaderArea.bottom + cy - nFooter - nHeader - nGroupBy));
   m_rcFooterArea = CRect(0, cy - nFooter, cx, cy);
+  if (m_pReportHeader && m_rcHeaderArea.Width() != nOldWidth)
+    m_pReportHeader->AdjustColumnsWidth(m_rcHeaderArea.Width(), 0);
   m_bAdjustLayoutRunning = FALSE;
 }
 

@@ -23,19 +23,6 @@
 
 namespace {
 
-// The leading visible frozen columns: those before the first visible
-// unfrozen one.
-int ReportMeasureFrozenCount(const CXTPReportColumns* pColumns) {
-  int n = 0;
-  for (int i = 0; pColumns && i < pColumns->GetCount(); i++) {
-    const CXTPReportColumn* pColumn = pColumns->GetAt(i);
-    if (!pColumn->IsVisible()) continue;
-    if (!pColumn->m_bFrozen) break;
-    n++;
-  }
-  return n;
-}
-
 // The widest line of a caption split at line feeds, a carriage return
 // before a feed not measured.
 int ReportMeasureCaptionWidth(CDC* pDC, const CString& strCaption) {
@@ -209,7 +196,7 @@ void CXTPReportControl::DrawEmptyGrid(CDC* pDC, int nRowHeight, int nLeftOffset,
   for (int i = 0; i < m_pColumns->GetCount(); i++)
     if (m_pColumns->GetAt(i)->IsVisible()) visible.push_back(m_pColumns->GetAt(i));
   const int nFrozen =
-      std::min(ReportMeasureFrozenCount(m_pColumns), static_cast<int>(visible.size()));
+      std::min(GetFreezeColumnsCount(), static_cast<int>(visible.size()));
   // The scrolled columns first, from the right, so that the frozen ones
   // are drawn over them.
   std::vector<CXTPReportColumn*> order(visible.rbegin(), visible.rend() - nFrozen);

@@ -11,3 +11,5 @@
 #define XTP_IDS_REPORT_EXPANDBUTTON 9566
 #define XTP_IDS_REPORT_COLLAPSEBUTTON 9567
 #define XTP_IDB_REPORT_GLYPHS 9550
+// Shown while a dragged column would be removed from the header.
+#define XTP_IDC_REPORT_NODROP 9555

@@ -40,3 +40,25 @@ struct XTP_NM_REPORTSELECTIONBLOCK {
   int nBlockBegin;
   int nBlockEnd;
 };
+
+// A column's width changed (-68).
+struct XTP_NM_REPORTCOLUMNWIDTH {
+  NMHDR hdr;
+  CXTPReportColumn* pColumn;
+  int nPrevWidth;
+  int nNewWidth;
+};
+
+// The columns changed (-55), and their order (-82) when the reason has 0x2.
+struct XTP_NM_REPORTCOLUMNSCHANGED {
+  NMHDR hdr;
+  CXTPReportColumn* pColumn;
+  DWORD dwReason;
+};
+
+// A section scrolled (-90 horizontally, -91 vertically).
+struct XTP_NM_REPORTSCROLL {
+  NMHDR hdr;
+  int nSection;  // the section's kind number
+  int nPosition;
+};

@@ -11,6 +11,7 @@
 #include "xtp/report/XTPReportColumnDisplayOptions.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -170,8 +171,7 @@ void CXTPReportPaintManager::DrawFreezeColsDivider(CDC* pDC, const CRect& rc,
                                                    CXTPReportControl* pControl,
                                                    CXTPReportRow* pRow) {
   const int f = m_nFreezeColsDividerStyle;
-  // The header's frozen columns come with the header; until then none.
-  const int nFrozen = 0;
+  const int nFrozen = pControl ? pControl->GetFreezeColumnsCount() : 0;
   if (pDC == nullptr || f == 0 || (!(f & 0x10) && nFrozen == 0)) {
     m_nFreezeColsDividerPosition = 0;
     return;
@@ -640,10 +640,13 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
                                              BOOL bDrawExternal, int nShadowWidth,
                                              BOOL bResourceLook) {
   if (pDC == nullptr || pColumn == nullptr) return;
-  // The header's pressed column comes with the header; none is pressed
-  // until then.
-  BOOL bPressed = FALSE;
-  BOOL bDragImage = bDrawExternal;
+  // The header's pressed column stays pressed while its button is down
+  // (mouse modes 2 and 3); the drag window draws it at (0, 0) as a cell.
+  const BOOL bHeld = pHeader && pHeader->GetPressedColumn() == pColumn &&
+                     (pHeader->GetControl()->m_mouseMode == 2 ||
+                      pHeader->GetControl()->m_mouseMode == 3);
+  BOOL bPressed = !bDrawExternal && bHeld;
+  BOOL bDragImage = bDrawExternal && !(bHeld && rc.left == 0 && rc.top == 0);
   if (bDragImage && bResourceLook) {
     XTPDrawHelpers()->FillGradient(pDC, rc, m_grcGradientColumn, FALSE);
     pDC->Draw3dRect(rc, m_clrGradientColumnShadow, m_clrGradientColumnShadow);

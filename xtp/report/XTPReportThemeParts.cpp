@@ -6,6 +6,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
 
 CXTPReportColumn* XTPReportThemePreviousColumn(CXTPReportHeader* pHeader,
@@ -17,10 +18,14 @@ CXTPReportColumn* XTPReportThemePreviousColumn(CXTPReportHeader* pHeader,
   return nullptr;
 }
 
-BOOL XTPReportThemeIsColumnHot(CXTPReportHeader*, CXTPReportColumn*) {
-  // The header's hot and pressed columns come with the header's mouse
-  // handling; until then no cell is hot.
-  return FALSE;
+BOOL XTPReportThemeIsColumnHot(CXTPReportHeader* pHeader, CXTPReportColumn* pColumn) {
+  if (pHeader == nullptr || pColumn == nullptr) return FALSE;
+  // A pressed column under the held button wins over the hot one.
+  CXTPReportColumn* pPressed = pHeader->GetPressedColumn();
+  const int nMode = pHeader->GetControl()->m_mouseMode;
+  if (pPressed && (nMode == xtpReportMousePrepareDragColumn || nMode == xtpReportMouseDraggingColumn))
+    return pPressed == pColumn;
+  return pHeader->GetHotColumn() == pColumn;
 }
 
 void XTPReportThemeDrawGradientColumn(CXTPReportPaintManager* pPaint, CDC* pDC,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/edittable/tests/LayoutReader.h"
+#include "zel/testing/AttachedControl.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
@@ -262,24 +263,13 @@ TEST(EditTableInitDataWithoutWindow, BlockReadBeforeTheWindow) {
         EXPECT_EQ(early.rows[r][c].text, given.rows[r][c].text) << c << "," << r;
 
     // The window: the control attached to a container window of the form.
-    using AttachFn = HRESULT(WINAPI*)(IUnknown*, HWND, IUnknown**);
-    HMODULE atl = ::LoadLibraryW(L"atl.dll");
-    ASSERT_NE(atl, nullptr);
-    auto attach = reinterpret_cast<AttachFn>(::GetProcAddress(atl, "AtlAxAttachControl"));
-    ASSERT_NE(attach, nullptr);
-    HWND host = ::CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 10, 220, 400, 200,
-                                  form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(host, nullptr);
-    IUnknown* pContainer = nullptr;
-    ASSERT_EQ(attach(pUnknown, host, &pContainer), S_OK);
+    zel::testing::AttachedControl attached;
+    ASSERT_EQ(attached.Attach(pUnknown, form.hwnd(), RECT{10, 220, 410, 420}), S_OK);
     const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(d.GetProperty(L"HANDLE").Long()));
     ASSERT_NE(window, nullptr) << "the control has its window now";
     EXPECT_EQ(Snapshot(d), before) << "the window starts from the block";
     EXPECT_EQ(TakeBlock(d) == block, true) << "the block the control writes differs";
     EXPECT_EQ(Image(window) == Image(hosted->window()), true) << "the window shows another grid";
-    ::DestroyWindow(host);
-    if (pContainer) pContainer->Release();
-    ::FreeLibrary(atl);
   }
   pDisp->Release();
   pUnknown->Release();

@@ -1,5 +1,6 @@
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 
+#include "mfc/win/BarLayout.h"
 #include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -63,6 +64,8 @@ LRESULT CCommandBarsTestSite::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     if (it != m_answers.end()) return it->second;
     if (message != WM_NOTIFY) return 0;
   }
+  if (message == WM_SIZE && m_bLayoutBars)
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, AFX_IDW_PANE_FIRST);
   return CWnd::WindowProc(message, wParam, lParam);
 }
 

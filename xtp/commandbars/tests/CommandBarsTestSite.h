@@ -53,6 +53,9 @@ class CCommandBarsTestSite : public CWnd {
   void AddCommandHandler(UINT nId) { m_commandCalls[nId] = 0; }
   // The customize command (35001) has a handler.
   BOOL m_bCustomizeHandler = FALSE;
+  // WM_SIZE lays out the bars among the children (the dock bars) as a
+  // frame does.
+  BOOL m_bLayoutBars = FALSE;
   // Update handlers by id.
   std::map<UINT, std::function<void(CCmdUI*)>> m_updateHandlers;
   // WM_NOTIFY handlers routed by command id: they set the result.

@@ -107,7 +107,7 @@ TEST_F(ToolBarTest, CreateFloatingMakesAnOwnedPopupAtTheFloatingPosition) {
   auto* pFloating = new CXTPToolBar;
   pFloating->SetCommandBars(pCommandBars);
   pCommandBars->m_arrBars.Add(pFloating);
-  ASSERT_TRUE(pFloating->Create(xtpBarFloating));
+  ASSERT_TRUE(pFloating->CreateBarWindow(xtpBarFloating));
   HWND hWnd = pFloating->GetSafeHwnd();
   const DWORD dwStyle = ::GetWindowLongW(hWnd, GWL_STYLE);
   EXPECT_TRUE(dwStyle & WS_POPUP);
@@ -124,17 +124,17 @@ TEST_F(ToolBarTest, AFloatingBarOfATopmostSiteIsTopmost) {
   auto* pFloating = new CXTPToolBar;
   pFloating->SetCommandBars(pCommandBars);
   pCommandBars->m_arrBars.Add(pFloating);
-  ASSERT_TRUE(pFloating->Create(xtpBarFloating));
+  ASSERT_TRUE(pFloating->CreateBarWindow(xtpBarFloating));
   EXPECT_TRUE(::GetWindowLongW(pFloating->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 TEST_F(ToolBarTest, CreateRefusesOtherPositionsAndABarWithoutManager) {
   auto* pNew = new CXTPToolBar;
-  EXPECT_FALSE(pNew->Create(xtpBarTop)) << "no manager";
+  EXPECT_FALSE(pNew->CreateBarWindow(xtpBarTop)) << "no manager";
   pNew->SetCommandBars(pCommandBars);
-  EXPECT_FALSE(pNew->Create(xtpBarPopup));
-  EXPECT_FALSE(pNew->Create(-1));
-  EXPECT_FALSE(pNew->Create(xtpBarTop)) << "no dock bar to dock in";
+  EXPECT_FALSE(pNew->CreateBarWindow(xtpBarPopup));
+  EXPECT_FALSE(pNew->CreateBarWindow(static_cast<DWORD>(-1)));
+  EXPECT_FALSE(pNew->CreateBarWindow(xtpBarTop)) << "no dock bar to dock in";
   EXPECT_EQ(pNew->GetSafeHwnd(), nullptr);
   pNew->InternalRelease();
 }
@@ -335,7 +335,7 @@ TEST_F(ToolBarTest, AFloatingBarsDelayedLayoutSizesItsWindow) {
   auto* pFloating = new CXTPToolBar;
   pFloating->SetCommandBars(pCommandBars);
   pCommandBars->m_arrBars.Add(pFloating);
-  ASSERT_TRUE(pFloating->Create(xtpBarFloating));
+  ASSERT_TRUE(pFloating->CreateBarWindow(xtpBarFloating));
   AddButtons(pFloating, {100, 101});
   pFloating->DelayLayout();
   const CSize sz = pFloating->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH | LM_COMMIT);
@@ -668,7 +668,7 @@ class FloatingToolBarTest : public ToolBarTest {
     pFloating = new CXTPToolBar;
     pFloating->SetCommandBars(pCommandBars);
     pCommandBars->m_arrBars.Add(pFloating);
-    ASSERT_TRUE(pFloating->Create(xtpBarFloating));
+    ASSERT_TRUE(pFloating->CreateBarWindow(xtpBarFloating));
     ::SetWindowPos(pFloating->GetSafeHwnd(), nullptr, 50, 60, 120, 80,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     hWnd = pFloating->GetSafeHwnd();

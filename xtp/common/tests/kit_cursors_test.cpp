@@ -86,7 +86,7 @@ TEST(KitCursors, FoundInTheFrameworksResourceModule) {
   HINSTANCE hOld = AfxGetResourceHandle();
   AfxSetResourceHandle(::GetModuleHandleW(nullptr));
   for (UINT id : {XTP_IDC_DRAGCOPY, XTP_IDC_DRAGMOVE, XTP_IDC_DRAGNONE, XTP_IDC_VSPLITBAR,
-                  XTP_IDC_HSPLITBAR, XTP_IDC_HAND})
+                  XTP_IDC_HSPLITBAR, XTP_IDC_HAND, XTP_IDC_RESIZE})
     EXPECT_NE(XTPLoadResourceCursor(id), nullptr) << id;
   AfxSetResourceHandle(hOld);
 }
@@ -99,7 +99,8 @@ TEST(KitCursors, EachIdHoldsItsPicture) {
   const Shape leftRight = ShapeOf(m->LoadCursor(XTP_IDC_VSPLITBAR));
   const Shape upDown = ShapeOf(m->LoadCursor(XTP_IDC_HSPLITBAR));
   const Shape hand = ShapeOf(m->LoadCursor(XTP_IDC_HAND));
-  for (const Shape* s : {&copy, &move, &none, &leftRight, &upDown, &hand}) {
+  const Shape resize = ShapeOf(m->LoadCursor(XTP_IDC_RESIZE));
+  for (const Shape* s : {&copy, &move, &none, &leftRight, &upDown, &hand, &resize}) {
     EXPECT_EQ(s->cx, 32);
     EXPECT_EQ(s->cy, 32);
   }
@@ -130,6 +131,16 @@ TEST(KitCursors, EachIdHoldsItsPicture) {
   EXPECT_EQ(turned, upDown.opaque);
   EXPECT_EQ(upDown.hot.x, leftRight.hot.y);
   EXPECT_EQ(upDown.hot.y, leftRight.hot.x);
+
+  // The divider resize: one bar, as wide as the split bars' arrows reach,
+  // its hot spot on the bar in the middle.
+  EXPECT_GT(resize.right - resize.left, resize.bottom - resize.top);
+  EXPECT_EQ(resize.hot.x, (resize.left + resize.right - 1) / 2);
+  EXPECT_EQ(resize.hot.y, (resize.top + resize.bottom - 1) / 2);
+  EXPECT_TRUE(resize.opaque.count({resize.hot.x, resize.hot.y}));
+  EXPECT_TRUE(resize.opaque.count({resize.hot.x, resize.top}));
+  EXPECT_FALSE(resize.opaque.count({resize.hot.x - 2, resize.top}));
+  EXPECT_NE(resize.opaque, leftRight.opaque);
 
   // The hand points with a finger at the top of its picture.
   EXPECT_EQ(hand.hot.y, hand.top);

@@ -6,6 +6,10 @@
 // same lines drawn by MoveToEx/LineTo, the captions by DrawText. Target
 // <= 3 x the baseline, with the grid solid and dotted (the pattern brushes
 // are made once, not per row).
+// The header row of 30 columns, 10 of them frozen (drawn again at their
+// unscrolled places) with its filler cell, against one body row of the
+// same 30 cells: its fill, both grid lines of every cell and the cell's
+// caption in the text font. Target: header <= 1.5 x the row.
 #include <windows.h>
 
 #include <stdio.h>
@@ -13,8 +17,10 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "zel/testing/Bench.h"
 
 namespace {
@@ -109,6 +115,43 @@ int main() {
     const double t = BestSeconds(kRuns, paintManager);
     printf("grid style %d: paint manager %.3f ms, plain GDI %.3f ms: %.2f x (target <= 3)\n", nStyle,
            t * 1e3, tBase * 1e3, t / tBase);
+  }
+  // The header against one row of the same cells.
+  {
+    constexpr int kHeaderColumns = 30, kFrozen = 10, kColumnWidth = 40;
+    CXTPReportControl wide;
+    CXTPReportPaintManager* pWide = wide.GetPaintManager();
+    wide.GetReportHeader()->SetAutoColumnSizing(FALSE);
+    for (int c = 0; c < kHeaderColumns; c++)
+      wide.GetColumns()->Add(new CXTPReportColumn(c, L"Column", kColumnWidth));
+    wide.SetFreezeColumnsCount(kFrozen);
+    wide.m_rcHeaderArea = CRect(0, 0, kWidth, kHeader);
+    wide.GetReportHeader()->AdjustColumnsWidth(kWidth, 0);
+    CXTPReportRow* pRow = wide.CreateRow();
+    pRow->InitRow(&wide, wide.GetSectionBody(), nullptr);
+    const int nLeftOffset = 200;
+    auto header = [&] {
+      wide.GetReportHeader()->Draw(pDC, CRect(0, 0, kHeaderColumns * kColumnWidth, kHeader), nLeftOffset);
+    };
+    auto row = [&] {
+      const int top = kHeader;
+      pWide->FillRow(pDC, pRow, CRect(0, top, kWidth, top + kRowHeight));
+      CXTPFontDC font(pDC, pWide->GetTextFont());
+      for (int c = 0; c < kHeaderColumns; c++) {
+        const int left = c * kColumnWidth - nLeftOffset;
+        const CRect cell(left, top, left + kColumnWidth, top + kRowHeight - 1);
+        pWide->DrawGrid(pDC, FALSE, cell);
+        pWide->DrawGrid(pDC, TRUE, cell);
+        CRect rcText(cell.left + 3, cell.top, cell.right - 3, cell.bottom);
+        pDC->DrawText(L"Column", &rcText, DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+      }
+    };
+    const double tRow = BestSeconds(kRuns, row);
+    const double tHeader = BestSeconds(kRuns, header);
+    printf("header of %d columns (%d frozen) %.3f ms, one row of the same cells %.3f ms: %.2f x "
+           "(target <= 1.5)\n",
+           kHeaderColumns, kFrozen, tHeader * 1e3, tRow * 1e3, tHeader / tRow);
+    pRow->InternalRelease();
   }
   for (CXTPReportRow* pRow : rows) pRow->InternalRelease();
   DeleteObject(hAlternate);

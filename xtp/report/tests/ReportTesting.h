@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 // Sets the thread locale to en-US for its lifetime, for date checks; the
 // locale before it comes back at the end.
@@ -25,6 +26,7 @@ class EnglishLocale {
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -35,6 +37,7 @@ class EnglishLocale {
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportSelectedRows.h"
+#include "zel/testing/DibTarget.h"
 
 // A popup window that hears the report's notifications: it keeps their
 // codes and the selection-changing kinds, and answers -80 with `veto`.
@@ -68,6 +71,11 @@ class ReportNotifyParent {
   std::vector<int> codes;
   std::vector<int> selectionKinds;
   std::vector<std::pair<int, int>> blocks;
+  // The reasons of -82 and -55, as "code:reason" in hexadecimal.
+  std::vector<std::string> columnReasons;
+  // The columns of header clicks (-2), plus-minus clicks (-84) and right
+  // clicks (-51), with their codes.
+  std::vector<std::pair<int, CXTPReportColumn*>> headerColumns;
 
  private:
   static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -79,6 +87,17 @@ class ReportNotifyParent {
       if (nCode == XTP_REPORT_NOTIFY_SELECTION_CHANGING) {
         self->selectionKinds.push_back(reinterpret_cast<const XTP_NM_SELECTION_CHANGING*>(lp)->nType);
         return self->veto;
+      }
+      if (nCode == XTP_REPORT_NOTIFY_COLUMNS_CHANGED || nCode == XTP_REPORT_NOTIFY_COLUMNS_ORDER_CHANGED) {
+        char text[32];
+        const auto* pChanged = reinterpret_cast<const XTP_NM_REPORTCOLUMNSCHANGED*>(lp);
+        ::wsprintfA(text, "%d:%x", nCode, static_cast<unsigned>(pChanged->dwReason));
+        self->columnReasons.push_back(text);
+      }
+      if (nCode == static_cast<int>(NM_CLICK) || nCode == XTP_REPORT_NOTIFY_COLUMN_EXPAND ||
+          nCode == XTP_REPORT_NOTIFY_HEADER_RCLICK) {
+        const auto* pItem = reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp);
+        if (pItem->pRow == nullptr) self->headerColumns.emplace_back(nCode, pItem->pColumn);
       }
       if (nCode == XTP_REPORT_NOTIFY_SELECTION_BLOCK) {
         const auto* pBlock = reinterpret_cast<const XTP_NM_REPORTSELECTIONBLOCK*>(lp);
@@ -153,6 +172,18 @@ struct ReportFixture {
   CXTPReportColumn* pName;
   CXTPReportColumn* pAmount;
   CXTPReportColumn* pRegion;
+};
+
+// A report whose header the tests read: a paint into a 300 x 200 picture
+// lays the header's rectangles out.
+struct HeaderFixture : ReportFixture {
+  CXTPReportHeader* Header() const { return report.GetReportHeader(); }
+  void Layout() {
+    report.AdjustLayout();
+    report.Draw(CDC::FromHandle(dib.dc()));
+  }
+  int HeaderY() const { return report.m_rcHeaderArea.CenterPoint().y; }
+  zel::testing::DibTarget dib{300, 200};
 };
 
 // A real vertical bar for a made report: pixel scrolling over one row of

@@ -256,10 +256,15 @@ TEST(ReportMeasureTest, EmptyGridBandsFrozenCellsAndIndent) {
   f.report.DrawEmptyGrid(pDC, 0, 0, CRect(0, 40, 240, 100));
   EXPECT_TRUE(dib.IsUniform({0, 0, 260, 110}, RGB(255, 255, 255))) << "no bands of 0 pixels";
   f.report.DrawEmptyGrid(pDC, 20, 0, CRect(0, 40, 240, 100));
+  // The frozen block ends in the freeze divider, over the grid lines.
   for (int y : {60, 80, 100})
-    if (y < 100) EXPECT_TRUE(dib.IsUniform({0, y, 240, y + 1}, kGrid)) << "band line " << y;
-  for (int x : {79, 159, 239})
+    if (y < 100) {
+      EXPECT_TRUE(dib.IsUniform({0, y, 79, y + 1}, kGrid)) << "band line " << y;
+      EXPECT_TRUE(dib.IsUniform({80, y, 240, y + 1}, kGrid)) << "band line " << y;
+    }
+  for (int x : {159, 239})
     EXPECT_TRUE(dib.IsUniform({x, 40, x + 1, 100}, kGrid)) << "column line " << x;
+  EXPECT_TRUE(dib.IsUniform({79, 40, 80, 100}, pm->m_clrFreezeColsDivider)) << "freeze divider";
   EXPECT_EQ(kBack, dib.Pixel(40, 50)) << "the frozen cell is filled";
   EXPECT_EQ(RGB(255, 255, 255), dib.Pixel(40, 40)) << "but not its top pixel";
   EXPECT_EQ(RGB(255, 255, 255), dib.Pixel(120, 50)) << "scrolled cells are not";

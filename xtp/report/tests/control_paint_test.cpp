@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/tests/ReportTesting.h"
 #include "zel/testing/DibTarget.h"
 
@@ -54,6 +55,9 @@ TEST(ReportControlPaint, EmptyReportShowsTheNoItemsTextInsideTheInset) {
 struct PaintRowsFixture : ReportFixture {
   PaintRowsFixture() {
     report.SetPaintManager(new AmountHeightPaintManager());
+    // Columns of 80 pixels each, not sharing the header's width.
+    report.GetReportHeader()->SetAutoColumnSizing(FALSE);
+    for (int i = 0; i < 3; i++) report.GetColumns()->GetAt(i)->SetWidth(80);
     for (int i = 0; i < 10; i++) Add(L"r", 20, L"x");
     report.Populate();
     report.AdjustLayout();

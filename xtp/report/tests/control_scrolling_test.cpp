@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/tests/ReportTesting.h"
 
 namespace {
@@ -117,6 +118,8 @@ TEST(ReportControlScrolling, EnsureVisibleScrollsTheBody) {
 
 TEST(ReportControlScrolling, HorizontalPixelBarStopsAtTheLastPage) {
   ScrollFixture f({20}, 1);
+  // Columns of their own widths, not sharing the header's.
+  f.report.GetReportHeader()->SetAutoColumnSizing(FALSE);
   for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(150);
   f.report.AdjustScrollBars();
   SCROLLINFO si = f.Bar(SB_HORZ);

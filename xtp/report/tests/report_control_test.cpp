@@ -170,6 +170,8 @@ TEST(ReportControl, DestroyedWithColumnsTellsTheParentNothing) {
     report.GetColumns()->Clear();
     EXPECT_EQ(nullptr, report.GetFocusedColumn());
     report.GetColumns()->Add(new CXTPReportColumn(2, L"C", 50));
+    // Column changes are told as they happen; destruction tells nothing.
+    recorder.Clear();
     report.DestroyWindow();
   }
   for (const auto& m : recorder.messages()) EXPECT_NE(static_cast<UINT>(WM_NOTIFY), m.message);

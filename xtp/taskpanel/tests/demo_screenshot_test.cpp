@@ -175,8 +175,7 @@ TEST(TaskPanelDemo, WritesTheThemesContactSheet) {
     f.m_panel.SetHotItem(pSpecial->GetAt(1));
     pNormal->GetAt(1)->SetItemSelected(TRUE);
     DibTarget cell(kCell, kCellHeight);
-    cell.Fill(0xFF00FF00);
-    f.m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(cell.dc()), PRF_CLIENT);
+    f.Render(cell);
     const RECT rcAll = {0, 0, kCell, kCellHeight};
     EXPECT_FALSE(cell.IsUniform(rcAll, cell.Pixel(0, 0)));
     ::BitBlt(target.dc(), (nCell % kColumns) * (kCell + 4), (nCell / kColumns) * (kCellHeight + 4), kCell,

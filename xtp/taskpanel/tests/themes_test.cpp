@@ -363,8 +363,7 @@ TEST(TaskPanelThemes, ShortcutBar2007FromThePictureThemesAndWithout) {
     EXPECT_EQ(pm->m_groupNormal.clrClientLink.GetColor(), c.text);
     EXPECT_EQ(pm->m_bFlatStyle, c.flatStyle);
     DibTarget t(200, 300);
-    t.Fill(0xFF00FF00);
-    f.m_panel.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(t.dc()), PRF_CLIENT);
+    f.Render(t);
     const CRect rcCaption = pLast->GetCaptionRect();
     EXPECT_EQ(t.Pixel(rcCaption.left + 20, rcCaption.bottom - 1) == c.frame, c.captionLine);
     if (c.flatStyle) {
