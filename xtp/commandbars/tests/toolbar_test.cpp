@@ -703,8 +703,17 @@ TEST_F(FloatingToolBarTest, FloatStatusShowsHidesAndAnswersSyncActive) {
   EXPECT_TRUE(::IsWindowVisible(pBar->GetSafeHwnd()));
 }
 
-TEST_F(FloatingToolBarTest, DeactivationHidesTheBarOnlyWhenFloatingBarsFollowTheFrame) {
-  if (ToolBarTopLevelIsForeground(hWnd)) GTEST_SKIP() << "the site is the active window here";
+TEST_F(FloatingToolBarTest, FrameActivationHidesAndShowsTheBarWhenFloatingBarsFollowIt) {
+  // Another top-level window takes the activation from the site.
+  HWND hOther = ::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                  nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(hOther);
+  ::SetForegroundWindow(hOther);
+  ::SetActiveWindow(hOther);
+  if (ToolBarTopLevelIsForeground(hWnd)) {
+    ::DestroyWindow(hOther);
+    GTEST_SKIP() << "the site stays the active window here";
+  }
   pCommandBars->GetOptions()->bSyncFloatingBars = FALSE;
   ::SendMessageW(hWnd, WM_FLOATSTATUS, FS_DEACTIVATE, 0);
   EXPECT_TRUE(::IsWindowVisible(hWnd));
@@ -712,6 +721,12 @@ TEST_F(FloatingToolBarTest, DeactivationHidesTheBarOnlyWhenFloatingBarsFollowThe
   ::SendMessageW(hWnd, WM_FLOATSTATUS, FS_DEACTIVATE, 0);
   EXPECT_FALSE(::IsWindowVisible(hWnd));
   EXPECT_TRUE(pFloating->IsVisible()) << "the bar's own state is kept";
+  ::DestroyWindow(hOther);
+  ::SetForegroundWindow(site.GetSafeHwnd());
+  ::SetActiveWindow(site.GetSafeHwnd());
+  if (!ToolBarTopLevelIsForeground(hWnd)) GTEST_SKIP() << "the site cannot take the activation back";
+  ::SendMessageW(hWnd, WM_FLOATSTATUS, FS_ACTIVATE, 0);
+  EXPECT_TRUE(::IsWindowVisible(hWnd)) << "the frame's activation shows the bar again";
 }
 
 TEST_F(FloatingToolBarTest, InCustomizeModeAClickDoesNotActivate) {
