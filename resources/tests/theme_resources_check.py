@@ -4,11 +4,14 @@ folder reproduces them (PNGs by decoded pixels, the rest by bytes); every
 manifest picture resolves through its theme's [Images] entry to a PNG
 resource of that theme; every picture and key has a user; no two keys of an
 INI share a hash; every INI line ends with CR LF; pictures fit the 512 x 512
-work surface and their heights divide by their states; each "STYLE"
+work surface and their heights divide by their states; each theme binds
+each picture of the table once (a {C} row once per context colour), with the
+table's states; every key's value reads as its type; each "STYLE"
 archive is named in Themes.rc and holds exactly its table's parts, which
 cover the parts the painters load, each well-formed XML with the named
 elements its painter looks up; the pin strip matches its script."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -22,6 +25,12 @@ RES = os.path.dirname(HERE)
 ROOT = os.path.dirname(RES)
 THEMES = os.path.join(RES, "themes")
 TEST_THEME = os.path.join(ROOT, "xtp", "common", "tests", "themes")
+sys.path.insert(0, RES)
+from make_theme_resources import theme_pictures  # noqa: E402
+
+# How a key's value reads by its type.
+KEY_FORMS = {"colour": r"\d{1,3} \d{1,3} \d{1,3}", "int": r"-?\d+", "rect": r"-?\d+ -?\d+ -?\d+ -?\d+",
+             "text": r"\S.*"}
 
 failures = []
 
@@ -135,16 +144,31 @@ def check_kept():
         inis[theme["ini"]] = ini_values(data)
         if inis[theme["ini"]].get(("GLOBAL", "PREMULTIPLYIMAGES")) != "1":
             fail(f"{name}: no [Global] PremultiplyImages=1")
+    bound = {}
+    for theme in tables["themes"]["theme"]:
+        if theme.get("pictures"):
+            for pic in theme_pictures(tables["pictures"]["picture"], theme, tables["themes"]["context"]):
+                if (theme["ini"], pic["name"].upper()) in bound:
+                    fail(f"{theme['ini']}: binds {pic['name']} twice")
+                bound[(theme["ini"], pic["name"].upper())] = pic["states"]
+    listed = set()
     for line in open(os.path.join(THEMES, "manifest.txt"), encoding="ascii"):
         words = line.split()
         if not words or words[0] == "#":
             continue
         if words[0] == "key":
-            _, theme, section, key = words
-            if not inis.get(theme, {}).get((section.upper(), key.upper())):
+            _, theme, section, key, kind = words
+            value = inis.get(theme, {}).get((section.upper(), key.upper()))
+            if not value:
                 fail(f"{theme}: [{section}] {key} has no value")
+            elif not re.fullmatch(KEY_FORMS.get(kind, "$^"), value) or \
+                    (kind == "colour" and max(int(v) for v in value.split()) > 255):
+                fail(f"{theme}: [{section}] {key}={value} is no {kind}")
             continue
         _, theme, picture, states = words
+        listed.add((theme, picture.upper()))
+        if bound.get((theme, picture.upper())) != int(states):
+            fail(f"{theme}: {picture} with {states} states is not the table's")
         mapped = inis.get(theme, {}).get(("IMAGES", picture.upper()), "") or picture
         resource = mapped.replace(".", "_").replace("\\", "_").upper()
         if not resource.startswith(theme + "_"):
@@ -156,6 +180,8 @@ def check_kept():
         width, height, _ = decode_png(open(os.path.join(ROOT, path), "rb").read())
         if width > 512 or height > 512 or height % int(states):
             fail(f"{theme}: {picture} is {width} x {height} with {states} states")
+    for theme, picture in sorted(set(bound) - listed):
+        fail(f"{theme}: {picture} is not in the manifest")
     check_styles(resources)
 
 

@@ -101,6 +101,11 @@ class CXTPToolBar : public CXTPCommandBar {
   CXTPControl* GetHideButton() const;
   CXTPOriginalControls* GetDefaultControls() const;
 
+  // What the themed frame asks of a ribbon bar among the toolbars: whether
+  // its ribbon part is shown and the height of the caption it draws.
+  virtual BOOL IsRibbonShown() const { return TRUE; }
+  virtual int GetCaptionHeight() const { return 0; }
+
   // Registers "XTPToolBar" once (CS_DBLCLKS).
   static LPCWSTR RegisterToolBarClass();
 

@@ -93,6 +93,7 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
     return nullptr;
   }
 
+  const LONG nStyleStamp = CXTPMarkupInputElement::GetStyleStamp();
   CXTPMarkupObject* pRoot = nullptr;
   std::wstring strFailure;
   bool bFailed = false;
@@ -129,7 +130,13 @@ CXTPMarkupUIElement* CXTPMarkupBuilder::Build(CXTPMarkupParser* pParser) {
     if (pRoot) pRoot->Release();
     return nullptr;
   }
-  // Implicit styles and the first evaluation of triggers.
+  // Implicit styles and the first evaluation of triggers. Where no
+  // dictionary exists no implicit style can be found, and where no element
+  // was given a style either, no element has triggers to evaluate: the
+  // pass would only visit every object of the tree.
+  if (CXTPMarkupResourceDictionary::GetLiveCount() == 0 &&
+      CXTPMarkupInputElement::GetStyleStamp() == nStyleStamp)
+    return pElement;
   try {
     CXTPMarkupInputElement::ApplyStyleTree(pElement);
   } catch (CException* e) {
@@ -250,16 +257,18 @@ void CXTPMarkupBuilder::RunTokens(CXTPMarkupParser* pParser, CXTPMarkupObject*& 
                                    : CXTPMarkupDependencyProperty::FindProperty(pObject->GetType(), lpszName);
         if (!pProperty)
           ThrowBuilderException(L"The property '%ls' does not exist in XML namespace", lpszName);
-        std::wstring strValue(pParser->GetValue(), pParser->GetValueLength());
-        LPCWSTR lpszValue = strValue.c_str();
+        // The parser's value stays as it is (terminated) until the next
+        // token: read in place, not copied for every attribute.
+        LPCWSTR lpszValue = pParser->GetValue();
+        const int nValueLength = pParser->GetValueLength();
         CXTPMarkupObject* pValue = nullptr;
         if (lpszValue[0] == L'{' && lpszValue[1] == L'}') {
-          pValue = CXTPMarkupString::CreateValue(lpszValue + 2);
+          pValue = CXTPMarkupString::CreateValue(lpszValue + 2, nValueLength - 2);
         } else if (lpszValue[0] == L'{') {
           pValue = ResolveMarkupExtension(lpszValue + 1);
-          if (!pValue) pValue = CXTPMarkupString::CreateValue(lpszValue);
+          if (!pValue) pValue = CXTPMarkupString::CreateValue(lpszValue, nValueLength);
         } else {
-          pValue = CXTPMarkupString::CreateValue(lpszValue);
+          pValue = CXTPMarkupString::CreateValue(lpszValue, nValueLength);
         }
         m_pPending = pValue;
         pObject->SetPropertyFromMarkup(this, pProperty, pValue);

@@ -28,8 +28,13 @@ void CXTPMarkupCollection::Insert(int nIndex, CXTPMarkupObject* pItem) {
     return;
   }
   if (m_bLogicalParent) pItem->SetLogicalParent(this);
-  if (nIndex < 0 || nIndex > GetCount()) nIndex = GetCount();
-  m_arrItems.insert(m_arrItems.begin() + nIndex, pItem);
+  if (nIndex < 0 || nIndex >= GetCount()) {
+    // Appending, as building always does: nothing to move.
+    nIndex = GetCount();
+    m_arrItems.push_back(pItem);
+  } else {
+    m_arrItems.insert(m_arrItems.begin() + nIndex, pItem);
+  }
   OnItemAdded(pItem, nIndex);
   OnChanged();
 }

@@ -111,6 +111,7 @@ void CXTPMarkupInputElement::ApplyStyle() {
     if (!pStyle) return;
     pStyle->Seal();
     m_pStyle = pStyle;
+    InterlockedIncrement(&s_nStyleStamp);
   }
   UpdateTriggers(nullptr, nullptr);
 }
@@ -150,6 +151,7 @@ void CXTPMarkupInputElement::OnStyleChanged(CXTPMarkupObject* pObject,
   CXTPMarkupStyle* pStyle = MarkupDynamicCast<CXTPMarkupStyle>(pRecord->m_pNewValue);
   if (pStyle) pStyle->Seal();
   pElement->m_pStyle = pStyle;
+  InterlockedIncrement(&s_nStyleStamp);
 }
 
 // BasedOn first, then the style's own triggers from last to first. A chain
@@ -205,6 +207,9 @@ struct TriggerNestingScope {
 void CXTPMarkupInputElement::UpdateTriggers(CXTPMarkupDependencyProperty* pProperty,
                                             CXTPMarkupObject* pNewValue) {
   if (m_nTriggerNesting >= kMaxTriggerNesting) return;
+  // No trigger active and no style to activate one: nothing changes. Most
+  // elements are so, and hear of every value they are given.
+  if (!m_pActiveTriggers && !m_pStyle && !GetType()->GetTypeStyle()) return;
   TriggerNestingScope nesting(m_nTriggerNesting);
   std::vector<TriggerChange> changes;
   BOOL bDeactivated = FALSE;

@@ -80,6 +80,10 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
 
   // Children before parents; input elements run ApplyStyle.
   static void ApplyStyleTree(CXTPMarkupObject* pObject);
+  // Moves on whenever an element is given a style. Where it stayed over a
+  // build and no dictionary exists, no element of the new tree has a style
+  // (given or implicit), and ApplyStyleTree would change nothing.
+  static LONG GetStyleStamp() { return s_nStyleStamp; }
 
   static CXTPMarkupDependencyProperty* m_pCursorProperty;
   static CXTPMarkupDependencyProperty* m_pIsMouseOverProperty;
@@ -114,5 +118,6 @@ class CXTPMarkupInputElement : public CXTPMarkupObject {
   CXTPMarkupProperties* m_pTriggerProperties = nullptr;
   // Held by the Style property or the resource that supplied it.
   CXTPMarkupStyle* m_pStyle = nullptr;
+  static inline volatile LONG s_nStyleStamp = 0;
   int m_nTriggerNesting = 0;
 };

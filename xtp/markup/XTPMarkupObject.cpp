@@ -30,19 +30,30 @@ void CXTPMarkupObject::RegisterMarkupClass() {
 }
 
 namespace {
-volatile LONG s_nLiveMarkupObjects = 0;
-}
+// Counted apart for the pool's owner thread, which makes and frees nearly
+// every object and needs no interlocked operation for it (two of them an
+// object cost as much as its making), and for all other threads together.
+LONG s_nLiveOwnerObjects = 0;
+volatile LONG s_nLiveSharedObjects = 0;
 
-CXTPMarkupObject::CXTPMarkupObject() { InterlockedIncrement(&s_nLiveMarkupObjects); }
+void CountMarkupObject(LONG nChange) {
+  if (CXTPMarkupObjectPool::IsOwnedByCaller())
+    s_nLiveOwnerObjects += nChange;
+  else
+    InterlockedExchangeAdd(&s_nLiveSharedObjects, nChange);
+}
+}  // namespace
+
+CXTPMarkupObject::CXTPMarkupObject() { CountMarkupObject(1); }
 
 void* CXTPMarkupObject::operator new(size_t nSize) { return CXTPMarkupObjectPool::Allocate(nSize); }
 
 void CXTPMarkupObject::operator delete(void* p, size_t nSize) { CXTPMarkupObjectPool::Free(p, nSize); }
 
-LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveMarkupObjects; }
+LONG CXTPMarkupObject::GetLiveObjectCount() { return s_nLiveOwnerObjects + s_nLiveSharedObjects; }
 
 CXTPMarkupObject::~CXTPMarkupObject() {
-  InterlockedDecrement(&s_nLiveMarkupObjects);
+  CountMarkupObject(-1);
   if (m_pProperties) m_pProperties->Release();
   if (m_bOwnsTag) delete[] m_lpszTag;
 }

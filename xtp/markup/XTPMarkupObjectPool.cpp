@@ -121,6 +121,8 @@ void* CXTPMarkupObjectPool::Allocate(size_t nSize) {
   return ::operator new((nClass + 1) * kPoolGranule);
 }
 
+bool CXTPMarkupObjectPool::IsOwnedByCaller() { return PoolOwnedByCaller(); }
+
 void CXTPMarkupObjectPool::Free(void* p, size_t nSize) {
   if (!p) return;
   if (nSize == 0) nSize = 1;

@@ -16,6 +16,9 @@ class CXTPMarkupObjectPool {
   static void* Allocate(size_t nSize);
   // nSize as given to Allocate.
   static void Free(void* p, size_t nSize);
+  // TRUE on the thread that owns the first lists (the first to ask, as a
+  // rule the one markup lives on): what only it changes needs no lock.
+  static bool IsOwnedByCaller();
 
   // Blocks of up to this size are kept; larger ones go straight to the heap.
   static const size_t kMaxPooledSize = 256;

@@ -22,7 +22,7 @@ CXTPMarkupParser::~CXTPMarkupParser() { delete[] m_lpszValue; }
 
 void CXTPMarkupParser::SetText(LPCWSTR lpszText) {
   if (!lpszText) lpszText = L"";
-  SetBuffer(lpszText, lpszText + wcslen(lpszText));
+  SetBuffer(lpszText, NoEnd());
 }
 
 void CXTPMarkupParser::SetBuffer(LPCWSTR lpszStart, LPCWSTR lpszEnd) {
@@ -38,7 +38,13 @@ void CXTPMarkupParser::SetBuffer(const BYTE* pStart, const BYTE* pEnd) {
 }
 
 WCHAR CXTPMarkupParser::ReadInputChar() {
-  if (m_bWide) return m_pWideCurrent < m_pWideEnd ? *m_pWideCurrent++ : 0;
+  if (m_bWide) {
+    if (m_pWideCurrent >= m_pWideEnd) return 0;
+    WCHAR c = *m_pWideCurrent;
+    if (!c) return EndAtZero();
+    ++m_pWideCurrent;
+    return c;
+  }
   if (m_pByteCurrent >= m_pByteEnd) return 0;
   BYTE b = *m_pByteCurrent++;
   if (b < 0x80) return b;
@@ -140,8 +146,12 @@ struct CXTPMarkupParser::WideReader {
   ~WideReader() { Commit(); }
   WCHAR Get() {
     if (m_p >= m_pEnd) return 0;
-    WCHAR c = *m_p++;
-    if (!c) return 0;
+    WCHAR c = *m_p;
+    if (!c) {
+      if (m_pEnd != NoEnd()) ++m_p;
+      return 0;
+    }
+    ++m_p;
     CountChar(c, m_nLine, m_nPosition);
     return c;
   }
@@ -183,6 +193,25 @@ void CXTPMarkupParser::ScanRun(bool bWhitespace) {
 
 template <class TReader>
 WCHAR CXTPMarkupParser::ScanTagName(WCHAR c, TokenType* pSection) {
+  *pSection = TokenError;
+  if (c == L'!') return ScanDeclarationName<TReader>(c, pSection);
+  TReader reader(*this);
+  // Straight into the tag buffer: the reader's position is a local, which
+  // stores of characters cannot touch.
+  WCHAR* pName = m_szTagName;
+  int nLength = 0;
+  while (!IsTagNameEnd(c)) {
+    if (nLength < kMaxNameLength) pName[nLength++] = c;
+    c = reader.Get();
+  }
+  reader.Commit();
+  pName[nLength] = 0;
+  m_nTagLength = nLength;
+  return c;
+}
+
+template <class TReader>
+WCHAR CXTPMarkupParser::ScanDeclarationName(WCHAR c, TokenType* pSection) {
   TReader reader(*this);
   // Collected in a local buffer: stores into it cannot touch the scanner's
   // own fields.

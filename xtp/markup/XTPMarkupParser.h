@@ -64,11 +64,13 @@ class CXTPMarkupParser {
     }
     if (m_bWide) {
       if (m_pWideCurrent >= m_pWideEnd) return 0;
-      c = *m_pWideCurrent++;
+      c = *m_pWideCurrent;
+      if (!c) return EndAtZero();
+      ++m_pWideCurrent;
     } else {
       c = ReadInputChar();
+      if (!c) return 0;
     }
-    if (!c) return 0;
     CountChar(c, m_nLine, m_nPosition);
     return c;
   }
@@ -82,10 +84,24 @@ class CXTPMarkupParser {
     }
   }
   WCHAR ReadInputChar();
+  // A zero code unit: the end of a terminated text, where reading stays;
+  // in a buffer with an end of its own it is read past.
+  WCHAR EndAtZero() {
+    if (m_pWideEnd != NoEnd()) ++m_pWideCurrent;
+    return 0;
+  }
+  // The end of a terminated text: its terminator ends it, so SetText need
+  // not measure it first.
+  static LPCWSTR NoEnd() { return reinterpret_cast<LPCWSTR>(~static_cast<UINT_PTR>(1)); }
   void PushBack(WCHAR c) { m_chLookAhead = c; }
   WCHAR SkipWhitespace();
   static bool IsWhitespace(WCHAR c) {
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f';
+  }
+  // What ends a tag name: the end of input, whitespace, "/" or ">". Name
+  // characters are mostly letters, above all of them: one test each.
+  static bool IsTagNameEnd(WCHAR c) {
+    return c <= L'>' && (c == 0 || c == L'/' || c == L'>' || IsWhitespace(c));
   }
 
   void ClearValue() { m_nValueLength = 0; m_lpszValue[0] = 0; }
@@ -110,6 +126,10 @@ class CXTPMarkupParser {
   // set when the name opened a comment or character data.
   template <class TReader>
   WCHAR ScanTagName(WCHAR c, TokenType* pSection);
+  // The same for a name starting with "!", which may open a comment or
+  // character data.
+  template <class TReader>
+  WCHAR ScanDeclarationName(WCHAR c, TokenType* pSection);
   TokenType ScanAttribute();
   TokenType ScanSection(LPCWSTR lpszTerminator, TokenType endToken, bool bDropWhitespace);
 

@@ -36,9 +36,22 @@ CXTPMarkupString::CXTPMarkupString(LPCWSTR lpszValue, int nLength) {
   if (!lpszValue) nLength = 0;
   else if (nLength < 0) nLength = static_cast<int>(wcslen(lpszValue));
   m_nLength = nLength;
-  m_lpszValue = nLength <= kInlineLength ? m_szInline : new WCHAR[nLength + 1];
-  if (nLength) wmemcpy(m_lpszValue, lpszValue, nLength);
+  if (nLength <= kInlineLength) {
+    // Most texts of markup are this short: moved here rather than by a
+    // call to the run-time library.
+    m_lpszValue = m_szInline;
+    CopyShortText(m_szInline, lpszValue, nLength);
+  } else {
+    m_lpszValue = new WCHAR[nLength + 1];
+    wmemcpy(m_lpszValue, lpszValue, nLength);
+  }
   m_lpszValue[nLength] = 0;
+}
+
+// Kept a loop: the compiler would otherwise make it the call it replaces.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) void CXTPMarkupString::CopyShortText(
+    LPWSTR lpszTo, LPCWSTR lpszFrom, int nLength) {
+  for (int i = 0; i < nLength; ++i) lpszTo[i] = lpszFrom[i];
 }
 
 CXTPMarkupString::~CXTPMarkupString() {

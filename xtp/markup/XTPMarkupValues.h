@@ -29,6 +29,7 @@ class CXTPMarkupString : public CXTPMarkupObject {
   // Short texts (words, numbers, names: most of markup's) live inside the
   // object, which saves an allocation each.
   enum { kInlineLength = 7 };
+  static void CopyShortText(LPWSTR lpszTo, LPCWSTR lpszFrom, int nLength);
   LPWSTR m_lpszValue;
   int m_nLength;
   WCHAR m_szInline[kInlineLength + 1];

@@ -15,6 +15,7 @@
 #include "xtp/common/XTPShadowManager.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControlGalleryPaintManager.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPMessageBarPaintManager.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPProgressPaintManager.h"
@@ -22,10 +23,16 @@
 #include "xtp/commandbars/XTPStatusBarPaintManager.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 
-// The painters of the theme libraries are only named by the command bars;
-// these stand in for them here.
-class CXTPFramePaintManager {
+// The painters of the theme libraries stand in here: the frame painter's
+// base is the command bars', the ribbon painter is only named by them.
+class CTestFramePainter : public CXTPFramePaintManager {
  public:
+  explicit CTestFramePainter(CXTPPaintManager* pPaintManager)
+      : CXTPFramePaintManager(pPaintManager), pOwner(pPaintManager) {}
+  HRGN CalcFrameRegion(CXTPCommandBarsFrameHook*, int, int) override { return nullptr; }
+  void DrawFrame(CDC*, CXTPCommandBarsFrameHook*) override {}
+  void DrawCaptionButton(CDC*, CRect, int, BOOL, BOOL, BOOL) override {}
+  void RefreshMetrics() override { ++nRefreshes; }
   int nRefreshes = 0;
   CXTPPaintManager* pOwner = nullptr;
 };
@@ -275,11 +282,9 @@ struct PainterCounts {
 
 CXTPFramePaintManager* NewFrame(CXTPPaintManager* pOwner) {
   ++g_painters.nCreated;
-  auto* p = new CXTPFramePaintManager;
-  p->pOwner = pOwner;
-  return p;
+  return new CTestFramePainter(pOwner);
 }
-void RefreshFrame(CXTPFramePaintManager* p) { ++p->nRefreshes; }
+void RefreshFrame(CXTPFramePaintManager* p) { p->RefreshMetrics(); }
 void DeleteFrame(CXTPFramePaintManager* p) {
   ++g_painters.nDeleted;
   delete p;
@@ -312,7 +317,7 @@ TEST_F(PaintManagerTest, FrameAndRibbonPaintersAreMadeOnceRefreshedAndFreed) {
   {
     CXTPTestPaintManager pm;
     EXPECT_EQ(g_painters.nCreated, 0) << "made on first request only";
-    CXTPFramePaintManager* pFrame = pm.GetFramePaintManager();
+    auto* pFrame = static_cast<CTestFramePainter*>(pm.GetFramePaintManager());
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->pOwner, &pm);
     EXPECT_EQ(pFrame->nRefreshes, 1);

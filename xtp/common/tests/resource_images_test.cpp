@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -285,6 +286,54 @@ TEST(ThemeSets, OnePointerOneLoadNineDistinctSets) {
   EXPECT_EQ(XTPLoadResourceImage(L"NOSUCHPICTURE"), nullptr);
 }
 
+// The markup frames draw only under the compatibility their command-bar
+// theme asks for; Word's INI is an extra over the white base and must keep
+// the base's keys while it changes its own.
+TEST_F(ThemeTest, FlatThemeInisNameTheirCompatibility) {
+  struct Case {
+    const char *ini, *extra;
+    LPCWSTR compatibility;
+    COLORREF activeBorder, statusBar;
+  } cases[] = {
+      {"OFFICE2013WHITE_INI", nullptr, L"Office2013", RGB(131, 131, 131), RGB(241, 241, 241)},
+      {"OFFICE2013WHITE_INI", "OFFICE2013WORD_INI", L"Office2013", RGB(43, 87, 154), RGB(43, 87, 154)},
+      {"VISUALSTUDIO2012DARK_INI", nullptr, L"VisualStudio2012", RGB(0, 122, 204), RGB(0, 122, 204)},
+      {"VISUALSTUDIO2012LIGHT_INI", nullptr, L"VisualStudio2012", RGB(0, 122, 204), RGB(0, 122, 204)},
+  };
+  for (const Case& c : cases) {
+    CXTPResourceImages images;
+    CString extra = c.extra ? CString(c.extra) : CString();
+    ASSERT_TRUE(images.SetResourceModule(::GetModuleHandleW(nullptr), CString(c.ini), c.extra ? extra.GetString() : nullptr))
+        << c.ini;
+    EXPECT_EQ(images.GetIniString(L"Theme", L"Compatibility"), CString(c.compatibility)) << c.ini;
+    EXPECT_EQ(images.GetIniColor(L"Frame.Active", L"BorderColor", CLR_INVALID), c.activeBorder) << c.ini;
+    EXPECT_EQ(images.GetIniColor(L"StatusBar", L"BackgroundColor", CLR_INVALID), c.statusBar) << c.ini;
+    EXPECT_GT(images.GetIniInt(L"Frame", L"CaptionHeight", 0), 0) << c.ini;
+    for (const char* state : {"Inactive", "Active", "Hot", "Pressed"}) {
+      CString section = CString(L"Frame.CaptionButton.") + CString(state);
+      for (LPCWSTR key : {L"BackgroundColor", L"OutlineColor", L"FillColor"})
+        EXPECT_NE(images.GetIniColor(section, key, CLR_INVALID), CLR_INVALID) << c.ini << " " << state;
+    }
+  }
+}
+
+// The Office 2010 INIs mark their flat groups with a GroupSpacing of 0 and
+// their seven-row File tab; the others carry neither.
+TEST_F(ThemeTest, OnlyOffice2010InisCarryFlatGroupsAndSevenFileRows) {
+  for (const char* ini : {"OFFICE2007BLUE_INI", "OFFICE2007BLACK_INI", "OFFICE2007SILVER_INI", "OFFICE2007AQUA_INI",
+                          "OFFICE2010BLUE_INI", "OFFICE2010SILVER_INI", "OFFICE2010BLACK_INI", "WINDOWS7BLUE_INI"}) {
+    CXTPResourceImages images;
+    ASSERT_TRUE(images.SetResourceModule(::GetModuleHandleW(nullptr), CString(ini))) << ini;
+    bool office2010 = std::string(ini).find("OFFICE2010") == 0;
+    EXPECT_EQ(images.GetIniString(L"Ribbon", L"GroupSpacing"), CString(office2010 ? L"0" : L"")) << ini;
+    EXPECT_EQ(images.GetIniInt(L"Ribbon", L"FileButtonImageCount", 3), office2010 ? 7 : 3) << ini;
+    CXTPResourceImage* pFile = images.GetImage(L"FILEBUTTON");
+    ASSERT_NE(pFile, nullptr) << ini;
+    // Every row of the picture is as high as the three-row pictures' rows.
+    EXPECT_EQ(pFile->GetHeight(), (office2010 ? 7 : 3) * 24) << ini;
+  }
+}
+
 TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
   HRSRC hRes = ::FindResourceW(TestTheme(), L"THEMEMANIFEST", MAKEINTRESOURCEW(10));
   ASSERT_NE(hRes, nullptr);
@@ -304,9 +353,20 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
           << theme;
     }
     if (kind == "key") {
-      words >> section >> key;
-      EXPECT_NE(images.GetIniColor(CString(section.c_str()), CString(key.c_str()), CLR_INVALID), CLR_INVALID)
-          << theme << " " << key;
+      std::string type;
+      words >> section >> key >> type;
+      CString s(section.c_str()), k(key.c_str());
+      // Each type read the way its reader reads it; a missing key gives the default.
+      if (type == "int") {
+        EXPECT_NE(images.GetIniInt(s, k, INT_MIN), INT_MIN) << theme << " " << key;
+      } else if (type == "rect") {
+        EXPECT_NE(images.GetIniRect(s, k, CRect(-9, -9, -9, -9)), CRect(-9, -9, -9, -9)) << theme << " " << key;
+      } else if (type == "text") {
+        EXPECT_FALSE(images.GetIniString(s, k).IsEmpty()) << theme << " " << key;
+      } else {
+        EXPECT_EQ(type, "colour") << key;
+        EXPECT_NE(images.GetIniColor(s, k, CLR_INVALID), CLR_INVALID) << theme << " " << key;
+      }
       ++keys;
       continue;
     }
@@ -319,8 +379,10 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8 * 26);
-  EXPECT_EQ(keys, 8 * 51);
+  EXPECT_EQ(pictures, 8 * 183);
+  // 8 picture INIs of 138 to 143 keys, the Office 2013 white base (25) with
+  // the Word extra (5) and the two Visual Studio 2012 INIs (22 each).
+  EXPECT_EQ(keys, 3 * 138 + 2 * 139 + 3 * 143 + 25 + 5 + 2 * 22);
 }
 
 }  // namespace

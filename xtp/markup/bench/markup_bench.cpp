@@ -68,6 +68,27 @@
 // takes 0.16 to 0.18 ms fresh and 0.018 ms after the scale part. So the
 // target holds where the reader pays for its memory, and is missed by
 // about a fifth where neither side does.
+//
+// After scanning tag names in place, counting live objects without a lock
+// on the pool's thread, skipping the post-load pass where no element can
+// have a style, and three small costs of every element: eight runs a side,
+// alternating with the code before, in one hour on a loaded machine.
+// Build 4.87 to 6.17 ms against 1.8 to 2.2 ms, 2.3 to 2.8 x (before 6.18
+// to 12.4 ms, 3.3 to 4.5 x); after the scale part 5.29 to 6.89 ms against
+// 1.2 to 1.6 ms, 4.2 to 5.1 x, median 4.5 x (before 6.42 to 12.7 ms, 6.1
+// to 9.7 x, median 6.4 x). The engine's median after the scale part went
+// from 7.44 to 6.12 ms (-18 %), its best from 6.42 to 5.29 ms. Of the
+// parts: the tokenizer alone from 1.75 to 0.86 ms; the post-load pass
+// (0.55 ms) no longer runs on documents without styles or dictionaries.
+// What remains is mostly memory: every block a build takes was left out
+// of the cache by the release of the tree before (a load that misses
+// costs about a tenth of the build), and the release visits every object
+// once more. Prefetching the next free block (SSE) gained nothing;
+// handing freed blocks out first in, first out lost a third (7.4 to 8.6
+// ms after the scale part against 5.3 to 5.9): the blocks freed last are
+// the ones still in the cache. With attribute values read in place, seven
+// more runs after the scale part: 5.12 to 5.91 ms (one of 9.5 under
+// load) against 1.2 to 1.4 ms, 4.0 to 4.4 x.
 #include <windows.h>
 
 #include <stdio.h>

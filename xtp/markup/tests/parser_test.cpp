@@ -94,10 +94,31 @@ TEST(MarkupParser, TokenStreams) {
        L"P{|D:xmlversion=\"1.0\"encoding='utf-8'|P}:xmlversion=\"1.0\"encoding='utf-8'|S:a|E:a|$"},
       {L"<? x", L"P{|$"},
       {L"<a><b>t</b></a>", L"S:a|S:b|T:t|E:b|E:a|$"},
+      {L"<!a/>", L"S:!a|E:!a|$"},
+      {L"<!-x>", L"S:!-x|$"},
+      {L"<![CDATA>", L"S:![CDATA|$"},
       {L"<>", L"S:|$"},
       {L"</>", L"E:|$"},
   };
   for (const Row& row : rows) EXPECT_EQ(Tokens(row.text), row.tokens) << Narrow(row.text);
+}
+
+// A terminated text ends at its terminator, however often it is asked
+// for more; a buffer with an end of its own reads on past a zero.
+TEST(MarkupParser, TheTerminatorEndsTheText) {
+  const WCHAR text[] = L"<a>x\0<b/>";
+  P terminated;
+  terminated.SetText(text);
+  EXPECT_EQ(Tokens(terminated), L"S:a|T:x|$");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(terminated.NextToken(), P::TokenEnd);
+  EXPECT_EQ(terminated.GetPosition(), 4);
+  P bounded;
+  bounded.SetBuffer(text, text + _countof(text) - 1);
+  EXPECT_EQ(Tokens(bounded), L"S:a|T:x|S:b|E:b|$");
+  P inTag;
+  inTag.SetText(L"<ab");
+  EXPECT_EQ(Tokens(inTag), L"!Unexpected end of file has occurred.");
+  EXPECT_EQ(inTag.NextToken(), P::TokenEnd);
 }
 
 TEST(MarkupParser, NamesAreCutAt127Characters) {

@@ -10,6 +10,7 @@
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupParser.h"
+#include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -166,6 +167,27 @@ TEST(MarkupStyle, TypeStyleSitsBelowTheStyle) {
   EXPECT_EQ(static_cast<CStyleBox*>(pRoot->m_arrChildren[1])->BackgroundText(), L"ff0000");
   pRoot->Release();
   MARKUP_TYPE(CStyleSubBox)->SetTypeStyle(nullptr);
+  EXPECT_EQ(g_nLiveStyleBoxes, 0);
+}
+
+// Without any dictionary, the triggers of a style given in a property
+// element, after the value they test, still come into force at load.
+TEST(MarkupStyle, TriggersOfDocumentsWithoutDictionaries) {
+  ASSERT_EQ(CXTPMarkupResourceDictionary::GetLiveCount(), 0);
+  const struct {
+    LPCWSTR lpszTag;
+    LPCWSTR lpszBackground;  // of the inner box
+  } cases[] = {{L"x", L"00ff00"}, {L"y", L"none"}};
+  for (const auto& c : cases) {
+    std::wstring text = std::wstring(L"<Box><Box Tag='") + c.lpszTag +
+                        L"'><Box.Style><Style TargetType='Box'>" + kTagTrigger +
+                        L"</Style></Box.Style></Box></Box>";
+    std::wstring error;
+    CStyleBox* pRoot = BuildStyled(text, &error);
+    ASSERT_NE(pRoot, nullptr) << error;
+    EXPECT_EQ(pRoot->Last()->BackgroundText(), c.lpszBackground) << text;
+    pRoot->Release();
+  }
   EXPECT_EQ(g_nLiveStyleBoxes, 0);
 }
 
