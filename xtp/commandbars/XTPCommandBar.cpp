@@ -186,6 +186,11 @@ void CXTPCommandBar::OnControlsChanged() {
   m_nPopuped = -1;
 }
 
+void CXTPCommandBar::SetTitle(LPCTSTR lpszTitle) {
+  m_strTitle = lpszTitle ? lpszTitle : L"";
+  Redraw(nullptr, TRUE);
+}
+
 void CXTPCommandBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
   m_barType = pCommandBar->m_barType;
   m_barPosition = pCommandBar->m_barPosition;

@@ -37,6 +37,15 @@ enum XTPBarPosition {
   xtpBarNone = 7,
 };
 
+// Left and right docked bars.
+inline BOOL XTPIsVerticalBarPosition(int nPosition) {
+  return nPosition == xtpBarLeft || nPosition == xtpBarRight;
+}
+// Bars whose controls run along the vertical: left, right and popup.
+inline BOOL XTPIsVerticalLayoutBarPosition(int nPosition) {
+  return XTPIsVerticalBarPosition(nPosition) || nPosition == xtpBarPopup;
+}
+
 // Work the next idle update does.
 enum XTPBarIdleFlags {
   xtpIdleLayout = 0x1,
@@ -263,13 +272,24 @@ class CXTPCommandBar : public CWnd,
   XTPBarPosition GetPosition() const { return m_barPosition; }
   UINT GetBarID() const { return m_nBarID; }
   CString GetTitle() const { return m_strTitle; }
+  // A null text gives an empty title; the bar is redrawn.
+  void SetTitle(LPCTSTR lpszTitle);
   XTPButtonStyle GetDefaultButtonStyle() const { return m_buttonStyle; }
   void SetCommandBars(CXTPCommandBars* pCommandBars) { m_pCommandBars = pCommandBars; }
   void SetIconSize(CSize size) { m_szIcons = size; }
   void SetButtonSize(CSize size) { m_szButtons = size; }
   void SetTextBelowIcons(int nTextBelow) { m_nTextBelowIcons = nTextBelow; }
-  // The next idle update re-lays the bar out.
-  void DelayLayout() { m_nIdleFlags |= xtpIdleLayout; }
+  // The next idle update re-lays the bar out; toolbars re-lay out now.
+  virtual void DelayLayout() { m_nIdleFlags |= xtpIdleLayout; }
+
+  // --- Buttons from a toolbar resource, and tooltips -------------------------------------
+  // The resource of type 241 (version, icon width and height, count, ids);
+  // with bLoadIcons the icons of the same id go to the image manager.
+  virtual BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE);
+  // Empties the bar; id 0 makes the next control begin a group. The site
+  // sees each creation record before (0x285E) and after (0x285F).
+  BOOL SetButtons(const UINT* pButtons, int nCount);
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
   // --- Fields -----------------------------------------------------------------------
   BOOL m_bIgnoreUpdateHandler = FALSE;  // ignore the thread's mouse lock

@@ -235,3 +235,17 @@ UINT CXTPCommandBars::GetActiveDocTemplate() {
   }
   return 0;
 }
+
+void CXTPCommandBars::Remove(CXTPToolBar* pToolBar) {
+  INT_PTR nIndex = -1;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize() && nIndex < 0; ++i)
+    if (m_arrBars[i] == pToolBar) nIndex = i;
+  if (nIndex < 0) return;
+  if (pToolBar->GetSafeHwnd()) ::ShowWindow(pToolBar->GetSafeHwnd(), SW_HIDE);
+  pToolBar->m_bVisible = FALSE;
+  if (CXTPDockBar* pDockBar = pToolBar->GetDockBar()) pDockBar->RemoveCommandBar(pToolBar, -1);
+  if (pToolBar->IsDocked()) RecalcFrameLayout(FALSE);
+  pToolBar->OnRemoved();
+  m_arrBars.RemoveAt(nIndex);
+  pToolBar->InternalRelease();
+}

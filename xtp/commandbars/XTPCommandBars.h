@@ -86,6 +86,11 @@ class CXTPCommandBars : public CCmdTarget {
   // The toolbars, the menu bar among them.
   int GetCount() const { return static_cast<int>(m_arrBars.GetSize()); }
   CXTPToolBar* GetAt(int nIndex) const;
+  // Hides a listed bar, takes it off its dock bar and out of the list and
+  // releases it; nothing for a bar not listed.
+  void Remove(CXTPToolBar* pToolBar);
+  // The first bar with the id; null when none.
+  CXTPToolBar* GetToolBar(UINT nID) const;
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();

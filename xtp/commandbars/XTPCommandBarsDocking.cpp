@@ -120,3 +120,9 @@ CXTPToolBar* CXTPCommandBars::Add(CXTPToolBar* pToolBar, LPCTSTR lpszCaption, in
   m_arrBars.Add(pToolBar);
   return pToolBar;
 }
+
+CXTPToolBar* CXTPCommandBars::GetToolBar(UINT nID) const {
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
+    if (m_arrBars[i]->GetBarID() == nID) return m_arrBars[i];
+  return nullptr;
+}

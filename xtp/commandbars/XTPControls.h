@@ -23,6 +23,9 @@ struct XTP_COMMANDBARS_CREATECONTROL {
   CString strCaption;
   XTPControlType controlType = xtpControlButton;
   XTPButtonStyle buttonStyle = xtpButtonAutomatic;
+  // Buttons made from a list of ids (CXTPCommandBar::SetButtons) only.
+  BOOL bBeginGroup = FALSE;
+  CString strDescription;
 };
 
 // Sent (0x2861) so that the site may supply a new bar: for a popup control

@@ -2,7 +2,7 @@
 // owns one and the themes replace it with their own.
 #pragma once
 
-#include <windows.h>
+#include "xtp/commandbars/XTPMessageBar.h"
 
 class CXTPPaintManager;
 
@@ -13,6 +13,10 @@ class CXTPMessageBarPaintManager {
   virtual ~CXTPMessageBarPaintManager() = default;
   CXTPMessageBarPaintManager(const CXTPMessageBarPaintManager&) = delete;
   CXTPMessageBarPaintManager& operator=(const CXTPMessageBarPaintManager&) = delete;
+
+  // The first of the bar's buttons, in order, whose id is SC_CLOSE; null
+  // without one.
+  static CXTPMessageBar::CMessageBarButton* FindCloseButton(const CXTPMessageBar* pBar);
 
   CXTPPaintManager* m_pPaintManager;  // the owner, not owned
 };

@@ -5,6 +5,10 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 
 class CXTPControlPopup;
+class CXTPToolBar;
+
+// The tear-off gripper's hover timer.
+constexpr UINT_PTR XTP_TID_TEAROFF_HOVER = 5003;
 
 // How a popup opens.
 enum XTPPopupFlags {
@@ -76,6 +80,18 @@ class CXTPPopupBar : public CXTPCommandBar {
   // A new popup bar of the manager.
   static CXTPPopupBar* CreatePopupBar(CXTPCommandBars* pCommandBars);
 
+  // --- Tearing off ----------------------------------------------------------------
+  // Gives the popup a tear-off gripper; tearing it off shows the toolbar of
+  // the id, or makes one with the caption, id and width.
+  void SetTearOffPopup(LPCTSTR lpszCaption, UINT nID, int nWidth = 400);
+  BOOL IsTearOffPopup() const { return m_bTearOffPopup; }
+  // The drag loop on the captured mouse that follows a press on the
+  // gripper; TRUE when a toolbar was torn off.
+  BOOL TrackTearOff();
+  // Shows (or makes) the torn-off toolbar, tells the site (0x2867) and
+  // sizes the bar for its horizontal layout; null without a manager.
+  CXTPToolBar* SwitchTearOff();
+
   // The screen rectangle for the point and size; may switch scrolling on
   // and change the flags.
   CRect CalcPopupRect(CPoint ptPopup, CSize sz);
@@ -101,11 +117,23 @@ class CXTPPopupBar : public CXTPCommandBar {
   int m_nScrollLast = 0;  // the index after the last control shown
   CRect m_rcScrollDown = CRect(0, 0, 0, 0);
   CRect m_rcScrollUp = CRect(0, 0, 0, 0);
+  BOOL m_bTearOffPopup = FALSE;
+  CRect m_rcTearOffGripper = CRect(0, 0, 0, 0);  // client
+  BOOL m_bTearOffSelected = FALSE;              // the pointer is over the gripper
+  UINT_PTR m_nTearOffTimer = 0;
+  BOOL m_bTearOffTracking = FALSE;
+  CSize m_szTearOffBar = CSize(0, 0);
+  CXTPToolBar* m_pTearOffBar = nullptr;  // not owned
+  CString m_strTearOffCaption;
+  UINT m_nTearOffID = 0;
+  int m_nTearOffWidth = 0;
 
  private:
   // Places and shows the window for the size.
   void UpdatePosition(CSize sz);
   void ReleaseRedrawLock();
+  // The gripper's hover: TRUE when the point (client) is on it.
+  BOOL OnTearOffMouseMove(CPoint pt);
 };
 
 // A popup laid out as a toolbar.

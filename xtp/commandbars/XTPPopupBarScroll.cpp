@@ -126,8 +126,10 @@ BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
 
 void CXTPPopupBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBar::DrawCommandBar(pDC, rcClipBox);
-  if (!m_bScrolling) return;
   CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (m_bTearOffPopup && GetControlCount() > 0 && pPaintManager)
+    pPaintManager->DrawTearOffHandle(pDC, m_rcTearOffGripper, m_bTearOffSelected, TRUE);
+  if (!m_bScrolling) return;
   COLORREF clr = pPaintManager ? pPaintManager->GetColor(kScrollArrowColor)
                                : ::GetSysColor(kScrollArrowColor);
   if (!m_rcScrollUp.IsRectEmpty()) {

@@ -113,8 +113,13 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CFont* pOldFont = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
   CSize sz;
+  const int nGripper = m_bTearOffPopup && pPaintManager
+                           ? pPaintManager->DrawTearOffHandle(&dc, CRect(), FALSE, FALSE).cy
+                           : 0;
   if (m_barType == xtpBarTypeNormal) {
-    sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, GetBorders());
+    CRect rcToolBarBorders = GetBorders();
+    rcToolBarBorders.top += nGripper;
+    sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, rcToolBarBorders);
   } else {
     // Scrolling places the controls again after the layout.
     for (int i = 0; i < GetControlCount(); ++i)
@@ -124,6 +129,7 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
       UpdateShortcuts();
     }
     CRect rcBorders = GetBorders();
+    rcBorders.top += nGripper;
     CXTPControl* pExpand = GetExpandButton();
     int nExpandHeight = 0;
     if (m_bCollapsed) {
@@ -142,6 +148,10 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
       pExpand->SetRect(CRect(rcBase.left, sz.cy - rcBorders.bottom, sz.cx - rcBase.right,
                              sz.cy - rcBorders.bottom + nExpandHeight));
     }
+  }
+  if (m_bTearOffPopup) {
+    CRect rcBase = GetBorders();
+    m_rcTearOffGripper = CRect(rcBase.left, rcBase.top, sz.cx - rcBase.right, rcBase.top + nGripper);
   }
   if (pOldFont) dc.SelectObject(pOldFont);
   return sz;
@@ -250,8 +260,12 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       *pResult = ::DefWindowProcW(GetSafeHwnd(), WM_NCACTIVATE, FALSE, 0);
       return TRUE;
     case WM_MOUSEMOVE: {
-      if (!m_bScrolling) break;
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      if (OnTearOffMouseMove(pt)) {
+        *pResult = 0;
+        return TRUE;
+      }
+      if (!m_bScrolling) break;
       BOOL bDown = m_rcScrollDown.PtInRect(pt), bUp = m_rcScrollUp.PtInRect(pt);
       // Hovering a scroll button deselects and scrolls while it stays.
       if (bDown || bUp) {
@@ -265,7 +279,31 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       ::KillTimer(GetSafeHwnd(), kScrollUpTimer);
       break;
     }
+    case WM_LBUTTONDOWN: {
+      CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      if (!m_bTearOffPopup || IsCustomizeMode() || !m_rcTearOffGripper.PtInRect(pt)) break;
+      ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+      CXTPMouseManager* pMouse = XTPMouseManager();
+      pMouse->LockMouseMove();
+      TrackTearOff();
+      pMouse->UnlockMouseMove();
+      *pResult = 0;
+      return TRUE;
+    }
     case WM_TIMER:
+      if (wParam == XTP_TID_TEAROFF_HOVER) {
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        ::ScreenToClient(m_hWnd, &pt);
+        if (!m_rcTearOffGripper.PtInRect(pt)) {
+          ::KillTimer(m_hWnd, XTP_TID_TEAROFF_HOVER);
+          m_nTearOffTimer = 0;
+          m_bTearOffSelected = FALSE;
+          Redraw(nullptr, FALSE);
+        }
+        *pResult = 0;
+        return TRUE;
+      }
       if (wParam == kScrollDownTimer || wParam == kScrollUpTimer) {
         if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp()))
           ::KillTimer(GetSafeHwnd(), wParam);
@@ -286,6 +324,10 @@ void CXTPPopupBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
   m_rcBorders = pSource->m_rcBorders;
   m_nReserved1 = pSource->m_nReserved1;
   m_nReserved2 = pSource->m_nReserved2;
+  m_bTearOffPopup = pSource->m_bTearOffPopup;
+  m_strTearOffCaption = pSource->m_strTearOffCaption;
+  m_nTearOffID = pSource->m_nTearOffID;
+  m_nTearOffWidth = pSource->m_nTearOffWidth;
 }
 
 CXTPCommandBar* CXTPPopupBar::Clone(BOOL bRecursive) {

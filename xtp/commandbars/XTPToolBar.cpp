@@ -4,6 +4,7 @@
 #include "mfc/win/Module.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPDockContext.h"
@@ -13,54 +14,39 @@
 namespace {
 
 constexpr DWORD kNewToolBarFlags = 0x3F;
-constexpr wchar_t kToolBarClass[] = L"XTPToolBar";
-constexpr DWORD kToolBarFloatingStyle = 0x86000100;  // popup, clipping, synchronised activation
-constexpr DWORD kToolBarDockedStyle = 0x46000100;    // the same as a child
-
-BOOL ToolBarRegisterClass() {
-  WNDCLASSW wc = {};
-  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
-  if (::GetClassInfoW(hInstance, kToolBarClass, &wc)) return TRUE;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = ::DefWindowProcW;
-  wc.hInstance = hInstance;
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kToolBarClass;
-  return AfxRegisterClass(&wc);
-}
+constexpr DWORD kFloatingToolBarStyle = 0x86000100;  // WS_POPUP, clip children and siblings
+constexpr DWORD kDockedToolBarStyle = 0x46000100;    // WS_CHILD instead of WS_POPUP
+constexpr UINT kBarVisibilityChanged = 0x2855;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)
 
 CXTPToolBar::CXTPToolBar() {
   m_dwFlags = kNewToolBarFlags;
   m_pDockContext = new CXTPDockContext(this);
 }
 
-CXTPToolBar::~CXTPToolBar() { delete m_pDockContext; }
-
-void CXTPToolBar::SetVisible(BOOL bVisible) {
-  m_bVisible = bVisible;
-  if (HWND hWnd = GetSafeHwnd()) ::ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+CXTPToolBar::~CXTPToolBar() {
+  delete m_pDockContext;
+  m_pDockContext = nullptr;
 }
 
-BOOL CXTPToolBar::CreateBarWindow(DWORD dwPosition) {
-  CXTPCommandBars* pCommandBars = GetCommandBars();
-  if (!pCommandBars) return FALSE;
-  if (dwPosition <= xtpBarRight)
-    return pCommandBars->DockCommandBar(this, nullptr,
-                                        pCommandBars->GetDockBar(static_cast<int>(dwPosition)));
-  if (dwPosition == xtpBarFloating) {
-    if (!CreateToolBarWindow(pCommandBars->GetSite(), TRUE)) return FALSE;
-    return pCommandBars->FloatCommandBar(this);
+LPCWSTR CXTPToolBar::RegisterToolBarClass() {
+  WNDCLASSW wc = {};
+  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
+  if (!::GetClassInfoW(hInstance, XTP_TOOLBAR_CLASSNAME, &wc)) {
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = hInstance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = XTP_TOOLBAR_CLASSNAME;
+    AfxRegisterClass(&wc);
   }
-  return FALSE;
+  return XTP_TOOLBAR_CLASSNAME;
 }
 
 BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
   if (!GetSafeHwnd()) {
-    if (!ToolBarRegisterClass()) return FALSE;
     CWnd* pSite = GetSite();
     DWORD dwExStyle = 0;
     if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) || IsLayoutRTL())
@@ -68,8 +54,9 @@ BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
     CSize sz(100, 100);
     if (m_pDockContext && !m_pDockContext->m_rectDragFloat.IsRectEmpty())
       sz = m_pDockContext->m_rectDragFloat.Size();
-    if (!CreateEx(dwExStyle, kToolBarClass, m_strTitle, bFloating ? kToolBarFloatingStyle : kToolBarDockedStyle,
-                  CRect(CPoint(0, 0), sz), pParentWnd, 0))
+    if (!CreateEx(dwExStyle, RegisterToolBarClass(), m_strTitle,
+                  bFloating ? kFloatingToolBarStyle : kDockedToolBarStyle, CRect(CPoint(0, 0), sz),
+                  pParentWnd, 0))
       return FALSE;
     ::SetWindowLongPtrW(m_hWnd, GWLP_ID, 0);
     ::ShowWindow(m_hWnd, SW_SHOWNA);
@@ -85,67 +72,95 @@ BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
   } else {
     ModifyStyle(WS_POPUP, WS_CHILD);
   }
+  OnCreateToolBarWindow();
   return TRUE;
 }
 
-CSize CXTPToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int nWidth) {
-  CClientDC dc(GetSafeHwnd() ? this : nullptr);
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  CFont* pOldFont = dc.SelectObject(pPaintManager->GetRegularFont());
-  CSize sz = m_pControls->CalcToolbarLayout(&dc, nLength, dwMode, GetBorders(), nWidth);
-  dc.SelectObject(pOldFont);
-  return sz;
-}
-
-CSize CXTPToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
-  CClientDC dc(GetSafeHwnd() ? this : nullptr);
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  CFont* pOldFont = dc.SelectObject(pPaintManager->GetRegularFont());
-  int nWidth = nLength;
-  if ((dwMode & (LM_MRUWIDTH | LM_LENGTHY)) || nLength <= 0) nWidth = m_nMRUWidth;
-  // Rows for the width under the caption line the bar's drawing puts there.
-  CRect rcBorder(3, 3, 3, 3);
-  if (GetPosition() == xtpBarFloating)
-    rcBorder.top += pPaintManager->DrawFloatingCaption(&dc, this, FALSE).cy + 1;
-  CSize sz = m_pControls->CalcToolbarLayout(&dc, nWidth, (dwMode & LM_COMMIT) | LM_HORZ | LM_HORZDOCK,
-                                            rcBorder);
-  dc.SelectObject(pOldFont);
-  return sz;
-}
-
-// --- Reset ---------------------------------------------------------------------------------
-
-BOOL CXTPToolBar::ConfirmReset() {
-  CString strFormat = XTPResourceManager()->LoadString(XTP_IDS_CONFIRM_RESET);
-  CString strMessage;
-  strMessage.Format(strFormat, static_cast<LPCTSTR>(GetTitle()));
-  CWnd* pSite = GetSite();
-  HWND hOwner = pSite ? pSite->GetSafeHwnd() : nullptr;
-  return ::MessageBoxW(hOwner, strMessage, AfxGetAppName(), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
-}
-
-void CXTPToolBar::Reset(BOOL bShowWarningMessage) {
-  if (!m_bBuiltIn || m_nBarID == 0 || !m_bCustomizable) return;
-  if (bShowWarningMessage && !ConfirmReset()) return;
-  CXTPOriginalControls* pOriginal = m_pControls->GetSnapshot();
-  if (pOriginal) {
-    // The snapshot stays the bar's while its copies come back.
-    pOriginal->InternalAddRef();
-    m_pControls->RemoveAll();
-    for (int i = 0; i < pOriginal->GetCount(); ++i) {
-      CXTPControl* pControl = pOriginal->GetAt(i);
-      if (!pControl->m_bTemporary) m_pControls->AddClone(pControl, -1, TRUE);
-    }
-    pOriginal->InternalRelease();
+BOOL CXTPToolBar::CreateBarWindow(DWORD dwPosition) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (!pCommandBars) return FALSE;
+  if (dwPosition <= xtpBarRight)
+    return pCommandBars->DockCommandBar(this, nullptr,
+                                        pCommandBars->GetDockBar(static_cast<int>(dwPosition)));
+  if (dwPosition == xtpBarFloating) {
+    if (!CreateToolBarWindow(pCommandBars->GetSite(), TRUE)) return FALSE;
+    return pCommandBars->FloatCommandBar(this);
   }
-  if (CWnd* pSite = GetSite())
-    ::SendMessageW(pSite->GetSafeHwnd(), XTPWM_TOOLBARRESET, 0, reinterpret_cast<LPARAM>(this));
-  UpdateCommandUI();
-  DelayLayout();
+  return FALSE;
 }
 
-BOOL CXTPToolBar::IsResettable() const {
-  if (!IsCustomizable()) return FALSE;
-  CXTPOriginalControls* pOriginal = m_pControls->GetSnapshot();
-  return !pOriginal || !m_pControls->IsEqual(pOriginal);
+void CXTPToolBar::SetVisible(BOOL bVisible) {
+  bVisible = bVisible ? TRUE : FALSE;
+  if (m_bVisible == bVisible) return;
+  if (!bVisible && m_bTracking) SetTrackingMode(FALSE, TRUE, FALSE);
+  m_bVisible = bVisible;
+  if (HWND hWnd = GetSafeHwnd()) ::ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (bVisible) {
+    DelayLayout();
+  } else if (IsDocked()) {
+    if (pCommandBars) {
+      pCommandBars->RecalcFrameLayout(FALSE);
+    } else if (CWnd* pSite = GetSite()) {
+      CRect rc;
+      ::GetClientRect(pSite->GetSafeHwnd(), &rc);
+      ::SendMessageW(pSite->GetSafeHwnd(), WM_SIZE, 0, MAKELPARAM(rc.Width(), rc.Height()));
+    }
+  }
+  if (!pCommandBars) return;
+  if (CWnd* pSite = pCommandBars->GetSite())
+    ::SendMessageW(pSite->GetSafeHwnd(), kBarVisibilityChanged, reinterpret_cast<WPARAM>(this),
+                   bVisible);
+  pCommandBars->GetOptions()->bDirtyState = TRUE;
+  // Last: the manager's release may delete this bar.
+  if (!bVisible && m_bTemporary) pCommandBars->Remove(this);
 }
+
+void CXTPToolBar::SetSuspended(BOOL bSuspended) {
+  bSuspended = bSuspended ? TRUE : FALSE;
+  if (m_bSuspended == bSuspended) return;
+  m_bSuspended = bSuspended;
+  HWND hWnd = GetSafeHwnd();
+  if (bSuspended) {
+    m_bPreviousVisible = m_bVisible;
+    if (hWnd) ::ShowWindow(hWnd, SW_HIDE);
+    return;
+  }
+  if (!m_bPreviousVisible) return;
+  if (hWnd) ::ShowWindow(hWnd, SW_SHOWNA);
+  m_bVisible = TRUE;
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (pCommandBars && IsDocked()) pCommandBars->RecalcFrameLayout(FALSE);
+}
+
+void CXTPToolBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
+  CXTPCommandBar::Copy(pCommandBar, bRecursive);
+  if (auto* pToolBar = dynamic_cast<CXTPToolBar*>(pCommandBar)) {
+    m_bBuiltIn = pToolBar->m_bBuiltIn;
+    m_bTemporary = pToolBar->m_bTemporary;
+    m_bCloseable = pToolBar->m_bCloseable;
+  }
+}
+
+CXTPCommandBar* CXTPToolBar::Clone(BOOL bRecursive) {
+  auto* pToolBar = static_cast<CXTPToolBar*>(GetRuntimeClass()->CreateObject());
+  pToolBar->Copy(this, bRecursive);
+  return pToolBar;
+}
+
+BOOL CXTPToolBar::ProcessSpecialKey(int nCode) {
+  // A bar in a dialog hands Tab on to the dialog's next tab item.
+  if (!m_pDockContext && (nCode == xtpKeyNext || nCode == xtpKeyPrev) &&
+      (::GetKeyState(VK_TAB) & 0x8000)) {
+    HWND hParent = GetSafeHwnd() ? ::GetParent(m_hWnd) : nullptr;
+    if (hParent) {
+      BOOL bPrevious = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+      HWND hNext = ::GetNextDlgTabItem(hParent, m_hWnd, bPrevious);
+      SetTrackingMode(FALSE, TRUE, FALSE);
+      if (hNext) ::SetFocus(hNext);
+      return TRUE;
+    }
+  }
+  return CXTPCommandBar::ProcessSpecialKey(nCode);
+}
+

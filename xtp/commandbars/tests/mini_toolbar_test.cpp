@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "zel/testing/TickScript.h"
 
 namespace {
@@ -473,15 +474,15 @@ TEST_F(MiniToolBarTest, SpecialKeysDoNothingWhileAContextMenuIsLinked) {
 
 TEST_F(MiniToolBarTest, ToolTipsOnlyWithTheOption) {
   ShowBar();
-  HWND hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 2, 2, 20, 16,
-                                  pMini->GetSafeHwnd(), reinterpret_cast<HMENU>(77), nullptr,
-                                  nullptr);
-  ASSERT_NE(hChild, nullptr);
+  // The control under the point answers with its id, as on any toolbar.
+  CXTPControl* pControl = pMini->GetControls()->HitTest(CPoint(5, 5));
+  ASSERT_NE(pControl, nullptr);
   TOOLINFO ti = {};
   ti.cbSize = sizeof(ti);
   EXPECT_EQ(pMini->OnToolHitTest(CPoint(5, 5), &ti), -1);
   bed.pCommandBars->GetOptions()->bShowMiniToolbarTips = TRUE;
-  EXPECT_EQ(pMini->OnToolHitTest(CPoint(5, 5), &ti), 77);
+  EXPECT_EQ(pMini->OnToolHitTest(CPoint(5, 5), &ti), pControl->GetID());
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
   bed.pCommandBars->GetOptions()->bShowMiniToolbarTips = FALSE;
 }
 
