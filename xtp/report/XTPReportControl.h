@@ -132,6 +132,10 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
                               CXTPReportColumn* pColumn, UINT nMessage, POINT* pPoint,
                               int nHyperlink = -1) const;
 
+  // Lets the owner change a cell's metrics (-61); the owner's answer.
+  virtual LRESULT SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                         XTP_REPORTRECORDITEM_METRICS* pMetrics);
+
   // The paint manager's preview mode.
   BOOL IsPreviewMode() const;
   // Takes over the caller's reference; null changes nothing.
