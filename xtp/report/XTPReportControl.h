@@ -81,6 +81,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   virtual int DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRows* pRows, int nTopRow,
                        int nColumnFrom, int nColumnTo, int* pnHeight = nullptr);
   virtual void DrawNoItemsText(CDC* pDC, CRect& rc);
+  // The body's rows in icon cells, left to right and line by line.
+  virtual void DrawIconView(CDC* pDC, CRect& rc);
   virtual HBITMAP GetWatermarkBitmap();
   // A copy of the picture, blended with nAlpha; a file loads through the
   // image manager. An empty path or null removes the watermark.

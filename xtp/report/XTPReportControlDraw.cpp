@@ -272,7 +272,12 @@ void CXTPReportControl::Draw(CDC* pDC) {
     m_pReportHeader->Draw(pDC, rcHeader, m_nLeftOffset);
     m_pReportHeader->DrawGroupByControl(pDC, m_rcGroupByArea);
   }
-  m_pSections->Draw(pDC);
+  if (m_bIconView) {
+    CRect rcBody = m_pSectionBody->m_rcSection;
+    DrawIconView(pDC, rcBody);
+  } else {
+    m_pSections->Draw(pDC);
+  }
   if (m_pReportHeader && m_rcFooterArea.Height() > 0) {
     CRect rcFooter = m_rcFooterArea;
     m_pReportHeader->DrawFooter(pDC, rcFooter);
@@ -400,6 +405,37 @@ int CXTPReportControl::DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRow
   if (pRows->GetCount() == 0) DrawNoItemsText(pDC, rcRows);
   if (pnHeight) *pnHeight = y - rcRows.top;
   return nRow;
+}
+
+void CXTPReportControl::DrawIconView(CDC* pDC, CRect& rc) {
+  CXTPReportRows* pRows = m_pSectionBody->GetRows();
+  CXTPReportScreenRows* pScreen = pRows->GetScreenRows();
+  if (pScreen) {
+    pScreen->Clear();
+    pScreen->SetSize(0, 100);
+  }
+  const int cx = m_iIconWidthSpacing, cy = m_iIconHeightSpacing;
+  if (pDC == nullptr || cx <= 0 || cy <= 0) return;
+  m_iIconPerRow = std::max(1, GetTotalColumnsWidth() / cx);
+  const int nTop = std::max(0, m_pSectionBody->GetTopRowIndex());
+  const int nStart = (nTop + m_iIconPerRow - 1) / m_iIconPerRow * m_iIconPerRow;
+  int x = rc.left, y = rc.top - cy;
+  for (int i = nStart; i < pRows->GetCount(); i++) {
+    if (i % m_iIconPerRow == 0) {
+      y += cy;
+      x = rc.left;
+    }
+    if (y >= rc.bottom) break;
+    CXTPReportRow* pRow = pRows->GetAt(i);
+    const CRect rcCell(x, y, x + cx, y + cy);
+    pRow->m_rcRow = rcCell;
+    pRow->Draw(pDC, rcCell, rc, 0, nullptr, 0, m_pColumns->GetCount());
+    if (pScreen) {
+      pRow->InternalAddRef();
+      pScreen->Add(pRow);
+    }
+    x += cx;
+  }
 }
 
 void CXTPReportControl::DrawNoItemsText(CDC* pDC, CRect& rc) {

@@ -278,6 +278,25 @@ void CXTPReportControl::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
   si.cbSize = sizeof(si);
   GetScrollInfo(SB_VERT, &si, SIF_ALL);
   const int nLimit = std::max(0, si.nMax - static_cast<int>(si.nPage) + 1);
+  if (m_bIconView) {
+    // Icon view scrolls through its icon column; without it nothing moves.
+    if (m_iIconViewColumn < 0 || m_pColumns->Find(m_iIconViewColumn) == nullptr) return;
+    const int nLine = std::max(1, m_iIconPerRow);
+    int nTop = m_pSectionBody->GetTopRowIndex();
+    switch (nSBCode) {
+      case SB_LINEUP: nTop -= nLine; break;
+      case SB_LINEDOWN: nTop += nLine; break;
+      case SB_PAGEUP: nTop -= std::max(1, GetPageRowCount(nTop, FALSE)); break;
+      case SB_PAGEDOWN: nTop += std::max(1, GetPageRowCount(nTop, TRUE)); break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: nTop = si.nTrackPos; break;
+      case SB_TOP: nTop = 0; break;
+      case SB_BOTTOM: nTop = nLimit; break;
+      default: return;
+    }
+    SetTopRow(std::clamp(nTop, 0, std::max(0, nLimit)));
+    return;
+  }
   if (m_scrollModeV == 2) {
     int nPos = m_pSectionBody->GetScrollOffset();
     switch (nSBCode) {

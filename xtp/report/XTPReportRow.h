@@ -133,6 +133,8 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // The cell of a column as drawn: its header edges, the frozen edge
   // respected; empty when the column is not shown.
   CRect GetCellRect(CXTPReportColumn* pColumn, int nFrozenEdge, int nLastFrozen) const;
+  // The icon view's icon item, or the row number.
+  void DrawCellWithoutItem(CDC* pDC, XTP_REPORTRECORDITEM_DRAWARGS* pArgs, const CRect& rcCell);
 };
 
 // The record rows the control's factory makes; their storage goes back to

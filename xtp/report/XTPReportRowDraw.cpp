@@ -11,6 +11,7 @@
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemIcon.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
@@ -299,8 +300,7 @@ void CXTPReportRow::Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,
             DrawGridLines(pDC, pColumn, rcGrid);
           }
         }
-        // A cell without an item stays empty: no icon view and no
-        // row-number column exist to fill it yet.
+        if (pItem == nullptr) DrawCellWithoutItem(pDC, &args, rcCell);
       }
       if (bFrozen && i == nLastFrozen) pPaint->DrawFreezeColsDivider(pDC, rcCell, m_pControl, this);
     }
@@ -344,6 +344,35 @@ void CXTPReportRow::Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,
     pPaint->DrawGrid(pDC, FALSE, rcFocus);
   }
   if (IsPreviewVisible()) pPaint->DrawGrid(pDC, FALSE, rcFocus);
+}
+
+void CXTPReportRow::DrawCellWithoutItem(CDC* pDC, XTP_REPORTRECORDITEM_DRAWARGS* pArgs,
+                                        const CRect& rcCell) {
+  CXTPReportColumns* pColumns = m_pControl->GetColumns();
+  if (m_pControl->IsIconView()) {
+    if (m_pControl->IsVirtualMode()) return;
+    // The icon view shows item 0's caption under icon 0.
+    CXTPReportRecordItemIcon* pIcon = new CXTPReportRecordItemIcon();
+    CXTPReportRecordItem* pFirst = m_pRecord->GetItem(0);
+    if (pFirst && pColumns->GetAt(0)) pIcon->SetCaption(pFirst->GetCaption(pColumns->GetAt(0)));
+    pIcon->SetIconIndex(0);
+    pArgs->pItem = pIcon;
+    pArgs->rcItem = rcCell;
+    pIcon->Draw(pArgs);
+    pIcon->InternalRelease();
+    pArgs->pItem = nullptr;
+    return;
+  }
+  if (m_pControl->IsVirtualMode()) return;
+  // The control's row-number item index is -1: a column without an item
+  // of its own shows the row number.
+  for (int i = 0; i < pColumns->GetCount(); i++) {
+    CXTPReportColumn* pNumber = pColumns->GetAt(i);
+    if (pNumber == nullptr || pNumber->GetItemIndex() != -1) continue;
+    m_pControl->GetPaintManager()->DrawRowNumber(
+        pDC, CRect(0, m_rcRow.top, pNumber->m_rcColumn.right, m_rcRow.bottom - m_nPreviewHeight), this);
+    return;
+  }
 }
 
 void CXTPReportGroupRow::Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,

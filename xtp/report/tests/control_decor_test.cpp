@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "xtp/report/XTPReportHeader.h"
@@ -156,6 +157,37 @@ TEST(ReportControlDecor, GridBelowTheLastRow) {
     EXPECT_EQ(bFill, f.dib.Pixel(x, rcRow.bottom + 5) == kGrid) << "vertical line of an empty row";
     EXPECT_EQ(bFill, f.dib.Pixel(x - 20, rcRow.bottom + nRow) == kGrid) << "its bottom line";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportControlDecor, IconViewLaysRowsOutInCells) {
+  DecorFixture f;
+  for (int i = 0; i < 7; i++) f.Add(L"icon", i, L"x");
+  f.report.Populate();
+  f.report.m_bIconView = TRUE;
+  f.report.m_iIconWidthSpacing = 100;
+  f.report.m_iIconHeightSpacing = 60;
+  f.report.GetReportHeader()->SetAutoColumnSizing(FALSE);
+  for (int i = 0; i < 3; i++) f.report.GetColumns()->GetAt(i)->SetWidth(80);  // 240: two per line
+  f.report.AdjustLayout();
+  f.Paint();
+  EXPECT_EQ(2, f.report.m_iIconPerRow);
+  const CRect rcBody = f.Body()->m_rcSection;
+  CXTPReportScreenRows* pScreen = f.Rows()->GetScreenRows();
+  // Lines of two cells until the body's bottom is passed.
+  const int nLines = (rcBody.Height() + 59) / 60;
+  ASSERT_EQ(std::min(7, nLines * 2), pScreen->GetSize());
+  EXPECT_EQ(CRect(rcBody.left, rcBody.top, rcBody.left + 100, rcBody.top + 60), f.Rows()->GetAt(0)->GetRect());
+  EXPECT_EQ(CRect(rcBody.left + 100, rcBody.top, rcBody.left + 200, rcBody.top + 60),
+            f.Rows()->GetAt(1)->GetRect());
+  EXPECT_EQ(CRect(rcBody.left, rcBody.top + 60, rcBody.left + 100, rcBody.top + 120),
+            f.Rows()->GetAt(2)->GetRect());
+  // Without its icon column the icon view does not scroll.
+  f.report.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  EXPECT_EQ(0, f.Body()->GetTopRowIndex());
 }
 
 }  // namespace

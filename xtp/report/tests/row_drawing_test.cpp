@@ -337,3 +337,24 @@ TEST(ReportRowDrawing, GroupRowsDrawTheirCaptionAndGlyph) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportRowDrawing, ColumnWithoutItemShowsTheRowNumber) {
+  for (int nItemIndex : {-1, 7}) {
+    SCOPED_TRACE(nItemIndex);
+    DrawFixture f;
+    CXTPReportColumn* pNumber = f.AddColumn(nItemIndex, L"#");
+    pNumber->SetWidth(50);
+    f.Add(L"a", 1, L"x");
+    f.report.Populate();
+    f.Selection()->Clear();
+    f.Paint();
+    // Only the row-number index (-1) fills a cell that has no item.
+    CRect rc = f.Cell(0, pNumber);
+    rc.DeflateRect(1, 1, 2, 2);
+    EXPECT_EQ(nItemIndex == -1, !f.dib.IsUniform(rc, kBack));
+  }
+}
+
+}  // namespace
