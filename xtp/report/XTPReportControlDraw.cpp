@@ -346,6 +346,7 @@ int CXTPReportControl::DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRow
   if (m_pColumns->GetVisibleColumnsCount() > 0) {
     const int nWidth = bPrinting ? rcRows.Width() : GetTotalColumnsWidth();
     const int nLeftOffset = bPrinting ? 0 : m_nLeftOffset;
+    const BOOL bVirtual = pRows->IsVirtualMode();
     for (; nRow < pRows->GetCount(); nRow++) {
       CXTPReportRow* pRow = pRows->GetAt(nRow);
       if (y >= rcRows.bottom) break;
@@ -355,7 +356,13 @@ int CXTPReportControl::DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRow
       const CRect rcRow(rcRows.left, y, rcRows.left + nWidth, y + nHeight);
       pRow->m_rcRow = rcRow;
       if (pDC) pRow->Draw(pDC, rcRow, rcRows, nLeftOffset, &merged, nColumnFrom, nColumnTo);
-      if (pScreen) {
+      if (pScreen && bVirtual) {
+        // The virtual row is reused for the next record: hit tests keep a
+        // copy of what was drawn.
+        CXTPReportRow* pCopy = CreateRow();
+        pCopy->InitRow(pRow);
+        pScreen->Add(pCopy);
+      } else if (pScreen) {
         pRow->InternalAddRef();
         pScreen->Add(pRow);
       }
