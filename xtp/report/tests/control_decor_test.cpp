@@ -191,3 +191,34 @@ TEST(ReportControlDecor, IconViewLaysRowsOutInCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the rectangle the control hands over for its frame.
+class FramePaintManager : public CXTPReportPaintManager {
+ public:
+  void DrawWindowFrame(CDC* pDC, CRect rcWindow) override {
+    nCalls++;
+    rcFrame = rcWindow;
+    bDC = pDC != nullptr && pDC->GetSafeHdc() != nullptr;
+    CXTPReportPaintManager::DrawWindowFrame(pDC, rcWindow);
+  }
+  int nCalls = 0;
+  CRect rcFrame;
+  BOOL bDC = FALSE;
+};
+
+TEST(ReportControlDecor, NonClientAreaGoesToThePaintManager) {
+  ReportFixture f;
+  f.report.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+  auto* pm = new FramePaintManager();
+  f.report.SetPaintManager(pm);
+  f.report.SendMessage(WM_NCPAINT, 1, 0);
+  ASSERT_EQ(1, pm->nCalls);
+  CRect rcWindow;
+  f.report.GetWindowRect(&rcWindow);
+  EXPECT_EQ(CRect(0, 0, rcWindow.Width(), rcWindow.Height()), pm->rcFrame);
+  EXPECT_TRUE(pm->bDC);
+}
+
+}  // namespace
