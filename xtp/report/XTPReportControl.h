@@ -68,6 +68,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // A section's top row moved: the bar follows.
   void OnTopRowChanged();
   void EnsureVisible(CXTPReportRow* pRow);
+  // Scrolls horizontally until the column shows; before the first layout
+  // the next paint does it.
+  void EnsureColumnVisible(CXTPReportColumn* pColumn);
   // Rows strictly between nFromRow and the first row past the page.
   int GetPageRowCount(int nFromRow, BOOL bDown);
   // The top row that shows the last page of body rows.
@@ -78,6 +81,17 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   virtual int DrawRows(CDC* pDC, CRect& rcRows, int nTop, CXTPReportRows* pRows, int nTopRow,
                        int nColumnFrom, int nColumnTo, int* pnHeight = nullptr);
   virtual void DrawNoItemsText(CDC* pDC, CRect& rc);
+  // The body's rows in icon cells, left to right and line by line.
+  virtual void DrawIconView(CDC* pDC, CRect& rc);
+  virtual HBITMAP GetWatermarkBitmap();
+  // A copy of the picture, blended with nAlpha; a file loads through the
+  // image manager. An empty path or null removes the watermark.
+  virtual BOOL SetWatermarkBitmap(LPCTSTR pszFile, BYTE nAlpha);
+  virtual BOOL SetWatermarkBitmap(HBITMAP hBitmap, BYTE nAlpha);
+  // The marker line at the stored drop position, or at y.
+  virtual void DrawDropMarker(CDC* pDC);
+  virtual void DrawDropMarker(CDC* pDC, int y);
+  void DrawWatermark(CDC* pDC, const CRect& rcClient);
   void OnDraw(CDC* pDC);
   // The visible columns' widths, the right edge of the scrolling content.
   int GetTotalColumnsWidth() const;
@@ -131,6 +145,10 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   LRESULT SendMessageToParent(CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
                               CXTPReportColumn* pColumn, UINT nMessage, POINT* pPoint,
                               int nHyperlink = -1) const;
+
+  // Lets the owner change a cell's metrics (-61); the owner's answer.
+  virtual LRESULT SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                         XTP_REPORTRECORDITEM_METRICS* pMetrics);
 
   // The paint manager's preview mode.
   BOOL IsPreviewMode() const;
@@ -312,6 +330,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg LRESULT OnRedraw(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnPaint();
+  afx_msg void OnNcPaint();
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg void OnEnable(BOOL bEnable);

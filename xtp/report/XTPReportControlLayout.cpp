@@ -5,6 +5,7 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
@@ -27,6 +28,38 @@ BOOL ReportApplyScrollBar(CWnd* pWnd, int nBar, UINT nMask, int nMax, int nPage,
   pWnd->ShowScrollBar(nBar, bShow);
   if (bShow) pWnd->EnableScrollBar(nBar, pWnd->IsWindowEnabled() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
   return bShow;
+}
+
+// The columns as the whole-column modes scroll them: V visible columns
+// of W pixels in all; the leftmost K scrolling columns, L pixels wide,
+// must leave the view to bring the right end into it.
+struct ReportColumnScroll {
+  int V = 0, W = 0, K = 0, L = 0;
+};
+
+ReportColumnScroll ReportMeasureColumnScroll(CXTPReportColumns* pColumns, int nViewWidth) {
+  ReportColumnScroll m;
+  for (int i = 0; i < pColumns->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pColumns->GetAt(i);
+    if (pColumn == nullptr || !pColumn->IsVisible()) continue;
+    m.V++;
+    m.W += pColumn->GetWidth();
+  }
+  const int R = std::max(0, m.W - nViewWidth);
+  for (int i = 0; i < pColumns->GetCount() && m.L < R; i++) {
+    CXTPReportColumn* pColumn = pColumns->GetAt(i);
+    if (pColumn == nullptr || !pColumn->IsVisible() || pColumn->m_bFrozen) continue;
+    m.K++;
+    m.L += pColumn->GetWidth();
+  }
+  return m;
+}
+
+void ReportSendScrollNotify(CXTPReportControl* pControl, UINT nCode, int nPosition) {
+  XTP_NM_REPORTSCROLL nm = {};
+  nm.nSection = pControl->m_pSectionScroll ? pControl->m_pSectionScroll->GetSectionType() : 0;
+  nm.nPosition = nPosition;
+  pControl->SendNotifyMessage(nCode, &nm.hdr);
 }
 
 }  // namespace
@@ -74,11 +107,29 @@ int CXTPReportControl::GetTotalColumnsWidth() const {
 void CXTPReportControl::UpdateHScrollBar(BOOL bUpdate, UINT nMask) {
   if (GetSafeHwnd() == nullptr) return;
   if (bUpdate) BeginUpdate();
-  // Pixels: the content is as wide as its columns.
-  const int nMax = GetTotalColumnsWidth() - 1;
-  const int nPage = std::min(m_pSectionBody->m_rcSection.Width(), nMax + 1);
-  if (m_nLeftOffset > 0 && m_nLeftOffset - 1 + nPage > nMax) m_nLeftOffset = std::max(0, nMax - nPage + 1);
-  m_bHScrollBarVisible = ReportApplyScrollBar(this, SB_HORZ, nMask, nMax, nPage, m_nLeftOffset);
+  int nMax, nPage, nPos;
+  if (m_scrollModeH == 1 || m_scrollModeH == 3) {
+    const ReportColumnScroll m = ReportMeasureColumnScroll(m_pColumns, m_pSectionBody->m_rcSection.Width());
+    if (m_scrollModeH == 1) {
+      nMax = m.V - 1;
+      nPage = m.V - m.K;
+      nPos = std::max(0, m_pColumns->HitTest(m_nLeftOffset));
+    } else {
+      nMax = m.W - 1;
+      nPage = m.W - m.L;
+      nPos = m_nLeftOffset;
+    }
+  } else {
+    // Pixels: the content is as wide as its columns.
+    nMax = GetTotalColumnsWidth() - 1;
+    nPage = m_pSectionBody->m_rcSection.Width();
+    nPos = m_nLeftOffset;
+  }
+  if (m_scrollModeH != 1) {
+    nPage = std::min(nPage, nMax + 1);
+    if (nPos > 0 && nPos - 1 + nPage > nMax) m_nLeftOffset = nPos = std::max(0, nMax - nPage + 1);
+  }
+  m_bHScrollBarVisible = ReportApplyScrollBar(this, SB_HORZ, nMask, nMax, nPage, nPos);
   if (bUpdate) EndUpdate();
 }
 
@@ -145,6 +196,7 @@ void CXTPReportControl::SetLeftOffset(int nOffset) {
   if (nOffset == m_nLeftOffset) return;
   m_nLeftOffset = nOffset;
   UpdateHScrollBar(TRUE, SIF_PAGE | SIF_POS);
+  ReportSendScrollNotify(this, XTP_REPORT_NOTIFY_HSCROLL, m_nLeftOffset);
 }
 
 void CXTPReportControl::SetScrollOffsetV(int nOffset) {
@@ -152,6 +204,7 @@ void CXTPReportControl::SetScrollOffsetV(int nOffset) {
   if (nOffset == m_pSectionBody->GetScrollOffset()) return;
   m_pSectionBody->SetScrollOffset(nOffset);
   UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS);
+  ReportSendScrollNotify(this, XTP_REPORT_NOTIFY_VSCROLL, nOffset);
 }
 
 void CXTPReportControl::SetTopRow(int nIndex) {
@@ -161,7 +214,41 @@ void CXTPReportControl::SetTopRow(int nIndex) {
   m_pSectionBody->SetTopRowIndex(nIndex);
 }
 
-void CXTPReportControl::OnTopRowChanged() { UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS); }
+void CXTPReportControl::OnTopRowChanged() {
+  UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS);
+  ReportSendScrollNotify(this, XTP_REPORT_NOTIFY_VSCROLL,
+                         m_scrollModeV == 2 ? m_pSectionBody->GetScrollOffset()
+                                            : m_pSectionBody->GetTopRowIndex());
+}
+
+void CXTPReportControl::EnsureColumnVisible(CXTPReportColumn* pColumn) {
+  if (pColumn == nullptr || !pColumn->IsVisible() || pColumn->GetIndex() < 0 ||
+      m_pColumns->GetAt(pColumn->GetIndex()) != pColumn)
+    return;
+  if (m_pReportHeader == nullptr || m_pReportHeader->GetWidth() <= 0 ||
+      m_pSectionBody->m_rcSection.IsRectEmpty()) {
+    // Not laid out yet: the next paint scrolls to it.
+    m_nEnsureVisibleColumnIdx = pColumn->GetIndex();
+    return;
+  }
+  if (pColumn->m_bFrozen) return;
+  int x = 0, nLeft = 0, nFrozen = 0;
+  for (int i = 0; i < m_pColumns->GetCount(); i++) {
+    CXTPReportColumn* p = m_pColumns->GetAt(i);
+    if (p == nullptr || !p->IsVisible()) continue;
+    if (p == pColumn) nLeft = x;
+    if (p->m_bFrozen) nFrozen = x + p->GetWidth();
+    x += p->GetWidth();
+  }
+  const int nRight = nLeft + pColumn->GetWidth();
+  const int nView = m_pSectionBody->m_rcSection.Width();
+  int nOffset = m_nLeftOffset;
+  if (nLeft < nOffset + nFrozen)
+    nOffset = nLeft - nFrozen;
+  else if (nRight > nOffset + nView)
+    nOffset = std::min(nRight - nView, nLeft - nFrozen);
+  SetLeftOffset(nOffset);
+}
 
 void CXTPReportControl::EnsureVisible(CXTPReportRow* pRow) {
   if (GetSafeHwnd() == nullptr || pRow == nullptr || pRow->GetSection() == nullptr) return;
@@ -191,6 +278,25 @@ void CXTPReportControl::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
   si.cbSize = sizeof(si);
   GetScrollInfo(SB_VERT, &si, SIF_ALL);
   const int nLimit = std::max(0, si.nMax - static_cast<int>(si.nPage) + 1);
+  if (m_bIconView) {
+    // Icon view scrolls through its icon column; without it nothing moves.
+    if (m_iIconViewColumn < 0 || m_pColumns->Find(m_iIconViewColumn) == nullptr) return;
+    const int nLine = std::max(1, m_iIconPerRow);
+    int nTop = m_pSectionBody->GetTopRowIndex();
+    switch (nSBCode) {
+      case SB_LINEUP: nTop -= nLine; break;
+      case SB_LINEDOWN: nTop += nLine; break;
+      case SB_PAGEUP: nTop -= std::max(1, GetPageRowCount(nTop, FALSE)); break;
+      case SB_PAGEDOWN: nTop += std::max(1, GetPageRowCount(nTop, TRUE)); break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: nTop = si.nTrackPos; break;
+      case SB_TOP: nTop = 0; break;
+      case SB_BOTTOM: nTop = nLimit; break;
+      default: return;
+    }
+    SetTopRow(std::clamp(nTop, 0, std::max(0, nLimit)));
+    return;
+  }
   if (m_scrollModeV == 2) {
     int nPos = m_pSectionBody->GetScrollOffset();
     switch (nSBCode) {
@@ -230,6 +336,45 @@ void CXTPReportControl::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
   const int nLimit = std::max(0, si.nMax - static_cast<int>(si.nPage) + 1);
   int nPos = m_nLeftOffset;
   const int nPage = m_pSectionBody->m_rcSection.Width();
+  if ((m_scrollModeH == 1 || m_scrollModeH == 3) && m_pReportHeader) {
+    // Whole columns: the offset moves by the width of the column that
+    // leaves or enters the view.
+    const int nColumnLimit =
+        m_scrollModeH == 1 ? ReportMeasureColumnScroll(m_pColumns, nPage).L : nLimit;
+    CXTPReportColumn *pPrev = nullptr, *pFirst = nullptr, *pNext = nullptr;
+    int nFirstIndex = 0, nScrollable = 0;
+    m_pReportHeader->GetScrollColumns(pPrev, pFirst, pNext, nFirstIndex, nScrollable);
+    switch (nSBCode) {
+      case SB_LINELEFT:
+      case SB_PAGELEFT:
+        if (pPrev) nPos = nPos - pPrev->GetWidth() > 0 ? nPos - pPrev->GetWidth() : 0;
+        break;
+      case SB_LINERIGHT:
+      case SB_PAGERIGHT:
+        if (pFirst) nPos = std::min(nColumnLimit, nPos + pFirst->GetWidth());
+        break;
+      case SB_LEFT: nPos = 0; break;
+      case SB_RIGHT: nPos = nColumnLimit; break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: {
+        int n = si.nTrackPos;
+        if (m_scrollModeH == 3) {
+          // The scrolling columns before the one under the pixel position.
+          const int nHit = m_pColumns->HitTest(si.nTrackPos);
+          n = 0;
+          for (int i = 0; i < nHit && i < m_pColumns->GetCount(); i++) {
+            CXTPReportColumn* p = m_pColumns->GetAt(i);
+            if (p && p->IsVisible() && !p->m_bFrozen) n++;
+          }
+        }
+        nPos = m_pColumns->GetVisibleColumnsWidth(n);
+        break;
+      }
+      default: return;
+    }
+    SetLeftOffset(std::max(0, nPos));
+    return;
+  }
   switch (nSBCode) {
     case SB_LINELEFT: nPos = std::max(0, nPos - m_nHScrollStep); break;
     case SB_LINERIGHT: nPos = std::min(nLimit, nPos + m_nHScrollStep); break;

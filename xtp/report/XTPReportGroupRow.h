@@ -12,6 +12,9 @@ class CXTPReportGroupRow : public CXTPReportRow {
   CXTPReportGroupRow();
   ~CXTPReportGroupRow() override;
 
+  // The caption row, in the metrics the paint manager and the owner give.
+  void Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,
+            CXTPReportMergedCells* pMergedCells, int nColumnFrom, int nColumnTo) override;
   BOOL IsGroupRow() const override { return TRUE; }
 
   virtual CString GetCaption() const { return m_strGroupText; }

@@ -17,6 +17,13 @@ struct XTP_NM_REPORTRECORDITEM {
   POINT pt;
 };
 
+// A cell's metrics, which the owner may change before they are used (-61).
+struct XTP_NM_REPORTITEMMETRICS {
+  NMHDR hdr;
+  XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs;
+  XTP_REPORTRECORDITEM_METRICS* pItemMetrics;
+};
+
 // Why the selection is about to change.
 enum XTPReportSelectionChangeType {
   xtpReportSelectionAdd = 0,

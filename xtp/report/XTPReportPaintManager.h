@@ -97,11 +97,27 @@ class CXTPReportPaintManager : public CCmdTarget {
   virtual BOOL DrawComboButton(CDC* pDC, CRect* pRect);
   virtual BOOL DrawExpandButton(CDC* pDC, CRect* pRect);
   virtual BOOL DrawSpinButton(CDC* pDC, CRect* pRect);
+  // The tree lines in front of a child row's cell.
+  virtual void DrawTreeStructure(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                 XTP_REPORTRECORDITEM_METRICS* pMetrics, CRect rcItem,
+                                 CSize szGlyph);
   virtual void DrawItemBitmap(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem,
                               int nImage);
+  // The metrics' text in the cell, narrowed first (the caller's rectangle
+  // changes), with the item's hyperlinks.
+  virtual void DrawItemCaption(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                               XTP_REPORTRECORDITEM_METRICS* pMetrics);
   virtual void DrawRowNumber(CDC* pDC, CRect rcNumber, CXTPReportRow* pRow);
   virtual BOOL CanDrawPreview(XTP_REPORTRECORDITEM_DRAWARGS*) { return TRUE; }
   virtual void DrawNoGroupByText(CDC* pDC, CRect rc);
+  // One line from text position *pnPos and link *pnLink on; the position
+  // reached goes back to *pnPos.
+  virtual void DrawSingleLineText(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                  XTP_REPORTRECORDITEM_METRICS* pMetrics, const CString& strText,
+                                  CRect rc, UINT nFormat, int* pnPos, int* pnLink);
+  // Draws from *pnX on and moves it; the characters used, -1 once the
+  // right edge is reached.
+  virtual int DrawTextPart(int* pnX, CDC* pDC, const CString& strText, CRect rc, UINT nFormat);
   // The themes' hook; empty here.
   virtual void DrawColumnBackground(CDC* pDC, CXTPReportColumn* pColumn, CRect rcColumn,
                                     BOOL& bColumnPressed, BOOL& bDraggingFromHeader,
@@ -110,10 +126,24 @@ class CXTPReportPaintManager : public CCmdTarget {
   virtual void DrawPatternRect(CDC* pDC, CBrush* pBrush, CRect rc, const WORD* pPattern,
                                COLORREF clr);
   virtual int CalcColumnHeight(CDC* pDC, CXTPReportColumn* pColumn, int nTotalWidth = 0);
+  virtual void DrawMultiLineText(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                 XTP_REPORTRECORDITEM_METRICS* pMetrics, const CString& strText,
+                                 CRect rc, BOOL bWordBreak);
+  // Characters nFrom to nTo (both included) as one line of nLineWidth.
+  virtual void DrawTextLine(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                            XTP_REPORTRECORDITEM_METRICS* pMetrics, const CString& strText,
+                            CRect rcLine, int nFrom, int nTo, int nLineWidth);
   virtual int GetTextHeight(CDC* pDC, const CString& strText, int nWidth, BOOL bWordBreak);
   virtual void CalcTextRect(CRect* pResult, CDC* pDC, const CString& strText,
                             const CRect& rcText, BOOL bWordBreak, BOOL bClip, UINT nFormat);
+  // A link in its style; its rectangle is kept for hit tests.
+  virtual int DrawLink(int* pnX, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                       XTP_REPORTRECORDITEM_METRICS* pMetrics, CXTPReportHyperlink* pLink,
+                       const CString& strText, CRect rc, UINT nFormat, BOOL bTrim);
   virtual void DrawWindowFrame(CDC* pDC, CRect rcWindow);
+  virtual void DrawGridRect(CDC* pDC, int x, int y, int cx, int cy, COLORREF clr);
+  // Blanks inside the item's links become ch.
+  virtual void ReplaceHyperlinkSpaces(CXTPReportRecordItem* pItem, CString& strText, WCHAR ch);
   virtual void DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, int nShadowWidth,
                                 BOOL bPressed);
 

@@ -79,50 +79,8 @@ CXTPReportRecordItem::~CXTPReportRecordItem() {
   XTPReportMarkupRelease(m_pMarkupUIElement);
 }
 
-// --- Drawing and input: the painting and the editing build on these slots.
+// --- Input: the editing builds on these slots; drawing has its own file.
 
-int CXTPReportRecordItem::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs) {
-  if (pDrawArgs == nullptr || pDrawArgs->pControl == nullptr) return 0;
-  m_pControl = pDrawArgs->pControl;
-  return 0;
-}
-void CXTPReportRecordItem::DrawCaption(XTP_REPORTRECORDITEM_DRAWARGS*,
-                                       XTP_REPORTRECORDITEM_METRICS*) {}
-void CXTPReportRecordItem::DrawControls(XTP_REPORTRECORDITEM_DRAWARGS*, CRect&) {}
-void CXTPReportRecordItem::DrawCheckBox(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem) {
-  if (pDrawArgs == nullptr || pDrawArgs->pControl == nullptr) return;
-  CXTPReportPaintManager* pPaint = pDrawArgs->pControl->GetPaintManager();
-  if (pPaint == nullptr) return;
-  const BOOL bEnabled = IsEditable() && (pDrawArgs->pColumn == nullptr || pDrawArgs->pColumn->m_bEditable);
-  int nGlyph = bEnabled ? (IsChecked() ? 3 : 2) : (IsChecked() ? 5 : 4);
-  if (m_bTristateCheckbox && GetCheckedState() == 2) nGlyph = 8;
-  const CSize sz = pPaint->DrawGlyph(nullptr, rcItem, nGlyph);
-  CRect rcBox = rcItem;
-  switch (pDrawArgs->nTextAlign & 0x00F00000) {
-    case 0x00200000:
-      rcBox.left = (rcItem.left + rcItem.right) / 2 - sz.cx / 2 - 1;
-      rcBox.right = rcBox.left + sz.cx;
-      break;
-    case 0x00400000:
-      rcBox.left = rcItem.right - sz.cx - 2;
-      rcBox.right = rcItem.right;
-      rcItem.right = rcBox.left;
-      break;
-    default:
-      rcBox.left = rcItem.left + 2;
-      rcItem.left += sz.cx + 2;
-      rcBox.right = rcItem.left - 1;
-      break;
-  }
-  switch (pDrawArgs->nTextAlign & 0x0F000000) {
-    case 0x01000000: rcBox.bottom = rcItem.top + sz.cy + 2; break;
-    case 0x04000000: rcBox.top = rcItem.bottom - sz.cy - 2; break;
-    default: break;
-  }
-  pPaint->DrawGlyph(pDrawArgs->pDC, rcBox, nGlyph);
-  m_rcGlyph = rcBox;
-}
-void CXTPReportRecordItem::GetCaptionRect(XTP_REPORTRECORDITEM_ARGS*, CRect&) {}
 BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
 BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
 void CXTPReportRecordItem::OnClick(XTP_REPORTRECORDITEM_CLICKARGS*) {}

@@ -18,8 +18,8 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   CXTPReportRecordItem();
   ~CXTPReportRecordItem() override;
 
-  // Drawing and hit testing; the painting itself belongs to the drawing
-  // code of the rows.
+  // Draws the cell in the draw arguments' rectangle (changed in place) and
+  // answers the width its content needs.
   virtual int Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs);
   virtual void DrawCaption(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                            XTP_REPORTRECORDITEM_METRICS* pMetrics);
@@ -113,6 +113,8 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   CXTPReportRecord* GetRecord() const { return m_pRecord; }
   CXTPReportControl* GetControl() const { return m_pControl; }
   CXTPReportHyperlinks* GetHyperlinks();
+  // The item control whose drawn rectangle holds pt, else null.
+  CXTPReportRecordItemControl* HitTestItemControl(CPoint ptClick);
   CXTPMarkupUIElement* GetMarkupUIElement() const { return m_pMarkupUIElement; }
   int GetAlignment() const { return m_nAlignment; }
   void SetAlignment(int nAlignment) { m_nAlignment = nAlignment; }

@@ -33,6 +33,9 @@ class CXTPReportRecordItemPercentNumber : public CXTPReportRecordItemNumber {
   void SetBarColor(COLORREF clrBar) { m_clrBar = clrBar; }
   BOOL IsBarVisible() const { return m_bShowBar; }
   void ShowBar(BOOL bShow) { m_bShowBar = bShow; }
+  // A text with "%" becomes the whole percentage, 0 to 100, over a bar.
+  void DrawCaption(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                   XTP_REPORTRECORDITEM_METRICS* pMetrics) override;
 
  protected:
   COLORREF m_clrBar;

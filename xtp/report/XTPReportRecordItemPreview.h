@@ -14,6 +14,10 @@ class CXTPReportRecordItemPreview : public CXTPReportRecordItem {
   void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                       XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
   BOOL IsPreviewItem() const override;
+  // Word-broken inside the paint manager's preview indent.
+  void DrawCaption(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                   XTP_REPORTRECORDITEM_METRICS* pMetrics) override;
+  void GetCaptionRect(XTP_REPORTRECORDITEM_ARGS* pArgs, CRect& rcItem) override;
   // Sets the preview text.
   void SetCaption(LPCTSTR strCaption) override;
   void DoPropExchange(CXTPPropExchange* pPX) override;

@@ -12,6 +12,27 @@
 #include "xtp/report/XTPReportAllocators.h"
 #include "xtp/report/XTPReportDefines.h"
 
+#include <utility>
+#include <vector>
+
+// A cell a row leaves to the item its own item is merged into: the
+// column's collection index, the row's index, the column's ordinal among
+// the columns that row's drawing met, and the cell.
+struct XTP_REPORT_MERGED_CELL {
+  int nColumn;
+  int nRow;
+  int nOrdinal;
+  CRect rcCell;
+};
+
+// What one paint of rows collects of merged cells, by target item, in the
+// order the targets were first met.
+class CXTPReportMergedCells {
+ public:
+  void Add(CXTPReportRecordItem* pTarget, const XTP_REPORT_MERGED_CELL& cell);
+  std::vector<std::pair<CXTPReportRecordItem*, std::vector<XTP_REPORT_MERGED_CELL>>> m_arrTargets;
+};
+
 class CXTPReportRowBase : public CCmdTarget {
  public:
   CXTPReportRowBase() = default;
@@ -29,6 +50,11 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // flags; not its tree links or lock.
   virtual void InitRow(CXTPReportRow* pRow);
   virtual CXTPReportRecord* GetRecord() const { return m_pRecord; }
+  // Draws the cells from nColumnFrom to nColumnTo - 1, the preview band,
+  // the indent and the focus frame; merged cells go to pMergedCells.
+  virtual void Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,
+                    CXTPReportMergedCells* pMergedCells, int nColumnFrom, int nColumnTo);
+  virtual void DrawGridLines(CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem);
   virtual int GetIndex() const;
   virtual BOOL IsFocused() const;
   virtual BOOL IsSelected() const;
@@ -44,6 +70,10 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // Selects the shown descendants (multiple selection only).
   virtual void SelectChilds();
   virtual BOOL IsGroupRow() const { return FALSE; }
+  // The item under pt (the preview item in the preview band); the column
+  // under it even when the point lies in the tree part.
+  virtual CXTPReportRecordItem* HitTest(CPoint ptPoint, CRect* pRectItem = nullptr,
+                                        CXTPReportColumn** ppColumn = nullptr);
   virtual CXTPReportRow* GetParentRow() const { return m_pParentRow; }
   virtual CXTPReportRows* GetParentRows() const { return m_pParentRows; }
   virtual int GetTreeDepth() const { return m_nRowLevel; }
@@ -53,11 +83,24 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   virtual CXTPReportRow* AddChild(CXTPReportRow* pRow);
   virtual BOOL HasChildren() const;
   virtual CXTPReportRow* GetNextSiblingRow() const;
+  virtual void SetCollapseRect(CRect rcCollapse) { m_rcCollapse = rcCollapse; }
   // A derived row answers FALSE to hide its cells and their height.
   virtual BOOL IsItemsVisible() const { return TRUE; }
   virtual CRect GetRect() const { return m_rcRow; }
+  // Fonts and colours of one cell: the paint manager's, then the record's,
+  // the item's and the owner's; selection colours on screen.
+  virtual void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                              XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
   virtual int GetGroupLevel() const { return m_nGroupLevel; }
+  // Where the item was last drawn; empty when it was not.
+  virtual CRect GetItemRect(CXTPReportRecordItem* pItem);
   virtual BOOL IsLastTreeRow() const;
+  virtual void EnsureVisible();
+  // Moves the tree column's left edge past the indent and the glyph.
+  virtual void ShiftTreeIndent(CRect& rc, CXTPReportColumn* pColumn) const;
+  // GetItemMetrics without a device context (no selection colours).
+  virtual void FillMetrics(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem,
+                           XTP_REPORTRECORDITEM_METRICS* pMetrics);
   virtual void SetIndex(int nIndex) { m_nIndex = nIndex; }
   // Cells plus the preview band; the band's height is kept for drawing.
   virtual int GetHeight(CDC* pDC, int nWidth);
@@ -87,6 +130,11 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
 
  private:
   void TakeFreeHeight();
+  // The cell of a column as drawn: its header edges, the frozen edge
+  // respected; empty when the column is not shown.
+  CRect GetCellRect(CXTPReportColumn* pColumn, int nFrozenEdge, int nLastFrozen) const;
+  // The icon view's icon item, or the row number.
+  void DrawCellWithoutItem(CDC* pDC, XTP_REPORTRECORDITEM_DRAWARGS* pArgs, const CRect& rcCell);
 };
 
 // The record rows the control's factory makes; their storage goes back to

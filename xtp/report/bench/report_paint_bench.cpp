@@ -10,12 +10,31 @@
 // unscrolled places) with its filler cell, against one body row of the
 // same 30 cells: its fill, both grid lines of every cell and the cell's
 // caption in the text font. Target: header <= 1.5 x the row.
+// The control painting itself: an 800 x 600 window with 4 columns over
+// 1 000 and 100 000 records, flat and grouped, preview off and on; a full
+// paint at the top, the middle and the end, line down and up, page down
+// and a move to the middle with their repaint, and AdjustScrollBars
+// alone. Targets: at 100 000 at most 1.2 x the time at 1 000 (the moves
+// to the middle 1.5 x); the paint at most 3 x the same cells drawn by
+// plain GDI and 2 x the list view's WM_PRINTCLIENT at 1 000 items (the
+// list view at 100 000 is recorded; its paint grows with its items).
 #include <windows.h>
+#include <commctrl.h>
 
 #include <stdio.h>
 
+#include <map>
+#include <string>
+
 #include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportRecord.h"
+#include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemPreview.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
@@ -42,6 +61,180 @@ HDC MakeTarget(HBITMAP* phBitmap) {
   *phBitmap = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
   SelectObject(hDC, *phBitmap);
   return hDC;
+}
+
+constexpr int kCtlWidth = 800, kCtlHeight = 600, kCtlColumns = 4;
+
+HDC MakeDib(int cx, int cy, HBITMAP* phBitmap) {
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = cx;
+  bmi.bmiHeader.biHeight = -cy;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  void* pBits = nullptr;
+  HDC hDC = CreateCompatibleDC(nullptr);
+  *phBitmap = CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  SelectObject(hDC, *phBitmap);
+  return hDC;
+}
+
+// The control's own times for one grid, by measure.
+std::map<std::string, double> MeasureControl(HWND hParent, int nRecords, bool bGrouped,
+                                             bool bPreview, HDC hDC) {
+  std::map<std::string, double> t;
+  CXTPReportControl report;
+  report.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, kCtlWidth, kCtlHeight),
+                CWnd::FromHandle(hParent), 1);
+  const wchar_t* captions[kCtlColumns] = {L"Name", L"Amount", L"Group", L"Note"};
+  for (int c = 0; c < kCtlColumns; c++)
+    report.GetColumns()->Add(new CXTPReportColumn(c, captions[c], 150));
+  for (int i = 0; i < nRecords; i++) {
+    CXTPReportRecord* pRecord = new CXTPReportRecord();
+    wchar_t text[32];
+    swprintf(text, 32, L"Record %d", i);
+    pRecord->AddItem(new CXTPReportRecordItemText(text));
+    pRecord->AddItem(new CXTPReportRecordItemNumber(i % 977));
+    swprintf(text, 32, L"Group %d", i % 50);
+    pRecord->AddItem(new CXTPReportRecordItemText(text));
+    pRecord->AddItem(new CXTPReportRecordItemText(L"a note"));
+    if (bPreview) pRecord->SetPreviewItem(new CXTPReportRecordItemPreview(L"Preview text of the record"));
+    report.AddRecord(pRecord);
+  }
+  report.GetPaintManager()->EnablePreviewMode(bPreview);
+  if (bGrouped) report.GetColumns()->GetGroupsOrder()->Add(report.GetColumns()->GetAt(2));
+  report.Populate();
+  report.AdjustLayout();
+  report.AdjustScrollBars();
+  CDC* pDC = CDC::FromHandle(hDC);
+  const int nRows = report.GetRows()->GetCount();
+  const int kRuns = 10;
+  auto paintAt = [&](int nTop) {
+    return BestSeconds(kRuns, [&] {
+      report.SetTopRow(nTop);
+      report.Draw(pDC);
+    });
+  };
+  t["paint top"] = paintAt(0);
+  t["paint middle"] = paintAt(nRows / 2);
+  t["paint end"] = paintAt(nRows);
+  auto scroll = [&](UINT nCode, int nStart) {
+    return BestSeconds(kRuns, [&] {
+      report.SetTopRow(nStart);
+      report.SendMessage(WM_VSCROLL, nCode, 0);
+      report.Draw(pDC);
+    });
+  };
+  t["line down"] = scroll(SB_LINEDOWN, 0);
+  t["line up"] = scroll(SB_LINEUP, 5);
+  t["page down"] = scroll(SB_PAGEDOWN, 0);
+  // The thumb's end: the top row set to the middle, then the repaint.
+  t["to the middle"] = BestSeconds(kRuns, [&] {
+    report.SetTopRow(0);
+    report.SetTopRow(nRows / 2);
+    report.Draw(pDC);
+  });
+  t["AdjustScrollBars"] = BestSeconds(kRuns, [&] { report.AdjustScrollBars(); });
+  report.DestroyWindow();
+  return t;
+}
+
+// The same visible cells as the control's paint at the top, by plain GDI.
+double PlainGdiCells(HDC hDC, int nRows) {
+  HBRUSH hBack = CreateSolidBrush(RGB(255, 255, 255));
+  HPEN hPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
+  HFONT hFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const double t = BestSeconds(10, [&] {
+    HGDIOBJ hOldPen = SelectObject(hDC, hPen);
+    HGDIOBJ hOldFont = SelectObject(hDC, hFont);
+    SetBkMode(hDC, TRANSPARENT);
+    for (int r = 0; r < nRows; r++) {
+      const int top = kHeader + r * kRowHeight;
+      for (int c = 0; c < kCtlColumns; c++) {
+        RECT rc = {c * 150, top, (c + 1) * 150, top + kRowHeight};
+        FillRect(hDC, &rc, hBack);
+        RECT rcText = {rc.left + 2, rc.top + 1, rc.right - 2, rc.bottom};
+        DrawTextW(hDC, L"Record 12345", -1, &rcText, DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE);
+        MoveToEx(hDC, rc.left, rc.bottom - 1, nullptr);
+        LineTo(hDC, rc.right, rc.bottom - 1);
+        MoveToEx(hDC, rc.right - 1, rc.top, nullptr);
+        LineTo(hDC, rc.right - 1, rc.bottom);
+      }
+    }
+    SelectObject(hDC, hOldFont);
+    SelectObject(hDC, hOldPen);
+  });
+  DeleteObject(hPen);
+  DeleteObject(hBack);
+  return t;
+}
+
+// The system list view in report mode with the same columns.
+double ListViewPrint(HWND hParent, int nItems, HDC hDC) {
+  HWND hList = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kCtlWidth,
+                               kCtlHeight, hParent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const wchar_t* captions[kCtlColumns] = {L"Name", L"Amount", L"Group", L"Note"};
+  for (int c = 0; c < kCtlColumns; c++) {
+    LVCOLUMNW col = {};
+    col.mask = LVCF_TEXT | LVCF_WIDTH;
+    col.cx = 150;
+    col.pszText = const_cast<LPWSTR>(captions[c]);
+    SendMessageW(hList, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&col));
+  }
+  SendMessageW(hList, LVM_SETITEMCOUNT, nItems, 0);
+  for (int i = 0; i < nItems; i++) {
+    wchar_t text[32];
+    swprintf(text, 32, L"Record %d", i);
+    LVITEMW item = {};
+    item.mask = LVIF_TEXT;
+    item.iItem = i;
+    item.pszText = text;
+    const int n = static_cast<int>(SendMessageW(hList, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    for (int c = 1; c < kCtlColumns; c++) {
+      item.iItem = n;
+      item.iSubItem = c;
+      item.pszText = const_cast<LPWSTR>(L"a note");
+      SendMessageW(hList, LVM_SETITEMTEXTW, n, reinterpret_cast<LPARAM>(&item));
+    }
+  }
+  const double t = BestSeconds(10, [&] {
+    SendMessageW(hList, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
+  });
+  DestroyWindow(hList);
+  return t;
+}
+
+void ControlBench() {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&icc);
+  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, kCtlWidth + 40, kCtlHeight + 40,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HBITMAP hBitmap = nullptr;
+  HDC hDC = MakeDib(kCtlWidth, kCtlHeight, &hBitmap);
+  const double tPlain = PlainGdiCells(hDC, (kCtlHeight - kHeader) / kRowHeight);
+  const double tList1k = ListViewPrint(hParent, 1000, hDC);
+  const double tList100k = ListViewPrint(hParent, 100000, hDC);
+  printf("baselines: plain GDI cells %.3f ms; list view 1 000 items %.3f ms, 100 000 items %.3f ms\n",
+         tPlain * 1e3, tList1k * 1e3, tList100k * 1e3);
+  for (bool bGrouped : {false, true}) {
+    for (bool bPreview : {false, true}) {
+      const auto small = MeasureControl(hParent, 1000, bGrouped, bPreview, hDC);
+      const auto large = MeasureControl(hParent, 100000, bGrouped, bPreview, hDC);
+      printf("%s, preview %s:\n", bGrouped ? "grouped" : "flat", bPreview ? "on" : "off");
+      for (const auto& m : small) {
+        const double tLarge = large.at(m.first);
+        const double bound = m.first == "to the middle" ? 1.5 : 1.2;
+        printf("  %-16s 1 000: %8.3f ms  100 000: %8.3f ms  %.2f x (target <= %.1f)\n", m.first.c_str(),
+               m.second * 1e3, tLarge * 1e3, tLarge / m.second, bound);
+      }
+      const double tPaint = small.at("paint top");
+      printf("  paint at the top: %.2f x plain GDI (target <= 3), %.2f x the list view (target <= 2)\n",
+             tPaint / tPlain, tPaint / tList1k);
+    }
+  }
+  DeleteDC(hDC);
+  DeleteObject(hBitmap);
+  DestroyWindow(hParent);
 }
 
 }  // namespace
@@ -158,5 +351,6 @@ int main() {
   DeleteObject(hPen);
   DeleteDC(hDC);
   DeleteObject(hBitmap);
+  ControlBench();
   return 0;
 }

@@ -128,3 +128,24 @@ TEST(ReportControlPaint, LockedUpdatesKeepTheCachedPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportControlPaint, VirtualRowsEnterTheScreenRowsAsCopies) {
+  PaintRowsFixture f;
+  f.report.GetRecords()->SetVirtualMode(ReportFixture::Make(L"v", 20, L""), 1000);
+  f.report.Populate();
+  f.report.AdjustLayout();
+  DibTarget dib(300, 200);
+  f.report.Draw(CDC::FromHandle(dib.dc()));
+  CXTPReportScreenRows* pScreen = f.Rows()->GetScreenRows();
+  ASSERT_GT(pScreen->GetSize(), 2);
+  // One shared row draws them all; each drawn row keeps its own place.
+  EXPECT_NE(pScreen->GetAt(0), pScreen->GetAt(1));
+  EXPECT_EQ(0, pScreen->GetAt(0)->GetIndex());
+  EXPECT_EQ(1, pScreen->GetAt(1)->GetIndex());
+  EXPECT_EQ(pScreen->GetAt(0)->GetRect().bottom, pScreen->GetAt(1)->GetRect().top);
+  EXPECT_EQ(pScreen->GetAt(1), pScreen->HitTest(pScreen->GetAt(1)->GetRect().CenterPoint()));
+}
+
+}  // namespace

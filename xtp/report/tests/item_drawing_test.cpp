@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <set>
 #include <string>
 
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/tests/ReportTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -83,6 +86,77 @@ TEST(ReportItemDrawing, CheckBoxGlyphForEachState) {
     pictures.insert(picture);
   }
   EXPECT_EQ(5u, pictures.size());
+}
+
+}  // namespace
+
+namespace {
+
+// Draws pItem of f's first row into rc on dib; the width Draw answers.
+int DrawItem(ReportFixture& f, CXTPReportRecordItem* pItem, const CRect& rc, DibTarget& dib,
+             BOOL bControl = TRUE) {
+  XTP_REPORTRECORDITEM_DRAWARGS args;
+  args.pControl = bControl ? &f.report : nullptr;
+  args.pRow = f.Rows()->GetAt(0);
+  args.pColumn = f.pRegion;
+  args.pItem = pItem;
+  args.pDC = CDC::FromHandle(dib.dc());
+  args.rcItem = rc;
+  return pItem->Draw(&args);
+}
+
+TEST(ReportItemDrawing, DrawAnswersTheContentWidth) {
+  ReportFixture f;
+  CXTPReportRecord* pRecord = f.Add(L"a", 1, L"");
+  f.report.Populate();
+  f.Selection()->Clear();
+  CXTPReportRecordItem* pItem = pRecord->GetItem(2);
+  DibTarget dib(200, 20);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  CXTPFontDC font(pDC, f.report.GetPaintManager()->GetTextFont());
+  const int wAb = pDC->GetTextExtent(L"ab", 2).cx, wLong = pDC->GetTextExtent(L"wider line", 10).cx;
+  const struct {
+    const wchar_t* caption;
+    int nWidth;
+  } cases[] = {
+      {L"", 7},
+      {L"ab", 7 + wAb},
+      {L"ab\r\nwider line", 7 + std::max(wAb, wLong)},
+      {L"wider line\r\nab", 7 + std::max(wAb, wLong)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caption, c.caption + wcslen(c.caption)));
+    pItem->SetCaption(c.caption);
+    EXPECT_EQ(c.nWidth, DrawItem(f, pItem, CRect(0, 0, 200, 20), dib));
+  }
+  EXPECT_EQ(0, DrawItem(f, pItem, CRect(0, 0, 200, 20), dib, FALSE)) << "no control: nothing";
+}
+
+TEST(ReportItemDrawing, BackgroundAndNarrowCells) {
+  ReportFixture f;
+  CXTPReportRecord* pRecord = f.Add(L"a", 1, L"Some text");
+  f.report.Populate();
+  f.Selection()->Clear();
+  CXTPReportRecordItem* pItem = pRecord->GetItem(2);
+  DibTarget dib(200, 20);
+  // Without a background of its own the cell is not filled, yet the DC's
+  // background colour becomes the control's.
+  dib.Fill(0xFF102030);
+  ::SetBkColor(dib.dc(), RGB(1, 2, 3));
+  DrawItem(f, pItem, CRect(100, 0, 200, 20), dib);
+  EXPECT_EQ(RGB(0x10, 0x20, 0x30), dib.Pixel(190, 2));
+  EXPECT_EQ(f.report.GetPaintManager()->GetControlBackColor(&f.report), ::GetBkColor(dib.dc()));
+  pItem->SetBackgroundColor(RGB(200, 0, 0));
+  DrawItem(f, pItem, CRect(100, 0, 200, 20), dib);
+  EXPECT_EQ(RGB(200, 0, 0), dib.Pixel(190, 2));
+  // A cell 2 pixels wide keeps its check box but draws no caption.
+  pItem->SetBackgroundColor(COLORREF(-1));
+  pItem->HasCheckbox(TRUE);
+  dib.Fill(0xFFFFFFFF);
+  const CSize s = f.report.GetPaintManager()->DrawGlyph(nullptr, CRect(0, 0, 20, 20), 2);
+  DrawItem(f, pItem, CRect(10, 0, 10 + s.cx + 4, 20), dib);
+  EXPECT_FALSE(dib.IsUniform({10, 0, 10 + s.cx + 4, 20}, RGB(255, 255, 255))) << "the check box";
+  EXPECT_TRUE(dib.IsUniform({10 + s.cx + 4, 0, 200, 20}, RGB(255, 255, 255))) << "no caption";
 }
 
 }  // namespace
