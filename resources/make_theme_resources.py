@@ -124,24 +124,8 @@ def draw_track(cv, oy, w, h, theme, pic, state):
 def draw_glyph(cv, oy, w, h, theme, pic, state):
     """A 5 x 3 triangle centred in the cell; state = direction * 4 + look."""
     direction, look = divmod(state, 4)
-    colour = tone(theme, pic, "glyph", "dark_glyph")
-    if look == 1:
-        colour = mix(colour, (0, 0, 0), 0.3)
-    elif look == 2:
-        colour = mix(colour, (0, 0, 0), 0.55)
-    elif look == 3:
-        colour = mix(colour, (160, 160, 160), 0.7)
-    cx, cy = w // 2, oy + h // 2
-    for i in range(3):  # row i of the triangle, from its tip
-        for j in range(-i, i + 1):
-            if direction == 0:
-                cv.put(cx + j, cy - 1 + i, colour)
-            elif direction == 1:
-                cv.put(cx + j, cy + 1 - i, colour)
-            elif direction == 2:
-                cv.put(cx - 1 + i, cy + j, colour)
-            else:
-                cv.put(cx + 1 - i, cy + j, colour)
+    draw_symbol(cv, w // 2, oy + h // 2, 6, ("up", "down", "left", "right")[direction],
+                glyph_look(tone(theme, pic, "glyph", "dark_glyph"), ("normal", "hot", "pressed", "inactive")[look]))
 
 
 def draw_gripper(cv, oy, w, h, theme, pic, state):
@@ -340,13 +324,22 @@ def fill_shape(cv, x0, y0, w, h, shape, ends, border, background, along="y", alp
                 cv.put(x0 + x, y0 + y, c)
 
 
+def glyph_look(glyph, look):
+    """A glyph colour in a look: darker when hot or pressed, greyed when
+    inactive or disabled."""
+    return {"normal": glyph, "hot": mix(glyph, BLACK, 0.3), "pressed": mix(glyph, BLACK, 0.55),
+            "inactive": mix(glyph, (160, 160, 160), 0.7), "disabled": mix(glyph, (200, 200, 200), 0.75)}[look]
+
+
 def look_colour(theme, look, pic=None):
+    if look == "white":
+        return WHITE
+    if look == "dark":
+        return mix(theme["border"], BLACK, 0.4)
     glyph = theme["glyph"]
     if pic and pic.get("ink") == "dark" and sum(glyph) > 3 * 128:
         glyph = mix(theme["border"], BLACK, 0.5)  # light glyphs would vanish on menus and boxes
-    return {"normal": glyph, "hot": mix(glyph, BLACK, 0.3), "pressed": mix(glyph, BLACK, 0.55),
-            "inactive": mix(glyph, (160, 160, 160), 0.7), "disabled": mix(glyph, (200, 200, 200), 0.75),
-            "white": WHITE, "dark": mix(theme["border"], BLACK, 0.4)}[look]
+    return glyph_look(glyph, look)
 
 
 def draw_symbol(cv, cx, cy, size, glyph, colour):
