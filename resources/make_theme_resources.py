@@ -76,29 +76,31 @@ def tone(theme, pic, light, dark):
     return theme[dark] if pic["tone"] == "dark" else theme[light]
 
 
-def draw_frame(cv, oy, w, h, theme, pic, style):
-    """Rounded frame with a vertical gradient; "none" leaves the cell empty."""
-    if style == "none":
-        return
-    border = tone(theme, pic, "border", "dark_border")
-    if style == "checkedhot":
-        ends = [mix(theme["checked"][0], theme["hot"][0], 0.5), mix(theme["checked"][1], theme["hot"][1], 0.5)]
-    elif style == "face":
-        ends = tone(theme, pic, "face", "dark_face")
-    else:
-        ends = theme[style]
-    if style != "face":
-        border = mix(border, ends[1], 0.35)
-    keyed = pic.get("background") == "key"
-    if keyed:
-        cv.fill(0, oy, w, oy + h, KEY)
+def framed_gradient(cv, oy, w, h, ends, border):
+    """A vertical gradient inside a one-pixel rim."""
     cv.fill(1, oy + 1, w - 1, oy + h - 1, gradient(ends, h - 2, oy + 1, "y"))
-    for x in range(1, w - 1):
+    for x in range(w):
         cv.put(x, oy, border)
         cv.put(x, oy + h - 1, border)
     for y in range(oy + 1, oy + h - 1):
         cv.put(0, y, border)
         cv.put(w - 1, y, border)
+
+
+def draw_frame(cv, oy, w, h, theme, pic, style):
+    """Rounded frame with a vertical gradient; "none" leaves the cell empty."""
+    if style == "none":
+        return
+    border = tone(theme, pic, "border", "dark_border")
+    if style == "face":
+        ends = tone(theme, pic, "face", "dark_face")
+    else:
+        ends = style_ends(theme, pic, style)
+        border = mix(border, ends[1], 0.35)
+    keyed = pic.get("background") == "key"
+    if keyed:
+        cv.fill(0, oy, w, oy + h, KEY)
+    framed_gradient(cv, oy, w, h, ends, border)
     # Half-transparent corners round the frame; on a keyed background the
     # corners are the key.
     for x, y in ((0, oy), (w - 1, oy), (0, oy + h - 1), (w - 1, oy + h - 1)):
@@ -155,21 +157,9 @@ def draw_keyed(cv, oy, w, h, theme, pic, state):
 def draw_expand(cv, oy, w, h, theme, pic, state):
     """A framed button with a minus (states 0, 1) or a plus (2, 3); odd
     states are hot."""
-    ends = theme["hot"] if state % 2 else theme["face"]
-    border = theme["border"]
-    cv.fill(1, oy + 1, w - 1, oy + h - 1, gradient(ends, h - 2, oy + 1, "y"))
-    for x in range(w):
-        cv.put(x, oy, border)
-        cv.put(x, oy + h - 1, border)
-    for y in range(oy + 1, oy + h - 1):
-        cv.put(0, y, border)
-        cv.put(w - 1, y, border)
-    glyph = theme["glyph"] if not state % 2 else mix(theme["glyph"], (0, 0, 0), 0.3)
-    cx, cy = w // 2, oy + h // 2
-    for d in range(-2, 3):
-        cv.put(cx + d, cy, glyph)
-        if state >= 2:
-            cv.put(cx, cy + d, glyph)
+    framed_gradient(cv, oy, w, h, theme["hot"] if state % 2 else theme["face"], theme["border"])
+    draw_symbol(cv, w // 2, oy + h // 2, 5, "plus" if state >= 2 else "minus",
+                look_colour(theme, "hot" if state % 2 else "normal"))
 
 
 KINDS = {"track": draw_track, "glyphs": draw_glyph, "gripper": draw_gripper, "keyed": draw_keyed,
