@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the About dialog's picture (AboutDlg.png): a 48 x 48 blue tile with
 a white "Z". Run it again only to change the picture; the PNG is kept in the tree."""
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
 
 SIZE = 48
 
@@ -20,19 +22,9 @@ def pixel(x, y):
     return (24, 64 + shade // 3, shade + 40, 255)
 
 
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def main(path):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", header))
-        out.write(chunk(b"IDAT", zlib.compress(rows, 9)))
-        out.write(chunk(b"IEND", b""))
+        out.write(pngfile.encode(SIZE, SIZE, pixel))
 
 
 if __name__ == "__main__":

@@ -6,8 +6,10 @@ manager takes the top-left pixel as the transparent colour, so the ground
 must stay one colour no glyph uses. Run it again only to change the
 pictures; the BMP is kept in the tree."""
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bmpfile  # noqa: E402
 
 CELL = 16
 GROUND = (255, 0, 255)
@@ -65,24 +67,11 @@ def strip():
     return rows
 
 
-def bmp(rows):
-    height = len(rows)
-    width = len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    body = b""
-    for row in reversed(rows):  # bottom-up
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        body += line + b"\0" * (stride - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + body
-
-
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "commandbars")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "SysCommands.bmp"), "wb") as f:
-        f.write(bmp(strip()))
+        f.write(bmpfile.encode(strip()))
     return 0
 
 

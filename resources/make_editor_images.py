@@ -5,9 +5,10 @@ PNGs are kept in the tree. Letters: '.' transparent, 'k' black, 'w' white,
 'b' blue, 'B' dark blue, 'r' red, 'R' dark red, 'y' yellow, 'g' grey,
 'd' dark grey."""
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
 
 COLOURS = {
     ".": (0, 0, 0, 0),
@@ -161,16 +162,9 @@ PICTURES = {
 SIZE = 16
 
 
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-
 def png(rows):
     assert len(rows) == SIZE and all(len(r) == SIZE for r in rows), rows
-    raw = b"".join(b"\0" + b"".join(bytes(COLOURS[c]) for c in row) for row in rows)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-            chunk(b"IEND", b""))
+    return pngfile.encode(SIZE, SIZE, lambda x, y: COLOURS[rows[y][x]])
 
 
 def main(folder):

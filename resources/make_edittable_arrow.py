@@ -4,9 +4,10 @@
 32-bit RGBA. Run it again only to change the picture; the PNG is kept in the
 tree."""
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
 
 SIZE = 16
 # Rows of the triangle: its first row is 9 pixels wide, centred.
@@ -32,17 +33,7 @@ PICTURE = [
 
 def png(rows):
     assert len(rows) == SIZE and all(len(r) == SIZE for r in rows)
-    raw = b""
-    for row in rows:
-        raw += b"\0" + b"".join(b"\0\0\0\xff" if c == "k" else b"\0\0\0\0" for c in row)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-            chunk(b"IEND", b""))
+    return pngfile.encode(SIZE, SIZE, lambda x, y: (0, 0, 0, 255) if rows[y][x] == "k" else (0, 0, 0, 0))
 
 
 def main(path):

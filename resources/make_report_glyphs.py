@@ -6,8 +6,10 @@ unchecked, disabled checked, arrow right, arrow left, third state, closed
 padlock, open padlock. Run it again only to change the pictures; the BMP is
 kept in the tree."""
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bmpfile  # noqa: E402
 
 W, H, COUNT = 12, 12, 11
 MAGENTA = (255, 0, 255)
@@ -86,23 +88,11 @@ def strip():
     return [sum((pic[y] for pic in pics), []) for y in range(H)]
 
 
-def bmp(rows):
-    width = len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    body = b""
-    for row in reversed(rows):  # bottom-up
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        body += line + b"\0" * (stride - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, width, len(rows), 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + body
-
-
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "report")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "ReportGlyphs.bmp"), "wb") as f:
-        f.write(bmp(strip()))
+        f.write(bmpfile.encode(strip()))
     return 0
 
 

@@ -6,8 +6,10 @@ ground and recolours the rest towards a caption colour, so the ground must
 be one colour the button never uses. Run it again only to change the
 pictures; the BMPs are kept in the tree."""
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bmpfile  # noqa: E402
 
 SIZE = 19
 # Ground, rim, face and the face's lighter top, per picture.
@@ -34,23 +36,12 @@ def picture(ground, rim, face, top):
     return rows
 
 
-def bmp(rows):
-    stride = (SIZE * 3 + 3) & ~3
-    body = b""
-    for row in reversed(rows):  # bottom-up
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        body += line + b"\0" * (stride - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + body
-
-
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "taskpanel")
     os.makedirs(out, exist_ok=True)
     for name, look in LOOKS.items():
         with open(os.path.join(out, name), "wb") as f:
-            f.write(bmp(picture(*look)))
+            f.write(bmpfile.encode(picture(*look)))
     return 0
 
 

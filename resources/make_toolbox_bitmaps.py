@@ -5,8 +5,10 @@ kept in the tree. Letters: '.' background (light grey, the toolbox's own
 colour), 'k' black, 'w' white, 'b' blue, 'd' dark grey, 'g' grey, 'r' red,
 'y' yellow."""
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bmpfile  # noqa: E402
 
 COLOURS = {
     ".": (192, 192, 192),
@@ -335,14 +337,7 @@ WIDTH, HEIGHT = 16, 15
 
 def bmp(rows):
     assert len(rows) == HEIGHT and all(len(r) == WIDTH for r in rows)
-    stride = (WIDTH * 3 + 3) & ~3
-    pixels = b""
-    for row in reversed(rows):  # bottom-up
-        line = b"".join(bytes(reversed(COLOURS[c])) for c in row)
-        pixels += line + b"\0" * (stride - len(line))
-    header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + pixels
+    return bmpfile.encode([[COLOURS[c] for c in row] for row in rows])
 
 
 def main(folder):
