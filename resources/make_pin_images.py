@@ -49,23 +49,18 @@ UNPINNED = [
     "................",
     "................",
 ]
-COLOURS = [
-    {"k": (40, 60, 100, 255), "h": (120, 160, 220, 255), "s": (220, 235, 255, 255), "n": (90, 90, 90, 255)},
-    {"k": (40, 60, 100, 255), "h": (120, 160, 220, 255), "s": (220, 235, 255, 255), "n": (90, 90, 90, 255)},
-    {"k": (80, 80, 80, 255), "h": (170, 170, 170, 255), "s": (235, 235, 235, 255), "n": (110, 110, 110, 255)},
-]
-PICTURES = [PINNED, UNPINNED, PINNED]
+BLUE = {"k": (40, 60, 100, 255), "h": (120, 160, 220, 255), "s": (220, 235, 255, 255), "n": (90, 90, 90, 255)}
+GREY = {"k": (80, 80, 80, 255), "h": (170, 170, 170, 255), "s": (235, 235, 235, 255), "n": (110, 110, 110, 255)}
+PICTURES = [pngfile.from_rows(PINNED, BLUE), pngfile.from_rows(UNPINNED, BLUE), pngfile.from_rows(PINNED, GREY)]
 
 
 def pixel(x, y):
     index, column = divmod(x, SIZE)
-    c = PICTURES[index][y][column]
-    return (0, 0, 0, 0) if c == "." else COLOURS[index][c]
+    return PICTURES[index][2](column, y)
 
 
 def main(path):
-    for rows in PICTURES:
-        assert len(rows) == SIZE and all(len(r) == SIZE for r in rows)
+    assert all(picture[:2] == (SIZE, SIZE) for picture in PICTURES)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:
         out.write(pngfile.encode(SIZE * COUNT, SIZE, pixel))

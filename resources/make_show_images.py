@@ -33,13 +33,6 @@ def landscape(x, y, w=180, h=110):
     return sky + (255,)
 
 
-def from_rows(rows, colours):
-    def pixel(x, y):
-        c = rows[y][x]
-        return colours[c] if c != "." else (0, 0, 0, 0)
-    return pixel
-
-
 # A green tick: the Button's icon.
 TICK = [
     "................",
@@ -114,9 +107,9 @@ def write(name, width, height, pixel):
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("Landscape.png", 180, 110, landscape)
-    write("Tick.png", 16, 16, from_rows(TICK, COLOURS))
-    write("Folder.png", 16, 16, from_rows(FOLDER, COLOURS))
-    write("Page.png", 16, 16, from_rows(PAGE, COLOURS))
+    write("Tick.png", *pngfile.from_rows(TICK, COLOURS))
+    write("Folder.png", *pngfile.from_rows(FOLDER, COLOURS))
+    write("Page.png", *pngfile.from_rows(PAGE, COLOURS))
 
 
 if __name__ == "__main__":

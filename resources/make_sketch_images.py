@@ -12,7 +12,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngfile  # noqa: E402
 
 COLOURS = {
-    ".": (0, 0, 0, 0),
     "k": (0, 0, 0, 255),
     "g": (128, 128, 128, 255),
     "b": (0, 64, 224, 255),
@@ -33,12 +32,6 @@ def sheet(width, height, paper_right, paper_bottom):
         bottom = paper_bottom < y <= paper_bottom + 3 and 10 <= x <= paper_right + 3
         return (64, 64, 64, 160) if right or bottom else (0, 0, 0, 0)
     return width, height, pixel
-
-
-def picture(rows):
-    width = len(rows[0])
-    assert all(len(r) == width for r in rows), rows
-    return width, len(rows), lambda x, y: COLOURS[rows[y][x]]
 
 
 INSERT_POINTS = [
@@ -244,22 +237,22 @@ RIGHT = ["kkkkkkkk", "........", "..kkkkkk", "........", "kkkkkkkk", "........",
 IMAGES = {
     (15301, "half_page"): sheet(590, 350, 583, 343),
     (15302, "full_page"): sheet(590, 750, 583, 743),
-    (15303, "insert_points"): picture(INSERT_POINTS),
-    (15304, "select"): picture(ARROW),
-    (15305, "edit_points"): picture(ARROW_POINT),
-    (15306, "curve"): picture(CURVE),
-    (15307, "inverse_curve"): picture(INVERSE_CURVE),
-    (15308, "eraser"): picture(ERASER),
-    (15309, "grid"): picture(GRID),
-    (15310, "line"): picture(LINE),
-    (15311, "shape"): picture(SHAPE),
-    (15312, "oval"): picture(OVAL),
-    (15313, "rectangle"): picture(RECTANGLE),
-    (15314, "text_box"): picture(LETTER_A),
-    (15315, "align_centre"): picture(CENTRE),
-    (15316, "font"): picture(SMALL_A),
-    (15317, "align_left"): picture(LEFT),
-    (15318, "align_right"): picture(RIGHT),
+    (15303, "insert_points"): pngfile.from_rows(INSERT_POINTS, COLOURS),
+    (15304, "select"): pngfile.from_rows(ARROW, COLOURS),
+    (15305, "edit_points"): pngfile.from_rows(ARROW_POINT, COLOURS),
+    (15306, "curve"): pngfile.from_rows(CURVE, COLOURS),
+    (15307, "inverse_curve"): pngfile.from_rows(INVERSE_CURVE, COLOURS),
+    (15308, "eraser"): pngfile.from_rows(ERASER, COLOURS),
+    (15309, "grid"): pngfile.from_rows(GRID, COLOURS),
+    (15310, "line"): pngfile.from_rows(LINE, COLOURS),
+    (15311, "shape"): pngfile.from_rows(SHAPE, COLOURS),
+    (15312, "oval"): pngfile.from_rows(OVAL, COLOURS),
+    (15313, "rectangle"): pngfile.from_rows(RECTANGLE, COLOURS),
+    (15314, "text_box"): pngfile.from_rows(LETTER_A, COLOURS),
+    (15315, "align_centre"): pngfile.from_rows(CENTRE, COLOURS),
+    (15316, "font"): pngfile.from_rows(SMALL_A, COLOURS),
+    (15317, "align_left"): pngfile.from_rows(LEFT, COLOURS),
+    (15318, "align_right"): pngfile.from_rows(RIGHT, COLOURS),
 }
 
 

@@ -18,3 +18,15 @@ def encode(width, height, pixel):
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
             _chunk(b"IEND", b""))
+
+
+def from_rows(rows, colours):
+    """(width, height, pixel) of a picture drawn in characters: each one a
+    key of colours, '.' transparent."""
+    width, height = len(rows[0]), len(rows)
+    assert all(len(row) == width for row in rows), rows
+
+    def pixel(x, y):
+        c = rows[y][x]
+        return (0, 0, 0, 0) if c == "." else colours[c]
+    return width, height, pixel
