@@ -11,7 +11,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngfile  # noqa: E402
 
 COLOURS = {
-    ".": (0, 0, 0, 0),
     "k": (0, 0, 0, 255),
     "w": (255, 255, 255, 255),
     "b": (48, 96, 220, 255),
@@ -163,8 +162,9 @@ SIZE = 16
 
 
 def png(rows):
-    assert len(rows) == SIZE and all(len(r) == SIZE for r in rows), rows
-    return pngfile.encode(SIZE, SIZE, lambda x, y: COLOURS[rows[y][x]])
+    width, height, pixel = pngfile.from_rows(rows, COLOURS)
+    assert (width, height) == (SIZE, SIZE), rows
+    return pngfile.encode(width, height, pixel)
 
 
 def main(folder):

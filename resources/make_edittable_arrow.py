@@ -32,8 +32,9 @@ PICTURE = [
 
 
 def png(rows):
-    assert len(rows) == SIZE and all(len(r) == SIZE for r in rows)
-    return pngfile.encode(SIZE, SIZE, lambda x, y: (0, 0, 0, 255) if rows[y][x] == "k" else (0, 0, 0, 0))
+    width, height, pixel = pngfile.from_rows(rows, {"k": (0, 0, 0, 255)})
+    assert (width, height) == (SIZE, SIZE)
+    return pngfile.encode(width, height, pixel)
 
 
 def main(path):
