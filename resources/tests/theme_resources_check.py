@@ -287,13 +287,13 @@ def check_styles(resources):
 def check_pins(tmp):
     """The system menu's pin strip: a rerun of its script gives the kept
     pixels, three 16 x 16 icons side by side."""
-    made = os.path.join(tmp, "XTPPins.png")
-    subprocess.run([sys.executable, os.path.join(RES, "make_pin_images.py"), made], check=True)
-    kept = decode_png(open(os.path.join(RES, "pins", "XTPPins.png"), "rb").read())
-    if kept != decode_png(open(made, "rb").read()):
-        fail("pins/XTPPins.png differs from a new run")
-    if kept[:2] != (48, 16):
-        fail(f"pins/XTPPins.png is {kept[0]} x {kept[1]}, not 48 x 16")
+    made = os.path.join(tmp, "pins")
+    subprocess.run([sys.executable, os.path.join(RES, "make_pin_images.py"), os.path.join(made, "XTPPins.png")],
+                   check=True)
+    compare(os.path.join(RES, "pins"), made)
+    width, height, _ = decode_png(open(os.path.join(RES, "pins", "XTPPins.png"), "rb").read())
+    if (width, height) != (48, 16):
+        fail(f"pins/XTPPins.png is {width} x {height}, not 48 x 16")
 
 
 def main():
