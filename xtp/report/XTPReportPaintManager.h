@@ -333,11 +333,6 @@ class CXTPReportPaintManager : public CCmdTarget {
 
   // The classic two-frame button look: raised, or sunken when pressed.
   static void DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed);
-  // DrawColumn's steps; the resource look gives a drag image the column
-  // gradient in a shadow frame, draws the caption as given in the caption
-  // colour and the sort mark through DrawSortTriangle.
-  void DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn, CXTPReportHeader* pHeader, CRect rc,
-                       BOOL bDrawExternal, int nShadowWidth, BOOL bResourceLook);
   // DrawNoGroupByText, the text's box filled as a header cell or not.
   void DrawNoGroupByTextBox(CDC* pDC, CRect rc, BOOL bFillBox);
   BOOL IsPrintingDC(CDC* pDC) const;

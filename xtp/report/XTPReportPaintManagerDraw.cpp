@@ -632,13 +632,6 @@ void CXTPReportPaintManager::DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, 
 void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                                         CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
                                         int nShadowWidth) {
-  DrawColumnSteps(pDC, pColumn, pHeader, rc, bDrawExternal, nShadowWidth, FALSE);
-}
-
-void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn,
-                                             CXTPReportHeader* pHeader, CRect rc,
-                                             BOOL bDrawExternal, int nShadowWidth,
-                                             BOOL bResourceLook) {
   if (pDC == nullptr || pColumn == nullptr) return;
   // The header's pressed column stays pressed while its button is down
   // (mouse modes 2 and 3); the drag window draws it at (0, 0) as a cell.
@@ -647,10 +640,7 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
                       pHeader->GetControl()->m_mouseMode == 3);
   BOOL bPressed = !bDrawExternal && bHeld;
   BOOL bDragImage = bDrawExternal && !(bHeld && rc.left == 0 && rc.top == 0);
-  if (bDragImage && bResourceLook) {
-    XTPDrawHelpers()->FillGradient(pDC, rc, m_grcGradientColumn, FALSE);
-    pDC->Draw3dRect(rc, m_clrGradientColumnShadow, m_clrGradientColumnShadow);
-  } else if (bDragImage)
+  if (bDragImage)
     DrawDraggedColumnFrame(pDC, rc);
   else
     DrawColumnBackground(pDC, pColumn, rc, bPressed, bDragImage, pHeader);
@@ -734,21 +724,6 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
       XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(m_fontCaption.GetSafeHandle()),
                              m_clrCaptionText);
       XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rt);
-    } else if (bResourceLook) {
-      // As DrawColumnText, with neither upper case nor the pressed colour.
-      const COLORREF clrOld = pDC->SetTextColor(m_clrCaptionText);
-      CRect rcText = rt;
-      UINT nFormat = kReportSingleLine;
-      if (a & DT_WORDBREAK) {
-        nFormat = DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS |
-                  ((a & DT_RIGHT) ? DT_RIGHT : 0);
-        CRect rcCalc = rcText;
-        pDC->DrawText(strCaption, &rcCalc, nFormat | DT_CALCRECT);
-        const int nFree = rcText.Height() - rcCalc.Height();
-        if (nFree > 1) rcText.top += nFree / 2;
-      }
-      pDC->DrawText(strCaption, &rcText, nFormat);
-      pDC->SetTextColor(clrOld);
     } else {
       DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
     }
@@ -756,10 +731,8 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
   if (bSortMark && rt.right - nMarkLeft >= 16) {
     CRect rcMark(nMarkLeft, rt.top, nMarkLeft + 16, rt.bottom);
     if (m_bSortTriangleOffsetFromRight) rcMark.SetRect(rt.right - 16, rt.top, rt.right, rt.bottom);
-    if (rcMark.right <= rc.right && bResourceLook)
+    if (rcMark.right <= rc.right)
       DrawSortTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
-    else if (rcMark.right <= rc.right)
-      DrawTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
   }
   DrawColumnPressed(pDC, rc, bPressed, bDragImage, nShadowWidth);
   pDC->SetBkColor(clrOldBack);
