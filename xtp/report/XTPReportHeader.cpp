@@ -42,6 +42,12 @@ void CXTPReportHeader::DestroyDragWindows() {
   }
 }
 
+BOOL CXTPReportHeader::IsColumnHeld(CXTPReportColumn* pColumn) const {
+  if (pColumn == nullptr || pColumn != m_pDragColumn || m_pControl == nullptr) return FALSE;
+  const int nMode = m_pControl->m_mouseMode;
+  return nMode == xtpReportMousePrepareDragColumn || nMode == xtpReportMouseDraggingColumn;
+}
+
 // --- Layout
 
 void CXTPReportHeader::SetAutoColumnSizing(BOOL bAutoColumnSizing) {

@@ -94,6 +94,8 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
 
   CXTPReportColumn* GetHotColumn() const { return m_pHotColumn; }
   CXTPReportColumn* GetPressedColumn() const { return m_pDragColumn; }
+  // pColumn is the pressed column and its button is still held.
+  BOOL IsColumnHeld(CXTPReportColumn* pColumn) const;
   BOOL IsDragHeader() const { return m_bDragHeader; }
   BOOL IsDragGroupBox() const { return m_bDragGroupBox; }
   int GetDragState() const { return m_nDragState; }

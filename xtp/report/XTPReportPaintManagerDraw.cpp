@@ -633,11 +633,9 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                                         CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
                                         int nShadowWidth) {
   if (pDC == nullptr || pColumn == nullptr) return;
-  // The header's pressed column stays pressed while its button is down
-  // (mouse modes 2 and 3); the drag window draws it at (0, 0) as a cell.
-  const BOOL bHeld = pHeader && pHeader->GetPressedColumn() == pColumn &&
-                     (pHeader->GetControl()->m_mouseMode == 2 ||
-                      pHeader->GetControl()->m_mouseMode == 3);
+  // The header's pressed column stays pressed while its button is down;
+  // the drag window draws it at (0, 0) as a cell.
+  const BOOL bHeld = pHeader && pHeader->IsColumnHeld(pColumn);
   BOOL bPressed = !bDrawExternal && bHeld;
   BOOL bDragImage = bDrawExternal && !(bHeld && rc.left == 0 && rc.top == 0);
   if (bDragImage)

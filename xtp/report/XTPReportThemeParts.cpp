@@ -22,9 +22,7 @@ BOOL XTPReportThemeIsColumnHot(CXTPReportHeader* pHeader, CXTPReportColumn* pCol
   if (pHeader == nullptr || pColumn == nullptr) return FALSE;
   // A pressed column under the held button wins over the hot one.
   CXTPReportColumn* pPressed = pHeader->GetPressedColumn();
-  const int nMode = pHeader->GetControl()->m_mouseMode;
-  if (pPressed && (nMode == xtpReportMousePrepareDragColumn || nMode == xtpReportMouseDraggingColumn))
-    return pPressed == pColumn;
+  if (pHeader->IsColumnHeld(pPressed)) return pPressed == pColumn;
   return pHeader->GetHotColumn() == pColumn;
 }
 
