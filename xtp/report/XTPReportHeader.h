@@ -156,4 +156,10 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
   void DestroyDragWindows();
   void SortByClick(CXTPReportColumn* pColumn, BOOL bFromGroupBox);
   void EndColumnDrag(UINT nFlags, CPoint point, CXTPReportColumn* pColumn);
+
+ private:
+  // A visible, resizable column follows pColumn in the collection.
+  BOOL HasResizableAfter(CXTPReportColumn* pColumn) const;
+  // Destroys the drop marker, if shown.
+  void HideDropMarker();
 };
