@@ -333,6 +333,12 @@ class CXTPReportPaintManager : public CCmdTarget {
 
   // The classic two-frame button look: raised, or sunken when pressed.
   static void DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed);
+  // The sort glyph centred in rc and nDown pixels lower; FALSE without a
+  // glyph to draw.
+  BOOL DrawSortGlyph(CDC* pDC, CRect rc, BOOL bToDown, int nDown);
+  // The themes' sort mark draws the same glyph.
+  friend void XTPReportThemeDrawSortTriangle(CXTPReportPaintManager* pPaint, CDC* pDC, CRect rc,
+                                             BOOL bToDown, int nShadowWidth);
   // DrawNoGroupByText, the text's box filled as a header cell or not.
   void DrawNoGroupByTextBox(CDC* pDC, CRect rc, BOOL bFillBox);
   BOOL IsPrintingDC(CDC* pDC) const;

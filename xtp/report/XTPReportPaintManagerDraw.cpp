@@ -591,18 +591,21 @@ void CXTPReportPaintManager::DrawColumnPressed(CDC* pDC, CRect rc, BOOL bPressed
   }
 }
 
-void CXTPReportPaintManager::DrawTriangle(CDC* pDC, CRect rc, BOOL bToDown, int, BOOL bPressed) {
-  if (pDC == nullptr || rc.Width() < 11) return;
+BOOL CXTPReportPaintManager::DrawSortGlyph(CDC* pDC, CRect rc, BOOL bToDown, int nDown) {
+  if (pDC == nullptr) return FALSE;
   const UINT nGlyph = bToDown ? xtpReportGlyphSortDown : xtpReportGlyphSortUp;
   CXTPImageManagerIcon* pIcon = GetGlyphs() ? GetGlyphs()->GetImage(nGlyph, 16) : nullptr;
-  if (pIcon) {
-    const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
-    pIcon->Draw(pDC,
-                CPoint(rc.left + (rc.Width() - sz.cx) / 2,
-                       rc.top + (rc.Height() - sz.cy) / 2 + (bPressed ? 1 : 0)),
-                sz);
-    return;
-  }
+  if (pIcon == nullptr) return FALSE;
+  const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
+  pIcon->Draw(pDC,
+              CPoint(rc.left + (rc.Width() - sz.cx) / 2, rc.top + (rc.Height() - sz.cy) / 2 + nDown),
+              sz);
+  return TRUE;
+}
+
+void CXTPReportPaintManager::DrawTriangle(CDC* pDC, CRect rc, BOOL bToDown, int, BOOL bPressed) {
+  if (pDC == nullptr || rc.Width() < 11) return;
+  if (DrawSortGlyph(pDC, rc, bToDown, bPressed ? 1 : 0)) return;
   const int x = (rc.left + rc.right) / 2;
   const int y = (rc.top + rc.bottom) / 2;
   struct Segment {
