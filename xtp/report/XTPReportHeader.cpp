@@ -28,18 +28,37 @@ CXTPReportHeader::CXTPReportHeader(CXTPReportControl* pControl, CXTPReportColumn
 
 CXTPReportHeader::~CXTPReportHeader() { DestroyDragWindows(); }
 
-void CXTPReportHeader::DestroyDragWindows() {
-  // Each window deletes its own object when destroyed.
+void CXTPReportHeader::HideDropMarker() {
+  // The window deletes its own object when destroyed.
   if (m_pDropWnd) {
     CXTPReportHeaderDropWnd* pWnd = m_pDropWnd;
     m_pDropWnd = nullptr;
     pWnd->DestroyWindow();
   }
+}
+
+void CXTPReportHeader::DestroyDragWindows() {
+  HideDropMarker();
+  // As the marker, the drag window deletes its own object.
   if (m_pDragWnd) {
     CXTPReportHeaderDragWnd* pWnd = m_pDragWnd;
     m_pDragWnd = nullptr;
     pWnd->DestroyWindow();
   }
+}
+
+BOOL CXTPReportHeader::IsColumnHeld(CXTPReportColumn* pColumn) const {
+  if (pColumn == nullptr || pColumn != m_pDragColumn || m_pControl == nullptr) return FALSE;
+  const int nMode = m_pControl->m_mouseMode;
+  return nMode == xtpReportMousePrepareDragColumn || nMode == xtpReportMouseDraggingColumn;
+}
+
+BOOL CXTPReportHeader::HasResizableAfter(CXTPReportColumn* pColumn) const {
+  for (int j = pColumn->GetIndex() + 1; j < m_pColumns->GetCount(); j++) {
+    CXTPReportColumn* p = m_pColumns->GetAt(j);
+    if (p->IsVisible() && p->IsResizable()) return TRUE;
+  }
+  return FALSE;
 }
 
 // --- Layout
@@ -142,12 +161,7 @@ void CXTPReportHeader::ResizeColumn(CXTPReportColumn* pColumn, int nWidth) {
     if (m_bAutoColumnSizing) {
       CXTPReportColumn* pNext = GetNextVisibleColumn(i, 1);
       if (pNext && !pNext->IsAutoSize() && pNext->IsResizable()) {
-        BOOL bResizableAfter = FALSE;
-        for (int j = pNext->GetIndex() + 1; j < nCount && !bResizableAfter; j++) {
-          CXTPReportColumn* p = m_pColumns->GetAt(j);
-          bResizableAfter = p->IsVisible() && p->IsResizable();
-        }
-        if (!bResizableAfter) {
+        if (!HasResizableAfter(pNext)) {
           pNext->m_nColumnStaticWidth += d;
           if (pNext->m_nColumnStaticWidth != pNext->m_nColumnAutoWidth)
             SendColumnWidthChanged(pNext, pNext->m_nColumnAutoWidth, pNext->m_nColumnStaticWidth);
@@ -301,12 +315,7 @@ CXTPReportColumn* CXTPReportHeader::HitTestDivider(CPoint point) const {
     if (std::abs(point.x - pColumn->m_rcColumn.right) > m_nResizeCaptureRange) continue;
     if (m_bAutoColumnSizing) {
       if (pColumn == pLastVisible) continue;
-      BOOL bResizableAfter = FALSE;
-      for (int j = pColumn->GetIndex() + 1; j < m_pColumns->GetCount() && !bResizableAfter; j++) {
-        CXTPReportColumn* p = m_pColumns->GetAt(j);
-        bResizableAfter = p->IsVisible() && p->IsResizable();
-      }
-      if (!bResizableAfter) continue;
+      if (!HasResizableAfter(pColumn)) continue;
     }
     return pColumn;
   }

@@ -94,6 +94,8 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
 
   CXTPReportColumn* GetHotColumn() const { return m_pHotColumn; }
   CXTPReportColumn* GetPressedColumn() const { return m_pDragColumn; }
+  // pColumn is the pressed column and its button is still held.
+  BOOL IsColumnHeld(CXTPReportColumn* pColumn) const;
   BOOL IsDragHeader() const { return m_bDragHeader; }
   BOOL IsDragGroupBox() const { return m_bDragGroupBox; }
   int GetDragState() const { return m_nDragState; }
@@ -154,4 +156,10 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
   void DestroyDragWindows();
   void SortByClick(CXTPReportColumn* pColumn, BOOL bFromGroupBox);
   void EndColumnDrag(UINT nFlags, CPoint point, CXTPReportColumn* pColumn);
+
+ private:
+  // A visible, resizable column follows pColumn in the collection.
+  BOOL HasResizableAfter(CXTPReportColumn* pColumn) const;
+  // Destroys the drop marker, if shown.
+  void HideDropMarker();
 };

@@ -34,14 +34,6 @@ CRect HeaderRowArea(CXTPReportControl* pControl, const CRect& rcHeader) {
   return rc;
 }
 
-BOOL HeaderHasResizableAfter(CXTPReportColumns* pColumns, CXTPReportColumn* pColumn) {
-  for (int j = pColumn->GetIndex() + 1; j < pColumns->GetCount(); j++) {
-    CXTPReportColumn* p = pColumns->GetAt(j);
-    if (p->IsVisible() && p->IsResizable()) return TRUE;
-  }
-  return FALSE;
-}
-
 }  // namespace
 
 void CXTPReportHeader::OnMouseMove(UINT, CPoint point) {
@@ -106,11 +98,7 @@ void CXTPReportHeader::OnMouseMove(UINT, CPoint point) {
       if (m_nDragState != xtpReportDragOutside) {
         if (m_bAllowColumnRemove && pColumn->m_bAllowRemove) ::SetCursor(m_hDontDropCursor);
         m_nDropIndex = -1;
-        if (m_pDropWnd) {
-          CXTPReportHeaderDropWnd* pWnd = m_pDropWnd;
-          m_pDropWnd = nullptr;
-          pWnd->DestroyWindow();
-        }
+        HideDropMarker();
         m_nDragState = xtpReportDragOutside;
       }
       return;
@@ -139,7 +127,7 @@ void CXTPReportHeader::OnLButtonDown(CPoint point) {
   if (nMode == xtpReportMouseOverDivider) {
     CXTPReportColumn* pColumn = HitTestDivider(point);
     if (pColumn && pColumn->IsResizable() && m_bAllowColumnResize &&
-        (!m_bAutoColumnSizing || (HeaderHasResizableAfter(m_pColumns, pColumn) &&
+        (!m_bAutoColumnSizing || (HasResizableAfter(pColumn) &&
                                   pColumn != m_pColumns->GetLastVisibleColumn()))) {
       nMode = xtpReportMouseNothing;
       StartColumnResize(pColumn, point);
@@ -215,7 +203,7 @@ void CXTPReportHeader::OnLButtonDblClk(CPoint point) {
 void CXTPReportHeader::BestFit(CXTPReportColumn* pColumn) {
   if (pColumn == nullptr || !pColumn->IsResizable() || !m_bAllowColumnResize) return;
   if (m_bAutoColumnSizing &&
-      (m_pControl->m_bStrictBestFit || !HeaderHasResizableAfter(m_pColumns, pColumn) ||
+      (m_pControl->m_bStrictBestFit || !HasResizableAfter(pColumn) ||
        pColumn == m_pColumns->GetLastVisibleColumn()))
     return;
   const int nWidth = std::min(GetMaxAvailableWidth(pColumn), pColumn->GetBestFitWidth());
@@ -374,15 +362,11 @@ void CXTPReportHeader::OnContextMenu(CPoint point) {
 int CXTPReportHeader::SetDropPosition(int nIndex, BOOL bHeader) {
   m_nDropIndex = nIndex;
   auto hideMarker = [this]() {
-    if (m_pDropWnd) {
-      CXTPReportHeaderDropWnd* pWnd = m_pDropWnd;
-      m_pDropWnd = nullptr;
-      pWnd->DestroyWindow();
-    }
+    HideDropMarker();
     return -1;
   };
   if (nIndex < 0) {
-    hideMarker();
+    HideDropMarker();
     return nIndex;
   }
   CXTPReportPaintManager* pPaint = m_pControl->GetPaintManager();

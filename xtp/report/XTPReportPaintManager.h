@@ -333,11 +333,12 @@ class CXTPReportPaintManager : public CCmdTarget {
 
   // The classic two-frame button look: raised, or sunken when pressed.
   static void DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed);
-  // DrawColumn's steps; the resource look gives a drag image the column
-  // gradient in a shadow frame, draws the caption as given in the caption
-  // colour and the sort mark through DrawSortTriangle.
-  void DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn, CXTPReportHeader* pHeader, CRect rc,
-                       BOOL bDrawExternal, int nShadowWidth, BOOL bResourceLook);
+  // The sort glyph centred in rc and nDown pixels lower; FALSE without a
+  // glyph to draw.
+  BOOL DrawSortGlyph(CDC* pDC, CRect rc, BOOL bToDown, int nDown);
+  // The themes' sort mark draws the same glyph.
+  friend void XTPReportThemeDrawSortTriangle(CXTPReportPaintManager* pPaint, CDC* pDC, CRect rc,
+                                             BOOL bToDown, int nShadowWidth);
   // DrawNoGroupByText, the text's box filled as a header cell or not.
   void DrawNoGroupByTextBox(CDC* pDC, CRect rc, BOOL bFillBox);
   BOOL IsPrintingDC(CDC* pDC) const;

@@ -591,18 +591,21 @@ void CXTPReportPaintManager::DrawColumnPressed(CDC* pDC, CRect rc, BOOL bPressed
   }
 }
 
-void CXTPReportPaintManager::DrawTriangle(CDC* pDC, CRect rc, BOOL bToDown, int, BOOL bPressed) {
-  if (pDC == nullptr || rc.Width() < 11) return;
+BOOL CXTPReportPaintManager::DrawSortGlyph(CDC* pDC, CRect rc, BOOL bToDown, int nDown) {
+  if (pDC == nullptr) return FALSE;
   const UINT nGlyph = bToDown ? xtpReportGlyphSortDown : xtpReportGlyphSortUp;
   CXTPImageManagerIcon* pIcon = GetGlyphs() ? GetGlyphs()->GetImage(nGlyph, 16) : nullptr;
-  if (pIcon) {
-    const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
-    pIcon->Draw(pDC,
-                CPoint(rc.left + (rc.Width() - sz.cx) / 2,
-                       rc.top + (rc.Height() - sz.cy) / 2 + (bPressed ? 1 : 0)),
-                sz);
-    return;
-  }
+  if (pIcon == nullptr) return FALSE;
+  const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
+  pIcon->Draw(pDC,
+              CPoint(rc.left + (rc.Width() - sz.cx) / 2, rc.top + (rc.Height() - sz.cy) / 2 + nDown),
+              sz);
+  return TRUE;
+}
+
+void CXTPReportPaintManager::DrawTriangle(CDC* pDC, CRect rc, BOOL bToDown, int, BOOL bPressed) {
+  if (pDC == nullptr || rc.Width() < 11) return;
+  if (DrawSortGlyph(pDC, rc, bToDown, bPressed ? 1 : 0)) return;
   const int x = (rc.left + rc.right) / 2;
   const int y = (rc.top + rc.bottom) / 2;
   struct Segment {
@@ -632,25 +635,13 @@ void CXTPReportPaintManager::DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, 
 void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                                         CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
                                         int nShadowWidth) {
-  DrawColumnSteps(pDC, pColumn, pHeader, rc, bDrawExternal, nShadowWidth, FALSE);
-}
-
-void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn,
-                                             CXTPReportHeader* pHeader, CRect rc,
-                                             BOOL bDrawExternal, int nShadowWidth,
-                                             BOOL bResourceLook) {
   if (pDC == nullptr || pColumn == nullptr) return;
-  // The header's pressed column stays pressed while its button is down
-  // (mouse modes 2 and 3); the drag window draws it at (0, 0) as a cell.
-  const BOOL bHeld = pHeader && pHeader->GetPressedColumn() == pColumn &&
-                     (pHeader->GetControl()->m_mouseMode == 2 ||
-                      pHeader->GetControl()->m_mouseMode == 3);
+  // The header's pressed column stays pressed while its button is down;
+  // the drag window draws it at (0, 0) as a cell.
+  const BOOL bHeld = pHeader && pHeader->IsColumnHeld(pColumn);
   BOOL bPressed = !bDrawExternal && bHeld;
   BOOL bDragImage = bDrawExternal && !(bHeld && rc.left == 0 && rc.top == 0);
-  if (bDragImage && bResourceLook) {
-    XTPDrawHelpers()->FillGradient(pDC, rc, m_grcGradientColumn, FALSE);
-    pDC->Draw3dRect(rc, m_clrGradientColumnShadow, m_clrGradientColumnShadow);
-  } else if (bDragImage)
+  if (bDragImage)
     DrawDraggedColumnFrame(pDC, rc);
   else
     DrawColumnBackground(pDC, pColumn, rc, bPressed, bDragImage, pHeader);
@@ -734,21 +725,6 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
       XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(m_fontCaption.GetSafeHandle()),
                              m_clrCaptionText);
       XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rt);
-    } else if (bResourceLook) {
-      // As DrawColumnText, with neither upper case nor the pressed colour.
-      const COLORREF clrOld = pDC->SetTextColor(m_clrCaptionText);
-      CRect rcText = rt;
-      UINT nFormat = kReportSingleLine;
-      if (a & DT_WORDBREAK) {
-        nFormat = DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS |
-                  ((a & DT_RIGHT) ? DT_RIGHT : 0);
-        CRect rcCalc = rcText;
-        pDC->DrawText(strCaption, &rcCalc, nFormat | DT_CALCRECT);
-        const int nFree = rcText.Height() - rcCalc.Height();
-        if (nFree > 1) rcText.top += nFree / 2;
-      }
-      pDC->DrawText(strCaption, &rcText, nFormat);
-      pDC->SetTextColor(clrOld);
     } else {
       DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
     }
@@ -756,10 +732,8 @@ void CXTPReportPaintManager::DrawColumnSteps(CDC* pDC, CXTPReportColumn* pColumn
   if (bSortMark && rt.right - nMarkLeft >= 16) {
     CRect rcMark(nMarkLeft, rt.top, nMarkLeft + 16, rt.bottom);
     if (m_bSortTriangleOffsetFromRight) rcMark.SetRect(rt.right - 16, rt.top, rt.right, rt.bottom);
-    if (rcMark.right <= rc.right && bResourceLook)
+    if (rcMark.right <= rc.right)
       DrawSortTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
-    else if (rcMark.right <= rc.right)
-      DrawTriangle(pDC, rcMark, !pColumn->IsSortedIncreasing(), nShadowWidth, bPressed);
   }
   DrawColumnPressed(pDC, rc, bPressed, bDragImage, nShadowWidth);
   pDC->SetBkColor(clrOldBack);

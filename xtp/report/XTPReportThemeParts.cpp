@@ -2,7 +2,6 @@
 #include "xtp/report/XTPReportThemeParts.h"
 
 #include "xtp/common/XTPDrawHelpers.h"
-#include "xtp/common/XTPImageManager.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
@@ -22,9 +21,7 @@ BOOL XTPReportThemeIsColumnHot(CXTPReportHeader* pHeader, CXTPReportColumn* pCol
   if (pHeader == nullptr || pColumn == nullptr) return FALSE;
   // A pressed column under the held button wins over the hot one.
   CXTPReportColumn* pPressed = pHeader->GetPressedColumn();
-  const int nMode = pHeader->GetControl()->m_mouseMode;
-  if (pPressed && (nMode == xtpReportMousePrepareDragColumn || nMode == xtpReportMouseDraggingColumn))
-    return pPressed == pColumn;
+  if (pHeader->IsColumnHeld(pPressed)) return pPressed == pColumn;
   return pHeader->GetHotColumn() == pColumn;
 }
 
@@ -79,18 +76,8 @@ void XTPReportThemeDrawFooterDivider(CXTPReportPaintManager* pPaint, CDC* pDC,
 
 void XTPReportThemeDrawSortTriangle(CXTPReportPaintManager* pPaint, CDC* pDC, CRect rc,
                                     BOOL bToDown, int nShadowWidth) {
-  if (pPaint == nullptr || pDC == nullptr || rc.Width() <= 10) return;
-  CXTPImageManager* pGlyphs = pPaint->GetGlyphs();
-  const UINT nGlyph = bToDown ? xtpReportGlyphSortDown : xtpReportGlyphSortUp;
-  CXTPImageManagerIcon* pIcon = pGlyphs ? pGlyphs->GetImage(nGlyph, 16) : nullptr;
-  if (pIcon) {
-    const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
-    pIcon->Draw(pDC,
-                CPoint(rc.left + (rc.Width() - sz.cx) / 2,
-                       rc.top + (rc.Height() - sz.cy) / 2 + (nShadowWidth != 0 ? 1 : 0)),
-                sz);
-    return;
-  }
+  if (pPaint == nullptr || pDC == nullptr || rc.Width() < 11) return;
+  if (pPaint->DrawSortGlyph(pDC, rc, bToDown, nShadowWidth != 0 ? 1 : 0)) return;
   const int x = (rc.left + rc.right) / 2;
   const int y = (rc.top + rc.bottom) / 2;
   const COLORREF clr = pPaint->m_clrGradientColumnSeparator;

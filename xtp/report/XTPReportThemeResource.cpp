@@ -94,10 +94,17 @@ void CXTPReportThemeResource::FillFooter(CDC* pDC, CRect rc) {
   XTPReportThemeFillGradientFooter(this, pDC, rc, m_clrGroupBoxBack);
 }
 
-void CXTPReportThemeResource::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
-                                         CXTPReportHeader* pHeader, CRect rc, BOOL bDrawExternal,
-                                         int nShadowWidth) {
-  DrawColumnSteps(pDC, pColumn, pHeader, rc, bDrawExternal, nShadowWidth, TRUE);
+void CXTPReportThemeResource::DrawDraggedColumnFrame(CDC* pDC, CRect rc) {
+  if (pDC == nullptr) return;
+  XTPDrawHelpers()->FillGradient(pDC, rc, m_grcGradientColumn, FALSE);
+  pDC->Draw3dRect(rc, m_clrGradientColumnShadow, m_clrGradientColumnShadow);
+}
+
+void CXTPReportThemeResource::DrawColumnText(CDC* pDC, CRect rc, CString strCaption, UINT nAlign,
+                                             BOOL, BOOL) {
+  // Captions keep their case and the caption colour when pressed; the base
+  // keeps a drag image's caption as given.
+  CXTPReportPaintManager::DrawColumnText(pDC, rc, strCaption, nAlign, TRUE, FALSE);
 }
 
 void CXTPReportThemeResource::DrawColumnFooterDivider(CDC* pDC, CXTPReportColumn* pColumn,

@@ -70,8 +70,9 @@ class CXTPReportThemeResource : public CXTPReportPaintManager {
   CXTPReportThemeResource();
   void RefreshMetrics() override;
   void FillFooter(CDC* pDC, CRect rc) override;
-  void DrawColumn(CDC* pDC, CXTPReportColumn* pColumn, CXTPReportHeader* pHeader, CRect rc,
-                  BOOL bDrawExternal = FALSE, int nShadowWidth = 0) override;
+  void DrawColumnText(CDC* pDC, CRect rc, CString strCaption, UINT nAlign, BOOL bDragImage,
+                      BOOL bPressed) override;
+  void DrawDraggedColumnFrame(CDC* pDC, CRect rcColumn) override;
   void DrawColumnFooterDivider(CDC* pDC, CXTPReportColumn* pColumn, CRect rc) override;
   CSize DrawCollapsedBitmap(CDC* pDC, const CXTPReportRow* pRow, CRect& rcBitmap) override;
   void DrawNoGroupByText(CDC* pDC, CRect rc) override;
