@@ -222,17 +222,8 @@ BOOL CXTPCommandBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboar
     pMouse->SetTrack(this, m_bTrackOnHover);
     XTPKeyboardManager()->HookKeyboard(this);
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (bSelectFirst) {
-      int nFirst = -1;
-      for (int i = 0; i < GetControlCount(); ++i) {
-        CXTPControl* pControl = GetControl(i);
-        if (pControl->IsVisible(xtpHidePopup) && !(pControl->GetFlags() & xtpFlagSkipFocus)) {
-          nFirst = i;
-          break;
-        }
-      }
-      SetSelected(nFirst, xtpSelectKeyboardNext);
-    }
+    if (bSelectFirst)
+      SetSelected(XTPNextKeyboardSelectable(GetControls(), -1), xtpSelectKeyboardNext);
   }
   if (pCommandBars) pCommandBars->OnTrackingModeChanged(this, bMode);
   return TRUE;
