@@ -18,22 +18,6 @@ BOOL NavIsEnabledPopup(CXTPControl* pControl) {
   return pControl && dynamic_cast<CXTPControlPopup*>(pControl) && pControl->GetEnabled();
 }
 
-void NavBeep(UINT nKey) {
-  if (nKey != VK_SHIFT && nKey != VK_CONTROL) XTPCommandBarsSystemCalls().pfnMessageBeep(0);
-}
-
-// The index of the first control after nIndex, wrapping once, that the
-// keyboard may select; -1 when none.
-int NavNextSelectable(const CXTPCommandBar* pBar, int nIndex) {
-  const int nCount = pBar->GetControlCount();
-  for (int n = 1; n <= nCount; ++n) {
-    int i = ((nIndex + n) % nCount + nCount) % nCount;
-    CXTPControl* pControl = pBar->GetControl(i);
-    if (pControl->IsVisible(xtpHidePopup) && !(pControl->GetFlags() & xtpFlagSkipFocus)) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 BOOL CXTPCommandBar::IsChildFocused() const {
@@ -147,7 +131,7 @@ int CXTPCommandBar::OnHookKeyDown(UINT nChar, LPARAM lParam) {
     BOOL bAmbiguous = FALSE;
     const int nFound = bCtrl ? -1 : FindAccel(nChar, bAmbiguous);
     if (nFound == -1) {
-      NavBeep(nChar);
+      XTPBeepUnlessModifier(nChar);
     } else {
       InternalAddRef();
       SetSelected(nFound, xtpSelectKeyboardNext);
@@ -193,7 +177,7 @@ BOOL CXTPCommandBar::ProcessSpecialKey(int nCode) {
 
   switch (nCode) {
     case xtpKeyNext:
-      SetSelected(NavNextSelectable(this, m_nSelected), xtpSelectKeyboardNext);
+      SetSelected(XTPNextKeyboardSelectable(GetControls(), m_nSelected), xtpSelectKeyboardNext);
       return TRUE;
     case xtpKeyPrev:
       SetSelected(m_pControls->GetNext(m_nSelected, -1), xtpSelectKeyboardPrevious);
@@ -247,7 +231,7 @@ BOOL CXTPCommandBar::ProcessSpecialKey(int nCode) {
       }
       return TRUE;
     case xtpKeyHome:
-      SetSelected(NavNextSelectable(this, -1), xtpSelectKeyboardNext);
+      SetSelected(XTPNextKeyboardSelectable(GetControls(), -1), xtpSelectKeyboardNext);
       return TRUE;
     case xtpKeyEnd:
       SetSelected(m_pControls->GetNext(GetControlCount(), -1), xtpSelectKeyboardPrevious);
@@ -297,7 +281,7 @@ BOOL CXTPCommandBar::SelectInNextRow(int nDirection) {
 int CXTPCommandBar::FindAccel(UINT chAccel, BOOL& bAmbiguous) {
   bAmbiguous = FALSE;
   if (GetControlCount() == 0) return -1;
-  const int nStart = NavNextSelectable(this, m_nSelected);
+  const int nStart = XTPNextKeyboardSelectable(GetControls(), m_nSelected);
   if (nStart == -1) return -1;
   int nExplicit = -1, nImplicit = -1;
   BOOL bImplicitAmbiguous = FALSE;
@@ -323,7 +307,7 @@ int CXTPCommandBar::FindAccel(UINT chAccel, BOOL& bAmbiguous) {
           bImplicitAmbiguous = TRUE;
       }
     }
-    n = NavNextSelectable(this, n);
+    n = XTPNextKeyboardSelectable(GetControls(), n);
   } while (n != -1 && n != nStart);
   if (nExplicit != -1) return nExplicit;
   bAmbiguous = bImplicitAmbiguous;

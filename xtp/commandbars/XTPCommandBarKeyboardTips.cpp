@@ -36,10 +36,6 @@ void KeyboardTipDelete(CXTPCommandBarKeyboardTip* pTip) {
   delete pTip;
 }
 
-void KeyboardTipBeep(UINT nChar) {
-  if (nChar != VK_SHIFT && nChar != VK_CONTROL) XTPCommandBarsSystemCalls().pfnMessageBeep(0);
-}
-
 BOOL KeyboardTipTaken(const CString& strTaken, wchar_t ch) { return strTaken.Find(ch) != -1; }
 
 // The second character of a one-letter tip in a group sharing its first:
@@ -255,7 +251,7 @@ int CXTPCommandBar::GetKeyboardTipsLevel() const {
 void CXTPCommandBar::FilterKeyboardTips(UINT nChar) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (!pCommandBars || pCommandBars->m_keyboardTips.GetSize() == 0) {
-    KeyboardTipBeep(nChar);
+    XTPBeepUnlessModifier(nChar);
     return;
   }
   auto& tips = pCommandBars->m_keyboardTips;
@@ -267,14 +263,14 @@ void CXTPCommandBar::FilterKeyboardTips(UINT nChar) {
       pFound = tips[i];
   }
   if (!pFound) {
-    KeyboardTipBeep(nChar);
+    XTPBeepUnlessModifier(nChar);
     return;
   }
   if (nTyped == pFound->m_strTip.GetLength() - 1) {
     if (pFound->m_bEnabled)
       OnKeyboardTip(pFound);
     else
-      KeyboardTipBeep(nChar);
+      XTPBeepUnlessModifier(nChar);
     return;
   }
   pCommandBars->m_nKeyboardTipsTyped = nTyped + 1;

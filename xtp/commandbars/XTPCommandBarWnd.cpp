@@ -29,12 +29,6 @@ CXTPMouseManager* BarMouseManager(CXTPCommandBars* pCommandBars) {
   return pCommandBars ? pCommandBars->GetMouseManager() : XTPMouseManager();
 }
 
-BOOL BarIsPopupControl(const CXTPControl* pControl) {
-  XTPControlType type = pControl->GetType();
-  return type == xtpControlPopup || type == xtpControlButtonPopup ||
-         type == xtpControlSplitButtonPopup;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CXTPCommandBar, CWnd)
@@ -222,17 +216,8 @@ BOOL CXTPCommandBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboar
     pMouse->SetTrack(this, m_bTrackOnHover);
     XTPKeyboardManager()->HookKeyboard(this);
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (bSelectFirst) {
-      int nFirst = -1;
-      for (int i = 0; i < GetControlCount(); ++i) {
-        CXTPControl* pControl = GetControl(i);
-        if (pControl->IsVisible(xtpHidePopup) && !(pControl->GetFlags() & xtpFlagSkipFocus)) {
-          nFirst = i;
-          break;
-        }
-      }
-      SetSelected(nFirst, xtpSelectKeyboardNext);
-    }
+    if (bSelectFirst)
+      SetSelected(XTPNextKeyboardSelectable(GetControls(), -1), xtpSelectKeyboardNext);
   }
   if (pCommandBars) pCommandBars->OnTrackingModeChanged(this, bMode);
   return TRUE;
@@ -323,7 +308,7 @@ void CXTPCommandBar::OnTimer(UINT_PTR nIDEvent) {
       if (m_nLockRecurse != 0) break;
       ::KillTimer(GetSafeHwnd(), XTP_TID_EXPANDED_POPUP);
       CXTPControl* pControl = GetControl(m_nSelected);
-      if (pControl && m_nPopuped == m_nSelected && BarIsPopupControl(pControl) &&
+      if (pControl && m_nPopuped == m_nSelected && XTPIsPopupControlType(pControl->GetType()) &&
           pControl->IsCursorOver()) {
         pControl->ExpandCommandBar();
       }
@@ -446,7 +431,8 @@ LRESULT CXTPCommandBar::OnNcHitTest(CPoint point) {
   CPoint ptClient = point;
   ScreenToClient(&ptClient);
   CXTPControl* pControl = m_pControls->HitTest(ptClient);
-  return pControl && BarIsPopupControl(pControl) && pControl->GetID() < 1 ? HTMENU : HTCLIENT;
+  return pControl && XTPIsPopupControlType(pControl->GetType()) && pControl->GetID() < 1 ? HTMENU
+                                                                                         : HTCLIENT;
 }
 
 void CXTPCommandBar::OnNcLButtonDown(UINT nHitTest, CPoint point) {

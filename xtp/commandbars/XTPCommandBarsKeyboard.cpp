@@ -30,19 +30,6 @@ BOOL KeyboardBarShown(const CXTPCommandBar* pBar) {
   return !::IsRectEmpty(&rc);
 }
 
-// The first index after nIndex, wrapping once, of a control the keyboard may
-// select; -1 when none.
-int KeyboardNextSelectable(const CXTPControls* pControls, int nIndex) {
-  const int nCount = pControls->GetCount();
-  for (int n = 1; n <= nCount; ++n) {
-    int i = (nIndex + n) % nCount;
-    if (i < 0) i += nCount;
-    CXTPControl* pControl = pControls->GetAt(i);
-    if (pControl->IsVisible(xtpHidePopup) && !(pControl->GetFlags() & xtpFlagSkipFocus)) return i;
-  }
-  return -1;
-}
-
 // Enabled as the control's bar sees it; everything is in customize mode.
 BOOL KeyboardControlEnabled(const CXTPControl* pControl) {
   if (pControl->IsCustomizeMode()) return TRUE;
@@ -166,7 +153,7 @@ BOOL CXTPCommandBars::OnFrameAccel(UINT chAccel) {
 }
 
 CXTPControl* CXTPCommandBars::GetNextMnemonicControl(CXTPControls*& pControls, int nIndex) {
-  const int nFound = pControls->GetCount() ? KeyboardNextSelectable(pControls, nIndex) : -1;
+  const int nFound = pControls->GetCount() ? XTPNextKeyboardSelectable(pControls, nIndex) : -1;
   if (!(m_pOptions->keyboardCuesUse & kCuesUseAllToolBars) || nFound > nIndex)
     return nFound == -1 ? nullptr : pControls->GetAt(nFound);
 
@@ -178,7 +165,7 @@ CXTPControl* CXTPCommandBars::GetNextMnemonicControl(CXTPControls*& pControls, i
     nBar = GetNextVisibleBar(nBar, +1);
     if (nBar == -1) return nullptr;
     CXTPControls* pBarControls = GetAt(nBar)->GetControls();
-    const int nFirst = pBarControls->GetCount() ? KeyboardNextSelectable(pBarControls, -1) : -1;
+    const int nFirst = pBarControls->GetCount() ? XTPNextKeyboardSelectable(pBarControls, -1) : -1;
     if (nFirst != -1) {
       pControls = pBarControls;
       return pControls->GetAt(nFirst);

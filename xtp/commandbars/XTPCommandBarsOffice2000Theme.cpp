@@ -13,13 +13,6 @@ namespace {
 constexpr int kBarTypePopup = 2;
 constexpr int kBarPositionPopup = 5;
 
-// The client rectangle of a bar; empty while it has no window.
-CRect Office2000BarClientRect(CXTPCommandBar* pBar) {
-  CRect rc(0, 0, 0, 0);
-  if (pBar && pBar->GetSafeHwnd()) pBar->GetClientRect(&rc);
-  return rc;
-}
-
 }  // namespace
 
 CXTPCommandBarsOffice2000Theme::CXTPCommandBarsOffice2000Theme() {
@@ -185,7 +178,7 @@ CSize CXTPCommandBarsOffice2000Theme::GetPopupGutterCellSize(CXTPCommandBar* pBa
 
 void CXTPCommandBarsOffice2000Theme::FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) {
   if (!pDC || !pBar) return;
-  CRect rc = Office2000BarClientRect(pBar);
+  CRect rc = BarClientRect(pBar);
   pDC->FillSolidRect(rc, GetColor(COLOR_BTNFACE));
   const int nPosition = pBar->GetPosition();
   if (nPosition == xtpBarFloating || nPosition == xtpBarPopup) {
@@ -201,7 +194,7 @@ CSize CXTPCommandBarsOffice2000Theme::DrawFloatingCaption(CDC* pDC, CXTPCommandB
                                                           BOOL bDraw) {
   if (!pBar) return CSize(0, 0);
   if (pBar->IsDialogBar()) return DrawBarGripper(pDC, pBar, bDraw);
-  const CRect rcClient = Office2000BarClientRect(pBar);
+  const CRect rcClient = BarClientRect(pBar);
   switch (pBar->GetPosition()) {
     case xtpBarFloating:
       return CXTPPaintManager::DrawFloatingCaption(pDC, pBar, bDraw);

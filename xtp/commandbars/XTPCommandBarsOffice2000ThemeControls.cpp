@@ -18,11 +18,6 @@ namespace {
 constexpr int kOffice2000PopupArrowInset = 11;
 constexpr int kOffice2000PopupSplitWidth = 20;
 
-BOOL IsOffice2000PopupType(int nType) {
-  return nType == xtpControlPopup || nType == xtpControlButtonPopup ||
-         nType == xtpControlSplitButtonPopup;
-}
-
 // A rarely used row of an expanded popup: shown only after expanding.
 BOOL IsOffice2000ExpandedOnlyRow(CXTPControl* pControl) {
   auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(pControl->GetParent());
@@ -115,7 +110,7 @@ CSize CXTPCommandBarsOffice2000Theme::DrawPopupBarControl(CDC* pDC, CXTPControl*
   }
   pDC->SetBkMode(TRANSPARENT);
 
-  if (!IsOffice2000PopupType(nType)) {
+  if (!XTPIsPopupControlType(nType)) {
     if (bSelected && !bNative) highlightText();
   } else {
     const int x = rc.right - kOffice2000PopupArrowInset;
@@ -225,7 +220,7 @@ CSize CXTPCommandBarsOffice2000Theme::DrawCommandListItem(CDC* pDC, CXTPControl*
   pDC->DrawText(strCaption, rcText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
   const int y = rc.top + rc.Height() / 2;
-  if (IsOffice2000PopupType(nType)) {
+  if (XTPIsPopupControlType(nType)) {
     DrawTriangleGlyph(pDC, CPoint(rc.right - 7, y), CPoint(rc.right - 12, y - 5),
                       CPoint(rc.right - 12, y + 5), clrText);
     if (nType == xtpControlSplitButtonPopup)

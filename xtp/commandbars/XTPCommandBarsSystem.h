@@ -13,3 +13,8 @@ struct XTPCommandBarsSystem {
 
 // The process-wide record; assign its members to replace them.
 XTPCommandBarsSystem& XTPCommandBarsSystemCalls();
+
+// The keyboard's refusal: a beep, except for Shift or Ctrl alone.
+inline void XTPBeepUnlessModifier(UINT nKey) {
+  if (nKey != VK_SHIFT && nKey != VK_CONTROL) XTPCommandBarsSystemCalls().pfnMessageBeep(0);
+}

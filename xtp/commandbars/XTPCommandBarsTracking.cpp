@@ -2,6 +2,7 @@
 // tips as bars enter and leave tracking.
 #include <commctrl.h>
 
+#include "mfc/win/FrameworkMessages.h"
 #include "mfc/win/Module.h"
 #include "mfc/win/Thread.h"
 #include "xtp/commandbars/XTPCommandBar.h"
@@ -13,14 +14,7 @@
 
 namespace {
 
-constexpr UINT kKickIdleMessage = 0x36A;
 constexpr DWORD kRightAlignedStyles = WS_EX_LAYOUTRTL | WS_EX_RIGHT;  // 0x401000
-
-BOOL TrackingIsButtonDown(UINT nMessage) {
-  return nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN ||
-         nMessage == WM_MBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN ||
-         nMessage == WM_NCRBUTTONDOWN;
-}
 
 }  // namespace
 
@@ -89,7 +83,7 @@ void CXTPCommandBars::PumpMessage(CXTPCommandBar* pPopup) {
       continue;
     }
     // The click outside stays in the queue for the window under the cursor.
-    if (TrackingIsButtonDown(msg.message) && pMouse->IsClickOutside(pPopup, msg.message)) {
+    if (XTPIsMenuButtonDown(msg.message) && pMouse->IsClickOutside(pPopup, msg.message)) {
       pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
       break;
     }
@@ -107,7 +101,7 @@ void CXTPCommandBars::PumpMessage(CXTPCommandBar* pPopup) {
         ::PostThreadMessageW(::GetCurrentThreadId(), msg.message, msg.wParam, msg.lParam);
       break;
     }
-    if (msg.message == kKickIdleMessage) continue;
+    if (msg.message == WM_KICKIDLE) continue;
     if (pThread && pThread->PreTranslateMessage(&msg)) continue;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);

@@ -63,6 +63,12 @@ enum XTPControlFlags {
   xtpFlagWrapRow = 0x80,
 };
 
+// The types that open a popup bar.
+inline BOOL XTPIsPopupControlType(int nType) {
+  return nType == xtpControlPopup || nType == xtpControlButtonPopup ||
+         nType == xtpControlSplitButtonPopup;
+}
+
 using CXTPDocTemplateMap = CMap<UINT, UINT, BOOL, BOOL>;
 
 // What a control tells its site with XTPWM_CONTROLNOTIFY (0x2862).

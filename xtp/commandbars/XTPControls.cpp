@@ -391,6 +391,17 @@ int CXTPControls::GetNext(int nIndex, int nDirection, BOOL bSkipNoFocus, BOOL bS
   }
 }
 
+int XTPNextKeyboardSelectable(const CXTPControls* pControls, int nIndex) {
+  const int nCount = pControls ? pControls->GetCount() : 0;
+  for (int n = 1; n <= nCount; ++n) {
+    int i = (nIndex + n) % nCount;
+    if (i < 0) i += nCount;
+    CXTPControl* pControl = pControls->GetAt(i);
+    if (pControl->IsVisible(xtpHidePopup) && !(pControl->GetFlags() & xtpFlagSkipFocus)) return i;
+  }
+  return -1;
+}
+
 void CXTPControls::Copy(CXTPControls* pControls, BOOL bRecursive) {
   RemoveAll();
   for (int i = 0; i < pControls->GetCount(); ++i) {

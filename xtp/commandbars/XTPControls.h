@@ -128,3 +128,8 @@ class CXTPOriginalControls : public CXTPControls {
  public:
   CXTPOriginalControls() { m_bOriginalControls = TRUE; }
 };
+
+// The first index after nIndex, wrapping once, of a control the keyboard may
+// select (shown in popups, not skipping focus); -1 when none, unlike
+// GetNext, which answers nIndex itself.
+int XTPNextKeyboardSelectable(const CXTPControls* pControls, int nIndex);

@@ -5,6 +5,7 @@
 #include "mfc/win/Frame.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/common/XTPScreenMetrics.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -74,18 +75,7 @@ HICON CXTPFramePaintManager::GetFrameLargeIcon(HWND hWnd) {
 }
 
 CSize CXTPFramePaintManager::GetIconSize(HICON hIcon) {
-  ICONINFO info = {};
-  if (!hIcon || !::GetIconInfo(hIcon, &info)) return CSize(0, 0);
-  BITMAP bm = {};
-  HBITMAP hbm = info.hbmColor ? info.hbmColor : info.hbmMask;
-  CSize sz(0, 0);
-  // A monochrome icon's mask holds its AND and XOR halves one above the
-  // other.
-  if (hbm && ::GetObjectW(hbm, sizeof(bm), &bm))
-    sz = CSize(bm.bmWidth, info.hbmColor ? bm.bmHeight : bm.bmHeight / 2);
-  if (info.hbmColor) ::DeleteObject(info.hbmColor);
-  if (info.hbmMask) ::DeleteObject(info.hbmMask);
-  return sz;
+  return CXTPImageManagerImageHandle::IconSize(hIcon);
 }
 
 void CXTPFramePaintManager::DrawFrameIcon(CDC* pDC, CXTPCommandBarsFrameHook* pFrameHook,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mfc/win/Dc.h"
+#include "mfc/win/FrameworkMessages.h"
 #include "mfc/win/Module.h"
 #include "mfc/win/Thread.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -22,7 +23,6 @@ constexpr int kNeverOpaqueLife = 110;
 constexpr int kOpaqueLife = 180;
 constexpr int kShownOpacity = 20;       // without layered windows: shown above it
 constexpr int kContextMenuGap = 15;
-constexpr UINT kMiniBarKickIdle = 0x36A;
 constexpr DWORD kMiniBarLayoutMode = 0x142;  // as every popup toolbar: rows, committed
 constexpr UINT kShowHideFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
@@ -45,11 +45,6 @@ int MiniBarDistance(const CRect& rc, POINT pt) {
 void MiniBarShow(HWND hWnd, BOOL bShow) {
   if (hWnd) ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                            kShowHideFlags | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-}
-
-BOOL MiniBarIsButtonDown(UINT message) {
-  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-         message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN;
 }
 
 BOOL MiniBarRightToLeft(CWnd* pSite) {
@@ -205,10 +200,10 @@ void CXTPMiniToolBar::FilterMessage(const MSG& msg) {
         EndLife();
         break;
       default:
-        if (MiniBarIsButtonDown(message) && !IsCursorInside()) EndLife();
+        if (XTPIsMenuButtonDown(message) && !IsCursorInside()) EndLife();
         break;
     }
-  } else if (MiniBarIsButtonDown(message)) {
+  } else if (XTPIsMenuButtonDown(message)) {
     POINT pt = MiniBarCursorPos();
     CRect rc;
     ::GetWindowRect(GetSafeHwnd(), &rc);
@@ -262,7 +257,7 @@ void CXTPMiniToolBar::PumpMessage() {
       ::PostMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       break;
     }
-    if (msg.message != kMiniBarKickIdle) {
+    if (msg.message != WM_KICKIDLE) {
       if (!pThread || !pThread->PreTranslateMessage(&msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);

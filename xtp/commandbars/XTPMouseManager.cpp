@@ -28,6 +28,11 @@ BOOL MouseIsButtonDown(UINT nMessage) {
 
 }  // namespace
 
+BOOL XTPIsMenuButtonDown(UINT nMessage) {
+  return nMessage == WM_LBUTTONDOWN || nMessage == WM_RBUTTONDOWN || nMessage == WM_MBUTTONDOWN ||
+         nMessage == WM_NCLBUTTONDOWN || nMessage == WM_NCRBUTTONDOWN;
+}
+
 CXTPMouseManager::CXTPMouseManager() {
   m_hHookMouse = ::SetWindowsHookExW(WH_MOUSE, MouseProc, nullptr, ::GetCurrentThreadId());
 }

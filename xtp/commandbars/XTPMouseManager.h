@@ -91,3 +91,7 @@ CXTPMouseManager* XTPMouseManagerIfAny();
 // Destroys every thread's mouse manager and frees the slot (at unload; a
 // later XTPMouseManager starts afresh).
 void XTPFreeMouseManagerSlot();
+
+// A press of the left, right or middle button, or of the left or right
+// button over a non-client area: what closes a menu the click is outside.
+BOOL XTPIsMenuButtonDown(UINT nMessage);

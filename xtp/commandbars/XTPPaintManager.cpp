@@ -1,15 +1,16 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 
 #include "xtp/base/XTPWinThemeWrapper.h"
-#include "xtp/common/XTPImageManager.h"
-#include "xtp/common/XTPScrollBarThemeWindowsUx.h"
-#include "xtp/common/XTPShadowManager.h"
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControlGalleryPaintManager.h"
 #include "xtp/commandbars/XTPMessageBarPaintManager.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPProgressPaintManager.h"
 #include "xtp/commandbars/XTPSliderPaintManager.h"
 #include "xtp/commandbars/XTPStatusBarPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPScrollBarThemeWindowsUx.h"
+#include "xtp/common/XTPShadowManager.h"
 
 IMPLEMENT_DYNAMIC(CXTPPaintManager, CCmdTarget)
 
@@ -184,4 +185,10 @@ CXTPRibbonPaintManager* CXTPPaintManager::GetRibbonPaintManager() {
     if (m_pRibbonPaintManager && pOps->pfnRefresh) pOps->pfnRefresh(m_pRibbonPaintManager);
   }
   return m_pRibbonPaintManager;
+}
+
+CRect CXTPPaintManager::BarClientRect(CXTPCommandBar* pBar) {
+  CRect rc(0, 0, 0, 0);
+  if (pBar && pBar->GetSafeHwnd()) pBar->GetClientRect(&rc);
+  return rc;
 }

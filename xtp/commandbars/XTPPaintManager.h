@@ -296,4 +296,6 @@ class CXTPPaintManager : public CCmdTarget {
  protected:
   // Character set and quality every font built here gets.
   void ApplyFontQuality(LOGFONT* pLogFont) const;
+  // The client rectangle of a bar; empty while it has no window.
+  static CRect BarClientRect(CXTPCommandBar* pBar);
 };

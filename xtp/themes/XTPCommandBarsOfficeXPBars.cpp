@@ -14,12 +14,6 @@ namespace {
 constexpr DWORD kXpBarsOldPopupFlag = 0x400000;
 constexpr int kXpFloatingFrame = 61;
 
-CRect XpBarsClientRect(CXTPCommandBar* pBar) {
-  CRect rc(0, 0, 0, 0);
-  if (pBar && pBar->GetSafeHwnd()) pBar->GetClientRect(&rc);
-  return rc;
-}
-
 void XpBarsCornerPixels(CDC* pDC, const CRect& rc, int nInset, COLORREF clr) {
   const int w = rc.Width(), h = rc.Height();
   pDC->SetPixel(nInset, nInset, clr);
@@ -32,7 +26,7 @@ void XpBarsCornerPixels(CDC* pDC, const CRect& rc, int nInset, COLORREF clr) {
 
 void CXTPCommandBarsOfficeXPTheme::FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) {
   if (!pDC || !pBar) return;
-  CRect rc = XpBarsClientRect(pBar);
+  CRect rc = BarClientRect(pBar);
   const XTPBarPosition position = pBar->GetPosition();
   if (position == xtpBarFloating) {
     const int nFace = pBar->GetType() == xtpBarTypePopup ? XPCOLOR_MENUBAR_FACE
@@ -90,7 +84,7 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawFloatingCaption(CDC* pDC, CXTPCommandBar
   if (!pBar) return CSize(0, 0);
   if (pBar->IsDialogBar()) return DrawBarGripper(pDC, pBar, bDraw);
   const BOOL bPaint = bDraw && pDC;
-  const CRect rcClient = XpBarsClientRect(pBar);
+  const CRect rcClient = BarClientRect(pBar);
   const BOOL bPopupType = pBar->GetType() == xtpBarTypePopup;
 
   switch (pBar->GetPosition()) {

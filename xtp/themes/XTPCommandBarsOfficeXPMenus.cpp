@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr DWORD kXpMenusOldPopupFlag = 0x400000;
 // Below this difference from the checked highlight black does not stand out.
 constexpr float kXpMenusCheckContrast = 50.0f;
-
-BOOL XpMenusIsPopupType(int nType) {
-  return nType == xtpControlPopup || nType == xtpControlButtonPopup ||
-         nType == xtpControlSplitButtonPopup;
-}
 
 BOOL XpMenusEnabled(CXTPControl* pControl) {
   const int nEnabled = pControl->GetEnabled();
@@ -39,26 +35,12 @@ BOOL XpMenusIsExpandedRow(CXTPCommandBar* pBar, CXTPControl* pControl) {
          pCommandBars->IsControlHidden(pControl);
 }
 
-class XpMenusFontScope {
- public:
-  XpMenusFontScope(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
-  ~XpMenusFontScope() {
-    if (m_pOld) m_pDC->SelectObject(m_pOld);
-  }
-  XpMenusFontScope(const XpMenusFontScope&) = delete;
-  XpMenusFontScope& operator=(const XpMenusFontScope&) = delete;
-
- private:
-  CDC* m_pDC;
-  CFont* m_pOld;
-};
-
 }  // namespace
 
 CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl,
                                                         BOOL bDraw) {
   if (!bDraw) return CXTPPaintManager::DrawPopupBarControl(pDC, pControl, FALSE);
-  XpMenusFontScope font(pDC, GetControlFont(pControl));
+  CXTPFontDC font(pDC, GetControlFont(pControl));
   CXTPCommandBar* pBar = pControl->GetParent();
   const CRect rc = pControl->GetRect();
   const int nType = pControl->GetType();
@@ -106,7 +88,7 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
 
   pDC->SetTextColor(GetControlStateTextColor(pControl));
   pDC->SetBkMode(TRANSPARENT);
-  if (XpMenusIsPopupType(nType)) DrawPopupSubmenuArrow(pDC, pControl);
+  if (XTPIsPopupControlType(nType)) DrawPopupSubmenuArrow(pDC, pControl);
   return CXTPPaintManager::DrawPopupBarControl(pDC, pControl, TRUE);
 }
 
@@ -192,13 +174,13 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawCommandListItem(CDC* pDC, CXTPControl* p
       GetStateTextColor(bSelected, FALSE, TRUE, FALSE, FALSE, xtpBarTypePopup, xtpBarPopup);
   pDC->SetTextColor(clrText);
   pDC->SetBkMode(TRANSPARENT);
-  XpMenusFontScope font(pDC, &m_fontRegular);
+  CXTPFontDC font(pDC, &m_fontRegular);
   CString strCaption = pControl->GetCaption();
   CXTPDrawHelpers::RemoveAmpersands(strCaption);
   CRect rcText(rc.left + W + 8, rc.top, rc.right, rc.bottom);
   const int cy = rc.CenterPoint().y;
 
-  if (XpMenusIsPopupType(nType)) {
+  if (XTPIsPopupControlType(nType)) {
     FillTriangle(pDC, clrText, CPoint(rc.right - 7, cy), CPoint(rc.right - 12, cy - 5),
                  CPoint(rc.right - 12, cy + 5));
     rcText.right -= 7;

@@ -13,11 +13,35 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "xtp/commandbars/XTPCommandBarsSystem.h"
 
 class CXTPCommandBar;
 class CXTPCommandBars;
 class CXTPControl;
 class CXTPToolBar;
+
+// Counts the command bars' beeps instead of sounding them while it lives.
+class CBeepCounter {
+ public:
+  CBeepCounter() : m_pfnOld(XTPCommandBarsSystemCalls().pfnMessageBeep) {
+    s_nBeeps = 0;
+    XTPCommandBarsSystemCalls().pfnMessageBeep = CountBeep;
+  }
+  ~CBeepCounter() { XTPCommandBarsSystemCalls().pfnMessageBeep = m_pfnOld; }
+  CBeepCounter(const CBeepCounter&) = delete;
+  CBeepCounter& operator=(const CBeepCounter&) = delete;
+
+  int Count() const { return s_nBeeps; }
+  void Reset() { s_nBeeps = 0; }
+
+ private:
+  static BOOL WINAPI CountBeep(UINT) {
+    ++s_nBeeps;
+    return TRUE;
+  }
+  static inline int s_nBeeps = 0;
+  BOOL(WINAPI* m_pfnOld)(UINT);
+};
 
 class CCommandBarsTestSite : public CWnd {
  public:

@@ -10,6 +10,7 @@
 #include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -174,27 +175,9 @@ TEST(FramePaintManager, ANarrowCaptionLeavesOutTheApplicationPart) {
 
 // 16 x 16, red on the left half and blue on the right.
 HICON MakeHalvesIcon() {
-  HDC hScreen = ::GetDC(nullptr);
-  HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, 16, 16);
-  HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, nullptr);
-  HDC hDC = ::CreateCompatibleDC(hScreen);
-  HGDIOBJ hOld = ::SelectObject(hDC, hColor);
-  RECT rcLeft = {0, 0, 8, 16}, rcRight = {8, 0, 16, 16}, rcAll = {0, 0, 16, 16};
-  HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0)), hBlue = ::CreateSolidBrush(RGB(0, 0, 255));
-  ::FillRect(hDC, &rcLeft, hRed);
-  ::FillRect(hDC, &rcRight, hBlue);
-  ::SelectObject(hDC, hMask);
-  ::FillRect(hDC, &rcAll, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-  ::SelectObject(hDC, hOld);
-  ::DeleteDC(hDC);
-  ::ReleaseDC(nullptr, hScreen);
-  ::DeleteObject(hRed);
-  ::DeleteObject(hBlue);
-  ICONINFO info = {TRUE, 0, 0, hMask, hColor};
-  HICON hIcon = ::CreateIconIndirect(&info);
-  ::DeleteObject(hColor);
-  ::DeleteObject(hMask);
-  return hIcon;
+  return zel::testing::MakeIcon(16, 16, [](int x, int) {
+    return x < 8 ? zel::testing::Bgra{0, 0, 255, 255} : zel::testing::Bgra{255, 0, 0, 255};
+  });
 }
 
 TEST(FramePaintManager, TheFrameIconKeepsItsMarginsAndIsNotMirroredOnAMirroredDC) {

@@ -42,25 +42,16 @@ class CFocusedControl : public CXTPControlButton {
   int m_nKeyAnswer = 0;
 };
 
-int g_nBeeps = 0;
-BOOL WINAPI CountBeep(UINT) {
-  ++g_nBeeps;
-  return TRUE;
-}
-
 class KeyboardNavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed = std::make_unique<CCommandBarsTestBed>();
     bars = bed->pCommandBars;
     bar = bed->pBar;
-    g_nBeeps = 0;
-    XTPCommandBarsSystemCalls().pfnMessageBeep = CountBeep;
     zel::testing::SetModifierKeys(false, false);
   }
   void TearDown() override {
     zel::testing::SetModifierKeys(false, false);
-    XTPCommandBarsSystemCalls().pfnMessageBeep = ::MessageBeep;
     bars->ClosePopups();
     bed.reset();
   }
@@ -100,6 +91,7 @@ class KeyboardNavigationTest : public ::testing::Test {
   std::unique_ptr<CCommandBarsTestBed> bed;
   CXTPCommandBars* bars = nullptr;
   CXTPToolBar* bar = nullptr;
+  CBeepCounter beeps;
 };
 
 TEST_F(KeyboardNavigationTest, ArrowsFollowTheBarsOrientationAndReadingOrder) {
@@ -194,7 +186,7 @@ TEST_F(KeyboardNavigationTest, SpaceOpensTheSystemMenuOnlyFromTheMenuBar) {
   Track(bar, 0);
   EXPECT_EQ(bar->OnHookKeyDown(VK_SPACE, 0), 1);
   EXPECT_TRUE(bar->IsTrackingMode());
-  EXPECT_EQ(g_nBeeps, 1);
+  EXPECT_EQ(beeps.Count(), 1);
   EXPECT_FALSE(::PeekMessageW(&msg, bed->site.GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE));
 }
 
@@ -227,7 +219,7 @@ TEST_F(KeyboardNavigationTest, LettersSelectByMnemonicAndOthersBeepButNeverShift
       ASSERT_TRUE(CreateTestBarWindow(pPopup, &bed->site, CRect(0, 40, 120, 160)));
     Track(pPopup, 1);
     bed->site.Clear();
-    g_nBeeps = 0;
+    beeps.Reset();
     zel::testing::SetModifierKeys(false, row.bCtrl);
     EXPECT_EQ(pPopup->OnHookKeyDown(row.nKey, 0), 1);
     zel::testing::SetModifierKeys(false, false);
@@ -239,7 +231,7 @@ TEST_F(KeyboardNavigationTest, LettersSelectByMnemonicAndOthersBeepButNeverShift
       ASSERT_EQ(bed->site.Count(WM_COMMAND), 1) << where;
       EXPECT_EQ(LOWORD(bed->site.Messages(WM_COMMAND)[0].wParam), row.nCommand) << where;
     }
-    EXPECT_EQ(g_nBeeps, row.nBeeps) << where;
+    EXPECT_EQ(beeps.Count(), row.nBeeps) << where;
     pPopup->SetTrackingMode(xtpTrackingNone, TRUE, FALSE);
   }
   pPopup->InternalRelease();
@@ -286,7 +278,7 @@ TEST_F(KeyboardNavigationTest, KeysUnderARecursivePopupAreSwallowedWithoutEffect
     EXPECT_EQ(bar->GetOpenPopup(), -1) << nKey;
     EXPECT_TRUE(bar->IsTrackingMode()) << nKey;
   }
-  EXPECT_EQ(g_nBeeps, 0);
+  EXPECT_EQ(beeps.Count(), 0);
   EXPECT_EQ(bed->site.Count(0x285A), 0);
   bar->m_nLockRecurse = 0;
 }

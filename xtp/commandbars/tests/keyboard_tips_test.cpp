@@ -25,23 +25,10 @@
 
 namespace {
 
-int g_nBeeps = 0;
-BOOL WINAPI KeyboardTipsCountBeep(UINT) {
-  ++g_nBeeps;
-  return TRUE;
-}
-
 class KeyboardTipsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_nBeeps = 0;
-    XTPCommandBarsSystemCalls().pfnMessageBeep = KeyboardTipsCountBeep;
-    bed.pCommandBars->GetOptions()->bShowKeyboardTips = TRUE;
-  }
-  void TearDown() override {
-    bed.pCommandBars->HideKeyboardTips();
-    XTPCommandBarsSystemCalls().pfnMessageBeep = ::MessageBeep;
-  }
+  void SetUp() override { bed.pCommandBars->GetOptions()->bShowKeyboardTips = TRUE; }
+  void TearDown() override { bed.pCommandBars->HideKeyboardTips(); }
 
   // Buttons side by side, 40 pixels wide.
   CXTPControl* AddButton(LPCTSTR lpszCaption, LPCTSTR lpszTip = nullptr) {
@@ -67,6 +54,7 @@ class KeyboardTipsTest : public ::testing::Test {
   }
 
   CCommandBarsTestBed bed;
+  CBeepCounter beeps;
 };
 
 TEST_F(KeyboardTipsTest, LettersFromCaptionsMnemonicsAndExplicitTips) {
@@ -198,30 +186,30 @@ TEST_F(KeyboardTipsTest, TypingNarrowsThenCompletesATip) {
   bed.pBar->FilterKeyboardTips('S');
   EXPECT_EQ(TipTexts(), (std::vector<std::wstring>{L"SA", L"SE"}));
   EXPECT_EQ(bed.pCommandBars->m_nKeyboardTipsTyped, 1);
-  EXPECT_EQ(g_nBeeps, 0);
+  EXPECT_EQ(beeps.Count(), 0);
 
   // A letter no tip has at this place beeps and changes nothing.
   bed.pBar->FilterKeyboardTips('X');
   bed.pBar->FilterKeyboardTips('O');
-  EXPECT_EQ(g_nBeeps, 2);
+  EXPECT_EQ(beeps.Count(), 2);
   EXPECT_EQ(TipTexts(), (std::vector<std::wstring>{L"SA", L"SE"}));
   bed.pBar->FilterKeyboardTips(VK_SHIFT);
   bed.pBar->FilterKeyboardTips(VK_CONTROL);
-  EXPECT_EQ(g_nBeeps, 2);
+  EXPECT_EQ(beeps.Count(), 2);
 
   bed.site.Clear();
   bed.pBar->FilterKeyboardTips('E');
   auto commands = bed.site.Messages(WM_COMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].wParam, 101u);
-  EXPECT_EQ(g_nBeeps, 2);
+  EXPECT_EQ(beeps.Count(), 2);
 }
 
 TEST_F(KeyboardTipsTest, WithoutTipsEveryKeyButShiftAndCtrlBeeps) {
   bed.pBar->FilterKeyboardTips('A');
   bed.pBar->FilterKeyboardTips(VK_SHIFT);
   bed.pBar->FilterKeyboardTips(VK_CONTROL);
-  EXPECT_EQ(g_nBeeps, 1);
+  EXPECT_EQ(beeps.Count(), 1);
 }
 
 TEST_F(KeyboardTipsTest, DisabledTipIsTranslucentAndOnlyBeeps) {
@@ -245,7 +233,7 @@ TEST_F(KeyboardTipsTest, DisabledTipIsTranslucentAndOnlyBeeps) {
   bed.site.Clear();
   bed.pBar->FilterKeyboardTips('C');
   EXPECT_EQ(bed.site.Count(WM_COMMAND), 0);
-  EXPECT_EQ(g_nBeeps, 1);
+  EXPECT_EQ(beeps.Count(), 1);
 
   // Without the layered-window function the disabled tip is opaque.
   bed.pCommandBars->HideKeyboardTips();
@@ -424,7 +412,7 @@ TEST(KeyboardTipsFuzzTest, AnyCaptionsGetTipsThatCanBeTyped) {
   pBar->SetCommandBars(bed.pCommandBars);
   bed.pCommandBars->m_arrBars.Add(pBar);
   ASSERT_TRUE(CreateTestBarWindow(pBar, &bed.site, CRect(0, 40, 300, 70)));
-  XTPCommandBarsSystemCalls().pfnMessageBeep = KeyboardTipsCountBeep;
+  CBeepCounter beeps;
   zel::testing::FuzzOptions options;
   options.count = 10000;
   options.grammar.delimiters = L"| &";
@@ -462,7 +450,6 @@ TEST(KeyboardTipsFuzzTest, AnyCaptionsGetTipsThatCanBeTyped) {
         return std::string();
       },
       options);
-  XTPCommandBarsSystemCalls().pfnMessageBeep = ::MessageBeep;
 }
 
 }  // namespace

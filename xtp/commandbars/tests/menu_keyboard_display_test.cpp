@@ -17,6 +17,7 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/ManagerInputTesting.h"
 #include "zel/testing/InputScript.h"
 #include "zel/testing/KeyInput.h"
 
@@ -59,27 +60,7 @@ class MenuKeyboardDisplayTest : public ::testing::Test {
     return pControl;
   }
 
-  // Plays the steps while the site's messages go through the manager first,
-  // as the host form's do.
-  void Play(std::vector<InputStep> steps) {
-    InputScript script(std::move(steps), 40, 3000);
-    script.Start();
-    const DWORD dwEnd = ::GetTickCount() + 4000;
-    while (!script.Finished() && static_cast<LONG>(dwEnd - ::GetTickCount()) > 0) PumpFrame(20);
-    PumpFrame(120);
-  }
-  void PumpFrame(UINT nMilliseconds) {
-    const DWORD dwEnd = ::GetTickCount() + nMilliseconds;
-    do {
-      MSG msg;
-      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (bars->PreTranslateFrameMessage(&msg)) continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-      }
-      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0);
-  }
+  void Play(std::vector<InputStep> steps) { PlayThroughManager(bars, std::move(steps)); }
 
   std::unique_ptr<CCommandBarsTestBed> bed;
   CXTPCommandBars* bars = nullptr;

@@ -15,25 +15,14 @@ namespace {
 
 constexpr BYTE kVirtCtrl = FVIRTKEY | FCONTROL;
 
-int g_nBeeps = 0;
-BOOL WINAPI CountBeep(UINT) {
-  ++g_nBeeps;
-  return TRUE;
-}
-
 class ShortcutManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager = bed.pCommandBars->GetShortcutManager();
     ASSERT_NE(manager, nullptr);
-    g_nBeeps = 0;
-    XTPCommandBarsSystemCalls().pfnMessageBeep = CountBeep;
     bed.site.Clear();
   }
-  void TearDown() override {
-    XTPCommandBarsSystemCalls().pfnMessageBeep = ::MessageBeep;
-    SetModifiers(FALSE, FALSE);
-  }
+  void TearDown() override { SetModifiers(FALSE, FALSE); }
   static void SetModifiers(BOOL bCtrl, BOOL bAltGr) {
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
@@ -60,6 +49,7 @@ class ShortcutManagerTest : public ::testing::Test {
 
   CCommandBarsTestBed bed;
   CXTPShortcutManager* manager = nullptr;
+  CBeepCounter beeps;
 };
 
 TEST_F(ShortcutManagerTest, FormatsShortcutsWithRanks) {
@@ -228,7 +218,7 @@ TEST_F(ShortcutManagerTest, ChordsWaitForTheirSecondKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bed.site.Clear();
-    g_nBeeps = 0;
+    beeps.Reset();
     SetModifiers(TRUE, FALSE);
     // A modifier alone does not end the wait.
     ::PostMessageW(hSite, WM_KEYDOWN, VK_CONTROL, 0);
@@ -236,7 +226,7 @@ TEST_F(ShortcutManagerTest, ChordsWaitForTheirSecondKey) {
     EXPECT_TRUE(manager->TranslateAccelerator(&ctrlK));
     EXPECT_EQ(bed.site.Count(WM_COMMAND), c.nCommand ? 1 : 0);
     if (c.nCommand) EXPECT_EQ(Commands(c.nCommand), 1);
-    EXPECT_EQ(g_nBeeps, c.nBeeps);
+    EXPECT_EQ(beeps.Count(), c.nBeeps);
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(manager->m_nDisableShortcuts, 0);
   }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "xtp/themes/XTPThemeCreators.h"
+#include "zel/testing/TestImages.h"
 
 class ThemeCreatorsRegistration : public ::testing::Environment {
  public:
@@ -18,25 +19,8 @@ inline ::testing::Environment* const g_themeCreatorsRegistration =
 // A 16 x 16 icon: a tile of one colour at (2, 2, 14, 14), transparent around
 // it. The caller destroys it.
 inline HICON MakeTileIcon(COLORREF clr) {
-  HDC hScreen = ::GetDC(nullptr);
-  HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, 16, 16);
-  HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, nullptr);
-  HDC hDC = ::CreateCompatibleDC(hScreen);
-  HGDIOBJ hOld = ::SelectObject(hDC, hColor);
-  RECT rcAll = {0, 0, 16, 16}, rcTile = {2, 2, 14, 14};
-  ::FillRect(hDC, &rcAll, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-  HBRUSH hBrush = ::CreateSolidBrush(clr);
-  ::FillRect(hDC, &rcTile, hBrush);
-  ::DeleteObject(hBrush);
-  ::SelectObject(hDC, hMask);
-  ::FillRect(hDC, &rcAll, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  ::FillRect(hDC, &rcTile, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-  ::SelectObject(hDC, hOld);
-  ::DeleteDC(hDC);
-  ::ReleaseDC(nullptr, hScreen);
-  ICONINFO info = {TRUE, 0, 0, hMask, hColor};
-  HICON hIcon = ::CreateIconIndirect(&info);
-  ::DeleteObject(hColor);
-  ::DeleteObject(hMask);
-  return hIcon;
+  const zel::testing::Bgra tile = {GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
+  return zel::testing::MakeIcon(16, 16, [&](int x, int y) {
+    return x >= 2 && x < 14 && y >= 2 && y < 14 ? tile : zel::testing::Bgra{0, 0, 0, 0};
+  });
 }
