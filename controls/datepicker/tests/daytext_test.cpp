@@ -49,7 +49,9 @@ TEST(DatePickerDayText, DayTextsNameDaysAndRanges) {
   for (const Case& c : cases) {
     const std::vector<COleDateTime> days = DaysOfText(c.text);
     EXPECT_EQ(days.size(), c.count) << c.text;
-    if (!days.empty()) EXPECT_EQ(Ymd(days.front()), c.first) << c.text;
+    if (!days.empty()) {
+      EXPECT_EQ(Ymd(days.front()), c.first) << c.text;
+    }
     for (size_t i = 1; i < days.size(); ++i) EXPECT_EQ(double(days[i] - days[i - 1]), 1.0);
   }
 }

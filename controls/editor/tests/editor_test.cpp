@@ -364,7 +364,9 @@ TEST_F(EditorHosted, AFreshSessionReadsTheDefaultOptions) {
                                  L"16768991", nullptr, L"1", L"0",        L"2",       L"0",
                                  L"0",        L"1",    L"0"};
   for (int i = 0; i < 21; ++i)
-    if (expected[i] != nullptr) EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
+    if (expected[i] != nullptr) {
+      EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
+    }
   const std::vector<std::wstring> styles = Split(fields[13], Vm());
   ASSERT_EQ(styles.size(), 32u);
   const wchar_t s = Svm();
@@ -775,7 +777,9 @@ TEST_F(EditorHosted, MutatedOptionTextsAndStylesNeverBreakTheControl) {
     }
     ASSERT_TRUE(m_control->SetProperty(L"ZELEditorOptions", text).ok()) << i;
     if (i % 4 == 0) SetStyle(i % 8 ? L"Keyword" : L"Default", text.substr(0, rng() % 40));
-    if (i % 50 == 0) ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
+    if (i % 50 == 0) {
+      ASSERT_TRUE(m_control->Call(L"UpdateZELEditorOptions").ok());
+    }
   }
   const std::vector<std::wstring> fields = OptionFields();
   ASSERT_EQ(fields.size(), 21u);

@@ -86,7 +86,9 @@ TEST(EditorOptionsText, ANewBlockReadsAsTheDefaults) {
                                  L"16768991", nullptr, L"1", L"0",        L"2",       L"0",
                                  L"0",        L"1",    L"0"};
   for (int i = 0; i < 21; ++i) {
-    if (expected[i] != nullptr) EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
+    if (expected[i] != nullptr) {
+      EXPECT_EQ(fields[i], expected[i]) << "field " << i + 1;
+    }
   }
   const std::vector<CString> styles = Split(fields[13], g_chVM);
   ASSERT_EQ(styles.size(), 32u);
@@ -344,7 +346,9 @@ TEST(EditorOptionsRobustness, MutatedStyleTextsStayInTheirEntry) {
     std::memcpy(copy, table, sizeof(copy));
     StyleFromText(mutator.Mutate(valid), copy, nEntry, mutator.Pick(2) == 0);
     for (int n = 0; n < ZEL_EDITOR_STYLE_COUNT; ++n) {
-      if (n != nEntry) ASSERT_EQ(std::memcmp(&copy[n], &table[n], sizeof(EDITOR_STYLE)), 0) << i;
+      if (n != nEntry) {
+        ASSERT_EQ(std::memcmp(&copy[n], &table[n], sizeof(EDITOR_STYLE)), 0) << i;
+      }
       ASSERT_EQ(copy[n].szFace[sizeof(copy[n].szFace) - 1], '\0');
     }
   }

@@ -252,7 +252,9 @@ TEST_F(EditWindows, KeysKeptAndKeysHandedToTheGrid) {
     zel::testing::SetModifierKeys(false, false);
     const auto downs = Got(WM_KEYDOWN);
     ASSERT_EQ(downs.size(), c.posted ? 1u : 0u) << c.index << " " << c.vk << " " << c.shift;
-    if (c.posted) EXPECT_EQ(downs[0].wParam, c.vk);
+    if (c.posted) {
+      EXPECT_EQ(downs[0].wParam, c.vk);
+    }
   }
   // Delete is the edit's, and tells the grid with character 7.
   CETEdit& e = Show(0, L"abc");

@@ -275,7 +275,9 @@ TEST_F(Mouse, SizingAColumnIsConfinedAtMinCellSizeAndAlwaysReleased) {
   ::GetClipCursor(&clip);
   CPoint left(header.left + 10, 0);
   ::ClientToScreen(m_p->GetSafeHwnd(), &left);
-  if (Access(m_p).CursorClipped()) EXPECT_EQ(clip.left, left.x);
+  if (Access(m_p).CursorClipped()) {
+    EXPECT_EQ(clip.left, left.x);
+  }
   Send(WM_MOUSEMOVE, CPoint(border.x + 25, border.y), MK_LBUTTON);
   Send(WM_LBUTTONUP, CPoint(border.x + 25, border.y));
   EXPECT_EQ(m_p->GetColumnWidth(col.m_nCol, FALSE), nWidth + 25);

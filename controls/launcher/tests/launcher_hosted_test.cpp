@@ -43,7 +43,9 @@ class LauncherHosted : public ::testing::Test {
     HostedControl* p =
         m_form.AddControl(kProgId, RECT{20, 20, 160, 50}, zel::host::Container::AtlAxWin, &hr);
     EXPECT_NE(p, nullptr) << std::hex << hr;
-    if (p != nullptr) EXPECT_EQ(p->RecordEvents(), S_OK);
+    if (p != nullptr) {
+      EXPECT_EQ(p->RecordEvents(), S_OK);
+    }
     return p;
   }
 

@@ -267,7 +267,9 @@ TEST_F(SubclassListHosted, UpAndDownMoveTheListsSelectionIntoTheBox) {
     Keys(hEdit, std::wstring(1, VK_DOWN));
     EXPECT_EQ(WindowText(hEdit), r.afterTwoDowns);
     Keys(hEdit, std::wstring(1, VK_UP));
-    if (*r.afterTwoDowns) EXPECT_EQ(WindowText(hEdit), L"Apple");
+    if (*r.afterTwoDowns) {
+      EXPECT_EQ(WindowText(hEdit), L"Apple");
+    }
     EXPECT_EQ(Number(L"ComboSelPos", r.name), *r.afterTwoDowns ? 1 : 0);
   }
 }

@@ -158,7 +158,9 @@ TEST(TabLayout, AnyWidthsLeaveEveryVisibleTabInOneRowAndNoRowEmpty) {
       if (next(4) == 0) m.ShowTab(i, FALSE);
     ASSERT_EQ(CheckInvariants(m), "") << run << " " << testing::PrintToString(widths);
     const CTab* pSel = m.GetSelectedTab(nullptr);
-    if (pSel != nullptr && pSel->m_bVisible) EXPECT_EQ(m.m_nFrontRow, pSel->m_nRow) << run;
+    if (pSel != nullptr && pSel->m_bVisible) {
+      EXPECT_EQ(m.m_nFrontRow, pSel->m_nRow) << run;
+    }
   }
 }
 
@@ -269,7 +271,9 @@ TEST(TabLayout, RemovalMovesTheSelectionToTheFollowingTabButNotPastTheEnd) {
       EXPECT_EQ(m.GetCount(), c.count - 1) << c.what;
       EXPECT_EQ(m.m_nSelected, c.after) << c.what << " single " << bSingle;
       EXPECT_EQ(CheckInvariants(m), "") << c.what;
-      if (c.after >= 0) EXPECT_EQ(m.GetTab(c.after)->m_rect.top, 0) << c.what;  // inflated
+      if (c.after >= 0) {
+        EXPECT_EQ(m.GetTab(c.after)->m_rect.top, 0) << c.what;  // inflated
+      }
     }
   }
   CTabManager m;

@@ -188,7 +188,9 @@ TEST_F(TreeAnimationOnHost, TheGlideMovesAlongTheLineTowardsTheEnd) {
     EXPECT_TRUE(at.x >= 100 && at.x <= 400 && at.y >= 100 && at.y <= 250) << at.x << "," << at.y;
     // On the line y - 100 = (x - 100) / 2, up to the truncation of both.
     EXPECT_LE(std::abs((at.y - 100) * 2 - (at.x - 100)), 2) << at.x << "," << at.y;
-    if (i > 0) EXPECT_GE(at.x, seen[i - 1].x);
+    if (i > 0) {
+      EXPECT_GE(at.x, seen[i - 1].x);
+    }
   }
   EXPECT_GT(seen.back().x, seen.front().x);
 }

@@ -140,7 +140,9 @@ TEST(TreeGeometry, SwatchAndCloseButtonPlacement) {
     RowGeometry g;
     ComputeRowGeometry(in, g);
     EXPECT_EQ(g.swatch, c.swatch) << c.name;
-    if (c.checkSide != kCheckBoxNone) EXPECT_EQ(g.checkBox, c.box) << c.name;
+    if (c.checkSide != kCheckBoxNone) {
+      EXPECT_EQ(g.checkBox, c.box) << c.name;
+    }
     EXPECT_EQ(g.close, c.close) << c.name;
   }
 }

@@ -131,7 +131,9 @@ TEST(XTPDrawHelpers, GradientOnTheFastAndTheSlowPath) {
     CXTPDrawHelpers fast;
     SlowHelpers slow;
     CXTPDrawHelpers& helpers = bFast ? fast : static_cast<CXTPDrawHelpers&>(slow);
-    if (bFast) ASSERT_NE(helpers.m_pfnGradientFill, nullptr);
+    if (bFast) {
+      ASSERT_NE(helpers.m_pfnGradientFill, nullptr);
+    }
     const int tolerance = bFast ? 4 : 0;
 
     DibTarget target(110, 40);
@@ -319,7 +321,9 @@ TEST(XTPDrawHelpers, FontFaces) {
   const CString strTahoma = XTPDrawHelpers()->GetDefaultFontFaceName(TRUE);
   EXPECT_TRUE(strPlain == lfGui.lfFaceName || strPlain == L"Arial") << CStringA(strPlain).GetString();
   EXPECT_TRUE(strTahoma == strPlain || (strTahoma == L"Tahoma" && strPlain == L"Arial"));
-  if (!CXTPDrawHelpers::FontExists(L"Arial")) EXPECT_STREQ(strPlain, lfGui.lfFaceName);
+  if (!CXTPDrawHelpers::FontExists(L"Arial")) {
+    EXPECT_STREQ(strPlain, lfGui.lfFaceName);
+  }
 }
 
 TEST(XTPDrawHelpers, IconFontTakesTheResourceManagersCharSet) {

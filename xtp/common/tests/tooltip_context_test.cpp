@@ -461,7 +461,9 @@ TEST_F(ToolTipContextTest, StylesMakeTheirWindowClasses) {
     else if (dynamic_cast<CXTPToolTipContextToolTip*>(p)) kind = "flat";
     EXPECT_EQ(kind, c.expected) << "style " << c.style;
     auto* pOwnerDrawn = dynamic_cast<CXTPToolTipContextToolTip*>(p);
-    if (pOwnerDrawn) EXPECT_EQ(pOwnerDrawn->GetContext(), &context);
+    if (pOwnerDrawn) {
+      EXPECT_EQ(pOwnerDrawn->GetContext(), &context);
+    }
     delete p;
   }
 }

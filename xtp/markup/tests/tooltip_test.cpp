@@ -130,12 +130,14 @@ TEST_F(MarkupToolTips, TheInnermostTextToolTipOfTheMouseOverChainIsTheTool) {
     EXPECT_STREQ(ti.lpszText, c.tip);
     EXPECT_EQ(static_cast<INT_PTR>(ti.uId), nHit);
     EXPECT_EQ(ti.hwnd, m_hWnd);
-    if (c.hyperlinkIsTool)
-      EXPECT_EQ(nHit,
-                reinterpret_cast<INT_PTR>(EnclosingHyperlink(m_pContext->GetMouseOverElement())));
+    if (c.hyperlinkIsTool) {
+      EXPECT_EQ(nHit, reinterpret_cast<INT_PTR>(EnclosingHyperlink(m_pContext->GetMouseOverElement())));
+    }
     // A text element's tip covers its whole text block: here the root,
     // placed where it was rendered.
-    if (MarkupDynamicCast<CXTPMarkupTextBlock>(m_pRoot)) EXPECT_EQ(CRect(ti.rect), CRect(kPlace));
+    if (MarkupDynamicCast<CXTPMarkupTextBlock>(m_pRoot)) {
+      EXPECT_EQ(CRect(ti.rect), CRect(kPlace));
+    }
     CXTPToolTipContext::FreeToolText(ti.lpszText);
   }
 }

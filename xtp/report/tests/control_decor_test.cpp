@@ -78,7 +78,9 @@ TEST(ReportControlDecor, WatermarkPlacedAndBlended) {
     f.Paint();
     const COLORREF clrIn = f.dib.Pixel(rcArea.left + c.ptIn.x, rcArea.top + c.ptIn.y);
     EXPECT_TRUE(f.Near(c.clrIn, clrIn)) << std::hex << clrIn;
-    if (c.ptOut.x >= 0) EXPECT_EQ(kBack, f.dib.Pixel(rcArea.left + c.ptOut.x, rcArea.top + c.ptOut.y));
+    if (c.ptOut.x >= 0) {
+      EXPECT_EQ(kBack, f.dib.Pixel(rcArea.left + c.ptOut.x, rcArea.top + c.ptOut.y));
+    }
     // Taken away again, nothing is left of it.
     EXPECT_TRUE(f.report.SetWatermarkBitmap(static_cast<HBITMAP>(nullptr), 100));
     f.Paint();

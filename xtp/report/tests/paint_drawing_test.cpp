@@ -305,10 +305,16 @@ TEST(ReportPaintDrawingTest, ShadowDividerFollowsTheScrollPosition) {
     EXPECT_TRUE(dib.IsUniform(rc, kWhite)) << "no room taken";
     EXPECT_EQ(c.bBelow, !dib.IsUniform({0, 12, 40, 16}, kWhite)) << c.nPosition << c.nPos;
     EXPECT_EQ(c.bAbove, !dib.IsUniform({0, 6, 40, 10}, kWhite)) << c.nPosition << c.nPos;
-    if (c.bBelow) EXPECT_GT(dib.CountColor({0, 12, 40, 13}, RGB(0, 0, 200), 60), 30);
+    if (c.bBelow) {
+      EXPECT_GT(dib.CountColor({0, 12, 40, 13}, RGB(0, 0, 200), 60), 30);
+    }
     // White at the top, the colour at the bottom.
-    if (c.bAbove) EXPECT_LT(GetRValue(dib.Pixel(20, 9)), GetRValue(dib.Pixel(20, 6)));
-    if (c.bBelow) EXPECT_LT(GetRValue(dib.Pixel(20, 12)), GetRValue(dib.Pixel(20, 15)));
+    if (c.bAbove) {
+      EXPECT_LT(GetRValue(dib.Pixel(20, 9)), GetRValue(dib.Pixel(20, 6)));
+    }
+    if (c.bBelow) {
+      EXPECT_LT(GetRValue(dib.Pixel(20, 12)), GetRValue(dib.Pixel(20, 15)));
+    }
   }
 }
 

@@ -225,10 +225,14 @@ TEST(ReportRowDrawing, PercentBarFollowsTheColumnAlignment) {
     const CRect rc = f.Cell(0, f.pAmount);
     const int nBox = rc.left + 2;
     const int y = rc.bottom - 4;  // below the text
-    if (c.nBarLeft > 0) EXPECT_NE(kBar, f.dib.Pixel(nBox + c.nBarLeft - 1, y));
+    if (c.nBarLeft > 0) {
+      EXPECT_NE(kBar, f.dib.Pixel(nBox + c.nBarLeft - 1, y));
+    }
     EXPECT_EQ(kBar, f.dib.Pixel(nBox + c.nBarLeft, y));
     EXPECT_EQ(kBar, f.dib.Pixel(nBox + c.nBarRight - 1, y));
-    if (c.nBarRight < 76) EXPECT_NE(kBar, f.dib.Pixel(nBox + c.nBarRight, y));
+    if (c.nBarRight < 76) {
+      EXPECT_NE(kBar, f.dib.Pixel(nBox + c.nBarRight, y));
+    }
   }
 }
 

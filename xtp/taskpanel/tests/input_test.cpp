@@ -129,7 +129,9 @@ TEST(TaskPanelMouse, ClickTogglesAGroupAndClicksALink) {
   f.Click(InputFixture::Center(f.Item(0, 1)));
   ASSERT_EQ(f.m_owner.Count(XTP_TPN_CLICK), 1);
   for (const Notification& n : f.m_owner.m_notifications)
-    if (n.code == XTP_TPN_CLICK) EXPECT_EQ(n.data, reinterpret_cast<LPARAM>(f.Item(0, 1)));
+    if (n.code == XTP_TPN_CLICK) {
+      EXPECT_EQ(n.data, reinterpret_cast<LPARAM>(f.Item(0, 1)));
+    }
   EXPECT_EQ(f.m_panel.GetFocusedItem(), f.Item(0, 1));
   EXPECT_EQ(f.m_panel.m_pItemPressed, nullptr);
   EXPECT_NE(::GetCapture(), f.m_panel.GetSafeHwnd());
@@ -187,7 +189,9 @@ TEST(TaskPanelMouse, FourPixelsDoNotStartADragFiveDo) {
       f.Mouse(WM_LBUTTONDOWN, pt);
       f.Mouse(WM_MOUSEMOVE, pt + c.move);
       ASSERT_EQ(f.m_panel.m_started.size(), c.starts ? 1u : 0u);
-      if (c.starts) EXPECT_EQ(f.m_panel.m_started[0], pItem);
+      if (c.starts) {
+        EXPECT_EQ(f.m_panel.m_started[0], pItem);
+      }
       f.Mouse(WM_LBUTTONUP, pt + c.move);
     }
   }
@@ -390,7 +394,9 @@ TEST(TaskPanelAccessibility, ChildrenInFocusOrder) {
     EXPECT_EQ(f.m_panel.GetAccessibleChild(var, &pDispatch), E_INVALIDARG);
     EXPECT_EQ(pDispatch, nullptr);
     long x, y, cx, cy;
-    if (bad != 0) EXPECT_EQ(f.m_panel.AccessibleLocation(&x, &y, &cx, &cy, var), E_INVALIDARG);
+    if (bad != 0) {
+      EXPECT_EQ(f.m_panel.AccessibleLocation(&x, &y, &cx, &cy, var), E_INVALIDARG);
+    }
   }
 
   VARIANT self = {};

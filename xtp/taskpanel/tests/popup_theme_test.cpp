@@ -124,7 +124,9 @@ TEST(PopupThemes, Office2003GripDotsAreCentredButNeverLeftOfThree) {
   for (int cx : {170, 60, 44, 43, 30}) {
     auto t = DrawBackground(pm, cx, 60);
     const int x0 = std::max((cx - 2 - 36) / 2, 2) + 1;
-    if (cx < 44) EXPECT_EQ(3, x0);
+    if (cx < 44) {
+      EXPECT_EQ(3, x0);
+    }
     for (int i = 0; i < 9; ++i) {
       const int x = x0 + 4 * i;
       if (x + 1 >= cx - 1) break;
