@@ -91,6 +91,18 @@ class CXTPCommandBars : public CCmdTarget {
   void Remove(CXTPToolBar* pToolBar);
   // The first bar with the id; null when none.
   CXTPToolBar* GetToolBar(UINT nID) const;
+  // Hides every toolbar for the moment (each remembers whether it was
+  // shown) with the shortcuts off, or brings them back; nothing when
+  // unchanged.
+  void HideCommandBars(BOOL bHide);
+  BOOL IsCommandBarsHidden() const { return m_bHideCommandBars; }
+
+  // --- The site's rebar (child 0xE804) -----------------------------------------------
+  // The toolbar as a band of the site's rebar; nothing without one.
+  virtual void AddToReBar(CXTPToolBar* pToolBar);
+  // Deletes the toolbar's band from the site's rebar, when it has one.
+  virtual void RemoveFromReBar(CXTPToolBar* pToolBar);
+
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();
