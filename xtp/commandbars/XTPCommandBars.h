@@ -103,6 +103,13 @@ class CXTPCommandBars : public CCmdTarget {
   // Deletes the toolbar's band from the site's rebar, when it has one.
   virtual void RemoveFromReBar(CXTPToolBar* pToolBar);
 
+  // --- The toolbars' context menu ----------------------------------------------------
+  // Outside customize mode: the toolbars popup, given to the site by
+  // 0x285C (wParam the bar) to fill, shown modally at the screen point
+  // when it has controls.
+  virtual void ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x, int y);
+  // A new popup bar (one reference) holding the toolbars list control.
+  virtual CXTPPopupBar* CreateToolBarsPopup();
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();

@@ -137,7 +137,10 @@ void CXTPToolBar::OnRButtonDown(UINT nFlags, CPoint point) {
   SetTrackingMode(FALSE, TRUE, FALSE);
   SetSelected(-1, xtpSelectByMouse);
   Redraw(nullptr, FALSE);
-  // The bars' context menu comes with the manager's menus.
+  if (CXTPCommandBars* pCommandBars = GetCommandBars()) {
+    ::ClientToScreen(m_hWnd, &point);
+    pCommandBars->ShowToolBarsContextMenu(this, point.x, point.y);
+  }
 }
 
 LRESULT CXTPToolBar::OnNcHitTest(CPoint point) {
