@@ -89,6 +89,8 @@ class CXTPCommandBars : public CCmdTarget {
   // Hides a listed bar, takes it off its dock bar and out of the list and
   // releases it; nothing for a bar not listed.
   void Remove(CXTPToolBar* pToolBar);
+  // Every bar as Remove does, with one re-layout at the end.
+  void RemoveAll();
   // The first bar with the id; null when none.
   CXTPToolBar* GetToolBar(UINT nID) const;
   // Hides every toolbar for the moment (each remembers whether it was
@@ -180,6 +182,7 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
   CXTPControlActions* GetActions() const { return m_pActions; }
   CXTPCommandBarsOptions* GetOptions() const { return m_pOptions; }
+  CXTPCommandBarsContextMenus* GetContextMenus() const { return m_pContextMenus; }
   CWnd* GetSite() const { return m_pFrame; }
 
   // The action of the id, made when missing.

@@ -406,6 +406,25 @@ TEST(CommandBarsReBar, ACustomBarBecomesABandAndRemovingItDeletesTheBand) {
   EXPECT_EQ(rebar.GetBandCount(), 0);
 }
 
+TEST(CommandBarsReBar, RemoveAllEmptiesTheDockBarsAndTheBands) {
+  CDockingTestBed bed;
+  CXTPReBar rebar;
+  ASSERT_TRUE(rebar.Create(&bed.site));
+  // Add places a bar in the dock bars only.
+  CFixedToolBar* pDocked = bed.AddBar(80, 22);
+  ASSERT_NE(bed.pCommandBars->AddCustomBar(L"Banded", 700), nullptr);
+  ASSERT_EQ(rebar.GetBandCount(), 1);
+  ASSERT_GE(bed.Dock(xtpBarTop)->FindBar(pDocked), 0);
+  ASSERT_EQ(bed.DockRect(xtpBarTop).Height(), 22);
+
+  bed.pCommandBars->RemoveAll();
+  EXPECT_EQ(bed.pCommandBars->GetCount(), 0);
+  EXPECT_EQ(rebar.GetBandCount(), 0);
+  EXPECT_EQ(bed.Rows(xtpBarTop).find_first_not_of(L'|'), std::wstring::npos);
+  // The one re-layout at the end gives the emptied top row back.
+  EXPECT_EQ(bed.DockRect(xtpBarTop).Height(), 0);
+}
+
 TEST(CommandBarsReBar, WithoutARebarOfOursTheBarStaysDocked) {
   struct Case {
     const char* name;
