@@ -39,6 +39,7 @@ BOOL ToolBarFocusInMiniFrame() {
 BEGIN_MESSAGE_MAP(CXTPToolBar, CXTPCommandBar)
   ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
   ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatus)
+  ON_MESSAGE(XTP_WM_TOOLBAR_REOPENEXPAND, OnReopenExpandPopup)
   ON_WM_SETCURSOR()
   ON_WM_MOUSEACTIVATE()
   ON_WM_LBUTTONDOWN()
@@ -171,4 +172,9 @@ void CXTPToolBar::OnSetFocus(CWnd* pOldWnd) {
   if (!m_hwndFocus && pOldWnd) m_hwndFocus = pOldWnd->GetSafeHwnd();
   CXTPCommandBar::OnSetFocus(pOldWnd);
   if (!m_pDockContext) SetTrackingMode(TRUE, TRUE, TRUE);
+}
+
+LRESULT CXTPToolBar::OnReopenExpandPopup(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  ReopenExpandPopup();
+  return 0;
 }
