@@ -102,6 +102,7 @@ CXTPCommandBars::~CXTPCommandBars() {
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
     CXTPToolBar* pBar = m_arrBars[i];
     if (pBar->GetSafeHwnd()) ::ShowWindow(pBar->GetSafeHwnd(), SW_HIDE);
+    RemoveFromReBar(pBar);
     pBar->OnRemoved();
     pBar->InternalRelease();
   }
@@ -245,7 +246,24 @@ void CXTPCommandBars::Remove(CXTPToolBar* pToolBar) {
   pToolBar->m_bVisible = FALSE;
   if (CXTPDockBar* pDockBar = pToolBar->GetDockBar()) pDockBar->RemoveCommandBar(pToolBar, -1);
   if (pToolBar->IsDocked()) RecalcFrameLayout(FALSE);
+  RemoveFromReBar(pToolBar);
   pToolBar->OnRemoved();
   m_arrBars.RemoveAt(nIndex);
   pToolBar->InternalRelease();
+}
+
+void CXTPCommandBars::RemoveAll() {
+  m_bRecalcLayout = TRUE;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
+    CXTPToolBar* pToolBar = m_arrBars[i];
+    if (pToolBar->GetSafeHwnd()) ::ShowWindow(pToolBar->GetSafeHwnd(), SW_HIDE);
+    pToolBar->m_bVisible = FALSE;
+    if (CXTPDockBar* pDockBar = pToolBar->GetDockBar()) pDockBar->RemoveCommandBar(pToolBar, -1);
+    RemoveFromReBar(pToolBar);
+    pToolBar->OnRemoved();
+    pToolBar->InternalRelease();
+  }
+  m_arrBars.RemoveAll();
+  m_bRecalcLayout = FALSE;
+  RecalcFrameLayout(TRUE);
 }

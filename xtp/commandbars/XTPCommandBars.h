@@ -89,8 +89,29 @@ class CXTPCommandBars : public CCmdTarget {
   // Hides a listed bar, takes it off its dock bar and out of the list and
   // releases it; nothing for a bar not listed.
   void Remove(CXTPToolBar* pToolBar);
+  // Every bar as Remove does, with one re-layout at the end.
+  void RemoveAll();
   // The first bar with the id; null when none.
   CXTPToolBar* GetToolBar(UINT nID) const;
+  // Hides every toolbar for the moment (each remembers whether it was
+  // shown) with the shortcuts off, or brings them back; nothing when
+  // unchanged.
+  void HideCommandBars(BOOL bHide);
+  BOOL IsCommandBarsHidden() const { return m_bHideCommandBars; }
+
+  // --- The site's rebar (child 0xE804) -----------------------------------------------
+  // The toolbar as a band of the site's rebar; nothing without one.
+  virtual void AddToReBar(CXTPToolBar* pToolBar);
+  // Deletes the toolbar's band from the site's rebar, when it has one.
+  virtual void RemoveFromReBar(CXTPToolBar* pToolBar);
+
+  // --- The toolbars' context menu ----------------------------------------------------
+  // Outside customize mode: the toolbars popup, given to the site by
+  // 0x285C (wParam the bar) to fill, shown modally at the screen point
+  // when it has controls.
+  virtual void ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x, int y);
+  // A new popup bar (one reference) holding the toolbars list control.
+  virtual CXTPPopupBar* CreateToolBarsPopup();
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();
@@ -161,6 +182,7 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
   CXTPControlActions* GetActions() const { return m_pActions; }
   CXTPCommandBarsOptions* GetOptions() const { return m_pOptions; }
+  CXTPCommandBarsContextMenus* GetContextMenus() const { return m_pContextMenus; }
   CWnd* GetSite() const { return m_pFrame; }
 
   // The action of the id, made when missing.

@@ -1,10 +1,14 @@
 // The manager's dock bars and its docking, floating and toolbar creation.
+#include <commctrl.h>
+
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPDockContext.h"
+#include "xtp/commandbars/XTPReBar.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
 namespace {
@@ -100,6 +104,7 @@ CXTPToolBar* CXTPCommandBars::AddCustomBar(LPCTSTR lpszCaption, UINT nID, BOOL b
   pBar->m_bBuiltIn = FALSE;
   pBar->m_bTearOff = bTearOff;
   if (!bTearOff) RecalcFrameLayout(FALSE);
+  AddToReBar(pBar);
   return pBar;
 }
 
@@ -121,8 +126,38 @@ CXTPToolBar* CXTPCommandBars::Add(CXTPToolBar* pToolBar, LPCTSTR lpszCaption, in
   return pToolBar;
 }
 
+namespace {
+
+CXTPReBar* SiteReBar(CWnd* pSite) {
+  HWND hSite = pSite ? pSite->GetSafeHwnd() : nullptr;
+  HWND hReBar = hSite ? ::GetDlgItem(hSite, AFX_IDW_REBAR) : nullptr;
+  return hReBar ? dynamic_cast<CXTPReBar*>(CWnd::FromHandlePermanent(hReBar)) : nullptr;
+}
+
+}  // namespace
+
+void CXTPCommandBars::AddToReBar(CXTPToolBar* pToolBar) {
+  if (CXTPReBar* pReBar = SiteReBar(m_pFrame)) pReBar->AddToolBar(pToolBar);
+}
+
+void CXTPCommandBars::RemoveFromReBar(CXTPToolBar* pToolBar) {
+  CXTPReBar* pReBar = SiteReBar(m_pFrame);
+  if (!pReBar) return;
+  int nBand = pReBar->FindBand(pToolBar);
+  if (nBand != -1) ::SendMessageW(pReBar->GetSafeHwnd(), RB_DELETEBAND, nBand, 0);
+}
+
 CXTPToolBar* CXTPCommandBars::GetToolBar(UINT nID) const {
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i)
     if (m_arrBars[i]->GetBarID() == nID) return m_arrBars[i];
   return nullptr;
+}
+
+void CXTPCommandBars::HideCommandBars(BOOL bHide) {
+  bHide = bHide ? TRUE : FALSE;
+  if (m_bHideCommandBars == bHide) return;
+  m_bHideCommandBars = bHide;
+  // Shortcuts of hidden bars would run commands nobody sees.
+  if (m_pShortcutManager) m_pShortcutManager->m_nDisableShortcuts += bHide ? 1 : -1;
+  for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) m_arrBars[i]->SetSuspended(bHide);
 }

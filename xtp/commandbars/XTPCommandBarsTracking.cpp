@@ -8,12 +8,15 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPToolTipContext.h"
 
 namespace {
 
+constexpr UINT kToolBarsContextMenuMessage = 0x285C;
+constexpr int kToolBarsListId = 0xE800;
 constexpr DWORD kRightAlignedStyles = WS_EX_LAYOUTRTL | WS_EX_RIGHT;  // 0x401000
 
 }  // namespace
@@ -131,4 +134,24 @@ void CXTPCommandBars::OnTrackingModeChanged(CXTPCommandBar* /*pCommandBar*/, int
   }
   CWnd* pTip = m_pToolTipContext ? m_pToolTipContext->GetToolTip() : nullptr;
   if (pTip && pTip->GetSafeHwnd()) ::SendMessageW(pTip->GetSafeHwnd(), TTM_ACTIVATE, FALSE, 0);
+}
+
+CXTPPopupBar* CXTPCommandBars::CreateToolBarsPopup() {
+  auto* pPopup = static_cast<CXTPPopupBar*>(RUNTIME_CLASS(CXTPPopupBar)->CreateObject());
+  pPopup->SetCommandBars(this);
+  pPopup->GetControls()->Add(xtpControlButton, kToolBarsListId);
+  return pPopup;
+}
+
+void CXTPCommandBars::ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x, int y) {
+  if (m_bCustomizeMode) return;
+  CXTPPopupBar* pPopup = CreateToolBarsPopup();
+  if (m_pFrame && m_pFrame->GetSafeHwnd())
+    ::SendMessageW(m_pFrame->GetSafeHwnd(), kToolBarsContextMenuMessage,
+                   reinterpret_cast<WPARAM>(pCommandBar), reinterpret_cast<LPARAM>(pPopup));
+  if (pPopup->GetControls()->GetCount() > 0) {
+    ClosePopups();
+    if (pPopup->PopupAt(x, y)) PumpMessage(pPopup);
+  }
+  pPopup->InternalRelease();
 }

@@ -475,14 +475,13 @@ BOOL CXTPControls::IsEqual(CXTPControls* pOther) const {
   }
 }
 
-CXTPControl* CXTPControls::ConvertToLabel(int nIndex) {
+CXTPControl* CXTPControls::ReplaceWithLabel(int nIndex) {
   CXTPControl* pControl = GetAt(nIndex);
   if (!pControl) return nullptr;
-  CXTPControlLabel* pLabel = new CXTPControlLabel;
+  // The label goes in first so that the replaced control's place is kept.
+  CXTPControl* pLabel = AddControl(new CXTPControlLabel, 0, L"", nIndex + 1);
   pLabel->Copy(pControl);
   pLabel->m_controlType = xtpControlLabel;
-  CString strParameter = pControl->GetParameter();
-  BOOL bTemporary = pControl->GetTemporary();
-  Detach(nIndex);
-  return AddControl(pLabel, pLabel->GetID(), strParameter, nIndex, bTemporary);
+  Remove(pControl);
+  return pLabel;
 }

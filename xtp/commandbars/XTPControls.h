@@ -106,7 +106,7 @@ class CXTPControls : public CCmdTarget {
   // and 29999 sets the last column's width.
   CSize CalcMenuLayout(CDC* pDC, int nMaxHeight, int nWidth, CRect rcBorder);
   // Replaces the control at the index with a label holding its data.
-  CXTPControl* ConvertToLabel(int nIndex);
+  CXTPControl* ReplaceWithLabel(int nIndex);
 
   CXTPCommandBar* m_pParent = nullptr;  // not owned
   CArray<CXTPControl*, CXTPControl*> m_arrControls;  // one reference each

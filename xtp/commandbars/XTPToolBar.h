@@ -20,6 +20,9 @@ constexpr LPCWSTR XTP_TOOLBAR_CLASSNAME = L"XTPToolBar";
 
 // Sent to the site when a bar was reset (lParam the bar).
 constexpr UINT XTPWM_TOOLBARRESET = 0x2864;
+// Posted to a toolbar to rebuild its open expand popup; the window class
+// is ours, so the range below WM_APP is free for it.
+constexpr UINT XTP_WM_TOOLBAR_REOPENEXPAND = WM_USER + 0x100;
 
 class CXTPToolBar : public CXTPCommandBar {
   DECLARE_SERIAL(CXTPToolBar)
@@ -97,6 +100,11 @@ class CXTPToolBar : public CXTPCommandBar {
   // The expand button's popup, filled: the controls that did not fit and
   // the add-or-remove entry.
   void FillExpandPopup(CXTPCommandBar* pPopupBar);
+  // Closes the open expand popup and opens it again, with its add-or-remove
+  // list, from the toolbar's message queue: an entry of the list asks for
+  // it while its own popup is still running.
+  void PostReopenExpandPopup();
+  void ReopenExpandPopup();
   BOOL IsDockable() const { return (m_dwFlags & (xtpFlagAlignAny | xtpFlagFloating)) != 0; }
   BOOL IsFloating() const { return m_barPosition == xtpBarFloating; }
   BOOL IsDocked() const { return m_barPosition <= xtpBarRight; }
@@ -129,6 +137,7 @@ class CXTPToolBar : public CXTPCommandBar {
 
   afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnReopenExpandPopup(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

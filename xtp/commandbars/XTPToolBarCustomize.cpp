@@ -78,6 +78,11 @@ BOOL CXTPToolBar::CControlButtonExpand::OnSetPopup(BOOL bPopup) {
     }
     if (!pPopupBar) pPopupBar = CXTPPopupBar::CreatePopupBar(pToolBar->GetCommandBars());
     pToolBar->FillExpandPopup(pPopupBar);
+    // Building the add-or-remove list puts controls hidden by the user back
+    // at their default places, which clears the bar's open and selected
+    // indexes; this button is still the one opening.
+    pToolBar->m_nPopuped = GetIndex();
+    pToolBar->m_nSelected = GetIndex();
     SetCommandBar(pPopupBar);
     pPopupBar->InternalRelease();
   }
@@ -105,8 +110,12 @@ void CXTPToolBar::CControlButtonCustomize::OnExecute() {
     DWORD dwHide = m_pLinkedControl->GetHideFlags() ^ static_cast<DWORD>(xtpHideCustomize);
     m_pLinkedControl->SetHideFlags(dwHide);
     SetChecked(!(dwHide & xtpHideCustomize));
-    if (CXTPCommandBar* pBar = m_pLinkedControl->GetParent()) pBar->OnRecalcLayout();
+    CXTPCommandBar* pBar = m_pLinkedControl->GetParent();
+    if (pBar) pBar->OnRecalcLayout();
     RedrawParent(FALSE);
+    // The expand popup lists what the new layout wraps out; it is rebuilt
+    // once this entry's popup is no longer running.
+    if (auto* pToolBar = dynamic_cast<CXTPToolBar*>(pBar)) pToolBar->PostReopenExpandPopup();
     return;
   }
   if (CXTPToolBar* pToolBar = m_pToolBar) {
@@ -185,6 +194,26 @@ void CXTPToolBar::Reset(BOOL bShowWarningMessage) {
 }
 
 // --- The expand popup and the add-or-remove list -----------------------------------------
+
+void CXTPToolBar::PostReopenExpandPopup() {
+  CXTPControl* pExpand = GetExpandButton();
+  if (!GetSafeHwnd() || !pExpand || GetOpenPopup() != pExpand->GetIndex()) return;
+  ::PostMessageW(m_hWnd, XTP_WM_TOOLBAR_REOPENEXPAND, 0, 0);
+}
+
+void CXTPToolBar::ReopenExpandPopup() {
+  CXTPControl* pExpand = GetExpandButton();
+  if (!pExpand || GetOpenPopup() != pExpand->GetIndex()) return;
+  // The bar keeps tracking; only its popups close and the expand popup is
+  // filled anew.
+  const BOOL bKeyboard = m_bKeyboardSelect;
+  SetOpenPopup(-1, FALSE);
+  if (!pExpand->IsVisible() || !SetOpenPopup(pExpand->GetIndex(), bKeyboard)) return;
+  CXTPCommandBar* pPopup = pExpand->GetCommandBar();
+  CXTPControl* pEntry = pPopup ? pPopup->GetControls()->FindControl(XTP_ID_TOOLBAR_ADDORREMOVE)
+                               : nullptr;
+  if (pEntry) pPopup->SetOpenPopup(pEntry->GetIndex(), bKeyboard);
+}
 
 void CXTPToolBar::FillExpandPopup(CXTPCommandBar* pPopupBar) {
   CXTPControls* pPopupControls = pPopupBar->GetControls();

@@ -39,6 +39,7 @@ BOOL ToolBarFocusInMiniFrame() {
 BEGIN_MESSAGE_MAP(CXTPToolBar, CXTPCommandBar)
   ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
   ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatus)
+  ON_MESSAGE(XTP_WM_TOOLBAR_REOPENEXPAND, OnReopenExpandPopup)
   ON_WM_SETCURSOR()
   ON_WM_MOUSEACTIVATE()
   ON_WM_LBUTTONDOWN()
@@ -137,7 +138,10 @@ void CXTPToolBar::OnRButtonDown(UINT nFlags, CPoint point) {
   SetTrackingMode(FALSE, TRUE, FALSE);
   SetSelected(-1, xtpSelectByMouse);
   Redraw(nullptr, FALSE);
-  // The bars' context menu comes with the manager's menus.
+  if (CXTPCommandBars* pCommandBars = GetCommandBars()) {
+    ::ClientToScreen(m_hWnd, &point);
+    pCommandBars->ShowToolBarsContextMenu(this, point.x, point.y);
+  }
 }
 
 LRESULT CXTPToolBar::OnNcHitTest(CPoint point) {
@@ -168,4 +172,9 @@ void CXTPToolBar::OnSetFocus(CWnd* pOldWnd) {
   if (!m_hwndFocus && pOldWnd) m_hwndFocus = pOldWnd->GetSafeHwnd();
   CXTPCommandBar::OnSetFocus(pOldWnd);
   if (!m_pDockContext) SetTrackingMode(TRUE, TRUE, TRUE);
+}
+
+LRESULT CXTPToolBar::OnReopenExpandPopup(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  ReopenExpandPopup();
+  return 0;
 }

@@ -5,11 +5,15 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPReBar.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/tests/DockingTestBed.h"
 
 namespace {
@@ -371,6 +375,107 @@ TEST(CommandBarsDocking, WithoutASiteNoBarIsMade) {
   EXPECT_EQ(pCommandBars->GetCount(), 0);
   EXPECT_THROW(pCommandBars->CreateDockBars(), CResourceException*);
   pCommandBars->InternalRelease();
+}
+
+// --- The site's rebar ------------------------------------------------------------------
+
+TEST(CommandBarsReBar, ACustomBarBecomesABandAndRemovingItDeletesTheBand) {
+  CDockingTestBed bed;
+  CXTPReBar rebar;
+  ASSERT_TRUE(rebar.Create(&bed.site));
+  CXTPToolBar* pFirst = bed.pCommandBars->AddCustomBar(L"First", 700);
+  CXTPToolBar* pSecond = bed.pCommandBars->AddCustomBar(L"Second", 701);
+  ASSERT_NE(pFirst, nullptr);
+  ASSERT_NE(pSecond, nullptr);
+  ASSERT_EQ(rebar.GetBandCount(), 2);
+  EXPECT_EQ(rebar.FindBand(pFirst), 0);
+  EXPECT_EQ(rebar.FindBand(pSecond), 1);
+  // The bands took the bars off the dock bar.
+  EXPECT_EQ(pFirst->m_pDockBar, nullptr);
+  EXPECT_EQ(bed.Dock(xtpBarTop)->FindBar(pFirst), -1);
+
+  bed.pCommandBars->Remove(pFirst);
+  ASSERT_EQ(rebar.GetBandCount(), 1);
+  EXPECT_EQ(rebar.FindBand(pSecond), 0);
+  EXPECT_EQ(bed.pCommandBars->GetCount(), 1);
+  // A bar not in the rebar leaves its bands alone.
+  CFixedToolBar* pDocked = bed.AddBar(80, 22);
+  bed.pCommandBars->RemoveFromReBar(pDocked);
+  EXPECT_EQ(rebar.GetBandCount(), 1);
+  bed.pCommandBars->Remove(pSecond);
+  EXPECT_EQ(rebar.GetBandCount(), 0);
+}
+
+TEST(CommandBarsReBar, RemoveAllEmptiesTheDockBarsAndTheBands) {
+  CDockingTestBed bed;
+  CXTPReBar rebar;
+  ASSERT_TRUE(rebar.Create(&bed.site));
+  // Add places a bar in the dock bars only.
+  CFixedToolBar* pDocked = bed.AddBar(80, 22);
+  ASSERT_NE(bed.pCommandBars->AddCustomBar(L"Banded", 700), nullptr);
+  ASSERT_EQ(rebar.GetBandCount(), 1);
+  ASSERT_GE(bed.Dock(xtpBarTop)->FindBar(pDocked), 0);
+  ASSERT_EQ(bed.DockRect(xtpBarTop).Height(), 22);
+
+  bed.pCommandBars->RemoveAll();
+  EXPECT_EQ(bed.pCommandBars->GetCount(), 0);
+  EXPECT_EQ(rebar.GetBandCount(), 0);
+  EXPECT_EQ(bed.Rows(xtpBarTop).find_first_not_of(L'|'), std::wstring::npos);
+  // The one re-layout at the end gives the emptied top row back.
+  EXPECT_EQ(bed.DockRect(xtpBarTop).Height(), 0);
+}
+
+TEST(CommandBarsReBar, WithoutARebarOfOursTheBarStaysDocked) {
+  struct Case {
+    const char* name;
+    BOOL bPlainChild;  // a window of another kind under the rebar's id
+  };
+  const Case cases[] = {{"no child", FALSE}, {"plain child", TRUE}};
+  for (const Case& c : cases) {
+    CDockingTestBed bed;
+    HWND hPlain = nullptr;
+    if (c.bPlainChild)
+      hPlain = ::CreateWindowExW(0, REBARCLASSNAMEW, L"", WS_CHILD, 0, 0, 10, 10,
+                                 bed.site.GetSafeHwnd(), reinterpret_cast<HMENU>(0xE804),
+                                 nullptr, nullptr);
+    CXTPToolBar* pBar = bed.pCommandBars->AddCustomBar(L"Custom", 700);
+    ASSERT_NE(pBar, nullptr) << c.name;
+    EXPECT_EQ(pBar->m_pDockBar, bed.Dock(xtpBarTop)) << c.name;
+    if (hPlain) {
+      EXPECT_EQ(::SendMessageW(hPlain, RB_GETBANDCOUNT, 0, 0), 0) << c.name;
+    }
+    bed.pCommandBars->Remove(pBar);
+    EXPECT_EQ(bed.pCommandBars->GetCount(), 0) << c.name;
+  }
+}
+
+// --- Hiding every toolbar for the moment ----------------------------------------------------
+
+TEST(CommandBarsHide, HidingRemembersEachBarAndLocksTheShortcutsOnce) {
+  CDockingTestBed bed;
+  CFixedToolBar* pShown = bed.AddBar(80, 22);
+  CFixedToolBar* pHidden = bed.AddBar(60, 22);
+  pHidden->SetVisible(FALSE);
+  CXTPShortcutManager* pShortcuts = bed.pCommandBars->GetShortcutManager();
+  ASSERT_TRUE(::IsWindowVisible(pShown->GetSafeHwnd()));
+
+  struct Step {
+    BOOL bHide;
+    int nDisable;
+    bool bShownWindow;
+  };
+  // A repeated value changes nothing, so the lock never counts twice.
+  const Step steps[] = {{TRUE, 1, false}, {TRUE, 1, false}, {FALSE, 0, true}, {FALSE, 0, true}};
+  for (const Step& step : steps) {
+    bed.pCommandBars->HideCommandBars(step.bHide);
+    EXPECT_EQ(bed.pCommandBars->IsCommandBarsHidden(), step.bHide);
+    EXPECT_EQ(pShortcuts->m_nDisableShortcuts, step.nDisable) << step.bHide;
+    EXPECT_EQ(::IsWindowVisible(pShown->GetSafeHwnd()) != FALSE, step.bShownWindow) << step.bHide;
+    // The recorded visibility is what the layout saver stores.
+    EXPECT_TRUE(pShown->IsVisible());
+    EXPECT_FALSE(pHidden->IsVisible());
+    EXPECT_FALSE(::IsWindowVisible(pHidden->GetSafeHwnd()));
+  }
 }
 
 }  // namespace

@@ -292,4 +292,71 @@ TEST_F(MenuTrackingTest, AContextMenuFromTheKeyboardShowsTheCues) {
   }
 }
 
+// --- The toolbars' context menu --------------------------------------------------------
+
+TEST_F(MenuTrackingTest, TheToolBarsContextMenuIsTheSitesToFillAndShowsOnlyWithControls) {
+  constexpr UINT kContextMenuMade = 0x285C;
+  struct Row {
+    const char* name;
+    bool bRightClick;  // else the manager is asked directly
+    BOOL bCustomize;
+    bool bSiteFills;
+    int nMessages;
+    bool bShown;
+  };
+  const Row rows[] = {
+      {"right click, filled", true, FALSE, true, 1, true},
+      {"right click, left empty", true, FALSE, false, 1, false},
+      {"customize mode", false, TRUE, true, 0, false},
+  };
+  for (const Row& row : rows) {
+    bed->site.Clear();
+    CXTPPopupBar* pSeen = nullptr;
+    bed->site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+      if (m.message != kContextMenuMade) return;
+      pSeen = reinterpret_cast<CXTPPopupBar*>(m.lParam);
+      if (row.bSiteFills) pSeen->GetControls()->Add(xtpControlButton, 101)->SetCaption(L"&Bars");
+    };
+    bars->SetCustomizeMode(row.bCustomize);
+    const POINT pt = bed->ScreenPoint(250, 10);
+    BOOL bTracking = FALSE;
+    CRect rc;
+    CLater look(20, [&] {
+      bTracking = pSeen && pSeen->IsTrackingMode();
+      if (pSeen) rc = WindowRect(pSeen);
+      if (pSeen) Dismiss(pSeen);
+    });
+    if (row.bRightClick)
+      ::SendMessageW(bed->pBar->GetSafeHwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(250, 10));
+    else
+      bars->ShowToolBarsContextMenu(bed->pBar, pt.x, pt.y);
+    bars->SetCustomizeMode(FALSE);
+    bed->site.m_onMessage = nullptr;
+
+    const auto made = bed->site.Messages(kContextMenuMade);
+    ASSERT_EQ(static_cast<int>(made.size()), row.nMessages) << row.name;
+    if (!made.empty()) {
+      EXPECT_EQ(made[0].wParam, reinterpret_cast<WPARAM>(bed->pBar)) << row.name;
+    }
+    EXPECT_EQ(look.Done(), row.bShown) << row.name;
+    if (!row.bShown) continue;
+    EXPECT_TRUE(bTracking) << row.name;
+    EXPECT_EQ(rc.TopLeft(), CPoint(pt)) << row.name;
+  }
+}
+
+TEST_F(MenuTrackingTest, TheToolBarsPopupBelongsToTheManagerAndAsksForTheToolBarsList) {
+  CXTPPopupBar* pPopup = bars->CreateToolBarsPopup();
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_EQ(pPopup->GetCommandBars(), bars);
+  // The list control is made through its run-time class: without the class
+  // registered the popup stays empty, as a failed creation leaves it.
+  const bool bListRegistered = CRuntimeClass::FromName("CXTPControlToolbars") != nullptr;
+  ASSERT_EQ(pPopup->GetControls()->GetCount(), bListRegistered ? 1 : 0);
+  if (bListRegistered) {
+    EXPECT_EQ(pPopup->GetControls()->GetAt(0)->GetID(), 0xE800);
+  }
+  pPopup->InternalRelease();
+}
+
 }  // namespace

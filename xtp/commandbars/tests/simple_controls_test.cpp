@@ -290,13 +290,13 @@ TEST_F(SimpleControlsTest, HyperlinkColoursAndAmpersand) {
   }
 }
 
-TEST_F(SimpleControlsTest, ConvertToLabelKeepsTheControlsData) {
+TEST_F(SimpleControlsTest, ReplaceWithLabelKeepsTheControlsData) {
   m_bar.GetControls()->Add(xtpControlButton, 1);
   CXTPControl* pButton = m_bar.GetControls()->Add(xtpControlButton, 2, L"param");
   pButton->SetCaption(L"Caption");
   pButton->SetTooltip(L"Tip");
   m_bar.GetControls()->Add(xtpControlButton, 3);
-  CXTPControl* pLabel = m_bar.GetControls()->ConvertToLabel(1);
+  CXTPControl* pLabel = m_bar.GetControls()->ReplaceWithLabel(1);
   ASSERT_NE(pLabel, nullptr);
   EXPECT_EQ(m_bar.GetControls()->GetCount(), 3);
   EXPECT_EQ(m_bar.GetControls()->GetAt(1), pLabel);
@@ -308,7 +308,7 @@ TEST_F(SimpleControlsTest, ConvertToLabelKeepsTheControlsData) {
   EXPECT_EQ(pLabel->GetParameter(), CString(L"param"));
   EXPECT_EQ(pLabel->GetIndex(), 1);
   EXPECT_EQ(pLabel->GetParent(), &m_bar);
-  EXPECT_EQ(m_bar.GetControls()->ConvertToLabel(7), nullptr);
+  EXPECT_EQ(m_bar.GetControls()->ReplaceWithLabel(7), nullptr);
 }
 
 }  // namespace

@@ -499,6 +499,62 @@ TEST_F(ToolBarTest, UncheckingAnEntryHidesTheControlAndKeepsItListed) {
   pList->InternalRelease();
 }
 
+TEST_F(ToolBarTest, TogglingAnEntryReopensTheExpandPopupOnceItsOwnPopupHasReturned) {
+  ASSERT_TRUE(pBar->LoadToolBar(201, FALSE));
+  pBar->m_dwStyle = 0;
+  pBar->m_dwFlags |= xtpFlagHideWrap;
+  const DWORD dwMode = kHorzDocked | kHideOverflow | LM_COMMIT;
+  const int nFull = pBar->CalcDockingLayout(32000, dwMode).cx;
+  pBar->CalcDockingLayout(nFull - 1, dwMode);
+  const int nLast = pBar->GetControl(2)->GetID();
+  ASSERT_EQ(pBar->GetControl(2)->GetHideFlags(), DWORD(xtpHideWrap));
+  CXTPControl* pExpand = pBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+
+  pBar->SetTrackingMode(TRUE, FALSE, FALSE);
+  ASSERT_TRUE(pBar->SetOpenPopup(pExpand->GetIndex(), FALSE));
+  CXTPCommandBar* pExpandPopup = pExpand->GetCommandBar();
+  ASSERT_NE(pExpandPopup, nullptr);
+  ASSERT_EQ(pExpandPopup->GetControl(0)->GetID(), nLast);
+  CXTPControl* pAddRemove = pExpandPopup->GetControls()->FindControl(XTP_ID_TOOLBAR_ADDORREMOVE);
+  ASSERT_NE(pAddRemove, nullptr);
+  ASSERT_TRUE(pExpandPopup->SetOpenPopup(pAddRemove->GetIndex(), FALSE));
+  CXTPCommandBar* pList = pAddRemove->GetCommandBar();
+  ASSERT_NE(pList, nullptr);
+  const int nListed = pList->GetControlCount();
+
+  pList->GetControl(0)->OnExecute();
+  // Nothing is rebuilt under the running entry.
+  EXPECT_EQ(pList->GetControlCount(), nListed);
+  EXPECT_EQ(pExpandPopup->GetControl(0)->GetID(), nLast);
+  // The site's layout runs before the posted re-open: with the first
+  // control hidden the last one fits.
+  pBar->CalcDockingLayout(nFull - 1, dwMode);
+  EXPECT_EQ(pBar->GetOpenPopup(), pExpand->GetIndex());
+  EXPECT_TRUE(pExpand->IsVisible());
+  PumpTestMessages(30);
+
+  EXPECT_EQ(pBar->GetOpenPopup(), pExpand->GetIndex());
+  pExpandPopup = pExpand->GetCommandBar();
+  ASSERT_NE(pExpandPopup, nullptr);
+  EXPECT_EQ(pExpandPopup->GetControls()->FindControl(nLast), nullptr);
+  pAddRemove = pExpandPopup->GetControls()->FindControl(XTP_ID_TOOLBAR_ADDORREMOVE);
+  ASSERT_NE(pAddRemove, nullptr);
+  EXPECT_EQ(pExpandPopup->GetOpenPopup(), pAddRemove->GetIndex());
+  ASSERT_NE(pAddRemove->GetCommandBar(), nullptr);
+  EXPECT_FALSE(pAddRemove->GetCommandBar()->GetControl(0)->GetChecked());
+
+  // Without the expand popup open, a toggle opens nothing.
+  pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  CXTPPopupBar* pLoose = NewPopup();
+  pBar->BuildCustomizeList(pLoose);
+  pLoose->GetControl(0)->OnExecute();
+  PumpTestMessages(30);
+  EXPECT_EQ(pBar->GetOpenPopup(), -1);
+  EXPECT_FALSE(pBar->IsTrackingMode());
+  pLoose->InternalRelease();
+}
+
 TEST_F(ToolBarTest, AControlOutsideTheDefaultSetIsListedDisabled) {
   ASSERT_TRUE(pBar->LoadToolBar(201, FALSE));
   pBar->GetControls()->Add(xtpControlButton, 103);
