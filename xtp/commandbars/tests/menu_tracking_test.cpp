@@ -184,14 +184,16 @@ TEST_F(MenuTrackingTest, ARecursiveMenuLocksTheOnesBelowAndReleasesThem) {
   int nFirstLockInSecond = -1, nSecondLockInSecond = -1, nFirstAfterSecond = -1;
   int nFirstLockInThird = -1, nThirdLock = -1;
   BOOL bSecondTrackingInThird = TRUE, bFirstTrackingInThird = FALSE;
-  int nKeyAnswer = 0, nSelectedAfterKey = -2;
+  int nKeyAnswer = 0, nSelectedBeforeKey = -3, nSelectedAfterKey = -2;
   int nSecondResult = -1, nThirdResult = -1;
 
   CLater openSecond(20, [&] {
     CLater inSecond(20, [&] {
       nFirstLockInSecond = pFirst->m_nLockRecurse;
       nSecondLockInSecond = pSecond->m_nLockRecurse;
-      // Keys reaching the menu below are swallowed without effect.
+      // Keys reaching the menu below are swallowed without effect (the
+      // pointer of a shared display may have selected a row by hovering).
+      nSelectedBeforeKey = pFirst->GetSelected();
       nKeyAnswer = pFirst->OnHookKeyDown(VK_DOWN, 0);
       nSelectedAfterKey = pFirst->GetSelected();
       // A third recursive menu while the first is locked closes the second,
@@ -217,7 +219,7 @@ TEST_F(MenuTrackingTest, ARecursiveMenuLocksTheOnesBelowAndReleasesThem) {
   EXPECT_EQ(nFirstLockInSecond, 1);
   EXPECT_EQ(nSecondLockInSecond, 0);
   EXPECT_EQ(nKeyAnswer, 1);
-  EXPECT_EQ(nSelectedAfterKey, -1);
+  EXPECT_EQ(nSelectedAfterKey, nSelectedBeforeKey);
   EXPECT_EQ(nFirstLockInThird, 2);
   EXPECT_EQ(nThirdLock, 0);
   EXPECT_FALSE(bSecondTrackingInThird);
