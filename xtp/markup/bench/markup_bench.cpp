@@ -8,7 +8,7 @@
 //    run (three elements a word) in place of stack panels of text blocks;
 //  - build: parse + build against the project's XML reader parsing the
 //    same text (target: at most 5 x), first in a fresh heap and again
-//    after the scale part;
+//    after the scale stage;
 //  - text: text block layout of 10^4 words against measuring the same
 //    words with GetTextExtentPoint32W on the same DC (target: at most 3 x).
 //
@@ -44,7 +44,7 @@
 // (1.00, 1.06, 1.20; before 10.3, 10.7, 10.7); build 6.6 ms against 1.1 ms
 // in the full run, 6.0 to 6.3 x (before 31.9 ms against 1.8 ms, 17.7 x),
 // 6.4 ms against 1.6 ms, 3.5 to 4.0 x when run alone: the reader is faster
-// after the large documents of the scale part, which leave the heap warm,
+// after the large documents of the scale stage, which leave the heap warm,
 // so the target is met alone and not in the full run; text 80.6 ms
 // against 26.8 ms, 3.0 x (before 87.9 ms, 3.28 x): at the target, not
 // clearly under it. Of the 80 ms about 77 are the 20001 extents the
@@ -58,14 +58,14 @@
 // texts in ten faces, eight sizes, bold, italic and rotated: no
 // difference), best of 20 a side, five runs: text 28.5 to 33.9 ms against
 // 24.5 to 26.9 ms, 1.06 to 1.32 x (before 80.9 ms against 26.8 ms, 3.02 x
-// in the same hour). The build part now alternates the sides run by run
+// in the same hour). The build stage now alternates the sides run by run
 // and comes first: 5.2 to 6.4 ms against 1.27 to 1.72 ms, 3.7 to 4.1 x;
-// after the scale part 5.2 to 5.9 ms against 0.85 to 0.97 ms, 6.1 to
+// after the scale stage 5.2 to 5.9 ms against 0.85 to 0.97 ms, 6.1 to
 // 6.9 x. The engine's objects come from its pool, warm after one
 // document; the reader's few large buffers come from the heap, which in a
 // fresh process gives them back and maps them anew every run, and after
-// the scale part finds them committed: a bare copy of the 400 kB text
-// takes 0.16 to 0.18 ms fresh and 0.018 ms after the scale part. So the
+// the scale stage finds them committed: a bare copy of the 400 kB text
+// takes 0.16 to 0.18 ms fresh and 0.018 ms after the scale stage. So the
 // target holds where the reader pays for its memory, and is missed by
 // about a fifth where neither side does.
 //
@@ -74,20 +74,20 @@
 // have a style, and three small costs of every element: eight runs a side,
 // alternating with the code before, in one hour on a loaded machine.
 // Build 4.87 to 6.17 ms against 1.8 to 2.2 ms, 2.3 to 2.8 x (before 6.18
-// to 12.4 ms, 3.3 to 4.5 x); after the scale part 5.29 to 6.89 ms against
+// to 12.4 ms, 3.3 to 4.5 x); after the scale stage 5.29 to 6.89 ms against
 // 1.2 to 1.6 ms, 4.2 to 5.1 x, median 4.5 x (before 6.42 to 12.7 ms, 6.1
-// to 9.7 x, median 6.4 x). The engine's median after the scale part went
-// from 7.44 to 6.12 ms (-18 %), its best from 6.42 to 5.29 ms. Of the
-// parts: the tokenizer alone from 1.75 to 0.86 ms; the post-load pass
+// to 9.7 x, median 6.4 x). The engine's median after the scale stage went
+// from 7.44 to 6.12 ms (-18 %), its best from 6.42 to 5.29 ms. Of its
+// pieces: the tokenizer alone from 1.75 to 0.86 ms; the post-load pass
 // (0.55 ms) no longer runs on documents without styles or dictionaries.
 // What remains is mostly memory: every block a build takes was left out
 // of the cache by the release of the tree before (a load that misses
 // costs about a tenth of the build), and the release visits every object
 // once more. Prefetching the next free block (SSE) gained nothing;
 // handing freed blocks out first in, first out lost a third (7.4 to 8.6
-// ms after the scale part against 5.3 to 5.9): the blocks freed last are
+// ms after the scale stage against 5.3 to 5.9): the blocks freed last are
 // the ones still in the cache. With attribute values read in place, seven
-// more runs after the scale part: 5.12 to 5.91 ms (one of 9.5 under
+// more runs after the scale stage: 5.12 to 5.91 ms (one of 9.5 under
 // load) against 1.2 to 1.4 ms, 4.0 to 4.4 x.
 #include <windows.h>
 
@@ -166,7 +166,7 @@ void Build(CXTPMarkupContext* pContext, const char* pszWhen) {
   // Rounds of one run a side, the side going first alternating, so that
   // both meet the heap in the same state: the reader's few large buffers
   // gain more than the engine's small objects from a heap that earlier
-  // parts left large and committed, and a side measured right after itself
+  // stages left large and committed, and a side measured right after itself
   // finds its own memory warm.
   double dEngine = 1e9, dReader = 1e9;
   for (int run = 0; run < kRuns; ++run) {
@@ -265,7 +265,7 @@ void Grid(CXTPMarkupContext* pContext) {
 
 }  // namespace
 
-// With arguments, only the named parts run ("build text" for a profile).
+// With arguments, only the named stages run ("build text" for a profile).
 int main(int argc, char** argv) {
   CXTPMarkupContext* pContext = new CXTPMarkupContext();
   pContext->m_bEnableGdiPlus = FALSE;
@@ -275,11 +275,11 @@ int main(int argc, char** argv) {
       if (strcmp(argv[i], pszPart) == 0) return true;
     return false;
   };
-  // The build part first, in a heap no other part has shaped; again after
-  // the scale part's large documents, to show what they change.
+  // The build stage first, in a heap no other stage has shaped; again after
+  // the scale stage's large documents, to show what they change.
   if (wanted("build")) Build(pContext, "");
   if (wanted("scale")) Scale(pContext);
-  if (wanted("build") && wanted("scale")) Build(pContext, " after the scale part");
+  if (wanted("build") && wanted("scale")) Build(pContext, " after the scale stage");
   if (wanted("text")) Text(pContext);
   if (wanted("grid")) Grid(pContext);
   pContext->Release();
