@@ -101,7 +101,7 @@ CSize CXTPPaintManager::DrawControlText(CDC* pDC, CXTPControl* pControl, BOOL bD
   }
   CSize szText = pDC->GetTextExtent(strPlain);
   int w = szText.cx + (bTriangled ? 5 : 0);
-  BOOL bSelected = pControl->GetSelected() != 0, bPopuped = FALSE;  // no popups yet
+  BOOL bSelected = pControl->GetSelected() != 0, bPopuped = IsControlPopuped(pControl);
   if (!bVertical) {
     if (bCentered) rc.left = rc.left + (rc.Width() - w) / 2;
     DrawControlCaption(pDC, pControl, &strCaption, &strPlain, FALSE, FALSE, rc);
@@ -135,7 +135,7 @@ CSize CXTPPaintManager::DrawControlTextTwoLines(CDC* pDC, CXTPControl* pControl,
     int w = std::max(w1, w2);
     return bVertical ? CSize(24, w) : CSize(w, 24);
   }
-  BOOL bSelected = pControl->GetSelected() != 0, bPopuped = FALSE;  // no popups yet
+  BOOL bSelected = pControl->GetSelected() != 0, bPopuped = IsControlPopuped(pControl);
   BOOL bEnabled = pControl->GetEnabled();
   if (!bVertical) {
     int m = (rc.top + rc.bottom) / 2;

@@ -17,6 +17,7 @@
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "zel/testing/DibTarget.h"
@@ -640,6 +641,256 @@ TEST_F(PaintManagerDrawingTest, TwoLineCaptionsDrawnCentredInTheirHalves) {
   }
   m_theme.m_bWrapCaptionBelowText = TRUE;
   m_dc.SelectObject(pOld);
+}
+
+
+// A themed binding whose buffered paint is a DIB of its own, so that each
+// step of drawing on glass can be watched.
+struct GlassBinding {
+  static GlassBinding* s_pActive;
+  DibTarget buffer{60, 40};
+  bool bGiveBufferDC = true;
+  int nOpen = 0, nClose = 0, nBegin = 0, nEnd = 0, nDraw = 0;
+  std::wstring strClass;
+  HWND hOpenWnd = reinterpret_cast<HWND>(1);
+  HDC hTarget = nullptr;
+  CRect rcTarget;
+  BP_BUFFERFORMAT format = BPBF_COMPATIBLEBITMAP;
+  BP_PAINTPARAMS* pParams = reinterpret_cast<BP_PAINTPARAMS*>(1);
+  HGDIOBJ hBufferFontAtBegin = nullptr, hBufferFontAtEnd = nullptr;
+  std::wstring strText;
+  int nPart = -1, nState = -1;
+  DWORD dwFormat = 0;
+  CRect rcText;
+  DTTOPTS options = {};
+  HGDIOBJ hFontAtDraw = nullptr;
+  COLORREF clrUnderText = CLR_INVALID;
+  BOOL bUpdate = FALSE;
+
+  GlassBinding() {
+    s_pActive = this;
+    buffer.Fill(0xFF00FF00);  // green: anything of it that shows was not copied over
+    m_table.pfnOpenThemeData = OpenProc;
+    m_table.pfnCloseThemeData = CloseProc;
+    m_table.pfnIsAppThemed = ThemedProc;
+    m_table.pfnIsThemeActive = ThemedProc;
+    m_table.pfnBeginBufferedPaint = BeginProc;
+    m_table.pfnDrawThemeTextEx = DrawTextProc;
+    m_table.pfnEndBufferedPaint = EndProc;
+    CXTPWinThemeWrapper::OverrideBinding(&m_table);
+  }
+  static HTHEME WINAPI OpenProc(HWND hWnd, LPCWSTR pszClass) {
+    s_pActive->nOpen++;
+    s_pActive->hOpenWnd = hWnd;
+    s_pActive->strClass = pszClass;
+    return reinterpret_cast<HTHEME>(0x1234);
+  }
+  static HRESULT WINAPI CloseProc(HTHEME) {
+    s_pActive->nClose++;
+    return S_OK;
+  }
+  static BOOL WINAPI ThemedProc() { return TRUE; }
+  static HPAINTBUFFER WINAPI BeginProc(HDC hdc, const RECT* prc, BP_BUFFERFORMAT fmt,
+                                       BP_PAINTPARAMS* pParams, HDC* phdc) {
+    GlassBinding& b = *s_pActive;
+    b.nBegin++;
+    b.hTarget = hdc;
+    b.rcTarget = *prc;
+    b.format = fmt;
+    b.pParams = pParams;
+    b.hBufferFontAtBegin = ::GetCurrentObject(b.buffer.dc(), OBJ_FONT);
+    *phdc = b.bGiveBufferDC ? b.buffer.dc() : nullptr;
+    return reinterpret_cast<HPAINTBUFFER>(&b);
+  }
+  static HRESULT WINAPI DrawTextProc(HTHEME, HDC hdc, int nPart, int nState, LPCWSTR pszText,
+                                     int cch, DWORD dwFormat, RECT* prc,
+                                     const DTTOPTS* pOptions) {
+    GlassBinding& b = *s_pActive;
+    b.nDraw++;
+    b.strText = cch < 0 ? std::wstring(pszText) : std::wstring(pszText, cch);
+    b.nPart = nPart;
+    b.nState = nState;
+    b.dwFormat = dwFormat;
+    b.rcText = *prc;
+    b.options = *pOptions;
+    b.hFontAtDraw = ::GetCurrentObject(hdc, OBJ_FONT);
+    b.clrUnderText = ::GetPixel(hdc, prc->left + 1, prc->top + 1);
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetTextColor(hdc, pOptions->crText);
+    ::DrawTextW(hdc, pszText, cch, prc, dwFormat);
+    return S_OK;
+  }
+  static HRESULT WINAPI EndProc(HPAINTBUFFER, BOOL bUpdate) {
+    GlassBinding& b = *s_pActive;
+    b.nEnd++;
+    b.bUpdate = bUpdate;
+    b.hBufferFontAtEnd = ::GetCurrentObject(b.buffer.dc(), OBJ_FONT);
+    if (bUpdate && b.hTarget && b.bGiveBufferDC)
+      ::BitBlt(b.hTarget, b.rcTarget.left, b.rcTarget.top, b.rcTarget.Width(),
+               b.rcTarget.Height(), b.buffer.dc(), b.rcTarget.left, b.rcTarget.top, SRCCOPY);
+    return S_OK;
+  }
+  ~GlassBinding() {
+    CXTPWinThemeWrapper::OverrideBinding(nullptr);
+    s_pActive = nullptr;
+  }
+
+ private:
+  XTP_UXTHEME_FUNCTIONS m_table;
+};
+GlassBinding* GlassBinding::s_pActive = nullptr;
+
+TEST_F(PaintManagerDrawingTest, TextOnGlassIsComposedInABufferOverWhatIsThere) {
+  GlassBinding glass;
+  m_target.Fill(0xFF0000FF);  // blue under the text
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetTextColor(kRed);
+  CString strText = L"Glass";
+  CRect rc(4, 6, 56, 30);
+  CXTPPaintManager::DrawTextOnGlass(&m_dc, strText, rc, DT_SINGLELINE | DT_CENTER, TRUE);
+
+  EXPECT_EQ(glass.strClass, L"GLOBALS");
+  EXPECT_EQ(glass.hOpenWnd, nullptr);
+  EXPECT_EQ(glass.nClose, glass.nOpen);
+  ASSERT_EQ(glass.nBegin, 1);
+  EXPECT_EQ(glass.rcTarget, rc);
+  EXPECT_EQ(glass.format, BPBF_TOPDOWNDIB);
+  EXPECT_EQ(glass.pParams, nullptr);
+  ASSERT_EQ(glass.nDraw, 1);
+  EXPECT_EQ(glass.strText, L"Glass");
+  EXPECT_EQ(glass.nPart, 0);
+  EXPECT_EQ(glass.nState, 0);
+  EXPECT_EQ(glass.dwFormat, static_cast<DWORD>(DT_SINGLELINE | DT_CENTER));
+  EXPECT_EQ(glass.rcText, rc);
+  EXPECT_EQ(glass.options.dwSize, sizeof(DTTOPTS));
+  EXPECT_EQ(glass.options.dwFlags, static_cast<DWORD>(0x2001));
+  EXPECT_EQ(glass.options.crText, kRed);
+  // The target's pixels were copied in first, and its font selected.
+  EXPECT_EQ(glass.clrUnderText, kBlue);
+  EXPECT_EQ(glass.hFontAtDraw, static_cast<HGDIOBJ>(SharpFont()->GetSafeHandle()));
+  EXPECT_EQ(glass.nEnd, 1);
+  EXPECT_TRUE(glass.bUpdate);
+  EXPECT_EQ(glass.hBufferFontAtEnd, glass.hBufferFontAtBegin);
+  // The composed text reached the target, over blue, and nothing outside rc.
+  EXPECT_GT(m_target.CountColor(rc, kRed), 0);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kGreen), 0);
+  EXPECT_EQ(m_target.CountColor(CRect(0, 0, 60, 40), kRed), m_target.CountColor(rc, kRed));
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, TextOnGlassWithoutABufferDrawsNothing) {
+  GlassBinding glass;
+  glass.bGiveBufferDC = false;
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetTextColor(kRed);
+  CString strText = L"Glass";
+  CXTPPaintManager::DrawTextOnGlass(&m_dc, strText, CRect(0, 0, 60, 40), DT_SINGLELINE, TRUE);
+  EXPECT_EQ(glass.nBegin, 1);
+  EXPECT_EQ(glass.nEnd, 1);
+  EXPECT_EQ(glass.nDraw, 0);
+  EXPECT_EQ(glass.nClose, glass.nOpen);
+  EXPECT_TRUE(m_target.IsUniform(CRect(0, 0, 60, 40), kWhite));
+  m_dc.SelectObject(pOld);
+}
+
+TEST_F(PaintManagerDrawingTest, TwoLineCaptionsOnAVerticalBarSideBySide) {
+  // Text running down the bar, one colour per pixel.
+  LOGFONT lf = {};
+  m_theme.GetRegularFont()->GetLogFont(&lf);
+  lf.lfEscapement = 2700;
+  lf.lfOrientation = 900;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  CFont fontVert;
+  fontVert.CreateFontIndirect(&lf);
+  DibTarget target(40, 100);
+  CDC dc;
+  dc.Attach(target.dc());
+  CFont* pOld = dc.SelectObject(&fontVert);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  const CRect rc(0, 0, 40, 100), rcRight(20, 0, 40, 100), rcLeft(0, 0, 20, 100);
+  const int h = dc.GetTextExtent(L"Ag").cy;
+  // Where a line's text cell lies in its half: centred across on its
+  // height, along the bar on its width (plus the arrow's room).
+  auto cell = [&](const CRect& rcHalf, const wchar_t* pszLine, int nExtra) {
+    int w = dc.GetTextExtent(pszLine).cx;
+    int x = rcHalf.right - (rcHalf.Width() - h + 1) / 2;
+    int y = rcHalf.top + (rcHalf.Height() - (w + nExtra) + 1) / 2;
+    return CRect(x - h, y, x, y + w);
+  };
+  const struct {
+    const wchar_t* pszCaption;
+    BOOL bWrap, bTriangled;
+    const wchar_t *pszLine1, *pszLine2;
+  } cases[] = {
+      {L"Insert Table", TRUE, FALSE, L"Insert", L"Table"},
+      {L"Insert Table", TRUE, TRUE, L"Insert", L"Table"},
+      {L"Open", TRUE, FALSE, L"Open", L""},
+      {L"Go on", FALSE, FALSE, L"Go on", L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszCaption + std::wstring(c.bWrap ? L" wrap" : L"") +
+                 (c.bTriangled ? L" triangle" : L""));
+    target.Fill(0xFFFFFFFF);
+    m_pControl->SetCaption(c.pszCaption);
+    m_theme.m_bWrapCaptionBelowText = c.bWrap;
+    EXPECT_EQ(m_theme.DrawControlTextTwoLines(&dc, m_pControl, TRUE, TRUE, c.bTriangled, rc),
+              CSize(0, 0));
+    CRect rcInk1 = InkBounds(target, rcRight, kWhite);
+    CRect rcCell1 = cell(rcRight, c.pszLine1, 0);
+    ASSERT_LT(rcInk1.left, rcInk1.right);
+    EXPECT_GE(rcInk1.left, rcCell1.left);
+    EXPECT_LE(rcInk1.right, rcCell1.right + 1);
+    EXPECT_GE(rcInk1.top, rcCell1.top - 1);
+    EXPECT_LE(rcInk1.bottom, rcCell1.bottom + 1);
+    CRect rcInk2 = InkBounds(target, rcLeft, kWhite);
+    if (!*c.pszLine2) {
+      EXPECT_TRUE(target.IsUniform(rcLeft, kWhite));
+      continue;
+    }
+    CRect rcCell2 = cell(rcLeft, c.pszLine2, c.bTriangled ? 8 : 0);
+    EXPECT_GE(rcInk2.left, rcCell2.left);
+    EXPECT_GE(rcInk2.top, rcCell2.top - 1);
+    if (!c.bTriangled) {
+      EXPECT_LE(rcInk2.right, rcCell2.right + 1);
+      EXPECT_LE(rcInk2.bottom, rcCell2.bottom + 1);
+      continue;
+    }
+    // The arrow follows line 2 along the bar, within the room it was given.
+    EXPECT_GT(rcInk2.bottom, rcCell2.bottom + 1);
+    EXPECT_LE(rcInk2.bottom, rcCell2.bottom + 8);
+  }
+  m_theme.m_bWrapCaptionBelowText = TRUE;
+  dc.SelectObject(pOld);
+  dc.Detach();
+}
+
+TEST_F(PaintManagerDrawingTest, CaptionArrowShowsThePopupOpen) {
+  // A popup control's drop-down arrow is drawn in its popped-up state while
+  // its popup is open, and in the resting state otherwise.
+  struct ArrowRecorder : CXTPCommandBarsOffice2000Theme {
+    std::vector<BOOL> popuped;
+    void DrawSubmenuArrow(CDC* pDC, CXTPControl* pControl, int x, int y, BOOL bSelected,
+                          BOOL bPopuped, BOOL bEnabled, BOOL bVertical) override {
+      popuped.push_back(bPopuped);
+      CXTPCommandBarsOffice2000Theme::DrawSubmenuArrow(pDC, pControl, x, y, bSelected, bPopuped,
+                                                       bEnabled, bVertical);
+    }
+  } theme;
+  theme.RefreshMetrics();
+  CXTPControl* pPopup = m_pBar->GetControls()->Add(xtpControlPopup, 200);
+  pPopup->SetCaption(L"Menu");
+  const CRect rc(0, 0, 60, 40);
+  for (BOOL bOpen : {FALSE, TRUE}) {
+    ASSERT_NE(dynamic_cast<CXTPControlPopup*>(pPopup), nullptr);
+    static_cast<CXTPControlPopup*>(pPopup)->m_bPopup = bOpen;
+    theme.DrawControlText(&m_dc, pPopup, TRUE, FALSE, FALSE, TRUE, rc);
+    theme.DrawControlText(&m_dc, pPopup, TRUE, TRUE, FALSE, TRUE, rc);
+    theme.DrawControlTextTwoLines(&m_dc, pPopup, TRUE, FALSE, TRUE, rc);
+    theme.DrawControlTextTwoLines(&m_dc, pPopup, TRUE, TRUE, TRUE, rc);
+  }
+  static_cast<CXTPControlPopup*>(pPopup)->m_bPopup = FALSE;
+  EXPECT_EQ(theme.popuped, (std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, TRUE}));
 }
 
 }  // namespace
