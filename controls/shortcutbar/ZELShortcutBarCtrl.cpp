@@ -392,13 +392,6 @@ void CZELShortcutBarCtrl::SetMargins(LPCTSTR lpszValue) {
 
 // --- Selection ---
 
-void CZELShortcutBarCtrl::DeselectItem(CXTPTaskPanelGroupItem* pItem) {
-  if (!pItem->IsItemSelected()) return;
-  pItem->SetItemSelected(FALSE);
-  if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-    pItem->RedrawPanel();
-}
-
 void CZELShortcutBarCtrl::ApplySelectBehavior() {
   if (m_nSelectAcross == 2 && m_nSelectWithin == 2) return;
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
@@ -417,7 +410,7 @@ void CZELShortcutBarCtrl::ApplySelectBehavior() {
       if (bKeep) {
         bKeptInBar = bKeptInGroup = true;
       } else {
-        DeselectItem(pItem);
+        pItem->SetItemSelected(FALSE);
       }
     }
   }
@@ -434,7 +427,7 @@ void CZELShortcutBarCtrl::SelectClicked(CXTPTaskPanelGroupItem* pClicked) {
     CXTPTaskPanelItems* pItems = pGroup->GetItems();
     for (int i = 0; i < pItems->GetCount(); ++i) {
       // The clicked item too: with W Single the inversion below reselects it.
-      DeselectItem(static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i)));
+      static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
     }
   }
   pClicked->SetItemSelected(!pClicked->IsItemSelected());
@@ -478,7 +471,8 @@ void CZELShortcutBarCtrl::SetSelection(LPCTSTR lpszValue) {
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
   for (int g = 0; g < pGroups->GetCount(); ++g) {
     CXTPTaskPanelItems* pItems = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(g))->GetItems();
-    for (int i = 0; i < pItems->GetCount(); ++i) DeselectItem(static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i)));
+    for (int i = 0; i < pItems->GetCount(); ++i)
+      static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
   }
   CStringArgs entries(lpszValue ? lpszValue : L"", g_chFM);
   for (int e = 0; e < entries.GetCount(); ++e) {
@@ -489,8 +483,6 @@ void CZELShortcutBarCtrl::SetSelection(LPCTSTR lpszValue) {
     if (nItem < 1 || nItem > pItems->GetCount()) continue;
     auto* pItem = static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(nItem - 1));
     pItem->SetItemSelected(TRUE);
-    if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-      pItem->RedrawPanel();
   }
   ApplySelectBehavior();
   InvalidatePanel();

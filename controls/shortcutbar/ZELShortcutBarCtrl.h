@@ -170,8 +170,6 @@ class CZELShortcutBarCtrl : public CZELOleBase {
 
   void InvalidatePanel(BOOL bErase = TRUE);
   void RepositionPanel();
-  // Clears a selected item and redraws it when the panel may draw.
-  void DeselectItem(CXTPTaskPanelGroupItem* pItem);
   // Keeps only the selections the two behaviours allow.
   void ApplySelectBehavior();
   // A click's change of the selection.
@@ -184,5 +182,4 @@ class CZELShortcutBarCtrl : public CZELOleBase {
   std::vector<CXTPTaskPanelGroup*> GroupsOf(LPCTSTR lpszIndex) const;
   // The items an item specification addresses, per group of its range.
   std::vector<std::vector<CXTPTaskPanelGroupItem*>> ItemsOf(LPCTSTR lpszIndex) const;
-  void RedrawGroupRect(CXTPTaskPanelGroup* pGroup);
 };

@@ -6,7 +6,6 @@
 #include "controls/shortcutbar/ZELShortcutBarIndex.h"
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "xtp/taskpanel/XTPTaskPanelAnimation.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
@@ -100,13 +99,6 @@ std::vector<std::vector<CXTPTaskPanelGroupItem*>> CZELShortcutBarCtrl::ItemsOf(L
   return lists;
 }
 
-void CZELShortcutBarCtrl::RedrawGroupRect(CXTPTaskPanelGroup* pGroup) {
-  if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0) {
-    const CRect rc = pGroup->GetInvalidateRect();
-    m_wndTaskPanel.GetAnimation()->RedrawRect(&rc, FALSE);
-  }
-}
-
 // --- Group properties ---
 
 BSTR CZELShortcutBarCtrl::GetGroupCaption(LPCTSTR lpszIndex) {
@@ -156,7 +148,7 @@ long CZELShortcutBarCtrl::GetGroupExpandable(LPCTSTR lpszIndex) {
 void CZELShortcutBarCtrl::SetGroupExpandable(LPCTSTR lpszIndex, long nValue) {
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
     g->SetExpandable(nValue != 0);
-    RedrawGroupRect(g);
+    g->RedrawPanel();
   }
   InvalidatePanel();
   SetModifiedFlag(TRUE);
@@ -224,14 +216,12 @@ void CZELShortcutBarCtrl::SetGroupSelection(LPCTSTR lpszIndex, LPCTSTR lpszValue
   if (ShortcutBarEmptyText(lpszValue)) return;
   CStringArgs numbers(lpszValue, g_chFM);
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
-    for (int i = 0; i < g->GetItems()->GetCount(); ++i) DeselectItem(ShortcutBarItemAt(g, i));
+    for (int i = 0; i < g->GetItems()->GetCount(); ++i) ShortcutBarItemAt(g, i)->SetItemSelected(FALSE);
     for (int k = 0; k < numbers.GetCount(); ++k) {
       const int n = _wtoi(numbers.GetAt(k));
       if (n < 1 || n > g->GetItems()->GetCount()) continue;
       CXTPTaskPanelGroupItem* pItem = ShortcutBarItemAt(g, n - 1);
       pItem->SetItemSelected(TRUE);
-      if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-        pItem->RedrawPanel();
     }
   }
   ApplySelectBehavior();
@@ -245,7 +235,7 @@ long CZELShortcutBarCtrl::GetGroupSpecial(LPCTSTR lpszIndex) {
 void CZELShortcutBarCtrl::SetGroupSpecial(LPCTSTR lpszIndex, long nValue) {
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
     g->SetSpecialGroup(nValue != 0);
-    RedrawGroupRect(g);
+    g->RedrawPanel();
   }
   InvalidatePanel();
   SetModifiedFlag(TRUE);
