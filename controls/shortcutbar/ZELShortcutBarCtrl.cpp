@@ -392,6 +392,18 @@ void CZELShortcutBarCtrl::SetMargins(LPCTSTR lpszValue) {
 
 // --- Selection ---
 
+void CZELShortcutBarCtrl::DeselectGroup(CXTPTaskPanelGroup* pGroup) {
+  CXTPTaskPanelItems* pItems = pGroup->GetItems();
+  for (int i = 0; i < pItems->GetCount(); ++i)
+    static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
+}
+
+void CZELShortcutBarCtrl::SelectItemNumber(CXTPTaskPanelGroup* pGroup, int nItem) {
+  CXTPTaskPanelItems* pItems = pGroup->GetItems();
+  if (nItem >= 1 && nItem <= pItems->GetCount())
+    static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(nItem - 1))->SetItemSelected(TRUE);
+}
+
 void CZELShortcutBarCtrl::ApplySelectBehavior() {
   if (m_nSelectAcross == 2 && m_nSelectWithin == 2) return;
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
@@ -424,11 +436,8 @@ void CZELShortcutBarCtrl::SelectClicked(CXTPTaskPanelGroupItem* pClicked) {
     auto* pGroup = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(g));
     const bool bSame = pGroup == pClickedGroup;
     if (!(bSame ? m_nSelectWithin == 1 : m_nSelectAcross == 1)) continue;
-    CXTPTaskPanelItems* pItems = pGroup->GetItems();
-    for (int i = 0; i < pItems->GetCount(); ++i) {
-      // The clicked item too: with W Single the inversion below reselects it.
-      static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
-    }
+    // The clicked item too: with W Single the inversion below reselects it.
+    DeselectGroup(pGroup);
   }
   pClicked->SetItemSelected(!pClicked->IsItemSelected());
 }
@@ -469,20 +478,12 @@ BSTR CZELShortcutBarCtrl::GetSelection() {
 void CZELShortcutBarCtrl::SetSelection(LPCTSTR lpszValue) {
   if (m_nSelectAcross == 0 || m_nSelectWithin == 0) return;
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
-  for (int g = 0; g < pGroups->GetCount(); ++g) {
-    CXTPTaskPanelItems* pItems = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(g))->GetItems();
-    for (int i = 0; i < pItems->GetCount(); ++i)
-      static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
-  }
+  for (int g = 0; g < pGroups->GetCount(); ++g) DeselectGroup(Group(g));
   CStringArgs entries(lpszValue ? lpszValue : L"", g_chFM);
   for (int e = 0; e < entries.GetCount(); ++e) {
     CStringArgs parts(entries.GetAt(e), L';');
-    const int nGroup = _wtoi(parts.GetAt(0)), nItem = _wtoi(parts.GetAt(1));
-    if (nGroup < 1 || nGroup > pGroups->GetCount()) continue;
-    CXTPTaskPanelItems* pItems = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(nGroup - 1))->GetItems();
-    if (nItem < 1 || nItem > pItems->GetCount()) continue;
-    auto* pItem = static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(nItem - 1));
-    pItem->SetItemSelected(TRUE);
+    const int nGroup = _wtoi(parts.GetAt(0));
+    if (nGroup >= 1 && nGroup <= pGroups->GetCount()) SelectItemNumber(Group(nGroup - 1), _wtoi(parts.GetAt(1)));
   }
   ApplySelectBehavior();
   InvalidatePanel();

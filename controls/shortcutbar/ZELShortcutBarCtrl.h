@@ -170,6 +170,10 @@ class CZELShortcutBarCtrl : public CZELOleBase {
 
   void InvalidatePanel(BOOL bErase = TRUE);
   void RepositionPanel();
+  // Clears the selection of every item of the group.
+  static void DeselectGroup(CXTPTaskPanelGroup* pGroup);
+  // Selects the group's item of a 1-based number; nothing out of range.
+  static void SelectItemNumber(CXTPTaskPanelGroup* pGroup, int nItem);
   // Keeps only the selections the two behaviours allow.
   void ApplySelectBehavior();
   // A click's change of the selection.

@@ -216,13 +216,8 @@ void CZELShortcutBarCtrl::SetGroupSelection(LPCTSTR lpszIndex, LPCTSTR lpszValue
   if (ShortcutBarEmptyText(lpszValue)) return;
   CStringArgs numbers(lpszValue, g_chFM);
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
-    for (int i = 0; i < g->GetItems()->GetCount(); ++i) ShortcutBarItemAt(g, i)->SetItemSelected(FALSE);
-    for (int k = 0; k < numbers.GetCount(); ++k) {
-      const int n = _wtoi(numbers.GetAt(k));
-      if (n < 1 || n > g->GetItems()->GetCount()) continue;
-      CXTPTaskPanelGroupItem* pItem = ShortcutBarItemAt(g, n - 1);
-      pItem->SetItemSelected(TRUE);
-    }
+    DeselectGroup(g);
+    for (int k = 0; k < numbers.GetCount(); ++k) SelectItemNumber(g, _wtoi(numbers.GetAt(k)));
   }
   ApplySelectBehavior();
   SetModifiedFlag(TRUE);
