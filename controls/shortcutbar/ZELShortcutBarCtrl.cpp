@@ -38,8 +38,6 @@ CString ShortcutBarName(int nValue, const ZEL_ENUM_ENTRY (&table)[N]) {
   return EnumValueToName(nValue, table, static_cast<int>(N), 0);
 }
 
-bool ShortcutBarEmpty(LPCTSTR lpszText) { return lpszText == nullptr || *lpszText == 0; }
-
 CString ShortcutBarImageText(const CZELImage& image) {
   CString s;
   s.Format(L"%s%c%d%c%s", static_cast<LPCWSTR>(image.GetSource()), g_chVM, image.GetFrameCount(), g_chVM,
@@ -228,7 +226,7 @@ BSTR CZELShortcutBarCtrl::GetAnimation() {
   return ShortcutBarName(m_nAnimation, kShortcutBarAnimations).AllocSysString();
 }
 void CZELShortcutBarCtrl::SetAnimation(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nAnimation = ShortcutBarValue(lpszValue, kShortcutBarAnimations);
   m_wndTaskPanel.m_eAnimation = m_nAnimation;
   if (m_nAnimation == 0) {
@@ -256,7 +254,7 @@ void CZELShortcutBarCtrl::SetAutoReposition(long nValue) {
 
 BSTR CZELShortcutBarCtrl::GetBehavior() { return ShortcutBarName(m_nBehavior, kShortcutBarBehaviors).AllocSysString(); }
 void CZELShortcutBarCtrl::SetBehavior(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nBehavior = ShortcutBarValue(lpszValue, kShortcutBarBehaviors);
   m_wndTaskPanel.m_nBehaviour = m_nBehavior;
   RepositionPanel();
@@ -321,7 +319,7 @@ BSTR CZELShortcutBarCtrl::GetHotTrackStyle() {
   return ShortcutBarName(m_nHotTrackStyle, kShortcutBarHotTracks).AllocSysString();
 }
 void CZELShortcutBarCtrl::SetHotTrackStyle(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nHotTrackStyle = ShortcutBarValue(lpszValue, kShortcutBarHotTracks);
   m_wndTaskPanel.m_nHotTrackStyle = m_nHotTrackStyle;
   RepositionPanel();
@@ -353,7 +351,7 @@ void CZELShortcutBarCtrl::SetImageList(LPCTSTR lpszValue) {
 
 BSTR CZELShortcutBarCtrl::GetLayout() { return ShortcutBarName(m_nLayout, kShortcutBarLayouts).AllocSysString(); }
 void CZELShortcutBarCtrl::SetLayout(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nLayout = ShortcutBarValue(lpszValue, kShortcutBarLayouts);
   m_wndTaskPanel.m_nItemLayout = m_nLayout;
   RepositionPanel();

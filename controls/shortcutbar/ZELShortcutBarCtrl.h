@@ -168,6 +168,8 @@ class CZELShortcutBarCtrl : public CZELOleBase {
     CXTPTaskPanel& m_panel;
   };
 
+  // No text or "": the setters given it keep their value.
+  static bool IsEmptyText(LPCTSTR lpszText) { return lpszText == nullptr || *lpszText == 0; }
   void InvalidatePanel(BOOL bErase = TRUE);
   void RepositionPanel();
   // Clears the selection of every item of the group.

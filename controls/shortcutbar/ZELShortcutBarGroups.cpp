@@ -65,8 +65,6 @@ CString ShortcutBarGroupSelectionOf(CXTPTaskPanelGroup* pGroup) {
   return s;
 }
 
-bool ShortcutBarEmptyText(LPCTSTR p) { return p == nullptr || *p == 0; }
-
 }  // namespace
 
 CXTPTaskPanelGroup* CZELShortcutBarCtrl::Group(int nIndex) const {
@@ -172,7 +170,7 @@ BSTR CZELShortcutBarCtrl::GetGroupImage(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   const int n = _wtoi(lpszValue);
   const int nIcon = n < 0 ? -1 : n - 1;
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
@@ -190,7 +188,7 @@ BSTR CZELShortcutBarCtrl::GetGroupItemCount(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupItemCount(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   int nCount = _wtoi(lpszValue);
   if (nCount < 0) nCount = 0;
   {
@@ -213,7 +211,7 @@ BSTR CZELShortcutBarCtrl::GetGroupSelection(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupSelection(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   CStringArgs numbers(lpszValue, g_chFM);
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
     DeselectGroup(g);
@@ -295,7 +293,7 @@ BSTR CZELShortcutBarCtrl::GetItemImage(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetItemImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   const int n = _wtoi(lpszValue);
   const int nIcon = n < 0 ? -1 : n - 1;
   for (const auto& items : ItemsOf(lpszIndex))
