@@ -38,6 +38,18 @@ CString ShortcutBarName(int nValue, const ZEL_ENUM_ENTRY (&table)[N]) {
   return EnumValueToName(nValue, table, static_cast<int>(N), 0);
 }
 
+// The font as a font text changes it: the fields the text leaves out keep
+// the font's values.
+LOGFONT ShortcutBarFontWith(CFont& current, LPCTSTR lpszText) {
+  LOGFONT lf = {};
+  current.GetLogFont(&lf);
+  CZELFont font;
+  font.CreateFontIndirect(&lf);
+  font.FromString(lpszText, g_chSVM);
+  font.GetLogFont(&lf);
+  return lf;
+}
+
 CString ShortcutBarImageText(const CZELImage& image) {
   CString s;
   s.Format(L"%s%c%d%c%s", static_cast<LPCWSTR>(image.GetSource()), g_chVM, image.GetFrameCount(), g_chVM,
@@ -287,12 +299,7 @@ BSTR CZELShortcutBarCtrl::GetGroupFont() {
 void CZELShortcutBarCtrl::SetGroupFont(LPCTSTR lpszValue) {
   CXTPTaskPanelPaintManager* pPaint = m_wndTaskPanel.GetPaintManager();
   if (pPaint == nullptr) return;
-  LOGFONT lf = {};
-  pPaint->m_fntCaption.GetLogFont(&lf);
-  CZELFont font;
-  font.CreateFontIndirect(&lf);
-  font.FromString(lpszValue, g_chSVM);
-  font.GetLogFont(&lf);
+  LOGFONT lf = ShortcutBarFontWith(pPaint->m_fntCaption, lpszValue);
   pPaint->SetCaptionFont(&lf, FALSE);
   SetModifiedFlag(TRUE);
 }
@@ -304,12 +311,7 @@ BSTR CZELShortcutBarCtrl::GetItemFont() {
 void CZELShortcutBarCtrl::SetItemFont(LPCTSTR lpszValue) {
   CXTPTaskPanelPaintManager* pPaint = m_wndTaskPanel.GetPaintManager();
   if (pPaint == nullptr) return;
-  LOGFONT lf = {};
-  pPaint->m_fntItem.GetLogFont(&lf);
-  CZELFont font;
-  font.CreateFontIndirect(&lf);
-  font.FromString(lpszValue, g_chSVM);
-  font.GetLogFont(&lf);
+  LOGFONT lf = ShortcutBarFontWith(pPaint->m_fntItem, lpszValue);
   pPaint->m_bUseStandardItemsFont = FALSE;
   pPaint->CreateItemFonts(&lf);
   SetModifiedFlag(TRUE);
