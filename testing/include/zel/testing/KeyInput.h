@@ -57,4 +57,9 @@ inline void ParkPointer() {
   ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
 }
 
+// Moves the real pointer to the screen's top-left corner, where a new
+// desktop has it: the programs of one Wine slot share its desktop, and with
+// it the pointer an earlier program left where this one's windows appear.
+inline void ResetPointer() { ::SetCursorPos(0, 0); }
+
 }  // namespace zel::testing
