@@ -16,6 +16,16 @@ inline bool TypeKey(WORD vk) {
   return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
+// One edge of a key: pressed, or released when `up`; false when the system
+// refused.
+inline bool SendKeyEdge(WORD vk, bool up) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return ::SendInput(1, &in, sizeof(INPUT)) == 1;
+}
+
 // Shift and Ctrl as GetKeyState reports them on this thread, without input
 // (the left and right keys released).
 inline void SetModifierKeys(bool shift, bool ctrl) {
