@@ -15,18 +15,10 @@ void Button(DWORD flags) {
   ::SendInput(1, &in, sizeof(INPUT));
 }
 
-void KeyEvent(WORD vk, DWORD flags) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = flags;
-  ::SendInput(1, &in, sizeof(INPUT));
-}
-
 // Keys a script may leave held: released when it ends.
 void ReleaseHeldKeys() {
   for (WORD vk : {VK_MENU, VK_SHIFT, VK_CONTROL})
-    if (::GetAsyncKeyState(vk) < 0) KeyEvent(vk, KEYEVENTF_KEYUP);
+    if (::GetAsyncKeyState(vk) < 0) SendKeyEdge(vk, true);
 }
 
 }  // namespace
@@ -90,10 +82,10 @@ void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
       TypeKey(step.vk);
       break;
     case InputStep::KeyDown:
-      KeyEvent(step.vk, 0);
+      SendKeyEdge(step.vk, false);
       break;
     case InputStep::KeyUp:
-      KeyEvent(step.vk, KEYEVENTF_KEYUP);
+      SendKeyEdge(step.vk, true);
       break;
   }
 }

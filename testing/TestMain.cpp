@@ -7,14 +7,13 @@
 
 #include <cstdio>
 
+#include "zel/testing/KeyInput.h"
+
 int main(int argc, char** argv) {
   // No error dialogs from the system or the run time: a test must fail, not wait.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   ::testing::InitGoogleTest(&argc, argv);
-  // Programs of one Wine slot share its desktop, and with it the pointer an
-  // earlier program left over where this one's windows appear: start from
-  // where a new desktop has it.
-  ::SetCursorPos(0, 0);
+  zel::testing::ResetPointer();
   const HRESULT hr = OleInitialize(nullptr);
   if (FAILED(hr)) {
     std::fprintf(stderr, "OleInitialize failed: 0x%08lx\n", static_cast<unsigned long>(hr));

@@ -38,7 +38,17 @@ CString ShortcutBarName(int nValue, const ZEL_ENUM_ENTRY (&table)[N]) {
   return EnumValueToName(nValue, table, static_cast<int>(N), 0);
 }
 
-bool ShortcutBarEmpty(LPCTSTR lpszText) { return lpszText == nullptr || *lpszText == 0; }
+// The font as a font text changes it: the fields the text leaves out keep
+// the font's values.
+LOGFONT ShortcutBarFontWith(CFont& current, LPCTSTR lpszText) {
+  LOGFONT lf = {};
+  current.GetLogFont(&lf);
+  CZELFont font;
+  font.CreateFontIndirect(&lf);
+  font.FromString(lpszText, g_chSVM);
+  font.GetLogFont(&lf);
+  return lf;
+}
 
 CString ShortcutBarImageText(const CZELImage& image) {
   CString s;
@@ -228,7 +238,7 @@ BSTR CZELShortcutBarCtrl::GetAnimation() {
   return ShortcutBarName(m_nAnimation, kShortcutBarAnimations).AllocSysString();
 }
 void CZELShortcutBarCtrl::SetAnimation(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nAnimation = ShortcutBarValue(lpszValue, kShortcutBarAnimations);
   m_wndTaskPanel.m_eAnimation = m_nAnimation;
   if (m_nAnimation == 0) {
@@ -256,7 +266,7 @@ void CZELShortcutBarCtrl::SetAutoReposition(long nValue) {
 
 BSTR CZELShortcutBarCtrl::GetBehavior() { return ShortcutBarName(m_nBehavior, kShortcutBarBehaviors).AllocSysString(); }
 void CZELShortcutBarCtrl::SetBehavior(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nBehavior = ShortcutBarValue(lpszValue, kShortcutBarBehaviors);
   m_wndTaskPanel.m_nBehaviour = m_nBehavior;
   RepositionPanel();
@@ -289,12 +299,7 @@ BSTR CZELShortcutBarCtrl::GetGroupFont() {
 void CZELShortcutBarCtrl::SetGroupFont(LPCTSTR lpszValue) {
   CXTPTaskPanelPaintManager* pPaint = m_wndTaskPanel.GetPaintManager();
   if (pPaint == nullptr) return;
-  LOGFONT lf = {};
-  pPaint->m_fntCaption.GetLogFont(&lf);
-  CZELFont font;
-  font.CreateFontIndirect(&lf);
-  font.FromString(lpszValue, g_chSVM);
-  font.GetLogFont(&lf);
+  LOGFONT lf = ShortcutBarFontWith(pPaint->m_fntCaption, lpszValue);
   pPaint->SetCaptionFont(&lf, FALSE);
   SetModifiedFlag(TRUE);
 }
@@ -306,12 +311,7 @@ BSTR CZELShortcutBarCtrl::GetItemFont() {
 void CZELShortcutBarCtrl::SetItemFont(LPCTSTR lpszValue) {
   CXTPTaskPanelPaintManager* pPaint = m_wndTaskPanel.GetPaintManager();
   if (pPaint == nullptr) return;
-  LOGFONT lf = {};
-  pPaint->m_fntItem.GetLogFont(&lf);
-  CZELFont font;
-  font.CreateFontIndirect(&lf);
-  font.FromString(lpszValue, g_chSVM);
-  font.GetLogFont(&lf);
+  LOGFONT lf = ShortcutBarFontWith(pPaint->m_fntItem, lpszValue);
   pPaint->m_bUseStandardItemsFont = FALSE;
   pPaint->CreateItemFonts(&lf);
   SetModifiedFlag(TRUE);
@@ -321,7 +321,7 @@ BSTR CZELShortcutBarCtrl::GetHotTrackStyle() {
   return ShortcutBarName(m_nHotTrackStyle, kShortcutBarHotTracks).AllocSysString();
 }
 void CZELShortcutBarCtrl::SetHotTrackStyle(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nHotTrackStyle = ShortcutBarValue(lpszValue, kShortcutBarHotTracks);
   m_wndTaskPanel.m_nHotTrackStyle = m_nHotTrackStyle;
   RepositionPanel();
@@ -353,7 +353,7 @@ void CZELShortcutBarCtrl::SetImageList(LPCTSTR lpszValue) {
 
 BSTR CZELShortcutBarCtrl::GetLayout() { return ShortcutBarName(m_nLayout, kShortcutBarLayouts).AllocSysString(); }
 void CZELShortcutBarCtrl::SetLayout(LPCTSTR lpszValue) {
-  if (ShortcutBarEmpty(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   m_nLayout = ShortcutBarValue(lpszValue, kShortcutBarLayouts);
   m_wndTaskPanel.m_nItemLayout = m_nLayout;
   RepositionPanel();
@@ -392,11 +392,16 @@ void CZELShortcutBarCtrl::SetMargins(LPCTSTR lpszValue) {
 
 // --- Selection ---
 
-void CZELShortcutBarCtrl::DeselectItem(CXTPTaskPanelGroupItem* pItem) {
-  if (!pItem->IsItemSelected()) return;
-  pItem->SetItemSelected(FALSE);
-  if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-    pItem->RedrawPanel();
+void CZELShortcutBarCtrl::DeselectGroup(CXTPTaskPanelGroup* pGroup) {
+  CXTPTaskPanelItems* pItems = pGroup->GetItems();
+  for (int i = 0; i < pItems->GetCount(); ++i)
+    static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i))->SetItemSelected(FALSE);
+}
+
+void CZELShortcutBarCtrl::SelectItemNumber(CXTPTaskPanelGroup* pGroup, int nItem) {
+  CXTPTaskPanelItems* pItems = pGroup->GetItems();
+  if (nItem >= 1 && nItem <= pItems->GetCount())
+    static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(nItem - 1))->SetItemSelected(TRUE);
 }
 
 void CZELShortcutBarCtrl::ApplySelectBehavior() {
@@ -417,7 +422,7 @@ void CZELShortcutBarCtrl::ApplySelectBehavior() {
       if (bKeep) {
         bKeptInBar = bKeptInGroup = true;
       } else {
-        DeselectItem(pItem);
+        pItem->SetItemSelected(FALSE);
       }
     }
   }
@@ -431,11 +436,8 @@ void CZELShortcutBarCtrl::SelectClicked(CXTPTaskPanelGroupItem* pClicked) {
     auto* pGroup = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(g));
     const bool bSame = pGroup == pClickedGroup;
     if (!(bSame ? m_nSelectWithin == 1 : m_nSelectAcross == 1)) continue;
-    CXTPTaskPanelItems* pItems = pGroup->GetItems();
-    for (int i = 0; i < pItems->GetCount(); ++i) {
-      // The clicked item too: with W Single the inversion below reselects it.
-      DeselectItem(static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i)));
-    }
+    // The clicked item too: with W Single the inversion below reselects it.
+    DeselectGroup(pGroup);
   }
   pClicked->SetItemSelected(!pClicked->IsItemSelected());
 }
@@ -476,21 +478,12 @@ BSTR CZELShortcutBarCtrl::GetSelection() {
 void CZELShortcutBarCtrl::SetSelection(LPCTSTR lpszValue) {
   if (m_nSelectAcross == 0 || m_nSelectWithin == 0) return;
   CXTPTaskPanelGroups* pGroups = m_wndTaskPanel.GetGroups();
-  for (int g = 0; g < pGroups->GetCount(); ++g) {
-    CXTPTaskPanelItems* pItems = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(g))->GetItems();
-    for (int i = 0; i < pItems->GetCount(); ++i) DeselectItem(static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(i)));
-  }
+  for (int g = 0; g < pGroups->GetCount(); ++g) DeselectGroup(Group(g));
   CStringArgs entries(lpszValue ? lpszValue : L"", g_chFM);
   for (int e = 0; e < entries.GetCount(); ++e) {
     CStringArgs parts(entries.GetAt(e), L';');
-    const int nGroup = _wtoi(parts.GetAt(0)), nItem = _wtoi(parts.GetAt(1));
-    if (nGroup < 1 || nGroup > pGroups->GetCount()) continue;
-    CXTPTaskPanelItems* pItems = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(nGroup - 1))->GetItems();
-    if (nItem < 1 || nItem > pItems->GetCount()) continue;
-    auto* pItem = static_cast<CXTPTaskPanelGroupItem*>(pItems->GetAt(nItem - 1));
-    pItem->SetItemSelected(TRUE);
-    if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-      pItem->RedrawPanel();
+    const int nGroup = _wtoi(parts.GetAt(0));
+    if (nGroup >= 1 && nGroup <= pGroups->GetCount()) SelectItemNumber(Group(nGroup - 1), _wtoi(parts.GetAt(1)));
   }
   ApplySelectBehavior();
   InvalidatePanel();

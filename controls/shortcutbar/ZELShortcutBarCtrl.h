@@ -168,10 +168,14 @@ class CZELShortcutBarCtrl : public CZELOleBase {
     CXTPTaskPanel& m_panel;
   };
 
+  // No text or "": the setters given it keep their value.
+  static bool IsEmptyText(LPCTSTR lpszText) { return lpszText == nullptr || *lpszText == 0; }
   void InvalidatePanel(BOOL bErase = TRUE);
   void RepositionPanel();
-  // Clears a selected item and redraws it when the panel may draw.
-  void DeselectItem(CXTPTaskPanelGroupItem* pItem);
+  // Clears the selection of every item of the group.
+  static void DeselectGroup(CXTPTaskPanelGroup* pGroup);
+  // Selects the group's item of a 1-based number; nothing out of range.
+  static void SelectItemNumber(CXTPTaskPanelGroup* pGroup, int nItem);
   // Keeps only the selections the two behaviours allow.
   void ApplySelectBehavior();
   // A click's change of the selection.
@@ -184,5 +188,4 @@ class CZELShortcutBarCtrl : public CZELOleBase {
   std::vector<CXTPTaskPanelGroup*> GroupsOf(LPCTSTR lpszIndex) const;
   // The items an item specification addresses, per group of its range.
   std::vector<std::vector<CXTPTaskPanelGroupItem*>> ItemsOf(LPCTSTR lpszIndex) const;
-  void RedrawGroupRect(CXTPTaskPanelGroup* pGroup);
 };

@@ -6,7 +6,6 @@
 #include "controls/shortcutbar/ZELShortcutBarIndex.h"
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "xtp/taskpanel/XTPTaskPanelAnimation.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"
@@ -66,8 +65,6 @@ CString ShortcutBarGroupSelectionOf(CXTPTaskPanelGroup* pGroup) {
   return s;
 }
 
-bool ShortcutBarEmptyText(LPCTSTR p) { return p == nullptr || *p == 0; }
-
 }  // namespace
 
 CXTPTaskPanelGroup* CZELShortcutBarCtrl::Group(int nIndex) const {
@@ -98,13 +95,6 @@ std::vector<std::vector<CXTPTaskPanelGroupItem*>> CZELShortcutBarCtrl::ItemsOf(L
     lists.push_back(items);
   }
   return lists;
-}
-
-void CZELShortcutBarCtrl::RedrawGroupRect(CXTPTaskPanelGroup* pGroup) {
-  if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0) {
-    const CRect rc = pGroup->GetInvalidateRect();
-    m_wndTaskPanel.GetAnimation()->RedrawRect(&rc, FALSE);
-  }
 }
 
 // --- Group properties ---
@@ -156,7 +146,7 @@ long CZELShortcutBarCtrl::GetGroupExpandable(LPCTSTR lpszIndex) {
 void CZELShortcutBarCtrl::SetGroupExpandable(LPCTSTR lpszIndex, long nValue) {
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
     g->SetExpandable(nValue != 0);
-    RedrawGroupRect(g);
+    g->RedrawPanel();
   }
   InvalidatePanel();
   SetModifiedFlag(TRUE);
@@ -180,7 +170,7 @@ BSTR CZELShortcutBarCtrl::GetGroupImage(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   const int n = _wtoi(lpszValue);
   const int nIcon = n < 0 ? -1 : n - 1;
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
@@ -198,7 +188,7 @@ BSTR CZELShortcutBarCtrl::GetGroupItemCount(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupItemCount(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   int nCount = _wtoi(lpszValue);
   if (nCount < 0) nCount = 0;
   {
@@ -221,18 +211,11 @@ BSTR CZELShortcutBarCtrl::GetGroupSelection(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetGroupSelection(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   CStringArgs numbers(lpszValue, g_chFM);
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
-    for (int i = 0; i < g->GetItems()->GetCount(); ++i) DeselectItem(ShortcutBarItemAt(g, i));
-    for (int k = 0; k < numbers.GetCount(); ++k) {
-      const int n = _wtoi(numbers.GetAt(k));
-      if (n < 1 || n > g->GetItems()->GetCount()) continue;
-      CXTPTaskPanelGroupItem* pItem = ShortcutBarItemAt(g, n - 1);
-      pItem->SetItemSelected(TRUE);
-      if (m_wndTaskPanel.GetSafeHwnd() && m_wndTaskPanel.IsWindowVisible() && m_wndTaskPanel.m_nLockRedraw <= 0)
-        pItem->RedrawPanel();
-    }
+    DeselectGroup(g);
+    for (int k = 0; k < numbers.GetCount(); ++k) SelectItemNumber(g, _wtoi(numbers.GetAt(k)));
   }
   ApplySelectBehavior();
   SetModifiedFlag(TRUE);
@@ -245,7 +228,7 @@ long CZELShortcutBarCtrl::GetGroupSpecial(LPCTSTR lpszIndex) {
 void CZELShortcutBarCtrl::SetGroupSpecial(LPCTSTR lpszIndex, long nValue) {
   for (CXTPTaskPanelGroup* g : GroupsOf(lpszIndex)) {
     g->SetSpecialGroup(nValue != 0);
-    RedrawGroupRect(g);
+    g->RedrawPanel();
   }
   InvalidatePanel();
   SetModifiedFlag(TRUE);
@@ -310,7 +293,7 @@ BSTR CZELShortcutBarCtrl::GetItemImage(LPCTSTR lpszIndex) {
       .AllocSysString();
 }
 void CZELShortcutBarCtrl::SetItemImage(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
-  if (ShortcutBarEmptyText(lpszValue)) return;
+  if (IsEmptyText(lpszValue)) return;
   const int n = _wtoi(lpszValue);
   const int nIcon = n < 0 ? -1 : n - 1;
   for (const auto& items : ItemsOf(lpszIndex))

@@ -8,18 +8,9 @@
 
 #include "controls/button/ZELButtonCtrl.h"
 #include "zel/testing/BmpFile.h"
+#include "zel/testing/WindowClass.h"
 
 namespace zel::testing {
-
-// Registers a window class of this module once (a second call fails quietly).
-inline void RegisterClassOnce(LPCWSTR lpszName, WNDPROC pfnProc) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = pfnProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = lpszName;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  ::RegisterClassW(&wc);
-}
 
 // A Button of the style made in the test process inside the host window,
 // filling it and shown; null (the object released) when the window fails.

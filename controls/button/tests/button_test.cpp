@@ -241,10 +241,6 @@ TEST(ButtonRules, TablesTakeNamesAndCodesInAnyCase) {
 
 // --- The control on a form ---
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-  return ::DefWindowProcW(h, m, wp, lp);
-}
-
 // The host window records what the Button hands it.
 struct HostRecord {
   UINT message;
@@ -289,7 +285,7 @@ const std::vector<COLORREF> kNineColours = {RGB(250, 0, 0),   RGB(0, 250, 0),   
 class ButtonOnForm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterClassOnce(L"RTI_PrCl", &PlainProc);
+    RegisterClassOnce(L"RTI_PrCl");
     RegisterClassOnce(L"RTIOLECONTROL", &HostProc);
     RegisterClassOnce(L"ZelEscapeUser", &EscapeUserProc);
     RegisterClassOnce(L"ZelEscapeEditor", &EscapeEditorProc);

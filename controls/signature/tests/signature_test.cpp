@@ -17,6 +17,7 @@
 
 #include "controls/signature/ZELSignatureCtrl.h"
 #include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/CalloutClicks.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
@@ -293,22 +294,9 @@ TEST_F(SignatureHosted, BalloonClicksReportTheButton) {
   ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
   ASSERT_TRUE(m_control->Call(L"ShowBalloonTooltip", {L"Sign here"}).ok());
   ASSERT_TRUE(m_control->Call(L"HideBalloonTooltip").ok());
-  struct Case {
-    WPARAM closed;
-    UINT message;
-    WPARAM keys;
-    const wchar_t* button;
-    long shift, ctrl;
-  };
-  const Case cases[] = {{1, WM_LBUTTONDOWN, 0, L"Close", 0, 0},
-                        {0, WM_LBUTTONDOWN, MK_SHIFT, L"Left", 1, 0},
-                        {0, WM_RBUTTONDOWN, MK_CONTROL, L"Right", 0, 1},
-                        {0, WM_MBUTTONDOWN, 0, L"Middle", 0, 0},
-                        {0, WM_MOUSEMOVE, 0, L"", 0, 0}};
-  for (const Case& c : cases) {
+  for (const zel::testing::CalloutClick& c : zel::testing::kCalloutClicks) {
     m_control->ClearEvents();
-    ::SendMessageW(m_control->window(), ZEL_WM_CALLOUT_CLICKED, c.closed,
-                   static_cast<LPARAM>((c.message << 16) | c.keys));
+    ::SendMessageW(m_control->window(), ZEL_WM_CALLOUT_CLICKED, c.closed, c.lParam());
     ASSERT_EQ(m_control->events().size(), 1u) << testing::PrintToString(c.button);
     const auto& e = m_control->events()[0];
     EXPECT_EQ(e.dispid, 1);

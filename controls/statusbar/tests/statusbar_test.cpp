@@ -24,6 +24,7 @@
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/WindowClass.h"
 
 using namespace zel::statusbar;
 
@@ -38,6 +39,7 @@ struct CZELStatusBarCtrlTestAccess {
 namespace {
 
 using Access = CZELStatusBarCtrlTestAccess;
+using zel::testing::RegisterClassOnce;
 using zel::testing::StripBmp;
 
 std::wstring FM() { return std::wstring(1, g_chFM); }
@@ -46,19 +48,6 @@ std::wstring Take(BSTR b) {
   std::wstring s = b != nullptr ? b : L"";
   ::SysFreeString(b);
   return s;
-}
-
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-  return ::DefWindowProcW(h, m, wp, lp);
-}
-
-void RegisterClassOnce(LPCWSTR lpszName) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = &PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = lpszName;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  ::RegisterClassW(&wc);
 }
 
 // A visual style that records what is drawn: the classes by handle

@@ -25,6 +25,7 @@
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/ScreenshotPath.h"
+#include "zel/testing/WindowClass.h"
 
 // The control's protected state, as the tests read and set it.
 struct CZELTabCtrlTestAccess {
@@ -50,19 +51,7 @@ namespace {
 
 using Access = CZELTabCtrlTestAccess;
 using zel::testing::DibTarget;
-
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-  return ::DefWindowProcW(h, m, wp, lp);
-}
-
-void RegisterClassOnce(LPCWSTR lpszName) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = &PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = lpszName;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  ::RegisterClassW(&wc);
-}
+using zel::testing::RegisterClassOnce;
 
 COLORREF Sys(int n) { return ::GetSysColor(n); }
 

@@ -19,21 +19,9 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
+#include "zel/testing/WindowClass.h"
 
 namespace zel::tree_testing {
-
-inline LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-  return ::DefWindowProcW(h, m, wp, lp);
-}
-
-inline void RegisterClassOnce(LPCWSTR lpszName) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = &PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = lpszName;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  ::RegisterClassW(&wc);
-}
 
 inline std::wstring VariantText(const zel::testing::OwnedVariant& v) {
   return v.vt() == VT_BSTR && V_BSTR(&v.get()) ? V_BSTR(&v.get()) : L"";
@@ -49,8 +37,8 @@ class TreeOnForm : public ::testing::Test {
 
  protected:
   static void SetUpTestSuite() {
-    RegisterClassOnce(L"RTI_PrCl");
-    RegisterClassOnce(L"RTIOLECONTROL");
+    zel::testing::RegisterClassOnce(L"RTI_PrCl");
+    zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
     zel::testing::RecordingTheme::Options options{{L"TREEVIEW", L"BUTTON"}};
     options.partSize = SIZE{7, 7};
     Theme() = std::make_unique<zel::testing::RecordingTheme>(std::move(options), false);

@@ -16,6 +16,16 @@ inline bool TypeKey(WORD vk) {
   return ::SendInput(2, inputs, sizeof(INPUT)) == 2;
 }
 
+// One edge of a key: pressed, or released when `up`; false when the system
+// refused.
+inline bool SendKeyEdge(WORD vk, bool up) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return ::SendInput(1, &in, sizeof(INPUT)) == 1;
+}
+
 // Shift and Ctrl as GetKeyState reports them on this thread, without input
 // (the left and right keys released).
 inline void SetModifierKeys(bool shift, bool ctrl) {
@@ -56,5 +66,10 @@ inline bool ClickPointer(int count = 1) {
 inline void ParkPointer() {
   ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
 }
+
+// Moves the real pointer to the screen's top-left corner, where a new
+// desktop has it: the programs of one Wine slot share its desktop, and with
+// it the pointer an earlier program left where this one's windows appear.
+inline void ResetPointer() { ::SetCursorPos(0, 0); }
 
 }  // namespace zel::testing
