@@ -51,7 +51,12 @@ void CXTPRibbonBar::PropExchangeSystemButton(CXTPPropExchange* pPX) {
     AfxThrowArchiveException(CArchiveException::badClass);
   if (m_pControlSystemButton) m_pControls->Remove(m_pControlSystemButton);
   auto* pButton = static_cast<CXTPRibbonControlSystemButton*>(pObject);
-  pButton->DoPropExchange(pPX);
+  try {
+    pButton->DoPropExchange(pPX);
+  } catch (CException*) {
+    pButton->InternalRelease();
+    throw;
+  }
   XTPRibbonInsertControl(m_pControls, pButton, 0);
   pButton->InternalRelease();
   m_pControlSystemButton = pButton;
@@ -112,7 +117,12 @@ void CXTPRibbonQuickAccessControls::DoPropExchange(CXTPPropExchange* pPX) {
     if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
       AfxThrowArchiveException(CArchiveException::badClass);
     auto* pControl = static_cast<CXTPControl*>(pObject);
-    pControl->DoPropExchange(sec);
+    try {
+      pControl->DoPropExchange(sec);
+    } catch (CException*) {
+      pControl->InternalRelease();
+      throw;
+    }
     m_arrControls.Add(pControl);
     OnControlAdded(pControl);
   }

@@ -53,7 +53,12 @@ void CXTPRibbonGroup::DoPropExchange(CXTPPropExchange* pPX) {
         if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
           AfxThrowArchiveException(CArchiveException::badClass);
         auto* pControl = static_cast<CXTPControl*>(pObject);
-        pControl->DoPropExchange(sec);
+        try {
+          pControl->DoPropExchange(sec);
+        } catch (CException*) {
+          pControl->InternalRelease();
+          throw;
+        }
         if (!m_pParent) {
           pControl->InternalRelease();
           continue;

@@ -111,7 +111,14 @@ void CXTPRibbonGroups::DoPropExchange(CXTPPropExchange* pPX) {
     if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonGroup)) || !pObject)
       AfxThrowArchiveException(CArchiveException::badClass);
     auto* pGroup = static_cast<CXTPRibbonGroup*>(pObject);
-    pGroup->DoPropExchange(sec);
+    try {
+      pGroup->DoPropExchange(sec);
+    } catch (CException*) {
+      // A broken stream: the half-read group leaves the bar again.
+      pGroup->OnGroupRemoved();
+      pGroup->InternalRelease();
+      throw;
+    }
     m_arrGroups.Add(pGroup);
     RefreshIndexes();
   }
