@@ -19,6 +19,7 @@ IMPLEMENT_DYNCREATE(CXTPRibbonBar, CXTPMenuBar)
 
 BEGIN_MESSAGE_MAP(CXTPRibbonBar, CXTPMenuBar)
   ON_WM_SHOWWINDOW()
+  ON_UPDATE_COMMAND_UI(XTP_ID_RIBBONCONTROLTAB, OnUpdateRibbonTab)
 END_MESSAGE_MAP()
 
 namespace {
@@ -340,6 +341,11 @@ void CXTPRibbonBar::OnShowWindow(BOOL bShow, UINT nStatus) {
     m_bRibbonBarVisible = bShow ? TRUE : FALSE;
     pHook->RecalcFrameLayout();
   }
+}
+
+void CXTPRibbonBar::OnUpdateRibbonTab(CCmdUI* pCmdUI) {
+  // The tab strip is the ribbon's own: no site handler decides its state.
+  pCmdUI->Enable(TRUE);
 }
 
 BOOL CXTPRibbonBar::IsRibbonWideEnough(int nWidth, int nSiteWidth) const {

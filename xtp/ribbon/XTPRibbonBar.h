@@ -127,6 +127,7 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   BOOL IsAllowMinimize() const { return m_bAllowMinimize; }
 
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  afx_msg void OnUpdateRibbonTab(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  public:
