@@ -122,11 +122,7 @@ void CXTPRibbonControlTab::SetSelectedItem(CXTPTabManagerItem* pItem) {
 
   ++pRibbonBar->m_nLockRedraw;
   // The groups follow the tab that is about to be selected.
-  CXTPTabManagerItem* pPrevious = m_pSelected;
-  m_pSelected = pItem;
   pRibbonBar->RebuildControls(pTab);
-  m_pSelected = pPrevious;
-
   m_pSelected = pItem;
   Reposition();
   if (pItem) GetPaintManager()->EnsureVisible(this, pItem);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
@@ -275,4 +276,32 @@ TEST(RibbonBar, EnsureVisibleSelectsTheTabOfTheControl) {
   CXTPRibbonGroup* pGroup = bed.AddGroup(pB, L"Zoom", 200, 1);
   bed.pRibbon->EnsureVisible(pGroup->GetAt(0));
   EXPECT_EQ(bed.pRibbon->GetSelectedTab(), pB);
+}
+
+TEST(RibbonBar, KeyboardCuesGiveWayToKeyboardTips) {
+  RibbonTestBed bed;
+  bed.pCommandBars->m_bKeyboardCuesVisible = TRUE;
+  EXPECT_TRUE(bed.pRibbon->IsKeyboardCuesVisible());
+  bed.pCommandBars->m_bKeyboardCuesVisible = FALSE;
+  EXPECT_FALSE(bed.pRibbon->IsKeyboardCuesVisible());
+  bed.pCommandBars->m_bKeyboardCuesVisible = TRUE;
+  bed.pCommandBars->GetOptions()->bShowKeyboardTips = TRUE;
+  EXPECT_FALSE(bed.pRibbon->IsKeyboardCuesVisible());
+  // Without the backstage view the ribbon has no opinion on controls.
+  EXPECT_EQ(bed.pRibbon->IsControlEnabled(bed.pRibbon->GetControlQuickAccess()), -1);
+  EXPECT_FALSE(bed.pRibbon->IsBackstageViewVisible());
+}
+
+TEST(RibbonBar, RemovingATabTakesItsGroupsOut) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pA = bed.AddTab(L"A");
+  bed.AddTab(L"B");
+  const int nBuiltIn = bed.pRibbon->GetControls()->GetCount();
+  bed.AddGroup(pA, L"Font", 100, 2);
+  bed.pRibbon->RemoveTab(0);
+  EXPECT_EQ(bed.pRibbon->GetTabCount(), 1);
+  EXPECT_EQ(bed.pRibbon->GetControls()->GetCount(), nBuiltIn);
+  EXPECT_EQ(bed.pRibbon->GetSelectedTab(), bed.pRibbon->GetTab(0));
+  bed.pRibbon->RemoveTab(5);
+  EXPECT_EQ(bed.pRibbon->GetTabCount(), 1);
 }
