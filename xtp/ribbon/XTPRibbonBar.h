@@ -27,7 +27,8 @@ constexpr int XTP_ID_RIBBONCUSTOMIZE_MINIMIZE = 9612;
 // restored.
 constexpr UINT XTPWM_RIBBONMINIMIZECHANGED = 0x286D;
 
-// The quick access customize button.
+// The quick access customize button. It and the more button below are drawn
+// by the ribbon painter; the menus they open are not built yet.
 class CXTPRibbonBarControlQuickAccessPopup : public CXTPControlPopup {
  public:
   CXTPRibbonBarControlQuickAccessPopup();

@@ -1,8 +1,8 @@
 // The ribbon's system button: a popup control, drawn as the application
 // button in the caption (style 0) or as the File tab (any other style),
-// and the popup bar it opens. Opening it and the system menu itself come
-// with the quick access toolbar's issue of work; here it is the control
-// with its popup bar.
+// and the popup bar it opens. The system menu's own layout, drawing and
+// commands are not built yet: the button opens its popup bar as any popup
+// control does.
 #pragma once
 
 #include "xtp/commandbars/XTPControlPopup.h"

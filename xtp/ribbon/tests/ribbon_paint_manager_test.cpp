@@ -2,6 +2,8 @@
 // asked, its metrics, and the tab painter it builds for the tab strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
@@ -46,19 +48,20 @@ TEST(RibbonPaintManager, GroupCaptionHeightFromTheFontHeight) {
   HDC hDC = ::GetDC(nullptr);
   const int nDpi = ::GetDeviceCaps(hDC, LOGPIXELSX);
   ::ReleaseDC(nullptr, hDC);
-  if (nDpi != 96) GTEST_SKIP() << "the table is for 96 pixels per inch, the screen has " << nDpi;
   struct Case {
     int nFontHeight;
-    int nCaptionHeight;
+    int nAt96;  // the caption height at 96 pixels per inch
+    int nUsed;  // the font height the metric scales
   };
   // 12 or less counts as 11: 16, raised to 17.
-  const Case cases[] = {{15, 22}, {12, 17}, {20, 30}};
+  const Case cases[] = {{15, 22, 15}, {12, 17, 11}, {20, 30, 20}};
   CXTPPaintManager* pTheme = NewTheme();
   for (const Case& c : cases) {
     pTheme->m_nFontHeight = c.nFontHeight;
     CXTPRibbonPaintManager ribbon(pTheme);
     ribbon.RefreshMetrics();
-    EXPECT_EQ(ribbon.GetGroupCaptionHeight(), c.nCaptionHeight) << c.nFontHeight;
+    const int nExpected = nDpi == 96 ? c.nAt96 : std::max(17, c.nUsed * 144 / nDpi);
+    EXPECT_EQ(ribbon.GetGroupCaptionHeight(), nExpected) << c.nFontHeight << " at " << nDpi;
   }
   pTheme->InternalRelease();
 }
