@@ -305,3 +305,17 @@ TEST(RibbonBar, RemovingATabTakesItsGroupsOut) {
   bed.pRibbon->RemoveTab(5);
   EXPECT_EQ(bed.pRibbon->GetTabCount(), 1);
 }
+
+TEST(RibbonBar, ShowWindowTellsTheFrameWhetherTheRibbonIsShown) {
+  RibbonTestBed bed;
+  HWND hWnd = bed.pRibbon->GetSafeHwnd();
+  // Without the themed frame nothing is recorded.
+  ::ShowWindow(hWnd, SW_HIDE);
+  EXPECT_TRUE(bed.pRibbon->IsRibbonShown());
+  ::ShowWindow(hWnd, SW_SHOWNA);
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  ::ShowWindow(hWnd, SW_HIDE);
+  EXPECT_FALSE(bed.pRibbon->IsRibbonShown());
+  ::ShowWindow(hWnd, SW_SHOWNA);
+  EXPECT_TRUE(bed.pRibbon->IsRibbonShown());
+}

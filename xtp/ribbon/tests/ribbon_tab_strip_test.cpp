@@ -296,3 +296,60 @@ TEST(RibbonTabs, SelectedIsExchangedAndTheLastSelectedWins) {
   });
   EXPECT_EQ(last.pRibbon->GetCurSel(), 1);
 }
+
+TEST(RibbonTabStrip, FocusSelectsAFirstTabAndDeselectionTakesItAway) {
+  RibbonTestBed bed;
+  bed.AddTab(L"A")->SetEnabled(FALSE);
+  CXTPRibbonTab* pB = bed.AddTab(L"B");
+  CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+  pStrip->m_pSelected = nullptr;
+  pStrip->SetFocused(TRUE);
+  EXPECT_TRUE(pStrip->IsFocused());
+  EXPECT_EQ(bed.pRibbon->GetSelectedTab(), pB);
+  EXPECT_FALSE(pStrip->HasFocusRect());
+  bed.pRibbon->SetTrackingMode(TRUE, FALSE, TRUE);
+  EXPECT_TRUE(pStrip->HasFocusRect());
+  bed.pRibbon->SetTrackingMode(FALSE);
+
+  pStrip->SetFocused(FALSE);
+  EXPECT_TRUE(pStrip->OnSetSelected(xtpSelectKeyboardNext));
+  EXPECT_TRUE(pStrip->IsFocused());
+  EXPECT_FALSE(pStrip->OnSetSelected(xtpSelectKeyboardNext));
+  EXPECT_TRUE(pStrip->OnSetSelected(0));
+  EXPECT_FALSE(pStrip->IsFocused());
+}
+
+TEST(RibbonTabStrip, AccessibleLocationAndHitTestUseTheTabRectangles) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pA = bed.AddTab(L"A");
+  CXTPRibbonTab* pB = bed.AddTab(L"B");
+  CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+  pStrip->SetRect(CRect(0, 20, 300, 45));
+  pA->SetRect(CRect(10, 22, 60, 45));
+  pB->SetRect(CRect(60, 22, 110, 45));
+  pStrip->CXTPTabManager::m_rcControl = CRect(0, 20, 300, 45);
+  pStrip->m_rcHeaderRect.SetRectEmpty();
+
+  POINT origin = {0, 0};
+  ::ClientToScreen(bed.pRibbon->GetSafeHwnd(), &origin);
+  long x = 0, y = 0, cx = 0, cy = 0;
+  ASSERT_EQ(pStrip->AccessibleLocation(&x, &y, &cx, &cy, Child(2)), S_OK);
+  EXPECT_EQ(x, origin.x + 60);
+  EXPECT_EQ(y, origin.y + 22);
+  EXPECT_EQ(cx, 50);
+  EXPECT_EQ(cy, 23);
+  EXPECT_EQ(pStrip->AccessibleLocation(&x, &y, &cx, &cy, Child(3)), E_INVALIDARG);
+
+  VARIANT hit = {};
+  ASSERT_EQ(pStrip->AccessibleHitTest(origin.x + 70, origin.y + 30, &hit), S_OK);
+  EXPECT_EQ(hit.vt, VT_I4);
+  EXPECT_EQ(hit.lVal, 2);
+  ASSERT_EQ(pStrip->AccessibleHitTest(origin.x + 200, origin.y + 100, &hit), S_OK);
+  EXPECT_EQ(hit.lVal, 0);
+
+  // Without a shown bar window every location is empty.
+  ::ShowWindow(bed.pRibbon->GetSafeHwnd(), SW_HIDE);
+  ASSERT_EQ(pStrip->AccessibleLocation(&x, &y, &cx, &cy, Child(2)), S_OK);
+  EXPECT_EQ(cx, 0);
+  EXPECT_NE(State(pStrip, 0) & STATE_SYSTEM_INVISIBLE, 0);
+}
