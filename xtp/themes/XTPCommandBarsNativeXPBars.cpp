@@ -5,6 +5,7 @@
 
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 
@@ -230,8 +231,8 @@ void CXTPCommandBarsNativeXPTheme::DrawRadioDotGlyph(CDC* pDC, CRect rc, int nSt
 void CXTPCommandBarsNativeXPTheme::DrawMdiCaptionButton(CDC* pDC, CXTPControl* pControl) {
   if (IsOpen(m_themeWindow) && pControl) {
     const int nId = pControl->GetID();
-    const int nPart = nId == 9152   ? kNxWindowMdiRestoreButton
-                      : nId == 9153 ? kNxWindowMdiMinButton
+    const int nPart = nId == XTP_ID_MENUBAR_RESTORE    ? kNxWindowMdiRestoreButton
+                      : nId == XTP_ID_MENUBAR_MINIMIZE ? kNxWindowMdiMinButton
                                     : kNxWindowMdiCloseButton;
     const int nState = !pControl->GetEnabled() ? 4
                        : pControl->GetPressed() ? 3

@@ -307,3 +307,80 @@ TEST(Office2003Theme, ExpandButtonOfAToolBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A floating dockable bar: the toolbar face inside a double frame, and the
+// toolbar gradient once per row of controls below the caption.
+TEST(Office2003Theme, FloatingBarBandsPerRow) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+  CXTPToolBar* pBar = f.bed.pBar;
+  pBar->m_barPosition = xtpBarFloating;
+  ASSERT_TRUE(pTheme->HasThemedFloatingFrame(pBar));
+  CXTPControl* pFirst = f.AddButton(1, CRect(3, 22, 27, 40));
+  pFirst->m_rcRow = CRect(3, 22, 297, 40);
+  CXTPControl* pSecond = f.AddButton(2, CRect(3, 40, 27, 57));
+  pSecond->m_rcRow = CRect(3, 40, 297, 57);
+  pSecond->m_bWrap = TRUE;
+  // Past the toolbar's own size rules.
+  ::SetWindowPos(pBar->GetSafeHwnd(), nullptr, 0, 0, 300, 60,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+  CRect rcClient;
+  pBar->GetClientRect(&rcClient);
+  ASSERT_EQ(rcClient, CRect(0, 0, 300, 60));
+  DibTarget target(300, 60);
+  f.Draw(pBar, target);
+  for (POINT pt : {POINT{0, 0}, POINT{1, 1}, POINT{2, 2}, POINT{297, 57}, POINT{299, 30}})
+    EXPECT_EQ(target.Pixel(pt.x, pt.y), pTheme->GetColor(61)) << pt.x << "," << pt.y;
+  EXPECT_EQ(target.Pixel(2, 30), pTheme->GetColor(XPCOLOR_TOOLBAR_FACE));
+  const COLORREF clrLight = RGB(221, 236, 254), clrDark = RGB(129, 169, 226);
+  EXPECT_EQ(target.Pixel(150, 40), clrLight) << "the second band starts again";
+  EXPECT_TRUE(ColorBetween(target.Pixel(150, 39), clrLight, clrDark));
+  EXPECT_NE(target.Pixel(150, 39), clrLight);
+  EXPECT_TRUE(ColorNear(target.Pixel(150, 56), clrDark, 24));
+
+  // Without dock sides it is the Office XP floating look.
+  pBar->m_dwFlags &= ~DWORD(0xF);
+  EXPECT_FALSE(pTheme->HasThemedFloatingFrame(pBar));
+  f.Draw(pBar, target);
+  EXPECT_EQ(target.Pixel(150, 40), pTheme->GetColor(XPCOLOR_TOOLBAR_FACE));
+}
+
+TEST(Office2003Theme, DockBarsAndTheRightDockBar) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+  const COLORREF clrLight = RGB(158, 190, 245), clrDark = RGB(196, 218, 250);
+  HWND hTop = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | 0x2800, 0, 40, 300, 30,
+                                f.bed.site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  HWND hRight = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | 0x4100, 340, 0, 40,
+                                  160, f.bed.site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_TRUE(hTop && hRight);
+  DibTarget target(300, 30);
+  pTheme->FillDockBarBackground(CDC::FromHandle(target.dc()), CWnd::FromHandle(hTop));
+  EXPECT_EQ(target.Pixel(0, 10), clrLight);
+  EXPECT_EQ(target.Pixel(150, 0), target.Pixel(150, 29));
+  EXPECT_TRUE(ColorBetween(target.Pixel(150, 10), clrLight, clrDark));
+  pTheme->FillDockBarBackground(CDC::FromHandle(target.dc()), CWnd::FromHandle(hRight));
+  EXPECT_EQ(target.Pixel(20, 10), clrDark);
+
+  // A toolbar on the right dock bar: the dark colour beside a body that
+  // runs across the bar.
+  CXTPToolBar* pBar = f.bed.pBar;
+  ::SetParent(pBar->GetSafeHwnd(), hRight);
+  pBar->MoveWindow(0, 0, 30, 150);
+  pBar->m_barPosition = xtpBarRight;
+  CXTPControl* pButton = f.AddButton(1, CRect(3, 12, 27, 36));
+  pButton->m_rcRow = CRect(2, 12, 26, 140);
+  DibTarget bar(30, 150);
+  f.Draw(pBar, bar);
+  EXPECT_EQ(bar.Pixel(15, 1), clrDark) << "the top 3 pixels";
+  EXPECT_EQ(bar.Pixel(28, 80), clrDark) << "beside the body";
+  EXPECT_EQ(bar.Pixel(1, 80), RGB(221, 236, 254)) << "the body's light side";
+  EXPECT_EQ(bar.Pixel(29, 80), pTheme->m_clrToolBarEdge.GetColor());
+  ::SetParent(pBar->GetSafeHwnd(), f.bed.site.GetSafeHwnd());
+  ::DestroyWindow(hTop);
+  ::DestroyWindow(hRight);
+}
+
+}  // namespace
