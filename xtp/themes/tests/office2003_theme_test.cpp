@@ -134,34 +134,63 @@ TEST(Office2003Theme, SchemeTableEntries) {
             classic.theme()->GetColor(COLOR_BTNSHADOW));
 }
 
+// High-contrast black: face and window black, text white.
+COLORREF WINAPI HighContrastColor(int nIndex) {
+  switch (nIndex) {
+    case COLOR_BTNTEXT:
+    case COLOR_WINDOWTEXT:
+    case COLOR_MENUTEXT:
+    case COLOR_BTNHIGHLIGHT:
+    case COLOR_HIGHLIGHTTEXT:
+      return RGB(255, 255, 255);
+    case COLOR_HIGHLIGHT:
+      return RGB(0, 255, 255);
+    default:
+      return RGB(0, 0, 0);
+  }
+}
+
 // With 256 colours or fewer every gradient is the flat face, whatever the
-// scheme would give.
-TEST(Office2003Theme, LowColourDrawsFlatFace) {
-  CXTPColorManager::SetLowResolutionOverride(1);
-  for (int nTheme : {xtpThemeOffice2003, xtpThemeVisualStudio2005, xtpThemeVisualStudio2008}) {
-    SCOPED_TRACE(nTheme);
-    CXTPTestWindowsTheme blue(xtpSystemThemeBlue);
-    CXTPColorManager::SetLowResolutionOverride(1);
-    auto* pTheme =
-        static_cast<CXTPCommandBarsOffice2003Theme*>(CXTPPaintManager::CreateTheme(nTheme));
-    pTheme->RefreshMetrics();
-    EXPECT_FALSE(pTheme->m_bLunaScheme);
-    CCommandBarsTestBed bed;
-    if (bed.pCommandBars->m_pPaintManager) bed.pCommandBars->m_pPaintManager->InternalRelease();
-    bed.pCommandBars->m_pPaintManager = pTheme;
-    bed.pBar->m_barPosition = xtpBarTop;
-    DibTarget target(300, 30);
-    target.Fill(0xFFFFFFFF);
-    bed.pBar->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, 300, 30));
-    const COLORREF clrFace = pTheme->GetColor(COLOR_BTNFACE);
-    EXPECT_EQ(pTheme->m_grcBar.clrDark_.GetColor(), clrFace);
-    EXPECT_EQ(pTheme->m_grcExpandButton.clrLight_.GetColor(), clrFace);
-    int nOther = 0;
-    for (int y = 0; y < 30; ++y)
-      for (int x = 12; x < 300; x += 3) nOther += target.Pixel(x, y) != clrFace;
-    EXPECT_EQ(nOther, 0);
+// scheme would give; high-contrast black (where the style is off) mixes
+// its defaults from a face and a window of one colour, flat too.
+TEST(Office2003Theme, LowColourAndHighContrastDrawFlatFace) {
+  const struct {
+    const char* name;
+    bool bLowColour;
+    int nScheme;
+  } modes[] = {{"256 colours", true, xtpSystemThemeBlue},
+               {"high contrast", false, xtpSystemThemeUnknown}};
+  for (const auto& m : modes) {
+    for (int nTheme : {xtpThemeOffice2003, xtpThemeVisualStudio2005, xtpThemeVisualStudio2008}) {
+      SCOPED_TRACE(m.name);
+      SCOPED_TRACE(nTheme);
+      CXTPTestWindowsTheme scheme(m.nScheme);
+      if (m.bLowColour) CXTPColorManager::SetLowResolutionOverride(1);
+      if (!m.bLowColour) XTPColorManager()->SetGetSysColorFunction(&HighContrastColor);
+      auto* pTheme =
+          static_cast<CXTPCommandBarsOffice2003Theme*>(CXTPPaintManager::CreateTheme(nTheme));
+      pTheme->RefreshMetrics();
+      EXPECT_FALSE(pTheme->m_bLunaScheme);
+      CCommandBarsTestBed bed;
+      if (bed.pCommandBars->m_pPaintManager) bed.pCommandBars->m_pPaintManager->InternalRelease();
+      bed.pCommandBars->m_pPaintManager = pTheme;
+      bed.pBar->m_barPosition = xtpBarTop;
+      DibTarget target(300, 30);
+      target.Fill(0xFFFFFFFF);
+      bed.pBar->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, 300, 30));
+      const COLORREF clrFace = pTheme->GetColor(COLOR_BTNFACE);
+      EXPECT_EQ(pTheme->m_grcBar.clrDark_.GetColor(), clrFace);
+      EXPECT_EQ(pTheme->m_grcToolBar.clrLight_.GetColor(), clrFace);
+      EXPECT_EQ(pTheme->m_grcExpandedButton.clrLight_.GetColor(), clrFace);
+      int nOther = 0;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 12; x < 300; x += 3) nOther += target.Pixel(x, y) != clrFace;
+      EXPECT_EQ(nOther, 0);
+      XTPColorManager()->SetGetSysColorFunction(nullptr);
+    }
   }
   CXTPColorManager::SetLowResolutionOverride(-1);
+  XTPColorManager()->RefreshColors(FALSE);
 }
 
 TEST(Office2003Theme, CustomColoursSurviveASchemeChange) {
