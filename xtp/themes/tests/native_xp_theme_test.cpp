@@ -412,3 +412,43 @@ TEST_F(NativeXPUnthemed, DrawsAsOffice2000) {
 }
 
 }  // namespace
+
+namespace {
+
+class NativeXPComboBox : public NativeXPTheme {
+ protected:
+  static RecordingTheme::Options WithBorderColour() {
+    RecordingTheme::Options options = XpOptions();
+    options.themeColor = RGB(7, 8, 9);
+    return options;
+  }
+  NativeXPComboBox() : NativeXPTheme(WithBorderColour()) {}
+};
+
+TEST_F(NativeXPComboBox, FrameInTheStyleColourAndTheButtonPart) {
+  DibTarget target(100, 30);
+  target.Fill(0xFFFFFFFF);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  m_pTheme->DrawComboBoxFrame(pDC, CRect(10, 5, 90, 25), TRUE, 0);
+  EXPECT_EQ(target.Pixel(10, 5), RGB(7, 8, 9));
+  EXPECT_EQ(target.Pixel(89, 24), RGB(7, 8, 9));
+  EXPECT_EQ(target.Pixel(50, 15), RGB(255, 255, 255));
+  const struct {
+    BOOL bEnabled;
+    int nSelected;
+    BOOL bDropped;
+    int nState;
+  } cases[] = {{FALSE, 1, TRUE, 4}, {TRUE, 1, TRUE, 3}, {TRUE, 1, FALSE, 2}, {TRUE, 0, FALSE, 1}};
+  for (const auto& c : cases) {
+    m_binding.Clear();
+    m_pTheme->DrawComboBoxDropButton(pDC, CRect(70, 5, 90, 25), c.bEnabled, c.nSelected,
+                                     c.bDropped);
+    ASSERT_EQ(m_binding.Calls().size(), 1u);
+    EXPECT_EQ(m_binding.Calls()[0].cls, L"COMBOBOX");
+    EXPECT_EQ(m_binding.Calls()[0].part, 1);
+    EXPECT_EQ(m_binding.Calls()[0].state, c.nState);
+    EXPECT_EQ(CRect(m_binding.Calls()[0].rect), CRect(68, 6, 89, 24));
+  }
+}
+
+}  // namespace

@@ -413,3 +413,44 @@ TEST(Office2003Theme, DockBarsAndTheRightDockBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Office2003Theme, TearOffStripAndGutters) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+  DibTarget target(120, 12);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const struct {
+    BOOL bSelected;
+    COLORREF clrFill, clrFrame;
+  } cases[] = {{FALSE, RGB(169, 199, 240), RGB(169, 199, 240)},
+               {TRUE, RGB(255, 238, 194), RGB(0, 0, 128)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bSelected);
+    target.Fill(0xFFFFFFFF);
+    EXPECT_EQ(pTheme->DrawTearOffHandle(pDC, CRect(0, 0, 100, 9), c.bSelected, TRUE), CSize(0, 9));
+    EXPECT_EQ(target.Pixel(1, 1), RGB(246, 246, 246)) << "the menu face around it";
+    EXPECT_EQ(target.Pixel(2, 2), c.clrFrame);
+    EXPECT_EQ(target.Pixel(10, 7), c.clrFill);
+    // Dots from the centre (51) out by at most 32 pixels, every 4.
+    EXPECT_EQ(target.Pixel(12, 4), c.clrFill);
+    EXPECT_EQ(target.Pixel(16, 4), RGB(39, 65, 118));
+    EXPECT_EQ(target.Pixel(18, 6), RGB(255, 255, 255));
+    EXPECT_EQ(target.Pixel(76, 4), RGB(39, 65, 118));
+    EXPECT_EQ(target.Pixel(80, 4), c.clrFill);
+    EXPECT_EQ(target.Pixel(14, 4), c.clrFill);
+  }
+  EXPECT_EQ(pTheme->DrawTearOffHandle(nullptr, CRect(0, 0, 100, 9), FALSE, FALSE), CSize(0, 9));
+
+  // The gutter: the toolbar gradient across, or the expanded one.
+  target.Fill(0xFFFFFFFF);
+  pTheme->FillPopupGutter(pDC, 0, 0, 24, 12, FALSE);
+  pTheme->FillPopupGutter(pDC, 30, 0, 24, 12, TRUE);
+  EXPECT_EQ(target.Pixel(0, 5), RGB(221, 236, 254));
+  EXPECT_EQ(target.Pixel(0, 0), target.Pixel(0, 11));
+  EXPECT_EQ(target.Pixel(30, 5), RGB(203, 221, 246));
+  EXPECT_TRUE(ColorNear(target.Pixel(53, 5), RGB(121, 161, 220), 12));
+}
+
+}  // namespace
