@@ -262,3 +262,40 @@ TEST(VisualStudio2010Theme, PopupSeparatorIsOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VisualStudio2005Theme, SchemeEntriesOverTheSystemDefaults) {
+  const struct {
+    int nScheme, nIndex;
+    COLORREF clr;
+  } cases[] = {
+      {xtpSystemThemeOlive, XPCOLOR_HIGHLIGHT, RGB(182, 198, 141)},
+      {xtpSystemThemeOlive, XPCOLOR_HIGHLIGHT_CHECKED, RGB(182, 198, 141)},
+      {xtpSystemThemeOlive, XPCOLOR_HIGHLIGHT_PUSHED, RGB(147, 160, 112)},
+      {xtpSystemThemeOlive, XPCOLOR_PUSHED_TEXT, RGB(255, 255, 255)},
+      {xtpSystemThemeSilver, XPCOLOR_HIGHLIGHT_CHECKED_BORDER, RGB(75, 75, 111)},
+      {xtpSystemThemeSilver, 61, RGB(122, 121, 153)},
+      {xtpSystemThemeSilver, XPCOLOR_TOOLBAR_FACE, RGB(219, 218, 228)},
+  };
+  for (const auto& c : cases) {
+    CSchemeBed<CXTPVisualStudio2005Theme> f(xtpThemeVisualStudio2005, c.nScheme);
+    EXPECT_EQ(f.theme()->GetColor(c.nIndex), c.clr) << c.nScheme << " " << c.nIndex;
+  }
+  CSchemeBed<CXTPVisualStudio2005Theme> olive(xtpThemeVisualStudio2005, xtpSystemThemeOlive);
+  EXPECT_EQ(olive.theme()->m_grcExpandButton.clrDark_.GetColor(), RGB(176, 172, 158));
+  EXPECT_EQ(olive.theme()->m_grcCaption.clrLight_.GetColor(), RGB(236, 233, 216));
+  EXPECT_EQ(olive.theme()->m_grcGutter.clrLight_.GetColor(), RGB(250, 249, 245));
+  EXPECT_EQ(olive.theme()->m_grcMenu.clrDark_.GetColor(), RGB(192, 192, 168));
+  // The classic look: the Office 2003 defaults and the 2005 expand button.
+  CSchemeBed<CXTPVisualStudio2005Theme> classic(xtpThemeVisualStudio2005, xtpSystemThemeUnknown);
+  CXTPVisualStudio2005Theme* pTheme = classic.theme();
+  EXPECT_FALSE(pTheme->m_bLunaScheme);
+  EXPECT_EQ(pTheme->m_grcExpandButton.clrLight_.GetColor(),
+            CXTPColorManager::MixColors(pTheme->GetColor(COLOR_WINDOW),
+                                        pTheme->GetColor(COLOR_BTNFACE), 550));
+  EXPECT_EQ(pTheme->m_grcExpandButton.clrDark_.GetColor(), pTheme->GetColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pTheme->m_grcToolBar.clrDark_.GetColor(), pTheme->GetColor(COLOR_BTNFACE));
+}
+
+}  // namespace
