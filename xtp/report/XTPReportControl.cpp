@@ -305,7 +305,7 @@ void CXTPReportControl::Populate() {
     CXTPReportRows* pScrollRows = m_pSectionScroll->GetRows();
     const int nTop = m_pSectionScroll->GetTopRowIndex();
     if (CXTPReportRow* pTop = nTop >= 0 && nTop < pScrollRows->GetCount() ? pScrollRows->GetAt(nTop) : nullptr)
-      m_pFocusedColumn = GetNextFocusableColumn(pTop, 0, 1);
+      m_pFocusedColumn = GetNextFocusableColumn(pTop, -1, 1);  // from the first
   }
   EndUpdate();
   if (m_pBehavior->Notifications->Populate->bSelectionChanged && m_pSelectedRows->IsChanged()) {

@@ -281,7 +281,7 @@ struct InputFixture : HeaderFixture {
   }
   void Key(WORD vk, bool ctrl = false, bool shift = false) {
     zel::testing::SetModifierKeys(shift, ctrl);
-    ::SendMessageW(report.GetSafeHwnd(), WM_KEYDOWN, vk, 1);
+    ::SendMessageW(report.GetSafeHwnd(), WM_KEYDOWN, vk, MAKELPARAM(1, 0x15));
     ::SendMessageW(report.GetSafeHwnd(), WM_KEYUP, vk, 0xC0000001);
     zel::testing::SetModifierKeys(false, false);
   }
