@@ -89,6 +89,7 @@ class ReportNotifyParent {
   // -76 and -69 answered with their refuse field.
   BOOL refuseFocus = FALSE;
   BOOL refuseKey = FALSE;
+  BOOL refuseEdit = FALSE;  // -62
   UINT replaceKey = 0;  // -69: the key given back, when not 0
   LRESULT answerBeginDrag = 0;  // -109
   std::vector<std::pair<int, XTP_NM_REPORTRECORDITEM>> items;
@@ -125,6 +126,8 @@ class ReportNotifyParent {
       if (IsItemRecordCode(nCode))
         self->items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
       if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && self->refuseFocus)
+        reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
+      if (nCode == XTP_REPORT_NOTIFY_REQUEST_EDIT && self->refuseEdit)
         reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
       if (nCode == XTP_REPORT_NOTIFY_PREVIEW_KEYDOWN) {
         auto* pKey = reinterpret_cast<XTP_NM_REPORTPREVIEWKEYDOWN*>(lp);
