@@ -1,6 +1,8 @@
 // What a row does with the mouse: the expand glyph, clicks and double
 // clicks handed to its cells or told to the owner, the row resize under the
 // variable row height setting, and the right-click notification.
+#include <algorithm>
+
 #include "xtp/common/XTPDragTracker.h"
 #include "xtp/common/XTPResourceIds.h"
 #include "xtp/common/XTPResourceManager.h"
@@ -73,7 +75,8 @@ BOOL CXTPReportRow::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) {
                         ptBodyBottom.y);
     CXTPDragTracker tracker(TRUE, pControl->m_bDesktopTrackerMode);
     if (tracker.Track(pControl, rcTracker, FALSE, rcBound, ptScreen)) {
-      m_nFreeHeight = rcTracker.bottom - ptRowTop.y;
+      // A release before any move leaves the line above the bound's top.
+      m_nFreeHeight = std::max(static_cast<int>(rcTracker.bottom - ptRowTop.y), pControl->m_nDefaultRowFreeHeight);
       pControl->AdjustScrollBars();
       pControl->RedrawControl();
     }
