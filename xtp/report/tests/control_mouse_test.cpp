@@ -301,3 +301,62 @@ TEST(ReportMouse, TheRowResizeEdgeLiesFromOneBelowToThreeAboveTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportMouse, HitTestNamesTheElementUnderThePoint) {
+  InputFixture f;
+  EXPECT_FALSE(f.report.HitTest(CPoint(5, 5), nullptr));
+  f.report.GetSectionFooter()->AddRecord(ReportFixture::Make(L"foot", 1, L""));
+  f.report.GetSectionFooter()->SetVisible(TRUE);
+  f.report.GetColumns()->GetGroupsOrder()->Add(f.pRegion);
+  f.report.ShowGroupBy(TRUE);
+  f.report.Populate();
+  f.Layout();
+  XTP_REPORT_HITTESTINFO info;
+  info.nReserved1 = 7;
+  ASSERT_TRUE(f.report.HitTest(CPoint(f.pAmount->m_rcColumn.CenterPoint().x, f.HeaderY()), &info));
+  EXPECT_EQ(xtpReportHitTestHeader, info.htCode);
+  EXPECT_EQ(f.pAmount, info.pColumn);
+  EXPECT_EQ(0, info.nReserved1);
+  ASSERT_FALSE(f.pRegion->m_rcGroupBy.IsRectEmpty());
+  f.report.HitTest(f.pRegion->m_rcGroupBy.CenterPoint(), &info);
+  EXPECT_EQ(xtpReportHitTestGroupBox, info.htCode);
+  EXPECT_EQ(f.pRegion, info.pColumn);
+  CXTPReportRow* pRow = f.Rows()->GetAt(2);
+  f.report.HitTest(CPoint(f.pName->m_rcColumn.CenterPoint().x, pRow->GetRect().CenterPoint().y), &info);
+  EXPECT_EQ(xtpReportHitTestBodyRows, info.htCode);
+  EXPECT_EQ(pRow, info.pRow);
+  EXPECT_EQ(f.pName, info.pColumn);
+  EXPECT_EQ(pRow->GetRecord()->GetItem(0), info.pItem);
+  CXTPReportRow* pFoot = f.report.GetSectionFooter()->GetRows()->GetAt(0);
+  f.report.HitTest(pFoot->GetRect().CenterPoint(), &info);
+  EXPECT_EQ(xtpReportHitTestFooterRows, info.htCode);
+  EXPECT_EQ(pFoot, info.pRow);
+  EXPECT_EQ(pFoot, f.report.HitTestRow(pFoot->GetRect().CenterPoint()));
+}
+
+TEST(ReportMouse, TheEditTimersForgetThePendingCell) {
+  InputFixture f;
+  f.report.m_iLastRqstEditRow = 2;
+  f.report.m_iLastRqstEditCol = 0;
+  f.report.StartEditTimer();
+  EXPECT_NE(0u, f.report.m_uRqstEditTimer);
+  EXPECT_EQ(2, f.report.m_iLastRqstEditRow);  // a first start keeps it
+  f.report.StartEditTimer();                  // a restart forgets it
+  EXPECT_EQ(-1, f.report.m_iLastRqstEditRow);
+  f.report.m_iLastRqstEditRow = 3;
+  ::SendMessageW(f.report.GetSafeHwnd(), WM_TIMER, 10, 0);
+  EXPECT_EQ(-1, f.report.m_iLastRqstEditRow);
+  EXPECT_EQ(0u, f.report.m_uRqstEditTimer);
+  f.report.KillEditTimer();  // nothing running: nothing changes
+  f.report.StartDragScrollTimer();
+  const UINT_PTR nTimer = f.report.m_uAutoScrollTimerID;
+  EXPECT_NE(0u, nTimer);
+  f.report.StartDragScrollTimer();  // only when not running
+  EXPECT_EQ(nTimer, f.report.m_uAutoScrollTimerID);
+  ::SendMessageW(f.report.GetSafeHwnd(), WM_KILLFOCUS, 0, 0);
+  EXPECT_EQ(0u, f.report.m_uAutoScrollTimerID);
+}
+
+}  // namespace
