@@ -1,9 +1,10 @@
 // The report window: records shown as rows of cells under a column header.
 // This file holds the object model: the fields with their defaults, the
 // owned objects, window creation, the redraw rule, populating and the
-// record filter. Objects whose classes come later (header, paint manager,
-// behaviour, navigators, tip, in-place windows, drop target) have their
-// slots here, empty until their classes exist; nothing here reads them.
+// record filter; its input, drawing and layout live in files of their own
+// (XTPReportControl*.cpp). Objects whose classes come later (tip, in-place
+// windows, drop target) have their slots here, empty until their classes
+// exist; nothing here reads them.
 #pragma once
 
 #include <windows.h>

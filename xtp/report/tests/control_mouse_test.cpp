@@ -360,3 +360,30 @@ TEST(ReportMouse, TheEditTimersForgetThePendingCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportMouse, InVirtualModeTheGlyphAsksTheOwnerInsteadOfToggling) {
+  InputFixture f(false);
+  f.report.GetColumns()->SetTreeColumn(f.pName);
+  f.report.GetRecords()->SetVirtualMode(ReportFixture::Make(L"v", 1, L""), 50);
+  f.report.Populate();
+  f.Layout();
+  CXTPReportRow* pRow = f.Rows()->GetAt(3);
+  const CRect rcRow = pRow->GetRect();
+  // The glyph's place at the tree column's left edge.
+  const CRect rcGlyph(rcRow.left + 2, rcRow.top + 2, rcRow.left + 12, rcRow.bottom - 2);
+  pRow->SetCollapseRect(rcGlyph);
+  f.report.m_mouseDownState.ptMouse = rcGlyph.CenterPoint();
+  pRow->OnClick(rcGlyph.CenterPoint());
+  auto expands = f.parent.ItemsOf(XTP_REPORT_NOTIFY_ROW_EXPAND);
+  ASSERT_EQ(1u, expands.size());
+  EXPECT_EQ(f.pName, expands[0].pColumn);
+  EXPECT_EQ(50, f.Rows()->GetCount());
+  // Pressed elsewhere: nothing is asked.
+  f.report.m_mouseDownState.ptMouse = CPoint(rcRow.right - 5, rcRow.top + 2);
+  pRow->OnClick(rcGlyph.CenterPoint());
+  EXPECT_EQ(1u, f.parent.ItemsOf(XTP_REPORT_NOTIFY_ROW_EXPAND).size());
+}
+
+}  // namespace
