@@ -359,6 +359,38 @@ void CXTPReportControl::ExpandAll(BOOL bRecursive) {
   EndUpdate();
 }
 
+namespace {
+
+// "x" asks a formula cell to compute itself again.
+void RecalculateRecord(CXTPReportRecord* pRecord) {
+  for (int i = 0; i < pRecord->GetItemCount(); i++) {
+    CXTPReportRecordItem* pItem = pRecord->GetItem(i);
+    if (pItem && !pItem->GetFormula().IsEmpty()) pItem->SetCaption(L"x");
+  }
+}
+
+}  // namespace
+
+void CXTPReportControl::RecalculateFormulas(BOOL bAll) {
+  EditItem(nullptr);
+  if (!bAll) {
+    CXTPReportRow* pRow = GetFocusedRow();
+    if (pRow && pRow->GetRecord()) RecalculateRecord(pRow->GetRecord());
+  } else {
+    CXTPReportRecords* pRecords = m_pSectionBody->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); i++) {
+      if (CXTPReportRecord* pRecord = pRecords->GetAt(i)) RecalculateRecord(pRecord);
+      RedrawControl();
+    }
+    for (int i = 0; i < m_pRows->GetCount(); i++) {
+      CXTPReportRow* pRow = m_pRows->GetAt(i);
+      if (pRow && pRow->IsGroupRow() && !static_cast<CXTPReportGroupRow*>(pRow)->GetFormula().IsEmpty())
+        static_cast<CXTPReportGroupRow*>(pRow)->SetCaption(L"x");
+    }
+  }
+  RedrawControl();
+}
+
 void CXTPReportControl::DeselectGroupRows() {
   if (!m_bSelectionExcludeGroupRows || IsVirtualMode()) return;
   // Without grouping the body has no group rows; with it only the selected

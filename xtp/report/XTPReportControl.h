@@ -157,6 +157,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
 
   void CollapseAll();
   void ExpandAll(BOOL bRecursive = FALSE);
+  // The formula cells again: the focused row's record, or with bAll every
+  // record of the body and then its group rows.
+  void RecalculateFormulas(BOOL bAll);
   BOOL IsVirtualMode() const;
   // Unselects every group row of the body while they are kept out of the
   // selection.

@@ -130,6 +130,7 @@ void CXTPReportControl::OnNavigationKey(UINT nChar, CXTPReportRow* pRow) {
       }
       break;
     case VK_F2: pNavigator->BeginEdit(); break;
+    case VK_F5: RecalculateFormulas(bShift); break;
     default: break;
   }
 }

@@ -201,3 +201,24 @@ TEST(ReportKeys, PopulateFocusesTheFirstFocusableColumnWithFocusSubItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportKeys, F5ComputesTheFocusedRecordsFormulasAndShiftF5EveryRecords) {
+  InputFixture f(false);
+  // Item 0 of x and y sums item 2 of every record.
+  for (const wchar_t* n : {L"x", L"y"}) f.Add(n, 0, L"1");
+  f.Add(L"z", 0, L"2");
+  f.report.Populate();
+  CXTPReportRecords* pRecords = f.report.GetRecords();
+  for (int i : {0, 1}) pRecords->GetAt(i)->GetItem(0)->SetFormula(L"SUM(R0C2:R*C3)");
+  pRecords->GetAt(2)->GetItem(2)->SetCaption(L"10");
+  f.Start(0, {0});
+  f.Key(VK_F5);
+  EXPECT_EQ(L"12.000000", std::wstring(pRecords->GetAt(0)->GetItem(0)->GetCaption(nullptr)));
+  EXPECT_EQ(L"y", std::wstring(pRecords->GetAt(1)->GetItem(0)->GetCaption(nullptr)));
+  f.Key(VK_F5, false, true);
+  EXPECT_EQ(L"12.000000", std::wstring(pRecords->GetAt(1)->GetItem(0)->GetCaption(nullptr)));
+}
+
+}  // namespace
