@@ -160,9 +160,12 @@ TEST(ReportNotifications, TheControlsOwnRecordsFieldByField) {
   f.parent.replaceKey = VK_UP;
   EXPECT_TRUE(f.report.OnPreviewKeyDown(nChar, 1, 0));
   EXPECT_EQ(static_cast<UINT>(VK_UP), nChar);
+  MSG msg = {f.report.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 1};
+  EXPECT_FALSE(f.report.PreTranslateMessage(&msg));  // goes on, as the owner's key
+  EXPECT_EQ(static_cast<WPARAM>(VK_UP), msg.wParam);
   f.parent.refuseKey = TRUE;
   EXPECT_FALSE(f.report.OnPreviewKeyDown(nChar, 1, 0));
-  MSG msg = {f.report.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 1};
+  msg.wParam = VK_DOWN;
   EXPECT_TRUE(f.report.PreTranslateMessage(&msg));  // refused: handled
 
   // -73: the constraint after the item record; the owner's answer.

@@ -387,3 +387,32 @@ TEST(ReportMouse, InVirtualModeTheGlyphAsksTheOwnerInsteadOfToggling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportMouse, UnderTheResourceThemeAGroupRowsGlyphIsHot) {
+  InputFixture f;
+  f.report.GetColumns()->GetGroupsOrder()->Add(f.pRegion);
+  f.report.Populate();
+  f.Layout();
+  CXTPReportRow* pGroup = f.Rows()->GetAt(0);
+  ASSERT_TRUE(pGroup->IsGroupRow());
+  const CPoint glyph = pGroup->m_rcCollapse.CenterPoint();
+  f.Mouse(WM_MOUSEMOVE, glyph);
+  EXPECT_EQ(nullptr, f.report.m_pHotExpandButtonRow);  // other themes draw no hot glyph
+  f.report.GetPaintManager()->m_nReportTheme = 4;
+  f.Mouse(WM_MOUSEMOVE, glyph);
+  EXPECT_EQ(pGroup, f.report.m_pHotExpandButtonRow);
+  f.Mouse(WM_MOUSEMOVE, f.RowPoint(2));
+  EXPECT_EQ(nullptr, f.report.m_pHotExpandButtonRow);
+  // While the header tracks, the rows are not asked.
+  f.report.m_mouseMode = xtpReportMousePrepareDragColumn;
+  f.parent.items.clear();
+  ::SendMessageW(f.report.GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(glyph.x, glyph.y));
+  EXPECT_EQ(nullptr, f.report.m_pHotExpandButtonRow);
+  ASSERT_EQ(1u, f.parent.ItemsOf(XTP_REPORT_NOTIFY_MOUSEMOVE).size());
+  EXPECT_EQ(nullptr, f.parent.ItemsOf(XTP_REPORT_NOTIFY_MOUSEMOVE)[0].pRow);
+  f.report.m_mouseMode = 0;
+}
+
+}  // namespace
