@@ -17,6 +17,7 @@ class EnglishLocale {
   LCID m_saved;
 };
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ class ReportNotifyParent {
   BOOL refuseEdit = FALSE;  // -62
   UINT replaceKey = 0;  // -69: the key given back, when not 0
   LRESULT answerBeginDrag = 0;  // -109
+  // Called first for every notification, with its code.
+  std::function<void(int)> hook;
   std::vector<std::pair<int, XTP_NM_REPORTRECORDITEM>> items;
   std::vector<std::pair<UINT, UINT>> keys;  // NM_KEYDOWN: key and flags
   std::vector<int> codes;
@@ -123,6 +126,7 @@ class ReportNotifyParent {
       const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lp);
       const int nCode = static_cast<int>(pHdr->code);
       self->codes.push_back(nCode);
+      if (self->hook) self->hook(nCode);
       if (IsItemRecordCode(nCode))
         self->items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
       if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && self->refuseFocus)

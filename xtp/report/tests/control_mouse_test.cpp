@@ -416,3 +416,25 @@ TEST(ReportMouse, UnderTheResourceThemeAGroupRowsGlyphIsHot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportMouse, ARowTheOwnerRemovesWhileAskedCannotTakeTheFocus) {
+  InputFixture f;
+  f.Start(0, {0});
+  CXTPReportRecord* pGoing = f.Rows()->GetAt(3)->GetRecord();
+  bool bRemoved = false;
+  f.parent.hook = [&](int nCode) {
+    if (nCode != XTP_REPORT_NOTIFY_FOCUS_CHANGING || bRemoved) return;
+    bRemoved = true;
+    f.report.RemoveRecord(pGoing);
+  };
+  CXTPReportRow* pRow = f.Rows()->GetAt(3);
+  EXPECT_FALSE(f.report.SetFocusedRow(pRow));
+  f.parent.hook = nullptr;
+  EXPECT_TRUE(bRemoved);
+  EXPECT_EQ(L"a|b|c|e", f.Shown());
+  EXPECT_EQ(L"a", f.Focused());
+}
+
+}  // namespace
