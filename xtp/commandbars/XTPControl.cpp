@@ -115,6 +115,12 @@ BOOL CXTPControl::IsVisible(DWORD dwSkipFlags) const {
   return (m_dwHideFlags & ~dwSkipFlags) == 0;
 }
 
+BOOL CXTPControl::IsIconVisible() const {
+  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return GetImage(0) != nullptr;
+  XTPButtonStyle style = GetStyle();
+  return (style == xtpButtonIcon || style == xtpButtonIconAndCaption) && GetImage(0) != nullptr;
+}
+
 BOOL CXTPControl::IsCaptionVisible() const {
   if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return TRUE;
   if (GetCaption().IsEmpty()) return FALSE;
