@@ -3,6 +3,8 @@
 // editing keys past the bar's hook, IME composition and glass painting.
 #include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 
+#include <algorithm>
+
 #include "mfc/win/Dc.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -91,6 +93,9 @@ BOOL CXTPCommandBarEditCtrl::IsCommandEnabled(UINT nID) {
   const BOOL bWritable = (GetStyle() & (WS_DISABLED | ES_READONLY)) == 0;
   int nStart = 0, nEnd = 0;
   GetSel(nStart, nEnd);
+  // A selection of nothing but the closing paragraph mark is empty.
+  nEnd = std::min(nEnd, GetText().GetLength());
+  nStart = std::min(nStart, nEnd);
   switch (nID) {
     case XTP_ID_EDIT_PASTE: return bWritable && ::IsClipboardFormatAvailable(CF_TEXT);
     case XTP_ID_EDIT_COPY: return nStart != nEnd;

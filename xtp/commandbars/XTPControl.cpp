@@ -317,20 +317,10 @@ CSize CXTPControl::GetIconSize() const {
   return m_pParent ? m_pParent->GetControlIconSize() : CSize(16, 16);
 }
 
-CSize CXTPControl::GetSize(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup)
-    return pPaintManager->DrawPopupBarControl(pDC, this, FALSE);
-  return pPaintManager->DrawToolBarControl(pDC, this, FALSE);
-}
+// Through DrawControl, which gives edits and combo boxes their own bodies.
+CSize CXTPControl::GetSize(CDC* pDC) { return GetPaintManager()->DrawControl(pDC, this, FALSE); }
 
-void CXTPControl::Draw(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup)
-    pPaintManager->DrawPopupBarControl(pDC, this, TRUE);
-  else
-    pPaintManager->DrawToolBarControl(pDC, this, TRUE);
-}
+void CXTPControl::Draw(CDC* pDC) { GetPaintManager()->DrawControl(pDC, this, TRUE); }
 
 // --- Copy, compare, clone --------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/ComboBoxTesting.h"
 #include "xtp/commandbars/tests/ManagerInputTesting.h"
+#include "zel/testing/Clipboard.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
 
@@ -268,6 +269,47 @@ TEST_F(ComboBoxDisplayTest, AClickIntoTheEditSelectsItsWholeTextOnceProcessed) {
   EXPECT_EQ(Selection(t).first, 0);
   EXPECT_GE(Selection(t).second, 5);
   EXPECT_TRUE(t.combo->IsFocused());
+}
+
+// What the context menu offered, read while it shows, which also closes it.
+std::vector<std::pair<int, int>> g_menuItems;
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR nId, DWORD) {
+  ::KillTimer(nullptr, nId);
+  CXTPMouseManager* pMouse = XTPMouseManager();
+  if (CXTPCommandBar* pMenu = pMouse->GetTopTracked())
+    for (int i = 0; i < pMenu->GetControlCount(); ++i)
+      g_menuItems.emplace_back(pMenu->GetControl(i)->GetID(), pMenu->GetControl(i)->GetEnabled());
+  pMouse->SendTrackLost();
+}
+
+TEST_F(ComboBoxDisplayTest, TheContextMenuIsACommandBarPopupOfCutCopyAndPaste) {
+  // The right click focuses the edit, whose posted select-all is applied
+  // before the menu shows.
+  const struct {
+    LPCTSTR text;
+    BOOL bClipboardText;
+    std::vector<std::pair<int, int>> items;
+  } cases[] = {
+      {L"abc", FALSE, {{0xE123, 1}, {0xE122, 1}, {0xE125, 0}}},
+      {L"", TRUE, {{0xE123, 0}, {0xE122, 0}, {0xE125, 1}}},
+      {L"", FALSE, {{0xE123, 0}, {0xE122, 0}, {0xE125, 0}}},
+  };
+  for (const auto& c : cases) {
+    CComboBoxTestBed t(TRUE, {}, TRUE);
+    t.combo->SetEditText(c.text);
+    if (c.bClipboardText) {
+      ASSERT_TRUE(zel::testing::PutClipboardText(L"clip"));
+    } else if (::OpenClipboard(nullptr)) {
+      ::EmptyClipboard();
+      ::CloseClipboard();
+    }
+    g_menuItems.clear();
+    ::SetTimer(nullptr, 0, 150, ReadAndCloseMenu);
+    ::SendMessageW(t.Edit(), WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    PumpTestMessages(30);
+    EXPECT_EQ(g_menuItems, c.items);
+    t.combo->SetFocused(FALSE);
+  }
 }
 
 // A stand-in for the shell's suggestion drop-down.
