@@ -357,3 +357,87 @@ TEST(CommandBarEditCtrlTest, ClipboardCommandsFollowSelectionReadOnlyAndTheClipb
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboBoxTest, AClonedComboHasItsOwnListWithTheItemsAndTheSettings) {
+  CComboBoxTestBed t(TRUE, {L"a", L"b"});
+  t.List()->SetItemData(1, 9);
+  t.combo->SetEditHint(L"hint");
+  t.combo->SetAutoComplete(TRUE);
+  t.combo->SetDropDownItemCount(5);
+  t.combo->SetComboStyle(1);
+  auto* pClone = dynamic_cast<CXTPControlComboBox*>(t.combo->Clone(FALSE));
+  ASSERT_NE(pClone, nullptr);
+  auto* pList = dynamic_cast<CXTPControlComboBoxList*>(pClone->GetCommandBar());
+  ASSERT_NE(pList, nullptr);
+  EXPECT_NE(pList, t.List());
+  EXPECT_EQ(Items(pList), (std::vector<std::wstring>{L"a:0", L"b:9"}));
+  EXPECT_NE(pClone->GetEditCtrl(), nullptr);
+  EXPECT_EQ(pClone->GetEditHint(), L"hint");
+  EXPECT_TRUE(pClone->m_bAutoComplete);
+  EXPECT_EQ(pClone->GetDropDownItemCount(), 5);
+  EXPECT_EQ(pClone->m_comboStyle, 1);
+  EXPECT_TRUE(pClone->IsEqual(t.combo));
+  pClone->InternalRelease();
+}
+
+TEST(ComboBoxTest, ARightToLeftManagerMakesTheListReadRightToLeftWithoutMirroring) {
+  for (BOOL bRTL : {TRUE, FALSE}) {
+    CComboBoxTestBed t(FALSE, {L"a"});
+    t.bed->pCommandBars->m_bRightToLeft = bRTL;
+    t.List()->SetCommandBars(t.bed->pCommandBars);
+    ASSERT_TRUE(t.Bar()->SetOpenPopup(t.combo->GetIndex(), FALSE));
+    const DWORD dwExStyle = static_cast<DWORD>(::GetWindowLongW(t.List()->GetSafeHwnd(), GWL_EXSTYLE));
+    EXPECT_EQ(dwExStyle & (WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR),
+              bRTL ? DWORD(WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR) : 0u);
+    EXPECT_EQ(dwExStyle & WS_EX_LAYOUTRTL, 0u);
+    t.Bar()->SetOpenPopup(-1, FALSE);
+  }
+}
+
+// An edit control as far as its window asks it.
+class CEditOwnerStandIn : public CXTPControlButton, public CXTPEditCtrlOwner {
+ public:
+  CXTPControl* GetEditOwnerControl() override { return this; }
+  void OnEditSetFocus(CWnd*) override { calls.push_back(L"setfocus"); }
+  void OnEditKillFocus() override { calls.push_back(L"killfocus"); }
+  void OnEditChanged() override { calls.push_back(L"changed"); }
+  void GetCharFormat(CHARFORMAT2W& cf) override {
+    ZeroMemory(&cf, sizeof(cf));
+    cf.dwMask = CFM_COLOR | CFM_BACKCOLOR;
+    cf.crBackColor = RGB(255, 255, 255);
+  }
+  void SetEditTextStale() override { calls.push_back(L"stale"); }
+  void StoreEditText(const CString& strText) override { stored = strText; }
+  void OnExecute() override { calls.push_back(L"execute"); }
+  std::vector<std::wstring> calls;
+  CString stored;
+};
+
+TEST(ControlEditCtrlTest, TheEditControlsWindowRoutesFocusChangesEnterAndItsLastText) {
+  CCommandBarsTestBed bed(TRUE);
+  auto* pOwner = new CEditOwnerStandIn;
+  bed.Add(800, CRect(10, 2, 160, 24), pOwner);
+  CXTPControlEditCtrl edit;
+  edit.m_pControl = pOwner;
+  ASSERT_TRUE(edit.CreateEdit(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, bed.pBar));
+  edit.MoveWindow(CRect(12, 4, 150, 20));
+  ::SetForegroundWindow(bed.site.GetSafeHwnd());
+  edit.SetFocus();
+  if (::GetFocus() != edit.GetSafeHwnd()) GTEST_SKIP() << "the edit window did not get the focus";
+  edit.m_bSuppressChange = TRUE;
+  edit.SetWindowText(L"quiet");
+  edit.m_bSuppressChange = FALSE;
+  ::SendMessageW(edit.GetSafeHwnd(), WM_CHAR, 'x', 0);
+  ::SendMessageW(edit.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0);
+  ::SetFocus(bed.site.GetSafeHwnd());
+  PumpTestMessages(20);
+  EXPECT_EQ(pOwner->calls, (std::vector<std::wstring>{L"setfocus", L"stale", L"stale", L"changed",
+                                                      L"execute", L"killfocus"}));
+  edit.DestroyWindow();
+  // The typed letter went in where the caret stood.
+  EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(pOwner->stored)), L"xquiet");
+}
+
+}  // namespace
