@@ -261,8 +261,8 @@ BOOL CXTPCommandBarEditCtrl::OnOwnedMessage(UINT message, WPARAM wParam, LPARAM 
       *pResult = 0;
       return TRUE;
     case WM_LBUTTONDOWN:
-      if (pControl->IsCustomizeMode()) {
-        if (pControl->IsMovable()) pControl->OnClick(FALSE, CPoint(0, 0));
+      if (pControl->IsCustomizeMode() && pControl->IsMovable()) {
+        pControl->OnClick(FALSE, CPoint(0, 0));
         *pResult = 0;
         return TRUE;
       }

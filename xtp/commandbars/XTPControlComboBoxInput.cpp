@@ -129,7 +129,7 @@ int CXTPControlComboBox::OnHookKeyDown(UINT nChar, LPARAM lParam) {
     return bPopupBar ? 1 : 0;
   }
   const BOOL bAlt = ComboAltDown();
-  if (nChar != VK_TAB && HasEditWindow() && bAlt && !ComboCtrlDown()) {
+  if (HasEditWindow() && bAlt && !ComboCtrlDown()) {
     CXTPCommandBars* pCommandBars = GetCommandBars();
     if (pCommandBars && pCommandBars->OnFrameAccel(nChar)) return 1;
   }
@@ -163,7 +163,9 @@ void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt) {
   if (IsCustomizeMode() && m_pParent) {
     CloseBarPopup();
     m_pParent->SetSelected(-1, FALSE);
-    CXTPControlPopup::OnClick(bKeyboard, pt);
+    // The customize press: the combo becomes the drag control; its list
+    // stays closed.
+    if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
     return;
   }
   if (bKeyboard && GetEnabled()) {

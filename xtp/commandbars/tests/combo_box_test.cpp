@@ -441,3 +441,21 @@ TEST(ControlEditCtrlTest, TheEditControlsWindowRoutesFocusChangesEnterAndItsLast
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboBoxTest, InCustomizeModeAClickPicksTheComboWithoutOpeningItsList) {
+  CComboBoxTestBed t(FALSE, {L"a"});
+  t.bed->pCommandBars->m_bCustomizeMode = TRUE;
+  t.combo->OnClick(FALSE, CPoint(150, 10));
+  EXPECT_EQ(t.bed->pCommandBars->GetDragControl(), t.combo);
+  EXPECT_FALSE(t.combo->IsPopupOpen());
+  EXPECT_FALSE(::IsWindowVisible(t.List()->GetSafeHwnd()));
+  t.bed->pCommandBars->SetDragControl(nullptr);
+  t.bed->pCommandBars->m_bCustomizeMode = FALSE;
+  // Out of customize mode the same click opens the list.
+  t.combo->OnClick(FALSE, CPoint(150, 10));
+  EXPECT_TRUE(t.combo->IsPopupOpen());
+}
+
+}  // namespace
