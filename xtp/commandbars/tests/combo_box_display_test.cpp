@@ -172,6 +172,29 @@ TEST_F(ComboBoxDisplayTest, TheListSendsItsNotificationsInOrder) {
   }
 }
 
+TEST_F(ComboBoxDisplayTest, FocusInAndOutIsReportedAndADropListWithoutAChoiceRestores) {
+  const struct {
+    BOOL bDropDown;
+    std::vector<int> codes;
+  } cases[] = {
+      {TRUE, {CBN_SETFOCUS, CBN_KILLFOCUS}},
+      {FALSE, {CBN_SETFOCUS, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_KILLFOCUS}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "drop-down " << c.bDropDown);
+    CComboBoxTestBed t(c.bDropDown, {L"zero", L"one"}, TRUE);
+    t.combo->SetCurSel(0);
+    t.codes.clear();
+    t.combo->SetFocused(TRUE);
+    EXPECT_EQ(t.Bar()->GetSelected(), t.combo->GetIndex());
+    EXPECT_TRUE(t.Bar()->IsTrackingMode());
+    if (!c.bDropDown) t.combo->SetCurSel(1);
+    t.combo->SetFocused(FALSE);
+    EXPECT_EQ(t.Codes(), c.codes);
+    EXPECT_EQ(t.combo->GetCurSel(), 0);
+  }
+}
+
 TEST_F(ComboBoxDisplayTest, HoverLeavesTheTextAndReleaseSetsItExecutesAndCloses) {
   CComboBoxTestBed t(TRUE, {L"red", L"green", L"blue"}, TRUE);
   t.combo->SetEditText(L"typed");
