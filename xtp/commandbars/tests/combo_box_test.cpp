@@ -275,6 +275,8 @@ TEST(ComboBoxTest, LoadingDamagedItemStreamsNeverCrashesOrHangs) {
     return bytes;
   };
   CComboBoxTestBed bed(FALSE);
+  zel::testing::FuzzOptions options;
+  options.count = 10000;
   zel::testing::FuzzBytes({save()}, [&](const zel::testing::Bytes& bytes) {
     bed.List()->ResetContent();
     CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
@@ -287,7 +289,7 @@ TEST(ComboBoxTest, LoadingDamagedItemStreamsNeverCrashesOrHangs) {
     }
     return bed.List()->GetCount() <= 2 + static_cast<int>(bytes.size()) ? std::string()
                                                                         : std::string("more items than bytes");
-  });
+  }, zel::testing::FromEnvironment(options));
 }
 
 // --- The edit windows ----------------------------------------------------------------
