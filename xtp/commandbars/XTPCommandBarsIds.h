@@ -19,3 +19,8 @@
 #define XTP_ID_TOOLBAR_RESET 9123
 #define XTP_ID_TOOLBAR_EXPAND 9148
 #define XTP_ID_TOOLBAR_HIDE 9149
+
+// The edit windows' clipboard commands (the framework's ids).
+#define XTP_IDS_EDIT_COPY 0xE122
+#define XTP_IDS_EDIT_CUT 0xE123
+#define XTP_IDS_EDIT_PASTE 0xE125

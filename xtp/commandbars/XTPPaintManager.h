@@ -268,6 +268,11 @@ class CXTPPaintManager : public CCmdTarget {
   CFont m_fontVert;       // escapement 2700, orientation 900
   CFont m_fontVertBold;
   int m_nEditHeight = 0;  // above 0: edit and combo height on bars
+  // Text colours of edit parts (unset: the system's): text, grey text of
+  // disabled parts and hints, highlighted text.
+  CXTPPaintManagerColor m_clrEditTextNormal;
+  CXTPPaintManagerColor m_clrEditTextDisabled;
+  CXTPPaintManagerColor m_clrEditTextHighlight;
   int m_nFontHeight = 0;  // 0: the system menu font's height
   BOOL m_bUseStandardFont = TRUE;  // rebuild the command-bar fonts from the menu font
   BOOL m_bEmbossedDisabledText = TRUE;

@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
@@ -54,7 +55,10 @@ CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
     case xtpControlEdit:
       return DrawEditControl(pDC, reinterpret_cast<CXTPControlEdit*>(pControl), bDraw);
     case xtpControlComboBox:
-      return DrawComboBoxControl(pDC, reinterpret_cast<CXTPControlComboBox*>(pControl), bDraw);
+      // Only a real combo box has the fields its drawing writes.
+      if (auto* pComboBox = dynamic_cast<CXTPControlComboBox*>(pControl))
+        return DrawComboBoxControl(pDC, pComboBox, bDraw);
+      [[fallthrough]];
     default:
       if (ControlBarType(pControl) == xtpBarTypePopup)
         return DrawPopupBarControl(pDC, pControl, bDraw);

@@ -1,7 +1,8 @@
 // A demonstration strip for reviewers, one row per command-bar theme the
 // factory builds (the scheme-dependent looks in the blue scheme, the
-// visual-styles look in the style of the running system): a toolbar with normal, hot, pressed, checked and disabled
-// buttons and a separator, and below it the open menu of its last button
+// visual-styles look in the style of the running system): a toolbar with
+// normal, hot, pressed, checked and disabled buttons, a separator and a
+// combo box, and below it the open menu of its last button
 // with an icon, a check mark, a submenu arrow and a disabled item. Written
 // as commandbar-themes.png.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "FormImage.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -95,6 +97,11 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
   auto* pEdit = static_cast<CXTPControlPopup*>(pControls->Add(xtpControlPopup, 6));
   pEdit->SetCaption(L"&Edit");
   pEdit->SetBeginGroup(TRUE);
+  auto* pZoom = new CXTPControlComboBox;
+  pControls->AddControl(pZoom, 7);
+  pZoom->SetWidth(64);
+  pZoom->AddString(L"100%");
+  pZoom->SetCurSel(0);
 
   CXTPControls* pItems = pEdit->GetCommandBar()->GetControls();
   CXTPControl* pCut = pItems->Add(xtpControlButton, 6);
@@ -141,6 +148,12 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
     nHeight = rcWindow.bottom - ptOrigin.y;
   }
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  // The combo box's field is drawn in the edit background.
+  const CRect rcZoom = pZoom->GetRect();
+  EXPECT_FALSE(rcZoom.IsRectEmpty());
+  EXPECT_EQ(strip.Pixel(x + rcZoom.left + pZoom->GetLabelWidth() + 2, y + rcZoom.bottom - 3),
+            pTheme->GetEditBackColor(pZoom))
+      << "theme " << nTheme;
   return nHeight;
 }
 
