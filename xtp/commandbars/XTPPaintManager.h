@@ -148,6 +148,8 @@ class CXTPPaintManager : public CCmdTarget {
   virtual void AnimateExpandingRows(CXTPCommandBar* pBar, CDC* pDestDC, CDC* pSrcDC, BOOL bDown);
   virtual void AdjustPopupCaption(CString& strCaption);
   virtual int GetPopupGutterWidth(CXTPCommandBar* pBar);
+  // A popup bar with two icon columns.
+  static BOOL HasDoubleGutter(CXTPCommandBar* pBar);
   virtual CXTPControlGalleryPaintManager* GetGalleryPaintManager();
   virtual CXTPScrollBarPaintManager* GetScrollBarPaintManager();
   virtual CXTPSliderPaintManager* GetSliderPaintManager();

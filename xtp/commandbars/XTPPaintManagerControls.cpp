@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
@@ -165,7 +166,12 @@ CSize CXTPPaintManager::GetPopupGutterCellSize(CXTPCommandBar* pBar) {
 
 int CXTPPaintManager::GetPopupGutterWidth(CXTPCommandBar* pBar) {
   if (!pBar || pBar->GetType() != xtpBarTypePopup) return 0;
-  return GetPopupGutterCellSize(pBar).cx + 1;
+  return GetPopupGutterCellSize(pBar).cx * (HasDoubleGutter(pBar) ? 2 : 1) + 1;
+}
+
+BOOL CXTPPaintManager::HasDoubleGutter(CXTPCommandBar* pBar) {
+  auto* pPopup = dynamic_cast<CXTPPopupBar*>(pBar);
+  return pPopup && pPopup->IsDoubleGripper();
 }
 
 CSize CXTPPaintManager::LayoutIconAndCaption(CDC* pDC, CXTPControl* pControl, BOOL bDraw,

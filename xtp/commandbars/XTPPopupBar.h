@@ -62,6 +62,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Shows the hidden controls.
   void ExpandBar();
   BOOL IsExpanded() const { return m_bExpanded; }
+  // Two icon columns: check marks in the first, icons in the second.
+  BOOL IsDoubleGripper() const { return m_bDoubleGripper; }
+  void SetDoubleGripper(BOOL bDouble) { m_bDoubleGripper = bDouble; }
   BOOL HasHiddenItems() const { return m_bCollapsed; }
   CXTPControl* GetExpandButton() const;
   void OnRecalcLayout() override;
@@ -110,6 +113,7 @@ class CXTPPopupBar : public CXTPCommandBar {
   CRect m_rcExclude = CRect(0, 0, 0, 0);
   DWORD m_popupFlags = 0;
   BOOL m_bShowShadow = TRUE;
+  BOOL m_bDoubleGripper = FALSE;
   int m_nMaxHeight = 0;     // 0: none
   BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
   BOOL m_bScrolling = FALSE;
