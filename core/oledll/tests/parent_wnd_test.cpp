@@ -524,4 +524,82 @@ TEST_F(ParentWndTest, SetThemeWithoutIniNamesHandsOnlyTheModuleAndReportsTheNumb
   }
 }
 
+// Stands for the command bars' edit box: the site knows it by its class.
+class CXTPCommandBarEditCtrl : public CWnd {
+  DECLARE_DYNAMIC(CXTPCommandBarEditCtrl)
+};
+IMPLEMENT_DYNAMIC(CXTPCommandBarEditCtrl, CWnd)
+
+TEST_F(ParentWndTest, AFocusedCommandBarEditBoxKeepsItsKeysButEnterTabAndEscape) {
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  ASSERT_TRUE(pSite->CreateCommandBars(RUNTIME_CLASS(CRecordingCommandBars)));
+  CXTPCommandBarEditCtrl edit;
+  ASSERT_TRUE(edit.SubclassWindow(form.AddNativeControl(L"Edit", L"", 0, 0, RECT{10, 10, 90, 30})));
+  CWnd plain;
+  ASSERT_TRUE(plain.SubclassWindow(form.AddNativeControl(L"Edit", L"", 0, 0, RECT{10, 40, 90, 60})));
+  const struct {
+    CWnd* pFocus;
+    UINT message;
+    WPARAM key;
+    bool bToBars;
+  } cases[] = {
+      {&edit, WM_KEYDOWN, 'A', false},       {&edit, WM_CHAR, 'a', false},
+      {&edit, WM_KEYDOWN, VK_LEFT, false},   {&edit, WM_KEYDOWN, VK_RETURN, true},
+      {&edit, WM_KEYDOWN, VK_TAB, true},     {&edit, WM_KEYDOWN, VK_ESCAPE, true},
+      {&plain, WM_KEYDOWN, 'A', true},       {&plain, WM_SYSKEYDOWN, VK_MENU, true},
+  };
+  for (const auto& c : cases) {
+    ::SetFocus(c.pFocus->GetSafeHwnd());
+    ASSERT_EQ(::GetFocus(), c.pFocus->GetSafeHwnd());
+    CRecordingCommandBars::s_keys.clear();
+    MSG msg = {c.pFocus->GetSafeHwnd(), c.message, c.key, 0, 0, {}};
+    pSite->PreTranslateMessage(&msg);
+    EXPECT_EQ(CRecordingCommandBars::s_keys.size(), c.bToBars ? 1u : 0u) << c.key;
+  }
+  edit.UnsubclassWindow();
+  plain.UnsubclassWindow();
+}
+
+TEST_F(ParentWndTest, RecalcLayoutRepaintsTheFormsFrameOnlyWithCommandBars) {
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  g_formMessages.clear();
+  pSite->RecalcLayout();
+  EXPECT_EQ(FormReceived(WM_NCPAINT), 0);
+  ASSERT_TRUE(pSite->CreateCommandBars());
+  g_formMessages.clear();
+  pSite->RecalcLayout();
+  EXPECT_GE(FormReceived(WM_NCPAINT), 1);
+}
+
+TEST(ParentWndMdi, ClosingTheFrameAsksTheSitesOfItsMdiChildrenButCloses) {
+  zel::testing::RegisterClassOnce(L"ZelCloseQuery", &CloseQueryProc);
+  zel::host::MdiFrame frame;
+  ASSERT_TRUE(frame.Create(::GetModuleHandleW(nullptr)));
+  zel::host::HostForm* pForms[2] = {frame.AddForm(), frame.AddForm()};
+  ASSERT_NE(pForms[0], nullptr);
+  ASSERT_NE(pForms[1], nullptr);
+  CZELParentWnd* pFrameSite = CZELParentWnd::Attach(frame.hwnd());
+  ASSERT_NE(pFrameSite, nullptr);
+  EXPECT_FALSE(pFrameSite->QueryCloseMdiChildren()) << "no child has a site";
+  for (zel::host::HostForm* pForm : pForms) {
+    CZELParentWnd* pSite = CZELParentWnd::Attach(pForm->hwnd());
+    ASSERT_NE(pSite, nullptr);
+    HWND hQuery = ::CreateWindowExW(0, L"ZelCloseQuery", L"", WS_CHILD, 0, 0, 10, 10,
+                                    pForm->hwnd(), nullptr, nullptr, nullptr);
+    ::SetPropW(hQuery, L"answer", reinterpret_cast<HANDLE>(1));
+    pSite->AddCloseQueryWindow(hQuery);
+  }
+  g_nQueries = 0;
+  EXPECT_TRUE(pFrameSite->QueryCloseMdiChildren());
+  EXPECT_EQ(g_nQueries, 2) << "every child is asked";
+  g_nQueries = 0;
+  const HWND hFrame = frame.hwnd();
+  ::SendMessageW(hFrame, WM_CLOSE, 0, 0);
+  EXPECT_EQ(g_nQueries, 2);
+  EXPECT_FALSE(::IsWindow(hFrame));
+  CZELParentWnd::DeleteAll();
+}
+
 }  // namespace
