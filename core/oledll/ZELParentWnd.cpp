@@ -10,6 +10,11 @@
 #include "xtp/common/XTPLibraryLoop.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 
 IMPLEMENT_DYNAMIC(CZELParentWnd, CWnd)
@@ -38,6 +43,7 @@ class CPassThroughFormWnd : public CWnd {
   void PostNcDestroy() override { delete this; }
 };
 
+constexpr int kCustomizeQuickAccessId = 9603;
 constexpr DWORD kMinNcDoubleClick = 100;  // ms after the button-down
 constexpr UINT kBarIdFirst = 0;
 constexpr UINT kBarIdLast = 0xFFFF;
@@ -358,6 +364,50 @@ BOOL CZELParentWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return CXTPCommandBarsSiteBase<CWnd>::OnCommand(wParam, lParam);
+}
+
+// --- The ribbon bar -------------------------------------------------------------
+
+CXTPToolBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme) {
+  HWND hForm = GetSafeHwnd();
+  if (!m_pCommandBars || !hForm) return nullptr;
+  // The bar takes the menu's room: the window shrinks by it, so the client
+  // area keeps its height.
+  if (::GetMenu(hForm)) {
+    ::SetMenu(hForm, nullptr);
+    RECT rc;
+    ::GetWindowRect(hForm, &rc);
+    rc.bottom -= ::GetSystemMetrics(SM_CYMENU);
+    if (HWND hParent = (::GetWindowLongW(hForm, GWL_STYLE) & WS_CHILD) ? ::GetParent(hForm) : nullptr)
+      ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    ::MoveWindow(hForm, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+  }
+  m_pRibbonBar = nullptr;
+  CObject* pObject = s_pRibbonBarClass ? s_pRibbonBarClass->CreateObject() : nullptr;
+  if (!pObject) return nullptr;
+  if (!pObject->IsKindOf(RUNTIME_CLASS(CXTPToolBar))) {
+    delete pObject;
+    return nullptr;
+  }
+  CXTPToolBar* pBar =
+      m_pCommandBars->Add(static_cast<CXTPToolBar*>(pObject), L"The Ribbon", xtpBarTop);
+  if (!pBar) return nullptr;
+  // The forms' themed frames are painted by the frame themes.
+  CXTPCommandBarsFrameHook::m_bAllowDwm = FALSE;
+  if (!bFrameTheme) {
+    pBar->m_dwFlags = 0;
+    // The ribbon bar's own frame switch joins here with the ribbon bar.
+  }
+  m_pCommandBars->EnableActions(TRUE);
+  m_pCommandBars->GetOptions()->bShowKeyboardTips = TRUE;
+  if (CXTPControl* pCustomize = pBar->GetControls()->FindControl(kCustomizeQuickAccessId)) {
+    const DWORD dwOld = pCustomize->GetHideFlags();
+    pCustomize->SetHideFlags(dwOld | xtpHideGeneric);
+    if (pCustomize->GetHideFlags() != dwOld) pBar->DelayLayout();
+  }
+  m_pOwnerControl = pOwnerControl;
+  m_pRibbonBar = pBar;
+  return pBar;
 }
 
 // --- Theme --------------------------------------------------------------------

@@ -52,6 +52,15 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   // Registers a window for the close query.
   void AddCloseQueryWindow(HWND hWnd) { m_arrCloseQuery.Add(hWnd); }
 
+  // The run-time class of the ribbon bar the site makes (the module's
+  // start-up hands it over, so the site needs no control's code).
+  static void SetRibbonBarClass(CRuntimeClass* pClass) { s_pRibbonBarClass = pClass; }
+  static CRuntimeClass* GetRibbonBarClass() { return s_pRibbonBarClass; }
+  // Makes the ribbon bar at the top of the command bars for the owner
+  // control, giving the form's menu room to the bar; none without command
+  // bars or when the bar cannot be made.
+  CXTPToolBar* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
+
   // Installs a command-bar theme: the library's module (else the process's)
   // to the theme images, with the INI names when given, then the theme's
   // paint manager process-wide, reporting nTheme.
@@ -108,6 +117,8 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   // The form went away or the site stops: out of the map, the library's
   // lock and the thread's driver released.
   void EndAttachment(HWND hWndForm);
+
+  static inline CRuntimeClass* s_pRibbonBarClass = nullptr;
 
   BOOL m_bAttached = FALSE;     // holds the map entry, the lock and a driver count
   BOOL m_bIdlePending = FALSE;  // a 0x36A is posted and not yet handled

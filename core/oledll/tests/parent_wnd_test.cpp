@@ -14,6 +14,10 @@
 #include "xtp/common/XTPLibraryLoop.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
@@ -600,6 +604,89 @@ TEST(ParentWndMdi, ClosingTheFrameAsksTheSitesOfItsMdiChildrenButCloses) {
   EXPECT_EQ(g_nQueries, 2);
   EXPECT_FALSE(::IsWindow(hFrame));
   CZELParentWnd::DeleteAll();
+}
+
+// Stands for the ribbon bar: a toolbar with the customize control 9603.
+class CTestRibbonBar : public CXTPToolBar {
+  DECLARE_DYNCREATE(CTestRibbonBar)
+
+ public:
+  CTestRibbonBar() {
+    m_dwFlags = 0x440;
+    GetControls()->Add(xtpControlPopup, 9603);
+  }
+};
+IMPLEMENT_DYNCREATE(CTestRibbonBar, CXTPToolBar)
+
+class RibbonBarClass {
+ public:
+  explicit RibbonBarClass(CRuntimeClass* pClass) : m_pOld(CZELParentWnd::GetRibbonBarClass()) {
+    CZELParentWnd::SetRibbonBarClass(pClass);
+  }
+  ~RibbonBarClass() {
+    CZELParentWnd::SetRibbonBarClass(m_pOld);
+    CXTPCommandBarsFrameHook::m_bAllowDwm = TRUE;
+  }
+
+ private:
+  CRuntimeClass* m_pOld;
+};
+
+TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CTestRibbonBar));
+  HMENU hMenu = ::CreateMenu();
+  ::AppendMenuW(hMenu, MF_STRING, 1, L"&File");
+  ::SetMenu(form.hwnd(), hMenu);
+  RECT rcBefore;
+  ::GetClientRect(form.hwnd(), &rcBefore);
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  CWnd owner;
+  EXPECT_EQ(pSite->CreateRibbonBar(&owner, FALSE), nullptr) << "no command bars";
+  EXPECT_NE(::GetMenu(form.hwnd()), nullptr);
+  ASSERT_TRUE(pSite->CreateCommandBars());
+
+  CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, FALSE);
+  ASSERT_NE(pBar, nullptr);
+  EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CTestRibbonBar)));
+  EXPECT_EQ(pSite->m_pRibbonBar, pBar);
+  EXPECT_EQ(pSite->m_pOwnerControl, &owner);
+  EXPECT_EQ(::GetMenu(form.hwnd()), nullptr);
+  RECT rcAfter;
+  ::GetClientRect(form.hwnd(), &rcAfter);
+  EXPECT_EQ(rcAfter.bottom, rcBefore.bottom) << "the client area keeps its height";
+  CXTPCommandBars* pCommandBars = pSite->GetCommandBars();
+  ASSERT_EQ(pCommandBars->GetCount(), 1);
+  EXPECT_EQ(pCommandBars->GetAt(0), pBar);
+  EXPECT_EQ(pBar->GetTitle(), CString(L"The Ribbon"));
+  EXPECT_EQ(pBar->GetPosition(), xtpBarTop);
+  EXPECT_EQ(pBar->m_dwFlags, 0u) << "no frame theme: no bar flags";
+  EXPECT_TRUE(pCommandBars->IsActionsEnabled());
+  EXPECT_TRUE(pCommandBars->GetOptions()->bShowKeyboardTips);
+  EXPECT_FALSE(CXTPCommandBarsFrameHook::m_bAllowDwm);
+  EXPECT_EQ(pBar->GetControls()->FindControl(9603)->GetHideFlags() & xtpHideGeneric,
+            static_cast<DWORD>(xtpHideGeneric));
+  ::DestroyMenu(hMenu);
+}
+
+TEST_F(ParentWndTest, NoRibbonBarWithoutAToolBarClass) {
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  ASSERT_TRUE(pSite->CreateCommandBars());
+  CWnd owner;
+  for (CRuntimeClass* pClass : {static_cast<CRuntimeClass*>(nullptr), RUNTIME_CLASS(CNotCommandBars),
+                                RUNTIME_CLASS(CZELParentWnd)}) {
+    RibbonBarClass ribbonClass(pClass);
+    EXPECT_EQ(pSite->CreateRibbonBar(&owner, TRUE), nullptr);
+    EXPECT_EQ(pSite->m_pRibbonBar, nullptr);
+    EXPECT_EQ(pSite->m_pOwnerControl, nullptr);
+    EXPECT_EQ(pSite->GetCommandBars()->GetCount(), 0);
+  }
+  // With the frame theme the bar keeps its flags.
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CTestRibbonBar));
+  CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, TRUE);
+  ASSERT_NE(pBar, nullptr);
+  EXPECT_EQ(pBar->m_dwFlags, 0x440u);
 }
 
 }  // namespace
