@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/TempDir.h"
 #include "zel/testing/WindowClass.h"
 
@@ -441,6 +442,26 @@ TEST_F(ParentWndTest, KeysOfTheFormsWindowsReachTheCommandBarsThroughTheHook) {
   }
   Pump();
   ::DestroyWindow(hOther);
+}
+
+TEST_F(ParentWndTest, AnAcceleratorOfTheCommandBarsWorksInTheHostsLoop) {
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  ASSERT_TRUE(pSite->CreateCommandBars());
+  XTP_SHORTCUTMANAGER_ACCEL accel = {};
+  accel.cmd = 4321;
+  accel.key[0].fVirt = FVIRTKEY | FCONTROL;
+  accel.key[0].key = 'K';
+  pSite->GetCommandBars()->GetShortcutManager()->SetAccelRecords(&accel, 1);
+  HWND hChild = Child(10, 10, 50, 20);
+  zel::testing::SetModifierKeys(false, true);
+  g_formMessages.clear();
+  ::PostMessageW(hChild, WM_KEYDOWN, 'K', 0);
+  Pump();
+  zel::testing::SetModifierKeys(false, false);
+  int nCommands = 0;
+  for (const MSG& m : g_formMessages) nCommands += m.message == WM_COMMAND && LOWORD(m.wParam) == 4321;
+  EXPECT_EQ(nCommands, 1);
 }
 
 TEST_F(ParentWndTest, IdleUpdatesRunOncePerBurst) {
