@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "FormImage.h"
 #include "HostForm.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Factory.h"
@@ -21,7 +22,9 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
+#include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/TempDir.h"
 #include "zel/testing/WindowClass.h"
 
@@ -708,6 +711,42 @@ TEST_F(ParentWndTest, NoRibbonBarWithoutAToolBarClass) {
   CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, TRUE);
   ASSERT_NE(pBar, nullptr);
   EXPECT_EQ(pBar->m_dwFlags, 0x440u);
+}
+
+// The demonstration picture: the form with its site and three controls as
+// placed (left) and after the site moved them as a minimised ribbon does
+// (right): the top-anchored one up 91 pixels, the bottom-anchored one grown
+// by 91, the anchored one still. The ribbon bar joins it with the ribbon.
+TEST_F(ParentWndTest, WritesTheSitePicture) {
+  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
+  ASSERT_NE(pSite, nullptr);
+  ASSERT_TRUE(pSite->CreateCommandBars());
+  form.AddNativeControl(L"Button", L"Top-anchored (0x0000)", BS_PUSHBUTTON, 0,
+                        RECT{16, 120, 216, 160});
+  HWND hGrow = form.AddNativeControl(L"Edit", L"Bottom kept (0x8000)", ES_MULTILINE,
+                                     WS_EX_CLIENTEDGE, RECT{232, 120, 432, 300});
+  HWND hStill = form.AddNativeControl(L"Button", L"Anchored (0x2000)", BS_GROUPBOX, 0,
+                                      RECT{448, 120, 624, 300});
+  form.SetPresentationStyle(hGrow, 0x8000);
+  form.SetPresentationStyle(hStill, 0x2000);
+  RECT rc;
+  ::GetClientRect(form.hwnd(), &rc);
+  zel::testing::DibTarget strip(rc.right * 2 + 8, rc.bottom);
+  ::PatBlt(strip.dc(), 0, 0, rc.right * 2 + 8, rc.bottom, WHITENESS);
+  Pump();
+  auto before = form.Capture();
+  ASSERT_NE(before, nullptr);
+  pSite->ShiftChildren(-91, 0, 0, 0, 0);
+  Pump();
+  auto after = form.Capture();
+  ASSERT_NE(after, nullptr);
+  ::BitBlt(strip.dc(), 0, 0, rc.right, rc.bottom, before->dc(), 0, 0, SRCCOPY);
+  ::BitBlt(strip.dc(), rc.right + 8, 0, rc.right, rc.bottom, after->dc(), 0, 0, SRCCOPY);
+  const std::wstring path = zel::testing::ScreenshotPath(L"hostform-site");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(zel::host::SaveDibPng(strip.bitmap(), path.c_str()));
+  EXPECT_EQ(ClientRectOf(hGrow).top, 29);
+  EXPECT_EQ(ClientRectOf(hStill).top, 120);
 }
 
 }  // namespace
