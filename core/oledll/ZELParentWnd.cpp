@@ -320,10 +320,11 @@ void CZELParentWnd::PaintBackground(CDC* pDC) {
                    reinterpret_cast<LPARAM>(&rc));
     ::ExcludeClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
   }
-  WNDPROC pfn = m_pfnSuper != nullptr
-                    ? m_pfnSuper
-                    : reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
-  ::CallWindowProcW(pfn, hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
+  // The form's own procedure; the current one would come back here.
+  if (m_pfnSuper != nullptr)
+    ::CallWindowProcW(m_pfnSuper, hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
+  else
+    ::DefWindowProcW(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
   ::RestoreDC(hDC, nSaved);
 }
 
