@@ -10,6 +10,7 @@
 #include "core/graphics/ZELTheme.h"
 #include "xtp/common/XTPAuxData.h"
 #include "xtp/markup/XTPMarkupToolTip.h"
+#include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/themes/XTPThemeCreators.h"
 
 CZELControlsApp theApp;
@@ -35,6 +36,7 @@ BOOL CZELApp::InitInstance() {
   XTPMarkupInstallToolTipCreator();
   // The command bars build the themes of the libraries above them.
   XTPRegisterThemeCreators();
+  XTPRegisterRibbonCreators();
 
   CZELDraw::Initialize();
   CZELTheme::Initialize();

@@ -17,6 +17,7 @@ class CXTPCommandBars;
 class CXTPControls;
 class CXTPImageManager;
 class CXTPPaintManager;
+class CXTPPropExchange;
 class CXTPToolTipContext;
 
 enum XTPBarType {
@@ -167,6 +168,9 @@ class CXTPCommandBar : public CWnd,
   virtual void FilterKeyboardTips(UINT nChar);
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
+  // The bar's saved record; the layout persistence gives the command bars'
+  // own records, the ribbon its own.
+  virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
 
   // --- Framework and hook operations ------------------------------------------------
   void OnFinalRelease() override;

@@ -156,6 +156,9 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual void OnActionPropertyChanging(int /*nProperty*/) {}
   virtual void OnCaptionChanged() {}
   virtual CXTPControl* Clone(BOOL bRecursive = FALSE);
+  // The control's saved record; the layout persistence gives the command
+  // bars' records, the ribbon's controls their own.
+  virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
 
   // --- Input ------------------------------------------------------------------------
   virtual void OnLButtonDown(CPoint point);

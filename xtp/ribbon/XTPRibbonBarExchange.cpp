@@ -1,0 +1,136 @@
+// Copying a ribbon bar and its saved record.
+#include "xtp/commandbars/XTPCommandBarsClasses.h"
+#include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonControlTab.h"
+#include "xtp/ribbon/XTPRibbonControls.h"
+#include "xtp/ribbon/XTPRibbonControlsInsert.h"
+
+void CXTPRibbonBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
+  auto* pSource = dynamic_cast<CXTPRibbonBar*>(pCommandBar);
+  if (!pSource || pSource == this) return;
+  m_bShowQuickAccessBelow = pSource->m_bShowQuickAccessBelow;
+  m_bMinimized = pSource->m_bMinimized;
+  if (pSource->IsCustomizable()) {
+    CXTPMenuBar::Copy(pCommandBar, bRecursive);
+    m_pControlTab->Copy(pSource->m_pControlTab, FALSE);
+    if (m_pControlSystemButton) m_pControls->Remove(m_pControlSystemButton);
+    if (CXTPRibbonControlSystemButton* pSourceButton = pSource->m_pControlSystemButton) {
+      auto* pButton = static_cast<CXTPRibbonControlSystemButton*>(pSourceButton->Clone(TRUE));
+      XTPRibbonInsertControl(m_pControls, pButton, 0);
+      pButton->InternalRelease();
+      m_pControlSystemButton = pButton;
+    }
+  }
+  // A minimised ribbon shows no tab selected.
+  if (m_bMinimized) m_pControlTab->m_pSelected = nullptr;
+  RebuildControls(GetSelectedTab());
+
+  m_pQuickAccessControls->RemoveAll();
+  CXTPRibbonQuickAccessControls* pSourceList = pSource->m_pQuickAccessControls;
+  for (int i = 0; i < pSourceList->GetCount(); ++i)
+    m_pQuickAccessControls->AddClone(pSourceList->GetAt(i), -1, FALSE);
+}
+
+void CXTPRibbonBar::PropExchangeSystemButton(CXTPPropExchange* pPX) {
+  const BOOL bTrue = TRUE;
+  BOOL bSystemButton = m_pControlSystemButton != nullptr;
+  pPX->ExchangeProp(L"SystemButton", VT_BOOL, &bSystemButton, &bTrue);
+  if (!bSystemButton) return;
+  if (pPX->IsStoring()) {
+    CObject* pObject = m_pControlSystemButton;
+    pPX->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonControlSystemButton));
+    m_pControlSystemButton->DoPropExchange(pPX);
+    return;
+  }
+  CObject* pObject = nullptr;
+  if (!pPX->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonControlSystemButton)) ||
+      !pObject)
+    AfxThrowArchiveException(CArchiveException::badClass);
+  if (m_pControlSystemButton) m_pControls->Remove(m_pControlSystemButton);
+  auto* pButton = static_cast<CXTPRibbonControlSystemButton*>(pObject);
+  try {
+    pButton->DoPropExchange(pPX);
+  } catch (CException*) {
+    pButton->InternalRelease();
+    throw;
+  }
+  XTPRibbonInsertControl(m_pControls, pButton, 0);
+  pButton->InternalRelease();
+  m_pControlSystemButton = pButton;
+}
+
+void CXTPRibbonBar::DoPropExchange(CXTPPropExchange* pPX) {
+  const BOOL bFalse = FALSE;
+  pPX->ExchangeProp(L"ShowQuickAccessBelow", VT_BOOL, &m_bShowQuickAccessBelow, &bFalse);
+  if (pPX->GetSchema() > 18) pPX->ExchangeProp(L"Minimized", VT_BOOL, &m_bMinimized, &bFalse);
+  if (pPX->GetSchema() > 23) pPX->ExchangeProp(L"Customizable", VT_BOOL, &m_bCustomizable, &bFalse);
+
+  if (m_bCustomizable) {
+    CXTPMenuBar::DoPropExchange(pPX);
+    {
+      CXTPPropExchangeSection secButton(pPX->GetSection(L"SystemButton"));
+      PropExchangeSystemButton(secButton);
+    }
+    CXTPPropExchangeSection secTabs(pPX->GetSection(L"Tabs"));
+    if (secTabs->IsLoading()) secTabs->m_pOwner = m_pControlTab;
+    m_pControlTab->DoPropExchange(secTabs);
+  }
+  CXTPPropExchangeSection secQuickAccess(pPX->GetSection(L"QuickAccessControls"));
+  m_pQuickAccessControls->DoPropExchange(secQuickAccess);
+
+  if (pPX->IsLoading()) {
+    if (m_bMinimized) m_pControlTab->m_pSelected = nullptr;
+    RebuildControls(GetSelectedTab());
+    DelayLayout();
+  }
+}
+
+void CXTPRibbonQuickAccessControls::DoPropExchange(CXTPPropExchange* pPX) {
+  const BOOL bFalse = FALSE;
+  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Control"));
+  if (pPX->IsStoring()) {
+    DWORD dwCount = 0;
+    for (int i = 0; i < GetCount(); ++i)
+      if (!GetAt(i)->GetTemporary()) ++dwCount;
+    POSITION pos = pEnumerator->GetPosition(dwCount);
+    for (int i = 0; i < GetCount(); ++i) {
+      CXTPControl* pControl = GetAt(i);
+      if (pControl->GetTemporary()) continue;
+      CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
+      CObject* pObject = pControl;
+      sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl));
+      pControl->DoPropExchange(sec);
+    }
+    BOOL bOriginal = FALSE, bCustomized = FALSE;
+    pPX->ExchangeProp(L"OriginalControls", VT_BOOL, &bOriginal, &bFalse);
+    pPX->ExchangeProp(L"CustomizedControls", VT_BOOL, &bCustomized, &bFalse);
+    return;
+  }
+  RemoveAll();
+  POSITION pos = pEnumerator->GetPosition(0);
+  while (pos) {
+    CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
+    CObject* pObject = nullptr;
+    if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
+      AfxThrowArchiveException(CArchiveException::badClass);
+    auto* pControl = static_cast<CXTPControl*>(pObject);
+    try {
+      pControl->DoPropExchange(sec);
+    } catch (CException*) {
+      pControl->InternalRelease();
+      throw;
+    }
+    m_arrControls.Add(pControl);
+    OnControlAdded(pControl);
+  }
+  if (pPX->GetSchema() > 2) {
+    // A ribbon keeps no snapshot of its quick access list: both are read
+    // and dropped.
+    BOOL bOriginal = FALSE, bCustomized = FALSE;
+    pPX->ExchangeProp(L"OriginalControls", VT_BOOL, &bOriginal, &bFalse);
+    pPX->ExchangeProp(L"CustomizedControls", VT_BOOL, &bCustomized, &bFalse);
+  }
+}

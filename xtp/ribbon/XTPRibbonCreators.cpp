@@ -1,0 +1,20 @@
+#include "xtp/ribbon/XTPRibbonCreators.h"
+
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
+
+namespace {
+
+// Until the ribbon looks register their own painters, every theme gets the
+// base painter: metrics, the ribbon font and the tab painter, no drawing.
+CXTPRibbonPaintManager* CreateRibbonPainter(CXTPPaintManager* pOwner) {
+  return new CXTPRibbonPaintManager(pOwner);
+}
+void RefreshRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }
+void ReleaseRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->InternalRelease(); }
+const XTP_RIBBON_PAINTER_OPS kRibbonPainterOps = {CreateRibbonPainter, RefreshRibbonPainter,
+                                                  ReleaseRibbonPainter};
+
+}  // namespace
+
+void XTPRegisterRibbonCreators() { XTPRegisterRibbonPainterOps(&kRibbonPainterOps); }

@@ -1,0 +1,101 @@
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsClasses.h"
+#include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
+
+IMPLEMENT_SERIAL(CXTPRibbonGroupOption, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPRibbonGroupControlPopup, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
+
+namespace {
+
+CXTPRibbonPaintManager* RibbonPainterOf(CXTPControl* pControl) {
+  CXTPPaintManager* pPaintManager = pControl->GetPaintManager();
+  return pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr;
+}
+
+}  // namespace
+
+CXTPRibbonGroupOption::CXTPRibbonGroupOption() {
+  m_controlType = xtpControlButton;
+  m_dwFlags = xtpFlagNoMovable;
+}
+
+void CXTPRibbonGroupOption::Draw(CDC* pDC) {
+  if (!m_pRibbonGroup) {
+    CXTPControlButton::Draw(pDC);
+    return;
+  }
+  if (CXTPRibbonPaintManager* pRibbonPaintManager = RibbonPainterOf(this))
+    pRibbonPaintManager->DrawGroupOptionButton(pDC, this, TRUE);
+}
+
+CXTPControl* CXTPRibbonGroupOption::Clone(BOOL bRecursive) {
+  auto* pClone = new CXTPRibbonGroupOption;
+  pClone->Copy(this, bRecursive);
+  return pClone;
+}
+
+CXTPRibbonGroupControlPopup::CXTPRibbonGroupControlPopup(CXTPRibbonGroup* pGroup)
+    : m_pPopupGroup(pGroup) {
+  m_pRibbonGroup = pGroup;
+  m_controlType = xtpControlButtonPopup;
+  m_dwFlags = xtpFlagNoMovable | xtpFlagManualUpdate;
+  CXTPPopupBar* pPopupBar = CXTPPopupBar::CreatePopupBar(nullptr);
+  SetCommandBar(pPopupBar);
+  if (pPopupBar) pPopupBar->InternalRelease();
+}
+
+BOOL CXTPRibbonGroupControlPopup::IsVisible(DWORD dwSkipFlags) const {
+  if (m_pAction && !m_pAction->GetVisible()) return FALSE;
+  if ((m_dwHideFlags & ~dwSkipFlags) != 0) return FALSE;
+  return !m_pPopupGroup || m_pPopupGroup->m_bVisible;
+}
+
+CSize CXTPRibbonGroupControlPopup::GetSize(CDC* pDC) {
+  CXTPRibbonPaintManager* pRibbonPaintManager = RibbonPainterOf(this);
+  return pRibbonPaintManager ? pRibbonPaintManager->DrawGroupPopupButton(pDC, this, FALSE)
+                             : CSize(0, 0);
+}
+
+void CXTPRibbonGroupControlPopup::Draw(CDC* pDC) {
+  if (CXTPRibbonPaintManager* pRibbonPaintManager = RibbonPainterOf(this))
+    pRibbonPaintManager->DrawGroupPopupButton(pDC, this, TRUE);
+}
+
+CXTPRibbonBar* CXTPRibbonGroupControlPopup::GetRibbonBar() const {
+  if (auto* pRibbonBar = dynamic_cast<CXTPRibbonBar*>(m_pParent)) return pRibbonBar;
+  if (auto* pTabPopup = dynamic_cast<CXTPRibbonTabPopupToolBar*>(m_pParent))
+    return pTabPopup->m_pRibbonBar;
+  return nullptr;
+}
+
+void CXTPRibbonGroupControlPopup::Copy(CXTPControl* pControl, BOOL bRecursive) {
+  CXTPControlPopup::Copy(pControl, bRecursive);
+  auto* pSource = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl);
+  if (!pSource) return;
+  CXTPRibbonBar* pRibbonBar = GetRibbonBar();
+  CXTPRibbonBar* pSourceRibbonBar = pSource->GetRibbonBar();
+  if (pRibbonBar && pSourceRibbonBar && pRibbonBar != pSourceRibbonBar && pSource->m_pPopupGroup)
+    m_pPopupGroup = pRibbonBar->FindGroup(pSource->m_pPopupGroup->GetID());
+  else
+    m_pPopupGroup = pSource->m_pPopupGroup;
+}
+
+BOOL CXTPRibbonGroupControlPopup::OnSetPopup(BOOL bPopup) {
+  // The group popup that opens the controls comes with the group layout;
+  // until then the button only records its state.
+  m_bPopup = bPopup;
+  if (IsVisible() && m_pParent) RedrawParent(TRUE);
+  return TRUE;
+}
+
+CXTPControl* CXTPRibbonGroupControlPopup::Clone(BOOL bRecursive) {
+  auto* pClone = new CXTPRibbonGroupControlPopup(m_pPopupGroup);
+  pClone->Copy(this, bRecursive);
+  return pClone;
+}

@@ -1,0 +1,81 @@
+// The base of the ribbon painters: the metrics every ribbon look shares, the
+// ribbon font and the tab painter of the ribbon's tab strip. The drawing
+// operations draw nothing here; each look supplies them.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/base/XTPPaintManagerColor.h"
+
+class CXTPCommandBar;
+class CXTPControl;
+class CXTPPaintManager;
+class CXTPRibbonBar;
+class CXTPRibbonGroup;
+class CXTPRibbonTab;
+class CXTPTabPaintManager;
+
+class CXTPRibbonPaintManager : public CCmdTarget {
+ public:
+  explicit CXTPRibbonPaintManager(CXTPPaintManager* pPaintManager);
+  ~CXTPRibbonPaintManager() override;
+
+  // --- Virtual operations, in slot order ------------------------------------
+  virtual void RefreshMetrics();
+  virtual void DrawGroup(CDC* /*pDC*/, CXTPRibbonGroup* /*pGroup*/) {}
+  virtual void FillGroupsArea(CDC* /*pDC*/, CXTPRibbonTab* /*pTab*/, CRect /*rcGroups*/) {}
+  virtual CSize DrawGroupPopupButton(CDC* /*pDC*/, CXTPControl* /*pControl*/, BOOL /*bDraw*/) {
+    return CSize(0, 0);
+  }
+  virtual void FillRibbonBar(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/) {}
+  virtual CSize DrawGroupOptionButton(CDC* /*pDC*/, CXTPControl* /*pControl*/, BOOL /*bDraw*/) {
+    return CSize(0, 0);
+  }
+  virtual void DrawContextHeaders(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/) {}
+  virtual void DrawTab(CDC* /*pDC*/, CXTPRibbonTab* /*pTab*/) {}
+  virtual void FillContextTabsBackground(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/,
+                                         CRect /*rcTabs*/) {}
+  virtual void DrawGroupsScrollButton(CDC* /*pDC*/, CXTPControl* /*pControl*/,
+                                      BOOL /*bScrollLeft*/) {}
+  virtual void DrawQuickAccessCustomizeButton(CDC* /*pDC*/, CXTPControl* /*pControl*/) {}
+  virtual void DrawQuickAccessMoreButton(CDC* /*pDC*/, CXTPControl* /*pControl*/) {}
+  virtual void DrawSystemButton(CDC* /*pDC*/, CXTPControl* /*pControl*/, CRect /*rc*/) {}
+  // The height of the ribbon's caption area; the looks give their own.
+  virtual int GetCaptionHeight(const CXTPRibbonBar* pRibbonBar);
+  // The tab painter of the ribbon tab strip, with the ribbon's appearance,
+  // colour set and options; one reference for the caller.
+  virtual CXTPTabPaintManager* CreateTabPaintManager();
+
+  CXTPPaintManager* GetPaintManager() const { return m_pPaintManager; }
+  CXTPTabPaintManager* GetTabPaintManager() const { return m_pTabPaintManager; }
+  CFont* GetRibbonFont() { return &m_fontRibbon; }
+  int GetTabsHeight() const { return m_nTabsHeight; }
+  int GetGroupCaptionHeight() const { return m_nGroupCaptionHeight; }
+
+  // --- Fields, in declaration order -------------------------------------------
+  BOOL m_bHotTrackingGroups = TRUE;
+  BOOL m_bFlatFrame = FALSE;
+  CXTPPaintManagerFont m_fontRibbon;
+  COLORREF m_clrMenuEtchedShadow = 0;
+  COLORREF m_clrMenuEtchedHighlight = 0;
+  int m_nTabsHeight = 23;
+  int m_nGroupSpacing = 0;
+  int m_nGroupCaptionHeight = 17;
+  COLORREF m_clrRibbonFace = 0;
+  COLORREF m_clrRibbonGroupCaptionText = 0;
+  COLORREF m_clrRibbonInactiveFace = 0;
+  COLORREF m_clrSystemButtonText = 0;
+  COLORREF m_clrMinimizedFrameEdgeHighLight = 0;
+  COLORREF m_clrMinimizedFrameEdgeShadow = 0;
+  CXTPPaintManager* m_pPaintManager;              // not owned
+  CXTPTabPaintManager* m_pTabPaintManager = nullptr;  // one reference
+  int* m_pSystemMetrics;  // SM_CYBORDER, SM_CYCAPTION, SM_CYFRAME, SM_CXSMICON, SM_CYSMICON
+  CRect m_rcGroupsMargins = CRect(0, 0, 0, 0);
+  HICON m_hLastFrameIcon = nullptr;
+  BOOL m_bLastFrameIconAlpha = FALSE;
+
+ private:
+  // The base's tab painter, made before a derived painter is complete.
+  CXTPTabPaintManager* CreateRibbonTabPaintManager();
+  void RefreshSystemMetrics();
+};

@@ -1,0 +1,52 @@
+// The horizontal strip of groups shared by the ribbon bar and its popups:
+// the scroll position, the two scroll buttons and the hot group. Here the
+// buttons are made and kept hidden; the strip layout and the scrolling that
+// shows and uses them come with the group layout.
+#pragma once
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/commandbars/XTPControl.h"
+
+class CXTPCommandBar;
+class CXTPRibbonGroup;
+
+class CXTPRibbonScrollableBar {
+ public:
+  // A group scroll button: a skip-focus button, hidden (bit 0x08) until
+  // the strip overflows.
+  class CControlGroupsScroll : public CXTPControlButton {
+   public:
+    explicit CControlGroupsScroll(BOOL bScrollLeft = FALSE);
+    void Draw(CDC* pDC) override;
+    void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
+    BOOL OnLButtonDblClk(CPoint point) override;
+
+    BOOL m_bScrollLeft;
+  };
+
+  CXTPRibbonScrollableBar() = default;
+  virtual ~CXTPRibbonScrollableBar() = default;
+  CXTPRibbonScrollableBar(const CXTPRibbonScrollableBar&) = delete;
+  CXTPRibbonScrollableBar& operator=(const CXTPRibbonScrollableBar&) = delete;
+
+  virtual void OnGroupsScroll(BOOL bScrollLeft) = 0;
+  virtual void GetGroupsRect(CRect* pRect) const = 0;
+  virtual CXTPRibbonGroup* HitTestGroup(CPoint point) const = 0;
+
+  // Appends the right and then the left scroll button to the bar's
+  // controls and remembers the bar.
+  void InitScrollableBar(CXTPCommandBar* pParent);
+  // Records the hot group and redraws the previous and the new one.
+  void SetHighlightedGroup(CXTPRibbonGroup* pGroup);
+  CXTPRibbonGroup* GetHighlightedGroup() const { return m_pHighlightedGroup; }
+  BOOL IsScrollButtonVisible() const;
+  int GetGroupsScrollPos() const { return m_nGroupsScrollPos; }
+  void SetGroupsScrollPos(int nPos) { m_nGroupsScrollPos = nPos; }
+
+  int m_nGroupsScrollPos = 0;
+  CXTPCommandBar* m_pParent = nullptr;                  // not owned
+  CControlGroupsScroll* m_pControlScrollGroupsLeft = nullptr;   // held by the bar
+  CControlGroupsScroll* m_pControlScrollGroupsRight = nullptr;  // held by the bar
+  CXTPRibbonGroup* m_pHighlightedGroup = nullptr;       // not owned
+};

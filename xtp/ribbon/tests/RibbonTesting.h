@@ -1,0 +1,83 @@
+// The ribbon's tests: the creators registered once per program, and a
+// ribbon bar in the command bars of a real top-level site window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonControlTab.h"
+#include "xtp/ribbon/XTPRibbonCreators.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonGroups.h"
+#include "xtp/themes/XTPThemeCreators.h"
+
+class RibbonCreatorsRegistration : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    XTPRegisterThemeCreators();
+    XTPRegisterRibbonCreators();
+  }
+};
+inline ::testing::Environment* const g_ribbonCreatorsRegistration =
+    ::testing::AddGlobalTestEnvironment(new RibbonCreatorsRegistration);
+
+// The command bars' test site, also counting the ribbon's minimise
+// notification and answering the tab-change notifications by code.
+class CRibbonTestSite : public CCommandBarsTestSite {
+ public:
+  int m_nMinimizeChanges = 0;
+  // Codes of the 0x2862 notifications of the tab control, in order.
+  std::vector<int> m_tabCodes;
+  // The answer to TCN_SELCHANGING.
+  LRESULT m_nChangingAnswer = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == XTPWM_RIBBONMINIMIZECHANGED) {
+      ++m_nMinimizeChanges;
+      return 0;
+    }
+    if (message == XTPWM_CONTROLNOTIFY && wParam == XTP_ID_RIBBONCONTROLTAB && lParam) {
+      const int nCode = static_cast<int>(reinterpret_cast<NMHDR*>(lParam)->code);
+      m_tabCodes.push_back(nCode);
+      CCommandBarsTestSite::WindowProc(message, wParam, lParam);
+      return nCode == XTP_TCN_SELCHANGING ? m_nChangingAnswer : 0;
+    }
+    return CCommandBarsTestSite::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A ribbon bar held by the command bars of a shown site, with its window.
+class RibbonTestBed {
+ public:
+  RibbonTestBed() {
+    site.CreateSite(CRect(100, 100, 700, 400));
+    pCommandBars = new CXTPCommandBars;
+    pCommandBars->SetSite(&site);
+    pRibbon = new CXTPRibbonBar;
+    pRibbon->SetCommandBars(pCommandBars);
+    pCommandBars->m_arrBars.Add(pRibbon);
+    CreateTestBarWindow(pRibbon, &site, CRect(0, 0, 600, 150));
+  }
+  ~RibbonTestBed() {
+    pCommandBars->InternalRelease();
+    if (site.GetSafeHwnd()) site.DestroyWindow();
+  }
+  RibbonTestBed(const RibbonTestBed&) = delete;
+  RibbonTestBed& operator=(const RibbonTestBed&) = delete;
+
+  CXTPRibbonTab* AddTab(LPCTSTR lpszCaption) { return pRibbon->AddTab(lpszCaption); }
+  // A group on the tab with nControls buttons of ids nFirstId, nFirstId + 1 ...
+  CXTPRibbonGroup* AddGroup(CXTPRibbonTab* pTab, LPCTSTR lpszCaption, int nFirstId,
+                            int nControls) {
+    CXTPRibbonGroup* pGroup = pTab->GetGroups()->Add(lpszCaption, -1);
+    for (int i = 0; i < nControls; ++i) pGroup->Add(xtpControlButton, nFirstId + i);
+    return pGroup;
+  }
+
+  CRibbonTestSite site;
+  CXTPCommandBars* pCommandBars = nullptr;  // one reference
+  CXTPRibbonBar* pRibbon = nullptr;         // held by the command bars
+};

@@ -1,0 +1,127 @@
+// The base ribbon painter: what the command bars' paint manager makes when
+// asked, its metrics, and the tab painter it builds for the tab strip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonTabTheme.h"
+#include "xtp/ribbon/tests/RibbonTesting.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
+
+namespace {
+
+CXTPPaintManager* NewTheme() { return XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP); }
+
+}  // namespace
+
+TEST(RibbonPaintManager, ThePaintManagerMakesOneOnRequest) {
+  CXTPPaintManager* pTheme = NewTheme();
+  ASSERT_NE(pTheme, nullptr);
+  CXTPRibbonPaintManager* pRibbon = pTheme->GetRibbonPaintManager();
+  ASSERT_NE(pRibbon, nullptr);
+  EXPECT_EQ(pTheme->GetRibbonPaintManager(), pRibbon);
+  EXPECT_EQ(pRibbon->GetPaintManager(), pTheme);
+  pTheme->InternalRelease();
+}
+
+TEST(RibbonPaintManager, TabHeightFollowsTheControlHeight) {
+  struct Case {
+    int nControlHeight;
+    int nTabsHeight;
+  };
+  const Case cases[] = {{0, 23}, {22, 23}, {23, 25}, {30, 32}};
+  CXTPPaintManager* pTheme = NewTheme();
+  for (const Case& c : cases) {
+    pTheme->m_nEditHeight = c.nControlHeight;
+    CXTPRibbonPaintManager ribbon(pTheme);
+    ribbon.RefreshMetrics();
+    EXPECT_EQ(ribbon.GetTabsHeight(), c.nTabsHeight) << c.nControlHeight;
+  }
+  pTheme->InternalRelease();
+}
+
+TEST(RibbonPaintManager, GroupCaptionHeightFromTheFontHeight) {
+  HDC hDC = ::GetDC(nullptr);
+  const int nDpi = ::GetDeviceCaps(hDC, LOGPIXELSX);
+  ::ReleaseDC(nullptr, hDC);
+  struct Case {
+    int nFontHeight;
+    int nAt96;  // the caption height at 96 pixels per inch
+    int nUsed;  // the font height the metric scales
+  };
+  // 12 or less counts as 11: 16, raised to 17.
+  const Case cases[] = {{15, 22, 15}, {12, 17, 11}, {20, 30, 20}};
+  CXTPPaintManager* pTheme = NewTheme();
+  for (const Case& c : cases) {
+    pTheme->m_nFontHeight = c.nFontHeight;
+    CXTPRibbonPaintManager ribbon(pTheme);
+    ribbon.RefreshMetrics();
+    const int nExpected = nDpi == 96 ? c.nAt96 : std::max(17, c.nUsed * 144 / nDpi);
+    EXPECT_EQ(ribbon.GetGroupCaptionHeight(), nExpected) << c.nFontHeight << " at " << nDpi;
+  }
+  pTheme->InternalRelease();
+}
+
+TEST(RibbonPaintManager, AHostFontSurvivesTheRefresh) {
+  CXTPPaintManager* pTheme = NewTheme();
+  CXTPRibbonPaintManager ribbon(pTheme);
+  ribbon.RefreshMetrics();
+  LOGFONT lf = {};
+  lf.lfHeight = -31;
+  wcscpy_s(lf.lfFaceName, L"Arial");
+  ribbon.m_fontRibbon.SetCustomFont(&lf);
+  ribbon.RefreshMetrics();
+  LOGFONT got = {};
+  ribbon.GetRibbonFont()->GetLogFont(&got);
+  EXPECT_EQ(got.lfHeight, -31);
+  pTheme->InternalRelease();
+}
+
+TEST(RibbonPaintManager, TabPainterHasTheRibbonLookAndOptions) {
+  CXTPPaintManager* pTheme = NewTheme();
+  pTheme->m_bClearTypeTextQuality = TRUE;
+  CXTPRibbonPaintManager ribbon(pTheme);
+  CXTPTabPaintManager* pTabs = ribbon.GetTabPaintManager();
+  ASSERT_NE(pTabs, nullptr);
+  auto* pTheme2 = dynamic_cast<CXTPRibbonTabTheme*>(pTabs->GetAppearanceSet());
+  ASSERT_NE(pTheme2, nullptr);
+  EXPECT_EQ(pTheme2->m_pRibbonPaintManager, &ribbon);
+  EXPECT_EQ(pTheme2->m_rcHeaderMargin, CRect(0, 1, 0, 0));
+  EXPECT_EQ(pTheme2->GetHeaderHeight(nullptr), ribbon.GetTabsHeight() + 1);
+  EXPECT_NE(dynamic_cast<CXTPRibbonTabColorSet*>(pTabs->GetColorSet()), nullptr);
+  EXPECT_EQ(pTabs->GetLayout(), xtpTabLayoutSizeToFit);
+  EXPECT_TRUE(pTabs->m_bHotTracking);
+  EXPECT_EQ(pTabs->m_nClientFrame, 1);
+  EXPECT_EQ(pTabs->m_rcButtonMargin, CRect(0, 2, 0, 2));
+  EXPECT_EQ(pTabs->m_rcButtonTextPadding, CRect(4, 0, 4, 0));
+  EXPECT_FALSE(pTabs->m_bFillBackground);
+  EXPECT_FALSE(pTabs->m_bDrawTextEndEllipsis);
+  EXPECT_FALSE(pTabs->m_bDrawTextNoPrefix);
+  EXPECT_FALSE(pTabs->m_bDrawFocusRect);
+  EXPECT_EQ(pTabs->m_nButtonExtraLength, 21);
+  EXPECT_TRUE(pTabs->m_bClearTypeTextQuality);
+  EXPECT_FALSE(pTabs->m_bClipHeader);
+  pTheme->InternalRelease();
+}
+
+TEST(RibbonFrameQuestions, TheFrameDrawsItsOwnCaptionOnlyWhileTheRibbonIsHidden) {
+  RibbonTestBed bed;
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  EXPECT_TRUE(bed.pRibbon->IsRibbonShown());
+  EXPECT_FALSE(pHook->DrawsOwnCaption());
+  const int nTop = pHook->CalcFrameBorder().top;
+  EXPECT_EQ(pHook->GetCaptionHeight(), nTop + bed.pRibbon->GetCaptionHeight());
+  EXPECT_GT(bed.pRibbon->GetCaptionHeight(), 0);
+  bed.pRibbon->m_bRibbonBarVisible = FALSE;
+  EXPECT_TRUE(pHook->DrawsOwnCaption());
+  // Removing the ribbon takes the frame away with it.
+  bed.pCommandBars->Remove(bed.pRibbon);
+  EXPECT_EQ(bed.pCommandBars->GetFrameHook(), nullptr);
+}
