@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/oledll/ZELOleBase.h"
+#include "core/oledll/ZELRibbonBarEx.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Dc.h"
 #include "xtp/common/XTPImageManager.h"
@@ -44,6 +45,12 @@ class CPassThroughFormWnd : public CWnd {
 };
 
 constexpr int kCustomizeQuickAccessId = 9603;
+// The ribbon's quick access row moves below the ribbon (9608, 9609) or
+// above it (9610).
+constexpr UINT kQuickAccessBelow = 9608;
+constexpr UINT kQuickAccessAbove = 9610;
+// Device pixels, not scaled.
+constexpr int kRibbonMinimizeDelta = 91;
 constexpr DWORD kMinNcDoubleClick = 100;  // ms after the button-down
 constexpr UINT kBarIdFirst = 0;
 constexpr UINT kBarIdLast = 0xFFFF;
@@ -369,7 +376,7 @@ BOOL CZELParentWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // --- The ribbon bar -------------------------------------------------------------
 
-CXTPToolBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme) {
+CZELRibbonBarEx* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme) {
   HWND hForm = GetSafeHwnd();
   if (!m_pCommandBars || !hForm) return nullptr;
   // The bar takes the menu's room: the window shrinks by it, so the client
@@ -386,18 +393,18 @@ CXTPToolBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameThem
   m_pRibbonBar = nullptr;
   CObject* pObject = s_pRibbonBarClass ? s_pRibbonBarClass->CreateObject() : nullptr;
   if (!pObject) return nullptr;
-  if (!pObject->IsKindOf(RUNTIME_CLASS(CXTPToolBar))) {
+  if (!pObject->IsKindOf(RUNTIME_CLASS(CZELRibbonBarEx))) {
     delete pObject;
     return nullptr;
   }
-  CXTPToolBar* pBar =
-      m_pCommandBars->Add(static_cast<CXTPToolBar*>(pObject), L"The Ribbon", xtpBarTop);
+  auto* pBar = static_cast<CZELRibbonBarEx*>(
+      m_pCommandBars->Add(static_cast<CZELRibbonBarEx*>(pObject), L"The Ribbon", xtpBarTop));
   if (!pBar) return nullptr;
   // The forms' themed frames are painted by the frame themes.
   CXTPCommandBarsFrameHook::m_bAllowDwm = FALSE;
   if (!bFrameTheme) {
     pBar->m_dwFlags = 0;
-    // The ribbon bar's own frame switch joins here with the ribbon bar.
+    pBar->EnableFrameTheme(FALSE);
   }
   m_pCommandBars->EnableActions(TRUE);
   m_pCommandBars->GetOptions()->bShowKeyboardTips = TRUE;
@@ -409,6 +416,45 @@ CXTPToolBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameThem
   m_pOwnerControl = pOwnerControl;
   m_pRibbonBar = pBar;
   return pBar;
+}
+
+BOOL CZELParentWnd::IsFlatStyle() const { return m_pRibbonBar && m_pRibbonBar->m_bFlatStyle; }
+
+BOOL CZELParentWnd::IsRibbonFrameThemeEnabled() const {
+  return m_pRibbonBar && m_pRibbonBar->IsFrameThemeEnabled();
+}
+
+void CZELParentWnd::EnableFrameTheme(BOOL bEnable) {
+  if (!m_pRibbonBar) return;
+  const ShiftDeltas d = FrameThemeDeltas(IsFlatStyle(), m_pRibbonBar->IsQuickAccessBelow());
+  const BOOL bOn = m_pRibbonBar->IsFrameThemeEnabled();
+  if (bOn && !bEnable) {
+    m_pRibbonBar->EnableFrameTheme(FALSE);
+    ShiftChildren(-d.dy, -d.dx, -d.dyAnchored, -d.dxRight, -d.dyBottom);
+  } else if (!bOn && bEnable) {
+    m_pRibbonBar->EnableFrameTheme(TRUE);
+    ShiftChildren(d.dy, d.dx, d.dyAnchored, d.dxRight, d.dyBottom);
+  }
+}
+
+LRESULT CZELParentWnd::OnRibbonMinimizeChanged(WPARAM wParam, LPARAM lParam) {
+  // The message carries a pointer: only this site's own bar is taken.
+  if (!m_pRibbonBar || wParam != reinterpret_cast<WPARAM>(static_cast<CXTPRibbonBar*>(m_pRibbonBar)))
+    return 0;
+  ShiftChildren(m_pRibbonBar->IsRibbonMinimized() ? -kRibbonMinimizeDelta : kRibbonMinimizeDelta, 0,
+                0, 0, 0);
+  ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  if (m_pOwnerControl && m_pOwnerControl->GetSafeHwnd())
+    ::SendMessageW(m_pOwnerControl->GetSafeHwnd(), XTPWM_RIBBONMINIMIZECHANGED, wParam, lParam);
+  return 0;
+}
+
+void CZELParentWnd::OnQuickAccessPosition(UINT nId) {
+  if (!m_pRibbonBar) return;
+  int q = QuickAccessDelta(IsFlatStyle(), IsRibbonFrameThemeEnabled());
+  if (nId == kQuickAccessAbove) q = -q;
+  ShiftChildren(q, 0, 0, 0, 0);
+  ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 // --- Theme --------------------------------------------------------------------
@@ -439,6 +485,8 @@ ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 ON_WM_NCLBUTTONDOWN()
 ON_WM_NCLBUTTONDBLCLK()
 ON_WM_ACTIVATE()
+ON_MESSAGE(XTPWM_RIBBONMINIMIZECHANGED, OnRibbonMinimizeChanged)
+ON_COMMAND_RANGE(kQuickAccessBelow, kQuickAccessAbove, OnQuickAccessPosition)
 ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
@@ -447,12 +495,20 @@ BOOL CZELParentWnd::OnEraseBkgnd(CDC* pDC) {
   return TRUE;
 }
 
-void CZELParentWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
+void CZELParentWnd::OnSize(UINT nType, int /*cx*/, int /*cy*/) {
   Default();
-  // The bar layout and the restored-from-minimised shift follow the ribbon
-  // bar, which the site does not make yet.
   if (!m_pRibbonBar) return;
   RepositionBars(kBarIdFirst, kBarIdLast, kLeftOverPane);
+  if (nType == SIZE_MINIMIZED)
+    s_bRestoredFromMinimized = TRUE;
+  else if (!s_bRestoredFromMinimized)
+    return;
+  if (::IsIconic(GetSafeHwnd())) return;
+  s_bRestoredFromMinimized = FALSE;
+  if (IsRibbonFrameThemeEnabled()) {
+    const int h = RestoredDelta(IsFlatStyle());
+    ShiftChildren(0, 0, h, 0, h);
+  }
 }
 
 void CZELParentWnd::OnClose() {

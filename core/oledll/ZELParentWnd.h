@@ -13,7 +13,7 @@
 #include "mfc/Win.h"
 #include "xtp/commandbars/XTPCommandBarsSiteBase.h"
 
-class CXTPToolBar;
+class CZELRibbonBarEx;
 
 class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   DECLARE_DYNAMIC(CZELParentWnd)
@@ -58,8 +58,11 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   static CRuntimeClass* GetRibbonBarClass() { return s_pRibbonBarClass; }
   // Makes the ribbon bar at the top of the command bars for the owner
   // control, giving the form's menu room to the bar; none without command
-  // bars or when the bar cannot be made.
-  CXTPToolBar* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
+  // bars or when the class makes no CZELRibbonBarEx.
+  CZELRibbonBarEx* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
+  // Turns the ribbon's themed frame on or off (when it changes) and moves
+  // the children by the frame's size; nothing without a ribbon bar.
+  void EnableFrameTheme(BOOL bEnable);
 
   // Installs a command-bar theme: the library's module (else the process's)
   // to the theme images, with the INI names when given, then the theme's
@@ -95,7 +98,7 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   DWORD m_dwLastNcClick = 0;                       // GetTickCount of the last WM_NCLBUTTONDOWN
   CArray<HWND, HWND> m_arrCloseQuery;              // never shortened
   CWnd* m_pOwnerControl = nullptr;                 // the Ribbon control, once it made the bar
-  CXTPToolBar* m_pRibbonBar = nullptr;             // held by the command bars
+  CZELRibbonBarEx* m_pRibbonBar = nullptr;         // held by the command bars
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -109,6 +112,8 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
   afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
   afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg LRESULT OnRibbonMinimizeChanged(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnQuickAccessPosition(UINT nId);
   afx_msg void OnNcDestroy();
   DECLARE_MESSAGE_MAP()
 
@@ -118,7 +123,13 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   // lock and the thread's driver released.
   void EndAttachment(HWND hWndForm);
 
+  BOOL IsFlatStyle() const;
+  BOOL IsRibbonFrameThemeEnabled() const;
+
   static inline CRuntimeClass* s_pRibbonBarClass = nullptr;
+  // Up from a SIZE_MINIMIZED to the next size of a site's form that is not
+  // iconic, whichever site that is.
+  static inline BOOL s_bRestoredFromMinimized = FALSE;
 
   BOOL m_bAttached = FALSE;     // holds the map entry, the lock and a driver count
   BOOL m_bIdlePending = FALSE;  // a 0x36A is posted and not yet handled

@@ -10,6 +10,9 @@
 
 #include "FormImage.h"
 #include "HostForm.h"
+#include "core/oledll/ZELRibbonBarEx.h"
+#include "xtp/ribbon/XTPRibbonCreators.h"
+#include "xtp/themes/XTPThemeCreators.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Factory.h"
 #include "xtp/common/XTPLibraryLoop.h"
@@ -29,6 +32,16 @@
 #include "zel/testing/WindowClass.h"
 
 namespace {
+
+class CreatorsRegistration : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    XTPRegisterThemeCreators();
+    XTPRegisterRibbonCreators();
+  }
+};
+::testing::Environment* const g_creators =
+    ::testing::AddGlobalTestEnvironment(new CreatorsRegistration);
 
 // Messages the form's own procedure received after the site subclassed it.
 std::vector<MSG> g_formMessages;
@@ -630,18 +643,6 @@ TEST(ParentWndMdi, ClosingTheFrameAsksTheSitesOfItsMdiChildrenButCloses) {
   CZELParentWnd::DeleteAll();
 }
 
-// Stands for the ribbon bar: a toolbar with the customize control 9603.
-class CTestRibbonBar : public CXTPToolBar {
-  DECLARE_DYNCREATE(CTestRibbonBar)
-
- public:
-  CTestRibbonBar() {
-    m_dwFlags = 0x440;
-    GetControls()->Add(xtpControlPopup, 9603);
-  }
-};
-IMPLEMENT_DYNCREATE(CTestRibbonBar, CXTPToolBar)
-
 class RibbonBarClass {
  public:
   explicit RibbonBarClass(CRuntimeClass* pClass) : m_pOld(CZELParentWnd::GetRibbonBarClass()) {
@@ -657,7 +658,7 @@ class RibbonBarClass {
 };
 
 TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
-  RibbonBarClass ribbonClass(RUNTIME_CLASS(CTestRibbonBar));
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonBarEx));
   HMENU hMenu = ::CreateMenu();
   ::AppendMenuW(hMenu, MF_STRING, 1, L"&File");
   ::SetMenu(form.hwnd(), hMenu);
@@ -670,9 +671,8 @@ TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
   EXPECT_NE(::GetMenu(form.hwnd()), nullptr);
   ASSERT_TRUE(pSite->CreateCommandBars());
 
-  CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, FALSE);
+  CZELRibbonBarEx* pBar = pSite->CreateRibbonBar(&owner, FALSE);
   ASSERT_NE(pBar, nullptr);
-  EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CTestRibbonBar)));
   EXPECT_EQ(pSite->m_pRibbonBar, pBar);
   EXPECT_EQ(pSite->m_pOwnerControl, &owner);
   EXPECT_EQ(::GetMenu(form.hwnd()), nullptr);
@@ -685,6 +685,7 @@ TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
   EXPECT_EQ(pBar->GetTitle(), CString(L"The Ribbon"));
   EXPECT_EQ(pBar->GetPosition(), xtpBarTop);
   EXPECT_EQ(pBar->m_dwFlags, 0u) << "no frame theme: no bar flags";
+  EXPECT_FALSE(pBar->IsFrameThemeEnabled());
   EXPECT_TRUE(pCommandBars->IsActionsEnabled());
   EXPECT_TRUE(pCommandBars->GetOptions()->bShowKeyboardTips);
   EXPECT_FALSE(CXTPCommandBarsFrameHook::m_bAllowDwm);
@@ -699,7 +700,7 @@ TEST_F(ParentWndTest, NoRibbonBarWithoutAToolBarClass) {
   ASSERT_TRUE(pSite->CreateCommandBars());
   CWnd owner;
   for (CRuntimeClass* pClass : {static_cast<CRuntimeClass*>(nullptr), RUNTIME_CLASS(CNotCommandBars),
-                                RUNTIME_CLASS(CZELParentWnd)}) {
+                                RUNTIME_CLASS(CZELParentWnd), RUNTIME_CLASS(CXTPToolBar)}) {
     RibbonBarClass ribbonClass(pClass);
     EXPECT_EQ(pSite->CreateRibbonBar(&owner, TRUE), nullptr);
     EXPECT_EQ(pSite->m_pRibbonBar, nullptr);
@@ -707,20 +708,162 @@ TEST_F(ParentWndTest, NoRibbonBarWithoutAToolBarClass) {
     EXPECT_EQ(pSite->GetCommandBars()->GetCount(), 0);
   }
   // With the frame theme the bar keeps its flags.
-  RibbonBarClass ribbonClass(RUNTIME_CLASS(CTestRibbonBar));
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonBarEx));
   CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, TRUE);
   ASSERT_NE(pBar, nullptr);
   EXPECT_EQ(pBar->m_dwFlags, 0x440u);
 }
 
-// The demonstration picture: the form with its site and three controls as
-// placed (left) and after the site moved them as a minimised ribbon does
-// (right): the top-anchored one up 91 pixels, the bottom-anchored one grown
-// by 91, the anchored one still. The ribbon bar joins it with the ribbon.
-TEST_F(ParentWndTest, WritesTheSitePicture) {
-  CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
-  ASSERT_NE(pSite, nullptr);
-  ASSERT_TRUE(pSite->CreateCommandBars());
+// The Ribbon control's stand-in: counts the forwarded minimise notices.
+int g_nOwnerNotices = 0;
+LRESULT CALLBACK OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == XTPWM_RIBBONMINIMIZECHANGED) ++g_nOwnerNotices;
+  return ::DefWindowProcW(h, m, w, l);
+}
+
+class ParentWndRibbonTest : public ParentWndTest {
+ protected:
+  void SetUp() override {
+    ParentWndTest::SetUp();
+    pSite = CZELParentWnd::Attach(form.hwnd());
+    ASSERT_NE(pSite, nullptr);
+    ASSERT_TRUE(pSite->CreateCommandBars());
+    zel::testing::RegisterClassOnce(L"ZelRibbonOwner", &OwnerProc);
+    ASSERT_TRUE(owner.Attach(::CreateWindowExW(0, L"ZelRibbonOwner", L"", WS_CHILD, 0, 0, 0, 0,
+                                               form.hwnd(), nullptr, nullptr, nullptr)));
+    form.SetPresentationStyle(owner.GetSafeHwnd(), 0x2000);  // stays put
+  }
+  void TearDown() override {
+    owner.Detach();
+    ParentWndTest::TearDown();
+  }
+  CZELRibbonBarEx* MakeRibbon(BOOL bFrameTheme = FALSE, BOOL bFlat = FALSE) {
+    CZELRibbonBarEx* pBar = pSite->CreateRibbonBar(&owner, bFrameTheme);
+    if (pBar) pBar->m_bFlatStyle = bFlat;
+    return pBar;
+  }
+  // Children of the three kinds at (20, 150, 120, 200).
+  std::vector<HWND> Children() {
+    return {Child(20, 150, 100, 50, 0x0000), Child(140, 150, 100, 50, 0x8000),
+            Child(260, 150, 100, 50, 0x2000)};
+  }
+  std::vector<RECT> Rects(const std::vector<HWND>& children) const {
+    std::vector<RECT> rects;
+    for (HWND h : children) rects.push_back(ClientRectOf(h));
+    return rects;
+  }
+
+  RibbonBarClass ribbonClass{RUNTIME_CLASS(CZELRibbonBarEx)};
+  CZELParentWnd* pSite = nullptr;
+  CWnd owner;
+};
+
+TEST_F(ParentWndRibbonTest, MinimisingTheRibbonMovesTheTopAnchoredChildrenUpBy91AndBack) {
+  CZELRibbonBarEx* pBar = MakeRibbon();
+  ASSERT_NE(pBar, nullptr);
+  const std::vector<HWND> children = Children();
+  const std::vector<RECT> before = Rects(children);
+  g_nOwnerNotices = 0;
+  pBar->SetRibbonMinimized(TRUE);
+  std::vector<RECT> now = Rects(children);
+  EXPECT_EQ(now[0].top, before[0].top - 91);
+  EXPECT_EQ(now[0].bottom, before[0].bottom - 91);
+  EXPECT_EQ(now[1].top, before[1].top - 91) << "bit 15: the bottom stays, the child grows";
+  EXPECT_EQ(now[1].bottom, before[1].bottom);
+  EXPECT_TRUE(::EqualRect(&now[2], &before[2])) << "bit 13: no vertical move";
+  EXPECT_EQ(g_nOwnerNotices, 1);
+  pBar->SetRibbonMinimized(FALSE);
+  now = Rects(children);
+  for (size_t i = 0; i < children.size(); ++i) EXPECT_TRUE(::EqualRect(&now[i], &before[i])) << i;
+  EXPECT_EQ(g_nOwnerNotices, 2);
+
+  // Another bar's notice, or a made-up pointer, moves nothing.
+  CZELRibbonBarEx other;
+  ::SendMessageW(form.hwnd(), XTPWM_RIBBONMINIMIZECHANGED, reinterpret_cast<WPARAM>(&other), 0);
+  ::SendMessageW(form.hwnd(), XTPWM_RIBBONMINIMIZECHANGED, 0x1234, 0);
+  now = Rects(children);
+  EXPECT_TRUE(::EqualRect(&now[0], &before[0]));
+  EXPECT_EQ(g_nOwnerNotices, 2);
+}
+
+TEST_F(ParentWndRibbonTest, TheFrameThemeOnAndOffAgainRestoresEveryRectangle) {
+  for (BOOL bFlat : {FALSE, TRUE}) {
+    SCOPED_TRACE(bFlat ? "flat" : "not flat");
+    CZELRibbonBarEx* pBar = MakeRibbon(FALSE, bFlat);
+    ASSERT_NE(pBar, nullptr);
+    const std::vector<HWND> children = Children();
+    const std::vector<RECT> before = Rects(children);
+    pSite->EnableFrameTheme(TRUE);
+    EXPECT_TRUE(pBar->IsFrameThemeEnabled());
+    std::vector<RECT> now = Rects(children);
+    // The top-anchored child moves by t: 2 down, or 1 up with the flat style.
+    EXPECT_EQ(now[0].top - before[0].top, bFlat ? -1 : 2);
+    EXPECT_EQ(now[0].left, before[0].left);
+    EXPECT_EQ(now[0].right, before[0].right);
+    const CZELParentWnd::ShiftDeltas d = CZELParentWnd::FrameThemeDeltas(bFlat, FALSE);
+    EXPECT_EQ(now[2].top - before[2].top, d.dyAnchored);
+    pSite->EnableFrameTheme(TRUE);  // no change: nothing moves
+    EXPECT_EQ(ClientRectOf(children[0]).top, now[0].top);
+    pSite->EnableFrameTheme(FALSE);
+    EXPECT_FALSE(pBar->IsFrameThemeEnabled());
+    now = Rects(children);
+    for (size_t i = 0; i < children.size(); ++i)
+      EXPECT_TRUE(::EqualRect(&now[i], &before[i])) << i;
+    for (HWND h : children) ::DestroyWindow(h);
+  }
+}
+
+TEST_F(ParentWndRibbonTest, TheQuickAccessRowMovesTheChildrenByItsHeight) {
+  HWND hChild = Child(20, 150, 100, 50);
+  // Without a ribbon bar the commands move nothing.
+  ::SendMessageW(form.hwnd(), WM_COMMAND, 9608, 0);
+  EXPECT_EQ(ClientRectOf(hChild).top, 150);
+  CZELRibbonBarEx* pBar = MakeRibbon();
+  ASSERT_NE(pBar, nullptr);
+  const struct {
+    BOOL bFlat, bFrame;
+    int q;
+  } cases[] = {{FALSE, FALSE, 23}, {FALSE, TRUE, 21}, {TRUE, FALSE, 26}, {TRUE, TRUE, 26}};
+  for (const auto& c : cases) {
+    pBar->m_bFlatStyle = c.bFlat;
+    pSite->EnableFrameTheme(c.bFrame);
+    const int nTop = ClientRectOf(hChild).top;
+    for (UINT nId : {9608u, 9609u}) {
+      ::SendMessageW(form.hwnd(), WM_COMMAND, nId, 0);
+      EXPECT_EQ(ClientRectOf(hChild).top, nTop + c.q) << nId << " flat " << c.bFlat;
+      ::SendMessageW(form.hwnd(), WM_COMMAND, 9610, 0);
+      EXPECT_EQ(ClientRectOf(hChild).top, nTop) << "flat " << c.bFlat;
+    }
+  }
+}
+
+TEST_F(ParentWndRibbonTest, TheFirstSizeAfterMinimisingMovesTheChildrenWithTheFrameTheme) {
+  CZELRibbonBarEx* pBar = MakeRibbon(TRUE);
+  ASSERT_NE(pBar, nullptr);
+  pSite->EnableFrameTheme(TRUE);
+  ASSERT_TRUE(pBar->IsFrameThemeEnabled());
+  const std::vector<HWND> children = Children();
+  const std::vector<RECT> before = Rects(children);
+  ::ShowWindow(form.hwnd(), SW_MINIMIZE);
+  if (!::IsIconic(form.hwnd())) GTEST_SKIP() << "the window could not be minimised";
+  ::ShowWindow(form.hwnd(), SW_RESTORE);
+  std::vector<RECT> now = Rects(children);
+  EXPECT_EQ(now[0].top, before[0].top) << "style 0 takes dy 0";
+  EXPECT_EQ(now[1].bottom - before[1].bottom, 23);
+  EXPECT_EQ(now[2].top - before[2].top, 23);
+  EXPECT_EQ(now[2].bottom - before[2].bottom, 23);
+  // Only the first size after the minimising.
+  ::SendMessageW(form.hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480));
+  EXPECT_EQ(ClientRectOf(children[2]).top, now[2].top);
+}
+
+// The demonstration picture: the form with its site, its ribbon bar and
+// three controls, the ribbon expanded (left) and minimised (right): the
+// top-anchored control up 91 pixels, the bottom-anchored one grown by 91,
+// the anchored one still. The bar itself draws once the ribbon paints.
+TEST_F(ParentWndRibbonTest, WritesTheSitePicture) {
+  CZELRibbonBarEx* pBar = MakeRibbon();
+  ASSERT_NE(pBar, nullptr);
   form.AddNativeControl(L"Button", L"Top-anchored (0x0000)", BS_PUSHBUTTON, 0,
                         RECT{16, 120, 216, 160});
   HWND hGrow = form.AddNativeControl(L"Edit", L"Bottom kept (0x8000)", ES_MULTILINE,
@@ -736,7 +879,7 @@ TEST_F(ParentWndTest, WritesTheSitePicture) {
   Pump();
   auto before = form.Capture();
   ASSERT_NE(before, nullptr);
-  pSite->ShiftChildren(-91, 0, 0, 0, 0);
+  pBar->SetRibbonMinimized(TRUE);
   Pump();
   auto after = form.Capture();
   ASSERT_NE(after, nullptr);
