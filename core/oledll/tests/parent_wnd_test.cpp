@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -855,6 +856,27 @@ TEST_F(ParentWndRibbonTest, TheFirstSizeAfterMinimisingMovesTheChildrenWithTheFr
   // Only the first size after the minimising.
   ::SendMessageW(form.hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480));
   EXPECT_EQ(ClientRectOf(children[2]).top, now[2].top);
+}
+
+TEST_F(ParentWndRibbonTest, SizingTheFormLaysTheBarsOutAndGivesThePaneTheRest) {
+  HWND hPane = form.AddNativeControl(L"Static", L"", 0, 0, RECT{0, 0, 10, 10}, 0xE900);
+  ASSERT_NE(hPane, nullptr);
+  // Without a ribbon bar the form's own sizing only.
+  ::SendMessageW(form.hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480));
+  EXPECT_EQ(ClientRectOf(hPane).right, 10);
+  ASSERT_NE(MakeRibbon(), nullptr);
+  ::SetWindowPos(form.hwnd(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT rcClient;
+  ::GetClientRect(form.hwnd(), &rcClient);
+  const RECT rcPane = ClientRectOf(hPane);
+  EXPECT_EQ(rcPane.left, 0);
+  EXPECT_EQ(rcPane.right, rcClient.right);
+  EXPECT_EQ(rcPane.bottom, rcClient.bottom);
+  // The top dock bar holds the ribbon and takes its room above the pane.
+  HWND hTop = pSite->GetCommandBars()->GetDockBar(0)->GetSafeHwnd();
+  const RECT rcTop = ClientRectOf(hTop);
+  EXPECT_EQ(rcTop.right, rcClient.right);
+  EXPECT_EQ(rcPane.top, rcTop.bottom);
 }
 
 // The demonstration picture: the form with its site, its ribbon bar and
