@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int CXTPCommandBars::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
 void CXTPCommandBars::PumpMessage(CXTPCommandBar* pPopup) {
   CXTPMouseManager* pMouse = XTPMouseManager();
   CWinThread* pThread = AfxGetThread();
+  CXTPLibraryLoopScope libraryLoop;
   while (pPopup->IsTrackingMode()) {
     MSG msg;
     if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {

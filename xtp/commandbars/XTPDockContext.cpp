@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ BOOL CXTPDockContext::Track() {
   if (!pCommandBars || !m_pBar->GetSafeHwnd()) return FALSE;
   const HWND hWndBar = m_pBar->GetSafeHwnd();
   ::SetCapture(hWndBar);
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWndBar) {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {
