@@ -5,27 +5,18 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
 
 namespace zel::xtp {
 
-// Whether the window is a command bar's edit box (by its run-time class, so
-// the site needs none of the edit box's code).
+// Whether the window is a command bar's edit box.
 inline BOOL IsCommandBarEditCtrl(const CWnd* pWnd) {
-  if (!pWnd) return FALSE;
-  for (const CRuntimeClass* pClass = pWnd->GetRuntimeClass(); pClass;
-       pClass = pClass->m_pBaseClass) {
-    if (pClass->m_lpszClassName &&
-        std::strcmp(pClass->m_lpszClassName, "CXTPCommandBarEditCtrl") == 0)
-      return TRUE;
-  }
-  return FALSE;
+  return pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CXTPCommandBarEditCtrl));
 }
 
 }  // namespace zel::xtp

@@ -17,6 +17,7 @@
 #include "mfc/ole/Factory.h"
 #include "xtp/common/XTPLibraryLoop.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControl.h"
@@ -565,12 +566,6 @@ TEST_F(ParentWndTest, SetThemeWithoutIniNamesHandsOnlyTheModuleAndReportsTheNumb
     EXPECT_EQ(XTPResourceImages()->GetResourceModule(), hExpected);
   }
 }
-
-// Stands for the command bars' edit box: the site knows it by its class.
-class CXTPCommandBarEditCtrl : public CWnd {
-  DECLARE_DYNAMIC(CXTPCommandBarEditCtrl)
-};
-IMPLEMENT_DYNAMIC(CXTPCommandBarEditCtrl, CWnd)
 
 TEST_F(ParentWndTest, AFocusedCommandBarEditBoxKeepsItsKeysButEnterTabAndEscape) {
   CZELParentWnd* pSite = CZELParentWnd::Attach(form.hwnd());
