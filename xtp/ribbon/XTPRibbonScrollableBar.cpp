@@ -61,3 +61,24 @@ BOOL CXTPRibbonScrollableBar::IsScrollButtonVisible() const {
   return (m_pControlScrollGroupsLeft && m_pControlScrollGroupsLeft->IsVisible()) ||
          (m_pControlScrollGroupsRight && m_pControlScrollGroupsRight->IsVisible());
 }
+
+void CXTPRibbonScrollableBar::ShowScrollButtons(BOOL bLeft, BOOL bRight) {
+  if (!m_pControlScrollGroupsLeft || !m_pControlScrollGroupsRight) return;
+  CRect rc;
+  GetGroupsRect(&rc);
+  auto show = [](CControlGroupsScroll* pButton, BOOL bShow, const CRect& rcButton) {
+    const DWORD dwFlags = pButton->GetHideFlags();
+    if (bShow) {
+      pButton->SetHideFlags(dwFlags & ~DWORD(xtpHidePopup));
+      pButton->SetRect(rcButton);
+    } else {
+      pButton->SetHideFlags(dwFlags | xtpHidePopup);
+    }
+  };
+  show(m_pControlScrollGroupsLeft, bLeft, CRect(rc.left - 1, rc.top, rc.left + 12, rc.bottom));
+  show(m_pControlScrollGroupsRight, bRight, CRect(rc.right - 12, rc.top, rc.right + 1, rc.bottom));
+}
+
+CXTPRibbonScrollableBar* CXTPRibbonScrollableBar::GetScrollableBar(CXTPCommandBar* pBar) {
+  return dynamic_cast<CXTPRibbonScrollableBar*>(pBar);
+}

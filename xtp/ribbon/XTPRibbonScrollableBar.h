@@ -41,6 +41,11 @@ class CXTPRibbonScrollableBar {
   void SetHighlightedGroup(CXTPRibbonGroup* pGroup);
   CXTPRibbonGroup* GetHighlightedGroup() const { return m_pHighlightedGroup; }
   BOOL IsScrollButtonVisible() const;
+  // Shows (hide bit 0x08 cleared) or hides each button at its edge of the
+  // groups rectangle; nothing without both buttons.
+  void ShowScrollButtons(BOOL bLeft, BOOL bRight);
+  // The strip of a ribbon bar or ribbon popup; null for other bars.
+  static CXTPRibbonScrollableBar* GetScrollableBar(CXTPCommandBar* pBar);
   int GetGroupsScrollPos() const { return m_nGroupsScrollPos; }
   void SetGroupsScrollPos(int nPos) { m_nGroupsScrollPos = nPos; }
 
