@@ -8,9 +8,7 @@ namespace {
 // Until the ribbon looks register their own painters, every theme gets the
 // plain painter: system colours and GDI.
 CXTPRibbonPaintManager* CreateRibbonPainter(CXTPPaintManager* pOwner) {
-  auto* pPainter = new CXTPRibbonPlainPaintManager(pOwner);
-  pPainter->RefreshMetrics();
-  return pPainter;
+  return new CXTPRibbonPlainPaintManager(pOwner);
 }
 void RefreshRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }
 void ReleaseRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->InternalRelease(); }
