@@ -13,7 +13,11 @@
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 
+// Each test program includes this header once (the run-time classes are
+// defined here, so that the popups' copies are of the same class).
 class CFixedSizeControl : public CXTPControlButton {
+  DECLARE_DYNCREATE(CFixedSizeControl)
+
  public:
   CSize GetSize(CDC* /*pDC*/) override {
     switch (GetStyle()) {
@@ -30,6 +34,8 @@ class CFixedSizeControl : public CXTPControlButton {
 };
 
 class CFixedGallery : public CFixedSizeControl, public CXTPRibbonGalleryLayout {
+  DECLARE_DYNCREATE(CFixedGallery)
+
  public:
   CFixedGallery() { m_controlType = xtpControlGallery; }
   CSize GetSize(CDC* /*pDC*/) override {
@@ -43,6 +49,9 @@ class CFixedGallery : public CFixedSizeControl, public CXTPRibbonGalleryLayout {
   int m_nItemWidth = 20;
   int m_nItems = 10;
 };
+
+IMPLEMENT_DYNCREATE(CFixedSizeControl, CXTPControlButton)
+IMPLEMENT_DYNCREATE(CFixedGallery, CFixedSizeControl)
 
 // A group of the described controls, ids from nFirstId; large buttons get
 // an icon of the bar's large width.

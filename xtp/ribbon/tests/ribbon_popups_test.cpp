@@ -1,0 +1,140 @@
+// The ribbon popups and group scrolling: 40-pixel steps bounded by the
+// strip, the tab popup's place against a work area, the tab and group
+// popups' copies and sizes.
+#include <gtest/gtest.h>
+
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
+#include "xtp/ribbon/tests/RibbonLayoutTesting.h"
+
+namespace {
+
+constexpr DWORD kCommit = LM_COMMIT | LM_HORZDOCK;
+
+// A tab popup on a work area of the test's choosing.
+class CWorkAreaTabPopup : public CXTPRibbonTabPopupToolBar {
+ public:
+  CWorkAreaTabPopup(CXTPRibbonTab* pTab, CRect rcWork) : CXTPRibbonTabPopupToolBar(pTab), m_rcWork(rcWork) {}
+  void GetMonitorAreas(CPoint, const CRect&, CRect& rcWork, CRect& rcMonitor) const override {
+    rcWork = rcMonitor = m_rcWork;
+  }
+  CRect m_rcWork;
+};
+
+}  // namespace
+
+TEST(RibbonPopups, ScrollStepsAreFortyFromTheOffsetAndStayInTheStrip) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  // Ten groups of one large button (44 each): the strip is -7 + 10 * 49.
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  const int nWidth = 300;
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  const int nOverflow = -7 + 10 * 49 - (nWidth - 4);
+  ASSERT_GT(nOverflow, 80);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  EXPECT_FALSE(pRibbon->m_pControlScrollGroupsLeft->IsVisible());
+  EXPECT_TRUE(pRibbon->m_pControlScrollGroupsRight->IsVisible());
+  pRibbon->OnGroupsScroll(TRUE);  // already at 0
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  pRibbon->OnGroupsScroll(FALSE);
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 40);
+  EXPECT_TRUE(pRibbon->m_pControlScrollGroupsLeft->IsVisible());
+  for (int i = 0; i < 20; ++i) {
+    pRibbon->OnGroupsScroll(FALSE);
+    pRibbon->CalcDockingLayout(nWidth, kCommit);
+  }
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), nOverflow);
+  EXPECT_FALSE(pRibbon->m_pControlScrollGroupsRight->IsVisible());
+  // The scroll buttons sit at the edges of the group strip.
+  const CRect rcGroups = pRibbon->m_rcGroups;
+  EXPECT_EQ(pRibbon->m_pControlScrollGroupsLeft->GetRect(),
+            CRect(rcGroups.left - 1, rcGroups.top, rcGroups.left + 12, rcGroups.bottom));
+  pRibbon->OnGroupsScroll(TRUE);
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), nOverflow - 40);
+}
+
+TEST(RibbonPopups, TabPopupPlaceAgainstTheWorkArea) {
+  struct Case {
+    CRect rcRibbon;
+    CRect rcExclude;
+    CRect rcWork;
+    CRect rcExpected;
+  };
+  const int h = 93;
+  const Case cases[] = {
+      // Below the tab strip, as wide as the ribbon.
+      {CRect(100, 50, 700, 200), CRect(120, 80, 160, 103), CRect(0, 0, 1024, 768),
+       CRect(100, 103, 700, 103 + h)},
+      // 30 left of the work area: 30 narrower.
+      {CRect(-30, 50, 570, 200), CRect(0, 80, 40, 103), CRect(0, 0, 1024, 768),
+       CRect(0, 103, 570, 103 + h)},
+      // Past the right edge: up to 4 before it.
+      {CRect(600, 50, 1200, 200), CRect(620, 80, 660, 103), CRect(0, 0, 1024, 768),
+       CRect(600, 103, 1020, 103 + h)},
+      // Past the bottom: above the strip.
+      {CRect(100, 600, 700, 750), CRect(120, 700, 160, 723), CRect(0, 0, 1024, 768),
+       CRect(100, 700 - h, 700, 700)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CXTPRibbonTabPopupToolBar::CalcTabPopupRect(c.rcRibbon, c.rcExclude, c.rcWork, h),
+              c.rcExpected);
+  }
+}
+
+TEST(RibbonPopups, TabPopupShowsACopyOfTheTabLaidOutInItsWidth) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  AddDescribedGroup(bed, pTab, "SSS", 200, L"Two");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  bed.pRibbon->SetRibbonMinimized(TRUE);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  // The work area ends 100 before the ribbon's right edge.
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.right - 100, 2000));
+  EXPECT_TRUE(pPopup->m_dwFlags & kXTPRibbonPopupStyle);
+  ASSERT_NE(pPopup->m_pTabCopy, nullptr);
+  EXPECT_EQ(pPopup->m_pRibbonTab, pTab);
+  CXTPRibbonGroups* pCopies = pPopup->m_pTabCopy->GetGroups();
+  ASSERT_EQ(pCopies->GetCount(), 2);
+  EXPECT_EQ(pCopies->GetAt(0)->GetParent(), pPopup);
+  EXPECT_EQ(pCopies->GetAt(1)->GetCount(), 3);
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  EXPECT_EQ(sz, CSize(rcRibbon.Width() - 100 - 4, bed.pRibbon->CalcGroupsHeight()));
+  EXPECT_EQ(pPopup->m_rcGroups, CRect(0, 0, sz.cx, sz.cy));
+  EXPECT_EQ(pCopies->GetAt(0)->GetRect().left, 4);
+  EXPECT_EQ(pCopies->GetAt(0)->GetRect().top, 3);
+  EXPECT_EQ(pPopup->HitTestGroup(pCopies->GetAt(1)->GetRect().CenterPoint()), pCopies->GetAt(1));
+  // The source groups kept their controls.
+  EXPECT_EQ(pTab->GetGroups()->GetAt(1)->GetCount(), 3);
+  pPopup->InternalRelease();
+  EXPECT_EQ(pTab->GetGroups()->GetAt(0)->GetCount(), 2);
+}
+
+TEST(RibbonPopups, GroupPopupIsTheGroupsNaturalSize) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "LLSSS", 100);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CXTPRibbonGroupPopupToolBar(pGroup);
+  EXPECT_TRUE(pPopup->m_dwFlags & kXTPRibbonPopupStyle);
+  ASSERT_NE(pPopup->m_pGroupCopy, nullptr);
+  EXPECT_EQ(pPopup->m_pSourceGroup, pGroup);
+  EXPECT_EQ(pPopup->m_pGroupCopy->GetCount(), 5);
+  EXPECT_EQ(pPopup->m_rcBorders, CRect(2, 2, 3, 17 + 1));
+  // Two large buttons and a column of small ones, unreduced.
+  const int nNatural = 2 + 40 + 40 + 60 + 2;
+  EXPECT_EQ(pPopup->CalcDynamicLayout(0, 0), CSize(nNatural + 5, 93 - 7));
+  EXPECT_EQ(pPopup->HitTestGroup(CPoint(1, 1)), pPopup->m_pGroupCopy);
+  pPopup->InternalRelease();
+  // Constructed without a group it has no copy.
+  auto* pEmpty = new CXTPRibbonGroupPopupToolBar();
+  EXPECT_EQ(pEmpty->m_pGroupCopy, nullptr);
+  EXPECT_EQ(pEmpty->m_pRibbonBar, nullptr);
+  pEmpty->InternalRelease();
+}
