@@ -420,7 +420,10 @@ void CXTPRibbonBar::EnsureVisible(CXTPControl* pControl) {
   CXTPRibbonGroup* pGroup = pControl ? pControl->m_pRibbonGroup : nullptr;
   if (pGroup && pGroup->GetParentTab() && pGroup->GetParentTab() != GetSelectedTab())
     m_pControlTab->SetSelectedItem(pGroup->GetParentTab());
-  // Scrolling the control into the strip comes with the strip layout.
+  if (pGroup && pGroup->GetParentTab() && IsScrollButtonVisible()) {
+    const CRect rc = pControl->GetRect();
+    CXTPRibbonScrollableBar::EnsureVisible(pGroup->GetParentTab()->GetGroups(), rc.left, rc.right);
+  }
 }
 
 void CXTPRibbonBar::Reset(BOOL) {

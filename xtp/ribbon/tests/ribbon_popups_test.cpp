@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
 
@@ -137,4 +138,38 @@ TEST(RibbonPopups, GroupPopupIsTheGroupsNaturalSize) {
   EXPECT_EQ(pEmpty->m_pGroupCopy, nullptr);
   EXPECT_EQ(pEmpty->m_pRibbonBar, nullptr);
   pEmpty->InternalRelease();
+}
+
+TEST(RibbonPopups, EnsureVisibleScrollsAControlIntoTheStrip) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pLast = nullptr;
+  for (int i = 0; i < 10; ++i) pLast = AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(300, kCommit);
+  CXTPControl* pControl = pLast->GetAt(0);
+  const int nRight = pControl->GetRect().right;
+  ASSERT_GT(nRight, 300);
+  // A keyboard click on a scroll button does nothing.
+  pRibbon->m_pControlScrollGroupsRight->OnClick(TRUE);
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  pRibbon->EnsureVisible(pControl);
+  EXPECT_EQ(pRibbon->GetGroupsScrollPos(), 12 + (0 - 300) + nRight);
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_LE(pControl->GetRect().right, 300);
+  // Back to the first control: its left is below 12, the strip returns.
+  pRibbon->EnsureVisible(pTab->GetGroups()->GetAt(0)->GetAt(0));
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+}
+
+TEST(RibbonPopups, MorePopupTakesTheRibbonsSizes) {
+  LayoutTestBed bed;
+  bed.pRibbon->SetButtonSize(CSize(30, 30));
+  auto* pPopup = new CXTPRibbonBarMorePopupToolBar(bed.pRibbon);
+  EXPECT_EQ(pPopup->m_rcBorders, CRect(3, 3, 3, 3));
+  EXPECT_EQ(pPopup->GetButtonSize(), CSize(30, 30));
+  EXPECT_EQ(pPopup->GetIconSize(TRUE), bed.pRibbon->GetIconSize(TRUE));
+  pPopup->InternalRelease();
 }
