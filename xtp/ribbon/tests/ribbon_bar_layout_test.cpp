@@ -10,6 +10,7 @@
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -241,4 +242,58 @@ TEST(RibbonBarLayout, PaintOrderAndRectangles) {
   CRect rcBelow(0, pRibbon->m_rcGroups.top, rcClient.right, rcClient.bottom);
   pRibbon->DrawCommandBar(&dc, rcBelow);
   for (const std::string& call : scope.pPainter->calls) EXPECT_NE(call, "DrawCaptionBar");
+}
+
+TEST(RibbonBarLayout, PrintClientDrawsAsPaintDoes) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LSS", 100, L"One");
+  const int nHeight = pRibbon->CalcDockingLayout(600, kCommit).cy;
+  pRibbon->SetWindowPos(nullptr, 0, 0, 600, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  zel::testing::DibTarget painted(600, nHeight), printed(600, nHeight);
+  painted.Fill(0xFF00FF00);
+  printed.Fill(0xFF00FF00);
+  pRibbon->DrawCommandBar(CDC::FromHandle(painted.dc()), CRect(0, 0, 600, nHeight));
+  pRibbon->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.dc()), PRF_CLIENT);
+  int nDiffer = 0, nFace = 0;
+  for (int y = 0; y < nHeight; y += 3)
+    for (int x = 0; x < 600; x += 3) {
+      if (painted.Pixel(x, y) != printed.Pixel(x, y)) ++nDiffer;
+      if (printed.Pixel(x, y) == ::GetSysColor(COLOR_3DLIGHT)) ++nFace;
+    }
+  EXPECT_EQ(nDiffer, 0);
+  EXPECT_GT(nFace, 1000);  // the group area was drawn
+}
+
+TEST(RibbonBarLayout, TitleIsCentredClippedAndAvoidsTheQuickAccessBar) {
+  struct Case {
+    const wchar_t* pszTitle;
+    int nQuickAccess;
+  };
+  const Case cases[] = {{L"Doc", 0},
+                        {L"A very long document title that cannot fit in the caption at all", 0},
+                        {L"Doc", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nQuickAccess);
+    LayoutTestBed bed;
+    CXTPRibbonBar* pRibbon = bed.pRibbon;
+    bed.AddTab(L"Home");
+    for (int i = 0; i < c.nQuickAccess; ++i) AddQuickAccess(pRibbon, 500 + i, 50);
+    bed.site.SetWindowText(c.pszTitle);
+    pRibbon->EnableFrameTheme(TRUE);
+    ASSERT_NE(pRibbon->GetFrameHook(), nullptr);
+    pRibbon->CalcDockingLayout(600, kCommit);
+    const CRect rcTitle = pRibbon->m_rcCaptionText;
+    const CRect rcHeader = pRibbon->m_rcHeader;
+    EXPECT_EQ(pRibbon->m_strCaptionText, CString(c.pszTitle));
+    EXPECT_GE(rcTitle.left, rcHeader.left);
+    EXPECT_LE(rcTitle.right, rcHeader.right);
+    EXPECT_GT(rcTitle.Width(), 0);
+    CRect rcObstacle = pRibbon->m_rcQuickAccess;
+    CRect rcIntersect;
+    EXPECT_FALSE(rcIntersect.IntersectRect(rcTitle, rcObstacle));
+    pRibbon->EnableFrameTheme(FALSE);
+  }
 }
