@@ -173,3 +173,31 @@ TEST(RibbonPopups, MorePopupTakesTheRibbonsSizes) {
   EXPECT_EQ(pPopup->GetIconSize(TRUE), bed.pRibbon->GetIconSize(TRUE));
   pPopup->InternalRelease();
 }
+
+TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pFirst = AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  EXPECT_FALSE(pFirst->IsReduced());
+  CXTPRibbonGroupControlPopup* pButton = pLast->GetControlGroupPopup();
+  EXPECT_TRUE(pButton->IsVisible());
+  EXPECT_EQ(pButton->GetRect(), pLast->GetRect());
+  ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+  auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pButton->GetCommandBar());
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_EQ(pPopup->m_pSourceGroup, pLast);
+  ASSERT_TRUE(pPopup->GetSafeHwnd());
+  CRect rcWindow;
+  pPopup->GetWindowRect(&rcWindow);
+  // Four large buttons, unreduced, and the borders.
+  EXPECT_EQ(rcWindow.Width(), 2 + 4 * 40 + 2 + 5);
+  EXPECT_EQ(rcWindow.Height(), 93 - 7);
+  pButton->OnSetPopup(FALSE);
+  PumpTestMessages();
+  EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
+}
