@@ -1,6 +1,8 @@
 #include "xtp/ribbon/XTPRibbonScrollableBar.h"
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
@@ -140,4 +142,22 @@ void CXTPRibbonScrollableBar::EnsureVisible(CXTPRibbonGroups* pGroups, int nLeft
   if (nPos == nOffset) return;
   m_nGroupsScrollPos = nPos;
   if (m_pParent) m_pParent->DelayLayout();
+}
+
+void CXTPRibbonScrollableBar::TrackHotGroup(CPoint point) {
+  if (!m_pParent) return;
+  CXTPCommandBars* pCommandBars = m_pParent->GetCommandBars();
+  CXTPMouseManager* pMouse = pCommandBars ? pCommandBars->GetMouseManager() : nullptr;
+  CXTPPaintManager* pPaintManager = m_pParent->GetPaintManager();
+  CXTPRibbonPaintManager* pRibbon = pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr;
+  HWND hWnd = m_pParent->GetSafeHwnd();
+  HWND hRoot = hWnd ? ::GetAncestor(hWnd, GA_ROOTOWNER) : nullptr;
+  const BOOL bActive = hRoot && ::GetLastActivePopup(hRoot) == ::GetForegroundWindow();
+  CXTPRibbonGroup* pHot = nullptr;
+  if ((!pMouse || !pMouse->IsMouseLocked()) && bActive && m_pParent->GetSelected() == -1 &&
+      pRibbon && pRibbon->m_bHotTrackingGroups)
+    pHot = HitTestGroup(point);
+  if (pHot == m_pHighlightedGroup) return;
+  SetHighlightedGroup(pHot);
+  if (pHot && pMouse) pMouse->TrackMouseLeave(hWnd);
 }

@@ -39,6 +39,11 @@ class CXTPRibbonScrollableBar {
   // Appends the right and then the left scroll button to the bar's
   // controls and remembers the bar.
   void InitScrollableBar(CXTPCommandBar* pParent);
+  // The hot group after a mouse move over the bar: the group under the
+  // point while the mouse is free, the bar's window is the active popup,
+  // no control is selected and the painter tracks groups; else none. A new
+  // hot group asks for the mouse-leave notice.
+  void TrackHotGroup(CPoint point);
   // Records the hot group and redraws the previous and the new one.
   void SetHighlightedGroup(CXTPRibbonGroup* pGroup);
   CXTPRibbonGroup* GetHighlightedGroup() const { return m_pHighlightedGroup; }

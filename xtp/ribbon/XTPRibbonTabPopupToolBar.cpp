@@ -23,6 +23,16 @@ CXTPRibbonPaintManager* RibbonPainterOf(const CXTPCommandBar* pBar) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CXTPRibbonTabPopupToolBar, CXTPPopupToolBar)
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CXTPRibbonGroupPopupToolBar, CXTPPopupToolBar)
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+
 // --- The tab popup --------------------------------------------------------------------------
 
 CXTPRibbonTabPopupToolBar::CXTPRibbonTabPopupToolBar(CXTPRibbonTab* pRibbonTab)
@@ -192,3 +202,35 @@ void CXTPRibbonGroupPopupToolBar::GetGroupsRect(CRect* pRect) const {
 }
 
 CXTPRibbonGroup* CXTPRibbonGroupPopupToolBar::HitTestGroup(CPoint) const { return m_pGroupCopy; }
+
+// --- The hot group of both popups ------------------------------------------------------------
+
+BOOL CXTPRibbonTabPopupToolBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+  SetHighlightedGroup(nullptr);
+  return CXTPPopupToolBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard);
+}
+
+void CXTPRibbonTabPopupToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+  TrackHotGroup(point);
+  CXTPPopupToolBar::OnMouseMove(nFlags, point);
+}
+
+void CXTPRibbonTabPopupToolBar::OnMouseLeave() {
+  SetHighlightedGroup(nullptr);
+  CXTPPopupToolBar::OnMouseLeave();
+}
+
+BOOL CXTPRibbonGroupPopupToolBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+  SetHighlightedGroup(nullptr);
+  return CXTPPopupToolBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard);
+}
+
+void CXTPRibbonGroupPopupToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+  TrackHotGroup(point);
+  CXTPPopupToolBar::OnMouseMove(nFlags, point);
+}
+
+void CXTPRibbonGroupPopupToolBar::OnMouseLeave() {
+  SetHighlightedGroup(nullptr);
+  CXTPPopupToolBar::OnMouseLeave();
+}

@@ -27,6 +27,13 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
   CSize GetButtonSize() const override;
   BOOL IsKeyboardCuesVisible() const override;
+  // The hot group is cleared before the change.
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  DECLARE_MESSAGE_MAP()
+
+ public:
   void OnGroupsScroll(BOOL bScrollLeft) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
   CXTPRibbonGroup* HitTestGroup(CPoint point) const override;
@@ -48,6 +55,13 @@ class CXTPRibbonGroupPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonSc
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
   CSize GetButtonSize() const override;
   BOOL IsKeyboardCuesVisible() const override;
+  // The hot group is cleared before the change.
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  DECLARE_MESSAGE_MAP()
+
+ public:
   // The group popup does not scroll.
   void OnGroupsScroll(BOOL /*bScrollLeft*/) override {}
   void GetGroupsRect(CRect* pRect) const override;

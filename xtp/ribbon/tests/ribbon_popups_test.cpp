@@ -197,6 +197,23 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   // Four large buttons, unreduced, and the borders.
   EXPECT_EQ(rcWindow.Width(), 2 + 4 * 40 + 2 + 5);
   EXPECT_EQ(rcWindow.Height(), 93 - 7);
+  // The mouse over the popup makes its group hot while the site's popup
+  // is the active one.
+  ::SetForegroundWindow(bed.site.GetSafeHwnd());
+  ASSERT_EQ(::GetLastActivePopup(::GetAncestor(pPopup->GetSafeHwnd(), GA_ROOTOWNER)),
+            ::GetForegroundWindow());
+  pPopup->SetSelected(-1);
+  pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), pPopup->m_pGroupCopy);
+  // Not while a control of the popup is selected.
+  pPopup->SetHighlightedGroup(nullptr);
+  pPopup->m_nSelected = 0;
+  pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
+  pPopup->m_nSelected = -1;
+  pPopup->SetHighlightedGroup(pPopup->m_pGroupCopy);
+  pPopup->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
   pButton->OnSetPopup(FALSE);
   PumpTestMessages();
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
