@@ -1,5 +1,6 @@
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
+#include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
@@ -233,4 +234,37 @@ void CXTPRibbonGroupPopupToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 void CXTPRibbonGroupPopupToolBar::OnMouseLeave() {
   SetHighlightedGroup(nullptr);
   CXTPPopupToolBar::OnMouseLeave();
+}
+
+// --- Keyboard tips of the group popup ---------------------------------------------------------
+
+void CXTPRibbonGroupPopupToolBar::CreateKeyboardTips() {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  CXTPRibbonTab* pTab = m_pSourceGroup ? m_pSourceGroup->GetParentTab() : nullptr;
+  if (!pCommandBars || !pTab || !m_pGroupCopy) return;
+  auto add = [&](CXTPControl* pControl, BOOL bVisible, LPCTSTR lpszPrefix) {
+    const CRect rc = pControl->GetRect();
+    auto* pTip = new CXTPCommandBarKeyboardTip(pCommandBars, pControl, pControl->GetCaption(),
+                                               CPoint(rc.left + rc.Width() / 2, rc.bottom), 0,
+                                               pControl->GetEnabled());
+    CString strTip = pControl->GetKeyboardTip();
+    if (!strTip.IsEmpty()) {
+      strTip.MakeUpper();
+      pTip->m_strTip = strTip;
+      pTip->m_bExplicit = TRUE;
+    }
+    if (lpszPrefix) pTip->m_strPrefix = lpszPrefix;
+    pTip->m_bVisible = bVisible;
+    pCommandBars->m_keyboardTips.Add(pTip);
+  };
+  CXTPRibbonGroups* pGroups = pTab->GetGroups();
+  for (int i = 0; i < pGroups->GetCount(); ++i) {
+    CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
+    const BOOL bSource = pGroup == m_pSourceGroup;
+    if (bSource) pGroup = m_pGroupCopy;
+    for (int j = 0; j < pGroup->GetCount(); ++j) add(pGroup->GetAt(j), bSource, nullptr);
+    CXTPControl* pOption = pGroup->GetControlGroupOption();
+    if (!(pOption->GetHideFlags() & xtpHideGeneric)) add(pOption, bSource, nullptr);
+    add(pGroup->GetControlGroupPopup(), bSource, L"Z");
+  }
 }

@@ -62,6 +62,11 @@ class CXTPRibbonGroupPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonSc
   DECLARE_MESSAGE_MAP()
 
  public:
+  // Tips for the controls, option and collapsed-group buttons of every
+  // group of the source group's tab; the source group stands here as the
+  // copy and only its tips show; the collapsed-group buttons' tips take
+  // the prefix "Z".
+  void CreateKeyboardTips() override;
   // The group popup does not scroll.
   void OnGroupsScroll(BOOL /*bScrollLeft*/) override {}
   void GetGroupsRect(CRect* pRect) const override;

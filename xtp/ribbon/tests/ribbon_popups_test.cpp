@@ -3,6 +3,7 @@
 // popups' copies and sizes.
 #include <gtest/gtest.h>
 
+#include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
@@ -217,4 +218,33 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   pButton->OnSetPopup(FALSE);
   PumpTestMessages();
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
+}
+
+TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pOther = AddDescribedGroup(bed, pTab, "LL", 100, L"Other");
+  CXTPRibbonGroup* pSource = AddDescribedGroup(bed, pTab, "SSS", 200, L"Source");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CXTPRibbonGroupPopupToolBar(pSource);
+  pPopup->CalcDynamicLayout(0, 0);
+  pPopup->CreateKeyboardTips();
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  // Two and three controls and a collapsed-group button each.
+  ASSERT_EQ(pCommandBars->m_keyboardTips.GetSize(), 2 + 1 + 3 + 1);
+  int nZ = 0;
+  for (INT_PTR i = 0; i < pCommandBars->m_keyboardTips.GetSize(); ++i) {
+    CXTPCommandBarKeyboardTip* pTip = pCommandBars->m_keyboardTips[i];
+    auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+    ASSERT_NE(pControl, nullptr);
+    const BOOL bCopy = pControl->m_pRibbonGroup == pPopup->m_pGroupCopy;
+    EXPECT_EQ(pTip->m_bVisible, bCopy) << i;
+    if (!bCopy) EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
+    const BOOL bButton = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl) != nullptr;
+    if (bButton) ++nZ;
+    EXPECT_EQ(pTip->m_strPrefix, CString(bButton ? L"Z" : L"")) << i;
+  }
+  EXPECT_EQ(nZ, 2);
+  pCommandBars->HideKeyboardTips();
+  pPopup->InternalRelease();
 }
