@@ -268,3 +268,36 @@ void CXTPRibbonGroupPopupToolBar::CreateKeyboardTips() {
     add(pGroup->GetControlGroupPopup(), bSource, L"Z");
   }
 }
+
+// --- Keys ------------------------------------------------------------------------------------
+
+void CXTPRibbonTabPopupToolBar::EnsureVisible(CXTPControl* pControl) {
+  if (!pControl || !pControl->m_pRibbonGroup || !m_pTabCopy || !IsScrollButtonVisible()) return;
+  const int nBefore = m_pTabCopy->GetGroups()->GetScrollPos();
+  const CRect rc = pControl->GetRect();
+  CXTPRibbonScrollableBar::EnsureVisible(m_pTabCopy->GetGroups(), rc.left, rc.right);
+  if (m_nGroupsScrollPos == nBefore) return;
+  CalcDynamicLayout(0, 0);
+  if (GetSafeHwnd()) Redraw(nullptr, FALSE);
+}
+
+BOOL CXTPRibbonTabPopupToolBar::ProcessSpecialKey(int nCode) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (nCode != xtpKeyEscape) {
+    if (pCommandBars) pCommandBars->HideKeyboardTips();
+    return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+  }
+  const BOOL bRibbonKeyboard =
+      m_pRibbonBar && m_pRibbonBar->IsTrackingMode() && m_pRibbonBar->m_bKeyboardSelect;
+  if (pCommandBars && !bRibbonKeyboard) {
+    pCommandBars->ClosePopups();
+    return TRUE;
+  }
+  return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}
+
+BOOL CXTPRibbonGroupPopupToolBar::ProcessSpecialKey(int nCode) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (nCode != xtpKeyEscape && pCommandBars) pCommandBars->HideKeyboardTips();
+  return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}

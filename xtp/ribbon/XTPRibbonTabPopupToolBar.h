@@ -35,6 +35,11 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
 
  public:
   void OnGroupsScroll(BOOL bScrollLeft) override;
+  // A keyboard-selected control of a group scrolls into the strip.
+  void EnsureVisible(CXTPControl* pControl) override;
+  // Keys other than Escape hide the keyboard tips; Escape closes every
+  // popup unless the ribbon is in keyboard tracking.
+  BOOL ProcessSpecialKey(int nCode) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
   CXTPRibbonGroup* HitTestGroup(CPoint point) const override;
 
@@ -67,6 +72,8 @@ class CXTPRibbonGroupPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonSc
   // copy and only its tips show; the collapsed-group buttons' tips take
   // the prefix "Z".
   void CreateKeyboardTips() override;
+  // Keys other than Escape hide the keyboard tips.
+  BOOL ProcessSpecialKey(int nCode) override;
   // The group popup does not scroll.
   void OnGroupsScroll(BOOL /*bScrollLeft*/) override {}
   void GetGroupsRect(CRect* pRect) const override;

@@ -248,3 +248,29 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
   pCommandBars->HideKeyboardTips();
   pPopup->InternalRelease();
 }
+
+TEST(RibbonPopups, TabPopupScrollsToAKeyboardSelectedControl) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.left + 304, 2000));
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ASSERT_EQ(sz.cx, 300);
+  CXTPRibbonGroups* pCopies = pPopup->m_pTabCopy->GetGroups();
+  EXPECT_TRUE(pPopup->m_pControlScrollGroupsRight->IsVisible());
+  CXTPControl* pLast = pCopies->GetAt(9)->GetAt(0);
+  ASSERT_GT(pLast->GetRect().right, 300);
+  pPopup->EnsureVisible(pLast);
+  EXPECT_GT(pCopies->GetScrollPos(), 0);
+  EXPECT_LE(pLast->GetRect().right, 300);
+  // Any key but Escape hides the keyboard tips.
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  pCommandBars->m_keyboardTips.Add(
+      new CXTPCommandBarKeyboardTip(pCommandBars, pLast, L"x", CPoint(0, 0), 0, TRUE));
+  pPopup->ProcessSpecialKey(xtpKeyNext);
+  EXPECT_EQ(pCommandBars->m_keyboardTips.GetSize(), 0);
+  pPopup->InternalRelease();
+}
