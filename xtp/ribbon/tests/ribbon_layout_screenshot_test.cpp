@@ -12,7 +12,7 @@ namespace {
 
 using zel::testing::DibTarget;
 
-struct GroupSpec {
+struct GroupDescription {
   const wchar_t* caption;
   const char* controls;
 };
@@ -29,13 +29,13 @@ int DrawAtWidth(int nWidth, DibTarget& picture, int y, int* pnReduced, int* pnCo
     pTab->SetContextColor(xtpRibbonTabContextColorOrange);
     pTab->SetContextCaption(L"Table Tools");
   }
-  const GroupSpec specs[] = {{L"Clipboard", "LSSS"}, {L"Font", "SSSSSS"},
+  const GroupDescription groups[] = {{L"Clipboard", "LSSS"}, {L"Font", "SSSSSS"},
                              {L"Paragraph", "LLLL"}, {L"Styles", "LL|LL"},
                              {L"Editing", "SSS"}};
   int nId = 100;
-  for (const GroupSpec& spec : specs) {
-    CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pHome, spec.controls, nId,
-                                                             spec.caption);
+  for (const GroupDescription& group : groups) {
+    CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pHome, group.controls, nId,
+                                                             group.caption);
     for (int i = 0; i < pGroup->GetCount(); ++i) {
       // A small icon for every button, so icon-only buttons show.
       HICON hIcon = ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
