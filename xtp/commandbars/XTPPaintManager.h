@@ -150,6 +150,9 @@ class CXTPPaintManager : public CCmdTarget {
   virtual int GetPopupGutterWidth(CXTPCommandBar* pBar);
   // A popup bar with two icon columns.
   static BOOL HasDoubleGutter(CXTPCommandBar* pBar);
+  // Offers a ribbon group control's background to the ribbon painter, when
+  // there is one already; TRUE when it drew.
+  BOOL DrawRibbonGroupControlBackground(CDC* pDC, CXTPControl* pControl);
   virtual CXTPControlGalleryPaintManager* GetGalleryPaintManager();
   virtual CXTPScrollBarPaintManager* GetScrollBarPaintManager();
   virtual CXTPSliderPaintManager* GetSliderPaintManager();

@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
@@ -118,7 +119,15 @@ CFont* CXTPPaintManager::GetControlPlainFont(CXTPControl* pControl) {
   return GetControlOrientation(pControl) == 1 ? &m_fontVert : &m_fontRegular;
 }
 
+BOOL CXTPPaintManager::DrawRibbonGroupControlBackground(CDC* pDC, CXTPControl* pControl) {
+  if (!pControl->m_pRibbonGroup || !m_pRibbonPaintManager) return FALSE;
+  const XTP_RIBBON_PAINTER_OPS* pOps = XTPRibbonPainterOps();
+  return pOps && pOps->pfnDrawGroupControlBackground &&
+         pOps->pfnDrawGroupControlBackground(m_pRibbonPaintManager, pDC, pControl);
+}
+
 void CXTPPaintManager::DrawControlStateBackground(CDC* pDC, CXTPControl* pControl) {
+  if (DrawRibbonGroupControlBackground(pDC, pControl)) return;
   if (DrawThemedControlBackground(pDC, pControl)) return;
   DrawStateBackground(pDC, pControl->GetRect(), pControl->GetSelected(), pControl->GetPressed(),
                       pControl->GetEnabled(), pControl->GetChecked(), IsControlPopuped(pControl),
@@ -263,8 +272,10 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
   }
 
   if (bDraw) {
-    if (nType == xtpControlSplitButtonPopup)
-      DrawSplitButtonBackground(pDC, pControl, rc);
+    if (nType == xtpControlSplitButtonPopup) {
+      if (!DrawRibbonGroupControlBackground(pDC, pControl))
+        DrawSplitButtonBackground(pDC, pControl, rc);
+    }
     else if (!pControl->IsTransparent())
       DrawControlStateBackground(pDC, pControl);
     pDC->SetTextColor(GetControlStateTextColor(pControl));

@@ -12,8 +12,13 @@ CXTPRibbonPaintManager* CreateRibbonPainter(CXTPPaintManager* pOwner) {
 }
 void RefreshRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }
 void ReleaseRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->InternalRelease(); }
+BOOL DrawRibbonGroupControlBackground(CXTPRibbonPaintManager* pRibbon, CDC* pDC,
+                                      CXTPControl* pControl) {
+  return pRibbon->DrawControlGroupEntry(pDC, pControl) != 0;
+}
 const XTP_RIBBON_PAINTER_OPS kRibbonPainterOps = {CreateRibbonPainter, RefreshRibbonPainter,
-                                                  ReleaseRibbonPainter};
+                                                  ReleaseRibbonPainter,
+                                                  DrawRibbonGroupControlBackground};
 
 }  // namespace
 
