@@ -7,7 +7,13 @@
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControlOleItems.h"
+#include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControlStatic.h"
+#include "xtp/commandbars/XTPControlTabWorkspace.h"
+#include "xtp/commandbars/XTPControlToolbars.h"
+#include "xtp/commandbars/XTPControlWindowList.h"
+#include "xtp/commandbars/XTPControlWorkspaceActions.h"
 #include "xtp/commandbars/XTPFloatingPopupBar.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMiniToolBar.h"
@@ -18,9 +24,15 @@
 // The records register in the order they are defined here: add a class in
 // its place in this order.
 IMPLEMENT_SERIAL(CXTPFloatingPopupBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlTabWorkspace, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlWindowList, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlToolbars, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlOleItems, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlRecentFileList, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlWorkspaceActions, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlLabel, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlCheckBox, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlRadioButton, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
