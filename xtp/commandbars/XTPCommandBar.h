@@ -167,6 +167,9 @@ class CXTPCommandBar : public CWnd,
   virtual void FilterKeyboardTips(UINT nChar);
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
+  // How the mouse manager takes a point over the bar: -2 never as this
+  // bar's (a dialog bar's child window keeps its clicks), else as usual.
+  virtual int HitTestTracking(CPoint /*ptScreen*/) const { return 0; }
 
   // --- Framework and hook operations ------------------------------------------------
   void OnFinalRelease() override;
