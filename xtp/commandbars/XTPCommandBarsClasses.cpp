@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPTabToolBar.h"
 
 // The records register in the order they are defined here: add a class in
 // its place in this order.
@@ -46,6 +47,7 @@ IMPLEMENT_SERIAL(CXTPDialogBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMiniToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupToolBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPTabToolBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPToolBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 
 namespace {
