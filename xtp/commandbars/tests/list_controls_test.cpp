@@ -14,10 +14,12 @@
 #include "mfc/win/Frame.h"
 #include "mfc/win/Module.h"
 #include "mfc/win/RecentFileList.h"
+#include "mfc/win/View.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlListExpansion.h"
 #include "xtp/commandbars/XTPControlOleItems.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControlToolbars.h"
 #include "xtp/commandbars/XTPControlWindowList.h"
@@ -446,6 +448,140 @@ TEST_F(ListControlsTest, OleItemsNeedASelectedItem) {
   Expand();
   EXPECT_EQ(pOle->GetHideFlags(), 0u);
   bars->m_bCustomizeMode = FALSE;
+}
+
+// Two verbs on the container's menu: the edit-menu builder makes a submenu.
+class CVerbEnum : public IEnumOLEVERB {
+ public:
+  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+    *ppv = (riid == IID_IUnknown || riid == IID_IEnumOLEVERB) ? this : nullptr;
+    if (!*ppv) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return ++m_nRef; }
+  STDMETHODIMP_(ULONG) Release() override {
+    const ULONG n = --m_nRef;
+    if (n == 0) delete this;
+    return n;
+  }
+  STDMETHODIMP Next(ULONG celt, OLEVERB* rgelt, ULONG* pceltFetched) override {
+    static const wchar_t* const kNames[] = {L"&Edit", L"&Open"};
+    ULONG n = 0;
+    for (; n < celt && m_nNext < 2; ++n, ++m_nNext) {
+      const size_t cb = (wcslen(kNames[m_nNext]) + 1) * sizeof(wchar_t);
+      auto* pszName = static_cast<LPOLESTR>(::CoTaskMemAlloc(cb));
+      memcpy(pszName, kNames[m_nNext], cb);
+      rgelt[n] = {static_cast<LONG>(m_nNext), pszName, 0, OLEVERBATTRIB_ONCONTAINERMENU};
+    }
+    if (pceltFetched) *pceltFetched = n;
+    return n == celt ? S_OK : S_FALSE;
+  }
+  STDMETHODIMP Skip(ULONG) override { return E_NOTIMPL; }
+  STDMETHODIMP Reset() override {
+    m_nNext = 0;
+    return S_OK;
+  }
+  STDMETHODIMP Clone(IEnumOLEVERB**) override { return E_NOTIMPL; }
+
+ private:
+  ULONG m_nNext = 0;
+  ULONG m_nRef = 1;
+};
+
+class CVerbObject : public IOleObject {
+ public:
+  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+    *ppv = (riid == IID_IUnknown || riid == IID_IOleObject) ? this : nullptr;
+    if (!*ppv) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }   // on the stack
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+  STDMETHODIMP EnumVerbs(IEnumOLEVERB** ppEnum) override {
+    *ppEnum = new CVerbEnum;
+    return S_OK;
+  }
+  STDMETHODIMP GetUserType(DWORD, LPOLESTR* pszUserType) override {
+    *pszUserType = static_cast<LPOLESTR>(::CoTaskMemAlloc(sizeof L"Sheet"));
+    memcpy(*pszUserType, L"Sheet", sizeof L"Sheet");
+    return S_OK;
+  }
+  STDMETHODIMP SetClientSite(IOleClientSite*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetClientSite(IOleClientSite**) override { return E_NOTIMPL; }
+  STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return E_NOTIMPL; }
+  STDMETHODIMP Close(DWORD) override { return S_OK; }
+  STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+  STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
+  STDMETHODIMP DoVerb(LONG, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT) override {
+    return E_NOTIMPL;
+  }
+  STDMETHODIMP Update() override { return E_NOTIMPL; }
+  STDMETHODIMP IsUpToDate() override { return E_NOTIMPL; }
+  STDMETHODIMP GetUserClassID(CLSID*) override { return E_NOTIMPL; }
+  STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+  STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+  STDMETHODIMP Unadvise(DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetMiscStatus(DWORD, DWORD*) override { return E_NOTIMPL; }
+  STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
+};
+
+class CSelectingView : public CView {
+ public:
+  void OnDraw(CDC*) override {}
+  BOOL IsSelected(const CObject* pDocItem) const override { return pDocItem == m_pSelected; }
+  const CObject* m_pSelected = nullptr;
+};
+
+class CStateItem : public COleClientItem {
+ public:
+  using COleClientItem::COleClientItem;
+  void SetState(UINT nState) { m_nItemState = nState; }
+};
+
+TEST_F(ListControlsTest, OleItemsShowTheSelectedObjectsVerbs) {
+  auto* pChild = new CMDIChildWnd;
+  ASSERT_TRUE(pChild->Create(nullptr, L"doc", kChildStyle, CRect(0, 0, 150, 100), frame));
+  auto* pView = new CSelectingView;
+  ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild,
+                            AFX_IDW_PANE_FIRST));
+  COleDocument doc;
+  doc.AddView(pView);
+  pChild->SetActiveView(pView);
+  Activate(pChild->GetSafeHwnd());
+  CVerbObject object;
+  auto* pItem = new CStateItem(&doc);
+  pItem->m_lpObject = &object;
+  pItem->SetState(COleClientItem::loadedState);
+  pView->m_pSelected = pItem;
+
+  CXTPControl* pOle = popup->GetControls()->AddControl(new CXTPControlOleItems, 0xE210);
+  Expand();
+  Expand();
+  ASSERT_EQ(popup->GetControlCount(), 2);
+  auto* pVerbs = dynamic_cast<CXTPControlPopup*>(popup->GetControl(1));
+  ASSERT_NE(pVerbs, nullptr);
+  EXPECT_EQ(pVerbs->GetParameter(), L"OLEMENUPOPUP");
+  EXPECT_EQ(pVerbs->GetCaption(), L"Sheet &Object");
+  ASSERT_NE(pVerbs->GetCommandBar(), nullptr);
+  CXTPCommandBar* pVerbBar = pVerbs->GetCommandBar();
+  ASSERT_EQ(pVerbBar->GetControlCount(), 2);
+  EXPECT_EQ(pVerbBar->GetControl(0)->GetID(), 0xE210);
+  EXPECT_EQ(pVerbBar->GetControl(1)->GetID(), 0xE211);
+  EXPECT_EQ(pOle->GetHideFlags(), DWORD(xtpHideGeneric));
+
+  // Active in place: no verbs.
+  pItem->SetState(COleClientItem::activeState);
+  Expand();
+  EXPECT_EQ(popup->GetControlCount(), 1);
+  pItem->m_lpObject = nullptr;
+  pView->m_pSelected = nullptr;
+  pChild->DestroyWindow();
 }
 
 TEST_F(ListControlsTest, APopupBarsLayoutExpandsItsListsOnce) {
