@@ -14,6 +14,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlTabWorkspace.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPTabClientWnd.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/common/XTPResourceManager.h"
@@ -239,6 +240,35 @@ TEST_F(TabClientTest, TheCloseButtonAndTheNewTabItem) {
   EXPECT_FALSE(::IsWindow(hOne));
   MSG msg;
   EXPECT_TRUE(::PeekMessageW(&msg, hClient(), 0x0363, 0x0363, PM_REMOVE));
+}
+
+// Ends the open workspace menu from inside its loop, after reading it.
+CXTPCommandBars* g_pMenuBars = nullptr;
+std::vector<int> g_menuIds;
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD) {
+  ::KillTimer(nullptr, nTimer);
+  CXTPCommandBar* pTop = XTPMouseManager()->GetTopTracked();
+  if (!pTop) return;
+  for (int i = 0; i < pTop->GetControlCount(); ++i)
+    if (pTop->GetControl(i)->IsVisible()) g_menuIds.push_back(pTop->GetControl(i)->GetID());
+  pTop->ProcessSpecialKey(xtpKeyEscape);
+}
+
+TEST_F(TabClientTest, TheDropMenuHoldsTheActionsAndCancel) {
+  CXTPCommandBars* pBars = new CXTPCommandBars;
+  pBars->SetSite(frame);
+  client.m_pCommandBars = pBars;
+  ASSERT_TRUE(client.Attach(frame));
+  AddChild(L"A");
+  AddChild(L"B");
+  g_menuIds.clear();
+  ::SetTimer(nullptr, 0, 50, &ReadAndCloseMenu);
+  client.ShowWorkspaceActionsMenu(200, 200);
+  EXPECT_EQ(g_menuIds, (std::vector<int>{9157, 9158, 9159}));
+  EXPECT_EQ(client.GetWorkspaceCount(), 1) << "closed without a command";
+  client.Detach();
+  client.m_pCommandBars = nullptr;
+  pBars->InternalRelease();
 }
 
 TEST_F(TabClientTest, TheWorkspaceControlIsAButtonWithoutAClient) {
