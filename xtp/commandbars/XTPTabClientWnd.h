@@ -7,19 +7,13 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/tabmanager/XTPTabManager.h"
 
 class CMDIFrameWnd;
 class CXTPCommandBars;
 class CXTPControlTabWorkspace;
 class CXTPTabPaintManager;
-
-// The workspace commands: move to the previous or next group, new groups.
-constexpr UINT XTP_ID_WORKSPACE_MOVEPREVIOUS = 9155;
-constexpr UINT XTP_ID_WORKSPACE_MOVENEXT = 9156;
-constexpr UINT XTP_ID_WORKSPACE_NEWHORIZONTAL = 9157;
-constexpr UINT XTP_ID_WORKSPACE_NEWVERTICAL = 9158;
-constexpr UINT XTP_ID_WORKSPACE_CANCEL = 9159;
 
 class CXTPTabClientWnd : public CWnd, public CXTPTabManagerAtom {
  public:
