@@ -399,6 +399,59 @@ void CXTPTabClientWnd::ShowWorkspaceActionsMenu(int x, int y) {
   if (nCommand > 0) OnWorkspaceCommand(static_cast<UINT>(nCommand));
 }
 
+void CXTPTabClientWnd::TrackRightDrag(CXTPTabManagerItem* pItem, CPoint pt) {
+  const HWND hChild = pItem->m_hWnd;
+  auto* pSource = dynamic_cast<CWorkspace*>(pItem->GetTabManager());
+  if (!pSource || !m_bEnableGroups) return;
+  ::SetCapture(m_hWnd);
+  BOOL bFeedback = FALSE;
+  BOOL bReleased = FALSE;
+  while (::GetCapture() == m_hWnd) {
+    MSG msg;
+    if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (::GetCapture() != m_hWnd) {
+      ::DispatchMessageW(&msg);
+      break;
+    }
+    if (msg.message == WM_RBUTTONUP) {
+      pt = CPoint(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+      bReleased = TRUE;
+      break;
+    }
+    if (msg.message == WM_LBUTTONDOWN || msg.message == WM_CANCELMODE ||
+        (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
+      break;
+    if (msg.message == WM_KEYDOWN) continue;
+    if (msg.message != WM_MOUSEMOVE) {
+      ::DispatchMessageW(&msg);
+      continue;
+    }
+    pt = CPoint(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
+    if (pSource->GetHeaderRect().PtInRect(pt)) continue;
+    if (!bFeedback) {
+      StartDragFeedback();
+      bFeedback = TRUE;
+    }
+    CPoint ptScreen = pt;
+    ::ClientToScreen(m_hWnd, &ptScreen);
+    TrackDropTarget(pItem, ptScreen.x, ptScreen.y);
+  }
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  if (bFeedback) EndDragFeedback();
+  const BOOL bDropped = bFeedback && bReleased && m_nDragKind != 0;
+  m_nDropAction = 0;
+  m_pDropWorkspace = nullptr;
+  // The right button's drop asks what to do with the tab's window.
+  if (!bDropped) return;
+  ActivateChild(hChild);
+  CPoint ptScreen = pt;
+  ::ClientToScreen(m_hWnd, &ptScreen);
+  ShowWorkspaceActionsMenu(ptScreen.x, ptScreen.y);
+}
+
 LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN: {
@@ -406,6 +459,16 @@ LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       for (CWorkspace* pWorkspace : m_arrWorkspace) {
         if (!pWorkspace->GetHeaderRect().PtInRect(pt)) continue;
         pWorkspace->PerformClick(m_hWnd, pt);
+        return 0;
+      }
+      break;
+    }
+    case WM_RBUTTONDOWN: {
+      CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      for (CWorkspace* pWorkspace : m_arrWorkspace) {
+        CXTPTabManagerItem* pItem = pWorkspace->HitTest(pt);
+        if (!pItem || pItem == pWorkspace->m_pNewTabItem) continue;
+        TrackRightDrag(pItem, pt);
         return 0;
       }
       break;

@@ -97,6 +97,9 @@ class CXTPTabClientWnd : public CWnd, public CXTPTabManagerAtom {
   void EndDragFeedback();
   void TrackDropTarget(CXTPTabManagerItem* pItem, int x, int y);
   void ShowWorkspaceActionsMenu(int x, int y);
+  // A tab dragged with the right button out of its strip: the drop shows
+  // the workspace actions' menu.
+  void TrackRightDrag(CXTPTabManagerItem* pItem, CPoint pt);
   void MoveToGroup(CXTPTabManagerItem* pItem, CWorkspace* pTarget, int nAction);
 
   CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager; }

@@ -248,7 +248,10 @@ std::vector<int> g_menuIds;
 void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD) {
   ::KillTimer(nullptr, nTimer);
   CXTPCommandBar* pTop = XTPMouseManager()->GetTopTracked();
-  if (!pTop) return;
+  if (!pTop) {
+    ::SetTimer(nullptr, 0, 50, &ReadAndCloseMenu);  // not open yet
+    return;
+  }
   for (int i = 0; i < pTop->GetControlCount(); ++i)
     if (pTop->GetControl(i)->IsVisible()) g_menuIds.push_back(pTop->GetControl(i)->GetID());
   pTop->ProcessSpecialKey(xtpKeyEscape);
@@ -266,6 +269,37 @@ TEST_F(TabClientTest, TheDropMenuHoldsTheActionsAndCancel) {
   client.ShowWorkspaceActionsMenu(200, 200);
   EXPECT_EQ(g_menuIds, (std::vector<int>{9157, 9158, 9159}));
   EXPECT_EQ(client.GetWorkspaceCount(), 1) << "closed without a command";
+  client.Detach();
+  client.m_pCommandBars = nullptr;
+  pBars->InternalRelease();
+}
+
+TEST_F(TabClientTest, ARightButtonDropOpensTheDropMenu) {
+  CXTPCommandBars* pBars = new CXTPCommandBars;
+  pBars->SetSite(frame);
+  client.m_pCommandBars = pBars;
+  client.m_bEnableGroups = TRUE;
+  ASSERT_TRUE(client.Attach(frame));
+  HWND hA = AddChild(L"A");
+  AddChild(L"B");
+  const CPoint ptOut(Group(0)->GetControlRect().CenterPoint());
+  g_menuIds.clear();
+  Post(WM_MOUSEMOVE, 0, PointParam(ptOut));
+  Post(WM_RBUTTONUP, 0, PointParam(ptOut));
+  ::SetTimer(nullptr, 0, 50, &ReadAndCloseMenu);
+  ::SendMessageW(hClient(), WM_RBUTTONDOWN, MK_RBUTTON, PointParam(TabCentre(0)));
+  EXPECT_EQ(g_menuIds, (std::vector<int>{9157, 9158, 9159}));
+  EXPECT_EQ(Active(), hA) << "the dragged tab's window";
+  EXPECT_TRUE(DesktopFree());
+  EXPECT_EQ(::GetCapture(), nullptr);
+  // Released inside its own strip: no menu.
+  g_menuIds.clear();
+  Post(WM_RBUTTONUP, 0, PointParam(TabCentre(1)));
+  ::SendMessageW(hClient(), WM_RBUTTONDOWN, MK_RBUTTON, PointParam(TabCentre(1)));
+  EXPECT_TRUE(g_menuIds.empty());
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+  }
   client.Detach();
   client.m_pCommandBars = nullptr;
   pBars->InternalRelease();
