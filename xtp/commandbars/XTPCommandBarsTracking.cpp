@@ -152,6 +152,10 @@ void CXTPCommandBars::ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x
     ::SendMessageW(m_pFrame->GetSafeHwnd(), kToolBarsContextMenuMessage,
                    reinterpret_cast<WPARAM>(pCommandBar), reinterpret_cast<LPARAM>(pPopup));
   if (pPopup->GetControls()->GetCount() > 0) {
+    pPopup->m_bRightToLeft = (m_pFrame && m_pFrame->GetSafeHwnd() &&
+                              (m_pFrame->GetExStyle() & WS_EX_LAYOUTRTL))
+                                 ? TRUE
+                                 : m_bRightToLeft;
     ClosePopups();
     if (pPopup->PopupAt(x, y)) PumpMessage(pPopup);
   }

@@ -104,6 +104,7 @@ class CXTPPopupBar : public CXTPCommandBar {
                                CRect& rcMonitor) const;
 
   CXTPControlPopup* m_pControlPopup = nullptr;  // not owned
+  BOOL m_bRightToLeft = FALSE;  // its window is laid out right to left
   BOOL m_bExpanded = FALSE;
   BOOL m_bCollapsed = FALSE;  // rare items are hidden behind the expand button
   CRect m_rcBorders = CRect(2, 4, 2, 4);  // popup toolbars only

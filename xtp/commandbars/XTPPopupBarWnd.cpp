@@ -44,7 +44,7 @@ BOOL CXTPPopupBar::Create() {
   if (!PopupBarRegisterClass()) return FALSE;
   CWnd* pSite = GetSite();
   DWORD dwExStyle = WS_EX_TOOLWINDOW;
-  if (pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL))
+  if (m_bRightToLeft || (pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)))
     dwExStyle |= WS_EX_LAYOUTRTL;
   if (!CreateEx(dwExStyle, kPopupBarClass, m_strTitle,
                 WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kSyncActiveStyle, CRect(0, 0, 0, 0),
@@ -121,6 +121,8 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
     rcToolBarBorders.top += nGripper;
     sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, rcToolBarBorders);
   } else {
+    // List controls expand before the menu is measured, last to first.
+    for (int i = GetControlCount() - 1; i >= 0; --i) GetControl(i)->OnBeforeLayout(0);
     // Scrolling places the controls again after the layout.
     for (int i = 0; i < GetControlCount(); ++i)
       GetControl(i)->m_dwHideFlags &= ~DWORD(xtpHidePopup);
