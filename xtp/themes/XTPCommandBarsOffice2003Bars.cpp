@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
@@ -318,9 +319,15 @@ CSize CXTPCommandBarsOffice2003Theme::DrawBarGripper(CDC* pDC, CXTPCommandBar* p
   CRect rc = BarClientRect(pBar);
   rc.DeflateRect(3, 3);
   rc.bottom = rc.top + nHeight;
-  // The dialog bar's active gripper has no state to read yet: it draws as
-  // inactive.
-  FillGradient(pDC, rc, m_grcToolBar, FALSE);
+  auto* pDialogBar = dynamic_cast<CXTPDialogBar*>(pBar);
+  if (pDialogBar && pDialogBar->IsActive()) {
+    if (m_bLunaScheme)
+      FillGradient(pDC, rc, m_grcChecked, FALSE);
+    else
+      pDC->FillSolidRect(rc, GetColor(XPCOLOR_HIGHLIGHT_CHECKED));
+  } else {
+    FillGradient(pDC, rc, m_grcToolBar, FALSE);
+  }
   const COLORREF clrLight = GetColor(COLOR_WINDOW);
   const COLORREF clrDots = GetColor(XPCOLOR_TOOLBAR_GRIPPER);
   for (int y = rc.top + 4; y < rc.bottom - 5; y += 4) {

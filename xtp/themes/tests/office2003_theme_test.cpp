@@ -10,6 +10,7 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
 #include "xtp/themes/tests/ThemeSchemes.h"
@@ -451,6 +452,45 @@ TEST(Office2003Theme, TearOffStripAndGutters) {
   EXPECT_EQ(target.Pixel(0, 0), target.Pixel(0, 11));
   EXPECT_EQ(target.Pixel(30, 5), RGB(203, 221, 246));
   EXPECT_TRUE(ColorNear(target.Pixel(53, 5), RGB(121, 161, 220), 12));
+}
+
+TEST(Office2003Theme, AnActiveDialogBarsGripperIsDrawnChecked) {
+  const struct {
+    int nScheme;
+    BOOL bActive;
+  } cases[] = {{xtpSystemThemeBlue, FALSE},
+               {xtpSystemThemeBlue, TRUE},
+               {xtpSystemThemeUnknown, FALSE},
+               {xtpSystemThemeUnknown, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nScheme * 10 + c.bActive);
+    CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, c.nScheme);
+    CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+    auto* pBar = new CXTPDialogBar;
+    pBar->SetCommandBars(f.bed.pCommandBars);
+    ASSERT_TRUE(pBar->CreateToolBarWindow(&f.bed.site, TRUE));
+    pBar->SetWindowPos(nullptr, 0, 0, 60, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->m_bActive = c.bActive;
+    DibTarget target(60, 60);
+    target.Fill(0xFFFFFFFF);
+    const CSize sz = pTheme->DrawBarGripper(CDC::FromHandle(target.dc()), pBar, TRUE);
+    EXPECT_EQ(sz.cx, 8);
+    // The strip from (3, 3), its fill read between the dots.
+    const COLORREF clrTop = target.Pixel(20, 3);
+    const COLORREF clrBottom = target.Pixel(20, 3 + sz.cy - 1);
+    if (!c.bActive) {
+      EXPECT_TRUE(ColorNear(clrTop, pTheme->m_grcToolBar.clrLight_.GetColor(), 8));
+      EXPECT_TRUE(ColorNear(clrBottom, pTheme->m_grcToolBar.clrDark_.GetColor(), 8));
+    } else if (pTheme->m_bLunaScheme) {
+      EXPECT_TRUE(ColorNear(clrTop, pTheme->m_grcChecked.clrLight_.GetColor(), 8));
+      EXPECT_TRUE(ColorNear(clrBottom, pTheme->m_grcChecked.clrDark_.GetColor(), 8));
+    } else {
+      EXPECT_EQ(clrTop, pTheme->GetColor(XPCOLOR_HIGHLIGHT_CHECKED));
+      EXPECT_EQ(clrBottom, pTheme->GetColor(XPCOLOR_HIGHLIGHT_CHECKED));
+    }
+    pBar->DestroyWindow();
+    pBar->InternalRelease();
+  }
 }
 
 }  // namespace
