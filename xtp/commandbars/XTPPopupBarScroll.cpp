@@ -1,5 +1,7 @@
 // Scrolling a popup taller than the work area: the controls that fit and
-// the 16-pixel buttons above and below them.
+// the 16-pixel buttons above and below them; what a selection starts.
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -9,6 +11,7 @@ namespace {
 constexpr int kScrollButtonHeight = 16;
 constexpr int kScrollArrowOffset = 3;
 constexpr int kScrollArrowColor = COLOR_BTNTEXT;
+constexpr UINT kExpandDelay = 900;
 
 }  // namespace
 
@@ -121,15 +124,30 @@ BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
       UpdateScrollLayout(rc.Size(), TRUE, TRUE);
     }
   }
+  if (HWND hWnd = GetSafeHwnd()) {
+    // Only the mouse resting on the expand button runs the delay.
+    CXTPCommandBars* pCommandBars = GetCommandBars();
+    if (pControl && pControl == GetExpandButton() && nMethod == xtpSelectByMouse &&
+        pCommandBars && pCommandBars->GetOptions()->bShowFullAfterDelay)
+      ::SetTimer(hWnd, XTP_TID_EXPAND_DELAY, kExpandDelay, nullptr);
+    else
+      ::KillTimer(hWnd, XTP_TID_EXPAND_DELAY);
+  }
   return CXTPCommandBar::SetSelected(nSelected, nMethod);
 }
 
 void CXTPPopupBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBar::DrawCommandBar(pDC, rcClipBox);
   CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (m_bScrolling) DrawScrollArrows(pDC);
   if (m_bTearOffPopup && GetControlCount() > 0 && pPaintManager)
     pPaintManager->DrawTearOffHandle(pDC, m_rcTearOffGripper, m_bTearOffSelected, TRUE);
-  if (!m_bScrolling) return;
+  if (m_nResizeMode && pPaintManager && !m_rcResizeGripper.IsRectEmpty())
+    pPaintManager->DrawResizeHandle(pDC, m_rcResizeGripper, m_nResizeMode);
+}
+
+void CXTPPopupBar::DrawScrollArrows(CDC* pDC) {
+  CXTPPaintManager* pPaintManager = GetPaintManager();
   COLORREF clr = pPaintManager ? pPaintManager->GetColor(kScrollArrowColor)
                                : ::GetSysColor(kScrollArrowColor);
   if (!m_rcScrollUp.IsRectEmpty()) {

@@ -5,9 +5,13 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "mfc/Core.h"
+#include "mfc/win/BarLayout.h"
+#include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -240,6 +244,73 @@ TEST_F(CollapsedPopupTest, CtrlDownExpandsAnywhereAndDownOnlyAtTheWrap) {
   }
 }
 
+TEST_F(CollapsedPopupTest, RestingOnTheExpandButtonExpandsAfterTheDelay) {
+  Collapse({503});
+  for (BOOL bOption : {TRUE, FALSE}) {
+    SCOPED_TRACE(bOption ? "delay on" : "delay off");
+    bed.pCommandBars->GetOptions()->bShowFullAfterDelay = bOption;
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    HWND hWnd = popupBar->GetSafeHwnd();
+    int nExpand = popupBar->GetExpandButton()->GetIndex();
+    // Another selection stops the delay.
+    popupBar->SetSelected(nExpand, xtpSelectByMouse);
+    popupBar->SetSelected(0, xtpSelectByMouse);
+    EXPECT_FALSE(::KillTimer(hWnd, XTP_TID_EXPAND_DELAY));
+    popupBar->SetSelected(nExpand, xtpSelectByMouse);
+    EXPECT_EQ(::KillTimer(hWnd, XTP_TID_EXPAND_DELAY), bOption);
+    ::SendMessageW(hWnd, WM_TIMER, XTP_TID_EXPAND_DELAY, 0);
+    EXPECT_TRUE(popupBar->IsExpanded());
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+  bed.pCommandBars->GetOptions()->bShowFullAfterDelay = TRUE;
+}
+
+// Counts the expansions it animates.
+class CExpansionCountingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  void AnimateExpandingRows(CXTPCommandBar* pBar, CDC* pDestDC, CDC* pSrcDC, BOOL bDown) override {
+    ++m_nExpansions;
+    CXTPCommandBarsOffice2000Theme::AnimateExpandingRows(pBar, pDestDC, pSrcDC, bDown);
+  }
+  int m_nExpansions = 0;
+};
+
+TEST_F(CollapsedPopupTest, AnExpansionGrowsThePopupAnimatedByTheOptions) {
+  Collapse({502, 503});
+  auto* pTheme = new CExpansionCountingTheme;
+  pTheme->m_nAnimationTime = 0;
+  pTheme->m_nAnimationSteps = 2;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  const struct {
+    XTPAnimationType type;
+    int nExpansions;
+  } cases[] = {{xtpAnimateUnfold, 1}, {xtpAnimateFade, 1}, {xtpAnimateNone, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    bed.pCommandBars->GetOptions()->animationType = c.type;
+    pTheme->m_nExpansions = 0;
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    CRect rcBefore, rcAfter;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcBefore);
+    popupBar->ExpandBar();
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcAfter);
+    EXPECT_EQ(rcAfter.TopLeft(), rcBefore.TopLeft());
+    EXPECT_GT(rcAfter.Height(), rcBefore.Height());
+    EXPECT_EQ(pTheme->m_nExpansions, c.nExpansions);
+    // A re-layout that changes nothing neither moves nor animates.
+    popupBar->OnRecalcLayout();
+    CRect rcAgain;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcAgain);
+    EXPECT_EQ(rcAgain, rcAfter);
+    EXPECT_EQ(pTheme->m_nExpansions, c.nExpansions);
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+}
+
 TEST_F(PopupBarTest, MenuItemsShowTheShortcutManagersText) {
   XTP_SHORTCUTMANAGER_ACCEL accel;
   accel.cmd = 502;
@@ -345,6 +416,91 @@ TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   popupBar->UpdateScrollLayout(rcClient.Size());
   EXPECT_EQ(Shown().first, 3);
   EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
+}
+
+TEST_F(PopupBarTest, TheManagersOwnRightToLeftMirrorsThePopup) {
+  bed.pCommandBars->m_bRightToLeft = WS_EX_LAYOUTRTL;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(::GetWindowLongW(popupBar->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->m_bRightToLeft = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(::GetWindowLongW(popupBar->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+}
+
+// Records the float-status requests the window sends itself.
+class CFloatStatusPopupBar : public CXTPPopupBar {
+ public:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+    if (message == WM_FLOATSTATUS) m_requests.push_back(wParam);
+    return CXTPPopupBar::OnWndMsg(message, wParam, lParam, pResult);
+  }
+  std::vector<WPARAM> m_requests;
+};
+
+TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
+  auto* pBar = new CFloatStatusPopupBar;
+  pBar->SetCommandBars(bed.pCommandBars);
+  BOOL bFrameActive = ::GetForegroundWindow() == bed.site.GetSafeHwnd();
+  ASSERT_TRUE(pBar->Create());
+  HWND hWnd = pBar->GetSafeHwnd();
+  EXPECT_TRUE(::GetWindowLongW(hWnd, GWL_STYLE) & MFS_SYNCACTIVE);
+  ASSERT_FALSE(pBar->m_requests.empty());
+  EXPECT_EQ(pBar->m_requests.front(), WPARAM(bFrameActive ? FS_ACTIVATE : FS_DEACTIVATE));
+  EXPECT_NE(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0), 0);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_ACTIVATE, 0), 0);
+  ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) & ~MFS_SYNCACTIVE);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0), 0);
+  pBar->DestroyWindow();
+  pBar->InternalRelease();
+}
+
+TEST_F(PopupBarTest, HostedWindowsGoToTheSiteWhenThePopupCloses) {
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"kept", WS_CHILD | WS_VISIBLE, 2, 2, 40, 16,
+                                 popupBar->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(hEdit, nullptr);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  EXPECT_EQ(popupBar->GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(::IsWindow(hEdit));
+  EXPECT_EQ(::GetParent(hEdit), bed.site.GetSafeHwnd());
+  EXPECT_FALSE(::IsWindowVisible(hEdit));
+  ::DestroyWindow(hEdit);
+}
+
+// A popup taller than the work area: columns with dynamic placement,
+// scrolling without.
+TEST_F(PopupBarTest, ATallPopupFlowsIntoColumnsOrScrolls) {
+  CRect rcWork;
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+  const int nCount = rcWork.Height() / 10 + 10;  // buttons are taller than 10 pixels
+  for (int i = 0; i < nCount; ++i) popupBar->GetControls()->Add(xtpControlButton, 700 + i);
+  for (BOOL bDynamic : {TRUE, FALSE}) {
+    SCOPED_TRACE(bDynamic ? "dynamic" : "static");
+    bed.pCommandBars->GetOptions()->bFlipPopupDirection = bDynamic;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    CRect rc;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rc);
+    EXPECT_GE(rc.top, rcWork.top);
+    EXPECT_LE(rc.bottom, rcWork.bottom - 5);
+    EXPECT_EQ(popupBar->m_bScrolling, !bDynamic);
+    EXPECT_EQ(popupBar->m_bColumns, bDynamic);
+    CXTPControl* pFirst = popupBar->GetControl(0);
+    CXTPControl* pLast = popupBar->GetControl(popupBar->GetControlCount() - 1);
+    if (bDynamic) {
+      EXPECT_GT(pLast->GetRect().left, pFirst->GetRect().right - 1);
+      EXPECT_TRUE(pLast->IsVisible());
+      EXPECT_LE(pLast->GetRect().bottom, rc.Height());
+    } else {
+      EXPECT_FALSE(pLast->IsVisible());
+    }
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+  bed.pCommandBars->GetOptions()->bFlipPopupDirection = FALSE;
 }
 
 }  // namespace
