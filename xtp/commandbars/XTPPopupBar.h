@@ -46,6 +46,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
   CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The bar record, then the popup's own keys.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
 
   // The window, created once; TRUE when it exists.
   virtual BOOL Create();
@@ -148,6 +150,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   int m_nTearOffWidth = 0;
   CRect m_rcResizeGripper = CRect(0, 0, 0, 0);  // client
   int m_nResizeMode = 0;
+  BOOL m_bDoubleGripper = FALSE;  // a double gutter beside the items
+  // One of the manager's context menus; kept for the saved layout.
+  BOOL m_bContextMenu = FALSE;
   BOOL m_bResizeTracking = FALSE;
   BOOL m_bResizeCancelled = FALSE;  // Escape during the drag
 
