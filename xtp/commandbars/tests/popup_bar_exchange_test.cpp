@@ -10,6 +10,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/BarLayout.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeIniFile.h"
@@ -140,6 +141,44 @@ TEST(PopupBarExchangeTest, DamagedBinaryRecordsLoadCleanlyOrRaiseTheArchiveExcep
     pLoaded->InternalRelease();
     return strFault;
   }, fuzz);
+}
+
+// The popup control saves its bar's id and reads it back as the pending
+// id the layout resolves; old schemas also carried its style.
+TEST(PopupBarExchangeTest, APopupControlKeepsItsBarsIdAndOldStyle) {
+  zel::testing::TempDir dir;
+  std::wstring strIni = dir / L"control.ini";
+  {
+    CXTPControlPopup* pSaved = CXTPControlPopup::CreatePopupControl(xtpControlPopup);
+    auto* pBar = new CXTPPopupBar;
+    pBar->m_nBarID = 1234;
+    pSaved->SetCommandBar(pBar);
+    pBar->InternalRelease();
+    pSaved->m_buttonStyle = xtpButtonIconAndCaption;
+    auto* pIni = new CXTPPropExchangeIniFile(FALSE, nullptr, L"Control");
+    pIni->AssignFile(strIni.c_str());
+    CXTPPropExchangeSection px(pIni);
+    px->m_nSchema = 10;
+    pSaved->DoPropExchange(px);
+    pSaved->InternalRelease();
+  }
+  const struct {
+    int nSchema;
+    XTPButtonStyle expected;
+  } cases[] = {{4, xtpButtonAutomatic}, {5, xtpButtonIconAndCaption},
+               {17, xtpButtonIconAndCaption}, {18, xtpButtonAutomatic}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nSchema);
+    auto* pLoaded = new CXTPControlPopup;
+    auto* pIni = new CXTPPropExchangeIniFile(TRUE, nullptr, L"Control");
+    pIni->AssignFile(strIni.c_str());
+    CXTPPropExchangeSection px(pIni);
+    px->m_nSchema = c.nSchema;
+    pLoaded->DoPropExchange(px);
+    EXPECT_EQ(pLoaded->m_nCommandBarId, 1234u);
+    EXPECT_EQ(pLoaded->m_buttonStyle, c.expected);
+    pLoaded->InternalRelease();
+  }
 }
 
 }  // namespace
