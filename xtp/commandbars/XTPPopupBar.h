@@ -74,6 +74,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Places the controls that fit from the first scroll index (or up to
   // the end index) and the scroll buttons.
   void UpdateScrollLayout(CSize sz, BOOL bFromBottom = FALSE, BOOL bRedraw = FALSE);
+  // The controls that scroll: all but a trailing expand button.
+  int GetScrollCount() const;
   // One control further; FALSE at the end.
   BOOL ScrollDown();
   BOOL ScrollUp();

@@ -15,9 +15,24 @@ constexpr UINT kExpandDelay = 900;
 
 }  // namespace
 
+int CXTPPopupBar::GetScrollCount() const {
+  // The expand button, last while it exists, stays at the bottom.
+  const int nCount = GetControlCount();
+  CXTPControl* pExpand = GetExpandButton();
+  return pExpand && pExpand->GetIndex() == nCount - 1 ? nCount - 1 : nCount;
+}
+
 void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) {
-  CRect rcBorders = GetBorders();
-  int nCount = GetControlCount();
+  const CRect rcBase = GetBorders();
+  // The grippers and the expand button keep their room as in the layout.
+  const int nTearOff = m_bTearOffPopup ? m_rcTearOffGripper.Height() : 0;
+  CXTPControl* pExpand = m_bCollapsed ? GetExpandButton() : nullptr;
+  const int nExpand = pExpand ? pExpand->GetRect().Height() : 0;
+  const int nResize = GetResizeGripperHeight(m_nResizeMode);
+  CRect rcBorders = rcBase;
+  rcBorders.top += nTearOff;
+  rcBorders.bottom += nExpand + nResize;
+  int nCount = GetScrollCount();
   CXTPPaintManager* pPaintManager = GetPaintManager();
   int nSeparator = 0;
   if (pPaintManager && GetSafeHwnd()) {
@@ -89,11 +104,22 @@ void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) 
       m_rcScrollUp = CRect(rcButton.left, rcBorders.top, rcButton.right,
                            rcBorders.top + kScrollButtonHeight);
   }
+  const int nBottom = sz.cy - rcBase.bottom;
+  if (pExpand) {
+    pExpand->m_dwHideFlags &= ~DWORD(xtpHidePopup);
+    pExpand->SetRect(CRect(rcBase.left, nBottom - nResize - nExpand, sz.cx - rcBase.right,
+                           nBottom - nResize));
+  }
+  if (nResize)
+    m_rcResizeGripper = CRect(rcBase.left, nBottom - nResize, sz.cx - rcBase.right, nBottom);
+  if (nTearOff)
+    m_rcTearOffGripper =
+        CRect(rcBase.left, rcBase.top, sz.cx - rcBase.right, rcBase.top + nTearOff);
   if (bRedraw && GetSafeHwnd()) Redraw(nullptr, FALSE);
 }
 
 BOOL CXTPPopupBar::ScrollDown() {
-  if (!m_bScrolling || m_nScrollLast >= GetControlCount()) return FALSE;
+  if (!m_bScrolling || m_nScrollLast >= GetScrollCount()) return FALSE;
   ++m_nScrollLast;
   CRect rc;
   ::GetClientRect(GetSafeHwnd(), &rc);

@@ -418,6 +418,44 @@ TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
 }
 
+// The expand button keeps the bottom of a scrolling popup and never
+// scrolls away; scrolling ends at the last control above it.
+TEST_F(ScrollingPopupTest, ACollapsedPopupScrollsAboveItsExpandButton) {
+  bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
+  bed.pCommandBars->GetOptions()->m_mapHiddenCommands[502] = TRUE;
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+  popupBar->m_nMaxHeight = 150;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  CXTPControl* pExpand = popupBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  const int nLast = popupBar->GetControlCount() - 2;  // the last control before the button
+  for (int nStep = 0; nStep < 2; ++nStep) {
+    SCOPED_TRACE(nStep == 0 ? "at the top" : "scrolled to the end");
+    EXPECT_TRUE(pExpand->IsVisible());
+    EXPECT_LE(pExpand->GetRect().bottom, rcClient.bottom);
+    EXPECT_GT(pExpand->GetRect().Height(), 0);
+    if (nStep == 0) {
+      ASSERT_FALSE(popupBar->m_rcScrollDown.IsRectEmpty());
+      EXPECT_LE(popupBar->m_rcScrollDown.bottom, pExpand->GetRect().top);
+    }
+    for (int i = 0; i <= nLast; ++i) {
+      CXTPControl* pControl = popupBar->GetControl(i);
+      if (pControl->IsVisible()) EXPECT_LE(pControl->GetRect().bottom, pExpand->GetRect().top) << i;
+    }
+    int nScrolls = 0;
+    while (popupBar->ScrollDown() && nScrolls < 100) ++nScrolls;
+    EXPECT_LT(nScrolls, 100) << "scrolling stops";
+  }
+  EXPECT_TRUE(popupBar->GetControl(nLast)->IsVisible());
+  EXPECT_TRUE(popupBar->m_rcScrollDown.IsRectEmpty());
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+}
+
 TEST_F(PopupBarTest, TheManagersOwnRightToLeftMirrorsThePopup) {
   bed.pCommandBars->m_bRightToLeft = WS_EX_LAYOUTRTL;
   popup->OnClick(FALSE, CPoint(20, 10));
