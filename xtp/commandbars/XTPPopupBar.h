@@ -162,6 +162,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Places and shows the window for the size.
   void UpdatePosition(CSize sz);
   void ReleaseRedrawLock();
+  // Deactivates the bar's tooltip window (TTM_ACTIVATE FALSE).
+  void CancelToolTip();
   // The gripper's hover: TRUE when the point (client) is on it.
   BOOL OnTearOffMouseMove(CPoint pt);
   // The resize cursor over the gripper's active part.

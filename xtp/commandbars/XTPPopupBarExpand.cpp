@@ -61,6 +61,7 @@ void CXTPPopupBar::UpdateExpandingState() {
 
 void CXTPPopupBar::ExpandBar() {
   if (m_bExpanded || !m_bCollapsed) return;
+  CancelToolTip();
   m_bExpanding = TRUE;
   m_bExpanded = TRUE;
   SetOpenPopup(-1);

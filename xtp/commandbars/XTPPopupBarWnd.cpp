@@ -16,6 +16,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ BOOL CXTPPopupBar::DestroyWindow() {
     }
   }
   return CXTPCommandBar::DestroyWindow();
+}
+
+void CXTPPopupBar::CancelToolTip() {
+  if (m_pToolTipContext) m_pToolTipContext->CancelToolTips();
 }
 
 BOOL CXTPPopupBar::IsVisible() const {
@@ -229,6 +234,7 @@ void CXTPPopupBar::ReleaseRedrawLock() {
 BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
   m_pControlPopup = dynamic_cast<CXTPControlPopup*>(pControl);
   if (!Create()) return FALSE;
+  CancelToolTip();
   ++m_nLockRedraw;
   InternalAddRef();
   if (CWnd* pOwner = GetOwnerSite(); pOwner && pOwner->GetSafeHwnd())

@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPToolTipContext.h"
 
 namespace {
 
@@ -454,6 +455,40 @@ TEST_F(ScrollingPopupTest, ACollapsedPopupScrollsAboveItsExpandButton) {
   EXPECT_TRUE(popupBar->m_rcScrollDown.IsRectEmpty());
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
   XTPMouseManager()->m_bForceExpanded = FALSE;
+}
+
+// A tooltip context whose window a test can create and watch.
+class CWatchedTipContext : public CXTPToolTipContext {
+ public:
+  BOOL CreateWindowFor(CWnd* pOwner) {
+    if (!EnsureToolTipWindow(pOwner)) return FALSE;
+    s_nDeactivations = 0;
+    s_pfnOld = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        m_pToolTip->GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Watch)));
+    return TRUE;
+  }
+  static inline int s_nDeactivations = 0;
+
+ private:
+  static LRESULT CALLBACK Watch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TTM_ACTIVATE && !wParam) ++s_nDeactivations;
+    return ::CallWindowProcW(s_pfnOld, hWnd, message, wParam, lParam);
+  }
+  static inline WNDPROC s_pfnOld = nullptr;
+};
+
+TEST_F(CollapsedPopupTest, OpeningAndExpandingDeactivateTheTooltip) {
+  auto* pContext = new CWatchedTipContext;
+  bed.pCommandBars->m_pToolTipContext->InternalRelease();
+  bed.pCommandBars->m_pToolTipContext = pContext;
+  ASSERT_TRUE(pContext->CreateWindowFor(&bed.site));
+  Collapse({503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  const int nAfterOpening = CWatchedTipContext::s_nDeactivations;
+  EXPECT_GE(nAfterOpening, 1);
+  popupBar->ExpandBar();
+  EXPECT_GT(CWatchedTipContext::s_nDeactivations, nAfterOpening);
 }
 
 TEST_F(PopupBarTest, TheManagersOwnRightToLeftMirrorsThePopup) {
