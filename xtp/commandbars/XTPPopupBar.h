@@ -164,6 +164,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   void ReleaseRedrawLock();
   // Deactivates the bar's tooltip window (TTM_ACTIVATE FALSE).
   void CancelToolTip();
+  // The pointer inside: the parent keeps the opening control selected.
+  void KeepOpeningControlSelected(CPoint pt);
   // The gripper's hover: TRUE when the point (client) is on it.
   BOOL OnTearOffMouseMove(CPoint pt);
   // The resize cursor over the gripper's active part.

@@ -93,6 +93,15 @@ BOOL CXTPPopupBar::DestroyWindow() {
   return CXTPCommandBar::DestroyWindow();
 }
 
+void CXTPPopupBar::KeepOpeningControlSelected(CPoint pt) {
+  CXTPCommandBar* pParent = GetParentCommandBar();
+  CRect rcClient;
+  ::GetClientRect(GetSafeHwnd(), &rcClient);
+  if (!pParent || !rcClient.PtInRect(pt)) return;
+  const int nIndex = m_pControlPopup->GetIndex();
+  if (pParent->GetSelected() != nIndex) pParent->SetSelected(nIndex, xtpSelectByMouse);
+}
+
 void CXTPPopupBar::CancelToolTip() {
   if (m_pToolTipContext) m_pToolTipContext->CancelToolTips();
 }
@@ -329,6 +338,7 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       return TRUE;
     case WM_MOUSEMOVE: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      KeepOpeningControlSelected(pt);
       if (OnTearOffMouseMove(pt)) {
         *pResult = 0;
         return TRUE;

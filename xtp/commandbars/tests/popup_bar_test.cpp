@@ -530,6 +530,21 @@ TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
   pBar->InternalRelease();
 }
 
+TEST_F(PopupBarTest, ThePointerInASubMenuKeepsItsItemSelectedInTheMenu) {
+  auto* pSubItem = static_cast<CXTPControlPopup*>(popupBar->GetControls()->Add(xtpControlPopup, 0));
+  CXTPPopupBar* pSubMenu = static_cast<CXTPPopupBar*>(pSubItem->GetCommandBar());
+  pSubMenu->GetControls()->Add(xtpControlButton, 801);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  ASSERT_TRUE(popupBar->SetOpenPopup(pSubItem->GetIndex()));
+  ASSERT_NE(pSubMenu->GetSafeHwnd(), nullptr);
+  popupBar->SetSelected(-1, xtpSelectByMouse);
+  ASSERT_EQ(popupBar->GetSelected(), -1);
+  ::SendMessageW(pSubMenu->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(popupBar->GetSelected(), pSubItem->GetIndex());
+  EXPECT_TRUE(pSubItem->IsPopupOpen());
+}
+
 TEST_F(PopupBarTest, HostedWindowsGoToTheSiteWhenThePopupCloses) {
   popup->OnClick(FALSE, CPoint(20, 10));
   ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
