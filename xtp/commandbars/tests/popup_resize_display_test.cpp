@@ -159,4 +159,17 @@ TEST_F(PopupResizeDisplayTest, EscapeDuringTheDragRestoresTheSize) {
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(PopupResizeDisplayTest, AMirroredPopupGrowsLeftwardsFromItsTopRight) {
+  bed->pCommandBars->m_bRightToLeft = WS_EX_LAYOUTRTL;
+  Open(3);
+  ASSERT_TRUE(::GetWindowLongW(pPopup->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  const CRect rcBefore = WindowRect();
+  Drag(CSize(-40, 30), FALSE);
+  EXPECT_EQ(CSize(pGallery->GetWidth(), pGallery->GetHeight()), CSize(160, 110));
+  const CRect rcAfter = WindowRect();
+  EXPECT_EQ(rcAfter.right, rcBefore.right);
+  EXPECT_EQ(rcAfter.top, rcBefore.top);
+  EXPECT_EQ(rcAfter.Width() - rcBefore.Width(), 40);
+}
+
 }  // namespace
