@@ -68,7 +68,10 @@ void CXTPPopupBar::ExpandBar() {
   SetSelected(-1, xtpSelectByMouse);
   OnRecalcLayout();
   m_bExpanding = FALSE;
-  XTPMouseManager()->m_bForceExpanded = TRUE;
+  CXTPMouseManager* pMouse = XTPMouseManager();
+  pMouse->m_bForceExpanded = TRUE;
+  // The release of the press that expanded must not click what moved under it.
+  pMouse->m_bSwallowNextButtonUp = TRUE;
 }
 
 void CXTPPopupBar::OnRecalcLayout() {

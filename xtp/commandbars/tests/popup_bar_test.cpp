@@ -188,6 +188,7 @@ TEST_F(CollapsedPopupTest, RareItemsHideBehindTheExpandButton) {
   pExpand->OnExecute();
   EXPECT_TRUE(popupBar->IsExpanded());
   EXPECT_TRUE(XTPMouseManager()->m_bForceExpanded);
+  EXPECT_TRUE(XTPMouseManager()->m_bSwallowNextButtonUp);
   EXPECT_FALSE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
 }
 
