@@ -66,11 +66,26 @@ void RecordingTheme::BindXtp() {
     g_xtp.pfnDrawThemeBackground = &DrawBackgroundProc;
     if (m_options.partSize) g_xtp.pfnGetThemePartSize = &PartSizeProc;
     if (m_options.sysColor) g_xtp.pfnGetThemeSysColor = &SysColorProc;
+    if (m_options.themeInt) g_xtp.pfnGetThemeInt = &ThemeIntProc;
+    if (m_options.themeColor) g_xtp.pfnGetThemeColor = &ThemeColorProc;
+    if (m_options.sysBool) g_xtp.pfnGetThemeSysBool = &SysBoolProc;
   }
   CXTPWinThemeWrapper::OverrideBinding(&g_xtp);
 }
 
 COLORREF WINAPI RecordingTheme::SysColorProc(HTHEME, int) { return *g_pInstalled->m_options.sysColor; }
+
+HRESULT WINAPI RecordingTheme::ThemeIntProc(HTHEME, int, int, int, int* pValue) {
+  *pValue = *g_pInstalled->m_options.themeInt;
+  return S_OK;
+}
+
+HRESULT WINAPI RecordingTheme::ThemeColorProc(HTHEME, int, int, int, COLORREF* pColor) {
+  *pColor = *g_pInstalled->m_options.themeColor;
+  return S_OK;
+}
+
+BOOL WINAPI RecordingTheme::SysBoolProc(HTHEME, int) { return *g_pInstalled->m_options.sysBool; }
 
 BOOL WINAPI RecordingTheme::IsThemedProc() { return g_pInstalled && g_pInstalled->m_bThemed; }
 
@@ -95,6 +110,9 @@ void RecordingTheme::Record(HTHEME hTheme, int nPart, int nState, const RECT* pR
 HRESULT WINAPI RecordingTheme::DrawBackgroundProc(HTHEME h, HDC hdc, int nPart, int nState,
                                                   const RECT* pRect, const RECT*) {
   g_pInstalled->Record(h, nPart, nState, pRect, false);
+  const Options& options = g_pInstalled->m_options;
+  if (options.drawFails && options.drawFails(g_pInstalled->m_calls.back().cls, nPart))
+    return E_FAIL;
   if (g_pInstalled->m_options.paint && pRect)
     g_pInstalled->m_options.paint(hdc, nPart, nState, *pRect);
   return S_OK;

@@ -5,6 +5,7 @@
 #include "core/oledll/FileVersionInfo.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "core/oledll/ZELRibbonBarEx.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
@@ -37,6 +38,8 @@ BOOL CZELApp::InitInstance() {
   // The command bars build the themes of the libraries above them.
   XTPRegisterThemeCreators();
   XTPRegisterRibbonCreators();
+  // The host-form site makes the Ribbon control's bar from this class.
+  CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CZELRibbonBarEx));
 
   CZELDraw::Initialize();
   CZELTheme::Initialize();

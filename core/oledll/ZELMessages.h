@@ -34,6 +34,19 @@ inline constexpr UINT ZEL_WM_QUERYESCAPE = WM_USER + 109;  // 0x46D
 // ZEL_PARENTWND_IDENTITY.
 inline constexpr UINT ZEL_WM_PARENTWND_IDENTITY = 0x7B77;
 inline constexpr LRESULT ZEL_PARENTWND_IDENTITY = 0x5A504E57;
+// Asked of the form (wParam a child window, lParam the 8-bit text "PSS"):
+// the low 16 bits of the answer are the child's presentation-style word;
+// bits 12 to 15 tell which edges follow the space above the children.
+inline constexpr UINT ZEL_WM_GETPRESENTATIONSTYLE = 0x615;
+inline constexpr WORD ZEL_PSS_BOTTOM = 0x8000;      // the bottom edge follows dyBottom
+inline constexpr WORD ZEL_PSS_RIGHT = 0x4000;       // the right edge follows dxRight
+inline constexpr WORD ZEL_PSS_ANCHORED = 0x2000;    // top and bottom follow dyAnchored
+inline constexpr WORD ZEL_PSS_LEFT = 0x1000;        // the left edge follows dx
+
+// --- Sent by a form's CZELParentWnd ---
+// To every window registered for the close query before the form closes by
+// SC_CLOSE or Alt+F4 (wParam, lParam 0): non-zero keeps the form open.
+inline constexpr UINT ZEL_WM_QUERYCLOSE = 0x7B78;
 
 // --- Sent by a control to the Tab control it sits on ---
 // 0x467 (CWnd* asking control, RECT* in its client coordinates) fills in the

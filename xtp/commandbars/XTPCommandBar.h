@@ -171,6 +171,9 @@ class CXTPCommandBar : public CWnd,
   // The bar's saved record; the layout persistence gives the command bars'
   // own records, the ribbon its own.
   virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
+  // How the mouse manager takes a point over the bar: -2 never as this
+  // bar's (a dialog bar's child window keeps its clicks), else as usual.
+  virtual int HitTestTracking(CPoint /*ptScreen*/) const { return 0; }
 
   // --- Framework and hook operations ------------------------------------------------
   void OnFinalRelease() override;

@@ -112,6 +112,11 @@ class CXTPCommandBars : public CCmdTarget {
   virtual void ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x, int y);
   // A new popup bar (one reference) holding the toolbars list control.
   virtual CXTPPopupBar* CreateToolBarsPopup();
+  // Copies of the controls a docked toolbar's row hides for lack of room.
+  void AddHiddenControls(CXTPToolBar* pToolBar, CXTPPopupBar* pPopup);
+  // A customize sub-menu per bar of the toolbar's row, then the customize
+  // button when the site offers customization.
+  void AddCustomizeMenu(CXTPToolBar* pToolBar, CXTPPopupBar* pPopup);
 
   // The thread's mouse manager, bound on first use.
   CXTPMouseManager* GetMouseManager();

@@ -4,6 +4,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 CXTPCommandBarsFrameHook::CControlCaptionButton::CControlCaptionButton(
     CXTPCommandBarsFrameHook* pFrame, int nId, int nHitTest)
@@ -117,6 +118,7 @@ void CXTPCommandBarsFrameHook::TrackCaptionButton(CControlCaptionButton* pButton
   RedrawFrame();
 
   BOOL bClick = FALSE;
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWnd) {
     MSG msg = {};
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {

@@ -19,3 +19,18 @@
 #define XTP_ID_TOOLBAR_RESET 9123
 #define XTP_ID_TOOLBAR_EXPAND 9148
 #define XTP_ID_TOOLBAR_HIDE 9149
+
+// The edit windows' clipboard commands (the framework's ids).
+#define XTP_IDS_EDIT_COPY 0xE122
+#define XTP_IDS_EDIT_CUT 0xE123
+#define XTP_IDS_EDIT_PASTE 0xE125
+// The dialog bar's caption control; the tab-group commands and their
+// cancel entry.
+#define XTP_ID_DIALOGBAR_CAPTION 9147
+#define XTP_ID_WORKSPACE_MOVEPREVIOUS 9155
+#define XTP_ID_WORKSPACE_MOVENEXT 9156
+#define XTP_ID_WORKSPACE_NEWHORIZONTAL 9157
+#define XTP_ID_WORKSPACE_NEWVERTICAL 9158
+#define XTP_ID_WORKSPACE_CANCEL 9159
+// The customize command of the toolbars list.
+#define XTP_ID_CUSTOMIZE 35001

@@ -60,7 +60,8 @@ CSize CXTPCommandBarsOffice2000Theme::DrawPopupBarControl(CDC* pDC, CXTPControl*
 
   const CSize szIcon = GetControlImageSize(pControl);
   const int nCell = std::max(m_nTextHeight, static_cast<int>(szIcon.cx) + 4);
-  const CRect rcCell(rc.left, rc.top, rc.left + nCell, rc.bottom);
+  const BOOL bDoubleGutter = HasDoubleGutter(pBar);
+  CRect rcCell(rc.left, rc.top, rc.left + nCell, rc.bottom);
   const CPoint ptCentre(rc.left + nCell / 2, rc.top + rc.Height() / 2);
   const CRect rcCheck(ptCentre.x - 10, ptCentre.y - 10, ptCentre.x + 10, ptCentre.y + 10);
   CRect rcText = rc;
@@ -85,6 +86,8 @@ CSize CXTPCommandBarsOffice2000Theme::DrawPopupBarControl(CDC* pDC, CXTPControl*
                         xtpBarPopup);
     rcText.left = rcCell.right + 1;
   }
+  // The check keeps the first column; the icon takes the second.
+  if (bDoubleGutter) rcCell.OffsetRect(nCell + 1, 0);
 
   BOOL bIconDrawn = FALSE;
   CXTPImageManagerIcon* pIcon =
@@ -93,15 +96,15 @@ CSize CXTPCommandBarsOffice2000Theme::DrawPopupBarControl(CDC* pDC, CXTPControl*
     const CSize szImage = FitImageSize(pIcon, szIcon.cx, szIcon.cy);
     // A hot icon stands in a raised box, a checked one in a sunken box.
     if (!bNative)
-      DrawStateBackground(pDC, rcCell, bSelected, FALSE, bEnabled, nChecked, FALSE,
-                          xtpBarTypeNormal, xtpBarPopup);
+      DrawStateBackground(pDC, rcCell, bSelected, FALSE, bEnabled, bDoubleGutter ? 0 : nChecked,
+                          FALSE, xtpBarTypeNormal, xtpBarPopup);
     const CPoint pt(rcCell.left + (rcCell.Width() - szImage.cx) / 2,
                     rcCell.top + (rcCell.Height() - szImage.cy) / 2);
     DrawControlImage(pDC, pt, szImage, pIcon, bSelected, FALSE, bEnabled, nChecked, FALSE, FALSE);
     rcText.left = rcCell.right + 1;
     bIconDrawn = TRUE;
   }
-  if (nChecked && !bIconDrawn) {
+  if (nChecked && (!bIconDrawn || bDoubleGutter)) {
     const COLORREF clrMark = GetColor(bEnabled ? m_nMenuTextColor : COLOR_GRAYTEXT);
     if (nType == xtpControlRadioButton)
       DrawRadioDotGlyph(pDC, rcCheck, bEnabled, clrMark);

@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int CXTPCommandBars::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
 void CXTPCommandBars::PumpMessage(CXTPCommandBar* pPopup) {
   CXTPMouseManager* pMouse = XTPMouseManager();
   CWinThread* pThread = AfxGetThread();
+  CXTPLibraryLoopScope libraryLoop;
   while (pPopup->IsTrackingMode()) {
     MSG msg;
     if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -150,6 +152,10 @@ void CXTPCommandBars::ShowToolBarsContextMenu(CXTPCommandBar* pCommandBar, int x
     ::SendMessageW(m_pFrame->GetSafeHwnd(), kToolBarsContextMenuMessage,
                    reinterpret_cast<WPARAM>(pCommandBar), reinterpret_cast<LPARAM>(pPopup));
   if (pPopup->GetControls()->GetCount() > 0) {
+    pPopup->m_bRightToLeft = (m_pFrame && m_pFrame->GetSafeHwnd() &&
+                              (m_pFrame->GetExStyle() & WS_EX_LAYOUTRTL))
+                                 ? TRUE
+                                 : m_bRightToLeft;
     ClosePopups();
     if (pPopup->PopupAt(x, y)) PumpMessage(pPopup);
   }

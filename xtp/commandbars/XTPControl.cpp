@@ -115,6 +115,12 @@ BOOL CXTPControl::IsVisible(DWORD dwSkipFlags) const {
   return (m_dwHideFlags & ~dwSkipFlags) == 0;
 }
 
+BOOL CXTPControl::IsIconVisible() const {
+  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return GetImage(0) != nullptr;
+  XTPButtonStyle style = GetStyle();
+  return (style == xtpButtonIcon || style == xtpButtonIconAndCaption) && GetImage(0) != nullptr;
+}
+
 BOOL CXTPControl::IsCaptionVisible() const {
   if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return TRUE;
   if (GetCaption().IsEmpty()) return FALSE;
@@ -311,20 +317,10 @@ CSize CXTPControl::GetIconSize() const {
   return m_pParent ? m_pParent->GetControlIconSize() : CSize(16, 16);
 }
 
-CSize CXTPControl::GetSize(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup)
-    return pPaintManager->DrawPopupBarControl(pDC, this, FALSE);
-  return pPaintManager->DrawToolBarControl(pDC, this, FALSE);
-}
+// Through DrawControl, which gives edits and combo boxes their own bodies.
+CSize CXTPControl::GetSize(CDC* pDC) { return GetPaintManager()->DrawControl(pDC, this, FALSE); }
 
-void CXTPControl::Draw(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup)
-    pPaintManager->DrawPopupBarControl(pDC, this, TRUE);
-  else
-    pPaintManager->DrawToolBarControl(pDC, this, TRUE);
-}
+void CXTPControl::Draw(CDC* pDC) { GetPaintManager()->DrawControl(pDC, this, TRUE); }
 
 // --- Copy, compare, clone --------------------------------------------------------------
 

@@ -245,6 +245,8 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   CXTPPaintManager* GetPaintManager() const;
   CXTPCommandBars* GetCommandBars() const;
   BOOL IsCustomizeMode() const;
+  // In popup bars when it has an image; elsewhere with the icon styles too.
+  BOOL IsIconVisible() const;
   void RedrawParent(BOOL bAnimate = TRUE);
   // The cursor is over the control's rectangle in its parent bar's window.
   BOOL IsCursorOver() const;

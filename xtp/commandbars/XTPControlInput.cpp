@@ -6,6 +6,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void CXTPControl::TrackButtonPress(CRect rcActive) {
 
   BOOL bMoved = FALSE;
   CPoint ptLast(0, 0);
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWnd && m_pParent) {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {

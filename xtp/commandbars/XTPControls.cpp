@@ -340,6 +340,13 @@ CXTPControl* CXTPControls::FindControl(int nId) const {
   return nullptr;
 }
 
+CXTPControl* CXTPControls::FindTemporaryControl(int nId) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_arrControls[i]->GetID() == nId && m_arrControls[i]->GetTemporary())
+      return m_arrControls[i];
+  return nullptr;
+}
+
 CXTPControl* CXTPControls::HitTest(CPoint point) const {
   for (int i = 0; i < GetCount(); ++i) {
     CXTPControl* pControl = m_arrControls[i];

@@ -71,6 +71,9 @@ class CXTPControls : public CCmdTarget {
   void RemoveAll();
 
   CXTPControl* FindControl(int nId) const;
+  // The bar's own control of the id (temporary): a user's control of the
+  // same id is passed over.
+  CXTPControl* FindTemporaryControl(int nId) const;
   CXTPControl* HitTest(CPoint point) const;
   // Controls hidden only because they did not fit still count.
   int GetVisibleCount() const;

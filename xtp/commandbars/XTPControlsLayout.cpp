@@ -425,8 +425,9 @@ void LayoutAlignAndStretch(LayoutPass& pass, CSize szResult, CRect rcBorder) {
 
 CSize CXTPControls::CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect rcBorder,
                                       int nMinExtent) {
-  int nCount = GetCount();
-  for (int i = nCount - 1; i >= 0; i--) GetAt(i)->OnBeforeLayout(static_cast<int>(dwMode));
+  for (int i = GetCount() - 1; i >= 0; i--) GetAt(i)->OnBeforeLayout(static_cast<int>(dwMode));
+  // A list control's expansion changes the count.
+  const int nCount = GetCount();
 
   BOOL bAnyVisible = FALSE;
   for (int i = 0; i < nCount && !bAnyVisible; i++)

@@ -18,18 +18,18 @@ constexpr wchar_t kDockBarClass[] = L"XTPDockBar";
 // exchanged into that form and back.
 CRect DockTranspose(const CRect& rc) { return CRect(rc.top, rc.left, rc.bottom, rc.right); }
 
-DWORD DockBarMode(const CXTPToolBar* pBar, BOOL bHorz) {
-  DWORD dwMode = bHorz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK;
-  if (pBar->m_dwFlags & xtpFlagStretched) dwMode |= LM_STRETCH;
-  if (pBar->m_dwFlags & xtpFlagHideWrap) dwMode |= LM_HIDEWRAP;
-  return dwMode;
-}
-
 BOOL DockBarVisible(const CXTPToolBar* pBar) {
   return pBar && pBar->IsVisible() && pBar->GetSafeHwnd() && ::IsWindowVisible(pBar->GetSafeHwnd());
 }
 
 }  // namespace
+
+DWORD XTPDockingLayoutMode(const CXTPToolBar* pBar, BOOL bHorz) {
+  DWORD dwMode = bHorz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK;
+  if (pBar->m_dwFlags & xtpFlagStretched) dwMode |= LM_STRETCH;
+  if (pBar->m_dwFlags & xtpFlagHideWrap) dwMode |= LM_HIDEWRAP;
+  return dwMode;
+}
 
 IMPLEMENT_DYNCREATE(CXTPDockBar, CWnd)
 
@@ -233,7 +233,7 @@ int CXTPDockBar::AdjustRow(CToolBarArray& arrRow, int nLength, BOOL bHorz,
     CXTPToolBar* pBar = arrRow[i];
     DOCK_INFO& info = arrInfo[i];
     info.pBar = pBar;
-    CSize sz = pBar->CalcDockingLayout(nLength, DockBarMode(pBar, bHorz));
+    CSize sz = pBar->CalcDockingLayout(nLength, XTPDockingLayoutMode(pBar, bHorz));
     const CRect& rcMRU = pBar->m_pDockContext->m_rectMRUDockPos;
     info.rcBar = bHorz ? CRect(CPoint(rcMRU.left, nY), sz) : CRect(CPoint(nX, rcMRU.top), sz);
     if (!bHorz) info.rcBar = DockTranspose(info.rcBar);
@@ -275,7 +275,7 @@ int CXTPDockBar::AdjustRow(CToolBarArray& arrRow, int nLength, BOOL bHorz,
     int nTotal = 0;
     for (int i = 0; i < nCount; ++i) {
       DOCK_INFO& info = arrInfo[i];
-      DWORD dwMode = DockBarMode(info.pBar, bHorz);
+      DWORD dwMode = XTPDockingLayoutMode(info.pBar, bHorz);
       if (dwMode & LM_HIDEWRAP) {
         CSize sz = info.pBar->CalcDockingLayout(1, dwMode);
         info.nMinWidth = bHorz ? sz.cx : sz.cy;
@@ -306,7 +306,7 @@ int CXTPDockBar::AdjustRow(CToolBarArray& arrRow, int nLength, BOOL bHorz,
   for (DOCK_INFO& info : arrInfo) {
     if (!bHorz) info.rcBar = DockTranspose(info.rcBar);
     int nBarLength = bHorz ? info.rcBar.Width() : info.rcBar.Height();
-    CSize sz = info.pBar->CalcDockingLayout(nBarLength, DockBarMode(info.pBar, bHorz));
+    CSize sz = info.pBar->CalcDockingLayout(nBarLength, XTPDockingLayoutMode(info.pBar, bHorz));
     nThickness = std::max(nThickness, static_cast<int>(bHorz ? sz.cy : sz.cx));
   }
   if (!pLayout || !pLayout->hDWP) return nThickness;
@@ -315,7 +315,7 @@ int CXTPDockBar::AdjustRow(CToolBarArray& arrRow, int nLength, BOOL bHorz,
   for (int i = 0; i < nCount; ++i) {
     DOCK_INFO& info = arrInfo[i];
     CXTPToolBar* pBar = info.pBar;
-    DWORD dwMode = DockBarMode(pBar, bHorz);
+    DWORD dwMode = XTPDockingLayoutMode(pBar, bHorz);
     CRect rc = info.rcBar;
     if (pBar->m_dwFlags & xtpFlagStretchedShared) {
       int nStart = i == 0 ? 0 : (bHorz ? arrInfo[i - 1].rcBar.right : arrInfo[i - 1].rcBar.bottom);

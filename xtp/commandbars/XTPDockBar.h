@@ -30,6 +30,10 @@ enum XTPToolBarFlags {
 #define LM_HIDEWRAP 0x80
 #endif
 
+// The layout mode of a docked toolbar in a horizontal or vertical row:
+// stretched and hide-wrap bars add their bits.
+DWORD XTPDockingLayoutMode(const CXTPToolBar* pBar, BOOL bHorz);
+
 class CXTPDockBar : public CWnd {
   DECLARE_DYNCREATE(CXTPDockBar)
 

@@ -5,9 +5,11 @@
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ BOOL CXTPDockContext::Track() {
   if (!pCommandBars || !m_pBar->GetSafeHwnd()) return FALSE;
   const HWND hWndBar = m_pBar->GetSafeHwnd();
   ::SetCapture(hWndBar);
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWndBar) {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {
@@ -115,6 +118,8 @@ BOOL CXTPDockContext::Track() {
       CPoint pt(msg.pt);
       if (m_nHitTest == 1)
         Move(pt);
+      else if (m_pBar->IsDialogBar())
+        StretchDialogBar(pt);
       else
         ResizeFloating(pt);
       m_ptLast = pt;
@@ -198,6 +203,28 @@ void CXTPDockContext::ResizeFloating(CPoint pt) {
     else if (rc.top >= rcWork.bottom) rc.OffsetRect(0, rcWork.bottom - rc.top - 1);
   }
   m_pBar->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  m_pBar->Redraw(nullptr, FALSE);
+}
+
+void CXTPDockContext::StretchDialogBar(CPoint pt) {
+  auto* pDialogBar = dynamic_cast<CXTPDialogBar*>(m_pBar);
+  if (!pDialogBar) return;
+  const int nHit = m_nHitTest;
+  if (nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT) m_rectDragFloat.left = pt.x;
+  if (nHit == HTRIGHT || nHit == HTTOPRIGHT || nHit == HTBOTTOMRIGHT) m_rectDragFloat.right = pt.x;
+  if (nHit == HTTOP || nHit == HTTOPLEFT || nHit == HTTOPRIGHT) m_rectDragFloat.top = pt.y;
+  if (nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT) m_rectDragFloat.bottom = pt.y;
+  CRect rcWindow;
+  m_pBar->GetWindowRect(&rcWindow);
+  if (m_rectDragFloat.Size() == rcWindow.Size()) return;
+  MONITORINFO mi = {sizeof(mi)};
+  CRect rcWork = DockContextWorkArea(rcWindow.CenterPoint());
+  if (HMONITOR hMonitor = ::MonitorFromWindow(m_pBar->GetSafeHwnd(), MONITOR_DEFAULTTONEAREST);
+      hMonitor && ::GetMonitorInfoW(hMonitor, &mi))
+    rcWork = mi.rcWork;
+  CRect rcMeet;
+  if (!rcMeet.IntersectRect(m_rectDragFloat, rcWork)) return;
+  pDialogBar->ResizeTo(nHit, m_rectDragFloat);
   m_pBar->Redraw(nullptr, FALSE);
 }
 

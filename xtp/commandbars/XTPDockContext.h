@@ -46,4 +46,6 @@ class CXTPDockContext {
  protected:
   void Move(CPoint pt);
   void ResizeFloating(CPoint pt);
+  // A dialog bar's border drag, docked or floating.
+  void StretchDialogBar(CPoint pt);
 };

@@ -320,18 +320,11 @@ BOOL CXTPMenuBar::IsResettable() const {
     CXTPOriginalControls* pDefault = pInfo->m_pControls->GetSnapshot();
     if (!pDefault || !pInfo->m_pControls->IsEqual(pDefault)) return TRUE;
   }
-  CXTPOriginalControls* pDefault = m_pControls->GetSnapshot();
-  return !pDefault || !m_pControls->IsEqual(pDefault);
+  return CXTPToolBar::IsResettable();
 }
 
 void CXTPMenuBar::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive) {
   CXTPToolBar::Copy(pCommandBar, bRecursive);
-  auto* pToolBar = dynamic_cast<CXTPToolBar*>(pCommandBar);
-  if (pToolBar) {
-    m_bBuiltIn = pToolBar->m_bBuiltIn;
-    m_bTemporary = pToolBar->m_bTemporary;
-    m_bCloseable = pToolBar->m_bCloseable;
-  }
   auto* pMenuBar = dynamic_cast<CXTPMenuBar*>(pCommandBar);
   if (!pMenuBar) return;
   m_nIDResource = pMenuBar->m_nIDResource;

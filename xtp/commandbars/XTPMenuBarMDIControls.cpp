@@ -56,15 +56,6 @@ HICON MDIChildIcon(HWND hChild) {
   return hIcon;
 }
 
-// The menu bar's own control of the id: a user's control keeps its place.
-CXTPControl* MDIFindTemporary(CXTPControls* pControls, int nId) {
-  for (int i = 0; i < pControls->GetCount(); ++i) {
-    CXTPControl* pControl = pControls->GetAt(i);
-    if (pControl->GetID() == nId && pControl->GetTemporary()) return pControl;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // --- The buttons ----------------------------------------------------------------------------
@@ -168,7 +159,7 @@ void CXTPMenuBar::RemoveMdiChildControls() {
   static const int kIds[] = {XTP_ID_MENUBAR_SYSMENU, XTP_ID_MENUBAR_MINIMIZE,
                              XTP_ID_MENUBAR_RESTORE, XTP_ID_MENUBAR_CLOSE};
   for (int nId : kIds) {
-    while (CXTPControl* pControl = MDIFindTemporary(m_pControls, nId))
+    while (CXTPControl* pControl = m_pControls->FindTemporaryControl(nId))
       m_pControls->Remove(pControl);
   }
 }
@@ -184,7 +175,7 @@ void CXTPMenuBar::UpdateMdiChildControls() {
   }
 
   BOOL bChanged = FALSE;
-  CXTPControl* pFound = MDIFindTemporary(m_pControls, XTP_ID_MENUBAR_SYSMENU);
+  CXTPControl* pFound = m_pControls->FindTemporaryControl(XTP_ID_MENUBAR_SYSMENU);
   auto* pSysMenu = dynamic_cast<CControlMDISysMenuPopup*>(pFound);
   if (pFound && (!pSysMenu || !hSysMenu)) {
     m_pControls->Remove(pFound);
@@ -207,7 +198,7 @@ void CXTPMenuBar::UpdateMdiChildControls() {
     const BOOL bShow = bMaximized && (dwStyle & WS_SYSMENU) &&
                        (dwStyle & rule.dwNeededStyle) == rule.dwNeededStyle &&
                        !(m_dwFlags & rule.dwHideFlag);
-    CXTPControl* pButton = MDIFindTemporary(m_pControls, rule.nId);
+    CXTPControl* pButton = m_pControls->FindTemporaryControl(rule.nId);
     if (bShow && !pButton) {
       m_pControls->AddControl(new CControlMDIButton, rule.nId, rule.lpszGlyph, -1, TRUE);
       bChanged = TRUE;

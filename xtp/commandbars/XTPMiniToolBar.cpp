@@ -14,6 +14,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPHookManager.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -234,6 +235,7 @@ void CXTPMiniToolBar::PumpMessage() {
   if (hTop && hTop != hSite) XTPHookManager()->SetHook(hTop, this);
 
   CWinThread* pThread = AfxGetThread();
+  CXTPLibraryLoopScope libraryLoop;
   while (m_bActive && GetSafeHwnd()) {
     MSG msg;
     if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {

@@ -148,6 +148,11 @@ class CXTPPaintManager : public CCmdTarget {
   virtual void AnimateExpandingRows(CXTPCommandBar* pBar, CDC* pDestDC, CDC* pSrcDC, BOOL bDown);
   virtual void AdjustPopupCaption(CString& strCaption);
   virtual int GetPopupGutterWidth(CXTPCommandBar* pBar);
+  // A popup bar with two icon columns.
+  static BOOL HasDoubleGutter(CXTPCommandBar* pBar);
+  // Offers a ribbon group control's background to the ribbon painter, when
+  // there is one already; TRUE when it drew.
+  BOOL DrawRibbonGroupControlBackground(CDC* pDC, CXTPControl* pControl);
   virtual CXTPControlGalleryPaintManager* GetGalleryPaintManager();
   virtual CXTPScrollBarPaintManager* GetScrollBarPaintManager();
   virtual CXTPSliderPaintManager* GetSliderPaintManager();
@@ -268,6 +273,11 @@ class CXTPPaintManager : public CCmdTarget {
   CFont m_fontVert;       // escapement 2700, orientation 900
   CFont m_fontVertBold;
   int m_nEditHeight = 0;  // above 0: edit and combo height on bars
+  // Text colours of edit parts (unset: the system's): text, grey text of
+  // disabled parts and hints, highlighted text.
+  CXTPPaintManagerColor m_clrEditTextNormal;
+  CXTPPaintManagerColor m_clrEditTextDisabled;
+  CXTPPaintManagerColor m_clrEditTextHighlight;
   int m_nFontHeight = 0;  // 0: the system menu font's height
   BOOL m_bUseStandardFont = TRUE;  // rebuild the command-bar fonts from the menu font
   BOOL m_bEmbossedDisabledText = TRUE;

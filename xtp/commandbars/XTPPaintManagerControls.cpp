@@ -8,8 +8,11 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
@@ -54,7 +57,10 @@ CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
     case xtpControlEdit:
       return DrawEditControl(pDC, reinterpret_cast<CXTPControlEdit*>(pControl), bDraw);
     case xtpControlComboBox:
-      return DrawComboBoxControl(pDC, reinterpret_cast<CXTPControlComboBox*>(pControl), bDraw);
+      // Only a real combo box has the fields its drawing writes.
+      if (auto* pComboBox = dynamic_cast<CXTPControlComboBox*>(pControl))
+        return DrawComboBoxControl(pDC, pComboBox, bDraw);
+      [[fallthrough]];
     default:
       if (ControlBarType(pControl) == xtpBarTypePopup)
         return DrawPopupBarControl(pDC, pControl, bDraw);
@@ -113,7 +119,15 @@ CFont* CXTPPaintManager::GetControlPlainFont(CXTPControl* pControl) {
   return GetControlOrientation(pControl) == 1 ? &m_fontVert : &m_fontRegular;
 }
 
+BOOL CXTPPaintManager::DrawRibbonGroupControlBackground(CDC* pDC, CXTPControl* pControl) {
+  if (!pControl->m_pRibbonGroup || !m_pRibbonPaintManager) return FALSE;
+  const XTP_RIBBON_PAINTER_OPS* pOps = XTPRibbonPainterOps();
+  return pOps && pOps->pfnDrawGroupControlBackground &&
+         pOps->pfnDrawGroupControlBackground(m_pRibbonPaintManager, pDC, pControl);
+}
+
 void CXTPPaintManager::DrawControlStateBackground(CDC* pDC, CXTPControl* pControl) {
+  if (DrawRibbonGroupControlBackground(pDC, pControl)) return;
   if (DrawThemedControlBackground(pDC, pControl)) return;
   DrawStateBackground(pDC, pControl->GetRect(), pControl->GetSelected(), pControl->GetPressed(),
                       pControl->GetEnabled(), pControl->GetChecked(), IsControlPopuped(pControl),
@@ -161,7 +175,12 @@ CSize CXTPPaintManager::GetPopupGutterCellSize(CXTPCommandBar* pBar) {
 
 int CXTPPaintManager::GetPopupGutterWidth(CXTPCommandBar* pBar) {
   if (!pBar || pBar->GetType() != xtpBarTypePopup) return 0;
-  return GetPopupGutterCellSize(pBar).cx + 1;
+  return GetPopupGutterCellSize(pBar).cx * (HasDoubleGutter(pBar) ? 2 : 1) + 1;
+}
+
+BOOL CXTPPaintManager::HasDoubleGutter(CXTPCommandBar* pBar) {
+  auto* pPopup = dynamic_cast<CXTPPopupBar*>(pBar);
+  return pPopup && pPopup->IsDoubleGripper();
 }
 
 CSize CXTPPaintManager::LayoutIconAndCaption(CDC* pDC, CXTPControl* pControl, BOOL bDraw,
@@ -253,8 +272,10 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
   }
 
   if (bDraw) {
-    if (nType == xtpControlSplitButtonPopup)
-      DrawSplitButtonBackground(pDC, pControl, rc);
+    if (nType == xtpControlSplitButtonPopup) {
+      if (!DrawRibbonGroupControlBackground(pDC, pControl))
+        DrawSplitButtonBackground(pDC, pControl, rc);
+    }
     else if (!pControl->IsTransparent())
       DrawControlStateBackground(pDC, pControl);
     pDC->SetTextColor(GetControlStateTextColor(pControl));

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+class CDC;
+class CXTPControl;
 class CXTPFramePaintManager;
 class CXTPPaintManager;
 class CXTPRibbonPaintManager;
@@ -26,6 +28,10 @@ struct XTP_RIBBON_PAINTER_OPS {
   CXTPRibbonPaintManager* (*pfnCreate)(CXTPPaintManager* pOwner);
   void (*pfnRefresh)(CXTPRibbonPaintManager* pRibbon);
   void (*pfnRelease)(CXTPRibbonPaintManager* pRibbon);
+  // The joined background of a control in a ribbon group: TRUE when the
+  // ribbon painter drew it, else the caller draws the usual background.
+  BOOL (*pfnDrawGroupControlBackground)(CXTPRibbonPaintManager* pRibbon, CDC* pDC,
+                                        CXTPControl* pControl);
 };
 
 // Null removes the creator of that number. Numbers 0 and 10 and those

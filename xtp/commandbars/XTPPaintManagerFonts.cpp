@@ -14,16 +14,11 @@ BOOL SystemNonClientMetrics(NONCLIENTMETRICSW* pMetrics) {
 
 CXTPPaintManager::PFNGETNONCLIENTMETRICS g_pfnNonClientMetrics = SystemNonClientMetrics;
 
+// A font not made yet measures as the default GUI font.
 int SpaceHeight(CFont& font) {
-  HDC hDC = ::GetDC(nullptr);
-  if (!hDC) return 0;
-  HGDIOBJ hOld = ::SelectObject(hDC, font.GetSafeHandle() ? font.GetSafeHandle()
-                                                         : ::GetStockObject(DEFAULT_GUI_FONT));
-  SIZE sz = {};
-  ::GetTextExtentPoint32W(hDC, L" ", 1, &sz);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(nullptr, hDC);
-  return sz.cy;
+  if (font.GetSafeHandle()) return CXTPDrawHelpers::GetBlankHeight(&font);
+  return CXTPDrawHelpers::GetBlankHeight(
+      CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
 }
 
 }  // namespace

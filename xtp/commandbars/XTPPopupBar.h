@@ -68,6 +68,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Shows the hidden controls.
   void ExpandBar();
   BOOL IsExpanded() const { return m_bExpanded; }
+  // Two icon columns: check marks in the first, icons in the second.
+  BOOL IsDoubleGripper() const { return m_bDoubleGripper; }
+  void SetDoubleGripper(BOOL bDouble) { m_bDoubleGripper = bDouble; }
   BOOL HasHiddenItems() const { return m_bCollapsed; }
   CXTPControl* GetExpandButton() const;
   void OnRecalcLayout() override;
@@ -122,6 +125,7 @@ class CXTPPopupBar : public CXTPCommandBar {
                                CRect& rcMonitor) const;
 
   CXTPControlPopup* m_pControlPopup = nullptr;  // not owned
+  BOOL m_bRightToLeft = FALSE;  // its window is laid out right to left
   BOOL m_bExpanded = FALSE;
   BOOL m_bCollapsed = FALSE;  // rare items are hidden behind the expand button
   BOOL m_bExpanding = FALSE;  // the next re-layout grows the popup, animated
@@ -133,6 +137,7 @@ class CXTPPopupBar : public CXTPCommandBar {
   CRect m_rcExclude = CRect(0, 0, 0, 0);
   DWORD m_popupFlags = 0;
   BOOL m_bShowShadow = TRUE;
+  BOOL m_bDoubleGripper = FALSE;
   int m_nMaxHeight = 0;     // 0: none
   BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
   BOOL m_bScrolling = FALSE;
@@ -152,7 +157,6 @@ class CXTPPopupBar : public CXTPCommandBar {
   int m_nTearOffWidth = 0;
   CRect m_rcResizeGripper = CRect(0, 0, 0, 0);  // client
   int m_nResizeMode = 0;
-  BOOL m_bDoubleGripper = FALSE;  // a double gutter beside the items
   // One of the manager's context menus; kept for the saved layout.
   BOOL m_bContextMenu = FALSE;
   BOOL m_bResizeTracking = FALSE;

@@ -3,6 +3,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ BOOL CXTPPopupBar::TrackTearOff() {
   m_pTearOffBar = nullptr;
   BOOL bOut = FALSE;
   ::SetCapture(hWnd);
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWnd) {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {

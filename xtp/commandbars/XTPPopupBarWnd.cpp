@@ -64,7 +64,7 @@ BOOL CXTPPopupBar::Create() {
   BOOL bSiteRTL = pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL);
   BOOL bOwnRTL = pCommandBars ? pCommandBars->IsLayoutRTL()
                               : XTPImageManager()->m_nMirrorMode == 1;
-  if (bSiteRTL || bOwnRTL) dwExStyle |= WS_EX_LAYOUTRTL;
+  if (m_bRightToLeft || bSiteRTL || bOwnRTL) dwExStyle |= WS_EX_LAYOUTRTL;
   if (!CreateEx(dwExStyle, kPopupBarClass, m_strTitle,
                 WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | MFS_SYNCACTIVE, CRect(0, 0, 0, 0),
                 pSite, 0))
@@ -174,6 +174,8 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
     m_nResizeMode = 0;
     m_rcResizeGripper.SetRectEmpty();
   } else {
+    // List controls expand before the menu is measured, last to first.
+    for (int i = GetControlCount() - 1; i >= 0; --i) GetControl(i)->OnBeforeLayout(0);
     // Scrolling places the controls again after the layout.
     for (int i = 0; i < GetControlCount(); ++i)
       GetControl(i)->m_dwHideFlags &= ~DWORD(xtpHidePopup);

@@ -5,6 +5,7 @@
 #include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ BOOL CXTPShortcutManager::WaitForChord(CWnd* pSite, const XTP_SHORTCUTMANAGER_AC
   ::SetCapture(hSite);
 
   BOOL bChosen = FALSE;
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hSite) {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {

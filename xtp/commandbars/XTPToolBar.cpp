@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPDockContext.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
@@ -32,16 +33,9 @@ CXTPToolBar::~CXTPToolBar() {
 }
 
 LPCWSTR CXTPToolBar::RegisterToolBarClass() {
-  WNDCLASSW wc = {};
-  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
-  if (!::GetClassInfoW(hInstance, XTP_TOOLBAR_CLASSNAME, &wc)) {
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = hInstance;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = XTP_TOOLBAR_CLASSNAME;
-    AfxRegisterClass(&wc);
-  }
+  // Under the module's instance handle (the library's inside the DLL), the
+  // one the bar's window is created with.
+  CXTPDrawHelpers::RegisterWndClass(nullptr, XTP_TOOLBAR_CLASSNAME, CS_DBLCLKS);
   return XTP_TOOLBAR_CLASSNAME;
 }
 

@@ -20,14 +20,6 @@ constexpr DWORD kToolBarHideFlags = 26;
 constexpr DWORD kCustomizeEntryFlags = xtpFlagManualUpdate;
 constexpr DWORD kCustomizeSkipHide = 0xC1;  // hidden for reasons of its own
 
-CXTPControl* ToolBarFindTemporary(CXTPControls* pControls, int nId) {
-  for (int i = 0; i < pControls->GetCount(); ++i) {
-    CXTPControl* pControl = pControls->GetAt(i);
-    if (pControl->GetID() == nId && pControl->GetTemporary()) return pControl;
-  }
-  return nullptr;
-}
-
 int ToolBarFindMatch(CXTPControls* pControls, int nFrom, const CXTPControl* pDefault) {
   for (int i = nFrom; i < pControls->GetCount(); ++i) {
     CXTPControl* pControl = pControls->GetAt(i);
@@ -127,11 +119,11 @@ void CXTPToolBar::CControlButtonCustomize::OnExecute() {
 // --- The toolbar's special controls and default set -----------------------------------
 
 CXTPControl* CXTPToolBar::GetExpandButton() const {
-  return ToolBarFindTemporary(m_pControls, XTP_ID_TOOLBAR_EXPAND);
+  return m_pControls->FindTemporaryControl(XTP_ID_TOOLBAR_EXPAND);
 }
 
 CXTPControl* CXTPToolBar::GetHideButton() const {
-  return ToolBarFindTemporary(m_pControls, XTP_ID_TOOLBAR_HIDE);
+  return m_pControls->FindTemporaryControl(XTP_ID_TOOLBAR_HIDE);
 }
 
 CXTPControl* CXTPToolBar::EnsureExpandButton() {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kExpandButtonRoom = 11;
 constexpr int kFloatingBorder = 3;
-constexpr DWORD kToolBarHideOverflow = 0x80;  // the layout hides what does not fit
 constexpr DWORD kFloatingRelayoutMode = LM_HORZ | LM_MRUWIDTH | LM_COMMIT;
 
 void ToolBarHide(CXTPControl* pControl) {
@@ -184,9 +183,7 @@ LRESULT CXTPToolBar::OnSizeParent(WPARAM /*wParam*/, LPARAM lParam) {
   auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
   if (!pLayout || !IsVisible() || !GetSafeHwnd()) return 0;
   CRect rcFree(pLayout->rect);
-  DWORD dwMode = LM_HORZ | LM_HORZDOCK;
-  if (m_dwFlags & xtpFlagStretched) dwMode |= LM_STRETCH;
-  if (m_dwFlags & xtpFlagHideWrap) dwMode |= kToolBarHideOverflow;
+  DWORD dwMode = XTPDockingLayoutMode(this, TRUE);
   if (pLayout->hDWP) dwMode |= LM_COMMIT;
   CSize sz = CalcDockingLayout(rcFree.Width(), dwMode);
   sz.cx = std::min(sz.cx, static_cast<LONG>(rcFree.Width()));

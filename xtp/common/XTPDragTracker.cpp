@@ -6,6 +6,7 @@
 #include "mfc/win/GdiObjects.h"
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/common/XTPLibraryLoop.h"
 
 CXTPDragTracker::CXTPDragTracker(BOOL bSolid, BOOL bDesktop)
     : m_pDC(nullptr),
@@ -97,6 +98,7 @@ BOOL CXTPDragTracker::Track(CWnd* pWnd, CRect& rcTracker, BOOL bHorz, CRect rcBo
 
   BOOL bResult = FALSE;
   MSG msg;
+  CXTPLibraryLoopScope libraryLoop;
   while (::GetCapture() == hWnd) {
     const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) {

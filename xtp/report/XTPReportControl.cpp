@@ -6,11 +6,13 @@
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/report/XTPReportBehavior.h"
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportThemes.h"
@@ -26,7 +28,7 @@
 namespace {
 constexpr wchar_t kReportClassName[] = L"XTPReport";
 // One item record of a notification and the trailing pointer of -74.
-constexpr size_t kToolTipInfoRecordSize = 64 + sizeof(void*);
+constexpr size_t kToolTipInfoRecordSize = sizeof(XTP_NM_REPORTTOOLTIPINFO);
 
 // Lower-cases in place with the system's mapping.
 void LowerReportText(std::wstring& text) {
@@ -37,6 +39,37 @@ std::wstring LowerReportCaption(const CString& strCaption) {
   std::wstring text(static_cast<LPCWSTR>(strCaption), static_cast<size_t>(strCaption.GetLength()));
   LowerReportText(text);
   return text;
+}
+
+// Lines per wheel notch: Windows 95 keeps them in the registry; 3 when
+// nothing gives a value.
+UINT ReadWheelScrollLines() {
+  OSVERSIONINFOW vi = {};
+  vi.dwOSVersionInfoSize = sizeof(vi);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  const BOOL bVersion = ::GetVersionExW(&vi);
+#pragma GCC diagnostic pop
+  if (bVersion && vi.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && vi.dwMajorVersion == 4 &&
+      vi.dwMinorVersion < 10) {
+    HKEY hKey = nullptr;
+    UINT nLines = 3;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE, &hKey) ==
+        ERROR_SUCCESS) {
+      wchar_t szData[128] = {};
+      DWORD cbData = sizeof(szData) - sizeof(wchar_t);
+      DWORD dwType = 0;
+      if (::RegQueryValueExW(hKey, L"WheelScrollLines", nullptr, &dwType,
+                             reinterpret_cast<BYTE*>(szData), &cbData) == ERROR_SUCCESS &&
+          dwType == REG_SZ)
+        nLines = static_cast<UINT>(std::wcstoul(szData, nullptr, 10));
+      ::RegCloseKey(hKey);
+    }
+    return nLines;
+  }
+  UINT nLines = 0;
+  if (::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) return nLines;
+  return 3;
 }
 
 }  // namespace
@@ -56,19 +89,28 @@ BEGIN_MESSAGE_MAP(CXTPReportControl, CWnd)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
   ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_RBUTTONUP()
   ON_WM_MOUSEMOVE()
   ON_WM_MOUSELEAVE()
+  ON_WM_MOUSEWHEEL()
   ON_WM_CONTEXTMENU()
   ON_WM_CAPTURECHANGED()
   ON_WM_KEYDOWN()
+  ON_WM_KEYUP()
+  ON_WM_CHAR()
+  ON_WM_TIMER()
+  ON_WM_SETFOCUS()
+  ON_WM_KILLFOCUS()
+  ON_WM_GETDLGCODE()
   ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CXTPReportControl::CXTPReportControl() {
   static const BOOL bRegistered = RegisterWindowClass();
   (void)bRegistered;
-  UINT nLines = 3;
-  if (::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) m_nWheelLines = nLines;
+  m_pBehavior = new CXTPReportBehavior();
+  m_nWheelLines = ReadWheelScrollLines();
   m_pSections = new CXTPReportSections(this);
   m_pSectionHeader = m_pSections->GetAt(0);
   m_pSectionBody = m_pSections->GetAt(1);
@@ -94,9 +136,15 @@ CXTPReportControl::CXTPReportControl() {
   m_pSelectedRows = new CXTPReportSelectedRows(this);
   m_pImageManager = new CXTPImageManager();
   m_pToolTipContext = new CXTPToolTipContext();
+  m_pRowNavigator = new CXTPReportNavigator(this);
+  m_pIconNavigator = new CXTPReportIconNavigator(this);
+  m_pNavigator = m_pRowNavigator;
   m_pCachedToolTipInfo = static_cast<BYTE*>(std::calloc(1, kToolTipInfoRecordSize));
   if (m_pCachedToolTipInfo == nullptr) {
     // No destructor runs for a constructor that throws.
+    m_pIconNavigator->InternalRelease();
+    m_pRowNavigator->InternalRelease();
+    delete m_pBehavior;
     m_pToolTipContext->InternalRelease();
     m_pImageManager->InternalRelease();
     m_pSelectedRows->InternalRelease();
@@ -110,6 +158,8 @@ CXTPReportControl::CXTPReportControl() {
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  if (m_pHotRow) m_pHotRow->InternalRelease();
+  m_pHotRow = nullptr;
   if (m_pSections) m_pSections->ResetContent();
   if (m_pSelectedRows) {
     m_pSelectedRows->Clear();
@@ -120,6 +170,10 @@ CXTPReportControl::~CXTPReportControl() {
     m_pPaintManager->SetReportControl(nullptr);
     m_pPaintManager->InternalRelease();
   }
+  if (m_pRowNavigator) m_pRowNavigator->InternalRelease();
+  if (m_pIconNavigator) m_pIconNavigator->InternalRelease();
+  m_pNavigator = m_pRowNavigator = nullptr;
+  m_pIconNavigator = nullptr;
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pReportHeader) {
     CXTPReportHeader* pHeader = m_pReportHeader;
@@ -129,6 +183,7 @@ CXTPReportControl::~CXTPReportControl() {
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
   std::free(m_pCachedToolTipInfo);
   if (m_hbmpWatermark) ::DeleteObject(m_hbmpWatermark);
+  delete m_pBehavior;
   delete m_pSections;
 }
 
@@ -215,7 +270,12 @@ BOOL CXTPReportControl::IsVirtualMode() const {
   return m_pSectionBody && m_pSectionBody->GetRecords() && m_pSectionBody->GetRecords()->IsVirtualMode();
 }
 
+BOOL CXTPReportControl::IsRowExpandNotify() const {
+  return m_pBehavior == nullptr || m_pBehavior->Notifications->Row->bRowExpanded;
+}
+
 void CXTPReportControl::Populate() {
+  EditItem(nullptr);
   BeginUpdate();
   m_pSelectedRows->Clear();
   const int nGroups = m_pColumns->GetGroupsOrder()->GetCount();
@@ -238,8 +298,20 @@ void CXTPReportControl::Populate() {
         m_pSelectedRows->Select(pRow);
       }
     }
+  } else {
+    EnsureVisible(pRows->GetFocusedRow());
+  }
+  if (m_pFocusedColumn == nullptr && m_bFocusSubItems) {
+    CXTPReportRows* pScrollRows = m_pSectionScroll->GetRows();
+    const int nTop = m_pSectionScroll->GetTopRowIndex();
+    if (CXTPReportRow* pTop = nTop >= 0 && nTop < pScrollRows->GetCount() ? pScrollRows->GetAt(nTop) : nullptr)
+      m_pFocusedColumn = GetNextFocusableColumn(pTop, -1, 1);  // from the first
   }
   EndUpdate();
+  if (m_pBehavior->Notifications->Populate->bSelectionChanged && m_pSelectedRows->IsChanged()) {
+    OnSelectionChanged();
+    m_pSelectedRows->SetChanged(FALSE);
+  }
 }
 
 void CXTPReportControl::ReSortRows() { m_pSections->ReSortRows(); }
@@ -287,13 +359,51 @@ void CXTPReportControl::ExpandAll(BOOL bRecursive) {
   EndUpdate();
 }
 
+namespace {
+
+// "x" asks a formula cell to compute itself again.
+void RecalculateRecord(CXTPReportRecord* pRecord) {
+  for (int i = 0; i < pRecord->GetItemCount(); i++) {
+    CXTPReportRecordItem* pItem = pRecord->GetItem(i);
+    if (pItem && !pItem->GetFormula().IsEmpty()) pItem->SetCaption(L"x");
+  }
+}
+
+}  // namespace
+
+void CXTPReportControl::RecalculateFormulas(BOOL bAll) {
+  EditItem(nullptr);
+  if (!bAll) {
+    CXTPReportRow* pRow = GetFocusedRow();
+    if (pRow && pRow->GetRecord()) RecalculateRecord(pRow->GetRecord());
+  } else {
+    CXTPReportRecords* pRecords = m_pSectionBody->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); i++) {
+      if (CXTPReportRecord* pRecord = pRecords->GetAt(i)) RecalculateRecord(pRecord);
+      RedrawControl();
+    }
+    for (int i = 0; i < m_pRows->GetCount(); i++) {
+      CXTPReportRow* pRow = m_pRows->GetAt(i);
+      if (pRow && pRow->IsGroupRow() && !static_cast<CXTPReportGroupRow*>(pRow)->GetFormula().IsEmpty())
+        static_cast<CXTPReportGroupRow*>(pRow)->SetCaption(L"x");
+    }
+  }
+  RedrawControl();
+}
+
 void CXTPReportControl::DeselectGroupRows() {
   if (!m_bSelectionExcludeGroupRows || IsVirtualMode()) return;
-  CXTPReportRows* pRows = m_pSectionBody->GetRows();
-  for (int i = 0; i < pRows->GetCount(); i++) {
-    CXTPReportRow* pRow = pRows->GetAt(i);
-    if (pRow && pRow->IsGroupRow() && pRow->IsSelected()) pRow->SetSelected(FALSE);
+  // Without grouping the body has no group rows; with it only the selected
+  // rows are looked at, so a step of the keys does not walk every row.
+  if (m_pReportHeader->GetGroupCount() == 0) return;
+  if (m_pSelectedRows->GetSectionType() != xtpReportSectionBody) return;
+  std::vector<CXTPReportRow*> groups;
+  POSITION pos = m_pSelectedRows->GetFirstSelectedRowPosition();
+  while (pos) {
+    CXTPReportRow* pRow = m_pSelectedRows->GetNextSelectedRow(pos);
+    if (pRow && pRow->IsGroupRow()) groups.push_back(pRow);
   }
+  for (CXTPReportRow* pRow : groups) pRow->SetSelected(FALSE);
 }
 
 // --- Columns and the header

@@ -1,9 +1,10 @@
 // The report window: records shown as rows of cells under a column header.
 // This file holds the object model: the fields with their defaults, the
 // owned objects, window creation, the redraw rule, populating and the
-// record filter. Objects whose classes come later (header, paint manager,
-// behaviour, navigators, tip, in-place windows, drop target) have their
-// slots here, empty until their classes exist; nothing here reads them.
+// record filter; its input, drawing and layout live in files of their own
+// (XTPReportControl*.cpp). Objects whose classes come later (tip, in-place
+// windows, drop target) have their slots here, empty until their classes
+// exist; nothing here reads them.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +20,7 @@
 class CXTPImageManager;
 class CXTPToolTipContext;
 class CXTPReportBehavior;
+class CXTPReportBehaviorRowMouseButton;
 class CXTPReportNavigator;
 class CXTPReportIconNavigator;
 class CXTPReportTip;
@@ -26,6 +28,26 @@ class CXTPReportInplaceEdit;
 class CXTPReportInplaceButtons;
 class CXTPReportInplaceList;
 class CXTPReportRecordItemText;
+struct XTP_NM_REPORTTOOLTIPINFO;
+
+// What lies under a point of the control (HitTest).
+enum XTPReportHitTestInfoCode {
+  xtpReportHitTestUnknown = 0,
+  xtpReportHitTestHeader = 1,
+  xtpReportHitTestGroupBox = 2,
+  xtpReportHitTestBodyRows = 3,
+  xtpReportHitTestHeaderRows = 5,
+  xtpReportHitTestFooterRows = 6,
+};
+
+struct XTP_REPORT_HITTESTINFO {
+  int htCode = xtpReportHitTestUnknown;
+  CXTPReportColumn* pColumn = nullptr;
+  CXTPReportRow* pRow = nullptr;
+  CXTPReportRecordItem* pItem = nullptr;
+  int nReserved1 = 0;
+  int nReserved2 = 0;
+};
 
 // Redraws a report control.
 constexpr UINT XTP_REPORT_WM_REDRAW = WM_USER + 9820;  // 0x2A5C
@@ -135,6 +157,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
 
   void CollapseAll();
   void ExpandAll(BOOL bRecursive = FALSE);
+  // The formula cells again: the focused row's record, or with bAll every
+  // record of the body and then its group rows.
+  void RecalculateFormulas(BOOL bAll);
   BOOL IsVirtualMode() const;
   // Unselects every group row of the body while they are kept out of the
   // selection.
@@ -154,8 +179,10 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   BOOL IsPreviewMode() const;
   // Takes over the caller's reference; null changes nothing.
   void SetPaintManager(CXTPReportPaintManager* pPaintManager);
-  // The behaviour's row notifications: on, as the behaviour is made.
-  BOOL IsRowExpandNotify() const { return TRUE; }
+  // The behaviour's row notifications (the notify argument of expanding).
+  BOOL IsRowExpandNotify() const;
+  CXTPReportBehavior* GetBehavior() const { return m_pBehavior; }
+  CXTPReportNavigator* GetNavigator() const { return m_pNavigator; }
 
   void BeginUpdate() { m_nLockUpdateCount++; }
   // Only the outermost end invalidates.
@@ -189,10 +216,63 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   CXTPToolTipContext* GetToolTipContext() const { return m_pToolTipContext; }
   CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
   CXTPReportColumn* GetFocusedColumn() const { return m_pFocusedColumn; }
-  void SetFocusedColumn(CXTPReportColumn* pColumn) { m_pFocusedColumn = pColumn; }
+  // The owner may refuse (-76) when focus sub-items is on.
+  BOOL SetFocusedColumn(CXTPReportColumn* pColumn);
   BOOL IsLockExpand() const { return m_bLockExpand; }
   BOOL IsIconView() const { return m_bIconView; }
   BOOL IsMultipleSelection() const { return m_bMultipleSelection; }
+  void SetMultipleSelection(BOOL bEnable) { m_bMultipleSelection = bEnable; }
+  BOOL IsFocusSubItems() const { return m_bFocusSubItems; }
+  void FocusSubItems(BOOL bFocus) { m_bFocusSubItems = bFocus; }
+  // With an icon column, the rows show as icons and the icon navigator
+  // takes the keys; without one the icon view stays off.
+  void ShowIconView(BOOL bIconView = TRUE);
+
+  // --- Input (mouse, keys, focus and notifications to the owner)
+  // The point's element: header, group box or a section's row and cell.
+  BOOL HitTest(CPoint pt, XTP_REPORT_HITTESTINFO* pInfo) const;
+  CXTPReportRow* HitTestRow(CPoint pt) const;
+  // Footer records first, then header records, then the body.
+  int GetFocusedRowIndex() const;
+  // -1 none, 0 body, 1 header records, 2 footer records.
+  int GetFocusedSectionIndex() const;
+  // FALSE when the owner refused (-76).
+  BOOL SetFocusedRow(CXTPReportRow* pRow);
+  // Focuses, selects by the keys and scrolls to the row in one update.
+  BOOL SetFocusedRow(BOOL bEnsureVisible, CXTPReportRow* pRow, BOOL bShift, BOOL bControl);
+  BOOL SelectRowWithKeys(CXTPReportRow* pRow, int nAnchorIndex, BOOL bShift, BOOL bControl);
+  // The next visible column from nStartIndex in nDirection whose cell of
+  // the row can take the focus.
+  CXTPReportColumn* GetNextFocusableColumn(CXTPReportRow* pRow, int nStartIndex, int nDirection);
+  // Gives each selected row's item at nItemIndex the check state.
+  void SetCheckedStateOfSelectedRows(int nItemIndex, int nState);
+  // The keyboard focus is on the control or a window it owns.
+  BOOL HasFocus() const;
+  BOOL IsLayoutRTL() const;
+  virtual void OnBeginDrag(CPoint point, UINT nFlags);
+  void StartDrag(CPoint point) { OnBeginDrag(point, 0); }
+  void StartDragScrollTimer();
+  void StopDragScrollTimer();
+  void StartDelayEditTimer();
+  void StartEditTimer();
+  void KillEditTimer();
+  // In-place editing of the cell pArgs names; null ends editing. The
+  // editors come with their own work: until then nothing opens.
+  virtual void EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs);
+
+  virtual void OnSelectionChanged();
+  // TRUE unless the owner refused the focus change (-76).
+  virtual BOOL OnFocusChanging(CXTPReportRow* pNewRow, CXTPReportColumn* pNewColumn);
+  // TRUE: go on with the key, which the owner may have replaced (-69).
+  virtual BOOL OnPreviewKeyDown(UINT& rnChar, UINT nRepCnt, UINT nFlags);
+  // -73; the callers ignore the answer.
+  virtual BOOL NotifyInplaceEdit(CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
+                                 CXTPReportColumn* pColumn,
+                                 CXTPReportRecordItemConstraint* pConstraint);
+  // -74 with the control's reusable record, which is returned.
+  virtual XTP_NM_REPORTTOOLTIPINFO* OnGetToolTipInfo(CXTPReportRow* pRow,
+                                                     CXTPReportRecordItem* pItem, CString* pText);
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   // The mouse-down state the matching release reads.
   struct MOUSE_DOWN_STATE {
@@ -340,11 +420,26 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnMouseLeave();
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
   afx_msg void OnCaptureChanged(CWnd* pWnd);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg UINT OnGetDlgCode();
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+
+ private:
+  // The press and release handling every button shares.
+  void OnButtonAction(CXTPReportBehaviorRowMouseButton* pBehavior, UINT nFlags, CPoint point);
+  // The keys' part of WM_KEYDOWN once a section has rows.
+  void OnNavigationKey(UINT nChar, CXTPReportRow* pRow);
   DECLARE_MESSAGE_MAP()
 };

@@ -16,6 +16,10 @@ class CXTPReportGroupRow : public CXTPReportRow {
   void Draw(CDC* pDC, CRect rcRow, CRect rcClip, int nLeftOffset,
             CXTPReportMergedCells* pMergedCells, int nColumnFrom, int nColumnTo) override;
   BOOL IsGroupRow() const override { return TRUE; }
+  // Only the glyph toggles, when the press was on it too.
+  void OnClick(CPoint ptClicked) override;
+  // Outside the glyph the row toggles; then the double-click notice.
+  void OnDblClick(CPoint ptClicked) override;
 
   virtual CString GetCaption() const { return m_strGroupText; }
   virtual CString GetTooltip() const { return GetCaption(); }

@@ -29,6 +29,7 @@ enum XTPReportMouseMode {
   xtpReportMouseOverDivider = 1,
   xtpReportMousePrepareDragColumn = 2,
   xtpReportMouseDraggingColumn = 3,
+  xtpReportMouseOverRowDivide = 4,  // a row's bottom edge, for resizing
 };
 
 class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {

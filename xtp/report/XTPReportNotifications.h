@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "mfc/Core.h"
 #include "xtp/report/XTPReportDefines.h"
 
 // The item record: row, item, column, hyperlink and point.
@@ -68,4 +69,48 @@ struct XTP_NM_REPORTSCROLL {
   NMHDR hdr;
   int nSection;  // the section's kind number
   int nPosition;
+};
+
+// The item record with the owner's answer: TRUE refuses (-62, -76).
+struct XTP_NM_REPORTREQUESTEDIT {
+  NMHDR hdr;
+  CXTPReportRow* pRow;
+  CXTPReportRecordItem* pItem;
+  CXTPReportColumn* pColumn;
+  int nHyperlink;
+  POINT pt;
+  BOOL bCancel;
+};
+
+// Every key press before the control handles it (-69): the owner may
+// replace the key or refuse it.
+struct XTP_NM_REPORTPREVIEWKEYDOWN {
+  NMHDR hdr;
+  UINT nChar;
+  UINT nRepCnt;
+  UINT nFlags;
+  BOOL bCancel;
+};
+
+// An in-place editor chose a constraint (-73).
+struct XTP_NM_REPORTCONSTRAINTSELECTING {
+  NMHDR hdr;
+  CXTPReportRow* pRow;
+  CXTPReportRecordItem* pItem;
+  CXTPReportColumn* pColumn;
+  int nHyperlink;
+  POINT pt;
+  CXTPReportRecordItemConstraint* pConstraint;
+};
+
+// A row is about to use a cell's tooltip text, which the owner may change
+// through the pointer (-74).
+struct XTP_NM_REPORTTOOLTIPINFO {
+  NMHDR hdr;
+  CXTPReportRow* pRow;
+  CXTPReportRecordItem* pItem;
+  CXTPReportColumn* pColumn;
+  int nHyperlink;
+  POINT pt;
+  CString* pstrText;
 };

@@ -83,13 +83,10 @@ CXTPReportRecordItem::~CXTPReportRecordItem() {
 
 BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
 BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-void CXTPReportRecordItem::OnClick(XTP_REPORTRECORDITEM_CLICKARGS*) {}
 void CXTPReportRecordItem::OnDblClick(XTP_REPORTRECORDITEM_CLICKARGS*) {}
 void CXTPReportRecordItem::OnMouseMove(UINT, CPoint, CXTPReportControl*) {}
 BOOL CXTPReportRecordItem::IsAllowEdit(XTP_REPORTRECORDITEM_ARGS*) { return FALSE; }
-BOOL CXTPReportRecordItem::OnRequestEdit(XTP_REPORTRECORDITEM_ARGS*) { return TRUE; }
 void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS*) {}
-BOOL CXTPReportRecordItem::OnChar(XTP_REPORTRECORDITEM_ARGS*, UINT) { return FALSE; }
 void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl*, BOOL) {}
 void CXTPReportRecordItem::OnValidateEdit(XTP_REPORTRECORDITEM_ARGS*) {}
 void CXTPReportRecordItem::OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS*,

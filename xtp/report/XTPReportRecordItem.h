@@ -132,6 +132,12 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   static const CString& GetDefaultFormatString();
 
  protected:
+  // Editable, with a check box, in an editable column (or none), and the
+  // owner agrees (-62).
+  BOOL CanChangeCheckbox(XTP_REPORTRECORDITEM_ARGS* pArgs);
+  // Toggles (or steps the three states) when the control lets clicks do
+  // it, redraws, and tells the owner (-53) with the point, if any.
+  void ChangeCheckbox(XTP_REPORTRECORDITEM_ARGS* pArgs, POINT* pPoint);
   // The markup context of the record's collection or the nearest one above.
   CXTPMarkupContext* FindMarkupContext() const;
   // Releases the caption markup and parses the caption again.

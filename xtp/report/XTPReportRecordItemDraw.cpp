@@ -9,6 +9,7 @@
 
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportMarkup.h"

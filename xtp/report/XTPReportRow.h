@@ -74,6 +74,16 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // under it even when the point lies in the tree part.
   virtual CXTPReportRecordItem* HitTest(CPoint ptPoint, CRect* pRectItem = nullptr,
                                         CXTPReportColumn** ppColumn = nullptr);
+  // A click released on the row: the glyph toggles, else the item clicks.
+  virtual void OnClick(CPoint ptClicked);
+  // Starts the row resize on the bottom edge, else the item's press.
+  virtual BOOL OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs);
+  virtual BOOL OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs);
+  virtual void OnDblClick(CPoint ptClicked);
+  // The resize cursor on the bottom edge, else the item's move.
+  virtual void OnMouseMove(UINT nFlags, CPoint point);
+  // The right-click notification with the cell under the point.
+  virtual void OnContextMenu(CPoint ptClick);
   virtual CXTPReportRow* GetParentRow() const { return m_pParentRow; }
   virtual CXTPReportRows* GetParentRows() const { return m_pParentRows; }
   virtual int GetTreeDepth() const { return m_nRowLevel; }
@@ -144,6 +154,22 @@ class CXTPReportRow_Batch
  public:
   CXTPReportRow_Batch() = default;
   ~CXTPReportRow_Batch() override = default;
+};
+
+// Keeps a row alive while a handler calls out to the owner.
+class CXTPReportRowHold {
+ public:
+  explicit CXTPReportRowHold(CXTPReportRow* pRow) : m_pRow(pRow) {
+    if (m_pRow) m_pRow->InternalAddRef();
+  }
+  ~CXTPReportRowHold() {
+    if (m_pRow) m_pRow->InternalRelease();
+  }
+  CXTPReportRowHold(const CXTPReportRowHold&) = delete;
+  CXTPReportRowHold& operator=(const CXTPReportRowHold&) = delete;
+
+ private:
+  CXTPReportRow* m_pRow;
 };
 
 // Rows on the default allocator (the control's third factory).

@@ -124,7 +124,10 @@ int CXTPReportSection::GetTopRowIndexFor(CDC* pDC, CXTPReportRow* pRow) {
   const int nWidth = m_rcSection.Width();
   const int nCount = m_pRows->GetCount();
   int y = m_rcSection.top;
-  for (int i = std::max(0, nTop); i <= nRow && i < nCount; i++) y += m_pRows->GetAt(i)->GetHeight(pDC, nWidth);
+  // Past the bottom the answer is known: a jump to a far row costs a page,
+  // not every row between.
+  for (int i = std::max(0, nTop); i <= nRow && i < nCount && y <= m_rcSection.bottom; i++)
+    y += m_pRows->GetAt(i)->GetHeight(pDC, nWidth);
   if (y < m_rcSection.bottom) return -1;
   if (y == m_rcSection.bottom && nTop >= 0) return nTop;
   int nLeft = m_rcSection.Height();

@@ -254,7 +254,9 @@ void CXTPReportSelectedRows::SelectBlock(int nBlockBegin, int nBlockEnd, BOOL bC
     Clear();
     return;
   }
-  const int nStart = m_nPosSelected != -1 ? m_nPosSelected : nBlockBegin;
+  // The anchor outlives the clear below: a range grows and shrinks from it.
+  const int nAnchor = m_nPosSelected;
+  const int nStart = nAnchor != -1 ? nAnchor : nBlockBegin;
   if (nStart == -1 || nBlockEnd == -1) return;
   const int lo = std::min(nStart, nBlockEnd);
   const int hi = std::max(nStart, nBlockEnd);
@@ -268,7 +270,7 @@ void CXTPReportSelectedRows::SelectBlock(int nBlockBegin, int nBlockEnd, BOOL bC
       return;
     Clear();
     m_nRowType = nKind;
-    if (m_nPosSelected == -1) m_nPosSelected = nBlockBegin;
+    m_nPosSelected = nAnchor != -1 ? nAnchor : nBlockBegin;
     if (bGrouped) {
       for (int i = lo; i <= hi; i++) {
         CXTPReportRow* pRow = pRows->GetAt(i);
@@ -291,7 +293,7 @@ void CXTPReportSelectedRows::SelectBlock(int nBlockBegin, int nBlockEnd, BOOL bC
     Clear();
     m_arrSelectedBlocks.RemoveAll();
     m_nRowType = nKind;
-    if (m_nPosSelected == -1) m_nPosSelected = nBlockBegin;
+    m_nPosSelected = nAnchor != -1 ? nAnchor : nBlockBegin;
     const bool bRowZeroAlone = taken.GetSize() == 1 && taken[0].nIndexBegin == 0 &&
                                taken[0].nIndexEnd == 1;
     int nFirst = lo, nLast = hi;

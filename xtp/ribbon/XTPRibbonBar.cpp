@@ -223,9 +223,19 @@ CXTPRibbonGroup* CXTPRibbonBar::HitTestGroup(CPoint point) const {
 }
 
 void CXTPRibbonBar::OnGroupsScroll(BOOL bScrollLeft) {
-  // The strip layout clamps the position to its overflow.
-  m_nGroupsScrollPos += bScrollLeft ? -40 : 40;
-  if (m_nGroupsScrollPos < 0) m_nGroupsScrollPos = 0;
+  CXTPRibbonTab* pTab = GetSelectedTab();
+  if (!pTab) return;
+  if (CXTPCommandBars* pCommandBars = GetCommandBars()) {
+    pCommandBars->ClosePopups();
+    pCommandBars->HideKeyboardTips();
+  }
+  // 40 from the strip's current offset; the strip layout clamps it to the
+  // overflow.
+  const int nOffset = pTab->GetGroups()->GetScrollPos();
+  int nPos = nOffset + (bScrollLeft ? -40 : 40);
+  if (nPos < 0) nPos = 0;
+  if (nPos == nOffset) return;
+  m_nGroupsScrollPos = nPos;
   DelayLayout();
 }
 
@@ -410,7 +420,10 @@ void CXTPRibbonBar::EnsureVisible(CXTPControl* pControl) {
   CXTPRibbonGroup* pGroup = pControl ? pControl->m_pRibbonGroup : nullptr;
   if (pGroup && pGroup->GetParentTab() && pGroup->GetParentTab() != GetSelectedTab())
     m_pControlTab->SetSelectedItem(pGroup->GetParentTab());
-  // Scrolling the control into the strip comes with the strip layout.
+  if (pGroup && pGroup->GetParentTab() && IsScrollButtonVisible()) {
+    const CRect rc = pControl->GetRect();
+    CXTPRibbonScrollableBar::EnsureVisible(pGroup->GetParentTab()->GetGroups(), rc.left, rc.right);
+  }
 }
 
 void CXTPRibbonBar::Reset(BOOL) {

@@ -3,6 +3,7 @@
 // its quick access list and, on request, its system button.
 #pragma once
 
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/ribbon/XTPRibbonScrollableBar.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
@@ -35,6 +36,14 @@ class CXTPRibbonBarControlQuickAccessPopup : public CXTPControlPopup {
   void Draw(CDC* pDC) override;
 };
 
+// A caption button the ribbon puts in its own caption when the frame is
+// themed without composition; the frame painter draws it.
+class CXTPRibbonBarControlCaptionButton : public CXTPCommandBarsFrameHook::CControlCaptionButton {
+ public:
+  CXTPRibbonBarControlCaptionButton(CXTPCommandBarsFrameHook* pFrame, int nId);
+  void Draw(CDC* pDC) override;
+};
+
 class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   DECLARE_DYNCREATE(CXTPRibbonBar)
 
@@ -64,6 +73,11 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // What the themed frame asks.
   BOOL IsRibbonShown() const override { return m_bRibbonBarVisible; }
   int GetCaptionHeight() const override;
+  // The size check, the height and, with LM_COMMIT, the placement of
+  // everything; the third argument is not used.
+  CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0) override;
+  CSize GetButtonSize() const override;
+  void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
 
   // --- Virtual operations added, in slot order --------------------------------------
   virtual void SetRibbonMinimized(BOOL bMinimized);
@@ -81,6 +95,21 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   void OnGroupsScroll(BOOL bScrollLeft) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
   CXTPRibbonGroup* HitTestGroup(CPoint point) const override;
+
+  // --- Layout -------------------------------------------------------------------------
+  // The frame's top border with a composited frame, else 0.
+  int GetFrameTopBorder() const;
+  int CalcQuickAccessHeight();
+  // Groups visible, a tab selected and the ribbon not minimised.
+  BOOL IsGroupsShown() const;
+  void Reposition(int nWidth, int nHeight);
+  void RepositionGroups(CDC* pDC, CRect rc);
+  void RepositionCaptionButtons();
+  // Takes the button's width from the right of rcHeader.
+  void AddCaptionButton(int nId, BOOL bAdd, BOOL bEnabled, CRect& rcHeader);
+  void RepositionContextHeaders();
+  // FALSE when the headers cannot fit between nLeft and nRight.
+  BOOL ArrangeContextHeaders(int nLeft, int nRight);
 
   // --- Operations -------------------------------------------------------------------
   // The system button, made on the first call.

@@ -11,6 +11,7 @@
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
 #include "xtp/ribbon/XTPRibbonControlsInsert.h"
+#include "xtp/ribbon/XTPRibbonGroupLayout.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 
@@ -23,6 +24,7 @@ CXTPRibbonGroup::CXTPRibbonGroup()
 }
 
 CXTPRibbonGroup::~CXTPRibbonGroup() {
+  delete m_pLayoutInfo;
   RemoveAll();
   m_pControlGroupOption->m_pRibbonGroup = nullptr;
   m_pControlGroupOption->InternalRelease();

@@ -15,6 +15,7 @@ class CXTPRibbonBar;
 class CXTPRibbonGroup;
 class CXTPRibbonGroups;
 class CXTPRibbonTab;
+struct GROUP_LAYOUT_STATE;
 
 // The option button in a group's caption row.
 class CXTPRibbonGroupOption : public CXTPControlButton {
@@ -65,6 +66,26 @@ class CXTPRibbonGroup : public CCmdTarget {
   virtual void OnGroupAdded();
   virtual void OnGroupRemoved();
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  // --- Layout, the steps of one pass in their order -----------------------------
+  // BeginLayout; CalcWidth; ReduceSize or one ExpandGalleries, each followed
+  // by CalcWidth; Reposition; EndLayout. Without a state the middle steps
+  // do nothing.
+  virtual void BeginLayout(CDC* pDC);
+  virtual int CalcWidth(CDC* pDC);
+  // TRUE when one thing changed.
+  virtual BOOL ReduceSize(int nLevel, int nExcess);
+  virtual BOOL ExpandGalleries(int nExtra);
+  virtual void Reposition(int nWidth, CRect rcStrip);
+  virtual void EndLayout();
+  virtual int GetCaptionWidth(CDC* pDC);
+  // The visible controls side by side at their own sizes.
+  void LayoutInLine(CDC* pDC);
+  GROUP_LAYOUT_STATE* GetLayoutState() const { return m_pLayoutInfo; }
+  // The metrics the layout uses, from the ribbon bar and its painter.
+  int GetGroupHeight() const;
+  int GetGroupCaptionHeight() const;
+  int GetButtonHeight() const;
 
   // --- Controls ------------------------------------------------------------------
   // A new control of the type in the displaying bar, before the option
@@ -136,7 +157,7 @@ class CXTPRibbonGroup : public CCmdTarget {
   int m_nAllowReduce = 4;
   int m_nRowsPerColumn = 2;
   BOOL m_bAlignEditLabels = TRUE;
-  void* m_pLayoutInfo = nullptr;
+  GROUP_LAYOUT_STATE* m_pLayoutInfo = nullptr;  // during a layout pass only
 
  private:
   friend class CXTPRibbonGroups;
@@ -146,4 +167,17 @@ class CXTPRibbonGroup : public CCmdTarget {
   int OptionButtonIndex() const;
   // Links the control to the group and appends it.
   void AppendControl(CXTPControl* pControl);
+
+  // Controls grouping: the width of the grouped rows (with the vertical
+  // spread applied).
+  int CalcGroupedWidth();
+  int WrapGroupedControls(int nWidth, BOOL bManyBreaks);
+  int ArrangeGroupedRows();
+  BOOL NarrowGroupedRows();
+  void CenterColumn(int nFirst, int nLast, int nHeight);
+  // The first run of nRows records ending at a start tried from the last
+  // record leftwards for which bAccept holds; its leftmost index or -1.
+  template <class Accept>
+  int FindRun(int nRows, Accept bAccept) const;
+  void SetRunStyle(int nLeft, int nRows, int nStyle);
 };

@@ -71,6 +71,8 @@ CXTPRibbonBar* CXTPRibbonGroupControlPopup::GetRibbonBar() const {
   if (auto* pRibbonBar = dynamic_cast<CXTPRibbonBar*>(m_pParent)) return pRibbonBar;
   if (auto* pTabPopup = dynamic_cast<CXTPRibbonTabPopupToolBar*>(m_pParent))
     return pTabPopup->m_pRibbonBar;
+  if (auto* pGroupPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(m_pParent))
+    return pGroupPopup->m_pRibbonBar;
   return nullptr;
 }
 
@@ -87,9 +89,16 @@ void CXTPRibbonGroupControlPopup::Copy(CXTPControl* pControl, BOOL bRecursive) {
 }
 
 BOOL CXTPRibbonGroupControlPopup::OnSetPopup(BOOL bPopup) {
-  // The group popup that opens the controls comes with the group layout;
-  // until then the button only records its state.
   m_bPopup = bPopup;
+  if (bPopup && m_pPopupGroup && m_pParent && m_pParent->GetSafeHwnd()) {
+    // A fresh copy of the group each time the button opens.
+    auto* pPopup = new CXTPRibbonGroupPopupToolBar(m_pPopupGroup);
+    SetCommandBar(pPopup);
+    pPopup->InternalRelease();
+    if (!pPopup->Popup(this, TRUE)) m_bPopup = FALSE;
+  } else if (!bPopup && m_pCommandBar) {
+    m_pCommandBar->SetTrackingMode(FALSE);
+  }
   if (IsVisible() && m_pParent) RedrawParent(TRUE);
   return TRUE;
 }

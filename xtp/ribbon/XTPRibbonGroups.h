@@ -30,6 +30,15 @@ class CXTPRibbonGroups : public CCmdTarget {
   CXTPRibbonGroup* HitTest(CPoint point) const;
   void Copy(CXTPRibbonGroups* pSource);
 
+  // Lays the visible groups out side by side from (left, top) of the
+  // margins in nLength less the side margins, reducing them to fit and
+  // scrolling what still does not.
+  void Layout(CDC* pDC, int nLength, const CRect* pMargins);
+  // Reduces groups until the widths fit nAvailable, or widens the last
+  // resizable gallery into spare width; updates pWidths.
+  void ReduceGroups(CDC* pDC, int* pWidths, int nAvailable);
+  int GetScrollPos() const { return m_nGroupsScrollPos; }
+
   int GetCount() const { return static_cast<int>(m_arrGroups.GetSize()); }
   CXTPRibbonGroup* GetAt(int nIndex) const {
     return nIndex >= 0 && nIndex < GetCount() ? m_arrGroups[nIndex] : nullptr;

@@ -1,6 +1,12 @@
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 
+#include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 
@@ -112,4 +118,97 @@ CXTPTabPaintManager* CXTPRibbonPaintManager::CreateRibbonTabPaintManager() {
   pTabPaintManager->m_bClipHeader = FALSE;
   pTabPaintManager->m_toolBehaviour = 2;
   return pTabPaintManager;
+}
+
+// --- What the base draws itself --------------------------------------------------------
+
+void CXTPRibbonPaintManager::FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) {
+  if (!pDC || !pBar || !pBar->GetSafeHwnd()) return;
+  CRect rc;
+  pBar->GetClientRect(&rc);
+  pDC->FillSolidRect(rc, m_clrRibbonFace);
+}
+
+BOOL CXTPRibbonPaintManager::IsRibbonFrameThemed(CDC*, CXTPRibbonBar* pRibbonBar) {
+  return pRibbonBar && pRibbonBar->IsFrameThemeEnabled();
+}
+
+void CXTPRibbonPaintManager::DrawGroupPopupToolBar(CDC* pDC, CXTPRibbonGroup* pGroup) {
+  CXTPCommandBar* pBar = pGroup ? pGroup->GetParent() : nullptr;
+  if (!pDC || !pBar) return;
+  CRect rc(0, 0, 0, 0);
+  if (pBar->GetSafeHwnd()) pBar->GetClientRect(&rc);
+  FillGroupPopupToolBar(pDC, pGroup, pBar);
+  pGroup->Draw(pDC, rc);
+}
+
+void CXTPRibbonPaintManager::DrawCaptionTextOnGlass(CDC* pDC, CString strText, CWnd* pSite,
+                                                    BOOL bActive, CRect rc) {
+  constexpr UINT kFlags = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+  const BOOL bMaximized = pSite && pSite->GetSafeHwnd() && pSite->IsZoomed();
+  const OSVERSIONINFOW& os = XTPOsVersionRecord();
+  const BOOL bSevenOrLater = os.dwPlatformId == VER_PLATFORM_WIN32_NT &&
+                             (os.dwMajorVersion > 6 || (os.dwMajorVersion == 6 && os.dwMinorVersion >= 1));
+  if (bMaximized && !bSevenOrLater) {
+    pDC->SetTextColor(0xFFFFFF);
+    pDC->DrawText(strText, rc, kFlags);
+    return;
+  }
+  CXTPWinThemeWrapper theme;
+  theme.OpenThemeData(nullptr, L"WINDOW");
+  if (!theme.IsAppThemed()) {
+    pDC->SetTextColor(0);
+    pDC->DrawText(strText, rc, kFlags);
+    theme.CloseThemeData();
+    return;
+  }
+  CRect rcBuffer(rc.left - 5, rc.top, rc.right + 5, rc.bottom);
+  HDC hBuffer = nullptr;
+  HPAINTBUFFER hPaint = theme.BeginBufferedPaint(pDC->GetSafeHdc(), &rcBuffer, &hBuffer);
+  if (hBuffer) {
+    ::BitBlt(hBuffer, rcBuffer.left, rcBuffer.top, rcBuffer.Width(), rcBuffer.Height(),
+             pDC->GetSafeHdc(), rcBuffer.left, rcBuffer.top, SRCCOPY);
+    ::SetTextColor(hBuffer, 0);
+    CXTPFramePaintManager* pFrame = m_pPaintManager ? m_pPaintManager->GetFramePaintManager() : nullptr;
+    HGDIOBJ hOld = pFrame && pFrame->m_fntFrameCaption.GetSafeHandle()
+                       ? ::SelectObject(hBuffer, pFrame->m_fntFrameCaption.GetSafeHandle())
+                       : nullptr;
+    DTTOPTS opts = {};
+    opts.dwSize = sizeof(opts);
+    opts.dwFlags = DTT_COMPOSITED | DTT_GLOWSIZE;
+    opts.iGlowSize = 8;
+    CRect rcText = rc;
+    theme.DrawThemeTextEx(hBuffer, bMaximized ? 5 : 1, bActive ? 1 : 2, strText, kFlags, &rcText,
+                          &opts);
+    if (hOld) ::SelectObject(hBuffer, hOld);
+  }
+  theme.EndBufferedPaint(hPaint);
+  theme.CloseThemeData();
+}
+
+void CXTPRibbonPaintManager::DrawFrameIcon(CDC* pDC, CXTPRibbonBar* pRibbonBar, HICON hIcon,
+                                           CRect rc) {
+  if (!pDC || !hIcon) return;
+  if (pRibbonBar && pRibbonBar->IsFrameDwmComposited()) {
+    if (hIcon != m_hLastFrameIcon) {
+      m_hLastFrameIcon = hIcon;
+      m_bLastFrameIconAlpha = CXTPImageManager::IsAlphaIcon(hIcon);
+    }
+    if (!m_bLastFrameIconAlpha) {
+      CXTPImageManager::DrawIconOpaque(pDC->GetSafeHdc(), hIcon, rc.TopLeft(), rc.Size());
+      return;
+    }
+  }
+  ::DrawIconEx(pDC->GetSafeHdc(), rc.left, rc.top, hIcon, rc.Width(), rc.Height(), 0, nullptr,
+               DI_NORMAL);
+}
+
+BOOL CXTPRibbonPaintManager::IsRectInDwmCaption(CXTPCommandBar* pBar, LPCRECT lpRect) {
+  auto* pRibbonBar = dynamic_cast<CXTPRibbonBar*>(pBar);
+  if (!pRibbonBar || !lpRect || !pRibbonBar->IsFrameDwmComposited()) return FALSE;
+  CRect rcCaption = pRibbonBar->m_rcCaption;
+  CXTPRibbonPaintManager* pRibbon = pRibbonBar->GetRibbonPaintManager();
+  if (pRibbon && pRibbon->m_bFlatFrame) rcCaption.bottom += pRibbonBar->GetTabsHeight();
+  CRect rcIntersect;
+  return rcIntersect.IntersectRect(rcCaption, lpRect);
 }

@@ -10,6 +10,8 @@
 class CXTPCommandBar;
 class CXTPControl;
 class CXTPPaintManager;
+class CXTPPopupBar;
+class CXTPRibbonTabContextHeaders;
 class CXTPRibbonBar;
 class CXTPRibbonGroup;
 class CXTPRibbonTab;
@@ -21,6 +23,7 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   ~CXTPRibbonPaintManager() override;
 
   // --- Virtual operations, in slot order ------------------------------------
+  // The drawing operations draw nothing here; a look supplies them.
   virtual void RefreshMetrics();
   virtual void DrawGroup(CDC* /*pDC*/, CXTPRibbonGroup* /*pGroup*/) {}
   virtual void FillGroupsArea(CDC* /*pDC*/, CXTPRibbonTab* /*pTab*/, CRect /*rcGroups*/) {}
@@ -31,20 +34,46 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   virtual CSize DrawGroupOptionButton(CDC* /*pDC*/, CXTPControl* /*pControl*/, BOOL /*bDraw*/) {
     return CSize(0, 0);
   }
-  virtual void DrawContextHeaders(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/) {}
+  virtual void DrawContextHeaders(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/,
+                                  CXTPRibbonTabContextHeaders* /*pHeaders*/) {}
   virtual void DrawTab(CDC* /*pDC*/, CXTPRibbonTab* /*pTab*/) {}
   virtual void FillContextTabsBackground(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/,
                                          CRect /*rcTabs*/) {}
-  virtual void DrawGroupsScrollButton(CDC* /*pDC*/, CXTPControl* /*pControl*/,
-                                      BOOL /*bScrollLeft*/) {}
+  virtual void FillGroupPopupToolBar(CDC* /*pDC*/, CXTPRibbonGroup* /*pGroup*/,
+                                     CXTPCommandBar* /*pBar*/) {}
+  virtual void DrawCaptionBar(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/, BOOL /*bActive*/) {}
+  virtual void DrawFrameCaption(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/, BOOL /*bActive*/) {}
   virtual void DrawQuickAccessCustomizeButton(CDC* /*pDC*/, CXTPControl* /*pControl*/) {}
   virtual void DrawQuickAccessMoreButton(CDC* /*pDC*/, CXTPControl* /*pControl*/) {}
   virtual void DrawSystemButton(CDC* /*pDC*/, CXTPControl* /*pControl*/, CRect /*rc*/) {}
+  virtual void DrawGroupsScrollButton(CDC* /*pDC*/, CXTPControl* /*pControl*/,
+                                      BOOL /*bScrollLeft*/) {}
+  // The bar's client rectangle in the face colour.
+  virtual void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar);
+  virtual BOOL IsRibbonFrameThemed(CDC* /*pDC*/, CXTPRibbonBar* pRibbonBar);
+  virtual void FillMorePopupToolBar(CDC* /*pDC*/, CXTPCommandBar* /*pBar*/) {}
+  virtual void FillSystemPopupBar(CDC* /*pDC*/, CXTPPopupBar* /*pPopup*/) {}
+  virtual CSize DrawSystemPopupBarButton(CDC* /*pDC*/, CXTPControl* /*pControl*/) {
+    return CSize(0, 0);
+  }
+  // Non-zero when it drew.
+  virtual int DrawControlGroupEntry(CDC* /*pDC*/, CXTPControl* /*pControl*/) { return 0; }
+  // Fills the displaying bar and lets the group draw itself over it.
+  virtual void DrawGroupPopupToolBar(CDC* pDC, CXTPRibbonGroup* pGroup);
   // The height of the ribbon's caption area; the looks give their own.
   virtual int GetCaptionHeight(const CXTPRibbonBar* pRibbonBar);
   // The tab painter of the ribbon tab strip, with the ribbon's appearance,
   // colour set and options; one reference for the caller.
   virtual CXTPTabPaintManager* CreateTabPaintManager();
+  virtual void DrawCaptionDecoration(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/) {}
+
+  // --- Shared by every look ----------------------------------------------------
+  // White on a maximised window before 6.1, plain black without visual
+  // styles, else black with a glow of 8 through a buffered paint.
+  void DrawCaptionTextOnGlass(CDC* pDC, CString strText, CWnd* pSite, BOOL bActive, CRect rc);
+  void DrawFrameIcon(CDC* pDC, CXTPRibbonBar* pRibbonBar, HICON hIcon, CRect rc);
+  // Whether the rectangle meets the glass caption of a composited ribbon.
+  static BOOL IsRectInDwmCaption(CXTPCommandBar* pBar, LPCRECT lpRect);
 
   CXTPPaintManager* GetPaintManager() const { return m_pPaintManager; }
   CXTPTabPaintManager* GetTabPaintManager() const { return m_pTabPaintManager; }

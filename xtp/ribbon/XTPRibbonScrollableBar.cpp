@@ -1,9 +1,12 @@
 #include "xtp/ribbon/XTPRibbonScrollableBar.h"
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 
 CXTPRibbonScrollableBar::CControlGroupsScroll::CControlGroupsScroll(BOOL bScrollLeft)
@@ -23,8 +26,50 @@ void CXTPRibbonScrollableBar::CControlGroupsScroll::Draw(CDC* pDC) {
 
 void CXTPRibbonScrollableBar::CControlGroupsScroll::OnClick(BOOL bKeyboard, CPoint) {
   if (bKeyboard) return;
-  if (auto* pStrip = dynamic_cast<CXTPRibbonScrollableBar*>(m_pParent))
+  auto* pStrip = dynamic_cast<CXTPRibbonScrollableBar*>(m_pParent);
+  if (!pStrip) return;
+  if (!(::GetKeyState(VK_LBUTTON) & 0x8000)) {
+    // Not held (a double click's second press, say): one step.
     pStrip->OnGroupsScroll(m_bScrollLeft);
+    return;
+  }
+  constexpr UINT_PTR kTimerId = 0x5B31;
+  HWND hWnd = m_pParent->GetSafeHwnd();
+  m_bPressed = TRUE;
+  pStrip->OnGroupsScroll(m_bScrollLeft);
+  if (!hWnd) {
+    m_bPressed = FALSE;
+    return;
+  }
+  const UINT nDoubleClick = ::GetDoubleClickTime();
+  ::SetTimer(hWnd, kTimerId, nDoubleClick * 4 / 5, nullptr);
+  ::SetCapture(hWnd);
+  BOOL bFirst = TRUE;
+  while (::GetCapture() == hWnd && IsVisible()) {
+    MSG msg;
+    if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (msg.message == WM_TIMER && msg.hwnd == hWnd && msg.wParam == kTimerId) {
+      pStrip->OnGroupsScroll(m_bScrollLeft);
+      if (bFirst) ::SetTimer(hWnd, kTimerId, nDoubleClick / 10, nullptr);
+      bFirst = FALSE;
+      continue;
+    }
+    if (msg.message == WM_LBUTTONUP) break;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  if (::GetCapture() == hWnd) ::ReleaseCapture();
+  ::KillTimer(hWnd, kTimerId);
+  m_bPressed = FALSE;
+  if (!IsVisible()) {
+    m_bSelected = FALSE;
+  } else {
+    CRect rc = GetRect();
+    m_pParent->Redraw(&rc, FALSE);
+  }
 }
 
 BOOL CXTPRibbonScrollableBar::CControlGroupsScroll::OnLButtonDblClk(CPoint point) {
@@ -60,4 +105,59 @@ void CXTPRibbonScrollableBar::SetHighlightedGroup(CXTPRibbonGroup* pGroup) {
 BOOL CXTPRibbonScrollableBar::IsScrollButtonVisible() const {
   return (m_pControlScrollGroupsLeft && m_pControlScrollGroupsLeft->IsVisible()) ||
          (m_pControlScrollGroupsRight && m_pControlScrollGroupsRight->IsVisible());
+}
+
+void CXTPRibbonScrollableBar::ShowScrollButtons(BOOL bLeft, BOOL bRight) {
+  if (!m_pControlScrollGroupsLeft || !m_pControlScrollGroupsRight) return;
+  CRect rc;
+  GetGroupsRect(&rc);
+  auto show = [](CControlGroupsScroll* pButton, BOOL bShow, const CRect& rcButton) {
+    const DWORD dwFlags = pButton->GetHideFlags();
+    if (bShow) {
+      pButton->SetHideFlags(dwFlags & ~DWORD(xtpHidePopup));
+      pButton->SetRect(rcButton);
+    } else {
+      pButton->SetHideFlags(dwFlags | xtpHidePopup);
+    }
+  };
+  show(m_pControlScrollGroupsLeft, bLeft, CRect(rc.left - 1, rc.top, rc.left + 12, rc.bottom));
+  show(m_pControlScrollGroupsRight, bRight, CRect(rc.right - 12, rc.top, rc.right + 1, rc.bottom));
+}
+
+CXTPRibbonScrollableBar* CXTPRibbonScrollableBar::GetScrollableBar(CXTPCommandBar* pBar) {
+  return dynamic_cast<CXTPRibbonScrollableBar*>(pBar);
+}
+
+void CXTPRibbonScrollableBar::EnsureVisible(CXTPRibbonGroups* pGroups, int nLeft, int nRight) {
+  if (!pGroups || !m_pControlScrollGroupsLeft || !m_pControlScrollGroupsRight) return;
+  const int nOffset = pGroups->GetScrollPos();
+  CRect rc;
+  GetGroupsRect(&rc);
+  int nPos = nOffset;
+  if (nLeft < 12 && m_pControlScrollGroupsLeft->IsVisible())
+    nPos = nOffset + nLeft - 12;
+  else if (rc.right < nRight && m_pControlScrollGroupsRight->IsVisible())
+    nPos = nOffset + 12 + (rc.left - rc.right) + nRight;
+  if (nPos < 0) nPos = 0;
+  if (nPos == nOffset) return;
+  m_nGroupsScrollPos = nPos;
+  if (m_pParent) m_pParent->DelayLayout();
+}
+
+void CXTPRibbonScrollableBar::TrackHotGroup(CPoint point) {
+  if (!m_pParent) return;
+  CXTPCommandBars* pCommandBars = m_pParent->GetCommandBars();
+  CXTPMouseManager* pMouse = pCommandBars ? pCommandBars->GetMouseManager() : nullptr;
+  CXTPPaintManager* pPaintManager = m_pParent->GetPaintManager();
+  CXTPRibbonPaintManager* pRibbon = pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr;
+  HWND hWnd = m_pParent->GetSafeHwnd();
+  HWND hRoot = hWnd ? ::GetAncestor(hWnd, GA_ROOTOWNER) : nullptr;
+  const BOOL bActive = hRoot && ::GetLastActivePopup(hRoot) == ::GetForegroundWindow();
+  CXTPRibbonGroup* pHot = nullptr;
+  if ((!pMouse || !pMouse->IsMouseLocked()) && bActive && m_pParent->GetSelected() == -1 &&
+      pRibbon && pRibbon->m_bHotTrackingGroups)
+    pHot = HitTestGroup(point);
+  if (pHot == m_pHighlightedGroup) return;
+  SetHighlightedGroup(pHot);
+  if (pHot && pMouse) pMouse->TrackMouseLeave(hWnd);
 }

@@ -1,6 +1,303 @@
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
+#include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonGroupLayout.h"
+#include "xtp/ribbon/XTPRibbonGroups.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
 
+namespace {
+
+BOOL Meets(const CRect& rc, const CRect& rcClip) {
+  CRect rcIntersect;
+  return rcIntersect.IntersectRect(rc, rcClip);
+}
+
+CXTPRibbonPaintManager* RibbonPainterOf(const CXTPCommandBar* pBar) {
+  CXTPPaintManager* pPaintManager = pBar ? pBar->GetPaintManager() : nullptr;
+  return pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CXTPRibbonTabPopupToolBar, CXTPPopupToolBar)
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CXTPRibbonGroupPopupToolBar, CXTPPopupToolBar)
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+
+// --- The tab popup --------------------------------------------------------------------------
+
 CXTPRibbonTabPopupToolBar::CXTPRibbonTabPopupToolBar(CXTPRibbonTab* pRibbonTab)
-    : m_pRibbonTab(pRibbonTab), m_pRibbonBar(pRibbonTab ? pRibbonTab->GetRibbonBar() : nullptr) {}
+    : m_pRibbonTab(pRibbonTab), m_pRibbonBar(pRibbonTab ? pRibbonTab->GetRibbonBar() : nullptr) {
+  InitScrollableBar(this);
+  m_dwFlags |= kXTPRibbonPopupStyle;
+  if (!pRibbonTab) return;
+  if (m_pRibbonBar) SetCommandBars(m_pRibbonBar->GetCommandBars());
+  CObject* pObject = pRibbonTab->GetRuntimeClass()->CreateObject();
+  m_pTabCopy = dynamic_cast<CXTPRibbonTab*>(pObject);
+  if (!m_pTabCopy) {
+    delete pObject;
+    return;
+  }
+  m_pTabCopy->m_pParent = this;
+  m_pTabCopy->m_pRibbonBar = m_pRibbonBar;
+  m_pTabCopy->GetGroups()->SetParentTab(m_pTabCopy);
+  m_pTabCopy->Copy(pRibbonTab);
+  m_pTabCopy->SetRect(pRibbonTab->GetRect());
+}
+
+CXTPRibbonTabPopupToolBar::~CXTPRibbonTabPopupToolBar() {
+  if (m_pTabCopy) {
+    m_pTabCopy->RemoveAllGroups();
+    m_pTabCopy->InternalRelease();
+  }
+}
+
+CRect CXTPRibbonTabPopupToolBar::CalcTabPopupRect(CRect rcRibbon, CRect rcExclude, CRect rcWork,
+                                                  int nHeight) {
+  int nLeft = rcRibbon.left, nWidth = rcRibbon.Width();
+  int nTop = rcExclude.bottom;
+  if (nLeft < rcWork.left) {
+    nWidth -= rcWork.left - nLeft;
+    nLeft = rcWork.left;
+  }
+  if (nLeft + nWidth > rcWork.right) nWidth = rcWork.right - nLeft - 4;
+  if (nTop + nHeight > rcWork.bottom) nTop = rcExclude.top - nHeight;
+  return CRect(nLeft, nTop, nLeft + nWidth, nTop + nHeight);
+}
+
+CSize CXTPRibbonTabPopupToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
+  if (!m_pRibbonBar || !m_pTabCopy) return CXTPPopupToolBar::CalcDynamicLayout(nLength, dwMode);
+  CRect rcRibbon(0, 0, 0, 0);
+  if (m_pRibbonBar->GetSafeHwnd()) m_pRibbonBar->GetWindowRect(&rcRibbon);
+  CRect rcTab = m_pTabCopy->GetRect();
+  if (m_pRibbonBar->GetSafeHwnd()) m_pRibbonBar->ClientToScreen(&rcTab);
+  CRect rcWork, rcMonitor;
+  GetMonitorAreas(rcTab.TopLeft(), rcTab, rcWork, rcMonitor);
+  const int nHeight = m_pRibbonBar->CalcGroupsHeight();
+  const CRect rc = CalcTabPopupRect(rcRibbon, m_rcExclude, rcWork, nHeight);
+  m_ptPopup = rc.TopLeft();
+
+  CClientDC dc(GetSafeHwnd() ? this : nullptr);
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CFont* pOld = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
+  if (GetSafeHwnd()) UpdateShortcuts();
+  m_rcGroups = CRect(0, 0, rc.Width(), nHeight);
+  const CRect rcMargins(4, 3, 6, 0);
+  m_pTabCopy->GetGroups()->Layout(&dc, rc.Width(), &rcMargins);
+  if (pOld) dc.SelectObject(pOld);
+  return CSize(rc.Width(), nHeight);
+}
+
+void CXTPRibbonTabPopupToolBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
+  CXTPRibbonPaintManager* pRibbon = RibbonPainterOf(this);
+  if (!pRibbon || !m_pTabCopy) return;
+  pRibbon->FillBarBackground(pDC, this);
+  pRibbon->FillGroupsArea(pDC, m_pTabCopy, m_rcGroups);
+  CXTPRibbonGroups* pGroups = m_pTabCopy->GetGroups();
+  for (int i = 0; i < pGroups->GetCount(); ++i) {
+    CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
+    if (pGroup->IsVisible() && Meets(pGroup->GetRect(), rcClipBox)) pGroup->Draw(pDC, rcClipBox);
+  }
+  if (m_pControlScrollGroupsLeft->IsVisible()) m_pControlScrollGroupsLeft->Draw(pDC);
+  if (m_pControlScrollGroupsRight->IsVisible()) m_pControlScrollGroupsRight->Draw(pDC);
+}
+
+CSize CXTPRibbonTabPopupToolBar::GetButtonSize() const {
+  return m_pRibbonBar ? m_pRibbonBar->GetButtonSize() : CXTPPopupToolBar::GetButtonSize();
+}
+
+BOOL CXTPRibbonTabPopupToolBar::IsKeyboardCuesVisible() const {
+  return m_pRibbonBar ? m_pRibbonBar->IsKeyboardCuesVisible() : TRUE;
+}
+
+void CXTPRibbonTabPopupToolBar::OnGroupsScroll(BOOL bScrollLeft) {
+  if (!m_pTabCopy) return;
+  SetSelected(-1);
+  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->HideKeyboardTips();
+  const int nOffset = m_pTabCopy->GetGroups()->GetScrollPos();
+  int nPos = nOffset + (bScrollLeft ? -40 : 40);
+  if (nPos < 0) nPos = 0;
+  if (nPos == nOffset) return;
+  m_nGroupsScrollPos = nPos;
+  CalcDynamicLayout(0, 0);
+  if (GetSafeHwnd()) Redraw(nullptr, FALSE);
+}
+
+CXTPRibbonGroup* CXTPRibbonTabPopupToolBar::HitTestGroup(CPoint point) const {
+  if (!m_pTabCopy || !m_rcGroups.PtInRect(point)) return nullptr;
+  return m_pTabCopy->GetGroups()->HitTest(point);
+}
+
+// --- The group popup ----------------------------------------------------------------------
+
+CXTPRibbonGroupPopupToolBar::CXTPRibbonGroupPopupToolBar(CXTPRibbonGroup* pGroup) {
+  m_pParent = this;  // the strip's owner bar
+  m_dwFlags |= kXTPRibbonPopupStyle;
+  if (!pGroup) return;
+  m_pRibbonBar = pGroup->GetRibbonBar();
+  m_pSourceGroup = pGroup;
+  if (m_pRibbonBar) SetCommandBars(m_pRibbonBar->GetCommandBars());
+  CObject* pObject = pGroup->GetRuntimeClass()->CreateObject();
+  m_pGroupCopy = dynamic_cast<CXTPRibbonGroup*>(pObject);
+  if (!m_pGroupCopy) {
+    delete pObject;
+    return;
+  }
+  m_pGroupCopy->m_pParent = this;
+  m_pGroupCopy->m_pRibbonBar = m_pRibbonBar;
+  m_pGroupCopy->OnGroupAdded();
+  m_pGroupCopy->Copy(pGroup);
+  const int nCaption = m_pGroupCopy->GetGroupCaptionHeight();
+  m_rcBorders = CRect(2, 2, 3, nCaption + 1);
+}
+
+CXTPRibbonGroupPopupToolBar::~CXTPRibbonGroupPopupToolBar() {
+  if (m_pGroupCopy) {
+    m_pGroupCopy->OnGroupRemoved();
+    m_pGroupCopy->InternalRelease();
+  }
+}
+
+CSize CXTPRibbonGroupPopupToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
+  if (!m_pGroupCopy) return CXTPPopupToolBar::CalcDynamicLayout(nLength, dwMode);
+  CClientDC dc(GetSafeHwnd() ? this : nullptr);
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CFont* pOld = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
+  if (GetSafeHwnd()) UpdateShortcuts();
+  m_pGroupCopy->BeginLayout(&dc);
+  const int nWidth = m_pGroupCopy->CalcWidth(&dc);
+  m_pGroupCopy->Reposition(nWidth, CRect(0, 0, 0, 0));
+  m_pGroupCopy->EndLayout();
+  if (pOld) dc.SelectObject(pOld);
+  return CSize(nWidth + m_rcBorders.left + m_rcBorders.right, m_pGroupCopy->GetGroupHeight() - 7);
+}
+
+void CXTPRibbonGroupPopupToolBar::DrawCommandBar(CDC* pDC, CRect /*rcClipBox*/) {
+  CXTPRibbonPaintManager* pRibbon = RibbonPainterOf(this);
+  if (pRibbon && m_pGroupCopy) pRibbon->DrawGroupPopupToolBar(pDC, m_pGroupCopy);
+}
+
+CSize CXTPRibbonGroupPopupToolBar::GetButtonSize() const {
+  return m_pRibbonBar ? m_pRibbonBar->GetButtonSize() : CXTPPopupToolBar::GetButtonSize();
+}
+
+BOOL CXTPRibbonGroupPopupToolBar::IsKeyboardCuesVisible() const {
+  return m_pRibbonBar ? m_pRibbonBar->IsKeyboardCuesVisible() : TRUE;
+}
+
+void CXTPRibbonGroupPopupToolBar::GetGroupsRect(CRect* pRect) const {
+  if (GetSafeHwnd())
+    GetClientRect(pRect);
+  else
+    pRect->SetRectEmpty();
+}
+
+CXTPRibbonGroup* CXTPRibbonGroupPopupToolBar::HitTestGroup(CPoint) const { return m_pGroupCopy; }
+
+// --- The hot group of both popups ------------------------------------------------------------
+
+BOOL CXTPRibbonTabPopupToolBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+  SetHighlightedGroup(nullptr);
+  return CXTPPopupToolBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard);
+}
+
+void CXTPRibbonTabPopupToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+  TrackHotGroup(point);
+  CXTPPopupToolBar::OnMouseMove(nFlags, point);
+}
+
+void CXTPRibbonTabPopupToolBar::OnMouseLeave() {
+  SetHighlightedGroup(nullptr);
+  CXTPPopupToolBar::OnMouseLeave();
+}
+
+BOOL CXTPRibbonGroupPopupToolBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+  SetHighlightedGroup(nullptr);
+  return CXTPPopupToolBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard);
+}
+
+void CXTPRibbonGroupPopupToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+  TrackHotGroup(point);
+  CXTPPopupToolBar::OnMouseMove(nFlags, point);
+}
+
+void CXTPRibbonGroupPopupToolBar::OnMouseLeave() {
+  SetHighlightedGroup(nullptr);
+  CXTPPopupToolBar::OnMouseLeave();
+}
+
+// --- Keyboard tips of the group popup ---------------------------------------------------------
+
+void CXTPRibbonGroupPopupToolBar::CreateKeyboardTips() {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  CXTPRibbonTab* pTab = m_pSourceGroup ? m_pSourceGroup->GetParentTab() : nullptr;
+  if (!pCommandBars || !pTab || !m_pGroupCopy) return;
+  auto add = [&](CXTPControl* pControl, BOOL bVisible, LPCTSTR lpszPrefix) {
+    const CRect rc = pControl->GetRect();
+    auto* pTip = new CXTPCommandBarKeyboardTip(pCommandBars, pControl, pControl->GetCaption(),
+                                               CPoint(rc.left + rc.Width() / 2, rc.bottom), 0,
+                                               pControl->GetEnabled());
+    CString strTip = pControl->GetKeyboardTip();
+    if (!strTip.IsEmpty()) {
+      strTip.MakeUpper();
+      pTip->m_strTip = strTip;
+      pTip->m_bExplicit = TRUE;
+    }
+    if (lpszPrefix) pTip->m_strPrefix = lpszPrefix;
+    pTip->m_bVisible = bVisible;
+    pCommandBars->m_keyboardTips.Add(pTip);
+  };
+  CXTPRibbonGroups* pGroups = pTab->GetGroups();
+  for (int i = 0; i < pGroups->GetCount(); ++i) {
+    CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
+    const BOOL bSource = pGroup == m_pSourceGroup;
+    if (bSource) pGroup = m_pGroupCopy;
+    for (int j = 0; j < pGroup->GetCount(); ++j) add(pGroup->GetAt(j), bSource, nullptr);
+    CXTPControl* pOption = pGroup->GetControlGroupOption();
+    if (!(pOption->GetHideFlags() & xtpHideGeneric)) add(pOption, bSource, nullptr);
+    add(pGroup->GetControlGroupPopup(), bSource, L"Z");
+  }
+}
+
+// --- Keys ------------------------------------------------------------------------------------
+
+void CXTPRibbonTabPopupToolBar::EnsureVisible(CXTPControl* pControl) {
+  if (!pControl || !pControl->m_pRibbonGroup || !m_pTabCopy || !IsScrollButtonVisible()) return;
+  const int nBefore = m_pTabCopy->GetGroups()->GetScrollPos();
+  const CRect rc = pControl->GetRect();
+  CXTPRibbonScrollableBar::EnsureVisible(m_pTabCopy->GetGroups(), rc.left, rc.right);
+  if (m_nGroupsScrollPos == nBefore) return;
+  CalcDynamicLayout(0, 0);
+  if (GetSafeHwnd()) Redraw(nullptr, FALSE);
+}
+
+BOOL CXTPRibbonTabPopupToolBar::ProcessSpecialKey(int nCode) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (nCode != xtpKeyEscape) {
+    if (pCommandBars) pCommandBars->HideKeyboardTips();
+    return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+  }
+  const BOOL bRibbonKeyboard =
+      m_pRibbonBar && m_pRibbonBar->IsTrackingMode() && m_pRibbonBar->m_bKeyboardSelect;
+  if (pCommandBars && !bRibbonKeyboard) {
+    pCommandBars->ClosePopups();
+    return TRUE;
+  }
+  return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}
+
+BOOL CXTPRibbonGroupPopupToolBar::ProcessSpecialKey(int nCode) {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (nCode != xtpKeyEscape && pCommandBars) pCommandBars->HideKeyboardTips();
+  return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}

@@ -75,16 +75,19 @@ CSize CXTPCommandBarsOfficeXPTheme::DrawPopupBarControl(CDC* pDC, CXTPControl* p
   const CPoint ptCentre = rcCell.CenterPoint();
   const CRect rcCheck(CPoint(ptCentre.x - (szIcon.cx + 4) / 2, ptCentre.y - (szIcon.cy + 4) / 2),
                       CSize(szIcon.cx + 4, szIcon.cy + 4));
+  // With two columns the icon moves one cell right; the check stays.
+  const BOOL bDoubleGutter = HasDoubleGutter(pBar);
+  const CPoint ptIcon = bDoubleGutter ? CPoint(ptCentre.x + nCell, ptCentre.y) : ptCentre;
   if (nChecked)
     DrawStateBackground(pDC, rcCheck, nSelected, FALSE, bEnabled, nChecked, FALSE, xtpBarTypePopup,
                         xtpBarPopup);
   if (pIcon) {
     const CSize szImage = FitImageSize(pIcon, szIcon.cx, szIcon.cy);
-    const CPoint pt(ptCentre.x - szImage.cx / 2, ptCentre.y - szImage.cy / 2);
+    const CPoint pt(ptIcon.x - szImage.cx / 2, ptIcon.y - szImage.cy / 2);
     DrawControlImage(pDC, pt, szImage, pIcon, bSelected, FALSE, bEnabled, nChecked, FALSE, FALSE);
-  } else if (nChecked) {
-    DrawPopupCheckMark(pDC, rcCheck, nType == xtpControlRadioButton, bEnabled, bSelected);
   }
+  if (nChecked && (!pIcon || bDoubleGutter))
+    DrawPopupCheckMark(pDC, rcCheck, nType == xtpControlRadioButton, bEnabled, bSelected);
 
   pDC->SetTextColor(GetControlStateTextColor(pControl));
   pDC->SetBkMode(TRANSPARENT);

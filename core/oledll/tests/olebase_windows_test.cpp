@@ -883,4 +883,50 @@ TEST_F(OleBaseWindows, ATabPageShowsThroughTheControlUnlessTheFormHasAParentWnd)
   EXPECT_TRUE(g_listTabControls.empty());
 }
 
+TEST_F(OleBaseWindows, TheSitePaintsTheTabPagesClippedOutThenTheFormsOwnBackground) {
+  HWND hForm = Window(L"RTI_PrCl", nullptr, 0, 0, 400, 300, RGB(250, 250, 250));
+  HWND hTabHost = Window(L"RTIOLECONTROL", hForm, 0, 0, 400, 300);
+  COleBaseTestCtrl* pTab = Control(hTabHost, {0, 0, 400, 300}, 6);
+  ASSERT_NE(pTab, nullptr);
+  CZELParentWnd* pSite = CZELParentWnd::Attach(hForm);
+  ASSERT_NE(pSite, nullptr);
+  s_pAsking = nullptr;
+  s_nPaints = 0;
+  WNDPROC pfnOld =
+      reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(pTab->GetSafeHwnd(), GWLP_WNDPROC));
+  s_pfnOld = pfnOld;
+  ::SetWindowLongPtrW(pTab->GetSafeHwnd(), GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(&TabStandInProc));
+
+  // The page (0, 10, 60, 40) in magenta, the form's colour around it; the
+  // site asks with itself as wParam.
+  zel::testing::DibTarget dib(80, 60);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  pSite->PaintBackground(pDC);
+  EXPECT_EQ(s_pAsking, static_cast<CWnd*>(pSite));
+  EXPECT_EQ(s_nPaints, 1);
+  EXPECT_EQ(dib.Pixel(30, 20), RGB(255, 0, 255));
+  EXPECT_EQ(dib.Pixel(30, 5), RGB(250, 250, 250));
+  EXPECT_EQ(dib.Pixel(70, 20), RGB(250, 250, 250));
+  // The DC's clipping is as it was.
+  HRGN hClip = ::CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(::GetClipRgn(dib.dc(), hClip), 0);
+  ::DeleteObject(hClip);
+
+  // A Tab control that leaves the rectangle empty gets no paint request and
+  // nothing is clipped out; a hidden one is not asked.
+  ::SetWindowLongPtrW(pTab->GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
+  pSite->PaintBackground(pDC);
+  EXPECT_EQ(s_nPaints, 1);
+  EXPECT_EQ(dib.Pixel(30, 20), RGB(250, 250, 250));
+  ::SetWindowLongPtrW(pTab->GetSafeHwnd(), GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(&TabStandInProc));
+  ::ShowWindow(pTab->GetSafeHwnd(), SW_HIDE);
+  pSite->PaintBackground(pDC);
+  EXPECT_EQ(s_nPaints, 1);
+  ::SetWindowLongPtrW(pTab->GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
+  Drop(pTab);
+  CZELParentWnd::DeleteAll();
+}
+
 }  // namespace

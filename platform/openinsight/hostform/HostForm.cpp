@@ -507,6 +507,25 @@ bool HostForm::SavePng(const wchar_t* path) const
     return dib && SaveDibPng(dib->bitmap(), path);
 }
 
+void HostForm::SetPresentationStyle(HWND child, WORD style)
+{
+    for (auto& entry : presentationStyles_) {
+        if (entry.first == child) {
+            entry.second = style;
+            return;
+        }
+    }
+    presentationStyles_.emplace_back(child, style);
+}
+
+WORD HostForm::PresentationStyle(HWND child) const
+{
+    for (const auto& entry : presentationStyles_)
+        if (entry.first == child)
+            return entry.second;
+    return 0;
+}
+
 LRESULT CALLBACK HostForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     // No exception may unwind into the system's frames.
@@ -561,6 +580,13 @@ LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             self->commands_.push_back(
                 Command{LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)});
         return 0;
+    case kPresentationStyleMessage: {
+        // Only the query with its text is answered.
+        const char* text = reinterpret_cast<const char*>(lp);
+        if (self && text && lstrcmpA(text, "PSS") == 0)
+            return self->PresentationStyle(reinterpret_cast<HWND>(wp));
+        return 0;
+    }
     case DM_GETDEFID:
         if (self)
             return self->defaultId_ ? MAKELRESULT(self->defaultId_, DC_HASDEFID) : 0;
@@ -583,6 +609,7 @@ LRESULT HostForm::HandleMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (self) {
             self->nativeWindows_.clear();
             self->textColors_.clear();
+            self->presentationStyles_.clear();
             self->defaultId_ = 0;
             self->hwnd_ = nullptr;
             if (self->quitOnDestroy_)

@@ -121,6 +121,11 @@ public:
     // The text colour the form gives a child in its WM_CTLCOLOR* answer
     // (which otherwise is what a dialog answers); CLR_INVALID drops it.
     void SetChildTextColor(HWND child, COLORREF color);
+    // The presentation-style word the form answers for a child window to
+    // message 0x615 with lParam the 8-bit text "PSS" (0 when none was set).
+    static constexpr UINT kPresentationStyleMessage = 0x615;
+    void SetPresentationStyle(HWND child, WORD style);
+    WORD PresentationStyle(HWND child) const;
     // A WM_COMMAND that a child sent or posted to the form.
     struct Command {
         int id;
@@ -179,6 +184,7 @@ private:
     std::vector<std::unique_ptr<HostedControl>> controls_;
     std::vector<HWND> nativeWindows_;
     std::vector<std::pair<HWND, COLORREF>> textColors_;
+    std::vector<std::pair<HWND, WORD>> presentationStyles_;
     std::vector<Command> commands_;
     // The default push button's id, as a dialog keeps it (DM_GETDEFID,
     // DM_SETDEFID): the first native made with BS_DEFPUSHBUTTON. Focus

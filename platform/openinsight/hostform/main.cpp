@@ -1,6 +1,6 @@
 // ZelHostForm [--design] [--page W,H] [--native ...]
 //             [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--caption TEXT] [--set Name=Value]...
-//              [--drag x,y;x,y...] [--panes W] [--focus] [--native Class[|STYLE...],NAME,x,y,w,h[,text]]...
+//              [--drag x,y;x,y...] [--panes W] [--focus] [--pss WORD] [--native Class[|STYLE...],NAME,x,y,w,h[,text]]...
 //              [--form NAME,w,h [--native ...]]... [--call Method [--arg Value]...]...]...
 //             [--screenshot FILE.png]
 //   Shows a host form until it is closed (with pages, until the last one is); with --screenshot the form is
@@ -31,7 +31,9 @@
 //   Each --set gives the control before it a property value by name, as text
 //   (the control converts it); Name(Index)=Value passes an index argument
 //   too; in the value @RM, @FM, @VM, @SVM, @TM and @STM are the host's
-//   delimiters and @CRLF a line break. --focus gives the control before it
+//   delimiters and @CRLF a line break. --pss WORD is the presentation-style
+//   word (decimal or 0x...) the form answers for the control before it to
+//   message 0x615 (lParam "PSS"); 0 without. --focus gives the control before it
 //   the keyboard focus once every control is made (the last one given wins).
 //   --native Class[|STYLE...],NAME,x,y,w,h[,text] makes a native window
 //   (NativeArguments.h: "Edit", "ComboBox", "Button", "Static", "ListBox",
@@ -90,6 +92,8 @@ struct ControlSpec {
     // A splitter bar this wide between two panes of its cell.
     long panes = 0;
     bool focus = false;
+    // The presentation-style word the form answers for the control's container.
+    unsigned long pss = 0;
     // Natives placed from the control's top-left corner.
     std::vector<zel::host::NativeSpec> natives;
     std::vector<CallSpec> calls;
@@ -107,6 +111,14 @@ bool ParseNumber(const std::wstring& text, long* n)
     wchar_t* end = nullptr;
     *n = std::wcstol(text.c_str(), &end, 10);
     return !text.empty() && *end == L'\0';
+}
+
+// A 16-bit word, decimal or 0x hexadecimal.
+bool ParseStyleWord(const std::wstring& text, unsigned long* word)
+{
+    wchar_t* end = nullptr;
+    *word = std::wcstoul(text.c_str(), &end, 0);
+    return !text.empty() && *end == L'\0' && *word <= 0xFFFF;
 }
 
 // "x,y;x,y;..." with at least two points.
@@ -433,6 +445,9 @@ int Run(HINSTANCE instance, int show)
             ++i;
         } else if (arg == L"--caption" && value && !controls.empty()) {
             controls.back().caption = argv[++i];
+        } else if (arg == L"--pss" && value && !controls.empty() &&
+                   ParseStyleWord(argv[i + 1], &controls.back().pss)) {
+            ++i;
         } else if (arg == L"--focus" && !controls.empty()) {
             for (ControlSpec& c : controls)
                 c.focus = false;
@@ -572,6 +587,8 @@ int Run(HINSTANCE instance, int show)
             page.focus = control;
         }
         page.progIds.push_back(spec.progId);
+        if (spec.pss)
+            page.form->SetPresentationStyle(control->host(), static_cast<WORD>(spec.pss));
         RECT at;
         GetWindowRect(control->host(), &at);
         MapWindowPoints(nullptr, page.form->hwnd(), reinterpret_cast<POINT*>(&at), 2);

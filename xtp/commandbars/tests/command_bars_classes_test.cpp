@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPToolBar.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
       {"CXTPControlButton", RUNTIME_CLASS(CXTPControl), TRUE},
       {"CXTPControls", RUNTIME_CLASS(CCmdTarget), FALSE},
       {"CXTPOriginalControls", RUNTIME_CLASS(CXTPControls), FALSE},
+      {"CXTPControlTabWorkspace", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlWindowList", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlToolbars", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlOleItems", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlRecentFileList", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlWorkspaceActions", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPDialogBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPTabToolBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
   };
   for (const Case& c : cases) {
     CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);

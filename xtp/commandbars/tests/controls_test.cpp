@@ -11,6 +11,8 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControlRecentFileList.h"
+#include "xtp/commandbars/XTPControlWindowList.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 
@@ -43,9 +45,8 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
   } cases[] = {
       {xtpControlButton, 100, FALSE, RUNTIME_CLASS(CXTPControlButton), xtpControlButton},
       {xtpControlButton, 35003, TRUE, RUNTIME_CLASS(CXTPControlButton), xtpControlButton},
-      // The recent-file list and the other classes are not built yet.
-      {xtpControlButton, 35003, FALSE, nullptr, 0},
-      {xtpControlButton, 35000, FALSE, nullptr, 0},
+      {xtpControlButton, 35003, FALSE, RUNTIME_CLASS(CXTPControlRecentFileList), xtpControlButton},
+      {xtpControlButton, 35000, FALSE, RUNTIME_CLASS(CXTPControlWindowList), xtpControlButton},
       {xtpControlPopup, 100, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlPopup},
       {xtpControlButtonPopup, 0, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlButtonPopup},
       {xtpControlSplitButtonPopup, 101, TRUE, RUNTIME_CLASS(CXTPControlPopup),

@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "mfc/Core.h"
 #include "mfc/ole/OleDocument.h"
+#include "mfc/win/App.h"
+#include "mfc/win/DocTemplate.h"
 #include "mfc/win/Document.h"
 #include "mfc/win/Frame.h"
 #include "mfc/win/Module.h"
@@ -550,6 +553,30 @@ TEST_F(MenuBarTest, CopySharesTheMDIMenus) {
   EXPECT_EQ(menu->GetMDIMenus()->GetCount(), 2) << "the copy's release leaves the records";
   EXPECT_EQ(menu->GetMDIMenus()->Lookup(kDocMenu)->m_pControls, menu->GetControls());
   ::DestroyMenu(hDoc);
+}
+
+TEST_F(MenuBarTest, AnMDIMenuRecordTakesItsTemplatesNames) {
+  std::unique_ptr<CWinApp> pOwnApp(AfxGetApp() ? nullptr : new CWinApp(L"MenuBarApp"));
+  auto* pTemplate = new CMultiDocTemplate(kDocMenu, RUNTIME_CLASS(CDocument),
+                                          RUNTIME_CLASS(CMDIChildWnd), nullptr);
+  pTemplate->m_strDocStrings = L"\nSheet\nSheet\nSheets (*.zs)\n.zs\nZel.Sheet\nZel Sheet";
+  AfxGetApp()->AddDocTemplate(pTemplate);
+  auto* pInfo = new CXTPMenuBarMDIMenuInfo(bars, kDocMenu);
+  EXPECT_EQ(pInfo->m_strDescription, L"Sheet");
+  EXPECT_EQ(pInfo->m_strFileType, L"Zel Sheet");
+  EXPECT_EQ(pInfo->m_nIDResource, kDocMenu);
+  pInfo->InternalRelease();
+  // Another id has no template.
+  pInfo = new CXTPMenuBarMDIMenuInfo(bars, kMainMenu);
+  EXPECT_TRUE(pInfo->m_strDescription.IsEmpty());
+  pInfo->InternalRelease();
+  if (!pOwnApp) {
+    // The program's application keeps the template; take it out again.
+    CDocManager* pManager = AfxGetApp()->m_pDocManager;
+    POSITION pos = pManager ? pManager->m_templateList.Find(pTemplate) : nullptr;
+    if (pos) pManager->m_templateList.RemoveAt(pos);
+    delete pTemplate;
+  }
 }
 
 TEST_F(MenuBarTest, MDIMenuRecordsAndTheirMap) {

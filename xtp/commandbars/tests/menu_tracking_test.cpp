@@ -302,14 +302,15 @@ TEST_F(MenuTrackingTest, TheToolBarsContextMenuIsTheSitesToFillAndShowsOnlyWithC
     const char* name;
     bool bRightClick;  // else the manager is asked directly
     BOOL bCustomize;
-    bool bSiteFills;
+    int nSite;  // what the site does: 0 nothing, 1 adds a button, 2 empties it
     int nMessages;
     bool bShown;
   };
   const Row rows[] = {
-      {"right click, filled", true, FALSE, true, 1, true},
-      {"right click, left empty", true, FALSE, false, 1, false},
-      {"customize mode", false, TRUE, true, 0, false},
+      {"right click, filled", true, FALSE, 1, 1, true},
+      {"right click, the toolbars list alone", true, FALSE, 0, 1, true},
+      {"right click, emptied by the site", true, FALSE, 2, 1, false},
+      {"customize mode", false, TRUE, 1, 0, false},
   };
   for (const Row& row : rows) {
     bed->site.Clear();
@@ -317,7 +318,8 @@ TEST_F(MenuTrackingTest, TheToolBarsContextMenuIsTheSitesToFillAndShowsOnlyWithC
     bed->site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
       if (m.message != kContextMenuMade) return;
       pSeen = reinterpret_cast<CXTPPopupBar*>(m.lParam);
-      if (row.bSiteFills) pSeen->GetControls()->Add(xtpControlButton, 101)->SetCaption(L"&Bars");
+      if (row.nSite == 1) pSeen->GetControls()->Add(xtpControlButton, 101)->SetCaption(L"&Bars");
+      if (row.nSite == 2) pSeen->GetControls()->RemoveAll();
     };
     bars->SetCustomizeMode(row.bCustomize);
     const POINT pt = bed->ScreenPoint(250, 10);

@@ -396,6 +396,48 @@ TEST_F(Office2000BarsTest, MenuIconsStandInRaisedOrSunkenCells) {
   ::DestroyIcon(hIcon);
 }
 
+TEST_F(Office2000BarsTest, ADoubleGutterKeepsTheCheckBesideTheIcon) {
+  std::vector<BYTE> andMask(32, 0x00), xorMask(32, 0x00);
+  HICON hIcon = ::CreateIcon(nullptr, 16, 16, 1, 1, andMask.data(), xorMask.data());
+  ASSERT_NE(hIcon, nullptr);
+  auto* pImages = new CXTPImageManager;
+  pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, FALSE), 501);
+  bed.pCommandBars->m_pImageManager = pImages;  // the manager's reference
+  CXTPControlPopup* pPopup = AddMenu(1);
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pRow = pMenu->GetControl(0);
+  // A COLORREF above 62 is taken as the colour itself.
+  constexpr COLORREF kMenuText = RGB(120, 10, 200);
+  theme->m_nMenuTextColor = static_cast<int>(kMenuText);
+  const int nCell = std::max(theme->GetTextHeight(), 20);
+  const int nSingle = theme->GetPopupGutterWidth(pMenu);
+  pMenu->SetDoubleGripper(TRUE);
+  EXPECT_EQ(theme->GetPopupGutterWidth(pMenu), 2 * (nSingle - 1) + 1);
+  EXPECT_EQ(theme->GetPopupGutterWidth(bed.pBar), 0);
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  pRow->m_bChecked = TRUE;
+  CRect rcClient;
+  pMenu->GetClientRect(&rcClient);
+  DibTarget menu(rcClient.Width(), rcClient.Height());
+  menu.Fill(0xFFFFFFFF);
+  pMenu->DrawCommandBar(CDC::FromHandle(menu.dc()), rcClient);
+
+  const CRect rc = pRow->GetRect();
+  const CRect rcCheck(rc.left, rc.top, rc.left + nCell, rc.bottom);
+  const CRect rcIcon(rcCheck.right + 1, rc.top, rcCheck.right + 1 + nCell, rc.bottom);
+  // The first column: the sunken checked box with its mark, no icon.
+  EXPECT_EQ(menu.Pixel(rcCheck.left, rcCheck.top), kShadow);
+  EXPECT_GT(menu.CountColor(rcCheck, kMenuText), 0) << "the check mark";
+  EXPECT_EQ(menu.CountColor(rcCheck, RGB(0, 0, 0)), 0) << "no icon in the check column";
+  // The second column: the icon in a cell that is not drawn checked.
+  EXPECT_EQ(menu.Pixel(rcIcon.CenterPoint().x, rcIcon.CenterPoint().y), RGB(0, 0, 0));
+  EXPECT_EQ(menu.Pixel(rcIcon.left, rcIcon.top), kFace);
+  EXPECT_EQ(menu.CountColor(rcIcon, kMenuText), 0);
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ::DestroyIcon(hIcon);
+}
+
 TEST_F(Office2000BarsTest, RarelyUsedRowsOfAnExpandedMenuAreLighter) {
   CXTPControlPopup* pPopup = AddMenu(3);
   auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());

@@ -13,6 +13,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
@@ -133,9 +134,9 @@ TEST_F(PaintManagerControlsTest, EditAndComboGoToTheirOwnOperationsAlsoInPopups)
   CXTPControl* pEdit = popup.GetControls()->Add(xtpControlButton, 1);
   pEdit->m_controlType = xtpControlEdit;
   CXTPControl* pButton = popup.GetControls()->Add(xtpControlButton, 2);
+  CXTPControl* pCombo = popup.GetControls()->AddControl(new CXTPControlComboBox, 3);
   pTest->DrawControl(&m_dc, pEdit, FALSE);
-  pEdit->m_controlType = xtpControlComboBox;
-  pTest->DrawControl(&m_dc, pEdit, FALSE);
+  pTest->DrawControl(&m_dc, pCombo, FALSE);
   pTest->DrawControl(&m_dc, pButton, FALSE);
   popup.m_barType = xtpBarTypeNormal;
   pTest->DrawControl(&m_dc, pButton, TRUE);

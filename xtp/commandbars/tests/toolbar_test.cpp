@@ -667,7 +667,16 @@ TEST_F(ToolBarTest, ARightClickOffTheControlsEndsTrackingAndClearsTheSelection) 
   pBar->SetTrackingMode(TRUE, FALSE, TRUE);
   pBar->SetSelected(0, xtpSelectByKeyboard);
   ASSERT_TRUE(pBar->IsTrackingMode());
+  // The toolbars context menu it asks for is emptied: it does not open.
+  int nMenus = 0;
+  site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != 0x285C) return;
+    ++nMenus;
+    reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls()->RemoveAll();
+  };
   ::SendMessageW(pBar->GetSafeHwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(80, 10));
+  site.m_onMessage = nullptr;
+  EXPECT_EQ(nMenus, 1);
   EXPECT_FALSE(pBar->IsTrackingMode());
   EXPECT_EQ(pBar->GetSelected(), -1);
 }

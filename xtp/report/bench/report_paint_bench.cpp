@@ -18,11 +18,22 @@
 // to the middle 1.5 x); the paint at most 3 x the same cells drawn by
 // plain GDI and 2 x the list view's WM_PRINTCLIENT at 1 000 items (the
 // list view at 100 000 is recorded; its paint grows with its items).
+// Input: Down held for 1 000 steps at the end of the rows and Page Down
+// from the top to the bottom, each step with its repaint, at 1 000 and
+// 100 000 records: per step at 100 000 at most 1.2 x the time at 1 000
+// (Page Down 1.5 x, its page walk). Shift+End over all rows must stay one
+// block and cost about the same at both sizes; giving the check state to
+// every selected row walks the selection, linearly (per row at 100 000
+// about the time per row at 1 000). "input" as the argument runs only
+// this part.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <stdio.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -39,8 +50,10 @@
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportSelectedRows.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "zel/testing/Bench.h"
+#include "zel/testing/KeyInput.h"
 
 namespace {
 
@@ -237,9 +250,110 @@ void ControlBench() {
   DestroyWindow(hParent);
 }
 
+// One report of nRecords flat rows for the input measures.
+struct InputReport {
+  InputReport(HWND hParent, int nRecords) {
+    report.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, kCtlWidth, kCtlHeight),
+                  CWnd::FromHandle(hParent), 1);
+    const wchar_t* captions[kCtlColumns] = {L"Name", L"Amount", L"Group", L"Note"};
+    for (int c = 0; c < kCtlColumns; c++) report.GetColumns()->Add(new CXTPReportColumn(c, captions[c], 150));
+    for (int i = 0; i < nRecords; i++) {
+      CXTPReportRecord* pRecord = new CXTPReportRecord();
+      wchar_t text[32];
+      swprintf(text, 32, L"Record %d", i);
+      pRecord->AddItem(new CXTPReportRecordItemText(text))->HasCheckbox(TRUE);
+      pRecord->AddItem(new CXTPReportRecordItemNumber(i % 977));
+      pRecord->AddItem(new CXTPReportRecordItemText(L"group"));
+      pRecord->AddItem(new CXTPReportRecordItemText(L"a note"));
+      report.AddRecord(pRecord);
+    }
+    report.Populate();
+    report.AdjustLayout();
+    report.AdjustScrollBars();
+  }
+  ~InputReport() { report.DestroyWindow(); }
+  void Key(WORD vk) { report.SendMessage(WM_KEYDOWN, vk, 1); }
+  CXTPReportControl report;
+};
+
+void InputBench() {
+  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, kCtlWidth + 40, kCtlHeight + 40,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HBITMAP hBitmap = nullptr;
+  HDC hDC = MakeDib(kCtlWidth, kCtlHeight, &hBitmap);
+  CDC* pDC = CDC::FromHandle(hDC);
+  struct Times {
+    double down, page, shiftEnd, check;
+    int nBlocks;
+  };
+  auto measure = [&](int nRecords) {
+    Times t = {};
+    InputReport in(hParent, nRecords);
+    CXTPReportControl& r = in.report;
+    CXTPReportRows* pRows = r.GetRows();
+    const int nSteps = std::min(1000, nRecords - 1);
+    t.down = BestSeconds(3, [&] {
+                r.SetFocusedRow(TRUE, pRows->GetAt(nRecords - 1 - nSteps), FALSE, FALSE);
+                for (int i = 0; i < nSteps; i++) {
+                  in.Key(VK_DOWN);
+                  r.Draw(pDC);
+                }
+              }) / nSteps;
+    int nPages = 0;
+    t.page = BestSeconds(3, [&] {
+      nPages = 0;
+      r.SetFocusedRow(TRUE, pRows->GetAt(0), FALSE, FALSE);
+      while (r.GetFocusedRowIndex() < nRecords - 1) {
+        in.Key(VK_NEXT);
+        r.Draw(pDC);
+        nPages++;
+      }
+    });
+    t.page /= std::max(1, nPages);
+    // Only the key is timed: getting back to the top is not part of it.
+    t.shiftEnd = 1e9;
+    for (int run = 0; run < 5; run++) {
+      r.SetFocusedRow(TRUE, pRows->GetAt(0), FALSE, FALSE);
+      r.Draw(pDC);
+      zel::testing::SetModifierKeys(true, false);
+      LARGE_INTEGER f, t0, t1;
+      QueryPerformanceFrequency(&f);
+      QueryPerformanceCounter(&t0);
+      in.Key(VK_END);
+      QueryPerformanceCounter(&t1);
+      zel::testing::SetModifierKeys(false, false);
+      t.shiftEnd = std::min(t.shiftEnd, static_cast<double>(t1.QuadPart - t0.QuadPart) / f.QuadPart);
+    }
+    t.nBlocks = r.GetSelectedRows()->GetBlockCount();
+    // Every row selected: the state goes to each row's first item.
+    r.GetSelectedRows()->SelectBlock(0, nRecords - 1, FALSE);
+    t.check = BestSeconds(5, [&] { r.SetCheckedStateOfSelectedRows(0, 1); }) / nRecords;
+    return t;
+  };
+  const Times small = measure(1000);
+  const Times large = measure(100000);
+  printf("input, per step with its repaint:\n");
+  printf("  Down at the end   1 000: %8.3f ms  100 000: %8.3f ms  %.2f x (target <= 1.2)\n",
+         small.down * 1e3, large.down * 1e3, large.down / small.down);
+  printf("  Page Down         1 000: %8.3f ms  100 000: %8.3f ms  %.2f x (target <= 1.5)\n",
+         small.page * 1e3, large.page * 1e3, large.page / small.page);
+  printf("  Shift+End         1 000: %8.3f ms  100 000: %8.3f ms  %.2f x, blocks %d and %d (one each)\n",
+         small.shiftEnd * 1e3, large.shiftEnd * 1e3, large.shiftEnd / small.shiftEnd, small.nBlocks,
+         large.nBlocks);
+  printf("  check state, per selected row 1 000: %.3f us  100 000: %.3f us  %.2f x (linear: about 1)\n",
+         small.check * 1e6, large.check * 1e6, large.check / small.check);
+  DeleteDC(hDC);
+  DeleteObject(hBitmap);
+  DestroyWindow(hParent);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "input") == 0) {
+    InputBench();
+    return 0;
+  }
   CXTPReportControl control;
   CXTPReportPaintManager* pm = control.GetPaintManager();
   pm->m_bUseAlternativeBackground = TRUE;
@@ -352,5 +466,6 @@ int main() {
   DeleteDC(hDC);
   DeleteObject(hBitmap);
   ControlBench();
+  InputBench();
   return 0;
 }

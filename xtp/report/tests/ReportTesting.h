@@ -17,6 +17,8 @@ class EnglishLocale {
   LCID m_saved;
 };
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ class EnglishLocale {
 #include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportSelectedRows.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 
 // A popup window that hears the report's notifications: it keeps their
 // codes and the selection-changing kinds, and answers -80 with `veto`.
@@ -66,8 +69,34 @@ class ReportNotifyParent {
     return n;
   }
 
+  // The item records received, by code, as they were sent.
+  std::vector<XTP_NM_REPORTRECORDITEM> ItemsOf(int nCode) const {
+    std::vector<XTP_NM_REPORTRECORDITEM> found;
+    for (const auto& entry : items)
+      if (entry.first == nCode) found.push_back(entry.second);
+    return found;
+  }
+  // The codes among `shown`, in order, as "-76 -80 -52".
+  std::string Codes(std::initializer_list<int> shown) const {
+    std::string text;
+    for (int c : codes)
+      for (int s : shown)
+        if (c == s) text += (text.empty() ? "" : " ") + std::to_string(c);
+    return text;
+  }
+
   HWND hWnd = nullptr;
   LRESULT veto = 0;
+  // -76 and -69 answered with their refuse field.
+  BOOL refuseFocus = FALSE;
+  BOOL refuseKey = FALSE;
+  BOOL refuseEdit = FALSE;  // -62
+  UINT replaceKey = 0;  // -69: the key given back, when not 0
+  LRESULT answerBeginDrag = 0;  // -109
+  // Called first for every notification, with its code.
+  std::function<void(int)> hook;
+  std::vector<std::pair<int, XTP_NM_REPORTRECORDITEM>> items;
+  std::vector<std::pair<UINT, UINT>> keys;  // NM_KEYDOWN: key and flags
   std::vector<int> codes;
   std::vector<int> selectionKinds;
   std::vector<std::pair<int, int>> blocks;
@@ -78,12 +107,42 @@ class ReportNotifyParent {
   std::vector<std::pair<int, CXTPReportColumn*>> headerColumns;
 
  private:
+  static bool IsItemRecordCode(int nCode) {
+    switch (nCode) {
+      case static_cast<int>(NM_CLICK): case static_cast<int>(NM_DBLCLK): case static_cast<int>(NM_RCLICK):
+      case XTP_REPORT_NOTIFY_ROW_EXPAND: case XTP_REPORT_NOTIFY_ROW_LBUTTONDOWN:
+      case XTP_REPORT_NOTIFY_ROW_LBUTTONUP: case XTP_REPORT_NOTIFY_MOUSEMOVE:
+      case XTP_REPORT_NOTIFY_FOCUS_CHANGING: case XTP_REPORT_NOTIFY_BEGIN_DRAG:
+      case XTP_REPORT_NOTIFY_BEGIN_RDRAG: case XTP_REPORT_NOTIFY_CONSTRAINT_CHANGED:
+      case XTP_REPORT_NOTIFY_TOOLTIP_INFO: case XTP_REPORT_NOTIFY_CHECK_CHANGED:
+        return true;
+      default:
+        return false;
+    }
+  }
   static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<ReportNotifyParent*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
     if (msg == WM_NOTIFY && self) {
       const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lp);
       const int nCode = static_cast<int>(pHdr->code);
       self->codes.push_back(nCode);
+      if (self->hook) self->hook(nCode);
+      if (IsItemRecordCode(nCode))
+        self->items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
+      if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && self->refuseFocus)
+        reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
+      if (nCode == XTP_REPORT_NOTIFY_REQUEST_EDIT && self->refuseEdit)
+        reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
+      if (nCode == XTP_REPORT_NOTIFY_PREVIEW_KEYDOWN) {
+        auto* pKey = reinterpret_cast<XTP_NM_REPORTPREVIEWKEYDOWN*>(lp);
+        if (self->replaceKey) pKey->nChar = self->replaceKey;
+        pKey->bCancel = self->refuseKey;
+      }
+      if (nCode == static_cast<int>(NM_KEYDOWN)) {
+        const auto* pKey = reinterpret_cast<const NMKEY*>(lp);
+        self->keys.emplace_back(pKey->nVKey, pKey->uFlags);
+      }
+      if (nCode == XTP_REPORT_NOTIFY_BEGIN_DRAG) return self->answerBeginDrag;
       if (nCode == XTP_REPORT_NOTIFY_SELECTION_CHANGING) {
         self->selectionKinds.push_back(reinterpret_cast<const XTP_NM_SELECTION_CHANGING*>(lp)->nType);
         return self->veto;
@@ -198,3 +257,55 @@ inline void ScrollReportBody(CXTPReportControl& report, int nContent, int nPos) 
   report.AdjustScrollBars();
   report.SetScrollOffsetV(nPos);
 }
+
+// A painted report of the rows a .. e (the paint lays them out and lists
+// them for hit testing) and input sent to it as the system would: keys
+// with Shift and Ctrl as GetKeyState reports them.
+struct InputFixture : HeaderFixture {
+  explicit InputFixture(bool bRows = true) {
+    if (bRows)
+      for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e"}) Add(name, 1, L"x");
+    report.Populate();
+    Layout();
+  }
+  ~InputFixture() { zel::testing::SetModifierKeys(false, false); }
+  CPoint RowPoint(int nRow) {
+    Layout();
+    return Rows()->GetAt(nRow)->GetRect().CenterPoint();
+  }
+  void Mouse(UINT message, CPoint pt, bool ctrl = false, bool shift = false) {
+    zel::testing::SetModifierKeys(shift, ctrl);
+    WPARAM wp = (ctrl ? MK_CONTROL : 0) | (shift ? MK_SHIFT : 0);
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) wp |= MK_LBUTTON;
+    if (message == WM_RBUTTONDOWN) wp |= MK_RBUTTON;
+    ::SendMessageW(report.GetSafeHwnd(), message, wp, MAKELPARAM(pt.x, pt.y));
+    zel::testing::SetModifierKeys(false, false);
+  }
+  void Click(int nRow, bool ctrl = false, bool shift = false) {
+    const CPoint pt = RowPoint(nRow);
+    Mouse(WM_LBUTTONDOWN, pt, ctrl, shift);
+    Mouse(WM_LBUTTONUP, pt, ctrl, shift);
+  }
+  void Key(WORD vk, bool ctrl = false, bool shift = false) {
+    zel::testing::SetModifierKeys(shift, ctrl);
+    ::SendMessageW(report.GetSafeHwnd(), WM_KEYDOWN, vk, MAKELPARAM(1, 0x15));
+    ::SendMessageW(report.GetSafeHwnd(), WM_KEYUP, vk, 0xC0000001);
+    zel::testing::SetModifierKeys(false, false);
+  }
+  void Char(WCHAR ch, bool shift = false) {
+    zel::testing::SetModifierKeys(shift, false);
+    ::SendMessageW(report.GetSafeHwnd(), WM_CHAR, ch, 1);
+    zel::testing::SetModifierKeys(false, false);
+  }
+  // Focus on row nFocus, the rows listed selected; the records cleared.
+  void Start(int nFocus, std::initializer_list<int> selected) {
+    Selection()->Clear();
+    for (int i : selected) Selection()->Add(Rows()->GetAt(i));
+    report.SetFocusedRow(Rows()->GetAt(nFocus));
+    Selection()->SetChanged(FALSE);
+    parent.codes.clear();
+    parent.items.clear();
+    parent.selectionKinds.clear();
+  }
+  std::wstring Focused() const { return Label(report.GetFocusedRow()); }
+};

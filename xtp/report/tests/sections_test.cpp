@@ -97,8 +97,14 @@ TEST(ReportSections, SelectChildsAndTopRow) {
   EXPECT_EQ(0, pBody->GetTopRowIndex());  // by rows, the offset names no row
   pBody->SetTopRowIndex(3);
   EXPECT_EQ(3, pBody->GetTopRowIndex());
-  f.report.Populate();  // the focus stays, so the top row is left
+  // The focus stays and is shown: a focused row on the page leaves the top
+  // row, one above it brings the page to it.
+  f.Rows()->SetFocusedRowIndex(4);
+  f.report.Populate();
   EXPECT_EQ(3, pBody->GetTopRowIndex());
+  f.Rows()->SetFocusedRowIndex(1);
+  f.report.Populate();
+  EXPECT_EQ(1, pBody->GetTopRowIndex());
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ TEST(ReportSelectedRows, BlockArithmetic) {
       {"Shift again to row 12",
        [](SelectionFixture& f) { f.Selection()->SelectBlock(10, 4, FALSE); },
        [](SelectionFixture& f) { f.Selection()->SelectBlock(4, 12, FALSE); }, "{10,13}"},
+      {"a third Shift still ranges from the anchor",
+       [](SelectionFixture& f) {
+         f.Selection()->SelectBlock(10, 4, FALSE);
+         f.Selection()->SelectBlock(4, 12, FALSE);
+       },
+       [](SelectionFixture& f) { f.Selection()->SelectBlock(12, 8, FALSE); }, "{8,11}"},
       {"Shift past the rows clears", add({1}),
        [](SelectionFixture& f) { f.Selection()->SelectBlock(3, 20, FALSE); }, ""},
       {"Ctrl+Shift adds a range", add({2, 3}),

@@ -7,10 +7,13 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -124,4 +127,74 @@ TEST(RibbonFrameQuestions, TheFrameDrawsItsOwnCaptionOnlyWhileTheRibbonIsHidden)
   // Removing the ribbon takes the frame away with it.
   bed.pCommandBars->Remove(bed.pRibbon);
   EXPECT_EQ(bed.pCommandBars->GetFrameHook(), nullptr);
+}
+
+namespace {
+
+constexpr COLORREF kJoined = RGB(0, 200, 120);
+
+// A ribbon painter that may draw a group control's joined background.
+class CJoiningRibbonPainter : public CXTPRibbonPlainPaintManager {
+ public:
+  using CXTPRibbonPlainPaintManager::CXTPRibbonPlainPaintManager;
+  int DrawControlGroupEntry(CDC* pDC, CXTPControl* pControl) override {
+    m_asked.push_back(pControl);
+    if (m_nAnswer) pDC->FillSolidRect(pControl->GetRect(), kJoined);
+    return m_nAnswer;
+  }
+  int m_nAnswer = 0;
+  std::vector<CXTPControl*> m_asked;
+};
+
+}  // namespace
+
+TEST(RibbonPaintManager, AGroupControlsBackgroundIsOfferedToTheRibbonPainterFirst) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"Clipboard", 100, 1);
+  CXTPControl* pButton = pGroup->GetAt(0);
+  CXTPControl* pSplit = pGroup->Add(xtpControlSplitButtonPopup, 200);
+  ASSERT_NE(pButton->m_pRibbonGroup, nullptr);
+  pButton->SetRect(CRect(2, 2, 30, 24));
+  pSplit->SetRect(CRect(32, 2, 70, 24));
+  pButton->m_bSelected = TRUE;
+  pSplit->m_bSelected = TRUE;
+  zel::testing::DibTarget target(80, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+
+  constexpr COLORREF kLight = RGB(250, 240, 10);
+  CXTPCommandBarsOffice2000Theme theme;
+  theme.RefreshMetrics();
+  theme.m_arrColor[COLOR_BTNHIGHLIGHT].SetCustomValue(kLight);
+  // Without a ribbon painter none is made for it: the usual background.
+  theme.DrawControlStateBackground(pDC, pButton);
+  EXPECT_EQ(theme.m_pRibbonPaintManager, nullptr);
+
+  auto* pPainter = new CJoiningRibbonPainter(&theme);
+  theme.m_pRibbonPaintManager = pPainter;  // the theme's reference
+  const struct {
+    int nAnswer;
+    bool bInGroup;
+    bool bJoined;
+  } cases[] = {{1, true, true}, {0, true, false}, {1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nAnswer * 10 + c.bInGroup);
+    pPainter->m_nAnswer = c.nAnswer;
+    pPainter->m_asked.clear();
+    CXTPRibbonGroup* pOwner = pButton->m_pRibbonGroup;
+    if (!c.bInGroup) pButton->m_pRibbonGroup = pSplit->m_pRibbonGroup = nullptr;
+    target.Fill(0xFFFFFFFF);
+    theme.DrawControlStateBackground(pDC, pButton);
+    theme.DrawControl(pDC, pSplit, TRUE);
+    pButton->m_pRibbonGroup = pSplit->m_pRibbonGroup = pOwner;
+    const std::vector<CXTPControl*> asked =
+        c.bInGroup ? std::vector<CXTPControl*>{pButton, pSplit} : std::vector<CXTPControl*>{};
+    EXPECT_EQ(pPainter->m_asked, asked);
+    // Drawn by the ribbon painter, or the theme's own raised background.
+    EXPECT_EQ(target.Pixel(4, 12) == kJoined, c.bJoined);
+    EXPECT_EQ(target.Pixel(34, 12) == kJoined, c.bJoined);
+    if (!c.bJoined) {
+      EXPECT_EQ(target.Pixel(2, 2), kLight);
+      EXPECT_GT(target.CountColor(pSplit->GetRect(), kLight), 0);
+    }
+  }
 }

@@ -1,6 +1,8 @@
 // A demonstration strip for reviewers, one row per command-bar theme the
-// factory builds: a toolbar with normal, hot, pressed, checked and disabled
-// buttons and a separator, and below it the open menu of its last button
+// factory builds (the scheme-dependent looks in the blue scheme, the
+// visual-styles look in the style of the running system): a toolbar with
+// normal, hot, pressed, checked and disabled buttons, a separator and a
+// combo box, and below it the open menu of its last button
 // with an icon, a check mark, a submenu arrow and a disabled item. Written
 // as commandbar-themes.png.
 #include <gtest/gtest.h>
@@ -8,11 +10,14 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "FormImage.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -21,6 +26,7 @@
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/tabmanager/tests/TabColorTesting.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -33,13 +39,14 @@ constexpr int kMaxThemeNumber = 15;
 constexpr int kToolbarWidth = 300;
 constexpr int kToolbarHeight = 30;
 
-// The first number of each theme class the factory builds, in order.
+// The first number of each theme class the factory builds, in order (by
+// the C++ type: one look answers to its base's run-time class).
 std::vector<int> DistinctThemes() {
   std::vector<int> numbers;
   std::map<std::string, int> seen;
   for (int n = 0; n <= kMaxThemeNumber; ++n) {
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(n);
-    std::string name = pTheme->GetRuntimeClass()->m_lpszClassName;
+    std::string name = typeid(*pTheme).name();
     pTheme->InternalRelease();
     if (seen.emplace(name, n).second) numbers.push_back(n);
   }
@@ -69,6 +76,8 @@ void CopyInto(const DibTarget& from, DibTarget& to, int x, int y) {
 // One theme's row: the toolbar at (x, y) and its open menu below it.
 // Returns the row's height.
 int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
+  std::unique_ptr<CXTPTestWindowsTheme> pScheme;
+  if (nTheme != xtpThemeNativeWinXP) pScheme = std::make_unique<CXTPTestWindowsTheme>(xtpSystemThemeBlue);
   CCommandBarsTestBed bed;
   CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(nTheme);
   pTheme->RefreshMetrics();
@@ -88,6 +97,11 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
   auto* pEdit = static_cast<CXTPControlPopup*>(pControls->Add(xtpControlPopup, 6));
   pEdit->SetCaption(L"&Edit");
   pEdit->SetBeginGroup(TRUE);
+  auto* pZoom = new CXTPControlComboBox;
+  pControls->AddControl(pZoom, 7);
+  pZoom->SetWidth(64);
+  pZoom->AddString(L"100%");
+  pZoom->SetCurSel(0);
 
   CXTPControls* pItems = pEdit->GetCommandBar()->GetControls();
   CXTPControl* pCut = pItems->Add(xtpControlButton, 6);
@@ -134,6 +148,12 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
     nHeight = rcWindow.bottom - ptOrigin.y;
   }
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  // The combo box's field is drawn in the edit background.
+  const CRect rcZoom = pZoom->GetRect();
+  EXPECT_FALSE(rcZoom.IsRectEmpty());
+  EXPECT_EQ(strip.Pixel(x + rcZoom.left + pZoom->GetLabelWidth() + 2, y + rcZoom.bottom - 3),
+            pTheme->GetEditBackColor(pZoom))
+      << "theme " << nTheme;
   return nHeight;
 }
 

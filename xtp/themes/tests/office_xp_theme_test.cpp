@@ -16,7 +16,9 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -376,6 +378,50 @@ TEST_F(OfficeXPTheme, RowsShownByExpandingTheMenu) {
             Entry(XPCOLOR_MENUBAR_EXPANDED));
   rc = pCommon->GetRect();
   EXPECT_EQ(menu.Pixel(rc.left + 1, rc.CenterPoint().y), Entry(XPCOLOR_TOOLBAR_FACE));
+}
+
+TEST_F(OfficeXPTheme, ADoubleGutterMovesTheIconBesideTheCheck) {
+  constexpr COLORREF kTile = RGB(220, 0, 0);
+  auto* pImages = new CXTPImageManager;
+  HICON hIcon = MakeTileIcon(kTile);
+  pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, FALSE), 501);
+  if (bed.pCommandBars->m_pImageManager) bed.pCommandBars->m_pImageManager->InternalRelease();
+  bed.pCommandBars->m_pImageManager = pImages;  // the manager's reference
+  auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  pPopup->SetRect(CRect(10, 0, 60, 22));
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pRow = pMenu->GetControls()->Add(xtpControlButton, 501);
+  pRow->SetCaption(L"Ruler");
+  bed.site.AddCommandHandler(501);
+  const int nCell = std::max(m_theme->GetTextHeight() + 4, 20);
+
+  for (BOOL bDouble : {FALSE, TRUE}) {
+    SCOPED_TRACE(bDouble ? "double gutter" : "single gutter");
+    pMenu->SetDoubleGripper(bDouble);
+    pPopup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(pPopup->IsPopupOpen());
+    pRow->m_bChecked = TRUE;
+    CRect rcClient;
+    pMenu->GetClientRect(&rcClient);
+    DibTarget menu(rcClient.Width(), rcClient.Height());
+    Draw(pMenu, menu);
+    // The check square stays centred in the first cell, half the text gap in.
+    const CRect rc = pRow->GetRect();
+    const CPoint ptFirst(rc.left + 4 + nCell / 2, rc.CenterPoint().y);
+    const CRect rcCheck(ptFirst.x - 10, ptFirst.y - 10, ptFirst.x + 10, ptFirst.y + 10);
+    EXPECT_EQ(menu.Pixel(rcCheck.left, rcCheck.top), Entry(XPCOLOR_HIGHLIGHT_CHECKED_BORDER));
+    const CRect rcSecond(rcCheck.left + nCell, rcCheck.top, rcCheck.right + nCell, rcCheck.bottom);
+    if (!bDouble) {
+      EXPECT_GT(menu.CountColor(rcCheck, kTile), 0) << "the icon over the check";
+      EXPECT_EQ(menu.CountColor(rcCheck, RGB(0, 0, 0)), 0) << "no mark under an icon";
+    } else {
+      EXPECT_EQ(menu.CountColor(rcCheck, kTile), 0);
+      EXPECT_GT(menu.CountColor(rcCheck, RGB(0, 0, 0)), 0) << "the check mark";
+      EXPECT_GT(menu.CountColor(rcSecond, kTile), 0) << "the icon one cell further";
+    }
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+  ::DestroyIcon(hIcon);
 }
 
 TEST_F(OfficeXPTheme, IconsByState) {

@@ -304,4 +304,27 @@ TEST_F(NativeForm, FittingShowsTheNatives)
     EXPECT_GE(client.bottom, 520);
 }
 
+TEST_F(NativeForm, TheFormAnswersEachChildsPresentationStyleWord)
+{
+    HWND first = Add(L"Static", 0, 10);
+    HWND second = Add(L"Static", 0, 40);
+    form_.SetPresentationStyle(first, 0x8000);
+    form_.SetPresentationStyle(second, 0x1000);
+    form_.SetPresentationStyle(second, 0x2000); // the last word given holds
+    static const char kPss[] = "PSS";
+    static const char kOther[] = "PSX";
+    const struct {
+        HWND child;
+        const char* text;
+        LRESULT answer;
+    } cases[] = {
+        {first, kPss, 0x8000}, {second, kPss, 0x2000}, {form_.hwnd(), kPss, 0},
+        {first, kOther, 0},    {first, nullptr, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SendMessageW(form_.hwnd(), HostForm::kPresentationStyleMessage,
+                               reinterpret_cast<WPARAM>(c.child), reinterpret_cast<LPARAM>(c.text)),
+                  c.answer);
+}
+
 } // namespace

@@ -90,6 +90,10 @@ TEST(HostForm, RejectsMalformedControlPlacements)
         L"--control Some.Control --set =255",        // no name
         L"--control Some.Control --set Color",       // no value
         L"--control Some.Control --set",             // nothing
+        L"--pss 0x1000 --control Some.Control",      // no control for the style word
+        L"--control Some.Control --pss 0x10000",     // more than 16 bits
+        L"--control Some.Control --pss -1",          // negative
+        L"--control Some.Control --pss 12x",         // not a number
     };
     for (const wchar_t* spec : specs) {
         SCOPED_TRACE(Narrow(spec));

@@ -47,6 +47,13 @@ class RecordingTheme {
     // system colour query answers this colour (unset: no such function).
     bool bXtpWrapper = false;
     std::optional<COLORREF> sysColor;
+    // Answers of the XTP wrapper's property queries (unset: the function
+    // is missing): every integer, every colour and the system boolean.
+    std::optional<int> themeInt;
+    std::optional<COLORREF> themeColor;
+    std::optional<BOOL> sysBool;
+    // DrawThemeBackground fails (after recording) for these parts.
+    std::function<bool(const std::wstring& cls, int nPart)> drawFails;
   };
 
   explicit RecordingTheme(Options options, bool bThemed = true);
@@ -70,6 +77,9 @@ class RecordingTheme {
   static HRESULT WINAPI PartSizeProc(HTHEME, HDC, int, int, const RECT*, THEMESIZE, SIZE*);
   static HRESULT WINAPI TransitionProc(HTHEME, int, int, int, int, DWORD*);
   static COLORREF WINAPI SysColorProc(HTHEME, int);
+  static HRESULT WINAPI ThemeIntProc(HTHEME, int, int, int, int*);
+  static HRESULT WINAPI ThemeColorProc(HTHEME, int, int, int, COLORREF*);
+  static BOOL WINAPI SysBoolProc(HTHEME, int);
   void BindXtp();
   void Record(HTHEME hTheme, int nPart, int nState, const RECT* pRect, bool bText);
 

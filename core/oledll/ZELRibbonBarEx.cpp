@@ -1,0 +1,3 @@
+#include "core/oledll/ZELRibbonBarEx.h"
+
+IMPLEMENT_DYNCREATE(CZELRibbonBarEx, CXTPRibbonBar)

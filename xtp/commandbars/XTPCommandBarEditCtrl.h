@@ -1,0 +1,123 @@
+// The edit windows that combo boxes and edit controls of command bars type
+// into: a rich edit in plain-text mode (a classic edit without the
+// library), with Cut, Copy and Paste, a command-bar context menu, IME
+// awareness and opaque text on glass.
+#pragma once
+
+#include <windows.h>
+#include <richedit.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "mfc/win/Controls.h"
+
+class CXTPCommandBar;
+class CXTPControl;
+
+// Cut, Copy and Paste, the framework's command ids.
+constexpr UINT XTP_ID_EDIT_CUT = 0xE123;
+constexpr UINT XTP_ID_EDIT_COPY = 0xE122;
+constexpr UINT XTP_ID_EDIT_PASTE = 0xE125;
+// Posted by the shell auto-completion when its suggestions show: the
+// combo's bar leaves tracking.
+constexpr UINT XTP_WM_AUTOCOMPLETE_SHOWN = 0x2872;
+// The tooltip context asks whether a window relays its messages.
+constexpr UINT XTP_WM_TOOLTIP_RELAY_QUERY = 0x2A48;
+
+// What an edit window asks of the control it serves (the combo box and the
+// edit control).
+class CXTPEditCtrlOwner {
+ public:
+  virtual ~CXTPEditCtrlOwner() = default;
+  virtual CXTPControl* GetEditOwnerControl() = 0;
+  virtual void OnEditSetFocus(CWnd* pOldWnd) = 0;
+  virtual void OnEditKillFocus() = 0;
+  // A user change of the text.
+  virtual void OnEditChanged() = 0;
+  virtual void GetCharFormat(CHARFORMAT2W& cf) = 0;
+  // The window's text changed: the control's cached text must be read again.
+  virtual void SetEditTextStale() = 0;
+  // The window goes: its last text becomes the cached text.
+  virtual void StoreEditText(const CString& strText) = 0;
+};
+
+class CXTPCommandBarEditCtrl : public CEdit {
+  DECLARE_DYNCREATE(CXTPCommandBarEditCtrl)
+
+ public:
+  // The rich edit library of the process, loaded once and kept.
+  struct RichEditLibrary {
+    HMODULE hModule = nullptr;
+    LPCWSTR lpszClass = L"EDIT";
+    BOOL bRichEdit20 = FALSE;
+  };
+  // How the library is loaded (a test seam; null restores LoadLibrary).
+  typedef HMODULE(WINAPI* PFNLOADLIBRARY)(LPCWSTR);
+  static void SetLibraryLoader(PFNLOADLIBRARY pfn);
+  // The library, initialised on first use.
+  static const RichEditLibrary& GetRichEditLibrary();
+
+  CXTPCommandBarEditCtrl() = default;
+  ~CXTPCommandBarEditCtrl() override;
+
+  // --- Added virtual operations -------------------------------------------------
+  // The Cut/Copy/Paste menu at the point (client); FALSE when it cannot show.
+  virtual BOOL ShowContextMenu(CXTPControl* pControl, CPoint point);
+  // The window as a child of the bar, with an empty rectangle and id 0.
+  virtual BOOL CreateEdit(DWORD dwStyle, CXTPCommandBar* pParentBar);
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The reflected EN_CHANGE.
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+  BOOL IsCommandEnabled(UINT nID);
+  void GetText(CString& strText) const;
+  CString GetText() const {
+    CString str;
+    GetText(str);
+    return str;
+  }
+  // Editing keys the bar's keyboard hook would eat go to the window.
+  BOOL PreTranslateKey(UINT nChar, LPARAM lParam);
+  // The owner's character format and background.
+  void ApplyCharFormat();
+  BOOL IsImeComposing() const { return m_bComposing; }
+
+  BOOL m_bComposing = FALSE;
+  BOOL m_bComposited = FALSE;
+  BOOL m_bSuppressChange = FALSE;
+
+ protected:
+  // The owner the derived windows are bound to; none in the base.
+  virtual CXTPEditCtrlOwner* GetOwner() const { return nullptr; }
+  // The routing both derived windows share; bCombo picks the combo box's
+  // variants.
+  BOOL OnOwnedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult, BOOL bCombo);
+
+ private:
+  void OnRightButtonDown(CPoint point, BOOL bCombo);
+};
+
+// The edit window over a combo box's text part.
+class CXTPControlComboBox;
+class CXTPControlComboBoxEditCtrl : public CXTPCommandBarEditCtrl {
+ public:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  CXTPControlComboBox* m_pControl = nullptr;  // not owned
+
+ protected:
+  CXTPEditCtrlOwner* GetOwner() const override;
+};
+
+// The edit window of an edit control.
+class CXTPControlEditCtrl : public CXTPCommandBarEditCtrl {
+ public:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The edit control, through what its window asks of it.
+  CXTPEditCtrlOwner* m_pControl = nullptr;  // not owned
+
+ protected:
+  CXTPEditCtrlOwner* GetOwner() const override { return m_pControl; }
+};

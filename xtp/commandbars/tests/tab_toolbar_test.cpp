@@ -1,0 +1,90 @@
+// The tab toolbar: a tab per category, showing the controls of exactly
+// that category, never shorter than 100 pixels, a click selecting a tab.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPTabToolBar.h"
+#include "xtp/commandbars/tests/DockingTestBed.h"
+#include "xtp/common/XTPResourceManager.h"
+
+namespace {
+
+class TabToolBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XTPSetResourceModule(::GetModuleHandleW(nullptr));
+    bar = new CXTPTabToolBar;
+    ASSERT_EQ(bed.pCommandBars->Add(bar, L"Tabs", xtpBarTop), bar);
+    pEdit = bar->InsertCategory(0, L"Edit");
+    pView = bar->InsertCategory(1, L"View");
+    pCut = AddControl(100, L"Edit");
+    pLower = AddControl(101, L"edit");
+    pZoom = AddControl(102, L"View");
+  }
+  void TearDown() override { XTPSetResourceModule(nullptr); }
+
+  CXTPControl* AddControl(int nId, LPCWSTR lpszCategory) {
+    auto* pControl = new CXTPControlButton;
+    pControl->SetCategory(lpszCategory);
+    return bar->GetControls()->AddControl(pControl, nId);
+  }
+  static bool Shown(CXTPControl* pControl) { return !(pControl->GetHideFlags() & 0x80); }
+
+  CDockingTestBed bed{CRect(100, 100, 600, 400)};
+  CXTPTabToolBar* bar = nullptr;  // held by the manager
+  CXTPTabManagerItem* pEdit = nullptr;
+  CXTPTabManagerItem* pView = nullptr;
+  CXTPControl* pCut = nullptr;
+  CXTPControl* pLower = nullptr;
+  CXTPControl* pZoom = nullptr;
+};
+
+TEST_F(TabToolBarTest, TheSelectedTabShowsItsCategoryExactly) {
+  EXPECT_EQ(bar->GetSelectedItem(), pEdit);
+  EXPECT_TRUE(Shown(pCut));
+  EXPECT_FALSE(Shown(pLower)) << "\"edit\" is not \"Edit\"";
+  EXPECT_FALSE(Shown(pZoom));
+  bar->SetSelectedItem(pView);
+  EXPECT_FALSE(Shown(pCut));
+  EXPECT_TRUE(Shown(pZoom));
+  // A control added later follows the tab shown now.
+  EXPECT_TRUE(Shown(AddControl(103, L"View")));
+  EXPECT_FALSE(Shown(AddControl(104, L"Edit")));
+  // Other hide flags stay.
+  pCut->SetHideFlags(pCut->GetHideFlags() | xtpHideGeneric);
+  bar->SetSelectedItem(pEdit);
+  EXPECT_EQ(pCut->GetHideFlags(), DWORD(xtpHideGeneric));
+}
+
+TEST_F(TabToolBarTest, IsNeverShorterThanItsMinimumAndRoomsTheTabs) {
+  pCut->SetHideFlags(xtpHideGeneric);
+  const int nHeader = bar->GetHeaderHeight();
+  ASSERT_GT(nHeader, 0);
+  EXPECT_EQ(bar->GetBorders().top, bar->CXTPToolBar::GetBorders().top + nHeader);
+  CSize sz = bar->CalcDockingLayout(32000, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
+  EXPECT_GE(sz.cx, 100);
+  EXPECT_EQ(bar->GetTabRowRect().left, 3);
+  EXPECT_EQ(bar->GetTabRowRect().Height(), nHeader);
+  sz = bar->CalcDockingLayout(32000, LM_VERTDOCK);
+  EXPECT_GE(sz.cy, 100);
+  sz = bar->CalcDynamicLayout(10, LM_HORZ | LM_COMMIT);
+  EXPECT_GE(sz.cx, 100);
+  EXPECT_EQ(bar->GetTabRowRect().right, sz.cx - 3);
+}
+
+TEST_F(TabToolBarTest, AClickOnATabSelectsIt) {
+  bed.pCommandBars->RecalcFrameLayout();
+  bar->CalcDockingLayout(32000, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
+  const CRect rcView = pView->GetRect();
+  ASSERT_FALSE(rcView.IsRectEmpty());
+  const LPARAM lPoint = MAKELPARAM(rcView.CenterPoint().x, rcView.CenterPoint().y);
+  // The press loop ends with the release waiting for it.
+  bar->PostMessage(WM_LBUTTONUP, 0, lPoint);
+  bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+  EXPECT_EQ(bar->GetSelectedItem(), pView);
+  EXPECT_TRUE(Shown(pZoom));
+}
+
+}  // namespace

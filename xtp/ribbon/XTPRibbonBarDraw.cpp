@@ -1,0 +1,96 @@
+// The ribbon bar's painting, in its fixed order: background, caption,
+// group area, tabs, groups, the controls outside groups, customise marks.
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonControlTab.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonGroups.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
+
+namespace {
+
+BOOL Meets(const CRect& rc, const CRect& rcClip) {
+  CRect rcIntersect;
+  return rcIntersect.IntersectRect(rc, rcClip);
+}
+
+}  // namespace
+
+CXTPRibbonBarControlCaptionButton::CXTPRibbonBarControlCaptionButton(
+    CXTPCommandBarsFrameHook* pFrame, int nId)
+    : CControlCaptionButton(pFrame, nId,
+                            nId == SC_CLOSE      ? HTCLOSE
+                            : nId == SC_MINIMIZE ? HTMINBUTTON
+                                                 : HTMAXBUTTON) {
+  m_controlType = xtpControlButton;
+  m_dwFlags = xtpFlagNoMovable | xtpFlagSkipFocus | xtpFlagManualUpdate;
+}
+
+void CXTPRibbonBarControlCaptionButton::Draw(CDC* pDC) {
+  CXTPFramePaintManager* pFrame = m_pFrame ? m_pFrame->GetFramePaintManager() : nullptr;
+  if (pFrame)
+    pFrame->DrawCaptionButton(pDC, GetRect(), GetID(), GetSelected(), GetPressed(),
+                              m_pFrame->IsFrameActive());
+}
+
+void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CXTPRibbonPaintManager* pRibbon = GetRibbonPaintManager();
+  if (!pPaintManager || !pRibbon) return;
+  pDC->SetBkMode(TRANSPARENT);
+  CFont* pOld = pDC->SelectObject(pPaintManager->GetRegularFont());
+
+  pRibbon->FillRibbonBar(pDC, this);
+  if (IsFrameThemeEnabled()) {
+    if (Meets(m_rcCaption, rcClipBox)) {
+      CXTPCommandBarsFrameHook* pHook = GetFrameHook();
+      pRibbon->DrawFrameCaption(pDC, this, pHook ? pHook->IsFrameActive() : TRUE);
+    }
+  } else if (m_bShowCaptionAlways && Meets(m_rcCaption, rcClipBox)) {
+    pRibbon->DrawCaptionBar(pDC, this, TRUE);
+  }
+
+  CXTPRibbonTab* pSelected = GetSelectedTab();
+  const BOOL bGroups = IsGroupsShown();
+  if (bGroups) pRibbon->FillGroupsArea(pDC, pSelected, m_rcGroups);
+
+  if (CXTPTabPaintManager* pTabPainter = m_pControlTab->GetPaintManager()) {
+    pTabPainter->m_bDrawTextHidePrefix = !IsKeyboardCuesVisible();
+    if (m_bTabsVisible && Meets(m_rcTabControl, rcClipBox))
+      pTabPainter->DrawTabControl(m_pControlTab, pDC, m_rcTabControl);
+  }
+
+  if (bGroups) {
+    CXTPRibbonGroups* pGroups = pSelected->GetGroups();
+    for (int i = 0; i < pGroups->GetCount(); ++i) {
+      CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
+      if (pGroup->IsVisible() && Meets(pGroup->GetRect(), rcClipBox)) pGroup->Draw(pDC, rcClipBox);
+    }
+  }
+
+  BOOL bFirst = TRUE;
+  for (int i = 0; i < m_pControls->GetCount(); ++i) {
+    CXTPControl* pControl = m_pControls->GetAt(i);
+    if (pControl->m_pRibbonGroup || pControl == m_pControlTab || !pControl->IsVisible()) continue;
+    if (pControl->GetBeginGroup() && !bFirst)
+      pPaintManager->DrawBarSeparator(pDC, this, pControl, TRUE);
+    bFirst = FALSE;
+    if (Meets(pControl->GetRect(), rcClipBox)) pControl->Draw(pDC);
+  }
+
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (pCommandBars && pCommandBars->IsCustomizeMode()) {
+    CXTPControl* pDrag = pCommandBars->GetDragControl();
+    if (pDrag && pDrag->GetParent() == this && pDrag->IsVisible()) {
+      CRect rc = pDrag->GetRect();
+      pDC->DrawFocusRect(rc);
+      rc.DeflateRect(1, 1);
+      pDC->DrawFocusRect(rc);
+    }
+  }
+  if (pOld) pDC->SelectObject(pOld);
+}

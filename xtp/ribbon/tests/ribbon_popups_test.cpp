@@ -1,0 +1,276 @@
+// The ribbon popups and group scrolling: 40-pixel steps bounded by the
+// strip, the tab popup's place against a work area, the tab and group
+// popups' copies and sizes.
+#include <gtest/gtest.h>
+
+#include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
+#include "xtp/ribbon/tests/RibbonLayoutTesting.h"
+
+namespace {
+
+constexpr DWORD kCommit = LM_COMMIT | LM_HORZDOCK;
+
+// A tab popup on a work area of the test's choosing.
+class CWorkAreaTabPopup : public CXTPRibbonTabPopupToolBar {
+ public:
+  CWorkAreaTabPopup(CXTPRibbonTab* pTab, CRect rcWork) : CXTPRibbonTabPopupToolBar(pTab), m_rcWork(rcWork) {}
+  void GetMonitorAreas(CPoint, const CRect&, CRect& rcWork, CRect& rcMonitor) const override {
+    rcWork = rcMonitor = m_rcWork;
+  }
+  CRect m_rcWork;
+};
+
+}  // namespace
+
+TEST(RibbonPopups, ScrollStepsAreFortyFromTheOffsetAndStayInTheStrip) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  // Ten groups of one large button (44 each): the strip is -7 + 10 * 49.
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  const int nWidth = 300;
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  const int nOverflow = -7 + 10 * 49 - (nWidth - 4);
+  ASSERT_GT(nOverflow, 80);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  EXPECT_FALSE(pRibbon->m_pControlScrollGroupsLeft->IsVisible());
+  EXPECT_TRUE(pRibbon->m_pControlScrollGroupsRight->IsVisible());
+  pRibbon->OnGroupsScroll(TRUE);  // already at 0
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  pRibbon->OnGroupsScroll(FALSE);
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 40);
+  EXPECT_TRUE(pRibbon->m_pControlScrollGroupsLeft->IsVisible());
+  for (int i = 0; i < 20; ++i) {
+    pRibbon->OnGroupsScroll(FALSE);
+    pRibbon->CalcDockingLayout(nWidth, kCommit);
+  }
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), nOverflow);
+  EXPECT_FALSE(pRibbon->m_pControlScrollGroupsRight->IsVisible());
+  // The scroll buttons sit at the edges of the group strip.
+  const CRect rcGroups = pRibbon->m_rcGroups;
+  EXPECT_EQ(pRibbon->m_pControlScrollGroupsLeft->GetRect(),
+            CRect(rcGroups.left - 1, rcGroups.top, rcGroups.left + 12, rcGroups.bottom));
+  pRibbon->OnGroupsScroll(TRUE);
+  pRibbon->CalcDockingLayout(nWidth, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), nOverflow - 40);
+}
+
+TEST(RibbonPopups, TabPopupPlaceAgainstTheWorkArea) {
+  struct Case {
+    CRect rcRibbon;
+    CRect rcExclude;
+    CRect rcWork;
+    CRect rcExpected;
+  };
+  const int h = 93;
+  const Case cases[] = {
+      // Below the tab strip, as wide as the ribbon.
+      {CRect(100, 50, 700, 200), CRect(120, 80, 160, 103), CRect(0, 0, 1024, 768),
+       CRect(100, 103, 700, 103 + h)},
+      // 30 left of the work area: 30 narrower.
+      {CRect(-30, 50, 570, 200), CRect(0, 80, 40, 103), CRect(0, 0, 1024, 768),
+       CRect(0, 103, 570, 103 + h)},
+      // Past the right edge: up to 4 before it.
+      {CRect(600, 50, 1200, 200), CRect(620, 80, 660, 103), CRect(0, 0, 1024, 768),
+       CRect(600, 103, 1020, 103 + h)},
+      // Past the bottom: above the strip.
+      {CRect(100, 600, 700, 750), CRect(120, 700, 160, 723), CRect(0, 0, 1024, 768),
+       CRect(100, 700 - h, 700, 700)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CXTPRibbonTabPopupToolBar::CalcTabPopupRect(c.rcRibbon, c.rcExclude, c.rcWork, h),
+              c.rcExpected);
+  }
+}
+
+TEST(RibbonPopups, TabPopupShowsACopyOfTheTabLaidOutInItsWidth) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  AddDescribedGroup(bed, pTab, "SSS", 200, L"Two");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  bed.pRibbon->SetRibbonMinimized(TRUE);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  // The work area ends 100 before the ribbon's right edge.
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.right - 100, 2000));
+  EXPECT_TRUE(pPopup->m_dwFlags & kXTPRibbonPopupStyle);
+  ASSERT_NE(pPopup->m_pTabCopy, nullptr);
+  EXPECT_EQ(pPopup->m_pRibbonTab, pTab);
+  CXTPRibbonGroups* pCopies = pPopup->m_pTabCopy->GetGroups();
+  ASSERT_EQ(pCopies->GetCount(), 2);
+  EXPECT_EQ(pCopies->GetAt(0)->GetParent(), pPopup);
+  EXPECT_EQ(pCopies->GetAt(1)->GetCount(), 3);
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  EXPECT_EQ(sz, CSize(rcRibbon.Width() - 100 - 4, bed.pRibbon->CalcGroupsHeight()));
+  EXPECT_EQ(pPopup->m_rcGroups, CRect(0, 0, sz.cx, sz.cy));
+  EXPECT_EQ(pCopies->GetAt(0)->GetRect().left, 4);
+  EXPECT_EQ(pCopies->GetAt(0)->GetRect().top, 3);
+  EXPECT_EQ(pPopup->HitTestGroup(pCopies->GetAt(1)->GetRect().CenterPoint()), pCopies->GetAt(1));
+  // The source groups kept their controls.
+  EXPECT_EQ(pTab->GetGroups()->GetAt(1)->GetCount(), 3);
+  pPopup->InternalRelease();
+  EXPECT_EQ(pTab->GetGroups()->GetAt(0)->GetCount(), 2);
+}
+
+TEST(RibbonPopups, GroupPopupIsTheGroupsNaturalSize) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "LLSSS", 100);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CXTPRibbonGroupPopupToolBar(pGroup);
+  EXPECT_TRUE(pPopup->m_dwFlags & kXTPRibbonPopupStyle);
+  ASSERT_NE(pPopup->m_pGroupCopy, nullptr);
+  EXPECT_EQ(pPopup->m_pSourceGroup, pGroup);
+  EXPECT_EQ(pPopup->m_pGroupCopy->GetCount(), 5);
+  EXPECT_EQ(pPopup->m_rcBorders, CRect(2, 2, 3, 17 + 1));
+  // Two large buttons and a column of small ones, unreduced.
+  const int nNatural = 2 + 40 + 40 + 60 + 2;
+  EXPECT_EQ(pPopup->CalcDynamicLayout(0, 0), CSize(nNatural + 5, 93 - 7));
+  EXPECT_EQ(pPopup->HitTestGroup(CPoint(1, 1)), pPopup->m_pGroupCopy);
+  pPopup->InternalRelease();
+  // Constructed without a group it has no copy.
+  auto* pEmpty = new CXTPRibbonGroupPopupToolBar();
+  EXPECT_EQ(pEmpty->m_pGroupCopy, nullptr);
+  EXPECT_EQ(pEmpty->m_pRibbonBar, nullptr);
+  pEmpty->InternalRelease();
+}
+
+TEST(RibbonPopups, EnsureVisibleScrollsAControlIntoTheStrip) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pLast = nullptr;
+  for (int i = 0; i < 10; ++i) pLast = AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(300, kCommit);
+  CXTPControl* pControl = pLast->GetAt(0);
+  const int nRight = pControl->GetRect().right;
+  ASSERT_GT(nRight, 300);
+  // A keyboard click on a scroll button does nothing.
+  pRibbon->m_pControlScrollGroupsRight->OnClick(TRUE);
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  pRibbon->EnsureVisible(pControl);
+  EXPECT_EQ(pRibbon->GetGroupsScrollPos(), 12 + (0 - 300) + nRight);
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_LE(pControl->GetRect().right, 300);
+  // Back to the first control: its left is below 12, the strip returns.
+  pRibbon->EnsureVisible(pTab->GetGroups()->GetAt(0)->GetAt(0));
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+}
+
+TEST(RibbonPopups, MorePopupTakesTheRibbonsSizes) {
+  LayoutTestBed bed;
+  bed.pRibbon->SetButtonSize(CSize(30, 30));
+  auto* pPopup = new CXTPRibbonBarMorePopupToolBar(bed.pRibbon);
+  EXPECT_EQ(pPopup->m_rcBorders, CRect(3, 3, 3, 3));
+  EXPECT_EQ(pPopup->GetButtonSize(), CSize(30, 30));
+  EXPECT_EQ(pPopup->GetIconSize(TRUE), bed.pRibbon->GetIconSize(TRUE));
+  pPopup->InternalRelease();
+}
+
+TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pFirst = AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  EXPECT_FALSE(pFirst->IsReduced());
+  CXTPRibbonGroupControlPopup* pButton = pLast->GetControlGroupPopup();
+  EXPECT_TRUE(pButton->IsVisible());
+  EXPECT_EQ(pButton->GetRect(), pLast->GetRect());
+  ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+  auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pButton->GetCommandBar());
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_EQ(pPopup->m_pSourceGroup, pLast);
+  ASSERT_TRUE(pPopup->GetSafeHwnd());
+  CRect rcWindow;
+  pPopup->GetWindowRect(&rcWindow);
+  // Four large buttons, unreduced, and the borders.
+  EXPECT_EQ(rcWindow.Width(), 2 + 4 * 40 + 2 + 5);
+  EXPECT_EQ(rcWindow.Height(), 93 - 7);
+  // The mouse over the popup makes its group hot while the site's popup
+  // is the active one.
+  ::SetForegroundWindow(bed.site.GetSafeHwnd());
+  ASSERT_EQ(::GetLastActivePopup(::GetAncestor(pPopup->GetSafeHwnd(), GA_ROOTOWNER)),
+            ::GetForegroundWindow());
+  pPopup->SetSelected(-1);
+  pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), pPopup->m_pGroupCopy);
+  // Not while a control of the popup is selected.
+  pPopup->SetHighlightedGroup(nullptr);
+  pPopup->m_nSelected = 0;
+  pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
+  pPopup->m_nSelected = -1;
+  pPopup->SetHighlightedGroup(pPopup->m_pGroupCopy);
+  pPopup->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
+  pButton->OnSetPopup(FALSE);
+  PumpTestMessages();
+  EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
+}
+
+TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pOther = AddDescribedGroup(bed, pTab, "LL", 100, L"Other");
+  CXTPRibbonGroup* pSource = AddDescribedGroup(bed, pTab, "SSS", 200, L"Source");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CXTPRibbonGroupPopupToolBar(pSource);
+  pPopup->CalcDynamicLayout(0, 0);
+  pPopup->CreateKeyboardTips();
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  // Two and three controls and a collapsed-group button each.
+  ASSERT_EQ(pCommandBars->m_keyboardTips.GetSize(), 2 + 1 + 3 + 1);
+  int nZ = 0;
+  for (INT_PTR i = 0; i < pCommandBars->m_keyboardTips.GetSize(); ++i) {
+    CXTPCommandBarKeyboardTip* pTip = pCommandBars->m_keyboardTips[i];
+    auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+    ASSERT_NE(pControl, nullptr);
+    const BOOL bCopy = pControl->m_pRibbonGroup == pPopup->m_pGroupCopy;
+    EXPECT_EQ(pTip->m_bVisible, bCopy) << i;
+    if (!bCopy) EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
+    const BOOL bButton = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl) != nullptr;
+    if (bButton) ++nZ;
+    EXPECT_EQ(pTip->m_strPrefix, CString(bButton ? L"Z" : L"")) << i;
+  }
+  EXPECT_EQ(nZ, 2);
+  pCommandBars->HideKeyboardTips();
+  pPopup->InternalRelease();
+}
+
+TEST(RibbonPopups, TabPopupScrollsToAKeyboardSelectedControl) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.left + 304, 2000));
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ASSERT_EQ(sz.cx, 300);
+  CXTPRibbonGroups* pCopies = pPopup->m_pTabCopy->GetGroups();
+  EXPECT_TRUE(pPopup->m_pControlScrollGroupsRight->IsVisible());
+  CXTPControl* pLast = pCopies->GetAt(9)->GetAt(0);
+  ASSERT_GT(pLast->GetRect().right, 300);
+  pPopup->EnsureVisible(pLast);
+  EXPECT_GT(pCopies->GetScrollPos(), 0);
+  EXPECT_LE(pLast->GetRect().right, 300);
+  // Any key but Escape hides the keyboard tips.
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  pCommandBars->m_keyboardTips.Add(
+      new CXTPCommandBarKeyboardTip(pCommandBars, pLast, L"x", CPoint(0, 0), 0, TRUE));
+  pPopup->ProcessSpecialKey(xtpKeyNext);
+  EXPECT_EQ(pCommandBars->m_keyboardTips.GetSize(), 0);
+  pPopup->InternalRelease();
+}

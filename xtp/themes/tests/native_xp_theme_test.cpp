@@ -1,0 +1,454 @@
+// The visual-styles look against a recording theme binding: the parts and
+// states asked for buttons, menu rows, popups, grippers and MDI caption
+// buttons; the popup without a themed menu; the flat-menu rule; and, with
+// no theme, the same pixels as the Office 2000 look.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
+#include "xtp/themes/tests/ThemesTesting.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/RecordingTheme.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+using zel::testing::RecordingTheme;
+using zel::testing::ThemeCall;
+
+RecordingTheme::Options XpOptions() {
+  RecordingTheme::Options options;
+  options.classes = {L"REBAR", L"TOOLBAR", L"COMBOBOX", L"WINDOW", L"SPIN", L"MENU"};
+  options.bXtpWrapper = true;
+  options.themeInt = 3;  // the MENU popup border size
+  options.sysBool = FALSE;
+  return options;
+}
+
+// The bed's toolbar drawn with a Native XP theme made while the binding
+// is in place.
+class NativeXPTheme : public ::testing::Test {
+ protected:
+  explicit NativeXPTheme(RecordingTheme::Options options = XpOptions(), bool bThemed = true)
+      : m_binding(std::move(options), bThemed) {
+    m_pTheme = static_cast<CXTPCommandBarsNativeXPTheme*>(
+        CXTPPaintManager::CreateTheme(xtpThemeNativeWinXP));
+    m_pTheme->RefreshMetrics();
+    if (bed.pCommandBars->m_pPaintManager) bed.pCommandBars->m_pPaintManager->InternalRelease();
+    bed.pCommandBars->m_pPaintManager = m_pTheme;
+    bed.pBar->m_barPosition = xtpBarTop;
+  }
+  ~NativeXPTheme() override { bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE); }
+
+  void Draw(CXTPCommandBar* pBar, DibTarget& target) {
+    target.Fill(0xFFFFFFFF);
+    m_binding.Clear();
+    pBar->DrawCommandBar(CDC::FromHandle(target.dc()),
+                         CRect(0, 0, target.width(), target.height()));
+  }
+  // The calls of a class, in order.
+  std::vector<ThemeCall> CallsOf(const wchar_t* pszClass) {
+    std::vector<ThemeCall> calls;
+    for (const ThemeCall& call : m_binding.Calls())
+      if (call.cls == pszClass) calls.push_back(call);
+    return calls;
+  }
+  // The state of the TOOLBAR button part drawn over rc, or -1.
+  int ButtonState(const CRect& rc) {
+    for (const ThemeCall& call : CallsOf(L"TOOLBAR"))
+      if (call.part == 1 && CRect(call.rect) == rc) return call.state;
+    return -1;
+  }
+
+  RecordingTheme m_binding;
+  CCommandBarsTestBed bed;
+  CXTPCommandBarsNativeXPTheme* m_pTheme = nullptr;  // held by the bed's manager
+};
+
+TEST_F(NativeXPTheme, OpensItsClassesAndReadsTheMenuBorder) {
+  EXPECT_TRUE(m_pTheme->IsThemed());
+  EXPECT_TRUE(m_pTheme->IsMenuThemed());
+  EXPECT_EQ(m_pTheme->GetMdiTabColorStyle(), 3);
+  EXPECT_EQ(m_pTheme->m_nMenuTextColor, COLOR_MENUTEXT);
+  EXPECT_TRUE(m_pTheme->m_bEnableFadedIcons);
+  EXPECT_FALSE(m_pTheme->m_bEnableIconsShadow);
+  EXPECT_TRUE(m_pTheme->m_bNativeMenuLook);
+  EXPECT_TRUE(m_pTheme->m_bThickCheckMark);
+  CXTPCommandBarsOffice2000Theme base;
+  bed.pBar->m_barType = xtpBarTypePopup;
+  EXPECT_EQ(m_pTheme->GetPopupGutterWidth(bed.pBar), base.GetPopupGutterWidth(bed.pBar) + 3);
+}
+
+TEST_F(NativeXPTheme, ToolBarButtonStates) {
+  const struct {
+    const char* name;
+    int nSelected, nPressed, nChecked;
+    BOOL bEnabled;
+    int nState;
+  } cases[] = {
+      {"normal", 0, 0, 0, TRUE, 1},
+      {"hot", 1, 0, 0, TRUE, 2},
+      {"pressed", 1, 1, 0, TRUE, 3},
+      {"pressed from the keyboard", 0, 2, 0, TRUE, 3},
+      {"pressed, pointer outside", 0, 1, 0, TRUE, 1},
+      {"checked", 0, 0, 1, TRUE, 5},
+      {"checked and hot", 1, 0, 1, TRUE, 6},
+      {"indeterminate", 0, 0, 2, TRUE, 1},
+      {"disabled", 1, 0, 0, FALSE, 4},
+      {"disabled and checked", 0, 0, 1, FALSE, 3},
+      {"disabled and indeterminate", 0, 0, 2, FALSE, 3},
+  };
+  const CRect rc(40, 4, 64, 26);
+  CXTPControl* pButton = bed.Add(1, rc);
+  DibTarget target(300, 30);
+  for (const auto& c : cases) {
+    pButton->m_bSelected = c.nSelected;
+    pButton->m_bPressed = c.nPressed;
+    pButton->m_bChecked = c.nChecked;
+    pButton->m_bEnabled = c.bEnabled;
+    Draw(bed.pBar, target);
+    EXPECT_EQ(ButtonState(rc), c.nState) << c.name;
+  }
+  // The bar itself: the rebar background across the site, the band, the
+  // gripper.
+  const std::vector<ThemeCall> rebar = CallsOf(L"REBAR");
+  ASSERT_GE(rebar.size(), 3u);
+  EXPECT_EQ(rebar[0].part, 0);
+  EXPECT_EQ(CRect(rebar[0].rect), CRect(0, 0, 400, 200));
+  EXPECT_EQ(rebar[1].part, 3);
+  EXPECT_EQ(CRect(rebar[1].rect), CRect(0, 0, 300, 30));
+  EXPECT_EQ(rebar[2].part, 1);
+  EXPECT_EQ(rebar[2].state, 1);
+  EXPECT_EQ(CRect(rebar[2].rect), CRect(2, 0, 8, 30));
+}
+
+TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
+  const struct {
+    XTPBarPosition position;
+    CSize szGripper;
+    int nGripperPart;
+    CRect rcGripper;
+    int nSeparatorPart;
+    CRect rcSeparator;
+  } cases[] = {
+      {xtpBarTop, CSize(8, 0), 1, CRect(2, 0, 8, 30), 5, CRect(44, 2, 50, 26)},
+      {xtpBarLeft, CSize(0, 8), 2, CRect(0, 2, 300, 8), 6, CRect(4, 4, 296, 10)},
+  };
+  CXTPControl* pFirst = bed.Add(1, CRect(20, 2, 44, 26));
+  CXTPControl* pSecond = bed.Add(2, CRect(50, 10, 74, 26));
+  pSecond->SetBeginGroup(TRUE);
+  for (CXTPControl* pControl : {pFirst, pSecond}) pControl->m_rcRow = CRect(4, 2, 296, 26);
+  DibTarget target(300, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    bed.pBar->m_barPosition = c.position;
+    EXPECT_EQ(m_pTheme->DrawFloatingCaption(nullptr, bed.pBar, FALSE), c.szGripper);
+    Draw(bed.pBar, target);
+    bool bGripper = false, bSeparator = false;
+    for (const ThemeCall& call : m_binding.Calls()) {
+      if (call.cls == L"REBAR" && call.part == c.nGripperPart && CRect(call.rect) == c.rcGripper)
+        bGripper = true;
+      if (call.cls == L"TOOLBAR" && call.part == c.nSeparatorPart &&
+          CRect(call.rect) == c.rcSeparator)
+        bSeparator = true;
+    }
+    EXPECT_TRUE(bGripper);
+    EXPECT_TRUE(bSeparator);
+  }
+}
+
+TEST_F(NativeXPTheme, MenuPopupAndItsRows) {
+  auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  pPopup->SetRect(CRect(10, 0, 60, 22));
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pHot = pMenu->GetControls()->Add(xtpControlButton, 501);
+  pHot->SetCaption(L"Cut");
+  CXTPControl* pChecked = pMenu->GetControls()->Add(xtpControlButton, 502);
+  pChecked->SetCaption(L"Word wrap");
+  CXTPControl* pLocked = pMenu->GetControls()->Add(xtpControlButton, 503);
+  pLocked->SetCaption(L"Locked");
+  for (int nId : {501, 502}) bed.site.AddCommandHandler(nId);
+  bed.site.m_updateHandlers[502] = [](CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); };
+  bed.site.m_updateHandlers[503] = [](CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(1);
+    pCmdUI->Enable(FALSE);
+  };
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  pHot->m_bSelected = 1;
+
+  CRect rcClient;
+  pMenu->GetClientRect(&rcClient);
+  DibTarget target(rcClient.Width(), rcClient.Height());
+  Draw(pMenu, target);
+  const std::vector<ThemeCall> menu = CallsOf(L"MENU");
+  ASSERT_GE(menu.size(), 3u);
+  // Borders over the whole popup, then its background 3 pixels in, then
+  // the gutter.
+  EXPECT_EQ(menu[0].part, 10);
+  EXPECT_EQ(CRect(menu[0].rect), rcClient);
+  EXPECT_EQ(menu[1].part, 9);
+  CRect rcInner = rcClient;
+  rcInner.DeflateRect(3, 3);
+  EXPECT_EQ(CRect(menu[1].rect), rcInner);
+  EXPECT_EQ(menu[2].part, 13);
+
+  auto stateOf = [&](int nPart, const CRect& rc) {
+    for (const ThemeCall& call : menu)
+      if (call.part == nPart && CRect(call.rect) == rc) return call.state;
+    return -1;
+  };
+  EXPECT_EQ(stateOf(14, pHot->GetRect()), 2) << "the hot row";
+  int nChecks = 0, nCheckMarks = 0;
+  for (const ThemeCall& call : menu) {
+    nChecks += call.part == 12;
+    nCheckMarks += call.part == 11;
+  }
+  EXPECT_EQ(nChecks, 2) << "a check background for each checked row";
+  EXPECT_EQ(nCheckMarks, 2);
+  bool bEnabledCheck = false, bDisabledCheck = false;
+  for (const ThemeCall& call : menu) {
+    if (call.part == 12 && call.state == 2) bEnabledCheck = true;
+    if (call.part == 12 && call.state == 1) bDisabledCheck = true;
+  }
+  EXPECT_TRUE(bEnabledCheck);
+  EXPECT_TRUE(bDisabledCheck);
+  // Menu rows take the menu text colours.
+  EXPECT_EQ(m_pTheme->GetStateTextColor(TRUE, FALSE, TRUE, FALSE, FALSE, xtpBarTypePopup,
+                                        xtpBarPopup),
+            m_pTheme->GetColor(COLOR_MENUTEXT));
+  EXPECT_EQ(m_pTheme->GetStateTextColor(TRUE, FALSE, FALSE, FALSE, FALSE, xtpBarTypePopup,
+                                        xtpBarPopup),
+            m_pTheme->GetColor(COLOR_GRAYTEXT));
+}
+
+TEST_F(NativeXPTheme, MdiCaptionButtonsFallBackWhenThePartFails) {
+  const struct {
+    int nId;
+    int nSelected, nPressed;
+    BOOL bEnabled;
+    int nPart, nState;
+  } cases[] = {
+      {9152, 0, 0, TRUE, 22, 1},
+      {9153, 1, 0, TRUE, 16, 2},
+      {9154, 1, 1, TRUE, 20, 3},
+      {9154, 1, 0, FALSE, 20, 4},
+  };
+  DibTarget target(300, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nId);
+    CXTPControl* pButton = bed.Add(c.nId, CRect(100, 4, 116, 20));
+    pButton->m_bSelected = c.nSelected;
+    pButton->m_bPressed = c.nPressed;
+    pButton->m_bEnabled = c.bEnabled;
+    m_binding.Clear();
+    m_pTheme->DrawMdiCaptionButton(pDC, pButton);
+    ASSERT_EQ(m_binding.Calls().size(), 1u) << "the part drew; nothing else";
+    EXPECT_EQ(m_binding.Calls()[0].cls, L"WINDOW");
+    EXPECT_EQ(m_binding.Calls()[0].part, c.nPart);
+    EXPECT_EQ(m_binding.Calls()[0].state, c.nState);
+    bed.pBar->GetControls()->Remove(pButton);
+  }
+}
+
+class NativeXPFailingParts : public NativeXPTheme {
+ protected:
+  static RecordingTheme::Options Failing() {
+    RecordingTheme::Options options = XpOptions();
+    options.drawFails = [](const std::wstring& cls, int) { return cls == L"WINDOW"; };
+    options.paint = [](HDC hDC, int, int, const RECT& rc) {
+      HBRUSH hBrush = ::CreateSolidBrush(RGB(1, 2, 3));
+      ::FillRect(hDC, &rc, hBrush);
+      ::DeleteObject(hBrush);
+    };
+    return options;
+  }
+  NativeXPFailingParts() : NativeXPTheme(Failing()) {}
+};
+
+TEST_F(NativeXPFailingParts, AFailedCaptionButtonPartGetsTheBaseDrawing) {
+  CXTPControl* pButton = bed.Add(9154, CRect(100, 4, 116, 20));
+  pButton->m_bSelected = 1;
+  DibTarget target(300, 30);
+  target.Fill(0xFFFFFFFF);
+  m_binding.Clear();
+  m_pTheme->DrawMdiCaptionButton(CDC::FromHandle(target.dc()), pButton);
+  ASSERT_GE(m_binding.Calls().size(), 2u);
+  EXPECT_EQ(m_binding.Calls()[0].cls, L"WINDOW");
+  // The base drawing: the hot state background (painted by the binding),
+  // then the glyph.
+  EXPECT_EQ(m_binding.Calls()[1].cls, L"TOOLBAR");
+  EXPECT_EQ(m_binding.Calls()[1].part, 1);
+  EXPECT_EQ(m_binding.Calls()[1].state, 2);
+  EXPECT_EQ(target.Pixel(108, 12), RGB(1, 2, 3));
+}
+
+class NativeXPWithoutThemedMenus : public NativeXPTheme {
+ protected:
+  static RecordingTheme::Options NoBorderSize() {
+    RecordingTheme::Options options = XpOptions();
+    options.themeInt.reset();
+    options.sysBool = TRUE;
+    return options;
+  }
+  NativeXPWithoutThemedMenus() : NativeXPTheme(NoBorderSize()) {}
+};
+
+TEST_F(NativeXPWithoutThemedMenus, PopupsGetTheMenuFillAndAFlatFrame) {
+  EXPECT_TRUE(m_pTheme->IsThemed());
+  EXPECT_FALSE(m_pTheme->IsMenuThemed());
+  EXPECT_TRUE(m_pTheme->m_bFlatMenus) << "the style's flat-menu boolean";
+  bed.pBar->m_barType = xtpBarTypePopup;
+  bed.pBar->m_barPosition = xtpBarPopup;
+  DibTarget target(300, 30);
+  target.Fill(0xFFFFFFFF);
+  m_binding.Clear();
+  m_pTheme->FillBarBackground(CDC::FromHandle(target.dc()), bed.pBar);
+  EXPECT_TRUE(CallsOf(L"MENU").empty());
+  EXPECT_EQ(target.Pixel(0, 0), m_pTheme->GetColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(target.Pixel(299, 29), m_pTheme->GetColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(target.Pixel(1, 1), m_pTheme->GetColor(COLOR_MENU));
+  // A hot row: the menu highlight framed in the highlight colour.
+  m_pTheme->DrawStateBackground(CDC::FromHandle(target.dc()), CRect(10, 5, 100, 25), TRUE, FALSE,
+                                TRUE, FALSE, FALSE, xtpBarTypePopup, xtpBarPopup);
+  EXPECT_EQ(target.Pixel(10, 5), m_pTheme->GetColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(target.Pixel(50, 15), m_pTheme->GetColor(COLOR_MENUHILIGHT));
+}
+
+TEST_F(NativeXPTheme, WithoutFlatMenusTheMenuHighlightIsTheHighlight) {
+  BOOL bSystemFlat = FALSE;
+  ::SystemParametersInfoW(SPI_GETFLATMENU, 0, &bSystemFlat, 0);
+  EXPECT_EQ(m_pTheme->m_bFlatMenus, bSystemFlat);
+  if (!bSystemFlat) {
+    EXPECT_EQ(m_pTheme->GetColor(COLOR_MENUHILIGHT), m_pTheme->GetColor(COLOR_HIGHLIGHT));
+  }
+}
+
+// With no theme bound, the same pixels as the Office 2000 look with the
+// Native XP settings.
+class NativeXPUnthemed : public NativeXPTheme {
+ protected:
+  NativeXPUnthemed() : NativeXPTheme(XpOptions(), false) {}
+};
+
+TEST_F(NativeXPUnthemed, DrawsAsOffice2000) {
+  EXPECT_FALSE(m_pTheme->IsThemed());
+  EXPECT_FALSE(m_pTheme->IsMenuThemed());
+  auto* pBase = new CXTPCommandBarsOffice2000Theme;
+  pBase->m_nMenuTextColor = m_pTheme->m_nMenuTextColor;
+  pBase->m_bEnableFadedIcons = m_pTheme->m_bEnableFadedIcons;
+  pBase->m_bNativeMenuLook = m_pTheme->m_bNativeMenuLook;
+  pBase->m_bThickCheckMark = m_pTheme->m_bThickCheckMark;
+  pBase->m_bThemedStatusBar = m_pTheme->m_bThemedStatusBar;
+  pBase->m_bThemedCheckBox = m_pTheme->m_bThemedCheckBox;
+  pBase->RefreshMetrics();
+
+  CXTPControls* pControls = bed.pBar->GetControls();
+  const CRect rects[] = {CRect(12, 2, 36, 26), CRect(36, 2, 60, 26), CRect(66, 2, 90, 26),
+                         CRect(90, 2, 114, 26), CRect(114, 2, 138, 26)};
+  for (int i = 0; i < 5; ++i) bed.Add(i + 1, rects[i])->m_rcRow = CRect(4, 2, 296, 26);
+  pControls->GetAt(1)->m_bSelected = 1;
+  pControls->GetAt(2)->m_bSelected = 1;
+  pControls->GetAt(2)->m_bPressed = 1;
+  pControls->GetAt(2)->SetBeginGroup(TRUE);
+  pControls->GetAt(3)->m_bChecked = 1;
+  pControls->GetAt(4)->m_bEnabled = FALSE;
+  auto* pPopup = static_cast<CXTPControlPopup*>(pControls->Add(xtpControlPopup, 0));
+  pPopup->SetRect(CRect(150, 2, 200, 26));
+  pPopup->SetCaption(L"&Edit");
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  CXTPControl* pCut = pMenu->GetControls()->Add(xtpControlButton, 501);
+  pCut->SetCaption(L"Cu&t\tCtrl+X");
+  CXTPControl* pWrap = pMenu->GetControls()->Add(xtpControlButton, 502);
+  pWrap->SetCaption(L"&Word wrap");
+  pWrap->SetBeginGroup(TRUE);
+  pMenu->GetControls()->Add(xtpControlPopup, 503)->SetCaption(L"&Recent");
+  bed.site.AddCommandHandler(501);
+  bed.site.AddCommandHandler(503);
+  bed.site.m_updateHandlers[502] = [](CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); };
+  pPopup->OnClick(FALSE, CPoint(160, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  pCut->m_bSelected = 1;
+  CRect rcMenu;
+  pMenu->GetClientRect(&rcMenu);
+
+  const struct {
+    XTPBarPosition position;
+  } positions[] = {{xtpBarTop}, {xtpBarLeft}, {xtpBarFloating}};
+  DibTarget mine(300, 30), theirs(300, 30);
+  DibTarget myMenu(rcMenu.Width(), rcMenu.Height()), theirMenu(rcMenu.Width(), rcMenu.Height());
+  auto countDifferent = [](DibTarget& a, DibTarget& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+    return n;
+  };
+  for (const auto& p : positions) {
+    bed.pBar->m_barPosition = p.position;
+    bed.pCommandBars->m_pPaintManager = m_pTheme;
+    Draw(bed.pBar, mine);
+    Draw(pMenu, myMenu);
+    bed.pCommandBars->m_pPaintManager = pBase;
+    Draw(bed.pBar, theirs);
+    Draw(pMenu, theirMenu);
+    EXPECT_EQ(countDifferent(mine, theirs), 0) << p.position;
+    EXPECT_EQ(countDifferent(myMenu, theirMenu), 0) << p.position;
+  }
+  EXPECT_TRUE(m_binding.Calls().empty());
+  bed.pCommandBars->m_pPaintManager = m_pTheme;
+  pBase->InternalRelease();
+}
+
+}  // namespace
+
+namespace {
+
+class NativeXPComboBox : public NativeXPTheme {
+ protected:
+  static RecordingTheme::Options WithBorderColour() {
+    RecordingTheme::Options options = XpOptions();
+    options.themeColor = RGB(7, 8, 9);
+    return options;
+  }
+  NativeXPComboBox() : NativeXPTheme(WithBorderColour()) {}
+};
+
+TEST_F(NativeXPComboBox, FrameInTheStyleColourAndTheButtonPart) {
+  DibTarget target(100, 30);
+  target.Fill(0xFFFFFFFF);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  m_pTheme->DrawComboBoxFrame(pDC, CRect(10, 5, 90, 25), TRUE, 0);
+  EXPECT_EQ(target.Pixel(10, 5), RGB(7, 8, 9));
+  EXPECT_EQ(target.Pixel(89, 24), RGB(7, 8, 9));
+  EXPECT_EQ(target.Pixel(50, 15), RGB(255, 255, 255));
+  const struct {
+    BOOL bEnabled;
+    int nSelected;
+    BOOL bDropped;
+    int nState;
+  } cases[] = {{FALSE, 1, TRUE, 4}, {TRUE, 1, TRUE, 3}, {TRUE, 1, FALSE, 2}, {TRUE, 0, FALSE, 1}};
+  for (const auto& c : cases) {
+    m_binding.Clear();
+    m_pTheme->DrawComboBoxDropButton(pDC, CRect(70, 5, 90, 25), c.bEnabled, c.nSelected,
+                                     c.bDropped);
+    ASSERT_EQ(m_binding.Calls().size(), 1u);
+    EXPECT_EQ(m_binding.Calls()[0].cls, L"COMBOBOX");
+    EXPECT_EQ(m_binding.Calls()[0].part, 1);
+    EXPECT_EQ(m_binding.Calls()[0].state, c.nState);
+    EXPECT_EQ(CRect(m_binding.Calls()[0].rect), CRect(68, 6, 89, 24));
+  }
+}
+
+}  // namespace
