@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPShadowManager.h"
 
 namespace {
@@ -299,4 +300,22 @@ void CXTPControlPopup::UpdateShadow() {
   CRect rc = m_rcControl;
   m_pParent->ClientToScreen(&rc);
   pPaintManager->GetShadowManager()->AddShadow(m_pCommandBar, rc);
+}
+
+void CXTPControlPopup::DoPropExchange(CXTPPropExchange* pPX) {
+  if (!pPX) return;
+  // The plain control record: a button's own old style value is not in it.
+  CXTPControl::DoPropExchange(pPX);
+  int nZero = 0;
+  int nBarId = pPX->IsStoring() && m_pCommandBar ? static_cast<int>(m_pCommandBar->GetBarID()) : 0;
+  pPX->ExchangeProp(L"CommandBarId", VT_I4, &nBarId, &nZero);
+  if (pPX->IsLoading()) m_nCommandBarId = static_cast<UINT>(nBarId);
+  const int nSchema = pPX->GetSchema();
+  if (nSchema > 4 && nSchema < 18) {
+    int nStyle = m_buttonStyle;
+    pPX->ExchangeProp(L"Style", VT_I4, &nStyle, &nZero);
+    // A value that names no style keeps the current one.
+    if (pPX->IsLoading() && nStyle >= xtpButtonAutomatic && nStyle <= xtpButtonCaptionAndDescription)
+      m_buttonStyle = static_cast<XTPButtonStyle>(nStyle);
+  }
 }

@@ -15,6 +15,9 @@ class CXTPControlPopup : public CXTPControlButton {
   CString GetCaption() const override;
   BOOL IsEqual(CXTPControl* pOther) const override;
   CXTPCommandBar* GetCommandBar() const override { return m_pCommandBar; }
+  // The control record, then the popup bar's id: loading keeps it pending
+  // until the saved layout's bars are resolved.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
   // With a popup bar the parent opens it as by keyboard; else the command.
   void Execute() override;
   virtual BOOL IsPopupOpen() const { return m_bPopup; }

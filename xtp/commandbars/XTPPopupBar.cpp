@@ -117,9 +117,18 @@ CRect CXTPPopupBar::CalcPopupRect(CPoint pt, CSize sz) {
     }
     y = std::max(y, static_cast<int>(rcWork.top));
   }
-  if (y + cy > rcWork.bottom && y == rcWork.top && !bDynamic) {
-    cy = rcWork.bottom - y;
-    bScroll = TRUE;
+  if (y + cy > rcWork.bottom && y == rcWork.top) {
+    if (!bDynamic) {
+      cy = rcWork.bottom - y;
+      bScroll = TRUE;
+    } else if (m_barType == xtpBarTypePopup && !m_bColumns) {
+      // The controls flow into columns as tall as the work area.
+      CSize szColumns = CalcDynamicLayout(rcWork.Height(), 0);
+      if (szColumns.cx > 0 && szColumns.cy > 0) {
+        cx = szColumns.cx;
+        cy = szColumns.cy;
+      }
+    }
   }
 
   if (!bBesideControl) x = pt.x;

@@ -9,6 +9,8 @@ class CXTPToolBar;
 
 // The tear-off gripper's hover timer.
 constexpr UINT_PTR XTP_TID_TEAROFF_HOVER = 5003;
+// Resting on the expand button shows the rest after a delay.
+constexpr UINT_PTR XTP_TID_EXPAND_DELAY = 5004;
 
 // How a popup opens.
 enum XTPPopupFlags {
@@ -38,10 +40,14 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Opens beside the control, or at the stored point without one.
   BOOL Popup(CXTPControl* pControl, BOOL bSelectFirst) override;
   BOOL IsVisible() const override;
+  // Hides the hosted child windows and gives them to the site first.
+  BOOL DestroyWindow() override;
   CRect GetBorders() override;
   void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
   CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The bar record, then the popup's own keys.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
 
   // The window, created once; TRUE when it exists.
   virtual BOOL Create();
@@ -71,6 +77,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   // Places the controls that fit from the first scroll index (or up to
   // the end index) and the scroll buttons.
   void UpdateScrollLayout(CSize sz, BOOL bFromBottom = FALSE, BOOL bRedraw = FALSE);
+  // The controls that scroll: all but a trailing expand button.
+  int GetScrollCount() const;
   // One control further; FALSE at the end.
   BOOL ScrollDown();
   BOOL ScrollUp();
@@ -95,6 +103,19 @@ class CXTPPopupBar : public CXTPCommandBar {
   // sizes the bar for its horizontal layout; null without a manager.
   CXTPToolBar* SwitchTearOff();
 
+  // --- Resizing a gallery --------------------------------------------------------
+  // 0 none; bit 1 the width, bit 2 the height may change.
+  virtual int GetResizeMode() const { return m_nResizeMode; }
+  // The first visible gallery that allows resizing, or null.
+  CXTPControl* GetResizableControl() const;
+  // The bottom border a mode adds.
+  static int GetResizeGripperHeight(int nMode);
+  // Where a press starts the resize: the gripper for height only, else
+  // the square at its right end.
+  CRect GetResizeGripperActiveRect() const;
+  // The drag loop on the captured mouse; Escape restores the size.
+  void TrackResize();
+
   // The screen rectangle for the point and size; may switch scrolling on
   // and change the flags.
   CRect CalcPopupRect(CPoint ptPopup, CSize sz);
@@ -107,6 +128,8 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL m_bRightToLeft = FALSE;  // its window is laid out right to left
   BOOL m_bExpanded = FALSE;
   BOOL m_bCollapsed = FALSE;  // rare items are hidden behind the expand button
+  BOOL m_bExpanding = FALSE;  // the next re-layout grows the popup, animated
+  BOOL m_bInLayout = FALSE;   // re-layout requests meanwhile are ignored
   CRect m_rcBorders = CRect(2, 4, 2, 4);  // popup toolbars only
   int m_nReserved1 = 0;
   int m_nReserved2 = 0;
@@ -132,13 +155,30 @@ class CXTPPopupBar : public CXTPCommandBar {
   CString m_strTearOffCaption;
   UINT m_nTearOffID = 0;
   int m_nTearOffWidth = 0;
+  CRect m_rcResizeGripper = CRect(0, 0, 0, 0);  // client
+  int m_nResizeMode = 0;
+  // One of the manager's context menus; kept for the saved layout.
+  BOOL m_bContextMenu = FALSE;
+  BOOL m_bResizeTracking = FALSE;
+  BOOL m_bResizeCancelled = FALSE;  // Escape during the drag
 
  private:
   // Places and shows the window for the size.
   void UpdatePosition(CSize sz);
   void ReleaseRedrawLock();
+  // Deactivates the bar's tooltip window (TTM_ACTIVATE FALSE).
+  void CancelToolTip();
+  // The pointer inside: the parent keeps the opening control selected.
+  void KeepOpeningControlSelected(CPoint pt);
   // The gripper's hover: TRUE when the point (client) is on it.
   BOOL OnTearOffMouseMove(CPoint pt);
+  // The resize cursor over the gripper's active part.
+  BOOL OnResizeSetCursor();
+  // Lays the popup out again from its top-left (top-right when mirrored).
+  void ApplyResize(CPoint ptAnchor, BOOL bRTL);
+  void DrawScrollArrows(CDC* pDC);
+  // Keys during the resize drag: TRUE when taken.
+  BOOL OnResizeKeyDown(UINT nChar);
 };
 
 // A popup laid out as a toolbar.

@@ -4,7 +4,11 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPMenuSoundPlayer.h"
+#include "xtp/common/XTPShadowManager.h"
 
 namespace {
 
@@ -57,14 +61,21 @@ void CXTPPopupBar::UpdateExpandingState() {
 
 void CXTPPopupBar::ExpandBar() {
   if (m_bExpanded || !m_bCollapsed) return;
+  CancelToolTip();
+  m_bExpanding = TRUE;
   m_bExpanded = TRUE;
   SetOpenPopup(-1);
   SetSelected(-1, xtpSelectByMouse);
   OnRecalcLayout();
-  XTPMouseManager()->m_bForceExpanded = TRUE;
+  m_bExpanding = FALSE;
+  CXTPMouseManager* pMouse = XTPMouseManager();
+  pMouse->m_bForceExpanded = TRUE;
+  // The release of the press that expanded must not click what moved under it.
+  pMouse->m_bSwallowNextButtonUp = TRUE;
 }
 
 void CXTPPopupBar::OnRecalcLayout() {
+  if (m_bInLayout) return;
   if (!GetSafeHwnd() || !IsVisible()) {
     // Closed: the next opening lays the controls out.
     UpdateExpandingState();
@@ -74,12 +85,63 @@ void CXTPPopupBar::OnRecalcLayout() {
   UpdateLocation();
   CSize sz = CalcDynamicLayout(0, 0);
   CRect rc = CalcPopupRect(m_ptPopup, sz);
-  ::SetWindowPos(GetSafeHwnd(), nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  CRect rcWindow;
+  ::GetWindowRect(GetSafeHwnd(), &rcWindow);
+  if (!m_bExpanding && rc == rcWindow) {
+    Redraw(nullptr, FALSE);
+    return;
+  }
+
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  BOOL bTips = GetKeyboardTipsLevel() > 0;
+  if (bTips) HideKeyboardTips();
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CXTPShadowManager* pShadows = pPaintManager ? pPaintManager->GetShadowManager() : nullptr;
+  if (pShadows) pShadows->RemoveShadow(this);
+
+  int nType = m_bExpanding ? GetAnimationType() : xtpAnimateNone;
+  if (pPaintManager && (nType == xtpAnimateUnfold || nType == xtpAnimateSlide ||
+                        nType == xtpAnimateFade)) {
+    // The screen under the grown popup, then its rows unfolding over it.
+    CWindowDC dcScreen(nullptr);
+    CDC dcBefore, dcBar;
+    dcBefore.CreateCompatibleDC(&dcScreen);
+    dcBar.CreateCompatibleDC(&dcScreen);
+    CBitmap bmBefore, bmBar;
+    bmBefore.CreateCompatibleBitmap(&dcScreen, rc.Width(), rc.Height());
+    bmBar.CreateCompatibleBitmap(&dcScreen, rc.Width(), rc.Height());
+    CBitmap* pOldBefore = dcBefore.SelectObject(&bmBefore);
+    dcBefore.BitBlt(0, 0, rc.Width(), rc.Height(), &dcScreen, rc.left, rc.top, SRCCOPY);
+    ::SetWindowPos(GetSafeHwnd(), nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    pPaintManager->SetBarRegion(this);
+    CBitmap* pOldBar = dcBar.SelectObject(&bmBar);
+    DrawCommandBar(&dcBar, CRect(0, 0, rc.Width(), rc.Height()));
+    {
+      CClientDC dc(this);
+      dc.BitBlt(0, 0, rc.Width(), rc.Height(), &dcBefore, 0, 0, SRCCOPY);
+      pPaintManager->AnimateExpandingRows(this, &dc, &dcBar, !(m_popupFlags & xtpPopupUp));
+    }
+    dcBar.SelectObject(pOldBar);
+    dcBefore.SelectObject(pOldBefore);
+    XTPMenuSoundPlayer()->Play(CXTPMenuSoundPlayer::xtpSoundMenuPopup);
+  } else {
+    ::SetWindowPos(GetSafeHwnd(), nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (pPaintManager) pPaintManager->SetBarRegion(this);
+  }
+
+  if (pShadows && m_barPosition == xtpBarPopup && m_bShowShadow && pPaintManager->m_bShowShadow &&
+      !(pCommandBars && pCommandBars->IsCustomizeMode()))
+    pShadows->AddShadow(this, m_rcExclude);
+  if (m_pControlPopup) m_pControlPopup->RedrawParent(FALSE);
   Redraw(nullptr, FALSE);
+  if (bTips) ::PostMessageW(GetSafeHwnd(), WM_TIMER, XTP_TID_SHOWKEYBOARDTIPS, 0);
+  m_bExpanding = FALSE;
 }
 
 int CXTPPopupBar::OnHookKeyDown(UINT nChar, LPARAM lParam) {
+  if (OnResizeKeyDown(nChar)) return 1;
   if (nChar == VK_DOWN && m_bCollapsed && !m_bExpanded) {
     BOOL bCtrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     int nNext = m_pControls->GetNext(m_nSelected, +1);

@@ -1,5 +1,7 @@
 // Scrolling a popup taller than the work area: the controls that fit and
-// the 16-pixel buttons above and below them.
+// the 16-pixel buttons above and below them; what a selection starts.
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -9,12 +11,28 @@ namespace {
 constexpr int kScrollButtonHeight = 16;
 constexpr int kScrollArrowOffset = 3;
 constexpr int kScrollArrowColor = COLOR_BTNTEXT;
+constexpr UINT kExpandDelay = 900;
 
 }  // namespace
 
+int CXTPPopupBar::GetScrollCount() const {
+  // The expand button, last while it exists, stays at the bottom.
+  const int nCount = GetControlCount();
+  CXTPControl* pExpand = GetExpandButton();
+  return pExpand && pExpand->GetIndex() == nCount - 1 ? nCount - 1 : nCount;
+}
+
 void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) {
-  CRect rcBorders = GetBorders();
-  int nCount = GetControlCount();
+  const CRect rcBase = GetBorders();
+  // The grippers and the expand button keep their room as in the layout.
+  const int nTearOff = m_bTearOffPopup ? m_rcTearOffGripper.Height() : 0;
+  CXTPControl* pExpand = m_bCollapsed ? GetExpandButton() : nullptr;
+  const int nExpand = pExpand ? pExpand->GetRect().Height() : 0;
+  const int nResize = GetResizeGripperHeight(m_nResizeMode);
+  CRect rcBorders = rcBase;
+  rcBorders.top += nTearOff;
+  rcBorders.bottom += nExpand + nResize;
+  int nCount = GetScrollCount();
   CXTPPaintManager* pPaintManager = GetPaintManager();
   int nSeparator = 0;
   if (pPaintManager && GetSafeHwnd()) {
@@ -86,11 +104,22 @@ void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) 
       m_rcScrollUp = CRect(rcButton.left, rcBorders.top, rcButton.right,
                            rcBorders.top + kScrollButtonHeight);
   }
+  const int nBottom = sz.cy - rcBase.bottom;
+  if (pExpand) {
+    pExpand->m_dwHideFlags &= ~DWORD(xtpHidePopup);
+    pExpand->SetRect(CRect(rcBase.left, nBottom - nResize - nExpand, sz.cx - rcBase.right,
+                           nBottom - nResize));
+  }
+  if (nResize)
+    m_rcResizeGripper = CRect(rcBase.left, nBottom - nResize, sz.cx - rcBase.right, nBottom);
+  if (nTearOff)
+    m_rcTearOffGripper =
+        CRect(rcBase.left, rcBase.top, sz.cx - rcBase.right, rcBase.top + nTearOff);
   if (bRedraw && GetSafeHwnd()) Redraw(nullptr, FALSE);
 }
 
 BOOL CXTPPopupBar::ScrollDown() {
-  if (!m_bScrolling || m_nScrollLast >= GetControlCount()) return FALSE;
+  if (!m_bScrolling || m_nScrollLast >= GetScrollCount()) return FALSE;
   ++m_nScrollLast;
   CRect rc;
   ::GetClientRect(GetSafeHwnd(), &rc);
@@ -121,15 +150,30 @@ BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
       UpdateScrollLayout(rc.Size(), TRUE, TRUE);
     }
   }
+  if (HWND hWnd = GetSafeHwnd()) {
+    // Only the mouse resting on the expand button runs the delay.
+    CXTPCommandBars* pCommandBars = GetCommandBars();
+    if (pControl && pControl == GetExpandButton() && nMethod == xtpSelectByMouse &&
+        pCommandBars && pCommandBars->GetOptions()->bShowFullAfterDelay)
+      ::SetTimer(hWnd, XTP_TID_EXPAND_DELAY, kExpandDelay, nullptr);
+    else
+      ::KillTimer(hWnd, XTP_TID_EXPAND_DELAY);
+  }
   return CXTPCommandBar::SetSelected(nSelected, nMethod);
 }
 
 void CXTPPopupBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBar::DrawCommandBar(pDC, rcClipBox);
   CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (m_bScrolling) DrawScrollArrows(pDC);
   if (m_bTearOffPopup && GetControlCount() > 0 && pPaintManager)
     pPaintManager->DrawTearOffHandle(pDC, m_rcTearOffGripper, m_bTearOffSelected, TRUE);
-  if (!m_bScrolling) return;
+  if (m_nResizeMode && pPaintManager && !m_rcResizeGripper.IsRectEmpty())
+    pPaintManager->DrawResizeHandle(pDC, m_rcResizeGripper, m_nResizeMode);
+}
+
+void CXTPPopupBar::DrawScrollArrows(CDC* pDC) {
+  CXTPPaintManager* pPaintManager = GetPaintManager();
   COLORREF clr = pPaintManager ? pPaintManager->GetColor(kScrollArrowColor)
                                : ::GetSysColor(kScrollArrowColor);
   if (!m_rcScrollUp.IsRectEmpty()) {

@@ -1,6 +1,10 @@
 // The popup bar's window: creating it, opening beside the control and
 // ending the tracking.
+#include <algorithm>
+
+#include "mfc/win/BarLayout.h"
 #include "mfc/win/CmdTarget.h"
+#include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -9,15 +13,16 @@
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 
 namespace {
 
 constexpr wchar_t kPopupBarClass[] = L"XTPPopupBar";
 constexpr UINT kPopupOpening = 0x285B;
 constexpr UINT kPopupTrackingEnded = 0x285D;
-constexpr DWORD kSyncActiveStyle = 0x0100;  // MFS_SYNCACTIVE
 constexpr UINT_PTR kScrollDownTimer = 5001;
 constexpr UINT_PTR kScrollUpTimer = 5002;
 constexpr UINT kScrollInterval = 200;
@@ -35,6 +40,18 @@ BOOL PopupBarRegisterClass() {
   return AfxRegisterClass(&wc);
 }
 
+// Whether the popup's top-level frame, or that frame's last active popup
+// keeping floating windows active, is the foreground window.
+BOOL PopupBarFrameIsActive(HWND hParent) {
+  HWND hFrame = hParent ? ::GetAncestor(hParent, GA_ROOT) : nullptr;
+  if (!hFrame) return FALSE;
+  HWND hForeground = ::GetForegroundWindow();
+  if (hForeground == hFrame) return TRUE;
+  HWND hLastPopup = ::GetLastActivePopup(hFrame);
+  return hLastPopup && hLastPopup != hFrame && hLastPopup == hForeground &&
+         ::SendMessageW(hLastPopup, WM_FLOATSTATUS, FS_SYNCACTIVE, 0) != 0;
+}
+
 }  // namespace
 
 BOOL CXTPPopupBar::Create() {
@@ -44,16 +61,49 @@ BOOL CXTPPopupBar::Create() {
   if (!PopupBarRegisterClass()) return FALSE;
   CWnd* pSite = GetSite();
   DWORD dwExStyle = WS_EX_TOOLWINDOW;
-  if (m_bRightToLeft || (pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)))
-    dwExStyle |= WS_EX_LAYOUTRTL;
+  BOOL bSiteRTL = pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL);
+  BOOL bOwnRTL = pCommandBars ? pCommandBars->IsLayoutRTL()
+                              : XTPImageManager()->m_nMirrorMode == 1;
+  if (m_bRightToLeft || bSiteRTL || bOwnRTL) dwExStyle |= WS_EX_LAYOUTRTL;
   if (!CreateEx(dwExStyle, kPopupBarClass, m_strTitle,
-                WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | kSyncActiveStyle, CRect(0, 0, 0, 0),
+                WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | MFS_SYNCACTIVE, CRect(0, 0, 0, 0),
                 pSite, 0))
     return FALSE;
   DWORD dwClassStyle = ::GetClassLongW(GetSafeHwnd(), GCL_STYLE);
   DWORD dwWanted = bSaveBits ? (dwClassStyle | CS_SAVEBITS) : (dwClassStyle & ~DWORD(CS_SAVEBITS));
   if (dwWanted != dwClassStyle) ::SetClassLongW(GetSafeHwnd(), GCL_STYLE, static_cast<LONG>(dwWanted));
   return TRUE;
+}
+
+BOOL CXTPPopupBar::DestroyWindow() {
+  HWND hWnd = GetSafeHwnd();
+  if (!hWnd) return FALSE;
+  // Hosted windows (embedded edits and the like) outlive the popup.
+  CWnd* pSite = GetSite();
+  HWND hSite = pSite ? pSite->GetSafeHwnd() : nullptr;
+  if (hSite && hSite != hWnd) {
+    HWND hChild = ::GetWindow(hWnd, GW_CHILD);
+    while (hChild) {
+      HWND hNext = ::GetWindow(hChild, GW_HWNDNEXT);
+      ::ShowWindow(hChild, SW_HIDE);
+      ::SetParent(hChild, hSite);
+      hChild = hNext;
+    }
+  }
+  return CXTPCommandBar::DestroyWindow();
+}
+
+void CXTPPopupBar::KeepOpeningControlSelected(CPoint pt) {
+  CXTPCommandBar* pParent = GetParentCommandBar();
+  CRect rcClient;
+  ::GetClientRect(GetSafeHwnd(), &rcClient);
+  if (!pParent || !rcClient.PtInRect(pt)) return;
+  const int nIndex = m_pControlPopup->GetIndex();
+  if (pParent->GetSelected() != nIndex) pParent->SetSelected(nIndex, xtpSelectByMouse);
+}
+
+void CXTPPopupBar::CancelToolTip() {
+  if (m_pToolTipContext) m_pToolTipContext->CancelToolTips();
 }
 
 BOOL CXTPPopupBar::IsVisible() const {
@@ -109,6 +159,7 @@ void CXTPPopupBar::UpdateLocation() {
 
 CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
   if (!GetSafeHwnd()) return CSize(0, 0);
+  m_bInLayout = TRUE;
   CClientDC dc(this);
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CFont* pOldFont = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
@@ -120,6 +171,8 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
     CRect rcToolBarBorders = GetBorders();
     rcToolBarBorders.top += nGripper;
     sz = m_pControls->CalcToolbarLayout(&dc, m_nMRUWidth, 0x142, rcToolBarBorders);
+    m_nResizeMode = 0;
+    m_rcResizeGripper.SetRectEmpty();
   } else {
     // List controls expand before the menu is measured, last to first.
     for (int i = GetControlCount() - 1; i >= 0; --i) GetControl(i)->OnBeforeLayout(0);
@@ -132,6 +185,10 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
     }
     CRect rcBorders = GetBorders();
     rcBorders.top += nGripper;
+    CXTPControl* pResizable = GetResizableControl();
+    m_nResizeMode = pResizable ? pResizable->IsResizable() : 0;
+    const int nResizeHeight = GetResizeGripperHeight(m_nResizeMode);
+    rcBorders.bottom += nResizeHeight;
     CXTPControl* pExpand = GetExpandButton();
     int nExpandHeight = 0;
     if (m_bCollapsed) {
@@ -143,19 +200,27 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
       rcBorders.bottom += nExpandHeight;
     }
     if (pExpand) pExpand->m_dwHideFlags |= xtpHideGeneric;
-    sz = m_pControls->CalcMenuLayout(&dc, 0, 0, rcBorders);
+    // A length lays the controls out in columns of at most that height.
+    sz = m_pControls->CalcMenuLayout(&dc, std::max(nLength, 0), 0, rcBorders);
+    m_bColumns = m_bMultiLine;
     if (pExpand && m_bCollapsed) {
       pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);
       CRect rcBase = GetBorders();
       pExpand->SetRect(CRect(rcBase.left, sz.cy - rcBorders.bottom, sz.cx - rcBase.right,
                              sz.cy - rcBorders.bottom + nExpandHeight));
     }
+    CRect rcBase = GetBorders();
+    m_rcResizeGripper = nResizeHeight == 0
+                            ? CRect(0, 0, 0, 0)
+                            : CRect(rcBase.left, sz.cy - rcBase.bottom - nResizeHeight,
+                                    sz.cx - rcBase.right, sz.cy - rcBase.bottom);
   }
   if (m_bTearOffPopup) {
     CRect rcBase = GetBorders();
     m_rcTearOffGripper = CRect(rcBase.left, rcBase.top, sz.cx - rcBase.right, rcBase.top + nGripper);
   }
   if (pOldFont) dc.SelectObject(pOldFont);
+  m_bInLayout = FALSE;
   return sz;
 }
 
@@ -180,6 +245,7 @@ void CXTPPopupBar::ReleaseRedrawLock() {
 BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
   m_pControlPopup = dynamic_cast<CXTPControlPopup*>(pControl);
   if (!Create()) return FALSE;
+  CancelToolTip();
   ++m_nLockRedraw;
   InternalAddRef();
   if (CWnd* pOwner = GetOwnerSite(); pOwner && pOwner->GetSafeHwnd())
@@ -257,12 +323,24 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_MOUSEACTIVATE:
       *pResult = MA_NOACTIVATE;
       return TRUE;
+    case WM_NCCREATE: {
+      const auto* pCreate = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      if (pCreate && (pCreate->style & MFS_SYNCACTIVE))
+        ::SendMessageW(GetSafeHwnd(), WM_FLOATSTATUS,
+                       PopupBarFrameIsActive(pCreate->hwndParent) ? FS_ACTIVATE : FS_DEACTIVATE,
+                       0);
+      break;
+    }
+    case WM_FLOATSTATUS:
+      *pResult = (GetStyle() & MFS_SYNCACTIVE) && (wParam & FS_SYNCACTIVE) ? 1 : 0;
+      return TRUE;
     case WM_NCACTIVATE:
       // The caption stays inactive; the activation is not passed on.
       *pResult = ::DefWindowProcW(GetSafeHwnd(), WM_NCACTIVATE, FALSE, 0);
       return TRUE;
     case WM_MOUSEMOVE: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      KeepOpeningControlSelected(pt);
       if (OnTearOffMouseMove(pt)) {
         *pResult = 0;
         return TRUE;
@@ -281,8 +359,22 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       ::KillTimer(GetSafeHwnd(), kScrollUpTimer);
       break;
     }
+    case WM_SETCURSOR:
+      if (OnResizeSetCursor()) {
+        *pResult = TRUE;
+        return TRUE;
+      }
+      break;
     case WM_LBUTTONDOWN: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      if (m_nResizeMode && GetResizeGripperActiveRect().PtInRect(pt)) {
+        CXTPMouseManager* pMouse = XTPMouseManager();
+        pMouse->LockMouseMove();
+        TrackResize();
+        pMouse->UnlockMouseMove();
+        *pResult = 0;
+        return TRUE;
+      }
       if (!m_bTearOffPopup || IsCustomizeMode() || !m_rcTearOffGripper.PtInRect(pt)) break;
       ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
       CXTPMouseManager* pMouse = XTPMouseManager();
@@ -303,6 +395,12 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
           m_bTearOffSelected = FALSE;
           Redraw(nullptr, FALSE);
         }
+        *pResult = 0;
+        return TRUE;
+      }
+      if (wParam == XTP_TID_EXPAND_DELAY) {
+        ::KillTimer(m_hWnd, XTP_TID_EXPAND_DELAY);
+        ExpandBar();
         *pResult = 0;
         return TRUE;
       }

@@ -5,9 +5,13 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "mfc/Core.h"
+#include "mfc/win/BarLayout.h"
+#include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -17,6 +21,7 @@
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPToolTipContext.h"
 
 namespace {
 
@@ -183,6 +188,7 @@ TEST_F(CollapsedPopupTest, RareItemsHideBehindTheExpandButton) {
   pExpand->OnExecute();
   EXPECT_TRUE(popupBar->IsExpanded());
   EXPECT_TRUE(XTPMouseManager()->m_bForceExpanded);
+  EXPECT_TRUE(XTPMouseManager()->m_bSwallowNextButtonUp);
   EXPECT_FALSE(popupBar->GetControl(1)->GetHideFlags() & xtpHideExpand);
 }
 
@@ -236,6 +242,73 @@ TEST_F(CollapsedPopupTest, CtrlDownExpandsAnywhereAndDownOnlyAtTheWrap) {
     ::SetKeyboardState(keys);
     EXPECT_EQ(popupBar->IsExpanded(), c.bExpands);
     if (c.bExpands) EXPECT_EQ(nAnswer, 1);
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+}
+
+TEST_F(CollapsedPopupTest, RestingOnTheExpandButtonExpandsAfterTheDelay) {
+  Collapse({503});
+  for (BOOL bOption : {TRUE, FALSE}) {
+    SCOPED_TRACE(bOption ? "delay on" : "delay off");
+    bed.pCommandBars->GetOptions()->bShowFullAfterDelay = bOption;
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    HWND hWnd = popupBar->GetSafeHwnd();
+    int nExpand = popupBar->GetExpandButton()->GetIndex();
+    // Another selection stops the delay.
+    popupBar->SetSelected(nExpand, xtpSelectByMouse);
+    popupBar->SetSelected(0, xtpSelectByMouse);
+    EXPECT_FALSE(::KillTimer(hWnd, XTP_TID_EXPAND_DELAY));
+    popupBar->SetSelected(nExpand, xtpSelectByMouse);
+    EXPECT_EQ(::KillTimer(hWnd, XTP_TID_EXPAND_DELAY), bOption);
+    ::SendMessageW(hWnd, WM_TIMER, XTP_TID_EXPAND_DELAY, 0);
+    EXPECT_TRUE(popupBar->IsExpanded());
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+  bed.pCommandBars->GetOptions()->bShowFullAfterDelay = TRUE;
+}
+
+// Counts the expansions it animates.
+class CExpansionCountingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  void AnimateExpandingRows(CXTPCommandBar* pBar, CDC* pDestDC, CDC* pSrcDC, BOOL bDown) override {
+    ++m_nExpansions;
+    CXTPCommandBarsOffice2000Theme::AnimateExpandingRows(pBar, pDestDC, pSrcDC, bDown);
+  }
+  int m_nExpansions = 0;
+};
+
+TEST_F(CollapsedPopupTest, AnExpansionGrowsThePopupAnimatedByTheOptions) {
+  Collapse({502, 503});
+  auto* pTheme = new CExpansionCountingTheme;
+  pTheme->m_nAnimationTime = 0;
+  pTheme->m_nAnimationSteps = 2;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  const struct {
+    XTPAnimationType type;
+    int nExpansions;
+  } cases[] = {{xtpAnimateUnfold, 1}, {xtpAnimateFade, 1}, {xtpAnimateNone, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    bed.pCommandBars->GetOptions()->animationType = c.type;
+    pTheme->m_nExpansions = 0;
+    XTPMouseManager()->m_bForceExpanded = FALSE;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popupBar->HasHiddenItems());
+    CRect rcBefore, rcAfter;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcBefore);
+    popupBar->ExpandBar();
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcAfter);
+    EXPECT_EQ(rcAfter.TopLeft(), rcBefore.TopLeft());
+    EXPECT_GT(rcAfter.Height(), rcBefore.Height());
+    EXPECT_EQ(pTheme->m_nExpansions, c.nExpansions);
+    // A re-layout that changes nothing neither moves nor animates.
+    popupBar->OnRecalcLayout();
+    CRect rcAgain;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rcAgain);
+    EXPECT_EQ(rcAgain, rcAfter);
+    EXPECT_EQ(pTheme->m_nExpansions, c.nExpansions);
     bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
   }
 }
@@ -345,6 +418,178 @@ TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   popupBar->UpdateScrollLayout(rcClient.Size());
   EXPECT_EQ(Shown().first, 3);
   EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
+}
+
+// The expand button keeps the bottom of a scrolling popup and never
+// scrolls away; scrolling ends at the last control above it.
+TEST_F(ScrollingPopupTest, ACollapsedPopupScrollsAboveItsExpandButton) {
+  bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
+  bed.pCommandBars->GetOptions()->m_mapHiddenCommands[502] = TRUE;
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+  popupBar->m_nMaxHeight = 150;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  CXTPControl* pExpand = popupBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  const int nLast = popupBar->GetControlCount() - 2;  // the last control before the button
+  for (int nStep = 0; nStep < 2; ++nStep) {
+    SCOPED_TRACE(nStep == 0 ? "at the top" : "scrolled to the end");
+    EXPECT_TRUE(pExpand->IsVisible());
+    EXPECT_LE(pExpand->GetRect().bottom, rcClient.bottom);
+    EXPECT_GT(pExpand->GetRect().Height(), 0);
+    if (nStep == 0) {
+      ASSERT_FALSE(popupBar->m_rcScrollDown.IsRectEmpty());
+      EXPECT_LE(popupBar->m_rcScrollDown.bottom, pExpand->GetRect().top);
+    }
+    for (int i = 0; i <= nLast; ++i) {
+      CXTPControl* pControl = popupBar->GetControl(i);
+      if (pControl->IsVisible()) EXPECT_LE(pControl->GetRect().bottom, pExpand->GetRect().top) << i;
+    }
+    int nScrolls = 0;
+    while (popupBar->ScrollDown() && nScrolls < 100) ++nScrolls;
+    EXPECT_LT(nScrolls, 100) << "scrolling stops";
+  }
+  EXPECT_TRUE(popupBar->GetControl(nLast)->IsVisible());
+  EXPECT_TRUE(popupBar->m_rcScrollDown.IsRectEmpty());
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+}
+
+// A tooltip context whose window a test can create and watch.
+class CWatchedTipContext : public CXTPToolTipContext {
+ public:
+  BOOL CreateWindowFor(CWnd* pOwner) {
+    if (!EnsureToolTipWindow(pOwner)) return FALSE;
+    s_nDeactivations = 0;
+    s_pfnOld = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        m_pToolTip->GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Watch)));
+    return TRUE;
+  }
+  static inline int s_nDeactivations = 0;
+
+ private:
+  static LRESULT CALLBACK Watch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == TTM_ACTIVATE && !wParam) ++s_nDeactivations;
+    return ::CallWindowProcW(s_pfnOld, hWnd, message, wParam, lParam);
+  }
+  static inline WNDPROC s_pfnOld = nullptr;
+};
+
+TEST_F(CollapsedPopupTest, OpeningAndExpandingDeactivateTheTooltip) {
+  auto* pContext = new CWatchedTipContext;
+  bed.pCommandBars->m_pToolTipContext->InternalRelease();
+  bed.pCommandBars->m_pToolTipContext = pContext;
+  ASSERT_TRUE(pContext->CreateWindowFor(&bed.site));
+  Collapse({503});
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  const int nAfterOpening = CWatchedTipContext::s_nDeactivations;
+  EXPECT_GE(nAfterOpening, 1);
+  popupBar->ExpandBar();
+  EXPECT_GT(CWatchedTipContext::s_nDeactivations, nAfterOpening);
+}
+
+TEST_F(PopupBarTest, TheManagersOwnRightToLeftMirrorsThePopup) {
+  bed.pCommandBars->m_bRightToLeft = WS_EX_LAYOUTRTL;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(::GetWindowLongW(popupBar->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  bed.pCommandBars->m_bRightToLeft = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  EXPECT_FALSE(::GetWindowLongW(popupBar->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+}
+
+// Records the float-status requests the window sends itself.
+class CFloatStatusPopupBar : public CXTPPopupBar {
+ public:
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+    if (message == WM_FLOATSTATUS) m_requests.push_back(wParam);
+    return CXTPPopupBar::OnWndMsg(message, wParam, lParam, pResult);
+  }
+  std::vector<WPARAM> m_requests;
+};
+
+TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
+  auto* pBar = new CFloatStatusPopupBar;
+  pBar->SetCommandBars(bed.pCommandBars);
+  BOOL bFrameActive = ::GetForegroundWindow() == bed.site.GetSafeHwnd();
+  ASSERT_TRUE(pBar->Create());
+  HWND hWnd = pBar->GetSafeHwnd();
+  EXPECT_TRUE(::GetWindowLongW(hWnd, GWL_STYLE) & MFS_SYNCACTIVE);
+  ASSERT_FALSE(pBar->m_requests.empty());
+  EXPECT_EQ(pBar->m_requests.front(), WPARAM(bFrameActive ? FS_ACTIVATE : FS_DEACTIVATE));
+  EXPECT_NE(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0), 0);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_ACTIVATE, 0), 0);
+  ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) & ~MFS_SYNCACTIVE);
+  EXPECT_EQ(::SendMessageW(hWnd, WM_FLOATSTATUS, FS_SYNCACTIVE, 0), 0);
+  pBar->DestroyWindow();
+  pBar->InternalRelease();
+}
+
+TEST_F(PopupBarTest, ThePointerInASubMenuKeepsItsItemSelectedInTheMenu) {
+  auto* pSubItem = static_cast<CXTPControlPopup*>(popupBar->GetControls()->Add(xtpControlPopup, 0));
+  CXTPPopupBar* pSubMenu = static_cast<CXTPPopupBar*>(pSubItem->GetCommandBar());
+  pSubMenu->GetControls()->Add(xtpControlButton, 801);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  ASSERT_TRUE(popupBar->SetOpenPopup(pSubItem->GetIndex()));
+  ASSERT_NE(pSubMenu->GetSafeHwnd(), nullptr);
+  popupBar->SetSelected(-1, xtpSelectByMouse);
+  ASSERT_EQ(popupBar->GetSelected(), -1);
+  ::SendMessageW(pSubMenu->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(popupBar->GetSelected(), pSubItem->GetIndex());
+  EXPECT_TRUE(pSubItem->IsPopupOpen());
+}
+
+TEST_F(PopupBarTest, HostedWindowsGoToTheSiteWhenThePopupCloses) {
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_NE(popupBar->GetSafeHwnd(), nullptr);
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"kept", WS_CHILD | WS_VISIBLE, 2, 2, 40, 16,
+                                 popupBar->GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(hEdit, nullptr);
+  bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  EXPECT_EQ(popupBar->GetSafeHwnd(), nullptr);
+  ASSERT_TRUE(::IsWindow(hEdit));
+  EXPECT_EQ(::GetParent(hEdit), bed.site.GetSafeHwnd());
+  EXPECT_FALSE(::IsWindowVisible(hEdit));
+  ::DestroyWindow(hEdit);
+}
+
+// A popup taller than the work area: columns with dynamic placement,
+// scrolling without.
+TEST_F(PopupBarTest, ATallPopupFlowsIntoColumnsOrScrolls) {
+  CRect rcWork;
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+  const int nCount = rcWork.Height() / 10 + 10;  // buttons are taller than 10 pixels
+  for (int i = 0; i < nCount; ++i) popupBar->GetControls()->Add(xtpControlButton, 700 + i);
+  for (BOOL bDynamic : {TRUE, FALSE}) {
+    SCOPED_TRACE(bDynamic ? "dynamic" : "static");
+    bed.pCommandBars->GetOptions()->bFlipPopupDirection = bDynamic;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    CRect rc;
+    ::GetWindowRect(popupBar->GetSafeHwnd(), &rc);
+    EXPECT_GE(rc.top, rcWork.top);
+    EXPECT_LE(rc.bottom, rcWork.bottom - 5);
+    EXPECT_EQ(popupBar->m_bScrolling, !bDynamic);
+    EXPECT_EQ(popupBar->m_bColumns, bDynamic);
+    CXTPControl* pFirst = popupBar->GetControl(0);
+    CXTPControl* pLast = popupBar->GetControl(popupBar->GetControlCount() - 1);
+    if (bDynamic) {
+      EXPECT_GT(pLast->GetRect().left, pFirst->GetRect().right - 1);
+      EXPECT_TRUE(pLast->IsVisible());
+      EXPECT_LE(pLast->GetRect().bottom, rc.Height());
+    } else {
+      EXPECT_FALSE(pLast->IsVisible());
+    }
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+  bed.pCommandBars->GetOptions()->bFlipPopupDirection = FALSE;
 }
 
 }  // namespace

@@ -141,4 +141,65 @@ TEST(ShortcutManagerStoreTest, DamagedBinaryBlocksLoadCleanlyOrRaiseTheArchiveEx
   }, fuzz);
 }
 
+// Before schema 0x21 the exchange held window-system accelerator entries:
+// a binary block of them, or "Accel" sections of "Id", "virt" and "key".
+TEST(ShortcutManagerStoreTest, OlderSchemasReadOneKeystrokeEntriesInBothForms) {
+  const ACCEL old[] = {{FVIRTKEY | FCONTROL, 'O', 300}, {FVIRTKEY, VK_F2, 301}};
+  auto expectOld = [&](CXTPShortcutManager& loaded) {
+    CXTPShortcutManagerAccelTable* pTable = loaded.GetAccelerators();
+    ASSERT_EQ(pTable->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      const XTP_SHORTCUTMANAGER_ACCEL& accel = pTable->GetAt(i)->m_accel;
+      EXPECT_EQ(accel.cmd, old[i].cmd) << i;
+      EXPECT_EQ(accel.key[0].fVirt, old[i].fVirt) << i;
+      EXPECT_EQ(accel.key[0].key, old[i].key) << i;
+      EXPECT_EQ(accel.key[1].fVirt, 0) << i;
+      EXPECT_EQ(accel.key[1].key, 0) << i;
+    }
+  };
+
+  // Binary: the count, then a block of 6-byte entries.
+  Bytes bytes = zel::testing::ArchiveBytes([&](CArchive& ar) {
+    CXTPPropExchangeArchive px(ar);
+    px.m_nSchema = 0x20;
+    px.ExchangeSchema();
+    px.StoreCount(2);
+    px.WriteBlock(L"Data", old, sizeof(old));
+  });
+  ASSERT_EQ(bytes.size(), 8u + 2u + sizeof(old)) << "marker, schema, count, entries";
+  CXTPShortcutManager fromBinary(nullptr);
+  fromBinary.SetAccelRecords(kSample, 3);  // loading clears first
+  LoadBinary(fromBinary, bytes);
+  expectOld(fromBinary);
+
+  // Sections.
+  zel::testing::TempDir dir;
+  std::wstring strIni = dir / L"old.ini";
+  {
+    auto* pIni = new CXTPPropExchangeIniFile(FALSE, nullptr, L"Shortcuts");
+    pIni->AssignFile(strIni.c_str());
+    CXTPPropExchangeSection px(pIni);
+    px->m_nSchema = 0x20;
+    px->ExchangeSchema();
+    CXTPPropExchangeEnumeratorPtr pEnumerator(px->GetEnumerator(L"Accel"));
+    POSITION pos = pEnumerator->GetPosition(2);
+    for (int i = 0; pos; ++i) {
+      CXTPPropExchangeSection item(pEnumerator->GetNext(pos));
+      short nId = static_cast<short>(old[i].cmd), nKey = static_cast<short>(old[i].key);
+      BYTE fVirt = old[i].fVirt;
+      item->ExchangeProp(L"Id", VT_I2, &nId);
+      item->ExchangeProp(L"virt", VT_UI1, &fVirt);
+      item->ExchangeProp(L"key", VT_I2, &nKey);
+    }
+  }
+  CXTPShortcutManager fromSections(nullptr);
+  fromSections.SetAccelRecords(kSample, 3);
+  auto* pIni = new CXTPPropExchangeIniFile(TRUE, nullptr, L"Shortcuts");
+  pIni->AssignFile(strIni.c_str());
+  CXTPPropExchangeSection px(pIni);
+  fromSections.DoPropExchange(px);
+  EXPECT_EQ(px->GetSchema(), 0x20);
+  expectOld(fromSections);
+}
+
 }  // namespace

@@ -4,8 +4,15 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "mfc/Core.h"
+#include "mfc/win/BarLayout.h"
+#include "mfc/win/Frame.h"
+#include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
@@ -230,6 +237,75 @@ TEST_F(ShortcutManagerTest, ChordsWaitForTheirSecondKey) {
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(manager->m_nDisableShortcuts, 0);
   }
+}
+
+// A frame that keeps what its message line is told and what the line
+// showed when a marker message arrived during the wait.
+class CPromptFrame : public CFrameWnd {
+ public:
+  static constexpr UINT kProbe = WM_APP + 1;
+  std::vector<std::wstring> m_texts;
+  std::wstring m_strShownWhileWaiting;
+  std::vector<UINT> m_commands;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SETMESSAGESTRING) {
+      const auto* psz = reinterpret_cast<const wchar_t*>(lParam);
+      m_texts.push_back(psz ? psz : L"");
+    } else if (message == WM_COMMAND) {
+      m_commands.push_back(LOWORD(wParam));
+    } else if (message == kProbe) {
+      wchar_t sz[128] = {};
+      ::GetWindowTextW(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR), sz, 128);
+      m_strShownWhileWaiting = sz;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST_F(ShortcutManagerTest, AFramesMessageLinePromptsForTheSecondKey) {
+  CString strFormat;
+  ASSERT_TRUE(strFormat.LoadString(XTP_IDS_SHORTCUT_SECONDKEY)) << "the library's own string";
+  EXPECT_STREQ(strFormat, L"(%s) was pressed. Waiting for second key of chord...");
+
+  auto* pFrame = new CPromptFrame;
+  ASSERT_TRUE(pFrame->Create(nullptr, L"Chords", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 300)));
+  HWND hFrame = pFrame->GetSafeHwnd();
+  // The frame finds its message line among its framework windows.
+  CWnd line;
+  ASSERT_TRUE(line.CreateEx(0, L"STATIC", L"Ready", WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 20),
+                            pFrame, AFX_IDW_STATUS_BAR));
+  HWND hLine = line.GetSafeHwnd();
+  auto* pCommandBars = new CXTPCommandBars;
+  pCommandBars->SetSite(pFrame);
+  XTP_SHORTCUTMANAGER_ACCEL chords[] = {Accel(50, kVirtCtrl, 'K', kVirtCtrl, 'C'),
+                                        Accel(51, kVirtCtrl, 'K', kVirtCtrl, 'U')};
+  pCommandBars->GetShortcutManager()->SetAccelRecords(chords, 2);
+
+  SetModifiers(TRUE, FALSE);
+  ::PostMessageW(hFrame, CPromptFrame::kProbe, 0, 0);
+  ::PostMessageW(hFrame, WM_KEYDOWN, 'U', 0);
+  MSG ctrlK = {};
+  ctrlK.hwnd = hFrame;
+  ctrlK.message = WM_KEYDOWN;
+  ctrlK.wParam = 'K';
+  EXPECT_TRUE(pCommandBars->GetShortcutManager()->TranslateAccelerator(&ctrlK));
+
+  const std::wstring strPrompt = L"(Ctrl+K) was pressed. Waiting for second key of chord...";
+  ASSERT_EQ(pFrame->m_texts.size(), 2u);
+  EXPECT_EQ(pFrame->m_texts[0], strPrompt);
+  EXPECT_EQ(pFrame->m_strShownWhileWaiting, strPrompt);
+  EXPECT_EQ(pFrame->m_texts[1], L"") << "cleared after the wait";
+  wchar_t sz[128] = {};
+  ::GetWindowTextW(hLine, sz, 128);
+  EXPECT_STREQ(sz, L"");
+  EXPECT_EQ(pFrame->m_commands, std::vector<UINT>{51});
+  EXPECT_EQ(::GetCapture(), nullptr);
+
+  pCommandBars->InternalRelease();
+  line.DestroyWindow();
+  pFrame->DestroyWindow();
 }
 
 TEST_F(ShortcutManagerTest, ALoneFirstKeystrokeListedFirstRunsAtOnce) {
