@@ -464,7 +464,7 @@ LRESULT CXTPCommandBar::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/) {
 
 void CXTPCommandBar::Redraw(LPCRECT lpRect, BOOL bAnimate) {
   if (m_nLockRedraw > 0) {
-    DelayRedraw();
+    m_nIdleFlags |= xtpIdleRedraw;
     return;
   }
   if (!lpRect) m_nIdleFlags &= ~xtpIdleRedraw;

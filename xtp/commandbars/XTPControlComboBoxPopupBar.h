@@ -27,8 +27,6 @@ class CXTPControlComboBoxPopupBar : public CXTPPopupBar {
 
   int OnHookKeyDown(UINT nChar, LPARAM lParam) override;
 
-  int m_nResizeMode = 0;  // set by the layout of a resizable gallery popup
-
  protected:
   // The owner's OnSelChanged and the edit's select-all when the selection
   // moved from nOldSel.

@@ -103,6 +103,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   // sizes the bar for its horizontal layout; null without a manager.
   CXTPToolBar* SwitchTearOff();
 
+  // A popup redraws at once what a bar would mark for a later redraw.
+  void DelayRedraw() override { Redraw(); }
+
   // --- Resizing a gallery --------------------------------------------------------
   // 0 none; bit 1 the width, bit 2 the height may change.
   virtual int GetResizeMode() const { return m_nResizeMode; }

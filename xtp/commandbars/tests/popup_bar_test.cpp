@@ -82,6 +82,25 @@ TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
   EXPECT_NE(popupBar->GetSafeHwnd(), nullptr);
 }
 
+TEST_F(PopupBarTest, ARedrawRequestRedrawsAPopupAtOnceAndMarksABar) {
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  CXTPCommandBar* const bars[] = {popupBar, bed.pBar};
+  for (CXTPCommandBar* pBar : bars) {
+    const bool bPopup = pBar == popupBar;
+    SCOPED_TRACE(bPopup ? "popup bar" : "toolbar");
+    pBar->m_nIdleFlags |= xtpIdleRedraw;
+    pBar->DelayRedraw();
+    EXPECT_EQ((pBar->m_nIdleFlags & xtpIdleRedraw) != 0, !bPopup);
+    // While locked both only mark it.
+    pBar->m_nIdleFlags &= ~xtpIdleRedraw;
+    pBar->m_nLockRedraw = 1;
+    pBar->DelayRedraw();
+    EXPECT_TRUE(pBar->m_nIdleFlags & xtpIdleRedraw);
+    pBar->m_nLockRedraw = 0;
+  }
+}
+
 TEST_F(PopupBarTest, WithoutSavedBitsTheClassDropsTheStyle) {
   bed.pCommandBars->GetOptions()->bUseSystemSaveBitsStyle = FALSE;
   popup->OnClick(FALSE, CPoint(20, 10));
