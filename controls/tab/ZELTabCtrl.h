@@ -42,6 +42,14 @@ enum ZELTabArrowBits : BYTE {
   kArrowCaptured = 0x08,
 };
 
+// The accelerator commands: next and previous tab, then the tab of each
+// 0-based index n at 18002 + n (its mnemonic).
+enum ZELTabCommands : UINT {
+  kCmdNextTab = 18000,
+  kCmdPrevTab = 18001,
+  kCmdFirstMnemonic = 18002,
+};
+
 class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   DECLARE_ZEL_CONTROL(CZELTabCtrl)
  protected:
@@ -85,10 +93,25 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   // The form's TopMost Tab control (ZELTabForm.cpp).
   void SetTopMost(long nValue);
   BOOL IsTopMost() const;
-  // The form's first Tab control becomes its TopMost one (its window made).
+  // Joining the form's list when the window is made (the form's first Tab
+  // control becomes its TopMost one and takes the shortcuts); leaving it
+  // when the window goes, so that no entry names the control.
   void JoinForm();
-  // No entry of the form names the control any more (its window goes).
   void LeaveForm();
+  // The Ctrl+Tab, Ctrl+Shift+Tab and Alt+mnemonic entries.
+  void RegisterAccelerators();
+  void RemoveAccelerators();
+  // One tab's Alt+mnemonic entry again (its caption changed).
+  void RegisterMnemonic(int nIndex);
+  void OnControlGotFocus(CWnd* pOldWnd) override;
+  void OnControlLostFocus(CWnd* pNewWnd) override;
+  // Form activation and background erasing, for the Tab controls' forms.
+  static LRESULT CALLBACK CallWndProcHook(int nCode, WPARAM wParam, LPARAM lParam);
+  // The page on the form (0x401), into hDC or the form's window DC, around
+  // the form's visible controls.
+  void PaintPageOnForm(HDC hDC);
+  // The private messages 0x401, 0x402, 0x403, 0x467 and 0x46E.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // --- Layout ---
   CFont* GetMeasureFont(CDC* pDC);
@@ -101,6 +124,10 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void LayoutStrip();
   // Every tab measured again with the measuring font (only with a window).
   void RemeasureAll();
+
+  // --- Input (ZELTabInput.cpp) ---
+  BOOL OnAccelerator(UINT nCommand) override;
+  void OnMouseExit() override;
 
   // --- Drawing ---
   // The page in the client coordinates of pWnd (null: this control); 0 and
@@ -154,19 +181,43 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   CTab* m_pHotClose = nullptr;
   CTab* m_pPressedClose = nullptr;
   BYTE m_bCloseDown = 0;
+  POSITION m_posAccelNext = nullptr;
+  POSITION m_posAccelPrev = nullptr;
+  POSITION m_posInFormList = nullptr;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
   // Visual styles apply: AllowXPTheme with styles active.
   BOOL IsThemedLook() const;
   // No pointer of the control names the tab any more.
   void ForgetTab(CTab* pTab);
-  // Redraws the form under the pages.
+  // Redraws the form and the pages of its Tab controls.
   void RepaintPages();
 
  private:
+  // Input helpers: the strip point of a client point; a point left of the
+  // arrows and right of the first two pixels.
+  CPoint StripPoint(CPoint point) const;
+  BOOL IsOnStripArea(CPoint point);
+  void FireClick(int nIndex, CPoint ptStrip, LPCTSTR lpszButton, UINT nFlags);
+  void ActivateForm();
+  void TrackCapturedArrow(CZELButtonState& state, BOOL bInside);
+  void PressArrow(CZELButtonState& state, int nStep);
+  void ForgetHotTab();
+  BOOL ClearHotArrows();
+  BOOL IsSelectable(int nIndex) const;
+
   void Changed(BOOL bInvalidate = TRUE);
   void DrawCutEdge(CDC* pDC, const CRect& rect, BOOL bSelectedPlain, COLORREF clrTorn);
   void DrawCaption(CDC* pDC, const CString& strCaption, CRect rect, COLORREF clr, UINT nFormat,

@@ -22,7 +22,9 @@
 #include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/WindowClass.h"
@@ -45,6 +47,11 @@ struct CZELTabCtrlTestAccess {
   static CZELAnimationBuffer& ArrowFrames(CZELTabCtrl* p) { return p->m_animScroll; }
   static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
   static BOOL ImageLoaded(CZELTabCtrl* p) { return !p->m_imgClose.IsEmpty(); }
+  static int& ScrollPos(CZELTabCtrl* p) { return p->m_nScrollPos; }
+  static int ScrollMax(CZELTabCtrl* p) { return p->m_nScrollMax; }
+  static CTab* PressedClose(CZELTabCtrl* p) { return p->m_pPressedClose; }
+  static BYTE CloseDown(CZELTabCtrl* p) { return p->m_bCloseDown; }
+  static BYTE& FocusOnClick(CZELTabCtrl* p) { return p->m_bFocusOnClick; }
 };
 
 namespace {
@@ -855,6 +862,266 @@ TEST_F(TabOnForm, WritesADemonstrationOfStrips) {
   const std::wstring path = zel::testing::ScreenshotPath(L"tab_strips");
   ASSERT_TRUE(zel::host::SaveDibPng(picture.bitmap(), path.c_str()));
   EXPECT_NE(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+
+// --- Mouse and keyboard input ---
+
+namespace {
+
+// One event as the tests compare it: its DISPID and its arguments as text.
+struct Fired {
+  DISPID id;
+  std::wstring args;
+  bool operator==(const Fired& o) const { return id == o.id && args == o.args; }
+};
+
+void PrintTo(const Fired& f, std::ostream* os) {
+  *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
+}
+
+class TabInput : public TabOnForm {
+ protected:
+  void TearDown() override {
+    for (auto* s : m_sinks) s->Release();
+    TabOnForm::TearDown();
+  }
+
+  // A control with its events recorded.
+  CZELTabCtrl* AddRecorded(const RECT& rc, const std::vector<std::wstring>& captions) {
+    CZELTabCtrl* p = Add(rc, captions);
+    if (p != nullptr) m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELTabEvents));
+    return p;
+  }
+
+  // The Tab's own events (OnClick 1, SelChanged 2, OnCloseClick 3) since
+  // the last call.
+  std::vector<Fired> Events() {
+    std::vector<Fired> out;
+    for (const auto& call : m_sinks.back()->calls) {
+      if (call.dispid > 3) continue;
+      std::wstring text;
+      for (const auto& a : call.args) {
+        VARIANT v;
+        ::VariantInit(&v);
+        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
+        if (!text.empty()) text += L"|";
+        text += V_BSTR(&v);
+        ::VariantClear(&v);
+      }
+      out.push_back({call.dispid, text});
+    }
+    m_sinks.back()->calls.clear();
+    return out;
+  }
+
+  static void Mouse(CZELTabCtrl* p, UINT msg, CPoint pt, WPARAM flags = 0) {
+    ::SendMessageW(p->GetSafeHwnd(), msg, flags, MAKELPARAM(pt.x, pt.y));
+  }
+  // A move to the point, then a press there (hot state first, as real
+  // input gives it).
+  static void Press(CZELTabCtrl* p, UINT msg, CPoint pt, WPARAM flags = 0) {
+    Mouse(p, WM_MOUSEMOVE, pt);
+    Mouse(p, msg, pt, flags);
+  }
+  static CPoint Centre(CZELTabCtrl* p, int nTab) { return TabRect(p, nTab).CenterPoint(); }
+
+  std::vector<zel::testing::RecordingSink*> m_sinks;
+};
+
+TEST_F(TabInput, ClicksReportTheButtonThePointAndTheKeysThenTheSelectionChange) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(Access::SelectedTab(p), 0);
+  struct Case {
+    const char* what;
+    UINT msg;
+    int tab;
+    WPARAM flags;
+    int selectedAfter;  // 0-based
+    std::vector<Fired> events;
+  };
+  // Each point is written as the strip point the event carries.
+  auto pt = [&](int nTab) {
+    const CPoint c = Centre(p, nTab);
+    return std::to_wstring(c.x) + L"," + std::to_wstring(c.y);
+  };
+  const std::wstring p1 = pt(1), p0 = pt(0), p2 = pt(2);
+  const Case cases[] = {
+      {"left on the second", WM_LBUTTONDOWN, 1, MK_SHIFT, 1,
+       {{1, L"2|" + p1 + L"|Left|1|0"}, {2, L"2|1"}}},
+      {"left on the selected", WM_LBUTTONDOWN, 1, MK_CONTROL, 1, {{1, L"2|" + p1 + L"|Left|0|1"}}},
+      {"middle on the selected", WM_MBUTTONDOWN, 1, 0, 1, {{1, L"0|" + p1 + L"|Middle|0|0"}}},
+      {"middle on the first", WM_MBUTTONDOWN, 0, 0, 1, {{1, L"1|" + p0 + L"|Middle|0|0"}}},
+      {"right on the third", WM_RBUTTONDOWN, 2, MK_SHIFT | MK_CONTROL, 2,
+       {{1, L"3|" + p2 + L"|Right|1|1"}, {2, L"3|2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The rectangles move with the selection: aim at the tab as it is now.
+    const CPoint at = Centre(p, c.tab);
+    Press(p, c.msg, at, c.flags);
+    Mouse(p, c.msg + 1, at);
+    EXPECT_EQ(Access::SelectedTab(p), c.selectedAfter);
+    EXPECT_EQ(Events(), c.events);
+  }
+}
+
+TEST_F(TabInput, OnlyTabsTakeTheMouseTheEmptyStripGoesToTheForm) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  Access::Tabs(p).GetTab(1)->m_bEnabled = 0;
+  auto hit = [&](CPoint client) {
+    p->ClientToScreen(&client);
+    return ::SendMessageW(p->GetSafeHwnd(), WM_NCHITTEST, 0, MAKELPARAM(client.x, client.y));
+  };
+  EXPECT_EQ(hit(Centre(p, 0)), HTCLIENT);
+  EXPECT_EQ(hit(Centre(p, 1)), HTTRANSPARENT);  // disabled
+  EXPECT_EQ(hit(CPoint(380, Centre(p, 0).y)), HTTRANSPARENT);
+}
+
+TEST_F(TabInput, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 1));
+  EXPECT_EQ(Access::HotTab(p), Access::Tabs(p).GetTab(1));
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::HotTab(p), Access::Tabs(p).GetTab(0));
+  Mouse(p, WM_MOUSEMOVE, CPoint(380, Centre(p, 0).y));
+  EXPECT_EQ(Access::HotTab(p), nullptr);
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 1));
+  ASSERT_NE(Access::HotTab(p), nullptr);
+  p->OnMouseExit();
+  EXPECT_EQ(Access::HotTab(p), nullptr);
+}
+
+TEST_F(TabInput, ACloseBoxFiresOnlyWhenReleasedOverItAndLeavesTheTab) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  p->SetCloseButtons(1);
+  const CRect rc = TabRect(p, 1);
+  const CPoint close(rc.right - 4 - 8, rc.CenterPoint().y);
+  Press(p, WM_LBUTTONDOWN, close);
+  ASSERT_TRUE(Access::CloseDown(p));
+  EXPECT_EQ(Access::PressedClose(p), Access::Tabs(p).GetTab(1));
+  EXPECT_EQ(::GetCapture(), p->GetSafeHwnd());
+  // Away from the box: drawn unpressed, and released there nothing fires.
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::PressedClose(p), nullptr);
+  Mouse(p, WM_LBUTTONUP, Centre(p, 0));
+  EXPECT_FALSE(Access::CloseDown(p));
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_TRUE(Events().empty());
+  // Pressed and released over it: OnCloseClick with its 1-based index.
+  Press(p, WM_LBUTTONDOWN, close);
+  Mouse(p, WM_MOUSEMOVE, close);
+  Mouse(p, WM_LBUTTONUP, close);
+  EXPECT_EQ(Events(), (std::vector<Fired>{{3, L"2"}}));
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 2);
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+}
+
+TEST_F(TabInput, ShortcutsWrapOverEnabledVisibleTabsAndSkipHiddenMnemonics) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"&One", L"&Two", L"T&hree", L"&Four"});
+  ASSERT_NE(p, nullptr);
+  struct Case {
+    const char* what;
+    int start;         // 1-based selection before
+    int disabled;      // 1-based tab made disabled, 0 none
+    int hidden;        // 1-based tab hidden, 0 none
+    UINT command;
+    BOOL handled;
+    int after;         // 1-based selection after
+    std::vector<Fired> events;
+  };
+  const Case cases[] = {
+      {"next from the last wraps", 4, 0, 0, kCmdNextTab, TRUE, 1, {{2, L"1|4"}}},
+      {"next skips a disabled tab", 1, 2, 0, kCmdNextTab, TRUE, 3, {{2, L"3|1"}}},
+      {"previous from the first wraps", 1, 0, 0, kCmdPrevTab, TRUE, 4, {{2, L"4|1"}}},
+      {"previous skips a hidden tab", 4, 0, 3, kCmdPrevTab, TRUE, 2, {{2, L"2|4"}}},
+      {"mnemonic of the third", 1, 0, 0, kCmdFirstMnemonic + 2, TRUE, 3, {{2, L"3|1"}}},
+      {"mnemonic of the selected", 3, 0, 0, kCmdFirstMnemonic + 2, TRUE, 3, {}},
+      {"mnemonic of a hidden tab", 1, 0, 3, kCmdFirstMnemonic + 2, FALSE, 1, {}},
+      {"mnemonic of a disabled tab", 1, 2, 0, kCmdFirstMnemonic + 1, FALSE, 1, {}},
+      {"mnemonic past the last tab", 1, 0, 0, kCmdFirstMnemonic + 4, FALSE, 1, {}},
+      {"a foreign command", 1, 0, 0, 17999, FALSE, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 4; ++i) {
+      Access::Tabs(p).GetTab(i)->m_bEnabled = static_cast<BYTE>(i + 1 != c.disabled);
+      Access::Tabs(p).ShowTab(i, i + 1 != c.hidden);
+    }
+    p->SetSelectedTab(c.start);
+    Events();
+    EXPECT_EQ(p->OnAccelerator(c.command), c.handled);
+    EXPECT_EQ(Access::SelectedTab(p) + 1, c.after);
+    EXPECT_EQ(Events(), c.events);
+  }
+  // Every other tab disabled: the selection stays and nothing fires.
+  for (int i = 1; i < 4; ++i) Access::Tabs(p).GetTab(i)->m_bEnabled = 0;
+  p->SetSelectedTab(1);
+  EXPECT_TRUE(p->OnAccelerator(kCmdNextTab));
+  EXPECT_TRUE(p->OnAccelerator(kCmdPrevTab));
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+  EXPECT_TRUE(Events().empty());
+  // One tab: nothing to move to.
+  p->SetTabCount(1);
+  EXPECT_FALSE(p->OnAccelerator(kCmdNextTab));
+}
+
+TEST_F(TabInput, TheArrowKeysMoveTheSelectionAndTabGoesToTheHost) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+  EXPECT_EQ(Events(), (std::vector<Fired>{{2, L"2|1"}, {2, L"1|2"}}));
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageW(&msg, p->GetHostWindow(), WM_CHAR, WM_CHAR, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_TAB));
+  EXPECT_EQ(msg.lParam, 0x000F0001);
+}
+
+TEST_F(TabInput, AHeldArrowStepsAtOnceThenOnEveryTickUpToTheEnd) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 250, 110}, {L"First caption", L"Second caption",
+                                                    L"Third caption", L"Fourth caption", L"Fifth"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(Access::Scrolling(p));
+  ASSERT_GE(Access::ScrollMax(p), 2);
+  CRect rcArrows;
+  p->GetScrollButtonsRect(&rcArrows);
+  const CPoint right(rcArrows.right - 3, rcArrows.CenterPoint().y);
+  const CPoint left(rcArrows.left + 3, rcArrows.CenterPoint().y);
+  // A press on the left arrow at the start does nothing to the position.
+  Press(p, WM_LBUTTONDOWN, left);
+  Mouse(p, WM_LBUTTONUP, left);
+  EXPECT_EQ(Access::ScrollPos(p), 0);
+  Press(p, WM_LBUTTONDOWN, right);
+  EXPECT_EQ(Access::ScrollPos(p), 1);
+  EXPECT_EQ(Access::RightArrowBits(p) & (kArrowCaptured | kArrowPressedInside),
+            kArrowCaptured | kArrowPressedInside);
+  // Off the arrow the repetition pauses; back on it, it goes on.
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::RightArrowBits(p) & kArrowPressedInside, 0);
+  Mouse(p, WM_MOUSEMOVE, right);
+  EXPECT_NE(Access::RightArrowBits(p) & kArrowPressedInside, 0);
+  for (int i = 0; i < Access::ScrollMax(p) + 3; ++i)
+    ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p));
+  Mouse(p, WM_LBUTTONUP, right);
+  EXPECT_EQ(Access::RightArrowBits(p) & (kArrowCaptured | kArrowPressedInside), 0);
+  // Ticks after the release change nothing; the left arrow goes back.
+  ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p));
+  Press(p, WM_LBUTTONDOWN, left);
+  ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  Mouse(p, WM_LBUTTONUP, left);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p) - 2);
+  EXPECT_TRUE(Events().empty());
 }
 
 }  // namespace
