@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -1122,6 +1124,184 @@ TEST_F(TabInput, AHeldArrowStepsAtOnceThenOnEveryTickUpToTheEnd) {
   Mouse(p, WM_LBUTTONUP, left);
   EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p) - 2);
   EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+
+// --- The form: shortcuts, activation, pages ---
+
+namespace {
+
+// The commands of the accelerator entries the control owns, in list order.
+std::vector<UINT> AccelsOf(CZELTabCtrl* p) {
+  std::vector<UINT> out;
+  for (const _ACCEL_INFO* a : g_listAccelerators)
+    if (a->pOwner == p) out.push_back(a->nCommand);
+  return out;
+}
+
+UINT AccelKeyOf(UINT nCommand) {
+  for (const _ACCEL_INFO* a : g_listAccelerators)
+    if (a->nCommand == nCommand) return a->nKey;
+  return 0;
+}
+
+// The message sent from a thread of its own while this one answers it.
+void SendFromAnotherThread(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::atomic<bool> done{false};
+  std::thread t([&] {
+    ::SendMessageW(h, msg, wParam, lParam);
+    done = true;
+  });
+  while (!done) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_SENDMESSAGE);
+    MSG m;
+    ::PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  t.join();
+}
+
+void PumpPosted() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
+TEST(TabMnemonics, TheFirstAmpersandDecides) {
+  const struct {
+    const wchar_t* caption;
+    WCHAR mnemonic;
+  } cases[] = {{L"&One", L'O'}, {L"a&m", L'M'}, {L"&&One &Two", 0}, {L"End&", 0},
+               {L"None", 0},     {L"", 0},       {L"x&&", 0},         {L"&9", L'9'}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TabMnemonicOf(c.caption), c.mnemonic) << ::testing::PrintToString(c.caption);
+}
+
+TEST_F(TabOnForm, TheFirstTabControlTakesTheShortcutsAndFocusMovesThem) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"&One", L"&&Two &x", L"th&ree"});
+  CZELTabCtrl* q = Add({10, 150, 310, 250}, {L"&Alpha"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(AccelsOf(p), (std::vector<UINT>{kCmdNextTab, kCmdPrevTab, kCmdFirstMnemonic + 0,
+                                            kCmdFirstMnemonic + 2}));
+  EXPECT_EQ(AccelKeyOf(kCmdFirstMnemonic + 2), static_cast<UINT>('R'));
+  EXPECT_TRUE(AccelsOf(q).empty());
+  // The second one focused takes them; the first is told to drop its own.
+  ::SetFocus(q->GetSafeHwnd());
+  EXPECT_EQ(g_hWndActiveTab, q->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(q), (std::vector<UINT>{kCmdNextTab, kCmdPrevTab, kCmdFirstMnemonic + 0}));
+  EXPECT_TRUE(AccelsOf(p).empty());
+  // The focus going elsewhere leaves them with the second.
+  HWND hEdit = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 320, 10, 80, 20, m_hForm,
+                                 nullptr, nullptr, nullptr);
+  m_hosts.push_back(hEdit);
+  ::SetFocus(hEdit);
+  EXPECT_EQ(g_hWndActiveTab, q->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(q).size(), 3u);
+  // A caption set while the control holds the shortcuts registers its own.
+  q->SetCaptionList(L"Al&pha");
+  EXPECT_EQ(AccelKeyOf(kCmdFirstMnemonic + 0), static_cast<UINT>('P'));
+  // Back to the first: the TopMost one.
+  ::SetFocus(p->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(p).size(), 4u);
+  EXPECT_TRUE(AccelsOf(q).empty());
+}
+
+TEST_F(TabOnForm, DeactivatingAndActivatingTheFormMovesTheTopMostShortcuts) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"&One"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(AccelsOf(p).size(), 3u);
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(g_hWndActiveTab, nullptr);
+  PumpPosted();
+  EXPECT_TRUE(AccelsOf(p).empty());
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(g_hWndActiveTab, p->GetSafeHwnd());
+  PumpPosted();
+  EXPECT_EQ(AccelsOf(p).size(), 3u);
+  // The TopMost control destroyed: no entry names it, activation finds none.
+  p->DestroyWindow();
+  EXPECT_TRUE(g_mapFormTopTab.IsEmpty());
+  EXPECT_TRUE(g_mapFormTabs.IsEmpty());
+  EXPECT_TRUE(AccelsOf(p).empty());
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(g_hWndActiveTab, nullptr);
+  EXPECT_EQ(g_nTabHookRefs, 0);
+  EXPECT_EQ(g_hTabCallWndHook, nullptr);
+}
+
+TEST_F(TabOnForm, AnErasedFormGetsItsPagesPaintedAgain) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One"});
+  CZELTabCtrl* q = Add({10, 150, 310, 250}, {L"Two"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(q, nullptr);
+  PumpPosted();
+  DibTarget dib(10, 10);
+  ::SendMessageW(m_hForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dib.dc()), 0);
+  MSG msg;
+  for (CZELTabCtrl* c : {p, q}) {
+    EXPECT_TRUE(::PeekMessageW(&msg, c->GetSafeHwnd(), 0x401, 0x401, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0u);
+  }
+}
+
+TEST_F(TabOnForm, ThePageIsPaintedOnTheFormAroundItsControls) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  HWND hStatic = ::CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 100, 120, 40, 30,
+                                   m_hForm, nullptr, nullptr, nullptr);
+  m_hosts.push_back(hStatic);
+  CRect rcClient;
+  ::GetClientRect(m_hForm, &rcClient);
+  DibTarget dib(rcClient.Width(), rcClient.Height());
+  auto paint = [&](bool bOwnThread) {
+    dib.Fill(kSentinel);
+    if (bOwnThread) {
+      ::SendMessageW(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+    } else {
+      SendFromAnotherThread(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+    }
+  };
+  paint(true);
+  EXPECT_EQ(dib.Pixel(50, 150), RGB(255, 0, 0));        // the page
+  EXPECT_EQ(dib.Pixel(120, 135), kSentinel & 0xFFFFFF);  // under the static
+  EXPECT_EQ(dib.Pixel(50, 30), kSentinel & 0xFFFFFF);    // under the Tab itself
+  EXPECT_EQ(dib.Pixel(50, 250), kSentinel & 0xFFFFFF);   // below the page
+  // Filling the parent background: the whole client area, still around them.
+  p->SetFillParentBackground(1);
+  paint(true);
+  EXPECT_EQ(dib.Pixel(450, 300), RGB(255, 0, 0));
+  EXPECT_EQ(dib.Pixel(120, 135), kSentinel & 0xFFFFFF);
+  // A device context sent from another thread is not painted into.
+  paint(false);
+  EXPECT_EQ(dib.Pixel(450, 300), kSentinel & 0xFFFFFF);
+}
+
+TEST_F(TabOnForm, PagePaintRequestsFromAnotherThreadOrAnUnknownWindowDoNothing) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  DibTarget dib(40, 40);
+  dib.Fill(kSentinel);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  RECT rc = {0, 0, 40, 40};
+  SendFromAnotherThread(p->GetSafeHwnd(), 0x46E, reinterpret_cast<WPARAM>(pDC),
+                        reinterpret_cast<LPARAM>(&rc));
+  EXPECT_EQ(dib.Pixel(20, 20), kSentinel & 0xFFFFFF);
+  ::SendMessageW(p->GetSafeHwnd(), 0x46E, reinterpret_cast<WPARAM>(pDC),
+                 reinterpret_cast<LPARAM>(&rc));
+  EXPECT_EQ(dib.Pixel(20, 20), RGB(255, 0, 0));
+  // 0x467 answers a known control's page in its coordinates, nothing else.
+  RECT rcPage = {-1, -1, -1, -1};
+  CWnd stranger;
+  ::SendMessageW(p->GetSafeHwnd(), 0x467, reinterpret_cast<WPARAM>(&stranger),
+                 reinterpret_cast<LPARAM>(&rcPage));
+  EXPECT_EQ(rcPage.top, -1);
+  ::SendMessageW(p->GetSafeHwnd(), 0x467, reinterpret_cast<WPARAM>(static_cast<CWnd*>(p)),
+                 reinterpret_cast<LPARAM>(&rcPage));
+  EXPECT_EQ(rcPage.bottom, 200);
 }
 
 }  // namespace
