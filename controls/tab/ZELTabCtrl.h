@@ -113,6 +113,68 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   // The private messages 0x401, 0x402, 0x403, 0x467 and 0x46E.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // --- Automation (ZELTabProperties.cpp) ---
+  long GetAllowXPTheme();
+  void SetAllowXPTheme(long nValue);
+  BSTR GetCaptionListProp();
+  void SetCaptionListProp(LPCTSTR lpszValue);
+  BSTR GetCustomPaneColor();
+  void SetCustomPaneColor(LPCTSTR lpszValue);
+  long GetFillParentBackground();
+  long GetFlickerFree();
+  void SetFlickerFree(long nValue);
+  long GetFocusOnClick();
+  void SetFocusOnClick(long nValue);
+  BSTR GetFont();
+  void SetFont(LPCTSTR lpszValue);
+  long GetFontBold();
+  void SetFontBold(long nValue);
+  long GetFontItalic();
+  void SetFontItalic(long nValue);
+  BSTR GetFontName();
+  void SetFontName(LPCTSTR lpszValue);
+  long GetFontSize();
+  void SetFontSize(long nValue);
+  long GetFontUnderlined();
+  void SetFontUnderlined(long nValue);
+  long GetHeight();
+  BOOL GetMultiLined();
+  void SetMultiLined(BOOL bValue);
+  long GetSelectedTabProp();
+  BSTR GetSelectFont();
+  void SetSelectFont(LPCTSTR lpszValue);
+  long GetShowFocus();
+  void SetShowFocus(long nValue);
+  long GetTabCount();
+  long GetTopMost();
+  long GetCloseButtons();
+  BSTR GetCloseButtonColors();
+  void SetCloseButtonColors(LPCTSTR lpszValue);
+  long GetTabEnabled(LPCTSTR lpszIndex);
+  void SetTabEnabled(LPCTSTR lpszIndex, long nValue);
+  BSTR GetTabCaption(LPCTSTR lpszIndex);
+  void SetTabCaption(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabImage(LPCTSTR lpszIndex);
+  void SetTabImage(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabTransparentColor(LPCTSTR lpszIndex);
+  void SetTabTransparentColor(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetTabVisible(LPCTSTR lpszIndex);
+  void SetTabVisible(LPCTSTR lpszIndex, long nValue);
+  BSTR GetTabOmniProperty(LPCTSTR lpszIndex);
+  void SetTabOmniProperty(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabColors(LPCTSTR lpszIndex);
+  void SetTabColors(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabImageEffects(LPCTSTR lpszIndex);
+  void SetTabImageEffects(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  // Methods: handles and indexes as the host sees them (1-based).
+  long AddTab(LPCTSTR lpszCaption, LPCTSTR lpszImage, long bEnabled);
+  long HandleToIndexProp(long hTab);
+  long IndexToHandleProp(long nIndex);
+  // Reads the host's memory block only when the whole range is committed
+  // readable memory of the process.
+  long LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize);
+  long RemoveTab(long hTab);
+
   // --- Layout ---
   CFont* GetMeasureFont(CDC* pDC);
   void RecalcScrollState();
@@ -206,6 +268,17 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void RepaintPages();
 
  private:
+  class MeasureDC;
+  // The one tab an index text names, or null ("ALL" included).
+  CTab* SingleTab(LPCTSTR lpszIndex) const;
+  // fn(index, tab) for the tab or every tab ("ALL"); FALSE when the text
+  // addresses nothing.
+  template <class F>
+  BOOL ForAddressed(LPCTSTR lpszIndex, F&& fn);
+  // Caption, then its mnemonic entry while the control holds the shortcuts.
+  void ApplyCaption(int nIndex, CTab* pTab, LPCTSTR lpszCaption, CDC* pDC);
+  void FontChanged();
+
   // Input helpers: the strip point of a client point; a point left of the
   // arrows and right of the first two pixels.
   CPoint StripPoint(CPoint point) const;
