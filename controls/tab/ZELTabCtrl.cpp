@@ -86,6 +86,7 @@ int CZELTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_nScrollX = 0;
   m_nScrollY = 0;
   JoinForm();
+  WalkSiblings();
   // Tabs added before the window were never measured.
   RemeasureAll();
   SetHeight(m_pending.m_nHeight);
@@ -98,6 +99,7 @@ int CZELTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CZELTabCtrl::OnDestroy() {
   LeaveForm();
+  ReleaseSiblings();
   m_pHotTab = m_pHotClose = m_pPressedClose = nullptr;
   m_tabs.RemoveAll();
   m_animScroll.Stop();

@@ -14,6 +14,7 @@
 #include "controls/button/ZELButtonState.h"
 #include "controls/tab/ZELTabIds.h"
 #include "controls/tab/ZELTabManager.h"
+#include "controls/tab/ZELTabSibling.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELAnimationBuffer.h"
@@ -174,6 +175,12 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   // readable memory of the process.
   long LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize);
   long RemoveTab(long hTab);
+  // Releases the sibling subclass of that window.
+  void UnsubclassCtrl(long hWnd);
+  // The form's buttons and static texts subclassed, once per form window.
+  void WalkSiblings();
+  // Every sibling subclass of this control released.
+  void ReleaseSiblings();
 
   // --- Layout ---
   CFont* GetMeasureFont(CDC* pDC);
@@ -246,6 +253,7 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   POSITION m_posAccelNext = nullptr;
   POSITION m_posAccelPrev = nullptr;
   POSITION m_posInFormList = nullptr;
+  CList<CSibSubclass*, CSibSubclass*> m_listSiblings;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();

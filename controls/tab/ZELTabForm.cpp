@@ -1,6 +1,7 @@
 #include "controls/tab/ZELTabForm.h"
 
 #include "controls/tab/ZELTabCtrl.h"
+#include "controls/tab/ZELTabSibling.h"
 #include "core/oledll/ZELMessages.h"
 #include "core/oledll/ZELParentWnd.h"
 
@@ -195,6 +196,9 @@ LRESULT CALLBACK CZELTabCtrl::CallWndProcHook(int nCode, WPARAM wParam, LPARAM l
             g_hWndActiveTab = nullptr;
           }
         }
+      } else if (pMsg->message == WM_DESTROY) {
+        // A recycled handle names a new form, walked again.
+        g_mapSiblingForms.RemoveKey(pMsg->hwnd);
       } else if (pMsg->message == WM_ERASEBKGND && pMsg->wParam != 0) {
         CZELTabList* pList = nullptr;
         if (g_mapFormTabs.Lookup(pMsg->hwnd, pList)) {

@@ -38,6 +38,7 @@ ZEL_DISP_FUNCTION(HandleToIndex, 202, HandleToIndexProp, VT_I4, VT_I4, ZEL_P1(VT
 ZEL_DISP_FUNCTION(IndexToHandle, 203, IndexToHandleProp, VT_I4, VT_I4, ZEL_P1(VT_I4, nIndex))
 ZEL_DISP_TABLE_ONLY(ZEL_DISP_FUNCTION(LoadRawImage, 204, LoadRawImage, VT_I4, VT_I4, ZEL_P3(VT_BSTR, lpszIndex, VT_I4, lpData, VT_I4, nSize)))
 ZEL_DISP_FUNCTION(RemoveTab, 205, RemoveTab, VT_I4, VT_I4, ZEL_P1(VT_I4, hTab))
+ZEL_DISP_FUNCTION(UnsubclassCtrl, 206, UnsubclassCtrl, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_I4, hWnd))
 ZEL_EVENT(OnClick, 1,
           ZEL_P5(VT_I4, Index, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(SelChanged, 2, ZEL_P2(VT_I4, Index, VT_I4, PrevIndex))

@@ -94,6 +94,7 @@ void CZELTabCtrl::FontChanged() {
 long CZELTabCtrl::GetAllowXPTheme() { return m_bAllowXPTheme; }
 void CZELTabCtrl::SetAllowXPTheme(long nValue) {
   m_bAllowXPTheme = nValue != 0 ? 1 : 0;
+  WalkSiblings();
   if (m_hWndForm != nullptr)
     ::RedrawWindow(m_hWndForm, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -436,4 +437,36 @@ long CZELTabCtrl::RemoveTab(long hTab) {
   RecalcScrollState();
   InvalidateControl(nullptr, TRUE);
   return 1;
+}
+
+void CZELTabCtrl::UnsubclassCtrl(long hWnd) {
+  const auto h = reinterpret_cast<HWND>(static_cast<INT_PTR>(static_cast<ULONG>(hWnd)));
+  for (POSITION pos = m_listSiblings.GetHeadPosition(); pos != nullptr;) {
+    const POSITION at = pos;
+    CSibSubclass* p = m_listSiblings.GetNext(pos);
+    if (p->m_hWnd != h) continue;
+    p->Release();
+    delete p;
+    m_listSiblings.RemoveAt(at);
+    return;
+  }
+}
+
+void CZELTabCtrl::WalkSiblings() {
+  BOOL bWalked = FALSE;
+  if (m_hWndForm == nullptr || !::IsWindow(m_hWndForm) ||
+      g_mapSiblingForms.Lookup(m_hWndForm, bWalked))
+    return;
+  SiblingWalk walk{&m_listSiblings, m_hWndForm,
+                   reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWndForm, GWLP_WNDPROC))};
+  ::EnumChildWindows(m_hWndForm, &SiblingEnumProc, reinterpret_cast<LPARAM>(&walk));
+  g_mapSiblingForms.SetAt(m_hWndForm, TRUE);
+}
+
+void CZELTabCtrl::ReleaseSiblings() {
+  while (!m_listSiblings.IsEmpty()) {
+    CSibSubclass* p = m_listSiblings.RemoveHead();
+    p->Release();
+    delete p;
+  }
 }

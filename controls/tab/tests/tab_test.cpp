@@ -54,6 +54,7 @@ struct CZELTabCtrlTestAccess {
   static CTab* PressedClose(CZELTabCtrl* p) { return p->m_pPressedClose; }
   static BYTE CloseDown(CZELTabCtrl* p) { return p->m_bCloseDown; }
   static BYTE& FocusOnClick(CZELTabCtrl* p) { return p->m_bFocusOnClick; }
+  static CList<CSibSubclass*, CSibSubclass*>& Siblings(CZELTabCtrl* p) { return p->m_listSiblings; }
 };
 
 namespace {
@@ -1302,6 +1303,131 @@ TEST_F(TabOnForm, PagePaintRequestsFromAnotherThreadOrAnUnknownWindowDoNothing) 
   ::SendMessageW(p->GetSafeHwnd(), 0x467, reinterpret_cast<WPARAM>(static_cast<CWnd*>(p)),
                  reinterpret_cast<LPARAM>(&rcPage));
   EXPECT_EQ(rcPage.bottom, 200);
+}
+
+}  // namespace
+
+// --- The form's buttons and static texts on the page ---
+
+namespace {
+
+class TabSiblings : public TabOnForm {
+ protected:
+  HWND Native(LPCWSTR lpszClass, DWORD dwStyle, const RECT& rc, LPCWSTR lpszText = L"",
+              DWORD dwExStyle = 0) {
+    HWND h = ::CreateWindowExW(dwExStyle, lpszClass, lpszText, WS_CHILD | WS_VISIBLE | dwStyle,
+                               rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_hForm,
+                               nullptr, nullptr, nullptr);
+    m_hosts.push_back(h);
+    return h;
+  }
+  static bool IsSubclassed(CZELTabCtrl* p, HWND h) {
+    CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+      if (list.GetNext(pos)->m_hWnd == h) return true;
+    return false;
+  }
+};
+
+TEST_F(TabSiblings, TheWalkSubclassesButtonsAndTextsAndMendsEdgesOnce) {
+  struct Case {
+    const char* what;
+    LPCWSTR cls;
+    DWORD style;
+    bool subclassed;
+  };
+  const Case cases[] = {
+      {"group box", L"Button", BS_GROUPBOX, true},
+      {"check box", L"Button", BS_AUTOCHECKBOX, true},
+      {"option button", L"Button", BS_AUTORADIOBUTTON, true},
+      {"push button", L"Button", BS_PUSHBUTTON, true},
+      {"owner-draw button", L"Button", BS_OWNERDRAW, false},
+      {"static text", L"Static", SS_LEFT, true},
+      {"simple static", L"Static", SS_SIMPLE, false},
+      {"bitmap static", L"Static", SS_BITMAP, false},
+  };
+  std::vector<HWND> windows;
+  int y = 200;
+  for (const Case& c : cases) {
+    windows.push_back(Native(c.cls, c.style, {10, y, 110, y + 20}, L"Text"));
+    y += 22;
+  }
+  HWND hEdit = Native(L"Edit", WS_BORDER, {200, 200, 300, 220});
+  HWND hList = Native(L"ListBox", WS_BORDER, {200, 230, 300, 280}, L"", WS_EX_STATICEDGE);
+  HWND hCombo = Native(L"ComboBox", CBS_DROPDOWN, {200, 290, 300, 400});
+  HWND hComboEdit = ::GetWindow(hCombo, GW_CHILD);
+  ASSERT_NE(hComboEdit, nullptr);
+  const LONG comboEditEx = ::GetWindowLongW(hComboEdit, GWL_EXSTYLE);
+  const LONG comboEditStyle = ::GetWindowLongW(hComboEdit, GWL_STYLE);
+
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  for (size_t i = 0; i < windows.size(); ++i)
+    EXPECT_EQ(IsSubclassed(p, windows[i]), cases[i].subclassed) << cases[i].what;
+  EXPECT_TRUE(::GetWindowLongW(hEdit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_FALSE(::GetWindowLongW(hEdit, GWL_STYLE) & WS_BORDER);
+  EXPECT_EQ(::GetWindowLongW(hList, GWL_EXSTYLE) & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE),
+            WS_EX_CLIENTEDGE);
+  EXPECT_FALSE(::GetWindowLongW(hList, GWL_STYLE) & WS_BORDER);
+  EXPECT_EQ(::GetWindowLongW(hComboEdit, GWL_EXSTYLE), comboEditEx);
+  EXPECT_EQ(::GetWindowLongW(hComboEdit, GWL_STYLE), comboEditStyle);
+
+  // A second Tab control on the walked form subclasses nothing, also when
+  // AllowXPTheme is set.
+  CZELTabCtrl* q = Add({10, 100, 310, 150}, {L"Two"});
+  ASSERT_NE(q, nullptr);
+  q->SetAllowXPTheme(0);
+  EXPECT_TRUE(Access::Siblings(q).IsEmpty());
+
+  // UnsubclassCtrl gives the window its procedure back.
+  HWND hPush = windows[3];
+  const LONG_PTR procSubclassed = ::GetWindowLongPtrW(hPush, GWLP_WNDPROC);
+  p->UnsubclassCtrl(static_cast<long>(reinterpret_cast<INT_PTR>(hPush)));
+  EXPECT_FALSE(IsSubclassed(p, hPush));
+  EXPECT_NE(::GetWindowLongPtrW(hPush, GWLP_WNDPROC), procSubclassed);
+  // A window destroyed before the release is only detached then.
+  ::DestroyWindow(windows[1]);
+  p->DestroyWindow();
+  EXPECT_TRUE(Access::Siblings(p).IsEmpty());
+}
+
+TEST_F(TabSiblings, AGroupBoxWithoutCaptionDrawsItsFrameHalfAnALineDown) {
+  HWND hGroup = Native(L"Button", BS_GROUPBOX, {20, 120, 220, 220});
+  ::SendMessageW(hGroup, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), 0);
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(IsSubclassed(p, hGroup));
+  CSibSubclass* pSib = Access::Siblings(p).GetHead();
+  DibTarget dib(200, 100);
+  dib.Fill(kSentinel);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  CFont* pOld = pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+  CRect rcA(0, 0, 0, 0);
+  pDC->DrawText(L"A", 1, &rcA, DT_CALCRECT | DT_SINGLELINE);
+  pDC->SelectObject(pOld);
+  pSib->DrawSibling(nullptr, pDC, nullptr, CWnd::FromHandle(m_hForm), FALSE, CRect(0, 0, 200, 100));
+  // The etched frame's shadow line: at half the height of "A", unbroken
+  // where a caption would have cut its gap.
+  int nTop = -1;
+  for (int yy = 0; yy < 100 && nTop < 0; ++yy)
+    if (dib.Pixel(100, yy) == Sys(COLOR_BTNSHADOW)) nTop = yy;
+  EXPECT_EQ(nTop, rcA.Height() / 2);
+  for (int x = 2; x < 40; ++x) EXPECT_EQ(dib.Pixel(x, nTop), Sys(COLOR_BTNSHADOW)) << x;
+}
+
+TEST_F(TabSiblings, AStaticTextOnThePagePaintsThePageUnderItself) {
+  HWND hStatic = Native(L"Static", SS_LEFT, {40, 120, 140, 140}, L"");
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(250);
+  SetFill(p, 0, 4, L"Red");
+  ASSERT_TRUE(IsSubclassed(p, hStatic));
+  CSibSubclass* pSib = Access::Siblings(p).GetHead();
+  DibTarget dib(100, 20);
+  dib.Fill(kSentinel);
+  pSib->DrawSibling(nullptr, CDC::FromHandle(dib.dc()), nullptr, CWnd::FromHandle(m_hForm), FALSE,
+                    CRect(0, 0, 100, 20));
+  EXPECT_EQ(dib.Pixel(50, 10), RGB(255, 0, 0));
 }
 
 }  // namespace
