@@ -1431,3 +1431,39 @@ TEST_F(TabSiblings, AStaticTextOnThePagePaintsThePageUnderItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts the host sets on tabs and close buttons: colours, fills, the
+// omni property's fields, image effects and fonts, mutated.
+TEST_F(TabOnForm, MutatedPropertyTextsAreHarmless) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM), svm(1, g_chSVM);
+  zel::testing::FuzzOptions options;
+  options.count = 800;
+  options.grammar.delimiters = fm + vm + svm + L"|,()";
+  zel::testing::FuzzText(
+      {L"Red" + vm + L"Vertical(Gradient(Red, Blue), Border(Red L-=10), Rounded(2))" + fm +
+           L"Blue" + vm + fm + vm + L"Green" + fm + fm + L"Yellow",
+       L"Cap|C:\\none.png|1|0|Auto", L"&Caption" + fm + fm + L"0" + fm + L"1" + fm + L"None",
+       L"Grayscale" + vm + L"Selected" + fm + L"Alpha(50)" + vm + L"Hot AND Enabled",
+       L"Tahoma" + svm + L"-11" + svm + L"700"},
+      [&](const std::wstring& text) -> std::string {
+        const wchar_t* index = text.size() % 2 ? L"ALL" : L"2";
+        p->SetTabColors(index, text.c_str());
+        p->SetCloseButtonColors(text.c_str());
+        p->SetTabOmniProperty(index, text.c_str());
+        p->SetTabImageEffects(index, text.c_str());
+        p->SetSelectFont(text.c_str());
+        ::SysFreeString(p->GetTabColors(L"2"));
+        ::SysFreeString(p->GetTabOmniProperty(L"2"));
+        ::SysFreeString(p->GetTabImageEffects(L"2"));
+        if (Access::Tabs(p).GetCount() != 3) return "tab count changed";
+        return "";
+      },
+      options);
+  Draw(p);
+}
+
+}  // namespace
