@@ -1467,3 +1467,77 @@ TEST_F(TabOnForm, MutatedPropertyTextsAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+COLORREF g_clrFormText = RGB(200, 0, 0);
+WNDPROC g_pfnTestFormProc = nullptr;
+
+// A form that gives its buttons a text colour of its own.
+LRESULT CALLBACK ColouringFormProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CTLCOLORBTN || msg == WM_CTLCOLORSTATIC) {
+    ::SetTextColor(reinterpret_cast<HDC>(wParam), g_clrFormText);
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+  }
+  return ::CallWindowProcW(g_pfnTestFormProc, h, msg, wParam, lParam);
+}
+
+TEST_F(TabSiblings, ThemedTextTakesTheFormsColourUnlessItIsTheButtonTextColour) {
+  g_pfnTestFormProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ColouringFormProc)));
+  HWND hCheck = Native(L"Button", BS_AUTOCHECKBOX, {20, 120, 220, 144}, L"WWWW");
+  HWND hPush = Native(L"Button", BS_PUSHBUTTON, {20, 150, 220, 180}, L"WWWW");
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"BUTTON"};
+  options.bRecordText = true;
+  options.partSize = SIZE{13, 13};
+  options.contentInset = 2;
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  auto find = [&](HWND h) {
+    CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+      if (CSibSubclass* s = list.GetNext(pos); s->m_hWnd == h) return s;
+    return static_cast<CSibSubclass*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    HWND hWnd;
+    COLORREF formColour;
+    bool enabled;
+    bool plainInFormColour;  // else theme text of the part
+    int part;
+  };
+  const Case cases[] = {
+      {"check box, own colour", hCheck, RGB(200, 0, 0), true, true, 3},
+      {"check box, button text colour", hCheck, Sys(COLOR_BTNTEXT), true, true, 3},
+      {"check box disabled", hCheck, RGB(200, 0, 0), false, false, 3},
+      {"push button, own colour", hPush, RGB(200, 0, 0), true, true, 1},
+      {"push button, button text colour", hPush, Sys(COLOR_BTNTEXT), true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSibSubclass* pSib = find(c.hWnd);
+    ASSERT_NE(pSib, nullptr);
+    g_clrFormText = c.formColour;
+    ::EnableWindow(c.hWnd, c.enabled);
+    CZELTheme zelTheme(pSib, L"BUTTON");
+    DibTarget dib(200, 30);
+    dib.Fill(0xFFFFFFFF);
+    theme.Clear();
+    pSib->DrawSibling(&zelTheme, CDC::FromHandle(dib.dc()), nullptr, CWnd::FromHandle(m_hForm),
+                      FALSE, CRect(0, 0, 200, c.hWnd == hCheck ? 24 : 30));
+    bool bThemeText = false;
+    for (const auto& call : theme.Calls()) bThemeText |= call.bText && call.part == c.part;
+    EXPECT_EQ(bThemeText, !c.plainInFormColour);
+    const int nInColour = Count(dib, CRect(0, 0, 200, 30),
+                                [&](COLORREF px) { return px == c.formColour; });
+    if (c.plainInFormColour)
+      EXPECT_GT(nInColour, 10);
+    ::EnableWindow(c.hWnd, TRUE);
+  }
+  ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTestFormProc));
+}
+
+}  // namespace
