@@ -20,6 +20,7 @@
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/PropExchange.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/DibTarget.h"
@@ -1538,6 +1539,32 @@ TEST_F(TabSiblings, ThemedTextTakesTheFormsColourUnlessItIsTheButtonTextColour) 
     ::EnableWindow(c.hWnd, TRUE);
   }
   ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTestFormProc));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TabOnForm, UnderAFormSiteThePagesArePartOfTheFormBackground) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  CZELParentWnd* pSite = CZELParentWnd::Attach(m_hForm);
+  ASSERT_NE(pSite, nullptr);
+  CRect rcClient;
+  ::GetClientRect(m_hForm, &rcClient);
+  DibTarget dib(rcClient.Width(), rcClient.Height());
+  dib.Fill(kSentinel);
+  // The control paints nothing itself on such a form...
+  ::SendMessageW(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+  EXPECT_EQ(dib.Pixel(50, 150), kSentinel & 0xFFFFFF);
+  // ...the site asks for the page in form coordinates and has it painted.
+  pSite->PaintBackground(CDC::FromHandle(dib.dc()));
+  EXPECT_EQ(dib.Pixel(50, 150), RGB(255, 0, 0));
+  EXPECT_NE(dib.Pixel(50, 250), RGB(255, 0, 0));
+  p->DestroyWindow();
+  CZELParentWnd::DeleteAll();
 }
 
 }  // namespace
