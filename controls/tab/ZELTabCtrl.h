@@ -113,6 +113,7 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void PaintPageOnForm(HDC hDC);
   // The private messages 0x401, 0x402, 0x403, 0x467 and 0x46E.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnTabMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   // --- Automation (ZELTabProperties.cpp) ---
   long GetAllowXPTheme();

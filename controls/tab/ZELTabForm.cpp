@@ -253,6 +253,16 @@ void CZELTabCtrl::RepaintPages() {
 }
 
 LRESULT CZELTabCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message < ZEL_WM_TABPAINTPAGE || message > ZEL_WM_TABPAGEPAINT)
+    return CZELOleBase::WindowProc(message, wParam, lParam);
+  try {
+    return OnTabMessage(message, wParam, lParam);
+  } catch (...) {
+    return 0;
+  }
+}
+
+LRESULT CZELTabCtrl::OnTabMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case ZEL_WM_TABPAINTPAGE:
       // A device context from another thread is not ours to paint into.
