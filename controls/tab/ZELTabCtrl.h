@@ -254,6 +254,7 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   POSITION m_posAccelNext = nullptr;
   POSITION m_posAccelPrev = nullptr;
   POSITION m_posInFormList = nullptr;
+  BYTE m_bJoinedForm = 0;
   CList<CSibSubclass*, CSibSubclass*> m_listSiblings;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -87,6 +87,8 @@ void CZELTabCtrl::SetTopMost(long nValue) {
 }
 
 void CZELTabCtrl::JoinForm() {
+  if (m_bJoinedForm) return;
+  m_bJoinedForm = 1;
   if (g_nTabHookRefs++ == 0)
     g_hTabCallWndHook = ::SetWindowsHookExW(WH_CALLWNDPROC, &CZELTabCtrl::CallWndProcHook, nullptr,
                                             ::GetCurrentThreadId());
@@ -117,15 +119,20 @@ void CZELTabCtrl::LeaveForm() {
   }
   m_posInFormList = nullptr;
   // Every entry naming this control goes, whatever form it was made under.
+  CArray<HWND, HWND> forms;
   POSITION pos = g_mapFormTopTab.GetStartPosition();
   while (pos != nullptr) {
     HWND hForm = nullptr;
     CZELTabCtrl* p = nullptr;
     g_mapFormTopTab.GetNextAssoc(pos, hForm, p);
-    if (p == this) g_mapFormTopTab.RemoveKey(hForm);
+    if (p == this) forms.Add(hForm);
   }
+  for (INT_PTR i = 0; i < forms.GetSize(); ++i) g_mapFormTopTab.RemoveKey(forms[i]);
   if (GetSafeHwnd() != nullptr && g_hWndActiveTab == GetSafeHwnd()) g_hWndActiveTab = nullptr;
-  if (g_nTabHookRefs > 0 && --g_nTabHookRefs == 0 && g_hTabCallWndHook != nullptr) {
+  // Only a control that joined gives its reference back.
+  if (!m_bJoinedForm) return;
+  m_bJoinedForm = 0;
+  if (--g_nTabHookRefs == 0 && g_hTabCallWndHook != nullptr) {
     ::UnhookWindowsHookEx(g_hTabCallWndHook);
     g_hTabCallWndHook = nullptr;
   }
