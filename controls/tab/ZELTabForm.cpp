@@ -63,8 +63,8 @@ WCHAR TabMnemonicOf(LPCWSTR lpszCaption) {
   if (lpszCaption == nullptr) return 0;
   const wchar_t* pAmp = wcschr(lpszCaption, L'&');
   if (pAmp == nullptr || pAmp[1] == 0 || pAmp[1] == L'&') return 0;
-  return static_cast<WCHAR>(reinterpret_cast<UINT_PTR>(::CharUpperW(
-      reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(pAmp[1])))));
+  return static_cast<WCHAR>(reinterpret_cast<UINT_PTR>(
+      ::CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(pAmp[1])))));
 }
 
 BOOL CZELTabCtrl::IsTopMost() const {

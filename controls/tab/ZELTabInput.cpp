@@ -54,7 +54,7 @@ LRESULT CZELTabCtrl::OnNcHitTest(CPoint point) {
   const CPoint pt = StripPoint(point);
   // The empty strip and disabled tabs let the form beneath take the mouse.
   return m_tabs.HitTest(nullptr, FALSE, TRUE, nullptr, pt.x, pt.y) != nullptr ? HTCLIENT
-                                                                               : HTTRANSPARENT;
+                                                                              : HTTRANSPARENT;
 }
 
 // One arrow captured: the pointer entering or leaving it pauses or resumes

@@ -326,7 +326,8 @@ BSTR CZELTabCtrl::GetTabColors(LPCTSTR lpszIndex) {
   const CTab* pTab = SingleTab(lpszIndex);
   if (pTab == nullptr) return Bstr(CString());
   CString s;
-  for (int i = 0; i < 4; ++i) s += pTab->m_clrText[i].GetText() + g_chVM + pTab->m_fill[i].GetText() + g_chFM;
+  for (int i = 0; i < 4; ++i)
+    s += pTab->m_clrText[i].GetText() + g_chVM + pTab->m_fill[i].GetText() + g_chFM;
   s += pTab->m_fill[4].GetText();
   return Bstr(s);
 }
@@ -380,7 +381,8 @@ long CZELTabCtrl::AddTab(LPCTSTR lpszCaption, LPCTSTR lpszImage, long bEnabled) 
   if (pTab == nullptr) return 0;
   {
     MeasureDC dc(this);
-    if (lpszCaption != nullptr && *lpszCaption != 0) ApplyCaption(nIndex, pTab, lpszCaption, dc.get());
+    if (lpszCaption != nullptr && *lpszCaption != 0)
+      ApplyCaption(nIndex, pTab, lpszCaption, dc.get());
     if (lpszImage != nullptr && *lpszImage != 0) {
       pTab->m_image.Load(lpszImage);
       pTab->CalcWidth(dc.get(), m_tabs.m_bCloseButtons);
@@ -406,7 +408,8 @@ long CZELTabCtrl::LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize) {
   if (ParseTabIndex(lpszIndex) == -1) return 0;
   // The host passes a 32-bit address; the range is read only when the
   // whole of it is committed readable memory of the process.
-  const auto* pData = reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(static_cast<ULONG>(lpData)));
+  const auto* pData =
+      reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(static_cast<ULONG>(lpData)));
   const BOOL bReadable = pData != nullptr && nSize > 0 &&
                          CZELImage::IsReadableMemory(pData, static_cast<SIZE_T>(nSize));
   long nResult = 0;
@@ -414,10 +417,10 @@ long CZELTabCtrl::LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize) {
     MeasureDC dc(this);
     ForAddressed(lpszIndex, [&](int, CTab* pTab) {
       if (bReadable) {
-        nResult = pTab->LoadRawImage(pData, static_cast<DWORD>(nSize), dc.get(),
-                                     m_tabs.m_bCloseButtons)
-                      ? 1
-                      : 0;
+        nResult =
+            pTab->LoadRawImage(pData, static_cast<DWORD>(nSize), dc.get(), m_tabs.m_bCloseButtons)
+                ? 1
+                : 0;
       } else {
         nResult = 0;
       }

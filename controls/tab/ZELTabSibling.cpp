@@ -24,10 +24,14 @@ CString ClassOf(HWND h) {
   return sz;
 }
 
-bool IsCheckType(int t) { return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_RADIOBUTTON || t == BS_3STATE || t == BS_AUTO3STATE || t == BS_AUTORADIOBUTTON; }
+bool IsCheckType(int t) {
+  return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_RADIOBUTTON || t == BS_3STATE ||
+         t == BS_AUTO3STATE || t == BS_AUTORADIOBUTTON;
+}
 int PartOfType(int t) {
   if (t == BS_AUTORADIOBUTTON || t == BS_RADIOBUTTON) return kPartRadio;
-  if (t == BS_AUTOCHECKBOX || t == BS_CHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE) return kPartCheck;
+  if (t == BS_AUTOCHECKBOX || t == BS_CHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE)
+    return kPartCheck;
   return kPartPush;
 }
 
@@ -119,12 +123,12 @@ void CSibSubclass::UpdateState() {
     else if (s & BST_INDETERMINATE)
       nState += 8;
   } else {
-    nState = bDisabled                                 ? 4
-             : (s & BST_PUSHED)                        ? 3
-             : m_bHot                                  ? 2
-             : ::GetFocus() == m_hWnd                  ? 5
+    nState = bDisabled                                  ? 4
+             : (s & BST_PUSHED)                         ? 3
+             : m_bHot                                   ? 2
+             : ::GetFocus() == m_hWnd                   ? 5
              : (t == BS_DEFPUSHBUTTON && !g_bPushFocus) ? 5
-                                                       : 1;
+                                                        : 1;
   }
   if (nState != m_animState.m_nPrevState) {
     m_animState.m_nState = nState;
@@ -240,13 +244,15 @@ void CSibSubclass::OnPaintSibling() {
   CRect rc;
   GetClientRect(&rc);
   CZELParentWnd* pParentWnd = CZELParentWnd::Find(m_hWndForm);
-  CWnd* pForm = pParentWnd != nullptr ? static_cast<CWnd*>(pParentWnd) : CWnd::FromHandle(m_hWndForm);
+  CWnd* pForm =
+      pParentWnd != nullptr ? static_cast<CWnd*>(pParentWnd) : CWnd::FromHandle(m_hWndForm);
   const int t = m_nKind == kButton ? ButtonType() : -1;
   const bool bGroup = t == BS_GROUPBOX;
   if (bGroup) {
     ::SelectClipRgn(hPaint, nullptr);
     GroupClip clip{hPaint, m_hWnd};
-    ::EnumChildWindows(m_hWndForm, &CSibSubclass::GroupBoxClipProc, reinterpret_cast<LPARAM>(&clip));
+    ::EnumChildWindows(m_hWndForm, &CSibSubclass::GroupBoxClipProc,
+                       reinterpret_cast<LPARAM>(&clip));
   }
   {
     CZELMemDC dc(pPaintDC, rc);
@@ -317,7 +323,8 @@ void CSibSubclass::DrawSibling(CZELTheme* pTheme, CDC* pDC, CZELParentWnd* pPare
   if (pParentWnd != nullptr)
     pParentWnd->PaintBackground(pDC);
   else if (::GetParent(m_hWndForm) == nullptr && g_pfnFormWndProc != nullptr)
-    ::CallWindowProcW(g_pfnFormWndProc, m_hWndForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
+    ::CallWindowProcW(g_pfnFormWndProc, m_hWndForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC),
+                      0);
   else
     ::SendMessageW(m_hWndForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
   pDC->SetWindowOrg(ptOld);
@@ -331,14 +338,17 @@ void CSibSubclass::DrawSibling(CZELTheme* pTheme, CDC* pDC, CZELParentWnd* pPare
     }
   }
 
-  CFont* pFont = CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
-  CFont* pOldFont = pFont != nullptr && pFont->GetSafeHandle() != nullptr ? pDC->SelectObject(pFont) : nullptr;
+  CFont* pFont =
+      CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
+  CFont* pOldFont =
+      pFont != nullptr && pFont->GetSafeHandle() != nullptr ? pDC->SelectObject(pFont) : nullptr;
   CString strText;
   GetWindowText(strText);
   const int nOldMode = pDC->SetBkMode(TRANSPARENT);
   const COLORREF clrOldText = pDC->GetTextColor();
 
-  const bool bGroup = (m_nKind == kButton && t == BS_GROUPBOX) || (m_nKind == kStatic && t == SS_BLACKFRAME);
+  const bool bGroup =
+      (m_nKind == kButton && t == BS_GROUPBOX) || (m_nKind == kStatic && t == SS_BLACKFRAME);
   if (bGroup) {
     const int nGroupState = bEnabled ? 1 : 2;
     CRect rcText(0, 0, 0, 0);
@@ -368,7 +378,8 @@ void CSibSubclass::DrawSibling(CZELTheme* pTheme, CDC* pDC, CZELParentWnd* pPare
     }
   } else if (m_nKind == kStatic) {
     CRect rcText = rect;
-    if (style & WS_BORDER) pDC->FrameRect(&rect, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
+    if (style & WS_BORDER)
+      pDC->FrameRect(&rect, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
     UINT nFormat = DT_WORDBREAK;
     if (style & 0x1)
       nFormat |= DT_CENTER;
@@ -449,7 +460,8 @@ void CSibSubclass::DrawSibling(CZELTheme* pTheme, CDC* pDC, CZELParentWnd* pPare
     CRect rcMeasure = rcText;
     pDC->DrawText(strText, &rcMeasure, nFormat | DT_CALCRECT);
     const int dx = rcText.Width() - rcMeasure.Width(), dy = rcText.Height() - rcMeasure.Height();
-    CRect rcDraw(rcText.left, rcText.top, rcText.left + rcMeasure.Width(), rcText.top + rcMeasure.Height());
+    CRect rcDraw(rcText.left, rcText.top, rcText.left + rcMeasure.Width(),
+                 rcText.top + rcMeasure.Height());
     rcDraw.OffsetRect(bRight ? dx : bHCentre ? dx / 2 : 0, bBottom ? dy : bVCentre ? dy / 2 : 0);
     if (!bThemed)
       DrawStateText(pDC, strText, rcDraw, nFormat);
