@@ -173,8 +173,10 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   long HandleToIndexProp(long hTab);
   long IndexToHandleProp(long nIndex);
   // Reads the host's memory block only when the whole range is committed
-  // readable memory of the process.
-  long LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize);
+  // readable memory of the process. The address is a 32-bit integer, in a
+  // 64-bit build also an 8-byte one.
+  long LoadRawImage(LPCTSTR lpszIndex, const VARIANT* pAddress, long nSize);
+  static const BYTE* RawImageAddress(const VARIANT* pAddress);
   long RemoveTab(long hTab);
   // Releases the sibling subclass of that window.
   void UnsubclassCtrl(long hWnd);

@@ -36,7 +36,7 @@ ZEL_DISP_PROPERTY_PARAM(TabImageEffects, 108, GetTabImageEffects, SetTabImageEff
 ZEL_DISP_FUNCTION(AddTab, 201, AddTab, VT_I4, VT_I4, ZEL_P3(VT_BSTR, strCaption, VT_BSTR, strImage, VT_I4, bEnabled))
 ZEL_DISP_FUNCTION(HandleToIndex, 202, HandleToIndexProp, VT_I4, VT_I4, ZEL_P1(VT_I4, hTab))
 ZEL_DISP_FUNCTION(IndexToHandle, 203, IndexToHandleProp, VT_I4, VT_I4, ZEL_P1(VT_I4, nIndex))
-ZEL_DISP_TABLE_ONLY(ZEL_DISP_FUNCTION(LoadRawImage, 204, LoadRawImage, VT_I4, VT_I4, ZEL_P3(VT_BSTR, lpszIndex, VT_I4, lpData, VT_I4, nSize)))
+ZEL_DISP_TABLE_ONLY(ZEL_DISP_FUNCTION(LoadRawImage, 204, LoadRawImage, VT_I4, VT_I4, ZEL_P3(VT_BSTR, lpszIndex, VT_VARIANT, vAddress, VT_I4, nSize)))
 ZEL_DISP_FUNCTION(RemoveTab, 205, RemoveTab, VT_I4, VT_I4, ZEL_P1(VT_I4, hTab))
 ZEL_DISP_FUNCTION(UnsubclassCtrl, 206, UnsubclassCtrl, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_I4, hWnd))
 ZEL_EVENT(OnClick, 1,

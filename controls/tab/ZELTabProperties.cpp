@@ -404,12 +404,35 @@ long CZELTabCtrl::IndexToHandleProp(long nIndex) {
   return static_cast<long>(IndexToHandle(static_cast<int>(nIndex) - 1));
 }
 
-long CZELTabCtrl::LoadRawImage(LPCTSTR lpszIndex, long lpData, long nSize) {
+const BYTE* CZELTabCtrl::RawImageAddress(const VARIANT* pAddress) {
+  if (pAddress == nullptr) return nullptr;
+  switch (pAddress->vt) {
+#ifdef _WIN64
+    // 64-bit addresses come as 8-byte integers.
+    case VT_I8:
+      return reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(pAddress->llVal));
+    case VT_UI8:
+      return reinterpret_cast<const BYTE*>(static_cast<UINT_PTR>(pAddress->ullVal));
+#endif
+    case VT_I4:
+    case VT_UI4:
+      // A 32-bit address, read without sign extension.
+      return reinterpret_cast<const BYTE*>(static_cast<UINT_PTR>(pAddress->ulVal));
+    default: {
+      VARIANT v;
+      ::VariantInit(&v);
+      if (FAILED(::VariantChangeType(&v, const_cast<VARIANT*>(pAddress), 0, VT_UI4)))
+        return nullptr;
+      return reinterpret_cast<const BYTE*>(static_cast<UINT_PTR>(v.ulVal));
+    }
+  }
+}
+
+long CZELTabCtrl::LoadRawImage(LPCTSTR lpszIndex, const VARIANT* pAddress, long nSize) {
   if (ParseTabIndex(lpszIndex) == -1) return 0;
-  // The host passes a 32-bit address; the range is read only when the
-  // whole of it is committed readable memory of the process.
-  const auto* pData =
-      reinterpret_cast<const BYTE*>(static_cast<INT_PTR>(static_cast<ULONG>(lpData)));
+  // The range is read only when the whole of it is committed readable
+  // memory of the process.
+  const BYTE* pData = RawImageAddress(pAddress);
   const BOOL bReadable = pData != nullptr && nSize > 0 &&
                          CZELImage::IsReadableMemory(pData, static_cast<SIZE_T>(nSize));
   long nResult = 0;

@@ -163,6 +163,14 @@ TEST_F(TabHosted, LoadRawImageReadsOnlyCommittedMemory) {
   memcpy(pFreed, bmp.data(), bmp.size());
   ASSERT_TRUE(::VirtualFree(pFreed, 0, MEM_RELEASE));
   EXPECT_EQ(m_control->Call(L"LoadRawImage", {L"1", address(pFreed), nSize}).Long(), 0);
+  // An 8-byte integer naming the block is taken too (64-bit hosts pass
+  // addresses so; here it fits in 32 bits).
+  VARIANT v8;
+  ::VariantInit(&v8);
+  v8.vt = VT_I8;
+  v8.llVal = reinterpret_cast<INT_PTR>(bmp.data());
+  EXPECT_EQ(m_control->Call(L"LoadRawImage", {L"1", zel::host::VariantArg(v8), nSize}).Long(),
+            1);
   // Not in the type library: reached by name only.
   DISPID id = 0;
   EXPECT_EQ(m_control->IdOfName(L"LoadRawImage", &id), S_OK);
