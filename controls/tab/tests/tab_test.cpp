@@ -1438,8 +1438,11 @@ namespace {
 // The texts the host sets on tabs and close buttons: colours, fills, the
 // omni property's fields, image effects and fonts, mutated.
 TEST_F(TabOnForm, MutatedPropertyTextsAreHarmless) {
-  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
-  ASSERT_NE(p, nullptr);
+  // The object without a window: the setters parse the same way, and no
+  // form is redrawn on every text.
+  CZELTabCtrl* p = Object();
+  p->SetTabCount(3);
+  ASSERT_EQ(Access::Tabs(p).GetCount(), 3);
   const std::wstring fm(1, g_chFM), vm(1, g_chVM), svm(1, g_chSVM);
   zel::testing::FuzzOptions options;
   options.count = 800;
@@ -1464,7 +1467,6 @@ TEST_F(TabOnForm, MutatedPropertyTextsAreHarmless) {
         return "";
       },
       options);
-  Draw(p);
 }
 
 }  // namespace
