@@ -1,5 +1,7 @@
 #include "controls/tab/ZELTabCtrl.h"
 
+#include "controls/tab/ZELTabForm.h"
+
 #include <algorithm>
 
 #include "core/graphics/ZELTheme.h"
@@ -29,6 +31,15 @@ BEGIN_MESSAGE_MAP(CZELTabCtrl, CZELOleBase)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_NCHITTEST()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEACTIVATE()
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CZELTabCtrl::CZELTabCtrl()
@@ -75,6 +86,7 @@ int CZELTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_nScrollX = 0;
   m_nScrollY = 0;
   JoinForm();
+  WalkSiblings();
   // Tabs added before the window were never measured.
   RemeasureAll();
   SetHeight(m_pending.m_nHeight);
@@ -87,6 +99,7 @@ int CZELTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CZELTabCtrl::OnDestroy() {
   LeaveForm();
+  ReleaseSiblings();
   m_pHotTab = m_pHotClose = m_pPressedClose = nullptr;
   m_tabs.RemoveAll();
   m_animScroll.Stop();
@@ -144,6 +157,7 @@ void CZELTabCtrl::ForgetTab(CTab* pTab) {
   if (m_pHotTab == pTab) m_pHotTab = nullptr;
   if (m_pHotClose == pTab) m_pHotClose = nullptr;
   if (m_pPressedClose == pTab) m_pPressedClose = nullptr;
+  if (pTab != nullptr && pTab->m_posAccel != nullptr) RemoveAccelerator(pTab->m_posAccel);
 }
 
 // --- Setters ---
@@ -218,7 +232,11 @@ void CZELTabCtrl::SetCaptionList(LPCTSTR lpszValue) {
   CDC* pDC = nullptr;
   if (GetSafeHwnd() != nullptr) pDC = CWnd::GetDC();
   CFont* pOldFont = pDC != nullptr ? pDC->SelectObject(GetMeasureFont(pDC)) : nullptr;
-  for (int i = 0; i < n; ++i) m_tabs.GetTab(i)->SetCaption(parts[i], pDC, m_tabs.m_bCloseButtons);
+  const BOOL bHoldsShortcuts = GetSafeHwnd() != nullptr && g_hWndActiveTab == GetSafeHwnd();
+  for (int i = 0; i < n; ++i) {
+    m_tabs.GetTab(i)->SetCaption(parts[i], pDC, m_tabs.m_bCloseButtons);
+    if (bHoldsShortcuts) RegisterMnemonic(i);
+  }
   if (pDC != nullptr) {
     pDC->SelectObject(pOldFont);
     ReleaseDC(pDC);
@@ -240,12 +258,6 @@ void CZELTabCtrl::SetCloseButtons(long nValue) {
   }
   RemeasureAll();
   Changed();
-}
-
-void CZELTabCtrl::RepaintPages() {
-  if (m_hWndForm != nullptr)
-    ::RedrawWindow(m_hWndForm, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  InvalidateControl(nullptr, TRUE);
 }
 
 BOOL CZELTabCtrl::IsThemedLook() const { return m_bAllowXPTheme && CZELTheme::IsThemed(); }

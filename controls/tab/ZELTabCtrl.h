@@ -14,6 +14,7 @@
 #include "controls/button/ZELButtonState.h"
 #include "controls/tab/ZELTabIds.h"
 #include "controls/tab/ZELTabManager.h"
+#include "controls/tab/ZELTabSibling.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELAnimationBuffer.h"
@@ -40,6 +41,14 @@ enum ZELTabArrowBits : BYTE {
   kArrowHot = 0x02,
   kArrowPressedInside = 0x04,
   kArrowCaptured = 0x08,
+};
+
+// The accelerator commands: next and previous tab, then the tab of each
+// 0-based index n at 18002 + n (its mnemonic).
+enum ZELTabCommands : UINT {
+  kCmdNextTab = 18000,
+  kCmdPrevTab = 18001,
+  kCmdFirstMnemonic = 18002,
 };
 
 class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
@@ -85,10 +94,96 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   // The form's TopMost Tab control (ZELTabForm.cpp).
   void SetTopMost(long nValue);
   BOOL IsTopMost() const;
-  // The form's first Tab control becomes its TopMost one (its window made).
+  // Joining the form's list when the window is made (the form's first Tab
+  // control becomes its TopMost one and takes the shortcuts); leaving it
+  // when the window goes, so that no entry names the control.
   void JoinForm();
-  // No entry of the form names the control any more (its window goes).
   void LeaveForm();
+  // The Ctrl+Tab, Ctrl+Shift+Tab and Alt+mnemonic entries.
+  void RegisterAccelerators();
+  void RemoveAccelerators();
+  // One tab's Alt+mnemonic entry again (its caption changed).
+  void RegisterMnemonic(int nIndex);
+  void OnControlGotFocus(CWnd* pOldWnd) override;
+  void OnControlLostFocus(CWnd* pNewWnd) override;
+  // Form activation and background erasing, for the Tab controls' forms.
+  static LRESULT CALLBACK CallWndProcHook(int nCode, WPARAM wParam, LPARAM lParam);
+  // The page on the form (0x401), into hDC or the form's window DC, around
+  // the form's visible controls.
+  void PaintPageOnForm(HDC hDC);
+  // The private messages 0x401, 0x402, 0x403, 0x467 and 0x46E.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnTabMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // --- Automation (ZELTabProperties.cpp) ---
+  long GetAllowXPTheme();
+  void SetAllowXPTheme(long nValue);
+  BSTR GetCaptionListProp();
+  void SetCaptionListProp(LPCTSTR lpszValue);
+  BSTR GetCustomPaneColor();
+  void SetCustomPaneColor(LPCTSTR lpszValue);
+  long GetFillParentBackground();
+  long GetFlickerFree();
+  void SetFlickerFree(long nValue);
+  long GetFocusOnClick();
+  void SetFocusOnClick(long nValue);
+  BSTR GetFont();
+  void SetFont(LPCTSTR lpszValue);
+  long GetFontBold();
+  void SetFontBold(long nValue);
+  long GetFontItalic();
+  void SetFontItalic(long nValue);
+  BSTR GetFontName();
+  void SetFontName(LPCTSTR lpszValue);
+  long GetFontSize();
+  void SetFontSize(long nValue);
+  long GetFontUnderlined();
+  void SetFontUnderlined(long nValue);
+  long GetHeight();
+  BOOL GetMultiLined();
+  void SetMultiLined(BOOL bValue);
+  long GetSelectedTabProp();
+  BSTR GetSelectFont();
+  void SetSelectFont(LPCTSTR lpszValue);
+  long GetShowFocus();
+  void SetShowFocus(long nValue);
+  long GetTabCount();
+  long GetTopMost();
+  long GetCloseButtons();
+  BSTR GetCloseButtonColors();
+  void SetCloseButtonColors(LPCTSTR lpszValue);
+  long GetTabEnabled(LPCTSTR lpszIndex);
+  void SetTabEnabled(LPCTSTR lpszIndex, long nValue);
+  BSTR GetTabCaption(LPCTSTR lpszIndex);
+  void SetTabCaption(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabImage(LPCTSTR lpszIndex);
+  void SetTabImage(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabTransparentColor(LPCTSTR lpszIndex);
+  void SetTabTransparentColor(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetTabVisible(LPCTSTR lpszIndex);
+  void SetTabVisible(LPCTSTR lpszIndex, long nValue);
+  BSTR GetTabOmniProperty(LPCTSTR lpszIndex);
+  void SetTabOmniProperty(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabColors(LPCTSTR lpszIndex);
+  void SetTabColors(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetTabImageEffects(LPCTSTR lpszIndex);
+  void SetTabImageEffects(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  // Methods: handles and indexes as the host sees them (1-based).
+  long AddTab(LPCTSTR lpszCaption, LPCTSTR lpszImage, long bEnabled);
+  long HandleToIndexProp(long hTab);
+  long IndexToHandleProp(long nIndex);
+  // Reads the host's memory block only when the whole range is committed
+  // readable memory of the process. The address is a 32-bit integer, in a
+  // 64-bit build also an 8-byte one.
+  long LoadRawImage(LPCTSTR lpszIndex, const VARIANT* pAddress, long nSize);
+  static const BYTE* RawImageAddress(const VARIANT* pAddress);
+  long RemoveTab(long hTab);
+  // Releases the sibling subclass of that window.
+  void UnsubclassCtrl(long hWnd);
+  // The form's buttons and static texts subclassed, once per form window.
+  void WalkSiblings();
+  // Every sibling subclass of this control released.
+  void ReleaseSiblings();
 
   // --- Layout ---
   CFont* GetMeasureFont(CDC* pDC);
@@ -101,6 +196,10 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void LayoutStrip();
   // Every tab measured again with the measuring font (only with a window).
   void RemeasureAll();
+
+  // --- Input (ZELTabInput.cpp) ---
+  BOOL OnAccelerator(UINT nCommand) override;
+  void OnMouseExit() override;
 
   // --- Drawing ---
   // The page in the client coordinates of pWnd (null: this control); 0 and
@@ -154,19 +253,56 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   CTab* m_pHotClose = nullptr;
   CTab* m_pPressedClose = nullptr;
   BYTE m_bCloseDown = 0;
+  POSITION m_posAccelNext = nullptr;
+  POSITION m_posAccelPrev = nullptr;
+  POSITION m_posInFormList = nullptr;
+  BYTE m_bJoinedForm = 0;
+  CList<CSibSubclass*, CSibSubclass*> m_listSiblings;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
   // Visual styles apply: AllowXPTheme with styles active.
   BOOL IsThemedLook() const;
   // No pointer of the control names the tab any more.
   void ForgetTab(CTab* pTab);
-  // Redraws the form under the pages.
+  // Redraws the form and the pages of its Tab controls.
   void RepaintPages();
 
  private:
+  class MeasureDC;
+  // The one tab an index text names, or null ("ALL" included).
+  CTab* SingleTab(LPCTSTR lpszIndex) const;
+  // fn(index, tab) for the tab or every tab ("ALL"); FALSE when the text
+  // addresses nothing.
+  template <class F>
+  BOOL ForAddressed(LPCTSTR lpszIndex, F&& fn);
+  // Caption, then its mnemonic entry while the control holds the shortcuts.
+  void ApplyCaption(int nIndex, CTab* pTab, LPCTSTR lpszCaption, CDC* pDC);
+  void FontChanged();
+
+  // Input helpers: the strip point of a client point; a point left of the
+  // arrows and right of the first two pixels.
+  CPoint StripPoint(CPoint point) const;
+  BOOL IsOnStripArea(CPoint point);
+  void FireClick(int nIndex, CPoint ptStrip, LPCTSTR lpszButton, UINT nFlags);
+  void ActivateForm();
+  void TrackCapturedArrow(CZELButtonState& state, BOOL bInside);
+  void PressArrow(CZELButtonState& state, int nStep);
+  void ForgetHotTab();
+  BOOL ClearHotArrows();
+  BOOL IsSelectable(int nIndex) const;
+
   void Changed(BOOL bInvalidate = TRUE);
   void DrawCutEdge(CDC* pDC, const CRect& rect, BOOL bSelectedPlain, COLORREF clrTorn);
   void DrawCaption(CDC* pDC, const CString& strCaption, CRect rect, COLORREF clr, UINT nFormat,

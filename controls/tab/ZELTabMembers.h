@@ -1,7 +1,44 @@
 // The Tab control's members (see mfc/ole/Members.h), then the common members
-// of every control. Its events are complete; they fire from the mouse and
-// the keyboard shortcuts. Indexes are 1-based, 0 naming no tab.
+// of every control. Tab properties take the index text first ("ALL", or a
+// 1-based number at its start); indexes are 1-based, 0 naming no tab.
+// MultiLined is declared a signed byte in the type library and answered as a
+// VARIANT boolean. LoadRawImage is answered by name only.
 ZEL_DISP_FUNCTION(Refresh, -550, Refresh, VT_EMPTY, VT_EMPTY, ZEL_P0())
+ZEL_DISP_PROPERTY_EX(AllowXPTheme, 1, GetAllowXPTheme, SetAllowXPTheme, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(CaptionList, 2, GetCaptionListProp, SetCaptionListProp, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(CustomPaneColor, 3, GetCustomPaneColor, SetCustomPaneColor, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(FillParentBackground, 4, GetFillParentBackground, SetFillParentBackground, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(FlickerFree, 5, GetFlickerFree, SetFlickerFree, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(FocusOnClick, 6, GetFocusOnClick, SetFocusOnClick, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Font, 7, GetFont, SetFont, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(FontBold, 8, GetFontBold, SetFontBold, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(FontItalic, 9, GetFontItalic, SetFontItalic, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(FontName, 10, GetFontName, SetFontName, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(FontSize, 11, GetFontSize, SetFontSize, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(FontUnderlined, 12, GetFontUnderlined, SetFontUnderlined, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(Height, 13, GetHeight, SetHeight, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(MultiLined, 14, GetMultiLined, SetMultiLined, VT_BOOL, VT_I1)
+ZEL_DISP_PROPERTY_EX(SelectedTab, 15, GetSelectedTabProp, SetSelectedTab, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(SelectFont, 16, GetSelectFont, SetSelectFont, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_EX(ShowFocus, 17, GetShowFocus, SetShowFocus, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(TabCount, 18, GetTabCount, SetTabCount, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(TopMost, 19, GetTopMost, SetTopMost, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(CloseButtons, 20, GetCloseButtons, SetCloseButtons, VT_I4, VT_I4)
+ZEL_DISP_PROPERTY_EX(CloseButtonColors, 21, GetCloseButtonColors, SetCloseButtonColors, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_PARAM(TabEnabled, 101, GetTabEnabled, SetTabEnabled, VT_I4, VT_I4, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabCaption, 102, GetTabCaption, SetTabCaption, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabImage, 103, GetTabImage, SetTabImage, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabTransparentColor, 104, GetTabTransparentColor, SetTabTransparentColor, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabVisible, 105, GetTabVisible, SetTabVisible, VT_I4, VT_I4, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabOmniProperty, 106, GetTabOmniProperty, SetTabOmniProperty, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabColors, 107, GetTabColors, SetTabColors, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_PROPERTY_PARAM(TabImageEffects, 108, GetTabImageEffects, SetTabImageEffects, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
+ZEL_DISP_FUNCTION(AddTab, 201, AddTab, VT_I4, VT_I4, ZEL_P3(VT_BSTR, strCaption, VT_BSTR, strImage, VT_I4, bEnabled))
+ZEL_DISP_FUNCTION(HandleToIndex, 202, HandleToIndexProp, VT_I4, VT_I4, ZEL_P1(VT_I4, hTab))
+ZEL_DISP_FUNCTION(IndexToHandle, 203, IndexToHandleProp, VT_I4, VT_I4, ZEL_P1(VT_I4, nIndex))
+ZEL_DISP_TABLE_ONLY(ZEL_DISP_FUNCTION(LoadRawImage, 204, LoadRawImage, VT_I4, VT_I4, ZEL_P3(VT_BSTR, lpszIndex, VT_VARIANT, vAddress, VT_I4, nSize)))
+ZEL_DISP_FUNCTION(RemoveTab, 205, RemoveTab, VT_I4, VT_I4, ZEL_P1(VT_I4, hTab))
+ZEL_DISP_FUNCTION(UnsubclassCtrl, 206, UnsubclassCtrl, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_I4, hWnd))
 ZEL_EVENT(OnClick, 1,
           ZEL_P5(VT_I4, Index, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(SelChanged, 2, ZEL_P2(VT_I4, Index, VT_I4, PrevIndex))

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -18,11 +20,14 @@
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/PropExchange.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingPropertyBag.h"
+#include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
 #include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/WindowClass.h"
@@ -45,6 +50,12 @@ struct CZELTabCtrlTestAccess {
   static CZELAnimationBuffer& ArrowFrames(CZELTabCtrl* p) { return p->m_animScroll; }
   static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
   static BOOL ImageLoaded(CZELTabCtrl* p) { return !p->m_imgClose.IsEmpty(); }
+  static int& ScrollPos(CZELTabCtrl* p) { return p->m_nScrollPos; }
+  static int ScrollMax(CZELTabCtrl* p) { return p->m_nScrollMax; }
+  static CTab* PressedClose(CZELTabCtrl* p) { return p->m_pPressedClose; }
+  static BYTE CloseDown(CZELTabCtrl* p) { return p->m_bCloseDown; }
+  static BYTE& FocusOnClick(CZELTabCtrl* p) { return p->m_bFocusOnClick; }
+  static CList<CSibSubclass*, CSibSubclass*>& Siblings(CZELTabCtrl* p) { return p->m_listSiblings; }
 };
 
 namespace {
@@ -855,6 +866,707 @@ TEST_F(TabOnForm, WritesADemonstrationOfStrips) {
   const std::wstring path = zel::testing::ScreenshotPath(L"tab_strips");
   ASSERT_TRUE(zel::host::SaveDibPng(picture.bitmap(), path.c_str()));
   EXPECT_NE(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+
+// --- Mouse and keyboard input ---
+
+namespace {
+
+// One event as the tests compare it: its DISPID and its arguments as text.
+struct Fired {
+  DISPID id;
+  std::wstring args;
+  bool operator==(const Fired& o) const { return id == o.id && args == o.args; }
+};
+
+void PrintTo(const Fired& f, std::ostream* os) {
+  *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
+}
+
+class TabInput : public TabOnForm {
+ protected:
+  void TearDown() override {
+    for (auto* s : m_sinks) s->Release();
+    TabOnForm::TearDown();
+  }
+
+  // A control with its events recorded.
+  CZELTabCtrl* AddRecorded(const RECT& rc, const std::vector<std::wstring>& captions) {
+    CZELTabCtrl* p = Add(rc, captions);
+    if (p != nullptr) m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELTabEvents));
+    return p;
+  }
+
+  // The Tab's own events (OnClick 1, SelChanged 2, OnCloseClick 3) since
+  // the last call.
+  std::vector<Fired> Events() {
+    std::vector<Fired> out;
+    for (const auto& call : m_sinks.back()->calls) {
+      if (call.dispid > 3) continue;
+      std::wstring text;
+      for (const auto& a : call.args) {
+        VARIANT v;
+        ::VariantInit(&v);
+        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
+        if (!text.empty()) text += L"|";
+        text += V_BSTR(&v);
+        ::VariantClear(&v);
+      }
+      out.push_back({call.dispid, text});
+    }
+    m_sinks.back()->calls.clear();
+    return out;
+  }
+
+  static void Mouse(CZELTabCtrl* p, UINT msg, CPoint pt, WPARAM flags = 0) {
+    ::SendMessageW(p->GetSafeHwnd(), msg, flags, MAKELPARAM(pt.x, pt.y));
+  }
+  // A move to the point, then a press there (hot state first, as real
+  // input gives it).
+  static void Press(CZELTabCtrl* p, UINT msg, CPoint pt, WPARAM flags = 0) {
+    Mouse(p, WM_MOUSEMOVE, pt);
+    Mouse(p, msg, pt, flags);
+  }
+  static CPoint Centre(CZELTabCtrl* p, int nTab) { return TabRect(p, nTab).CenterPoint(); }
+
+  std::vector<zel::testing::RecordingSink*> m_sinks;
+};
+
+TEST_F(TabInput, ClicksReportTheButtonThePointAndTheKeysThenTheSelectionChange) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two", L"Three"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(Access::SelectedTab(p), 0);
+  struct Case {
+    const char* what;
+    UINT msg;
+    int tab;
+    WPARAM flags;
+    int selectedAfter;  // 0-based
+    std::vector<Fired> events;
+  };
+  // Each point is written as the strip point the event carries.
+  auto pt = [&](int nTab) {
+    const CPoint c = Centre(p, nTab);
+    return std::to_wstring(c.x) + L"," + std::to_wstring(c.y);
+  };
+  const std::wstring p1 = pt(1), p0 = pt(0), p2 = pt(2);
+  const Case cases[] = {
+      {"left on the second", WM_LBUTTONDOWN, 1, MK_SHIFT, 1,
+       {{1, L"2|" + p1 + L"|Left|1|0"}, {2, L"2|1"}}},
+      {"left on the selected", WM_LBUTTONDOWN, 1, MK_CONTROL, 1, {{1, L"2|" + p1 + L"|Left|0|1"}}},
+      {"middle on the selected", WM_MBUTTONDOWN, 1, 0, 1, {{1, L"0|" + p1 + L"|Middle|0|0"}}},
+      {"middle on the first", WM_MBUTTONDOWN, 0, 0, 1, {{1, L"1|" + p0 + L"|Middle|0|0"}}},
+      {"right on the third", WM_RBUTTONDOWN, 2, MK_SHIFT | MK_CONTROL, 2,
+       {{1, L"3|" + p2 + L"|Right|1|1"}, {2, L"3|2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The rectangles move with the selection: aim at the tab as it is now.
+    const CPoint at = Centre(p, c.tab);
+    Press(p, c.msg, at, c.flags);
+    Mouse(p, c.msg + 1, at);
+    EXPECT_EQ(Access::SelectedTab(p), c.selectedAfter);
+    EXPECT_EQ(Events(), c.events);
+  }
+}
+
+TEST_F(TabInput, OnlyTabsTakeTheMouseTheEmptyStripGoesToTheForm) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  Access::Tabs(p).GetTab(1)->m_bEnabled = 0;
+  auto hit = [&](CPoint client) {
+    p->ClientToScreen(&client);
+    return ::SendMessageW(p->GetSafeHwnd(), WM_NCHITTEST, 0, MAKELPARAM(client.x, client.y));
+  };
+  EXPECT_EQ(hit(Centre(p, 0)), HTCLIENT);
+  EXPECT_EQ(hit(Centre(p, 1)), HTTRANSPARENT);  // disabled
+  EXPECT_EQ(hit(CPoint(380, Centre(p, 0).y)), HTTRANSPARENT);
+}
+
+TEST_F(TabInput, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 1));
+  EXPECT_EQ(Access::HotTab(p), Access::Tabs(p).GetTab(1));
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::HotTab(p), Access::Tabs(p).GetTab(0));
+  Mouse(p, WM_MOUSEMOVE, CPoint(380, Centre(p, 0).y));
+  EXPECT_EQ(Access::HotTab(p), nullptr);
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 1));
+  ASSERT_NE(Access::HotTab(p), nullptr);
+  p->OnMouseExit();
+  EXPECT_EQ(Access::HotTab(p), nullptr);
+}
+
+TEST_F(TabInput, ACloseBoxFiresOnlyWhenReleasedOverItAndLeavesTheTab) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  p->SetCloseButtons(1);
+  const CRect rc = TabRect(p, 1);
+  const CPoint close(rc.right - 4 - 8, rc.CenterPoint().y);
+  Press(p, WM_LBUTTONDOWN, close);
+  ASSERT_TRUE(Access::CloseDown(p));
+  EXPECT_EQ(Access::PressedClose(p), Access::Tabs(p).GetTab(1));
+  EXPECT_EQ(::GetCapture(), p->GetSafeHwnd());
+  // Away from the box: drawn unpressed, and released there nothing fires.
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::PressedClose(p), nullptr);
+  Mouse(p, WM_LBUTTONUP, Centre(p, 0));
+  EXPECT_FALSE(Access::CloseDown(p));
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_TRUE(Events().empty());
+  // Pressed and released over it: OnCloseClick with its 1-based index.
+  Press(p, WM_LBUTTONDOWN, close);
+  Mouse(p, WM_MOUSEMOVE, close);
+  Mouse(p, WM_LBUTTONUP, close);
+  EXPECT_EQ(Events(), (std::vector<Fired>{{3, L"2"}}));
+  EXPECT_EQ(Access::Tabs(p).GetCount(), 2);
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+}
+
+TEST_F(TabInput, ShortcutsWrapOverEnabledVisibleTabsAndSkipHiddenMnemonics) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"&One", L"&Two", L"T&hree", L"&Four"});
+  ASSERT_NE(p, nullptr);
+  struct Case {
+    const char* what;
+    int start;         // 1-based selection before
+    int disabled;      // 1-based tab made disabled, 0 none
+    int hidden;        // 1-based tab hidden, 0 none
+    UINT command;
+    BOOL handled;
+    int after;         // 1-based selection after
+    std::vector<Fired> events;
+  };
+  const Case cases[] = {
+      {"next from the last wraps", 4, 0, 0, kCmdNextTab, TRUE, 1, {{2, L"1|4"}}},
+      {"next skips a disabled tab", 1, 2, 0, kCmdNextTab, TRUE, 3, {{2, L"3|1"}}},
+      {"previous from the first wraps", 1, 0, 0, kCmdPrevTab, TRUE, 4, {{2, L"4|1"}}},
+      {"previous skips a hidden tab", 4, 0, 3, kCmdPrevTab, TRUE, 2, {{2, L"2|4"}}},
+      {"mnemonic of the third", 1, 0, 0, kCmdFirstMnemonic + 2, TRUE, 3, {{2, L"3|1"}}},
+      {"mnemonic of the selected", 3, 0, 0, kCmdFirstMnemonic + 2, TRUE, 3, {}},
+      {"mnemonic of a hidden tab", 1, 0, 3, kCmdFirstMnemonic + 2, FALSE, 1, {}},
+      {"mnemonic of a disabled tab", 1, 2, 0, kCmdFirstMnemonic + 1, FALSE, 1, {}},
+      {"mnemonic past the last tab", 1, 0, 0, kCmdFirstMnemonic + 4, FALSE, 1, {}},
+      {"a foreign command", 1, 0, 0, 17999, FALSE, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 4; ++i) {
+      Access::Tabs(p).GetTab(i)->m_bEnabled = static_cast<BYTE>(i + 1 != c.disabled);
+      Access::Tabs(p).ShowTab(i, i + 1 != c.hidden);
+    }
+    p->SetSelectedTab(c.start);
+    Events();
+    EXPECT_EQ(p->OnAccelerator(c.command), c.handled);
+    EXPECT_EQ(Access::SelectedTab(p) + 1, c.after);
+    EXPECT_EQ(Events(), c.events);
+  }
+  // Every other tab disabled: the selection stays and nothing fires.
+  for (int i = 1; i < 4; ++i) Access::Tabs(p).GetTab(i)->m_bEnabled = 0;
+  p->SetSelectedTab(1);
+  EXPECT_TRUE(p->OnAccelerator(kCmdNextTab));
+  EXPECT_TRUE(p->OnAccelerator(kCmdPrevTab));
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+  EXPECT_TRUE(Events().empty());
+  // One tab: nothing to move to.
+  p->SetTabCount(1);
+  EXPECT_FALSE(p->OnAccelerator(kCmdNextTab));
+}
+
+TEST_F(TabInput, TheArrowKeysMoveTheSelectionAndTabGoesToTheHost) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
+  ASSERT_NE(p, nullptr);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(Access::SelectedTab(p), 0);
+  EXPECT_EQ(Events(), (std::vector<Fired>{{2, L"2|1"}, {2, L"1|2"}}));
+  ::SendMessageW(p->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0);
+  MSG msg;
+  ASSERT_TRUE(::PeekMessageW(&msg, p->GetHostWindow(), WM_CHAR, WM_CHAR, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_TAB));
+  EXPECT_EQ(msg.lParam, 0x000F0001);
+}
+
+TEST_F(TabInput, AHeldArrowStepsAtOnceThenOnEveryTickUpToTheEnd) {
+  CZELTabCtrl* p = AddRecorded({10, 10, 250, 110}, {L"First caption", L"Second caption",
+                                                    L"Third caption", L"Fourth caption", L"Fifth"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(Access::Scrolling(p));
+  ASSERT_GE(Access::ScrollMax(p), 2);
+  CRect rcArrows;
+  p->GetScrollButtonsRect(&rcArrows);
+  const CPoint right(rcArrows.right - 3, rcArrows.CenterPoint().y);
+  const CPoint left(rcArrows.left + 3, rcArrows.CenterPoint().y);
+  // A press on the left arrow at the start does nothing to the position.
+  Press(p, WM_LBUTTONDOWN, left);
+  Mouse(p, WM_LBUTTONUP, left);
+  EXPECT_EQ(Access::ScrollPos(p), 0);
+  Press(p, WM_LBUTTONDOWN, right);
+  EXPECT_EQ(Access::ScrollPos(p), 1);
+  EXPECT_EQ(Access::RightArrowBits(p) & (kArrowCaptured | kArrowPressedInside),
+            kArrowCaptured | kArrowPressedInside);
+  // Off the arrow the repetition pauses; back on it, it goes on.
+  Mouse(p, WM_MOUSEMOVE, Centre(p, 0));
+  EXPECT_EQ(Access::RightArrowBits(p) & kArrowPressedInside, 0);
+  Mouse(p, WM_MOUSEMOVE, right);
+  EXPECT_NE(Access::RightArrowBits(p) & kArrowPressedInside, 0);
+  for (int i = 0; i < Access::ScrollMax(p) + 3; ++i)
+    ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p));
+  Mouse(p, WM_LBUTTONUP, right);
+  EXPECT_EQ(Access::RightArrowBits(p) & (kArrowCaptured | kArrowPressedInside), 0);
+  // Ticks after the release change nothing; the left arrow goes back.
+  ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p));
+  Press(p, WM_LBUTTONDOWN, left);
+  ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, 1, 0);
+  Mouse(p, WM_LBUTTONUP, left);
+  EXPECT_EQ(Access::ScrollPos(p), Access::ScrollMax(p) - 2);
+  EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+
+// --- The form: shortcuts, activation, pages ---
+
+namespace {
+
+// The commands of the accelerator entries the control owns, in list order.
+std::vector<UINT> AccelsOf(CZELTabCtrl* p) {
+  std::vector<UINT> out;
+  for (const _ACCEL_INFO* a : g_listAccelerators)
+    if (a->pOwner == p) out.push_back(a->nCommand);
+  return out;
+}
+
+UINT AccelKeyOf(UINT nCommand) {
+  for (const _ACCEL_INFO* a : g_listAccelerators)
+    if (a->nCommand == nCommand) return a->nKey;
+  return 0;
+}
+
+// The message sent from a thread of its own while this one answers it.
+void SendFromAnotherThread(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::atomic<bool> done{false};
+  std::thread t([&] {
+    ::SendMessageW(h, msg, wParam, lParam);
+    done = true;
+  });
+  while (!done) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_SENDMESSAGE);
+    MSG m;
+    ::PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  t.join();
+}
+
+void PumpPosted() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+}
+
+TEST(TabMnemonics, TheFirstAmpersandDecides) {
+  const struct {
+    const wchar_t* caption;
+    WCHAR mnemonic;
+  } cases[] = {{L"&One", L'O'}, {L"a&m", L'M'}, {L"&&One &Two", 0}, {L"End&", 0},
+               {L"None", 0},     {L"", 0},       {L"x&&", 0},         {L"&9", L'9'}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TabMnemonicOf(c.caption), c.mnemonic) << ::testing::PrintToString(c.caption);
+}
+
+TEST_F(TabOnForm, TheFirstTabControlTakesTheShortcutsAndFocusMovesThem) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"&One", L"&&Two &x", L"th&ree"});
+  CZELTabCtrl* q = Add({10, 150, 310, 250}, {L"&Alpha"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(AccelsOf(p), (std::vector<UINT>{kCmdNextTab, kCmdPrevTab, kCmdFirstMnemonic + 0,
+                                            kCmdFirstMnemonic + 2}));
+  EXPECT_EQ(AccelKeyOf(kCmdFirstMnemonic + 2), static_cast<UINT>('R'));
+  EXPECT_TRUE(AccelsOf(q).empty());
+  // The second one focused takes them; the first is told to drop its own.
+  ::SetFocus(q->GetSafeHwnd());
+  EXPECT_EQ(g_hWndActiveTab, q->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(q), (std::vector<UINT>{kCmdNextTab, kCmdPrevTab, kCmdFirstMnemonic + 0}));
+  EXPECT_TRUE(AccelsOf(p).empty());
+  // The focus going elsewhere leaves them with the second.
+  HWND hEdit = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 320, 10, 80, 20, m_hForm,
+                                 nullptr, nullptr, nullptr);
+  m_hosts.push_back(hEdit);
+  ::SetFocus(hEdit);
+  EXPECT_EQ(g_hWndActiveTab, q->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(q).size(), 3u);
+  // A caption set while the control holds the shortcuts registers its own.
+  q->SetCaptionList(L"Al&pha");
+  EXPECT_EQ(AccelKeyOf(kCmdFirstMnemonic + 0), static_cast<UINT>('P'));
+  // Back to the first: the TopMost one.
+  ::SetFocus(p->GetSafeHwnd());
+  EXPECT_EQ(AccelsOf(p).size(), 4u);
+  EXPECT_TRUE(AccelsOf(q).empty());
+}
+
+TEST_F(TabOnForm, DeactivatingAndActivatingTheFormMovesTheTopMostShortcuts) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"&One"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(AccelsOf(p).size(), 3u);
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, FALSE, 0);
+  EXPECT_EQ(g_hWndActiveTab, nullptr);
+  PumpPosted();
+  EXPECT_TRUE(AccelsOf(p).empty());
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(g_hWndActiveTab, p->GetSafeHwnd());
+  PumpPosted();
+  EXPECT_EQ(AccelsOf(p).size(), 3u);
+  // The TopMost control destroyed: no entry names it, activation finds none.
+  p->DestroyWindow();
+  EXPECT_TRUE(g_mapFormTopTab.IsEmpty());
+  EXPECT_TRUE(g_mapFormTabs.IsEmpty());
+  EXPECT_TRUE(AccelsOf(p).empty());
+  ::SendMessageW(m_hForm, WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(g_hWndActiveTab, nullptr);
+  EXPECT_EQ(g_nTabHookRefs, 0);
+  EXPECT_EQ(g_hTabCallWndHook, nullptr);
+}
+
+TEST_F(TabOnForm, AnErasedFormGetsItsPagesPaintedAgain) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One"});
+  CZELTabCtrl* q = Add({10, 150, 310, 250}, {L"Two"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(q, nullptr);
+  PumpPosted();
+  DibTarget dib(10, 10);
+  ::SendMessageW(m_hForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dib.dc()), 0);
+  MSG msg;
+  for (CZELTabCtrl* c : {p, q}) {
+    EXPECT_TRUE(::PeekMessageW(&msg, c->GetSafeHwnd(), 0x401, 0x401, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0u);
+  }
+}
+
+TEST_F(TabOnForm, ThePageIsPaintedOnTheFormAroundItsControls) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  HWND hStatic = ::CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 100, 120, 40, 30,
+                                   m_hForm, nullptr, nullptr, nullptr);
+  m_hosts.push_back(hStatic);
+  CRect rcClient;
+  ::GetClientRect(m_hForm, &rcClient);
+  DibTarget dib(rcClient.Width(), rcClient.Height());
+  auto paint = [&](bool bOwnThread) {
+    dib.Fill(kSentinel);
+    if (bOwnThread) {
+      ::SendMessageW(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+    } else {
+      SendFromAnotherThread(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+    }
+  };
+  paint(true);
+  EXPECT_EQ(dib.Pixel(50, 150), RGB(255, 0, 0));        // the page
+  EXPECT_EQ(dib.Pixel(120, 135), kSentinel & 0xFFFFFF);  // under the static
+  EXPECT_EQ(dib.Pixel(50, 30), kSentinel & 0xFFFFFF);    // under the Tab itself
+  EXPECT_EQ(dib.Pixel(50, 250), kSentinel & 0xFFFFFF);   // below the page
+  // Filling the parent background: the whole client area, still around them.
+  p->SetFillParentBackground(1);
+  paint(true);
+  EXPECT_EQ(dib.Pixel(450, 300), RGB(255, 0, 0));
+  EXPECT_EQ(dib.Pixel(120, 135), kSentinel & 0xFFFFFF);
+  // A device context sent from another thread is not painted into.
+  paint(false);
+  EXPECT_EQ(dib.Pixel(450, 300), kSentinel & 0xFFFFFF);
+}
+
+TEST_F(TabOnForm, PagePaintRequestsFromAnotherThreadOrAnUnknownWindowDoNothing) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  DibTarget dib(40, 40);
+  dib.Fill(kSentinel);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  RECT rc = {0, 0, 40, 40};
+  SendFromAnotherThread(p->GetSafeHwnd(), 0x46E, reinterpret_cast<WPARAM>(pDC),
+                        reinterpret_cast<LPARAM>(&rc));
+  EXPECT_EQ(dib.Pixel(20, 20), kSentinel & 0xFFFFFF);
+  ::SendMessageW(p->GetSafeHwnd(), 0x46E, reinterpret_cast<WPARAM>(pDC),
+                 reinterpret_cast<LPARAM>(&rc));
+  EXPECT_EQ(dib.Pixel(20, 20), RGB(255, 0, 0));
+  // 0x467 answers a known control's page in its coordinates, nothing else.
+  RECT rcPage = {-1, -1, -1, -1};
+  CWnd stranger;
+  ::SendMessageW(p->GetSafeHwnd(), 0x467, reinterpret_cast<WPARAM>(&stranger),
+                 reinterpret_cast<LPARAM>(&rcPage));
+  EXPECT_EQ(rcPage.top, -1);
+  ::SendMessageW(p->GetSafeHwnd(), 0x467, reinterpret_cast<WPARAM>(static_cast<CWnd*>(p)),
+                 reinterpret_cast<LPARAM>(&rcPage));
+  EXPECT_EQ(rcPage.bottom, 200);
+}
+
+}  // namespace
+
+// --- The form's buttons and static texts on the page ---
+
+namespace {
+
+class TabSiblings : public TabOnForm {
+ protected:
+  HWND Native(LPCWSTR lpszClass, DWORD dwStyle, const RECT& rc, LPCWSTR lpszText = L"",
+              DWORD dwExStyle = 0) {
+    HWND h = ::CreateWindowExW(dwExStyle, lpszClass, lpszText, WS_CHILD | WS_VISIBLE | dwStyle,
+                               rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_hForm,
+                               nullptr, nullptr, nullptr);
+    m_hosts.push_back(h);
+    return h;
+  }
+  static bool IsSubclassed(CZELTabCtrl* p, HWND h) {
+    CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+      if (list.GetNext(pos)->m_hWnd == h) return true;
+    return false;
+  }
+};
+
+TEST_F(TabSiblings, TheWalkSubclassesButtonsAndTextsAndMendsEdgesOnce) {
+  struct Case {
+    const char* what;
+    LPCWSTR cls;
+    DWORD style;
+    bool subclassed;
+  };
+  const Case cases[] = {
+      {"group box", L"Button", BS_GROUPBOX, true},
+      {"check box", L"Button", BS_AUTOCHECKBOX, true},
+      {"option button", L"Button", BS_AUTORADIOBUTTON, true},
+      {"push button", L"Button", BS_PUSHBUTTON, true},
+      {"owner-draw button", L"Button", BS_OWNERDRAW, false},
+      {"static text", L"Static", SS_LEFT, true},
+      {"simple static", L"Static", SS_SIMPLE, false},
+      {"bitmap static", L"Static", SS_BITMAP, false},
+  };
+  std::vector<HWND> windows;
+  int y = 200;
+  for (const Case& c : cases) {
+    windows.push_back(Native(c.cls, c.style, {10, y, 110, y + 20}, L"Text"));
+    y += 22;
+  }
+  HWND hEdit = Native(L"Edit", WS_BORDER, {200, 200, 300, 220});
+  HWND hList = Native(L"ListBox", WS_BORDER, {200, 230, 300, 280}, L"", WS_EX_STATICEDGE);
+  HWND hCombo = Native(L"ComboBox", CBS_DROPDOWN, {200, 290, 300, 400});
+  HWND hComboEdit = ::GetWindow(hCombo, GW_CHILD);
+  ASSERT_NE(hComboEdit, nullptr);
+  const LONG comboEditEx = ::GetWindowLongW(hComboEdit, GWL_EXSTYLE);
+  const LONG comboEditStyle = ::GetWindowLongW(hComboEdit, GWL_STYLE);
+
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  for (size_t i = 0; i < windows.size(); ++i)
+    EXPECT_EQ(IsSubclassed(p, windows[i]), cases[i].subclassed) << cases[i].what;
+  EXPECT_TRUE(::GetWindowLongW(hEdit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  EXPECT_FALSE(::GetWindowLongW(hEdit, GWL_STYLE) & WS_BORDER);
+  EXPECT_EQ(::GetWindowLongW(hList, GWL_EXSTYLE) & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE),
+            WS_EX_CLIENTEDGE);
+  EXPECT_FALSE(::GetWindowLongW(hList, GWL_STYLE) & WS_BORDER);
+  EXPECT_EQ(::GetWindowLongW(hComboEdit, GWL_EXSTYLE), comboEditEx);
+  EXPECT_EQ(::GetWindowLongW(hComboEdit, GWL_STYLE), comboEditStyle);
+
+  // A second Tab control on the walked form subclasses nothing, also when
+  // AllowXPTheme is set.
+  CZELTabCtrl* q = Add({10, 100, 310, 150}, {L"Two"});
+  ASSERT_NE(q, nullptr);
+  q->SetAllowXPTheme(0);
+  EXPECT_TRUE(Access::Siblings(q).IsEmpty());
+
+  // UnsubclassCtrl gives the window its procedure back.
+  HWND hPush = windows[3];
+  const LONG_PTR procSubclassed = ::GetWindowLongPtrW(hPush, GWLP_WNDPROC);
+  p->UnsubclassCtrl(static_cast<long>(reinterpret_cast<INT_PTR>(hPush)));
+  EXPECT_FALSE(IsSubclassed(p, hPush));
+  EXPECT_NE(::GetWindowLongPtrW(hPush, GWLP_WNDPROC), procSubclassed);
+  // A window destroyed before the release is only detached then.
+  ::DestroyWindow(windows[1]);
+  p->DestroyWindow();
+  EXPECT_TRUE(Access::Siblings(p).IsEmpty());
+}
+
+TEST_F(TabSiblings, AGroupBoxWithoutCaptionDrawsItsFrameHalfAnALineDown) {
+  HWND hGroup = Native(L"Button", BS_GROUPBOX, {20, 120, 220, 220});
+  ::SendMessageW(hGroup, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), 0);
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(IsSubclassed(p, hGroup));
+  CSibSubclass* pSib = Access::Siblings(p).GetHead();
+  DibTarget dib(200, 100);
+  dib.Fill(kSentinel);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  CFont* pOld = pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+  CRect rcA(0, 0, 0, 0);
+  pDC->DrawText(L"A", 1, &rcA, DT_CALCRECT | DT_SINGLELINE);
+  pDC->SelectObject(pOld);
+  pSib->DrawSibling(nullptr, pDC, nullptr, CWnd::FromHandle(m_hForm), FALSE, CRect(0, 0, 200, 100));
+  // The etched frame's shadow line: at half the height of "A", unbroken
+  // where a caption would have cut its gap.
+  int nTop = -1;
+  for (int yy = 0; yy < 100 && nTop < 0; ++yy)
+    if (dib.Pixel(100, yy) == Sys(COLOR_BTNSHADOW)) nTop = yy;
+  EXPECT_EQ(nTop, rcA.Height() / 2);
+  for (int x = 2; x < 40; ++x) EXPECT_EQ(dib.Pixel(x, nTop), Sys(COLOR_BTNSHADOW)) << x;
+}
+
+TEST_F(TabSiblings, AStaticTextOnThePagePaintsThePageUnderItself) {
+  HWND hStatic = Native(L"Static", SS_LEFT, {40, 120, 140, 140}, L"");
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(250);
+  SetFill(p, 0, 4, L"Red");
+  ASSERT_TRUE(IsSubclassed(p, hStatic));
+  CSibSubclass* pSib = Access::Siblings(p).GetHead();
+  DibTarget dib(100, 20);
+  dib.Fill(kSentinel);
+  pSib->DrawSibling(nullptr, CDC::FromHandle(dib.dc()), nullptr, CWnd::FromHandle(m_hForm), FALSE,
+                    CRect(0, 0, 100, 20));
+  EXPECT_EQ(dib.Pixel(50, 10), RGB(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts the host sets on tabs and close buttons: colours, fills, the
+// omni property's fields, image effects and fonts, mutated.
+TEST_F(TabOnForm, MutatedPropertyTextsAreHarmless) {
+  // The object without a window: the setters parse the same way, and no
+  // form is redrawn on every text.
+  CZELTabCtrl* p = Object();
+  p->SetTabCount(3);
+  ASSERT_EQ(Access::Tabs(p).GetCount(), 3);
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM), svm(1, g_chSVM);
+  zel::testing::FuzzOptions options;
+  options.count = 800;
+  options.grammar.delimiters = fm + vm + svm + L"|,()";
+  zel::testing::FuzzText(
+      {L"Red" + vm + L"Vertical(Gradient(Red, Blue), Border(Red L-=10), Rounded(2))" + fm +
+           L"Blue" + vm + fm + vm + L"Green" + fm + fm + L"Yellow",
+       L"Cap|C:\\none.png|1|0|Auto", L"&Caption" + fm + fm + L"0" + fm + L"1" + fm + L"None",
+       L"Grayscale" + vm + L"Selected" + fm + L"Alpha(50)" + vm + L"Hot AND Enabled",
+       L"Tahoma" + svm + L"-11" + svm + L"700"},
+      [&](const std::wstring& text) -> std::string {
+        const wchar_t* index = text.size() % 2 ? L"ALL" : L"2";
+        p->SetTabColors(index, text.c_str());
+        p->SetCloseButtonColors(text.c_str());
+        p->SetTabOmniProperty(index, text.c_str());
+        p->SetTabImageEffects(index, text.c_str());
+        p->SetSelectFont(text.c_str());
+        ::SysFreeString(p->GetTabColors(L"2"));
+        ::SysFreeString(p->GetTabOmniProperty(L"2"));
+        ::SysFreeString(p->GetTabImageEffects(L"2"));
+        if (Access::Tabs(p).GetCount() != 3) return "tab count changed";
+        return "";
+      },
+      options);
+}
+
+}  // namespace
+
+namespace {
+
+COLORREF g_clrFormText = RGB(200, 0, 0);
+WNDPROC g_pfnTestFormProc = nullptr;
+
+// A form that gives its buttons a text colour of its own.
+LRESULT CALLBACK ColouringFormProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CTLCOLORBTN || msg == WM_CTLCOLORSTATIC) {
+    ::SetTextColor(reinterpret_cast<HDC>(wParam), g_clrFormText);
+    return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+  }
+  return ::CallWindowProcW(g_pfnTestFormProc, h, msg, wParam, lParam);
+}
+
+TEST_F(TabSiblings, ThemedTextTakesTheFormsColourUnlessItIsTheButtonTextColour) {
+  g_pfnTestFormProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ColouringFormProc)));
+  HWND hCheck = Native(L"Button", BS_AUTOCHECKBOX, {20, 120, 220, 144}, L"WWWW");
+  HWND hPush = Native(L"Button", BS_PUSHBUTTON, {20, 150, 220, 180}, L"WWWW");
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"BUTTON"};
+  options.bRecordText = true;
+  options.partSize = SIZE{13, 13};
+  options.contentInset = 2;
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  auto find = [&](HWND h) {
+    CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+      if (CSibSubclass* s = list.GetNext(pos); s->m_hWnd == h) return s;
+    return static_cast<CSibSubclass*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    HWND hWnd;
+    COLORREF formColour;
+    bool enabled;
+    bool plainInFormColour;  // else theme text of the part
+    int part;
+  };
+  const Case cases[] = {
+      {"check box, own colour", hCheck, RGB(200, 0, 0), true, true, 3},
+      {"check box, button text colour", hCheck, Sys(COLOR_BTNTEXT), true, true, 3},
+      {"check box disabled", hCheck, RGB(200, 0, 0), false, false, 3},
+      {"push button, own colour", hPush, RGB(200, 0, 0), true, true, 1},
+      {"push button, button text colour", hPush, Sys(COLOR_BTNTEXT), true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSibSubclass* pSib = find(c.hWnd);
+    ASSERT_NE(pSib, nullptr);
+    g_clrFormText = c.formColour;
+    ::EnableWindow(c.hWnd, c.enabled);
+    CZELTheme zelTheme(pSib, L"BUTTON");
+    DibTarget dib(200, 30);
+    dib.Fill(0xFFFFFFFF);
+    theme.Clear();
+    pSib->DrawSibling(&zelTheme, CDC::FromHandle(dib.dc()), nullptr, CWnd::FromHandle(m_hForm),
+                      FALSE, CRect(0, 0, 200, c.hWnd == hCheck ? 24 : 30));
+    bool bThemeText = false;
+    for (const auto& call : theme.Calls()) bThemeText |= call.bText && call.part == c.part;
+    EXPECT_EQ(bThemeText, !c.plainInFormColour);
+    const int nInColour = Count(dib, CRect(0, 0, 200, 30),
+                                [&](COLORREF px) { return px == c.formColour; });
+    if (c.plainInFormColour)
+      EXPECT_GT(nInColour, 10);
+    ::EnableWindow(c.hWnd, TRUE);
+  }
+  ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTestFormProc));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TabOnForm, UnderAFormSiteThePagesArePartOfTheFormBackground) {
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  p->SetHeight(200);
+  SetFill(p, 0, 4, L"Red");
+  CZELParentWnd* pSite = CZELParentWnd::Attach(m_hForm);
+  ASSERT_NE(pSite, nullptr);
+  CRect rcClient;
+  ::GetClientRect(m_hForm, &rcClient);
+  DibTarget dib(rcClient.Width(), rcClient.Height());
+  dib.Fill(kSentinel);
+  // The control paints nothing itself on such a form...
+  ::SendMessageW(p->GetSafeHwnd(), 0x401, reinterpret_cast<WPARAM>(dib.dc()), 0);
+  EXPECT_EQ(dib.Pixel(50, 150), kSentinel & 0xFFFFFF);
+  // ...the site asks for the page in form coordinates and has it painted.
+  pSite->PaintBackground(CDC::FromHandle(dib.dc()));
+  EXPECT_EQ(dib.Pixel(50, 150), RGB(255, 0, 0));
+  EXPECT_NE(dib.Pixel(50, 250), RGB(255, 0, 0));
+  p->DestroyWindow();
+  CZELParentWnd::DeleteAll();
 }
 
 }  // namespace

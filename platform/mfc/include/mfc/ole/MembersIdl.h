@@ -16,6 +16,7 @@
 #define ZEL_IDL_VT_DISPATCH IDispatch*
 #define ZEL_IDL_VT_UNKNOWN IUnknown*
 #define ZEL_IDL_VT_VARIANT VARIANT
+#define ZEL_IDL_VT_I1 char
 #define ZEL_IDL_VT_UI1 unsigned char
 #define ZEL_IDL_VT_ERROR SCODE
 #define ZEL_IDL_VT_COLOR OLE_COLOR
