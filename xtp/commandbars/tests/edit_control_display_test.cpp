@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
+#include "mfc/win/Dc.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/EditTesting.h"
 
 namespace {
@@ -259,6 +261,31 @@ TEST(EditControl, EscapeRestoresTheTextOfTheFocusMoment) {
   EXPECT_EQ(t.Count(EN_KILLFOCUS), 1);
   // Not focused: the bar has the keys.
   EXPECT_EQ(t.edit->OnHookKeyDown(VK_UP, 0), 0);
+}
+
+TEST(EditControl, MeasuringWritesTheLabelWidthOfAShownLabel) {
+  for (BOOL bLabel : {FALSE, TRUE}) {
+    SCOPED_TRACE(bLabel ? "label" : "no label");
+    CEditTestBed t(TRUE);
+    t.edit->SetCaption(L"&Find");
+    t.edit->ShowLabel(bLabel);
+    t.edit->m_bDelayReposition = FALSE;
+    CXTPPaintManager* pPaintManager = t.edit->GetPaintManager();
+    ASSERT_NE(pPaintManager, nullptr);
+    CClientDC dc(CWnd::FromHandle(t.Bar()));
+    CFont* pOld = dc.SelectObject(pPaintManager->GetRegularFont());
+    const int nText = dc.GetTextExtent(CString(L"Find")).cx;
+    dc.SelectObject(pOld);
+    const CSize sz = pPaintManager->DrawControl(&dc, t.edit, FALSE);
+    EXPECT_EQ(sz.cx, 100);
+    EXPECT_GE(sz.cy, 7);
+    EXPECT_EQ(t.edit->GetLabelWidth(), bLabel ? nText + 5 : 0);
+    EXPECT_EQ(t.edit->m_bDelayReposition, bLabel);
+    EXPECT_EQ(t.edit->GetMinResizeWidth(), t.edit->GetLabelWidth() + 10);
+    // The window moves past the label at the next placement.
+    t.edit->SetRect(CEditTestBed::Rect());
+    EXPECT_EQ(EditWindowRect(t).left, 10 + t.edit->GetLabelWidth() + 4);
+  }
 }
 
 TEST(EditControl, CopyTakesTheSettingsButNotTheIcon) {
