@@ -6,6 +6,7 @@
 #include "xtp/commandbars/XTPControlCheckBox.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
+#include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
@@ -27,6 +28,7 @@ IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlComboBox, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlCustom, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlEdit, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlLabel, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlCheckBox, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
