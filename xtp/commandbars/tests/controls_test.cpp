@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 
@@ -50,7 +51,8 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
       {xtpControlButtonPopup, 0, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlButtonPopup},
       {xtpControlSplitButtonPopup, 101, TRUE, RUNTIME_CLASS(CXTPControlPopup),
        xtpControlSplitButtonPopup},
-      {xtpControlCustom, 100, FALSE, nullptr, 0},
+      // The custom control keeps the button's type.
+      {xtpControlCustom, 100, FALSE, RUNTIME_CLASS(CXTPControlCustom), xtpControlButton},
       {0, 100, FALSE, nullptr, 0},
       {12, 100, FALSE, nullptr, 0},
       {-1, 100, FALSE, nullptr, 0},

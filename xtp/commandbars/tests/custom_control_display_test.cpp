@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include "mfc/core/Archive.h"
+#include "mfc/core/File.h"
 #include "mfc/win/BarLayout.h"
+#include "xtp/common/XTPPropExchangeArchive.h"
 #include "mfc/win/Dc.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlCustom.h"
@@ -19,6 +22,22 @@
 namespace {
 
 constexpr int kWindowId = 77;
+
+// Stores the control through the archive exchange and loads the bytes into
+// the other control.
+void ExchangeThroughArchive(CXTPControl* pFrom, CXTPControl* pTo) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    CXTPPropExchangeArchive px(ar);
+    pFrom->DoPropExchange(&px);
+  }
+  file.SeekToBegin();
+  CArchive ar(&file, CArchive::load);
+  CXTPPropExchangeArchive px(ar);
+  pTo->DoPropExchange(&px);
+}
+
 
 // A real edit window of 120 x 20 in the site, hosted by a custom control
 // with margins 2, 1, 2, 1 at (10, 2) in the bar.
@@ -91,6 +110,23 @@ TEST_F(CustomControlTest, RemovalHidesTheWindowButKeepsIt) {
   EXPECT_TRUE(::IsWindow(m_hWnd));
   EXPECT_FALSE(::IsWindowVisible(m_hWnd));
   EXPECT_EQ(::GetParent(m_hWnd), bed.pBar->GetSafeHwnd());
+}
+
+TEST_F(CustomControlTest, ALoadedControlFindsItsWindowByTheDialogId) {
+  custom->SetVerticalPositionOption(xtpVerticalButton);
+  auto* pLoaded = new CXTPControlCustom;
+  bed.pBar->GetControls()->AddControl(pLoaded, 91);
+  ExchangeThroughArchive(custom, pLoaded);
+  EXPECT_EQ(pLoaded->GetBorders(), CRect(2, 1, 2, 1));
+  EXPECT_EQ(pLoaded->GetControlSize(), CSize(120, 20));
+  EXPECT_EQ(pLoaded->GetVerticalPositionOption(), xtpVerticalButton);
+  EXPECT_EQ(pLoaded->GetControl(), m_hWnd);
+  // An id that matches no window leaves the control a button.
+  custom->m_nControlID = 4321;
+  auto* pOrphan = new CXTPControlCustom;
+  bed.pBar->GetControls()->AddControl(pOrphan, 92);
+  ExchangeThroughArchive(custom, pOrphan);
+  EXPECT_EQ(pOrphan->GetControl(), nullptr);
 }
 
 TEST_F(CustomControlTest, DropsOnlyOntoPopupBars) {

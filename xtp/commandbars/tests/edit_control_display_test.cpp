@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
+#include "mfc/core/Archive.h"
+#include "mfc/core/File.h"
 #include "mfc/win/Dc.h"
+#include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/EditTesting.h"
@@ -35,6 +38,21 @@ class FakeClock {
  private:
   DWORD(WINAPI* m_saved)();
 };
+
+// Stores the control through the archive exchange and loads the bytes into
+// the other control.
+void ExchangeThroughArchive(CXTPControl* pFrom, CXTPControl* pTo) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    CXTPPropExchangeArchive px(ar);
+    pFrom->DoPropExchange(&px);
+  }
+  file.SeekToBegin();
+  CArchive ar(&file, CArchive::load);
+  CXTPPropExchangeArchive px(ar);
+  pTo->DoPropExchange(&px);
+}
 
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
@@ -286,6 +304,25 @@ TEST(EditControl, MeasuringWritesTheLabelWidthOfAShownLabel) {
     t.edit->SetRect(CEditTestBed::Rect());
     EXPECT_EQ(EditWindowRect(t).left, 10 + t.edit->GetLabelWidth() + 4);
   }
+}
+
+TEST(EditControl, SettingsSurviveTheExchange) {
+  CEditTestBed from(TRUE, 12), to;
+  from.edit->SetEditHint(L"hint");
+  from.edit->SetTextLimit(8);
+  from.edit->SetReadOnly(TRUE);
+  from.edit->ShowLabel(TRUE);
+  from.edit->SetEditIconId(33);
+  from.edit->m_dwEditStyle = ES_NUMBER;
+  ExchangeThroughArchive(from.edit, to.edit);
+  EXPECT_TRUE(to.edit->IsSpinButtonsVisible());
+  EXPECT_EQ(to.edit->GetBuddyButtonId(), 12);
+  EXPECT_EQ(to.edit->GetEditHint(), L"hint");
+  EXPECT_EQ(to.edit->m_nTextLimit, 8);
+  EXPECT_TRUE(to.edit->GetReadOnly());
+  EXPECT_TRUE(to.edit->m_bShowLabel);
+  EXPECT_EQ(to.edit->GetEditIconId(), 33);
+  EXPECT_EQ(to.edit->m_dwEditStyle, static_cast<DWORD>(ES_NUMBER));
 }
 
 TEST(EditControl, CopyTakesTheSettingsButNotTheIcon) {
