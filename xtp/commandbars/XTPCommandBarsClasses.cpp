@@ -7,6 +7,8 @@
 #include "xtp/commandbars/XTPControlCheckBox.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
+#include "xtp/commandbars/XTPControlCustom.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
@@ -35,6 +37,8 @@ IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlComboBox, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlCustom, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlEdit, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlWindowList, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlToolbars, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlOleItems, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)

@@ -14,6 +14,7 @@ class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
   CSize DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) override;
   void DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl, CRect rc) override;
   CSize DrawComboBoxControl(CDC* pDC, CXTPControlComboBox* pComboBox, BOOL bDraw) override;
+  CSize DrawEditControl(CDC* pDC, CXTPControlEdit* pEdit, BOOL bDraw) override;
   CSize DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc, BOOL bSelected, BOOL bDraw,
                             CXTPCommandBars* pCommandBars) override;
   void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) override;
@@ -45,6 +46,8 @@ class CXTPCommandBarsOffice2000Theme : public CXTPPaintManager {
   // The drop-down button of a combo box.
   virtual void DrawComboBoxDropButton(CDC* pDC, CRect rc, BOOL bEnabled, int nSelected,
                                       BOOL bDropped);
+  // The up and down buttons of an edit control with spin buttons.
+  virtual void DrawEditSpinButtons(CDC* pDC, CXTPControlEdit* pEdit);
 
   // The 50 % dither of face and highlight colour of checked buttons.
   void FillCheckedPattern(CDC* pDC, CRect rc);

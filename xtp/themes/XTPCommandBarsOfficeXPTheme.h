@@ -16,6 +16,7 @@ class CXTPCommandBarsOfficeXPTheme : public CXTPPaintManager {
   CSize DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) override;
   void DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl, CRect rc) override;
   CSize DrawComboBoxControl(CDC* pDC, CXTPControlComboBox* pComboBox, BOOL bDraw) override;
+  CSize DrawEditControl(CDC* pDC, CXTPControlEdit* pEdit, BOOL bDraw) override;
   CSize DrawCommandListItem(CDC* pDC, CXTPControl* pControl, CRect rc, BOOL bSelected, BOOL bDraw,
                             CXTPCommandBars* pCommandBars) override;
   void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) override;

@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControlWindowList.h"
@@ -51,7 +52,8 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
       {xtpControlButtonPopup, 0, FALSE, RUNTIME_CLASS(CXTPControlPopup), xtpControlButtonPopup},
       {xtpControlSplitButtonPopup, 101, TRUE, RUNTIME_CLASS(CXTPControlPopup),
        xtpControlSplitButtonPopup},
-      {xtpControlCustom, 100, FALSE, nullptr, 0},
+      // The custom control keeps the button's type.
+      {xtpControlCustom, 100, FALSE, RUNTIME_CLASS(CXTPControlCustom), xtpControlButton},
       {0, 100, FALSE, nullptr, 0},
       {12, 100, FALSE, nullptr, 0},
       {-1, 100, FALSE, nullptr, 0},

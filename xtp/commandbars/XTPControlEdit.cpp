@@ -1,0 +1,407 @@
+// The edit field's life and text: its window object, the cached text and
+// the grey hint, placing the window over the text part, the focus in and
+// out, copies and the exchange of its settings.
+#include "xtp/commandbars/XTPControlEdit.h"
+
+#include "mfc/win/BarLayout.h"
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxAutoCompleteWnd.h"
+#include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPPropExchange.h"
+
+namespace {
+
+constexpr int kEditActionPropertyHint = 4;
+constexpr int kEditSpinWidth = 18;
+constexpr int kEditBuddyWidth = 17;
+
+}  // namespace
+
+CXTPControlEdit::CXTPControlEdit() {
+  m_controlType = xtpControlEdit;
+  m_nWidth = 100;
+}
+
+CXTPControlEdit::~CXTPControlEdit() {
+  delete m_pAutoCompleteWnd;
+  m_pAutoCompleteWnd = nullptr;
+  if (m_pEdit) {
+    m_pEdit->m_pControl = nullptr;
+    delete m_pEdit;
+    m_pEdit = nullptr;
+  }
+}
+
+CXTPControlEditCtrl* CXTPControlEdit::CreateEditControl() { return new CXTPControlEditCtrl; }
+
+// --- Text and hint ------------------------------------------------------------------
+
+CString CXTPControlEdit::ReadEditText() const {
+  if (HasEditWindow() && m_bEditTextStale) {
+    m_strEditText = m_pEdit->GetText();
+    m_bEditTextStale = FALSE;
+  }
+  return m_strEditText;
+}
+
+void CXTPControlEdit::ReplaceEditText(const CString& strText) {
+  if (HasEditWindow() && m_pEdit->GetText() != strText) {
+    // Neither step is a user change: the rich edit reports both.
+    m_pEdit->m_bSuppressChange = TRUE;
+    m_pEdit->SetWindowText(L"");
+    m_pEdit->SetWindowText(strText);
+    m_pEdit->m_bSuppressChange = FALSE;
+  }
+  m_strEditText = strText;
+  m_bEditTextStale = FALSE;
+}
+
+void CXTPControlEdit::StoreEditText(const CString& strText) {
+  m_strEditText = strText;
+  m_bEditTextStale = FALSE;
+}
+
+CString CXTPControlEdit::GetEditText() const {
+  CString strText = ReadEditText();
+  if (!strText.IsEmpty() && strText == GetEditHint()) return CString();
+  return strText;
+}
+
+void CXTPControlEdit::SetEditText(const CString& strText) {
+  ReplaceEditText(strText.IsEmpty() ? GetEditHint() : strText);
+}
+
+CString CXTPControlEdit::GetEditHint() const {
+  if (!m_strEditHint.IsEmpty()) return m_strEditHint;
+  if (m_pAction) return m_pAction->GetEditHint();
+  return CString();
+}
+
+void CXTPControlEdit::SetEditHint(LPCTSTR lpszHint) {
+  CString strOld = GetEditHint();
+  if (!strOld.IsEmpty() && ReadEditText() == strOld) ReplaceEditText(CString());
+  m_strEditHint = lpszHint ? lpszHint : L"";
+  CString strNew = GetEditHint();
+  if (ReadEditText().IsEmpty() && !strNew.IsEmpty()) ReplaceEditText(strNew);
+}
+
+void CXTPControlEdit::GetCharFormat(CHARFORMAT2W& cf) {
+  ZeroMemory(&cf, sizeof(cf));
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_COLOR | CFM_BACKCOLOR;
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  COLORREF clrText = GetXtremeColor(COLOR_WINDOWTEXT);
+  COLORREF clrGray = GetXtremeColor(COLOR_GRAYTEXT);
+  if (pPaintManager) {
+    if (pPaintManager->m_clrEditTextNormal.GetColor() != XTP_COLOR_UNSET)
+      clrText = pPaintManager->m_clrEditTextNormal;
+    if (pPaintManager->m_clrEditTextDisabled.GetColor() != XTP_COLOR_UNSET)
+      clrGray = pPaintManager->m_clrEditTextDisabled;
+  }
+  CString strHint = GetEditHint();
+  BOOL bHintShown = HasEditWindow() && !strHint.IsEmpty() && ReadEditText() == strHint;
+  cf.crTextColor = (!GetEnabled() || bHintShown) ? clrGray : clrText;
+  cf.crBackColor = pPaintManager ? pPaintManager->GetEditBackColor(this) : GetXtremeColor(COLOR_WINDOW);
+}
+
+void CXTPControlEdit::OnEditChanged() { NotifySite(EN_CHANGE); }
+
+void CXTPControlEdit::SetShellAutoComplete(DWORD dwFlags) {
+  m_dwShellAutoCompleteFlags = dwFlags;
+  delete m_pAutoCompleteWnd;
+  m_pAutoCompleteWnd = nullptr;
+  if (dwFlags == 0 || !HasEditWindow()) return;
+  m_pAutoCompleteWnd = new CXTPControlComboBoxAutoCompleteWnd;
+  if (FAILED(m_pAutoCompleteWnd->Start(m_pEdit->GetSafeHwnd(), dwFlags))) {
+    delete m_pAutoCompleteWnd;
+    m_pAutoCompleteWnd = nullptr;
+  }
+}
+
+void CXTPControlEdit::SetReadOnly(BOOL bReadOnly) {
+  m_bReadOnly = bReadOnly;
+  if (HasEditWindow()) m_pEdit->SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly));
+}
+
+void CXTPControlEdit::SetTextLimit(int nLimit) {
+  m_nTextLimit = nLimit;
+  if (HasEditWindow() && nLimit > 0) m_pEdit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nLimit));
+}
+
+// --- Geometry -------------------------------------------------------------------------
+
+CRect CXTPControlEdit::GetSpinButtonsRect() const {
+  if (!m_bShowSpinButtons) return CRect(0, 0, 0, 0);
+  return CRect(m_rcControl.right - kEditSpinWidth, m_rcControl.top + 1, m_rcControl.right - 1,
+               m_rcControl.bottom - 1);
+}
+
+CRect CXTPControlEdit::GetBuddyButtonRect() const {
+  if (m_nBuddyButtonId <= 0) return CRect(0, 0, 0, 0);
+  CRect rc(m_rcControl.right - 19, m_rcControl.top + 1, m_rcControl.right - 1, m_rcControl.bottom - 1);
+  if (m_bShowSpinButtons) rc.OffsetRect(-kEditBuddyWidth, 0);
+  return rc;
+}
+
+void CXTPControlEdit::AdjustEditRect(CRect& rc) {
+  if (m_nEditIconId <= 0) return;
+  if (CXTPImageManagerIcon* pIcon = XTPComboBoxFindIcon(GetImageManager(), m_nEditIconId))
+    rc.left += pIcon->GetWidth() + 2;
+}
+
+void CXTPControlEdit::DrawEditIcon(CDC* pDC, CRect rc) {
+  if (m_nEditIconId <= 0) return;
+  CXTPImageManagerIcon* pIcon = XTPComboBoxFindIcon(GetImageManager(), m_nEditIconId);
+  if (!pIcon) return;
+  CPoint pt(rc.left, (rc.top + rc.bottom) / 2 - pIcon->GetHeight() / 2);
+  pIcon->Draw(pDC, pt, pIcon->GetStateIcon(GetEnabled() ? xtpImageNormal : xtpImageDisabled),
+              CSize(pIcon->GetWidth(), pIcon->GetHeight()));
+}
+
+// --- Placement of the window -------------------------------------------------------------
+
+void CXTPControlEdit::DestroyEditWindow() {
+  delete m_pAutoCompleteWnd;
+  m_pAutoCompleteWnd = nullptr;
+  if (HasEditWindow()) m_pEdit->DestroyWindow();
+}
+
+void CXTPControlEdit::UpdateEditVisibility() {
+  if (!HasEditWindow()) return;
+  BOOL bShow = m_pControls && m_pParent && m_pParent->GetSafeHwnd() && IsVisible(0);
+  ::SetWindowPos(m_pEdit->GetSafeHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
+                     (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void CXTPControlEdit::SetRect(CRect rcControl) {
+  if (!m_pEdit) {
+    m_pEdit = CreateEditControl();
+    if (m_pEdit) m_pEdit->m_pControl = this;
+  }
+  CString strText = GetEditText();
+  if (HasEditWindow()) {
+    BOOL bWrongParent = !m_pParent || ::GetParent(m_pEdit->GetSafeHwnd()) != m_pParent->GetSafeHwnd();
+    if (m_bDelayDestroy || (m_pEdit->GetExStyle() & WS_EX_LAYOUTRTL) || bWrongParent) {
+      DestroyEditWindow();
+      m_bDelayDestroy = FALSE;
+    }
+  }
+  if (m_rcControl == rcControl && !m_bDelayReposition && HasEditWindow()) return;
+  m_rcControl = rcControl;
+  if (!m_pEdit) return;
+
+  if (!HasEditWindow()) {
+    if (!m_pParent || !m_pParent->GetSafeHwnd()) return;
+    if (!m_pEdit->CreateEdit(m_dwEditStyle | WS_CHILD | ES_AUTOHSCROLL, m_pParent)) return;
+    if (!GetEnabled()) m_pEdit->EnableWindow(FALSE);
+    if (m_dwShellAutoCompleteFlags) SetShellAutoComplete(m_dwShellAutoCompleteFlags);
+    if (m_nTextLimit > 0) m_pEdit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(m_nTextLimit));
+  }
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (pPaintManager)
+    m_pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pPaintManager->GetRegularFont()->GetSafeHandle()),
+                         FALSE);
+  m_pEdit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  m_pEdit->ApplyCharFormat();
+  if (::GetFocus() != m_pEdit->GetSafeHwnd()) SetEditText(strText);
+  m_pEdit->m_bComposited = m_pParent && m_pParent->IsDwmEnabled();
+  m_pEdit->SendMessage(EM_SETREADONLY, static_cast<WPARAM>(m_bReadOnly));
+
+  CRect rcEdit(rcControl.left + m_nLabelWidth + 4, rcControl.top + 3,
+               rcControl.right - (m_nBuddyButtonId > 0 ? 18 : 0) - 3 - (m_bShowSpinButtons ? kEditBuddyWidth : 0),
+               rcControl.bottom - 3);
+  if (pPaintManager && pPaintManager->m_nEditHeight > 0) rcEdit.OffsetRect(0, 1);
+  AdjustEditRect(rcEdit);
+  m_pEdit->MoveWindow(rcEdit, TRUE);
+  UpdateEditVisibility();
+  m_bDelayReposition = FALSE;
+}
+
+// --- Focus ------------------------------------------------------------------------------
+
+void CXTPControlEdit::SetFocused(BOOL bFocused) {
+  if (m_bFocused == bFocused) return;
+  m_bFocused = bFocused;
+  if (bFocused) {
+    if (HasEditWindow() && ::GetFocus() != m_pEdit->GetSafeHwnd()) m_pEdit->SetFocus();
+    if (m_pParent) {
+      m_pParent->SetTrackingMode(TRUE, FALSE, FALSE);
+      m_pParent->SetSelected(m_nIndex, FALSE);
+      m_pParent->LockMouse(this);
+    }
+    NotifySite(EN_SETFOCUS);
+  } else {
+    if (HasEditWindow() && ::GetFocus() == m_pEdit->GetSafeHwnd() && m_pParent) {
+      HWND hFocus = m_pParent->m_hwndFocus;
+      ::SetFocus(hFocus && ::IsWindow(hFocus) ? hFocus : nullptr);
+    }
+    if (m_pParent && m_pParent->m_pMouseLockControl) {
+      XTPMouseManager()->UnlockMouseMove();
+      m_pParent->m_pMouseLockControl = nullptr;
+    }
+    NotifySite(EN_KILLFOCUS);
+  }
+  if (m_pParent && IsVisible()) RedrawParent(TRUE);
+}
+
+void CXTPControlEdit::CloseBarPopup() {
+  if (!m_pParent || m_pParent->m_nPopuped == -1) return;
+  CXTPControl* pOpen = m_pParent->GetControl(m_pParent->m_nPopuped);
+  m_pParent->m_nPopuped = -1;
+  if (pOpen) pOpen->OnSetPopup(FALSE);
+}
+
+void CXTPControlEdit::OnEditSetFocus(CWnd* pOldWnd) {
+  CString strHint = GetEditHint();
+  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText() == strHint) ReplaceEditText(CString());
+  m_strLastText = GetEditText();
+  if (m_pParent && !m_pParent->m_hwndFocus) {
+    HWND hPrevious = pOldWnd ? pOldWnd->GetSafeHwnd() : nullptr;
+    if (!hPrevious) {
+      CWnd* pSite = m_pParent->GetSite();
+      hPrevious = pSite ? pSite->GetSafeHwnd() : nullptr;
+    }
+    m_pParent->m_hwndFocus = hPrevious;
+  }
+  CloseBarPopup();
+  SetFocused(TRUE);
+  if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(TRUE);
+}
+
+void CXTPControlEdit::OnEditKillFocus() {
+  CString strHint = GetEditHint();
+  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText().IsEmpty()) ReplaceEditText(strHint);
+  SetFocused(FALSE);
+  if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(FALSE);
+}
+
+void CXTPControlEdit::OnEnabledChanged() {
+  if (HasEditWindow()) {
+    m_pEdit->EnableWindow(GetEnabled() != 0);
+    m_pEdit->ApplyCharFormat();
+  }
+}
+
+BOOL CXTPControlEdit::OnSetSelected(int bSelected) {
+  if (!CXTPControl::OnSetSelected(bSelected)) return FALSE;
+  if (bSelected == 0) SetFocused(FALSE);
+  if (HasEditWindow()) m_pEdit->ApplyCharFormat();
+  return TRUE;
+}
+
+void CXTPControlEdit::Execute() {
+  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->HideKeyboardTips();
+  SetFocused(TRUE);
+}
+
+// --- In bars ------------------------------------------------------------------------------
+
+BOOL CXTPControlEdit::IsCaptionVisible() const {
+  if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return TRUE;
+  if (GetCaption().IsEmpty()) return FALSE;
+  XTPButtonStyle style = GetStyle();
+  if (style == xtpButtonCaption || style == xtpButtonIconAndCaption ||
+      style == xtpButtonIconAndCaptionBelow)
+    return TRUE;
+  return m_bShowLabel;
+}
+
+BOOL CXTPControlEdit::IsEqual(CXTPControl* pOther) const {
+  return CXTPControl::IsEqual(pOther) && dynamic_cast<CXTPControlEdit*>(pOther) != nullptr;
+}
+
+void CXTPControlEdit::SetHideFlags(DWORD dwFlags) {
+  if (m_dwHideFlags == dwFlags) return;
+  m_dwHideFlags = dwFlags;
+  UpdateEditVisibility();
+  DelayLayoutParent();
+}
+
+void CXTPControlEdit::OnBeforeLayout(int nLayoutMode) {
+  DWORD dwFlags = (nLayoutMode & LM_VERTDOCK) ? (m_dwHideFlags | xtpHideDockingPosition)
+                                                  : (m_dwHideFlags & ~DWORD(xtpHideDockingPosition));
+  SetHideFlags(dwFlags);
+}
+
+void CXTPControlEdit::OnRemoved() {
+  UpdateEditVisibility();
+  if (!m_pControls) DestroyEditWindow();
+  SetAction(nullptr);
+}
+
+void CXTPControlEdit::SetParent(CXTPCommandBar* pParent) {
+  if (!pParent) DestroyEditWindow();
+  m_pParent = pParent;
+}
+
+void CXTPControlEdit::OnActionPropertyChanged(int nProperty) {
+  if (nProperty == xtpActionPropertyCaption) {
+    OnCaptionChanged();
+  } else if (nProperty == xtpActionPropertyEnabled) {
+    OnEnabledChanged();
+  } else if (nProperty == xtpActionPropertyVisible) {
+    UpdateEditVisibility();
+  } else if (nProperty == kEditActionPropertyHint) {
+    if (ReadEditText().IsEmpty() && !GetEditHint().IsEmpty()) ReplaceEditText(GetEditHint());
+  }
+}
+
+void CXTPControlEdit::OnActionPropertyChanging(int nProperty) {
+  if (nProperty != kEditActionPropertyHint) return;
+  CString strHint = GetEditHint();
+  if (!strHint.IsEmpty() && ReadEditText() == strHint) ReplaceEditText(CString());
+}
+
+// --- Copies and exchange --------------------------------------------------------------------
+
+void CXTPControlEdit::Copy(CXTPControl* pControl, BOOL bRecursive) {
+  CXTPControl::Copy(pControl, bRecursive);
+  auto* pSource = dynamic_cast<CXTPControlEdit*>(pControl);
+  if (!pSource) return;
+  m_dwEditStyle = pSource->m_dwEditStyle;
+  SetEditText(pSource->GetEditText());
+  m_bShowLabel = pSource->m_bShowLabel;
+  SetReadOnly(pSource->m_bReadOnly);
+  SetEditHint(pSource->m_strEditHint);
+  SetShellAutoComplete(pSource->m_dwShellAutoCompleteFlags);
+  m_bShowSpinButtons = pSource->m_bShowSpinButtons;
+  m_nTextLimit = pSource->m_nTextLimit;
+  m_nBuddyButtonId = pSource->m_nBuddyButtonId;
+}
+
+CXTPControl* CXTPControlEdit::Clone(BOOL bRecursive) {
+  auto* pClone = dynamic_cast<CXTPControlEdit*>(GetRuntimeClass()->CreateObject());
+  if (!pClone) return nullptr;
+  pClone->Copy(this, bRecursive);
+  return pClone;
+}
+
+void CXTPControlEdit::DoPropExchange(CXTPPropExchange* pPX) {
+  const int nSchema = pPX->GetSchema();
+  BOOL bFalse = FALSE;
+  int nZero = 0;
+  CString strEmpty;
+  if (nSchema > 5) {
+    pPX->ExchangeProp(L"HasLabel", VT_BOOL, &m_bShowLabel, &bFalse);
+    pPX->ExchangeProp(L"Width", VT_I4, &m_nWidth, &nZero);
+  }
+  if (nSchema > 7) pPX->ExchangeProp(L"ReadOnly", VT_BOOL, &m_bReadOnly, &bFalse);
+  if (nSchema > 8) {
+    pPX->ExchangeProp(L"EditHint", VT_LPSTR, &m_strEditHint, &strEmpty);
+    pPX->ExchangeProp(L"ShellAutoCompleteFlags", VT_I4, &m_dwShellAutoCompleteFlags, &nZero);
+  }
+  if (nSchema > 16) pPX->ExchangeProp(L"EditStyle", VT_I4, &m_dwEditStyle, &nZero);
+  if (nSchema > 18) pPX->ExchangeProp(L"ShowSpinButtons", VT_BOOL, &m_bShowSpinButtons, &bFalse);
+  if (nSchema > 34) pPX->ExchangeProp(L"TextLimit", VT_I4, &m_nTextLimit, &nZero);
+  if (nSchema > 36) pPX->ExchangeProp(L"EditIconId", VT_I4, &m_nEditIconId, &nZero);
+  if (nSchema >= 38) pPX->ExchangeProp(L"BuddyButtonId", VT_I4, &m_nBuddyButtonId, &nZero);
+  if (pPX->IsLoading()) SetShellAutoComplete(m_dwShellAutoCompleteFlags);
+}
