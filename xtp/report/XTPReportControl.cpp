@@ -1,3 +1,5 @@
+#include "xtp/report/XTPReportInplaceButton.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportControl.h"
 
 #include <cstdlib>
@@ -155,9 +157,17 @@ CXTPReportControl::CXTPReportControl() {
     delete m_pSections;
     AfxThrowMemoryException();
   }
+  m_pInplaceEdit = new CXTPReportInplaceEdit();
+  m_pInplaceButtons = new CXTPReportInplaceButtons();
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  // The editors hold references on rows, columns and items.
+  m_pInplaceEdit->SetItemArgs(nullptr);
+  delete m_pInplaceEdit;
+  for (INT_PTR i = 0; i < m_pInplaceButtons->GetSize(); i++)
+    m_pInplaceButtons->GetAt(i)->SetItemArgs(nullptr);
+  delete m_pInplaceButtons;
   if (m_pHotRow) m_pHotRow->InternalRelease();
   m_pHotRow = nullptr;
   if (m_pSections) m_pSections->ResetContent();

@@ -256,9 +256,12 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   void StartDelayEditTimer();
   void StartEditTimer();
   void KillEditTimer();
-  // In-place editing of the cell pArgs names; null ends editing. The
-  // editors come with their own work: until then nothing opens.
+  // In-place editing of the cell pArgs names; null, or no item, only ends
+  // the current editing.
   virtual void EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs);
+  // The in-place edit or list is open.
+  BOOL IsEditMode() const;
+  CXTPReportInplaceEdit* GetInplaceEdit() const { return m_pInplaceEdit; }
 
   virtual void OnSelectionChanged();
   // TRUE unless the owner refused the focus change (-76).
@@ -391,6 +394,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   int m_iLastRqstEditRow = -1;
   int m_iLastRqstEditCol = -1;
   UINT_PTR m_uRqstEditTimer = 0;
+  // The editor rectangle leaves out the item's icon.
+  BOOL m_bShowIconWhenEditing = TRUE;
+  CXTPReportRow* m_pVirtualEditingRow = nullptr;  // held while editing
   BOOL m_bSelectionClearOnEmptyClick = FALSE;
   BOOL m_bShowSelectionWithoutFocus = FALSE;
 

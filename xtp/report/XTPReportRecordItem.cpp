@@ -77,22 +77,12 @@ CXTPReportRecordItem::CXTPReportRecordItem()
 CXTPReportRecordItem::~CXTPReportRecordItem() {
   if (m_pHyperlinks) m_pHyperlinks->InternalRelease();
   XTPReportMarkupRelease(m_pMarkupUIElement);
+  if (m_pEditOptions) m_pEditOptions->InternalRelease();
 }
 
 // --- Input: the editing builds on these slots; drawing has its own file.
 
-BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-void CXTPReportRecordItem::OnDblClick(XTP_REPORTRECORDITEM_CLICKARGS*) {}
 void CXTPReportRecordItem::OnMouseMove(UINT, CPoint, CXTPReportControl*) {}
-BOOL CXTPReportRecordItem::IsAllowEdit(XTP_REPORTRECORDITEM_ARGS*) { return FALSE; }
-void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS*) {}
-void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl*, BOOL) {}
-void CXTPReportRecordItem::OnValidateEdit(XTP_REPORTRECORDITEM_ARGS*) {}
-void CXTPReportRecordItem::OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS*,
-                                               CXTPReportRecordItemConstraint*) {}
-void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton*) {}
-void CXTPReportRecordItem::RepeatMouseClick() {}
 
 void CXTPReportRecordItem::OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCTSTR szText) {
   const int nRowIndex = pItemArgs && pItemArgs->pRow ? pItemArgs->pRow->GetIndex() : -1;
