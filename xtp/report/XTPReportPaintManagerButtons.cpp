@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 
 namespace {
 
@@ -111,5 +114,57 @@ void CXTPReportPaintManager::DrawSectionDivider(CDC* pDC, const CRect& rc, int n
       break;
     default:
       break;
+  }
+}
+
+void CXTPReportPaintManager::DrawItemControl(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                             CXTPReportRecordItemControl* pControl, CRect& rcItem) {
+  if (pDrawArgs == nullptr || pControl == nullptr) return;
+  CDC* pDC = pDrawArgs->pDC;
+  CRect rc = rcItem;
+  const int cx = pControl->m_sizeControl.cx;
+  if (cx > 0) {
+    if (pControl->m_nAlignment == 2) {
+      rc.left = rcItem.right - cx;
+      rcItem.right -= cx;
+    } else {
+      rc.right = rcItem.left + cx;
+      rcItem.left += cx;
+    }
+  } else if (pControl->m_nAlignment == 2) {
+    rc.left = rc.right;
+  } else {
+    rc.right = rc.left;
+  }
+  const int cy = pControl->m_sizeControl.cy;
+  if (cy > 0 && cy < rc.Height()) {
+    rc.top += (rc.Height() - cy) / 2;
+    rc.bottom = rc.top + cy;
+  }
+  pControl->m_rcControl = rc;
+  if (pDC == nullptr || pControl->GetType() != 1) return;
+  CXTPFontDC fontDC(pDC, pControl->GetFont()->GetSafeHandle() ? pControl->GetFont() : GetTextFont());
+  const int nState = pControl->GetEnable() ? pControl->GetState() : xtpReportItemControlStateDisabled;
+  const BOOL bPressed = nState == xtpReportItemControlStatePressed;
+  CRect rcContent = rc;
+  if ((m_bUseThemes || pControl->m_bThemed) && m_themeButton && m_themeButton->IsThemeDataOpen()) {
+    m_themeButton->DrawThemeBackground(pDC->GetSafeHdc(), 1, nState, &rc, nullptr);
+  } else {
+    pDC->FillSolidRect(rc, CXTPColorManager::GetColor(COLOR_BTNFACE));
+    DrawClassicButtonFrame(pDC, rc, bPressed);
+    if (!bPressed) rcContent.DeflateRect(1, 1);
+  }
+  if (bPressed)
+    rcContent.DeflateRect(3, 3, 1, 1);
+  else
+    rcContent.DeflateRect(1, 1);
+  if (!pControl->m_strCaption.IsEmpty()) {
+    const COLORREF clrOld = pDC->SetTextColor(pControl->GetEnable() ? pControl->m_clrCaption
+                                                                    : CXTPColorManager::GetColor(35));
+    const UINT nFormat = pControl->m_nAlignment == 1 ? 0x824 : pControl->m_nAlignment == 2 ? 0x826 : 0x825;
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(pControl->m_strCaption, rcContent, nFormat);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(clrOld);
   }
 }

@@ -1,3 +1,4 @@
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItem.h"
 
 #include <clocale>
@@ -78,11 +79,17 @@ CXTPReportRecordItem::~CXTPReportRecordItem() {
   if (m_pHyperlinks) m_pHyperlinks->InternalRelease();
   XTPReportMarkupRelease(m_pMarkupUIElement);
   if (m_pEditOptions) m_pEditOptions->InternalRelease();
+  delete m_pItemControlHookWnd;
+  if (m_pItemControls) m_pItemControls->InternalRelease();
+}
+
+CXTPReportRecordItemControls* CXTPReportRecordItem::GetItemControls() {
+  if (m_pItemControls == nullptr) m_pItemControls = new CXTPReportRecordItemControls(this);
+  return m_pItemControls;
 }
 
 // --- Input: the editing builds on these slots; drawing has its own file.
 
-void CXTPReportRecordItem::OnMouseMove(UINT, CPoint, CXTPReportControl*) {}
 
 void CXTPReportRecordItem::OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCTSTR szText) {
   const int nRowIndex = pItemArgs && pItemArgs->pRow ? pItemArgs->pRow->GetIndex() : -1;
@@ -436,6 +443,21 @@ void CXTPReportRecordItem::DoPropExchange(CXTPPropExchange* pPX) {
       throw;
     }
     pLinks->InternalRelease();
+  }
+  if (pPX->GetSchema() >= 33) {
+    CXTPPropExchangeSection secControls(pPX->GetSection(L"ItemControls"));
+    if (secControls) {
+      if (pPX->IsStoring()) {
+        if (m_pItemControls) {
+          m_pItemControls->DoPropExchange(secControls);
+        } else {
+          CXTPReportRecordItemControls empty(this);
+          empty.DoPropExchange(secControls);
+        }
+      } else {
+        GetItemControls()->DoPropExchange(secControls);
+      }
+    }
   }
   if (pPX->IsLoading()) RebuildCaptionMarkup();
 }

@@ -116,6 +116,8 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   CXTPReportRecord* GetRecord() const { return m_pRecord; }
   CXTPReportControl* GetControl() const { return m_pControl; }
   CXTPReportHyperlinks* GetHyperlinks();
+  // Made on first use.
+  CXTPReportRecordItemControls* GetItemControls();
   // The item control whose drawn rectangle holds pt, else null.
   CXTPReportRecordItemControl* HitTestItemControl(CPoint ptClick);
   CXTPMarkupUIElement* GetMarkupUIElement() const { return m_pMarkupUIElement; }

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecords.h"
@@ -125,9 +126,94 @@ CXTPReportRecordItemEditOptions* CXTPReportRecordItem::GetEditOptions(CXTPReport
   return m_pEditOptions;
 }
 
-// Item controls are not built yet: no control takes a press or release.
-BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
+BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) {
+  if (pClickArgs == nullptr) return FALSE;
+  CXTPReportRecordItemControl* pItemControl = HitTestItemControl(pClickArgs->ptClient);
+  if (pItemControl == nullptr) return FALSE;
+  pItemControl->OnLButtonDown(pClickArgs);
+  // A press without a move before it still owns the release.
+  if (m_pFocusedItemControl == nullptr) {
+    m_pFocusedItemControl = pItemControl;
+    m_bItemControlUnderMouse = TRUE;
+  }
+  CXTPReportControl* pControl = pClickArgs->pControl;
+  if (m_pItemControlHookWnd == nullptr && pControl && pControl->GetSafeHwnd()) {
+    m_pItemControlHookWnd = new CXTPReportRecordItemControlHookWnd(pClickArgs);
+    m_pItemControlHookWnd->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD,
+                                    pItemControl->GetRect(), pControl, 0);
+    m_pItemControlHookWnd->SetCapture();
+  }
+  if (pControl) pControl->RedrawControl();
+  return TRUE;
+}
+
+BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) {
+  if (pClickArgs == nullptr) return FALSE;
+  InternalAddRef();
+  CXTPReportControl* pControl = pClickArgs->pControl;
+  BOOL bResult = TRUE;
+  if (m_pItemControlHookWnd == nullptr || m_pFocusedItemControl == nullptr) {
+    CXTPReportRecordItemControl* pItemControl = HitTestItemControl(pClickArgs->ptClient);
+    if (pItemControl) {
+      pItemControl->OnLButtonUp(pClickArgs);
+      if (pControl) pControl->RedrawControl();
+    } else {
+      bResult = FALSE;
+    }
+  } else {
+    ::ReleaseCapture();
+    if (pControl && pControl->GetSafeHwnd()) pControl->ScreenToClient(&pClickArgs->ptClient);
+    m_pFocusedItemControl->OnLButtonUp(pClickArgs);
+    if (pControl) pControl->RedrawControl();
+    CXTPReportRecordItemControlHookWnd* pHook = m_pItemControlHookWnd;
+    m_pItemControlHookWnd = nullptr;
+    pHook->DestroyWindow();
+    delete pHook;
+  }
+  InternalRelease();
+  return bResult;
+}
+
+void CXTPReportRecordItem::OnMouseMove(UINT nFlags, CPoint point, CXTPReportControl* pControl) {
+  if (HitTestHyperlink(point) >= 0) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+    return;
+  }
+  if (m_pItemControlHookWnd && m_pFocusedItemControl && (nFlags & MK_LBUTTON)) {
+    if (pControl && pControl->GetSafeHwnd()) pControl->ScreenToClient(&point);
+    const BOOL bInside = m_pFocusedItemControl->GetRect().PtInRect(point);
+    if (!m_bItemControlUnderMouse) {
+      if (bInside) {
+        m_pFocusedItemControl->OnMouseEnter(nFlags, point);
+        m_bItemControlUnderMouse = TRUE;
+      } else {
+        m_pFocusedItemControl->OnMouseMove(nFlags, point);
+      }
+    } else if (bInside) {
+      m_pFocusedItemControl->OnMouseMove(nFlags, point);
+    } else {
+      m_pFocusedItemControl->OnMouseLeave(nFlags, point);
+      m_bItemControlUnderMouse = FALSE;
+    }
+    if (pControl && !pControl->IsEditMode()) pControl->RedrawControl();
+    return;
+  }
+  CXTPReportRecordItemControl* pHit = HitTestItemControl(point);
+  CXTPReportRecordItemControl* pOld = m_pFocusedItemControl;
+  if (pHit == nullptr) {
+    if (pOld) pOld->OnMouseLeave(nFlags, point);
+    m_bItemControlUnderMouse = FALSE;
+  } else {
+    if (pHit != pOld) {
+      if (pOld) pOld->OnMouseLeave(nFlags, point);
+      pHit->OnMouseEnter(nFlags, point);
+      m_bItemControlUnderMouse = TRUE;
+    }
+    pHit->OnMouseMove(nFlags, point);
+  }
+  if ((pHit || pOld) && pControl && !pControl->IsEditMode()) pControl->RedrawControl();
+  m_pFocusedItemControl = pHit;
+}
 
 void CXTPReportRecordItem::PlaceCaret(CXTPReportControl* pControl, CXTPReportColumn* pColumn) {
   CPoint pt;
