@@ -438,6 +438,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnSysColorChange();
+  afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg UINT OnGetDlgCode();
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
