@@ -1,4 +1,5 @@
 #include "xtp/report/XTPReportInplaceButton.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportControl.h"
 
@@ -161,6 +162,7 @@ CXTPReportControl::CXTPReportControl() {
   }
   m_pInplaceEdit = new CXTPReportInplaceEdit();
   m_pInplaceButtons = new CXTPReportInplaceButtons();
+  m_pInplaceList = new CXTPReportInplaceList();
 }
 
 CXTPReportControl::~CXTPReportControl() {
@@ -170,6 +172,8 @@ CXTPReportControl::~CXTPReportControl() {
   for (INT_PTR i = 0; i < m_pInplaceButtons->GetSize(); i++)
     m_pInplaceButtons->GetAt(i)->SetItemArgs(nullptr);
   delete m_pInplaceButtons;
+  m_pInplaceList->SetItemArgs(nullptr);
+  delete m_pInplaceList;
   if (m_pHotRow) m_pHotRow->InternalRelease();
   m_pHotRow = nullptr;
   if (m_pSections) m_pSections->ResetContent();

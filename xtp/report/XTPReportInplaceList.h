@@ -6,11 +6,18 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "mfc/win/ListBox.h"
+#include "xtp/report/XTPReportInplaceControl.h"
 
-class CXTPReportInplaceList : public CWnd {
+class CXTPReportInplaceList : public CListBox, public CXTPReportInplaceControl {
  public:
   CXTPReportInplaceList() = default;
   ~CXTPReportInplaceList() override;
+
+  int m_nLinesCount = 10;  // entries shown at most
+  CString m_strSearch;     // the type-ahead text
+  DWORD m_dwLastKeyTime = 0;
+  BOOL m_bApply = FALSE;
 
   // Opening and closing: install the mouse hook on the current thread and
   // make this the open list, or remove the hook and clear both values.

@@ -9,6 +9,7 @@
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportInplaceButton.h"
 #include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
@@ -309,6 +310,7 @@ void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl* pControl, BOOL bApply
     pButton->SetItemArgs(nullptr);
   }
   pControl->m_pInplaceButtons->RemoveAll();
+  if (pControl->m_pInplaceList->GetSafeHwnd()) pControl->m_pInplaceList->DestroyWindow();
   CXTPReportInplaceEdit* pEdit = pControl->GetInplaceEdit();
   if (pEdit && pEdit->GetSafeHwnd()) {
     if (bApply && pEdit->pItem == this) {

@@ -5,6 +5,7 @@
 #include "ReportTesting.h"
 #include "xtp/report/XTPReportInplaceButton.h"
 #include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 
 namespace {
@@ -242,6 +243,19 @@ TEST(ReportEditing, EditingWithoutARowOnlyEndsTheEdit) {
   f.report.EditItem(&args);
   EXPECT_FALSE(f.report.IsEditMode());
   EXPECT_EQ(nullptr, f.report.m_pActiveItem);
+}
+
+TEST(ReportEditing, AShownListCountsAsEditingAndEndingAnEditClosesIt) {
+  EditFixture f;
+  CXTPReportInplaceList* pList = f.report.m_pInplaceList;
+  ASSERT_NE(nullptr, pList);
+  EXPECT_EQ(10, pList->m_nLinesCount);
+  EXPECT_FALSE(f.report.IsEditMode());
+  ASSERT_TRUE(pList->Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 80, 60), &f.report, 0));
+  EXPECT_TRUE(f.report.IsEditMode());
+  f.Item(0)->OnCancelEdit(&f.report, FALSE);
+  EXPECT_EQ(nullptr, pList->GetSafeHwnd());
+  EXPECT_FALSE(f.report.IsEditMode());
 }
 
 TEST(ReportEditing, TheDelayedEditAfterTheRowsShrankEditsNothing) {
