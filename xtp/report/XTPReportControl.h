@@ -259,6 +259,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // In-place editing of the cell pArgs names; null, or no item, only ends
   // the current editing.
   virtual void EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs);
+  // When the in-place edit edits pItem: all its text selected when the
+  // edit options ask for it, else the caret at the end.
+  void PlaceEditCaret(CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn);
   // The in-place edit or list is open.
   BOOL IsEditMode() const;
   CXTPReportInplaceEdit* GetInplaceEdit() const { return m_pInplaceEdit; }

@@ -182,6 +182,19 @@ BOOL CXTPReportControl::IsEditMode() const {
   return isOpen(m_pInplaceEdit) || isOpen(m_pInplaceList);
 }
 
+void CXTPReportControl::PlaceEditCaret(CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn) {
+  if (m_pInplaceEdit->GetSafeHwnd() == nullptr || pItem == nullptr || m_pInplaceEdit->pItem != pItem)
+    return;
+  CXTPReportRecordItemEditOptions* pOptions = pItem->GetEditOptions(pColumn);
+  if (pOptions && pOptions->m_bSelectTextOnEdit) {
+    m_pInplaceEdit->SetSel(0, -1, TRUE);
+  } else {
+    const int nLength = m_pInplaceEdit->GetWindowTextLength();
+    m_pInplaceEdit->SetSel(nLength, nLength, TRUE);
+  }
+  m_pInplaceEdit->SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
 void CXTPReportControl::EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs) {
   CXTPReportRecordItem* pItem = pArgs ? pArgs->pItem : nullptr;
   if (m_pActiveItem) {
@@ -248,14 +261,7 @@ void CXTPReportControl::EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs) {
       pItem->OnBeginEdit(pArgs);
       if (!IsEditMode()) EditItem(nullptr);
     }
-    if (m_pInplaceEdit->GetSafeHwnd() && m_pInplaceEdit->pItem == pItem) {
-      CXTPReportRecordItemEditOptions* pOptions = pItem->GetEditOptions(pArgs->pColumn);
-      if (pOptions && pOptions->m_bSelectTextOnEdit)
-        m_pInplaceEdit->SetSel(0, -1);
-      else
-        m_pInplaceEdit->SetSel(m_pInplaceEdit->GetWindowTextLength(), -1);
-      m_pInplaceEdit->SendMessage(EM_SCROLLCARET, 0, 0);
-    }
+    PlaceEditCaret(pItem, pArgs->pColumn);
   }
   RedrawControl();
 }

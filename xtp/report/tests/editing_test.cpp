@@ -166,6 +166,29 @@ TEST(ReportEditing, TheEditFollowsTheColumnsAlignmentAndNeedsWidth) {
   EXPECT_EQ(nullptr, f.Edit()->pItem);
 }
 
+TEST(ReportEditing, F2SelectsTheTextWhenTheOptionsAskForIt) {
+  for (BOOL bSelect : {FALSE, TRUE}) {
+    EditFixture f;
+    f.Item(2)->SetValue(L"cedar");
+    f.pName->GetEditOptions()->m_bSelectTextOnEdit = bSelect;
+    f.Start(2, {2});
+    f.report.SetFocusedColumn(f.pName);
+    f.Key(VK_F2);
+    ASSERT_TRUE(f.report.IsEditMode());
+    int nStart = -1, nEnd = -1;
+    f.Edit()->GetSel(nStart, nEnd);
+    EXPECT_EQ(bSelect ? 0 : 5, nStart);
+    EXPECT_EQ(5, nEnd);
+  }
+}
+
+TEST(ReportEditing, TheControlAsksForArrowsAndCharsAndTabWithSubItems) {
+  EditFixture f;
+  EXPECT_EQ(0x81, ::SendMessageW(f.report.GetSafeHwnd(), WM_GETDLGCODE, 0, 0));
+  f.report.FocusSubItems(TRUE);
+  EXPECT_EQ(0x83, ::SendMessageW(f.report.GetSafeHwnd(), WM_GETDLGCODE, 0, 0));
+}
+
 TEST(ReportEditing, CtrlASelectsAllTheText) {
   EditFixture f;
   f.Item(0)->SetValue(L"hello");
