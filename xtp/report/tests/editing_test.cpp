@@ -189,6 +189,52 @@ TEST(ReportEditing, TheControlAsksForArrowsAndCharsAndTabWithSubItems) {
   EXPECT_EQ(0x83, ::SendMessageW(f.report.GetSafeHwnd(), WM_GETDLGCODE, 0, 0));
 }
 
+TEST(ReportEditing, LosingTheFocusCommitsTheText) {
+  EditFixture f;
+  f.Open(0);
+  ASSERT_TRUE(f.report.IsEditMode());
+  ASSERT_EQ(f.Edit()->GetSafeHwnd(), ::GetFocus());
+  f.Edit()->SetWindowText(L"moved");
+  f.parent.codes.clear();
+  f.report.SetFocus();
+  EXPECT_FALSE(f.report.IsEditMode());
+  EXPECT_EQ(nullptr, f.Edit()->pItem);
+  EXPECT_EQ(CString(L"moved"), f.Item(0)->GetValue());
+  EXPECT_EQ(1, f.parent.Count(XTP_REPORT_NOTIFY_VALUE_CHANGED));
+}
+
+// An item that takes digits only, and rewrites a lower-case x as X.
+class DigitsText : public CXTPReportRecordItemText {
+ public:
+  using CXTPReportRecordItemText::CXTPReportRecordItemText;
+  BOOL OnEditChanging(XTP_REPORTRECORDITEM_ARGS*, CString& rText) override {
+    rText.Replace(L"x", L"X");
+    for (int i = 0; i < rText.GetLength(); i++)
+      if ((rText[i] < L'0' || rText[i] > L'9') && rText[i] != L'X') return FALSE;
+    return TRUE;
+  }
+};
+
+TEST(ReportEditing, TheItemMayRefuseOrRewriteWhatIsTyped) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* shown;
+  } cases[] = {{L"123", L"123"}, {L"12a3", L"12"}, {L"1x", L"1X"}};
+  for (const Case& c : cases) {
+    EditFixture f;
+    CXTPReportRecord* pRecord = new CXTPReportRecord();
+    pRecord->AddItem(new DigitsText(L"12"));
+    f.report.AddRecord(pRecord);
+    f.report.Populate();
+    f.Layout();
+    f.Open(5);
+    ASSERT_TRUE(f.report.IsEditMode());
+    f.Edit()->SetWindowText(c.typed);  // EN_CHANGE follows
+    EXPECT_EQ(CString(c.shown), f.EditText()) << c.typed;
+    EXPECT_EQ(CString(c.shown), f.Edit()->m_strText_prev) << c.typed;
+  }
+}
+
 TEST(ReportEditing, CtrlASelectsAllTheText) {
   EditFixture f;
   f.Item(0)->SetValue(L"hello");
