@@ -2,6 +2,7 @@
 // (by click or Space) with the owner's consent, a click, double click or
 // character starts editing where the section allows it, the in-place edit
 // hands its text back here, and the owner hears of all of it.
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 
@@ -278,12 +279,24 @@ void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs) {
   CRect rcClient;
   pControl->GetClientRect(&rcClient);
 
-  // In-place buttons go at the cell's right, inside the client area.
+  // Item controls keep their place: those on the right are passed by the
+  // buttons, the others push the editor's left edge.
+  int nRightReserve = 0;
+  for (int i = 0; m_pItemControls && i < m_pItemControls->GetCount(); i++) {
+    CXTPReportRecordItemControl* pItemControl = m_pItemControls->GetAt(i);
+    if (pItemControl->m_nAlignment == 2)
+      nRightReserve += pItemControl->GetRect().Width();
+    else
+      pItemArgs->rcItem.left += pItemControl->GetRect().Width();
+  }
+  // In-place buttons fill the cell's right end, leftwards, inside the
+  // client area.
   CXTPReportInplaceButtons* pButtons = pOptions->GetInplaceButtons();
   int nButtonsWidth = 0;
   for (INT_PTR i = 0; i < pButtons->GetSize(); i++) nButtonsWidth += pButtons->GetAt(i)->GetWidth();
   int x = pItemArgs->rcItem.right;
   if (x + nButtonsWidth > rcClient.right) x = rcClient.right - nButtonsWidth;
+  x = std::min(x, static_cast<int>(pItemArgs->rcItem.right) - nRightReserve);
   for (INT_PTR i = 0; i < pButtons->GetSize(); i++) {
     CXTPReportInplaceButton* pButton = pButtons->GetAt(i);
     pButton->Create(pItemArgs, x);

@@ -346,6 +346,48 @@ TEST(ReportEditing, TheDelayedEditAfterTheRowsShrankEditsNothing) {
   EXPECT_EQ(f.Item(1), f.Edit()->pItem);
 }
 
+TEST(ReportEditing, InplaceButtonsSitAtTheCellsRightAndNarrowTheEditor) {
+  EditFixture f;
+  auto* pCombo = new CXTPReportInplaceButton(XTP_ID_REPORT_COMBOBUTTON);
+  f.pName->GetEditOptions()->GetInplaceButtons()->Add(pCombo);
+  f.Open(1);
+  ASSERT_TRUE(f.report.IsEditMode());
+  ASSERT_NE(nullptr, pCombo->GetSafeHwnd());
+  const CRect rcCell = f.Rows()->GetAt(1)->GetItemRect(f.Item(1));
+  CRect rcButton, rcEdit;
+  pCombo->GetWindowRect(&rcButton);
+  f.report.ScreenToClient(&rcButton);
+  f.Edit()->GetWindowRect(&rcEdit);
+  f.report.ScreenToClient(&rcEdit);
+  EXPECT_EQ(rcCell.right, rcButton.right);
+  EXPECT_EQ(pCombo->GetWidth(), rcButton.Width());
+  EXPECT_EQ(rcButton.left - 1, rcEdit.right);
+
+  // Drawn without visual styles: a face with a dark arrow in the middle.
+  f.report.GetPaintManager()->m_bUseThemes = FALSE;
+  zel::testing::DibTarget dib(rcButton.Width(), rcButton.Height());
+  f.report.GetPaintManager()->DrawInplaceButton(CDC::FromHandle(dib.dc()), pCombo);
+  const CRect rcAll(0, 0, rcButton.Width(), rcButton.Height());
+  EXPECT_GT(dib.CountColor(rcAll, ::GetSysColor(COLOR_BTNFACE)), rcAll.Width());
+  const CPoint c = rcAll.CenterPoint();
+  EXPECT_GT(dib.CountColor(CRect(c.x - 3, c.y - 1, c.x + 4, c.y + 2), ::GetSysColor(COLOR_BTNTEXT)), 4);
+
+  f.report.EditItem(nullptr);
+  EXPECT_EQ(nullptr, pCombo->GetSafeHwnd());
+  EXPECT_EQ(nullptr, pCombo->pItem);
+  EXPECT_EQ(0, f.report.m_pInplaceButtons->GetSize());
+}
+
+TEST(ReportEditing, WithoutEditingTheFirstButtonIsPressedAtOnce) {
+  EditFixture f;
+  f.pName->GetEditOptions()->m_bAllowEdit = FALSE;
+  f.pName->GetEditOptions()->GetInplaceButtons()->Add(new CXTPReportInplaceButton(XTP_ID_REPORT_COMBOBUTTON));
+  f.Open(0);
+  EXPECT_EQ("-62 -58 -78", f.parent.Codes({XTP_REPORT_NOTIFY_REQUEST_EDIT, XTP_REPORT_NOTIFY_INPLACE_BUTTON,
+                                           XTP_REPORT_NOTIFY_BEGIN_EDIT}));
+  EXPECT_EQ(nullptr, f.Edit()->GetSafeHwnd());
+}
+
 TEST(ReportEditing, ASpinStepsWithinItsRangeOnly) {
   struct Case {
     const wchar_t* text;
