@@ -1,6 +1,3 @@
-#include "xtp/report/XTPReportInplaceButton.h"
-#include "xtp/report/XTPReportInplaceList.h"
-#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportControl.h"
 
 #include <cstdlib>
@@ -15,9 +12,13 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportInplaceButton.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportThemes.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"

@@ -2,19 +2,20 @@
 // notifications through which the owner may follow or refuse them.
 #include <cstring>
 
-#include "xtp/report/XTPReportInplaceControl.h"
-#include "xtp/report/XTPReportInplaceList.h"
-#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"

@@ -5,7 +5,7 @@
 
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportControl.h"
-#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRecordItemText.h"

@@ -1,4 +1,3 @@
-#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItem.h"
 
 #include <clocale>
@@ -18,6 +17,7 @@
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 

@@ -1,7 +1,6 @@
 // Drawing one cell: background, tree part, check box, padlock or icon,
 // item controls and caption, left to right; the rectangles kept for hit
 // tests; and the drawing of the item types that draw differently.
-#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItem.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemIcon.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"

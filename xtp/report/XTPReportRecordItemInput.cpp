@@ -9,7 +9,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportInplaceButton.h"
-#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
 #include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecordItem.h"

@@ -8,7 +8,7 @@
 
 #include "FormImage.h"
 #include "ReportTesting.h"
-#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/InputScript.h"
 #include "zel/testing/MessagePump.h"

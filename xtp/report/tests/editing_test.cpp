@@ -4,7 +4,7 @@
 
 #include "ReportTesting.h"
 #include "xtp/report/XTPReportInplaceButton.h"
-#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
 #include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 
