@@ -323,7 +323,7 @@ void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl* pControl, BOOL bApply
     pButton->SetItemArgs(nullptr);
   }
   pControl->m_pInplaceButtons->RemoveAll();
-  if (pControl->m_pInplaceList->GetSafeHwnd()) pControl->m_pInplaceList->DestroyWindow();
+  if (pControl->m_pInplaceList->GetSafeHwnd()) pControl->m_pInplaceList->Close();
   CXTPReportInplaceEdit* pEdit = pControl->GetInplaceEdit();
   if (pEdit && pEdit->GetSafeHwnd()) {
     if (bApply && pEdit->pItem == this) {
@@ -395,6 +395,26 @@ void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton* pButton)
   nm.pButton = pButton;
   nm.pItem = this;
   if (pControl->SendNotifyMessage(XTP_REPORT_NOTIFY_INPLACE_BUTTON, &nm.hdr) == 1) return;
+  if (pButton->GetID() == XTP_ID_REPORT_COMBOBUTTON) {
+    XTP_REPORTRECORDITEM_ARGS args;
+    args.pControl = pButton->pControl;
+    args.pRow = pButton->pRow;
+    args.pColumn = pButton->pColumn;
+    args.pItem = pButton->pItem;
+    args.rcItem = pButton->rcItem;
+    if (args.pRow == nullptr && args.pColumn == nullptr && args.pItem == nullptr) return;
+    if (pButton->GetSafeHwnd()) {
+      CRect rcButton;
+      pButton->GetWindowRect(&rcButton);
+      pControl->ScreenToClient(&rcButton);
+      args.rcItem.right = rcButton.right;
+      args.rcItem.bottom = rcButton.bottom;
+    }
+    CXTPReportRecordItemEditOptions* pOptions = GetEditOptions(args.pColumn);
+    if (pOptions && pOptions->GetConstraints()->GetCount() > 0)
+      pControl->m_pInplaceList->Create(&args, pOptions->GetConstraints());
+    return;
+  }
   if (pButton->GetID() != XTP_ID_REPORT_SPINBUTTON) return;
   CXTPReportInplaceEdit* pEdit = pControl->GetInplaceEdit();
   if (pButton->pRow == nullptr || pButton->pColumn == nullptr || pEdit == nullptr ||

@@ -388,6 +388,33 @@ TEST(ReportEditing, WithoutEditingTheFirstButtonIsPressedAtOnce) {
   EXPECT_EQ(nullptr, f.Edit()->GetSafeHwnd());
 }
 
+TEST(ReportEditing, AComboButtonOpensTheListOfConstraints) {
+  EditFixture f;
+  CXTPReportRecordItemEditOptions* pOptions = f.pName->GetEditOptions();
+  pOptions->m_bAllowEdit = FALSE;
+  for (const wchar_t* s : {L"a", L"b", L"z"}) {
+    auto* p = new CXTPReportRecordItemConstraint();
+    p->m_strConstraint = s;
+    pOptions->GetConstraints()->Add(p);
+  }
+  pOptions->GetInplaceButtons()->Add(new CXTPReportInplaceButton(XTP_ID_REPORT_COMBOBUTTON));
+  f.Open(1);
+  CXTPReportInplaceList* pList = f.report.m_pInplaceList;
+  ASSERT_NE(nullptr, pList->GetSafeHwnd());
+  EXPECT_TRUE(f.report.IsEditMode());
+  EXPECT_EQ(3, pList->GetCount());
+  EXPECT_EQ(1, pList->GetCurSel());  // the item's caption "b"
+  EXPECT_EQ(pList, CXTPReportInplaceList::m_pOpenList);
+  CRect rcList;
+  pList->GetWindowRect(&rcList);
+  f.report.ScreenToClient(&rcList);
+  EXPECT_EQ(f.Rows()->GetAt(1)->GetItemRect(f.Item(1)).bottom, rcList.top);
+  f.report.EditItem(nullptr);
+  EXPECT_EQ(nullptr, pList->GetSafeHwnd());
+  EXPECT_EQ(nullptr, CXTPReportInplaceList::m_pOpenList);
+  EXPECT_EQ(nullptr, CXTPReportInplaceList::m_hMouseHook);
+}
+
 TEST(ReportEditing, ASpinStepsWithinItsRangeOnly) {
   struct Case {
     const wchar_t* text;
