@@ -11,6 +11,7 @@
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 
 CXTPReportColumn::CXTPReportColumn(int nItemIndex, LPCTSTR pszCaption, int nWidth,
                                    BOOL bAutoSize, int nIconId, BOOL bSortable, BOOL bVisible)
@@ -24,12 +25,14 @@ CXTPReportColumn::CXTPReportColumn(int nItemIndex, LPCTSTR pszCaption, int nWidt
       m_nColumnStaticWidth(nWidth),
       m_bAutoSize(bAutoSize),
       m_pDisplayOptions(new CXTPReportColumnDisplayOptions()) {
+  m_pEditOptions = new CXTPReportRecordItemEditOptions();
   for (int i = 0; i < 3; i++) m_pDisplayOptions->GetSettings(i)->SetShowText(TRUE);
   m_pDisplayOptions->GetHeader()->m_bFirst = TRUE;
 }
 
 CXTPReportColumn::~CXTPReportColumn() {
   delete m_pDisplayOptions;
+  m_pEditOptions->InternalRelease();
   XTPReportMarkupRelease(m_pMarkupUIElement);
   m_fntFooter.DeleteObject();
 }

@@ -12,9 +12,13 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportInplaceButton.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportThemes.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
@@ -104,6 +108,8 @@ BEGIN_MESSAGE_MAP(CXTPReportControl, CWnd)
   ON_WM_KILLFOCUS()
   ON_WM_GETDLGCODE()
   ON_WM_SETCURSOR()
+  ON_WM_SYSCOLORCHANGE()
+  ON_WM_STYLECHANGED()
 END_MESSAGE_MAP()
 
 CXTPReportControl::CXTPReportControl() {
@@ -155,9 +161,20 @@ CXTPReportControl::CXTPReportControl() {
     delete m_pSections;
     AfxThrowMemoryException();
   }
+  m_pInplaceEdit = new CXTPReportInplaceEdit();
+  m_pInplaceButtons = new CXTPReportInplaceButtons();
+  m_pInplaceList = new CXTPReportInplaceList();
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  // The editors hold references on rows, columns and items.
+  m_pInplaceEdit->SetItemArgs(nullptr);
+  delete m_pInplaceEdit;
+  for (INT_PTR i = 0; i < m_pInplaceButtons->GetSize(); i++)
+    m_pInplaceButtons->GetAt(i)->SetItemArgs(nullptr);
+  delete m_pInplaceButtons;
+  m_pInplaceList->SetItemArgs(nullptr);
+  delete m_pInplaceList;
   if (m_pHotRow) m_pHotRow->InternalRelease();
   m_pHotRow = nullptr;
   if (m_pSections) m_pSections->ResetContent();

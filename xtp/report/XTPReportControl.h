@@ -256,9 +256,15 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   void StartDelayEditTimer();
   void StartEditTimer();
   void KillEditTimer();
-  // In-place editing of the cell pArgs names; null ends editing. The
-  // editors come with their own work: until then nothing opens.
+  // In-place editing of the cell pArgs names; null, or no item, only ends
+  // the current editing.
   virtual void EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs);
+  // When the in-place edit edits pItem: all its text selected when the
+  // edit options ask for it, else the caret at the end.
+  void PlaceEditCaret(CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn);
+  // The in-place edit or list is open.
+  BOOL IsEditMode() const;
+  CXTPReportInplaceEdit* GetInplaceEdit() const { return m_pInplaceEdit; }
 
   virtual void OnSelectionChanged();
   // TRUE unless the owner refused the focus change (-76).
@@ -391,6 +397,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   int m_iLastRqstEditRow = -1;
   int m_iLastRqstEditCol = -1;
   UINT_PTR m_uRqstEditTimer = 0;
+  // The editor rectangle leaves out the item's icon.
+  BOOL m_bShowIconWhenEditing = TRUE;
+  CXTPReportRow* m_pVirtualEditingRow = nullptr;  // held while editing
   BOOL m_bSelectionClearOnEmptyClick = FALSE;
   BOOL m_bShowSelectionWithoutFocus = FALSE;
 
@@ -432,6 +441,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnSysColorChange();
+  afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg UINT OnGetDlgCode();
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

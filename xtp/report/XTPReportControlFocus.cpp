@@ -7,11 +7,15 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportInplaceControl.h"
+#include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
@@ -172,7 +176,96 @@ void CXTPReportControl::ShowIconView(BOOL bIconView) {
   RedrawControl();
 }
 
-void CXTPReportControl::EditItem(XTP_REPORTRECORDITEM_ARGS*) {}
+BOOL CXTPReportControl::IsEditMode() const {
+  const auto isOpen = [](const CWnd* pWnd) -> BOOL {
+    return pWnd && pWnd->GetSafeHwnd() && (pWnd->GetStyle() & WS_VISIBLE);
+  };
+  return isOpen(m_pInplaceEdit) || isOpen(m_pInplaceList);
+}
+
+void CXTPReportControl::PlaceEditCaret(CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn) {
+  if (m_pInplaceEdit->GetSafeHwnd() == nullptr || pItem == nullptr || m_pInplaceEdit->pItem != pItem)
+    return;
+  CXTPReportRecordItemEditOptions* pOptions = pItem->GetEditOptions(pColumn);
+  if (pOptions && pOptions->m_bSelectTextOnEdit) {
+    m_pInplaceEdit->SetSel(0, -1, TRUE);
+  } else {
+    const int nLength = m_pInplaceEdit->GetWindowTextLength();
+    m_pInplaceEdit->SetSel(nLength, nLength, TRUE);
+  }
+  m_pInplaceEdit->SendMessage(EM_SCROLLCARET, 0, 0);
+}
+
+void CXTPReportControl::EditItem(XTP_REPORTRECORDITEM_ARGS* pArgs) {
+  CXTPReportRecordItem* pItem = pArgs ? pArgs->pItem : nullptr;
+  if (m_pActiveItem) {
+    CXTPReportRecordItem* pActive = m_pActiveItem;
+    m_pActiveItem = nullptr;
+    pActive->OnCancelEdit(this, TRUE);
+    if (!m_bFocusSubItems) m_pFocusedColumn = nullptr;
+  } else if (pItem == nullptr) {
+    return;
+  }
+  if (m_pVirtualEditingRow) {
+    m_pVirtualEditingRow->InternalRelease();
+    m_pVirtualEditingRow = nullptr;
+  }
+  if (pItem && pArgs->pRow) {
+    if (!HasFocus()) SetFocus();
+    if (!IsVirtualMode()) {
+      AdjustScrollBars();
+      RedrawControl();
+      UpdateWindow();
+    } else {
+      const int nIndex = pArgs->pRow->GetIndex();
+      RedrawControl();
+      UpdateWindow();
+      CXTPReportRow* pScreenRow = nullptr;
+      CXTPReportScreenRows* pScreen =
+          m_pSectionBody->GetRows() ? m_pSectionBody->GetRows()->GetScreenRows() : nullptr;
+      for (INT_PTR i = 0; pScreen && i < pScreen->GetSize(); i++)
+        if (pScreen->GetAt(i)->GetIndex() == nIndex) pScreenRow = pScreen->GetAt(i);
+      if (pScreenRow == nullptr) return;
+      pArgs->pRow = pScreenRow;
+      pScreenRow->InternalAddRef();
+      m_pVirtualEditingRow = pScreenRow;
+    }
+    if (!IsVirtualMode() && GetFocusedRow() != pArgs->pRow) {
+      SetFocusedRow(pArgs->pRow);
+      UpdateWindow();
+    }
+    CXTPReportRow* pRow = pArgs->pRow;
+    pArgs->rcItem = pRow->GetItemRect(pItem);
+    if (pArgs->rcItem.left == 0) pArgs->rcItem.left += GetGroupIndent();
+    if (m_bShowIconWhenEditing && pArgs->pColumn) {
+      XTP_REPORTRECORDITEM_DRAWARGS drawArgs;
+      drawArgs.pControl = this;
+      drawArgs.pRow = pRow;
+      drawArgs.pColumn = pArgs->pColumn;
+      drawArgs.pItem = pItem;
+      drawArgs.nTextAlign = pItem->GetAlignment() == -1 ? 0 : pItem->GetAlignment();
+      XTP_REPORTRECORDITEM_METRICS* pMetrics = new XTP_REPORTRECORDITEM_METRICS();
+      pRow->GetItemMetrics(&drawArgs, pMetrics);
+      const int nIcon = pMetrics->nItemIcon != -1 ? pMetrics->nItemIcon : pItem->GetIconIndex();
+      pMetrics->InternalRelease();
+      if (nIcon != -1) {
+        const int nWidth = m_pPaintManager->DrawBitmap(nullptr, this, pArgs->rcItem, nIcon);
+        if (drawArgs.nTextAlign & 0x00400000)
+          pArgs->rcItem.right -= nWidth;
+        else
+          pArgs->rcItem.left += nWidth;
+      }
+    }
+    if (pItem->GetHasCheckbox()) pArgs->rcItem.left += 15;
+    if (SetFocusedColumn(pArgs->pColumn)) {
+      m_pActiveItem = pItem;
+      pItem->OnBeginEdit(pArgs);
+      if (!IsEditMode()) EditItem(nullptr);
+    }
+    PlaceEditCaret(pItem, pArgs->pColumn);
+  }
+  RedrawControl();
+}
 
 // --- Notifications the owner may answer
 

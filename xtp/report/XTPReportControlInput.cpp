@@ -311,6 +311,17 @@ void CXTPReportControl::OnKillFocus(CWnd* pNewWnd) {
   RedrawControl();
 }
 
+void CXTPReportControl::OnSysColorChange() {
+  CWnd::OnSysColorChange();
+  m_pPaintManager->RefreshMetrics();
+  RedrawControl();
+}
+
+void CXTPReportControl::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {
+  CWnd::OnStyleChanged(nStyleType, lpStyleStruct);
+  RedrawControl();
+}
+
 UINT CXTPReportControl::OnGetDlgCode() {
   return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_bFocusSubItems ? DLGC_WANTTAB : 0);
 }

@@ -23,6 +23,7 @@ class CXTPReportRecordItem;
 class CXTPReportRecordItemPreview;
 class CXTPReportRecordItemEditOptions;
 class CXTPReportRecordItemConstraint;
+class CXTPReportRecordItemConstraints;
 class CXTPReportRecordItemControl;
 class CXTPReportRecordItemControls;
 class CXTPReportRecordItemControlHookWnd;

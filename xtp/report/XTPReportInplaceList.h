@@ -6,11 +6,26 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "mfc/win/ListBox.h"
+#include "xtp/report/XTPReportDefines.h"
+#include "xtp/report/XTPReportInplaceControl.h"
 
-class CXTPReportInplaceList : public CWnd {
+class CXTPReportInplaceList : public CListBox, public CXTPReportInplaceControl {
  public:
   CXTPReportInplaceList() = default;
   ~CXTPReportInplaceList() override;
+
+  // Opens below the cell with one entry per constraint, the one matching
+  // the item's caption selected, and takes the focus and the mouse hook.
+  BOOL Create(XTP_REPORTRECORDITEM_ARGS* pArgs, CXTPReportRecordItemConstraints* pConstraints);
+  using CListBox::Create;
+  // Destroys the window and lets the hook and the cell go.
+  void Close();
+
+  int m_nLinesCount = 10;  // entries shown at most
+  CString m_strSearch;     // the type-ahead text
+  DWORD m_dwLastKeyTime = 0;
+  BOOL m_bApply = FALSE;
 
   // Opening and closing: install the mouse hook on the current thread and
   // make this the open list, or remove the hook and clear both values.

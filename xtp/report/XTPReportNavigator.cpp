@@ -71,7 +71,9 @@ void CXTPReportNavigator::BeginEdit() {
   XTP_REPORTRECORDITEM_ARGS args(m_pReportControl, pRow, pColumn);
   if (args.pItem == nullptr || !args.pItem->IsAllowEdit(&args)) return;
   if (!bVirtual) m_pReportControl->EnsureVisible(pRow);
+  CXTPReportRecordItem* pItem = args.pItem;
   m_pReportControl->EditItem(&args);
+  m_pReportControl->PlaceEditCaret(pItem, pColumn);
 }
 
 void CXTPReportNavigator::MoveDown(BOOL bShiftKey, BOOL bControlKey) {

@@ -114,3 +114,11 @@ struct XTP_NM_REPORTTOOLTIPINFO {
   POINT pt;
   CString* pstrText;
 };
+
+// An in-place button of a cell was pressed (-58); the owner answers 1 when
+// it handled the press.
+struct XTP_NM_REPORTINPLACEBUTTON {
+  NMHDR hdr;
+  CXTPReportInplaceButton* pButton;
+  CXTPReportRecordItem* pItem;
+};

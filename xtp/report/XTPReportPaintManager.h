@@ -95,6 +95,15 @@ class CXTPReportPaintManager : public CCmdTarget {
   virtual CSize DrawGlyph(CDC* pDC, CRect rcColumn, int nGlyph);
   virtual CSize DrawShellIcon(CDC* pDC, CRect rcColumn, int nIcon);
   virtual BOOL DrawComboButton(CDC* pDC, CRect* pRect);
+  // The button beside an open editor, in its window's client rectangle.
+  virtual void DrawInplaceButton(CDC* pDC, CXTPReportInplaceButton* pButton);
+  virtual void DrawInplaceButtonFrame(CDC* pDC, CXTPReportInplaceButton* pButton);
+  // FALSE when the button has no icon or the image manager lacks it.
+  virtual BOOL DrawInplaceButtonIcon(CDC* pDC, CXTPReportInplaceButton* pButton);
+  // Gives the item control its rectangle out of rcItem (narrowing it) and
+  // draws a button there.
+  virtual void DrawItemControl(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                               CXTPReportRecordItemControl* pControl, CRect& rcItem);
   virtual BOOL DrawExpandButton(CDC* pDC, CRect* pRect);
   virtual BOOL DrawSpinButton(CDC* pDC, CRect* pRect);
   // The tree lines in front of a child row's cell.

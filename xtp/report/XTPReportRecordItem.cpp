@@ -17,6 +17,7 @@
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 
@@ -77,22 +78,18 @@ CXTPReportRecordItem::CXTPReportRecordItem()
 CXTPReportRecordItem::~CXTPReportRecordItem() {
   if (m_pHyperlinks) m_pHyperlinks->InternalRelease();
   XTPReportMarkupRelease(m_pMarkupUIElement);
+  if (m_pEditOptions) m_pEditOptions->InternalRelease();
+  delete m_pItemControlHookWnd;
+  if (m_pItemControls) m_pItemControls->InternalRelease();
+}
+
+CXTPReportRecordItemControls* CXTPReportRecordItem::GetItemControls() {
+  if (m_pItemControls == nullptr) m_pItemControls = new CXTPReportRecordItemControls(this);
+  return m_pItemControls;
 }
 
 // --- Input: the editing builds on these slots; drawing has its own file.
 
-BOOL CXTPReportRecordItem::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-BOOL CXTPReportRecordItem::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS*) { return FALSE; }
-void CXTPReportRecordItem::OnDblClick(XTP_REPORTRECORDITEM_CLICKARGS*) {}
-void CXTPReportRecordItem::OnMouseMove(UINT, CPoint, CXTPReportControl*) {}
-BOOL CXTPReportRecordItem::IsAllowEdit(XTP_REPORTRECORDITEM_ARGS*) { return FALSE; }
-void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS*) {}
-void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl*, BOOL) {}
-void CXTPReportRecordItem::OnValidateEdit(XTP_REPORTRECORDITEM_ARGS*) {}
-void CXTPReportRecordItem::OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS*,
-                                               CXTPReportRecordItemConstraint*) {}
-void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton*) {}
-void CXTPReportRecordItem::RepeatMouseClick() {}
 
 void CXTPReportRecordItem::OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCTSTR szText) {
   const int nRowIndex = pItemArgs && pItemArgs->pRow ? pItemArgs->pRow->GetIndex() : -1;
@@ -446,6 +443,21 @@ void CXTPReportRecordItem::DoPropExchange(CXTPPropExchange* pPX) {
       throw;
     }
     pLinks->InternalRelease();
+  }
+  if (pPX->GetSchema() >= 33) {
+    CXTPPropExchangeSection secControls(pPX->GetSection(L"ItemControls"));
+    if (secControls) {
+      if (pPX->IsStoring()) {
+        if (m_pItemControls) {
+          m_pItemControls->DoPropExchange(secControls);
+        } else {
+          CXTPReportRecordItemControls empty(this);
+          empty.DoPropExchange(secControls);
+        }
+      } else {
+        GetItemControls()->DoPropExchange(secControls);
+      }
+    }
   }
   if (pPX->IsLoading()) RebuildCaptionMarkup();
 }

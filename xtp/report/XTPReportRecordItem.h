@@ -106,6 +106,9 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   virtual DWORD_PTR GetSelectedConstraintData(XTP_REPORTRECORDITEM_ARGS* pItemArgs);
   virtual void OnInplaceButtonDown(CXTPReportInplaceButton* pButton);
   virtual CXTPReportColumn* GetColumn();
+  // The item's own options, else the column's; without a column the item's
+  // own, made on first use.
+  CXTPReportRecordItemEditOptions* GetEditOptions(CXTPReportColumn* pColumn);
   virtual void RepeatMouseClick();
 
   // The position in the record's item array, -1 outside one.
@@ -113,6 +116,8 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   CXTPReportRecord* GetRecord() const { return m_pRecord; }
   CXTPReportControl* GetControl() const { return m_pControl; }
   CXTPReportHyperlinks* GetHyperlinks();
+  // Made on first use.
+  CXTPReportRecordItemControls* GetItemControls();
   // The item control whose drawn rectangle holds pt, else null.
   CXTPReportRecordItemControl* HitTestItemControl(CPoint ptClick);
   CXTPMarkupUIElement* GetMarkupUIElement() const { return m_pMarkupUIElement; }
@@ -135,6 +140,9 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   // Editable, with a check box, in an editable column (or none), and the
   // owner agrees (-62).
   BOOL CanChangeCheckbox(XTP_REPORTRECORDITEM_ARGS* pArgs);
+  // After an edit started from the mouse: select the text when the options
+  // ask for it, else repeat the click so the editor places its caret.
+  void PlaceCaret(CXTPReportControl* pControl, CXTPReportColumn* pColumn);
   // Toggles (or steps the three states) when the control lets clicks do
   // it, redraws, and tells the owner (-53) with the point, if any.
   void ChangeCheckbox(XTP_REPORTRECORDITEM_ARGS* pArgs, POINT* pPoint);

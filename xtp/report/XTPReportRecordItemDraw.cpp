@@ -15,6 +15,7 @@
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemIcon.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
@@ -190,13 +191,17 @@ void CXTPReportRecordItem::DrawCheckBox(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs
   m_rcGlyph = rcBox;
 }
 
-void CXTPReportRecordItem::DrawControls(XTP_REPORTRECORDITEM_DRAWARGS*, CRect&) {
-  // Item controls come with their own classes; until then an item has
-  // none, so nothing is drawn and the caption keeps the whole rectangle.
+void CXTPReportRecordItem::DrawControls(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem) {
+  if (m_pItemControls == nullptr || pDrawArgs == nullptr || pDrawArgs->pControl == nullptr) return;
+  CXTPReportPaintManager* pPaint = pDrawArgs->pControl->GetPaintManager();
+  for (int i = 0; i < m_pItemControls->GetCount() && rcItem.Width() > 0; i++)
+    pPaint->DrawItemControl(pDrawArgs, m_pItemControls->GetAt(i), rcItem);
 }
 
-CXTPReportRecordItemControl* CXTPReportRecordItem::HitTestItemControl(CPoint) {
-  // No item has item controls yet (see DrawControls).
+CXTPReportRecordItemControl* CXTPReportRecordItem::HitTestItemControl(CPoint ptClick) {
+  if (m_pItemControls == nullptr) return nullptr;
+  for (int i = 0; i < m_pItemControls->GetCount(); i++)
+    if (m_pItemControls->GetAt(i)->GetRect().PtInRect(ptClick)) return m_pItemControls->GetAt(i);
   return nullptr;
 }
 

@@ -13,7 +13,10 @@
 //  - CollapseAll and ExpandAll over 1 000 groups of 100 rows: at most 2
 //    times their populate; Contains in 1 000 blocks against a binary
 //    search over the blocks;
-//  - InsertRecord into sorted rows: linear (100 000 / 10 000 about 10).
+//  - InsertRecord into sorted rows: linear (100 000 / 10 000 about 10);
+//  - RecalculateFormulas(TRUE) with a sum in every 100th record: one pass
+//    over the items (100 000 / 10 000 about 10), against a loop that reads
+//    every item's formula.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -309,5 +312,28 @@ int main() {
     printf("%d sorted rows: InsertRecord %.3f ms\n", sizes[s], tInsert[s] * 1e3);
   }
   printf("InsertRecord 100 000 / 10 000: %.2f (linear: about 10)\n", tInsert[1] / tInsert[0]);
+
+  double tRecalc[2] = {};
+  for (int s = 0; s < 2; s++) {
+    const Data data = MakeData(sizes[s], 1000);
+    Report r;
+    r.Fill(data);
+    CXTPReportRecords* pRecords = r.report.GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); i += 100)
+      pRecords->GetAt(i)->GetItem(1)->SetFormula(L"SUMSUB(R0C1:R1C1)");
+    r.report.Populate();
+    tRecalc[s] = BestSeconds(3, [&] { r.report.RecalculateFormulas(TRUE); });
+    const double tLoop = BestSeconds(3, [&] {
+      int n = 0;
+      for (int i = 0; i < pRecords->GetCount(); i++) {
+        CXTPReportRecord* pRecord = pRecords->GetAt(i);
+        for (int k = 0; k < pRecord->GetItemCount(); k++) n += pRecord->GetItem(k)->GetFormula().IsEmpty();
+      }
+      g_sink += n;
+    });
+    printf("%d records: RecalculateFormulas(TRUE) %.1f ms, reading every formula %.1f ms: %.2f x\n",
+           sizes[s], tRecalc[s] * 1e3, tLoop * 1e3, tRecalc[s] / tLoop);
+  }
+  printf("RecalculateFormulas 100 000 / 10 000: %.2f (one pass: about 10)\n", tRecalc[1] / tRecalc[0]);
   return 0;
 }

@@ -137,14 +137,15 @@ TEST(ReportMouse, DoubleClicksOnARowAndBelowTheRows) {
   f.Mouse(WM_LBUTTONDBLCLK, ptRow);
   EXPECT_EQ(0u, f.report.m_uiDelayEditTimer);
   EXPECT_EQ(-1, f.report.m_iLastRqstEditRow);
-  // The base item takes the double click itself; below the rows the
-  // control tells of it with the client point.
+  // The item tells of its double click; below the rows the control tells
+  // of it with the client point.
   const CPoint ptBelow(30, f.Rows()->GetAt(4)->GetRect().bottom + 10);
   f.Mouse(WM_LBUTTONDBLCLK, ptBelow);
   auto dbl = f.parent.ItemsOf(static_cast<int>(NM_DBLCLK));
-  ASSERT_EQ(1u, dbl.size());
-  EXPECT_EQ(nullptr, dbl[0].pRow);
-  EXPECT_EQ(ptBelow.y, dbl[0].pt.y);
+  ASSERT_EQ(2u, dbl.size());
+  EXPECT_EQ(f.Rows()->GetAt(1), dbl[0].pRow);
+  EXPECT_EQ(nullptr, dbl[1].pRow);
+  EXPECT_EQ(ptBelow.y, dbl[1].pt.y);
   EXPECT_EQ(static_cast<UINT>(WM_LBUTTONDBLCLK), f.report.m_nLastButtonMessage);
 }
 
