@@ -3,6 +3,7 @@
 #include "mfc/win/Frame.h"
 #include "mfc/win/FrameworkMessages.h"
 #include "xtp/base/XTPColorManager.h"
+#include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -122,7 +123,7 @@ void CXTPCommandBars::OnSettingsChanged() {
   }
 }
 
-BOOL CXTPCommandBars::OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM /*lParam*/,
+BOOL CXTPCommandBars::OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
                                     LRESULT* pResult) {
   switch (message) {
     case WM_IDLEUPDATECMDUI:
@@ -140,7 +141,12 @@ BOOL CXTPCommandBars::OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM /*lParam
       if (!IsOtherInputDesktop()) OnSettingsChanged();
       return FALSE;
     case WM_COMMAND: {
-      // Edit windows of the bars take their commands here once they exist.
+      // A focused edit box of a bar takes its clipboard commands first.
+      auto* pEdit = dynamic_cast<CXTPCommandBarEditCtrl*>(CWnd::FromHandlePermanent(::GetFocus()));
+      if (pEdit && pEdit->OnCommand(wParam, lParam)) {
+        if (pResult) *pResult = 1;
+        return TRUE;
+      }
       if (LOWORD(wParam) != kHelpCommand || m_nIDHelpTracking == 0 || !m_pFrame) return FALSE;
       AFX_CMDHANDLERINFO info = {};
       if (!m_pFrame->OnCmdMsg(kHelpCommand, CN_COMMAND, nullptr, &info)) return FALSE;

@@ -7,6 +7,7 @@
 #include "mfc/Core.h"
 #include "mfc/win/Frame.h"
 #include "mfc/win/FrameworkMessages.h"
+#include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -181,6 +182,39 @@ TEST_F(CommandBarsSiteTest, TheHelpCommandAsksForTheTrackedControlsHelp) {
   commandBars->m_nIDHelpTracking = 0;
   EXPECT_FALSE(commandBars->OnFrameWndMsg(WM_COMMAND, 0xE146, 0, &lResult));
   EXPECT_FALSE(commandBars->OnFrameWndMsg(WM_COMMAND, 100, 0, &lResult));
+}
+
+TEST_F(CommandBarsSiteTest, AFocusedBarEditBoxTakesItsClipboardCommandsFirst) {
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20,
+                                 site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(hEdit, nullptr);
+  CXTPCommandBarEditCtrl edit;
+  ASSERT_TRUE(edit.SubclassWindow(hEdit));
+  ASSERT_TRUE(::OpenClipboard(site.GetSafeHwnd()));
+  ::EmptyClipboard();
+  HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(L"pasted"));
+  ASSERT_NE(hText, nullptr);
+  memcpy(::GlobalLock(hText), L"pasted", sizeof(L"pasted"));
+  ::GlobalUnlock(hText);
+  ASSERT_NE(::SetClipboardData(CF_UNICODETEXT, hText), nullptr);
+  ::CloseClipboard();
+
+  LRESULT lResult = 0;
+  // Without the focus the edit box is not asked.
+  ::SetFocus(site.GetSafeHwnd());
+  EXPECT_FALSE(commandBars->OnFrameWndMsg(WM_COMMAND, XTP_ID_EDIT_PASTE, 0, &lResult));
+  EXPECT_EQ(::GetWindowTextLengthW(hEdit), 0);
+  ::SetFocus(hEdit);
+  ASSERT_EQ(::GetFocus(), hEdit);
+  EXPECT_TRUE(commandBars->OnFrameWndMsg(WM_COMMAND, XTP_ID_EDIT_PASTE, 0, &lResult));
+  EXPECT_EQ(lResult, 1);
+  wchar_t szText[16] = {};
+  ::GetWindowTextW(hEdit, szText, 16);
+  EXPECT_STREQ(szText, L"pasted");
+  // A command it does not take goes on as before.
+  EXPECT_FALSE(commandBars->OnFrameWndMsg(WM_COMMAND, 100, 0, &lResult));
+  edit.UnsubclassWindow();
+  ::DestroyWindow(hEdit);
 }
 
 TEST_F(CommandBarsSiteTest, MessagesThatClosePopups) {
