@@ -320,3 +320,24 @@ BOOL CXTPCommandBarEditCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM l
 BOOL CXTPControlEditCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   return OnOwnedMessage(message, wParam, lParam, pResult, FALSE);
 }
+
+// --- The text cache of the edit-box controls --------------------------------------
+
+CString CXTPEditTextCache::Read(const CXTPCommandBarEditCtrl* pEdit) const {
+  if (pEdit && m_bStale) {
+    m_strText = pEdit->GetText();
+    m_bStale = FALSE;
+  }
+  return m_strText;
+}
+
+void CXTPEditTextCache::Replace(CXTPCommandBarEditCtrl* pEdit, const CString& strText) {
+  if (pEdit && pEdit->GetText() != strText) {
+    // Neither step is a user change: the rich edit reports both.
+    pEdit->m_bSuppressChange = TRUE;
+    pEdit->SetWindowText(L"");
+    pEdit->SetWindowText(strText);
+    pEdit->m_bSuppressChange = FALSE;
+  }
+  Store(strText);
+}

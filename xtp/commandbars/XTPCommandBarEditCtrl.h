@@ -102,6 +102,25 @@ class CXTPCommandBarEditCtrl : public CEdit {
 
 // The edit window over a combo box's text part.
 class CXTPControlComboBox;
+// The text an edit-box control shows, kept beside its window and read from
+// the window again only after the window reported a change.
+class CXTPEditTextCache {
+ public:
+  // pEdit: the control's edit window while it has one, else null.
+  CString Read(const CXTPCommandBarEditCtrl* pEdit) const;
+  // Sets the window's text without reporting it as the user's change.
+  void Replace(CXTPCommandBarEditCtrl* pEdit, const CString& strText);
+  void Store(const CString& strText) {
+    m_strText = strText;
+    m_bStale = FALSE;
+  }
+  void MarkStale() { m_bStale = TRUE; }
+
+ private:
+  mutable CString m_strText;
+  mutable BOOL m_bStale = TRUE;
+};
+
 class CXTPControlComboBoxEditCtrl : public CXTPCommandBarEditCtrl {
  public:
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

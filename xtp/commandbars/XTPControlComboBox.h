@@ -69,7 +69,7 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
 
   // --- What the edit window asks --------------------------------------------------
   CXTPControl* GetEditOwnerControl() override { return this; }
-  void SetEditTextStale() override { m_bEditTextStale = TRUE; }
+  void SetEditTextStale() override { m_editText.MarkStale(); }
   void StoreEditText(const CString& strText) override;
 
   // --- Non-virtual operations -----------------------------------------------------
@@ -125,8 +125,7 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
   int m_nEditIconId = 0;
   BOOL m_bSelEndOk = FALSE;  // a selection was confirmed
   int m_nDropDownItemCount = 12;
-  mutable CString m_strEditText;
-  mutable BOOL m_bEditTextStale = TRUE;
+  CXTPEditTextCache m_editText;
   int m_nTextLimit = 0;
   CXTPControlComboBoxAutoCompleteWnd* m_pAutoCompleteWnd = nullptr;  // owned
   DWORD m_dwEditStyle = 0;

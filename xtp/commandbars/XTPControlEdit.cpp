@@ -44,29 +44,14 @@ CXTPControlEditCtrl* CXTPControlEdit::CreateEditControl() { return new CXTPContr
 // --- Text and hint ------------------------------------------------------------------
 
 CString CXTPControlEdit::ReadEditText() const {
-  if (HasEditWindow() && m_bEditTextStale) {
-    m_strEditText = m_pEdit->GetText();
-    m_bEditTextStale = FALSE;
-  }
-  return m_strEditText;
+  return m_editText.Read(HasEditWindow() ? m_pEdit : nullptr);
 }
 
 void CXTPControlEdit::ReplaceEditText(const CString& strText) {
-  if (HasEditWindow() && m_pEdit->GetText() != strText) {
-    // Neither step is a user change: the rich edit reports both.
-    m_pEdit->m_bSuppressChange = TRUE;
-    m_pEdit->SetWindowText(L"");
-    m_pEdit->SetWindowText(strText);
-    m_pEdit->m_bSuppressChange = FALSE;
-  }
-  m_strEditText = strText;
-  m_bEditTextStale = FALSE;
+  m_editText.Replace(HasEditWindow() ? m_pEdit : nullptr, strText);
 }
 
-void CXTPControlEdit::StoreEditText(const CString& strText) {
-  m_strEditText = strText;
-  m_bEditTextStale = FALSE;
-}
+void CXTPControlEdit::StoreEditText(const CString& strText) { m_editText.Store(strText); }
 
 CString CXTPControlEdit::GetEditText() const {
   CString strText = ReadEditText();

@@ -73,7 +73,7 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
 
   // --- What the edit window asks --------------------------------------------------
   CXTPControl* GetEditOwnerControl() override { return this; }
-  void SetEditTextStale() override { m_bEditTextStale = TRUE; }
+  void SetEditTextStale() override { m_editText.MarkStale(); }
   void StoreEditText(const CString& strText) override;
 
   // --- Non-virtual operations -----------------------------------------------------
@@ -117,8 +117,7 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
   CString m_strEditHint;
   BOOL m_bFocused = FALSE;
   CString m_strLastText;
-  mutable CString m_strEditText;
-  mutable BOOL m_bEditTextStale = TRUE;
+  CXTPEditTextCache m_editText;
   CXTPControlComboBoxAutoCompleteWnd* m_pAutoCompleteWnd = nullptr;  // owned
   DWORD m_dwShellAutoCompleteFlags = 0;
   DWORD m_dwEditStyle = 0;
