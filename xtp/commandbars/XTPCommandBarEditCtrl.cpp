@@ -341,3 +341,21 @@ void CXTPEditTextCache::Replace(CXTPCommandBarEditCtrl* pEdit, const CString& st
   }
   Store(strText);
 }
+
+void XTPGetEditBoxCharFormat(CXTPControl* pControl, BOOL bHintShown, CHARFORMAT2W& cf) {
+  ZeroMemory(&cf, sizeof(cf));
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_COLOR | CFM_BACKCOLOR;
+  CXTPPaintManager* pPaintManager = pControl->GetPaintManager();
+  COLORREF clrText = GetXtremeColor(COLOR_WINDOWTEXT);
+  COLORREF clrGray = GetXtremeColor(COLOR_GRAYTEXT);
+  if (pPaintManager) {
+    if (pPaintManager->m_clrEditTextNormal.GetColor() != XTP_COLOR_UNSET)
+      clrText = pPaintManager->m_clrEditTextNormal;
+    if (pPaintManager->m_clrEditTextDisabled.GetColor() != XTP_COLOR_UNSET)
+      clrGray = pPaintManager->m_clrEditTextDisabled;
+  }
+  cf.crTextColor = (!pControl->GetEnabled() || bHintShown) ? clrGray : clrText;
+  cf.crBackColor =
+      pPaintManager ? pPaintManager->GetEditBackColor(pControl) : GetXtremeColor(COLOR_WINDOW);
+}

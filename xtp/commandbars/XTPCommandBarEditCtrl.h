@@ -121,6 +121,10 @@ class CXTPEditTextCache {
   mutable BOOL m_bStale = TRUE;
 };
 
+// The character format of an edit-box control's text: grey while the
+// control is disabled or shows its hint, the paint manager's colours else.
+void XTPGetEditBoxCharFormat(CXTPControl* pControl, BOOL bHintShown, CHARFORMAT2W& cf);
+
 class CXTPControlComboBoxEditCtrl : public CXTPCommandBarEditCtrl {
  public:
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

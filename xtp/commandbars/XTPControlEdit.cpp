@@ -78,22 +78,9 @@ void CXTPControlEdit::SetEditHint(LPCTSTR lpszHint) {
 }
 
 void CXTPControlEdit::GetCharFormat(CHARFORMAT2W& cf) {
-  ZeroMemory(&cf, sizeof(cf));
-  cf.cbSize = sizeof(cf);
-  cf.dwMask = CFM_COLOR | CFM_BACKCOLOR;
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  COLORREF clrText = GetXtremeColor(COLOR_WINDOWTEXT);
-  COLORREF clrGray = GetXtremeColor(COLOR_GRAYTEXT);
-  if (pPaintManager) {
-    if (pPaintManager->m_clrEditTextNormal.GetColor() != XTP_COLOR_UNSET)
-      clrText = pPaintManager->m_clrEditTextNormal;
-    if (pPaintManager->m_clrEditTextDisabled.GetColor() != XTP_COLOR_UNSET)
-      clrGray = pPaintManager->m_clrEditTextDisabled;
-  }
   CString strHint = GetEditHint();
-  BOOL bHintShown = HasEditWindow() && !strHint.IsEmpty() && ReadEditText() == strHint;
-  cf.crTextColor = (!GetEnabled() || bHintShown) ? clrGray : clrText;
-  cf.crBackColor = pPaintManager ? pPaintManager->GetEditBackColor(this) : GetXtremeColor(COLOR_WINDOW);
+  XTPGetEditBoxCharFormat(this, HasEditWindow() && !strHint.IsEmpty() && ReadEditText() == strHint,
+                          cf);
 }
 
 void CXTPControlEdit::OnEditChanged() { NotifySite(EN_CHANGE); }
