@@ -23,6 +23,7 @@
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -377,6 +378,64 @@ TEST(StatusBarState, MutatedPaneEntriesAreHarmless) {
                            return std::string();
                          },
                          options);
+}
+
+}  // namespace
+
+// --- With the status style active ---
+
+namespace {
+
+zel::testing::RecordingTheme::Options StatusStyle() {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"STATUS"};
+  options.bXtpWrapper = true;
+  return options;
+}
+
+TEST(StatusBarThemed, TheStylesPartsDrawTheBarPanesAndGripper) {
+  zel::testing::RecordingTheme binding(StatusStyle());
+  Theme theme(xtpThemeOffice2000);
+  theme.p->m_bThemedStatusBar = TRUE;
+  theme.p->RefreshMetrics();
+  CXTPStatusBarPaintManager painter(theme.p);
+  CXTPStatusBarPane pane;
+  pane.m_nStyle = XTP_SBPS_NOBORDERS;  // the style's part all the same
+  DibTarget dib(100, 24);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  binding.Clear();
+  painter.DrawStatusBarPaneBorder(pDC, CRect(0, 0, 40, 24), &pane, FALSE);
+  painter.DrawStatusBarPaneBorder(pDC, CRect(40, 0, 100, 24), &pane, TRUE);
+  painter.DrawStatusBarGripper(pDC, CRect(0, 0, 100, 24));
+  const auto& calls = binding.Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].part, 1);
+  EXPECT_EQ(calls[1].part, 2);
+  EXPECT_EQ(calls[2].part, 3);
+  EXPECT_EQ(CRect(calls[2].rect), CRect(82, 0, 100, 24));
+  for (const auto& call : calls) EXPECT_EQ(call.cls, L"STATUS");
+}
+
+TEST(StatusBarThemed, VisualStudio2010DrawsItsDotsOnlyWithTheStyle) {
+  zel::testing::RecordingTheme binding(StatusStyle());
+  Theme theme(xtpThemeVisualStudio2010);
+  auto* pPainter = theme.p->GetStatusBarPaintManager();
+  DibTarget dib(60, 24);
+  dib.Fill(kPaperArgb);
+  pPainter->DrawStatusBarGripper(CDC::FromHandle(dib.dc()), CRect(0, 0, 60, 24));
+  // The corner dot's four shades, and the triangle's top dot 9 pixels up.
+  EXPECT_EQ(dib.Pixel(58, 22), RGB(248, 249, 250));
+  EXPECT_EQ(dib.Pixel(59, 22), RGB(198, 206, 221));
+  EXPECT_EQ(dib.Pixel(58, 23), RGB(227, 231, 238));
+  EXPECT_EQ(dib.Pixel(59, 23), RGB(170, 183, 205));
+  EXPECT_EQ(dib.Pixel(58, 13), RGB(248, 249, 250));
+  EXPECT_EQ(dib.Pixel(58, 10), kPaper);
+  EXPECT_EQ(Painted(dib), CRect(49, 13, 60, 24));
+  // Without the style: the classic grip of the base.
+  theme.p->m_bThemedStatusBar = FALSE;
+  dib.Fill(kPaperArgb);
+  pPainter->DrawStatusBarGripper(CDC::FromHandle(dib.dc()), CRect(0, 0, 60, 24));
+  EXPECT_EQ(Painted(dib).Width(), 12);
 }
 
 }  // namespace
