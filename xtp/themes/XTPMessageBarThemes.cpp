@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "xtp/base/XTPColorManager.h"
+#include "xtp/common/XTPResourceImage.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
+#include "xtp/themes/XTPResourceTheme.h"
 
 // --- Office 2003 ---
 
@@ -63,4 +66,45 @@ void CXTPMessageBarThemeOffice2013::DrawMessageBarButton(
 CRect CXTPMessageBarThemeOffice2013::GetCloseButtonRect(int nRight, int nTop, int nHeight) {
   const int top = nTop + (nHeight - 8) / 2;
   return CRect(nRight - 19, top, nRight - 11, top + 8);
+}
+
+// --- Resource ---
+
+CXTPMessageBarThemeResource::CXTPMessageBarThemeResource(CXTPResourceTheme* pTheme)
+    : CXTPMessageBarPaintManager(pTheme), m_pTheme(pTheme) {}
+
+void CXTPMessageBarThemeResource::FillMessageBar(CDC* pDC, CXTPMessageBar* pBar) {
+  pDC->FillSolidRect(pBar->m_rcClient, m_pTheme->m_clrMessageBar);
+  CRect rc = GetMessageRect(pBar);
+  pDC->Draw3dRect(rc, m_pTheme->m_clrMessageBarFrame, m_pTheme->m_clrMessageBarFrame);
+  rc.DeflateRect(1, 1);
+  const CXTPPaintManagerColorGradient& grc = m_pTheme->m_grcMessageBar;
+  CXTPPaintManager::GradientFill(pDC, rc, grc.clrLight_, grc.clrDark_, FALSE);
+}
+
+void CXTPMessageBarThemeResource::DrawMessageBarButton(
+    CDC* pDC, CXTPMessageBar::CMessageBarButton* pButton) {
+  const BOOL bClose = pButton->nID == SC_CLOSE;
+  const BOOL bLoaded = m_pTheme->m_pImages->IsLoaded();
+  const CRect& rc = pButton->rcButton;
+  const CXTPPaintManager* pPaint = m_pTheme;
+  if (bLoaded && bClose && pButton->bPressed) {
+    pDC->FillSolidRect(rc, pPaint->GetColor(XPCOLOR_HIGHLIGHT_PUSHED));
+    pDC->Draw3dRect(rc, pPaint->GetColor(XPCOLOR_HIGHLIGHT_PUSHED_BORDER),
+                    pPaint->GetColor(XPCOLOR_HIGHLIGHT_PUSHED_BORDER));
+  } else if (bLoaded && pButton->bHot) {
+    pDC->FillSolidRect(rc, pPaint->GetColor(XPCOLOR_HIGHLIGHT));
+    pDC->Draw3dRect(rc, pPaint->GetColor(XPCOLOR_HIGHLIGHT_BORDER),
+                    pPaint->GetColor(XPCOLOR_HIGHLIGHT_BORDER));
+  } else if (!bClose) {
+    pDC->FillSolidRect(rc, RGB(255, 255, 255));
+    pDC->Draw3dRect(rc, m_pTheme->m_clrMessageBarFrame, m_pTheme->m_clrMessageBarFrame);
+  }
+  if (!bClose || !bLoaded) return;
+  CXTPResourceImage* pImage = m_pTheme->m_pImages->GetImage(L"FRAMECAPTIONCLOSE17");
+  if (!pImage) return;
+  const CRect rcSrc = pImage->GetSource(0, 5);
+  const CPoint c = rc.CenterPoint();
+  const CRect rcDest(CPoint(c.x - rcSrc.Width() / 2, c.y - rcSrc.Height() / 2), rcSrc.Size());
+  pImage->DrawImageTransparent(pDC, rcDest, CRect(0, 0, 0, 0), RGB(255, 0, 255), rcSrc);
 }

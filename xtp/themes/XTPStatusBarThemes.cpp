@@ -3,7 +3,10 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPStatusBar.h"
+#include "xtp/common/XTPResourceImage.h"
+#include "xtp/common/XTPResourceImages.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
+#include "xtp/themes/XTPResourceTheme.h"
 
 namespace {
 
@@ -158,4 +161,61 @@ void CXTPStatusBarThemeVisualStudio2012::DrawStatusBarGripper(CDC* pDC, CRect rc
   const COLORREF clrDark = m_pPaintManager->m_clrStatusDark;
   ForGripperMarks(rcClient, 2, 1, [&](int x, int y) { pDC->SetPixel(x, y, clrLight); });
   ForGripperMarks(rcClient, 2, 1, [&](int x, int y) { pDC->SetPixel(x - 1, y - 1, clrDark); });
+}
+
+// --- Resource ---
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+}  // namespace
+
+CXTPStatusBarThemeResource::CXTPStatusBarThemeResource(CXTPResourceTheme* pTheme)
+    : CXTPStatusBarPaintManager(pTheme), m_pTheme(pTheme) {}
+
+void CXTPStatusBarThemeResource::FillStatusBar(CDC* pDC, CXTPStatusBar* pBar) {
+  CXTPResourceImages* pImages = m_pTheme->m_pImages;
+  CXTPResourceImage* pLight = pImages->IsLoaded() ? pImages->GetImage(L"STATUSBARLIGHT") : nullptr;
+  if (!pLight) {
+    CXTPStatusBarPaintManager::FillStatusBar(pDC, pBar);
+    return;
+  }
+  CRect rc;
+  pBar->GetClientRect(&rc);
+  pLight->DrawImage(pDC, rc, pLight->GetSource(0, 1));
+  CXTPResourceImage* pDark = pImages->GetImage(L"STATUSBARDARK");
+  if (!pDark) return;
+  // The dark panes' spans, the last one reaching the bar's right edge.
+  int nLastDark = -1;
+  for (int i = 0; i < pBar->GetPaneCount(); ++i)
+    if (pBar->GetPane(i)->m_bDark && pBar->GetPane(i)->IsVisible()) nLastDark = i;
+  for (int i = 0; i <= nLastDark; ++i) {
+    const CXTPStatusBarPane* pPane = pBar->GetPane(i);
+    if (!pPane->m_bDark || !pPane->IsVisible()) continue;
+    const int nRight = i == nLastDark ? rc.right : pPane->m_cxRight;
+    pDark->DrawImage(pDC, CRect(pPane->m_cxLeft, rc.top, nRight, rc.bottom),
+                     pDark->GetSource(0, 1));
+  }
+}
+
+void CXTPStatusBarThemeResource::DrawStatusBarPaneBorder(CDC* pDC, CRect rcItem,
+                                                         CXTPStatusBarPane* /*pPane*/,
+                                                         BOOL bGripperPane) {
+  if (bGripperPane) return;
+  const int nHeight = rcItem.Height() - 2;
+  if (nHeight <= 0) return;
+  pDC->FillSolidRect(rcItem.right - 1, rcItem.top, 1, nHeight, m_pPaintManager->m_clrStatusDark);
+  pDC->FillSolidRect(rcItem.right, rcItem.top, 1, nHeight, m_pPaintManager->m_clrStatusLight);
+}
+
+void CXTPStatusBarThemeResource::DrawStatusBarGripper(CDC* pDC, CRect rcClient) {
+  CXTPResourceImages* pImages = m_pTheme->m_pImages;
+  CXTPResourceImage* pImage =
+      pImages->IsLoaded() ? pImages->GetImage(L"STATUSBARGRIPPER") : nullptr;
+  if (!pImage) return;
+  const CSize sz = pImage->GetExtent();
+  const CRect rc(rcClient.right - sz.cx, rcClient.bottom - 4 - sz.cy, rcClient.right,
+                 rcClient.bottom - 4);
+  pImage->DrawImageTransparent(pDC, rc, CRect(0, 0, 0, 0), kMagenta, pImage->GetSource(0, 1));
 }

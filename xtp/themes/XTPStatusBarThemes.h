@@ -1,11 +1,12 @@
 // The status-bar looks of the command-bar themes: Office XP's flat borders,
 // Office 2003's grey borders and wider gripper, Office 2013's coloured
-// switches, and the two Visual Studio looks.
+// switches, the resource theme's pictures and the two Visual Studio looks.
 #pragma once
 
 #include "xtp/commandbars/XTPStatusBarPaintManager.h"
 
 class CXTPCommandBarsOffice2003Theme;
+class CXTPResourceTheme;
 
 class CXTPStatusBarThemeOfficeXP : public CXTPStatusBarPaintManager {
  public:
@@ -65,4 +66,16 @@ class CXTPStatusBarThemeVisualStudio2012 : public CXTPStatusBarPaintManager {
   void DrawStatusBarPaneBorder(CDC* pDC, CRect rcItem, CXTPStatusBarPane* pPane,
                                BOOL bGripperPane) override;
   void DrawStatusBarGripper(CDC* pDC, CRect rcClient) override;
+};
+
+class CXTPStatusBarThemeResource : public CXTPStatusBarPaintManager {
+ public:
+  explicit CXTPStatusBarThemeResource(CXTPResourceTheme* pTheme);
+
+  void FillStatusBar(CDC* pDC, CXTPStatusBar* pBar) override;
+  void DrawStatusBarPaneBorder(CDC* pDC, CRect rcItem, CXTPStatusBarPane* pPane,
+                               BOOL bGripperPane) override;
+  void DrawStatusBarGripper(CDC* pDC, CRect rcClient) override;
+
+  CXTPResourceTheme* m_pTheme;  // the owner, not owned
 };
