@@ -5,6 +5,7 @@
 #include "xtp/common/XTPWndRect.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRow.h"
@@ -31,6 +32,8 @@ BOOL CXTPReportInplaceList::Create(XTP_REPORTRECORDITEM_ARGS* pArgs,
     SetItemArgs(nullptr);
     return FALSE;
   }
+  // The entries in the cells' font.
+  if (CXTPReportPaintManager* pPaint = pControl->GetPaintManager()) SetFont(pPaint->GetTextFont(), FALSE);
   const CString strCaption = pItem->GetCaption(pColumn);
   for (int i = 0; i < pConstraints->GetCount(); i++) {
     CXTPReportRecordItemConstraint* pConstraint = pConstraints->GetAt(i);
