@@ -69,6 +69,7 @@ void CXTPResourceTheme::RefreshMetrics() {
   gradient(m_grcStatusBarBottom, L"StatusBar", L"StatusBarFaceBottomLight",
            L"StatusBarFaceBottomDark");
 
+  m_clrMenuBarText = ini(L"Toolbar", L"MenuBarText");
   const COLORREF clrDockBar = ini(L"Toolbar", L"DockBarFace");
   m_grcBar.SetStandardValue(clrDockBar, clrDockBar, 0.5f);
   gradient(m_grcToolBar, L"Toolbar", L"ToolbarFaceLight", L"ToolbarFaceDark", 0.75f);

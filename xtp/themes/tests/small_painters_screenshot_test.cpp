@@ -28,7 +28,7 @@ constexpr int kMessageHeight = 30;
 constexpr int kRowHeight = kStatusHeight + kMessageHeight + 12;
 
 // A status bar window with a text pane, a disabled pane, a button pane and
-// a switch pane of three switches.
+// a switch pane of three switches on the dark part.
 class DemoStatusBar : public CXTPStatusBar {
  public:
   DemoStatusBar() {
@@ -46,6 +46,7 @@ class DemoStatusBar : public CXTPStatusBar {
     pSwitches->m_arrSwitches.SetSize(3);
     pSwitches->m_arrSwitches[0].bChecked = TRUE;
     pSwitches->m_arrSwitches[1].bHot = TRUE;
+    pSwitches->m_bDark = TRUE;  // the resource look's dark picture under it
   }
   ~DemoStatusBar() override { DestroyWindow(); }
 
@@ -53,7 +54,6 @@ class DemoStatusBar : public CXTPStatusBar {
   // gripper.
   void Draw(CXTPStatusBarPaintManager* pPainter, CDC* pDC) {
     pPainter->m_pStatusBar = this;
-    pPainter->FillStatusBar(pDC, this);
     const int widths[] = {120, 90, 80};
     int x = 2;
     for (int i = 0; i < GetPaneCount(); ++i) {
@@ -61,14 +61,20 @@ class DemoStatusBar : public CXTPStatusBar {
       const int cx = pPane->IsSwitchPane()
                          ? pPainter->DrawStatusBarSwitchPane(nullptr, CRect(), pPane)
                          : widths[i];
-      const CRect rc(x, 2, x + cx, kStatusHeight - 1);
+      pPane->m_cxLeft = x;
+      pPane->m_cxRight = x + cx;
+      x += cx + 4;
+    }
+    pPainter->FillStatusBar(pDC, this);
+    for (int i = 0; i < GetPaneCount(); ++i) {
+      CXTPStatusBarPane* pPane = GetPane(i);
+      const CRect rc(pPane->m_cxLeft, 2, pPane->m_cxRight, kStatusHeight - 1);
       if (i > 0) pPainter->DrawStatusBarPaneSeparator(pDC, rc, pPane);
       if (pPane->IsSwitchPane())
         pPainter->DrawStatusBarSwitchPane(pDC, rc, pPane);
       else
         pPainter->DrawStatusBarPaneEntry(pDC, rc, pPane);
       pPainter->DrawStatusBarPaneBorder(pDC, rc, pPane, FALSE);
-      x += cx + 4;
     }
     pPainter->DrawStatusBarGripper(pDC, CRect(0, 0, kWidth, kStatusHeight));
     pPainter->m_pStatusBar = nullptr;
@@ -101,6 +107,7 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
       {xtpThemeOfficeXP, nullptr, nullptr},
       {xtpThemeOffice2003, nullptr, nullptr},
       {xtpThemeVisualStudio2010, nullptr, nullptr},
+      {xtpThemeResource, nullptr, nullptr},
       {xtpThemeOffice2000,
        [](CXTPPaintManager* p) -> std::unique_ptr<CXTPStatusBarPaintManager> {
          p->m_clrStatusBackground = RGB(43, 87, 154);
@@ -124,6 +131,8 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
   std::vector<COLORREF> corners;
   for (int i = 0; i < nRows; ++i) {
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(rows[i].nTheme);
+    if (rows[i].nTheme == xtpThemeResource)
+      pTheme->SetThemeResources(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI");
     pTheme->RefreshMetrics();
     pTheme->m_bThemedStatusBar = FALSE;  // the same picture whatever Wine's style
     auto pStatus = rows[i].status ? rows[i].status(pTheme) : nullptr;
@@ -143,8 +152,8 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
     pTheme->InternalRelease();
   }
   // The flat looks fill their bars with their own colours.
-  EXPECT_EQ(corners[4], RGB(43, 87, 154));
-  EXPECT_EQ(corners[5], RGB(0, 122, 204));
+  EXPECT_EQ(corners[5], RGB(43, 87, 154));
+  EXPECT_EQ(corners[6], RGB(0, 122, 204));
   const std::wstring path = zel::testing::ScreenshotPath(L"small-painters");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(zel::host::SaveDibPng(strip.bitmap(), path.c_str()));
