@@ -46,9 +46,8 @@ class CXTPControlColorSelector : public CXTPControl {
   void OnLButtonUp(CPoint point) override;
   void OnMouseMove(CPoint point) override;
   BOOL OnSetSelected(int bSelected) override;
-  // The swatch's name id (its tooltip the name); 0 off the swatches. Bars
-  // do not ask controls for tips today.
-  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+  // The swatch's name id (its tooltip the name); 0 off the swatches.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
   // --- Non-virtual operations ------------------------------------------------
   // The swatch under the point, -1 outside or on the border.

@@ -21,6 +21,7 @@
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -207,10 +208,17 @@ TEST_F(ColorSelectorTest, TheSwatchTipIsItsName) {
   EXPECT_EQ(CRect(ti.rect), selector->GetCellRect(27));
   ASSERT_NE(ti.lpszText, nullptr);
   EXPECT_STREQ(ti.lpszText, L"Bright Green");
-  ::free(ti.lpszText);
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
   TOOLINFOW none = {};
   none.cbSize = sizeof(none);
   EXPECT_EQ(selector->OnToolHitTest(CPoint(kOrigin.x + 1, kOrigin.y + 1), &none), 0);
+  // The bar asks the grid before it gives a control's own tip.
+  TOOLINFOW fromBar = {};
+  fromBar.cbSize = sizeof(fromBar);
+  EXPECT_EQ(bed.pBar->OnToolHitTest(CellCentre(0), &fromBar), 9900);
+  ASSERT_NE(fromBar.lpszText, nullptr);
+  EXPECT_STREQ(fromBar.lpszText, L"Black");
+  CXTPToolTipContext::FreeToolText(fromBar.lpszText);
 }
 
 TEST(ColorButtonsTest, PopupColorByNameIsASplitPopupWithoutColour) {
