@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "mfc/core/Archive.h"
+#include "mfc/core/File.h"
 #include "mfc/win/Dc.h"
 #include "mfc/win/Module.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -19,6 +21,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPPropExchangeArchive.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/ModalDialogDriver.h"
 
@@ -145,6 +148,40 @@ TEST(FontComboTest, ExecutingReportsTheFaceAndItsCharacterSet) {
   t.combo->OnExecute();
   EXPECT_TRUE(t.formats.empty());
   EXPECT_EQ(t.bed.site.m_commandCalls[CFormatTestBed<CXTPControlFontComboBox>::kId], 4);
+}
+
+TEST(FontComboTest, CopiesAndLoadedListsRefillFromTheCache) {
+  CXTPControlFontComboBoxList::EnumerateFonts();
+  const int nCached = static_cast<int>(CXTPControlFontComboBoxList::GetFontCache().GetSize());
+  CXTPControlFontComboBox source;
+  auto* pSourceList = dynamic_cast<CXTPControlFontComboBoxList*>(source.GetCommandBar());
+  ASSERT_NE(pSourceList, nullptr);
+  pSourceList->m_nListStyle = 7;
+  pSourceList->AddString(L"Only in the source");
+  CXTPControl* pClone = source.Clone();
+  auto* pCloneList = dynamic_cast<CXTPControlFontComboBoxList*>(pClone->GetCommandBar());
+  ASSERT_NE(pCloneList, nullptr);
+  EXPECT_NE(pCloneList, pSourceList);
+  EXPECT_EQ(pCloneList->m_nListStyle, 7);
+  EXPECT_EQ(pCloneList->GetCount(), nCached);
+  EXPECT_LT(pCloneList->FindStringExact(-1, L"Only in the source"), 0);
+  pClone->InternalRelease();
+
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    CXTPPropExchangeArchive px(ar);
+    pSourceList->DoPropExchange(&px);
+  }
+  file.SeekToBegin();
+  CArchive ar(&file, CArchive::load);
+  CXTPPropExchangeArchive px(ar);
+  CXTPControlFontComboBox loaded;
+  auto* pLoadedList = dynamic_cast<CXTPControlFontComboBoxList*>(loaded.GetCommandBar());
+  pLoadedList->AddString(L"Only before loading");
+  pLoadedList->DoPropExchange(&px);
+  EXPECT_EQ(pLoadedList->m_nListStyle, 7);
+  EXPECT_EQ(pLoadedList->GetCount(), nCached);
 }
 
 TEST(SizeComboTest, TwipsAndTextConvertBothWays) {

@@ -172,6 +172,16 @@ TEST_F(ListBoxControlTest, KeysGoToTheListButEnterTabAndEscapeStayWithTheBar) {
   EXPECT_EQ(bed.site.m_commandCalls[kId], 2);
 }
 
+TEST_F(ListBoxControlTest, ScrollingLeavesRedrawingOn) {
+  AddItems(20);
+  Place();
+  ASSERT_EQ(Window()->GetTopIndex(), 0);
+  Window()->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(Window()->GetTopIndex(), 1);
+  // Redrawing is back on (switched off, a window loses its visible style).
+  EXPECT_TRUE(::IsWindowVisible(Window()->GetSafeHwnd()));
+}
+
 TEST_F(ListBoxControlTest, TheMouseLockIsHeldExactlyWhileSelected) {
   CXTPMouseManager* pMouse = XTPMouseManager();
   const int nBefore = pMouse->m_nLock;
