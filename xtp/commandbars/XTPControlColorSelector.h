@@ -2,12 +2,10 @@
 // names, and the grid of swatches that picks one of them.
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include "xtp/commandbars/XTPControl.h"
-
-
 
 // One standard colour: its value, the id of its name and the name, which
 // every colour selector's constructor (re)loads.

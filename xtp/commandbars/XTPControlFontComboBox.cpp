@@ -20,16 +20,15 @@ struct FontCache {
   }
 };
 
-int CALLBACK EnumFaceProc(const LOGFONTW* pLogFont, const TEXTMETRICW* /*pMetric*/, DWORD dwFontType,
-                          LPARAM lParam) {
+int CALLBACK EnumFaceProc(const LOGFONTW* pLogFont, const TEXTMETRICW* /*pMetric*/,
+                          DWORD dwFontType, LPARAM lParam) {
   if (dwFontType & RASTER_FONTTYPE) return 1;
   const BOOL bNewEnumeration = lParam != 0;
   CString strScript;
-  if (bNewEnumeration)
-    strScript = reinterpret_cast<const ENUMLOGFONTEXW*>(pLogFont)->elfScript;
-  CXTPControlFontComboBoxList::AddFont(pLogFont->lfFaceName, strScript, pLogFont->lfCharSet,
-                                       pLogFont->lfPitchAndFamily,
-                                       (dwFontType & TRUETYPE_FONTTYPE) ? CXTPControlFontComboBoxList::kTrueTypeFlag : 0);
+  if (bNewEnumeration) strScript = reinterpret_cast<const ENUMLOGFONTEXW*>(pLogFont)->elfScript;
+  CXTPControlFontComboBoxList::AddFont(
+      pLogFont->lfFaceName, strScript, pLogFont->lfCharSet, pLogFont->lfPitchAndFamily,
+      (dwFontType & TRUETYPE_FONTTYPE) ? CXTPControlFontComboBoxList::kTrueTypeFlag : 0);
   return 1;
 }
 
@@ -145,7 +144,8 @@ void CXTPControlFontComboBox::OnExecute() {
       nm.cf.bCharSet = DEFAULT_CHARSET;
       nm.cf.bPitchAndFamily = 0;
     } else {
-      auto* pDesc = reinterpret_cast<CXTPControlFontComboBoxList::CFontDesc*>(pList->GetItemData(nIndex));
+      auto* pDesc =
+          reinterpret_cast<CXTPControlFontComboBoxList::CFontDesc*>(pList->GetItemData(nIndex));
       if (!pDesc) return;
       wcsncpy(nm.cf.szFaceName, pDesc->strFaceName, LF_FACESIZE - 1);
       nm.cf.bCharSet = pDesc->nCharSet;
@@ -208,19 +208,22 @@ void CXTPControlSizeComboBox::AddSize(int nTwips) {
       break;
     }
   }
-  const int nIndex = static_cast<int>(pList->SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nInsert),
-                                                         reinterpret_cast<LPARAM>(static_cast<LPCWSTR>(strText))));
+  const int nIndex =
+      static_cast<int>(pList->SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nInsert),
+                                          reinterpret_cast<LPARAM>(static_cast<LPCWSTR>(strText))));
   if (nIndex >= 0) pList->SetItemData(nIndex, static_cast<DWORD_PTR>(nTwips));
 }
 
-int CALLBACK CXTPControlSizeComboBox::EnumSizeProc(const LOGFONTW* /*pLogFont*/, const TEXTMETRICW* pMetric,
-                                                   DWORD dwFontType, LPARAM lParam) {
+int CALLBACK CXTPControlSizeComboBox::EnumSizeProc(const LOGFONTW* /*pLogFont*/,
+                                                   const TEXTMETRICW* pMetric, DWORD dwFontType,
+                                                   LPARAM lParam) {
   auto* pThis = reinterpret_cast<CXTPControlSizeComboBox*>(lParam);
   CXTPControlComboBoxList* pList = pThis->GetList();
   if (!pList) return 0;
   if ((dwFontType & RASTER_FONTTYPE) && !(dwFontType & TRUETYPE_FONTTYPE)) {
     if (pThis->m_nLogPixelsY > 0)
-      pThis->AddSize(::MulDiv(pMetric->tmHeight - pMetric->tmInternalLeading, 1440, pThis->m_nLogPixelsY));
+      pThis->AddSize(
+          ::MulDiv(pMetric->tmHeight - pMetric->tmInternalLeading, 1440, pThis->m_nLogPixelsY));
     return 1;
   }
   if (pList->GetCount() > 0) pList->ResetContent();
@@ -238,7 +241,8 @@ void CXTPControlSizeComboBox::FillSizes(CDC* pDC, LPCTSTR lpszFaceName) {
   pList->ResetContent();
   if (!lpszFaceName || !*lpszFaceName || !pDC || !pDC->GetSafeHdc()) return;
   m_nLogPixelsY = ::GetDeviceCaps(pDC->GetSafeHdc(), LOGPIXELSY);
-  s_pfnEnumFontFamilies(pDC->GetSafeHdc(), lpszFaceName, EnumSizeProc, reinterpret_cast<LPARAM>(this));
+  s_pfnEnumFontFamilies(pDC->GetSafeHdc(), lpszFaceName, EnumSizeProc,
+                        reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CXTPControlSizeComboBox::OnSetPopup(BOOL bPopup) {

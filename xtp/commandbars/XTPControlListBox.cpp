@@ -17,14 +17,17 @@
 namespace {
 
 constexpr DWORD kListStyle = 0x82200001;  // popup, clip children, vertical scroll bar, notify
-constexpr UINT kShowFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
-constexpr UINT kHideFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW;
+constexpr UINT kShowFlags =
+    SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
+constexpr UINT kHideFlags =
+    SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW;
 
 }  // namespace
 
 // --- The window ---------------------------------------------------------------------
 
-BOOL CXTPControlListBoxCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+BOOL CXTPControlListBoxCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
+                                      LRESULT* pResult) {
   switch (message) {
     case WM_MOUSEMOVE:
       OnMouseMove(static_cast<UINT>(wParam),
@@ -137,8 +140,8 @@ void CXTPControlListBox::SetRect(CRect rcControl) {
 
 CSize CXTPControlListBox::GetSize(CDC* /*pDC*/) {
   if (CXTPPaintManager* pPaintManager = GetPaintManager())
-    m_pListBox->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pPaintManager->GetIconFont()->GetSafeHandle()),
-                            FALSE);
+    m_pListBox->SendMessage(
+        WM_SETFONT, reinterpret_cast<WPARAM>(pPaintManager->GetIconFont()->GetSafeHandle()), FALSE);
   const int nCount = m_pListBox->GetSafeHwnd() ? m_pListBox->GetCount() : 0;
   const int nLines = std::min(m_nListBoxLinesMax, std::max(m_nListBoxLinesMin, nCount));
   const int nItemHeight = m_pListBox->GetSafeHwnd() ? m_pListBox->GetItemHeight(0) : 0;

@@ -29,7 +29,8 @@ void CXTPControlSelector::Draw(CDC* pDC) {
         pDC->FillSolidRect(rcItem, GetXtremeColor(COLOR_WINDOW));
         clrText = pPaintManager ? pPaintManager->GetColor(46) : GetXtremeColor(COLOR_BTNTEXT);
       }
-      const COLORREF clrFrame = pPaintManager ? pPaintManager->GetColor(43) : GetXtremeColor(COLOR_3DSHADOW);
+      const COLORREF clrFrame =
+          pPaintManager ? pPaintManager->GetColor(43) : GetXtremeColor(COLOR_3DSHADOW);
       pDC->Draw3dRect(rcItem, clrFrame, clrFrame);
       DrawItem(pDC, rcItem, clrText);
     }
@@ -63,7 +64,8 @@ void CXTPControlSelector::OnMouseMove(CPoint point) {
 }
 
 CSize CXTPControlSelector::GrowthCellSize() const {
-  return CSize(std::max(1, static_cast<int>(m_szItem.cx)), std::max(1, static_cast<int>(m_szItem.cy)));
+  return CSize(std::max(1, static_cast<int>(m_szItem.cx)),
+               std::max(1, static_cast<int>(m_szItem.cy)));
 }
 
 BOOL CXTPControlSelector::OnSetSelected(int bSelected) {
@@ -76,9 +78,11 @@ BOOL CXTPControlSelector::OnSetSelected(int bSelected) {
     CSize szNew = m_szShown;
     if (XTPCommandBarsSystemCalls().pfnGetKeyState(VK_LBUTTON) < 0) {
       if (pt.x >= rc.right)
-        szNew.cx = std::min(static_cast<int>(m_szItemsMax.cx), static_cast<int>((pt.x - rc.left) / szCell.cx + 1));
+        szNew.cx = std::min(static_cast<int>(m_szItemsMax.cx),
+                            static_cast<int>((pt.x - rc.left) / szCell.cx + 1));
       if (pt.y >= rc.bottom)
-        szNew.cy = std::min(static_cast<int>(m_szItemsMax.cy), static_cast<int>((pt.y - rc.top) / szCell.cy + 1));
+        szNew.cy = std::min(static_cast<int>(m_szItemsMax.cy),
+                            static_cast<int>((pt.y - rc.top) / szCell.cy + 1));
     }
     if (szNew == m_szShown) {
       SetSelectedSize(FALSE, 0, 0);

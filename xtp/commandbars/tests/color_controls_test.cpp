@@ -36,13 +36,13 @@ class CHighlightRecorder : public CXTPTestPaintManager {
     CRect rc;
     BOOL bSelected, bChecked;
   };
-  void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
-                           BOOL bPopuped, int barType, int barPosition) override {
+  void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                           BOOL bChecked, BOOL bPopuped, int barType, int barPosition) override {
     highlights.push_back({rc, bSelected, bChecked});
     EXPECT_EQ(barType, xtpBarTypeNormal);
     EXPECT_EQ(barPosition, xtpBarPopup);
-    CXTPTestPaintManager::DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled, bChecked, bPopuped,
-                                              barType, barPosition);
+    CXTPTestPaintManager::DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled, bChecked,
+                                              bPopuped, barType, barPosition);
   }
   std::vector<Highlight> highlights;
 };
@@ -68,9 +68,12 @@ TEST(ColorTableTest, FortyColoursNamedFromTheLibraryStrings) {
     int nIndex;
     COLORREF clr;
     const wchar_t* name;
-  } cases[] = {{0, RGB(0, 0, 0), L"Black"},        {7, RGB(51, 51, 51), L"Gray-80%"},
-               {14, RGB(102, 102, 153), L"Blue-Gray"}, {27, RGB(0, 255, 0), L"Bright Green"},
-               {31, RGB(192, 192, 192), L"Gray-25%"}, {39, RGB(255, 255, 255), L"White"}};
+  } cases[] = {{0, RGB(0, 0, 0), L"Black"},
+               {7, RGB(51, 51, 51), L"Gray-80%"},
+               {14, RGB(102, 102, 153), L"Blue-Gray"},
+               {27, RGB(0, 255, 0), L"Bright Green"},
+               {31, RGB(192, 192, 192), L"Gray-25%"},
+               {39, RGB(255, 255, 255), L"White"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nIndex);
     EXPECT_EQ(pTable[c.nIndex].clrButton, c.clr);
@@ -80,7 +83,8 @@ TEST(ColorTableTest, FortyColoursNamedFromTheLibraryStrings) {
   for (int i = 0; i < XTP_COLOR_TABLE_COUNT; ++i) EXPECT_FALSE(pTable[i].strName.IsEmpty()) << i;
   // The accompanying commands' prompts; no colour control uses them.
   EXPECT_EQ(XTPResourceManager()->LoadString(XTP_IDS_CLR_NOFILL), L"No Fill\nNo Fill");
-  EXPECT_EQ(XTPResourceManager()->LoadString(XTP_IDS_CLR_AUTOMATIC), L"Automatic Color\nAutomatic Color");
+  EXPECT_EQ(XTPResourceManager()->LoadString(XTP_IDS_CLR_AUTOMATIC),
+            L"Automatic Color\nAutomatic Color");
   EXPECT_EQ(XTPResourceManager()->LoadString(XTP_IDS_CLR_MORE), L"More Colors...");
   // Freed at unload, reloaded by the next selector.
   XTPFreeColorTableNames();
@@ -96,16 +100,17 @@ TEST_F(ColorSelectorTest, TheSixKeysMoveTheHotSwatchWithinTheGrid) {
     BOOL bRightToLeft;
     int nTo, nAnswer;
   } cases[] = {
-      {35, VK_DOWN, FALSE, 35, 0}, {31, VK_DOWN, FALSE, 39, 1}, {7, VK_UP, FALSE, 7, 0},
-      {8, VK_UP, FALSE, 0, 1},     {0, VK_LEFT, FALSE, 0, 0},   {39, VK_RIGHT, FALSE, 39, 0},
-      {5, VK_LEFT, FALSE, 4, 1},   {5, VK_LEFT, TRUE, 6, 1},    {5, VK_RIGHT, TRUE, 4, 1},
-      {17, VK_END, FALSE, 39, 1},  {17, VK_HOME, FALSE, 0, 1},  {17, 'A', FALSE, 17, 0},
+      {35, VK_DOWN, FALSE, 35, 0},   {31, VK_DOWN, FALSE, 39, 1}, {7, VK_UP, FALSE, 7, 0},
+      {8, VK_UP, FALSE, 0, 1},       {0, VK_LEFT, FALSE, 0, 0},   {39, VK_RIGHT, FALSE, 39, 0},
+      {5, VK_LEFT, FALSE, 4, 1},     {5, VK_LEFT, TRUE, 6, 1},    {5, VK_RIGHT, TRUE, 4, 1},
+      {17, VK_END, FALSE, 39, 1},    {17, VK_HOME, FALSE, 0, 1},  {17, 'A', FALSE, 17, 0},
       {17, VK_RETURN, FALSE, 17, 0},
   };
   ASSERT_TRUE(selector->OnSetSelected(2));
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nFrom << " key " << c.nKey << " rtl " << c.bRightToLeft);
-    bed.pBar->ModifyStyleEx(c.bRightToLeft ? 0 : WS_EX_LAYOUTRTL, c.bRightToLeft ? WS_EX_LAYOUTRTL : 0);
+    bed.pBar->ModifyStyleEx(c.bRightToLeft ? 0 : WS_EX_LAYOUTRTL,
+                            c.bRightToLeft ? WS_EX_LAYOUTRTL : 0);
     selector->SetHotIndex(c.nFrom);
     EXPECT_EQ(selector->OnHookKeyDown(c.nKey, 0), c.nAnswer);
     EXPECT_EQ(selector->GetHotIndex(), c.nTo);
@@ -131,16 +136,19 @@ TEST_F(ColorSelectorTest, KeyboardEntryFromAboveOrBelowAndLeavingClearTheHotSwat
 
 TEST_F(ColorSelectorTest, HitTestFindsSwatchesButNotTheBorder) {
   EXPECT_EQ(selector->GetSize(nullptr), CSize(148, 94));
-  EXPECT_EQ(selector->GetCellRect(9), CRect(kOrigin.x + 2 + 18, kOrigin.y + 2 + 18, kOrigin.x + 38, kOrigin.y + 38));
+  EXPECT_EQ(selector->GetCellRect(9),
+            CRect(kOrigin.x + 2 + 18, kOrigin.y + 2 + 18, kOrigin.x + 38, kOrigin.y + 38));
   const struct {
     CPoint pt;
     int nIndex;
-  } cases[] = {{CPoint(kOrigin.x + 2, kOrigin.y + 2), 0},     {CPoint(kOrigin.x + 19, kOrigin.y + 19), 0},
-               {CPoint(kOrigin.x + 20, kOrigin.y + 20), 9},   {CPoint(kOrigin.x + 145, kOrigin.y + 91), 39},
-               {CPoint(kOrigin.x + 1, kOrigin.y + 40), -1},   {CPoint(kOrigin.x + 50, kOrigin.y + 1), -1},
-               {CPoint(kOrigin.x + 146, kOrigin.y + 50), -1}, {CPoint(kOrigin.x + 50, kOrigin.y + 92), -1},
-               {CPoint(kOrigin.x - 5, kOrigin.y + 5), -1}};
-  for (const auto& c : cases) EXPECT_EQ(selector->HitTest(c.pt), c.nIndex) << c.pt.x << "," << c.pt.y;
+  } cases[] = {
+      {CPoint(kOrigin.x + 2, kOrigin.y + 2), 0},     {CPoint(kOrigin.x + 19, kOrigin.y + 19), 0},
+      {CPoint(kOrigin.x + 20, kOrigin.y + 20), 9},   {CPoint(kOrigin.x + 145, kOrigin.y + 91), 39},
+      {CPoint(kOrigin.x + 1, kOrigin.y + 40), -1},   {CPoint(kOrigin.x + 50, kOrigin.y + 1), -1},
+      {CPoint(kOrigin.x + 146, kOrigin.y + 50), -1}, {CPoint(kOrigin.x + 50, kOrigin.y + 92), -1},
+      {CPoint(kOrigin.x - 5, kOrigin.y + 5), -1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(selector->HitTest(c.pt), c.nIndex) << c.pt.x << "," << c.pt.y;
   // Between swatches the hot one stays.
   selector->OnMouseMove(CellCentre(20));
   EXPECT_EQ(selector->GetHotIndex(), 20);
@@ -306,7 +314,8 @@ TEST(ColorButtonsTest, ButtonColorDrawsItsSwatchBesideTheCaption) {
     pButton->SetEnabled(c.bEnabled);
     pButton->Draw(&dc);
     EXPECT_EQ(target.Pixel(11, 12), c.clrCentre);
-    const COLORREF clrFrame = c.clr == static_cast<COLORREF>(-1) ? RGB(1, 2, 3) : ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF clrFrame =
+        c.clr == static_cast<COLORREF>(-1) ? RGB(1, 2, 3) : ::GetSysColor(COLOR_BTNSHADOW);
     EXPECT_EQ(target.Pixel(5, 6), clrFrame);
   }
   dc.Detach();

@@ -50,7 +50,9 @@ class CFormatTestBed {
     bed.pCommandBars->ClosePopups();
     bed.site.m_onMessage = nullptr;
   }
-  CXTPControlComboBoxList* List() const { return dynamic_cast<CXTPControlComboBoxList*>(combo->GetCommandBar()); }
+  CXTPControlComboBoxList* List() const {
+    return dynamic_cast<CXTPControlComboBoxList*>(combo->GetCommandBar());
+  }
   std::vector<std::wstring> Items() const {
     std::vector<std::wstring> items;
     for (int i = 0; i < List()->GetCount(); ++i) {
@@ -121,7 +123,8 @@ TEST(FontComboTest, ExecutingReportsTheFaceAndItsCharacterSet) {
     BYTE nCharSet, nPitchAndFamily;
   } cases[] = {{L"Zel Greek Face", L"Zel Greek Face", GREEK_CHARSET, FF_SWISS},
                {L"No Such Face Installed", L"No Such Face Installed", DEFAULT_CHARSET, 0},
-               {L"A face name longer than thirty-one characters", L"A face name longer than thirty-", DEFAULT_CHARSET, 0}};
+               {L"A face name longer than thirty-one characters",
+                L"A face name longer than thirty-", DEFAULT_CHARSET, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     t.formats.clear();
@@ -188,15 +191,18 @@ TEST(SizeComboTest, TwipsAndTextConvertBothWays) {
   const struct {
     int nTwips;
     const wchar_t* text;
-  } toText[] = {{240, L"12"}, {250, L"12.5"}, {244, L"12"}, {230, L"11.5"}, {0, L"0"}, {-1, L""}, {INT_MAX, L"107374182.5"}};
-  for (const auto& c : toText) EXPECT_EQ(CXTPControlSizeComboBox::TwipsToText(c.nTwips), c.text) << c.nTwips;
+  } toText[] = {{240, L"12"}, {250, L"12.5"},           {244, L"12"}, {230, L"11.5"}, {0, L"0"},
+                {-1, L""},    {INT_MAX, L"107374182.5"}};
+  for (const auto& c : toText)
+    EXPECT_EQ(CXTPControlSizeComboBox::TwipsToText(c.nTwips), c.text) << c.nTwips;
   const struct {
     const wchar_t* text;
     int nTwips;
-  } toTwips[] = {{L"11.5", 230}, {L" \t12 ", 240}, {L"0.5", 10}, {L"2000", 40000}, {L"12pt", -2},
-                 {L"", -1},      {L" \t ", -1},    {L"-4", 0},    {L"abc", -2},     {L"nan", -2},
-                 {L"1e300", INT_MAX}, {L"8.04", 160}};
-  for (const auto& c : toTwips) EXPECT_EQ(CXTPControlSizeComboBox::TextToTwips(c.text), c.nTwips) << c.text;
+  } toTwips[] = {{L"11.5", 230}, {L" \t12 ", 240}, {L"0.5", 10},        {L"2000", 40000},
+                 {L"12pt", -2},  {L"", -1},        {L" \t ", -1},       {L"-4", 0},
+                 {L"abc", -2},   {L"nan", -2},     {L"1e300", INT_MAX}, {L"8.04", 160}};
+  for (const auto& c : toTwips)
+    EXPECT_EQ(CXTPControlSizeComboBox::TextToTwips(c.text), c.nTwips) << c.text;
 }
 
 TEST(SizeComboTest, ExecutingSendsTheHeightOrShowsWhyNot) {
@@ -206,8 +212,8 @@ TEST(SizeComboTest, ExecutingSendsTheHeightOrShowsWhyNot) {
   const std::wstring caption = AfxGetAppName();
   const struct {
     const wchar_t* text;
-    int nHeight;              // 0: no format sent
-    const wchar_t* message;   // null: no message box
+    int nHeight;             // 0: no format sent
+    const wchar_t* message;  // null: no message box
   } cases[] = {{L"11.5", 230, nullptr},
                {L"1", 20, nullptr},
                {L"1638", 32760, nullptr},
@@ -223,8 +229,9 @@ TEST(SizeComboTest, ExecutingSendsTheHeightOrShowsWhyNot) {
     t.combo->SetEditText(c.text);
     std::wstring shown;
     {
-      ModalDialogDriver drive(caption, {[&](HWND h) { shown = ModalDialogDriver::MessageBoxText(h); },
-                                        [](HWND h) { ModalDialogDriver::Answer(h, IDOK); }},
+      ModalDialogDriver drive(caption,
+                              {[&](HWND h) { shown = ModalDialogDriver::MessageBoxText(h); },
+                               [](HWND h) { ModalDialogDriver::Answer(h, IDOK); }},
                               5000);
       t.combo->OnExecute();
       EXPECT_EQ(drive.DialogsSeen(), c.message ? 1 : 0);
@@ -283,7 +290,8 @@ TEST(SizeComboTest, ARasterFaceListsItsSizesInOrderAndATrueTypeFaceTheStandardOn
   CString strOutline;
   for (INT_PTR i = 0; i < CXTPControlFontComboBoxList::GetFontCache().GetSize(); ++i) {
     CFontDesc* pDesc = CXTPControlFontComboBoxList::GetFontCache()[i];
-    if ((pDesc->dwFlags & 0x200) && pDesc->strFaceName.Left(4) != L"Zel ") strOutline = pDesc->strFaceName;
+    if ((pDesc->dwFlags & 0x200) && pDesc->strFaceName.Left(4) != L"Zel ")
+      strOutline = pDesc->strFaceName;
   }
   if (strOutline.IsEmpty()) {
     CXTPControlFontComboBoxList::EnumerateFonts();
@@ -293,8 +301,9 @@ TEST(SizeComboTest, ARasterFaceListsItsSizesInOrderAndATrueTypeFaceTheStandardOn
   }
   ASSERT_FALSE(strOutline.IsEmpty());
   t.combo->FillSizes(&dc, strOutline);
-  EXPECT_EQ(t.Items(), (std::vector<std::wstring>{L"8", L"9", L"10", L"11", L"12", L"14", L"16", L"18", L"20",
-                                                  L"22", L"24", L"26", L"28", L"36", L"48", L"72"}));
+  EXPECT_EQ(t.Items(),
+            (std::vector<std::wstring>{L"8", L"9", L"10", L"11", L"12", L"14", L"16", L"18", L"20",
+                                       L"22", L"24", L"26", L"28", L"36", L"48", L"72"}));
   dc.Detach();
   ::ReleaseDC(nullptr, hScreen);
 }
@@ -328,16 +337,20 @@ TEST(SizeComboTest, TypedSizesAlwaysGiveAValueOrACode) {
   zel::testing::FuzzOptions options;
   options.count = 20000;
   options.grammar.delimiters = L" \t.,+-eE";
-  zel::testing::FuzzText({L"11.5", L" 12 ", L"0.5", L"1e3", L"-4", L"72"}, [](const std::wstring& text) {
-    const int nTwips = CXTPControlSizeComboBox::TextToTwips(text.c_str());
-    CString strTrimmed = text.c_str();
-    strTrimmed.Trim(L" \t");
-    if ((nTwips == -1) != (strTrimmed.IsEmpty() != 0)) return std::string("-1 is for empty texts only");
-    if (nTwips < -2) return std::string("a twips value below -2");
-    if (nTwips >= 0 && CXTPControlSizeComboBox::TwipsToText(nTwips).IsEmpty())
-      return std::string("no text for a size");
-    return std::string();
-  }, options);
+  zel::testing::FuzzText(
+      {L"11.5", L" 12 ", L"0.5", L"1e3", L"-4", L"72"},
+      [](const std::wstring& text) {
+        const int nTwips = CXTPControlSizeComboBox::TextToTwips(text.c_str());
+        CString strTrimmed = text.c_str();
+        strTrimmed.Trim(L" \t");
+        if ((nTwips == -1) != (strTrimmed.IsEmpty() != 0))
+          return std::string("-1 is for empty texts only");
+        if (nTwips < -2) return std::string("a twips value below -2");
+        if (nTwips >= 0 && CXTPControlSizeComboBox::TwipsToText(nTwips).IsEmpty())
+          return std::string("no text for a size");
+        return std::string();
+      },
+      options);
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ TEST_F(ListBoxControlTest, LinesLieBetweenTheMinimumAndTheMaximum) {
   list->GetSize(&dc);  // takes the paint manager's font
   const int nItemHeight = Window()->GetItemHeight(0);
   ASSERT_GT(nItemHeight, 0);
-  const struct {
-    int nItems, nLines;
-  } cases[] = {{3, 3}, {20, 12}, {0, 1}, {12, 12}, {1, 1}};
+  const struct { int nItems, nLines; } cases[] = {{3, 3}, {20, 12}, {0, 1}, {12, 12}, {1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nItems);
     Window()->ResetContent();
@@ -153,7 +151,8 @@ TEST_F(ListBoxControlTest, SingleSelectionFollowsTheMouseAndALayoutClearsIt) {
 TEST_F(ListBoxControlTest, KeysGoToTheListButEnterTabAndEscapeStayWithTheBar) {
   AddItems(5);
   Place();
-  for (UINT nKey : {VK_RETURN, VK_TAB, VK_ESCAPE}) EXPECT_EQ(list->OnHookKeyDown(nKey, 0), 0) << nKey;
+  for (UINT nKey : {VK_RETURN, VK_TAB, VK_ESCAPE})
+    EXPECT_EQ(list->OnHookKeyDown(nKey, 0), 0) << nKey;
   codes.clear();
   Window()->SetCurSel(1);
   EXPECT_EQ(list->OnHookKeyDown(VK_DOWN, 0), 1);
@@ -276,19 +275,22 @@ TEST(PickerRecordsRobustnessTest, DamagedRecordsLoadOrRaiseTheArchiveException) 
   CXTPControlListBox list;
   CXTPControlSelector selector;
   CXTPControlButtonColor color;
-  zel::testing::FuzzBytes(samples, [&](const zel::testing::Bytes& bytes) -> std::string {
-    for (int nKind = 0; nKind < 3; ++nKind) {
-      CXTPControl* pTarget = nKind == 0 ? static_cast<CXTPControl*>(&list)
-                             : nKind == 1 ? static_cast<CXTPControl*>(&selector)
-                                          : static_cast<CXTPControl*>(&color);
-      if (nKind == 0) list.GetListCtrl()->ResetContent();
-      const int nCause = zel::testing::ArchiveCause([&] { Load(pTarget, bytes); });
-      if (nCause == -2) return "a framework exception other than the archive's";
-      if (nKind == 0 && list.GetListCtrl()->GetCount() > static_cast<int>(bytes.size()))
-        return "more items than the stream can hold";
-    }
-    return {};
-  }, options);
+  zel::testing::FuzzBytes(
+      samples,
+      [&](const zel::testing::Bytes& bytes) -> std::string {
+        for (int nKind = 0; nKind < 3; ++nKind) {
+          CXTPControl* pTarget = nKind == 0   ? static_cast<CXTPControl*>(&list)
+                                 : nKind == 1 ? static_cast<CXTPControl*>(&selector)
+                                              : static_cast<CXTPControl*>(&color);
+          if (nKind == 0) list.GetListCtrl()->ResetContent();
+          const int nCause = zel::testing::ArchiveCause([&] { Load(pTarget, bytes); });
+          if (nCause == -2) return "a framework exception other than the archive's";
+          if (nKind == 0 && list.GetListCtrl()->GetCount() > static_cast<int>(bytes.size()))
+            return "more items than the stream can hold";
+        }
+        return {};
+      },
+      options);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void LayOut(CCommandBarsTestBed& bed) {
   CXTPPaintManager* pTheme = bed.pBar->GetPaintManager();
   CRect rcBorders = pTheme->GetBarBorders(bed.pBar);
   rcBorders.left += pTheme->DrawFloatingCaption(&dc, bed.pBar, FALSE).cx;
-  bed.pBar->GetControls()->CalcToolbarLayout(&dc, kSceneWidth, LM_HORZDOCK | LM_COMMIT | 0x80, rcBorders);
+  bed.pBar->GetControls()->CalcToolbarLayout(&dc, kSceneWidth, LM_HORZDOCK | LM_COMMIT | 0x80,
+                                             rcBorders);
   bed.pBar->Redraw(nullptr, FALSE);
   PumpTestMessages(50);
 }
@@ -70,7 +71,9 @@ struct DragSeam {
     *pt = s_pt;
     return TRUE;
   }
-  static SHORT WINAPI GetKeyState(int nKey) { return nKey == VK_LBUTTON ? static_cast<SHORT>(0x8000) : 0; }
+  static SHORT WINAPI GetKeyState(int nKey) {
+    return nKey == VK_LBUTTON ? static_cast<SHORT>(0x8000) : 0;
+  }
   DragSeam() : m_old(XTPCommandBarsSystemCalls()) {
     XTPCommandBarsSystemCalls().pfnGetCursorPos = GetCursorPos;
     XTPCommandBarsSystemCalls().pfnGetKeyState = GetKeyState;
@@ -88,10 +91,14 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
   bed.pCommandBars->m_pPaintManager = pTheme;
   bed.pBar->m_barPosition = xtpBarTop;
   bed.pCommandBars->GetImageManager()->SetIcon(
-      CXTPImageManagerImageHandle(zel::testing::MakeIcon(16, 16, [](int x, int y) {
-        const bool bDot = (x - 8) * (x - 8) + (y - 8) * (y - 8) < 20;
-        return bDot ? zel::testing::Bgra{40, 120, 200, 255} : zel::testing::Bgra{0, 0, 0, 0};
-      }), FALSE),
+      CXTPImageManagerImageHandle(
+          zel::testing::MakeIcon(16, 16,
+                                 [](int x, int y) {
+                                   const bool bDot = (x - 8) * (x - 8) + (y - 8) * (y - 8) < 20;
+                                   return bDot ? zel::testing::Bgra{40, 120, 200, 255}
+                                               : zel::testing::Bgra{0, 0, 0, 0};
+                                 }),
+          FALSE),
       kBuddyId);
   bed.site.SetWindowPos(nullptr, 40, 40, kSceneWidth, kSceneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   bed.pBar->SetWindowPos(nullptr, 0, 0, kSceneWidth, 30, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -120,7 +127,8 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
   pGrid->SetColor(RGB(0, 128, 0));  // Green, swatch 11
 
   // The grid selector's popup.
-  auto* pTable = static_cast<CXTPControlPopup*>(pControls->Add(xtpControlButtonPopup, 805, nullptr, -1));
+  auto* pTable =
+      static_cast<CXTPControlPopup*>(pControls->Add(xtpControlButtonPopup, 805, nullptr, -1));
   pTable->SetCaption(L"Table");
   pTable->SetStyle(xtpButtonCaption);
   auto* pSelector = new CXTPControlSelector;
@@ -135,10 +143,12 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
   pEdit->SetEditText(L"12");
 
   // A custom control hosting a real edit window.
-  HWND hHosted = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"hosted edit", WS_CHILD | WS_VISIBLE, 0, 0, 110, 22,
-                                   bed.site.GetSafeHwnd(), reinterpret_cast<HMENU>(808), nullptr, nullptr);
+  HWND hHosted =
+      ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"hosted edit", WS_CHILD | WS_VISIBLE, 0, 0, 110,
+                        22, bed.site.GetSafeHwnd(), reinterpret_cast<HMENU>(808), nullptr, nullptr);
   ASSERT_NE(hHosted, nullptr);
-  ::SendMessageW(hHosted, WM_SETFONT, reinterpret_cast<WPARAM>(pTheme->GetRegularFont()->GetSafeHandle()), TRUE);
+  ::SendMessageW(hHosted, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(pTheme->GetRegularFont()->GetSafeHandle()), TRUE);
   CXTPControlCustom* pCustom = CXTPControlCustom::CreateForWindow(hHosted);
   pCustom->SetBorders(2, 1, 2, 1);
   pControls->AddControl(pCustom, pCustom->GetID());

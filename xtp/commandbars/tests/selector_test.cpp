@@ -100,7 +100,10 @@ TEST_F(SelectorTest, DraggingPastTheEdgeGrowsTheGridUpToTheMaximum) {
   const struct {
     int dx, dy;  // beyond the right and bottom edges
     CSize shown;
-  } cases[] = {{40, -10, CSize(7, 4)}, {-10, 30, CSize(5, 6)}, {1000, 1000, CSize(12, 12)}, {0, -10, CSize(6, 4)}};
+  } cases[] = {{40, -10, CSize(7, 4)},
+               {-10, 30, CSize(5, 6)},
+               {1000, 1000, CSize(12, 12)},
+               {0, -10, CSize(6, 4)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     LayOut();
