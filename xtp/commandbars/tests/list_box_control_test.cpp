@@ -15,6 +15,7 @@
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlListBox.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlPopupColor.h"
 #include "xtp/commandbars/XTPControlSelector.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -137,6 +138,32 @@ TEST_F(ListBoxControlTest, MultipleSelectionRunsFromTheFirstItemToTheHoveredOne)
   list->OnBeforeLayout(LM_HORZDOCK);
   EXPECT_TRUE(Selected().empty());
   EXPECT_EQ(codes, (std::vector<int>{XTP_LBN_POPUP}));
+}
+
+TEST(ListBoxInPopupTest, OpeningAsksTheSiteForItemsBeforeThePopupShows) {
+  CCommandBarsTestBed bed;
+  auto* pPopup = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 651));
+  pPopup->SetRect(CRect(4, 2, 40, 24));
+  auto* pList = new CXTPControlListBox;
+  pPopup->GetCommandBar()->GetControls()->AddControl(pList, kId);
+  std::vector<BOOL> shownWhenAsked;
+  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
+    if (reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code != XTP_LBN_POPUP) return;
+    shownWhenAsked.push_back(::IsWindowVisible(pPopup->GetCommandBar()->GetSafeHwnd()));
+    // The site fills the list now.
+    pList->GetListCtrl()->ResetContent();
+    for (LPCWSTR item : {L"First", L"Second"}) pList->GetListCtrl()->AddString(item);
+  };
+  ASSERT_TRUE(bed.pBar->SetOpenPopup(pPopup->GetIndex(), FALSE));
+  ASSERT_FALSE(shownWhenAsked.empty());
+  EXPECT_FALSE(shownWhenAsked[0]);
+  HWND hList = pList->GetListCtrl()->GetSafeHwnd();
+  EXPECT_EQ(::GetParent(hList), pPopup->GetCommandBar()->GetSafeHwnd());
+  EXPECT_TRUE(::IsWindowVisible(hList));
+  EXPECT_EQ(pList->GetRect().Height(), 2 * pList->GetListCtrl()->GetItemHeight(0));
+  bed.pBar->SetOpenPopup(-1, FALSE);
+  bed.site.m_onMessage = nullptr;
 }
 
 TEST_F(ListBoxControlTest, SingleSelectionFollowsTheMouseAndALayoutClearsIt) {
