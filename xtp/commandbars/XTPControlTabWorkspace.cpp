@@ -102,7 +102,7 @@ void CXTPControlTabWorkspace::OnRemoved() {
   CXTPControlButton::OnRemoved();
 }
 
-INT_PTR CXTPControlTabWorkspace::OnToolHitTest(CPoint point, TOOLINFO* pTI) {
+INT_PTR CXTPControlTabWorkspace::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (!m_pTabClientWnd) return -1;
   CXTPTabManagerItem* pItem = HitTest(point);
   CXTPTabPaintManager* pPaintManager = CWorkspace::GetPaintManager();

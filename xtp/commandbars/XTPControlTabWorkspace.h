@@ -19,7 +19,7 @@ class CXTPControlTabWorkspace : public CXTPControlButton, public CXTPTabClientWn
   void OnRemoved() override;
   // The tab under the point as a tool of the parent bar: its index, 0 for
   // none, -1 without a tab client.
-  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
   int GetPosition() const override;
   void RedrawControl(LPCRECT lpRect, BOOL bAnimate) override;

@@ -161,6 +161,8 @@ class CXTPPaintManager : public CCmdTarget {
   virtual CXTPStatusBarPaintManager* GetStatusBarPaintManager();
   virtual CXTPRibbonPaintManager* GetRibbonPaintManager();
   virtual CXTPMessageBarPaintManager* GetMessageBarPaintManager();
+  // The gradient the look paints dock bars with; null for a flat look.
+  virtual const CXTPPaintManagerColorGradient* GetDockBarGradient() const { return nullptr; }
   virtual void DrawKeyboardTipWindow(CDC* pDC, CWnd* pTip, BOOL bSetRegion);
   virtual BOOL IsBarFlat(CXTPCommandBar* pBar);
   virtual CSize GetPopupGutterCellSize(CXTPCommandBar* pBar);

@@ -3,9 +3,12 @@
 
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPTabClientWnd.h"
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPWndRect.h"
 #include "xtp/tabmanager/XTPTabManagerLoop.h"
 #include "xtp/tabmanager/XTPTabManagerNavigateButton.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
@@ -138,9 +141,27 @@ BOOL CWorkspace::DrawIcon(CDC* pDC, CPoint pt, CXTPTabManagerItem* pItem, BOOL b
   return TRUE;
 }
 
-// The header continues the frame's dock-bar gradient only under the
-// Visual Studio 2008 command-bar theme, which this library does not have.
-BOOL CWorkspace::DrawParentBackground(CDC* /*pDC*/, CRect /*rc*/) { return FALSE; }
+// Under the Visual Studio 2008 look the header continues the frame's
+// dock-bar gradient at the same horizontal offset.
+BOOL CWorkspace::DrawParentBackground(CDC* pDC, CRect rc) {
+  if (!m_pTabClientWnd || m_pTabClientWnd->m_nTheme != xtpThemeVisualStudio2008) return FALSE;
+  CXTPCommandBars* pCommandBars = m_pTabClientWnd->GetCommandBars();
+  if (!pCommandBars) return FALSE;
+  CXTPPaintManager* pPaintManager = pCommandBars->GetPaintManager();
+  const CXTPPaintManagerColorGradient* pGradient =
+      pPaintManager ? pPaintManager->GetDockBarGradient() : nullptr;
+  if (!pPaintManager || pPaintManager->m_nTheme != xtpThemeVisualStudio2008 || !pGradient ||
+      !m_pTabClientWnd->m_pFrame)
+    return FALSE;
+  CRect rcGradient = CXTPWndScreenRect(m_pTabClientWnd->m_pFrame);
+  m_pTabClientWnd->ScreenToClient(&rcGradient);
+  const int nHalfScreen = ::GetSystemMetrics(SM_CXSCREEN) / 2;
+  if (rcGradient.Width() <= nHalfScreen) rcGradient.right = rcGradient.left + nHalfScreen;
+  rcGradient.top = rc.top;
+  rcGradient.bottom = rc.bottom;
+  XTPDrawHelpers()->FillGradient(pDC, rcGradient, *pGradient, TRUE, rc);
+  return TRUE;
+}
 
 CXTPMarkupContext* CWorkspace::GetMarkupContext() const {
   return m_pTabClientWnd ? m_pTabClientWnd->m_pMarkupContext : nullptr;

@@ -26,6 +26,7 @@ class CXTPCommandBarsOffice2003Theme : public CXTPCommandBarsOfficeXPTheme {
   CSize DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl,
                          BOOL bDraw) override;
   void FillDockBarBackground(CDC* pDC, CWnd* pDockBar) override;
+  const CXTPPaintManagerColorGradient* GetDockBarGradient() const override { return &m_grcBar; }
   void RefreshMetrics() override;
   CSize DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pControl, CXTPCommandBar* pBar,
                           BOOL bDraw, void* pParam) override;

@@ -346,4 +346,30 @@ TEST_F(TabClientTest, TheWorkspaceControlIsAButtonWithoutAClient) {
   pBars->InternalRelease();
 }
 
+TEST_F(TabClientTest, TheBarAsksTheWorkspaceControlForItsTooltip) {
+  CXTPCommandBars* pBars = new CXTPCommandBars;
+  pBars->SetSite(frame);
+  pBars->CreateDockBars();
+  CXTPToolBar* pBar = pBars->AddToolBar(L"Tabs", 200);
+  ASSERT_NE(pBar, nullptr);
+  auto* pControl = new CXTPControlTabWorkspace;
+  pBar->GetControls()->AddControl(pControl, 0);
+  pControl->SetRect(CRect(2, 2, 222, 24));
+  pControl->SetID(77);
+  pControl->SetTooltip(L"Documents");
+  const CPoint pt(100, 12);
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  // As a button, the bar's own tooltip handling answers.
+  EXPECT_EQ(pBar->OnToolHitTest(pt, &ti), 77);
+  // With a tab client, the control answers: no tab under the point gives 0.
+  pControl->m_pTabClientWnd = &client;
+  client.m_pTabWorkspace = pControl;
+  TOOLINFO tiTabs = {};
+  tiTabs.cbSize = sizeof(tiTabs);
+  EXPECT_EQ(pBar->OnToolHitTest(pt, &tiTabs), 0);
+  pBar->GetControls()->Remove(pControl);
+  pBars->InternalRelease();
+}
+
 }  // namespace
