@@ -410,6 +410,37 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   std::vector<std::wstring> m_arrFilterWords;
 
  public:
+  // --- Records on the clipboard: the text form and the records stream.
+  virtual BOOL CanCut();
+  virtual BOOL CanCopy();
+  virtual BOOL CanPaste();
+  virtual void Cut();
+  virtual void Copy();
+  virtual void Paste();
+  // -63, -64, -65: TRUE when the owner cancelled.
+  virtual BOOL OnBeforeCopyToText(CXTPReportRecord* pRecord, CStringArray& arStrings);
+  virtual BOOL OnBeforePasteFromText(CStringArray& arStrings, CXTPReportRecord** ppRecord);
+  virtual BOOL OnBeforePaste(CXTPReportRecord** ppRecord);
+  // One line per selected row: the visible columns' captions, TAB between
+  // them, CR LF after each.
+  virtual CString GetSelectedRowsText();
+  virtual BOOL PasteFromText(LPCTSTR pszText, CXTPReportRecords* pRecords);
+  virtual CXTPReportRecord* CreateRecordFromText(LPCTSTR pszLine);
+  virtual BOOL SaveSelectedRecords(CXTPPropExchange* pPX);
+  // Reads a records stream (outside input) into pRecords; FALSE, with
+  // pRecords empty, for another version or a stream that does not hold.
+  virtual BOOL LoadRecords(CXTPPropExchange* pPX, CXTPReportRecords* pRecords);
+  BOOL SaveRecords(CXTPPropExchange* pPX, CXTPReportRecords* pRecords);
+  BOOL GetSelectedRecords(CXTPReportRecords* pRecords,
+                          std::vector<CXTPReportRow*>* pRows = nullptr);
+  void SelectRecords(CXTPReportRecords* pRecords);
+  void SelectRecordsRows(CXTPReportRecords* pRecords);
+  // "XTPReport_CF_Records", registered at each use.
+  static CLIPFORMAT GetRecordsClipboardFormat();
+  // The records stream of a global block (clipboard or drop data) read
+  // into pRecords; FALSE empties them. Exceptions end the read.
+  BOOL LoadRecordsFromBlock(const BYTE* pData, SIZE_T nBytes, CXTPReportRecords* pRecords);
+
 
  protected:
   void PreSubclassWindow() override;
