@@ -441,6 +441,15 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // into pRecords; FALSE empties them. Exceptions end the read.
   BOOL LoadRecordsFromBlock(const BYTE* pData, SIZE_T nBytes, CXTPReportRecords* pRecords);
 
+  // --- Layout state: columns, header and view options.
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // A binary-archive exchange over ar (loading when ar loads).
+  virtual void SerializeState(CArchive& ar);
+  // The collection index of the last counted frozen column; -1 for none.
+  int GetFreezeColumnsIndex() const;
+  // FALSE under automatic column sizing; else the full-column mode.
+  BOOL IsFullColumnScrolling() const;
+  void SetFullColumnScrolling(BOOL bSet);
 
  protected:
   void PreSubclassWindow() override;
