@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportDropTarget.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportInplaceButton.h"
@@ -164,9 +165,13 @@ CXTPReportControl::CXTPReportControl() {
   m_pInplaceEdit = new CXTPReportInplaceEdit();
   m_pInplaceButtons = new CXTPReportInplaceButtons();
   m_pInplaceList = new CXTPReportInplaceList();
+  m_pDropTarget = new CXTPReportDropTarget(this);
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  if (m_pDropTarget) m_pDropTarget->InternalRelease();
+  if (m_pDropRecords) m_pDropRecords->InternalRelease();
+  delete m_pDragSavedSelection;
   // The editors hold references on rows, columns and items.
   m_pInplaceEdit->SetItemArgs(nullptr);
   delete m_pInplaceEdit;

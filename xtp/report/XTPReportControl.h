@@ -24,6 +24,9 @@ class CXTPReportBehaviorRowMouseButton;
 class CXTPReportNavigator;
 class CXTPReportIconNavigator;
 class CXTPReportTip;
+class COleDataObject;
+// A combination of DROPEFFECT_* values.
+typedef DWORD DROPEFFECT;
 class CXTPReportInplaceEdit;
 class CXTPReportInplaceButtons;
 class CXTPReportInplaceList;
@@ -450,6 +453,31 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // FALSE under automatic column sizing; else the full-column mode.
   BOOL IsFullColumnScrolling() const;
   void SetFullColumnScrolling(BOOL bSet);
+
+  // --- Records dragged over and dropped on the control. nState: 0 enter,
+  // 2 over, 1 leave (no data object, the point (-1, -1)).
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point,
+                                int nState);
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // One edge-scroll step of timer 7.
+  void DoDragScroll(CPoint ptStart, CPoint pt);
+
+  BOOL m_bDragEntered = FALSE;   // a drag is over the control
+  BOOL m_bInternalDrag = FALSE;  // the drag started here
+  BOOL m_bDropPositionValid = TRUE;  // neither grouped nor sorted
+  CXTPReportSelectedRows* m_pDragSavedSelection = nullptr;
+  CXTPReportRecords* m_pDropRecords = nullptr;  // read when the drag entered
+
+ private:
+  void SaveDragSelection();
+  void RestoreDragSelection();
+  void ReleaseDropRecords();
+  BOOL DropRecords(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point,
+                   BOOL bOntoRows);
+  // The drag of the selected rows once it may start.
+  void RunRecordsDrag();
+
+ public:
 
  protected:
   void PreSubclassWindow() override;

@@ -4,6 +4,7 @@
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHeader.h"

@@ -13,6 +13,7 @@
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeXMLNode.h"
 #include "zel/testing/ArchiveBytes.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -220,6 +221,21 @@ TEST(ReportState, ATruncatedStoreKeepsWhatCameBeforeTheEnd) {
     LoadState(to.report, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(n)));
     EXPECT_EQ(0, to.report.GetLockUpdateCount());
   }
+}
+
+TEST(ReportStateRobustness, MutatedStoresLeaveAWorkingControl) {
+  ReportFixture from;
+  Customise(from);
+  const Bytes sample = SaveState(from.report);
+  ReportFixture to;
+  zel::testing::FuzzOptions options;
+  options.count = 5000;
+  zel::testing::FuzzBytes({sample}, [&](const Bytes& bytes) -> std::string {
+    LoadState(to.report, bytes);
+    if (to.report.GetLockUpdateCount() != 0) return "the update lock stayed";
+    if (to.report.GetColumns()->GetCount() > 4096) return "columns without bound";
+    return std::string();
+  }, zel::testing::FromEnvironment(options));
 }
 
 }  // namespace
