@@ -478,6 +478,30 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   void RunRecordsDrag();
 
  public:
+  // --- The report tip, tooltips, markup and accessibility.
+  // The tip, the tooltip context and markup see every message first.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The header's tooltip, else the row's under the point.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  // Hides the report tip when the cursor left its cell or for a key,
+  // button, wheel or mouse-leave message.
+  virtual void RelayToolTipMessage(UINT message);
+  // With markup enabled: the context is released and the flag cleared.
+  void ReleaseMarkupContext();
+  CXTPReportTip* GetReportTip() const { return m_pTip; }
+  BOOL m_bMarkupEnabled = FALSE;
+
+  // Child 0 the control, 1 the header, 2 + i the i-th body row.
+  CCmdTarget* GetAccessible() override { return this; }
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
  protected:
   void PreSubclassWindow() override;

@@ -194,6 +194,7 @@ void CXTPReportControl::OnMouseMove(UINT nFlags, CPoint point) {
   CXTPReportRowHold keep(pRow);
   if (pRow) {
     pRow->OnMouseMove(nFlags, point);
+    if (m_bShowTooltips && nFlags == 0) pRow->ShowToolTip(point, m_pTip);
     pItem = pRow->HitTest(point, nullptr, &pColumn);
     if (pItem) {
       const int nHyperlink = pItem->HitTestHyperlink(point);
