@@ -9,6 +9,7 @@
 
 #include "ReportTesting.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "xtp/common/XTPWindowActivation.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportTip.h"
 #include "zel/testing/MessagePump.h"
@@ -171,6 +172,68 @@ TEST(ReportTipRelay, AMessageSentFromTheRelayIsNotRelayedAgain) {
   pTip->Activate(TRUE, TRUE);
   ::SendMessageW(report.GetSafeHwnd(), WM_NULL, 0, 0);
   EXPECT_EQ(1, report.m_nRelays);
+}
+
+// --- When the rows show the report tip
+
+// A shown report in the foreground with a narrow first column.
+struct HoverFixture : InputFixture {
+  HoverFixture() : InputFixture(false) {
+    ::SetWindowPos(parent.hWnd, nullptr, 100, 100, 400, 300, SWP_SHOWWINDOW | SWP_NOZORDER);
+    ::SetForegroundWindow(parent.hWnd);
+    pName->SetWidth(40);
+  }
+  bool Foreground() const { return XTPIsTopOwnerForeground(report.GetSafeHwnd()) != FALSE; }
+  CXTPReportTip* Tip() const { return report.GetReportTip(); }
+  bool TipShown() const { return Tip()->GetSafeHwnd() && Tip()->IsWindowVisible(); }
+  // Rests the pointer on the first cell of a row with this caption.
+  void Hover(const wchar_t* pszCaption, const wchar_t* pszTooltip, CXTPReportRecordItem* pEditing) {
+    report.GetRecords()->RemoveAll();
+    CXTPReportRecord* pRecord = Add(pszCaption, 1, L"x");
+    pRecord->GetItem(0)->SetTooltip(pszTooltip);
+    report.Populate();
+    Layout();
+    CXTPReportRow* pRow = Rows()->GetAt(0);
+    const CRect rc = pRow->GetItemRect(pRecord->GetItem(0));
+    Tip()->m_nItemIndex = -1;
+    if (Tip()->GetSafeHwnd()) Tip()->Activate(FALSE, FALSE);
+    report.m_pActiveItem = pEditing;  // populating ended any editing
+    pRow->ShowToolTip(rc.CenterPoint(), Tip());
+    report.m_pActiveItem = nullptr;
+  }
+};
+
+TEST(ReportRowTip, OnlyCutOffPlainTextGetsTheTip) {
+  struct Case {
+    const char* name;
+    const wchar_t* caption;
+    const wchar_t* tooltip;
+    bool editing;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"cut off", L"A caption far too long for the column", L"", false, true},
+      {"fits", L"ab", L"", false, false},
+      {"own tooltip", L"A caption far too long for the column", L"own", false, false},
+      {"blank after trimming", L"      ", L"", false, false},
+      {"while editing", L"A caption far too long for the column", L"", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoverFixture f;
+    if (!f.Foreground()) GTEST_SKIP() << "the report's form cannot take the foreground here";
+    CXTPReportRecordItem* pEditing = nullptr;
+    if (c.editing) pEditing = new CXTPReportRecordItemText(L"e");
+    f.Hover(c.caption, c.tooltip, pEditing);
+    EXPECT_EQ(c.shown, f.TipShown());
+    if (c.shown) {
+      EXPECT_EQ(CString(c.caption), f.Tip()->GetTooltipText());
+      CRect rcTip;
+      f.Tip()->GetWindowRect(&rcTip);
+      EXPECT_GT(rcTip.Width(), 40) << "wider than the cell";
+    }
+    if (pEditing) pEditing->InternalRelease();
+  }
 }
 
 // --- The framework's tool hit test
