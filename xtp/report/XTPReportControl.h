@@ -15,6 +15,7 @@
 #include "xtp/report/XTPReportDefines.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CXTPImageManager;
@@ -476,6 +477,8 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
                    BOOL bOntoRows);
   // The drag of the selected rows once it may start.
   void RunRecordsDrag();
+  void SelectRecordsRowsOf(CXTPReportRecords* pRecords,
+                           const std::unordered_map<const CXTPReportRecord*, CXTPReportRow*>& rows);
 
  public:
   // --- The report tip, tooltips, markup and accessibility.

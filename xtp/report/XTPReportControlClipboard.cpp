@@ -3,6 +3,7 @@
 // that drag and drop shares. A records stream is outside input: another
 // program may have put it there.
 #include <algorithm>
+#include <unordered_map>
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
@@ -424,15 +425,28 @@ void CXTPReportControl::SelectRecords(CXTPReportRecords* pRecords) {
 
 void CXTPReportControl::SelectRecordsRows(CXTPReportRecords* pRecords) {
   if (pRecords == nullptr) return;
+  // The shown row of each record, found once: a search per record would
+  // make selecting many pasted records quadratic.
+  std::unordered_map<const CXTPReportRecord*, CXTPReportRow*> rows;
+  for (int i = m_pRows->GetCount() - 1; i >= 0; i--) {
+    CXTPReportRow* pRow = m_pRows->GetAt(i);
+    if (pRow && pRow->GetRecord()) rows[pRow->GetRecord()] = pRow;
+  }
+  SelectRecordsRowsOf(pRecords, rows);
+}
+
+void CXTPReportControl::SelectRecordsRowsOf(
+    CXTPReportRecords* pRecords, const std::unordered_map<const CXTPReportRecord*, CXTPReportRow*>& rows) {
   for (int i = 0; i < pRecords->GetCount(); i++) {
     CXTPReportRecord* pRecord = pRecords->GetAt(i);
     if (pRecord == nullptr) continue;
-    if (CXTPReportRow* pRow = m_pRows->Find(pRecord)) m_pSelectedRows->Add(pRow);
+    auto it = rows.find(pRecord);
+    if (it != rows.end()) m_pSelectedRows->Add(it->second);
     if (pRecord->HasChildren()) {
       CXTPReportRecords* pChildren = pRecord->GetChilds();
       if (CXTPReportRecords* pHolder = pRecord->GetRecords())
         pChildren->SetCaseSensitive(pHolder->IsCaseSensitive());
-      SelectRecordsRows(pChildren);
+      SelectRecordsRowsOf(pChildren, rows);
     }
   }
 }
