@@ -136,6 +136,25 @@ TEST(ReportDragOver, EnterReadsTheDraggedRecordsForTheOwner) {
   EXPECT_EQ(nullptr, f.report.m_pDropRecords);
 }
 
+TEST(ReportDragOver, DroppingOntoRowsShowsTheTargetRowSelectedUntilLeave) {
+  DropFixture f;
+  f.report.m_bDragMode = 1 | 2;  // feedback, and drop onto rows
+  f.Start(0, {0, 4});
+  DropData data(f.cf, f.Stream({L"n"}));
+  f.parent.answer = [&](NMHDR* pHdr, LRESULT* pResult) {
+    if (static_cast<int>(pHdr->code) != XTP_REPORT_NOTIFY_DROP_TARGET_ROW) return false;
+    // The owner takes drops onto row c only.
+    *pResult = reinterpret_cast<XTP_NM_REPORTDRAGDROP*>(pHdr)->nTargetRow == 2;
+    return true;
+  };
+  f.report.OnDragOver(&data, 0, f.Below(2, 3), kEnter);
+  EXPECT_EQ(L"c", f.Selected());
+  f.report.OnDragOver(&data, 0, f.Below(1, 3), kOver);
+  EXPECT_EQ(L"", f.Selected());
+  f.report.OnDragOver(nullptr, 0, CPoint(-1, -1), kLeave);
+  EXPECT_EQ(L"a|e", f.Selected()) << "leaving brings the selection back";
+}
+
 TEST(ReportDrop, ACopyGoesAfterTheRowWhenBelowItsMiddle) {
   DropFixture f;
   DropData data(f.cf, f.Stream({L"n", L"m"}));
