@@ -207,6 +207,34 @@ TEST(ReportClipboardPaste, TextMakesVariantRecordsForTheVisibleColumns) {
   EXPECT_EQ(2, f.Selection()->GetCount());
 }
 
+TEST(ReportClipboardPaste, MutatedTextMakesOneRecordPerLine) {
+  ClipboardFixture f;
+  zel::testing::GuardedBuffer guard;
+  CXTPReportRecords* pRead = new CXTPReportRecords();
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  options.grammar.delimiters = L"\t\r\n";
+  zel::testing::FuzzText({L"a\tb\tc\r\nd\te\r\n", L"x\r\n\r\ny\tz"}, [&](const std::wstring& input) -> std::string {
+    const std::wstring text = input.substr(0, input.find(L'\0'));  // a C string ends there
+    const LONG nLive = CXTPReportDataAllocator::GetLiveCount();
+    if (!f.report.PasteFromText(guard.PlaceText(input), pRead)) return "the text was refused";
+    for (int i = 0; i < pRead->GetCount(); i++)
+      if (pRead->GetAt(i)->GetItemCount() != 3) return "a record without an item per column";
+    size_t nLines = 0;
+    for (size_t p = 0, q; p <= text.size(); p = q + 2) {
+      q = text.find(L"\r\n", p);
+      if (q == std::wstring::npos) q = text.size();
+      nLines += q > p;
+      if (q == text.size()) break;
+    }
+    if (static_cast<size_t>(pRead->GetCount()) != nLines) return "not one record per non-empty line";
+    pRead->RemoveAll();
+    if (CXTPReportDataAllocator::GetLiveCount() != nLive) return "objects left behind";
+    return std::string();
+  }, zel::testing::FromEnvironment(options));
+  pRead->InternalRelease();
+}
+
 TEST(ReportClipboardPaste, AnotherVersionPastesNothingEvenWithText) {
   REQUIRE_CLIPBOARD();
   ClipboardFixture f;
