@@ -2,9 +2,7 @@
 // This file holds the object model: the fields with their defaults, the
 // owned objects, window creation, the redraw rule, populating and the
 // record filter; its input, drawing and layout live in files of their own
-// (XTPReportControl*.cpp). Objects whose classes come later (tip, in-place
-// windows, drop target) have their slots here, empty until their classes
-// exist; nothing here reads them.
+// (XTPReportControl*.cpp).
 #pragma once
 
 #include <windows.h>

@@ -155,6 +155,40 @@ TEST(ReportDragOver, DroppingOntoRowsShowsTheTargetRowSelectedUntilLeave) {
   EXPECT_EQ(L"a|e", f.Selected()) << "leaving brings the selection back";
 }
 
+TEST(ReportDragSource, TheOwnerCancelsBeforeTheLoopRuns) {
+  DropFixture f;
+  f.report.m_nDragFlags = 1 | 2;
+  f.Start(1, {1});
+  CXTPReportRecords* pOffered = nullptr;
+  f.parent.answer = [&](NMHDR* pHdr, LRESULT* pResult) {
+    if (static_cast<int>(pHdr->code) != XTP_REPORT_NOTIFY_BEGIN_DRAG_DATA) return false;
+    auto* pNm = reinterpret_cast<XTP_NM_REPORTDRAGDROP*>(pHdr);
+    EXPECT_NE(nullptr, pNm->pDataSource);
+    EXPECT_EQ(static_cast<DROPEFFECT>(DROPEFFECT_COPY), pNm->dropEffect);
+    pOffered = pNm->pRecords;
+    if (pOffered) EXPECT_EQ(1, pOffered->GetCount());
+    EXPECT_TRUE(f.report.m_bInternalDrag);
+    *pResult = -1;
+    return true;
+  };
+  f.report.StartDrag(f.RowPoint(1));
+  EXPECT_NE(nullptr, pOffered);
+  EXPECT_FALSE(f.report.m_bInternalDrag);
+  EXPECT_EQ(0, f.parent.Count(XTP_REPORT_NOTIFY_DRAG_COMPLETED));
+  EXPECT_EQ(L"a|b|c|d|e", f.Records());
+}
+
+TEST(ReportDragSource, NothingIsOfferedWithoutAFormatOrPermission) {
+  for (int nFlags : {0, 1, 8}) {
+    DropFixture f;
+    f.report.m_nDragFlags = nFlags;
+    f.Start(1, {1});
+    f.report.StartDrag(f.RowPoint(1));
+    EXPECT_EQ(1, f.parent.Count(XTP_REPORT_NOTIFY_BEGIN_DRAG)) << nFlags;
+    EXPECT_EQ(0, f.parent.Count(XTP_REPORT_NOTIFY_BEGIN_DRAG_DATA)) << nFlags;
+  }
+}
+
 TEST(ReportDrop, ACopyGoesAfterTheRowWhenBelowItsMiddle) {
   DropFixture f;
   DropData data(f.cf, f.Stream({L"n", L"m"}));
