@@ -8,6 +8,7 @@
 
 #include "ReportTesting.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
+#include "xtp/common/XTPPropExchangeXMLNode.h"
 #include "xtp/report/XTPReportNotifications.h"
 #include "xtp/report/XTPReportRecordItemVariant.h"
 #include "xtp/report/XTPReportRecords.h"
@@ -15,6 +16,7 @@
 #include "zel/testing/ArchiveBytes.h"
 #include "zel/testing/Clipboard.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -333,6 +335,29 @@ Bytes OneRecordOfClass(const char* pszClass) {
   bytes.insert(bytes.end(), pszClass, pszClass + n);
   bytes.resize(bytes.size() + 64, 0);  // values enough for any record
   return bytes;
+}
+
+TEST(ReportRecordsStream, AnyStoreHoldsTheSameKeys) {
+  ClipboardFixture f;
+  zel::testing::TempDir dir;
+  const std::wstring path = dir / L"records.xml";
+  auto* pSave = new CXTPPropExchangeXMLNode(FALSE, nullptr, L"Records");
+  ASSERT_TRUE(f.report.SaveRecords(pSave, f.report.GetRecords()));
+  ASSERT_EQ(S_OK, pSave->SaveToFile(path.c_str()));
+  pSave->InternalRelease();
+  auto* pLoad = new CXTPPropExchangeXMLNode(TRUE, nullptr, L"Records");
+  ASSERT_TRUE(pLoad->LoadFromFile(path.c_str()));
+  CXTPReportRecords* pRead = new CXTPReportRecords();
+  EXPECT_TRUE(f.report.LoadRecords(pLoad, pRead));
+  pLoad->InternalRelease();
+  ASSERT_EQ(2, pRead->GetCount());
+  EXPECT_STREQ(L"f", pRead->GetAt(1)->GetItem(2)->GetCaption(nullptr));
+  // A store opened for saving is refused.
+  auto* pSaving = new CXTPPropExchangeXMLNode(FALSE, nullptr, L"Records");
+  EXPECT_FALSE(f.report.LoadRecords(pSaving, pRead));
+  EXPECT_EQ(0, pRead->GetCount());
+  pSaving->InternalRelease();
+  pRead->InternalRelease();
 }
 
 TEST(ReportRecordsStream, OnlyRecordClassesAreMade) {
