@@ -351,6 +351,23 @@ TEST(ReportAccessible, AnEmptyReportHasTheHeaderOnly) {
   EXPECT_EQ(0, V_I4(&state));
 }
 
+TEST(ReportAccessible, WithoutAWindowThereIsNoParentAndNoPlace) {
+  CXTPReportControl report;
+  IDispatch* pParent = reinterpret_cast<IDispatch*>(1);
+  EXPECT_EQ(E_FAIL, report.GetAccessibleParent(&pParent));
+  EXPECT_EQ(nullptr, pParent);
+  long x = 1, y = 1, cx = 1, cy = 1;
+  EXPECT_EQ(S_OK, report.AccessibleLocation(&x, &y, &cx, &cy, Child(0)));
+  EXPECT_EQ(0, x + y + cx + cy);
+  VARIANT hit;
+  EXPECT_EQ(S_FALSE, report.AccessibleHitTest(0, 0, &hit));
+  // With a window the parent is the window's own accessible object.
+  InputFixture f;
+  ASSERT_EQ(S_OK, f.report.GetAccessibleParent(&pParent));
+  ASSERT_NE(nullptr, pParent);
+  pParent->Release();
+}
+
 TEST(ReportAccessible, RowsAreChildrenFromTwoOn) {
   InputFixture f;  // rows a .. e
   f.Start(1, {1});
