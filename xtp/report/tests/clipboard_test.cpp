@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ReportTesting.h"
@@ -389,6 +390,29 @@ TEST(ReportRecordsStream, ACountTheBytesCannotHoldIsRefused) {
   // 0xFFFF and a 32-bit count of 200 million, then a little data.
   Bytes stream = {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xC2, 0xEB, 0x0B};
   stream.resize(stream.size() + 100, 0);
+  CXTPReportRecords* pRead = new CXTPReportRecords();
+  const DWORD dwStart = ::GetTickCount();
+  EXPECT_FALSE(f.report.LoadRecordsFromBlock(stream.data(), stream.size(), pRead));
+  EXPECT_LT(::GetTickCount() - dwStart, 500u);
+  EXPECT_EQ(0, pRead->GetCount());
+  pRead->InternalRelease();
+}
+
+TEST(ReportRecordsStream, AStringLongerThanTheStreamEndsTheLoad) {
+  ReportFixture f;
+  CXTPReportRecords* pOne = new CXTPReportRecords();
+  pOne->Add(TextRecord({L"QQQQ"}));
+  Bytes stream = StreamOf(f.report, pOne);
+  pOne->InternalRelease();
+  // The caption's wide string record ends its length with the byte 4:
+  // make it claim 0x7FFFFFF0 characters.
+  const Bytes caption = {0xFF, 0xFE, 0xFF, 4, 'Q', 0, 'Q', 0};
+  auto it = std::search(stream.begin(), stream.end(), caption.begin(), caption.end());
+  ASSERT_NE(stream.end(), it);
+  const size_t at = static_cast<size_t>(it - stream.begin()) + 3;
+  stream.erase(stream.begin() + static_cast<long>(at));
+  const Bytes huge = {0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F};
+  stream.insert(stream.begin() + static_cast<long>(at), huge.begin(), huge.end());
   CXTPReportRecords* pRead = new CXTPReportRecords();
   const DWORD dwStart = ::GetTickCount();
   EXPECT_FALSE(f.report.LoadRecordsFromBlock(stream.data(), stream.size(), pRead));
