@@ -166,7 +166,9 @@ TEST(ReportDragSource, TheOwnerCancelsBeforeTheLoopRuns) {
     EXPECT_NE(nullptr, pNm->pDataSource);
     EXPECT_EQ(static_cast<DROPEFFECT>(DROPEFFECT_COPY), pNm->dropEffect);
     pOffered = pNm->pRecords;
-    if (pOffered) EXPECT_EQ(1, pOffered->GetCount());
+    if (pOffered) {
+      EXPECT_EQ(1, pOffered->GetCount());
+    }
     EXPECT_TRUE(f.report.m_bInternalDrag);
     *pResult = -1;
     return true;
