@@ -34,8 +34,8 @@ int TextWidth(CXTPReportTip& tip, const CString& strText) {
 // A text of the tip's font as close to nWidth pixels as the letters allow.
 CString TextOfWidth(CXTPReportTip& tip, int nWidth) {
   CString strText;
-  while (TextWidth(tip, strText + L"m") <= nWidth) strText += L"m";
-  while (TextWidth(tip, strText + L"i") <= nWidth) strText += L"i";
+  for (const wchar_t* piece : {L"m", L"n", L"e", L"i", L"l", L".", L"'"})
+    while (TextWidth(tip, strText + piece) <= nWidth) strText += piece;
   return strText;
 }
 
@@ -55,7 +55,7 @@ TEST(ReportTip, ASingleLineTipEndsSixPixelsPastItsText) {
   TipFixture f;
   const CString strText = TextOfWidth(f.tip, 200);
   const int nText = TextWidth(f.tip, strText);
-  ASSERT_GT(nText, 190);
+  ASSERT_GT(nText, 195);
   f.tip.SetTooltipText(strText);
   for (int nProposed : {40, 400}) {
     SCOPED_TRACE(nProposed);
@@ -63,6 +63,9 @@ TEST(ReportTip, ASingleLineTipEndsSixPixelsPastItsText) {
     f.tip.m_bMultiLine = FALSE;
     f.tip.AdjustRect(rc);
     EXPECT_EQ(nText + 6, rc.Width());
+    if (nText == 200) {
+      EXPECT_EQ(206, rc.Width());
+    }
     EXPECT_EQ(150, rc.left);
   }
   // Activate sizes the window the same way.
