@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportDropTarget.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportInplaceButton.h"
@@ -28,6 +29,7 @@
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
 #include "xtp/report/XTPReportSelectedRows.h"
+#include "xtp/report/XTPReportTip.h"
 
 namespace {
 constexpr wchar_t kReportClassName[] = L"XTPReport";
@@ -164,9 +166,17 @@ CXTPReportControl::CXTPReportControl() {
   m_pInplaceEdit = new CXTPReportInplaceEdit();
   m_pInplaceButtons = new CXTPReportInplaceButtons();
   m_pInplaceList = new CXTPReportInplaceList();
+  m_pDropTarget = new CXTPReportDropTarget(this);
+  m_pTip = new CXTPReportTip();
+  m_pTip->m_pReportControl = this;
 }
 
 CXTPReportControl::~CXTPReportControl() {
+  if (m_pDropTarget) m_pDropTarget->InternalRelease();
+  if (m_pDropRecords) m_pDropRecords->InternalRelease();
+  delete m_pDragSavedSelection;
+  delete m_pTip;
+  ReleaseMarkupContext();
   // The editors hold references on rows, columns and items.
   m_pInplaceEdit->SetItemArgs(nullptr);
   delete m_pInplaceEdit;

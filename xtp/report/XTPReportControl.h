@@ -2,9 +2,7 @@
 // This file holds the object model: the fields with their defaults, the
 // owned objects, window creation, the redraw rule, populating and the
 // record filter; its input, drawing and layout live in files of their own
-// (XTPReportControl*.cpp). Objects whose classes come later (tip, in-place
-// windows, drop target) have their slots here, empty until their classes
-// exist; nothing here reads them.
+// (XTPReportControl*.cpp).
 #pragma once
 
 #include <windows.h>
@@ -15,6 +13,7 @@
 #include "xtp/report/XTPReportDefines.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CXTPImageManager;
@@ -24,6 +23,9 @@ class CXTPReportBehaviorRowMouseButton;
 class CXTPReportNavigator;
 class CXTPReportIconNavigator;
 class CXTPReportTip;
+class COleDataObject;
+// A combination of DROPEFFECT_* values.
+typedef DWORD DROPEFFECT;
 class CXTPReportInplaceEdit;
 class CXTPReportInplaceButtons;
 class CXTPReportInplaceList;
@@ -410,6 +412,97 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   std::vector<std::wstring> m_arrFilterWords;
 
  public:
+  // --- Records on the clipboard: the text form and the records stream.
+  virtual BOOL CanCut();
+  virtual BOOL CanCopy();
+  virtual BOOL CanPaste();
+  virtual void Cut();
+  virtual void Copy();
+  virtual void Paste();
+  // -63, -64, -65: TRUE when the owner cancelled.
+  virtual BOOL OnBeforeCopyToText(CXTPReportRecord* pRecord, CStringArray& arStrings);
+  virtual BOOL OnBeforePasteFromText(CStringArray& arStrings, CXTPReportRecord** ppRecord);
+  virtual BOOL OnBeforePaste(CXTPReportRecord** ppRecord);
+  // One line per selected row: the visible columns' captions, TAB between
+  // them, CR LF after each.
+  virtual CString GetSelectedRowsText();
+  virtual BOOL PasteFromText(LPCTSTR pszText, CXTPReportRecords* pRecords);
+  virtual CXTPReportRecord* CreateRecordFromText(LPCTSTR pszLine);
+  virtual BOOL SaveSelectedRecords(CXTPPropExchange* pPX);
+  // Reads a records stream (outside input) into pRecords; FALSE, with
+  // pRecords empty, for another version or a stream that does not hold.
+  virtual BOOL LoadRecords(CXTPPropExchange* pPX, CXTPReportRecords* pRecords);
+  BOOL SaveRecords(CXTPPropExchange* pPX, CXTPReportRecords* pRecords);
+  BOOL GetSelectedRecords(CXTPReportRecords* pRecords,
+                          std::vector<CXTPReportRow*>* pRows = nullptr);
+  void SelectRecords(CXTPReportRecords* pRecords);
+  void SelectRecordsRows(CXTPReportRecords* pRecords);
+  // "XTPReport_CF_Records", registered at each use.
+  static CLIPFORMAT GetRecordsClipboardFormat();
+  // The records stream of a global block (clipboard or drop data) read
+  // into pRecords; FALSE empties them. Exceptions end the read.
+  BOOL LoadRecordsFromBlock(const BYTE* pData, SIZE_T nBytes, CXTPReportRecords* pRecords);
+
+  // --- Layout state: columns, header and view options.
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // A binary-archive exchange over ar (loading when ar loads).
+  virtual void SerializeState(CArchive& ar);
+  // The collection index of the last counted frozen column; -1 for none.
+  int GetFreezeColumnsIndex() const;
+  // FALSE under automatic column sizing; else the full-column mode.
+  BOOL IsFullColumnScrolling() const;
+  void SetFullColumnScrolling(BOOL bSet);
+
+  // --- Records dragged over and dropped on the control. nState: 0 enter,
+  // 2 over, 1 leave (no data object, the point (-1, -1)).
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point,
+                                int nState);
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  // One edge-scroll step of timer 7.
+  void DoDragScroll(CPoint ptStart, CPoint pt);
+
+  BOOL m_bDragEntered = FALSE;   // a drag is over the control
+  BOOL m_bInternalDrag = FALSE;  // the drag started here
+  BOOL m_bDropPositionValid = TRUE;  // neither grouped nor sorted
+  CXTPReportSelectedRows* m_pDragSavedSelection = nullptr;
+  CXTPReportRecords* m_pDropRecords = nullptr;  // read when the drag entered
+
+ private:
+  void SaveDragSelection();
+  void RestoreDragSelection();
+  void ReleaseDropRecords();
+  BOOL DropRecords(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point,
+                   BOOL bOntoRows);
+  // The drag of the selected rows once it may start.
+  void RunRecordsDrag();
+  void SelectRecordsRowsOf(CXTPReportRecords* pRecords,
+                           const std::unordered_map<const CXTPReportRecord*, CXTPReportRow*>& rows);
+
+ public:
+  // --- The report tip, tooltips, markup and accessibility.
+  // The tip, the tooltip context and markup see every message first.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The header's tooltip, else the row's under the point.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  // Hides the report tip when the cursor left its cell or for a key,
+  // button, wheel or mouse-leave message.
+  virtual void RelayToolTipMessage(UINT message);
+  // With markup enabled: the context is released and the flag cleared.
+  void ReleaseMarkupContext();
+  CXTPReportTip* GetReportTip() const { return m_pTip; }
+  BOOL m_bMarkupEnabled = FALSE;
+
+  // Child 0 the control, 1 the header, 2 + i the i-th body row.
+  CCmdTarget* GetAccessible() override { return this; }
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleChild(VARIANT varChild, IDispatch** ppdispChild) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
  protected:
   void PreSubclassWindow() override;

@@ -194,6 +194,7 @@ void CXTPReportControl::OnMouseMove(UINT nFlags, CPoint point) {
   CXTPReportRowHold keep(pRow);
   if (pRow) {
     pRow->OnMouseMove(nFlags, point);
+    if (m_bShowTooltips && nFlags == 0) pRow->ShowToolTip(point, m_pTip);
     pItem = pRow->HitTest(point, nullptr, &pColumn);
     if (pItem) {
       const int nHyperlink = pItem->HitTestHyperlink(point);
@@ -237,9 +238,9 @@ void CXTPReportControl::OnBeginDrag(CPoint point, UINT nFlags) {
       SendMessageToParent(nullptr, nullptr, nullptr, XTP_REPORT_NOTIFY_BEGIN_RDRAG, &point, -1) != 0)
     return;
   // Rows are dragged only with a records format and copy or move allowed;
-  // nothing in the system sets them, and the drag itself comes with record
-  // drag and drop.
+  // nothing in the system sets them.
   if (m_cfReport == 0 || (m_nDragFlags & (2 | 4)) == 0) return;
+  RunRecordsDrag();
 }
 
 BOOL CXTPReportControl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
@@ -372,6 +373,11 @@ void CXTPReportControl::OnTimer(UINT_PTR nIDEvent) {
       EditItem(&args);
       StartEditTimer();
     }
+  } else if (nIDEvent == kDragScrollTimer) {
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    DoDragScroll(m_ptDrag, pt);
   } else if (nIDEvent == kEditExpiryTimer) {
     KillTimer(kEditExpiryTimer);
     m_uRqstEditTimer = 0;

@@ -20,6 +20,8 @@ class CXTPReportGroupRow : public CXTPReportRow {
   void OnClick(CPoint ptClicked) override;
   // Outside the glyph the row toggles; then the double-click notice.
   void OnDblClick(CPoint ptClicked) override;
+  // The caption, markup stripped, as the framework tooltip's text.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) override;
 
   virtual CString GetCaption() const { return m_strGroupText; }
   virtual CString GetTooltip() const { return GetCaption(); }

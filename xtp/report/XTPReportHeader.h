@@ -60,6 +60,8 @@ class CXTPReportHeader : public CCmdTarget, public CXTPAccessible {
   virtual void OnColumnsChanged(int nReason, CXTPReportColumn* pColumn);
   // The tool id (the column), or -1.
   virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
+  // The command target behind the header's accessible object.
+  CCmdTarget* GetAccessible() override { return this; }
 
   // --- Layout ------------------------------------------------------------
   void SetAutoColumnSizing(BOOL bAutoColumnSizing);

@@ -8,6 +8,10 @@
 #include "mfc/Core.h"
 #include "xtp/report/XTPReportDefines.h"
 
+class COleDataSource;
+class COleDataObject;
+typedef DWORD DROPEFFECT;
+
 // The item record: row, item, column, hyperlink and point.
 struct XTP_NM_REPORTRECORDITEM {
   NMHDR hdr;
@@ -121,4 +125,37 @@ struct XTP_NM_REPORTINPLACEBUTTON {
   NMHDR hdr;
   CXTPReportInplaceButton* pButton;
   CXTPReportRecordItem* pItem;
+};
+
+// A record is turned into text, text into a record, or a record is about
+// to be pasted (-63, -64, -65): the owner may change the strings, put its
+// own record into the slot, or answer non-zero to cancel.
+struct XTP_NM_REPORT_BEFORE_COPYPASTE {
+  NMHDR hdr;
+  CXTPReportRecord** ppRecord;
+  CStringArray* parStrings;  // null for -65
+};
+
+// The record of the drag and drop notifications (-70, -71, -75, -77, -81,
+// -85, -86), cleared before each use.
+struct XTP_NM_REPORTDRAGDROP {
+  NMHDR hdr;
+  CXTPReportRecords* pRecords;
+  CXTPReportRecord* pTargetRecord;
+  int nTargetRow;
+  BOOL bAbove;
+  DROPEFFECT dropEffect;
+  POINT pt;
+  int nState;  // -81: 0 enter, 1 leave, 2 over
+  DWORD dwKeyState;
+  COleDataSource* pDataSource;
+  COleDataObject* pDataObject;
+  BOOL bReturnValue;
+};
+
+// This control's rows are being dragged (-93).
+struct XTP_NM_REPORTGIVEFEEDBACK {
+  NMHDR hdr;
+  DROPEFFECT dwEffect;
+  BOOL bDragStarted;
 };

@@ -18,6 +18,7 @@
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemControls.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 

@@ -38,6 +38,8 @@ class CXTPReportRowBase : public CCmdTarget {
   CXTPReportRowBase() = default;
 };
 
+class CXTPReportTip;
+
 class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAllocator>,
                       public CXTPAccessible {
  public:
@@ -115,6 +117,23 @@ class CXTPReportRow : public CXTPHeapObjectT<CXTPReportRowBase, CXTPReportRowAll
   // Cells plus the preview band; the band's height is kept for drawing.
   virtual int GetHeight(CDC* pDC, int nWidth);
   virtual BOOL IsPreviewVisible() const;
+  // The report tip for a cell whose text does not fit (an item with a
+  // tooltip of its own has the framework tooltip instead).
+  virtual void ShowToolTip(CPoint pt, CXTPReportTip* pTip);
+  // The hit item's own tooltip text for the framework tooltip; -1 for none.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
+
+  // The row as an accessible object: child 0 the row, child n the n-th
+  // item of its record.
+  CCmdTarget* GetAccessible() override { return this; }
+  HRESULT GetAccessibleParent(IDispatch** ppdispParent) override;
+  HRESULT GetAccessibleChildCount(long* pcountChildren) override;
+  HRESULT GetAccessibleName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT GetAccessibleRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT GetAccessibleState(VARIANT varChild, VARIANT* pvarState) override;
+  HRESULT AccessibleLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                             VARIANT varChild) override;
+  HRESULT AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
   CXTPReportControl* GetControl() const { return m_pControl; }
   CXTPReportSection* GetSection() const { return m_pSection; }

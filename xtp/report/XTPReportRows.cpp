@@ -16,6 +16,7 @@
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRow.h"
 

@@ -16,11 +16,16 @@
 //  - InsertRecord into sorted rows: linear (100 000 / 10 000 about 10);
 //  - RecalculateFormulas(TRUE) with a sum in every 100th record: one pass
 //    over the items (100 000 / 10 000 about 10), against a loop that reads
-//    every item's formula.
+//    every item's formula;
+//  - Copy of every row (both forms) and Paste of them into an empty
+//    report: linear, 100 000 / 10 000 <= 12; the text form at most 3
+//    times building the same tab-separated text from the captions with
+//    std::wstring appends.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -158,7 +163,57 @@ std::pair<double, double> TimeListView(const Data& data) {
 
 }  // namespace
 
-int main() {
+namespace {
+
+// Copy and Paste of every row, and the text form against plain appends.
+void BenchClipboard(const int sizes[2]) {
+  double tCopy[2] = {}, tPaste[2] = {};
+  for (int s = 0; s < 2; s++) {
+    const Data data = MakeData(sizes[s], 1000);
+    Report r;
+    r.Fill(data);
+    r.report.Populate();
+    r.report.GetSelectedRows()->AddBlock(0, sizes[s] - 1);
+    tCopy[s] = BestSeconds(3, [&] { r.report.Copy(); });
+    const double tText = BestSeconds(3, [&] { g_sink += r.report.GetSelectedRowsText().GetLength(); });
+    CXTPReportColumns* pColumns = r.report.GetColumns();
+    const double tAppend = BestSeconds(3, [&] {
+      std::wstring text;
+      CXTPReportRecords* pRecords = r.report.GetRecords();
+      for (int i = 0; i < pRecords->GetCount(); i++) {
+        CXTPReportRecord* pRecord = pRecords->GetAt(i);
+        for (int c = 0; c < pColumns->GetCount(); c++) {
+          if (c) text += L'\t';
+          text += pRecord->GetItem(c)->GetCaption(pColumns->GetAt(c)).GetString();
+        }
+        text += L"\r\n";
+      }
+      g_sink += text.size();
+    });
+    tPaste[s] = 1e9;
+    for (int run = 0; run < 3; run++) {
+      Report target;
+      const double t0 = zel::testing::Now();
+      target.report.Paste();
+      tPaste[s] = std::min(tPaste[s], zel::testing::Now() - t0);
+      g_sink += static_cast<size_t>(target.report.GetRecords()->GetCount());
+    }
+    printf("%d rows: Copy %.1f ms, Paste %.1f ms; the text form %.1f ms, std::wstring appends %.1f ms: "
+           "%.2f x (target <= 3)\n",
+           sizes[s], tCopy[s] * 1e3, tPaste[s] * 1e3, tText * 1e3, tAppend * 1e3, tText / tAppend);
+  }
+  printf("Copy 100 000 / 10 000: %.2f, Paste 100 000 / 10 000: %.2f (target <= 12)\n",
+         tCopy[1] / tCopy[0], tPaste[1] / tPaste[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "clipboard") == 0) {
+    const int sizes[2] = {10000, 100000};
+    BenchClipboard(sizes);
+    return 0;
+  }
   const int sizes[2] = {10000, 100000};
   double tText[2] = {}, tNumber[2] = {}, tGrouped[2] = {};
   for (int s = 0; s < 2; s++) {
@@ -335,5 +390,7 @@ int main() {
            sizes[s], tRecalc[s] * 1e3, tLoop * 1e3, tRecalc[s] / tLoop);
   }
   printf("RecalculateFormulas 100 000 / 10 000: %.2f (one pass: about 10)\n", tRecalc[1] / tRecalc[0]);
+
+  BenchClipboard(sizes);
   return 0;
 }

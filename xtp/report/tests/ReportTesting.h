@@ -96,6 +96,8 @@ class ReportNotifyParent {
   LRESULT answerBeginDrag = 0;  // -109
   // Called first for every notification, with its code.
   std::function<void(int)> hook;
+  // Called next with the record; answering true returns *pResult.
+  std::function<bool(NMHDR*, LRESULT* pResult)> answer;
   std::vector<std::pair<int, XTP_NM_REPORTRECORDITEM>> items;
   std::vector<std::pair<UINT, UINT>> keys;  // NM_KEYDOWN: key and flags
   std::vector<int> codes;
@@ -128,6 +130,8 @@ class ReportNotifyParent {
       const int nCode = static_cast<int>(pHdr->code);
       self->codes.push_back(nCode);
       if (self->hook) self->hook(nCode);
+      LRESULT lAnswer = 0;
+      if (self->answer && self->answer(reinterpret_cast<NMHDR*>(lp), &lAnswer)) return lAnswer;
       if (IsItemRecordCode(nCode))
         self->items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
       if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && self->refuseFocus)
