@@ -5,6 +5,8 @@
 // from the system colours.
 #pragma once
 
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
