@@ -4,7 +4,7 @@
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
-#include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
+#include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 #include "xtp/themes/XTPVisualStudio2010Theme.h"
 #include "xtp/themes/XTPVisualStudio6Theme.h"
@@ -16,15 +16,15 @@ CXTPPaintManager* CreateThemeOf(int) {
   return new TTheme();
 }
 
-// Until the markup frame of the system look is built, every theme frames
-// its windows with the picture themes' frame.
-CXTPFramePaintManager* CreateResourceFrame(CXTPPaintManager* pOwner) {
-  return new CXTPRibbonOffice2007FrameTheme(pOwner);
+// Every theme without a frame painter of its own frames its windows with the
+// markup frame in system colours.
+CXTPFramePaintManager* CreateSystemFrame(CXTPPaintManager* pOwner) {
+  return new CXTPFrameThemeOffice2007System(pOwner);
 }
 void RefreshFramePainter(CXTPFramePaintManager* pFrame) { pFrame->RefreshMetrics(); }
 void DeleteFramePainter(CXTPFramePaintManager* pFrame) { delete pFrame; }
-const XTP_FRAME_PAINTER_OPS kResourceFrameOps = {CreateResourceFrame, RefreshFramePainter,
-                                             DeleteFramePainter};
+const XTP_FRAME_PAINTER_OPS kSystemFrameOps = {CreateSystemFrame, RefreshFramePainter,
+                                              DeleteFramePainter};
 
 }  // namespace
 
@@ -36,5 +36,5 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio2008, &CreateThemeOf<CXTPVisualStudio2008Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
-  XTPRegisterFramePainterOps(&kResourceFrameOps);
+  XTPRegisterFramePainterOps(&kSystemFrameOps);
 }

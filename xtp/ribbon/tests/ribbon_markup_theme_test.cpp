@@ -211,6 +211,7 @@ TEST(RibbonMarkupTheme, CaptionHeightsOfBothLooks) {
     LookScope<CXTPRibbonOffice2013Theme> look(pRibbon);
     EXPECT_EQ(look.pLook->GetCaptionHeight(nullptr), 28);
     EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), 28);
+    // With the frame hook but no composition: still 28.
     pRibbon->EnableFrameTheme(TRUE);
     EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), 28);
     pRibbon->EnableFrameTheme(FALSE);
