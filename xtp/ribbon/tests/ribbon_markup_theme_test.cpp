@@ -14,6 +14,8 @@
 #include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -319,4 +321,35 @@ TEST(RibbonMarkupTheme, Office2013HeadersHaveAFourPixelAccentOverALightBody) {
     EXPECT_GT(target.CountColor(CRect(10, 9, 130, 30), clrLight, 1), 0);
     EXPECT_FALSE(target.IsUniform(CRect(10, 9, 130, 30), clrLight, 8));
   }
+}
+
+TEST(RibbonMarkupFrame, BordersAreDrawnThoughTheRibbonDrawsTheCaption) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  auto* pFrame = dynamic_cast<CXTPFrameThemeOffice2007System*>(pHook->GetFramePaintManager());
+  ASSERT_NE(pFrame, nullptr) << "the markup system frame is the default";
+  CRect rcWindow;
+  ::GetWindowRect(bed.site.GetSafeHwnd(), &rcWindow);
+  for (BOOL bRibbonShown : {TRUE, FALSE}) {
+    SCOPED_TRACE(bRibbonShown ? "the ribbon draws the caption" : "the frame draws the caption");
+    bed.pRibbon->m_bRibbonBarVisible = bRibbonShown;
+    pHook->RecalcFrameLayout();
+    EXPECT_EQ(pHook->DrawsOwnCaption() != FALSE, !bRibbonShown);
+    // The ribbon's caption lies in the client area; the frame's above it.
+    const CRect rcCaption = pFrame->GetCaptionRect(pHook);
+    EXPECT_EQ(rcCaption.Height() > 0, !bRibbonShown);
+    zel::testing::DibTarget target(rcWindow.Width(), rcWindow.Height());
+    target.Fill(0xFF0A0B0C);
+    pFrame->DrawFrame(CDC::FromHandle(target.dc()), pHook);
+    // The left and bottom borders, then the caption only when the frame
+    // draws it.
+    EXPECT_NE(target.Pixel(0, rcWindow.Height() / 2), RGB(0x0A, 0x0B, 0x0C));
+    EXPECT_NE(target.Pixel(rcWindow.Width() / 2, rcWindow.Height() - 1), RGB(0x0A, 0x0B, 0x0C));
+    if (!bRibbonShown) EXPECT_FALSE(target.IsUniform(rcCaption, RGB(0x0A, 0x0B, 0x0C)));
+  }
+  bed.pRibbon->m_bRibbonBarVisible = TRUE;
 }
