@@ -110,7 +110,10 @@ int MarkupFrameTopBorder(CXTPPaintManager* pPaintManager, CXTPCommandBarsFrameHo
 
 CXTPRibbonMarkupTheme::CXTPRibbonMarkupTheme(CXTPPaintManager* pPaintManager)
     : CXTPRibbonPaintManager(pPaintManager),
-      m_pMarkupContext(new CXTPMarkupContext()) {}
+      m_pMarkupContext(new CXTPMarkupContext()) {
+  // The parts draw with GDI: through GDI+ a ribbon paints many times slower.
+  m_pMarkupContext->m_bEnableGdiPlus = FALSE;
+}
 
 CXTPRibbonMarkupTheme::~CXTPRibbonMarkupTheme() {
   for (auto*& p : m_pSystemMenuParts) {

@@ -51,6 +51,8 @@ void RecolorPaths(CXTPMarkupObject* pObject, COLORREF clrOutline, COLORREF clrFi
 
 CXTPFrameThemeModernUI::CXTPFrameThemeModernUI(CXTPPaintManager* pPaintManager)
     : CXTPRibbonMarkupFrameTheme(pPaintManager), m_pMarkupContext(new CXTPMarkupContext()) {
+  // The parts draw with GDI, as the ribbon's do.
+  m_pMarkupContext->m_bEnableGdiPlus = FALSE;
   m_clrFrameBorderActive.SetStandardValue(kModernNoColor);
   m_clrFrameBorderInactive.SetStandardValue(kModernNoColor);
   for (auto& colors : m_buttonColors) {

@@ -29,6 +29,8 @@ const LPCWSTR kSystemFrameParts[CXTPFrameThemeOffice2007System::kParts] = {
 
 CXTPFrameThemeOffice2007System::CXTPFrameThemeOffice2007System(CXTPPaintManager* pPaintManager)
     : CXTPRibbonMarkupFrameTheme(pPaintManager), m_pMarkupContext(new CXTPMarkupContext()) {
+  // The parts draw with GDI, as the ribbon's do.
+  m_pMarkupContext->m_bEnableGdiPlus = FALSE;
   CXTPStyleArchive archive;
   if (archive.Open(AfxGetResourceHandle(), L"XTP_IDR_OFFICE2007SYSTEM_STYLE"))
     LoadParts(archive.GetHandle(), m_pMarkupContext);
