@@ -180,7 +180,11 @@ void CXTPRibbonMarkupTheme::DrawPart(CDC* pDC, int nPart, CRect rc) {
 void CXTPRibbonMarkupTheme::RenderMarkupText(CDC* pDC, LPCWSTR lpszMarkup, CRect rc) {
   CXTPMarkupUIElement* pElement = XTPMarkupParse(m_pMarkupContext, lpszMarkup);
   if (!pElement) return;
+  // These texts are small translucent shapes, which only GDI+ blends.
+  const BOOL bGdiPlus = m_pMarkupContext->m_bEnableGdiPlus;
+  m_pMarkupContext->m_bEnableGdiPlus = TRUE;
   if (pDC) XTPMarkupRender(pElement, pDC->GetSafeHdc(), &rc);
+  m_pMarkupContext->m_bEnableGdiPlus = bGdiPlus;
   XTPMarkupRelease(pElement);
 }
 
