@@ -16,6 +16,9 @@
 #include "xtp/ribbon/tests/RibbonTesting.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
+#include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -352,4 +355,65 @@ TEST(RibbonMarkupFrame, BordersAreDrawnThoughTheRibbonDrawsTheCaption) {
     if (!bRibbonShown) EXPECT_FALSE(target.IsUniform(rcCaption, RGB(0x0A, 0x0B, 0x0C)));
   }
   bed.pRibbon->m_bRibbonBarVisible = TRUE;
+}
+
+TEST(RibbonMarkupTheme, CollapsedGroupIconsSit9Or4PixelsBelowTheTop) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"Font", 100, 1);
+  CXTPControl* pPopup = pGroup->GetControlGroupPopup();
+  ASSERT_NE(pPopup, nullptr);
+  ASSERT_EQ(pPopup->m_pRibbonGroup, pGroup);
+  HICON hIcon = ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+  for (int nSize : {16, 32}) {
+    HICON hSized = static_cast<HICON>(::CopyImage(hIcon, IMAGE_ICON, nSize, nSize, 0));
+    CXTPImageManagerImageHandle handle(hSized, FALSE);
+    bed.pRibbon->GetImageManager()->SetIcon(handle, static_cast<UINT>(700 + nSize), 0, CSize(nSize, nSize));
+  }
+  auto* pOwner = new CXTPTestPaintManager;
+  pOwner->RefreshMetrics();
+  auto* pLook = new CXTPRibbonThemeOffice2007System(pOwner);
+  pLook->RefreshMetrics();
+  zel::testing::DibTarget target(80, 90);
+  pPopup->SetRect(CRect(10, 5, 60, 71));
+  for (int nSize : {16, 32}) {
+    SCOPED_TRACE(nSize);
+    pPopup->SetIconId(700 + nSize);
+    pOwner->ClearCalls();
+    const CSize sz = pLook->DrawGroupPopupButton(CDC::FromHandle(target.dc()), pPopup, TRUE);
+    EXPECT_GE(sz.cx, 42);
+    const CXTPTestPaintManager::Call* pImage = nullptr;
+    for (const auto& call : pOwner->m_calls)
+      if (call.operation == L"DrawControlImage") pImage = &call;
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(pImage->rc.top, 5 + (nSize == 16 ? 9 : 4));
+    EXPECT_EQ(pImage->rc.left, 35 - nSize / 2);
+  }
+  pLook->InternalRelease();
+  pOwner->InternalRelease();
+}
+
+TEST(RibbonMarkupTheme, Office2013HeadersTakeCapitalsWithTheUpperCaseOption) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  LookScope<CXTPRibbonOffice2013Theme> look(bed.pRibbon);
+  look.pLook->m_nGdiplusToken = static_cast<ULONG_PTR>(-1);  // GDI: text the DC can compare
+  CXTPRibbonTabContextHeaders headers;
+  auto* pHeader = new CXTPRibbonTabContextHeader(nullptr);
+  pHeader->m_nColor = 1;
+  pHeader->m_strCaption = L"tools";
+  pHeader->m_rcHeader = CRect(0, 0, 120, 26);
+  headers.Add(pHeader);
+  auto Draw = [&](BOOL bUpper, LPCWSTR lpszCaption) {
+    bed.pCommandBars->m_bUpperCaseMenus = bUpper;
+    pHeader->m_strCaption = lpszCaption;
+    zel::testing::DibTarget target(120, 26);
+    look.pLook->DrawContextHeaders(CDC::FromHandle(target.dc()), bed.pRibbon, &headers);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 26; ++y)
+      for (int x = 0; x < 120; ++x) pixels.push_back(target.Pixel(x, y));
+    return pixels;
+  };
+  EXPECT_EQ(Draw(TRUE, L"tools"), Draw(FALSE, L"TOOLS"));
+  EXPECT_NE(Draw(FALSE, L"tools"), Draw(FALSE, L"TOOLS"));
+  bed.pCommandBars->m_bUpperCaseMenus = FALSE;
 }
