@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
@@ -542,7 +543,7 @@ void CXTPRibbonMarkupTheme::FillMorePopupToolBar(CDC* pDC, CXTPCommandBar* pBar)
   CRect rc;
   pBar->GetClientRect(&rc);
   pDC->FillSolidRect(rc, m_clrRibbonFace);
-  const COLORREF clr = ::GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF clr = GetXtremeColor(COLOR_BTNSHADOW);
   pDC->Draw3dRect(rc, clr, clr);
 }
 
@@ -550,12 +551,24 @@ void CXTPRibbonMarkupTheme::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) {
   CRect rc;
   pPopup->GetClientRect(&rc);
   m_partSystemPopupEntry.Render(pDC, rc);
+  // The open system button shows over the menu's edge.
+  auto* pButton = dynamic_cast<CXTPRibbonControlSystemButton*>(pPopup->m_pControlPopup);
+  auto* pRibbonBar = pButton ? dynamic_cast<CXTPRibbonBar*>(pButton->GetParent()) : nullptr;
+  if (pRibbonBar && pRibbonBar->GetSafeHwnd() &&
+      (pRibbonBar->IsFrameThemeEnabled() || pRibbonBar->m_bShowCaptionAlways)) {
+    CRect rcButton = pButton->GetRect();
+    pRibbonBar->ClientToScreen(&rcButton);
+    pPopup->ScreenToClient(&rcButton);
+    CRect rcMeet;
+    if (rcMeet.IntersectRect(rcButton, rc)) DrawSystemButton(pDC, pButton, rcButton);
+  }
+  // The right-hand pane: the column of the first control that wraps.
   CXTPControls* pControls = pPopup->GetControls();
   for (int i = 0; pControls && i < pControls->GetCount(); ++i) {
     CXTPControl* pControl = pControls->GetAt(i);
-    if (!pControl->m_bWrap || i == 0) continue;
+    if (!pControl->m_bWrap) continue;
     CRect rcColumn(pControl->GetRect().left, rc.top, rc.right, rc.bottom);
-    pDC->FillSolidRect(rcColumn, ::GetSysColor(COLOR_BTNFACE));
+    pDC->FillSolidRect(rcColumn, GetXtremeColor(30));
     break;
   }
 }

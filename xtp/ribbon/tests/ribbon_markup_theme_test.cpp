@@ -18,6 +18,10 @@
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/markup/XTPMarkupTextBlock.h"
+#include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
 #include "zel/testing/DibTarget.h"
 
@@ -416,4 +420,42 @@ TEST(RibbonMarkupTheme, Office2013HeadersTakeCapitalsWithTheUpperCaseOption) {
   EXPECT_EQ(Draw(TRUE, L"tools"), Draw(FALSE, L"TOOLS"));
   EXPECT_NE(Draw(FALSE, L"tools"), Draw(FALSE, L"TOOLS"));
   bed.pCommandBars->m_bUpperCaseMenus = FALSE;
+}
+
+TEST(RibbonMarkupTheme, SystemButtonDrawsTheRoundPartOfItsStateOrTheCaptionMenu) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pButton, nullptr);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CPartRecordingTheme> look(bed.pRibbon);
+  zel::testing::DibTarget target(100, 60);
+  const CRect rc(0, 0, 54, 50);
+  const struct {
+    BOOL bSelected, bPopuped;
+    int nPart;
+  } cases[] = {{FALSE, FALSE, 2}, {TRUE, FALSE, 4}, {TRUE, TRUE, 3}, {FALSE, TRUE, 3}};
+  for (const auto& c : cases) {
+    look.pLook->parts.clear();
+    pButton->m_bSelected = c.bSelected;
+    pButton->m_bPopup = c.bPopuped;
+    look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, rc);
+    EXPECT_EQ(look.pLook->parts, std::vector<int>{c.nPart}) << c.bSelected << c.bPopuped;
+  }
+  // The caption style draws the system menu part with the caption, without
+  // its ampersands.
+  pButton->m_bSelected = FALSE;
+  pButton->m_bPopup = FALSE;
+  pButton->SetStyle(xtpButtonCaption);
+  pButton->SetCaption(L"&File");
+  look.pLook->parts.clear();
+  look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, rc);
+  EXPECT_TRUE(look.pLook->parts.empty());
+  CXTPMarkupThemePart* pMenu = look.pLook->m_pSystemMenuParts[CXTPRibbonMarkupTheme::kSystemMenuNormal];
+  ASSERT_TRUE(pMenu && pMenu->HasElement());
+  auto* pText = MarkupDynamicCast<CXTPMarkupTextBlock>(pMenu->GetElement()->FindName(L"Caption"));
+  ASSERT_NE(pText, nullptr);
+  auto* pValue = MarkupDynamicCast<CXTPMarkupString>(pText->GetValue(CXTPMarkupTextBlock::m_pTextProperty));
+  ASSERT_NE(pValue, nullptr);
+  EXPECT_STREQ(static_cast<LPCWSTR>(*pValue), L"File");
 }
