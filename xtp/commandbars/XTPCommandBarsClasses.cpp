@@ -1,6 +1,7 @@
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
 
 #include "mfc/core/Archive.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPControl.h"
@@ -96,6 +97,9 @@ constinit PFNXTPCOMMANDBARSCLEANUP g_cleanups[kMaxCleanups] = {};
 constinit int g_nCleanups = 0;
 
 struct CommandBarsUnload {
+  // The paint manager released at unload holds markup trees (its frame and
+  // ribbon painters' parts): the engine's tables must outlive this object.
+  CommandBarsUnload() { XTPMarkupInitStaticTables(); }
   ~CommandBarsUnload() {
     while (g_nCleanups > 0) {
       PFNXTPCOMMANDBARSCLEANUP pfn = g_cleanups[--g_nCleanups];

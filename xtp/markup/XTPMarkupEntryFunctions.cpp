@@ -5,6 +5,9 @@
 #include "xtp/markup/XTPMarkupDrawingContext.h"
 #include "xtp/markup/XTPMarkupParser.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupGdiPlusApi.h"
+#include "xtp/markup/XTPMarkupObject.h"
 
 namespace {
 
@@ -99,4 +102,9 @@ void XTPMarkupDrawText(CXTPMarkupContext* pContext, HDC hDC, LPCWSTR lpszText, L
   CRect rcElement(nLeft, rc.top, nLeft + sz.cx, rc.top + sz.cy);
   XTPMarkupRender(pElement, hDC, &rcElement);
   XTPMarkupRelease(pElement);
+}
+
+void XTPMarkupInitStaticTables() {
+  XTPGdiPlusApi();
+  CXTPMarkupDependencyProperty::FindProperty(MARKUP_TYPE(CXTPMarkupObject), L"Name");
 }

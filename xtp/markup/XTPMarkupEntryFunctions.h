@@ -31,6 +31,11 @@ BOOL XTPMarkupRelayMessage(CXTPMarkupUIElement* pElement, UINT message, WPARAM w
 // the plain text as DrawText breaks and ends it.
 void XTPMarkupDrawText(CXTPMarkupContext* pContext, HDC hDC, LPCWSTR lpszText, LPRECT lpRect);
 
+// Makes the engine's process-wide tables (property names, the GDI+ binding)
+// now, so that they outlive a static object constructed after the call
+// whose destructor still releases trees.
+void XTPMarkupInitStaticTables();
+
 // The DrawText flags of the plain-text fallback.
 const UINT XTP_MARKUP_PLAINTEXT_FLAGS =
     DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS;

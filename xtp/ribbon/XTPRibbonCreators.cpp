@@ -1,14 +1,14 @@
 #include "xtp/ribbon/XTPRibbonCreators.h"
 
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
-#include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
+#include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
 
 namespace {
 
-// Until the ribbon looks register their own painters, every theme gets the
-// plain painter: system colours and GDI.
+// Every theme without a ribbon painter of its own gets the markup look in
+// system colours.
 CXTPRibbonPaintManager* CreateRibbonPainter(CXTPPaintManager* pOwner) {
-  return new CXTPRibbonPlainPaintManager(pOwner);
+  return new CXTPRibbonThemeOffice2007System(pOwner);
 }
 void RefreshRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }
 void ReleaseRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->InternalRelease(); }

@@ -109,6 +109,11 @@ CRect CXTPRibbonOffice2007FrameTheme::CalcFrameBorder(CXTPCommandBarsFrameHook* 
 
 HRGN CXTPRibbonOffice2007FrameTheme::CalcFrameRegion(CXTPCommandBarsFrameHook* pFrameHook, int cx,
                                                      int cy) {
+  return CalcRoundedFrameRegion(pFrameHook, cx, cy);
+}
+
+HRGN CXTPRibbonOffice2007FrameTheme::CalcRoundedFrameRegion(CXTPCommandBarsFrameHook* pFrameHook,
+                                                            int cx, int cy) {
   if (pFrameHook && (pFrameHook->GetSiteStyle() & WS_MAXIMIZE)) return nullptr;
   const BOOL bRoundedBottom = pFrameHook && pFrameHook->HasThemedStatusBar();
   const RECT rows[] = {

@@ -23,6 +23,10 @@ class CXTPRibbonOffice2007FrameTheme : public CXTPFramePaintManager {
   void RefreshMetrics() override;
   void DrawCaptionText(CDC* pDC, CRect rcCaptionText, HWND hSite, BOOL bActive) override;
 
+  // The frame's rounded window region, shared with the markup system frame:
+  // none while maximised, rounded at the bottom beside a themed status bar.
+  static HRGN CalcRoundedFrameRegion(CXTPCommandBarsFrameHook* pFrameHook, int cx, int cy);
+
   // 23, 17 below 27 pixels of button width, 13 below 15.
   static int GetCaptionGlyphSize(int nButtonWidth);
 

@@ -4,8 +4,8 @@
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
+#include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPResourceTheme.h"
-#include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 #include "xtp/themes/XTPVisualStudio2010Theme.h"
 #include "xtp/themes/XTPVisualStudio6Theme.h"
@@ -17,15 +17,15 @@ CXTPPaintManager* CreateThemeOf(int) {
   return new TTheme();
 }
 
-// Until the markup frame of the system look is built, every theme frames
-// its windows with the picture themes' frame.
-CXTPFramePaintManager* CreateResourceFrame(CXTPPaintManager* pOwner) {
-  return new CXTPRibbonOffice2007FrameTheme(pOwner);
+// Every theme without a frame painter of its own frames its windows with the
+// markup frame in system colours.
+CXTPFramePaintManager* CreateSystemFrame(CXTPPaintManager* pOwner) {
+  return new CXTPFrameThemeOffice2007System(pOwner);
 }
 void RefreshFramePainter(CXTPFramePaintManager* pFrame) { pFrame->RefreshMetrics(); }
 void DeleteFramePainter(CXTPFramePaintManager* pFrame) { delete pFrame; }
-const XTP_FRAME_PAINTER_OPS kResourceFrameOps = {CreateResourceFrame, RefreshFramePainter,
-                                             DeleteFramePainter};
+const XTP_FRAME_PAINTER_OPS kSystemFrameOps = {CreateSystemFrame, RefreshFramePainter,
+                                              DeleteFramePainter};
 
 }  // namespace
 
@@ -38,5 +38,5 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
   XTPRegisterThemeCreator(xtpThemeResource, &CreateThemeOf<CXTPResourceTheme>);
-  XTPRegisterFramePainterOps(&kResourceFrameOps);
+  XTPRegisterFramePainterOps(&kSystemFrameOps);
 }

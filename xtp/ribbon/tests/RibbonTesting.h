@@ -11,13 +11,31 @@
 #include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/themes/XTPThemeCreators.h"
+
+// The layout and model tests measure with the plain painter, whose metrics
+// follow no look; the looks' own tests register the library's creators.
+inline CXTPRibbonPaintManager* CreatePlainRibbonPainterForTests(CXTPPaintManager* pOwner) {
+  return new CXTPRibbonPlainPaintManager(pOwner);
+}
+inline void RefreshRibbonPainterForTests(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }
+inline void ReleaseRibbonPainterForTests(CXTPRibbonPaintManager* pRibbon) { pRibbon->InternalRelease(); }
+inline BOOL DrawGroupControlBackgroundForTests(CXTPRibbonPaintManager* pRibbon, CDC* pDC,
+                                               CXTPControl* pControl) {
+  return pRibbon->DrawControlGroupEntry(pDC, pControl) != 0;
+}
+inline const XTP_RIBBON_PAINTER_OPS kPlainRibbonPainterOpsForTests = {
+    CreatePlainRibbonPainterForTests, RefreshRibbonPainterForTests, ReleaseRibbonPainterForTests,
+    DrawGroupControlBackgroundForTests};
 
 class RibbonCreatorsRegistration : public ::testing::Environment {
  public:
   void SetUp() override {
     XTPRegisterThemeCreators();
     XTPRegisterRibbonCreators();
+    XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
   }
 };
 inline ::testing::Environment* const g_ribbonCreatorsRegistration =

@@ -54,6 +54,8 @@ TEST(FrameThemesScreenshot, EveryPictureThemeActiveInactiveNormalMaximised) {
   commandBars->SetSite(&site);
   auto* paint = new CXTPTestPaintManager;
   commandBars->m_pPaintManager = paint;
+  // The picture frame, not the default markup frame.
+  paint->m_pFramePaintManager = new CXTPRibbonOffice2007FrameTheme(paint);
   commandBars->EnableFrameTheme(TRUE);
   CXTPCommandBarsFrameHook* hook = commandBars->GetFrameHook();
   auto* theme = dynamic_cast<CXTPRibbonOffice2007FrameTheme*>(paint->GetFramePaintManager());

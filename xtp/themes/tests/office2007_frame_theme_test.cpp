@@ -72,11 +72,13 @@ class Office2007FrameTheme : public ::testing::Test {
     commandBars->SetSite(&site);
     paint = new CXTPTestPaintManager;
     commandBars->m_pPaintManager = paint;
+    // The picture frame, not the default markup frame.
+    paint->m_pFramePaintManager = new CXTPRibbonOffice2007FrameTheme(paint);
     UseTheme("");
     commandBars->EnableFrameTheme(TRUE);
     hook = commandBars->GetFrameHook();
     theme = dynamic_cast<CXTPRibbonOffice2007FrameTheme*>(paint->GetFramePaintManager());
-    ASSERT_NE(theme, nullptr) << "the registered frame painter";
+    ASSERT_NE(theme, nullptr);
     theme->RefreshMetrics();
     hook->UpdateFrameCaptionButtons();
   }

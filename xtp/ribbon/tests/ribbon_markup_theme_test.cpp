@@ -1,0 +1,461 @@
+// The markup ribbon looks: which part each tab state, grouped control and
+// header draws (recorded, not read from pixels), their metrics, and a
+// ribbon drawn in both looks into a DIB.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/ribbon/XTPRibbonMarkupTheme.h"
+#include "xtp/ribbon/XTPRibbonOffice2013Theme.h"
+#include "xtp/ribbon/XTPRibbonTab.h"
+#include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
+#include "xtp/ribbon/tests/RibbonTesting.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/themes/XTPFrameThemeOffice2007System.h"
+#include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/markup/XTPMarkupTextBlock.h"
+#include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+constexpr DWORD kCommit = LM_COMMIT | LM_HORZDOCK;
+
+// The Office 2007 system look, recording the table parts it draws.
+class CPartRecordingTheme : public CXTPRibbonThemeOffice2007System {
+ public:
+  using CXTPRibbonThemeOffice2007System::CXTPRibbonThemeOffice2007System;
+  void DrawPart(CDC* pDC, int nPart, CRect rc) override {
+    parts.push_back(nPart);
+    CXTPRibbonThemeOffice2007System::DrawPart(pDC, nPart, rc);
+  }
+  std::vector<int> parts;
+};
+
+// Puts a look in place of the bar's ribbon painter for the life of the
+// object.
+template <class TLook>
+class LookScope {
+ public:
+  explicit LookScope(CXTPRibbonBar* pRibbon) : m_pPaintManager(pRibbon->GetPaintManager()) {
+    m_pPrevious = m_pPaintManager->GetRibbonPaintManager();
+    pLook = new TLook(m_pPaintManager);
+    pLook->RefreshMetrics();
+    m_pPaintManager->m_pRibbonPaintManager = pLook;
+  }
+  ~LookScope() {
+    m_pPaintManager->m_pRibbonPaintManager = m_pPrevious;
+    pLook->InternalRelease();
+  }
+  LookScope(const LookScope&) = delete;
+  LookScope& operator=(const LookScope&) = delete;
+  TLook* pLook;
+
+ private:
+  CXTPPaintManager* m_pPaintManager;
+  CXTPRibbonPaintManager* m_pPrevious;
+};
+
+}  // namespace
+
+TEST(RibbonMarkupTheme, TheSystemLookIsTheRibbonPainterEveryThemeGets) {
+  XTPRegisterRibbonCreators();
+  CXTPPaintManager* pTheme = XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP);
+  auto* pRibbon = dynamic_cast<CXTPRibbonThemeOffice2007System*>(pTheme->GetRibbonPaintManager());
+  ASSERT_NE(pRibbon, nullptr);
+  // Its parts come from the archive in the program's resources.
+  EXPECT_TRUE(pRibbon->IsPartsLoaded());
+  for (int i = 0; i < xtpRibbonPartCount; ++i)
+    EXPECT_TRUE(pRibbon->GetPart(i)->HasElement()) << i;
+  for (auto* pPart : pRibbon->m_pGroupParts) EXPECT_TRUE(pPart && pPart->HasElement());
+  for (auto* pPart : pRibbon->m_pSystemMenuParts) EXPECT_TRUE(pPart && pPart->HasElement());
+  EXPECT_TRUE(pRibbon->m_partSystemPopupEntry.HasElement());
+  pTheme->InternalRelease();
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+}
+
+TEST(RibbonMarkupTheme, TabStatesChooseTheirParts) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+  CXTPRibbonTab* pTab = bed.AddTab(L"Format");
+  bed.AddGroup(pHome, L"Clipboard", 100, 2);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CPartRecordingTheme> look(pRibbon);
+  CXTPRibbonControlTab* pStrip = pRibbon->GetControlTab();
+  const int nStripIndex = pStrip->GetIndex();
+
+  struct Case {
+    int nColor;
+    bool bSelected, bFocused, bHot, bMinimized, bStripSelected, bPopupTracking;
+    int nPart;  // -1: nothing drawn
+  };
+  const Case cases[] = {
+      {4, true, true, false, false, false, false, 39},  // "RibbonTabSelectedFocusedRed.xaml"
+      {4, true, false, true, false, false, false, 40},
+      {4, true, false, false, false, false, false, 38},
+      {1, true, true, false, false, false, false, 24},
+      {2, true, false, false, false, false, false, 41},
+      {7, true, false, true, false, false, false, 34},
+      {0, true, true, false, false, false, false, 14},
+      {0, true, false, true, false, false, false, 15},
+      {0, true, false, false, false, false, false, 13},
+      {9, true, false, false, false, false, false, 13},
+      {0, false, false, true, false, false, false, 12},
+      {4, false, false, true, false, false, false, 12},
+      {0, false, false, false, false, false, false, -1},
+      {4, false, false, false, false, false, false, -1},
+      // Minimised: selected only while the groups popup is open and tracking.
+      {4, true, false, true, true, false, true, 38},
+      {0, true, true, false, true, false, true, 13},
+      {0, true, true, false, true, true, false, 12},
+      {0, true, false, false, true, true, false, -1},
+      {0, true, false, true, true, false, false, 12},
+      {4, true, false, false, true, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "colour " << c.nColor << " selected " << c.bSelected
+                                    << " focused " << c.bFocused << " hot " << c.bHot
+                                    << " minimised " << c.bMinimized << " strip selected "
+                                    << c.bStripSelected << " tracking " << c.bPopupTracking);
+    pTab->SetContextColor(c.nColor);
+    pStrip->SetSelectedItem(c.bSelected ? pTab : pHome);
+    pStrip->m_pHighlighted = c.bHot ? pTab : nullptr;
+    pStrip->m_bFocused = c.bFocused;
+    pRibbon->m_bMinimized = c.bMinimized;
+    pRibbon->m_nSelected = c.bStripSelected ? nStripIndex : -1;
+    CXTPCommandBar* pPopup = pStrip->m_pCommandBar;
+    pStrip->m_bPopup = c.bPopupTracking;
+    if (c.bPopupTracking) {
+      pStrip->m_pCommandBar = pRibbon;
+      pRibbon->m_bTracking = 1;
+    }
+    look.pLook->parts.clear();
+    zel::testing::DibTarget target(100, 40);
+    look.pLook->DrawTab(CDC::FromHandle(target.dc()), pTab);
+    pStrip->m_pCommandBar = pPopup;
+    pStrip->m_bPopup = FALSE;
+    pRibbon->m_bTracking = 0;
+    EXPECT_EQ(look.pLook->parts, c.nPart < 0 ? std::vector<int>{} : std::vector<int>{c.nPart});
+  }
+  pRibbon->m_bMinimized = FALSE;
+  pRibbon->m_nSelected = -1;
+  pStrip->m_bFocused = FALSE;
+  EXPECT_STREQ(CXTPRibbonMarkupTheme::GetPartFileName(39), L"RibbonTabSelectedFocusedRed.xaml");
+  EXPECT_STREQ(CXTPRibbonMarkupTheme::GetPartFileName(14), L"RibbonTabSelectedFocused.xaml");
+}
+
+TEST(RibbonMarkupTheme, ContextHeadersDrawThePartOfTheirColour) {
+  const int headers[8] = {-1, 16, 22, 18, 21, 20, 17, 19};
+  for (int nColor = 0; nColor < 8; ++nColor)
+    EXPECT_EQ(CXTPRibbonMarkupTheme::GetContextHeaderPart(nColor), headers[nColor]) << nColor;
+  EXPECT_EQ(CXTPRibbonMarkupTheme::GetContextHeaderPart(8), -1);
+  EXPECT_STREQ(CXTPRibbonMarkupTheme::GetPartFileName(21), L"RibbonContextTabRed.xaml");
+}
+
+TEST(RibbonMarkupTheme, GroupedControlsDrawLeftEntryRightOrLeftRightAlone) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pRow = bed.AddGroup(pTab, L"Font", 100, 3);
+  CXTPRibbonGroup* pSingle = bed.AddGroup(pTab, L"Size", 200, 1);
+  pRow->SetControlsGrouping(TRUE);
+  pSingle->SetControlsGrouping(TRUE);
+  pRow->GetAt(0)->SetBeginGroup(TRUE);
+  pSingle->GetAt(0)->SetBeginGroup(TRUE);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CPartRecordingTheme> look(bed.pRibbon);
+  zel::testing::DibTarget target(600, 150);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (int i = 0; i < 3; ++i) look.pLook->DrawControlGroupEntry(pDC, pRow->GetAt(i));
+  look.pLook->DrawControlGroupEntry(pDC, pSingle->GetAt(0));
+  EXPECT_EQ(look.pLook->parts, (std::vector<int>{6, 5, 8, 7}));
+  // A selected control, or one of a group without grouping, draws nothing.
+  look.pLook->parts.clear();
+  pRow->GetAt(1)->m_bSelected = TRUE;
+  look.pLook->DrawControlGroupEntry(pDC, pRow->GetAt(1));
+  pRow->GetAt(1)->m_bSelected = FALSE;
+  pSingle->SetControlsGrouping(FALSE);
+  look.pLook->DrawControlGroupEntry(pDC, pSingle->GetAt(0));
+  EXPECT_TRUE(look.pLook->parts.empty());
+}
+
+TEST(RibbonMarkupTheme, OptionButtonIsAlways15By14) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"Font", 100, 1);
+  LookScope<CXTPRibbonThemeOffice2007System> look(bed.pRibbon);
+  zel::testing::DibTarget target(60, 40);
+  CXTPControl* pOption = pGroup->GetAt(0);
+  pOption->SetRect(CRect(10, 10, 25, 24));
+  EXPECT_EQ(look.pLook->DrawGroupOptionButton(CDC::FromHandle(target.dc()), pOption, FALSE), CSize(15, 14));
+  EXPECT_EQ(look.pLook->DrawGroupOptionButton(CDC::FromHandle(target.dc()), pOption, TRUE), CSize(15, 14));
+}
+
+TEST(RibbonMarkupTheme, CaptionHeightsOfBothLooks) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  const int nCaption = ::GetSystemMetrics(SM_CYCAPTION);
+  {
+    LookScope<CXTPRibbonThemeOffice2007System> look(pRibbon);
+    pRibbon->m_bShowQuickAccess = TRUE;
+    pRibbon->ShowQuickAccessBelow(FALSE);
+    EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), nCaption);
+    pRibbon->ShowQuickAccessBelow(TRUE);
+    EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), nCaption - 4);
+    pRibbon->ShowQuickAccessBelow(FALSE);
+    pRibbon->m_bShowQuickAccess = FALSE;
+    EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), nCaption - 4);
+    pRibbon->m_bShowQuickAccess = TRUE;
+  }
+  {
+    // Without composition (none here) 28, whatever the system caption.
+    LookScope<CXTPRibbonOffice2013Theme> look(pRibbon);
+    EXPECT_EQ(look.pLook->GetCaptionHeight(nullptr), 28);
+    EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), 28);
+    // With the frame hook but no composition: still 28.
+    pRibbon->EnableFrameTheme(TRUE);
+    EXPECT_EQ(look.pLook->GetCaptionHeight(pRibbon), 28);
+    pRibbon->EnableFrameTheme(FALSE);
+  }
+}
+
+TEST(RibbonMarkupTheme, TheSystemLookSwitchesToSegoeUIFromVersion6) {
+  const struct {
+    DWORD dwMajor;
+    bool bSegoe;
+  } cases[] = {{5, false}, {6, true}, {10, true}};
+  for (const auto& c : cases) {
+    OSVERSIONINFOW os = {};
+    os.dwOSVersionInfoSize = sizeof(os);
+    os.dwPlatformId = VER_PLATFORM_WIN32_NT;
+    os.dwMajorVersion = c.dwMajor;
+    os.dwMinorVersion = 1;
+    XTPSetOsVersionRecordForTesting(&os);
+    CXTPPaintManager* pTheme = XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP);
+    const int nHeightBefore = pTheme->m_nFontHeight;
+    auto* pLook = new CXTPRibbonThemeOffice2007System(pTheme);
+    EXPECT_EQ(pTheme->m_bUseOfficeFont != FALSE, c.bSegoe) << c.dwMajor;
+    EXPECT_EQ(pTheme->m_strOfficeFont == L"Segoe UI", c.bSegoe) << c.dwMajor;
+    EXPECT_EQ(pTheme->m_nFontHeight, c.bSegoe ? 12 : nHeightBefore) << c.dwMajor;
+    pLook->RefreshMetrics();
+    EXPECT_FALSE(pTheme->m_bEnableFadedIcons);
+    EXPECT_TRUE(pTheme->m_bUseDisabledIcons);
+    EXPECT_FALSE(pTheme->m_bEnableIconsShadow);
+    pLook->InternalRelease();
+    pTheme->InternalRelease();
+  }
+  XTPSetOsVersionRecordForTesting(nullptr);
+}
+
+TEST(RibbonMarkupTheme, ARibbonDrawsInBothLooks) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+  bed.AddTab(L"Insert");
+  bed.AddGroup(pHome, L"Clipboard", 100, 3);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetCurSel(0);
+  // bEdge: the flat look's selected tab is white inside a grey edge.
+  auto Check = [&](bool bEdge, const char* pszLook) {
+    SCOPED_TRACE(pszLook);
+    pRibbon->CalcDockingLayout(600, kCommit);
+    zel::testing::DibTarget target(600, 150);
+    target.Fill(0xFF000000);
+    pRibbon->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, 600, 150));
+    const CRect rcTab = pHome->GetRect();
+    const CRect rcGroups = pRibbon->m_rcGroups;
+    ASSERT_FALSE(rcTab.IsRectEmpty());
+    ASSERT_FALSE(rcGroups.IsRectEmpty());
+    // Something was drawn over the black, and the selected tab is not the
+    // groups area's colour.
+    EXPECT_FALSE(target.IsUniform(rcGroups, RGB(0, 0, 0)));
+    const COLORREF clrTab = bEdge ? target.Pixel(rcTab.left, rcTab.CenterPoint().y)
+                                  : target.Pixel(rcTab.CenterPoint().x, rcTab.top + 3);
+    EXPECT_NE(clrTab, RGB(0, 0, 0));
+    EXPECT_NE(clrTab, target.Pixel(rcGroups.right - 10, rcGroups.bottom - 6));
+  };
+  {
+    LookScope<CXTPRibbonThemeOffice2007System> look(pRibbon);
+    Check(false, "Office 2007 system");
+  }
+  {
+    LookScope<CXTPRibbonOffice2013Theme> look(pRibbon);
+    Check(true, "Office 2013");
+    EXPECT_EQ(look.pLook->m_clrRibbonFace, RGB(255, 255, 255));
+    // Flat: a selected tab opens white into the groups.
+    zel::testing::DibTarget target(600, 150);
+    pRibbon->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, 600, 150));
+    const CRect rcTab = pHome->GetRect();
+    EXPECT_EQ(target.Pixel(rcTab.CenterPoint().x, rcTab.bottom - 3), RGB(255, 255, 255));
+  }
+}
+
+TEST(RibbonMarkupTheme, Office2013HeadersHaveAFourPixelAccentOverALightBody) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  LookScope<CXTPRibbonOffice2013Theme> look(bed.pRibbon);
+  CXTPRibbonTabContextHeaders headers;
+  auto* pHeader = new CXTPRibbonTabContextHeader(nullptr);
+  pHeader->m_nColor = 4;
+  pHeader->m_strCaption = L"Table Tools";
+  pHeader->m_rcHeader = CRect(10, 5, 130, 30);
+  headers.Add(pHeader);
+  const COLORREF clrAccent = CXTPRibbonOffice2013Theme::GetContextAccentColor(4);
+  const COLORREF clrLight = CXTPRibbonOffice2013Theme::GetContextLightColor(4);
+  EXPECT_EQ(clrAccent, RGB(226, 101, 102));
+  EXPECT_EQ(clrLight, RGB(248, 212, 212));
+  for (bool bGdiplus : {true, false}) {
+    SCOPED_TRACE(bGdiplus ? "GDI+" : "GDI");
+    const ULONG_PTR nToken = look.pLook->m_nGdiplusToken;
+    if (!bGdiplus) look.pLook->m_nGdiplusToken = static_cast<ULONG_PTR>(-1);
+    zel::testing::DibTarget target(140, 40);
+    target.Fill(0xFF000000);
+    look.pLook->DrawContextHeaders(CDC::FromHandle(target.dc()), bed.pRibbon, &headers);
+    look.pLook->m_nGdiplusToken = nToken;
+    EXPECT_TRUE(target.IsUniform(CRect(10, 5, 130, 9), clrAccent, 1));
+    // GDI+ writes the light body with alpha 254: within one step.
+    EXPECT_EQ(target.CountColor(CRect(12, 9, 13, 10), clrLight, 1), 1);
+    EXPECT_EQ(target.CountColor(CRect(12, 29, 13, 30), clrLight, 1), 1);
+    EXPECT_EQ(target.Pixel(12, 30), RGB(0, 0, 0));
+    // The caption is drawn in the text colour of its row.
+    EXPECT_GT(target.CountColor(CRect(10, 9, 130, 30), clrLight, 1), 0);
+    EXPECT_FALSE(target.IsUniform(CRect(10, 9, 130, 30), clrLight, 8));
+  }
+}
+
+TEST(RibbonMarkupFrame, BordersAreDrawnThoughTheRibbonDrawsTheCaption) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  auto* pFrame = dynamic_cast<CXTPFrameThemeOffice2007System*>(pHook->GetFramePaintManager());
+  ASSERT_NE(pFrame, nullptr) << "the markup system frame is the default";
+  CRect rcWindow;
+  ::GetWindowRect(bed.site.GetSafeHwnd(), &rcWindow);
+  for (BOOL bRibbonShown : {TRUE, FALSE}) {
+    SCOPED_TRACE(bRibbonShown ? "the ribbon draws the caption" : "the frame draws the caption");
+    bed.pRibbon->m_bRibbonBarVisible = bRibbonShown;
+    pHook->RecalcFrameLayout();
+    EXPECT_EQ(pHook->DrawsOwnCaption() != FALSE, !bRibbonShown);
+    // The ribbon's caption lies in the client area; the frame's above it.
+    const CRect rcCaption = pFrame->GetCaptionRect(pHook);
+    EXPECT_EQ(rcCaption.Height() > 0, !bRibbonShown);
+    zel::testing::DibTarget target(rcWindow.Width(), rcWindow.Height());
+    target.Fill(0xFF0A0B0C);
+    pFrame->DrawFrame(CDC::FromHandle(target.dc()), pHook);
+    // The left and bottom borders, then the caption only when the frame
+    // draws it.
+    EXPECT_NE(target.Pixel(0, rcWindow.Height() / 2), RGB(0x0A, 0x0B, 0x0C));
+    EXPECT_NE(target.Pixel(rcWindow.Width() / 2, rcWindow.Height() - 1), RGB(0x0A, 0x0B, 0x0C));
+    if (!bRibbonShown) EXPECT_FALSE(target.IsUniform(rcCaption, RGB(0x0A, 0x0B, 0x0C)));
+  }
+  bed.pRibbon->m_bRibbonBarVisible = TRUE;
+}
+
+TEST(RibbonMarkupTheme, CollapsedGroupIconsSit9Or4PixelsBelowTheTop) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"Font", 100, 1);
+  CXTPControl* pPopup = pGroup->GetControlGroupPopup();
+  ASSERT_NE(pPopup, nullptr);
+  ASSERT_EQ(pPopup->m_pRibbonGroup, pGroup);
+  HICON hIcon = ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+  for (int nSize : {16, 32}) {
+    HICON hSized = static_cast<HICON>(::CopyImage(hIcon, IMAGE_ICON, nSize, nSize, 0));
+    CXTPImageManagerImageHandle handle(hSized, FALSE);
+    bed.pRibbon->GetImageManager()->SetIcon(handle, static_cast<UINT>(700 + nSize), 0, CSize(nSize, nSize));
+  }
+  auto* pOwner = new CXTPTestPaintManager;
+  pOwner->RefreshMetrics();
+  auto* pLook = new CXTPRibbonThemeOffice2007System(pOwner);
+  pLook->RefreshMetrics();
+  zel::testing::DibTarget target(80, 90);
+  pPopup->SetRect(CRect(10, 5, 60, 71));
+  for (int nSize : {16, 32}) {
+    SCOPED_TRACE(nSize);
+    pPopup->SetIconId(700 + nSize);
+    pOwner->ClearCalls();
+    const CSize sz = pLook->DrawGroupPopupButton(CDC::FromHandle(target.dc()), pPopup, TRUE);
+    EXPECT_GE(sz.cx, 42);
+    const CXTPTestPaintManager::Call* pImage = nullptr;
+    for (const auto& call : pOwner->m_calls)
+      if (call.operation == L"DrawControlImage") pImage = &call;
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(pImage->rc.top, 5 + (nSize == 16 ? 9 : 4));
+    EXPECT_EQ(pImage->rc.left, 35 - nSize / 2);
+  }
+  pLook->InternalRelease();
+  pOwner->InternalRelease();
+}
+
+TEST(RibbonMarkupTheme, Office2013HeadersTakeCapitalsWithTheUpperCaseOption) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  LookScope<CXTPRibbonOffice2013Theme> look(bed.pRibbon);
+  look.pLook->m_nGdiplusToken = static_cast<ULONG_PTR>(-1);  // GDI: text the DC can compare
+  CXTPRibbonTabContextHeaders headers;
+  auto* pHeader = new CXTPRibbonTabContextHeader(nullptr);
+  pHeader->m_nColor = 1;
+  pHeader->m_strCaption = L"tools";
+  pHeader->m_rcHeader = CRect(0, 0, 120, 26);
+  headers.Add(pHeader);
+  auto Draw = [&](BOOL bUpper, LPCWSTR lpszCaption) {
+    bed.pCommandBars->m_bUpperCaseMenus = bUpper;
+    pHeader->m_strCaption = lpszCaption;
+    zel::testing::DibTarget target(120, 26);
+    look.pLook->DrawContextHeaders(CDC::FromHandle(target.dc()), bed.pRibbon, &headers);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 26; ++y)
+      for (int x = 0; x < 120; ++x) pixels.push_back(target.Pixel(x, y));
+    return pixels;
+  };
+  EXPECT_EQ(Draw(TRUE, L"tools"), Draw(FALSE, L"TOOLS"));
+  EXPECT_NE(Draw(FALSE, L"tools"), Draw(FALSE, L"TOOLS"));
+  bed.pCommandBars->m_bUpperCaseMenus = FALSE;
+}
+
+TEST(RibbonMarkupTheme, SystemButtonDrawsTheRoundPartOfItsStateOrTheCaptionMenu) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pButton, nullptr);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CPartRecordingTheme> look(bed.pRibbon);
+  zel::testing::DibTarget target(100, 60);
+  const CRect rc(0, 0, 54, 50);
+  const struct {
+    BOOL bSelected, bPopuped;
+    int nPart;
+  } cases[] = {{FALSE, FALSE, 2}, {TRUE, FALSE, 4}, {TRUE, TRUE, 3}, {FALSE, TRUE, 3}};
+  for (const auto& c : cases) {
+    look.pLook->parts.clear();
+    pButton->m_bSelected = c.bSelected;
+    pButton->m_bPopup = c.bPopuped;
+    look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, rc);
+    EXPECT_EQ(look.pLook->parts, std::vector<int>{c.nPart}) << c.bSelected << c.bPopuped;
+  }
+  // The caption style draws the system menu part with the caption, without
+  // its ampersands.
+  pButton->m_bSelected = FALSE;
+  pButton->m_bPopup = FALSE;
+  pButton->SetStyle(xtpButtonCaption);
+  pButton->SetCaption(L"&File");
+  look.pLook->parts.clear();
+  look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, rc);
+  EXPECT_TRUE(look.pLook->parts.empty());
+  CXTPMarkupThemePart* pMenu = look.pLook->m_pSystemMenuParts[CXTPRibbonMarkupTheme::kSystemMenuNormal];
+  ASSERT_TRUE(pMenu && pMenu->HasElement());
+  auto* pText = MarkupDynamicCast<CXTPMarkupTextBlock>(pMenu->GetElement()->FindName(L"Caption"));
+  ASSERT_NE(pText, nullptr);
+  auto* pValue = MarkupDynamicCast<CXTPMarkupString>(pText->GetValue(CXTPMarkupTextBlock::m_pTextProperty));
+  ASSERT_NE(pValue, nullptr);
+  EXPECT_STREQ(static_cast<LPCWSTR>(*pValue), L"File");
+}
