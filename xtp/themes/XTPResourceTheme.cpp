@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPShadowManager.h"
