@@ -34,3 +34,7 @@
 #define XTP_ID_WORKSPACE_CANCEL 9159
 // The customize command of the toolbars list.
 #define XTP_ID_CUSTOMIZE 35001
+// The customize drag's cursors: a copy, a move, nothing to drop on.
+#define XTP_IDC_COMMANDBARS_DRAGCOPY 9105
+#define XTP_IDC_COMMANDBARS_DRAGMOVE 9106
+#define XTP_IDC_COMMANDBARS_DRAGNONE 9107

@@ -269,18 +269,19 @@ TEST_F(ControlPopupTest, AMenuCannotBeDroppedIntoItself) {
 
   EXPECT_TRUE(pOuter->ContainsPopup(pInner));
   EXPECT_FALSE(pInner->ContainsPopup(pOuter));
-  EXPECT_FALSE(pOuter->CanDropOnBar(pOuterBar, CPoint(), 0));
-  EXPECT_TRUE(pOuter->CanDropOnBar(bed.pBar, CPoint(), 0));
-  EXPECT_TRUE(pOuter->CanDropOnBar(nullptr, CPoint(), 0));
+  int nEffect = DROPEFFECT_MOVE;
+  EXPECT_FALSE(pOuter->CanDropOnBar(pOuterBar, CPoint(), nEffect));
+  EXPECT_TRUE(pOuter->CanDropOnBar(bed.pBar, CPoint(), nEffect));
+  EXPECT_TRUE(pOuter->CanDropOnBar(nullptr, CPoint(), nEffect));
 
   // Dragged over itself the open popup closes instead of opening.
   ASSERT_TRUE(bed.pBar->SetOpenPopup(pOuter->GetIndex()));
-  pOuter->OnDraggedOver(pOuter, CPoint(), 0);
+  pOuter->OnDraggedOver(pOuter, CPoint(), nEffect);
   EXPECT_FALSE(pOuter->IsPopupOpen());
   EXPECT_EQ(bed.pBar->GetSelected(), -1);
   // Another control dragged over it opens it for the drop.
   CXTPControl* pButton = bed.Add(402, CRect(100, 0, 120, 22));
-  pOuter->OnDraggedOver(pButton, CPoint(), 0);
+  pOuter->OnDraggedOver(pButton, CPoint(), nEffect);
   EXPECT_TRUE(pOuter->IsPopupOpen());
 }
 
