@@ -227,6 +227,8 @@ class CXTPCommandBar : public CWnd,
   int FindAccel(UINT chAccel, BOOL& bAmbiguous);
   void HideKeyboardTips();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
+  // The customize insertion marker, when the bar shows one.
+  void DrawDropMarker(CDC* pDC);
 
   // --- Keyboard tips ----------------------------------------------------------------------
   // The manager's level while it shows this bar's tips, else 0.

@@ -86,7 +86,9 @@ void CXTPControl::OnCustomizePress(CPoint point) {
   CXTPCommandBar* pBar = m_pParent;
   if (!pBar) return;
   if (pBar->m_nPopuped != -1 && pBar->m_nPopuped != m_nIndex) pBar->SetOpenPopup(-1, FALSE);
-  pBar->SetSelected(-1, xtpSelectByMouse);
+  // Deselecting a menu title would close the popup its click just opened
+  // for dropping into; that selection stays.
+  if (pBar->m_nPopuped != m_nIndex) pBar->SetSelected(-1, xtpSelectByMouse);
 
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (!pCommandBars || !pCommandBars->m_pDragSource) return;
