@@ -390,6 +390,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelTable, ::testing::ValuesIn(kCancels),
                            return std::string(info.param.name);
                          });
 
+HWND g_hCaptureThief = nullptr;
+void CALLBACK StealCapture(HWND, UINT, UINT_PTR nId, DWORD) {
+  ::KillTimer(nullptr, nId);
+  ::SetCapture(g_hCaptureThief);
+}
+
+// After a move (which would drop the control nowhere) another window takes
+// the capture: the drag is cancelled and the control stays.
+TEST_F(CustomizeTest, ALostCaptureCancelsTheDrag) {
+  CXTPControl* pOne = Add(1, CRect(10, 4, 33, 26));
+  PostToSite(WM_MOUSEMOVE, MK_LBUTTON, SitePoint(-3000, -3000));
+  g_hCaptureThief = bed.pBar->GetSafeHwnd();
+  ::SetTimer(nullptr, 0, 1, &StealCapture);
+  pOne->OnCustomizePress(CPoint(20, 10));
+  EXPECT_EQ(::GetCapture(), g_hCaptureThief);
+  ::ReleaseCapture();
+  EXPECT_EQ(Contents(bed.pBar), L"1");
+  EXPECT_EQ(bed.pCommandBars->GetDragControl(), pOne);
+}
+
 TEST_F(CustomizeTest, AQuitMessageCancelsTheDragAndIsPostedAgain) {
   CXTPControl* pOne = Add(1, CRect(10, 4, 33, 26));
   ::PostQuitMessage(7);
