@@ -12,6 +12,7 @@
 
 #include "FormImage.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPCustomizeDragSource.h"
@@ -214,6 +215,27 @@ TEST_F(CustomizeDrag, AltDragOutsideCustomizeModeMovesAndEndsTheMode) {
   EXPECT_EQ(Contents(pBottom), L"201 202 103");
   EXPECT_FALSE(bed.pCommandBars->IsCustomizeMode());
   EXPECT_EQ(bed.pCommandBars->GetDragControl(), nullptr);
+}
+
+// With the option off, Alt + press is a plain click on the button.
+TEST_F(CustomizeDrag, AltDragNeedsTheOption) {
+  bed.pCommandBars->SetCustomizeMode(FALSE);
+  bed.pCommandBars->GetOptions()->bAltDragCustomization = FALSE;
+  const CPoint ptStart = Centre(pTop, 2);
+  ::SetCursorPos(ptStart.x, ptStart.y);
+  PumpTestMessages(30);
+  bed.site.Clear();
+  InputScript script(Join({Step(InputStep::KeyDown, VK_MENU), Step(InputStep::Press),
+                           Step(InputStep::Release), Step(InputStep::KeyUp, VK_MENU)}),
+                     40, 4000);
+  script.Start();
+  for (int i = 0; i < 200 && !script.Finished(); ++i) PumpTestMessages(20);
+  PumpTestMessages(100);
+  EXPECT_EQ(Contents(pTop), L"101 102 103");
+  EXPECT_FALSE(bed.pCommandBars->IsCustomizeMode());
+  int nExecuted = 0;
+  for (const auto& m : bed.site.Messages(WM_COMMAND)) nExecuted += m.wParam == 103;
+  EXPECT_EQ(nExecuted, 1);
 }
 
 // The site's window as the screen shows it.

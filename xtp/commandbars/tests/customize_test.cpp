@@ -19,6 +19,7 @@
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPCustomizeDragSource.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPResourceIds.h"
@@ -493,6 +494,19 @@ TEST_F(CustomizeTest, ComboResizeStopsAtItsFloorAndEscapeRestores) {
   // The desktop was given back on every way out.
   EXPECT_TRUE(::LockWindowUpdate(::GetDesktopWindow()));
   ::LockWindowUpdate(nullptr);
+}
+
+// In a menu the width the control keeps leaves out the icon column.
+TEST_F(CustomizeTest, AResizeInAMenuLeavesOutTheIconColumn) {
+  bed.pBar->m_barType = xtpBarTypePopup;
+  auto* pCombo = new CXTPControlComboBox;
+  bed.Add(1, CRect(10, 4, 110, 26), pCombo);
+  const int nGutter = bed.pBar->GetPaintManager()->GetPopupGutterWidth(bed.pBar);
+  ASSERT_GT(nGutter, 0);
+  PostToBar(WM_MOUSEMOVE, MK_LBUTTON, 129, 10);
+  PostToBar(WM_LBUTTONUP, 0, 129, 10);
+  EXPECT_TRUE(pCombo->TrackCustomizeResize(CPoint(109, 10)));
+  EXPECT_EQ(pCombo->GetWidth(), 120 - nGutter);
 }
 
 TEST_F(CustomizeTest, EditResizeKeepsItsLabelAndTen) {
