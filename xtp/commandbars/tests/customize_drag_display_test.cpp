@@ -264,9 +264,12 @@ TEST_F(CustomizeDrag, Screenshot) {
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpTestMessages(150);
 
+  // One panel a site wide; the after-load panel goes at x = the site's
+  // width once it is added.
+  constexpr int kPanels = 1;
   CRect rcSite;
   bed.site.GetWindowRect(&rcSite);
-  DibTarget target(rcSite.Width(), rcSite.Height());
+  DibTarget target(rcSite.Width() * kPanels, rcSite.Height());
   CaptureWindow(&bed.site, target, 0);
   HCURSOR hMove = bed.pCommandBars->m_pDragSource->m_hcurMove;
   ASSERT_NE(hMove, nullptr);
