@@ -311,6 +311,22 @@ PICTURES["XTPDragCopy"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13), (PLUS_BOX, 1
 PICTURES["XTPDragMove"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13))
 # With a crossed box: nothing can be dropped here.
 PICTURES["XTPDragNone"] = overlay((ARROW, 0, 0), (DOCUMENT, 7, 13), (CROSSED_BOX, 13, 20))
+# A toolbar button: what the command bars' customize drag carries.
+BUTTON = [
+    "kkkkkkkkkkk",
+    "kwwwwwwwwwk",
+    "kwwwkkkwwwk",
+    "kwwkwwwkwwk",
+    "kwwkwwwkwwk",
+    "kwwwkkkwwwk",
+    "kwwwwwwwwwk",
+    "kkkkkkkkkkk",
+]
+# The command bars' customize drag (ids 9105 to 9107): the button moves,
+# is copied (a plus box), or has nowhere to go (a crossed box).
+PICTURES["CommandBarsDragMove"] = overlay((ARROW, 0, 0), (BUTTON, 6, 14))
+PICTURES["CommandBarsDragCopy"] = overlay((ARROW, 0, 0), (BUTTON, 6, 14), (PLUS_BOX, 15, 21))
+PICTURES["CommandBarsDragNone"] = overlay((ARROW, 0, 0), (BUTTON, 6, 14), (CROSSED_BOX, 15, 21))
 PICTURES["XTPSplitLeftRight"] = SPLIT_LEFT_RIGHT
 PICTURES["XTPSplitUpDown"] = transpose(SPLIT_LEFT_RIGHT)
 PICTURES["XTPHand"] = HAND

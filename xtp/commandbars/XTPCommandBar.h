@@ -15,6 +15,7 @@ class CXTPCommandBarAnimation;
 class CXTPCommandBarKeyboardTip;
 class CXTPCommandBars;
 class CXTPControls;
+class CXTPCustomizeDragSource;
 class CXTPImageManager;
 class CXTPPaintManager;
 class CXTPPropExchange;
@@ -126,6 +127,15 @@ class CXTPCommandBar : public CWnd,
   virtual BOOL IsVisible() const { return FALSE; }
   // Toolbars create their window.
   virtual BOOL CreateBarWindow(DWORD /*dwStyle*/) { return FALSE; }
+  // The customize drag over the bar (points in client coordinates): the
+  // drop effect, 0 when refused, -1 accepted with no effect of its own.
+  virtual int OnCustomizeDragEnter(CXTPControl* pDataObject, CPoint point);
+  virtual void OnCustomizeDragLeave();
+  virtual int OnCustomizeDragOver(CXTPControl* pDataObject, CPoint point);
+  // Inserts a copy of the dragged control at the drop point; the effect
+  // becomes 5 for a drop on its own place, 0 when no copy can be made.
+  virtual void OnCustomizeDrop(CXTPControl* pDataObject, int& dropEffect, CPoint ptDrop,
+                               CPoint ptDrag);
   virtual BOOL IsCustomizable() const { return m_bCustomizable; }
   virtual void OnRecalcLayout() {}
   virtual void OnTrackLost() { SetTrackingMode(FALSE, TRUE, FALSE); }
@@ -161,6 +171,10 @@ class CXTPCommandBar : public CWnd,
   // The manager takes the bar away.
   virtual void OnRemoved();
   virtual int IsControlEnabled(const CXTPControl* /*pControl*/) const { return -1; }
+  // Where a control dropped at the point goes: the index of the control it
+  // lands by (-1 none), after it or before, and the insertion marker.
+  virtual void FindDropIndex(CXTPControl* pDataObject, CPoint point, CRect& rcMarker,
+                             int& nDropIndex, BOOL& bDropAfter);
   virtual LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnAccelKey(UINT /*nKey*/) { return FALSE; }
   // A typed character while the bar's keyboard tips are shown: narrows
@@ -213,6 +227,8 @@ class CXTPCommandBar : public CWnd,
   int FindAccel(UINT chAccel, BOOL& bAmbiguous);
   void HideKeyboardTips();
   CXTPCommandBarAnimation* GetAnimation() const { return m_pAnimation; }
+  // The customize insertion marker, when the bar shows one.
+  void DrawDropMarker(CDC* pDC);
 
   // --- Keyboard tips ----------------------------------------------------------------------
   // The manager's level while it shows this bar's tips, else 0.
@@ -344,6 +360,7 @@ class CXTPCommandBar : public CWnd,
   CSize m_szControlSpacing = CSize(0, 0);
   int m_nClickedControl = -1;
   BOOL m_bAnimatePopup = FALSE;  // the next popup opened from this bar animates
+  CXTPCustomizeDragSource* m_pDropSource = nullptr;  // registered with; not owned
 
  private:
   CXTPCommandBar* FirstWithManager() const;

@@ -35,6 +35,11 @@ CRect CXTPCommandBar::GetBorders() { return GetPaintManager()->GetBarBorders(thi
 
 void CXTPCommandBar::FillCommandBar(CDC* pDC) { GetPaintManager()->FillBarBackground(pDC, this); }
 
+void CXTPCommandBar::DrawDropMarker(CDC* pDC) {
+  if (pDC && pDC->GetSafeHdc() && !m_rcMarker.IsRectEmpty())
+    DrawInsertionMarker(pDC, m_rcMarker, m_bVerticalMarker);
+}
+
 void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   if (!pDC || !pDC->GetSafeHdc()) return;
   CXTPPaintManager* pPaintManager = GetPaintManager();
@@ -67,6 +72,6 @@ void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
       pDC->Draw3dRect(rcControl, RGB(0, 0, 0), RGB(0, 0, 0));
     }
   }
-  if (bCustomize && !m_rcMarker.IsRectEmpty()) DrawInsertionMarker(pDC, m_rcMarker, m_bVerticalMarker);
+  if (bCustomize) DrawDropMarker(pDC);
   if (hOldFont) ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 }

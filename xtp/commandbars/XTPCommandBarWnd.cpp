@@ -11,8 +11,10 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPCustomizeDragSource.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/common/XTPHookManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPWindowActivation.h"
@@ -58,8 +60,9 @@ END_MESSAGE_MAP()
 
 int CXTPCommandBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  // Registering as a customize drop target waits for the drop source.
   if (CXTPCommandBars* pCommandBars = GetCommandBars()) {
+    if (m_barPosition != xtpBarListBox && pCommandBars->m_pDragSource)
+      pCommandBars->m_pDragSource->RegisterBar(this);
     if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
     m_pToolTipContext = pCommandBars->GetToolTipContext();
     if (m_pToolTipContext) m_pToolTipContext->InternalAddRef();
@@ -68,6 +71,8 @@ int CXTPCommandBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CXTPCommandBar::OnDestroy() {
+  // The source the bar registered with; a manager gone first has told it.
+  if (m_pDropSource) m_pDropSource->UnregisterBar(this);
   if (m_bTracking) SetTrackingMode(FALSE, TRUE, FALSE);
   if (m_pAnimation) m_pAnimation->StopAnimation();
   CWnd::OnDestroy();
@@ -331,7 +336,12 @@ void CXTPCommandBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
   if (!bActive && m_barPosition != xtpBarPopup) return;
 
   if (!IsMouseLocked()) {
-    if (IsCustomizeMode()) return;  // the drag control's resize cursor is the customize code's
+    if (IsCustomizeMode()) {
+      // Only the drag control's own bar knows its rectangle.
+      CXTPControl* pDrag = pCommandBars ? pCommandBars->GetDragControl() : nullptr;
+      if (pDrag && pDrag->GetParent() == this) pDrag->UpdateResizeCursor(point);
+      return;
+    }
     if (m_nPopuped != -1 && !m_bSelectOnHover) return;
     int nNew = -1;
     if (m_bTracking && !(m_barPosition == xtpBarPopup && m_nPopuped == -1 && !m_bKeyboardSelect))
@@ -380,7 +390,22 @@ void CXTPCommandBar::OnLButtonDown(UINT nFlags, CPoint point) {
     CWnd::OnLButtonDown(nFlags, point);
     return;
   }
-  // Alt-drag customization starts here once controls can be dragged.
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (!IsCustomizeMode() && pCommandBars && pControl->IsMovable() &&
+      dynamic_cast<CXTPToolBar*>(this) && ::GetKeyState(VK_MENU) < 0 &&
+      pCommandBars->IsCustomizeAvail() && pCommandBars->GetOptions()->bAltDragCustomization) {
+    // Alt + drag: customize mode for the length of the drag.
+    InternalAddRef();
+    pCommandBars->SetCustomizeMode(TRUE);
+    SetOpenPopup(-1, FALSE);
+    SetSelected(-1, xtpSelectByMouse);
+    pControl->OnCustomizePress(point);
+    pCommandBars->SetCustomizeMode(FALSE);
+    pCommandBars->RecalcFrameLayout(FALSE);
+    pCommandBars->ClosePopups();
+    InternalRelease();
+    return;
+  }
   pControl->OnLButtonDown(point);
 }
 

@@ -14,6 +14,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPCustomizeDragSource.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
@@ -81,6 +82,7 @@ void CXTPCommandBarList::RemoveAll() {
 IMPLEMENT_DYNCREATE(CXTPCommandBars, CCmdTarget)
 
 CXTPCommandBars::CXTPCommandBars() {
+  m_pDragSource = new CXTPCustomizeDragSource(this);
   m_pOptions = new CXTPCommandBarsOptions;
   m_pOptions->m_pCommandBars = this;
   m_pToolTipContext = new CXTPToolTipContext;
@@ -111,6 +113,8 @@ CXTPCommandBars::~CXTPCommandBars() {
     delete pDockBar;
     pDockBar = nullptr;
   }
+  delete m_pDragSource;
+  m_pDragSource = nullptr;
   if (m_pPaintManager) m_pPaintManager->InternalRelease();
   if (m_pImageManager) m_pImageManager->InternalRelease();
   if (m_pToolTipContext) m_pToolTipContext->InternalRelease();

@@ -43,3 +43,7 @@
 #define XTP_IDS_CLR_NOFILL 9947
 #define XTP_IDS_CLR_AUTOMATIC 9948
 #define XTP_IDS_CLR_MORE 9949
+// The customize drag's cursors: a copy, a move, nothing to drop on.
+#define XTP_IDC_COMMANDBARS_DRAGCOPY 9105
+#define XTP_IDC_COMMANDBARS_DRAGMOVE 9106
+#define XTP_IDC_COMMANDBARS_DRAGNONE 9107

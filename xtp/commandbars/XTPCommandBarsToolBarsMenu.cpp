@@ -53,6 +53,9 @@ void CXTPCommandBars::AddCustomizeMenu(CXTPToolBar* pToolBar, CXTPPopupBar* pPop
     pEntry->SetEnabled(bEnabled);
     if (!bEnabled) continue;
     CXTPPopupBar* pList = CXTPPopupBar::CreatePopupBar(this);
+    // Marked as a customize list: its entries stand for the bar's controls,
+    // so customize drags neither take them out nor drop into it.
+    pList->m_bCustomizable = FALSE;
     pBar->BuildCustomizeList(pList);
     pEntry->SetCommandBar(pList);
     pList->InternalRelease();

@@ -147,7 +147,15 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual void OnMouseMove(CPoint /*point*/) {}
   // TRUE when anything changed.
   virtual BOOL OnSetSelected(int bSelected);
-  virtual BOOL CanDropOnBar(CXTPCommandBar* /*pBar*/, CPoint /*pt*/, int /*dropEffect*/) {
+  // Customize mode: a press drags the control, or resizes it at an edge.
+  virtual void OnCustomizePress(CPoint point);
+  // TRUE when the point is at an edge and a resize ran.
+  virtual BOOL TrackCustomizeResize(CPoint point);
+  // A control is dragged over this one; the default closes the bar's open
+  // popup and clears its selection.
+  virtual void OnDraggedOver(CXTPControl* pDataObject, CPoint point, int& dropEffect);
+  // FALSE refuses the bar (a refusing control may set the effect to none).
+  virtual BOOL CanDropOnBar(CXTPCommandBar* /*pBar*/, CPoint /*pt*/, int& /*dropEffect*/) {
     return TRUE;
   }
   virtual BOOL IsResizable() const { return FALSE; }
@@ -269,6 +277,11 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   }
   // Marks the parent bar for re-layout.
   void DelayLayoutParent();
+  // In customize mode: the resize cursor within 2 pixels of a resizable
+  // control's left or right edge.
+  void UpdateResizeCursor(CPoint point);
+  // The point (client) is where a customize resize starts.
+  BOOL IsCustomizeResizeEdge(CPoint point) const;
 
   // --- Fields ---------------------------------------------------------------------
   DWORD_PTR m_nTag = 0;

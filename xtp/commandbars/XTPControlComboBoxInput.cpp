@@ -163,9 +163,8 @@ void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt) {
   if (IsCustomizeMode() && m_pParent) {
     CloseBarPopup();
     m_pParent->SetSelected(-1, FALSE);
-    // The customize press: the combo becomes the drag control; its list
-    // stays closed.
-    if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+    // Its list stays closed; the press drags or resizes the combo.
+    OnCustomizePress(pt);
     return;
   }
   if (bKeyboard && GetEnabled()) {

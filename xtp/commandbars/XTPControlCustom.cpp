@@ -6,6 +6,7 @@
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlListExpansion.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -117,8 +118,8 @@ void CXTPControlCustom::OnClick(BOOL bKeyboard, CPoint pt) {
   CXTPControlButton::OnClick(bKeyboard, pt);
 }
 
-BOOL CXTPControlCustom::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*dropEffect*/) {
-  return pBar && pBar->GetType() == xtpBarTypePopup;
+BOOL CXTPControlCustom::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& dropEffect) {
+  return CanDropOnPopupBarOnly(pBar, dropEffect);
 }
 
 void CXTPControlCustom::Copy(CXTPControl* pControl, BOOL bRecursive) {

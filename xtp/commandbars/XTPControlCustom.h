@@ -52,7 +52,7 @@ class CXTPControlCustom : public CXTPControlButton, public CXTPHookManagerHookAb
   void DoPropExchange(CXTPPropExchange* pPX) override;
   void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE) override;
   void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
   void OnRemoved() override;
   void OnActionPropertyChanged(int nProperty) override;
   CXTPControl* Clone(BOOL bRecursive = FALSE) override;

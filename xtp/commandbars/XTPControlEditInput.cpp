@@ -174,9 +174,7 @@ void CXTPControlEdit::TrackBuddyButton(CPoint /*point*/) {
 
 void CXTPControlEdit::OnClick(BOOL bKeyboard, CPoint pt) {
   if (IsCustomizeMode() && m_pParent) {
-    CloseBarPopup();
-    m_pParent->SetSelected(-1, FALSE);
-    if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+    OnCustomizePress(pt);
     return;
   }
   if (!bKeyboard) {

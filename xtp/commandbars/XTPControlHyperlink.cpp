@@ -65,10 +65,11 @@ void CXTPControlHyperlink::Draw(CDC* pDC) {
   ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
-void CXTPControlHyperlink::OnClick(BOOL bKeyboard, CPoint) {
-  // Customize mode drags with the customize press, which comes with
-  // customization; there a click does nothing.
-  if (!bKeyboard && IsCustomizeMode() && IsMovable()) return;
+void CXTPControlHyperlink::OnClick(BOOL bKeyboard, CPoint pt) {
+  if (!bKeyboard && IsCustomizeMode() && IsMovable()) {
+    OnCustomizePress(pt);
+    return;
+  }
   OnExecute();
 }
 

@@ -32,8 +32,6 @@ void ControlClosePopups(CXTPCommandBar* pTopBar, CXTPCommandBars* pCommandBars) 
 
 }  // namespace
 
-BOOL CXTPControl::IsMovable() const { return !(m_dwFlags & xtpFlagNoMovable); }
-
 BOOL CXTPControl::IsCursorOver() const {
   HWND hWnd = m_pParent ? m_pParent->GetSafeHwnd() : nullptr;
   if (!hWnd) return FALSE;
@@ -203,14 +201,14 @@ void CXTPControl::TrackButtonPress(CRect rcActive) {
 
 // --- Buttons ------------------------------------------------------------------------------
 
-void CXTPControlButton::OnClick(BOOL bKeyboard, CPoint /*pt*/) {
+void CXTPControlButton::OnClick(BOOL bKeyboard, CPoint pt) {
   if (!GetEnabled()) return;
   if (IsCustomizeMode()) {
-    // The customize press (dragging the control) belongs to customization.
     if (m_pParent) {
       m_pParent->SetOpenPopup(-1, FALSE);
       m_pParent->SetSelected(-1, xtpSelectByMouse);
     }
+    OnCustomizePress(pt);
     return;
   }
   if (bKeyboard) {

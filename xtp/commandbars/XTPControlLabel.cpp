@@ -27,10 +27,8 @@ CXTPControlLabel::CXTPControlLabel() {
   m_dwFlags = kLabelFlags;
 }
 
-void CXTPControlLabel::OnClick(BOOL bKeyboard, CPoint) {
-  // Dragging in customize mode needs the customize press, which comes with
-  // customization; until then a click does nothing.
-  (void)bKeyboard;
+void CXTPControlLabel::OnClick(BOOL bKeyboard, CPoint pt) {
+  if (!bKeyboard && IsCustomizeMode() && IsMovable()) OnCustomizePress(pt);
 }
 
 CXTPControlMarkupLabel::CXTPControlMarkupLabel() = default;

@@ -3,6 +3,12 @@
 #include "mfc/win/Frame.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 
+BOOL CanDropOnPopupBarOnly(CXTPCommandBar* pBar, int& dropEffect) {
+  if (pBar && pBar->GetType() == xtpBarTypePopup) return TRUE;
+  dropEffect = 0;
+  return FALSE;
+}
+
 HWND GetListSiteMDIClient(CXTPCommandBar* pBar) {
   auto* pFrame = dynamic_cast<CMDIFrameWnd*>(pBar ? pBar->GetSite() : nullptr);
   return pFrame ? pFrame->m_hWndMDIClient : nullptr;

@@ -8,6 +8,10 @@
 class CXTPCommandBar;
 class CXTPControl;
 
+// The list controls go only into popup bars: any other bar is refused
+// and the drop effect becomes none.
+BOOL CanDropOnPopupBarOnly(CXTPCommandBar* pBar, int& dropEffect);
+
 // The MDI client of the bar's site when the site is an MDI frame.
 HWND GetListSiteMDIClient(CXTPCommandBar* pBar);
 

@@ -30,8 +30,8 @@ COleClientItem* SelectedOleItem(CXTPCommandBar* pBar) {
 
 }  // namespace
 
-BOOL CXTPControlOleItems::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*dropEffect*/) {
-  return pBar && pBar->GetType() == xtpBarTypePopup;
+BOOL CXTPControlOleItems::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& dropEffect) {
+  return CanDropOnPopupBarOnly(pBar, dropEffect);
 }
 
 void CXTPControlOleItems::OnBeforeLayout(int /*nLayoutMode*/) {

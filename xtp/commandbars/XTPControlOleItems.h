@@ -8,5 +8,5 @@ class CXTPControlOleItems : public CXTPControlButton {
 
  public:
   void OnBeforeLayout(int nLayoutMode) override;
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
 };

@@ -106,6 +106,7 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt) {
 
   if (m_bPopup && m_pParent->GetPosition() != xtpBarPopup) {
     m_pParent->SetTrackingMode(FALSE, FALSE, FALSE);
+    if (bCustomize) OnCustomizePress(pt);
     return;
   }
 
@@ -128,8 +129,15 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt) {
     if (nEnabled == kSplitCommandOnly) return;
   }
 
-  if (bCustomize && m_pCommandBar && !m_pCommandBar->IsCustomizable()) return;
-  m_pParent->SetOpenPopup(m_nIndex, FALSE);
+  if (!bCustomize) {
+    m_pParent->SetOpenPopup(m_nIndex, FALSE);
+    return;
+  }
+  // In customize mode a popup bar that is not customizable stays closed,
+  // and a popup that cannot open (no bar, or open already) still lets the
+  // press drag the control.
+  if (!m_pCommandBar || m_pCommandBar->IsCustomizable()) m_pParent->SetOpenPopup(m_nIndex, FALSE);
+  OnCustomizePress(pt);
 }
 
 BOOL CXTPControlPopup::OnSetPopup(BOOL bPopup) {
@@ -256,7 +264,7 @@ BOOL CXTPControlPopup::ContainsPopup(CXTPControlPopup* pOther) const {
   return FALSE;
 }
 
-void CXTPControlPopup::OnDraggedOver(CXTPControl* pDragged, CPoint /*point*/, int /*dropEffect*/) {
+void CXTPControlPopup::OnDraggedOver(CXTPControl* pDragged, CPoint /*point*/, int& /*dropEffect*/) {
   if (!m_pCommandBar || !m_pCommandBar->IsCustomizable() || !m_pParent) return;
   auto* pDraggedPopup = dynamic_cast<CXTPControlPopup*>(pDragged);
   if (pDraggedPopup && pDraggedPopup->ContainsPopup(this)) {
@@ -267,7 +275,7 @@ void CXTPControlPopup::OnDraggedOver(CXTPControl* pDragged, CPoint /*point*/, in
   m_pParent->SetOpenPopup(m_nIndex, FALSE);
 }
 
-BOOL CXTPControlPopup::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*dropEffect*/) {
+BOOL CXTPControlPopup::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& /*dropEffect*/) {
   for (CXTPCommandBar* p = pBar; p; p = p->GetParentCommandBar())
     if (p == m_pCommandBar) return FALSE;
   return TRUE;

@@ -29,8 +29,8 @@ class CXTPControlPopup : public CXTPControlButton {
   void OnMouseMove(CPoint point) override;
   void OnMouseHover() override;
   BOOL OnSetSelected(int bSelected) override;
-  virtual void OnDraggedOver(CXTPControl* pDragged, CPoint point, int dropEffect);
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  void OnDraggedOver(CXTPControl* pDragged, CPoint point, int& dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
   // The parent's show-full-menus timer: an open menu shows its rare items.
   void ExpandCommandBar() override;
   // Asked by the popup bar while it places itself.

@@ -19,9 +19,8 @@ CRecentFileList* CXTPControlRecentFileList::GetRecentFileList() {
 
 int CXTPControlRecentFileList::GetFirstRecentFileId() { return 57616; }
 
-BOOL CXTPControlRecentFileList::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/,
-                                             int /*dropEffect*/) {
-  return pBar && pBar->GetType() == xtpBarTypePopup;
+BOOL CXTPControlRecentFileList::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& dropEffect) {
+  return CanDropOnPopupBarOnly(pBar, dropEffect);
 }
 
 void CXTPControlRecentFileList::OnBeforeLayout(int /*nLayoutMode*/) {

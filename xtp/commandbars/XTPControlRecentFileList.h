@@ -21,7 +21,7 @@ class CXTPControlRecentFileList : public CXTPControlButton {
 
  public:
   void OnBeforeLayout(int nLayoutMode) override;
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
 
   // The application's list, none when it keeps none.
   virtual CRecentFileList* GetRecentFileList();

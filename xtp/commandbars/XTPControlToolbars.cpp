@@ -27,8 +27,8 @@ void CXTPControlToolbars::CXTPControlToolbar::OnExecute() {
   pCommandBars->GetOptions()->bDirtyState = TRUE;
 }
 
-BOOL CXTPControlToolbars::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*dropEffect*/) {
-  return pBar && pBar->GetType() == xtpBarTypePopup;
+BOOL CXTPControlToolbars::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& dropEffect) {
+  return CanDropOnPopupBarOnly(pBar, dropEffect);
 }
 
 void CXTPControlToolbars::OnBeforeLayout(int /*nLayoutMode*/) {

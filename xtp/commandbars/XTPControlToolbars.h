@@ -15,7 +15,7 @@ class CXTPControlToolbars : public CXTPControlButton {
   };
 
   void OnBeforeLayout(int nLayoutMode) override;
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
 
   // Inserts an item per toolbar that lists itself in context menus and can
   // be closed, at nIndex of pBar's controls; with bAddCustomize the

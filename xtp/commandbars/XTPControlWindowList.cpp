@@ -15,8 +15,8 @@ constexpr int kWindowItemHelpId = 0xEF1F;
 
 UINT CXTPControlWindowList::s_nFirstMDIChild = 0xFF00;
 
-BOOL CXTPControlWindowList::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int /*dropEffect*/) {
-  return pBar && pBar->GetType() == xtpBarTypePopup;
+BOOL CXTPControlWindowList::CanDropOnBar(CXTPCommandBar* pBar, CPoint /*pt*/, int& dropEffect) {
+  return CanDropOnPopupBarOnly(pBar, dropEffect);
 }
 
 void CXTPControlWindowList::OnBeforeLayout(int /*nLayoutMode*/) {

@@ -9,7 +9,7 @@ class CXTPControlWindowList : public CXTPControlButton {
  public:
   void OnBeforeLayout(int nLayoutMode) override;
   // Only menus take it.
-  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int dropEffect) override;
+  BOOL CanDropOnBar(CXTPCommandBar* pBar, CPoint pt, int& dropEffect) override;
 
   // The id the scan starts at, process-wide; each expansion adapts it to the
   // active child's id range.

@@ -91,6 +91,7 @@ void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
       rc.DeflateRect(1, 1);
       pDC->DrawFocusRect(rc);
     }
+    DrawDropMarker(pDC);
   }
   if (pOld) pDC->SelectObject(pOld);
 }

@@ -449,8 +449,11 @@ namespace {
 TEST(ComboBoxTest, InCustomizeModeAClickPicksTheComboWithoutOpeningItsList) {
   CComboBoxTestBed t(FALSE, {L"a"});
   t.bed->pCommandBars->m_bCustomizeMode = TRUE;
+  // The press starts a drag; the button comes up before any move.
+  ::PostMessageW(t.bed->site.GetSafeHwnd(), WM_LBUTTONUP, 0, 0);
   t.combo->OnClick(FALSE, CPoint(150, 10));
   EXPECT_EQ(t.bed->pCommandBars->GetDragControl(), t.combo);
+  EXPECT_EQ(t.combo->GetParent(), t.bed->pBar);
   EXPECT_FALSE(t.combo->IsPopupOpen());
   EXPECT_FALSE(::IsWindowVisible(t.List()->GetSafeHwnd()));
   t.bed->pCommandBars->SetDragControl(nullptr);

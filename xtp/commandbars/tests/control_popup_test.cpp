@@ -269,19 +269,54 @@ TEST_F(ControlPopupTest, AMenuCannotBeDroppedIntoItself) {
 
   EXPECT_TRUE(pOuter->ContainsPopup(pInner));
   EXPECT_FALSE(pInner->ContainsPopup(pOuter));
-  EXPECT_FALSE(pOuter->CanDropOnBar(pOuterBar, CPoint(), 0));
-  EXPECT_TRUE(pOuter->CanDropOnBar(bed.pBar, CPoint(), 0));
-  EXPECT_TRUE(pOuter->CanDropOnBar(nullptr, CPoint(), 0));
+  int nEffect = DROPEFFECT_MOVE;
+  EXPECT_FALSE(pOuter->CanDropOnBar(pOuterBar, CPoint(), nEffect));
+  EXPECT_TRUE(pOuter->CanDropOnBar(bed.pBar, CPoint(), nEffect));
+  EXPECT_TRUE(pOuter->CanDropOnBar(nullptr, CPoint(), nEffect));
 
   // Dragged over itself the open popup closes instead of opening.
   ASSERT_TRUE(bed.pBar->SetOpenPopup(pOuter->GetIndex()));
-  pOuter->OnDraggedOver(pOuter, CPoint(), 0);
+  pOuter->OnDraggedOver(pOuter, CPoint(), nEffect);
   EXPECT_FALSE(pOuter->IsPopupOpen());
   EXPECT_EQ(bed.pBar->GetSelected(), -1);
   // Another control dragged over it opens it for the drop.
   CXTPControl* pButton = bed.Add(402, CRect(100, 0, 120, 22));
-  pOuter->OnDraggedOver(pButton, CPoint(), 0);
+  pOuter->OnDraggedOver(pButton, CPoint(), nEffect);
   EXPECT_TRUE(pOuter->IsPopupOpen());
+}
+
+// In customize mode a click opens a customizable popup and drags the
+// control: released at once it stays, released off every bar it goes.
+TEST_F(ControlPopupTest, InCustomizeModeAClickOpensAndDragsTheControl) {
+  CTestPopupBar* pMenuBar = nullptr;
+  CXTPControlPopup* pMenu = AddPopup(xtpControlPopup, 430, 0, &pMenuBar);
+  CTestPopupBar* pFixedBar = nullptr;
+  CXTPControlPopup* pFixed = AddPopup(xtpControlButtonPopup, 431, 60, &pFixedBar);
+  pFixedBar->m_bCustomizable = FALSE;
+  bed.pCommandBars->SetCustomizeMode(TRUE);
+  HWND hSite = bed.site.GetSafeHwnd();
+
+  ::PostMessageW(hSite, WM_LBUTTONUP, 0, 0);
+  pMenu->OnClick(FALSE, CPoint(30, 10));
+  EXPECT_TRUE(pMenu->IsPopupOpen());
+  EXPECT_EQ(bed.pCommandBars->GetDragControl(), pMenu);
+
+  // A popup bar that is not customizable stays closed; the press still
+  // drags, and the other control's open popup closes.
+  ::PostMessageW(hSite, WM_LBUTTONUP, 0, 0);
+  pFixed->OnClick(FALSE, CPoint(90, 10));
+  EXPECT_FALSE(pFixed->IsPopupOpen());
+  EXPECT_FALSE(pMenu->IsPopupOpen());
+  EXPECT_EQ(bed.pCommandBars->GetDragControl(), pFixed);
+
+  pFixed->InternalAddRef();
+  POINT ptFar = {-3000, -3000};
+  ::PostMessageW(hSite, WM_MOUSEMOVE, 0, MAKELPARAM(ptFar.x, ptFar.y));
+  pFixed->OnClick(FALSE, CPoint(90, 10));
+  EXPECT_EQ(pFixed->GetParent(), nullptr);
+  EXPECT_EQ(bed.pBar->GetControlCount(), 1);
+  pFixed->InternalRelease();
+  bed.pCommandBars->SetCustomizeMode(FALSE);
 }
 
 TEST_F(ControlPopupTest, AddTakesThePopupBarTheSiteGives) {

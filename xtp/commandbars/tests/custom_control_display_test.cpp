@@ -162,9 +162,13 @@ TEST_F(CustomControlTest, CopiesShareTheWindowWithItsMarginsSizeAndId) {
 }
 
 TEST_F(CustomControlTest, DropsOnlyOntoPopupBars) {
-  EXPECT_FALSE(custom->CanDropOnBar(bed.pBar, CPoint(0, 0), DROPEFFECT_MOVE));
+  int nEffect = DROPEFFECT_MOVE;
+  EXPECT_FALSE(custom->CanDropOnBar(bed.pBar, CPoint(0, 0), nEffect));
+  EXPECT_EQ(nEffect, DROPEFFECT_NONE);
   CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
-  EXPECT_TRUE(custom->CanDropOnBar(pPopup, CPoint(0, 0), DROPEFFECT_MOVE));
+  nEffect = DROPEFFECT_MOVE;
+  EXPECT_TRUE(custom->CanDropOnBar(pPopup, CPoint(0, 0), nEffect));
+  EXPECT_EQ(nEffect, DROPEFFECT_MOVE);
   pPopup->InternalRelease();
 }
 

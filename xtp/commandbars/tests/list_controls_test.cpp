@@ -251,18 +251,23 @@ TEST_F(ListControlsTest, WindowListShowsItselfWithoutChildrenOrInCustomizeMode) 
 TEST_F(ListControlsTest, ThePlaceholdersDropOnlyIntoMenus) {
   CXTPToolBar* pToolBar = bars->AddCustomBar(L"Standard", 100);
   int ids[] = {35000, 59392, 35003};
-  for (int id : ids) {
-    CXTPControl* pControl = popup->GetControls()->Add(xtpControlButton, id);
-    EXPECT_TRUE(pControl->CanDropOnBar(popup, CPoint(0, 0), DROPEFFECT_MOVE)) << id;
-    EXPECT_FALSE(pControl->CanDropOnBar(pToolBar, CPoint(0, 0), DROPEFFECT_MOVE)) << id;
-  }
+  // Refused, the drop effect becomes none; accepted, it stays.
+  auto check = [&](CXTPControl* pControl, int id) {
+    int nEffect = DROPEFFECT_MOVE;
+    EXPECT_TRUE(pControl->CanDropOnBar(popup, CPoint(0, 0), nEffect)) << id;
+    EXPECT_EQ(nEffect, DROPEFFECT_MOVE) << id;
+    EXPECT_FALSE(pControl->CanDropOnBar(pToolBar, CPoint(0, 0), nEffect)) << id;
+    EXPECT_EQ(nEffect, DROPEFFECT_NONE) << id;
+  };
+  for (int id : ids) check(popup->GetControls()->Add(xtpControlButton, id), id);
   auto* pOle = new CXTPControlOleItems;
-  EXPECT_FALSE(pOle->CanDropOnBar(pToolBar, CPoint(0, 0), DROPEFFECT_MOVE));
-  EXPECT_TRUE(pOle->CanDropOnBar(popup, CPoint(0, 0), DROPEFFECT_MOVE));
+  check(pOle, 0xE210);
   pOle->InternalRelease();
   // The workspace actions go anywhere.
   CXTPControl* pActions = popup->GetControls()->Add(xtpControlButton, 35002);
-  EXPECT_TRUE(pActions->CanDropOnBar(pToolBar, CPoint(0, 0), DROPEFFECT_MOVE));
+  int nEffect = DROPEFFECT_MOVE;
+  EXPECT_TRUE(pActions->CanDropOnBar(pToolBar, CPoint(0, 0), nEffect));
+  EXPECT_EQ(nEffect, DROPEFFECT_MOVE);
 }
 
 TEST_F(ListControlsTest, ToolbarsListTogglesItsToolbarAndTheCheckFollows) {

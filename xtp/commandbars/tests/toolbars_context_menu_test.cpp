@@ -107,6 +107,9 @@ TEST_F(ToolBarsContextMenuTest, CustomizeMenuHasOneEntryPerRowBar) {
       ASSERT_EQ(pList->GetCount(), bEnabled ? 1 : 0) << i;
       if (bEnabled) {
         EXPECT_EQ(pList->GetAt(0)->GetCaption(), L"Bold");
+        // A customize list: customize drags leave its entries alone.
+        EXPECT_FALSE(pEntry->GetCommandBar()->IsCustomizable());
+        EXPECT_FALSE(pList->GetAt(0)->IsMovable());
       }
     }
     if (!bAvail) continue;

@@ -3,6 +3,7 @@
 // paint order seen by a recording painter.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,31 @@ TEST(RibbonBarLayout, PrintClientDrawsAsPaintDoes) {
     }
   EXPECT_EQ(nDiffer, 0);
   EXPECT_GT(nFace, 1000);  // the group area was drawn
+}
+
+// In customize mode the ribbon draws the insertion marker it holds, and
+// only then.
+TEST(RibbonBarLayout, CustomizeModeDrawsTheDropMarker) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LSS", 100, L"One");
+  const int nHeight = pRibbon->CalcDockingLayout(600, kCommit).cy;
+  pRibbon->m_rcMarker = CRect(300, 60, 306, 80);
+  auto draw = [&](BOOL bCustomize) {
+    bed.pCommandBars->m_bCustomizeMode = bCustomize;
+    auto target = std::make_unique<zel::testing::DibTarget>(600, nHeight);
+    pRibbon->DrawCommandBar(CDC::FromHandle(target->dc()), CRect(0, 0, 600, nHeight));
+    return target;
+  };
+  auto plain = draw(FALSE);
+  auto marked = draw(TRUE);
+  bed.pCommandBars->m_bCustomizeMode = FALSE;
+  // The marker's edge lines are inverted; beside it nothing changed.
+  EXPECT_NE(plain->Pixel(300, 60), marked->Pixel(300, 60));
+  EXPECT_NE(plain->Pixel(303, 79), marked->Pixel(303, 79));
+  EXPECT_EQ(plain->Pixel(310, 70), marked->Pixel(310, 70));
+  EXPECT_EQ(plain->Pixel(296, 70), marked->Pixel(296, 70));
 }
 
 TEST(RibbonBarLayout, TitleIsCentredClippedAndAvoidsTheQuickAccessBar) {
