@@ -16,6 +16,9 @@ class CXTPRibbonGroup;
 class CXTPRibbonPaintManager;
 class CXTPRibbonQuickAccessControls;
 class CXTPRibbonTabPopupToolBar;
+class CXTPCommandBarKeyboardTip;
+class CXTPMouseManager;
+class CXTPPopupBar;
 
 // Command ids of the ribbon's own controls.
 constexpr int XTP_ID_RIBBONCUSTOMIZE = 9603;
@@ -148,6 +151,42 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   afx_msg void OnQuickAccessPosition(UINT nId);
   afx_msg LRESULT OnCustomizeCommand(WPARAM wParam, LPARAM lParam);
 
+  // --- Mouse --------------------------------------------------------------------------
+  // 0, or the non-client code the caption gives the point (bar coordinates).
+  virtual int HitTestCaption(CPoint point) const;
+  CXTPRibbonTab* HitTestTab(CPoint point) const;
+  CXTPRibbonTabContextHeader* HitTestContextHeader(CPoint point) const;
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
+                    LRESULT& lResult) override;
+  // Over the bar or a child of it, with the site enabled: the next tab.
+  BOOL OnTabsMouseWheel(BOOL bForward) override;
+  virtual void ScrollTabs(BOOL bForward);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+
+  // --- Keyboard and keyboard tips ------------------------------------------------------
+  // Alt, Alt + digit and Alt + mnemonic; TRUE when handled.
+  virtual BOOL OnSysKeyDown(UINT nChar);
+  BOOL OnAccelKey(UINT nKey) override { return OnSysKeyDown(nKey); }
+  // Hides the tips, then moves between group controls by their places.
+  BOOL ProcessSpecialKey(int nCode) override;
+  void CreateKeyboardTips() override;
+  void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
+  // The tips of the tab's groups, on this bar or on a popup of them.
+  void CreateGroupKeyboardTips(CXTPRibbonTab* pTab, CXTPCommandBar* pBar);
+  // One control's tip, placed by where it stands in its group; null when it
+  // takes none.
+  static CXTPCommandBarKeyboardTip* CreateGroupKeyboardTip(CXTPCommandBar* pBar,
+                                                           CXTPControl* pControl,
+                                                           LPCTSTR lpszPrefix, BOOL bShown);
+
   // The group strip.
   void OnGroupsScroll(BOOL bScrollLeft) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
@@ -258,4 +297,5 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // The caption buttons the themed frame adds to the bar.
   void RemoveCaptionButtons();
   void PropExchangeSystemButton(CXTPPropExchange* pPX);
+  CXTPMouseManager* GetRibbonMouseManager() const;
 };

@@ -225,9 +225,16 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
   CXTPRibbonGroup* pOther = AddDescribedGroup(bed, pTab, "LL", 100, L"Other");
   CXTPRibbonGroup* pSource = AddDescribedGroup(bed, pTab, "SSS", 200, L"Source");
+  // Tips need a caption or a tip text of their own.
+  for (CXTPRibbonGroup* pGroup : {pOther, pSource})
+    for (int i = 0; i < pGroup->GetCount(); ++i) pGroup->GetAt(i)->SetKeyboardTip(L"K");
   bed.pRibbon->CalcDockingLayout(600, kCommit);
   auto* pPopup = new CXTPRibbonGroupPopupToolBar(pSource);
-  pPopup->CalcDynamicLayout(0, 0);
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  // Shown tips lie inside the popup's client area.
+  ASSERT_TRUE(pPopup->Create());
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
   pPopup->CreateKeyboardTips();
   CXTPCommandBars* pCommandBars = bed.pCommandBars;
   // Two and three controls and a collapsed-group button each.
@@ -238,7 +245,10 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
     auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
     ASSERT_NE(pControl, nullptr);
     const BOOL bCopy = pControl->m_pRibbonGroup == pPopup->m_pGroupCopy;
-    EXPECT_EQ(pTip->m_bVisible, bCopy) << i;
+    // Only the copy's shown controls (its collapsed-group button is hidden).
+    EXPECT_EQ(pTip->m_bVisible, bCopy && pControl->IsVisible()) << i;
+    if (bCopy && !dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl))
+      EXPECT_TRUE(pTip->m_bVisible) << i;
     if (!bCopy) EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
     const BOOL bButton = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl) != nullptr;
     if (bButton) ++nZ;
