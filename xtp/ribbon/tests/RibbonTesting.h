@@ -32,9 +32,25 @@ class CRibbonTestSite : public CCommandBarsTestSite {
   std::vector<int> m_tabCodes;
   // The answer to TCN_SELCHANGING.
   LRESULT m_nChangingAnswer = 0;
+  // What would move, size or show the system menu of the window (the
+  // system menu, non-client presses and double clicks to the default
+  // procedure), recorded instead of run: each runs a modal loop.
+  std::vector<Message> m_nonClient;
+
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
+      m_nonClient.push_back({message, wParam, lParam, {}});
+      return 0;
+    }
+    return CCommandBarsTestSite::DefWindowProc(message, wParam, lParam);
+  }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == 0x0313) {
+      m_nonClient.push_back({message, wParam, lParam, {}});
+      return 0;
+    }
     if (message == XTPWM_RIBBONMINIMIZECHANGED) {
       ++m_nMinimizeChanges;
       return 0;
