@@ -13,6 +13,7 @@
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
 IMPLEMENT_DYNCREATE(CXTPRibbonBar, CXTPMenuBar)

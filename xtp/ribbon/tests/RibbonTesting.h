@@ -32,9 +32,9 @@ class CRibbonTestSite : public CCommandBarsTestSite {
   std::vector<int> m_tabCodes;
   // The answer to TCN_SELCHANGING.
   LRESULT m_nChangingAnswer = 0;
-  // What would move, size or show the system menu of the window (the
-  // system menu, non-client presses and double clicks to the default
-  // procedure), recorded instead of run: each runs a modal loop.
+  // What would move, size, close or show the system menu of the window
+  // (the system menu, system commands, non-client presses and double
+  // clicks to the default procedure), recorded instead of run.
   std::vector<Message> m_nonClient;
 
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -47,7 +47,7 @@ class CRibbonTestSite : public CCommandBarsTestSite {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == 0x0313) {
+    if (message == 0x0313 || message == WM_SYSCOMMAND) {
       m_nonClient.push_back({message, wParam, lParam, {}});
       return 0;
     }
