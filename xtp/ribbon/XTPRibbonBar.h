@@ -170,6 +170,10 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnMouseLeave();
+  afx_msg void OnSysColorChange();
+  // The tab strip's tabs first; a group control's tip stands by the
+  // whole group area.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
   // --- Keyboard and keyboard tips ------------------------------------------------------
   // Alt, Alt + digit and Alt + mnemonic; TRUE when handled.

@@ -295,3 +295,23 @@ BOOL CXTPRibbonBar::OnTabsMouseWheel(BOOL bForward) {
 void CXTPRibbonBar::ScrollTabs(BOOL bForward) {
   if (GetSafeHwnd()) m_pControlTab->PerformKeyDown(GetSafeHwnd(), bForward ? VK_RIGHT : VK_LEFT);
 }
+
+// --- Colours and tooltips --------------------------------------------------------------------
+
+void CXTPRibbonBar::OnSysColorChange() {
+  CXTPMenuBar::OnSysColorChange();
+  if (CXTPRibbonPaintManager* pRibbon = GetRibbonPaintManager()) pRibbon->RefreshMetrics();
+  DelayLayout();
+}
+
+INT_PTR CXTPRibbonBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+  if (GetSafeHwnd() && m_pControlTab->IsVisible()) {
+    const INT_PTR nHit = m_pControlTab->PerformToolHitTest(GetSafeHwnd(), point, pTI);
+    if (nHit != -1) return nHit;
+  }
+  const INT_PTR nHit = CXTPMenuBar::OnToolHitTest(point, pTI);
+  if (nHit == -1 || !pTI || pTI->cbSize < 44) return nHit;
+  CXTPControl* pControl = m_pControls->HitTest(point);
+  if (pControl && pControl->m_pRibbonGroup) pTI->rect = m_rcGroups;
+  return nHit;
+}

@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
@@ -447,4 +448,25 @@ TEST(RibbonInput, ArrowsMoveBetweenGroupControlsAndRowsWrap) {
   pRibbon->ProcessSpecialKey(xtpKeyBack);
   EXPECT_TRUE(pRibbon->GetControlTab()->IsFocused());
   pRibbon->SetTrackingMode(FALSE);
+}
+
+TEST(RibbonInput, GroupControlTooltipsStandByTheGroupArea) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, bed.AddTab(L"Home"), "LL", 100, L"One");
+  pGroup->GetAt(0)->SetTooltip(L"Paste");
+  CXTPControl* pOutside = pRibbon->GetQuickAccessControls()->Add(xtpControlButton, 600);
+  pOutside->SetTooltip(L"Save");
+  pRibbon->CalcDockingLayout(600, kCommit);
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  ASSERT_NE(pRibbon->OnToolHitTest(pGroup->GetAt(0)->GetRect().CenterPoint(), &ti), -1);
+  EXPECT_EQ(CRect(ti.rect), pRibbon->m_rcGroups);
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
+  ti = {};
+  ti.cbSize = sizeof(ti);
+  ASSERT_TRUE(pOutside->IsVisible());
+  ASSERT_NE(pRibbon->OnToolHitTest(pOutside->GetRect().CenterPoint(), &ti), -1);
+  EXPECT_EQ(CRect(ti.rect), pOutside->GetRect());
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
 }
