@@ -284,3 +284,71 @@ TEST(RibbonPopups, TabPopupScrollsToAKeyboardSelectedControl) {
   EXPECT_EQ(pCommandBars->m_keyboardTips.GetSize(), 0);
   pPopup->InternalRelease();
 }
+
+TEST(RibbonPopups, TheTipOfACollapsedGroupsControlOpensItsPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  CXTPControl* pControl = pLast->GetAt(2);
+  ASSERT_EQ(pControl->GetHideFlags(), static_cast<DWORD>(xtpHideWrap));
+  bed.site.AddCommandHandler(202);
+  bed.site.Clear();
+  CXTPCommandBarKeyboardTip tip(bed.pCommandBars, pControl, L"x", CPoint(0, 0), 0, TRUE);
+  tip.m_bVisible = FALSE;
+  pRibbon->OnKeyboardTip(&tip);
+  // The collapsed group's popup opened and the copy at the same place ran.
+  auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(
+      pLast->GetControlGroupPopup()->GetCommandBar());
+  ASSERT_NE(pPopup, nullptr);
+  ASSERT_EQ(bed.site.Count(WM_COMMAND), 1);
+  EXPECT_EQ(bed.site.Messages(WM_COMMAND)[0].wParam, 202u);
+  bed.pCommandBars->ClosePopups();
+  PumpTestMessages();
+}
+
+TEST(RibbonPopups, TabPopupTipsAndArrowsWalkItsGroups) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "SSSSSS", 100, L"One");
+  for (int i = 0; i < pGroup->GetCount(); ++i) pGroup->GetAt(i)->SetKeyboardTip(L"K");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(0, 0, 2000, 2000));
+  ASSERT_TRUE(pPopup->Create());
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  CXTPRibbonGroup* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0);
+  // Every control of the copy has a shown tip; the hidden collapsed-group
+  // button's tip is not shown.
+  pPopup->CreateKeyboardTips();
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  int nShown = 0;
+  for (INT_PTR i = 0; i < pCommandBars->m_keyboardTips.GetSize(); ++i) {
+    CXTPCommandBarKeyboardTip* pTip = pCommandBars->m_keyboardTips[i];
+    auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+    ASSERT_NE(pControl, nullptr);
+    EXPECT_EQ(pControl->m_pRibbonGroup, pCopy);
+    if (pTip->m_bVisible) ++nShown;
+  }
+  EXPECT_EQ(nShown, pCopy->GetCount());
+  pCommandBars->HideKeyboardTips();
+  // Two columns of three: right from the first goes to the fourth and
+  // back round.
+  pPopup->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  pPopup->SetSelected(pCopy->GetAt(0)->GetIndex(), xtpSelectByKeyboard);
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyRight));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(3));
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyRight));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(0));
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyPopup));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(1));
+  pPopup->SetTrackingMode(FALSE);
+  pPopup->InternalRelease();
+}
