@@ -263,9 +263,8 @@ TEST(RibbonInput, WheelTurnsTheTabsOverAnEnabledSite) {
   pRibbon->GetWindowRect(&rc);
   ::SetWindowPos(bed.site.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (!::SetCursorPos(rc.left + 300, rc.top + 80) ||
-      ::WindowFromPoint(CPoint(rc.left + 300, rc.top + 80)) != pRibbon->GetSafeHwnd())
-    GTEST_SKIP() << "the cursor cannot be put over the ribbon here";
+  ASSERT_TRUE(::SetCursorPos(rc.left + 300, rc.top + 80));
+  ASSERT_EQ(::WindowFromPoint(CPoint(rc.left + 300, rc.top + 80)), pRibbon->GetSafeHwnd());
   EXPECT_TRUE(pRibbon->OnTabsMouseWheel(TRUE));
   EXPECT_EQ(pRibbon->GetCurSel(), 1);
   EXPECT_TRUE(pRibbon->OnTabsMouseWheel(FALSE));
@@ -469,4 +468,74 @@ TEST(RibbonInput, GroupControlTooltipsStandByTheGroupArea) {
   ASSERT_NE(pRibbon->OnToolHitTest(pOutside->GetRect().CenterPoint(), &ti), -1);
   EXPECT_EQ(CRect(ti.rect), pOutside->GetRect());
   CXTPToolTipContext::FreeToolText(ti.lpszText);
+}
+
+TEST(RibbonInput, SiteMessagesWhileTracking) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, bed.AddTab(L"Home"), "LL", 100, L"One");
+  bed.AddTab(L"Insert");
+  pRibbon->CalcDockingLayout(600, kCommit);
+  HWND hSite = bed.site.GetSafeHwnd();
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  LRESULT lResult = 0;
+  // Not tracking: the ribbon leaves the site's messages alone.
+  wParam = MAKEWPARAM(0, static_cast<WORD>(-120));
+  EXPECT_EQ(pRibbon->OnHookMessage(hSite, WM_MOUSEWHEEL, wParam, lParam, lResult), 0);
+  EXPECT_EQ(pRibbon->GetCurSel(), 0);
+
+  pRibbon->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  pRibbon->SetSelected(pGroup->GetAt(1)->GetIndex(), xtpSelectByKeyboard);
+  // The wheel turns the tabs, down to the next.
+  EXPECT_EQ(pRibbon->OnHookMessage(hSite, WM_MOUSEWHEEL, wParam, lParam, lResult), 1);
+  EXPECT_EQ(pRibbon->GetCurSel(), 1);
+  pRibbon->SetCurSel(0);
+  pRibbon->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  pRibbon->SetSelected(pGroup->GetAt(1)->GetIndex(), xtpSelectByKeyboard);
+  ASSERT_TRUE(pRibbon->IsTrackingMode());
+  // The context-menu key shows the selected control's menu.
+  CXTPControl* pTarget = nullptr;
+  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
+    CXTPControls* pItems = reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls();
+    for (int i = 0; i < pItems->GetCount(); ++i)
+      if (pItems->GetAt(i)->GetID() == XTP_ID_RIBBONCUSTOMIZE_ADD)
+        pTarget = reinterpret_cast<CXTPControl*>(pItems->GetAt(i)->m_nTag);
+    pItems->RemoveAll();
+  };
+  wParam = reinterpret_cast<WPARAM>(hSite);
+  lParam = -1;
+  EXPECT_EQ(pRibbon->OnHookMessage(hSite, WM_CONTEXTMENU, wParam, lParam, lResult), 1);
+  EXPECT_EQ(pTarget, pGroup->GetAt(1));
+  bed.site.m_onMessage = nullptr;
+  // F10 leaves tracking.
+  wParam = VK_F10;
+  lParam = 0;
+  EXPECT_EQ(pRibbon->OnHookMessage(hSite, WM_KEYDOWN, wParam, lParam, lResult), 1);
+  EXPECT_FALSE(pRibbon->IsTrackingMode());
+}
+
+TEST(RibbonInput, TheGroupUnderTheMouseIsHighlighted) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pOne = AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  CXTPRibbonGroup* pTwo = AddDescribedGroup(bed, pTab, "LL", 200, L"Two");
+  pRibbon->CalcDockingLayout(600, kCommit);
+  ::SetForegroundWindow(bed.site.GetSafeHwnd());
+  ASSERT_EQ(::GetForegroundWindow(), bed.site.GetSafeHwnd());
+  const CRect rcOne = pOne->GetRect();
+  pRibbon->SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rcOne.left + 2, rcOne.bottom - 3)));
+  EXPECT_EQ(pRibbon->GetHighlightedGroup(), pOne);
+  const CRect rcTwo = pTwo->GetRect();
+  pRibbon->SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rcTwo.left + 2, rcTwo.bottom - 3)));
+  EXPECT_EQ(pRibbon->GetHighlightedGroup(), pTwo);
+  pRibbon->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(pRibbon->GetHighlightedGroup(), nullptr);
+  // Not while the ribbon is minimised (no groups shown).
+  pRibbon->SetRibbonMinimized(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  pRibbon->SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rcTwo.left + 2, rcTwo.bottom - 3)));
+  EXPECT_EQ(pRibbon->GetHighlightedGroup(), nullptr);
 }
