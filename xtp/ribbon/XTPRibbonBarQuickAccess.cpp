@@ -309,6 +309,9 @@ void CXTPRibbonBar::OnPopupRButtonUp(CXTPCommandBar* pPopup, CPoint point) {
 // --- Commands from the menus -----------------------------------------------------------------
 
 LRESULT CXTPRibbonBar::OnCustomizeCommand(WPARAM wParam, LPARAM lParam) {
+  // The record is a pointer: only the bar's own thread (its menus) may send
+  // it; from another thread or process it could point anywhere.
+  if (::InSendMessageEx(nullptr) != ISMEX_NOSEND) return 0;
   auto* pNM = reinterpret_cast<NMXTPCONTROL*>(lParam);
   if (!pNM || pNM->hdr.code != CBN_XTP_EXECUTE) return 0;
   try {

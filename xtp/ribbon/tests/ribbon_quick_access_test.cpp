@@ -4,6 +4,8 @@
 // popup after overflow, the position commands and the caption buttons.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "xtp/commandbars/XTPControlToolbars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -363,4 +365,24 @@ TEST(RibbonQuickAccess, CaptionButtonPostsItsSystemCommand) {
       ::PeekMessageW(&msg, bed.site.GetSafeHwnd(), WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE));
   EXPECT_EQ(msg.wParam, static_cast<WPARAM>(SC_MINIMIZE));
   EXPECT_EQ(msg.lParam, 0);
+}
+
+TEST(RibbonQuickAccess, CommandRecordsFromOtherThreadsAreIgnored) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  bed.AddGroup(bed.AddTab(L"Home"), L"Clipboard", 100, 1);
+  HWND hRibbon = pRibbon->GetSafeHwnd();
+  LRESULT lAnswer = -1;
+  std::thread sender([&]() {
+    DWORD_PTR dwResult = 0;
+    // A record pointer that means nothing in this process.
+    ::SendMessageTimeoutW(hRibbon, XTPWM_CONTROLNOTIFY, XTP_ID_RIBBONCUSTOMIZE_MINIMIZE, 0x10,
+                          SMTO_NORMAL, 5000, &dwResult);
+    lAnswer = static_cast<LRESULT>(dwResult);
+  });
+  const DWORD dwStart = ::GetTickCount();
+  while (lAnswer == -1 && ::GetTickCount() - dwStart < 5000) PumpTestMessages(10);
+  sender.join();
+  EXPECT_EQ(lAnswer, 0);
+  EXPECT_FALSE(pRibbon->IsRibbonMinimized());
 }
