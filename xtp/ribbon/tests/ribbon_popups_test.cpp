@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
@@ -350,5 +352,43 @@ TEST(RibbonPopups, TabPopupTipsAndArrowsWalkItsGroups) {
   EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyPopup));
   EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(1));
   pPopup->SetTrackingMode(FALSE);
+  pPopup->InternalRelease();
+}
+
+TEST(RibbonPopups, RightClickInAPopupOfTheRibbonShowsTheMenuOfItsControl) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(0, 0, 2000, 2000));
+  ASSERT_TRUE(pPopup->Create());
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  CXTPRibbonGroup* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0);
+  std::vector<CXTPControl*> targets;
+  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
+    CXTPControls* pItems = reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls();
+    for (int i = 0; i < pItems->GetCount(); ++i)
+      if (pItems->GetAt(i)->GetID() == XTP_ID_RIBBONCUSTOMIZE_ADD)
+        targets.push_back(reinterpret_cast<CXTPControl*>(pItems->GetAt(i)->m_nTag));
+    pItems->RemoveAll();
+  };
+  bed.pRibbon->OnPopupRButtonUp(pPopup, pCopy->GetAt(1)->GetRect().CenterPoint());
+  const CRect rcGroup = pCopy->GetRect();
+  bed.pRibbon->OnPopupRButtonUp(pPopup, CPoint(rcGroup.CenterPoint().x, rcGroup.bottom - 3));
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0], pCopy->GetAt(1));
+  EXPECT_EQ(targets[1], pCopy->GetControlGroupPopup());
+  // Nothing in the quick access toolbar's own popups.
+  CXTPControl* pCustomize = bed.pRibbon->GetControlQuickAccess();
+  CXTPPopupBar* pMenu = bed.pRibbon->CreateContextMenu(pCustomize);
+  static_cast<CXTPControlPopup*>(pCustomize)->SetCommandBar(pMenu);
+  bed.pRibbon->OnPopupRButtonUp(pMenu, CPoint(5, 5));
+  EXPECT_EQ(targets.size(), 2u);
+  static_cast<CXTPControlPopup*>(pCustomize)->SetCommandBar(nullptr);
+  pMenu->InternalRelease();
+  bed.site.m_onMessage = nullptr;
   pPopup->InternalRelease();
 }
