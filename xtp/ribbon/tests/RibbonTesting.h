@@ -36,6 +36,8 @@ class CRibbonTestSite : public CCommandBarsTestSite {
   // (the system menu, system commands, non-client presses and double
   // clicks to the default procedure), recorded instead of run.
   std::vector<Message> m_nonClient;
+  // WM_SETCURSOR as received (the ribbon forwards the sizing cursors).
+  std::vector<Message> m_setCursor;
 
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
@@ -47,6 +49,7 @@ class CRibbonTestSite : public CCommandBarsTestSite {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SETCURSOR) m_setCursor.push_back({message, wParam, lParam, {}});
     if (message == 0x0313 || message == WM_SYSCOMMAND) {
       m_nonClient.push_back({message, wParam, lParam, {}});
       return 0;

@@ -539,3 +539,48 @@ TEST(RibbonInput, TheGroupUnderTheMouseIsHighlighted) {
   pRibbon->SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rcTwo.left + 2, rcTwo.bottom - 3)));
   EXPECT_EQ(pRibbon->GetHighlightedGroup(), nullptr);
 }
+
+TEST(RibbonInput, TheSizingEdgeSetsTheSitesCursor) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  bed.AddTab(L"Home");
+  pRibbon->EnableFrameTheme(TRUE);
+  pRibbon->m_rcCaption = CRect(0, 0, 600, 26);
+  SetSiteStyle(&bed.site, WS_THICKFRAME, WS_MAXIMIZE);
+  struct Case {
+    CPoint pt;
+    BOOL bForwarded;
+  };
+  for (const Case& c : {Case{CPoint(200, 2), TRUE}, Case{CPoint(200, 12), FALSE}}) {
+    CPoint ptScreen = c.pt;
+    pRibbon->ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    bed.site.m_setCursor.clear();
+    const LRESULT lResult = pRibbon->SendMessage(
+        WM_SETCURSOR, reinterpret_cast<WPARAM>(pRibbon->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    const BOOL bForwarded = !bed.site.m_setCursor.empty() &&
+                            bed.site.m_setCursor[0].lParam == MAKELPARAM(HTTOP, WM_MOUSEMOVE);
+    EXPECT_EQ(bForwarded, c.bForwarded) << c.pt.y;
+    if (c.bForwarded) EXPECT_EQ(lResult, TRUE);
+  }
+  pRibbon->EnableFrameTheme(FALSE);
+}
+
+TEST(RibbonInput, WithoutTabsTheBarControlsTakeLevelOneTips) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPControl* pButton = pRibbon->GetControls()->Add(xtpControlButton, 800);
+  pButton->SetCaption(L"Print");
+  pButton->SetRect(CRect(100, 30, 140, 52));
+  CXTPControl* pNoFocus = pRibbon->GetControls()->Add(xtpControlButton, 801);
+  pNoFocus->SetCaption(L"Skip");
+  pNoFocus->SetFlags(xtpFlagSkipFocus);
+  bed.pCommandBars->m_nKeyboardTipsLevel = 1;
+  pRibbon->CreateKeyboardTips();
+  std::vector<CXTPCommandBarKeyboardTip*> tips = TipsOf(bed.pCommandBars);
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0]->m_pOwner, pButton);
+  EXPECT_EQ(tips[0]->m_pt, CPoint(112, 41));
+  EXPECT_EQ(tips[0]->m_nAlign, 0);
+  bed.pCommandBars->HideKeyboardTips();
+}
