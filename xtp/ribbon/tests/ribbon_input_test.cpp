@@ -40,6 +40,12 @@ void SetSiteStyle(CWnd* pSite, DWORD dwAdd, DWORD dwRemove) {
   ::SetWindowLongW(pSite->GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(dwStyle));
 }
 
+// Moves the cursor away from where the test sites stand when the test
+// ends: other test programs of the run share the desktop.
+struct CursorParking {
+  ~CursorParking() { ::SetCursorPos(0, 0); }
+};
+
 std::vector<CXTPCommandBarKeyboardTip*> TipsOf(CXTPCommandBars* pCommandBars) {
   std::vector<CXTPCommandBarKeyboardTip*> tips;
   for (INT_PTR i = 0; i < pCommandBars->m_keyboardTips.GetSize(); ++i)
@@ -263,6 +269,7 @@ TEST(RibbonInput, WheelTurnsTheTabsOverAnEnabledSite) {
   pRibbon->GetWindowRect(&rc);
   ::SetWindowPos(bed.site.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  CursorParking parking;
   ASSERT_TRUE(::SetCursorPos(rc.left + 300, rc.top + 80));
   ASSERT_EQ(::WindowFromPoint(CPoint(rc.left + 300, rc.top + 80)), pRibbon->GetSafeHwnd());
   EXPECT_TRUE(pRibbon->OnTabsMouseWheel(TRUE));
@@ -551,6 +558,7 @@ TEST(RibbonInput, TheSizingEdgeSetsTheSitesCursor) {
     CPoint pt;
     BOOL bForwarded;
   };
+  CursorParking parking;
   for (const Case& c : {Case{CPoint(200, 2), TRUE}, Case{CPoint(200, 12), FALSE}}) {
     CPoint ptScreen = c.pt;
     pRibbon->ClientToScreen(&ptScreen);
