@@ -188,6 +188,8 @@ class CXTPCommandBar : public CWnd,
   // How the mouse manager takes a point over the bar: -2 never as this
   // bar's (a dialog bar's child window keeps its clicks), else as usual.
   virtual int HitTestTracking(CPoint /*ptScreen*/) const { return 0; }
+  // The wheel the manager offers a ribbon menu bar; TRUE when taken.
+  virtual BOOL OnTabsMouseWheel(BOOL /*bForward*/) { return FALSE; }
 
   // --- Framework and hook operations ------------------------------------------------
   void OnFinalRelease() override;

@@ -100,9 +100,12 @@ BOOL CXTPCommandBars::PreTranslateFrameMessage(MSG* pMsg) {
   }
   if (message == WM_MOUSEWHEEL) {
     CXTPKeyboardManager* pKeyboard = XTPKeyboardManagerIfAny();
-    // The ribbon's own wheel comes with the ribbon.
     if (pKeyboard && pKeyboard->GetClientCount() > 0)
       return pKeyboard->ProcessKeyboardHooks(message, pMsg->wParam, pMsg->lParam);
+    CXTPMenuBar* pMenuBar = GetMenuBar();
+    if (pMenuBar && pMenuBar->GetType() == xtpBarTypeRibbon &&
+        pMenuBar->OnTabsMouseWheel(static_cast<short>(HIWORD(pMsg->wParam)) <= 0))
+      return TRUE;
   }
   if (message >= WM_KEYDOWN && message < 0x10A && m_pShortcutManager &&
       m_pShortcutManager->TranslateAccelerator(pMsg))

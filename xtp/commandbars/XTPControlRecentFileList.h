@@ -14,6 +14,9 @@ class IXTPPinableRecentFileItems {
   // Shown instead of the entry's display name when not empty.
   virtual CString GetItemCaption(int nIndex) const = 0;
   virtual int GetItemIconId(int nIndex) const = 0;
+  // The entry's pin, which the ribbon's system menu shows and toggles.
+  virtual BOOL IsItemPinned(int /*nIndex*/) const { return FALSE; }
+  virtual void SetItemPinned(int /*nIndex*/, BOOL /*bPinned*/) {}
 };
 
 class CXTPControlRecentFileList : public CXTPControlButton {

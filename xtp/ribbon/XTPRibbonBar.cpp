@@ -13,6 +13,7 @@
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
 IMPLEMENT_DYNCREATE(CXTPRibbonBar, CXTPMenuBar)
@@ -20,6 +21,18 @@ IMPLEMENT_DYNCREATE(CXTPRibbonBar, CXTPMenuBar)
 BEGIN_MESSAGE_MAP(CXTPRibbonBar, CXTPMenuBar)
   ON_WM_SHOWWINDOW()
   ON_UPDATE_COMMAND_UI(XTP_ID_RIBBONCONTROLTAB, OnUpdateRibbonTab)
+  ON_COMMAND_RANGE(XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSBELOW, XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSABOVE,
+                   OnQuickAccessPosition)
+  ON_MESSAGE(XTPWM_CONTROLNOTIFY, OnCustomizeCommand)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_RBUTTONUP()
+  ON_WM_SETCURSOR()
+  ON_WM_NCHITTEST()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -30,32 +43,6 @@ constexpr DWORD kRibbonBarFlags = 0x440;
 constexpr int kCaptionButtonIds[] = {SC_CLOSE, SC_RESTORE, SC_MAXIMIZE, SC_MINIMIZE};
 
 }  // namespace
-
-// --- The ribbon's own buttons --------------------------------------------------------------
-// They are drawn by the ribbon painter; opening their menus comes with the
-// quick access toolbar.
-
-CXTPRibbonBarControlQuickAccessPopup::CXTPRibbonBarControlQuickAccessPopup() {
-  m_controlType = xtpControlPopup;
-  m_dwFlags = xtpFlagNoMovable | xtpFlagManualUpdate;
-}
-
-void CXTPRibbonBarControlQuickAccessPopup::Draw(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (CXTPRibbonPaintManager* pRibbon = pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr)
-    pRibbon->DrawQuickAccessCustomizeButton(pDC, this);
-}
-
-CXTPRibbonBar::CControlQuickAccessMorePopup::CControlQuickAccessMorePopup() {
-  m_controlType = xtpControlPopup;
-  m_dwFlags = xtpFlagNoMovable | xtpFlagManualUpdate;
-}
-
-void CXTPRibbonBar::CControlQuickAccessMorePopup::Draw(CDC* pDC) {
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (CXTPRibbonPaintManager* pRibbon = pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr)
-    pRibbon->DrawQuickAccessMoreButton(pDC, this);
-}
 
 // --- Construction ------------------------------------------------------------------------------
 
@@ -363,12 +350,6 @@ BOOL CXTPRibbonBar::IsRibbonWideEnough(int nWidth, int nSiteWidth) const {
   return nWidth >= m_nMinVisibleWidth && nSiteWidth >= nMinSite;
 }
 
-void CXTPRibbonBar::ShowQuickAccessBelow(BOOL bBelow) {
-  if (m_bShowQuickAccessBelow == bBelow) return;
-  m_bShowQuickAccessBelow = bBelow;
-  DelayLayout();
-}
-
 // --- Queries -------------------------------------------------------------------------------------------
 
 CXTPControl* CXTPRibbonBar::GetControlQuickAccess() const { return m_pControlQuickAccess; }
@@ -381,13 +362,6 @@ BOOL CXTPRibbonBar::IsQuickAccessControl(CXTPControl* pControl) const {
   for (int i = 0; i < m_pQuickAccessControls->GetCount(); ++i)
     if (m_pQuickAccessControls->GetAt(i) == pControl) return TRUE;
   return FALSE;
-}
-
-BOOL CXTPRibbonBar::IsAllowQuickAccessControl(CXTPControl* pControl) {
-  if (!pControl || (pControl->GetFlags() & xtpFlagNoMovable)) return FALSE;
-  if (!m_bAllowQuickAccessDuplicates && m_pQuickAccessControls->FindDuplicate(pControl))
-    return FALSE;
-  return TRUE;
 }
 
 BOOL CXTPRibbonBar::IsBackstageViewVisible() const {

@@ -16,6 +16,9 @@ class CXTPRibbonGroup;
 class CXTPRibbonPaintManager;
 class CXTPRibbonQuickAccessControls;
 class CXTPRibbonTabPopupToolBar;
+class CXTPCommandBarKeyboardTip;
+class CXTPMouseManager;
+class CXTPPopupBar;
 
 // Command ids of the ribbon's own controls.
 constexpr int XTP_ID_RIBBONCUSTOMIZE = 9603;
@@ -23,25 +26,49 @@ constexpr int XTP_ID_RIBBONCUSTOMIZE_MORE = 9611;
 constexpr int XTP_ID_RIBBONCUSTOMIZE_REMOVE = 9605;
 constexpr int XTP_ID_RIBBONCUSTOMIZE_ADD = 9606;
 constexpr int XTP_ID_RIBBONCUSTOMIZE_MINIMIZE = 9612;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_COMMANDS = 9607;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSBELOW = 9608;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSABOVE = 9610;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_LIST = 9613;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_LABEL = 9614;
+// The customize menu's own items for 9607, 9608 and 9610.
+constexpr int XTP_ID_RIBBONCUSTOMIZE_COMMANDS_ITEM = 9616;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSBELOW_ITEM = 9617;
+constexpr int XTP_ID_RIBBONCUSTOMIZE_QUICKACCESSABOVE_ITEM = 9618;
+// Menu resources of the customize button and of the controls' context menu.
+constexpr UINT XTP_IDR_RIBBONCUSTOMIZEMENU = 9601;
+constexpr UINT XTP_IDR_RIBBONCUSTOMIZEMENUMORE = 9602;
+// Sent to the site (wParam the bar, lParam the popup) so that the host can
+// change a context menu before it shows.
+constexpr UINT XTPWM_TOOLBARCONTEXTMENU = 0x285C;
 
 // Sent to the site (wParam the bar) when the ribbon is minimised or
 // restored.
 constexpr UINT XTPWM_RIBBONMINIMIZECHANGED = 0x286D;
 
-// The quick access customize button. It and the more button below are drawn
-// by the ribbon painter; the menus they open are not built yet.
+// The quick access customize button, drawn by the ribbon painter; its menu
+// is made again each time it opens.
 class CXTPRibbonBarControlQuickAccessPopup : public CXTPControlPopup {
+  DECLARE_DYNCREATE(CXTPRibbonBarControlQuickAccessPopup)
+
  public:
   CXTPRibbonBarControlQuickAccessPopup();
   void Draw(CDC* pDC) override;
+  BOOL OnSetPopup(BOOL bPopup) override;
+  CXTPControl* Clone(BOOL bRecursive = FALSE) override;
 };
 
 // A caption button the ribbon puts in its own caption when the frame is
-// themed without composition; the frame painter draws it.
+// themed without composition; the frame painter draws it, executing it
+// posts the system command to the site.
 class CXTPRibbonBarControlCaptionButton : public CXTPCommandBarsFrameHook::CControlCaptionButton {
  public:
   CXTPRibbonBarControlCaptionButton(CXTPCommandBarsFrameHook* pFrame, int nId);
   void Draw(CDC* pDC) override;
+  void OnExecute() override;
+  // The button's own hot and pressed states on the bar.
+  int GetSelected() const override { return m_bSelected; }
+  int GetPressed() const override { return m_bPressed; }
 };
 
 class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
@@ -53,6 +80,23 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
    public:
     CControlQuickAccessMorePopup();
     void Draw(CDC* pDC) override;
+    // h = max(22, the control height override), w = h * 13 / 22.
+    CSize GetSize(CDC* pDC) override;
+    BOOL OnSetPopup(BOOL bPopup) override;
+  };
+
+  // An offered command in the customize menu: checked while a copy of it
+  // is in the quick access toolbar; executing it adds or removes the copy.
+  class CControlQuickAccessCommand : public CXTPControlButton {
+   public:
+    CControlQuickAccessCommand(CXTPRibbonQuickAccessControls* pQuickAccessControls,
+                               CXTPControl* pOriginalControl);
+    void SetQuickAccessControl(CXTPControl* pControl);
+    void OnExecute() override;
+
+    CXTPControl* m_pOriginalControl;                        // not owned
+    CXTPControl* m_pQuickAccessControl = nullptr;           // not owned
+    CXTPRibbonQuickAccessControls* m_pQuickAccessControls;  // not owned
   };
 
   CXTPRibbonBar();
@@ -90,6 +134,62 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   virtual BOOL OnTabChanging(CXTPRibbonTab* pTab);
   virtual void OnTabChanged(CXTPRibbonTab* pTab);
   virtual CXTPRibbonTabPopupToolBar* CreateTabPopupToolBar(CXTPRibbonTab* pTab);
+  // The customize menu for the customize button, else the control's context
+  // menu (one reference), or null.
+  virtual CXTPPopupBar* CreateContextMenu(CXTPControl* pControl);
+  // The quick access controls that did not fit, then the customize button.
+  virtual CXTPPopupBar* CreateMoreQuickAccessPopup();
+
+  // --- Quick access and menus ------------------------------------------------------
+  // The point is in the client coordinates of the control's bar.
+  void ShowContextMenu(CXTPControl* pControl, CPoint point);
+  // A right click inside one of the ribbon's popups.
+  virtual void OnPopupRButtonUp(CXTPCommandBar* pPopup, CPoint point);
+  void OnChildRButtonUp(CXTPCommandBar* pChild, CPoint point) override {
+    OnPopupRButtonUp(pChild, point);
+  }
+  afx_msg void OnQuickAccessPosition(UINT nId);
+  afx_msg LRESULT OnCustomizeCommand(WPARAM wParam, LPARAM lParam);
+
+  // --- Mouse --------------------------------------------------------------------------
+  // 0, or the non-client code the caption gives the point (bar coordinates).
+  virtual int HitTestCaption(CPoint point) const;
+  CXTPRibbonTab* HitTestTab(CPoint point) const;
+  CXTPRibbonTabContextHeader* HitTestContextHeader(CPoint point) const;
+  BOOL SetTrackingMode(int bMode, BOOL bSelectFirst = TRUE, BOOL bKeyboard = FALSE) override;
+  int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
+                    LRESULT& lResult) override;
+  // Over the bar or a child of it, with the site enabled: the next tab.
+  BOOL OnTabsMouseWheel(BOOL bForward) override;
+  virtual void ScrollTabs(BOOL bForward);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg void OnSysColorChange();
+  // The tab strip's tabs first; a group control's tip stands by the
+  // whole group area.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+  // --- Keyboard and keyboard tips ------------------------------------------------------
+  // Alt, Alt + digit and Alt + mnemonic; TRUE when handled.
+  virtual BOOL OnSysKeyDown(UINT nChar);
+  BOOL OnAccelKey(UINT nKey) override { return OnSysKeyDown(nKey); }
+  // Hides the tips, then moves between group controls by their places.
+  BOOL ProcessSpecialKey(int nCode) override;
+  void CreateKeyboardTips() override;
+  void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
+  // The tips of the tab's groups, on this bar or on a popup of them.
+  void CreateGroupKeyboardTips(CXTPRibbonTab* pTab, CXTPCommandBar* pBar);
+  // One control's tip, placed by where it stands in its group; null when it
+  // takes none.
+  static CXTPCommandBarKeyboardTip* CreateGroupKeyboardTip(CXTPCommandBar* pBar,
+                                                           CXTPControl* pControl,
+                                                           LPCTSTR lpszPrefix, BOOL bShown);
 
   // The group strip.
   void OnGroupsScroll(BOOL bScrollLeft) override;
@@ -155,6 +255,8 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   }
   void AllowMinimize(BOOL bAllow) { m_bAllowMinimize = bAllow; }
   BOOL IsAllowMinimize() const { return m_bAllowMinimize; }
+  void AllowQuickAccessCustomization(BOOL bAllow) { m_bAllowQuickAccessCustomization = bAllow; }
+  void AllowQuickAccessDuplicates(BOOL bAllow) { m_bAllowQuickAccessDuplicates = bAllow; }
 
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
   afx_msg void OnUpdateRibbonTab(CCmdUI* pCmdUI);
@@ -199,4 +301,5 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // The caption buttons the themed frame adds to the bar.
   void RemoveCaptionButtons();
   void PropExchangeSystemButton(CXTPPropExchange* pPX);
+  CXTPMouseManager* GetRibbonMouseManager() const;
 };

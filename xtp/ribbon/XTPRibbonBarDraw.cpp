@@ -34,7 +34,13 @@ void CXTPRibbonBarControlCaptionButton::Draw(CDC* pDC) {
   CXTPFramePaintManager* pFrame = m_pFrame ? m_pFrame->GetFramePaintManager() : nullptr;
   if (pFrame)
     pFrame->DrawCaptionButton(pDC, GetRect(), GetID(), GetSelected(), GetPressed(),
-                              m_pFrame->IsFrameActive());
+                              m_bEnabled != 0 && m_pFrame->IsFrameActive());
+}
+
+void CXTPRibbonBarControlCaptionButton::OnExecute() {
+  CWnd* pSite = m_pParent ? m_pParent->GetSite() : nullptr;
+  if (pSite && pSite->GetSafeHwnd())
+    ::PostMessageW(pSite->GetSafeHwnd(), WM_SYSCOMMAND, static_cast<WPARAM>(GetID()), 0);
 }
 
 void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {

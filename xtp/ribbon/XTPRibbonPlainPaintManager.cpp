@@ -281,3 +281,19 @@ void CXTPRibbonPlainPaintManager::FillMorePopupToolBar(CDC* pDC, CXTPCommandBar*
   pDC->FillSolidRect(rc, m_clrRibbonFace);
   pDC->Draw3dRect(rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
 }
+
+void CXTPRibbonPlainPaintManager::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) {
+  CRect rc;
+  pPopup->GetClientRect(&rc);
+  pDC->FillSolidRect(rc, m_clrRibbonFace);
+  pDC->Draw3dRect(rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+  const CRect rcBorders = pPopup->GetBorders();
+  CRect rcContent(rc.left + rcBorders.left, rc.top + rcBorders.top, rc.right - rcBorders.right,
+                  rc.bottom - rcBorders.bottom);
+  pDC->FillSolidRect(rcContent, ::GetSysColor(COLOR_MENU));
+  pDC->Draw3dRect(rcContent, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+CSize CXTPRibbonPlainPaintManager::DrawSystemPopupBarButton(CDC* pDC, CXTPControl* pControl) {
+  return m_pPaintManager ? m_pPaintManager->DrawToolBarControl(pDC, pControl, TRUE) : CSize(0, 0);
+}

@@ -26,6 +26,10 @@ class CXTPRibbonPlainPaintManager : public CXTPRibbonPaintManager {
   void DrawSystemButton(CDC* pDC, CXTPControl* pControl, CRect rc) override;
   void DrawGroupsScrollButton(CDC* pDC, CXTPControl* pControl, BOOL bScrollLeft) override;
   void FillMorePopupToolBar(CDC* pDC, CXTPCommandBar* pBar) override;
+  // The face around the menu's content area, which is in the menu colour.
+  void FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) override;
+  // As a toolbar button.
+  CSize DrawSystemPopupBarButton(CDC* pDC, CXTPControl* pControl) override;
 
   // The face colour of a context colour (1 .. 7), a light tint.
   static COLORREF ContextColor(int nColor);

@@ -1,6 +1,7 @@
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/ribbon/XTPRibbonKeyboardNavigation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
@@ -239,34 +240,44 @@ void CXTPRibbonGroupPopupToolBar::OnMouseLeave() {
 // --- Keyboard tips of the group popup ---------------------------------------------------------
 
 void CXTPRibbonGroupPopupToolBar::CreateKeyboardTips() {
-  CXTPCommandBars* pCommandBars = GetCommandBars();
   CXTPRibbonTab* pTab = m_pSourceGroup ? m_pSourceGroup->GetParentTab() : nullptr;
-  if (!pCommandBars || !pTab || !m_pGroupCopy) return;
-  auto add = [&](CXTPControl* pControl, BOOL bVisible, LPCTSTR lpszPrefix) {
-    const CRect rc = pControl->GetRect();
-    auto* pTip = new CXTPCommandBarKeyboardTip(pCommandBars, pControl, pControl->GetCaption(),
-                                               CPoint(rc.left + rc.Width() / 2, rc.bottom), 0,
-                                               pControl->GetEnabled());
-    CString strTip = pControl->GetKeyboardTip();
-    if (!strTip.IsEmpty()) {
-      strTip.MakeUpper();
-      pTip->m_strTip = strTip;
-      pTip->m_bExplicit = TRUE;
-    }
-    if (lpszPrefix) pTip->m_strPrefix = lpszPrefix;
-    pTip->m_bVisible = bVisible;
-    pCommandBars->m_keyboardTips.Add(pTip);
-  };
+  if (!GetCommandBars() || !pTab || !m_pGroupCopy) return;
   CXTPRibbonGroups* pGroups = pTab->GetGroups();
   for (int i = 0; i < pGroups->GetCount(); ++i) {
     CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
     const BOOL bSource = pGroup == m_pSourceGroup;
     if (bSource) pGroup = m_pGroupCopy;
-    for (int j = 0; j < pGroup->GetCount(); ++j) add(pGroup->GetAt(j), bSource, nullptr);
+    for (int j = 0; j < pGroup->GetCount(); ++j)
+      CXTPRibbonBar::CreateGroupKeyboardTip(this, pGroup->GetAt(j), nullptr, bSource);
     CXTPControl* pOption = pGroup->GetControlGroupOption();
-    if (!(pOption->GetHideFlags() & xtpHideGeneric)) add(pOption, bSource, nullptr);
-    add(pGroup->GetControlGroupPopup(), bSource, L"Z");
+    if (!(pOption->GetHideFlags() & xtpHideGeneric))
+      CXTPRibbonBar::CreateGroupKeyboardTip(this, pOption, nullptr, bSource);
+    CXTPRibbonBar::CreateGroupKeyboardTip(this, pGroup->GetControlGroupPopup(), L"Z", bSource);
   }
+}
+
+void CXTPRibbonTabPopupToolBar::CreateKeyboardTips() {
+  if (m_pRibbonBar && m_pTabCopy) m_pRibbonBar->CreateGroupKeyboardTips(m_pTabCopy, this);
+}
+
+// Tips of controls shown here execute here; those of other groups go to
+// the ribbon.
+void CXTPRibbonTabPopupToolBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {
+  auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+  if (pControl && pControl->GetParent() != this && m_pRibbonBar) {
+    m_pRibbonBar->OnKeyboardTip(pTip);
+    return;
+  }
+  CXTPPopupToolBar::OnKeyboardTip(pTip);
+}
+
+void CXTPRibbonGroupPopupToolBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {
+  auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+  if (pControl && pControl->GetParent() != this && m_pRibbonBar) {
+    m_pRibbonBar->OnKeyboardTip(pTip);
+    return;
+  }
+  CXTPPopupToolBar::OnKeyboardTip(pTip);
 }
 
 // --- Keys ------------------------------------------------------------------------------------
@@ -285,6 +296,7 @@ BOOL CXTPRibbonTabPopupToolBar::ProcessSpecialKey(int nCode) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (nCode != xtpKeyEscape) {
     if (pCommandBars) pCommandBars->HideKeyboardTips();
+    if (XTPRibbonProcessGroupKey(this, nCode)) return TRUE;
     return CXTPPopupToolBar::ProcessSpecialKey(nCode);
   }
   const BOOL bRibbonKeyboard =
@@ -299,5 +311,6 @@ BOOL CXTPRibbonTabPopupToolBar::ProcessSpecialKey(int nCode) {
 BOOL CXTPRibbonGroupPopupToolBar::ProcessSpecialKey(int nCode) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (nCode != xtpKeyEscape && pCommandBars) pCommandBars->HideKeyboardTips();
+  if (nCode != xtpKeyEscape && XTPRibbonProcessGroupKey(this, nCode)) return TRUE;
   return CXTPPopupToolBar::ProcessSpecialKey(nCode);
 }

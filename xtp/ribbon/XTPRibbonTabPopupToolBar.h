@@ -37,9 +37,13 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
   void OnGroupsScroll(BOOL bScrollLeft) override;
   // A keyboard-selected control of a group scrolls into the strip.
   void EnsureVisible(CXTPControl* pControl) override;
-  // Keys other than Escape hide the keyboard tips; Escape closes every
-  // popup unless the ribbon is in keyboard tracking.
+  // Keys other than Escape hide the keyboard tips and move between the
+  // group controls; Escape closes every popup unless the ribbon is in
+  // keyboard tracking.
   BOOL ProcessSpecialKey(int nCode) override;
+  // The tips of the shown tab's groups.
+  void CreateKeyboardTips() override;
+  void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
   CXTPRibbonGroup* HitTestGroup(CPoint point) const override;
 
@@ -72,8 +76,10 @@ class CXTPRibbonGroupPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonSc
   // copy and only its tips show; the collapsed-group buttons' tips take
   // the prefix "Z".
   void CreateKeyboardTips() override;
-  // Keys other than Escape hide the keyboard tips.
+  // Keys other than Escape hide the keyboard tips and move between the
+  // group's controls.
   BOOL ProcessSpecialKey(int nCode) override;
+  void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
   // The group popup does not scroll.
   void OnGroupsScroll(BOOL /*bScrollLeft*/) override {}
   void GetGroupsRect(CRect* pRect) const override;

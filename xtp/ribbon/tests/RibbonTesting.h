@@ -50,9 +50,28 @@ class CRibbonTestSite : public CCommandBarsTestSite {
   std::vector<int> m_tabCodes;
   // The answer to TCN_SELCHANGING.
   LRESULT m_nChangingAnswer = 0;
+  // What would move, size, close or show the system menu of the window
+  // (the system menu, system commands, non-client presses and double
+  // clicks to the default procedure), recorded instead of run.
+  std::vector<Message> m_nonClient;
+  // WM_SETCURSOR as received (the ribbon forwards the sizing cursors).
+  std::vector<Message> m_setCursor;
+
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) {
+      m_nonClient.push_back({message, wParam, lParam, {}});
+      return 0;
+    }
+    return CCommandBarsTestSite::DefWindowProc(message, wParam, lParam);
+  }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_SETCURSOR) m_setCursor.push_back({message, wParam, lParam, {}});
+    if (message == 0x0313 || message == WM_SYSCOMMAND) {
+      m_nonClient.push_back({message, wParam, lParam, {}});
+      return 0;
+    }
     if (message == XTPWM_RIBBONMINIMIZECHANGED) {
       ++m_nMinimizeChanges;
       return 0;

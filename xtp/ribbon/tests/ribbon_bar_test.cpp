@@ -7,6 +7,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
@@ -225,9 +227,16 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
   CXTPRibbonGroup* pOther = AddDescribedGroup(bed, pTab, "LL", 100, L"Other");
   CXTPRibbonGroup* pSource = AddDescribedGroup(bed, pTab, "SSS", 200, L"Source");
+  // Tips need a caption or a tip text of their own.
+  for (CXTPRibbonGroup* pGroup : {pOther, pSource})
+    for (int i = 0; i < pGroup->GetCount(); ++i) pGroup->GetAt(i)->SetKeyboardTip(L"K");
   bed.pRibbon->CalcDockingLayout(600, kCommit);
   auto* pPopup = new CXTPRibbonGroupPopupToolBar(pSource);
-  pPopup->CalcDynamicLayout(0, 0);
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  // Shown tips lie inside the popup's client area.
+  ASSERT_TRUE(pPopup->Create());
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
   pPopup->CreateKeyboardTips();
   CXTPCommandBars* pCommandBars = bed.pCommandBars;
   // Two and three controls and a collapsed-group button each.
@@ -238,7 +247,10 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
     auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
     ASSERT_NE(pControl, nullptr);
     const BOOL bCopy = pControl->m_pRibbonGroup == pPopup->m_pGroupCopy;
-    EXPECT_EQ(pTip->m_bVisible, bCopy) << i;
+    // Only the copy's shown controls (its collapsed-group button is hidden).
+    EXPECT_EQ(pTip->m_bVisible, bCopy && pControl->IsVisible()) << i;
+    if (bCopy && !dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl))
+      EXPECT_TRUE(pTip->m_bVisible) << i;
     if (!bCopy) EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
     const BOOL bButton = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl) != nullptr;
     if (bButton) ++nZ;
@@ -272,5 +284,111 @@ TEST(RibbonPopups, TabPopupScrollsToAKeyboardSelectedControl) {
       new CXTPCommandBarKeyboardTip(pCommandBars, pLast, L"x", CPoint(0, 0), 0, TRUE));
   pPopup->ProcessSpecialKey(xtpKeyNext);
   EXPECT_EQ(pCommandBars->m_keyboardTips.GetSize(), 0);
+  pPopup->InternalRelease();
+}
+
+TEST(RibbonPopups, TheTipOfACollapsedGroupsControlOpensItsPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  CXTPControl* pControl = pLast->GetAt(2);
+  ASSERT_EQ(pControl->GetHideFlags(), static_cast<DWORD>(xtpHideWrap));
+  bed.site.AddCommandHandler(202);
+  bed.site.Clear();
+  CXTPCommandBarKeyboardTip tip(bed.pCommandBars, pControl, L"x", CPoint(0, 0), 0, TRUE);
+  tip.m_bVisible = FALSE;
+  pRibbon->OnKeyboardTip(&tip);
+  // The collapsed group's popup opened and the copy at the same place ran.
+  auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(
+      pLast->GetControlGroupPopup()->GetCommandBar());
+  ASSERT_NE(pPopup, nullptr);
+  ASSERT_EQ(bed.site.Count(WM_COMMAND), 1);
+  EXPECT_EQ(bed.site.Messages(WM_COMMAND)[0].wParam, 202u);
+  bed.pCommandBars->ClosePopups();
+  PumpTestMessages();
+}
+
+TEST(RibbonPopups, TabPopupTipsAndArrowsWalkItsGroups) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "SSSSSS", 100, L"One");
+  for (int i = 0; i < pGroup->GetCount(); ++i) pGroup->GetAt(i)->SetKeyboardTip(L"K");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(0, 0, 2000, 2000));
+  ASSERT_TRUE(pPopup->Create());
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  CXTPRibbonGroup* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0);
+  // Every control of the copy has a shown tip; the hidden collapsed-group
+  // button's tip is not shown.
+  pPopup->CreateKeyboardTips();
+  CXTPCommandBars* pCommandBars = bed.pCommandBars;
+  int nShown = 0;
+  for (INT_PTR i = 0; i < pCommandBars->m_keyboardTips.GetSize(); ++i) {
+    CXTPCommandBarKeyboardTip* pTip = pCommandBars->m_keyboardTips[i];
+    auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner);
+    ASSERT_NE(pControl, nullptr);
+    EXPECT_EQ(pControl->m_pRibbonGroup, pCopy);
+    if (pTip->m_bVisible) ++nShown;
+  }
+  EXPECT_EQ(nShown, pCopy->GetCount());
+  pCommandBars->HideKeyboardTips();
+  // Two columns of three: right from the first goes to the fourth and
+  // back round.
+  pPopup->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  pPopup->SetSelected(pCopy->GetAt(0)->GetIndex(), xtpSelectByKeyboard);
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyRight));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(3));
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyRight));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(0));
+  EXPECT_TRUE(pPopup->ProcessSpecialKey(xtpKeyPopup));
+  EXPECT_EQ(pPopup->GetControl(pPopup->GetSelected()), pCopy->GetAt(1));
+  pPopup->SetTrackingMode(FALSE);
+  pPopup->InternalRelease();
+}
+
+TEST(RibbonPopups, RightClickInAPopupOfTheRibbonShowsTheMenuOfItsControl) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(0, 0, 2000, 2000));
+  ASSERT_TRUE(pPopup->Create());
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  CXTPRibbonGroup* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0);
+  std::vector<CXTPControl*> targets;
+  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
+    CXTPControls* pItems = reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls();
+    for (int i = 0; i < pItems->GetCount(); ++i)
+      if (pItems->GetAt(i)->GetID() == XTP_ID_RIBBONCUSTOMIZE_ADD)
+        targets.push_back(reinterpret_cast<CXTPControl*>(pItems->GetAt(i)->m_nTag));
+    pItems->RemoveAll();
+  };
+  bed.pRibbon->OnPopupRButtonUp(pPopup, pCopy->GetAt(1)->GetRect().CenterPoint());
+  const CRect rcGroup = pCopy->GetRect();
+  bed.pRibbon->OnPopupRButtonUp(pPopup, CPoint(rcGroup.CenterPoint().x, rcGroup.bottom - 3));
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0], pCopy->GetAt(1));
+  EXPECT_EQ(targets[1], pCopy->GetControlGroupPopup());
+  // Nothing in the quick access toolbar's own popups.
+  CXTPControl* pCustomize = bed.pRibbon->GetControlQuickAccess();
+  CXTPPopupBar* pMenu = bed.pRibbon->CreateContextMenu(pCustomize);
+  static_cast<CXTPControlPopup*>(pCustomize)->SetCommandBar(pMenu);
+  bed.pRibbon->OnPopupRButtonUp(pMenu, CPoint(5, 5));
+  EXPECT_EQ(targets.size(), 2u);
+  static_cast<CXTPControlPopup*>(pCustomize)->SetCommandBar(nullptr);
+  pMenu->InternalRelease();
+  bed.site.m_onMessage = nullptr;
   pPopup->InternalRelease();
 }
