@@ -187,7 +187,10 @@ CXTPPopupBar* CXTPRibbonBar::CreateContextMenu(CXTPControl* pControl) {
 
   const BOOL bInQuickAccess = IsQuickAccessControl(pControl);
   const BOOL bAllowed = IsAllowQuickAccessControl(pControl);
-  const BOOL bNoAdd = (!pControl->IsMovable() && !bAllowed) || pControl->GetTemporary();
+  // "Not movable" is the control's flag, as for the allowed test above: the
+  // ribbon bar itself is not customizable.
+  const BOOL bNotMovable = (pControl->GetFlags() & xtpFlagNoMovable) != 0;
+  const BOOL bNoAdd = (bNotMovable && !bAllowed) || pControl->GetTemporary();
   const BOOL bCustomizable = m_bAllowQuickAccessCustomization;
   CXTPControls* pOffered = m_pQuickAccessControls->GetSnapshot();
   const BOOL bOffered = bCustomizable && pOffered && pOffered->GetCount() > 0;
