@@ -23,6 +23,9 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (bPopupType && !(pOptions && pOptions->bShowPopupBarToolTips) &&
       !(pControl->GetFlags() & xtpFlagShowPopupBarTip))
     return -1;
+  // A control with tools of its own (a gallery's items) answers first.
+  const INT_PTR nControlHit = pControl->OnToolHitTest(point, pTI);
+  if (nControlHit != -1) return nControlHit;
   CString strTip = pControl->GetTooltip();
   // A markup tooltip is shown as written.
   if (!strTip.IsEmpty() && pOptions && pOptions->bToolBarAccelTips && strTip[0] != L'<') {

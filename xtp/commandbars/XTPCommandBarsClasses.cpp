@@ -6,9 +6,11 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlCheckBox.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxGalleryPopupBar.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlEdit.h"
+#include "xtp/commandbars/XTPControlGallery.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
@@ -32,6 +34,8 @@
 IMPLEMENT_SERIAL(CXTPControlComboBoxList, CXTPControlComboBoxPopupBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlComboBoxPopupBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPFloatingPopupBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlComboBoxGalleryPopupBar, CXTPControlComboBoxPopupBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlGallery, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlTabWorkspace, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)

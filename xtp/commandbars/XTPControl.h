@@ -159,6 +159,9 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   // The control's saved record; the layout persistence gives the command
   // bars' records, the ribbon's controls their own.
   virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
+  // The tool under a point of the control, for the bar's tooltips; -1 lets
+  // the bar give the control's own tooltip.
+  virtual INT_PTR OnToolHitTest(CPoint /*point*/, TOOLINFO* /*pTI*/) const { return -1; }
 
   // --- Input ------------------------------------------------------------------------
   virtual void OnLButtonDown(CPoint point);
