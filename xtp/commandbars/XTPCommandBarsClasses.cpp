@@ -14,6 +14,9 @@
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControlProgress.h"
+#include "xtp/commandbars/XTPControlScrollBar.h"
+#include "xtp/commandbars/XTPControlSlider.h"
 #include "xtp/commandbars/XTPControlOleItems.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControlStatic.h"
@@ -56,6 +59,9 @@ IMPLEMENT_SERIAL(CXTPControlBitmap, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlProgress, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlScrollBar, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlSlider, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPDialogBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMiniToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)

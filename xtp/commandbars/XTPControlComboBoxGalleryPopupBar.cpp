@@ -1,7 +1,7 @@
 #include "xtp/commandbars/XTPControlComboBoxGalleryPopupBar.h"
 
-#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPCommandBarEditCtrl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlGallery.h"
 #include "xtp/commandbars/XTPControlGalleryItems.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -48,7 +48,8 @@ int CXTPControlComboBoxGalleryPopupBar::GetItemCount() const {
   return pItems ? pItems->GetItemCount() : 0;
 }
 
-BOOL CXTPControlComboBoxGalleryPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard) {
+BOOL CXTPControlComboBoxGalleryPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst,
+                                                         BOOL bKeyboard) {
   if (!CXTPControlComboBoxPopupBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard)) return FALSE;
   auto* pComboBox = dynamic_cast<CXTPControlComboBox*>(m_pControlPopup);
   if (!bMode) {

@@ -139,7 +139,8 @@ BOOL CXTPControlGallery::HasNextFocusableControl() const {
   for (int i = 1; i < nCount; ++i) {
     const int nIndex = (m_nIndex + i) % nCount;
     CXTPControl* pControl = pControls->GetAt(nIndex);
-    if (!pControl || !pControl->IsVisible(xtpHidePopup) || (pControl->GetFlags() & xtpFlagSkipFocus))
+    if (!pControl || !pControl->IsVisible(xtpHidePopup) ||
+        (pControl->GetFlags() & xtpFlagSkipFocus))
       continue;
     return nIndex > m_nIndex;
   }
@@ -187,7 +188,8 @@ void CXTPControlGallery::LayoutItems(BOOL bStopOnOverflow) {
   const int nCount = pItems ? pItems->GetItemCount() : 0;
   const int nOld = GetPositionCount();
   m_arrItemPositions.SetSize(nCount);
-  for (int i = nOld; i < nCount; ++i) m_arrItemPositions[i] = GALLERYITEM_POSITION{CRect(0, 0, 0, 0), nullptr, FALSE};
+  for (int i = nOld; i < nCount; ++i)
+    m_arrItemPositions[i] = GALLERYITEM_POSITION{CRect(0, 0, 0, 0), nullptr, FALSE};
   m_arrRowStarts.RemoveAll();
   int x = rcItems.left, y = rcItems.top, nRowHeight = 0;
   BOOL bNewRow = TRUE;
@@ -313,7 +315,8 @@ int CXTPControlGallery::GetMinResizeWidth() {
     if (pOwner && pOwner->GetType() == xtpControlGallery) return pOwner->GetRect().Width();
   }
   const CRect rcBorders = GetBorders();
-  return std::max(static_cast<int>(pItems->m_szItem.cx), 16) + static_cast<int>(rcBorders.left + rcBorders.right);
+  return std::max(static_cast<int>(pItems->m_szItem.cx), 16) +
+         static_cast<int>(rcBorders.left + rcBorders.right);
 }
 
 int CXTPControlGallery::GetMinResizeHeight() {
@@ -363,7 +366,8 @@ void CXTPControlGallery::GetScrollBarRect(RECT* pRect) const {
   if (!m_bShowScrollBar) return;
   int nWidth = 0;
   if (GetCommandBar()) {
-    if (CXTPControlGalleryPaintManager* pGallery = GetGalleryPaintManager()) nWidth = pGallery->m_cxPopup;
+    if (CXTPControlGalleryPaintManager* pGallery = GetGalleryPaintManager())
+      nWidth = pGallery->m_cxPopup;
   } else if (CXTPScrollBarPaintManager* pScroll = GetScrollBarPaintManager()) {
     nWidth = pScroll->m_cxVScroll;
   }
@@ -440,7 +444,8 @@ int CXTPControlGallery::ClampScrollPos(int nPos) const {
 void CXTPControlGallery::StopAnimation() {
   if (!m_bAnimating) return;
   m_bAnimating = FALSE;
-  if (m_pParent && m_pParent->GetSafeHwnd()) ::KillTimer(m_pParent->GetSafeHwnd(), XTP_TID_GALLERYSCROLL);
+  if (m_pParent && m_pParent->GetSafeHwnd())
+    ::KillTimer(m_pParent->GetSafeHwnd(), XTP_TID_GALLERYSCROLL);
 }
 
 void CXTPControlGallery::SetScrollPos(int nPos) {
@@ -492,14 +497,29 @@ void CXTPControlGallery::DoScroll(int nCommand, int nPos) {
   const int nBase = m_bAnimating ? m_nScrollPosTarget : m_nScrollPos;
   int nNew = nBase;
   switch (nCommand) {
-    case SB_LINEUP: nNew = nBase - pItems->m_szItem.cy; break;
-    case SB_LINEDOWN: nNew = nBase + pItems->m_szItem.cy; break;
-    case SB_PAGEUP: nNew = nBase - GetItemsArea().Height(); break;
-    case SB_PAGEDOWN: nNew = nBase + GetItemsArea().Height(); break;
-    case SB_THUMBTRACK: nNew = nPos; break;
-    case SB_TOP: nNew = 0; break;
-    case SB_BOTTOM: nNew = m_nTotalHeight; break;
-    default: break;
+    case SB_LINEUP:
+      nNew = nBase - pItems->m_szItem.cy;
+      break;
+    case SB_LINEDOWN:
+      nNew = nBase + pItems->m_szItem.cy;
+      break;
+    case SB_PAGEUP:
+      nNew = nBase - GetItemsArea().Height();
+      break;
+    case SB_PAGEDOWN:
+      nNew = nBase + GetItemsArea().Height();
+      break;
+    case SB_THUMBTRACK:
+      nNew = nPos;
+      break;
+    case SB_TOP:
+      nNew = 0;
+      break;
+    case SB_BOTTOM:
+      nNew = m_nTotalHeight;
+      break;
+    default:
+      break;
   }
   if (GetCommandBar() &&
       (nCommand == SB_LINEUP || nCommand == SB_LINEDOWN || nCommand == SB_ENDSCROLL))
@@ -554,7 +574,8 @@ void CXTPControlGallery::FillControl(CDC* pDC, CRect rc) {
 
 void CXTPControlGallery::Draw(CDC* pDC) {
   if (IsDrawnAsButton()) {
-    if (CXTPPaintManager* pPaintManager = GetPaintManager()) pPaintManager->DrawControl(pDC, this, TRUE);
+    if (CXTPPaintManager* pPaintManager = GetPaintManager())
+      pPaintManager->DrawControl(pDC, this, TRUE);
     return;
   }
   FillControl(pDC, m_rcControl);
@@ -611,8 +632,10 @@ void CXTPControlGallery::DoPropExchange(CXTPPropExchange* pPX) {
   pPX->ExchangeProp(L"ShowLabels", VT_BOOL, &m_bShowLabels, &bTrue);
   pPX->ExchangeProp(L"ShowBorders", VT_BOOL, &m_bShowBorders, &bTrue);
   pPX->ExchangeProp(L"ShowScrollBar", VT_BOOL, &m_bShowScrollBar, &bTrue);
-  pPX->ExchangeProp(L"GalleryMargin", VT_PX_RECT, static_cast<RECT*>(&m_rcMargin), static_cast<const RECT*>(&rcEmpty));
-  if (pPX->GetSchema() > kResizableSchema) pPX->ExchangeProp(L"Resizable", VT_I4, &m_nResizable, &nZero);
+  pPX->ExchangeProp(L"GalleryMargin", VT_PX_RECT, static_cast<RECT*>(&m_rcMargin),
+                    static_cast<const RECT*>(&rcEmpty));
+  if (pPX->GetSchema() > kResizableSchema)
+    pPX->ExchangeProp(L"Resizable", VT_I4, &m_nResizable, &nZero);
 }
 
 void CXTPControlGallery::Copy(CXTPControl* pControl, BOOL bRecursive) {

@@ -24,7 +24,7 @@ enum XTPGalleryNotify {
 constexpr UINT_PTR XTP_TID_GALLERYSCROLL = 23346;
 
 struct GALLERYITEM_POSITION {
-  CRect rect;  // unscrolled layout coordinates
+  CRect rect;                    // unscrolled layout coordinates
   CXTPControlGalleryItem* item;  // not owned
   BOOL startsRow;
 };

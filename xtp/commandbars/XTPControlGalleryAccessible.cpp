@@ -60,7 +60,8 @@ HRESULT CXTPControlGallery::GetAccessibleState(VARIANT varChild, VARIANT* pvarSt
   return S_OK;
 }
 
-HRESULT CXTPControlGallery::GetAccessibleDefaultAction(VARIANT /*varChild*/, BSTR* pszDefaultAction) {
+HRESULT CXTPControlGallery::GetAccessibleDefaultAction(VARIANT /*varChild*/,
+                                                       BSTR* pszDefaultAction) {
   if (!pszDefaultAction) return E_INVALIDARG;
   *pszDefaultAction = ::SysAllocString(L"Click");
   return S_OK;

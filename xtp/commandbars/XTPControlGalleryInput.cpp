@@ -205,8 +205,8 @@ void CXTPControlGallery::OnLButtonUp(CPoint point) {
     CXTPControlPopup::OnLButtonUp(point);
     return;
   }
-  if (m_bItemPressed || (m_pParent && m_pParent->GetPosition() == xtpBarPopup && m_nSelected != -1 &&
-                         !m_bHideSelection)) {
+  if (m_bItemPressed || (m_pParent && m_pParent->GetPosition() == xtpBarPopup &&
+                         m_nSelected != -1 && !m_bHideSelection)) {
     m_bItemPressed = FALSE;
     if (m_pParent) m_pParent->Redraw(&m_rcControl, TRUE);
     OnExecute();
@@ -279,14 +279,16 @@ int CXTPControlGallery::OnHookKeyDown(UINT nChar, LPARAM /*lParam*/) {
     case VK_UP: {
       int i = FindItemInColumn(m_nSelected, -1);
       CXTPControls* pControls = m_pParent ? m_pParent->GetControls() : nullptr;
-      if (i == -1 && pControls && pControls->GetNext(m_nIndex, -1) == m_nIndex) i = FindNextItem(-1, -1);
+      if (i == -1 && pControls && pControls->GetNext(m_nIndex, -1) == m_nIndex)
+        i = FindNextItem(-1, -1);
       if (i == -1) return FALSE;
       SetSelectedItem(i);
       return TRUE;
     }
     case VK_DOWN: {
       int i = FindItemInColumn(m_nSelected, +1);
-      if (i == -1 && m_pParent && XTPNextKeyboardSelectable(m_pParent->GetControls(), m_nIndex) == m_nIndex)
+      if (i == -1 && m_pParent &&
+          XTPNextKeyboardSelectable(m_pParent->GetControls(), m_nIndex) == m_nIndex)
         i = FindNextItem(-1, +1);
       if (i == -1) return FALSE;
       SetSelectedItem(i);
@@ -371,7 +373,8 @@ int CXTPControlGallery::FindItemPage(int nIndex, int nDirection) const {
   for (int i = nStart + nDirection; i >= 0 && i < GetPositionCount(); i += nDirection) {
     const GALLERYITEM_POSITION& pos = m_arrItemPositions[i];
     if (!pos.item || pos.item->IsLabel()) continue;
-    const int nDistance = nDirection < 0 ? rcStart.top - pos.rect.top : pos.rect.bottom - rcStart.bottom;
+    const int nDistance =
+        nDirection < 0 ? rcStart.top - pos.rect.top : pos.rect.bottom - rcStart.bottom;
     if (nDistance >= nHeight) break;
     nResult = i;
   }

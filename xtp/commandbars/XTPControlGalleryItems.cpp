@@ -16,7 +16,8 @@ CSize CXTPControlGalleryItem::GetSize() {
 
 void CXTPControlGalleryItem::Draw(CDC* pDC, CXTPControlGallery* pGallery, CRect rcItem,
                                   BOOL bEnabled, BOOL bSelected, BOOL bPressed, BOOL bChecked) {
-  CXTPControlGalleryPaintManager* pGalleryPaint = pGallery ? pGallery->GetGalleryPaintManager() : nullptr;
+  CXTPControlGalleryPaintManager* pGalleryPaint =
+      pGallery ? pGallery->GetGalleryPaintManager() : nullptr;
   if (!pGalleryPaint) return;
   if (m_bLabel) {
     pGalleryPaint->DrawLabel(pDC, this, rcItem);

@@ -44,7 +44,7 @@ class CXTPControlGalleryItem : public CCmdTarget {
   CString m_strDescription;
   BOOL m_bLabel = FALSE;
   BOOL m_bEnabled = TRUE;
-  CSize m_szItem = CSize(0, 0);  // (0, 0): the collection's default
+  CSize m_szItem = CSize(0, 0);                 // (0, 0): the collection's default
   CXTPControlGalleryItems* m_pItems = nullptr;  // not owned
 };
 
@@ -89,7 +89,7 @@ class CXTPControlGalleryItems : public CCmdTarget {
   CXTPImageManager* m_pImageManager = nullptr;  // one reference
   BOOL m_bPartialRedraw = FALSE;
   CArray<CXTPControlGalleryItem*, CXTPControlGalleryItem*> m_arrItems;  // one reference each
-  CXTPControlAction* m_pAction = nullptr;  // not owned
+  CXTPControlAction* m_pAction = nullptr;                               // not owned
 
  private:
   void Reindex();

@@ -46,7 +46,8 @@ void CXTPControlGalleryPaintManager::DrawLabel(CDC* pDC, CXTPControlGalleryItem*
 
 void CXTPControlGalleryPaintManager::FillControl(CDC* pDC, CRect rc, CXTPControlGallery* pGallery) {
   if (!pGallery) return;
-  if (!pGallery->IsTransparent()) GalleryFill(pDC, rc, GalleryColor(m_pPaintManager, XPCOLOR_MENUBAR_FACE));
+  if (!pGallery->IsTransparent())
+    GalleryFill(pDC, rc, GalleryColor(m_pPaintManager, XPCOLOR_MENUBAR_FACE));
   if (pGallery->m_bShowBorders) {
     HBRUSH hBrush = ::CreateSolidBrush(m_clrBorder);
     ::FrameRect(pDC->GetSafeHdc(), &rc, hBrush);
@@ -79,21 +80,25 @@ void CXTPControlGalleryPaintManager::DrawScrollButtons(CDC* pDC, CXTPControlGall
       {XTP_HTSCROLLPOPUP, CRect(rcColumn.left, yMore, rcColumn.right, rcColumn.bottom)},
   };
   for (const auto& b : buttons) {
-    const BOOL bDisabled = !bEnabled || (b.nPart != XTP_HTSCROLLPOPUP && !pGallery->IsScrollButtonEnabled(b.nPart));
+    const BOOL bDisabled =
+        !bEnabled || (b.nPart != XTP_HTSCROLLPOPUP && !pGallery->IsScrollButtonEnabled(b.nPart));
     const BOOL bPressedPart = !bDisabled && b.nPart == nPressed;
     const BOOL bHotPart = !bDisabled && b.nPart == nHot;
     const BOOL bSelected = bHotPart || bPressedPart;
-    m_pPaintManager->DrawStateBackground(pDC, b.rc, bSelected, bPressedPart, !bDisabled, FALSE, FALSE,
-                                         xtpBarTypeNormal, xtpBarPopup);
-    const COLORREF clrGlyph = m_pPaintManager->GetStateTextColor(bSelected, bPressedPart, !bDisabled,
-                                                                 FALSE, FALSE, xtpBarTypeNormal, xtpBarPopup);
+    m_pPaintManager->DrawStateBackground(pDC, b.rc, bSelected, bPressedPart, !bDisabled, FALSE,
+                                         FALSE, xtpBarTypeNormal, xtpBarPopup);
+    const COLORREF clrGlyph = m_pPaintManager->GetStateTextColor(
+        bSelected, bPressedPart, !bDisabled, FALSE, FALSE, xtpBarTypeNormal, xtpBarPopup);
     const int cx = (b.rc.left + b.rc.right) / 2, cy = (b.rc.top + b.rc.bottom) / 2;
     if (b.nPart == XTP_HTSCROLLUP) {
-      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy + 2), CPoint(cx + 4, cy + 2), CPoint(cx, cy - 2));
+      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy + 2), CPoint(cx + 4, cy + 2),
+                                     CPoint(cx, cy - 2));
     } else if (b.nPart == XTP_HTSCROLLDOWN) {
-      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy - 2), CPoint(cx + 4, cy - 2), CPoint(cx, cy + 2));
+      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy - 2), CPoint(cx + 4, cy - 2),
+                                     CPoint(cx, cy + 2));
     } else {
-      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy - 1), CPoint(cx + 4, cy - 1), CPoint(cx, cy + 3));
+      CXTPPaintManager::FillTriangle(pDC, clrGlyph, CPoint(cx - 4, cy - 1), CPoint(cx + 4, cy - 1),
+                                     CPoint(cx, cy + 3));
       GalleryFill(pDC, CRect(cx - 4, cy - 4, cx + 5, cy - 2), clrGlyph);
     }
   }
@@ -107,8 +112,9 @@ void CXTPControlGalleryPaintManager::RefreshMetrics() {
 }
 
 void CXTPControlGalleryPaintManager::DrawItem(CDC* pDC, CXTPControlGallery* pGallery,
-                                              CXTPControlGalleryItem* pItem, CRect rc, BOOL bEnabled,
-                                              BOOL bSelected, BOOL bPressed, BOOL bChecked) {
+                                              CXTPControlGalleryItem* pItem, CRect rc,
+                                              BOOL bEnabled, BOOL bSelected, BOOL bPressed,
+                                              BOOL bChecked) {
   if (!pItem || !m_pPaintManager) return;
   if (bSelected || bPressed || bChecked)
     m_pPaintManager->DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled, bChecked, FALSE,
@@ -118,7 +124,8 @@ void CXTPControlGalleryPaintManager::DrawItem(CDC* pDC, CXTPControlGallery* pGal
   const int nImage = pItem->GetImageIndex() >= 0 ? pItem->GetImageIndex() : pItem->GetID();
   if (CXTPImageManagerIcon* pIcon = pImages ? pImages->GetImage(nImage, 16) : nullptr) {
     const CSize sz(16, 16);
-    pIcon->Draw(pDC, CPoint(rc.left + (rc.Width() - sz.cx) / 2, rc.top + (rc.Height() - sz.cy) / 2), sz);
+    pIcon->Draw(pDC, CPoint(rc.left + (rc.Width() - sz.cx) / 2, rc.top + (rc.Height() - sz.cy) / 2),
+                sz);
     return;
   }
   CString strCaption = pItem->GetCaption();

@@ -29,9 +29,9 @@ class CXTPControlGalleryPaintManager : public CCmdTarget {
   void DrawItem(CDC* pDC, CXTPControlGallery* pGallery, CXTPControlGalleryItem* pItem, CRect rc,
                 BOOL bEnabled, BOOL bSelected, BOOL bPressed, BOOL bChecked);
 
-  int m_cyPopupUp = 19;      // scroll-up button height
-  int m_cyPopupDown = 19;    // scroll-down button height
-  int m_cxPopup = 16;        // width of the button column
+  int m_cyPopupUp = 19;    // scroll-up button height
+  int m_cyPopupDown = 19;  // scroll-down button height
+  int m_cxPopup = 16;      // width of the button column
   COLORREF m_clrBorder = 0;
   CXTPPaintManager* m_pPaintManager;  // the owner, not owned
 };

@@ -50,7 +50,8 @@ class CGalleryTestItems {
 // A windowless toolbar with one gallery at rcGallery.
 class CWindowlessGalleryBed {
  public:
-  explicit CWindowlessGalleryBed(CSize szItem = CSize(40, 40), CRect rcGallery = CRect(0, 0, 120, 60))
+  explicit CWindowlessGalleryBed(CSize szItem = CSize(40, 40),
+                                 CRect rcGallery = CRect(0, 0, 120, 60))
       : items(szItem) {
     pPaint = new CXTPTestPaintManager;
     pPaint->RefreshMetrics();
@@ -66,8 +67,8 @@ class CWindowlessGalleryBed {
 
   CGalleryTestItems items;  // destroyed after the bar
   CXTPTestCommandBar bar;
-  CXTPTestPaintManager* pPaint;   // held by the bar
-  CXTPControlGallery* gallery;    // held by the bar
+  CXTPTestPaintManager* pPaint;  // held by the bar
+  CXTPControlGallery* gallery;   // held by the bar
 };
 
 // Records the codes of the control notifications (0x2862) and the

@@ -24,7 +24,8 @@ struct ItemSpec {
 
 std::vector<CRect> Rects(const CXTPControlGallery* pGallery) {
   std::vector<CRect> rects;
-  for (int i = 0; i < pGallery->GetPositionCount(); ++i) rects.push_back(pGallery->GetPosition(i).rect);
+  for (int i = 0; i < pGallery->GetPositionCount(); ++i)
+    rects.push_back(pGallery->GetPosition(i).rect);
   return rects;
 }
 
@@ -68,27 +69,32 @@ TEST(GalleryTest, LaysItemsOutInRowsAndLabelRows) {
     std::vector<int> rowStarts;
     int nTotal;
   } cases[] = {
-      {"three per row, the third ends at the edge", TRUE,
+      {"three per row, the third ends at the edge",
+       TRUE,
        {{40, 40, 0}, {40, 40, 0}, {40, 40, 0}, {40, 40, 0}},
        {{0, 0, 40, 40}, {40, 0, 80, 40}, {80, 0, 120, 40}, {0, 40, 40, 80}},
        {0, 3},
        80},
-      {"width 0 fills a row", TRUE,
+      {"width 0 fills a row",
+       TRUE,
        {{40, 40, 0}, {0, 20, 0}, {40, 30, 0}},
        {{0, 0, 40, 40}, {0, 40, 120, 60}, {0, 60, 40, 90}},
        {0, 1, 2},
        90},
-      {"a taller item raises its row", TRUE,
+      {"a taller item raises its row",
+       TRUE,
        {{40, 20, 0}, {40, 50, 0}, {80, 10, 0}},
        {{0, 0, 40, 20}, {40, 0, 80, 50}, {0, 50, 80, 60}},
        {0, 2},
        60},
-      {"labels take a row and a 1-pixel gap", TRUE,
+      {"labels take a row and a 1-pixel gap",
+       TRUE,
        {{0, 20, 1}, {40, 40, 0}, {0, 20, 1}, {40, 40, 0}},
        {{0, 0, 120, 20}, {0, 21, 40, 61}, {0, 61, 120, 81}, {0, 82, 40, 122}},
        {0, 1, 2, 3},
        122},
-      {"hidden labels are empty and start nothing", FALSE,
+      {"hidden labels are empty and start nothing",
+       FALSE,
        {{0, 20, 1}, {40, 40, 0}, {0, 20, 1}, {40, 40, 0}},
        {{0, 0, 0, 0}, {0, 0, 40, 40}, {0, 0, 0, 0}, {40, 0, 80, 40}},
        {1},
@@ -140,17 +146,13 @@ TEST(GalleryTest, ScrollPositionStaysWithinTheContent) {
   CWindowlessGalleryBed t(CSize(40, 20));
   t.gallery->ShowScrollBar(FALSE);
   t.items.AddNumbered(3);  // one row of 20 in a view of 60
-  const struct {
-    int nSet, nExpected;
-  } shortCases[] = {{-10, 0}, {5, 0}, {100, 0}};
+  const struct { int nSet, nExpected; } shortCases[] = {{-10, 0}, {5, 0}, {100, 0}};
   for (const auto& c : shortCases) {
     t.gallery->SetScrollPos(c.nSet);
     EXPECT_EQ(t.gallery->GetScrollPos(), c.nExpected) << c.nSet;
   }
   t.items.AddNumbered(27);  // ten rows: 200 high
-  const struct {
-    int nSet, nExpected;
-  } tallCases[] = {{-10, 0}, {70, 70}, {1000, 140}};
+  const struct { int nSet, nExpected; } tallCases[] = {{-10, 0}, {70, 70}, {1000, 140}};
   for (const auto& c : tallCases) {
     t.gallery->SetScrollPos(c.nSet);
     EXPECT_EQ(t.gallery->GetScrollPos(), c.nExpected) << c.nSet;
@@ -187,8 +189,8 @@ TEST(GalleryTest, AnimatedScrollStepsAtLeastOnePixelPerTick) {
     int nTarget;
     std::vector<int> positions;  // after the first step, then per tick
   } cases[] = {
-      {100, 2, {1, 2}},                  // (2 - 0) / 3 is raised to 1
-      {100, 30, {10, 20, 30}},           // d = 3
+      {100, 2, {1, 2}},                             // (2 - 0) / 3 is raised to 1
+      {100, 30, {10, 20, 30}},                      // d = 3
       {300, 80, {10, 20, 30, 40, 50, 60, 70, 80}},  // d = 8 above 200 ms
   };
   for (const Case& c : cases) {
@@ -225,8 +227,10 @@ TEST(GalleryTest, ScrollCommandsMoveByItemsAndPages) {
   const struct {
     int nCommand, nPos, nExpected;
   } cases[] = {
-      {SB_LINEDOWN, 0, 20}, {SB_PAGEDOWN, 0, 80}, {SB_LINEUP, 0, 60}, {SB_THUMBTRACK, 123, 123},
-      {SB_THUMBPOSITION, 7, 123}, {SB_PAGEUP, 0, 63}, {SB_BOTTOM, 0, 340}, {SB_TOP, 0, 0},
+      {SB_LINEDOWN, 0, 20},       {SB_PAGEDOWN, 0, 80},
+      {SB_LINEUP, 0, 60},         {SB_THUMBTRACK, 123, 123},
+      {SB_THUMBPOSITION, 7, 123}, {SB_PAGEUP, 0, 63},
+      {SB_BOTTOM, 0, 340},        {SB_TOP, 0, 0},
   };
   for (const auto& c : cases) {
     t.gallery->DoScroll(c.nCommand, c.nPos);
@@ -276,9 +280,10 @@ TEST(GalleryTest, SearchesFindCaptionsWithWrap) {
     BOOL bExact;
     int nExpected;
   } cases[] = {
-      {-1, L"ab", FALSE, 0}, {0, L"ab", FALSE, 3},  {3, L"ab", FALSE, 0},  {-1, L"", FALSE, -1},
-      {-1, nullptr, FALSE, -1}, {-1, L"abcd", FALSE, -1}, {-1, L"ABC", TRUE, 0}, {-1, L"ab", TRUE, -1},
-      {99, L"x", FALSE, 2},  {-1, L"Abacus", TRUE, -1},
+      {-1, L"ab", FALSE, 0},     {0, L"ab", FALSE, 3},     {3, L"ab", FALSE, 0},
+      {-1, L"", FALSE, -1},      {-1, nullptr, FALSE, -1}, {-1, L"abcd", FALSE, -1},
+      {-1, L"ABC", TRUE, 0},     {-1, L"ab", TRUE, -1},    {99, L"x", FALSE, 2},
+      {-1, L"Abacus", TRUE, -1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(t.gallery->FindItem(c.nStart, c.text, c.bExact), c.nExpected)
@@ -290,7 +295,8 @@ TEST(GalleryTest, SearchesFindCaptionsWithWrap) {
     int nIndex, nDirection, nExpected;
   } nexts[] = {{-1, 1, 0}, {-1, -1, 3}, {0, 1, 2}, {2, -1, 0}, {3, 1, 0}, {0, -1, 3}};
   for (const auto& n : nexts)
-    EXPECT_EQ(t.gallery->FindNextItem(n.nIndex, n.nDirection), n.nExpected) << n.nIndex << n.nDirection;
+    EXPECT_EQ(t.gallery->FindNextItem(n.nIndex, n.nDirection), n.nExpected)
+        << n.nIndex << n.nDirection;
 }
 
 // Keys to a focused gallery: the selected index after each, and whether
@@ -306,10 +312,19 @@ TEST(GalleryTest, KeysMoveTheSelection) {
     int nExpected;
     BOOL bTaken;
   } keys[] = {
-      {VK_HOME, 1, TRUE},  {VK_RIGHT, 2, TRUE}, {VK_DOWN, 5, TRUE},  {VK_LEFT, 4, TRUE},
-      {VK_LEFT, 5, TRUE},  {VK_UP, 2, TRUE},    {VK_END, 5, TRUE},   {VK_TAB, 5, FALSE},
+      {VK_HOME, 1, TRUE},
+      {VK_RIGHT, 2, TRUE},
+      {VK_DOWN, 5, TRUE},
+      {VK_LEFT, 4, TRUE},
+      {VK_LEFT, 5, TRUE},
+      {VK_UP, 2, TRUE},
+      {VK_END, 5, TRUE},
+      {VK_TAB, 5, FALSE},
       // Up from the top row wraps to the last item: the gallery is alone.
-      {VK_HOME, 1, TRUE},  {VK_TAB, 2, TRUE},   {VK_UP, 5, TRUE},    {'A', 5, FALSE},
+      {VK_HOME, 1, TRUE},
+      {VK_TAB, 2, TRUE},
+      {VK_UP, 5, TRUE},
+      {'A', 5, FALSE},
   };
   for (const auto& k : keys) {
     EXPECT_EQ(t.gallery->OnHookKeyDown(k.nKey, 0) != 0, k.bTaken) << k.nKey;
@@ -355,7 +370,9 @@ class CTableExchange : public CXTPPropExchange {
       *pValue = *static_cast<const int*>(pvDefault);
     return TRUE;
   }
-  CXTPPropExchange* GetSection(LPCTSTR) override { return new CTableExchange(m_bLoading, m_nSchema); }
+  CXTPPropExchange* GetSection(LPCTSTR) override {
+    return new CTableExchange(m_bLoading, m_nSchema);
+  }
   std::map<std::wstring, int> values;
   std::vector<std::wstring> names;
 };
@@ -382,7 +399,8 @@ TEST(GalleryTest, ExchangeDefaultsAndTheResizableSchema) {
   gallery.DoPropExchange(&store);
   EXPECT_EQ(store.values[L"ShowBorders"], FALSE);
   EXPECT_EQ(store.values[L"Resizable"], 3);
-  for (const wchar_t* key : {L"ShowLabels", L"ShowBorders", L"ShowScrollBar", L"GalleryMargin", L"Resizable"})
+  for (const wchar_t* key :
+       {L"ShowLabels", L"ShowBorders", L"ShowScrollBar", L"GalleryMargin", L"Resizable"})
     EXPECT_NE(std::find(store.names.begin(), store.names.end(), key), store.names.end()) << key;
 }
 
