@@ -171,6 +171,7 @@ class CXTPControlGallery : public CXTPControlPopup, public CXTPScrollBase {
  private:
   BOOL HasNextFocusableControl() const;
   int FirstEntryInView() const;
+  void FinishScrollAnimation();
   void NotifyGallery(UINT nCode);
   void StopAnimation();
   int ClampScrollPos(int nPos) const;

@@ -193,10 +193,32 @@ void CXTPControlGallery::OnClick(BOOL bKeyboard, CPoint pt) {
     m_pParent->SetOpenPopup(m_nIndex, FALSE);
   } else if (nHot != XTP_HTNONE) {
     TrackScrollBar(m_pParent, &m_spi, ::GetKeyState(VK_SHIFT) < 0, pt);
+    FinishScrollAnimation();
   } else if (m_nSelected != -1 && !m_bKeyboardSelected) {
     m_ptPressed = pt;
     m_bItemPressed = TRUE;
     m_pParent->Redraw(&m_rcControl, TRUE);
+  }
+}
+
+void CXTPControlGallery::FinishScrollAnimation() {
+  // The tracking loop ends with the release; a step it started animating
+  // still runs on the bar's timer, which only this loop hears.
+  HWND hWnd = m_pParent ? m_pParent->GetSafeHwnd() : nullptr;
+  MSG msg;
+  while (m_bAnimating && hWnd && ::IsWindow(hWnd)) {
+    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (got == -1) break;
+    if (msg.message == WM_TIMER && msg.hwnd == hWnd && msg.wParam == XTP_TID_GALLERYSCROLL) {
+      OnAnimationTick();
+      continue;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
   }
 }
 

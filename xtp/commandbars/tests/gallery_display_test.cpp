@@ -13,6 +13,7 @@
 
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlSlider.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/GalleryTesting.h"
 #include "zel/testing/InputScript.h"
@@ -191,6 +192,24 @@ TEST_F(SliderDisplayTest, DraggingTheThumbNotifiesEachStepAndIgnoresSetPos) {
   // Outside a drag the position applies.
   slider->SetPos(5);
   EXPECT_EQ(::SendMessageW(hWnd, TBM_GETPOS, 0, 0), 5);
+}
+
+TEST_F(GalleryDisplayTest, TheDownButtonAnimatesOneRowToItsEnd) {
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed->pCommandBars);
+  gallery->SetCommandBar(pPopup);
+  pPopup->InternalRelease();
+  gallery->ShowScrollBar(TRUE);
+  // Three rows of 30 in a view of 60; the column takes 16 at the right.
+  ASSERT_EQ(gallery->GetTotalHeight(), 90);
+  const CRect rcColumn(gallery->m_spi.rcBar);
+  ASSERT_EQ(rcColumn, CRect(114, 10, 130, 70));
+  const POINT ptDown = At(122, 10 + 19 + 9);
+  Play({{InputStep::MoveTo, ptDown}, {InputStep::Press, ptDown}, {InputStep::Release, ptDown}},
+       200);
+  EXPECT_FALSE(gallery->m_bAnimating);
+  EXPECT_EQ(gallery->GetScrollPos(), 30);
+  EXPECT_FALSE(gallery->IsScrollButtonEnabled(XTP_HTSCROLLDOWN));
+  EXPECT_TRUE(gallery->IsScrollButtonEnabled(XTP_HTSCROLLUP));
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "mfc/win/Dc.h"
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPControlComboBoxGalleryPopupBar.h"
 #include "xtp/commandbars/XTPControlGalleryPaintManager.h"
 #include "xtp/commandbars/tests/GalleryTesting.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPScrollBarPaintManager.h"
+#include "xtp/common/XTPToolTipContext.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -54,6 +58,10 @@ TEST(GalleryTest, ConstructedAsTheControlOfTypeTen) {
   CRuntimeClass* pClass = CRuntimeClass::FromName("CXTPControlGallery");
   ASSERT_NE(pClass, nullptr);
   EXPECT_EQ(pClass->m_wSchema, 0x80000027u);
+  // The controls collection makes a gallery for its type.
+  CXTPTestCommandBar bar;
+  CXTPControl* pAdded = bar.GetControls()->Add(xtpControlGallery, 9);
+  EXPECT_NE(dynamic_cast<CXTPControlGallery*>(pAdded), nullptr);
   CXTPControlGallery empty;
   EXPECT_EQ(empty.FindNextItem(-1, 1), -1);
   EXPECT_EQ(empty.ItemFromPoint(CPoint(5, 5)), -1);
@@ -577,6 +585,86 @@ TEST(GalleryTest, ComboGalleryPopupBarAnswersThroughItsGallery) {
   ASSERT_NE(pClass, nullptr);
   EXPECT_EQ(pClass->m_wSchema, 0x80000027u);
   pBar->InternalRelease();
+}
+
+TEST(GalleryTest, ToolsAreTheItemsUnderThePoint) {
+  CWindowlessGalleryBed t;
+  t.gallery->ShowScrollBar(FALSE);
+  t.items.pItems->AddItem(11, L"Red");
+  t.items.pItems->AddItem(12, L"Green", 4);
+  t.items.pItems->GetItem(1)->m_strToolTip = L"Green tip";
+  const struct {
+    CPoint pt;
+    INT_PTR nHit;
+    CRect rc;
+  } cases[] = {
+      {CPoint(5, 5), 11, CRect(0, 0, 40, 40)},   // the id without an image index
+      {CPoint(45, 5), 4, CRect(40, 0, 80, 40)},  // the image index
+      {CPoint(100, 5), 0, CRect(0, 0, 0, 0)},    // no item there
+  };
+  for (const auto& c : cases) {
+    TOOLINFO ti = {};
+    ti.cbSize = XTP_TOOLINFO_SIZE;
+    EXPECT_EQ(t.gallery->OnToolHitTest(c.pt, &ti), c.nHit) << c.pt.x;
+    if (c.nHit == 0) continue;
+    EXPECT_EQ(CRect(ti.rect), c.rc);
+    EXPECT_EQ(ti.uId, static_cast<UINT_PTR>(c.nHit));
+    EXPECT_STREQ(ti.lpszText, c.nHit == 4 ? L"Green tip" : L"Red");
+    CXTPToolTipContext::FreeToolText(ti.lpszText);
+  }
+  // The bar asks the control first: the popup-tip flag lets it through.
+  TOOLINFO ti = {};
+  ti.cbSize = XTP_TOOLINFO_SIZE;
+  EXPECT_EQ(t.bar.OnToolHitTest(CPoint(45, 5), &ti), 4);
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
+}
+
+TEST(GalleryTest, BorderlessGalleryInAPopupKeepsASeparatorGap) {
+  const struct {
+    XTPBarType barType;
+    BOOL bBorders;
+    BOOL bFollowed;
+    BOOL bSeparator;
+  } cases[] = {
+      {xtpBarTypePopup, FALSE, TRUE, TRUE},
+      {xtpBarTypePopup, FALSE, FALSE, FALSE},
+      {xtpBarTypePopup, TRUE, TRUE, FALSE},
+      {xtpBarTypeNormal, FALSE, TRUE, FALSE},
+  };
+  for (const auto& c : cases) {
+    CWindowlessGalleryBed t;
+    t.bar.m_barType = c.barType;
+    t.gallery->ShowScrollBar(FALSE);
+    t.gallery->ShowBorders(c.bBorders);
+    if (c.bFollowed) t.bar.GetControls()->Add(xtpControlButton, 801);
+    EXPECT_EQ(t.gallery->HasBottomSeparator(), c.bSeparator)
+        << c.barType << c.bBorders << c.bFollowed;
+    EXPECT_EQ(t.gallery->GetBorders().bottom, c.bSeparator ? 2 : (c.bBorders ? 1 : 0));
+  }
+}
+
+TEST(GalleryTest, PaintManagerFillsFramesAndLabels) {
+  CWindowlessGalleryBed t;
+  t.gallery->ShowScrollBar(FALSE);
+  t.gallery->ShowBorders(TRUE);
+  t.items.pItems->AddLabel(L"");
+  t.items.pItems->GetItem(0)->SetSize(CSize(0, 20));
+  t.gallery->Reposition();
+  zel::testing::DibTarget dib(130, 70);
+  dib.Fill(0xFF000000);
+  t.gallery->Draw(CDC::FromHandle(dib.dc()));
+  CXTPControlGalleryPaintManager* pGalleryPaint = t.pPaint->GetGalleryPaintManager();
+  EXPECT_EQ(pGalleryPaint->m_clrBorder, t.pPaint->GetColor(XPCOLOR_3DSHADOW));
+  EXPECT_EQ(dib.Pixel(0, 30), pGalleryPaint->m_clrBorder);                 // the frame
+  EXPECT_EQ(dib.Pixel(60, 50), t.pPaint->GetColor(XPCOLOR_MENUBAR_FACE));  // the face
+  EXPECT_EQ(dib.Pixel(60, 10), t.pPaint->GetColor(XPCOLOR_LABEL));         // the label row
+  EXPECT_EQ(dib.Pixel(60, 20), pGalleryPaint->m_clrBorder);                // its bottom line
+  EXPECT_EQ(dib.Pixel(125, 30), RGB(0, 0, 0));                             // nothing outside
+  // Transparent: the face is left as it was.
+  t.gallery->SetTransparent(TRUE);
+  dib.Fill(0xFF000000);
+  t.gallery->Draw(CDC::FromHandle(dib.dc()));
+  EXPECT_EQ(dib.Pixel(60, 50), RGB(0, 0, 0));
 }
 
 }  // namespace
