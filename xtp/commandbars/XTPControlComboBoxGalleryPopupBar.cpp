@@ -50,18 +50,22 @@ int CXTPControlComboBoxGalleryPopupBar::GetItemCount() const {
 
 BOOL CXTPControlComboBoxGalleryPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst,
                                                          BOOL bKeyboard) {
-  if (!CXTPControlComboBoxPopupBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard)) return FALSE;
+  // Closing forgets the owning control: it is read first.
   auto* pComboBox = dynamic_cast<CXTPControlComboBox*>(m_pControlPopup);
-  if (!bMode) {
+  if (pComboBox) pComboBox->InternalAddRef();
+  const BOOL bChanged =
+      CXTPControlComboBoxPopupBar::SetTrackingMode(bMode, bSelectFirst, bKeyboard);
+  if (bChanged && !bMode) {
     if (pComboBox && pComboBox->GetParent()) pComboBox->NotifySite(CBN_CLOSEUP);
-    return TRUE;
+  } else if (bChanged) {
+    if (GetControlCount() > 0) SetSelected(0, xtpSelectByKeyboard);
+    if (pComboBox) {
+      pComboBox->UpdatePopupSelection();
+      if (pComboBox->GetParent()) pComboBox->NotifySite(CBN_DROPDOWN);
+    }
   }
-  if (GetControlCount() > 0) SetSelected(0, xtpSelectByKeyboard);
-  if (pComboBox) {
-    pComboBox->UpdatePopupSelection();
-    if (pComboBox->GetParent()) pComboBox->NotifySite(CBN_DROPDOWN);
-  }
-  return TRUE;
+  if (pComboBox) pComboBox->InternalRelease();
+  return bChanged;
 }
 
 int CXTPControlComboBoxGalleryPopupBar::OnHookKeyDown(UINT nChar, LPARAM lParam) {

@@ -13,6 +13,7 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPControlComboBoxGalleryPopupBar.h"
 #include "xtp/commandbars/XTPControlGalleryPaintManager.h"
+#include "xtp/commandbars/tests/ComboBoxTesting.h"
 #include "xtp/commandbars/tests/GalleryTesting.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPScrollBarPaintManager.h"
@@ -665,6 +666,41 @@ TEST(GalleryTest, PaintManagerFillsFramesAndLabels) {
   dib.Fill(0xFF000000);
   t.gallery->Draw(CDC::FromHandle(dib.dc()));
   EXPECT_EQ(dib.Pixel(60, 50), RGB(0, 0, 0));
+}
+
+// A combo box dropping a gallery down: opening selects the gallery and
+// tells the site, Enter on the gallery executes the combo, closing tells
+// the site again.
+TEST(GalleryTest, ComboDropsItsGalleryPopupAndExecutesWithEnter) {
+  CGalleryTestItems items(CSize(60, 20));
+  items.pItems->AddItem(1, L"Apple");
+  items.pItems->AddItem(2, L"Banana");
+  CComboBoxTestBed t(FALSE);
+  t.bed->site.AddCommandHandler(CComboBoxTestBed::kId);
+  t.bed->site.AddCommandHandler(CGalleryTestItems::kId);
+  auto* pPopup = new CXTPControlComboBoxGalleryPopupBar;
+  pPopup->SetCommandBars(t.bed->pCommandBars);
+  auto* pGallery = new CXTPControlGallery;
+  pPopup->GetControls()->AddControl(pGallery, CGalleryTestItems::kId);
+  pGallery->SetAction(items.pAction);
+  t.combo->SetCommandBar(pPopup);
+  pPopup->InternalRelease();
+  ASSERT_TRUE(t.Bar()->SetOpenPopup(t.combo->GetIndex(), FALSE));
+  PumpTestMessages(20);
+  // The keyboard's selection of the first item previews it.
+  EXPECT_EQ(t.Codes(), (std::vector<int>{XTP_GN_PREVIEWSTART, XTP_GN_SELCHANGE, CBN_DROPDOWN}));
+  EXPECT_EQ(pPopup->GetSelected(), 0);  // the gallery, by the keyboard
+  EXPECT_EQ(pGallery->GetSelectedItem(), 0);
+  EXPECT_EQ(pPopup->GetItemCount(), 2);
+  pPopup->SetCurSel(1);
+  t.codes.clear();
+  EXPECT_EQ(pPopup->OnHookKeyDown(VK_TAB, 0), 0);
+  EXPECT_EQ(pPopup->OnHookKeyDown(VK_RETURN, 0), 1);
+  PumpTestMessages(20);
+  const std::vector<int> codes = t.Codes(true);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_CLOSEUP), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_XTP_EXECUTE), codes.end());
+  EXPECT_FALSE(pPopup->IsTrackingMode());
 }
 
 }  // namespace
