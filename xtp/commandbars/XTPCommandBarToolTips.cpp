@@ -23,6 +23,7 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (bPopupType && !(pOptions && pOptions->bShowPopupBarToolTips) &&
       !(pControl->GetFlags() & xtpFlagShowPopupBarTip))
     return -1;
+  // A control with tools of its own (a gallery's items) answers first.
   const INT_PTR nOwn = pControl->OnToolHitTest(point, pTI);
   if (nOwn != -1) return nOwn;
   CString strTip = pControl->GetTooltip();

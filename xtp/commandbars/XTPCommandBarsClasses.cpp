@@ -8,15 +8,20 @@
 #include "xtp/commandbars/XTPControlCheckBox.h"
 #include "xtp/commandbars/XTPControlColorSelector.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxGalleryPopupBar.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControlFontComboBox.h"
+#include "xtp/commandbars/XTPControlGallery.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlListBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlPopupColor.h"
+#include "xtp/commandbars/XTPControlProgress.h"
+#include "xtp/commandbars/XTPControlScrollBar.h"
+#include "xtp/commandbars/XTPControlSlider.h"
 #include "xtp/commandbars/XTPControlOleItems.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControlSelector.h"
@@ -38,6 +43,8 @@
 IMPLEMENT_SERIAL(CXTPControlComboBoxList, CXTPControlComboBoxPopupBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlComboBoxPopupBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPFloatingPopupBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlComboBoxGalleryPopupBar, CXTPControlComboBoxPopupBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlGallery, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlTabWorkspace, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
@@ -82,6 +89,9 @@ ColorTableLoad g_colorTableLoad;
 }  // namespace
 
 IMPLEMENT_SERIAL(CXTPControlColorSelector, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlProgress, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlScrollBar, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlSlider, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPDialogBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMiniToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)

@@ -17,7 +17,7 @@ class CXTPProgressPaintManager {
   CXTPProgressPaintManager(const CXTPProgressPaintManager&) = delete;
   CXTPProgressPaintManager& operator=(const CXTPProgressPaintManager&) = delete;
 
-  // The drawing comes with the progress control; until then nothing is drawn.
+  // The base look: a framed face and the filled part of the range.
   virtual void DrawProgress(CDC* pDC, CXTPProgressBase* pProgress);
   virtual void RefreshMetrics();
 

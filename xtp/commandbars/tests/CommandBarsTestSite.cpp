@@ -82,6 +82,7 @@ BOOL CCommandBarsTestSite::OnCmdMsg(UINT nID, int nCode, void* pExtra,
     return m_commandCalls.count(nID) != 0;
   }
   if (HIWORD(nCode) == WM_NOTIFY) {
+    if (m_onNotify && !pHandlerInfo) m_onNotify(nID, LOWORD(nCode));
     auto it = m_notifyResults.find(nID);
     if (it == m_notifyResults.end()) return FALSE;
     if (auto* pNotify = static_cast<AFX_NOTIFY*>(pExtra)) *pNotify->pResult = it->second;

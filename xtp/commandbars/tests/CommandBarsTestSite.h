@@ -84,6 +84,9 @@ class CCommandBarsTestSite : public CWnd {
   std::map<UINT, std::function<void(CCmdUI*)>> m_updateHandlers;
   // WM_NOTIFY handlers routed by command id: they set the result.
   std::map<UINT, LRESULT> m_notifyResults;
+  // Called for every WM_NOTIFY routed to the site (command id, code),
+  // before the result is set.
+  std::function<void(UINT nID, UINT nCode)> m_onNotify;
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

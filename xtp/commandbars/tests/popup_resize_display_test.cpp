@@ -1,7 +1,8 @@
 // A real drag on the resize gripper of a popup holding a resizable
 // gallery (a gallery-like double): the gallery grows with the pointer in
 // the directions its mode allows, never below its minimum, and Escape
-// puts back the size it had before the drag.
+// puts back the size it had before the drag; a real gallery stops at the
+// minimum its items give.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/GalleryTesting.h"
 #include "zel/testing/InputScript.h"
 #include "zel/testing/KeyInput.h"
 
@@ -57,6 +59,10 @@ class PopupResizeDisplayTest : public ::testing::Test {
     pPopup->GetControls()->Add(xtpControlButton, 501);
     pGallery = new CResizableGalleryDouble(nMode);
     pPopup->GetControls()->AddControl(pGallery, 502);
+    Show();
+  }
+  // Shows pPopup at (300, 200) and finds its gripper.
+  void Show() {
     ASSERT_TRUE(pPopup->PopupAt(300, 200));
     PumpTestMessages(50);
     CRect rc = pPopup->GetResizeGripperActiveRect();
@@ -170,6 +176,28 @@ TEST_F(PopupResizeDisplayTest, AMirroredPopupGrowsLeftwardsFromItsTopRight) {
   EXPECT_EQ(rcAfter.right, rcBefore.right);
   EXPECT_EQ(rcAfter.top, rcBefore.top);
   EXPECT_EQ(rcAfter.Width() - rcBefore.Width(), 40);
+}
+
+TEST_F(PopupResizeDisplayTest, ARealGalleryShrinksToItsOwnMinimum) {
+  CGalleryTestItems items(CSize(40, 30));
+  items.AddNumbered(12);
+  bed->site.AddCommandHandler(CGalleryTestItems::kId);
+  pPopup = CXTPPopupBar::CreatePopupBar(bed->pCommandBars);
+  auto* pReal = new CXTPControlGallery;
+  pPopup->GetControls()->AddControl(pReal, CGalleryTestItems::kId);
+  pReal->SetAction(items.pAction);
+  pReal->SetResizable(3);
+  Show();
+  EXPECT_EQ(pPopup->GetResizeMode(), 3);
+  const int nMinWidth = pReal->GetMinResizeWidth();
+  EXPECT_EQ(nMinWidth, 40 + pReal->GetBorders().left + pReal->GetBorders().right);
+  Drag(CSize(-150, -150), FALSE);
+  EXPECT_EQ(CSize(pReal->GetWidth(), pReal->GetHeight()), CSize(nMinWidth, 32));
+  // The gallery lays its items out in what it has: one column.
+  EXPECT_EQ(pReal->GetPosition(1).rect.left, pReal->GetPosition(0).rect.left);
+  bed->pCommandBars->ClosePopups();
+  pPopup->InternalRelease();
+  pPopup = nullptr;
 }
 
 }  // namespace
