@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPControlWorkspaceActions.h"
 #include "xtp/commandbars/XTPFloatingPopupBar.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
+#include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMiniToolBar.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -53,6 +54,7 @@ IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPDialogBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPMenuBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMiniToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupBar, CXTPCommandBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPPopupToolBar, CXTPPopupBar, XTP_COMMANDBARS_SCHEMA)

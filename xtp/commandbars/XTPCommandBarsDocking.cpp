@@ -1,4 +1,5 @@
 // The manager's dock bars and its docking, floating and toolbar creation.
+#include <windows.h>
 #include <commctrl.h>
 
 #include "mfc/win/BarLayout.h"
