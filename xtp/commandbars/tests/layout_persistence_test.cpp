@@ -13,6 +13,8 @@
 #include "mfc/win/App.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsLayout.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPCommandBarsSiteBase.h"
 #include "xtp/commandbars/XTPControlLabel.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -610,6 +612,47 @@ TEST_F(LayoutTest, RecordsFollowTheirSchemaConditions) {
     EXPECT_EQ(pMenuBar->m_bCloseable, c.bCloseable) << "a menu bar is not closeable below 17";
     pControl->InternalRelease();
     pMenuBar->InternalRelease();
+  }
+}
+
+// The site saves and loads options, bar layout and shortcuts under one
+// name; the silent flag reaches the layout.
+TEST_F(LayoutTest, TheSiteSavesAndLoadsTheBarLayoutWithItsOptions) {
+  for (BOOL bSilent : {FALSE, TRUE}) {
+    SCOPED_TRACE(bSilent);
+    {
+      CXTPCommandBarsSiteBase<CCommandBarsTestSite> site;
+      site.m_bCustomizeHandler = TRUE;
+      site.CreateSite();
+      ASSERT_TRUE(site.CreateCommandBars());
+      CXTPToolBar* pBar = site.GetCommandBars()->Add(new CXTPToolBar, L"Standard", xtpBarTop);
+      pBar->m_nBarID = 100;
+      pBar->GetControls()->Add(xtpControlButton, 1);
+      pBar->GetControls()->CreateSnapshot();
+      pBar->GetControls()->Add(xtpControlButton, 2);
+      pBar->SetVisible(FALSE);
+      site.GetCommandBars()->GetOptions()->bLargeIcons = TRUE;
+      site.SaveCommandBarsState(L"Site");
+      site.DestroyWindow();
+    }
+    EXPECT_EQ(Int(L"Site-Summary", L"Bars"), 1);
+    m_app.m_prompts.clear();
+    CXTPCommandBarsSiteBase<CCommandBarsTestSite> site;
+    site.m_bCustomizeHandler = TRUE;
+    site.CreateSite();
+    ASSERT_TRUE(site.CreateCommandBars());
+    CXTPToolBar* pBar = site.GetCommandBars()->Add(new CXTPToolBar, L"Standard", xtpBarTop);
+    pBar->m_nBarID = 100;
+    pBar->GetControls()->Add(xtpControlButton, 1);
+    pBar->GetControls()->Add(xtpControlButton, 3);  // changed since
+    pBar->GetControls()->CreateSnapshot();
+    m_app.m_nAnswer = IDNO;
+    site.LoadCommandBarsState(L"Site", bSilent);
+    EXPECT_TRUE(site.GetCommandBars()->GetOptions()->bLargeIcons);
+    EXPECT_FALSE(pBar->IsVisible());
+    EXPECT_EQ(m_app.m_prompts.size(), bSilent ? 0u : 1u);
+    EXPECT_EQ(Ids(pBar->GetControls()), bSilent ? (std::vector<int>{1, 3}) : (std::vector<int>{1, 2}));
+    site.DestroyWindow();
   }
 }
 
