@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPMenuBar.h"
+#include "xtp/commandbars/XTPMenuBarMDIMenus.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
@@ -163,6 +164,9 @@ void BuildCustomised(Site& s) {
   pSub->GetCommandBar()->GetControls()->Add(xtpControlButton, 33);
   CXTPPopupBar* pMenu = s.ContextMenu(300, {40, 41});
   pMenu->GetControls()->Add(xtpControlButton, 42);
+  // A context menu the new start does not make.
+  CXTPPopupBar* pOld = s.ContextMenu(301, {50});
+  pOld->GetControls()->Add(xtpControlButton, 51);
   s.pCommandBars->FloatCommandBar(pStandard);
   pStandard->SetVisible(FALSE);
 }
@@ -198,7 +202,13 @@ void ExpectRestored(Site& s) {
   EXPECT_EQ(pUser->GetDockBar(), s.pCommandBars->GetDockBar(xtpBarTop));
 
   CXTPCommandBarList* pMenus = s.pCommandBars->GetContextMenus();
-  ASSERT_EQ(pMenus->GetCount(), 1);
+  ASSERT_EQ(pMenus->GetCount(), 2);
+  CXTPCommandBar* pEntered = pMenus->GetAt(1);
+  EXPECT_EQ(pEntered->GetBarID(), 301u);
+  EXPECT_TRUE(static_cast<CXTPPopupBar*>(pEntered)->m_bContextMenu);
+  EXPECT_EQ(Ids(pEntered->GetControls()), (std::vector<int>{50, 51}));
+  ASSERT_TRUE(pEntered->GetControls()->GetSnapshot());
+  EXPECT_EQ(Ids(pEntered->GetControls()->GetSnapshot()), (std::vector<int>{50}));
   EXPECT_EQ(Ids(pMenus->GetAt(0)->GetControls()), (std::vector<int>{40, 41, 42}));
   EXPECT_EQ(Ids(pMenus->GetAt(0)->GetControls()->GetSnapshot()), (std::vector<int>{40, 41}));
   EXPECT_EQ(pMenus->GetAt(0)->GetControls()->GetParent(), pMenus->GetAt(0));
@@ -222,9 +232,9 @@ TEST_F(LayoutTest, ARoundTripRestoresBarsRowsControlsAndPopupsInBothStores) {
     EXPECT_EQ(Int(L"Main-Controls", L"LoadFromFile"), 0);
     const std::vector<BYTE> stream = Binary(L"Main-Controls", L"Controls");
     ASSERT_GT(stream.size(), 20u);
-    // Four bars (the changed toolbar, the user's, its two popups; the
-    // context menu), then the first bar's object header: a new class.
-    EXPECT_EQ(stream[0], 5);
+    // Six bars (the changed toolbar, the user's, its two popups; the two
+    // context menus), then the first bar's object header: a new class.
+    EXPECT_EQ(stream[0], 6);
     EXPECT_EQ(stream[4] | stream[5] << 8, 0xFFFF);
     EXPECT_EQ(stream[6] | stream[7] << 8, 39);
     EXPECT_EQ(std::string(stream.begin() + 10, stream.begin() + 10 + 11), "CXTPToolBar");
@@ -613,6 +623,69 @@ TEST_F(LayoutTest, RecordsFollowTheirSchemaConditions) {
     pControl->InternalRelease();
     pMenuBar->InternalRelease();
   }
+}
+
+// Only the MDI menus the user changed are saved; a loaded menu bar takes
+// those it does not know, and reads past those it does.
+TEST_F(LayoutTest, TheMenuBarSavesItsChangedMdiMenus) {
+  Site s;
+  auto* pMenuBar = new CXTPMenuBar;
+  s.pCommandBars->Add(pMenuBar, L"Menu", xtpBarTop);
+  pMenuBar->m_nIDResource = 7;
+  auto addMenu = [&](CXTPMenuBar* pBar, UINT nId, std::vector<int> ids, BOOL bChange) {
+    auto* pInfo = new CXTPMenuBarMDIMenuInfo(s.pCommandBars, nId);
+    for (int id : ids) pInfo->m_pControls->Add(xtpControlButton, id);
+    pInfo->m_pControls->CreateSnapshot();
+    if (bChange) pInfo->m_pControls->Add(xtpControlButton, 99);
+    pBar->GetMDIMenus()->SetAt(nId, pInfo);
+  };
+  addMenu(pMenuBar, 10, {1}, TRUE);
+  addMenu(pMenuBar, 11, {2}, FALSE);
+  addMenu(pMenuBar, 12, {3}, TRUE);
+  pMenuBar->GetControls()->Add(xtpControlButton, 5);
+
+  XTPLayoutExchangeParams params;
+  params.pCommandBars = s.pCommandBars;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store, 4096);
+    CXTPPropExchangeArchive px(ar);
+    px.m_pOwner = &params;
+    pMenuBar->DoPropExchange(&px);
+    // What follows the menu bar's record in the stream.
+    int nAfter = 4242;
+    px.ExchangeProp(L"After", VT_I4, &nAfter);
+    ar.Close();
+  }
+  EXPECT_TRUE(pMenuBar->m_bMenuSwitched);
+  const UINT nBytes = static_cast<UINT>(file.GetLength());
+  BYTE* pData = file.Detach();
+
+  for (BOOL bKnown : {FALSE, TRUE}) {
+    SCOPED_TRACE(bKnown ? "menu 12 known" : "all new");
+    auto* pLoaded = new CXTPMenuBar;
+    if (bKnown) addMenu(pLoaded, 12, {8}, FALSE);
+    CMemFile in(pData, nBytes);
+    CArchive ar(&in, CArchive::load, 4096);
+    CXTPPropExchangeArchive px(ar);
+    px.m_pOwner = &params;
+    pLoaded->DoPropExchange(&px);
+    int nAfter = 0;
+    px.ExchangeProp(L"After", VT_I4, &nAfter);
+    EXPECT_EQ(nAfter, 4242) << "the stream is read on from its place";
+    EXPECT_EQ(pLoaded->GetDefaultMenuResource(), 7u);
+    EXPECT_EQ(pLoaded->GetMDIMenus()->GetCount(), 2);
+    EXPECT_FALSE(pLoaded->GetMDIMenus()->Lookup(11)) << "an unchanged menu is not saved";
+    ASSERT_TRUE(pLoaded->GetMDIMenus()->Lookup(10));
+    EXPECT_EQ(Ids(pLoaded->GetMDIMenus()->Lookup(10)->m_pControls), (std::vector<int>{1, 99}));
+    ASSERT_TRUE(pLoaded->GetMDIMenus()->Lookup(12));
+    EXPECT_EQ(Ids(pLoaded->GetMDIMenus()->Lookup(12)->m_pControls),
+              bKnown ? (std::vector<int>{8}) : (std::vector<int>{3, 99}));
+    ar.Abort();
+    in.Detach();
+    pLoaded->InternalRelease();
+  }
+  free(pData);
 }
 
 // The site saves and loads options, bar layout and shortcuts under one
