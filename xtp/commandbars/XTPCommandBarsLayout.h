@@ -9,15 +9,20 @@
 
 class CXTPCommandBars;
 
-// The exchange's caller data (m_pOwner) of a layout stream.
+// The exchange's caller data (m_pOwner) of a layout stream. Other
+// exchanges carry other data there (the ribbon's tabs their strip): the
+// mark tells the parameters apart.
 struct XTPLayoutExchangeParams {
+  static constexpr DWORD kMark = 0x4C505458;  // "XTPL"
+  DWORD dwMark = kMark;
   BOOL bSaveOnlyCustomized = TRUE;
   BOOL bSilent = FALSE;
   BOOL bSaveOriginalControls = TRUE;  // include snapshots
   CXTPCommandBars* pCommandBars = nullptr;  // not owned
 };
 
-// The parameters an exchange carries, or none.
+// The parameters an exchange carries, or none (also for other caller
+// data).
 XTPLayoutExchangeParams* XTPLayoutParams(const CXTPPropExchange* pPX);
 
 // The longest profile section name: a profile name that makes a longer one

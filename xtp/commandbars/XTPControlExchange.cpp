@@ -40,7 +40,8 @@ void ExchangeDocTemplates(CXTPPropExchange* pPX, LPCTSTR pszName, CXTPDocTemplat
 }  // namespace
 
 XTPLayoutExchangeParams* XTPLayoutParams(const CXTPPropExchange* pPX) {
-  return pPX ? static_cast<XTPLayoutExchangeParams*>(pPX->m_pOwner) : nullptr;
+  auto* pParams = pPX ? static_cast<XTPLayoutExchangeParams*>(pPX->m_pOwner) : nullptr;
+  return pParams && pParams->dwMark == XTPLayoutExchangeParams::kMark ? pParams : nullptr;
 }
 
 void CXTPControl::DoPropExchange(CXTPPropExchange* pPX) {

@@ -32,6 +32,9 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
       {"CXTPControlWorkspaceActions", RUNTIME_CLASS(CXTPControlButton), TRUE},
       {"CXTPDialogBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
       {"CXTPTabToolBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPMenuBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPToolBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
+      {"CXTPPopupBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
   };
   for (const Case& c : cases) {
     CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);

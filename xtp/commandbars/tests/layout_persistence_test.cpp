@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -615,6 +617,11 @@ TEST_F(LayoutTest, RecordsFollowTheirSchemaConditions) {
     auto* pControl = new CXTPControl;
     auto* pMenuBar = new CXTPMenuBar;
     CXTPPropExchangeSection px(exchange(TRUE, c.nSchema));
+    // Caller data of another kind (the ribbon's tabs carry their strip)
+    // are no layout parameters.
+    DWORD foreign[16];
+    std::fill(std::begin(foreign), std::end(foreign), 0x11111111u);
+    px->m_pOwner = foreign;
     pControl->DoPropExchange(px);
     EXPECT_EQ(pControl->m_nCustomStyle, c.nCustomStyle) << "a custom style of 0 loads -1 below 18";
     CXTPPropExchangeSection secBar(px->GetSection(L"Bar"));
