@@ -373,6 +373,43 @@ TEST_F(LayoutTest, TheStreamGoesToTheProfileUpTo16000BytesAndToAHiddenFileAbove)
   EXPECT_EQ(FirstPersisted(pLoaded)->m_strCaption.GetLength(), nChars);
 }
 
+// A toolbar whose record cannot be written.
+class CFailingToolBar : public CXTPToolBar {
+ public:
+  void DoPropExchange(CXTPPropExchange* pPX) override {
+    if (pPX->IsStoring()) AfxThrowArchiveException(CArchiveException::genericException);
+    CXTPToolBar::DoPropExchange(pPX);
+  }
+};
+
+TEST_F(LayoutTest, AFailedStreamEmptiesItsSectionAndAFileThatCannotBeMadeKeepsIt) {
+  Site s;
+  CXTPToolBar* pUser = s.pCommandBars->AddCustomBar(L"User", 200);
+  CXTPControl* pControl = pUser->GetControls()->Add(xtpControlButton, 1);
+  ASSERT_TRUE(s.pCommandBars->SaveBarState(L"F"));
+  const std::vector<BYTE> before = Binary(L"F-Controls", L"Controls");
+  ASSERT_FALSE(before.empty());
+
+  // The hidden file's path is a folder: the long stream has nowhere to go.
+  CString strPath;
+  s.pCommandBars->GetControlsFileName(strPath, L"F");
+  ASSERT_TRUE(::CreateDirectoryW(strPath, nullptr));
+  pControl->SetCaption(CString(L'x', 9000));
+  ASSERT_TRUE(s.pCommandBars->SaveBarState(L"F"));
+  EXPECT_EQ(Binary(L"F-Controls", L"Controls"), before) << "the section is left as it was";
+  EXPECT_EQ(Int(L"F-Controls", L"LoadFromFile"), 0);
+  ::RemoveDirectoryW(strPath);
+
+  auto* pFailing = new CFailingToolBar;
+  s.pCommandBars->Add(pFailing, L"Failing", xtpBarTop);
+  pFailing->m_nBarID = 300;
+  pFailing->m_bBuiltIn = FALSE;
+  ASSERT_TRUE(s.pCommandBars->SaveBarState(L"F"));
+  EXPECT_TRUE(Binary(L"F-Controls", L"Controls").empty());
+  EXPECT_EQ(Int(L"F-Controls", L"LoadFromFile"), -12345) << "the section is emptied";
+  EXPECT_EQ(Int(L"F-Summary", L"Bars"), 2) << "the placement is saved all the same";
+}
+
 TEST_F(LayoutTest, OnlyCustomisedBarsGoIntoTheStream) {
   Site s;
   CXTPToolBar* pSame = s.BuiltIn(100, L"Same", {1});
