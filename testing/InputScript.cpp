@@ -15,6 +15,24 @@ void Button(DWORD flags) {
   ::SendInput(1, &in, sizeof(INPUT));
 }
 
+DWORD DownFlag(WORD vk) {
+  return vk == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN
+         : vk == VK_MBUTTON ? MOUSEEVENTF_MIDDLEDOWN
+                            : MOUSEEVENTF_LEFTDOWN;
+}
+
+DWORD UpFlag(WORD vk) {
+  return vk == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP
+         : vk == VK_MBUTTON ? MOUSEEVENTF_MIDDLEUP
+                            : MOUSEEVENTF_LEFTUP;
+}
+
+// Buttons a script may leave held: released when it ends.
+void ReleaseHeldButtons() {
+  for (WORD vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+    if (::GetAsyncKeyState(vk) < 0) Button(UpFlag(vk));
+}
+
 // Keys a script may leave held: released when it ends.
 void ReleaseHeldKeys() {
   for (WORD vk : {VK_MENU, VK_SHIFT, VK_CONTROL})
@@ -31,7 +49,7 @@ InputScript::InputScript(std::vector<InputStep> steps, UINT intervalMs, UINT lim
 InputScript::~InputScript() {
   if (timer_) ::KillTimer(nullptr, timer_);
   if (g_playing == this) g_playing = nullptr;
-  if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+  ReleaseHeldButtons();
   ReleaseHeldKeys();
 }
 
@@ -58,7 +76,7 @@ void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
   InputScript* s = g_playing;
   if (s == nullptr) return;
   if (++s->ticks_ > s->limitTicks_) {
-    if (::GetAsyncKeyState(VK_LBUTTON) < 0) Button(MOUSEEVENTF_LEFTUP);
+    ReleaseHeldButtons();
     ReleaseHeldKeys();
     TypeKey(VK_ESCAPE);
     return;
@@ -70,10 +88,10 @@ void CALLBACK InputScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
       MovePointer(step.pt);
       break;
     case InputStep::Press:
-      Button(MOUSEEVENTF_LEFTDOWN);
+      Button(DownFlag(step.vk));
       break;
     case InputStep::Release:
-      Button(MOUSEEVENTF_LEFTUP);
+      Button(UpFlag(step.vk));
       break;
     case InputStep::Escape:
       TypeKey(VK_ESCAPE);

@@ -23,6 +23,8 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   if (bPopupType && !(pOptions && pOptions->bShowPopupBarToolTips) &&
       !(pControl->GetFlags() & xtpFlagShowPopupBarTip))
     return -1;
+  const INT_PTR nOwn = pControl->OnToolHitTest(point, pTI);
+  if (nOwn != -1) return nOwn;
   CString strTip = pControl->GetTooltip();
   // A markup tooltip is shown as written.
   if (!strTip.IsEmpty() && pOptions && pOptions->bToolBarAccelTips && strTip[0] != L'<') {

@@ -5,15 +5,20 @@
 #include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlCheckBox.h"
+#include "xtp/commandbars/XTPControlColorSelector.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlEdit.h"
+#include "xtp/commandbars/XTPControlFontComboBox.h"
 #include "xtp/commandbars/XTPControlHyperlink.h"
 #include "xtp/commandbars/XTPControlLabel.h"
+#include "xtp/commandbars/XTPControlListBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControlPopupColor.h"
 #include "xtp/commandbars/XTPControlOleItems.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
+#include "xtp/commandbars/XTPControlSelector.h"
 #include "xtp/commandbars/XTPControlStatic.h"
 #include "xtp/commandbars/XTPControlTabWorkspace.h"
 #include "xtp/commandbars/XTPControlToolbars.h"
@@ -38,12 +43,16 @@ IMPLEMENT_SERIAL(CXTPCommandBar, CWnd, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControl, CCmdTarget, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlButton, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlComboBox, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlSizeComboBox, CXTPControlComboBox, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlFontComboBox, CXTPControlComboBox, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlFontComboBoxList, CXTPControlComboBoxList, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlCustom, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlEdit, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlWindowList, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlToolbars, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlOleItems, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlRecentFileList, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlSelector, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlWorkspaceActions, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlLabel, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlCheckBox, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
@@ -51,8 +60,28 @@ IMPLEMENT_SERIAL(CXTPControlRadioButton, CXTPControlButton, XTP_COMMANDBARS_SCHE
 IMPLEMENT_SERIAL(CXTPControlMarkupLabel, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlBitmap, CXTPControlLabel, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlHyperlink, CXTPControl, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlListBox, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlStatic, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPControlPopup, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlPopupColor, CXTPControlPopup, XTP_COMMANDBARS_SCHEMA)
+IMPLEMENT_SERIAL(CXTPControlButtonColor, CXTPControlButton, XTP_COMMANDBARS_SCHEMA)
+
+namespace {
+
+// The standard colour table is built here, between the colour buttons and
+// the colour selector; its names are freed at unload, after every other
+// clean-up of the command bars.
+struct ColorTableLoad {
+  ColorTableLoad() {
+    XTPColorTable();
+    XTPCommandBarsAtUnload(XTPFreeColorTableNames);
+  }
+};
+ColorTableLoad g_colorTableLoad;
+
+}  // namespace
+
+IMPLEMENT_SERIAL(CXTPControlColorSelector, CXTPControl, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPDialogBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMenuBar, CXTPToolBar, XTP_COMMANDBARS_SCHEMA)
 IMPLEMENT_SERIAL(CXTPMiniToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)

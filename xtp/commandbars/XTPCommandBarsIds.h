@@ -36,3 +36,12 @@
 #define XTP_ID_WORKSPACE_CANCEL 9159
 // The customize command of the toolbars list.
 #define XTP_ID_CUSTOMIZE 35001
+// The size combo box's messages.
+#define XTP_IDS_INVALID_NUMBER 9171
+#define XTP_IDS_INVALID_FONTSIZE 9172
+// The standard colours' names (9900-9939, in table order) and the prompts
+// of the commands that accompany a colour grid.
+#define XTP_IDS_CLR_FIRST 9900
+#define XTP_IDS_CLR_NOFILL 9947
+#define XTP_IDS_CLR_AUTOMATIC 9948
+#define XTP_IDS_CLR_MORE 9949

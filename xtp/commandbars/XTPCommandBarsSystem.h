@@ -9,6 +9,7 @@ struct XTPCommandBarsSystem {
   void(WINAPI* pfnSleep)(DWORD) = ::Sleep;
   BOOL(WINAPI* pfnMessageBeep)(UINT) = ::MessageBeep;
   BOOL(WINAPI* pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
+  SHORT(WINAPI* pfnGetKeyState)(int) = ::GetKeyState;
 };
 
 // The process-wide record; assign its members to replace them.

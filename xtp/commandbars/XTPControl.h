@@ -2,6 +2,9 @@
 // style and states, resolved through its linked action and parent bar.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/common/XTPAccessible.h"
@@ -154,6 +157,9 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual int GetMinResizeHeight() { return 0; }
   virtual void OnBeforeUpdateState() {}
   virtual void OnRemoved();
+  // The control's own tip under the point (its tool id); -1 leaves the
+  // tip to the bar.
+  virtual INT_PTR OnToolHitTest(CPoint /*point*/, TOOLINFO* /*pTI*/) const { return -1; }
   virtual void OnActionPropertyChanged(int nProperty);
   virtual void OnActionPropertyChanging(int /*nProperty*/) {}
   virtual void OnCaptionChanged() {}

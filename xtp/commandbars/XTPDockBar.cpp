@@ -4,6 +4,7 @@
 
 #include "mfc/win/FrameworkMessages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPDockContext.h"
 #include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -408,7 +409,15 @@ LRESULT CXTPDockBar::OnSizeParent(WPARAM /*wParam*/, LPARAM lParam) {
   return 0;
 }
 
-void CXTPDockBar::OnSize(UINT nType, int cx, int cy) { CWnd::OnSize(nType, cx, cy); }
+void CXTPDockBar::OnSize(UINT nType, int cx, int cy) {
+  CWnd::OnSize(nType, cx, cy);
+  // A caption on glass reaches into the top dock bar: its new height must
+  // be extended into again.
+  if (GetPosition() != xtpBarTop || !m_pCommandBars) return;
+  CXTPCommandBarsFrameHook* pHook = m_pCommandBars->GetFrameHook();
+  if (pHook && pHook->IsDwmEnabled() && pHook->IsCaptionComposited())
+    pHook->UpdateDwmClientArea();
+}
 
 LRESULT CXTPDockBar::OnNcHitTest(CPoint point) {
   if (m_pCommandBars && GetPosition() == xtpBarTop) {

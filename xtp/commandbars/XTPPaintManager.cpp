@@ -157,6 +157,18 @@ CXTPProgressPaintManager* CXTPPaintManager::GetProgressPaintManager() {
   return m_pProgressPaintManager;
 }
 
+void CXTPPaintManager::ReplaceSubPainters(CXTPStatusBarPaintManager* pStatusBar,
+                                          CXTPMessageBarPaintManager* pMessageBar) {
+  if (pStatusBar) {
+    delete m_pStatusBarPaintManager;
+    m_pStatusBarPaintManager = pStatusBar;
+  }
+  if (pMessageBar) {
+    delete m_pMessageBarPaintManager;
+    m_pMessageBarPaintManager = pMessageBar;
+  }
+}
+
 CXTPStatusBarPaintManager* CXTPPaintManager::GetStatusBarPaintManager() {
   return m_pStatusBarPaintManager;
 }

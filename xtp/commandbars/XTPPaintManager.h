@@ -304,6 +304,10 @@ class CXTPPaintManager : public CCmdTarget {
   static CXTPPaintManager* s_pInstance;
 
  protected:
+  // A theme's own status-bar and message-bar painters in place of the ones
+  // held (each deleted first); null keeps that one.
+  void ReplaceSubPainters(CXTPStatusBarPaintManager* pStatusBar,
+                          CXTPMessageBarPaintManager* pMessageBar);
   // Character set and quality every font built here gets.
   void ApplyFontQuality(LOGFONT* pLogFont) const;
   // The client rectangle of a bar; empty while it has no window.

@@ -17,6 +17,7 @@
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSection.h"
@@ -149,7 +150,13 @@ int CXTPReportControl::GetItemsMaxWidth(CDC* pDC, CXTPReportRows* pRows, CXTPRep
         nWidth += pIcon->GetWidth() + 4;
     }
     if (pItem->GetHasCheckbox()) nWidth += 16;
-    // Item controls add their widths once cells carry them.
+    // Item controls already made (asking would make an empty collection).
+    if (CXTPReportRecordItemControls* pControls = pItem->m_pItemControls) {
+      for (int c = 0; c < pControls->GetCount(); c++) {
+        const int cx = pControls->GetAt(c)->m_sizeControl.cx;
+        nWidth += cx < 0 ? 20 : cx;
+      }
+    }
     nWidest = std::max(nWidest, nWidth);
   }
   if (pSelected) ::SelectObject(pDC->GetSafeHdc(), hOldFont);

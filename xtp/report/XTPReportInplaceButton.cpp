@@ -2,10 +2,15 @@
 
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRecordItem.h"
 
 BEGIN_MESSAGE_MAP(CXTPReportInplaceButton, CWnd)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 void CXTPReportInplaceButton::OnPaint() {
@@ -26,4 +31,41 @@ void CXTPReportInplaceButton::Create(XTP_REPORTRECORDITEM_ARGS* pArgs, int& x) {
     SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                  SWP_NOZORDER | SWP_SHOWWINDOW);
   x -= m_nWidth;
+}
+
+void CXTPReportInplaceButton::OnLButtonDown(UINT, CPoint point) {
+  CRect rc;
+  GetClientRect(&rc);
+  m_bPressed = m_bOver = TRUE;
+  m_nSpinPressed = m_nID == XTP_ID_REPORT_SPINBUTTON ? (point.y < rc.top + rc.Height() / 2 ? 1 : 2) : 0;
+  SetCapture();
+  Invalidate(FALSE);
+  // The item may end the edit, which destroys this window; it is held.
+  CXTPReportRecordItem* pCellItem = pItem;
+  if (pCellItem == nullptr) return;
+  pCellItem->InternalAddRef();
+  pCellItem->OnInplaceButtonDown(this);
+  pCellItem->InternalRelease();
+}
+
+void CXTPReportInplaceButton::OnLButtonUp(UINT, CPoint) {
+  if (::GetCapture() == GetSafeHwnd()) ReleaseCapture();
+  OnCaptureChanged(nullptr);
+}
+
+void CXTPReportInplaceButton::OnMouseMove(UINT, CPoint point) {
+  if (!m_bPressed) return;
+  CRect rc;
+  GetClientRect(&rc);
+  const BOOL bOver = rc.PtInRect(point);
+  if (bOver == m_bOver) return;
+  m_bOver = bOver;
+  Invalidate(FALSE);
+}
+
+void CXTPReportInplaceButton::OnCaptureChanged(CWnd*) {
+  if (!m_bPressed) return;
+  m_bPressed = FALSE;
+  m_nSpinPressed = 0;
+  if (GetSafeHwnd()) Invalidate(FALSE);
 }

@@ -6,6 +6,7 @@
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportInplaceEdit.h"
+#include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRecordItemText.h"
@@ -149,6 +150,7 @@ void CXTPReportInplaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       return;
     case VK_ESCAPE:
       SetText(m_strStartText);
+      m_pSelectedConstraint = nullptr;
       return;
     case VK_F5:
       pControl->RecalculateFormulas(TRUE);
@@ -194,6 +196,15 @@ HBRUSH CXTPReportInplaceEdit::CtlColor(CDC* pDC, UINT) {
 }
 
 void CXTPReportInplaceEdit::OnEnKillfocus() {
+  if (pControl == nullptr || pItem == nullptr) return;
+  // The cell's own list taking the focus keeps the edit open; the list
+  // gives the focus back or commits the edit when it closes.
+  CXTPReportInplaceList* pList = pControl->m_pInplaceList;
+  if (pList && pList->GetSafeHwnd() && pList->pItem == pItem) return;
+  Commit();
+}
+
+void CXTPReportInplaceEdit::Commit() {
   if (pControl == nullptr || pItem == nullptr) return;
   pItem->OnValidateEdit(this);
   HideWindow();

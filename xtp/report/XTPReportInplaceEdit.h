@@ -23,7 +23,12 @@ class CXTPReportInplaceEdit : public CEdit, public CXTPReportInplaceControl {
   // Hides the window and lets the cell go.
   void HideWindow();
 
+  // Hands the text to the item and closes, as when the focus leaves.
+  void Commit();
+
   CXTPReportRecordItemConstraint* GetSelectedConstraint() const { return m_pSelectedConstraint; }
+  // The value chosen in the cell's list, for the commit.
+  void SetSelectedConstraint(CXTPReportRecordItemConstraint* p) { m_pSelectedConstraint = p; }
   CString m_strText_prev;
   CString m_strStartText;
 

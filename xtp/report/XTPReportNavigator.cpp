@@ -324,7 +324,7 @@ void CXTPReportIconNavigator::MovePrevItem(BOOL bShiftKey, BOOL bControlKey) {
   }
 }
 
-void CXTPReportIconNavigator::MoveDown(BOOL bShiftKey, BOOL bControlKey) {
+void CXTPReportIconNavigator::MoveLine(BOOL bDown, BOOL bShiftKey, BOOL bControlKey) {
   if (m_pReportControl == nullptr) return;
   CXTPReportRow* pFocused = m_pReportControl->GetFocusedRow();
   if (pFocused == nullptr) return;
@@ -333,41 +333,27 @@ void CXTPReportIconNavigator::MoveDown(BOOL bShiftKey, BOOL bControlKey) {
   const int i = pFocused->GetIndex();
   CXTPReportRow* pRow = pFocused;
   for (;;) {
-    CXTPReportRow* pNext = pRows->GetNext(pRow, IsSkipGroupsFocus());
+    CXTPReportRow* pNext = bDown ? pRows->GetNext(pRow, IsSkipGroupsFocus())
+                                 : pRows->GetPrev(pRow, IsSkipGroupsFocus());
     if (pNext == nullptr) return;
     const BOOL bStuck = pNext->GetIndex() == pRow->GetIndex();
     pRow = pNext;
     if (pRow->GetIndex() % c == i % c) break;
     if (bStuck) return;
   }
-  if (pRow->GetIndex() > i) {
+  if (bDown ? pRow->GetIndex() > i : pRow->GetIndex() < i) {
     FocusRow(pRow, bShiftKey, bControlKey);
-  } else if (pRow == pFocused && FocusFooterFirstRow()) {
+  } else if (pRow == pFocused && (bDown ? FocusFooterFirstRow() : FocusHeaderLastRow())) {
     DeselectGroupRows();
   }
 }
 
+void CXTPReportIconNavigator::MoveDown(BOOL bShiftKey, BOOL bControlKey) {
+  MoveLine(TRUE, bShiftKey, bControlKey);
+}
+
 void CXTPReportIconNavigator::MoveUp(BOOL bShiftKey, BOOL bControlKey) {
-  if (m_pReportControl == nullptr) return;
-  CXTPReportRow* pFocused = m_pReportControl->GetFocusedRow();
-  if (pFocused == nullptr) return;
-  CXTPReportRows* pRows = m_pReportControl->GetSectionBody()->GetRows();
-  const int c = IconsPerLine(m_pReportControl);
-  const int i = pFocused->GetIndex();
-  CXTPReportRow* pRow = pFocused;
-  for (;;) {
-    CXTPReportRow* pPrev = pRows->GetPrev(pRow, IsSkipGroupsFocus());
-    if (pPrev == nullptr) return;
-    const BOOL bStuck = pPrev->GetIndex() == pRow->GetIndex();
-    pRow = pPrev;
-    if (pRow->GetIndex() % c == i % c) break;
-    if (bStuck) return;
-  }
-  if (pRow->GetIndex() < i) {
-    FocusRow(pRow, bShiftKey, bControlKey);
-  } else if (pRow == pFocused && FocusHeaderLastRow()) {
-    DeselectGroupRows();
-  }
+  MoveLine(FALSE, bShiftKey, bControlKey);
 }
 
 void CXTPReportIconNavigator::MovePageDown(BOOL bShiftKey, BOOL bControlKey) {

@@ -63,4 +63,8 @@ class CXTPReportIconNavigator : public CXTPReportNavigator {
   void MovePageDown(BOOL bShiftKey = FALSE, BOOL bControlKey = FALSE) override;
   void MovePageUp(BOOL bShiftKey = FALSE, BOOL bControlKey = FALSE) override;
   void MoveLeftRight(BOOL bBack, BOOL bShiftKey = FALSE, BOOL bControlKey = FALSE) override;
+
+ private:
+  // One line down or up in the focused icon's column.
+  void MoveLine(BOOL bDown, BOOL bShiftKey, BOOL bControlKey);
 };

@@ -161,6 +161,29 @@ void CXTPReportPaintManager::DrawItemControl(XTP_REPORTRECORDITEM_DRAWARGS* pDra
     rcContent.DeflateRect(3, 3, 1, 1);
   else
     rcContent.DeflateRect(1, 1);
+  CXTPImageManager* pImages = pDrawArgs->pControl ? pDrawArgs->pControl->GetImageManager() : nullptr;
+  const int nIcon = pControl->GetIconIndex(nState);
+  CXTPImageManagerIcon* pIcon = pImages && nIcon != -1 ? pImages->GetImage(static_cast<UINT>(nIcon), 0) : nullptr;
+  if (pIcon) {
+    const CSize sz(std::min(pIcon->GetWidth(), rcContent.Width()), std::min(pIcon->GetHeight(), rcContent.Height()));
+    const CPoint pt(std::max(rcContent.left, rcContent.CenterPoint().x - sz.cx / 2),
+                    std::max(rcContent.top, rcContent.CenterPoint().y - sz.cy / 2));
+    if (pDC->IsPrinting()) {
+      // A printer may not take the icon's transparency: it is put on the
+      // button face in a bitmap first.
+      CDC dcMem;
+      CBitmap bmp;
+      if (sz.cx > 0 && sz.cy > 0 && dcMem.CreateCompatibleDC(pDC) && bmp.CreateCompatibleBitmap(pDC, sz.cx, sz.cy)) {
+        CBitmap* pOld = dcMem.SelectObject(&bmp);
+        dcMem.FillSolidRect(0, 0, sz.cx, sz.cy, CXTPColorManager::GetColor(COLOR_BTNFACE));
+        pIcon->Draw(&dcMem, CPoint(0, 0), sz);
+        pDC->BitBlt(pt.x, pt.y, sz.cx, sz.cy, &dcMem, 0, 0, SRCCOPY);
+        dcMem.SelectObject(pOld);
+      }
+    } else {
+      pIcon->Draw(pDC, pt, sz);
+    }
+  }
   if (!pControl->m_strCaption.IsEmpty()) {
     const COLORREF clrOld = pDC->SetTextColor(pControl->GetEnable() ? pControl->m_clrCaption
                                                                     : CXTPColorManager::GetColor(35));
@@ -222,9 +245,9 @@ void CXTPReportPaintManager::DrawInplaceButton(CDC* pDC, CXTPReportInplaceButton
     return;
   }
   if (nKind == XTP_ID_REPORT_SPINBUTTON && ReportThemeOpen(m_bUseThemes, m_themeSpin)) {
-    m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 1, pButton->m_nSpinPressed == 1 ? 3 : 1, &rcUp,
+    m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 1, pButton->GetPressedSpinPart() == 1 ? 3 : 1, &rcUp,
                                      nullptr);
-    m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 2, pButton->m_nSpinPressed == 2 ? 3 : 1,
+    m_themeSpin->DrawThemeBackground(pDC->GetSafeHdc(), 2, pButton->GetPressedSpinPart() == 2 ? 3 : 1,
                                      &rcDown, nullptr);
     return;
   }
@@ -238,7 +261,7 @@ void CXTPReportPaintManager::DrawInplaceButton(CDC* pDC, CXTPReportInplaceButton
     for (int nPart = 1; nPart <= 2; nPart++) {
       const CRect& rcPart = nPart == 1 ? rcUp : rcDown;
       pDC->FillSolidRect(rcPart, CXTPColorManager::GetColor(COLOR_BTNFACE));
-      DrawClassicButtonFrame(pDC, rcPart, pButton->m_nSpinPressed == nPart);
+      DrawClassicButtonFrame(pDC, rcPart, pButton->GetPressedSpinPart() == nPart);
     }
   }
   const COLORREF clrText = CXTPColorManager::GetColor(COLOR_BTNTEXT);

@@ -91,6 +91,9 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   // Takes the "[url...]text[/url]" tags out of strText and records the spans.
   virtual void ParseHyperlinks(CString& strText);
   virtual void DrawCheckBox(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem);
+  // The first in-place button of the options when it shows in the cell;
+  // a drawn one takes 17 pixels off the cell's right.
+  void DrawCellButton(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CXTPReportPaintManager* pPaint);
   virtual BOOL IsAllowEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs);
   virtual BOOL OnRequestEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs);
   virtual void OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs);

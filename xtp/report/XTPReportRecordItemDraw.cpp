@@ -12,10 +12,12 @@
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportInplaceButton.h"
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemControls.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/XTPReportRecordItemIcon.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
@@ -140,8 +142,9 @@ int CXTPReportRecordItem::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs) {
     rc.left += 17;
   } else if (pMetrics->nItemIcon != -1 || GetIconIndex() != -1) {
     pPaint->DrawItemBitmap(pDrawArgs, rc, pMetrics->nItemIcon != -1 ? pMetrics->nItemIcon : GetIconIndex());
+  } else {
+    DrawCellButton(pDrawArgs, pPaint);
   }
-  // A cell button would follow here; no item has in-place buttons yet.
   const int nIndent = rc.left - x0;
   DrawControls(pDrawArgs, rc);
   if (rc.Width() > 2) DrawCaption(pDrawArgs, pMetrics);
@@ -155,6 +158,39 @@ int CXTPReportRecordItem::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs) {
   if (pOldFont) pDC->SelectObject(pOldFont);
   pMetrics->InternalRelease();
   return nWidth;
+}
+
+void CXTPReportRecordItem::DrawCellButton(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                          CXTPReportPaintManager* pPaint) {
+  // Without a column only options of the item's own count; asking would
+  // make them.
+  if (pDrawArgs->pColumn == nullptr && m_pEditOptions == nullptr) return;
+  CXTPReportRecordItemEditOptions* pOptions = GetEditOptions(pDrawArgs->pColumn);
+  CXTPReportInplaceButtons* pButtons = pOptions ? pOptions->GetInplaceButtons() : nullptr;
+  if (pButtons == nullptr || pButtons->GetSize() == 0 || !pButtons->GetAt(0)->m_bInsideCellButton) return;
+  CXTPReportInplaceButton* pButton = pButtons->GetAt(0);
+  CRect& rc = pDrawArgs->rcItem;
+  CRect r = rc;
+  if (pPaint->m_bEditorSizeLimit) r.bottom = std::min(r.bottom, r.top + 19);
+  r.top += 1;
+  r.bottom -= 2;
+  r.left = r.right - 18;
+  BOOL bDrawn = FALSE;
+  switch (pButton->GetID()) {
+    case XTP_ID_REPORT_COMBOBUTTON:
+      r.right -= 1;
+      bDrawn = pPaint->DrawComboButton(pDrawArgs->pDC, &r);
+      break;
+    case XTP_ID_REPORT_EXPANDBUTTON:
+      bDrawn = pPaint->DrawExpandButton(pDrawArgs->pDC, &r);
+      break;
+    case XTP_ID_REPORT_SPINBUTTON:
+      bDrawn = pPaint->DrawSpinButton(pDrawArgs->pDC, &r);
+      break;
+    default:
+      break;
+  }
+  if (bDrawn) rc.right -= 17;
 }
 
 void CXTPReportRecordItem::DrawCheckBox(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem) {
@@ -242,7 +278,14 @@ void CXTPReportRecordItem::GetCaptionRect(XTP_REPORTRECORDITEM_ARGS* pArgs, CRec
       rcItem.right -= w;
   }
   if (GetHasCheckbox()) rcItem.left += 15;
-  // Item controls would take their widths here; an item has none yet.
+  for (int i = 0; m_pItemControls && i < m_pItemControls->GetCount() && rcItem.Width() > 0; i++) {
+    CXTPReportRecordItemControl* pItemControl = m_pItemControls->GetAt(i);
+    const int w = pItemControl->m_sizeControl.cx < 0 ? rcItem.Width() : pItemControl->m_sizeControl.cx;
+    if (pItemControl->m_nAlignment == 2)
+      rcItem.right -= w;
+    else
+      rcItem.left += w;
+  }
   if (!IsEditable() && pPaint->m_bDrawLockedItemIcon && !m_pControl->IsIconView()) rcItem.left += 18;
 }
 

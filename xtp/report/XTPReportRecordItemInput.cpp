@@ -293,7 +293,8 @@ void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs) {
   // client area.
   CXTPReportInplaceButtons* pButtons = pOptions->GetInplaceButtons();
   int nButtonsWidth = 0;
-  for (INT_PTR i = 0; i < pButtons->GetSize(); i++) nButtonsWidth += pButtons->GetAt(i)->GetWidth();
+  for (INT_PTR i = 0; i < pButtons->GetSize(); i++)
+    if (!pButtons->GetAt(i)->m_bInsideCellButton) nButtonsWidth += pButtons->GetAt(i)->GetWidth();
   int x = pItemArgs->rcItem.right;
   if (x + nButtonsWidth > rcClient.right) x = rcClient.right - nButtonsWidth;
   x = std::min(x, static_cast<int>(pItemArgs->rcItem.right) - nRightReserve);
@@ -424,7 +425,10 @@ void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton* pButton)
   pEdit->GetWindowText(strText);
   const long long n = _wtoi(strText);
   // The step saturates at the 32-bit range before the clamping.
-  long long v = n + pButton->m_nSpinStep;
+  // The lower part of a pressed spin button steps down.
+  const long long nStep = pButton->GetPressedSpinPart() == 2 ? -static_cast<long long>(pButton->m_nSpinStep)
+                                                              : pButton->m_nSpinStep;
+  long long v = n + nStep;
   if (v > INT_MAX) v = INT_MAX;
   if (v < INT_MIN) v = INT_MIN;
   if (v < pButton->m_nSpinMin) v = pButton->m_nSpinMin;

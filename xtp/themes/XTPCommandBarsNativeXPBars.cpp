@@ -1,12 +1,14 @@
 // The visual-styles bar parts: rebar bands and backgrounds, menu popups and
 // gutters, floating frames, grippers, separators, glyphs, the MDI caption
-// buttons and the combo box's frame and button.
+// buttons, the combo box's frame and button and the edit field's spin
+// buttons.
 #include <algorithm>
 
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 
 namespace {
@@ -35,6 +37,8 @@ constexpr int kNxWindowMdiMinButton = 16;
 constexpr int kNxWindowMdiCloseButton = 20;
 constexpr int kNxWindowMdiRestoreButton = 22;
 constexpr int kNxComboDropDownButton = 1;
+constexpr int kNxSpinUp = 1;
+constexpr int kNxSpinDown = 2;
 
 }  // namespace
 
@@ -264,4 +268,24 @@ void CXTPCommandBarsNativeXPTheme::DrawComboBoxDropButton(CDC* pDC, CRect rc, BO
   const int nState = !bEnabled ? 4 : bDropped ? 3 : nSelected ? 2 : 1;
   DrawPart(m_themeComboBox, pDC, kNxComboDropDownButton, nState,
            CRect(rc.left - 2, rc.top + 1, rc.right - 1, rc.bottom - 1));
+}
+
+void CXTPCommandBarsNativeXPTheme::DrawEditSpinButtons(CDC* pDC, CXTPControlEdit* pEdit) {
+  if (!IsOpen(m_themeSpin)) {
+    CXTPCommandBarsOffice2000Theme::DrawEditSpinButtons(pDC, pEdit);
+    return;
+  }
+  const CRect rcSpin = pEdit->GetSpinButtonsRect();
+  const int nMiddle = (rcSpin.top + rcSpin.bottom) / 2;
+  const BOOL bEnabled = pEdit->GetEnabled() != 0;
+  const int nSelected = pEdit->GetSelected(), nPressed = pEdit->GetPressed();
+  auto state = [&](int nHalf) {
+    if (!bEnabled) return 4;
+    if (nSelected && nPressed == nHalf) return 3;
+    return nSelected == nHalf ? 2 : 1;
+  };
+  DrawPart(m_themeSpin, pDC, kNxSpinUp, state(xtpEditPartSpinUp),
+           CRect(rcSpin.left, rcSpin.top, rcSpin.right, nMiddle));
+  DrawPart(m_themeSpin, pDC, kNxSpinDown, state(xtpEditPartSpinDown),
+           CRect(rcSpin.left, nMiddle, rcSpin.right, rcSpin.bottom));
 }

@@ -41,6 +41,7 @@ class CXTPCommandBarsNativeXPTheme : public CXTPCommandBarsOffice2000Theme {
   void DrawComboBoxFrame(CDC* pDC, CRect rc, BOOL bEnabled, int nSelected) override;
   void DrawComboBoxDropButton(CDC* pDC, CRect rc, BOOL bEnabled, int nSelected,
                               BOOL bDropped) override;
+  void DrawEditSpinButtons(CDC* pDC, CXTPControlEdit* pEdit) override;
 
   // Both the REBAR and the TOOLBAR classes are open.
   BOOL IsThemed() const;

@@ -5,6 +5,8 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/themes/XTPMessageBarThemes.h"
+#include "xtp/themes/XTPStatusBarThemes.h"
 
 IMPLEMENT_DYNAMIC(CXTPCommandBarsOffice2003Theme, CXTPCommandBarsOfficeXPTheme)
 
@@ -42,6 +44,8 @@ CXTPCommandBarsOffice2003Theme::CXTPCommandBarsOffice2003Theme() {
   m_bEnableFadedIcons = FALSE;
   m_bEnableIconsShadow = FALSE;
   m_bThemedStatusBar = TRUE;
+  ReplaceSubPainters(new CXTPStatusBarThemeOffice2003(this),
+                     new CXTPMessageBarThemeOffice2003(this));
 }
 
 CXTPCommandBarsOffice2003Theme::~CXTPCommandBarsOffice2003Theme() {

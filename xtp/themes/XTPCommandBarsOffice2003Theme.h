@@ -5,6 +5,8 @@
 // from the system colours.
 #pragma once
 
+#include <windows.h>
+// after windows.h
 #include <commctrl.h>
 
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
@@ -70,6 +72,8 @@ class CXTPCommandBarsOffice2003Theme : public CXTPCommandBarsOfficeXPTheme {
   CXTPPaintManagerColorGradient m_grcHot;
 
  protected:
+  friend class CXTPMessageBarThemeOffice2003;  // the bar gradient
+
   // Colours and gradients of a scheme: 1 blue, 2 olive, 3 silver.
   void SetSchemeColors(int nScheme);
   void SetStandard(int nIndex, COLORREF clr) { m_arrColor[nIndex].SetStandardValue(clr); }

@@ -6,6 +6,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/themes/XTPStatusBarThemes.h"
 
 IMPLEMENT_DYNAMIC(CXTPCommandBarsOfficeXPTheme, CXTPPaintManager)
 
@@ -28,6 +29,7 @@ CXTPCommandBarsOfficeXPTheme::CXTPCommandBarsOfficeXPTheme() {
   m_bEnableIconsShadow = TRUE;
   m_bGenerateDisabledIcons = TRUE;
   m_bEmbossedDisabledText = FALSE;
+  ReplaceSubPainters(new CXTPStatusBarThemeOfficeXP(this), nullptr);
   if (m_pShadowManager) m_pShadowManager->SetShadowOptions(kXpShadowOptions);
   m_nPopupBarTextPadding = kXpPopupTextGap;
 }

@@ -4,6 +4,7 @@
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
+#include "xtp/themes/XTPResourceTheme.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 #include "xtp/themes/XTPVisualStudio2010Theme.h"
@@ -36,5 +37,6 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio2008, &CreateThemeOf<CXTPVisualStudio2008Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
+  XTPRegisterThemeCreator(xtpThemeResource, &CreateThemeOf<CXTPResourceTheme>);
   XTPRegisterFramePainterOps(&kResourceFrameOps);
 }

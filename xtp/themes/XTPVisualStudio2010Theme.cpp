@@ -5,6 +5,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/themes/XTPStatusBarThemes.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 
 namespace {
@@ -27,6 +28,7 @@ CXTPVisualStudio2010Theme::CXTPVisualStudio2010Theme() {
   m_bNoGripperHighlight = TRUE;
   m_bNoSeparatorHighlight = TRUE;
   m_bThemedStatusBar = TRUE;
+  ReplaceSubPainters(new CXTPStatusBarThemeVisualStudio2010(this), nullptr);
   m_nSeparatorInset = 2;
 }
 

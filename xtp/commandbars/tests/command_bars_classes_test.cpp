@@ -8,6 +8,9 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
@@ -31,6 +34,14 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
       {"CXTPControlRecentFileList", RUNTIME_CLASS(CXTPControlButton), TRUE},
       {"CXTPControlWorkspaceActions", RUNTIME_CLASS(CXTPControlButton), TRUE},
       {"CXTPDialogBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPControlSizeComboBox", RUNTIME_CLASS(CXTPControlComboBox), TRUE},
+      {"CXTPControlFontComboBox", RUNTIME_CLASS(CXTPControlComboBox), TRUE},
+      {"CXTPControlFontComboBoxList", RUNTIME_CLASS(CXTPControlComboBoxList), TRUE},
+      {"CXTPControlSelector", RUNTIME_CLASS(CXTPControl), TRUE},
+      {"CXTPControlListBox", RUNTIME_CLASS(CXTPControl), TRUE},
+      {"CXTPControlPopupColor", RUNTIME_CLASS(CXTPControlPopup), TRUE},
+      {"CXTPControlButtonColor", RUNTIME_CLASS(CXTPControlButton), TRUE},
+      {"CXTPControlColorSelector", RUNTIME_CLASS(CXTPControl), TRUE},
       {"CXTPTabToolBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
       {"CXTPMenuBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
       {"CXTPToolBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},

@@ -129,6 +129,38 @@ TEST_F(CustomControlTest, ALoadedControlFindsItsWindowByTheDialogId) {
   EXPECT_EQ(pOrphan->GetControl(), nullptr);
 }
 
+TEST_F(CustomControlTest, CopiesShareTheWindowWithItsMarginsSizeAndId) {
+  custom->SetVerticalPositionOption(xtpVerticalButton);
+  CXTPControl* pClone = custom->Clone();
+  auto* pCopy = dynamic_cast<CXTPControlCustom*>(pClone);
+  ASSERT_NE(pCopy, nullptr);
+  EXPECT_EQ(pCopy->GetControl(), m_hWnd);
+  EXPECT_EQ(pCopy->GetBorders(), CRect(2, 1, 2, 1));
+  EXPECT_EQ(pCopy->GetControlSize(), CSize(120, 20));
+  EXPECT_EQ(pCopy->GetVerticalPositionOption(), xtpVerticalButton);
+  EXPECT_EQ(pCopy->m_nControlID, kWindowId);
+  // The base copy follows: the command and the texts.
+  EXPECT_EQ(pCopy->GetID(), kWindowId);
+  EXPECT_EQ(pCopy->GetCaption(), L"Hosted");
+  EXPECT_EQ(pCopy->GetFlags() & xtpFlagNoMovable, static_cast<DWORD>(xtpFlagNoMovable));
+  // Releasing the copy never destroys the shared window.
+  pClone->InternalRelease();
+  EXPECT_TRUE(::IsWindow(m_hWnd));
+  custom->SetRect(CRect(10, 2, 134, 24));
+  EXPECT_EQ(WindowInBar(), CRect(12, 3, 132, 23));
+
+  // A source that is no custom control gives only the base fields.
+  auto* pTarget = new CXTPControlCustom;
+  pTarget->SetBorders(4, 4, 4, 4);
+  CXTPControlButton button;
+  button.SetCaption(L"Plain");
+  pTarget->Copy(&button);
+  EXPECT_EQ(pTarget->GetCaption(), L"Plain");
+  EXPECT_EQ(pTarget->GetBorders(), CRect(4, 4, 4, 4));
+  EXPECT_EQ(pTarget->GetControl(), nullptr);
+  pTarget->InternalRelease();
+}
+
 TEST_F(CustomControlTest, DropsOnlyOntoPopupBars) {
   EXPECT_FALSE(custom->CanDropOnBar(bed.pBar, CPoint(0, 0), DROPEFFECT_MOVE));
   CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);

@@ -16,6 +16,7 @@
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
@@ -308,6 +309,28 @@ TEST_F(FrameHookTest, ARibbonCaptionOnGlassKeepsTheTopAsReceivedAndExtendsTheFra
   EXPECT_EQ(FakeDwm::nLastTop, kBorder + kRibbonCaption);
   EXPECT_TRUE(hook->IsCaptionComposited());
   EXPECT_EQ(::GetWindowRgn(hwnd(), ::CreateRectRgn(0, 0, 0, 0)), ERROR) << "no region on glass";
+}
+
+TEST_F(FrameHookTest, ResizingTheTopDockBarExtendsAGlassCaptionAgain) {
+  for (BOOL bDwm : {TRUE, FALSE}) {
+    SCOPED_TRACE(bDwm ? "on glass" : "without composition");
+    FakeDwm::bEnabled = bDwm;
+    Attach(WS_OVERLAPPEDWINDOW, 0, TRUE);
+    commandBars->CreateDockBars();
+    CXTPDockBar* pTop = commandBars->GetDockBar(xtpBarTop);
+    CXTPDockBar* pLeft = commandBars->GetDockBar(xtpBarLeft);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_EQ(hook->IsCaptionComposited(), bDwm);
+    FakeDwm::nExtends = 0;
+    pTop->SetWindowPos(nullptr, 0, 0, kWidth - 20, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(FakeDwm::nExtends, bDwm ? 1 : 0);
+    // Only the top dock bar holds the caption.
+    pLeft->SetWindowPos(nullptr, 0, 60, 30, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(FakeDwm::nExtends, bDwm ? 1 : 0);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(FrameHookTest, AThemedStatusBarNarrowsTheBottomBorder) {

@@ -773,6 +773,73 @@ TEST_F(LayoutTest, TheSiteSavesAndLoadsTheBarLayoutWithItsOptions) {
   }
 }
 
+// Every control class's record reads what it wrote: the bars after it
+// in the stream still read.
+TEST_F(LayoutTest, EveryControlClassReadsBackWhatItWrote) {
+  const char* const names[] = {
+      "CXTPControlButton",       "CXTPControlPopup",        "CXTPControlComboBox",
+      "CXTPControlSizeComboBox", "CXTPControlFontComboBox", "CXTPControlEdit",
+      "CXTPControlCustom",       "CXTPControlLabel",        "CXTPControlCheckBox",
+      "CXTPControlRadioButton",  "CXTPControlMarkupLabel",  "CXTPControlBitmap",
+      "CXTPControlHyperlink",    "CXTPControlStatic",       "CXTPControlPopupColor",
+      "CXTPControlButtonColor",  "CXTPControlColorSelector", "CXTPControlSelector",
+      "CXTPControlListBox",      "CXTPControlWindowList",   "CXTPControlToolbars",
+      "CXTPControlRecentFileList", "CXTPControlWorkspaceActions", "CXTPControlTabWorkspace"};
+  Site s;
+  CXTPToolBar* pUser = s.pCommandBars->AddCustomBar(L"All", 200);
+  int nId = 1;
+  for (const char* pszName : names) {
+    CObject* pObject = CRuntimeClass::CreateObject(pszName);
+    ASSERT_TRUE(pObject) << pszName;
+    auto* pControl = static_cast<CXTPControl*>(pObject);
+    pUser->GetControls()->AddControl(pControl, nId);
+    pControl->SetCaption(CString(pszName));
+    ++nId;
+  }
+  CXTPPopupBar* pSentinel = s.ContextMenu(300, {7});
+  pSentinel->GetControls()->Add(xtpControlButton, 8);
+  pSentinel->SetTitle(L"Sentinel");
+
+  XTPLayoutExchangeParams params;
+  params.pCommandBars = s.pCommandBars;
+  CXTPCommandBarList list(s.pCommandBars);
+  s.pCommandBars->GenerateCommandBarList(&list, &params);
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store, 4096);
+    CXTPPropExchangeArchive px(ar);
+    px.m_pOwner = &params;
+    ASSERT_TRUE(s.pCommandBars->WriteBarList(&px, &list));
+    ar.Close();
+  }
+  const UINT nBytes = static_cast<UINT>(file.GetLength());
+  BYTE* pData = file.Detach();
+  {
+    CMemFile in(pData, nBytes);
+    CArchive ar(&in, CArchive::load, 4096);
+    CXTPPropExchangeArchive px(ar);
+    px.m_pOwner = &params;
+    CXTPCommandBarList loaded(s.pCommandBars);
+    ASSERT_TRUE(s.pCommandBars->ReadBarList(&px, &loaded));
+    ASSERT_EQ(loaded.GetCount(), list.GetCount());
+    CXTPCommandBar* pLoaded = loaded.GetAt(0);
+    std::vector<std::string> classes;
+    for (int i = 0; i < pLoaded->GetControlCount(); ++i)
+      if (!pLoaded->GetControl(i)->GetTemporary())
+        classes.push_back(pLoaded->GetControl(i)->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_EQ(classes, std::vector<std::string>(std::begin(names), std::end(names)));
+    for (int i = 0; i < pLoaded->GetControlCount(); ++i) {
+      CXTPControl* pControl = pLoaded->GetControl(i);
+      if (pControl->GetTemporary()) continue;
+      EXPECT_EQ(pControl->m_strCaption, CString(pControl->GetRuntimeClass()->m_lpszClassName));
+    }
+    EXPECT_EQ(loaded.GetAt(loaded.GetCount() - 1)->GetTitle(), CString(L"Sentinel"));
+    ar.Abort();
+    in.Detach();
+  }
+  free(pData);
+}
+
 // Mutated streams read whole or fail; nothing of a failed read is kept.
 TEST_F(LayoutTest, DamagedStreamsReadCleanlyOrFail) {
   std::vector<zel::testing::Bytes> samples;

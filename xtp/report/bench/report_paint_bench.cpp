@@ -14,7 +14,9 @@
 // 1 000 and 100 000 records, flat and grouped, preview off and on; a full
 // paint at the top, the middle and the end, line down and up, page down
 // and a move to the middle with their repaint, and AdjustScrollBars
-// alone. Targets: at 100 000 at most 1.2 x the time at 1 000 (the moves
+// alone, the samples of both sizes taken in turns, with the captions each
+// asks (the same at both sizes when only the visible rows are worked on).
+// Targets: at 100 000 at most 1.2 x the time at 1 000 (the moves
 // to the middle 1.5 x); the paint at most 3 x the same cells drawn by
 // plain GDI and 2 x the list view's WM_PRINTCLIENT at 1 000 items (the
 // list view at 100 000 is recorded; its paint grows with its items).
@@ -92,63 +94,112 @@ HDC MakeDib(int cx, int cy, HBITMAP* phBitmap) {
   return hDC;
 }
 
-// The control's own times for one grid, by measure.
-std::map<std::string, double> MeasureControl(HWND hParent, int nRecords, bool bGrouped,
-                                             bool bPreview, HDC hDC) {
-  std::map<std::string, double> t;
-  CXTPReportControl report;
-  report.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, kCtlWidth, kCtlHeight),
-                CWnd::FromHandle(hParent), 1);
-  const wchar_t* captions[kCtlColumns] = {L"Name", L"Amount", L"Group", L"Note"};
-  for (int c = 0; c < kCtlColumns; c++)
-    report.GetColumns()->Add(new CXTPReportColumn(c, captions[c], 150));
-  for (int i = 0; i < nRecords; i++) {
-    CXTPReportRecord* pRecord = new CXTPReportRecord();
-    wchar_t text[32];
-    swprintf(text, 32, L"Record %d", i);
-    pRecord->AddItem(new CXTPReportRecordItemText(text));
-    pRecord->AddItem(new CXTPReportRecordItemNumber(i % 977));
-    swprintf(text, 32, L"Group %d", i % 50);
-    pRecord->AddItem(new CXTPReportRecordItemText(text));
-    pRecord->AddItem(new CXTPReportRecordItemText(L"a note"));
-    if (bPreview) pRecord->SetPreviewItem(new CXTPReportRecordItemPreview(L"Preview text of the record"));
-    report.AddRecord(pRecord);
+// A text cell that counts the captions asked of all such cells: the work
+// a paint does per cell, counted rather than timed.
+class CountedTextItem : public CXTPReportRecordItemText {
+ public:
+  explicit CountedTextItem(LPCTSTR pszText) : CXTPReportRecordItemText(pszText) {}
+  CString GetCaption(CXTPReportColumn* pColumn) override {
+    ++s_nCaptions;
+    return CXTPReportRecordItemText::GetCaption(pColumn);
   }
-  report.GetPaintManager()->EnablePreviewMode(bPreview);
-  if (bGrouped) report.GetColumns()->GetGroupsOrder()->Add(report.GetColumns()->GetAt(2));
-  report.Populate();
-  report.AdjustLayout();
-  report.AdjustScrollBars();
+  static long long s_nCaptions;
+};
+long long CountedTextItem::s_nCaptions = 0;
+
+// One grid of the control: an 800 x 600 window with 4 columns.
+struct ControlGrid {
+  ControlGrid(HWND hParent, int nRecords, bool bGrouped, bool bPreview) {
+    report.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, kCtlWidth, kCtlHeight),
+                  CWnd::FromHandle(hParent), 1);
+    const wchar_t* captions[kCtlColumns] = {L"Name", L"Amount", L"Group", L"Note"};
+    for (int c = 0; c < kCtlColumns; c++)
+      report.GetColumns()->Add(new CXTPReportColumn(c, captions[c], 150));
+    for (int i = 0; i < nRecords; i++) {
+      CXTPReportRecord* pRecord = new CXTPReportRecord();
+      wchar_t text[32];
+      swprintf(text, 32, L"Record %d", i);
+      pRecord->AddItem(new CountedTextItem(text));
+      pRecord->AddItem(new CXTPReportRecordItemNumber(i % 977));
+      swprintf(text, 32, L"Group %d", i % 50);
+      pRecord->AddItem(new CountedTextItem(text));
+      pRecord->AddItem(new CountedTextItem(L"a note"));
+      if (bPreview) pRecord->SetPreviewItem(new CXTPReportRecordItemPreview(L"Preview text of the record"));
+      report.AddRecord(pRecord);
+    }
+    report.GetPaintManager()->EnablePreviewMode(bPreview);
+    if (bGrouped) report.GetColumns()->GetGroupsOrder()->Add(report.GetColumns()->GetAt(2));
+    report.Populate();
+    report.AdjustLayout();
+    report.AdjustScrollBars();
+    nRows = report.GetRows()->GetCount();
+  }
+  ~ControlGrid() { report.DestroyWindow(); }
+  CXTPReportControl report;
+  int nRows = 0;
+};
+
+struct GridTimes {
+  double small, large;        // best seconds at 1 000 and 100 000 records
+  long long nSmall, nLarge;   // captions asked in one call
+};
+
+// One measure on both grids. The samples are taken in turns, so that a
+// change in the machine's load falls on both sizes alike; each size keeps
+// its best.
+template <class F>
+GridTimes Interleaved(ControlGrid& small, ControlGrid& large, F&& measure) {
+  constexpr int kRuns = 15;
+  GridTimes t = {1e9, 1e9, 0, 0};
+  for (int run = 0; run < kRuns; run++) {
+    for (ControlGrid* pGrid : {&small, &large}) {
+      const long long nBefore = CountedTextItem::s_nCaptions;
+      const double t0 = zel::testing::Now();
+      measure(*pGrid);
+      const double dt = zel::testing::Now() - t0;
+      const long long nCaptions = CountedTextItem::s_nCaptions - nBefore;
+      if (pGrid == &small) {
+        t.small = std::min(t.small, dt);
+        t.nSmall = nCaptions;
+      } else {
+        t.large = std::min(t.large, dt);
+        t.nLarge = nCaptions;
+      }
+    }
+  }
+  return t;
+}
+
+// The control's own times for both grids, by measure.
+std::map<std::string, GridTimes> MeasureControl(HWND hParent, bool bGrouped, bool bPreview, HDC hDC) {
+  std::map<std::string, GridTimes> t;
+  ControlGrid small(hParent, 1000, bGrouped, bPreview);
+  ControlGrid large(hParent, 100000, bGrouped, bPreview);
   CDC* pDC = CDC::FromHandle(hDC);
-  const int nRows = report.GetRows()->GetCount();
-  const int kRuns = 10;
-  auto paintAt = [&](int nTop) {
-    return BestSeconds(kRuns, [&] {
-      report.SetTopRow(nTop);
-      report.Draw(pDC);
+  for (const char* where : {"top", "middle", "end"}) {
+    t[std::string("paint ") + where] = Interleaved(small, large, [&](ControlGrid& g) {
+      const int nTop = where[0] == 't' ? 0 : where[0] == 'm' ? g.nRows / 2 : g.nRows;
+      g.report.SetTopRow(nTop);
+      g.report.Draw(pDC);
     });
-  };
-  t["paint top"] = paintAt(0);
-  t["paint middle"] = paintAt(nRows / 2);
-  t["paint end"] = paintAt(nRows);
+  }
   auto scroll = [&](UINT nCode, int nStart) {
-    return BestSeconds(kRuns, [&] {
-      report.SetTopRow(nStart);
-      report.SendMessage(WM_VSCROLL, nCode, 0);
-      report.Draw(pDC);
+    return Interleaved(small, large, [&](ControlGrid& g) {
+      g.report.SetTopRow(nStart);
+      g.report.SendMessage(WM_VSCROLL, nCode, 0);
+      g.report.Draw(pDC);
     });
   };
   t["line down"] = scroll(SB_LINEDOWN, 0);
   t["line up"] = scroll(SB_LINEUP, 5);
   t["page down"] = scroll(SB_PAGEDOWN, 0);
   // The thumb's end: the top row set to the middle, then the repaint.
-  t["to the middle"] = BestSeconds(kRuns, [&] {
-    report.SetTopRow(0);
-    report.SetTopRow(nRows / 2);
-    report.Draw(pDC);
+  t["to the middle"] = Interleaved(small, large, [&](ControlGrid& g) {
+    g.report.SetTopRow(0);
+    g.report.SetTopRow(g.nRows / 2);
+    g.report.Draw(pDC);
   });
-  t["AdjustScrollBars"] = BestSeconds(kRuns, [&] { report.AdjustScrollBars(); });
-  report.DestroyWindow();
+  t["AdjustScrollBars"] = Interleaved(small, large, [&](ControlGrid& g) { g.report.AdjustScrollBars(); });
   return t;
 }
 
@@ -231,16 +282,15 @@ void ControlBench() {
          tPlain * 1e3, tList1k * 1e3, tList100k * 1e3);
   for (bool bGrouped : {false, true}) {
     for (bool bPreview : {false, true}) {
-      const auto small = MeasureControl(hParent, 1000, bGrouped, bPreview, hDC);
-      const auto large = MeasureControl(hParent, 100000, bGrouped, bPreview, hDC);
+      const auto times = MeasureControl(hParent, bGrouped, bPreview, hDC);
       printf("%s, preview %s:\n", bGrouped ? "grouped" : "flat", bPreview ? "on" : "off");
-      for (const auto& m : small) {
-        const double tLarge = large.at(m.first);
+      for (const auto& m : times) {
+        const GridTimes& g = m.second;
         const double bound = m.first == "to the middle" ? 1.5 : 1.2;
-        printf("  %-16s 1 000: %8.3f ms  100 000: %8.3f ms  %.2f x (target <= %.1f)\n", m.first.c_str(),
-               m.second * 1e3, tLarge * 1e3, tLarge / m.second, bound);
+        printf("  %-16s 1 000: %8.3f ms  100 000: %8.3f ms  %.2f x (target <= %.1f); captions %lld and %lld\n",
+               m.first.c_str(), g.small * 1e3, g.large * 1e3, g.large / g.small, bound, g.nSmall, g.nLarge);
       }
-      const double tPaint = small.at("paint top");
+      const double tPaint = times.at("paint top").small;
       printf("  paint at the top: %.2f x plain GDI (target <= 3), %.2f x the list view (target <= 2)\n",
              tPaint / tPlain, tPaint / tList1k);
     }

@@ -23,6 +23,7 @@ class EnglishLocale {
 #include <vector>
 
 #include "mfc/Win.h"
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
@@ -309,3 +310,30 @@ struct InputFixture : HeaderFixture {
   }
   std::wstring Focused() const { return Label(report.GetFocusedRow()); }
 };
+
+// A solid 10 x 8 red image under id 5 of the control's image manager.
+inline bool AddRedImage(CXTPReportControl& control) {
+  // 24 bits: no alpha channel to read as transparent.
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = 10;
+  bmi.bmiHeader.biHeight = 8;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 24;
+  BYTE* pBits = nullptr;
+  HBITMAP hBitmap =
+      CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pBits), nullptr, 0);
+  if (hBitmap == nullptr) return false;
+  const int nStride = (10 * 3 + 3) & ~3;
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 10; x++) {
+      pBits[y * nStride + x * 3 + 0] = 0;
+      pBits[y * nStride + x * 3 + 1] = 0;
+      pBits[y * nStride + x * 3 + 2] = 255;
+    }
+  CBitmap bmp;
+  bmp.Attach(hBitmap);
+  const UINT id = 5;
+  control.GetImageManager()->m_clrTransparent = RGB(255, 0, 255);
+  return control.GetImageManager()->SetIcons(bmp, &id, 1, CSize(10, 8)) != FALSE;
+}

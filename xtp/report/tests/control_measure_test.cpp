@@ -12,6 +12,7 @@
 #include "ReportTesting.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 #include "zel/testing/DibTarget.h"
 
@@ -111,6 +112,26 @@ TEST(ReportMeasureTest, CellWidthsByLinesIconsAndCheckBoxes) {
       << "rows 2 to 4";
   EXPECT_EQ(0, f.report.GetItemsMaxWidth(nullptr, f.Rows(), f.pName, 0, -1));
   EXPECT_EQ(0, f.report.GetItemsMaxWidth(CDC::FromHandle(f.dc), f.Rows(), nullptr, 0, -1));
+}
+
+TEST(ReportMeasureTest, ItemControlsAddTheirWidths) {
+  MeasureFixture f;
+  f.Add(L"one", 1, L"");
+  f.report.Populate();
+  const int nPlain = f.WidthOf(0);
+  CXTPReportRecordItemControls* pControls = f.Rows()->GetAt(0)->GetRecord()->GetItem(0)->GetItemControls();
+  // (control width, what it adds): no width of its own counts 20.
+  const struct {
+    int cx, nAdds;
+  } cases[] = {{30, 30}, {-1, 20}, {0, 0}};
+  int nWant = nPlain;
+  for (const auto& c : cases) {
+    auto* p = new CXTPReportRecordItemButton();
+    p->m_sizeControl = CSize(c.cx, 0);
+    pControls->Add(p);
+    nWant += c.nAdds;
+    EXPECT_EQ(nWant, f.WidthOf(0)) << c.cx;
+  }
 }
 
 TEST(ReportMeasureTest, GroupRowsDoNotCountAndTheFirstColumnTakesTheGroupIndent) {

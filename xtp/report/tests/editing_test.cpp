@@ -444,4 +444,239 @@ TEST(ReportEditing, ASpinStepsWithinItsRangeOnly) {
   }
 }
 
+// A cell whose options hold the values a, b, z (or the given ones) and a
+// combo button; the row's item shows "b" when it is row 1.
+struct ListFixture : EditFixture {
+  explicit ListFixture(BOOL bAllowEdit, std::initializer_list<const wchar_t*> values = {L"a", L"b", L"z"}) {
+    pOptions = pName->GetEditOptions();
+    pOptions->m_bAllowEdit = bAllowEdit;
+    for (const wchar_t* s : values) {
+      auto* p = new CXTPReportRecordItemConstraint();
+      p->m_strConstraint = s;
+      pOptions->GetConstraints()->Add(p);
+    }
+    pCombo = new CXTPReportInplaceButton(XTP_ID_REPORT_COMBOBUTTON);
+    pOptions->GetInplaceButtons()->Add(pCombo);
+  }
+  CXTPReportInplaceList* List() const { return report.m_pInplaceList; }
+  HWND ListWnd() const { return List()->GetSafeHwnd(); }
+  // Presses and releases the combo button as the mouse would.
+  void PressCombo() {
+    ::SendMessageW(pCombo->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(pCombo->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  }
+  void ListKey(UINT vk) { ::SendMessageW(ListWnd(), WM_KEYDOWN, vk, 1); }
+  void ListChar(WCHAR ch) { ::SendMessageW(ListWnd(), WM_CHAR, ch, 1); }
+  CPoint EntryCenter(int nIndex) const {
+    RECT rc = {};
+    ::SendMessageW(ListWnd(), LB_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(&rc));
+    return CRect(rc).CenterPoint();
+  }
+  std::string ListCodes() const {
+    return parent.Codes({XTP_REPORT_NOTIFY_CONSTRAINT_CHANGED, XTP_REPORT_NOTIFY_VALUE_CHANGED,
+                         XTP_REPORT_NOTIFY_VALIDATE_EDIT});
+  }
+  CXTPReportRecordItemEditOptions* pOptions;
+  CXTPReportInplaceButton* pCombo;
+};
+
+TEST(ReportInplaceList, KeysMoveTheChoiceEnterAppliesItEscapeDoesNot) {
+  struct Case {
+    std::vector<UINT> keys;
+    const wchar_t* value;
+    const char* codes;
+  } cases[] = {{{VK_DOWN, VK_RETURN}, L"z", "-73 -57"},
+               {{VK_UP, VK_RETURN}, L"a", "-73 -57"},
+               {{VK_HOME, VK_END, VK_RETURN}, L"z", "-73 -57"},
+               {{VK_DOWN, VK_ESCAPE}, L"b", ""}};
+  for (const Case& c : cases) {
+    ListFixture f(FALSE);
+    f.Open(1);  // without an editor the list opens at once
+    ASSERT_NE(nullptr, f.ListWnd());
+    ASSERT_EQ(f.ListWnd(), ::GetFocus());
+    f.parent.codes.clear();
+    for (UINT vk : c.keys) f.ListKey(vk);
+    EXPECT_EQ(CString(c.value), f.Item(1)->GetValue()) << c.codes;
+    EXPECT_EQ(c.codes, f.ListCodes());
+    EXPECT_EQ(*c.codes != 0, f.List()->m_bApply != FALSE);
+    // Either way the list and the button are gone and the edit has ended.
+    EXPECT_EQ(nullptr, f.ListWnd());
+    EXPECT_EQ(nullptr, f.pCombo->GetSafeHwnd());
+    EXPECT_FALSE(f.report.IsEditMode());
+    EXPECT_EQ(nullptr, f.report.m_pActiveItem);
+    EXPECT_EQ(f.report.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(nullptr, CXTPReportInplaceList::m_hMouseHook);
+  }
+}
+
+TEST(ReportInplaceList, TheOwnerHearsTheChosenValue) {
+  ListFixture f(FALSE);
+  CXTPReportRecordItemConstraint* pChosen = nullptr;
+  CXTPReportRecordItem* pItem = nullptr;
+  f.parent.hook = [&](int nCode) {
+    if (nCode != XTP_REPORT_NOTIFY_CONSTRAINT_CHANGED) return;
+    // The item still shows its old value while the owner is asked.
+    pItem = f.List()->pItem;
+    pChosen = static_cast<CXTPReportRecordItemConstraint*>(f.List()->GetItemDataPtr(f.List()->GetCurSel()));
+  };
+  f.Open(1);
+  f.ListKey(VK_UP);
+  f.ListKey(VK_RETURN);
+  EXPECT_EQ(f.pOptions->GetConstraints()->GetAt(0), pChosen);
+  EXPECT_EQ(f.Item(1), pItem);
+}
+
+TEST(ReportInplaceList, TypingFindsTheFirstEntryTheTypedTextBegins) {
+  ListFixture f(FALSE, {L"Apple", L"Banana", L"Blueberry", L"Cherry"});
+  f.Open(1);
+  ASSERT_NE(nullptr, f.ListWnd());
+  struct Step {
+    WCHAR ch;
+    bool bPause;  // typed after a pause
+    int nSel;
+  } steps[] = {{L'b', true, 1}, {L'l', false, 2}, {L'c', true, 3},
+               {L'x', false, 3},  // "cx" begins nothing: the choice stays
+               {L'B', true, 1},   // case does not matter
+               {L'a', false, 1}, {L'n', false, 1}};
+  for (const Step& step : steps) {
+    if (step.bPause) f.List()->m_dwLastKeyTime = ::GetTickCount() - CXTPReportInplaceList::kSearchPause - 50;
+    f.ListChar(step.ch);
+    EXPECT_EQ(step.nSel, f.List()->GetCurSel()) << static_cast<char>(step.ch);
+  }
+  EXPECT_EQ(CString(L"Ban"), f.List()->m_strSearch);
+  // Typing applies nothing.
+  EXPECT_EQ("", f.ListCodes());
+  EXPECT_NE(nullptr, f.ListWnd());
+}
+
+TEST(ReportInplaceList, ThePointerMarksAnEntryAndAClickAppliesIt) {
+  ListFixture f(FALSE);
+  f.Open(1);
+  ASSERT_NE(nullptr, f.ListWnd());
+  CPoint pt = f.EntryCenter(2);
+  ::SendMessageW(f.ListWnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_EQ(2, f.List()->GetCurSel());
+  EXPECT_EQ("", f.ListCodes());
+  pt = f.EntryCenter(0);
+  ::SendMessageW(f.ListWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  ::SendMessageW(f.ListWnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_EQ(CString(L"a"), f.Item(1)->GetValue());
+  EXPECT_EQ("-73 -57", f.ListCodes());
+  EXPECT_EQ(nullptr, f.ListWnd());
+}
+
+TEST(ReportInplaceList, WithAnEditorTheChoiceGoesIntoItUntilItCommits) {
+  for (BOOL bConstraintEdit : {FALSE, TRUE}) {
+    ListFixture f(TRUE);
+    f.pOptions->m_bConstraintEdit = bConstraintEdit;
+    f.Open(1);
+    ASSERT_TRUE(f.Edit()->IsOpen());
+    ASSERT_NE(nullptr, f.pCombo->GetSafeHwnd());
+    f.parent.codes.clear();
+    f.PressCombo();
+    ASSERT_NE(nullptr, f.ListWnd());
+    // Opening the list neither commits nor closes the editor.
+    EXPECT_TRUE(f.Edit()->IsOpen());
+    EXPECT_EQ(f.Item(1), f.Edit()->pItem);
+    EXPECT_EQ(f.Edit()->GetSafeHwnd(), f.List()->m_hWndOwner);
+    EXPECT_EQ("", f.ListCodes());
+    f.ListKey(VK_DOWN);
+    f.ListKey(VK_RETURN);
+    EXPECT_EQ(nullptr, f.ListWnd());
+    EXPECT_EQ(f.Edit()->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(CString(L"z"), f.EditText());
+    EXPECT_EQ(f.pOptions->GetConstraints()->GetAt(2), f.Edit()->GetSelectedConstraint());
+    EXPECT_EQ(CString(L"b"), f.Item(1)->GetValue()) << "nothing is applied before the commit";
+    EXPECT_EQ("-73", f.ListCodes());
+    f.EditKey(VK_RETURN, VK_RETURN);
+    EXPECT_EQ(CString(L"z"), f.Item(1)->GetValue()) << bConstraintEdit;
+    EXPECT_EQ("-73 -57", f.ListCodes());
+  }
+}
+
+TEST(ReportInplaceList, EscapeAndClicksOutsideGoBackToTheEditor) {
+  ListFixture f(TRUE);
+  f.Open(1);
+  f.Edit()->SetWindowText(L"typed");
+  f.parent.codes.clear();
+  f.PressCombo();
+  ASSERT_NE(nullptr, f.ListWnd());
+  f.ListKey(VK_ESCAPE);
+  EXPECT_EQ(nullptr, f.ListWnd());
+  EXPECT_TRUE(f.Edit()->IsOpen());
+  EXPECT_EQ(f.Edit()->GetSafeHwnd(), ::GetFocus());
+  EXPECT_EQ(CString(L"typed"), f.EditText());
+  EXPECT_EQ(nullptr, f.Edit()->GetSelectedConstraint());
+
+  // The hook's click elsewhere gives the focus to the list's owner.
+  f.PressCombo();
+  ASSERT_NE(nullptr, f.ListWnd());
+  MOUSEHOOKSTRUCT mhs = {};
+  mhs.pt = {2000, 2000};
+  EXPECT_EQ(1, CXTPReportInplaceList::MouseHookProc(HC_ACTION, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&mhs)));
+  EXPECT_EQ(nullptr, f.ListWnd());
+  EXPECT_TRUE(f.Edit()->IsOpen());
+  EXPECT_EQ(f.Edit()->GetSafeHwnd(), ::GetFocus());
+  EXPECT_EQ("", f.ListCodes());
+
+  // The focus going anywhere else closes the list and commits the editor.
+  f.PressCombo();
+  ASSERT_NE(nullptr, f.ListWnd());
+  f.report.SetFocus();
+  EXPECT_EQ(nullptr, f.ListWnd());
+  EXPECT_FALSE(f.Edit()->IsOpen());
+  EXPECT_EQ(CString(L"typed"), f.Item(1)->GetValue());
+  EXPECT_EQ("-57", f.ListCodes());
+}
+
+TEST(ReportInplaceList, TheListOpensAboveTheCellWhenOnlyThereItFits) {
+  ListFixture f(FALSE);
+  f.Layout();
+  const CRect rcCell = f.Rows()->GetAt(4)->GetItemRect(f.Item(4));
+  for (bool bRoomBelow : {true, false}) {
+    f.report.MoveWindow(0, 0, 300, bRoomBelow ? 200 : rcCell.bottom + 4);
+    f.Open(4);
+    ASSERT_NE(nullptr, f.ListWnd());
+    CRect rcList;
+    ::GetWindowRect(f.ListWnd(), &rcList);
+    f.report.ScreenToClient(&rcList);
+    EXPECT_EQ(3 * f.List()->GetItemHeight(0) + 2, rcList.Height());
+    EXPECT_EQ(bRoomBelow ? rcCell.bottom : rcCell.top - rcList.Height(), rcList.top) << bRoomBelow;
+    EXPECT_EQ(rcCell.left, rcList.left);
+    f.report.EditItem(nullptr);
+  }
+}
+
+TEST(ReportInplaceList, AHeldSpinButtonStepsByItsPart) {
+  EditFixture f;
+  auto* pSpin = new CXTPReportInplaceButton(XTP_ID_REPORT_SPINBUTTON);
+  pSpin->m_nSpinMax = 10;
+  f.pName->GetEditOptions()->GetInplaceButtons()->Add(pSpin);
+  f.Open(0);
+  ASSERT_NE(nullptr, pSpin->GetSafeHwnd());
+  f.Edit()->SetText(L"4");
+  CRect rc;
+  pSpin->GetClientRect(&rc);
+  struct Press {
+    int y;
+    int nPart;
+    const wchar_t* text;
+  } presses[] = {{rc.bottom - 2, 2, L"3"}, {1, 1, L"4"}, {1, 1, L"5"}};
+  for (const Press& p : presses) {
+    ::SendMessageW(pSpin->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, p.y));
+    EXPECT_EQ(CString(p.text), f.EditText());
+    EXPECT_EQ(pSpin->GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(p.nPart, pSpin->GetPressedSpinPart());
+    // Dragged out it shows no pressed part; back in it does again.
+    ::SendMessageW(pSpin->GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, rc.bottom + 20));
+    EXPECT_EQ(0, pSpin->GetPressedSpinPart());
+    ::SendMessageW(pSpin->GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, p.y));
+    EXPECT_EQ(p.nPart, pSpin->GetPressedSpinPart());
+    ::SendMessageW(pSpin->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(3, p.y));
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_EQ(0, pSpin->GetPressedSpinPart());
+  }
+  EXPECT_EQ(f.Edit()->GetSafeHwnd(), ::GetFocus()) << "the button takes no focus";
+}
+
 }  // namespace

@@ -109,6 +109,55 @@ TEST(ReportItemControls, RemovingRenumbersAndStateIconsFallBack) {
   EXPECT_EQ(7, p->GetIconIndex(2));
 }
 
+TEST(ReportItemControls, TheCaptionLeavesTheirRoom) {
+  ControlsFixture f;  // 20 pixels at the right
+  auto* pLeft = new CXTPReportRecordItemButton();
+  pLeft->m_sizeControl = CSize(30, 0);
+  f.Item()->GetItemControls()->Add(pLeft);
+  const CRect rcCell = f.Rows()->GetAt(1)->GetItemRect(f.Item());
+  XTP_REPORTRECORDITEM_ARGS args(&f.report, f.Rows()->GetAt(1), f.pName);
+  CRect rc = rcCell;
+  f.Item()->GetCaptionRect(&args, rc);
+  EXPECT_EQ(rcCell.left + 30, rc.left);
+  EXPECT_EQ(rcCell.right - 20, rc.right);
+  // A control without a width of its own takes what is left.
+  auto* pRest = new CXTPReportRecordItemButton();
+  pRest->m_sizeControl = CSize(-1, 0);
+  f.Item()->GetItemControls()->Add(pRest);
+  rc = rcCell;
+  f.Item()->GetCaptionRect(&args, rc);
+  EXPECT_EQ(0, rc.Width());
+}
+
+TEST(ReportItemControls, TheStateIconIsDrawnOnScreenAndOnPrinters) {
+  ControlsFixture f;
+  ASSERT_TRUE(AddRedImage(f.report));
+  f.pButton->m_strCaption.Empty();
+  f.pButton->m_sizeControl = CSize(24, 0);
+  f.report.GetPaintManager()->m_bUseThemes = FALSE;
+  const CRect rcCell(0, 0, 80, 20);
+  for (bool bPrinting : {false, true}) {
+    for (int nIcon : {-1, 5}) {
+      f.pButton->m_mapStateIcons.RemoveAll();
+      if (nIcon != -1) f.pButton->SetIconIndex(xtpReportItemControlStateNormal, nIcon);
+      zel::testing::DibTarget dib(80, 20);
+      CDC dc;
+      dc.Attach(dib.dc());
+      dc.m_bPrinting = bPrinting;
+      XTP_REPORTRECORDITEM_DRAWARGS args;
+      args.pDC = &dc;
+      args.pControl = &f.report;
+      args.pItem = f.Item();
+      CRect rc = rcCell;
+      f.report.GetPaintManager()->DrawItemControl(&args, f.pButton, rc);
+      dc.Detach();
+      // The button's content is 20 x 16: the 10 x 8 icon whole in its middle.
+      EXPECT_EQ(nIcon == -1 ? 0 : 80, dib.CountColor(f.pButton->GetRect(), RGB(255, 0, 0)))
+          << bPrinting << " " << nIcon;
+    }
+  }
+}
+
 Bytes SaveItem(CXTPReportRecordItem& item, int nSchema) {
   return zel::testing::ArchiveBytes([&](CArchive& ar) {
     CXTPPropExchangeArchive px(ar);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "xtp/common/XTPGdiObjectDC.h"
+#include "xtp/report/XTPReportInplaceButton.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemEditOptions.h"
 #include "xtp/report/tests/ReportTesting.h"
 #include "zel/testing/DibTarget.h"
 
@@ -157,6 +159,52 @@ TEST(ReportItemDrawing, BackgroundAndNarrowCells) {
   DrawItem(f, pItem, CRect(10, 0, 10 + s.cx + 4, 20), dib);
   EXPECT_FALSE(dib.IsUniform({10, 0, 10 + s.cx + 4, 20}, RGB(255, 255, 255))) << "the check box";
   EXPECT_TRUE(dib.IsUniform({10 + s.cx + 4, 0, 200, 20}, RGB(255, 255, 255))) << "no caption";
+}
+
+TEST(ReportItemDrawing, TheFirstButtonShownInTheCellTakesItsRight) {
+  // (draw cell buttons, the button shows in the cell, its kind; drawn)
+  const struct {
+    BOOL bDrawButtons, bInside;
+    UINT nID;
+    bool bDrawn;
+  } cases[] = {{TRUE, TRUE, XTP_ID_REPORT_COMBOBUTTON, true},
+               {TRUE, TRUE, XTP_ID_REPORT_EXPANDBUTTON, true},
+               {FALSE, TRUE, XTP_ID_REPORT_COMBOBUTTON, false},
+               {TRUE, FALSE, XTP_ID_REPORT_COMBOBUTTON, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nID);
+    ReportFixture f;
+    CXTPReportRecord* pRecord = f.Add(L"a", 1, L"");
+    f.report.Populate();
+    f.Selection()->Clear();
+    CXTPReportPaintManager* pm = f.report.GetPaintManager();
+    pm->m_bUseThemes = FALSE;
+    pm->m_bShowNonActiveInPlaceButton = c.bDrawButtons;
+    DibTarget dib(200, 20);
+    // What is left of the cell's right, drawn on dib.
+    auto drawnRight = [&] {
+      dib.Fill(0xFFFFFFFF);
+      XTP_REPORTRECORDITEM_DRAWARGS args;
+      args.pControl = &f.report;
+      args.pRow = f.Rows()->GetAt(0);
+      args.pColumn = f.pRegion;
+      args.pItem = pRecord->GetItem(2);
+      args.pDC = CDC::FromHandle(dib.dc());
+      args.rcItem = CRect(0, 0, 200, 20);
+      args.pItem->Draw(&args);
+      return args.rcItem.right;
+    };
+    const int nWithout = drawnRight();
+    auto* pButton = new CXTPReportInplaceButton(c.nID);
+    pButton->m_bInsideCellButton = c.bInside;
+    f.pRegion->GetEditOptions()->GetInplaceButtons()->Add(pButton);
+    EXPECT_EQ(c.bDrawn ? nWithout - 17 : nWithout, drawnRight());
+    // The button stands from 18 pixels left of the cell's right, 1 below
+    // its top and 2 above its bottom.
+    const CRect rcFace(184, 3, 196, 16);
+    EXPECT_EQ(c.bDrawn, dib.CountColor(rcFace, ::GetSysColor(COLOR_BTNFACE)) > 0);
+    EXPECT_TRUE(dib.IsUniform({182, 0, 200, 1}, RGB(255, 255, 255)));
+  }
 }
 
 }  // namespace

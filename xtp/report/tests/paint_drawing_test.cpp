@@ -428,36 +428,9 @@ TEST(ReportPaintDrawingTest, FreezeDividerByStyle) {
   pRow->InternalRelease();
 }
 
-// A solid 10 x 8 red image under id 5 of the control's image manager.
-void AddRedImage(CXTPReportControl& control) {
-  // 24 bits: no alpha channel to read as transparent.
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = 10;
-  bmi.bmiHeader.biHeight = 8;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 24;
-  BYTE* pBits = nullptr;
-  HBITMAP hBitmap =
-      CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pBits), nullptr, 0);
-  ASSERT_NE(nullptr, hBitmap);
-  const int nStride = (10 * 3 + 3) & ~3;
-  for (int y = 0; y < 8; y++)
-    for (int x = 0; x < 10; x++) {
-      pBits[y * nStride + x * 3 + 0] = 0;
-      pBits[y * nStride + x * 3 + 1] = 0;
-      pBits[y * nStride + x * 3 + 2] = 255;
-    }
-  CBitmap bmp;
-  bmp.Attach(hBitmap);
-  const UINT id = 5;
-  control.GetImageManager()->m_clrTransparent = RGB(255, 0, 255);
-  ASSERT_TRUE(control.GetImageManager()->SetIcons(bmp, &id, 1, CSize(10, 8)));
-}
-
 TEST(ReportPaintDrawingTest, CellImagesPlacedByTheAlignmentWord) {
   CXTPReportControl control;
-  AddRedImage(control);
+  ASSERT_TRUE(AddRedImage(control));
   CXTPReportPaintManager* pm = control.GetPaintManager();
   // (alignment, image left, image top, rectangle left and right after)
   const struct {

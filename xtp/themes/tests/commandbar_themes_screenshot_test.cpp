@@ -80,6 +80,9 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
   if (nTheme != xtpThemeNativeWinXP) pScheme = std::make_unique<CXTPTestWindowsTheme>(xtpSystemThemeBlue);
   CCommandBarsTestBed bed;
   CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(nTheme);
+  // The resource look shows the library's Office 2007 Blue data.
+  if (nTheme == xtpThemeResource)
+    pTheme->SetThemeResources(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI");
   pTheme->RefreshMetrics();
   bed.pCommandBars->m_pPaintManager = pTheme;
   bed.pCommandBars->m_pImageManager = MakeStripIcons();

@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/EditTesting.h"
 #include "xtp/themes/XTPCommandBarsNativeXPTheme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -449,6 +450,101 @@ TEST_F(NativeXPComboBox, FrameInTheStyleColourAndTheButtonPart) {
     EXPECT_EQ(m_binding.Calls()[0].state, c.nState);
     EXPECT_EQ(CRect(m_binding.Calls()[0].rect), CRect(68, 6, 89, 24));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The spin halves of an edit field on the edit bed's toolbar, with the theme
+// made while the binding is in place (themed, or not).
+class NativeXPEditSpin : public ::testing::Test {
+ protected:
+  explicit NativeXPEditSpin(bool bThemed = true) : m_binding(XpOptions(), bThemed) {
+    m_pTheme = static_cast<CXTPCommandBarsNativeXPTheme*>(
+        CXTPPaintManager::CreateTheme(xtpThemeNativeWinXP));
+    m_pTheme->RefreshMetrics();
+    CXTPCommandBars* pCommandBars = t.bed->pCommandBars;
+    if (pCommandBars->m_pPaintManager) pCommandBars->m_pPaintManager->InternalRelease();
+    pCommandBars->m_pPaintManager = m_pTheme;
+  }
+
+  void Draw(DibTarget& target) {
+    target.Fill(0xFFFFFFFF);
+    m_binding.Clear();
+    m_pTheme->DrawEditSpinButtons(CDC::FromHandle(target.dc()), t.edit);
+  }
+
+  RecordingTheme m_binding;
+  CEditTestBed t{TRUE};
+  CXTPCommandBarsNativeXPTheme* m_pTheme = nullptr;  // held by the bed's manager
+};
+
+TEST_F(NativeXPEditSpin, EachHalfIsItsSpinPartInItsOwnState) {
+  const CRect rcSpin = t.edit->GetSpinButtonsRect();
+  ASSERT_FALSE(rcSpin.IsRectEmpty());
+  const int nMiddle = (rcSpin.top + rcSpin.bottom) / 2;
+  const struct {
+    const char* name;
+    BOOL bEnabled;
+    int nSelected, nPressed;
+    int nUp, nDown;  // the states of the up (1) and down (2) parts
+  } cases[] = {
+      {"idle", TRUE, 0, 0, 1, 1},
+      {"over the text", TRUE, 1, 0, 1, 1},
+      {"over the up half", TRUE, 4, 0, 2, 1},
+      {"over the down half", TRUE, 5, 0, 1, 2},
+      {"up pressed", TRUE, 4, 4, 3, 1},
+      {"down pressed, pointer moved up", TRUE, 4, 5, 2, 3},
+      {"disabled", FALSE, 4, 4, 4, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.edit->SetEnabled(c.bEnabled);
+    t.edit->m_bSelected = c.nSelected;
+    t.edit->m_bPressed = c.nPressed;
+    DibTarget target(200, 30);
+    Draw(target);
+    ASSERT_EQ(m_binding.Calls().size(), 2u);
+    const ThemeCall& up = m_binding.Calls()[0];
+    const ThemeCall& down = m_binding.Calls()[1];
+    EXPECT_EQ(up.cls, L"SPIN");
+    EXPECT_EQ(down.cls, L"SPIN");
+    EXPECT_EQ(up.part, 1);
+    EXPECT_EQ(down.part, 2);
+    EXPECT_EQ(up.state, c.nUp);
+    EXPECT_EQ(down.state, c.nDown);
+    EXPECT_EQ(CRect(up.rect), CRect(rcSpin.left, rcSpin.top, rcSpin.right, nMiddle));
+    EXPECT_EQ(CRect(down.rect), CRect(rcSpin.left, nMiddle, rcSpin.right, rcSpin.bottom));
+  }
+}
+
+class NativeXPEditSpinUnthemed : public NativeXPEditSpin {
+ protected:
+  NativeXPEditSpinUnthemed() : NativeXPEditSpin(false) {}
+};
+
+TEST_F(NativeXPEditSpinUnthemed, WithoutStylesTheHalvesAreTheClassicOnes) {
+  t.edit->m_bSelected = 4;
+  t.edit->m_bPressed = 4;
+  DibTarget themed(200, 30);
+  Draw(themed);
+  for (const ThemeCall& call : m_binding.Calls()) EXPECT_NE(call.cls, L"SPIN");
+  auto* pClassic = static_cast<CXTPCommandBarsOffice2000Theme*>(
+      CXTPPaintManager::CreateTheme(xtpThemeOffice2000));
+  pClassic->RefreshMetrics();
+  DibTarget classic(200, 30);
+  classic.Fill(0xFFFFFFFF);
+  pClassic->DrawEditSpinButtons(CDC::FromHandle(classic.dc()), t.edit);
+  pClassic->InternalRelease();
+  int nDiffer = 0, nDrawn = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 200; ++x) {
+      nDiffer += themed.Argb(x, y) != classic.Argb(x, y);
+      nDrawn += classic.Pixel(x, y) != RGB(255, 255, 255);
+    }
+  EXPECT_EQ(nDiffer, 0);
+  EXPECT_GT(nDrawn, 20);  // the classic halves and arrows were drawn
 }
 
 }  // namespace

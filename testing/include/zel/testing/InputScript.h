@@ -17,7 +17,9 @@ struct InputStep {
   enum Kind { MoveTo, Press, Release, Escape, Key, KeyDown, KeyUp };
   Kind kind;
   POINT pt;     // MoveTo: a screen point
-  WORD vk = 0;  // Key (pressed and released), KeyDown, KeyUp: the virtual key
+  // Key (pressed and released), KeyDown, KeyUp: the virtual key; Press and
+  // Release: VK_RBUTTON or VK_MBUTTON, else the left button.
+  WORD vk = 0;
 };
 
 class InputScript {
