@@ -153,7 +153,8 @@ BOOL CXTPCommandBars::LoadBarState(LPCTSTR lpszProfileName, BOOL bSilent) {
   CWinApp* pApp = AfxGetApp();
   if (!IsProfileNameUsable(lpszProfileName, 0) || !pApp) return FALSE;
   const CString strSummary = XTPProfileSectionName(L"%s-Summary", lpszProfileName);
-  const int nBars = static_cast<int>(pApp->GetProfileInt(strSummary, L"Bars", 0));
+  const int nBars = std::min(static_cast<int>(pApp->GetProfileInt(strSummary, L"Bars", 0)),
+                             XTP_MAX_PLACEMENT_RECORDS);
   if (!IsProfileNameUsable(lpszProfileName, nBars)) return FALSE;
 
   if (m_bCustomizeAvail) {

@@ -28,6 +28,9 @@ XTPLayoutExchangeParams* XTPLayoutParams(const CXTPPropExchange* pPX);
 // The longest profile section name: a profile name that makes a longer one
 // is refused.
 constexpr int XTP_PROFILE_SECTION_MAX = 255;
+// Far above any real layout: a damaged count of placement records cannot
+// make a load endless.
+constexpr int XTP_MAX_PLACEMENT_RECORDS = 1024;
 
 // The section name of the format and profile name (and index), or empty
 // when it would be longer than XTP_PROFILE_SECTION_MAX.

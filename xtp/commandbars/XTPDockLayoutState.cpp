@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kDefaultMRUWidth = 32767;
-// Far above any real layout: a damaged count cannot make a load endless.
-constexpr int kMaxPlacementRecords = 1024;
 
 int ReadInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
   CWinApp* pApp = AfxGetApp();
@@ -119,7 +117,7 @@ void CXTPDockLayoutState::SaveState(LPCTSTR lpszProfileName) {
 void CXTPDockLayoutState::LoadState(LPCTSTR lpszProfileName) {
   const CString strSection = XTPProfileSectionName(L"%s-Summary", lpszProfileName);
   if (strSection.IsEmpty()) return;
-  const int nBars = std::min(ReadInt(strSection, L"Bars", 0), kMaxPlacementRecords);
+  const int nBars = std::min(ReadInt(strSection, L"Bars", 0), XTP_MAX_PLACEMENT_RECORDS);
   m_sizeLogical.cx = ReadInt(strSection, L"ScreenCX", 0);
   m_sizeLogical.cy = ReadInt(strSection, L"ScreenCY", 0);
   m_bScaling = m_sizeLogical != m_sizeDevice && m_sizeLogical.cx != 0 && m_sizeLogical.cy != 0;
