@@ -13,6 +13,7 @@
 
 class CXTPCommandBarAnimation;
 class CXTPCommandBarKeyboardTip;
+class CXTPCommandBarList;
 class CXTPCommandBars;
 class CXTPControls;
 class CXTPCustomizeDragSource;
@@ -20,6 +21,7 @@ class CXTPImageManager;
 class CXTPPaintManager;
 class CXTPPropExchange;
 class CXTPToolTipContext;
+struct XTPLayoutExchangeParams;
 
 enum XTPBarType {
   xtpBarTypeMenuBar = 0,
@@ -182,9 +184,14 @@ class CXTPCommandBar : public CWnd,
   virtual void FilterKeyboardTips(UINT nChar);
   virtual void OnChildRButtonUp(CXTPCommandBar* /*pChild*/, CPoint /*pt*/) {}
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
-  // The bar's saved record; the layout persistence gives the command bars'
-  // own records, the ribbon its own.
-  virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
+  // The bar's saved record (its controls' in the section "Controls").
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // Saving a layout: the bar once, then the popup bars its controls open;
+  // popup bars without an id of their own are numbered from nID on.
+  virtual void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                                      XTPLayoutExchangeParams* pParam);
+  // Loading a layout: the controls link the loaded bars named by id.
+  virtual void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList);
   // How the mouse manager takes a point over the bar: -2 never as this
   // bar's (a dialog bar's child window keeps its clicks), else as usual.
   virtual int HitTestTracking(CPoint /*ptScreen*/) const { return 0; }

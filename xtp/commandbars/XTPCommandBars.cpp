@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPCustomizeDragSource.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -74,6 +75,11 @@ CXTPCommandBar* CXTPCommandBarList::FindCommandBar(UINT nBarID) const {
   return nullptr;
 }
 
+CXTPCommandBar* CXTPCommandBarsContextMenus::Add(CXTPCommandBar* pCommandBar) {
+  if (auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(pCommandBar)) pPopupBar->m_bContextMenu = TRUE;
+  return CXTPCommandBarList::Add(pCommandBar);
+}
+
 void CXTPCommandBarList::RemoveAll() {
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) m_arrBars[i]->InternalRelease();
   m_arrBars.RemoveAll();
@@ -90,6 +96,7 @@ CXTPCommandBars::CXTPCommandBars() {
                                      ~kManagerTipStyleCleared);
   m_pActions = new CXTPControlActions(this);
   m_pShortcutManager = new CXTPShortcutManager(this);
+  m_pContextMenus = new CXTPCommandBarsContextMenus(this);
 
   XTPMenuSoundPlayer();
   m_pOptions->ShowKeyboardCues(xtpKeyboardCuesShowWindowsDefault);
@@ -98,6 +105,9 @@ CXTPCommandBars::CXTPCommandBars() {
 CXTPCommandBars::~CXTPCommandBars() {
   // The tips are owned here and stand for the bars' controls.
   HideKeyboardTips();
+  // The context menus go while the manager they resolve through is whole.
+  if (m_pContextMenus) m_pContextMenus->InternalRelease();
+  m_pContextMenus = nullptr;
   if (m_pDragSelected) m_pDragSelected->InternalRelease();
   m_pDragSelected = nullptr;
   m_bRecalcLayout = TRUE;

@@ -16,15 +16,18 @@ class CXTPControlAction;
 class CXTPControlActions;
 class CXTPControls;
 class CXTPCustomizeDragSource;
+class CXTPDockLayoutState;
 class CXTPDockBar;
 class CXTPImageManager;
 class CXTPMenuBar;
 class CXTPMouseManager;
 class CXTPPaintManager;
 class CXTPPopupBar;
+class CXTPPropExchange;
 class CXTPShortcutManager;
 class CXTPToolBar;
 class CXTPToolTipContext;
+struct XTPLayoutExchangeParams;
 
 // The process-wide paint manager, an Office 2000 theme made on first use.
 CXTPPaintManager* XTPPaintManager();
@@ -46,6 +49,14 @@ class CXTPCommandBarList : public CCmdTarget {
 
   CXTPCommandBars* m_pCommandBars;  // not owned
   CArray<CXTPCommandBar*, CXTPCommandBar*> m_arrBars;
+};
+
+// The site's context menus: a popup bar added here is marked as one.
+class CXTPCommandBarsContextMenus : public CXTPCommandBarList {
+ public:
+  explicit CXTPCommandBarsContextMenus(CXTPCommandBars* pCommandBars)
+      : CXTPCommandBarList(pCommandBars) {}
+  CXTPCommandBar* Add(CXTPCommandBar* pCommandBar) override;
 };
 
 class CXTPCommandBars : public CCmdTarget {
@@ -215,6 +226,28 @@ class CXTPCommandBars : public CCmdTarget {
   // section would pass 255 characters is refused.
   BOOL SaveOptions(LPCTSTR lpszProfileName);
   BOOL LoadOptions(LPCTSTR lpszProfileName);
+
+  // --- Layout persistence -------------------------------------------------------------
+  // The placement of the toolbars, the dock rows and, when customisation is
+  // available, the customised bars under the profile name. A name that
+  // makes a section name longer than 255 characters is refused: nothing is
+  // written or read.
+  BOOL SaveBarState(LPCTSTR lpszProfileName);
+  BOOL LoadBarState(LPCTSTR lpszProfileName, BOOL bSilent = FALSE);
+  void GetDockState(CXTPDockLayoutState& state);
+  void SetDockState(CXTPDockLayoutState& state);
+  void SaveDockBarRows(LPCTSTR lpszProfileName);
+  void LoadDockBarRows(LPCTSTR lpszProfileName);
+  // The hidden file of a long stream: the profile name with every character
+  // a file name may not hold made "_". TRUE.
+  BOOL GetControlsFileName(CString& strFileName, LPCTSTR lpszProfileName);
+  // Reads one stream and, when it reads whole, applies it.
+  void LoadControlsStream(CMemFile& file, XTPLayoutExchangeParams* pParam);
+  virtual BOOL WriteBarList(CXTPPropExchange* pPX, CXTPCommandBarList* pCommandBarList);
+  virtual BOOL ReadBarList(CXTPPropExchange* pPX, CXTPCommandBarList* pCommandBarList);
+  virtual void GenerateCommandBarList(CXTPCommandBarList* pCommandBarList,
+                                      XTPLayoutExchangeParams* pParam);
+  virtual void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList, BOOL bSilent = FALSE);
 
   BOOL IsKeyboardCuesVisible() const { return m_bKeyboardCuesVisible; }
   BOOL IsLayoutRTL() const { return m_bRightToLeft; }

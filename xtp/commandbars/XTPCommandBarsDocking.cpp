@@ -1,6 +1,6 @@
 // The manager's dock bars and its docking, floating and toolbar creation.
 #include <windows.h>
-
+// after windows.h
 #include <commctrl.h>
 
 #include "mfc/win/BarLayout.h"

@@ -9,6 +9,8 @@
 // reset and the MDI child's buttons.
 #define XTP_IDB_MENUBAR_SYSCOMMANDS 9102
 #define XTP_IDS_CONFIRM_RESET 9173
+// The question of a saved layout whose built-in toolbar has changed.
+#define XTP_IDS_CONFIRM_UPDATE 9177
 #define XTP_ID_MENUBAR_CLOSE 9151
 #define XTP_ID_MENUBAR_RESTORE 9152
 #define XTP_ID_MENUBAR_MINIMIZE 9153

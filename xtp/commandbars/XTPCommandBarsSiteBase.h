@@ -54,18 +54,19 @@ class CXTPCommandBarsSiteBase : public TBase {
     return TRUE;
   }
 
-  // Options, bar layout and shortcuts under the profile name. The bar
-  // layout joins once the command bars can store it.
+  // Options, bar layout and shortcuts under the profile name, in this
+  // order.
   virtual void SaveCommandBarsState(LPCTSTR lpszProfileName) {
     if (!m_pCommandBars || !lpszProfileName) return;
     m_pCommandBars->SaveOptions(lpszProfileName);
+    m_pCommandBars->SaveBarState(lpszProfileName);
     if (CXTPShortcutManager* pShortcuts = m_pCommandBars->GetShortcutManager())
       pShortcuts->SaveShortcuts(lpszProfileName);
   }
   virtual void LoadCommandBarsState(LPCTSTR lpszProfileName, BOOL bSilent = FALSE) {
-    (void)bSilent;  // for the bar layout's loader
     if (!m_pCommandBars || !lpszProfileName) return;
     m_pCommandBars->LoadOptions(lpszProfileName);
+    m_pCommandBars->LoadBarState(lpszProfileName, bSilent);
     if (CXTPShortcutManager* pShortcuts = m_pCommandBars->GetShortcutManager())
       pShortcuts->LoadShortcuts(lpszProfileName);
   }

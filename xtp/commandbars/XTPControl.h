@@ -10,6 +10,7 @@
 #include "xtp/common/XTPAccessible.h"
 
 class CXTPCommandBar;
+class CXTPCommandBarList;
 class CXTPCommandBars;
 class CXTPControlAction;
 class CXTPControls;
@@ -18,6 +19,7 @@ class CXTPImageManagerIcon;
 class CXTPPaintManager;
 class CXTPPropExchange;
 class CXTPRibbonGroup;
+struct XTPLayoutExchangeParams;
 
 enum XTPControlType {
   xtpControlError = 0,
@@ -170,9 +172,13 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual void OnActionPropertyChanging(int /*nProperty*/) {}
   virtual void OnCaptionChanged() {}
   virtual CXTPControl* Clone(BOOL bRecursive = FALSE);
-  // The control's saved record; the layout persistence gives the command
-  // bars' records, the ribbon's controls their own.
-  virtual void DoPropExchange(CXTPPropExchange* /*pPX*/) {}
+  // The control's saved record; the ribbon's controls give their own.
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // A saved layout lists the control's popup bar; a loaded one links the
+  // bars named by id again (popup controls).
+  virtual void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                                      XTPLayoutExchangeParams* pParam);
+  virtual void RestoreCommandBarList(CXTPCommandBarList* /*pCommandBarList*/) {}
 
   // --- Input ------------------------------------------------------------------------
   virtual void OnLButtonDown(CPoint point);
@@ -346,4 +352,6 @@ class CXTPControlButton : public CXTPControl {
   // Toolbars track the press; popup bars execute on release.
   void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
   void OnLButtonUp(CPoint point) override;
+  // The control record; layouts before schema 18 kept the style after it.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
 };

@@ -181,6 +181,7 @@ CXTPControl* CXTPControlComboBox::Clone(BOOL bRecursive) {
 }
 
 void CXTPControlComboBox::DoPropExchange(CXTPPropExchange* pPX) {
+  CXTPControlPopup::DoPropExchange(pPX);
   const int nSchema = pPX->GetSchema();
   BOOL bDropDown = m_pEdit != nullptr;
   BOOL bTrue = TRUE, bFalse = FALSE;

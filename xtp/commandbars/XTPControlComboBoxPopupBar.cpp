@@ -405,7 +405,7 @@ void CXTPControlComboBoxList::Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive)
 }
 
 void CXTPControlComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
-  // The popup bar's own record comes with the layout persistence of bars.
+  CXTPPopupBar::DoPropExchange(pPX);
   const int nSchema = pPX->GetSchema();
   if (nSchema >= 24) {
     int nDefault = -1;

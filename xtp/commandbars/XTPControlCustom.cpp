@@ -158,7 +158,8 @@ HWND CXTPControlCustom::FindWindowById(int nId) const {
 }
 
 void CXTPControlCustom::DoPropExchange(CXTPPropExchange* pPX) {
-  CXTPControlButton::DoPropExchange(pPX);
+  // The plain control record: the old style value follows below.
+  CXTPControl::DoPropExchange(pPX);
   const int nSchema = pPX->GetSchema();
   int nZero = 0;
   RECT rcEmpty = {0, 0, 0, 0};

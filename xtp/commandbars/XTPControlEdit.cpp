@@ -357,6 +357,7 @@ CXTPControl* CXTPControlEdit::Clone(BOOL bRecursive) {
 }
 
 void CXTPControlEdit::DoPropExchange(CXTPPropExchange* pPX) {
+  CXTPControl::DoPropExchange(pPX);
   const int nSchema = pPX->GetSchema();
   BOOL bFalse = FALSE;
   int nZero = 0;

@@ -109,7 +109,8 @@ void CXTPControlFontComboBoxList::Copy(CXTPCommandBar* pCommandBar, BOOL bRecurs
 }
 
 void CXTPControlFontComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
-  // The popup bar's own record comes with the layout persistence of bars.
+  // The popup bar's record, not the list's: the items are the fonts.
+  CXTPPopupBar::DoPropExchange(pPX);
   int nOne = 1;
   pPX->ExchangeProp(L"StyleListBox", VT_I4, &m_nListStyle, &nOne);
   if (!pPX->IsLoading()) return;

@@ -327,3 +327,12 @@ void CXTPControlPopup::DoPropExchange(CXTPPropExchange* pPX) {
       m_buttonStyle = static_cast<XTPButtonStyle>(nStyle);
   }
 }
+
+void CXTPControlPopup::RestoreCommandBarList(CXTPCommandBarList* pCommandBarList) {
+  if (m_nCommandBarId == 0 || !pCommandBarList) return;
+  CXTPCommandBar* pCommandBar = pCommandBarList->FindCommandBar(m_nCommandBarId);
+  if (!pCommandBar) return;
+  SetCommandBar(pCommandBar);
+  m_nCommandBarId = 0;
+  pCommandBar->RestoreCommandBarList(pCommandBarList);
+}

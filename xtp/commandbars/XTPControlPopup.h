@@ -18,6 +18,9 @@ class CXTPControlPopup : public CXTPControlButton {
   // The control record, then the popup bar's id: loading keeps it pending
   // until the saved layout's bars are resolved.
   void DoPropExchange(CXTPPropExchange* pPX) override;
+  // The pending bar id names a bar of the loaded layout: it becomes the
+  // popup bar.
+  void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList) override;
   // With a popup bar the parent opens it as by keyboard; else the command.
   void Execute() override;
   virtual BOOL IsPopupOpen() const { return m_bPopup; }

@@ -47,7 +47,8 @@ void CXTPControlButtonColor::Draw(CDC* pDC) {
 }
 
 void CXTPControlButtonColor::DoPropExchange(CXTPPropExchange* pPX) {
-  CXTPControlButton::DoPropExchange(pPX);
+  // The plain control record: the old style value follows below.
+  CXTPControl::DoPropExchange(pPX);
   const int nSchema = pPX->GetSchema();
   if (nSchema < 18) {
     int nStyle = static_cast<int>(m_buttonStyle), nZero = 0;

@@ -37,7 +37,7 @@ void CXTPControlStatic::Copy(CXTPControl* pControl, BOOL bRecursive) {
 }
 
 void CXTPControlStatic::DoPropExchange(CXTPPropExchange* pPX) {
-  // The base control's own values are exchanged with layout persistence.
+  CXTPControl::DoPropExchange(pPX);
   int nDefault = 0;
   pPX->ExchangeProp(L"Width", VT_I4, &m_nWidth, &nDefault);
 }

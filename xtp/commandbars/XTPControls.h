@@ -7,9 +7,12 @@
 #include "xtp/commandbars/XTPControl.h"
 
 class CXTPCommandBar;
+class CXTPCommandBarList;
 class CXTPCommandBars;
+class CXTPPropExchange;
 class CXTPOriginalControls;
 class CXTPPopupBar;
+struct XTPLayoutExchangeParams;
 
 // Exchanged with the site before (0x285E) and after (0x285F) a menu item
 // becomes a control.
@@ -58,6 +61,17 @@ class CXTPControls : public CCmdTarget {
   virtual void OnControlRemoved(CXTPControl* pControl);
   virtual BOOL IsControlProtected(CXTPControl* /*pControl*/) const { return FALSE; }
   virtual void RefreshIndexes();
+  // The saved record: the persisted controls, each after its class, then
+  // the snapshot when the layout includes snapshots.
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // Temporary controls are not saved.
+  virtual BOOL IsControlPersisted(CXTPControl* pControl) const { return !pControl->GetTemporary(); }
+
+  // The layout walks of the bars: the controls, then those of the snapshot
+  // and of its snapshots (saving only when the parameters include them).
+  void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                              XTPLayoutExchangeParams* pParam);
+  void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList);
 
   // A control of the type, or none when its class is missing.
   CXTPControl* Add(XTPControlType controlType, int nId, LPCTSTR lpszParameter = nullptr,

@@ -23,7 +23,6 @@ constexpr int kMenuBarIconSize = 16;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CXTPMenuBar, CXTPToolBar)
 
 BEGIN_MESSAGE_MAP(CXTPMenuBar, CXTPToolBar)
 ON_WM_DESTROY()

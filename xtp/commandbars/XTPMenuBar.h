@@ -26,7 +26,7 @@ constexpr UINT_PTR XTP_TID_MDI_CHILD = 12223;
 constexpr UINT XTPWM_GETMDICHILDICON = 0x2860;
 
 class CXTPMenuBar : public CXTPToolBar {
-  DECLARE_DYNCREATE(CXTPMenuBar)
+  DECLARE_SERIAL(CXTPMenuBar)
 
  public:
   // The maximised child's minimise, restore and close buttons.
@@ -79,6 +79,12 @@ class CXTPMenuBar : public CXTPToolBar {
   void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
   int OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam,
                     LRESULT& lResult) override;
+  // The toolbar record, the menu id and the changed MDI menus.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
+  // The MDI menus' controls are walked after the bar's.
+  void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                              XTPLayoutExchangeParams* pParam) override;
+  void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList) override;
 
   BOOL m_bMdiApp = FALSE;
   HWND m_hWndActiveChild = nullptr;  // hooked
@@ -87,6 +93,8 @@ class CXTPMenuBar : public CXTPToolBar {
   UINT m_nIDResourceCurrent = 0;
   CXTPMenuBarMDIMenus* m_pMDIMenus = nullptr;  // one reference
   BOOL m_bResetMenus = FALSE;
+  // Saving switched the controls back to the bar's own menu.
+  BOOL m_bMenuSwitched = FALSE;
 
  protected:
   afx_msg void OnDestroy();

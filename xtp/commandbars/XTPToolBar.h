@@ -12,6 +12,7 @@
 
 class CXTPDockBar;
 class CXTPDockContext;
+class CXTPDockLayoutState;
 class CXTPOriginalControls;
 class CXTPPopupBar;
 
@@ -59,6 +60,30 @@ class CXTPToolBar : public CXTPCommandBar {
     CXTPToolBar* m_pToolBar = nullptr;        // not owned
   };
 
+  // A toolbar's placement in a saved layout ("%s-Bar%d").
+  class CToolBarInfo {
+   public:
+    CToolBarInfo();
+    // Empties the section, then writes the values that differ from the
+    // loading defaults. TRUE.
+    BOOL SaveInfo(LPCTSTR lpszProfileName, int nIndex);
+    // FALSE, reading nothing, without a state.
+    BOOL LoadInfo(LPCTSTR lpszProfileName, int nIndex, CXTPDockLayoutState* pDockState);
+
+    DWORD m_nBarID = 0;
+    BOOL m_bVisible = FALSE;
+    BOOL m_bFloating = FALSE;
+    CPoint m_pointPos = CPoint(-1, -1);
+    int m_nMRUWidth = 32767;
+    int m_uMRUDockPosition = 0;
+    CRect m_rectMRUDockPos = CRect(0, 0, 0, 0);
+    CPoint m_ptMRUFloatPos = CPoint(0, 0);
+    CXTPToolBar* m_pBar = nullptr;  // not owned
+    BOOL m_bDialogBar = FALSE;
+    CSize m_szDialogBarDockingClient = CSize(200, 200);
+    CSize m_szDialogBarFloatingClient = CSize(200, 200);
+  };
+
   CXTPToolBar();
   ~CXTPToolBar() override;
 
@@ -74,6 +99,10 @@ class CXTPToolBar : public CXTPCommandBar {
   virtual BOOL IsResettable() const;
   virtual void OnLayoutRestored() {}
   virtual void OnAfterReset() {}
+  // A loaded layout's copy of this toolbar replaces its controls unless the
+  // built-in toolbar changed since the layout was saved (then the user may
+  // be asked, string 9177).
+  virtual void MergeLoadedToolBar(CXTPToolBar* pToolBar, BOOL bSilent);
 
   // --- Overrides --------------------------------------------------------------------
   BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE) override;
@@ -90,6 +119,8 @@ class CXTPToolBar : public CXTPCommandBar {
   virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
   void Copy(CXTPCommandBar* pCommandBar, BOOL bRecursive = FALSE) override;
   void OnRecalcLayout() override { DelayLayout(); }
+  // The bar record, then the toolbar's own flags.
+  void DoPropExchange(CXTPPropExchange* pPX) override;
 
   // --- Operations -------------------------------------------------------------------
   // Hides without changing the recorded state, or shows again.
@@ -113,6 +144,11 @@ class CXTPToolBar : public CXTPCommandBar {
   CXTPControl* GetExpandButton() const;
   CXTPControl* GetHideButton() const;
   CXTPOriginalControls* GetDefaultControls() const;
+  // The placement of a saved layout, from and to the toolbar.
+  void GetBarInfo(CToolBarInfo* pInfo);
+  void SetBarInfo(CToolBarInfo* pInfo);
+  // Customizable, and its controls have no snapshot or differ from it.
+  BOOL IsCustomized() const;
 
   // What the themed frame asks of a ribbon bar among the toolbars: whether
   // its ribbon part is shown and the height of the caption it draws.

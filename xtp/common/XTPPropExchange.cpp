@@ -272,8 +272,11 @@ POSITION CXTPPropExchangeEnumerator::Start(DWORD dwCount, BOOL bCompactMode) {
 
 CXTPPropExchange* CXTPPropExchangeEnumerator::Next(POSITION& pos) {
   DWORD n = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
-  CString strName;
-  strName.Format(L"%s%i", m_strSectionName.GetString(), static_cast<int>(n - 1));
+  // "%s%i", without the formatter: long lists ask for many names.
+  WCHAR szNumber[16];
+  _itow(static_cast<int>(n - 1), szNumber, 10);
+  CString strName(m_strSectionName);
+  strName += szNumber;
   CXTPPropExchange* pSection = m_pContainer->GetSection(strName);
   ++n;
   pos = n > m_nCount ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n));

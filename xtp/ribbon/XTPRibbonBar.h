@@ -114,6 +114,11 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   void Reset(BOOL bShowWarningMessage) override;
   BOOL IsResettable() const override { return TRUE; }
   void DoPropExchange(CXTPPropExchange* pPX) override;
+  // A customizable ribbon is listed as a menu bar; otherwise only the
+  // popups of its own controls go with it.
+  void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                              XTPLayoutExchangeParams* pParam) override;
+  void RestoreCommandBarList(CXTPCommandBarList* pCommandBarList) override;
   // What the themed frame asks.
   BOOL IsRibbonShown() const override { return m_bRibbonBarVisible; }
   int GetCaptionHeight() const override;

@@ -1,4 +1,5 @@
 // Copying a ribbon bar and its saved record.
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -133,4 +134,28 @@ void CXTPRibbonQuickAccessControls::DoPropExchange(CXTPPropExchange* pPX) {
     pPX->ExchangeProp(L"OriginalControls", VT_BOOL, &bOriginal, &bFalse);
     pPX->ExchangeProp(L"CustomizedControls", VT_BOOL, &bCustomized, &bFalse);
   }
+}
+
+void CXTPRibbonBar::GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,
+                                           XTPLayoutExchangeParams* pParam) {
+  if (m_bCustomizable) {
+    CXTPMenuBar::GenerateCommandBarList(nID, pCommandBarList, pParam);
+    return;
+  }
+  if (!pCommandBarList || pCommandBarList->Lookup(this)) return;
+  InternalAddRef();
+  pCommandBarList->Add(this);
+  for (int i = 0; i < m_pControls->GetCount(); ++i) {
+    CXTPControl* pControl = m_pControls->GetAt(i);
+    if (!pControl->GetTemporary()) pControl->GenerateCommandBarList(nID, pCommandBarList, pParam);
+  }
+}
+
+void CXTPRibbonBar::RestoreCommandBarList(CXTPCommandBarList* pCommandBarList) {
+  if (m_bCustomizable) {
+    CXTPMenuBar::RestoreCommandBarList(pCommandBarList);
+    return;
+  }
+  for (int i = 0; i < m_pControls->GetCount(); ++i)
+    m_pControls->GetAt(i)->RestoreCommandBarList(pCommandBarList);
 }

@@ -1,5 +1,7 @@
 #include "xtp/ribbon/XTPRibbonControls.h"
 
+#include "xtp/common/XTPPropExchange.h"
+
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
@@ -43,6 +45,17 @@ BOOL CXTPRibbonControls::IsChangeableControl(CXTPControl* pControl) const {
   if (dynamic_cast<CXTPRibbonControlTab*>(pControl) || IsScrollButton(pControl)) return FALSE;
   CXTPRibbonBar* pRibbonBar = GetRibbonBar();
   return !(pRibbonBar && pRibbonBar->IsQuickAccessControl(pControl));
+}
+
+void CXTPRibbonControls::DoPropExchange(CXTPPropExchange* pPX) {
+  m_bLoadingRecord = pPX && pPX->IsLoading();
+  try {
+    CXTPControls::DoPropExchange(pPX);
+  } catch (...) {
+    m_bLoadingRecord = FALSE;
+    throw;
+  }
+  m_bLoadingRecord = FALSE;
 }
 
 void CXTPRibbonControls::Copy(CXTPControls* pControls, BOOL bRecursive) {

@@ -18,8 +18,15 @@ class CXTPRibbonControls : public CXTPControls {
   void OnControlRemoved(CXTPControl* pControl) override;
   // The structural controls, which the removals leave in place.
   BOOL IsControlProtected(CXTPControl* pControl) const override {
-    return IsStructuralControl(pControl);
+    return IsStructuralControl(pControl) || (m_bLoadingRecord && !IsChangeableControl(pControl));
   }
+  // The bar's record holds the changeable controls only: the ribbon's own
+  // records keep its tabs, groups and system button, which loading the
+  // record leaves in place.
+  BOOL IsControlPersisted(CXTPControl* pControl) const override {
+    return IsChangeableControl(pControl);
+  }
+  void DoPropExchange(CXTPPropExchange* pPX) override;
   // A group's linked option and popup buttons, the tab strip, the quick
   // access buttons and the scroll buttons.
   BOOL IsStructuralControl(CXTPControl* pControl) const;
@@ -28,6 +35,9 @@ class CXTPRibbonControls : public CXTPControls {
   BOOL IsChangeableControl(CXTPControl* pControl) const;
 
   CXTPRibbonBar* GetRibbonBar() const;
+
+ private:
+  BOOL m_bLoadingRecord = FALSE;
 };
 
 class CXTPRibbonQuickAccessControls : public CXTPControls {

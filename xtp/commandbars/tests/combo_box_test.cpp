@@ -1,6 +1,7 @@
 // The combo box and its list without input: creation by name, the list's
 // size, icons and items in exchanges, measuring, the customize floor, the
 // edit windows' library choice and clipboard commands.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -215,15 +216,25 @@ TEST(ComboBoxTest, ListIconsFollowTheBaseIdAndSetTheRowHeight) {
   pList->m_pControlPopup = nullptr;
 }
 
+// The last n values of an exchange log: a class's own values follow the
+// record of its base class.
+std::vector<std::wstring> Tail(const std::vector<std::wstring>& log, size_t n) {
+  return n > log.size() ? log : std::vector<std::wstring>(log.end() - static_cast<std::ptrdiff_t>(n), log.end());
+}
+
 TEST(ComboBoxTest, TheListExchangesItsItemsInOrderAndOldSchemasSkipItemData) {
   CComboBoxTestBed t(FALSE, {L"a", L"b"});
   t.List()->SetItemData(0, 7);
   std::vector<std::wstring> log;
   CRecordingExchange store(FALSE, 39, &log);
   t.List()->DoPropExchange(&store);
-  EXPECT_EQ(log, (std::vector<std::wstring>{L"ListIconId=-1", L"Items/Count=2", L"Items/Item0=a",
-                                             L"Items/ItemData0=7", L"Items/Item1=b",
-                                             L"Items/ItemData1=0"}));
+  EXPECT_EQ(Tail(log, 6), (std::vector<std::wstring>{L"ListIconId=-1", L"Items/Count=2",
+                                                     L"Items/Item0=a", L"Items/ItemData0=7",
+                                                     L"Items/Item1=b", L"Items/ItemData1=0"}));
+  // The popup bar's record comes first.
+  ASSERT_GT(log.size(), 7u);
+  EXPECT_EQ(log.front(), L"Type=2");
+  EXPECT_EQ(log[log.size() - 7], L"ContextMenu=0");
 
   CRecordingExchange::s_values = {{L"Items/Count", L"2"}, {L"Items/Item0", L"a"},
                                   {L"Items/ItemData0", L"7"}, {L"Items/Item1", L"b"},
@@ -248,15 +259,21 @@ TEST(ComboBoxTest, TheComboExchangesItsSettingsBySchema) {
   std::vector<std::wstring> log;
   CRecordingExchange store(FALSE, 39, &log);
   t.combo->DoPropExchange(&store);
-  EXPECT_EQ(log, (std::vector<std::wstring>{L"DropDown=1", L"Width=100", L"ComboStyle=0",
-                                             L"EditHint=hint", L"ShellAutoCompleteFlags=0",
-                                             L"AutoComplete=0", L"EditIconId=0",
-                                             L"DropDownItemCount=12", L"EditStyle=0",
-                                             L"TextLimit=0"}));
+  EXPECT_EQ(Tail(log, 10), (std::vector<std::wstring>{L"DropDown=1", L"Width=100", L"ComboStyle=0",
+                                                      L"EditHint=hint", L"ShellAutoCompleteFlags=0",
+                                                      L"AutoComplete=0", L"EditIconId=0",
+                                                      L"DropDownItemCount=12", L"EditStyle=0",
+                                                      L"TextLimit=0"}));
+  // The popup control's record first; above schema 18 it carries "Width" too.
+  ASSERT_GT(log.size(), 11u);
+  EXPECT_EQ(log.front(), L"Type=5");
+  EXPECT_EQ(log[log.size() - 11], L"CommandBarId=0");
+  EXPECT_EQ(std::count(log.begin(), log.end(), L"Width=100"), 2);
   log.clear();
   CRecordingExchange old(FALSE, 8, &log);
   t.combo->DoPropExchange(&old);
-  EXPECT_EQ(log, (std::vector<std::wstring>{L"DropDown=1", L"Width=100", L"ComboStyle=0"}));
+  EXPECT_EQ(Tail(log, 5), (std::vector<std::wstring>{L"CommandBarId=0", L"Style=0", L"DropDown=1",
+                                                     L"Width=100", L"ComboStyle=0"}));
 }
 
 TEST(ComboBoxTest, LoadingDamagedItemStreamsNeverCrashesOrHangs) {

@@ -43,6 +43,9 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
       {"CXTPControlButtonColor", RUNTIME_CLASS(CXTPControlButton), TRUE},
       {"CXTPControlColorSelector", RUNTIME_CLASS(CXTPControl), TRUE},
       {"CXTPTabToolBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPMenuBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
+      {"CXTPToolBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
+      {"CXTPPopupBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
   };
   for (const Case& c : cases) {
     CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);

@@ -144,7 +144,8 @@ TEST(PopupBarExchangeTest, DamagedBinaryRecordsLoadCleanlyOrRaiseTheArchiveExcep
 }
 
 // The popup control saves its bar's id and reads it back as the pending
-// id the layout resolves; old schemas also carried its style.
+// id the layout resolves; old schemas also carried its style, which a
+// named store holds under the key the control record reads from schema 18.
 TEST(PopupBarExchangeTest, APopupControlKeepsItsBarsIdAndOldStyle) {
   zel::testing::TempDir dir;
   std::wstring strIni = dir / L"control.ini";
@@ -166,7 +167,7 @@ TEST(PopupBarExchangeTest, APopupControlKeepsItsBarsIdAndOldStyle) {
     int nSchema;
     XTPButtonStyle expected;
   } cases[] = {{4, xtpButtonAutomatic}, {5, xtpButtonIconAndCaption},
-               {17, xtpButtonIconAndCaption}, {18, xtpButtonAutomatic}};
+               {17, xtpButtonIconAndCaption}, {18, xtpButtonIconAndCaption}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nSchema);
     auto* pLoaded = new CXTPControlPopup;
