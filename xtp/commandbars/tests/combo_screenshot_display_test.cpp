@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/tests/ComboBoxTesting.h"
+#include "xtp/commandbars/tests/ScreenshotScenes.h"
 #include "xtp/common/XTPImageManager.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
@@ -28,27 +29,6 @@ using zel::testing::DibTarget;
 
 constexpr int kSceneWidth = 380;
 constexpr int kSceneHeight = 230;
-
-void CaptureScene(CCommandBarsTestSite& site, DibTarget& target, int nScene) {
-  PumpTestMessages(150);
-  CRect rcSite;
-  site.GetWindowRect(&rcSite);
-  HDC hScreen = ::GetDC(nullptr);
-  ::BitBlt(target.dc(), nScene * kSceneWidth, 0, kSceneWidth, kSceneHeight, hScreen, rcSite.left,
-           rcSite.top, SRCCOPY);
-  ::ReleaseDC(nullptr, hScreen);
-}
-
-void LayOut(CCommandBarsTestBed& bed) {
-  CClientDC dc(bed.pBar);
-  CXTPPaintManager* pTheme = bed.pBar->GetPaintManager();
-  CRect rcBorders = pTheme->GetBarBorders(bed.pBar);
-  rcBorders.left += pTheme->DrawFloatingCaption(&dc, bed.pBar, FALSE).cx;
-  bed.pBar->GetControls()->CalcToolbarLayout(&dc, kSceneWidth, LM_HORZDOCK | LM_COMMIT | 0x80,
-                                             rcBorders);
-  bed.pBar->Redraw(nullptr, FALSE);
-  PumpTestMessages(50);
-}
 
 void AddIcons(CXTPImageManager* pImages, UINT nFirst, int nCount) {
   for (int i = 0; i < nCount; ++i) {
@@ -103,7 +83,7 @@ TEST(CommandBarsComboScreenshot, HintOpenListAndComboInAMenu) {
   for (const wchar_t* name : kNames) pFont->AddString(name);
   pFont->SetCurSel(2);
 
-  LayOut(bed);
+  LayOutDockedToolbar(bed, kSceneWidth);
   EXPECT_EQ(pFind->GetEditText(), L"");
   EXPECT_GT(pFind->GetLabelWidth(), 0);
 
@@ -113,7 +93,7 @@ TEST(CommandBarsComboScreenshot, HintOpenListAndComboInAMenu) {
   HWND hList = pList->GetSafeHwnd();
   ASSERT_TRUE(::IsWindowVisible(hList));
   EXPECT_TRUE(::GetWindowLongW(hList, GWL_STYLE) & WS_VSCROLL);
-  CaptureScene(bed.site, target, 0);
+  CaptureSiteScene(bed.site, target, 0, {kSceneWidth, kSceneHeight});
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 
   // A menu holding a zoom combo among its items.
@@ -129,10 +109,10 @@ TEST(CommandBarsComboScreenshot, HintOpenListAndComboInAMenu) {
   for (const wchar_t* zoom : {L"50%", L"100%", L"200%"}) pZoom->AddString(zoom);
   pZoom->SetCurSel(1);
   pItems->Add(xtpControlButton, 702)->SetCaption(L"&Ruler");
-  LayOut(bed);
+  LayOutDockedToolbar(bed, kSceneWidth);
   pView->OnClick(FALSE, pView->GetRect().CenterPoint());
   ASSERT_TRUE(pView->IsPopupOpen());
-  CaptureScene(bed.site, target, 1);
+  CaptureSiteScene(bed.site, target, 1, {kSceneWidth, kSceneHeight});
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"commandbars-combo");

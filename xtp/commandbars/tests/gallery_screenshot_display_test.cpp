@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/GalleryTesting.h"
+#include "xtp/commandbars/tests/ScreenshotScenes.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -30,16 +31,6 @@ using zel::testing::DibTarget;
 
 constexpr int kSceneWidth = 400;
 constexpr int kSceneHeight = 250;
-
-void CaptureScene(CCommandBarsTestSite& site, DibTarget& target, int nScene) {
-  PumpTestMessages(150);
-  CRect rcSite;
-  site.GetWindowRect(&rcSite);
-  HDC hScreen = ::GetDC(nullptr);
-  ::BitBlt(target.dc(), nScene * kSceneWidth, 0, kSceneWidth, kSceneHeight, hScreen, rcSite.left,
-           rcSite.top, SRCCOPY);
-  ::ReleaseDC(nullptr, hScreen);
-}
 
 TEST(CommandBarsGalleryScreenshot, ToolbarGalleryRangeControlsAndPopupGallery) {
   zel::testing::ParkPointer();
@@ -103,7 +94,7 @@ TEST(CommandBarsGalleryScreenshot, ToolbarGalleryRangeControlsAndPopupGallery) {
     EXPECT_EQ(pProgress->GetPos(), 60);
     DibTarget target(2 * kSceneWidth, kSceneHeight);
     target.Fill(0xFFFFFFFF);
-    CaptureScene(bed.site, target, 0);
+    CaptureSiteScene(bed.site, target, 0, {kSceneWidth, kSceneHeight});
 
     ASSERT_TRUE(bed.pBar->SetOpenPopup(pGallery->GetIndex(), FALSE));
     PumpTestMessages(100);
@@ -115,7 +106,7 @@ TEST(CommandBarsGalleryScreenshot, ToolbarGalleryRangeControlsAndPopupGallery) {
     EXPECT_TRUE(pPopupGallery->GetPosition(0).startsRow);
     EXPECT_EQ(pPopupGallery->GetPosition(0).rect.Height(),
               pPopupGallery->GetPosition(0).item->GetSize().cy);
-    CaptureScene(bed.site, target, 1);
+    CaptureSiteScene(bed.site, target, 1, {kSceneWidth, kSceneHeight});
     bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 
     const std::wstring path = zel::testing::ScreenshotPath(L"commandbars-gallery");

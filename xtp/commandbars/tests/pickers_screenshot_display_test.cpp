@@ -28,6 +28,7 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/ScreenshotScenes.h"
 #include "xtp/common/XTPImageManager.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
@@ -41,27 +42,6 @@ using zel::testing::DibTarget;
 constexpr int kSceneWidth = 600;
 constexpr int kSceneHeight = 160;
 constexpr int kBuddyId = 811;
-
-void CaptureScene(CCommandBarsTestSite& site, DibTarget& target, int nScene) {
-  PumpTestMessages(150);
-  CRect rcSite;
-  site.GetWindowRect(&rcSite);
-  HDC hScreen = ::GetDC(nullptr);
-  ::BitBlt(target.dc(), nScene * kSceneWidth, 0, kSceneWidth, kSceneHeight, hScreen, rcSite.left,
-           rcSite.top, SRCCOPY);
-  ::ReleaseDC(nullptr, hScreen);
-}
-
-void LayOut(CCommandBarsTestBed& bed) {
-  CClientDC dc(bed.pBar);
-  CXTPPaintManager* pTheme = bed.pBar->GetPaintManager();
-  CRect rcBorders = pTheme->GetBarBorders(bed.pBar);
-  rcBorders.left += pTheme->DrawFloatingCaption(&dc, bed.pBar, FALSE).cx;
-  bed.pBar->GetControls()->CalcToolbarLayout(&dc, kSceneWidth, LM_HORZDOCK | LM_COMMIT | 0x80,
-                                             rcBorders);
-  bed.pBar->Redraw(nullptr, FALSE);
-  PumpTestMessages(50);
-}
 
 // The grid's growth reads the cursor and the left button through the
 // command bars' seams.
@@ -154,7 +134,7 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
   pControls->AddControl(pCustom, pCustom->GetID());
   pCustom->SetBeginGroup(TRUE);
 
-  LayOut(bed);
+  LayOutDockedToolbar(bed, kSceneWidth);
   EXPECT_EQ(::GetParent(hHosted), bed.pBar->GetSafeHwnd());
   EXPECT_TRUE(::IsWindowVisible(hHosted));
 
@@ -166,7 +146,7 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
   ASSERT_TRUE(::IsWindowVisible(pColorPopup->GetSafeHwnd()));
   pGrid->SetHotIndex(21);
   pColorPopup->Redraw(nullptr, FALSE);
-  CaptureScene(bed.site, target, 0);
+  CaptureSiteScene(bed.site, target, 0, {kSceneWidth, kSceneHeight});
   EXPECT_EQ(pGrid->GetHotIndex(), 21);
   EXPECT_TRUE(pGrid->GetEnabled());
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
@@ -193,7 +173,7 @@ TEST(CommandBarsPickersScreenshot, FormattingToolbarWithColourGridAndGrownGridSe
     ::ClientToScreen(pTablePopup->GetSafeHwnd(), &pt);
     DragSeam::s_pt = pt;
     pTablePopup->Redraw(nullptr, FALSE);
-    CaptureScene(bed.site, target, 1);
+    CaptureSiteScene(bed.site, target, 1, {kSceneWidth, kSceneHeight});
     EXPECT_EQ(pSelector->GetShownSize(), CSize(7, 4));
   }
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);

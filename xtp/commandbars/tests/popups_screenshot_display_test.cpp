@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/ScreenshotScenes.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
 
@@ -47,16 +48,6 @@ void AddItems(CXTPCommandBar* pBar, int nFirst, int nCount) {
 }
 
 // Copies the screen from the site's top-left into the scene's place.
-void CaptureScene(CCommandBarsTestSite& site, DibTarget& target, int nScene) {
-  PumpTestMessages(150);
-  CRect rcSite;
-  site.GetWindowRect(&rcSite);
-  HDC hScreen = ::GetDC(nullptr);
-  ::BitBlt(target.dc(), nScene * kSceneWidth, 0, kSceneWidth, kSceneHeight, hScreen, rcSite.left,
-           rcSite.top, SRCCOPY);
-  ::ReleaseDC(nullptr, hScreen);
-}
-
 TEST(CommandBarsPopupsScreenshot, SubMenuCollapsedMenuAndScrollingPopup) {
   CCommandBarsTestBed bed(TRUE);
   ASSERT_NE(bed.pBar->GetSafeHwnd(), nullptr);
@@ -97,7 +88,7 @@ TEST(CommandBarsPopupsScreenshot, SubMenuCollapsedMenuAndScrollingPopup) {
   ASSERT_TRUE(pFile->IsPopupOpen());
   ASSERT_TRUE(pFileBar->SetOpenPopup(pRecent->GetIndex()));
   ASSERT_NE(pRecent->GetCommandBar()->GetSafeHwnd(), nullptr);
-  CaptureScene(bed.site, target, 0);
+  CaptureSiteScene(bed.site, target, 0, {kSceneWidth, kSceneHeight});
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 
   bed.pCommandBars->GetOptions()->bAlwaysShowFullMenus = FALSE;
@@ -106,7 +97,7 @@ TEST(CommandBarsPopupsScreenshot, SubMenuCollapsedMenuAndScrollingPopup) {
   ASSERT_TRUE(pEdit->IsPopupOpen());
   auto* pEditBar = static_cast<CXTPPopupBar*>(pEdit->GetCommandBar());
   EXPECT_NE(pEditBar->GetExpandButton(), nullptr);
-  CaptureScene(bed.site, target, 1);
+  CaptureSiteScene(bed.site, target, 1, {kSceneWidth, kSceneHeight});
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
   XTPMouseManager()->m_bForceExpanded = FALSE;
 
@@ -117,7 +108,7 @@ TEST(CommandBarsPopupsScreenshot, SubMenuCollapsedMenuAndScrollingPopup) {
   pViewBar->ScrollDown();
   EXPECT_FALSE(pViewBar->m_rcScrollUp.IsRectEmpty());
   EXPECT_FALSE(pViewBar->m_rcScrollDown.IsRectEmpty());
-  CaptureScene(bed.site, target, 2);
+  CaptureSiteScene(bed.site, target, 2, {kSceneWidth, kSceneHeight});
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"commandbars-popups");
