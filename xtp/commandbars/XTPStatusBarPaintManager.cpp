@@ -180,20 +180,20 @@ void CXTPStatusBarPaintManager::DrawStatusBarGripper(CDC* pDC, CRect rcClient) {
   CPen penDark(PS_SOLID, 1, m_pPaintManager->m_clrStatusDark);
   CPen penLight(PS_SOLID, 1, m_pPaintManager->m_clrStatusLight);
   CPen* pOldPen = pDC->SelectObject(&penDark);
-  const int r = rcClient.right - 1, b = rcClient.bottom - 1;
-  // A diagonal k pixels from the corner, both its ends drawn.
-  auto diagonal = [&](int k) {
-    pDC->MoveTo(r - k, b);
-    pDC->LineTo(r + 1, b - k - 1);
-  };
   for (int i = 0; i < 3; ++i) {
     pDC->SelectObject(&penDark);
-    diagonal(4 * i + 1);
-    diagonal(4 * i + 2);
+    DrawGripDiagonal(pDC, rcClient, 4 * i + 1);
+    DrawGripDiagonal(pDC, rcClient, 4 * i + 2);
     pDC->SelectObject(&penLight);
-    diagonal(4 * i + 3);
+    DrawGripDiagonal(pDC, rcClient, 4 * i + 3);
   }
   pDC->SelectObject(pOldPen);
+}
+
+void CXTPStatusBarPaintManager::DrawGripDiagonal(CDC* pDC, const CRect& rcClient, int k) {
+  const int r = rcClient.right - 1, b = rcClient.bottom - 1;
+  pDC->MoveTo(r - k, b);
+  pDC->LineTo(r + 1, b - k - 1);
 }
 
 COLORREF CXTPStatusBarPaintManager::GetTextColor(CXTPStatusBarPane* pPane) {

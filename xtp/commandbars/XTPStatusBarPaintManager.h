@@ -42,4 +42,7 @@ class CXTPStatusBarPaintManager {
   static int MeasureSwitches(CXTPStatusBarPane* pPane, int nWidth);
   void DrawSwitchIcon(CDC* pDC, CRect rc, int nIconId, BOOL bDisabled, BOOL bChecked);
   BOOL IsHot(const CXTPStatusBarPane* pPane) const;
+  // A diagonal of the size grip k pixels from the bottom-right corner, both
+  // ends drawn, in the DC's pen.
+  static void DrawGripDiagonal(CDC* pDC, const CRect& rcClient, int k);
 };

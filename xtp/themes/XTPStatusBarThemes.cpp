@@ -63,16 +63,11 @@ void CXTPStatusBarThemeOffice2003::DrawStatusBarGripper(CDC* pDC, CRect rcClient
   CPen penDark(PS_SOLID, 1, m_pPaintManager->m_clrStatusDark);
   CPen penLight(PS_SOLID, 1, m_pPaintManager->m_clrStatusLight);
   CPen* pOldPen = pDC->SelectObject(&penDark);
-  const int r = rcClient.right - 1, b = rcClient.bottom - 1;
-  auto diagonal = [&](int k) {
-    pDC->MoveTo(r - k, b);
-    pDC->LineTo(r + 1, b - k - 1);
-  };
   for (int i = 0; i < 3; ++i) {
     pDC->SelectObject(&penDark);
-    for (int k = 1; k <= 3; ++k) diagonal(5 * i + k);
+    for (int k = 1; k <= 3; ++k) DrawGripDiagonal(pDC, rcClient, 5 * i + k);
     pDC->SelectObject(&penLight);
-    diagonal(5 * i + 4);
+    DrawGripDiagonal(pDC, rcClient, 5 * i + 4);
   }
   pDC->SelectObject(pOldPen);
 }
