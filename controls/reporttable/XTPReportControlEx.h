@@ -33,6 +33,8 @@ class CXTPReportControlEx : public CXTPReportControl {
   CColorString m_clrBack;
   CZELReportFormulas m_footerFormulas;
   int m_nPreviewIndex = -1;
+  // The ReportTable control that owns the window, once it is created.
+  CWnd* m_pTableCtrl = nullptr;
 };
 
 class CXTPReportGroupRowEx : public CXTPReportGroupRow {
