@@ -336,3 +336,49 @@ TEST(ReportRecordItem, MetricsTakeColumnFontAndRecordColours) {
 }
 
 }  // namespace
+
+#include "zel/testing/Fuzz.h"
+
+namespace {
+
+// Row texts from the host: any text builds a record without harm, and a
+// Text column's value is its whole field, as given.
+TEST(ReportRecordRobustness, MutatedRowTexts) {
+  Columns cols;
+  const int modes[] = {ZEL_DATA_SOURCE_TEXT, ZEL_DATA_SOURCE_BOTH, ZEL_DATA_SOURCE_TEXTIMAGE,
+                       ZEL_DATA_SOURCE_IMAGE};
+  const int types[] = {ROW_ITEM_TYPE_TEXT, ROW_ITEM_TYPE_NUMBER, ROW_ITEM_TYPE_DATE,
+                       ROW_ITEM_TYPE_PREVIEW};
+  for (int i = 0; i < 4; i++) cols.pCols[i]->m_nDataSource = modes[i];
+  const std::wstring fm(1, kFM), vm(1, kVM);
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  zel::testing::FuzzText(
+      {L"abc" + fm + L"1" + vm + L"12.5" + fm + L"3" + vm + L"19000" + fm + L"7",
+       L"x" + fm + vm + fm + vm + vm + fm + L"-1"},
+      [&](const std::wstring& text) {
+        CZELReportRecord record;
+        std::vector<std::wstring> fields(1);
+        for (wchar_t c : text) {
+          if (c == kFM) fields.emplace_back();
+          else fields.back() += c;
+        }
+        for (size_t i = 0; i < fields.size() && i < 4; i++)
+          record.AddItem(types[i], fields[i].c_str(), kVM, modes[i], L"0.00", TRUE, nullptr, TRUE);
+        const CString strText = record.GetText(kFM, cols.Get(), 3);
+        CZELStringBuffer buffer;
+        record.Write(buffer, kFM, cols.Get(), TRUE, 3);
+        for (int i = 0; i < record.GetItemCount(); i++) record.GetItemValue(i);
+        auto* pFirst = dynamic_cast<CZELReportRecordItem*>(record.GetItem(0));
+        if (pFirst == nullptr) return std::string("no first item");
+        // The texts are C strings: a NUL ends them.
+        const std::wstring first(fields[0].c_str());
+        if (W(pFirst->GetValue()) != first) return std::string("text value changed");
+        if (strText.Left(static_cast<int>(first.size())) != CString(first.c_str()))
+          return std::string("row text does not start with the first field");
+        return std::string();
+      },
+      options);
+}
+
+}  // namespace

@@ -169,3 +169,31 @@ TEST_F(TableOnForm, EventColumnsAndItemIndexTexts) {
 }
 
 }  // namespace
+
+#include "zel/testing/Fuzz.h"
+
+namespace {
+
+// Item index texts from the host: an item only for numbers in range, and
+// always of that column and record.
+TEST_F(TableOnForm, MutatedItemIndexTexts) {
+  Fill(3);
+  zel::testing::FuzzOptions options;
+  options.count = 20000;
+  zel::testing::FuzzText(
+      {L"2;3", L"1;1", L"3;2"},
+      [&](const std::wstring& text) {
+        CXTPReportColumnEx* pColumn = nullptr;
+        CXTPReportRecordItem* pItem = p->ParseItemIndex(text.c_str(), &pColumn);
+        if (pItem == nullptr) return std::string();
+        CXTPReportRecord* pRecord = pItem->GetRecord();
+        if (pRecord == nullptr || pRecord->GetItem(pItem->GetIndex()) != pItem)
+          return std::string("an item outside the records");
+        if (pColumn && pColumn->GetItemIndex() != pItem->GetIndex())
+          return std::string("column and item differ");
+        return std::string();
+      },
+      options);
+}
+
+}  // namespace
