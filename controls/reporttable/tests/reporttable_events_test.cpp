@@ -27,6 +27,21 @@ TEST_F(TableOnForm, CreationGivesTheShadedLookSingleSelectionAndPreview) {
   EXPECT_EQ(11001, ::GetDlgCtrlID(Report().GetSafeHwnd()));
 }
 
+TEST_F(TableOnForm, FocusEventsAndTheFocusPassedToTheReport) {
+  ::SetForegroundWindow(m_hForm);
+  ::SetFocus(m_hForm);
+  zel::testing::PumpFor(20);
+  m_pSink->calls.clear();
+  ::SetFocus(p->GetSafeHwnd());
+  zel::testing::PumpFor(20);
+  EXPECT_EQ(Report().GetSafeHwnd(), ::GetFocus());
+  ::SetFocus(m_hForm);
+  zel::testing::PumpFor(20);
+  std::vector<DISPID> ids;
+  for (const auto& call : m_pSink->calls) ids.push_back(call.dispid);
+  EXPECT_EQ(ids, (std::vector<DISPID>{10001, 10002}));
+}
+
 TEST_F(TableOnForm, ClicksReportRowAndColumn) {
   Fill(4);
   CXTPReportRow* pRow = Row(1);
