@@ -11,6 +11,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -50,6 +51,25 @@ TEST_F(ReportTableHosted, IsCreatedByProgIdWithItsReportWindowInAnXPBorder) {
   EXPECT_EQ(rcClient.right, rcReport.right);
   EXPECT_EQ(rcClient.bottom, rcReport.bottom);
   EXPECT_GT(rcReport.bottom, 0);
+}
+
+TEST_F(ReportTableHosted, SavesItsVersionAndTheStockPropertiesOnly) {
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(zel::testing::SaveToPropertyBag(m_control->unknown(), &bag), S_OK);
+  ASSERT_GE(bag.m_writes.size(), 2u);
+  EXPECT_EQ(bag.m_writes[0].name, L"VerMajor");
+  EXPECT_EQ(bag.m_writes[1].name, L"VerMinor");
+  COleVariant major = bag.m_values[L"VerMajor"], minor = bag.m_values[L"VerMinor"];
+  major.ChangeType(VT_I4);
+  minor.ChangeType(VT_I4);
+  EXPECT_EQ(V_I4(&major), 1);
+  EXPECT_EQ(V_I4(&minor), 0);
+  std::wstring names;
+  for (size_t i = 2; i < bag.m_writes.size(); ++i) names += bag.m_writes[i].name + L" ";
+  EXPECT_EQ(names, L"_Version _ExtentX _ExtentY ");  // the framework's stock set
+  // A bag of another version loads without harm.
+  bag.m_values[L"VerMajor"] = COleVariant(7L);
+  EXPECT_EQ(zel::testing::LoadFromPropertyBag(m_control->unknown(), &bag), S_OK);
 }
 
 TEST(ReportTableTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
