@@ -237,6 +237,28 @@ TEST(ReportControlEx, HeaderTooltipOnlyWithText) {
   EXPECT_EQ(-1, f.report.OnToolHitTest(rcCity.CenterPoint(), nullptr));
 }
 
+TEST(ReportColumnEx, DefaultsOfTheAddedFields) {
+  CXTPReportColumnEx column(3, L"c", 50);
+  EXPECT_TRUE(column.m_bCheckBox);
+  EXPECT_FALSE(column.m_bHyperlink);
+  EXPECT_EQ(0, column.m_nDataSource);
+  EXPECT_EQ(0, column.m_nFormulaType);
+  EXPECT_EQ(nullptr, column.GetFooterValue());
+  EXPECT_EQ(L"", W(column.GetFooterText()));  // no control, no formula
+  LOGFONT lfIcon = {};
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lfIcon), &lfIcon, 0));
+  for (CFont* pFont : {static_cast<CFont*>(&column.m_fontHeader), static_cast<CFont*>(&column.m_fontItem)}) {
+    LOGFONT lf = {};
+    ASSERT_TRUE(pFont->GetLogFont(&lf));
+    EXPECT_EQ(-11, lf.lfHeight);
+    EXPECT_STREQ(lfIcon.lfFaceName, lf.lfFaceName);
+  }
+  // A footer value replaces the one before it, which the column frees.
+  column.SetFooterValue(new CZELDataText);
+  column.SetFooterValue(new CZELDataNumber);
+  EXPECT_EQ(CZELData::typeNumber, column.GetFooterValue()->GetType());
+}
+
 TEST(ReportControlEx, BackColourDefaultsToAutoWindowColour) {
   CXTPReportControlEx report;
   EXPECT_EQ(L"Auto", W(report.m_clrBack.GetText()));
