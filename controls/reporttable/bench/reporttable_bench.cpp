@@ -107,10 +107,10 @@ int main() {
     double tLarge = 0, tSmall = 0;
     {
       Table small(10000, bGrouped);
-      tSmall = small.TimeFormulas(5);
+      tSmall = small.TimeFormulas(15);
     }
     Table large(100000, bGrouped);
-    tLarge = large.TimeFormulas(3);
+    tLarge = large.TimeFormulas(7);
     const double tLoop = large.TimeLoop(3);
     const double ratio = tLarge / tLoop, growth = tLarge / tSmall;
     std::printf("%s: CalculateFormulas %.1f ms, loop %.1f ms, ratio %.2f (<= 3); "
