@@ -104,18 +104,22 @@ int Check(bool ok) { return ok ? 0 : 1; }
 int main() {
   int failures = 0;
   for (bool bGrouped : {false, true}) {
-    double tLarge = 0, tSmall = 0;
+    double tLarge = 0, tSmall = 0, tSmallLoop = 0;
     {
       Table small(10000, bGrouped);
       tSmall = small.TimeFormulas(15);
+      tSmallLoop = small.TimeLoop(15);
     }
     Table large(100000, bGrouped);
     tLarge = large.TimeFormulas(7);
     const double tLoop = large.TimeLoop(3);
     const double ratio = tLarge / tLoop, growth = tLarge / tSmall;
+    // The loop's own growth shows what the memory of the larger table costs
+    // any code that reads it.
     std::printf("%s: CalculateFormulas %.1f ms, loop %.1f ms, ratio %.2f (<= 3); "
-                "100000/10000 %.2f (<= 12)\n",
-                bGrouped ? "grouped" : "flat", tLarge * 1e3, tLoop * 1e3, ratio, growth);
+                "100000/10000 %.2f (<= 12), the loop's %.2f\n",
+                bGrouped ? "grouped" : "flat", tLarge * 1e3, tLoop * 1e3, ratio, growth,
+                tLoop / tSmallLoop);
     failures += Check(ratio <= 3) + Check(growth <= 12);
   }
 
