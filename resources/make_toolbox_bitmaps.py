@@ -94,6 +94,24 @@ PICTURES = {
         ".kkkkkkkkkkkkkk.",
         "................",
     ],
+    # A grid under a blue header band, one row selected.
+    "ReportTable": [
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".kbbbbkbbbbbbbk.",
+        ".kkkkkkkkkkkkkk.",
+        ".kwwwwgwwwwwwwk.",
+        ".kggggggggggggk.",
+        ".kwwwwgwwwwwwwk.",
+        ".kggggggggggggk.",
+        ".kbbbbbbbbbbbbk.",
+        ".kggggggggggggk.",
+        ".kwwwwgwwwwwwwk.",
+        ".kggggggggggggk.",
+        ".kwwwwgwwwwwwwk.",
+        ".kkkkkkkkkkkkkk.",
+        "................",
+    ],
     # An alert window over the task bar: a blue caption, two text lines.
     "Popup": [
         "................",

@@ -1,0 +1,57 @@
+// The ReportTable's report window: the XTP report control with a
+// background colour specification, column formulas shown in the footer and
+// in group captions, a preview column and column-header tooltips.
+#pragma once
+
+#include <vector>
+
+#include "controls/reporttable/ZELReportFormulas.h"
+#include "core/graphics/ColorString.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportGroupRow.h"
+
+class CXTPReportRecord;
+
+class CXTPReportControlEx : public CXTPReportControl {
+ public:
+  CXTPReportControlEx();
+  ~CXTPReportControlEx() override;
+
+  // The column's index plus 1 when the point is on a header column with a
+  // tooltip (pTI filled, its text newly allocated); else -1.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+  // Relays every message to the tooltip filter first.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The XTP populate, then the formulas, under one update lock.
+  void Populate() override;
+  CXTPReportGroupRow* CreateGroupRow() override;
+
+  // The footer formulas over all data rows, and each group's over the data
+  // rows beneath it.
+  void CalculateFormulas();
+
+  CColorString m_clrBack;
+  CZELReportFormulas m_footerFormulas;
+  int m_nPreviewIndex = -1;
+  // The ReportTable control that owns the window, once it is created.
+  CWnd* m_pTableCtrl = nullptr;
+};
+
+class CXTPReportGroupRowEx : public CXTPReportGroupRow {
+ public:
+  // The XTP caption, then " [item index] result" for each formula.
+  CString GetCaption() const override;
+  // "x": the XTP group formula stays off; this class shows its own.
+  CString GetFormula() const override { return L"x"; }
+
+  // Takes the parent's formulas from the end of the list, adds every data
+  // row beneath to all maps of the list, then leaves the list as it was.
+  void CalculateFormulas(std::vector<CZELReportFormulas*>& list, int nPreviewIndex);
+
+  CZELReportFormulas m_formulas;
+};
+
+// Group rows use the row allocator: the batch switch is off.
+class CXTPReportGroupRowEx_Batch
+    : public CXTPBatchAllocObjT<CXTPReportGroupRowEx, CXTPReportGroupRow_BatchData,
+                                CXTPReportRowAllocator> {};

@@ -1,0 +1,95 @@
+#include "controls/reporttable/ZELReportRecord.h"
+
+#include <memory>
+
+#include "controls/reporttable/XTPReportColumnEx.h"
+#include "controls/reporttable/ZELReportRecordItem.h"
+#include "controls/reporttable/ZELReportTypes.h"
+#include "core/values/ZELDataBool.h"
+#include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataDateTime.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
+#include "core/values/ZELDataTime.h"
+#include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportHyperlink.h"
+#include "xtp/report/XTPReportRecordItemPreview.h"
+#include "xtp/report/XTPReportRecordItemText.h"
+
+CZELReportRecord::CZELReportRecord() : m_clrFore(L"None"), m_clrBack(L"None") {}
+
+namespace {
+CZELData* CreateValue(int nType) {
+  switch (nType) {
+    case ROW_ITEM_TYPE_NUMBER: return new CZELDataNumber;
+    case ROW_ITEM_TYPE_DATE: return new CZELDataDate;
+    case ROW_ITEM_TYPE_TIME: return new CZELDataTime;
+    case ROW_ITEM_TYPE_DATETIME: return new CZELDataDateTime;
+    case ROW_ITEM_TYPE_BOOL: return new CZELDataBool;
+    default: return new CZELDataText;
+  }
+}
+
+// XTP items are reference-counted: a failed build releases its item.
+struct ItemRelease {
+  void operator()(CXTPReportRecordItem* p) const { p->InternalRelease(); }
+};
+}  // namespace
+
+void CZELReportRecord::AddItem(int nType, LPCWSTR lpszText, WCHAR chSubDelim, int nDataSource,
+                               LPCWSTR lpszFormat, BOOL bCheckBox, CFont* pFont,
+                               BOOL bHyperlink) {
+  if (nType == ROW_ITEM_TYPE_PREVIEW) {
+    std::unique_ptr<CXTPReportRecordItem, ItemRelease> pPreview(
+        new CXTPReportRecordItemPreview(lpszText));
+    if (m_pPreviewItem == nullptr) {
+      std::unique_ptr<CXTPReportRecordItem, ItemRelease> pStandIn(new CXTPReportRecordItemText());
+      CXTPReportRecord::AddItem(pStandIn.release());
+      auto* p = static_cast<CXTPReportRecordItemPreview*>(pPreview.release());
+      SetPreviewItem(p);
+      p->m_pRecord = this;
+    } else {
+      CXTPReportRecord::AddItem(pPreview.release());
+    }
+    return;
+  }
+  std::unique_ptr<CZELData> pValue(CreateValue(nType));
+  std::unique_ptr<CZELReportRecordItem, ItemRelease> pItem(new CZELReportRecordItem(pValue.get()));
+  pValue.release();
+  pItem->SetFormatString(lpszFormat ? lpszFormat : L"");
+  if (bCheckBox) pItem->HasCheckbox(TRUE, FALSE);
+  if (pFont) pItem->SetFont(pFont);
+  if (bHyperlink) pItem->AddHyperlink(new CXTPReportHyperlink(0, 0));
+  pItem->SetText(lpszText, chSubDelim, nDataSource);
+  CXTPReportRecord::AddItem(pItem.release());
+}
+
+CString CZELReportRecord::GetItemValue(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetItemCount()) return CString();
+  if (m_pPreviewItem) return m_pPreviewItem->GetPreviewText();
+  auto* pItem = dynamic_cast<CZELReportRecordItem*>(GetItem(nIndex));
+  return pItem ? pItem->GetValue() : CString();
+}
+
+CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,
+                                  int nPreviewIndex) const {
+  CZELStringBuffer buffer;
+  Write(buffer, chDelim, pColumns, FALSE, nPreviewIndex);
+  return buffer.GetString();
+}
+
+void CZELReportRecord::Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,
+                             BOOL bFormatted, int nPreviewIndex) const {
+  const WCHAR chSubDelim = static_cast<WCHAR>(chDelim - 1);
+  for (int i = 0; i < GetItemCount(); i++) {
+    if (i > 0) buffer.WriteWChar(chDelim);
+    if (i == nPreviewIndex && m_pPreviewItem) {
+      buffer.WriteString(m_pPreviewItem->GetPreviewText());
+      continue;
+    }
+    auto* pItem = dynamic_cast<CZELReportRecordItem*>(GetItem(i));
+    if (pItem == nullptr) continue;
+    auto* pColumn = pColumns ? dynamic_cast<CXTPReportColumnEx*>(pColumns->Find(i)) : nullptr;
+    pItem->WriteText(buffer, chSubDelim, pColumn ? pColumn->m_nDataSource : 0, bFormatted);
+  }
+}

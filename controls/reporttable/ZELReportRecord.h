@@ -1,0 +1,36 @@
+// A ReportTable record: an XTP record with a text and a background colour,
+// built from and written back to the fields of a row text.
+#pragma once
+
+#include "core/graphics/ColorString.h"
+#include "core/helpers/ZELStringBuffer.h"
+#include "xtp/report/XTPReportRecord.h"
+
+class CXTPReportColumns;
+
+class CZELReportRecord : public CXTPReportRecord {
+ public:
+  CZELReportRecord();
+  ~CZELReportRecord() override = default;
+
+  // One item from one field of a row text (nType a ROW_ITEM_TYPE); the
+  // first preview item becomes the record's preview, an empty text item
+  // standing in its place.
+  void AddItem(int nType, LPCWSTR lpszText, WCHAR chSubDelim, int nDataSource, LPCWSTR lpszFormat,
+               BOOL bCheckBox, CFont* pFont, BOOL bHyperlink);
+  using CXTPReportRecord::AddItem;
+
+  // The internal form of item nIndex's value; the preview text for every
+  // index when the record has a preview item; empty out of range.
+  CString GetItemValue(int nIndex) const;
+  // The record as one text, items at chDelim, their parts at chDelim - 1.
+  CString GetText(WCHAR chDelim, CXTPReportColumns* pColumns, int nPreviewIndex) const;
+  void Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,
+             BOOL bFormatted, int nPreviewIndex) const;
+
+  CColorString GetForeColor() const { return m_clrFore; }
+  CColorString GetBackColor() const { return m_clrBack; }
+
+  CColorString m_clrFore;
+  CColorString m_clrBack;
+};
