@@ -130,7 +130,10 @@ TEST_F(CustomizeDrag, MovedOntoAnotherBar) {
 TEST_F(CustomizeDrag, CtrlHeldAtTheDropCopies) {
   const CPoint ptStart = Centre(pTop, 0);
   const CPoint ptEnd = AfterLast(pBottom);
+  // Ticks at rest after Ctrl goes down let the key reach the loop first on
+  // a busy machine.
   Drag(ptStart, Join({InputScript::MovesTo(ptStart, ptEnd, 6), Step(InputStep::KeyDown, VK_CONTROL),
+                      InputScript::MovesTo(ptEnd, ptEnd, 3),
                       InputScript::MovesTo(ptEnd, ptEnd + CPoint(1, 0), 1),
                       Step(InputStep::Release), Step(InputStep::KeyUp, VK_CONTROL)}));
   EXPECT_EQ(Contents(pTop), L"101 102 103");
