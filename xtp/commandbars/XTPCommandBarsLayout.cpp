@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPStatusBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -27,6 +28,15 @@ namespace {
 constexpr UINT kMaxProfileStream = 16000;
 constexpr UINT kArchiveBuffer = 4096;
 constexpr DWORD kFirstGeneratedBarId = 0x1000000;
+constexpr int kSiteStatusBarId = 0xE801;  // the framework's status bar id
+
+// The site's status bar when it is ours: another kind of status bar
+// window, or one without an object, keeps no values here.
+CXTPStatusBar* SiteStatusBar(CWnd* pSite) {
+  HWND hSite = pSite ? pSite->GetSafeHwnd() : nullptr;
+  HWND hChild = hSite ? ::GetDlgItem(hSite, kSiteStatusBarId) : nullptr;
+  return hChild ? dynamic_cast<CXTPStatusBar*>(CWnd::FromHandlePermanent(hChild)) : nullptr;
+}
 
 // Every section name the profile name makes fits, for this many placement
 // records.
@@ -369,9 +379,10 @@ void CXTPCommandBars::SaveDockBarRows(LPCTSTR lpszProfileName) {
     }
     pApp->WriteProfileInt(strSection, L"Bars", nWritten);
   }
-  // The library has no status bar of its own that keeps values: a site's
-  // status bar is another kind, and its old entry goes.
-  pApp->WriteProfileString(lpszProfileName, L"StatusBar", nullptr);
+  if (CXTPStatusBar* pStatusBar = SiteStatusBar(GetSite()))
+    pStatusBar->SaveState(lpszProfileName);
+  else
+    pApp->WriteProfileString(lpszProfileName, L"StatusBar", nullptr);
 }
 
 void CXTPCommandBars::LoadDockBarRows(LPCTSTR lpszProfileName) {
@@ -410,4 +421,5 @@ void CXTPCommandBars::LoadDockBarRows(LPCTSTR lpszProfileName) {
     for (int i = pDockBar->GetCount() - 1; i > 0; --i)
       if (!pDockBar->m_arrBars[i] && !pDockBar->m_arrBars[i - 1]) pDockBar->m_arrBars.RemoveAt(i);
   }
+  if (CXTPStatusBar* pStatusBar = SiteStatusBar(GetSite())) pStatusBar->LoadState(lpszProfileName);
 }

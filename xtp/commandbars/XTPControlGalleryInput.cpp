@@ -181,7 +181,7 @@ void CXTPControlGallery::OnClick(BOOL bKeyboard, CPoint pt) {
       if (pOpen) pOpen->OnSetPopup(FALSE);
     }
     m_pParent->SetSelected(-1, xtpSelectByMouse);
-    if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+    OnCustomizePress(pt);
     return;
   }
   if (!GetEnabled() || bKeyboard) return;

@@ -63,7 +63,7 @@ void CXTPControlProgress::Copy(CXTPControl* pControl, BOOL bRecursive) {
   SetPos(pSource->m_nPos);
 }
 
-void CXTPControlProgress::OnClick(BOOL bKeyboard, CPoint /*pt*/) {
+void CXTPControlProgress::OnClick(BOOL bKeyboard, CPoint pt) {
   if (bKeyboard || !IsCustomizeMode() || !IsMovable() || !m_pParent) return;
-  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+  OnCustomizePress(pt);
 }

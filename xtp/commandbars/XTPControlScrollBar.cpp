@@ -90,8 +90,7 @@ void CXTPControlScrollBar::OnMouseMove(CPoint point) {
 
 void CXTPControlScrollBar::OnClick(BOOL bKeyboard, CPoint pt) {
   if (IsCustomizeMode()) {
-    if (!bKeyboard)
-      if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+    if (!bKeyboard) OnCustomizePress(pt);
     return;
   }
   if (bKeyboard || !m_pParent) return;

@@ -191,9 +191,9 @@ void CXTPControlSlider::OnRefresh() {
   if (m_pSlider->GetSafeHwnd()) ::InvalidateRect(m_pSlider->GetSafeHwnd(), nullptr, FALSE);
 }
 
-void CXTPControlSlider::OnClick(BOOL bKeyboard, CPoint /*pt*/) {
+void CXTPControlSlider::OnClick(BOOL bKeyboard, CPoint pt) {
   if (bKeyboard || !IsCustomizeMode()) return;
-  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->SetDragControl(this);
+  OnCustomizePress(pt);
 }
 
 void CXTPControlSlider::DoPropExchange(CXTPPropExchange* pPX) {

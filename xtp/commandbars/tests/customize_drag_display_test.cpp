@@ -1,16 +1,19 @@
 // Customize drags with the real pointer on a site whose command bars offer
 // customisation: a control moved, copied with Ctrl, dropped off every bar,
 // cancelled with Escape, dropped back on its own place, and an Alt + drag
-// outside customize mode. Also the picture commandbars-customize.png.
+// outside customize mode. Also the picture commandbars-customize.png, with
+// the site after a saved layout is loaded again.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "FormImage.h"
+#include "mfc/win/App.h"
 #include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
@@ -22,6 +25,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/InputScript.h"
 #include "zel/testing/ScreenshotPath.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -252,10 +256,15 @@ void CaptureWindow(CWnd* pWnd, DibTarget& target, int x) {
 
 // The site in customize mode while "Open" is dragged over the bottom
 // toolbar: the drag frame on the selected control, the insertion marker
-// after "Italic" and the move cursor at the pointer. The picture leaves
-// its right-hand panel to the same site after a save, a rearrangement and
-// a load, which joins it once layouts are saved.
+// after "Italic" and the move cursor at the pointer. Beside it, the same
+// site after that move was saved, the bars rearranged and the layout
+// loaded again.
 TEST_F(CustomizeDrag, Screenshot) {
+  // Built-in bars: the layout finds them by id and saves them changed.
+  pTop->m_nBarID = 1;
+  pBottom->m_nBarID = 2;
+  for (CXTPToolBar* pBar : {pTop, pBottom}) pBar->GetControls()->CreateSnapshot();
+
   CXTPControl* pOpen = pTop->GetControl(1);
   bed.pCommandBars->SetDragControl(pOpen);
   CPoint ptOver = AfterLast(pBottom);
@@ -267,9 +276,8 @@ TEST_F(CustomizeDrag, Screenshot) {
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   PumpTestMessages(150);
 
-  // One panel a site wide; the after-load panel goes at x = the site's
-  // width once it is added.
-  constexpr int kPanels = 1;
+  // Two panels a site wide: during the drag, and after the load.
+  constexpr int kPanels = 2;
   CRect rcSite;
   bed.site.GetWindowRect(&rcSite);
   DibTarget target(rcSite.Width() * kPanels, rcSite.Height());
@@ -287,11 +295,56 @@ TEST_F(CustomizeDrag, Screenshot) {
   const COLORREF clrEdge = ::GetPixel(target.dc(), rcMarker.left, rcMarker.top);
   const COLORREF clrFace = ::GetPixel(target.dc(), rcMarker.left, rcMarker.bottom + 1);
   EXPECT_NE(clrEdge, clrFace);
+  pBottom->OnCustomizeDragLeave();
+  bed.pCommandBars->SetDragControl(nullptr);
+
+  // The drop the first panel shows, then the save.
+  const CPoint ptStart = Centre(pTop, 1);
+  Drag(ptStart, Join({InputScript::MovesTo(ptStart, AfterLast(pBottom), 8),
+                      Step(InputStep::Release)}));
+  ASSERT_EQ(Contents(pBottom), L"201 202 102");
+  zel::testing::TempDir dir;
+  CWinApp app(L"ZelCustomizePicture");
+  ASSERT_EQ(AfxGetApp(), &app);
+  app.m_pszProfileName = _wcsdup((dir / L"layout.ini").c_str());
+  ASSERT_TRUE(bed.pCommandBars->SaveBarState(L"Picture"));
+
+  // A rearrangement: a control gone from each bar, the Format bar beside
+  // the Standard one.
+  pTop->GetControls()->Remove(pTop->GetControl(1));
+  pBottom->GetControls()->Remove(pBottom->GetControl(0));
+  bed.Drop(pBottom, xtpBarTop, 200, 0, CSize(120, 24));
+  Layout();
+  ASSERT_EQ(pBottom->GetPosition(), xtpBarTop);
+
+  ASSERT_TRUE(bed.pCommandBars->LoadBarState(L"Picture", TRUE));
+  bed.pCommandBars->SetDragControl(nullptr);
+  Layout();
+  CXTPToolBar* pStandard = bed.pCommandBars->GetToolBar(1);
+  CXTPToolBar* pFormat = bed.pCommandBars->GetToolBar(2);
+  ASSERT_TRUE(pStandard && pFormat);
+  EXPECT_EQ(Contents(pStandard), L"101 103");
+  EXPECT_EQ(Contents(pFormat), L"201 202 102");
+  EXPECT_EQ(pFormat->GetPosition(), xtpBarBottom);
+  ::RedrawWindow(bed.site.GetSafeHwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PumpTestMessages(150);
+  CaptureWindow(&bed.site, target, rcSite.Width());
+
+  // The loaded Standard bar is drawn without "Open": its picture differs
+  // from the first panel's.
+  CRect rcBar;
+  pStandard->GetWindowRect(&rcBar);
+  rcBar.OffsetRect(-rcSite.left, -rcSite.top);
+  int nDiffering = 0;
+  for (int y = rcBar.top; y < rcBar.bottom; y += 2)
+    for (int x = rcBar.left; x < rcBar.right; x += 2)
+      nDiffering += ::GetPixel(target.dc(), x, y) != ::GetPixel(target.dc(), x + rcSite.Width(), y);
+  EXPECT_GT(nDiffering, 0);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"commandbars-customize");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(zel::host::SaveDibPng(target.bitmap(), path.c_str()));
-  pBottom->OnCustomizeDragLeave();
 }
 
 }  // namespace

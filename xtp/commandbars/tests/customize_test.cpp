@@ -17,11 +17,16 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlEdit.h"
+#include "xtp/commandbars/XTPControlGallery.h"
+#include "xtp/commandbars/XTPControlProgress.h"
+#include "xtp/commandbars/XTPControlScrollBar.h"
+#include "xtp/commandbars/XTPControlSlider.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPCustomizeDragSource.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/commandbars/tests/GalleryTesting.h"
 #include "xtp/common/XTPResourceIds.h"
 #include "xtp/common/XTPResourceManager.h"
 
@@ -508,6 +513,70 @@ TEST_F(CustomizeTest, AResizeInAMenuLeavesOutTheIconColumn) {
   EXPECT_TRUE(pCombo->TrackCustomizeResize(CPoint(109, 10)));
   EXPECT_EQ(pCombo->GetWidth(), 120 - nGutter);
 }
+
+// Controls with clicks of their own: in customize mode a mouse click is the
+// customize press, which resizes those that may be resized by an edge and
+// drags the others.
+struct OwnClickCase {
+  const char* name;
+  int nKind;  // 0 gallery, 1 resizable gallery, 2 slider, 3 scroll bar, 4 progress
+  bool bResizes;
+};
+
+const OwnClickCase kOwnClicks[] = {
+    {"Gallery", 0, false},  {"ResizableGallery", 1, true}, {"Slider", 2, true},
+    {"ScrollBar", 3, true}, {"Progress", 4, false},
+};
+
+class OwnClickTable : public CustomizeTest, public ::testing::WithParamInterface<OwnClickCase> {
+ protected:
+  CXTPControl* Make(int nKind) {
+    if (nKind == 2) return new CXTPControlSlider;
+    if (nKind == 3) return new CXTPControlScrollBar;
+    if (nKind == 4) return new CXTPControlProgress;
+    auto* pGallery = new CXTPControlGallery;
+    pGallery->SetResizable(nKind == 1);
+    return pGallery;
+  }
+  CGalleryTestItems items{CSize(20, 20)};
+};
+
+TEST_P(OwnClickTable, IsTheCustomizePress) {
+  const OwnClickCase& c = GetParam();
+  CXTPControl* pControl = bed.Add(CGalleryTestItems::kId, CRect(10, 4, 110, 26), Make(c.nKind));
+  if (c.nKind <= 1) static_cast<CXTPControlGallery*>(pControl)->SetAction(items.pAction);
+  const int nMinWidth = pControl->GetMinResizeWidth();
+  ASSERT_GT(pControl->GetWidth(), nMinWidth);
+  pControl->InternalAddRef();
+
+  // The selected control pressed at its right edge, released far to the
+  // left: the resizable ones stop at their floor, the others are dragged
+  // off every bar.
+  bed.pCommandBars->SetDragControl(pControl);
+  PostToBar(WM_MOUSEMOVE, MK_LBUTTON, -3000, 10);
+  PostToBar(WM_LBUTTONUP, 0, -3000, 10);
+  pControl->OnClick(FALSE, CPoint(109, 10));
+  EXPECT_EQ(::GetCapture(), nullptr);
+  if (c.bResizes) {
+    EXPECT_EQ(pControl->GetWidth(), nMinWidth);
+    EXPECT_EQ(bed.pCommandBars->GetDragControl(), pControl);
+    // Pressed away from its edges it is dragged off every bar.
+    PostToSite(WM_MOUSEMOVE, 0, SitePoint(-3000, -3000));
+    pControl->OnClick(FALSE, pControl->GetRect().CenterPoint());
+  }
+  EXPECT_EQ(pControl->GetParent(), nullptr) << "dragged off its bar";
+  EXPECT_EQ(bed.pBar->GetControlCount(), 0);
+  EXPECT_NE(bed.pCommandBars->GetDragControl(), pControl);
+  pControl->InternalRelease();
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnClickTable, ::testing::ValuesIn(kOwnClicks),
+                         [](const ::testing::TestParamInfo<OwnClickCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(CustomizeTest, EditResizeKeepsItsLabelAndTen) {
   auto* pEdit = new CXTPControlEdit;

@@ -24,6 +24,7 @@
 #include "xtp/commandbars/XTPMenuBar.h"
 #include "xtp/commandbars/XTPMenuBarMDIMenus.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPStatusBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
@@ -562,6 +563,56 @@ TEST_F(LayoutTest, DockRowsWriteEachRowEndOnceAndLoadAsWritten) {
   EXPECT_EQ(::GetParent(pLA->GetSafeHwnd()), loaded.pCommandBars->GetDockBar(xtpBarTop)->GetSafeHwnd());
   EXPECT_EQ(Rows(loaded.pCommandBars->GetDockBar(xtpBarLeft)), (std::vector<UINT>{0}));
   EXPECT_EQ(Rows(loaded.pCommandBars->GetDockBar(xtpBarBottom)), (std::vector<UINT>{0})) << "Bars = 1 loads nothing";
+}
+
+// A child window of the site with the framework's status bar id.
+template <class T>
+void CreateSiteStatusBar(Site& s, T& bar, BOOL bVisible) {
+  const DWORD dwStyle = WS_CHILD | (bVisible ? WS_VISIBLE : 0);
+  ASSERT_TRUE(bar.Create(nullptr, L"", dwStyle, CRect(0, 380, 600, 400), &s.site, 0xE801));
+}
+
+TEST_F(LayoutTest, TheSiteStatusBarKeepsItsOwnValuesWithTheDockRows) {
+  {
+    Site s;
+    CXTPStatusBar bar;
+    bar.m_bCustomizable = TRUE;
+    bar.AddPane(7);
+    bar.AddPane(8)->m_dwHideFlags = xtpHideStatusPane;
+    CreateSiteStatusBar(s, bar, FALSE);
+    s.pCommandBars->SaveDockBarRows(L"R");
+    EXPECT_EQ(Int(L"R", L"StatusBar"), 0) << "a hidden status bar is written";
+    EXPECT_EQ(std::wstring(m_app.GetProfileString(L"R", L"StatusBarPanes", L"")), L"7=1;8=0");
+  }
+  {
+    Site s;
+    CXTPStatusBar bar;
+    bar.m_bCustomizable = TRUE;
+    bar.AddPane(7)->m_dwHideFlags = xtpHideStatusPane;
+    bar.AddPane(8);
+    CreateSiteStatusBar(s, bar, TRUE);
+    s.pCommandBars->LoadDockBarRows(L"R");
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_TRUE(bar.FindPane(7)->IsVisible());
+    EXPECT_FALSE(bar.FindPane(8)->IsVisible());
+    // Shown again, it removes its entry on the next save.
+    bar.ShowWindow(SW_SHOW);
+    s.pCommandBars->SaveDockBarRows(L"R");
+    EXPECT_EQ(Int(L"R", L"StatusBar"), -12345);
+  }
+  // A status bar of another kind, or none: the stale entry goes and a load
+  // touches neither window.
+  for (const bool bOtherKind : {true, false}) {
+    Site s;
+    CWnd other;
+    if (bOtherKind) CreateSiteStatusBar(s, other, TRUE);
+    m_app.WriteProfileInt(L"R", L"StatusBar", 0);
+    s.pCommandBars->LoadDockBarRows(L"R");
+    if (bOtherKind) EXPECT_TRUE(other.IsWindowVisible());
+    s.pCommandBars->SaveDockBarRows(L"R");
+    EXPECT_EQ(Int(L"R", L"StatusBar"), -12345) << bOtherKind;
+    EXPECT_EQ(std::wstring(m_app.GetProfileString(L"R", L"StatusBarPanes", L"kept")), L"7=1;8=0") << bOtherKind;
+  }
 }
 
 TEST_F(LayoutTest, AStreamNamingAnUnregisteredClassLoadsNoBarButThePlacement) {

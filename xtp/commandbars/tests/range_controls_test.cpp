@@ -354,10 +354,14 @@ TEST_F(SliderPlacementTest, CustomizeClicksDragTheControl) {
   bed->pCommandBars->SetCustomizeMode(TRUE);
   HWND hWnd = slider->GetSliderCtrl()->GetSafeHwnd();
   ::SendMessageW(hWnd, TBM_SETPOS, TRUE, 10);
+  // The press starts the customize drag; released where it began, the
+  // drag ends with the slider kept and selected.
+  ::PostMessageW(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(140, 10));
   ::SendMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(140, 10));
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(slider->GetParent(), bed->pBar);
   EXPECT_EQ(bed->pCommandBars->GetDragControl(), slider);
   EXPECT_EQ(::SendMessageW(hWnd, TBM_GETPOS, 0, 0), 10);  // the thumb stays
-  ::SendMessageW(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(140, 10));
   bed->pCommandBars->SetCustomizeMode(FALSE);
 }
 
