@@ -463,6 +463,64 @@ TEST(SliderPainters, TheSystemThumbAndButtonsLightUpWhenHotAndLoseTheirRingWhenP
   EXPECT_EQ(dib.Pixel(L + 1, T + 4), clrFace);
 }
 
+// The three states of the resource look's thumb and buttons, from the
+// hot and pressed parts; a press whose part the mouse left shows neither.
+TEST(SliderPainters, TheResourceLookPicksItsPictureStatesFromTheHotAndPressedParts) {
+  ResourceTheme theme(true);
+  ASSERT_NE(theme.p, nullptr);
+  ASSERT_TRUE(XTPResourceImages()->IsLoaded());
+  CXTPSliderPaintManager* pPainter = theme.p->GetSliderPaintManager();
+  const struct {
+    const char* name;
+    int nPart;
+    bool bTracked, bThumb, bInside;
+    int nThumbState, nMinusState;
+  } cases[] = {
+      {"resting", 0, false, false, false, 0, 0},
+      {"thumb hot", XTP_HTSCROLLTHUMB, false, false, false, 1, 0},
+      {"track part hot", XTP_HTSCROLLDOWNPAGE, false, false, false, 1, 0},
+      {"track part pressed", XTP_HTSCROLLUPPAGE, true, false, true, 1, 0},
+      {"thumb dragged", XTP_HTSCROLLTHUMB, true, true, false, 2, 0},
+      {"minus hot", XTP_HTSCROLLUP, false, false, false, 0, 1},
+      {"minus pressed", XTP_HTSCROLLUP, true, false, true, 0, 2},
+      {"minus pressed, the mouse gone", XTP_HTSCROLLUP, true, false, false, 0, 0},
+  };
+  // The thumb's and the minus button's pixels of each state as first seen.
+  std::vector<std::uint32_t> seen[2][3];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DibTarget dib(200, 16);
+    dib.Fill(kPaperArgb);
+    TestSlider slider;
+    slider.m_pPainter = pPainter;
+    slider.UpdateScrollBarLayout();
+    slider.m_spi.hotPart = c.nPart;
+    SCROLLBAR_TRACKING track = {};
+    track.bThumb = c.bThumb;
+    track.bInside = c.bInside;
+    if (c.bTracked) slider.m_pSBTrack = &track;
+    pPainter->DrawScrollBar(dib.dc(), &slider);
+    slider.m_pSBTrack = nullptr;
+    const RECT areas[2] = {{slider.m_spi.thumbStart, 0, slider.m_spi.thumbEnd, 16}, {0, 0, 16, 16}};
+    const int states[2] = {c.nThumbState, c.nMinusState};
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::uint32_t> pixels;
+      for (int y = areas[i].top; y < areas[i].bottom; ++y)
+        for (int x = areas[i].left; x < areas[i].right; ++x) pixels.push_back(dib.Argb(x, y));
+      for (int s = 0; s < 3; ++s) {
+        if (seen[i][s].empty()) continue;
+        if (s == states[i])
+          EXPECT_EQ(pixels, seen[i][s]) << (i ? "minus" : "thumb") << " state " << s;
+        else
+          EXPECT_NE(pixels, seen[i][s]) << (i ? "minus" : "thumb") << " state " << s;
+      }
+      if (seen[i][states[i]].empty()) seen[i][states[i]] = pixels;
+    }
+  }
+  for (int i = 0; i < 2; ++i)
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(seen[i][s].empty()) << i << " " << s;
+}
+
 TEST(ResourceThemePainters, HoldsItsSliderProgressAndScrollBarLooks) {
   ResourceTheme theme(false);
   ASSERT_NE(theme.p, nullptr);
