@@ -21,6 +21,10 @@ class CXTPProgressPaintManager {
   virtual void DrawProgress(CDC* pDC, CXTPProgressBase* pProgress);
   virtual void RefreshMetrics();
 
+  // The part of cxFill pixels the position fills: none for an empty or
+  // inverted range, the position first kept inside the range.
+  static int GetFilledWidth(int cxFill, const CXTPProgressBase* pProgress);
+
   CXTPPaintManager* m_pPaintManager;  // the owner, not owned
   int m_cyProgress = 16;              // default height of progress controls
 };

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 class CWnd;
 class CXTPScrollBarPaintManager;
 
@@ -77,6 +79,9 @@ class CXTPScrollBase {
   virtual void GetScrollInfo(SCROLLINFO* pInfo) const = 0;
   virtual void RedrawScrollBar() = 0;
   virtual void OnAnimationTick() {}
+  // The tick values a slider marks on its track, in list order; none by
+  // default.
+  virtual const std::vector<double>* GetTicks() const { return nullptr; }
   virtual void DoScroll(int nCommand, int nPos) = 0;
   virtual void CalcScrollBarLayout(const RECT& rc, SCROLLBAR_GEOMETRY* pGeometry,
                                    const SCROLLINFO* pInfo) const;

@@ -5,9 +5,12 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "xtp/common/XTPScrollBarThemeResource.h"
 #include "xtp/common/XTPShadowManager.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
+#include "xtp/themes/XTPProgressThemes.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
+#include "xtp/themes/XTPSliderThemes.h"
 #include "xtp/themes/XTPStatusBarThemes.h"
 
 IMPLEMENT_DYNAMIC(CXTPResourceTheme, CXTPCommandBarsOffice2003Theme)
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kResourceShadowOptions = 3;
 constexpr int kResourceMdiTabColorStyle = 5;
+constexpr int kResourceProgressHeight = 12;
 
 const CXTPPaintManagerColorGradient kUnsetGradient(COLORREF(-1), COLORREF(-1), 0.5f);
 
@@ -29,6 +33,17 @@ CXTPResourceTheme::CXTPResourceTheme() : m_pImages(XTPResourceImages()) {
   m_nWindowsScheme = 0;
   m_bThemedStatusBar = TRUE;
   m_bIconCaptionSpacing = TRUE;
+  delete m_pSliderPaintManager;
+  auto* pSlider = new CXTPSliderResourceTheme(this);
+  pSlider->RefreshMetrics();
+  m_pSliderPaintManager = pSlider;
+  delete m_pProgressPaintManager;
+  auto* pProgress = new CXTPProgressResourceTheme(this);
+  pProgress->m_cyProgress = kResourceProgressHeight;
+  m_pProgressPaintManager = pProgress;
+  delete m_pScrollBarPaintManager;
+  m_pScrollBarPaintManager = new CXTPScrollBarThemeResource();
+  m_pScrollBarPaintManager->RefreshMetrics();
   ReplaceSubPainters(new CXTPStatusBarThemeResource(this), new CXTPMessageBarThemeResource(this));
 }
 

@@ -1,5 +1,5 @@
-// The status bars and message bars of the looks, one row each, written as
-// screenshots/small-painters.png.
+// The status bars, message bars, progress bars and sliders of the looks,
+// one row each, written as screenshots/small-painters.png.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,8 +11,14 @@
 #include "platform/openinsight/hostform/FormImage.h"
 #include "xtp/commandbars/XTPMessageBarPaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPProgressBase.h"
+#include "xtp/commandbars/XTPProgressPaintManager.h"
+#include "xtp/commandbars/XTPSliderPaintManager.h"
 #include "xtp/commandbars/XTPStatusBar.h"
+#include "xtp/common/XTPScrollBase.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
+#include "xtp/themes/XTPProgressThemes.h"
+#include "xtp/themes/XTPSliderThemes.h"
 #include "xtp/themes/XTPStatusBarThemes.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -25,7 +31,8 @@ using zel::testing::DibTarget;
 constexpr int kWidth = 420;
 constexpr int kStatusHeight = 22;
 constexpr int kMessageHeight = 30;
-constexpr int kRowHeight = kStatusHeight + kMessageHeight + 12;
+constexpr int kSmallHeight = 16;  // the progress bars and the slider
+constexpr int kRowHeight = kStatusHeight + kMessageHeight + kSmallHeight + 16;
 
 // A status bar window with a text pane, a disabled pane, a button pane and
 // a switch pane of three switches on the dark part.
@@ -95,12 +102,68 @@ void DrawMessageBar(CXTPMessageBarPaintManager* pPainter, CDC* pDC) {
                 DT_SINGLELINE | DT_VCENTER);
 }
 
+// A progress bar at a position, its range 0 to 100.
+class DemoProgress : public CXTPProgressBase {
+ public:
+  DemoProgress(const RECT& rc, int nPos) : m_rc(rc) { m_nPos = nPos; }
+  RECT GetProgressRect() override { return m_rc; }
+  void RedrawProgress() override {}
+  CXTPProgressPaintManager* GetProgressPaintManager() override { return nullptr; }
+  RECT m_rc;
+};
+
+// A slider at 40 of 0 to 100 with five ticks, its thumb hot.
+class DemoSlider : public CXTPScrollBase {
+ public:
+  explicit DemoSlider(const RECT& rc) : m_rc(rc) { m_nScrollBarStyle = 7; }
+  CWnd* GetParentWindow() const override { return nullptr; }
+  BOOL IsScrollBarEnabled() const override { return TRUE; }
+  CXTPScrollBarPaintManager* GetScrollBarPaintManager() const override { return m_pPainter; }
+  void GetScrollBarRect(RECT* pRect) const override { *pRect = m_rc; }
+  void GetScrollInfo(SCROLLINFO* pInfo) const override {
+    pInfo->nMin = 0;
+    pInfo->nMax = 100;
+    pInfo->nPage = 0;
+    pInfo->nPos = 40;
+  }
+  void RedrawScrollBar() override {}
+  void DoScroll(int, int) override {}
+  const std::vector<double>* GetTicks() const override { return &m_ticks; }
+
+  void Draw(CXTPScrollBarPaintManager* pPainter, HDC hDC) {
+    m_pPainter = pPainter;
+    UpdateScrollBarLayout();
+    m_spi.hotPart = XTP_HTSCROLLTHUMB;
+    pPainter->DrawScrollBar(hDC, this);
+  }
+
+  RECT m_rc;
+  CXTPScrollBarPaintManager* m_pPainter = nullptr;
+  std::vector<double> m_ticks = {0, 25, 50, 75, 100};
+};
+
+// Progress bars at 0, 50 and 100 % and a slider on one line.
+void DrawSmallControls(CXTPProgressPaintManager* pProgress, CXTPScrollBarPaintManager* pSlider,
+                       CDC* pDC) {
+  const int cy = pProgress->m_cyProgress < kSmallHeight ? pProgress->m_cyProgress : kSmallHeight;
+  const int y = (kSmallHeight - cy) / 2;
+  const int positions[] = {0, 50, 100};
+  for (int i = 0; i < 3; ++i) {
+    DemoProgress progress({i * 88, y, i * 88 + 80, y + cy}, positions[i]);
+    pProgress->DrawProgress(pDC, &progress);
+  }
+  DemoSlider slider({264, 0, kWidth, kSmallHeight});
+  slider.Draw(pSlider, pDC->GetSafeHdc());
+}
+
 TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
   struct Row {
     XTPPaintTheme nTheme;
     // A painter of a later look over this theme, else the theme's own.
     std::unique_ptr<CXTPStatusBarPaintManager> (*status)(CXTPPaintManager*);
     std::unique_ptr<CXTPMessageBarPaintManager> (*message)(CXTPPaintManager*);
+    // The Office 2013 look's progress and slider painters over this theme.
+    bool bOffice2013Small = false;
   };
   const Row rows[] = {
       {xtpThemeOffice2000, nullptr, nullptr},
@@ -115,7 +178,8 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
        },
        [](CXTPPaintManager* p) -> std::unique_ptr<CXTPMessageBarPaintManager> {
          return std::make_unique<CXTPMessageBarThemeOffice2013>(p);
-       }},
+       },
+       true},
       {xtpThemeOffice2000,
        [](CXTPPaintManager* p) -> std::unique_ptr<CXTPStatusBarPaintManager> {
          p->m_clrStatusBackground = RGB(0, 122, 204);
@@ -129,6 +193,7 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
   DemoStatusBar bar;
   ASSERT_NE(bar.GetSafeHwnd(), nullptr);
   std::vector<COLORREF> corners;
+  std::vector<COLORREF> tracks;
   for (int i = 0; i < nRows; ++i) {
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(rows[i].nTheme);
     if (rows[i].nTheme == xtpThemeResource)
@@ -137,16 +202,38 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
     pTheme->m_bThemedStatusBar = FALSE;  // the same picture whatever Wine's style
     auto pStatus = rows[i].status ? rows[i].status(pTheme) : nullptr;
     auto pMessage = rows[i].message ? rows[i].message(pTheme) : nullptr;
+    std::unique_ptr<CXTPProgressPaintManager> pProgress;
+    std::unique_ptr<CXTPSliderPaintManager> pSlider;
+    if (rows[i].bOffice2013Small) {
+      pProgress = std::make_unique<CXTPProgressThemeWindowsUx>(pTheme);
+      pProgress->RefreshMetrics();
+      pSlider = std::make_unique<CXTPSliderThemeOffice2013>();
+      pSlider->RefreshMetrics();
+    }
     DibTarget status(kWidth, kStatusHeight), message(kWidth, kMessageHeight);
+    DibTarget small(kWidth, kSmallHeight);
+    small.Fill(0xFFFFFFFF);
     bar.Draw(pStatus ? pStatus.get() : pTheme->GetStatusBarPaintManager(),
              CDC::FromHandle(status.dc()));
     DrawMessageBar(pMessage ? pMessage.get() : pTheme->GetMessageBarPaintManager(),
                    CDC::FromHandle(message.dc()));
+    // The Office 2013 slider's grey shows on its own dark status colour.
+    if (rows[i].bOffice2013Small) small.Fill(0xFF2B579A);
+    DrawSmallControls(pProgress ? pProgress.get() : pTheme->GetProgressPaintManager(),
+                      pSlider ? pSlider.get() : pTheme->GetSliderPaintManager(),
+                      CDC::FromHandle(small.dc()));
     const int y = 10 + kRowHeight * i;
     ::BitBlt(strip.dc(), 10, y, kWidth, kStatusHeight, status.dc(), 0, 0, SRCCOPY);
     ::BitBlt(strip.dc(), 10, y + kStatusHeight + 4, kWidth, kMessageHeight, message.dc(), 0, 0,
              SRCCOPY);
+    ::BitBlt(strip.dc(), 10, y + kStatusHeight + kMessageHeight + 8, kWidth, kSmallHeight,
+             small.dc(), 0, 0, SRCCOPY);
     corners.push_back(status.Pixel(kWidth / 2, 1));
+    tracks.push_back(small.Pixel(264 + 16 + 2, 7));
+    // Each look fills a full bar otherwise than an empty one.
+    EXPECT_NE(small.Pixel(40, kSmallHeight / 2), small.Pixel(176 + 40, kSmallHeight / 2)) << i;
+    pProgress.reset();
+    pSlider.reset();
     pStatus.reset();
     pMessage.reset();
     pTheme->InternalRelease();
@@ -154,6 +241,7 @@ TEST(SmallPaintersScreenshot, WritesTheStatusAndMessageBarOfEachLook) {
   // The flat looks fill their bars with their own colours.
   EXPECT_EQ(corners[5], RGB(43, 87, 154));
   EXPECT_EQ(corners[6], RGB(0, 122, 204));
+  EXPECT_EQ(tracks[5], RGB(171, 171, 171)) << "the Office 2013 slider's track";
   const std::wstring path = zel::testing::ScreenshotPath(L"small-painters");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(zel::host::SaveDibPng(strip.bitmap(), path.c_str()));
