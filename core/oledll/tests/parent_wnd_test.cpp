@@ -12,6 +12,9 @@
 #include "HostForm.h"
 #include "core/oledll/ZELRibbonBarEx.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
+#include "xtp/ribbon/XTPRibbonGroups.h"
+#include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/themes/XTPThemeCreators.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "mfc/ole/Factory.h"
@@ -877,16 +880,23 @@ TEST_F(ParentWndRibbonTest, SizingTheFormLaysTheBarsOutAndGivesThePaneTheRest) {
 // The demonstration picture: the form with its site, its ribbon bar and
 // three controls, the ribbon expanded (left) and minimised (right): the
 // top-anchored control up 91 pixels, the bottom-anchored one grown by 91,
-// the anchored one still. The bar itself draws once the ribbon paints.
+// the anchored one still.
 TEST_F(ParentWndRibbonTest, WritesTheSitePicture) {
   CZELRibbonBarEx* pBar = MakeRibbon();
   ASSERT_NE(pBar, nullptr);
+  CXTPRibbonTab* pHome = pBar->AddTab(L"Home");
+  ASSERT_NE(pHome, nullptr);
+  CXTPRibbonGroup* pClipboard = pHome->GetGroups()->Add(L"Clipboard");
+  ASSERT_NE(pClipboard, nullptr);
+  pClipboard->Add(xtpControlButton, 100)->SetCaption(L"Paste");
+  pClipboard->Add(xtpControlButton, 101)->SetCaption(L"Copy");
+  pBar->AddTab(L"View");
   form.AddNativeControl(L"Button", L"Top-anchored (0x0000)", BS_PUSHBUTTON, 0,
-                        RECT{16, 120, 216, 160});
+                        RECT{16, 150, 216, 190});
   HWND hGrow = form.AddNativeControl(L"Edit", L"Bottom kept (0x8000)", ES_MULTILINE,
-                                     WS_EX_CLIENTEDGE, RECT{232, 120, 432, 300});
+                                     WS_EX_CLIENTEDGE, RECT{232, 150, 432, 330});
   HWND hStill = form.AddNativeControl(L"Button", L"Anchored (0x2000)", BS_GROUPBOX, 0,
-                                      RECT{448, 120, 624, 300});
+                                      RECT{448, 150, 624, 330});
   form.SetPresentationStyle(hGrow, 0x8000);
   form.SetPresentationStyle(hStill, 0x2000);
   RECT rc;
@@ -905,8 +915,8 @@ TEST_F(ParentWndRibbonTest, WritesTheSitePicture) {
   const std::wstring path = zel::testing::ScreenshotPath(L"hostform-site");
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(zel::host::SaveDibPng(strip.bitmap(), path.c_str()));
-  EXPECT_EQ(ClientRectOf(hGrow).top, 29);
-  EXPECT_EQ(ClientRectOf(hStill).top, 120);
+  EXPECT_EQ(ClientRectOf(hGrow).top, 59);
+  EXPECT_EQ(ClientRectOf(hStill).top, 150);
 }
 
 }  // namespace
