@@ -110,6 +110,8 @@ CXTPCommandBars::~CXTPCommandBars() {
   m_pContextMenus = nullptr;
   if (m_pDragSelected) m_pDragSelected->InternalRelease();
   m_pDragSelected = nullptr;
+  if (m_pDragObject) m_pDragObject->InternalRelease();
+  m_pDragObject = nullptr;
   m_bRecalcLayout = TRUE;
   for (INT_PTR i = 0; i < m_arrBars.GetSize(); ++i) {
     CXTPToolBar* pBar = m_arrBars[i];
@@ -162,6 +164,11 @@ void CXTPCommandBars::SetCustomizeMode(BOOL bMode) {
 }
 
 void CXTPCommandBars::SetDragControl(CXTPControl* pControl) {
+  if (m_pDragObject) {
+    m_pDragObject->InternalRelease();
+    m_pDragObject = nullptr;
+    RedrawCommandBars();
+  }
   if (pControl == m_pDragSelected) return;
   if (pControl) pControl->InternalAddRef();
   CXTPControl* pOld = m_pDragSelected;
@@ -173,6 +180,23 @@ void CXTPCommandBars::SetDragControl(CXTPControl* pControl) {
   if (pControl) pControl->RedrawParent(TRUE);
   if (m_pFrame && m_pFrame->GetSafeHwnd())
     ::SendMessageW(m_pFrame->GetSafeHwnd(), XTPWM_DRAGCONTROLCHANGED, 0, 0);
+}
+
+void CXTPCommandBars::SetDragObject(CCmdTarget* pObject) {
+  if (pObject && pObject->IsKindOf(RUNTIME_CLASS(CXTPControl))) {
+    SetDragControl(static_cast<CXTPControl*>(pObject));
+    return;
+  }
+  if (pObject && pObject == m_pDragObject) return;
+  if (pObject) pObject->InternalAddRef();
+  SetDragControl(nullptr);
+  m_pDragObject = pObject;
+  // Only the bars know where such an object is drawn.
+  if (pObject) RedrawCommandBars();
+}
+
+CCmdTarget* CXTPCommandBars::GetDragObject() const {
+  return m_pDragSelected ? static_cast<CCmdTarget*>(m_pDragSelected) : m_pDragObject;
 }
 
 BOOL CXTPCommandBars::IsCommandHidden(UINT nId) {

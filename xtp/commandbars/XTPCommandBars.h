@@ -213,6 +213,10 @@ class CXTPCommandBars : public CCmdTarget {
   // Takes a reference on the control and drops the previous one.
   void SetDragControl(CXTPControl* pControl);
   CXTPControl* GetDragControl() const { return m_pDragSelected; }
+  // Any object selected for dragging (a control, or a ribbon group); a
+  // control goes through SetDragControl, any other object replaces it.
+  void SetDragObject(CCmdTarget* pObject);
+  CCmdTarget* GetDragObject() const;
 
   // Personalised menus: hidden until used.
   virtual BOOL IsCommandHidden(UINT nId);
@@ -266,6 +270,7 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPPaintManager* m_pPaintManager = nullptr;       // one reference
   CXTPImageManager* m_pImageManager = nullptr;       // one reference
   CXTPControl* m_pDragSelected = nullptr;            // one reference
+  CCmdTarget* m_pDragObject = nullptr;               // one reference; not a control
   UINT m_nDefaultMenuID = 0;
   BOOL m_bCustomizeMode = FALSE;
   BOOL m_bCustomizeAvail = FALSE;

@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceManager.h"
 
@@ -383,4 +384,12 @@ BOOL CXTPControl::IsEqual(CXTPControl* pOther) const {
          m_nCustomStyle == pOther->m_nCustomStyle && m_strParameter == pOther->m_strParameter &&
          (m_dwHideFlags & xtpHideCustomize) == (pOther->m_dwHideFlags & xtpHideCustomize) &&
          m_nWidth == pOther->m_nWidth;
+}
+
+BOOL CXTPControl::HasDwmCompositedRect() const {
+  if (!m_pParent) return FALSE;
+  const XTP_RIBBON_PAINTER_OPS* pOps = XTPRibbonPainterOps();
+  if (pOps && pOps->pfnIsRectInDwmCaption && pOps->pfnIsRectInDwmCaption(m_pParent, &m_rcControl))
+    return TRUE;
+  return m_pParent->IsDwmEnabled();
 }

@@ -115,6 +115,9 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   virtual BOOL IsEqual(CXTPControl* pOther) const;
   virtual CXTPCommandBar* GetCommandBar() const { return nullptr; }
   virtual BOOL IsTransparent() const { return FALSE; }
+  // Drawn on glass: in the composited caption of a ribbon, or on a bar
+  // painted with composition; FALSE without a parent bar.
+  BOOL HasDwmCompositedRect() const;
   virtual void SetHideFlags(DWORD dwFlags) { m_dwHideFlags = dwFlags; }
   // Plays the menu sound, closes sub-menus, tells the site (code 100, then
   // WM_COMMAND) and updates the parent bar.

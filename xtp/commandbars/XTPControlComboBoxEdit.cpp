@@ -92,7 +92,7 @@ void CXTPControlComboBox::SetRect(CRect rcControl) {
   m_pEdit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   m_pEdit->ApplyCharFormat();
   if (::GetFocus() != m_pEdit->GetSafeHwnd()) SetEditText(strText);
-  m_pEdit->m_bComposited = m_pParent && m_pParent->IsDwmEnabled();
+  m_pEdit->m_bComposited = HasDwmCompositedRect();
 
   CRect rcEdit(rcControl.left + m_nLabelWidth + 4, rcControl.top + 3,
                rcControl.right - (m_nThumbWidth + 3), rcControl.bottom - 3);

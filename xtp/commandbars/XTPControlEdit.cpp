@@ -184,7 +184,7 @@ void CXTPControlEdit::SetRect(CRect rcControl) {
   m_pEdit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   m_pEdit->ApplyCharFormat();
   if (::GetFocus() != m_pEdit->GetSafeHwnd()) SetEditText(strText);
-  m_pEdit->m_bComposited = m_pParent && m_pParent->IsDwmEnabled();
+  m_pEdit->m_bComposited = HasDwmCompositedRect();
   m_pEdit->SendMessage(EM_SETREADONLY, static_cast<WPARAM>(m_bReadOnly));
 
   CRect rcEdit(rcControl.left + m_nLabelWidth + 4, rcControl.top + 3,

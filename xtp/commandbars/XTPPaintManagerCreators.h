@@ -7,6 +7,7 @@
 #include <windows.h>
 
 class CDC;
+class CXTPCommandBar;
 class CXTPControl;
 class CXTPFramePaintManager;
 class CXTPPaintManager;
@@ -32,6 +33,9 @@ struct XTP_RIBBON_PAINTER_OPS {
   // ribbon painter drew it, else the caller draws the usual background.
   BOOL (*pfnDrawGroupControlBackground)(CXTPRibbonPaintManager* pRibbon, CDC* pDC,
                                         CXTPControl* pControl);
+  // Whether the rectangle of the bar lies in the composited caption of a
+  // ribbon.
+  BOOL (*pfnIsRectInDwmCaption)(CXTPCommandBar* pBar, LPCRECT lpRect);
 };
 
 // Null removes the creator of that number. Numbers 0 and 10 and those

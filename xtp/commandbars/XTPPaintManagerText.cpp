@@ -20,10 +20,7 @@ CSize TextExtentOrSpace(CDC* pDC, const CString& strPlain) {
   return pDC->GetTextExtent(strPlain.IsEmpty() ? CString(L" ") : strPlain);
 }
 
-BOOL TextOnGlass(CXTPControl* pControl) {
-  CXTPCommandBar* pBar = pControl ? pControl->GetParent() : nullptr;
-  return pBar && pBar->IsDwmEnabled();
-}
+BOOL TextOnGlass(CXTPControl* pControl) { return pControl && pControl->HasDwmCompositedRect(); }
 
 }  // namespace
 

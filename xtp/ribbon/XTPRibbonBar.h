@@ -180,6 +180,17 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // whole group area.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
+  // --- Customising ----------------------------------------------------------------------
+  // The base drop place, none beside the quick access and system buttons;
+  // the free space of a group drops at the group's end.
+  void FindDropIndex(CXTPControl* pDataObject, CPoint point, CRect& rcMarker, int& nDropIndex,
+                     BOOL& bDropAfter) override;
+  // Copies into the target's group, or beside the target outside groups.
+  void OnCustomizeDrop(CXTPControl* pDataObject, int& dropEffect, CPoint ptDrop,
+                       CPoint ptDrag) override;
+  // The group of the selected tab under the point where no control lies.
+  CXTPRibbonGroup* HitTestGroupSpace(CPoint point) const;
+
   // --- Keyboard and keyboard tips ------------------------------------------------------
   // Alt, Alt + digit and Alt + mnemonic; TRUE when handled.
   virtual BOOL OnSysKeyDown(UINT nChar);

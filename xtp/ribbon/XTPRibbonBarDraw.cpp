@@ -91,11 +91,17 @@ void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (pCommandBars && pCommandBars->IsCustomizeMode()) {
     CXTPControl* pDrag = pCommandBars->GetDragControl();
-    if (pDrag && pDrag->GetParent() == this && pDrag->IsVisible()) {
-      CRect rc = pDrag->GetRect();
-      pDC->DrawFocusRect(rc);
-      rc.DeflateRect(1, 1);
-      pDC->DrawFocusRect(rc);
+    CRect rcDrag(0, 0, 0, 0);
+    if (pDrag && pDrag->GetParent() == this && pDrag->IsVisible()) rcDrag = pDrag->GetRect();
+    CXTPRibbonTab* pSelected = GetSelectedTab();
+    for (int i = 0; pSelected && !pDrag && i < pSelected->GetGroups()->GetCount(); ++i) {
+      CXTPRibbonGroup* pGroup = pSelected->GetGroups()->GetAt(i);
+      if (pGroup == pCommandBars->GetDragObject() && pGroup->IsVisible()) rcDrag = pGroup->GetRect();
+    }
+    if (!rcDrag.IsRectEmpty()) {
+      pDC->DrawFocusRect(rcDrag);
+      rcDrag.DeflateRect(1, 1);
+      pDC->DrawFocusRect(rcDrag);
     }
     DrawDropMarker(pDC);
   }

@@ -90,6 +90,13 @@ void CXTPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
       }
       return;
     }
+    if (IsCustomizeMode() && IsCustomizable() && pCommandBars) {
+      if (CXTPRibbonGroup* pGroup = HitTestGroupSpace(point)) {
+        pCommandBars->ClosePopups();
+        pCommandBars->SetDragObject(pGroup);
+        return;
+      }
+    }
     CXTPMenuBar::OnLButtonDown(nFlags, point);
     return;
   }

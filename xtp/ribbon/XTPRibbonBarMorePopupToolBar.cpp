@@ -26,7 +26,7 @@ void CXTPRibbonBarMorePopupToolBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
     CXTPPopupToolBar::DrawCommandBar(pDC, rcClipBox);
     return;
   }
-  pRibbon->FillMorePopupToolBar(pDC, this);
+  FillCommandBar(pDC);
   pDC->SetBkMode(TRANSPARENT);
   CFont* pOld = pDC->SelectObject(pPaintManager->GetCommandBarFont(this));
   for (int i = 0; i < m_pControls->GetCount(); ++i) {
@@ -36,4 +36,13 @@ void CXTPRibbonBarMorePopupToolBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
       pControl->Draw(pDC);
   }
   if (pOld) pDC->SelectObject(pOld);
+}
+
+void CXTPRibbonBarMorePopupToolBar::FillCommandBar(CDC* pDC) {
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  CXTPRibbonPaintManager* pRibbon = pPaintManager ? pPaintManager->GetRibbonPaintManager() : nullptr;
+  if (pRibbon)
+    pRibbon->FillMorePopupToolBar(pDC, this);
+  else
+    CXTPPopupToolBar::FillCommandBar(pDC);
 }

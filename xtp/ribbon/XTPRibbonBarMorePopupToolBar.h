@@ -14,6 +14,8 @@ class CXTPRibbonBarMorePopupToolBar : public CXTPPopupToolBar {
   CSize GetIconSize(BOOL bLarge = TRUE) const override;
   CSize GetButtonSize() const override;
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
+  // The ribbon painter fills the background.
+  void FillCommandBar(CDC* pDC) override;
 
   CXTPRibbonBar* m_pRibbonBar;  // not owned
 };

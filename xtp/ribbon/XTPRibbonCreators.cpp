@@ -16,9 +16,9 @@ BOOL DrawRibbonGroupControlBackground(CXTPRibbonPaintManager* pRibbon, CDC* pDC,
                                       CXTPControl* pControl) {
   return pRibbon->DrawControlGroupEntry(pDC, pControl) != 0;
 }
-const XTP_RIBBON_PAINTER_OPS kRibbonPainterOps = {CreateRibbonPainter, RefreshRibbonPainter,
-                                                  ReleaseRibbonPainter,
-                                                  DrawRibbonGroupControlBackground};
+const XTP_RIBBON_PAINTER_OPS kRibbonPainterOps = {
+    CreateRibbonPainter, RefreshRibbonPainter, ReleaseRibbonPainter,
+    DrawRibbonGroupControlBackground, CXTPRibbonPaintManager::IsRectInDwmCaption};
 
 }  // namespace
 

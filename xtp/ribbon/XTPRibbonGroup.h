@@ -81,6 +81,8 @@ class CXTPRibbonGroup : public CCmdTarget {
   virtual int GetCaptionWidth(CDC* pDC);
   // The visible controls side by side at their own sizes.
   void LayoutInLine(CDC* pDC);
+  // Edit and combo boxes of one column share the widest of their labels.
+  void AlignEditWidths();
   GROUP_LAYOUT_STATE* GetLayoutState() const { return m_pLayoutInfo; }
   // The metrics the layout uses, from the ribbon bar and its painter.
   int GetGroupHeight() const;

@@ -1,4 +1,5 @@
 // A group's saved record: its keys, its controls, and its two buttons.
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"

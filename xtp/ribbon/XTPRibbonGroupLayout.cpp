@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
@@ -183,7 +185,7 @@ void CXTPRibbonGroup::Reposition(int nWidth, CRect rcStrip) {
 void CXTPRibbonGroup::EndLayout() {
   GROUP_LAYOUT_STATE* pState = m_pLayoutInfo;
   if (!pState) return;
-  // Edit and combo labels are aligned once those controls exist.
+  if (!m_bControlsGrouping && !m_bReduced && m_bAlignEditLabels) AlignEditWidths();
   if (pState->nRecordCount > 0) pState->arrRecords[0].bWrap = TRUE;
   for (int i = 0; i < pState->nRecordCount; ++i) {
     const CONTROL_LAYOUT_RECORD& r = pState->arrRecords[i];
@@ -198,6 +200,53 @@ void CXTPRibbonGroup::EndLayout() {
     m_pRibbonBar->m_bGroupReducedChanged = TRUE;
   delete pState;
   m_pLayoutInfo = nullptr;
+}
+
+namespace {
+
+// The label width of an edit or combo box; null for other controls.
+int* LabelWidthOf(CXTPControl* pControl) {
+  if (pControl->GetType() == xtpControlEdit)
+    if (auto* pEdit = dynamic_cast<CXTPControlEdit*>(pControl)) return &pEdit->m_nLabelWidth;
+  if (pControl->GetType() == xtpControlComboBox)
+    if (auto* pCombo = dynamic_cast<CXTPControlComboBox*>(pControl)) return &pCombo->m_nLabelWidth;
+  return nullptr;
+}
+
+void MarkForReposition(CXTPControl* pControl) {
+  if (auto* pEdit = dynamic_cast<CXTPControlEdit*>(pControl)) pEdit->m_bDelayReposition = TRUE;
+  if (auto* pCombo = dynamic_cast<CXTPControlComboBox*>(pControl)) pCombo->m_bDelayReposition = TRUE;
+}
+
+}  // namespace
+
+void CXTPRibbonGroup::AlignEditWidths() {
+  GROUP_LAYOUT_STATE* pState = m_pLayoutInfo;
+  if (!pState) return;
+  int nFirst = 0;
+  while (nFirst < pState->nRecordCount) {
+    // One column: following records with the same left and right edges.
+    const RECT& rcFirst = pState->arrRecords[nFirst].rcControl;
+    int nEnd = nFirst + 1;
+    while (nEnd < pState->nRecordCount &&
+           pState->arrRecords[nEnd].rcControl.left == rcFirst.left &&
+           pState->arrRecords[nEnd].rcControl.right == rcFirst.right)
+      ++nEnd;
+    int nEdits = 0, nWidest = 0;
+    for (int i = nFirst; i < nEnd; ++i)
+      if (int* pLabel = LabelWidthOf(pState->arrRecords[i].pControl)) {
+        ++nEdits;
+        nWidest = std::max(nWidest, *pLabel);
+      }
+    for (int i = nFirst; nEdits >= 2 && i < nEnd; ++i) {
+      CXTPControl* pControl = pState->arrRecords[i].pControl;
+      int* pLabel = LabelWidthOf(pControl);
+      if (!pLabel || *pLabel == nWidest) continue;
+      *pLabel = nWidest;
+      MarkForReposition(pControl);
+    }
+    nFirst = nEnd;
+  }
 }
 
 void CXTPRibbonGroup::LayoutInLine(CDC* pDC) {

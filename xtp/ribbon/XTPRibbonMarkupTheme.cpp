@@ -581,26 +581,8 @@ CSize CXTPRibbonMarkupTheme::DrawSystemPopupBarButton(CDC* pDC, CXTPControl* pCo
 }
 
 int CXTPRibbonMarkupTheme::DrawControlGroupEntry(CDC* pDC, CXTPControl* pControl) {
-  CXTPRibbonGroup* pGroup = pControl->m_pRibbonGroup;
-  if (!pGroup || !pGroup->m_bControlsGrouping || pControl->GetSelected()) return 0;
-  CXTPControls* pControls = pControl->GetControls();
-  if (!pControls) return 0;
-  const BOOL bLeft = pControl->GetBeginGroup() || pControl->m_bWrap;
-  const int nCount = pControls->GetCount();
-  const int nIndex = pControl->GetIndex();
-  CXTPControl* pNext = nullptr;
-  BOOL bWrapped = FALSE;
-  for (int n = 1; n < nCount; ++n) {
-    const int i = (nIndex + n) % nCount;
-    if (i == nIndex) break;
-    CXTPControl* p = pControls->GetAt(i);
-    if (p->IsVisible(xtpHidePopup) && !(p->GetFlags() & 2)) {
-      pNext = p;
-      bWrapped = i < nIndex;
-      break;
-    }
-  }
-  const BOOL bRight = !pNext || bWrapped || pNext->GetBeginGroup() || pNext->m_bWrap;
+  BOOL bLeft = FALSE, bRight = FALSE;
+  if (!GetGroupEntrySides(pControl, bLeft, bRight)) return 0;
   const int nPart = bLeft && bRight ? xtpRibbonPartGroupControlEntryLeftRight
                     : bLeft         ? xtpRibbonPartGroupControlEntryLeft
                     : bRight        ? xtpRibbonPartGroupControlEntryRight

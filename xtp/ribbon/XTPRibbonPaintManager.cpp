@@ -2,6 +2,7 @@
 
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
@@ -211,4 +212,29 @@ BOOL CXTPRibbonPaintManager::IsRectInDwmCaption(CXTPCommandBar* pBar, LPCRECT lp
   if (pRibbon && pRibbon->m_bFlatFrame) rcCaption.bottom += pRibbonBar->GetTabsHeight();
   CRect rcIntersect;
   return rcIntersect.IntersectRect(rcCaption, lpRect);
+}
+
+BOOL CXTPRibbonPaintManager::GetGroupEntrySides(CXTPControl* pControl, BOOL& bLeft,
+                                                BOOL& bRight) {
+  CXTPRibbonGroup* pGroup = pControl ? pControl->m_pRibbonGroup : nullptr;
+  if (!pGroup || !pGroup->m_bControlsGrouping || pControl->GetSelected()) return FALSE;
+  CXTPControls* pControls = pControl->GetControls();
+  if (!pControls) return FALSE;
+  bLeft = pControl->GetBeginGroup() || pControl->m_bWrap;
+  const int nCount = pControls->GetCount();
+  const int nIndex = pControl->GetIndex();
+  CXTPControl* pNext = nullptr;
+  BOOL bWrapped = FALSE;
+  for (int n = 1; n < nCount; ++n) {
+    const int i = (nIndex + n) % nCount;
+    if (i == nIndex) break;
+    CXTPControl* p = pControls->GetAt(i);
+    if (p->IsVisible(xtpHidePopup) && !(p->GetFlags() & 2)) {
+      pNext = p;
+      bWrapped = i < nIndex;
+      break;
+    }
+  }
+  bRight = !pNext || bWrapped || pNext->GetBeginGroup() || pNext->m_bWrap;
+  return TRUE;
 }

@@ -68,6 +68,9 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   virtual void DrawCaptionDecoration(CDC* /*pDC*/, CXTPRibbonBar* /*pRibbonBar*/) {}
 
   // --- Shared by every look ----------------------------------------------------
+  // Which ends of its grouped row a control of a grouping group stands at;
+  // FALSE when no segment is drawn for it (no such group, or selected).
+  static BOOL GetGroupEntrySides(CXTPControl* pControl, BOOL& bLeft, BOOL& bRight);
   // White on a maximised window before 6.1, plain black without visual
   // styles, else black with a glow of 8 through a buffered paint.
   void DrawCaptionTextOnGlass(CDC* pDC, CString strText, CWnd* pSite, BOOL bActive, CRect rc);

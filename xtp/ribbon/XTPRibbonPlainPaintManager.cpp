@@ -282,6 +282,24 @@ void CXTPRibbonPlainPaintManager::FillMorePopupToolBar(CDC* pDC, CXTPCommandBar*
   pDC->Draw3dRect(rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
+int CXTPRibbonPlainPaintManager::DrawControlGroupEntry(CDC* pDC, CXTPControl* pControl) {
+  BOOL bLeft = FALSE, bRight = FALSE;
+  if (!GetGroupEntrySides(pControl, bLeft, bRight)) return 0;
+  const CRect rc = pControl->GetRect();
+  if (rc.Width() < 2 || rc.Height() < 2) return 0;
+  const COLORREF clrEdge = ::GetSysColor(COLOR_BTNSHADOW);
+  pDC->FillSolidRect(rc, ::GetSysColor(COLOR_WINDOW));
+  pDC->FillSolidRect(rc.left, rc.top, rc.Width(), 1, clrEdge);
+  pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, clrEdge);
+  if (bLeft) pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), clrEdge);
+  if (bRight)
+    pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), clrEdge);
+  else if (rc.Height() > 4)
+    pDC->FillSolidRect(rc.right - 1, rc.top + 2, 1, rc.Height() - 4, clrEdge);
+  // The control still draws its own state over the segment.
+  return 0;
+}
+
 void CXTPRibbonPlainPaintManager::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) {
   CRect rc;
   pPopup->GetClientRect(&rc);

@@ -26,6 +26,9 @@ class CXTPRibbonPlainPaintManager : public CXTPRibbonPaintManager {
   void DrawSystemButton(CDC* pDC, CXTPControl* pControl, CRect rc) override;
   void DrawGroupsScrollButton(CDC* pDC, CXTPControl* pControl, BOOL bScrollLeft) override;
   void FillMorePopupToolBar(CDC* pDC, CXTPCommandBar* pBar) override;
+  // A grouped row's segment: window colour in a shadow frame, closed at
+  // the row's ends, an inset line between segments.
+  int DrawControlGroupEntry(CDC* pDC, CXTPControl* pControl) override;
   // The face around the menu's content area, which is in the menu colour.
   void FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) override;
   // As a toolbar button.

@@ -1,6 +1,7 @@
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonKeyboardNavigation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -313,4 +314,12 @@ BOOL CXTPRibbonGroupPopupToolBar::ProcessSpecialKey(int nCode) {
   if (nCode != xtpKeyEscape && pCommandBars) pCommandBars->HideKeyboardTips();
   if (nCode != xtpKeyEscape && XTPRibbonProcessGroupKey(this, nCode)) return TRUE;
   return CXTPPopupToolBar::ProcessSpecialKey(nCode);
+}
+
+INT_PTR CXTPRibbonTabPopupToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+  const INT_PTR nHit = CXTPPopupToolBar::OnToolHitTest(point, pTI);
+  if (nHit == -1 || !pTI || pTI->cbSize < 44) return nHit;
+  CXTPControl* pControl = m_pControls->HitTest(point);
+  if (pControl && pControl->m_pRibbonGroup) pTI->rect = m_rcGroups;
+  return nHit;
 }

@@ -45,6 +45,8 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
   void CreateKeyboardTips() override;
   void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
   void GetGroupsRect(CRect* pRect) const override { *pRect = m_rcGroups; }
+  // A group control's tip stands by the whole group area.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
   CXTPRibbonGroup* HitTestGroup(CPoint point) const override;
 
   CXTPRibbonTab* m_pRibbonTab;               // not owned: the tab whose groups it shows

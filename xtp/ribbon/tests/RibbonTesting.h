@@ -28,7 +28,7 @@ inline BOOL DrawGroupControlBackgroundForTests(CXTPRibbonPaintManager* pRibbon, 
 }
 inline const XTP_RIBBON_PAINTER_OPS kPlainRibbonPainterOpsForTests = {
     CreatePlainRibbonPainterForTests, RefreshRibbonPainterForTests, ReleaseRibbonPainterForTests,
-    DrawGroupControlBackgroundForTests};
+    DrawGroupControlBackgroundForTests, CXTPRibbonPaintManager::IsRectInDwmCaption};
 
 class RibbonCreatorsRegistration : public ::testing::Environment {
  public:

@@ -4,6 +4,8 @@
 
 #include "mfc/win/Dc.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
@@ -143,4 +145,41 @@ TEST(RibbonCaptionText, OnlyAComposedRibbonHasAGlassCaption) {
   // No frame hook, no composition.
   EXPECT_FALSE(CXTPRibbonPaintManager::IsRectInDwmCaption(bed.pRibbon, &rc));
   EXPECT_FALSE(CXTPRibbonPaintManager::IsRectInDwmCaption(nullptr, &rc));
+}
+
+TEST(RibbonCaptionText, AControlIsOnGlassInTheComposedCaptionOrOnAComposedBar) {
+  struct Case {
+    const char* name;
+    BOOL bDwm;
+    BOOL bCaptionComposited;  // the bar itself paints with composition
+    BOOL bInCaption;
+    BOOL bExpected;
+  };
+  const Case cases[] = {
+      {"in the caption, composed", TRUE, FALSE, TRUE, TRUE},
+      {"below the caption, composed", TRUE, FALSE, FALSE, FALSE},
+      {"below the caption, the bar composed", TRUE, TRUE, FALSE, TRUE},
+      {"in the caption, no composition", FALSE, FALSE, TRUE, FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibbonTestBed bed;
+    bed.AddTab(L"Home");
+    bed.pRibbon->m_barPosition = xtpBarTop;
+    bed.pRibbon->EnableFrameTheme(TRUE);
+    CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+    ASSERT_NE(pHook, nullptr);
+    bed.pRibbon->CalcDockingLayout(600, LM_COMMIT | LM_HORZDOCK);
+    pHook->m_bDwmEnabled = c.bDwm;
+    pHook->m_bCaptionComposited = c.bCaptionComposited;
+    CXTPControl* pControl = bed.pRibbon->GetControls()->Add(xtpControlButton, 700);
+    const CRect rcCaption = bed.pRibbon->m_rcCaption;
+    pControl->SetRect(c.bInCaption ? CRect(100, rcCaption.top + 6, 120, rcCaption.top + 16)
+                                   : CRect(100, rcCaption.bottom + 30, 120, rcCaption.bottom + 40));
+    EXPECT_EQ(pControl->HasDwmCompositedRect(), c.bExpected);
+    pHook->m_bDwmEnabled = FALSE;
+  }
+  // A control on no bar is never on glass.
+  CXTPControlButton free;
+  EXPECT_FALSE(free.HasDwmCompositedRect());
 }

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
 
@@ -288,5 +290,85 @@ TEST(RibbonGroupLayout, StripOffsetStaysWithinTheOverflow) {
     EXPECT_EQ(pSecond->GetRect().left, 4 - c.nOffset + 5 + 44);
     EXPECT_EQ(bed.pRibbon->m_pControlScrollGroupsLeft->IsVisible(), c.bLeft);
     EXPECT_EQ(bed.pRibbon->m_pControlScrollGroupsRight->IsVisible(), c.bRight);
+  }
+}
+
+TEST(RibbonGroupLayout, EditsAndCombosOfAColumnShareTheWidestLabel) {
+  // 'E' an edit, 'C' a combo, 'B' a button; each record's column is its
+  // left and right edges.
+  struct Record {
+    char kind;
+    int nLeft, nRight;
+    int nLabel;
+    int nExpected;  // the label afterwards
+  };
+  struct Case {
+    const char* name;
+    std::vector<Record> records;
+    BOOL bAlign;  // the group's align-labels switch
+  };
+  const Case cases[] = {
+      {"one column of edit, combo and button",
+       {{'E', 2, 102, 30, 50}, {'C', 2, 102, 50, 50}, {'B', 2, 102, 0, 0}, {'E', 104, 204, 20, 20}},
+       TRUE},
+      {"a lone edit beside a button",
+       {{'E', 2, 102, 30, 30}, {'B', 2, 102, 0, 0}},
+       TRUE},
+      {"equal left edges but other right edges",
+       {{'E', 2, 102, 30, 30}, {'E', 2, 90, 45, 45}},
+       TRUE},
+      {"two runs of the same edges apart",
+       {{'E', 2, 102, 30, 30}, {'B', 104, 140, 0, 0}, {'E', 2, 102, 45, 45}},
+       TRUE},
+      {"three edits",
+       {{'E', 2, 102, 30, 45}, {'E', 2, 102, 45, 45}, {'C', 2, 102, 10, 45}},
+       TRUE},
+      {"the switch off",
+       {{'E', 2, 102, 30, 30}, {'C', 2, 102, 50, 50}},
+       FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutTestBed bed;
+    CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+    CXTPRibbonGroup* pGroup = pTab->GetGroups()->Add(L"", -1);
+    pGroup->m_bAlignEditLabels = c.bAlign;
+    int nId = 100;
+    for (const Record& r : c.records)
+      pGroup->Add(r.kind == 'E'   ? xtpControlEdit
+                  : r.kind == 'C' ? xtpControlComboBox
+                                  : xtpControlButton,
+                  nId++);
+    CClientDC dc(bed.pRibbon);
+    pGroup->BeginLayout(&dc);
+    GROUP_LAYOUT_STATE* pState = pGroup->GetLayoutState();
+    ASSERT_EQ(pState->nRecordCount, static_cast<int>(c.records.size()));
+    auto label = [](CXTPControl* pControl) -> int* {
+      if (auto* pEdit = dynamic_cast<CXTPControlEdit*>(pControl)) return &pEdit->m_nLabelWidth;
+      if (auto* pCombo = dynamic_cast<CXTPControlComboBox*>(pControl)) return &pCombo->m_nLabelWidth;
+      return nullptr;
+    };
+    auto repositioned = [](CXTPControl* pControl) {
+      if (auto* pEdit = dynamic_cast<CXTPControlEdit*>(pControl)) return &pEdit->m_bDelayReposition;
+      if (auto* pCombo = dynamic_cast<CXTPControlComboBox*>(pControl)) return &pCombo->m_bDelayReposition;
+      return static_cast<BOOL*>(nullptr);
+    };
+    for (int i = 0; i < pState->nRecordCount; ++i) {
+      CONTROL_LAYOUT_RECORD& rec = pState->arrRecords[i];
+      rec.rcControl = CRect(c.records[i].nLeft, 22 * i, c.records[i].nRight, 22 * i + 22);
+      if (int* p = label(rec.pControl)) *p = c.records[i].nLabel;
+      if (BOOL* p = repositioned(rec.pControl)) *p = FALSE;
+    }
+    // Placing the controls at the end of the pass uses up the marks, so
+    // they are read after the alignment itself.
+    if (c.bAlign) {
+      pGroup->AlignEditWidths();
+      for (int i = 0; i < pState->nRecordCount; ++i)
+        if (BOOL* p = repositioned(pState->arrRecords[i].pControl))
+          EXPECT_EQ(*p, c.records[i].nExpected != c.records[i].nLabel) << i;
+    }
+    pGroup->EndLayout();
+    for (int i = 0; i < pGroup->GetCount(); ++i)
+      if (int* p = label(pGroup->GetAt(i))) EXPECT_EQ(*p, c.records[i].nExpected) << i;
   }
 }

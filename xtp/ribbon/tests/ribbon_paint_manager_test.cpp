@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
@@ -197,4 +198,53 @@ TEST(RibbonPaintManager, AGroupControlsBackgroundIsOfferedToTheRibbonPainterFirs
       EXPECT_GT(target.CountColor(pSplit->GetRect(), kLight), 0);
     }
   }
+}
+
+TEST(RibbonPlainPainter, GroupedRowSegmentsCloseAtTheRowEnds) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"One", 100, 3);
+  pGroup->m_bControlsGrouping = TRUE;
+  for (int i = 0; i < 3; ++i) pGroup->GetAt(i)->SetRect(CRect(10 + 30 * i, 10, 40 + 30 * i, 32));
+  pGroup->GetAt(0)->m_bWrap = TRUE;  // the row starts here
+  pGroup->SetRect(CRect(0, 0, 110, 100));  // hides its popup button, as a layout does
+  CXTPPaintManager* pTheme = NewTheme();
+  auto* pPlain = new CXTPRibbonPlainPaintManager(pTheme);
+  pPlain->RefreshMetrics();
+  const COLORREF clrEdge = ::GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+  struct Case {
+    int nControl;
+    BOOL bLeftEdge;   // a full edge on the left
+    BOOL bRightEdge;  // a full edge on the right, else the inset line
+  };
+  const Case cases[] = {{0, TRUE, FALSE}, {1, FALSE, FALSE}, {2, FALSE, TRUE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nControl);
+    zel::testing::DibTarget dib(120, 40);
+    dib.Fill(0xFF00FF00);
+    CXTPControl* pControl = pGroup->GetAt(c.nControl);
+    EXPECT_EQ(pPlain->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), pControl), 0);
+    const CRect rc = pControl->GetRect();
+    EXPECT_EQ(dib.Pixel(rc.left + 5, rc.top), clrEdge);
+    EXPECT_EQ(dib.Pixel(rc.left + 5, rc.bottom - 1), clrEdge);
+    EXPECT_EQ(dib.Pixel(rc.left + 5, rc.top + 5), clrWindow);
+    EXPECT_EQ(dib.Pixel(rc.left, rc.top + 1), c.bLeftEdge ? clrEdge : clrWindow);
+    EXPECT_EQ(dib.Pixel(rc.right - 1, rc.top + 1), c.bRightEdge ? clrEdge : clrWindow);
+    EXPECT_EQ(dib.Pixel(rc.right - 1, rc.top + 10), clrEdge);
+    EXPECT_EQ(dib.Pixel(rc.right, rc.top + 10), RGB(0, 255, 0));
+  }
+  // Nothing for a selected control, nor without grouping.
+  for (int nWay = 0; nWay < 2; ++nWay) {
+    SCOPED_TRACE(nWay);
+    zel::testing::DibTarget dib(120, 40);
+    dib.Fill(0xFF00FF00);
+    CXTPControl* pControl = pGroup->GetAt(1);
+    pControl->m_bSelected = nWay == 0;
+    pGroup->m_bControlsGrouping = nWay != 0 ? FALSE : TRUE;
+    pPlain->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), pControl);
+    EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 120, 40), RGB(0, 255, 0)));
+    pControl->m_bSelected = FALSE;
+  }
+  pPlain->InternalRelease();
+  pTheme->InternalRelease();
 }

@@ -6,10 +6,14 @@
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
+#include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -120,6 +124,33 @@ TEST(RibbonPopups, TabPopupShowsACopyOfTheTabLaidOutInItsWidth) {
   EXPECT_EQ(pTab->GetGroups()->GetAt(0)->GetCount(), 2);
 }
 
+TEST(RibbonPopups, TabPopupTipsOfGroupControlsStandByTheGroupArea) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  bed.pRibbon->SetRibbonMinimized(TRUE);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.right, 2000));
+  pPopup->CalcDynamicLayout(0, 0);
+  CXTPControl* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0)->GetAt(0);
+  pCopy->SetTooltip(L"Paste");
+  TOOLINFO ti = {};
+  ti.cbSize = sizeof(ti);
+  ASSERT_NE(pPopup->OnToolHitTest(pCopy->GetRect().CenterPoint(), &ti), -1);
+  EXPECT_EQ(CRect(ti.rect), pPopup->m_rcGroups);
+  EXPECT_NE(CRect(ti.rect), pCopy->GetRect());
+  CXTPToolTipContext::FreeToolText(ti.lpszText);
+  // The old, shorter record has no rectangle to change.
+  TOOLINFO old = {};
+  old.cbSize = 40;
+  ASSERT_NE(pPopup->OnToolHitTest(pCopy->GetRect().CenterPoint(), &old), -1);
+  EXPECT_EQ(CRect(old.rect), pCopy->GetRect());
+  CXTPToolTipContext::FreeToolText(old.lpszText);
+  pPopup->InternalRelease();
+}
+
 TEST(RibbonPopups, GroupPopupIsTheGroupsNaturalSize) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
@@ -175,6 +206,54 @@ TEST(RibbonPopups, MorePopupTakesTheRibbonsSizes) {
   EXPECT_EQ(pPopup->GetButtonSize(), CSize(30, 30));
   EXPECT_EQ(pPopup->GetIconSize(TRUE), bed.pRibbon->GetIconSize(TRUE));
   pPopup->InternalRelease();
+}
+
+namespace {
+
+// Counts the more popup's fills.
+class CCountingMoreFill : public CXTPRibbonPlainPaintManager {
+ public:
+  using CXTPRibbonPlainPaintManager::CXTPRibbonPlainPaintManager;
+  void FillMorePopupToolBar(CDC*, CXTPCommandBar* pBar) override {
+    ++nFills;
+    pFilled = pBar;
+  }
+  int nFills = 0;
+  CXTPCommandBar* pFilled = nullptr;
+};
+
+// A more popup whose own fill replaces the painter's.
+class CFilledMorePopup : public CXTPRibbonBarMorePopupToolBar {
+ public:
+  using CXTPRibbonBarMorePopupToolBar::CXTPRibbonBarMorePopupToolBar;
+  void FillCommandBar(CDC*) override { ++nOwnFills; }
+  int nOwnFills = 0;
+};
+
+}  // namespace
+
+TEST(RibbonPopups, MorePopupFillsThroughItsHook) {
+  LayoutTestBed bed;
+  CXTPPaintManager* pPaintManager = bed.pRibbon->GetPaintManager();
+  CXTPRibbonPaintManager* pPrevious = pPaintManager->GetRibbonPaintManager();
+  auto* pCounting = new CCountingMoreFill(pPaintManager);
+  pPaintManager->m_pRibbonPaintManager = pCounting;
+  zel::testing::DibTarget dib(100, 100);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  auto* pPopup = new CXTPRibbonBarMorePopupToolBar(bed.pRibbon);
+  pPopup->FillCommandBar(pDC);
+  pPopup->DrawCommandBar(pDC, CRect(0, 0, 100, 100));
+  EXPECT_EQ(pCounting->nFills, 2);
+  EXPECT_EQ(pCounting->pFilled, pPopup);
+  pPopup->InternalRelease();
+  // A derived popup's fill stands in the painter's place when drawn.
+  auto* pOwn = new CFilledMorePopup(bed.pRibbon);
+  pOwn->DrawCommandBar(pDC, CRect(0, 0, 100, 100));
+  EXPECT_EQ(pOwn->nOwnFills, 1);
+  EXPECT_EQ(pCounting->nFills, 2);
+  pOwn->InternalRelease();
+  pPaintManager->m_pRibbonPaintManager = pPrevious;
+  pCounting->InternalRelease();
 }
 
 TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
