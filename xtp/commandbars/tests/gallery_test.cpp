@@ -703,4 +703,39 @@ TEST(GalleryTest, ComboDropsItsGalleryPopupAndExecutesWithEnter) {
   EXPECT_FALSE(pPopup->IsTrackingMode());
 }
 
+// A release over the dropped gallery executes the combo and closes the
+// popup; a release elsewhere in the popup leaves both as they were.
+TEST(GalleryTest, AReleaseOverTheDroppedGalleryExecutesTheCombo) {
+  for (const bool bOverGallery : {false, true}) {
+    SCOPED_TRACE(bOverGallery ? "over the gallery" : "beside it");
+    CGalleryTestItems items(CSize(60, 20));
+    items.pItems->AddItem(1, L"Apple");
+    items.pItems->AddItem(2, L"Banana");
+    CComboBoxTestBed t(FALSE);
+    t.bed->site.AddCommandHandler(CComboBoxTestBed::kId);
+    t.bed->site.AddCommandHandler(CGalleryTestItems::kId);
+    auto* pPopup = new CXTPControlComboBoxGalleryPopupBar;
+    pPopup->SetCommandBars(t.bed->pCommandBars);
+    auto* pGallery = new CXTPControlGallery;
+    pPopup->GetControls()->AddControl(pGallery, CGalleryTestItems::kId);
+    pGallery->SetAction(items.pAction);
+    t.combo->SetCommandBar(pPopup);
+    pPopup->InternalRelease();
+    ASSERT_TRUE(t.Bar()->SetOpenPopup(t.combo->GetIndex(), FALSE));
+    PumpTestMessages(20);
+    ASSERT_NE(pPopup->GetSafeHwnd(), nullptr);
+    const CRect rcGallery = pGallery->GetRect();
+    ASSERT_FALSE(rcGallery.IsRectEmpty());
+    const CPoint pt = bOverGallery ? rcGallery.CenterPoint() : CPoint(rcGallery.right + 50, -5);
+    t.codes.clear();
+    ::SendMessageW(pPopup->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    PumpTestMessages(20);
+    const std::vector<int> codes = t.Codes(true);
+    const bool bExecuted = std::find(codes.begin(), codes.end(), CBN_XTP_EXECUTE) != codes.end();
+    EXPECT_EQ(bExecuted, bOverGallery);
+    EXPECT_EQ(pPopup->IsTrackingMode() != 0, !bOverGallery);
+    t.Bar()->SetTrackingMode(FALSE, TRUE, FALSE);
+  }
+}
+
 }  // namespace
