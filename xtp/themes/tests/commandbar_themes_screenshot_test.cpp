@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -47,6 +48,9 @@ std::vector<int> DistinctThemes() {
   for (int n = 0; n <= kMaxThemeNumber; ++n) {
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(n);
     std::string name = typeid(*pTheme).name();
+    // Variants of one class differ by their frame painter (light, dark).
+    if (CXTPFramePaintManager* pFrame = pTheme->GetFramePaintManager())
+      name += typeid(*pFrame).name();
     pTheme->InternalRelease();
     if (seen.emplace(name, n).second) numbers.push_back(n);
   }
