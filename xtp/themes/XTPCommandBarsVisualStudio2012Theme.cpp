@@ -129,15 +129,69 @@ COLORREF CXTPCommandBarsVisualStudio2012Theme::GetControlGlyphColor(CXTPControl*
   return cs.m_clrGlyphNormal;
 }
 
+const CXTPCommandBarsColorSet::EDITCOLORS& CXTPCommandBarsVisualStudio2012Theme::EditColorsOf(
+    CXTPControlComboBox* pComboBox) const {
+  const CXTPCommandBarsColorSet& cs = *m_pColorSet;
+  if (!pComboBox->GetEnabled()) return cs.m_csEditDisabled;
+  if (pComboBox->m_bFocused || pComboBox->IsPopupOpen()) return cs.m_csEditFocused;
+  if (pComboBox->GetSelected()) return cs.m_csEditHot;
+  return cs.m_csEditNormal;
+}
+
 COLORREF CXTPCommandBarsVisualStudio2012Theme::GetEditBackColor(CXTPControl* pControl) {
   auto* pCombo = dynamic_cast<CXTPControlComboBox*>(pControl);
   if (!pCombo) return CXTPCommandBarsModernUITheme::GetEditBackColor(pControl);
-  const CXTPCommandBarsColorSet& cs = *m_pColorSet;
-  if (!pCombo->GetEnabled()) return cs.m_csEditDisabled.clrBackground;
-  if (pCombo->m_bFocused || IsControlPopuped(pCombo)) return cs.m_csEditFocused.clrBackground;
-  if (pCombo->GetSelected()) return cs.m_csEditHot.clrBackground;
-  return cs.m_csEditNormal.clrBackground;
+  return EditColorsOf(pCombo).clrBackground;
 }
+
+CSize CXTPCommandBarsVisualStudio2012Theme::DrawComboBoxControl(CDC* pDC,
+                                                               CXTPControlComboBox* pComboBox,
+                                                               BOOL bDraw) {
+  if (!bDraw) return CXTPPaintManager::DrawComboBoxControl(pDC, pComboBox, FALSE);
+  // The base draws the label.
+  CXTPPaintManager::DrawComboBoxControl(pDC, pComboBox, TRUE);
+  const CXTPCommandBarsColorSet::EDITCOLORS& colors = EditColorsOf(pComboBox);
+  const CRect rc = pComboBox->GetRect();
+  const int W = pComboBox->GetLabelWidth(), d = pComboBox->GetThumbWidth();
+  const CRect rcField(rc.left + W, rc.top, rc.right, rc.bottom);
+  FrameAndFill(pDC, rcField, colors.clrFrame, colors.clrBackground);
+  CRect rcButton(rc.right - d, rc.top + 1, rc.right - 1, rc.bottom - 1);
+  pDC->FillSolidRect(rcButton, colors.clrButton);
+  if (pComboBox->GetDropDown())
+    pDC->FillSolidRect(CRect(rcButton.left - 1, rcButton.top, rcButton.left, rcButton.bottom),
+                       colors.clrDivider);
+  DrawDropDownGlyph(pDC, rcButton, colors.clrArrow);
+  CXTPCommandBar* pBar = pComboBox->GetParent();
+  CFont* pOldFont = pDC->SelectObject(pBar ? GetCommandBarFont(pBar) : &m_fontRegular);
+  pComboBox->DrawEditText(pDC, CRect(rc.left + W + 3, rc.top + 1, rc.right - d, rc.bottom - 1));
+  pDC->SelectObject(pOldFont);
+  return CSize(0, 0);
+}
+
+void CXTPCommandBarsVisualStudio2012Theme::DrawSplitButtonBackground(CDC* pDC,
+                                                                    CXTPControl* pControl,
+                                                                    CRect rc) {
+  if (pControl->GetStyle() == xtpButtonIconAndCaptionBelow) {
+    CXTPCommandBarsModernUITheme::DrawSplitButtonBackground(pDC, pControl, rc);
+    return;
+  }
+  const CXTPCommandBarsColorSet& cs = *m_pColorSet;
+  // Disabled, or enabled in its command part only: no background.
+  if (pControl->GetEnabled() == TRUE) {
+    if (IsControlPopuped(pControl)) {
+      pDC->FillSolidRect(rc, cs.m_clrOptionsFill);
+    } else if (pControl->GetSelected() || pControl->GetPressed()) {
+      pDC->FillSolidRect(rc, cs.m_clrHotFill);
+      const int xDrop = rc.right - m_nSplitButtonDropDownWidth;
+      pDC->FillSolidRect(CRect(xDrop, rc.top, xDrop + 1, rc.bottom), cs.m_clrSeparator);
+      if (pControl->GetPressed())
+        pDC->FillSolidRect(CRect(rc.left, rc.top, xDrop, rc.bottom), cs.m_clrPressedFill);
+    }
+  }
+  DrawSubmenuArrow(pDC, pControl, rc.right - 6, rc.CenterPoint().y, pControl->GetSelected(),
+                   IsControlPopuped(pControl), pControl->GetEnabled(), FALSE);
+}
+
 
 void CXTPCommandBarsVisualStudio2012Theme::FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) {
   if (pBar->GetPosition() != xtpBarPopup) {

@@ -3,9 +3,8 @@
 // frame, status-bar and scroll-bar painters.
 #pragma once
 
+#include "xtp/themes/XTPCommandBarsColorSet.h"
 #include "xtp/themes/XTPCommandBarsModernUITheme.h"
-
-class CXTPCommandBarsColorSet;
 
 class CXTPCommandBarsVisualStudio2012Theme : public CXTPCommandBarsModernUITheme {
   DECLARE_DYNAMIC(CXTPCommandBarsVisualStudio2012Theme)
@@ -15,6 +14,8 @@ class CXTPCommandBarsVisualStudio2012Theme : public CXTPCommandBarsModernUITheme
   explicit CXTPCommandBarsVisualStudio2012Theme(int nTheme = 14);
   ~CXTPCommandBarsVisualStudio2012Theme() override;
 
+  void DrawSplitButtonBackground(CDC* pDC, CXTPControl* pControl, CRect rc) override;
+  CSize DrawComboBoxControl(CDC* pDC, CXTPControlComboBox* pComboBox, BOOL bDraw) override;
   COLORREF GetEditBackColor(CXTPControl* pControl) override;
   void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) override;
   BOOL DrawThemedControlBackground(CDC* pDC, CXTPControl* pControl) override;
@@ -41,6 +42,9 @@ class CXTPCommandBarsVisualStudio2012Theme : public CXTPCommandBarsModernUITheme
   BOOL HasStyleArchive() const { return m_bStyleArchive; }
 
  protected:
+  // The edit colours of a combo box in its state.
+  const CXTPCommandBarsColorSet::EDITCOLORS& EditColorsOf(CXTPControlComboBox* pComboBox) const;
+
   CXTPCommandBarsColorSet* m_pColorSet;  // owned
   BOOL m_bStyleArchive = FALSE;
 };

@@ -299,4 +299,68 @@ TEST(VisualStudio2012Theme, ThemedBackgroundsOfTheToolbarButtons) {
   EXPECT_EQ(target.Pixel(50, 10), RGB(255, 255, 255));
 }
 
+TEST(VisualStudio2012Theme, ComboFieldButtonAndDividerInTheStateColours) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Light, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  auto* pCombo = new CXTPControlComboBox;
+  pCombo->SetDropDown(TRUE);
+  f.bed.Add(500, CRect(10, 2, 160, 24), pCombo);
+  DibTarget target(200, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const struct {
+    BOOL bSelected;
+    const CXTPCommandBarsColorSet::EDITCOLORS* pColors;
+  } cases[] = {{FALSE, &cs.m_csEditNormal}, {TRUE, &cs.m_csEditHot}};
+  // Measuring sets the drop-down button's width.
+  pTheme->DrawComboBoxControl(pDC, pCombo, FALSE);
+  ASSERT_GT(pCombo->GetThumbWidth(), 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bSelected);
+    pCombo->m_bSelected = c.bSelected;
+    target.Fill(0xFFFF00FF);
+    EXPECT_EQ(pTheme->DrawComboBoxControl(pDC, pCombo, TRUE), CSize(0, 0));
+    const CRect rc = pCombo->GetRect();
+    const int xField = rc.left + pCombo->GetLabelWidth();
+    const int xButton = rc.right - pCombo->GetThumbWidth();
+    EXPECT_EQ(target.Pixel(xField, 12), c.pColors->clrFrame.GetColor());
+    EXPECT_EQ(target.Pixel(xField + 1, rc.bottom - 2), c.pColors->clrBackground.GetColor());
+    EXPECT_EQ(target.Pixel(xButton - 1, rc.top + 2), c.pColors->clrDivider.GetColor());
+    EXPECT_EQ(target.Pixel(xButton + 1, rc.top + 2), c.pColors->clrButton.GetColor());
+    CRect rcButton(xButton, rc.top + 1, rc.right - 1, rc.bottom - 1);
+    EXPECT_GT(target.CountColor(rcButton, c.pColors->clrArrow.GetColor()), 3);
+  }
+}
+
+TEST(VisualStudio2012Theme, SplitButtonHotAndPressedParts) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Dark, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  auto* pSplit = new CXTPControlPopup;
+  pSplit->m_controlType = xtpControlSplitButtonPopup;
+  f.bed.Add(101, CRect(10, 2, 50, 24), pSplit);
+  DibTarget target(60, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const CRect rc(10, 2, 50, 24);
+  const int xDrop = rc.right - pTheme->m_nSplitButtonDropDownWidth;
+  pSplit->m_bSelected = TRUE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), cs.m_clrHotFill.GetColor());
+  EXPECT_EQ(target.Pixel(xDrop, 5), cs.m_clrSeparator.GetColor());
+  pSplit->m_bPressed = TRUE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), cs.m_clrPressedFill.GetColor());
+  EXPECT_EQ(target.Pixel(xDrop + 2, 5), cs.m_clrHotFill.GetColor());
+  // Disabled: only the arrow.
+  pSplit->m_bEnabled = FALSE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), RGB(255, 0, 255));
+  EXPECT_GT(target.CountColor(rc, cs.m_clrCheckFrameDisabled.GetColor()), 3);
+}
+
 }  // namespace
