@@ -6,6 +6,7 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPDpiHelper.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/common/XTPResourceImages.h"
@@ -154,4 +155,76 @@ void CXTPCommandBarsOffice2013Theme::DrawStateBackground(CDC* pDC, CRect rc, BOO
   CXTPCommandBarsModernUITheme::DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled, bChecked,
                                                     bEnabled ? FALSE : bPopuped, barType,
                                                     barPosition);
+}
+
+CSize CXTPCommandBarsOffice2013Theme::DrawEditControl(CDC* pDC, CXTPControlEdit* pEdit,
+                                                     BOOL bDraw) {
+  if (!bDraw) return CXTPCommandBarsModernUITheme::DrawEditControl(pDC, pEdit, FALSE);
+  // The base draws the label.
+  const CSize sz = CXTPPaintManager::DrawEditControl(pDC, pEdit, TRUE);
+  pEdit = dynamic_cast<CXTPControlEdit*>(reinterpret_cast<CXTPControl*>(pEdit));
+  if (!pEdit) return sz;
+  const CRect rc = pEdit->GetRect();
+  const BOOL bEnabled = pEdit->GetEnabled() != 0;
+  const int nSelected = pEdit->GetSelected(), nPressed = pEdit->GetPressed();
+  const BOOL bSpin = pEdit->IsSpinButtonsVisible();
+  const COLORREF clrField = GetEditBackColor(pEdit);
+  const CRect rcField(rc.left + pEdit->GetLabelWidth(), rc.top, rc.right, rc.bottom);
+  if (bEnabled) {
+    CRect rcInside = rcField;
+    rcInside.DeflateRect(1, 1);
+    if (bSpin) rcInside.right = rcField.right - 17;
+    pDC->FillSolidRect(rcInside, clrField);
+    FrameRect(pDC, rcField, nSelected ? XPCOLOR_HIGHLIGHT_PUSHED_BORDER : XPCOLOR_EDITCTRLBORDER);
+  } else {
+    CRect rcInside = rcField;
+    rcInside.left += 1;
+    pDC->FillSolidRect(rcInside, clrField);
+    FrameRect(pDC, rcInside,
+              nSelected == 2 || nSelected == 3 ? XPCOLOR_HIGHLIGHT_BORDER : XPCOLOR_DISABLED);
+  }
+  pEdit->DrawEditIcon(pDC, CRect(rcField.left + 3, rcField.top + 1, rcField.right - 3,
+                                 rcField.bottom - 1));
+
+  if (bSpin) {
+    const CRect rcSpin = pEdit->GetSpinButtonsRect();
+    const int nMiddle = (rcSpin.top + rcSpin.bottom) / 2;
+    const CRect rcHalves[2] = {CRect(rcSpin.left, rcSpin.top, rcSpin.right, nMiddle),
+                               CRect(rcSpin.left, nMiddle, rcSpin.right, rcSpin.bottom)};
+    const int nParts[2] = {xtpEditPartSpinUp, xtpEditPartSpinDown};
+    for (int i = 0; i < 2; ++i) {
+      COLORREF clr = clrField;
+      if (bEnabled && nPressed == nParts[i])
+        clr = GetColor(XPCOLOR_HIGHLIGHT_PUSHED);
+      else if (bEnabled && nSelected == nParts[i])
+        clr = GetColor(XPCOLOR_HIGHLIGHT);
+      pDC->FillSolidRect(rcHalves[i], clr);
+    }
+    if (bEnabled) {
+      // The lines while the pointer is over the spin buttons.
+      POINT pt = {0, 0};
+      CXTPCommandBar* pBar = pEdit->GetParent();
+      if (pBar && pBar->GetSafeHwnd() && ::GetCursorPos(&pt)) {
+        ::ScreenToClient(pBar->GetSafeHwnd(), &pt);
+        if (rcSpin.PtInRect(pt)) {
+          const COLORREF clrLine = GetColor(XPCOLOR_HIGHLIGHT_PUSHED_BORDER);
+          pDC->FillSolidRect(rcSpin.left, rcSpin.top, 1, rcSpin.Height(), clrLine);
+          pDC->FillSolidRect(rcSpin.left, nMiddle, rcSpin.Width(), 1, clrLine);
+        }
+      }
+    }
+    for (int i = 0; i < 2; ++i) {
+      const COLORREF clrArrow =
+          GetColor(bEnabled && nSelected == nParts[i] ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+      const CPoint c = rcHalves[i].CenterPoint();
+      if (i == 0)
+        FillTriangle(pDC, clrArrow, CPoint(c.x, c.y - 1), CPoint(c.x - 2, c.y + 1),
+                     CPoint(c.x + 2, c.y + 1));
+      else
+        FillTriangle(pDC, clrArrow, CPoint(c.x, c.y + 1), CPoint(c.x - 2, c.y - 1),
+                     CPoint(c.x + 2, c.y - 1));
+    }
+  }
+  XTPDrawEditBuddyButton(this, pDC, pEdit);
+  return CSize(0, 0);
 }

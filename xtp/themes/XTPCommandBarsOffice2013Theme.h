@@ -14,6 +14,7 @@ class CXTPCommandBarsOffice2013Theme : public CXTPCommandBarsModernUITheme {
   CXTPCommandBarsOffice2013Theme();
 
   void SetThemeResources(HMODULE hModule, LPCWSTR lpszIniName) override;
+  CSize DrawEditControl(CDC* pDC, CXTPControlEdit* pEdit, BOOL bDraw) override;
   void FillBarBackground(CDC* pDC, CXTPCommandBar* pBar) override;
   void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
                            BOOL bChecked, BOOL bPopuped, int barType, int barPosition) override;

@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPDpiHelper.h"
 #include "xtp/commandbars/XTPMessageBarPaintManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/EditTesting.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeOffice2013.h"
 #include "xtp/themes/XTPCommandBarsColorSet.h"
@@ -202,6 +203,41 @@ TEST(Office2013Theme, FlatFillsStatesAndSeparators) {
   pTheme->FillMdiWorkspace(pDC, CRect(0, 0, 300, 30), CRect(0, 0, 0, 0));
   EXPECT_TRUE(ColorNear(target.Pixel(100, 0), RGB(255, 255, 255), 2));
   EXPECT_TRUE(ColorNear(target.Pixel(100, 29), RGB(240, 240, 240), 2));
+}
+
+TEST(Office2013Theme, FlatEditFieldAndSpinHalvesByState) {
+  CEditTestBed f(TRUE);
+  Theme theme;
+  theme.RefreshMetrics();
+  DibTarget target(200, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  theme.DrawEditControl(pDC, f.edit, FALSE);
+  const CRect rc = f.edit->GetRect();
+  const int xField = rc.left + f.edit->GetLabelWidth();
+  const CRect rcSpin = f.edit->GetSpinButtonsRect();
+  ASSERT_FALSE(rcSpin.IsRectEmpty());
+  const CPoint ptUp(rcSpin.left + 2, rcSpin.top + 2), ptDown(rcSpin.left + 2, rcSpin.bottom - 2);
+  const struct {
+    int nSelected, nPressed;
+    COLORREF clrFrame, clrUp, clrDown;
+  } cases[] = {
+      {0, 0, RGB(171, 171, 171), XTP_COLOR_UNSET, XTP_COLOR_UNSET},
+      {xtpEditPartSpinUp, 0, RGB(163, 189, 227), RGB(213, 225, 242), XTP_COLOR_UNSET},
+      {xtpEditPartSpinDown, xtpEditPartSpinDown, RGB(163, 189, 227), XTP_COLOR_UNSET,
+       RGB(163, 189, 227)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nSelected * 10 + c.nPressed);
+    f.edit->m_bSelected = c.nSelected;
+    f.edit->m_bPressed = c.nPressed;
+    target.Fill(0xFF000000);
+    EXPECT_EQ(theme.DrawEditControl(pDC, f.edit, TRUE), CSize(0, 0));
+    const COLORREF clrField = theme.GetEditBackColor(f.edit);
+    EXPECT_EQ(target.Pixel(xField, 12), c.clrFrame);
+    EXPECT_EQ(target.Pixel(xField + 1, rc.bottom - 2), clrField);
+    EXPECT_EQ(target.Pixel(ptUp.x, ptUp.y), c.clrUp == XTP_COLOR_UNSET ? clrField : c.clrUp);
+    EXPECT_EQ(target.Pixel(ptDown.x, ptDown.y), c.clrDown == XTP_COLOR_UNSET ? clrField : c.clrDown);
+  }
 }
 
 }  // namespace
