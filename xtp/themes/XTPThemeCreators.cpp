@@ -8,6 +8,7 @@
 #include "xtp/themes/XTPResourceTheme.h"
 #include "xtp/themes/XTPCommandBarsVisualStudio2012Theme.h"
 #include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
+#include "xtp/themes/XTPCommandBarsOffice2007SystemTheme.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 #include "xtp/themes/XTPVisualStudio2010Theme.h"
 #include "xtp/themes/XTPVisualStudio6Theme.h"
@@ -44,6 +45,8 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
   XTPRegisterThemeCreator(xtpThemeResource, &CreateThemeOf<CXTPResourceTheme>);
+  XTPRegisterThemeCreator(xtpThemeOffice2007System,
+                          &CreateThemeOf<CXTPCommandBarsOffice2007SystemTheme>);
   XTPRegisterThemeCreator(xtpThemeOffice2013, &CreateThemeOf<CXTPCommandBarsOffice2013Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2012Light, &CreateVisualStudio2012Theme);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2012, &CreateVisualStudio2012Theme);

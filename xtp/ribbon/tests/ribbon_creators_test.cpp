@@ -26,6 +26,7 @@ TEST(RibbonCreators, OfficeTwentyThirteenGetsTheFlatRibbonOthersTheSystemOne) {
   } cases[] = {
       {xtpThemeOffice2013, true, false},
       {xtpThemeOfficeXP, false, true},
+      {xtpThemeOffice2007System, false, true},
       {xtpThemeOffice2003, false, true},
       // The flat looks make none on request.
       {xtpThemeVisualStudio2012Dark, false, false},
