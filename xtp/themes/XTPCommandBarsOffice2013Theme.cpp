@@ -12,6 +12,7 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeOffice2013.h"
 #include "xtp/themes/XTPCommandBarsColorSet.h"
+#include "xtp/themes/XTPControlGalleryOffice2013Theme.h"
 #include "xtp/themes/XTPFrameThemeOffice2013.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
 #include "xtp/themes/XTPStatusBarThemes.h"
@@ -51,6 +52,13 @@ CXTPCommandBarsOffice2013Theme::CXTPCommandBarsOffice2013Theme() {
     if (m_pRibbonPaintManager && pOps->pfnRelease) pOps->pfnRelease(m_pRibbonPaintManager);
     m_pRibbonPaintManager = pOps->pfnCreate(this);
   }
+
+  delete m_pGalleryPaintManager;
+  auto* pGallery = new CXTPControlGalleryOffice2013Theme(this);
+  pGallery->m_cyPopupUp = 19;
+  pGallery->m_cyPopupDown = 19;
+  pGallery->m_cxPopup = 16;
+  m_pGalleryPaintManager = pGallery;
 
   delete m_pScrollBarPaintManager;
   m_pScrollBarPaintManager = new CXTPScrollBarThemeOffice2013();
