@@ -18,6 +18,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
+#include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -36,13 +37,15 @@ const wchar_t* const kPictureThemes[] = {
     L"OFFICE2010BLUE_INI",  L"OFFICE2010SILVER_INI", L"OFFICE2010BLACK_INI", L"WINDOWS7BLUE_INI",
 };
 
-// The flat frames, by the command-bar look that brings them.
+// The flat frames, by the command-bar look that brings them (-1: the
+// Windows 10 look, which has no number).
 const struct {
   int nTheme;
   LPCWSTR lpszIni;
 } kFlatFrames[] = {
     {xtpThemeVisualStudio2012Light, L"VISUALSTUDIO2012LIGHT_INI"},
     {xtpThemeVisualStudio2012Dark, L"VISUALSTUDIO2012DARK_INI"},
+    {-1, L"OFFICE2013WHITE_INI"},
 };
 
 class CScreenshotSite : public CWnd {
@@ -116,7 +119,9 @@ TEST(FrameThemesScreenshot, EveryPictureThemeActiveInactiveNormalMaximised) {
   // The flat frames of the command-bar looks, each with its theme INI.
   for (size_t i = 0; i < std::size(kFlatFrames); ++i) {
     ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), kFlatFrames[i].lpszIni));
-    CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(kFlatFrames[i].nTheme);
+    CXTPPaintManager* pTheme = kFlatFrames[i].nTheme < 0
+                                   ? new CZELCommandBarsWin10Theme()
+                                   : CXTPPaintManager::CreateTheme(kFlatFrames[i].nTheme);
     CXTPPaintManager* pOld = commandBars->m_pPaintManager;
     commandBars->EnableFrameTheme(FALSE);
     commandBars->m_pPaintManager = pTheme;
