@@ -17,6 +17,7 @@
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/themes/XTPFrameThemeModernUI.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
@@ -130,8 +131,10 @@ TEST(FrameThemesScreenshot, EveryPictureThemeActiveInactiveNormalMaximised) {
     hook = commandBars->GetFrameHook();
     CXTPFramePaintManager* pFrame = pTheme->GetFramePaintManager();
     ASSERT_NE(pFrame, nullptr);
-    drawRow(pFrame, nThemes + static_cast<int>(i),
-            XTPResourceImages()->GetIniColor(L"Frame.Active", L"BorderColor", CLR_NONE),
+    // The border the frame settled on (the INI's, or its own fixed one).
+    auto* pModern = dynamic_cast<CXTPFrameThemeModernUI*>(pFrame);
+    ASSERT_NE(pModern, nullptr);
+    drawRow(pFrame, nThemes + static_cast<int>(i), pModern->m_clrFrameBorderActive.GetColor(),
             kFlatFrames[i].lpszIni);
     commandBars->EnableFrameTheme(FALSE);
     commandBars->m_pPaintManager = pOld;
