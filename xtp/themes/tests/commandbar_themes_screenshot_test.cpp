@@ -28,6 +28,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -39,6 +40,8 @@ using zel::testing::DibTarget;
 constexpr int kMaxThemeNumber = 15;
 constexpr int kToolbarWidth = 300;
 constexpr int kToolbarHeight = 30;
+// The Windows 10 look has no number; its row comes after the factory's.
+constexpr int kWin10Row = -1;
 
 // The first number of each theme class the factory builds, in order (by
 // the C++ type: one look answers to its base's run-time class).
@@ -83,7 +86,8 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
   std::unique_ptr<CXTPTestWindowsTheme> pScheme;
   if (nTheme != xtpThemeNativeWinXP) pScheme = std::make_unique<CXTPTestWindowsTheme>(xtpSystemThemeBlue);
   CCommandBarsTestBed bed;
-  CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(nTheme);
+  CXTPPaintManager* pTheme =
+      nTheme == kWin10Row ? new CZELCommandBarsWin10Theme() : CXTPPaintManager::CreateTheme(nTheme);
   // The resource look shows the library's Office 2007 Blue data.
   if (nTheme == xtpThemeResource)
     pTheme->SetThemeResources(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI");
@@ -165,7 +169,8 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
 }
 
 TEST(CommandBarThemesScreenshot, OneRowPerTheme) {
-  const std::vector<int> themes = DistinctThemes();
+  std::vector<int> themes = DistinctThemes();
+  themes.push_back(kWin10Row);
   ASSERT_GE(themes.size(), 2u);
   EXPECT_EQ(themes[0], xtpThemeOffice2000);
   EXPECT_EQ(themes[1], xtpThemeOfficeXP);
