@@ -13,9 +13,16 @@
 CXTPFramePaintManager::CXTPFramePaintManager(CXTPPaintManager* pPaintManager)
     : m_nFrameCaptionHeight(XTPFrameMetrics().cyFrame + XTPFrameMetrics().cyCaption -
                             XTPFrameMetrics().cyBorder),
-      m_pPaintManager(pPaintManager) {}
+      m_pPaintManager(pPaintManager) {
+  ++s_nAlive;
+}
 
-CXTPFramePaintManager::~CXTPFramePaintManager() { m_fntFrameCaption.DeleteObject(); }
+int CXTPFramePaintManager::s_nAlive = 0;
+
+CXTPFramePaintManager::~CXTPFramePaintManager() {
+  m_fntFrameCaption.DeleteObject();
+  --s_nAlive;
+}
 
 CRect CXTPFramePaintManager::GetCaptionRect(CXTPCommandBarsFrameHook* pFrameHook) {
   HWND hWnd = pFrameHook ? pFrameHook->GetSite() : nullptr;

@@ -52,6 +52,8 @@ class CXTPFramePaintManager {
   static CSize GetIconSize(HICON hIcon);
 
   CXTPPaintManager* GetPaintManager() const { return m_pPaintManager; }
+  // How many frame painters are alive (tests of ownership).
+  static int GetAliveCount() { return s_nAlive; }
   BOOL IsFlatFrame() const { return m_bFlatFrame; }
 
   BOOL m_bFrameStatusBar = FALSE;  // the status bar joins the bottom frame
@@ -68,4 +70,7 @@ class CXTPFramePaintManager {
   COLORREF m_clrFrameCaptionTextInactive = 0;
   COLORREF m_clrFrameCaptionTextActiveTitle = 0;
   BOOL m_bCaptionCenterAligned = FALSE;
+
+ private:
+  static int s_nAlive;
 };

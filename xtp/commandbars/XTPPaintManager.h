@@ -57,6 +57,8 @@ class CXTPPaintManager : public CCmdTarget {
   // null restores SystemParametersInfo).
   typedef BOOL (*PFNGETNONCLIENTMETRICS)(NONCLIENTMETRICSW* pMetrics);
   static void SetNonClientMetricsSource(PFNGETNONCLIENTMETRICS pfn);
+  // The non-client metrics through that source.
+  static BOOL ReadNonClientMetrics(NONCLIENTMETRICSW* pMetrics);
 
   CXTPPaintManager();
   ~CXTPPaintManager() override;

@@ -27,6 +27,10 @@ void CXTPPaintManager::SetNonClientMetricsSource(PFNGETNONCLIENTMETRICS pfn) {
   g_pfnNonClientMetrics = pfn ? pfn : SystemNonClientMetrics;
 }
 
+BOOL CXTPPaintManager::ReadNonClientMetrics(NONCLIENTMETRICSW* pMetrics) {
+  return g_pfnNonClientMetrics(pMetrics);
+}
+
 void CXTPPaintManager::ApplyFontQuality(LOGFONT* pLogFont) const {
   if (m_bClearTypeTextQuality && XTPOSVersion().IsWinXPOrLater()) pLogFont->lfQuality = CLEARTYPE_QUALITY;
 }

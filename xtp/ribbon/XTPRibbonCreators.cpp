@@ -1,13 +1,17 @@
 #include "xtp/ribbon/XTPRibbonCreators.h"
 
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
+#include "xtp/ribbon/XTPRibbonOffice2013Theme.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
+#include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
 
 namespace {
 
-// Every theme without a ribbon painter of its own gets the markup look in
-// system colours.
+// The Office 2013 looks get the flat markup ribbon; every other theme
+// without a ribbon painter of its own the markup look in system colours.
 CXTPRibbonPaintManager* CreateRibbonPainter(CXTPPaintManager* pOwner) {
+  if (pOwner && pOwner->IsKindOf(RUNTIME_CLASS(CXTPCommandBarsOffice2013Theme)))
+    return new CXTPRibbonOffice2013Theme(pOwner);
   return new CXTPRibbonThemeOffice2007System(pOwner);
 }
 void RefreshRibbonPainter(CXTPRibbonPaintManager* pRibbon) { pRibbon->RefreshMetrics(); }

@@ -92,7 +92,8 @@ BOOL CXTPStyleArchive::OpenMemory(const void* pData, DWORD cbData) {
   return m_hZip != nullptr;
 }
 
-void CXTPStyleArchive::Close() {
-  if (m_hZip) unzClose(m_hZip);
+int CXTPStyleArchive::Close() {
+  const int nResult = m_hZip ? unzClose(m_hZip) : 0;
   m_hZip = nullptr;
+  return nResult;
 }

@@ -18,7 +18,8 @@ class CXTPStyleArchive {
   BOOL Open(HMODULE hModule, LPCWSTR lpszResourceName);
   // Bytes that outlive the object (a resource, a test's buffer).
   BOOL OpenMemory(const void* pData, DWORD cbData);
-  void Close();
+  // The zip reader's close result; 0 when nothing was open.
+  int Close();
 
   unzFile GetHandle() const { return m_hZip; }
 

@@ -6,6 +6,9 @@
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPResourceTheme.h"
+#include "xtp/themes/XTPCommandBarsVisualStudio2012Theme.h"
+#include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
+#include "xtp/themes/XTPCommandBarsOffice2007SystemTheme.h"
 #include "xtp/themes/XTPVisualStudio2008Theme.h"
 #include "xtp/themes/XTPVisualStudio2010Theme.h"
 #include "xtp/themes/XTPVisualStudio6Theme.h"
@@ -15,6 +18,10 @@ namespace {
 template <class TTheme>
 CXTPPaintManager* CreateThemeOf(int) {
   return new TTheme();
+}
+
+CXTPPaintManager* CreateVisualStudio2012Theme(int nTheme) {
+  return new CXTPCommandBarsVisualStudio2012Theme(nTheme);
 }
 
 // Every theme without a frame painter of its own frames its windows with the
@@ -38,5 +45,11 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
   XTPRegisterThemeCreator(xtpThemeResource, &CreateThemeOf<CXTPResourceTheme>);
+  XTPRegisterThemeCreator(xtpThemeOffice2007System,
+                          &CreateThemeOf<CXTPCommandBarsOffice2007SystemTheme>);
+  XTPRegisterThemeCreator(xtpThemeOffice2013, &CreateThemeOf<CXTPCommandBarsOffice2013Theme>);
+  XTPRegisterThemeCreator(xtpThemeVisualStudio2012Light, &CreateVisualStudio2012Theme);
+  XTPRegisterThemeCreator(xtpThemeVisualStudio2012, &CreateVisualStudio2012Theme);
+  XTPRegisterThemeCreator(xtpThemeVisualStudio2012Dark, &CreateVisualStudio2012Theme);
   XTPRegisterFramePainterOps(&kSystemFrameOps);
 }

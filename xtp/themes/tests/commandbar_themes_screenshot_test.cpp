@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -27,6 +28,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
@@ -38,6 +40,8 @@ using zel::testing::DibTarget;
 constexpr int kMaxThemeNumber = 15;
 constexpr int kToolbarWidth = 300;
 constexpr int kToolbarHeight = 30;
+// The Windows 10 look has no number; its row comes after the factory's.
+constexpr int kWin10Row = -1;
 
 // The first number of each theme class the factory builds, in order (by
 // the C++ type: one look answers to its base's run-time class).
@@ -47,6 +51,9 @@ std::vector<int> DistinctThemes() {
   for (int n = 0; n <= kMaxThemeNumber; ++n) {
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(n);
     std::string name = typeid(*pTheme).name();
+    // Variants of one class differ by their frame painter (light, dark).
+    if (CXTPFramePaintManager* pFrame = pTheme->GetFramePaintManager())
+      name += typeid(*pFrame).name();
     pTheme->InternalRelease();
     if (seen.emplace(name, n).second) numbers.push_back(n);
   }
@@ -79,7 +86,8 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
   std::unique_ptr<CXTPTestWindowsTheme> pScheme;
   if (nTheme != xtpThemeNativeWinXP) pScheme = std::make_unique<CXTPTestWindowsTheme>(xtpSystemThemeBlue);
   CCommandBarsTestBed bed;
-  CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(nTheme);
+  CXTPPaintManager* pTheme =
+      nTheme == kWin10Row ? new CZELCommandBarsWin10Theme() : CXTPPaintManager::CreateTheme(nTheme);
   // The resource look shows the library's Office 2007 Blue data.
   if (nTheme == xtpThemeResource)
     pTheme->SetThemeResources(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI");
@@ -161,7 +169,8 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
 }
 
 TEST(CommandBarThemesScreenshot, OneRowPerTheme) {
-  const std::vector<int> themes = DistinctThemes();
+  std::vector<int> themes = DistinctThemes();
+  themes.push_back(kWin10Row);
   ASSERT_GE(themes.size(), 2u);
   EXPECT_EQ(themes[0], xtpThemeOffice2000);
   EXPECT_EQ(themes[1], xtpThemeOfficeXP);

@@ -1,0 +1,366 @@
+// The Visual Studio 2012 look, light and dark, in a test module without the
+// library's STYLE resources: the variant by theme number, the colour table
+// from the colour set, and the states, gripper and separators it draws.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPScrollBarThemeVisualStudio2012.h"
+#include "xtp/themes/XTPCommandBarsColorSet.h"
+#include "xtp/themes/XTPCommandBarsModernUITheme.h"
+#include "xtp/themes/XTPCommandBarsVisualStudio2012Theme.h"
+#include "xtp/themes/XTPFrameThemeVisualStudio2012.h"
+#include "xtp/themes/XTPStatusBarThemes.h"
+#include "xtp/themes/tests/ThemeSchemes.h"
+#include "xtp/themes/tests/ThemesTesting.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+using Theme = CXTPCommandBarsVisualStudio2012Theme;
+
+const COLORREF kLightFace = RGB(239, 239, 242);
+const COLORREF kDarkFace = RGB(45, 45, 48);
+
+TEST(VisualStudio2012Theme, TheNumberChoosesTheVariantAndItsPainters) {
+  const struct {
+    int nTheme;
+    bool bDark;
+  } cases[] = {{xtpThemeVisualStudio2012Light, false},
+               {xtpThemeVisualStudio2012, false},
+               {xtpThemeVisualStudio2012Dark, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nTheme);
+    CXTPPaintManager* pManager = CXTPPaintManager::CreateTheme(c.nTheme);
+    auto* pTheme = dynamic_cast<Theme*>(pManager);
+    ASSERT_NE(pTheme, nullptr);
+    EXPECT_STREQ(pTheme->GetRuntimeClass()->m_lpszClassName,
+                 "CXTPCommandBarsVisualStudio2012Theme");
+    EXPECT_TRUE(pTheme->IsKindOf(RUNTIME_CLASS(CXTPCommandBarsModernUITheme)));
+    EXPECT_EQ(pTheme->m_nTheme, c.nTheme);
+    CXTPFramePaintManager* pFrame = pTheme->GetFramePaintManager();
+    EXPECT_EQ(dynamic_cast<CXTPFrameThemeVisualStudio2012Dark*>(pFrame) != nullptr, c.bDark);
+    EXPECT_EQ(dynamic_cast<CXTPFrameThemeVisualStudio2012Light*>(pFrame) != nullptr, !c.bDark);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->m_rcIconMargin.left, 12);
+    EXPECT_EQ(pFrame->m_rcIconMargin.right, 12);
+    EXPECT_EQ(pFrame->m_clrFrameCaptionActive, c.bDark ? kDarkFace : kLightFace);
+    EXPECT_EQ(pFrame->m_clrFrameCaptionInactive, c.bDark ? kDarkFace : kLightFace);
+    EXPECT_EQ(dynamic_cast<CXTPCommandBarsColorSetVisualStudio2012Dark*>(pTheme->GetColorSet()) !=
+                  nullptr,
+              c.bDark);
+    EXPECT_NE(dynamic_cast<CXTPStatusBarThemeVisualStudio2012*>(pTheme->GetStatusBarPaintManager()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<CXTPScrollBarThemeVisualStudio2012*>(pTheme->GetScrollBarPaintManager()),
+              nullptr);
+    EXPECT_TRUE(pTheme->m_bThickCheckMark);
+    EXPECT_EQ(pTheme->GetMdiTabColorStyle(), 13);
+    EXPECT_EQ(pTheme->GetMdiTabAppearance(), 1);
+    pTheme->RefreshMetrics();
+    EXPECT_EQ(pTheme->GetColor(COLOR_BTNFACE), c.bDark ? kDarkFace : kLightFace);
+    EXPECT_EQ(pTheme->GetColor(XPCOLOR_TOOLBAR_FACE), c.bDark ? kDarkFace : kLightFace);
+    EXPECT_EQ(pTheme->GetColor(XPCOLOR_HIGHLIGHT_PUSHED),
+              c.bDark ? RGB(1, 120, 208) : RGB(0, 122, 204));
+    pManager->InternalRelease();
+  }
+}
+
+TEST(VisualStudio2012Theme, RefreshCopiesTheSetAndLeavesUnsetEntriesAlone) {
+  Theme light(xtpThemeVisualStudio2012Light);
+  light.RefreshMetrics();
+  CXTPCommandBarsColorSet& cs = *light.GetColorSet();
+  const struct {
+    int nIndex;
+    const CXTPPaintManagerColor* pColor;
+  } entries[] = {
+      {COLOR_BTNFACE, &cs.m_clrBarFace},
+      {XPCOLOR_TOOLBAR_FACE, &cs.m_clrBarFace},
+      {XPCOLOR_TOOLBAR_GRIPPER, &cs.m_clrGripper},
+      {XPCOLOR_TOOLBAR_TEXT, &cs.m_clrToolbarText},
+      {XPCOLOR_MENUBAR_TEXT, &cs.m_clrMenuText},
+      {XPCOLOR_HIGHLIGHT_TEXT, &cs.m_clrSelectedText},
+      {XPCOLOR_MENUBAR_BORDER, &cs.m_clrMenuBorder},
+      {XPCOLOR_MENUBAR_FACE, &cs.m_clrMenuBackground},
+      {XPCOLOR_HIGHLIGHT_BORDER, &cs.m_clrHotBorder},
+      {XPCOLOR_HIGHLIGHT, &cs.m_clrHotFill},
+      {XPCOLOR_HIGHLIGHT_PUSHED_BORDER, &cs.m_clrPressedBorder},
+      {XPCOLOR_HIGHLIGHT_PUSHED, &cs.m_clrPressedFill},
+      {XPCOLOR_HIGHLIGHT_CHECKED_BORDER, &cs.m_clrCheckedBorder},
+      {XPCOLOR_HIGHLIGHT_CHECKED, &cs.m_clrCheckedFill},
+      {XPCOLOR_EDITCTRLBORDER, &cs.m_csEditNormal.clrBackground},
+      {COLOR_WINDOW, &cs.m_csEditHot.clrBackground},
+      {COLOR_APPWORKSPACE, &cs.m_clrWorkspace},
+  };
+  for (const auto& e : entries) {
+    EXPECT_NE(e.pColor->GetColor(), XTP_COLOR_UNSET) << e.nIndex;
+    EXPECT_EQ(light.GetColor(e.nIndex), e.pColor->GetColor()) << e.nIndex;
+  }
+  // The light set names no theme colours: the Modern UI refresh's stay.
+  CXTPCommandBarsModernUITheme plain;
+  plain.RefreshMetrics();
+  EXPECT_EQ(light.m_clrThemeColor1.GetColor(), plain.m_clrThemeColor1.GetColor());
+  EXPECT_EQ(light.m_clrThemeColor2.GetColor(), plain.m_clrThemeColor2.GetColor());
+  Theme dark(xtpThemeVisualStudio2012Dark);
+  dark.RefreshMetrics();
+  EXPECT_EQ(dark.m_clrThemeColor1.GetColor(), RGB(255, 255, 255));
+  EXPECT_EQ(dark.m_clrThemeColor2.GetColor(), RGB(153, 153, 153));
+  EXPECT_EQ(dark.m_clrThemeColor3.GetColor(), RGB(255, 255, 255));
+  // The status bar's fixed blue.
+  EXPECT_EQ(dark.m_clrStatusBackground, RGB(1, 120, 208));
+  EXPECT_EQ(dark.m_clrStatusGrayText, RGB(1, 120, 208));
+  EXPECT_EQ(dark.m_clrStatusLight, RGB(84, 191, 255));
+  EXPECT_EQ(dark.m_clrStatusDark, RGB(0, 91, 158));
+}
+
+TEST(VisualStudio2012Theme, WithoutStyleResourceBarsDrawAndTheFrameHasNoParts) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Dark, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  EXPECT_FALSE(pTheme->HasStyleArchive());
+  auto* pFrame = dynamic_cast<CXTPFrameThemeVisualStudio2012*>(pTheme->GetFramePaintManager());
+  ASSERT_NE(pFrame, nullptr);
+  EXPECT_FALSE(pFrame->m_bPartsLoaded);
+  EXPECT_EQ(pFrame->GetBorderPart(CXTPFrameThemeModernUI::kBorderTop, TRUE)->HasElement(), FALSE);
+  f.bed.pBar->m_barPosition = xtpBarTop;
+  CXTPControl* pButton = f.AddButton(100, CRect(30, 2, 54, 24));
+  pButton->m_bSelected = TRUE;
+  DibTarget target(300, 30);
+  f.Draw(f.bed.pBar, target);
+  EXPECT_EQ(target.Pixel(100, 15), kDarkFace);
+  // A hot button: frame in hot border, inside in hot fill.
+  EXPECT_EQ(target.Pixel(40, 12), RGB(62, 62, 64));
+}
+
+TEST(VisualStudio2012Theme, MenuCheckBoxesByState) {
+  Theme theme(xtpThemeVisualStudio2012Light);
+  theme.RefreshMetrics();
+  const CXTPCommandBarsColorSet& cs = *theme.GetColorSet();
+  const struct {
+    BOOL bSelected, bPressed, bEnabled;
+    COLORREF clrFrame, clrFill;  // unset: nothing drawn
+  } cases[] = {
+      {FALSE, FALSE, TRUE, cs.m_clrCheckFrameNormal, cs.m_clrCheckFillNormal},
+      {TRUE, FALSE, TRUE, cs.m_clrCheckFrameHot, cs.m_clrCheckFillHot},
+      {TRUE, TRUE, TRUE, cs.m_clrCheckFrameHotPressed, cs.m_clrCheckFillHotPressed},
+      {FALSE, FALSE, FALSE, cs.m_clrCheckFrameDisabled, cs.m_clrCheckFillDisabled},
+      {TRUE, TRUE, FALSE, cs.m_clrCheckFrameDisabled, cs.m_clrCheckFillDisabled},
+      {FALSE, TRUE, TRUE, XTP_COLOR_UNSET, XTP_COLOR_UNSET},
+  };
+  DibTarget target(40, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bSelected * 100 + c.bPressed * 10 + c.bEnabled);
+    target.Fill(0xFFFF00FF);
+    theme.DrawStateBackground(CDC::FromHandle(target.dc()), CRect(0, 0, 24, 22), c.bSelected,
+                              c.bPressed, c.bEnabled, TRUE, FALSE, xtpBarTypePopup, xtpBarPopup);
+    if (c.clrFrame == XTP_COLOR_UNSET) {
+      EXPECT_EQ(target.CountColor(CRect(0, 0, 40, 30), RGB(255, 0, 255), 0), 40 * 30);
+      continue;
+    }
+    // The box from (3, 1) to (24, 21), framed twice.
+    EXPECT_EQ(target.Pixel(2, 10), RGB(255, 0, 255));
+    EXPECT_EQ(target.Pixel(3, 10), c.clrFrame);
+    EXPECT_EQ(target.Pixel(4, 10), c.clrFrame);
+    EXPECT_EQ(target.Pixel(12, 1), c.clrFrame);
+    EXPECT_EQ(target.Pixel(12, 0), RGB(255, 0, 255));
+    EXPECT_EQ(target.Pixel(12, 10), c.clrFill);
+    EXPECT_EQ(target.Pixel(12, 21), RGB(255, 0, 255));
+  }
+}
+
+TEST(VisualStudio2012Theme, ToolbarStatesAndTheOpenPopup) {
+  Theme theme(xtpThemeVisualStudio2012Dark);
+  theme.RefreshMetrics();
+  const CXTPCommandBarsColorSet& cs = *theme.GetColorSet();
+  const struct {
+    BOOL bSelected, bPressed, bChecked, bPopuped;
+    COLORREF clrFrame, clrFill;
+  } cases[] = {
+      {TRUE, FALSE, FALSE, FALSE, cs.m_clrHotBorder, cs.m_clrHotFill},
+      {TRUE, TRUE, FALSE, FALSE, cs.m_clrPressedBorder, cs.m_clrPressedFill},
+      {TRUE, TRUE, TRUE, FALSE, cs.m_clrPressedBorder, cs.m_clrPressedFill},
+      {TRUE, FALSE, TRUE, FALSE, cs.m_clrCheckedBorder, cs.m_clrHotFill},
+      {FALSE, FALSE, TRUE, FALSE, cs.m_clrCheckedBorder, cs.m_clrCheckedFill},
+      {FALSE, FALSE, FALSE, TRUE, cs.m_clrMenuBorder, cs.m_clrMenuBackground},
+  };
+  DibTarget target(40, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bSelected * 1000 + c.bPressed * 100 + c.bChecked * 10 + c.bPopuped);
+    target.Fill(0xFFFF00FF);
+    theme.DrawStateBackground(CDC::FromHandle(target.dc()), CRect(2, 2, 26, 24), c.bSelected,
+                              c.bPressed, TRUE, c.bChecked, c.bPopuped, xtpBarTypeNormal, xtpBarTop);
+    EXPECT_EQ(target.Pixel(2, 10), c.clrFrame);
+    EXPECT_EQ(target.Pixel(25, 10), c.clrFrame);
+    EXPECT_EQ(target.Pixel(12, 12), c.clrFill);
+    EXPECT_EQ(target.Pixel(1, 10), RGB(255, 0, 255));
+  }
+}
+
+TEST(VisualStudio2012Theme, EditFieldBackgroundFollowsTheComboState) {
+  CCommandBarsTestBed bed;
+  Theme theme(xtpThemeVisualStudio2012Light);
+  theme.RefreshMetrics();
+  const CXTPCommandBarsColorSet& cs = *theme.GetColorSet();
+  auto* pCombo = new CXTPControlComboBox;
+  bed.Add(500, CRect(10, 2, 160, 24), pCombo);
+  EXPECT_EQ(theme.GetEditBackColor(pCombo), cs.m_csEditNormal.clrBackground.GetColor());
+  pCombo->m_bSelected = TRUE;
+  EXPECT_EQ(theme.GetEditBackColor(pCombo), RGB(255, 255, 255));
+  EXPECT_EQ(theme.GetEditBackColor(pCombo), cs.m_csEditHot.clrBackground.GetColor());
+  pCombo->m_bFocused = TRUE;
+  EXPECT_EQ(theme.GetEditBackColor(pCombo), cs.m_csEditFocused.clrBackground.GetColor());
+  pCombo->m_bFocused = FALSE;
+  pCombo->m_bSelected = FALSE;
+  pCombo->m_bEnabled = FALSE;
+  EXPECT_EQ(theme.GetEditBackColor(pCombo), cs.m_csEditDisabled.clrBackground.GetColor());
+  // Other controls keep the base colour.
+  CXTPControl* pButton = bed.Add(501, CRect(170, 2, 190, 24));
+  CXTPCommandBarsModernUITheme plain;
+  plain.RefreshMetrics();
+  EXPECT_EQ(theme.GetEditBackColor(pButton), theme.CXTPCommandBarsModernUITheme::GetEditBackColor(pButton));
+}
+
+TEST(VisualStudio2012Theme, GlyphColourByControlState) {
+  CCommandBarsTestBed bed;
+  Theme theme(xtpThemeVisualStudio2012Dark);
+  theme.RefreshMetrics();
+  const CXTPCommandBarsColorSet& cs = *theme.GetColorSet();
+  CXTPControl* pButton = bed.Add(100, CRect(10, 2, 30, 24));
+  auto* pSplit = new CXTPControlPopup;
+  pSplit->m_controlType = xtpControlSplitButtonPopup;
+  bed.Add(101, CRect(40, 2, 70, 24), pSplit);
+  const struct {
+    CXTPControl* pControl;
+    int bEnabled, bSelected, bPressed;
+    COLORREF clr;
+  } cases[] = {
+      {pButton, TRUE, FALSE, FALSE, cs.m_clrGlyphNormal},
+      {pButton, TRUE, TRUE, FALSE, cs.m_clrGlyphHot},
+      {pButton, TRUE, TRUE, TRUE, cs.m_clrGlyphPressed},
+      {pSplit, TRUE, TRUE, TRUE, cs.m_clrGlyphHot},
+      {pButton, FALSE, TRUE, FALSE, cs.m_clrCheckFrameDisabled},
+  };
+  for (const auto& c : cases) {
+    c.pControl->m_bEnabled = c.bEnabled;
+    c.pControl->m_bSelected = c.bSelected;
+    c.pControl->m_bPressed = c.bPressed;
+    EXPECT_EQ(theme.GetControlGlyphColor(c.pControl), c.clr)
+        << c.bEnabled << c.bSelected << c.bPressed;
+  }
+}
+
+TEST(VisualStudio2012Theme, DottedGripperAndSeparators) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Light, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  CXTPToolBar* pBar = f.bed.pBar;
+  const COLORREF clrGripper = pTheme->GetColorSet()->m_clrGripper;
+  DibTarget target(300, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  EXPECT_EQ(pTheme->DrawFloatingCaption(pDC, pBar, FALSE), CSize(20, 0));
+  target.Fill(0xFFFFFFFF);
+  pTheme->DrawFloatingCaption(pDC, pBar, TRUE);
+  EXPECT_EQ(target.Pixel(10, 5), clrGripper);
+  EXPECT_EQ(target.Pixel(10, 9), clrGripper);
+  EXPECT_EQ(target.Pixel(10, 6), RGB(255, 255, 255));
+  EXPECT_EQ(target.Pixel(12, 7), clrGripper);
+  EXPECT_EQ(target.Pixel(12, 5), RGB(255, 255, 255));
+  EXPECT_EQ(target.Pixel(14, 5), clrGripper);
+  EXPECT_EQ(target.Pixel(11, 5), RGB(255, 255, 255));
+
+  CXTPControl* pButton = f.AddButton(100, CRect(40, 2, 60, 24));
+  EXPECT_EQ(pTheme->DrawBarSeparator(pDC, pBar, pButton, FALSE), CSize(6, 6));
+  target.Fill(0xFFFFFFFF);
+  EXPECT_EQ(pTheme->DrawBarSeparator(pDC, pBar, pButton, TRUE), CSize(0, 0));
+  EXPECT_EQ(target.Pixel(36, 10), pTheme->GetColorSet()->m_clrSeparator);
+  EXPECT_EQ(target.Pixel(37, 10), pTheme->GetColorSet()->m_clrSeparatorHighlight);
+  EXPECT_EQ(target.Pixel(36, 3), RGB(255, 255, 255));  // from 2 below the row top
+  EXPECT_EQ(target.Pixel(36, 4), pTheme->GetColorSet()->m_clrSeparator);
+}
+
+TEST(VisualStudio2012Theme, ThemedBackgroundsOfTheToolbarButtons) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Light, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  CXTPControl* pAdd = f.AddButton(XTP_ID_TOOLBAR_ADDORREMOVE, CRect(10, 2, 30, 24));
+  CXTPControl* pOther = f.AddButton(101, CRect(40, 2, 60, 24));
+  DibTarget target(100, 30);
+  target.Fill(0xFFFFFFFF);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  EXPECT_TRUE(pTheme->DrawThemedControlBackground(pDC, pAdd));
+  EXPECT_EQ(target.Pixel(10, 10), cs.m_clrCheckedBorder.GetColor());
+  EXPECT_EQ(target.Pixel(20, 10), cs.m_clrHotFill.GetColor());
+  EXPECT_FALSE(pTheme->DrawThemedControlBackground(pDC, pOther));
+  EXPECT_EQ(target.Pixel(50, 10), RGB(255, 255, 255));
+}
+
+TEST(VisualStudio2012Theme, ComboFieldButtonAndDividerInTheStateColours) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Light, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  auto* pCombo = new CXTPControlComboBox;
+  pCombo->SetDropDown(TRUE);
+  f.bed.Add(500, CRect(10, 2, 160, 24), pCombo);
+  DibTarget target(200, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const struct {
+    BOOL bSelected;
+    const CXTPCommandBarsColorSet::EDITCOLORS* pColors;
+  } cases[] = {{FALSE, &cs.m_csEditNormal}, {TRUE, &cs.m_csEditHot}};
+  // Measuring sets the drop-down button's width.
+  pTheme->DrawComboBoxControl(pDC, pCombo, FALSE);
+  ASSERT_GT(pCombo->GetThumbWidth(), 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bSelected);
+    pCombo->m_bSelected = c.bSelected;
+    target.Fill(0xFFFF00FF);
+    EXPECT_EQ(pTheme->DrawComboBoxControl(pDC, pCombo, TRUE), CSize(0, 0));
+    const CRect rc = pCombo->GetRect();
+    const int xField = rc.left + pCombo->GetLabelWidth();
+    const int xButton = rc.right - pCombo->GetThumbWidth();
+    EXPECT_EQ(target.Pixel(xField, 12), c.pColors->clrFrame.GetColor());
+    EXPECT_EQ(target.Pixel(xField + 1, rc.bottom - 2), c.pColors->clrBackground.GetColor());
+    EXPECT_EQ(target.Pixel(xButton - 1, rc.top + 2), c.pColors->clrDivider.GetColor());
+    EXPECT_EQ(target.Pixel(xButton + 1, rc.top + 2), c.pColors->clrButton.GetColor());
+    CRect rcButton(xButton, rc.top + 1, rc.right - 1, rc.bottom - 1);
+    EXPECT_GT(target.CountColor(rcButton, c.pColors->clrArrow.GetColor()), 3);
+  }
+}
+
+TEST(VisualStudio2012Theme, SplitButtonHotAndPressedParts) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Dark, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  auto* pSplit = new CXTPControlPopup;
+  pSplit->m_controlType = xtpControlSplitButtonPopup;
+  f.bed.Add(101, CRect(10, 2, 50, 24), pSplit);
+  DibTarget target(60, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const CRect rc(10, 2, 50, 24);
+  const int xDrop = rc.right - pTheme->m_nSplitButtonDropDownWidth;
+  pSplit->m_bSelected = TRUE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), cs.m_clrHotFill.GetColor());
+  EXPECT_EQ(target.Pixel(xDrop, 5), cs.m_clrSeparator.GetColor());
+  pSplit->m_bPressed = TRUE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), cs.m_clrPressedFill.GetColor());
+  EXPECT_EQ(target.Pixel(xDrop + 2, 5), cs.m_clrHotFill.GetColor());
+  // Disabled: only the arrow.
+  pSplit->m_bEnabled = FALSE;
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawSplitButtonBackground(pDC, pSplit, rc);
+  EXPECT_EQ(target.Pixel(15, 5), RGB(255, 0, 255));
+  EXPECT_GT(target.CountColor(rc, cs.m_clrCheckFrameDisabled.GetColor()), 3);
+}
+
+}  // namespace
