@@ -1,6 +1,4 @@
-#include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
 
-#include <algorithm>
 
 #include "mfc/win/Module.h"
 #include "xtp/base/XTPColorManager.h"
@@ -12,11 +10,15 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeOffice2013.h"
 #include "xtp/themes/XTPCommandBarsColorSet.h"
+#include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
 #include "xtp/themes/XTPControlGalleryOffice2013Theme.h"
 #include "xtp/themes/XTPFrameThemeOffice2013.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
+#include "xtp/themes/XTPProgressThemes.h"
+#include "xtp/themes/XTPSliderThemes.h"
 #include "xtp/themes/XTPStatusBarThemes.h"
 #include "xtp/themes/XTPStyleArchive.h"
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CXTPCommandBarsOffice2013Theme, CXTPCommandBarsModernUITheme)
 
@@ -52,6 +54,11 @@ CXTPCommandBarsOffice2013Theme::CXTPCommandBarsOffice2013Theme() {
     if (m_pRibbonPaintManager && pOps->pfnRelease) pOps->pfnRelease(m_pRibbonPaintManager);
     m_pRibbonPaintManager = pOps->pfnCreate(this);
   }
+
+  delete m_pProgressPaintManager;
+  m_pProgressPaintManager = new CXTPProgressThemeWindowsUx(this);
+  delete m_pSliderPaintManager;
+  m_pSliderPaintManager = new CXTPSliderThemeOffice2013();
 
   delete m_pGalleryPaintManager;
   auto* pGallery = new CXTPControlGalleryOffice2013Theme(this);

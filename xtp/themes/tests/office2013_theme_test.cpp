@@ -21,6 +21,8 @@
 #include "xtp/themes/XTPStatusBarThemes.h"
 #include "xtp/themes/tests/ThemeSchemes.h"
 #include "xtp/themes/tests/ThemesTesting.h"
+#include "xtp/themes/XTPProgressThemes.h"
+#include "xtp/themes/XTPSliderThemes.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ TEST(Office2013Theme, NumberTwelveBuildsItWithItsOwnPainters) {
   EXPECT_EQ(pStatus->m_clrSwitchHot, RGB(62, 109, 181));
   EXPECT_NE(dynamic_cast<CXTPMessageBarThemeOffice2013*>(pTheme->GetMessageBarPaintManager()), nullptr);
   EXPECT_NE(dynamic_cast<CXTPScrollBarThemeOffice2013*>(pTheme->GetScrollBarPaintManager()), nullptr);
+  EXPECT_NE(dynamic_cast<CXTPProgressThemeWindowsUx*>(pTheme->GetProgressPaintManager()), nullptr);
+  EXPECT_NE(dynamic_cast<CXTPSliderThemeOffice2013*>(pTheme->GetSliderPaintManager()), nullptr);
   EXPECT_EQ(pTheme->GetMdiTabColorStyle(), 12);
   EXPECT_EQ(pTheme->GetMdiTabAppearance(), 1);
   // No ribbon library here: no ribbon painter, and none made on request.
