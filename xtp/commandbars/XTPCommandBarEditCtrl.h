@@ -116,6 +116,21 @@ class CXTPEditTextCache {
   }
   void MarkStale() { m_bStale = TRUE; }
 
+  // The hint stands in the box while it is empty; these keep it there.
+  BOOL ShowsHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
+    return !strHint.IsEmpty() && Read(pEdit) == strHint;
+  }
+  // The text without the hint.
+  CString ReadWithoutHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
+    return ShowsHint(pEdit, strHint) ? CString() : Read(pEdit);
+  }
+  void HideHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
+    if (ShowsHint(pEdit, strHint)) Replace(pEdit, CString());
+  }
+  void ShowHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
+    if (!strHint.IsEmpty() && Read(pEdit).IsEmpty()) Replace(pEdit, strHint);
+  }
+
  private:
   mutable CString m_strText;
   mutable BOOL m_bStale = TRUE;

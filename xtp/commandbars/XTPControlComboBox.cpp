@@ -140,14 +140,13 @@ void CXTPControlComboBox::OnActionPropertyChanged(int nProperty) {
   } else if (nProperty == xtpActionPropertyVisible) {
     UpdateEditVisibility();
   } else if (nProperty == kActionPropertyEditHint) {
-    if (ReadEditText().IsEmpty() && !GetEditHint().IsEmpty()) ReplaceEditText(GetEditHint());
+    m_editText.ShowHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
   }
 }
 
 void CXTPControlComboBox::OnActionPropertyChanging(int nProperty) {
   if (nProperty != kActionPropertyEditHint) return;
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && ReadEditText() == strHint) ReplaceEditText(CString());
+  m_editText.HideHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 CString CXTPControlComboBox::GetEditHint() const {

@@ -24,9 +24,7 @@ void CXTPControlComboBox::ReplaceEditText(const CString& strText) {
 void CXTPControlComboBox::StoreEditText(const CString& strText) { m_editText.Store(strText); }
 
 CString CXTPControlComboBox::GetEditText() const {
-  CString strText = ReadEditText();
-  if (!strText.IsEmpty() && strText == GetEditHint()) return CString();
-  return strText;
+  return m_editText.ReadWithoutHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 void CXTPControlComboBox::SetEditText(const CString& strText) {
@@ -34,18 +32,16 @@ void CXTPControlComboBox::SetEditText(const CString& strText) {
 }
 
 void CXTPControlComboBox::SetEditHint(LPCTSTR lpszHint) {
-  CString strOld = GetEditHint();
-  if (!strOld.IsEmpty() && ReadEditText() == strOld) ReplaceEditText(CString());
+  CXTPCommandBarEditCtrl* pEdit = HasEditWindow() ? m_pEdit : nullptr;
+  m_editText.HideHint(pEdit, GetEditHint());
   m_strEditHint = lpszHint ? lpszHint : L"";
-  CString strNew = GetEditHint();
-  if (ReadEditText().IsEmpty() && !strNew.IsEmpty()) ReplaceEditText(strNew);
+  m_editText.ShowHint(pEdit, GetEditHint());
 }
 
 // --- Colours --------------------------------------------------------------------
 
 void CXTPControlComboBox::GetCharFormat(CHARFORMAT2W& cf) {
-  CString strHint = GetEditHint();
-  XTPGetEditBoxCharFormat(this, HasEditWindow() && !strHint.IsEmpty() && ReadEditText() == strHint,
+  XTPGetEditBoxCharFormat(this, HasEditWindow() && m_editText.ShowsHint(m_pEdit, GetEditHint()),
                           cf);
 }
 
@@ -142,8 +138,7 @@ void CXTPControlComboBox::CloseBarPopup() {
 }
 
 void CXTPControlComboBox::OnEditSetFocus(CWnd* pOldWnd) {
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText() == strHint) ReplaceEditText(CString());
+  if (HasEditWindow()) m_editText.HideHint(m_pEdit, GetEditHint());
   m_strLastText = GetEditText();
   m_bIgnoreAutoComplete = TRUE;
   UpdatePopupSelection();
@@ -161,8 +156,7 @@ void CXTPControlComboBox::OnEditSetFocus(CWnd* pOldWnd) {
 }
 
 void CXTPControlComboBox::OnEditKillFocus() {
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText().IsEmpty()) ReplaceEditText(strHint);
+  if (HasEditWindow()) m_editText.ShowHint(m_pEdit, GetEditHint());
   SetFocused(FALSE);
   if (IsListOpen()) CloseBarPopup();
   if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(FALSE);

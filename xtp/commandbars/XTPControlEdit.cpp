@@ -54,9 +54,7 @@ void CXTPControlEdit::ReplaceEditText(const CString& strText) {
 void CXTPControlEdit::StoreEditText(const CString& strText) { m_editText.Store(strText); }
 
 CString CXTPControlEdit::GetEditText() const {
-  CString strText = ReadEditText();
-  if (!strText.IsEmpty() && strText == GetEditHint()) return CString();
-  return strText;
+  return m_editText.ReadWithoutHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 void CXTPControlEdit::SetEditText(const CString& strText) {
@@ -70,16 +68,14 @@ CString CXTPControlEdit::GetEditHint() const {
 }
 
 void CXTPControlEdit::SetEditHint(LPCTSTR lpszHint) {
-  CString strOld = GetEditHint();
-  if (!strOld.IsEmpty() && ReadEditText() == strOld) ReplaceEditText(CString());
+  CXTPCommandBarEditCtrl* pEdit = HasEditWindow() ? m_pEdit : nullptr;
+  m_editText.HideHint(pEdit, GetEditHint());
   m_strEditHint = lpszHint ? lpszHint : L"";
-  CString strNew = GetEditHint();
-  if (ReadEditText().IsEmpty() && !strNew.IsEmpty()) ReplaceEditText(strNew);
+  m_editText.ShowHint(pEdit, GetEditHint());
 }
 
 void CXTPControlEdit::GetCharFormat(CHARFORMAT2W& cf) {
-  CString strHint = GetEditHint();
-  XTPGetEditBoxCharFormat(this, HasEditWindow() && !strHint.IsEmpty() && ReadEditText() == strHint,
+  XTPGetEditBoxCharFormat(this, HasEditWindow() && m_editText.ShowsHint(m_pEdit, GetEditHint()),
                           cf);
 }
 
@@ -232,8 +228,7 @@ void CXTPControlEdit::CloseBarPopup() {
 }
 
 void CXTPControlEdit::OnEditSetFocus(CWnd* pOldWnd) {
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText() == strHint) ReplaceEditText(CString());
+  if (HasEditWindow()) m_editText.HideHint(m_pEdit, GetEditHint());
   m_strLastText = GetEditText();
   if (m_pParent && !m_pParent->m_hwndFocus) {
     HWND hPrevious = pOldWnd ? pOldWnd->GetSafeHwnd() : nullptr;
@@ -249,8 +244,7 @@ void CXTPControlEdit::OnEditSetFocus(CWnd* pOldWnd) {
 }
 
 void CXTPControlEdit::OnEditKillFocus() {
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && HasEditWindow() && ReadEditText().IsEmpty()) ReplaceEditText(strHint);
+  if (HasEditWindow()) m_editText.ShowHint(m_pEdit, GetEditHint());
   SetFocused(FALSE);
   if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(FALSE);
 }
@@ -322,14 +316,13 @@ void CXTPControlEdit::OnActionPropertyChanged(int nProperty) {
   } else if (nProperty == xtpActionPropertyVisible) {
     UpdateEditVisibility();
   } else if (nProperty == kEditActionPropertyHint) {
-    if (ReadEditText().IsEmpty() && !GetEditHint().IsEmpty()) ReplaceEditText(GetEditHint());
+    m_editText.ShowHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
   }
 }
 
 void CXTPControlEdit::OnActionPropertyChanging(int nProperty) {
   if (nProperty != kEditActionPropertyHint) return;
-  CString strHint = GetEditHint();
-  if (!strHint.IsEmpty() && ReadEditText() == strHint) ReplaceEditText(CString());
+  m_editText.HideHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 // --- Copies and exchange --------------------------------------------------------------------

@@ -254,7 +254,9 @@ TEST(EditControl, UpAndDownStepAFocusedEditUnlessReadOnly) {
     const int nResult = t.edit->OnHookKeyDown(VK_UP, 0);
     EXPECT_EQ(t.edit->GetEditText(), bReadOnly ? L"7" : L"8");
     EXPECT_EQ(t.Count(XTP_EN_SPINUP), bReadOnly ? 0 : 1);
-    if (!bReadOnly) EXPECT_EQ(nResult, 1);
+    if (!bReadOnly) {
+      EXPECT_EQ(nResult, 1);
+    }
     // A press on a spin button of a read-only edit does nothing.
     t.codes.clear();
     t.edit->SetFocused(FALSE);

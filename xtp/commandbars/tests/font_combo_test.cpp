@@ -83,7 +83,9 @@ TEST(FontComboTest, TheListShowsTheCachedFacesOnceEachWithoutVerticalOnes) {
     SCOPED_TRACE(static_cast<LPCWSTR>(cache[i]->strFaceName));
     EXPECT_NE(cache[i]->strFaceName[0], L'@');
     EXPECT_NE(cache[i]->nCharSet, MAC_CHARSET);
-    if (i > 0) EXPECT_LT(wcscmp(cache[i - 1]->strFaceName, cache[i]->strFaceName), 0);
+    if (i > 0) {
+      EXPECT_LT(wcscmp(cache[i - 1]->strFaceName, cache[i]->strFaceName), 0);
+    }
     const int nItem = t.List()->FindStringExact(-1, cache[i]->strFaceName);
     ASSERT_GE(nItem, 0);
     EXPECT_EQ(t.List()->GetItemData(nItem), reinterpret_cast<DWORD_PTR>(cache[i]));
