@@ -404,7 +404,17 @@ void CXTPRibbonBar::Reset(BOOL) {
   CWnd* pSite = GetSite();
   if (pSite && pSite->GetSafeHwnd())
     ::SendMessageW(pSite->GetSafeHwnd(), XTPWM_TOOLBARRESET, 0, reinterpret_cast<LPARAM>(this));
+  RefreshActiveChild();
   if (IsVisible()) UpdateMdiChildControls();
   OnIdleUpdateCmdUI(TRUE, 0L);
   DelayLayout();
+}
+
+void CXTPRibbonBar::UpdateMdiChildControls() {
+  CXTPMenuBar::UpdateMdiChildControls();
+  if (!IsFrameThemeEnabled()) return;
+  CWnd* pSite = GetSite();
+  CString strTitle;
+  if (pSite && pSite->GetSafeHwnd()) pSite->GetWindowText(strTitle);
+  if (strTitle != m_strCaptionText) m_nIdleFlags |= xtpIdleLayout;
 }
