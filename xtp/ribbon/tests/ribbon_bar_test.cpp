@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "mfc/win/Frame.h"
+#include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
@@ -332,6 +334,24 @@ TEST(RibbonBar, ShowWindowTellsTheFrameWhetherTheRibbonIsShown) {
   EXPECT_FALSE(bed.pRibbon->IsRibbonShown());
   ::ShowWindow(hWnd, SW_SHOWNA);
   EXPECT_TRUE(bed.pRibbon->IsRibbonShown());
+}
+
+TEST(RibbonBar, ARibbonPaintsThroughItsCacheAndItsPopupsFadeAsItDoes) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = bed.AddGroup(pTab, L"Clipboard", 100, 2);
+  CXTPCommandBarAnimation* pAnimation = bed.pRibbon->GetAnimation();
+  EXPECT_TRUE(pAnimation->m_bAnimation);
+  EXPECT_TRUE(pAnimation->m_bDoubleBuffer);
+  for (BOOL bAnimation : {TRUE, FALSE}) {
+    pAnimation->m_bAnimation = bAnimation;
+    auto* pTabPopup = new CXTPRibbonTabPopupToolBar(pTab);
+    auto* pGroupPopup = new CXTPRibbonGroupPopupToolBar(pGroup);
+    EXPECT_EQ(pTabPopup->GetAnimation()->m_bAnimation, bAnimation);
+    EXPECT_EQ(pGroupPopup->GetAnimation()->m_bAnimation, bAnimation);
+    pTabPopup->InternalRelease();
+    pGroupPopup->InternalRelease();
+  }
 }
 
 TEST(RibbonBar, ANewSiteTitleMarksALayoutOnlyWithTheThemedFrame) {
