@@ -301,6 +301,41 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
 }
 
+TEST(RibbonPopups, TheTabPopupsWindowStandsExactlyWhereItsLayoutPutIt) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(600, kCommit);
+  pRibbon->SetRibbonMinimized(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPRibbonControlTab* pStrip = pRibbon->GetControlTab();
+  CRect rcRibbon, rcStrip = pStrip->GetRect();
+  pRibbon->GetWindowRect(&rcRibbon);
+  pRibbon->ClientToScreen(&rcStrip);
+  const int nTop = rcStrip.bottom - 1;  // the strip's exclusion ends a pixel up
+  const int nHeight = pRibbon->CalcGroupsHeight();
+  // Work areas whose bottom lies within a few pixels of the popup's: the
+  // general placement keeps a gap above the bottom and would move it.
+  for (int nSlack : {0, 2}) {
+    SCOPED_TRACE(nSlack);
+    const CRect rcWork(rcRibbon.left - 50, 0, rcRibbon.right + 50, nTop + nHeight + nSlack);
+    auto* pPopup = new CWorkAreaTabPopup(pTab, rcWork);
+    pStrip->SetCommandBar(pPopup);
+    pPopup->InternalRelease();
+    ASSERT_TRUE(pPopup->Popup(pStrip, FALSE));
+    CRect rcWindow;
+    pPopup->GetWindowRect(&rcWindow);
+    const CRect rcExpected =
+        CXTPRibbonTabPopupToolBar::CalcTabPopupRect(rcRibbon, pPopup->m_rcExclude, rcWork, nHeight);
+    EXPECT_EQ(rcWindow, rcExpected);
+    EXPECT_EQ(rcWindow, CRect(rcRibbon.left, nTop, rcRibbon.right, nTop + nHeight));
+    pPopup->SetTrackingMode(FALSE);
+    pStrip->SetCommandBar(nullptr);
+  }
+  PumpTestMessages();
+}
+
 TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
