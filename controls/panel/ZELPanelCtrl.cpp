@@ -150,7 +150,10 @@ void CZELPanelCtrl::OnLButtonUp(UINT, CPoint) {}
 void CZELPanelCtrl::OnMouseMove(UINT, CPoint) {}
 
 LRESULT CZELPanelCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
-  return m_hWndForm ? ::SendMessageW(m_hWndForm, WM_PRINTCLIENT, wParam, lParam) : 0;
+  // The form paints what lies under the Panel at the Panel's place (the
+  // base's background step), then the Panel draws over it. Handing the DC
+  // to the form as it is would print the form's own top-left corner.
+  return COleControl::OnPrintClient(wParam, lParam);
 }
 
 LRESULT CZELPanelCtrl::OnQueryClose(WPARAM, LPARAM) {

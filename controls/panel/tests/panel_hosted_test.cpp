@@ -256,6 +256,23 @@ TEST_F(PanelHosted, CommandsReachTheFormButTheLibrarysOwnMessagesDoNot) {
   EXPECT_EQ(m_form.commands().back().code, BN_CLICKED);
 }
 
+TEST_F(PanelHosted, PrintsItsBackgroundScrollingWithTheContent) {
+  Set(L"Background", L"Vertical(Gradient(Red, Red, 50%), Gradient(Blue, Blue, 50%))");
+  auto dib = m_control->Capture(WM_PRINT);
+  ASSERT_NE(dib, nullptr);
+  const SIZE client = ClientSize(Panel());
+  EXPECT_EQ(dib->Pixel(client.cx / 2, 5), RGB(255, 0, 0));
+  EXPECT_EQ(dib->Pixel(client.cx / 2, client.cy - 5), RGB(0, 0, 255));
+  // Over a taller content the fill spans the content and scrolls with it.
+  Set(L"Height", 2 * client.cy);
+  Set(L"Top", client.cy);
+  dib = m_control->Capture(WM_PRINT);
+  EXPECT_EQ(dib->Pixel(10, 5), RGB(0, 0, 255));
+  Set(L"Top", 0L);
+  dib = m_control->Capture(WM_PRINT);
+  EXPECT_EQ(dib->Pixel(10, client.cy - 5), RGB(255, 0, 0));
+}
+
 // --- Forms ---
 
 TEST_F(PanelHosted, SetFormShowsAFormWithoutItsFrameAndRemoveFormRestoresIt) {
