@@ -373,6 +373,21 @@ TEST_F(PanelHosted, NamedFormsShowOneAtATimeByNameWithoutRegardToCase) {
   EXPECT_TRUE(::IsWindow(second.hwnd()));
 }
 
+TEST_F(PanelHosted, TheFocusOnThePanelGoesOnToTheActiveForm) {
+  HostForm named;
+  ASSERT_TRUE(named.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{120, 80}, L"Named"));
+  Call(L"AddNamedForm", {VariantArg(Handle(named.hwnd())), VariantArg(L"A"), VariantArg(0L), VariantArg(0L)});
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(m_form.hwnd());
+  // No active form yet: the Panel keeps the focus.
+  ::SetFocus(Panel());
+  EXPECT_EQ(::GetFocus(), Panel());
+  ::SetFocus(m_form.hwnd());
+  Set(L"ActiveForm", L"a");
+  ::SetFocus(Panel());
+  EXPECT_EQ(::GetFocus(), named.hwnd());
+}
+
 TEST_F(PanelHosted, CancelInOnParentClosingKeepsTheFormAndItsNamedForms) {
   HostForm named;
   ASSERT_TRUE(named.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{100, 80}, L"Named"));

@@ -10,6 +10,7 @@
 
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubMdiClient.h"
+#include "controls/subclass/ZELSubclassCtrl.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "platform/openinsight/hostform/HostForm.h"
@@ -21,9 +22,12 @@
 #include "xtp/themes/XTPThemeCreators.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/DispatchDriver.h"
+#include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/WindowClass.h"
 
 namespace {
 
@@ -118,6 +122,25 @@ TEST_F(MdiClientRecord, NamesSelectTheirRowByThePiecesTheyContain) {
     EXPECT_EQ(XTPResourceImages()->GetResourceModule(), ::GetModuleHandleW(nullptr));
     if (c.manager) EXPECT_STREQ(ClassOf(XTPPaintManager()), c.manager);
   }
+}
+
+// The host sets the name; every text selects one of the table's looks.
+TEST_F(MdiClientRecord, MutatedNamesSelectALook) {
+  const std::wstring names[] = {L"Windows10", L"Office2013", L"Office2010Black", L"Office2010Silver",
+                                L"Office2010Blue", L"Office2007Black", L"Office2007Silver", L"Office2007Aqua",
+                                L"Office2007Blue", L"Windows7", L"System"};
+  zel::testing::FuzzOptions options;
+  options.count = 200;
+  zel::testing::FuzzText(
+      {L"Office 2010 Silver", L"win 10", L"2007 aqua", L""},
+      [&](const std::wstring& text) -> std::string {
+        m_pMdi->SetMdiTheme(text.c_str());
+        const std::wstring got(m_pMdi->GetMdiTheme().GetString());
+        for (const std::wstring& n : names)
+          if (got == n) return std::string();
+        return "not a look of the table";
+      },
+      options);
 }
 
 TEST_F(MdiClientRecord, TheResourceLooksInstallTheRibbonPaintManager) {
@@ -228,6 +251,34 @@ TEST_F(MdiClientRecord, ChildrenMadeAfterAThemeGetASiteWithAThemedFrame) {
   zel::host::HostForm* direct = m_frame.AddForm(false);
   ASSERT_NE(direct, nullptr);
   EXPECT_EQ(CZELParentWnd::Find(direct->hwnd()), nullptr);
+}
+
+// The Subclass control's MdiTheme and MdiImage reach the record by its id.
+TEST_F(MdiClientRecord, TheControlsPropertiesReachTheRecord) {
+  zel::testing::RegisterClassOnce(L"RTI_PrCl");
+  zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
+  HWND hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, hForm, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  auto* pCtrl = new CZELSubclassCtrl;
+  ASSERT_TRUE(pCtrl->CreateControlWindow(hHost, CRect(0, 0, 40, 20)));
+  zel::testing::DispatchDriver d(pCtrl->GetIDispatch(FALSE));
+  const long hClient = static_cast<long>(reinterpret_cast<INT_PTR>(m_frame.client()));
+  ReleaseOwnerSubclasses(&m_owner);
+  ASSERT_TRUE(d.Call(L"Subclass", {zel::testing::VariantArg(hClient), zel::testing::VariantArg(L"MAIN.MDI")}).ok());
+  ASSERT_TRUE(d.SetIndexed(L"MdiTheme", L"MAIN.MDI", L"win 7").ok());
+  EXPECT_EQ(d.GetIndexed(L"MdiTheme", L"MAIN.MDI").Text(), L"Windows7");
+  EXPECT_EQ(XTPResourceImages()->GetIniName(), L"WINDOWS7BLUE_INI");
+  zel::testing::TempDir dir;
+  dir.Write(L"image.bmp", zel::testing::StripBmp(8, 8, {RGB(0, 0, 0), RGB(255, 0, 0)}));
+  ASSERT_TRUE(d.SetIndexed(L"MdiImage", L"MAIN.MDI", (dir / L"image.bmp").c_str()).ok());
+  EXPECT_EQ(d.GetIndexed(L"MdiImage", L"MAIN.MDI").Text(), dir / L"image.bmp");
+  // An id naming no MDI client reads empty.
+  EXPECT_EQ(d.GetIndexed(L"MdiTheme", L"MAIN.OTHER").Text(), L"");
+  pCtrl->DestroyWindow();
+  pCtrl->ExternalRelease();
+  ::DestroyWindow(hForm);
 }
 
 TEST_F(MdiClientRecord, WritesThePictureOfThreeLooks) {
