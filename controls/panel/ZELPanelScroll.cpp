@@ -64,7 +64,11 @@ void CZELPanelCtrl::UpdateScrollBars() {
   GetClientRect(&rc);
   apply(SB_HORZ, WS_HSCROLL, GetVirtualWidth(), rc.Width(), bResetH);
   ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  if (bResetV || bResetH) ScrollWindow(bResetH ? nOldH : 0, bResetV ? nOldV : 0);
+  if (!bResetV && !bResetH) return;
+  if (IsWindowVisible())
+    ScrollWindow(bResetH ? nOldH : 0, bResetV ? nOldV : 0);
+  else
+    PlaceContent();
 }
 
 void CZELPanelCtrl::ScrollTo(int nBar, int nPos) {
@@ -73,6 +77,12 @@ void CZELPanelCtrl::ScrollTo(int nBar, int nPos) {
   SetScrollPos(nBar, nPos, TRUE);
   const int nNew = GetScrollPos(nBar);
   if (nNew == nOld) return;
+  // A window that is not drawn scrolls nothing, its children included:
+  // they are placed at the new position instead.
+  if (!IsWindowVisible()) {
+    PlaceContent();
+    return;
+  }
   if (nBar == SB_HORZ)
     ScrollWindow(nOld - nNew, 0);
   else

@@ -17,6 +17,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -273,6 +274,51 @@ TEST_F(PanelHosted, PrintsItsBackgroundScrollingWithTheContent) {
   EXPECT_EQ(dib->Pixel(10, client.cy - 5), RGB(255, 0, 0));
 }
 
+// What reaches the form window, recorded above its procedure.
+std::vector<UINT>* g_pFormMessages = nullptr;
+WNDPROC g_pfnFormProc = nullptr;
+LRESULT CALLBACK RecordFormMessage(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (g_pFormMessages && m >= WM_USER) g_pFormMessages->push_back(m);
+  return ::CallWindowProcW(g_pfnFormProc, h, m, wp, lp);
+}
+
+TEST_F(PanelHosted, PrivateMessagesReachTheFormButNotTheLibrarysOwn) {
+  std::vector<UINT> seen;
+  g_pFormMessages = &seen;
+  g_pfnFormProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      m_form.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFormMessage)));
+  const UINT own[] = {0x92A, 0x7B78, 0x467, 0x400};
+  for (UINT m : own) ::SendMessageW(Panel(), m, 0, 0);
+  ::SendMessageW(Panel(), WM_USER + 500, 1, 2);
+  ::SendMessageW(Panel(), 0x8001, 3, 4);
+  zel::testing::DispatchPending();
+  ::SetWindowLongPtrW(m_form.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnFormProc));
+  g_pFormMessages = nullptr;
+  const std::vector<UINT> expected = {WM_USER + 500, 0x8001};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(PanelHosted, SavesItsKeysInOrderAndASetWithoutVersionLoadsNothing) {
+  Set(L"Border", L"Flat");
+  Set(L"Width", 640L);
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(zel::testing::SaveToPropertyBag(m_control->unknown(), &bag), S_OK);
+  std::vector<std::wstring> names;
+  for (const auto& w : bag.m_writes) names.push_back(w.name);
+  const std::vector<std::wstring> expected = {L"VerMajor", L"VerMinor", L"Border", L"Background",
+                                              L"Left",     L"Top",      L"Width",  L"Height"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(V_I4(&bag.m_values[L"VerMajor"]), 1);
+  EXPECT_EQ(V_I4(&bag.m_values[L"VerMinor"]), 0);
+
+  HostedControl* other = AddControl(kProgId, RECT{320, 10, 620, 210});
+  ASSERT_NE(other, nullptr);
+  bag.m_values.erase(L"VerMajor");
+  ASSERT_EQ(zel::testing::LoadFromPropertyBag(other->unknown(), &bag), S_OK);
+  EXPECT_EQ(Text(L"Border", other), L"None");
+  EXPECT_EQ(Long(L"Width", other), 0);
+}
+
 // --- Forms ---
 
 TEST_F(PanelHosted, SetFormShowsAFormWithoutItsFrameAndRemoveFormRestoresIt) {
@@ -420,6 +466,7 @@ TEST_F(PanelHosted, LineArrowsMoveByFivePixelsAndEndScrollReportsAgain) {
   ASSERT_TRUE(::GetWindowLongW(Panel(), GWL_STYLE) & WS_VSCROLL);
   m_control->ClearEvents();
   const int nLimit = 500 - ClientSize(Panel()).cy + 1;
+  const long page = ClientSize(Panel()).cy;
   struct Step {
     WPARAM code;
     long expected;
@@ -427,7 +474,8 @@ TEST_F(PanelHosted, LineArrowsMoveByFivePixelsAndEndScrollReportsAgain) {
   const Step steps[] = {
       {SB_LINEDOWN, 5}, {SB_LINEDOWN, 10}, {SB_ENDSCROLL, 10}, {SB_LINEUP, 5},
       {SB_LINEUP, 0},   {SB_LINEUP, 0},    {SB_BOTTOM, nLimit}, {SB_LINEDOWN, nLimit},
-      {SB_TOP, 0},
+      {SB_TOP, 0},      {SB_PAGEDOWN, page}, {SB_PAGEDOWN, 2 * page < nLimit ? 2 * page : nLimit},
+      {SB_PAGEUP, 2 * page < nLimit ? page : nLimit - page}, {SB_TOP, 0}, {SB_PAGEUP, 0},
   };
   for (const Step& s : steps) {
     ::SendMessageW(Panel(), WM_VSCROLL, s.code, 0);
@@ -447,6 +495,18 @@ TEST_F(PanelHosted, NegativeSizesAreIgnored) {
   EXPECT_EQ(Long(L"Width"), 700);
   EXPECT_EQ(Long(L"Height"), 650);
   EXPECT_TRUE(::GetWindowLongW(Panel(), GWL_STYLE) & WS_HSCROLL);
+}
+
+TEST_F(PanelHosted, ContentThatFitsAgainDropsTheBarAndScrollsBack) {
+  HWND hEdit = Native(L"Edit", RECT{0, 0, 80, 24});
+  Call(L"AddCtrls", {VariantArg(Entry(hEdit, 10, 150, 80, 24))});
+  Set(L"Height", 600L);
+  Set(L"Top", 120L);
+  EXPECT_EQ(RectInParent(hEdit).top, 30);
+  Set(L"Height", 100L);
+  EXPECT_EQ(Long(L"Top"), 0);
+  EXPECT_FALSE(::GetWindowLongW(Panel(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(RectInParent(hEdit).top, 150);
 }
 
 TEST_F(PanelHosted, FocusOnAControlBelowTheViewScrollsItIntoView) {
