@@ -79,6 +79,8 @@ void CZELPanelCtrl::SetOneForm(long hwndForm, long bFitWidth, long bFitHeight, B
   RemoveAllNamedForms(TRUE);
   m_bNamedForms = FALSE;
   RemoveAllChildren();
+  // The form may have been one of the named forms just destroyed.
+  if (!::IsWindow(hWnd)) return;
   m_forms.SetValue(L"", PrepareForm(hWnd, bFitWidth != 0, bFitHeight != 0, bAsIs));
   m_bNamedForms = TRUE;
   SetActiveForm(L"");
@@ -95,6 +97,14 @@ void CZELPanelCtrl::AddNamedForm(long hwndForm, LPCTSTR lpszName, long bFitWidth
   const HWND hWnd = reinterpret_cast<HWND>(static_cast<INT_PTR>(hwndForm));
   if (!CanTakeWindow(hWnd)) return;
   RemoveAllChildren();
+  // A form replaced under its name goes back as it was, rather than stay
+  // hidden in the Panel.
+  CZELPanelForm replaced;
+  const CString strKey = m_forms.NormalizeKey(lpszName ? lpszName : L"");
+  if (m_forms.Lookup(strKey, replaced) && replaced.m_hWnd != hWnd) {
+    m_forms.RemoveKey(strKey);
+    ReleaseForm(replaced, FALSE);
+  }
   m_forms.SetValue(lpszName ? lpszName : L"", PrepareForm(hWnd, bFitWidth != 0, bFitHeight != 0, FALSE));
   m_bNamedForms = TRUE;
   SetModifiedFlag();

@@ -409,14 +409,31 @@ TEST_F(PanelHosted, NamedFormsShowOneAtATimeByNameWithoutRegardToCase) {
     EXPECT_EQ(::IsWindowVisible(second.hwnd()) != FALSE, s.secondShown);
     EXPECT_EQ(Long(L"Width"), s.width);
   }
+  // A form added under a name in use replaces the one there, which goes
+  // back as it was.
+  HostForm third;
+  ASSERT_TRUE(third.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{150, 90}, L"Third"));
+  Call(L"AddNamedForm", {VariantArg(Handle(third.hwnd())), VariantArg(L"orders"), VariantArg(0L), VariantArg(0L)});
+  EXPECT_EQ(::GetParent(first.hwnd()), nullptr);
+  EXPECT_TRUE(::GetWindowLongW(first.hwnd(), GWL_STYLE) & WS_CAPTION);
+  Set(L"ActiveForm", L"Orders");
+  EXPECT_TRUE(::IsWindowVisible(third.hwnd()));
   // Removing one without destroying gives it back; the other stays.
   Call(L"RemoveNamedForm", {VariantArg(L"ITEMS"), VariantArg(0L)});
   EXPECT_EQ(::GetParent(second.hwnd()), nullptr);
   EXPECT_TRUE(::GetWindowLongW(second.hwnd(), GWL_STYLE) & WS_CAPTION);
-  EXPECT_EQ(::GetParent(first.hwnd()), Panel());
+  EXPECT_EQ(::GetParent(third.hwnd()), Panel());
   Call(L"RemoveAllNamedForms", {VariantArg(1L)});
-  EXPECT_FALSE(::IsWindow(first.hwnd()));
+  EXPECT_FALSE(::IsWindow(third.hwnd()));
+  EXPECT_TRUE(::IsWindow(first.hwnd()));
   EXPECT_TRUE(::IsWindow(second.hwnd()));
+  // A named form's own handle given to SetForm went with the named forms.
+  HostForm fourth;
+  ASSERT_TRUE(fourth.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{150, 90}, L"Fourth"));
+  Call(L"AddNamedForm", {VariantArg(Handle(fourth.hwnd())), VariantArg(L"x"), VariantArg(0L), VariantArg(0L)});
+  Call(L"SetForm", {VariantArg(Handle(fourth.hwnd())), VariantArg(0L), VariantArg(0L)});
+  EXPECT_FALSE(::IsWindow(fourth.hwnd()));
+  EXPECT_EQ(Long(L"Width"), 0);
 }
 
 TEST_F(PanelHosted, TheFocusOnThePanelGoesOnToTheActiveForm) {
