@@ -123,20 +123,17 @@ void CZELPanelCtrl::RemoveCtrls(LPCTSTR lpszCtrls) {
     CZELPanelChild* pChild = m_children.Find(hWnd);
     if (!pChild) continue;
     m_children.Remove(pChild);
-    UnregisterChildWindow(hWnd);
-    CZELPanelCtrl* pPanel = nullptr;
-    if (ZELPanelFocusCtrls().m_map.Lookup(hWnd, pPanel) && pPanel == this)
-      ZELPanelFocusCtrls().m_map.RemoveKey(hWnd);
+    ForgetChildWindow(hWnd);
   }
 }
 
+void CZELPanelCtrl::ForgetChildWindow(HWND hWnd) {
+  UnregisterChildWindow(hWnd);
+  CZELPanelCtrl* pPanel = nullptr;
+  if (ZELPanelFocusCtrls().m_map.Lookup(hWnd, pPanel) && pPanel == this) ZELPanelFocusCtrls().m_map.RemoveKey(hWnd);
+}
+
 void CZELPanelCtrl::RemoveAllChildren() {
-  for (POSITION pos = m_children.m_list.GetHeadPosition(); pos;) {
-    const HWND hWnd = m_children.m_list.GetNext(pos)->m_hWnd;
-    UnregisterChildWindow(hWnd);
-    CZELPanelCtrl* pPanel = nullptr;
-    if (ZELPanelFocusCtrls().m_map.Lookup(hWnd, pPanel) && pPanel == this)
-      ZELPanelFocusCtrls().m_map.RemoveKey(hWnd);
-  }
+  for (POSITION pos = m_children.m_list.GetHeadPosition(); pos;) ForgetChildWindow(m_children.m_list.GetNext(pos)->m_hWnd);
   m_children.RemoveAll();
 }

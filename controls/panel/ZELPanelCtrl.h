@@ -169,6 +169,8 @@ class CZELPanelCtrl : public CZELOleBase {
   void EnterDescendants(HWND hWndForm);
   void ForgetDescendants(HWND hWndForm);
   void RemoveAllChildren();
+  // A window given back leaves the window maps and the focus map.
+  void ForgetChildWindow(HWND hWnd);
   // Places the active form in named-form mode, else the children.
   void PlaceContent();
   void ForgetAllWindows();

@@ -19,23 +19,21 @@ bool ActiveFormOf(const CZELPanelCtrl& panel, CZELPanelForm& form) {
 }
 }  // namespace
 
-int CZELPanelCtrl::GetVirtualWidth() const {
-  if (!m_bNamedForms) return m_nWidth;
+namespace {
+// The active form's extent along one axis in named-form mode: 0 when it
+// fits the Panel that way or there is none.
+int ActiveFormExtent(const CZELPanelCtrl& panel, bool bWidth) {
   CZELPanelForm form;
-  if (!ActiveFormOf(*this, form) || form.m_bFitWidth || !::IsWindow(form.m_hWnd)) return 0;
+  if (!ActiveFormOf(panel, form) || (bWidth ? form.m_bFitWidth : form.m_bFitHeight) || !::IsWindow(form.m_hWnd))
+    return 0;
   RECT rc;
   ::GetWindowRect(form.m_hWnd, &rc);
-  return rc.right - rc.left;
+  return bWidth ? rc.right - rc.left : rc.bottom - rc.top;
 }
+}  // namespace
 
-int CZELPanelCtrl::GetVirtualHeight() const {
-  if (!m_bNamedForms) return m_nHeight;
-  CZELPanelForm form;
-  if (!ActiveFormOf(*this, form) || form.m_bFitHeight || !::IsWindow(form.m_hWnd)) return 0;
-  RECT rc;
-  ::GetWindowRect(form.m_hWnd, &rc);
-  return rc.bottom - rc.top;
-}
+int CZELPanelCtrl::GetVirtualWidth() const { return m_bNamedForms ? ActiveFormExtent(*this, true) : m_nWidth; }
+int CZELPanelCtrl::GetVirtualHeight() const { return m_bNamedForms ? ActiveFormExtent(*this, false) : m_nHeight; }
 
 void CZELPanelCtrl::UpdateScrollBars() {
   HWND hWnd = GetSafeHwnd();
