@@ -246,7 +246,7 @@ TEST_F(PanelHosted, GivesControlsBackAtTheirExactRectangles) {
   EXPECT_TRUE(SameRect(RectInParent(hPlain), before[1])) << Show(RectInParent(hPlain));
 }
 
-TEST_F(PanelHosted, CommandsReachTheFormButTheLibrarysOwnMessagesDoNot) {
+TEST_F(PanelHosted, CommandsOfHeldControlsReachTheForm) {
   HWND hButton = Native(L"Button", RECT{10, 10, 110, 38});
   Call(L"AddCtrls", {VariantArg(Entry(hButton, 0, 0, 100, 28))});
   m_form.ClearCommands();
