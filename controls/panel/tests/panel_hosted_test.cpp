@@ -13,7 +13,9 @@
 
 #include "controls/panel/ZELPanelCtrl.h"
 #include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/AttachedControl.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/DispatchDriver.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
@@ -575,13 +577,39 @@ TEST_F(PanelHosted, ASavedStreamRestoresBorderBackgroundPositionsAndSize) {
   pStream->Seek(zero, STREAM_SEEK_SET, nullptr);
   EXPECT_EQ(pLoad->Load(pStream), S_OK);
   pLoad->Release();
-  pStream->Release();
   EXPECT_EQ(Text(L"Border", other), L"Flat");
   EXPECT_EQ(Text(L"Background", other), L"Vertical(Gradient(Red, Blue))");
   EXPECT_EQ(Long(L"Width", other), 900);
   EXPECT_EQ(Long(L"Height", other), 700);
   EXPECT_EQ(Long(L"Left", other), 40);
   EXPECT_EQ(Long(L"Top", other), 25);
+
+  // Loaded before its window exists, as a host that makes controls itself
+  // does: the positions apply once the window has its size.
+  CLSID clsid;
+  ASSERT_EQ(::CLSIDFromProgID(kProgId, &clsid), S_OK);
+  IUnknown* pEarly = nullptr;
+  ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, reinterpret_cast<void**>(&pEarly)),
+            S_OK);
+  IPersistStreamInit* pEarlyLoad = nullptr;
+  ASSERT_EQ(pEarly->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pEarlyLoad)), S_OK);
+  pStream->Seek(zero, STREAM_SEEK_SET, nullptr);
+  EXPECT_EQ(pEarlyLoad->Load(pStream), S_OK);
+  pEarlyLoad->Release();
+  pStream->Release();
+  {
+    zel::testing::AttachedControl attached;
+    ASSERT_EQ(attached.Attach(pEarly, m_form.hwnd(), RECT{10, 220, 310, 420}), S_OK);
+    zel::testing::DispatchPending();
+    IDispatch* pDisp = nullptr;
+    ASSERT_EQ(pEarly->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pDisp)), S_OK);
+    zel::testing::DispatchDriver d(pDisp);
+    EXPECT_EQ(d.GetProperty(L"Left").Long(), 40);
+    EXPECT_EQ(d.GetProperty(L"Top").Long(), 25);
+    EXPECT_EQ(d.GetProperty(L"Width").Long(), 900);
+    pDisp->Release();
+  }
+  pEarly->Release();
 }
 
 // The texts the host sets are parsed by the Panel; none may crash or hang
