@@ -553,6 +553,30 @@ TEST_F(PanelHosted, FocusOnAControlBelowTheViewScrollsItIntoView) {
   EXPECT_EQ(RectInParent(hTop).top, 0);
 }
 
+TEST_F(PanelHosted, FocusBeyondTheRightEdgeScrollsAcross) {
+  HWND hLeft = Native(L"Edit", RECT{0, 0, 80, 24});
+  HWND hRight = Native(L"Edit", RECT{0, 30, 80, 54});
+  HWND hMiddle = Native(L"Edit", RECT{0, 60, 80, 84});
+  Set(L"Width", 900L);
+  Call(L"AddCtrls", {VariantArg(Entry(hLeft, 10, 10, 80, 24) + kFM + Entry(hRight, 700, 10, 80, 24) + kFM +
+                                Entry(hMiddle, 690, 40, 50, 24))});
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(m_form.hwnd());
+  ::SetFocus(hLeft);
+  m_control->ClearEvents();
+  const int cx = ClientSize(Panel()).cx;
+  ::SetFocus(hRight);
+  const auto events = ScrollEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, kOnHScroll);
+  EXPECT_EQ(events[0].second, 780 - cx);
+  EXPECT_EQ(RectInParent(hRight).right, cx);
+  // One already in view: no scrolling, no event.
+  ::SetFocus(hMiddle);
+  EXPECT_TRUE(ScrollEvents().empty());
+  EXPECT_EQ(RectInParent(hRight).right, cx);
+}
+
 // --- Persistence ---
 
 TEST_F(PanelHosted, ASavedStreamRestoresBorderBackgroundPositionsAndSize) {
