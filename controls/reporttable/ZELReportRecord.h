@@ -2,6 +2,8 @@
 // built from and written back to the fields of a row text.
 #pragma once
 
+#include <vector>
+
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -27,6 +29,12 @@ class CZELReportRecord : public CXTPReportRecord {
   CString GetText(WCHAR chDelim, CXTPReportColumns* pColumns, int nPreviewIndex) const;
   void Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,
              BOOL bFormatted, int nPreviewIndex) const;
+  // The same with the data source of each item index given (Text beyond
+  // the array), for writers of many records that look the columns up once.
+  void Write(CZELStringBuffer& buffer, WCHAR chDelim, const std::vector<int>& dataSources,
+             BOOL bFormatted, int nPreviewIndex) const;
+  // The data source of the column of each item index, Text where none.
+  static std::vector<int> GetDataSources(CXTPReportColumns* pColumns);
 
   CColorString GetForeColor() const { return m_clrFore; }
   CColorString GetBackColor() const { return m_clrBack; }

@@ -298,10 +298,11 @@ namespace {
 BSTR WriteRecords(CXTPReportControlEx& report, BOOL bFormatted) {
   CZELStringBuffer out(4096);
   CXTPReportRecords* pRecords = report.GetRecords();
+  const std::vector<int> sources = CZELReportRecord::GetDataSources(report.GetColumns());
   for (int i = 0; pRecords && i < pRecords->GetCount(); i++) {
     if (i > 0) out.WriteWChar(g_chFM);
     if (auto* pRecord = dynamic_cast<CZELReportRecord*>(pRecords->GetAt(i)))
-      pRecord->Write(out, g_chVM, report.GetColumns(), bFormatted, report.m_nPreviewIndex);
+      pRecord->Write(out, g_chVM, sources, bFormatted, report.m_nPreviewIndex);
   }
   return out.AllocSysString();
 }

@@ -357,7 +357,7 @@ BSTR CZELReportTableCtrl::WriteRows(BOOL bGroupRows, BOOL bFormatted, BOOL bSele
   CXTPReportSelectedRows* pSelected = m_wndReport.GetSelectedRows();
   const int nCount = bSelectedOnly ? (pSelected ? pSelected->GetCount() : 0)
                                    : (pRows ? pRows->GetCount() : 0);
-  CXTPReportColumns* pColumns = m_wndReport.GetColumns();
+  const std::vector<int> sources = CZELReportRecord::GetDataSources(m_wndReport.GetColumns());
   bool bFirst = true;
   for (int i = 0; i < nCount; i++) {
     CXTPReportRow* pRow = bSelectedOnly ? pSelected->GetAt(i) : pRows->GetAt(i);
@@ -372,7 +372,7 @@ BSTR CZELReportTableCtrl::WriteRows(BOOL bGroupRows, BOOL bFormatted, BOOL bSele
     auto* pRecord = dynamic_cast<CZELReportRecord*>(pRow->GetRecord());
     if (!bFirst) out.WriteWChar(g_chFM);
     bFirst = false;
-    if (pRecord) pRecord->Write(out, g_chVM, pColumns, bFormatted, m_wndReport.m_nPreviewIndex);
+    if (pRecord) pRecord->Write(out, g_chVM, sources, bFormatted, m_wndReport.m_nPreviewIndex);
   }
   return out.AllocSysString();
 }
@@ -404,6 +404,9 @@ void CZELReportTableCtrl::SetSelPos(LPCTSTR lpszValue) {
   CStringArgs entries(TextOf(lpszValue), g_chFM);
   entries.Trim();
   CXTPReportSelectedRows* pSelected = m_wndReport.GetSelectedRows();
+  // One repaint at the end; each row is not scrolled to on its way, as
+  // the first selected row is at the end.
+  m_wndReport.BeginUpdate();
   pSelected->Clear();
   const BOOL bMulti = m_wndReport.IsMultipleSelection();
   for (int i = 0; i < entries.GetCount(); i++) {
@@ -411,12 +414,13 @@ void CZELReportTableCtrl::SetSelPos(LPCTSTR lpszValue) {
     if (pRow == nullptr || pSelected->Contains(pRow)) continue;
     if (bMulti) {
       pSelected->Add(pRow);
-      m_wndReport.SetFocusedRow(TRUE, pRow, FALSE, TRUE);
+      m_wndReport.SetFocusedRow(FALSE, pRow, FALSE, TRUE);
     } else {
       // Every focus change selects the new row alone.
-      m_wndReport.SetFocusedRow(TRUE, pRow, FALSE, FALSE);
+      m_wndReport.SetFocusedRow(FALSE, pRow, FALSE, FALSE);
     }
   }
+  m_wndReport.EndUpdate();
   if (pSelected->GetCount() > 0) m_wndReport.EnsureVisible(pSelected->GetAt(0));
   RedrawReport();
   SetModifiedFlag();
