@@ -153,6 +153,54 @@ TEST_F(RowsHosted, ClicksKeysAndSelectionReachTheHostAsEvents) {
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
 }
 
+// Multiple selection by plain clicks: the rows in the order they were
+// clicked; clearing the selection keeps that order.
+TEST_F(RowsHosted, PlainClicksInModeTwoKeepTheOrderOfSelection) {
+  Columns();
+  Rows({1, 2, 3, 4});
+  Set(L"FixedRowHeight", 30L);
+  // Filling selected the first row: no selection, and no order, to start.
+  ASSERT_TRUE(Call(L"UnselectAll").ok());
+  EXPECT_EQ(Text(L"SelPosOrdered"), L"");
+  Set(L"MultiSelect", 2L);
+  ASSERT_NE(m_control->Capture(), nullptr);
+  // Under a header below 30 pixels: rows 1, 2 and 3 at y 45, 75 and 105.
+  for (int y : {105, 45, 75}) {
+    Mouse(WM_LBUTTONDOWN, POINT{40, y}, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, POINT{40, y});
+  }
+  EXPECT_EQ(Text(L"SelPos"), Join({L"1", L"2", L"3"}, FM));
+  EXPECT_EQ(Text(L"SelPosOrdered"), Join({L"3", L"1", L"2"}, FM));
+  // A second click takes a row out.
+  Mouse(WM_LBUTTONDOWN, POINT{40, 45}, MK_LBUTTON);
+  Mouse(WM_LBUTTONUP, POINT{40, 45});
+  EXPECT_EQ(Text(L"SelPosOrdered"), L"3" + FM + L"2");
+  ASSERT_TRUE(Call(L"UnselectAll").ok());
+  EXPECT_EQ(Text(L"SelPos"), L"");
+  EXPECT_EQ(Text(L"SelPosOrdered"), L"3" + FM + L"2");
+}
+
+// A click on an item's check box: OnItemCheck with its new state.
+TEST_F(RowsHosted, ACheckBoxClickFiresItemCheck) {
+  Columns();
+  Rows({1, 2, 3});
+  ASSERT_TRUE(Put(L"ColumnCheckBox", 1, 1L).ok());
+  Set(L"HeaderVisible", 0L);
+  Set(L"FixedRowHeight", 30L);
+  ASSERT_NE(m_control->Capture(), nullptr);
+  Events();
+  // Row 2 spans y 30 to 60; the box sits at the left of its cell.
+  std::vector<std::wstring> checks;
+  for (int pass = 0; pass < 2; pass++) {
+    Mouse(WM_LBUTTONDOWN, POINT{9, 45}, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, POINT{9, 45});
+    for (const std::wstring& e : Events())
+      if (e[0] == L'2') checks.push_back(e);
+  }
+  EXPECT_EQ(checks, (std::vector<std::wstring>{L"2:2|1|1", L"2:2|1|0"}));
+  EXPECT_EQ(m_control->GetIndexed(L"ItemChecked", L"1;2").Long(), 0);
+}
+
 // The frames of an image strip become the column and item images by number.
 TEST_F(RowsHosted, ImageListFramesBecomeImagesByNumber) {
   Columns();
@@ -245,6 +293,8 @@ TEST_F(RowsHosted, MutatedTextsLeaveTheTableWhole) {
                     Join({L"B", L"N", L"40"}, VM)},
                    FM)
             : Join({Join({L"x", L"1", L"Red"}, VM), L"2" + VM + L"D", L"3"}, FM);
+    // A look costs its painter: fewer inputs for it.
+    options.count = std::wstring(name) == L"Theme" ? 40 : 100;
     zel::testing::FuzzText(
         {sample, L""},
         [&](const std::wstring& text) -> std::string {

@@ -230,7 +230,7 @@ TEST_F(TableHosted, SelectionByRowNumbersAndInTheOrderOfSelection) {
   EXPECT_GE(Long(L"TopRow"), 1);
 }
 
-TEST_F(TableHosted, CheckAllAndUncheckAllFireNoCheckEvent) {
+TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   Columns();
   Rows({1, 2, 3});
   Events();
@@ -242,6 +242,11 @@ TEST_F(TableHosted, CheckAllAndUncheckAllFireNoCheckEvent) {
   EXPECT_EQ(m_control->GetIndexed(L"ItemChecked", L"1;2").Long(), 0);
   ASSERT_TRUE(Call(L"CheckAll", {0}).ok());
   ASSERT_TRUE(Call(L"CheckAll", {4}).ok());
+  Set(L"MultiSelect", 1L);
+  ASSERT_TRUE(Call(L"SelectAll").ok());
+  EXPECT_EQ(Text(L"SelPos"), Join({L"1", L"2", L"3"}, FM));
+  ASSERT_TRUE(Call(L"UnselectAll").ok());
+  EXPECT_EQ(Text(L"SelPos"), L"");
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
 }
 
