@@ -308,6 +308,28 @@ TEST_F(RowsHosted, MutatedTextsLeaveTheTableWhole) {
         },
         options);
   }
+  // The indexed texts: a row, a column's font and footer, an item's value.
+  struct Indexed {
+    const wchar_t* name;
+    long index;
+    std::wstring sample;
+  } indexed[] = {{L"RowData", 1, Join({L"x", L"1" + VM + L"2", L"3"}, FM)},
+                 {L"ColumnFont", 1, Join({L"Arial", L"-12", L"700", L"1"}, SVM)},
+                 {L"ColumnFooterText", 2, L"12.5"},
+                 {L"ColumnFormula", 2, L"SUM"},
+                 {L"ColumnCheckBoxAlignment", 1, L"Center"}};
+  options.count = 100;
+  for (const Indexed& x : indexed) {
+    zel::testing::FuzzText(
+        {x.sample, L""},
+        [&](const std::wstring& text) -> std::string {
+          if (!Put(x.name, x.index, text).ok()) return "the put failed";
+          if (!m_control->GetIndexed(x.name, x.index).ok()) return "the get failed";
+          if (!m_control->GetProperty(L"ColumnFooterList").ok()) return "the footers failed";
+          return std::string();
+        },
+        options);
+  }
 }
 
 }  // namespace
