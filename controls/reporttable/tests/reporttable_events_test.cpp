@@ -1,7 +1,8 @@
 // The ReportTable's events from its report window's notifications: clicks
 // and their columns, the Enter key by its amount, right clicks outside the
 // group menu, header right clicks, checks, hyperlinks and selection
-// changes; the selected rows in the order they were selected.
+// changes; the selected rows in the order they were selected; and every
+// member on a table that has no window yet.
 #include "controls/reporttable/tests/ReportTableTesting.h"
 
 #include "core/oledll/ZELDelimiters.h"

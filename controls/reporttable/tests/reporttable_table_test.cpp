@@ -250,6 +250,21 @@ TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
 }
 
+TEST_F(TableHosted, NamesAnswerWithoutRegardToCase) {
+  struct Case {
+    const wchar_t* name;
+    DISPID id;
+  } cases[] = {{L"List", 116}, {L"list", 116}, {L"Insert", 1005}, {L"INSERT", 1005},
+               {L"columnsort", 231}, {L"ROWDATA", 301}, {L"itemvalue", 505}};
+  for (const Case& c : cases) {
+    DISPID id = 0;
+    EXPECT_EQ(m_control->IdOfName(c.name, &id), S_OK) << ::testing::PrintToString(c.name);
+    EXPECT_EQ(id, c.id) << ::testing::PrintToString(c.name);
+  }
+  DISPID id = 0;
+  EXPECT_EQ(m_control->IdOfName(L"Property104", &id), DISP_E_UNKNOWNNAME);
+}
+
 TEST_F(TableHosted, ReadOnlyMembersRaiseSetNotSupported) {
   Columns();
   for (const wchar_t* name :
