@@ -16,6 +16,8 @@
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 
+IMPLEMENT_DYNAMIC(CZELReportRecord, CXTPReportRecord)
+
 CZELReportRecord::CZELReportRecord() : m_clrFore(L"None"), m_clrBack(L"None") {}
 
 namespace {
@@ -67,8 +69,10 @@ void CZELReportRecord::AddItem(int nType, LPCWSTR lpszText, WCHAR chSubDelim, in
 CString CZELReportRecord::GetItemValue(int nIndex) const {
   if (nIndex < 0 || nIndex >= GetItemCount()) return CString();
   if (m_pPreviewItem) return m_pPreviewItem->GetPreviewText();
-  auto* pItem = dynamic_cast<CZELReportRecordItem*>(GetItem(nIndex));
-  return pItem ? pItem->GetValue() : CString();
+  CXTPReportRecordItem* pItem = GetItem(nIndex);
+  if (pItem == nullptr || pItem->GetRuntimeClass() != RUNTIME_CLASS(CZELReportRecordItem))
+    return CString();
+  return static_cast<CZELReportRecordItem*>(pItem)->GetValue();
 }
 
 CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,

@@ -11,7 +11,17 @@
 class CXTPReportColumns;
 
 class CZELReportRecord : public CXTPReportRecord {
+  DECLARE_DYNAMIC(CZELReportRecord)
+
  public:
+  // The record as this class, by its run-time class (lists check many
+  // records); null for another kind or none.
+  static CZELReportRecord* From(CXTPReportRecord* pRecord) {
+    return pRecord && pRecord->GetRuntimeClass() == RUNTIME_CLASS(CZELReportRecord)
+               ? static_cast<CZELReportRecord*>(pRecord)
+               : nullptr;
+  }
+
   CZELReportRecord();
   ~CZELReportRecord() override = default;
 

@@ -103,7 +103,7 @@ long CZELReportTableCtrl::FindString(LPCTSTR lpszString, long nColumn) {
   for (int i = 0; pRows && i < pRows->GetCount(); i++) {
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow == nullptr || pRow->IsGroupRow()) continue;
-    auto* pRecord = dynamic_cast<CZELReportRecord*>(pRow->GetRecord());
+    auto* pRecord = CZELReportRecord::From(pRow->GetRecord());
     if (pRecord == nullptr) continue;
     const CString strValue = pRecord->GetItemValue(static_cast<int>(nColumn - 1));
     if (_wcsnicmp(strValue, lpszString, n) == 0) return i + 1;
@@ -214,13 +214,13 @@ long CZELReportTableCtrl::GetRowCount() {
 
 BSTR CZELReportTableCtrl::GetRowData(long iRow) {
   CXTPReportRow* pRow = GetRowAt(iRow);
-  auto* pRecord = pRow && !pRow->IsGroupRow() ? dynamic_cast<CZELReportRecord*>(pRow->GetRecord()) : nullptr;
+  auto* pRecord = pRow && !pRow->IsGroupRow() ? CZELReportRecord::From(pRow->GetRecord()) : nullptr;
   return Alloc(pRecord ? pRecord->GetText(g_chFM, m_wndReport.GetColumns(), m_wndReport.m_nPreviewIndex)
                        : CString());
 }
 void CZELReportTableCtrl::SetRowData(long iRow, LPCTSTR lpszValue) {
   CXTPReportRow* pRow = GetRowAt(iRow);
-  auto* pRecord = pRow && !pRow->IsGroupRow() ? dynamic_cast<CZELReportRecord*>(pRow->GetRecord()) : nullptr;
+  auto* pRecord = pRow && !pRow->IsGroupRow() ? CZELReportRecord::From(pRow->GetRecord()) : nullptr;
   if (pRecord == nullptr) return;
   m_wndReport.EditItem(nullptr);
   pRecord->RemoveAll();
@@ -271,7 +271,7 @@ BSTR CZELReportTableCtrl::GetRecordColors() {
   CXTPReportRecords* pRecords = m_wndReport.GetRecords();
   for (int i = 0; pRecords && i < pRecords->GetCount(); i++) {
     if (i > 0) out.WriteWChar(g_chFM);
-    auto* pRecord = dynamic_cast<CZELReportRecord*>(pRecords->GetAt(i));
+    auto* pRecord = CZELReportRecord::From(pRecords->GetAt(i));
     if (pRecord == nullptr) continue;
     out.WriteString(pRecord->m_clrFore.GetText());
     out.WriteWChar(g_chVM);
@@ -284,7 +284,7 @@ void CZELReportTableCtrl::SetRecordColors(LPCTSTR lpszValue) {
   SplitString(TextOf(lpszValue), g_chFM, parts);
   CXTPReportRecords* pRecords = m_wndReport.GetRecords();
   for (int i = 0; i < parts.GetSize() && i < pRecords->GetCount(); i++) {
-    auto* pRecord = dynamic_cast<CZELReportRecord*>(pRecords->GetAt(i));
+    auto* pRecord = CZELReportRecord::From(pRecords->GetAt(i));
     if (pRecord == nullptr) continue;
     CStringArgs fields(parts[i], g_chVM);
     if (!fields.GetAt(0).IsEmpty()) pRecord->m_clrFore.Parse(fields.GetAt(0));
@@ -301,7 +301,7 @@ BSTR WriteRecords(CXTPReportControlEx& report, BOOL bFormatted) {
   const std::vector<int> sources = CZELReportRecord::GetDataSources(report.GetColumns());
   for (int i = 0; pRecords && i < pRecords->GetCount(); i++) {
     if (i > 0) out.WriteWChar(g_chFM);
-    if (auto* pRecord = dynamic_cast<CZELReportRecord*>(pRecords->GetAt(i)))
+    if (auto* pRecord = CZELReportRecord::From(pRecords->GetAt(i)))
       pRecord->Write(out, g_chVM, sources, bFormatted, report.m_nPreviewIndex);
   }
   return out.AllocSysString();

@@ -369,7 +369,7 @@ BSTR CZELReportTableCtrl::WriteRows(BOOL bGroupRows, BOOL bFormatted, BOOL bSele
       out.WriteString(static_cast<CXTPReportGroupRow*>(pRow)->GetCaption());
       continue;
     }
-    auto* pRecord = dynamic_cast<CZELReportRecord*>(pRow->GetRecord());
+    auto* pRecord = CZELReportRecord::From(pRow->GetRecord());
     if (!bFirst) out.WriteWChar(g_chFM);
     bFirst = false;
     if (pRecord) pRecord->Write(out, g_chVM, sources, bFormatted, m_wndReport.m_nPreviewIndex);
