@@ -418,6 +418,8 @@ TEST_F(TabClientTest, AWorkspaceControlOnAToolbarTakesTheTabs) {
   // The client's own window no longer answers for the strip.
   const CPoint ptTab = pControl->GetItem(1)->GetRect().CenterPoint();
   EXPECT_EQ(pControl->HitTest(ptTab), pControl->GetItem(1));
+  // (A release waits, so that a press loop started by mistake ends.)
+  Post(WM_LBUTTONUP, 0, PointParam(ptTab));
   ::SendMessageW(hClient(), WM_LBUTTONDOWN, MK_LBUTTON, PointParam(ptTab));
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
