@@ -171,6 +171,25 @@ TEST(BackstageView, MetricsFollowTheScreenDpiAbove96) {
   }
 }
 
+TEST(BackstageView, FontsAreTheIconTitleFontInClearTypeTheTabsOnePointLarger) {
+  BackstageTestBed bed;
+  LOGFONTW lfIcon = {};
+  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lfIcon), &lfIcon, 0);
+  LOGFONTW lfCommand = {}, lfTab = {};
+  ASSERT_TRUE(bed.pView->GetCommandFont()->GetLogFont(&lfCommand));
+  ASSERT_TRUE(bed.pView->GetTabFont()->GetLogFont(&lfTab));
+  EXPECT_STREQ(lfCommand.lfFaceName, lfIcon.lfFaceName);
+  EXPECT_EQ(lfCommand.lfHeight, lfIcon.lfHeight);
+  EXPECT_EQ(lfCommand.lfQuality, 5);
+  EXPECT_EQ(lfTab.lfQuality, 5);
+  HDC hdc = ::GetDC(nullptr);
+  const int nDpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
+  ::ReleaseDC(nullptr, hdc);
+  const int nPoints = ::MulDiv(-lfIcon.lfHeight, 72, nDpi);
+  EXPECT_EQ(lfTab.lfHeight, -::MulDiv(nPoints + 1, nDpi, 72));
+  EXPECT_LT(lfTab.lfHeight, lfCommand.lfHeight);
+}
+
 TEST(BackstageView, AWideCaptionWidensTheMenuAndHiddenItemsTakeNoSpace) {
   ScopedScreenDpi dpi(96);
   BackstageTestBed bed;
