@@ -8,11 +8,11 @@
 #include "xtp/backstage/XTPRibbonBackstageSeparator.h"
 
 BEGIN_MESSAGE_MAP(CZELBackstagePage, CWnd)
-  ON_WM_CTLCOLOR()
-  ON_WM_SIZE()
-  ON_WM_DESTROY()
-  ON_WM_PAINT()
-  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,7 +39,8 @@ CZELBackstagePage::~CZELBackstagePage() {
 }
 
 BOOL CZELBackstagePage::Create(CMarkup& xml, CWnd* pParentWnd) {
-  if (!CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, 0)) return FALSE;
+  if (!CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, 0))
+    return FALSE;
 
   xml.ResetChildPos();
   while (xml.FindChildElem()) {
@@ -79,9 +80,11 @@ void CZELBackstagePage::EmbedWindow(HWND hWnd) {
   const DWORD dwStyle = (m_dwSavedStyle & kEmbedStyleMask) | kEmbedStyleAdd;
   const DWORD dwExStyle = (m_dwSavedExStyle & kEmbedExStyleMask) | kEmbedExStyleAdd;
   if (dwStyle != m_dwSavedStyle) ::SetWindowLongPtrW(hWnd, GWL_STYLE, static_cast<LONG>(dwStyle));
-  if (dwExStyle != m_dwSavedExStyle) ::SetWindowLongPtrW(hWnd, GWL_EXSTYLE, static_cast<LONG>(dwExStyle));
+  if (dwExStyle != m_dwSavedExStyle)
+    ::SetWindowLongPtrW(hWnd, GWL_EXSTYLE, static_cast<LONG>(dwExStyle));
 
-  ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_FRAMECHANGED);
+  ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
+                 SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
 void CZELBackstagePage::ReleaseWindow() {
@@ -93,7 +96,8 @@ void CZELBackstagePage::ReleaseWindow() {
   ::ShowWindow(hWnd, SW_HIDE);
   ::SetWindowLongPtrW(hWnd, GWL_STYLE, static_cast<LONG>(m_dwSavedStyle & ~WS_VISIBLE));
   ::SetWindowLongPtrW(hWnd, GWL_EXSTYLE, static_cast<LONG>(m_dwSavedExStyle));
-  ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
   // The window's entry among the host-form sites, if it has one, stays:
   // it may carry controls of its own.
   ::SetParent(hWnd, nullptr);
@@ -102,7 +106,8 @@ void CZELBackstagePage::ReleaseWindow() {
 
 void CZELBackstagePage::OnSize(UINT nType, int cx, int cy) {
   CWnd::OnSize(nType, cx, cy);
-  if (::IsWindow(m_hwndEmbedded)) ::SetWindowPos(m_hwndEmbedded, nullptr, 0, 0, cx, cy, SWP_NOZORDER);
+  if (::IsWindow(m_hwndEmbedded))
+    ::SetWindowPos(m_hwndEmbedded, nullptr, 0, 0, cx, cy, SWP_NOZORDER);
 }
 
 void CZELBackstagePage::OnPaint() {

@@ -8,8 +8,8 @@
 IMPLEMENT_DYNAMIC(CXTPRibbonBackstageSeparator, CStatic)
 
 BEGIN_MESSAGE_MAP(CXTPRibbonBackstageSeparator, CStatic)
-  ON_WM_PAINT()
-  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 // --- Painters ----------------------------------------------------------------------------------
@@ -21,15 +21,15 @@ CXTPRibbonBackstageSeparatorThemeResource::CXTPRibbonBackstageSeparatorThemeReso
   if (bitmap.CreateBitmap(8, 8, 1, 1, kRows)) m_brush.CreatePatternBrush(&bitmap);
 }
 
-void CXTPRibbonBackstageSeparatorThemeResource::DrawSeparator(CDC* pDC,
-                                                              CXTPRibbonBackstageSeparator* pSeparator) {
+void CXTPRibbonBackstageSeparatorThemeResource::DrawSeparator(
+    CDC* pDC, CXTPRibbonBackstageSeparator* pSeparator) {
   CRect rc;
   pSeparator->GetClientRect(&rc);
   if (pSeparator->IsVerticalStyle()) {
     CXTPResourceImage* pImage = XTPResourceImages()->GetImage(L"BACKSTAGEPANESEPARATOR");
     if (pImage)
-      pImage->DrawImage(pDC, CRect(rc.right - 1, rc.top, rc.right, rc.bottom), pImage->GetSource(0, 1),
-                        CRect(0, 30, 0, 30));
+      pImage->DrawImage(pDC, CRect(rc.right - 1, rc.top, rc.right, rc.bottom),
+                        pImage->GetSource(0, 1), CRect(0, 30, 0, 30));
     return;
   }
   // With a monochrome pattern the set bits take the background colour and
@@ -41,8 +41,8 @@ void CXTPRibbonBackstageSeparatorThemeResource::DrawSeparator(CDC* pDC,
   pDC->SelectObject(pOld);
 }
 
-void CXTPRibbonBackstageSeparatorThemeOffice2013::DrawSeparator(CDC* pDC,
-                                                                CXTPRibbonBackstageSeparator* pSeparator) {
+void CXTPRibbonBackstageSeparatorThemeOffice2013::DrawSeparator(
+    CDC* pDC, CXTPRibbonBackstageSeparator* pSeparator) {
   CRect rc;
   pSeparator->GetClientRect(&rc);
   if (pSeparator->IsVerticalStyle())
@@ -75,10 +75,11 @@ void CXTPRibbonBackstageSeparator::OnDraw(CDC* pDC) {
   CRect rc;
   GetClientRect(&rc);
   HWND hParent = ::GetParent(GetSafeHwnd());
-  HBRUSH hBrush = hParent ? reinterpret_cast<HBRUSH>(::SendMessageW(
-                                hParent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()),
-                                reinterpret_cast<LPARAM>(GetSafeHwnd())))
-                          : nullptr;
+  HBRUSH hBrush =
+      hParent ? reinterpret_cast<HBRUSH>(::SendMessageW(hParent, WM_CTLCOLORSTATIC,
+                                                        reinterpret_cast<WPARAM>(pDC->GetSafeHdc()),
+                                                        reinterpret_cast<LPARAM>(GetSafeHwnd())))
+              : nullptr;
   if (hBrush)
     ::FillRect(pDC->GetSafeHdc(), &rc, hBrush);
   else

@@ -12,9 +12,10 @@ class CXTPRibbonBackstageSeparatorPaintManager {
  public:
   CXTPRibbonBackstageSeparatorPaintManager() = default;
   virtual ~CXTPRibbonBackstageSeparatorPaintManager() = default;
-  CXTPRibbonBackstageSeparatorPaintManager(const CXTPRibbonBackstageSeparatorPaintManager&) = delete;
-  CXTPRibbonBackstageSeparatorPaintManager& operator=(const CXTPRibbonBackstageSeparatorPaintManager&) =
+  CXTPRibbonBackstageSeparatorPaintManager(const CXTPRibbonBackstageSeparatorPaintManager&) =
       delete;
+  CXTPRibbonBackstageSeparatorPaintManager& operator=(
+      const CXTPRibbonBackstageSeparatorPaintManager&) = delete;
 
   virtual void DrawSeparator(CDC* /*pDC*/, CXTPRibbonBackstageSeparator* /*pSeparator*/) {}
 
@@ -30,7 +31,8 @@ class CXTPRibbonBackstageSeparatorThemeResource : public CXTPRibbonBackstageSepa
 };
 
 // A solid light grey line.
-class CXTPRibbonBackstageSeparatorThemeOffice2013 : public CXTPRibbonBackstageSeparatorPaintManager {
+class CXTPRibbonBackstageSeparatorThemeOffice2013
+    : public CXTPRibbonBackstageSeparatorPaintManager {
  public:
   static constexpr COLORREF kLineColor = RGB(225, 225, 225);
   void DrawSeparator(CDC* pDC, CXTPRibbonBackstageSeparator* pSeparator) override;

@@ -6,30 +6,30 @@
 #include "mfc/win/PropertyPage.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
 #include "xtp/backstage/XTPRibbonBackstageViewThemeResource.h"
-#include "xtp/common/XTPBufferDC.h"
-#include "xtp/common/XTPDrawHelpers.h"
-#include "xtp/common/XTPResourceManager.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPDpiHelper.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
+#include "xtp/common/XTPBufferDC.h"
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPResourceManager.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 
 IMPLEMENT_DYNCREATE(CXTPRibbonBackstageView, CXTPCommandBar)
 
 BEGIN_MESSAGE_MAP(CXTPRibbonBackstageView, CXTPCommandBar)
-  ON_WM_PAINT()
-  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
-  ON_WM_KEYDOWN()
-  ON_COMMAND(IDCANCEL, OnCancel)
-  ON_WM_MOUSEMOVE()
-  ON_WM_MOUSELEAVE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONUP()
-  ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+ON_WM_KEYDOWN()
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -88,7 +88,8 @@ CXTPRibbonBackstageView::~CXTPRibbonBackstageView() {
   m_pBackstagePaintManager = nullptr;
 }
 
-void CXTPRibbonBackstageView::SetBackstagePaintManager(CXTPRibbonBackstagePaintManager* pPaintManager) {
+void CXTPRibbonBackstageView::SetBackstagePaintManager(
+    CXTPRibbonBackstagePaintManager* pPaintManager) {
   if (!pPaintManager || pPaintManager == m_pBackstagePaintManager) return;
   delete m_pBackstagePaintManager;
   m_pBackstagePaintManager = pPaintManager;
@@ -153,7 +154,8 @@ void CXTPRibbonBackstageView::SetActiveTab(CXTPControl* pControl) {
   if (auto* pTab = AsTab(pControl); pTab && ::IsWindow(pTab->m_hwndControl)) {
     hNewPage = pTab->m_hwndControl;
     const LONG_PTR nStyle = ::GetWindowLongPtrW(hNewPage, GWL_STYLE);
-    ::SetWindowLongPtrW(hNewPage, GWL_STYLE, (nStyle & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
+    ::SetWindowLongPtrW(hNewPage, GWL_STYLE,
+                        (nStyle & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD);
     const LONG_PTR nExStyle = ::GetWindowLongPtrW(hNewPage, GWL_EXSTYLE);
     ::SetWindowLongPtrW(hNewPage, GWL_EXSTYLE, nExStyle | WS_EX_CONTROLPARENT);
     if (GetSafeHwnd()) ::SetParent(hNewPage, GetSafeHwnd());
@@ -202,7 +204,8 @@ void CXTPRibbonBackstageView::RecalcLayout() {
 
   int nTop = 0;
   if (CXTPRibbonBar* pRibbon = GetRibbonBar(); pRibbon && IsVisibleWindow(pRibbon->GetSafeHwnd()))
-    nTop = pRibbon->GetTabsHeight() + pRibbon->GetCaptionHeight() + 1 + pRibbon->GetFrameTopBorder();
+    nTop =
+        pRibbon->GetTabsHeight() + pRibbon->GetCaptionHeight() + 1 + pRibbon->GetFrameTopBorder();
 
   CRect rcSite;
   ::GetClientRect(hSite, &rcSite);
@@ -231,7 +234,8 @@ void CXTPRibbonBackstageView::RecalcLayout() {
       int nWidth = nIndent + 2 * nInset + 6 + dc.GetTextExtent(pControl->GetCaption()).cx;
       dc.SelectObject(pOld);
       CXTPImageManagerIcon* pIcon =
-          pImageManager ? pImageManager->GetImage(static_cast<UINT>(pControl->GetIconId()), 16) : nullptr;
+          pImageManager ? pImageManager->GetImage(static_cast<UINT>(pControl->GetIconId()), 16)
+                        : nullptr;
       if (pIcon) nWidth += nIconGap + pIcon->GetWidth();
       m_nMenuWidth = std::max(m_nMenuWidth, nWidth);
     }
@@ -304,7 +308,8 @@ void CXTPRibbonBackstageView::ShowBackstageView() {
   RecalcLayout();
 
   m_arrChildWindows.RemoveAll();
-  for (HWND hChild = ::GetWindow(hSite, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+  for (HWND hChild = ::GetWindow(hSite, GW_CHILD); hChild;
+       hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
     if (hChild == GetSafeHwnd() || ::GetDlgCtrlID(hChild) == kTopDockBarId) continue;
     const LONG_PTR nStyle = ::GetWindowLongPtrW(hChild, GWL_STYLE);
     if ((nStyle & WS_VISIBLE) && !(nStyle & WS_DISABLED)) {
@@ -325,13 +330,15 @@ void CXTPRibbonBackstageView::ShowBackstageView() {
   Invalidate(FALSE);
 }
 
-BOOL CXTPRibbonBackstageView::SetTrackingMode(int bMode, BOOL /*bSelectFirst*/, BOOL /*bKeyboard*/) {
+BOOL CXTPRibbonBackstageView::SetTrackingMode(int bMode, BOOL /*bSelectFirst*/,
+                                              BOOL /*bKeyboard*/) {
   if (!m_bTracking == !bMode) return FALSE;
   m_bTracking = bMode;
 
   if (CXTPRibbonBar* pRibbon = GetRibbonBar()) {
     CXTPControls* pControls = pRibbon->GetControls();
-    for (int i = 0; pControls && i < pControls->GetCount(); ++i) pControls->GetAt(i)->OnEnabledChanged();
+    for (int i = 0; pControls && i < pControls->GetCount(); ++i)
+      pControls->GetAt(i)->OnEnabledChanged();
   }
 
   if (!GetSafeHwnd()) return FALSE;
@@ -342,7 +349,8 @@ BOOL CXTPRibbonBackstageView::SetTrackingMode(int bMode, BOOL /*bSelectFirst*/, 
     if (pSite && ::IsWindow(pSite->GetSafeHwnd()))
       ::SendMessageW(pSite->GetSafeHwnd(), kPopupTrackingEnded, 0, reinterpret_cast<LPARAM>(this));
   }
-  if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->OnTrackingModeChanged(this, bMode);
+  if (CXTPCommandBars* pCommandBars = GetCommandBars())
+    pCommandBars->OnTrackingModeChanged(this, bMode);
   return TRUE;
 }
 
@@ -361,7 +369,8 @@ void CXTPRibbonBackstageView::OnDestroy() {
   // was destroyed or moved elsewhere meanwhile is left alone.
   for (INT_PTR i = 0; i < m_arrChildWindows.GetSize(); ++i) {
     HWND hChild = m_arrChildWindows[i];
-    if (hSite && ::IsWindow(hChild) && ::GetParent(hChild) == hSite) ::ShowWindow(hChild, SW_SHOWNOACTIVATE);
+    if (hSite && ::IsWindow(hChild) && ::GetParent(hChild) == hSite)
+      ::ShowWindow(hChild, SW_SHOWNOACTIVATE);
   }
   m_arrChildWindows.RemoveAll();
 
@@ -425,7 +434,8 @@ BOOL CXTPRibbonBackstageView::PreTranslateMessage(MSG* pMsg) {
   }
 
   const UINT nMessage = pMsg->message;
-  if ((nMessage >= WM_KEYFIRST && nMessage <= 0x109) || (nMessage >= WM_MOUSEFIRST && nMessage <= 0x209))
+  if ((nMessage >= WM_KEYFIRST && nMessage <= 0x109) ||
+      (nMessage >= WM_MOUSEFIRST && nMessage <= 0x209))
     return GetSafeHwnd() && ::IsDialogMessageW(GetSafeHwnd(), pMsg);
   return FALSE;
 }
@@ -482,7 +492,9 @@ void CXTPRibbonBackstageView::SetHighlighted(CXTPControl* pControl) {
   Invalidate(FALSE);
 }
 
-void CXTPRibbonBackstageView::OnMouseMove(UINT /*nFlags*/, CPoint point) { SetHighlighted(HitTestEnabled(point)); }
+void CXTPRibbonBackstageView::OnMouseMove(UINT /*nFlags*/, CPoint point) {
+  SetHighlighted(HitTestEnabled(point));
+}
 
 void CXTPRibbonBackstageView::OnMouseLeave() { SetHighlighted(HitTestEnabled(CPoint(-1, -1))); }
 

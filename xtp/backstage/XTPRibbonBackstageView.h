@@ -53,7 +53,9 @@ class CXTPRibbonBackstageView : public CXTPCommandBar {
   void RecalcLayout();
 
   // --- What the painters read ------------------------------------------------------
-  CXTPRibbonBackstagePaintManager* GetBackstagePaintManager() const { return m_pBackstagePaintManager; }
+  CXTPRibbonBackstagePaintManager* GetBackstagePaintManager() const {
+    return m_pBackstagePaintManager;
+  }
   // Takes the painter over; the old one is deleted. Null is refused.
   void SetBackstagePaintManager(CXTPRibbonBackstagePaintManager* pPaintManager);
   int GetMenuWidth() const { return m_nMenuWidth; }

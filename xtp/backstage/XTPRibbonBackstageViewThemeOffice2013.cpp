@@ -3,7 +3,8 @@
 #include "mfc/win/Dc.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 
-void CXTPRibbonBackstageViewThemeOffice2013::FillBackground(CDC* pDC, CXTPRibbonBackstageView* pView) {
+void CXTPRibbonBackstageViewThemeOffice2013::FillBackground(CDC* pDC,
+                                                            CXTPRibbonBackstageView* pView) {
   CRect rc;
   pView->GetClientRect(&rc);
   pDC->FillSolidRect(rc, kBackground);

@@ -29,7 +29,8 @@ void DrawPicture(CDC* pDC, LPCTSTR lpszName, const CRect& rcDest, int nState, in
 
 CXTPImageManagerIcon* ItemIcon(CXTPRibbonBackstageView* pView, CXTPControl* pControl) {
   CXTPImageManager* pImageManager = pView->GetImageManager();
-  return pImageManager ? pImageManager->GetImage(static_cast<UINT>(pControl->GetIconId()), 16) : nullptr;
+  return pImageManager ? pImageManager->GetImage(static_cast<UINT>(pControl->GetIconId()), 16)
+                       : nullptr;
 }
 
 // The icon at the text's left, centred on the text rectangle, in the
@@ -43,7 +44,8 @@ void DrawItemIcon(CDC* pDC, CXTPImageManagerIcon* pIcon, CRect& rcText, CSize sz
 
 }  // namespace
 
-void CXTPRibbonBackstageViewThemeResource::FillBackground(CDC* pDC, CXTPRibbonBackstageView* pView) {
+void CXTPRibbonBackstageViewThemeResource::FillBackground(CDC* pDC,
+                                                          CXTPRibbonBackstageView* pView) {
   CRect rc;
   pView->GetClientRect(&rc);
   pDC->FillSolidRect(rc, RGB(255, 255, 255));
@@ -77,7 +79,8 @@ void CXTPRibbonBackstageViewThemeResource::DrawCommand(CDC* pDC, CXTPRibbonBacks
                                                        CXTPControl* pControl, BOOL bEnabled,
                                                        BOOL bHighlighted) {
   const CRect rc = pControl->GetRect();
-  if (bHighlighted) DrawPicture(pDC, L"BackstageMenuCommand", rc, bEnabled ? 0 : 2, 3, kItemMargins);
+  if (bHighlighted)
+    DrawPicture(pDC, L"BackstageMenuCommand", rc, bEnabled ? 0 : 2, 3, kItemMargins);
 
   CFont* pOld = pDC->SelectObject(pView->GetCommandFont());
   CRect rcText(rc.left + m_nTextIndent, rc.top + 2, rc.right - 2, rc.bottom - 2);
@@ -92,8 +95,8 @@ void CXTPRibbonBackstageViewThemeResource::DrawCommand(CDC* pDC, CXTPRibbonBacks
 }
 
 void CXTPRibbonBackstageViewThemeResource::DrawTab(CDC* pDC, CXTPRibbonBackstageView* pView,
-                                                   CXTPControl* pControl, BOOL bEnabled, BOOL bActive,
-                                                   BOOL bHighlighted) {
+                                                   CXTPControl* pControl, BOOL bEnabled,
+                                                   BOOL bActive, BOOL bHighlighted) {
   const CRect rc = pControl->GetRect();
   if (bHighlighted || bActive)
     DrawPicture(pDC, L"BackstageMenuPage", rc, !bEnabled ? 3 : (bActive ? 1 : 0), 4, kItemMargins);
@@ -102,15 +105,16 @@ void CXTPRibbonBackstageViewThemeResource::DrawTab(CDC* pDC, CXTPRibbonBackstage
     if (CXTPResourceImage* pGlyph = XTPResourceImages()->GetImage(L"BackstageMenuPageGlyph")) {
       const CRect rcSrc = pGlyph->GetSource(0, 1);
       const int nTop = (rc.top + rc.bottom - rcSrc.Height()) / 2;
-      pGlyph->DrawImage(pDC, CRect(rc.right - rcSrc.Width(), nTop, rc.right, nTop + rcSrc.Height()), rcSrc,
-                        CRect(0, 0, 0, 0));
+      pGlyph->DrawImage(pDC, CRect(rc.right - rcSrc.Width(), nTop, rc.right, nTop + rcSrc.Height()),
+                        rcSrc, CRect(0, 0, 0, 0));
     }
   }
 
   CFont* pOld = pDC->SelectObject(pView->GetTabFont());
   CRect rcText(rc.left + m_nTextIndent + m_nCommandInset, rc.top + 2, rc.right - 2, rc.bottom - 2);
   if (CXTPImageManagerIcon* pIcon = ItemIcon(pView, pControl))
-    DrawItemIcon(pDC, pIcon, rcText, CSize(pIcon->GetWidth(), pIcon->GetHeight()), bEnabled, m_nIconGap);
+    DrawItemIcon(pDC, pIcon, rcText, CSize(pIcon->GetWidth(), pIcon->GetHeight()), bEnabled,
+                 m_nIconGap);
   pDC->DrawText(pControl->GetCaption(), rcText, kCaptionFormat);
   pDC->SelectObject(pOld);
 }

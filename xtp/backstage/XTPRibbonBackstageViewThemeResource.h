@@ -15,8 +15,8 @@ class CXTPRibbonBackstageViewThemeResource : public CXTPRibbonBackstagePaintMana
   void DrawControl(CDC* pDC, CXTPRibbonBackstageView* pView, CXTPControl* pControl) override;
 
  private:
-  void DrawCommand(CDC* pDC, CXTPRibbonBackstageView* pView, CXTPControl* pControl,
-                   BOOL bEnabled, BOOL bHighlighted);
+  void DrawCommand(CDC* pDC, CXTPRibbonBackstageView* pView, CXTPControl* pControl, BOOL bEnabled,
+                   BOOL bHighlighted);
   void DrawTab(CDC* pDC, CXTPRibbonBackstageView* pView, CXTPControl* pControl, BOOL bEnabled,
                BOOL bActive, BOOL bHighlighted);
 };

@@ -25,7 +25,8 @@ using zel::testing::DibTarget;
 class BackstagePage : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP, CRect(0, 0, 400, 300),
+                              nullptr, 0));
   }
   void TearDown() override {
     page.DestroyWindow();
@@ -56,8 +57,8 @@ class BackstagePage : public ::testing::Test {
     wc.hInstance = ::GetModuleHandleW(nullptr);
     wc.lpszClassName = kClass;
     ::RegisterClassW(&wc);
-    HWND hWnd = ::CreateWindowExW(dwExStyle, kClass, L"Form", dwStyle, 50, 50, 200, 150, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+    HWND hWnd = ::CreateWindowExW(dwExStyle, kClass, L"Form", dwStyle, 50, 50, 200, 150, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
     m_windows.push_back(hWnd);
     return hWnd;
   }
@@ -76,16 +77,17 @@ CRect ChildRect(HWND hWnd) {
 }
 
 TEST_F(BackstagePage, IsAHiddenChildWithTheSeparatorsItsMarkupNames) {
-  ASSERT_TRUE(CreatePage(
-      L"<Page Key=\"Info\">"
-      L"<Separator Key=\"Line\" Left=\"10\" Top=\"40\" Width=\"300\" Height=\"1\"/>"
-      L"<separator Key=\"Lower\" Top=\"80\" Width=\"50\"/>"
-      L"<Separator Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"/>"
-      L"<Separator Key=\"\" Width=\"3\" Height=\"4\"/>"
-      L"<Label Key=\"Other\" Width=\"3\" Height=\"4\"/>"
-      L"</Page>"));
+  ASSERT_TRUE(
+      CreatePage(L"<Page Key=\"Info\">"
+                 L"<Separator Key=\"Line\" Left=\"10\" Top=\"40\" Width=\"300\" Height=\"1\"/>"
+                 L"<separator Key=\"Lower\" Top=\"80\" Width=\"50\"/>"
+                 L"<Separator Left=\"1\" Top=\"2\" Width=\"3\" Height=\"4\"/>"
+                 L"<Separator Key=\"\" Width=\"3\" Height=\"4\"/>"
+                 L"<Label Key=\"Other\" Width=\"3\" Height=\"4\"/>"
+                 L"</Page>"));
   EXPECT_EQ(::GetParent(page.GetSafeHwnd()), host.GetSafeHwnd());
-  EXPECT_EQ(static_cast<DWORD>(::GetWindowLongPtrW(page.GetSafeHwnd(), GWL_STYLE)) & (WS_CHILD | WS_VISIBLE),
+  EXPECT_EQ(static_cast<DWORD>(::GetWindowLongPtrW(page.GetSafeHwnd(), GWL_STYLE)) &
+                (WS_CHILD | WS_VISIBLE),
             static_cast<DWORD>(WS_CHILD));
 
   ASSERT_EQ(page.GetSeparators().GetCount(), 2);
@@ -136,10 +138,10 @@ TEST_F(BackstagePage, TheSeparatorsBackgroundIsWhite) {
 TEST_F(BackstagePage, EmbedsAWindowAsABorderlessChildFillingThePage) {
   ASSERT_TRUE(CreatePage(L"<Page/>"));
   page.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_SHOWWINDOW);
-  const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                        WS_CLIPSIBLINGS | WS_DISABLED;
-  const DWORD dwExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE |
-                          WS_EX_ACCEPTFILES;
+  const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                        WS_MAXIMIZEBOX | WS_CLIPSIBLINGS | WS_DISABLED;
+  const DWORD dwExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE |
+                          WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES;
   HWND hForm = CreateHostWindow(dwStyle, dwExStyle);
   const DWORD dwSavedExStyle = static_cast<DWORD>(::GetWindowLongPtrW(hForm, GWL_EXSTYLE));
   page.EmbedWindow(hForm);
@@ -147,11 +149,15 @@ TEST_F(BackstagePage, EmbedsAWindowAsABorderlessChildFillingThePage) {
   EXPECT_EQ(page.GetEmbeddedWindow(), hForm);
   EXPECT_EQ(::GetParent(hForm), page.GetSafeHwnd());
   const DWORD dwNow = static_cast<DWORD>(::GetWindowLongPtrW(hForm, GWL_STYLE));
-  EXPECT_EQ(dwNow & (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
-  EXPECT_EQ(dwNow & (WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_DISABLED),
-            static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_DISABLED));
+  EXPECT_EQ(dwNow & (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                     WS_MAXIMIZEBOX),
+            0u);
+  EXPECT_EQ(
+      dwNow & (WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_DISABLED),
+      static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_DISABLED));
   const DWORD dwExNow = static_cast<DWORD>(::GetWindowLongPtrW(hForm, GWL_EXSTYLE));
-  EXPECT_EQ(dwExNow & (WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE), 0u);
+  EXPECT_EQ(
+      dwExNow & (WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE), 0u);
   EXPECT_TRUE(dwExNow & WS_EX_MDICHILD);
   EXPECT_TRUE(dwExNow & WS_EX_ACCEPTFILES);
   EXPECT_EQ(ChildRect(hForm), CRect(0, 0, 300, 200));
@@ -212,11 +218,13 @@ TEST_F(BackstagePage, DestroyingThePageGivesTheWindowBack) {
 TEST_F(BackstagePage, MutatedPageMarkupNeverBreaksThePage) {
   const std::wstring seed =
       L"<Page Key=\"P\"><Separator Key=\"A\" Left=\"10\" Top=\"40\" Width=\"300\" Height=\"1\"/>"
-      L"<Separator Key=\"B\" Left=\"-5\" Top=\"2147483647\" Width=\"2147483647\" Height=\"9\"/></Page>";
+      L"<Separator Key=\"B\" Left=\"-5\" Top=\"2147483647\" Width=\"2147483647\" "
+      L"Height=\"9\"/></Page>";
   zel::testing::FuzzOptions options;
   options.count = 2000;  // each input makes windows
   options.grammar.brackets = L"<>\"\"";
-  options.grammar.words = {L"Separator", L"Key", L"Left", L"Top", L"Width", L"Height", L"-2147483648"};
+  options.grammar.words = {L"Separator", L"Key",    L"Left",       L"Top",
+                           L"Width",     L"Height", L"-2147483648"};
   zel::testing::FuzzText(
       {seed},
       [&](const std::wstring& text) -> std::string {

@@ -53,14 +53,14 @@ void DrawPanel(bool bOffice2013, int nActiveTab, DibTarget& picture, int x, int 
   CMarkup infoXml(L"<Page/>");
   infoXml.FindElem();
   ASSERT_TRUE(info.Create(infoXml, &bed.site));
-  HWND hEdit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT",
-                                 L"Quarterly report\r\nAuthor: Planning\r\nPages: 12",
-                                 WS_POPUP | WS_CAPTION | ES_MULTILINE, 0, 0, 200, 100, nullptr, nullptr,
-                                 nullptr, nullptr);
+  HWND hEdit = ::CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"EDIT", L"Quarterly report\r\nAuthor: Planning\r\nPages: 12",
+      WS_POPUP | WS_CAPTION | ES_MULTILINE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   info.EmbedWindow(hEdit);
 
   CZELBackstagePage print;
-  CMarkup printXml(L"<Page><Separator Key=\"Rule\" Left=\"20\" Top=\"40\" Width=\"300\" Height=\"5\"/></Page>");
+  CMarkup printXml(
+      L"<Page><Separator Key=\"Rule\" Left=\"20\" Top=\"40\" Width=\"300\" Height=\"5\"/></Page>");
   printXml.FindElem();
   ASSERT_TRUE(print.Create(printXml, &bed.site));
   CXTPRibbonBackstageSeparator* pRule = print.GetSeparators().GetValue(L"Rule");
@@ -103,7 +103,8 @@ TEST(BackstageScreenshot, WritesTheBackstagePicture) {
   picture.Fill(0xFFFFFFFF);
   for (int nLook = 0; nLook < 2; ++nLook)
     for (int nTab = 0; nTab < 2; ++nTab)
-      DrawPanel(nLook == 1, nTab, picture, kGap + nTab * (kWidth + kGap), kGap + nLook * (kHeight + kGap));
+      DrawPanel(nLook == 1, nTab, picture, kGap + nTab * (kWidth + kGap),
+                kGap + nLook * (kHeight + kGap));
   pImages->LoadIni(nullptr);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"backstage");

@@ -19,7 +19,8 @@ constexpr int kTopDockBarId = 0xE81B;
 
 // A plain child window of the site, as a page the host hands the view.
 inline HWND CreatePageWindow(HWND hParent, DWORD dwStyle = WS_CHILD) {
-  return ::CreateWindowExW(0, L"STATIC", L"", dwStyle, 0, 0, 10, 10, hParent, nullptr, nullptr, nullptr);
+  return ::CreateWindowExW(0, L"STATIC", L"", dwStyle, 0, 0, 10, 10, hParent, nullptr, nullptr,
+                           nullptr);
 }
 
 // The screen's DPI as the layout reads it, while the object lives.
@@ -87,7 +88,7 @@ class BackstageTestBed : public RibbonTestBed {
   }
 
   CXTPRibbonControlSystemButton* pSystemButton = nullptr;  // the ribbon's
-  CXTPRibbonBackstageView* pView = nullptr;                 // held by the button
+  CXTPRibbonBackstageView* pView = nullptr;                // held by the button
 };
 
 }  // namespace backstage_testing

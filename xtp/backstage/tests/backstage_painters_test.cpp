@@ -46,10 +46,11 @@ class CPaintedView : public CXTPRibbonBackstageView {
 class BackstagePainters : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP, CRect(0, 0, 300, 200),
+                              nullptr, 0));
     view = new CPaintedView;
-    ASSERT_TRUE(view->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
-                               &host, 0));
+    ASSERT_TRUE(view->CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE,
+                               CRect(0, 0, 300, 200), &host, 0));
     view->SetMenuWidth(132);
     command = view->AddCommand(10);
     command->SetRect(CRect(6, 7, 126, 33));
@@ -71,10 +72,13 @@ class BackstagePainters : public ::testing::Test {
     std::string ini = "[Ribbon]\r\nBackstageMenuTextColor=1 2 3\r\n";
     if (bWithPictures)
       ini +=
-          "[Images]\r\nBackstageMenuCommand=TestTheme\\NINE3.bmp\r\nBackstageMenuPage=TestTheme\\NINE4.bmp\r\n"
-          "BackstageMenuPageGlyph=TestTheme\\NINE10.bmp\r\nBackstageTopBorder=TestTheme\\NINE10.bmp\r\n"
+          "[Images]\r\nBackstageMenuCommand=TestTheme\\NINE3.bmp\r\nBackstageMenuPage="
+          "TestTheme\\NINE4.bmp\r\n"
+          "BackstageMenuPageGlyph=TestTheme\\NINE10.bmp\r\nBackstageTopBorder=TestTheme\\NINE10."
+          "bmp\r\n"
           "BackstageMenuBackground=TestTheme\\NINE10.bmp\r\n";
-    pImages->ParseIniText(reinterpret_cast<const BYTE*>(ini.data()), static_cast<DWORD>(ini.size()));
+    pImages->ParseIniText(reinterpret_cast<const BYTE*>(ini.data()),
+                          static_cast<DWORD>(ini.size()));
   }
 
   // Draws one item as the view does: black text first.
@@ -119,7 +123,8 @@ TEST_F(BackstagePainters, ResourceLookPicksThePictureStateOfEachItem) {
     SCOPED_TRACE(c.name);
     CXTPControl* pItem = c.bTab ? static_cast<CXTPControl*>(tab) : command;
     pItem->SetEnabled(c.bEnabled);
-    view->SetState(c.bActive ? pItem : nullptr, c.bHot ? pItem : nullptr, c.bFocused ? pItem : nullptr);
+    view->SetState(c.bActive ? pItem : nullptr, c.bHot ? pItem : nullptr,
+                   c.bFocused ? pItem : nullptr);
     DibTarget dib(300, 200);
     const COLORREF clrText = Draw(&painter, pItem, &dib);
     const CRect rc = pItem->GetRect();
@@ -158,7 +163,8 @@ TEST_F(BackstagePainters, OnlyTheActiveTabGetsThePageNotch) {
     // Five pixels into the notch its left column shows; the page picture
     // has its middle there.
     const CRect rcItem = c.pItem->GetRect();
-    const bool bNotch = dib.Pixel(rcItem.right - 25, (rcItem.top + rcItem.bottom) / 2) == RGB(30, 110, 40);
+    const bool bNotch =
+        dib.Pixel(rcItem.right - 25, (rcItem.top + rcItem.bottom) / 2) == RGB(30, 110, 40);
     EXPECT_EQ(bNotch, c.bNotch);
     if (c.bNotch) {
       EXPECT_EQ(dib.Pixel(rc.right - 1, nTop + 15), RGB(190, 110, 40));  // its right column
@@ -183,8 +189,8 @@ TEST_F(BackstagePainters, ResourceBackgroundIsWhiteWithTheMenuColumn) {
   CDC* pDC = CDC::FromHandle(dib.dc());
   painter.FillBackground(pDC, view);
   EXPECT_EQ(pDC->GetTextColor(), kIniText);
-  EXPECT_EQ(dib.Pixel(150, 0), RGB(110, 30, 40));    // the top border's top edge
-  EXPECT_EQ(dib.Pixel(66, 100), PictureCentre(0));   // the menu column
+  EXPECT_EQ(dib.Pixel(150, 0), RGB(110, 30, 40));     // the top border's top edge
+  EXPECT_EQ(dib.Pixel(66, 100), PictureCentre(0));    // the menu column
   EXPECT_EQ(dib.Pixel(131, 100), RGB(190, 110, 40));  // its right edge
   EXPECT_EQ(dib.Pixel(132, 100), RGB(255, 255, 255));
   EXPECT_EQ(dib.Pixel(299, 199), RGB(255, 255, 255));
@@ -210,7 +216,8 @@ TEST_F(BackstagePainters, Office2013FillsByHotThenActive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.pItem->SetEnabled(c.bEnabled);
-    view->SetState(c.bActive ? c.pItem : nullptr, c.bHot ? c.pItem : nullptr, c.bFocused ? c.pItem : nullptr);
+    view->SetState(c.bActive ? c.pItem : nullptr, c.bHot ? c.pItem : nullptr,
+                   c.bFocused ? c.pItem : nullptr);
     DibTarget dib(300, 200);
     const COLORREF clrText = Draw(&painter, c.pItem, &dib);
     EXPECT_TRUE(dib.IsUniform(c.pItem->GetRect(), c.clrFill));
@@ -228,7 +235,8 @@ TEST_F(BackstagePainters, HiddenItemsAreNotDrawn) {
   tab->SetVisible(FALSE);
   view->SetState(tab, tab, tab);
   for (CXTPRibbonBackstagePaintManager* pPainter :
-       {static_cast<CXTPRibbonBackstagePaintManager*>(&resource), static_cast<CXTPRibbonBackstagePaintManager*>(&flat)}) {
+       {static_cast<CXTPRibbonBackstagePaintManager*>(&resource),
+        static_cast<CXTPRibbonBackstagePaintManager*>(&flat)}) {
     DibTarget dib(300, 200);
     Draw(pPainter, tab, &dib);
     EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 300, 200), RGB(0x12, 0x34, 0x56)));
@@ -260,8 +268,10 @@ TEST_F(BackstagePainters, CommandIconsGrowAbove120DpiTabIconsDoNot) {
   auto* pImages = new CXTPImageManager;
   view->m_pImageManager = pImages;
   HICON hIcon = SolidIcon(RGB(200, 0, 0));
-  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), 10, xtpImageNormal, CSize(16, 16)));
-  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), 11, xtpImageNormal, CSize(16, 16)));
+  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), 10, xtpImageNormal,
+                               CSize(16, 16)));
+  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), 11, xtpImageNormal,
+                               CSize(16, 16)));
   ::DestroyIcon(hIcon);
   command->SetRect(CRect(6, 7, 126, 47));
   tab->SetRect(CRect(0, 60, 132, 100));

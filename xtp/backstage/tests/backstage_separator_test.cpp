@@ -39,7 +39,8 @@ class CColourParent : public CWnd {
 class BackstageSeparator : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Page", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"Page", WS_POPUP, CRect(0, 0, 200, 100),
+                                nullptr, 0));
   }
   void TearDown() override {
     separator.DestroyWindow();
@@ -47,7 +48,8 @@ class BackstageSeparator : public ::testing::Test {
     if (m_hBrush) ::DeleteObject(m_hBrush);
   }
   void Create(int cx, int cy) {
-    ASSERT_TRUE(separator.Create(L"", WS_CHILD | SS_BLACKRECT, CRect(10, 10, 10 + cx, 10 + cy), &parent));
+    ASSERT_TRUE(
+        separator.Create(L"", WS_CHILD | SS_BLACKRECT, CRect(10, 10, 10 + cx, 10 + cy), &parent));
   }
   void Draw(DibTarget* pDib) {
     pDib->Fill(0xFF123456);
@@ -87,7 +89,7 @@ TEST_F(BackstageSeparator, TheLineLiesOnTheMiddleRow) {
     const char* rows;
   };
   const Case cases[] = {
-      {7, 1, "0 "}, {7, 4, "2 "}, {7, 5, "2 "}, {7, 8, "4 "},
+      {7, 1, "0 "},  {7, 4, "2 "},  {7, 5, "2 "},  {7, 8, "4 "},
       {12, 1, "0 "}, {12, 5, "2 "}, {12, 6, "3 "},
   };
   for (const Case& c : cases) {
@@ -153,11 +155,14 @@ TEST_F(BackstageSeparator, SetThemeChoosesThePainter) {
     SCOPED_TRACE(c.nTheme);
     EXPECT_TRUE(separator.SetTheme(c.nTheme));
     auto* pPainter = separator.GetPaintManager();
-    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageSeparatorThemeResource*>(pPainter) != nullptr, c.bResource);
-    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageSeparatorThemeOffice2013*>(pPainter) != nullptr, c.bOffice2013);
+    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageSeparatorThemeResource*>(pPainter) != nullptr,
+              c.bResource);
+    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageSeparatorThemeOffice2013*>(pPainter) != nullptr,
+              c.bOffice2013);
   }
   CXTPRibbonBackstageSeparator fresh;
-  EXPECT_NE(dynamic_cast<CXTPRibbonBackstageSeparatorThemeResource*>(fresh.GetPaintManager()), nullptr);
+  EXPECT_NE(dynamic_cast<CXTPRibbonBackstageSeparatorThemeResource*>(fresh.GetPaintManager()),
+            nullptr);
 }
 
 }  // namespace

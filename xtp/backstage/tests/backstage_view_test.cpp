@@ -141,7 +141,8 @@ TEST(BackstageView, HookAnswers) {
 TEST(BackstageView, FollowsTheSiteWhenItIsResized) {
   BackstageTestBed bed;
   ASSERT_TRUE(bed.Open());
-  ::SetWindowPos(bed.site.GetSafeHwnd(), nullptr, 0, 0, 500, 260, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(bed.site.GetSafeHwnd(), nullptr, 0, 0, 500, 260,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CRect rcSite, rcView;
   ::GetClientRect(bed.site.GetSafeHwnd(), &rcSite);
   rcView = WindowRectIn(bed.ViewHwnd(), bed.site.GetSafeHwnd());
@@ -407,9 +408,11 @@ TEST(BackstageView, ATabTakesItsPageBesideTheMenuAndGivesItBack) {
   ScopedScreenDpi dpi(96);
   BackstageTestBed bed;
   HWND hSite = bed.site.GetSafeHwnd();
-  HWND hPopup = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, hSite, nullptr, nullptr, nullptr);
+  HWND hPopup = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, hSite, nullptr,
+                                  nullptr, nullptr);
   CCountingPage page;
-  ASSERT_TRUE(page.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 10, 10), &bed.site, 0));
+  ASSERT_TRUE(
+      page.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 10, 10), &bed.site, 0));
   CXTPControl* pFirst = bed.pView->AddTab(CWnd::FromHandle(hPopup), 50);
   CXTPControl* pSecond = bed.pView->AddTab(&page, 51);
   ASSERT_TRUE(bed.Open());
@@ -514,13 +517,14 @@ TEST(BackstageView, EscapeInAPageEdit) {
     BackstageTestBed bed;
     HWND hPage = ::CreateWindowExW(WS_EX_CONTROLPARENT, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10,
                                    bed.site.GetSafeHwnd(), nullptr, nullptr, nullptr);
-    HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | c.dwEditStyle, 0,
-                                   0, 100, 40, hPage, nullptr, nullptr, nullptr);
+    HWND hEdit =
+        ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | c.dwEditStyle, 0, 0,
+                          100, 40, hPage, nullptr, nullptr, nullptr);
     bed.pView->AddTab(CWnd::FromHandle(hPage), 70)->SetDefaultItem(TRUE);
     ASSERT_TRUE(bed.Open());
     if (c.bDisabledCancel)
-      ::CreateWindowExW(0, L"BUTTON", L"Cancel", WS_CHILD | WS_DISABLED, 0, 0, 10, 10, bed.ViewHwnd(),
-                        reinterpret_cast<HMENU>(IDCANCEL), nullptr, nullptr);
+      ::CreateWindowExW(0, L"BUTTON", L"Cancel", WS_CHILD | WS_DISABLED, 0, 0, 10, 10,
+                        bed.ViewHwnd(), reinterpret_cast<HMENU>(IDCANCEL), nullptr, nullptr);
     ::SetFocus(hEdit);
     MSG msg = {hEdit, WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
     bed.pView->PreTranslateMessage(&msg);
@@ -533,10 +537,10 @@ TEST(BackstageView, TabMovesTheFocusIntoTheActivePage) {
   BackstageTestBed bed;
   HWND hPage = ::CreateWindowExW(WS_EX_CONTROLPARENT, L"#32770", L"", WS_CHILD, 0, 0, 10, 10,
                                  bed.site.GetSafeHwnd(), nullptr, nullptr, nullptr);
-  HWND hFirst = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 20, hPage,
-                                  nullptr, nullptr, nullptr);
-  ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 50, 20, hPage, nullptr, nullptr,
-                    nullptr);
+  HWND hFirst = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 20,
+                                  hPage, nullptr, nullptr, nullptr);
+  ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 50, 20, hPage,
+                    nullptr, nullptr, nullptr);
   bed.pView->AddTab(CWnd::FromHandle(hPage), 71)->SetDefaultItem(TRUE);
   ASSERT_TRUE(bed.Open());
   ::ShowWindow(bed.site.GetSafeHwnd(), SW_SHOW);
