@@ -12,6 +12,7 @@
 #include "controls/ribbon/ZELBackstagePage.h"
 #include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageSeparator.h"
+#include "xtp/backstage/tests/BackstageTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
@@ -213,6 +214,33 @@ TEST_F(BackstagePage, DestroyingThePageGivesTheWindowBack) {
   EXPECT_TRUE(dwStyle & WS_CAPTION);
   zel::testing::DispatchPending();
   EXPECT_EQ(s_nCloses, 1);
+}
+
+TEST_F(BackstagePage, TheEmbeddedWindowFollowsTheBackstageView) {
+  backstage_testing::BackstageTestBed bed;
+  CZELBackstagePage shown;
+  CMarkup xml(L"<Page/>");
+  ASSERT_TRUE(xml.FindElem());
+  ASSERT_TRUE(shown.Create(xml, &bed.site));
+  HWND hForm = CreateHostWindow(WS_POPUP | WS_CAPTION | WS_THICKFRAME);
+  shown.EmbedWindow(hForm);
+  bed.pView->AddTab(&shown, 100)->SetDefaultItem(TRUE);
+  ASSERT_TRUE(bed.Open());
+  auto expectFilled = [&] {
+    CRect rcPage;
+    ::GetClientRect(shown.GetSafeHwnd(), &rcPage);
+    EXPECT_FALSE(rcPage.IsRectEmpty());
+    EXPECT_EQ(ChildRect(hForm), rcPage);
+  };
+  expectFilled();
+  ::SetWindowPos(bed.site.GetSafeHwnd(), nullptr, 0, 0, 450, 330,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  expectFilled();
+  CRect rcView;
+  ::GetClientRect(bed.ViewHwnd(), &rcView);
+  EXPECT_EQ(ChildRect(shown.GetSafeHwnd()).right, rcView.right);
+  bed.pView->Close();
+  shown.DestroyWindow();
 }
 
 TEST_F(BackstagePage, MutatedPageMarkupNeverBreaksThePage) {
