@@ -7,6 +7,7 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeResource.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/themes/XTPControlGalleryResourceTheme.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
 #include "xtp/themes/XTPProgressThemes.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
@@ -33,6 +34,12 @@ CXTPResourceTheme::CXTPResourceTheme() : m_pImages(XTPResourceImages()) {
   m_nWindowsScheme = 0;
   m_bThemedStatusBar = TRUE;
   m_bIconCaptionSpacing = TRUE;
+  delete m_pGalleryPaintManager;
+  auto* pGallery = new CXTPControlGalleryResourceTheme(this);
+  pGallery->m_cyPopupUp = 19;
+  pGallery->m_cyPopupDown = 19;
+  pGallery->m_cxPopup = 16;
+  m_pGalleryPaintManager = pGallery;
   delete m_pSliderPaintManager;
   auto* pSlider = new CXTPSliderResourceTheme(this);
   pSlider->RefreshMetrics();
