@@ -80,8 +80,13 @@ void CXTPRibbonTheme::RefreshFonts() {
             LF_FACESIZE);
 
   if (m_bUseStandardFont) {
+    // The face is decided above; the shared font builder would put the
+    // configured face back whenever the flag is set.
+    const BOOL bUseOfficeFont = m_bUseOfficeFont;
+    if (!bOfficeFace) m_bUseOfficeFont = FALSE;
     LOGFONT lfBars = lf;
     SetCommandBarsFont(&lfBars);
+    m_bUseOfficeFont = bUseOfficeFont;
   }
   m_nTextHeight = std::max(h * 144 / 96 + 6, 22);
   m_nEditHeight = std::max(h * 195 / 96, 22);
