@@ -668,9 +668,13 @@ def make_themes(out):
             lines += ["", "[Images]"]
             for pic in theme_pictures(pictures, theme, contexts):
                 name = pic["name"]
-                lines.append(f"{name}={folder}\\{name}.bmp")
+                # No extension: a name that is the start of another (RIBBONTAB,
+                # RIBBONTABSEPARATOR) would otherwise be followed by "_", which
+                # the resource compiler sorts below letters and the loader's
+                # search above them, so the longer name could not be found.
+                lines.append(f"{name}={folder}\\{name}")
                 write(os.path.join(out, folder, name + ".png"), png_bytes(draw_picture(theme, pic)))
-                rc.append(f'{ini}_{name}_BMP PNG "resources/themes/{folder}/{name}.png"')
+                rc.append(f'{ini}_{name} PNG "resources/themes/{folder}/{name}.png"')
                 manifest.append(f'picture {ini} {name} {pic["states"]}')
         write(os.path.join(out, ini + ".ini"), ini_bytes(lines))
     rc += make_styles(out)
