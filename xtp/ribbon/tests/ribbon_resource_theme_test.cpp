@@ -299,3 +299,50 @@ TEST(RibbonLookOffice2010Blue, TheSelectedTabAndTheGroupsShowTheirPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RibbonLookText, ControlsOnTheRibbonBarTakeTheRibbonTextColours) {
+  XTPRegisterRibbonCreators();
+  LoadTheme(L"OFFICE2007BLACK_INI");  // ribbon text white, grey (194, 194, 194)
+  {
+    RibbonTestBed bed;
+    auto* pTheme = dynamic_cast<CXTPRibbonTheme*>(CXTPPaintManager::CreateTheme(xtpThemeRibbon));
+    ASSERT_NE(pTheme, nullptr);
+    pTheme->RefreshMetrics();
+    bed.pCommandBars->m_pPaintManager = pTheme;
+    CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+    CXTPRibbonGroup* pGroup = bed.AddGroup(pHome, L"Clipboard", 100, 1);
+    CXTPControl* pCheck = bed.pRibbon->GetControls()->Add(xtpControlCheckBox, 200);
+    CXTPControl* pButton = bed.pRibbon->GetControls()->Add(xtpControlButton, 201);
+    ASSERT_EQ(bed.pRibbon->GetType(), xtpBarTypeRibbon);
+    const struct {
+      CXTPControl* pControl;
+      BOOL bEnabled, bSelected;
+      COLORREF clr;
+    } cases[] = {
+        {pCheck, TRUE, FALSE, RGB(255, 255, 255)},
+        {pCheck, TRUE, TRUE, RGB(255, 255, 255)},  // check boxes keep it when hot
+        {pCheck, FALSE, FALSE, RGB(194, 194, 194)},
+        {pButton, TRUE, FALSE, RGB(255, 255, 255)},
+        {pButton, FALSE, FALSE, RGB(194, 194, 194)},
+        // In a group: the bars' rule, the group text.
+        {pGroup->GetAt(0), TRUE, FALSE, RGB(70, 70, 70)},
+    };
+    for (const auto& c : cases) {
+      c.pControl->m_bEnabled = c.bEnabled;
+      c.pControl->m_bSelected = c.bSelected;
+      EXPECT_EQ(pTheme->GetControlStateTextColor(c.pControl), c.clr)
+          << "control " << c.pControl->GetID() << (c.bEnabled ? " enabled" : " disabled")
+          << (c.bSelected ? " hot" : "");
+    }
+    // A hot button on the bar: the bars' rule.
+    pButton->m_bEnabled = TRUE;
+    pButton->m_bSelected = TRUE;
+    EXPECT_EQ(pTheme->GetControlStateTextColor(pButton), RGB(70, 70, 70));
+  }
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+  LoadTheme(L"NO_SUCH_THEME_INI");
+}
+
+}  // namespace
