@@ -711,10 +711,8 @@ void CXTPRibbonThemeResource::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup)
   for (int i = 0; pControls && i < pControls->GetCount(); ++i) {
     CXTPControl* pControl = pControls->GetAt(i);
     if (!pControl->m_bWrap) continue;
-    if (clrList != COLORREF(-1))
-      pDC->FillSolidRect(CRect(pControl->GetRect().left, pControl->GetRect().top, rc.right - pPopup->GetBorders().right,
-                               rc.bottom - pPopup->GetBorders().bottom),
-                         clrList);
+    if (clrList != COLORREF(-1) && !pControl->m_rcRow.IsRectEmpty())
+      pDC->FillSolidRect(pControl->m_rcRow, clrList);
     break;
   }
 }
