@@ -696,16 +696,7 @@ void CXTPRibbonThemeResource::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup)
   CRect rc;
   pPopup->GetClientRect(&rc);
   DrawRow(pDC, pImage, rc, 0, 1, pPopup->GetBorders());
-  auto* pButton = dynamic_cast<CXTPRibbonControlSystemButton*>(pPopup->m_pControlPopup);
-  auto* pRibbonBar = pButton ? dynamic_cast<CXTPRibbonBar*>(pButton->GetParent()) : nullptr;
-  if (pRibbonBar && pRibbonBar->GetSafeHwnd() && pPopup->GetSafeHwnd() &&
-      (pRibbonBar->IsFrameThemeEnabled() || pRibbonBar->m_bShowCaptionAlways)) {
-    CRect rcButton = pButton->GetRect();
-    pRibbonBar->ClientToScreen(&rcButton);
-    pPopup->ScreenToClient(&rcButton);
-    CRect rcMeet;
-    if (rcMeet.IntersectRect(rcButton, rc)) DrawSystemButton(pDC, pButton, rcButton);
-  }
+  DrawSystemButtonOverPopup(pDC, pPopup, rc);
   const COLORREF clrList = GetImages()->GetIniColor(L"Ribbon", L"RecentFileListBackground", COLORREF(-1));
   CXTPControls* pControls = pPopup->GetControls();
   for (int i = 0; pControls && i < pControls->GetCount(); ++i) {

@@ -67,11 +67,16 @@ void CXTPResourceTheme::SetThemeResources(HMODULE hModule, LPCWSTR lpszIniName) 
 COLORREF CXTPResourceTheme::GetStateTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled,
                                               BOOL bChecked, BOOL bPopuped, int barType,
                                               int barPosition) {
-  if (barType == xtpBarTypeMenuBar && bEnabled && !bSelected && !bPressed && !bChecked &&
-      !bPopuped)
+  if (IsIdleMenuBarState(bSelected, bPressed, bEnabled, bChecked, bPopuped, barType))
     return m_clrMenuBarText;
   return CXTPCommandBarsOfficeXPTheme::GetStateTextColor(bSelected, bPressed, bEnabled, bChecked,
                                                          bPopuped, barType, barPosition);
+}
+
+BOOL CXTPResourceTheme::IsIdleMenuBarState(BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                                           BOOL bChecked, BOOL bPopuped, int barType) {
+  return barType == xtpBarTypeMenuBar && bEnabled && !bSelected && !bPressed && !bChecked &&
+         !bPopuped;
 }
 
 void CXTPResourceTheme::RefreshMetrics() {

@@ -153,8 +153,7 @@ void CXTPRibbonTheme::RefreshMetrics() {
 COLORREF CXTPRibbonTheme::GetStateTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled,
                                             BOOL bChecked, BOOL bPopuped, int barType,
                                             int barPosition) {
-  if (barType == xtpBarTypeMenuBar && bEnabled && !bSelected && !bPressed && !bChecked &&
-      !bPopuped)
+  if (IsIdleMenuBarState(bSelected, bPressed, bEnabled, bChecked, bPopuped, barType))
     return m_clrMenuBarText;
   if (barType == xtpBarTypePopup)
     return GetColor(bEnabled ? XPCOLOR_MENUBAR_TEXT : XPCOLOR_GRAYTEXT);

@@ -112,4 +112,9 @@ class CXTPRibbonTheme : public CXTPResourceTheme {
   // The picture's row nRow of nRows at its natural size, centred in rc.
   void DrawCentred(CDC* pDC, CXTPResourceImage* pImage, CRect rc, int nRow, int nRows);
   void DrawSpinButtons(CDC* pDC, CXTPControlEdit* pEdit);
+  // Row nRow of "MENUCHECKEDITEMMARK" centred in rc; FALSE without it.
+  BOOL DrawMenuMark(CDC* pDC, CRect rc, int nRow);
+  // The pane separator picture in rc when the pane lies in the light part
+  // (nAfter 1: before its last pane; 0: up to it).
+  void DrawStatusBarSeparator(CDC* pDC, CRect rc, CXTPStatusBarPane* pPane, int nAfter);
 };

@@ -144,21 +144,18 @@ void CXTPRibbonTheme::DrawPopupSubmenuArrow(CDC* pDC, CXTPControl* pControl) {
 }
 
 void CXTPRibbonTheme::DrawCheckGlyph(CDC* pDC, CRect rc, int nState, COLORREF clr) {
-  CXTPResourceImage* pImage = GetThemeImage(L"MENUCHECKEDITEMMARK");
-  if (!pImage) {
-    CXTPResourceTheme::DrawCheckGlyph(pDC, rc, nState, clr);
-    return;
-  }
-  DrawCentred(pDC, pImage, rc, nState ? 0 : 1, 4);
+  if (!DrawMenuMark(pDC, rc, nState ? 0 : 1)) CXTPResourceTheme::DrawCheckGlyph(pDC, rc, nState, clr);
 }
 
 void CXTPRibbonTheme::DrawRadioDotGlyph(CDC* pDC, CRect rc, int nState, COLORREF clr) {
+  if (!DrawMenuMark(pDC, rc, nState ? 2 : 3)) CXTPResourceTheme::DrawRadioDotGlyph(pDC, rc, nState, clr);
+}
+
+BOOL CXTPRibbonTheme::DrawMenuMark(CDC* pDC, CRect rc, int nRow) {
   CXTPResourceImage* pImage = GetThemeImage(L"MENUCHECKEDITEMMARK");
-  if (!pImage) {
-    CXTPResourceTheme::DrawRadioDotGlyph(pDC, rc, nState, clr);
-    return;
-  }
-  DrawCentred(pDC, pImage, rc, nState ? 2 : 3, 4);
+  if (!pImage) return FALSE;
+  DrawCentred(pDC, pImage, rc, nRow, 4);
+  return TRUE;
 }
 
 void CXTPRibbonTheme::DrawResizeHandle(CDC* pDC, CRect rc, int nKind) {
@@ -251,19 +248,19 @@ void CXTPRibbonTheme::DrawStatusBarGripper(CDC* pDC, CRect rcClient) {
 }
 
 void CXTPRibbonTheme::DrawStatusBarPaneSeparatorAfter(CDC* pDC, CRect rc, CXTPStatusBarPane* pPane) {
-  CXTPResourceImage* pImage = GetThemeImage(L"STATUSBARSEPARATOR");
-  CXTPStatusBar* pBar = pPane ? pPane->m_pStatusBar : nullptr;
-  if (!pImage || !pBar || RtPaneIndex(pBar, pPane) >= pBar->m_nLastLightPane) return;
-  pImage->DrawImage(pDC, CRect(rc.right - 2, rc.top - 2, rc.right, rc.bottom), pImage->GetSource(0, 1),
-                    CRect(0, 2, 0, 2));
+  DrawStatusBarSeparator(pDC, CRect(rc.right - 2, rc.top - 2, rc.right, rc.bottom), pPane, 1);
 }
 
 void CXTPRibbonTheme::DrawStatusBarPaneSeparatorBefore(CDC* pDC, CRect rc, CXTPStatusBarPane* pPane) {
+  DrawStatusBarSeparator(pDC, CRect(rc.left - 2, rc.top - 2, rc.left, rc.bottom), pPane, 0);
+}
+
+void CXTPRibbonTheme::DrawStatusBarSeparator(CDC* pDC, CRect rc, CXTPStatusBarPane* pPane, int nAfter) {
   CXTPResourceImage* pImage = GetThemeImage(L"STATUSBARSEPARATOR");
   CXTPStatusBar* pBar = pPane ? pPane->m_pStatusBar : nullptr;
-  if (!pImage || !pBar || RtPaneIndex(pBar, pPane) > pBar->m_nLastLightPane) return;
-  pImage->DrawImage(pDC, CRect(rc.left - 2, rc.top - 2, rc.left, rc.bottom), pImage->GetSource(0, 1),
-                    CRect(0, 2, 0, 2));
+  // Only in the light part: before its last pane, or up to it.
+  if (!pImage || !pBar || RtPaneIndex(pBar, pPane) + nAfter > pBar->m_nLastLightPane) return;
+  pImage->DrawImage(pDC, rc, pImage->GetSource(0, 1), CRect(0, 2, 0, 2));
 }
 
 int CXTPRibbonTheme::DrawStatusBarSwitchPane(CDC* pDC, CRect rc, CXTPStatusBarPane* pPane) {

@@ -20,6 +20,7 @@
 #include "xtp/ribbon/XTPRibbonThemeResource.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 #include "xtp/themes/XTPRibbonTheme.h"
+#include "xtp/themes/tests/OneColourTheme.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -27,20 +28,6 @@ namespace {
 using zel::testing::DibTarget;
 
 constexpr DWORD kCommit = LM_COMMIT | LM_HORZDOCK;
-
-struct Drawn {
-  int nTag;
-  int nRow;
-  bool operator==(const Drawn&) const = default;
-};
-Drawn ReadDrawn(COLORREF clr) {
-  const int r = GetRValue(clr), g = GetGValue(clr);
-  if (g % 4 != 0 || g == 0 || r < 8 || (r - 8) % 15 != 0) return {-1, -1};
-  return {g / 4, (r - 8) / 15};
-}
-std::ostream& operator<<(std::ostream& os, const Drawn& d) {
-  return os << "{tag " << d.nTag << ", row " << d.nRow << "}";
-}
 
 // Tags of the tests' pictures (their order in testtheme.toml).
 enum {
@@ -57,16 +44,11 @@ enum {
   kSystemButton52 = 35,
 };
 
-void LoadTheme(LPCWSTR lpszIni) {
-  XTPResourceImages()->RemoveAll();
-  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), lpszIni);
-}
-
 // A ribbon whose painter is the picture-drawn one, on the tests' theme.
 class RibbonResourceTheme : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadTheme(L"RIBBONTEST_INI");
+    LoadTestThemeIni(L"RIBBONTEST_INI");
     pHome = bed.AddTab(L"Home");
     bed.AddGroup(pHome, L"Clipboard", 100, 2);
     pPainter = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
@@ -78,7 +60,7 @@ class RibbonResourceTheme : public ::testing::Test {
   void TearDown() override {
     bed.pRibbon->GetPaintManager()->m_pRibbonPaintManager = pPrevious;
     pPainter->InternalRelease();
-    LoadTheme(L"NO_SUCH_THEME_INI");
+    LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   }
   Drawn DrawTabAt(CXTPRibbonTab* pTab) {
     DibTarget dib(600, 150);
@@ -223,13 +205,13 @@ TEST_F(RibbonResourceTheme, ACollapsedGroupButtonIsAtLeast42WideAndThreeRowsHigh
   EXPECT_EQ(pPainter->DrawGroupOptionButton(pDC, &button, FALSE), CSize(15, 14));
   // Without an INI the button reports an empty size, as the look has it;
   // the option button keeps its size.
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   EXPECT_EQ(pPainter->DrawGroupPopupButton(pDC, &button, FALSE), CSize(0, 0));
   EXPECT_EQ(pPainter->DrawGroupOptionButton(pDC, &button, FALSE), CSize(15, 14));
 }
 
 TEST_F(RibbonResourceTheme, WithoutAnIniNothingIsDrawnAndTheColoursStay) {
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   auto* pBare = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
   pBare->RefreshMetrics();
   EXPECT_EQ(pBare->m_nFileButtonImageCount, 3);
@@ -261,7 +243,7 @@ COLORREF PictureCentre(LPCWSTR lpszName, int nRow, int nRows) {
 TEST(RibbonLookOffice2010Blue, TheSelectedTabAndTheGroupsShowTheirPictures) {
   // The library's registration, as the module makes it, for this test.
   XTPRegisterRibbonCreators();
-  LoadTheme(L"OFFICE2010BLUE_INI");
+  LoadTestThemeIni(L"OFFICE2010BLUE_INI");
   {
     RibbonTestBed bed;
     CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(xtpThemeRibbon);
@@ -295,7 +277,7 @@ TEST(RibbonLookOffice2010Blue, TheSelectedTabAndTheGroupsShowTheirPictures) {
     EXPECT_NE(clrGroups, bed.pRibbon->GetRibbonPaintManager()->m_clrRibbonFace) << "not the plain face";
   }
   XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
 }
 
 }  // namespace
@@ -304,7 +286,7 @@ namespace {
 
 TEST(RibbonLookText, ControlsOnTheRibbonBarTakeTheRibbonTextColours) {
   XTPRegisterRibbonCreators();
-  LoadTheme(L"OFFICE2007BLACK_INI");  // ribbon text white, grey (194, 194, 194)
+  LoadTestThemeIni(L"OFFICE2007BLACK_INI");  // ribbon text white, grey (194, 194, 194)
   {
     RibbonTestBed bed;
     auto* pTheme = dynamic_cast<CXTPRibbonTheme*>(CXTPPaintManager::CreateTheme(xtpThemeRibbon));
@@ -342,7 +324,7 @@ TEST(RibbonLookText, ControlsOnTheRibbonBarTakeTheRibbonTextColours) {
     EXPECT_EQ(pTheme->GetControlStateTextColor(pButton), RGB(70, 70, 70));
   }
   XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
 }
 
 }  // namespace

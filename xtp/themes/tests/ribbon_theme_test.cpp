@@ -21,27 +21,12 @@
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
 #include "xtp/themes/XTPRibbonTheme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
+#include "xtp/themes/tests/OneColourTheme.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
 
 using zel::testing::DibTarget;
-
-// The picture tag and row of a pixel of the tests' one-colour theme; -1
-// for a pixel no picture drew.
-struct Drawn {
-  int nTag;
-  int nRow;
-  bool operator==(const Drawn&) const = default;
-};
-Drawn ReadDrawn(COLORREF clr) {
-  const int r = GetRValue(clr), g = GetGValue(clr);
-  if (g % 4 != 0 || g == 0 || r < 8 || (r - 8) % 15 != 0) return {-1, -1};
-  return {g / 4, (r - 8) / 15};
-}
-std::ostream& operator<<(std::ostream& os, const Drawn& d) {
-  return os << "{tag " << d.nTag << ", row " << d.nRow << "}";
-}
 
 // Tags of the tests' pictures (their order in testtheme.toml).
 enum {
@@ -65,18 +50,13 @@ enum {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 
-void LoadTheme(LPCWSTR lpszIni) {
-  XTPResourceImages()->RemoveAll();
-  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), lpszIni);
-}
-
 class RibbonTheme : public ::testing::Test {
  protected:
-  void SetUp() override { LoadTheme(L"RIBBONTEST_INI"); }
+  void SetUp() override { LoadTestThemeIni(L"RIBBONTEST_INI"); }
   void TearDown() override {
     CXTPRibbonTheme::SetFontExistsSource(nullptr);
     CXTPPaintManager::SetNonClientMetricsSource(nullptr);
-    LoadTheme(L"NO_SUCH_THEME_INI");
+    LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   }
   // The factory's look, refreshed on the loaded INI.
   static CXTPRibbonTheme* Make() {
@@ -259,7 +239,7 @@ TEST_F(RibbonTheme, CheckBoxGlyphRowsAndNothingWithoutAnIni) {
   dib.Fill(0xFFFFFFFF);
   EXPECT_EQ(p->DrawCheckBoxGlyph(pDC, CRect(0, 0, 13, 13), TRUE, FALSE, FALSE, 1, FALSE), CSize(13, 13));
   EXPECT_EQ(ReadDrawn(dib.Pixel(6, 6)), (Drawn{kCheckBox, 7}));
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   dib.Fill(0xFFFFFFFF);
   EXPECT_EQ(p->DrawCheckBoxGlyph(pDC, CRect(0, 0, 13, 13), TRUE, FALSE, FALSE, 1, FALSE), CSize(0, 0));
   EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 20, 20), kPaper));
@@ -383,7 +363,7 @@ TEST_F(RibbonTheme, TheLibraryIniGiveItsRibbonColoursAndTheFlatGroupFlag) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lpszIni);
-    LoadTheme(c.lpszIni);
+    LoadTestThemeIni(c.lpszIni);
     CXTPRibbonTheme* p = Make();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(XTPResourceImages()->IsLoaded());
@@ -418,7 +398,7 @@ TEST_F(RibbonTheme, GroupSpacingOtherThanZeroLeavesTheFlagClear) {
 }
 
 TEST_F(RibbonTheme, WithoutAnIniTheOffice2003LookStaysAndPopupsGetNoPictures) {
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   CXTPRibbonTheme* p = Make();
   ASSERT_NE(p, nullptr);
   ASSERT_FALSE(XTPResourceImages()->IsLoaded());
@@ -490,7 +470,7 @@ TEST_F(RibbonTheme, TheResourceGalleryTakesItsColoursAndPicturesFromTheTheme) {
   t.bar.m_barPosition = xtpBarTop;
 
   // Without theme images no scroll strip at all.
-  LoadTheme(L"NO_SUCH_THEME_INI");
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   pGalleryPaint->RefreshMetrics();
   EXPECT_EQ(pGalleryPaint->m_cyPopupUp, 19);
   dib.Fill(0xFFFFFFFF);
