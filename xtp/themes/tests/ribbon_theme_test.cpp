@@ -386,7 +386,7 @@ TEST_F(RibbonTheme, TheLibraryIniGiveItsRibbonColoursAndTheFlatGroupFlag) {
 }
 
 TEST_F(RibbonTheme, GroupSpacingOtherThanZeroLeavesTheFlagClear) {
-  // The tests' INI has GroupSpacing=0; the Part's third case reads a 2.
+  // The tests' INI has GroupSpacing=0; a spacing of 2 is no flat group.
   CXTPRibbonTheme* p = Make();
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->m_bFlatGroups);
