@@ -220,7 +220,9 @@ void CXTPRibbonTheme::FillStatusBarBackground(CDC* pDC, CXTPStatusBar* pBar) {
   pBar->GetClientRect(&rc);
   int D = rc.Width() - 2 * ::GetSystemMetrics(SM_CXBORDER) - ::GetSystemMetrics(SM_CXVSCROLL);
   const int nCount = pBar->GetPaneCount();
-  for (int i = std::min(pBar->m_nLastLightPane + 1, nCount - 1); i >= 0 && i < nCount; ++i) {
+  // The first shown pane after the light part ends it; a light part that
+  // reaches the last pane keeps the default.
+  for (int i = std::max(pBar->m_nLastLightPane + 1, 0); i < nCount; ++i) {
     const CXTPStatusBarPane* pPane = pBar->GetPane(i);
     if (pPane->m_dwHideFlags == 0) {
       D = pPane->m_cxLeft - 3;

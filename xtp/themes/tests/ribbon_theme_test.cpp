@@ -301,6 +301,37 @@ TEST_F(RibbonTheme, StatusBarSwitchesMeasure19At18Between19AndMirrorTheirColumns
   p->InternalRelease();
 }
 
+TEST_F(RibbonTheme, TheStatusBarsLightPartEndsBeforeTheFirstShownPaneAfterIt) {
+  CXTPRibbonTheme* p = Make();
+  ASSERT_NE(p, nullptr);
+  CXTPStatusBar bar;
+  ASSERT_TRUE(bar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 300, 22), nullptr, 0));
+  const int lefts[] = {0, 60, 120, 200};
+  for (int nLeft : lefts) bar.AddPane(1)->m_cxLeft = nLeft;
+  bar.GetPane(1)->m_dwHideFlags = xtpHideStatusPane;
+  const int nDefault = 300 - 2 * ::GetSystemMetrics(SM_CXBORDER) - ::GetSystemMetrics(SM_CXVSCROLL);
+  // D; the light picture ends at D - 3, the divider (4 wide) follows.
+  const struct {
+    int nLastLight, D;
+  } cases[] = {
+      {0, 120 - 3},  // pane 1 is hidden: pane 2 ends the light part
+      {1, 120 - 3},  {2, 200 - 3},
+      {3, nDefault},  // the light part reaches the last pane
+  };
+  for (const auto& c : cases) {
+    bar.m_nLastLightPane = c.nLastLight;
+    DibTarget dib(300, 22);
+    dib.Fill(0xFFFFFFFF);
+    p->FillStatusBarBackground(CDC::FromHandle(dib.dc()), &bar);
+    const int xDivider = c.D - 3;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(xDivider - 1, 11)).nTag, 41) << "light, last light pane " << c.nLastLight;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(xDivider, 11)).nTag, 42) << "divider, " << c.nLastLight;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(xDivider + 4, 11)).nTag, 43) << "dark, " << c.nLastLight;
+  }
+  bar.DestroyWindow();
+  p->InternalRelease();
+}
+
 // --- Construction, fonts and colours ----------------------------------------------------
 
 BOOL NoFonts(LPCTSTR) { return FALSE; }
