@@ -602,8 +602,21 @@ def region_colour(state, row, col):
     return (30 + 80 * col, 30 + 80 * row, min(255, 40 + 90 * state))
 
 
+def solid_colour(pic, state, column):
+    """The tests' one-colour rows: red tells the row, green the picture,
+    blue the column (of pictures split into columns)."""
+    return (8 + 15 * state, 4 * pic["tag"], 40 + 50 * column)
+
+
 def draw_test_picture(pic):
     w, h = pic["cell"]
+    if pic.get("solid"):
+        cv = Canvas(w * pic.get("columns", 1), h * pic["states"])
+        for s in range(pic["states"]):
+            for y in range(h):
+                for x in range(cv.w):
+                    cv.put(x, s * h + y, solid_colour(pic, s, x // w) + (255,))
+        return cv
     left, top, right, bottom = pic["margins"]
     cv = Canvas(w, h * pic["states"])
     for s in range(pic["states"]):
@@ -656,9 +669,13 @@ def make_themes(out):
             lines += ["", "[Images]"]
             for pic in theme_pictures(pictures, theme, contexts):
                 name = pic["name"]
-                lines.append(f"{name}={folder}\\{name}.bmp")
+                # No extension: a name that is the start of another (RIBBONTAB,
+                # RIBBONTABSEPARATOR) would otherwise be followed by "_", which
+                # the resource compiler sorts below letters and the loader's
+                # search above them, so the longer name could not be found.
+                lines.append(f"{name}={folder}\\{name}")
                 write(os.path.join(out, folder, name + ".png"), png_bytes(draw_picture(theme, pic)))
-                rc.append(f'{ini}_{name}_BMP PNG "resources/themes/{folder}/{name}.png"')
+                rc.append(f'{ini}_{name} PNG "resources/themes/{folder}/{name}.png"')
                 manifest.append(f'picture {ini} {name} {pic["states"]}')
         write(os.path.join(out, ini + ".ini"), ini_bytes(lines))
     rc += make_styles(out)
@@ -706,7 +723,12 @@ def make_test_theme(out):
     table = load("testtheme.toml")
     rc = ["// Made by resources/make_theme_resources.py: the tests' theme.", ""]
     for ini in table["ini"]:
-        write(os.path.join(out, ini["name"] + ".ini"), ini_bytes(ini["lines"], ini["last_cr"]))
+        lines = list(ini["lines"])
+        # An INI that binds the one-colour pictures lists them itself.
+        if ini.get("solid_images"):
+            lines.append("[Images]")
+            lines += [f'{pic["name"]}=TestTheme\\{pic["name"]}.bmp' for pic in table["picture"] if pic.get("solid")]
+        write(os.path.join(out, ini["name"] + ".ini"), ini_bytes(lines, ini["last_cr"]))
         rc.append(f'{ini["name"]}_INI TEXTFILE "xtp/common/tests/themes/{ini["name"]}.ini"')
     for pic in table["picture"]:
         write(os.path.join(out, pic["name"] + ".png"), png_bytes(draw_test_picture(pic)))

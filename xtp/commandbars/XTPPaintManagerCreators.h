@@ -36,7 +36,14 @@ struct XTP_RIBBON_PAINTER_OPS {
   // Whether the rectangle of the bar lies in the composited caption of a
   // ribbon.
   BOOL (*pfnIsRectInDwmCaption)(CXTPCommandBar* pBar, LPCRECT lpRect);
+  // What the ribbon knows of a control: XTP_RIBBON_CONTROL_* bits.
+  int (*pfnGetControlRibbonFlags)(CXTPControl* pControl);
 };
+
+// The bits of pfnGetControlRibbonFlags.
+constexpr int XTP_RIBBON_CONTROL_GROUPED = 1;       // in a group that joins its controls
+constexpr int XTP_RIBBON_CONTROL_QUICKACCESS = 2;   // on the quick access toolbar
+constexpr int XTP_RIBBON_CONTROL_GROUPPOPUP = 4;    // the button of a collapsed group
 
 // Null removes the creator of that number. Numbers 0 and 10 and those
 // without a creator give the Office 2000 theme.

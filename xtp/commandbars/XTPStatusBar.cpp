@@ -13,6 +13,7 @@ CXTPStatusBar::~CXTPStatusBar() {
 CXTPStatusBarPane* CXTPStatusBar::AddPane(UINT nID) {
   auto* pPane = new CXTPStatusBarPane;
   pPane->m_nID = nID;
+  pPane->m_pStatusBar = this;
   m_arrPanes.Add(pPane);
   return pPane;
 }

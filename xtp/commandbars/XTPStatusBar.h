@@ -19,6 +19,8 @@ constexpr DWORD XTP_SBPS_DISABLED = 0x4000000;
 // The pane's hide flag.
 constexpr DWORD xtpHideStatusPane = 0x10;
 
+class CXTPStatusBar;
+
 class CXTPStatusBarPane {
  public:
   // One switch of a switch pane.
@@ -61,6 +63,7 @@ class CXTPStatusBarPane {
   BOOL m_bPressed = FALSE;
   BOOL m_bDark = FALSE;
   CArray<CSwitch, const CSwitch&> m_arrSwitches;
+  CXTPStatusBar* m_pStatusBar = nullptr;  // the bar that holds it
 };
 
 class CXTPStatusBar : public CWnd {
@@ -94,6 +97,7 @@ class CXTPStatusBar : public CWnd {
   BOOL m_bCustomizable = FALSE;
   CXTPMarkupContext* m_pMarkupContext = nullptr;  // not owned
   CFont* m_pFont = nullptr;                       // null: the DC's
+  int m_nLastLightPane = -1;  // the last pane of the light part, for the ribbon look
 
  protected:
   // Sets or clears the hidden flag of each pane a "StatusBarPanes" entry

@@ -551,17 +551,7 @@ void CXTPRibbonMarkupTheme::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup) {
   CRect rc;
   pPopup->GetClientRect(&rc);
   m_partSystemPopupEntry.Render(pDC, rc);
-  // The open system button shows over the menu's edge.
-  auto* pButton = dynamic_cast<CXTPRibbonControlSystemButton*>(pPopup->m_pControlPopup);
-  auto* pRibbonBar = pButton ? dynamic_cast<CXTPRibbonBar*>(pButton->GetParent()) : nullptr;
-  if (pRibbonBar && pRibbonBar->GetSafeHwnd() &&
-      (pRibbonBar->IsFrameThemeEnabled() || pRibbonBar->m_bShowCaptionAlways)) {
-    CRect rcButton = pButton->GetRect();
-    pRibbonBar->ClientToScreen(&rcButton);
-    pPopup->ScreenToClient(&rcButton);
-    CRect rcMeet;
-    if (rcMeet.IntersectRect(rcButton, rc)) DrawSystemButton(pDC, pButton, rcButton);
-  }
+  DrawSystemButtonOverPopup(pDC, pPopup, rc);
   // The right-hand pane: the column of the first control that wraps.
   CXTPControls* pControls = pPopup->GetControls();
   for (int i = 0; pControls && i < pControls->GetCount(); ++i) {

@@ -5,8 +5,10 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
@@ -237,4 +239,17 @@ BOOL CXTPRibbonPaintManager::GetGroupEntrySides(CXTPControl* pControl, BOOL& bLe
   }
   bRight = !pNext || bWrapped || pNext->GetBeginGroup() || pNext->m_bWrap;
   return TRUE;
+}
+
+void CXTPRibbonPaintManager::DrawSystemButtonOverPopup(CDC* pDC, CXTPPopupBar* pPopup, CRect rcClient) {
+  auto* pButton = pPopup ? dynamic_cast<CXTPRibbonControlSystemButton*>(pPopup->m_pControlPopup) : nullptr;
+  auto* pRibbonBar = pButton ? dynamic_cast<CXTPRibbonBar*>(pButton->GetParent()) : nullptr;
+  if (!pRibbonBar || !pRibbonBar->GetSafeHwnd() || !pPopup->GetSafeHwnd() ||
+      !(pRibbonBar->IsFrameThemeEnabled() || pRibbonBar->m_bShowCaptionAlways))
+    return;
+  CRect rcButton = pButton->GetRect();
+  pRibbonBar->ClientToScreen(&rcButton);
+  pPopup->ScreenToClient(&rcButton);
+  CRect rcMeet;
+  if (rcMeet.IntersectRect(rcButton, rcClient)) DrawSystemButton(pDC, pButton, rcButton);
 }

@@ -75,6 +75,9 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   // styles, else black with a glow of 8 through a buffered paint.
   void DrawCaptionTextOnGlass(CDC* pDC, CString strText, CWnd* pSite, BOOL bActive, CRect rc);
   void DrawFrameIcon(CDC* pDC, CXTPRibbonBar* pRibbonBar, HICON hIcon, CRect rc);
+  // The open system button redrawn over its application menu (client
+  // rectangle rcClient) when the ribbon paints a caption.
+  void DrawSystemButtonOverPopup(CDC* pDC, CXTPPopupBar* pPopup, CRect rcClient);
   // Whether the rectangle meets the glass caption of a composited ribbon.
   static BOOL IsRectInDwmCaption(CXTPCommandBar* pBar, LPCRECT lpRect);
 

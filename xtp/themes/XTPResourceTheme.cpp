@@ -7,6 +7,7 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/common/XTPScrollBarThemeResource.h"
 #include "xtp/common/XTPShadowManager.h"
+#include "xtp/themes/XTPControlGalleryResourceTheme.h"
 #include "xtp/themes/XTPMessageBarThemes.h"
 #include "xtp/themes/XTPProgressThemes.h"
 #include "xtp/themes/XTPRibbonOffice2007FrameTheme.h"
@@ -33,6 +34,12 @@ CXTPResourceTheme::CXTPResourceTheme() : m_pImages(XTPResourceImages()) {
   m_nWindowsScheme = 0;
   m_bThemedStatusBar = TRUE;
   m_bIconCaptionSpacing = TRUE;
+  delete m_pGalleryPaintManager;
+  auto* pGallery = new CXTPControlGalleryResourceTheme(this);
+  pGallery->m_cyPopupUp = 19;
+  pGallery->m_cyPopupDown = 19;
+  pGallery->m_cxPopup = 16;
+  m_pGalleryPaintManager = pGallery;
   delete m_pSliderPaintManager;
   auto* pSlider = new CXTPSliderResourceTheme(this);
   pSlider->RefreshMetrics();
@@ -60,11 +67,16 @@ void CXTPResourceTheme::SetThemeResources(HMODULE hModule, LPCWSTR lpszIniName) 
 COLORREF CXTPResourceTheme::GetStateTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled,
                                               BOOL bChecked, BOOL bPopuped, int barType,
                                               int barPosition) {
-  if (barType == xtpBarTypeMenuBar && bEnabled && !bSelected && !bPressed && !bChecked &&
-      !bPopuped)
+  if (IsIdleMenuBarState(bSelected, bPressed, bEnabled, bChecked, bPopuped, barType))
     return m_clrMenuBarText;
   return CXTPCommandBarsOfficeXPTheme::GetStateTextColor(bSelected, bPressed, bEnabled, bChecked,
                                                          bPopuped, barType, barPosition);
+}
+
+BOOL CXTPResourceTheme::IsIdleMenuBarState(BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                                           BOOL bChecked, BOOL bPopuped, int barType) {
+  return barType == xtpBarTypeMenuBar && bEnabled && !bSelected && !bPressed && !bChecked &&
+         !bPopuped;
 }
 
 void CXTPResourceTheme::RefreshMetrics() {

@@ -25,6 +25,11 @@ class CXTPResourceTheme : public CXTPCommandBarsOffice2003Theme {
   int GetMdiTabAppearance() override;
   CXTPFramePaintManager* GetFramePaintManager() override;
 
+  // An enabled control on the menu bar that is neither selected, pressed,
+  // checked nor popped up: it draws in the menu-bar text colour.
+  static BOOL IsIdleMenuBarState(BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                                 BOOL bPopuped, int barType);
+
   // --- Data, in order -------------------------------------------------------------
   CXTPResourceImages* m_pImages;  // the process-wide set, not owned
   COLORREF m_clrMenuBarText = COLORREF(-1);

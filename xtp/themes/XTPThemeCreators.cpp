@@ -6,6 +6,7 @@
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPResourceTheme.h"
+#include "xtp/themes/XTPRibbonTheme.h"
 #include "xtp/themes/XTPCommandBarsVisualStudio2012Theme.h"
 #include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
 #include "xtp/themes/XTPCommandBarsOffice2007SystemTheme.h"
@@ -45,6 +46,7 @@ void XTPRegisterThemeCreators() {
   XTPRegisterThemeCreator(xtpThemeVisualStudio6, &CreateThemeOf<CXTPVisualStudio6Theme>);
   XTPRegisterThemeCreator(xtpThemeVisualStudio2010, &CreateThemeOf<CXTPVisualStudio2010Theme>);
   XTPRegisterThemeCreator(xtpThemeResource, &CreateThemeOf<CXTPResourceTheme>);
+  XTPRegisterThemeCreator(xtpThemeRibbon, &CreateThemeOf<CXTPRibbonTheme>);
   XTPRegisterThemeCreator(xtpThemeOffice2007System,
                           &CreateThemeOf<CXTPCommandBarsOffice2007SystemTheme>);
   XTPRegisterThemeCreator(xtpThemeOffice2013, &CreateThemeOf<CXTPCommandBarsOffice2013Theme>);

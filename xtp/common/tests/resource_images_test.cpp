@@ -233,7 +233,7 @@ TEST_F(ThemeTest, InitResourceModuleBindsTheFrameworkModule) {
 TEST(ThemeRobustness, DamagedIniTextReadsSafely) {
   const std::string sample =
       "[Global]\r\nPremultiplyImages=1\r\n[Window]\r\nTooltipDark = 201 217 239 ; note\r\n"
-      "[Images]\r\nTOOLTIPFRAME=Office2007Blue\\TOOLTIPFRAME.bmp\r\n[Frame.Active]\r\nMargin=1 2 3 4\r\n";
+      "[Images]\r\nTOOLTIPFRAME=Office2007Blue\\TOOLTIPFRAME\r\n[Frame.Active]\r\nMargin=1 2 3 4\r\n";
   zel::testing::FuzzOptions options;
   options.count = 3000;
   zel::testing::GuardedBuffer buffer;

@@ -82,7 +82,7 @@ class ScrollBarResourceTheme : public ::testing::Test {
       if (end == std::string::npos) end = images.size();
       const std::string line = images.substr(start, end - start);
       const size_t eq = line.find('=');
-      ini += line.substr(0, eq) + "=Office2007Blue\\" + line.substr(eq + 1) + ".bmp\r\n";
+      ini += line.substr(0, eq) + "=Office2007Blue\\" + line.substr(eq + 1) + "\r\n";
       start = end + 1;
     }
     pImages->ParseIniText(reinterpret_cast<const BYTE*>(ini.data()), static_cast<DWORD>(ini.size()));

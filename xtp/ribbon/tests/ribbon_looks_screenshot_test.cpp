@@ -1,8 +1,12 @@
 // The acceptance picture of the ribbon looks: the same ribbon (tabs, a red
 // context tab selected, reduced groups, quick access controls) in the
 // Office 2007 system and the Office 2013 look, each inside its markup
-// frame, active and inactive (build/<target>/screenshots/ribbon-looks.png).
+// frame, and drawn from the pictures of Office 2007 Blue, Office 2010 Blue
+// and Windows 7 Blue in the ribbon look and its picture frame, active and
+// inactive (build/<target>/screenshots/ribbon-looks.png).
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include "FormImage.h"
 #include "xtp/common/XTPImageManager.h"
@@ -15,6 +19,7 @@
 #include "xtp/ribbon/XTPRibbonOffice2013Theme.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
+#include "xtp/ribbon/XTPRibbonThemeResource.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPFrameThemeOffice2013.h"
@@ -33,15 +38,22 @@ struct Look {
   const char* name;
   int nTheme;
   bool bOffice2013;
+  LPCWSTR lpszIni;  // the picture looks' theme, else null
 };
 
 // Draws the window of one look and state at (x, y) of the picture; answers
 // the selected tab's rectangle in picture coordinates.
 CRect DrawWindow(const Look& look, BOOL bActive, DibTarget& picture, int x, int y) {
   RibbonTestBed bed;
-  CXTPPaintManager* pTheme = XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP);
+  CXTPPaintManager* pTheme = look.lpszIni ? CXTPPaintManager::CreateTheme(xtpThemeRibbon)
+                                          : XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP);
   pTheme->m_nTheme = look.nTheme;
-  if (look.bOffice2013) {
+  if (look.lpszIni) {
+    // The ribbon look's own frame; the picture-drawn ribbon the library
+    // registers for it.
+    pTheme->RefreshMetrics();
+    pTheme->m_pRibbonPaintManager = new CXTPRibbonThemeResource(pTheme);
+  } else if (look.bOffice2013) {
     pTheme->m_pRibbonPaintManager = new CXTPRibbonOffice2013Theme(pTheme);
     pTheme->m_pFramePaintManager = new CXTPFrameThemeOffice2013(pTheme);
   } else {
@@ -49,7 +61,7 @@ CRect DrawWindow(const Look& look, BOOL bActive, DibTarget& picture, int x, int 
     pTheme->m_pFramePaintManager = new CXTPFrameThemeOffice2007System(pTheme);
   }
   pTheme->m_pRibbonPaintManager->RefreshMetrics();
-  pTheme->m_pFramePaintManager->RefreshMetrics();
+  pTheme->GetFramePaintManager()->RefreshMetrics();
   bed.pCommandBars->m_pPaintManager = pTheme;  // the command bars' reference
 
   HWND hWnd = bed.site.GetSafeHwnd();
@@ -134,13 +146,19 @@ CRect DrawWindow(const Look& look, BOOL bActive, DibTarget& picture, int x, int 
 }  // namespace
 
 TEST(RibbonLooksScreenshot, BothLooksInTheirFramesActiveAndInactive) {
-  const Look looks[] = {{"Office 2007 system", xtpThemeOfficeXP, false},
-                        {"Office 2013", xtpThemeOffice2013, true}};
-  DibTarget picture(2 * kWindowWidth + 3 * kGap, 2 * kWindowHeight + 3 * kGap);
+  const Look looks[] = {{"Office 2007 system", xtpThemeOfficeXP, false, nullptr},
+                        {"Office 2013", xtpThemeOffice2013, true, nullptr},
+                        {"Office 2007 Blue", xtpThemeRibbon, false, L"OFFICE2007BLUE_INI"},
+                        {"Office 2010 Blue", xtpThemeRibbon, false, L"OFFICE2010BLUE_INI"},
+                        {"Windows 7 Blue", xtpThemeRibbon, false, L"WINDOWS7BLUE_INI"}};
+  constexpr int kRows = static_cast<int>(std::size(looks));
+  DibTarget picture(2 * kWindowWidth + 3 * kGap, kRows * kWindowHeight + (kRows + 1) * kGap);
   picture.Fill(0xFFB0B0B0);
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < kRows; ++row) {
     if (looks[row].bOffice2013)
       ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"OFFICE2013WHITE.INI"));
+    if (looks[row].lpszIni)
+      ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), looks[row].lpszIni));
     for (int col = 0; col < 2; ++col) {
       const int x = kGap + col * (kWindowWidth + kGap), y = kGap + row * (kWindowHeight + kGap);
       const CRect rcTab = DrawWindow(looks[row], col == 0, picture, x, y);
@@ -149,9 +167,13 @@ TEST(RibbonLooksScreenshot, BothLooksInTheirFramesActiveAndInactive) {
     }
     XTPResourceImages()->LoadIni(nullptr);
   }
-  // The two frames differ.
+  // The frames differ, and so do the picture looks' tab rows.
   EXPECT_NE(picture.Pixel(kGap, kGap + kWindowHeight / 2),
             picture.Pixel(kGap, 2 * kGap + kWindowHeight + kWindowHeight / 2));
+  for (int row = 3; row < kRows; ++row)
+    EXPECT_NE(picture.Pixel(kGap + kWindowWidth / 2, kGap + 2 * (kWindowHeight + kGap) + 60),
+              picture.Pixel(kGap + kWindowWidth / 2, kGap + row * (kWindowHeight + kGap) + 60))
+        << looks[row].name;
   const std::wstring path = zel::testing::ScreenshotPath(L"ribbon-looks");
   ASSERT_TRUE(zel::host::SaveDibPng(picture.bitmap(), path.c_str()));
   EXPECT_NE(::GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);

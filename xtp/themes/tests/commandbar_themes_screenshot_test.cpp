@@ -3,8 +3,9 @@
 // visual-styles look in the style of the running system): a toolbar with
 // normal, hot, pressed, checked and disabled buttons, a separator and a
 // combo box, and below it the open menu of its last button
-// with an icon, a check mark, a submenu arrow and a disabled item. Written
-// as commandbar-themes.png.
+// with an icon, a check mark, a submenu arrow and a disabled item; the
+// ribbon look once for each of the library's picture themes. Written as
+// commandbar-themes.png.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -82,15 +83,15 @@ void CopyInto(const DibTarget& from, DibTarget& to, int x, int y) {
 
 // One theme's row: the toolbar at (x, y) and its open menu below it.
 // Returns the row's height.
-int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
+int DrawThemeRow(int nTheme, LPCWSTR lpszIni, DibTarget& strip, int x, int y) {
   std::unique_ptr<CXTPTestWindowsTheme> pScheme;
   if (nTheme != xtpThemeNativeWinXP) pScheme = std::make_unique<CXTPTestWindowsTheme>(xtpSystemThemeBlue);
   CCommandBarsTestBed bed;
   CXTPPaintManager* pTheme =
       nTheme == kWin10Row ? new CZELCommandBarsWin10Theme() : CXTPPaintManager::CreateTheme(nTheme);
-  // The resource look shows the library's Office 2007 Blue data.
-  if (nTheme == xtpThemeResource)
-    pTheme->SetThemeResources(::GetModuleHandleW(nullptr), L"OFFICE2007BLUE_INI");
+  // The picture looks show the library's data (the resource look its
+  // Office 2007 Blue).
+  if (lpszIni) pTheme->SetThemeResources(::GetModuleHandleW(nullptr), lpszIni);
   pTheme->RefreshMetrics();
   bed.pCommandBars->m_pPaintManager = pTheme;
   bed.pCommandBars->m_pImageManager = MakeStripIcons();
@@ -159,29 +160,46 @@ int DrawThemeRow(int nTheme, DibTarget& strip, int x, int y) {
     nHeight = rcWindow.bottom - ptOrigin.y;
   }
   bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
-  // The combo box's field is drawn in the edit background.
+  // The combo box's field is drawn in the edit background (read near its
+  // top: the open menu may cover the bottom of a taller field).
   const CRect rcZoom = pZoom->GetRect();
   EXPECT_FALSE(rcZoom.IsRectEmpty());
-  EXPECT_EQ(strip.Pixel(x + rcZoom.left + pZoom->GetLabelWidth() + 2, y + rcZoom.bottom - 3),
+  EXPECT_EQ(strip.Pixel(x + rcZoom.left + pZoom->GetLabelWidth() + 2, y + rcZoom.top + 3),
             pTheme->GetEditBackColor(pZoom))
-      << "theme " << nTheme;
+      << "theme " << nTheme << (lpszIni ? " with its INI" : "");
   return nHeight;
 }
 
+struct StripRow {
+  int nTheme;
+  LPCWSTR lpszIni;
+};
+
 TEST(CommandBarThemesScreenshot, OneRowPerTheme) {
-  std::vector<int> themes = DistinctThemes();
-  themes.push_back(kWin10Row);
-  ASSERT_GE(themes.size(), 2u);
-  EXPECT_EQ(themes[0], xtpThemeOffice2000);
-  EXPECT_EQ(themes[1], xtpThemeOfficeXP);
+  std::vector<int> numbers = DistinctThemes();
+  numbers.push_back(kWin10Row);
+  ASSERT_GE(numbers.size(), 2u);
+  EXPECT_EQ(numbers[0], xtpThemeOffice2000);
+  EXPECT_EQ(numbers[1], xtpThemeOfficeXP);
+  std::vector<StripRow> themes;
+  for (int n : numbers) {
+    if (n == xtpThemeRibbon) {
+      for (LPCWSTR lpszIni : {L"OFFICE2007AQUA_INI", L"OFFICE2007BLACK_INI", L"OFFICE2007BLUE_INI",
+                              L"OFFICE2007SILVER_INI", L"OFFICE2010BLACK_INI", L"OFFICE2010BLUE_INI",
+                              L"OFFICE2010SILVER_INI", L"WINDOWS7BLUE_INI"})
+        themes.push_back({n, lpszIni});
+    } else {
+      themes.push_back({n, n == xtpThemeResource ? L"OFFICE2007BLUE_INI" : nullptr});
+    }
+  }
 
   constexpr int kRowHeight = 200;
   DibTarget strip(kToolbarWidth + 20, 10 + kRowHeight * static_cast<int>(themes.size()));
   strip.Fill(0xFFFFFFFF);
   for (size_t i = 0; i < themes.size(); ++i) {
     const int y = 10 + kRowHeight * static_cast<int>(i);
-    const int nHeight = DrawThemeRow(themes[i], strip, 10, y);
-    EXPECT_GT(nHeight, kToolbarHeight + 5 * 16) << "the menu of theme " << themes[i];
+    const int nHeight = DrawThemeRow(themes[i].nTheme, themes[i].lpszIni, strip, 10, y);
+    EXPECT_GT(nHeight, kToolbarHeight + 5 * 16) << "the menu of theme " << themes[i].nTheme;
     EXPECT_LT(nHeight, kRowHeight);
   }
 
@@ -193,7 +211,7 @@ TEST(CommandBarThemesScreenshot, OneRowPerTheme) {
     for (int y = rcFirst.top; y < rcFirst.bottom; y += 2)
       for (int x = rcFirst.left; x < rcFirst.right; x += 2)
         if (strip.Pixel(x, y) != strip.Pixel(x, y + dy)) ++nDifferent;
-    EXPECT_GT(nDifferent, 200) << "theme " << themes[i];
+    EXPECT_GT(nDifferent, 200) << "theme " << themes[i].nTheme;
   }
 
   const std::wstring path = zel::testing::ScreenshotPath(L"commandbar-themes");

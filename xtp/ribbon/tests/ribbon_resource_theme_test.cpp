@@ -1,0 +1,330 @@
+// The picture-drawn ribbon: rows and pictures read back from one pixel of
+// the tests' one-colour theme (red tells the row, green the picture), the
+// context-tab row rule, the File button's seven rows, the large system
+// button, the collapsed-group button's size, what is left without an INI,
+// and a ribbon in the ribbon look drawn from the library's Office 2010
+// Blue pictures.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPResourceImage.h"
+#include "xtp/common/XTPResourceImages.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonTab.h"
+#include "xtp/ribbon/XTPRibbonThemeResource.h"
+#include "xtp/ribbon/tests/RibbonTesting.h"
+#include "xtp/themes/XTPRibbonTheme.h"
+#include "xtp/themes/tests/OneColourTheme.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+using zel::testing::DibTarget;
+
+constexpr DWORD kCommit = LM_COMMIT | LM_HORZDOCK;
+
+// Tags of the tests' pictures (their order in testtheme.toml).
+enum {
+  kContextTabBlue = 25,   // three rows, 60 pixels
+  kContextTabGreen = 26,  // five rows, 100 pixels
+  kContextGroupClient = 27,
+  kContextGroupCaption = 28,
+  kContextRedGroupClient = 29,
+  kGroupClient = 30,
+  kGroupCaption = 31,
+  kRibbonTab = 32,
+  kFileButton = 33,
+  kSystemButton = 34,
+  kSystemButton52 = 35,
+};
+
+// A ribbon whose painter is the picture-drawn one, on the tests' theme.
+class RibbonResourceTheme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadTestThemeIni(L"RIBBONTEST_INI");
+    pHome = bed.AddTab(L"Home");
+    bed.AddGroup(pHome, L"Clipboard", 100, 2);
+    pPainter = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
+    pPainter->RefreshMetrics();
+    CXTPPaintManager* pPaintManager = bed.pRibbon->GetPaintManager();
+    pPrevious = pPaintManager->m_pRibbonPaintManager;
+    pPaintManager->m_pRibbonPaintManager = pPainter;
+  }
+  void TearDown() override {
+    bed.pRibbon->GetPaintManager()->m_pRibbonPaintManager = pPrevious;
+    pPainter->InternalRelease();
+    LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+  }
+  Drawn DrawTabAt(CXTPRibbonTab* pTab) {
+    DibTarget dib(600, 150);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawTab(CDC::FromHandle(dib.dc()), pTab);
+    return ReadDrawn(dib.Pixel(pTab->GetRect().CenterPoint().x, pTab->GetRect().CenterPoint().y));
+  }
+
+  RibbonTestBed bed;
+  CXTPRibbonTab* pHome = nullptr;
+  CXTPRibbonThemeResource* pPainter = nullptr;
+  CXTPRibbonPaintManager* pPrevious = nullptr;
+};
+
+TEST_F(RibbonResourceTheme, ContextTabsOf70PixelsOrMoreTakeTheFiveRowPicture) {
+  CXTPRibbonTab* pBlue = bed.AddTab(L"Blue");
+  pBlue->SetContextColor(xtpRibbonTabContextColorBlue);
+  CXTPRibbonTab* pGreen = bed.AddTab(L"Green");
+  pGreen->SetContextColor(xtpRibbonTabContextColorGreen);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+  ASSERT_NE(pStrip, nullptr);
+  bed.pRibbon->SetCurSel(1);
+  ASSERT_EQ(pStrip->GetSelectedItem(), pBlue);
+  EXPECT_EQ(DrawTabAt(pBlue), (Drawn{kContextTabBlue, 1})) << "selected, three rows";
+  bed.pRibbon->SetCurSel(2);
+  EXPECT_EQ(DrawTabAt(pGreen), (Drawn{kContextTabGreen, 3})) << "selected, five rows";
+  // Hot, not selected: row 0 of three, row 1 of five.
+  pStrip->m_pHighlighted = pBlue;
+  EXPECT_EQ(DrawTabAt(pBlue), (Drawn{kContextTabBlue, 0}));
+  pStrip->m_pHighlighted = pGreen;
+  EXPECT_EQ(DrawTabAt(pGreen), (Drawn{kRibbonTab, 5})) << "selected and hot: the ribbon tab";
+  bed.pRibbon->SetCurSel(0);
+  EXPECT_EQ(DrawTabAt(pGreen), (Drawn{kContextTabGreen, 1}));
+  // An ordinary tab: hot row 1, selected and hot row 4.
+  pStrip->m_pHighlighted = pHome;
+  EXPECT_EQ(DrawTabAt(pHome), (Drawn{kRibbonTab, 4}));
+  EXPECT_EQ(CXTPRibbonThemeResource::GetTabRow(FALSE, FALSE, TRUE, FALSE), 1);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetTabRow(FALSE, FALSE, TRUE, TRUE), 2);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetTabRow(TRUE, TRUE, TRUE, FALSE), 5);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetTabRow(FALSE, FALSE, FALSE, FALSE), -1);
+}
+
+TEST_F(RibbonResourceTheme, GroupsTakeTheirTabsContextPictures) {
+  CXTPRibbonTab* pRed = bed.AddTab(L"Red");
+  pRed->SetContextColor(xtpRibbonTabContextColorRed);
+  CXTPRibbonGroup* pRedGroup = bed.AddGroup(pRed, L"Red group", 200, 2);
+  CXTPRibbonTab* pBlue = bed.AddTab(L"Blue");
+  pBlue->SetContextColor(xtpRibbonTabContextColorBlue);
+  CXTPRibbonGroup* pBlueGroup = bed.AddGroup(pBlue, L"Blue group", 300, 2);
+  const struct {
+    int nTab;
+    CXTPRibbonGroup* pGroup;
+    Drawn client, caption;
+  } cases[] = {
+      {0, pHome->GetGroups()->GetAt(0), {kGroupClient, 0}, {kGroupCaption, 0}},
+      // A colour with its own group picture: no caption picture.
+      {1, pRedGroup, {kContextRedGroupClient, 0}, {kContextRedGroupClient, 0}},
+      // Without it, the generic context pictures.
+      {2, pBlueGroup, {kContextGroupClient, 0}, {kContextGroupCaption, 0}},
+  };
+  for (const auto& c : cases) {
+    bed.pRibbon->SetCurSel(c.nTab);
+    bed.pRibbon->CalcDockingLayout(600, kCommit);
+    const CRect rc = c.pGroup->GetRect();
+    ASSERT_FALSE(rc.IsRectEmpty());
+    DibTarget dib(600, 200);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawGroup(CDC::FromHandle(dib.dc()), c.pGroup);
+    const int x = rc.left + 8;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(x, rc.top + 10)), c.client) << "tab " << c.nTab;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(x, rc.bottom - 2)), c.caption) << "tab " << c.nTab;
+  }
+}
+
+TEST_F(RibbonResourceTheme, TheOpenFileButtonWithSevenRowsReachesOnePixelLower) {
+  ASSERT_EQ(pPainter->m_nFileButtonImageCount, 7);
+  CXTPControlPopup button;
+  button.SetRect(CRect(10, 10, 60, 30));
+  for (int nCount : {7, 3}) {
+    for (BOOL bOpen : {FALSE, TRUE}) {
+      SCOPED_TRACE(testing::Message() << nCount << " rows, " << (bOpen ? "open" : "closed"));
+      pPainter->m_nFileButtonImageCount = nCount;
+      button.m_bPopup = bOpen;
+      button.m_bSelected = bOpen;
+      DibTarget dib(70, 40);
+      dib.Fill(0xFFFFFFFF);
+      pPainter->DrawSystemButton(CDC::FromHandle(dib.dc()), &button, button.GetRect());
+      // The tests' picture has seven rows; read as three, row r of three
+      // shows at its middle the seventh (r + 1/2) x 7 / 3.
+      const int nRow = nCount == 7 ? (bOpen ? 3 : 0) : ((bOpen ? 2 : 0) * 2 + 1) * 7 / 6;
+      EXPECT_EQ(ReadDrawn(dib.Pixel(35, 20)), (Drawn{kFileButton, nRow}));
+      const bool bLonger = nCount == 7 && bOpen;
+      EXPECT_EQ(ReadDrawn(dib.Pixel(35, 30)).nTag, bLonger ? kFileButton : -1);
+      EXPECT_EQ(ReadDrawn(dib.Pixel(35, 29)).nTag, kFileButton);
+    }
+  }
+  EXPECT_EQ(CXTPRibbonThemeResource::GetFileButtonRow(7, TRUE, TRUE, 1), 3);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetFileButtonRow(7, TRUE, FALSE, 2), 4);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetFileButtonRow(7, FALSE, TRUE, 1), 5);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetFileButtonRow(3, TRUE, FALSE, 2), 1);
+  EXPECT_EQ(CXTPRibbonThemeResource::GetFileButtonRow(5, TRUE, TRUE, 0), 2);
+}
+
+TEST_F(RibbonResourceTheme, ASystemButtonAbove54By54TakesTheLargePicture) {
+  CXTPRibbonControlSystemButton* pSystem = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pSystem, nullptr);
+  ASSERT_FALSE(pSystem->IsTabStyle());
+  bed.pRibbon->m_bShowCaptionAlways = TRUE;
+  const struct {
+    CRect rc;
+    BOOL bSelected;
+    Drawn drawn;
+  } cases[] = {
+      {CRect(0, 0, 55, 55), FALSE, {kSystemButton52, 0}},
+      {CRect(0, 0, 54, 60), FALSE, {kSystemButton, 0}},
+      {CRect(0, 0, 60, 54), TRUE, {kSystemButton, 1}},
+      {CRect(0, 0, 70, 70), TRUE, {kSystemButton52, 1}},
+  };
+  for (const auto& c : cases) {
+    pSystem->m_bSelected = c.bSelected;
+    DibTarget dib(80, 80);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawSystemButton(CDC::FromHandle(dib.dc()), pSystem, c.rc);
+    EXPECT_EQ(ReadDrawn(dib.Pixel(c.rc.CenterPoint().x, c.rc.CenterPoint().y - 8)), c.drawn)
+        << c.rc.Width() << " x " << c.rc.Height();
+  }
+}
+
+TEST_F(RibbonResourceTheme, ACollapsedGroupButtonIsAtLeast42WideAndThreeRowsHigh) {
+  CXTPRibbonGroup* pGroup = pHome->GetGroups()->GetAt(0);
+  CXTPRibbonGroupControlPopup button(pGroup);
+  button.m_pRibbonGroup = pGroup;
+  button.SetCaption(L"A");
+  CXTPPaintManager* pPaintManager = bed.pRibbon->GetPaintManager();
+  DibTarget dib(10, 10);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  const CSize sz = pPainter->DrawGroupPopupButton(pDC, &button, FALSE);
+  EXPECT_GE(sz.cx, 42);
+  EXPECT_GE(sz.cx, 2 * pPaintManager->GetTextHeight() - 3);
+  EXPECT_EQ(sz.cy, 3 * std::max(22, pPaintManager->m_nEditHeight));
+  EXPECT_EQ(pPainter->DrawGroupOptionButton(pDC, &button, FALSE), CSize(15, 14));
+  // Without an INI the button reports an empty size, as the look has it;
+  // the option button keeps its size.
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+  EXPECT_EQ(pPainter->DrawGroupPopupButton(pDC, &button, FALSE), CSize(0, 0));
+  EXPECT_EQ(pPainter->DrawGroupOptionButton(pDC, &button, FALSE), CSize(15, 14));
+}
+
+TEST_F(RibbonResourceTheme, WithoutAnIniNothingIsDrawnAndTheColoursStay) {
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+  auto* pBare = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
+  pBare->RefreshMetrics();
+  EXPECT_EQ(pBare->m_nFileButtonImageCount, 3);
+  bed.pRibbon->GetPaintManager()->m_pRibbonPaintManager = pBare;
+  bed.pRibbon->SetCurSel(0);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  DibTarget dib(600, 150);
+  dib.Fill(0xFFFFFFFF);
+  pBare->FillRibbonBar(CDC::FromHandle(dib.dc()), bed.pRibbon);
+  pBare->DrawTab(CDC::FromHandle(dib.dc()), pHome);
+  pBare->DrawGroup(CDC::FromHandle(dib.dc()), pHome->GetGroups()->GetAt(0));
+  EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 600, 150), RGB(255, 255, 255)));
+  bed.pRibbon->GetPaintManager()->m_pRibbonPaintManager = pPainter;
+  pBare->InternalRelease();
+  EXPECT_EQ(pPainter->m_clrRibbonFace, RGB(10, 20, 30)) << "read from the tests' INI";
+}
+
+// The centre colour of row nRow of nRows of a library picture.
+COLORREF PictureCentre(LPCWSTR lpszName, int nRow, int nRows) {
+  CXTPResourceImage* pImage = XTPResourceImages()->GetImage(lpszName);
+  if (!pImage) return COLORREF(-1);
+  const CRect rc = pImage->GetSource(nRow, nRows);
+  DibTarget dib(rc.Width(), rc.Height());
+  dib.Fill(0xFF000000);
+  pImage->DrawImage(CDC::FromHandle(dib.dc()), CRect(0, 0, rc.Width(), rc.Height()), rc);
+  return dib.Pixel(rc.Width() / 2, rc.Height() / 2);
+}
+
+TEST(RibbonLookOffice2010Blue, TheSelectedTabAndTheGroupsShowTheirPictures) {
+  // The library's registration, as the module makes it, for this test.
+  XTPRegisterRibbonCreators();
+  LoadTestThemeIni(L"OFFICE2010BLUE_INI");
+  {
+    RibbonTestBed bed;
+    CXTPPaintManager* pTheme = CXTPPaintManager::CreateTheme(xtpThemeRibbon);
+    ASSERT_NE(dynamic_cast<CXTPRibbonTheme*>(pTheme), nullptr) << "factory number 6";
+    pTheme->RefreshMetrics();
+    bed.pCommandBars->m_pPaintManager = pTheme;
+    ASSERT_NE(dynamic_cast<CXTPRibbonThemeResource*>(pTheme->GetRibbonPaintManager()), nullptr);
+    CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+    bed.AddTab(L"View");
+    bed.AddGroup(pHome, L"Clipboard", 100, 2);
+    bed.pRibbon->SetCurSel(0);
+    bed.pRibbon->CalcDockingLayout(600, kCommit);
+    DibTarget dib(600, 150);
+    dib.Fill(0xFF000000);
+    bed.pRibbon->DrawCommandBar(CDC::FromHandle(dib.dc()), CRect(0, 0, 600, 150));
+    const CRect rcTab = pHome->GetRect();
+    const CRect rcGroups = bed.pRibbon->m_rcGroups;
+    ASSERT_FALSE(rcTab.IsRectEmpty());
+    ASSERT_FALSE(rcGroups.IsRectEmpty());
+    EXPECT_EQ(dib.Pixel(rcTab.CenterPoint().x, rcTab.CenterPoint().y + 1),
+              PictureCentre(L"RIBBONTAB", 3, 6))
+        << "the selected tab";
+    // The groups picture is a vertical gradient stretched over the area:
+    // its middle row lands on the area's middle within a step of shade.
+    const COLORREF clrGroups = dib.Pixel(rcGroups.right - 20, rcGroups.CenterPoint().y);
+    const COLORREF clrPicture = PictureCentre(L"RIBBONGROUPS", 0, 1);
+    ASSERT_NE(clrPicture, COLORREF(-1));
+    EXPECT_LE(std::abs(GetRValue(clrGroups) - GetRValue(clrPicture)), 2) << "the groups area beside the groups";
+    EXPECT_LE(std::abs(GetGValue(clrGroups) - GetGValue(clrPicture)), 2);
+    EXPECT_LE(std::abs(GetBValue(clrGroups) - GetBValue(clrPicture)), 2);
+    EXPECT_NE(clrGroups, bed.pRibbon->GetRibbonPaintManager()->m_clrRibbonFace) << "not the plain face";
+  }
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RibbonLookText, ControlsOnTheRibbonBarTakeTheRibbonTextColours) {
+  XTPRegisterRibbonCreators();
+  LoadTestThemeIni(L"OFFICE2007BLACK_INI");  // ribbon text white, grey (194, 194, 194)
+  {
+    RibbonTestBed bed;
+    auto* pTheme = dynamic_cast<CXTPRibbonTheme*>(CXTPPaintManager::CreateTheme(xtpThemeRibbon));
+    ASSERT_NE(pTheme, nullptr);
+    pTheme->RefreshMetrics();
+    bed.pCommandBars->m_pPaintManager = pTheme;
+    CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+    CXTPRibbonGroup* pGroup = bed.AddGroup(pHome, L"Clipboard", 100, 1);
+    CXTPControl* pCheck = bed.pRibbon->GetControls()->Add(xtpControlCheckBox, 200);
+    CXTPControl* pButton = bed.pRibbon->GetControls()->Add(xtpControlButton, 201);
+    ASSERT_EQ(bed.pRibbon->GetType(), xtpBarTypeRibbon);
+    const struct {
+      CXTPControl* pControl;
+      BOOL bEnabled, bSelected;
+      COLORREF clr;
+    } cases[] = {
+        {pCheck, TRUE, FALSE, RGB(255, 255, 255)},
+        {pCheck, TRUE, TRUE, RGB(255, 255, 255)},  // check boxes keep it when hot
+        {pCheck, FALSE, FALSE, RGB(194, 194, 194)},
+        {pButton, TRUE, FALSE, RGB(255, 255, 255)},
+        {pButton, FALSE, FALSE, RGB(194, 194, 194)},
+        // In a group: the bars' rule, the group text.
+        {pGroup->GetAt(0), TRUE, FALSE, RGB(70, 70, 70)},
+    };
+    for (const auto& c : cases) {
+      c.pControl->m_bEnabled = c.bEnabled;
+      c.pControl->m_bSelected = c.bSelected;
+      EXPECT_EQ(pTheme->GetControlStateTextColor(c.pControl), c.clr)
+          << "control " << c.pControl->GetID() << (c.bEnabled ? " enabled" : " disabled")
+          << (c.bSelected ? " hot" : "");
+    }
+    // A hot button on the bar: the bars' rule.
+    pButton->m_bEnabled = TRUE;
+    pButton->m_bSelected = TRUE;
+    EXPECT_EQ(pTheme->GetControlStateTextColor(pButton), RGB(70, 70, 70));
+  }
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+}
+
+}  // namespace
