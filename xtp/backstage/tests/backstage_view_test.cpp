@@ -12,6 +12,9 @@
 #include "mfc/win/PropertyPage.h"
 #include "xtp/backstage/tests/BackstageTesting.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/ribbon/XTPRibbonControlTab.h"
+#include "xtp/ribbon/XTPRibbonTabTheme.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
 
 namespace {
 
@@ -585,3 +588,35 @@ TEST(BackstageView, AClonedViewCopiesItsItemsButNoPages) {
 }
 
 }  // namespace
+
+// While the view shows, the ribbon's selected tab loses its selected look,
+// minimised or not; it returns once the view closes.
+TEST(BackstageView, TheSelectedTabLooksUnselectedWhileItShows) {
+  for (const BOOL bMinimized : {FALSE, TRUE}) {
+    SCOPED_TRACE(bMinimized ? "minimised" : "normal");
+    BackstageTestBed bed;
+    CXTPRibbonTab* pTab = bed.AddTab(L"A");
+    bed.AddTab(L"B");
+    CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+    auto* pColors =
+        dynamic_cast<CXTPRibbonTabColorSet*>(pStrip->GetPaintManager()->GetColorSet());
+    ASSERT_NE(pColors, nullptr);
+    pColors->m_clrButtonText.SetCustomValue(RGB(1, 0, 0));
+    pColors->m_clrSelectedText.SetCustomValue(RGB(2, 0, 0));
+    pColors->m_clrHighlightText.SetCustomValue(RGB(3, 0, 0));
+    bed.pRibbon->SetRibbonMinimized(bMinimized);
+    const COLORREF clrBefore = pColors->GetItemTextColor(pTab);
+    EXPECT_EQ(clrBefore, bMinimized ? RGB(1, 0, 0) : RGB(2, 0, 0));
+
+    ASSERT_TRUE(bed.Open());
+    ASSERT_TRUE(bed.pRibbon->IsBackstageViewVisible());
+    EXPECT_EQ(pColors->GetItemTextColor(pTab), RGB(1, 0, 0));
+    pStrip->m_pHighlighted = pTab;
+    EXPECT_EQ(pColors->GetItemTextColor(pTab), RGB(3, 0, 0));
+    pStrip->m_pHighlighted = nullptr;
+
+    bed.pView->Close();
+    EXPECT_FALSE(bed.pRibbon->IsBackstageViewVisible());
+    EXPECT_EQ(pColors->GetItemTextColor(pTab), clrBefore);
+  }
+}
