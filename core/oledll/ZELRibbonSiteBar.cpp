@@ -1,3 +1,3 @@
-#include "core/oledll/ZELRibbonBarEx.h"
+#include "core/oledll/ZELRibbonSiteBar.h"
 
-IMPLEMENT_DYNCREATE(CZELRibbonBarEx, CXTPRibbonBar)
+IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)
