@@ -22,6 +22,7 @@
 #include "markup/Markup.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPControl.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
@@ -759,6 +760,8 @@ TEST_F(RibbonOnForm, ControlNotificationsThroughTheBarBecomeEvents) {
   CXTPControl* pCheck = AddGroupControl(pGroup, xtpControlCheckBox, nullptr, L"chk.key");
   CXTPControl* pEdit = AddGroupControl(pGroup, xtpControlEdit, nullptr, L"edit.key");
   CXTPControl* pLoose = AddGroupControl(pGroup, xtpControlButton, nullptr, nullptr);
+  auto* pCombo = static_cast<CXTPControlComboBox*>(
+      AddGroupControl(pGroup, xtpControlComboBox, nullptr, L"combo.key"));
   Events();
 
   Notify(pButton, CBN_XTP_EXECUTE);
@@ -769,10 +772,17 @@ TEST_F(RibbonOnForm, ControlNotificationsThroughTheBarBecomeEvents) {
   Notify(pEdit, EN_KILLFOCUS);
   Notify(pEdit, EN_CHANGE);
   Notify(pLoose, CBN_XTP_EXECUTE);
+  // Enter in the combo box's edit part gives the edit text; other combo
+  // notifications nothing.
+  pCombo->SetDropDown(TRUE);
+  pCombo->SetEditText(L"typed");
+  Notify(pCombo, CBN_XTP_EXECUTE);
+  Notify(pCombo, CBN_DROPDOWN);
   EXPECT_EQ(Events(), (std::vector<Fired>{{kOnCommand, L"PASTE|"},
                                           {kOnGroupOptionClick, L"CLIP"},
                                           {kOnCheckBoxCheck, L"CHK.KEY|1"},
-                                          {kOnEditFieldLostFocus, L"EDIT.KEY|"}}));
+                                          {kOnEditFieldLostFocus, L"EDIT.KEY|"},
+                                          {kOnComboSelChange, L"COMBO.KEY|typed"}}));
   EXPECT_TRUE(pCheck->GetChecked());
 
   // A record from another thread is not read.
