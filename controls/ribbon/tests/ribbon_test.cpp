@@ -26,6 +26,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
@@ -36,7 +37,9 @@
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/TempDir.h"
 #include "zel/testing/RecordingSink.h"
 #include "zel/testing/WindowClass.h"
 
@@ -603,6 +606,48 @@ TEST_F(RibbonOnForm, CaptionEnabledAndHideReachEveryControlOfTheCommand) {
   EXPECT_FALSE(Bar()->m_mapTabs.GetValue(L"view")->IsVisible());
 }
 
+// The sizes at which an id has an icon of its own, among 16, 24, 32 and 48.
+std::vector<int> IconSizes(CXTPImageManager* pManager, int nId) {
+  std::vector<int> sizes;
+  CXTPImageManagerIconSet* pSet = pManager->GetIconSet(static_cast<UINT>(nId));
+  for (int w : {16, 24, 32, 48}) {
+    CXTPImageManagerIcon* pIcon = pSet ? pSet->GetIcon(static_cast<UINT>(w), FALSE) : nullptr;
+    if (pIcon && pIcon->GetWidth() == w) sizes.push_back(w);
+  }
+  return sizes;
+}
+
+TEST_F(RibbonOnForm, CommandAndGroupIconsAreRegisteredAtTheirSizes) {
+  ASSERT_NE(Make(), nullptr);
+  zel::testing::TempDir dir;
+  dir.Write(L"i16.bmp", zel::testing::StripBmp(16, 16, {RGB(200, 0, 0)}));
+  dir.Write(L"i32.bmp", zel::testing::StripBmp(32, 32, {RGB(0, 200, 0)}));
+  dir.Write(L"i48.bmp", zel::testing::StripBmp(48, 48, {RGB(0, 0, 200)}));
+  const std::wstring xml =
+      L"<Control><Commands><Command Key='all' LargeIcon='" + (dir / L"none.bmp") + L"' Icon='" +
+      (dir / L"i32.bmp") + L"' SmallIcon='" + (dir / L"i16.bmp") + L"' Image='" +
+      (dir / L"i48.bmp") + L"'/><Command Key='bare' Icon='" + (dir / L"none.bmp") +
+      L"'/></Commands><Tabs><Tab Caption='Home' Key='home'><Group Caption='G' Key='g' Icon='" +
+      (dir / L"i32.bmp") + L"'/></Tab></Tabs></Control>";
+  Init(xml);
+  CXTPImageManager* pManager = Bar()->GetIconManager();
+  CZELRibbonCommand* pAll = Bar()->m_mapCommands.GetValue(L"all");
+  ASSERT_NE(pAll, nullptr);
+  // The missing large icon falls back to "Icon"; "Image" at its own 48.
+  EXPECT_EQ(IconSizes(pManager, pAll->m_nId), (std::vector<int>{16, 32, 48}));
+  EXPECT_EQ(std::wstring(pAll->m_imgLarge.GetSource()), dir / L"i32.bmp");
+  // A command whose picture is missing works without an icon.
+  EXPECT_TRUE(IconSizes(pManager, Bar()->m_mapCommands.GetValue(L"bare")->m_nId).empty());
+  // The group's picture is stored at 32 for the group's id.
+  EXPECT_EQ(IconSizes(pManager, Bar()->m_mapGroups.GetValue(L"g")->GetID()),
+            (std::vector<int>{32}));
+
+  // The list form: the caption and the two references.
+  CString text;
+  pAll->WriteText(text, L'|');
+  EXPECT_EQ(std::wstring(text), L"|" + (dir / L"i32.bmp") + L"|" + (dir / L"i16.bmp"));
+}
+
 TEST(RibbonCommandText, TheListFormIsCaptionAndTheTwoImageReferences) {
   CZELRibbonCommand command(L"k");
   command.ReadText(L"Paste\x00FD" L"Z:\\none\\large.png\x00FDZ:\\none\\small.png", 0x00FD, nullptr);
@@ -739,6 +784,14 @@ TEST_F(RibbonOnForm, AcceleratorsFireCommandsToggleCheckBoxesAndSelectTabs) {
   EXPECT_EQ(Bar()->GetCurSel(), 1);
   EXPECT_FALSE(m_p->OnAccelerator(5000));
   EXPECT_TRUE(Events().empty());
+
+  // Alt+F's parameter opens the system button's popup.
+  ASSERT_NE(m_p->m_pSystemButton, nullptr);
+  EXPECT_TRUE(m_p->OnAccelerator(0));
+  CXTPCommandBar* pPopup = m_p->m_pSystemButton->GetCommandBar();
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_TRUE(pPopup->IsTrackingMode());
+  if (CXTPCommandBars* pCommandBars = Bar()->GetCommandBars()) pCommandBars->ClosePopups();
   if (CXTPCommandBars* pCommandBars = Bar()->GetCommandBars()) pCommandBars->HideKeyboardTips();
 
   // BlockEvents drops the events; the toggle still happens.
