@@ -104,7 +104,10 @@ int CZELRibbonCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_posSystemAccel = AddAccelerator('F', FALSE, FALSE, TRUE, FALSE, 0, this);
 
   m_bPaintBackground = 1;
-  if (::IsWindow(m_hWnd)) ModifyStyle(WS_BORDER, 0), ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  if (::IsWindow(m_hWnd)) {
+    ModifyStyle(WS_BORDER, 0);
+    ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  }
   m_nBorderType = 0;
   if (::IsWindow(m_hWnd))
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
