@@ -597,8 +597,9 @@ def draw_picture(theme, pic):
 
 
 def region_colour(state, row, col):
-    """The tests' nine-part pictures: one colour per region and state."""
-    return (30 + 80 * col, 30 + 80 * row, 40 + 90 * state)
+    """The tests' nine-part pictures: one colour per region and state (a
+    fourth state is full blue)."""
+    return (30 + 80 * col, 30 + 80 * row, min(255, 40 + 90 * state))
 
 
 def draw_test_picture(pic):

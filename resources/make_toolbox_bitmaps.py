@@ -293,6 +293,24 @@ PICTURES = {
         "k...........g.gk",
         "kkkkkkkkkkkkkkkk",
     ],
+    # A sunken panel holding a small control, with a vertical scroll bar.
+    "Panel": [
+        "................",
+        "gggggggggggggggw",
+        "gkkkkkkkkkkkkkkw",
+        "gk.........kwwkw",
+        "gk.wwwwwk..kwgkw",
+        "gk.wbbbdk..kwwkw",
+        "gk.wwwwwk..kddkw",
+        "gk.kkkkkk..kddkw",
+        "gk.........kwwkw",
+        "gk.........kwwkw",
+        "gk.........kwwkw",
+        "gk.........kwgkw",
+        "gk.........kwwkw",
+        "gwwwwwwwwwwwwwww",
+        "................",
+    ],
     # A strip of three tabs, the middle one raised and joined to its page.
     "Tab": [
         "................",

@@ -33,6 +33,9 @@ class CXTPReportControlEx : public CXTPReportControl {
   CColorString m_clrBack;
   CZELReportFormulas m_footerFormulas;
   int m_nPreviewIndex = -1;
+  // Every row measured at m_nFixedRowHeight while on.
+  BOOL m_bFixedRowHeightOn = FALSE;
+  int m_nFixedRowHeight = 0;
   // The ReportTable control that owns the window, once it is created.
   CWnd* m_pTableCtrl = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportPaintManager.h"
+#include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportThemes.h"
 
 template <class T>
@@ -37,6 +38,13 @@ class CZELReportPaintManager : public T {
     return h;
   }
   using T::GetHeaderHeight;
+
+  // The control's fixed row height while it is on.
+  int GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nTotalWidth) override {
+    auto* pEx = pRow ? dynamic_cast<CXTPReportControlEx*>(pRow->GetControl()) : nullptr;
+    if (pEx && pEx->m_bFixedRowHeightOn && !pEx->IsIconView()) return pEx->m_nFixedRowHeight;
+    return T::GetRowHeight(pDC, pRow, nTotalWidth);
+  }
 
   // The control's BackColor in every look.
   COLORREF GetControlBackColor(CXTPReportControl* pControl) override {

@@ -16,6 +16,8 @@
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 
+IMPLEMENT_DYNAMIC(CZELReportRecord, CXTPReportRecord)
+
 CZELReportRecord::CZELReportRecord() : m_clrFore(L"None"), m_clrBack(L"None") {}
 
 namespace {
@@ -67,8 +69,10 @@ void CZELReportRecord::AddItem(int nType, LPCWSTR lpszText, WCHAR chSubDelim, in
 CString CZELReportRecord::GetItemValue(int nIndex) const {
   if (nIndex < 0 || nIndex >= GetItemCount()) return CString();
   if (m_pPreviewItem) return m_pPreviewItem->GetPreviewText();
-  auto* pItem = dynamic_cast<CZELReportRecordItem*>(GetItem(nIndex));
-  return pItem ? pItem->GetValue() : CString();
+  CXTPReportRecordItem* pItem = GetItem(nIndex);
+  if (pItem == nullptr || pItem->GetRuntimeClass() != RUNTIME_CLASS(CZELReportRecordItem))
+    return CString();
+  return static_cast<CZELReportRecordItem*>(pItem)->GetValue();
 }
 
 CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,
@@ -80,16 +84,35 @@ CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,
 
 void CZELReportRecord::Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,
                              BOOL bFormatted, int nPreviewIndex) const {
+  Write(buffer, chDelim, GetDataSources(pColumns), bFormatted, nPreviewIndex);
+}
+
+std::vector<int> CZELReportRecord::GetDataSources(CXTPReportColumns* pColumns) {
+  std::vector<int> sources;
+  for (int c = 0; pColumns && c < pColumns->GetCount(); c++) {
+    auto* pColumn = dynamic_cast<CXTPReportColumnEx*>(pColumns->GetAt(c));
+    if (pColumn == nullptr || pColumn->GetItemIndex() < 0) continue;
+    const size_t i = static_cast<size_t>(pColumn->GetItemIndex());
+    if (sources.size() <= i) sources.resize(i + 1, 0);
+    sources[i] = pColumn->m_nDataSource;
+  }
+  return sources;
+}
+
+void CZELReportRecord::Write(CZELStringBuffer& buffer, WCHAR chDelim,
+                             const std::vector<int>& dataSources, BOOL bFormatted,
+                             int nPreviewIndex) const {
   const WCHAR chSubDelim = static_cast<WCHAR>(chDelim - 1);
-  for (int i = 0; i < GetItemCount(); i++) {
+  const int nCount = GetItemCount();
+  for (int i = 0; i < nCount; i++) {
     if (i > 0) buffer.WriteWChar(chDelim);
     if (i == nPreviewIndex && m_pPreviewItem) {
       buffer.WriteString(m_pPreviewItem->GetPreviewText());
       continue;
     }
-    auto* pItem = dynamic_cast<CZELReportRecordItem*>(GetItem(i));
-    if (pItem == nullptr) continue;
-    auto* pColumn = pColumns ? dynamic_cast<CXTPReportColumnEx*>(pColumns->Find(i)) : nullptr;
-    pItem->WriteText(buffer, chSubDelim, pColumn ? pColumn->m_nDataSource : 0, bFormatted);
+    CXTPReportRecordItem* pItem = GetItem(i);
+    if (pItem == nullptr || pItem->GetRuntimeClass() != RUNTIME_CLASS(CZELReportRecordItem)) continue;
+    const int nSource = static_cast<size_t>(i) < dataSources.size() ? dataSources[i] : 0;
+    static_cast<CZELReportRecordItem*>(pItem)->WriteText(buffer, chSubDelim, nSource, bFormatted);
   }
 }

@@ -2,6 +2,8 @@
 // built from and written back to the fields of a row text.
 #pragma once
 
+#include <vector>
+
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -9,7 +11,17 @@
 class CXTPReportColumns;
 
 class CZELReportRecord : public CXTPReportRecord {
+  DECLARE_DYNAMIC(CZELReportRecord)
+
  public:
+  // The record as this class, by its run-time class (lists check many
+  // records); null for another kind or none.
+  static CZELReportRecord* From(CXTPReportRecord* pRecord) {
+    return pRecord && pRecord->GetRuntimeClass() == RUNTIME_CLASS(CZELReportRecord)
+               ? static_cast<CZELReportRecord*>(pRecord)
+               : nullptr;
+  }
+
   CZELReportRecord();
   ~CZELReportRecord() override = default;
 
@@ -27,6 +39,12 @@ class CZELReportRecord : public CXTPReportRecord {
   CString GetText(WCHAR chDelim, CXTPReportColumns* pColumns, int nPreviewIndex) const;
   void Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,
              BOOL bFormatted, int nPreviewIndex) const;
+  // The same with the data source of each item index given (Text beyond
+  // the array), for writers of many records that look the columns up once.
+  void Write(CZELStringBuffer& buffer, WCHAR chDelim, const std::vector<int>& dataSources,
+             BOOL bFormatted, int nPreviewIndex) const;
+  // The data source of the column of each item index, Text where none.
+  static std::vector<int> GetDataSources(CXTPReportColumns* pColumns);
 
   CColorString GetForeColor() const { return m_clrFore; }
   CColorString GetBackColor() const { return m_clrBack; }

@@ -30,7 +30,15 @@ CString CZELReportRecordItem::GetText(WCHAR chSubDelim, int nDataSource, BOOL bF
 
 void CZELReportRecordItem::WriteText(CZELStringBuffer& buffer, WCHAR chSubDelim, int nDataSource,
                                      BOOL bFormatted) const {
-  buffer.WriteString(GetText(chSubDelim, nDataSource, bFormatted));
+  // Straight into the buffer: lists write many items.
+  if (nDataSource == ZEL_DATA_SOURCE_CHECKBOX || nDataSource == ZEL_DATA_SOURCE_BOTH)
+    buffer.WriteWChar(IsChecked() ? L'1' : L'0');
+  if (nDataSource == ZEL_DATA_SOURCE_IMAGE || nDataSource == ZEL_DATA_SOURCE_TEXTIMAGE)
+    buffer.WriteInt(GetIconIndex() + 1);
+  if (nDataSource == ZEL_DATA_SOURCE_BOTH || nDataSource == ZEL_DATA_SOURCE_TEXTIMAGE)
+    buffer.WriteWChar(chSubDelim);
+  if (m_pValue)
+    buffer.WriteString(bFormatted ? m_pValue->Format(m_strFormatString) : m_pValue->GetInternal());
 }
 
 namespace {

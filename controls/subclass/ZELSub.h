@@ -14,15 +14,11 @@
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELBuffer.h"
 #include "core/oledll/ZELCallOut.h"
+#include "core/oledll/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
-// Private messages of the records.
-inline constexpr UINT ZEL_WM_SUB_QUERY = 0x929;      // -> 1: the window has a record
-inline constexpr UINT ZEL_WM_SUB_NOTIFY = 0x92A;     // record -> control, CZELSubNotify*
-inline constexpr UINT ZEL_WM_SUB_GETOBJECT = 0x92B;  // -> the record's address
-inline constexpr UINT ZEL_WM_SUB_PARENTMOVED = 0x92C;  // hook -> focused window
-inline constexpr UINT ZEL_WM_SUB_LISTCHOSEN = 0x414;   // drop-down list -> its edit box
+// The records' private messages (ZEL_WM_SUB_*) are in ZELMessages.h.
 
 // Record kinds (GetSubclassType); only edit, combo box and MDI client have
 // records.

@@ -2,6 +2,7 @@
 // the library's own lookups use. Both are user-interface thread state.
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubCombo.h"
+#include "controls/subclass/ZELSubMdiClient.h"
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/oledll/ZELOleBase.h"
 
@@ -71,8 +72,9 @@ CZELSub* CreateSubclass(UINT nType) {
       return new CZELSubEdit;
     case kSubTypeCombo:
       return new CZELSubCombo;
+    case kSubTypeMdiClient:
+      return new CZELSubMdiClient;
     default:
-      // MDI clients get their record with the MDI client background.
       return nullptr;
   }
 }

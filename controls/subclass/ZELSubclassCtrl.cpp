@@ -1,5 +1,7 @@
 #include "controls/subclass/ZELSubclassCtrl.h"
 
+#include "controls/subclass/ZELSubMdiClient.h"
+
 #include "controls/subclass/ZELSubCombo.h"
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ColorString.h"
@@ -274,6 +276,36 @@ void CZELSubclassCtrl::SetPrompt(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
   CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeEdit);
   for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
     pRecords->m_list.GetNext(pos)->SetPrompt(lpszValue ? lpszValue : L"", g_chFM);
+  delete pRecords;
+}
+
+BSTR CZELSubclassCtrl::GetMdiTheme(LPCTSTR lpszCtrlId) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeMdiClient);
+  const CString strValue =
+      CommonText(*pRecords, [](CZELSub* p) { return static_cast<CZELSubMdiClient*>(p)->GetMdiTheme(); });
+  delete pRecords;
+  return strValue.AllocSysString();
+}
+
+void CZELSubclassCtrl::SetMdiTheme(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeMdiClient);
+  for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
+    static_cast<CZELSubMdiClient*>(pRecords->m_list.GetNext(pos))->SetMdiTheme(lpszValue ? lpszValue : L"");
+  delete pRecords;
+}
+
+BSTR CZELSubclassCtrl::GetMdiImage(LPCTSTR lpszCtrlId) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeMdiClient);
+  const CString strValue =
+      CommonText(*pRecords, [](CZELSub* p) { return static_cast<CZELSubMdiClient*>(p)->GetMdiImage(); });
+  delete pRecords;
+  return strValue.AllocSysString();
+}
+
+void CZELSubclassCtrl::SetMdiImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue) {
+  CZELSubIterator* pRecords = Address(lpszCtrlId, kSubTypeMdiClient);
+  for (POSITION pos = pRecords->m_list.GetHeadPosition(); pos;)
+    static_cast<CZELSubMdiClient*>(pRecords->m_list.GetNext(pos))->SetMdiImage(lpszValue ? lpszValue : L"");
   delete pRecords;
 }
 

@@ -81,6 +81,11 @@ class CZELSubclassCtrl : public CZELOleBase {
   BSTR GetPrompt(LPCTSTR lpszCtrlId);
   void SetPrompt(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
 
+  BSTR GetMdiTheme(LPCTSTR lpszCtrlId);
+  void SetMdiTheme(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+  BSTR GetMdiImage(LPCTSTR lpszCtrlId);
+  void SetMdiImage(LPCTSTR lpszCtrlId, LPCTSTR lpszValue);
+
   void HideBalloonTooltip(LPCTSTR lpszCtrlId);
   void ShowBalloonTooltip(LPCTSTR lpszCtrlId, LPCTSTR lpszConfig);
   long StringToColor(LPCTSTR lpszColor);

@@ -38,6 +38,10 @@ ZEL_DISP_PROPERTY_PARAM(FilterFields, 18, GetFilterFields, SetFilterFields, VT_B
                         ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_PROPERTY_PARAM(AutoFillListBox, 19, GetAutoFillListBox, SetAutoFillListBox, VT_I4, VT_I4,
                         ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(MdiTheme, 20, GetMdiTheme, SetMdiTheme, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
+ZEL_DISP_PROPERTY_PARAM(MdiImage, 21, GetMdiImage, SetMdiImage, VT_BSTR, VT_BSTR,
+                        ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_FUNCTION(HideBalloonTooltip, 101, HideBalloonTooltip, VT_EMPTY, VT_EMPTY,
                   ZEL_P1(VT_BSTR, lpszCtrlId))
 ZEL_DISP_FUNCTION(ShowBalloonTooltip, 102, ShowBalloonTooltip, VT_EMPTY, VT_EMPTY,

@@ -61,6 +61,13 @@ inline constexpr UINT ZEL_WM_STATUSTEXT = WM_USER;  // 0x400
 // wParam: the Button's window: the mouse left it or its Enabled changed (posted).
 inline constexpr UINT ZEL_WM_STATUSTEXTEND = WM_USER + 1;  // 0x401
 
+// --- Subclass records (windows the Subclass control subclassed) ---
+inline constexpr UINT ZEL_WM_SUB_QUERY = 0x929;        // -> 1: the window has a record
+inline constexpr UINT ZEL_WM_SUB_NOTIFY = 0x92A;       // record -> control, CZELSubNotify*
+inline constexpr UINT ZEL_WM_SUB_GETOBJECT = 0x92B;    // -> the record's address
+inline constexpr UINT ZEL_WM_SUB_PARENTMOVED = 0x92C;  // hook -> focused window
+inline constexpr UINT ZEL_WM_SUB_LISTCHOSEN = 0x414;   // drop-down list -> its edit box
+
 // --- A control's own window ---
 // Launcher: hides a run-time control that was shown while its parent was
 // hidden (such a show sets the style without a position change the control
@@ -95,3 +102,26 @@ inline constexpr UINT ZEL_WM_EDITTABLECELLPOPUPHIDDEN = WM_USER + 2;
 // code); the focus comes back to the control and its open edit (posted).
 inline constexpr UINT ZEL_WM_EDITTABLEFIREEVENT = WM_USER + 10;
 inline constexpr UINT ZEL_WM_EDITTABLETAKEFOCUS = WM_USER + 11;
+
+// Whether the message is one of this table's: the library's own private
+// messages, whose parameters may point into the sender's objects or stack
+// and so mean nothing to a window that receives them posted.
+constexpr bool ZelIsLibraryMessage(UINT message) {
+  constexpr UINT kMessages[] = {
+      ZEL_WM_GETHOST,           ZEL_WM_GETFORM,          ZEL_WM_CALLOUT_CLICKED,
+      ZEL_WM_SHOWCONTEXTMENU,   ZEL_WM_GETCONTROLID,     ZEL_WM_ACTIVATIONNOTICE,
+      ZEL_WM_REFRESHNOTICE,     ZEL_WM_HOOKKEYDOWN,      ZEL_WM_HOOKKEYUP,
+      ZEL_WM_QUERYKEEPFOCUS,    ZEL_WM_QUERYESCAPE,      ZEL_WM_PARENTWND_IDENTITY,
+      ZEL_WM_GETPRESENTATIONSTYLE, ZEL_WM_QUERYCLOSE,    ZEL_WM_TABPAGERECT,
+      ZEL_WM_TABPAGEPAINT,      ZEL_WM_STATUSTEXT,       ZEL_WM_STATUSTEXTEND,
+      ZEL_WM_SUB_QUERY,         ZEL_WM_SUB_NOTIFY,       ZEL_WM_SUB_GETOBJECT,
+      ZEL_WM_SUB_PARENTMOVED,   ZEL_WM_SUB_LISTCHOSEN,   ZEL_WM_LAUNCHERHIDE,
+      ZEL_WM_SPLITTERCANCELTRACK, SCI_SETRECORDMARGIN,   WM_ZEL_GETMARGINTEXT,
+      SCI_ADDLAYOUTUNDO,        SCI_SETPRIVATEDELIMITERS, ZEL_WM_SKETCHSETCURSOR,
+      ZEL_WM_SKETCHCOMMITTEXT,  ZEL_WM_EDITTABLEDRAWCELL, ZEL_WM_EDITTABLEDRAWHEADER,
+      ZEL_WM_EDITTABLECELLPOPUPHIDDEN, ZEL_WM_EDITTABLEFIREEVENT, ZEL_WM_EDITTABLETAKEFOCUS,
+  };
+  for (UINT m : kMessages)
+    if (m == message) return true;
+  return false;
+}

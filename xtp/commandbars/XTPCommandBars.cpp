@@ -164,35 +164,51 @@ void CXTPCommandBars::SetCustomizeMode(BOOL bMode) {
 }
 
 void CXTPCommandBars::SetDragControl(CXTPControl* pControl) {
+  BOOL bChanged = FALSE;
   if (m_pDragObject) {
     m_pDragObject->InternalRelease();
     m_pDragObject = nullptr;
     RedrawCommandBars();
+    bChanged = TRUE;
   }
-  if (pControl == m_pDragSelected) return;
-  if (pControl) pControl->InternalAddRef();
-  CXTPControl* pOld = m_pDragSelected;
-  m_pDragSelected = pControl;
-  if (pOld) {
-    pOld->RedrawParent(TRUE);
-    pOld->InternalRelease();
+  if (pControl != m_pDragSelected) {
+    if (pControl) pControl->InternalAddRef();
+    CXTPControl* pOld = m_pDragSelected;
+    m_pDragSelected = pControl;
+    if (pOld) {
+      pOld->RedrawParent(TRUE);
+      pOld->InternalRelease();
+    }
+    if (pControl) pControl->RedrawParent(TRUE);
+    bChanged = TRUE;
   }
-  if (pControl) pControl->RedrawParent(TRUE);
-  if (m_pFrame && m_pFrame->GetSafeHwnd())
-    ::SendMessageW(m_pFrame->GetSafeHwnd(), XTPWM_DRAGCONTROLCHANGED, 0, 0);
+  if (bChanged) NotifyDragObjectChanged();
 }
 
 void CXTPCommandBars::SetDragObject(CCmdTarget* pObject) {
-  if (pObject && pObject->IsKindOf(RUNTIME_CLASS(CXTPControl))) {
+  if (!pObject || pObject->IsKindOf(RUNTIME_CLASS(CXTPControl))) {
     SetDragControl(static_cast<CXTPControl*>(pObject));
     return;
   }
-  if (pObject && pObject == m_pDragObject) return;
-  if (pObject) pObject->InternalAddRef();
-  SetDragControl(nullptr);
+  if (pObject == m_pDragObject) return;
+  pObject->InternalAddRef();
+  CCmdTarget* pOldObject = m_pDragObject;
+  CXTPControl* pOldControl = m_pDragSelected;
   m_pDragObject = pObject;
+  m_pDragSelected = nullptr;
+  if (pOldControl) {
+    pOldControl->RedrawParent(TRUE);
+    pOldControl->InternalRelease();
+  }
+  if (pOldObject) pOldObject->InternalRelease();
   // Only the bars know where such an object is drawn.
-  if (pObject) RedrawCommandBars();
+  RedrawCommandBars();
+  NotifyDragObjectChanged();
+}
+
+void CXTPCommandBars::NotifyDragObjectChanged() {
+  if (m_pFrame && m_pFrame->GetSafeHwnd())
+    ::SendMessageW(m_pFrame->GetSafeHwnd(), XTPWM_DRAGCONTROLCHANGED, 0, 0);
 }
 
 CCmdTarget* CXTPCommandBars::GetDragObject() const {

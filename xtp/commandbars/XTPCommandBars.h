@@ -210,11 +210,13 @@ class CXTPCommandBars : public CCmdTarget {
   void SetCustomizeMode(BOOL bMode);
   BOOL IsCustomizeMode() const { return m_bCustomizeMode; }
   BOOL IsCustomizeAvail() const { return m_bCustomizeAvail; }
-  // Takes a reference on the control and drops the previous one.
+  // Takes a reference on the control and drops the previous one; the site
+  // hears of every change (0x2857).
   void SetDragControl(CXTPControl* pControl);
   CXTPControl* GetDragControl() const { return m_pDragSelected; }
   // Any object selected for dragging (a control, or a ribbon group); a
-  // control goes through SetDragControl, any other object replaces it.
+  // control goes through SetDragControl, any other object replaces it and
+  // is announced to the site the same way.
   void SetDragObject(CCmdTarget* pObject);
   CCmdTarget* GetDragObject() const;
 
@@ -291,4 +293,8 @@ class CXTPCommandBars : public CCmdTarget {
   BOOL m_bRightToLeft = FALSE;
   BOOL m_bHideCommandBars = FALSE;
   BOOL m_bEnableActions = FALSE;
+
+ private:
+  // 0x2857 to the site: the object selected for dragging changed.
+  void NotifyDragObjectChanged();
 };

@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPTabClientWnd.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
 namespace {
@@ -112,7 +113,10 @@ void CXTPCommandBars::OnSettingsChanged() {
     for (int j = 0; j < pBar->GetControlCount(); ++j) pBar->GetControl(j)->OnRefresh();
     if (pBar->IsVisible()) pBar->OnRecalcLayout();
   }
-  // The tabbed MDI client refreshes its tabs here once it exists.
+  if (auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(m_pFrame)) {
+    CWnd* pClient = CWnd::FromHandlePermanent(pMDIFrame->m_hWndMDIClient);
+    if (auto* pTabClient = dynamic_cast<CXTPTabClientWnd*>(pClient)) pTabClient->Refresh();
+  }
   HWND hSite = m_pFrame ? m_pFrame->GetSafeHwnd() : nullptr;
   if (hSite) ::EnumChildWindows(hSite, SiteInvalidateLibraryChild, 0);
   m_bRecalcLayout = FALSE;

@@ -64,8 +64,9 @@ class CXTPMenuBar : public CXTPToolBar {
   BOOL LoadMenuBar(UINT nIDResource);
   // The active child of the site's MDI client; none without an MDI frame.
   HWND GetActiveMdiChild(BOOL* pbMaximized = nullptr) const;
-  // The system-menu popup and the three buttons, as the active child is.
-  void UpdateMdiChildControls();
+  // The system-menu popup and the three buttons, as the active child is;
+  // called whenever the active child may have changed.
+  virtual void UpdateMdiChildControls();
   // Shows the controls kept for the menu id, storing the shown ones first.
   void SwitchMDIMenu(UINT nIDResource, CMenu* pMenu = nullptr);
   // The controls shown for the site's menu, shared with the MDI menus.
@@ -101,13 +102,15 @@ class CXTPMenuBar : public CXTPToolBar {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   DECLARE_MESSAGE_MAP()
 
+  // Hooks the active child unless it shows an active document object (a
+  // derived bar's reset re-hooks it too).
+  void RefreshActiveChild();
+
  private:
   // Hooks the site (and its MDI client), loads the system-command icons and
   // takes the site's menu.
   void AttachToSite();
   HWND GetMDIClient() const;
-  // Hooks the active child unless it shows an active document object.
-  void RefreshActiveChild();
   void ReturnSiteMenu();
   // The bar's controls collection becomes pControls (one reference taken).
   void ShowControls(CXTPControls* pControls);

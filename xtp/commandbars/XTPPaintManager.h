@@ -115,6 +115,10 @@ class CXTPPaintManager : public CCmdTarget {
   virtual void FillMdiWorkspace(CDC* pDC, CRect rc, CRect rcExclude);
   virtual void RefreshMetrics();
   virtual void DrawTriangleGlyph(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2, COLORREF clr);
+  // The arrow of a toolbar's expand button only: a look may draw it by the
+  // button's state; the plain triangle by default.
+  virtual void DrawTriangleGlyph(CDC* pDC, CXTPControl* pControl, CPoint pt0, CPoint pt1,
+                                 CPoint pt2, COLORREF clr);
   virtual void DrawHiddenControlsChevron(CDC* pDC, CXTPControl* pControl, COLORREF clr,
                                          BOOL bDown);
   virtual CSize DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pControl, CXTPCommandBar* pBar,

@@ -78,6 +78,11 @@ void CXTPPaintManager::DrawTriangleGlyph(CDC* pDC, CPoint pt0, CPoint pt1, CPoin
   FillTriangle(pDC, clr, pt0, pt1, pt2);
 }
 
+void CXTPPaintManager::DrawTriangleGlyph(CDC* pDC, CXTPControl*, CPoint pt0, CPoint pt1,
+                                         CPoint pt2, COLORREF clr) {
+  DrawTriangleGlyph(pDC, pt0, pt1, pt2, clr);
+}
+
 void CXTPPaintManager::FillAndFrameRect(CDC* pDC, CRect rc, int nPen, int nBrush) {
   if (nBrush != -1) pDC->FillSolidRect(rc, GetXtremeColor(nBrush));
   if (nPen != -1 && nPen != nBrush) {
@@ -244,11 +249,11 @@ CSize CXTPPaintManager::DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pBut
       CRect rc = pButton->GetRect();
       if (bHorz) {
         int cx = rc.CenterPoint().x;
-        DrawTriangleGlyph(pDC, CPoint(cx - 2, rc.bottom - 7), CPoint(cx + 2, rc.bottom - 7),
-                          CPoint(cx, rc.bottom - 5), clr);
+        DrawTriangleGlyph(pDC, pButton, CPoint(cx - 2, rc.bottom - 7),
+                          CPoint(cx + 2, rc.bottom - 7), CPoint(cx, rc.bottom - 5), clr);
       } else {
-        DrawTriangleGlyph(pDC, CPoint(rc.left + 6, rc.top + 3), CPoint(rc.left + 6, rc.top + 7),
-                          CPoint(rc.left + 4, rc.top + 5), clr);
+        DrawTriangleGlyph(pDC, pButton, CPoint(rc.left + 6, rc.top + 3),
+                          CPoint(rc.left + 6, rc.top + 7), CPoint(rc.left + 4, rc.top + 5), clr);
       }
       if (pParam && *static_cast<BOOL*>(pParam)) DrawHiddenControlsChevron(pDC, pButton, clr, bHorz);
       return CSize(0, 0);
@@ -282,7 +287,7 @@ CSize CXTPPaintManager::DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pBut
                            ? GetControlStateTextColor(pButton)
                            : m_clrFloatingGripperText.GetColor();
         CPoint c = pButton->GetRect().CenterPoint();
-        DrawTriangleGlyph(pDC, CPoint(c.x - 3, c.y - 2), CPoint(c.x + 3, c.y - 2),
+        DrawTriangleGlyph(pDC, pButton, CPoint(c.x - 3, c.y - 2), CPoint(c.x + 3, c.y - 2),
                           CPoint(c.x, c.y + 1), clr);
       }
       return CSize(0, 0);

@@ -122,6 +122,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   // The screen rectangle for the point and size; may switch scrolling on
   // and change the flags.
   CRect CalcPopupRect(CPoint ptPopup, CSize sz);
+  // Where the popup's window goes when it opens or re-lays out: the
+  // placement above unless a popup places itself.
+  virtual CRect GetPopupRect(CPoint ptPopup, CSize sz) { return CalcPopupRect(ptPopup, sz); }
   // The work area W and monitor M at the point, or at the rectangle when it
   // is not empty.
   virtual void GetMonitorAreas(CPoint pt, const CRect& rcExclude, CRect& rcWork,

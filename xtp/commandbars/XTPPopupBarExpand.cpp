@@ -84,7 +84,7 @@ void CXTPPopupBar::OnRecalcLayout() {
   UpdateShortcuts();
   UpdateLocation();
   CSize sz = CalcDynamicLayout(0, 0);
-  CRect rc = CalcPopupRect(m_ptPopup, sz);
+  CRect rc = GetPopupRect(m_ptPopup, sz);
   CRect rcWindow;
   ::GetWindowRect(GetSafeHwnd(), &rcWindow);
   if (!m_bExpanding && rc == rcWindow) {

@@ -225,7 +225,7 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
 }
 
 void CXTPPopupBar::UpdatePosition(CSize sz) {
-  CRect rc = CalcPopupRect(m_ptPopup, sz);
+  CRect rc = GetPopupRect(m_ptPopup, sz);
   UINT nFlags = SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
   HWND hInsertAfter = HWND_TOPMOST;
   if (::IsWindowVisible(GetSafeHwnd())) {

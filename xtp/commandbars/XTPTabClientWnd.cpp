@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPControlWorkspaceActions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 
 namespace {
@@ -42,7 +43,6 @@ CXTPTabClientWnd::CXTPTabClientWnd() : m_pPaintManager(new CXTPTabPaintManager()
 CXTPTabClientWnd::~CXTPTabClientWnd() {
   EndDragFeedback();
   Detach();
-  if (m_pTabWorkspace) m_pTabWorkspace->m_pTabClientWnd = nullptr;
   m_pPaintManager->InternalRelease();
 }
 
@@ -56,6 +56,7 @@ BOOL CXTPTabClientWnd::Attach(CMDIFrameWnd* pFrame) {
 }
 
 void CXTPTabClientWnd::Detach() {
+  ReleaseWorkspaceControl();
   std::vector<CWorkspace*> arrWorkspace;
   arrWorkspace.swap(m_arrWorkspace);
   for (CWorkspace* pWorkspace : arrWorkspace) delete pWorkspace;
@@ -115,7 +116,63 @@ void CXTPTabClientWnd::Refresh() {
   Reposition();
 }
 
+BOOL CXTPTabClientWnd::IsOwnGroup(const CWorkspace* pWorkspace) const {
+  return pWorkspace && pWorkspace->GetHostWindow() == this;
+}
+
+CXTPControlTabWorkspace* CXTPTabClientWnd::FindWorkspaceControl() const {
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  if (!pCommandBars) return nullptr;
+  for (int i = 0; i < pCommandBars->GetCount(); ++i) {
+    CXTPToolBar* pBar = pCommandBars->GetAt(i);
+    for (int j = 0; j < pBar->GetControlCount(); ++j) {
+      auto* pControl = dynamic_cast<CXTPControlTabWorkspace*>(pBar->GetControl(j));
+      if (pControl && !pControl->m_pTabClientWnd) return pControl;
+    }
+  }
+  return nullptr;
+}
+
+void CXTPTabClientWnd::ShowTabsIn(CXTPControlTabWorkspace* pControl) {
+  pControl->m_pTabClientWnd = this;
+  // The tabs keep their order, group after group.
+  for (CWorkspace* pWorkspace : m_arrWorkspace) {
+    for (int i = 0; i < pWorkspace->GetItemCount(); ++i) {
+      CXTPTabManagerItem* pItem = pWorkspace->GetItem(i);
+      if (pItem == pWorkspace->m_pNewTabItem) continue;
+      CXTPTabManagerItem* pMoved = pControl->AddItem(pControl->GetItemCount());
+      pMoved->m_hWnd = pItem->m_hWnd;
+      pMoved->SetCaption(pItem->m_strCaption);
+      pMoved->SetImageIndex(pItem->GetImageIndex());
+    }
+    delete pWorkspace;
+  }
+  m_arrWorkspace.assign(1, pControl);
+  pControl->AddNewTabItem();
+  m_pTabWorkspace = pControl;
+  m_pActiveWorkspace = pControl;
+  m_pDropWorkspace = nullptr;
+}
+
+void CXTPTabClientWnd::ReleaseWorkspaceControl() {
+  CXTPControlTabWorkspace* pControl = m_pTabWorkspace;
+  if (!pControl) return;
+  m_pTabWorkspace = nullptr;
+  std::erase(m_arrWorkspace, static_cast<CWorkspace*>(pControl));
+  if (m_pActiveWorkspace == pControl) m_pActiveWorkspace = nullptr;
+  if (m_pDropWorkspace == pControl) m_pDropWorkspace = nullptr;
+  const BOOL bLocked = m_bLockUpdate;
+  m_bLockUpdate = TRUE;
+  pControl->DeleteAllItems();
+  m_bLockUpdate = bLocked;
+  pControl->m_pNewTabItem = nullptr;
+  pControl->m_pTabClientWnd = nullptr;
+  pControl->RequestLayout();
+}
+
 void CXTPTabClientWnd::RefreshItems() {
+  if (!m_pTabWorkspace)
+    if (CXTPControlTabWorkspace* pControl = FindWorkspaceControl()) ShowTabsIn(pControl);
   if (m_arrWorkspace.empty()) AddWorkspace();
   // Items of windows that went, then captions of those that stay.
   for (CWorkspace* pWorkspace : m_arrWorkspace) {
@@ -185,6 +242,15 @@ void CXTPTabClientWnd::Reposition() {
   m_bLockReposition = FALSE;
   CRect rcClient;
   ::GetClientRect(m_hWnd, &rcClient);
+  if (m_pTabWorkspace) {
+    // The strip is the toolbar's; the windows take the whole client.
+    m_bRefreshing = TRUE;
+    PlaceWindows(m_pTabWorkspace, rcClient);
+    m_bRefreshing = FALSE;
+    m_pTabWorkspace->RequestLayout();
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    return;
+  }
   const int nCount = GetWorkspaceCount();
   const int nExtent = m_bHorizSplitting ? rcClient.Height() : rcClient.Width();
   const int nShared = std::max(0, nExtent - m_nSplitterSize * (nCount - 1));
@@ -202,19 +268,22 @@ void CXTPTabClientWnd::Reposition() {
                                  : CRect(nPos, rcClient.top, nPos + nSize, rcClient.bottom);
     nPos += nSize + m_nSplitterSize;
     m_pPaintManager->RepositionTabControl(pWorkspace, dc.get(), rc);
-    // The group's windows fill its client part, the selected one on top.
-    CRect rcWindows = pWorkspace->GetClientRect();
-    for (int j = 0; j < pWorkspace->GetItemCount(); ++j) {
-      CXTPTabManagerItem* pItem = pWorkspace->GetItem(j);
-      if (!pItem->m_hWnd || ::IsZoomed(pItem->m_hWnd) || ::IsIconic(pItem->m_hWnd)) continue;
-      const BOOL bSelected = pItem == pWorkspace->GetSelectedItem();
-      ::SetWindowPos(pItem->m_hWnd, bSelected ? HWND_TOP : nullptr, rcWindows.left,
-                     rcWindows.top, rcWindows.Width(), rcWindows.Height(),
-                     SWP_NOACTIVATE | (bSelected ? 0 : SWP_NOZORDER));
-    }
+    PlaceWindows(pWorkspace, pWorkspace->GetClientRect());
   }
   m_bRefreshing = FALSE;
   ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void CXTPTabClientWnd::PlaceWindows(CWorkspace* pWorkspace, CRect rcWindows) {
+  // The group's windows fill the rectangle, the selected one on top.
+  for (int j = 0; j < pWorkspace->GetItemCount(); ++j) {
+    CXTPTabManagerItem* pItem = pWorkspace->GetItem(j);
+    if (!pItem->m_hWnd || ::IsZoomed(pItem->m_hWnd) || ::IsIconic(pItem->m_hWnd)) continue;
+    const BOOL bSelected = pItem == pWorkspace->GetSelectedItem();
+    ::SetWindowPos(pItem->m_hWnd, bSelected ? HWND_TOP : nullptr, rcWindows.left, rcWindows.top,
+                   rcWindows.Width(), rcWindows.Height(),
+                   SWP_NOACTIVATE | (bSelected ? 0 : SWP_NOZORDER));
+  }
 }
 
 void CXTPTabClientWnd::UpdateGroupSizes() {
@@ -242,10 +311,13 @@ BOOL CXTPTabClientWnd::IsWorkspaceCommandEnabled(UINT nID, CWorkspace** ppWorksp
   switch (nID) {
     case XTP_ID_WORKSPACE_MOVEPREVIOUS: return nIndex > 0;
     case XTP_ID_WORKSPACE_MOVENEXT: return nIndex < nCount - 1;
+    // A toolbar's strip is one group: it is not split.
     case XTP_ID_WORKSPACE_NEWHORIZONTAL:
-      return WindowItemCount(pWorkspace) >= 2 && (nCount == 1 || m_bHorizSplitting);
+      return !m_pTabWorkspace && WindowItemCount(pWorkspace) >= 2 &&
+             (nCount == 1 || m_bHorizSplitting);
     case XTP_ID_WORKSPACE_NEWVERTICAL:
-      return WindowItemCount(pWorkspace) >= 2 && (nCount == 1 || !m_bHorizSplitting);
+      return !m_pTabWorkspace && WindowItemCount(pWorkspace) >= 2 &&
+             (nCount == 1 || !m_bHorizSplitting);
     default: return TRUE;
   }
 }
@@ -272,6 +344,7 @@ void CXTPTabClientWnd::MoveToGroup(CXTPTabManagerItem* pItem, CWorkspace* pTarge
   auto* pSource = pItem ? dynamic_cast<CWorkspace*>(pItem->GetTabManager()) : nullptr;
   if (!pSource || !pTarget || pItem == pSource->m_pNewTabItem) return;
   if (nAction == 2 && pTarget == pSource) return;
+  if ((nAction == 3 || nAction == 4) && m_pTabWorkspace) return;
   m_bLockUpdate = TRUE;
   if (nAction == 3 || nAction == 4) {
     UpdateGroupSizes();
@@ -358,7 +431,7 @@ void CXTPTabClientWnd::TrackDropTarget(CXTPTabManagerItem* pItem, int x, int y) 
   if (rcClient.PtInRect(pt) && pSource) {
     m_nDragKind = 1;
     for (CWorkspace* pWorkspace : m_arrWorkspace) {
-      if (!pWorkspace->GetHeaderRect().PtInRect(pt)) continue;
+      if (!IsOwnGroup(pWorkspace) || !pWorkspace->GetHeaderRect().PtInRect(pt)) continue;
       m_nDragKind = 2;
       m_pDropWorkspace = pWorkspace;
       rcTarget = pWorkspace->GetHeaderRect();
@@ -370,7 +443,7 @@ void CXTPTabClientWnd::TrackDropTarget(CXTPTabManagerItem* pItem, int x, int y) 
       if (m_nDragKind != 1) break;
       CRect rc = pWorkspace->GetControlRect();
       const BOOL bSplittable = WindowItemCount(pSource) > 1 || pWorkspace != pSource;
-      if (!bSplittable || !rc.PtInRect(pt)) continue;
+      if (!IsOwnGroup(pWorkspace) || !bSplittable || !rc.PtInRect(pt)) continue;
       if ((nCount == 1 || m_bHorizSplitting) && pt.y >= rc.bottom - kEdgeZone) {
         m_nDragKind = m_nDropAction = 3;
         rcTarget = CRect(rc.left, rc.CenterPoint().y, rc.right, rc.bottom);
@@ -457,7 +530,7 @@ LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       for (CWorkspace* pWorkspace : m_arrWorkspace) {
-        if (!pWorkspace->GetHeaderRect().PtInRect(pt)) continue;
+        if (!IsOwnGroup(pWorkspace) || !pWorkspace->GetHeaderRect().PtInRect(pt)) continue;
         pWorkspace->PerformClick(m_hWnd, pt);
         return 0;
       }
@@ -466,6 +539,7 @@ LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       for (CWorkspace* pWorkspace : m_arrWorkspace) {
+        if (!IsOwnGroup(pWorkspace)) continue;
         CXTPTabManagerItem* pItem = pWorkspace->HitTest(pt);
         if (!pItem || pItem == pWorkspace->m_pNewTabItem) continue;
         TrackRightDrag(pItem, pt);
@@ -475,7 +549,8 @@ LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_MOUSEMOVE: {
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      for (CWorkspace* pWorkspace : m_arrWorkspace) pWorkspace->PerformMouseMove(m_hWnd, pt);
+      for (CWorkspace* pWorkspace : m_arrWorkspace)
+        if (IsOwnGroup(pWorkspace)) pWorkspace->PerformMouseMove(m_hWnd, pt);
       break;
     }
     case WM_PAINT: {
@@ -485,8 +560,9 @@ LRESULT CXTPTabClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       ::GetClientRect(m_hWnd, &rcClient);
       ::FillRect(hDC, &rcClient, ::GetSysColorBrush(COLOR_APPWORKSPACE));
       for (CWorkspace* pWorkspace : m_arrWorkspace)
-        m_pPaintManager->DrawTabControl(pWorkspace, CDC::FromHandle(hDC),
-                                        pWorkspace->GetControlRect());
+        if (IsOwnGroup(pWorkspace))
+          m_pPaintManager->DrawTabControl(pWorkspace, CDC::FromHandle(hDC),
+                                          pWorkspace->GetControlRect());
       ::EndPaint(m_hWnd, &ps);
       return 0;
     }

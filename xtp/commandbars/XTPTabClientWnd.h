@@ -102,6 +102,9 @@ class CXTPTabClientWnd : public CWnd, public CXTPTabManagerAtom {
   void TrackRightDrag(CXTPTabManagerItem* pItem, CPoint pt);
   void MoveToGroup(CXTPTabManagerItem* pItem, CWorkspace* pTarget, int nAction);
 
+  // Whether the group's strip lies in this window (not in a toolbar).
+  BOOL IsOwnGroup(const CWorkspace* pWorkspace) const;
+
   CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager; }
   CRect GetGroupRect(int nIndex) const;
 
@@ -133,5 +136,13 @@ class CXTPTabClientWnd : public CWnd, public CXTPTabManagerAtom {
 
  protected:
   void RefreshItems();
+  // A free workspace control on a toolbar of the command bars, none when
+  // there is none.
+  CXTPControlTabWorkspace* FindWorkspaceControl() const;
+  // The tabs move into the control, which becomes the only group.
+  void ShowTabsIn(CXTPControlTabWorkspace* pControl);
+  // The control gives its tabs back and is a button again.
+  void ReleaseWorkspaceControl();
+  void PlaceWindows(CWorkspace* pWorkspace, CRect rcWindows);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

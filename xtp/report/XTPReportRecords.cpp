@@ -147,6 +147,20 @@ void CXTPReportRecords::InsertAt(int nIndex, CXTPReportRecord* pRecord) {
   UpdateIndexes(nIndex);
 }
 
+void CXTPReportRecords::InsertAt(int nIndex,
+                                 CArray<CXTPReportRecord*, CXTPReportRecord*>& arrRecords) {
+  if (nIndex < 0) AfxThrowInvalidArgException();
+  if (nIndex > m_arrRecords.GetSize()) nIndex = static_cast<int>(m_arrRecords.GetSize());
+  m_arrRecords.InsertAt(nIndex, &arrRecords);
+  for (INT_PTR i = 0; i < arrRecords.GetSize(); i++) {
+    if (CXTPReportRecord* pRecord = arrRecords[i]) {
+      pRecord->m_pControl = m_pControl;
+      pRecord->m_pRecords = this;
+    }
+  }
+  UpdateIndexes(nIndex);
+}
+
 int CXTPReportRecords::Remove(CXTPReportRecord* pRecord) {
   for (int i = 0; i < m_arrRecords.GetSize(); i++) {
     if (m_arrRecords[i] != pRecord) continue;

@@ -42,6 +42,9 @@ class CXTPReportRecords : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAlloc
   CXTPReportRecord* Add(CXTPReportRecord* pRecord);
   // A negative position raises the invalid-argument exception.
   void InsertAt(int nIndex, CXTPReportRecord* pRecord);
+  // The records of the array in one move to nIndex (clamped to the end),
+  // renumbered once from there; takes over the array's references.
+  void InsertAt(int nIndex, CArray<CXTPReportRecord*, CXTPReportRecord*>& arrRecords);
   // The position it had, -1 when it is not in the array.
   int Remove(CXTPReportRecord* pRecord);
   void RemoveAll();

@@ -1,5 +1,6 @@
 #include "xtp/ribbon/XTPRibbonBar.h"
 
+#include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
@@ -67,6 +68,11 @@ CXTPRibbonBar::CXTPRibbonBar()
   m_dwFlags = kRibbonBarFlags;
   m_dwStyle = 0;
   m_bCustomizable = FALSE;
+  // The ribbon paints through its cache and cross-fades its changes (a
+  // host may switch the fades off again). The bases hold no other flag the
+  // ribbon would raise here, and none that a tab's insertion clears.
+  m_pAnimation->m_bAnimation = TRUE;
+  m_pAnimation->m_bDoubleBuffer = TRUE;
   Redraw(nullptr, TRUE);
 }
 
@@ -404,7 +410,17 @@ void CXTPRibbonBar::Reset(BOOL) {
   CWnd* pSite = GetSite();
   if (pSite && pSite->GetSafeHwnd())
     ::SendMessageW(pSite->GetSafeHwnd(), XTPWM_TOOLBARRESET, 0, reinterpret_cast<LPARAM>(this));
+  RefreshActiveChild();
   if (IsVisible()) UpdateMdiChildControls();
   OnIdleUpdateCmdUI(TRUE, 0L);
   DelayLayout();
+}
+
+void CXTPRibbonBar::UpdateMdiChildControls() {
+  CXTPMenuBar::UpdateMdiChildControls();
+  if (!IsFrameThemeEnabled()) return;
+  CWnd* pSite = GetSite();
+  CString strTitle;
+  if (pSite && pSite->GetSafeHwnd()) pSite->GetWindowText(strTitle);
+  if (strTitle != m_strCaptionText) m_nIdleFlags |= xtpIdleLayout;
 }

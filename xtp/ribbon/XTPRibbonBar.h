@@ -111,8 +111,13 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   void OnRemoved() override;
   int IsControlEnabled(const CXTPControl* pControl) const override;
   CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
+  // Never asks and reloads no menu: tells the site (0x2864), re-hooks the
+  // active MDI child, updates and re-lays out.
   void Reset(BOOL bShowWarningMessage) override;
   BOOL IsResettable() const override { return TRUE; }
+  // The menu bar's update; with the themed frame on, a site title other
+  // than the one measured last marks the bar for a re-layout.
+  void UpdateMdiChildControls() override;
   void DoPropExchange(CXTPPropExchange* pPX) override;
   // A customizable ribbon is listed as a menu bar; otherwise only the
   // popups of its own controls go with it.

@@ -351,6 +351,39 @@ void CXTPRibbonGroup::Copy(CXTPRibbonGroup* pSource) {
   m_pControlGroupPopup->SetHideFlags(m_pControlGroupPopup->GetHideFlags() & ~DWORD(xtpHideRibbonTab));
 }
 
+void CXTPRibbonGroup::CopyFromPopup(CXTPRibbonGroup* pPopupCopy) {
+  if (!pPopupCopy || pPopupCopy == this) return;
+  // The popup that has just closed stays the collapsed button's; the copy
+  // would give the button the popup bar and hide flags of its own.
+  CXTPRibbonGroupControlPopup* pButton = m_pControlGroupPopup;
+  CXTPCommandBar* pPopupBar = pButton->GetCommandBar();
+  if (pPopupBar) pPopupBar->InternalAddRef();
+  CXTPRibbonGroup* pStandsFor = pButton->m_pPopupGroup;
+  const DWORD dwButtonFlags = pButton->GetHideFlags();
+  const DWORD dwOptionFlags = m_pControlGroupOption->GetHideFlags();
+
+  RemoveAll();
+  Copy(pPopupCopy);
+
+  pButton->SetCommandBar(pPopupBar);
+  if (pPopupBar) pPopupBar->InternalRelease();
+  pButton->m_pPopupGroup = pStandsFor;
+  pButton->SetHideFlags(dwButtonFlags);
+  m_pControlGroupOption->SetHideFlags(dwOptionFlags);
+
+  // A minimised ribbon shows no group on its own bar.
+  const BOOL bShown = IsVisible() && !(m_pRibbonBar && m_pParent == m_pRibbonBar &&
+                                       m_pRibbonBar->IsRibbonMinimized());
+  for (INT_PTR i = 0; i < m_arrControls.GetSize(); ++i) {
+    CXTPControl* pControl = m_arrControls[i];
+    DWORD dwFlags = pControl->GetHideFlags();
+    dwFlags = bShown ? dwFlags & ~DWORD(xtpHideRibbonTab) : dwFlags | xtpHideRibbonTab;
+    if (m_bReduced) dwFlags |= xtpHideWrap;
+    pControl->SetHideFlags(dwFlags);
+  }
+  if (m_pParent) m_pParent->DelayLayout();
+}
+
 BOOL CXTPRibbonGroup::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (nID == 1 && nCode == -2) {
     if (m_pRibbonBar) m_pRibbonBar->Redraw();

@@ -108,6 +108,11 @@ class CXTPRibbonGroup : public CCmdTarget {
   int IndexInPopup(CXTPControl* pControl) const;
   // A copy of the control put into the group at nIndex.
   CXTPControl* InsertControlCopy(CXTPControl* pControl, int nIndex);
+  // The controls replaced by copies of those of the group's popup copy, so
+  // that what changed inside the popup stays; the group's own buttons keep
+  // their popup, flags and places, its controls the hidden state of their
+  // place (not on the shown tab, inside a collapsed group).
+  void CopyFromPopup(CXTPRibbonGroup* pPopupCopy);
   int GetCount() const { return static_cast<int>(m_arrControls.GetSize()); }
   CXTPControl* GetAt(int nIndex) const {
     return nIndex >= 0 && nIndex < GetCount() ? m_arrControls[nIndex] : nullptr;

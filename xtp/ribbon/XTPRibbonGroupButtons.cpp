@@ -89,6 +89,7 @@ void CXTPRibbonGroupControlPopup::Copy(CXTPControl* pControl, BOOL bRecursive) {
 }
 
 BOOL CXTPRibbonGroupControlPopup::OnSetPopup(BOOL bPopup) {
+  const BOOL bWasOpen = m_bPopup;
   m_bPopup = bPopup;
   if (bPopup && m_pPopupGroup && m_pParent && m_pParent->GetSafeHwnd()) {
     // A fresh copy of the group each time the button opens.
@@ -97,7 +98,15 @@ BOOL CXTPRibbonGroupControlPopup::OnSetPopup(BOOL bPopup) {
     pPopup->InternalRelease();
     if (!pPopup->Popup(this, TRUE)) m_bPopup = FALSE;
   } else if (!bPopup && m_pCommandBar) {
-    m_pCommandBar->SetTrackingMode(FALSE);
+    CXTPCommandBar* pPopup = m_pCommandBar;
+    pPopup->InternalAddRef();
+    pPopup->SetTrackingMode(FALSE);
+    // What changed inside the popup (a gallery's selection, a checked
+    // state) goes back to the group it stands for.
+    auto* pGroupPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pPopup);
+    if (bWasOpen && pGroupPopup && pGroupPopup->m_pGroupCopy && m_pPopupGroup)
+      m_pPopupGroup->CopyFromPopup(pGroupPopup->m_pGroupCopy);
+    pPopup->InternalRelease();
   }
   if (IsVisible() && m_pParent) RedrawParent(TRUE);
   return TRUE;

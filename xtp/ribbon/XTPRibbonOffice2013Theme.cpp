@@ -20,6 +20,7 @@ using std::min;
 #include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
+#include "xtp/themes/XTPCommandBarsModernUITheme.h"
 #include "xtp/themes/XTPStyleArchive.h"
 
 namespace {
@@ -68,10 +69,12 @@ void CXTPRibbonOffice2013Theme::ReadStyleArchive() {
   if (!hModule) hModule = AfxGetInstanceHandle();
   if (!hModule) hModule = ::GetModuleHandleW(nullptr);
   CXTPStyleArchive archive;
-  // The command-bar theme has no markup context of its own here: the
-  // painter's serves the popup parts too.
+  // The system popup's parts are parsed in the command-bar theme's markup
+  // context, where it has one.
+  auto* pTheme = dynamic_cast<CXTPCommandBarsModernUITheme*>(m_pPaintManager);
+  CXTPMarkupContext* pPopupContext = pTheme ? pTheme->GetMarkupContext() : nullptr;
   if (archive.Open(hModule, L"XTP_IDR_OFFICE2013_STYLE"))
-    LoadParts(archive.GetHandle(), m_pMarkupContext);
+    LoadParts(archive.GetHandle(), pPopupContext ? pPopupContext : m_pMarkupContext);
 }
 
 void CXTPRibbonOffice2013Theme::RefreshMetrics() {

@@ -1,5 +1,6 @@
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 
+#include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonKeyboardNavigation.h"
@@ -43,7 +44,10 @@ CXTPRibbonTabPopupToolBar::CXTPRibbonTabPopupToolBar(CXTPRibbonTab* pRibbonTab)
   InitScrollableBar(this);
   m_dwFlags |= kXTPRibbonPopupStyle;
   if (!pRibbonTab) return;
-  if (m_pRibbonBar) SetCommandBars(m_pRibbonBar->GetCommandBars());
+  if (m_pRibbonBar) {
+    SetCommandBars(m_pRibbonBar->GetCommandBars());
+    m_pAnimation->m_bAnimation = m_pRibbonBar->GetAnimation()->m_bAnimation;
+  }
   CObject* pObject = pRibbonTab->GetRuntimeClass()->CreateObject();
   m_pTabCopy = dynamic_cast<CXTPRibbonTab*>(pObject);
   if (!m_pTabCopy) {
@@ -148,7 +152,10 @@ CXTPRibbonGroupPopupToolBar::CXTPRibbonGroupPopupToolBar(CXTPRibbonGroup* pGroup
   if (!pGroup) return;
   m_pRibbonBar = pGroup->GetRibbonBar();
   m_pSourceGroup = pGroup;
-  if (m_pRibbonBar) SetCommandBars(m_pRibbonBar->GetCommandBars());
+  if (m_pRibbonBar) {
+    SetCommandBars(m_pRibbonBar->GetCommandBars());
+    m_pAnimation->m_bAnimation = m_pRibbonBar->GetAnimation()->m_bAnimation;
+  }
   CObject* pObject = pGroup->GetRuntimeClass()->CreateObject();
   m_pGroupCopy = dynamic_cast<CXTPRibbonGroup*>(pObject);
   if (!m_pGroupCopy) {

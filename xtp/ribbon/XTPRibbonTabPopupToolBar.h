@@ -24,6 +24,9 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
   static CRect CalcTabPopupRect(CRect rcRibbon, CRect rcExclude, CRect rcWork, int nHeight);
 
   CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+  // Exactly the place and size the layout chose: the popup's own
+  // placement is already against the work area.
+  CRect GetPopupRect(CPoint ptPopup, CSize sz) override { return CRect(ptPopup, sz); }
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
   CSize GetButtonSize() const override;
   BOOL IsKeyboardCuesVisible() const override;

@@ -1,5 +1,7 @@
 #include "xtp/themes/XTPCommandBarsVisualStudio2012Theme.h"
 
+#include <algorithm>
+
 #include "mfc/win/Module.h"
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBar.h"
@@ -371,4 +373,28 @@ void CXTPCommandBarsVisualStudio2012Theme::DrawPopupCheckMark(CDC* pDC, CRect rc
   }
   CRect rcCheck(rc.left + 4, rc.top + 1, rc.right + 4, rc.bottom);
   DrawCheckGlyph(pDC, rcCheck, bEnabled, clr);
+}
+
+COLORREF CXTPCommandBarsVisualStudio2012Theme::GetExpandGlyphColor(CXTPControl* pControl) const {
+  if (IsControlPopuped(pControl)) return m_pColorSet->m_clrGlyphPressed;
+  return pControl->GetSelected() ? m_pColorSet->m_clrGlyphHot : m_pColorSet->m_clrGlyphNormal;
+}
+
+void CXTPCommandBarsVisualStudio2012Theme::DrawTriangleGlyph(CDC* pDC, CXTPControl* pControl,
+                                                            CPoint pt0, CPoint pt1, CPoint pt2,
+                                                            COLORREF clr) {
+  if (pControl) clr = GetExpandGlyphColor(pControl);
+  FillTriangle(pDC, clr, pt0, pt1, pt2);
+  // A bar above the arrow, from two pixels left of it to its right end.
+  const int nLeft = std::min({pt0.x, pt1.x, pt2.x});
+  const int nRight = std::max({pt0.x, pt1.x, pt2.x});
+  const int nTop = std::min({pt0.y, pt1.y, pt2.y});
+  pDC->FillSolidRect(nLeft - 2, nTop - 3, nRight - nLeft + 3, 1, clr);
+}
+
+void CXTPCommandBarsVisualStudio2012Theme::DrawHiddenControlsChevron(CDC* pDC,
+                                                                    CXTPControl* pControl,
+                                                                    COLORREF clr, BOOL bDown) {
+  CXTPCommandBarsModernUITheme::DrawHiddenControlsChevron(
+      pDC, pControl, pControl ? GetExpandGlyphColor(pControl) : clr, bDown);
 }

@@ -34,6 +34,11 @@ class CXTPCommandBarsVisualStudio2012Theme : public CXTPCommandBarsModernUITheme
   void DrawPopupCheckMark(CDC* pDC, CRect rc, BOOL bRadio, BOOL bEnabled,
                           BOOL bSelected) override;
   void DrawPopupSubmenuArrow(CDC* pDC, CXTPControl* pControl) override;
+  using CXTPCommandBarsModernUITheme::DrawTriangleGlyph;
+  void DrawTriangleGlyph(CDC* pDC, CXTPControl* pControl, CPoint pt0, CPoint pt1, CPoint pt2,
+                         COLORREF clr) override;
+  void DrawHiddenControlsChevron(CDC* pDC, CXTPControl* pControl, COLORREF clr,
+                                 BOOL bDown) override;
 
   virtual COLORREF GetControlGlyphColor(CXTPControl* pControl);
 
@@ -42,6 +47,9 @@ class CXTPCommandBarsVisualStudio2012Theme : public CXTPCommandBarsModernUITheme
   BOOL HasStyleArchive() const { return m_bStyleArchive; }
 
  protected:
+  // The expand button's glyphs: pressed while its popup is open, hot while
+  // selected, else normal.
+  COLORREF GetExpandGlyphColor(CXTPControl* pControl) const;
   // The edit colours of a combo box in its state.
   const CXTPCommandBarsColorSet::EDITCOLORS& EditColorsOf(CXTPControlComboBox* pComboBox) const;
 

@@ -1,7 +1,8 @@
 // Column formulas over many records against a plain loop adding the same
 // numbers into as many running totals, flat and grouped two levels deep;
 // the growth from 10 000 to 100 000 records; and the comparison of two
-// Number items against the comparison of their values. Run by hand.
+// Number items against the comparison of their values; then the table's
+// members (table_members_bench.cpp). Run by hand.
 #include <windows.h>
 
 #include <cstdio>
@@ -101,6 +102,8 @@ int Check(bool ok) { return ok ? 0 : 1; }
 
 }  // namespace
 
+int RunTableMembersBench();
+
 int main() {
   int failures = 0;
   for (bool bGrouped : {false, true}) {
@@ -143,6 +146,7 @@ int main() {
   std::printf("Compare: items %.0f/s, values %.0f/s, ratio %.2f (<= 2)\n", itemOps, dataOps,
               cmpRatio);
   failures += Check(cmpRatio <= 2);
+  failures += RunTableMembersBench();
   std::printf("%s\n", failures ? "FAILED" : "passed");
   return failures ? 1 : 0;
 }

@@ -1,11 +1,14 @@
 // The ReportTable's events from its report window's notifications: clicks
 // and their columns, the Enter key by its amount, right clicks outside the
 // group menu, header right clicks, checks, hyperlinks and selection
-// changes; the selected rows in the order they were selected.
+// changes; the selected rows in the order they were selected; and every
+// member on a table that has no window yet.
 #include "controls/reporttable/tests/ReportTableTesting.h"
 
+#include "core/oledll/ZELDelimiters.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
+#include "zel/testing/DispatchDriver.h"
 
 using namespace reporttable_testing;
 
@@ -209,6 +212,40 @@ TEST_F(TableOnForm, MutatedItemIndexTexts) {
         return std::string();
       },
       options);
+}
+
+}  // namespace
+
+namespace {
+
+// Before its window exists the table takes data on its report object:
+// every member of its own answers and none crashes.
+TEST(ReportTableWithoutWindow, EveryMemberAnswersBeforeTheWindow) {
+  auto* p = new CZELReportTableCtrl;
+  zel::testing::DispatchDriver d(p->GetIDispatch(FALSE));
+  const std::wstring vm(1, g_chVM), fm(1, g_chFM);
+  ASSERT_TRUE(d.SetProperty(L"ColumnList", L"A" + vm + L"T" + vm + L"40" + fm + L"B" + vm + L"N").ok());
+  ASSERT_TRUE(d.SetProperty(L"LIST", L"x" + vm + L"1" + fm + L"y" + vm + L"2").ok());
+  EXPECT_EQ(d.GetProperty(L"RowCount").Long(), 2);
+  EXPECT_EQ(d.GetProperty(L"LIST").Text(), L"x" + vm + L"1" + fm + L"y" + vm + L"2");
+  const zel::testing::VariantArg values[] = {L"", L"1", L"2;1", -1L, 3L};
+  for (const AFX_DISPMAP_ENTRY* e = CZELReportTableCtrl::GetThisDispatchMap()->lpEntries;
+       e && e->lpszName; ++e) {
+    if (e->lDispID >= 10000 || e->lDispID < 0) continue;
+    const size_t nParams = strlen(e->lpszParams);
+    for (const auto& a : values) {
+      std::vector<VARIANT> args(nParams, a.get());
+      if (e->nKind == zel::mfc::dispMethod) {
+        d.Invoke(e->lDispID, DISPATCH_METHOD, args);
+        continue;
+      }
+      d.Invoke(e->lDispID, DISPATCH_PROPERTYGET, args);
+      args.push_back(a.get());
+      d.Invoke(e->lDispID, DISPATCH_PROPERTYPUT, args);
+    }
+  }
+  EXPECT_TRUE(d.GetProperty(L"ListEx").ok());
+  p->ExternalRelease();
 }
 
 }  // namespace

@@ -99,11 +99,11 @@ TEST_F(Records, WindowTypesComeFromTheClassInAnyCase) {
     ::DestroyWindow(hWnd);
   }
   EXPECT_EQ(GetSubclassType(nullptr), 0u);
-  // Only edits and combo boxes have records for now.
+  // Edits, combo boxes and MDI clients have records.
   const struct {
     UINT nType;
     UINT nRecord;
-  } kinds[] = {{1, 1}, {8, 8}, {16, 0}, {2, 0}, {4, 0}, {256, 0}, {0, 0}};
+  } kinds[] = {{1, 1}, {8, 8}, {16, 16}, {2, 0}, {4, 0}, {256, 0}, {0, 0}};
   for (const auto& k : kinds) {
     CZELSub* p = CreateSubclass(k.nType);
     EXPECT_EQ(p ? p->GetType() : 0u, k.nRecord) << k.nType;

@@ -140,7 +140,7 @@ bool HostForm::Create(HINSTANCE instance, FormMode mode, SIZE clientSize, const 
     return hwnd_ != nullptr;
 }
 
-bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient)
+bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient, bool sendMdiCreate)
 {
     if (hwnd_)
         return false;
@@ -152,6 +152,13 @@ bool HostForm::CreateMdiChild(HINSTANCE instance, HWND mdiClient)
     RECT frame = {0, 0, kWidth / 2, kHeight / 2};
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_MDICHILD);
+    if (sendMdiCreate) {
+        MDICREATESTRUCTW mcs = {kFormClass, L"ZelControls MDI form", instance, CW_USEDEFAULT, CW_USEDEFAULT,
+                                frame.right - frame.left, frame.bottom - frame.top, style,
+                                reinterpret_cast<LPARAM>(this)};
+        hwnd_ = reinterpret_cast<HWND>(SendMessageW(mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+        return hwnd_ != nullptr;
+    }
     hwnd_ = CreateWindowExW(WS_EX_MDICHILD, kFormClass, L"ZelControls MDI form", style, CW_USEDEFAULT,
                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                             mdiClient, nullptr, instance, this);
@@ -662,10 +669,10 @@ bool MdiFrame::Create(HINSTANCE instance)
     return true;
 }
 
-HostForm* MdiFrame::AddForm()
+HostForm* MdiFrame::AddForm(bool sendMdiCreate)
 {
     auto form = std::make_unique<HostForm>();
-    if (!client_ || !form->CreateMdiChild(instance_, client_))
+    if (!client_ || !form->CreateMdiChild(instance_, client_, sendMdiCreate))
         return nullptr;
     SendMessageW(client_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(form->hwnd()), 0);
     forms_.push_back(std::move(form));

@@ -51,8 +51,9 @@ public:
     bool Create(HINSTANCE instance, FormMode mode, SIZE client,
                 const wchar_t* title = L"ZelControls host form");
     // A run-time form as an MDI child of an MDI client window (forms opened
-    // inside the host's main window), shown.
-    bool CreateMdiChild(HINSTANCE instance, HWND mdiClient);
+    // inside the host's main window), shown. Made directly, or, with
+    // `sendMdiCreate`, by WM_MDICREATE to the client, as the host does.
+    bool CreateMdiChild(HINSTANCE instance, HWND mdiClient, bool sendMdiCreate = false);
     bool isMdiChild() const { return mdiChild_; }
     HWND hwnd() const { return hwnd_; }
     FormMode mode() const { return mode_; }
@@ -204,8 +205,9 @@ public:
     bool Create(HINSTANCE instance);
     HWND hwnd() const { return hwnd_; }
     HWND client() const { return client_; }
-    // A new form in the client; it becomes the active child.
-    HostForm* AddForm();
+    // A new form in the client; it becomes the active child. With
+    // `sendMdiCreate` the client makes it on WM_MDICREATE, as the host does.
+    HostForm* AddForm(bool sendMdiCreate = false);
     // The client's active child window, or null.
     HWND ActiveChild() const;
 

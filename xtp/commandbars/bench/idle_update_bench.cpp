@@ -18,10 +18,18 @@
 // bar (custom controls, SetParent), and nothing tells the bar so. On
 // Windows the window tree is read in the process, so the pass is the
 // loop's.
+// The wine server's request log (wineserver -d1) over 100 passes after
+// the first shows 100 requests, all get_window_tree from that one query:
+// nothing else of the pass leaves the process, so the fixed cost is the
+// server's, not a walk of ours.
 // Recorded (i686 under Wine 8, shared machine, four runs): whole pass of
 // 200 controls 22.1 to 25.0 us against 6.2 to 7.1 us, 3.5 to 4.0x: the
 // bound is missed; the child query 11.2 to 15.3 us; the pass without it
-// 1.37 to 1.76x at 200 controls and 1.24 to 1.41x at 400; linear.
+// 1.37 to 1.76x at 200 controls and 1.24 to 1.41x at 400; linear. Again
+// later (three runs, load 12 to 17): 14.5 to 15.6 us against 3.6 to
+// 3.7 us, 4.0 to 4.2x; the query alone 8.9 to 9.8 us, more than the 2x
+// of the plain loop by itself; without it 1.50 to 1.64x at 200 controls,
+// 1.45 to 1.57x at 400, our own fixed cost per pass about 0.2 us.
 #include <windows.h>
 
 #include <algorithm>

@@ -372,4 +372,89 @@ TEST_F(TabClientTest, TheBarAsksTheWorkspaceControlForItsTooltip) {
   pBars->InternalRelease();
 }
 
+// A workspace control on a toolbar of the client's command bars takes the
+// tabs: found at the client's next refresh (a settings change here), it is
+// then the only group, the children fill the whole client, and a press on
+// its tab in the toolbar activates; removed, the client makes its own strip
+// again; detached, the control is a button again.
+TEST_F(TabClientTest, AWorkspaceControlOnAToolbarTakesTheTabs) {
+  CXTPCommandBars* pBars = new CXTPCommandBars;
+  pBars->SetSite(frame);
+  pBars->CreateDockBars();
+  CXTPToolBar* pBar = pBars->AddToolBar(L"Tabs", 200);
+  ASSERT_NE(pBar, nullptr);
+  client.m_pCommandBars = pBars;
+  client.m_bShowNewWindowTab = TRUE;
+  ASSERT_TRUE(client.Attach(frame));
+  AddChild(L"A");
+  HWND hB = AddChild(L"B");
+  AddChild(L"C");
+  // Reordered in the client's own strip first: the order is kept.
+  Post(WM_MOUSEMOVE, 0, PointParam(TabCentre(2)));
+  Post(WM_LBUTTONUP, 0, PointParam(TabCentre(2)));
+  Press(0);
+  ASSERT_EQ(Captions(), (std::vector<std::wstring>{L"C", L"B", L"A", L""}));
+
+  auto* pControl = new CXTPControlTabWorkspace;
+  pBar->GetControls()->AddControl(pControl, 0);
+  pBars->OnSettingsChanged();
+  ASSERT_EQ(client.GetWorkspaceCount(), 1);
+  EXPECT_EQ(Group(0), static_cast<CXTPTabClientWnd::CWorkspace*>(pControl));
+  EXPECT_EQ(client.m_pTabWorkspace, pControl);
+  EXPECT_EQ(pControl->m_pTabClientWnd, &client);
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"C", L"B", L"A", L""}));
+  EXPECT_EQ(pControl->GetItem(3), pControl->m_pNewTabItem);
+  EXPECT_EQ(pControl->GetSelectedItem()->m_hWnd, Active());
+  CClientDC dc(pBar);
+  const int nThickness =
+      client.GetPaintManager()->GetAppearanceSet()->GetHeaderThickness(pControl);
+  EXPECT_EQ(pControl->GetSize(&dc), CSize(220, nThickness)) << "a strip, not a button";
+  EXPECT_FALSE(pControl->GetItem(0)->GetRect().IsRectEmpty()) << "laid out in the bar";
+  CRect rcClient, rcChild;
+  ::GetClientRect(hClient(), &rcClient);
+  ::GetWindowRect(Active(), &rcChild);
+  ::MapWindowPoints(nullptr, hClient(), reinterpret_cast<POINT*>(&rcChild), 2);
+  EXPECT_EQ(rcChild, rcClient) << "no strip left in the client";
+  // The client's own window no longer answers for the strip.
+  const CPoint ptTab = pControl->GetItem(1)->GetRect().CenterPoint();
+  EXPECT_EQ(pControl->HitTest(ptTab), pControl->GetItem(1));
+  // (A release waits, so that a press loop started by mistake ends.)
+  Post(WM_LBUTTONUP, 0, PointParam(ptTab));
+  ::SendMessageW(hClient(), WM_LBUTTONDOWN, MK_LBUTTON, PointParam(ptTab));
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+  EXPECT_NE(Active(), hB);
+  // A press on its tab in the toolbar activates that tab's child.
+  ::PostMessageW(pBar->GetSafeHwnd(), WM_LBUTTONUP, 0, PointParam(ptTab));
+  pControl->OnClick(FALSE, ptTab);
+  EXPECT_EQ(Active(), hB);
+  EXPECT_EQ(pControl->GetSelectedItem(), pControl->GetItem(1));
+  // New groups are not offered for a toolbar's strip.
+  EXPECT_FALSE(client.IsWorkspaceCommandEnabled(XTP_ID_WORKSPACE_NEWVERTICAL));
+  EXPECT_FALSE(client.IsWorkspaceCommandEnabled(XTP_ID_WORKSPACE_NEWHORIZONTAL));
+  EXPECT_EQ(::GetCapture(), nullptr);
+
+  // Removed from its bar, the client forgets it and makes its own strip.
+  pBar->GetControls()->Remove(pControl);
+  EXPECT_EQ(client.m_pTabWorkspace, nullptr);
+  EXPECT_EQ(client.GetWorkspaceCount(), 0);
+  client.Refresh();
+  ASSERT_EQ(client.GetWorkspaceCount(), 1);
+  EXPECT_TRUE(client.IsOwnGroup(Group(0)));
+  EXPECT_EQ(Captions().size(), 4u);
+
+  // Detached, a second control is given back as a button.
+  auto* pSecond = new CXTPControlTabWorkspace;
+  pBar->GetControls()->AddControl(pSecond, 0);
+  client.Refresh();
+  ASSERT_EQ(client.m_pTabWorkspace, pSecond);
+  client.Detach();
+  EXPECT_EQ(pSecond->m_pTabClientWnd, nullptr);
+  EXPECT_EQ(pSecond->GetItemCount(), 0);
+  EXPECT_EQ(pSecond->GetSize(&dc).cx, 220) << "measured as a button";
+  client.m_pCommandBars = nullptr;
+  pBars->InternalRelease();
+}
+
 }  // namespace

@@ -3,11 +3,14 @@
 // frame and the size check.
 #include <gtest/gtest.h>
 
+#include "mfc/win/Frame.h"
+#include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
@@ -24,6 +27,18 @@ std::vector<bool> TabFlags(CXTPRibbonGroup* pGroup) {
   flags.push_back((pGroup->GetControlGroupPopup()->GetHideFlags() & xtpHideRibbonTab) != 0);
   return flags;
 }
+
+// An MDI frame counting the bars' reset notices.
+class CResetCountingFrame : public CMDIFrameWnd {
+ public:
+  int m_nResets = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == XTPWM_TOOLBARRESET) ++m_nResets;
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
 
 bool AllFlagged(CXTPRibbonGroup* pGroup, bool bFlagged) {
   for (bool b : TabFlags(pGroup))
@@ -319,4 +334,85 @@ TEST(RibbonBar, ShowWindowTellsTheFrameWhetherTheRibbonIsShown) {
   EXPECT_FALSE(bed.pRibbon->IsRibbonShown());
   ::ShowWindow(hWnd, SW_SHOWNA);
   EXPECT_TRUE(bed.pRibbon->IsRibbonShown());
+}
+
+TEST(RibbonBar, ARibbonPaintsThroughItsCacheAndItsPopupsFadeAsItDoes) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = bed.AddGroup(pTab, L"Clipboard", 100, 2);
+  CXTPCommandBarAnimation* pAnimation = bed.pRibbon->GetAnimation();
+  EXPECT_TRUE(pAnimation->m_bAnimation);
+  EXPECT_TRUE(pAnimation->m_bDoubleBuffer);
+  for (BOOL bAnimation : {TRUE, FALSE}) {
+    pAnimation->m_bAnimation = bAnimation;
+    auto* pTabPopup = new CXTPRibbonTabPopupToolBar(pTab);
+    auto* pGroupPopup = new CXTPRibbonGroupPopupToolBar(pGroup);
+    EXPECT_EQ(pTabPopup->GetAnimation()->m_bAnimation, bAnimation);
+    EXPECT_EQ(pGroupPopup->GetAnimation()->m_bAnimation, bAnimation);
+    pTabPopup->InternalRelease();
+    pGroupPopup->InternalRelease();
+  }
+}
+
+TEST(RibbonBar, ANewSiteTitleMarksALayoutOnlyWithTheThemedFrame) {
+  struct Case {
+    const char* name;
+    BOOL bFrame;
+    const wchar_t* pszTitle;
+    bool bMarked;
+  };
+  const Case cases[] = {
+      {"themed frame, same title", TRUE, L"Document", false},
+      {"themed frame, new title", TRUE, L"Another document", true},
+      {"plain frame, new title", FALSE, L"Another document", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibbonTestBed bed;
+    bed.AddTab(L"Home");
+    bed.site.SetWindowText(L"Document");
+    if (c.bFrame) bed.pRibbon->EnableFrameTheme(TRUE);
+    bed.pRibbon->CalcDockingLayout(600, LM_COMMIT | LM_HORZDOCK);
+    ASSERT_EQ(bed.pRibbon->m_strCaptionText, CString(c.bFrame ? L"Document" : L""));
+    bed.site.SetWindowText(c.pszTitle);
+    bed.pRibbon->m_nIdleFlags = 0;
+    // The menu bar's deferred update after an MDI change.
+    bed.pRibbon->SendMessage(WM_TIMER, XTP_TID_MDI_CHILD, 0);
+    EXPECT_EQ((bed.pRibbon->m_nIdleFlags & xtpIdleLayout) != 0, c.bMarked);
+    if (c.bFrame) bed.pRibbon->EnableFrameTheme(FALSE);
+  }
+}
+
+TEST(RibbonBar, ResetAsksNothingTellsTheSiteAndHooksTheActiveChild) {
+  auto* pFrame = new CResetCountingFrame;  // deletes itself with its window
+  ASSERT_TRUE(pFrame->Create(nullptr, L"RibbonReset", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                             CRect(100, 100, 700, 500)));
+  ::ShowWindow(pFrame->GetSafeHwnd(), SW_SHOWNA);
+  auto* pCommandBars = new CXTPCommandBars;
+  pCommandBars->SetSite(pFrame);
+  auto* pRibbon = new CXTPRibbonBar;
+  pRibbon->SetCommandBars(pCommandBars);
+  pCommandBars->m_arrBars.Add(pRibbon);
+  ASSERT_TRUE(CreateTestBarWindow(pRibbon, pFrame, CRect(0, 0, 580, 150)));
+  ASSERT_TRUE(pRibbon->LoadMenuBar(0));
+  pRibbon->AddTab(L"Home");
+
+  // A child made while the ribbon's deferred update has not run yet.
+  auto* pChild = new CMDIChildWnd;
+  LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr);
+  ASSERT_TRUE(pChild->Create(lpszClass, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 200, 150), pFrame));
+  ASSERT_EQ(pRibbon->GetActiveMdiChild(), pChild->GetSafeHwnd());
+  EXPECT_EQ(pRibbon->m_hWndActiveChild, nullptr);
+  const int nControls = pRibbon->GetControlCount();
+
+  pRibbon->Reset(TRUE);  // would ask with a message box if it asked
+  EXPECT_EQ(pFrame->m_nResets, 1);
+  EXPECT_EQ(pRibbon->m_hWndActiveChild, pChild->GetSafeHwnd());
+  EXPECT_EQ(pRibbon->GetControlCount(), nControls) << "no menu is loaded";
+  EXPECT_EQ(pRibbon->GetTabCount(), 1);
+
+  pCommandBars->InternalRelease();
+  pFrame->DestroyWindow();
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -263,6 +264,38 @@ TEST_F(RibbonCustomizeTest, AClickOnAGroupsFreeSpacePicksTheGroup) {
   EXPECT_EQ(bed.pCommandBars->GetDragControl(), nullptr);
   bed.pCommandBars->SetCustomizeMode(FALSE);
   EXPECT_EQ(bed.pCommandBars->GetDragObject(), nullptr);
+}
+
+TEST_F(RibbonCustomizeTest, TheSiteHearsOfEachChangeOfTheDraggedObject) {
+  const auto Click = [this](CPoint pt) {
+    ::SendMessageW(pRibbon->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::SendMessageW(pRibbon->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+  };
+  CXTPCommandBars* pBars = bed.pCommandBars;
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int nNotices;  // 0x2857 sent to the site
+  };
+  const Step steps[] = {
+      {"a group picked by a click", [&] { Click(CPoint(60, 110)); }, 1},
+      {"the same group again", [&] { Click(CPoint(60, 110)); }, 0},
+      {"a control", [&] { pBars->SetDragControl(Control(102)); }, 1},
+      {"another group", [&] { pBars->SetDragObject(pGroup2); }, 1},
+      {"the same group", [&] { pBars->SetDragObject(pGroup2); }, 0},
+      {"nothing", [&] { pBars->SetDragObject(nullptr); }, 1},
+      {"nothing again", [&] { pBars->SetDragControl(nullptr); }, 0},
+      {"the tab strip", [&] { pBars->SetDragObject(pRibbon->GetControlTab()); }, 1},
+      {"a group over the strip", [&] { pBars->SetDragObject(pGroup1); }, 1},
+      {"customize mode left", [&] { pBars->SetCustomizeMode(FALSE); }, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    bed.site.Clear();
+    step.act();
+    EXPECT_EQ(bed.site.Count(0x2857), step.nNotices);
+  }
+  EXPECT_EQ(pBars->GetDragObject(), nullptr);
 }
 
 TEST_F(RibbonCustomizeTest, ThePickedGroupIsFramedTwice) {

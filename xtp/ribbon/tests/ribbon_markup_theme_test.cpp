@@ -12,6 +12,9 @@
 #include "xtp/ribbon/XTPRibbonMarkupTheme.h"
 #include "xtp/ribbon/XTPRibbonOffice2013Theme.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
+#include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
+#include "xtp/themes/XTPCommandBarsModernUITheme.h"
+#include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
@@ -80,6 +83,76 @@ TEST(RibbonMarkupTheme, TheSystemLookIsTheRibbonPainterEveryThemeGets) {
   EXPECT_TRUE(pRibbon->m_partSystemPopupEntry.HasElement());
   pTheme->InternalRelease();
   XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+}
+
+TEST(RibbonMarkupTheme, EachLookParsesTheSystemPopupPartsInTheContextItsThemeGives) {
+  XTPRegisterRibbonCreators();
+  for (int nTheme : {xtpThemeOffice2013, xtpThemeOfficeXP}) {
+    SCOPED_TRACE(nTheme);
+    CXTPPaintManager* pTheme = XTPFindThemeCreator(nTheme)(nTheme);
+    pTheme->RefreshMetrics();  // as installing a theme does
+    auto* pRibbon = dynamic_cast<CXTPRibbonMarkupTheme*>(pTheme->GetRibbonPaintManager());
+    ASSERT_NE(pRibbon, nullptr);
+    ASSERT_TRUE(pRibbon->IsPartsLoaded());
+    ASSERT_TRUE(pRibbon->m_partSystemPopupEntry.HasElement());
+    ASSERT_TRUE(pRibbon->GetPart(0)->HasElement());
+    // The Office 2013 command-bar theme's own context; the system look,
+    // on a theme without one, its painter's.
+    auto* pModern = dynamic_cast<CXTPCommandBarsModernUITheme*>(pTheme);
+    CXTPMarkupContext* pPopupContext =
+        pModern ? pModern->GetMarkupContext() : pRibbon->GetMarkupContext();
+    EXPECT_EQ(nTheme == xtpThemeOffice2013, pModern != nullptr);
+    for (CXTPMarkupThemePart* pPart :
+         {&pRibbon->m_partSystemPopupEntry, &pRibbon->m_partSystemPopupButtonNormal,
+          &pRibbon->m_partSystemPopupButtonSelected})
+      EXPECT_EQ(pPart->GetElement()->GetMarkupContext(), pPopupContext);
+    // The tab, group and system menu parts stay in the painter's context.
+    EXPECT_EQ(pRibbon->GetPart(0)->GetElement()->GetMarkupContext(), pRibbon->GetMarkupContext());
+    EXPECT_EQ(pRibbon->m_pGroupParts[0]->GetElement()->GetMarkupContext(),
+              pRibbon->GetMarkupContext());
+    pTheme->InternalRelease();
+  }
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+}
+
+TEST(RibbonMarkupTheme, AMinimisedRibbonsTabLooksSelectedWhileItsRealPopupTracks) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonTab* pTab = bed.AddTab(L"Format");
+  bed.AddGroup(pTab, L"Font", 100, 2);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CPartRecordingTheme> look(pRibbon);
+  CXTPRibbonControlTab* pStrip = pRibbon->GetControlTab();
+  pStrip->SetSelectedItem(pTab);
+  pRibbon->SetRibbonMinimized(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  const auto PartsDrawn = [&]() {
+    look.pLook->parts.clear();
+    zel::testing::DibTarget target(100, 40);
+    look.pLook->DrawTab(CDC::FromHandle(target.dc()), pTab);
+    return look.pLook->parts;
+  };
+  for (int nColor : {0, 4}) {
+    SCOPED_TRACE(nColor);
+    pTab->SetContextColor(nColor);
+    pStrip->SetSelectedItem(pTab);
+    EXPECT_TRUE(PartsDrawn().empty()) << "minimised, nothing open";
+    pStrip->ShowPopupBar(FALSE);
+    auto* pPopup = dynamic_cast<CXTPRibbonTabPopupToolBar*>(pStrip->GetCommandBar());
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(pPopup->GetSafeHwnd() && pPopup->IsTrackingMode());
+    ASSERT_TRUE(pStrip->IsPopupOpen());
+    // Selected, never hot, while the groups' popup tracks: 13 plain, 38 red.
+    pStrip->m_pHighlighted = pTab;
+    EXPECT_EQ(PartsDrawn(), std::vector<int>{nColor == 4 ? 38 : 13});
+    pStrip->m_pHighlighted = nullptr;
+    pRibbon->SetTrackingMode(FALSE);
+    PumpTestMessages();
+    EXPECT_FALSE(pStrip->IsPopupOpen());
+    EXPECT_TRUE(PartsDrawn().empty()) << "closed again";
+  }
+  pRibbon->SetRibbonMinimized(FALSE);
 }
 
 TEST(RibbonMarkupTheme, TabStatesChooseTheirParts) {

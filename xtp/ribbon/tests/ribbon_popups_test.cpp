@@ -301,6 +301,115 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
 }
 
+TEST(RibbonPopups, ClosingAGroupPopupTakesItsChangesBackIntoTheGroup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  CXTPRibbonGroupControlPopup* pButton = pLast->GetControlGroupPopup();
+  const CRect rcButton = pButton->GetRect();
+  const int nBarControls = pRibbon->GetControlCount();
+
+  ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+  auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pButton->GetCommandBar());
+  ASSERT_TRUE(pPopup && pPopup->m_pGroupCopy);
+  CXTPRibbonGroup* pCopy = pPopup->m_pGroupCopy;
+  ASSERT_EQ(pCopy->GetCount(), 4);
+  // Changes made inside the popup.
+  pCopy->GetAt(1)->SetChecked(TRUE);
+  pCopy->GetAt(2)->SetCaption(L"Changed");
+  pCopy->GetAt(3)->SetVisible(FALSE);
+  CXTPControl* pOldSecond = pLast->GetAt(1);
+  pOldSecond->InternalAddRef();
+  pButton->OnSetPopup(FALSE);
+
+  // The group holds new copies with the changes, hidden by the collapse as
+  // the controls they replace were.
+  ASSERT_EQ(pLast->GetCount(), 4);
+  EXPECT_NE(pLast->GetAt(1), pOldSecond);
+  EXPECT_EQ(pOldSecond->GetControls(), nullptr) << "the old control left the bar";
+  pOldSecond->InternalRelease();
+  EXPECT_TRUE(pLast->GetAt(1)->GetChecked());
+  EXPECT_EQ(pLast->GetAt(2)->GetCaption(), CString(L"Changed"));
+  EXPECT_FALSE(pLast->GetAt(3)->IsVisible(xtpHideWrap));
+  for (int i = 0; i < 4; ++i) {
+    CXTPControl* pControl = pLast->GetAt(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pControl->GetParent(), pRibbon);
+    EXPECT_EQ(pControl->m_pRibbonGroup, pLast);
+    EXPECT_EQ(pControl->GetID(), 200 + i);
+    EXPECT_TRUE(pControl->GetHideFlags() & xtpHideWrap);
+    EXPECT_FALSE(pControl->GetHideFlags() & xtpHideRibbonTab);
+  }
+  EXPECT_EQ(pRibbon->GetControlCount(), nBarControls);
+  // The button keeps its popup, its group and its place.
+  EXPECT_EQ(pButton->GetCommandBar(), pPopup);
+  EXPECT_EQ(pButton->m_pPopupGroup, pLast);
+  EXPECT_TRUE(pButton->IsVisible());
+  EXPECT_EQ(pButton->GetRect(), rcButton);
+  // The bar laid out again: the collapse still stands.
+  pRibbon->CalcDockingLayout(150, kCommit);
+  EXPECT_TRUE(pLast->IsReduced());
+  EXPECT_TRUE(pButton->IsVisible());
+
+  // A second close without an opening copies nothing again.
+  CXTPControl* pFirst = pLast->GetAt(0);
+  pButton->OnSetPopup(FALSE);
+  EXPECT_EQ(pLast->GetAt(0), pFirst);
+
+  // The next popup shows the changes (the checked state is the command
+  // update's again once it opens); on a minimised ribbon the controls
+  // taken back stay off the bar.
+  ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+  pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pButton->GetCommandBar());
+  ASSERT_TRUE(pPopup && pPopup->m_pGroupCopy);
+  EXPECT_EQ(pPopup->m_pGroupCopy->GetAt(2)->GetCaption(), CString(L"Changed"));
+  pRibbon->SetRibbonMinimized(TRUE);
+  pButton->OnSetPopup(FALSE);
+  for (int i = 0; i < pLast->GetCount(); ++i)
+    EXPECT_TRUE(pLast->GetAt(i)->GetHideFlags() & xtpHideRibbonTab) << i;
+  PumpTestMessages();
+}
+
+TEST(RibbonPopups, TheTabPopupsWindowStandsExactlyWhereItsLayoutPutIt) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(600, kCommit);
+  pRibbon->SetRibbonMinimized(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPRibbonControlTab* pStrip = pRibbon->GetControlTab();
+  CRect rcRibbon, rcStrip = pStrip->GetRect();
+  pRibbon->GetWindowRect(&rcRibbon);
+  pRibbon->ClientToScreen(&rcStrip);
+  const int nTop = rcStrip.bottom - 1;  // the strip's exclusion ends a pixel up
+  const int nHeight = pRibbon->CalcGroupsHeight();
+  // Work areas whose bottom lies within a few pixels of the popup's: the
+  // general placement keeps a gap above the bottom and would move it.
+  for (int nSlack : {0, 2}) {
+    SCOPED_TRACE(nSlack);
+    const CRect rcWork(rcRibbon.left - 50, 0, rcRibbon.right + 50, nTop + nHeight + nSlack);
+    auto* pPopup = new CWorkAreaTabPopup(pTab, rcWork);
+    pStrip->SetCommandBar(pPopup);
+    pPopup->InternalRelease();
+    ASSERT_TRUE(pPopup->Popup(pStrip, FALSE));
+    CRect rcWindow;
+    pPopup->GetWindowRect(&rcWindow);
+    const CRect rcExpected =
+        CXTPRibbonTabPopupToolBar::CalcTabPopupRect(rcRibbon, pPopup->m_rcExclude, rcWork, nHeight);
+    EXPECT_EQ(rcWindow, rcExpected);
+    EXPECT_EQ(rcWindow, CRect(rcRibbon.left, nTop, rcRibbon.right, nTop + nHeight));
+    pPopup->SetTrackingMode(FALSE);
+    pStrip->SetCommandBar(nullptr);
+  }
+  PumpTestMessages();
+}
+
 TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");

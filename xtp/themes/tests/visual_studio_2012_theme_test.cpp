@@ -364,3 +364,72 @@ TEST(VisualStudio2012Theme, SplitButtonHotAndPressedParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The toolbar's expand button: its arrow and chevrons in the glyph colour
+// of its state, the arrow with a bar three pixels above it; other triangles
+// (a combo's drop-down arrow) stay plain.
+TEST(VisualStudio2012Theme, ExpandButtonGlyphsByState) {
+  CSchemeBed<Theme> f(xtpThemeVisualStudio2012Dark, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  const CXTPCommandBarsColorSet& cs = *pTheme->GetColorSet();
+  auto* pExpand = new CXTPControlPopup;
+  f.bed.Add(200, CRect(288, 1, 300, 30), pExpand);
+  const struct {
+    BOOL bSelected, bPopup;
+    COLORREF clr;
+  } states[] = {{FALSE, FALSE, cs.m_clrGlyphNormal},
+                {TRUE, FALSE, cs.m_clrGlyphHot},
+                {TRUE, TRUE, cs.m_clrGlyphPressed},
+                {FALSE, TRUE, cs.m_clrGlyphPressed}};
+  // Docked on top the arrow is (292..296, 23..25): its bar is row 20 from
+  // x 290 to 296; on a left bar (6..8, 5..9): row 2 from 4 to 8.
+  const struct {
+    XTPBarPosition position;
+    CRect rc;
+    CPoint ptArrow, ptBarFirst, ptBarLast, ptChevron;
+  } layouts[] = {
+      {xtpBarTop, CRect(288, 1, 300, 30), {294, 23}, {290, 20}, {296, 20}, {293, 4}},
+      {xtpBarLeft, CRect(2, 2, 28, 14), {7, 7}, {4, 2}, {8, 2}, {5, 7}},
+  };
+  DibTarget target(300, 30);
+  for (const auto& l : layouts) {
+    f.bed.pBar->m_barPosition = l.position;
+    pExpand->SetRect(l.rc);
+    for (const auto& s : states) {
+      SCOPED_TRACE(testing::Message() << l.position << " " << s.bSelected << s.bPopup);
+      pExpand->m_bSelected = s.bSelected;
+      pExpand->m_bPopup = s.bPopup;
+      target.Fill(0xFFFF00FF);
+      BOOL bHidden = TRUE;
+      pTheme->DrawSpecialButton(CDC::FromHandle(target.dc()), 0, pExpand, f.bed.pBar, TRUE,
+                                &bHidden);
+      EXPECT_EQ(target.Pixel(l.ptArrow.x, l.ptArrow.y), s.clr) << "the arrow";
+      EXPECT_EQ(target.Pixel(l.ptBarFirst.x, l.ptBarFirst.y), s.clr) << "the bar's left end";
+      EXPECT_EQ(target.Pixel(l.ptBarLast.x, l.ptBarLast.y), s.clr) << "the bar's right end";
+      EXPECT_NE(target.Pixel(l.ptBarFirst.x - 1, l.ptBarFirst.y), s.clr);
+      EXPECT_NE(target.Pixel(l.ptBarLast.x + 1, l.ptBarLast.y), s.clr);
+      EXPECT_NE(target.Pixel(l.ptBarFirst.x + 2, l.ptBarFirst.y + 1), s.clr) << "a gap below it";
+      EXPECT_EQ(target.Pixel(l.ptChevron.x, l.ptChevron.y), s.clr) << "the chevron";
+    }
+  }
+  pExpand->m_bPopup = FALSE;
+
+  // Any other triangle is the plain one: its coloured rows have no gap.
+  const COLORREF clrArrow = RGB(10, 20, 30);
+  target.Fill(0xFFFF00FF);
+  pTheme->DrawDropDownGlyph(CDC::FromHandle(target.dc()), CRect(100, 5, 115, 25), clrArrow);
+  int nFirst = -1, nLast = -1, nRows = 0;
+  for (int y = 0; y < 30; ++y) {
+    if (target.CountColor(CRect(0, y, 300, y + 1), clrArrow) == 0) continue;
+    if (nFirst < 0) nFirst = y;
+    nLast = y;
+    ++nRows;
+  }
+  ASSERT_GE(nFirst, 0) << "an arrow was drawn";
+  EXPECT_EQ(nRows, nLast - nFirst + 1) << "no bar above the drop-down arrow";
+}
+
+}  // namespace

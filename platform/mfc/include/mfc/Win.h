@@ -16,6 +16,7 @@
 #include "mfc/win/App.h"
 #include "mfc/win/MessageBox.h"
 #include "mfc/win/Dialog.h"
+#include "mfc/win/PropertyPage.h"
 #include "mfc/win/DataExchange.h"
 #include "mfc/win/FontDialog.h"
 #include "mfc/win/Controls.h"

@@ -9,6 +9,9 @@
 //   ZEL_DISP_PROPERTY(Name, dispid, memberName, vt, vtIdl)
 //   ZEL_DISP_PROPERTY_PARAM(Name, dispid, pfnGet, pfnSet, vt, vtIdl, params)
 //   ZEL_DISP_TABLE_ONLY(<one of the above>)   // answered by name, not in the IDL
+//   ZEL_IDL_ONLY(<one of the above>)          // in the IDL alone, where the type
+//                                             // library declares a member in another
+//                                             // shape than the table answers it
 //   ZEL_EVENT(Name, dispid, params)           // event table and events interface
 // Name is the external name (an identifier); vt the table's type, vtIdl the
 // type the IDL declares (normally the same; a table may deliberately take a

@@ -8,3 +8,4 @@
 #define ZEL_DISP_PROPERTY(...)
 #define ZEL_DISP_PROPERTY_PARAM(...)
 #define ZEL_DISP_TABLE_ONLY(entry)
+#define ZEL_IDL_ONLY(entry)

@@ -67,6 +67,7 @@
       ZEL_IDLP_##t6 n6, ZEL_IDLP_##t7 n7, ZEL_IDLP_##t8 n8
 
 #define ZEL_DISP_TABLE_ONLY(entry)
+#define ZEL_IDL_ONLY(entry) entry
 
 #if defined(ZEL_IDL_DISPATCH)
 
@@ -83,6 +84,7 @@ properties:
 
 methods:
 #define ZEL_DISP_TABLE_ONLY(entry)
+#define ZEL_IDL_ONLY(entry) entry
 #define ZEL_EVENT(Name, dispid, params)
 #define ZEL_DISP_FUNCTION(Name, dispid, pfn, vtRet, vtRetIdl, params) [id(dispid)] ZEL_IDL_##vtRetIdl Name(params);
 #define ZEL_DISP_PROPERTY_EX(Name, dispid, pfnGet, pfnSet, vt, vtIdl)

@@ -39,4 +39,5 @@
        zel::mfc::disp::SetterFn<ZEL_MEMBERS_OF, &ZEL_MEMBERS_OF::pfnSet>(params, vt)},  \
       vtIdl),
 #define ZEL_DISP_TABLE_ONLY(entry) zel::mfc::tableOnly | entry
+#define ZEL_IDL_ONLY(entry)
 #define ZEL_EVENT(Name, dispid, params)
