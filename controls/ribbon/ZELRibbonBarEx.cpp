@@ -1,5 +1,8 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 
+#include "controls/ribbon/ZELBackstagePage.h"
+#include "xtp/backstage/XTPRibbonBackstageView.h"
+
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "markup/Markup.h"
@@ -195,9 +198,19 @@ void CZELRibbonBarEx::RemoveTab(LPCWSTR lpszKey) {
   m_mapTabs.Remove(lpszKey);
 }
 
+void CZELRibbonBarEx::ReleaseEmbeddedWindows() {
+  for (POSITION pos = m_mapPages.GetStartPosition(); pos;)
+    if (CZELBackstagePage* pPage = m_mapPages.GetNextValue(pos)) pPage->ReleaseWindow();
+}
+
 void CZELRibbonBarEx::RemoveAll() {
-  // The embedded windows of the backstage pages and the backstage view
-  // itself come with the backstage.
+  ReleaseEmbeddedWindows();
+  if (m_pBackstage) {
+    if (CXTPControls* pControls = m_pBackstage->GetControls()) pControls->RemoveAll();
+    m_pBackstage->InternalRelease();
+    m_pBackstage = nullptr;
+  }
+  m_mapPages.DeleteAll();
   if (m_pQuickAccessControls) m_pQuickAccessControls->RemoveAll();
   // The tabs first: their groups' own buttons go with them.
   if (m_pControlTab) RemoveAllTabs();
@@ -256,6 +269,7 @@ void CZELRibbonBarEx::OnRecalcLayout() {
 // --- Routing ------------------------------------------------------------------
 
 void CZELRibbonBarEx::OnDestroy() {
+  ReleaseEmbeddedWindows();
   // The site's own menu goes back to the site when the bar still holds it.
   if (m_hMenuSite) {
     if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd())

@@ -17,6 +17,7 @@ class CXTPImageManager;
 class CXTPRibbonBackstageView;
 class CXTPRibbonGroup;
 class CXTPRibbonTab;
+class CZELBackstagePage;
 class CZELRibbonCommand;
 class CZELRibbonCtrl;
 
@@ -58,6 +59,8 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   void RemoveGroup(LPCWSTR lpszKey);
   // Every definition; the system button, the counters and the font stay.
   void RemoveAll();
+  // Every backstage page gives its embedded window back.
+  void ReleaseEmbeddedWindows();
 
   // --- Commands and shortcuts ---
   // The "Command" children of the current element; the last record built.
@@ -92,6 +95,7 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   CZELDblPtrRefMap<CXTPControl*> m_mapControls;
   CZELDblPtrMap<CZELRibbonCommand*> m_mapCommands;  // owns the records
   CZELDblMap<int> m_mapCommandIds;
+  CZELDblPtrMap<CZELBackstagePage*> m_mapPages;  // owns the pages
   CFont m_fontBar;
 
  protected:

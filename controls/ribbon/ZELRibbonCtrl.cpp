@@ -98,7 +98,8 @@ int CZELRibbonCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     pAnimation->m_bAnimation = FALSE;
   m_pRibbonBar->DelayLayout();
 
-  // The backstage view the system button opens comes with the backstage.
+  // The backstage view the system button opens is made with the
+  // backstage's keyboard tips and command menu.
   m_pSystemButton = m_pRibbonBar->AddSystemButton();
   if (m_pSystemButton) m_pSystemButton->SetCaption(L"File");
   m_posSystemAccel = AddAccelerator('F', FALSE, FALSE, TRUE, FALSE, 0, this);
@@ -311,8 +312,9 @@ LRESULT CZELRibbonCtrl::OnMinimizeChanged(WPARAM, LPARAM) {
 }
 
 LRESULT CZELRibbonCtrl::OnQueryClose(WPARAM, LPARAM) {
-  // The backstage pages give their embedded windows back with the
-  // backstage; the Ribbon never keeps the form open.
+  // The embedded windows go back to their owners; the Ribbon never keeps
+  // the form open.
+  if (m_pRibbonBar) m_pRibbonBar->ReleaseEmbeddedWindows();
   return 0;
 }
 

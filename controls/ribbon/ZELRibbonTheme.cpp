@@ -7,6 +7,9 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "xtp/backstage/XTPRibbonBackstageView.h"
+#include "xtp/backstage/XTPRibbonBackstageViewThemeOffice2013.h"
+#include "xtp/backstage/XTPRibbonBackstageViewThemeResource.h"
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 
 namespace {
@@ -79,8 +82,14 @@ void CZELRibbonCtrl::SetTheme(LPCTSTR lpszTheme) {
   } else {
     m_pParentWnd->SetTheme(row.nTheme, row.lpszIni, row.lpszIni2);
   }
-  // The backstage view's painter follows the row once the bar has a
-  // backstage view (it comes with the backstage).
+  if (m_pRibbonBar->m_pBackstage) {
+    CXTPRibbonBackstagePaintManager* pBackstagePainter = nullptr;
+    if (row.bBackstage2013)
+      pBackstagePainter = new CXTPRibbonBackstageViewThemeOffice2013();
+    else
+      pBackstagePainter = new CXTPRibbonBackstageViewThemeResource();
+    m_pRibbonBar->m_pBackstage->SetBackstagePaintManager(pBackstagePainter);
+  }
   m_pRibbonBar->m_bFlatStyle = row.bFlat;
   if (row.nTheme == xtpThemeOfficeXP) ApplySystemLook(XTPPaintManager());
   if (CXTPPaintManager* pPaintManager = GetFormPaintManager()) pPaintManager->RefreshMetrics();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ribbon/ZELBackstagePage.h"
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
@@ -28,6 +29,9 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "xtp/backstage/XTPRibbonBackstageView.h"
+#include "xtp/backstage/XTPRibbonBackstageViewThemeOffice2013.h"
+#include "xtp/backstage/XTPRibbonBackstageViewThemeResource.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
@@ -895,6 +899,30 @@ TEST_F(RibbonOnForm, TheCloseQueryIsNeverRefusedAndCommandsUpdateByTheirState) {
   EXPECT_EQ(other.nEnabled, -1);
 }
 
+TEST_F(RibbonOnForm, ClosingTheFormGivesTheEmbeddedWindowsBackAndNeverCancels) {
+  ASSERT_NE(Make(), nullptr);
+  // A top-level window of the host, embedded in a backstage page.
+  HWND hEmbedded = ::CreateWindowExW(0, L"Static", L"host window", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                     100, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(hEmbedded, nullptr);
+  CMarkup xml(L"<Page/>");
+  ASSERT_TRUE(xml.FindElem());
+  auto* pPage = new CZELBackstagePage;
+  ASSERT_TRUE(pPage->Create(xml, CWnd::FromHandle(m_form.hwnd())));
+  Bar()->m_mapPages.SetValue(L"page", pPage);
+  pPage->EmbedWindow(hEmbedded);
+  ASSERT_EQ(::GetParent(hEmbedded), pPage->GetSafeHwnd());
+
+  EXPECT_FALSE(m_p->m_pParentWnd->QueryClose()) << "the Ribbon never cancels";
+  EXPECT_EQ(pPage->GetEmbeddedWindow(), nullptr);
+  EXPECT_NE(::GetParent(hEmbedded), pPage->GetSafeHwnd());
+  EXPECT_EQ(::GetWindowLongW(hEmbedded, GWL_STYLE) & WS_CHILD, 0) << "its own styles back";
+  if (::IsWindow(hEmbedded)) ::DestroyWindow(hEmbedded);
+  // RemoveAll deletes the pages.
+  Bar()->RemoveAll();
+  EXPECT_EQ(Bar()->m_mapPages.GetValue(L"page"), nullptr);
+}
+
 // --- Themes ----------------------------------------------------------------------
 
 TEST(RibbonThemeMatch, TextsSelectTheFirstMatchingRow) {
@@ -966,6 +994,23 @@ TEST_F(RibbonOnForm, TheThemePropertyInstallsTheLookAndReadsBackItsName) {
   EXPECT_FALSE(pSystem->m_bEnableIconsShadow);
   EXPECT_EQ(pSystem->m_strOfficeFont, CString(L"Segoe UI"));
   EXPECT_EQ(pSystem->m_nFontHeight, 12);
+
+  // With a backstage view its painter follows the row.
+  Bar()->m_pBackstage = new CXTPRibbonBackstageView;
+  const struct {
+    LPCWSTR text;
+    bool b2013;
+  } painters[] = {{L"Office2013", true}, {L"Office2010Black", false}, {L"win10", true},
+                  {L"", false}};
+  for (const auto& c : painters) {
+    m_p->SetTheme(c.text);
+    CXTPRibbonBackstagePaintManager* pPainter = Bar()->m_pBackstage->GetBackstagePaintManager();
+    ASSERT_NE(pPainter, nullptr);
+    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageViewThemeOffice2013*>(pPainter) != nullptr, c.b2013)
+        << ::testing::PrintToString(c.text);
+    EXPECT_EQ(dynamic_cast<CXTPRibbonBackstageViewThemeResource*>(pPainter) != nullptr, !c.b2013)
+        << ::testing::PrintToString(c.text);
+  }
 }
 
 TEST_F(RibbonOnForm, TheFlatLookMovesTheChildrenFiveWithoutTheFrameTheme) {
