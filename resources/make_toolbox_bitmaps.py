@@ -329,6 +329,25 @@ PICTURES = {
         "wddddddddddddddk",
         "kkkkkkkkkkkkkkkk",
     ],
+    # A ribbon: a tab row with the first tab blue (the system button) and
+    # one raised tab, over a strip of two groups with their buttons.
+    "Ribbon": [
+        "................",
+        "................",
+        "bbbb..wwwww.....",
+        "bwwb..w...dk....",
+        "bbbbwww...dwwwww",
+        "w..............k",
+        "w.yy.rr..g.yy..k",
+        "w.yy.rr..g.yy..k",
+        "w........g.....k",
+        "w.gggggg.g.ggg.k",
+        "wddddddddddddddk",
+        "kkkkkkkkkkkkkkkk",
+        "................",
+        "................",
+        "................",
+    ],
     # An edit box with a hook over its corner: a window taken over.
     "Subclass": [
         "................",

@@ -5,7 +5,6 @@
 #include "core/oledll/FileVersionInfo.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
-#include "core/oledll/ZELRibbonBarEx.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
@@ -38,8 +37,9 @@ BOOL CZELApp::InitInstance() {
   // The command bars build the themes of the libraries above them.
   XTPRegisterThemeCreators();
   XTPRegisterRibbonCreators();
-  // The host-form site makes the Ribbon control's bar from this class.
-  CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CZELRibbonBarEx));
+  // The host-form site makes the Ribbon control's bar from its class
+  // record, found by name: the site needs none of the control's code.
+  CZELParentWnd::SetRibbonBarClass(CRuntimeClass::FromName("CZELRibbonBarEx"));
 
   CZELDraw::Initialize();
   CZELTheme::Initialize();

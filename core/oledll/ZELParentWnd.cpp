@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/oledll/ZELOleBase.h"
-#include "core/oledll/ZELRibbonBarEx.h"
+#include "core/oledll/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Dc.h"
 #include "xtp/common/XTPImageManager.h"
@@ -376,7 +376,7 @@ BOOL CZELParentWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // --- The ribbon bar -------------------------------------------------------------
 
-CZELRibbonBarEx* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme) {
+CZELRibbonSiteBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme) {
   HWND hForm = GetSafeHwnd();
   if (!m_pCommandBars || !hForm) return nullptr;
   // The bar takes the menu's room: the window shrinks by it, so the client
@@ -393,12 +393,12 @@ CZELRibbonBarEx* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrame
   m_pRibbonBar = nullptr;
   CObject* pObject = s_pRibbonBarClass ? s_pRibbonBarClass->CreateObject() : nullptr;
   if (!pObject) return nullptr;
-  if (!pObject->IsKindOf(RUNTIME_CLASS(CZELRibbonBarEx))) {
+  if (!pObject->IsKindOf(RUNTIME_CLASS(CZELRibbonSiteBar))) {
     delete pObject;
     return nullptr;
   }
-  auto* pBar = static_cast<CZELRibbonBarEx*>(
-      m_pCommandBars->Add(static_cast<CZELRibbonBarEx*>(pObject), L"The Ribbon", xtpBarTop));
+  auto* pBar = static_cast<CZELRibbonSiteBar*>(
+      m_pCommandBars->Add(static_cast<CZELRibbonSiteBar*>(pObject), L"The Ribbon", xtpBarTop));
   if (!pBar) return nullptr;
   // The forms' themed frames are painted by the frame themes.
   CXTPCommandBarsFrameHook::m_bAllowDwm = FALSE;

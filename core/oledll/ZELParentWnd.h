@@ -13,7 +13,7 @@
 #include "mfc/Win.h"
 #include "xtp/commandbars/XTPCommandBarsSiteBase.h"
 
-class CZELRibbonBarEx;
+class CZELRibbonSiteBar;
 
 class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   DECLARE_DYNAMIC(CZELParentWnd)
@@ -58,8 +58,8 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   static CRuntimeClass* GetRibbonBarClass() { return s_pRibbonBarClass; }
   // Makes the ribbon bar at the top of the command bars for the owner
   // control, giving the form's menu room to the bar; none without command
-  // bars or when the class makes no CZELRibbonBarEx.
-  CZELRibbonBarEx* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
+  // bars or when the class makes no CZELRibbonSiteBar.
+  CZELRibbonSiteBar* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
   // Turns the ribbon's themed frame on or off (when it changes) and moves
   // the children by the frame's size; nothing without a ribbon bar.
   void EnableFrameTheme(BOOL bEnable);
@@ -98,7 +98,7 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   DWORD m_dwLastNcClick = 0;                       // GetTickCount of the last WM_NCLBUTTONDOWN
   CArray<HWND, HWND> m_arrCloseQuery;              // never shortened
   CWnd* m_pOwnerControl = nullptr;                 // the Ribbon control, once it made the bar
-  CZELRibbonBarEx* m_pRibbonBar = nullptr;         // held by the command bars
+  CZELRibbonSiteBar* m_pRibbonBar = nullptr;         // held by the command bars
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

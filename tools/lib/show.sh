@@ -22,22 +22,72 @@ ZEL_SHOW_PAGE=816,1024
 # after the calls (on what a called method made). Values take the delimiter names
 # (@FM...), @CRLF for a line break and @hwnd(NAME) for a native's handle;
 # $RESOURCES stands for the Windows path of the tree's resources/ folder,
-# where the pictures they show are kept.
+# where the pictures they show are kept. A line "@ownform" takes the control
+# out of the gallery: it is shown alone on a form of its own (its folder in
+# ZEL_SHOW_OWNFORMS, its arguments from zel_show_ownform_args).
 zel_show_args() {
-  local source progid properties place line name resources
+  local source progid properties place
   local -a args controls=() placed=()
-  # Wine maps the Unix root to drive Z:.
-  resources="Z:${REPO//\//\\}\\resources"
+  ZEL_SHOW_OWNFORMS=()
   for source in "$REPO"/controls/*/*.cpp; do
     progid=$(grep -ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$source" |
              sed 's/.*"\([^"]*\)"/\1/') || true
     [ -n "$progid" ] || continue
     properties="$(dirname "$source")/show.properties"
-    place=""
-    [ -f "$properties" ] && place=$(sed -n '/^@place=/{s///p;q}' "$properties")
-    name=${progid#ZEL.}
-    name=${name%.*}
-    args=(--control "$progid${place:+,$place}" --caption "$name — $progid")
+    if [ -f "$properties" ] && grep -qx '@ownform' "$properties"; then
+      ZEL_SHOW_OWNFORMS+=("$(basename "$(dirname "$source")")")
+      continue
+    fi
+    zel_show_control_args "$progid" "$properties"
+    place=$ZEL_SHOW_PLACE
+    args=("${ZEL_SHOW_CONTROL[@]}")
+    if [[ "$place" =~ ^-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+$ || "$place" == bottom,* ]]; then
+      placed+=("${args[@]}")
+    else
+      controls+=("${args[@]}")
+    fi
+  done
+  ZEL_SHOW_ARGS=(--page "$ZEL_SHOW_PAGE" ${placed[@]+"${placed[@]}"} ${controls[@]+"${controls[@]}"})
+}
+
+# The arguments of the control of an own-form folder: its show.properties,
+# then, for a variant, the lines of show.<variant>.properties beside it (a
+# value given again there is set again, after the first). Fills
+# ZEL_SHOW_ARGS; the variants of the folder are in ZEL_SHOW_VARIANTS.
+zel_show_ownform_args() {
+  local folder=$1 variant=${2:-} source progid dir file
+  dir="$REPO/controls/$folder"
+  progid=""
+  for source in "$dir"/*.cpp; do
+    progid=$(grep -ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$source" |
+             sed 's/.*"\([^"]*\)"/\1/') || true
+    [ -n "$progid" ] && break
+  done
+  ZEL_SHOW_VARIANTS=()
+  for file in "$dir"/show.*.properties; do
+    [ -f "$file" ] || continue
+    file=${file##*/show.}
+    ZEL_SHOW_VARIANTS+=("${file%.properties}")
+  done
+  zel_show_control_args "$progid" "$dir/show.properties" \
+    ${variant:+"$dir/show.$variant.properties"}
+  ZEL_SHOW_ARGS=("${ZEL_SHOW_CONTROL[@]}")
+}
+
+# One control's arguments from its properties files, in order: fills
+# ZEL_SHOW_CONTROL, and ZEL_SHOW_PLACE with its "@place=".
+zel_show_control_args() {
+  local progid=$1 properties line name resources
+  shift
+  local -a args
+  # Wine maps the Unix root to drive Z:.
+  resources="Z:${REPO//\//\\}\\resources"
+  ZEL_SHOW_PLACE=""
+  [ -f "$1" ] && ZEL_SHOW_PLACE=$(sed -n '/^@place=/{s///p;q}' "$1")
+  name=${progid#ZEL.}
+  name=${name%.*}
+  args=(--control "$progid${ZEL_SHOW_PLACE:+,$ZEL_SHOW_PLACE}" --caption "$name — $progid")
+  for properties in "$@"; do
     if [ -f "$properties" ]; then
       while IFS= read -r line || [ -n "$line" ]; do
         case "$line" in
@@ -55,11 +105,6 @@ zel_show_args() {
         args+=(--set "${line//'$RESOURCES'/$resources}")
       done <"$properties"
     fi
-    if [[ "$place" =~ ^-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+$ || "$place" == bottom,* ]]; then
-      placed+=("${args[@]}")
-    else
-      controls+=("${args[@]}")
-    fi
   done
-  ZEL_SHOW_ARGS=(--page "$ZEL_SHOW_PAGE" ${placed[@]+"${placed[@]}"} ${controls[@]+"${controls[@]}"})
+  ZEL_SHOW_CONTROL=("${args[@]}")
 }

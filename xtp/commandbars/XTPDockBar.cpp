@@ -44,7 +44,9 @@ BEGIN_MESSAGE_MAP(CXTPDockBar, CWnd)
 END_MESSAGE_MAP()
 
 CXTPDockBar::CXTPDockBar() {
-  CXTPDrawHelpers::RegisterWndClass(::GetModuleHandleW(nullptr), kDockBarClass, 0);
+  // In the module that creates the windows (the library's, inside a DLL):
+  // a class of the program's module is not found from there.
+  CXTPDrawHelpers::RegisterWndClass(nullptr, kDockBarClass, 0);
   m_arrBars.Add(nullptr);
 }
 

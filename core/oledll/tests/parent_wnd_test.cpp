@@ -10,7 +10,7 @@
 
 #include "FormImage.h"
 #include "HostForm.h"
-#include "core/oledll/ZELRibbonBarEx.h"
+#include "core/oledll/ZELRibbonSiteBar.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
@@ -657,7 +657,7 @@ class RibbonBarClass {
 };
 
 TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
-  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonBarEx));
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonSiteBar));
   HMENU hMenu = ::CreateMenu();
   ::AppendMenuW(hMenu, MF_STRING, 1, L"&File");
   ::SetMenu(form.hwnd(), hMenu);
@@ -670,7 +670,7 @@ TEST_F(ParentWndTest, TheRibbonBarTakesTheMenusRoomAndSetsTheCommandBarsUp) {
   EXPECT_NE(::GetMenu(form.hwnd()), nullptr);
   ASSERT_TRUE(pSite->CreateCommandBars());
 
-  CZELRibbonBarEx* pBar = pSite->CreateRibbonBar(&owner, FALSE);
+  CZELRibbonSiteBar* pBar = pSite->CreateRibbonBar(&owner, FALSE);
   ASSERT_NE(pBar, nullptr);
   EXPECT_EQ(pSite->m_pRibbonBar, pBar);
   EXPECT_EQ(pSite->m_pOwnerControl, &owner);
@@ -707,7 +707,7 @@ TEST_F(ParentWndTest, NoRibbonBarWithoutAToolBarClass) {
     EXPECT_EQ(pSite->GetCommandBars()->GetCount(), 0);
   }
   // With the frame theme the bar keeps its flags.
-  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonBarEx));
+  RibbonBarClass ribbonClass(RUNTIME_CLASS(CZELRibbonSiteBar));
   CXTPToolBar* pBar = pSite->CreateRibbonBar(&owner, TRUE);
   ASSERT_NE(pBar, nullptr);
   EXPECT_EQ(pBar->m_dwFlags, 0x440u);
@@ -736,8 +736,8 @@ class ParentWndRibbonTest : public ParentWndTest {
     owner.Detach();
     ParentWndTest::TearDown();
   }
-  CZELRibbonBarEx* MakeRibbon(BOOL bFrameTheme = FALSE, BOOL bFlat = FALSE) {
-    CZELRibbonBarEx* pBar = pSite->CreateRibbonBar(&owner, bFrameTheme);
+  CZELRibbonSiteBar* MakeRibbon(BOOL bFrameTheme = FALSE, BOOL bFlat = FALSE) {
+    CZELRibbonSiteBar* pBar = pSite->CreateRibbonBar(&owner, bFrameTheme);
     if (pBar) pBar->m_bFlatStyle = bFlat;
     return pBar;
   }
@@ -752,13 +752,13 @@ class ParentWndRibbonTest : public ParentWndTest {
     return rects;
   }
 
-  RibbonBarClass ribbonClass{RUNTIME_CLASS(CZELRibbonBarEx)};
+  RibbonBarClass ribbonClass{RUNTIME_CLASS(CZELRibbonSiteBar)};
   CZELParentWnd* pSite = nullptr;
   CWnd owner;
 };
 
 TEST_F(ParentWndRibbonTest, MinimisingTheRibbonMovesTheTopAnchoredChildrenUpBy91AndBack) {
-  CZELRibbonBarEx* pBar = MakeRibbon();
+  CZELRibbonSiteBar* pBar = MakeRibbon();
   ASSERT_NE(pBar, nullptr);
   const std::vector<HWND> children = Children();
   const std::vector<RECT> before = Rects(children);
@@ -777,7 +777,7 @@ TEST_F(ParentWndRibbonTest, MinimisingTheRibbonMovesTheTopAnchoredChildrenUpBy91
   EXPECT_EQ(g_nOwnerNotices, 2);
 
   // Another bar's notice, or a made-up pointer, moves nothing.
-  CZELRibbonBarEx other;
+  CZELRibbonSiteBar other;
   ::SendMessageW(form.hwnd(), XTPWM_RIBBONMINIMIZECHANGED, reinterpret_cast<WPARAM>(&other), 0);
   ::SendMessageW(form.hwnd(), XTPWM_RIBBONMINIMIZECHANGED, 0x1234, 0);
   now = Rects(children);
@@ -788,7 +788,7 @@ TEST_F(ParentWndRibbonTest, MinimisingTheRibbonMovesTheTopAnchoredChildrenUpBy91
 TEST_F(ParentWndRibbonTest, TheFrameThemeOnAndOffAgainRestoresEveryRectangle) {
   for (BOOL bFlat : {FALSE, TRUE}) {
     SCOPED_TRACE(bFlat ? "flat" : "not flat");
-    CZELRibbonBarEx* pBar = MakeRibbon(FALSE, bFlat);
+    CZELRibbonSiteBar* pBar = MakeRibbon(FALSE, bFlat);
     ASSERT_NE(pBar, nullptr);
     const std::vector<HWND> children = Children();
     const std::vector<RECT> before = Rects(children);
@@ -817,7 +817,7 @@ TEST_F(ParentWndRibbonTest, TheQuickAccessRowMovesTheChildrenByItsHeight) {
   // Without a ribbon bar the commands move nothing.
   ::SendMessageW(form.hwnd(), WM_COMMAND, 9608, 0);
   EXPECT_EQ(ClientRectOf(hChild).top, 150);
-  CZELRibbonBarEx* pBar = MakeRibbon();
+  CZELRibbonSiteBar* pBar = MakeRibbon();
   ASSERT_NE(pBar, nullptr);
   const struct {
     BOOL bFlat, bFrame;
@@ -837,7 +837,7 @@ TEST_F(ParentWndRibbonTest, TheQuickAccessRowMovesTheChildrenByItsHeight) {
 }
 
 TEST_F(ParentWndRibbonTest, TheFirstSizeAfterMinimisingMovesTheChildrenWithTheFrameTheme) {
-  CZELRibbonBarEx* pBar = MakeRibbon(TRUE);
+  CZELRibbonSiteBar* pBar = MakeRibbon(TRUE);
   ASSERT_NE(pBar, nullptr);
   pSite->EnableFrameTheme(TRUE);
   ASSERT_TRUE(pBar->IsFrameThemeEnabled());
@@ -882,7 +882,7 @@ TEST_F(ParentWndRibbonTest, SizingTheFormLaysTheBarsOutAndGivesThePaneTheRest) {
 // top-anchored control up 91 pixels, the bottom-anchored one grown by 91,
 // the anchored one still.
 TEST_F(ParentWndRibbonTest, WritesTheSitePicture) {
-  CZELRibbonBarEx* pBar = MakeRibbon();
+  CZELRibbonSiteBar* pBar = MakeRibbon();
   ASSERT_NE(pBar, nullptr);
   CXTPRibbonTab* pHome = pBar->AddTab(L"Home");
   ASSERT_NE(pHome, nullptr);

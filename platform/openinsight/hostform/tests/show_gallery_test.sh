@@ -1,5 +1,6 @@
 # The gallery of tools/show-controls, rendered headless as the tool renders
-# it: every page fits the page size and every built control shows once.
+# it: every page fits the page size and every built control shows once, on
+# a gallery page or on a form of its own (with each of its variants).
 #   show_gallery_test.sh BUILD_DIR PREFIX ARCH
 set -u
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../.." && pwd)
@@ -33,6 +34,19 @@ while read -r file size_w x size_h rest; do
   for id in $rest; do shown+=("$id"); done
 done <<<"$(printf '%s\n' "$out" | tr -d '\r')"
 check "at least one page" yes "$([ "$pages" -ge 1 ] && echo yes || echo no)"
+
+for folder in ${ZEL_SHOW_OWNFORMS[@]+"${ZEL_SHOW_OWNFORMS[@]}"}; do
+  zel_show_ownform_args "$folder"
+  shown+=("${ZEL_SHOW_ARGS[1]%%,*}")
+  for variant in "" ${ZEL_SHOW_VARIANTS[@]+"${ZEL_SHOW_VARIANTS[@]}"}; do
+    zel_show_ownform_args "$folder" "$variant"
+    png="$work/own-$folder${variant:+-$variant}.png"
+    "${runner[@]}" "$build/bin/ZelHostForm.exe" "${ZEL_SHOW_ARGS[@]}" \
+      --screenshot "$(winpath "$png")" >/dev/null
+    check "$folder ${variant:-own form} shown" 0 $?
+    check "$folder ${variant:-own form} written" yes "$([ -s "$png" ] && echo yes || echo no)"
+  done
+done
 
 for source in "$REPO"/controls/*/*.cpp; do
   id=$(grep -ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$source" | sed 's/.*"\([^"]*\)"/\1/')

@@ -1,0 +1,122 @@
+// The Ribbon control's ribbon bar: the registries that bind the host's text
+// keys to the tabs, groups, controls and commands it builds from markup, the
+// ids it hands out, and the routing of its controls' notifications to the
+// control. The host-form site makes it by its run-time class.
+#pragma once
+
+#include <windows.h>
+
+#include "core/helpers/ZELMap.h"
+#include "core/oledll/ZELRibbonSiteBar.h"
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+
+class CMarkup;
+class CXTPControl;
+class CXTPImageManager;
+class CXTPRibbonBackstageView;
+class CXTPRibbonGroup;
+class CXTPRibbonTab;
+class CZELBackstagePage;
+class CZELRibbonCommand;
+class CZELRibbonCtrl;
+
+// A shortcut text read: the key code and the modifiers.
+struct ZELRibbonShortcut {
+  UINT nKey = 0;
+  BOOL bShift = FALSE;
+  BOOL bCtrl = FALSE;
+  BOOL bAlt = FALSE;
+};
+
+// The key and modifiers a shortcut text names ("Ctrl+Shift+S", "ctrl-F5").
+ZELRibbonShortcut ParseRibbonShortcut(LPCWSTR lpszText);
+
+// A boolean attribute of the reader's current element: "true" in any case
+// or a non-zero decimal number is TRUE; missing or empty gives the default.
+BOOL GetBoolAttrib(const CMarkup& xml, LPCWSTR lpszName, BOOL bDefault);
+
+// The command-update parameter ranges and first ids.
+inline constexpr int kRibbonFirstGroupId = 77777;
+inline constexpr int kRibbonFirstControlId = 1000000;
+inline constexpr int kRibbonTabTipParam = 7777;
+
+class CZELRibbonBarEx : public CZELRibbonSiteBar {
+  DECLARE_DYNCREATE(CZELRibbonBarEx)
+
+ public:
+  CZELRibbonBarEx();
+  ~CZELRibbonBarEx() override;
+
+  // --- Tabs and groups from markup ---
+  // The "Tab" children of the current element.
+  void AddTabs(CMarkup& xml);
+  // The "Group" children of a tab's element.
+  void AddGroupsToTab(CXTPRibbonTab* pTab, CMarkup& xml);
+  // The "Tab" children of the root whose keys name existing tabs get groups.
+  void AddGroups(CMarkup& xml);
+  void RemoveTab(LPCWSTR lpszKey);
+  void RemoveGroup(LPCWSTR lpszKey);
+  // Every definition; the system button, the counters and the font stay.
+  void RemoveAll();
+  // Every backstage page gives its embedded window back.
+  void ReleaseEmbeddedWindows();
+
+  // --- Commands and shortcuts ---
+  // The "Command" children of the current element; the last record built.
+  CZELRibbonCommand* AddCommands(CMarkup& xml);
+  // Registers the shortcut text for the command id with the owner.
+  void AddShortcut(int nId, LPCWSTR lpszShortcut);
+  CZELRibbonCommand* GetCommandById(int nId) const;
+
+  // --- Keys ---
+  // Command keys for ids from 1000000, group keys below.
+  CString GetKeyById(int nId) const;
+  CString GetControlKey(CXTPControl* pControl) const;
+  // The image manager icons go to: the command bars', else the process's.
+  CXTPImageManager* GetIconManager() const;
+
+  // The two process-wide counters: the next id, then one up.
+  static int NextGroupId() { return s_nNextGroupId++; }
+  static int NextControlId() { return s_nNextControlId++; }
+
+  // --- Layout lock (the Init extension) ---
+  void LockLayout() { m_nLockLayout = 1; }
+  void UnlockLayout();
+  void OnRecalcLayout() override;
+
+  CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
+
+  CZELRibbonCtrl* m_pRibbonCtrl = nullptr;         // the owner; not owned
+  CXTPRibbonBackstageView* m_pBackstage = nullptr;  // one reference, once made
+  CZELDblPtrRefMap<CXTPRibbonTab*> m_mapTabs;
+  CZELDblPtrRefMap<CXTPRibbonGroup*> m_mapGroups;
+  CZELDblMap<int> m_mapGroupIds;
+  CZELDblPtrRefMap<CXTPControl*> m_mapControls;
+  CZELDblPtrMap<CZELRibbonCommand*> m_mapCommands;  // owns the records
+  CZELDblMap<int> m_mapCommandIds;
+  CZELDblPtrMap<CZELBackstagePage*> m_mapPages;  // owns the pages
+  CFont m_fontBar;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  afx_msg void OnDestroy();
+  afx_msg LRESULT OnControlNotify(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnToggleMinimize();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // A control that leaves the ribbon leaves every command's list.
+  void ForgetControl(CXTPControl* pControl);
+  void ForgetGroupControls(CXTPRibbonGroup* pGroup);
+  // The group's icon from an image text, 32 x 32 for its id.
+  void SetGroupIcon(int nId, const CString& strImage);
+  // Alt and the tip's first character select the tab at nIndex.
+  void AddTabKeyboardTip(int nIndex, const CString& strTip);
+
+  int m_nLockLayout = 0;
+  BOOL m_bLayoutPending = FALSE;
+
+  static inline int s_nNextGroupId = kRibbonFirstGroupId;
+  static inline int s_nNextControlId = kRibbonFirstControlId;
+};

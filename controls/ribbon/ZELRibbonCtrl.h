@@ -1,0 +1,98 @@
+// The Ribbon control: the COM face of a ribbon bar (CZELRibbonBarEx) that it
+// puts into the command bars of its host form. Its own window is hidden at
+// run time and shows a placeholder in design mode; the bar's notifications,
+// the control's accelerators and the form's close query become its events.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/ribbon/ZELRibbonIds.h"
+#include "core/helpers/ZELArray.h"
+#include "core/oledll/ZELControl.h"
+
+class CMarkup;
+class CXTPPaintManager;
+class CXTPRibbonControlSystemButton;
+class CZELParentWnd;
+class CZELRibbonBarEx;
+
+// What a theme text selects: the first matching row of the theme table.
+struct ZELRibbonThemeRow {
+  LPCWSTR lpszName;   // the canonical name the Theme property reads back
+  int nTheme;         // command-bar theme id, 0 for the Windows 10 look
+  LPCWSTR lpszIni;    // theme INI resources, or null
+  LPCWSTR lpszIni2;
+  BOOL bFlat;         // the flat (Office 2013, Windows 10) look
+  BOOL bBackstage2013;  // the Office 2013 backstage painter, else the resource one
+};
+const ZELRibbonThemeRow& MatchRibbonTheme(LPCWSTR lpszTheme);
+
+// The five offsets that move the form's children when the flat look turns
+// on or off, by whether the ribbon's frame theme is on.
+struct ZELRibbonThemeOffsets {
+  int nTop, nLeft, nAnchored, nRight, nBottom;
+};
+ZELRibbonThemeOffsets RibbonThemeOffsets(BOOL bFrameTheme, BOOL bFlatOn, BOOL bQuickAccessBelow);
+
+class CZELRibbonCtrl : public CZELOleBase {
+  DECLARE_ZEL_CONTROL(CZELRibbonCtrl)
+ protected:
+#include "mfc/ole/MembersFire.h"
+#include "controls/ribbon/ZELRibbonMembers.h"
+
+ public:
+  CZELRibbonCtrl();
+  ~CZELRibbonCtrl() override;
+
+  int GetControlId() override { return ZEL_CONTROL_ID_RIBBON; }
+  void DoPropExchange(CPropExchange* pPX) override;
+  BOOL OnAccelerator(UINT nCommand) override;
+  void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+  // The Ribbon never fires the common focus events.
+  void OnControlGotFocus(CWnd*) override {}
+  void OnControlLostFocus(CWnd*) override {}
+  void InitExtension(CMarkup& xml) override { InitFromMarkup(xml); }
+  void InitFromMarkup(CMarkup& xml);
+
+  BSTR GetTheme();
+  void SetTheme(LPCTSTR lpszTheme);
+
+  // Every shortcut entry this control registered.
+  void RemoveShortcutAccelerators();
+
+  // Read and written by the ribbon bar and the other parts of the Ribbon.
+  BYTE m_bInitDone = FALSE;
+  BYTE m_bLayoutReady = TRUE;
+  CString m_strTheme;
+  CString m_strUserData;
+  CZELParentWnd* m_pParentWnd = nullptr;                   // shared, not owned
+  CZELRibbonBarEx* m_pRibbonBar = nullptr;                 // the command bars own it
+  CXTPRibbonControlSystemButton* m_pSystemButton = nullptr;  // the bar owns it
+  CZELArray<POSITION> m_arrShortcutAccels;
+  POSITION m_posSystemAccel = nullptr;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnDestroy();
+  afx_msg LRESULT OnControlNotify(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnMinimizeChanged(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnQueryClose(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnUpdateCommandRange(CCmdUI* pCmdUI);
+  // At run time the window stays hidden, also when the container's
+  // in-place activation shows it after creation.
+  afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+  afx_msg LRESULT OnHide(WPARAM wParam, LPARAM lParam);
+
+ public:
+  // Update requests of command ids go to OnUpdateCommandRange.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+ private:
+  // The paint manager of the form's command bars, else the process's.
+  CXTPPaintManager* GetFormPaintManager() const;
+  // The image options and, from Windows Vista on, the "Segoe UI" face.
+  static void ApplySystemLook(CXTPPaintManager* pPaintManager);
+
+  friend struct CZELRibbonCtrlTestAccess;  // defined by the tests
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,3 +1,0 @@
-#include "core/oledll/ZELRibbonBarEx.h"
-
-IMPLEMENT_DYNCREATE(CZELRibbonBarEx, CXTPRibbonBar)

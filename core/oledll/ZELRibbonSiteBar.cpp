@@ -1,0 +1,3 @@
+#include "core/oledll/ZELRibbonSiteBar.h"
+
+IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)
