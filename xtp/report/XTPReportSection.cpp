@@ -42,6 +42,27 @@ bool SameGroupCaption(CXTPReportRecords* pRecords, const CString& str1, const CS
   return pRecords->CompareStrings(str1, str2) == 0;
 }
 
+// Rows of a sorted list lie at random in memory: asking for the rows (and
+// their records) a few places ahead lets the walks over the list overlap
+// their cache misses instead of waiting for each.
+constexpr int kPrefetchAhead = 8;
+
+void PrefetchRows(const CXTPReportRows* pRows, int nIndex, bool bRecord) {
+  const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
+  CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
+  if (nIndex + 2 * kPrefetchAhead < nCount) __builtin_prefetch(pData[nIndex + 2 * kPrefetchAhead]);
+  if (bRecord && nIndex + kPrefetchAhead < nCount && pData[nIndex + kPrefetchAhead])
+    __builtin_prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
+}
+
+// Each row from nFrom on gets its position as child index.
+void RenumberChildIndexesFrom(CXTPReportRows* pRows, int nFrom) {
+  CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
+  const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
+  for (int i = std::max(nFrom, 0); i < nCount; i++)
+    if (pData[i]) pData[i]->m_nChildIndex = i;
+}
+
 BOOL AncestorsExpanded(const CXTPReportRow* pRow) {
   for (const CXTPReportRow* p = pRow->GetParentRow(); p; p = p->GetParentRow())
     if (!p->IsExpanded()) return FALSE;
@@ -158,6 +179,7 @@ void CXTPReportSection::SortRows(CXTPReportRows* pRows) {
   m_arrSortedIndexes.RemoveAll();
   m_arrSortedIndexes.SetSize(0, pRows->GetCount());
   for (int i = 0; i < pRows->GetCount(); i++) {
+    PrefetchRows(pRows, i, true);
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow && pRow->GetRecord()) m_arrSortedIndexes.Add(static_cast<UINT>(pRow->GetRecord()->GetIndex()));
   }
@@ -247,12 +269,14 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
 
     m_pRows->ReserveSize(m_pRecords->GetCount() + 10 + nGroupRows);
     for (int i = 0; i < m_pTree->GetCount(); i++) {
+      PrefetchRows(m_pTree, i, false);
       CXTPReportRow* pRow = m_pTree->GetAt(i);
       InsertRow(m_pRows->GetCount(), pRow);
       pRow->m_nChildIndex = i;
     }
     const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
     for (int i = 0; i < m_pRows->GetCount(); i++) {
+      PrefetchRows(m_pRows, i, pFocused != nullptr);
       CXTPReportRow* pRow = m_pRows->GetAt(i);
       pRow->SetIndex(i);
       pRow->m_pSection = this;
@@ -464,6 +488,7 @@ void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord
 
   if (bTopLevel) {
     pPos = m_pTree->FindInsertPosition(pNewRow, &bInsertAfter);
+    const int nPosChildIndex = pPos ? pPos->GetChildIndex() : -1;
     if (pPos) nDisplay = DisplayIndexBehind(pPos, nDisplay);
     CXTPReportColumnOrder* pGroups = SectionGroupsOrder(m_pControl);
     const int nGroupColumns = pGroups ? pGroups->GetCount() : 0;
@@ -514,10 +539,14 @@ void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord
       pNewRow->m_pParentRows = m_pTree;
       pNewRow->SetVisible(TRUE);
     }
+    // The new row (or its first new group row) went into pPos's holding
+    // collection at pPos's place or the one after it, else to the end of
+    // the tree: only the rows from there on changed their place, and no
+    // row's own children moved.
     if (pPos && pPos->GetParentRows())
-      pPos->GetParentRows()->RefreshChildIndices(TRUE);
+      RenumberChildIndexesFrom(pPos->GetParentRows(), nPosChildIndex);
     else
-      m_pTree->RefreshChildIndices(TRUE);
+      RenumberChildIndexesFrom(m_pTree, pPos ? nPosChildIndex : m_pTree->GetCount() - 1);
   } else {
     if (nRowChildIndex >= 0 && nRowChildIndex < pParentRows->GetCount())
       pParentRows->InsertAt(nRowChildIndex, pNewRow);
