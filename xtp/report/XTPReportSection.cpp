@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecords.h"
@@ -61,6 +62,12 @@ void RenumberChildIndexesFrom(CXTPReportRows* pRows, int nFrom) {
   const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
   for (int i = std::max(nFrom, 0); i < nCount; i++)
     if (pData[i]) pData[i]->m_nChildIndex = i;
+}
+
+// The header learns how many columns group the rows.
+void StoreGroupCount(CXTPReportControl* pControl) {
+  CXTPReportColumnOrder* pGroups = SectionGroupsOrder(pControl);
+  if (pControl->GetReportHeader() && pGroups) pControl->GetReportHeader()->SetGroupCount(pGroups->GetCount());
 }
 
 BOOL AncestorsExpanded(const CXTPReportRow* pRow) {
@@ -208,7 +215,10 @@ void CXTPReportSection::SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord
 
 void CXTPReportSection::Populate(BOOL bUpdate) {
   if (m_pControl == nullptr) return;
-  if (bUpdate) m_pControl->BeginUpdate();
+  if (bUpdate) {
+    m_pControl->EditItem(nullptr);
+    m_pControl->BeginUpdate();
+  }
   CXTPReportRecord* pFocused = GetFocusedRecord();
   // The focused record must outlive the rows that hold it.
   if (pFocused) pFocused->InternalAddRef();
@@ -287,6 +297,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
   if (pFocused) pFocused->InternalRelease();
 
   if (bUpdate) {
+    StoreGroupCount(m_pControl);
     m_pControl->AdjustLayout();
     m_pControl->AdjustScrollBars();
     m_pControl->EndUpdate();
@@ -694,6 +705,7 @@ void CXTPReportSections::ReSortRows() {
   for (int i = 0; i < GetSize(); i++)
     if (m_arrSections[i]->IsAllowSort()) m_arrSections[i]->ReSortRows();
   if (m_pControl) {
+    StoreGroupCount(m_pControl);
     m_pControl->AdjustLayout();
     m_pControl->RedrawControl();
   }
