@@ -25,6 +25,8 @@ CXTPReportRecord::CXTPReportRecord()
       m_bSelected(FALSE),
       m_nIndex(-1) {
   ::VariantInit(&m_vtBookmark);
+  // Most records hold a few items: one block for the first four.
+  m_arrItems.SetSize(0, 4);
 }
 
 CXTPReportRecord::~CXTPReportRecord() {
