@@ -315,26 +315,23 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
 void PrefetchInsertScan(const CXTPReportRowsArray& arrRows, int i, int nKeyItem) {
   const int nCount = static_cast<int>(arrRows.GetSize());
   CXTPReportRow* const* pData = arrRows.GetData();
-  constexpr int kStep = 4;
-  if (i + 4 * kStep < nCount) __builtin_prefetch(pData[i + 4 * kStep]);
-  if (i + 3 * kStep < nCount && pData[i + 3 * kStep]) __builtin_prefetch(pData[i + 3 * kStep]->m_pRecord);
+  constexpr int kStep = 8;
+  if (i + 5 * kStep < nCount) __builtin_prefetch(pData[i + 5 * kStep]);
+  if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) __builtin_prefetch(pData[i + 4 * kStep]->m_pRecord);
   if (nKeyItem < 0) return;
-  if (i + 2 * kStep < nCount && pData[i + 2 * kStep]) {
-    const CXTPReportRecord* pRecord = pData[i + 2 * kStep]->m_pRecord;
+  auto keyItem = [&](int n) -> CXTPReportRecordItem* {
+    const CXTPReportRecord* pRecord = n < nCount && pData[n] ? pData[n]->m_pRecord : nullptr;
+    return pRecord && nKeyItem < pRecord->m_arrItems.GetSize() ? pRecord->m_arrItems.GetData()[nKeyItem] : nullptr;
+  };
+  if (i + 3 * kStep < nCount && pData[i + 3 * kStep]) {
+    const CXTPReportRecord* pRecord = pData[i + 3 * kStep]->m_pRecord;
     if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
       __builtin_prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
   }
-  if (i + kStep < nCount && pData[i + kStep]) {
-    const CXTPReportRecord* pRecord = pData[i + kStep]->m_pRecord;
-    if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize()) {
-      const char* pItem = reinterpret_cast<const char*>(pRecord->m_arrItems.GetData()[nKeyItem]);
-      if (pItem) {
-        // The item spans a few cache lines; its text was allocated just
-        // after it.
-        for (int nLine = 0; nLine < 4; nLine++) __builtin_prefetch(pItem + 64 * nLine);
-      }
-    }
-  }
+  // The item spans a few cache lines, and the text an item is made with
+  // is most often allocated just after it.
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
+    for (int nLine = 0; nLine < 5; nLine++) __builtin_prefetch(pItem + 64 * nLine);
 }
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
