@@ -64,8 +64,9 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // Registers "XTPReport" once per process.
   static BOOL RegisterWindowClass();
 
-  // The control's own virtual operations that exist so far, in their slot
-  // order; the others join with the work they belong to.
+  // The control's own virtual operations; the ones whose work lives in the
+  // other files (input, drawing, clipboard, state, drag and drop) are
+  // declared with that work below.
   // Record operations go to the body section.
   virtual CXTPReportRecord* AddRecord(CXTPReportRecord* pRecord);
   virtual void InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord = nullptr,
@@ -232,7 +233,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
 
   // --- Input (mouse, keys, focus and notifications to the owner)
   // The point's element: header, group box or a section's row and cell.
-  BOOL HitTest(CPoint pt, XTP_REPORT_HITTESTINFO* pInfo) const;
+  virtual BOOL HitTest(CPoint pt, XTP_REPORT_HITTESTINFO* pInfo) const;
   CXTPReportRow* HitTestRow(CPoint pt) const;
   // Footer records first, then header records, then the body.
   int GetFocusedRowIndex() const;
@@ -245,16 +246,16 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   BOOL SelectRowWithKeys(CXTPReportRow* pRow, int nAnchorIndex, BOOL bShift, BOOL bControl);
   // The next visible column from nStartIndex in nDirection whose cell of
   // the row can take the focus.
-  CXTPReportColumn* GetNextFocusableColumn(CXTPReportRow* pRow, int nStartIndex, int nDirection);
+  virtual CXTPReportColumn* GetNextFocusableColumn(CXTPReportRow* pRow, int nStartIndex, int nDirection);
   // Gives each selected row's item at nItemIndex the check state.
   void SetCheckedStateOfSelectedRows(int nItemIndex, int nState);
   // The keyboard focus is on the control or a window it owns.
   BOOL HasFocus() const;
   BOOL IsLayoutRTL() const;
   virtual void OnBeginDrag(CPoint point, UINT nFlags);
-  void StartDrag(CPoint point) { OnBeginDrag(point, 0); }
-  void StartDragScrollTimer();
-  void StopDragScrollTimer();
+  virtual void StartDrag(CPoint point) { OnBeginDrag(point, 0); }
+  virtual void StartDragScrollTimer();
+  virtual void StopDragScrollTimer();
   void StartDelayEditTimer();
   void StartEditTimer();
   void KillEditTimer();
@@ -265,7 +266,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   // edit options ask for it, else the caret at the end.
   void PlaceEditCaret(CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn);
   // The in-place edit or list is open.
-  BOOL IsEditMode() const;
+  virtual BOOL IsEditMode() const;
   CXTPReportInplaceEdit* GetInplaceEdit() const { return m_pInplaceEdit; }
 
   virtual void OnSelectionChanged();
@@ -459,7 +460,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
                                 int nState);
   virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
   // One edge-scroll step of timer 7.
-  void DoDragScroll(CPoint ptStart, CPoint pt);
+  virtual void DoDragScroll(CPoint ptStart, CPoint pt);
 
   BOOL m_bDragEntered = FALSE;   // a drag is over the control
   BOOL m_bInternalDrag = FALSE;  // the drag started here

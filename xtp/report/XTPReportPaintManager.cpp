@@ -21,6 +21,7 @@
 #include "xtp/report/XTPReportViewPrintOptions.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -288,25 +289,32 @@ int CXTPReportPaintManager::GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nTot
     if (pControl->m_iIconPerRow != 0 && pRow->GetIndex() % pControl->m_iIconPerRow != 0) return 0;
     return pControl->m_iIconHeightSpacing;
   }
-  // Rows of their own heights; the record's own height joins with the
-  // records' height field.
+  // Rows of their own heights: the record's height, once it has one, is
+  // the height of every row that shows it.
   if (pControl->m_bFreeHeightMode) {
     if (pRow->m_nFreeHeight == 0) pRow->m_nFreeHeight = pControl->m_nDefaultRowFreeHeight;
+    if (CXTPReportRecord* pRecord = pRow->GetRecord()) {
+      if (pRecord->m_nFreeHeight > 0)
+        pRow->m_nFreeHeight = pRecord->m_nFreeHeight;
+      else
+        pRecord->m_nFreeHeight = pRow->m_nFreeHeight;
+    }
     return pRow->m_nFreeHeight;
   }
   if (m_bFixedRowHeight || pRow->IsGroupRow() || !pRow->IsItemsVisible())
     return GetDefaultRowHeight(pDC, pRow);
-  // Cells measured one by one; icon view and records' own heights come with
-  // the layout's work.
+  // The cells measured one by one, each as it would be drawn: the row's
+  // metrics, the room the tree and the item's own parts leave the caption.
   CXTPReportRecord* pRecord = pRow->GetRecord();
   CXTPReportColumns* pColumns = pControl->GetColumns();
+  const BOOL bVirtual = pControl->IsVirtualMode();
   int h = 0;
+  XTP_REPORTRECORDITEM_METRICS* pMetrics = new XTP_REPORTRECORDITEM_METRICS();
   for (int i = 0; pRecord && pColumns && pDC && i < pColumns->GetCount(); i++) {
     CXTPReportColumn* pColumn = pColumns->GetAt(i);
     if (!pColumn->IsVisible()) continue;
     CXTPReportRecordItem* pItem = pRecord->GetItem(pColumn);
     if (pItem == nullptr) continue;
-    XTP_REPORTRECORDITEM_METRICS* pMetrics = new XTP_REPORTRECORDITEM_METRICS();
     XTP_REPORTRECORDITEM_DRAWARGS args;
     args.pDC = pDC;
     args.pControl = pControl;
@@ -314,12 +322,20 @@ int CXTPReportPaintManager::GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nTot
     args.pColumn = pColumn;
     args.pItem = pItem;
     args.nTextAlign = pColumn->GetAlignment();
-    pItem->GetItemMetrics(&args, pMetrics);
-    CXTPFontDC font(pDC, pMetrics->pFont ? pMetrics->pFont : &m_fontText);
+    // As for drawing: the caption first, which the owner may replace.
+    const CString strCaption = pItem->GetCaption(pColumn);
+    pMetrics->Reset();
+    pMetrics->strText = strCaption;
+    pRow->GetItemMetrics(&args, pMetrics);
+    CFont* pFont = pMetrics->pFont ? pMetrics->pFont : &m_fontText;
+    CXTPFontDC font(pDC, pFont);
     int w = (pDC->IsPrinting() && !m_bPrintVirtualPageNumber)
                 ? pColumn->GetAutoSizeWidth(nTotalWidth)
                 : pColumn->GetWidth();
     w -= 4;
+    CRect rcCaption(0, 0, w, 0);
+    pRow->ShiftTreeIndent(rcCaption, pColumn);
+    pItem->GetCaptionRect(&args, rcCaption);
     int cxIcon = 0, cyIcon = 0;
     const int nIcon = pItem->GetIconIndex() != -1 ? pItem->GetIconIndex() : pMetrics->nItemIcon;
     if (nIcon != -1 && pControl->GetImageManager()) {
@@ -329,12 +345,18 @@ int CXTPReportPaintManager::GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nTot
         cyIcon = pIcon->GetHeight();
       }
     }
-    const CString strText = pItem->GetCaption(pColumn);
-    h = std::max(h, GetTextHeight(pDC, strText, w - cxIcon - 3,
-                                  (pColumn->GetAlignment() & DT_WORDBREAK) != 0));
+    if (CXTPMarkupUIElement* pMarkup = pItem->GetMarkupUIElement()) {
+      XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(pFont->GetSafeHandle()), pMetrics->clrForeground);
+      h = std::max(h, static_cast<int>(XTPReportMarkupMeasure(pMarkup, rcCaption.Width(), INT_MAX).cy));
+    } else {
+      CString strText = bVirtual ? pMetrics->strText : strCaption;
+      ReplaceHyperlinkSpaces(pItem, strText, 1);
+      h = std::max(h, GetTextHeight(pDC, strText, rcCaption.Width() - cxIcon - 3,
+                                    (pColumn->GetAlignment() & DT_WORDBREAK) != 0));
+    }
     h = std::max(h, cyIcon);
-    pMetrics->InternalRelease();
   }
+  pMetrics->InternalRelease();
   return std::max(h + 5, m_nRowHeightDefault) + (GetGridStyle(FALSE) != 0 ? 1 : 0);
 }
 

@@ -23,8 +23,11 @@ CXTPReportRecord::CXTPReportRecord()
       m_bVisible(TRUE),
       m_bLocked(FALSE),
       m_bSelected(FALSE),
-      m_nIndex(-1) {
+      m_nIndex(-1),
+      m_nFreeHeight(0) {
   ::VariantInit(&m_vtBookmark);
+  // Most records hold a few items: one block for the first four.
+  m_arrItems.SetSize(0, 4);
 }
 
 CXTPReportRecord::~CXTPReportRecord() {

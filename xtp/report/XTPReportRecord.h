@@ -71,6 +71,9 @@ class CXTPReportRecord : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAlloca
   BOOL m_bSelected;
   int m_nIndex;
   VARIANT m_vtBookmark;
+  // The height the record's rows take under the control's variable row
+  // height: set by a row resize, 0 until a row has one.
+  int m_nFreeHeight;
 
  protected:
   void ExchangeItems(CXTPPropExchange* pPX);

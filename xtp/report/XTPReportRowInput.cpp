@@ -77,6 +77,7 @@ BOOL CXTPReportRow::OnLButtonDown(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) {
     if (tracker.Track(pControl, rcTracker, FALSE, rcBound, ptScreen)) {
       // A release before any move leaves the line above the bound's top.
       m_nFreeHeight = std::max(static_cast<int>(rcTracker.bottom - ptRowTop.y), pControl->m_nDefaultRowFreeHeight);
+      if (m_pRecord) m_pRecord->m_nFreeHeight = m_nFreeHeight;
       pControl->AdjustScrollBars();
       pControl->RedrawControl();
     }

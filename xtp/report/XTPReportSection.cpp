@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportGroupRow.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecords.h"
@@ -40,6 +41,33 @@ bool SameGroupCaption(CXTPReportRecords* pRecords, const CString& str1, const CS
   const bool bBase = type == typeid(CXTPReportRecords) || type == typeid(CXTPReportRecordsHeap);
   if (bBase && str1 == str2) return true;
   return pRecords->CompareStrings(str1, str2) == 0;
+}
+
+// Rows of a sorted list lie at random in memory: asking for the rows (and
+// their records) a few places ahead lets the walks over the list overlap
+// their cache misses instead of waiting for each.
+constexpr int kPrefetchAhead = 8;
+
+void PrefetchRows(const CXTPReportRows* pRows, int nIndex, bool bRecord) {
+  const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
+  CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
+  if (nIndex + 2 * kPrefetchAhead < nCount) __builtin_prefetch(pData[nIndex + 2 * kPrefetchAhead]);
+  if (bRecord && nIndex + kPrefetchAhead < nCount && pData[nIndex + kPrefetchAhead])
+    __builtin_prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
+}
+
+// Each row from nFrom on gets its position as child index.
+void RenumberChildIndexesFrom(CXTPReportRows* pRows, int nFrom) {
+  CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
+  const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
+  for (int i = std::max(nFrom, 0); i < nCount; i++)
+    if (pData[i]) pData[i]->m_nChildIndex = i;
+}
+
+// The header learns how many columns group the rows.
+void StoreGroupCount(CXTPReportControl* pControl) {
+  CXTPReportColumnOrder* pGroups = SectionGroupsOrder(pControl);
+  if (pControl->GetReportHeader() && pGroups) pControl->GetReportHeader()->SetGroupCount(pGroups->GetCount());
 }
 
 BOOL AncestorsExpanded(const CXTPReportRow* pRow) {
@@ -158,6 +186,7 @@ void CXTPReportSection::SortRows(CXTPReportRows* pRows) {
   m_arrSortedIndexes.RemoveAll();
   m_arrSortedIndexes.SetSize(0, pRows->GetCount());
   for (int i = 0; i < pRows->GetCount(); i++) {
+    PrefetchRows(pRows, i, true);
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow && pRow->GetRecord()) m_arrSortedIndexes.Add(static_cast<UINT>(pRow->GetRecord()->GetIndex()));
   }
@@ -186,7 +215,10 @@ void CXTPReportSection::SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord
 
 void CXTPReportSection::Populate(BOOL bUpdate) {
   if (m_pControl == nullptr) return;
-  if (bUpdate) m_pControl->BeginUpdate();
+  if (bUpdate) {
+    m_pControl->EditItem(nullptr);
+    m_pControl->BeginUpdate();
+  }
   CXTPReportRecord* pFocused = GetFocusedRecord();
   // The focused record must outlive the rows that hold it.
   if (pFocused) pFocused->InternalAddRef();
@@ -247,12 +279,14 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
 
     m_pRows->ReserveSize(m_pRecords->GetCount() + 10 + nGroupRows);
     for (int i = 0; i < m_pTree->GetCount(); i++) {
+      PrefetchRows(m_pTree, i, false);
       CXTPReportRow* pRow = m_pTree->GetAt(i);
       InsertRow(m_pRows->GetCount(), pRow);
       pRow->m_nChildIndex = i;
     }
     const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
     for (int i = 0; i < m_pRows->GetCount(); i++) {
+      PrefetchRows(m_pRows, i, pFocused != nullptr);
       CXTPReportRow* pRow = m_pRows->GetAt(i);
       pRow->SetIndex(i);
       pRow->m_pSection = this;
@@ -263,6 +297,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
   if (pFocused) pFocused->InternalRelease();
 
   if (bUpdate) {
+    StoreGroupCount(m_pControl);
     m_pControl->AdjustLayout();
     m_pControl->AdjustScrollBars();
     m_pControl->EndUpdate();
@@ -464,6 +499,7 @@ void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord
 
   if (bTopLevel) {
     pPos = m_pTree->FindInsertPosition(pNewRow, &bInsertAfter);
+    const int nPosChildIndex = pPos ? pPos->GetChildIndex() : -1;
     if (pPos) nDisplay = DisplayIndexBehind(pPos, nDisplay);
     CXTPReportColumnOrder* pGroups = SectionGroupsOrder(m_pControl);
     const int nGroupColumns = pGroups ? pGroups->GetCount() : 0;
@@ -514,10 +550,14 @@ void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord
       pNewRow->m_pParentRows = m_pTree;
       pNewRow->SetVisible(TRUE);
     }
+    // The new row (or its first new group row) went into pPos's holding
+    // collection at pPos's place or the one after it, else to the end of
+    // the tree: only the rows from there on changed their place, and no
+    // row's own children moved.
     if (pPos && pPos->GetParentRows())
-      pPos->GetParentRows()->RefreshChildIndices(TRUE);
+      RenumberChildIndexesFrom(pPos->GetParentRows(), nPosChildIndex);
     else
-      m_pTree->RefreshChildIndices(TRUE);
+      RenumberChildIndexesFrom(m_pTree, pPos ? nPosChildIndex : m_pTree->GetCount() - 1);
   } else {
     if (nRowChildIndex >= 0 && nRowChildIndex < pParentRows->GetCount())
       pParentRows->InsertAt(nRowChildIndex, pNewRow);
@@ -665,6 +705,7 @@ void CXTPReportSections::ReSortRows() {
   for (int i = 0; i < GetSize(); i++)
     if (m_arrSections[i]->IsAllowSort()) m_arrSections[i]->ReSortRows();
   if (m_pControl) {
+    StoreGroupCount(m_pControl);
     m_pControl->AdjustLayout();
     m_pControl->RedrawControl();
   }

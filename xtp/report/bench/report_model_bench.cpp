@@ -12,6 +12,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,27 @@ double BaselineSeconds(const Sources& s) {
   return best;
 }
 
+// The floor under the build: the heap blocks alone that the model takes
+// (one per record and per item, each of its object's size, and the item
+// array), allocated and not constructed; the release is not timed.
+double HeapBlocksSeconds(int n) {
+  const size_t sizes[] = {sizeof(CXTPReportRecord), sizeof(CXTPReportRecordItemText),
+                          sizeof(CXTPReportRecordItemNumber), sizeof(CXTPReportRecordItemDateTime),
+                          sizeof(CXTPReportRecordItemText), 4 * sizeof(void*)};
+  std::vector<void*> blocks(static_cast<size_t>(n) * 6);
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const double t0 = zel::testing::Now();
+    size_t k = 0;
+    for (int i = 0; i < n; ++i)
+      for (size_t size : sizes) blocks[k++] = ::operator new(size);
+    const double t = zel::testing::Now() - t0;
+    if (t < best) best = t;
+    for (void* p : blocks) ::operator delete(p);
+  }
+  return best;
+}
+
 double RemoveAllSeconds(const Sources& s) {
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
@@ -112,11 +134,20 @@ double RemoveAllSeconds(const Sources& s) {
 
 int main() {
   const Sources small = MakeSources(10000), large = MakeSources(100000);
-  const double tSmall = BuildSeconds(small), tLarge = BuildSeconds(large);
-  const double tBase = BaselineSeconds(large);
+  // In turns, so that a change of the machine's load falls on every one.
+  double tSmall = 1e9, tLarge = 1e9, tBase = 1e9, tBlocks = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    tSmall = std::min(tSmall, BuildSeconds(small));
+    tLarge = std::min(tLarge, BuildSeconds(large));
+    tBase = std::min(tBase, BaselineSeconds(large));
+    tBlocks = std::min(tBlocks, HeapBlocksSeconds(100000));
+  }
   printf("build 10 000 records: %.1f ms\n", tSmall * 1e3);
   printf("build 100 000 records: %.1f ms (baseline %.1f ms): %.2f x the baseline (target <= 4)\n",
          tLarge * 1e3, tBase * 1e3, tLarge / tBase);
+  printf("  its heap blocks alone (600 000, one per record and item, and the item arrays): "
+         "%.1f ms: %.2f x the baseline, %.0f %% of the build\n",
+         tBlocks * 1e3, tBlocks / tBase, 100.0 * tBlocks / tLarge);
   printf("100 000 / 10 000: %.2f (target <= 12)\n", tLarge / tSmall);
 
   constexpr int kCompares = 2000000;

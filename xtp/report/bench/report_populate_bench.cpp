@@ -115,6 +115,17 @@ double TimeBareSort(const std::vector<T>& keys) {
   });
 }
 
+// A text item that counts how often it is compared with another.
+class CountingTextItem : public CXTPReportRecordItemText {
+ public:
+  explicit CountingTextItem(LPCTSTR szText) : CXTPReportRecordItemText(szText) {}
+  int Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem) override {
+    s_nCompares++;
+    return CXTPReportRecordItemText::Compare(pColumn, pItem);
+  }
+  static inline long long s_nCompares = 0;
+};
+
 const std::vector<std::wstring>* g_pListTexts = nullptr;
 
 int CALLBACK CompareListTexts(LPARAM a, LPARAM b, LPARAM) {
@@ -215,36 +226,49 @@ int main(int argc, char** argv) {
     return 0;
   }
   const int sizes[2] = {10000, 100000};
-  double tText[2] = {}, tNumber[2] = {}, tGrouped[2] = {};
+  // Both sizes side by side, measured in turns (three rounds, the best of
+  // each kept): a change of the machine's load falls on both sizes and on
+  // the bare sorts alike.
+  const Data datas[2] = {MakeData(sizes[0], 1000), MakeData(sizes[1], 1000)};
+  Report reports[2];
+  std::vector<std::pair<std::wstring, double>> pairs[2];
   for (int s = 0; s < 2; s++) {
-    const Data data = MakeData(sizes[s], 1000);
-    Report r;
-    r.Fill(data);
-    r.Order(-1, -1);
-    const double tUnsorted = r.TimePopulate();
-    r.Order(0, -1);
-    tText[s] = r.TimePopulate();
-    r.Order(1, -1);
-    tNumber[s] = r.TimePopulate();
-    r.Order(1, 3);
-    tGrouped[s] = r.TimePopulate();
-    std::vector<std::pair<std::wstring, double>> pairs;
-    for (size_t i = 0; i < data.texts.size(); i++) pairs.emplace_back(data.groups[i], data.numbers[i]);
-    const double tBareText = TimeBareSort(data.texts);
-    const double tBareNumber = TimeBareSort(data.numbers);
-    const double tBarePairs = TimeBareSort(pairs);
-    // The floor under every bound: making and releasing the rows alone.
-    printf("%d rows: unsorted %.1f ms: %.2f x the bare Number sort\n", sizes[s], tUnsorted * 1e3,
-           tUnsorted / tBareNumber);
-    printf("%d rows: by Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s], tText[s] * 1e3,
-           tBareText * 1e3, tText[s] / tBareText);
-    printf("%d rows: by Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
-           tNumber[s] * 1e3, tBareNumber * 1e3, tNumber[s] / tBareNumber);
-    printf("%d rows: grouped by Text, by Number %.1f ms (bare pairs %.1f ms): %.2f x (target <= 6)\n",
-           sizes[s], tGrouped[s] * 1e3, tBarePairs * 1e3, tGrouped[s] / tBarePairs);
+    reports[s].Fill(datas[s]);
+    for (size_t i = 0; i < datas[s].texts.size(); i++) pairs[s].emplace_back(datas[s].groups[i], datas[s].numbers[i]);
   }
-  printf("100 000 / 10 000: Text %.2f, Number %.2f, grouped %.2f (target <= 13)\n", tText[1] / tText[0],
-         tNumber[1] / tNumber[0], tGrouped[1] / tGrouped[0]);
+  double tUnsorted[2] = {1e9, 1e9}, tText[2] = {1e9, 1e9}, tNumber[2] = {1e9, 1e9}, tGrouped[2] = {1e9, 1e9};
+  double tBareText[2] = {1e9, 1e9}, tBareNumber[2] = {1e9, 1e9}, tBarePairs[2] = {1e9, 1e9};
+  for (int round = 0; round < 3; round++) {
+    for (int s = 0; s < 2; s++) {
+      Report& r = reports[s];
+      r.Order(-1, -1);
+      tUnsorted[s] = std::min(tUnsorted[s], r.TimePopulate(1));
+      r.Order(0, -1);
+      tText[s] = std::min(tText[s], r.TimePopulate(1));
+      r.Order(1, -1);
+      tNumber[s] = std::min(tNumber[s], r.TimePopulate(1));
+      r.Order(1, 3);
+      tGrouped[s] = std::min(tGrouped[s], r.TimePopulate(1));
+      tBareText[s] = std::min(tBareText[s], TimeBareSort(datas[s].texts));
+      tBareNumber[s] = std::min(tBareNumber[s], TimeBareSort(datas[s].numbers));
+      tBarePairs[s] = std::min(tBarePairs[s], TimeBareSort(pairs[s]));
+    }
+  }
+  for (int s = 0; s < 2; s++) {
+    // The floor under every bound: making and releasing the rows alone.
+    printf("%d rows: unsorted %.1f ms: %.2f x the bare Number sort\n", sizes[s], tUnsorted[s] * 1e3,
+           tUnsorted[s] / tBareNumber[s]);
+    printf("%d rows: by Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s], tText[s] * 1e3,
+           tBareText[s] * 1e3, tText[s] / tBareText[s]);
+    printf("%d rows: by Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
+           tNumber[s] * 1e3, tBareNumber[s] * 1e3, tNumber[s] / tBareNumber[s]);
+    printf("%d rows: grouped by Text, by Number %.1f ms (bare pairs %.1f ms): %.2f x (target <= 6)\n",
+           sizes[s], tGrouped[s] * 1e3, tBarePairs[s] * 1e3, tGrouped[s] / tBarePairs[s]);
+  }
+  printf("100 000 / 10 000: Text %.2f, Number %.2f, grouped %.2f (target <= 13); the bare sorts' own: "
+         "%.2f, %.2f, %.2f\n",
+         tText[1] / tText[0], tNumber[1] / tNumber[0], tGrouped[1] / tGrouped[0], tBareText[1] / tBareText[0],
+         tBareNumber[1] / tBareNumber[0], tBarePairs[1] / tBarePairs[0]);
 
   {
     const Data data = MakeData(10000, 1000);
@@ -350,7 +374,10 @@ int main(int argc, char** argv) {
            tBinary / nLookups * 1e9, tContains / tBinary);
   }
 
+  // The inserted records' first items count the comparisons of the
+  // insert-position scan: the work is linear when they grow as the rows.
   double tInsert[2] = {};
+  long long nCompares[2] = {};
   for (int s = 0; s < 2; s++) {
     const Data data = MakeData(sizes[s] + 5, 1000);
     Report r;
@@ -360,13 +387,20 @@ int main(int argc, char** argv) {
     tInsert[s] = 1e9;
     for (int k = 0; k < 5; k++) {
       CXTPReportRecord* pRecord = Report::Make(data, static_cast<size_t>(sizes[s] + k));
+      pRecord->m_arrItems[0]->InternalRelease();
+      pRecord->m_arrItems[0] = new CountingTextItem(data.texts[static_cast<size_t>(sizes[s] + k)].c_str());
+      pRecord->m_arrItems[0]->m_pRecord = pRecord;
+      CountingTextItem::s_nCompares = 0;
       const double t0 = zel::testing::Now();
       r.report.InsertRecord(pRecord);
       tInsert[s] = std::min(tInsert[s], zel::testing::Now() - t0);
+      nCompares[s] += CountingTextItem::s_nCompares;
     }
-    printf("%d sorted rows: InsertRecord %.3f ms\n", sizes[s], tInsert[s] * 1e3);
+    printf("%d sorted rows: InsertRecord %.3f ms, %lld comparisons in five\n", sizes[s], tInsert[s] * 1e3,
+           nCompares[s]);
   }
-  printf("InsertRecord 100 000 / 10 000: %.2f (linear: about 10)\n", tInsert[1] / tInsert[0]);
+  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f (linear: about 10)\n", tInsert[1] / tInsert[0],
+         static_cast<double>(nCompares[1]) / static_cast<double>(nCompares[0]));
 
   double tRecalc[2] = {};
   for (int s = 0; s < 2; s++) {

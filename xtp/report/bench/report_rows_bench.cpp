@@ -97,55 +97,74 @@ double TimeBareSort(const std::vector<T>& keys) {
 }  // namespace
 
 int main() {
-  double tText[2] = {}, tNumber[2] = {};
+  // Both sizes side by side, measured in turns (five rounds, the best of
+  // each kept): a change of the machine's load falls on both sizes and on
+  // the bare sorts alike.
   const int sizes[2] = {10000, 100000};
-  for (int s = 0; s < 2; s++) {
-    const Keys keys = MakeKeys(sizes[s]);
-    Report report(keys);
-    tText[s] = report.TimeSort(0);
-    tNumber[s] = report.TimeSort(1);
-    const double tBareText = TimeBareSort(keys.texts);
-    const double tBareNumber = TimeBareSort(keys.numbers);
-    printf("%d rows: Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s],
-           tText[s] * 1e3, tBareText * 1e3, tText[s] / tBareText);
-    printf("%d rows: Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
-           tNumber[s] * 1e3, tBareNumber * 1e3, tNumber[s] / tBareNumber);
+  const Keys keys[2] = {MakeKeys(sizes[0]), MakeKeys(sizes[1])};
+  Report small(keys[0]), large(keys[1]);
+  Report* reports[2] = {&small, &large};
+  double tText[2] = {1e9, 1e9}, tNumber[2] = {1e9, 1e9}, tBareText[2] = {1e9, 1e9},
+         tBareNumber[2] = {1e9, 1e9};
+  for (int round = 0; round < 5; round++) {
+    for (int s = 0; s < 2; s++) {
+      tText[s] = std::min(tText[s], reports[s]->TimeSort(0));
+      tNumber[s] = std::min(tNumber[s], reports[s]->TimeSort(1));
+      tBareText[s] = std::min(tBareText[s], TimeBareSort(keys[s].texts));
+      tBareNumber[s] = std::min(tBareNumber[s], TimeBareSort(keys[s].numbers));
+    }
   }
-  printf("100 000 / 10 000: Text %.2f, Number %.2f (target <= 13)\n", tText[1] / tText[0],
-         tNumber[1] / tNumber[0]);
+  for (int s = 0; s < 2; s++) {
+    printf("%d rows: Text %.1f ms (bare %.1f ms): %.2f x (target <= 4)\n", sizes[s],
+           tText[s] * 1e3, tBareText[s] * 1e3, tText[s] / tBareText[s]);
+    printf("%d rows: Number %.1f ms (bare %.1f ms): %.2f x (target <= 10)\n", sizes[s],
+           tNumber[s] * 1e3, tBareNumber[s] * 1e3, tNumber[s] / tBareNumber[s]);
+  }
+  printf("100 000 / 10 000: Text %.2f, Number %.2f (target <= 13); the bare sorts' own: %.2f, %.2f\n",
+         tText[1] / tText[0], tNumber[1] / tNumber[0], tBareText[1] / tBareText[0],
+         tBareNumber[1] / tBareNumber[0]);
 
   CXTPReportControl report;
   std::vector<CXTPReportRow*> rows;
   for (int i = 0; i < 100000; i++) rows.push_back(report.CreateRow());
-  const double tAdd = BestSeconds(5, [&] {
+  auto addAll = [&] {
     CXTPReportRows collection;
     for (CXTPReportRow* pRow : rows) collection.Add(pRow);
     g_sink += collection.GetCount();
     collection.m_arrRows.RemoveAll();
-  });
-  const double tPush = BestSeconds(5, [&] {
+  };
+  auto pushAll = [&] {
     std::vector<void*> v;
     for (CXTPReportRow* pRow : rows) v.push_back(pRow);
     g_sink += v.size();
-  });
-  const double tReserved = BestSeconds(5, [&] {
+  };
+  auto addReserved = [&] {
     CXTPReportRows collection;
     collection.ReserveSize(static_cast<int>(rows.size()));
     for (CXTPReportRow* pRow : rows) collection.Add(pRow);
     g_sink += collection.GetCount();
     collection.m_arrRows.RemoveAll();
-  });
+  };
   // What Add must do besides storing: give each row its child index and
   // holding collection, which touches every row object.
   CXTPReportRows holder;
-  const double tTouch = BestSeconds(5, [&] {
+  auto touchAll = [&] {
     int i = 0;
     for (CXTPReportRow* pRow : rows) {
       pRow->m_nChildIndex = i++;
       pRow->m_pParentRows = &holder;
     }
     g_sink += static_cast<size_t>(i);
-  });
+  };
+  // Fifteen samples of each in turns: a change of the machine's load falls
+  // on all of them, and the best of each is kept.
+  double tAdd = 1e9, tPush = 1e9, tReserved = 1e9, tTouch = 1e9;
+  for (int round = 0; round < 15; round++) {
+    tAdd = std::min(tAdd, BestSeconds(1, addAll));
+    tPush = std::min(tPush, BestSeconds(1, pushAll));
+    tReserved = std::min(tReserved, BestSeconds(1, addReserved));
+    tTouch = std::min(tTouch, BestSeconds(1, touchAll));
+  }
   printf("100 000 Add: %.2f ms, push_back %.2f ms: %.2f x (target <= 2)\n", tAdd * 1e3,
          tPush * 1e3, tAdd / tPush);
   printf("100 000 rows given their place alone: %.2f ms: %.2f x push_back\n", tTouch * 1e3,

@@ -680,3 +680,25 @@ TEST(ReportInplaceList, AHeldSpinButtonStepsByItsPart) {
 }
 
 }  // namespace
+
+// A section populated on its own ends the editing first and, as the
+// control's populate and a re-sort do, tells the header how many columns
+// group the rows.
+TEST(ReportEditing, ASectionsOwnPopulateEndsTheEditAndCountsTheGroups) {
+  EditFixture f;
+  f.Open(1);
+  ASSERT_TRUE(f.report.IsEditMode());
+  CXTPReportColumns* pColumns = f.report.GetColumns();
+  pColumns->GetGroupsOrder()->Add(pColumns->GetAt(1));
+  f.Body()->Populate(TRUE);
+  EXPECT_FALSE(f.report.IsEditMode());
+  EXPECT_EQ(1, f.report.GetReportHeader()->GetGroupCount());
+  pColumns->GetGroupsOrder()->Clear();
+  f.report.ReSortRows();
+  EXPECT_EQ(0, f.report.GetReportHeader()->GetGroupCount());
+  // Without its own update step the section leaves the count to the
+  // control's populate.
+  pColumns->GetGroupsOrder()->Add(pColumns->GetAt(0));
+  f.Body()->Populate(FALSE);
+  EXPECT_EQ(0, f.report.GetReportHeader()->GetGroupCount());
+}

@@ -168,6 +168,8 @@ TEST(ReportInputDisplay, ARowsBottomEdgeDragsItsHeightDownToTheDefaultOnly) {
     const int nHeight = s.Rows()->GetAt(1)->m_nFreeHeight;
     EXPECT_GE(nHeight, c.nMin);
     EXPECT_LE(nHeight, c.nMax);
+    // The record keeps the height for its rows of later populates.
+    EXPECT_EQ(nHeight, s.Rows()->GetAt(1)->GetRecord()->m_nFreeHeight);
     EXPECT_NE(s.report.GetSafeHwnd(), ::GetCapture());
   }
 }

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportHyperlink.h"
 #include "xtp/report/XTPReportViewPrintOptions.h"
 
@@ -254,10 +255,19 @@ TEST(ReportPaintManagerTest, RowHeightsInIconViewFreeHeightsAndMeasuredCells) {
   control.m_bIconView = FALSE;
   pRow->SetIndex(0);
 
+  // Own heights: a record without one takes its row's; once it has one,
+  // every row of the record takes it (a resize sets both).
   control.m_bFreeHeightMode = TRUE;
   EXPECT_EQ(control.m_nDefaultRowFreeHeight, pm->GetRowHeight(pDC, pRow, 400));
+  EXPECT_EQ(control.m_nDefaultRowFreeHeight, pRecord->m_nFreeHeight);
   pRow->m_nFreeHeight = 33;
+  pRecord->m_nFreeHeight = 33;
   EXPECT_EQ(33, pm->GetRowHeight(pDC, pRow, 400));
+  CXTPReportRow* pOther = control.CreateRow();
+  pOther->InitRow(&control, control.GetSectionBody(), pRecord);
+  EXPECT_EQ(33, pm->GetRowHeight(pDC, pOther, 400));
+  EXPECT_EQ(33, pOther->m_nFreeHeight);
+  pOther->InternalRelease();
   control.m_bFreeHeightMode = FALSE;
 
   const int nDefault = pm->GetDefaultRowHeight(pDC, pRow);
@@ -271,6 +281,26 @@ TEST(ReportPaintManagerTest, RowHeightsInIconViewFreeHeightsAndMeasuredCells) {
   EXPECT_EQ(nText + 5 + 1, nWrapped);
   pColumn->SetAlignment(0);
   EXPECT_EQ(nDefault, pm->GetRowHeight(pDC, pRow, 400)) << "one line stays at the default";
+
+  // The caption gets the room the cell leaves it: a text that fits on one
+  // line of the whole cell wraps under a deep tree indent or beside a
+  // check box and an item button.
+  pColumn->SetAlignment(DT_WORDBREAK);
+  pColumn->SetWidth(150);
+  CXTPReportRecordItem* pItem = pRecord->GetItem(0);
+  static_cast<CXTPReportRecordItemText*>(pItem)->SetValue(L"fits in one line");
+  EXPECT_EQ(nDefault, pm->GetRowHeight(pDC, pRow, 400));
+  control.GetColumns()->SetTreeColumn(pColumn);
+  pRow->m_nRowLevel = 4;
+  EXPECT_GT(pm->GetRowHeight(pDC, pRow, 400), nDefault) << "tree indent";
+  control.GetColumns()->SetTreeColumn(nullptr);
+  pRow->m_nRowLevel = 0;
+  EXPECT_EQ(nDefault, pm->GetRowHeight(pDC, pRow, 400));
+  pItem->HasCheckbox(TRUE);
+  CXTPReportRecordItemButton* pButton = new CXTPReportRecordItemButton();
+  pButton->m_sizeControl = CSize(90, 0);
+  pItem->GetItemControls()->Add(pButton);
+  EXPECT_GT(pm->GetRowHeight(pDC, pRow, 400), nDefault) << "check box and button";
   DeleteDC(hDC);
   pRow->InternalRelease();
 }

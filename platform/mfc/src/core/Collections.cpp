@@ -5,11 +5,26 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include <new>
+
 namespace zel::mfc::detail {
 
 void* AllocElements(size_t nCount, size_t nSize) {
   if (nSize != 0 && nCount > SIZE_MAX / nSize) AfxThrowMemoryException();
   return ::operator new(nCount * nSize);
+}
+
+void* ReallocElements(void* p, size_t nCount, size_t nSize) {
+  if (nSize != 0 && nCount > SIZE_MAX / nSize) AfxThrowMemoryException();
+  const size_t nBytes = nCount * nSize ? nCount * nSize : 1;
+  // As operator new: the new handler may free memory, else the framework's
+  // exception; the old block stays valid until realloc succeeds.
+  for (;;) {
+    if (void* pNew = ::realloc(p, nBytes)) return pNew;
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) AfxThrowMemoryException();
+    handler();
+  }
 }
 
 CPlex* CPlex::Create(CPlex*& pHead, UINT_PTR nMax, UINT_PTR cbElement) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "CollectionTesting.h"
@@ -172,7 +174,8 @@ TEST(Array, AddingOwnElementSurvivesGrowth) {
 }
 
 // Storage moves when the element count passes the capacity that the growth
-// rule gave; GetData tells when.
+// rule gave; GetData tells when. (Elements that are not trivially copyable
+// always move to new storage; trivially copyable ones may grow in place.)
 TEST(Array, GrowthStepFollowsSetSize) {
   struct Case {
     const char* what;
@@ -188,11 +191,11 @@ TEST(Array, GrowthStepFollowsSetSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    IntArray a;
+    CArray<Probe> a;
     a.SetSize(c.startSize, c.growBy);
     a.FreeExtra();  // full, so the next Add grows by one step
     a.Add(0);
-    const int* grown = a.GetData();
+    const Probe* grown = a.GetData();
     int movedAt = -1;
     for (int i = 1; i <= 2000 && movedAt < 0; ++i) {
       a.Add(i);
@@ -200,6 +203,36 @@ TEST(Array, GrowthStepFollowsSetSize) {
     }
     EXPECT_EQ(movedAt, c.step);
   }
+}
+
+// Growth in place: the heap keeps or moves the block; either way every
+// element survives, with other blocks allocated in between, and a failed
+// growth leaves the array as it was.
+TEST(Array, TriviallyCopyableElementsSurviveGrowth) {
+  IntArray a;
+  std::vector<std::unique_ptr<char[]>> others;
+  for (int i = 0; i < 40000; ++i) {
+    a.Add(i);
+    if (i % 500 == 0) others.emplace_back(new char[64 + i % 3000]);
+  }
+  a.InsertAt(1, -1, 3000);
+  ASSERT_EQ(a.GetSize(), 43000);
+  for (int i = 1; i <= 3000; ++i) ASSERT_EQ(a[i], -1) << i;
+  for (int i = 0; i < 40000; ++i) ASSERT_EQ(a[i < 1 ? i : i + 3000], i) << i;
+
+  IntArray small;
+  Fill(small, {1, 2, 3});
+  bool raised = false;
+  try {
+    small.SetSize(INTPTR_MAX / 2);
+  } catch (CMemoryException* e) {
+    raised = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(Contents(small), (std::vector<int>{1, 2, 3}));
+  small.Add(4);
+  EXPECT_EQ(Contents(small), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(Array, SetSizeAndFreeExtraKeepContents) {

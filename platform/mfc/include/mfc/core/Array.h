@@ -58,7 +58,13 @@ void WriteElementBytes(CArchive& ar, const void* pData, size_t nBytes);
 void ReadElementBytes(CArchive& ar, void* pData, size_t nBytes);
 
 // Memory for nCount elements of nSize bytes (CMemoryException* on overflow).
+// Element storage comes from the C heap (the framework's operator new is
+// malloc), so that trivially copyable elements can grow in place.
 void* AllocElements(size_t nCount, size_t nSize);
+// p (which may be null) resized to nCount elements, moved by the heap when
+// it cannot grow in place; on failure p is unchanged and the framework's
+// memory exception is raised.
+void* ReallocElements(void* p, size_t nCount, size_t nSize);
 inline void FreeElements(void* p) noexcept { ::operator delete(p); }
 
 // A chain of fixed-size blocks from which lists and maps take their nodes;
@@ -158,6 +164,9 @@ class CArray : public CObject {
     return nIndex;
   }
   // Storage for exactly nNewMax elements; the first m_nSize are moved over.
+  // Growing storage of trivially copyable elements is resized by the heap,
+  // which extends the block in place where it can: a long array growing by
+  // its steps then copies rarely instead of at every step.
   void Reallocate(INT_PTR nNewMax);
   void SetNull() noexcept {
     std::destroy_n(m_pData, m_nSize);
@@ -174,6 +183,14 @@ class CArray : public CObject {
 
 template <class TYPE, class ARG_TYPE>
 void CArray<TYPE, ARG_TYPE>::Reallocate(INT_PTR nNewMax) {
+  if constexpr (std::is_trivially_copyable_v<TYPE>) {
+    if (nNewMax > m_nMaxSize) {
+      m_pData = static_cast<TYPE*>(zel::mfc::detail::ReallocElements(
+          m_pData, static_cast<size_t>(nNewMax), sizeof(TYPE)));
+      m_nMaxSize = nNewMax;
+      return;
+    }
+  }
   TYPE* pNewData = static_cast<TYPE*>(
       zel::mfc::detail::AllocElements(static_cast<size_t>(nNewMax), sizeof(TYPE)));
   if constexpr (std::is_trivially_copyable_v<TYPE> || !std::is_move_constructible_v<TYPE>) {
@@ -249,6 +266,13 @@ void CArray<TYPE, ARG_TYPE>::SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
 template <class TYPE, class ARG_TYPE>
 INT_PTR CArray<TYPE, ARG_TYPE>::Add(ARG_TYPE newElement) {
   INT_PTR nIndex = m_nSize;
+  if (nIndex < m_nMaxSize) {
+    // Room left: nothing moves, so newElement stays valid even when it is
+    // one of the elements.
+    ::new (static_cast<void*>(m_pData + nIndex)) TYPE(newElement);
+    m_nSize = nIndex + 1;
+    return nIndex;
+  }
   SetAtGrow(nIndex, newElement);
   return nIndex;
 }
