@@ -108,6 +108,24 @@ CString InternalText(const CZELData& self, LPCWSTR format, Args... args) {
   return text;
 }
 
+// GetInternal's text of a whole number: the text "%d" gives, built without
+// the formatter (the data lists write one per cell); empty for a null value.
+inline CString InternalInt(const CZELData& self, int value) {
+  CString text;
+  if (self.IsNull()) return text;
+  wchar_t digits[12];
+  int at = 12;
+  // In unsigned arithmetic, so that the lowest int has a magnitude.
+  unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : value;
+  do {
+    digits[--at] = static_cast<wchar_t>(L'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[--at] = L'-';
+  text.SetString(digits + at, 12 - at);
+  return text;
+}
+
 // Writes the framework archive's wide-string form (length prefix, then the
 // UTF-16 units) into any buffer.
 void WriteArchiveString(CZELBuffer& buffer, const CString& text);
