@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include "core/helpers/ZELDecimal.h"
 #include "mfc/core/String.h"
 #include "core/values/ZELData.h"
 
@@ -109,20 +110,13 @@ CString InternalText(const CZELData& self, LPCWSTR format, Args... args) {
 }
 
 // GetInternal's text of a whole number: the text "%d" gives, built without
-// the formatter (the data lists write one per cell); empty for a null value.
+// the formatter; empty for a null value.
 inline CString InternalInt(const CZELData& self, int value) {
   CString text;
   if (self.IsNull()) return text;
-  wchar_t digits[12];
-  int at = 12;
-  // In unsigned arithmetic, so that the lowest int has a magnitude.
-  unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : value;
-  do {
-    digits[--at] = static_cast<wchar_t>(L'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits[--at] = L'-';
-  text.SetString(digits + at, 12 - at);
+  wchar_t digits[kDecimalChars];
+  const int at = WriteDecimal(value, digits);
+  text.SetString(digits + at, kDecimalChars - at);
   return text;
 }
 

@@ -253,9 +253,12 @@ TEST(CalendarDate, InternalTextIsTheFormattersOverATableOfDates) {
     ASSERT_FALSE(date.IsNull()) << n;
     EXPECT_EQ(W(date.GetInternal()), expected) << n;
     // A day span and a time of day give the same text for what they hold.
-    if (n >= 0) EXPECT_EQ(W(Internal<CZELDataDateSpan>(expected).GetInternal()), expected) << n;
-    if (n >= 0 && n < 86400)
+    if (n >= 0) {
+      EXPECT_EQ(W(Internal<CZELDataDateSpan>(expected).GetInternal()), expected) << n;
+    }
+    if (n >= 0 && n < 86400) {
       EXPECT_EQ(W(Internal<CZELDataTime>(expected).GetInternal()), expected) << n;
+    }
   }
 }
 
