@@ -3,6 +3,7 @@
 #include "controls/reporttable/XTPReportColumnEx.h"
 #include "controls/reporttable/ZELReportRecord.h"
 #include "controls/reporttable/ZELReportTypes.h"
+#include "core/values/ZELDataDate.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHyperlink.h"
 #include "xtp/report/XTPReportPaintManager.h"
@@ -37,8 +38,14 @@ void CZELReportRecordItem::WriteText(CZELStringBuffer& buffer, WCHAR chSubDelim,
     buffer.WriteInt(GetIconIndex() + 1);
   if (nDataSource == ZEL_DATA_SOURCE_BOTH || nDataSource == ZEL_DATA_SOURCE_TEXTIMAGE)
     buffer.WriteWChar(chSubDelim);
-  if (m_pValue)
-    buffer.WriteString(bFormatted ? m_pValue->Format(m_strFormatString) : m_pValue->GetInternal());
+  if (m_pValue == nullptr) return;
+  // A date's internal text is its day number: written as digits, without
+  // a string of its own for every cell of a date column.
+  if (!bFormatted && m_pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataDate)) {
+    if (!m_pValue->IsNull()) buffer.WriteInt(static_cast<CZELDataDate*>(m_pValue)->GetInternalDays());
+    return;
+  }
+  buffer.WriteString(bFormatted ? m_pValue->Format(m_strFormatString) : m_pValue->GetInternal());
 }
 
 namespace {

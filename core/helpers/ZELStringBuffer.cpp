@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/helpers/ZELDecimal.h"
 #include "mfc/core/Exceptions.h"
 #include "mfc/core/OleDateTime.h"
 #include "mfc/core/OleVariant.h"
@@ -49,9 +50,9 @@ bool CZELStringBuffer::WriteUInt(UINT value) {
 }
 
 bool CZELStringBuffer::WriteInt(int value) {
-  CString text;
-  text.Format(L"%d", value);
-  return WriteString(text);
+  wchar_t digits[zel::kDecimalChars];
+  const int at = zel::WriteDecimal(value, digits);
+  return Append(digits + at, static_cast<UINT>(zel::kDecimalChars - at) * sizeof(wchar_t));
 }
 
 bool CZELStringBuffer::WriteChar(char value) {

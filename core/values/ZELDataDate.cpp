@@ -127,7 +127,7 @@ int CZELDataDate::Compare(const CZELData* other) const {
 }
 
 CString CZELDataDate::GetInternal() const {
-  return zel::data::InternalText(*this, L"%d", m_nDays - kHostDay0);
+  return zel::data::InternalInt(*this, m_nDays - kHostDay0);
 }
 
 void CZELDataDate::SetInternal(LPCWSTR text) {
@@ -191,7 +191,7 @@ int CZELDataDateSpan::Compare(const CZELData* other) const {
 }
 
 CString CZELDataDateSpan::GetInternal() const {
-  return zel::data::InternalText(*this, L"%d", m_nDays);
+  return zel::data::InternalInt(*this, m_nDays);
 }
 
 void CZELDataDateSpan::SetInternal(LPCWSTR text) {

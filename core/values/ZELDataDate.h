@@ -42,6 +42,8 @@ class CZELDataDate : public CZELData {
   int GetType() const override { return typeDate; }
   int Compare(const CZELData* other) const override;
   CString GetInternal() const override;  // days since 31 December 1967
+  // The number GetInternal writes (meaningless for a null date).
+  int GetInternalDays() const { return m_nDays - kHostDay0; }
   void SetInternal(LPCWSTR text) override;
   CString GetISO() const override;  // YYYY-MM-DD
   void SetISO(LPCWSTR text) override;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include "core/helpers/ZELDecimal.h"
 #include "mfc/core/String.h"
 #include "core/values/ZELData.h"
 
@@ -105,6 +106,17 @@ template <typename... Args>
 CString InternalText(const CZELData& self, LPCWSTR format, Args... args) {
   CString text;
   if (!self.IsNull()) text.Format(format, args...);
+  return text;
+}
+
+// GetInternal's text of a whole number: the text "%d" gives, built without
+// the formatter; empty for a null value.
+inline CString InternalInt(const CZELData& self, int value) {
+  CString text;
+  if (self.IsNull()) return text;
+  wchar_t digits[kDecimalChars];
+  const int at = WriteDecimal(value, digits);
+  text.SetString(digits + at, kDecimalChars - at);
   return text;
 }
 

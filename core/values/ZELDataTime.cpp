@@ -91,7 +91,7 @@ int CZELDataTime::Compare(const CZELData* other) const {
 }
 
 CString CZELDataTime::GetInternal() const {
-  return zel::data::InternalText(*this, L"%d", m_nMs / 1000);
+  return zel::data::InternalInt(*this, m_nMs / 1000);
 }
 
 void CZELDataTime::SetInternal(LPCWSTR text) {
@@ -172,7 +172,7 @@ int CZELDataTimeSpan::Compare(const CZELData* other) const {
 }
 
 CString CZELDataTimeSpan::GetInternal() const {
-  return zel::data::InternalText(*this, L"%d", m_nMs);
+  return zel::data::InternalInt(*this, m_nMs);
 }
 
 void CZELDataTimeSpan::SetInternal(LPCWSTR text) {

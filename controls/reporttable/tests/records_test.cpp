@@ -183,6 +183,33 @@ TEST(ReportRecordItem, TextsByDataSourceMode) {
   }
 }
 
+// A date cell is written as its day number, straight into the list: the
+// same text as the date's own internal text, over a table of dates and
+// the modes that put a check box or an image before it.
+TEST(ReportRecordItem, DateCellsWriteTheDatesInternalText) {
+  const std::wstring vm(1, kVM);
+  const wchar_t* dates[] = {L"0",      L"1",       L"-1",         L"9",     L"-10",
+                            L"11689",  L"-718430", L"-718431",    L"99999", L"2147483647",
+                            L"",       L"x",       L"1000000000", L"-99"};
+  const int modes[] = {ZEL_DATA_SOURCE_TEXT, ZEL_DATA_SOURCE_BOTH, ZEL_DATA_SOURCE_TEXTIMAGE};
+  for (int mode : modes) {
+    for (const wchar_t* date : dates) {
+      SCOPED_TRACE(testing::Message() << mode << " " << W(date).size() << " " << (date[0] == L'-'));
+      const std::wstring in = mode == ZEL_DATA_SOURCE_TEXT ? std::wstring(date) : L"1" + vm + date;
+      CZELReportRecord record;
+      CZELReportRecordItem* pItem = AddOne(record, ROW_ITEM_TYPE_DATE, in.c_str(), mode);
+      ASSERT_NE(nullptr, pItem);
+      ASSERT_EQ(CZELData::typeDate, pItem->GetData()->GetType());
+      CZELStringBuffer buffer;
+      buffer.WriteString(L"<");
+      pItem->WriteText(buffer, kVM, mode, FALSE);
+      EXPECT_EQ(L"<" + W(pItem->GetText(kVM, mode, FALSE)), W(buffer.GetString()));
+      const std::wstring value = W(pItem->GetValue());
+      EXPECT_EQ(value, W(buffer.GetString()).substr(W(buffer.GetString()).size() - value.size()));
+    }
+  }
+}
+
 TEST(ReportRecordItem, ValueTypesFormatsAndCaption) {
   CZELReportRecord record;
   CZELReportRecordItem* pNum = AddOne(record, ROW_ITEM_TYPE_NUMBER, L"1234.5", 0, L"#,##0.00");

@@ -31,8 +31,11 @@ TEST_F(TableOnForm, GroupRowMenuCollapsesAndExpandsAllGroups) {
     EXPECT_EQ(0u, pExpand->nState & (MF_GRAYED | MF_DISABLED));
   }
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
-  for (int i = 0; i < Report().GetRows()->GetCount(); i++)
-    if (Row(i)->IsGroupRow()) EXPECT_FALSE(Row(i)->IsExpanded()) << i;
+  for (int i = 0; i < Report().GetRows()->GetCount(); i++) {
+    if (Row(i)->IsGroupRow()) {
+      EXPECT_FALSE(Row(i)->IsExpanded()) << i;
+    }
+  }
   EXPECT_EQ(2, Report().GetRows()->GetCount());  // the two groups alone
 
   pGroup = Row(0);

@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <string>
+#include <vector>
 
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "mfc/core/OleDateTime.h"
@@ -232,6 +233,33 @@ TEST(CalendarDate, TextForms) {
   CZELDataDate beyond = Internal<CZELDataDate>(L"2147483647");
   EXPECT_FALSE(beyond.IsNull());
   EXPECT_EQ(W(beyond.GetISO()), L"5879611-07-12");
+}
+
+// The internal text of every kind of date is the one the C run time's "%d"
+// writes for its day number: each digit count and sign, both ends of the
+// calendar, and a sweep across it.
+TEST(CalendarDate, InternalTextIsTheFormattersOverATableOfDates) {
+  std::vector<int> days = {0,       -1,      1,        9,        10,       -9,      -10,
+                           99,      100,     -99,      -100,     999999,   1000000, -718430,
+                           -718429, -100000, 11689,    2147483647 - 718430,     1000000000,
+                           999999999, 2147483647 - 718431};
+  for (int n = -718430; n < 2147483647 - 718430 - 104729 * 997; n += 104729 * 997 / 64)
+    days.push_back(n);
+  for (int n = -718430; n < 200000; n += 997) days.push_back(n);
+  for (int n : days) {
+    wchar_t expected[16];
+    swprintf(expected, 16, L"%d", n);
+    const CZELDataDate date = Internal<CZELDataDate>(expected);
+    ASSERT_FALSE(date.IsNull()) << n;
+    EXPECT_EQ(W(date.GetInternal()), expected) << n;
+    // A day span and a time of day give the same text for what they hold.
+    if (n >= 0) {
+      EXPECT_EQ(W(Internal<CZELDataDateSpan>(expected).GetInternal()), expected) << n;
+    }
+    if (n >= 0 && n < 86400) {
+      EXPECT_EQ(W(Internal<CZELDataTime>(expected).GetInternal()), expected) << n;
+    }
+  }
 }
 
 TEST(CalendarDate, ConstructionAndOleDates) {
