@@ -20,8 +20,7 @@ IMPLEMENT_DYNAMIC(CZELReportRecord, CXTPReportRecord)
 
 CZELReportRecord::CZELReportRecord() : m_clrFore(L"None"), m_clrBack(L"None") {}
 
-namespace {
-CZELData* CreateValue(int nType) {
+CZELData* ZELCreateItemValue(int nType) {
   switch (nType) {
     case ROW_ITEM_TYPE_NUMBER: return new CZELDataNumber;
     case ROW_ITEM_TYPE_DATE: return new CZELDataDate;
@@ -32,6 +31,7 @@ CZELData* CreateValue(int nType) {
   }
 }
 
+namespace {
 // XTP items are reference-counted: a failed build releases its item.
 struct ItemRelease {
   void operator()(CXTPReportRecordItem* p) const { p->InternalRelease(); }
@@ -55,7 +55,7 @@ void CZELReportRecord::AddItem(int nType, LPCWSTR lpszText, WCHAR chSubDelim, in
     }
     return;
   }
-  std::unique_ptr<CZELData> pValue(CreateValue(nType));
+  std::unique_ptr<CZELData> pValue(ZELCreateItemValue(nType));
   std::unique_ptr<CZELReportRecordItem, ItemRelease> pItem(new CZELReportRecordItem(pValue.get()));
   pValue.release();
   pItem->SetFormatString(lpszFormat ? lpszFormat : L"");

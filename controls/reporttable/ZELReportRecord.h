@@ -9,6 +9,10 @@
 #include "xtp/report/XTPReportRecord.h"
 
 class CXTPReportColumns;
+class CZELData;
+
+// A new, empty value of a column's item type (Text for any other number).
+CZELData* ZELCreateItemValue(int nType);
 
 class CZELReportRecord : public CXTPReportRecord {
   DECLARE_DYNAMIC(CZELReportRecord)

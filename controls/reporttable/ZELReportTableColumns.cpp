@@ -39,17 +39,6 @@ int Mirrored(CXTPReportControl& report, int nAlignment) {
   return nAlignment;
 }
 
-CZELData* CreateFooterValue(int nType) {
-  switch (nType) {
-    case ROW_ITEM_TYPE_NUMBER: return new CZELDataNumber;
-    case ROW_ITEM_TYPE_DATE: return new CZELDataDate;
-    case ROW_ITEM_TYPE_TIME: return new CZELDataTime;
-    case ROW_ITEM_TYPE_DATETIME: return new CZELDataDateTime;
-    case ROW_ITEM_TYPE_BOOL: return new CZELDataBool;
-    default: return new CZELDataText;
-  }
-}
-
 int ToInt(const CString& s) { return ArgToInt(s); }
 }  // namespace
 
@@ -400,7 +389,7 @@ void CZELReportTableCtrl::SetColumnFooterText(long iCol, LPCTSTR lpszValue) {
   CXTPReportColumnEx* p = GetColumnEx(iCol);
   if (p == nullptr) return;
   const int nType = iCol - 1 < m_arrItemTypes.GetSize() ? m_arrItemTypes[iCol - 1] : ROW_ITEM_TYPE_TEXT;
-  std::unique_ptr<CZELData> pValue(CreateFooterValue(nType));
+  std::unique_ptr<CZELData> pValue(ZELCreateItemValue(nType));
   pValue->SetInternal(TextOf(lpszValue));
   p->m_nFormulaType = 0;
   p->SetFooterValue(pValue.release());
