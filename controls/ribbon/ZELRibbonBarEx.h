@@ -62,6 +62,11 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // Every backstage page gives its embedded window back.
   void ReleaseEmbeddedWindows();
 
+  // --- Backstage ---
+  // A fresh backstage view becomes the system button's popup; nothing
+  // without a system button.
+  void CreateBackstage();
+
   // --- Commands and shortcuts ---
   // The "Command" children of the current element; the last record built.
   CZELRibbonCommand* AddCommands(CMarkup& xml);

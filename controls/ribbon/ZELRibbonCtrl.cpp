@@ -98,9 +98,8 @@ int CZELRibbonCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     pAnimation->m_bAnimation = FALSE;
   m_pRibbonBar->DelayLayout();
 
-  // The backstage view the system button opens is made with the
-  // backstage's keyboard tips and command menu.
   m_pSystemButton = m_pRibbonBar->AddSystemButton();
+  m_pRibbonBar->CreateBackstage();
   if (m_pSystemButton) m_pSystemButton->SetCaption(L"File");
   m_posSystemAccel = AddAccelerator('F', FALSE, FALSE, TRUE, FALSE, 0, this);
 

@@ -795,7 +795,8 @@ TEST_F(RibbonOnForm, AcceleratorsFireCommandsToggleCheckBoxesAndSelectTabs) {
   CXTPCommandBar* pPopup = m_p->m_pSystemButton->GetCommandBar();
   ASSERT_NE(pPopup, nullptr);
   EXPECT_TRUE(pPopup->IsTrackingMode());
-  if (CXTPCommandBars* pCommandBars = Bar()->GetCommandBars()) pCommandBars->ClosePopups();
+  ASSERT_EQ(pPopup, Bar()->m_pBackstage);
+  Bar()->m_pBackstage->Close();
   if (CXTPCommandBars* pCommandBars = Bar()->GetCommandBars()) pCommandBars->HideKeyboardTips();
 
   // BlockEvents drops the events; the toggle still happens.
@@ -923,6 +924,81 @@ TEST_F(RibbonOnForm, ClosingTheFormGivesTheEmbeddedWindowsBackAndNeverCancels) {
   EXPECT_EQ(Bar()->m_mapPages.GetValue(L"page"), nullptr);
 }
 
+// --- Backstage -------------------------------------------------------------------
+
+// The counted references an object holds now.
+DWORD RefsOf(CCmdTarget* p) {
+  const DWORD n = p->InternalAddRef();
+  p->InternalRelease();
+  return n - 1;
+}
+
+TEST_F(RibbonOnForm, TheSystemButtonOpensTheEmptyBackstageViewAndAltFIsIgnoredThen) {
+  ASSERT_NE(Make(), nullptr);
+  CXTPRibbonBackstageView* pView = Bar()->m_pBackstage;
+  ASSERT_NE(pView, nullptr) << "made at creation";
+  CXTPRibbonControlSystemButton* pButton = m_p->m_pSystemButton;
+  ASSERT_NE(pButton, nullptr);
+  EXPECT_EQ(pButton->GetCommandBar(), pView) << "the view is the button's popup";
+  EXPECT_EQ(RefsOf(pView), 2u) << "one for the bar, one for the button";
+  EXPECT_EQ(pView->GetCommandBars(), Bar()->GetCommandBars());
+  EXPECT_EQ(pView->GetControlCount(), 0);
+  EXPECT_EQ(pButton->GetCaption(), CString(L"File"));
+
+  // A click on the button opens the view over the form below the ribbon.
+  const CPoint at = pButton->GetRect().CenterPoint();
+  ::SendMessageW(Bar()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  ::SendMessageW(Bar()->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  ASSERT_TRUE(Bar()->IsBackstageViewVisible());
+  HWND hView = pView->GetSafeHwnd();
+  ASSERT_NE(hView, nullptr);
+  EXPECT_EQ(::GetParent(hView), m_form.hwnd());
+  EXPECT_TRUE(::IsWindowVisible(hView));
+  EXPECT_GT(RectOf(hView).top, 0) << "the ribbon's caption and tabs stay above the view";
+  EXPECT_TRUE(::IsWindowVisible(Bar()->GetSafeHwnd()));
+
+  // Alt+F's entry is not handled while the view is open; the view stays.
+  EXPECT_FALSE(m_p->OnAccelerator(0));
+  EXPECT_EQ(pView->GetSafeHwnd(), hView);
+  EXPECT_TRUE(Bar()->IsBackstageViewVisible());
+
+  // Closed, Alt+F opens it again.
+  pView->Close();
+  EXPECT_FALSE(Bar()->IsBackstageViewVisible());
+  EXPECT_TRUE(m_p->OnAccelerator(0));
+  EXPECT_TRUE(Bar()->IsBackstageViewVisible());
+  pView->Close();
+  if (CXTPCommandBars* pCommandBars = Bar()->GetCommandBars()) pCommandBars->HideKeyboardTips();
+}
+
+TEST_F(RibbonOnForm, ANewBackstageViewReplacesTheButtonsPopupAndNeedsASystemButton) {
+  ASSERT_NE(Make(), nullptr);
+  CXTPRibbonBackstageView* pOld = Bar()->m_pBackstage;
+  ASSERT_NE(pOld, nullptr);
+  pOld->InternalAddRef();  // kept to see its references go
+  Bar()->CreateBackstage();
+  CXTPRibbonBackstageView* pNew = Bar()->m_pBackstage;
+  ASSERT_NE(pNew, nullptr);
+  EXPECT_NE(pNew, pOld);
+  EXPECT_EQ(m_p->m_pSystemButton->GetCommandBar(), pNew);
+  EXPECT_EQ(RefsOf(pNew), 2u);
+  EXPECT_EQ(RefsOf(pOld), 1u) << "the bar and the button let the old view go";
+  pOld->InternalRelease();
+
+  // Emptied, the bar makes a view again for its system button.
+  Bar()->RemoveAll();
+  EXPECT_EQ(Bar()->m_pBackstage, nullptr);
+  Bar()->CreateBackstage();
+  ASSERT_NE(Bar()->m_pBackstage, nullptr);
+  EXPECT_EQ(m_p->m_pSystemButton->GetCommandBar(), Bar()->m_pBackstage);
+
+  // A bar without a system button makes none.
+  auto* pBare = new CZELRibbonBarEx;
+  pBare->CreateBackstage();
+  EXPECT_EQ(pBare->m_pBackstage, nullptr);
+  pBare->InternalRelease();
+}
+
 // --- Themes ----------------------------------------------------------------------
 
 TEST(RibbonThemeMatch, TextsSelectTheFirstMatchingRow) {
@@ -995,8 +1071,8 @@ TEST_F(RibbonOnForm, TheThemePropertyInstallsTheLookAndReadsBackItsName) {
   EXPECT_EQ(pSystem->m_strOfficeFont, CString(L"Segoe UI"));
   EXPECT_EQ(pSystem->m_nFontHeight, 12);
 
-  // With a backstage view its painter follows the row.
-  Bar()->m_pBackstage = new CXTPRibbonBackstageView;
+  // The backstage view made at creation takes the row's painter.
+  ASSERT_NE(Bar()->m_pBackstage, nullptr);
   const struct {
     LPCWSTR text;
     bool b2013;
