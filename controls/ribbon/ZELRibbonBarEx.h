@@ -67,6 +67,11 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // without a system button.
   void CreateBackstage();
 
+  // --- Keyboard tips ---
+  // Popups closed, cues shown, the bar tracking and, unless minimised, its
+  // tips at level 2.
+  void ShowTabKeyboardTips();
+
   // --- Commands and shortcuts ---
   // The "Command" children of the current element; the last record built.
   CZELRibbonCommand* AddCommands(CMarkup& xml);

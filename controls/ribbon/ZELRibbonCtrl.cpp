@@ -294,8 +294,7 @@ BOOL CZELRibbonCtrl::OnAccelerator(UINT nCommand) {
   }
   if (nParam >= kRibbonTabTipParam && nParam < kRibbonFirstGroupId) {
     m_pRibbonBar->SetCurSel(nParam - kRibbonTabTipParam);
-    if (CXTPCommandBars* pCommandBars = m_pRibbonBar->GetCommandBars())
-      pCommandBars->ShowKeyboardTips(m_pRibbonBar);
+    m_pRibbonBar->ShowTabKeyboardTips();
     return TRUE;
   }
   if (nParam == 0 && m_pSystemButton) {

@@ -290,6 +290,8 @@ class CXTPCommandBars : public CCmdTarget {
   CXTPCommandBarsFrameHook* m_pFrameHook = nullptr;  // owned
   BOOL m_bRecalcLayout = FALSE;  // layout lock
   BOOL m_bUseKeyboardCues = FALSE;
+  // What the keyboard is doing in the bars; the ribbon sets 3 for its tips.
+  int m_nKeyboardState = 0;
   BOOL m_bRightToLeft = FALSE;
   BOOL m_bHideCommandBars = FALSE;
   BOOL m_bEnableActions = FALSE;

@@ -924,6 +924,53 @@ TEST_F(RibbonOnForm, ClosingTheFormGivesTheEmbeddedWindowsBackAndNeverCancels) {
   EXPECT_EQ(Bar()->m_mapPages.GetValue(L"page"), nullptr);
 }
 
+TEST_F(RibbonOnForm, ATabsAcceleratorPutsTheRibbonIntoKeyboardTipMode) {
+  ASSERT_NE(Make(), nullptr);
+  Init(L"<Control><Commands><Command Key='go' Caption='Go'/></Commands>"
+       L"<Tabs><Tab Caption='Home' Key='home' KeyboardTip='H'/>"
+       L"<Tab Caption='View' Key='view' KeyboardTip='V'><Group Caption='G' Key='g'/></Tab>"
+       L"</Tabs></Control>");
+  // The selected tab's tips (level 2) are its groups' controls'.
+  CXTPControl* pGo = AddGroupControl(Bar()->m_mapGroups.GetValue(L"g"), xtpControlButton, L"go",
+                                     nullptr);
+  ASSERT_NE(pGo, nullptr);
+  pGo->SetCaption(L"Go");
+  CXTPCommandBars* pCommandBars = Bar()->GetCommandBars();
+  ASSERT_NE(pCommandBars, nullptr);
+  const struct {
+    const char* what;
+    BOOL bMinimized, bUseCues;
+    int nTipsLevel;
+  } cases[] = {
+      {"shown", FALSE, FALSE, 2},
+      {"cues shown only on use are shown", FALSE, TRUE, 2},
+      {"minimised: tracking without tips", TRUE, FALSE, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pCommandBars->HideKeyboardTips();
+    Bar()->SetTrackingMode(FALSE);
+    Bar()->SetRibbonMinimized(c.bMinimized);
+    pCommandBars->m_bUseKeyboardCues = c.bUseCues;
+    pCommandBars->m_bKeyboardCuesVisible = !c.bUseCues;
+    pCommandBars->m_nKeyboardState = 0;
+    ASSERT_FALSE(Bar()->IsTrackingMode());
+
+    EXPECT_TRUE(m_p->OnAccelerator(kRibbonTabTipParam + 1));
+    EXPECT_EQ(Bar()->GetCurSel(), 1);
+    EXPECT_TRUE(Bar()->IsTrackingMode());
+    EXPECT_EQ(pCommandBars->m_nKeyboardState, 3);
+    EXPECT_TRUE(pCommandBars->IsKeyboardCuesVisible());
+    EXPECT_EQ(pCommandBars->GetKeyboardTipsLevel(Bar()), c.nTipsLevel);
+    EXPECT_EQ(pCommandBars->m_keyboardTips.GetSize() > 0, c.nTipsLevel != 0);
+    EXPECT_TRUE(m_p->OnAccelerator(kRibbonTabTipParam));
+    EXPECT_EQ(Bar()->GetCurSel(), 0);
+  }
+  pCommandBars->HideKeyboardTips();
+  Bar()->SetTrackingMode(FALSE);
+  Bar()->SetRibbonMinimized(FALSE);
+}
+
 // --- Backstage -------------------------------------------------------------------
 
 // The counted references an object holds now.
