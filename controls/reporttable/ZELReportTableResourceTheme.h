@@ -11,9 +11,11 @@ class CZELReportTableResourceTheme
  public:
   explicit CZELReportTableResourceTheme(CXTPResourceImages* pResourceImages);
 
-  // The XTP resource theme's refresh over this painter's own set.
-  void RefreshMetrics() override;
   // The set's "ReportExpandButton" strip (4 states), 4 pixels in; the
   // glyph without it.
   CSize DrawCollapsedBitmap(CDC* pDC, const CXTPReportRow* pRow, CRect& rcBitmap) override;
+
+ protected:
+  // The XTP resource theme's colours come from this painter's own set.
+  CXTPResourceImages* GetThemeImages() const override { return m_pResourceImages; }
 };

@@ -34,16 +34,18 @@ void ResourceThemeReadColor(CXTPResourceImages* pImages, LPCWSTR pszKey,
 
 CXTPReportThemeResource::CXTPReportThemeResource() { m_nReportTheme = xtpReportThemeResource; }
 
+CXTPResourceImages* CXTPReportThemeResource::GetThemeImages() const { return XTPResourceImages(); }
+
 void CXTPReportThemeResource::RefreshMetrics() {
   CXTPReportPaintManager::RefreshMetrics();
-  CXTPResourceImages* pImages = XTPResourceImages();
+  CXTPResourceImages* pImages = GetThemeImages();
   if (m_clrThemeBase == COLORREF(-1)) {
     // The built-in colours; under an INI also what its missing keys keep,
     // as the base leaves the gradients and the shadow unset.
     m_grcGradientColumnPushed.SetStandardValue(0xFFDDC4, 0xFFFDFC);
     m_grcGradientColumn.SetStandardValue(0xFFFDFC, 0xFFDDC4);
     m_clrGradientColumnShadow.SetStandardValue(0xCF9365);
-    const BOOL bIni = pImages->IsLoaded();
+    const BOOL bIni = pImages != nullptr && pImages->IsLoaded();
     if (!bIni) {
       m_clrGradientColumnSeparator.SetStandardValue(0xFFC69A);
       m_clrGroupBoxBack.SetStandardValue(0xFFEFE3);

@@ -7,6 +7,8 @@
 
 #include "xtp/report/XTPReportPaintManager.h"
 
+class CXTPResourceImages;
+
 // The paint manager's theme kinds.
 enum XTPReportPaintTheme {
   xtpReportThemeOffice2003 = 0,  // also the base class
@@ -80,4 +82,9 @@ class CXTPReportThemeResource : public CXTPReportPaintManager {
                             BOOL& bColumnPressed, BOOL& bDraggingFromHeader,
                             CXTPReportHeader* pHeader = nullptr) override;
   void DrawSortTriangle(CDC* pDC, CRect rc, BOOL bToDown, int nShadowWidth, BOOL bPressed) override;
+
+ protected:
+  // The theme set the colours are read from: the process-wide one here; a
+  // painter with a set of its own answers that (none reads as no INI).
+  virtual CXTPResourceImages* GetThemeImages() const;
 };

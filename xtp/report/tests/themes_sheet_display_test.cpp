@@ -114,9 +114,10 @@ TEST(ReportThemesSheetDisplay, WritesTheContactSheet) {
     const bool bLuna = p == 3, bResource = p == 5;
     std::optional<CXTPTestWindowsTheme> scheme;
     if (bLuna) scheme.emplace(1);
-    if (bResource)
+    if (bResource) {
       ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr),
                                                          L"OFFICE2010BLUE_INI"));
+    }
     ReportFixture f;
     f.report.MoveWindow(0, 0, kPanelWidth, kControlHeight);
     f.report.SetPaintManager(panels[p].make());
