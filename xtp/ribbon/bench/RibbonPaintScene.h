@@ -18,6 +18,7 @@
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
+#include "zel/testing/Bench.h"
 #include "zel/testing/DibTarget.h"
 
 class CRibbonPaintScene {
@@ -57,6 +58,21 @@ class CRibbonPaintScene {
     pRibbon->CalcDockingLayout(1000, LM_COMMIT | LM_HORZDOCK);
   }
   void Paint() { pRibbon->DrawCommandBar(CDC::FromHandle(target.dc()), CRect(0, 0, 1000, 150)); }
+
+  // Seconds a paint with each painter, the best of seven alternating
+  // rounds, so that a load that comes and goes weighs on both alike.
+  void MeasureAlternating(CXTPRibbonPaintManager* pFirst, CXTPRibbonPaintManager* pSecond,
+                          double& dFirst, double& dSecond) {
+    dFirst = dSecond = 1e9;
+    for (int round = 0; round < 7; ++round) {
+      Use(pFirst);
+      const double a = zel::testing::BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
+      Use(pSecond);
+      const double b = zel::testing::BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
+      if (a < dFirst) dFirst = a;
+      if (b < dSecond) dSecond = b;
+    }
+  }
 
   CCommandBarsTestSite site;
   CXTPCommandBars* pCommandBars = nullptr;  // one reference

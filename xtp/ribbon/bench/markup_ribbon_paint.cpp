@@ -14,13 +14,6 @@
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
 #include "xtp/themes/XTPThemeCreators.h"
-#include "zel/testing/Bench.h"
-
-namespace {
-
-using zel::testing::BestSeconds;
-
-}  // namespace
 
 int wmain() {
   XTPRegisterThemeCreators();
@@ -43,15 +36,8 @@ int wmain() {
   Use(pPlain);
   Paint();
 
-  double plain = 1e9, markup = 1e9;
-  for (int round = 0; round < 7; ++round) {
-    Use(pPlain);
-    const double p = BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
-    Use(pMarkup);
-    const double m = BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
-    if (p < plain) plain = p;
-    if (m < markup) markup = m;
-  }
+  double plain = 0, markup = 0;
+  scene.MeasureAlternating(pPlain, pMarkup, plain, markup);
   const double ratio = markup / plain;
   std::printf("1000 x 150 ribbon: plain painter %.1f us a paint, Office 2007 system markup %.1f us "
               "(%.2fx, bound 5x); markup objects kept by 20 paints: %ld\n",

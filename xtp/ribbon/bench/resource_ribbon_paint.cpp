@@ -14,13 +14,6 @@
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonThemeResource.h"
 #include "xtp/themes/XTPThemeCreators.h"
-#include "zel/testing/Bench.h"
-
-namespace {
-
-using zel::testing::BestSeconds;
-
-}  // namespace
 
 int wmain() {
   XTPRegisterThemeCreators();
@@ -51,15 +44,8 @@ int wmain() {
   Use(pPlain);
   Paint();
 
-  double plain = 1e9, pictures = 1e9;
-  for (int round = 0; round < 7; ++round) {
-    Use(pPlain);
-    const double p = BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
-    Use(pPictures);
-    const double m = BestSeconds(3, [&] { for (int i = 0; i < 10; ++i) Paint(); }) / 10;
-    if (p < plain) plain = p;
-    if (m < pictures) pictures = m;
-  }
+  double plain = 0, pictures = 0;
+  scene.MeasureAlternating(pPlain, pPictures, plain, pictures);
   const double ratio = pictures / plain;
   std::printf("1000 x 150 ribbon: plain painter %.1f us a paint, Office 2010 Blue pictures %.1f us "
               "(%.2fx, bound 4x); pictures decoded again by 20 paints: %d of 4\n",
