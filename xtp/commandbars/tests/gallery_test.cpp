@@ -668,23 +668,36 @@ TEST(GalleryTest, PaintManagerFillsFramesAndLabels) {
   EXPECT_EQ(dib.Pixel(60, 50), RGB(0, 0, 0));
 }
 
+// A combo box of a toolbar whose popup is a gallery of two items, Apple
+// and Banana, with handlers for both ids.
+struct CComboWithGallery {
+  CComboWithGallery() : items(CSize(60, 20)), t(FALSE) {
+    items.pItems->AddItem(1, L"Apple");
+    items.pItems->AddItem(2, L"Banana");
+    t.bed->site.AddCommandHandler(CComboBoxTestBed::kId);
+    t.bed->site.AddCommandHandler(CGalleryTestItems::kId);
+    pPopup = new CXTPControlComboBoxGalleryPopupBar;
+    pPopup->SetCommandBars(t.bed->pCommandBars);
+    pGallery = new CXTPControlGallery;
+    pPopup->GetControls()->AddControl(pGallery, CGalleryTestItems::kId);
+    pGallery->SetAction(items.pAction);
+    t.combo->SetCommandBar(pPopup);
+    pPopup->InternalRelease();
+  }
+  CGalleryTestItems items;
+  CComboBoxTestBed t;
+  CXTPControlComboBoxGalleryPopupBar* pPopup = nullptr;  // held by the combo
+  CXTPControlGallery* pGallery = nullptr;
+};
+
 // A combo box dropping a gallery down: opening selects the gallery and
 // tells the site, Enter on the gallery executes the combo, closing tells
 // the site again.
 TEST(GalleryTest, ComboDropsItsGalleryPopupAndExecutesWithEnter) {
-  CGalleryTestItems items(CSize(60, 20));
-  items.pItems->AddItem(1, L"Apple");
-  items.pItems->AddItem(2, L"Banana");
-  CComboBoxTestBed t(FALSE);
-  t.bed->site.AddCommandHandler(CComboBoxTestBed::kId);
-  t.bed->site.AddCommandHandler(CGalleryTestItems::kId);
-  auto* pPopup = new CXTPControlComboBoxGalleryPopupBar;
-  pPopup->SetCommandBars(t.bed->pCommandBars);
-  auto* pGallery = new CXTPControlGallery;
-  pPopup->GetControls()->AddControl(pGallery, CGalleryTestItems::kId);
-  pGallery->SetAction(items.pAction);
-  t.combo->SetCommandBar(pPopup);
-  pPopup->InternalRelease();
+  CComboWithGallery g;
+  CComboBoxTestBed& t = g.t;
+  CXTPControlComboBoxGalleryPopupBar* pPopup = g.pPopup;
+  CXTPControlGallery* pGallery = g.pGallery;
   ASSERT_TRUE(t.Bar()->SetOpenPopup(t.combo->GetIndex(), FALSE));
   PumpTestMessages(20);
   // The keyboard's selection of the first item previews it.
@@ -708,19 +721,10 @@ TEST(GalleryTest, ComboDropsItsGalleryPopupAndExecutesWithEnter) {
 TEST(GalleryTest, AReleaseOverTheDroppedGalleryExecutesTheCombo) {
   for (const bool bOverGallery : {false, true}) {
     SCOPED_TRACE(bOverGallery ? "over the gallery" : "beside it");
-    CGalleryTestItems items(CSize(60, 20));
-    items.pItems->AddItem(1, L"Apple");
-    items.pItems->AddItem(2, L"Banana");
-    CComboBoxTestBed t(FALSE);
-    t.bed->site.AddCommandHandler(CComboBoxTestBed::kId);
-    t.bed->site.AddCommandHandler(CGalleryTestItems::kId);
-    auto* pPopup = new CXTPControlComboBoxGalleryPopupBar;
-    pPopup->SetCommandBars(t.bed->pCommandBars);
-    auto* pGallery = new CXTPControlGallery;
-    pPopup->GetControls()->AddControl(pGallery, CGalleryTestItems::kId);
-    pGallery->SetAction(items.pAction);
-    t.combo->SetCommandBar(pPopup);
-    pPopup->InternalRelease();
+    CComboWithGallery g;
+    CComboBoxTestBed& t = g.t;
+    CXTPControlComboBoxGalleryPopupBar* pPopup = g.pPopup;
+    CXTPControlGallery* pGallery = g.pGallery;
     ASSERT_TRUE(t.Bar()->SetOpenPopup(t.combo->GetIndex(), FALSE));
     PumpTestMessages(20);
     ASSERT_NE(pPopup->GetSafeHwnd(), nullptr);
