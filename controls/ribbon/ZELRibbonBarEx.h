@@ -75,6 +75,9 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // --- Commands and shortcuts ---
   // The "Command" children of the current element; the last record built.
   CZELRibbonCommand* AddCommands(CMarkup& xml);
+  // The command of the current element: the registered one its "Command"
+  // attribute names, else the last of its own "Command" children built.
+  CZELRibbonCommand* GetElementCommand(CMarkup& xml);
   // Registers the shortcut text for the command id with the owner.
   void AddShortcut(int nId, LPCWSTR lpszShortcut);
   CZELRibbonCommand* GetCommandById(int nId) const;

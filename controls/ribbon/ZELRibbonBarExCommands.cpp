@@ -99,6 +99,17 @@ CZELRibbonCommand* CZELRibbonBarEx::AddCommands(CMarkup& xml) {
   return pLast;
 }
 
+CZELRibbonCommand* CZELRibbonBarEx::GetElementCommand(CMarkup& xml) {
+  const CString strKey = xml.GetAttrib(L"Command");
+  if (!strKey.IsEmpty())
+    if (CZELRibbonCommand* pCommand = m_mapCommands.GetValue(strKey)) return pCommand;
+  // The element's own children are read again by its builder.
+  xml.ResetChildPos();
+  CZELRibbonCommand* pCommand = AddCommands(xml);
+  xml.ResetChildPos();
+  return pCommand;
+}
+
 void CZELRibbonBarEx::AddShortcut(int nId, LPCWSTR lpszShortcut) {
   if (!lpszShortcut || !*lpszShortcut || !m_pRibbonCtrl) return;
   const ZELRibbonShortcut s = ParseRibbonShortcut(lpszShortcut);

@@ -576,6 +576,37 @@ TEST_F(RibbonOnForm, CommandsTakeConsecutiveIdsAndAReplacedKeyANewOne) {
   EXPECT_EQ(Bar()->AddCommands(none), nullptr);
 }
 
+TEST_F(RibbonOnForm, AnElementsCommandIsTheNamedOneElseItsLastOwnCommandChild) {
+  ASSERT_NE(Make(), nullptr);
+  Init(L"<Control><Commands><Command Key='cut' Caption='Cut'/></Commands></Control>");
+  CZELRibbonCommand* pCut = Bar()->m_mapCommands.GetValue(L"cut");
+  ASSERT_NE(pCut, nullptr);
+  struct Case {
+    LPCWSTR lpszXml;
+    LPCWSTR lpszKey;  // the command's key, null for none
+  } cases[] = {
+      {L"<Button Command='CUT'><Command Key='own'/></Button>", L"cut"},
+      {L"<Button Command='missing'/>", nullptr},
+      {L"<Button Command='missing'><Command Key='a'/><Command Key='b'/></Button>", L"b"},
+      {L"<Button><Command Caption='no key'/></Button>", nullptr},
+      {L"<Button Command=''><Command Key='c'/><Button Key='x'/></Button>", L"c"},
+  };
+  for (const Case& c : cases) {
+    CMarkup xml(c.lpszXml);
+    xml.SetIgnoreCase(true);
+    ASSERT_TRUE(xml.FindElem());
+    CZELRibbonCommand* pCommand = Bar()->GetElementCommand(xml);
+    if (!c.lpszKey) {
+      EXPECT_EQ(pCommand, nullptr) << CStringA(c.lpszXml).GetString();
+      continue;
+    }
+    EXPECT_EQ(pCommand, Bar()->m_mapCommands.GetValue(c.lpszKey)) << CStringA(c.lpszXml).GetString();
+    // The builder then reads the element's children from the start.
+    EXPECT_TRUE(xml.FindChildElem()) << CStringA(c.lpszXml).GetString();
+  }
+  EXPECT_EQ(Bar()->m_mapCommands.GetValue(L"own"), nullptr) << "a named command builds no child";
+}
+
 TEST_F(RibbonOnForm, CaptionEnabledAndHideReachEveryControlOfTheCommand) {
   ASSERT_NE(Make(), nullptr);
   Init(L"<Control><Commands><Command Key='bold' Caption='Bold'/><Command Key='ital'/></Commands>"
