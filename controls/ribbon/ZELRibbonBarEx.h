@@ -72,6 +72,27 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // tips at level 2.
   void ShowTabKeyboardTips();
 
+  // --- Backstage definitions and its keyboard tips ---
+  // The "Page" and "Button" children of the current element (names in any
+  // case, others skipped); nothing without a backstage view.
+  void AddBackstage(CMarkup& xml);
+  // Buttons from records of command key and kind; kinds that hold "PA"
+  // (pages, which have no list form) and unknown keys add nothing.
+  void SetBackstageItems(LPCWSTR lpszItems, WCHAR chRecord, WCHAR chField);
+  // The view exists and its window is shown.
+  BOOL IsBackstageVisible() const;
+  // Keyboard-tip mode as for a tab, with the backstage view's command bars.
+  void ShowBackstageKeyboardTips();
+  // While the backstage view shows, its items' tips instead of the ribbon's.
+  void CreateKeyboardTips() override;
+  // The system button's tip also shows the view's tips; a view tab's tip
+  // activates the tab.
+  void OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) override;
+  // Escape closes a shown backstage view; with tips shown the ribbon's come.
+  BOOL ProcessSpecialKey(int nCode) override;
+  // One view item's tip, placed by the flat flag and the item's kind.
+  void AddBackstageKeyboardTip(CXTPControl* pControl);
+
   // --- Commands and shortcuts ---
   // The "Command" children of the current element; the last record built.
   CZELRibbonCommand* AddCommands(CMarkup& xml);
@@ -126,6 +147,9 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   void SetGroupIcon(int nId, const CString& strImage);
   // Alt and the tip's first character select the tab at nIndex.
   void AddTabKeyboardTip(int nIndex, const CString& strTip);
+  // A "Page" or "Button" element the reader is in.
+  void AddBackstagePage(CMarkup& xml);
+  void AddBackstageButton(CMarkup& xml);
 
   int m_nLockLayout = 0;
   BOOL m_bLayoutPending = FALSE;

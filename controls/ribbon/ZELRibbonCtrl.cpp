@@ -190,6 +190,12 @@ void CZELRibbonCtrl::InitFromMarkup(CMarkup& xml) {
   }
   // The quick access, backstage and tab-bar sections are built with the
   // controls of those places.
+  xml.ResetChildPos();
+  if (xml.FindChildElem(L"Backstage")) {
+    xml.IntoElem();
+    m_pRibbonBar->AddBackstage(xml);
+    xml.OutOfElem();
+  }
 
   if (CXTPCommandBars* pCommandBars = m_pRibbonBar->GetCommandBars())
     if (CXTPShortcutManager* pShortcuts = pCommandBars->GetShortcutManager())
@@ -299,6 +305,7 @@ BOOL CZELRibbonCtrl::OnAccelerator(UINT nCommand) {
   }
   if (nParam == 0 && m_pSystemButton) {
     m_pSystemButton->OnClick(FALSE, CPoint(0, 0));
+    m_pRibbonBar->ShowBackstageKeyboardTips();
     return TRUE;
   }
   return FALSE;

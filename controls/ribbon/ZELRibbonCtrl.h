@@ -60,6 +60,17 @@ class CZELRibbonCtrl : public CZELOleBase {
   // Every shortcut entry this control registered.
   void RemoveShortcutAccelerators();
 
+  // --- Backstage members ---
+  // Reads empty; a set adds the list's buttons. The argument is not used.
+  BSTR GetBackstageItems(LPCTSTR lpszCommand);
+  void SetBackstageItems(LPCTSTR lpszCommand, LPCTSTR lpszItems);
+  // 1 while the backstage view is shown; a set opens or closes it.
+  long GetBackstageVisible();
+  void SetBackstageVisible(long nVisible);
+  // The page of the key takes the window of this thread (none of the
+  // page's own ancestors).
+  void EmbedWindow(LPCTSTR lpszPageKey, long hWnd);
+
   // Read and written by the ribbon bar and the other parts of the Ribbon.
   BYTE m_bInitDone = FALSE;
   BYTE m_bLayoutReady = TRUE;

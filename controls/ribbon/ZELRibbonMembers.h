@@ -1,6 +1,9 @@
 // The Ribbon control's members (see mfc/ole/Members.h), then the common
 // members of every control.
 ZEL_DISP_PROPERTY_EX(Theme, 113, GetTheme, SetTheme, VT_BSTR, VT_BSTR)
+ZEL_DISP_PROPERTY_PARAM(BackstageItems, 2000, GetBackstageItems, SetBackstageItems, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszCommand))
+ZEL_DISP_PROPERTY_EX(BackstageVisible, 2001, GetBackstageVisible, SetBackstageVisible, VT_I4, VT_I4)
+ZEL_DISP_FUNCTION(EmbedWindow, 2002, EmbedWindow, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_BSTR, lpszPageKey, VT_I4, hWnd))
 ZEL_EVENT(OnCommand, 1, ZEL_P2(VT_BSTR, Command, VT_BSTR, UserData))
 ZEL_EVENT(OnCheckBoxCheck, 2, ZEL_P2(VT_BSTR, Key, VT_I4, NewValue))
 ZEL_EVENT(OnComboSelChange, 3, ZEL_P2(VT_BSTR, Key, VT_BSTR, NewValue))
