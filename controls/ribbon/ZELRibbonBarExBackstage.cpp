@@ -5,6 +5,7 @@
 
 #include "controls/ribbon/ZELBackstagePage.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
+#include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
@@ -17,6 +18,8 @@ void CZELRibbonBarEx::CreateBackstage() {
   if (!pSystemButton) return;
   auto* pView = new CXTPRibbonBackstageView;
   pView->SetCommandBars(GetCommandBars());
+  // Its items report to the control, as the ribbon's popups do.
+  if (m_pRibbonCtrl) pView->m_pOwner = m_pRibbonCtrl;
   // A view made before (the Clear method empties the bar first) goes.
   if (m_pBackstage) m_pBackstage->InternalRelease();
   m_pBackstage = pView;

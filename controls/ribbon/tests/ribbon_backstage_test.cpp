@@ -614,6 +614,44 @@ TEST_F(BackstageOnForm, TheSystemButtonsTipOpensTheViewAndATabsTipActivatesIt) {
   EXPECT_TRUE(Events().empty());
 }
 
+TEST_F(BackstageOnForm, BackstageButtonsReportTheirCommandsToTheControl) {
+  ASSERT_NE(Make(), nullptr);
+  Build(Document(L"<Button Command='save'/><Page Key='a' Command='info'/>"
+                 L"<Page Key='b' Command='opts'/>"));
+  m_p->SetBackstageItems(L"", List(L"info^Button").c_str());
+  ASSERT_EQ(Items(), (std::vector<std::wstring>{L"B:Save", L"T:Info", L"T:Options", L"B:Info"}));
+  const struct {
+    const char* what;
+    int nItem;
+    bool bTip;  // by its keyboard tip, else clicked
+    std::vector<std::wstring> events;
+    bool bClosed;
+  } cases[] = {
+      {"a markup button", 0, false, {L"1|SAVE|"}, true},
+      {"a list button", 3, false, {L"1|INFO|"}, true},
+      {"a button by its tip", 0, true, {L"1|SAVE|"}, true},
+      {"a tab by its tip", 2, true, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_p->SetBackstageVisible(1);
+    Events();
+    if (c.bTip) {
+      Bar()->ShowBackstageKeyboardTips();
+      CXTPCommandBarKeyboardTip* pTip = TipOf(Item(c.nItem));
+      ASSERT_NE(pTip, nullptr);
+      Bar()->OnKeyboardTip(pTip);
+    } else {
+      View()->ExecuteCommand(Item(c.nItem));
+    }
+    EXPECT_EQ(Events(), c.events);
+    EXPECT_EQ(!Bar()->IsBackstageVisible(), c.bClosed);
+    CommandBars()->HideKeyboardTips();
+    View()->Close();
+    Bar()->SetTrackingMode(FALSE);
+  }
+}
+
 TEST_F(BackstageOnForm, EscapeClosesTheViewAndBringsTheRibbonsTipsUnlessMinimised) {
   ASSERT_NE(Make(), nullptr);
   Build(L"<Control SystemButtonCaption='File'>" + std::wstring(kCommands) +
