@@ -492,34 +492,37 @@ TEST_F(BackstageOnForm, BackstageTipsStandByTheirItemsAsTheFlatFlagSays) {
   ASSERT_NE(Item(0)->GetImage(16), nullptr);
   ASSERT_EQ(Item(1)->GetImage(16), nullptr);
 
-  // Offsets from the item's left and bottom: flat flag, item, 16-pixel image.
+  // Offsets from each item's left and bottom, by the flat flag: a button
+  // with and without a 16-pixel image, then a tab with and without.
   const struct {
     BOOL bFlat;
-    int nItem;
-    int dx, dy;
+    CPoint offsets[4];
   } cases[] = {
-      {FALSE, 0, 38, 35}, {FALSE, 1, 16, 35}, {FALSE, 2, 44, 32}, {FALSE, 3, 22, 32},
-      {TRUE, 0, 16, 35},  {TRUE, 1, 16, 35},  {TRUE, 2, 16, 30},  {TRUE, 3, 16, 30},
+      {FALSE, {{38, 35}, {16, 35}, {44, 32}, {22, 32}}},
+      {TRUE, {{16, 35}, {16, 35}, {16, 30}, {16, 30}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "flat " << c.bFlat << " item " << c.nItem);
+    SCOPED_TRACE(::testing::Message() << "flat " << c.bFlat);
     Bar()->m_bFlatStyle = c.bFlat;
     m_p->SetBackstageVisible(1);
     Bar()->ShowBackstageKeyboardTips();
     ASSERT_EQ(CommandBars()->GetKeyboardTipsLevel(Bar()), 2);
     ASSERT_EQ(Tips().size(), 4u) << "one for each item, none for the ribbon";
-    CXTPControl* pItem = Item(c.nItem);
-    CXTPCommandBarKeyboardTip* pTip = TipOf(pItem);
-    ASSERT_NE(pTip, nullptr);
-    const CRect rc = pItem->GetRect();
-    EXPECT_EQ(pTip->m_pt, CPoint(rc.left + c.dx, rc.bottom + c.dy));
-    EXPECT_EQ(pTip->m_nAlign, 10);
-    // Right edge and bottom at the anchor, in the ribbon bar's client.
-    ASSERT_NE(pTip->GetSafeHwnd(), nullptr);
-    CRect rcTip;
-    pTip->GetWindowRect(&rcTip);
-    Bar()->ScreenToClient(&rcTip);
-    EXPECT_EQ(rcTip.BottomRight(), pTip->m_pt);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      CXTPControl* pItem = Item(i);
+      CXTPCommandBarKeyboardTip* pTip = TipOf(pItem);
+      ASSERT_NE(pTip, nullptr);
+      const CRect rc = pItem->GetRect();
+      EXPECT_EQ(pTip->m_pt, CPoint(rc.left + c.offsets[i].x, rc.bottom + c.offsets[i].y));
+      EXPECT_EQ(pTip->m_nAlign, 10);
+      // Right edge and bottom at the anchor, in the ribbon bar's client.
+      ASSERT_NE(pTip->GetSafeHwnd(), nullptr);
+      CRect rcTip;
+      pTip->GetWindowRect(&rcTip);
+      Bar()->ScreenToClient(&rcTip);
+      EXPECT_EQ(rcTip.BottomRight(), pTip->m_pt);
+    }
     View()->Close();
     CommandBars()->HideKeyboardTips();
   }
