@@ -52,8 +52,7 @@ void CZELRibbonBarEx::AddBackstageKeyboardTip(CXTPControl* pControl) {
   const CString strTip = pControl->GetKeyboardTip();
   if (strCaption.IsEmpty() && strTip.IsEmpty()) return;
 
-  // The view's items sit below the ribbon's tabs; the flat looks draw
-  // their tabs without the icon column.
+  // In the ribbon bar's client: the view's items lie below its tabs.
   const BOOL bButton = pControl->GetType() == xtpControlButton;
   const CRect rc = pControl->GetRect();
   CPoint pt;

@@ -188,8 +188,8 @@ void CZELRibbonCtrl::InitFromMarkup(CMarkup& xml) {
     m_pRibbonBar->AddTabs(xml);
     xml.OutOfElem();
   }
-  // The quick access, backstage and tab-bar sections are built with the
-  // controls of those places.
+  // The quick access and tab-bar sections are built with the controls of
+  // those places.
   xml.ResetChildPos();
   if (xml.FindChildElem(L"Backstage")) {
     xml.IntoElem();
