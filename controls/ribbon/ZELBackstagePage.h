@@ -8,9 +8,10 @@
 #include "core/helpers/ZELMap.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+// Complete: the owning map deletes separators wherever its virtuals are made.
+#include "xtp/backstage/XTPRibbonBackstageSeparator.h"
 
 class CMarkup;
-class CXTPRibbonBackstageSeparator;
 class CXTPRibbonBackstageTab;
 
 class CZELBackstagePage : public CWnd {
