@@ -757,6 +757,13 @@ TEST_F(RibbonMembers, ADisabledOrMissingEntryChoosesNothingAndThePointMayUseACom
     }
     EXPECT_TRUE(m_p->m_strUserData.IsEmpty());
   }
+  // BlockEvents drops the choice's event as every other.
+  m_p->SetBlockEvents(1);
+  AccessibleMenuDriver menu(AccessibleMenuDriver::Choose, L"Cut", m_form.hwnd());
+  m_p->ShowCommandContextMenu(L"5,5", L"cut", L"u");
+  EXPECT_TRUE(menu.Chosen());
+  zel::testing::DispatchPending();
+  EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(RibbonMembers, MutatedPointsAndMenuStructuresShowAndCloseTheMenu) {
