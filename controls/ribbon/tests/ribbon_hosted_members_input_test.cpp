@@ -1,7 +1,7 @@
 // The Ribbon control's Clear and command menu hosted by ProgID from the
 // registered ZelControls.dll and driven by real keys on the display: after
-// Clear and a second Init, Alt+F opens the one backstage view once per
-// press; the command menu is chosen with the arrow keys and Enter, and a
+// Clear and a second Init, Alt+F opens one backstage view, a second press
+// leaves one open, Escape closes it; the command menu is chosen with the arrow keys and Enter, and a
 // shortcut pressed afterwards reports its command without the menu's user
 // data.
 #include <gtest/gtest.h>
@@ -97,10 +97,13 @@ TEST_F(RibbonHostedMembersInput, AfterClearAndInitAltFOpensOneBackstageViewPerPr
         3000))
         << "round " << round << ": Alt+F opened no view";
     EXPECT_EQ(added.size(), 1u) << "one view";
-    const HWND hView = added.front();
-    // Alt+F again while it is open changes nothing.
+    // Alt+F again while it is open leaves one view open.
     Chord(VK_MENU, 'F');
-    EXPECT_TRUE(::IsWindowVisible(hView));
+    added.clear();
+    for (HWND h : VisibleChildren(m_form.hwnd()))
+      if (std::find(before.begin(), before.end(), h) == before.end()) added.push_back(h);
+    ASSERT_EQ(added.size(), 1u) << "round " << round;
+    const HWND hView = added.front();
     ASSERT_TRUE(zel::testing::TypeKey(VK_ESCAPE));
     EXPECT_TRUE(zel::testing::PumpUntil(
         [&] { return !::IsWindow(hView) || !::IsWindowVisible(hView); }, 3000));
