@@ -576,10 +576,12 @@ TEST_F(RibbonMembers, RemoveTabsAndRemoveGroupsTakeTrimmedKeys) {
   EXPECT_EQ(Bar()->m_mapGroups.GetValue(L"show"), nullptr);
 }
 
-TEST_F(RibbonMembers, MutatedXmlMethodTextsBuildWithoutFailing) {
+TEST_F(RibbonMembers, MutatedXmlMethodTextsAndKeyListsBuildWithoutFailing) {
   ASSERT_NE(MakeRibbon(), nullptr);
   zel::testing::FuzzOptions options;
   options.count = 600;
+  // Controls for the key lists to find.
+  for (LPCWSTR key : {L"t", L"g", L"cut"}) AddGroupControl(L"clip", xtpControlButton, L"cut", key);
   // The layout held: the texts are what is checked, not the drawing.
   m_p->SetRedraw(0);
   options.grammar.delimiters = L"<>/='\" " + FM();
@@ -587,11 +589,17 @@ TEST_F(RibbonMembers, MutatedXmlMethodTextsBuildWithoutFailing) {
   zel::testing::FuzzText(
       {L"<Tabs><Tab Caption='T' Key='t'><Group Caption='G' Key='g'/></Tab></Tabs>",
        L"<X>" + FM() + L"<Tab Key='home'><Group Key='h2' Visible='0'/></Tab></X>",
-       L"<C><Command Key='c' Caption='C' Shortcut='Ctrl+K'/></C>"},
+       L"<C><Command Key='c' Caption='C' Shortcut='Ctrl+K'/></C>",
+       L" cut " + FM() + FM() + L"copy" + FM() + L"t" + FM() + L" g"},
       [this](const std::wstring& text) {
         m_p->AddTabs(text.c_str());
         m_p->AddGroups(text.c_str());
         m_p->AddCommands(text.c_str());
+        // The same text as a key list.
+        m_p->DisableCommands(text.c_str());
+        m_p->EnableCommands(text.c_str());
+        m_p->HideCommands(text.c_str());
+        m_p->RemoveControls(text.c_str());
         m_p->RemoveTabs(text.c_str());
         m_p->RemoveGroups(text.c_str());
         // Every group key names a group of a tab that is still there.
@@ -601,6 +609,16 @@ TEST_F(RibbonMembers, MutatedXmlMethodTextsBuildWithoutFailing) {
           bool found = false;
           for (int i = 0; i < Bar()->GetTabCount(); ++i) found = found || Bar()->GetTab(i) == pTab;
           if (!found) return std::string("a group key outlived its tab");
+        }
+        // Every control a key or a command names is still in a collection.
+        for (POSITION pos = Bar()->m_mapControls.GetStartPosition(); pos;)
+          if (!Bar()->m_mapControls.GetNextValue(pos)->GetControls())
+            return std::string("a control key outlived its control");
+        for (POSITION pos = Bar()->m_mapCommands.GetStartPosition(); pos;) {
+          CZELRibbonCommand* pCommand = Bar()->m_mapCommands.GetNextValue(pos);
+          for (INT_PTR i = 0; i < pCommand->m_arrControls.GetSize(); ++i)
+            if (!pCommand->m_arrControls[i]->GetControls())
+              return std::string("a command kept a removed control");
         }
         if (Bar()->GetTabCount() > 200) {
           m_p->Clear();
