@@ -119,6 +119,18 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   void UnlockLayout();
   void OnRecalcLayout() override;
 
+  // --- The control's members: layout lock, control removal, command menu ---
+  // While the layout is locked a layout request is only remembered; the
+  // unlock lays the bar out once.
+  void DelayLayout() override;
+  BOOL IsLayoutLocked() const { return m_nLockLayout > 0; }
+  // The control of the key leaves its bar's collection, the key map and
+  // every command's list; FALSE when there is none.
+  BOOL RemoveControl(LPCWSTR lpszKey);
+  // A popup menu of the registered commands the keys name, an empty key
+  // beginning a group, tracked modally at the screen point.
+  void ShowCommandContextMenu(int x, int y, const CStringArray& arrKeys);
+
   CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
 
   CZELRibbonCtrl* m_pRibbonCtrl = nullptr;         // the owner; not owned

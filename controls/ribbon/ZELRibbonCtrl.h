@@ -57,6 +57,57 @@ class CZELRibbonCtrl : public CZELOleBase {
   BSTR GetTheme();
   void SetTheme(LPCTSTR lpszTheme);
 
+  // --- The ribbon's members: properties, methods and their conventions ---
+  // An XML method's text: every @FM made a line break, parsed, the reader
+  // on the root element whatever its name; FALSE when it does not parse.
+  static BOOL LoadMethodXml(LPCTSTR lpszXml, CMarkup& xml);
+  // "Refresh": the form's command bars, unless the layout is suspended.
+  void RefreshLayout();
+  // Refresh, then mark the control modified.
+  void RefreshAndModify();
+
+  long GetAllowMinimize();
+  void SetAllowMinimize(long nValue);
+  long GetAnimationEnabled();
+  void SetAnimationEnabled(long nValue);
+  long GetFrameThemeEnabled();
+  void SetFrameThemeEnabled(long nValue);
+  long GetMinimized();
+  void SetMinimized(long nValue);
+  long GetRedraw();
+  void SetRedraw(long nValue);
+  long GetSystemButtonIsTab();
+  void SetSystemButtonIsTab(long nValue);
+  BSTR GetSystemButtonCaption();
+  void SetSystemButtonCaption(LPCTSTR lpszValue);
+  void ShowCommandContextMenu(LPCTSTR lpszPoint, LPCTSTR lpszMenuStructure, LPCTSTR lpszUserData);
+  void Clear();
+  long GetCheckBoxChecked(LPCTSTR lpszControl);
+  void SetCheckBoxChecked(LPCTSTR lpszControl, long nValue);
+  long GetComboSelPos(LPCTSTR lpszControl);
+  void SetComboSelPos(LPCTSTR lpszControl, long nValue);
+  long GetControlVisible(LPCTSTR lpszControl);
+  void SetControlVisible(LPCTSTR lpszControl, long nValue);
+  void RemoveControls(LPCTSTR lpszKeys);
+  BSTR GetCommandCaption(LPCTSTR lpszCommand);
+  void SetCommandCaption(LPCTSTR lpszCommand, LPCTSTR lpszValue);
+  long GetCommandEnabled(LPCTSTR lpszCommand);
+  void SetCommandEnabled(LPCTSTR lpszCommand, long nValue);
+  void EnableCommands(LPCTSTR lpszCommandList);
+  void DisableCommands(LPCTSTR lpszCommandList);
+  void HideCommands(LPCTSTR lpszCommandList);
+  void AddCommands(LPCTSTR lpszXml);
+  void AddTabs(LPCTSTR lpszXml);
+  void RemoveTabs(LPCTSTR lpszKeys);
+  long GetTabVisible(LPCTSTR lpszTab);
+  void SetTabVisible(LPCTSTR lpszTab, long nValue);
+  void AddGroups(LPCTSTR lpszXml);
+  // The argument is a group key (the type library names it lpszTab).
+  long GetGroupVisible(LPCTSTR lpszTab);
+  void SetGroupVisible(LPCTSTR lpszTab, long nValue);
+  void RemoveGroups(LPCTSTR lpszKeys);
+  // --- end of the ribbon's members ---
+
   // Every shortcut entry this control registered.
   void RemoveShortcutAccelerators();
 

@@ -30,7 +30,10 @@ constexpr UINT kScrollInterval = 200;
 // Registers the class once; the saved-bits style follows the options.
 BOOL PopupBarRegisterClass() {
   WNDCLASSW wc = {};
-  HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
+  // The module the windows are made with: inside a library its own, not
+  // the program's, or no popup opens there.
+  HINSTANCE hInstance = AfxGetInstanceHandle();
+  if (!hInstance) hInstance = ::GetModuleHandleW(nullptr);
   if (::GetClassInfoW(hInstance, kPopupBarClass, &wc)) return TRUE;
   wc.style = CS_DBLCLKS | CS_SAVEBITS;
   wc.lpfnWndProc = ::DefWindowProcW;
