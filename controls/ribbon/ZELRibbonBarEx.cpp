@@ -154,6 +154,7 @@ void CZELRibbonBarEx::AddGroups(CMarkup& xml) {
 
 void CZELRibbonBarEx::ForgetControl(CXTPControl* pControl) {
   m_mapControls.RemoveValue(pControl);
+  RemoveDateField(pControl);
   for (POSITION pos = m_mapCommands.GetStartPosition(); pos;) {
     if (CZELRibbonCommand* pCommand = m_mapCommands.GetNextValue(pos))
       while (pCommand->m_arrControls.Find(pControl) >= 0) pCommand->m_arrControls.Remove(pControl);

@@ -126,6 +126,8 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   CString GetDateFieldValue(LPCWSTR lpszControl) const;
   // Every date window destroyed and deleted, both maps emptied.
   void RemoveDateFields();
+  // The date window of a control that leaves, likewise.
+  void RemoveDateField(CXTPControl* pControl);
 
   // Date field control to its window (owned), and window back to control.
   CMap<CXTPControl*, CXTPControl*, CZELDateField*, CZELDateField*> m_mapDateFields;

@@ -248,6 +248,17 @@ void CZELRibbonBarEx::RemoveDateFields() {
   m_mapDateFieldControls.RemoveAll();
 }
 
+void CZELRibbonBarEx::RemoveDateField(CXTPControl* pControl) {
+  CZELDateField* pField = GetDateField(pControl);
+  if (!pField) return;
+  m_mapDateFields.RemoveKey(pControl);
+  if (pField->GetSafeHwnd()) {
+    m_mapDateFieldControls.RemoveKey(pField->GetSafeHwnd());
+    pField->DestroyWindow();
+  }
+  delete pField;
+}
+
 BOOL CZELRibbonBarEx::OnDateTimeChange(const NMHDR* pHdr) {
   CXTPControl* pControl = nullptr;
   if (!pHdr || !m_mapDateFieldControls.Lookup(pHdr->hwndFrom, pControl)) return FALSE;

@@ -248,9 +248,17 @@ TEST_F(RibbonDateField, TheFieldsMouseMessagesShowItsControlsTooltipOnTheBar) {
 
 TEST_F(RibbonDateField, TheWindowsGoWithTheDefinitions) {
   ASSERT_NE(Make(), nullptr);
-  InitFields(L"<DateField Key='a'/><DateField Key='b'/>");
-  HWND hA = Field(L"a")->GetSafeHwnd(), hB = Field(L"b")->GetSafeHwnd();
-  ASSERT_TRUE(::IsWindow(hA) && ::IsWindow(hB));
+  Init(L"<Control><Tabs><Tab Caption='Home' Key='home'>"
+       L"<Group Caption='When' Key='when'><DateField Key='a'/><DateField Key='b'/></Group>"
+       L"<Group Caption='Other' Key='other'><DateField Key='c'/></Group></Tab></Tabs></Control>");
+  HWND hA = Field(L"a")->GetSafeHwnd(), hB = Field(L"b")->GetSafeHwnd(), hC = Field(L"c")->GetSafeHwnd();
+  ASSERT_TRUE(::IsWindow(hA) && ::IsWindow(hB) && ::IsWindow(hC));
+  // A removed group takes its fields' windows along.
+  Bar()->RemoveGroup(L"other");
+  EXPECT_FALSE(::IsWindow(hC));
+  EXPECT_EQ(Bar()->m_mapDateFields.GetCount(), 2);
+  EXPECT_EQ(Bar()->m_mapDateFieldControls.GetCount(), 2);
+  EXPECT_TRUE(::IsWindow(hA));
   Bar()->RemoveAll();
   EXPECT_FALSE(::IsWindow(hA));
   EXPECT_FALSE(::IsWindow(hB));
