@@ -37,12 +37,15 @@ void CZELDateTimeCtrl::SetValue(LPCTSTR lpszValue) {
   // 64 bits, so that no number can wrap past the clamp.
   const __int64 nDays =
       static_cast<__int64>(CZELData::DateToDays(1967, 12, 31)) + _wtoi64(strValue);
-  const int nDay = static_cast<int>(nDays < 0 ? 0 : nDays > CZELData::kMaxDays ? CZELData::kMaxDays : nDays);
+  const int nDay = static_cast<int>(nDays < 0                    ? 0
+                                    : nDays > CZELData::kMaxDays ? CZELData::kMaxDays
+                                                                 : nDays);
   CDateTimeCtrl::SetFormat(m_strFormat);
   int nYear = 0, nMonth = 0, nDayOfMonth = 0;
   CZELData::DaysToDate(nDay, nYear, nMonth, nDayOfMonth);
-  // A day the picker cannot hold (before year 100 or after 9999) would
-  // leave it showing its old date under the new value: blank instead.
+  // A day the picker cannot hold (outside its range or that of
+  // COleDateTime) would leave it showing its old date under the new value:
+  // blank instead.
   if (!SetTime(COleDateTime(nYear, nMonth, nDayOfMonth, 0, 0, 0))) ShowBlank();
 }
 

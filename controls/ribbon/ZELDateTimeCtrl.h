@@ -23,7 +23,7 @@ class CZELDateTimeCtrl : public CDateTimeCtrl {
   // a date is shown in from now on. Always TRUE.
   BOOL SetFormat(LPCTSTR lpszFormat);
   // An internal date (blanks around it allowed; not a number reads as 0);
-  // an empty text blanks the field.
+  // an empty text, or a day the picker cannot show, blanks the field.
   void SetValue(LPCTSTR lpszValue);
   // Empty while blank or when the picker holds no valid date.
   CString GetValue() const;

@@ -25,7 +25,9 @@ constexpr int kDefaultDateHeight = 20;
 // The Ribbon control's event OnDateFieldChange.
 constexpr DISPID kDateFieldChangeEvent = 4;
 
-bool IsElement(const CString& strName, LPCWSTR lpszName) { return strName.CompareNoCase(lpszName) == 0; }
+bool IsElement(const CString& strName, LPCWSTR lpszName) {
+  return strName.CompareNoCase(lpszName) == 0;
+}
 
 // The command element names and the control type each makes.
 XTPControlType CommandControlType(const CString& strName) {
@@ -36,7 +38,8 @@ XTPControlType CommandControlType(const CString& strName) {
 }
 
 // Keyboard tip and tooltip, each only when given.
-void SetControlTips(CXTPControl* pControl, const CString& strKeyboardTip, const CString& strTooltip) {
+void SetControlTips(CXTPControl* pControl, const CString& strKeyboardTip,
+                    const CString& strTooltip) {
   if (!strKeyboardTip.IsEmpty()) pControl->SetKeyboardTip(strKeyboardTip);
   if (!strTooltip.IsEmpty()) pControl->SetTooltip(strTooltip);
 }
@@ -149,7 +152,8 @@ CXTPControl* CZELRibbonBarEx::BuildControl(const CString& strName, CMarkup& xml,
     return pCheck;
   }
   if (IsElement(strName, L"ComboBox")) {
-    auto* pCombo = dynamic_cast<CXTPControlComboBox*>(target.Add(xtpControlComboBox, NextControlId()));
+    auto* pCombo =
+        dynamic_cast<CXTPControlComboBox*>(target.Add(xtpControlComboBox, NextControlId()));
     if (!pCombo) return nullptr;
     pCombo->SetCaption(xml.GetAttrib(L"Caption"));
     while (xml.FindChildElem(L"Item")) pCombo->AddString(xml.GetChildData());

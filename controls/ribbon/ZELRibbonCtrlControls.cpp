@@ -30,6 +30,7 @@ BSTR CZELRibbonCtrl::GetDateFieldValue(LPCTSTR lpszControl) {
 
 void CZELRibbonCtrl::SetDateFieldValue(LPCTSTR lpszControl, LPCTSTR lpszValue) {
   if (!m_pRibbonBar) return;
-  if (CZELDateField* pField = m_pRibbonBar->GetDateField(m_pRibbonBar->m_mapControls.GetValue(lpszControl)))
+  if (CZELDateField* pField =
+          m_pRibbonBar->GetDateField(m_pRibbonBar->m_mapControls.GetValue(lpszControl)))
     pField->SetValue(lpszValue);
 }

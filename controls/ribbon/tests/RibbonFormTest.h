@@ -65,8 +65,9 @@ class RibbonFormTest : public ::testing::Test {
     if (!m_form.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{640, 480}))
       return nullptr;
     ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200, 40,
-                                   m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    HWND hHost =
+        ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200, 40,
+                          m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
     m_form.SetPresentationStyle(hHost, 0x2000);  // the host stays put
     m_p = new CZELRibbonCtrl;
     if (!m_p->CreateControlWindow(hHost, CRect(0, 0, 200, 40))) return nullptr;

@@ -50,9 +50,10 @@ class RibbonControlsHosted : public zel::testing::RegisteredControlTest {
 };
 
 TEST_F(RibbonControlsHosted, AddControlsByNameBuildsADateFieldWhoseValueAndPicksReachTheHost) {
-  ASSERT_TRUE(m_control->Call(L"Init", {VariantArg(L"<Control><Tabs><Tab Caption='Home' Key='home'>"
-                                                   L"<Group Caption='When' Key='when'/></Tab></Tabs>"
-                                                   L"</Control>")})
+  ASSERT_TRUE(m_control
+                  ->Call(L"Init", {VariantArg(L"<Control><Tabs><Tab Caption='Home' Key='home'>"
+                                              L"<Group Caption='When' Key='when'/></Tab></Tabs>"
+                                              L"</Control>")})
                   .ok());
   std::wstring xml = L"<Controls>";
   xml += kFM;
@@ -69,7 +70,8 @@ TEST_F(RibbonControlsHosted, AddControlsByNameBuildsADateFieldWhoseValueAndPicks
   if (::GetDlgCtrlID(pickers[0]) > ::GetDlgCtrlID(pickers[1])) std::swap(pickers[0], pickers[1]);
 
   EXPECT_EQ(Indexed(L"DateFieldValue", L"from"), L"");
-  ASSERT_TRUE(m_control->SetIndexed(L"DateFieldValue", VariantArg(L"from"), VariantArg(L" 1 ")).ok());
+  ASSERT_TRUE(
+      m_control->SetIndexed(L"DateFieldValue", VariantArg(L"from"), VariantArg(L" 1 ")).ok());
   EXPECT_EQ(Indexed(L"DateFieldValue", L"FROM"), L"1");
   EXPECT_EQ(Shown(pickers[0]), L"01/01/68");
   EXPECT_EQ(Shown(pickers[1]), L" ");

@@ -37,14 +37,17 @@ class RibbonControls : public zel::ribbontest::RibbonFormTest {
   // Commands "cut" and "paste", a tab "home" with a group "clip" built from
   // the given group content.
   void InitGroup(const std::wstring& content) {
-    Init(L"<Control><Commands>"
-         L"<Command Key='cut' Caption='Cut' KeyboardTip='X' Tooltip='Cut it'/>"
-         L"<Command Key='paste' Caption='Paste'/></Commands>"
-         L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'>" +
-         content + L"</Group></Tab></Tabs></Control>");
+    Init(
+        L"<Control><Commands>"
+        L"<Command Key='cut' Caption='Cut' KeyboardTip='X' Tooltip='Cut it'/>"
+        L"<Command Key='paste' Caption='Paste'/></Commands>"
+        L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'>" +
+        content + L"</Group></Tab></Tabs></Control>");
   }
   CXTPRibbonGroup* Group(LPCWSTR lpszKey) const { return Bar()->m_mapGroups.GetValue(lpszKey); }
-  CZELRibbonCommand* Command(LPCWSTR lpszKey) const { return Bar()->m_mapCommands.GetValue(lpszKey); }
+  CZELRibbonCommand* Command(LPCWSTR lpszKey) const {
+    return Bar()->m_mapCommands.GetValue(lpszKey);
+  }
   // The AddControls method with the document's lines joined by @FM.
   void AddControls(const std::vector<std::wstring>& lines) {
     std::wstring text;
@@ -58,19 +61,20 @@ class RibbonControls : public zel::ribbontest::RibbonFormTest {
 
 TEST_F(RibbonControls, EachElementMakesItsTypeWithItsIdAndFlagEight) {
   ASSERT_NE(Make(), nullptr);
-  InitGroup(L"<Button Key='b' Command='cut'/>"
-            L"<PopupButton Key='p' Command='cut'/>"
-            L"<SplitButton Key='s' Command='paste'/>"
-            L"<EditField Key='e'/>"
-            L"<Label Key='l' Caption='Name'/>"
-            L"<CheckBox Key='c1' Caption='One'/>"
-            L"<CheckBox Key='c2' Caption='Two'/>"
-            L"<ComboBox Key='co'/>"
-            L"<DateField Key='d'/>"
-            L"<Gallery Key='g'/>"
-            L"<Picture Key='x'/>"
-            L"<Button Command='cut'/>"
-            L"<checkbox key='lower'/>");
+  InitGroup(
+      L"<Button Key='b' Command='cut'/>"
+      L"<PopupButton Key='p' Command='cut'/>"
+      L"<SplitButton Key='s' Command='paste'/>"
+      L"<EditField Key='e'/>"
+      L"<Label Key='l' Caption='Name'/>"
+      L"<CheckBox Key='c1' Caption='One'/>"
+      L"<CheckBox Key='c2' Caption='Two'/>"
+      L"<ComboBox Key='co'/>"
+      L"<DateField Key='d'/>"
+      L"<Gallery Key='g'/>"
+      L"<Picture Key='x'/>"
+      L"<Button Command='cut'/>"
+      L"<checkbox key='lower'/>");
   CXTPRibbonGroup* pGroup = Group(L"clip");
   ASSERT_NE(pGroup, nullptr);
   const int nCut = Command(L"cut")->m_nId, nPaste = Command(L"paste")->m_nId;
@@ -113,10 +117,11 @@ TEST_F(RibbonControls, EachElementMakesItsTypeWithItsIdAndFlagEight) {
 
 TEST_F(RibbonControls, CommandButtonsTakeTheCommandsCaptionTipsAndIconAndJoinItsList) {
   ASSERT_NE(Make(), nullptr);
-  InitGroup(L"<Button Key='named' Command='CUT'/>"
-            L"<Button Key='nothing' Command='missing'/>"
-            L"<Button Key='own' Command='missing'><Command Key='inline' Caption='Inline'/></Button>"
-            L"<Button Key='nokey'><Command Caption='no key'/></Button>");
+  InitGroup(
+      L"<Button Key='named' Command='CUT'/>"
+      L"<Button Key='nothing' Command='missing'/>"
+      L"<Button Key='own' Command='missing'><Command Key='inline' Caption='Inline'/></Button>"
+      L"<Button Key='nokey'><Command Caption='no key'/></Button>");
   CZELRibbonCommand* pCut = Command(L"cut");
   CXTPControl* pNamed = Control(L"named");
   ASSERT_NE(pNamed, nullptr);
@@ -154,8 +159,8 @@ TEST_F(RibbonControls, ForceSmallAndTheCommonAttributesFollowTheBooleanRule) {
   const struct {
     LPCWSTR value;
     bool small;
-  } cases[] = {{L"TRUE", true}, {L"true", true}, {L"2", true},  {L"-1", true},
-               {L"yes", false}, {L"0", false},   {L"", false},  {nullptr, false}};
+  } cases[] = {{L"TRUE", true}, {L"true", true}, {L"2", true}, {L"-1", true},
+               {L"yes", false}, {L"0", false},   {L"", false}, {nullptr, false}};
   std::wstring content;
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     content += L"<Button Key='b" + std::to_wstring(i) + L"' Command='cut'";
@@ -170,7 +175,8 @@ TEST_F(RibbonControls, ForceSmallAndTheCommonAttributesFollowTheBooleanRule) {
     SCOPED_TRACE(::testing::PrintToString(cases[i].value ? cases[i].value : L"(missing)"));
     CXTPControl* pButton = Control((L"b" + std::to_wstring(i)).c_str());
     ASSERT_NE(pButton, nullptr);
-    EXPECT_EQ(pButton->m_buttonStyle, cases[i].small ? xtpButtonIconAndCaption : xtpButtonAutomatic);
+    EXPECT_EQ(pButton->m_buttonStyle,
+              cases[i].small ? xtpButtonIconAndCaption : xtpButtonAutomatic);
     EXPECT_EQ(pButton->GetBeginGroup() != FALSE, cases[i].small);
   }
   const int nDefaultWidth = Control(L"narrow")->GetWidth();
@@ -180,15 +186,16 @@ TEST_F(RibbonControls, ForceSmallAndTheCommonAttributesFollowTheBooleanRule) {
 
 TEST_F(RibbonControls, PopupAndSplitButtonsHoldTheirChildrenInTheirPopups) {
   ASSERT_NE(Make(), nullptr);
-  InitGroup(L"<SplitButton Key='split' Command='paste'>"
-            L"<Button Key='one' Command='cut'/><Button Key='two' Command='paste' BeginGroup='1'/>"
-            L"<Button Command='cut'/></SplitButton>"
-            L"<PopupButton Key='pop'>"
-            L"<Command Key='inner' Caption='Inner'/>"
-            L"<CheckBox Key='inpop' Caption='Check'/>"
-            L"<PopupButton Key='deeper' Command='inner'><Label Key='deep' Caption='Deep'/></PopupButton>"
-            L"</PopupButton>"
-            L"<PopupButton Caption='unnamed'><Button Key='lost' Command='cut'/></PopupButton>");
+  InitGroup(
+      L"<SplitButton Key='split' Command='paste'>"
+      L"<Button Key='one' Command='cut'/><Button Key='two' Command='paste' BeginGroup='1'/>"
+      L"<Button Command='cut'/></SplitButton>"
+      L"<PopupButton Key='pop'>"
+      L"<Command Key='inner' Caption='Inner'/>"
+      L"<CheckBox Key='inpop' Caption='Check'/>"
+      L"<PopupButton Key='deeper' Command='inner'><Label Key='deep' Caption='Deep'/></PopupButton>"
+      L"</PopupButton>"
+      L"<PopupButton Caption='unnamed'><Button Key='lost' Command='cut'/></PopupButton>");
   CXTPRibbonGroup* pGroup = Group(L"clip");
   ASSERT_EQ(pGroup->GetCount(), 2) << "the key-less popup with its children is skipped";
   EXPECT_EQ(Control(L"lost"), nullptr);
@@ -221,14 +228,15 @@ TEST_F(RibbonControls, PopupAndSplitButtonsHoldTheirChildrenInTheirPopups) {
 
 TEST_F(RibbonControls, EditLabelCheckAndComboElementsTakeTheirAttributes) {
   ASSERT_NE(Make(), nullptr);
-  InitGroup(L"<EditField Key='e' Hint='Search' Text='abc'/>"
-            L"<EditField Key='hinted' Hint='Type here'/>"
-            L"<Label Key='l' Caption='Name:'/>"
-            L"<CheckBox Key='c' Caption='Wrap' KeyboardTip='W' Tooltip='Wrap lines'/>"
-            L"<ComboBox Key='list' Caption='Size'><Item>Small</Item><Item>Medium</Item>"
-            L"<Other>no item</Other><Item>Large</Item></ComboBox>"
-            L"<ComboBox Key='edit' EnableEdit='1' KeyboardTip='Z'/>"
-            L"<ComboBox Key='noedit' EnableEdit='yes'/>");
+  InitGroup(
+      L"<EditField Key='e' Hint='Search' Text='abc'/>"
+      L"<EditField Key='hinted' Hint='Type here'/>"
+      L"<Label Key='l' Caption='Name:'/>"
+      L"<CheckBox Key='c' Caption='Wrap' KeyboardTip='W' Tooltip='Wrap lines'/>"
+      L"<ComboBox Key='list' Caption='Size'><Item>Small</Item><Item>Medium</Item>"
+      L"<Other>no item</Other><Item>Large</Item></ComboBox>"
+      L"<ComboBox Key='edit' EnableEdit='1' KeyboardTip='Z'/>"
+      L"<ComboBox Key='noedit' EnableEdit='yes'/>");
   auto* pEdit = dynamic_cast<CXTPControlEdit*>(Control(L"e"));
   ASSERT_NE(pEdit, nullptr);
   EXPECT_EQ(pEdit->GetEditHint(), CString(L"Search"));
@@ -263,15 +271,17 @@ TEST_F(RibbonControls, EditLabelCheckAndComboElementsTakeTheirAttributes) {
   EXPECT_FALSE(dynamic_cast<CXTPControlComboBox*>(Control(L"noedit"))->GetDropDown());
 }
 
-TEST_F(RibbonControls, InitPutsTabBarControlsAtTheRightOfTheTabRowAndQuickAccessControlsInTheirBar) {
+TEST_F(RibbonControls,
+       InitPutsTabBarControlsAtTheRightOfTheTabRowAndQuickAccessControlsInTheirBar) {
   ASSERT_NE(Make(), nullptr);
-  Init(L"<Control><Commands><Command Key='help' Caption='Help'/><Command Key='save' Caption='Save'/>"
-       L"</Commands>"
-       L"<TabBarControls><Button Key='tabhelp' Command='help'/></TabBarControls>"
-       L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' Key='g'>"
-       L"<Button Key='grouphelp' Command='help'/></Group></Tab></Tabs>"
-       L"<QuickAccessControls><Button Key='qsave' Command='save'/><CheckBox Key='qcheck'/>"
-       L"</QuickAccessControls></Control>");
+  Init(
+      L"<Control><Commands><Command Key='help' Caption='Help'/><Command Key='save' Caption='Save'/>"
+      L"</Commands>"
+      L"<TabBarControls><Button Key='tabhelp' Command='help'/></TabBarControls>"
+      L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' Key='g'>"
+      L"<Button Key='grouphelp' Command='help'/></Group></Tab></Tabs>"
+      L"<QuickAccessControls><Button Key='qsave' Command='save'/><CheckBox Key='qcheck'/>"
+      L"</QuickAccessControls></Control>");
   CXTPControl* pTabHelp = Control(L"tabhelp");
   CXTPControl* pGroupHelp = Control(L"grouphelp");
   ASSERT_NE(pTabHelp, nullptr);
@@ -366,8 +376,10 @@ TEST_F(RibbonControls, MutatedControlMarkupBuildsWithoutFailing) {
   // the bar; no layout between the runs (as under Redraw 0).
   const auto reset = [this] {
     Bar()->RemoveAll();
-    CMarkup xml(L"<Control><Commands><Command Key='cut' Caption='Cut'/></Commands>"
-                L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' Key='g'/></Tab></Tabs></Control>");
+    CMarkup xml(
+        L"<Control><Commands><Command Key='cut' Caption='Cut'/></Commands>"
+        L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' "
+        L"Key='g'/></Tab></Tabs></Control>");
     xml.FindElem();
     xml.FindChildElem(L"Commands");
     xml.IntoElem();
@@ -386,10 +398,25 @@ TEST_F(RibbonControls, MutatedControlMarkupBuildsWithoutFailing) {
   options.count = 150;
   zel::testing::TextGrammar& grammar = options.grammar;
   grammar.delimiters = L"<>/='\" ";
-  grammar.words = {L"Group", L"Button", L"SplitButton", L"PopupButton", L"ComboBox", L"Item",
-                   L"CheckBox", L"EditField", L"Label", L"DateField", L"QuickAccessControls",
-                   L"TabBarControls", L"Key", L"Command", L"ForceSmall", L"Width", L"Format",
-                   L"EnableEdit", L"BeginGroup"};
+  grammar.words = {L"Group",
+                   L"Button",
+                   L"SplitButton",
+                   L"PopupButton",
+                   L"ComboBox",
+                   L"Item",
+                   L"CheckBox",
+                   L"EditField",
+                   L"Label",
+                   L"DateField",
+                   L"QuickAccessControls",
+                   L"TabBarControls",
+                   L"Key",
+                   L"Command",
+                   L"ForceSmall",
+                   L"Width",
+                   L"Format",
+                   L"EnableEdit",
+                   L"BeginGroup"};
   zel::testing::FuzzText(
       {L"<R><Group Key='g'><SplitButton Key='s' Command='cut' ForceSmall='1'>"
        L"<Button Key='b' Command='cut'/><DateField Key='d' Width='0' Format='DD/mm/YY'/>"
@@ -403,13 +430,15 @@ TEST_F(RibbonControls, MutatedControlMarkupBuildsWithoutFailing) {
         // Every key names a control in a collection; every date window is alive.
         for (POSITION pos = Bar()->m_mapControls.GetStartPosition(); pos;) {
           CXTPControl* pControl = Bar()->m_mapControls.GetNextValue(pos);
-          if (!pControl || !pControl->GetControls()) return std::string("a key names a loose control");
+          if (!pControl || !pControl->GetControls())
+            return std::string("a key names a loose control");
         }
         for (POSITION pos = Bar()->m_mapDateFields.GetStartPosition(); pos;) {
           CXTPControl* pControl = nullptr;
           CZELDateField* pField = nullptr;
           Bar()->m_mapDateFields.GetNextAssoc(pos, pControl, pField);
-          if (!pField || !::IsWindow(pField->GetSafeHwnd())) return std::string("a dead date window");
+          if (!pField || !::IsWindow(pField->GetSafeHwnd()))
+            return std::string("a dead date window");
         }
         // A fresh group now and then keeps every run about as cheap.
         if (nRuns % 25 == 0) reset();

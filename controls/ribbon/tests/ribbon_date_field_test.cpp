@@ -49,8 +49,8 @@ std::wstring HostDay(int n) { return DayText(kDay0 + COleDateTimeSpan(n, 0, 0, 0
 class RibbonDateField : public zel::ribbontest::RibbonFormTest {
  protected:
   void InitFields(const std::wstring& fields) {
-    Init(L"<Control><Tabs><Tab Caption='Home' Key='home'><Group Caption='When' Key='when'>" + fields +
-         L"</Group></Tab></Tabs></Control>");
+    Init(L"<Control><Tabs><Tab Caption='Home' Key='home'><Group Caption='When' Key='when'>" +
+         fields + L"</Group></Tab></Tabs></Control>");
   }
   CZELDateField* Field(LPCWSTR lpszKey) const { return Bar()->GetDateField(Control(lpszKey)); }
   std::wstring Value(LPCWSTR lpszKey) {
@@ -64,23 +64,26 @@ class RibbonDateField : public zel::ribbontest::RibbonFormTest {
 TEST(RibbonDateFormat, UpperDayAndYearAndLowerMonthBecomeThePickersLetters) {
   const struct {
     LPCWSTR in, out;
-  } cases[] = {{L"", L"dd/MM/yy"},           {L"DD/mm/YYYY", L"dd/MM/yyyy"},
-               {L"d.M.yy", L"d.M.yy"},       {L"Dd-mM-Yy", L"dd-MM-yy"},
-               {L"ddd', 'MMMM", L"ddd', 'MMMM"}, {L"hh:mm", L"hh:MM"}};
-  for (const auto& c : cases) EXPECT_EQ(RibbonDateFormat(c.in), CString(c.out)) << CStringA(c.in).GetString();
+  } cases[] = {{L"", L"dd/MM/yy"},         {L"DD/mm/YYYY", L"dd/MM/yyyy"},   {L"d.M.yy", L"d.M.yy"},
+               {L"Dd-mM-Yy", L"dd-MM-yy"}, {L"ddd', 'MMMM", L"ddd', 'MMMM"}, {L"hh:mm", L"hh:MM"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RibbonDateFormat(c.in), CString(c.out)) << CStringA(c.in).GetString();
 }
 
 TEST_F(RibbonDateField, TheElementMakesABlankPickerOfItsSizeFormatAndFont) {
   ASSERT_NE(Make(), nullptr);
-  InitFields(L"<DateField Key='plain' Width='0'/>"
-             L"<DateField Key='sized' Width='120' Height='26' Format='YYYY-mm-DD' Caption='From'"
-             L" KeyboardTip='F' Tooltip='First day'/>"
-             L"<DateField Key='neg' Width='-5' Height='-1'/>");
+  InitFields(
+      L"<DateField Key='plain' Width='0'/>"
+      L"<DateField Key='sized' Width='120' Height='26' Format='YYYY-mm-DD' Caption='From'"
+      L" KeyboardTip='F' Tooltip='First day'/>"
+      L"<DateField Key='neg' Width='-5' Height='-1'/>");
   const struct {
     LPCWSTR key;
     int cx, cy;
     LPCWSTR format;
-  } cases[] = {{L"plain", 80, 20, L"dd/MM/yy"}, {L"sized", 120, 26, L"yyyy-MM-dd"}, {L"neg", 80, 20, L"dd/MM/yy"}};
+  } cases[] = {{L"plain", 80, 20, L"dd/MM/yy"},
+               {L"sized", 120, 26, L"yyyy-MM-dd"},
+               {L"neg", 80, 20, L"dd/MM/yy"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.key));
     CZELDateField* pField = Field(c.key);
@@ -123,11 +126,18 @@ TEST_F(RibbonDateField, ValuesAreTheHostsInternalDates) {
     LPCWSTR reads;  // null: the number set, trimmed
     int day;        // the day shown, relative to day 0; INT_MIN: blank
   } cases[] = {
-      {L"0", nullptr, 0},        {L"1", nullptr, 1},         {L" 20000 ", L"20000", 20000},
-      {L"-1", nullptr, -1},      {L"", L"", INT_MIN},        {L"12000", nullptr, 12000},
-      {L"abc", L"0", 0},         {L"   ", L"", INT_MIN},     {L"7x", L"7", 7},
+      {L"0", nullptr, 0},
+      {L"1", nullptr, 1},
+      {L" 20000 ", L"20000", 20000},
+      {L"-1", nullptr, -1},
+      {L"", L"", INT_MIN},
+      {L"12000", nullptr, 12000},
+      {L"abc", L"0", 0},
+      {L"   ", L"", INT_MIN},
+      {L"7x", L"7", 7},
       // Days the picker cannot hold blank the field.
-      {L"-999999", L"", INT_MIN}, {L"99999999999", L"", INT_MIN},
+      {L"-999999", L"", INT_MIN},
+      {L"99999999999", L"", INT_MIN},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.set));
@@ -195,9 +205,10 @@ class CRecordingToolTips : public CXTPToolTipContext {
   }
   INT_PTR OnToolHitTest(CWnd* pWnd, CPoint point, TOOLINFO* pToolInfo) override {
     const INT_PTR nHit = CXTPToolTipContext::OnToolHitTest(pWnd, point, pToolInfo);
-    asked.push_back({pWnd, point, nHit, pToolInfo->lpszText && pToolInfo->lpszText != LPSTR_TEXTCALLBACKW
-                                            ? pToolInfo->lpszText
-                                            : L""});
+    asked.push_back({pWnd, point, nHit,
+                     pToolInfo->lpszText && pToolInfo->lpszText != LPSTR_TEXTCALLBACKW
+                         ? pToolInfo->lpszText
+                         : L""});
     return nHit;
   }
   struct Ask {
@@ -241,17 +252,20 @@ TEST_F(RibbonDateField, TheFieldsMouseMessagesShowItsControlsTooltipOnTheBar) {
     EXPECT_EQ(a.pWnd, Bar()) << "as a message of the bar";
     EXPECT_EQ(a.point, CPoint(inBar)) << "at the cursor";
   }
-  if (cursor.x != center.x || cursor.y != center.y) GTEST_SKIP() << "the cursor could not be placed";
+  if (cursor.x != center.x || cursor.y != center.y)
+    GTEST_SKIP() << "the cursor could not be placed";
   EXPECT_EQ(asked.back().nHit, Control(L"d")->GetID());
   EXPECT_EQ(asked.back().text, L"Pick a day");
 }
 
 TEST_F(RibbonDateField, TheWindowsGoWithTheDefinitions) {
   ASSERT_NE(Make(), nullptr);
-  Init(L"<Control><Tabs><Tab Caption='Home' Key='home'>"
-       L"<Group Caption='When' Key='when'><DateField Key='a'/><DateField Key='b'/></Group>"
-       L"<Group Caption='Other' Key='other'><DateField Key='c'/></Group></Tab></Tabs></Control>");
-  HWND hA = Field(L"a")->GetSafeHwnd(), hB = Field(L"b")->GetSafeHwnd(), hC = Field(L"c")->GetSafeHwnd();
+  Init(
+      L"<Control><Tabs><Tab Caption='Home' Key='home'>"
+      L"<Group Caption='When' Key='when'><DateField Key='a'/><DateField Key='b'/></Group>"
+      L"<Group Caption='Other' Key='other'><DateField Key='c'/></Group></Tab></Tabs></Control>");
+  HWND hA = Field(L"a")->GetSafeHwnd(), hB = Field(L"b")->GetSafeHwnd(),
+       hC = Field(L"c")->GetSafeHwnd();
   ASSERT_TRUE(::IsWindow(hA) && ::IsWindow(hB) && ::IsWindow(hC));
   // A removed group takes its fields' windows along.
   Bar()->RemoveGroup(L"other");
@@ -279,7 +293,8 @@ TEST_F(RibbonDateField, MutatedValuesReadBackAsTheyAreShown) {
       [&](const std::wstring& text) {
         m_p->SetDateFieldValue(L"d", text.c_str());
         const std::wstring value = Value(L"d");
-        if (value.empty()) return Shown(hField) == L" " ? std::string() : std::string("blank reads with a date");
+        if (value.empty())
+          return Shown(hField) == L" " ? std::string() : std::string("blank reads with a date");
         // A value is a number whose day the field shows, and setting it
         // again keeps it.
         const int n = _wtoi(value.c_str());

@@ -73,7 +73,8 @@ BOOL CDateTimeCtrl::SetRange(const COleDateTime* pMinRange, const COleDateTime* 
 
 DWORD CDateTimeCtrl::GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) const {
   SYSTEMTIME st[2] = {};
-  const DWORD flags = static_cast<DWORD>(SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(st)));
+  const DWORD flags =
+      static_cast<DWORD>(SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(st)));
   COleDateTime* ends[2] = {pMinRange, pMaxRange};
   const DWORD bits[2] = {GDTR_MIN, GDTR_MAX};
   for (int i = 0; i < 2; ++i) {

@@ -35,7 +35,8 @@ class DateTimeCtrlTest : public ::testing::Test {
     m_parent.DestroyWindow();
   }
   void Make(DWORD dwStyle) {
-    ASSERT_TRUE(m_picker.Create(WS_CHILD | WS_VISIBLE | dwStyle, CRect(0, 0, 120, 22), &m_parent, 41));
+    ASSERT_TRUE(
+        m_picker.Create(WS_CHILD | WS_VISIBLE | dwStyle, CRect(0, 0, 120, 22), &m_parent, 41));
     ASSERT_EQ(::GetDlgCtrlID(m_picker.GetSafeHwnd()), 41);
   }
   // The text the picker shows (its WM_GETTEXT answer).
@@ -56,9 +57,7 @@ TEST_F(DateTimeCtrlTest, TheTimeGoesInAndComesBackAsBothTypes) {
   ::GetClassNameW(m_picker.GetSafeHwnd(), szClass, 40);
   EXPECT_STREQ(szClass, DATETIMEPICK_CLASSW);
 
-  const struct {
-    int y, m, d;
-  } dates[] = {{1968, 1, 1}, {2000, 2, 29}, {1999, 12, 31}};
+  const struct { int y, m, d; } dates[] = {{1968, 1, 1}, {2000, 2, 29}, {1999, 12, 31}};
   for (const auto& c : dates) {
     ASSERT_TRUE(m_picker.SetTime(COleDateTime(c.y, c.m, c.d, 0, 0, 0)));
     COleDateTime got;
@@ -102,7 +101,9 @@ TEST_F(DateTimeCtrlTest, TheFormatDecidesTheShownText) {
   ASSERT_TRUE(m_picker.SetTime(COleDateTime(1968, 1, 2, 0, 0, 0)));
   const struct {
     LPCWSTR format, shown;
-  } cases[] = {{L"dd/MM/yy", L"02/01/68"}, {L"yyyy-MM-dd", L"1968-01-02"}, {L"d.M.yyyy", L"2.1.1968"},
+  } cases[] = {{L"dd/MM/yy", L"02/01/68"},
+               {L"yyyy-MM-dd", L"1968-01-02"},
+               {L"d.M.yyyy", L"2.1.1968"},
                {L" ", L" "}};
   for (const auto& c : cases) {
     EXPECT_TRUE(m_picker.SetFormat(c.format));
