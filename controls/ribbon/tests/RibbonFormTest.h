@@ -12,6 +12,7 @@
 
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "xtp/commandbars/XTPControl.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
@@ -45,7 +46,8 @@ inline void PrintTo(const Fired& f, std::ostream* os) {
   *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
 }
 
-constexpr DISPID kOnCommand = 1, kOnCheckBoxCheck = 2, kOnDateFieldChange = 4;
+constexpr DISPID kOnCommand = 1, kOnCheckBoxCheck = 2, kOnComboSelChange = 3,
+                 kOnDateFieldChange = 4, kOnEditFieldLostFocus = 5;
 
 class RibbonFormTest : public ::testing::Test {
  protected:
@@ -77,6 +79,16 @@ class RibbonFormTest : public ::testing::Test {
   CZELRibbonBarEx* Bar() const { return m_p->m_pRibbonBar; }
   void Init(const std::wstring& xml) { m_p->Init(xml.c_str()); }
   CXTPControl* Control(LPCWSTR lpszKey) const { return Bar()->m_mapControls.GetValue(lpszKey); }
+
+  // The 0x2862 record of a control's notification, sent to the bar.
+  LRESULT Notify(CXTPControl* pControl, UINT nCode) {
+    NMXTPCONTROL nm = {};
+    nm.hdr.idFrom = static_cast<UINT_PTR>(pControl->GetID());
+    nm.hdr.code = nCode;
+    nm.pControl = pControl;
+    return ::SendMessageW(Bar()->GetSafeHwnd(), XTPWM_CONTROLNOTIFY,
+                          static_cast<WPARAM>(pControl->GetID()), reinterpret_cast<LPARAM>(&nm));
+  }
 
   std::vector<Fired> Events() {
     std::vector<Fired> out;

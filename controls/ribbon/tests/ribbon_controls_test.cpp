@@ -361,6 +361,31 @@ TEST_F(RibbonControls, ASecondElementOfAKeyTakesTheKeyAndTheFirstControlStays) {
   EXPECT_EQ(Control(L"same"), nullptr);
 }
 
+TEST_F(RibbonControls, ControlsFromMarkupReportUnderTheirKeys) {
+  ASSERT_NE(Make(), nullptr);
+  InitGroup(L"<SplitButton Key='s' Command='paste'><Button Key='b' Command='cut'/></SplitButton>"
+            L"<CheckBox Key='wrap'/><EditField Key='find'/>"
+            L"<ComboBox Key='size' EnableEdit='1'><Item>Small</Item></ComboBox>");
+  Events();
+  Notify(Control(L"b"), CBN_XTP_EXECUTE);
+  Notify(Control(L"s"), CBN_XTP_EXECUTE);
+  Notify(Control(L"wrap"), CBN_XTP_EXECUTE);
+  Notify(Control(L"wrap"), CBN_XTP_EXECUTE);
+  dynamic_cast<CXTPControlEdit*>(Control(L"find"))->SetEditText(L"word");
+  Notify(Control(L"find"), EN_KILLFOCUS);
+  dynamic_cast<CXTPControlComboBox*>(Control(L"size"))->SetEditText(L"Huge");
+  Notify(Control(L"size"), CBN_XTP_EXECUTE);
+  using zel::ribbontest::kOnCheckBoxCheck;
+  using zel::ribbontest::kOnComboSelChange;
+  using zel::ribbontest::kOnEditFieldLostFocus;
+  EXPECT_EQ(Events(), (std::vector<Fired>{{kOnCommand, L"CUT|"},
+                                          {kOnCommand, L"PASTE|"},
+                                          {kOnCheckBoxCheck, L"WRAP|1"},
+                                          {kOnCheckBoxCheck, L"WRAP|0"},
+                                          {kOnEditFieldLostFocus, L"FIND|word"},
+                                          {kOnComboSelChange, L"SIZE|Huge"}}));
+}
+
 TEST_F(RibbonControls, WithoutABarTheMembersDoNothing) {
   CZELRibbonCtrl p;
   p.AddControls(L"<R><QuickAccessControls><Label Key='l'/></QuickAccessControls></R>");

@@ -111,6 +111,7 @@ TEST_F(RibbonDateField, TheElementMakesABlankPickerOfItsSizeFormatAndFont) {
     EXPECT_EQ(pControl->GetID(), ::GetDlgCtrlID(hField));
     EXPECT_EQ(Bar()->m_mapDateFieldControls[hField], pControl);
   }
+  EXPECT_EQ(Control(L"sized")->GetWidth(), 120);
   EXPECT_EQ(Control(L"sized")->GetCaption(), CString(L"From"));
   EXPECT_EQ(Control(L"sized")->GetKeyboardTip(), CString(L"F"));
   EXPECT_EQ(Control(L"sized")->m_strTooltip, CString(L"First day"));
