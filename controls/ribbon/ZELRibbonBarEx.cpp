@@ -130,6 +130,7 @@ void CZELRibbonBarEx::AddGroupsToTab(CXTPRibbonTab* pTab, CMarkup& xml) {
     const BOOL bVisible = GetBoolAttrib(xml, L"Visible", TRUE);
     // The setter updates the selected tab's groups and the layout.
     if (bVisible != pGroup->m_bVisible) pGroup->SetVisible(bVisible);
+    AddGroupControls(pGroup, xml);
     xml.OutOfElem();
   }
 }
@@ -153,6 +154,7 @@ void CZELRibbonBarEx::AddGroups(CMarkup& xml) {
 
 void CZELRibbonBarEx::ForgetControl(CXTPControl* pControl) {
   m_mapControls.RemoveValue(pControl);
+  RemoveDateField(pControl);
   for (POSITION pos = m_mapCommands.GetStartPosition(); pos;) {
     if (CZELRibbonCommand* pCommand = m_mapCommands.GetNextValue(pos))
       while (pCommand->m_arrControls.Find(pControl) >= 0) pCommand->m_arrControls.Remove(pControl);
@@ -230,6 +232,7 @@ void CZELRibbonBarEx::RemoveAll() {
   m_mapControls.RemoveAll();
   m_mapCommands.DeleteAll();
   m_mapCommandIds.RemoveAll();
+  RemoveDateFields();
 }
 
 // --- Keys ---------------------------------------------------------------------
@@ -297,6 +300,18 @@ LRESULT CZELRibbonBarEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     } catch (...) {
     }
     return 0;
+  }
+  // A date field's change; the record is a pointer, so only from this thread.
+  if (message == WM_NOTIFY && lParam && ::InSendMessageEx(nullptr) == ISMEX_NOSEND &&
+      reinterpret_cast<const NMHDR*>(lParam)->code == DTN_DATETIMECHANGE) {
+    try {
+      if (OnDateTimeChange(reinterpret_cast<const NMHDR*>(lParam))) return 0;
+    } catch (CException* e) {
+      e->Delete();
+      return 0;
+    } catch (...) {
+      return 0;
+    }
   }
   return CZELRibbonSiteBar::WindowProc(message, wParam, lParam);
 }

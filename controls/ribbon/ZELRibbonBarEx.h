@@ -20,6 +20,13 @@ class CXTPRibbonTab;
 class CZELBackstagePage;
 class CZELRibbonCommand;
 class CZELRibbonCtrl;
+class CXTPControls;
+class CZELDateTimeCtrl;
+template <class TBase>
+class CXTPToolTipRouter;
+
+// A date field's window: its tooltips are those of the bar it sits on.
+using CZELDateField = CXTPToolTipRouter<CZELDateTimeCtrl>;
 
 // A shortcut text read: the key code and the modifiers.
 struct ZELRibbonShortcut {
@@ -133,6 +140,32 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
 
   CXTPCommandBar* Clone(BOOL bRecursive = FALSE) override;
 
+  // --- Controls from markup ---
+  // The current element's children into a list, with flags 8 and, for the
+  // controls of the tab row, 1 (right end of the row).
+  void AddListControls(CXTPControls* pControls, CMarkup& xml, BOOL bRightAlign);
+  // The current (group) element's children into the group.
+  void AddGroupControls(CXTPRibbonGroup* pGroup, CMarkup& xml);
+  // The current element's children into the quick access toolbar.
+  void AddQuickAccessControls(CXTPControls* pQuickAccess, CMarkup& xml);
+  // The AddControls method: the root's "Group", "QuickAccessControls",
+  // "TabBarControls" children, and the popup of a control by its key.
+  void AddControls(CMarkup& xml);
+
+  // --- Date fields ---
+  // The date window of a control, null for none.
+  CZELDateField* GetDateField(CXTPControl* pControl) const;
+  // The value of the date field of that key; empty for none.
+  CString GetDateFieldValue(LPCWSTR lpszControl) const;
+  // Every date window destroyed and deleted, both maps emptied.
+  void RemoveDateFields();
+  // The date window of a control that leaves, likewise.
+  void RemoveDateField(CXTPControl* pControl);
+
+  // Date field control to its window (owned), and window back to control.
+  CMap<CXTPControl*, CXTPControl*, CZELDateField*, CZELDateField*> m_mapDateFields;
+  CMap<HWND, HWND, CXTPControl*, CXTPControl*> m_mapDateFieldControls;
+
   CZELRibbonCtrl* m_pRibbonCtrl = nullptr;         // the owner; not owned
   CXTPRibbonBackstageView* m_pBackstage = nullptr;  // one reference, once made
   CZELDblPtrRefMap<CXTPRibbonTab*> m_mapTabs;
@@ -162,6 +195,16 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // A "Page" or "Button" element the reader is in.
   void AddBackstagePage(CMarkup& xml);
   void AddBackstageButton(CMarkup& xml);
+
+  // Where controls built from markup go, and the flags they get.
+  struct ControlTarget;
+  void BuildControls(CMarkup& xml, const ControlTarget& target);
+  // The control of one element (the reader inside it); null for none.
+  CXTPControl* BuildControl(const CString& strName, CMarkup& xml, const ControlTarget& target);
+  CXTPControl* BuildDateField(CMarkup& xml, const ControlTarget& target);
+  // DTN_DATETIMECHANGE of a date field: OnDateFieldChange; FALSE when the
+  // sender is no date field of a named control.
+  BOOL OnDateTimeChange(const NMHDR* pHdr);
 
   int m_nLockLayout = 0;
   BOOL m_bLayoutPending = FALSE;

@@ -13,6 +13,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonControls.h"
 
 IMPLEMENT_ZEL_CONTROL(CZELRibbonCtrl, "ZEL.Ribbon.1", CLSID_ZELRibbon, IDS_ZELRIBBON,
                       IDB_ZELRIBBON)
@@ -188,12 +189,22 @@ void CZELRibbonCtrl::InitFromMarkup(CMarkup& xml) {
     m_pRibbonBar->AddTabs(xml);
     xml.OutOfElem();
   }
-  // The quick access and tab-bar sections are built with the controls of
-  // those places.
+  xml.ResetChildPos();
+  if (xml.FindChildElem(L"QuickAccessControls")) {
+    xml.IntoElem();
+    m_pRibbonBar->AddQuickAccessControls(m_pRibbonBar->GetQuickAccessControls(), xml);
+    xml.OutOfElem();
+  }
   xml.ResetChildPos();
   if (xml.FindChildElem(L"Backstage")) {
     xml.IntoElem();
     m_pRibbonBar->AddBackstage(xml);
+    xml.OutOfElem();
+  }
+  xml.ResetChildPos();
+  if (xml.FindChildElem(L"TabBarControls")) {
+    xml.IntoElem();
+    m_pRibbonBar->AddListControls(m_pRibbonBar->GetControls(), xml, TRUE);
     xml.OutOfElem();
   }
 

@@ -108,6 +108,14 @@ class CZELRibbonCtrl : public CZELOleBase {
   void RemoveGroups(LPCTSTR lpszKeys);
   // --- end of the ribbon's members ---
 
+  // --- Control definitions and date fields ---
+  // XML method: the document's root goes to the bar's AddControls.
+  void AddControls(LPCTSTR lpszXml);
+  // The date field of a control key; empty (getter) or nothing (setter)
+  // for a key of no date field.
+  BSTR GetDateFieldValue(LPCTSTR lpszControl);
+  void SetDateFieldValue(LPCTSTR lpszControl, LPCTSTR lpszValue);
+
   // Every shortcut entry this control registered.
   void RemoveShortcutAccelerators();
 

@@ -10,6 +10,8 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
@@ -83,6 +85,18 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
       EXPECT_TRUE(pPopupBar->IsPopupBar());
       EXPECT_EQ(pPopupBar->GetCommandBars(), &m_commandBars);
     }
+  }
+}
+
+TEST_F(ControlsTest, AddGivesPopupBarsOnlyToThePopupTypes) {
+  // A combo box keeps the list its constructor made, with its items.
+  for (int nId : {0, 1000000}) {
+    auto* pCombo = dynamic_cast<CXTPControlComboBox*>(Controls()->Add(xtpControlComboBox, nId));
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_NE(dynamic_cast<CXTPControlComboBoxList*>(pCombo->GetCommandBar()), nullptr) << nId;
+    EXPECT_EQ(pCombo->AddString(L"one"), 0);
+    EXPECT_EQ(pCombo->AddString(L"two"), 1);
+    EXPECT_EQ(pCombo->GetCount(), 2);
   }
 }
 
