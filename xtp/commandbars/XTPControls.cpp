@@ -156,7 +156,11 @@ CXTPControl* CXTPControls::Add(XTPControlType controlType, int nId, LPCTSTR lpsz
                                int nBefore, BOOL bTemporary) {
   CXTPControl* pControl = CreateControlOfType(controlType, nId, bTemporary);
   if (!pControl) return nullptr;
-  if (auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl)) {
+  // Only the popup types get a popup bar here: a combo box keeps its list
+  // and a gallery its own items.
+  const BOOL bPopupType = controlType == xtpControlPopup || controlType == xtpControlButtonPopup ||
+                          controlType == xtpControlSplitButtonPopup;
+  if (auto* pPopup = bPopupType ? dynamic_cast<CXTPControlPopup*>(pControl) : nullptr) {
     CMenu menu;
     CMenu* pSubMenu = nullptr;
     CString strCaption;

@@ -10,6 +10,8 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlCustom.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
@@ -84,6 +86,19 @@ TEST_F(ControlsTest, AddCreatesByTypeAndId) {
       EXPECT_EQ(pPopupBar->GetCommandBars(), &m_commandBars);
     }
   }
+}
+
+TEST_F(ControlsTest, AddGivesPopupBarsToThePopupTypesOnly) {
+  // A combo box keeps the list it was made with.
+  auto* pCombo = static_cast<CXTPControlComboBox*>(Controls()->Add(xtpControlComboBox, 100));
+  ASSERT_NE(pCombo, nullptr);
+  EXPECT_NE(dynamic_cast<CXTPControlComboBoxList*>(pCombo->GetCommandBar()), nullptr);
+  EXPECT_EQ(pCombo->AddString(L"one"), 0);
+  EXPECT_EQ(pCombo->GetCount(), 1);
+  // A gallery is a popup control too, but gets no popup bar here.
+  CXTPControl* pGallery = Controls()->Add(xtpControlGallery, 101);
+  ASSERT_NE(pGallery, nullptr);
+  EXPECT_EQ(pGallery->GetCommandBar(), nullptr);
 }
 
 TEST_F(ControlsTest, AddControlLinksActionsOutsideTheLibrarysOwnIds) {
