@@ -29,6 +29,33 @@ class Record {
   CStringArgs m_args;
 };
 
+// One layout and one redraw after a whole list instead of one per record;
+// a layout lock the host holds (Redraw) stays its own.
+class LayoutBatch {
+ public:
+  explicit LayoutBatch(CZELRibbonBarEx& bar) : m_bar(bar), m_bOwn(!bar.IsLayoutLocked()) {
+    if (m_bOwn) m_bar.LockLayout();
+    ++m_bar.m_nLockRedraw;
+  }
+  ~LayoutBatch() {
+    try {
+      if (--m_bar.m_nLockRedraw == 0 && (m_bar.m_nIdleFlags & xtpIdleRedraw))
+        m_bar.Redraw(nullptr, TRUE);
+      if (m_bOwn) m_bar.UnlockLayout();
+    } catch (CException* e) {
+      e->Delete();
+    } catch (...) {
+      // Nothing may leave a destructor.
+    }
+  }
+  LayoutBatch(const LayoutBatch&) = delete;
+  LayoutBatch& operator=(const LayoutBatch&) = delete;
+
+ private:
+  CZELRibbonBarEx& m_bar;
+  BOOL m_bOwn;
+};
+
 void Write(CZELStringBuffer& buffer, const CString& strText) {
   if (!strText.IsEmpty()) buffer.WriteString(strText);
 }
@@ -90,6 +117,7 @@ namespace {
 void AddControlRecords(CZELRibbonBarEx& bar, CXTPControls* pControls, const CString& strList,
                        WCHAR chRecord, WCHAR chField, BOOL bWidth) {
   if (!pControls) return;
+  LayoutBatch batch(bar);
   const CStringArgs records(strList, chRecord);
   for (int i = 0; i < records.GetCount(); ++i) {
     const Record r(records.GetAt(i), chField);
@@ -138,6 +166,7 @@ void CZELRibbonBarEx::GetTabList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR
 }
 
 void CZELRibbonBarEx::SetTabList(const CString& strList, WCHAR chRecord, WCHAR chField) {
+  LayoutBatch batch(*this);
   // Every tab goes, and with it the names of its groups and their controls.
   for (int t = 0; t < GetTabCount(); ++t) {
     CXTPRibbonGroups* pGroups = GetTab(t)->GetGroups();
@@ -184,6 +213,7 @@ void CZELRibbonBarEx::GetGroupList(CZELStringBuffer& buffer, WCHAR chRecord, WCH
 }
 
 void CZELRibbonBarEx::SetGroupList(const CString& strList, WCHAR chRecord, WCHAR chField) {
+  LayoutBatch batch(*this);
   const CStringArgs records(strList, chRecord);
   for (int i = 0; i < records.GetCount(); ++i) {
     const Record r(records.GetAt(i), chField);
@@ -220,6 +250,7 @@ BOOL CZELRibbonBarEx::SetTabGroupList(LPCWSTR lpszTab, const CString& strList, W
   CXTPRibbonTab* pTab = m_mapTabs.GetValue(lpszTab);
   CXTPRibbonGroups* pGroups = pTab ? pTab->GetGroups() : nullptr;
   if (!pGroups) return FALSE;
+  LayoutBatch batch(*this);
   const CStringArgs records(strList, chRecord);
   for (int i = 0; i < records.GetCount(); ++i) {
     const Record r(records.GetAt(i), chField);
@@ -282,6 +313,7 @@ void CZELRibbonBarEx::GetControlList(CZELStringBuffer& buffer, WCHAR chRecord,
 }
 
 void CZELRibbonBarEx::SetControlList(const CString& strList, WCHAR chRecord, WCHAR chField) {
+  LayoutBatch batch(*this);
   const CStringArgs records(strList, chRecord);
   for (int i = 0; i < records.GetCount(); ++i) {
     const Record r(records.GetAt(i), chField);

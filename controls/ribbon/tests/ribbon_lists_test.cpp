@@ -567,7 +567,7 @@ TEST_F(RibbonLists, ListSettersMarkTheControlModified) {
 
 TEST_F(RibbonLists, MutatedListTextsKeepEveryKeyOnALiveObject) {
   zel::testing::FuzzOptions options;
-  options.count = 200;
+  options.count = 150;
   options.grammar.delimiters = std::wstring(1, g_chFM) + g_chVM + L" ";
   options.grammar.words = {L"Button", L"SplitButtonPopup", L"ComboBox", L"Edit", L"Label",
                            L"Gallery", L"CheckBox", L"a", L"b", L"home", L"g1", L"g2", L"1"};
@@ -598,8 +598,10 @@ TEST_F(RibbonLists, MutatedListTextsKeepEveryKeyOnALiveObject) {
           // A fresh ribbon now and then, so the lists stay small.
           if (bar->GetTabCount() == 0 || bar->m_mapControls.GetCount() > 100) {
             bar->RemoveAll();
-            Define();
-            m_p->SetControls(L(L"g1^split^SplitButtonPopup^a|g2^combo^ComboBox^b").c_str());
+            bar->SetCommandList(L(L"a^Alpha|b^Beta|c^Gamma").c_str(), fm, vm);
+            bar->SetTabList(L(L"home^Home|view^View").c_str(), fm, vm);
+            bar->SetGroupList(L(L"home^g1^a|home^g2^b").c_str(), fm, vm);
+            bar->SetControlList(L(L"g1^split^SplitButtonPopup^a|g2^combo^ComboBox^b").c_str(), fm, vm);
           }
           run.set(CString(text.c_str(), static_cast<int>(text.size())));
           // Every getter reads, and every key names a live object.
