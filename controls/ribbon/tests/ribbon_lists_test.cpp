@@ -32,7 +32,20 @@
 #include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/themes/XTPThemeCreators.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/MessagePump.h"
 #include "zel/testing/WindowClass.h"
+
+// The control's bar, counting the layouts it commits.
+class CLayoutCountingBar : public CZELRibbonBarEx {
+  DECLARE_DYNCREATE(CLayoutCountingBar)
+ public:
+  CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0) override {
+    if (dwMode & LM_COMMIT) ++m_nLayouts;
+    return CZELRibbonBarEx::CalcDockingLayout(nLength, dwMode, nWidth);
+  }
+  int m_nLayouts = 0;
+};
+IMPLEMENT_DYNCREATE(CLayoutCountingBar, CZELRibbonBarEx)
 
 namespace {
 
@@ -44,7 +57,7 @@ class Registrations : public ::testing::Environment {
   void SetUp() override {
     XTPRegisterThemeCreators();
     XTPRegisterRibbonCreators();
-    CZELParentWnd::SetRibbonBarClass(CRuntimeClass::FromName("CZELRibbonBarEx"));
+    CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CLayoutCountingBar));
     zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
   }
 };
@@ -561,6 +574,40 @@ TEST_F(RibbonLists, ListSettersMarkTheControlModified) {
     (m_p->*set)(L(L"nosuch^nosuch^nosuch^nosuch").c_str());
     EXPECT_TRUE(m_p->IsModified());
   }
+}
+
+TEST_F(RibbonLists, AListLaysTheRibbonOutOnceAndNotAtAllWhileRedrawIsZero) {
+  Define();
+  auto* pBar = static_cast<CLayoutCountingBar*>(Bar());
+  std::wstring list;
+  for (int i = 0; i < 12; ++i)
+    list += (i ? L"|" : L"") + std::wstring(i % 2 ? L"g1" : L"g2") + L"^k" + std::to_wstring(i) +
+            L"^Button^a^" + (i % 3 ? L"0" : L"1") + L"^" + (i % 4 ? L"" : L"50");
+  zel::testing::DispatchPending();
+  pBar->m_nLayouts = 0;
+  pBar->SetControlList(L(list).c_str(), g_chFM, g_chVM);
+  zel::testing::DispatchPending();
+  EXPECT_EQ(pBar->m_nLayouts, 1) << "twelve controls, one layout";
+  EXPECT_FALSE(pBar->IsLayoutLocked());
+
+  // What the form's refresh alone costs, measured here.
+  pBar->m_nLayouts = 0;
+  m_p->RefreshLayout();
+  zel::testing::DispatchPending();
+  const int nRefresh = pBar->m_nLayouts;
+
+  // The host's Redraw 0 holds the lists' layouts too, until Redraw 1.
+  m_p->SetRedraw(0);
+  pBar->m_nLayouts = 0;
+  m_p->SetTabGroups(L"view", L(L"v1^One|v2^Two").c_str());
+  m_p->SetControls(L(L"v1^x1^Button^b|v2^x2^CheckBox^c^1").c_str());
+  m_p->SetQuickAccessControls(L(L"q^Button^a").c_str());
+  zel::testing::DispatchPending();
+  EXPECT_EQ(pBar->m_nLayouts, 0);
+  EXPECT_TRUE(pBar->IsLayoutLocked()) << "a list leaves the host's lock in place";
+  m_p->SetRedraw(1);
+  zel::testing::DispatchPending();
+  EXPECT_EQ(pBar->m_nLayouts, nRefresh + 1);
 }
 
 // --- Robustness -------------------------------------------------------------------
