@@ -6,6 +6,7 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "markup/Markup.h"
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -153,6 +154,11 @@ void CZELRibbonBarEx::AddGroups(CMarkup& xml) {
 }
 
 void CZELRibbonBarEx::ForgetControl(CXTPControl* pControl) {
+  if (!pControl) return;
+  // The controls of its popup bar go with it.
+  if (CXTPCommandBar* pPopup = pControl->GetCommandBar())
+    if (CXTPControls* pPopupControls = pPopup->GetControls())
+      for (int i = 0; i < pPopupControls->GetCount(); ++i) ForgetControl(pPopupControls->GetAt(i));
   m_mapControls.RemoveValue(pControl);
   RemoveDateField(pControl);
   for (POSITION pos = m_mapCommands.GetStartPosition(); pos;) {

@@ -21,6 +21,7 @@ class CZELBackstagePage;
 class CZELRibbonCommand;
 class CZELRibbonCtrl;
 class CXTPControls;
+class CZELStringBuffer;
 class CZELDateTimeCtrl;
 template <class TBase>
 class CXTPToolTipRouter;
@@ -109,6 +110,58 @@ class CZELRibbonBarEx : public CZELRibbonSiteBar {
   // Registers the shortcut text for the command id with the owner.
   void AddShortcut(int nId, LPCWSTR lpszShortcut);
   CZELRibbonCommand* GetCommandById(int nId) const;
+
+  // --- Definition lists ---
+  // Records at chRecord, fields at chField. Getters append to the buffer;
+  // setters add to what exists (Tabs replaces every tab, Commands a command
+  // of the same key) and skip records whose keys name nothing.
+  void GetTabList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR chField) const;
+  void SetTabList(const CString& strList, WCHAR chRecord, WCHAR chField);
+  void GetGroupList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR chField) const;
+  void SetGroupList(const CString& strList, WCHAR chRecord, WCHAR chField);
+  // The groups of one tab; the setters answer whether the tab (or the
+  // popup control) is there.
+  void GetTabGroupList(LPCWSTR lpszTab, CZELStringBuffer& buffer, WCHAR chRecord,
+                       WCHAR chField) const;
+  BOOL SetTabGroupList(LPCWSTR lpszTab, const CString& strList, WCHAR chRecord, WCHAR chField);
+  void GetCommandList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR chField) const;
+  void SetCommandList(const CString& strList, WCHAR chRecord, WCHAR chField);
+  void GetControlList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR chField) const;
+  void SetControlList(const CString& strList, WCHAR chRecord, WCHAR chField);
+  // The popup bar of a popup or split button (types 3 and 4).
+  void GetPopupControlList(LPCWSTR lpszControl, CZELStringBuffer& buffer, WCHAR chRecord,
+                           WCHAR chField) const;
+  BOOL SetPopupControlList(LPCWSTR lpszControl, const CString& strList, WCHAR chRecord,
+                           WCHAR chField);
+  void GetQuickAccessList(CZELStringBuffer& buffer, WCHAR chRecord, WCHAR chField) const;
+  void SetQuickAccessList(const CString& strList, WCHAR chRecord, WCHAR chField);
+
+  // What a control made for a command from a definition gets: the command's
+  // caption when it has one and its id as icon id (no command: neither),
+  // the control flags, the separator before it, a width when the text is
+  // not empty, and its key when that is not empty.
+  void DefineControl(CXTPControl* pControl, const CZELRibbonCommand* pCommand, DWORD dwFlags,
+                     BOOL bBeginGroup, const CString& strWidth, const CString& strKey);
+
+  // "Button" .. "RadioButton" for the types 1 .. 11, else empty.
+  static CString GetControlTypeName(int nType);
+  // A type name read by the substrings it holds ("SplitButton" gives 4).
+  static int ParseControlType(LPCWSTR lpszName);
+
+  // Single values of one control; empty, or nothing done, for a missing
+  // control or one of another type.
+  void GetComboList(CXTPControl* pControl, CZELStringBuffer& buffer, WCHAR chItem) const;
+  void SetComboList(CXTPControl* pControl, const CString& strList, WCHAR chItem);
+  CString GetComboText(CXTPControl* pControl) const;
+  // Selects the first item equal to the text in any case.
+  void SetComboText(CXTPControl* pControl, LPCWSTR lpszText);
+  CString GetEditFieldText(CXTPControl* pControl) const;
+  void SetEditFieldText(CXTPControl* pControl, LPCWSTR lpszText);
+  CString GetEditFieldHint(LPCWSTR lpszControl) const;
+  CString GetLabelText(LPCWSTR lpszControl) const;
+  CString GetSelectedTabKey() const;
+  // The control under the key when it is of the type, else null.
+  CXTPControl* FindControlOfType(LPCWSTR lpszControl, int nType) const;
 
   // --- Keys ---
   // Command keys for ids from 1000000, group keys below.

@@ -116,6 +116,36 @@ class CZELRibbonCtrl : public CZELOleBase {
   BSTR GetDateFieldValue(LPCTSTR lpszControl);
   void SetDateFieldValue(LPCTSTR lpszControl, LPCTSTR lpszValue);
 
+  // --- Definition lists and single control values (ZELRibbonCtrlLists.cpp) ---
+  BSTR GetCommands();
+  void SetCommands(LPCTSTR lpszList);
+  BSTR GetControls();
+  void SetControls(LPCTSTR lpszList);
+  BSTR GetGroups();
+  void SetGroups(LPCTSTR lpszList);
+  BSTR GetQuickAccessControls();
+  void SetQuickAccessControls(LPCTSTR lpszList);
+  BSTR GetTabs();
+  void SetTabs(LPCTSTR lpszList);
+  BSTR GetTabGroups(LPCTSTR lpszTabKey);
+  void SetTabGroups(LPCTSTR lpszTabKey, LPCTSTR lpszList);
+  BSTR GetComboList(LPCTSTR lpszControl);
+  void SetComboList(LPCTSTR lpszControl, LPCTSTR lpszList);
+  BSTR GetComboText(LPCTSTR lpszControl);
+  void SetComboText(LPCTSTR lpszControl, LPCTSTR lpszText);
+  BSTR GetEditFieldHint(LPCTSTR lpszControl);
+  void SetEditFieldHint(LPCTSTR lpszControl, LPCTSTR lpszHint);
+  BSTR GetEditFieldText(LPCTSTR lpszControl);
+  void SetEditFieldText(LPCTSTR lpszControl, LPCTSTR lpszText);
+  BSTR GetGalleryItems(LPCTSTR lpszControl);
+  void SetGalleryItems(LPCTSTR lpszControl, LPCTSTR lpszList);
+  BSTR GetPopupControls(LPCTSTR lpszControl);
+  void SetPopupControls(LPCTSTR lpszControl, LPCTSTR lpszList);
+  BSTR GetLabelText(LPCTSTR lpszControl);
+  void SetLabelText(LPCTSTR lpszControl, LPCTSTR lpszText);
+  BSTR GetSelectedTab();
+  void SetSelectedTab(LPCTSTR lpszTab);
+
   // Every shortcut entry this control registered.
   void RemoveShortcutAccelerators();
 

@@ -98,6 +98,10 @@ TEST_F(ControlsTest, AddGivesPopupBarsOnlyToThePopupTypes) {
     EXPECT_EQ(pCombo->AddString(L"two"), 1);
     EXPECT_EQ(pCombo->GetCount(), 2);
   }
+  // A gallery is a popup control too, but gets no popup bar here.
+  CXTPControl* pGallery = Controls()->Add(xtpControlGallery, 101);
+  ASSERT_NE(pGallery, nullptr);
+  EXPECT_EQ(pGallery->GetCommandBar(), nullptr);
 }
 
 TEST_F(ControlsTest, AddControlLinksActionsOutsideTheLibrarysOwnIds) {
