@@ -95,11 +95,17 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
         pPermanent->OnCmdMsg(0, static_cast<int>(MAKELONG(0xFFFF, WM_COMMAND + WM_REFLECT_BASE)),
                              &state, nullptr))
       continue;
+    // Only buttons are disabled for want of a handler, and of those not the
+    // ones that check themselves; edits, lists and pickers keep their state.
     BOOL bDisable = bDisableIfNoHndler;
-    if (bDisable && (::SendMessageW(hChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
-      const DWORD dwType = static_cast<DWORD>(::GetWindowLongW(hChild, GWL_STYLE)) & 0x0F;
-      if (dwType == BS_AUTOCHECKBOX || dwType == BS_AUTO3STATE || dwType == BS_AUTORADIOBUTTON)
+    if (bDisable) {
+      if (!(::SendMessageW(hChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
         bDisable = FALSE;
+      } else {
+        const DWORD dwType = static_cast<DWORD>(::GetWindowLongW(hChild, GWL_STYLE)) & 0x0F;
+        if (dwType == BS_AUTOCHECKBOX || dwType == BS_AUTO3STATE || dwType == BS_AUTORADIOBUTTON)
+          bDisable = FALSE;
+      }
     }
     state.DoUpdate(pTarget, bDisable);
   }

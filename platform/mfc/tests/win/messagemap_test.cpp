@@ -360,6 +360,38 @@ TEST(CmdUI, DoUpdateEnablesByHandlerOrByCommandPresence) {
   CWnd::DeleteTempMap();
 }
 
+TEST(CmdUI, DialogControlsWithoutAHandlerAreDisabledOnlyWhenPlainButtons) {
+  CCommandWnd target;
+  CWnd parent;
+  zel::testing::MakeTopLevel(parent);
+  struct Case {
+    LPCWSTR lpszClass;
+    DWORD dwStyle;
+    UINT nId;
+    BOOL bEnabledAfter;
+  } cases[] = {
+      {L"BUTTON", BS_PUSHBUTTON, 4000, FALSE},   // no handler: disabled
+      {L"BUTTON", BS_AUTOCHECKBOX, 4000, TRUE},  // checks itself
+      {L"BUTTON", BS_AUTORADIOBUTTON, 4000, TRUE},
+      {L"EDIT", 0, 4000, TRUE},                  // not a button
+      {L"LISTBOX", 0, 4000, TRUE},
+      {L"EDIT", 0, 1001, FALSE},                 // its update handler disables
+  };
+  std::vector<HWND> children;
+  for (const Case& c : cases)
+    children.push_back(::CreateWindowExW(0, c.lpszClass, L"", WS_CHILD | c.dwStyle, 0, 0, 20, 20,
+                                         parent.m_hWnd,
+                                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(c.nId)),
+                                         nullptr, nullptr));
+  target.m_bEnableUpdate = FALSE;
+  parent.UpdateDialogControls(&target, TRUE);
+  for (size_t i = 0; i < children.size(); ++i)
+    EXPECT_EQ(::IsWindowEnabled(children[i]), cases[i].bEnabledAfter)
+        << CStringA(cases[i].lpszClass).GetString() << " " << cases[i].dwStyle << " "
+        << cases[i].nId;
+  CWnd::DeleteTempMap();
+}
+
 // --- Handle results convert to the wrappers of the GDI and menu layer ---
 
 TEST(WndWrapperResults, DcFontAndMenuAsHandlesOrWrappers) {
