@@ -343,11 +343,11 @@ void CZELRibbonCtrl::OnUpdateCommandRange(CCmdUI* pCmdUI) {
 BOOL CZELRibbonCtrl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && !pHandlerInfo &&
       nID >= static_cast<UINT>(kRibbonFirstControlId)) {
-    auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
-    if (m_pRibbonBar && m_pRibbonBar->GetCommandById(static_cast<int>(nID))) {
-      OnUpdateCommandRange(pCmdUI);
-      return TRUE;
-    }
+    // The whole range is handled, so that the ids of check boxes, combo
+    // boxes and date fields, which name no command, are not disabled for
+    // want of a handler.
+    OnUpdateCommandRange(static_cast<CCmdUI*>(pExtra));
+    return TRUE;
   }
   return CZELOleBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/ZELDateTimeCtrl.h"
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
@@ -26,6 +27,7 @@
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPToolTipRouter.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceImages.h"
@@ -929,6 +931,30 @@ TEST_F(RibbonOnForm, TheCloseQueryIsNeverRefusedAndCommandsUpdateByTheirState) {
   other.m_nID = 4242;
   m_p->OnCmdMsg(other.m_nID, CN_UPDATE_COMMAND_UI, &other, nullptr);
   EXPECT_EQ(other.nEnabled, -1);
+  // An id of the range that names no command is handled and left alone.
+  Probe counter;
+  counter.m_nID = static_cast<UINT>(CZELRibbonBarEx::NextControlId());
+  EXPECT_TRUE(m_p->OnCmdMsg(counter.m_nID, CN_UPDATE_COMMAND_UI, &counter, nullptr));
+  EXPECT_EQ(counter.nEnabled, -1);
+}
+
+TEST_F(RibbonOnForm, TheIdleUpdateLeavesControlsWithoutACommandEnabled) {
+  ASSERT_NE(Make(), nullptr);
+  Init(L"<Control><Tabs><Tab Key='t'><Group Key='g'>"
+       L"<DateField Key='due'/><CheckBox Key='check' Caption='Check'/>"
+       L"<ComboBox Key='combo' Caption='Combo'><Item>one</Item></ComboBox>"
+       L"</Group></Tab></Tabs></Control>");
+  CXTPControl* pDue = Bar()->m_mapControls.GetValue(L"due");
+  ASSERT_NE(pDue, nullptr);
+  CWnd* pField = Bar()->GetDateField(pDue);
+  ASSERT_NE(pField, nullptr);
+  ASSERT_TRUE(::IsWindowEnabled(pField->GetSafeHwnd()));
+  // As the form's idle time does: the bar updates its controls and child
+  // windows, which disables those whose id has no handler.
+  ::SendMessageW(Bar()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
+  EXPECT_TRUE(::IsWindowEnabled(pField->GetSafeHwnd()));
+  for (LPCWSTR key : {L"due", L"check", L"combo"})
+    EXPECT_TRUE(Bar()->m_mapControls.GetValue(key)->GetEnabled()) << CStringA(key).GetString();
 }
 
 TEST_F(RibbonOnForm, ClosingTheFormGivesTheEmbeddedWindowsBackAndNeverCancels) {
