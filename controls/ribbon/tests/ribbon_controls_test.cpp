@@ -44,10 +44,6 @@ class RibbonControls : public zel::ribbontest::RibbonFormTest {
         L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'>" +
         content + L"</Group></Tab></Tabs></Control>");
   }
-  CXTPRibbonGroup* Group(LPCWSTR lpszKey) const { return Bar()->m_mapGroups.GetValue(lpszKey); }
-  CZELRibbonCommand* Command(LPCWSTR lpszKey) const {
-    return Bar()->m_mapCommands.GetValue(lpszKey);
-  }
   // The AddControls method with the document's lines joined by @FM.
   void AddControls(const std::vector<std::wstring>& lines) {
     std::wstring text;
