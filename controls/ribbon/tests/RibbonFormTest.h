@@ -15,6 +15,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonEvents.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "markup/Markup.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
@@ -100,6 +101,28 @@ class RibbonFormTest : public ::testing::Test {
     if (pCommand) pCommand->m_arrControls.Add(pControl);
     if (lpszControlKey) Bar()->m_mapControls.SetValue(lpszControlKey, pControl);
     return pControl;
+  }
+
+  // The Commands section and one other section of a document, built
+  // straight into the bar as Init reads them, without the rest of Init;
+  // false when the text has no root element.
+  bool AddSections(const std::wstring& text, LPCWSTR lpszSection,
+                   void (CZELRibbonBarEx::*pAdd)(CMarkup&)) {
+    CMarkup xml(text.c_str());
+    xml.SetIgnoreCase(true);
+    if (!xml.FindElem()) return false;
+    if (xml.FindChildElem(L"Commands")) {
+      xml.IntoElem();
+      Bar()->AddCommands(xml);
+      xml.OutOfElem();
+    }
+    xml.ResetChildPos();
+    if (xml.FindChildElem(lpszSection)) {
+      xml.IntoElem();
+      (Bar()->*pAdd)(xml);
+      xml.OutOfElem();
+    }
+    return true;
   }
 
   // The 0x2862 record of a control's notification, sent to the bar.

@@ -18,7 +18,6 @@
 #include "controls/ribbon/tests/RibbonFormTest.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
-#include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
@@ -679,20 +678,8 @@ TEST_F(BackstageOnForm, MutatedBackstageMarkupBuildsWithoutFailing) {
         Bar()->m_mapPages.DeleteAll();
         Bar()->m_mapCommands.DeleteAll();
         Bar()->m_mapCommandIds.RemoveAll();
-        CMarkup xml(text.c_str());
-        xml.SetIgnoreCase(true);
-        if (!xml.FindElem()) return std::string();
-        if (xml.FindChildElem(L"Commands")) {
-          xml.IntoElem();
-          Bar()->AddCommands(xml);
-          xml.OutOfElem();
-        }
-        xml.ResetChildPos();
-        if (xml.FindChildElem(L"Backstage")) {
-          xml.IntoElem();
-          Bar()->AddBackstage(xml);
-          xml.OutOfElem();
-        }
+        if (!AddSections(text, L"Backstage", &CZELRibbonBarEx::AddBackstage))
+          return std::string();
         // Every page's tab is an item of the view, every item a command's.
         for (POSITION pos = Bar()->m_mapPages.GetStartPosition(); pos;) {
           CZELBackstagePage* pPage = Bar()->m_mapPages.GetNextValue(pos);

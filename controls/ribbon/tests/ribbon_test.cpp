@@ -272,20 +272,7 @@ TEST_F(RibbonOnForm, MutatedDefinitionsBuildWithoutFailing) {
       [this](const std::wstring& text) {
         Bar()->RemoveAll();
         m_p->RemoveShortcutAccelerators();
-        CMarkup xml(text.c_str());
-        xml.SetIgnoreCase(true);
-        if (!xml.FindElem()) return std::string();
-        if (xml.FindChildElem(L"Commands")) {
-          xml.IntoElem();
-          Bar()->AddCommands(xml);
-          xml.OutOfElem();
-        }
-        xml.ResetChildPos();
-        if (xml.FindChildElem(L"Tabs")) {
-          xml.IntoElem();
-          Bar()->AddTabs(xml);
-          xml.OutOfElem();
-        }
+        if (!AddSections(text, L"Tabs", &CZELRibbonBarEx::AddTabs)) return std::string();
         // Every key names an object that is still there.
         for (POSITION pos = Bar()->m_mapTabs.GetStartPosition(); pos;) {
           CXTPRibbonTab* pTab = Bar()->m_mapTabs.GetNextValue(pos);
