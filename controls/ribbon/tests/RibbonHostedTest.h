@@ -126,6 +126,20 @@ class RibbonHostedInputTest : public RibbonHostedTest {
     ASSERT_EQ(::GetForegroundWindow(), m_form.hwnd());
   }
 
+  // A visible child of the form that is not among those before, waited
+  // for up to three seconds; null when none came.
+  HWND WaitForNewChild(const std::vector<HWND>& before) {
+    HWND hNew = nullptr;
+    zel::testing::PumpUntil(
+        [&] {
+          const std::vector<HWND> added = AddedChildren(m_form.hwnd(), before);
+          if (!added.empty()) hNew = added.back();
+          return hNew != nullptr;
+        },
+        3000);
+    return hNew;
+  }
+
   // The modifier held while the key goes down and up.
   static void Chord(WORD modifier, WORD vk) {
     ASSERT_TRUE(zel::testing::SendKeyEdge(modifier, false));

@@ -65,15 +65,8 @@ class BackstageHostedInput : public zel::ribbontest::RibbonHostedInputTest {
 TEST_F(BackstageHostedInput, AltFShowsTheBackstageTipsAndEscapeTheRibbons) {
   const std::vector<HWND> before = VisibleChildren(m_form.hwnd());
   Chord(VK_MENU, 'F');
-  HWND hView = nullptr;
-  ASSERT_TRUE(zel::testing::PumpUntil(
-      [&] {
-        const std::vector<HWND> added = AddedChildren(m_form.hwnd(), before);
-        if (!added.empty()) hView = added.back();
-        return hView != nullptr;
-      },
-      3000))
-      << "Alt+F opened no view";
+  HWND hView = WaitForNewChild(before);
+  ASSERT_NE(hView, nullptr) << "Alt+F opened no view";
   EXPECT_EQ(Long(L"BackstageVisible"), 1);
   // The page's tab by its caption, the button by its command's tip.
   EXPECT_EQ(ShownTips(m_hBar), (std::set<std::wstring>{L"I", L"Q"}));

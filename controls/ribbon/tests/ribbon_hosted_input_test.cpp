@@ -22,15 +22,8 @@ TEST_F(RibbonHostedInput, AltFOpensTheBackstageViewOnceAndEscapeClosesIt) {
   const std::vector<HWND> before = VisibleChildren(m_form.hwnd());
   Chord(VK_MENU, 'F');
   // The view is the one child that was not there before.
-  HWND hView = nullptr;
-  ASSERT_TRUE(zel::testing::PumpUntil(
-      [&] {
-        const std::vector<HWND> added = AddedChildren(m_form.hwnd(), before);
-        if (!added.empty()) hView = added.back();
-        return hView != nullptr;
-      },
-      3000))
-      << "Alt+F opened no view";
+  HWND hView = WaitForNewChild(before);
+  ASSERT_NE(hView, nullptr) << "Alt+F opened no view";
   RECT rcView, rcForm;
   ::GetWindowRect(hView, &rcView);
   ::GetClientRect(m_form.hwnd(), &rcForm);

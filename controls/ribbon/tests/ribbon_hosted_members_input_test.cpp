@@ -1,9 +1,9 @@
 // The Ribbon control's Clear and command menu hosted by ProgID from the
 // registered ZelControls.dll and driven by real keys on the display: after
 // Clear and a second Init, Alt+F opens one backstage view, a second press
-// leaves one open, Escape closes it; the command menu is chosen with the arrow keys and Enter, and a
-// shortcut pressed afterwards reports its command without the menu's user
-// data.
+// leaves one open, Escape closes it; the command menu is chosen with the
+// arrow keys and Enter, and a shortcut pressed afterwards reports its
+// command without the menu's user data.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -56,14 +56,8 @@ TEST_F(RibbonHostedMembersInput, AfterClearAndInitAltFOpensOneBackstageViewPerPr
   for (int round = 0; round < 2; ++round) {
     const std::vector<HWND> before = VisibleChildren(m_form.hwnd());
     Chord(VK_MENU, 'F');
-    std::vector<HWND> added;
-    ASSERT_TRUE(zel::testing::PumpUntil(
-        [&] {
-          added = AddedChildren(m_form.hwnd(), before);
-          return !added.empty();
-        },
-        3000))
-        << "round " << round << ": Alt+F opened no view";
+    ASSERT_NE(WaitForNewChild(before), nullptr) << "round " << round << ": Alt+F opened no view";
+    std::vector<HWND> added = AddedChildren(m_form.hwnd(), before);
     EXPECT_EQ(added.size(), 1u) << "one view";
     // Alt+F again while it is open leaves one view open.
     Chord(VK_MENU, 'F');
