@@ -1,21 +1,25 @@
 // A Ribbon control made in the test process in an "RTIOLECONTROL" host on
-// the host form stand-in, its events recorded: the fixture of the tests of
-// control definitions and date fields.
+// the host form stand-in, its events recorded: the fixture of the tests that
+// drive the control and its bar directly. A file that needs more derives
+// from RibbonFormTest.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "controls/ribbon/ZELRibbonBarEx.h"
+#include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
-#include "xtp/commandbars/XTPControl.h"
+#include "controls/ribbon/tests/RibbonEvents.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "markup/Markup.h"
 #include "platform/openinsight/hostform/HostForm.h"
+#include "xtp/commandbars/XTPControl.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
+#include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/themes/XTPThemeCreators.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/RecordingSink.h"
@@ -36,18 +40,20 @@ class Registrations : public ::testing::Environment {
 inline ::testing::Environment* const g_registrations =
     ::testing::AddGlobalTestEnvironment(new Registrations);
 
-// One event as text: its DISPID and arguments joined by "|".
-struct Fired {
-  DISPID id;
-  std::wstring args;
-  bool operator==(const Fired& o) const { return id == o.id && args == o.args; }
-};
-inline void PrintTo(const Fired& f, std::ostream* os) {
-  *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
+// A string the control handed out, freed.
+inline std::wstring Take(BSTR b) {
+  std::wstring s = b ? b : L"";
+  ::SysFreeString(b);
+  return s;
 }
 
-constexpr DISPID kOnCommand = 1, kOnCheckBoxCheck = 2, kOnComboSelChange = 3,
-                 kOnDateFieldChange = 4, kOnEditFieldLostFocus = 5;
+// The accelerator entries a control owns.
+inline std::vector<_ACCEL_INFO> AcceleratorsOf(CZELOleBase* p) {
+  std::vector<_ACCEL_INFO> out;
+  for (const _ACCEL_INFO* a : g_listAccelerators)
+    if (a->pOwner == p) out.push_back(*a);
+  return out;
+}
 
 class RibbonFormTest : public ::testing::Test {
  protected:
@@ -63,9 +69,9 @@ class RibbonFormTest : public ::testing::Test {
     CZELParentWnd::DeleteAll();
   }
 
-  CZELRibbonCtrl* Make() {
-    if (!m_form.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{640, 480}))
-      return nullptr;
+  // The form and the control in its host at (10, 300) of it, events recorded.
+  CZELRibbonCtrl* Make(zel::host::FormMode mode = zel::host::FormMode::Run) {
+    if (!m_form.Create(::GetModuleHandleW(nullptr), mode, SIZE{640, 480})) return nullptr;
     ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
     HWND hHost =
         ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200, 40,
@@ -78,7 +84,46 @@ class RibbonFormTest : public ::testing::Test {
   }
   CZELRibbonBarEx* Bar() const { return m_p->m_pRibbonBar; }
   void Init(const std::wstring& xml) { m_p->Init(xml.c_str()); }
+
+  // The bar's definitions by key.
   CXTPControl* Control(LPCWSTR lpszKey) const { return Bar()->m_mapControls.GetValue(lpszKey); }
+  CXTPRibbonGroup* Group(LPCWSTR lpszKey) const { return Bar()->m_mapGroups.GetValue(lpszKey); }
+  CZELRibbonCommand* Command(LPCWSTR lpszKey) const {
+    return Bar()->m_mapCommands.GetValue(lpszKey);
+  }
+
+  // A control of a type in a group, shown for a command and named by a key;
+  // nId is its id when there is no command.
+  CXTPControl* AddGroupControl(CXTPRibbonGroup* pGroup, XTPControlType type, LPCWSTR lpszCommand,
+                               LPCWSTR lpszControlKey, int nId = 0) {
+    CZELRibbonCommand* pCommand = lpszCommand ? Command(lpszCommand) : nullptr;
+    CXTPControl* pControl = pGroup->Add(type, pCommand ? pCommand->m_nId : nId);
+    if (pCommand) pCommand->m_arrControls.Add(pControl);
+    if (lpszControlKey) Bar()->m_mapControls.SetValue(lpszControlKey, pControl);
+    return pControl;
+  }
+
+  // The Commands section and one other section of a document, built
+  // straight into the bar as Init reads them, without the rest of Init;
+  // false when the text has no root element.
+  bool AddSections(const std::wstring& text, LPCWSTR lpszSection,
+                   void (CZELRibbonBarEx::*pAdd)(CMarkup&)) {
+    CMarkup xml(text.c_str());
+    xml.SetIgnoreCase(true);
+    if (!xml.FindElem()) return false;
+    if (xml.FindChildElem(L"Commands")) {
+      xml.IntoElem();
+      Bar()->AddCommands(xml);
+      xml.OutOfElem();
+    }
+    xml.ResetChildPos();
+    if (xml.FindChildElem(lpszSection)) {
+      xml.IntoElem();
+      (Bar()->*pAdd)(xml);
+      xml.OutOfElem();
+    }
+    return true;
+  }
 
   // The 0x2862 record of a control's notification, sent to the bar.
   LRESULT Notify(CXTPControl* pControl, UINT nCode) {
@@ -90,20 +135,9 @@ class RibbonFormTest : public ::testing::Test {
                           static_cast<WPARAM>(pControl->GetID()), reinterpret_cast<LPARAM>(&nm));
   }
 
+  // The events of the last control made since the last call.
   std::vector<Fired> Events() {
-    std::vector<Fired> out;
-    for (const auto& call : m_sinks.back()->calls) {
-      std::wstring text;
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        if (!text.empty()) text += L"|";
-        text += V_BSTR(&v) ? V_BSTR(&v) : L"";
-        ::VariantClear(&v);
-      }
-      out.push_back({call.dispid, text});
-    }
+    std::vector<Fired> out = FiredOf(m_sinks.back()->calls);
     m_sinks.back()->calls.clear();
     return out;
   }

@@ -5,40 +5,24 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "zel/testing/MessagePump.h"
-#include "zel/testing/RegisteredControlTest.h"
+#include "controls/ribbon/tests/RibbonHostedTest.h"
 
 namespace {
 
+using zel::ribbontest::AddedChildren;
+using zel::ribbontest::VisibleChildren;
 using zel::testing::VariantArg;
 
-constexpr wchar_t kProgId[] = L"ZEL.Ribbon.1";
-
-std::vector<HWND> VisibleChildren(HWND hForm) {
-  std::vector<HWND> out;
-  for (HWND h = ::GetWindow(hForm, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
-    if (::IsWindowVisible(h)) out.push_back(h);
-  return out;
-}
-
-class BackstageHosted : public zel::testing::RegisteredControlTest {
+class BackstageHosted : public zel::ribbontest::RibbonHostedTest {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    RibbonHostedTest::SetUp();
     if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_control = AddControl(kProgId, RECT{10, 300, 210, 340});
-    ASSERT_NE(m_control, nullptr);
-    ASSERT_TRUE(m_control
-                    ->Call(L"Init", {VariantArg(L"<Control><Commands>"
-                                                L"<Command Key='info' Caption='Info'/>"
-                                                L"<Command Key='quit' Caption='Quit'/></Commands>"
-                                                L"<Backstage><Page Key='page' Command='info'/>"
-                                                L"</Backstage></Control>")})
-                    .ok());
+    Init(L"<Control><Commands><Command Key='info' Caption='Info'/>"
+         L"<Command Key='quit' Caption='Quit'/></Commands>"
+         L"<Backstage><Page Key='page' Command='info'/></Backstage></Control>");
   }
   long Visible() { return Long(L"BackstageVisible"); }
 };
@@ -48,9 +32,7 @@ TEST_F(BackstageHosted, BackstageVisibleSetTwiceOpensTheViewOnce) {
   EXPECT_EQ(Visible(), 0);
   Set(L"BackstageVisible", VariantArg(1L));
   ASSERT_EQ(Visible(), 1);
-  std::vector<HWND> opened;
-  for (HWND h : VisibleChildren(m_form.hwnd()))
-    if (std::find(before.begin(), before.end(), h) == before.end()) opened.push_back(h);
+  const std::vector<HWND> opened = AddedChildren(m_form.hwnd(), before);
   ASSERT_EQ(opened.size(), 1u) << "one view over the form";
   Set(L"BackstageVisible", VariantArg(1L));
   EXPECT_EQ(Visible(), 1);
@@ -63,9 +45,9 @@ TEST_F(BackstageHosted, BackstageVisibleSetTwiceOpensTheViewOnce) {
 }
 
 TEST_F(BackstageHosted, BackstageItemsAddAButtonAndAlwaysReadEmpty) {
-  ASSERT_TRUE(m_control->SetIndexed(L"BackstageItems", VariantArg(L"info"), VariantArg(L"quit")).ok());
-  EXPECT_EQ(m_control->GetIndexed(L"BackstageItems", VariantArg(L"info")).Text(), L"");
-  EXPECT_EQ(m_control->GetIndexed(L"BackstageItems", VariantArg(L"")).Text(), L"");
+  SetIndexed(L"BackstageItems", L"info", VariantArg(L"quit"));
+  EXPECT_EQ(IndexedText(L"BackstageItems", L"info"), L"");
+  EXPECT_EQ(IndexedText(L"BackstageItems", L""), L"");
   // The button is there: the opened view lists the page's tab and it.
   Set(L"BackstageVisible", VariantArg(1L));
   EXPECT_EQ(Visible(), 1);

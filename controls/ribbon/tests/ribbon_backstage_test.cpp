@@ -15,10 +15,9 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/tests/RibbonFormTest.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
-#include "markup/Markup.h"
-#include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
@@ -26,32 +25,16 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
-#include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
-#include "xtp/themes/XTPThemeCreators.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
-#include "zel/testing/RecordingSink.h"
 #include "zel/testing/TempDir.h"
-#include "zel/testing/WindowClass.h"
 
 namespace {
 
-using zel::host::FormMode;
-using zel::host::HostForm;
-
-class Registrations : public ::testing::Environment {
- public:
-  void SetUp() override {
-    XTPRegisterThemeCreators();
-    XTPRegisterRibbonCreators();
-    CZELParentWnd::SetRibbonBarClass(CRuntimeClass::FromName("CZELRibbonBarEx"));
-    zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
-  }
-};
-::testing::Environment* const g_registrations =
-    ::testing::AddGlobalTestEnvironment(new Registrations);
+using zel::ribbontest::Fired;
+using zel::ribbontest::kOnCommand;
 
 // The text of a list: "|" stands for @FM, "^" for @VM.
 std::wstring List(std::wstring text) {
@@ -62,36 +45,18 @@ std::wstring List(std::wstring text) {
   return text;
 }
 
-class BackstageOnForm : public ::testing::Test {
+class BackstageOnForm : public zel::ribbontest::RibbonFormTest {
  protected:
+  // Tips, the view and the bar's tracking end before the control goes.
   void TearDown() override {
-    if (m_pSink) m_pSink->Release();
-    if (m_p) {
-      if (CZELRibbonBarEx* pBar = m_p->m_pRibbonBar) {
-        if (CXTPCommandBars* pCommandBars = pBar->GetCommandBars()) pCommandBars->HideKeyboardTips();
-        if (pBar->m_pBackstage) pBar->m_pBackstage->Close();
-        pBar->SetTrackingMode(FALSE);
-      }
-      if (m_p->GetSafeHwnd()) m_p->DestroyWindow();
-      m_p->ExternalRelease();
-      m_p = nullptr;
+    if (CZELRibbonBarEx* pBar = m_p ? m_p->m_pRibbonBar : nullptr) {
+      if (CXTPCommandBars* pCommandBars = pBar->GetCommandBars()) pCommandBars->HideKeyboardTips();
+      if (pBar->m_pBackstage) pBar->m_pBackstage->Close();
+      pBar->SetTrackingMode(FALSE);
     }
-    if (m_form.hwnd()) ::DestroyWindow(m_form.hwnd());
-    CZELParentWnd::DeleteAll();
+    RibbonFormTest::TearDown();
   }
 
-  CZELRibbonCtrl* Make() {
-    if (!m_form.Create(::GetModuleHandleW(nullptr), FormMode::Run, SIZE{640, 480})) return nullptr;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200,
-                                   40, m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_form.SetPresentationStyle(hHost, 0x2000);
-    m_p = new CZELRibbonCtrl;
-    if (!m_p->CreateControlWindow(hHost, CRect(0, 0, 200, 40))) return nullptr;
-    m_pSink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELRibbonEvents);
-    return m_p;
-  }
-  CZELRibbonBarEx* Bar() const { return m_p->m_pRibbonBar; }
   CXTPRibbonBackstageView* View() const { return Bar()->m_pBackstage; }
   CXTPCommandBars* CommandBars() const { return Bar()->GetCommandBars(); }
 
@@ -117,11 +82,11 @@ class BackstageOnForm : public ::testing::Test {
   }
   CXTPControl* Item(int i) const { return View()->GetControl(i); }
   int IdOf(LPCWSTR lpszCommand) const {
-    CZELRibbonCommand* pCommand = Bar()->m_mapCommands.GetValue(lpszCommand);
+    CZELRibbonCommand* pCommand = Command(lpszCommand);
     return pCommand ? pCommand->m_nId : -1;
   }
   bool Linked(LPCWSTR lpszCommand, CXTPControl* pItem) const {
-    CZELRibbonCommand* pCommand = Bar()->m_mapCommands.GetValue(lpszCommand);
+    CZELRibbonCommand* pCommand = Command(lpszCommand);
     return pCommand && pCommand->m_arrControls.Find(pItem) >= 0;
   }
 
@@ -143,28 +108,6 @@ class BackstageOnForm : public ::testing::Test {
       if (View()->GetControlIndex(dynamic_cast<CXTPControl*>(pTip->m_pOwner)) < 0) return false;
     return true;
   }
-
-  std::vector<std::wstring> Events() {
-    std::vector<std::wstring> out;
-    for (const auto& call : m_pSink->calls) {
-      std::wstring text = std::to_wstring(call.dispid);
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        text += L"|";
-        text += V_BSTR(&v) ? V_BSTR(&v) : L"";
-        ::VariantClear(&v);
-      }
-      out.push_back(text);
-    }
-    m_pSink->calls.clear();
-    return out;
-  }
-
-  HostForm m_form;
-  CZELRibbonCtrl* m_p = nullptr;
-  zel::testing::RecordingSink* m_pSink = nullptr;
 };
 
 constexpr wchar_t kCommands[] =
@@ -627,12 +570,12 @@ TEST_F(BackstageOnForm, BackstageButtonsReportTheirCommandsToTheControl) {
     const char* what;
     int nItem;
     bool bTip;  // by its keyboard tip, else clicked
-    std::vector<std::wstring> events;
+    std::vector<Fired> events;
     bool bClosed;
   } cases[] = {
-      {"a markup button", 0, false, {L"1|SAVE|"}, true},
-      {"a list button", 3, false, {L"1|INFO|"}, true},
-      {"a button by its tip", 0, true, {L"1|SAVE|"}, true},
+      {"a markup button", 0, false, {{kOnCommand, L"SAVE|"}}, true},
+      {"a list button", 3, false, {{kOnCommand, L"INFO|"}}, true},
+      {"a button by its tip", 0, true, {{kOnCommand, L"SAVE|"}}, true},
       {"a tab by its tip", 2, true, {}, false},
   };
   for (const auto& c : cases) {
@@ -735,20 +678,8 @@ TEST_F(BackstageOnForm, MutatedBackstageMarkupBuildsWithoutFailing) {
         Bar()->m_mapPages.DeleteAll();
         Bar()->m_mapCommands.DeleteAll();
         Bar()->m_mapCommandIds.RemoveAll();
-        CMarkup xml(text.c_str());
-        xml.SetIgnoreCase(true);
-        if (!xml.FindElem()) return std::string();
-        if (xml.FindChildElem(L"Commands")) {
-          xml.IntoElem();
-          Bar()->AddCommands(xml);
-          xml.OutOfElem();
-        }
-        xml.ResetChildPos();
-        if (xml.FindChildElem(L"Backstage")) {
-          xml.IntoElem();
-          Bar()->AddBackstage(xml);
-          xml.OutOfElem();
-        }
+        if (!AddSections(text, L"Backstage", &CZELRibbonBarEx::AddBackstage))
+          return std::string();
         // Every page's tab is an item of the view, every item a command's.
         for (POSITION pos = Bar()->m_mapPages.GetStartPosition(); pos;) {
           CZELBackstagePage* pPage = Bar()->m_mapPages.GetNextValue(pos);

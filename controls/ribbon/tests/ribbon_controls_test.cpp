@@ -12,7 +12,6 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/tests/RibbonFormTest.h"
 #include "core/oledll/ZELDelimiters.h"
-#include "markup/Markup.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
@@ -43,10 +42,6 @@ class RibbonControls : public zel::ribbontest::RibbonFormTest {
         L"<Command Key='paste' Caption='Paste'/></Commands>"
         L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'>" +
         content + L"</Group></Tab></Tabs></Control>");
-  }
-  CXTPRibbonGroup* Group(LPCWSTR lpszKey) const { return Bar()->m_mapGroups.GetValue(lpszKey); }
-  CZELRibbonCommand* Command(LPCWSTR lpszKey) const {
-    return Bar()->m_mapCommands.GetValue(lpszKey);
   }
   // The AddControls method with the document's lines joined by @FM.
   void AddControls(const std::vector<std::wstring>& lines) {
@@ -401,19 +396,10 @@ TEST_F(RibbonControls, MutatedControlMarkupBuildsWithoutFailing) {
   // the bar; no layout between the runs (as under Redraw 0).
   const auto reset = [this] {
     Bar()->RemoveAll();
-    CMarkup xml(
-        L"<Control><Commands><Command Key='cut' Caption='Cut'/></Commands>"
-        L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' "
-        L"Key='g'/></Tab></Tabs></Control>");
-    xml.FindElem();
-    xml.FindChildElem(L"Commands");
-    xml.IntoElem();
-    Bar()->AddCommands(xml);
-    xml.OutOfElem();
-    xml.FindChildElem(L"Tabs");
-    xml.IntoElem();
-    Bar()->AddTabs(xml);
-    xml.OutOfElem();
+    AddSections(L"<Control><Commands><Command Key='cut' Caption='Cut'/></Commands>"
+                L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='G' Key='g'/></Tab></Tabs>"
+                L"</Control>",
+                L"Tabs", &CZELRibbonBarEx::AddTabs);
   };
   m_p->m_bLayoutReady = FALSE;
   reset();

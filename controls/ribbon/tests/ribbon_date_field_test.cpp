@@ -54,10 +54,7 @@ class RibbonDateField : public zel::ribbontest::RibbonFormTest {
   }
   CZELDateField* Field(LPCWSTR lpszKey) const { return Bar()->GetDateField(Control(lpszKey)); }
   std::wstring Value(LPCWSTR lpszKey) {
-    BSTR b = m_p->GetDateFieldValue(lpszKey);
-    std::wstring s = b ? b : L"";
-    ::SysFreeString(b);
-    return s;
+    return zel::ribbontest::Take(m_p->GetDateFieldValue(lpszKey));
   }
 };
 

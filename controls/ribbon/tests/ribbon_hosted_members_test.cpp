@@ -12,21 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "controls/ribbon/tests/RibbonHostedTest.h"
 #include "zel/testing/AccessibleMenuDriver.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/RegisteredControlTest.h"
 
 namespace {
 
+using zel::ribbontest::Fired;
+using zel::ribbontest::kOnCommand;
+using zel::ribbontest::kOnMinimizeChange;
 using zel::testing::AccessibleMenuDriver;
 using zel::testing::VariantArg;
-
-constexpr wchar_t kProgId[] = L"ZEL.Ribbon.1";
-constexpr DISPID kOnCommand = 1, kOnMinimizeChange = 7;
-
-// The field mark the library chose at start-up (found in SetUp).
-std::wstring g_fm;
-std::wstring FM() { return g_fm; }
 
 constexpr wchar_t kInit[] =
     L"<Control SystemButtonCaption='Start'><Commands>"
@@ -35,67 +31,16 @@ constexpr wchar_t kInit[] =
     L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'/></Tab>"
     L"<Tab Caption='View' Key='view'><Group Caption='Show' Key='show'/></Tab></Tabs></Control>";
 
-class RibbonHostedMembers : public zel::testing::RegisteredControlTest {
+class RibbonHostedMembers : public zel::ribbontest::RibbonHostedTest {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    RibbonHostedTest::SetUp();
     if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_control = AddControl(kProgId, RECT{10, 300, 210, 340});
-    ASSERT_NE(m_control, nullptr);
-    ASSERT_EQ(m_control->RecordEvents(), S_OK);
-    zel::testing::DispatchPending();
-    // The field mark is the one of the two that an XML method reads as a
-    // line break.
-    g_fm.clear();
-    for (wchar_t ch : {L'\x00FE', L'\xF0FE'}) {
-      const std::wstring probe = L"<p><Tab Key='fm" + std::wstring(1, ch) + L"x'/></p>";
-      Call(L"AddTabs", probe);
-      if (Indexed(L"TabVisible", L"fm\r\nx") != 1) continue;
-      g_fm.assign(1, ch);
-      break;
-    }
-    ASSERT_FALSE(g_fm.empty()) << "no field mark became a line break";
-    // The ribbon as it was made.
-    ASSERT_TRUE(m_control->Call(L"Clear").ok());
-    ASSERT_EQ(Indexed(L"TabVisible", L"fm\r\nx"), 0);
-  }
-  void Init(const std::wstring& xml) {
-    ASSERT_TRUE(m_control->Call(L"Init", {VariantArg(xml.c_str())}).ok());
-  }
-  void Call(const wchar_t* name, const std::wstring& arg) {
-    ASSERT_TRUE(m_control->Call(name, {VariantArg(arg.c_str())}).ok()) << ::testing::PrintToString(name);
-  }
-  long Indexed(const wchar_t* name, const wchar_t* key) {
-    return m_control->GetIndexed(name, VariantArg(key)).Long();
-  }
-  std::wstring IndexedText(const wchar_t* name, const wchar_t* key) {
-    return m_control->GetIndexed(name, VariantArg(key)).Text();
-  }
-  void SetIndexed(const wchar_t* name, const wchar_t* key, const VariantArg& value) {
-    ASSERT_TRUE(m_control->SetIndexed(name, VariantArg(key), value).ok()) << ::testing::PrintToString(name);
-  }
-  // Each event as its DISPID and its arguments as text joined by "|".
-  std::vector<std::pair<DISPID, std::wstring>> Events() {
-    std::vector<std::pair<DISPID, std::wstring>> out;
-    for (const auto& call : m_control->events()) {
-      std::wstring text;
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        if (!text.empty()) text += L"|";
-        text += V_BSTR(&v) ? V_BSTR(&v) : L"";
-        ::VariantClear(&v);
-      }
-      out.emplace_back(call.dispid, text);
-    }
-    m_control->ClearEvents();
-    return out;
+    ReadFieldMark();
   }
 };
 
-using EventList = std::vector<std::pair<DISPID, std::wstring>>;
+using EventList = std::vector<Fired>;
 
 TEST_F(RibbonHostedMembers, TheRibbonsFlagsByName) {
   EXPECT_EQ(Long(L"Redraw"), 1);

@@ -10,52 +10,18 @@
 #include <vector>
 
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/tests/RibbonHostedTest.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/RegisteredControlTest.h"
 
 namespace {
 
+using zel::ribbontest::FindBar;
+using zel::ribbontest::kProgId;
 using zel::testing::VariantArg;
 
-constexpr wchar_t kProgId[] = L"ZEL.Ribbon.1";
-
-// The form's one window of a class, searched among its descendants.
-struct ClassSearch {
-  LPCWSTR name;
-  HWND found;
-};
-BOOL CALLBACK FindClass(HWND h, LPARAM l) {
-  auto* s = reinterpret_cast<ClassSearch*>(l);
-  WCHAR sz[64] = {};
-  ::GetClassNameW(h, sz, 64);
-  WCHAR szText[64] = {};
-  ::GetWindowTextW(h, szText, 64);
-  if (lstrcmpW(szText, s->name) == 0) {
-    s->found = h;
-    return FALSE;
-  }
-  return TRUE;
-}
-HWND FindByText(HWND hForm, LPCWSTR lpszText) {
-  ClassSearch s{lpszText, nullptr};
-  ::EnumChildWindows(hForm, &FindClass, reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
-class RibbonHosted : public zel::testing::RegisteredControlTest {
- protected:
-  void SetUp() override {
-    RegisteredControlTest::SetUp();
-    if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_control = AddControl(kProgId, RECT{10, 300, 210, 340});
-    ASSERT_NE(m_control, nullptr);
-    ASSERT_NE(m_control->window(), nullptr);
-    ASSERT_EQ(m_control->RecordEvents(), S_OK);
-  }
-};
+using RibbonHosted = zel::ribbontest::RibbonHostedTest;
 
 TEST_F(RibbonHosted, IsCreatedByProgIdAndNamesItsRowOfTheControlTable) {
   zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELRibbon, L"ZEL Ribbon Control");
@@ -73,7 +39,7 @@ TEST(RibbonTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
 }
 
 TEST_F(RibbonHosted, TheRibbonBarStandsOnTheFormAndTheControlWindowIsHidden) {
-  HWND hBar = FindByText(m_form.hwnd(), L"The Ribbon");
+  HWND hBar = FindBar(m_form.hwnd());
   ASSERT_NE(hBar, nullptr) << "the bar made from the module's class record";
   EXPECT_TRUE(::IsWindowVisible(hBar));
   // The control's own window is hidden (once the activation is over).
@@ -86,10 +52,8 @@ TEST_F(RibbonHosted, TheRibbonBarStandsOnTheFormAndTheControlWindowIsHidden) {
 }
 
 TEST_F(RibbonHosted, InitAndThemeDrivenByName) {
-  ASSERT_TRUE(m_control->Call(L"Init", {VariantArg(L"<Control Theme='office 2010 black'>"
-                                                   L"<Tabs><Tab Caption='Home' Key='home'/>"
-                                                   L"</Tabs></Control>")})
-                  .ok());
+  Init(L"<Control Theme='office 2010 black'><Tabs><Tab Caption='Home' Key='home'/></Tabs>"
+       L"</Control>");
   EXPECT_EQ(Text(L"Theme"), L"Office2010Black");
   Set(L"Theme", VariantArg(L"WIN10"));
   EXPECT_EQ(Text(L"Theme"), L"Windows10");
@@ -109,7 +73,7 @@ TEST(RibbonHostedDesign, TheDesignFormShowsThePlaceholderWindow) {
   HWND hControl = c->window();
   ASSERT_NE(hControl, nullptr);
   EXPECT_TRUE(::IsWindowVisible(hControl));
-  EXPECT_NE(FindByText(form.hwnd(), L"The Ribbon"), nullptr);
+  EXPECT_NE(FindBar(form.hwnd()), nullptr);
   ::DestroyWindow(form.hwnd());
 }
 

@@ -14,11 +14,11 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/tests/RibbonFormTest.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "mfc/win/BarLayout.h"
-#include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 #include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -28,17 +28,13 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
-#include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
-#include "xtp/themes/XTPThemeCreators.h"
 #include "zel/testing/AccessibleMenuDriver.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/RecordingSink.h"
-#include "zel/testing/WindowClass.h"
 
 // The control's bar, counting the layouts it commits.
 class CCountingRibbonBar : public CZELRibbonBarEx {
@@ -59,48 +55,15 @@ struct CZELRibbonCtrlTestAccess {
 
 namespace {
 
-using zel::host::FormMode;
-using zel::host::HostForm;
+using zel::ribbontest::AcceleratorsOf;
+using zel::ribbontest::Fired;
+using zel::ribbontest::kOnCheckBoxCheck;
+using zel::ribbontest::kOnCommand;
+using zel::ribbontest::kOnMinimizeChange;
+using zel::ribbontest::Take;
 using zel::testing::AccessibleMenuDriver;
 
-class Registrations : public ::testing::Environment {
- public:
-  void SetUp() override {
-    XTPRegisterThemeCreators();
-    XTPRegisterRibbonCreators();
-    CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CCountingRibbonBar));
-    zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
-  }
-};
-::testing::Environment* const g_registrations =
-    ::testing::AddGlobalTestEnvironment(new Registrations);
-
-struct Fired {
-  DISPID id;
-  std::wstring args;
-  bool operator==(const Fired& o) const { return id == o.id && args == o.args; }
-};
-void PrintTo(const Fired& f, std::ostream* os) {
-  *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
-}
-
-constexpr DISPID kOnCommand = 1, kOnCheckBoxCheck = 2, kOnMinimizeChange = 7;
-
 std::wstring FM() { return std::wstring(1, g_chFM); }
-
-std::wstring Take(BSTR b) {
-  std::wstring s = b ? b : L"";
-  ::SysFreeString(b);
-  return s;
-}
-
-// The accelerator entries a control owns.
-std::vector<_ACCEL_INFO> AcceleratorsOf(CZELOleBase* p) {
-  std::vector<_ACCEL_INFO> out;
-  for (const _ACCEL_INFO* a : g_listAccelerators)
-    if (a->pOwner == p) out.push_back(*a);
-  return out;
-}
 
 // One item of a menu as text.
 std::wstring Row(int id, const std::wstring& caption, int group, int style, int enabled, int icon,
@@ -118,31 +81,18 @@ constexpr wchar_t kRibbon[] =
     L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'/></Tab>"
     L"<Tab Caption='View' Key='view'><Group Caption='Show' Key='show'/></Tab></Tabs></Control>";
 
-class RibbonMembers : public ::testing::Test {
+class RibbonMembers : public zel::ribbontest::RibbonFormTest {
  protected:
+  // The bars made here count their layouts.
+  void SetUp() override {
+    m_pBarClass = CZELParentWnd::GetRibbonBarClass();
+    CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CCountingRibbonBar));
+  }
   void TearDown() override {
-    for (auto* s : m_sinks) s->Release();
-    m_sinks.clear();
-    if (m_p) {
-      if (m_p->GetSafeHwnd()) m_p->DestroyWindow();
-      m_p->ExternalRelease();
-      m_p = nullptr;
-    }
-    if (m_form.hwnd()) ::DestroyWindow(m_form.hwnd());
-    CZELParentWnd::DeleteAll();
+    RibbonFormTest::TearDown();
+    CZELParentWnd::SetRibbonBarClass(m_pBarClass);
   }
 
-  CZELRibbonCtrl* Make() {
-    if (!m_form.Create(::GetModuleHandleW(nullptr), FormMode::Run, SIZE{640, 480})) return nullptr;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200, 40,
-                                m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_form.SetPresentationStyle(m_hHost, 0x2000);
-    m_p = new CZELRibbonCtrl;
-    if (!m_p->CreateControlWindow(m_hHost, CRect(0, 0, 200, 40))) return nullptr;
-    m_sinks.push_back(zel::testing::AdviseRecordingSink(m_p, DIID__DZELRibbonEvents));
-    return m_p;
-  }
   // The control with the small ribbon.
   CZELRibbonCtrl* MakeRibbon() {
     if (!Make()) return nullptr;
@@ -151,47 +101,21 @@ class RibbonMembers : public ::testing::Test {
     Events();
     return m_p;
   }
-  CCountingRibbonBar* Bar() const { return static_cast<CCountingRibbonBar*>(m_p->m_pRibbonBar); }
-  CZELRibbonCommand* Command(LPCWSTR key) const { return Bar()->m_mapCommands.GetValue(key); }
-
-  std::vector<Fired> Events() {
-    std::vector<Fired> out;
-    for (const auto& call : m_sinks.back()->calls) {
-      std::wstring text;
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        if (!text.empty()) text += L"|";
-        text += V_BSTR(&v) ? V_BSTR(&v) : L"";
-        ::VariantClear(&v);
-      }
-      out.push_back({call.dispid, text});
-    }
-    m_sinks.back()->calls.clear();
-    return out;
+  CCountingRibbonBar* Bar() const {
+    return static_cast<CCountingRibbonBar*>(RibbonFormTest::Bar());
   }
 
-  // A control of a type in a group, shown for a command and named by a key;
-  // without a command, check boxes and combo boxes take the next id.
+  // A control in a group by its key; without a command, check boxes and
+  // combo boxes take the next id.
   CXTPControl* AddGroupControl(LPCWSTR lpszGroup, XTPControlType type, LPCWSTR lpszCommand,
                                LPCWSTR lpszControlKey) {
-    CXTPRibbonGroup* pGroup = Bar()->m_mapGroups.GetValue(lpszGroup);
-    CZELRibbonCommand* pCommand = lpszCommand ? Command(lpszCommand) : nullptr;
-    const int nId = pCommand ? pCommand->m_nId
-                    : type == xtpControlCheckBox || type == xtpControlComboBox
-                        ? CZELRibbonBarEx::NextControlId()
-                        : 0;
-    CXTPControl* pControl = pGroup->Add(type, nId);
-    if (pCommand) pCommand->m_arrControls.Add(pControl);
-    if (lpszControlKey) Bar()->m_mapControls.SetValue(lpszControlKey, pControl);
-    return pControl;
+    const bool bCounted =
+        !lpszCommand && (type == xtpControlCheckBox || type == xtpControlComboBox);
+    return RibbonFormTest::AddGroupControl(Group(lpszGroup), type, lpszCommand, lpszControlKey,
+                                           bCounted ? CZELRibbonBarEx::NextControlId() : 0);
   }
 
-  HostForm m_form;
-  HWND m_hHost = nullptr;
-  CZELRibbonCtrl* m_p = nullptr;
-  std::vector<zel::testing::RecordingSink*> m_sinks;
+  CRuntimeClass* m_pBarClass = nullptr;
 };
 
 // --- Conventions ----------------------------------------------------------------

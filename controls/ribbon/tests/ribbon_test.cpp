@@ -20,6 +20,7 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/tests/RibbonFormTest.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "platform/openinsight/hostform/HostForm.h"
@@ -35,111 +36,33 @@
 #include "xtp/backstage/XTPRibbonBackstageViewThemeOffice2013.h"
 #include "xtp/backstage/XTPRibbonBackstageViewThemeResource.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
-#include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
-#include "xtp/themes/XTPThemeCreators.h"
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"
-#include "zel/testing/RecordingSink.h"
-#include "zel/testing/WindowClass.h"
 
 namespace {
 
 using zel::host::FormMode;
-using zel::host::HostForm;
 using zel::testing::DibTarget;
 
-class Registrations : public ::testing::Environment {
- public:
-  void SetUp() override {
-    XTPRegisterThemeCreators();
-    XTPRegisterRibbonCreators();
-    // As the module start-up does: the bar's class record by its name.
-    CZELParentWnd::SetRibbonBarClass(CRuntimeClass::FromName("CZELRibbonBarEx"));
-    zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
-  }
-};
-::testing::Environment* const g_registrations =
-    ::testing::AddGlobalTestEnvironment(new Registrations);
+using zel::ribbontest::AcceleratorsOf;
+using zel::ribbontest::Fired;
+using zel::ribbontest::kOnCheckBoxCheck;
+using zel::ribbontest::kOnComboSelChange;
+using zel::ribbontest::kOnCommand;
+using zel::ribbontest::kOnEditFieldLostFocus;
+using zel::ribbontest::kOnGroupOptionClick;
+using zel::ribbontest::kOnMinimizeChange;
 
-// One event as text: its DISPID and arguments joined by "|".
-struct Fired {
-  DISPID id;
-  std::wstring args;
-  bool operator==(const Fired& o) const { return id == o.id && args == o.args; }
-};
-void PrintTo(const Fired& f, std::ostream* os) {
-  *os << f.id << "(" << ::testing::PrintToString(f.args) << ")";
-}
-
-// The accelerator entries a control owns.
-std::vector<_ACCEL_INFO> AcceleratorsOf(CZELOleBase* p) {
-  std::vector<_ACCEL_INFO> out;
-  for (const _ACCEL_INFO* a : g_listAccelerators)
-    if (a->pOwner == p) out.push_back(*a);
-  return out;
-}
-
-class RibbonOnForm : public ::testing::Test {
+class RibbonOnForm : public zel::ribbontest::RibbonFormTest {
  protected:
-  void TearDown() override {
-    for (auto* s : m_sinks) s->Release();
-    m_sinks.clear();
-    if (m_p) {
-      if (m_p->GetSafeHwnd()) m_p->DestroyWindow();
-      m_p->ExternalRelease();
-      m_p = nullptr;
-    }
-    if (m_form.hwnd()) ::DestroyWindow(m_form.hwnd());
-    CZELParentWnd::DeleteAll();
-  }
-
-  // The form and the control in its host at (10, 10) of it, events recorded.
-  CZELRibbonCtrl* Make(FormMode mode = FormMode::Run) {
-    if (!m_form.Create(::GetModuleHandleW(nullptr), mode, SIZE{640, 480})) return nullptr;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200, 40,
-                                m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_form.SetPresentationStyle(m_hHost, 0x2000);  // the host stays put
-    m_p = new CZELRibbonCtrl;
-    if (!m_p->CreateControlWindow(m_hHost, CRect(0, 0, 200, 40))) return nullptr;
-    m_sinks.push_back(zel::testing::AdviseRecordingSink(m_p, DIID__DZELRibbonEvents));
-    return m_p;
-  }
-  CZELRibbonBarEx* Bar() const { return m_p->m_pRibbonBar; }
-
-  void Init(const std::wstring& xml) { m_p->Init(xml.c_str()); }
-
-  std::vector<Fired> Events() {
-    std::vector<Fired> out;
-    for (const auto& call : m_sinks.back()->calls) {
-      std::wstring text;
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        if (!text.empty()) text += L"|";
-        text += V_BSTR(&v) ? V_BSTR(&v) : L"";
-        ::VariantClear(&v);
-      }
-      out.push_back({call.dispid, text});
-    }
-    m_sinks.back()->calls.clear();
-    return out;
-  }
-
-  std::wstring Theme() {
-    BSTR b = m_p->GetTheme();
-    std::wstring s = b ? b : L"";
-    ::SysFreeString(b);
-    return s;
-  }
+  std::wstring Theme() { return zel::ribbontest::Take(m_p->GetTheme()); }
 
   // A native child of the form at (x, y), 100 x 30, of a presentation style.
   HWND Child(int x, int y, WORD wStyle = 0) {
@@ -153,35 +76,7 @@ class RibbonOnForm : public ::testing::Test {
     ::MapWindowPoints(nullptr, m_form.hwnd(), reinterpret_cast<POINT*>(&rc), 2);
     return rc;
   }
-
-  // A control of a type in a group, shown for a command and named by a key.
-  CXTPControl* AddGroupControl(CXTPRibbonGroup* pGroup, XTPControlType type, LPCWSTR lpszCommand,
-                               LPCWSTR lpszControlKey) {
-    CZELRibbonCommand* pCommand = Bar()->m_mapCommands.GetValue(lpszCommand);
-    CXTPControl* pControl = pGroup->Add(type, pCommand ? pCommand->m_nId : 0);
-    if (pCommand) pCommand->m_arrControls.Add(pControl);
-    if (lpszControlKey) Bar()->m_mapControls.SetValue(lpszControlKey, pControl);
-    return pControl;
-  }
-
-  // The 0x2862 record of a control's notification, sent to the bar.
-  LRESULT Notify(CXTPControl* pControl, UINT nCode) {
-    NMXTPCONTROL nm = {};
-    nm.hdr.idFrom = static_cast<UINT_PTR>(pControl->GetID());
-    nm.hdr.code = nCode;
-    nm.pControl = pControl;
-    return ::SendMessageW(Bar()->GetSafeHwnd(), XTPWM_CONTROLNOTIFY,
-                          static_cast<WPARAM>(pControl->GetID()), reinterpret_cast<LPARAM>(&nm));
-  }
-
-  HostForm m_form;
-  HWND m_hHost = nullptr;
-  CZELRibbonCtrl* m_p = nullptr;
-  std::vector<zel::testing::RecordingSink*> m_sinks;
 };
-
-constexpr DISPID kOnCommand = 1, kOnCheckBoxCheck = 2, kOnComboSelChange = 3,
-                 kOnEditFieldLostFocus = 5, kOnGroupOptionClick = 6, kOnMinimizeChange = 7;
 
 // --- Creation -------------------------------------------------------------------
 
@@ -379,20 +274,7 @@ TEST_F(RibbonOnForm, MutatedDefinitionsBuildWithoutFailing) {
       [this](const std::wstring& text) {
         Bar()->RemoveAll();
         m_p->RemoveShortcutAccelerators();
-        CMarkup xml(text.c_str());
-        xml.SetIgnoreCase(true);
-        if (!xml.FindElem()) return std::string();
-        if (xml.FindChildElem(L"Commands")) {
-          xml.IntoElem();
-          Bar()->AddCommands(xml);
-          xml.OutOfElem();
-        }
-        xml.ResetChildPos();
-        if (xml.FindChildElem(L"Tabs")) {
-          xml.IntoElem();
-          Bar()->AddTabs(xml);
-          xml.OutOfElem();
-        }
+        if (!AddSections(text, L"Tabs", &CZELRibbonBarEx::AddTabs)) return std::string();
         // Every key names an object that is still there.
         for (POSITION pos = Bar()->m_mapTabs.GetStartPosition(); pos;) {
           CXTPRibbonTab* pTab = Bar()->m_mapTabs.GetNextValue(pos);
