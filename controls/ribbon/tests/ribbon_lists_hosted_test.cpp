@@ -11,14 +11,14 @@
 
 #include "platform/openinsight/hostform/HostForm.h"
 #include "platform/openinsight/hostform/PropertySet.h"
+#include "controls/ribbon/tests/RibbonHostedTest.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
 
 using zel::testing::VariantArg;
 
-constexpr wchar_t kProgId[] = L"ZEL.Ribbon.1";
-constexpr DISPID kOnComboSelChange = 3;
+using zel::ribbontest::kOnComboSelChange;
 
 // The library's field and value marks, by the rule it applies.
 wchar_t FieldMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FE' : L'\xFE'; }
@@ -38,16 +38,8 @@ std::wstring Shown(const std::wstring& s) {
   return out;
 }
 
-class RibbonListsHosted : public zel::testing::RegisteredControlTest {
+class RibbonListsHosted : public zel::ribbontest::RibbonHostedTest {
  protected:
-  void SetUp() override {
-    RegisteredControlTest::SetUp();
-    if (HasFatalFailure()) return;
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_control = AddControl(kProgId, RECT{10, 300, 210, 340});
-    ASSERT_NE(m_control, nullptr);
-    ASSERT_EQ(m_control->RecordEvents(), S_OK);
-  }
   void SetList(const wchar_t* name, const std::wstring& list) {
     Set(name, VariantArg(L(list).c_str()));
   }
@@ -116,7 +108,7 @@ TEST(RibbonListsHostedBeforeWindow, EveryListReadsEmptyAndTakesNothing) {
   ASSERT_EQ(zel::testing::Regsvr32(L"ZelControls.dll"), 0);
   ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
   CLSID clsid;
-  ASSERT_EQ(::CLSIDFromProgID(kProgId, &clsid), S_OK);
+  ASSERT_EQ(::CLSIDFromProgID(zel::ribbontest::kProgId, &clsid), S_OK);
   IDispatch* p = nullptr;
   ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                reinterpret_cast<void**>(&p)),

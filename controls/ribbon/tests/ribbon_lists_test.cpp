@@ -16,6 +16,7 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/tests/RibbonCountingBar.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
@@ -35,34 +36,9 @@
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/WindowClass.h"
 
-// The control's bar, counting the layouts it commits.
-class CLayoutCountingBar : public CZELRibbonBarEx {
-  DECLARE_DYNCREATE(CLayoutCountingBar)
- public:
-  CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0) override {
-    if (dwMode & LM_COMMIT) ++m_nLayouts;
-    return CZELRibbonBarEx::CalcDockingLayout(nLength, dwMode, nWidth);
-  }
-  int m_nLayouts = 0;
-};
-IMPLEMENT_DYNCREATE(CLayoutCountingBar, CZELRibbonBarEx)
-
 namespace {
 
-using zel::host::FormMode;
-using zel::host::HostForm;
-
-class Registrations : public ::testing::Environment {
- public:
-  void SetUp() override {
-    XTPRegisterThemeCreators();
-    XTPRegisterRibbonCreators();
-    CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CLayoutCountingBar));
-    zel::testing::RegisterClassOnce(L"RTIOLECONTROL");
-  }
-};
-::testing::Environment* const g_registrations =
-    ::testing::AddGlobalTestEnvironment(new Registrations);
+using zel::ribbontest::Take;
 
 // A list text written with "|" for the field mark and "^" for the value
 // mark, and back.
@@ -83,35 +59,14 @@ std::wstring Shown(const std::wstring& s) {
   return out;
 }
 
-std::wstring Take(BSTR b) {
-  std::wstring s = b ? std::wstring(b, ::SysStringLen(b)) : std::wstring();
-  ::SysFreeString(b);
-  return s;
-}
-
-class RibbonLists : public ::testing::Test {
+// The bars made here count their layouts.
+class RibbonLists : public zel::ribbontest::RibbonCountingTest {
  protected:
-  void TearDown() override {
-    if (m_p) {
-      if (m_p->GetSafeHwnd()) m_p->DestroyWindow();
-      m_p->ExternalRelease();
-      m_p = nullptr;
-    }
-    if (m_form.hwnd()) ::DestroyWindow(m_form.hwnd());
-    CZELParentWnd::DeleteAll();
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr), FormMode::Run, SIZE{640, 480}));
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 300, 200,
-                                   40, m_form.hwnd(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    m_form.SetPresentationStyle(hHost, 0x2000);
-    m_p = new CZELRibbonCtrl;
-    ASSERT_TRUE(m_p->CreateControlWindow(hHost, CRect(0, 0, 200, 40)));
+    RibbonCountingTest::SetUp();
+    ASSERT_NE(Make(), nullptr);
     ASSERT_NE(Bar(), nullptr);
   }
-  CZELRibbonBarEx* Bar() const { return m_p->m_pRibbonBar; }
 
   // Commands a, b, c with captions A, B, C; tabs home and view; groups
   // home.g1 (command a) and home.g2 (b).
@@ -120,7 +75,6 @@ class RibbonLists : public ::testing::Test {
     m_p->SetTabs(L(L"home^Home|view^View").c_str());
     m_p->SetGroups(L(L"home^g1^a|home^g2^b").c_str());
   }
-  CXTPControl* Control(LPCWSTR lpszKey) const { return Bar()->m_mapControls.GetValue(lpszKey); }
   int IdOf(LPCWSTR lpszCommand) const { return Bar()->m_mapCommands.GetValue(lpszCommand)->m_nId; }
 
   // Every key names an object still in the ribbon.
@@ -150,9 +104,6 @@ class RibbonLists : public ::testing::Test {
       if (!has(all, Bar()->m_mapControls.GetNextValue(pos))) return "a control key names no control";
     return std::string();
   }
-
-  HostForm m_form;
-  CZELRibbonCtrl* m_p = nullptr;
 };
 
 // --- Type names -----------------------------------------------------------------
@@ -580,7 +531,7 @@ TEST_F(RibbonLists, ListSettersMarkTheControlModified) {
 
 TEST_F(RibbonLists, AListLaysTheRibbonOutOnceAndNotAtAllWhileRedrawIsZero) {
   Define();
-  auto* pBar = static_cast<CLayoutCountingBar*>(Bar());
+  CCountingRibbonBar* pBar = Bar();
   std::wstring list;
   for (int i = 0; i < 12; ++i)
     list += (i ? L"|" : L"") + std::wstring(i % 2 ? L"g1" : L"g2") + L"^k" + std::to_wstring(i) +

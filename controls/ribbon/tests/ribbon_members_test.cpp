@@ -14,7 +14,7 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
-#include "controls/ribbon/tests/RibbonFormTest.h"
+#include "controls/ribbon/tests/RibbonCountingBar.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
 #include "markup/Markup.h"
@@ -35,18 +35,6 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
-
-// The control's bar, counting the layouts it commits.
-class CCountingRibbonBar : public CZELRibbonBarEx {
-  DECLARE_DYNCREATE(CCountingRibbonBar)
- public:
-  CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0) override {
-    if (dwMode & LM_COMMIT) ++m_nLayouts;
-    return CZELRibbonBarEx::CalcDockingLayout(nLength, dwMode, nWidth);
-  }
-  int m_nLayouts = 0;
-};
-IMPLEMENT_DYNCREATE(CCountingRibbonBar, CZELRibbonBarEx)
 
 // The context-menu point the control stored.
 struct CZELRibbonCtrlTestAccess {
@@ -81,18 +69,9 @@ constexpr wchar_t kRibbon[] =
     L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'/></Tab>"
     L"<Tab Caption='View' Key='view'><Group Caption='Show' Key='show'/></Tab></Tabs></Control>";
 
-class RibbonMembers : public zel::ribbontest::RibbonFormTest {
+// The bars made here count their layouts.
+class RibbonMembers : public zel::ribbontest::RibbonCountingTest {
  protected:
-  // The bars made here count their layouts.
-  void SetUp() override {
-    m_pBarClass = CZELParentWnd::GetRibbonBarClass();
-    CZELParentWnd::SetRibbonBarClass(RUNTIME_CLASS(CCountingRibbonBar));
-  }
-  void TearDown() override {
-    RibbonFormTest::TearDown();
-    CZELParentWnd::SetRibbonBarClass(m_pBarClass);
-  }
-
   // The control with the small ribbon.
   CZELRibbonCtrl* MakeRibbon() {
     if (!Make()) return nullptr;
@@ -100,9 +79,6 @@ class RibbonMembers : public zel::ribbontest::RibbonFormTest {
     zel::testing::DispatchPending();
     Events();
     return m_p;
-  }
-  CCountingRibbonBar* Bar() const {
-    return static_cast<CCountingRibbonBar*>(RibbonFormTest::Bar());
   }
 
   // A control in a group by its key; without a command, check boxes and
@@ -114,8 +90,6 @@ class RibbonMembers : public zel::ribbontest::RibbonFormTest {
     return RibbonFormTest::AddGroupControl(Group(lpszGroup), type, lpszCommand, lpszControlKey,
                                            bCounted ? CZELRibbonBarEx::NextControlId() : 0);
   }
-
-  CRuntimeClass* m_pBarClass = nullptr;
 };
 
 // --- Conventions ----------------------------------------------------------------
