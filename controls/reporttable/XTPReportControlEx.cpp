@@ -24,7 +24,9 @@ INT_PTR CXTPReportControlEx::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
 
 BOOL CXTPReportControlEx::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
                                    LRESULT* pResult) {
-  if (CXTPToolTipContext* pContext = GetToolTipContext()) {
+  // A control in a container gets no pre-translation of its mouse
+  // messages: the framework's filter hears them from here.
+  if (GetSafeHwnd() && (m_nFlags & WF_TOOLTIPS)) {
     MSG msg = {};
     msg.hwnd = GetSafeHwnd();
     msg.message = message;
@@ -32,7 +34,7 @@ BOOL CXTPReportControlEx::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
     msg.lParam = lParam;
     msg.time = ::GetTickCount();
     ::GetCursorPos(&msg.pt);
-    pContext->FilterToolTipMessage(this, &msg);
+    FilterToolTipMessage(&msg);
   }
   return CXTPReportControl::OnWndMsg(message, wParam, lParam, pResult);
 }

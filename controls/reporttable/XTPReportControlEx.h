@@ -20,7 +20,7 @@ class CXTPReportControlEx : public CXTPReportControl {
   // The column's index plus 1 when the point is on a header column with a
   // tooltip (pTI filled, its text newly allocated); else -1.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
-  // Relays every message to the tooltip filter first.
+  // Relays every message to the framework's tool-tip filter first.
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   // The XTP populate, then the formulas, under one update lock.
   void Populate() override;

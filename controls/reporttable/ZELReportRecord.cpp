@@ -75,6 +75,22 @@ CString CZELReportRecord::GetItemValue(int nIndex) const {
   return static_cast<CZELReportRecordItem*>(pItem)->GetValue();
 }
 
+LPCWSTR CZELReportRecord::PeekItemValue(int nIndex, CString& strScratch) const {
+  if (nIndex >= 0 && nIndex < GetItemCount() && m_pPreviewItem == nullptr) {
+    CXTPReportRecordItem* pItem = GetItem(nIndex);
+    CZELData* pValue = pItem && pItem->GetRuntimeClass() == RUNTIME_CLASS(CZELReportRecordItem)
+                           ? static_cast<CZELReportRecordItem*>(pItem)->GetData()
+                           : nullptr;
+    if (pValue && pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataText))
+      return static_cast<CZELDataText*>(pValue)->GetTextRef();
+    if (pValue && pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataNumber) && !pValue->IsNull() &&
+        !static_cast<CZELDataNumber*>(pValue)->GetSetText().IsEmpty())
+      return static_cast<CZELDataNumber*>(pValue)->GetSetText();
+  }
+  strScratch = GetItemValue(nIndex);
+  return strScratch;
+}
+
 CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,
                                   int nPreviewIndex) const {
   CZELStringBuffer buffer;

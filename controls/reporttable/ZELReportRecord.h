@@ -39,6 +39,10 @@ class CZELReportRecord : public CXTPReportRecord {
   // The internal form of item nIndex's value; the preview text for every
   // index when the record has a preview item; empty out of range.
   CString GetItemValue(int nIndex) const;
+  // The same text, read in place when the value holds it (a text, a
+  // number's kept text), else copied into strScratch: finders that visit
+  // many records.
+  LPCWSTR PeekItemValue(int nIndex, CString& strScratch) const;
   // The record as one text, items at chDelim, their parts at chDelim - 1.
   CString GetText(WCHAR chDelim, CXTPReportColumns* pColumns, int nPreviewIndex) const;
   void Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,

@@ -4,6 +4,8 @@
 #include "controls/reporttable/ZELReportRecord.h"
 #include "controls/reporttable/ZELReportTypes.h"
 #include "core/values/ZELDataDate.h"
+#include "core/values/ZELDataNumber.h"
+#include "core/values/ZELDataText.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHyperlink.h"
 #include "xtp/report/XTPReportPaintManager.h"
@@ -39,13 +41,29 @@ void CZELReportRecordItem::WriteText(CZELStringBuffer& buffer, WCHAR chSubDelim,
   if (nDataSource == ZEL_DATA_SOURCE_BOTH || nDataSource == ZEL_DATA_SOURCE_TEXTIMAGE)
     buffer.WriteWChar(chSubDelim);
   if (m_pValue == nullptr) return;
-  // A date's internal text is its day number: written as digits, without
-  // a string of its own for every cell of a date column.
-  if (!bFormatted && m_pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataDate)) {
-    if (!m_pValue->IsNull()) buffer.WriteInt(static_cast<CZELDataDate*>(m_pValue)->GetInternalDays());
+  if (bFormatted) {
+    WriteText(buffer, m_pValue->Format(m_strFormatString));
     return;
   }
-  buffer.WriteString(bFormatted ? m_pValue->Format(m_strFormatString) : m_pValue->GetInternal());
+  // The common types without a string of their own for every cell: a
+  // text and a number's kept text as they are, a date's day number as
+  // digits.
+  const CRuntimeClass* pClass = m_pValue->GetRuntimeClass();
+  if (pClass == RUNTIME_CLASS(CZELDataText)) {
+    WriteText(buffer, static_cast<CZELDataText*>(m_pValue)->GetTextRef());
+  } else if (pClass == RUNTIME_CLASS(CZELDataNumber) &&
+             !static_cast<CZELDataNumber*>(m_pValue)->GetSetText().IsEmpty()) {
+    if (!m_pValue->IsNull()) WriteText(buffer, static_cast<CZELDataNumber*>(m_pValue)->GetSetText());
+  } else if (pClass == RUNTIME_CLASS(CZELDataDate)) {
+    if (!m_pValue->IsNull()) buffer.WriteInt(static_cast<CZELDataDate*>(m_pValue)->GetInternalDays());
+  } else {
+    WriteText(buffer, m_pValue->GetInternal());
+  }
+}
+
+void CZELReportRecordItem::WriteText(CZELStringBuffer& buffer, const CString& strText) {
+  // The length is known: no scan for the terminator.
+  buffer.Append(static_cast<LPCWSTR>(strText), static_cast<UINT>(strText.GetLength()) * 2);
 }
 
 namespace {

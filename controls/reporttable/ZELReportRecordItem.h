@@ -40,4 +40,7 @@ class CZELReportRecordItem : public CXTPReportRecordItem {
 
  protected:
   CZELData* m_pValue;
+
+ private:
+  static void WriteText(CZELStringBuffer& buffer, const CString& strText);
 };

@@ -67,6 +67,7 @@ int CZELReportTableCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   RegisterChildWindow(&m_wndReport);
   m_wndReport.SetOwner(this);
+  m_wndReport.EnableToolTips(TRUE);
   m_wndReport.SetPaintManager(new CZELReportPaintManager<CXTPReportThemeOffice2003>());
   m_wndReport.SetMultipleSelection(FALSE);
   m_wndReport.m_pTableCtrl = this;

@@ -100,13 +100,15 @@ long CZELReportTableCtrl::FindString(LPCTSTR lpszString, long nColumn) {
     return 0;
   const size_t n = wcslen(lpszString);
   CXTPReportRows* pRows = m_wndReport.GetRows();
+  CString strScratch;
   for (int i = 0; pRows && i < pRows->GetCount(); i++) {
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow == nullptr || pRow->IsGroupRow()) continue;
     auto* pRecord = CZELReportRecord::From(pRow->GetRecord());
     if (pRecord == nullptr) continue;
-    const CString strValue = pRecord->GetItemValue(static_cast<int>(nColumn - 1));
-    if (_wcsnicmp(strValue, lpszString, n) == 0) return i + 1;
+    // Read in place: a copy would write to every row's text.
+    if (_wcsnicmp(pRecord->PeekItemValue(static_cast<int>(nColumn - 1), strScratch), lpszString, n) == 0)
+      return i + 1;
   }
   return 0;
 }

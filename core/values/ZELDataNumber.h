@@ -26,6 +26,9 @@ class CZELDataNumber : public CZELData {
   void SetInternal(LPCWSTR text) override { SetISO(text); }
   CString GetISO() const override;
   void SetISO(LPCWSTR text) override;
+  // The text the value was last set from, without a copy; empty when the
+  // value changed since (GetISO then builds the text).
+  const CString& GetSetText() const { return m_strText; }
   // zel::Number::Format with the conversion as a number mask.
   CString Format(LPCWSTR conversion) const override;
   void Write(CZELBuffer& buffer) const override;

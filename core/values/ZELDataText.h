@@ -19,6 +19,8 @@ class CZELDataText : public CZELData {
   CString GetInternal() const override { return m_strValue; }
   void SetInternal(LPCWSTR text) override { SetISO(text); }
   CString GetISO() const override { return m_strValue; }
+  // The text itself, without a copy, for writers of many values.
+  const CString& GetTextRef() const { return m_strValue; }
   void SetISO(LPCWSTR text) override;
   // The conversion with every "%S%" replaced by the text.
   CString Format(LPCWSTR conversion) const override;

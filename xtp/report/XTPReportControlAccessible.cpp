@@ -47,7 +47,9 @@ BOOL CXTPReportControl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
     RelayToolTipMessage(message);
     g_bReportTipRelaying = FALSE;
   }
-  if (m_pToolTipContext && m_bShowTooltips && GetSafeHwnd()) {
+  // A window with the framework's tool tips enabled has its tools shown by
+  // the framework's filter, which asks the same hit test: one tip, not two.
+  if (m_pToolTipContext && m_bShowTooltips && GetSafeHwnd() && !(m_nFlags & WF_TOOLTIPS)) {
     MSG msg = {GetSafeHwnd(), message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
     ::GetCursorPos(&msg.pt);
     m_pToolTipContext->FilterToolTipMessage(this, &msg);

@@ -274,6 +274,36 @@ TEST(ReportRecord, PreviewItemAndItemValues) {
   EXPECT_EQ(L"", W(record.GetItemValue(4)));
 }
 
+// Reading an item's value in place gives what the copy gives, for every
+// type, a number whose kept text went with a change of its value, an item
+// of another class, the preview and indexes out of range.
+TEST(ReportRecord, ItemValuesReadInPlaceEqualTheCopies) {
+  CZELReportRecord record;
+  const struct {
+    int type;
+    const wchar_t* text;
+  } items[] = {{ROW_ITEM_TYPE_TEXT, L"Ab c"},   {ROW_ITEM_TYPE_TEXT, L""},
+               {ROW_ITEM_TYPE_NUMBER, L"1.50"}, {ROW_ITEM_TYPE_NUMBER, L""},
+               {ROW_ITEM_TYPE_NUMBER, L"7"},    {ROW_ITEM_TYPE_DATE, L"20000"},
+               {ROW_ITEM_TYPE_TIME, L"3600"},   {ROW_ITEM_TYPE_DATETIME, L"20000.5"},
+               {ROW_ITEM_TYPE_BOOL, L"1"}};
+  for (const auto& item : items) AddOne(record, item.type, item.text, 0);
+  // A changed value drops the text it was set from.
+  auto* pChanged = dynamic_cast<CZELDataNumber*>(
+      static_cast<CZELReportRecordItem*>(record.GetItem(4))->GetData());
+  ASSERT_NE(nullptr, pChanged);
+  *pChanged = zel::Number(225L);
+  record.CXTPReportRecord::AddItem(new CXTPReportRecordItemText(L"other class"));
+  CString strScratch;
+  for (int i = -1; i <= record.GetItemCount(); i++)
+    EXPECT_EQ(W(record.GetItemValue(i)), std::wstring(record.PeekItemValue(i, strScratch))) << i;
+  EXPECT_EQ(L"225", W(record.GetItemValue(4)));
+
+  record.AddItem(ROW_ITEM_TYPE_PREVIEW, L"the preview", kVM, 0, L"", FALSE, nullptr, FALSE);
+  for (int i = 0; i < record.GetItemCount(); i++)
+    EXPECT_EQ(L"the preview", std::wstring(record.PeekItemValue(i, strScratch))) << i;
+}
+
 TEST(ReportRecord, RowTextRoundTrip) {
   Columns cols;
   cols.pCols[0]->m_nDataSource = ZEL_DATA_SOURCE_BOTH;

@@ -58,20 +58,39 @@ TEST_F(TableOnForm, GroupRowMenuCollapsesAndExpandsAllGroups) {
 }  // namespace
 
 #include "xtp/common/XTPToolTipContext.h"
-#include "xtp/common/XTPToolTipContextToolTip.h"
 
 namespace {
 
-// The report window hands its mouse messages to its tooltip filter, which
-// asks the header: a column with a tooltip shows it, one without none.
-TEST_F(TableOnForm, HeaderTooltipsComeThroughTheReportsMessages) {
+struct CollectTips {
+  HWND hForm;
+  std::vector<HWND> tips;
+};
+BOOL CALLBACK CollectTipsProc(HWND h, LPARAM l) {
+  auto* c = reinterpret_cast<CollectTips*>(l);
+  if (h != c->hForm && ::IsWindowVisible(h)) c->tips.push_back(h);
+  return TRUE;
+}
+
+// The visible top-level windows of this thread but hForm: the tips.
+std::vector<HWND> VisibleTips(HWND hForm) {
+  CollectTips collect = {hForm, {}};
+  ::EnumThreadWindows(::GetCurrentThreadId(), CollectTipsProc, reinterpret_cast<LPARAM>(&collect));
+  return collect.tips;
+}
+
+// The report window's messages reach the framework's tool-tip filter,
+// which asks the header: a column with a tooltip shows it, once (the
+// report's own tooltip context, which asks the same hit test, stands
+// aside), and a column without one shows none.
+TEST_F(TableOnForm, HeaderTooltipShowsOnceThroughTheReportsMessages) {
   Fill(2);
   pCols[1]->m_strTooltip = L"The amount";
+  EXPECT_TRUE(Report().m_nFlags & WF_TOOLTIPS);
+  // Were the context to show a tip too, it would be a window of its own.
   CXTPToolTipContext* pContext = Report().GetToolTipContext();
   ASSERT_NE(nullptr, pContext);
-  pContext->SetStyle(CXTPToolTipContext::xtpToolTipFlat);  // the library's own tip window
+  pContext->SetStyle(CXTPToolTipContext::xtpToolTipFlat);
   pContext->m_nDelayInitial = 50;
-  auto tip = [&] { return dynamic_cast<CXTPToolTipContextToolTip*>(pContext->GetToolTip()); };
   auto hover = [&](CPoint pt) {
     CPoint screen = pt;
     Report().ClientToScreen(&screen);
@@ -84,12 +103,24 @@ TEST_F(TableOnForm, HeaderTooltipsComeThroughTheReportsMessages) {
   ::SetForegroundWindow(m_hForm);
   zel::testing::PumpFor(50);
   hover(pCols[1]->m_rcColumn.CenterPoint());
-  ASSERT_TRUE(zel::testing::PumpUntil([&] { return tip() && tip()->IsWindowVisible(); }, 3000))
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return !VisibleTips(m_hForm).empty(); }, 3000))
       << "no tip came";
-  ASSERT_NE(nullptr, tip()->GetCurrentTool());
-  EXPECT_EQ(CString(L"The amount"), tip()->GetCurrentTool()->strText);
+  zel::testing::PumpFor(300);  // time enough for a second one
+  const std::vector<HWND> tips = VisibleTips(m_hForm);
+  ASSERT_EQ(1u, tips.size());
+  wchar_t szClass[64] = {};
+  ::GetClassNameW(tips[0], szClass, 64);
+  EXPECT_STREQ(TOOLTIPS_CLASSW, szClass);
+  TOOLINFOW ti = {};
+  ti.cbSize = TTTOOLINFOW_V2_SIZE;
+  wchar_t szText[80] = {};
+  ti.lpszText = szText;
+  ASSERT_TRUE(::SendMessageW(tips[0], TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+  EXPECT_STREQ(L"The amount", szText);
+  EXPECT_EQ(static_cast<UINT_PTR>(pCols[1]->GetIndex()), ti.uId);
+
   hover(pCols[0]->m_rcColumn.CenterPoint());
-  EXPECT_TRUE(zel::testing::PumpUntil([&] { return !tip()->IsWindowVisible(); }, 3000))
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return VisibleTips(m_hForm).empty(); }, 3000))
       << "a column without a tooltip kept one";
 }
 

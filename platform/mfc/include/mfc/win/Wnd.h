@@ -165,6 +165,21 @@ class CWnd : public CCmdTarget {
 
   virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
   virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
+
+  // --- The framework's tool tips (one tip window per thread) ---
+  // Sets or clears WF_TOOLTIPS; a window that stops loses its shown tool.
+  // Answers whether they were enabled before.
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
+  // The tool-tip filter of a window whose tool tips are enabled: a mouse
+  // message asks OnToolHitTest at the message's point (pMsg->pt, screen)
+  // and adds, keeps or removes the thread tip's tool, then relays the
+  // message to the tip; a key press hides the tip. A text the hit test
+  // allocated (new[]) is freed here. The message loop's pre-translation does
+  // not bring mouse messages of a control hosted in a container here: such
+  // a window relays its own messages.
+  void FilterToolTipMessage(MSG* pMsg);
+  // Hides the thread's tip now.
+  static void CancelToolTips();
   enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
   virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
   virtual BOOL IsFrameWnd() const { return FALSE; }
