@@ -104,20 +104,25 @@ TEST_F(CommandStateTest, AHiddenBarIsNotUpdated) {
 }
 
 TEST_F(CommandStateTest, ChildWindowsOfTheBarAreUpdatedAsDialogControls) {
-  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 200, 2, 60, 20,
-                                 bar()->GetSafeHwnd(), reinterpret_cast<HMENU>(601), nullptr,
-                                 nullptr);
+  HWND hButton = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 200,
+                                   2, 60, 20, bar()->GetSafeHwnd(), reinterpret_cast<HMENU>(601),
+                                   nullptr, nullptr);
   HWND hCheck = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 260,
                                   2, 20, 20, bar()->GetSafeHwnd(), reinterpret_cast<HMENU>(602),
                                   nullptr, nullptr);
+  HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 280, 2, 60, 20,
+                                 bar()->GetSafeHwnd(), reinterpret_cast<HMENU>(603), nullptr,
+                                 nullptr);
   bar()->OnIdleUpdateCmdUI(0, 0);
-  EXPECT_FALSE(::IsWindowEnabled(hEdit));
+  EXPECT_FALSE(::IsWindowEnabled(hButton));
   EXPECT_TRUE(::IsWindowEnabled(hCheck));  // auto buttons work alone
+  EXPECT_TRUE(::IsWindowEnabled(hEdit));   // as every window that is not a button
   bed.site.AddCommandHandler(601);
   bar()->OnIdleUpdateCmdUI(0, 0);
-  EXPECT_TRUE(::IsWindowEnabled(hEdit));
-  ::DestroyWindow(hEdit);
+  EXPECT_TRUE(::IsWindowEnabled(hButton));
+  ::DestroyWindow(hButton);
   ::DestroyWindow(hCheck);
+  ::DestroyWindow(hEdit);
 }
 
 // An MDI site whose active child belongs to template 129.

@@ -96,14 +96,16 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
                              &state, nullptr))
       continue;
     // Only buttons are disabled for want of a handler, and of those not the
-    // ones that check themselves; edits, lists and pickers keep their state.
+    // ones that check themselves or frame a group; edits, lists and pickers
+    // keep their state.
     BOOL bDisable = bDisableIfNoHndler;
     if (bDisable) {
       if (!(::SendMessageW(hChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
         bDisable = FALSE;
       } else {
         const DWORD dwType = static_cast<DWORD>(::GetWindowLongW(hChild, GWL_STYLE)) & 0x0F;
-        if (dwType == BS_AUTOCHECKBOX || dwType == BS_AUTO3STATE || dwType == BS_AUTORADIOBUTTON)
+        if (dwType == BS_AUTOCHECKBOX || dwType == BS_AUTO3STATE || dwType == BS_AUTORADIOBUTTON ||
+            dwType == BS_GROUPBOX)
           bDisable = FALSE;
       }
     }

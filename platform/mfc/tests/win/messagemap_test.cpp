@@ -373,6 +373,7 @@ TEST(CmdUI, DialogControlsWithoutAHandlerAreDisabledOnlyWhenPlainButtons) {
       {L"BUTTON", BS_PUSHBUTTON, 4000, FALSE},   // no handler: disabled
       {L"BUTTON", BS_AUTOCHECKBOX, 4000, TRUE},  // checks itself
       {L"BUTTON", BS_AUTORADIOBUTTON, 4000, TRUE},
+      {L"BUTTON", BS_GROUPBOX, 4000, TRUE},
       {L"EDIT", 0, 4000, TRUE},                  // not a button
       {L"LISTBOX", 0, 4000, TRUE},
       {L"EDIT", 0, 1001, FALSE},                 // its update handler disables
