@@ -31,18 +31,7 @@ inline void PrintTo(const Fired& f, std::ostream* os) {
 
 inline std::vector<Fired> FiredOf(const std::vector<zel::testing::RecordedInvoke>& calls) {
   std::vector<Fired> out;
-  for (const auto& call : calls) {
-    std::wstring text;
-    for (const auto& a : call.args) {
-      VARIANT v;
-      ::VariantInit(&v);
-      ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-      if (!text.empty()) text += L"|";
-      text += V_VT(&v) == VT_BSTR && V_BSTR(&v) ? V_BSTR(&v) : L"";
-      ::VariantClear(&v);
-    }
-    out.push_back({call.dispid, text});
-  }
+  for (const auto& call : calls) out.push_back({call.dispid, zel::testing::JoinedArgs(call)});
   return out;
 }
 

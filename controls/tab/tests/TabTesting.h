@@ -165,16 +165,7 @@ class TabInput : public TabOnForm {
     std::vector<Fired> out;
     for (const auto& call : m_sinks.back()->calls) {
       if (call.dispid > 3) continue;
-      std::wstring text;
-      for (const auto& a : call.args) {
-        VARIANT v;
-        ::VariantInit(&v);
-        ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
-        if (!text.empty()) text += L"|";
-        text += V_BSTR(&v);
-        ::VariantClear(&v);
-      }
-      out.push_back({call.dispid, text});
+      out.push_back({call.dispid, zel::testing::JoinedArgs(call)});
     }
     m_sinks.back()->calls.clear();
     return out;

@@ -65,6 +65,21 @@ struct RecordedInvoke {
   std::vector<OwnedVariant> args;
 };
 
+// A recorded call's arguments as text, joined by "|" (an argument that does
+// not convert reads as empty).
+inline std::wstring JoinedArgs(const RecordedInvoke& call) {
+  std::wstring text;
+  for (const auto& a : call.args) {
+    VARIANT v;
+    ::VariantInit(&v);
+    ::VariantChangeType(&v, const_cast<VARIANT*>(&a.get()), 0, VT_BSTR);
+    if (!text.empty()) text += L"|";
+    if (V_VT(&v) == VT_BSTR && V_BSTR(&v)) text += V_BSTR(&v);
+    ::VariantClear(&v);
+  }
+  return text;
+}
+
 class RecordingSink final : public IDispatch {
  public:
   // A sink that answers IUnknown, IDispatch (when bAnswerDispatch) and
