@@ -13,6 +13,7 @@
 #include <oleauto.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
