@@ -55,6 +55,10 @@ CZELRibbonBarEx::CZELRibbonBarEx() {
   ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
   lf.lfHeight = -11;
   m_fontBar.CreateFontIndirect(&lf);
+  // The lists look a control and a group up by key for every record; the
+  // framework's 17 buckets would make long chains of a ribbon's controls.
+  m_mapControls.InitHashTable(1000);
+  m_mapGroups.InitHashTable(500);
 }
 
 CZELRibbonBarEx::~CZELRibbonBarEx() {

@@ -1,5 +1,8 @@
 #include "xtp/commandbars/XTPControls.h"
 
+#include <algorithm>
+
+
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlAction.h"
@@ -104,8 +107,10 @@ CXTPCommandBars* CXTPControls::GetCommandBars() const {
   return m_pParent ? m_pParent->GetCommandBars() : m_pCommandBars;
 }
 
-void CXTPControls::RefreshIndexes() {
-  for (int i = 0; i < GetCount(); ++i) {
+void CXTPControls::RefreshIndexes() { RefreshIndexesFrom(0); }
+
+void CXTPControls::RefreshIndexesFrom(int nStart) {
+  for (int i = std::max(nStart, 0); i < GetCount(); ++i) {
     CXTPControl* pControl = m_arrControls[i];
     pControl->m_nIndex = i;
     pControl->m_pControls = this;
@@ -114,11 +119,27 @@ void CXTPControls::RefreshIndexes() {
   if (m_pParent) m_pParent->OnControlsChanged();
 }
 
+int CXTPControls::FirstStaleIndex(const CXTPControl* pAdded) const {
+  if (!m_pParent) return 0;
+  int i = GetCount() - 1;
+  for (; i >= 0; --i) {
+    const CXTPControl* pControl = m_arrControls[i];
+    if (pControl != pAdded && pControl->m_nIndex == i && pControl->m_pControls == this &&
+        pControl->GetParent() == m_pParent)
+      break;
+  }
+  return i + 1;
+}
+
+void CXTPControls::OnControlAdded(CXTPControl* pControl) {
+  RefreshIndexesFrom(FirstStaleIndex(pControl));
+}
+
 void CXTPControls::OnControlRemoved(CXTPControl* pControl) {
   pControl->m_pControls = nullptr;
   pControl->OnRemoved();
   pControl->m_pParent = nullptr;
-  RefreshIndexes();
+  RefreshIndexesFrom(FirstStaleIndex(nullptr));
 }
 
 void CXTPControls::InsertAt(CXTPControl* pControl, int nBefore) {

@@ -57,9 +57,10 @@ class CXTPControls : public CCmdTarget {
   // --- Virtual operations, in slot order --------------------------------------
   virtual void Remove(CXTPControl* pControl);
   virtual void Copy(CXTPControls* pControls, BOOL bRecursive = FALSE);
-  virtual void OnControlAdded(CXTPControl* /*pControl*/) { RefreshIndexes(); }
+  virtual void OnControlAdded(CXTPControl* pControl);
   virtual void OnControlRemoved(CXTPControl* pControl);
   virtual BOOL IsControlProtected(CXTPControl* /*pControl*/) const { return FALSE; }
+  // Every control's index, collection and parent; the parent hears of it.
   virtual void RefreshIndexes();
   // The saved record: the persisted controls, each after its class, then
   // the snapshot when the layout includes snapshots.
@@ -130,6 +131,15 @@ class CXTPControls : public CCmdTarget {
   CXTPCommandBars* m_pCommandBars = nullptr;  // not owned
   CXTPOriginalControls* m_pOriginalControls = nullptr;  // one reference
   BOOL m_bOriginalControls = FALSE;
+
+ protected:
+  // RefreshIndexes for the controls from nStart on only.
+  void RefreshIndexesFrom(int nStart);
+  // After one control came (pAdded) or went, the controls before its place
+  // still hold their index, collection and parent: the place of the first
+  // that does not, counted from the end so that an append costs nothing.
+  // Without a parent bar 0: every control is set again.
+  int FirstStaleIndex(const CXTPControl* pAdded) const;
 
  private:
   // The site's popup bar when it gives one, else a new one; one reference.

@@ -14,6 +14,7 @@
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 
@@ -36,9 +37,12 @@ CXTPImageManagerIcon* ControlIcon(CXTPControl* pControl, int nWidth) {
   return pImageManager ? pControl->GetImage(nWidth) : nullptr;
 }
 
+// Selecting the font the DC holds already would change nothing: a layout
+// measures many controls in the bar's one font.
 class ControlFontScope {
  public:
-  ControlFontScope(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
+  ControlFontScope(CDC* pDC, CFont* pFont)
+      : m_pDC(pDC), m_pOld(XTPIsFontSelected(pDC, pFont) ? nullptr : pDC->SelectObject(pFont)) {}
   ~ControlFontScope() {
     if (m_pOld) m_pDC->SelectObject(m_pOld);
   }

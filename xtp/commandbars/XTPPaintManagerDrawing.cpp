@@ -11,6 +11,7 @@
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPTextExtentCache.h"
 
 COLORREF CXTPPaintManager::GetEditBackColor(CXTPControl* pControl) {
   // -1 (unset) counts as enabled.
@@ -57,9 +58,9 @@ CSize DrawEditFieldControl(CXTPPaintManager& pm, CDC* pDC, CXTPControl* pControl
   }
 
   int h = pm.m_nEditHeight;
+  const CString strSpace(L" ");
   if (h <= 0) {
-    CXTPFontDC font(pDC, pm.GetIconFont());
-    h = static_cast<int>(pDC->GetTextExtent(L" ").cy) + 7;
+    h = static_cast<int>(CXTPTextExtentCache::GetTextExtent(pDC, pm.GetIconFont(), strSpace).cy) + 7;
     if (pThumbWidth) h = std::max(h, 20);
   }
   if (pThumbWidth) {
@@ -71,12 +72,12 @@ CSize DrawEditFieldControl(CXTPPaintManager& pm, CDC* pDC, CXTPControl* pControl
   }
   int nLabel = 0;
   {
-    CXTPFontDC font(pDC, pm.GetRegularFont());
+    CFont* pRegular = pm.GetRegularFont();
     if (bCaption && pm.m_nEditHeight <= 0)
-      h = std::max(h, static_cast<int>(pDC->GetTextExtent(L" ").cy) + 7);
+      h = std::max(h, static_cast<int>(CXTPTextExtentCache::GetTextExtent(pDC, pRegular, strSpace).cy) + 7);
     CString strCaption = pControl->GetCaption();
     CXTPDrawHelpers::RemoveAmpersands(strCaption);
-    nLabel = pDC->GetTextExtent(strCaption).cx + 5;
+    nLabel = CXTPTextExtentCache::GetTextExtent(pDC, pRegular, strCaption).cx + 5;
   }
   int nArea = 0;
   CSize sz;

@@ -7,6 +7,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPTextExtentCache.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CString TextPlain(const CString& strText) {
 }
 
 CSize TextExtentOrSpace(CDC* pDC, const CString& strPlain) {
-  return pDC->GetTextExtent(strPlain.IsEmpty() ? CString(L" ") : strPlain);
+  return CXTPTextExtentCache::GetTextExtent(pDC, strPlain.IsEmpty() ? CString(L" ") : strPlain);
 }
 
 BOOL TextOnGlass(CXTPControl* pControl) { return pControl && pControl->HasDwmCompositedRect(); }
@@ -126,8 +127,9 @@ CSize CXTPPaintManager::DrawControlTextTwoLines(CDC* pDC, CXTPControl* pControl,
   CString strPlain1 = TextPlain(strLine1), strPlain2 = TextPlain(strLine2);
   BOOL bEmpty = TextPlain(strCaption).IsEmpty();
   if (!bDraw) {
-    int w1 = bEmpty ? pDC->GetTextExtent(L" ").cx : pDC->GetTextExtent(strPlain1).cx;
-    int w2 = bEmpty ? pDC->GetTextExtent(L" ").cx : pDC->GetTextExtent(strPlain2).cx;
+    const CString strSpace(L" ");
+    int w1 = CXTPTextExtentCache::GetTextExtent(pDC, bEmpty ? strSpace : strPlain1).cx;
+    int w2 = CXTPTextExtentCache::GetTextExtent(pDC, bEmpty ? strSpace : strPlain2).cx;
     if (bTriangled) w2 += 8;
     int w = std::max(w1, w2);
     return bVertical ? CSize(24, w) : CSize(w, 24);

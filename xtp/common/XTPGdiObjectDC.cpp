@@ -1,5 +1,11 @@
 #include "xtp/common/XTPGdiObjectDC.h"
 
+BOOL XTPIsFontSelected(CDC* pDC, CFont* pFont) {
+  const HGDIOBJ hFont = pFont ? pFont->GetSafeHandle() : nullptr;
+  return pDC && hFont && pDC->GetSafeHdc() && pDC->GetSafeHdc() == pDC->m_hAttribDC &&
+         ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT) == hFont;
+}
+
 CXTPFontDC::CXTPFontDC(CDC* pDC, CFont* pFont) : m_pDC(pDC) { SetFont(pFont); }
 
 CXTPFontDC::CXTPFontDC(CDC* pDC, CFont* pFont, COLORREF clrTextColor) : m_pDC(pDC) {
@@ -9,7 +15,7 @@ CXTPFontDC::CXTPFontDC(CDC* pDC, CFont* pFont, COLORREF clrTextColor) : m_pDC(pD
 CXTPFontDC::~CXTPFontDC() { ReleaseFont(); }
 
 void CXTPFontDC::SetFont(CFont* pFont) {
-  if (!m_pDC || !m_pDC->GetSafeHdc() || !pFont) return;
+  if (!m_pDC || !m_pDC->GetSafeHdc() || !pFont || XTPIsFontSelected(m_pDC, pFont)) return;
   CFont* pOld = m_pDC->SelectObject(pFont);
   if (!m_pOldFont) m_pOldFont = pOld;  // the first font is the one to restore
 }

@@ -8,9 +8,13 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
+// Whether the DC, one handle for output and queries, holds the font
+// already, so that selecting it would change nothing.
+BOOL XTPIsFontSelected(CDC* pDC, CFont* pFont);
+
 class CXTPFontDC {
  public:
-  // A null DC or font selects nothing.
+  // A null DC or font selects nothing; nor does the font the DC holds.
   CXTPFontDC(CDC* pDC, CFont* pFont);
   // The same, then the text colour unless it is -1.
   CXTPFontDC(CDC* pDC, CFont* pFont, COLORREF clrTextColor);

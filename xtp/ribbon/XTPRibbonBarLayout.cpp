@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPTextExtentCache.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
@@ -110,6 +111,8 @@ void CXTPRibbonBar::Reposition(int nWidth, int /*nHeight*/) {
   CClientDC dc(GetSafeHwnd() ? this : nullptr);
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CFont* pOld = pPaintManager ? dc.SelectObject(pPaintManager->GetRegularFont()) : nullptr;
+  // The groups' reduction measures the same captions style after style.
+  CXTPTextExtentCache textExtents(&dc);
   const int T = GetTabsHeight();
   const int G = GetGroupsHeight();
   const BOOL bCaption = IsFrameThemeEnabled() || m_bShowCaptionAlways;

@@ -73,7 +73,9 @@ class CXTPRibbonGroup : public CCmdTarget {
   // do nothing.
   virtual void BeginLayout(CDC* pDC);
   virtual int CalcWidth(CDC* pDC);
-  // TRUE when one thing changed.
+  // TRUE when one thing changed. A refusal changes nothing and follows
+  // from the group's own state alone, whatever the excess: the strip's
+  // reduction does not ask again until the group has changed.
   virtual BOOL ReduceSize(int nLevel, int nExcess);
   virtual BOOL ExpandGalleries(int nExtra);
   virtual void Reposition(int nWidth, CRect rcStrip);

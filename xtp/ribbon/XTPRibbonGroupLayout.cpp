@@ -9,6 +9,7 @@
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPTextExtentCache.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
@@ -60,11 +61,9 @@ int CXTPRibbonGroup::GetCaptionWidth(CDC* pDC) {
   strCaption.Remove(L'&');
   CXTPRibbonPaintManager* pRibbon = m_pRibbonBar ? m_pRibbonBar->GetRibbonPaintManager() : nullptr;
   if (pDC && !strCaption.IsEmpty()) {
-    CFont* pOld = pRibbon && pRibbon->GetRibbonFont()->GetSafeHandle()
-                      ? pDC->SelectObject(pRibbon->GetRibbonFont())
-                      : nullptr;
-    nWidth = pDC->GetTextExtent(strCaption).cx;
-    if (pOld) pDC->SelectObject(pOld);
+    CFont* pFont = pRibbon ? pRibbon->GetRibbonFont() : nullptr;
+    nWidth = CXTPTextExtentCache::GetTextExtent(pDC, pFont && pFont->GetSafeHandle() ? pFont : nullptr,
+                                                strCaption).cx;
   }
   if (m_bShowOptionButton) nWidth += GetGroupCaptionHeight();
   return nWidth;

@@ -20,12 +20,24 @@ void CXTPRibbonGroups::ReduceGroups(CDC* pDC, int* pWidths, int nAvailable) {
     if (pWidths[i] != 0 && i != nCount - 1) nTotal += 7;
   }
   if (nTotal > nAvailable) {
+    // Whether a group can take a step at a level depends on its own state
+    // alone, which only its own steps change: a level it refused is not
+    // asked again until it takes a step. Visibility holds for the pass.
+    std::vector<BYTE> refused(static_cast<size_t>(nCount), 0);
+    for (int i = 0; i < nCount; ++i)
+      if (!GetAt(i)->IsVisible()) refused[i] = 0xFF;
     int nLevel = 0;
     while (nLevel <= 3) {
       BOOL bChanged = FALSE;
+      const BYTE bLevel = static_cast<BYTE>(1 << nLevel);
       for (int i = nCount - 1; i >= 0; --i) {
+        if (refused[i] & bLevel) continue;
         CXTPRibbonGroup* pGroup = GetAt(i);
-        if (!pGroup->IsVisible() || !pGroup->ReduceSize(nLevel, nTotal - nAvailable)) continue;
+        if (!pGroup->ReduceSize(nLevel, nTotal - nAvailable)) {
+          refused[i] |= bLevel;
+          continue;
+        }
+        refused[i] = 0;
         const int nWidth = pGroup->CalcWidth(pDC);
         nTotal += nWidth - pWidths[i];
         pWidths[i] = nWidth;

@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
@@ -274,7 +275,8 @@ CSize CXTPRibbonMarkupTheme::DrawGroupPopupButton(CDC* pDC, CXTPControl* pContro
   const int H = std::max(K, 22) * 3;
   const int h = K > 0 ? T : std::max(T + 3, 22);
   const int Y = 2 * h - 17;
-  CFont* pOld = pDC->SelectObject(pPaintManager->GetControlFont(pControl));
+  // A layout measures many of these in the font the DC holds already.
+  CXTPFontDC font(pDC, pPaintManager->GetControlFont(pControl));
   CSize szResult(W, H);
   if (bDraw) {
     if (CXTPImageManagerIcon* pImage = pControl->GetImage(0)) {
@@ -293,7 +295,6 @@ CSize CXTPRibbonMarkupTheme::DrawGroupPopupButton(CDC* pDC, CXTPControl* pContro
         pPaintManager->DrawControlTextTwoLines(pDC, pControl, FALSE, FALSE, TRUE, CRect(0, 0, 0, 0));
     szResult.cx = std::max<int>(W, szText.cx + 5);
   }
-  if (pOld) pDC->SelectObject(pOld);
   return szResult;
 }
 

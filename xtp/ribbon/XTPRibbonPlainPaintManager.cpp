@@ -3,6 +3,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
@@ -97,7 +98,8 @@ CSize CXTPRibbonPlainPaintManager::DrawGroupPopupButton(CDC* pDC, CXTPControl* p
   const int H = (K > 22 ? K : 22) * 3;
   const int h = K > 0 ? T : (T + 3 > 22 ? T + 3 : 22);
   const int Y = 2 * h - 17;
-  CFont* pOld = pDC->SelectObject(pPaintManager->GetControlFont(pControl));
+  // A layout measures many of these in the font the DC holds already.
+  CXTPFontDC font(pDC, pPaintManager->GetControlFont(pControl));
   CSize szResult(W, H);
   CRect rc = pControl->GetRect();
   if (bDraw) {
@@ -121,7 +123,6 @@ CSize CXTPRibbonPlainPaintManager::DrawGroupPopupButton(CDC* pDC, CXTPControl* p
         pPaintManager->DrawControlTextTwoLines(pDC, pControl, FALSE, FALSE, TRUE, CRect(0, 0, 0, 0));
     if (szText.cx + 5 > szResult.cx) szResult.cx = szText.cx + 5;
   }
-  if (pOld) pDC->SelectObject(pOld);
   return szResult;
 }
 

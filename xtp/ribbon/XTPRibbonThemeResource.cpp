@@ -10,6 +10,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImages.h"
@@ -238,7 +239,8 @@ CSize CXTPRibbonThemeResource::DrawGroupPopupButton(CDC* pDC, CXTPControl* pCont
   CSize szResult(std::max(42, 2 * T - 3), 3 * std::max(22, R));
   const int v = R > 0 ? T : std::max(T + 3, 22);
   const int d = 2 * v - 17;
-  CFont* pOld = pDC ? pDC->SelectObject(pPaintManager->GetControlFont(pControl)) : nullptr;
+  // A layout measures many of these in the font the DC holds already.
+  CXTPFontDC font(pDC, pPaintManager->GetControlFont(pControl));
   if (bDraw) {
     const int xCentre = (rc.left + rc.right) / 2;
     if (CXTPImageManagerIcon* pImage = pControl->GetImage(0)) {
@@ -266,7 +268,6 @@ CSize CXTPRibbonThemeResource::DrawGroupPopupButton(CDC* pDC, CXTPControl* pCont
         pPaintManager->DrawControlTextTwoLines(pDC, pControl, FALSE, FALSE, TRUE, CRect(0, 0, 0, 0));
     szResult.cx = std::max<int>(szResult.cx, szText.cx + 5);
   }
-  if (pOld) pDC->SelectObject(pOld);
   return szResult;
 }
 

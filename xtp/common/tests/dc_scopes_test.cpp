@@ -145,6 +145,27 @@ TEST(XTPFontDC, RestoresTheStateFromBeforeTheFirstChange) {
   EXPECT_EQ(::GetTextColor(target.dc()), kBack);
 }
 
+TEST(XTPFontDC, SkipsTheFontTheDcHoldsAndStillRestoresTheFirst) {
+  DibTarget target(4, 4);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  CFont a, b;
+  ASSERT_TRUE(a.CreatePointFont(120, L"Arial"));
+  ASSERT_TRUE(b.CreatePointFont(90, L"Arial"));
+  const HGDIOBJ hStock = ::SelectObject(target.dc(), a.GetSafeHandle());
+  EXPECT_TRUE(XTPIsFontSelected(pDC, &a));
+  EXPECT_FALSE(XTPIsFontSelected(pDC, &b));
+  EXPECT_FALSE(XTPIsFontSelected(pDC, nullptr));
+  {
+    CXTPFontDC fdc(pDC, &a);
+    EXPECT_EQ(::GetCurrentObject(target.dc(), OBJ_FONT), a.GetSafeHandle());
+    fdc.SetFont(&b);
+    EXPECT_EQ(::GetCurrentObject(target.dc(), OBJ_FONT), b.GetSafeHandle());
+    fdc.SetFont(&b);
+  }
+  EXPECT_EQ(::GetCurrentObject(target.dc(), OBJ_FONT), a.GetSafeHandle());
+  ::SelectObject(target.dc(), hStock);
+}
+
 TEST(XTPPenDC, SolidPenChangesAndRestores) {
   DibTarget target(10, 10);
   target.Fill(0xFFFFFFFF);
