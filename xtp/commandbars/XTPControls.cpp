@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlAction.h"
