@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/ribbon/tests/RibbonEvents.h"
+#include "platform/openinsight/hostform/PropertySet.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
@@ -50,6 +51,10 @@ inline HWND FindBar(HWND hForm) {
   return hBar;
 }
 
+// The library's field and value marks, by the rule it applies.
+inline wchar_t FieldMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FE' : L'\xFE'; }
+inline wchar_t ValueMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FD' : L'\xFD'; }
+
 class RibbonHostedTest : public zel::testing::RegisteredControlTest {
  protected:
   void SetUp() override { Host(SW_SHOWNA); }
@@ -66,23 +71,7 @@ class RibbonHostedTest : public zel::testing::RegisteredControlTest {
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
   }
 
-  // The field mark the library chose at start-up: the one of the two that
-  // an XML method reads as a line break. The probe's tab goes with Clear.
-  void ReadFieldMark() {
-    zel::testing::DispatchPending();
-    m_fm.clear();
-    for (wchar_t ch : {L'\x00FE', L'\xF0FE'}) {
-      const std::wstring probe = L"<p><Tab Key='fm" + std::wstring(1, ch) + L"x'/></p>";
-      Call(L"AddTabs", probe);
-      if (Indexed(L"TabVisible", L"fm\r\nx") != 1) continue;
-      m_fm.assign(1, ch);
-      break;
-    }
-    ASSERT_FALSE(m_fm.empty()) << "no field mark became a line break";
-    ASSERT_TRUE(m_control->Call(L"Clear").ok());
-    ASSERT_EQ(Indexed(L"TabVisible", L"fm\r\nx"), 0);
-  }
-  std::wstring FM() const { return m_fm; }
+  static std::wstring FM() { return std::wstring(1, FieldMark()); }
 
   // Methods and indexed properties by name.
   void Init(const std::wstring& xml) { Call(L"Init", xml); }
@@ -108,7 +97,6 @@ class RibbonHostedTest : public zel::testing::RegisteredControlTest {
     return out;
   }
 
-  std::wstring m_fm;
 };
 
 class RibbonHostedInputTest : public RibbonHostedTest {

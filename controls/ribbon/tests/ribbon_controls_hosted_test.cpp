@@ -31,14 +31,7 @@ std::wstring Shown(HWND h) {
   return sz;
 }
 
-class RibbonControlsHosted : public zel::ribbontest::RibbonHostedTest {
- protected:
-  void SetUp() override {
-    RibbonHostedTest::SetUp();
-    if (HasFatalFailure()) return;
-    ReadFieldMark();
-  }
-};
+using RibbonControlsHosted = zel::ribbontest::RibbonHostedTest;
 
 TEST_F(RibbonControlsHosted, AddControlsByNameBuildsADateFieldWhoseValueAndPicksReachTheHost) {
   Init(L"<Control><Tabs><Tab Caption='Home' Key='home'><Group Caption='When' Key='when'/>"

@@ -31,14 +31,7 @@ constexpr wchar_t kInit[] =
     L"<Tabs><Tab Caption='Home' Key='home'><Group Caption='Clip' Key='clip'/></Tab>"
     L"<Tab Caption='View' Key='view'><Group Caption='Show' Key='show'/></Tab></Tabs></Control>";
 
-class RibbonHostedMembers : public zel::ribbontest::RibbonHostedTest {
- protected:
-  void SetUp() override {
-    RibbonHostedTest::SetUp();
-    if (HasFatalFailure()) return;
-    ReadFieldMark();
-  }
-};
+using RibbonHostedMembers = zel::ribbontest::RibbonHostedTest;
 
 using EventList = std::vector<Fired>;
 

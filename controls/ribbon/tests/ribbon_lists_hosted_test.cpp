@@ -20,9 +20,8 @@ using zel::testing::VariantArg;
 
 using zel::ribbontest::kOnComboSelChange;
 
-// The library's field and value marks, by the rule it applies.
-wchar_t FieldMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FE' : L'\xFE'; }
-wchar_t ValueMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FD' : L'\xFD'; }
+using zel::ribbontest::FieldMark;
+using zel::ribbontest::ValueMark;
 
 // "|" stands for the field mark and "^" for the value mark, both ways.
 std::wstring L(const std::wstring& s) {
