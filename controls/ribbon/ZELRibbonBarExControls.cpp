@@ -98,13 +98,9 @@ void CZELRibbonBarEx::BuildControls(CMarkup& xml, const ControlTarget& target) {
     if (strKey.IsEmpty()) continue;
     const CString strName = xml.GetChildTagName();
     xml.IntoElem();
-    if (CXTPControl* pControl = BuildControl(strName, xml, target)) {
-      pControl->SetFlags(target.dwFlags);
-      pControl->SetBeginGroup(GetBoolAttrib(xml, L"BeginGroup", FALSE));
-      const CString strWidth = xml.GetAttrib(L"Width");
-      if (!strWidth.IsEmpty()) pControl->SetWidth(_wtoi(strWidth));
-      m_mapControls.SetValue(strKey, pControl);
-    }
+    if (CXTPControl* pControl = BuildControl(strName, xml, target))
+      DefineControl(pControl, nullptr, target.dwFlags, GetBoolAttrib(xml, L"BeginGroup", FALSE),
+                    xml.GetAttrib(L"Width"), strKey);
     xml.OutOfElem();
   }
 }
