@@ -88,7 +88,7 @@ class Driver {
 // Row r: a name, a number, a date and a note.
 std::wstring Row(int r) {
   wchar_t text[96];
-  swprintf(text, 96, L"name %06d%c%d.%02d%c%d%cnote %d", (r * 7919) % 100003, g_chVM, (r * 31) % 9973,
+  swprintf(text, 96, L"name %06d%lc%d.%02d%lc%d%lcnote %d", (r * 7919) % 100003, g_chVM, (r * 31) % 9973,
            r % 100, g_chVM, 20000 + r % 3000, g_chVM, r % 17);
   return text;
 }
@@ -105,6 +105,7 @@ std::wstring Rows(int nFirst, int nCount) {
 
 struct Measures {
   double listPut, listGet, sort, group, selPos, find, insert, split, join, listView;
+  bool bTyped;  // the table holds the rows as typed columns
 };
 
 LRESULT CALLBACK FormProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcW(h, m, w, l); }
@@ -131,8 +132,8 @@ Measures Measure(int nRows) {
   p->CreateControlWindow(hForm, CRect(0, 0, 480, 360));
   Driver d(p->GetIDispatch(FALSE));
   std::wstring columns;
-  for (const wchar_t* def : {L"Name%cText%c120", L"Amount%cNumber%c80", L"When%cDate%c80",
-                             L"Note%cText%c80"}) {
+  for (const wchar_t* def : {L"Name%lcText%lc120", L"Amount%lcNumber%lc80", L"When%lcDate%lc80",
+                             L"Note%lcText%lc80"}) {
     wchar_t entry[64];
     swprintf(entry, 64, def, g_chVM, g_chVM);
     if (!columns.empty()) columns += g_chFM;
@@ -143,6 +144,17 @@ Measures Measure(int nRows) {
 
   m.listPut = zel::testing::BestSeconds(3, [&] { d.Put(L"LIST", text); });
   m.listGet = zel::testing::BestSeconds(3, [&] { zel::testing::g_sink = d.GetLength(L"LIST"); });
+  // The rows read back whole and the first row's number alone: the
+  // figures are of the table meant, not of one column of preview text.
+  VARIANT index;
+  V_VT(&index) = VT_BSTR;
+  V_BSTR(&index) = ::SysAllocString(L"2;1");
+  VARIANT value = d.Invoke(L"ItemValue", DISPATCH_PROPERTYGET, {index});
+  const std::wstring first = Row(0);
+  const std::wstring number = first.substr(first.find(g_chVM) + 1, first.find(g_chVM, first.find(g_chVM) + 1) - first.find(g_chVM) - 1);
+  m.bTyped = d.GetLength(L"LIST") == text.size() && V_VT(&value) == VT_BSTR && number == V_BSTR(&value);
+  ::VariantClear(&value);
+  ::VariantClear(&index);
   const std::wstring sortBy = std::wstring(L"2") + g_chVM + L"A";
   m.sort = 0;
   for (int i = 0; i < 3; i++) {
@@ -257,6 +269,10 @@ int RunTableMembersBench() {
   for (const auto& r : rows)
     std::printf("  %-28s %10.2f %10.2f\n", r.name, small.*r.field * 1e3, large.*r.field * 1e3);
   std::printf("  list view fill, 10 000 rows %10.2f\n", listView * 1e3);
+  if (!small.bTyped || !large.bTyped) {
+    std::printf("  the table does not hold the rows as meant: no figures\n");
+    return 1;
+  }
   bound("LIST put / (split + sort), 100 000", large.listPut / large.split, 6);
   bound("LIST get / join, 100 000", large.listGet / large.join, 3);
   bound("LIST put / list view fill, 10 000", small.listPut / listView, 0.05);
