@@ -1,5 +1,7 @@
 #include "controls/reporttable/ZELReportRecordItem.h"
 
+#include <cmath>
+
 #include "controls/reporttable/XTPReportColumnEx.h"
 #include "controls/reporttable/ZELReportRecord.h"
 #include "controls/reporttable/ZELReportTypes.h"
@@ -129,6 +131,41 @@ int CZELReportRecordItem::Compare(CXTPReportColumn*, CXTPReportRecordItem* pItem
     return 0;
   const int n = m_pValue->Compare(static_cast<CZELReportRecordItem*>(pItem)->m_pValue);
   return n < 0 ? -1 : (n > 0 ? 1 : 0);
+}
+
+BOOL CZELReportRecordItem::GetSortKey(CXTPReportColumn*, XTP_REPORTRECORDITEM_SORTKEY* pKey) {
+  // Only where Compare is this class's own and has a value to go by; the
+  // value's class is the family, as Compare orders only values of one type.
+  if (pKey == nullptr || m_pValue == nullptr || GetRuntimeClass() != RUNTIME_CLASS(CZELReportRecordItem))
+    return FALSE;
+  const CRuntimeClass* pClass = m_pValue->GetRuntimeClass();
+  pKey->pFamily = pClass;
+  if (pClass == RUNTIME_CLASS(CZELDataText)) {
+    pKey->nKind = xtpReportSortKeyText;
+    pKey->pText = &static_cast<CZELDataText*>(m_pValue)->GetTextRef();
+    return TRUE;
+  }
+  if (pClass == RUNTIME_CLASS(CZELDataDate)) {
+    pKey->nKind = xtpReportSortKeyNumber;
+    pKey->dNumber = m_pValue->IsNull() ? -HUGE_VAL : static_cast<CZELDataDate*>(m_pValue)->GetDays();
+    return TRUE;
+  }
+  if (pClass == RUNTIME_CLASS(CZELDataNumber)) {
+    // Exact decimals: numbers that rounding may have brought together are
+    // left to Compare.
+    pKey->nKind = xtpReportSortKeyNearNumber;
+    if (m_pValue->IsNull()) {
+      pKey->dNumber = -HUGE_VAL;
+      return TRUE;
+    }
+    const double d = static_cast<CZELDataNumber*>(m_pValue)->GetValue().ToDouble();
+    // Beyond the doubles' range, or where they lose precision, there is no
+    // key (values that come out as 0 are near it and asked).
+    if (!std::isfinite(d) || (d != 0 && std::fabs(d) < 1e-290)) return FALSE;
+    pKey->dNumber = d;
+    return TRUE;
+  }
+  return FALSE;
 }
 
 void CZELReportRecordItem::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,

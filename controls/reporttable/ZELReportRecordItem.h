@@ -33,6 +33,9 @@ class CZELReportRecordItem : public CXTPReportRecordItem {
   CString GetCaption(CXTPReportColumn* pColumn) override;
   // By value when both items are of this class and this one has a value.
   int Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem) override;
+  // Texts, numbers and dates by value, nulls first, so that sorting needs
+  // no call for most pairs.
+  BOOL GetSortKey(CXTPReportColumn* pColumn, XTP_REPORTRECORDITEM_SORTKEY* pKey) override;
   // The item's colours, the column's item font (bold font when bold), then
   // the record's colours unless "None".
   void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,

@@ -342,6 +342,33 @@ long Number::ToInt() const {
   return v.convert_to<long>();
 }
 
+double Number::ToDouble() const {
+  const int sign = Sign();
+  if (sign == 0) return 0.0;
+  // At most the 19 leading digits (truncated: a relative error below
+  // 1e-18), then the power of ten in steps that are each exact.
+  unsigned long long digits;
+  long long exponent = m_exponent;
+  if (Bits(m_mantissa) <= 64) {
+    digits = Small(m_mantissa);
+  } else {
+    const long long drop = DecimalDigits(m_mantissa) - 19;
+    digits = Small(Int(abs(m_mantissa) / Pow10(drop)));
+    exponent += drop;
+  }
+  const long long lead = exponent + SmallDigits(digits);  // the leading digit's place
+  if (lead > 310) return sign * HUGE_VAL;
+  if (lead < -330) return 0.0;
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double d = static_cast<double>(digits);
+  for (; exponent > 22; exponent -= 22) d *= 1e22;
+  for (; exponent < -22; exponent += 22) d /= 1e22;
+  d = exponent >= 0 ? d * kPow10[exponent] : d / kPow10[-exponent];
+  return sign * d;
+}
+
 Number Number::operator+(const Number& other) const {
   if (other.Sign() == 0) return *this;
   if (Sign() == 0) return other;

@@ -49,6 +49,10 @@ class Number {
   StringBase<char> ToString(int decimals) const;
   // Truncated toward zero and clamped to [-2147483648, 2147483647].
   long ToInt() const;
+  // The value as a double within a few units in its last place; +/-HUGE_VAL
+  // beyond the range of doubles, 0 far below it (the near-zero range of
+  // doubles is less exact).
+  double ToDouble() const;
   // The value laid out by a number-format mask ('#', '0', '.', ',', quoted
   // literals); an empty or null mask gives ToString(-1).
   StringBase<char> Format(const char* mask) const;

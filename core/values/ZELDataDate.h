@@ -44,6 +44,8 @@ class CZELDataDate : public CZELData {
   CString GetInternal() const override;  // days since 31 December 1967
   // The number GetInternal writes (meaningless for a null date).
   int GetInternalDays() const { return m_nDays - kHostDay0; }
+  // The day number the value is ordered by (meaningless for a null date).
+  int GetDays() const { return m_nDays; }
   void SetInternal(LPCWSTR text) override;
   CString GetISO() const override;  // YYYY-MM-DD
   void SetISO(LPCWSTR text) override;

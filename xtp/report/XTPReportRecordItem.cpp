@@ -265,6 +265,10 @@ int CXTPReportRecordItem::Compare(CXTPReportColumn* pColumn, CXTPReportRecordIte
   return m_nSortPriority - pItem->m_nSortPriority;
 }
 
+BOOL CXTPReportRecordItem::GetSortKey(CXTPReportColumn*, XTP_REPORTRECORDITEM_SORTKEY*) {
+  return FALSE;
+}
+
 int CXTPReportRecordItem::CompareGroupCaption(CXTPReportColumn* pColumn,
                                               CXTPReportRecordItem* pItem) {
   if (pItem == nullptr) return 0;

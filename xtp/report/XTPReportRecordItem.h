@@ -12,6 +12,20 @@
 #include "xtp/report/XTPReportAllocators.h"
 #include "xtp/report/XTPReportDefines.h"
 
+// What a sort may compare in place of Compare, fetched once per item.
+enum XTPReportSortKeyKind {
+  xtpReportSortKeyNumber,      // equal numbers: equal items
+  xtpReportSortKeyNearNumber,  // numbers within rounding: ask Compare
+  xtpReportSortKeyText,        // the text in ordinal order (wcscmp)
+};
+struct XTP_REPORTRECORDITEM_SORTKEY {
+  XTPReportSortKeyKind nKind;
+  // Keys order each other only within one family and kind.
+  const void* pFamily;
+  double dNumber;
+  const CString* pText;  // valid while the item is unchanged
+};
+
 class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocator> {
   DECLARE_SERIAL(CXTPReportRecordItem)
  public:
@@ -40,6 +54,10 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   virtual int GetGroupCaptionId(CXTPReportColumn* pColumn);
   virtual int CompareGroupCaption(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem);
   virtual int Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem);
+  // A key that orders this item among the column's items of its family as
+  // Compare (and CompareGroupCaption without group captions or priorities)
+  // does; FALSE when there is none (the base class has none).
+  virtual BOOL GetSortKey(CXTPReportColumn* pColumn, XTP_REPORTRECORDITEM_SORTKEY* pKey);
   virtual void SetFont(CFont* pFont);
   virtual CFont* GetFont();
   virtual CString GetTooltip() const;

@@ -143,21 +143,28 @@ struct RowSortColumn {
 
 // One row's key in one column, fetched once. For the item classes whose
 // comparison is known (a number's value, a text's caption in its
-// collection's string order) the value itself is kept, so that comparing
-// needs no call and no visit to the item; any other item is asked.
+// collection's string order) and for items that give a key of their own
+// the value itself is kept, so that comparing needs no call and no visit
+// to the item; any other item is asked.
 struct RowSortField {
-  enum Kind : int { kAsk, kNumber, kText };
+  enum Kind : int { kAsk, kNumber, kNearNumber, kText };
   CXTPReportRecordItem* pItem;
   int nKind;
   double dValue;
+  // Keys order each other only within one family and kind: the report's
+  // numbers, a collection's captions, or what an item's own key names.
+  const void* pFamily;
   const CString* pText;
-  CXTPReportRecords* pRecords;
-  int nStrings;  // how its collection compares strings
-  // The caption in the sort's own text pool (while building: its offset),
+  CXTPReportRecords* pRecords;  // a caption's collection, null for an item's own key
+  int nStrings;  // how the texts compare
+  // The text in the sort's own text pool (while building: its offset),
   // close to the others: comparing then touches little memory.
   const wchar_t* pszPooled;
   size_t nPooled;
 };
+
+// The family of the report's own number items.
+const char kReportNumbers = 0;
 
 // The base collection's string order (its CompareStrings) without the
 // call: characters equal as they stand are equal in either case, so only
@@ -171,6 +178,22 @@ int CompareRowSortStrings(int nStrings, const wchar_t* p1, const wchar_t* p2) {
   }
   if (nStrings == kStringsExact) return *p1 == *p2 ? 0 : (static_cast<unsigned>(*p1) < static_cast<unsigned>(*p2) ? -1 : 1);
   return ::_wcsicmp(p1, p2);
+}
+
+int CompareRowSortNumbers(double d1, double d2) { return d1 == d2 ? 0 : (d1 > d2 ? 1 : -1); }
+
+// Near numbers stand for values that rounding may have made equal or
+// swapped: their items decide. Keys are within a few units in the last
+// place of their values, far inside this margin.
+bool NearRowSortNumbers(double d1, double d2) {
+  if (d1 == d2) return true;
+  if (!std::isfinite(d1) || !std::isfinite(d2)) return false;
+  return std::fabs(d1 - d2) <= 1e-12 * std::max(std::fabs(d1), std::fabs(d2));
+}
+
+int AskRowSortItems(CXTPReportRecordItem* pItem1, CXTPReportRecordItem* pItem2,
+                    CXTPReportColumn* pColumn, bool bGroup) {
+  return bGroup ? pItem1->CompareGroupCaption(pColumn, pItem2) : pItem1->Compare(pColumn, pItem2);
 }
 
 // What the sort moves: the first key column's value when it can be
@@ -189,14 +212,20 @@ struct RowSortKey {
   int nRow;
 };
 
-// The first columns' kinds in the key: a number, a pooled caption of the
-// common string order, an item without that (asked through the side
-// field), or no item at all.
-enum : int { kKeyNumber, kKeyText, kKeyAsk, kKeyMissing };
+// The first columns' kinds in the key: a number, a near number, a pooled
+// text of the common string order, an item without that (asked through
+// the side field), or no item at all.
+enum : int { kKeyNumber, kKeyNearNumber, kKeyText, kKeyAsk, kKeyMissing };
+
+void PoolRowSortText(RowSortField& field, const CString& strText, std::vector<wchar_t>& pool) {
+  field.nPooled = pool.size();
+  pool.insert(pool.end(), static_cast<const wchar_t*>(strText),
+              static_cast<const wchar_t*>(strText) + strText.GetLength() + 1);
+}
 
 RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& column,
                               std::vector<CString>& texts, std::vector<wchar_t>& pool) {
-  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, kStringsAsk, nullptr, 0};
+  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, nullptr, kStringsAsk, nullptr, 0};
   if (pItem == nullptr) return field;
   // A group column compares group captions: plain items fall back to the
   // item comparison, which is what is kept here.
@@ -205,6 +234,7 @@ RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& 
   const std::type_info& type = typeid(*pItem);
   if (type == typeid(CXTPReportRecordItemNumber)) {
     field.nKind = RowSortField::kNumber;
+    field.pFamily = &kReportNumbers;
     field.dValue = static_cast<CXTPReportRecordItemNumber*>(pItem)->GetValue();
   } else if (type == typeid(CXTPReportRecordItemText) && pItem->m_nSortPriority == -1 &&
              pItem->GetRecord() && pItem->GetRecord()->m_pRecords) {
@@ -212,36 +242,56 @@ RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& 
     texts.push_back(pItem->GetCaption(column.pColumn));
     field.pText = &texts.back();
     field.pRecords = pItem->GetRecord()->m_pRecords;
+    field.pFamily = field.pRecords;
     const std::type_info& records = typeid(*field.pRecords);
     if (records == typeid(CXTPReportRecords) ||
         records == typeid(CXTPHeapObjectT<CXTPReportRecords, CXTPReportAllocatorDefault>))
       field.nStrings = field.pRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
-    if (field.nStrings != kStringsAsk) {
-      field.nPooled = pool.size();
-      const CString& strText = texts.back();
-      pool.insert(pool.end(), static_cast<const wchar_t*>(strText),
-                  static_cast<const wchar_t*>(strText) + strText.GetLength() + 1);
+    if (field.nStrings != kStringsAsk) PoolRowSortText(field, texts.back(), pool);
+  } else {
+    XTP_REPORTRECORDITEM_SORTKEY key = {};
+    if (!pItem->GetSortKey(column.pColumn, &key)) return field;
+    if (key.nKind == xtpReportSortKeyText) {
+      if (key.pText == nullptr) return field;
+      field.nKind = RowSortField::kText;
+      field.pText = key.pText;
+      field.nStrings = kStringsExact;
+      PoolRowSortText(field, *key.pText, pool);
+    } else if (key.nKind == xtpReportSortKeyNumber || key.nKind == xtpReportSortKeyNearNumber) {
+      if (std::isnan(key.dNumber)) return field;
+      field.nKind = key.nKind == xtpReportSortKeyNumber ? RowSortField::kNumber : RowSortField::kNearNumber;
+      field.dValue = key.dNumber;
+    } else {
+      return field;
     }
+    field.pFamily = key.pFamily;
   }
   return field;
 }
 
 int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const RowSortColumn& column) {
-  if (a.nKind == RowSortField::kNumber && b.nKind == RowSortField::kNumber)
-    return a.dValue == b.dValue ? 0 : (a.dValue > b.dValue ? 1 : -1);
-  if (a.nKind == RowSortField::kText && b.nKind == RowSortField::kText && a.pRecords == b.pRecords)
-    return a.nStrings != kStringsAsk && b.nStrings == a.nStrings
-               ? CompareRowSortStrings(a.nStrings, a.pszPooled, b.pszPooled)
-                                     : a.pRecords->CompareStrings(*a.pText, *b.pText);
-  return column.bGroup ? a.pItem->CompareGroupCaption(column.pColumn, b.pItem)
-                       : a.pItem->Compare(column.pColumn, b.pItem);
+  if (a.nKind == b.nKind && a.pFamily == b.pFamily) {
+    switch (a.nKind) {
+      case RowSortField::kNumber:
+        return CompareRowSortNumbers(a.dValue, b.dValue);
+      case RowSortField::kNearNumber:
+        if (!NearRowSortNumbers(a.dValue, b.dValue)) return CompareRowSortNumbers(a.dValue, b.dValue);
+        break;
+      case RowSortField::kText:
+        return a.nStrings != kStringsAsk ? CompareRowSortStrings(a.nStrings, a.pszPooled, b.pszPooled)
+                                         : a.pRecords->CompareStrings(*a.pText, *b.pText);
+      default:
+        break;
+    }
+  }
+  return AskRowSortItems(a.pItem, b.pItem, column.pColumn, column.bGroup);
 }
 
 // A sort by one or two columns in which every row has a record whose
-// items hold, column by column, numbers (never NaN) or captions of one base
-// collection's string order: the sort moves elements of the values, the
-// record index and the row alone, in the order the general path gives.
-// FALSE, with nothing changed, for any other rows.
+// items hold, column by column, keys of one family and kind (numbers never
+// NaN, texts of a known string order): the sort moves elements of the
+// values, the record index and the row alone, in the order the general
+// path gives. FALSE, with nothing changed, for any other rows.
 template <size_t N>
 bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
   struct Key {
@@ -253,7 +303,7 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
   std::vector<wchar_t> pool;
   std::vector<Key> keys(static_cast<size_t>(nCount));
   int nKinds[N] = {};
-  CXTPReportRecords* pCommon[N] = {};
+  const void* pFamilies[N] = {};
   int nStrings[N] = {};
   for (INT_PTR i = 0; i < nCount; i++) {
     CXTPReportRecord* pRecord = pRows[i]->GetRecord();
@@ -267,15 +317,14 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
       const RowSortField field = MakeRowSortField(pItem, pColumns[c], texts, pool);
       if (i == 0) {
         nKinds[c] = field.nKind;
-        pCommon[c] = field.pRecords;
+        pFamilies[c] = field.pFamily;
         nStrings[c] = field.nStrings;
       }
-      if (field.nKind != nKinds[c]) return false;
-      if (field.nKind == RowSortField::kNumber) {
+      if (field.nKind != nKinds[c] || field.pFamily != pFamilies[c]) return false;
+      if (field.nKind == RowSortField::kNumber || field.nKind == RowSortField::kNearNumber) {
         if (std::isnan(field.dValue)) return false;
         key.values[c].dValue = field.dValue;
-      } else if (field.nKind == RowSortField::kText && field.pRecords == pCommon[c] &&
-                 field.nStrings != kStringsAsk) {
+      } else if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk) {
         // The offset into the pool until the pool has stopped growing.
         key.values[c].pszText = reinterpret_cast<const wchar_t*>(field.nPooled);
       } else {
@@ -292,11 +341,19 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
   StableMergeSort(keys.data(), nCount, [&](const Key& a, const Key& b) {
     for (size_t c = 0; c < N; c++) {
       int nResult;
-      if (nKinds[c] == RowSortField::kNumber) {
-        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
-        nResult = d1 == d2 ? 0 : (d1 > d2 ? 1 : -1);
-      } else {
+      if (nKinds[c] == RowSortField::kText) {
         nResult = CompareRowSortStrings(nStrings[c], a.values[c].pszText, b.values[c].pszText);
+      } else {
+        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
+        if (nKinds[c] == RowSortField::kNearNumber && NearRowSortNumbers(d1, d2)) {
+          // The rows are still where the keys were taken from.
+          const int nItem = pColumns[c].pColumn->GetItemIndex();
+          nResult = AskRowSortItems(pRows[a.nRow]->GetRecord()->GetItem(nItem),
+                                    pRows[b.nRow]->GetRecord()->GetItem(nItem), pColumns[c].pColumn,
+                                    pColumns[c].bGroup);
+        } else {
+          nResult = CompareRowSortNumbers(d1, d2);
+        }
       }
       if (nResult != 0) return bIncreasing[c] ? nResult > 0 : nResult < 0;
     }
@@ -661,12 +718,15 @@ void CXTPReportRows::Sort() {
       fields[i * nColumns + c] = MakeRowSortField(pItem, columns[c], texts, pool);
     }
   }
-  // Captions compared in place share one collection's string order.
+  // Keys compared in place share the first keyed row's family and kind.
   const size_t nInline = std::min(nColumns, kRowSortInline);
-  CXTPReportRecords* pCommonRecords[kRowSortInline] = {};
+  const RowSortField* pCommon[kRowSortInline] = {};
   for (size_t c = 0; c < nInline; c++)
-    for (INT_PTR i = 0; i < nCount && pCommonRecords[c] == nullptr; i++)
-      if (fields[i * nColumns + c].nKind == RowSortField::kText) pCommonRecords[c] = fields[i * nColumns + c].pRecords;
+    for (INT_PTR i = 0; i < nCount && pCommon[c] == nullptr; i++)
+      if (fields[i * nColumns + c].nKind != RowSortField::kAsk &&
+          (fields[i * nColumns + c].nKind != RowSortField::kText ||
+           fields[i * nColumns + c].nStrings != kStringsAsk))
+        pCommon[c] = &fields[i * nColumns + c];
   for (INT_PTR i = 0; i < nCount; i++) {
     for (size_t c = 0; c < nColumns; c++) {
       RowSortField& field = fields[i * nColumns + c];
@@ -680,19 +740,17 @@ void CXTPReportRows::Sort() {
     for (size_t c = 0; c < nInline; c++) {
       const RowSortField& field = fields[i * nColumns + c];
       key.nKinds[c] = field.pItem == nullptr ? kKeyMissing : kKeyAsk;
-      if (field.nKind == RowSortField::kNumber) {
-        key.nKinds[c] = kKeyNumber;
+      if (pCommon[c] == nullptr || field.nKind != pCommon[c]->nKind || field.pFamily != pCommon[c]->pFamily)
+        continue;
+      if (field.nKind == RowSortField::kNumber || field.nKind == RowSortField::kNearNumber) {
+        key.nKinds[c] = field.nKind == RowSortField::kNumber ? kKeyNumber : kKeyNearNumber;
         key.values[c].dValue = field.dValue;
-      } else if (field.nKind == RowSortField::kText && field.nStrings != kStringsAsk &&
-                 field.pRecords == pCommonRecords[c]) {
+      } else if (field.nKind == RowSortField::kText) {
         key.nKinds[c] = kKeyText;
         key.values[c].pszText = field.pszPooled;
       }
     }
   }
-  int nCommonStrings[kRowSortInline];
-  for (size_t c = 0; c < kRowSortInline; c++)
-    nCommonStrings[c] = pCommonRecords[c] && pCommonRecords[c]->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
   StableMergeSort(keys.data(), nCount, [&](const RowSortKey& a, const RowSortKey& b) {
     if (a.pRecord == nullptr || b.pRecord == nullptr)
       return CompareRows(rows[static_cast<size_t>(a.nRow)], rows[static_cast<size_t>(b.nRow)]) > 0;
@@ -702,13 +760,13 @@ void CXTPReportRows::Sort() {
       const int nKindA = a.nKinds[c], nKindB = b.nKinds[c];
       if (nKindA == kKeyMissing || nKindB == kKeyMissing) continue;
       int nResult;
-      if (nKindA == kKeyNumber && nKindB == kKeyNumber) {
-        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
-        nResult = d1 == d2 ? 0 : (d1 > d2 ? 1 : -1);
-      } else if (nKindA == kKeyText && nKindB == kKeyText) {
-        nResult = CompareRowSortStrings(nCommonStrings[c], a.values[c].pszText, b.values[c].pszText);
+      if (nKindA != nKindB || nKindA == kKeyAsk) break;  // asked through the side fields from here on
+      if (nKindA == kKeyText) {
+        nResult = CompareRowSortStrings(pCommon[c]->nStrings, a.values[c].pszText, b.values[c].pszText);
       } else {
-        break;  // asked through the side fields from here on
+        const double d1 = a.values[c].dValue, d2 = b.values[c].dValue;
+        if (nKindA == kKeyNearNumber && NearRowSortNumbers(d1, d2)) break;
+        nResult = CompareRowSortNumbers(d1, d2);
       }
       if (nResult != 0) return columns[c].bIncreasing ? nResult > 0 : nResult < 0;
     }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "controls/reporttable/ZELReportTypes.h"
 #include "core/values/ZELDataNumber.h"
 #include "core/values/ZELDataText.h"
+#include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportHyperlink.h"
@@ -24,6 +26,9 @@
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemText.h"
+#include "xtp/report/XTPReportRecords.h"
+#include "xtp/report/XTPReportRow.h"
+#include "xtp/report/XTPReportRows.h"
 
 namespace {
 
@@ -350,6 +355,75 @@ TEST(ReportRecordItem, CompareByValue) {
   CXTPReportRecordItemText text(L"1");
   EXPECT_EQ(0, p9->Compare(nullptr, &text));
   EXPECT_EQ(0, p9->Compare(nullptr, nullptr));
+}
+
+int CALLBACK CompareRowsByItems(const CXTPReportRow** p1, const CXTPReportRow** p2) {
+  return CompareRows(*p1, *p2);
+}
+
+// Sorting takes texts, numbers and dates by keys fetched once; decimals no
+// double tells apart, nulls, items without a value and numbers beyond the
+// doubles' range must still come out in the order Compare gives.
+TEST(ReportRecordItem, SortByKeysGivesTheComparisonsOrder) {
+  const wchar_t* numbers[] = {L"1", L"1.00000000000000000001", L"1.00000000000000000002",
+                              L"0.99999999999999999999", L"", L"-1e400", L"1e400", L"1e-400",
+                              L"-1e-400", L"0", L"-0.5", L"123456789012345678901234567890",
+                              L"123456789012345678901234567891", L"2.5e-300", L"2.5000000000000000001e-300"};
+  const wchar_t* dates[] = {L"0", L"-5", L"20000", L"", L"19999"};
+  const wchar_t* texts[] = {L"b", L"B", L"a", L"", L"\x00e9", L"ab"};
+  const struct {
+    const char* name;
+    std::vector<int> sort;  // item indexes
+    int group;              // -1 none
+    BOOL increasing;
+    bool valueless;         // some number items without a value
+  } cases[] = {
+      {"number", {0}, -1, TRUE, false},     {"number, down", {0}, -1, FALSE, false},
+      {"date", {1}, -1, TRUE, false},       {"text", {2}, -1, FALSE, false},
+      {"number, text", {0, 2}, -1, TRUE, false},
+      {"text, number", {2, 0}, -1, TRUE, false},
+      {"by date, number", {0}, 1, TRUE, false},
+      {"by number, text, date", {2, 1}, 0, FALSE, false},
+      {"number, some without value", {0}, -1, TRUE, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXTPReportControl report;
+    for (int i = 0; i < 3; i++) report.GetColumns()->Add(new CXTPReportColumn(i, L"c", 50));
+    CXTPReportRecords* pRecords = new CXTPReportRecords();
+    CXTPReportRows* pRows = new CXTPReportRows();
+    unsigned seed = 11;
+    for (int i = 0; i < 240; i++) {
+      auto* pRecord = new CZELReportRecord();
+      pRecords->Add(pRecord);
+      seed = seed * 1103515245u + 12345u;
+      if (c.valueless && (seed >> 8) % 9 == 0)
+        pRecord->AddItem(new CZELReportRecordItem());
+      else
+        pRecord->AddItem(ROW_ITEM_TYPE_NUMBER, numbers[(seed >> 10) % std::size(numbers)], kVM, 0, L"", FALSE,
+                         nullptr, FALSE);
+      pRecord->AddItem(ROW_ITEM_TYPE_DATE, dates[(seed >> 14) % std::size(dates)], kVM, 0, L"", FALSE, nullptr,
+                       FALSE);
+      pRecord->AddItem(ROW_ITEM_TYPE_TEXT, texts[(seed >> 18) % std::size(texts)], kVM, 0, L"", FALSE, nullptr,
+                       FALSE);
+      CXTPReportRow* pRow = report.CreateRow();
+      pRow->InitRow(&report, nullptr, pRecord);
+      pRows->Add(pRow);
+    }
+    CXTPReportColumns* pColumns = report.GetColumns();
+    for (int n : c.sort) pColumns->GetSortOrder()->Add(pColumns->GetAt(n));
+    if (c.group >= 0) pColumns->GetGroupsOrder()->Add(pColumns->GetAt(c.group));
+    pColumns->GetAt(c.sort[0])->SetSortIncreasing(c.increasing);
+    CXTPReportRow** pData = pRows->m_arrRows.GetData();
+    const std::vector<CXTPReportRow*> start(pData, pData + pRows->GetCount());
+    pRows->SortBy(CompareRowsByItems);
+    const std::vector<CXTPReportRow*> expected(pData, pData + pRows->GetCount());
+    std::copy(start.begin(), start.end(), pData);
+    pRows->Sort();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), pRows->m_arrRows.GetData()));
+    pRows->InternalRelease();
+    pRecords->InternalRelease();
+  }
 }
 
 TEST(ReportRecordItem, MetricsTakeColumnFontAndRecordColours) {

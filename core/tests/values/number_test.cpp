@@ -195,6 +195,39 @@ TEST(NumberText, ToIntTruncatesAndClamps) {
   for (const auto& c : cases) EXPECT_EQ(N(c.value).ToInt(), c.result) << c.value;
 }
 
+// Within a few units in the last place of the double the text reads as;
+// the ends of the range saturate.
+TEST(NumberText, ToDoubleIsCloseToTheValue) {
+  const struct {
+    const char* value;
+    double result;
+  } cases[] = {{"0", 0.0},
+               {"1.5", 1.5},
+               {"-2.25", -2.25},
+               {"0.1", 0.1},
+               {"-123.456", -123.456},
+               {"1e22", 1e22},
+               {"1e23", 1e23},
+               {"9007199254740993", 9007199254740992.0},
+               {"123456789012345678901234567890.5", 1.2345678901234568e29},
+               {"0.000000000000000000000000000001234567890123456789012", 1.234567890123456789e-30},
+               {"1.7976931348623157e308", 1.7976931348623157e308},
+               {"-2.5e-300", -2.5e-300},
+               {"1e309", HUGE_VAL},
+               {"-1e400", -HUGE_VAL},
+               {"1e-400", 0.0}};
+  for (const auto& c : cases) {
+    const double d = N(c.value).ToDouble();
+    if (c.result == 0 || std::isinf(c.result))
+      EXPECT_EQ(d, c.result) << c.value;
+    else
+      EXPECT_LE(std::fabs(d - c.result), 8 * std::numeric_limits<double>::epsilon() * std::fabs(c.result))
+          << c.value;
+  }
+  // Huge mantissas are cut to their leading digits, not overflowed.
+  EXPECT_NEAR(N(std::string(400, '7') + "e-399").ToDouble(), 7.7777777777777777, 1e-15);
+}
+
 TEST(NumberArithmetic, SumsAreExactWhateverTheirSize) {
   const Number big = N("1e100");
   EXPECT_EQ(S(big + Number(1L) + N("-1" + std::string(100, '0'))), "1");

@@ -446,6 +446,105 @@ TEST(ReportRows, SortWithKeptKeysMatchesTheComparison) {
   }
 }
 
+// An item ordered by its value that gives a key of its own: exact, near
+// (a coarse number that leaves ties to Compare), or a text; in one of two
+// families whose keys order only their own; or none.
+class KeyedItem : public CXTPReportRecordItem {
+ public:
+  enum Mode { kExact, kNear, kText, kNone };
+  KeyedItem(int nValue, Mode mode, int nFamily)
+      : m_nValue(nValue), m_mode(mode), m_nFamily(nFamily) {
+    m_strText.Format(nFamily == 0 ? L"%05d" : L"x%05d", nValue + 50000);
+  }
+  int Compare(CXTPReportColumn*, CXTPReportRecordItem* pItem) override {
+    const int nOther = static_cast<KeyedItem*>(pItem)->m_nValue;
+    return m_nValue == nOther ? 0 : (m_nValue < nOther ? -1 : 1);
+  }
+  BOOL GetSortKey(CXTPReportColumn*, XTP_REPORTRECORDITEM_SORTKEY* pKey) override {
+    static const char kFamilies[2] = {};
+    if (m_mode == kNone) return FALSE;
+    pKey->pFamily = &kFamilies[m_nFamily];
+    const double dOffset = m_nFamily == 0 ? 0 : 1e6;
+    switch (m_mode) {
+      case kExact:
+        pKey->nKind = xtpReportSortKeyNumber;
+        pKey->dNumber = dOffset + m_nValue;
+        break;
+      case kNear:
+        // Four values to a key, apart by less than rounding: Compare decides.
+        pKey->nKind = xtpReportSortKeyNearNumber;
+        pKey->dNumber = dOffset + (m_nValue / 4) * 1000.0;
+        pKey->dNumber *= 1 - 1e-14 * (m_nValue % 4);  // against the order of the values
+        break;
+      default:
+        pKey->nKind = xtpReportSortKeyText;
+        pKey->pText = &m_strText;
+        break;
+    }
+    return TRUE;
+  }
+
+ private:
+  int m_nValue;
+  Mode m_mode;
+  int m_nFamily;
+  CString m_strText;
+};
+
+// Items with keys of their own sort as their comparison orders them, the
+// near keys asked where rounding leaves them, keys of another family or
+// kind never compared with each other.
+TEST(ReportRows, SortWithItemKeysMatchesTheComparison) {
+  const struct {
+    const char* name;
+    std::vector<KeyedItem::Mode> modes;  // chosen in turn
+    bool bTwoFamilies, bTwoColumns, bGroup, bIncreasing;
+  } cases[] = {
+      {"exact", {KeyedItem::kExact}, false, false, false, true},
+      {"near", {KeyedItem::kNear}, false, false, false, true},
+      {"near, down", {KeyedItem::kNear}, false, false, false, false},
+      {"text", {KeyedItem::kText}, false, false, false, true},
+      {"near in two families", {KeyedItem::kNear}, true, false, false, true},
+      {"exact and near", {KeyedItem::kExact, KeyedItem::kNear}, false, false, false, true},
+      {"near and none", {KeyedItem::kNear, KeyedItem::kNone}, false, false, false, true},
+      {"near then exact", {KeyedItem::kNear}, false, true, false, true},
+      {"grouped by near, then exact", {KeyedItem::kNear}, false, true, true, false},
+      {"three columns, near first", {KeyedItem::kNear, KeyedItem::kText}, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordRows rr;
+    rr.report.GetColumns()->Add(new CXTPReportColumn(2, L"Third", 50));
+    unsigned seed = 7;
+    for (int i = 0; i < 300; i++) {
+      CXTPReportRecord* pRecord = rr.pRecords->Add(new CXTPReportRecord());
+      for (int nItem = 0; nItem < 3; nItem++) {
+        seed = seed * 1103515245u + 12345u;
+        const KeyedItem::Mode mode = c.modes[(seed >> 20) % c.modes.size()];
+        const int nFamily = c.bTwoFamilies ? static_cast<int>((seed >> 24) & 1) : 0;
+        pRecord->AddItem(new KeyedItem(static_cast<int>((seed >> 8) % 40) - 20, mode, nFamily));
+      }
+      CXTPReportRow* pRow = rr.report.CreateRow();
+      pRow->InitRow(&rr.report, nullptr, pRecord);
+      rr.pRows->Add(pRow);
+    }
+    CXTPReportColumns* pColumns = rr.report.GetColumns();
+    if (c.bGroup) pColumns->GetGroupsOrder()->Add(rr.Column(0));
+    else pColumns->GetSortOrder()->Add(rr.Column(0));
+    if (c.bTwoColumns) pColumns->GetSortOrder()->Add(rr.Column(1));
+    if (c.bGroup && c.bTwoColumns && c.bTwoFamilies) pColumns->GetSortOrder()->Add(rr.Column(2));
+    rr.Column(0)->SetSortIncreasing(c.bIncreasing);
+    std::vector<CXTPReportRow*> start(rr.pRows->m_arrRows.GetData(),
+                                      rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
+    rr.pRows->SortBy(CompareRowPointers);
+    const std::vector<CXTPReportRow*> expected(rr.pRows->m_arrRows.GetData(),
+                                               rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
+    std::copy(start.begin(), start.end(), rr.pRows->m_arrRows.GetData());
+    rr.pRows->Sort();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rr.pRows->m_arrRows.GetData()));
+  }
+}
+
 // The answers a deliberately inconsistent comparison gives, and the rows it
 // may be shown.
 thread_local const Bytes* g_pAnswers = nullptr;
