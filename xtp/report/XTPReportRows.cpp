@@ -287,6 +287,31 @@ int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const Row
   return AskRowSortItems(a.pItem, b.pItem, column.pColumn, column.bGroup);
 }
 
+// A scan by key (the insert position, a sort's keys) reads, for each row,
+// the row, its record, the record's item array, the key item and its
+// text; in a sorted list they lie at random in memory. Following those
+// links a few rows ahead, one link further for each nearer row, lets the
+// misses of several rows overlap instead of coming one after the other.
+void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
+  constexpr int kStep = 8;
+  if (i + 5 * kStep < nCount) __builtin_prefetch(pData[i + 5 * kStep]);
+  if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) __builtin_prefetch(pData[i + 4 * kStep]->m_pRecord);
+  if (nKeyItem < 0) return;
+  auto keyItem = [&](INT_PTR n) -> CXTPReportRecordItem* {
+    const CXTPReportRecord* pRecord = n < nCount && pData[n] ? pData[n]->m_pRecord : nullptr;
+    return pRecord && nKeyItem < pRecord->m_arrItems.GetSize() ? pRecord->m_arrItems.GetData()[nKeyItem] : nullptr;
+  };
+  if (i + 3 * kStep < nCount && pData[i + 3 * kStep]) {
+    const CXTPReportRecord* pRecord = pData[i + 3 * kStep]->m_pRecord;
+    if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
+      __builtin_prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
+  }
+  // The item spans a few cache lines, and the text an item is made with
+  // is most often allocated just after it.
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
+    for (int nLine = 0; nLine < 5; nLine++) __builtin_prefetch(pItem + 64 * nLine);
+}
+
 // A sort by one or two columns in which every row has a record whose
 // items hold, column by column, keys of one family and kind (numbers never
 // NaN, texts of a known string order): the sort moves elements of the
@@ -306,6 +331,7 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
   const void* pFamilies[N] = {};
   int nStrings[N] = {};
   for (INT_PTR i = 0; i < nCount; i++) {
+    PrefetchKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
     CXTPReportRecord* pRecord = pRows[i]->GetRecord();
     if (pRecord == nullptr) return false;
     Key& key = keys[static_cast<size_t>(i)];
@@ -362,33 +388,6 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
   std::vector<CXTPReportRow*> rows(pRows, pRows + nCount);
   for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[static_cast<size_t>(i)].nRow)];
   return true;
-}
-
-// The insert-position scan reads, for each row, the row, its record, the
-// record's item array, the key item and its text; in a sorted list they lie
-// at random in memory. Following those links a few rows ahead, one link
-// further for each nearer row, lets the misses of several rows overlap
-// instead of coming one after the other.
-void PrefetchInsertScan(const CXTPReportRowsArray& arrRows, int i, int nKeyItem) {
-  const int nCount = static_cast<int>(arrRows.GetSize());
-  CXTPReportRow* const* pData = arrRows.GetData();
-  constexpr int kStep = 8;
-  if (i + 5 * kStep < nCount) __builtin_prefetch(pData[i + 5 * kStep]);
-  if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) __builtin_prefetch(pData[i + 4 * kStep]->m_pRecord);
-  if (nKeyItem < 0) return;
-  auto keyItem = [&](int n) -> CXTPReportRecordItem* {
-    const CXTPReportRecord* pRecord = n < nCount && pData[n] ? pData[n]->m_pRecord : nullptr;
-    return pRecord && nKeyItem < pRecord->m_arrItems.GetSize() ? pRecord->m_arrItems.GetData()[nKeyItem] : nullptr;
-  };
-  if (i + 3 * kStep < nCount && pData[i + 3 * kStep]) {
-    const CXTPReportRecord* pRecord = pData[i + 3 * kStep]->m_pRecord;
-    if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
-      __builtin_prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
-  }
-  // The item spans a few cache lines, and the text an item is made with
-  // is most often allocated just after it.
-  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
-    for (int nLine = 0; nLine < 5; nLine++) __builtin_prefetch(pItem + 64 * nLine);
 }
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
@@ -615,7 +614,7 @@ CXTPReportRow* CXTPReportRows::FindInsertPosition(CXTPReportRow* pRow, BOOL* pbI
     if (pOrder->GetCount() > 0 && pOrder->GetAt(0)) nKeyItem = pOrder->GetAt(0)->GetItemIndex();
   }
   for (int i = 0; i < GetCount(); i++) {
-    if (m_pVirtualRow == nullptr) PrefetchInsertScan(m_arrRows, i, nKeyItem);
+    if (m_pVirtualRow == nullptr) PrefetchKeyItems(m_arrRows.GetData(), m_arrRows.GetSize(), i, nKeyItem);
     CXTPReportRow* pStored = GetAt(i);
     if (pStored == nullptr) continue;
     if (!pStored->IsGroupRow()) {
@@ -710,6 +709,7 @@ void CXTPReportRows::Sort() {
   std::vector<CXTPReportRecord*> records(static_cast<size_t>(nCount));
   std::vector<RowSortKey> keys(static_cast<size_t>(nCount));
   for (INT_PTR i = 0; i < nCount; i++) {
+    PrefetchKeyItems(pRows, nCount, i, columns[0].pColumn->GetItemIndex());
     CXTPReportRecord* pRecord = rows[i]->GetRecord();
     records[i] = pRecord;
     if (pRecord == nullptr) continue;
