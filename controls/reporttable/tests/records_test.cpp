@@ -29,6 +29,7 @@
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
+#include "xtp/report/tests/ReportTesting.h"
 
 namespace {
 
@@ -357,10 +358,6 @@ TEST(ReportRecordItem, CompareByValue) {
   EXPECT_EQ(0, p9->Compare(nullptr, nullptr));
 }
 
-int CALLBACK CompareRowsByItems(const CXTPReportRow** p1, const CXTPReportRow** p2) {
-  return CompareRows(*p1, *p2);
-}
-
 // Sorting takes texts, numbers and dates by keys fetched once; decimals no
 // double tells apart, nulls, items without a value and numbers beyond the
 // doubles' range must still come out in the order Compare gives.
@@ -414,13 +411,7 @@ TEST(ReportRecordItem, SortByKeysGivesTheComparisonsOrder) {
     for (int n : c.sort) pColumns->GetSortOrder()->Add(pColumns->GetAt(n));
     if (c.group >= 0) pColumns->GetGroupsOrder()->Add(pColumns->GetAt(c.group));
     pColumns->GetAt(c.sort[0])->SetSortIncreasing(c.increasing);
-    CXTPReportRow** pData = pRows->m_arrRows.GetData();
-    const std::vector<CXTPReportRow*> start(pData, pData + pRows->GetCount());
-    pRows->SortBy(CompareRowsByItems);
-    const std::vector<CXTPReportRow*> expected(pData, pData + pRows->GetCount());
-    std::copy(start.begin(), start.end(), pData);
-    pRows->Sort();
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), pRows->m_arrRows.GetData()));
+    EXPECT_TRUE(SortMatchesTheComparison(pRows));
     pRows->InternalRelease();
     pRecords->InternalRelease();
   }

@@ -17,6 +17,7 @@ class EnglishLocale {
   LCID m_saved;
 };
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -340,4 +341,20 @@ inline bool AddRedImage(CXTPReportControl& control) {
   const UINT id = 5;
   control.GetImageManager()->m_clrTransparent = RGB(255, 0, 255);
   return control.GetImageManager()->SetIcons(bmp, &id, 1, CSize(10, 8)) != FALSE;
+}
+
+inline int CALLBACK CompareRowsAlone(const CXTPReportRow** p1, const CXTPReportRow** p2) {
+  return CompareRows(*p1, *p2);
+}
+
+// Sort, which keeps keys beside the rows where it can, puts the rows in
+// the order the item comparisons alone give; the rows are left sorted.
+inline bool SortMatchesTheComparison(CXTPReportRows* pRows) {
+  CXTPReportRow** pData = pRows->m_arrRows.GetData();
+  const std::vector<CXTPReportRow*> start(pData, pData + pRows->GetCount());
+  pRows->SortBy(CompareRowsAlone);
+  const std::vector<CXTPReportRow*> expected(pData, pData + pRows->GetCount());
+  std::copy(start.begin(), start.end(), pData);
+  pRows->Sort();
+  return std::equal(expected.begin(), expected.end(), pRows->m_arrRows.GetData());
 }

@@ -22,6 +22,7 @@
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 #include "xtp/report/XTPReportRows.h"
+#include "xtp/report/tests/ReportTesting.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {
@@ -341,10 +342,6 @@ TEST(ReportRows, CompareRowsCases) {
     g->InternalRelease();
 }
 
-int CALLBACK CompareRowPointers(const CXTPReportRow** p1, const CXTPReportRow** p2) {
-  return CompareRows(*p1, *p2);
-}
-
 int CALLBACK CompareNothing(const CXTPReportRow**, const CXTPReportRow**) { return 0; }
 
 int CALLBACK CompareTexts(const CXTPReportRow** p1, const CXTPReportRow** p2) {
@@ -435,14 +432,7 @@ TEST(ReportRows, SortWithKeptKeysMatchesTheComparison) {
     if (order.sort1 >= 0) pColumns->GetSortOrder()->Add(rr.Column(order.sort1));
     if (order.group >= 0) pColumns->GetGroupsOrder()->Add(rr.Column(order.group));
     rr.Column(order.sort0)->SetSortIncreasing(order.increasing0);
-    std::vector<CXTPReportRow*> start(rr.pRows->m_arrRows.GetData(),
-                                      rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
-    rr.pRows->SortBy(CompareRowPointers);
-    const std::vector<CXTPReportRow*> expected(rr.pRows->m_arrRows.GetData(),
-                                               rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
-    std::copy(start.begin(), start.end(), rr.pRows->m_arrRows.GetData());
-    rr.pRows->Sort();
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rr.pRows->m_arrRows.GetData()));
+    EXPECT_TRUE(SortMatchesTheComparison(rr.pRows));
   }
 }
 
@@ -534,14 +524,7 @@ TEST(ReportRows, SortWithItemKeysMatchesTheComparison) {
     if (c.bTwoColumns) pColumns->GetSortOrder()->Add(rr.Column(1));
     if (c.bGroup && c.bTwoColumns && c.bTwoFamilies) pColumns->GetSortOrder()->Add(rr.Column(2));
     rr.Column(0)->SetSortIncreasing(c.bIncreasing);
-    std::vector<CXTPReportRow*> start(rr.pRows->m_arrRows.GetData(),
-                                      rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
-    rr.pRows->SortBy(CompareRowPointers);
-    const std::vector<CXTPReportRow*> expected(rr.pRows->m_arrRows.GetData(),
-                                               rr.pRows->m_arrRows.GetData() + rr.pRows->GetCount());
-    std::copy(start.begin(), start.end(), rr.pRows->m_arrRows.GetData());
-    rr.pRows->Sort();
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rr.pRows->m_arrRows.GetData()));
+    EXPECT_TRUE(SortMatchesTheComparison(rr.pRows));
   }
 }
 
