@@ -454,7 +454,7 @@ TEST_F(StatusBarOnForm, TimersStepTheirPaneAndPauseWhileTheMouseIsCaptured) {
   p->SetPaneFrameCount(L"4", 3);
   p->SetPaneEffect(L"4", L"ANI");
   CZELStatusBarPane *scroll = Access::Pane(p, 0), *marquee = Access::Pane(p, 1),
-                    *glow = Access::Pane(p, 2), *anim = Access::Pane(p, 3);
+                    *glow = Access::Pane(p, 2);
   EXPECT_EQ(scroll->m_nScrollPosition, 78);
   EXPECT_EQ(glow->m_nGlowPosition, kGlowRestart);
 

@@ -100,7 +100,7 @@ struct Report {
   double TimePopulate(int nRuns = 3) {
     return BestSeconds(nRuns, [&] {
       report.Populate();
-      g_sink += static_cast<size_t>(report.GetRows()->GetCount());
+      g_sink = g_sink + static_cast<size_t>(report.GetRows()->GetCount());
     });
   }
   CXTPReportControl report;
@@ -111,7 +111,7 @@ double TimeBareSort(const std::vector<T>& keys) {
   return BestSeconds(3, [&] {
     std::vector<T> copy = keys;
     std::sort(copy.begin(), copy.end());
-    g_sink += copy.size();
+    g_sink = g_sink + copy.size();
   });
 }
 
@@ -186,7 +186,7 @@ void BenchClipboard(const int sizes[2]) {
     r.report.Populate();
     r.report.GetSelectedRows()->AddBlock(0, sizes[s] - 1);
     tCopy[s] = BestSeconds(3, [&] { r.report.Copy(); });
-    const double tText = BestSeconds(3, [&] { g_sink += r.report.GetSelectedRowsText().GetLength(); });
+    const double tText = BestSeconds(3, [&] { g_sink = g_sink + r.report.GetSelectedRowsText().GetLength(); });
     CXTPReportColumns* pColumns = r.report.GetColumns();
     const double tAppend = BestSeconds(3, [&] {
       std::wstring text;
@@ -199,7 +199,7 @@ void BenchClipboard(const int sizes[2]) {
         }
         text += L"\r\n";
       }
-      g_sink += text.size();
+      g_sink = g_sink + text.size();
     });
     tPaste[s] = 1e9;
     for (int run = 0; run < 3; run++) {
@@ -207,7 +207,7 @@ void BenchClipboard(const int sizes[2]) {
       const double t0 = zel::testing::Now();
       target.report.Paste();
       tPaste[s] = std::min(tPaste[s], zel::testing::Now() - t0);
-      g_sink += static_cast<size_t>(target.report.GetRecords()->GetCount());
+      g_sink = g_sink + static_cast<size_t>(target.report.GetRecords()->GetCount());
     }
     printf("%d rows: Copy %.1f ms, Paste %.1f ms; the text form %.1f ms, std::wstring appends %.1f ms: "
            "%.2f x (target <= 3)\n",
@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
       r.Order(0, -1);
       r.Fill(data);
       r.report.Populate();
-      g_sink += static_cast<size_t>(r.report.GetRows()->GetCount());
+      g_sink = g_sink + static_cast<size_t>(r.report.GetRows()->GetCount());
     });
     const std::pair<double, double> list = TimeListView(data);
     printf("10 000 rows added and populated %.1f ms; list view fill %.1f ms, sort %.1f ms: %.3f x the fill "
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
         }
         nShown += bAll;
       }
-      g_sink += nShown;
+      g_sink = g_sink + nShown;
     });
     printf("100 000 records, two-word filter: populate %.1f ms (%.1f ms unfiltered), the filter %.1f ms; "
            "loop %.1f ms: %.2f x (target <= 3)\n",
@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
     const double tContains = BestSeconds(3, [&] {
       size_t n = 0;
       for (int i = 0; i < nLookups; i++) n += pSelected->Contains(pRows->GetAt(i % 2100)) != FALSE;
-      g_sink += n;
+      g_sink = g_sink + n;
     });
     const double tBinary = BestSeconds(3, [&] {
       size_t n = 0;
@@ -368,7 +368,7 @@ int main(int argc, char** argv) {
                                    [](int v, const std::pair<int, int>& b) { return v < b.first; });
         n += it != blocks.begin() && nIndex < (it - 1)->second;
       }
-      g_sink += n;
+      g_sink = g_sink + n;
     });
     printf("Contains in 1 000 blocks: %.1f ns, binary search %.1f ns: %.2f x\n", tContains / nLookups * 1e9,
            tBinary / nLookups * 1e9, tContains / tBinary);
@@ -418,7 +418,7 @@ int main(int argc, char** argv) {
         CXTPReportRecord* pRecord = pRecords->GetAt(i);
         for (int k = 0; k < pRecord->GetItemCount(); k++) n += pRecord->GetItem(k)->GetFormula().IsEmpty();
       }
-      g_sink += n;
+      g_sink = g_sink + n;
     });
     printf("%d records: RecalculateFormulas(TRUE) %.1f ms, reading every formula %.1f ms: %.2f x\n",
            sizes[s], tRecalc[s] * 1e3, tLoop * 1e3, tRecalc[s] / tLoop);

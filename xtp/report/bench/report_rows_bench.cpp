@@ -76,7 +76,7 @@ struct Report {
       rows.m_arrRows.SetSize(static_cast<INT_PTR>(unsorted.size()));
       std::copy(unsorted.begin(), unsorted.end(), rows.m_arrRows.GetData());
       rows.Sort();
-      g_sink += reinterpret_cast<UINT_PTR>(rows.m_arrRows[0]);
+      g_sink = g_sink + reinterpret_cast<UINT_PTR>(rows.m_arrRows[0]);
       rows.m_arrRows.RemoveAll();  // the rows stay with `unsorted`
     });
   }
@@ -90,7 +90,7 @@ double TimeBareSort(const std::vector<T>& keys) {
   return BestSeconds(3, [&] {
     std::vector<T> copy = keys;
     std::sort(copy.begin(), copy.end());
-    g_sink += copy.size();
+    g_sink = g_sink + copy.size();
   });
 }
 
@@ -130,19 +130,19 @@ int main() {
   auto addAll = [&] {
     CXTPReportRows collection;
     for (CXTPReportRow* pRow : rows) collection.Add(pRow);
-    g_sink += collection.GetCount();
+    g_sink = g_sink + collection.GetCount();
     collection.m_arrRows.RemoveAll();
   };
   auto pushAll = [&] {
     std::vector<void*> v;
     for (CXTPReportRow* pRow : rows) v.push_back(pRow);
-    g_sink += v.size();
+    g_sink = g_sink + v.size();
   };
   auto addReserved = [&] {
     CXTPReportRows collection;
     collection.ReserveSize(static_cast<int>(rows.size()));
     for (CXTPReportRow* pRow : rows) collection.Add(pRow);
-    g_sink += collection.GetCount();
+    g_sink = g_sink + collection.GetCount();
     collection.m_arrRows.RemoveAll();
   };
   // What Add must do besides storing: give each row its child index and
@@ -154,7 +154,7 @@ int main() {
       pRow->m_nChildIndex = i++;
       pRow->m_pParentRows = &holder;
     }
-    g_sink += static_cast<size_t>(i);
+    g_sink = g_sink + static_cast<size_t>(i);
   };
   // Fifteen samples of each in turns: a change of the machine's load falls
   // on all of them, and the best of each is kept.
