@@ -61,6 +61,13 @@ class Driver {
     VARIANT r = Invoke(name, DISPATCH_PROPERTYPUT, {v});
     ::VariantClear(&r);
   }
+  std::wstring GetText(const wchar_t* name) const {
+    VARIANT r = Invoke(name, DISPATCH_PROPERTYGET, {});
+    std::wstring s;
+    if (V_VT(&r) == VT_BSTR && V_BSTR(&r)) s.assign(V_BSTR(&r), ::SysStringLen(V_BSTR(&r)));
+    ::VariantClear(&r);
+    return s;
+  }
   size_t GetLength(const wchar_t* name) const {
     VARIANT r = Invoke(name, DISPATCH_PROPERTYGET, {});
     const size_t n = V_VT(&r) == VT_BSTR ? ::SysStringLen(V_BSTR(&r)) : 0;
@@ -85,10 +92,11 @@ class Driver {
   IDispatch* m_p;
 };
 
-// Row r: a name, a number, a date and a note.
+// Row r: a name, a number, a date and a note. "%lc": a plain "%c" of the
+// C99 formatter writes the low byte of the mark alone.
 std::wstring Row(int r) {
   wchar_t text[96];
-  swprintf(text, 96, L"name %06d%c%d.%02d%c%d%cnote %d", (r * 7919) % 100003, g_chVM, (r * 31) % 9973,
+  swprintf(text, 96, L"name %06d%lc%d.%02d%lc%d%lcnote %d", (r * 7919) % 100003, g_chVM, (r * 31) % 9973,
            r % 100, g_chVM, 20000 + r % 3000, g_chVM, r % 17);
   return text;
 }
@@ -105,6 +113,9 @@ std::wstring Rows(int nFirst, int nCount) {
 
 struct Measures {
   double listPut, listGet, sort, group, selPos, find, insert, split, join, listView;
+  // The columns typed as defined and LIST giving back the text put: the
+  // figures are of the table described above.
+  bool bTyped;
 };
 
 LRESULT CALLBACK FormProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcW(h, m, w, l); }
@@ -131,8 +142,8 @@ Measures Measure(int nRows) {
   p->CreateControlWindow(hForm, CRect(0, 0, 480, 360));
   Driver d(p->GetIDispatch(FALSE));
   std::wstring columns;
-  for (const wchar_t* def : {L"Name%cText%c120", L"Amount%cNumber%c80", L"When%cDate%c80",
-                             L"Note%cText%c80"}) {
+  for (const wchar_t* def : {L"Name%lcText%lc120", L"Amount%lcNumber%lc80", L"When%lcDate%lc80",
+                             L"Note%lcText%lc80"}) {
     wchar_t entry[64];
     swprintf(entry, 64, def, g_chVM, g_chVM);
     if (!columns.empty()) columns += g_chFM;
@@ -142,6 +153,8 @@ Measures Measure(int nRows) {
   d.PutLong(L"MultiSelect", 1);
 
   m.listPut = zel::testing::BestSeconds(3, [&] { d.Put(L"LIST", text); });
+  m.bTyped = d.GetText(L"LIST") == text &&
+             d.GetText(L"ColumnList").find(L"Number") != std::wstring::npos;
   m.listGet = zel::testing::BestSeconds(3, [&] { zel::testing::g_sink = d.GetLength(L"LIST"); });
   const std::wstring sortBy = std::wstring(L"2") + g_chVM + L"A";
   m.sort = 0;
@@ -241,6 +254,11 @@ int RunTableMembersBench() {
   const Measures large = Measure(100000);
   const double listView = ListViewFill(10000);
   int failures = 0;
+  for (const Measures* m : {&small, &large})
+    if (!m->bTyped) {
+      std::printf("  the table does not hold the typed rows put\n");
+      failures++;
+    }
   auto bound = [&](const char* what, double value, double limit) {
     std::printf("  %-44s %8.3f (<= %g)%s\n", what, value, limit, value <= limit ? "" : "  MISSED");
     failures += value <= limit ? 0 : 1;
