@@ -5,6 +5,7 @@
 #include "controls/reporttable/XTPReportColumnEx.h"
 #include "controls/reporttable/ZELReportRecordItem.h"
 #include "controls/reporttable/ZELReportTypes.h"
+#include "core/helpers/Prefetch.h"
 #include "core/values/ZELDataBool.h"
 #include "core/values/ZELDataDate.h"
 #include "core/values/ZELDataDateTime.h"
@@ -89,6 +90,33 @@ LPCWSTR CZELReportRecord::PeekItemValue(int nIndex, CString& strScratch) const {
   }
   strScratch = GetItemValue(nIndex);
   return strScratch;
+}
+
+void CZELReportRecord::PrefetchItemValue(int nIndex, int nStep) const {
+  if (nIndex < 0 || nIndex >= GetItemCount() || m_pPreviewItem) return;
+  if (nStep <= 0) {
+    zel::Prefetch(m_arrItems.GetData() + nIndex);
+    return;
+  }
+  CXTPReportRecordItem* pItem = m_arrItems[nIndex];
+  if (pItem == nullptr) return;
+  if (nStep == 1) {
+    // The value pointer is the last member, lines away from the start.
+    zel::Prefetch(pItem);
+    zel::Prefetch(reinterpret_cast<const void*>(reinterpret_cast<UINT_PTR>(pItem) +
+                                                sizeof(CZELReportRecordItem) - 1));
+    return;
+  }
+  if (pItem->GetRuntimeClass() != RUNTIME_CLASS(CZELReportRecordItem)) return;
+  const CZELData* pValue = static_cast<CZELReportRecordItem*>(pItem)->GetData();
+  if (nStep == 2 || pValue == nullptr) {
+    zel::Prefetch(pValue);
+    return;
+  }
+  if (pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataText))
+    zel::Prefetch(static_cast<LPCWSTR>(static_cast<const CZELDataText*>(pValue)->GetTextRef()));
+  else if (pValue->GetRuntimeClass() == RUNTIME_CLASS(CZELDataNumber))
+    zel::Prefetch(static_cast<LPCWSTR>(static_cast<const CZELDataNumber*>(pValue)->GetSetText()));
 }
 
 CString CZELReportRecord::GetText(WCHAR chDelim, CXTPReportColumns* pColumns,

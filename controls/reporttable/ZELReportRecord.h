@@ -43,6 +43,11 @@ class CZELReportRecord : public CXTPReportRecord {
   // number's kept text), else copied into strScratch: finders that visit
   // many records.
   LPCWSTR PeekItemValue(int nIndex, CString& strScratch) const;
+  // Starts loading one step of what PeekItemValue(nIndex) reads: step 0
+  // the item's slot, 1 the item, 2 its value, 3 the value's text. Each step
+  // reads what the one before loaded, so walkers take rows further ahead
+  // one step lower. Changes nothing.
+  void PrefetchItemValue(int nIndex, int nStep) const;
   // The record as one text, items at chDelim, their parts at chDelim - 1.
   CString GetText(WCHAR chDelim, CXTPReportColumns* pColumns, int nPreviewIndex) const;
   void Write(CZELStringBuffer& buffer, WCHAR chDelim, CXTPReportColumns* pColumns,

@@ -6,6 +6,7 @@
 #include "controls/reporttable/ZELReportRecordItem.h"
 #include "controls/reporttable/ZELReportTableCtrl.h"
 #include "controls/reporttable/ZELReportTypes.h"
+#include "core/helpers/Prefetch.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "core/oledll/ZELDelimiters.h"
@@ -30,6 +31,30 @@ struct RecordBatch {
       if (records[i]) records[i]->InternalRelease();
   }
 };
+
+// The steps from a row to the text of one of its cells.
+constexpr int kFindSteps = 6;
+
+// Starts loading step nStep of row iRow's way to item nIndex's text: 0 the
+// row, 1 its record, then the record's own steps. Changes nothing.
+void PrefetchCell(CXTPReportRows* pRows, int iRow, int nIndex, int nStep) {
+  CXTPReportRow* pRow = pRows->GetAt(iRow);
+  if (nStep == 0 || pRow == nullptr) {
+    zel::Prefetch(pRow);
+    return;
+  }
+  if (pRow->IsGroupRow()) return;
+  CXTPReportRecord* pRecord = pRow->GetRecord();
+  if (nStep == 1) {
+    // Its class pointer and its item list, near its start, may straddle
+    // two lines.
+    zel::Prefetch(pRecord);
+    zel::Prefetch(pRecord ? reinterpret_cast<const BYTE*>(pRecord) + 64 : nullptr);
+    return;
+  }
+  if (auto* pZelRecord = CZELReportRecord::From(pRecord))
+    pZelRecord->PrefetchItemValue(nIndex, nStep - 2);
+}
 }  // namespace
 
 // --- Records ---
@@ -101,14 +126,20 @@ long CZELReportTableCtrl::FindString(LPCTSTR lpszString, long nColumn) {
   const size_t n = wcslen(lpszString);
   CXTPReportRows* pRows = m_wndReport.GetRows();
   CString strScratch;
-  for (int i = 0; pRows && i < pRows->GetCount(); i++) {
+  const int nIndex = static_cast<int>(nColumn - 1);
+  const int nCount = pRows ? pRows->GetCount() : 0;
+  for (int i = 0; i < nCount; i++) {
+    // A large table is far larger than the cache and each cell is six
+    // dependent loads away: the rows ahead are loaded one step further
+    // each, so that their loads overlap this row's comparison.
+    for (int k = 1; k <= kFindSteps && i + k < nCount; k++)
+      PrefetchCell(pRows, i + k, nIndex, kFindSteps - k);
     CXTPReportRow* pRow = pRows->GetAt(i);
     if (pRow == nullptr || pRow->IsGroupRow()) continue;
     auto* pRecord = CZELReportRecord::From(pRow->GetRecord());
     if (pRecord == nullptr) continue;
     // Read in place: a copy would write to every row's text.
-    if (_wcsnicmp(pRecord->PeekItemValue(static_cast<int>(nColumn - 1), strScratch), lpszString, n) == 0)
-      return i + 1;
+    if (_wcsnicmp(pRecord->PeekItemValue(nIndex, strScratch), lpszString, n) == 0) return i + 1;
   }
   return 0;
 }

@@ -61,6 +61,13 @@ class Driver {
     VARIANT r = Invoke(name, DISPATCH_PROPERTYPUT, {v});
     ::VariantClear(&r);
   }
+  std::wstring GetText(const wchar_t* name) const {
+    VARIANT r = Invoke(name, DISPATCH_PROPERTYGET, {});
+    std::wstring s;
+    if (V_VT(&r) == VT_BSTR && V_BSTR(&r)) s.assign(V_BSTR(&r), ::SysStringLen(V_BSTR(&r)));
+    ::VariantClear(&r);
+    return s;
+  }
   size_t GetLength(const wchar_t* name) const {
     VARIANT r = Invoke(name, DISPATCH_PROPERTYGET, {});
     const size_t n = V_VT(&r) == VT_BSTR ? ::SysStringLen(V_BSTR(&r)) : 0;
@@ -85,7 +92,8 @@ class Driver {
   IDispatch* m_p;
 };
 
-// Row r: a name, a number, a date and a note.
+// Row r: a name, a number, a date and a note. "%lc": a plain "%c" of the
+// C99 formatter writes the low byte of the mark alone.
 std::wstring Row(int r) {
   wchar_t text[96];
   swprintf(text, 96, L"name %06d%lc%d.%02d%lc%d%lcnote %d", (r * 7919) % 100003, g_chVM, (r * 31) % 9973,
@@ -105,7 +113,9 @@ std::wstring Rows(int nFirst, int nCount) {
 
 struct Measures {
   double listPut, listGet, sort, group, selPos, find, insert, split, join, listView;
-  bool bTyped;  // the table holds the rows as typed columns
+  // The columns typed as defined and LIST giving back the text put: the
+  // figures are of the table described above.
+  bool bTyped;
 };
 
 LRESULT CALLBACK FormProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcW(h, m, w, l); }
@@ -143,18 +153,9 @@ Measures Measure(int nRows) {
   d.PutLong(L"MultiSelect", 1);
 
   m.listPut = zel::testing::BestSeconds(3, [&] { d.Put(L"LIST", text); });
+  m.bTyped = d.GetText(L"LIST") == text &&
+             d.GetText(L"ColumnList").find(L"Number") != std::wstring::npos;
   m.listGet = zel::testing::BestSeconds(3, [&] { zel::testing::g_sink = d.GetLength(L"LIST"); });
-  // The rows read back whole and the first row's number alone: the
-  // figures are of the table meant, not of one column of preview text.
-  VARIANT index;
-  V_VT(&index) = VT_BSTR;
-  V_BSTR(&index) = ::SysAllocString(L"2;1");
-  VARIANT value = d.Invoke(L"ItemValue", DISPATCH_PROPERTYGET, {index});
-  const std::wstring first = Row(0);
-  const std::wstring number = first.substr(first.find(g_chVM) + 1, first.find(g_chVM, first.find(g_chVM) + 1) - first.find(g_chVM) - 1);
-  m.bTyped = d.GetLength(L"LIST") == text.size() && V_VT(&value) == VT_BSTR && number == V_BSTR(&value);
-  ::VariantClear(&value);
-  ::VariantClear(&index);
   const std::wstring sortBy = std::wstring(L"2") + g_chVM + L"A";
   m.sort = 0;
   for (int i = 0; i < 3; i++) {
@@ -253,6 +254,11 @@ int RunTableMembersBench() {
   const Measures large = Measure(100000);
   const double listView = ListViewFill(10000);
   int failures = 0;
+  for (const Measures* m : {&small, &large})
+    if (!m->bTyped) {
+      std::printf("  the table does not hold the typed rows put\n");
+      failures++;
+    }
   auto bound = [&](const char* what, double value, double limit) {
     std::printf("  %-44s %8.3f (<= %g)%s\n", what, value, limit, value <= limit ? "" : "  MISSED");
     failures += value <= limit ? 0 : 1;
@@ -269,10 +275,6 @@ int RunTableMembersBench() {
   for (const auto& r : rows)
     std::printf("  %-28s %10.2f %10.2f\n", r.name, small.*r.field * 1e3, large.*r.field * 1e3);
   std::printf("  list view fill, 10 000 rows %10.2f\n", listView * 1e3);
-  if (!small.bTyped || !large.bTyped) {
-    std::printf("  the table does not hold the rows as meant: no figures\n");
-    return 1;
-  }
   bound("LIST put / (split + sort), 100 000", large.listPut / large.split, 6);
   bound("LIST get / join, 100 000", large.listGet / large.join, 3);
   bound("LIST put / list view fill, 10 000", small.listPut / listView, 0.05);

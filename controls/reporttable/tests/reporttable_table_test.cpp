@@ -180,6 +180,26 @@ TEST_F(TableHosted, FindStringComparesTheStartWithoutCase) {
   EXPECT_EQ(Call(L"FindString", {L"", 1}).Long(), 0);
 }
 
+TEST_F(TableHosted, FindStringPassesGroupRowsAndShortRows) {
+  Columns();
+  // Grouped by name, so group rows lie between the data rows; record 2
+  // has no amount and no date.
+  Set(L"LIST", Join({Join({L"b", L"12", L"101"}, VM), L"a", Join({L"b", L"7", L"103"}, VM),
+                     Join({L"c", L"30", L"104"}, VM), Join({L"a", L"45", L"105"}, VM)},
+                    FM));
+  Set(L"GroupOrder", L"1");
+  const struct {
+    const wchar_t* text;
+    long column, record;
+  } cases[] = {{L"7", 2, 3}, {L"45", 2, 5}, {L"3", 2, 4}, {L"1", 2, 1}, {L"105", 3, 5},
+               {L"C", 1, 4}};
+  for (const auto& c : cases) {
+    const long row = Call(L"FindString", {c.text, c.column}).Long();
+    EXPECT_EQ(Call(L"RowToRecord", {row}).Long(), c.record) << c.text;
+  }
+  EXPECT_EQ(Call(L"FindString", {L"9", 2}).Long(), 0);
+}
+
 TEST_F(TableHosted, MoveToWordsMoveTheFocusedRow) {
   Columns();
   Rows({1, 2, 3, 4, 5, 6});
