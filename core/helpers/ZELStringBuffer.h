@@ -9,7 +9,7 @@
 
 #include "core/helpers/ZELBuffer.h"
 
-class CZELStringBuffer : public CZELBuffer {
+class CZELStringBuffer final : public CZELBuffer {
   DECLARE_DYNAMIC(CZELStringBuffer)
 
  public:

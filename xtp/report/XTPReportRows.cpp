@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/helpers/Prefetch.h"
 #include "mfc/core/Exceptions.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
@@ -294,8 +295,8 @@ int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const Row
 // misses of several rows overlap instead of coming one after the other.
 void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
   constexpr int kStep = 8;
-  if (i + 5 * kStep < nCount) __builtin_prefetch(pData[i + 5 * kStep]);
-  if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) __builtin_prefetch(pData[i + 4 * kStep]->m_pRecord);
+  if (i + 5 * kStep < nCount) zel::Prefetch(pData[i + 5 * kStep]);
+  if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) zel::Prefetch(pData[i + 4 * kStep]->m_pRecord);
   if (nKeyItem < 0) return;
   auto keyItem = [&](INT_PTR n) -> CXTPReportRecordItem* {
     const CXTPReportRecord* pRecord = n < nCount && pData[n] ? pData[n]->m_pRecord : nullptr;
@@ -304,12 +305,12 @@ void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, in
   if (i + 3 * kStep < nCount && pData[i + 3 * kStep]) {
     const CXTPReportRecord* pRecord = pData[i + 3 * kStep]->m_pRecord;
     if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
-      __builtin_prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
+      zel::Prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
   }
   // The item spans a few cache lines, and the text an item is made with
   // is most often allocated just after it.
   if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
-    for (int nLine = 0; nLine < 5; nLine++) __builtin_prefetch(pItem + 64 * nLine);
+    for (int nLine = 0; nLine < 5; nLine++) zel::Prefetch(pItem + 64 * nLine);
 }
 
 // A sort by one or two columns in which every row has a record whose

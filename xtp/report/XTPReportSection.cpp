@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/helpers/Prefetch.h"
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
@@ -51,9 +52,9 @@ constexpr int kPrefetchAhead = 8;
 void PrefetchRows(const CXTPReportRows* pRows, int nIndex, bool bRecord) {
   const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
   CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
-  if (nIndex + 2 * kPrefetchAhead < nCount) __builtin_prefetch(pData[nIndex + 2 * kPrefetchAhead]);
+  if (nIndex + 2 * kPrefetchAhead < nCount) zel::Prefetch(pData[nIndex + 2 * kPrefetchAhead]);
   if (bRecord && nIndex + kPrefetchAhead < nCount && pData[nIndex + kPrefetchAhead])
-    __builtin_prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
+    zel::Prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
 }
 
 // Each row from nFrom on gets its position as child index.
