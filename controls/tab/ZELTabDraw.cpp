@@ -123,7 +123,7 @@ void CZELTabCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect&) {
 
   auto stateFlags = [&](CTab* pTab) -> UINT {
     if (!pTab->m_bEnabled || !bEnabled) return kTabDisabled;
-    return pTab == m_pHotTab ? kTabHot : 0;
+    return pTab == m_pHotTab ? static_cast<UINT>(kTabHot) : 0u;
   };
 
   int y = m_tabs.m_nTotalHeight;

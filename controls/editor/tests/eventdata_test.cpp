@@ -30,12 +30,6 @@ std::vector<std::wstring> Events(LPCWSTR lpszType) {
   return out;
 }
 
-std::wstring Join(const std::vector<std::wstring>& parts, wchar_t sep) {
-  std::wstring out;
-  for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::wstring(1, sep) : L"") + parts[i];
-  return out;
-}
-
 // The tables and the window names are the process's: each test starts empty.
 class EventData : public ::testing::Test {
  protected:

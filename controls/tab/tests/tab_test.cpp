@@ -469,8 +469,6 @@ TEST_F(TabOnForm, ClassicTabsStandOnButtonFaceOverARaisedPage) {
   CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two", L"Three"});
   ASSERT_NE(p, nullptr);
   auto dib = Draw(p);
-  const CTabManager& tabs = Access::Tabs(p);
-  const int nPageTop = tabs.m_nTotalHeight + 2;
   EXPECT_EQ(dib->Pixel(150, 70), Sys(COLOR_3DFACE));
   EXPECT_EQ(dib->Pixel(299, 99), Sys(COLOR_3DDKSHADOW));  // the raised frame's outer edge
   EXPECT_EQ(dib->Pixel(295, 3), kSentinel & 0xFFFFFF);  // the strip right of the tabs
@@ -1369,8 +1367,9 @@ TEST_F(TabSiblings, ThemedTextTakesTheFormsColourUnlessItIsTheButtonTextColour) 
     EXPECT_EQ(bThemeText, !c.plainInFormColour);
     const int nInColour = Count(dib, CRect(0, 0, 200, 30),
                                 [&](COLORREF px) { return px == c.formColour; });
-    if (c.plainInFormColour)
+    if (c.plainInFormColour) {
       EXPECT_GT(nInColour, 10);
+    }
     ::EnableWindow(c.hWnd, TRUE);
   }
   ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnTestFormProc));
