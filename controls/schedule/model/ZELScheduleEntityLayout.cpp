@@ -22,6 +22,7 @@
 #include <numeric>
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
+#include "core/helpers/Prefetch.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ bool InRange(const CZELScheduleNewTimeBlock& block, const CZELDataDateTime& from
              const CZELDataDateTime& to) {
   return block.IsInRange(from, to);
 }
+
+// The lanes of a visible appointment are written next, and they lie apart
+// from its times.
+void PrefetchLanes(const CZELScheduleAppt* appt) { zel::Prefetch(&appt->m_nLane); }
+void PrefetchLanes(const CZELScheduleNewTimeBlock*) {}
+
+// Elements ahead of the walk: each is an allocation of its own.
+constexpr ptrdiff_t kAhead = 4;
 
 // Measures what the entity keeps of a list; false when it is out of order.
 template <class T>
@@ -93,13 +102,18 @@ void CZELScheduleEntity::Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, 
   T* const* first = std::partition_point(data + facts.nullStarts, data + n, [reach](const T* e) {
     return e->m_dtStart.GetMs() < reach;
   });
-  for (T* const* p = first; p != data + n; ++p) {
+  T* const* const end = data + n;
+  for (T* const* p = first; p != end; ++p) {
+    if (end - p > kAhead) zel::Prefetch(&p[kAhead]->m_dtStart);
     T* element = *p;
     const __int64 s = element->m_dtStart.GetMs();
     if (s > toMs) break;
     const bool in = element->m_dtEnd.IsNullValue() ? InRange(*element, from, to)
                                                    : MeetsRange(s, element->m_dtEnd.GetMs(), fromMs, toMs);
-    if (in) visible.Add(element);
+    if (in) {
+      PrefetchLanes(element);
+      visible.Add(element);
+    }
   }
 }
 
