@@ -43,11 +43,14 @@ int InsertByStart(CArray<T*, T*>& list, T* element, CZELScheduleItem* owner,
   for (INT_PTR i = position; i <= n; ++i) list[i]->m_nEntityIndex = static_cast<int>(i);
   // Into an ordered list the search keeps the order; nulls compare lowest,
   // so a null start lands among the leading nulls.
-  if (facts.known) {
+  if (facts.Holds(n)) {
+    ++facts.count;
     if (element->m_dtStart.IsNullValue())
       ++facts.nullStarts;
     else if (LengthMs(*element) > facts.longestMs)
       facts.longestMs = LengthMs(*element);
+  } else {
+    facts.known = false;
   }
   return static_cast<int>(position);
 }
@@ -58,6 +61,7 @@ void RemoveListed(CArray<T*, T*>& list, CArray<T*, T*>& visible, T* element,
   if (!element || element->m_pParent != owner) return;
   const INT_PTR index = element->m_nEntityIndex;
   if (index < 0 || index >= list.GetSize()) return;
+  const bool held = facts.Holds(list.GetSize());
   list.RemoveAt(index);
   for (INT_PTR i = index; i < list.GetSize(); ++i) list[i]->m_nEntityIndex = static_cast<int>(i);
   for (INT_PTR i = 0; i < visible.GetSize(); ++i) {
@@ -66,7 +70,10 @@ void RemoveListed(CArray<T*, T*>& list, CArray<T*, T*>& visible, T* element,
       break;
     }
   }
-  if (facts.known) {
+  if (!held) {
+    facts.known = false;
+  } else {
+    --facts.count;
     if (element->m_dtStart.IsNullValue())
       --facts.nullStarts;
     else if (facts.longestMs > 0 && LengthMs(*element) >= facts.longestMs)

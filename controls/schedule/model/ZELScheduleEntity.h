@@ -91,13 +91,16 @@ class CZELScheduleEntity : public CZELScheduleItem {
 
   // What the entity knows of one of its two ordered lists, so that a
   // collection can start at the first element that can still reach the
-  // range instead of walking every earlier one. Valid while `known`: the
-  // list is in start order, its first `nullStarts` elements have a null
+  // range instead of walking every earlier one. Valid while `known` and the
+  // list still holds `count` elements (the lists are open to the control):
+  // the list is in start order, its first `nullStarts` elements have a null
   // start, and no element runs longer than `longestMs`.
   struct ListFacts {
     bool known = true;
+    INT_PTR count = 0;
     int nullStarts = 0;
     __int64 longestMs = 0;
+    bool Holds(INT_PTR size) const { return known && count == size; }
   };
 
  private:

@@ -56,6 +56,7 @@ template <class T>
 bool Learn(const CArray<T*, T*>& list, CZELScheduleEntity::ListFacts& facts) {
   facts = CZELScheduleEntity::ListFacts();
   const INT_PTR n = list.GetSize();
+  facts.count = n;
   for (INT_PTR i = 0; i < n; ++i) {
     const T& element = *list[i];
     if (element.m_dtStart.IsNullValue()) {
@@ -81,7 +82,7 @@ void CZELScheduleEntity::Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, 
   visible.RemoveAt(0, visible.GetSize());  // keeps the storage for the next layout
   const INT_PTR n = list.GetSize();
   if (n == 0) return;
-  if (!facts.known) Learn(list, facts);
+  if (!facts.Holds(n)) Learn(list, facts);
 
   if (!facts.known || from.IsNull() || to.IsNull()) {
     for (INT_PTR i = 0; i < n; ++i) {

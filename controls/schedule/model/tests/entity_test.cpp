@@ -150,6 +150,20 @@ TEST(ScheduleEntity, LongBookingsStayVisibleAfterTheyGrow) {
   EXPECT_EQ(b.Visible(), (Ids{L"20"}));
 }
 
+TEST(ScheduleEntity, ListsChangedDirectlyAreCheckedAgain) {
+  Booked b;
+  b.Add(Null(), At(9, 0), L"no start");
+  b.Add(At(9, 0), At(10, 0), L"a");
+  b.entity.Layout(At(8, 0), At(12, 0));
+  EXPECT_EQ(b.Visible(), (Ids{L"no start", L"a"}));
+  // The control may empty the list itself, then add again.
+  b.entity.m_arrAppts.RemoveAll();
+  b.entity.m_arrVisibleAppts.RemoveAll();
+  b.Add(At(12, 30), At(9, 30), L"ends before it starts");
+  b.entity.Layout(At(8, 0), At(12, 0));
+  EXPECT_EQ(b.Visible(), Ids{});  // its start is after the range: the walk ends there
+}
+
 TEST(ScheduleEntity, ArrangesLanes) {
   struct Booking {
     int start, end;  // minutes
