@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kEntities = 20;
 constexpr int kDays = 64;
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 CZELDataDateTime Day(int day, int minute = 0) {
   CZELDataDateTime value;
@@ -74,16 +74,15 @@ Timing Measure(Schedule& schedule, int length) {
     }
   timing.visible = visible / layouts;
 
-  timing.layout = 1e9 / zel::testing::BestOpsPerSecond(kRuns, layouts, [&] {
+  std::vector<CZELScheduleAppt*> out;
+  auto layout = [&] {
     for (int day : days) {
       const CZELDataDateTime from = Day(day), to = Day(day + length - 1, 1439);
       for (auto& entity : schedule.entities) entity->Layout(from, to);
     }
     zel::testing::g_sink = static_cast<size_t>(schedule.entities[0]->m_arrVisibleAppts.GetSize());
-  });
-
-  std::vector<CZELScheduleAppt*> out;
-  timing.baseline = 1e9 / zel::testing::BestOpsPerSecond(kRuns, layouts, [&] {
+  };
+  auto baseline = [&] {
     size_t total = 0;
     for (int day : days) {
       const CZELDataDateTime from = Day(day), to = Day(day + length - 1, 1439);
@@ -98,7 +97,13 @@ Timing Measure(Schedule& schedule, int length) {
       }
     }
     zel::testing::g_sink = total;
-  });
+  };
+  // Taken in turns, so that both meet the same conditions of the machine.
+  timing.layout = timing.baseline = 1e300;
+  for (int run = 0; run < kRuns; ++run) {
+    timing.layout = std::min(timing.layout, zel::testing::BestSeconds(1, layout) * 1e9 / layouts);
+    timing.baseline = std::min(timing.baseline, zel::testing::BestSeconds(1, baseline) * 1e9 / layouts);
+  }
   return timing;
 }
 

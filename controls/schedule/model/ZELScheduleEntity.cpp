@@ -14,6 +14,28 @@ __int64 LengthMs(const T& element) {
   return length > 0 ? length : 0;
 }
 
+}  // namespace
+
+template <class T>
+__int64 zel::schedule::StartMs(const T& element) {
+  return element.m_dtStart.IsNullValue() ? 0 : element.m_dtStart.GetMs();
+}
+
+template <class T>
+__int64 zel::schedule::EndMs(const T& element) {
+  return element.m_dtEnd.IsNullValue() ? CZELScheduleEntity::ListFacts::kNoEnd : element.m_dtEnd.GetMs();
+}
+
+template __int64 zel::schedule::StartMs(const CZELScheduleAppt&);
+template __int64 zel::schedule::StartMs(const CZELScheduleNewTimeBlock&);
+template __int64 zel::schedule::EndMs(const CZELScheduleAppt&);
+template __int64 zel::schedule::EndMs(const CZELScheduleNewTimeBlock&);
+
+namespace {
+
+using zel::schedule::EndMs;
+using zel::schedule::StartMs;
+
 // Sorted insertion, one algorithm for appointments and new time blocks.
 template <class T>
 int InsertByStart(CArray<T*, T*>& list, T* element, CZELScheduleItem* owner,
@@ -49,6 +71,8 @@ int InsertByStart(CArray<T*, T*>& list, T* element, CZELScheduleItem* owner,
       ++facts.nullStarts;
     else if (LengthMs(*element) > facts.longestMs)
       facts.longestMs = LengthMs(*element);
+    facts.starts.insert(facts.starts.begin() + position, StartMs(*element));
+    facts.ends.insert(facts.ends.begin() + position, EndMs(*element));
   } else {
     facts.known = false;
   }
@@ -74,6 +98,8 @@ void RemoveListed(CArray<T*, T*>& list, CArray<T*, T*>& visible, T* element,
     facts.known = false;
   } else {
     --facts.count;
+    facts.starts.erase(facts.starts.begin() + index);
+    facts.ends.erase(facts.ends.begin() + index);
     if (element->m_dtStart.IsNullValue())
       --facts.nullStarts;
     else if (facts.longestMs > 0 && LengthMs(*element) >= facts.longestMs)
@@ -117,6 +143,7 @@ void CZELScheduleEntity::DeleteTimeBlocks() {
 }
 
 void CZELScheduleEntity::OnHeldTimeChanged() {
+  m_bVisibleTimes = false;
   m_apptFacts.known = false;
   m_blockFacts.known = false;
 }

@@ -19,6 +19,8 @@
 #include "core/graphics/ColorString.h"
 #include "mfc/core/Array.h"
 
+#include <stdint.h>
+
 #include <vector>
 
 class CZELStringBuffer;
@@ -91,15 +93,20 @@ class CZELScheduleEntity : public CZELScheduleItem {
 
   // What the entity knows of one of its two ordered lists, so that a
   // collection can start at the first element that can still reach the
-  // range instead of walking every earlier one. Valid while `known` and the
-  // list still holds `count` elements (the lists are open to the control):
-  // the list is in start order, its first `nullStarts` elements have a null
-  // start, and no element runs longer than `longestMs`.
+  // range instead of walking every earlier one, and need not visit the
+  // elements it passes over. Valid while `known` and the list still holds
+  // `count` elements (the lists are open to the control): the list is in
+  // start order, its first `nullStarts` elements have a null start, no
+  // element runs longer than `longestMs`, and `starts` and `ends` hold each
+  // element's start and end in list order (a null end as kNoEnd).
   struct ListFacts {
+    static constexpr __int64 kNoEnd = INT64_MIN;
     bool known = true;
     INT_PTR count = 0;
     int nullStarts = 0;
     __int64 longestMs = 0;
+    std::vector<__int64> starts;
+    std::vector<__int64> ends;
     bool Holds(INT_PTR size) const { return known && count == size; }
   };
 
@@ -107,9 +114,12 @@ class CZELScheduleEntity : public CZELScheduleItem {
   friend class CZELScheduleItem;
   // A start or end of a listed element changed.
   void OnHeldTimeChanged();
+  // Fills `visible` for the range; with `times`, also the visible elements'
+  // starts and ends in times[0] and times[1] when the walk knew them all
+  // (returns whether it did).
   template <class T>
-  void Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, ListFacts& facts,
-               const CZELDataDateTime& from, const CZELDataDateTime& to);
+  bool Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, ListFacts& facts,
+               const CZELDataDateTime& from, const CZELDataDateTime& to, std::vector<__int64>* times);
   // Lanes of the visible list in start order whose bookings all have a
   // length: cluster by cluster. False (nothing changed) for any other list.
   bool ArrangeLanesByCluster();
@@ -119,6 +129,19 @@ class CZELScheduleEntity : public CZELScheduleItem {
   ListFacts m_blockFacts;
   // Scratch of the lane arrangement, reused by every call.
   ApptArray m_arrCluster;
-  std::vector<__int64> m_scratchStarts;
-  std::vector<__int64> m_scratchEnds;
+  // The visible appointments' starts and ends as the last collection found
+  // them, while m_bVisibleTimes (a change of a time clears it).
+  std::vector<__int64> m_visibleTimes[2];
+  bool m_bVisibleTimes = false;
+  std::vector<char> m_scratchTaken;
 };
+
+namespace zel::schedule {
+
+// What an entity's list keeps of an element's times.
+template <class T>
+__int64 StartMs(const T& element);
+template <class T>
+__int64 EndMs(const T& element);
+
+}  // namespace zel::schedule

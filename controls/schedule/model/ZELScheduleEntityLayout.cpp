@@ -28,7 +28,8 @@ namespace {
 
 __int64 Min(__int64 a, __int64 b) { return a < b ? a : b; }
 
-// Closed-interval test on milliseconds of values that are all set.
+// Closed-interval test on milliseconds of set values; an end of kNoEnd
+// (none) lies before every value, as a null end does.
 bool MeetsRange(__int64 s, __int64 e, __int64 from, __int64 to) {
   return (s >= from && s <= to) || (e >= from && e <= to) || (from >= s && from <= e) ||
          (to >= s && to <= e);
@@ -43,13 +44,10 @@ bool InRange(const CZELScheduleNewTimeBlock& block, const CZELDataDateTime& from
   return block.IsInRange(from, to);
 }
 
-// The lanes of a visible appointment are written next, and they lie apart
-// from its times.
-void PrefetchLanes(const CZELScheduleAppt* appt) { zel::Prefetch(&appt->m_nLane); }
-void PrefetchLanes(const CZELScheduleNewTimeBlock*) {}
-
-// Elements ahead of the walk: each is an allocation of its own.
-constexpr ptrdiff_t kAhead = 4;
+// The lane arrangement writes a visible appointment's lanes next: loaded
+// while the walk goes on.
+void PrefetchForLanes(const CZELScheduleAppt* appt) { zel::Prefetch(&appt->m_nLane); }
+void PrefetchForLanes(const CZELScheduleNewTimeBlock*) {}
 
 // Measures what the entity keeps of a list; false when it is out of order.
 template <class T>
@@ -71,17 +69,25 @@ bool Learn(const CArray<T*, T*>& list, CZELScheduleEntity::ListFacts& facts) {
       if (length > facts.longestMs) facts.longestMs = length;
     }
   }
+  facts.starts.resize(static_cast<size_t>(n));
+  facts.ends.resize(static_cast<size_t>(n));
+  for (INT_PTR i = 0; i < n; ++i) {
+    facts.starts[static_cast<size_t>(i)] = zel::schedule::StartMs(*list[i]);
+    facts.ends[static_cast<size_t>(i)] = zel::schedule::EndMs(*list[i]);
+  }
   return true;
 }
 
 }  // namespace
 
 template <class T>
-void CZELScheduleEntity::Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, ListFacts& facts,
-                                 const CZELDataDateTime& from, const CZELDataDateTime& to) {
+bool CZELScheduleEntity::Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, ListFacts& facts,
+                                 const CZELDataDateTime& from, const CZELDataDateTime& to,
+                                 std::vector<__int64>* times) {
   visible.RemoveAt(0, visible.GetSize());  // keeps the storage for the next layout
+  if (times) times[0].clear(), times[1].clear();
   const INT_PTR n = list.GetSize();
-  if (n == 0) return;
+  if (n == 0) return true;
   if (!facts.Holds(n)) Learn(list, facts);
 
   if (!facts.known || from.IsNull() || to.IsNull()) {
@@ -90,32 +96,32 @@ void CZELScheduleEntity::Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, 
       if (element->m_dtStart > to) break;
       if (InRange(*element, from, to)) visible.Add(element);
     }
-    return;
+    return false;
   }
 
-  for (INT_PTR i = 0; i < facts.nullStarts; ++i)
-    if (InRange(*list[i], from, to)) visible.Add(list[i]);
+  bool known = true;
+  for (INT_PTR i = 0; i < facts.nullStarts; ++i) {
+    if (!InRange(*list[i], from, to)) continue;
+    visible.Add(list[i]);
+    known = false;  // a start the lists cannot hold
+  }
   const __int64 fromMs = CZELScheduleTime::MsOf(from);
   const __int64 toMs = CZELScheduleTime::MsOf(to);
   // An element that starts before this ends before the range.
   const __int64 reach = Min(fromMs, toMs) - facts.longestMs;
-  T* const* data = list.GetData();
-  T* const* first = std::partition_point(data + facts.nullStarts, data + n, [reach](const T* e) {
-    return e->m_dtStart.GetMs() < reach;
-  });
-  T* const* const end = data + n;
-  for (T* const* p = first; p != end; ++p) {
-    if (end - p > kAhead) zel::Prefetch(&p[kAhead]->m_dtStart);
-    T* element = *p;
-    const __int64 s = element->m_dtStart.GetMs();
-    if (s > toMs) break;
-    const bool in = element->m_dtEnd.IsNullValue() ? InRange(*element, from, to)
-                                                   : MeetsRange(s, element->m_dtEnd.GetMs(), fromMs, toMs);
-    if (in) {
-      PrefetchLanes(element);
-      visible.Add(element);
-    }
+  const __int64* starts = facts.starts.data();
+  const __int64* ends = facts.ends.data();
+  INT_PTR i = std::partition_point(starts + facts.nullStarts, starts + n,
+                                   [reach](__int64 start) { return start < reach; }) -
+              starts;
+  for (; i < n && starts[i] <= toMs; ++i) {
+    if (!MeetsRange(starts[i], ends[i], fromMs, toMs)) continue;
+    T* element = list[i];
+    PrefetchForLanes(element);
+    visible.Add(element);
+    if (times) times[0].push_back(starts[i]), times[1].push_back(ends[i]);
   }
+  return known;
 }
 
 void CZELScheduleEntity::Layout(CZELDataDateTime from, CZELDataDateTime to) {
@@ -125,8 +131,9 @@ void CZELScheduleEntity::Layout(CZELDataDateTime from, CZELDataDateTime to) {
 }
 
 void CZELScheduleEntity::CollectVisibleAppts(CZELDataDateTime from, CZELDataDateTime to) {
+  m_bVisibleTimes = false;
   if (!m_bUnassigned) {
-    Collect(m_arrAppts, m_arrVisibleAppts, m_apptFacts, from, to);
+    m_bVisibleTimes = Collect(m_arrAppts, m_arrVisibleAppts, m_apptFacts, from, to, m_visibleTimes);
     return;
   }
   // End to end from the start of the range, the stored times rewritten.
@@ -145,7 +152,7 @@ void CZELScheduleEntity::UpdateVisibleNewTimeBlocks(CZELDataDateTime from, CZELD
 }
 
 void CZELScheduleEntity::CollectVisibleNewTimeBlocks(CZELDataDateTime from, CZELDataDateTime to) {
-  Collect(m_arrNewTimeBlocks, m_arrVisibleNewTimeBlocks, m_blockFacts, from, to);
+  Collect(m_arrNewTimeBlocks, m_arrVisibleNewTimeBlocks, m_blockFacts, from, to, nullptr);
 }
 
 int CZELScheduleEntity::GetOverlapCluster(int i, ApptArray& cluster) const {
@@ -210,22 +217,30 @@ void CZELScheduleEntity::ArrangeLanesInList() {
 
 bool CZELScheduleEntity::ArrangeLanesByCluster() {
   const int n = static_cast<int>(m_arrVisibleAppts.GetSize());
-  std::vector<__int64>& s = m_scratchStarts;
-  std::vector<__int64>& e = m_scratchEnds;
-  s.resize(static_cast<size_t>(n));
-  e.resize(static_cast<size_t>(n));
+  std::vector<__int64>& s = m_visibleTimes[0];
+  std::vector<__int64>& e = m_visibleTimes[1];
+  // The times the collection found, else the appointments' own (the
+  // visible list may have changed since).
+  if (!m_bVisibleTimes || s.size() != static_cast<size_t>(n)) {
+    m_bVisibleTimes = false;
+    s.resize(static_cast<size_t>(n));
+    e.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const CZELScheduleAppt* a = m_arrVisibleAppts[i];
+      if (!a || a->m_dtStart.IsNullValue() || a->m_dtEnd.IsNullValue()) return false;
+      s[i] = a->m_dtStart.GetMs();
+      e[i] = a->m_dtEnd.GetMs();
+    }
+  }
   for (int i = 0; i < n; ++i) {
-    const CZELScheduleAppt* a = m_arrVisibleAppts[i];
-    if (a->m_dtStart.IsNullValue() || a->m_dtEnd.IsNullValue()) return false;
-    s[i] = a->m_dtStart.GetMs();
-    e[i] = a->m_dtEnd.GetMs();
     // Without length a booking overlaps one of the same start only when
-    // both are identical: the plain form takes such lists.
+    // both are identical (a missing end is below every start): the plain
+    // form takes such lists.
     if (e[i] <= s[i] || (i > 0 && s[i] < s[i - 1])) return false;
   }
   // Here two bookings overlap when the later one starts before the earlier
   // one ends.
-  std::vector<char> taken;
+  std::vector<char>& taken = m_scratchTaken;
   for (int first = 0, last = 0; first < n; first = last) {
     __int64 reach = e[first];
     for (last = first + 1; last < n && s[last] < reach; ++last) reach = std::max(reach, e[last]);
