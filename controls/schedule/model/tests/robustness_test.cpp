@@ -13,6 +13,8 @@
 #include "ScheduleTesting.h"
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "controls/schedule/model/ZELScheduleNewTimeBlock.h"
+#include "controls/schedule/model/ZELScheduleTimeBlock.h"
+#include "core/helpers/ZELStringBuffer.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
 #include "zel/testing/Fuzz.h"
@@ -21,6 +23,7 @@ using namespace zel::schedule_testing;
 using zel::testing::Bytes;
 using zel::testing::FuzzBytes;
 using zel::testing::FuzzOptions;
+using zel::testing::FuzzText;
 using zel::testing::GuardedBuffer;
 
 namespace {
@@ -183,4 +186,53 @@ TEST(ScheduleRobustness, ShortAppointmentBlocksTakeDefaultsForWhatIsMissing) {
     for (size_t i = 0; i < got.size(); ++i)
       EXPECT_EQ(got[i], i < cut ? written[i] : defaults[i]) << "cut after " << cut << " fields, field " << i;
   }
+}
+
+namespace {
+
+// A definition text of the host read into a new object: it writes back
+// exactly `fields` fields, and what it writes reads back the same (from the
+// second write on, as above).
+template <class T>
+std::string DefinitionReadsSafely(const std::wstring& text, WCHAR delimiter, int fields) {
+  CString written[3];
+  for (int pass = 0; pass < 3; ++pass) {
+    T object;
+    object.SetDefinition(pass ? written[pass - 1].GetString() : text.c_str(), delimiter);
+    CZELStringBuffer buffer;
+    object.GetDefinition(buffer, delimiter);
+    written[pass] = buffer.GetString();
+    int delimiters = 0;
+    for (int i = 0; i < written[pass].GetLength(); ++i) delimiters += written[pass][i] == delimiter;
+    if (delimiters != fields - 1) return "a definition written with " + std::to_string(delimiters) + " delimiters";
+  }
+  if (written[2] != written[1]) return "a written definition does not read back the same";
+  return {};
+}
+
+FuzzOptions DefinitionOptions(WCHAR delimiter) {
+  FuzzOptions options;
+  options.count = 3000;
+  options.grammar.delimiters = {delimiter, L',', L' ', L'.'};
+  options.grammar.brackets = L"(){}";
+  options.grammar.words = {L"Auto", L"None", L"Vertical", L"Gradient", L"Border", L"RGB", L"L+=", L"3DFace"};
+  return options;
+}
+
+}  // namespace
+
+TEST(ScheduleRobustness, DamagedDefinitions) {
+  const WCHAR d = L'\xF0FC';
+  const std::wstring sep(1, d);
+  FuzzText({L"Room 1\r\n" + sep + L"West" + sep + L"Red L+=20" + sep + L"Vertical(Gradient(White, 3DFace))"},
+           [&](const std::wstring& text) { return DefinitionReadsSafely<CZELScheduleEntity>(text, d, 4); },
+           DefinitionOptions(d));
+  FuzzText({L"28800" + sep + L"43200" + sep + L"Horizontal(Gradient(Red, Blue, 30%))" + sep + L"White" + sep +
+            L"21246" + sep + L"Lunch"},
+           [&](const std::wstring& text) { return DefinitionReadsSafely<CZELScheduleTimeBlock>(text, d, 6); },
+           DefinitionOptions(d));
+  FuzzText({L"TB1" + sep + L"21246.5" + sep + L"21246.75" + sep + L"S L=90" + sep + L"Auto" + sep + L"Busy" + sep +
+            L"Room 2"},
+           [&](const std::wstring& text) { return DefinitionReadsSafely<CZELScheduleNewTimeBlock>(text, d, 7); },
+           DefinitionOptions(d));
 }
