@@ -142,10 +142,13 @@ void CZELScheduleEntity::DeleteTimeBlocks() {
   m_arrTimeBlocks.RemoveAll();
 }
 
-void CZELScheduleEntity::OnHeldTimeChanged() {
-  m_bVisibleTimes = false;
-  m_apptFacts.known = false;
-  m_blockFacts.known = false;
+void CZELScheduleEntity::OnHeldTimeChanged(bool appt) {
+  if (appt) {
+    m_bVisibleTimes = false;
+    m_apptFacts.known = false;
+  } else {
+    m_blockFacts.known = false;
+  }
 }
 
 void CZELScheduleEntity::SetDefinition(LPCWSTR text, WCHAR delimiter) {

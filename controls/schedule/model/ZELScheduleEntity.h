@@ -112,8 +112,8 @@ class CZELScheduleEntity : public CZELScheduleItem {
 
  private:
   friend class CZELScheduleItem;
-  // A start or end of a listed element changed.
-  void OnHeldTimeChanged();
+  // A start or end of a listed appointment or new time block changed.
+  void OnHeldTimeChanged(bool appt);
   // Fills `visible` for the range; with `times`, also the visible elements'
   // starts and ends in times[0] and times[1] when the walk knew them all
   // (returns whether it did).

@@ -52,7 +52,7 @@ CZELScheduleEntity* CZELScheduleItem::GetOwningEntity() const {
 }
 
 void CZELScheduleItem::OnTimeChanged() {
-  if (CZELScheduleEntity* entity = GetOwningEntity()) entity->OnHeldTimeChanged();
+  if (CZELScheduleEntity* entity = GetOwningEntity()) entity->OnHeldTimeChanged(IsAppt());
 }
 
 void CZELScheduleTime::OnChanged() {

@@ -407,6 +407,12 @@ TEST(ScheduleEntity, KeepsNewTimeBlocksLikeAppointments) {
   ASSERT_EQ(entity.m_arrVisibleNewTimeBlocks.GetSize(), 2);
   EXPECT_EQ(entity.m_arrVisibleNewTimeBlocks[0], &early);
   EXPECT_EQ(entity.m_arrVisibleNewTimeBlocks[1], &late);
+  // Lengthened in place, the earliest block reaches into the range.
+  touching.m_dtEnd = At(9, 0);
+  entity.Layout(At(8, 0), At(12, 0));
+  EXPECT_EQ(entity.m_arrVisibleNewTimeBlocks.GetSize(), 3);
+  touching.m_dtEnd = At(7, 0);
+  entity.Layout(At(8, 0), At(12, 0));
   entity.RemoveNewTimeBlock(&early);
   EXPECT_EQ(early.m_nEntityIndex, -1);
   EXPECT_EQ(early.m_pParent, nullptr);
