@@ -6,10 +6,10 @@
 
 namespace {
 
-// While a message or a send has used no more than this of its time, the
-// next call runs on the socket's own time-out, so that a fast message costs
-// no extra call; later calls wait only for the time that is left. A call
-// can so end at most this much after the time-out.
+// While a send has used no more than this of its time, a further call runs
+// on the socket's own send time-out, so that a fast send costs no extra
+// call; later calls wait only for the time that is left. A send can so end
+// at most this much after its time-out.
 DWORD SlackMs(DWORD dwTimeoutMs) { return dwTimeoutMs / 4 < 250 ? dwTimeoutMs / 4 : 250; }
 
 timeval ToTimeval(DWORD ms) {
@@ -60,7 +60,7 @@ BOOL CZELSocket::Connect(LPCSTR lpszHost, UINT nPort) {
   m_dwRestMs = timeouts.dwMessageRestMs;
   m_dwSendMs = timeouts.dwSendMs;
   Configure();
-  m_bReadable = false;
+  m_ulKnownWaiting = 0;
   m_bConnected = TRUE;
   return TRUE;
 }
@@ -96,9 +96,7 @@ void CZELSocket::Configure() {
   // second one waits for the peer's delayed acknowledgement of the first.
   BOOL bNoDelay = TRUE;
   setsockopt(m_hSocket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&bNoDelay), sizeof(bNoDelay));
-  const DWORD dwRest = m_dwRestMs;
   const DWORD dwSend = m_dwSendMs;
-  setsockopt(m_hSocket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&dwRest), sizeof(dwRest));
   setsockopt(m_hSocket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&dwSend), sizeof(dwSend));
 }
 
@@ -125,7 +123,7 @@ BOOL CZELSocket::Accept(CZELSocket& client) {
   client.m_dwRestMs = timeouts.dwMessageRestMs;
   client.m_dwSendMs = timeouts.dwSendMs;
   client.Configure();
-  client.m_bReadable = false;
+  client.m_ulKnownWaiting = 0;
   client.m_bConnected = TRUE;
   return TRUE;
 }
@@ -187,6 +185,7 @@ int CZELSocket::Receive(void* lpBuf, int nLength, int nFlags) {
       m_bFirstByteIn = true;
       m_ullFirstByteTick = GetTickCount64();
     }
+    m_ulKnownWaiting = m_ulKnownWaiting > static_cast<u_long>(nDone) ? m_ulKnownWaiting - nDone : 0;
     nReceived += nDone;
   }
   if (nReceived < nLength) Abandon();
@@ -195,16 +194,21 @@ int CZELSocket::Receive(void* lpBuf, int nLength, int nFlags) {
 
 bool CZELSocket::WaitForBytes() {
   if (!m_bFirstByteIn) {
-    if (m_bReadable) {
-      m_bReadable = false;
-      return true;
-    }
-    return SelectReadable(m_dwFirstByteMs);
+    // The first byte may take as long as the caller lets it: without a
+    // bound the blocking recv itself waits.
+    return m_dwFirstByteMs == INFINITE || SelectReadable(m_dwFirstByteMs);
   }
+  // Bytes known to be waiting: the recv returns at once.
+  if (m_ulKnownWaiting > 0) return true;
   const ULONGLONG ullElapsed = GetTickCount64() - m_ullFirstByteTick;
   if (ullElapsed >= m_dwRestMs) return false;
-  // Early in the message the socket's own receive time-out bounds the call.
-  if (ullElapsed <= SlackMs(m_dwRestMs)) return true;
+  // Asking what waits is far cheaper than a select, and once a message has
+  // begun the rest is usually there.
+  u_long ulWaiting = 0;
+  if (ioctlsocket(m_hSocket, FIONREAD, &ulWaiting) == 0 && ulWaiting > 0) {
+    m_ulKnownWaiting = ulWaiting;
+    return true;
+  }
   return SelectReadable(m_dwRestMs - static_cast<DWORD>(ullElapsed));
 }
 
@@ -250,9 +254,8 @@ int CZELSocket::Poll() {
   const int nReady = select(0, &readable, &writable, &failed, &timeout);
   if (nReady == 0) return SOCKET_POLL_TIMEOUT;
   if (nReady < 0) return SOCKET_POLL_ERROR;
-  m_bReadable = FD_ISSET(m_hSocket, &readable) != 0;
   if (!FD_ISSET(m_hSocket, &writable)) return SOCKET_POLL_NOWRITE;
-  if (m_bReadable) return SOCKET_POLL_READ;
+  if (FD_ISSET(m_hSocket, &readable)) return SOCKET_POLL_READ;
   if (FD_ISSET(m_hSocket, &failed)) return SOCKET_POLL_EXCEPT;
   return SOCKET_POLL_WRITE;
 }

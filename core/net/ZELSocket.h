@@ -109,10 +109,13 @@ class CZELSocket {
 
  private:
   // The socket's own settings once connected: no delay for the small
-  // pieces of a message, and the receive and send time-outs.
+  // pieces of a message, and the send time-out.
   void Configure();
   BOOL ConnectWithin(const sockaddr_in& address, DWORD dwTimeoutMs);
-  // Before a recv of the current message: FALSE when its time is up.
+  // Before a recv of the current message: FALSE when its time is up. The
+  // first byte waits in the blocking recv itself (or in a select when its
+  // wait is bounded); after it, a recv is made only once bytes are known to
+  // wait, within the rest of the message's time.
   bool WaitForBytes();
   bool SelectReadable(DWORD dwTimeoutMs);
   bool ReadExact(void* p, int n) { return Receive(p, n, 0) == n; }
@@ -124,6 +127,6 @@ class CZELSocket {
   DWORD m_dwFirstByteMs = INFINITE;
   bool m_bFirstByteIn = false;
   ULONGLONG m_ullFirstByteTick = 0;
-  // The last select saw data waiting, so the next first byte need not wait.
-  bool m_bReadable = false;
+  // Bytes known to wait in the system's buffer (a recv of them cannot block).
+  u_long m_ulKnownWaiting = 0;
 };
