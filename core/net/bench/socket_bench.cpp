@@ -11,6 +11,7 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,8 +27,6 @@ using zel::testing::BestOpsPerSecond;
 using zel::testing::g_sink;
 
 namespace {
-
-constexpr int kRuns = 15;
 
 SOCKET BareConnect(unsigned short port) {
   const SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -62,86 +61,115 @@ bool BareReceive(SOCKET s, void* p, int n) {
   return true;
 }
 
+// The machine is shared: the two sides run in short batches side by side,
+// each pair in turn starting with the other side, and the figures are
+// medians over the pairs, so that a burst of load elsewhere moves both.
+constexpr int kPairs = 61;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 struct Pair {
-  double classRate;
+  double classRate;  // messages per second, median batch
   double bareRate;
-  double Ratio() const { return classRate / bareRate; }
+  double ratio;      // median of the pairs' class / bare rates
+  double Ratio() const { return ratio; }
 };
 
-// Sync data of `size` bytes sent and echoed, `count` times per run.
+// `classBatch` and `bareBatch` each do `count` messages.
+template <class ClassBatch, class BareBatch>
+Pair Measure(int count, ClassBatch&& classBatch, BareBatch&& bareBatch) {
+  std::vector<double> classRates;
+  std::vector<double> bareRates;
+  std::vector<double> ratios;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    double classRate = 0;
+    double bareRate = 0;
+    auto runClass = [&] { classRate = BestOpsPerSecond(1, count, classBatch); };
+    auto runBare = [&] { bareRate = BestOpsPerSecond(1, count, bareBatch); };
+    if (pair % 2) {
+      runBare();
+      runClass();
+    } else {
+      runClass();
+      runBare();
+    }
+    classRates.push_back(classRate);
+    bareRates.push_back(bareRate);
+    ratios.push_back(classRate / bareRate);
+  }
+  return {Median(classRates), Median(bareRates), Median(ratios)};
+}
+
+// Sync data of `size` bytes sent and echoed, `count` per batch.
 Pair SyncData(CZELSocket& socket, SOCKET bare, int size, int count) {
   std::vector<BYTE> payload(static_cast<size_t>(size));
   for (int i = 0; i < size; ++i) payload[static_cast<size_t>(i)] = static_cast<BYTE>(i * 7);
   CZELSyncServerMsg message;
   message.SetData(payload.data(), static_cast<WORD>(size));
   std::vector<BYTE> block(static_cast<size_t>(size));
-  Pair pair = {0, 0};
   bool ok = true;
-  // Runs alternate, so that both meet the same machine.
-  for (int run = 0; run < kRuns; ++run) {
-    const double classRate = BestOpsPerSecond(1, count, [&] {
-      for (int i = 0; i < count; ++i) {
-        CZELSyncServerMsg reply;
-        ok = ok && message.Send(&socket) && reply.Receive(&socket) && reply.m_nDataLength == size;
-        g_sink = reply.m_nDataLength;
-      }
-    });
-    const double bareRate = BestOpsPerSecond(1, count, [&] {
-      for (int i = 0; i < count; ++i) {
-        const BYTE kind = SYNC_DATA;
-        const WORD length = static_cast<WORD>(size);
-        ok = ok && BareSend(bare, &kind, 1) && BareSend(bare, &length, 2) && BareSend(bare, payload.data(), size);
-        BYTE gotKind = 0;
-        WORD gotLength = 0;
-        ok = ok && BareReceive(bare, &gotKind, 1) && BareReceive(bare, &gotLength, 2) &&
-             BareReceive(bare, block.data(), gotLength);
-        g_sink = gotLength;
-      }
-    });
-    if (classRate > pair.classRate) pair.classRate = classRate;
-    if (bareRate > pair.bareRate) pair.bareRate = bareRate;
-  }
+  const Pair pair = Measure(
+      count,
+      [&] {
+        for (int i = 0; i < count; ++i) {
+          CZELSyncServerMsg reply;
+          ok = ok && message.Send(&socket) && reply.Receive(&socket) && reply.m_nDataLength == size;
+          g_sink = reply.m_nDataLength;
+        }
+      },
+      [&] {
+        for (int i = 0; i < count; ++i) {
+          const BYTE kind = SYNC_DATA;
+          const WORD length = static_cast<WORD>(size);
+          ok = ok && BareSend(bare, &kind, 1) && BareSend(bare, &length, 2) && BareSend(bare, payload.data(), size);
+          BYTE gotKind = 0;
+          WORD gotLength = 0;
+          ok = ok && BareReceive(bare, &gotKind, 1) && BareReceive(bare, &gotLength, 2) &&
+               BareReceive(bare, block.data(), gotLength);
+          g_sink = gotLength;
+        }
+      });
   if (!ok) std::printf("  (a message failed)\n");
   return pair;
 }
 
-// Engine requests answered with "echo:" and the text, `count` per run.
+// Engine requests answered with "echo:" and the text, `count` per batch.
 Pair EngineRoundTrips(CZELSocket& socket, SOCKET bare, int count) {
   const char body[] = "RUN BENCH_REQUEST";
   const int bodyLength = static_cast<int>(std::strlen(body));
-  Pair pair = {0, 0};
   bool ok = true;
-  for (int run = 0; run < kRuns; ++run) {
-    const double classRate = BestOpsPerSecond(1, count, [&] {
-      for (int i = 0; i < count; ++i) {
-        CZELEngineServerMsg request;
-        request.m_nType = ENGINE_MSG_REQUEST_WITH_RESP;
-        request.m_strBody = body;
-        request.m_nId = static_cast<WORD>(i);
-        CZELEngineServerMsg reply;
-        ok = ok && request.Send(&socket) && reply.Receive(&socket) && reply.m_nId == static_cast<WORD>(i);
-        g_sink = static_cast<size_t>(reply.m_strBody.GetLength());
-      }
-    });
-    const double bareRate = BestOpsPerSecond(1, count, [&] {
-      for (int i = 0; i < count; ++i) {
-        const int kind = ENGINE_MSG_REQUEST_WITH_RESP;
-        const BYTE prefix = static_cast<BYTE>(bodyLength);
-        const WORD id = static_cast<WORD>(i);
-        ok = ok && BareSend(bare, &kind, 4) && BareSend(bare, &prefix, 1) && BareSend(bare, body, bodyLength) &&
-             BareSend(bare, &id, 2);
-        int gotKind = 0;
-        BYTE gotPrefix = 0;
-        char text[256];
-        WORD gotId = 0;
-        ok = ok && BareReceive(bare, &gotKind, 4) && BareReceive(bare, &gotPrefix, 1) &&
-             BareReceive(bare, text, gotPrefix) && BareReceive(bare, &gotId, 2) && gotId == id;
-        g_sink = gotPrefix;
-      }
-    });
-    if (classRate > pair.classRate) pair.classRate = classRate;
-    if (bareRate > pair.bareRate) pair.bareRate = bareRate;
-  }
+  const Pair pair = Measure(
+      count,
+      [&] {
+        for (int i = 0; i < count; ++i) {
+          CZELEngineServerMsg request;
+          request.m_nType = ENGINE_MSG_REQUEST_WITH_RESP;
+          request.m_strBody = body;
+          request.m_nId = static_cast<WORD>(i);
+          CZELEngineServerMsg reply;
+          ok = ok && request.Send(&socket) && reply.Receive(&socket) && reply.m_nId == static_cast<WORD>(i);
+          g_sink = static_cast<size_t>(reply.m_strBody.GetLength());
+        }
+      },
+      [&] {
+        for (int i = 0; i < count; ++i) {
+          const int kind = ENGINE_MSG_REQUEST_WITH_RESP;
+          const BYTE prefix = static_cast<BYTE>(bodyLength);
+          const WORD id = static_cast<WORD>(i);
+          ok = ok && BareSend(bare, &kind, 4) && BareSend(bare, &prefix, 1) && BareSend(bare, body, bodyLength) &&
+               BareSend(bare, &id, 2);
+          int gotKind = 0;
+          BYTE gotPrefix = 0;
+          char text[256];
+          WORD gotId = 0;
+          ok = ok && BareReceive(bare, &gotKind, 4) && BareReceive(bare, &gotPrefix, 1) &&
+               BareReceive(bare, text, gotPrefix) && BareReceive(bare, &gotId, 2) && gotId == id;
+          g_sink = gotPrefix;
+        }
+      });
   if (!ok) std::printf("  (a round trip failed)\n");
   return pair;
 }
@@ -174,11 +202,12 @@ int main() {
     return 1;
   }
 
-  std::printf("socket_bench: messages per second, best of %d alternating runs, echo stand-ins on 127.0.0.1\n", kRuns);
-  const Pair small = SyncData(syncSocket, bareSync, 16, 200);
-  const Pair medium = SyncData(syncSocket, bareSync, 1024, 200);
-  const Pair large = SyncData(syncSocket, bareSync, 61440, 100);
-  const Pair trips = EngineRoundTrips(engineSocket, bareEngine, 200);
+  std::printf("socket_bench: messages per second, medians of %d paired batches, echo stand-ins on 127.0.0.1\n",
+              kPairs);
+  const Pair small = SyncData(syncSocket, bareSync, 16, 25);
+  const Pair medium = SyncData(syncSocket, bareSync, 1024, 25);
+  const Pair large = SyncData(syncSocket, bareSync, 61440, 10);
+  const Pair trips = EngineRoundTrips(engineSocket, bareEngine, 25);
   auto line = [](const char* name, const Pair& pair) {
     std::printf("  %-24s classes %8.0f/s  bare %8.0f/s  ratio %.3f\n", name, pair.classRate, pair.bareRate,
                 pair.Ratio());
