@@ -22,7 +22,7 @@ struct ZELNetTimeouts {
   // One Send, all its bytes.
   DWORD dwSendMs = 5000;
   // The server's dropping of the line after a sync CLOSE; when it has not
-  // dropped it by then, the client closes it.
+  // dropped it by then, the client closes it. Taken when the CLOSE is sent.
   DWORD dwCloseReplyMs = 5000;
 };
 

@@ -190,6 +190,23 @@ TEST_F(MessageBytesTest, SyncMessagesAsRead) {
   }
 }
 
+TEST_F(MessageBytesTest, ACutDataBlockIsNotKept) {
+  StandInOptions options;
+  options.fault.fault = Fault::kAcceptClose;
+  options.inject = Hex("03 05 00 01 02");
+  StandInSyncServer server;
+  ASSERT_TRUE(server.Start(options));
+  CZELSocket socket;
+  ASSERT_TRUE(ConnectTo(socket, server.Port()));
+  CZELSyncServerMsg message;
+  message.SetData(reinterpret_cast<const BYTE*>("old"), 3);
+  EXPECT_FALSE(message.Receive(&socket));
+  // Two bytes of five are no record.
+  EXPECT_EQ(message.m_pData, nullptr);
+  EXPECT_EQ(message.m_nDataLength, 0);
+  EXPECT_FALSE(socket.IsConnected());
+}
+
 TEST_F(MessageBytesTest, EngineMessagesAsRead) {
   struct Case {
     const char* name;

@@ -37,6 +37,15 @@ TEST(WinsockUsers, TheFirstUserStartsAndTheLastEnds) {
   EXPECT_EQ(CZELSocket::GetWinsockUsers(), 0u);
 }
 
+TEST(WinsockUsers, WithoutAUserNoSocketIsMade) {
+  ASSERT_FALSE(WinsockRunning());
+  CZELSocket socket;
+  EXPECT_FALSE(socket.Create(AF_INET));
+  // A failed Create leaves no handle, not INVALID_SOCKET taken for one.
+  EXPECT_FALSE(socket.IsValid());
+  EXPECT_EQ(socket.m_hSocket, 0u);
+}
+
 TEST(WinsockUsers, AReleaseWithoutAUserChangesNothing) {
   ASSERT_FALSE(WinsockRunning());
   CZELSocket::ReleaseWinsockUser();
