@@ -6,6 +6,7 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
 #include "mfc/core/Archive.h"
+#include "mfc/core/Exceptions.h"
 
 IMPLEMENT_DYNAMIC(CZELDirectConnectMsg, CObject)
 
@@ -68,6 +69,13 @@ BOOL CZELDirectConnectMsg::ReadFrom(const CZELSyncServerMsg* pMsg) {
   if (!pMsg || !pMsg->m_pData || pMsg->m_nDataLength < 4) return FALSE;
   CZELBinaryReader reader(pMsg->m_pData, pMsg->m_nDataLength);
   m_nType = reader.ReadInt(0);
-  if (m_nType == DC_MESSAGE) m_strText = reader.ReadArchiveString();
+  if (m_nType != DC_MESSAGE) return TRUE;
+  try {
+    m_strText = reader.ReadArchiveString();
+  } catch (CException* e) {
+    // Out of memory for the text: the record keeps its kind, without text.
+    e->Delete();
+  } catch (...) {
+  }
   return TRUE;
 }

@@ -69,9 +69,7 @@ BOOL CZELEngineServerMsg::Receive(CZELSocket* pSocket) {
   if (!HasBody(m_nType)) return TRUE;
 
   log(L" - Receiving message body");
-  CString strBody;
-  const BOOL bBody = ReadString(pSocket, strBody);
-  m_strBody = bBody ? CStringA(strBody) : CStringA();
+  const BOOL bBody = ReadString(pSocket, m_strBody);
   log(L" - Message body received: %s", m_strBody);
   if (!bBody) return FALSE;
   if (!HasId(m_nType)) return TRUE;

@@ -82,3 +82,19 @@ BOOL CZELSocketMsg::ReadString(CZELSocket* pSocket, CString& strText) {
   strText.Empty();
   return FALSE;
 }
+
+BOOL CZELSocketMsg::ReadString(CZELSocket* pSocket, CStringA& strText) {
+  strText.Empty();
+  CString strWide;
+  if (!ReadString(pSocket, strWide)) return FALSE;
+  try {
+    strText = CStringA(strWide);
+    return TRUE;
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  strText.Empty();
+  if (pSocket) pSocket->Abandon();
+  return FALSE;
+}

@@ -39,6 +39,9 @@ class CZELSocketMsg : public CObject {
   // page). FALSE, with an empty text, when it does not arrive whole or is
   // longer than ZEL_MAX_WIRE_STRING.
   static BOOL ReadString(CZELSocket* pSocket, CString& strText);
+  // ReadString into 8-bit text (the thread's ANSI code page), with memory
+  // running out taken for a failed read: no exception leaves a reader.
+  static BOOL ReadString(CZELSocket* pSocket, CStringA& strText);
 
  protected:
   CZELSocketMsg() = default;

@@ -72,12 +72,8 @@ BOOL CZELSyncServerMsg::Receive(CZELSocket* pSocket) {
       }
       return TRUE;
     }
-    case SYNC_RESPONSE: {
-      CString strText;
-      const BOOL bRead = ReadString(pSocket, strText);
-      m_strText = bRead ? CStringA(strText) : CStringA();
-      return bRead;
-    }
+    case SYNC_RESPONSE:
+      return ReadString(pSocket, m_strText);
     default:
       return TRUE;
   }
