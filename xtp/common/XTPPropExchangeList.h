@@ -30,7 +30,7 @@ struct XTPPropExchangeList {
   std::function<int()> getCount;
   std::function<T*(int)> getAt;
   std::function<bool(T*)> isPersisted;
-  // Loading: empties the list first; then, for each object made, prepare
+  // Loading: empties the list first (null: it is empty); then, for each object made, prepare
   // (null: nothing) before it reads its section, append once it has read
   // it (takes the reference), discard when it failed (null: released).
   std::function<void()> removeAll;
@@ -76,7 +76,7 @@ void PX_List(CXTPPropExchange* pPX, const XTPPropExchangeList<T>& list) {
     return;
   }
 
-  list.removeAll();
+  if (list.removeAll) list.removeAll();
   POSITION pos = pEnumerator->GetPosition(0, list.bCompactCount);
   if (pEnumerator->ItemCount() > list.nMaxLoaded)
     AfxThrowArchiveException(CArchiveException::genericException);
