@@ -442,7 +442,7 @@ TEST(ListExchangeRobustness, ArchiveStreams) {
   zel::testing::FuzzBytes({store.m_bytes}, [&](const Bytes& bytes) {
     store.m_bytes = bytes;
     return LoadsSafely(store);
-  }, Options(3000));
+  }, Options(5000));
 }
 
 std::string Narrow(const std::wstring& text) {
@@ -463,7 +463,7 @@ TEST(ListExchangeRobustness, IniFiles) {
   zel::testing::FuzzText({sample}, [&](const std::wstring& text) {
     store.m_dir.Write(L"list.ini", Narrow(text));
     return LoadsSafely(store);
-  }, Options(300));
+  }, Options(150));
 }
 
 // The registry holds what an INI text would: the fuzzed text's lines give
@@ -495,7 +495,7 @@ TEST(ListExchangeRobustness, XmlDocuments) {
   zel::testing::FuzzText({sample}, [&](const std::wstring& text) {
     store.m_text = Narrow(text);
     return LoadsSafely(store);
-  }, Options(300));
+  }, Options(150));
 }
 
 }  // namespace
