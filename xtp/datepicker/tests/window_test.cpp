@@ -286,11 +286,11 @@ TEST(DatePickerWindow, NotificationsToTheOwnerAndTheConnection) {
               new CXTPNotifySinkClassDelegate<Counter>(&counter, &Counter::On));
   sink.Advise(p.GetConnection(), XTP_NC_DATEPICKERGETDAYMETRICS,
               new CXTPNotifySinkClassDelegate<Counter>(&counter, &Counter::On));
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   p.ScrollRight(1);
   EXPECT_EQ(counter.codes, std::vector<DWORD>{XTP_NC_DATEPICKERMONTHCHANGED});
-  EXPECT_EQ(f.m_owner.m_codes, std::vector<int>{XTP_DPN_MONTHCHANGED});
-  EXPECT_EQ(f.m_owner.m_ids, std::vector<int>{3001});
+  EXPECT_EQ(f.m_owner.Codes(), std::vector<int>{XTP_DPN_MONTHCHANGED});
+  EXPECT_EQ(f.m_owner.Ids(), std::vector<int>{3001});
 
   static int s_calls;
   s_calls = 0;
