@@ -11,6 +11,11 @@ void XTP_DAYITEM_METRICS::SetFont(CFont* pFont) {
   m_fntText.CreateFontIndirect(&lf);
 }
 
+CFont* XTP_DAYITEM_METRICS::GetFont() {
+  if (!m_fntText.GetSafeHandle()) SetFont(m_pDefaultFont);
+  return &m_fntText;
+}
+
 CXTPDatePickerItemDay::CXTPDatePickerItemDay(CXTPDatePickerControl* pControl,
                                              CXTPDatePickerItemMonth* pMonth, COleDateTime dtDay)
     : m_pControl(pControl), m_pMonth(pMonth), m_dtDay(dtDay) {}

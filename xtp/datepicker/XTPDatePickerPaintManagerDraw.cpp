@@ -113,11 +113,11 @@ XTP_DAYITEM_METRICS* CXTPDatePickerPaintManager::CreateDayMetrics(CXTPDatePicker
   if (bOwnMonth) {
     pMetrics->clrBackground = GetDayBackColor();
     pMetrics->clrForeground = GetDayTextColor();
-    pMetrics->SetFont(GetDayTextFont());
+    pMetrics->SetDefaultFont(GetDayTextFont());
   } else {
     pMetrics->clrBackground = GetNonMonthDayBackColor();
     pMetrics->clrForeground = GetNonMonthDayTextColor();
-    pMetrics->SetFont(&m_fntNonMonth);
+    pMetrics->SetDefaultFont(&m_fntNonMonth);
   }
   CXTPDatePickerControl* pControl = pDay->GetDatePickerControl();
   const COleDateTime dtDay = pDay->GetDate();
@@ -139,7 +139,7 @@ void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* 
   CString strText;
   strText.Format(L"%i", pDay->GetDate().GetDay());
   CRect rcDay = pDay->GetRect();
-  CDatePickerFontScope font(pDC, pMetrics->GetFont());
+  CDatePickerFontScope font(pDC, pMetrics->GetDrawFont());
   pDC->DrawText(strText, &rcDay, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOCLIP);
 }
 
