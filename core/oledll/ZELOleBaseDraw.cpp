@@ -236,7 +236,10 @@ void CZELOleBase::OnNcPaint() {
         m_animState.m_nPrevState = m_animState.m_nState;
         return;
       }
-      const DWORD dwDuration = m_colorsNormal.m_outer.IsNone() ? 500 : 0;
+      // A fade needs a change of state: the same state again is drawn at
+      // once, without two frames of the whole window and a running timer.
+      const DWORD dwDuration =
+          m_colorsNormal.m_outer.IsNone() && m_animState.m_nPrevState != m_animState.m_nState ? 500 : 0;
       if (dwDuration != 0 && m_animBuffer.Setup(this, &dc, dwDuration, rc)) {
         CDC dcFrom;
         if (m_animBuffer.BeginFromFrame(dcFrom)) {
