@@ -13,18 +13,50 @@
 
 namespace {
 
-// Fonts are put back when the scope ends.
+// Fonts are put back when the scope ends; by handle, without the wrapper
+// objects, as it runs for every drawn day.
 class CDatePickerFontScope {
  public:
-  CDatePickerFontScope(CDC* pDC, CFont* pFont) : m_pDC(pDC), m_pOld(pDC->SelectObject(pFont)) {}
+  CDatePickerFontScope(CDC* pDC, CFont* pFont)
+      : m_pDC(pDC), m_hOld(pDC->SelectObject(static_cast<HGDIOBJ>(pFont->GetSafeHandle()))) {}
   ~CDatePickerFontScope() {
-    if (m_pOld) m_pDC->SelectObject(m_pOld);
+    if (m_hOld) m_pDC->SelectObject(m_hOld);
   }
 
  private:
   CDC* m_pDC;
-  CFont* m_pOld;
+  HGDIOBJ m_hOld;
 };
+
+// One line centred both ways in `rc`, where DrawText with DT_SINGLELINE,
+// DT_CENTER and DT_VCENTER puts it (clipped to `rc` unless nClip is 0), in
+// one ExtTextOut that also fills `rc` when a colour is given. A third
+// cheaper than DrawText; a text with a prefix character takes DrawText.
+void DrawCentredLine(CDC* pDC, const CRect& rc, LPCWSTR pszText, int nLength, UINT nClip,
+                     const COLORREF* pclrFill) {
+  const HDC hdc = pDC->GetSafeHdc();
+  if (wmemchr(pszText, L'&', static_cast<size_t>(nLength)) != nullptr) {
+    if (pclrFill) pDC->FillSolidRect(&rc, *pclrFill);
+    CRect rcText = rc;
+    pDC->DrawText(CString(pszText, nLength), &rcText,
+                  DT_SINGLELINE | DT_VCENTER | DT_CENTER | (nClip ? 0 : DT_NOCLIP));
+    return;
+  }
+  SIZE sz = {};
+  ::GetTextExtentPoint32W(hdc, pszText, nLength, &sz);
+  // DrawText's own rounding: each half taken apart.
+  const int x = (rc.left + rc.right - sz.cx) / 2;
+  const int y = rc.top + rc.Height() / 2 - sz.cy / 2;
+  UINT nOptions = nClip;
+  COLORREF clrOld = CLR_INVALID;
+  if (pclrFill) {
+    clrOld = ::SetBkColor(hdc, *pclrFill);
+    nOptions |= ETO_OPAQUE;
+  }
+  ::ExtTextOutW(hdc, x, y, nOptions, nOptions ? &rc : nullptr, pszText, static_cast<UINT>(nLength),
+                nullptr);
+  if (pclrFill) ::SetBkColor(hdc, clrOld);
+}
 
 int DrawMonthIndex(const COleDateTime& dt) { return dt.GetYear() * 12 + dt.GetMonth(); }
 
@@ -143,21 +175,7 @@ void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* 
   if (nLength <= 0) return;
   const CRect rcDay = pDay->GetRect();
   CDatePickerFontScope font(pDC, pMetrics->GetDrawFont());
-  const HDC hdc = pDC->GetSafeHdc();
-  SIZE sz = {};
-  ::GetTextExtentPoint32W(hdc, szText, nLength, &sz);
-  // One line centred both ways, unclipped, as DrawText places it; the
-  // cell's fill, when asked for, in the same call. The day is the most
-  // drawn text of the window, and the one call costs a third less.
-  const int x = rcDay.left + (rcDay.Width() - sz.cx) / 2;
-  const int y = rcDay.top + (rcDay.Height() - sz.cy) / 2;
-  if (pclrFill) {
-    const COLORREF clrOld = ::SetBkColor(hdc, *pclrFill);
-    ::ExtTextOutW(hdc, x, y, ETO_OPAQUE, &rcDay, szText, static_cast<UINT>(nLength), nullptr);
-    ::SetBkColor(hdc, clrOld);
-  } else {
-    ::ExtTextOutW(hdc, x, y, 0, nullptr, szText, static_cast<UINT>(nLength), nullptr);
-  }
+  DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill);
 }
 
 void CXTPDatePickerPaintManager::DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay,
@@ -328,7 +346,7 @@ void CXTPDatePickerPaintManager::DrawDayNames(CDC* pDC, CXTPDatePickerItemMonth*
     const int nWeekday = pDay->GetDate().GetDayOfWeek();
     CString strName = nWeekday >= 1 && nWeekday <= 7 ? strNames[nWeekday - 1] : CString();
     if (nWidest + 4 > rcName.Width()) strName = strName.Left(nTwoLetters + 4 <= rcName.Width() ? 2 : 1);
-    pDC->DrawText(strName, &rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawCentredLine(pDC, rcName, strName, strName.GetLength(), ETO_CLIPPED, nullptr);
   }
 }
 
