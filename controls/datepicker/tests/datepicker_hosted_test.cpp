@@ -512,3 +512,42 @@ TEST_F(DatePickerHosted, PaintedPictureFollowsResizesThemesAndScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The control's themed frame on a large window, as its frame paint leaves
+// it, against WM_PRINT's drawing of the same ring with the theme drawn whole.
+TEST_F(DatePickerHosted, ALargeControlsFrameIsTheThemesRing) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  ::SetWindowPos(m_c->host(), nullptr, 0, 0, 560, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), m_c->window());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  HWND h = m_c->window();
+  RECT rcWindow, rcClient;
+  ::GetWindowRect(h, &rcWindow);
+  ::GetClientRect(h, &rcClient);
+  ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+  const int ring = rcClient.left - rcWindow.left;
+  ASSERT_EQ(ring, 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    // A fade may follow a change of state; the second paint is in the same state.
+    ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    zel::testing::PumpFor(pass == 0 ? 700 : 20);
+  }
+  auto image = m_c->Capture(WM_PRINT, false);
+  ASSERT_NE(image, nullptr);
+  HDC dc = ::GetWindowDC(h);
+  int differing = 0, themed = 0;
+  for (int y = 0; y < image->height(); ++y)
+    for (int x = 0; x < image->width(); ++x) {
+      const bool inRing = x < ring || y < ring || x >= image->width() - ring || y >= image->height() - ring;
+      if (!inRing) continue;
+      differing += ::GetPixel(dc, x, y) != image->Pixel(x, y);
+      themed += image->Pixel(x, y) != ::GetSysColor(COLOR_BTNFACE);
+    }
+  ::ReleaseDC(h, dc);
+  EXPECT_GT(themed, 0) << "the ring is drawn";
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
