@@ -58,7 +58,13 @@ void DrawCentredLine(CDC* pDC, const CRect& rc, LPCWSTR pszText, int nLength, UI
   if (pclrFill) ::SetBkColor(hdc, clrOld);
 }
 
-int DrawMonthIndex(const COleDateTime& dt) { return dt.GetYear() * 12 + dt.GetMonth(); }
+// Year x 12 + month, from one breakdown of the date (the year and month
+// read apart take two); -13 for a date without them, as -1 and -1 give.
+int DrawMonthIndex(const COleDateTime& dt) {
+  SYSTEMTIME st = {};
+  if (dt.GetStatus() != COleDateTime::valid || !dt.GetAsSystemTime(st)) return -13;
+  return st.wYear * 12 + st.wMonth;
+}
 
 }  // namespace
 
