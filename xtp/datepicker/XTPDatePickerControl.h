@@ -266,6 +266,12 @@ class CXTPDatePickerControl : public CWnd {
 
   int m_mouseMode = mouseNothing;
   int m_nLockUpdateCount = 0;
+  // The sizes of a month's parts as the painter measures them, taken once
+  // by AdjustLayout for all the months it lays out (null outside it).
+  struct MonthPartSizes {
+    CSize szDay, szHeader, szDaysOfWeek, szWeekNumbers;
+  };
+  const MonthPartSizes* m_pLayoutSizes = nullptr;
   // Open update batches and what they hold back: a layout, and a redraw
   // (1 later, 2 at once).
   int m_nUpdateBatch = 0;

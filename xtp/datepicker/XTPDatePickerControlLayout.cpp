@@ -84,6 +84,19 @@ void CXTPDatePickerControl::AdjustLayout(CRect rcClient) {
 
   AdjustButtonsLayout();
 
+  // Every month measures the same parts: measured once for all of them.
+  MonthPartSizes sizes;
+  struct SizesScope {
+    CXTPDatePickerControl* p;
+    ~SizesScope() { p->m_pLayoutSizes = nullptr; }
+  } scope{this};
+  if (m_bAutoSize && m_arrMonths.GetSize() > 1) {
+    CWindowDC dc(CWnd::GetDesktopWindow());
+    sizes = {m_pPaintManager->CalcDayCellSize(&dc), m_pPaintManager->CalcMonthHeaderSize(&dc),
+             m_pPaintManager->CalcDaysOfWeekSize(&dc), m_pPaintManager->CalcWeekNumbersSize(&dc)};
+    m_pLayoutSizes = &sizes;
+  }
+
   int nIndex = 0;
   for (int nRow = 0; nRow < m_nRows; ++nRow) {
     for (int nCol = 0; nCol < m_nColumns; ++nCol, ++nIndex) {
