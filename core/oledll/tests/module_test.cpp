@@ -16,6 +16,8 @@
 #include "core/oledll/ZELControlTable.h"
 #include "core/oledll/ZELFactories.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "core/graphics/ColorString.h"
+#include "xtp/base/XTPColorManager.h"
 #include "mfc/ole/Control.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/Fuzz.h"
@@ -58,6 +60,20 @@ const TableRow kControls[] = {
     {26, L"ZEL Ribbon Control", L"ZEL.Ribbon.1"},
     {27, L"ZEL Preview Control", L"ZEL.Preview.1"},
 };
+
+// The server's objects install the colour manager as the lookup of the
+// core's colour texts: no start-up call of the test's own.
+TEST(ZELColorLookup, ColourTextsResolveTheColourManagersIndexes) {
+  struct Case {
+    LPCWSTR text;
+    COLORREF expected;
+  } const cases[] = {
+      {L"OfficeSelect", CXTPColorManager::GetColor(31)},
+      {L"OfficeStaticFrame", CXTPColorManager::GetColor(57)},
+      {L"3DFace", ::GetSysColor(COLOR_BTNFACE)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CColorString(c.text).GetColor(), c.expected) << c.text;
+}
 
 TEST(ZELControlTable, EveryControlRowHasItsNameAndProgId) {
   for (const TableRow& row : kControls) {
