@@ -25,6 +25,9 @@
 #     the DLL's are: two compiled scripts in one program number their
 #     cursor images alike and leave two unsorted directories of one type,
 #     in which some names are not found;
+#   - a test whose source has a line beginning "// Without the area's
+#     resources:" (saying why) gets none of them, nor the themes: it tests
+#     what happens when they are missing;
 #   - every tests/<folder>/CMakeLists.txt is added (modules the tests load).
 # Nested areas (xtp/calendar/model ...) call it with a name of their own.
 # A resource script of OUT that includes every script of the list (absolute
@@ -77,13 +80,20 @@ function(zel_xtp_area name)
 
   # A test program or benchmark: what every one of the area gets, OWN_RC
   # the program's own script (or empty).
-  function(zel_xtp_area_program target own_rc)
+  function(zel_xtp_area_program target own_rc bare)
     target_link_libraries(${target} PRIVATE ${program_links})
-    if(own_rc)
+    if(bare)
+      set(shared_rcs)
+      set(shared_resources)
+    endif()
+    if(own_rc AND shared_rcs)
       zel_xtp_combined_rc("${rc_dir}/${target}.rc" ${shared_rcs} "${own_rc}")
       target_sources(${target} PRIVATE "${rc_dir}/${target}.rc")
       set_property(SOURCE "${rc_dir}/${target}.rc" APPEND PROPERTY OBJECT_DEPENDS
                    ${shared_rcs} "${own_rc}" ${rc_depends})
+    elseif(own_rc)
+      target_sources(${target} PRIVATE "${own_rc}")
+      set_property(SOURCE "${own_rc}" APPEND PROPERTY OBJECT_DEPENDS ${rc_depends})
     elseif(shared_resources)
       target_link_libraries(${target} PRIVATE ${shared_resources})
     endif()
@@ -102,7 +112,8 @@ function(zel_xtp_area name)
     if(EXISTS "${dir}/tests/${topic}.rc")
       set(own_rc "${dir}/tests/${topic}.rc")
     endif()
-    zel_xtp_area_program(${target} "${own_rc}")
+    file(STRINGS "${test}" bare REGEX "^// Without the area's resources:")
+    zel_xtp_area_program(${target} "${own_rc}" "${bare}")
     if(ARG_TEST_MODULES)
       add_dependencies(${target} ${ARG_TEST_MODULES})
     endif()
@@ -118,7 +129,7 @@ function(zel_xtp_area name)
     if(EXISTS "${dir}/bench/${stem}_bench.rc")
       set(own_rc "${dir}/bench/${stem}_bench.rc")
     endif()
-    zel_xtp_area_program(${target} "${own_rc}")
+    zel_xtp_area_program(${target} "${own_rc}" "")
     file(STRINGS "${bench}" wide REGEX "^int wmain\\(")
     if(wide)
       target_link_options(${target} PRIVATE -municode)
