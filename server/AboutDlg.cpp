@@ -1,6 +1,6 @@
-#include "core/oledll/AboutDlg.h"
+#include "server/AboutDlg.h"
 
-#include "core/oledll/ZELControlTable.h"
+#include "server/ZELControlTable.h"
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
   ON_WM_PAINT()

@@ -2,8 +2,8 @@
 // version, build time and picture, with two links.
 #pragma once
 
-#include "core/oledll/HorzEtchedLine.h"
-#include "core/oledll/HyperlinkStatic.h"
+#include "server/HorzEtchedLine.h"
+#include "server/HyperlinkStatic.h"
 #include "core/graphics/ZELImage.h"
 #include "mfc/Win.h"
 

@@ -3,7 +3,7 @@
 
 #include <olectl.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 #include "mfc/Win.h"
 #include "mfc/ole/ComEntry.h"
 #include "mfc/ole/Factory.h"

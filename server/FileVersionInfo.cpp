@@ -1,4 +1,4 @@
-#include "core/oledll/FileVersionInfo.h"
+#include "server/FileVersionInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "core/oledll/HorzEtchedLine.h"
+#include "server/HorzEtchedLine.h"
 
 BEGIN_MESSAGE_MAP(CHorzEtchedLine, CStatic)
   ON_WM_PAINT()

@@ -1,4 +1,4 @@
-#include "core/oledll/HyperlinkStatic.h"
+#include "server/HyperlinkStatic.h"
 
 #include <shellapi.h>
 

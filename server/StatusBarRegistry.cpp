@@ -1,4 +1,4 @@
-#include "core/oledll/StatusBarRegistry.h"
+#include "server/StatusBarRegistry.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/oledll/ZELCallOut.h"
+#include "server/ZELCallOut.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <cwchar>
 
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 zel::CallOutMap g_mapFormToCallOuts;
 

@@ -7,7 +7,7 @@
 
 #include <commctrl.h>
 
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/win/ToolTip.h"
 

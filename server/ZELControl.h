@@ -39,9 +39,9 @@
 
 #include <type_traits>
 
-#include "core/oledll/ZELFactories.h"
-#include "core/oledll/ZELMessages.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELFactories.h"
+#include "server/ZELMessages.h"
+#include "server/ZELOleBase.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/EventMap.h"
 #include "mfc/ole/Members.h"

@@ -1,7 +1,7 @@
-#include "core/oledll/ZELControlInfo.h"
+#include "server/ZELControlInfo.h"
 
-#include "core/oledll/ZELControlTable.h"
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELControlTable.h"
+#include "server/ZELFactories.h"
 #include "mfc/ole/Members.h"
 
 IMPLEMENT_DYNCREATE(CZELControlInfo, CCmdTarget)
@@ -11,7 +11,7 @@ IMPLEMENT_ZEL_AUTOMATION_FACTORY(CZELControlInfo, "ZEL.ControlInfo", CLSID_ZELCo
 BEGIN_DISPATCH_MAP(CZELControlInfo, CCmdTarget)
 #define ZEL_MEMBERS_OF CZELControlInfo
 #include "mfc/ole/MembersTable.h"
-#include "core/oledll/ZELControlInfoMembers.h"
+#include "server/ZELControlInfoMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 

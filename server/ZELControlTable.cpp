@@ -1,4 +1,4 @@
-#include "core/oledll/ZELControlTable.h"
+#include "server/ZELControlTable.h"
 
 // Ids 15, 18, 19, 21 and 24 name control types this library does not contain;
 // no class answers them.

@@ -1,6 +1,6 @@
-#include "core/oledll/ZELControlText.h"
+#include "server/ZELControlText.h"
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace zel::controltext {
 

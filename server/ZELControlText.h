@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

@@ -1,10 +1,10 @@
-#include "core/oledll/ZELControlsApp.h"
+#include "server/ZELControlsApp.h"
 
 #include <Scintilla.h>
 
-#include "core/oledll/FileVersionInfo.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/FileVersionInfo.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELParentWnd.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"

@@ -1,4 +1,4 @@
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 
 CZELControlFactory::CZELControlFactory(REFCLSID clsid, CRuntimeClass* pRuntimeClass,
                                        LPCTSTR lpszProgID, UINT idTypeName, UINT idBitmap,

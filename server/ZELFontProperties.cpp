@@ -1,4 +1,4 @@
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELFontProperties.h"
 
 #include "core/graphics/ZELFont.h"
 

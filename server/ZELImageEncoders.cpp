@@ -1,5 +1,5 @@
 // The GDI+ image encoders by MIME type.
-#include "core/oledll/ZELImageEncoders.h"
+#include "server/ZELImageEncoders.h"
 
 #include <gdiplus.h>
 

@@ -1,11 +1,11 @@
 // CZELOleBase: construction, window creation and destruction, host and form
 // discovery, the process-wide maps, the shared thread hooks, accelerators,
 // focus handling and the window procedure.
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELParentWnd.h"
 #include "xtp/common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)

@@ -16,8 +16,8 @@
 #include <list>
 #include <memory>
 
-#include "core/oledll/ZELCallOut.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELCallOut.h"
+#include "server/ZELMessages.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
@@ -179,7 +179,7 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // The common events: DISPID_<Event> and Fire<Event>(...).
 #include "mfc/ole/MembersFire.h"
 #undef ZEL_MEMBERS_OWN_ONLY
-#include "core/oledll/ZELOleBaseMembers.h"
+#include "server/ZELOleBaseMembers.h"
 
  public:
   CZELOleBase();

@@ -4,10 +4,10 @@
 
 #include <cstdarg>
 
-#include "core/oledll/AboutDlg.h"
-#include "core/oledll/ZELControlTable.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/AboutDlg.h"
+#include "server/ZELControlTable.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELOleBase.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "markup/Markup.h"

@@ -1,10 +1,10 @@
 // CZELOleBase: border types and states, the frame painting and the
 // double-buffered client paint over the form's background.
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 #include <uxtheme.h>
 
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELParentWnd.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"

@@ -1,10 +1,10 @@
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELParentWnd.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/oledll/ZELOleBase.h"
-#include "core/oledll/ZELRibbonSiteBar.h"
+#include "server/ZELOleBase.h"
+#include "server/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Dc.h"
 #include "xtp/common/XTPImageManager.h"

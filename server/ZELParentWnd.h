@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/commandbars/XTPCommandBarsSiteBase.h"

@@ -1,3 +1,3 @@
-#include "core/oledll/ZELRibbonSiteBar.h"
+#include "server/ZELRibbonSiteBar.h"
 
 IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)

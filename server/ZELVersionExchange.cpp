@@ -1,5 +1,5 @@
 // Version-only persistence.
-#include "core/oledll/ZELVersionExchange.h"
+#include "server/ZELVersionExchange.h"
 
 #include "mfc/ole/PropExchange.h"
 

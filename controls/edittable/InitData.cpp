@@ -4,7 +4,7 @@
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/Header.h"
 #include "core/helpers/ZELReader.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 CInitDataGrid::~CInitDataGrid() {
   for (auto& row : m_rows)

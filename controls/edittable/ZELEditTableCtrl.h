@@ -23,7 +23,7 @@
 #include "controls/edittable/ZELEditTableIds.h"
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 // Walk filters (CZELEditTableCtrl::FindFirstCell and the other walks).
 enum : DWORD {

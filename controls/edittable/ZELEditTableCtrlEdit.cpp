@@ -6,8 +6,8 @@
 
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // current cell reset for the next visit.
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 
 CString CZELEditTableCtrl::s_strPrevFocusClass;
 CString CZELEditTableCtrl::s_strFocusClass;

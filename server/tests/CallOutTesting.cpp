@@ -1,4 +1,4 @@
-#include "core/oledll/tests/CallOutTesting.h"
+#include "server/tests/CallOutTesting.h"
 
 namespace zel::testing {
 

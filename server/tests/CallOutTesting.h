@@ -10,8 +10,8 @@
 #include <ostream>
 #include <vector>
 
-#include "core/oledll/ZELCallOut.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELCallOut.h"
+#include "server/ZELDelimiters.h"
 
 namespace zel::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 #include "markup/Markup.h"
 #include "mfc/ole/Members.h"
 
@@ -141,13 +141,13 @@ class COleBaseTestCtrl : public CZELOleBase {
 BEGIN_DISPATCH_MAP(COleBaseTestCtrl, CZELOleBase)
 #define ZEL_MEMBERS_OF COleBaseTestCtrl
 #include "mfc/ole/MembersTable.h"
-#include "core/oledll/ZELOleBaseMembers.h"
+#include "server/ZELOleBaseMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(COleBaseTestCtrl, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "core/oledll/ZELOleBaseMembers.h"
+#include "server/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
 namespace zel::testing {

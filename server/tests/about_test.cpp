@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/oledll/AboutDlg.h"
-#include "core/oledll/ZELControlTable.h"
+#include "server/AboutDlg.h"
+#include "server/ZELControlTable.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 

@@ -1,7 +1,7 @@
 // The balloon's close button, which only a tooltip that draws one has.
 #include <gtest/gtest.h>
 
-#include "core/oledll/tests/CallOutTesting.h"
+#include "server/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
 using zel::testing::Balloon;

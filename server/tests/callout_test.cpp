@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/oledll/tests/CallOutTesting.h"
+#include "server/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
 using zel::testing::Fields;

@@ -3,7 +3,7 @@
 // tooltip windows, so these run without a display.
 #include <gtest/gtest.h>
 
-#include "core/oledll/tests/CallOutTesting.h"
+#include "server/tests/CallOutTesting.h"
 #include "zel/testing/MessagePump.h"
 
 using zel::testing::Balloon;

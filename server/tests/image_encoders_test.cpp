@@ -4,7 +4,7 @@
 
 #include <gdiplus.h>
 
-#include "core/oledll/ZELImageEncoders.h"
+#include "server/ZELImageEncoders.h"
 
 TEST(ImageEncoders, FindsTheBmpEncoderAndNoneForAnUnknownType) {
   Gdiplus::GdiplusStartupInput input;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/oledll/FileVersionInfo.h"
-#include "core/oledll/ZELControlInfo.h"
-#include "core/oledll/ZELControlTable.h"
-#include "core/oledll/ZELFactories.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/FileVersionInfo.h"
+#include "server/ZELControlInfo.h"
+#include "server/ZELControlTable.h"
+#include "server/ZELFactories.h"
+#include "server/ZELParentWnd.h"
 #include "core/graphics/ColorString.h"
 #include "xtp/base/XTPColorManager.h"
 #include "mfc/ole/Control.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/openinsight/hostform/HostForm.h"
-#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
+#include "server/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/ScreenRead.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/tests/OleBaseTesting.h"
-#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
+#include "server/ZELDelimiters.h"
+#include "server/tests/OleBaseTesting.h"
+#include "server/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "mfc/ole/TypeInfo.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"

@@ -8,9 +8,9 @@
 
 #include <thread>
 
-#include "core/oledll/tests/OleBaseTesting.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/tests/OleBaseTesting.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELParentWnd.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"

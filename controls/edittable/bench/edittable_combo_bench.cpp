@@ -10,7 +10,7 @@
 #include <string>
 
 #include "controls/edittable/ComboPopup.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

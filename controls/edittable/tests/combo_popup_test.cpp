@@ -9,7 +9,7 @@
 
 #include "controls/edittable/ComboPopup.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 
 #include <memory>

@@ -16,8 +16,8 @@
 #include "controls/edittable/CellType.h"
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 

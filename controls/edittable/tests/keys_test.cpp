@@ -13,7 +13,7 @@
 #include "controls/edittable/ComboPopup.h"
 #include "controls/edittable/tests/KeysFixture.h"
 #include "core/graphics/ColorUtils.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

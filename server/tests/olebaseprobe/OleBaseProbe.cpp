@@ -6,8 +6,8 @@
 
 #include <olectl.h>
 
-#include "core/oledll/tests/olebaseprobe/OleBaseProbeIds.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/tests/olebaseprobe/OleBaseProbeIds.h"
+#include "server/ZELOleBase.h"
 #include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
@@ -54,13 +54,13 @@ IMPLEMENT_OLETYPELIB(COleBaseProbe, olebaseprobe::kLibId, olebaseprobe::kVerMajo
 BEGIN_DISPATCH_MAP(COleBaseProbe, CZELOleBase)
 #define ZEL_MEMBERS_OF COleBaseProbe
 #include "mfc/ole/MembersTable.h"
-#include "core/oledll/ZELOleBaseMembers.h"
+#include "server/ZELOleBaseMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(COleBaseProbe, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "core/oledll/ZELOleBaseMembers.h"
+#include "server/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
 BOOL COleBaseProbe::COleBaseProbeFactory::UpdateRegistry(BOOL bRegister) {
