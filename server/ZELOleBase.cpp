@@ -5,7 +5,7 @@
 
 
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/ZELFormSite.h"
 #include "xtp/common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
@@ -435,9 +435,9 @@ BOOL CZELOleBase::IsControlEnabled() {
 }
 
 BOOL CZELOleBase::HasParentWnd() {
-  CZELParentWnd* p = nullptr;
   if (m_hWndForm == nullptr) return FALSE;
-  if (CZELParentWnd::s_mapForms.Lookup(m_hWndForm, p)) return TRUE;
+  IZELFormSite* pSite = ZELGetFormSite();
+  if (pSite != nullptr && pSite->HasSite(m_hWndForm)) return TRUE;
   return ::SendMessageW(m_hWndForm, ZEL_WM_PARENTWND_IDENTITY, 0, 0) == ZEL_PARENTWND_IDENTITY;
 }
 

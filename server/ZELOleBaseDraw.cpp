@@ -4,7 +4,7 @@
 
 #include <uxtheme.h>
 
-#include "server/ZELParentWnd.h"
+#include "server/ZELFormSite.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"
@@ -356,16 +356,15 @@ void CZELOleBase::PaintBackground(CDC* pDC, const CRect& rcBounds) {
   }
   HWND hWnd = GetSafeHwnd();
   if (hWnd == nullptr || m_hWndForm == nullptr) return;
-  CZELParentWnd* pParentWnd = nullptr;
-  CZELParentWnd::s_mapForms.Lookup(m_hWndForm, pParentWnd);
-  HWND hPaint = pParentWnd != nullptr && pParentWnd->GetSafeHwnd() != nullptr
-                    ? pParentWnd->GetSafeHwnd()
-                    : m_hWndForm;
+  IZELFormSite* pSite = ZELGetFormSite();
+  const BOOL bSite = pSite != nullptr && pSite->HasSite(m_hWndForm);
+  HWND hSite = bSite ? pSite->GetSiteWindow(m_hWndForm) : nullptr;
+  HWND hPaint = hSite != nullptr ? hSite : m_hWndForm;
   POINT pt = {0, 0};
   ::MapWindowPoints(hWnd, hPaint, &pt, 1);
   const CPoint ptOld = pDC->OffsetWindowOrg(pt.x, pt.y);
-  if (pParentWnd != nullptr) {
-    pParentWnd->PaintBackground(pDC);
+  if (bSite) {
+    pSite->PaintFormBackground(m_hWndForm, pDC);
   } else if (::GetParent(m_hWndForm) != nullptr) {
     ::SendMessageW(m_hWndForm, WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), 0);
   } else {

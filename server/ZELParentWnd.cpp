@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "server/ZELFormSite.h"
 #include "server/ZELOleBase.h"
 #include "server/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
@@ -162,6 +163,33 @@ CZELParentWnd::SystemCalls& CZELParentWnd::GetSystemCalls() {
 }
 
 // --- Attachment ---------------------------------------------------------------
+
+namespace {
+
+// The control base's questions, answered from the map of sites.
+class CFormSites : public IZELFormSite {
+ public:
+  BOOL HasSite(HWND hWndForm) override {
+    CZELParentWnd* pSite = nullptr;
+    return CZELParentWnd::s_mapForms.Lookup(hWndForm, pSite);
+  }
+  HWND GetSiteWindow(HWND hWndForm) override {
+    CZELParentWnd* pSite = nullptr;
+    CZELParentWnd::s_mapForms.Lookup(hWndForm, pSite);
+    return pSite != nullptr ? pSite->GetSafeHwnd() : nullptr;
+  }
+  void PaintFormBackground(HWND hWndForm, CDC* pDC) override {
+    CZELParentWnd* pSite = nullptr;
+    CZELParentWnd::s_mapForms.Lookup(hWndForm, pSite);
+    if (pSite != nullptr) pSite->PaintBackground(pDC);
+  }
+};
+
+CFormSites g_formSites;
+
+}  // namespace
+
+CZELParentWnd::CZELParentWnd() { ZELRegisterFormSite(&g_formSites); }
 
 CZELParentWnd::~CZELParentWnd() {
   auto& sites = AllSites();

@@ -19,7 +19,8 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   DECLARE_DYNAMIC(CZELParentWnd)
 
  public:
-  CZELParentWnd() = default;
+  // Registers the sites with the control base (ZELFormSite.h).
+  CZELParentWnd();
   // Ends the attachment to a form still open: its previous procedure comes
   // back when ours is the current one; otherwise ours stays in the chain
   // and only passes the messages on.
