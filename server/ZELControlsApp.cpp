@@ -4,7 +4,7 @@
 
 #include "server/FileVersionInfo.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"

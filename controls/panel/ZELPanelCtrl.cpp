@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 

@@ -4,7 +4,7 @@
 
 #include "server/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 

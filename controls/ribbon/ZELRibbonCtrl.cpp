@@ -2,7 +2,7 @@
 
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "mfc/ole/Members.h"
 #include "xtp/commandbars/XTPCommandBarAnimation.h"

@@ -8,7 +8,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPControl.h"

@@ -2,7 +2,7 @@
 
 #include "core/graphics/ZELMemDC.h"
 #include "server/ZELMessages.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPOSVersion.h"

@@ -3,7 +3,7 @@
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabSibling.h"
 #include "server/ZELMessages.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 
 HWND g_hWndActiveTab = nullptr;
 CMap<HWND, HWND, CZELTabCtrl*, CZELTabCtrl*> g_mapFormTopTab;

@@ -7,7 +7,7 @@
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 
 namespace {
 BSTR Bstr(const CString& s) { return s.AllocSysString(); }

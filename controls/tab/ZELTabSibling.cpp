@@ -7,7 +7,7 @@
 #include "core/graphics/ZELMemDC.h"
 #include "core/graphics/ZELTheme.h"
 #include "server/ZELMessages.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 
 CMap<HWND, HWND, BOOL, BOOL> g_mapSiblingForms;
 WNDPROC g_pfnFormWndProc = nullptr;

@@ -1,11 +1,11 @@
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "server/ZELFormSite.h"
 #include "server/ZELOleBase.h"
-#include "server/ZELRibbonSiteBar.h"
+#include "server/formsite/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Dc.h"
 #include "xtp/common/XTPImageManager.h"

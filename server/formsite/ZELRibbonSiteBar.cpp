@@ -1,3 +1,3 @@
-#include "server/ZELRibbonSiteBar.h"
+#include "server/formsite/ZELRibbonSiteBar.h"
 
 IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)

@@ -15,7 +15,7 @@
 #include "server/ZELControlInfo.h"
 #include "server/ZELControlTable.h"
 #include "server/ZELFactories.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "core/graphics/ColorString.h"
 #include "xtp/base/XTPColorManager.h"
 #include "mfc/ole/Control.h"

@@ -10,7 +10,7 @@
 
 #include "server/tests/OleBaseTesting.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"

@@ -13,7 +13,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"
 #include "xtp/themes/XTPThemeCreators.h"

@@ -17,7 +17,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonFormTest.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"

@@ -19,7 +19,7 @@
 #include "controls/ribbon/tests/RibbonCountingBar.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"

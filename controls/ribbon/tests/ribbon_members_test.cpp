@@ -16,7 +16,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonCountingBar.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "mfc/win/BarLayout.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"

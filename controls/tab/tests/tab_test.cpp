@@ -20,7 +20,7 @@
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELTheme.h"
 #include "server/ZELDelimiters.h"
-#include "server/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/PropExchange.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/DibTarget.h"
