@@ -13,7 +13,7 @@
 
 #include "controls/button/ZELButtonIds.h"
 #include "controls/button/ZELButtonLogic.h"
-#include "controls/button/ZELButtonState.h"
+#include "server/ZELButtonState.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELAnimationBuffer.h"

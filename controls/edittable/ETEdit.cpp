@@ -1,6 +1,6 @@
 #include "controls/edittable/ETEdit.h"
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "server/ZELMessages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Reading and checking the grid part of the init data into its own objects.
 #include "controls/edittable/InitData.h"
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/Header.h"
 #include "core/helpers/ZELReader.h"
 #include "server/ZELDelimiters.h"

@@ -14,7 +14,7 @@
 #include "controls/edittable/CellPopup.h"
 #include "controls/edittable/CellPosition.h"
 #include "controls/edittable/CellType.h"
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "server/ZELDelimiters.h"
 #include "server/ZELMessages.h"

@@ -4,7 +4,7 @@
 // host form.
 #include <windows.h>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "server/ZELDelimiters.h"
 

@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "controls/button/ZELButtonState.h"
+#include "server/ZELButtonState.h"
 #include "controls/tab/ZELTabIds.h"
 #include "controls/tab/ZELTabManager.h"
 #include "controls/tab/ZELTabSibling.h"

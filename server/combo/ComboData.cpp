@@ -1,4 +1,4 @@
-#include "controls/edittable/ComboData.h"
+#include "server/combo/ComboData.h"
 
 #include <wchar.h>
 

@@ -1,4 +1,4 @@
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 
 #include <algorithm>
 

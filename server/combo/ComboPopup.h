@@ -3,7 +3,7 @@
 // and hears of a click on a row through kComboPopupSelect.
 #pragma once
 
-#include "controls/edittable/ComboData.h"
+#include "server/combo/ComboData.h"
 #include "core/graphics/ZELFont.h"
 #include "mfc/Win.h"
 

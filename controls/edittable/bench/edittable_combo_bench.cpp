@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"

@@ -14,7 +14,7 @@
 #include "controls/edittable/CellPainter.h"
 #include "controls/edittable/CellPopup.h"
 #include "controls/edittable/CellType.h"
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
 #include "server/ZELDelimiters.h"
 #include "server/ZELMessages.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/EditingFixture.h"
 #include "server/ZELMessages.h"
 #include "zel/testing/ControlTesting.h"

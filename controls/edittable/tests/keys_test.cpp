@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/KeysFixture.h"
 #include "core/graphics/ColorUtils.h"
 #include "server/ZELMessages.h"
