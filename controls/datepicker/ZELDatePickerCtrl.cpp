@@ -7,7 +7,7 @@
 #include "mfc/ole/PropExchange.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceImageSets.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"

@@ -1,8 +1,8 @@
-#include "xtp/datepicker/XTPCalendarMsgNotifier.h"
+#include "xtp/common/XTPCalendarMsgNotifier.h"
 
 #include <string.h>
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 
 CXTPCalendarMsgNotifier::PFNGETTIMEZONEINFORMATION CXTPCalendarMsgNotifier::s_pfnGetTimeZone =
     nullptr;

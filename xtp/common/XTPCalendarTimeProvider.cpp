@@ -1,4 +1,4 @@
-#include "xtp/datepicker/XTPCalendarTimeProvider.h"
+#include "xtp/common/XTPCalendarTimeProvider.h"
 
 COleDateTime DefaultTimeProvider::GetCurrentTime() {
   SYSTEMTIME st = {};

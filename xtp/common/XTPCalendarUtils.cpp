@@ -1,4 +1,4 @@
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 
 #include <math.h>
 

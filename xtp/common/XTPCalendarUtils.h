@@ -10,7 +10,7 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/core/OleDateTime.h"
-#include "xtp/datepicker/XTPCalendarTimeProvider.h"
+#include "xtp/common/XTPCalendarTimeProvider.h"
 
 #ifdef GetCurrentTime
 #undef GetCurrentTime

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "xtp/datepicker/XTPCalendarMsgNotifier.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarMsgNotifier.h"
+#include "xtp/common/XTPCalendarUtils.h"
 
 namespace {
 
