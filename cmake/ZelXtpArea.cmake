@@ -15,8 +15,8 @@
 #     resource script of the same name beside it (tests/<topic>_test.rc) in
 #     that program; *_display_test runs with a display;
 #   - one benchmark program per bench/*.cpp (xtp_NAME_<stem>, ending in
-#     _bench), with bench/<stem>_bench.rc when there is one, wide-character entry
-#     when it defines wmain;
+#     _bench), with bench/<stem>_bench.rc when there is one, and the
+#     wide-character entry when it defines wmain;
 #   - every test program and benchmark links the area's library, its test
 #     support, the shared test support (recording theme and host form
 #     included: static libraries, so what a program does not call is not
@@ -30,6 +30,7 @@
 #     what happens when they are missing;
 #   - every tests/<folder>/CMakeLists.txt is added (modules the tests load).
 # Nested areas (xtp/calendar/model ...) call it with a name of their own.
+
 # A resource script of OUT that includes every script of the list (absolute
 # paths).
 function(zel_xtp_combined_rc out)
