@@ -443,4 +443,7 @@ CFont* CXTPCalendarUtils::GetMaxHeightFont(CArray<CFont*, CFont*>& arFonts, CDC*
   return pMax;
 }
 
-CString CXTPCalendarUtils::LoadString(UINT nID) { return XTPResourceManager()->LoadString(nID); }
+// Through the manager's inline, which names the member as its header declared
+// it: this file's header undefines the LoadString macro, and in a batch of
+// the area's sources the manager's header may come before it.
+CString CXTPCalendarUtils::LoadString(UINT nID) { return XTPLoadResourceString(nID); }
