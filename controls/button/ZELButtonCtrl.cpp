@@ -2,8 +2,8 @@
 
 #include "controls/button/ZELButtonGlobals.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -57,7 +57,7 @@ IMPLEMENT_ZEL_CONTROL(CZELButtonCtrl, "ZEL.Button.1", CLSID_ZELButton, IDS_ZELBU
 
 #define ZEL_CONTROL_CLASS CZELButtonCtrl
 #define ZEL_CONTROL_MEMBERS "controls/button/ZELButtonMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELButtonCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 namespace zel::button {
 

@@ -2,12 +2,12 @@
 
 #include "controls/datepicker/ZELDatePickerDayText.h"
 #include "controls/datepicker/ZELDatePickerResourceTheme.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceImageSets.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
@@ -46,7 +46,7 @@ IMPLEMENT_ZEL_CONTROL(CZELDatePickerCtrl, "ZEL.DatePicker.1", CLSID_ZELDatePicke
 
 #define ZEL_CONTROL_CLASS CZELDatePickerCtrl
 #define ZEL_CONTROL_MEMBERS "controls/datepicker/ZELDatePickerMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELDatePickerCtrl, CZELOleBase)
 ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)

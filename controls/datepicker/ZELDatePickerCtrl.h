@@ -8,7 +8,7 @@
 #include "controls/datepicker/ZELDatePickerDayFont.h"
 #include "controls/datepicker/ZELDatePickerIds.h"
 #include "core/helpers/OCArray.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "core/values/ZELDataDate.h"
 
 class CZELDatePickerCtrl : public CZELOleBase {

@@ -8,7 +8,7 @@
 
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 int g_nEditorCount = 0;
@@ -17,7 +17,7 @@ IMPLEMENT_ZEL_CONTROL(CZELEditorCtrl, "ZEL.Editor.1", CLSID_ZELEditor, IDS_ZELED
 
 #define ZEL_CONTROL_CLASS CZELEditorCtrl
 #define ZEL_CONTROL_MEMBERS "controls/editor/ZELEditorMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELEditorCtrl, CZELOleBase)
 ON_WM_CREATE()

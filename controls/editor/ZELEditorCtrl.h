@@ -32,7 +32,7 @@
 #include "controls/editor/ZELWordList.h"
 #include "core/helpers/ZELArray.h"
 #include "core/helpers/ZELMap.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 // The Editor windows of the process (raised at the end of WM_CREATE,
 // lowered at WM_DESTROY).

@@ -8,7 +8,7 @@
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorParser.h"
 #include "core/helpers/StringBase.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

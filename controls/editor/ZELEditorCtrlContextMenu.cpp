@@ -5,7 +5,7 @@
 
 #include "controls/editor/ZELEditorCtrl.h"
 #include "core/helpers/StringBase.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringBase.h"
 #include "core/helpers/ZELMemoryRange.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

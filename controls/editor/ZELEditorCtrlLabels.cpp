@@ -7,7 +7,7 @@
 
 #include <cwchar>
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

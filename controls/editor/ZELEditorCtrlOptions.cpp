@@ -4,7 +4,7 @@
 #include "controls/editor/ZELEditorVocabulary.h"
 
 #include "core/graphics/ColorUtils.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/editor/ZELEditorMetaData.h"
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 CZELPtrMap<CZELEditorMetaData*> g_mapMetaData;
 CZELStringMap g_mapModuleTargets;

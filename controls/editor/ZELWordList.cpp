@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 CZELWordList g_aWordLists[kVocabularyCount];
 CMap<WCHAR, WCHAR, CZELWordList*, CZELWordList*> g_mapFunctionLists;

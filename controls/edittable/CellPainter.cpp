@@ -3,12 +3,12 @@
 // the flashing of Flashing cells.
 #include "controls/edittable/CellPainter.h"
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

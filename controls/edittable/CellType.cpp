@@ -1,6 +1,6 @@
 #include "controls/edittable/CellType.h"
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/FontRecord.h"
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/ZELBuffer.h"

@@ -1,7 +1,7 @@
 #include "controls/edittable/ETEdit.h"
 
-#include "controls/edittable/ComboPopup.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/combo/ComboPopup.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

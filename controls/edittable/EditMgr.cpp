@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 
 namespace {
 

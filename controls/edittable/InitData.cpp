@@ -1,10 +1,10 @@
 // Reading and checking the grid part of the init data into its own objects.
 #include "controls/edittable/InitData.h"
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/Header.h"
 #include "core/helpers/ZELReader.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 CInitDataGrid::~CInitDataGrid() {
   for (auto& row : m_rows)

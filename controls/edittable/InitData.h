@@ -11,7 +11,7 @@
 #include "controls/edittable/Appearance.h"
 #include "controls/edittable/Cell.h"
 #include "controls/edittable/CellType.h"
-#include "controls/edittable/ComboData.h"
+#include "server/combo/ComboData.h"
 #include "controls/edittable/HeaderLocationList.h"
 
 class CZELReader;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // header bands, double clicks, and sizing columns and rows by their borders.
 #include <windowsx.h>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 
 bool CZELEditTableCtrl::IsOnOptionButton(CPoint point) const {

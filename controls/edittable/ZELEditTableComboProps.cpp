@@ -2,7 +2,7 @@
 // host's CellComboData, CellComboSelPos and CellComboRowData.
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 // --- Shared combo data ---
 

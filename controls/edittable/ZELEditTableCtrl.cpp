@@ -3,8 +3,8 @@
 #include <cstdarg>
 
 #include "core/helpers/ZELBinaryReader.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -13,7 +13,7 @@ IMPLEMENT_ZEL_CONTROL(CZELEditTableCtrl, "ZEL.EditTable.1", CLSID_ZELEditTable, 
 
 #define ZEL_CONTROL_CLASS CZELEditTableCtrl
 #define ZEL_CONTROL_MEMBERS "controls/edittable/ZELEditTableMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELEditTableCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -14,7 +14,7 @@
 #include "controls/edittable/CellPopup.h"
 #include "controls/edittable/CellPosition.h"
 #include "controls/edittable/CellType.h"
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
 #include "controls/edittable/GridLines.h"
 #include "controls/edittable/Header.h"
@@ -23,7 +23,7 @@
 #include "controls/edittable/ZELEditTableIds.h"
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 // Walk filters (CZELEditTableCtrl::FindFirstCell and the other walks).
 enum : DWORD {

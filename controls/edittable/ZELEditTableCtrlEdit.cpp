@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

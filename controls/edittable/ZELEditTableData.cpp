@@ -7,7 +7,7 @@
 
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

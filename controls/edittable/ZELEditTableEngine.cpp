@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Events the host fires through the control (FireEvent), the ClickOption
 // method and the drop-down list kept with its cell.
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The grid gaining and losing the focus: its events, the edit that opens on
 // arrival, the commit on leaving (a refusal takes the focus back) and the
 // current cell reset for the next visit.
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 
 CString CZELEditTableCtrl::s_strPrevFocusClass;
 CString CZELEditTableCtrl::s_strFocusClass;

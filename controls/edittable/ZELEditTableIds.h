@@ -18,7 +18,7 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 // Its row of the control table, ZEL_CONTROL_ID_EDITTABLE, is the base's
 // (ZELOleBase.h), which treats the EditTable apart.
 

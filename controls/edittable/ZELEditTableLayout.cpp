@@ -2,7 +2,7 @@
 // rectangles, the cell under a point, and the geometry properties.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Cell and Header attribute properties and the header line properties.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 constexpr int kGroup2 = 4;

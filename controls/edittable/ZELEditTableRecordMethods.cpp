@@ -7,7 +7,7 @@
 
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/graphics/ColorUtils.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 void CZELEditTableCtrl::LayoutAndRedraw() {
   RecalcLayout();

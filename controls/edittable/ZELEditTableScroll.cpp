@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The value of a cell for the host, and the record operations on values.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

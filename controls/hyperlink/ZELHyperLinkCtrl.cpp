@@ -2,9 +2,9 @@
 
 #include <shellapi.h>
 
-#include "core/oledll/ZELControlText.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELControlText.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -36,7 +36,7 @@ IMPLEMENT_ZEL_CONTROL(CZELHyperLinkCtrl, "ZEL.HyperLink.1", CLSID_ZELHyperLink, 
 
 #define ZEL_CONTROL_CLASS CZELHyperLinkCtrl
 #define ZEL_CONTROL_MEMBERS "controls/hyperlink/ZELHyperLinkMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELHyperLinkCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "controls/hyperlink/ZELHyperLinkIds.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"

@@ -15,7 +15,7 @@ IMPLEMENT_ZEL_CONTROL(CZELLauncherCtrl, "ZEL.Launcher.1", CLSID_ZELLauncher, IDS
 
 #define ZEL_CONTROL_CLASS CZELLauncherCtrl
 #define ZEL_CONTROL_MEMBERS "controls/launcher/ZELLauncherMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELLauncherCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "controls/launcher/ZELLauncherIds.h"
 #include "core/helpers/ZELOLEFileMap.h"
 #include "mfc/Core.h"

@@ -11,8 +11,8 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELFactories.h"
+#include "server/ZELMessages.h"
 #include "core/helpers/ZELOLEFileMap.h"
 
 // Its row of the control table (ZELControlTable.cpp); a second start of the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -18,7 +18,7 @@ IMPLEMENT_ZEL_CONTROL(CZELPanelCtrl, "ZEL.Panel.1", CLSID_ZELPanel, IDS_ZELPANEL
 
 #define ZEL_CONTROL_CLASS CZELPanelCtrl
 #define ZEL_CONTROL_MEMBERS "controls/panel/ZELPanelMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELPanelCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -17,7 +17,7 @@
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELMap.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

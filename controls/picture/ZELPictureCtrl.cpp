@@ -2,9 +2,9 @@
 
 #include "controls/picture/ZELPictureLayout.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELControlText.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELControlText.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -57,7 +57,7 @@ IMPLEMENT_ZEL_CONTROL(CZELPictureCtrl, "ZEL.Picture.1", CLSID_ZELPicture, IDS_ZE
 
 #define ZEL_CONTROL_CLASS CZELPictureCtrl
 #define ZEL_CONTROL_MEMBERS "controls/picture/ZELPictureMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELPictureCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -15,7 +15,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELFont.h"
 #include "core/graphics/ZELImage.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 // Layouts and control parts (the name tables' values).
 enum ZELPictureLayout : int {

@@ -10,7 +10,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELImageFrame.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "controls/popup/ZELPopupTheme.h"
 #include "controls/popup/ZELPopupThemeNames.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 namespace {
@@ -29,7 +29,7 @@ IMPLEMENT_ZEL_CONTROL(CZELPopupCtrl, "ZEL.Popup.1", CLSID_ZELPopup, IDS_ZELPOPUP
 
 #define ZEL_CONTROL_CLASS CZELPopupCtrl
 #define ZEL_CONTROL_MEMBERS "controls/popup/ZELPopupMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELPopupCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -7,7 +7,7 @@
 
 #include "controls/popup/ZELPopupControlEx.h"
 #include "controls/popup/ZELPopupIds.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 class CZELPopupItem;
 class CZELPopupTheme;

@@ -2,9 +2,9 @@
 
 #include <propsys.h>
 
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -61,7 +61,7 @@ IMPLEMENT_ZEL_CONTROL(CZELPreviewCtrl, "ZEL.Preview.1", CLSID_ZELPreview, IDS_ZE
 
 #define ZEL_CONTROL_CLASS CZELPreviewCtrl
 #define ZEL_CONTROL_MEMBERS "controls/preview/ZELPreviewMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELPreviewCtrl, CZELOleBase)
 ON_WM_CREATE()

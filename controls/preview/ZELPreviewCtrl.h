@@ -12,7 +12,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/ZELMap.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 namespace zel::preview {
 

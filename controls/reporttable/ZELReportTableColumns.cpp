@@ -10,7 +10,7 @@
 #include "controls/reporttable/ZELReportTypes.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "core/values/ZELDataBool.h"
 #include "core/values/ZELDataDate.h"
 #include "core/values/ZELDataDateTime.h"

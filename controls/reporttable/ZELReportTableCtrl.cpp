@@ -2,7 +2,7 @@
 
 #include "controls/reporttable/XTPReportColumnEx.h"
 #include "controls/reporttable/ZELReportPaintManager.h"
-#include "core/oledll/ZELVersionExchange.h"
+#include "server/ZELVersionExchange.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/report/XTPReportColumns.h"
@@ -19,7 +19,7 @@ IMPLEMENT_ZEL_CONTROL(CZELReportTableCtrl, "ZEL.ReportTable.1", CLSID_ZELReportT
 
 #define ZEL_CONTROL_CLASS CZELReportTableCtrl
 #define ZEL_CONTROL_MEMBERS "controls/reporttable/ZELReportTableMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELReportTableCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -10,7 +10,7 @@
 #include "controls/reporttable/ZELReportTableIds.h"
 #include "controls/reporttable/ZELReportTypes.h"
 #include "core/helpers/OCArray.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 class CXTPReportRecordItem;
 class CXTPReportRow;

@@ -15,7 +15,7 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_REPORTTABLE = 8;

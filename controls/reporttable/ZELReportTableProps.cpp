@@ -13,7 +13,7 @@
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/common/XTPResourceImageSets.h"

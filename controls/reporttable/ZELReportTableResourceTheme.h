@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/reporttable/ZELReportPaintManager.h"
-#include "controls/reporttable/ZELResourceTheme.h"
+#include "server/ZELResourceTheme.h"
 
 class CZELReportTableResourceTheme
     : public CZELResourceTheme<CZELReportPaintManager<CXTPReportThemeResource>> {

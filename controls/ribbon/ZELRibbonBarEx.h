@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "core/helpers/ZELMap.h"
-#include "core/oledll/ZELRibbonSiteBar.h"
+#include "server/formsite/ZELRibbonSiteBar.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

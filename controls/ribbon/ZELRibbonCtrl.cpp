@@ -2,7 +2,7 @@
 
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "mfc/ole/Members.h"
 #include "xtp/commandbars/XTPCommandBarAnimation.h"
@@ -20,7 +20,7 @@ IMPLEMENT_ZEL_CONTROL(CZELRibbonCtrl, "ZEL.Ribbon.1", CLSID_ZELRibbon, IDS_ZELRI
 
 #define ZEL_CONTROL_CLASS CZELRibbonCtrl
 #define ZEL_CONTROL_MEMBERS "controls/ribbon/ZELRibbonMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 namespace {
 // Posted to hide the window again at run time.

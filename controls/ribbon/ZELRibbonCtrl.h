@@ -8,7 +8,7 @@
 
 #include "controls/ribbon/ZELRibbonIds.h"
 #include "core/helpers/ZELArray.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 class CMarkup;
 class CXTPPaintManager;

@@ -3,7 +3,7 @@
 // children moved when the flat look comes or goes.
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPResourceImages.h"

@@ -6,7 +6,7 @@
 #include "controls/shortcutbar/ZELShortcutBarThemeNames.h"
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"
@@ -64,7 +64,7 @@ IMPLEMENT_ZEL_CONTROL(CZELShortcutBarCtrl, "ZEL.ShortcutBar.1", CLSID_ZELShortcu
 
 #define ZEL_CONTROL_CLASS CZELShortcutBarCtrl
 #define ZEL_CONTROL_MEMBERS "controls/shortcutbar/ZELShortcutBarMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELShortcutBarCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -10,7 +10,7 @@
 
 #include "controls/shortcutbar/ZELShortcutBarIds.h"
 #include "core/graphics/ZELImage.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "xtp/taskpanel/XTPTaskPanel.h"
 
 class CXTPTaskPanelGroup;

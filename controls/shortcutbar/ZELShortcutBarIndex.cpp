@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 BOOL ParseIndexRange(LPCWSTR lpszText, int nCount, int* pnFirst, int* pnLast) {
   CString text(lpszText ? lpszText : L"");

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELImageEncoders.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELImageEncoders.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -38,7 +38,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSignatureCtrl, "ZEL.Signature.1", CLSID_ZELSignature, 
 
 #define ZEL_CONTROL_CLASS CZELSignatureCtrl
 #define ZEL_CONTROL_MEMBERS "controls/signature/ZELSignatureMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSignatureCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -11,7 +11,7 @@
 #include "controls/signature/ZELSignatureIds.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 // One stroke: its points in the order drawn.
 class CZELSignatureStroke {

@@ -5,7 +5,7 @@
 #include <cwchar>
 
 #include "controls/sketch/ZELSketchPredrawnPropsDlg.h"
-#include "core/oledll/ZELVersionExchange.h"
+#include "server/ZELVersionExchange.h"
 #include "mfc/ole/Members.h"
 
 namespace {
@@ -62,7 +62,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSketchCtrl, "ZEL.Sketch.1", CLSID_ZELSketch, IDS_ZELSK
 
 #define ZEL_CONTROL_CLASS CZELSketchCtrl
 #define ZEL_CONTROL_MEMBERS "controls/sketch/ZELSketchMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSketchCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -20,7 +20,7 @@
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
 #include "core/graphics/ZELFont.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/win/ToolTip.h"

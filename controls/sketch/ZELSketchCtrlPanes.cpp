@@ -16,7 +16,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Dispatch.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchTextBox.h"
 #include "core/graphics/ZELMemDC.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cwchar>
 
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "controls/sketch/ZELSketchObjectClipboard.h"
-#include "core/oledll/ZELImageEncoders.h"
+#include "server/ZELImageEncoders.h"
 
 #define GDIPLUS_OK(status) IsGdiplusOk((status), __LINE__)
 

@@ -1,6 +1,6 @@
 #include "controls/sketch/ZELSketchPaneGeneral.h"
 
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 CZELSketchPaneGeneral::CZELSketchPaneGeneral(IZELSketchAccessor* pAccessor)
     : CZELSketchPane(L"Edit / Draw Objects", pAccessor) {}

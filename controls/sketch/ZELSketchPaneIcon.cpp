@@ -2,7 +2,7 @@
 
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "controls/sketch/ZELSketchIcon.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 CZELSketchPaneIcon::CZELSketchPaneIcon(LPCWSTR lpszTitle, IZELSketchAccessor* pAccessor)
     : CZELSketchPane(lpszTitle, pAccessor) {}

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "controls/sketch/ZELSketchCtrl.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 namespace {
 constexpr WCHAR kEmptyHint[] =

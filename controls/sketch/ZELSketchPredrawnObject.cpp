@@ -7,7 +7,7 @@
 #include "controls/sketch/ZELSketchLayers.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "controls/sketch/ZELSketchFixedAlloc.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 namespace {
 constexpr float kHitPenWidth = 10.0f;

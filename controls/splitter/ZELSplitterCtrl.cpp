@@ -144,7 +144,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSplitterCtrl, "ZEL.Splitter.1", CLSID_ZELSplitter, IDS
 
 #define ZEL_CONTROL_CLASS CZELSplitterCtrl
 #define ZEL_CONTROL_MEMBERS "controls/splitter/ZELSplitterMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSplitterCtrl, CZELOleBase)
 ON_OLEVERB(AFX_IDS_VERB_PROPERTIES, OnProperties)

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "controls/splitter/ZELSplitterIds.h"
 #include "core/graphics/ColorFill.h"
 #include "mfc/Core.h"

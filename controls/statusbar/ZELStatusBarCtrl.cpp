@@ -2,7 +2,7 @@
 
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -78,7 +78,7 @@ IMPLEMENT_ZEL_CONTROL(CZELStatusBarCtrl, "ZEL.StatusBar.1", CLSID_ZELStatusBar, 
 
 #define ZEL_CONTROL_CLASS CZELStatusBarCtrl
 #define ZEL_CONTROL_MEMBERS "controls/statusbar/ZELStatusBarMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELStatusBarCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -16,8 +16,8 @@
 #include "controls/statusbar/ZELStatusBarPane.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
-#include "core/oledll/StatusBarRegistry.h"
-#include "core/oledll/ZELControl.h"
+#include "server/StatusBarRegistry.h"
+#include "server/ZELControl.h"
 #include "mfc/win/ToolTip.h"
 
 class CZELStatusBarCtrl : public CZELOleBase {

@@ -2,7 +2,7 @@
 
 #include "controls/statusbar/ZELStatusBarCtrl.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELFontProperties.h"
 
 using namespace zel::statusbar;
 

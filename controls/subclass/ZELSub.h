@@ -13,8 +13,8 @@
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELBuffer.h"
-#include "core/oledll/ZELCallOut.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELCallOut.h"
+#include "server/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

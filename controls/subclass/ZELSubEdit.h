@@ -13,8 +13,8 @@
 
 #include <climits>
 
-#include "controls/button/ZELButtonState.h"
-#include "controls/edittable/ComboPopup.h"
+#include "server/ZELButtonState.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/subclass/MaskEdit.h"
 #include "controls/subclass/ZELSub.h"
 #include "core/graphics/ZELAnimationBuffer.h"

@@ -1,6 +1,6 @@
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "core/values/ZELCondition.h"
 #include "core/values/ZELConditionEngine.h"
 

@@ -3,7 +3,7 @@
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 // --- Rows and definitions ---
 

@@ -1,8 +1,8 @@
 #include "controls/subclass/ZELSubMdiClient.h"
 
 #include "core/graphics/ZELMemDC.h"
-#include "core/oledll/ZELMessages.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELMessages.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPOSVersion.h"

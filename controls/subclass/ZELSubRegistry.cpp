@@ -4,7 +4,7 @@
 #include "controls/subclass/ZELSubCombo.h"
 #include "controls/subclass/ZELSubMdiClient.h"
 #include "controls/subclass/ZELSubEdit.h"
-#include "core/oledll/ZELOleBase.h"
+#include "server/ZELOleBase.h"
 
 CMap<CString, LPCWSTR, CZELSub*, CZELSub*> g_mapSubsByName;
 CString g_strCurrentWindow;

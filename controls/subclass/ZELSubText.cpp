@@ -5,7 +5,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 constexpr UINT kHorzBits = 0x3;

@@ -7,7 +7,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 IMPLEMENT_ZEL_CONTROL(CZELSubclassCtrl, "ZEL.Subclass.1", CLSID_ZELSubclass, IDS_ZELSUBCLASS,
@@ -15,7 +15,7 @@ IMPLEMENT_ZEL_CONTROL(CZELSubclassCtrl, "ZEL.Subclass.1", CLSID_ZELSubclass, IDS
 
 #define ZEL_CONTROL_CLASS CZELSubclassCtrl
 #define ZEL_CONTROL_MEMBERS "controls/subclass/ZELSubclassMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELSubclassCtrl, CZELOleBase)
 ON_WM_CREATE()

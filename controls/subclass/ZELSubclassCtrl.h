@@ -8,7 +8,7 @@
 
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubclassIds.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 class CZELSubclassCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELSubclassCtrl)

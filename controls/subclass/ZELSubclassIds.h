@@ -9,7 +9,7 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 
 // Its row of the control table.
 inline constexpr int ZEL_CONTROL_ID_SUBCLASS = 11;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 
 namespace {
@@ -25,7 +25,7 @@ IMPLEMENT_ZEL_CONTROL(CZELTabCtrl, "ZEL.Tab.1", CLSID_ZELTab, IDS_ZELTAB, IDB_ZE
 
 #define ZEL_CONTROL_CLASS CZELTabCtrl
 #define ZEL_CONTROL_MEMBERS "controls/tab/ZELTabMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELTabCtrl, CZELOleBase)
 ON_WM_CREATE()

@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "controls/button/ZELButtonState.h"
+#include "server/ZELButtonState.h"
 #include "controls/tab/ZELTabIds.h"
 #include "controls/tab/ZELTabManager.h"
 #include "controls/tab/ZELTabSibling.h"
@@ -21,7 +21,7 @@
 #include "core/graphics/ZELAnimationState.h"
 #include "core/graphics/ZELFont.h"
 #include "core/graphics/ZELImage.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "core/values/ZELConditionEngine.h"
 #include "core/values/ZELConditionValueProvider.h"
 

@@ -2,8 +2,8 @@
 
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabSibling.h"
-#include "core/oledll/ZELMessages.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELMessages.h"
+#include "server/formsite/ZELParentWnd.h"
 
 HWND g_hWndActiveTab = nullptr;
 CMap<HWND, HWND, CZELTabCtrl*, CZELTabCtrl*> g_mapFormTopTab;

@@ -1,7 +1,7 @@
 // The Tab control's ids. Its GUIDs (CLSID_ZELTab, DIID__DZELTab,
 // DIID__DZELTabEvents) are typed in ZELTab.idl alone and reach the sources
 // generated; its row of the control table is ZEL_CONTROL_ID_TAB
-// (core/oledll/ZELOleBase.h), which the base's list of Tab controls uses.
+// (server/ZELOleBase.h), which the base's list of Tab controls uses.
 #pragma once
 
 // Its type name (string) and toolbox bitmap, in ZELTab.rc; macros, as the
@@ -15,5 +15,5 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 #endif  // RC_INVOKED

@@ -1,6 +1,6 @@
 #include "controls/tab/ZELTabCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
 #include "mfc/ole/PropExchange.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabForm.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELFontProperties.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELFontProperties.h"
+#include "server/formsite/ZELParentWnd.h"
 
 namespace {
 BSTR Bstr(const CString& s) { return s.AllocSysString(); }

@@ -6,8 +6,8 @@
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELMemDC.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELMessages.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/ZELMessages.h"
+#include "server/formsite/ZELParentWnd.h"
 
 CMap<HWND, HWND, BOOL, BOOL> g_mapSiblingForms;
 WNDPROC g_pfnFormWndProc = nullptr;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/oledll/ZELVersionExchange.h"
+#include "server/ZELVersionExchange.h"
 #include "mfc/ole/Members.h"
 
 namespace {
@@ -27,7 +27,7 @@ IMPLEMENT_ZEL_CONTROL(CZELTreeCtrl, "ZEL.Tree.1", CLSID_ZELTree, IDS_ZELTREE, ID
 
 #define ZEL_CONTROL_CLASS CZELTreeCtrl
 #define ZEL_CONTROL_MEMBERS "controls/tree/ZELTreeMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELTreeCtrl, CZELOleBase)
 ON_WM_CREATE()

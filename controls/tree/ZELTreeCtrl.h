@@ -35,7 +35,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/ZELArray.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 #include "core/values/ZELCondition.h"
 
 class COutlookMsgMessage;

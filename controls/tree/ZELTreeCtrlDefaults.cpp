@@ -4,7 +4,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "core/values/ZELDataDateTime.h"
 #include "controls/tree/outlook/OutlookMsgMessage.h"
 

@@ -8,7 +8,7 @@
 #include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

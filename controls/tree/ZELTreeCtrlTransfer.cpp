@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/tree/ZELTreeEdit.h"
 
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "core/values/ZELData.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/graphics/ColorString.h"
 
+#include "core/graphics/ColorIndexLookup.h"
 #include "core/graphics/ColorNames.h"
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELFunctionParser.h"
-#include "xtp/base/XTPColorManager.h"
 
 using zel::colors::CompareNameNoCase;
 
@@ -62,7 +62,15 @@ BYTE AdjustByPercent(BYTE value, BYTE amount, bool set, bool up, bool down) {
   return value;
 }
 
+COLORREF SystemColorIndex(UINT nIndex) { return ::GetSysColor(static_cast<int>(nIndex)); }
+
+zel::colors::ColorIndexLookup g_pfnColorIndex = &SystemColorIndex;
+
 }  // namespace
+
+void zel::colors::SetColorIndexLookup(ColorIndexLookup pfnLookup) {
+  g_pfnColorIndex = pfnLookup ? pfnLookup : &SystemColorIndex;
+}
 
 CColorString::GradientCaptionsQuery CColorString::s_pfnGradientCaptions = &SystemGradientCaptions;
 
@@ -247,7 +255,7 @@ COLORREF CColorString::GetColor() const {
   else if (m_clrColor <= 30)
     clr = ::GetSysColor(static_cast<int>(m_clrColor));
   else
-    clr = CXTPColorManager::GetColor(m_clrColor);
+    clr = g_pfnColorIndex(m_clrColor);
   return ApplyModifiers(clr);
 }
 

@@ -43,6 +43,8 @@ class CXTPDrawHelpers {
   static BOOL IsLowResolution(HDC hDC = nullptr);
 
   BOOL DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr);
+  // Fills the triangle of the three points in one colour (pen and brush).
+  static void FillTriangle(CDC* pDC, COLORREF clr, CPoint pt0, CPoint pt1, CPoint pt2);
 
   CString GetDefaultFontFaceName(BOOL bPreferTahoma = TRUE);
   // A font family of that face (any letter case) is installed.

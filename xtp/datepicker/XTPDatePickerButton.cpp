@@ -1,6 +1,6 @@
 #include "xtp/datepicker/XTPDatePickerButton.h"
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 
 CString CXTPDatePickerButton::GetCaption() const {
   if (!m_strCaption.IsEmpty()) return m_strCaption;

@@ -4,7 +4,7 @@
 #include <math.h>
 
 #include "xtp/common/XTPDrawHelpers.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerIds.h"

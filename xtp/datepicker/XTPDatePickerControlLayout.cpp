@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "xtp/common/XTPOSVersion.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"

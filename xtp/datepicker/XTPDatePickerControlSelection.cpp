@@ -1,7 +1,7 @@
 // The date picker's selection and keyboard focus.
 #include <math.h>
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 

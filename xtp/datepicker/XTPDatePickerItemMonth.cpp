@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"

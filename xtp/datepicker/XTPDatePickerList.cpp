@@ -1,7 +1,7 @@
 #include "xtp/datepicker/XTPDatePickerList.h"
 
 #include "xtp/common/XTPBufferDC.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "xtp/base/XTPWinThemeWrapper.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"

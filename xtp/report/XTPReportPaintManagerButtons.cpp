@@ -3,7 +3,6 @@
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
-#include "xtp/commandbars/XTPPaintManager.h"
 
 #include <algorithm>
 #include "xtp/common/XTPDrawHelpers.h"
@@ -25,7 +24,7 @@ BOOL ReportThemeOpen(BOOL bUseThemes, CXTPWinThemeWrapper* pTheme) {
 
 void CXTPReportPaintManager::FillReportTriangle(CDC* pDC, CPoint pt0, CPoint pt1, CPoint pt2,
                                                 COLORREF clr) {
-  CXTPPaintManager::FillTriangle(pDC, clr, pt0, pt1, pt2);
+  CXTPDrawHelpers::FillTriangle(pDC, clr, pt0, pt1, pt2);
 }
 
 void CXTPReportPaintManager::DrawClassicButtonFrame(CDC* pDC, CRect rc, BOOL bPressed) {

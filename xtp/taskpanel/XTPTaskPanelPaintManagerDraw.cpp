@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/graphics/ZELImage.h"
-#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPOSVersion.h"
@@ -113,9 +112,9 @@ CRect CXTPTaskPanelPaintManager::DrawCaptionButton(CDC* pDC, CXTPTaskPanelGroup*
       const int x0 = rc.right - 19;
       const COLORREF clr = m_groupNormal.clrClientText.GetColor();
       if (bExpanded)
-        CXTPPaintManager::FillTriangle(pDC, clr, CPoint(x0, cy), CPoint(x0 + 10, cy), CPoint(x0 + 5, cy + 5));
+        CXTPDrawHelpers::FillTriangle(pDC, clr, CPoint(x0, cy), CPoint(x0 + 10, cy), CPoint(x0 + 5, cy + 5));
       else
-        CXTPPaintManager::FillTriangle(pDC, clr, CPoint(x0 + 3, cy - 3), CPoint(x0 + 8, cy + 2),
+        CXTPDrawHelpers::FillTriangle(pDC, clr, CPoint(x0 + 3, cy - 3), CPoint(x0 + 8, cy + 2),
                                        CPoint(x0 + 3, cy + 7));
       break;
     }
@@ -512,11 +511,11 @@ void CXTPTaskPanelPaintManager::DrawScrollButton(CDC* pDC, XTP_TASKPANEL_SCROLLB
   const int a = pButton->bScrollUp ? cy - 3 : cy + 2;
   const CPoint p0(cx - 5, b), p1(cx + 3, b), p2(cx - 1, a);
   if (pButton->bEnabled) {
-    CXTPPaintManager::FillTriangle(pDC, RGB(0, 0, 0), p0, p1, p2);
+    CXTPDrawHelpers::FillTriangle(pDC, RGB(0, 0, 0), p0, p1, p2);
   } else {
     const CSize d(1, 1);
-    CXTPPaintManager::FillTriangle(pDC, ::GetSysColor(COLOR_3DHIGHLIGHT), p0 + d, p1 + d, p2 + d);
-    CXTPPaintManager::FillTriangle(pDC, ::GetSysColor(COLOR_3DSHADOW), p0, p1, p2);
+    CXTPDrawHelpers::FillTriangle(pDC, ::GetSysColor(COLOR_3DHIGHLIGHT), p0 + d, p1 + d, p2 + d);
+    CXTPDrawHelpers::FillTriangle(pDC, ::GetSysColor(COLOR_3DSHADOW), p0, p1, p2);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "controls/datepicker/ZELDatePickerDayFont.h"
 #include "controls/datepicker/ZELDatePickerDayText.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 using namespace zel::datepicker;

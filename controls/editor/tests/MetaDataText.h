@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/Core.h"
 
 namespace editor_test {

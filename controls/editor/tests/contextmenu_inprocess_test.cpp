@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 struct CZELEditorCtrlTestAccess {

@@ -17,7 +17,7 @@
 #include "controls/editor/ZELEditorMetaData.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 // The control's protected state, as the tests reach it.

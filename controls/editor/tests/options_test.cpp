@@ -15,7 +15,7 @@
 #include "controls/editor/ZELEditorOptionsBlock.h"
 #include "controls/editor/ZELEditorStyleNames.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 // Texts in failure messages, delimiters as <FM>, <VM>, <SVM>.
 void PrintTo(const CString& s, std::ostream* os) {

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "controls/edittable/ComboPopup.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/combo/ComboPopup.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <stdio.h>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 struct CZELEditTableCtrlTestAccess {

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibTarget.h"
 

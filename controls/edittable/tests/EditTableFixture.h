@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/DispatchDriver.h"
 
 struct CZELEditTableCtrlTestAccess {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboData.h"
+#include "server/combo/ComboData.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "mfc/Win.h"
 

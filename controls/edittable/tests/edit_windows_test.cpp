@@ -14,10 +14,10 @@
 #include "controls/edittable/CellPainter.h"
 #include "controls/edittable/CellPopup.h"
 #include "controls/edittable/CellType.h"
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/EditingFixture.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/KeysFixture.h"
 #include "core/graphics/ColorUtils.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/MouseFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/edittable/ComboPopup.h"
+#include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/EditTableFixture.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "controls/edittable/tests/MouseFixture.h"
-#include "core/oledll/ZELCallOut.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELCallOut.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

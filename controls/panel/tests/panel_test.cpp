@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "controls/panel/ZELPanelCtrl.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "zel/testing/WindowClass.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "controls/reporttable/ZELReportTableCtrl.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

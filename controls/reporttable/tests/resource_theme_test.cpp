@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "controls/reporttable/ZELResourceTheme.h"
+#include "server/ZELResourceTheme.h"
 #include "xtp/common/XTPResourceImages.h"
 
 namespace {

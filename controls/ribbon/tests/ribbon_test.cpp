@@ -21,7 +21,7 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonFormTest.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPControl.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/sketch/ZELSketchEditBox.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "mfc/Win.h"
 
 namespace sketch_test {

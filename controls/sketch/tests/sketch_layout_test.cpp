@@ -9,7 +9,7 @@
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchLayout.h"
 #include "controls/sketch/ZELSketchShape.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchClock.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/KeyInput.h"
 
 namespace {

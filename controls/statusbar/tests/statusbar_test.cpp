@@ -14,7 +14,7 @@
 #include "controls/button/ZELButtonCtrl.h"
 #include "controls/statusbar/ZELStatusBarCtrl.h"
 #include "core/graphics/ZELTheme.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"

@@ -11,7 +11,7 @@
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubMdiClient.h"
 #include "controls/subclass/ZELSubclassCtrl.h"
-#include "core/oledll/ZELParentWnd.h"
+#include "server/formsite/ZELParentWnd.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPCommandBars.h"

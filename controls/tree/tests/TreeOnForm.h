@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/DispatchDriver.h"

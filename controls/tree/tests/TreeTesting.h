@@ -14,7 +14,7 @@
 #include "controls/tree/ZELTreeItem.h"
 #include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 namespace zel::tree_testing {
 

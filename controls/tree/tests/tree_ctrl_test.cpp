@@ -18,7 +18,7 @@
 #include "controls/tree/tests/TreeCtrlTestAccess.h"
 #include "controls/tree/tests/TreeOnForm.h"
 #include "controls/tree/tests/TreeTesting.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingSink.h"

@@ -11,7 +11,7 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/MessageRecorder.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/MessagePump.h"
 
 namespace {

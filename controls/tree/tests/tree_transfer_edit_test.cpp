@@ -13,8 +13,8 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeOnForm.h"
-#include "core/oledll/ZELDelimiters.h"
-#include "core/oledll/ZELMessages.h"
+#include "server/ZELDelimiters.h"
+#include "server/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/graphics/ColorIndexLookup.h"
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ColorUtils.h"
-#include "xtp/base/XTPColorManager.h"
 #include "zel/testing/ArchiveBytes.h"
 
 namespace {
@@ -131,6 +131,9 @@ TEST(ColorString, ConstructorsStartAsNoneOrAuto) {
   EXPECT_EQ(button.GetColor(), ::GetSysColor(COLOR_BTNTEXT));
 }
 
+// A colour-manager stand-in: each index its own colour.
+COLORREF ManagerColor(UINT nIndex) { return RGB(nIndex, 7, 9); }
+
 TEST(ColorString, ResolvesSystemAndManagerIndexes) {
   struct Case {
     LPCWSTR text;
@@ -139,11 +142,20 @@ TEST(ColorString, ResolvesSystemAndManagerIndexes) {
       {L"3DFace", ::GetSysColor(COLOR_BTNFACE)},
       {L"ScrollBar", ::GetSysColor(COLOR_SCROLLBAR)},
       {L"OfficeToolbar", ::GetSysColor(COLOR_MENUBAR)},
-      {L"OfficeSelect", CXTPColorManager::GetColor(31)},
-      {L"OfficeStaticFrame", CXTPColorManager::GetColor(57)},
+      {L"OfficeSelect", ManagerColor(31)},
+      {L"OfficeStaticFrame", ManagerColor(57)},
       {L"Red", RGB(255, 0, 0)},
   };
+  zel::colors::SetColorIndexLookup(&ManagerColor);
   for (const auto& c : cases) EXPECT_EQ(CColorString(c.text).GetColor(), c.expected) << Show(c.text);
+  zel::colors::SetColorIndexLookup(nullptr);
+}
+
+TEST(ColorString, ManagerIndexesAnswerSystemColoursWithoutALookup) {
+  zel::colors::SetColorIndexLookup(&ManagerColor);
+  zel::colors::SetColorIndexLookup(nullptr);
+  EXPECT_EQ(CColorString(L"OfficeSelect").GetColor(), ::GetSysColor(31));
+  EXPECT_EQ(CColorString(L"OfficeToolbar").GetColor(), ::GetSysColor(COLOR_MENUBAR));
 }
 
 BOOL CaptionsOff() { return FALSE; }

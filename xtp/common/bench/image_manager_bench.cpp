@@ -1,6 +1,6 @@
 // Cost of the image manager's drawing and lookup.
 // Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/image_manager_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_common_image_manager_bench.exe).
 //  - draw: 1 000 16 x 16 alpha icons packed into one strip, drawn through
 //    CXTPImageManagerIcon::Draw, against ImageList_Draw of the same
 //    pictures from a 32-bit image list (the ratio should stay within 1.5);

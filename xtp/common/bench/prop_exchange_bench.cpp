@@ -1,6 +1,6 @@
 // Cost of the property exchange against writing the same data directly.
 // Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/prop_exchange_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_common_prop_exchange_bench.exe).
 //  - binary: 10^5 mixed values through CXTPPropExchangeArchive, saved and
 //    loaded, against the same values through CArchive's operators;
 //  - XML: enumerators of 10^3 and 10^4 sections saved and loaded through

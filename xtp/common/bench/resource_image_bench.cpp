@@ -1,6 +1,6 @@
 // Cost of a cached theme picture drawn in nine parts against one plain
 // AlphaBlend of the same size. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/resource_image_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_common_resource_image_bench.exe).
 // A 30 x 30 state of a three-state picture goes into 200 x 30 with 3-pixel
 // margins; the nine-part draw should cost at most twice the blend.
 #include <windows.h>

@@ -1,6 +1,7 @@
 // The system cache: metrics and fonts from the real system, the version flags
 // from injected records, colours that follow the colour manager without
 // losing its custom colours, and the cursor loading order.
+// Without the area's resources: the program carries none of the kit's cursors.
 #include <gtest/gtest.h>
 
 #include <windows.h>

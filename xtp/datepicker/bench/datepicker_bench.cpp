@@ -1,6 +1,6 @@
 // Cost of building and drawing a date picker of 4 x 3 months.
 // Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/datepicker_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_datepicker_datepicker_bench.exe).
 // Populate, layout and one paint into a memory DC, against the common
 // month-calendar control of the same grid painted with WM_PRINTCLIENT in
 // the same run; the target is a ratio within 2. The base painter measures

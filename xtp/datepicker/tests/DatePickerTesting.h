@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"

@@ -1,5 +1,5 @@
 // Cost of the markup engine. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/markup_bench.exe); ratios come
+// (tools/wine-run --prefix P build/i686/bin/xtp_markup_markup_bench.exe); ratios come
 // from one run.
 //  - scale: parse + build + measure + arrange of generated documents of
 //    10^3, 10^4 and 10^5 elements; the time per element should stay within

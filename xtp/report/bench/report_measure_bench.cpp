@@ -1,5 +1,5 @@
 // Cost of a column's best fit over all rows. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/report_measure_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_report_report_measure_bench.exe).
 // GetColumnBestFitWidth over 100 000 and 50 000 text rows against a bare
 // GetTextExtentPoint32 loop over the same captions, each measured once, in
 // the same font. Targets: <= 2 x the loop, and twice the rows at most a

@@ -1,5 +1,5 @@
 // Cost of the report's data model. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/report_model_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_report_report_model_bench.exe).
 //  - building N records of four items (Text, Number, DateTime, Text) into a
 //    collection, against the same values in a std::vector of structs built
 //    from the same strings; targets: at most 4 times the baseline, and the

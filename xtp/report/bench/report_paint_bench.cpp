@@ -1,5 +1,5 @@
 // Cost of the paint manager's per-row work. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/report_paint_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_report_report_paint_bench.exe).
 // 40 rows x 6 cells drawn into a 32-bit DIB through FillRow (alternate
 // rows), DrawGrid (both edges of every cell) and the six column headers;
 // baseline in the same run: the same rectangles filled by FillRect and the

@@ -1,5 +1,5 @@
 // Cost of populating a report. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/report_populate_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_report_report_populate_bench.exe).
 // Records of four columns (Text, Number, DateTime, Text) at 10 000 and
 // 100 000 rows; baselines in the same run:
 //  - populate sorted by Text, by Number: at most 4 and 10 times std::sort

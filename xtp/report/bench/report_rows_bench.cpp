@@ -1,5 +1,5 @@
 // Cost of sorting rows and growing a row array. Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/report_rows_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_report_report_rows_bench.exe).
 //  - Sort of 10 000 and 100 000 rows by one Text column and by one Number
 //    column, against std::sort of a std::vector of the same keys
 //    (std::wstring, double); targets: Text at most 4 times, Number at most

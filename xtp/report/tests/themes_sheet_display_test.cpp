@@ -18,7 +18,7 @@
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportThemes.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/ScreenshotPath.h"
 

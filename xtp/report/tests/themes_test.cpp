@@ -14,7 +14,7 @@
 #include "ReportTesting.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/report/XTPReportThemes.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingTheme.h"
 

@@ -17,7 +17,7 @@
 #include "xtp/tabmanager/XTPTabColorSetOffice2007.h"
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"

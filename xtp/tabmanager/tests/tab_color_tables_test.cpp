@@ -20,7 +20,7 @@
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2008.h"
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
 
 namespace {

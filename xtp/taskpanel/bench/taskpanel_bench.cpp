@@ -1,6 +1,6 @@
 // Cost of filling and laying out a task panel of 200 groups of 50 items.
 // Not a test: run by hand
-// (tools/wine-run --prefix P build/i686/bin/taskpanel_bench.exe).
+// (tools/wine-run --prefix P build/i686/bin/xtp_taskpanel_taskpanel_bench.exe).
 // The fill and the one Reposition run under one redraw lock, against the
 // common tree view given the same captions as parents and children
 // (insert, then TVM_GETITEMRECT of the last item) in the same run; the

@@ -1,6 +1,7 @@
 // The popup's looks drawn into a 32-bit DIB and read at pixels: each
 // theme's frame and background, the grip dots, button looks and the
 // resource theme's missing keys.
+// Without the area's resources: the resource theme finds no keys of its own.
 #include <windows.h>
 
 #include <gtest/gtest.h>

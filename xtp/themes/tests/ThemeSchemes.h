@@ -13,7 +13,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "zel/testing/DibTarget.h"
 
 // Each channel of a within nTolerance of b's.

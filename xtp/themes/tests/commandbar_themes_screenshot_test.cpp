@@ -28,7 +28,7 @@
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
-#include "xtp/tabmanager/tests/TabColorTesting.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"

@@ -1,6 +1,7 @@
 // The Visual Studio 2012 look, light and dark, in a test module without the
 // library's STYLE resources: the variant by theme number, the colour table
 // from the colour set, and the states, gripper and separators it draws.
+// Without the area's resources: the program carries no STYLE resources.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -1,0 +1,145 @@
+# zel_xtp_area(NAME
+#              [LINKS libs...]            public links of the area's library
+#              [RESOURCES rc...]          the area's own resource scripts
+#              [RESOURCE_DEPENDS files...] files the resource scripts read
+#              [TEST_SUPPORT sources...]  test support: zelxtp_NAME_testing
+#              [TEST_LINKS libs...]       linked by every test and benchmark
+#              [TEST_RESOURCES rc...]     in every test program and benchmark
+#              [TEST_MODULES targets...]  modules the tests load at run time
+#              [THEMES])                  the library's themes in every test
+#                                         program and benchmark
+# One XTP area, from its own folder, by convention rather than by lines per
+# test:
+#   - the static library zelxtp_NAME of the folder's *.cpp;
+#   - one GoogleTest program per tests/*_test.cpp (xtp_NAME_<topic>s), with a
+#     resource script of the same name beside it (tests/<topic>_test.rc) in
+#     that program; *_display_test runs with a display;
+#   - one benchmark program per bench/*.cpp (xtp_NAME_<stem>, ending in
+#     _bench), with bench/<stem>_bench.rc when there is one, and the
+#     wide-character entry when it defines wmain;
+#   - every test program and benchmark links the area's library, its test
+#     support, the shared test support (recording theme and host form
+#     included: static libraries, so what a program does not call is not
+#     linked) and carries the area's resources;
+#   - a program's resources are one script that includes all of them, as
+#     the DLL's are: two compiled scripts in one program number their
+#     cursor images alike and leave two unsorted directories of one type,
+#     in which some names are not found;
+#   - a test whose source has a line beginning "// Without the area's
+#     resources:" (saying why) gets none of them, nor the themes: it tests
+#     what happens when they are missing;
+#   - every tests/<folder>/CMakeLists.txt is added (modules the tests load).
+# Nested areas (xtp/calendar/model ...) call it with a name of their own.
+
+# A resource script of OUT that includes every script of the list (absolute
+# paths).
+function(zel_xtp_combined_rc out)
+  set(text "// Made by cmake/ZelXtpArea.cmake: the resources of one program.\n")
+  foreach(rc IN LISTS ARGN)
+    string(APPEND text "#include \"${rc}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${out}" CONTENT "${text}")
+endfunction()
+
+function(zel_xtp_area name)
+  cmake_parse_arguments(ARG "THEMES" ""
+    "LINKS;RESOURCES;RESOURCE_DEPENDS;TEST_SUPPORT;TEST_LINKS;TEST_RESOURCES;TEST_MODULES" ${ARGN})
+  set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(lib zelxtp_${name})
+
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${lib} STATIC ${sources})
+  target_link_libraries(${lib} PUBLIC zel_source_root ${ARG_LINKS})
+
+  set(program_links ${lib} ${ARG_TEST_LINKS} zel_testing zel_testing_theme zelhostform)
+  if(ARG_TEST_SUPPORT)
+    add_library(${lib}_testing STATIC ${ARG_TEST_SUPPORT})
+    target_link_libraries(${lib}_testing PUBLIC ${lib} ${ARG_TEST_LINKS} zel_testing)
+    list(PREPEND program_links ${lib}_testing)
+  endif()
+
+  set(shared_rcs)
+  foreach(rc IN LISTS ARG_RESOURCES ARG_TEST_RESOURCES)
+    get_filename_component(rc "${rc}" ABSOLUTE BASE_DIR "${dir}")
+    list(APPEND shared_rcs "${rc}")
+  endforeach()
+  set(rc_depends ${ARG_RESOURCE_DEPENDS})
+  if(ARG_THEMES)
+    list(APPEND shared_rcs "${CMAKE_SOURCE_DIR}/resources/themes/Themes.rc")
+    list(APPEND rc_depends ${zel_library_theme_files})
+  endif()
+  set(rc_dir "${CMAKE_CURRENT_BINARY_DIR}/resources")
+  # The programs without resources of their own share one compiled script.
+  set(shared_resources)
+  if(shared_rcs)
+    set(shared_resources ${lib}_resources)
+    zel_xtp_combined_rc("${rc_dir}/${lib}.rc" ${shared_rcs})
+    add_library(${shared_resources} OBJECT "${rc_dir}/${lib}.rc")
+    target_link_libraries(${shared_resources} PRIVATE zel_source_root)
+    set_property(SOURCE "${rc_dir}/${lib}.rc" APPEND PROPERTY OBJECT_DEPENDS ${shared_rcs} ${rc_depends})
+  endif()
+
+  # A test program or benchmark: what every one of the area gets, OWN_RC
+  # the program's own script (or empty).
+  function(zel_xtp_area_program target own_rc bare)
+    target_link_libraries(${target} PRIVATE ${program_links})
+    if(bare)
+      set(shared_rcs)
+      set(shared_resources)
+    endif()
+    if(own_rc AND shared_rcs)
+      zel_xtp_combined_rc("${rc_dir}/${target}.rc" ${shared_rcs} "${own_rc}")
+      target_sources(${target} PRIVATE "${rc_dir}/${target}.rc")
+      set_property(SOURCE "${rc_dir}/${target}.rc" APPEND PROPERTY OBJECT_DEPENDS
+                   ${shared_rcs} "${own_rc}" ${rc_depends})
+    elseif(own_rc)
+      target_sources(${target} PRIVATE "${own_rc}")
+      set_property(SOURCE "${own_rc}" APPEND PROPERTY OBJECT_DEPENDS ${rc_depends})
+    elseif(shared_resources)
+      target_link_libraries(${target} PRIVATE ${shared_resources})
+    endif()
+  endfunction()
+
+  file(GLOB tests CONFIGURE_DEPENDS "${dir}/tests/*_test.cpp")
+  foreach(test IN LISTS tests)
+    get_filename_component(topic "${test}" NAME_WE)
+    set(target xtp_${name}_${topic}s)
+    set(labels)
+    if(topic MATCHES "_display_test$")
+      set(labels LABELS display)
+    endif()
+    zel_add_gtest(${target} SOURCES "${test}" ${labels})
+    set(own_rc)
+    if(EXISTS "${dir}/tests/${topic}.rc")
+      set(own_rc "${dir}/tests/${topic}.rc")
+    endif()
+    file(STRINGS "${test}" bare REGEX "^// Without the area's resources:")
+    zel_xtp_area_program(${target} "${own_rc}" "${bare}")
+    if(ARG_TEST_MODULES)
+      add_dependencies(${target} ${ARG_TEST_MODULES})
+    endif()
+  endforeach()
+
+  file(GLOB benches CONFIGURE_DEPENDS "${dir}/bench/*.cpp")
+  foreach(bench IN LISTS benches)
+    get_filename_component(stem "${bench}" NAME_WE)
+    string(REGEX REPLACE "_bench$" "" stem "${stem}")
+    set(target xtp_${name}_${stem}_bench)
+    add_executable(${target} "${bench}")
+    set(own_rc)
+    if(EXISTS "${dir}/bench/${stem}_bench.rc")
+      set(own_rc "${dir}/bench/${stem}_bench.rc")
+    endif()
+    zel_xtp_area_program(${target} "${own_rc}" "")
+    file(STRINGS "${bench}" wide REGEX "^int wmain\\(")
+    if(wide)
+      target_link_options(${target} PRIVATE -municode)
+    endif()
+  endforeach()
+
+  file(GLOB module_lists CONFIGURE_DEPENDS "${dir}/tests/*/CMakeLists.txt")
+  foreach(list IN LISTS module_lists)
+    get_filename_component(module_dir "${list}" DIRECTORY)
+    add_subdirectory("${module_dir}")
+  endforeach()
+endfunction()

@@ -1,3 +1,0 @@
-#include "core/oledll/ZELRibbonSiteBar.h"
-
-IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)

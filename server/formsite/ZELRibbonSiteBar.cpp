@@ -1,0 +1,3 @@
+#include "server/formsite/ZELRibbonSiteBar.h"
+
+IMPLEMENT_DYNCREATE(CZELRibbonSiteBar, CXTPRibbonBar)
