@@ -1,7 +1,7 @@
-// Every colour of the colour sets after RefreshMetrics, as the set paints
-// it where it paints it (the header's two ends, each tab face and text by
-// state) and as the appearances read it otherwise (border, edges and
-// outlines): the Luna palettes of the Office 2003 family per Windows theme
+// Every colour of the colour sets after RefreshMetrics, as it is painted:
+// by the set (the header's two ends, each tab face and text by state) and
+// by the looks that draw the set's lines (the flat frame, the classic 3-D
+// edges, the 2003 outlines, the static frame): the Luna palettes of the Office 2003 family per Windows theme
 // and with Luna colours switched off, the Visual Studio looks per theme,
 // Office 2007 from the library's theme INI and without one, the Access
 // variant, Visual Studio 2010 before and after Windows 6, and the fixed
@@ -23,6 +23,9 @@
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2008.h"
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
+#include "xtp/tabmanager/XTPTabThemeFlat.h"
+#include "xtp/tabmanager/XTPTabThemeOffice2000.h"
+#include "xtp/tabmanager/XTPTabThemePropertyPage2003.h"
 #include "xtp/tabmanager/tests/TabColorTesting.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
 #include "zel/testing/DibDC.h"
@@ -34,17 +37,62 @@ using zel::testing::DibDC;
 using zel::testing::DibTarget;
 using Colours = std::map<std::string, COLORREF>;
 
-// The lines the appearances draw straight from the set's members.
-Colours LinesOf(const CXTPTabPaintManagerColorSet* p) {
-  return {{"border", p->m_clrFrameBorder},
-          {"background", p->m_clrControlFace},
-          {"light", p->m_csPropertyPage3DLight},
-          {"shadow", p->m_csPropertyPage3DShadow},
-          {"darkShadow", p->m_csPropertyPage3DDarkShadow},
-          {"outline", p->m_csPropertyPage2003Border},
-          {"outlineSelected", p->m_csPropertyPage2003BorderSelected},
-          {"farLine", p->m_csPropertyPage2003BorderLeftLight},
-          {"topLine", p->m_csPropertyPage2003BorderTopLight}};
+// A pixel a look drew, or no colour where it drew nothing.
+COLORREF Drawn(const DibTarget& dib, int x, int y) {
+  COLORREF clr = dib.Pixel(x, y);
+  return clr == kUntouchedColour ? XTP_COLOR_UNSET : clr;
+}
+
+// One top tab drawn by a look that is lent the strip's paint manager, and
+// so its colour set, without being installed (installing a look chooses
+// its own colour set).
+void DrawTab(CXTPTabPaintManagerTheme& look, CXTPTestTabManager& tabs, CXTPTabManagerItem* pItem,
+             BOOL bSelected, const CRect& rc, DibTarget& dib) {
+  look.m_pPaintManager = tabs.GetPaintManager();
+  tabs.m_pSelected = bSelected ? pItem : tabs.GetItem(1);
+  pItem->SetRect(rc);
+  dib.Fill(kUntouched);
+  DibDC dc(dib);
+  look.DrawSingleButton(&dc, pItem);
+  tabs.m_pSelected = nullptr;
+}
+
+// The lines the looks draw from the set: the flat tab's frame, the 3-D
+// edges of the classic property page, the outlines and inner lines of the
+// 2003 property page, and the static frame's inner ring.
+Colours LinesOf(CXTPTestTabManager& tabs) {
+  CXTPTabPaintManager* pManager = tabs.GetPaintManager();
+  CXTPTabManagerItem* pItem = tabs.GetItem(0);
+  DibTarget dib(80, 50);
+  Colours colours;
+  CXTPTabThemeFlat flat;
+  DrawTab(flat, tabs, pItem, FALSE, CRect(10, 10, 50, 30), dib);
+  colours["border"] = Drawn(dib, 10, 20);
+  // A selected tab of the classic look, enlarged to (18, 18, 62, 40).
+  CXTPTabThemeOffice2000 classic;
+  DrawTab(classic, tabs, pItem, TRUE, CRect(20, 20, 60, 40), dib);
+  colours["light"] = Drawn(dib, 18, 30);
+  colours["darkShadow"] = Drawn(dib, 61, 30);
+  colours["shadow"] = Drawn(dib, 60, 30);
+  CAppearanceSetPropertyPage2003 page;
+  DrawTab(page, tabs, pItem, FALSE, CRect(20, 10, 60, 30), dib);
+  colours["outline"] = Drawn(dib, 40, 10);
+  colours["farLine"] = Drawn(dib, 59, 20);
+  colours["topLine"] = Drawn(dib, 40, 11);
+  DrawTab(page, tabs, pItem, TRUE, CRect(20, 10, 60, 30), dib);
+  colours["outlineSelected"] = Drawn(dib, 40, 10);
+  // The static frame: an outer ring in the border, an inner one in the
+  // background.
+  const BOOL bStaticFrame = pManager->m_bStaticFrame;
+  pManager->m_bStaticFrame = TRUE;
+  dib.Fill(kUntouched);
+  {
+    DibDC dc(dib);
+    pManager->DrawTabControlEx(&tabs, &dc, CRect(0, 0, 80, 50));
+  }
+  pManager->m_bStaticFrame = bStaticFrame;
+  colours["background"] = Drawn(dib, 1, 40);
+  return colours;
 }
 
 // Every colour of the set by a short name: the lines, and what the set
@@ -53,7 +101,7 @@ Colours LinesOf(const CXTPTabPaintManagerColorSet* p) {
 // colour; a bottom tab's face runs into the client side, its first row,
 // in the face colour itself.
 Colours PaintedColours(CXTPTabPaintManagerColorSet* p, CXTPTestTabManager& tabs) {
-  Colours colours = LinesOf(p);
+  Colours colours = LinesOf(tabs);
   CXTPTabPaintManager* pManager = tabs.GetPaintManager();
   const int nPosition = pManager->GetPosition();
   DibTarget dib(4, 4);
@@ -158,7 +206,10 @@ class TabColorTables : public ::testing::Test {
     XTPColorManager()->m_bDisableLunaColors = FALSE;
     XTPResourceImages()->LoadIni(nullptr);
   }
-  void SetUp() override { m_tabs.AddTabs(2); }
+  void SetUp() override {
+    m_tabs.AddTabs(2);
+    for (int i = 0; i < 2; ++i) m_tabs.GetItem(i)->m_strCaption.Empty();
+  }
   // A fresh set of the style under the theme.
   CXTPTabPaintManagerColorSet* Make(int nStyle) {
     return m_tabs.GetPaintManager()->SetColorStyle(nStyle);
