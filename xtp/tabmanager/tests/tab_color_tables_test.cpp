@@ -223,6 +223,18 @@ class TabColorTables : public ::testing::Test {
       EXPECT_EQ(actual[name], clr) << what << ": " << name;
     }
   }
+  // The frame a hot navigate button of the strip gets.
+  COLORREF NavigateFrame(CXTPTabPaintManagerColorSet* p) {
+    CXTPTabManagerNavigateButton* pButton = m_tabs.GetNavigateButtons()->GetAt(0);
+    m_tabs.m_pHighlightedNavigateButton = pButton;
+    DibTarget dib(30, 30);
+    dib.Fill(kUntouched);
+    DibDC dc(dib);
+    CRect rc(5, 5, 25, 25);
+    p->FillNavigateButton(&dc, pButton, rc);
+    m_tabs.m_pHighlightedNavigateButton = nullptr;
+    return Drawn(dib, 5, 15);
+  }
   CXTPTestTabManager m_tabs;
 };
 
@@ -245,7 +257,7 @@ TEST_F(TabColorTables, Office2003PerWindowsTheme) {
     std::string what = "theme " + std::to_string(c.nTheme);
     if (c.nLuna >= 0) {
       ExpectColours(p, With(office, LunaColours(Luna(c.nLuna))), what);
-      EXPECT_EQ(p->m_clrNavigateButtonBorder.GetColor(), kLunaNavigateBorder[c.nLuna]) << what;
+      EXPECT_EQ(NavigateFrame(p), kLunaNavigateBorder[c.nLuna]) << what;
       EXPECT_TRUE(p->m_bLunaTheme) << what;
     } else {
       ExpectColours(p, With(office, {{"selected", X(XPCOLOR_HIGHLIGHT_CHECKED)}}), what);
@@ -451,6 +463,7 @@ TEST_F(TabColorTables, VisualStudio2010BeforeAndAfterWindows6) {
                    {"outlineSelected", RGB(47, 65, 95)},  {"outline", RGB(155, 167, 183)},
                    {"farLine", RGB(41, 58, 86)},          {"topLine", RGB(41, 58, 86)}},
                   "major " + std::to_string(c.dwMajor));
+    EXPECT_EQ(NavigateFrame(p), RGB(229, 195, 101));
     EXPECT_EQ(p->m_clrNavigateButtonBorder.GetCustomColor(), RGB(229, 195, 101));
     // An inactive strip paints its normal text; the inactive colour is kept.
     EXPECT_EQ(p->m_clrButtonTextInactive.GetColor(), RGB(206, 212, 221));
