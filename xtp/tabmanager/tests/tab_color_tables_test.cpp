@@ -1,15 +1,18 @@
-// Every colour of the colour sets after RefreshMetrics against the tables
-// they are built from: the Luna palettes of the Office 2003 family per
-// Windows theme and with Luna colours switched off, the Visual Studio
-// looks per theme, Office 2007 from the library's theme INI and without
-// one, the Access variant, Visual Studio 2010 before and after Windows 6,
-// and the fixed custom colours of the flat sets.
+// Every colour of the colour sets after RefreshMetrics, as it is painted:
+// by the set (the header's two ends, each tab face and text by state) and
+// by the looks that draw the set's lines (the flat frame, the classic 3-D
+// edges, the 2003 outlines, the static frame): the Luna palettes of the Office 2003 family per Windows theme
+// and with Luna colours switched off, the Visual Studio looks per theme,
+// Office 2007 from the library's theme INI and without one, the Access
+// variant, Visual Studio 2010 before and after Windows 6, and the fixed
+// custom colours of the flat sets. Expected values are the looks' own.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPWinThemeWrapper.h"
@@ -21,43 +24,131 @@
 #include "xtp/tabmanager/XTPTabColorSetVisualStudio2010.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/base/tests/TabColorTesting.h"
+#include "xtp/tabmanager/XTPTabThemeFlat.h"
+#include "xtp/tabmanager/XTPTabThemeOffice2000.h"
+#include "xtp/tabmanager/XTPTabThemePropertyPage2003.h"
 #include "xtp/tabmanager/tests/XTPTestTabManager.h"
+#include "zel/testing/DibDC.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
+using zel::testing::DibDC;
+using zel::testing::DibTarget;
 using Colours = std::map<std::string, COLORREF>;
 
-// The effective colour of every member by a short name.
-Colours ColoursOf(const CXTPTabPaintManagerColorSet* p) {
-  return {{"headerFrom", p->m_clrHeaderFace.clrLight_},
-          {"headerTo", p->m_clrHeaderFace.clrDark_},
-          {"border", p->m_clrFrameBorder},
-          {"background", p->m_clrControlFace},
-          {"normal", p->m_clrButtonNormal},
-          {"selected", p->m_clrButtonSelected},
-          {"highlighted", p->m_clrButtonHighlighted},
-          {"pressed", p->m_clrButtonPressed},
-          {"text", p->m_clrButtonText},
-          {"inactiveText", p->m_clrButtonTextInactive},
-          {"selectedText", p->m_clrSelectedText},
-          {"highlightText", p->m_clrHighlightText},
-          {"disabledText", p->m_clrDisabledText},
-          {"light", p->m_csPropertyPage3DLight},
-          {"shadow", p->m_csPropertyPage3DShadow},
-          {"darkShadow", p->m_csPropertyPage3DDarkShadow},
-          {"outline", p->m_csPropertyPage2003Border},
-          {"outlineSelected", p->m_csPropertyPage2003BorderSelected},
-          {"farLine", p->m_csPropertyPage2003BorderLeftLight},
-          {"topLine", p->m_csPropertyPage2003BorderTopLight}};
+// A pixel a look drew, or no colour where it drew nothing.
+COLORREF Drawn(const DibTarget& dib, int x, int y) {
+  COLORREF clr = dib.Pixel(x, y);
+  return clr == kUntouchedColour ? XTP_COLOR_UNSET : clr;
 }
 
-void ExpectColours(const CXTPTabPaintManagerColorSet* p, const Colours& expected,
-                   const std::string& what) {
-  Colours actual = ColoursOf(p);
-  for (const auto& [name, clr] : expected) {
-    ASSERT_TRUE(actual.count(name)) << name;
-    EXPECT_EQ(actual[name], clr) << what << ": " << name;
+// One top tab drawn by a look that is lent the strip's paint manager, and
+// so its colour set, without being installed (installing a look chooses
+// its own colour set).
+void DrawTab(CXTPTabPaintManagerTheme& look, CXTPTestTabManager& tabs, CXTPTabManagerItem* pItem,
+             BOOL bSelected, const CRect& rc, DibTarget& dib) {
+  look.m_pPaintManager = tabs.GetPaintManager();
+  tabs.m_pSelected = bSelected ? pItem : tabs.GetItem(1);
+  pItem->SetRect(rc);
+  dib.Fill(kUntouched);
+  DibDC dc(dib);
+  look.DrawSingleButton(&dc, pItem);
+  tabs.m_pSelected = nullptr;
+}
+
+// The lines the looks draw from the set: the flat tab's frame, the 3-D
+// edges of the classic property page, the outlines and inner lines of the
+// 2003 property page, and the static frame's inner ring.
+Colours LinesOf(CXTPTestTabManager& tabs) {
+  CXTPTabPaintManager* pManager = tabs.GetPaintManager();
+  CXTPTabManagerItem* pItem = tabs.GetItem(0);
+  DibTarget dib(80, 50);
+  Colours colours;
+  CXTPTabThemeFlat flat;
+  DrawTab(flat, tabs, pItem, FALSE, CRect(10, 10, 50, 30), dib);
+  colours["border"] = Drawn(dib, 10, 20);
+  // A selected tab of the classic look, enlarged to (18, 18, 62, 40).
+  CXTPTabThemeOffice2000 classic;
+  DrawTab(classic, tabs, pItem, TRUE, CRect(20, 20, 60, 40), dib);
+  colours["light"] = Drawn(dib, 18, 30);
+  colours["darkShadow"] = Drawn(dib, 61, 30);
+  colours["shadow"] = Drawn(dib, 60, 30);
+  CAppearanceSetPropertyPage2003 page;
+  DrawTab(page, tabs, pItem, FALSE, CRect(20, 10, 60, 30), dib);
+  colours["outline"] = Drawn(dib, 40, 10);
+  colours["farLine"] = Drawn(dib, 59, 20);
+  colours["topLine"] = Drawn(dib, 40, 11);
+  DrawTab(page, tabs, pItem, TRUE, CRect(20, 10, 60, 30), dib);
+  colours["outlineSelected"] = Drawn(dib, 40, 10);
+  // The static frame: an outer ring in the border, an inner one in the
+  // background.
+  const BOOL bStaticFrame = pManager->m_bStaticFrame;
+  pManager->m_bStaticFrame = TRUE;
+  dib.Fill(kUntouched);
+  {
+    DibDC dc(dib);
+    pManager->DrawTabControlEx(&tabs, &dc, CRect(0, 0, 80, 50));
   }
+  pManager->m_bStaticFrame = bStaticFrame;
+  colours["background"] = Drawn(dib, 1, 40);
+  return colours;
+}
+
+// Every colour of the set by a short name: the lines, and what the set
+// paints. A gradient starts exactly on its first colour, so the first row
+// of a top header is its "from" colour and of a bottom one its "to"
+// colour; a bottom tab's face runs into the client side, its first row,
+// in the face colour itself.
+Colours PaintedColours(CXTPTabPaintManagerColorSet* p, CXTPTestTabManager& tabs) {
+  Colours colours = LinesOf(tabs);
+  CXTPTabPaintManager* pManager = tabs.GetPaintManager();
+  const int nPosition = pManager->GetPosition();
+  DibTarget dib(4, 4);
+  DibDC dc(dib);
+  const CRect rc(0, 0, 4, 4);
+  for (auto [nSide, name] : {std::pair{xtpTabPositionTop, "headerFrom"},
+                             std::pair{xtpTabPositionBottom, "headerTo"}}) {
+    pManager->SetPosition(nSide);
+    dib.Fill(kUntouched);
+    p->FillHeader(&dc, rc, &tabs);
+    colours[name] = dib.Pixel(1, 0);
+  }
+  pManager->SetPosition(xtpTabPositionBottom);
+  CXTPTabManagerItem* pItem = tabs.GetItem(0);
+  CXTPTabManagerItem* pOther = tabs.GetItem(1);
+  const struct {
+    const char *face, *text;
+    CXTPTabManagerItem *pSelected, *pHighlighted, *pPressed;
+  } states[] = {{"normal", "text", pOther, nullptr, nullptr},
+                {"selected", "selectedText", pItem, nullptr, nullptr},
+                {"highlighted", "highlightText", pOther, pItem, nullptr},
+                {"pressed", nullptr, pOther, nullptr, pItem}};
+  for (const auto& s : states) {
+    tabs.m_pSelected = s.pSelected;
+    tabs.m_pHighlighted = s.pHighlighted;
+    tabs.m_pPressed = s.pPressed;
+    dib.Fill(kUntouched);
+    p->FillTabFace(&dc, rc, pItem);
+    colours[s.face] = dib.Pixel(1, 0);
+    if (!s.text) continue;
+    dc.SetTextColor(kUntouchedColour);
+    p->SetItemTextColor(&dc, pItem);
+    colours[s.text] = dc.GetTextColor();
+  }
+  tabs.m_pSelected = tabs.m_pHighlighted = tabs.m_pPressed = nullptr;
+  tabs.SetActive(FALSE);
+  dc.SetTextColor(kUntouchedColour);
+  p->SetItemTextColor(&dc, pItem);
+  colours["inactiveText"] = dc.GetTextColor();
+  tabs.SetActive(TRUE);
+  pItem->SetEnabled(FALSE);
+  dc.SetTextColor(kUntouchedColour);
+  p->SetItemTextColor(&dc, pItem);
+  colours["disabledText"] = dc.GetTextColor();
+  pItem->SetEnabled(TRUE);
+  pManager->SetPosition(nPosition);
+  return colours;
 }
 
 COLORREF X(UINT n) { return GetXtremeColor(n); }
@@ -81,28 +172,32 @@ Colours With(Colours base, const Colours& changes) {
   return base;
 }
 
-// The Luna columns of the Office 2003 set.
-struct Palette {
-  COLORREF border, shadow, darkShadow, headerFrom, headerTo, normal, highlighted, navigate;
+// The Luna palettes of the Office 2003 look, a row per colour (the colours
+// it goes to) with its blue, olive and silver value.
+enum Luna { kBlue, kOlive, kSilver };
+struct LunaRow {
+  std::vector<std::string> names;
+  COLORREF clr[3];
 };
-const Palette kBlue = {RGB(59, 97, 156),   RGB(117, 166, 241), RGB(0, 53, 154),
-                       RGB(196, 218, 250), RGB(252, 253, 254), RGB(162, 192, 246),
-                       RGB(255, 240, 201), RGB(0, 0, 128)};
-const Palette kOlive = {RGB(96, 128, 88),   RGB(176, 194, 140), RGB(96, 119, 107),
-                        RGB(242, 241, 228), RGB(252, 254, 254), RGB(208, 222, 170),
-                        RGB(255, 240, 199), RGB(63, 93, 56)};
-const Palette kSilver = {RGB(124, 124, 148), RGB(186, 185, 206), RGB(118, 116, 146),
-                         RGB(243, 243, 247), RGB(252, 254, 254), RGB(217, 217, 230),
-                         RGB(255, 238, 194), RGB(75, 75, 111)};
+const LunaRow kLunaRows[] = {
+    {{"border", "outlineSelected"}, {RGB(59, 97, 156), RGB(96, 128, 88), RGB(124, 124, 148)}},
+    {{"shadow", "farLine"}, {RGB(117, 166, 241), RGB(176, 194, 140), RGB(186, 185, 206)}},
+    {{"darkShadow", "outline"}, {RGB(0, 53, 154), RGB(96, 119, 107), RGB(118, 116, 146)}},
+    {{"topLine"}, {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)}},
+    {{"headerFrom"}, {RGB(196, 218, 250), RGB(242, 241, 228), RGB(243, 243, 247)}},
+    {{"headerTo"}, {RGB(252, 253, 254), RGB(252, 254, 254), RGB(252, 254, 254)}},
+    {{"normal"}, {RGB(162, 192, 246), RGB(208, 222, 170), RGB(217, 217, 230)}},
+    {{"selected"}, {RGB(255, 194, 115), RGB(255, 194, 115), RGB(255, 194, 115)}},
+    {{"highlighted"}, {RGB(255, 240, 201), RGB(255, 240, 199), RGB(255, 238, 194)}},
+};
+// The navigate buttons' frame of each palette.
+const COLORREF kLunaNavigateBorder[3] = {RGB(0, 0, 128), RGB(63, 93, 56), RGB(75, 75, 111)};
 
-Colours LunaColours(const Palette& p) {
-  return {{"border", p.border},         {"outlineSelected", p.border},
-          {"shadow", p.shadow},         {"farLine", p.shadow},
-          {"darkShadow", p.darkShadow}, {"outline", p.darkShadow},
-          {"topLine", RGB(255, 255, 255)}, {"headerFrom", p.headerFrom},
-          {"headerTo", p.headerTo},     {"normal", p.normal},
-          {"selected", RGB(255, 194, 115)}, {"highlighted", p.highlighted},
-          {"pressed", RGB(254, 142, 75)}, {"highlightText", X(COLOR_BTNTEXT)}};
+Colours LunaColours(Luna luna) {
+  Colours colours = {{"pressed", RGB(254, 142, 75)}, {"highlightText", X(COLOR_BTNTEXT)}};
+  for (const LunaRow& row : kLunaRows)
+    for (const std::string& name : row.names) colours[name] = row.clr[luna];
+  return colours;
 }
 
 class TabColorTables : public ::testing::Test {
@@ -111,9 +206,34 @@ class TabColorTables : public ::testing::Test {
     XTPColorManager()->m_bDisableLunaColors = FALSE;
     XTPResourceImages()->LoadIni(nullptr);
   }
+  void SetUp() override {
+    m_tabs.AddTabs(2);
+    for (int i = 0; i < 2; ++i) m_tabs.GetItem(i)->m_strCaption.Empty();
+  }
   // A fresh set of the style under the theme.
   CXTPTabPaintManagerColorSet* Make(int nStyle) {
     return m_tabs.GetPaintManager()->SetColorStyle(nStyle);
+  }
+  Colours Painted(CXTPTabPaintManagerColorSet* p) { return PaintedColours(p, m_tabs); }
+  void ExpectColours(CXTPTabPaintManagerColorSet* p, const Colours& expected,
+                     const std::string& what) {
+    Colours actual = Painted(p);
+    for (const auto& [name, clr] : expected) {
+      ASSERT_TRUE(actual.count(name)) << name;
+      EXPECT_EQ(actual[name], clr) << what << ": " << name;
+    }
+  }
+  // The frame a hot navigate button of the strip gets.
+  COLORREF NavigateFrame(CXTPTabPaintManagerColorSet* p) {
+    CXTPTabManagerNavigateButton* pButton = m_tabs.GetNavigateButtons()->GetAt(0);
+    m_tabs.m_pHighlightedNavigateButton = pButton;
+    DibTarget dib(30, 30);
+    dib.Fill(kUntouched);
+    DibDC dc(dib);
+    CRect rc(5, 5, 25, 25);
+    p->FillNavigateButton(&dc, pButton, rc);
+    m_tabs.m_pHighlightedNavigateButton = nullptr;
+    return Drawn(dib, 5, 15);
   }
   CXTPTestTabManager m_tabs;
 };
@@ -121,10 +241,10 @@ class TabColorTables : public ::testing::Test {
 TEST_F(TabColorTables, Office2003PerWindowsTheme) {
   struct Case {
     int nTheme;
-    const Palette* pPalette;  // null: the classic look
+    int nLuna;  // -1: the classic look
   };
-  const Case cases[] = {{1, &kBlue}, {4, &kBlue},   {5, &kBlue},
-                        {2, &kOlive}, {3, &kSilver}, {0, nullptr}};
+  const Case cases[] = {{1, kBlue}, {4, kBlue},   {5, kBlue},
+                        {2, kOlive}, {3, kSilver}, {0, -1}};
   for (const Case& c : cases) {
     CXTPTestWindowsTheme theme(c.nTheme);
     auto* p = static_cast<CXTPTabColorSetOffice2003*>(Make(xtpTabColorOffice2003));
@@ -135,9 +255,9 @@ TEST_F(TabColorTables, Office2003PerWindowsTheme) {
                            {"pressed", X(XPCOLOR_HIGHLIGHT_PUSHED)},
                            {"highlightText", X(COLOR_BTNTEXT)}});
     std::string what = "theme " + std::to_string(c.nTheme);
-    if (c.pPalette) {
-      ExpectColours(p, With(office, LunaColours(*c.pPalette)), what);
-      EXPECT_EQ(p->m_clrNavigateButtonBorder.GetColor(), c.pPalette->navigate) << what;
+    if (c.nLuna >= 0) {
+      ExpectColours(p, With(office, LunaColours(Luna(c.nLuna))), what);
+      EXPECT_EQ(NavigateFrame(p), kLunaNavigateBorder[c.nLuna]) << what;
       EXPECT_TRUE(p->m_bLunaTheme) << what;
     } else {
       ExpectColours(p, With(office, {{"selected", X(XPCOLOR_HIGHLIGHT_CHECKED)}}), what);
@@ -173,7 +293,7 @@ TEST_F(TabColorTables, VisualStudio2005) {
   {
     // Luna colours allowed: exactly the Office 2003 colours, flat tabs.
     CXTPTestWindowsTheme theme(2);
-    Colours office = ColoursOf(Make(xtpTabColorOffice2003));
+    Colours office = Painted(Make(xtpTabColorOffice2003));
     auto* p = static_cast<CColorSetVisualStudio2005*>(Make(xtpTabColorVisualStudio2005));
     ExpectColours(p, office, "luna");
     EXPECT_FALSE(p->m_bGradientButton);
@@ -214,32 +334,33 @@ TEST_F(TabColorTables, VisualStudio2005) {
 
 TEST_F(TabColorTables, VisualStudio2008PerWindowsTheme) {
   m_tabs.GetPaintManager()->m_bDisableLunaColors = TRUE;
-  struct Case {
-    int nTheme;
-    COLORREF selected, highlighted, border, normal;  // normal -1: 3-D face
+  // A row per colour, a column per Windows theme (1 and 4 share one);
+  // unset: the normal face stays the 3-D face.
+  const int kThemes[] = {1, 4, 5, 2, 3};
+  const int kColumn[] = {0, 0, 1, 2, 3};
+  const struct {
+    std::vector<std::string> names;
+    COLORREF clr[4];
+  } rows[] = {
+      {{"selected"},
+       {RGB(193, 210, 238), RGB(210, 230, 250), RGB(182, 198, 141), RGB(225, 226, 236)}},
+      {{"highlighted"},
+       {RGB(167, 191, 227), RGB(129, 208, 241), RGB(175, 175, 142), RGB(255, 201, 128)}},
+      {{"border", "outlineSelected"},
+       {RGB(152, 181, 226), RGB(105, 161, 191), RGB(147, 160, 112), RGB(147, 145, 176)}},
+      {{"normal"}, {XTP_COLOR_UNSET, RGB(152, 180, 210), XTP_COLOR_UNSET, XTP_COLOR_UNSET}},
   };
-  const Case cases[] = {
-      {1, RGB(193, 210, 238), RGB(167, 191, 227), RGB(152, 181, 226), XTP_COLOR_UNSET},
-      {4, RGB(193, 210, 238), RGB(167, 191, 227), RGB(152, 181, 226), XTP_COLOR_UNSET},
-      {5, RGB(210, 230, 250), RGB(129, 208, 241), RGB(105, 161, 191), RGB(152, 180, 210)},
-      {2, RGB(182, 198, 141), RGB(175, 175, 142), RGB(147, 160, 112), XTP_COLOR_UNSET},
-      {3, RGB(225, 226, 236), RGB(255, 201, 128), RGB(147, 145, 176), XTP_COLOR_UNSET},
-  };
-  for (const Case& c : cases) {
-    CXTPTestWindowsTheme theme(c.nTheme);
+  for (int i = 0; i < 5; ++i) {
+    CXTPTestWindowsTheme theme(kThemes[i]);
     auto* p = static_cast<CXTPTabColorSetVisualStudio2008*>(Make(xtpTabColorVisualStudio2008));
-    Colours expected =
-        With(BaseColours(),
-             {{"selectedText", X(COLOR_WINDOWTEXT)},
-              {"pressed", X(XPCOLOR_HIGHLIGHT_PUSHED)},
-              {"highlightText", X(COLOR_BTNTEXT)},
-              {"selected", c.selected},
-              {"highlighted", c.highlighted},
-              {"border", c.border},
-              {"outlineSelected", c.border},
-              {"normal", c.normal == XTP_COLOR_UNSET ? X(COLOR_3DFACE) : c.normal}});
-    ExpectColours(p, expected, "theme " + std::to_string(c.nTheme));
-    EXPECT_TRUE(p->m_bGradientButton) << c.nTheme;
+    Colours expected = With(BaseColours(), {{"selectedText", X(COLOR_WINDOWTEXT)},
+                                            {"pressed", X(XPCOLOR_HIGHLIGHT_PUSHED)},
+                                            {"highlightText", X(COLOR_BTNTEXT)}});
+    for (const auto& row : rows)
+      for (const std::string& name : row.names)
+        if (row.clr[kColumn[i]] != XTP_COLOR_UNSET) expected[name] = row.clr[kColumn[i]];
+    ExpectColours(p, expected, "theme " + std::to_string(kThemes[i]));
+    EXPECT_TRUE(p->m_bGradientButton) << kThemes[i];
   }
   CXTPTestWindowsTheme classic(0);
   auto* p = static_cast<CXTPTabColorSetVisualStudio2008*>(Make(xtpTabColorVisualStudio2008));
@@ -305,9 +426,11 @@ TEST_F(TabColorTables, Office2007MissingIniKeysGiveNoColour) {
   ASSERT_TRUE(pImages->IsLoaded());
   CXTPTabPaintManagerColorSet* p = Make(xtpTabColorOffice2007);
   ExpectColours(p, {{"border", RGB(1, 2, 3)}, {"outlineSelected", RGB(1, 2, 3)},
-                    {"normal", XTP_COLOR_UNSET}, {"selectedText", XTP_COLOR_UNSET},
                     {"outline", XTP_COLOR_UNSET}},
                 "partial ini");
+  // No colour at all, rather than one painted from -1.
+  EXPECT_EQ(p->m_clrButtonNormal.GetColor(), XTP_COLOR_UNSET);
+  EXPECT_EQ(p->m_clrSelectedText.GetColor(), XTP_COLOR_UNSET);
 }
 
 TEST_F(TabColorTables, VisualStudio2010BeforeAndAfterWindows6) {
@@ -332,7 +455,7 @@ TEST_F(TabColorTables, VisualStudio2010BeforeAndAfterWindows6) {
     EXPECT_EQ(p->m_bWin6, c.bWin6);
     ExpectColours(p,
                   {{"selectedText", RGB(0, 0, 0)},        {"text", RGB(255, 255, 255)},
-                   {"highlightText", RGB(255, 255, 255)}, {"inactiveText", RGB(206, 212, 221)},
+                   {"highlightText", RGB(255, 255, 255)}, {"inactiveText", RGB(255, 255, 255)},
                    {"disabledText", RGB(206, 212, 221)},  {"normal", c.normal},
                    {"selected", c.selected},              {"highlighted", c.highlighted},
                    {"pressed", RGB(255, 232, 166)},       {"headerFrom", RGB(45, 63, 92)},
@@ -340,7 +463,10 @@ TEST_F(TabColorTables, VisualStudio2010BeforeAndAfterWindows6) {
                    {"outlineSelected", RGB(47, 65, 95)},  {"outline", RGB(155, 167, 183)},
                    {"farLine", RGB(41, 58, 86)},          {"topLine", RGB(41, 58, 86)}},
                   "major " + std::to_string(c.dwMajor));
+    EXPECT_EQ(NavigateFrame(p), RGB(229, 195, 101));
     EXPECT_EQ(p->m_clrNavigateButtonBorder.GetCustomColor(), RGB(229, 195, 101));
+    // An inactive strip paints its normal text; the inactive colour is kept.
+    EXPECT_EQ(p->m_clrButtonTextInactive.GetColor(), RGB(206, 212, 221));
   }
 }
 

@@ -71,36 +71,186 @@ TEST(VisualStudio2012Theme, TheNumberChoosesTheVariantAndItsPainters) {
   }
 }
 
-TEST(VisualStudio2012Theme, RefreshCopiesTheSetAndLeavesUnsetEntriesAlone) {
+// A colour set that gives every one of its colours a value of its own, so
+// that a colour-table entry shows which colour of the set it took.
+class CPlantedColorSet : public CXTPCommandBarsColorSet {
+ public:
+  // The set's colours in their order, each planted as Planted(its place).
+  enum Colour { kWorkspace, kBarFace, kGripper, kToolbarText, kMenuText, kSelectedText,
+                kMenuBorder, kMenuBackground, kHotBorder, kPressedBorder, kCheckedBorder,
+                kOptionsBorder, kHotFill, kPressedFill, kCheckedFill, kOptionsFill,
+                kEditNormalField = 35, kEditHotField = 40 };
+  static COLORREF Planted(int nColour) { return RGB(7, 11, 100 + nColour); }
+
+  void RefreshColors(BOOL) override {
+    CXTPPaintManagerColor* const colours[] = {
+        &m_clrWorkspace, &m_clrBarFace, &m_clrGripper, &m_clrToolbarText, &m_clrMenuText,
+        &m_clrSelectedText, &m_clrMenuBorder, &m_clrMenuBackground, &m_clrHotBorder,
+        &m_clrPressedBorder, &m_clrCheckedBorder, &m_clrOptionsBorder, &m_clrHotFill,
+        &m_clrPressedFill, &m_clrCheckedFill, &m_clrOptionsFill, &m_clrThemeColor1,
+        &m_clrThemeColor2, &m_clrThemeColor3, &m_clrToolbar, &m_clrEditBorder,
+        &m_clrCheckFrameNormal, &m_clrCheckFrameHot, &m_clrCheckFrameHotPressed,
+        &m_clrCheckFrameDisabled, &m_clrCheckFillNormal, &m_clrCheckFillHot,
+        &m_clrCheckFillHotPressed, &m_clrCheckFillDisabled, &m_csEditDisabled.clrFrame,
+        &m_csEditDisabled.clrBackground, &m_csEditDisabled.clrDivider,
+        &m_csEditDisabled.clrButton, &m_csEditDisabled.clrArrow, &m_csEditNormal.clrFrame,
+        &m_csEditNormal.clrBackground, &m_csEditNormal.clrDivider, &m_csEditNormal.clrButton,
+        &m_csEditNormal.clrArrow, &m_csEditHot.clrFrame, &m_csEditHot.clrBackground,
+        &m_csEditHot.clrDivider, &m_csEditHot.clrButton, &m_csEditHot.clrArrow,
+        &m_csEditFocused.clrFrame, &m_csEditFocused.clrBackground, &m_csEditFocused.clrDivider,
+        &m_csEditFocused.clrButton, &m_csEditFocused.clrArrow, &m_clrSeparator,
+        &m_clrSeparatorHighlight, &m_clrGlyphNormal, &m_clrGlyphPressed, &m_clrGlyphHot};
+    static_assert(sizeof(colours) / sizeof(colours[0]) == 54, "every colour of the set");
+    for (int i = 0; i < 54; ++i) colours[i]->SetCustomValue(Planted(i));
+  }
+};
+
+// The light theme with the planted set in place of its own.
+class CPlantedTheme : public Theme {
+ public:
+  CPlantedTheme() : Theme(xtpThemeVisualStudio2012Light) {
+    delete m_pColorSet;
+    m_pColorSet = new CPlantedColorSet;
+  }
+};
+
+// The colour a theme shows for an entry of its colour table: drawn where
+// the theme draws with the entry (on the bed's bar), else as the table
+// answers it to the controls that ask.
+COLORREF ShownColour(CCommandBarsTestBed& bed, Theme& theme, int nIndex) {
+  CXTPToolBar* pBar = bed.pBar;
+  DibTarget target(300, 30);
+  target.Fill(0xFFFF00FF);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const CRect rc(2, 2, 26, 24);
+  switch (nIndex) {
+    case XPCOLOR_TOOLBAR_FACE:
+      pBar->m_barPosition = xtpBarTop;
+      theme.FillBarBackground(pDC, pBar);
+      return target.Pixel(100, 15);
+    case XPCOLOR_MENUBAR_FACE:
+    case XPCOLOR_MENUBAR_BORDER: {
+      // A popup bar: framed in the border, filled with the face.
+      pBar->m_barPosition = xtpBarPopup;
+      theme.FillBarBackground(pDC, pBar);
+      pBar->m_barPosition = xtpBarTop;
+      return nIndex == XPCOLOR_MENUBAR_BORDER ? target.Pixel(0, 10) : target.Pixel(100, 10);
+    }
+    case XPCOLOR_TOOLBAR_GRIPPER:
+      pBar->m_barPosition = xtpBarTop;
+      theme.DrawFloatingCaption(pDC, pBar, TRUE);
+      return target.Pixel(10, 5);
+    case XPCOLOR_HIGHLIGHT:
+    case XPCOLOR_HIGHLIGHT_BORDER:
+    case XPCOLOR_HIGHLIGHT_PUSHED:
+    case XPCOLOR_HIGHLIGHT_PUSHED_BORDER: {
+      // An unchecked menu item, hot or hot and pressed.
+      const BOOL bPressed = nIndex == XPCOLOR_HIGHLIGHT_PUSHED ||
+                            nIndex == XPCOLOR_HIGHLIGHT_PUSHED_BORDER;
+      theme.DrawStateBackground(pDC, rc, TRUE, bPressed, TRUE, FALSE, FALSE, xtpBarTypePopup,
+                                xtpBarPopup);
+      const BOOL bFrame = nIndex == XPCOLOR_HIGHLIGHT_BORDER ||
+                          nIndex == XPCOLOR_HIGHLIGHT_PUSHED_BORDER;
+      return bFrame ? target.Pixel(2, 10) : target.Pixel(12, 12);
+    }
+    case XPCOLOR_HIGHLIGHT_CHECKED:
+    case XPCOLOR_HIGHLIGHT_CHECKED_BORDER:
+      // The checked state of the Office XP look the theme is built on.
+      theme.CXTPCommandBarsOfficeXPTheme::DrawStateBackground(
+          pDC, rc, FALSE, FALSE, TRUE, TRUE, FALSE, xtpBarTypeNormal, xtpBarTop);
+      return nIndex == XPCOLOR_HIGHLIGHT_CHECKED_BORDER ? target.Pixel(2, 10)
+                                                        : target.Pixel(12, 12);
+    case COLOR_APPWORKSPACE:
+      theme.FillMdiWorkspace(pDC, CRect(0, 0, 300, 30), CRect(0, 0, 0, 0));
+      return target.Pixel(150, 15);
+    case XPCOLOR_MENUBAR_TEXT:
+      return theme.GetStateTextColor(FALSE, FALSE, TRUE, FALSE, FALSE, xtpBarTypePopup,
+                                     xtpBarPopup);
+    case XPCOLOR_HIGHLIGHT_TEXT:
+      return theme.GetStateTextColor(TRUE, FALSE, TRUE, FALSE, FALSE, xtpBarTypePopup,
+                                     xtpBarPopup);
+    case XPCOLOR_TOOLBAR_TEXT:
+      return theme.GetStateTextColor(FALSE, FALSE, TRUE, FALSE, FALSE, xtpBarTypeNormal,
+                                     xtpBarTop);
+    default:
+      return theme.GetColor(nIndex);
+  }
+}
+
+// The colour-table entries the look fills from its colour set, with the
+// light and dark values of the look and the planted colour each shows.
+const struct {
+  int nIndex;
+  COLORREF clrLight, clrDark;
+  int nPlanted;
+} kTableEntries[] = {
+    {COLOR_BTNFACE, RGB(239, 239, 242), RGB(45, 45, 48), CPlantedColorSet::kBarFace},
+    {XPCOLOR_TOOLBAR_FACE, RGB(239, 239, 242), RGB(45, 45, 48), CPlantedColorSet::kBarFace},
+    {XPCOLOR_TOOLBAR_GRIPPER, RGB(153, 153, 153), RGB(70, 70, 74), CPlantedColorSet::kGripper},
+    {XPCOLOR_TOOLBAR_TEXT, RGB(30, 30, 30), RGB(241, 241, 241), CPlantedColorSet::kToolbarText},
+    {XPCOLOR_MENUBAR_TEXT, RGB(30, 30, 30), RGB(241, 241, 241), CPlantedColorSet::kMenuText},
+    {XPCOLOR_HIGHLIGHT_TEXT, RGB(30, 30, 30), RGB(241, 241, 241),
+     CPlantedColorSet::kSelectedText},
+    {XPCOLOR_MENUBAR_BORDER, RGB(204, 206, 219), RGB(51, 51, 55), CPlantedColorSet::kMenuBorder},
+    {XPCOLOR_MENUBAR_FACE, RGB(231, 232, 236), RGB(27, 27, 28),
+     CPlantedColorSet::kMenuBackground},
+    {XPCOLOR_HIGHLIGHT_BORDER, RGB(254, 254, 254), RGB(62, 62, 64), CPlantedColorSet::kHotBorder},
+    {XPCOLOR_HIGHLIGHT, RGB(254, 254, 254), RGB(62, 62, 64), CPlantedColorSet::kHotFill},
+    {XPCOLOR_HIGHLIGHT_PUSHED_BORDER, RGB(0, 122, 204), RGB(0, 122, 204),
+     CPlantedColorSet::kPressedBorder},
+    {XPCOLOR_HIGHLIGHT_PUSHED, RGB(0, 122, 204), RGB(1, 120, 208),
+     CPlantedColorSet::kPressedFill},
+    {XPCOLOR_HIGHLIGHT_CHECKED_BORDER, RGB(50, 153, 255), RGB(50, 153, 255),
+     CPlantedColorSet::kCheckedBorder},
+    {XPCOLOR_HIGHLIGHT_CHECKED, RGB(240, 239, 241), RGB(45, 45, 48),
+     CPlantedColorSet::kCheckedFill},
+    {XPCOLOR_EDITCTRLBORDER, RGB(252, 252, 252), RGB(51, 51, 55),
+     CPlantedColorSet::kEditNormalField},
+    {COLOR_WINDOW, RGB(255, 255, 255), RGB(63, 63, 70), CPlantedColorSet::kEditHotField},
+    {COLOR_APPWORKSPACE, RGB(239, 239, 242), RGB(45, 45, 48), CPlantedColorSet::kWorkspace},
+};
+
+// A theme on a bed of its own, refreshed; the bed's manager holds it.
+class CThemeBed {
+ public:
+  explicit CThemeBed(Theme* pTheme) : m_pTheme(pTheme) {
+    pTheme->RefreshMetrics();
+    if (bed.pCommandBars->m_pPaintManager) bed.pCommandBars->m_pPaintManager->InternalRelease();
+    bed.pCommandBars->m_pPaintManager = pTheme;
+    bed.pBar->m_barPosition = xtpBarTop;
+  }
+  ~CThemeBed() { bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE); }
+  CThemeBed(const CThemeBed&) = delete;
+  CThemeBed& operator=(const CThemeBed&) = delete;
+  COLORREF Shown(int nIndex) { return ShownColour(bed, *m_pTheme, nIndex); }
+
+  CCommandBarsTestBed bed;
+
+ private:
+  Theme* m_pTheme;
+};
+
+TEST(VisualStudio2012Theme, TheColourTableShowsTheLookInBothVariants) {
+  CThemeBed light(new Theme(xtpThemeVisualStudio2012Light));
+  CThemeBed dark(new Theme(xtpThemeVisualStudio2012Dark));
+  for (const auto& e : kTableEntries) {
+    SCOPED_TRACE(e.nIndex);
+    EXPECT_EQ(light.Shown(e.nIndex), e.clrLight);
+    EXPECT_EQ(dark.Shown(e.nIndex), e.clrDark);
+  }
+}
+
+TEST(VisualStudio2012Theme, EachTableEntryTakesItsOwnColourOfTheSet) {
+  CThemeBed planted(new CPlantedTheme);
+  for (const auto& e : kTableEntries) {
+    SCOPED_TRACE(e.nIndex);
+    EXPECT_EQ(planted.Shown(e.nIndex), CPlantedColorSet::Planted(e.nPlanted));
+  }
+}
+
+TEST(VisualStudio2012Theme, RefreshLeavesUnsetEntriesAloneAndFixesTheStatusColours) {
   Theme light(xtpThemeVisualStudio2012Light);
   light.RefreshMetrics();
-  CXTPCommandBarsColorSet& cs = *light.GetColorSet();
-  const struct {
-    int nIndex;
-    const CXTPPaintManagerColor* pColor;
-  } entries[] = {
-      {COLOR_BTNFACE, &cs.m_clrBarFace},
-      {XPCOLOR_TOOLBAR_FACE, &cs.m_clrBarFace},
-      {XPCOLOR_TOOLBAR_GRIPPER, &cs.m_clrGripper},
-      {XPCOLOR_TOOLBAR_TEXT, &cs.m_clrToolbarText},
-      {XPCOLOR_MENUBAR_TEXT, &cs.m_clrMenuText},
-      {XPCOLOR_HIGHLIGHT_TEXT, &cs.m_clrSelectedText},
-      {XPCOLOR_MENUBAR_BORDER, &cs.m_clrMenuBorder},
-      {XPCOLOR_MENUBAR_FACE, &cs.m_clrMenuBackground},
-      {XPCOLOR_HIGHLIGHT_BORDER, &cs.m_clrHotBorder},
-      {XPCOLOR_HIGHLIGHT, &cs.m_clrHotFill},
-      {XPCOLOR_HIGHLIGHT_PUSHED_BORDER, &cs.m_clrPressedBorder},
-      {XPCOLOR_HIGHLIGHT_PUSHED, &cs.m_clrPressedFill},
-      {XPCOLOR_HIGHLIGHT_CHECKED_BORDER, &cs.m_clrCheckedBorder},
-      {XPCOLOR_HIGHLIGHT_CHECKED, &cs.m_clrCheckedFill},
-      {XPCOLOR_EDITCTRLBORDER, &cs.m_csEditNormal.clrBackground},
-      {COLOR_WINDOW, &cs.m_csEditHot.clrBackground},
-      {COLOR_APPWORKSPACE, &cs.m_clrWorkspace},
-  };
-  for (const auto& e : entries) {
-    EXPECT_NE(e.pColor->GetColor(), XTP_COLOR_UNSET) << e.nIndex;
-    EXPECT_EQ(light.GetColor(e.nIndex), e.pColor->GetColor()) << e.nIndex;
-  }
   // The light set names no theme colours: the Modern UI refresh's stay.
   CXTPCommandBarsModernUITheme plain;
   plain.RefreshMetrics();
