@@ -68,7 +68,9 @@ class CZELBorder : public T {
 
   void UpdateBorderState() {
     const int nState = ComputeBorderState();
-    if (nState == m_animState.m_nPrevState) return;
+    // A state that changes back before the frame was painted must still
+    // replace the pending one, or the next paint shows the stale state.
+    if (nState == m_animState.m_nPrevState && nState == m_animState.m_nState) return;
     m_animState.m_nState = nState;
     m_animBuffer.FreezeCurrentFrame();
     if (this->GetSafeHwnd()) this->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
