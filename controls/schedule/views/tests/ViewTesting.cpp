@@ -46,6 +46,9 @@ LRESULT CALLBACK RecordingParent::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LP
 }
 
 void RecordingParent::OnNotify(NMHDR* pHdr) {
+  // Only the view's records are ours to read; the date picker pane tells
+  // its owner of its own changes.
+  if (pHdr->idFrom != ZEL_SCHEDULE_VIEW_ID) return;
   Notification n;
   n.code = pHdr->code;
   n.from = pHdr->hwndFrom;
