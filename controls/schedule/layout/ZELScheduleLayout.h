@@ -90,8 +90,8 @@ class CZELScheduleLayoutAppt : public CZELScheduleLayout {
   CZELScheduleLayoutAppt() = default;
 
   int GetLayoutType() const override { return typeText; }
-  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate, COLORREF clrFrame,
-            COLORREF clrText) override;
+  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
+            COLORREF clrFrame, COLORREF clrText) override;
   CString GetName() const override;
   void SetName(const wchar_t* pszName) override;
   void WriteData(CZELStringBuffer& buf, wchar_t chDelim) const override;
@@ -114,8 +114,8 @@ class CZELScheduleLayoutStateImages : public CZELScheduleLayout {
   ~CZELScheduleLayoutStateImages() override;
 
   int GetLayoutType() const override { return typeStateImages; }
-  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate, COLORREF clrFrame,
-            COLORREF clrText) override;
+  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
+            COLORREF clrFrame, COLORREF clrText) override;
   CString GetName() const override;
   // Replaces the image by one loaded from the text (file, archive entry
   // or module resource).

@@ -6,7 +6,7 @@
 
 namespace {
 
-const LPCWSTR kItemNames[] = {L"NAME", L"DESC",  L"START",    L"END",      L"LEAD",
+const LPCWSTR kItemNames[] = {L"NAME",  L"DESC", L"START",    L"END",      L"LEAD",
                               L"TRAIL", L"SPAN", L"LEADTEXT", L"TRAILTEXT"};
 constexpr int kItemCount = static_cast<int>(sizeof(kItemNames) / sizeof(kItemNames[0]));
 
@@ -92,10 +92,12 @@ void CZELScheduleLayoutAppt::CopyFrom(const CZELScheduleLayoutAppt& other) {
   m_nItem = other.m_nItem;
 }
 
-CString CZELScheduleLayoutAppt::GetText(const CZELScheduleAppt* pAppt, const CZELDataDate* pDate) const {
+CString CZELScheduleLayoutAppt::GetText(const CZELScheduleAppt* pAppt,
+                                        const CZELDataDate* pDate) const {
   if (!pAppt) return CString();
   auto pattern = [&](const CZELDataDateTime& unadjusted) {
-    return OnDate(unadjusted, pDate) && !m_strPatternSameDay.IsEmpty() ? m_strPatternSameDay : m_strPattern;
+    return OnDate(unadjusted, pDate) && !m_strPatternSameDay.IsEmpty() ? m_strPatternSameDay
+                                                                       : m_strPattern;
   };
   switch (m_nItem) {
     case itemName:
@@ -130,8 +132,8 @@ CString CZELScheduleLayoutAppt::GetText(const CZELScheduleAppt* pAppt, const CZE
   }
 }
 
-void CZELScheduleLayoutAppt::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
-                                  COLORREF clrFrame, COLORREF clrText) {
+void CZELScheduleLayoutAppt::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
+                                  const CZELDataDate* pDate, COLORREF clrFrame, COLORREF clrText) {
   if (!pAppt || !pDC) return;
   const CString text = GetText(pAppt, pDate);
   RECT item = GetItemRect(rc);

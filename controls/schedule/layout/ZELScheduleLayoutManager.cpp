@@ -26,7 +26,8 @@ void CZELScheduleLayoutManager::SetText(CString strText) {
     else
       continue;
     CStringArgs pos(fields.GetAt(1), chSVM);
-    pItem->m_rcPos = {_wtoi(pos.GetAt(0)), _wtoi(pos.GetAt(1)), _wtoi(pos.GetAt(2)), _wtoi(pos.GetAt(3))};
+    pItem->m_rcPos = {_wtoi(pos.GetAt(0)), _wtoi(pos.GetAt(1)), _wtoi(pos.GetAt(2)),
+                      _wtoi(pos.GetAt(3))};
     pItem->SetName(fields.GetAt(2));
     pItem->SetData(fields.GetAt(3), chSVM);
     pItem->m_font.FromString(fields.GetAt(4), chSVM);
@@ -65,7 +66,8 @@ CString CZELScheduleLayoutManager::GetText() const {
   for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i) {
     CZELScheduleLayout* pItem = m_arrLayouts[i];
     if (i) buf.WriteWChar(chFM);
-    buf.WriteString(pItem->GetLayoutType() == CZELScheduleLayout::typeText ? L"APPTDATA" : L"FLAGS", FALSE);
+    buf.WriteString(pItem->GetLayoutType() == CZELScheduleLayout::typeText ? L"APPTDATA" : L"FLAGS",
+                    FALSE);
     buf.WriteWChar(chVM);
     const RECT& p = pItem->m_rcPos;
     const LONG parts[] = {p.left, p.top, p.right, p.bottom};
@@ -83,10 +85,14 @@ CString CZELScheduleLayoutManager::GetText() const {
     const UINT f = pItem->m_nFormat;
     const UINT horz = f & (CZELScheduleLayout::kCenter | CZELScheduleLayout::kRight);
     const UINT vert = f & (CZELScheduleLayout::kVCenter | CZELScheduleLayout::kBottom);
-    buf.WriteString(horz == CZELScheduleLayout::kCenter ? L"Center" : horz == CZELScheduleLayout::kRight ? L"Right" : L"Left",
+    buf.WriteString(horz == CZELScheduleLayout::kCenter  ? L"Center"
+                    : horz == CZELScheduleLayout::kRight ? L"Right"
+                                                         : L"Left",
                     FALSE);
     buf.WriteWChar(chVM);
-    buf.WriteString(vert == CZELScheduleLayout::kVCenter ? L"Center" : vert == CZELScheduleLayout::kBottom ? L"Bottom" : L"Top",
+    buf.WriteString(vert == CZELScheduleLayout::kVCenter  ? L"Center"
+                    : vert == CZELScheduleLayout::kBottom ? L"Bottom"
+                                                          : L"Top",
                     FALSE);
     buf.WriteWChar(chVM);
     buf.WriteWChar(f & CZELScheduleLayout::kSingleLine ? L'0' : L'1');
@@ -101,9 +107,11 @@ CString CZELScheduleLayoutManager::GetText() const {
   return buf.GetString();
 }
 
-void CZELScheduleLayoutManager::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
-                                     COLORREF clrFrame, COLORREF clrText) {
-  for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i) m_arrLayouts[i]->Draw(pDC, rc, pAppt, pDate, clrFrame, clrText);
+void CZELScheduleLayoutManager::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
+                                     const CZELDataDate* pDate, COLORREF clrFrame,
+                                     COLORREF clrText) {
+  for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i)
+    m_arrLayouts[i]->Draw(pDC, rc, pAppt, pDate, clrFrame, clrText);
 }
 
 void CZELScheduleLayoutManager::CopyFrom(const CZELScheduleLayoutManager& other) {

@@ -23,8 +23,8 @@ class CZELScheduleLayoutManager {
   void SetText(CString strText);
   CString GetText() const;
   // Every item in list order: later items paint over earlier ones.
-  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate, COLORREF clrFrame,
-            COLORREF clrText);
+  void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
+            COLORREF clrFrame, COLORREF clrText);
   // Copies of the text items only: state images are not copied.
   void CopyFrom(const CZELScheduleLayoutManager& other);
 

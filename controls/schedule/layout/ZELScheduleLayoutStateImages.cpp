@@ -6,7 +6,9 @@
 
 CZELScheduleLayoutStateImages::~CZELScheduleLayoutStateImages() { delete m_pImage; }
 
-CString CZELScheduleLayoutStateImages::GetName() const { return m_pImage ? m_pImage->GetSource() : CString(); }
+CString CZELScheduleLayoutStateImages::GetName() const {
+  return m_pImage ? m_pImage->GetSource() : CString();
+}
 
 void CZELScheduleLayoutStateImages::SetName(const wchar_t* pszName) {
   delete m_pImage;
@@ -32,8 +34,8 @@ void CZELScheduleLayoutStateImages::WriteData(CZELStringBuffer& buf, wchar_t chD
   buf.WriteInt(m_nSpacing);
 }
 
-void CZELScheduleLayoutStateImages::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate*,
-                                         COLORREF clrFrame, COLORREF) {
+void CZELScheduleLayoutStateImages::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
+                                         const CZELDataDate*, COLORREF clrFrame, COLORREF) {
   if (!pAppt || !m_pImage || !pDC) return;
   RECT area = GetItemRect(rc);
   if (m_nStyle != styleNone) {

@@ -28,7 +28,12 @@ enum ZELBorderType {
 };
 
 // States of the themed border (those of the edit border part).
-enum ZELBorderState { zelBorderNormal = 1, zelBorderHot = 2, zelBorderFocused = 3, zelBorderDisabled = 4 };
+enum ZELBorderState {
+  zelBorderNormal = 1,
+  zelBorderHot = 2,
+  zelBorderFocused = 3,
+  zelBorderDisabled = 4
+};
 
 inline int ZELBorderWidth(int nType) {
   static const int kWidths[] = {0, 2, 2, 1, 1, 2, 2, 1, 2, 1};

@@ -99,7 +99,8 @@ void CZELSchedule::InitMembers() {
   MakeFont(m_fontEntityTitle, -11, FW_BOLD);
   MakeFont(m_fontEntitySubtitle, -11);
   UINT nHover = 0;
-  if (::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &nHover, 0)) m_nHoverTime = static_cast<int>(nHover);
+  if (::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &nHover, 0))
+    m_nHoverTime = static_cast<int>(nHover);
 }
 
 void CZELSchedule::UpdateDatePicker() {
@@ -196,8 +197,8 @@ void CZELSchedule::SetFrozenEntity(LPCWSTR lpszId) {
 }
 
 CZELFont* CZELSchedule::FontAt(int i) {
-  CZELFont* fonts[] = {&m_fontTimeBarHour, &m_fontTimeBarMinute, &m_fontEntityTitle, &m_fontEntitySubtitle,
-                       &m_fontDateHeader};
+  CZELFont* fonts[] = {&m_fontTimeBarHour, &m_fontTimeBarMinute, &m_fontEntityTitle,
+                       &m_fontEntitySubtitle, &m_fontDateHeader};
   return i >= 0 && i < 5 ? fonts[i] : nullptr;
 }
 
@@ -252,13 +253,15 @@ void CZELSchedule::ResetLayouts() {
     pItem->m_strPatternSameDay = lpszSameDay;
     pItem->m_nFormat |= L::kCenter | L::kVCenter;
   };
-  timeItem(CZELScheduleLayoutAppt::itemStart, {0, 0, -1, 16}, L"\"Start:\" MM/DD/YY h:mm aa", L"\"Start:\" h:mm aa");
+  timeItem(CZELScheduleLayoutAppt::itemStart, {0, 0, -1, 16}, L"\"Start:\" MM/DD/YY h:mm aa",
+           L"\"Start:\" h:mm aa");
   CZELScheduleLayoutAppt* pName = add(m_layout, CZELScheduleLayoutAppt::itemName, {0, 21, -1, 39});
   Derive(pName->m_font, 0, FW_BOLD, FALSE);
   pName->m_nFormat |= L::kCenter;
   CZELScheduleLayoutAppt* pDesc = add(m_layout, CZELScheduleLayoutAppt::itemDesc, {0, 42, -1, -40});
   pDesc->m_nFormat &= ~(UINT)L::kSingleLine;
-  timeItem(CZELScheduleLayoutAppt::itemEnd, {0, -17, -1, -1}, L"\"End:\" MM/DD/YY h:mm aa", L"\"End:\" h:mm aa");
+  timeItem(CZELScheduleLayoutAppt::itemEnd, {0, -17, -1, -1}, L"\"End:\" MM/DD/YY h:mm aa",
+           L"\"End:\" h:mm aa");
 
   auto partItem = [&](CZELScheduleLayoutManager& manager, int nItem, LPCWSTR lpszPattern) {
     CZELScheduleLayoutAppt* pItem = add(manager, nItem, {0, 0, -1, -1});

@@ -64,7 +64,8 @@ class CZELSchedule : public CZELBorder<CWnd> {
   virtual void OnDateChanged() {}
   virtual void ScrollToCurrentDay() {}
   virtual void UpdateDatePicker();
-  virtual CRect* GetApptRect(CRect* pOut, CZELScheduleAppt* pAppt, const CRect* pColumn, BOOL bInset) = 0;
+  virtual CRect* GetApptRect(CRect* pOut, CZELScheduleAppt* pAppt, const CRect* pColumn,
+                             BOOL bInset) = 0;
   virtual void InvalidateEntity(CZELScheduleEntity* pEntity) = 0;
   virtual void InvalidateAppt(CZELScheduleAppt* pAppt) = 0;
   virtual void InvalidateTimeBlock(CZELScheduleNewTimeBlock* pBlock) = 0;
@@ -114,17 +115,18 @@ class CZELSchedule : public CZELBorder<CWnd> {
   void NotifyApptClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButton);
   void NotifyApptDblClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButton);
   void NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton, LPCWSTR lpszLocation);
-  void NotifyScheduleDblClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton, LPCWSTR lpszLocation);
-  void NotifyMouseMove(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt, CZELScheduleNewTimeBlock* pBlock,
-                       LPCWSTR lpszLocation);
+  void NotifyScheduleDblClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                              LPCWSTR lpszLocation);
+  void NotifyMouseMove(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt,
+                       CZELScheduleNewTimeBlock* pBlock, LPCWSTR lpszLocation);
   BOOL QueryBeforeApptDrag(CZELScheduleAppt* pAppt);
   void NotifyCancelApptDrag(CZELScheduleAppt* pAppt);
   BOOL QueryBeforeApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszEntityId, LPCWSTR lpszOldEntityId,
-                           CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd, CZELDataDateTimeSpan spanOldLead,
-                           CZELDataDateTimeSpan spanOldTrail);
-  void NotifyAfterApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszOldEntityId, CZELDataDateTime dtOldStart,
-                           CZELDataDateTime dtOldEnd, CZELDataDateTimeSpan spanOldLead,
-                           CZELDataDateTimeSpan spanOldTrail);
+                           CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd,
+                           CZELDataDateTimeSpan spanOldLead, CZELDataDateTimeSpan spanOldTrail);
+  void NotifyAfterApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszOldEntityId,
+                           CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd,
+                           CZELDataDateTimeSpan spanOldLead, CZELDataDateTimeSpan spanOldTrail);
   BOOL QueryBeforeNewApptDrag(LPCWSTR lpszEntityId, CZELDataDateTime dtStart);
   void NotifyCancelNewApptDrag(LPCWSTR lpszEntityId);
   BOOL QueryBeforeNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopyAppt, CZELDataDateTime dtStart,

@@ -91,7 +91,8 @@ BOOL CZELSchedule::DragOverDatePicker(UINT, const CZELData* pCurrentDate, CPoint
 }
 
 BOOL CZELSchedule::DropOnDatePicker(UINT, const CZELData* pCurrentDate, CPoint pt) {
-  if (!m_pDatePicker || !m_pDatePicker->GetSafeHwnd() || !pCurrentDate || !IsOverDatePicker(pt)) return FALSE;
+  if (!m_pDatePicker || !m_pDatePicker->GetSafeHwnd() || !pCurrentDate || !IsOverDatePicker(pt))
+    return FALSE;
   CPoint ptPane(pt);
   ::MapWindowPoints(GetSafeHwnd(), m_pDatePicker->GetSafeHwnd(), &ptPane, 1);
   if (CXTPDatePickerItemMonth* pMonth = m_pDatePicker->HitTestMonth(ptPane)) {

@@ -5,17 +5,17 @@
 #include "core/graphics/ZELMemDC.h"
 
 BEGIN_MESSAGE_MAP(CZELSchedule, CWnd)
-  ON_WM_ERASEBKGND()
-  ON_WM_PAINT()
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_SIZE()
-  ON_WM_MOUSEMOVE()
-  ON_WM_MOUSEHOVER()
-  ON_WM_MOUSELEAVE()
-  ON_WM_MOUSEWHEEL()
-  ON_WM_TIMER()
-  ON_WM_KEYDOWN()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSEHOVER()
+ON_WM_MOUSELEAVE()
+ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 BOOL CZELSchedule::OnEraseBkgnd(CDC*) { return TRUE; }
@@ -45,7 +45,8 @@ void CZELSchedule::OnSize(UINT nType, int cx, int cy) {
 
 void CZELSchedule::OnMouseMove(UINT nFlags, CPoint point) {
   if (!m_bTrackingMouse) {
-    TRACKMOUSEEVENT tme = {sizeof(tme), TME_HOVER | TME_LEAVE, GetSafeHwnd(), static_cast<DWORD>(m_nHoverTime)};
+    TRACKMOUSEEVENT tme = {sizeof(tme), TME_HOVER | TME_LEAVE, GetSafeHwnd(),
+                           static_cast<DWORD>(m_nHoverTime)};
     ::TrackMouseEvent(&tme);
     m_bTrackingMouse = 1;
   }

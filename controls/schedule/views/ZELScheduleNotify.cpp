@@ -30,12 +30,14 @@ DWORD(WINAPI* CZELSchedule::s_pfnGetMessagePos)() = &::GetMessagePos;
 LONG(WINAPI* CZELSchedule::s_pfnGetMessageTime)() = &::GetMessageTime;
 
 CString CZELSchedule::GetHitPartName(int nPart) {
-  static const LPCWSTR kNames[] = {L"None",         L"ApptLead",      L"Appt",
-                                   L"ApptTrail",    L"ApptTop",       L"ApptLeadDiv",
-                                   L"ApptTrailDiv", L"ApptBottom",    L"Entity",
-                                   L"Header",       L"TimeBar",       L"SecondTimeBar",
-                                   L"TimeBarHeader", L"SecondTimeBarHeader", L"WorkSpace",
-                                   L"EntityDiv"};
+  static const LPCWSTR kNames[] = {L"None",          L"ApptLead",
+                                   L"Appt",          L"ApptTrail",
+                                   L"ApptTop",       L"ApptLeadDiv",
+                                   L"ApptTrailDiv",  L"ApptBottom",
+                                   L"Entity",        L"Header",
+                                   L"TimeBar",       L"SecondTimeBar",
+                                   L"TimeBarHeader", L"SecondTimeBarHeader",
+                                   L"WorkSpace",     L"EntityDiv"};
   return nPart >= 0 && nPart < 16 ? CString(kNames[nPart]) : CString();
 }
 
@@ -80,7 +82,8 @@ void CZELSchedule::NotifyApptDblClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButto
   Send(nm.hdr, SCHN_APPTDBLCLICK);
 }
 
-void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton, LPCWSTR lpszLocation) {
+void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                                       LPCWSTR lpszLocation) {
   NMSCHEDULEHIT nm{};
   nm.strEntityId = IdOf(pEntity);
   nm.strButton = lpszButton;
@@ -91,7 +94,8 @@ void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpsz
   Send(nm.hdr, SCHN_SCHEDULECLICK);
 }
 
-void CZELSchedule::NotifyScheduleDblClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton, LPCWSTR lpszLocation) {
+void CZELSchedule::NotifyScheduleDblClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                                          LPCWSTR lpszLocation) {
   NMSCHEDULEHIT nm{};
   nm.strEntityId = IdOf(pEntity);
   nm.strButton = lpszButton;
@@ -130,9 +134,10 @@ void CZELSchedule::NotifyCancelApptDrag(CZELScheduleAppt* pAppt) {
   Send(nm.hdr, SCHN_CANCELAPPTDRAG);
 }
 
-BOOL CZELSchedule::QueryBeforeApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszEntityId, LPCWSTR lpszOldEntityId,
-                                       CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd,
-                                       CZELDataDateTimeSpan spanOldLead, CZELDataDateTimeSpan spanOldTrail) {
+BOOL CZELSchedule::QueryBeforeApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszEntityId,
+                                       LPCWSTR lpszOldEntityId, CZELDataDateTime dtOldStart,
+                                       CZELDataDateTime dtOldEnd, CZELDataDateTimeSpan spanOldLead,
+                                       CZELDataDateTimeSpan spanOldTrail) {
   if (!pAppt) return FALSE;
   NMSCHEDULEDRAG nm{};
   nm.strApptId = pAppt->GetID();
@@ -149,8 +154,9 @@ BOOL CZELSchedule::QueryBeforeApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszEnti
   return Query(nm.hdr, SCHN_BEFOREAPPTDROP);
 }
 
-void CZELSchedule::NotifyAfterApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszOldEntityId, CZELDataDateTime dtOldStart,
-                                       CZELDataDateTime dtOldEnd, CZELDataDateTimeSpan spanOldLead,
+void CZELSchedule::NotifyAfterApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszOldEntityId,
+                                       CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd,
+                                       CZELDataDateTimeSpan spanOldLead,
                                        CZELDataDateTimeSpan spanOldTrail) {
   if (!pAppt) return;
   NMSCHEDULEDRAG nm{};
@@ -181,8 +187,8 @@ void CZELSchedule::NotifyCancelNewApptDrag(LPCWSTR lpszEntityId) {
   Send(nm.hdr, SCHN_CANCELNEWAPPTDRAG);
 }
 
-BOOL CZELSchedule::QueryBeforeNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopyAppt, CZELDataDateTime dtStart,
-                                          CZELDataDateTime dtEnd) {
+BOOL CZELSchedule::QueryBeforeNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopyAppt,
+                                          CZELDataDateTime dtStart, CZELDataDateTime dtEnd) {
   NMSCHEDULEDRAG nm{};
   nm.strEntityId = lpszEntityId;
   nm.dtStart = dtStart;
@@ -191,8 +197,8 @@ BOOL CZELSchedule::QueryBeforeNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopy
   return Query(nm.hdr, SCHN_BEFORENEWAPPTDROP);
 }
 
-void CZELSchedule::NotifyAfterNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopyAppt, CZELDataDateTime dtStart,
-                                          CZELDataDateTime dtEnd) {
+void CZELSchedule::NotifyAfterNewApptDrop(LPCWSTR lpszEntityId, LPCWSTR lpszCopyAppt,
+                                          CZELDataDateTime dtStart, CZELDataDateTime dtEnd) {
   NMSCHEDULEDRAG nm{};
   nm.strEntityId = lpszEntityId;
   nm.dtStart = dtStart;

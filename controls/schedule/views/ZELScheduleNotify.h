@@ -4,8 +4,8 @@
 // copies what it keeps.
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include "core/values/ZELDataDate.h"
 #include "core/values/ZELDataDateTime.h"

@@ -28,9 +28,12 @@ class Canvas {
 inline CString Marks(const std::wstring& text) {
   std::wstring out(text);
   for (auto& ch : out) {
-    if (ch == L'^') ch = g_chFM;
-    else if (ch == L'|') ch = g_chVM;
-    else if (ch == L'~') ch = g_chSVM;
+    if (ch == L'^')
+      ch = g_chFM;
+    else if (ch == L'|')
+      ch = g_chVM;
+    else if (ch == L'~')
+      ch = g_chSVM;
   }
   return CString(out.c_str());
 }
@@ -38,9 +41,12 @@ inline CString Marks(const std::wstring& text) {
 inline std::wstring Readable(const CString& text) {
   std::wstring out(text.GetString());
   for (auto& ch : out) {
-    if (ch == g_chFM) ch = L'^';
-    else if (ch == g_chVM) ch = L'|';
-    else if (ch == g_chSVM) ch = L'~';
+    if (ch == g_chFM)
+      ch = L'^';
+    else if (ch == g_chVM)
+      ch = L'|';
+    else if (ch == g_chSVM)
+      ch = L'~';
   }
   return out;
 }

@@ -19,8 +19,8 @@ using zel::layout_testing::Canvas;
 namespace {
 
 std::string RectText(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
 }
 
 }  // namespace
@@ -53,11 +53,15 @@ TEST(ScheduleLayout, FramesShadeTheColourPerChannel) {
     int style;
     COLORREF base, fill, topLeft, bottomRight;
   } cases[] = {
-      {CZELScheduleLayout::styleSunken, RGB(100, 150, 200), RGB(90, 140, 190), RGB(75, 125, 175), RGB(125, 175, 225)},
-      {CZELScheduleLayout::styleRaised, RGB(100, 150, 200), RGB(110, 160, 210), RGB(125, 175, 225), RGB(75, 125, 175)},
+      {CZELScheduleLayout::styleSunken, RGB(100, 150, 200), RGB(90, 140, 190), RGB(75, 125, 175),
+       RGB(125, 175, 225)},
+      {CZELScheduleLayout::styleRaised, RGB(100, 150, 200), RGB(110, 160, 210), RGB(125, 175, 225),
+       RGB(75, 125, 175)},
       // Clamped to 0 .. 255 channel by channel.
-      {CZELScheduleLayout::styleSunken, RGB(5, 250, 128), RGB(0, 240, 118), RGB(0, 225, 103), RGB(30, 255, 153)},
-      {CZELScheduleLayout::styleRaised, RGB(250, 5, 128), RGB(255, 15, 138), RGB(255, 30, 153), RGB(225, 0, 103)},
+      {CZELScheduleLayout::styleSunken, RGB(5, 250, 128), RGB(0, 240, 118), RGB(0, 225, 103),
+       RGB(30, 255, 153)},
+      {CZELScheduleLayout::styleRaised, RGB(250, 5, 128), RGB(255, 15, 138), RGB(255, 30, 153),
+       RGB(225, 0, 103)},
   };
   for (const auto& c : cases) {
     Canvas canvas(60, 40);
@@ -132,8 +136,8 @@ TEST(ScheduleLayout, ItemNamesAndDataRoundTrip) {
     const wchar_t* data;
     const wchar_t* written;
   } cases[] = {
-      {L"start", L"a~b~7", L"a~b~1"},  {L"END", L"x~~0", L"x~~0"}, {L"Span", L"mmm~1", L"mmm~1~0"},
-      {L"LEAD", L"h~m", L"h~m"},       {L"NAME", L"ignored", L""},  {L"TRAILTEXT", L"", L""},
+      {L"start", L"a~b~7", L"a~b~1"}, {L"END", L"x~~0", L"x~~0"}, {L"Span", L"mmm~1", L"mmm~1~0"},
+      {L"LEAD", L"h~m", L"h~m"},      {L"NAME", L"ignored", L""}, {L"TRAILTEXT", L"", L""},
   };
   for (const auto& c : cases) {
     CZELScheduleLayoutAppt item;
@@ -154,8 +158,8 @@ namespace {
 
 // The text that DrawTextFit drew, found among the candidates by drawing
 // each plainly into a second canvas and comparing the pixels.
-int DrawnCandidate(Canvas& fitted, const RECT& rc, UINT format, const std::vector<CString>& candidates,
-                   CFont& font) {
+int DrawnCandidate(Canvas& fitted, const RECT& rc, UINT format,
+                   const std::vector<CString>& candidates, CFont& font) {
   for (size_t i = 0; i < candidates.size(); ++i) {
     Canvas plain(fitted.target.width(), fitted.target.height());
     CFont* pOld = plain.dc.SelectObject(&font);
@@ -181,7 +185,8 @@ int MeasuredHeight(CDC& dc, const CString& text, RECT rc, UINT format) {
 TEST(ScheduleLayout, LongTextIsShortenedToTheLongestStartThatFits) {
   CZELScheduleLayoutAppt item;
   const UINT format = DT_WORDBREAK | DT_END_ELLIPSIS;  // multi-line, left, top
-  const CString words = L"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi";
+  const CString words =
+      L"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi";
   Canvas probe(10, 10);
   CFont* pOld = probe.dc.SelectObject(&item.m_font);
   const int line = MeasuredHeight(probe.dc, L"W", RECT{0, 0, 200, 100}, format);
@@ -221,12 +226,13 @@ TEST(ScheduleLayout, LongTextIsShortenedToTheLongestStartThatFits) {
     CZELScheduleLayout::DrawTextFit(&fitted.dc, c.text, &r, format);
     std::vector<CString> candidates;
     for (int n = 1; n < c.text.GetLength(); ++n) candidates.push_back(c.text.Left(n) + L"...");
-    const int n = DrawnCandidate(fitted, RECT{rc.left, rc.top, rc.right, rc.top + 12 * line}, format, candidates,
-                                 item.m_font);
+    const int n = DrawnCandidate(fitted, RECT{rc.left, rc.top, rc.right, rc.top + 12 * line},
+                                 format, candidates, item.m_font);
     ASSERT_GE(n, 0) << "the drawn text is no start of the text followed by ...";
     EXPECT_LE(MeasuredHeight(fitted.dc, candidates[n], rc, format), avail);
     if (n + 1 < static_cast<int>(candidates.size()))
-      EXPECT_GT(MeasuredHeight(fitted.dc, candidates[n + 1], rc, format), avail) << "a longer start fits too";
+      EXPECT_GT(MeasuredHeight(fitted.dc, candidates[n + 1], rc, format), avail)
+          << "a longer start fits too";
     fitted.dc.SelectObject(pOld);
   }
 }
@@ -252,7 +258,8 @@ TEST(ScheduleLayout, SingleLineAndUnclippedTextsAreNotShortened) {
     plain.dc.SelectObject(pOld);
     int differing = 0;
     for (int y = 0; y < 120; ++y)
-      for (int x = 0; x < 140; ++x) differing += fitted.target.Pixel(x, y) != plain.target.Pixel(x, y);
+      for (int x = 0; x < 140; ++x)
+        differing += fitted.target.Pixel(x, y) != plain.target.Pixel(x, y);
     EXPECT_EQ(differing, 0) << format;
   }
 }
@@ -294,7 +301,8 @@ TEST_F(StateImages, SetBitsTakeCellsSideBySide) {
   item.Draw(&canvas.dc, RECT{2, 2, 50, 20}, appt.get(), nullptr, 0, 0);
   EXPECT_EQ(FrameAt(canvas, 2, 2), 0);
   EXPECT_EQ(FrameAt(canvas, 11, 2), 2);  // w + 1 further right
-  EXPECT_EQ(canvas.target.CountColor(RECT{10, 2, 11, 8}, RGB(255, 255, 255)), 6);  // the spacing column
+  EXPECT_EQ(canvas.target.CountColor(RECT{10, 2, 11, 8}, RGB(255, 255, 255)),
+            6);  // the spacing column
   EXPECT_EQ(FrameAt(canvas, 20, 2), -1);
 
   // Right-aligned: filled from the right edge leftward.

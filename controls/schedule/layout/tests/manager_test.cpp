@@ -66,10 +66,12 @@ TEST(ScheduleLayoutManager, TextReadsBackToTheSameItems) {
   dir.Write(L"flags.bmp", zel::testing::StripBmp(8, 8, {RGB(255, 0, 0), RGB(0, 255, 0)}));
   const std::wstring image = dir.Path() + L"\\flags.bmp";
   CZELScheduleLayoutManager manager;
-  manager.SetText(Marks(L"APPTDATA|0~0~-1~16|START|MM/DD/YY~h:mm aa~1||Center|Center|0|Sunken|0^"
-                        L"APPTDATA|0~42~-1~-40|DESC|||Left|Top|1||1^"
-                        L"APPTDATA|2~3~4~5|SPAN|mmm~0~1||Right|Bottom|1|Raised|0^"
-                        L"FLAGS|0~0~-1~-1|" + image + L"|2~~3||Right|Top|0||0"));
+  manager.SetText(
+      Marks(L"APPTDATA|0~0~-1~16|START|MM/DD/YY~h:mm aa~1||Center|Center|0|Sunken|0^"
+            L"APPTDATA|0~42~-1~-40|DESC|||Left|Top|1||1^"
+            L"APPTDATA|2~3~4~5|SPAN|mmm~0~1||Right|Bottom|1|Raised|0^"
+            L"FLAGS|0~0~-1~-1|" +
+            image + L"|2~~3||Right|Top|0||0"));
   ASSERT_EQ(manager.GetCount(), 4);
   const CString first = manager.GetText();
   CZELScheduleLayoutManager again;
@@ -89,7 +91,8 @@ TEST(ScheduleLayoutManager, CopyKeepsTextItemsOnly) {
   zel::testing::TempDir dir;
   dir.Write(L"flags.bmp", zel::testing::StripBmp(8, 8, {RGB(255, 0, 0)}));
   CZELScheduleLayoutManager source;
-  source.SetText(Marks(L"FLAGS|0~0~-1~-1|" + dir.Path() + L"\\flags.bmp^APPTDATA|1~2~3~4|START|p~q~1|~~~~~700|Center||1|Sunken|1"));
+  source.SetText(Marks(L"FLAGS|0~0~-1~-1|" + dir.Path() +
+                       L"\\flags.bmp^APPTDATA|1~2~3~4|START|p~q~1|~~~~~700|Center||1|Sunken|1"));
   ASSERT_EQ(source.GetCount(), 2);
   CZELScheduleLayoutManager copy;
   copy.SetText(Marks(L"APPTDATA^APPTDATA^APPTDATA"));
@@ -109,10 +112,12 @@ TEST(ScheduleLayoutManager, CopyKeepsTextItemsOnly) {
 
 TEST(ScheduleLayoutManager, LaterItemsPaintOverEarlierOnes) {
   CZELScheduleLayoutManager manager;
-  manager.SetText(Marks(L"APPTDATA|0~0~-1~-1|NAME||||||Sunken^APPTDATA|0~0~10~10|NAME||||||Raised"));
+  manager.SetText(
+      Marks(L"APPTDATA|0~0~-1~-1|NAME||||||Sunken^APPTDATA|0~0~10~10|NAME||||||Raised"));
   auto appt = Appt(At(9, 0), At(10, 0));
   Canvas canvas(40, 40);
-  manager.Draw(&canvas.dc, RECT{0, 0, 30, 30}, appt.get(), nullptr, RGB(100, 100, 100), RGB(0, 0, 0));
+  manager.Draw(&canvas.dc, RECT{0, 0, 30, 30}, appt.get(), nullptr, RGB(100, 100, 100),
+               RGB(0, 0, 0));
   EXPECT_EQ(canvas.target.Pixel(5, 5), RGB(110, 110, 110));    // the raised one on top
   EXPECT_EQ(canvas.target.Pixel(20, 20), RGB(90, 90, 90));     // the sunken one below
   EXPECT_EQ(canvas.target.Pixel(35, 35), RGB(255, 255, 255));  // outside

@@ -5,15 +5,17 @@
 namespace zel::view_testing {
 
 BEGIN_MESSAGE_MAP(TestView, CZELSchedule)
-  ON_WM_VSCROLL()
-  ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 namespace {
 
 const wchar_t kParentClass[] = L"ZelScheduleTestParent";
 
-std::wstring Internal(const CZELData& value) { return value.IsNull() ? L"null" : value.GetInternal().GetString(); }
+std::wstring Internal(const CZELData& value) {
+  return value.IsNull() ? L"null" : value.GetInternal().GetString();
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ RecordingParent::RecordingParent(int x, int y, int w, int h) {
   wc.lpszClassName = kParentClass;
   wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
   ::RegisterClassW(&wc);
-  m_hWnd = ::CreateWindowExW(0, kParentClass, L"Schedule control", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr,
-                             nullptr, ::GetModuleHandleW(nullptr), this);
+  m_hWnd = ::CreateWindowExW(0, kParentClass, L"Schedule control", WS_POPUP | WS_VISIBLE, x, y, w,
+                             h, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
 }
 
 RecordingParent::~RecordingParent() {
@@ -130,7 +132,9 @@ POINT FakeMessage::pos = {0, 0};
 LONG FakeMessage::time = 0;
 
 namespace {
-DWORD WINAPI FakePos() { return MAKELONG(static_cast<WORD>(FakeMessage::pos.x), static_cast<WORD>(FakeMessage::pos.y)); }
+DWORD WINAPI FakePos() {
+  return MAKELONG(static_cast<WORD>(FakeMessage::pos.x), static_cast<WORD>(FakeMessage::pos.y));
+}
 LONG WINAPI FakeTime() { return FakeMessage::time; }
 }  // namespace
 

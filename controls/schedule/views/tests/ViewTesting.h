@@ -27,7 +27,9 @@ class TestView : public CZELSchedule {
   }
 
   int GetViewType() override { return 0; }
-  void Draw(CDC* pDC, CRect rcClient, CRect) override { pDC->FillSolidRect(&rcClient, RGB(255, 255, 255)); }
+  void Draw(CDC* pDC, CRect rcClient, CRect) override {
+    pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
+  }
   void Refresh() override { calls.push_back("Refresh"); }
   CZELScheduleAppt* GetSelectedAppt() override { return selected; }
   void SelectAppt(CZELScheduleAppt* pAppt, BOOL) override { selected = pAppt; }
@@ -36,7 +38,9 @@ class TestView : public CZELSchedule {
   void InvalidateSelectedAppt() override {}
   void OnRangeChanged() override { calls.push_back("OnRangeChanged"); }
   CZELScheduleAppt* ForgetAppt(CZELScheduleAppt* pAppt) override { return pAppt; }
-  CZELScheduleNewTimeBlock* ForgetTimeBlock(CZELScheduleNewTimeBlock* pBlock) override { return pBlock; }
+  CZELScheduleNewTimeBlock* ForgetTimeBlock(CZELScheduleNewTimeBlock* pBlock) override {
+    return pBlock;
+  }
   void RecalcLayout() override {}
   void ReleaseCache() override {}
   void ScrollTimeLines(int nLines) override { scrolled.push_back(nLines); }
@@ -61,8 +65,12 @@ class TestView : public CZELSchedule {
   std::vector<std::string> scrollMessages;
 
  protected:
-  afx_msg void OnVScroll(UINT nSBCode, UINT, CScrollBar*) { scrollMessages.push_back("V" + std::to_string(nSBCode)); }
-  afx_msg void OnHScroll(UINT nSBCode, UINT, CScrollBar*) { scrollMessages.push_back("H" + std::to_string(nSBCode)); }
+  afx_msg void OnVScroll(UINT nSBCode, UINT, CScrollBar*) {
+    scrollMessages.push_back("V" + std::to_string(nSBCode));
+  }
+  afx_msg void OnHScroll(UINT nSBCode, UINT, CScrollBar*) {
+    scrollMessages.push_back("H" + std::to_string(nSBCode));
+  }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -106,7 +114,7 @@ class FakeMessage {
  public:
   FakeMessage();
   ~FakeMessage();
-  static POINT pos;   // screen coordinates
+  static POINT pos;  // screen coordinates
   static LONG time;
 };
 

@@ -17,8 +17,8 @@ namespace {
 constexpr COLORREF kBack = RGB(255, 0, 255);
 
 COLORREF StateColour(int state) {
-  static const COLORREF colours[] = {RGB(1, 1, 1), RGB(10, 20, 30), RGB(200, 40, 40), RGB(40, 200, 40),
-                                     RGB(90, 90, 90)};
+  static const COLORREF colours[] = {RGB(1, 1, 1), RGB(10, 20, 30), RGB(200, 40, 40),
+                                     RGB(40, 200, 40), RGB(90, 90, 90)};
   return state >= 0 && state <= 4 ? colours[state] : RGB(0, 0, 0);
 }
 
@@ -49,8 +49,8 @@ class BorderWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     m_bVista = CZELTheme::IsVistaOrGreater();
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 110),
-                             CWnd::FromHandle(parent.hwnd()), 1));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE,
+                             CRect(10, 10, 210, 110), CWnd::FromHandle(parent.hwnd()), 1));
   }
   void TearDown() override {
     ::ReleaseCapture();
@@ -113,8 +113,8 @@ TEST_F(BorderWindow, ThemedBorderShowsTheStateThatWins) {
     bool hover, focus, enabled;
     int state;
   } cases[] = {
-      {"normal", false, false, true, 1},  {"hot", true, false, true, 2},
-      {"focused", false, true, true, 3},  {"focused over hot", true, true, true, 3},
+      {"normal", false, false, true, 1},    {"hot", true, false, true, 2},
+      {"focused", false, true, true, 3},    {"focused over hot", true, true, true, 3},
       {"disabled", false, false, false, 4}, {"disabled over focused and hot", true, true, false, 4},
   };
   for (const auto& c : cases) {

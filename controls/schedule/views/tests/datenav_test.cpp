@@ -16,8 +16,8 @@ class ScheduleDateNavigation : public ::testing::Test {
  protected:
   void SetUp() override {
     pane.SetAutoSize(FALSE);
-    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230), CWnd::FromHandle(parent.hwnd()),
-                            ZEL_SCHEDULE_DATEPICKER_ID));
+    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230),
+                            CWnd::FromHandle(parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
     pane.SetButtonsVisible(TRUE, TRUE);
     pane.SetFirstMonth(COleDateTime(2015, 6, 1, 0, 0, 0));
     pane.SetGridSize(1, 1);

@@ -68,37 +68,43 @@ TEST_F(ScheduleNotify, SendersFillTheirRecords) {
   const std::wstring client = L"50,15", screen = L"150,95";
   const struct {
     const char* name;
-    std::function<void(TestView&, CZELScheduleAppt*, CZELScheduleEntity*, CZELScheduleNewTimeBlock*)> send;
+    std::function<void(TestView&, CZELScheduleAppt*, CZELScheduleEntity*,
+                       CZELScheduleNewTimeBlock*)>
+        send;
     UINT code;
     std::wstring id1, id2, id3, button, point, location;
   } cases[] = {
-      {"appt click", [](auto& v, auto a, auto, auto) { v.NotifyApptClick(a, L"Left"); }, SCHN_APPTCLICK, L"A7", L"",
-       L"", L"Left", client, L""},
+      {"appt click", [](auto& v, auto a, auto, auto) { v.NotifyApptClick(a, L"Left"); },
+       SCHN_APPTCLICK, L"A7", L"", L"", L"Left", client, L""},
       {"appt double-click", [](auto& v, auto a, auto, auto) { v.NotifyApptDblClick(a, L"Right"); },
        SCHN_APPTDBLCLICK, L"A7", L"", L"", L"Right", L"", L""},
-      {"schedule click", [](auto& v, auto, auto e, auto) { v.NotifyScheduleClick(e, L"Middle", L"WorkSpace"); },
+      {"schedule click",
+       [](auto& v, auto, auto e, auto) { v.NotifyScheduleClick(e, L"Middle", L"WorkSpace"); },
        SCHN_SCHEDULECLICK, L"Room1", L"", L"", L"Middle", client, L"WorkSpace"},
-      {"schedule click, no entity", [](auto& v, auto, auto, auto) { v.NotifyScheduleClick(nullptr, L"Left", L"None"); },
+      {"schedule click, no entity",
+       [](auto& v, auto, auto, auto) { v.NotifyScheduleClick(nullptr, L"Left", L"None"); },
        SCHN_SCHEDULECLICK, L"", L"", L"", L"Left", client, L"None"},
       {"schedule double-click, empty point",
        [](auto& v, auto, auto, auto) { v.NotifyScheduleDblClick(nullptr, L"Left", L"Header"); },
        SCHN_SCHEDULEDBLCLICK, L"", L"", L"", L"Left", client, L"Header"},
-      {"selection", [](auto& v, auto a, auto, auto) { v.NotifySelectionChanged(nullptr, a); }, SCHN_APPTSELECTED,
-       L"A7", L"", L"", L"", L"", L""},
-      {"selection cleared", [](auto& v, auto a, auto, auto) { v.NotifySelectionChanged(a, nullptr); },
-       SCHN_APPTSELECTED, L"", L"A7", L"", L"", L"", L""},
-      {"appt hover", [](auto& v, auto a, auto, auto) { v.NotifyApptHover(a); }, SCHN_APPTHOVER, L"A7", L"", L"", L"",
-       screen, L""},
-      {"hover off", [](auto& v, auto, auto, auto) { v.NotifyApptHover(nullptr); }, SCHN_APPTHOVER, L"", L"", L"", L"",
-       screen, L""},
-      {"block click", [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockClick(b, L"Left"); }, SCHN_TIMEBLOCKCLICK,
-       L"TB3", L"", L"", L"Left", client, L""},
-      {"block double-click", [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockDblClick(b, L"Left"); },
+      {"selection", [](auto& v, auto a, auto, auto) { v.NotifySelectionChanged(nullptr, a); },
+       SCHN_APPTSELECTED, L"A7", L"", L"", L"", L"", L""},
+      {"selection cleared",
+       [](auto& v, auto a, auto, auto) { v.NotifySelectionChanged(a, nullptr); }, SCHN_APPTSELECTED,
+       L"", L"A7", L"", L"", L"", L""},
+      {"appt hover", [](auto& v, auto a, auto, auto) { v.NotifyApptHover(a); }, SCHN_APPTHOVER,
+       L"A7", L"", L"", L"", screen, L""},
+      {"hover off", [](auto& v, auto, auto, auto) { v.NotifyApptHover(nullptr); }, SCHN_APPTHOVER,
+       L"", L"", L"", L"", screen, L""},
+      {"block click", [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockClick(b, L"Left"); },
+       SCHN_TIMEBLOCKCLICK, L"TB3", L"", L"", L"Left", client, L""},
+      {"block double-click",
+       [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockDblClick(b, L"Left"); },
        SCHN_TIMEBLOCKDBLCLICK, L"TB3", L"", L"", L"Left", L"", L""},
-      {"block hover", [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockHover(b); }, SCHN_TIMEBLOCKHOVER, L"TB3", L"",
-       L"", L"", screen, L""},
-      {"cancel drag", [](auto& v, auto a, auto, auto) { v.NotifyCancelApptDrag(a); }, SCHN_CANCELAPPTDRAG, L"A7", L"",
-       L"", L"", L"", L""},
+      {"block hover", [](auto& v, auto, auto, auto b) { v.NotifyTimeBlockHover(b); },
+       SCHN_TIMEBLOCKHOVER, L"TB3", L"", L"", L"", screen, L""},
+      {"cancel drag", [](auto& v, auto a, auto, auto) { v.NotifyCancelApptDrag(a); },
+       SCHN_CANCELAPPTDRAG, L"A7", L"", L"", L"", L"", L""},
       {"cancel new drag", [](auto& v, auto, auto, auto) { v.NotifyCancelNewApptDrag(L"Room2"); },
        SCHN_CANCELNEWAPPTDRAG, L"", L"Room2", L"", L"", L"", L""},
   };
@@ -166,7 +172,8 @@ TEST_F(ScheduleNotify, ShiftAndCtrlAsTheKeysAre) {
 
 TEST_F(ScheduleNotify, DragRecordsCarryNewAndOldTimes) {
   auto other = Appt(At(8, 0), At(9, 0));
-  EXPECT_TRUE(view.QueryBeforeApptDrop(appt.get(), L"Room2", L"Room1", At(8, 0), At(9, 0), Minutes(5), Minutes(10)));
+  EXPECT_TRUE(view.QueryBeforeApptDrop(appt.get(), L"Room2", L"Room1", At(8, 0), At(9, 0),
+                                       Minutes(5), Minutes(10)));
   const Notification& n = Only();
   EXPECT_EQ(n.code, SCHN_BEFOREAPPTDROP);
   EXPECT_EQ(n.id1, L"A7");
@@ -205,11 +212,14 @@ TEST_F(ScheduleNotify, DragRecordsCarryNewAndOldTimes) {
 TEST_F(ScheduleNotify, BeforeQueriesAnswerTheHostsCancel) {
   const std::function<BOOL(TestView&, CZELScheduleAppt*)> queries[] = {
       [](auto& v, auto a) { return v.QueryBeforeApptDrag(a); },
-      [](auto& v, auto a) { return v.QueryBeforeApptDrop(a, L"R", L"R", At(1, 0), At(2, 0), Minutes(0), Minutes(0)); },
+      [](auto& v, auto a) {
+        return v.QueryBeforeApptDrop(a, L"R", L"R", At(1, 0), At(2, 0), Minutes(0), Minutes(0));
+      },
       [](auto& v, auto) { return v.QueryBeforeNewApptDrag(L"R", At(1, 0)); },
       [](auto& v, auto) { return v.QueryBeforeNewApptDrop(L"R", L"", At(1, 0), At(2, 0)); },
   };
-  const UINT codes[] = {SCHN_BEGINAPPTDRAG, SCHN_BEFOREAPPTDROP, SCHN_BEGINNEWAPPTDRAG, SCHN_BEFORENEWAPPTDROP};
+  const UINT codes[] = {SCHN_BEGINAPPTDRAG, SCHN_BEFOREAPPTDROP, SCHN_BEGINNEWAPPTDRAG,
+                        SCHN_BEFORENEWAPPTDROP};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(codes[i]);
     // The host leaves Cancel alone, though it was set before the query.
@@ -236,10 +246,15 @@ TEST_F(ScheduleNotify, DateNotification) {
 }
 
 TEST(ScheduleHitParts, Names) {
-  const wchar_t* names[] = {L"None",         L"ApptLead",  L"Appt",          L"ApptTrail",     L"ApptTop",
-                            L"ApptLeadDiv",  L"ApptTrailDiv", L"ApptBottom", L"Entity",        L"Header",
-                            L"TimeBar",      L"SecondTimeBar", L"TimeBarHeader", L"SecondTimeBarHeader",
-                            L"WorkSpace",    L"EntityDiv"};
+  const wchar_t* names[] = {L"None",          L"ApptLead",
+                            L"Appt",          L"ApptTrail",
+                            L"ApptTop",       L"ApptLeadDiv",
+                            L"ApptTrailDiv",  L"ApptBottom",
+                            L"Entity",        L"Header",
+                            L"TimeBar",       L"SecondTimeBar",
+                            L"TimeBarHeader", L"SecondTimeBarHeader",
+                            L"WorkSpace",     L"EntityDiv"};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(CZELSchedule::GetHitPartName(i), names[i]) << i;
-  for (int part : {16, 17, 18, -1, 1000}) EXPECT_TRUE(CZELSchedule::GetHitPartName(part).IsEmpty()) << part;
+  for (int part : {16, 17, 18, -1, 1000})
+    EXPECT_TRUE(CZELSchedule::GetHitPartName(part).IsEmpty()) << part;
 }

@@ -82,8 +82,10 @@ TEST(ScheduleView, NewViewDefaults) {
     CFont* font;
     LONG height, weight;
   } fonts[] = {
-      {"hour", &view.m_fontTimeBarHour, -21, FW_NORMAL},  {"minute", &view.m_fontTimeBarMinute, -11, FW_NORMAL},
-      {"title", &view.m_fontEntityTitle, -11, FW_BOLD},   {"subtitle", &view.m_fontEntitySubtitle, -11, FW_NORMAL},
+      {"hour", &view.m_fontTimeBarHour, -21, FW_NORMAL},
+      {"minute", &view.m_fontTimeBarMinute, -11, FW_NORMAL},
+      {"title", &view.m_fontEntityTitle, -11, FW_BOLD},
+      {"subtitle", &view.m_fontEntitySubtitle, -11, FW_NORMAL},
       {"date header", &view.m_fontDateHeader, -21, FW_NORMAL},
   };
   LOGFONT icon = {};
@@ -111,16 +113,72 @@ TEST(ScheduleView, DefaultLayouts) {
     BYTE italic;
     const wchar_t *pattern, *sameDay;
   } cases[] = {
-      {&view.m_layout, 0, CZELScheduleLayoutAppt::itemStart, {0, 0, -1, 16}, 1, 0x8835, -9, FW_NORMAL, 1,
-       L"\"Start:\" MM/DD/YY h:mm aa", L"\"Start:\" h:mm aa"},
-      {&view.m_layout, 1, CZELScheduleLayoutAppt::itemName, {0, 21, -1, 39}, 0, 0x8831, -11, FW_BOLD, 0, L"", L""},
-      {&view.m_layout, 2, CZELScheduleLayoutAppt::itemDesc, {0, 42, -1, -40}, 0, 0x8810, -11, FW_NORMAL, 0, L"", L""},
-      {&view.m_layout, 3, CZELScheduleLayoutAppt::itemEnd, {0, -17, -1, -1}, 1, 0x8835, -9, FW_NORMAL, 1,
-       L"\"End:\" MM/DD/YY h:mm aa", L"\"End:\" h:mm aa"},
-      {&view.m_leadLayout, 0, CZELScheduleLayoutAppt::itemLead, {0, 0, -1, -1}, 0, 0x8815, -11, FW_NORMAL, 0,
-       L"\"Lead Time\r\n\" mmm \"mins\"", L""},
-      {&view.m_trailLayout, 0, CZELScheduleLayoutAppt::itemTrail, {0, 0, -1, -1}, 0, 0x8815, -11, FW_NORMAL, 0,
-       L"\"Trail Time\r\n\" mmm \"mins\"", L""},
+      {&view.m_layout,
+       0,
+       CZELScheduleLayoutAppt::itemStart,
+       {0, 0, -1, 16},
+       1,
+       0x8835,
+       -9,
+       FW_NORMAL,
+       1,
+       L"\"Start:\" MM/DD/YY h:mm aa",
+       L"\"Start:\" h:mm aa"},
+      {&view.m_layout,
+       1,
+       CZELScheduleLayoutAppt::itemName,
+       {0, 21, -1, 39},
+       0,
+       0x8831,
+       -11,
+       FW_BOLD,
+       0,
+       L"",
+       L""},
+      {&view.m_layout,
+       2,
+       CZELScheduleLayoutAppt::itemDesc,
+       {0, 42, -1, -40},
+       0,
+       0x8810,
+       -11,
+       FW_NORMAL,
+       0,
+       L"",
+       L""},
+      {&view.m_layout,
+       3,
+       CZELScheduleLayoutAppt::itemEnd,
+       {0, -17, -1, -1},
+       1,
+       0x8835,
+       -9,
+       FW_NORMAL,
+       1,
+       L"\"End:\" MM/DD/YY h:mm aa",
+       L"\"End:\" h:mm aa"},
+      {&view.m_leadLayout,
+       0,
+       CZELScheduleLayoutAppt::itemLead,
+       {0, 0, -1, -1},
+       0,
+       0x8815,
+       -11,
+       FW_NORMAL,
+       0,
+       L"\"Lead Time\r\n\" mmm \"mins\"",
+       L""},
+      {&view.m_trailLayout,
+       0,
+       CZELScheduleLayoutAppt::itemTrail,
+       {0, 0, -1, -1},
+       0,
+       0x8815,
+       -11,
+       FW_NORMAL,
+       0,
+       L"\"Trail Time\r\n\" mmm \"mins\"",
+       L""},
   };
   for (const auto& c : cases) {
     auto* item = static_cast<CZELScheduleLayoutAppt*>(c.manager->GetAt(c.index));
@@ -151,10 +209,8 @@ TEST(ScheduleView, TimeRangeIsClamped) {
     int startMinute, endMinute, groupSet;
     const wchar_t *from, *to;
   } cases[] = {
-      {23, 23, 0, 1380, 1440, 1, L"23:00", L"23:59"},
-      {-5, 99, 2, 0, 1440, 2, L"00:00", L"23:59"},
-      {8, 17, 3, 480, 1020, 3, L"08:00", L"17:00"},
-      {10, 5, -4, 600, 660, 1, L"10:00", L"11:00"},
+      {23, 23, 0, 1380, 1440, 1, L"23:00", L"23:59"}, {-5, 99, 2, 0, 1440, 2, L"00:00", L"23:59"},
+      {8, 17, 3, 480, 1020, 3, L"08:00", L"17:00"},   {10, 5, -4, 600, 660, 1, L"10:00", L"11:00"},
       {0, 0, 1, 0, 60, 1, L"00:00", L"01:00"},
   };
   for (const auto& c : cases) {
@@ -222,8 +278,8 @@ TEST(ScheduleView, CopyKeepsSettingsAndStartsViewStateAfresh) {
   src.m_clrCurrentTime.Parse(L"None");
   src.m_fontEntityTitle.SetPointSize(20);
   src.m_fontDateHeader.SetBold(TRUE);
-  src.m_layout.SetText(CString(L"APPTDATA") + g_chVM + L"1" + g_chSVM + L"2" + g_chSVM + L"3" + g_chSVM + L"4" +
-                       g_chVM + L"DESC");
+  src.m_layout.SetText(CString(L"APPTDATA") + g_chVM + L"1" + g_chSVM + L"2" + g_chSVM + L"3" +
+                       g_chSVM + L"4" + g_chVM + L"DESC");
   BYTE cancel = 0;
   src.m_pCancel = &cancel;
   src.scrollPos = 40;
@@ -293,7 +349,8 @@ TEST(ScheduleView, EntityList) {
   view.AddEntity(d.get());
   view.SetEntitiesFromGroup(&root);
   std::wstring order;
-  for (INT_PTR i = 0; i < view.m_entities.GetSize(); ++i) order += view.m_entities[i]->GetID().GetString();
+  for (INT_PTR i = 0; i < view.m_entities.GetSize(); ++i)
+    order += view.m_entities[i]->GetID().GetString();
   EXPECT_EQ(order, L"ABCD");
   EXPECT_TRUE(view.HasEntity(c.get()));
   view.SetEntitiesFromGroup(nullptr);
@@ -309,7 +366,8 @@ TEST(ScheduleView, FreezeEntityByIdIgnoringCase) {
     const wchar_t* id;
     int index;
     const wchar_t* readBack;
-  } cases[] = {{L"room2", 1, L"Room2"}, {L"ROOM1", 0, L"Room1"}, {L"Room3", -1, L""}, {L"", -1, L""}};
+  } cases[] = {
+      {L"room2", 1, L"Room2"}, {L"ROOM1", 0, L"Room1"}, {L"Room3", -1, L""}, {L"", -1, L""}};
   for (const auto& c : cases) {
     view.calls.clear();
     view.SetFrozenEntity(c.id);
@@ -347,8 +405,7 @@ TEST(ScheduleView, FontsAndMetricsAsText) {
   const CString title = other.m_fontEntityTitle.ToString(g_chSVM);
   view.SetFontsText(CString(g_chFM) + g_chFM + title);
   CStringArgs after(view.GetFontsText(), g_chFM);
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(after.GetAt(i), i == 2 ? title : fonts.GetAt(i)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(after.GetAt(i), i == 2 ? title : fonts.GetAt(i)) << i;
 
   EXPECT_EQ(view.GetApptMetricsText(), CString(L"16") + g_chFM + L"8");
   view.SetApptMetricsText(CString(g_chFM) + L"12");
@@ -399,26 +456,38 @@ TEST_F(ScheduleViewWindow, ScrollKeys) {
     bool shift, ctrl;
     std::string sent;  // empty: nothing
   } cases[] = {
-      {VK_UP, false, false, v(SB_LINEUP)},       {VK_DOWN, false, false, v(SB_LINEDOWN)},
-      {VK_LEFT, false, false, h(SB_LINELEFT)},   {VK_RIGHT, false, false, h(SB_LINERIGHT)},
-      {VK_PRIOR, false, false, v(SB_PAGEUP)},    {VK_NEXT, false, false, v(SB_PAGEDOWN)},
-      {VK_HOME, false, false, v(SB_TOP)},        {VK_END, false, false, v(SB_BOTTOM)},
-      {VK_PRIOR, true, false, h(SB_PAGELEFT)},   {VK_NEXT, true, false, h(SB_PAGERIGHT)},
-      {VK_HOME, true, false, h(SB_LEFT)},        {VK_END, true, false, h(SB_RIGHT)},
-      {VK_UP, true, false, ""},                  {VK_DOWN, true, false, ""},
-      {VK_LEFT, true, false, ""},                {VK_RIGHT, true, false, ""},
-      {VK_UP, false, true, ""},                  {VK_RIGHT, false, true, ""},
-      {VK_PRIOR, false, true, ""},               {VK_NEXT, true, true, ""},
-      {VK_HOME, false, true, ""},                {VK_END, false, true, ""},
+      {VK_UP, false, false, v(SB_LINEUP)},
+      {VK_DOWN, false, false, v(SB_LINEDOWN)},
+      {VK_LEFT, false, false, h(SB_LINELEFT)},
+      {VK_RIGHT, false, false, h(SB_LINERIGHT)},
+      {VK_PRIOR, false, false, v(SB_PAGEUP)},
+      {VK_NEXT, false, false, v(SB_PAGEDOWN)},
+      {VK_HOME, false, false, v(SB_TOP)},
+      {VK_END, false, false, v(SB_BOTTOM)},
+      {VK_PRIOR, true, false, h(SB_PAGELEFT)},
+      {VK_NEXT, true, false, h(SB_PAGERIGHT)},
+      {VK_HOME, true, false, h(SB_LEFT)},
+      {VK_END, true, false, h(SB_RIGHT)},
+      {VK_UP, true, false, ""},
+      {VK_DOWN, true, false, ""},
+      {VK_LEFT, true, false, ""},
+      {VK_RIGHT, true, false, ""},
+      {VK_UP, false, true, ""},
+      {VK_RIGHT, false, true, ""},
+      {VK_PRIOR, false, true, ""},
+      {VK_NEXT, true, true, ""},
+      {VK_HOME, false, true, ""},
+      {VK_END, false, true, ""},
       {'A', false, false, ""},
   };
   for (const auto& c : cases) {
     zel::testing::SetModifierKeys(c.shift, c.ctrl);
     view.scrollMessages.clear();
     view.SendMessage(WM_KEYDOWN, c.key, 1);
-    const std::vector<std::string> expected = c.sent.empty() ? std::vector<std::string>{}
-                                                             : std::vector<std::string>{c.sent};
-    EXPECT_EQ(view.scrollMessages, expected) << "key " << c.key << " shift " << c.shift << " ctrl " << c.ctrl;
+    const std::vector<std::string> expected =
+        c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent};
+    EXPECT_EQ(view.scrollMessages, expected)
+        << "key " << c.key << " shift " << c.shift << " ctrl " << c.ctrl;
   }
 }
 
@@ -427,13 +496,15 @@ TEST_F(ScheduleViewWindow, TimerRepaintsOnlyWhileTheCurrentTimeLineShows) {
     const wchar_t* colour;
     UINT_PTR timer;
     bool repaint;
-  } cases[] = {{L"S S=100 C", 100, true}, {L"None", 100, false}, {L"Red", 100, true}, {L"Red", 7, false}};
+  } cases[] = {
+      {L"S S=100 C", 100, true}, {L"None", 100, false}, {L"Red", 100, true}, {L"Red", 7, false}};
   for (const auto& c : cases) {
     view.m_clrCurrentTime.Parse(c.colour);
     view.UpdateWindow();
     ASSERT_FALSE(::GetUpdateRect(view.GetSafeHwnd(), nullptr, FALSE));
     view.SendMessage(WM_TIMER, c.timer, 0);
-    EXPECT_EQ(::GetUpdateRect(view.GetSafeHwnd(), nullptr, FALSE) != FALSE, c.repaint) << c.colour << " " << c.timer;
+    EXPECT_EQ(::GetUpdateRect(view.GetSafeHwnd(), nullptr, FALSE) != FALSE, c.repaint)
+        << c.colour << " " << c.timer;
   }
 }
 

@@ -47,12 +47,13 @@ TEST(ScheduleStrip, BorderTypesAndDefaultLayouts) {
     const wchar_t *name, *desc;
     int startHour, endHour, endDay;
   } samples[] = {
-      {CRect(10, 80, 200, 110), CRect(10, 110, 200, 250), CRect(10, 250, 200, 280), L"Board meeting",
-       L"Quarterly figures, the budget for next year and the new premises", 9, 11, 0},
-      {CRect(215, 80, 405, 100), CRect(215, 100, 405, 190), CRect(215, 190, 405, 210), L"Lunch", L"Canteen", 12, 13,
+      {CRect(10, 80, 200, 110), CRect(10, 110, 200, 250), CRect(10, 250, 200, 280),
+       L"Board meeting", L"Quarterly figures, the budget for next year and the new premises", 9, 11,
        0},
-      {CRect(420, 80, 610, 120), CRect(420, 120, 610, 300), CRect(420, 300, 610, 320), L"Night shift",
-       L"Runs past midnight, so its end shows the date", 22, 6, 1},
+      {CRect(215, 80, 405, 100), CRect(215, 100, 405, 190), CRect(215, 190, 405, 210), L"Lunch",
+       L"Canteen", 12, 13, 0},
+      {CRect(420, 80, 610, 120), CRect(420, 120, 610, 300), CRect(420, 300, 610, 320),
+       L"Night shift", L"Runs past midnight, so its end shows the date", 22, 6, 1},
   };
   std::vector<std::unique_ptr<CZELScheduleAppt>> appts;
   for (const auto& s : samples) {
@@ -62,7 +63,8 @@ TEST(ScheduleStrip, BorderTypesAndDefaultLayouts) {
     appt->m_spanLead = Minutes(15);
     appt->m_spanTrail = Minutes(30);
     const COLORREF body = appt->m_clrBack.GetColor(), text = appt->m_clrText.GetColor();
-    const COLORREF partFill = appt->m_clrLeadBack.GetColor(), partText = appt->m_clrLeadText.GetColor();
+    const COLORREF partFill = appt->m_clrLeadBack.GetColor(),
+                   partText = appt->m_clrLeadText.GetColor();
     dc.FillSolidRect(&s.lead, partFill);
     dc.FillSolidRect(&s.body, body);
     dc.FillSolidRect(&s.trail, partFill);
@@ -89,6 +91,6 @@ TEST(ScheduleStrip, BorderTypesAndDefaultLayouts) {
   // Border type 7: a flat frame in the shadow colour.
   EXPECT_EQ(target.Pixel(430, 30), ::GetSysColor(COLOR_3DSHADOW));
 
-  EXPECT_TRUE(zel::host::SaveDibPng(target.bitmap(),
-                                    zel::testing::ScreenshotPath(L"schedule-borders-layouts").c_str()));
+  EXPECT_TRUE(zel::host::SaveDibPng(
+      target.bitmap(), zel::testing::ScreenshotPath(L"schedule-borders-layouts").c_str()));
 }
