@@ -27,7 +27,8 @@ class TestView : public CZELSchedule {
   }
 
   int GetViewType() override { return 0; }
-  void Draw(CDC* pDC, CRect rcClient, CRect) override {
+  void Draw(CDC* pDC, CRect rcClient, CRect rcPaint) override {
+    drawn.push_back({rcClient, rcPaint});
     pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
   }
   void Refresh() override { calls.push_back("Refresh"); }
@@ -60,6 +61,7 @@ class TestView : public CZELSchedule {
   CZELScheduleAppt* selected = nullptr;
   int scrollPos = 0;
   std::vector<std::string> calls;
+  std::vector<std::pair<CRect, CRect>> drawn;  // client and paint rectangles
   std::vector<int> scrolled;
   // "WM_VSCROLL SB_LINEUP"-style rows of the scroll messages it received.
   std::vector<std::string> scrollMessages;

@@ -519,3 +519,17 @@ TEST_F(ScheduleViewWindow, HoverAndLeaveRearmTracking) {
   view.SendMessage(WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(view.m_bTrackingMouse, 0);
 }
+
+TEST_F(ScheduleViewWindow, PaintDrawsThePaintRectangleWithoutErasing) {
+  view.UpdateWindow();
+  view.drawn.clear();
+  EXPECT_EQ(view.SendMessage(WM_ERASEBKGND, 0, 0), TRUE);
+  const CRect part(10, 20, 60, 50);
+  view.InvalidateRect(&part, TRUE);
+  view.UpdateWindow();
+  ASSERT_EQ(view.drawn.size(), 1u);
+  CRect client;
+  view.GetClientRect(&client);
+  EXPECT_EQ(view.drawn[0].first, client);
+  EXPECT_EQ(view.drawn[0].second, part);
+}
