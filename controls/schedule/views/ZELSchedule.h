@@ -140,6 +140,11 @@ class CZELSchedule : public CZELBorder<CWnd> {
   void NotifyTimeBlockDblClick(CZELScheduleNewTimeBlock* pBlock, LPCWSTR lpszButton);
   void NotifyTimeBlockHover(CZELScheduleNewTimeBlock* pBlock);
 
+  // Marks conflicting time over the area as far as the DC's clipping
+  // allows: the conflict colour blended with constant alpha through
+  // m_bmpBlend, or a 45-degree hatch 5 pixels apart without that bitmap.
+  void FillConflictArea(CDC* pDC, CRect rcArea);
+
   // --- Date navigation through the date picker pane ---
   BOOL IsOverDatePicker(CPoint pt);
   void ShowDateInDatePicker(const CZELDataDate& date);
@@ -200,6 +205,10 @@ class CZELSchedule : public CZELBorder<CWnd> {
   // The control's Cancel flag, which the before-queries clear and read
   // back; the control sets it with its panes. Not owned; may be null.
   BYTE* m_pCancel = nullptr;
+  // The small scratch bitmap of constant-alpha blends (only its top-left
+  // 4 x 4 pixels are used, filled with the colour each time); the views
+  // load it. Without it, conflicts are hatched.
+  CBitmap m_bmpBlend;
 
  protected:
   // m_dtRangeStart and m_dtRangeEnd for m_date and the time range.

@@ -9,6 +9,7 @@
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "core/helpers/StringArgs.h"
 #include "core/oledll/ZELDelimiters.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
 
 using zel::view_testing::RecordingParent;
@@ -532,4 +533,56 @@ TEST_F(ScheduleViewWindow, PaintDrawsThePaintRectangleWithoutErasing) {
   view.GetClientRect(&client);
   EXPECT_EQ(view.drawn[0].first, client);
   EXPECT_EQ(view.drawn[0].second, part);
+}
+
+TEST(ScheduleView, ConflictAreasAreBlendedOrHatched) {
+  TestView view;
+  view.m_clrConflict.Parse(L"RGB{255, 0, 0}");
+  const CRect area(10, 10, 30, 20);
+  {
+    // No blend bitmap: a hatch of 45-degree lines 5 pixels apart.
+    zel::testing::DibTarget target(40, 30);
+    target.Fill(0xFFFFFFFF);
+    CDC dc;
+    dc.Attach(target.dc());
+    view.FillConflictArea(&dc, area);
+    dc.Detach();
+    const COLORREF red = RGB(255, 0, 0), white = RGB(255, 255, 255);
+    EXPECT_EQ(target.Pixel(10, 10), red);
+    EXPECT_EQ(target.Pixel(13, 13), red);
+    EXPECT_EQ(target.Pixel(15, 10), red);
+    EXPECT_EQ(target.Pixel(10, 15), red);  // the lines below the first one
+    EXPECT_EQ(target.Pixel(11, 10), white);
+    EXPECT_EQ(target.Pixel(12, 10), white);
+  }
+  {
+    // With the bitmap: alpha 96 over the area, limited by the clipping.
+    CDC screen;
+    screen.Attach(::GetDC(nullptr));
+    view.m_bmpBlend.CreateCompatibleBitmap(&screen, 8, 9);
+    ::ReleaseDC(nullptr, screen.Detach());
+    zel::testing::DibTarget target(40, 30);
+    target.Fill(0xFFFFFFFF);
+    CDC dc;
+    dc.Attach(target.dc());
+    dc.IntersectClipRect(0, 0, 20, 30);
+    view.FillConflictArea(&dc, area);
+    dc.Detach();
+    const COLORREF blended = target.Pixel(15, 15);
+    EXPECT_EQ(GetRValue(blended), 255);
+    EXPECT_NEAR(GetGValue(blended), 159, 2);
+    EXPECT_NEAR(GetBValue(blended), 159, 2);
+    EXPECT_TRUE(target.IsUniform(RECT{10, 10, 20, 20}, blended));
+    EXPECT_TRUE(target.IsUniform(RECT{20, 10, 30, 20}, RGB(255, 255, 255)));  // clipped away
+    EXPECT_EQ(target.Pixel(9, 9), RGB(255, 255, 255));
+  }
+  // None paints nothing.
+  view.m_clrConflict.Parse(L"None");
+  zel::testing::DibTarget target(40, 30);
+  target.Fill(0xFFFFFFFF);
+  CDC dc;
+  dc.Attach(target.dc());
+  view.FillConflictArea(&dc, area);
+  dc.Detach();
+  EXPECT_TRUE(target.IsUniform(RECT{0, 0, 40, 30}, RGB(255, 255, 255)));
 }
