@@ -83,9 +83,9 @@ int CZELDirectConnectCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CZELDirectConnectCtrl::OnDestroy() {
   try {
     m_sync.link->StopWorker(kStopWaitMs);
-    DisconnectSync(TRUE);
+    Disconnect(m_sync, TRUE, true);
     m_engine.link->StopWorker(kStopWaitMs);
-    DisconnectEngine(TRUE);
+    Disconnect(m_engine, TRUE, true);
   } catch (CException* e) {
     Report(L"ZELDirectConnect::OnDestroy", e);
   } catch (...) {
@@ -127,12 +127,22 @@ void CZELDirectConnectCtrl::StartKeepAlive(Connection& c) {
     KillTimer(c.nKeepAliveTimer);
 }
 
-void CZELDirectConnectCtrl::Disconnect(Connection& c, BOOL bSendClose) {
+void CZELDirectConnectCtrl::Disconnect(Connection& c, BOOL bSendClose, bool bQuick) {
   CZELDirectConnectLink& link = *c.link;
   if (bSendClose && link.IsConnected()) {
-    // The worker must not read the server's answer to the close.
-    if (link.LockSocket(kStopWaitMs)) {
-      if (link.m_kind == CZELDirectConnectLink::kSync) {
+    // The worker must not read the server's answer to the close. A worker
+    // that keeps the lock is inside a message that has not come whole: the
+    // line is then shut down without the close.
+    if (link.LockSocket(kLockWaitMs)) {
+      if (link.m_kind == CZELDirectConnectLink::kSync && bQuick) {
+        // A window being destroyed waits a moment only for the drop.
+        const BYTE nKind = SYNC_CLOSE;
+        if (link.m_sock.Send(&nKind, 1, 0) == 1) {
+          CZELSocket::CMessageRead read(&link.m_sock, kQuickCloseMs);
+          BYTE b = 0;
+          link.m_sock.Receive(&b, 1, 0);
+        }
+      } else if (link.m_kind == CZELDirectConnectLink::kSync) {
         CZELSyncServerMsg msg;
         msg.m_nType = SYNC_CLOSE;
         msg.Send(&link.m_sock);

@@ -46,6 +46,9 @@ class CZELDirectConnectCtrl : public CZELOleBase {
   static constexpr DWORD kReplyWaitMs = 5000;
   static constexpr DWORD kStopWaitMs = 2000;
   static constexpr int kSendAttempts = 16;
+  static constexpr DWORD kQuickCloseMs = 300;
+  // How long the window's thread waits for a worker to let go of the line.
+  static constexpr DWORD kLockWaitMs = 200;
 
  protected:
   // One connection's fields; the socket and what the worker shares live in
@@ -82,7 +85,8 @@ class CZELDirectConnectCtrl : public CZELOleBase {
   long CheckServer(Connection& c, LPCSTR lpszIdentity);
   // Shuts down and closes (after the close message when asked), clears the
   // connected flag, repaints and kills the keep-alive timer.
-  void Disconnect(Connection& c, BOOL bSendClose);
+  // bQuick: waits kQuickCloseMs at most for the server's drop.
+  void Disconnect(Connection& c, BOOL bSendClose, bool bQuick = false);
   void DisconnectSync(BOOL bSendClose) { Disconnect(m_sync, bSendClose); }
   void DisconnectEngine(BOOL bSendClose) { Disconnect(m_engine, bSendClose); }
   // Closes, connects again to the stored host and port.

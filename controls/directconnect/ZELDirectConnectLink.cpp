@@ -10,6 +10,11 @@ namespace {
 
 std::atomic<LONG> g_nPendingTexts{0};
 
+// The loop's stop wait and one poll, with room to spare.
+constexpr DWORD kPassMs = 700;
+// How long the worker holds the lock looking for bytes.
+constexpr DWORD kLockedWaitMs = 50;
+
 // A DC_MESSAGE record whose text fills its block exactly (8-bit or UTF-16
 // prefix); any other kind needs its 4 bytes only.
 bool IsWholeRecord(const BYTE* p, WORD n) {
@@ -129,9 +134,14 @@ void CZELDirectConnectLink::StopWorker(DWORD dwMs) {
   if (!m_bWorker) return;
   ::SetEvent(m_evStop);
   // Let a worker blocked in a read go without freeing anything it uses.
-  if (dwMs != INFINITE && m_sock.m_hSocket && ::WaitForSingleObject(m_evDone, 150) != WAIT_OBJECT_0)
-    ::shutdown(m_sock.m_hSocket, SD_BOTH);
-  ::WaitForSingleObject(m_evDone, dwMs);
+  // One pass of the loop (its wait and a poll) ends by itself; a worker
+  // still inside a read after that is let go by shutting the line down,
+  // never by freeing what it uses.
+  const DWORD dwPassMs = dwMs < kPassMs ? dwMs : kPassMs;
+  if (::WaitForSingleObject(m_evDone, dwPassMs) != WAIT_OBJECT_0) {
+    if (m_sock.m_hSocket) ::shutdown(m_sock.m_hSocket, SD_BOTH);
+    ::WaitForSingleObject(m_evDone, dwMs - dwPassMs);
+  }
   m_bWorker = false;
 }
 
@@ -193,7 +203,9 @@ void CZELDirectConnectLink::Run() {
   while (::WaitForSingleObject(m_evStop, 100) == WAIT_TIMEOUT) {
     if (!LockSocket(100)) continue;
     // A lost or closed line: wait, without repainting, for a new one.
-    if (m_sock.IsConnected()) {
+    // Poll (half a second) only once something waits, so that the window's
+    // thread never waits long for the lock.
+    if (m_sock.IsConnected() && SomethingWaits()) {
       if (m_kind == kSync)
         RunSync();
       else
@@ -201,6 +213,18 @@ void CZELDirectConnectLink::Run() {
     }
     UnlockSocket();
   }
+}
+
+bool CZELDirectConnectLink::SomethingWaits() {
+  fd_set readable;
+  fd_set exceptional;
+  FD_ZERO(&readable);
+  FD_ZERO(&exceptional);
+  FD_SET(m_sock.m_hSocket, &readable);
+  FD_SET(m_sock.m_hSocket, &exceptional);
+  timeval wait = {0, static_cast<long>(kLockedWaitMs * 1000)};
+  // A failed select is Poll's to report.
+  return ::select(0, &readable, nullptr, &exceptional, &wait) != 0;
 }
 
 void CZELDirectConnectLink::RunSync() {

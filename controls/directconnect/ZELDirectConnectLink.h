@@ -72,6 +72,7 @@ class CZELDirectConnectLink {
  private:
   static UINT WorkerEntry(LPVOID pParam);
   void Run();
+  bool SomethingWaits();
   void RunSync();
   void RunEngine();
   // Posts the message with its heap text, or frees the text when the
