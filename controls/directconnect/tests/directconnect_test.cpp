@@ -146,6 +146,62 @@ class DirectConnectTest : public zel::testing::RegisteredControlTest {
   std::wstring m_fm;
 };
 
+std::wstring ClassValue(const std::wstring& key) {
+  wchar_t buf[MAX_PATH] = {};
+  LONG size = sizeof(buf);
+  if (::RegQueryValueW(HKEY_CLASSES_ROOT, key.c_str(), buf, &size) != ERROR_SUCCESS) return L"?";
+  return buf;
+}
+
+TEST_F(DirectConnectTest, RegistrationAndTypeLibraryRows) {
+  const std::wstring key = L"CLSID\\{561DAA17-7382-41F5-A660-3266E571F1D6}";
+  EXPECT_EQ(ClassValue(key), L"ZEL DirectConnect Control");
+  EXPECT_EQ(ClassValue(key + L"\\ProgID"), kProgId);
+  EXPECT_EQ(ClassValue(key + L"\\MiscStatus\\1"), std::to_wstring(0x20191));
+  const std::wstring toolbox = ClassValue(key + L"\\ToolboxBitmap32");
+  EXPECT_EQ(toolbox.substr(toolbox.rfind(L',')), L", 4");
+  EXPECT_EQ(ClassValue(L"ZEL.DirectConnectSync\\CLSID"), L"{DAA97D2A-A5F7-4688-9815-57A07058CF19}");
+
+  ITypeLib* lib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(ClassValue(key + L"\\InprocServer32").c_str(), REGKIND_NONE, &lib), S_OK);
+  // Name, members, and the result type of the first member named.
+  struct Row {
+    const wchar_t* name;
+    UINT members;
+    const wchar_t* member;
+    VARTYPE result;
+  };
+  const Row rows[] = {
+      {L"_DZELDirectConnectEvents", 4, L"OnEngineStatus", VT_VOID},
+      {L"IZELDirectConnectSync", 3, L"Validate", VT_UI4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(row.name)));
+    ITypeInfo* info = nullptr;
+    MEMBERID id = 0;
+    USHORT found = 1;
+    std::wstring name = row.name;
+    ASSERT_EQ(lib->FindName(name.data(), 0, &info, &id, &found), S_OK);
+    ASSERT_EQ(found, 1);
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(attr->cFuncs, row.members);
+    info->ReleaseTypeAttr(attr);
+    std::wstring member = row.member;
+    LPOLESTR names[] = {member.data()};
+    MEMBERID memberId = 0;
+    ASSERT_EQ(info->GetIDsOfNames(names, 1, &memberId), S_OK);
+    for (UINT i = 0; i < row.members; ++i) {
+      FUNCDESC* f = nullptr;
+      ASSERT_EQ(info->GetFuncDesc(i, &f), S_OK);
+      if (f->memid == memberId) EXPECT_EQ(f->elemdescFunc.tdesc.vt, row.result);
+      info->ReleaseFuncDesc(f);
+    }
+    info->Release();
+  }
+  lib->Release();
+}
+
 TEST_F(DirectConnectTest, ServerReadsBackHostAndPort) {
   StandInSyncServer sync;
   ASSERT_TRUE(Start(sync));
