@@ -11,12 +11,8 @@
 
 #include "controls/directconnect/ZELDirectConnectIds.h"
 #include "controls/directconnect/ZELDirectConnectLink.h"
+#include "core/net/ZELSocketMsg.h"
 #include "core/oledll/ZELControl.h"
-
-// The answers of the two servers to a validate message, compared byte for
-// byte (the stand-in servers answer the same texts).
-inline constexpr char ZEL_SYNC_SERVER_IDENTITY[] = "ZEL Sync Server";
-inline constexpr char ZEL_ENGINE_SERVER_IDENTITY[] = "ZEL Engine Server";
 
 class CZELDirectConnectCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELDirectConnectCtrl)
