@@ -306,6 +306,30 @@ TEST_F(DirectConnectTest, BroadcastArrivesAtTheOtherControlOnce) {
   EXPECT_TRUE(Events(*m_control).empty());
 }
 
+// A text longer than one record arrives cut to the whole characters that
+// fit, never as an empty text.
+TEST_F(DirectConnectTest, LongBroadcastArrivesCutToWholeCharacters) {
+  StandInSyncServer sync;
+  ASSERT_TRUE(Start(sync));
+  HostedControl* other = Add(1);
+  ASSERT_NE(other, nullptr);
+  Set(L"Server", At(sync.Port(), L"0"));
+  Set(L"Server", At(sync.Port(), L"0"), other);
+  std::wstring text;
+  while (text.size() < 40000) text += L"ab\xd83d\xde00";
+  ASSERT_TRUE(m_control->Call(L"Broadcast", {text}).ok());
+  ASSERT_TRUE(WaitForEvents(other, 1));
+  const std::vector<Event> got = Events(*other);
+  ASSERT_EQ(got.size(), 1u);
+  // 65535 bytes hold the kind, the prefix and 32762 UTF-16 units; the pair
+  // at the edge is left out whole.
+  const size_t kept = got[0].text.size();
+  EXPECT_GE(kept, 32761u);
+  EXPECT_LE(kept, 32762u);
+  EXPECT_EQ(got[0].text, text.substr(0, kept));
+  EXPECT_FALSE(IS_HIGH_SURROGATE(got[0].text.back()));
+}
+
 TEST_F(DirectConnectTest, BroadcastWithoutConnectionDoesNothing) {
   EXPECT_TRUE(m_control->Call(L"Broadcast", {L"nobody"}).ok());
   EXPECT_TRUE(m_control->Call(L"SendEngineRequest", {L"nobody"}).ok());
@@ -512,6 +536,72 @@ TEST_F(DirectConnectTest, MalformedRecordsFireNothing) {
     EXPECT_EQ(Events(*m_control), (std::vector<Event>{{kOnMessage, 0, L"after"}}));
     Set(L"Server", L"");
   }
+}
+
+// Server texts as a host might set them: never a crash, and the value
+// read back is always a host, the field mark and a port.
+TEST_F(DirectConnectTest, MutatedServerTextsAreReadBackWhole) {
+  StandInSyncServer sync;
+  ASSERT_TRUE(Start(sync));
+  const std::wstring port = std::to_wstring(sync.Port());
+  zel::testing::TextGrammar grammar;
+  grammar.delimiters = m_fm + L".:@ ";
+  grammar.words = {L"127.0.0.1", L"localhost", port, L"0", L"65536", L"-1", L"4294967296"};
+  zel::testing::FuzzOptions options;
+  options.count = 150;
+  options.grammar = grammar;
+  const std::vector<std::wstring> samples = {
+      At(sync.Port()), At(sync.Port(), L"0"), At(sync.Port(), L"250"), L"127.0.0.1",
+      L"127.0.0.1" + m_fm + m_fm + L"100", m_fm + port};
+  HostedControl* c = m_control;
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        if (!c->SetProperty(L"Server", text).ok()) return "set failed";
+        const std::wstring back = c->GetProperty(L"Server").Text();
+        const size_t fm = back.rfind(m_fm);
+        if (fm == std::wstring::npos) return "no field mark";
+        const std::wstring digits = back.substr(fm + 1);
+        if (digits.empty() || digits.find_first_not_of(L"0123456789") != std::wstring::npos)
+          return "no port";
+        return std::string();
+      },
+      options);
+  Set(L"Server", L"");
+}
+
+// Texts the host sends: a broadcast arrives unchanged at the other
+// control; every request is answered.
+TEST_F(DirectConnectTest, MutatedTextsTravelWhole) {
+  StandInSyncServer sync;
+  ASSERT_TRUE(Start(sync));
+  StandInEngineServer engine;
+  ASSERT_TRUE(Start(engine));
+  HostedControl* other = Add(1);
+  ASSERT_NE(other, nullptr);
+  Set(L"Server", At(sync.Port(), L"0"));
+  Set(L"Server", At(sync.Port(), L"0"), other);
+  Set(L"EngineServer", At(engine.Port(), L"0"));
+  zel::testing::FuzzOptions options;
+  options.count = 80;
+  const std::vector<std::wstring> samples = {L"hello", L"", L"a\r\nb", m_fm + L"x" + m_fm,
+                                             std::wstring(300, L'z'), L"\x00e9\xd83d\xde00"};
+  zel::testing::FuzzText(
+      samples,
+      [&](const std::wstring& text) -> std::string {
+        other->ClearEvents();
+        m_control->ClearEvents();
+        if (!m_control->Call(L"Broadcast", {text}).ok()) return "broadcast failed";
+        if (!m_control->Call(L"SendEngineRequest", {text}).ok()) return "request failed";
+        if (!PumpUntil([&] { return !Events(*other).empty() && !Events(*m_control).empty(); }, 2000))
+          return "no event";
+        const std::vector<Event> got = Events(*other);
+        if (got.size() != 1 || got[0].text != text) return "the broadcast changed";
+        const std::vector<Event> answers = Events(*m_control);
+        if (answers.size() != 1 || answers[0].text.rfind(L"echo:", 0) != 0) return "no echo";
+        return std::string();
+      },
+      options);
 }
 
 TEST_F(DirectConnectTest, DestroyingDuringAStallReturnsAndFreesTheTexts) {
