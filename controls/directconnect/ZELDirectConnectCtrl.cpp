@@ -179,7 +179,11 @@ void CZELDirectConnectCtrl::SetConnection(Connection& c, LPCTSTR lpszValue, UINT
   if (!args.GetAt(1).IsEmpty()) nPort = static_cast<UINT>(wcstoul(args.GetAt(1), nullptr, 10));
   if (!args.GetAt(2).IsEmpty()) c.nKeepAlive = static_cast<UINT>(wcstoul(args.GetAt(2), nullptr, 10));
   const CString strHost = args.GetAt(0);
-  if (!c.link->OpenLine(ToAnsi(strHost), nPort)) return;
+  if (!c.link->OpenLine(ToAnsi(strHost), nPort)) {
+    // The old host stays: a reconnect to it (a request) needs a reader.
+    if (!c.strHost.IsEmpty()) c.link->StartWorker();
+    return;
+  }
   c.strHost = strHost;
   c.nPort = nPort;
   c.link->StartWorker();
