@@ -1,6 +1,6 @@
 #include "controls/directconnect/ZELDirectConnectLink.h"
 
-#include "controls/directconnect/ZELDirectConnectIds.h"
+#include "core/oledll/ZELMessages.h"
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELEngineServerMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
