@@ -376,6 +376,16 @@ TEST_F(DirectConnectTest, PanelShowsTheConnectionState) {
   EXPECT_GT(PanelPixels(m_control, kDarkGreen), 0);
 }
 
+TEST_F(DirectConnectTest, DesignFormShowsTheControlsName) {
+  zel::host::HostForm design;
+  ASSERT_TRUE(design.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Design));
+  HRESULT hr = E_FAIL;
+  HostedControl* c = design.AddControl(kProgId, RECT{10, 10, 250, 50}, zel::host::Container::AtlAxWin, &hr);
+  ASSERT_NE(c, nullptr) << std::hex << hr;
+  EXPECT_GT(PanelPixels(c, RGB(0, 0, 0)), 0);
+  EXPECT_EQ(PanelPixels(c, kDarkRed), 0);
+}
+
 TEST_F(DirectConnectTest, LostServerIsReconnectedOnTheSamePort) {
   auto sync = std::make_unique<StandInSyncServer>();
   ASSERT_TRUE(Start(*sync));
@@ -398,6 +408,14 @@ TEST_F(DirectConnectTest, LostServerIsReconnectedOnTheSamePort) {
   EXPECT_TRUE(PumpUntil([&] { return PanelPixels(m_control, kDarkGreen) > 0; }, 2500));
   PumpFor(200);
 
+  // Keep-alives resume on the new line.
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (const auto& r : sync->Records())
+          if (r.kind == 5) return true;
+        return false;
+      },
+      1500));
   ASSERT_TRUE(m_control->Call(L"Broadcast", {L"again"}).ok());
   ASSERT_TRUE(WaitForEvents(other, 1));
   PumpFor(300);
