@@ -466,7 +466,10 @@ TEST_F(DirectConnectTest, BrokenMessagesFireNothingAndTheLineComesBack) {
     server->SetConnectionFault(1, fault);
     // The fault breaks the first connection's answer to a check.
     Set(property, At(server->Port(), L"0"));
+    // The check ends with the line, not at its 5 s bound.
+    const ULONGLONG start = ::GetTickCount64();
     EXPECT_EQ(Long(c.engine ? L"EngineServerValid" : L"ServerValid"), 0);
+    EXPECT_LT(::GetTickCount64() - start, 1500u);
     EXPECT_TRUE(PumpUntil([&] { return server->Accepted() >= 2; }, 3000));
     // Each connection's injected message comes whole, before the broken reply.
     ASSERT_TRUE(WaitForEvents(m_control, 2));
