@@ -148,6 +148,24 @@ PICTURES = {
         ".......kwwwwwwk.",
         "........kkkkkk..",
     ],
+    # Two screens joined by a line through a server box.
+    "DirectConnect": [
+        "................",
+        "kkkkk......kkkkk",
+        "kbbbk......kbbbk",
+        "kbbbk......kbbbk",
+        "kkkkk......kkkkk",
+        "..k..........k..",
+        "..k...kkkk...k..",
+        "..kkkkkggkkkkk..",
+        "......kddk......",
+        "......kggk......",
+        "......kddk......",
+        "......kggk......",
+        "......kkkk......",
+        "................",
+        "................",
+    ],
     # A framed window with an arrow leaving it: the hand-over.
     "Launcher": [
         "................",

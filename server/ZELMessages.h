@@ -103,6 +103,21 @@ inline constexpr UINT ZEL_WM_EDITTABLECELLPOPUPHIDDEN = WM_USER + 2;
 inline constexpr UINT ZEL_WM_EDITTABLEFIREEVENT = WM_USER + 10;
 inline constexpr UINT ZEL_WM_EDITTABLETAKEFOCUS = WM_USER + 11;
 
+// --- Posted to a DirectConnect control's window by its connection workers ---
+// Each text is a heap copy that the handler (or the window's destruction)
+// frees; the three engine messages carry the request number in wParam.
+inline constexpr UINT WM_DC_MESSAGE = 0x52D;          // lParam: CString*
+inline constexpr UINT WM_DC_DISCONNECT = 0x52E;       // the server asked to drop the line
+inline constexpr UINT WM_DC_ENGINE_RESPONSE = 0x537;  // lParam: CStringA*
+inline constexpr UINT WM_DC_ENGINE_ERROR = 0x538;
+inline constexpr UINT WM_DC_ENGINE_STATUS = 0x539;
+// A worker found its line lost (wParam 0 sync, 1 engine; lParam the line's
+// generation, so that a late notice about an older line is ignored).
+inline constexpr UINT WM_DC_CONNECTION_LOST = 0x53A;
+// Answered by the window: the heap texts posted and not yet freed in the
+// whole process (tests ask it after a control is destroyed).
+inline constexpr UINT WM_DC_PENDING_TEXTS = 0x53B;
+
 // Whether the message is one of this table's: the library's own private
 // messages, whose parameters may point into the sender's objects or stack
 // and so mean nothing to a window that receives them posted.
@@ -120,6 +135,9 @@ constexpr bool ZelIsLibraryMessage(UINT message) {
       SCI_ADDLAYOUTUNDO,        SCI_SETPRIVATEDELIMITERS, ZEL_WM_SKETCHSETCURSOR,
       ZEL_WM_SKETCHCOMMITTEXT,  ZEL_WM_EDITTABLEDRAWCELL, ZEL_WM_EDITTABLEDRAWHEADER,
       ZEL_WM_EDITTABLECELLPOPUPHIDDEN, ZEL_WM_EDITTABLEFIREEVENT, ZEL_WM_EDITTABLETAKEFOCUS,
+      WM_DC_MESSAGE,            WM_DC_DISCONNECT,        WM_DC_ENGINE_RESPONSE,
+      WM_DC_ENGINE_ERROR,       WM_DC_ENGINE_STATUS,     WM_DC_CONNECTION_LOST,
+      WM_DC_PENDING_TEXTS,
   };
   for (UINT m : kMessages)
     if (m == message) return true;

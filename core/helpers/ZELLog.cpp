@@ -330,8 +330,13 @@ void CZELLog::CloseFile() noexcept {
   m_pFile = nullptr;
 }
 
-void CZELLog::Open(LPCWSTR path) {
+void CZELLog::Open(LPCWSTR path) { OpenFile(path, false); }
+
+BOOL CZELLog::OpenQuiet(LPCWSTR path) { return OpenFile(path, true) ? TRUE : FALSE; }
+
+bool CZELLog::OpenFile(LPCWSTR path, bool quiet) {
   CloseFile();
+  m_bQuiet = quiet;
   if (path && *path) {
     try {
       CString folder(path);
@@ -339,12 +344,13 @@ void CZELLog::Open(LPCWSTR path) {
       if (slash > 0) ::CreateDirectoryW(folder.Left(slash), nullptr);  // may exist or fail
       m_pFile = new CStdioFile(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
     } catch (CException* e) {
-      e->ReportError(MB_OK | MB_ICONERROR);
+      if (!quiet) e->ReportError(MB_OK | MB_ICONERROR);
       e->Delete();
     } catch (...) {
     }
   }
   m_dwLastTick = g_pfnTick();
+  return m_pFile != nullptr;
 }
 
 void CZELLog::WriteArgs(LPCWSTR format, const LogArg* args, size_t count) noexcept {
@@ -382,7 +388,7 @@ void CZELLog::WriteArgs(LPCWSTR format, const LogArg* args, size_t count) noexce
   if (failed) {
     // Reported outside the lock, so other logs are not held up by the box.
     if (failure) {
-      failure->ReportError(MB_OK | MB_ICONERROR);
+      if (!m_bQuiet) failure->ReportError(MB_OK | MB_ICONERROR);
       failure->Delete();
     }
     CloseFile();

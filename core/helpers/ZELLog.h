@@ -84,6 +84,10 @@ class CZELLog : public CObject {
   // level) and the file afresh. Restarts the elapsed time. A file that cannot
   // be opened is reported in a message box and leaves the log without file.
   void Open(LPCWSTR path);
+  // Open for callers that go on without a log: TRUE when the file was
+  // created; no message box, neither now nor for a later failed write
+  // (which closes the file quietly). Open makes the log noisy again.
+  BOOL OpenQuiet(LPCWSTR path);
 
   // One line. Nothing without a file or with a null format. The line is cut
   // to 1023 characters (a cut line loses its line feed). A write failure is
@@ -109,4 +113,7 @@ class CZELLog : public CObject {
  private:
   void WriteArgs(LPCWSTR format, const zel::detail::LogArg* args, size_t count) noexcept;
   void CloseFile() noexcept;
+  bool OpenFile(LPCWSTR path, bool quiet);
+
+  bool m_bQuiet = false;  // failures are not shown
 };

@@ -18,6 +18,11 @@
 constexpr UINT ZEL_SYNC_SERVER_PORT = 25000;
 constexpr UINT ZEL_ENGINE_SERVER_PORT = 7777;
 
+// What each server answers to a validate message, compared byte for byte
+// (the stand-in servers of the tests answer the same texts).
+inline constexpr char ZEL_SYNC_SERVER_IDENTITY[] = "ZEL Sync Server";
+inline constexpr char ZEL_ENGINE_SERVER_IDENTITY[] = "ZEL Engine Server";
+
 // The longest string a reader takes, in characters.
 constexpr UINT ZEL_MAX_WIRE_STRING = 16777216;
 // How far a reader's memory may run ahead of the bytes that have arrived.

@@ -57,6 +57,13 @@ std::string HexOf(const std::string& text) {
 
 }  // namespace
 
+// The clients compare the servers' answers with these texts; the stand-ins
+// must answer exactly them.
+TEST(ServerIdentity, StandInsAnswerTheClientsTexts) {
+  EXPECT_STREQ(ZEL_SYNC_SERVER_IDENTITY, zel::servers::kSyncIdentity);
+  EXPECT_STREQ(ZEL_ENGINE_SERVER_IDENTITY, zel::servers::kEngineIdentity);
+}
+
 TEST_F(MessageBytesTest, EngineMessagesAsWritten) {
   StandInEngineServer server;
   ASSERT_TRUE(server.Start({}));

@@ -206,6 +206,32 @@ TEST_F(LogTest, WriteFailureIsReportedAndClosesTheFile) {
   EXPECT_EQ(ReadBytes(path), "kept");
 }
 
+TEST_F(LogTest, QuietOpenAnswersByItsResultAndShowsNothing) {
+  // A folder cannot be opened as a file: the open fails.
+  const std::wstring folder = Path(L"q-folder");
+  ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+  CZELLog log;
+  EXPECT_FALSE(log.OpenQuiet(folder.c_str()));
+  EXPECT_EQ(log.m_pFile, nullptr);
+  log.Write(L"nowhere");
+  EXPECT_TRUE(g_reports.empty());
+
+  const std::wstring path = Path(L"q.log");
+  EXPECT_TRUE(log.OpenQuiet(path.c_str()));
+  log.Write(L"in");
+  // A later failed write closes the file without a box too.
+  delete log.m_pFile;
+  log.m_pFile = new CStdioFile(path.c_str(), CFile::modeRead | CFile::typeText);
+  log.Write(L"cannot go in");
+  EXPECT_EQ(log.m_pFile, nullptr);
+  EXPECT_TRUE(g_reports.empty());
+  EXPECT_EQ(ReadBytes(path), "00000000: in\r\n");
+
+  // The noisy open reports again.
+  log.Open(folder.c_str());
+  EXPECT_EQ(g_reports.size(), 1u);
+}
+
 TEST_F(LogTest, CallerTextIsNeverAPattern) {
   const std::wstring path = Path(L"i.log");
   {

@@ -17,7 +17,7 @@
 // type the IDL declares (normally the same; a table may deliberately take a
 // different type and convert); types are VT_ tokens (VT_I2, VT_I4, VT_R4,
 // VT_R8, VT_DATE, VT_CY, VT_BSTR, VT_BOOL, VT_DISPATCH, VT_UNKNOWN,
-// VT_VARIANT, VT_UI1, VT_COLOR, VT_HANDLE, VT_FONT, VT_PICTURE, VT_ERROR,
+// VT_VARIANT, VT_UI1, VT_UI4, VT_COLOR, VT_HANDLE, VT_FONT, VT_PICTURE, VT_ERROR,
 // VT_EMPTY for no result). params: ZEL_P0() or ZEL_Pn(type1, name1, ...),
 // where a parameter type is a VT_ token, its by-reference form VT_PI2, VT_PI4,
 // VT_PR4, VT_PR8, VT_PBSTR, VT_PBOOL, VT_PVARIANT, VT_PDISPATCH, or
@@ -51,6 +51,7 @@
 #define ZEL_VTS_VT_VARIANT VTS_VARIANT
 #define ZEL_VTS_VT_VARIANT_OPT VTS_VARIANT
 #define ZEL_VTS_VT_UI1 VTS_UI1
+#define ZEL_VTS_VT_UI4 VTS_UI4
 #define ZEL_VTS_VT_ERROR VTS_SCODE
 #define ZEL_VTS_VT_COLOR VTS_COLOR
 #define ZEL_VTS_VT_HANDLE VTS_HANDLE

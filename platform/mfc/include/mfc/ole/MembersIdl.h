@@ -18,6 +18,7 @@
 #define ZEL_IDL_VT_VARIANT VARIANT
 #define ZEL_IDL_VT_I1 char
 #define ZEL_IDL_VT_UI1 unsigned char
+#define ZEL_IDL_VT_UI4 unsigned long
 #define ZEL_IDL_VT_ERROR SCODE
 #define ZEL_IDL_VT_COLOR OLE_COLOR
 #define ZEL_IDL_VT_HANDLE OLE_HANDLE
@@ -37,6 +38,7 @@
 #define ZEL_IDLP_VT_VARIANT [in] VARIANT
 #define ZEL_IDLP_VT_VARIANT_OPT [in, optional] VARIANT
 #define ZEL_IDLP_VT_UI1 [in] unsigned char
+#define ZEL_IDLP_VT_UI4 [in] unsigned long
 #define ZEL_IDLP_VT_ERROR [in] SCODE
 #define ZEL_IDLP_VT_COLOR [in] OLE_COLOR
 #define ZEL_IDLP_VT_HANDLE [in] OLE_HANDLE

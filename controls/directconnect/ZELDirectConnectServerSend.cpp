@@ -1,0 +1,130 @@
+#include "controls/directconnect/ZELDirectConnectServerSend.h"
+
+#include "controls/directconnect/ZELDirectConnectCtrl.h"
+#include "core/helpers/ZELLog.h"
+#include "core/net/ZELDirectConnectMsg.h"
+#include "core/net/ZELSyncServerMsg.h"
+#include "core/oledll/ZELFactories.h"
+#include "mfc/ole/Members.h"
+
+namespace {
+
+// The Winsock user count and a connected socket for one call.
+class CCallLine {
+ public:
+  CCallLine(LPCTSTR lpszServer, UINT nPort) {
+    CZELSocket::AddWinsockUser();
+    const CStringA host = zel::mfc::ToCodePage(CString(lpszServer ? lpszServer : L""), CP_THREAD_ACP);
+    m_bConnected = m_sock.Create(AF_INET) && m_sock.Connect(host, nPort);
+  }
+  ~CCallLine() {
+    m_sock.Close();
+    CZELSocket::ReleaseWinsockUser();
+  }
+  CCallLine(const CCallLine&) = delete;
+  CCallLine& operator=(const CCallLine&) = delete;
+
+  BOOL Send(int nType) {
+    CZELSyncServerMsg msg;
+    msg.m_nType = nType;
+    return msg.Send(&m_sock);
+  }
+
+  CZELSocket m_sock;
+  BOOL m_bConnected = FALSE;
+};
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CZELDirectConnectServerSend, CCmdTarget)
+
+IMPLEMENT_ZEL_AUTOMATION_FACTORY(CZELDirectConnectServerSend, "ZEL.DirectConnectSync",
+                                 CLSID_ZELDirectConnectSync)
+
+BEGIN_DISPATCH_MAP(CZELDirectConnectServerSend, CCmdTarget)
+#define ZEL_MEMBERS_OF CZELDirectConnectServerSend
+#include "mfc/ole/MembersTable.h"
+#include "controls/directconnect/ZELDirectConnectSyncMembers.h"
+#undef ZEL_MEMBERS_OF
+END_DISPATCH_MAP()
+
+IMPLEMENT_OLETYPELIB(CZELDirectConnectServerSend, LIBID_ZelControlsLib, ZEL_TYPELIB_MAJOR,
+                     ZEL_TYPELIB_MINOR)
+
+CZELDirectConnectServerSend::CZELDirectConnectServerSend() : CComIdentity(this) {
+  EnableAutomation();
+  AfxOleLockApp();
+}
+
+CZELDirectConnectServerSend::~CZELDirectConnectServerSend() { AfxOleUnlockApp(); }
+
+BOOL CZELDirectConnectServerSend::GetDispatchIID(IID* pIID) {
+  *pIID = IID_IZELDirectConnectSync;
+  return TRUE;
+}
+
+void CZELDirectConnectServerSend::Broadcast(LPCTSTR lpszServer, UINT nPort, LPCTSTR lpszMessage) {
+  try {
+    CCallLine line(lpszServer, nPort);
+    if (!line.m_bConnected) return;
+    CZELDirectConnectMsg record;
+    record.SetText(lpszMessage);
+    CZELSyncServerMsg msg;
+    record.WriteTo(&msg);
+    msg.Send(&line.m_sock);
+    line.Send(SYNC_CLOSE);
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+}
+
+UINT CZELDirectConnectServerSend::Validate(LPCTSTR lpszServer, UINT nPort) {
+  BOOL bValid = FALSE;
+  try {
+    // Without a log (a read-only folder) the check works the same.
+    CZELLog log;
+    log.OpenQuiet(L"ZELDirectConnectValidate.log");
+    log.Write(L"ZELDirectConnectValidate Log\t1.0.0\n");
+    log.Write(L"<-- START -->");
+    log.Write(L"Creating and Connecting to Server");
+    CCallLine line(lpszServer, nPort);
+    if (!line.m_bConnected) {
+      log.Write(L"Failed to connect to server");
+    } else {
+      log.Write(L"Connection Successful");
+      log.Write(L"Sending Validate Message");
+      line.Send(SYNC_VALIDATE);
+      log.Write(L"Message Sent");
+      log.Write(L"Checking for Server Response");
+      CZELSyncServerMsg reply;
+      {
+        // The answer comes within the message time-out or not at all.
+        CZELSocket::CMessageRead read(&line.m_sock, ZELGetNetTimeouts().dwMessageRestMs);
+        if (!reply.Receive(&line.m_sock)) reply.m_strText.Empty();
+      }
+      bValid = reply.m_nType == SYNC_RESPONSE && reply.GetText() == ZEL_SYNC_SERVER_IDENTITY;
+      log.Write(bValid ? L"Server Response: Valid" : L"Server Response: Invalid");
+      log.Write(L"Sending Close Message");
+      line.Send(SYNC_CLOSE);
+      log.Write(L"Message Sent");
+      log.Write(L"Shutting Down Connection");
+      line.m_sock.Close();
+    }
+    log.Write(L"<-- END -->");
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  return bValid ? 1 : 0;
+}
+
+void CZELDirectConnectServerSend::Quit(LPCTSTR lpszServer, UINT nPort) {
+  try {
+    CCallLine line(lpszServer, nPort);
+    if (line.m_bConnected) line.Send(SYNC_QUIT);
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+}

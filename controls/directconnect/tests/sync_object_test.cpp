@@ -1,0 +1,197 @@
+// "ZEL.DirectConnectSync" as host code uses it: created by ProgID from the
+// registered library and called by name, against the stand-in sync server.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/zelservers/SyncStandIn.h"
+#include "zel/testing/DispatchDriver.h"
+#include "zel/testing/Regsvr32.h"
+#include "zel/testing/TempDir.h"
+
+using zel::servers::Fault;
+using zel::servers::StandInOptions;
+using zel::servers::StandInSyncServer;
+using zel::testing::DispatchDriver;
+
+namespace {
+
+constexpr wchar_t kLog[] = L"ZELDirectConnectValidate.log";
+
+// The log's lines without their stamps ("00000012: ").
+std::vector<std::string> LogLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (line.size() >= 10 && line[8] == ':' && line[9] == ' ') line = line.substr(10);
+    lines.push_back(line);
+    at = end + 2;
+  }
+  return lines;
+}
+
+// Closes any dialog box of this process that shows up while it lives, and
+// counts them: a call under test must show none.
+class BoxWatch {
+ public:
+  BoxWatch() : m_thread([this] { Run(); }) {}
+  ~BoxWatch() {
+    m_stop = true;
+    m_thread.join();
+  }
+  int Boxes() const { return m_boxes; }
+
+ private:
+  void Run() {
+    while (!m_stop) {
+      HWND box = nullptr;
+      while ((box = ::FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(box, &pid);
+        if (pid == ::GetCurrentProcessId()) {
+          ++m_boxes;
+          ::PostMessageW(box, WM_CLOSE, 0, 0);
+        }
+      }
+      ::Sleep(20);
+    }
+  }
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> m_boxes{0};
+  std::thread m_thread;
+};
+
+class SyncObjectTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
+  void SetUp() override {
+    ASSERT_TRUE(s_registered);
+    CLSID clsid;
+    ASSERT_EQ(::CLSIDFromProgID(L"ZEL.DirectConnectSync", &clsid), S_OK);
+    ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                 reinterpret_cast<void**>(&m_dispatch)),
+              S_OK);
+    wchar_t cwd[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, cwd);
+    m_cwd = cwd;
+    ASSERT_TRUE(::SetCurrentDirectoryW(m_dir.Path().c_str()));
+  }
+  void TearDown() override {
+    ::SetCurrentDirectoryW(m_cwd.c_str());
+    if (m_dispatch) m_dispatch->Release();
+  }
+
+  long Validate(unsigned short port) {
+    return DispatchDriver(m_dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(port)}).Long();
+  }
+
+  static inline bool s_registered = false;
+  IDispatch* m_dispatch = nullptr;
+  zel::testing::TempDir m_dir;
+  std::wstring m_cwd;
+};
+
+// A port where nothing listens: a stand-in's port after it stopped.
+unsigned short ClosedPort() {
+  StandInSyncServer server;
+  StandInOptions options;
+  options.fault.fault = Fault::kRefuse;
+  return server.Start(options) ? server.Port() : 1;
+}
+
+TEST_F(SyncObjectTest, ValidateLogsEachStep) {
+  const std::vector<std::string> talked = {
+      "ZELDirectConnectValidate Log\t1.0.0", "", "<-- START -->", "Creating and Connecting to Server",
+      "Connection Successful", "Sending Validate Message", "Message Sent",
+      "Checking for Server Response"};
+  const std::vector<std::string> closed = {"Sending Close Message", "Message Sent",
+                                           "Shutting Down Connection", "<-- END -->"};
+  auto with = [&](const char* answer) {
+    std::vector<std::string> lines = talked;
+    lines.push_back(answer);
+    lines.insert(lines.end(), closed.begin(), closed.end());
+    return lines;
+  };
+  struct Case {
+    Fault fault;
+    const char* identity;
+    long valid;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {Fault::kNone, "", 1, with("Server Response: Valid")},
+      {Fault::kWrongCase, "", 0, with("Server Response: Invalid")},
+      {Fault::kNone, "ZEL Sync Server!", 0, with("Server Response: Invalid")},
+      {Fault::kCloseMid, "", 0, with("Server Response: Invalid")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(zel::servers::FaultName(c.fault)) + " " + c.identity);
+    StandInSyncServer server;
+    StandInOptions options;
+    options.fault.fault = c.fault;
+    options.fault.n = 3;
+    options.identity = c.identity;
+    ASSERT_TRUE(server.Start(options));
+    EXPECT_EQ(Validate(server.Port()), c.valid);
+    EXPECT_EQ(LogLines(m_dir.Read(kLog)), c.lines);
+  }
+
+  // Nothing listens: the log is made afresh.
+  EXPECT_EQ(Validate(ClosedPort()), 0);
+  EXPECT_EQ(LogLines(m_dir.Read(kLog)),
+            (std::vector<std::string>{"ZELDirectConnectValidate Log\t1.0.0", "", "<-- START -->",
+                                      "Creating and Connecting to Server",
+                                      "Failed to connect to server", "<-- END -->"}));
+}
+
+TEST_F(SyncObjectTest, ValidateAnswersWithoutItsLog) {
+  // A folder in the log's place: the file cannot be created.
+  ASSERT_TRUE(::CreateDirectoryW((m_dir / kLog).c_str(), nullptr));
+  StandInSyncServer server;
+  ASSERT_TRUE(server.Start({}));
+  BoxWatch watch;
+  EXPECT_EQ(Validate(server.Port()), 1);
+  EXPECT_EQ(Validate(ClosedPort()), 0);
+  ::Sleep(60);
+  EXPECT_EQ(watch.Boxes(), 0);
+}
+
+TEST_F(SyncObjectTest, BroadcastSendsTheRecordThenCloses) {
+  StandInSyncServer server;
+  ASSERT_TRUE(server.Start({}));
+  DispatchDriver d(m_dispatch);
+  ASSERT_TRUE(d.Call(L"Broadcast", {L"127.0.0.1", static_cast<long>(server.Port()), L"ab"}).ok());
+  ASSERT_TRUE(d.Call(L"Broadcast", {L"127.0.0.1", static_cast<long>(server.Port()), L""}).ok());
+  ASSERT_TRUE(server.WaitForRecords(4, 2000));
+  std::vector<std::string> lines;
+  for (const auto& r : server.Records()) lines.push_back(zel::servers::RecordLine(r));
+  EXPECT_EQ(lines, (std::vector<std::string>{"1 3 0c0003000000fffeff0261006200", "1 1 ",
+                                             "2 3 080003000000fffeff00", "2 1 "}));
+}
+
+TEST_F(SyncObjectTest, QuitEndsTheServer) {
+  StandInSyncServer server;
+  ASSERT_TRUE(server.Start({}));
+  ASSERT_TRUE(DispatchDriver(m_dispatch).Call(L"Quit", {L"127.0.0.1", static_cast<long>(server.Port())}).ok());
+  EXPECT_TRUE(server.WaitForQuit(2000));
+}
+
+TEST_F(SyncObjectTest, RefusedCallsReturnAtOnce) {
+  const unsigned short port = ClosedPort();
+  DispatchDriver d(m_dispatch);
+  const ULONGLONG start = ::GetTickCount64();
+  EXPECT_TRUE(d.Call(L"Broadcast", {L"127.0.0.1", static_cast<long>(port), L"x"}).ok());
+  EXPECT_TRUE(d.Call(L"Quit", {L"127.0.0.1", static_cast<long>(port)}).ok());
+  EXPECT_LT(::GetTickCount64() - start, 1500u);
+}
+
+}  // namespace
