@@ -273,11 +273,13 @@ void CXTPReportControl::EndUpdate() {
   // every later redraw.
   if (m_nLockUpdateCount > 0) m_nLockUpdateCount--;
   m_bChanged = TRUE;
+  if (!m_bScrollUpdate) m_nKeptBarMeasure = -1;
   if (m_nLockUpdateCount == 0 && GetSafeHwnd()) Invalidate(FALSE);
 }
 
 void CXTPReportControl::RedrawControl() {
   m_bChanged = TRUE;
+  m_nKeptBarMeasure = -1;
   if (m_nLockUpdateCount == 0 && GetSafeHwnd()) Invalidate(FALSE);
 }
 

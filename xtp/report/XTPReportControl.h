@@ -304,6 +304,15 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   BOOL m_bDoubleBuffering = TRUE;
   BOOL m_bChanged = TRUE;  // needs redraw
   int m_nLockUpdateCount = 0;
+  // What the vertical bar's last measure found (GetMaxTopRow by rows, the
+  // rows' height by pixels), for the scroll changes that follow: they move
+  // the rows, not their heights. Any other change, a new layout and every
+  // full update of the bar measure again. -1: measure.
+  int m_nKeptBarMeasure = -1;
+  CXTPReportRows* m_pKeptBarRows = nullptr;
+  int m_nKeptBarRowCount = 0;
+  CSize m_szKeptBarSection;
+  BOOL m_bScrollUpdate = FALSE;  // a scroll change's own update is running
   CRect m_rcGroupByArea;
   CRect m_rcHeaderArea;
   CRect m_rcFooterArea;

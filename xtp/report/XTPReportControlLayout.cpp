@@ -70,6 +70,7 @@ void CXTPReportControl::AdjustLayout() {
   GetClientRect(&rcClient);
   if (rcClient.IsRectEmpty()) return;
   m_bAdjustLayoutRunning = TRUE;
+  m_nKeptBarMeasure = -1;
   CClientDC dc(this);
   const int nOldWidth = m_rcHeaderArea.Width();
   const int nGroupBy = (m_pReportHeader && m_bShowGroupBox) ? m_pReportHeader->GetGroupByHeight() : 0;
@@ -137,17 +138,27 @@ void CXTPReportControl::UpdateVScrollBar(BOOL bUpdate, UINT nMask) {
   if (GetSafeHwnd() == nullptr) return;
   if (bUpdate) BeginUpdate();
   CXTPReportSection* pBody = m_pSectionBody;
+  CXTPReportRows* pRows = pBody->GetRows();
+  const int nRows = pRows->GetCount();
+  const CSize szSection = pBody->m_rcSection.Size();
+  // Without the range only the position moved: the rows are those
+  // measured last, while nothing else changed.
+  if ((nMask & SIF_RANGE) || m_nKeptBarMeasure < 0 || m_pKeptBarRows != pRows ||
+      m_nKeptBarRowCount != nRows || m_szKeptBarSection != szSection) {
+    CClientDC dc(this);
+    m_nKeptBarMeasure = m_scrollModeV == 2 ? pBody->GetRowsHeight(&dc) : GetMaxTopRow(&dc);
+    m_pKeptBarRows = pRows;
+    m_nKeptBarRowCount = nRows;
+    m_szKeptBarSection = szSection;
+  }
   int nMax = 0, nPage = 0, nPos = 0;
   if (m_scrollModeV == 2) {
-    CClientDC dc(this);
-    nMax = pBody->GetRowsHeight(&dc) - 1;
+    nMax = m_nKeptBarMeasure - 1;
     nPage = pBody->m_rcSection.Height();
     nPos = pBody->GetScrollOffset();
   } else {
-    CClientDC dc(this);
-    const int nRows = pBody->GetRows()->GetCount();
     nMax = nRows - 1;
-    nPage = std::min(nRows - GetMaxTopRow(&dc), nMax + 1);
+    nPage = std::min(nRows - m_nKeptBarMeasure, nMax + 1);
     nPos = pBody->GetTopRowIndex();
     if (nPos > 0 && nPos - 1 + nPage > nMax) {
       // Set directly: the bar is being worked out right now.
@@ -156,7 +167,13 @@ void CXTPReportControl::UpdateVScrollBar(BOOL bUpdate, UINT nMask) {
     }
   }
   m_bVScrollBarVisible = ReportApplyScrollBar(this, SB_VERT, nMask, nMax, nPage, nPos);
-  if (bUpdate) EndUpdate();
+  if (bUpdate) {
+    // Its own end keeps the measure for the next scroll.
+    const BOOL bOuter = m_bScrollUpdate;
+    m_bScrollUpdate = !(nMask & SIF_RANGE);
+    EndUpdate();
+    m_bScrollUpdate = bOuter;
+  }
 }
 
 int CXTPReportControl::GetMaxTopRow(CDC* pDC) {

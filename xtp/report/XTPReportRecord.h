@@ -59,7 +59,10 @@ class CXTPReportRecord : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAlloca
   const VARIANT& GetBookmark() const { return m_vtBookmark; }
   void SetBookmark(const VARIANT& vtBookmark);
 
-  CArray<CXTPReportRecordItem*, CXTPReportRecordItem*> m_arrItems;
+  // In the data allocator's blocks, as the record and its items.
+  CArray<CXTPReportRecordItem*, CXTPReportRecordItem*,
+         CXTPAllocatorElementStorage<CXTPReportDataAllocator>>
+      m_arrItems;
   CXTPReportRecordItemPreview* m_pPreviewItem;
   CXTPReportControl* m_pControl;
   CXTPReportRecords* m_pRecords;  // the collection that holds the record

@@ -250,6 +250,40 @@ TEST_F(TableHosted, SelectionByRowNumbersAndInTheOrderOfSelection) {
   EXPECT_GE(Long(L"TopRow"), 1);
 }
 
+TEST_F(TableHosted, TopRowRoundTripsAndFiresNothing) {
+  Columns();
+  auto rows = [&](int nCount) {
+    std::wstring list;
+    for (int n = 1; n <= nCount; n++)
+      list += (n > 1 ? FM : L"") + Join({L"name" + std::to_wstring(n), std::to_wstring(n), L"100"}, VM);
+    Set(L"LIST", list);
+  };
+  rows(30);
+  Events();
+  // The last row asked: the top stops where the last page begins.
+  Set(L"TopRow", 30L);
+  const long nLimit = Long(L"TopRow");
+  ASSERT_GT(nLimit, 1);
+  ASSERT_LT(nLimit, 30);
+  const struct {
+    long set, top;
+  } cases[] = {
+      {5, 5}, {5, 5}, {0, 5}, {31, 5},  // rows that are not there change nothing
+      {nLimit, nLimit}, {nLimit + 1, nLimit}, {1, 1}, {nLimit - 1, nLimit - 1},
+  };
+  for (const auto& c : cases) {
+    Set(L"TopRow", c.set);
+    EXPECT_EQ(c.top, Long(L"TopRow")) << c.set;
+  }
+  EXPECT_EQ(Events(), std::vector<std::wstring>{});
+  // Ten rows more of the same height: the last page begins ten rows later.
+  rows(40);
+  Set(L"TopRow", 40L);
+  EXPECT_EQ(nLimit + 10, Long(L"TopRow"));
+  Set(L"TopRow", 7L);
+  EXPECT_EQ(7, Long(L"TopRow"));
+}
+
 TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   Columns();
   Rows({1, 2, 3});

@@ -2,7 +2,8 @@
 // (tools/wine-run --prefix P build/i686/bin/xtp_report_report_model_bench.exe).
 //  - building N records of four items (Text, Number, DateTime, Text) into a
 //    collection, against the same values in a std::vector of structs built
-//    from the same strings; targets: at most 4 times the baseline, and the
+//    from the same strings; targets: at most 4 times the baseline, the
+//    storage taken from the data allocator under half of the build, and the
 //    time for 100 000 records at most 12 times the time for 10 000;
 //  - Compare of two Number items against comparing two doubles: at most
 //    10 times;
@@ -96,25 +97,49 @@ double BaselineSeconds(const Sources& s) {
   return best;
 }
 
-// The floor under the build: the heap blocks alone that the model takes
-// (one per record and per item, each of its object's size, and the item
-// array), allocated and not constructed; the release is not timed.
-double HeapBlocksSeconds(int n) {
+// The allocation share of the build: the storage alone that the model
+// takes from its data allocator (one slot per record and per item, each of
+// its object's size, and the item array), taken and not
+// constructed, in the order the build takes it; the release is not timed.
+// Beside it the same blocks from the general heap, one each, as the model
+// took them before its allocator kept blocks.
+struct Blocks {
+  double tAllocator, tHeap;
+};
+
+Blocks BlocksSeconds(int n) {
   const size_t sizes[] = {sizeof(CXTPReportRecord), sizeof(CXTPReportRecordItemText),
                           sizeof(CXTPReportRecordItemNumber), sizeof(CXTPReportRecordItemDateTime),
-                          sizeof(CXTPReportRecordItemText), 4 * sizeof(void*)};
+                          sizeof(CXTPReportRecordItemText)};
+  constexpr size_t kArray = 8 * sizeof(void*);  // AddItem's first step
   std::vector<void*> blocks(static_cast<size_t>(n) * 6);
-  double best = 1e9;
+  Blocks b = {1e9, 1e9};
   for (int run = 0; run < 3; ++run) {
-    const double t0 = zel::testing::Now();
+    double t0 = zel::testing::Now();
     size_t k = 0;
-    for (int i = 0; i < n; ++i)
-      for (size_t size : sizes) blocks[k++] = ::operator new(size);
-    const double t = zel::testing::Now() - t0;
-    if (t < best) best = t;
+    for (int i = 0; i < n; ++i) {
+      blocks[k++] = CXTPReportDataAllocator::Alloc(sizes[0]);
+      blocks[k++] = CXTPReportDataAllocator::AllocStorage(kArray);
+      for (size_t j = 1; j < 5; ++j) blocks[k++] = CXTPReportDataAllocator::Alloc(sizes[j]);
+    }
+    b.tAllocator = std::min(b.tAllocator, zel::testing::Now() - t0);
+    k = 0;
+    for (int i = 0; i < n; ++i) {
+      CXTPReportDataAllocator::Free(blocks[k++], sizes[0]);
+      CXTPReportDataAllocator::FreeStorage(blocks[k++], kArray);
+      for (size_t j = 1; j < 5; ++j) CXTPReportDataAllocator::Free(blocks[k++], sizes[j]);
+    }
+    t0 = zel::testing::Now();
+    k = 0;
+    for (int i = 0; i < n; ++i) {
+      blocks[k++] = ::operator new(sizes[0]);
+      blocks[k++] = ::operator new(kArray);
+      for (size_t j = 1; j < 5; ++j) blocks[k++] = ::operator new(sizes[j]);
+    }
+    b.tHeap = std::min(b.tHeap, zel::testing::Now() - t0);
     for (void* p : blocks) ::operator delete(p);
   }
-  return best;
+  return b;
 }
 
 double RemoveAllSeconds(const Sources& s) {
@@ -135,19 +160,22 @@ double RemoveAllSeconds(const Sources& s) {
 int main() {
   const Sources small = MakeSources(10000), large = MakeSources(100000);
   // In turns, so that a change of the machine's load falls on every one.
-  double tSmall = 1e9, tLarge = 1e9, tBase = 1e9, tBlocks = 1e9;
+  double tSmall = 1e9, tLarge = 1e9, tBase = 1e9;
+  Blocks blocks = {1e9, 1e9};
   for (int round = 0; round < 3; ++round) {
     tSmall = std::min(tSmall, BuildSeconds(small));
     tLarge = std::min(tLarge, BuildSeconds(large));
     tBase = std::min(tBase, BaselineSeconds(large));
-    tBlocks = std::min(tBlocks, HeapBlocksSeconds(100000));
+    const Blocks b = BlocksSeconds(100000);
+    blocks.tAllocator = std::min(blocks.tAllocator, b.tAllocator);
+    blocks.tHeap = std::min(blocks.tHeap, b.tHeap);
   }
   printf("build 10 000 records: %.1f ms\n", tSmall * 1e3);
   printf("build 100 000 records: %.1f ms (baseline %.1f ms): %.2f x the baseline (target <= 4)\n",
          tLarge * 1e3, tBase * 1e3, tLarge / tBase);
-  printf("  its heap blocks alone (600 000, one per record and item, and the item arrays): "
-         "%.1f ms: %.2f x the baseline, %.0f %% of the build\n",
-         tBlocks * 1e3, tBlocks / tBase, 100.0 * tBlocks / tLarge);
+  printf("  its storage alone (600 000 slots: records, items, item arrays): %.1f ms: "
+         "%.0f %% of the build (target < 50 %%); the same from the heap, one block each: %.1f ms\n",
+         blocks.tAllocator * 1e3, 100.0 * blocks.tAllocator / tLarge, blocks.tHeap * 1e3);
   printf("100 000 / 10 000: %.2f (target <= 12)\n", tLarge / tSmall);
 
   constexpr int kCompares = 2000000;

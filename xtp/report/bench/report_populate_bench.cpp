@@ -13,7 +13,8 @@
 //  - CollapseAll and ExpandAll over 1 000 groups of 100 rows: at most 2
 //    times their populate; Contains in 1 000 blocks against a binary
 //    search over the blocks;
-//  - InsertRecord into sorted rows: linear (100 000 / 10 000 about 10);
+//  - InsertRecord into sorted rows: linear, one search and one move (its
+//    time's growth 100 000 / 10 000 at most 1.3 times its comparisons');
 //  - RecalculateFormulas(TRUE) with a sum in every 100th record: one pass
 //    over the items (100 000 / 10 000 about 10), against a loop that reads
 //    every item's formula;
@@ -217,9 +218,46 @@ void BenchClipboard(const int sizes[2]) {
          tCopy[1] / tCopy[0], tPaste[1] / tPaste[0]);
 }
 
+// The inserted records' first items count the comparisons of the
+// insert-position scan: the work is linear when they grow as the rows.
+// The five go in at different places; their times are summed as their
+// comparisons are.
+void BenchInsert(const int sizes[2]) {
+  double tInsert[2] = {};
+  long long nCompares[2] = {};
+  for (int s = 0; s < 2; s++) {
+    const Data data = MakeData(sizes[s] + 5, 1000);
+    Report r;
+    for (int i = 0; i < sizes[s]; i++) r.report.AddRecord(Report::Make(data, static_cast<size_t>(i)));
+    r.Order(0, -1);
+    r.report.Populate();
+    for (int k = 0; k < 5; k++) {
+      CXTPReportRecord* pRecord = Report::Make(data, static_cast<size_t>(sizes[s] + k));
+      pRecord->m_arrItems[0]->InternalRelease();
+      pRecord->m_arrItems[0] = new CountingTextItem(data.texts[static_cast<size_t>(sizes[s] + k)].c_str());
+      pRecord->m_arrItems[0]->m_pRecord = pRecord;
+      CountingTextItem::s_nCompares = 0;
+      const double t0 = zel::testing::Now();
+      r.report.InsertRecord(pRecord);
+      tInsert[s] += zel::testing::Now() - t0;
+      nCompares[s] += CountingTextItem::s_nCompares;
+    }
+    printf("%d sorted rows: five InsertRecord %.3f ms, %lld comparisons\n", sizes[s], tInsert[s] * 1e3,
+           nCompares[s]);
+  }
+  const double compareGrowth = static_cast<double>(nCompares[1]) / static_cast<double>(nCompares[0]);
+  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f: %.2f x their growth (target <= 1.3)\n",
+         tInsert[1] / tInsert[0], compareGrowth, tInsert[1] / tInsert[0] / compareGrowth);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "insert") == 0) {
+    const int sizes[2] = {10000, 100000};
+    BenchInsert(sizes);
+    return 0;
+  }
   if (argc > 1 && strcmp(argv[1], "clipboard") == 0) {
     const int sizes[2] = {10000, 100000};
     BenchClipboard(sizes);
@@ -374,33 +412,7 @@ int main(int argc, char** argv) {
            tBinary / nLookups * 1e9, tContains / tBinary);
   }
 
-  // The inserted records' first items count the comparisons of the
-  // insert-position scan: the work is linear when they grow as the rows.
-  double tInsert[2] = {};
-  long long nCompares[2] = {};
-  for (int s = 0; s < 2; s++) {
-    const Data data = MakeData(sizes[s] + 5, 1000);
-    Report r;
-    for (int i = 0; i < sizes[s]; i++) r.report.AddRecord(Report::Make(data, static_cast<size_t>(i)));
-    r.Order(0, -1);
-    r.report.Populate();
-    tInsert[s] = 1e9;
-    for (int k = 0; k < 5; k++) {
-      CXTPReportRecord* pRecord = Report::Make(data, static_cast<size_t>(sizes[s] + k));
-      pRecord->m_arrItems[0]->InternalRelease();
-      pRecord->m_arrItems[0] = new CountingTextItem(data.texts[static_cast<size_t>(sizes[s] + k)].c_str());
-      pRecord->m_arrItems[0]->m_pRecord = pRecord;
-      CountingTextItem::s_nCompares = 0;
-      const double t0 = zel::testing::Now();
-      r.report.InsertRecord(pRecord);
-      tInsert[s] = std::min(tInsert[s], zel::testing::Now() - t0);
-      nCompares[s] += CountingTextItem::s_nCompares;
-    }
-    printf("%d sorted rows: InsertRecord %.3f ms, %lld comparisons in five\n", sizes[s], tInsert[s] * 1e3,
-           nCompares[s]);
-  }
-  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f (linear: about 10)\n", tInsert[1] / tInsert[0],
-         static_cast<double>(nCompares[1]) / static_cast<double>(nCompares[0]));
+  BenchInsert(sizes);
 
   double tRecalc[2] = {};
   for (int s = 0; s < 2; s++) {

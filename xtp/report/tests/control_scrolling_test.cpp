@@ -82,6 +82,79 @@ TEST(ReportControlScrolling, RowModeBarAndMessages) {
   }
 }
 
+TEST(ReportControlScrolling, TopRowRoundTripsWithOneNotificationEach) {
+  ScrollFixture f(std::vector<int>(10, 20), 1);
+  std::vector<int> scrolls;
+  f.parent.answer = [&](NMHDR* pHdr, LRESULT*) {
+    if (static_cast<int>(pHdr->code) == XTP_REPORT_NOTIFY_VSCROLL)
+      scrolls.push_back(reinterpret_cast<XTP_NM_REPORTSCROLL*>(pHdr)->nPosition);
+    return false;
+  };
+  const struct {
+    int set, top;
+    bool notified;
+  } cases[] = {
+      {1, 1, true},  {1, 1, false},  // the same row: nothing
+      {-4, 0, true}, {9, 2, true},   // the limit: max - page + 1
+      {2, 2, false}, {0, 0, true},   {5, 2, true},
+  };
+  for (const auto& c : cases) {
+    scrolls.clear();
+    f.report.SetTopRow(c.set);
+    EXPECT_EQ(c.top, f.Top()) << c.set;
+    const SCROLLINFO si = f.Bar(SB_VERT);
+    EXPECT_EQ(c.top, si.nPos) << c.set;
+    EXPECT_EQ(8u, si.nPage) << c.set;
+    EXPECT_EQ(c.notified ? std::vector<int>{c.top} : std::vector<int>{}, scrolls) << c.set;
+  }
+}
+
+// Rows as high as their amounts that count how often they are measured.
+class CountingHeightPaintManager : public AmountHeightPaintManager {
+ public:
+  int GetRowHeight(CDC* pDC, CXTPReportRow* pRow, int nWidth) override {
+    nMeasured++;
+    return AmountHeightPaintManager::GetRowHeight(pDC, pRow, nWidth);
+  }
+  int nMeasured = 0;
+};
+
+TEST(ReportControlScrolling, ScrollingKeepsTheLastPageUntilSomethingChanges) {
+  ReportFixture f;
+  auto* pPaint = new CountingHeightPaintManager();
+  f.report.SetPaintManager(pPaint);
+  for (int i = 0; i < 10; i++) f.Add(L"r", 20, L"x");
+  f.report.Populate();
+  f.report.AdjustLayout();
+  f.report.AdjustScrollBars();
+  f.report.SetTopRow(1);
+  const auto page = [&] {
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    ::GetScrollInfo(f.report.GetSafeHwnd(), SB_VERT, &si);
+    return static_cast<int>(si.nPage);
+  };
+  // Scroll changes move the rows: none of them is measured again.
+  pPaint->nMeasured = 0;
+  for (int top : {2, 0, 1, 2}) f.report.SetTopRow(top);
+  EXPECT_EQ(0, pPaint->nMeasured);
+  EXPECT_EQ(8, page());
+
+  // The last three rows grow to 60: only two fit the body of 178.
+  for (int i = 7; i < 10; i++)
+    static_cast<CXTPReportRecordItemNumber*>(f.report.GetRecords()->GetAt(i)->GetItem(1))->SetValue(60);
+  f.report.RedrawControl();
+  f.report.SetTopRow(0);
+  EXPECT_EQ(2, page());
+  EXPECT_EQ(0, f.Body()->GetTopRowIndex());
+
+  // A smaller window: a new layout measures again.
+  for (int i = 7; i < 10; i++)
+    static_cast<CXTPReportRecordItemNumber*>(f.report.GetRecords()->GetAt(i)->GetItem(1))->SetValue(20);
+  f.report.SetWindowPos(nullptr, 0, 0, 300, 122, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  f.report.SetTopRow(1);
+  EXPECT_EQ(5, page());  // 100 pixels of body: rows 5..9
+}
+
 TEST(ReportControlScrolling, PixelModeBarAndMessages) {
   ScrollFixture f(std::vector<int>(10, 20), 2);
   SCROLLINFO si = f.Bar(SB_VERT);

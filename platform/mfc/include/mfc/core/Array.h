@@ -67,6 +67,16 @@ void* AllocElements(size_t nCount, size_t nSize);
 void* ReallocElements(void* p, size_t nCount, size_t nSize);
 inline void FreeElements(void* p) noexcept { ::operator delete(p); }
 
+// Where a CArray keeps its elements: the C heap, as above.
+struct CHeapElementStorage {
+  static void* Alloc(size_t nCount, size_t nSize) { return AllocElements(nCount, nSize); }
+  // As ReallocElements; nOldCount is the capacity p was made with.
+  static void* Realloc(void* p, size_t /*nOldCount*/, size_t nCount, size_t nSize) {
+    return ReallocElements(p, nCount, nSize);
+  }
+  static void Free(void* p, size_t /*nCount*/, size_t /*nSize*/) noexcept { FreeElements(p); }
+};
+
 // A chain of fixed-size blocks from which lists and maps take their nodes;
 // blocks are freed all at once, when the container becomes empty.
 struct alignas(8) CPlex {
@@ -106,7 +116,11 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
 //
 // New elements are value-initialised (0 for numbers and pointers, empty
 // strings); removed ones are destroyed at once.
-template <class TYPE, class ARG_TYPE = const TYPE&>
+//
+// STORAGE gives the element memory (CHeapElementStorage's interface); an
+// owner of very many small arrays can give them a pool of its own.
+template <class TYPE, class ARG_TYPE = const TYPE&,
+          class STORAGE = zel::mfc::detail::CHeapElementStorage>
 class CArray : public CObject {
   static_assert(alignof(TYPE) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                 "over-aligned element types are not supported");
@@ -170,7 +184,7 @@ class CArray : public CObject {
   void Reallocate(INT_PTR nNewMax);
   void SetNull() noexcept {
     std::destroy_n(m_pData, m_nSize);
-    zel::mfc::detail::FreeElements(m_pData);
+    if (m_pData) STORAGE::Free(m_pData, static_cast<size_t>(m_nMaxSize), sizeof(TYPE));
     m_pData = nullptr;
     m_nSize = m_nMaxSize = 0;
   }
@@ -181,18 +195,17 @@ class CArray : public CObject {
   INT_PTR m_nGrowBy = 0;
 };
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::Reallocate(INT_PTR nNewMax) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::Reallocate(INT_PTR nNewMax) {
   if constexpr (std::is_trivially_copyable_v<TYPE>) {
     if (nNewMax > m_nMaxSize) {
-      m_pData = static_cast<TYPE*>(zel::mfc::detail::ReallocElements(
-          m_pData, static_cast<size_t>(nNewMax), sizeof(TYPE)));
+      m_pData = static_cast<TYPE*>(STORAGE::Realloc(m_pData, static_cast<size_t>(m_nMaxSize),
+                                                    static_cast<size_t>(nNewMax), sizeof(TYPE)));
       m_nMaxSize = nNewMax;
       return;
     }
   }
-  TYPE* pNewData = static_cast<TYPE*>(
-      zel::mfc::detail::AllocElements(static_cast<size_t>(nNewMax), sizeof(TYPE)));
+  TYPE* pNewData = static_cast<TYPE*>(STORAGE::Alloc(static_cast<size_t>(nNewMax), sizeof(TYPE)));
   if constexpr (std::is_trivially_copyable_v<TYPE> || !std::is_move_constructible_v<TYPE>) {
     // Types that cannot be moved (framework objects) are moved by their bytes.
     if (m_nSize) memcpy(static_cast<void*>(pNewData), static_cast<void*>(m_pData), m_nSize * sizeof(TYPE));
@@ -200,18 +213,18 @@ void CArray<TYPE, ARG_TYPE>::Reallocate(INT_PTR nNewMax) {
     try {
       std::uninitialized_move_n(m_pData, m_nSize, pNewData);
     } catch (...) {
-      zel::mfc::detail::FreeElements(pNewData);
+      STORAGE::Free(pNewData, static_cast<size_t>(nNewMax), sizeof(TYPE));
       throw;
     }
     std::destroy_n(m_pData, m_nSize);
   }
-  zel::mfc::detail::FreeElements(m_pData);
+  if (m_pData) STORAGE::Free(m_pData, static_cast<size_t>(m_nMaxSize), sizeof(TYPE));
   m_pData = pNewData;
   m_nMaxSize = nNewMax;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
   if (nNewSize < 0) AfxThrowInvalidArgException();
   if (nGrowBy >= 0) m_nGrowBy = nGrowBy;
 
@@ -238,8 +251,8 @@ void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
   m_nSize = nNewSize;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::FreeExtra() {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::FreeExtra() {
   if (m_nSize == m_nMaxSize) return;
   if (m_nSize == 0) {
     SetNull();
@@ -248,8 +261,8 @@ void CArray<TYPE, ARG_TYPE>::FreeExtra() {
   Reallocate(m_nSize);
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
   if (nIndex < 0) AfxThrowInvalidArgException();
   if (nIndex >= m_nMaxSize) {
     // newElement may live in the storage that growing frees.
@@ -263,8 +276,8 @@ void CArray<TYPE, ARG_TYPE>::SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement) {
   m_pData[nIndex] = newElement;
 }
 
-template <class TYPE, class ARG_TYPE>
-INT_PTR CArray<TYPE, ARG_TYPE>::Add(ARG_TYPE newElement) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+INT_PTR CArray<TYPE, ARG_TYPE, STORAGE>::Add(ARG_TYPE newElement) {
   INT_PTR nIndex = m_nSize;
   if (nIndex < m_nMaxSize) {
     // Room left: nothing moves, so newElement stays valid even when it is
@@ -277,8 +290,8 @@ INT_PTR CArray<TYPE, ARG_TYPE>::Add(ARG_TYPE newElement) {
   return nIndex;
 }
 
-template <class TYPE, class ARG_TYPE>
-INT_PTR CArray<TYPE, ARG_TYPE>::Append(const CArray& src) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+INT_PTR CArray<TYPE, ARG_TYPE, STORAGE>::Append(const CArray& src) {
   INT_PTR nOldSize = m_nSize;
   INT_PTR nCount = src.m_nSize;
   SetSize(m_nSize + nCount, -1);
@@ -287,15 +300,15 @@ INT_PTR CArray<TYPE, ARG_TYPE>::Append(const CArray& src) {
   return nOldSize;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::Copy(const CArray& src) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::Copy(const CArray& src) {
   if (this == &src) return;
   SetSize(src.m_nSize, -1);
   std::copy_n(src.m_pData, src.m_nSize, m_pData);
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_PTR nCount) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_PTR nCount) {
   if (nIndex < 0 || nCount <= 0) AfxThrowInvalidArgException();
   // newElement may be an element that growing or shifting moves.
   TYPE copy;
@@ -310,8 +323,8 @@ void CArray<TYPE, ARG_TYPE>::InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_P
   std::fill_n(m_pData + nIndex, nCount, copy);
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::InsertAt(INT_PTR nStartIndex, CArray* pNewArray) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::InsertAt(INT_PTR nStartIndex, CArray* pNewArray) {
   if (!pNewArray || nStartIndex < 0) AfxThrowInvalidArgException();
   if (pNewArray->m_nSize == 0) return;
   if (pNewArray == this) {
@@ -324,8 +337,8 @@ void CArray<TYPE, ARG_TYPE>::InsertAt(INT_PTR nStartIndex, CArray* pNewArray) {
   std::copy_n(pNewArray->m_pData, pNewArray->m_nSize, m_pData + nStartIndex);
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
   if (nIndex < 0 || nCount < 0 || nIndex > m_nSize || nCount > m_nSize - nIndex)
     AfxThrowInvalidArgException();
   if (nCount == 0) return;
@@ -334,8 +347,8 @@ void CArray<TYPE, ARG_TYPE>::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
   m_nSize -= nCount;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar) {
+template <class TYPE, class ARG_TYPE, class STORAGE>
+void CArray<TYPE, ARG_TYPE, STORAGE>::Serialize(CArchive& ar) {
   CObject::Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<DWORD_PTR>(m_nSize));
