@@ -4,7 +4,7 @@
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELEngineServerMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 
@@ -34,7 +34,7 @@ IMPLEMENT_ZEL_CONTROL(CZELDirectConnectCtrl, "ZEL.DirectConnect.1", CLSID_ZELDir
 
 #define ZEL_CONTROL_CLASS CZELDirectConnectCtrl
 #define ZEL_CONTROL_MEMBERS "controls/directconnect/ZELDirectConnectMembers.h"
-#include "core/oledll/ZELControlMaps.h"
+#include "server/ZELControlMaps.h"
 
 BEGIN_MESSAGE_MAP(CZELDirectConnectCtrl, CZELOleBase)
 ON_WM_CREATE()

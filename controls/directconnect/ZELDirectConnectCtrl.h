@@ -12,7 +12,7 @@
 #include "controls/directconnect/ZELDirectConnectIds.h"
 #include "controls/directconnect/ZELDirectConnectLink.h"
 #include "core/net/ZELSocketMsg.h"
-#include "core/oledll/ZELControl.h"
+#include "server/ZELControl.h"
 
 class CZELDirectConnectCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELDirectConnectCtrl)

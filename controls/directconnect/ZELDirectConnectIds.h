@@ -10,7 +10,7 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_DIRECTCONNECT = 16;

@@ -4,7 +4,7 @@
 #include "core/helpers/ZELLog.h"
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
-#include "core/oledll/ZELFactories.h"
+#include "server/ZELFactories.h"
 #include "mfc/ole/Members.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 CZELScheduleLayoutManager::~CZELScheduleLayoutManager() { CZELScheduleLayoutManager::RemoveAll(); }
 

@@ -6,7 +6,7 @@
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
 #include "core/helpers/StringArgs.h"
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 
 IMPLEMENT_DYNAMIC(CZELSchedule, CWnd)
 

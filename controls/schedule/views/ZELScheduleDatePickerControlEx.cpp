@@ -1,7 +1,7 @@
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
 
-#include "controls/datepicker/ZELDatePickerControlEx.h"
-#include "xtp/datepicker/XTPCalendarUtils.h"
+#include "xtp/datepicker/ZELDatePickerItemMonth.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
 CZELScheduleDatePickerControlEx::~CZELScheduleDatePickerControlEx() = default;

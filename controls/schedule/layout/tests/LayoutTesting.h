@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/oledll/ZELDelimiters.h"
+#include "server/ZELDelimiters.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "zel/testing/DibTarget.h"

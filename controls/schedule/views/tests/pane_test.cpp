@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewTesting.h"
-#include "controls/datepicker/ZELDatePickerControlEx.h"
+#include "xtp/datepicker/ZELDatePickerItemMonth.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
