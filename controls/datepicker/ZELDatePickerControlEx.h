@@ -3,14 +3,9 @@
 #pragma once
 
 #include "xtp/datepicker/XTPDatePickerControl.h"
-#include "xtp/datepicker/XTPDatePickerItemMonth.h"
+#include "xtp/datepicker/ZELDatePickerItemMonth.h"
 
 class CZELDatePickerCtrl;
-
-class CZELDatePickerItemMonth : public CXTPDatePickerItemMonth {
- public:
-  using CXTPDatePickerItemMonth::CXTPDatePickerItemMonth;
-};
 
 class CXTPDatePickerControlEx : public CXTPDatePickerControl {
  public:
