@@ -320,7 +320,10 @@ BOOL CZELOleBase::HandleHookKey(UINT nKey, LPARAM lParam) {
 
 LRESULT CALLBACK CZELOleBase::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   HHOOK hHook = g_hooks[0].hHook;
-  if (nCode == HC_ACTION && HandleHookKey(static_cast<UINT>(wParam), lParam)) return 1;
+  if (nCode == HC_ACTION && zel::mfc::CallAtBoundary(FALSE, [&] {
+        return HandleHookKey(static_cast<UINT>(wParam), lParam);
+      }))
+    return 1;
   return ::CallNextHookEx(hHook, nCode, wParam, lParam);
 }
 

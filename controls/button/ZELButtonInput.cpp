@@ -79,13 +79,7 @@ BOOL KeyDown(int nKey) { return (::GetKeyState(nKey) & 0x8000) != 0; }
 // Reports nothing: no exception may leave a hook.
 template <class Step>
 bool Guarded(Step step) {
-  try {
-    return step();
-  } catch (CException* e) {
-    e->Delete();
-  } catch (...) {
-  }
-  return false;
+  return zel::mfc::CallAtBoundary(false, step);
 }
 
 bool HandleButtonKey(UINT nKey, LPARAM lParam) {
@@ -179,11 +173,13 @@ LRESULT CALLBACK CZELButtonCtrl::FocusHookProc(int nCode, WPARAM wParam, LPARAM 
 }
 
 BOOL CALLBACK CZELButtonCtrl::FindDefPushButtonProc(HWND hWnd, LPARAM lParam) {
-  if (ClassNameOf(hWnd).CompareNoCase(L"BUTTON") == 0 && PushKind(hWnd) == BS_DEFPUSHBUTTON) {
-    *reinterpret_cast<HWND*>(lParam) = hWnd;
-    return FALSE;
-  }
-  return TRUE;
+  return zel::mfc::CallAtBoundary(FALSE, [&]() -> BOOL {
+    if (ClassNameOf(hWnd).CompareNoCase(L"BUTTON") == 0 && PushKind(hWnd) == BS_DEFPUSHBUTTON) {
+      *reinterpret_cast<HWND*>(lParam) = hWnd;
+      return FALSE;
+    }
+    return TRUE;
+  });
 }
 
 HWND CZELButtonCtrl::FindNativeDefaultButton(HWND hWndForm) {

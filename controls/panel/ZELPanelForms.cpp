@@ -21,9 +21,11 @@ DWORD ZELPanelFormExStyle(DWORD dwExStyle, BOOL bAsIs) {
 
 namespace {
 BOOL CALLBACK EnterDescendant(HWND hWnd, LPARAM) {
-  CZELPanelFocusCtrls& focus = ZELPanelFocusCtrls();
-  if (focus.m_pCurrent) focus.m_map[hWnd] = focus.m_pCurrent;
-  return TRUE;
+  return zel::mfc::CallAtBoundary(TRUE, [&] {
+    CZELPanelFocusCtrls& focus = ZELPanelFocusCtrls();
+    if (focus.m_pCurrent) focus.m_map[hWnd] = focus.m_pCurrent;
+    return TRUE;
+  });
 }
 BOOL CALLBACK ForgetDescendant(HWND hWnd, LPARAM lParam) {
   CZELPanelCtrl* pPanel = nullptr;

@@ -133,9 +133,12 @@ void CZELStatusBarCtrl::RefreshLockPanes() {
 
 LRESULT CALLBACK CZELStatusBarCtrl::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HC_ACTION && (wParam == VK_NUMLOCK || wParam == VK_CAPITAL || wParam == VK_SCROLL)) {
-    auto& bars = StatusBars();
-    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
-      bars.GetNext(pos)->RefreshLockPanes();
+    zel::mfc::CallAtBoundary(0, [] {
+      auto& bars = StatusBars();
+      for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+        bars.GetNext(pos)->RefreshLockPanes();
+      return 0;
+    });
   }
   return ::CallNextHookEx(g_hKeyboardHook, nCode, wParam, lParam);
 }

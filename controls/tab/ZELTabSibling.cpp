@@ -219,6 +219,10 @@ LRESULT CSibSubclass::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CALLBACK CSibSubclass::GroupBoxClipProc(HWND hWnd, LPARAM lParam) {
+  return zel::mfc::CallAtBoundary(TRUE, [&] { return ClipGroupBoxChild(hWnd, lParam); });
+}
+
+BOOL CSibSubclass::ClipGroupBoxChild(HWND hWnd, LPARAM lParam) {
   auto* c = reinterpret_cast<GroupClip*>(lParam);
   if (hWnd == c->hGroup || !::IsWindowVisible(hWnd)) return TRUE;
   RECT rcWnd, rcGroup;

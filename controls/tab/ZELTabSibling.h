@@ -30,6 +30,7 @@ class CSibSubclass : public CWnd {
                    BOOL bPrevious, CRect rect);
   void DrawStateText(CDC* pDC, const CString& strText, CRect rect, UINT nFormat);
   static BOOL CALLBACK GroupBoxClipProc(HWND hWnd, LPARAM lParam);
+  static BOOL ClipGroupBoxChild(HWND hWnd, LPARAM lParam);
   // Unsubclassed when the window still exists, else detached.
   void Release();
 

@@ -184,6 +184,13 @@ void CZELAnimationBuffer::FreezeCurrentFrame() {
 
 void CALLBACK CZELAnimationBuffer::TimerProc(HWND hWnd, UINT /*nMsg*/, UINT_PTR nIDEvent,
                                              DWORD dwTime) {
+  zel::mfc::CallAtBoundary(0, [&] {
+    Step(hWnd, nIDEvent, dwTime);
+    return 0;
+  });
+}
+
+void CZELAnimationBuffer::Step(HWND hWnd, UINT_PTR nIDEvent, DWORD dwTime) {
   if (nIDEvent < kTimerBase) return;
   const int nIndex = static_cast<int>(nIDEvent - kTimerBase);
   CZELAnimationBuffer* pBuffer = GetBuffer(nIndex);

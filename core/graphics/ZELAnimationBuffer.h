@@ -48,6 +48,8 @@ class CZELAnimationBuffer {
 
   static double LinearProgress(DWORD dwStart, DWORD dwEnd, DWORD dwCurrent);
   static void CALLBACK TimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
+  // One timer tick of the buffer the id names.
+  static void Step(HWND hWnd, UINT_PTR nIDEvent, DWORD dwTime);
 
   // The live buffer at an index, null once it has been destroyed.
   static CZELAnimationBuffer* GetBuffer(int nIndex);

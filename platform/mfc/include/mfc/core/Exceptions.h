@@ -216,6 +216,20 @@ struct ExceptionLink {
   }
 };
 
+// Runs fn where no C++ exception may pass (a hook, timer or enumeration
+// procedure the system calls): an exception ends fn, is deleted and gives
+// fallback, since the unwinder cannot cross the system's frames.
+template <class R, class Fn>
+R CallAtBoundary(R fallback, Fn&& fn) noexcept {
+  try {
+    return fn();
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  return fallback;
+}
+
 }  // namespace zel::mfc
 
 // Block form: the caught exception is deleted at the end of the block unless
