@@ -23,9 +23,9 @@ using zel::testing::VariantArg;
 inline constexpr wchar_t kProgId[] = L"ZEL.Subclass.1";
 
 inline std::wstring WindowText(HWND hWnd) {
-  WCHAR sz[256] = {};
-  ::GetWindowTextW(hWnd, sz, 256);
-  return sz;
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 inline DWORD CaretOf(HWND hWnd) {
@@ -54,8 +54,12 @@ class SubclassHosted : public zel::testing::RegisteredControlTest {
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_fm = FieldMark();
   }
-  // A native window of the host form, as its designer makes one.
+  // A native window of the host form, as its designer makes one: an edit
+  // line scrolls its text. (Wine's edit without ES_AUTOHSCROLL frees its
+  // text layout twice when a character is typed into a text wider than the
+  // box, and the damaged heap fails the program later, anywhere.)
   HWND Native(LPCWSTR lpszClass, int y, DWORD dwStyle = 0) {
+    if (lstrcmpiW(lpszClass, L"Edit") == 0) dwStyle |= ES_AUTOHSCROLL;
     HWND hWnd = m_form.AddNativeControl(lpszClass, L"", WS_BORDER | WS_TABSTOP | dwStyle, 0,
                                         RECT{10, y, 160, y + 24});
     EXPECT_NE(hWnd, nullptr) << ::testing::PrintToString(std::wstring(lpszClass));

@@ -110,6 +110,23 @@ TEST_F(SubclassEditHosted, PlaceholdersAndMasksThatAreNotInForce) {
 // The host's mask texts, mutated, then typing and keys on them (pasting is
 // the text core's, mutated in its own test): no
 // crash, no hang, and a mask in force keeps the template's length.
+// The step of the mutated masks that broke the process: characters typed,
+// with no mask in force, into a box whose text is wider than the box. The
+// heap must stay whole (under Wine an edit line that does not scroll fails
+// here every time) and the text keep every character.
+TEST_F(SubclassEditHosted, TypingIntoATextWiderThanTheBoxKeepsTheHeapWhole) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"WIDE");
+  const std::wstring wide(100, L'_');
+  for (int round = 0; round < 20; ++round) {
+    ::SetWindowTextW(hEdit, wide.c_str());
+    ::SendMessageW(hEdit, EM_SETSEL, 0, 0);
+    ::SendMessageW(hEdit, WM_CHAR, '1', 0);
+    ASSERT_TRUE(::HeapValidate(::GetProcessHeap(), 0, nullptr)) << "round " << round;
+    ASSERT_EQ(WindowText(hEdit), L"1" + wide) << "round " << round;
+  }
+}
+
 TEST_F(SubclassEditHosted, MutatedMaskTextsKeepTheBoxWhole) {
   HWND hEdit = Native(L"Edit", 10);
   Subclass(hEdit, L"FUZZ");
