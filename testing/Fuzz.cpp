@@ -178,10 +178,10 @@ void ReportFatal(const char* what) {
   if (InterlockedExchange(&g_reported, 1) != 0) return;
   int n = std::snprintf(g_report, sizeof(g_report),
                         "\n[fuzz] %s while checking input %zu of %zu (seed 0x%llX; replay with "
-                        "ZEL_FUZZ_SEED=0x%llX). The input (%zu %s):\n",
+                        "ZEL_FUZZ_SEED=0x%llX, alone with ZEL_FUZZ_INDEX=%zu). The input (%zu %s):\n",
                         what, g_current.index, g_current.count,
                         static_cast<unsigned long long>(g_current.seed),
-                        static_cast<unsigned long long>(g_current.seed), g_current.size,
+                        static_cast<unsigned long long>(g_current.seed), g_current.index, g_current.size,
                         g_current.wide ? "characters" : "bytes");
   if (n < 0) n = 0;
   LiteralWriter writer(g_report + n, sizeof(g_report) - n - 2);
@@ -588,6 +588,8 @@ FuzzOptions FromEnvironment(FuzzOptions options) {
     options.seed = std::strtoull(value, nullptr, 0);
   if (GetEnvironmentVariableA("ZEL_FUZZ_COUNT", value, sizeof(value)) > 0)
     options.count = static_cast<size_t>(std::strtoull(value, nullptr, 0));
+  if (GetEnvironmentVariableA("ZEL_FUZZ_INDEX", value, sizeof(value)) > 0)
+    options.only = static_cast<size_t>(std::strtoull(value, nullptr, 0));
   return options;
 }
 
@@ -624,7 +626,10 @@ FuzzResult Run(const std::vector<Input>& samples, const Check& check, const Fuzz
   const ULONGLONG begun = GetTickCount64();
   RunGuard guard(options.seed, options.count, options.boundMs);
   Input failing;
-  for (size_t i = 0; i < options.count; ++i) {
+  // One input alone: the same index gives the same input, whatever the count.
+  const size_t first = options.only ? options.only - 1 : 0;
+  const size_t end = options.only ? options.only : options.count;
+  for (size_t i = first; i < end; ++i) {
     Mutator rng(Mix(options.seed, i));
     const Input input = i < samples.size() ? samples[i] : make(rng);
     ++result.inputs;
@@ -665,7 +670,8 @@ FuzzResult Run(const std::vector<Input>& samples, const Check& check, const Fuzz
   if (report && !result.ok()) {
     ADD_FAILURE() << "input " << result.failedAt << " of " << options.count << " (seed 0x"
                   << std::hex << std::uppercase << options.seed << std::dec
-                  << ", replay with ZEL_FUZZ_SEED) failed: " << result.reason
+                  << ", replay with ZEL_FUZZ_SEED, alone with ZEL_FUZZ_INDEX=" << result.failedAt
+                  << ") failed: " << result.reason
                   << "\nsmallest failing input: " << result.smallest;
   }
   return result;

@@ -15,18 +15,10 @@ END_MESSAGE_MAP()
 CXTPDatePickerControlEx::~CXTPDatePickerControlEx() = default;
 
 void CXTPDatePickerControlEx::CreateMonths() {
-  CXTPDatePickerControl::CreateMonths();
-  // The same months as the control's own class.
-  for (INT_PTR i = 0; i < m_arrMonths.GetSize(); ++i) {
-    CXTPDatePickerItemMonth* pOld = m_arrMonths[i];
-    auto* pNew = new CZELDatePickerItemMonth(this, pOld->GetMonth(), pOld->GetRow(), pOld->GetColumn());
-    pNew->SetShowDaysBefore(pOld->GetShowDaysBefore());
-    pNew->SetShowDaysAfter(pOld->GetShowDaysAfter());
-    pNew->SetShowLeftScroll(pOld->GetShowLeftScroll());
-    pNew->SetShowRightScroll(pOld->GetShowRightScroll());
-    m_arrMonths[i] = pNew;
-    pOld->InternalRelease();
-  }
+  CreateMonthsOf([](CXTPDatePickerControl* pControl, COleDateTime dtMonth, int nRow,
+                    int nColumn) -> CXTPDatePickerItemMonth* {
+    return new CZELDatePickerItemMonth(pControl, dtMonth, nRow, nColumn);
+  });
 }
 
 void CXTPDatePickerControlEx::Click(CPoint point, LPCWSTR lpszButton, BOOL bDouble) {

@@ -100,8 +100,12 @@ int CZELDatePickerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
   CRect rc;
   GetClientRect(&rc);
-  m_wndDatePicker.m_pOwnerCtrl = this;
-  if (!m_wndDatePicker.Create(WS_CHILD | WS_VISIBLE, rc, this, ZEL_DATEPICKER_WINDOW_ID)) return -1;
+  CXTPDatePickerControlEx& w = m_wndDatePicker;
+  w.m_pOwnerCtrl = this;
+  // Everything below asks for layouts and redraws: the window is laid out
+  // and redrawn once, when the batch ends.
+  CXTPDatePickerControl::CUpdateBatch batch(w);
+  if (!w.Create(WS_CHILD | WS_VISIBLE, rc, this, ZEL_DATEPICKER_WINDOW_ID)) return -1;
   m_bPaintBackground = 0;
 
   ModifyStyle(WS_BORDER, 0);
@@ -110,9 +114,8 @@ int CZELDatePickerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ModifyStyleEx(0, WS_EX_CLIENTEDGE);
   SetWindowPos(nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RegisterChildWindow(&m_wndDatePicker);
+  RegisterChildWindow(&w);
 
-  CXTPDatePickerControlEx& w = m_wndDatePicker;
   w.SetMultiSelectionMode(FALSE);
   w.ClearSelectionIfNoncontiguous();
   w.SetBorderStyle(0);
@@ -139,6 +142,8 @@ void CZELDatePickerCtrl::OnSize(UINT nType, int cx, int cy) {
   if (m_wndDatePicker.GetSafeHwnd()) {
     CRect rc;
     GetClientRect(&rc);
+    // The move lays the window out and the redraw paints it: once each.
+    CXTPDatePickerControl::CUpdateBatch batch(m_wndDatePicker);
     m_wndDatePicker.MoveWindow(&rc, TRUE);
     m_wndDatePicker.RedrawControl();
   }
@@ -310,6 +315,8 @@ void CZELDatePickerCtrl::SetDayStyle(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
 void CZELDatePickerCtrl::SetDayStyles(LPCTSTR lpszStyle, LPCTSTR lpszDays) {
   const CString strStyle = lpszStyle, strDays = lpszDays;
   if (strStyle.IsEmpty() || strDays.IsEmpty()) return;
+  // One redraw for the whole list.
+  CXTPDatePickerControl::CUpdateBatch batch(m_wndDatePicker);
   for (const CString& strDay : SplitText(strDays, g_chFM, true)) ApplyDayStyle(strDay, strStyle);
 }
 

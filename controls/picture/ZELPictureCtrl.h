@@ -66,6 +66,8 @@ class CZELPictureCtrl : public CZELOleBase {
   void DoPropExchange(CPropExchange* pPX) override;
   void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
   void DrawBorder(CDC* pDC, CZELTheme* pTheme, CRect rect, int nPart, int nState) override;
+  // The border's sides move by the window's size.
+  BOOL IsBorderRingBySides() const override { return FALSE; }
   BOOL OnHookKeyDown(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, BOOL bRepeat,
                      LPARAM lParam) override;
   BOOL OnHookKeyUp(UINT nKey, BOOL bShift, BOOL bCtrl, BOOL bAlt, LPARAM lParam) override;

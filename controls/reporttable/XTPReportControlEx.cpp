@@ -8,6 +8,7 @@
 #include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRows.h"
+#include "xtp/report/XTPReportSection.h"
 
 CXTPReportControlEx::CXTPReportControlEx() : m_clrBack(COLOR_WINDOW, TRUE) {}
 
@@ -47,6 +48,37 @@ void CXTPReportControlEx::Populate() {
 }
 
 CXTPReportGroupRow* CXTPReportControlEx::CreateGroupRow() { return new CXTPReportGroupRowEx_Batch(); }
+
+namespace {
+
+// Last to first, as the report's own expand-all. Collapsing closes a group
+// before its nested ones (one removal of its shown rows); expanding opens
+// the nested ones first, which only marks them while they are hidden, so a
+// shown group then brings its whole open subtree in at once.
+void SetGroupsExpanded(CXTPReportRows* pRows, BOOL bExpanded, BOOL bNotify) {
+  if (pRows == nullptr) return;
+  for (int i = pRows->GetCount() - 1; i >= 0; i--) {
+    CXTPReportRow* pRow = pRows->GetAt(i);
+    if (pRow == nullptr || !pRow->IsGroupRow()) continue;
+    if (!bExpanded) pRow->SetExpandedInternal(FALSE, FALSE, bNotify);
+    SetGroupsExpanded(pRow->GetChilds(FALSE), bExpanded, bNotify);
+    if (bExpanded) pRow->SetExpandedInternal(TRUE, FALSE, bNotify);
+  }
+}
+
+}  // namespace
+
+void CXTPReportControlEx::SetAllGroupsExpanded(BOOL bExpanded) {
+  CXTPReportSection* pBody = GetSectionBody();
+  if (pBody == nullptr) return;
+  BeginUpdate();
+  const BOOL bNotify = IsRowExpandNotify();
+  SetGroupsExpanded(pBody->GetTree(), bExpanded, bNotify);
+  if (!bNotify) pBody->RefreshIndexesFrom(0);
+  pBody->FlushIndexes();
+  AdjustScrollBars();
+  EndUpdate();
+}
 
 namespace {
 // The formula columns once per calculation, and each map's formula for

@@ -30,6 +30,13 @@ class CXTPReportControlEx : public CXTPReportControl {
   // rows beneath it.
   void CalculateFormulas();
 
+  // Every group row at every level collapsed or expanded, in one update
+  // bracket with one scroll-bar adjustment; the report's own collapse-all
+  // and expand-all reach only the rows shown, so nested groups under a
+  // closed one stayed closed.
+  void CollapseAllGroups() { SetAllGroupsExpanded(FALSE); }
+  void ExpandAllGroups() { SetAllGroupsExpanded(TRUE); }
+
   CColorString m_clrBack;
   CZELReportFormulas m_footerFormulas;
   int m_nPreviewIndex = -1;
@@ -38,6 +45,9 @@ class CXTPReportControlEx : public CXTPReportControl {
   int m_nFixedRowHeight = 0;
   // The ReportTable control that owns the window, once it is created.
   CWnd* m_pTableCtrl = nullptr;
+
+ private:
+  void SetAllGroupsExpanded(BOOL bExpanded);
 };
 
 class CXTPReportGroupRowEx : public CXTPReportGroupRow {

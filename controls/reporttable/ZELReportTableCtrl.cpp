@@ -178,9 +178,9 @@ void CZELReportTableCtrl::OnReportRClick(NMHDR* pNotifyStruct, LRESULT*) {
     const UINT nCommand = static_cast<UINT>(
         pPopup->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, p->pt.x, p->pt.y, this));
     if (nCommand == ID_ZELREPORTTABLE_COLLAPSEALL)
-      m_wndReport.CollapseAll();
+      m_wndReport.CollapseAllGroups();
     else if (nCommand == ID_ZELREPORTTABLE_EXPANDALL)
-      m_wndReport.ExpandAll();
+      m_wndReport.ExpandAllGroups();
     return;
   }
   CPoint pt(p->pt);

@@ -189,11 +189,11 @@ void CZELReportTableCtrl::UncheckAll(long nColumn) { CheckColumn(nColumn, FALSE)
 // --- Rows and the selection ---
 
 void CZELReportTableCtrl::CollapseAll() {
-  m_wndReport.CollapseAll();
+  m_wndReport.CollapseAllGroups();
   RedrawReport();
 }
 
-void CZELReportTableCtrl::ExpandAll() { m_wndReport.ExpandAll(); }
+void CZELReportTableCtrl::ExpandAll() { m_wndReport.ExpandAllGroups(); }
 
 void CZELReportTableCtrl::MoveTo(LPCTSTR lpszLocation, long nSelectBlock, long nIgnoreSelection,
                                  long nIndex) {

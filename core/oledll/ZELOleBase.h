@@ -195,6 +195,10 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // coordinates); pTheme and nPart for the themed types, nState the border
   // state whose colour set the custom types use (0: the normal set).
   virtual void DrawBorder(CDC* pDC, CZELTheme* pTheme, CRect rect, int nPart, int nState);
+  // Whether DrawBorder's ring along each side is the same whatever the
+  // rectangle's other side, so that the frame paint may draw it from thin
+  // rectangles; a control whose border depends on its size answers FALSE.
+  virtual BOOL IsBorderRingBySides() const { return TRUE; }
   virtual void OnControlGotFocus(CWnd* pOldWnd);
   virtual void OnControlLostFocus(CWnd* pNewWnd);
   virtual void OnMouseEnter();
@@ -359,6 +363,9 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // fade, into rc (the window rectangle at the origin); what lies inside
   // the ring is left alone.
   void DrawFrameRing(CDC* pDC, const CRect& rc);
+  // The themed ring w wide of DrawBorder over rc, into pDC: from two thin
+  // drawings when the theme's ring proved the same drawn so, else whole.
+  void DrawThemedRing(CDC* pDC, CZELTheme* pTheme, const CRect& rc, int w, int nState);
   // What WM_PRINT paints outside the client and inside the ring: the
   // places of the scroll bars and the box between them.
   void PrintScrollBarPlaces(CDC* pDC, const CRect& rcInside, const CRect& rcClient);

@@ -4,6 +4,9 @@
 
 #include <uxtheme.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/oledll/ZELParentWnd.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
@@ -212,6 +215,104 @@ void CZELOleBase::DrawBorder(CDC* pDC, CZELTheme* pTheme, CRect rect, int nPart,
   }
 }
 
+namespace {
+
+// How thick the thin drawings of a themed ring are: room for the image's
+// unstretched edges on both sides.
+constexpr int kThinRing = 24;
+
+// Whether a theme's ring (by theme handle and state) is the same drawn from
+// thin rectangles as drawn whole: checked once each, on a sample size.
+struct ThinRingVerdict {
+  HTHEME hTheme;
+  int nType;
+  int nState;
+  bool bSame;
+};
+std::vector<ThinRingVerdict>& ThinRingVerdicts() {
+  static std::vector<ThinRingVerdict> verdicts;
+  return verdicts;
+}
+
+// A memory picture of one size that the ring is drawn into.
+class RingPicture {
+ public:
+  RingPicture(CDC* pDC, int cx, int cy) : m_cx(cx), m_cy(cy) {
+    if (m_dc.CreateCompatibleDC(pDC) && m_bitmap.CreateCompatibleBitmap(pDC, cx, cy))
+      m_hOld = m_dc.SelectObject(static_cast<HGDIOBJ>(m_bitmap.GetSafeHandle()));
+  }
+  ~RingPicture() {
+    if (m_hOld) m_dc.SelectObject(m_hOld);
+  }
+  bool ok() const { return m_hOld != nullptr; }
+  CDC* dc() { return &m_dc; }
+
+ private:
+  int m_cx, m_cy;
+  CDC m_dc;
+  CBitmap m_bitmap;
+  HGDIOBJ m_hOld = nullptr;
+};
+
+// The ring of a drawing over `rc` (origin at 0, 0) made from two thin ones:
+// the top and bottom sides from one as wide as rc, the left and right sides
+// from one as high. False when the pictures could not be made.
+template <class Draw>
+bool DrawRingFromThin(CDC* pDC, const CRect& rc, int w, Draw draw) {
+  const int cx = rc.Width(), cy = rc.Height(), t = 2 * kThinRing;
+  RingPicture rows(pDC, cx, t), columns(pDC, t, cy);
+  if (!rows.ok() || !columns.ok()) return false;
+  draw(rows.dc(), CRect(0, 0, cx, t));
+  draw(columns.dc(), CRect(0, 0, t, cy));
+  pDC->BitBlt(0, 0, cx, w, rows.dc(), 0, 0, SRCCOPY);
+  pDC->BitBlt(0, cy - w, cx, w, rows.dc(), 0, t - w, SRCCOPY);
+  pDC->BitBlt(0, w, w, cy - 2 * w, columns.dc(), 0, w, SRCCOPY);
+  pDC->BitBlt(cx - w, w, w, cy - 2 * w, columns.dc(), t - w, w, SRCCOPY);
+  return true;
+}
+
+}  // namespace
+
+void CZELOleBase::DrawThemedRing(CDC* pDC, CZELTheme* pTheme, const CRect& rc, int w, int nState) {
+  // The theme's cost grows with the area it draws, though only the ring
+  // shows: drawn from two thin rectangles it costs their area.
+  auto draw = [&](CDC* pTarget, const CRect& rcDraw) {
+    DrawBorder(pTarget, pTheme, rcDraw, kEditBorderPart, nState);
+  };
+  const int t = 2 * kThinRing;
+  const bool bThemeOnly = m_nBorderType == kBorderXP || m_nBorderType == kBorderXPFlat;
+  // Two thin drawings and their pictures pay off on large windows only.
+  const bool bLarge = rc.Width() > 2 * t && rc.Height() > 2 * t &&
+                      rc.Width() * rc.Height() > 3 * t * (rc.Width() + rc.Height());
+  if (!bThemeOnly || !IsBorderRingBySides() || w <= 0 || !bLarge || rc.left != 0 || rc.top != 0) {
+    draw(pDC, rc);
+    return;
+  }
+  std::vector<ThinRingVerdict>& verdicts = ThinRingVerdicts();
+  auto it = std::find_if(verdicts.begin(), verdicts.end(), [&](const ThinRingVerdict& v) {
+    return v.hTheme == pTheme->GetHandle() && v.nType == m_nBorderType && v.nState == nState;
+  });
+  if (it == verdicts.end()) {
+    // Both ways on a sample, compared on every pixel of its ring.
+    const CRect rcSample(0, 0, 2 * t + 37, 2 * t + 29);
+    RingPicture whole(pDC, rcSample.Width(), rcSample.Height());
+    RingPicture thin(pDC, rcSample.Width(), rcSample.Height());
+    bool bSame = whole.ok() && thin.ok();
+    if (bSame) {
+      draw(whole.dc(), rcSample);
+      bSame = DrawRingFromThin(thin.dc(), rcSample, w, draw);
+      for (int y = 0; bSame && y < rcSample.Height(); ++y)
+        for (int x = 0; bSame && x < rcSample.Width(); ++x) {
+          const bool bRing = x < w || y < w || x >= rcSample.Width() - w || y >= rcSample.Height() - w;
+          if (bRing && whole.dc()->GetPixel(x, y) != thin.dc()->GetPixel(x, y)) bSame = false;
+        }
+    }
+    verdicts.push_back({pTheme->GetHandle(), m_nBorderType, nState, bSame});
+    it = verdicts.end() - 1;
+  }
+  if (!it->bSame || !DrawRingFromThin(pDC, rc, w, draw)) draw(pDC, rc);
+}
+
 void CZELOleBase::OnNcPaint() {
   HWND hWnd = GetSafeHwnd();
   const int w = GetBorderRingWidth(m_nBorderType);
@@ -236,7 +337,10 @@ void CZELOleBase::OnNcPaint() {
         m_animState.m_nPrevState = m_animState.m_nState;
         return;
       }
-      const DWORD dwDuration = m_colorsNormal.m_outer.IsNone() ? 500 : 0;
+      // A fade needs a change of state: the same state again is drawn at
+      // once, without two frames of the whole window and a running timer.
+      const DWORD dwDuration =
+          m_colorsNormal.m_outer.IsNone() && m_animState.m_nPrevState != m_animState.m_nState ? 500 : 0;
       if (dwDuration != 0 && m_animBuffer.Setup(this, &dc, dwDuration, rc)) {
         CDC dcFrom;
         if (m_animBuffer.BeginFromFrame(dcFrom)) {
@@ -253,7 +357,7 @@ void CZELOleBase::OnNcPaint() {
         return;
       }
     }
-    DrawBorder(&dc, &theme, rc, kEditBorderPart, m_animState.m_nState);
+    DrawThemedRing(&dc, &theme, rc, w, m_animState.m_nState);
     m_animState.m_nPrevState = m_animState.m_nState;
     return;
   }

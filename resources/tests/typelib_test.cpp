@@ -9,6 +9,7 @@
 
 #include "ZelControlsIds.h"
 #include "xtp/common/XTPResourceIds.h"
+#include "xtp/report/XTPReportIds.h"
 
 namespace {
 
@@ -60,6 +61,47 @@ TEST(LibraryResources, CarriesTheKitCursors)
     for (UINT id : {XTP_IDC_DRAGCOPY, XTP_IDC_DRAGMOVE, XTP_IDC_DRAGNONE, XTP_IDC_VSPLITBAR,
                     XTP_IDC_HSPLITBAR, XTP_IDC_HAND})
         EXPECT_NE(FindResourceW(dll, MAKEINTRESOURCEW(id), RT_GROUP_CURSOR), nullptr) << id;
+    FreeLibrary(dll);
+}
+
+// String nId of the module's string table, read from the resource's own
+// bytes (a 16-bit length and that many characters per entry).
+static std::wstring RawString(HMODULE module, UINT nId)
+{
+    HRSRC res = FindResourceW(module, MAKEINTRESOURCEW((nId >> 4) + 1), RT_STRING);
+    if (res == nullptr)
+        return L"<no block>";
+    const WORD* p = static_cast<const WORD*>(LockResource(LoadResource(module, res)));
+    const DWORD words = SizeofResource(module, res) / sizeof(WORD);
+    DWORD pos = 0;
+    for (UINT i = 0; i < (nId & 15) && pos < words; ++i)
+        pos += 1 + p[pos];
+    if (pos >= words || pos + 1 + p[pos] > words)
+        return L"<no string>";
+    return std::wstring(reinterpret_cast<const wchar_t*>(p + pos + 1), p[pos]);
+}
+
+// The report's texts stand in the library exactly as a language module
+// would carry them: the sort prefix with its blank.
+TEST(LibraryResources, ReportTextsAreTheExactTexts)
+{
+    HMODULE dll = LoadLibraryExW(DllBesideTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(dll, nullptr);
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } cases[] = {
+        {XTP_IDS_REPORT_NOGROUPBY, L"Drag a column header here to group by that column."},
+        {XTP_IDS_REPORT_NOITEMS, L"There are no items to show."},
+        {XTP_IDS_REPORT_NOFIELDSAVAILABLE, L"(no fields available)"},
+        {XTP_IDS_REPORT_SORTBY, L"Sort by: "},
+        {XTP_IDS_REPORT_INCREASING, L"/Increasing"},
+        {XTP_IDS_REPORT_DECREASING, L"/Decreasing"},
+        {XTP_IDS_REPORT_EXPANDBUTTON, L"Expand"},
+        {XTP_IDS_REPORT_COLLAPSEBUTTON, L"Collapse"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RawString(dll, c.id), c.text) << c.id;
     FreeLibrary(dll);
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -44,6 +45,7 @@ zel::testing::ProcessResult RunChild(const char* mode, const wchar_t* test) {
   SetEnvironmentVariableA("ZEL_FUZZ_CHILD", mode);
   SetEnvironmentVariableA("ZEL_FUZZ_SEED", nullptr);
   SetEnvironmentVariableA("ZEL_FUZZ_COUNT", nullptr);
+  SetEnvironmentVariableA("ZEL_FUZZ_INDEX", nullptr);
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   zel::testing::ProcessOptions options;
@@ -60,20 +62,22 @@ zel::testing::ProcessResult RunChild(const char* mode, const wchar_t* test) {
 class WithoutOverrides {
  public:
   WithoutOverrides() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kCount; ++i) {
       m_had[i] = GetEnvironmentVariableA(kNames[i], m_values[i], sizeof(m_values[i])) > 0;
       SetEnvironmentVariableA(kNames[i], nullptr);
     }
   }
   ~WithoutOverrides() {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kCount; ++i)
       if (m_had[i]) SetEnvironmentVariableA(kNames[i], m_values[i]);
   }
 
  private:
-  static constexpr const char* kNames[2] = {"ZEL_FUZZ_SEED", "ZEL_FUZZ_COUNT"};
-  bool m_had[2] = {};
-  char m_values[2][64] = {};
+  static constexpr int kCount = 3;
+  static constexpr const char* kNames[kCount] = {"ZEL_FUZZ_SEED", "ZEL_FUZZ_COUNT",
+                                                 "ZEL_FUZZ_INDEX"};
+  bool m_had[kCount] = {};
+  char m_values[kCount][64] = {};
 };
 
 TEST(Fuzz, InputsDependOnlyOnTheSeedAndTheSamplesComeFirst) {
@@ -100,6 +104,41 @@ TEST(Fuzz, InputsDependOnlyOnTheSeedAndTheSamplesComeFirst) {
   // Mutated, and varied.
   const std::set<std::wstring> distinct(first.begin(), first.end());
   EXPECT_GT(distinct.size(), 200u);
+}
+
+// A run that died is replayed input by input: the index alone gives the
+// input the whole run gave at that place, samples and mutated inputs alike.
+TEST(Fuzz, OneInputIsReplayedAloneByItsIndex) {
+  WithoutOverrides fixed;
+  const std::vector<std::wstring> samples = {L"RGB(1,2,3)", L"Red"};
+  auto collect = [&](const FuzzOptions& options) {
+    std::vector<std::wstring> seen;
+    FuzzText(
+        samples,
+        [&](const std::wstring& t) {
+          seen.push_back(t);
+          return std::string();
+        },
+        options);
+    return seen;
+  };
+  const auto all = collect(Count(300));
+  ASSERT_EQ(all.size(), 300u);
+  for (size_t index : {size_t(1), size_t(2), size_t(46), size_t(300)}) {
+    FuzzOptions options = Count(300);
+    options.only = index;
+    EXPECT_EQ(collect(options), std::vector<std::wstring>{all[index - 1]}) << index;
+  }
+  // Through the environment, as a replay by hand gives it; beyond the count too.
+  SetEnvironmentVariableA("ZEL_FUZZ_INDEX", "200");
+  EXPECT_EQ(collect(Count(10)), std::vector<std::wstring>{all[199]});
+  SetEnvironmentVariableA("ZEL_FUZZ_INDEX", nullptr);
+  // A failure is reported with the index that replays it.
+  const size_t firstSame = std::find(all.begin(), all.end(), all[45]) - all.begin() + 1;
+  const auto result = FuzzText(
+      samples, [&](const std::wstring& t) { return t == all[45] ? "this one" : ""; }, Count(300),
+      false);
+  EXPECT_EQ(result.failedAt, firstSame);
 }
 
 TEST(Fuzz, TextMutationsReachTheGrammarsLimits) {
@@ -213,6 +252,7 @@ TEST(Fuzz, AReadPastTheBufferEndsTheRunWithTheInput) {
       std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find("seed 0x5EED2026"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("alone with ZEL_FUZZ_INDEX=1)"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\"ok\""), std::string::npos) << result.output;
 }
 

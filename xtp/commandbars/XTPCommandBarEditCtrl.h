@@ -12,7 +12,9 @@
 #include "mfc/win/Controls.h"
 
 class CXTPCommandBar;
+class CXTPCommandBarEditCtrl;
 class CXTPControl;
+class CXTPControlComboBoxAutoCompleteWnd;
 
 // Cut, Copy and Paste, the framework's command ids.
 constexpr UINT XTP_ID_EDIT_CUT = 0xE123;
@@ -24,21 +26,109 @@ constexpr UINT XTP_WM_AUTOCOMPLETE_SHOWN = 0x2872;
 // The tooltip context asks whether a window relays its messages.
 constexpr UINT XTP_WM_TOOLTIP_RELAY_QUERY = 0x2A48;
 
+// The text an edit-box control shows, kept beside its window and read from
+// the window again only after the window reported a change.
+class CXTPEditTextCache {
+ public:
+  // pEdit: the control's edit window while it has one, else null.
+  CString Read(const CXTPCommandBarEditCtrl* pEdit) const;
+  // Sets the window's text without reporting it as the user's change.
+  void Replace(CXTPCommandBarEditCtrl* pEdit, const CString& strText);
+  void Store(const CString& strText) {
+    m_strText = strText;
+    m_bStale = FALSE;
+  }
+  void MarkStale() { m_bStale = TRUE; }
+
+  // The hint stands in the box while it is empty; these keep it there.
+  BOOL ShowsHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
+    return !strHint.IsEmpty() && Read(pEdit) == strHint;
+  }
+  // The text without the hint.
+  CString ReadWithoutHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
+    return ShowsHint(pEdit, strHint) ? CString() : Read(pEdit);
+  }
+  void HideHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
+    if (ShowsHint(pEdit, strHint)) Replace(pEdit, CString());
+  }
+  void ShowHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
+    if (!strHint.IsEmpty() && Read(pEdit).IsEmpty()) Replace(pEdit, strHint);
+  }
+
+ private:
+  mutable CString m_strText;
+  mutable BOOL m_bStale = TRUE;
+};
+
 // What an edit window asks of the control it serves (the combo box and the
-// edit control).
+// edit control), and what the two keep and do alike about their window:
+// the cached text and its hint, shell auto-completion, the window's
+// placement over the text part, its visibility, and the focus it takes.
 class CXTPEditCtrlOwner {
  public:
   virtual ~CXTPEditCtrlOwner() = default;
   virtual CXTPControl* GetEditOwnerControl() = 0;
+  // The control's edit window object, with or without its window.
+  virtual CXTPCommandBarEditCtrl* GetEditBox() const { return nullptr; }
   virtual void OnEditSetFocus(CWnd* pOldWnd) = 0;
   virtual void OnEditKillFocus() = 0;
   // A user change of the text.
   virtual void OnEditChanged() = 0;
-  virtual void GetCharFormat(CHARFORMAT2W& cf) = 0;
+  // Grey while the control is disabled or shows its hint.
+  virtual void GetCharFormat(CHARFORMAT2W& cf);
+  // The window's rectangle inside the control's text part.
+  virtual void AdjustEditRect(CRect& /*rc*/) {}
   // The window's text changed: the control's cached text must be read again.
-  virtual void SetEditTextStale() = 0;
+  virtual void SetEditTextStale() { m_editText.MarkStale(); }
   // The window goes: its last text becomes the cached text.
-  virtual void StoreEditText(const CString& strText) = 0;
+  virtual void StoreEditText(const CString& strText) { m_editText.Store(strText); }
+
+  BOOL HasEditWindow() const;
+  BOOL IsImeMode() const;
+  // Empty while the edit shows exactly the hint.
+  CString GetEditText() const;
+  // An empty text shows the hint.
+  void SetEditText(const CString& strText);
+  // The control's own hint, else its action's.
+  CString GetEditHint() const;
+  void SetEditHint(LPCTSTR lpszHint);
+  // Starts the shell's auto-completion on the window (0: none).
+  void SetShellAutoComplete(DWORD dwFlags);
+
+  CString m_strLastText;
+  BOOL m_bDelayDestroy = FALSE;
+  BOOL m_bDelayReposition = FALSE;
+  int m_nLabelWidth = 0;  // written by the paint manager's measurement
+  CString m_strEditHint;
+  DWORD m_dwShellAutoCompleteFlags = 0;
+  BOOL m_bFocused = FALSE;
+  CXTPEditTextCache m_editText;
+  int m_nTextLimit = 0;
+  CXTPControlComboBoxAutoCompleteWnd* m_pAutoCompleteWnd = nullptr;  // owned
+  DWORD m_dwEditStyle = 0;
+
+ protected:
+  // The text with the hint, and the text set without a change notice.
+  CString ReadEditText() const;
+  void ReplaceEditText(const CString& strText);
+  void UpdateEditVisibility();
+  void DestroyEditWindow();
+  // Closes the popup the bar has open.
+  void CloseBarPopup();
+  // The window focus goes back to when the edit loses it: the one before,
+  // else the bar's site.
+  void RememberFocusBefore(CWnd* pOldWnd);
+  void EnableEditWindow();
+  // The window made, or kept, over the control at rcControl: FALSE when
+  // nothing is to be placed (no window, or nothing changed).
+  BOOL PrepareEditWindow(CRect rcControl);
+  // Moves the window to rcEdit (adjusted) and shows it with the control.
+  void MoveEditWindow(CRect rcEdit);
+
+ private:
+  const CXTPControl* EditOwnerControl() const {
+    return const_cast<CXTPEditCtrlOwner*>(this)->GetEditOwnerControl();
+  }
 };
 
 class CXTPCommandBarEditCtrl : public CEdit {
@@ -102,40 +192,6 @@ class CXTPCommandBarEditCtrl : public CEdit {
 
 // The edit window over a combo box's text part.
 class CXTPControlComboBox;
-// The text an edit-box control shows, kept beside its window and read from
-// the window again only after the window reported a change.
-class CXTPEditTextCache {
- public:
-  // pEdit: the control's edit window while it has one, else null.
-  CString Read(const CXTPCommandBarEditCtrl* pEdit) const;
-  // Sets the window's text without reporting it as the user's change.
-  void Replace(CXTPCommandBarEditCtrl* pEdit, const CString& strText);
-  void Store(const CString& strText) {
-    m_strText = strText;
-    m_bStale = FALSE;
-  }
-  void MarkStale() { m_bStale = TRUE; }
-
-  // The hint stands in the box while it is empty; these keep it there.
-  BOOL ShowsHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
-    return !strHint.IsEmpty() && Read(pEdit) == strHint;
-  }
-  // The text without the hint.
-  CString ReadWithoutHint(const CXTPCommandBarEditCtrl* pEdit, const CString& strHint) const {
-    return ShowsHint(pEdit, strHint) ? CString() : Read(pEdit);
-  }
-  void HideHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
-    if (ShowsHint(pEdit, strHint)) Replace(pEdit, CString());
-  }
-  void ShowHint(CXTPCommandBarEditCtrl* pEdit, const CString& strHint) {
-    if (!strHint.IsEmpty() && Read(pEdit).IsEmpty()) Replace(pEdit, strHint);
-  }
-
- private:
-  mutable CString m_strText;
-  mutable BOOL m_bStale = TRUE;
-};
-
 // The character format of an edit-box control's text: grey while the
 // control is disabled or shows its hint, the paint manager's colours else.
 void XTPGetEditBoxCharFormat(CXTPControl* pControl, BOOL bHintShown, CHARFORMAT2W& cf);

@@ -19,6 +19,7 @@
 #include "xtp/commandbars/XTPStatusBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/common/XTPZipMemFile.h"
 
@@ -45,6 +46,31 @@ BOOL IsProfileNameUsable(LPCTSTR lpszProfileName, int nBars) {
   if (XTPProfileSectionName(L"%s-DockBar%d", lpszProfileName, 3).IsEmpty()) return FALSE;
   if (XTPProfileSectionName(L"%s-Controls", lpszProfileName).IsEmpty()) return FALSE;
   return nBars <= 0 || !XTPProfileSectionName(L"%s-Bar%d", lpszProfileName, nBars - 1).IsEmpty();
+}
+
+// The bars of a saved layout, each a section of its class; FALSE for a
+// damaged record.
+BOOL ExchangeBarList(CXTPPropExchange* pPX, CXTPCommandBarList* pList) {
+  try {
+    CXTPPropExchangeSection secBars(pPX->GetSection(L"CommandBars"));
+    PX_List<CXTPCommandBar>(secBars, {.pszSection = L"CommandBar",
+                                      .pBaseClass = RUNTIME_CLASS(CXTPCommandBar),
+                                      .getCount = [pList] { return pList->GetCount(); },
+                                      .getAt = [pList](int i) { return pList->GetAt(i); },
+                                      .append =
+                                          [pList](CXTPCommandBar* pCommandBar) {
+                                            pCommandBar->GetControls()->RefreshIndexes();
+                                            pList->Add(pCommandBar);
+                                          },
+                                      .bCompactCount = FALSE});
+  } catch (CArchiveException* e) {
+    e->Delete();
+    return FALSE;
+  } catch (COleException* e) {
+    e->Delete();
+    return FALSE;
+  }
+  return TRUE;
 }
 
 // The stream's exchange: schema 39 and the parameters.
@@ -218,55 +244,11 @@ void CXTPCommandBars::LoadControlsStream(CMemFile& file, XTPLayoutExchangeParams
 }
 
 BOOL CXTPCommandBars::WriteBarList(CXTPPropExchange* pPX, CXTPCommandBarList* pCommandBarList) {
-  try {
-    CXTPPropExchangeSection secBars(pPX->GetSection(L"CommandBars"));
-    CXTPPropExchangeEnumeratorPtr pEnumerator(secBars->GetEnumerator(L"CommandBar"));
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(pCommandBarList->GetCount()), FALSE);
-    for (int i = 0; i < pCommandBarList->GetCount() && pos; ++i) {
-      CXTPCommandBar* pCommandBar = pCommandBarList->GetAt(i);
-      CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-      CObject* pObject = pCommandBar;
-      secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPCommandBar));
-      pCommandBar->DoPropExchange(secItem);
-    }
-  } catch (CArchiveException* e) {
-    e->Delete();
-    return FALSE;
-  } catch (COleException* e) {
-    e->Delete();
-    return FALSE;
-  }
-  return TRUE;
+  return ExchangeBarList(pPX, pCommandBarList);
 }
 
 BOOL CXTPCommandBars::ReadBarList(CXTPPropExchange* pPX, CXTPCommandBarList* pCommandBarList) {
-  try {
-    CXTPPropExchangeSection secBars(pPX->GetSection(L"CommandBars"));
-    CXTPPropExchangeEnumeratorPtr pEnumerator(secBars->GetEnumerator(L"CommandBar"));
-    POSITION pos = pEnumerator->GetPosition(0, FALSE);
-    while (pos) {
-      CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-      CObject* pObject = nullptr;
-      if (!secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPCommandBar)) || !pObject)
-        return FALSE;
-      auto* pCommandBar = static_cast<CXTPCommandBar*>(pObject);
-      try {
-        pCommandBar->DoPropExchange(secItem);
-      } catch (...) {
-        pCommandBar->InternalRelease();
-        throw;
-      }
-      pCommandBar->GetControls()->RefreshIndexes();
-      pCommandBarList->Add(pCommandBar);
-    }
-  } catch (CArchiveException* e) {
-    e->Delete();
-    return FALSE;
-  } catch (COleException* e) {
-    e->Delete();
-    return FALSE;
-  }
-  return TRUE;
+  return ExchangeBarList(pPX, pCommandBarList);
 }
 
 void CXTPCommandBars::GenerateCommandBarList(CXTPCommandBarList* pCommandBarList,

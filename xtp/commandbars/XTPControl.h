@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/common/XTPAccessible.h"
@@ -214,6 +216,13 @@ class CXTPControl : public CCmdTarget, public CXTPAccessible {
   // The name the accessibility interface gives: caption without mnemonic
   // marks, a TAB and the shortcut text; the tooltip when empty.
   CString GetAccessibleNameText() const;
+  // The hit test of a control whose items are its accessible children: the
+  // item under the point (its index from itemAt, -1 for none) as child
+  // index + 1, else the control itself as 0; S_FALSE and no child outside
+  // the parent's client area, hrOutside with child 0 outside the control.
+  HRESULT AccessibleHitTestItems(long xLeft, long yTop, VARIANT* pvarChild,
+                                 const std::function<int(CPoint)>& itemAt,
+                                 HRESULT hrOutside = S_FALSE);
 
   // --- Non-virtual operations ---------------------------------------------------
   // Loads the new id's prompt; an unchanged id reloads nothing.

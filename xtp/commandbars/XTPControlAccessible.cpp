@@ -158,6 +158,26 @@ HRESULT CXTPControl::AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild
   return m_rcControl.PtInRect(pt) ? S_OK : S_FALSE;
 }
 
+HRESULT CXTPControl::AccessibleHitTestItems(long xLeft, long yTop, VARIANT* pvarChild,
+                                            const std::function<int(CPoint)>& itemAt,
+                                            HRESULT hrOutside) {
+  if (!pvarChild) return E_INVALIDARG;
+  pvarChild->vt = VT_EMPTY;
+  HWND hWnd = m_pParent ? m_pParent->GetSafeHwnd() : nullptr;
+  if (!hWnd) return S_FALSE;
+  POINT pt = {xLeft, yTop};
+  ::ScreenToClient(hWnd, &pt);
+  RECT rcClient;
+  ::GetClientRect(hWnd, &rcClient);
+  if (!::PtInRect(&rcClient, pt)) return S_FALSE;
+  pvarChild->vt = VT_I4;
+  pvarChild->lVal = 0;
+  if (!m_rcControl.PtInRect(pt)) return hrOutside;
+  const int nIndex = itemAt(pt);
+  if (nIndex != -1) pvarChild->lVal = nIndex + 1;
+  return S_OK;
+}
+
 HRESULT CXTPControl::AccessibleDoDefaultAction(VARIANT /*varChild*/) {
   OnClick(TRUE, CPoint(0, 0));
   return S_OK;

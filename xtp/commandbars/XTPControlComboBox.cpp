@@ -72,18 +72,6 @@ CXTPControlComboBoxEditCtrl* CXTPControlComboBox::CreateEditControl() {
   return new CXTPControlComboBoxEditCtrl;
 }
 
-void CXTPControlComboBox::SetShellAutoComplete(DWORD dwFlags) {
-  m_dwShellAutoCompleteFlags = dwFlags;
-  delete m_pAutoCompleteWnd;
-  m_pAutoCompleteWnd = nullptr;
-  if (dwFlags == 0 || !HasEditWindow()) return;
-  m_pAutoCompleteWnd = new CXTPControlComboBoxAutoCompleteWnd;
-  if (FAILED(m_pAutoCompleteWnd->Start(m_pEdit->GetSafeHwnd(), dwFlags))) {
-    delete m_pAutoCompleteWnd;
-    m_pAutoCompleteWnd = nullptr;
-  }
-}
-
 BOOL CXTPControlComboBox::IsCaptionVisible() const {
   if (m_pParent && m_pParent->GetType() == xtpBarTypePopup) return TRUE;
   if (GetCaption().IsEmpty()) return FALSE;
@@ -147,12 +135,6 @@ void CXTPControlComboBox::OnActionPropertyChanged(int nProperty) {
 void CXTPControlComboBox::OnActionPropertyChanging(int nProperty) {
   if (nProperty != kActionPropertyEditHint) return;
   m_editText.HideHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
-}
-
-CString CXTPControlComboBox::GetEditHint() const {
-  if (!m_strEditHint.IsEmpty()) return m_strEditHint;
-  if (m_pAction) return m_pAction->GetEditHint();
-  return CString();
 }
 
 void CXTPControlComboBox::Copy(CXTPControl* pControl, BOOL bRecursive) {

@@ -55,7 +55,6 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
 
   // --- The combo box's own virtual operations, in order ------------------------------
   virtual CString GetListBoxText() const;
-  void GetCharFormat(CHARFORMAT2W& cf) override;
   virtual void DrawEditText(CDC* pDC, CRect rcText);
   virtual CString GetText() const { return GetListBoxText(); }
   void OnEditChanged() override;
@@ -63,38 +62,25 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
   virtual CXTPControlComboBoxEditCtrl* CreateEditControl();
   void OnEditSetFocus(CWnd* pOldWnd) override;
   void OnEditKillFocus() override;
-  virtual void AdjustEditRect(CRect& rc);
+  void AdjustEditRect(CRect& rc) override;
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
   virtual void MeasureItem(LPMEASUREITEMSTRUCT /*lpMeasureItemStruct*/) {}
 
   // --- What the edit window asks --------------------------------------------------
   CXTPControl* GetEditOwnerControl() override { return this; }
-  void SetEditTextStale() override { m_editText.MarkStale(); }
-  void StoreEditText(const CString& strText) override;
+  CXTPCommandBarEditCtrl* GetEditBox() const override { return m_pEdit; }
 
   // --- Non-virtual operations -----------------------------------------------------
   // FALSE deletes the edit object (and its window); TRUE makes one.
   void SetDropDown(BOOL bDropDown);
   BOOL GetDropDown() const { return m_bDropDown; }
-  // Empty while the edit shows exactly the hint.
-  CString GetEditText() const;
-  // An empty text shows the hint.
-  void SetEditText(const CString& strText);
-  // The own hint, else the action's, else empty.
-  CString GetEditHint() const;
-  void SetEditHint(LPCTSTR lpszHint);
   int GetCurSel() const;
   void SetCurSel(int nIndex);
-  void SetShellAutoComplete(DWORD dwFlags);
   // The list follows the typed text.
   void UpdatePopupSelection();
   // The list, when the popup bar is a combo popup bar.
   CXTPControlComboBoxPopupBar* GetComboPopup() const;
   CXTPControlComboBoxEditCtrl* GetEditCtrl() const { return m_pEdit; }
-  // The edit object has a window.
-  BOOL HasEditWindow() const { return m_pEdit && m_pEdit->GetSafeHwnd(); }
-  // The edit composes IME text.
-  BOOL IsImeMode() const { return HasEditWindow() && m_pEdit->IsImeComposing(); }
   // Adds an item to the list (its index, -1 without a list window).
   int AddString(LPCTSTR lpszItem);
   int GetCount() const;
@@ -112,36 +98,16 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
   BOOL m_bDropDown = FALSE;
   int m_comboStyle = 0;  // 1: labelled
   int m_nLastSel = -1;
-  CString m_strLastText;
-  BOOL m_bDelayDestroy = FALSE;
-  BOOL m_bDelayReposition = FALSE;
-  int m_nLabelWidth = 0;   // written by the paint manager's measurement
   int m_nThumbWidth = 0;   // the drop-down button's width, likewise
-  CString m_strEditHint;
   BOOL m_bAutoComplete = FALSE;
   BOOL m_bIgnoreAutoComplete = FALSE;
-  DWORD m_dwShellAutoCompleteFlags = 0;
-  BOOL m_bFocused = FALSE;
   int m_nEditIconId = 0;
   BOOL m_bSelEndOk = FALSE;  // a selection was confirmed
   int m_nDropDownItemCount = 12;
-  CXTPEditTextCache m_editText;
-  int m_nTextLimit = 0;
-  CXTPControlComboBoxAutoCompleteWnd* m_pAutoCompleteWnd = nullptr;  // owned
-  DWORD m_dwEditStyle = 0;
   int m_nCurSel = -1;
   BOOL m_bSelChanging = FALSE;
 
  private:
-  // Reads the text from the window when stale.
-  CString ReadEditText() const;
-  // Replaces the window's text so that at most one change is reported.
-  void ReplaceEditText(const CString& strText);
-  // Shows or hides the edit window as the control's state wants.
-  void UpdateEditVisibility();
-  void DestroyEditWindow();
-  // The bar closes the open popup of its control that has one.
-  void CloseBarPopup();
   BOOL IsListOpen() const { return m_bPopup; }
 };
 

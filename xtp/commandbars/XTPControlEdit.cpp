@@ -43,55 +43,7 @@ CXTPControlEditCtrl* CXTPControlEdit::CreateEditControl() { return new CXTPContr
 
 // --- Text and hint ------------------------------------------------------------------
 
-CString CXTPControlEdit::ReadEditText() const {
-  return m_editText.Read(HasEditWindow() ? m_pEdit : nullptr);
-}
-
-void CXTPControlEdit::ReplaceEditText(const CString& strText) {
-  m_editText.Replace(HasEditWindow() ? m_pEdit : nullptr, strText);
-}
-
-void CXTPControlEdit::StoreEditText(const CString& strText) { m_editText.Store(strText); }
-
-CString CXTPControlEdit::GetEditText() const {
-  return m_editText.ReadWithoutHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
-}
-
-void CXTPControlEdit::SetEditText(const CString& strText) {
-  ReplaceEditText(strText.IsEmpty() ? GetEditHint() : strText);
-}
-
-CString CXTPControlEdit::GetEditHint() const {
-  if (!m_strEditHint.IsEmpty()) return m_strEditHint;
-  if (m_pAction) return m_pAction->GetEditHint();
-  return CString();
-}
-
-void CXTPControlEdit::SetEditHint(LPCTSTR lpszHint) {
-  CXTPCommandBarEditCtrl* pEdit = HasEditWindow() ? m_pEdit : nullptr;
-  m_editText.HideHint(pEdit, GetEditHint());
-  m_strEditHint = lpszHint ? lpszHint : L"";
-  m_editText.ShowHint(pEdit, GetEditHint());
-}
-
-void CXTPControlEdit::GetCharFormat(CHARFORMAT2W& cf) {
-  XTPGetEditBoxCharFormat(this, HasEditWindow() && m_editText.ShowsHint(m_pEdit, GetEditHint()),
-                          cf);
-}
-
 void CXTPControlEdit::OnEditChanged() { NotifySite(EN_CHANGE); }
-
-void CXTPControlEdit::SetShellAutoComplete(DWORD dwFlags) {
-  m_dwShellAutoCompleteFlags = dwFlags;
-  delete m_pAutoCompleteWnd;
-  m_pAutoCompleteWnd = nullptr;
-  if (dwFlags == 0 || !HasEditWindow()) return;
-  m_pAutoCompleteWnd = new CXTPControlComboBoxAutoCompleteWnd;
-  if (FAILED(m_pAutoCompleteWnd->Start(m_pEdit->GetSafeHwnd(), dwFlags))) {
-    delete m_pAutoCompleteWnd;
-    m_pAutoCompleteWnd = nullptr;
-  }
-}
 
 void CXTPControlEdit::SetReadOnly(BOOL bReadOnly) {
   m_bReadOnly = bReadOnly;
@@ -135,62 +87,17 @@ void CXTPControlEdit::DrawEditIcon(CDC* pDC, CRect rc) {
 
 // --- Placement of the window -------------------------------------------------------------
 
-void CXTPControlEdit::DestroyEditWindow() {
-  delete m_pAutoCompleteWnd;
-  m_pAutoCompleteWnd = nullptr;
-  if (HasEditWindow()) m_pEdit->DestroyWindow();
-}
-
-void CXTPControlEdit::UpdateEditVisibility() {
-  if (!HasEditWindow()) return;
-  BOOL bShow = m_pControls && m_pParent && m_pParent->GetSafeHwnd() && IsVisible(0);
-  ::SetWindowPos(m_pEdit->GetSafeHwnd(), nullptr, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
-                     (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-}
-
 void CXTPControlEdit::SetRect(CRect rcControl) {
   if (!m_pEdit) {
     m_pEdit = CreateEditControl();
     if (m_pEdit) m_pEdit->m_pControl = this;
   }
-  CString strText = GetEditText();
-  if (HasEditWindow()) {
-    BOOL bWrongParent = !m_pParent || ::GetParent(m_pEdit->GetSafeHwnd()) != m_pParent->GetSafeHwnd();
-    if (m_bDelayDestroy || (m_pEdit->GetExStyle() & WS_EX_LAYOUTRTL) || bWrongParent) {
-      DestroyEditWindow();
-      m_bDelayDestroy = FALSE;
-    }
-  }
-  if (m_rcControl == rcControl && !m_bDelayReposition && HasEditWindow()) return;
-  m_rcControl = rcControl;
-  if (!m_pEdit) return;
-
-  if (!HasEditWindow()) {
-    if (!m_pParent || !m_pParent->GetSafeHwnd()) return;
-    if (!m_pEdit->CreateEdit(m_dwEditStyle | WS_CHILD | ES_AUTOHSCROLL, m_pParent)) return;
-    if (!GetEnabled()) m_pEdit->EnableWindow(FALSE);
-    if (m_dwShellAutoCompleteFlags) SetShellAutoComplete(m_dwShellAutoCompleteFlags);
-    if (m_nTextLimit > 0) m_pEdit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(m_nTextLimit));
-  }
-  CXTPPaintManager* pPaintManager = GetPaintManager();
-  if (pPaintManager)
-    m_pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pPaintManager->GetRegularFont()->GetSafeHandle()),
-                         FALSE);
-  m_pEdit->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  m_pEdit->ApplyCharFormat();
-  if (::GetFocus() != m_pEdit->GetSafeHwnd()) SetEditText(strText);
-  m_pEdit->m_bComposited = HasDwmCompositedRect();
+  if (!PrepareEditWindow(rcControl)) return;
   m_pEdit->SendMessage(EM_SETREADONLY, static_cast<WPARAM>(m_bReadOnly));
-
-  CRect rcEdit(rcControl.left + m_nLabelWidth + 4, rcControl.top + 3,
-               rcControl.right - (m_nBuddyButtonId > 0 ? 18 : 0) - 3 - (m_bShowSpinButtons ? kEditBuddyWidth : 0),
-               rcControl.bottom - 3);
-  if (pPaintManager && pPaintManager->m_nEditHeight > 0) rcEdit.OffsetRect(0, 1);
-  AdjustEditRect(rcEdit);
-  m_pEdit->MoveWindow(rcEdit, TRUE);
-  UpdateEditVisibility();
-  m_bDelayReposition = FALSE;
+  MoveEditWindow(CRect(rcControl.left + m_nLabelWidth + 4, rcControl.top + 3,
+                       rcControl.right - (m_nBuddyButtonId > 0 ? 18 : 0) - 3 -
+                           (m_bShowSpinButtons ? kEditBuddyWidth : 0),
+                       rcControl.bottom - 3));
 }
 
 // --- Focus ------------------------------------------------------------------------------
@@ -220,24 +127,10 @@ void CXTPControlEdit::SetFocused(BOOL bFocused) {
   if (m_pParent && IsVisible()) RedrawParent(TRUE);
 }
 
-void CXTPControlEdit::CloseBarPopup() {
-  if (!m_pParent || m_pParent->m_nPopuped == -1) return;
-  CXTPControl* pOpen = m_pParent->GetControl(m_pParent->m_nPopuped);
-  m_pParent->m_nPopuped = -1;
-  if (pOpen) pOpen->OnSetPopup(FALSE);
-}
-
 void CXTPControlEdit::OnEditSetFocus(CWnd* pOldWnd) {
   if (HasEditWindow()) m_editText.HideHint(m_pEdit, GetEditHint());
   m_strLastText = GetEditText();
-  if (m_pParent && !m_pParent->m_hwndFocus) {
-    HWND hPrevious = pOldWnd ? pOldWnd->GetSafeHwnd() : nullptr;
-    if (!hPrevious) {
-      CWnd* pSite = m_pParent->GetSite();
-      hPrevious = pSite ? pSite->GetSafeHwnd() : nullptr;
-    }
-    m_pParent->m_hwndFocus = hPrevious;
-  }
+  RememberFocusBefore(pOldWnd);
   CloseBarPopup();
   SetFocused(TRUE);
   if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(TRUE);
@@ -249,12 +142,7 @@ void CXTPControlEdit::OnEditKillFocus() {
   if (m_pAutoCompleteWnd) m_pAutoCompleteWnd->SetupHook(FALSE);
 }
 
-void CXTPControlEdit::OnEnabledChanged() {
-  if (HasEditWindow()) {
-    m_pEdit->EnableWindow(GetEnabled() != 0);
-    m_pEdit->ApplyCharFormat();
-  }
-}
+void CXTPControlEdit::OnEnabledChanged() { EnableEditWindow(); }
 
 BOOL CXTPControlEdit::OnSetSelected(int bSelected) {
   if (!CXTPControl::OnSetSelected(bSelected)) return FALSE;

@@ -65,26 +65,16 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
   virtual void DrawEditIcon(CDC* pDC, CRect rc);
   void OnEditSetFocus(CWnd* pOldWnd) override;
   void OnEditKillFocus() override;
-  virtual void AdjustEditRect(CRect& rc);
+  void AdjustEditRect(CRect& rc) override;
   void OnEditChanged() override;
-  void GetCharFormat(CHARFORMAT2W& cf) override;
   // One step of the number in the text (direction +1 up, -1 down).
   virtual void OnSpin(int nStep, int nDirection);
 
   // --- What the edit window asks --------------------------------------------------
   CXTPControl* GetEditOwnerControl() override { return this; }
-  void SetEditTextStale() override { m_editText.MarkStale(); }
-  void StoreEditText(const CString& strText) override;
+  CXTPCommandBarEditCtrl* GetEditBox() const override { return m_pEdit; }
 
   // --- Non-virtual operations -----------------------------------------------------
-  // Empty while the edit shows exactly the hint.
-  CString GetEditText() const;
-  // An empty text shows the hint.
-  void SetEditText(const CString& strText);
-  // The own hint, else the action's, else empty.
-  CString GetEditHint() const;
-  void SetEditHint(LPCTSTR lpszHint);
-  void SetShellAutoComplete(DWORD dwFlags);
   // Empty when not shown.
   CRect GetSpinButtonsRect() const;
   CRect GetBuddyButtonRect() const;
@@ -93,8 +83,6 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
   void TrackBuddyButton(CPoint point);
 
   CXTPControlEditCtrl* GetEditCtrl() const { return m_pEdit; }
-  BOOL HasEditWindow() const { return m_pEdit && m_pEdit->GetSafeHwnd(); }
-  BOOL IsImeMode() const { return HasEditWindow() && m_pEdit->IsImeComposing(); }
   void SetReadOnly(BOOL bReadOnly);
   BOOL GetReadOnly() const { return m_bReadOnly; }
   void ShowSpinButtons(BOOL bShow) { m_bShowSpinButtons = bShow; m_bDelayReposition = TRUE; }
@@ -111,27 +99,11 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
   CXTPControlEditCtrl* m_pEdit = nullptr;  // owned
   BOOL m_bShowLabel = FALSE;
   BOOL m_bReadOnly = FALSE;
-  int m_nLabelWidth = 0;  // written by the paint manager's measurement
-  BOOL m_bDelayReposition = FALSE;
-  BOOL m_bDelayDestroy = FALSE;
-  CString m_strEditHint;
-  BOOL m_bFocused = FALSE;
-  CString m_strLastText;
-  CXTPEditTextCache m_editText;
-  CXTPControlComboBoxAutoCompleteWnd* m_pAutoCompleteWnd = nullptr;  // owned
-  DWORD m_dwShellAutoCompleteFlags = 0;
-  DWORD m_dwEditStyle = 0;
   BOOL m_bShowSpinButtons = FALSE;
   int m_nEditIconId = 0;
-  int m_nTextLimit = 0;
   int m_nBuddyButtonId = 0;
 
  private:
-  CString ReadEditText() const;
-  void ReplaceEditText(const CString& strText);
-  void UpdateEditVisibility();
-  void DestroyEditWindow();
-  void CloseBarPopup();
   // The parent bar's selection cleared and given back to this control.
   void ReselectInParent();
 };

@@ -90,21 +90,8 @@ HRESULT CXTPControlGallery::AccessibleLocation(long* pxLeft, long* pyTop, long* 
 }
 
 HRESULT CXTPControlGallery::AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
-  if (!pvarChild) return E_INVALIDARG;
-  pvarChild->vt = VT_EMPTY;
-  HWND hWnd = m_pParent ? m_pParent->GetSafeHwnd() : nullptr;
-  if (!hWnd) return S_FALSE;
-  POINT pt = {xLeft, yTop};
-  ::ScreenToClient(hWnd, &pt);
-  RECT rcClient;
-  ::GetClientRect(hWnd, &rcClient);
-  if (!::PtInRect(&rcClient, pt)) return S_FALSE;
-  pvarChild->vt = VT_I4;
-  pvarChild->lVal = 0;
-  if (!m_rcControl.PtInRect(pt)) return S_FALSE;
-  const int nIndex = ItemFromPoint(pt);
-  if (nIndex != -1) pvarChild->lVal = nIndex + 1;
-  return S_OK;
+  return AccessibleHitTestItems(xLeft, yTop, pvarChild,
+                                [this](CPoint pt) { return ItemFromPoint(pt); });
 }
 
 HRESULT CXTPControlGallery::AccessibleDoDefaultAction(VARIANT varChild) {

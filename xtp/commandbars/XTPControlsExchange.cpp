@@ -3,27 +3,35 @@
 #include "xtp/commandbars/XTPCommandBarsLayout.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
 void CXTPControls::DoPropExchange(CXTPPropExchange* pPX) {
   if (!pPX) return;
   const BOOL bFalse = FALSE;
   XTPLayoutExchangeParams* pParams = XTPLayoutParams(pPX);
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Control"));
+  PX_List<CXTPControl>(
+      pPX, {.pszSection = L"Control",
+            .pBaseClass = RUNTIME_CLASS(CXTPControl),
+            .getCount = [this] { return GetCount(); },
+            .getAt = [this](int i) { return GetAt(i); },
+            .isPersisted = [this](CXTPControl* p) { return IsControlPersisted(p) != FALSE; },
+            .removeAll = [this] { RemoveAll(); },
+            // Made but not yet ours: a damaged record takes it with it.
+            .prepare = [this](CXTPPropExchange*, CXTPControl* p) { p->m_pControls = this; },
+            .append =
+                [this](CXTPControl* pControl) {
+                  m_arrControls.Add(pControl);
+                  OnControlAdded(pControl);
+                },
+            .discard =
+                [](CXTPControl* pControl) {
+                  pControl->m_pControls = nullptr;
+                  pControl->InternalRelease();
+                },
+            .bCompactCount = FALSE});
 
   if (pPX->IsStoring()) {
-    DWORD dwCount = 0;
-    for (int i = 0; i < GetCount(); ++i)
-      if (IsControlPersisted(GetAt(i))) ++dwCount;
-    POSITION pos = pEnumerator->GetPosition(dwCount, FALSE);
-    for (int i = 0; i < GetCount(); ++i) {
-      CXTPControl* pControl = GetAt(i);
-      if (!IsControlPersisted(pControl)) continue;
-      CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-      CObject* pObject = pControl;
-      secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl));
-      pControl->DoPropExchange(secItem);
-    }
     BOOL bOriginal = pParams && m_pOriginalControls && pParams->bSaveOriginalControls;
     pPX->ExchangeProp(L"OriginalControls", VT_BOOL, &bOriginal, &bFalse);
     if (bOriginal) {
@@ -35,26 +43,6 @@ void CXTPControls::DoPropExchange(CXTPPropExchange* pPX) {
     return;
   }
 
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0, FALSE);
-  while (pos) {
-    CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-    CObject* pObject = nullptr;
-    if (!secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pControl = static_cast<CXTPControl*>(pObject);
-    // Made but not yet ours: a damaged record takes it with it.
-    try {
-      pControl->m_pControls = this;
-      pControl->DoPropExchange(secItem);
-    } catch (...) {
-      pControl->m_pControls = nullptr;
-      pControl->InternalRelease();
-      throw;
-    }
-    m_arrControls.Add(pControl);
-    OnControlAdded(pControl);
-  }
   RefreshIndexes();
   if (pPX->GetSchema() <= 2) return;
 

@@ -310,6 +310,14 @@ void CXTPPaintManager::FillMdiWorkspace(CDC* pDC, CRect rc, CRect) {
 
 CSize CXTPPaintManager::DrawFloatingCaption(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw) {
   if (!pBar || pBar->GetPosition() != xtpBarFloating) return CSize(0, 0);
+  // A caller that only measures may pass no DC: the screen's measures.
+  HDC hScreen = nullptr;
+  if (!pDC) {
+    hScreen = ::GetDC(nullptr);
+    if (!hScreen) return CSize(0, 0);
+    pDC = CDC::FromHandle(hScreen);
+    bDraw = FALSE;
+  }
   CFont* pOld = pDC->SelectObject(&m_fontSmCaption);
   CRect rcClient(0, 0, 0, 0);
   if (pBar->GetSafeHwnd()) pBar->GetClientRect(&rcClient);
@@ -326,6 +334,7 @@ CSize CXTPPaintManager::DrawFloatingCaption(CDC* pDC, CXTPCommandBar* pBar, BOOL
     pDC->SetBkMode(nMode);
   }
   pDC->SelectObject(pOld);
+  if (hScreen) ::ReleaseDC(nullptr, hScreen);
   return rc.Size();
 }
 

@@ -36,7 +36,12 @@ void CXTPPopupBar::AnimateShow() {
   if ((pCommandBars && pCommandBars->IsCustomizeMode()) || ::GetWindow(hWnd, GW_CHILD))
     bAnimate = FALSE;
   int nType = bAnimate ? GetAnimationType() : xtpAnimateNone;
-  if (nType != xtpAnimateUnfold && nType != xtpAnimateSlide && nType != xtpAnimateFade) return;
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (nType != xtpAnimateUnfold && nType != xtpAnimateSlide && nType != xtpAnimateFade) {
+    // Shown at once: the look's region (the ribbon's cut corners) all the same.
+    if (pPaintManager) pPaintManager->SetBarRegion(this);
+    return;
+  }
 
   if (m_pControlPopup && pParent && pParent->GetSafeHwnd()) ::UpdateWindow(pParent->GetSafeHwnd());
   if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd()) ::UpdateWindow(pSite->GetSafeHwnd());
@@ -49,7 +54,9 @@ void CXTPPopupBar::AnimateShow() {
   bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height());
   CBitmap* pOld = dcBuffer.SelectObject(&bitmap);
   DrawCommandBar(&dcBuffer, rc);
-  if (CXTPPaintManager* pPaintManager = GetPaintManager())
+  if (pPaintManager) {
+    pPaintManager->SetBarRegion(this);
     pPaintManager->AnimatePopup(&dc, &dcBuffer, rc, nType);
+  }
   dcBuffer.SelectObject(pOld);
 }

@@ -240,6 +240,26 @@ CXTPPropExchangeEnumerator* CXTPPropExchange::CreateEnumerator(LPCTSTR pszSectio
   return new CXTPPropExchangeEnumerator(this, pszSection);
 }
 
+DWORD CXTPPropExchange::NumberedSectionLimit(LPCTSTR) { return 0xFFFFFFFF; }
+
+BOOL CXTPPropExchange::HoldsValues() { return TRUE; }
+
+DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase) {
+  const size_t nPrefix = wcslen(pszPrefix);
+  if ((bNoCase ? _wcsnicmp(pszName, pszPrefix, nPrefix) : wcsncmp(pszName, pszPrefix, nPrefix)) != 0)
+    return 0;
+  ULONGLONG n = 0;
+  const wchar_t* p = pszName + nPrefix;
+  if (*p < L'0' || *p > L'9') return 0;
+  for (; *p >= L'0' && *p <= L'9'; ++p) {
+    n = n * 10 + static_cast<ULONGLONG>(*p - L'0');
+    if (n >= 0xFFFFFFFFull) return 0;
+  }
+  // "Item12" or a section below it, never "Item12x".
+  if (*p != 0 && *p != L'\\') return 0;
+  return static_cast<DWORD>(n + 1);
+}
+
 void CXTPPropExchange::ExchangeSchemaProp() {
   int nDefault = 32;
   ExchangeProp(L"Schema", VT_I4, &m_nSchema, &nDefault);
@@ -268,6 +288,12 @@ POSITION CXTPPropExchangeEnumerator::Start(DWORD dwCount, BOOL bCompactMode) {
     m_nCount = m_pContainer->LoadCount();
   }
   return m_nCount ? reinterpret_cast<POSITION>(1) : nullptr;
+}
+
+DWORD CXTPPropExchangeEnumerator::CountPresent() {
+  if (!m_pContainer || m_nCount == 0) return 0;
+  const DWORD nLimit = m_pContainer->NumberedSectionLimit(m_strSectionName);
+  return m_nCount < nLimit ? m_nCount : nLimit;
 }
 
 CXTPPropExchange* CXTPPropExchangeEnumerator::Next(POSITION& pos) {

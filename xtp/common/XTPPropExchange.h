@@ -42,6 +42,9 @@ class CXTPPropExchangeEnumerator {
   // CXTPPropExchangeSection); pos moves on, and is null after the last.
   virtual CXTPPropExchange* Next(POSITION& pos);
   virtual DWORD ItemCount() { return m_nCount; }
+  // Loading, after Start: the count, cut after the last numbered section
+  // the store holds (a damaged count makes no sections of its own).
+  virtual DWORD CountPresent();
 
   // The names the command bars and the report call them by.
   POSITION GetPosition(DWORD dwCount = 0, BOOL bCompactMode = TRUE) {
@@ -118,6 +121,13 @@ class CXTPPropExchange : public CCmdTarget {
   // Prepares the store once; FALSE when it cannot be reached.
   virtual BOOL PrepareStore();
   virtual CXTPPropExchangeEnumerator* CreateEnumerator(LPCTSTR pszSection);
+  // One past the highest n of the sections "<pszSection><n>" the store
+  // holds below this one; (DWORD)-1 where it cannot tell without reading
+  // them (the binary stream).
+  virtual DWORD NumberedSectionLimit(LPCTSTR pszSection);
+  // Saving: whether the store holds anything of this section yet (its
+  // values or sections below it). A section of defaults only is not there.
+  virtual BOOL HoldsValues();
   // "Schema" into m_nSchema: the current schema when saving, 32 when a
   // text store holds none.
   virtual void ExchangeSchemaProp();
@@ -176,6 +186,9 @@ class CXTPPropExchange : public CCmdTarget {
   // Integers are stored through a zeroed int: the bytes of the type (1, 2
   // or 4), 0 for the other types.
   static size_t IntegerTypeSize(VARTYPE vt);
+  // n + 1 for the name "<pszPrefix><n>" or one below it ("<pszPrefix><n>\...");
+  // 0 for any other name.
+  static DWORD NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase);
   // What a section takes from its parent.
   void InheritFrom(const CXTPPropExchange* pParent);
   // Frees what OpenArchive made without storing anything; for an archive

@@ -99,6 +99,20 @@ void CXTPPropExchangeIniFile::ClearSection() {
   m_bSectionEmptied = TRUE;
   if (!PrepareStore()) return;
 
+  const std::vector<wchar_t> names = SectionNames();
+  // Copied first, as deleting rewrites the file.
+  std::vector<CString> doomed;
+  const int nName = m_strSectionName.GetLength();
+  for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
+    // Case-sensitive, and a child only after a backslash: "Bar" is not "Bars".
+    if (wcsncmp(p, m_strSectionName, nName) == 0 && (p[nName] == 0 || p[nName] == L'\\'))
+      doomed.emplace_back(p);
+  }
+  for (const CString& strName : doomed)
+    ::WritePrivateProfileStringW(strName, nullptr, nullptr, m_strFileName);
+}
+
+std::vector<wchar_t> CXTPPropExchangeIniFile::SectionNames() {
   std::vector<wchar_t> names;
   DWORD n = 0;
   for (DWORD nSize = kFirstSectionNames;; nSize *= 2) {
@@ -106,14 +120,34 @@ void CXTPPropExchangeIniFile::ClearSection() {
     n = ::GetPrivateProfileSectionNamesW(names.data(), nSize, m_strFileName);
     if (n != nSize - 2 || nSize >= (1u << 26)) break;
   }
-  // The names, each with its NUL; copied first, as deleting rewrites the file.
-  std::vector<CString> doomed;
-  const int nName = m_strSectionName.GetLength();
-  for (const wchar_t* p = names.data(); p < names.data() + n && *p; p += wcslen(p) + 1) {
-    // Case-sensitive, and a child only after a backslash: "Bar" is not "Bars".
-    if (wcsncmp(p, m_strSectionName, nName) == 0 && (p[nName] == 0 || p[nName] == L'\\'))
-      doomed.emplace_back(p);
+  names.resize(n + 2, 0);
+  names[n] = names[n + 1] = 0;
+  return names;
+}
+
+DWORD CXTPPropExchangeIniFile::NumberedSectionLimit(LPCTSTR pszSection) {
+  if (!PrepareStore()) return 0;
+  CString strPrefix(m_strSectionName);
+  if (!strPrefix.IsEmpty()) strPrefix += L'\\';
+  strPrefix += pszSection ? pszSection : L"";
+  // The profile functions match section names without regard to case.
+  DWORD nLimit = 0;
+  const std::vector<wchar_t> names = SectionNames();
+  for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
+    const DWORD n = NumberedSectionNumber(p, strPrefix, TRUE);
+    if (n > nLimit) nLimit = n;
   }
-  for (const CString& strName : doomed)
-    ::WritePrivateProfileStringW(strName, nullptr, nullptr, m_strFileName);
+  return nLimit;
+}
+
+BOOL CXTPPropExchangeIniFile::HoldsValues() {
+  if (!PrepareStore()) return TRUE;
+  wchar_t szKeys[4] = {};
+  if (::GetPrivateProfileSectionW(m_strSectionName, szKeys, 4, m_strFileName) > 0) return TRUE;
+  const int nName = m_strSectionName.GetLength();
+  const std::vector<wchar_t> names = SectionNames();
+  for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
+    if (_wcsnicmp(p, m_strSectionName, nName) == 0 && p[nName] == L'\\') return TRUE;
+  }
+  return FALSE;
 }

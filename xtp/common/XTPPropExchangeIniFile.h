@@ -4,6 +4,8 @@
 // deleted with the root.
 #pragma once
 
+#include <vector>
+
 #include "xtp/common/XTPPropExchange.h"
 
 class CXTPPropExchangeIniFile : public CXTPPropExchange {
@@ -23,8 +25,14 @@ class CXTPPropExchangeIniFile : public CXTPPropExchange {
   // Deletes the section and every section below it ("<name>\...").
   void ClearSection() override;
   BOOL PrepareStore() override;
+  DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
+  BOOL HoldsValues() override;
 
   CString m_strSectionName;  // the full name, parents first
   CString m_strFileName;
   BOOL m_bTempFile;          // the root made the file and deletes it
+
+ private:
+  // The file's section names, each with its NUL, then one more NUL.
+  std::vector<wchar_t> SectionNames();
 };

@@ -204,3 +204,23 @@ void CXTPPropExchangeRegistry::ClearSection() {
 BOOL CXTPPropExchangeRegistry::MaySkipDefaults() { return TRUE; }
 
 BOOL CXTPPropExchangeRegistry::StoresBinaryNatively() { return TRUE; }
+
+DWORD CXTPPropExchangeRegistry::NumberedSectionLimit(LPCTSTR pszSection) {
+  if (!PrepareStore()) return 0;
+  // Key names match without regard to case.
+  DWORD nLimit = 0;
+  wchar_t szName[256];
+  for (DWORD i = 0;; ++i) {
+    DWORD cch = 256;
+    const LONG lResult =
+        ::RegEnumKeyExW(m_hSectionKey, i, szName, &cch, nullptr, nullptr, nullptr, nullptr);
+    if (lResult == ERROR_MORE_DATA) continue;  // longer than any section name
+    if (lResult != ERROR_SUCCESS) break;
+    const DWORD n = NumberedSectionNumber(szName, pszSection ? pszSection : L"", TRUE);
+    if (n > nLimit) nLimit = n;
+  }
+  return nLimit;
+}
+
+// The key is made by the first value written or section asked for.
+BOOL CXTPPropExchangeRegistry::HoldsValues() { return m_hSectionKey != nullptr; }

@@ -23,6 +23,8 @@ class CXTPPropExchangeRegistry : public CXTPPropExchange {
   BOOL PrepareStore() override;
   BOOL MaySkipDefaults() override;
   BOOL StoresBinaryNatively() override;
+  DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
+  BOOL HoldsValues() override;
 
   HKEY m_hSectionKey;
   HKEY m_hParentKey;

@@ -215,6 +215,23 @@ CXTPPropExchangeEnumerator* CXTPPropExchangeXMLNode::CreateEnumerator(LPCTSTR ps
   return new CXMLEnumerator(this, pszSection);
 }
 
+DWORD CXTPPropExchangeXMLNode::NumberedSectionLimit(LPCTSTR pszSection) {
+  if (!PrepareStore()) return 0;
+  CXTPComPtr<IXMLDOMNodeList> children;
+  if (FAILED(m_pSectionNode->get_childNodes(&children)) || !children) return 0;
+  DWORD nLimit = 0;
+  for (LONG i = 0;; ++i) {
+    CXTPComPtr<IXMLDOMNode> child;
+    if (children->get_item(i, &child) != S_OK || !child) break;
+    OutBstr name;
+    if (FAILED(child->get_nodeName(&name.bstr))) continue;
+    // Element names match as they are written.
+    const DWORD n = NumberedSectionNumber(name.Text(), pszSection ? pszSection : L"", FALSE);
+    if (n > nLimit) nLimit = n;
+  }
+  return nLimit;
+}
+
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR pszFileName) {
   if (pszFileName == nullptr) return FALSE;
   const DWORD dwAttributes = ::GetFileAttributesW(pszFileName);

@@ -24,6 +24,7 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
     POSITION Start(DWORD dwCount, BOOL bCompactMode = TRUE) override;
     CXTPPropExchange* Next(POSITION& pos) override;
     DWORD ItemCount() override;
+    DWORD CountPresent() override { return ItemCount(); }
 
    protected:
     CXTPComPtr<IXMLDOMNode> m_pCurrentNode;
@@ -46,6 +47,7 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
   void ClearSection() override;
   BOOL PrepareStore() override;
   CXTPPropExchangeEnumerator* CreateEnumerator(LPCTSTR pszSection) override;
+  DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
 
   CXTPComPtr<IXMLDOMDocument> m_pDocument;
   CXTPComPtr<IXMLDOMNode> m_pParentNode;

@@ -178,6 +178,7 @@ void CXTPResourceImages::ParseIniText(const BYTE* pData, DWORD cbData) {
     TrimRight(value);
     m_mapValues.SetAt(HashSectionKey(section, key), value);
   }
+  ForgetMissingImages();
 }
 
 UINT CXTPResourceImages::HashSectionKey(LPCTSTR lpszSection, LPCTSTR lpszKey) {
@@ -237,11 +238,24 @@ CXTPResourceImage* CXTPResourceImages::GetImage(LPCTSTR lpszName) {
   if (!lpszName) return nullptr;
   CSingleLock lock(&m_cs, TRUE);
   CXTPResourceImage* pImage = nullptr;
-  if (m_mapImages.Lookup(lpszName, pImage) && pImage) return pImage;
+  if (m_mapImages.Lookup(lpszName, pImage)) return pImage;
   pImage = LoadImage(lpszName);
   if (pImage && m_bPremultiply) pImage->PreMultiply();
   m_mapImages.SetAt(lpszName, pImage);
   return pImage;
+}
+
+void CXTPResourceImages::ForgetMissingImages() {
+  CSingleLock lock(&m_cs, TRUE);
+  CStringArray missing;
+  POSITION pos = m_mapImages.GetStartPosition();
+  while (pos) {
+    CString name;
+    CXTPResourceImage* pImage = nullptr;
+    m_mapImages.GetNextAssoc(pos, name, pImage);
+    if (!pImage) missing.Add(name);
+  }
+  for (INT_PTR i = 0; i < missing.GetSize(); i++) m_mapImages.RemoveKey(missing[i]);
 }
 
 void CXTPResourceImages::RemoveAll() {

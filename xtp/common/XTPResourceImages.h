@@ -38,8 +38,12 @@ class CXTPResourceImages : public CCmdTarget {
   // The parser of LoadIniResource: adds the values of one INI text.
   void ParseIniText(const BYTE* pData, DWORD cbData);
 
+  // The cached picture of that name; a missing one is remembered too, so
+  // that every paint does not search the module again, until the INI or
+  // the module changes.
   CXTPResourceImage* GetImage(LPCTSTR lpszName);
-  CXTPResourceImage* LoadImage(LPCTSTR lpszName);
+  // A new picture from the module, not cached; null when it has none.
+  virtual CXTPResourceImage* LoadImage(LPCTSTR lpszName);
   CString GetImageResourceName(LPCTSTR lpszName);
 
   CString GetIniValue(LPCTSTR lpszSection, LPCTSTR lpszKey) const;
@@ -79,6 +83,10 @@ class CXTPResourceImages : public CCmdTarget {
   CXTPNotifyConnection* m_pConnection = nullptr;
   CMap<UINT, UINT, CString, LPCTSTR> m_mapValues;
   CMap<CString, LPCTSTR, CXTPResourceImage*, CXTPResourceImage*> m_mapImages;
+
+ private:
+  // Drops the remembered misses: new INI values may name those pictures.
+  void ForgetMissingImages();
 };
 
 // A scoped view of one resource of a loaded module; it releases nothing.

@@ -1,5 +1,7 @@
 #include "xtp/datepicker/XTPDatePickerControl.h"
 
+#include <algorithm>
+
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPNotifyConnection.h"
@@ -120,6 +122,31 @@ void CXTPDatePickerControl::PreSubclassWindow() {
   CRect rc;
   GetClientRect(&rc);
   AdjustLayout(rc);
+}
+
+// --- Update batches ---
+
+CXTPDatePickerControl::CUpdateBatch::CUpdateBatch(CXTPDatePickerControl& control)
+    : m_control(control) {
+  ++m_control.m_nUpdateBatch;
+}
+
+CXTPDatePickerControl::CUpdateBatch::~CUpdateBatch() {
+  CXTPDatePickerControl& c = m_control;
+  if (--c.m_nUpdateBatch > 0) return;
+  // Nothing may leave a destructor; what fails here fails as it would unbatched.
+  try {
+    if (c.m_bLayoutHeld) {
+      c.m_bLayoutHeld = FALSE;
+      c.AdjustLayout(c.m_rcControl);
+    }
+    const int nRedraw = c.m_nRedrawHeld;
+    c.m_nRedrawHeld = 0;
+    if (nRedraw) c.RedrawControl(nRedraw == 2);
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
 }
 
 // --- Painter ---
@@ -368,6 +395,10 @@ void CXTPDatePickerControl::RedrawControl() { RedrawControl(TRUE); }
 
 void CXTPDatePickerControl::RedrawControl(BOOL bUpdateNow) {
   m_bChanged = TRUE;
+  if (m_nUpdateBatch > 0) {
+    m_nRedrawHeld = (std::max)(m_nRedrawHeld, bUpdateNow ? 2 : 1);
+    return;
+  }
   if (m_hWnd && m_nLockUpdateCount == 0) {
     InvalidateRect(nullptr, FALSE);
     if (bUpdateNow) UpdateWindow();

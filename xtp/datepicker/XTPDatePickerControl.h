@@ -60,6 +60,22 @@ enum XTPDatePickerFocusUnit {
 
 class CXTPDatePickerControl : public CWnd {
  public:
+  // Holds the window's layouts and redraws while it lives, as the redraw
+  // lock holds its repaints: when the last batch ends, the window is laid
+  // out once (when a layout was asked for meanwhile, in the rectangle last
+  // asked) and then redrawn once (when a redraw was asked for; at once when
+  // any asker wanted it at once).
+  class CUpdateBatch {
+   public:
+    explicit CUpdateBatch(CXTPDatePickerControl& control);
+    ~CUpdateBatch();
+    CUpdateBatch(const CUpdateBatch&) = delete;
+    CUpdateBatch& operator=(const CUpdateBatch&) = delete;
+
+   private:
+    CXTPDatePickerControl& m_control;
+  };
+
   using PFNDAYMETRICSCALLBACK = void (*)(CXTPDatePickerControl* pControl, const COleDateTime& dtDay,
                                          XTP_DAYITEM_METRICS* pDayItemMetrics, void* pCallbackParam);
   using PFNDAYBACKGROUNDCALLBACK = BOOL (*)(CDC* pDC, CRect rcDay, const COleDateTime* pdtDay,
@@ -237,6 +253,12 @@ class CXTPDatePickerControl : public CWnd {
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   DECLARE_MESSAGE_MAP()
 
+  // CreateMonths with the month items made by `pfnNewMonth`: the window's
+  // own make CXTPDatePickerItemMonth, a host's its own class.
+  using PFNNEWMONTH = CXTPDatePickerItemMonth* (*)(CXTPDatePickerControl* pControl,
+                                                   COleDateTime dtMonth, int nRow, int nColumn);
+  void CreateMonthsOf(PFNNEWMONTH pfnNewMonth);
+
   static const wchar_t kClassName[];
   // The month list closed without applying its choice.
   void CloseMonthList();
@@ -244,6 +266,17 @@ class CXTPDatePickerControl : public CWnd {
 
   int m_mouseMode = mouseNothing;
   int m_nLockUpdateCount = 0;
+  // The sizes of a month's parts as the painter measures them, taken once
+  // by AdjustLayout for all the months it lays out (null outside it).
+  struct MonthPartSizes {
+    CSize szDay, szHeader, szDaysOfWeek, szWeekNumbers;
+  };
+  const MonthPartSizes* m_pLayoutSizes = nullptr;
+  // Open update batches and what they hold back: a layout, and a redraw
+  // (1 later, 2 at once).
+  int m_nUpdateBatch = 0;
+  BOOL m_bLayoutHeld = FALSE;
+  int m_nRedrawHeld = 0;
   CRect m_rcControl;
   CXTPDatePickerPaintManager* m_pPaintManager = nullptr;
   BOOL m_bAutoSize = TRUE;

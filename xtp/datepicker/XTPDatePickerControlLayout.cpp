@@ -46,6 +46,13 @@ int CXTPDatePickerControl::MonthsBetween(const COleDateTime& dtFrom, const COleD
 
 void CXTPDatePickerControl::AdjustLayout(CRect rcClient) {
   if (!m_hWnd) return;
+  if (m_nUpdateBatch > 0) {
+    // The batch's end lays out once, in the last rectangle asked.
+    m_rcControl = rcClient;
+    m_bLayoutHeld = TRUE;
+    m_bChanged = TRUE;
+    return;
+  }
   if (CXTPCalendarUtils::GetActiveLCID() != m_lcidActiveLocale) {
     m_lcidActiveLocale = CXTPCalendarUtils::GetActiveLCID();
     InitNames();
@@ -76,6 +83,19 @@ void CXTPDatePickerControl::AdjustLayout(CRect rcClient) {
   }
 
   AdjustButtonsLayout();
+
+  // Every month measures the same parts: measured once for all of them.
+  MonthPartSizes sizes;
+  struct SizesScope {
+    CXTPDatePickerControl* p;
+    ~SizesScope() { p->m_pLayoutSizes = nullptr; }
+  } scope{this};
+  if (m_bAutoSize && m_arrMonths.GetSize() > 1) {
+    CWindowDC dc(CWnd::GetDesktopWindow());
+    sizes = {m_pPaintManager->CalcDayCellSize(&dc), m_pPaintManager->CalcMonthHeaderSize(&dc),
+             m_pPaintManager->CalcDaysOfWeekSize(&dc), m_pPaintManager->CalcWeekNumbersSize(&dc)};
+    m_pLayoutSizes = &sizes;
+  }
 
   int nIndex = 0;
   for (int nRow = 0; nRow < m_nRows; ++nRow) {
@@ -129,10 +149,17 @@ CSize CXTPDatePickerControl::CalcAutoGrid(CRect rcArea) {
 }
 
 void CXTPDatePickerControl::CreateMonths() {
+  CreateMonthsOf([](CXTPDatePickerControl* pControl, COleDateTime dtMonth, int nRow,
+                    int nColumn) -> CXTPDatePickerItemMonth* {
+    return new CXTPDatePickerItemMonth(pControl, dtMonth, nRow, nColumn);
+  });
+}
+
+void CXTPDatePickerControl::CreateMonthsOf(PFNNEWMONTH pfnNewMonth) {
   COleDateTime dtMonth = m_dtFirstMonth;
   for (int nRow = 0; nRow < m_nRows; ++nRow) {
     for (int nCol = 0; nCol < m_nColumns; ++nCol) {
-      m_arrMonths.Add(new CXTPDatePickerItemMonth(this, dtMonth, nRow, nCol));
+      m_arrMonths.Add(pfnNewMonth(this, dtMonth, nRow, nCol));
       CXTPCalendarUtils::ShiftDate_Month(dtMonth, 1);
     }
   }

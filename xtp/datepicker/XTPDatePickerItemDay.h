@@ -16,13 +16,21 @@ class XTP_DAYITEM_METRICS : public CCmdTarget {
   XTP_DAYITEM_METRICS() = default;
   // Re-creates the font from the given one; null changes nothing.
   void SetFont(CFont* pFont);
-  CFont* GetFont() { return &m_fntText; }
+  // The metrics' own font: a copy of the default font when none was set.
+  CFont* GetFont();
+
+  // The painter's default font, taken without a copy: a day whose owners
+  // leave the font alone is drawn in it, and no font is made per day.
+  void SetDefaultFont(CFont* pFont) { m_pDefaultFont = pFont; }
+  // The font the day is drawn in: its own when set (or asked for), else the default.
+  CFont* GetDrawFont() { return m_fntText.GetSafeHandle() ? &m_fntText : m_pDefaultFont; }
 
   COLORREF clrForeground = 0;
   COLORREF clrBackground = 0;
 
  protected:
   CFont m_fntText;
+  CFont* m_pDefaultFont = nullptr;  // not owned
 };
 
 class CXTPDatePickerItemDay : public CCmdTarget {

@@ -99,11 +99,18 @@ void CXTPDatePickerItemMonth::AdjustLayout(CRect rcClient) {
 void CXTPDatePickerItemMonth::AutoAdjustLayout(CRect rcClient) {
   CXTPDatePickerPaintManager* pPaintManager = m_pControl ? m_pControl->GetPaintManager() : nullptr;
   if (!pPaintManager) return;
-  CWindowDC dc(CWnd::GetDesktopWindow());
-  const CSize szDay = pPaintManager->CalcDayCellSize(&dc);
-  const CSize szHeader = pPaintManager->CalcMonthHeaderSize(&dc);
-  const CSize szDaysOfWeek = pPaintManager->CalcDaysOfWeekSize(&dc);
-  const CSize szWeekNumbers = pPaintManager->CalcWeekNumbersSize(&dc);
+  CXTPDatePickerControl::MonthPartSizes sizes;
+  if (m_pControl->m_pLayoutSizes) {
+    sizes = *m_pControl->m_pLayoutSizes;
+  } else {
+    CWindowDC dc(CWnd::GetDesktopWindow());
+    sizes = {pPaintManager->CalcDayCellSize(&dc), pPaintManager->CalcMonthHeaderSize(&dc),
+             pPaintManager->CalcDaysOfWeekSize(&dc), pPaintManager->CalcWeekNumbersSize(&dc)};
+  }
+  const CSize szDay = sizes.szDay;
+  const CSize szHeader = sizes.szHeader;
+  const CSize szDaysOfWeek = sizes.szDaysOfWeek;
+  const CSize szWeekNumbers = sizes.szWeekNumbers;
 
   m_rcMonth = rcClient;
   m_rcHeader.SetRect(rcClient.left, rcClient.top, rcClient.right, rcClient.top + szHeader.cy);

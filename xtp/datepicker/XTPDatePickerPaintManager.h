@@ -128,7 +128,10 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
   // (released by the caller), its number and the focus marking.
   static BOOL IsDayShown(CXTPDatePickerItemDay* pDay, BOOL* pbOwnMonth);
   XTP_DAYITEM_METRICS* CreateDayMetrics(CXTPDatePickerItemDay* pDay, BOOL bOwnMonth, BOOL* pbSelected);
-  void DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay, XTP_DAYITEM_METRICS* pMetrics);
+  // The day's number centred in its cell; with a fill colour, the cell is
+  // filled first.
+  void DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay, XTP_DAYITEM_METRICS* pMetrics,
+                     const COLORREF* pclrFill = nullptr);
   void DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay, BOOL bTodayFrame);
   // The names of the row of days, fitted to the columns.
   void DrawDayNames(CDC* pDC, CXTPDatePickerItemMonth* pMonth, BOOL bUpperCase);

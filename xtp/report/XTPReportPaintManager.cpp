@@ -36,8 +36,8 @@ CString ReportPaintLoadText(UINT nID) {
 
 CXTPReportPaintManager::CXTPReportPaintManager() {
   m_strNoItems = ReportPaintLoadText(XTP_IDS_REPORT_NOITEMS);
+  // Its blank comes with the text: a language module's is drawn as it stands.
   m_strSortBy = ReportPaintLoadText(XTP_IDS_REPORT_SORTBY);
-  if (!m_strSortBy.IsEmpty()) m_strSortBy += L" ";
   m_strIncreasing = ReportPaintLoadText(XTP_IDS_REPORT_INCREASING);
   m_strDecreasing = ReportPaintLoadText(XTP_IDS_REPORT_DECREASING);
   m_strNoGroupBy = ReportPaintLoadText(XTP_IDS_REPORT_NOGROUPBY);

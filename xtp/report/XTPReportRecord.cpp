@@ -5,6 +5,7 @@
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/report/XTPReportLimits.h"
 #include "xtp/report/XTPReportRecordItem.h"
@@ -127,45 +128,20 @@ void CXTPReportRecord::DoPropExchange(CXTPPropExchange* pPX) {
 }
 
 void CXTPReportRecord::ExchangeItems(CXTPPropExchange* pPX) {
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Item"));
-  if (!pEnumerator) return;
-  if (pPX->IsStoring()) {
-    const int nCount = GetItemCount();
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(nCount));
-    for (int i = 0; i < nCount && pos; i++) {
-      CXTPReportRecordItem* pItem = m_arrItems[i];
-      if (pItem == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
-      CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-      if (!secItem) continue;
-      CObject* pObject = pItem;
-      secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecordItem));
-      pItem->DoPropExchange(secItem);
-    }
-    return;
-  }
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0);
-  if (pEnumerator->ItemCount() > XTP_REPORT_MAX_LOADED_ITEMS)
-    AfxThrowArchiveException(CArchiveException::genericException);
-  while (pos) {
-    CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-    if (!secItem) break;
-    CObject* pObject = nullptr;
-    if (!secItem->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecordItem)) ||
-        pObject == nullptr)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    CXTPReportRecordItem* pItem = static_cast<CXTPReportRecordItem*>(pObject);
-    // The item knows its record while it loads (its caption markup).
-    pItem->m_pRecord = this;
-    pItem->m_pControl = m_pControl;
-    try {
-      pItem->DoPropExchange(secItem);
-    } catch (...) {
-      pItem->InternalRelease();
-      throw;
-    }
-    AddItem(pItem);
-  }
+  PX_List<CXTPReportRecordItem>(
+      pPX, {.pszSection = L"Item",
+            .pBaseClass = RUNTIME_CLASS(CXTPReportRecordItem),
+            .getCount = [this] { return GetItemCount(); },
+            .getAt = [this](int i) { return m_arrItems[i]; },
+            .removeAll = [this] { RemoveAll(); },
+            // The item knows its record while it loads (its caption markup).
+            .prepare =
+                [this](CXTPPropExchange*, CXTPReportRecordItem* pItem) {
+                  pItem->m_pRecord = this;
+                  pItem->m_pControl = m_pControl;
+                },
+            .append = [this](CXTPReportRecordItem* pItem) { AddItem(pItem); },
+            .nMaxLoaded = XTP_REPORT_MAX_LOADED_ITEMS});
 }
 
 void CXTPReportRecord::ExchangePreviewItem(CXTPPropExchange* pPX, BOOL) {

@@ -3,6 +3,7 @@
 #include "mfc/core/Archive.h"
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportLimits.h"
@@ -151,43 +152,18 @@ void CXTPReportRecordItemControls::RefreshIndexes(int nStart) {
 }
 
 void CXTPReportRecordItemControls::DoPropExchange(CXTPPropExchange* pPX) {
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"RecordItemControl"));
-  if (!pEnumerator) return;
-  if (pPX->IsStoring()) {
-    const int nCount = GetCount();
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(nCount));
-    for (int i = 0; i < nCount && pos; i++) {
-      CXTPReportRecordItemControl* pControl = m_arrElements[i];
-      if (pControl == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
-      CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-      if (!sec) continue;
-      CObject* pObject = pControl;
-      sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecordItemControl));
-      pControl->DoPropExchange(sec);
-    }
-    return;
-  }
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0);
-  if (pEnumerator->ItemCount() > XTP_REPORT_MAX_LOADED_ITEMS)
-    AfxThrowArchiveException(CArchiveException::genericException);
-  while (pos) {
-    CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-    if (!sec) break;
-    CObject* pObject = nullptr;
-    if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecordItemControl)) ||
-        pObject == nullptr)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pControl = static_cast<CXTPReportRecordItemControl*>(pObject);
-    try {
-      pControl->DoPropExchange(sec);
-    } catch (...) {
-      pControl->InternalRelease();
-      throw;
-    }
-    Add(pControl);
-    RefreshIndexes(pControl->m_nIndex);
-  }
+  PX_List<CXTPReportRecordItemControl>(
+      pPX, {.pszSection = L"RecordItemControl",
+            .pBaseClass = RUNTIME_CLASS(CXTPReportRecordItemControl),
+            .getCount = [this] { return GetCount(); },
+            .getAt = [this](int i) { return m_arrElements[i]; },
+            .removeAll = [this] { RemoveAll(); },
+            .append =
+                [this](CXTPReportRecordItemControl* pControl) {
+                  Add(pControl);
+                  RefreshIndexes(pControl->m_nIndex);
+                },
+            .nMaxLoaded = XTP_REPORT_MAX_LOADED_ITEMS});
 }
 
 // --- The capture window

@@ -5,6 +5,7 @@
 
 #include "mfc/core/Exceptions.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/report/XTPReportLimits.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -329,39 +330,11 @@ void CXTPReportRecords::DoPropExchange(CXTPPropExchange* pPX) {
 
 void CXTPReportRecords::ExchangeRecords(CXTPPropExchange* pPX) {
   ReportRecordsDepthGuard depth(pPX->IsLoading());
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Record"));
-  if (!pEnumerator) return;
-  if (pPX->IsStoring()) {
-    const int nCount = GetCount();
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(nCount));
-    for (int i = 0; i < nCount && pos; i++) {
-      CXTPReportRecord* pRecord = GetAt(i);
-      CXTPPropExchangeSection secRecord(pEnumerator->GetNext(pos));
-      if (!secRecord) continue;
-      CObject* pObject = pRecord;
-      if (pRecord && secRecord->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecord)))
-        pRecord->DoPropExchange(secRecord);
-    }
-    return;
-  }
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0);
-  if (pEnumerator->ItemCount() > XTP_REPORT_MAX_LOADED_RECORDS)
-    AfxThrowArchiveException(CArchiveException::genericException);
-  while (pos) {
-    CXTPPropExchangeSection secRecord(pEnumerator->GetNext(pos));
-    if (!secRecord) break;
-    CObject* pObject = nullptr;
-    if (!secRecord->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPReportRecord)) ||
-        pObject == nullptr)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    CXTPReportRecord* pRecord = static_cast<CXTPReportRecord*>(pObject);
-    try {
-      pRecord->DoPropExchange(secRecord);
-    } catch (...) {
-      pRecord->InternalRelease();
-      throw;
-    }
-    Add(pRecord);
-  }
+  PX_List<CXTPReportRecord>(pPX, {.pszSection = L"Record",
+                                  .pBaseClass = RUNTIME_CLASS(CXTPReportRecord),
+                                  .getCount = [this] { return GetCount(); },
+                                  .getAt = [this](int i) { return GetAt(i); },
+                                  .removeAll = [this] { RemoveAll(); },
+                                  .append = [this](CXTPReportRecord* p) { Add(p); },
+                                  .nMaxLoaded = XTP_REPORT_MAX_LOADED_RECORDS});
 }

@@ -2,6 +2,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
@@ -91,41 +92,22 @@ void CXTPRibbonBar::DoPropExchange(CXTPPropExchange* pPX) {
 
 void CXTPRibbonQuickAccessControls::DoPropExchange(CXTPPropExchange* pPX) {
   const BOOL bFalse = FALSE;
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Control"));
+  PX_List<CXTPControl>(pPX, {.pszSection = L"Control",
+                             .pBaseClass = RUNTIME_CLASS(CXTPControl),
+                             .getCount = [this] { return GetCount(); },
+                             .getAt = [this](int i) { return GetAt(i); },
+                             .isPersisted = [](CXTPControl* p) { return !p->GetTemporary(); },
+                             .removeAll = [this] { RemoveAll(); },
+                             .append =
+                                 [this](CXTPControl* pControl) {
+                                   m_arrControls.Add(pControl);
+                                   OnControlAdded(pControl);
+                                 }});
   if (pPX->IsStoring()) {
-    DWORD dwCount = 0;
-    for (int i = 0; i < GetCount(); ++i)
-      if (!GetAt(i)->GetTemporary()) ++dwCount;
-    POSITION pos = pEnumerator->GetPosition(dwCount);
-    for (int i = 0; i < GetCount(); ++i) {
-      CXTPControl* pControl = GetAt(i);
-      if (pControl->GetTemporary()) continue;
-      CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-      CObject* pObject = pControl;
-      sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl));
-      pControl->DoPropExchange(sec);
-    }
     BOOL bOriginal = FALSE, bCustomized = FALSE;
     pPX->ExchangeProp(L"OriginalControls", VT_BOOL, &bOriginal, &bFalse);
     pPX->ExchangeProp(L"CustomizedControls", VT_BOOL, &bCustomized, &bFalse);
     return;
-  }
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0);
-  while (pos) {
-    CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-    CObject* pObject = nullptr;
-    if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pControl = static_cast<CXTPControl*>(pObject);
-    try {
-      pControl->DoPropExchange(sec);
-    } catch (CException*) {
-      pControl->InternalRelease();
-      throw;
-    }
-    m_arrControls.Add(pControl);
-    OnControlAdded(pControl);
   }
   if (pPX->GetSchema() > 2) {
     // A ribbon keeps no snapshot of its quick access list: both are read

@@ -7,6 +7,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
@@ -277,28 +278,18 @@ CXTPControl* CXTPRibbonControlTab::Clone(BOOL bRecursive) {
 }
 
 void CXTPRibbonControlTab::DoPropExchange(CXTPPropExchange* pPX) {
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Tab"));
-  if (pPX->IsStoring()) {
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(GetItemCount()));
-    for (int i = 0; i < GetItemCount(); ++i) {
-      CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-      CObject* pObject = GetTab(i);
-      sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonTab));
-      GetTab(i)->DoPropExchange(sec);
-    }
-    return;
-  }
-  DeleteAllItems();
-  POSITION pos = pEnumerator->GetPosition(0);
-  while (pos) {
-    CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-    sec->m_pOwner = this;
-    CObject* pObject = nullptr;
-    if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonTab)) || !pObject)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pTab = static_cast<CXTPRibbonTab*>(pObject);
-    // The tab joins the strip first so that its "Selected" can select it.
-    AddItem(GetItemCount(), pTab);
-    pTab->DoPropExchange(sec);
-  }
+  PX_List<CXTPRibbonTab>(pPX, {.pszSection = L"Tab",
+                               .pBaseClass = RUNTIME_CLASS(CXTPRibbonTab),
+                               .getCount = [this] { return GetItemCount(); },
+                               .getAt = [this](int i) { return GetTab(i); },
+                               .removeAll = [this] { DeleteAllItems(); },
+                               // The tab joins the strip first so that its
+                               // "Selected" can select it; the strip owns it.
+                               .prepare =
+                                   [this](CXTPPropExchange* pSection, CXTPRibbonTab* pTab) {
+                                     pSection->m_pOwner = this;
+                                     AddItem(GetItemCount(), pTab);
+                                   },
+                               .append = [](CXTPRibbonTab*) {},
+                               .discard = [](CXTPRibbonTab*) {}});
 }

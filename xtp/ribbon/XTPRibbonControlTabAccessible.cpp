@@ -112,20 +112,14 @@ HRESULT CXTPRibbonControlTab::AccessibleLocation(long* pxLeft, long* pyTop, long
 }
 
 HRESULT CXTPRibbonControlTab::AccessibleHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
-  if (!pvarChild) return E_INVALIDARG;
-  pvarChild->vt = VT_EMPTY;
-  HWND hWnd = m_pParent ? m_pParent->GetSafeHwnd() : nullptr;
-  if (!hWnd) return S_FALSE;
-  POINT pt = {xLeft, yTop};
-  ::ScreenToClient(hWnd, &pt);
-  RECT rcClient;
-  ::GetClientRect(hWnd, &rcClient);
-  if (!::PtInRect(&rcClient, pt)) return S_FALSE;
-  pvarChild->vt = VT_I4;
-  pvarChild->lVal = 0;
-  if (CXTPControl::m_rcControl.PtInRect(pt))
-    if (CXTPTabManagerItem* pItem = HitTest(pt)) pvarChild->lVal = pItem->GetIndex() + 1;
-  return S_OK;
+  // The bar's whole client area answers for the strip.
+  return AccessibleHitTestItems(
+      xLeft, yTop, pvarChild,
+      [this](CPoint pt) {
+        CXTPTabManagerItem* pItem = HitTest(pt);
+        return pItem ? pItem->GetIndex() : -1;
+      },
+      S_OK);
 }
 
 HRESULT CXTPRibbonControlTab::AccessibleDoDefaultAction(VARIANT varChild) {

@@ -2,6 +2,7 @@
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/ribbon/XTPRibbonControlsInsert.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
@@ -23,21 +24,7 @@ void CXTPRibbonGroup::DoPropExchange(CXTPPropExchange* pPX) {
 
   {
     CXTPPropExchangeSection secControls(pPX->GetSection(L"Controls"));
-    CXTPPropExchangeEnumeratorPtr pEnumerator(secControls->GetEnumerator(L"Control"));
-    if (pPX->IsStoring()) {
-      DWORD dwCount = 0;
-      for (int i = 0; i < GetCount(); ++i)
-        if (!GetAt(i)->GetTemporary()) ++dwCount;
-      POSITION pos = pEnumerator->GetPosition(dwCount);
-      for (int i = 0; i < GetCount(); ++i) {
-        CXTPControl* pControl = GetAt(i);
-        if (pControl->GetTemporary()) continue;
-        CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-        CObject* pObject = pControl;
-        sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl));
-        pControl->DoPropExchange(sec);
-      }
-    } else {
+    if (pPX->IsLoading()) {
       if (auto* pGroups = static_cast<CXTPRibbonGroups*>(pPX->m_pOwner)) {
         m_pGroups = pGroups;
         if (CXTPRibbonTab* pTab = pGroups->GetParentTab()) {
@@ -46,29 +33,25 @@ void CXTPRibbonGroup::DoPropExchange(CXTPPropExchange* pPX) {
         }
       }
       OnGroupAdded();
-      RemoveAll();
-      POSITION pos = pEnumerator->GetPosition(0);
-      while (pos) {
-        CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-        CObject* pObject = nullptr;
-        if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPControl)) || !pObject)
-          AfxThrowArchiveException(CArchiveException::badClass);
-        auto* pControl = static_cast<CXTPControl*>(pObject);
-        try {
-          pControl->DoPropExchange(sec);
-        } catch (CException*) {
-          pControl->InternalRelease();
-          throw;
-        }
-        if (!m_pParent) {
-          pControl->InternalRelease();
-          continue;
-        }
-        XTPRibbonInsertControl(m_pParent->GetControls(), pControl, OptionButtonIndex());
-        pControl->InternalRelease();
-        AppendControl(pControl);
-      }
     }
+    PX_List<CXTPControl>(
+        secControls, {.pszSection = L"Control",
+                      .pBaseClass = RUNTIME_CLASS(CXTPControl),
+                      .getCount = [this] { return GetCount(); },
+                      .getAt = [this](int i) { return GetAt(i); },
+                      .isPersisted = [](CXTPControl* p) { return !p->GetTemporary(); },
+                      .removeAll = [this] { RemoveAll(); },
+                      .append =
+                          [this](CXTPControl* pControl) {
+                            if (!m_pParent) {
+                              pControl->InternalRelease();
+                              return;
+                            }
+                            XTPRibbonInsertControl(m_pParent->GetControls(), pControl,
+                                                   OptionButtonIndex());
+                            pControl->InternalRelease();
+                            AppendControl(pControl);
+                          }});
   }
   CXTPPropExchangeSection secOption(pPX->GetSection(L"ControlGroupOption"));
   m_pControlGroupOption->DoPropExchange(secOption);

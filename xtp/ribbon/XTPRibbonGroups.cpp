@@ -1,6 +1,7 @@
 #include "xtp/ribbon/XTPRibbonGroups.h"
 
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonTab.h"
@@ -91,35 +92,22 @@ void CXTPRibbonGroups::Copy(CXTPRibbonGroups* pSource) {
 }
 
 void CXTPRibbonGroups::DoPropExchange(CXTPPropExchange* pPX) {
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Group"));
-  if (pPX->IsStoring()) {
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(GetCount()));
-    for (int i = 0; i < GetCount(); ++i) {
-      CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-      CObject* pObject = GetAt(i);
-      sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonGroup));
-      GetAt(i)->DoPropExchange(sec);
-    }
-    return;
-  }
-  RemoveAll();
-  POSITION pos = pEnumerator->GetPosition(0);
-  while (pos) {
-    CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
-    sec->m_pOwner = this;
-    CObject* pObject = nullptr;
-    if (!sec->ExchangeObjectInstance(pObject, RUNTIME_CLASS(CXTPRibbonGroup)) || !pObject)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pGroup = static_cast<CXTPRibbonGroup*>(pObject);
-    try {
-      pGroup->DoPropExchange(sec);
-    } catch (CException*) {
-      // A broken stream: the half-read group leaves the bar again.
-      pGroup->OnGroupRemoved();
-      pGroup->InternalRelease();
-      throw;
-    }
-    m_arrGroups.Add(pGroup);
-    RefreshIndexes();
-  }
+  PX_List<CXTPRibbonGroup>(pPX, {.pszSection = L"Group",
+                                 .pBaseClass = RUNTIME_CLASS(CXTPRibbonGroup),
+                                 .getCount = [this] { return GetCount(); },
+                                 .getAt = [this](int i) { return GetAt(i); },
+                                 .removeAll = [this] { RemoveAll(); },
+                                 .prepare = [this](CXTPPropExchange* pSection,
+                                                   CXTPRibbonGroup*) { pSection->m_pOwner = this; },
+                                 .append =
+                                     [this](CXTPRibbonGroup* pGroup) {
+                                       m_arrGroups.Add(pGroup);
+                                       RefreshIndexes();
+                                     },
+                                 // A broken stream: the half-read group leaves the bar again.
+                                 .discard =
+                                     [](CXTPRibbonGroup* pGroup) {
+                                       pGroup->OnGroupRemoved();
+                                       pGroup->InternalRelease();
+                                     }});
 }

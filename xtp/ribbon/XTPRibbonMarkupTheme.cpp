@@ -455,13 +455,7 @@ void CXTPRibbonMarkupTheme::DrawQuickAccessCustomizeButton(CDC* pDC, CXTPControl
   if (m_pPaintManager)
     m_pPaintManager->DrawStateBackground(pDC, rc, pControl->GetSelected(), pControl->GetPressed(),
                                          bEnabled, FALSE, pPopup && pPopup->IsPopupOpen(), 1, 0);
-  const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
-  for (int nPass = 0; nPass < 2; ++nPass) {
-    const COLORREF clr = ::GetSysColor(nPass == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNTEXT);
-    const int d = nPass == 0 ? 1 : 0;
-    pDC->FillSolidRect(cx - 2, cy - 3 + d, 5, 1, clr);
-    MarkupFillTriangle(pDC, clr, CPoint(cx - 2, cy + d), CPoint(cx + 2, cy + d), CPoint(cx, cy + 2 + d));
-  }
+  DrawQuickAccessCustomizeGlyph(pDC, rc);
 }
 
 void CXTPRibbonMarkupTheme::DrawQuickAccessMoreButton(CDC* pDC, CXTPControl* pControl) {
@@ -471,13 +465,7 @@ void CXTPRibbonMarkupTheme::DrawQuickAccessMoreButton(CDC* pDC, CXTPControl* pCo
     m_pPaintManager->DrawStateBackground(pDC, rc, pControl->GetSelected(), pControl->GetPressed(),
                                          pControl->GetEnabled(), FALSE,
                                          pPopup && pPopup->IsPopupOpen(), 1, 0);
-  const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
-  const COLORREF clrLight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-  const COLORREF clrText = ::GetSysColor(COLOR_BTNTEXT);
-  MarkupFillTriangle(pDC, clrLight, CPoint(cx - 3, cy - 2), CPoint(cx - 1, cy), CPoint(cx - 3, cy + 2));
-  MarkupFillTriangle(pDC, clrLight, CPoint(cx + 1, cy - 2), CPoint(cx + 3, cy), CPoint(cx + 1, cy + 2));
-  MarkupFillTriangle(pDC, clrText, CPoint(cx - 3, cy - 1), CPoint(cx - 2, cy), CPoint(cx - 3, cy + 1));
-  MarkupFillTriangle(pDC, clrText, CPoint(cx + 1, cy - 1), CPoint(cx + 2, cy), CPoint(cx + 1, cy + 1));
+  DrawQuickAccessMoreGlyph(pDC, rc);
 }
 
 void CXTPRibbonMarkupTheme::DrawGroupsScrollButton(CDC* pDC, CXTPControl* pControl,

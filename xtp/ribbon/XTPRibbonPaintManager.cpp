@@ -253,3 +253,28 @@ void CXTPRibbonPaintManager::DrawSystemButtonOverPopup(CDC* pDC, CXTPPopupBar* p
   CRect rcMeet;
   if (rcMeet.IntersectRect(rcButton, rcClient)) DrawSystemButton(pDC, pButton, rcButton);
 }
+
+void CXTPRibbonPaintManager::DrawQuickAccessCustomizeGlyph(CDC* pDC, CRect rc) {
+  const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
+  for (int nPass = 0; nPass < 2; ++nPass) {
+    const COLORREF clr = ::GetSysColor(nPass == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNTEXT);
+    const int d = nPass == 0 ? 1 : 0;
+    pDC->FillSolidRect(cx - 2, cy - 3 + d, 5, 1, clr);
+    CXTPPaintManager::FillTriangle(pDC, clr, CPoint(cx - 2, cy + d), CPoint(cx + 2, cy + d),
+                                   CPoint(cx, cy + 2 + d));
+  }
+}
+
+void CXTPRibbonPaintManager::DrawQuickAccessMoreGlyph(CDC* pDC, CRect rc) {
+  const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
+  const COLORREF clrLight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF clrText = ::GetSysColor(COLOR_BTNTEXT);
+  for (int x : {cx - 3, cx + 1}) {
+    CXTPPaintManager::FillTriangle(pDC, clrLight, CPoint(x, cy - 2), CPoint(x + 2, cy),
+                                   CPoint(x, cy + 2));
+  }
+  for (int x : {cx - 3, cx + 1}) {
+    CXTPPaintManager::FillTriangle(pDC, clrText, CPoint(x, cy - 1), CPoint(x + 1, cy),
+                                   CPoint(x, cy + 1));
+  }
+}

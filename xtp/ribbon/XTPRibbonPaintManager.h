@@ -80,6 +80,11 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   void DrawSystemButtonOverPopup(CDC* pDC, CXTPPopupBar* pPopup, CRect rcClient);
   // Whether the rectangle meets the glass caption of a composited ribbon.
   static BOOL IsRectInDwmCaption(CXTPCommandBar* pBar, LPCRECT lpRect);
+  // The quick access buttons' glyphs over their face, in the highlight
+  // colour under the button text colour: the customize button's bar over
+  // an arrow, the more button's double chevron.
+  static void DrawQuickAccessCustomizeGlyph(CDC* pDC, CRect rc);
+  static void DrawQuickAccessMoreGlyph(CDC* pDC, CRect rc);
 
   CXTPPaintManager* GetPaintManager() const { return m_pPaintManager; }
   CXTPTabPaintManager* GetTabPaintManager() const { return m_pTabPaintManager; }

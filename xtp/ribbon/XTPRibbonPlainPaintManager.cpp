@@ -238,25 +238,14 @@ void CXTPRibbonPlainPaintManager::DrawQuickAccessCustomizeButton(CDC* pDC, CXTPC
   const CRect rc = pControl->GetRect();
   auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
   DrawButtonFace(pDC, rc, pControl->GetSelected(), pPopup && pPopup->IsPopupOpen());
-  const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
-  for (int nPass = 0; nPass < 2; ++nPass) {
-    const COLORREF clr = ::GetSysColor(nPass == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNTEXT);
-    const int d = nPass == 0 ? 1 : 0;
-    pDC->FillSolidRect(cx - 2, cy - 3 + d, 5, 1, clr);
-    FillTriangle(pDC, clr, CPoint(cx - 2, cy + d), CPoint(cx + 2, cy + d), CPoint(cx, cy + 2 + d));
-  }
+  DrawQuickAccessCustomizeGlyph(pDC, rc);
 }
 
 void CXTPRibbonPlainPaintManager::DrawQuickAccessMoreButton(CDC* pDC, CXTPControl* pControl) {
   const CRect rc = pControl->GetRect();
   auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
   DrawButtonFace(pDC, rc, pControl->GetSelected(), pPopup && pPopup->IsPopupOpen());
-  const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
-  const COLORREF clrLight = ::GetSysColor(COLOR_BTNHIGHLIGHT), clrText = ::GetSysColor(COLOR_BTNTEXT);
-  FillTriangle(pDC, clrLight, CPoint(cx - 3, cy - 2), CPoint(cx - 1, cy), CPoint(cx - 3, cy + 2));
-  FillTriangle(pDC, clrLight, CPoint(cx + 1, cy - 2), CPoint(cx + 3, cy), CPoint(cx + 1, cy + 2));
-  FillTriangle(pDC, clrText, CPoint(cx - 3, cy - 1), CPoint(cx - 2, cy), CPoint(cx - 3, cy + 1));
-  FillTriangle(pDC, clrText, CPoint(cx + 1, cy - 1), CPoint(cx + 2, cy), CPoint(cx + 1, cy + 1));
+  DrawQuickAccessMoreGlyph(pDC, rc);
 }
 
 void CXTPRibbonPlainPaintManager::DrawSystemButton(CDC* pDC, CXTPControl* pControl, CRect) {

@@ -2,6 +2,7 @@
 
 #include "mfc/core/Archive.h"
 #include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/taskpanel/XTPTaskPanel.h"
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
@@ -156,41 +157,27 @@ CXTPTaskPanelItem* CXTPTaskPanelItems::GetLastVisibleItem() const {
 void CXTPTaskPanelItems::DoPropExchange(CXTPPropExchange* pPX) {
   TaskPanelItemsLock lock(m_pPanel);
   pPX->m_pOwner = m_pPanel;
-  CRuntimeClass* pClass = GetItemRuntimeClass();
-  CXTPPropExchangeEnumeratorPtr pEnumerator(pPX->GetEnumerator(L"Item"));
-  if (!pEnumerator) return;
-  if (pPX->IsStoring()) {
-    POSITION pos = pEnumerator->GetPosition(static_cast<DWORD>(GetCount()));
-    for (int i = 0; i < GetCount() && pos; ++i) {
-      CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-      if (!secItem) continue;
-      CObject* pObject = m_arrItems[i];
-      if (secItem->ExchangeObjectInstance(pObject, pClass)) m_arrItems[i]->DoPropExchange(secItem);
-    }
-    return;
-  }
-  Clear(FALSE);
-  // Sections are read one at a time: a count the data do not back ends
-  // with the store's own error, never with a large allocation.
-  POSITION pos = pEnumerator->GetPosition(0);
-  while (pos) {
-    CXTPPropExchangeSection secItem(pEnumerator->GetNext(pos));
-    if (!secItem) break;
-    CObject* pObject = nullptr;
-    if (!secItem->ExchangeObjectInstance(pObject, pClass) || pObject == nullptr)
-      AfxThrowArchiveException(CArchiveException::badClass);
-    auto* pItem = static_cast<CXTPTaskPanelItem*>(pObject);
-    pItem->m_pPanel = m_pPanel;
-    pItem->m_pItems = this;
-    try {
-      pItem->DoPropExchange(secItem);
-    } catch (...) {
-      pItem->m_pItems = nullptr;
-      if (pItem->IsGroup()) static_cast<CXTPTaskPanelGroup*>(pItem)->GetItems()->Clear(FALSE);
-      pItem->InternalRelease();
-      throw;
-    }
-    pItem->OnInserted();
-    m_arrItems.Add(pItem);
-  }
+  PX_List<CXTPTaskPanelItem>(
+      pPX, {.pszSection = L"Item",
+            .pBaseClass = GetItemRuntimeClass(),
+            .getCount = [this] { return GetCount(); },
+            .getAt = [this](int i) { return m_arrItems[i]; },
+            .removeAll = [this] { Clear(FALSE); },
+            .prepare =
+                [this](CXTPPropExchange*, CXTPTaskPanelItem* pItem) {
+                  pItem->m_pPanel = m_pPanel;
+                  pItem->m_pItems = this;
+                },
+            .append =
+                [this](CXTPTaskPanelItem* pItem) {
+                  pItem->OnInserted();
+                  m_arrItems.Add(pItem);
+                },
+            .discard =
+                [](CXTPTaskPanelItem* pItem) {
+                  pItem->m_pItems = nullptr;
+                  if (pItem->IsGroup())
+                    static_cast<CXTPTaskPanelGroup*>(pItem)->GetItems()->Clear(FALSE);
+                  pItem->InternalRelease();
+                }});
 }

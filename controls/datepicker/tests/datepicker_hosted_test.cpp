@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "zel/testing/MessageRecorder.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/ScreenRead.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -423,6 +427,127 @@ TEST_F(DatePickerHosted, ThePropertiesVerbIsOffered) {
   EXPECT_TRUE(bFound);
   pEnum->Release();
   pObject->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// The picker's client area as its window shows it.
+std::unique_ptr<zel::testing::DibTarget> Shown(HWND hPicker) {
+  RECT rc;
+  ::GetClientRect(hPicker, &rc);
+  auto dib = std::make_unique<zel::testing::DibTarget>(rc.right, rc.bottom);
+  HDC dc = ::GetDC(hPicker);
+  ::BitBlt(dib->dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+  ::ReleaseDC(hPicker, dc);
+  ::GdiFlush();
+  return dib;
+}
+
+// A drawing of the picker's state now, apart from its painted picture.
+std::unique_ptr<zel::testing::DibTarget> Drawn(HWND hPicker) {
+  RECT rc;
+  ::GetClientRect(hPicker, &rc);
+  auto dib = std::make_unique<zel::testing::DibTarget>(rc.right, rc.bottom);
+  ::SendMessageW(hPicker, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib->dc()), PRF_CLIENT);
+  ::GdiFlush();
+  return dib;
+}
+
+// Pixels that differ; every pixel when the sizes do.
+int Differences(const zel::testing::DibTarget& a, const zel::testing::DibTarget& b) {
+  if (a.width() != b.width() || a.height() != b.height())
+    return (std::max)(a.width() * a.height(), b.width() * b.height());
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+TEST_F(DatePickerHosted, PaintedPictureFollowsResizesThemesAndScrolls) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), m_c->window());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  auto paint = [&] { ::RedrawWindow(m_form.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+  auto setUp = [&](HostedControl* c) {
+    ASSERT_TRUE(c->SetProperty(L"FirstMonth", L"5/2021").ok());
+    ASSERT_TRUE(c->SetProperty(L"Selection", L"19480").ok());
+  };
+  setUp(m_c);
+  paint();
+  auto resize = [&](int cx, int cy) {
+    ::SetWindowPos(m_c->host(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"wider, a month more", [&] { resize(560, 300); }},
+      {"one pixel wider", [&] { resize(561, 300); }},
+      {"Office2013", [&] { Set(L"Theme", L"Office2013"); }},
+      {"a month on", [&] { ASSERT_TRUE(m_c->Call(L"ScrollRight", {1L}).ok()); }},
+      {"Office2007", [&] { Set(L"Theme", L"Office2007Blue"); }},
+      {"a month back", [&] { ASSERT_TRUE(m_c->Call(L"ScrollLeft", {1L}).ok()); }},
+      {"narrower", [&] { resize(400, 300); }},
+  };
+  for (const Step& step : steps) {
+    const auto before = Shown(m_picker);
+    step.change();
+    paint();
+    const auto after = Shown(m_picker);
+    EXPECT_GT(Differences(*before, *after), 0) << step.what << ": the picture changed";
+    EXPECT_EQ(Differences(*after, *Drawn(m_picker)), 0) << step.what << ": painted as drawn now";
+  }
+  // A resized control is laid out as one made at its new size.
+  resize(561, 300);
+  paint();
+  HostedControl* fresh = m_form.AddControl(kProgId, RECT{10, 320, 10 + 561, 620});
+  ASSERT_NE(fresh, nullptr);
+  setUp(fresh);
+  ASSERT_TRUE(fresh->SetProperty(L"Theme", L"Office2007Blue").ok());
+  HWND hFresh = ::FindWindowExW(fresh->window(), nullptr, L"XTPDatePicker", nullptr);
+  ASSERT_NE(hFresh, nullptr);
+  EXPECT_EQ(Differences(*Drawn(m_picker), *Drawn(hFresh)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The control's themed frame on a large window, as its frame paint leaves
+// it, against WM_PRINT's drawing of the same ring with the theme drawn whole.
+TEST_F(DatePickerHosted, ALargeControlsFrameIsTheThemesRing) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  ::SetWindowPos(m_c->host(), nullptr, 0, 0, 560, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), m_c->window());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  HWND h = m_c->window();
+  RECT rcWindow, rcClient;
+  ::GetWindowRect(h, &rcWindow);
+  ::GetClientRect(h, &rcClient);
+  ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+  const int ring = rcClient.left - rcWindow.left;
+  ASSERT_EQ(ring, 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    // A fade may follow a change of state; the second paint is in the same state.
+    ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    zel::testing::PumpFor(pass == 0 ? 700 : 20);
+  }
+  auto image = m_c->Capture(WM_PRINT, false);
+  ASSERT_NE(image, nullptr);
+  HDC dc = ::GetWindowDC(h);
+  int differing = 0, themed = 0;
+  for (int y = 0; y < image->height(); ++y)
+    for (int x = 0; x < image->width(); ++x) {
+      const bool inRing = x < ring || y < ring || x >= image->width() - ring || y >= image->height() - ring;
+      if (!inRing) continue;
+      differing += ::GetPixel(dc, x, y) != image->Pixel(x, y);
+      themed += image->Pixel(x, y) != ::GetSysColor(COLOR_BTNFACE);
+    }
+  ::ReleaseDC(h, dc);
+  EXPECT_GT(themed, 0) << "the ring is drawn";
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "controls/editor/ZELEditorComponent.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/NotificationRecorder.h"
 
 namespace {
 
@@ -33,24 +34,27 @@ ComponentWindow* g_window = nullptr;
 
 class ComponentWindow {
  public:
-  ComponentWindow(int width = 400, int height = 160) {
+  ComponentWindow(int width = 400, int height = 160)
+      : m_parent(RECT{0, 0, width + 40, height + 60}, WS_OVERLAPPEDWINDOW) {
     g_window = this;
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = &ParentProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZelComponentTestParent";
-    ::RegisterClassW(&wc);
-    m_hParent = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, width + 40,
-                                  height + 60, nullptr, nullptr, wc.hInstance, nullptr);
+    m_hParent = m_parent.hWnd();
+    m_parent.onMessage = [this](const zel::testing::Notification& n) {
+      if (n.message != WM_NOTIFY) return;
+      const auto* in = reinterpret_cast<const SCNotification*>(n.lParam);
+      SCNotification out;
+      if (in->nmhdr.hwndFrom == m_hWnd && m_component.Filter(*in, &out))
+        m_notices.push_back({out.nmhdr.code, out.position, out.modificationType,
+                             out.text != nullptr ? out.text : ""});
+    };
     m_hWnd = ::CreateWindowExW(0, L"ZelScintilla", L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
-                               m_hParent, nullptr, wc.hInstance, nullptr);
+                               m_hParent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     m_pfnOld = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComponentProc)));
     m_attached = m_component.Attach(m_hWnd, m_hWnd) != FALSE;
   }
   ~ComponentWindow() {
     m_component.Detach();
-    ::DestroyWindow(m_hParent);
+    ::DestroyWindow(m_hWnd);
     g_window = nullptr;
   }
 
@@ -72,6 +76,7 @@ class ComponentWindow {
     ::SendMessageW(m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   }
 
+  zel::testing::NotificationRecorder m_parent;  // the component's owner
   HWND m_hParent = nullptr;
   HWND m_hWnd = nullptr;
   bool m_attached = false;
@@ -94,17 +99,6 @@ class ComponentWindow {
       return 0;
     }
     return ::CallWindowProcW(w->m_pfnOld, hWnd, message, wParam, lParam);
-  }
-  static LRESULT CALLBACK ParentProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NOTIFY && g_window != nullptr) {
-      const auto* in = reinterpret_cast<const SCNotification*>(lParam);
-      SCNotification out;
-      if (in->nmhdr.hwndFrom == g_window->m_hWnd && g_window->m_component.Filter(*in, &out))
-        g_window->m_notices.push_back({out.nmhdr.code, out.position, out.modificationType,
-                                       out.text != nullptr ? out.text : ""});
-      return 0;
-    }
-    return ::DefWindowProcW(hWnd, message, wParam, lParam);
   }
   WNDPROC m_pfnOld = nullptr;
 };

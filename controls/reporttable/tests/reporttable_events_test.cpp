@@ -8,6 +8,7 @@
 #include "core/oledll/ZELDelimiters.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
+#include "xtp/report/XTPReportSection.h"
 #include "zel/testing/DispatchDriver.h"
 
 using namespace reporttable_testing;
@@ -220,6 +221,50 @@ namespace {
 
 // Before its window exists the table takes data on its report object:
 // every member of its own answers and none crashes.
+// The expanded flags of every group row of the tree, shown or not.
+void GroupFlags(CXTPReportRows* pRows, std::vector<bool>& flags) {
+  for (int i = 0; pRows && i < pRows->GetCount(); i++) {
+    CXTPReportRow* pRow = pRows->GetAt(i);
+    if (!pRow->IsGroupRow()) continue;
+    flags.push_back(pRow->IsExpanded() != FALSE);
+    GroupFlags(pRow->GetChilds(FALSE), flags);
+  }
+}
+
+// Collapse All and Expand All act on every group row at every level, not
+// only on the rows shown: grouped by name, then amount, a nested group
+// under a closed one opens with the rest.
+TEST_F(TableOnForm, ExpandAllOpensEveryGroupRowOfTwoLevels) {
+  Fill(8, true);
+  Report().GetColumns()->GetGroupsOrder()->Add(pCols[1]);
+  Report().Populate();
+  const int nAll = 2 + 8 + 8;  // names, amounts under them, records
+  ASSERT_EQ(nAll, Report().GetRows()->GetCount());
+  CXTPReportRows* pTree = Report().GetSectionBody()->GetTree();
+  // A closed name group hides open amount groups.
+  pTree->GetAt(1)->SetExpanded(FALSE);
+  ASSERT_EQ(2 + 4 + 4 + 0, Report().GetRows()->GetCount());
+  m_pSink->calls.clear();
+
+  p->CollapseAll();
+  std::vector<bool> flags;
+  GroupFlags(pTree, flags);
+  ASSERT_EQ(10u, flags.size());
+  EXPECT_EQ(std::vector<bool>(10, false), flags);
+  EXPECT_EQ(2, Report().GetRows()->GetCount());
+
+  p->ExpandAll();
+  flags.clear();
+  GroupFlags(pTree, flags);
+  EXPECT_EQ(std::vector<bool>(10, true), flags);
+  ASSERT_EQ(nAll, Report().GetRows()->GetCount());
+  for (int i = 0; i < nAll; i++) {
+    EXPECT_EQ(i, Row(i)->GetIndex());
+    EXPECT_EQ(Row(i)->IsGroupRow() ? (i % 9 == 0 ? 0 : 1) : 2, Row(i)->GetGroupLevel()) << i;
+  }
+  EXPECT_EQ(Events(), Ev{});
+}
+
 TEST(ReportTableWithoutWindow, EveryMemberAnswersBeforeTheWindow) {
   auto* p = new CZELReportTableCtrl;
   zel::testing::DispatchDriver d(p->GetIDispatch(FALSE));

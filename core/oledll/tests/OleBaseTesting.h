@@ -45,6 +45,7 @@ class COleBaseTestCtrl : public CZELOleBase {
   using CZELOleBase::FireOnContextMenuClick;
 
   // The base's protected state, as the base's tests set and read it.
+  using CZELOleBase::m_animBuffer;
   using CZELOleBase::m_animState;
   using CZELOleBase::m_bAskHover;
   using CZELOleBase::m_bBordersEnabled;

@@ -11,6 +11,7 @@
 #include "core/oledll/tests/OleBaseTesting.h"
 #include "core/oledll/ZELDelimiters.h"
 #include "core/oledll/ZELParentWnd.h"
+#include "core/graphics/ZELTheme.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -757,6 +758,39 @@ TEST_F(OleBaseWindows, TheFramePaintDrawsTheRingInTheWindow) {
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(right, c.right);
   }
+}
+
+TEST_F(OleBaseWindows, TheThemedFrameFadesOnlyFromAnotherState) {
+  // As the module object does at load.
+  CZELTheme::Initialize();
+  struct Terminate {
+    ~Terminate() { CZELTheme::Terminate(); }
+  } terminate;
+  ASSERT_TRUE(CZELTheme::IsThemed() && CZELTheme::IsVistaOrGreater())
+      << "the test prefix has visual styles and reports Windows 6.1";
+  HWND hForm = Window(L"RTI_PrCl", nullptr, 0, 0, 300, 200, RGB(255, 255, 255));
+  COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm, 10, 10, 100, 60), {0, 0, 100, 60});
+  ASSERT_NE(p, nullptr);
+  auto framePaint = [&] {
+    ::RedrawWindow(p->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  };
+  p->SetBorderType(8);
+  framePaint();
+  zel::testing::PumpUntil([&] { return !p->m_animBuffer.IsRunning(); }, 2000);
+  ASSERT_FALSE(p->m_animBuffer.IsRunning());
+
+  // A resize stops the fade; the frame painted after it in the same state
+  // is drawn at once, with no fade from that state to itself.
+  ::SetWindowPos(p->GetSafeHwnd(), nullptr, 0, 0, 101, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  framePaint();
+  EXPECT_FALSE(p->m_animBuffer.IsRunning()) << "same state";
+  framePaint();
+  EXPECT_FALSE(p->m_animBuffer.IsRunning()) << "same state again";
+
+  // Another state fades.
+  p->m_animState.m_nState = p->m_animState.m_nPrevState == 2 ? 3 : 2;
+  framePaint();
+  EXPECT_TRUE(p->m_animBuffer.IsRunning()) << "a change of state";
 }
 
 TEST_F(OleBaseWindows, CustomBordersPaintTheStatesColourSet) {

@@ -24,14 +24,14 @@ class CComboBoxTestBed {
     combo->SetDropDown(bDropDown);
     for (LPCTSTR item : items) combo->AddString(item);
     bed->Add(kId, CRect(10, 2, 160, 24), combo);
-    bed->site.m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    bed->site.onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message == XTPWM_CONTROLNOTIFY && m.lParam)
         codes.push_back(static_cast<int>(reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code));
     };
   }
   ~CComboBoxTestBed() {
     bed->pCommandBars->ClosePopups();
-    bed->site.m_onMessage = nullptr;
+    bed->site.onMessage = nullptr;
   }
   CComboBoxTestBed(const CComboBoxTestBed&) = delete;
   CComboBoxTestBed& operator=(const CComboBoxTestBed&) = delete;

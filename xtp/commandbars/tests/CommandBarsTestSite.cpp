@@ -11,21 +11,14 @@ namespace {
 
 constexpr UINT kCustomizeId = 35001;
 
-BOOL SiteRecords(UINT message) {
-  if (message >= 0x2855 && message <= 0x2867) return TRUE;
-  switch (message) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_SETMESSAGESTRING:
-    case WM_POPMESSAGESTRING:
-    case WM_COMMANDHELP:
-      return TRUE;
-    default:
-      return FALSE;
-  }
-}
-
 }  // namespace
+
+CCommandBarsTestSite::CCommandBarsTestSite() {
+  for (UINT message = 0x2855; message <= 0x2867; ++message) Record(message);
+  Record(WM_SETMESSAGESTRING, "WM_SETMESSAGESTRING", true);
+  Record(WM_POPMESSAGESTRING, "WM_POPMESSAGESTRING");
+  Record(WM_COMMANDHELP, "WM_COMMANDHELP");
+}
 
 CCommandBarsTestSite::~CCommandBarsTestSite() {
   if (GetSafeHwnd()) DestroyWindow();
@@ -43,26 +36,17 @@ BOOL CCommandBarsTestSite::CreateSite(CRect rc, BOOL bActivate) {
   return TRUE;
 }
 
-std::vector<CCommandBarsTestSite::Message> CCommandBarsTestSite::Messages(UINT message) const {
-  std::vector<Message> result;
-  for (const Message& m : m_messages)
-    if (m.message == message) result.push_back(m);
-  return result;
-}
-
 LRESULT CCommandBarsTestSite::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (SiteRecords(message)) {
-    Message m = {message, wParam, lParam, {}};
-    if (message == WM_SETMESSAGESTRING && lParam) m.text = reinterpret_cast<LPCWSTR>(lParam);
-    m_messages.push_back(m);
+  if (Records(message)) {
     if (message == WM_COMMAND) {
       auto it = m_commandCalls.find(LOWORD(wParam));
       if (it != m_commandCalls.end()) ++it->second;
     }
-    if (m_onMessage) m_onMessage(m);
-    auto it = m_answers.find(message);
-    if (it != m_answers.end()) return it->second;
-    if (message != WM_NOTIFY) return 0;
+    // A notification nobody answers goes on to the handlers by id.
+    const bool bAnswered = message != WM_NOTIFY || answers.count(WM_NOTIFY) != 0;
+    LRESULT lResult = 0;
+    Handle(message, wParam, lParam, &lResult);
+    if (bAnswered) return lResult;
   }
   if (message == WM_SIZE && m_bLayoutBars)
     RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, AFX_IDW_PANE_FIRST);

@@ -14,6 +14,7 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/commandbars/XTPCommandBarsSystem.h"
+#include "zel/testing/NotificationRecorder.h"
 
 class CXTPCommandBar;
 class CXTPCommandBars;
@@ -43,33 +44,19 @@ class CBeepCounter {
   BOOL(WINAPI* m_pfnOld)(UINT);
 };
 
-class CCommandBarsTestSite : public CWnd {
+// Records through the shared notification log: answers, onMessage and the
+// recorded messages are the log's.
+class CCommandBarsTestSite : public CWnd, public zel::testing::NotificationLog {
  public:
-  struct Message {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    std::wstring text;  // WM_SETMESSAGESTRING's text
-  };
+  // WM_SETMESSAGESTRING keeps its text.
+  using Message = zel::testing::Notification;
 
-  CCommandBarsTestSite() = default;
+  CCommandBarsTestSite();
   ~CCommandBarsTestSite() override;
 
   // A top-level window (popup, no frame) at the rectangle, shown without
   // activation unless bActivate.
   BOOL CreateSite(CRect rc = CRect(100, 100, 500, 300), BOOL bActivate = FALSE);
-
-  // Recorded messages, in order; WM_COMMAND and 0x2862 give their id, the
-  // others as sent.
-  std::vector<Message> m_messages;
-  std::vector<Message> Messages(UINT message) const;
-  int Count(UINT message) const { return static_cast<int>(Messages(message).size()); }
-  void Clear() { m_messages.clear(); }
-
-  // What the site answers to a recorded message (0 unless set).
-  std::map<UINT, LRESULT> m_answers;
-  // Called when a recorded message arrives, after it was recorded.
-  std::function<void(const Message&)> m_onMessage;
 
   // Command handlers by id; an id listed here has a handler (which
   // counts the calls).

@@ -24,7 +24,7 @@ class CEditTestBed {
     edit->ShowSpinButtons(bSpin);
     edit->SetBuddyButtonId(nBuddyId);
     bed->Add(kId, Rect(), edit);
-    bed->site.m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    bed->site.onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
       const int nCode = static_cast<int>(reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code);
       codes.push_back(nCode);
@@ -33,7 +33,7 @@ class CEditTestBed {
   }
   ~CEditTestBed() {
     bed->pCommandBars->ClosePopups();
-    bed->site.m_onMessage = nullptr;
+    bed->site.onMessage = nullptr;
   }
   CEditTestBed(const CEditTestBed&) = delete;
   CEditTestBed& operator=(const CEditTestBed&) = delete;

@@ -76,13 +76,13 @@ class CWindowlessGalleryBed {
 class CGalleryNotifyRecorder {
  public:
   explicit CGalleryNotifyRecorder(CCommandBarsTestSite* pSite) : m_pSite(pSite) {
-    pSite->m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    pSite->onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message == XTPWM_CONTROLNOTIFY && m.lParam)
         codes.push_back(static_cast<int>(reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code));
       if (m.message == WM_COMMAND) codes.push_back(-static_cast<int>(LOWORD(m.wParam)));
     };
   }
-  ~CGalleryNotifyRecorder() { m_pSite->m_onMessage = nullptr; }
+  ~CGalleryNotifyRecorder() { m_pSite->onMessage = nullptr; }
   CGalleryNotifyRecorder(const CGalleryNotifyRecorder&) = delete;
   CGalleryNotifyRecorder& operator=(const CGalleryNotifyRecorder&) = delete;
 

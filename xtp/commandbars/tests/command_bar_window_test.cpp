@@ -264,7 +264,7 @@ TEST_F(CommandBarWindowTest, MouseMovesSelectTheControlUnderThePointer) {
 
 TEST_F(CommandBarWindowTest, ARightButtonReleaseActsAsAClickOnlyForRightButtonTracking) {
   bar()->m_barType = xtpBarTypePopup;
-  bed.site.m_answers[0x2859] = 0;
+  bed.site.answers[0x2859] = 0;
   ::SendMessageW(bar()->GetSafeHwnd(), WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
   EXPECT_EQ(bed.site.Count(0x2859), 1);
   EXPECT_EQ(bed.site.Count(WM_COMMAND), 0);
@@ -276,7 +276,7 @@ TEST_F(CommandBarWindowTest, ARightButtonReleaseActsAsAClickOnlyForRightButtonTr
   EXPECT_EQ(commands[0].wParam, 101u);
 
   // A site that answers 1 takes the release itself.
-  bed.site.m_answers[0x2859] = 1;
+  bed.site.answers[0x2859] = 1;
   ::SendMessageW(bar()->GetSafeHwnd(), WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
   EXPECT_EQ(bed.site.Count(WM_COMMAND), 1);
 }

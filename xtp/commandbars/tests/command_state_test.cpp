@@ -270,7 +270,7 @@ TEST_F(CommandStateTest, ExecutionNotifiesTheSiteBeforeTheCommand) {
   } cases[] = {{0, FALSE, 1}, {1, FALSE, 0}, {0, TRUE, 0}};
   for (const Case& c : cases) {
     bed.site.Clear();
-    bed.site.m_answers[XTPWM_CONTROLNOTIFY] = c.siteAnswer;
+    bed.site.answers[XTPWM_CONTROLNOTIFY] = c.siteAnswer;
     bed.site.m_notifyResults.clear();
     if (c.routedHandler) bed.site.m_notifyResults[801] = 5;
     pControl->OnExecute();
@@ -280,15 +280,15 @@ TEST_F(CommandStateTest, ExecutionNotifiesTheSiteBeforeTheCommand) {
     EXPECT_EQ(bed.site.Count(WM_COMMAND), c.commands);
   }
   // The notification carries the control and code 100.
-  bed.site.m_answers[XTPWM_CONTROLNOTIFY] = 0;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.answers[XTPWM_CONTROLNOTIFY] = 0;
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_CONTROLNOTIFY) return;
     auto* pNM = reinterpret_cast<NMXTPCONTROL*>(m.lParam);
     EXPECT_EQ(pNM->hdr.code, 100u);
     EXPECT_EQ(pNM->pControl, pControl);
   };
   pControl->OnExecute();
-  bed.site.m_onMessage = nullptr;
+  bed.site.onMessage = nullptr;
 
   // A control without an id executes nothing.
   bed.site.Clear();

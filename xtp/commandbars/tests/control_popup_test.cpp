@@ -321,8 +321,8 @@ TEST_F(ControlPopupTest, InCustomizeModeAClickOpensAndDragsTheControl) {
 
 TEST_F(ControlPopupTest, AddTakesThePopupBarTheSiteGives) {
   CXTPPopupBar* pGiven = nullptr;
-  bed.site.m_answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_COMMANDBARS_CREATEBAR) return;
     auto* pCs = reinterpret_cast<XTP_COMMANDBARS_CREATEBAR*>(m.lParam);
     EXPECT_TRUE(pCs->bPopup);
@@ -339,7 +339,7 @@ TEST_F(ControlPopupTest, AddTakesThePopupBarTheSiteGives) {
   CXTPControl* pNoId = bed.pBar->GetControls()->Add(xtpControlSplitButtonPopup, 0);
   EXPECT_EQ(pGiven, nullptr);
   ASSERT_NE(pNoId->GetCommandBar(), nullptr);
-  bed.site.m_onMessage = nullptr;
+  bed.site.onMessage = nullptr;
 }
 
 }  // namespace

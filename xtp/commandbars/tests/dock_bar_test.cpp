@@ -326,8 +326,8 @@ TEST(CommandBarsDocking, AddCustomBarTakesTheSitesBar) {
   CDockingTestBed bed;
   XTP_COMMANDBARS_CREATEBAR seen;
   CFixedToolBar* pOwn = nullptr;
-  bed.site.m_answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_COMMANDBARS_CREATEBAR) return;
     auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATEBAR*>(m.lParam);
     seen = *pCreate;
@@ -351,8 +351,8 @@ TEST(CommandBarsDocking, AddCustomBarTakesTheSitesBar) {
   EXPECT_EQ(bed.DockRect(xtpBarTop).Height(), 22);
 
   // Without an answer a toolbar of our own; a tear-off one floats.
-  bed.site.m_answers.clear();
-  bed.site.m_onMessage = nullptr;
+  bed.site.answers.clear();
+  bed.site.onMessage = nullptr;
   CXTPToolBar* pTearOff = bed.pCommandBars->AddCustomBar(L"Torn", 701, TRUE);
   ASSERT_NE(pTearOff, nullptr);
   EXPECT_TRUE(pTearOff->m_bTearOff);

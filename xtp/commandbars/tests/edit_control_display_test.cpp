@@ -128,7 +128,7 @@ TEST(EditControl, SpinStepsTheLeadingNumberToTheNextMultiple) {
 
 TEST(EditControl, ASiteThatDoesTheStepKeepsTheText) {
   CEditTestBed t(TRUE);
-  t.bed->site.m_answers[XTPWM_CONTROLNOTIFY] = 1;
+  t.bed->site.answers[XTPWM_CONTROLNOTIFY] = 1;
   t.edit->SetEditText(L"7");
   t.edit->OnSpin(1, 1);
   t.edit->OnSpin(1, -1);

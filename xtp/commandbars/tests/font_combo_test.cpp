@@ -39,7 +39,7 @@ class CFormatTestBed {
     combo = new TCombo;
     bed.Add(kId, CRect(10, 2, 160, 24), combo);
     bed.site.AddCommandHandler(kId);
-    bed.site.m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    bed.site.onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
       auto* pNM = reinterpret_cast<NMXTPCHARHDR*>(m.lParam);
       if (pNM->hdr.hdr.code == XTP_FN_SETFORMAT) formats.push_back(pNM->cf);
@@ -48,7 +48,7 @@ class CFormatTestBed {
   }
   ~CFormatTestBed() {
     bed.pCommandBars->ClosePopups();
-    bed.site.m_onMessage = nullptr;
+    bed.site.onMessage = nullptr;
   }
   CXTPControlComboBoxList* List() const {
     return dynamic_cast<CXTPControlComboBoxList*>(combo->GetCommandBar());

@@ -143,7 +143,7 @@ class SliderDisplayTest : public ::testing::Test {
     PumpTestMessages(30);
   }
   void TearDown() override {
-    bed->site.m_onMessage = nullptr;
+    bed->site.onMessage = nullptr;
     bed.reset();
     zel::testing::ParkPointer();
   }
@@ -160,7 +160,7 @@ TEST_F(SliderDisplayTest, DraggingTheThumbNotifiesEachStepAndIgnoresSetPos) {
   ::ClientToScreen(hWnd, &pt);
   std::vector<int> positions;
   int nIgnored = 0;
-  bed->site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed->site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
     if (reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code != CBN_XTP_EXECUTE) return;
     positions.push_back(slider->GetPos());

@@ -290,14 +290,14 @@ TEST_F(KeyboardNavigationTest, TheSiteMayChangeTheKeyAndEscapeClosesOneLevel) {
   bar->m_barType = xtpBarTypeMenuBar;
   bar->m_barPosition = xtpBarTop;
   // The site turns Right into Left.
-  bed->site.m_onMessage = [](const CCommandBarsTestSite::Message& m) {
+  bed->site.onMessage = [](const CCommandBarsTestSite::Message& m) {
     if (m.message == 0x285A && *reinterpret_cast<UINT*>(m.wParam) == VK_RIGHT)
       *reinterpret_cast<UINT*>(m.wParam) = VK_LEFT;
   };
   Track(bar, 1);
   EXPECT_EQ(bar->OnHookKeyDown(VK_RIGHT, 0), 1);
   EXPECT_EQ(bar->GetSelected(), 0);
-  bed->site.m_onMessage = nullptr;
+  bed->site.onMessage = nullptr;
 
   EXPECT_EQ(bar->OnHookKeyDown(VK_DOWN, 0), 1);
   ASSERT_EQ(bar->GetOpenPopup(), 0);

@@ -37,12 +37,12 @@ class ListBoxControlTest : public ::testing::Test {
     list = new CXTPControlListBox;
     bed.pBar->GetControls()->AddControl(list, kId);
     bed.site.AddCommandHandler(kId);
-    bed.site.m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    bed.site.onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message == XTPWM_CONTROLNOTIFY && m.lParam)
         codes.push_back(static_cast<int>(reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code));
     };
   }
-  void TearDown() override { bed.site.m_onMessage = nullptr; }
+  void TearDown() override { bed.site.onMessage = nullptr; }
   void AddItems(int nCount) {
     for (int i = 0; i < nCount; ++i) Window()->AddString((L"Item " + std::to_wstring(i)).c_str());
   }
@@ -147,7 +147,7 @@ TEST(ListBoxInPopupTest, OpeningAsksTheSiteForItemsBeforeThePopupShows) {
   auto* pList = new CXTPControlListBox;
   pPopup->GetCommandBar()->GetControls()->AddControl(pList, kId);
   std::vector<BOOL> shownWhenAsked;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
     if (reinterpret_cast<NMXTPCONTROL*>(m.lParam)->hdr.code != XTP_LBN_POPUP) return;
     shownWhenAsked.push_back(::IsWindowVisible(pPopup->GetCommandBar()->GetSafeHwnd()));
@@ -163,7 +163,7 @@ TEST(ListBoxInPopupTest, OpeningAsksTheSiteForItemsBeforeThePopupShows) {
   EXPECT_TRUE(::IsWindowVisible(hList));
   EXPECT_EQ(pList->GetRect().Height(), 2 * pList->GetListCtrl()->GetItemHeight(0));
   bed.pBar->SetOpenPopup(-1, FALSE);
-  bed.site.m_onMessage = nullptr;
+  bed.site.onMessage = nullptr;
 }
 
 TEST_F(ListBoxControlTest, SingleSelectionFollowsTheMouseAndALayoutClearsIt) {

@@ -315,7 +315,7 @@ TEST_F(MenuTrackingTest, TheToolBarsContextMenuIsTheSitesToFillAndShowsOnlyWithC
   for (const Row& row : rows) {
     bed->site.Clear();
     CXTPPopupBar* pSeen = nullptr;
-    bed->site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    bed->site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
       if (m.message != kContextMenuMade) return;
       pSeen = reinterpret_cast<CXTPPopupBar*>(m.lParam);
       if (row.nSite == 1) pSeen->GetControls()->Add(xtpControlButton, 101)->SetCaption(L"&Bars");
@@ -335,7 +335,7 @@ TEST_F(MenuTrackingTest, TheToolBarsContextMenuIsTheSitesToFillAndShowsOnlyWithC
     else
       bars->ShowToolBarsContextMenu(bed->pBar, pt.x, pt.y);
     bars->SetCustomizeMode(FALSE);
-    bed->site.m_onMessage = nullptr;
+    bed->site.onMessage = nullptr;
 
     const auto made = bed->site.Messages(kContextMenuMade);
     ASSERT_EQ(static_cast<int>(made.size()), row.nMessages) << row.name;

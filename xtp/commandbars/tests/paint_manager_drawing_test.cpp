@@ -455,18 +455,22 @@ TEST_F(PaintManagerDrawingTest, FloatingCaptionOnlyForFloatingBars) {
     BOOL bDraw;
     CSize size;
     bool bDrawn;
+    bool bNoDC = false;  // a caller only measuring
   } cases[] = {
       {xtpBarFloating, TRUE, CSize(94, h), true},
       {xtpBarFloating, FALSE, CSize(94, h), false},
+      {xtpBarFloating, FALSE, CSize(94, h), false, true},
+      {xtpBarFloating, TRUE, CSize(94, h), false, true},
       {xtpBarTop, TRUE, CSize(0, 0), false},
       {xtpBarPopup, TRUE, CSize(0, 0), false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.position * 10 + c.bDraw);
+    SCOPED_TRACE(c.position * 10 + c.bDraw + (c.bNoDC ? 100 : 0));
     target.Fill(0xFFFFFFFF);
     m_pBar->m_barPosition = c.position;
     // The base body: the theme draws the grippers of docked bars itself.
-    EXPECT_EQ(m_theme.CXTPPaintManager::DrawFloatingCaption(&dc, m_pBar, c.bDraw), c.size);
+    EXPECT_EQ(m_theme.CXTPPaintManager::DrawFloatingCaption(c.bNoDC ? nullptr : &dc, m_pBar, c.bDraw),
+              c.size);
     EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pOld->GetSafeHandle());
     if (!c.bDrawn) {
       EXPECT_EQ(CountNot(target, kWhite), 0);

@@ -49,7 +49,7 @@ class SelectorTest : public ::testing::Test {
     selector = new CXTPControlSelector;
     bed.pBar->GetControls()->AddControl(selector, kId);
     bed.site.AddCommandHandler(kId);
-    bed.site.m_onMessage = [this](const CCommandBarsTestSite::Message& m) {
+    bed.site.onMessage = [this](const CCommandBarsTestSite::Message& m) {
       if (m.message != XTPWM_CONTROLNOTIFY || !m.lParam) return;
       auto* pNM = reinterpret_cast<NMXTPCONTROL*>(m.lParam);
       if (pNM->hdr.code == XTP_SN_SELECTOR_CHANGED)
@@ -57,7 +57,7 @@ class SelectorTest : public ::testing::Test {
     };
     LayOut();
   }
-  void TearDown() override { bed.site.m_onMessage = nullptr; }
+  void TearDown() override { bed.site.onMessage = nullptr; }
   // What the bar does before a layout, then the control's new rectangle.
   void LayOut() {
     selector->OnBeforeLayout(LM_HORZDOCK);

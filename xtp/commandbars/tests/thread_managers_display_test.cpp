@@ -106,7 +106,7 @@ TEST_F(ThreadManagersDisplayTest, ARealPressRepeatsAButtonUntilThePointerLeavesI
   pButton->m_nExecuteOnPressInterval = 250;
   std::vector<DWORD> executions;
   DWORD dwStart = 0;
-  bed->site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed->site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message == WM_COMMAND) executions.push_back(::GetTickCount() - dwStart);
   };
   // Press over the button, hold for 16 ticks of 40 ms, leave, hold, release.
@@ -120,7 +120,7 @@ TEST_F(ThreadManagersDisplayTest, ARealPressRepeatsAButtonUntilThePointerLeavesI
   script.Start();
   while (!script.Finished()) PumpTestMessages(20);
   PumpTestMessages(200);
-  bed->site.m_onMessage = nullptr;
+  bed->site.onMessage = nullptr;
 
   ASSERT_GE(executions.size(), 2u);
   // Off the button from tick 18 (about 720 ms): nothing after, with slack.

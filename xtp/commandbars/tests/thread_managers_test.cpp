@@ -232,7 +232,7 @@ TEST(PressTrackingTest, ARepeatingButtonExecutesWhileHeldOverItOnly) {
   pButton->m_nExecuteOnPressInterval = 250;
   std::vector<DWORD> executions;
   PressScript script = {bed.pBar->GetSafeHwnd(), POINT{200, 10}, 700, 1000, ::GetTickCount()};
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message == WM_COMMAND) executions.push_back(::GetTickCount() - script.dwStart);
   };
   g_pressScript = &script;

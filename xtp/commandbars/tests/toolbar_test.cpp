@@ -275,17 +275,17 @@ TEST_F(ToolBarTest, TheExpandPopupIsTheSitesWhenItGivesOne) {
 
   CXTPPopupBar* pSitePopup = NewPopup();
   BOOL bExpandAsked = FALSE;
-  site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_COMMANDBARS_CREATEBAR) return;
     auto* pcs = reinterpret_cast<XTP_COMMANDBARS_CREATEBAR*>(m.lParam);
     if (!pcs->bExpandBar) return;
     bExpandAsked = TRUE;
     pcs->pCommandBar = pSitePopup;  // the site's reference goes with it
   };
-  site.m_answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
+  site.answers[XTPWM_COMMANDBARS_CREATEBAR] = 1;
   pBar->SetOpenPopup(pExpand->GetIndex(), FALSE);
-  site.m_onMessage = nullptr;
-  site.m_answers.clear();
+  site.onMessage = nullptr;
+  site.answers.clear();
   EXPECT_TRUE(bExpandAsked);
   EXPECT_EQ(pExpand->GetCommandBar(), pSitePopup);
   ASSERT_GE(pSitePopup->GetControlCount(), 2);
@@ -384,7 +384,7 @@ TEST_F(ToolBarTest, TheSiteSeesEachRecordAndMaySupplyTheControl) {
   pOwn->SetCaption(L"Mine");
   std::vector<XTP_COMMANDBARS_CREATECONTROL> before;
   std::vector<CXTPControl*> after;
-  site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     auto* pcs = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(m.lParam);
     if (m.message == XTPWM_COMMANDBARS_CREATECONTROL) {
       before.push_back(*pcs);
@@ -393,10 +393,10 @@ TEST_F(ToolBarTest, TheSiteSeesEachRecordAndMaySupplyTheControl) {
     }
     if (m.message == XTPWM_COMMANDBARS_CONTROLCREATED) after.push_back(pcs->pControl);
   };
-  site.m_answers[XTPWM_COMMANDBARS_CREATECONTROL] = 1;
+  site.answers[XTPWM_COMMANDBARS_CREATECONTROL] = 1;
   const UINT ids[] = {100, 0, 101, 102};
   ASSERT_TRUE(pBar->SetButtons(ids, 4));
-  site.m_onMessage = nullptr;
+  site.onMessage = nullptr;
 
   ASSERT_EQ(before.size(), 3u);
   EXPECT_EQ(before[0].nID, 100);
@@ -669,13 +669,13 @@ TEST_F(ToolBarTest, ARightClickOffTheControlsEndsTrackingAndClearsTheSelection) 
   ASSERT_TRUE(pBar->IsTrackingMode());
   // The toolbars context menu it asks for is emptied: it does not open.
   int nMenus = 0;
-  site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != 0x285C) return;
     ++nMenus;
     reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls()->RemoveAll();
   };
   ::SendMessageW(pBar->GetSafeHwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(80, 10));
-  site.m_onMessage = nullptr;
+  site.onMessage = nullptr;
   EXPECT_EQ(nMenus, 1);
   EXPECT_FALSE(pBar->IsTrackingMode());
   EXPECT_EQ(pBar->GetSelected(), -1);

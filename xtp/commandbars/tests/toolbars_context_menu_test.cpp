@@ -130,14 +130,14 @@ TEST_F(ToolBarsContextMenuTest, TheToolBarsPopupTakesTheManagersRightToLeftFlag)
   for (BOOL bRightToLeft : {FALSE, TRUE}) {
     bed.pCommandBars->m_bRightToLeft = bRightToLeft;
     DWORD dwExStyle = 0;
-    bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
       if (m.message != 0x285B) return;
       g_pShown = reinterpret_cast<CXTPPopupBar*>(m.lParam);
       dwExStyle = g_pShown->GetSafeHwnd() ? g_pShown->GetExStyle() : 0;
       ::SetTimer(nullptr, 0, 20, &EscapeShown);
     };
     bed.pCommandBars->ShowToolBarsContextMenu(pFirst, 200, 200);
-    bed.site.m_onMessage = nullptr;
+    bed.site.onMessage = nullptr;
     ASSERT_NE(g_pShown, nullptr);
     g_pShown = nullptr;
     EXPECT_EQ((dwExStyle & WS_EX_LAYOUTRTL) != 0, bRightToLeft != FALSE);

@@ -157,7 +157,7 @@ TEST_F(ThemeTest, LoadIniFallsBackAndNotifies) {
   EXPECT_EQ(counter.calls, 3);
 }
 
-TEST_F(ThemeTest, CacheKeepsPicturesAndRetriesMisses) {
+TEST_F(ThemeTest, CacheKeepsPicturesByTheNameAskedFor) {
   CXTPResourceImages images;
   images.SetResourceModule(TestTheme(), L"TESTTHEME_INI");
   EXPECT_EQ(images.GetImageResourceName(L"Alias"), CString(L"TestTheme_NINE3_bmp"));
@@ -183,6 +183,42 @@ TEST_F(ThemeTest, CacheKeepsPicturesAndRetriesMisses) {
   EXPECT_NE(pLoose, pAgain);
   EXPECT_FALSE(pLoose->IsPremultiplied());
   pLoose->InternalRelease();
+}
+
+// Counts the pictures the cache asks the module for.
+struct CountingImages : CXTPResourceImages {
+  CXTPResourceImage* LoadImage(LPCTSTR lpszName) override {
+    ++loads;
+    return CXTPResourceImages::LoadImage(lpszName);
+  }
+  int loads = 0;
+};
+
+// A missing picture is searched for once, not on every paint, until the
+// INI or the module changes.
+TEST_F(ThemeTest, AMissingPictureIsSearchedForOnceUntilTheResourcesChange) {
+  CountingImages images;
+  images.SetResourceModule(TestTheme(), L"TESTTHEME_INI");
+  for (int nPaint = 0; nPaint < 5; ++nPaint) {
+    EXPECT_EQ(images.GetImage(L"NoSuchPicture"), nullptr);
+    EXPECT_NE(images.GetImage(L"Alias"), nullptr);
+  }
+  EXPECT_EQ(images.loads, 2);
+  images.LoadIni(L"TESTTHEME_INI");
+  EXPECT_EQ(images.GetImage(L"NoSuchPicture"), nullptr);
+  EXPECT_EQ(images.loads, 3);
+  // New INI values may name it.
+  const char ini[] = "[Images]\r\nNoSuchPicture=TestTheme\\NINE3.bmp\r\n";
+  images.ParseIniText(reinterpret_cast<const BYTE*>(ini), sizeof(ini) - 1);
+  CXTPResourceImage* pFound = images.GetImage(L"NoSuchPicture");
+  ASSERT_NE(pFound, nullptr);
+  EXPECT_EQ(pFound->GetExtent(), CSize(30, 90));
+  EXPECT_EQ(images.loads, 4);
+  EXPECT_EQ(images.GetImage(L"NoSuchPicture"), pFound);
+  images.SetResourceModule(TestTheme(), L"TESTEXTRA_INI");
+  EXPECT_EQ(images.GetImage(L"NoSuchPicture"), nullptr);
+  EXPECT_EQ(images.GetImage(L"NoSuchPicture"), nullptr);
+  EXPECT_EQ(images.loads, 5);
 }
 
 TEST_F(ThemeTest, PremultipliesOnlyWhenTheIniSaysSo) {

@@ -15,6 +15,7 @@
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerItemMonth.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
+#include "zel/testing/NotificationRecorder.h"
 
 namespace datepicker_testing {
 
@@ -82,23 +83,19 @@ class RecordingPainter : public CXTPDatePickerPaintManager {
 constexpr int kMonthWidth = 172;
 constexpr int kMonthHeight = 128;
 
+// The picker's owner: a notification recorder's window, attached so that
+// the picker can be created under it.
 class RecordingOwner : public CWnd {
  public:
-  RecordingOwner() {
-    CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
-  }
-  ~RecordingOwner() override { DestroyWindow(); }
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_NOTIFY) {
-      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
-      m_codes.push_back(static_cast<int>(pHdr->code));
-      m_ids.push_back(static_cast<int>(wParam));
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-  std::vector<int> m_codes;
-  std::vector<int> m_ids;
+  RecordingOwner() : m_recorder(RECT{0, 0, 800, 600}) { Attach(m_recorder.hWnd()); }
+  ~RecordingOwner() override { Detach(); }
+  // The WM_NOTIFY codes and the ids they came from, in order.
+  std::vector<int> Codes() const { return m_recorder.NotifyCodes(); }
+  std::vector<int> Ids() const { return m_recorder.NotifyIds(); }
+  void Clear() { m_recorder.Clear(); }
+
+ private:
+  zel::testing::NotificationRecorder m_recorder;
 };
 
 // Records the button clicks and month-list openings; with m_passOn the

@@ -73,12 +73,12 @@ TEST(DatePickerInput, KeysMoveTheFocusAndTheSelection) {
   for (const Case& c : cases) {
     p.SetCurSel(Day(2021, 5, 12));
     p.MoveFocus(xtpFocusDay, 0);  // the focus starts on the selection
-    f.m_owner.m_codes.clear();
+    f.m_owner.Clear();
     Key(p, c.vk, c.shift, c.ctrl);
     SCOPED_TRACE(testing::Message() << "key " << c.vk << " shift " << c.shift << " ctrl " << c.ctrl);
     EXPECT_EQ(Text(p.GetFocusedDay()), c.focus);
     EXPECT_EQ(f.Blocks(), c.blocks);
-    EXPECT_EQ(WithoutMonthChanges(f.m_owner.m_codes), std::vector<int>{XTP_DPN_SELECTIONCHANGED});
+    EXPECT_EQ(WithoutMonthChanges(f.m_owner.Codes()), std::vector<int>{XTP_DPN_SELECTIONCHANGED});
   }
   // Ctrl+Space twice gives the day back.
   p.SetCurSel(Day(2021, 5, 12));
@@ -87,9 +87,9 @@ TEST(DatePickerInput, KeysMoveTheFocusAndTheSelection) {
   EXPECT_EQ(f.Blocks(), "2021-05-12..2021-05-12");
 
   // Other keys, and Return and Escape outside modal mode, change nothing.
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   for (UINT vk : {UINT('A'), UINT(VK_RETURN), UINT(VK_ESCAPE), UINT(VK_TAB)}) Key(p, vk);
-  EXPECT_TRUE(f.m_owner.m_codes.empty());
+  EXPECT_TRUE(f.m_owner.Codes().empty());
   EXPECT_EQ(f.Blocks(), "2021-05-12..2021-05-12");
 }
 
@@ -149,10 +149,10 @@ TEST(DatePickerInput, DragsSelectAndDeselectOnRelease) {
   ::SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, At(f.Center(Day(2021, 5, 11))));
   EXPECT_TRUE(f.Blocks().empty());  // only the preview so far
   EXPECT_TRUE(p.IsSelected(Day(2021, 5, 12)));
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   ::SendMessageW(h, WM_LBUTTONUP, 0, At(f.Center(Day(2021, 5, 11))));
   EXPECT_EQ(f.Blocks(), "2021-05-11..2021-05-14");
-  EXPECT_EQ(f.m_owner.m_codes, std::vector<int>{XTP_DPN_SELECTIONCHANGED});
+  EXPECT_EQ(f.m_owner.Codes(), std::vector<int>{XTP_DPN_SELECTIONCHANGED});
   EXPECT_EQ(p.GetMouseMode(), mouseNothing);
   EXPECT_EQ(::GetCapture(), nullptr);
 
@@ -190,7 +190,7 @@ TEST(DatePickerInput, MovesAreReportedAndLeavingUnhighlightsTheButtons) {
   ASSERT_EQ(r.codes.size(), 1u);
   EXPECT_EQ(LOWORD(r.params[0]), 37);
   EXPECT_EQ(HIWORD(r.params[0]), 81);
-  EXPECT_TRUE(f.m_owner.m_codes.empty());
+  EXPECT_TRUE(f.m_owner.Codes().empty());
 
   const CXTPDatePickerButton* today = p.GetButtons().Find(XTP_IDS_DATEPICKER_TODAY);
   ::SendMessageW(p.GetSafeHwnd(), WM_MOUSEMOVE, 0, At(today->m_rcButton.CenterPoint()));
@@ -214,14 +214,14 @@ TEST(DatePickerInput, TodayAndNoneButtons) {
   const CPoint today = p.GetButtons().Find(XTP_IDS_DATEPICKER_TODAY)->m_rcButton.CenterPoint();
   ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, At(today));
   EXPECT_TRUE(p.m_clicks.empty());  // clicks come on release
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   ::SendMessageW(h, WM_LBUTTONUP, 0, At(today));
   EXPECT_EQ(f.Blocks(), "2021-05-06..2021-05-06");
   COleDateTime first, last;
   ASSERT_TRUE(p.GetVisibleRange(first, last));
   EXPECT_LE(first, Day(2021, 5, 6));
   EXPECT_GE(last, Day(2021, 5, 6));
-  EXPECT_EQ(WithoutMonthChanges(f.m_owner.m_codes),
+  EXPECT_EQ(WithoutMonthChanges(f.m_owner.Codes()),
             (std::vector<int>{XTP_DPN_BUTTONCLICKED, XTP_DPN_SELECTIONCHANGED}));
   EXPECT_EQ(r.codes, (std::vector<int>{XTP_NC_DATEPICKERBUTTONCLICKED, XTP_NC_DATEPICKERSELECTIONCHANGED}));
   EXPECT_EQ(r.params[0], WPARAM(XTP_IDS_DATEPICKER_TODAY));
@@ -234,10 +234,10 @@ TEST(DatePickerInput, TodayAndNoneButtons) {
   // Another button only reports its click.
   p.SetCurSel(Day(2021, 5, 3));
   r.codes.clear();
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   p.OnButtonClick(4711);
   EXPECT_EQ(r.codes, std::vector<int>{XTP_NC_DATEPICKERBUTTONCLICKED});
-  EXPECT_EQ(f.m_owner.m_codes, std::vector<int>{XTP_DPN_BUTTONCLICKED});
+  EXPECT_EQ(f.m_owner.Codes(), std::vector<int>{XTP_DPN_BUTTONCLICKED});
   EXPECT_EQ(f.Blocks(), "2021-05-03..2021-05-03");
 }
 
@@ -431,7 +431,7 @@ TEST(DatePickerInput, ModalModeEndsWithItsResults) {
     g_guardWindow = h;
     g_guardFired = false;
     const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, ModalGuard);
-    f.m_owner.m_codes.clear();
+    f.m_owner.Clear();
     const BOOL result = p.GoModal(CRect(0, 0, 400, 300), &f.m_owner);
     ::KillTimer(nullptr, guard);
     g_guardWindow = nullptr;
@@ -442,8 +442,8 @@ TEST(DatePickerInput, ModalModeEndsWithItsResults) {
     EXPECT_FALSE(p.IsModal());
     EXPECT_EQ(p.GetSafeHwnd(), nullptr);  // destroyed in every case
     EXPECT_FALSE(::IsWindow(h));
-    ASSERT_FALSE(f.m_owner.m_codes.empty());
-    EXPECT_EQ(f.m_owner.m_codes[0], XTP_DPN_BEFOREGOMODAL);
+    ASSERT_FALSE(f.m_owner.Codes().empty());
+    EXPECT_EQ(f.m_owner.Codes()[0], XTP_DPN_BEFOREGOMODAL);
   }
 }
 

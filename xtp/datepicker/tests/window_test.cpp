@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/openinsight/hostform/FormImage.h"
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
@@ -286,11 +288,11 @@ TEST(DatePickerWindow, NotificationsToTheOwnerAndTheConnection) {
               new CXTPNotifySinkClassDelegate<Counter>(&counter, &Counter::On));
   sink.Advise(p.GetConnection(), XTP_NC_DATEPICKERGETDAYMETRICS,
               new CXTPNotifySinkClassDelegate<Counter>(&counter, &Counter::On));
-  f.m_owner.m_codes.clear();
+  f.m_owner.Clear();
   p.ScrollRight(1);
   EXPECT_EQ(counter.codes, std::vector<DWORD>{XTP_NC_DATEPICKERMONTHCHANGED});
-  EXPECT_EQ(f.m_owner.m_codes, std::vector<int>{XTP_DPN_MONTHCHANGED});
-  EXPECT_EQ(f.m_owner.m_ids, std::vector<int>{3001});
+  EXPECT_EQ(f.m_owner.Codes(), std::vector<int>{XTP_DPN_MONTHCHANGED});
+  EXPECT_EQ(f.m_owner.Ids(), std::vector<int>{3001});
 
   static int s_calls;
   s_calls = 0;
@@ -346,6 +348,47 @@ TEST(DatePickerWindow, PaintsInOrderAndKeepsThePicture) {
             1);
   EXPECT_EQ(f.m_painter->m_calls, expected);
   EXPECT_EQ(target.Pixel(100, 50), RGB(250, 250, 250));
+  ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_HIDE);
+}
+
+TEST(DatePickerWindow, AnUpdateBatchLaysOutAndRedrawsOnceWhenTheLastEnds) {
+  PickerFixture f;
+  CXTPDatePickerControl& p = f.picker();
+  Resize(p, 2 * 172 + 8, 130 + 8 + 40);
+  ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  p.UpdateWindow();
+  ASSERT_EQ(p.GetColumns(), 2);
+  auto backgrounds = [&] {
+    return std::count(f.m_painter->m_calls.begin(), f.m_painter->m_calls.end(), "background");
+  };
+  f.m_painter->m_calls.clear();
+  {
+    CXTPDatePickerControl::CUpdateBatch outer(p);
+    {
+      CXTPDatePickerControl::CUpdateBatch inner(p);
+      Resize(p, 4 * 172 + 8, 130 + 8 + 40);
+      p.SetShowWeekNumbers(TRUE);
+      p.RedrawControl();
+    }
+    // The inner end holds on for the outer: no layout, no drawing yet.
+    EXPECT_EQ(p.GetColumns(), 2);
+    p.SetBorderStyle(0);
+    p.RedrawControl(FALSE);
+    EXPECT_EQ(backgrounds(), 0);
+  }
+  // One layout in the last rectangle, and one drawing at once, since one
+  // asker wanted it at once.
+  EXPECT_EQ(p.GetColumns(), 4);
+  EXPECT_EQ(p.GetControlRect(), CRect(0, 0, 4 * 172 + 8, 130 + 8 + 40));
+  EXPECT_EQ(backgrounds(), 1);
+  CRect rcUpdate;
+  EXPECT_FALSE(p.GetUpdateRect(&rcUpdate)) << "painted when the batch ended";
+
+  // A batch nobody asked anything of lays out and draws nothing.
+  f.m_painter->m_calls.clear();
+  { CXTPDatePickerControl::CUpdateBatch idle(p); }
+  p.UpdateWindow();
+  EXPECT_EQ(backgrounds(), 0);
   ::ShowWindow(f.m_owner.GetSafeHwnd(), SW_HIDE);
 }
 

@@ -43,25 +43,20 @@ class EnglishLocale {
 #include "xtp/report/XTPReportSelectedRows.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
+#include "zel/testing/NotificationRecorder.h"
 
-// A popup window that hears the report's notifications: it keeps their
-// codes and the selection-changing kinds, and answers -80 with `veto`.
+// The report's owner, a notification recorder: it keeps the codes, the
+// records and the selection-changing kinds, and answers -80 with `veto`.
 class ReportNotifyParent {
  public:
   ReportNotifyParent() {
-    static const ATOM atom = [] {
-      WNDCLASSW wc = {};
-      wc.lpfnWndProc = &ReportNotifyParent::Proc;
-      wc.hInstance = ::GetModuleHandleW(nullptr);
-      wc.lpszClassName = L"ZelReportTestParent";
-      return ::RegisterClassW(&wc);
-    }();
-    (void)atom;
-    hWnd = ::CreateWindowExW(0, L"ZelReportTestParent", L"", WS_POPUP, 0, 0, 400, 300, nullptr,
-                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_recorder.answer = [this](const zel::testing::Notification& n, LRESULT* pResult) {
+      if (n.message != WM_NOTIFY) return false;
+      *pResult = OnNotify(reinterpret_cast<NMHDR*>(n.lParam));
+      return true;
+    };
+    hWnd = m_recorder.hWnd();
   }
-  ~ReportNotifyParent() { ::DestroyWindow(hWnd); }
   ReportNotifyParent(const ReportNotifyParent&) = delete;
   ReportNotifyParent& operator=(const ReportNotifyParent&) = delete;
 
@@ -124,54 +119,51 @@ class ReportNotifyParent {
         return false;
     }
   }
-  static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<ReportNotifyParent*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
-    if (msg == WM_NOTIFY && self) {
-      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lp);
-      const int nCode = static_cast<int>(pHdr->code);
-      self->codes.push_back(nCode);
-      if (self->hook) self->hook(nCode);
-      LRESULT lAnswer = 0;
-      if (self->answer && self->answer(reinterpret_cast<NMHDR*>(lp), &lAnswer)) return lAnswer;
-      if (IsItemRecordCode(nCode))
-        self->items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
-      if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && self->refuseFocus)
-        reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
-      if (nCode == XTP_REPORT_NOTIFY_REQUEST_EDIT && self->refuseEdit)
-        reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
-      if (nCode == XTP_REPORT_NOTIFY_PREVIEW_KEYDOWN) {
-        auto* pKey = reinterpret_cast<XTP_NM_REPORTPREVIEWKEYDOWN*>(lp);
-        if (self->replaceKey) pKey->nChar = self->replaceKey;
-        pKey->bCancel = self->refuseKey;
-      }
-      if (nCode == static_cast<int>(NM_KEYDOWN)) {
-        const auto* pKey = reinterpret_cast<const NMKEY*>(lp);
-        self->keys.emplace_back(pKey->nVKey, pKey->uFlags);
-      }
-      if (nCode == XTP_REPORT_NOTIFY_BEGIN_DRAG) return self->answerBeginDrag;
-      if (nCode == XTP_REPORT_NOTIFY_SELECTION_CHANGING) {
-        self->selectionKinds.push_back(reinterpret_cast<const XTP_NM_SELECTION_CHANGING*>(lp)->nType);
-        return self->veto;
-      }
-      if (nCode == XTP_REPORT_NOTIFY_COLUMNS_CHANGED || nCode == XTP_REPORT_NOTIFY_COLUMNS_ORDER_CHANGED) {
-        char text[32];
-        const auto* pChanged = reinterpret_cast<const XTP_NM_REPORTCOLUMNSCHANGED*>(lp);
-        ::wsprintfA(text, "%d:%x", nCode, static_cast<unsigned>(pChanged->dwReason));
-        self->columnReasons.push_back(text);
-      }
-      if (nCode == static_cast<int>(NM_CLICK) || nCode == XTP_REPORT_NOTIFY_COLUMN_EXPAND ||
-          nCode == XTP_REPORT_NOTIFY_HEADER_RCLICK) {
-        const auto* pItem = reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp);
-        if (pItem->pRow == nullptr) self->headerColumns.emplace_back(nCode, pItem->pColumn);
-      }
-      if (nCode == XTP_REPORT_NOTIFY_SELECTION_BLOCK) {
-        const auto* pBlock = reinterpret_cast<const XTP_NM_REPORTSELECTIONBLOCK*>(lp);
-        self->blocks.emplace_back(pBlock->nBlockBegin, pBlock->nBlockEnd);
-      }
-      return 0;
+  LRESULT OnNotify(NMHDR* pHdr) {
+    const LPARAM lp = reinterpret_cast<LPARAM>(pHdr);
+    const int nCode = static_cast<int>(pHdr->code);
+    codes.push_back(nCode);
+    if (hook) hook(nCode);
+    LRESULT lAnswer = 0;
+    if (answer && answer(pHdr, &lAnswer)) return lAnswer;
+    if (IsItemRecordCode(nCode))
+      items.emplace_back(nCode, *reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp));
+    if (nCode == XTP_REPORT_NOTIFY_FOCUS_CHANGING && refuseFocus)
+      reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
+    if (nCode == XTP_REPORT_NOTIFY_REQUEST_EDIT && refuseEdit)
+      reinterpret_cast<XTP_NM_REPORTREQUESTEDIT*>(lp)->bCancel = TRUE;
+    if (nCode == XTP_REPORT_NOTIFY_PREVIEW_KEYDOWN) {
+      auto* pKey = reinterpret_cast<XTP_NM_REPORTPREVIEWKEYDOWN*>(lp);
+      if (replaceKey) pKey->nChar = replaceKey;
+      pKey->bCancel = refuseKey;
     }
-    return ::DefWindowProcW(h, msg, wp, lp);
+    if (nCode == static_cast<int>(NM_KEYDOWN)) {
+      const auto* pKey = reinterpret_cast<const NMKEY*>(lp);
+      keys.emplace_back(pKey->nVKey, pKey->uFlags);
+    }
+    if (nCode == XTP_REPORT_NOTIFY_BEGIN_DRAG) return answerBeginDrag;
+    if (nCode == XTP_REPORT_NOTIFY_SELECTION_CHANGING) {
+      selectionKinds.push_back(reinterpret_cast<const XTP_NM_SELECTION_CHANGING*>(lp)->nType);
+      return veto;
+    }
+    if (nCode == XTP_REPORT_NOTIFY_COLUMNS_CHANGED || nCode == XTP_REPORT_NOTIFY_COLUMNS_ORDER_CHANGED) {
+      char text[32];
+      const auto* pChanged = reinterpret_cast<const XTP_NM_REPORTCOLUMNSCHANGED*>(lp);
+      ::wsprintfA(text, "%d:%x", nCode, static_cast<unsigned>(pChanged->dwReason));
+      columnReasons.push_back(text);
+    }
+    if (nCode == static_cast<int>(NM_CLICK) || nCode == XTP_REPORT_NOTIFY_COLUMN_EXPAND ||
+        nCode == XTP_REPORT_NOTIFY_HEADER_RCLICK) {
+      const auto* pItem = reinterpret_cast<const XTP_NM_REPORTRECORDITEM*>(lp);
+      if (pItem->pRow == nullptr) headerColumns.emplace_back(nCode, pItem->pColumn);
+    }
+    if (nCode == XTP_REPORT_NOTIFY_SELECTION_BLOCK) {
+      const auto* pBlock = reinterpret_cast<const XTP_NM_REPORTSELECTIONBLOCK*>(lp);
+      blocks.emplace_back(pBlock->nBlockBegin, pBlock->nBlockEnd);
+    }
+    return 0;
   }
+  zel::testing::NotificationRecorder m_recorder;
 };
 
 // Each row is as high as its record's amount, so tests choose the heights.

@@ -8,12 +8,14 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPrintPageHeaderFooter.h"
+#include "xtp/common/XTPResourceManager.h"
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportHyperlink.h"
+#include "xtp/report/XTPReportIds.h"
 #include "xtp/report/XTPReportViewPrintOptions.h"
 
 namespace {
@@ -152,6 +154,40 @@ TEST(ReportPaintManagerTest, TextsComeFromTheStringResources) {
   EXPECT_STREQ(L"(no fields available)", pm->m_strNoFieldsAvailable);
   EXPECT_STREQ(L"Expand", pm->m_strExpand);
   EXPECT_STREQ(L"Collapse", pm->m_strCollapse);
+}
+
+// Each text is its string resource as it stands, nothing added after
+// loading: the sort prefix's blank is the resource's, so it is drawn once.
+TEST(ReportPaintManagerTest, EachTextIsItsStringResourceAsItStands) {
+  PaintManagerHolder pm;
+  const struct {
+    UINT nId;
+    CString CXTPReportPaintManager::*pText;
+  } cases[] = {
+      {XTP_IDS_REPORT_NOITEMS, &CXTPReportPaintManager::m_strNoItems},
+      {XTP_IDS_REPORT_SORTBY, &CXTPReportPaintManager::m_strSortBy},
+      {XTP_IDS_REPORT_INCREASING, &CXTPReportPaintManager::m_strIncreasing},
+      {XTP_IDS_REPORT_DECREASING, &CXTPReportPaintManager::m_strDecreasing},
+      {XTP_IDS_REPORT_NOGROUPBY, &CXTPReportPaintManager::m_strNoGroupBy},
+      {XTP_IDS_REPORT_NOFIELDSAVAILABLE, &CXTPReportPaintManager::m_strNoFieldsAvailable},
+      {XTP_IDS_REPORT_EXPANDBUTTON, &CXTPReportPaintManager::m_strExpand},
+      {XTP_IDS_REPORT_COLLAPSEBUTTON, &CXTPReportPaintManager::m_strCollapse},
+  };
+  for (const auto& c : cases) {
+    CString strResource;
+    ASSERT_GT(XTPResourceManager()->ReadStringTable(::GetModuleHandleW(nullptr), c.nId, &strResource), 0)
+        << c.nId;
+    EXPECT_STREQ(strResource, pm.p->*c.pText) << c.nId;
+  }
+  EXPECT_STREQ(L"Sort by: ", pm->m_strSortBy);
+
+  HDC hDC = ::GetDC(nullptr);
+  CDC* pDC = CDC::FromHandle(hDC);
+  CFont* pOld = pDC->SelectObject(pm->GetTextFont());
+  EXPECT_EQ(pm->GetTextWidth(pDC, pm->m_strSortBy),
+            pm->GetTextWidth(pDC, CString(L"Sort by:")) + pm->GetTextWidth(pDC, CString(L" ")));
+  pDC->SelectObject(pOld);
+  ::ReleaseDC(nullptr, hDC);
 }
 
 TEST(ReportPaintManagerTest, GlyphsAreElevenTwelvePixelImages) {

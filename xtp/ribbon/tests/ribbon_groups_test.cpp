@@ -87,7 +87,7 @@ TEST(RibbonGroups, SiteSeesTheCreationRecordOfEachControl) {
   bed.pRibbon->SetTitle(L"The Ribbon");
   CXTPRibbonGroup* pGroup = bed.AddTab(L"Home")->GetGroups()->Add(L"Edit");
   std::vector<CreateRecord> records;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_COMMANDBARS_CREATECONTROL &&
         m.message != XTPWM_COMMANDBARS_CONTROLCREATED)
       return;
@@ -98,7 +98,7 @@ TEST(RibbonGroups, SiteSeesTheCreationRecordOfEachControl) {
     if (m.message == XTPWM_COMMANDBARS_CREATECONTROL && pcs->nID == 21)
       pcs->controlType = xtpControlPopup;
   };
-  bed.site.m_answers[XTPWM_COMMANDBARS_CREATECONTROL] = 1;
+  bed.site.answers[XTPWM_COMMANDBARS_CREATECONTROL] = 1;
   const UINT ids[] = {20, 0, 21};
   pGroup->SetControls(ids, 3);
   ASSERT_EQ(records.size(), 4u);

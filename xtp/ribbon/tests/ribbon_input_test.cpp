@@ -231,7 +231,7 @@ TEST(RibbonInput, RightClicksOpenTheMenuOfWhatIsUnderThePoint) {
   // tracked.
   CXTPControl* pTarget = nullptr;
   int nMenus = 0;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
     ++nMenus;
     auto* pPopup = reinterpret_cast<CXTPPopupBar*>(m.lParam);
@@ -251,11 +251,11 @@ TEST(RibbonInput, RightClicksOpenTheMenuOfWhatIsUnderThePoint) {
   EXPECT_EQ(nMenus, 2);
   EXPECT_EQ(pTarget, pGroup->GetControlGroupPopup());
   // The site may take the click (0x2859 answered 1).
-  bed.site.m_answers[0x2859] = 1;
+  bed.site.answers[0x2859] = 1;
   pRibbon->SendMessage(WM_RBUTTONUP, 0, ClientPoint(pControl->GetRect().CenterPoint()));
   EXPECT_EQ(nMenus, 2);
-  bed.site.m_answers.clear();
-  bed.site.m_onMessage = nullptr;
+  bed.site.answers.clear();
+  bed.site.onMessage = nullptr;
 }
 
 TEST(RibbonInput, WheelTurnsTheTabsOverAnEnabledSite) {
@@ -503,7 +503,7 @@ TEST(RibbonInput, SiteMessagesWhileTracking) {
   ASSERT_TRUE(pRibbon->IsTrackingMode());
   // The context-menu key shows the selected control's menu.
   CXTPControl* pTarget = nullptr;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
     CXTPControls* pItems = reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls();
     for (int i = 0; i < pItems->GetCount(); ++i)
@@ -515,7 +515,7 @@ TEST(RibbonInput, SiteMessagesWhileTracking) {
   lParam = -1;
   EXPECT_EQ(pRibbon->OnHookMessage(hSite, WM_CONTEXTMENU, wParam, lParam, lResult), 1);
   EXPECT_EQ(pTarget, pGroup->GetAt(1));
-  bed.site.m_onMessage = nullptr;
+  bed.site.onMessage = nullptr;
   // F10 leaves tracking.
   wParam = VK_F10;
   lParam = 0;

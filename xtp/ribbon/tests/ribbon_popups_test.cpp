@@ -555,7 +555,7 @@ TEST(RibbonPopups, RightClickInAPopupOfTheRibbonShowsTheMenuOfItsControl) {
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
   CXTPRibbonGroup* pCopy = pPopup->m_pTabCopy->GetGroups()->GetAt(0);
   std::vector<CXTPControl*> targets;
-  bed.site.m_onMessage = [&](const CCommandBarsTestSite::Message& m) {
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
     if (m.message != XTPWM_TOOLBARCONTEXTMENU) return;
     CXTPControls* pItems = reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls();
     for (int i = 0; i < pItems->GetCount(); ++i)
@@ -577,6 +577,6 @@ TEST(RibbonPopups, RightClickInAPopupOfTheRibbonShowsTheMenuOfItsControl) {
   EXPECT_EQ(targets.size(), 2u);
   static_cast<CXTPControlPopup*>(pCustomize)->SetCommandBar(nullptr);
   pMenu->InternalRelease();
-  bed.site.m_onMessage = nullptr;
+  bed.site.onMessage = nullptr;
   pPopup->InternalRelease();
 }

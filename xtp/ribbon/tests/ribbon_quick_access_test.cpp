@@ -281,11 +281,11 @@ TEST(RibbonQuickAccess, OtherCommandsGoToTheSiteAndPositionsMoveTheToolbar) {
   pPopup = pRibbon->CreateContextMenu(pCustomize);
   pHost = pPopup->GetControls()->Add(xtpControlButton, 501);
   bed.site.Clear();
-  bed.site.m_answers[XTPWM_CONTROLNOTIFY] = 1;
+  bed.site.answers[XTPWM_CONTROLNOTIFY] = 1;
   pHost->Execute();
   pPopup->InternalRelease();
   EXPECT_EQ(bed.site.Count(WM_COMMAND), 0);
-  bed.site.m_answers.clear();
+  bed.site.answers.clear();
 
   // "Show below" moves the toolbar and tells the site.
   bed.site.Clear();

@@ -8,12 +8,17 @@
 #include <windows.h>
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControlGallery.h"
 #include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPStatusBar.h"
+#include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/commandbars/tests/GalleryTesting.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
@@ -260,6 +265,69 @@ TEST(RibbonThemeRegion, APopupKeepsEveryPixelButItsFourCorners) {
     EXPECT_EQ(nIn, sz.cx * sz.cy - 4);
     ::DeleteObject(hRgn);
   }
+}
+
+// Every way a popup of the ribbon look opens gives its window the corner-cut
+// region: at a point or under its control, shown at once or animated.
+TEST_F(RibbonTheme, APopupOpensWithItsCornersCutOnEveryShowPath) {
+  CXTPRibbonTheme* pTheme = Make();
+  ASSERT_NE(pTheme, nullptr);
+  pTheme->m_nAnimationSteps = 2;  // the animated paths, cheaply
+  pTheme->m_nAnimationTime = 0;
+  CCommandBarsTestBed bed;
+  if (bed.pCommandBars->m_pPaintManager) bed.pCommandBars->m_pPaintManager->InternalRelease();
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  auto* pControl = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  pControl->SetRect(CRect(10, 0, 60, 22));
+  auto* pSubMenu = static_cast<CXTPPopupBar*>(pControl->GetCommandBar());
+  pSubMenu->GetControls()->Add(xtpControlButton, 701);
+  CXTPPopupBar* pMenu = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  pMenu->GetControls()->Add(xtpControlButton, 601);
+  pMenu->GetControls()->Add(xtpControlButton, 602);
+
+  const struct {
+    const char* name;
+    XTPAnimationType type;
+    bool bAtPoint;
+  } cases[] = {
+      {"at a point, shown at once", xtpAnimateNone, true},
+      {"at a point, unfolding", xtpAnimateUnfold, true},
+      {"under its control, shown at once", xtpAnimateNone, false},
+      {"under its control, fading", xtpAnimateFade, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.pCommandBars->GetOptions()->animationType = c.type;
+    pTheme->m_nAnimationFrames = 0;
+    CXTPPopupBar* pPopup = c.bAtPoint ? pMenu : pSubMenu;
+    if (c.bAtPoint) {
+      ASSERT_TRUE(pMenu->PopupAt(150, 150));
+    } else {
+      bed.pBar->m_bAnimatePopup = TRUE;
+      pControl->OnClick(FALSE, CPoint(20, 10));
+      ASSERT_TRUE(pControl->IsPopupOpen());
+    }
+    EXPECT_EQ(pTheme->m_nAnimationFrames > 0, c.type != xtpAnimateNone);
+    HWND hWnd = pPopup->GetSafeHwnd();
+    ASSERT_NE(hWnd, nullptr);
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ASSERT_GT(rc.Width(), 2);
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(::GetWindowRgn(hWnd, hRgn), ERROR);
+    for (const POINT pt : {POINT{0, 0}, POINT{rc.Width() - 1, 0}, POINT{0, rc.Height() - 1},
+                           POINT{rc.Width() - 1, rc.Height() - 1}})
+      EXPECT_FALSE(::PtInRegion(hRgn, pt.x, pt.y)) << pt.x << "," << pt.y;
+    EXPECT_TRUE(::PtInRegion(hRgn, 1, 0));
+    EXPECT_TRUE(::PtInRegion(hRgn, rc.Width() / 2, rc.Height() / 2));
+    ::DeleteObject(hRgn);
+    if (c.bAtPoint)
+      pMenu->SetTrackingMode(FALSE, TRUE, FALSE);
+    else
+      bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
+    EXPECT_EQ(pPopup->GetSafeHwnd(), nullptr);
+  }
+  pMenu->InternalRelease();
 }
 
 TEST_F(RibbonTheme, StatusBarSwitchesMeasure19At18Between19AndMirrorTheirColumns) {

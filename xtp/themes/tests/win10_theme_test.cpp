@@ -1,15 +1,20 @@
 // The Windows 10 look: one frame painter alive after it replaces the
 // Office 2013 one, and the caption buttons by state, with the glyph font
-// present or missing and with high contrast on.
+// present or missing and with high contrast on; and the real font query,
+// missing in the test prefix and present once the test font of that face
+// is installed for this process.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <string>
 
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/themes/ZELCommandBarsWin10Theme.h"
 #include "xtp/themes/ZELFrameThemeWin10.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -46,6 +51,50 @@ class Win10Frame : public ::testing::Test {
   CZELFrameThemeWin10* pFrame = nullptr;
   DibTarget target{70, 30};
 };
+
+// The real font query, no source injected.
+class Win10GlyphFont : public Win10Frame {
+ protected:
+  void SetUp() override {
+    Win10Frame::SetUp();
+    CZELFrameThemeWin10::SetGlyphFontSource(nullptr);
+  }
+  // The close button hot (white glyph on red); the white pixels.
+  int DrawClose() { return Draw(SC_CLOSE, TRUE, FALSE, TRUE, RGB(255, 255, 255)); }
+  bool White(int x, int y) { return target.Pixel(x, y) == RGB(255, 255, 255); }
+  // Centre of the button at (10, 0, 56, 28); G = 10.
+  static constexpr int cx = 33, cy = 14, g = 10;
+};
+
+// First in the program: Wine keeps the font it realised for a logical font
+// while the face was missing (the injected tests below ask for it) even
+// after a font of that face is added, where Windows maps anew.
+TEST_F(Win10GlyphFont, TheRealQueryTakesTheInstalledFontAndOnlyThat) {
+  // Missing: the close glyph is the two diagonals of the line drawing.
+  const int nLines = DrawClose();
+  EXPECT_TRUE(White(cx, cy));
+  EXPECT_TRUE(White(cx - g / 4, cy - g / 4));
+  EXPECT_FALSE(White(cx, cy - g / 4));
+  EXPECT_LE(nLines, 2 * g + 2);
+
+  // Installed for this process: the font's square fills the em box.
+  HRSRC hRes = ::FindResourceW(nullptr, L"GLYPH_TEST_FONT", MAKEINTRESOURCEW(10));
+  ASSERT_NE(hRes, nullptr);
+  const char* pData = static_cast<const char*>(::LockResource(::LoadResource(nullptr, hRes)));
+  zel::testing::TempDir dir;
+  dir.Write(L"GlyphTestFont.ttf", std::string(pData, ::SizeofResource(nullptr, hRes)));
+  const std::wstring path = dir / L"GlyphTestFont.ttf";
+  ASSERT_GT(::AddFontResourceExW(path.c_str(), FR_PRIVATE, nullptr), 0);
+  const int nSquare = DrawClose();
+  EXPECT_TRUE(White(cx, cy - g / 4));
+  EXPECT_TRUE(White(cx + g / 4, cy + g / 4 - 1));
+  EXPECT_GE(nSquare, g * g * 8 / 10);
+  EXPECT_EQ(target.Pixel(12, 2), RGB(232, 17, 35));
+  EXPECT_TRUE(::RemoveFontResourceExW(path.c_str(), FR_PRIVATE, nullptr));
+
+  // Gone again: the lines come back.
+  EXPECT_EQ(DrawClose(), nLines);
+}
 
 TEST(Win10Theme, OneFramePainterAliveAfterReplacingOffice2013s) {
   const int nBefore = CXTPFramePaintManager::GetAliveCount();

@@ -126,7 +126,12 @@ void COleControl::SetObjectRects(LPCRECT lprcPosRect, LPCRECT lprcClipRect) {
   CRect rcVisible = rcPos;
   if (lprcClipRect != nullptr) rcVisible.IntersectRect(&rcPos, lprcClipRect);
   if (rcVisible == rcPos) {
-    ::SetWindowRgn(hWndOuter, nullptr, TRUE);
+    // A region the window has is dropped; dropping none again would only
+    // repaint the whole window, frame and children, at every move.
+    HRGN hRgnOld = ::CreateRectRgn(0, 0, 0, 0);
+    const bool bRegion = hRgnOld == nullptr || ::GetWindowRgn(hWndOuter, hRgnOld) != ERROR;
+    if (hRgnOld != nullptr) ::DeleteObject(hRgnOld);
+    if (bRegion) ::SetWindowRgn(hWndOuter, nullptr, TRUE);
   } else {
     rcVisible.OffsetRect(-rcPos.left, -rcPos.top);
     HRGN hRgn = ::CreateRectRgnIndirect(&rcVisible);

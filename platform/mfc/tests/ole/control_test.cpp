@@ -459,6 +459,12 @@ TEST_F(ControlTest, SetObjectRectsMovesAndClipsTheWindowAndTheExtentFollows) {
   EXPECT_EQ(rcBox.top, 0);
   EXPECT_EQ(rcBox.right, 100);
   EXPECT_EQ(rcBox.bottom, 40);
+
+  // Unclipped again: the region goes, and stays gone.
+  EXPECT_EQ(pInPlace->SetObjectRects(&rcPos, &rcPos), S_OK);
+  EXPECT_EQ(::GetWindowRgn(hWnd, hRgn), ERROR);
+  EXPECT_EQ(pInPlace->SetObjectRects(&rcPos, &rcPos), S_OK);
+  EXPECT_EQ(::GetWindowRgn(hWnd, hRgn), ERROR);
   ::DeleteObject(hRgn);
   pInPlace->Release();
 }

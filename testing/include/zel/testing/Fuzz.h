@@ -9,7 +9,9 @@
 //   });
 //
 // The run is reproducible: inputs come from a fixed seed (ZEL_FUZZ_SEED
-// overrides it, ZEL_FUZZ_COUNT the number of inputs, for longer runs by hand).
+// overrides it, ZEL_FUZZ_COUNT the number of inputs, for longer runs by hand)
+// and each input depends only on the seed and its index, so ZEL_FUZZ_INDEX=n
+// replays input n alone (1-based, as the reports number them).
 // The samples themselves are checked first. A check that returns a reason or
 // throws fails the current test; the report names the seed, the input's index
 // and the smallest input found that still fails, as a C++ literal ready for a
@@ -49,6 +51,8 @@ struct FuzzOptions {
   size_t count = 100000;
   // ZEL_FUZZ_SEED overrides.
   uint64_t seed = 0x5EED2026;
+  // Only this input (1-based); 0: every input. ZEL_FUZZ_INDEX overrides.
+  size_t only = 0;
   // Longest one input may take before the run counts as hung. A machine
   // shared with builds stalls a process now and then for a second or two
   // (seen on inputs that take well under a millisecond alone), so the bound
@@ -78,7 +82,7 @@ FuzzResult FuzzText(const std::vector<std::wstring>& samples, const TextCheck& c
 FuzzResult FuzzBytes(const std::vector<Bytes>& samples, const BytesCheck& check,
                      const FuzzOptions& options = {}, bool report = true);
 
-// The options with ZEL_FUZZ_SEED and ZEL_FUZZ_COUNT applied.
+// The options with ZEL_FUZZ_SEED, ZEL_FUZZ_COUNT and ZEL_FUZZ_INDEX applied.
 FuzzOptions FromEnvironment(FuzzOptions options);
 
 // The mutators, for tests that build inputs of their own (e.g. a field of a

@@ -1,0 +1,235 @@
+// The DatePicker on a host form beside the system's month calendar. Not a
+// test: run by hand (tools/wine-run --prefix P build/i686/bin/datepicker_hosted_bench.exe);
+// it registers ZelControls.dll beside it.
+//
+// The control is created by ProgID in an "AtlAxWin" container on a shown
+// host form, as a user's form makes it; the peer (MonthCalendarPeer.h) is a
+// SysMonthCal32 window on the same form. Each is sized to the smallest
+// rectangle that shows the grid of whole months measured. Measures, each the
+// median of its rounds, with the form's pending paints done inside the time
+// (RedrawWindow with RDW_UPDATENOW): two months created, laid out and
+// painted; two months, then 4 x 3 months, resized by one pixel and painted.
+// Goals: creation within 3x of the peer, each resize within 1.5x. The
+// program exits with 1 when a goal is missed.
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/datepicker/bench/MonthCalendarPeer.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/Bench.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/MessageRecorder.h"
+#include "zel/testing/Regsvr32.h"
+
+namespace {
+
+using zel::bench::MonthCalendarPeer;
+using zel::host::HostedControl;
+using zel::host::HostForm;
+using zel::testing::Now;
+
+constexpr wchar_t kProgId[] = L"ZEL.DatePicker.1";
+constexpr int kRounds = 21;
+
+void PaintNow(HWND hForm) {
+  ::RedrawWindow(hForm, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Median seconds of `body` over the rounds; `between` runs untimed after each.
+double MedianSeconds(const std::function<void(int)>& body,
+                     const std::function<void()>& between = nullptr) {
+  std::vector<double> times;
+  for (int i = 0; i < kRounds; ++i) {
+    zel::testing::DispatchPending();
+    const double t0 = Now();
+    body(i);
+    times.push_back(Now() - t0);
+    if (between) between();
+  }
+  return Median(times);
+}
+
+// The smallest size in [lo, hi] whose count reaches `target` (count grows
+// with the size); hi when none does.
+int SmallestFor(const std::function<int(int)>& count, int target, int lo, int hi) {
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (count(mid) >= target)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
+// The size that shows n months along one side, from the sizes that first
+// show two and three (the first month's size holds the border and buttons).
+int SizeFor(const std::function<int(int)>& count, int n) {
+  const int s2 = SmallestFor(count, 2, 20, 1400), s3 = SmallestFor(count, 3, 20, 1400);
+  return s2 + (n - 2) * (s3 - s2);
+}
+
+// Columns and rows of the control's grid.
+SIZE Grid(const HostedControl& c) {
+  const std::wstring s = c.GetProperty(L"GridSize").Text();
+  const size_t at = s.find_first_not_of(L"0123456789");
+  if (at == std::wstring::npos) return SIZE{0, 0};
+  return SIZE{_wtoi(s.c_str()), _wtoi(s.c_str() + at + 1)};
+}
+
+void Resize(HWND hWnd, int cx, int cy) {
+  ::SetWindowPos(hWnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE ControlSize(HostForm& form, int cols, int rows) {
+  HostedControl* c = form.AddControl(kProgId, RECT{0, 0, 300, 300});
+  if (!c) return SIZE{0, 0};
+  const SIZE size = {SizeFor([&](int w) { Resize(c->host(), w, 1400); return int(Grid(*c).cx); }, cols),
+                     SizeFor([&](int h) { Resize(c->host(), 1400, h); return int(Grid(*c).cy); }, rows)};
+  form.RemoveControl(c);
+  return size;
+}
+
+SIZE PeerSize(MonthCalendarPeer& peer, int cols, int rows) {
+  peer.Create(RECT{0, 0, 10, 10});
+  RECT rcOne = {};
+  ::SendMessageW(peer.hwnd(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&rcOne));
+  const SIZE size = {SizeFor([&](int w) { peer.Resize(w, rcOne.bottom); return peer.VisibleMonths(); }, cols),
+                     SizeFor([&](int h) { peer.Resize(rcOne.right, h); return peer.VisibleMonths(); }, rows)};
+  peer.Destroy();
+  return size;
+}
+
+struct Figures {
+  double ours, peer;
+};
+
+int Report(const char* what, Figures f, double goal) {
+  const double ratio = f.ours / f.peer;
+  printf("%-46s DatePicker %7.3f ms, SysMonthCal32 %7.3f ms, ratio %5.2f (goal <= %.1f)\n", what,
+         f.ours * 1e3, f.peer * 1e3, ratio, goal);
+  return ratio <= goal ? 0 : 1;
+}
+
+// WM_PAINT messages of one more resize: the control's window, its date
+// picker and the peer, counted apart from the timed rounds.
+void CountPaints(HostedControl& c, MonthCalendarPeer& peer, HWND hForm, SIZE ours, SIZE theirs) {
+  HWND hPicker = ::FindWindowExW(c.window(), nullptr, L"XTPDatePicker", nullptr);
+  zel::testing::MessageRecorder recorder;
+  recorder.Watch(c.window(), "control");
+  recorder.Watch(hPicker, "picker");
+  recorder.Watch(peer.hwnd(), "peer");
+  Resize(c.host(), ours.cx + 1, ours.cy);
+  peer.Resize(theirs.cx + 1, theirs.cy);
+  PaintNow(hForm);
+  int control = 0, picker = 0, other = 0;
+  for (const auto& m : recorder.messages()) {
+    if (m.message != WM_PAINT) continue;
+    if (m.hWnd == c.window()) ++control;
+    else if (m.hWnd == hPicker) ++picker;
+    else ++other;
+  }
+  printf("  paints of one resize: control window %d, its date picker %d, peer %d\n", control,
+         picker, other);
+  Resize(c.host(), ours.cx, ours.cy);
+  peer.Resize(theirs.cx, theirs.cy);
+  PaintNow(hForm);
+}
+
+Figures Resizes(HostForm& form, MonthCalendarPeer& peer, SIZE ours, SIZE theirs) {
+  HostedControl* c = form.AddControl(kProgId, RECT{0, 0, ours.cx, ours.cy});
+  peer.Create(RECT{0, 0, theirs.cx, theirs.cy});
+  PaintNow(form.hwnd());
+  const SIZE grid = Grid(*c);
+  printf("  DatePicker %ld x %ld months in %ld x %ld, SysMonthCal32 %d months in %ld x %ld\n",
+         grid.cx, grid.cy, ours.cx, ours.cy, peer.VisibleMonths(), theirs.cx, theirs.cy);
+  ::ShowWindow(peer.hwnd(), SW_HIDE);
+  Figures f;
+  f.ours = MedianSeconds([&](int i) {
+    Resize(c->host(), ours.cx + (i & 1), ours.cy);
+    PaintNow(form.hwnd());
+  });
+  ::ShowWindow(peer.hwnd(), SW_SHOW);
+  ::ShowWindow(c->host(), SW_HIDE);
+  f.peer = MedianSeconds([&](int i) {
+    peer.Resize(theirs.cx + (i & 1), theirs.cy);
+    PaintNow(form.hwnd());
+  });
+  ::ShowWindow(c->host(), SW_SHOW);
+  CountPaints(*c, peer, form.hwnd(), ours, theirs);
+  form.RemoveControl(c);
+  peer.Destroy();
+  return f;
+}
+
+}  // namespace
+
+int wmain() {
+  ::OleInitialize(nullptr);
+  if (zel::testing::Regsvr32(L"ZelControls.dll") != 0) {
+    printf("regsvr32 of ZelControls.dll failed\n");
+    return 2;
+  }
+  HostForm form;
+  if (!form.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{1400, 1400})) {
+    printf("no host form\n");
+    return 2;
+  }
+  ::ShowWindow(form.hwnd(), SW_SHOWNOACTIVATE);
+  MonthCalendarPeer peer(form.hwnd());
+
+  const SIZE ours2 = ControlSize(form, 2, 1), theirs2 = PeerSize(peer, 2, 1);
+  const SIZE ours12 = ControlSize(form, 4, 3), theirs12 = PeerSize(peer, 4, 3);
+  if (ours2.cx <= 0 || theirs2.cx <= 0) {
+    printf("the control or the peer could not be made\n");
+    return 2;
+  }
+
+  int missed = 0;
+  {
+    HostedControl* c = nullptr;
+    Figures create;
+    double createAlone = 0;
+    std::vector<double> alone;
+    create.ours = MedianSeconds(
+        [&](int) {
+          const double t0 = Now();
+          c = form.AddControl(kProgId, RECT{0, 0, ours2.cx, ours2.cy});
+          alone.push_back(Now() - t0);
+          PaintNow(form.hwnd());
+        },
+        [&] {
+          form.RemoveControl(c);
+          PaintNow(form.hwnd());
+        });
+    createAlone = Median(alone);
+    create.peer = MedianSeconds([&](int) {
+      peer.Create(RECT{0, 0, theirs2.cx, theirs2.cy});
+      PaintNow(form.hwnd());
+    }, [&] {
+      peer.Destroy();
+      PaintNow(form.hwnd());
+    });
+    missed += Report("two months: create, lay out, paint", create, 3.0);
+    printf("  of which the control's creation alone %.3f ms\n", createAlone * 1e3);
+  }
+  missed += Report("two months: resize by one pixel, paint", Resizes(form, peer, ours2, theirs2), 1.5);
+  missed += Report("4 x 3 months: resize by one pixel, paint", Resizes(form, peer, ours12, theirs12), 1.5);
+  printf("%s\n", missed ? "goals missed" : "goals met");
+  ::DestroyWindow(form.hwnd());
+  ::OleUninitialize();
+  return missed ? 1 : 0;
+}

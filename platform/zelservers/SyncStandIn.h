@@ -1,0 +1,27 @@
+// The stand-in ZEL Sync Server: VALIDATE is answered with RESPONSE and the
+// identity text (8-bit string form, "ZEL Sync Server" unless the options
+// name another); DATA is sent on to every other client (and back to its
+// sender with the echo option); CLOSE drops the client's line; QUIT ends
+// the server; KEEPALIVE and every other kind are taken without answer.
+#pragma once
+
+#include "platform/zelservers/StandInServer.h"
+
+namespace zel::servers {
+
+inline constexpr char kSyncIdentity[] = "ZEL Sync Server";
+
+class StandInSyncServer : public StandInServer {
+ public:
+  StandInSyncServer() : StandInServer(kSyncIdentity) {}
+  ~StandInSyncServer() override { Stop(); }
+
+ protected:
+  ParseStatus Parse(const BYTE* p, size_t n, WireMessage& message) const override {
+    return ParseSyncMessage(p, n, message);
+  }
+  void OnMessage(Connection& from, const WireMessage& message) override;
+  Bytes ResponseKind() const override { return {kSyncResponse}; }
+};
+
+}  // namespace zel::servers
