@@ -33,9 +33,13 @@ set(ZEL_TEST_COMPILE_OPTIONS -O0)
 # an X server for display tests: tools/test-entry), so such entries run side
 # by side all the same. SHARDS overrides the number of shards, which is
 # otherwise made from the number of tests in the sources. ARGS are passed to
-# the program.
+# the program. A program of the smoke set (cmake/ZelSmoke.cmake) has the
+# label "smoke" on its entries.
 function(zel_add_gtest name)
   cmake_parse_arguments(ARG "SERIAL" "SHARDS" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  if(name IN_LIST ZEL_SMOKE_PROGRAMS)
+    list(APPEND ARG_LABELS smoke)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_options zel_testing_main ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
@@ -129,3 +133,4 @@ function(zel_add_fuzz_ranges program)
     zel_add_fuzz_entry(${program} ${test} "${ARG_FILTER}" ${count} "ZEL_FUZZ_FIRST=${first}")
   endforeach()
 endfunction()
+

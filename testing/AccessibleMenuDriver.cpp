@@ -16,14 +16,6 @@ VARIANT AccChildId(long nChild) {
   return v;
 }
 
-IAccessible* AccessibleOfWindow(HWND hWnd) {
-  IAccessible* pAcc = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(hWnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&pAcc))))
-    return nullptr;
-  return pAcc;
-}
-
 bool IsAccessibleMenuPopup(IAccessible* pAcc) {
   VARIANT role;
   ::VariantInit(&role);
@@ -51,6 +43,22 @@ BOOL CALLBACK FindAccessibleMenuPopup(HWND hWnd, LPARAM lParam) {
 }
 
 }  // namespace
+
+IAccessible* AccessibleOfWindow(HWND hWnd) {
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  static const FromWindow pfnFromWindow = [] {
+    const HMODULE hOleacc = ::LoadLibraryW(L"oleacc.dll");
+    return hOleacc != nullptr
+               ? reinterpret_cast<FromWindow>(::GetProcAddress(hOleacc, "AccessibleObjectFromWindow"))
+               : nullptr;
+  }();
+  IAccessible* pAcc = nullptr;
+  if (pfnFromWindow == nullptr ||
+      FAILED(pfnFromWindow(hWnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                           reinterpret_cast<void**>(&pAcc))))
+    return nullptr;
+  return pAcc;
+}
 
 AccessibleMenuDriver::AccessibleMenuDriver(Mode mode, std::wstring name, HWND hSite,
                                            unsigned timeoutMs)

@@ -440,7 +440,7 @@ INT_PTR CXTPControlGallery::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   CXTPControlGalleryItem* pItem = pItems->GetItem(nIndex);
   if (!pItem) return 0;
   const INT_PTR nHit = pItem->GetImageIndex() >= 0 ? pItem->GetImageIndex() : pItem->GetID();
-  if (pTI && pTI->cbSize >= 40) {
+  if (pTI && pTI->cbSize >= XTP_TOOLINFO_SIZE) {
     CXTPToolTipContext::SetToolInfo(pTI, m_pParent ? m_pParent->GetSafeHwnd() : nullptr, rcItem,
                                     nHit, pItem->GetToolTip());
     CXTPToolTipContext::SetToolInfoExtended(pTI, pItem->GetToolTip(), pItem->GetDescription(),

@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <cstddef>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 
@@ -19,10 +21,14 @@ constexpr UINT WM_XTP_TOOLTIPCHILD = 0x2A48;
 // lParam: the CXTPImageManagerIcon of the next tips (null: none).
 constexpr UINT WM_XTP_SETTOOLIMAGE = 0x2A49;
 
-// The TOOLINFO of 44 bytes (no reserved pointer): the size the context
-// hands out, and the one whose lParam points to a TOOLINFO_EXTRA.
-constexpr UINT XTP_TOOLINFO_EXTENDED_SIZE = 44;
-constexpr UINT XTP_TOOLINFO_SIZE = 40;
+// The TOOLINFO up to its lParam (no reserved pointer): the size the context
+// hands out, and the one whose lParam points to a TOOLINFO_EXTRA; the
+// shorter one ends at the text. The tooltip control reads the records at
+// these sizes, 44 and 40 bytes in 32-bit code, more where pointers are
+// wider.
+constexpr UINT XTP_TOOLINFO_EXTENDED_SIZE = offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM);
+constexpr UINT XTP_TOOLINFO_SIZE = offsetof(TTTOOLINFOW, lpszText) + sizeof(LPWSTR);
+static_assert(sizeof(void*) != 4 || (XTP_TOOLINFO_EXTENDED_SIZE == 44 && XTP_TOOLINFO_SIZE == 40));
 
 // Behind the lParam of a 44-byte TOOLINFO during one filter call.
 struct TOOLINFO_EXTRA {

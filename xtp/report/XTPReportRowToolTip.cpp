@@ -173,7 +173,7 @@ INT_PTR CXTPReportRow::OnToolHitTest(CPoint point, TOOLINFO* pTI) {
 INT_PTR CXTPReportGroupRow::OnToolHitTest(CPoint, TOOLINFO* pTI) {
   const CString strText = StripMarkup(GetTooltip());
   if (GetTooltip().IsEmpty()) return -1;
-  if (pTI && pTI->cbSize >= 40) {
+  if (pTI && pTI->cbSize >= XTP_TOOLINFO_SIZE) {
     pTI->uId = reinterpret_cast<UINT_PTR>(this);
     pTI->hwnd = m_pControl ? m_pControl->GetSafeHwnd() : nullptr;
     pTI->rect = GetRect();

@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPKeyboardManager.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
@@ -317,7 +318,7 @@ INT_PTR CXTPRibbonBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     if (nHit != -1) return nHit;
   }
   const INT_PTR nHit = CXTPMenuBar::OnToolHitTest(point, pTI);
-  if (nHit == -1 || !pTI || pTI->cbSize < 44) return nHit;
+  if (nHit == -1 || !pTI || pTI->cbSize < XTP_TOOLINFO_EXTENDED_SIZE) return nHit;
   CXTPControl* pControl = m_pControls->HitTest(point);
   if (pControl && pControl->m_pRibbonGroup) pTI->rect = m_rcGroups;
   return nHit;

@@ -6,6 +6,7 @@
 #include "xtp/ribbon/XTPRibbonKeyboardNavigation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/common/XTPToolTipContext.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
@@ -325,7 +326,7 @@ BOOL CXTPRibbonGroupPopupToolBar::ProcessSpecialKey(int nCode) {
 
 INT_PTR CXTPRibbonTabPopupToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
   const INT_PTR nHit = CXTPPopupToolBar::OnToolHitTest(point, pTI);
-  if (nHit == -1 || !pTI || pTI->cbSize < 44) return nHit;
+  if (nHit == -1 || !pTI || pTI->cbSize < XTP_TOOLINFO_EXTENDED_SIZE) return nHit;
   CXTPControl* pControl = m_pControls->HitTest(point);
   if (pControl && pControl->m_pRibbonGroup) pTI->rect = m_rcGroups;
   return nHit;

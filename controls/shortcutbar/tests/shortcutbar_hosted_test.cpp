@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/AccessibleMenuDriver.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
@@ -59,10 +60,8 @@ class ShortcutBarHosted : public zel::testing::RegisteredControlTest {
   // followed by its items, from 1), in the panel's client coordinates.
   RECT ChildRect(long id) {
     RECT rc = {};
-    IAccessible* p = nullptr;
-    if (FAILED(::AccessibleObjectFromWindow(Panel(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                            reinterpret_cast<void**>(&p))))
-      return rc;
+    IAccessible* p = zel::testing::AccessibleOfWindow(Panel());
+    if (p == nullptr) return rc;
     VARIANT child;
     child.vt = VT_I4;
     child.lVal = id;

@@ -69,6 +69,14 @@ zel::testing::FuzzOptions DocumentFuzzOptions(size_t nCount) {
   return zel::testing::FromEnvironment(options);
 }
 
+// 64-bit Wine draws text of a 65535-pixel font (a size the documents reach)
+// for a minute and more, where 32-bit Wine gives up at once: there the
+// documents are built and measured but not drawn.
+bool DrawsHugeTextForMinutes() {
+  return sizeof(void*) == 8 &&
+         ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 class MarkupDocumentRobustness : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,7 +93,7 @@ class MarkupDocumentRobustness : public ::testing::Test {
     if (bRender) {
       XTPMarkupMeasure(pElement, 300, 40);
       RECT rc = {0, 0, 300, 40};
-      XTPMarkupRender(pElement, m_target.dc(), &rc);
+      if (!m_bNoDrawing) XTPMarkupRender(pElement, m_target.dc(), &rc);
       XTPMarkupMeasure(pElement, 17, 40);
     }
     if (pElement->GetRefCount() != 1) {
@@ -97,6 +105,7 @@ class MarkupDocumentRobustness : public ::testing::Test {
   }
 
   CXTPMarkupContext* m_pContext = nullptr;
+  const bool m_bNoDrawing = DrawsHugeTextForMinutes();
   size_t m_nBuilt = 0;
   zel::testing::GuardedBuffer m_buffer;
   zel::testing::DibTarget m_target{300, 40};

@@ -144,7 +144,7 @@ TEST(RibbonPopups, TabPopupTipsOfGroupControlsStandByTheGroupArea) {
   CXTPToolTipContext::FreeToolText(ti.lpszText);
   // The old, shorter record has no rectangle to change.
   TOOLINFO old = {};
-  old.cbSize = 40;
+  old.cbSize = XTP_TOOLINFO_SIZE;
   ASSERT_NE(pPopup->OnToolHitTest(pCopy->GetRect().CenterPoint(), &old), -1);
   EXPECT_EQ(CRect(old.rect), pCopy->GetRect());
   CXTPToolTipContext::FreeToolText(old.lpszText);

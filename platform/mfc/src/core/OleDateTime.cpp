@@ -1,10 +1,12 @@
 // COleDateTime: construction, fields, comparison and arithmetic.
 //
-// Fields to dates is our own arithmetic (proleptic Gregorian, day 0 =
-// 30 December 1899), so that invalid fields are refused rather than carried
-// into the next month as the OLE conversions do; the tests hold it to
-// SystemTimeToVariantTime. Dates to fields is VarUdateFromDate, whose
-// rounding to the second the framework's users see.
+// Fields to dates: our own checks refuse invalid fields rather than carry
+// them into the next month as the OLE conversions do, then the value is
+// SystemTimeToVariantTime's, so that a date made from fields is the very
+// double the system gives for them when it parses or converts a date (its
+// last bit depends on the floating-point unit the system's sums round in).
+// Dates to fields is VarUdateFromDate, whose rounding to the second the
+// framework's users see.
 #include <math.h>
 #include <oledb.h>
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr long kMinDay = -657434;   // 1 January 100
 constexpr long kMaxDay = 2958465;   // 31 December 9999
-constexpr long kUnixDay = 25569;    // 1 January 1970
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -24,24 +25,9 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-// Day number of a date (days from civil dates in eras of 400 years).
-long DayFromDate(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468 + kUnixDay;
-}
-
 bool FieldsValid(int y, int mo, int d, int h, int mi, int s) {
   return y >= 100 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) &&
          h >= 0 && h <= 23 && mi >= 0 && mi <= 59 && s >= 0 && s <= 59;
-}
-
-// Day and positive time of day as the stored double.
-DATE EncodeDate(long day, double timeOfDay) {
-  return day < 0 ? static_cast<double>(day) - timeOfDay : static_cast<double>(day) + timeOfDay;
 }
 
 // Moments as a continuous count of days, and back.
@@ -183,7 +169,20 @@ int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nM
     m_status = invalid;
     return invalid;
   }
-  m_dt = EncodeDate(DayFromDate(nYear, nMonth, nDay), (nHour * 3600 + nMin * 60 + nSec) / 86400.0);
+  SYSTEMTIME st = {};
+  st.wYear = static_cast<WORD>(nYear);
+  st.wMonth = static_cast<WORD>(nMonth);
+  st.wDay = static_cast<WORD>(nDay);
+  st.wHour = static_cast<WORD>(nHour);
+  st.wMinute = static_cast<WORD>(nMin);
+  st.wSecond = static_cast<WORD>(nSec);
+  DATE value = 0;
+  if (!::SystemTimeToVariantTime(&st, &value)) {
+    m_dt = 0;
+    m_status = invalid;
+    return invalid;
+  }
+  m_dt = value;
   m_status = valid;
   return valid;
 }

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+struct IAccessible;
+
 namespace zel::testing {
+
+// The accessible object of a window's client area, or null. The
+// accessibility library is loaded at run time, as the controls load it: its
+// 64-bit import library defines IID_IAccessible as a function, which clashes
+// with the interface IDs of uuid in a program that links both.
+IAccessible* AccessibleOfWindow(HWND hWnd);
 
 // Drives the next popup menu of command bars (a window that is not a
 // system menu and whose accessible object is a menu popup) that the
