@@ -76,12 +76,6 @@ CZELButtonCtrl* Find(ButtonMap& map, HWND hWnd) {
 
 BOOL KeyDown(int nKey) { return (::GetKeyState(nKey) & 0x8000) != 0; }
 
-// Reports nothing: no exception may leave a hook.
-template <class Step>
-bool Guarded(Step step) {
-  return zel::mfc::CallAtBoundary(false, step);
-}
-
 bool HandleButtonKey(UINT nKey, LPARAM lParam) {
   const BOOL bShift = KeyDown(VK_SHIFT), bCtrl = KeyDown(VK_CONTROL);
   const BOOL bAlt = (lParam & (1 << 29)) != 0;
@@ -138,9 +132,11 @@ HHOOK CZELButtonCtrl::GetHookHandle(int nHook) {
   return nHook == 0 || nHook == 1 ? g_hooks[nHook].hHook : nullptr;
 }
 
+// No exception may leave a hook: one that would is dropped.
 LRESULT CALLBACK CZELButtonCtrl::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-  if (nCode == HC_ACTION &&
-      Guarded([&] { return HandleButtonKey(static_cast<UINT>(wParam), lParam); }))
+  if (nCode == HC_ACTION && zel::mfc::CallAtBoundary(false, [&] {
+        return HandleButtonKey(static_cast<UINT>(wParam), lParam);
+      }))
     return 1;
   return ::CallNextHookEx(g_hooks[0].hHook, nCode, wParam, lParam);
 }
@@ -148,7 +144,7 @@ LRESULT CALLBACK CZELButtonCtrl::KeyboardHookProc(int nCode, WPARAM wParam, LPAR
 LRESULT CALLBACK CZELButtonCtrl::FocusHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   const auto* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (nCode == HC_ACTION && cwp != nullptr && cwp->message == WM_SETFOCUS) {
-    Guarded([cwp] {
+    zel::mfc::CallAtBoundary(false, [cwp] {
       HWND hForm = FormOfWindow(cwp->hwnd);
       CZELButtonCtrl* pDefault = hForm != nullptr ? GetFormDefault(hForm) : nullptr;
       if (pDefault == nullptr) return false;
