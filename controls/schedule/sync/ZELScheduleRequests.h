@@ -43,6 +43,7 @@ class CZELScheduleRequests {
   // One quit message; closes at once.
   static void SendQuit(LPCWSTR lpszServer, UINT nPort);
 
+ private:
   // The records the requests above send, built from the same texts.
   static void BuildAppt(CZELScheduleMsg& record, int nKind, LPCWSTR lpszApptInfo);
   static void BuildUpdateEntity(CZELScheduleMsg& record, LPCWSTR lpszEntityInfo);
