@@ -7,7 +7,8 @@
 // booking, nor m_dtStart before m_dtEnd.
 //
 // Construction and copies: ZELScheduleAppt.cpp; times and overlaps:
-// ZELScheduleApptTimes.cpp; stored forms: ZELScheduleApptStore.cpp.
+// ZELScheduleApptTimes.cpp; stored forms: ZELScheduleApptStore.cpp; the
+// host's delimited text form: ZELScheduleApptRecord.cpp.
 #pragma once
 
 #include "controls/schedule/model/ZELScheduleItem.h"
@@ -15,6 +16,8 @@
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELMap.h"
 #include "core/values/ZELDataDate.h"
+
+class CZELStringBuffer;
 
 class CZELScheduleAppt : public CZELScheduleItem {
  public:
@@ -81,6 +84,23 @@ class CZELScheduleAppt : public CZELScheduleItem {
   CColorString GetLeadTextColor() const { return m_clrLeadText; }
   CColorString GetTrailBackColor() const { return m_clrTrailBack; }
   CColorString GetTrailTextColor() const { return m_clrTrailText; }
+
+  // The host's record: fields at the delimiter D (the ID first with
+  // bWithID), the flags list at D - 1 and the custom fields at D - 1 and
+  // D - 2. Parsing sets only the members whose fields are not empty; the
+  // conflict positions read ISO date-times and are written as spans.
+  void ParseRecord(CString text, WCHAR delimiter, BOOL bWithID);
+  void FormatRecord(CZELStringBuffer& out, WCHAR delimiter, BOOL bWithID) const;
+  // 32 items, item n for bit n of m_dwFlags; an empty item keeps its bit.
+  void SetFlags(CString text, WCHAR delimiter);
+  void WriteFlags(CZELStringBuffer& out, WCHAR delimiter) const;
+  // Replaces every custom field: items at itemDelimiter, each a name
+  // (trimmed, not case-sensitive) and a value at pairDelimiter.
+  void SetFields(CString text, WCHAR itemDelimiter, WCHAR pairDelimiter);
+  // In the map's order, with the stored (upper-cased) names.
+  void WriteFields(CZELStringBuffer& out, WCHAR itemDelimiter, WCHAR pairDelimiter) const;
+  // The field's value; nothing for a field that does not exist.
+  void WriteField(LPCWSTR name, CZELStringBuffer& out) const;
 
   // m_dtStart, m_dtEnd, m_spanLead and m_spanTrail alone.
   void SerializeTimes(CArchive& ar);

@@ -1,0 +1,161 @@
+#include "controls/schedule/sync/ZELScheduleRequests.h"
+
+#include "controls/schedule/model/ZELScheduleMsg.h"
+#include "core/helpers/StringArgs.h"
+#include "core/helpers/ZELLog.h"
+#include "core/net/ZELSyncServerMsg.h"
+#include "server/ZELDelimiters.h"
+
+namespace {
+
+// A socket connected to the server for one request, closed with it.
+class CRequestLine {
+ public:
+  CRequestLine(LPCWSTR lpszServer, UINT nPort) {
+    const CStringA host = zel::mfc::ToCodePage(CString(lpszServer ? lpszServer : L""), CP_ACP);
+    m_bConnected = m_sock.Create(AF_INET) && m_sock.Connect(host, nPort);
+  }
+  ~CRequestLine() { m_sock.Close(); }
+  CRequestLine(const CRequestLine&) = delete;
+  CRequestLine& operator=(const CRequestLine&) = delete;
+
+  // A message of one kind byte. A close message then waits, within the
+  // close time-out, until the server drops the line.
+  BOOL Send(int nType) {
+    CZELSyncServerMsg msg;
+    msg.m_nType = nType;
+    return msg.Send(&m_sock);
+  }
+
+  CZELSocket m_sock;
+  BOOL m_bConnected = FALSE;
+};
+
+CString Text(LPCWSTR text) { return text ? text : L""; }
+
+}  // namespace
+
+void CZELScheduleRequests::SendRecord(LPCWSTR lpszServer, UINT nPort, const CZELScheduleMsg& record) {
+  CZELSyncServerMsg msg;
+  if (!record.WriteTo(msg)) return;
+  CRequestLine line(lpszServer, nPort);
+  if (!line.m_bConnected) return;
+  msg.Send(&line.m_sock);
+  msg.FreeData();
+  line.Send(SYNC_CLOSE);
+}
+
+void CZELScheduleRequests::BuildAppt(CZELScheduleMsg& record, int nKind, LPCWSTR lpszApptInfo) {
+  CString info = Text(lpszApptInfo);
+  const int cut = info.Find(g_chFM);
+  if (cut < 0) return;
+  CZELScheduleAppt appt;
+  appt.ParseRecord(info.Mid(cut + 1), g_chFM, TRUE);
+  if (nKind == SCHEDMSG_UPDATEAPPT)
+    record.SetUpdateAppt(info.Left(cut), appt);
+  else
+    record.SetNewAppt(info.Left(cut), appt);
+}
+
+void CZELScheduleRequests::BuildUpdateEntity(CZELScheduleMsg& record, LPCWSTR lpszEntityInfo) {
+  const CStringArgs fields(Text(lpszEntityInfo), g_chFM);
+  record.SetUpdateEntity(fields.GetAt(0), fields.GetAt(3), fields.GetAt(1), fields.GetAt(2));
+}
+
+void CZELScheduleRequests::BuildUpdateApptFlag(CZELScheduleMsg& record, LPCWSTR lpszApptInfo) {
+  const CStringArgs fields(Text(lpszApptInfo), g_chFM);
+  // The low five bits: bit n mod 32, also for a negative n.
+  const unsigned nBit = static_cast<unsigned>(ArgToInt(fields.GetAt(1))) & 31u;
+  const DWORD dwFlags = ArgToInt(fields.GetAt(2)) != 0 ? 1u << nBit : 0u;
+  record.SetApptFlags(fields.GetAt(0), dwFlags);
+}
+
+void CZELScheduleRequests::SendLockAppt(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort, LPCWSTR lpszApptID) {
+  CZELScheduleMsg record(lpszUserId);
+  record.SetLockAppt(Text(lpszApptID));
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendUnlockAppt(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort,
+                                          LPCWSTR lpszApptID) {
+  CZELScheduleMsg record(lpszUserId);
+  record.SetUnlockAppt(Text(lpszApptID));
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendRemoveAppt(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort,
+                                          LPCWSTR lpszApptID) {
+  CZELScheduleMsg record(lpszUserId);
+  record.SetRemoveAppt(Text(lpszApptID));
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendNewAppt(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort, LPCWSTR lpszApptInfo) {
+  CZELScheduleMsg record(lpszUserId);
+  BuildAppt(record, SCHEDMSG_NEWAPPT, lpszApptInfo);
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendUpdateAppt(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort,
+                                          LPCWSTR lpszApptInfo) {
+  CZELScheduleMsg record(lpszUserId);
+  BuildAppt(record, SCHEDMSG_UPDATEAPPT, lpszApptInfo);
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendUpdateEntity(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort,
+                                            LPCWSTR lpszEntityInfo) {
+  CZELScheduleMsg record(lpszUserId);
+  BuildUpdateEntity(record, lpszEntityInfo);
+  SendRecord(lpszServer, nPort, record);
+}
+
+void CZELScheduleRequests::SendUpdateApptFlag(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort,
+                                              LPCWSTR lpszApptInfo) {
+  CZELScheduleMsg record(lpszUserId);
+  BuildUpdateApptFlag(record, lpszApptInfo);
+  SendRecord(lpszServer, nPort, record);
+}
+
+BOOL CZELScheduleRequests::ValidateServer(LPCWSTR lpszServer, UINT nPort) {
+  CZELLog log;
+  log.OpenQuiet(L"ZELScheduleValidate.log");
+  log.Write(L"ZELScheduleValidate Log\t1.0.0\n");
+  log.Write(L"<-- START -->");
+  log.Write(L"Creating and Connecting to Server");
+  BOOL bValid = FALSE;
+  {
+    CRequestLine line(lpszServer, nPort);
+    if (!line.m_bConnected) {
+      log.Write(L"Failed to connect to server");
+    } else {
+      log.Write(L"Connection Successful");
+      log.Write(L"Sending Validate Message");
+      line.Send(SYNC_VALIDATE);
+      log.Write(L"Message Sent");
+      log.Write(L"Checking for Server Response");
+      CZELSyncServerMsg reply;
+      BOOL bReceived = FALSE;
+      {
+        // The answer comes within the message time-out or not at all.
+        CZELSocket::CMessageRead read(&line.m_sock, ZELGetNetTimeouts().dwMessageRestMs);
+        bReceived = reply.Receive(&line.m_sock);
+      }
+      // The same comparison as every other check of the sync server.
+      bValid = bReceived && reply.m_nType == SYNC_RESPONSE && reply.GetText() == ZEL_SYNC_SERVER_IDENTITY;
+      log.Write(bValid ? L"Server Response: Valid" : L"Server Response: Invalid");
+      log.Write(L"Sending Close Message");
+      line.Send(SYNC_CLOSE);
+      log.Write(L"Message Sent");
+      log.Write(L"Shutting Down Connection");
+      line.m_sock.Close();
+    }
+  }
+  log.Write(L"<-- END -->");
+  return bValid;
+}
+
+void CZELScheduleRequests::SendQuit(LPCWSTR lpszServer, UINT nPort) {
+  CRequestLine line(lpszServer, nPort);
+  if (line.m_bConnected) line.Send(SYNC_QUIT);
+}
