@@ -100,6 +100,7 @@ methods:
 
 properties:
 methods:
+#include "MembersReset.h"
 #include "MembersEventsOnly.h"
 #define ZEL_EVENT(Name, dispid, params) [id(dispid)] void Name(params);
 #include ZEL_MEMBER_LIST
