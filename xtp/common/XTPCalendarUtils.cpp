@@ -92,7 +92,46 @@ COleDateTime CXTPCalendarUtils::ResetTime(const COleDateTime& dt) {
 }
 
 COleDateTimeSpan CXTPCalendarUtils::MinutesToSpan(int nMinutes) {
+  // The span's own range check makes a result beyond +-3,615,897 days
+  // invalid.
   return COleDateTimeSpan(static_cast<double>(nMinutes) / 1440.0);
+}
+
+namespace {
+
+// Days times nUnitsPerDay, half a second away from zero, truncated and
+// saturated to the 32-bit range.
+int SaturatedUnits(double dDays, double dUnitsPerDay) {
+  const double dRounded = CalendarAwayFromZero(dDays, CXTPCalendarUtils::kHalfSecond) * dUnitsPerDay;
+  if (!(dRounded < 2147483647.0)) return dRounded != dRounded ? 0 : 2147483647;
+  if (!(dRounded > -2147483648.0)) return static_cast<int>(-2147483647 - 1);
+  return static_cast<int>(dRounded);
+}
+
+}  // namespace
+
+int CXTPCalendarUtils::GetTotalSeconds(const COleDateTimeSpan& spPeriod) {
+  return SaturatedUnits(static_cast<double>(spPeriod), 86400.0);
+}
+
+int CXTPCalendarUtils::GetDurationMinutes(const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                          BOOL bAllDayEvent) {
+  COleDateTimeSpan spDuration;
+  if (!bAllDayEvent) {
+    spDuration = dtEnd - dtStart;
+  } else {
+    const COleDateTime dtDayStart = ResetTime(dtStart);
+    const COleDateTime dtDayEnd = ResetTime(dtEnd) + COleDateTimeSpan(1.0 - kOneSecond);
+    spDuration = dtDayEnd - dtDayStart;
+  }
+  return SaturatedUnits(static_cast<double>(spDuration), 24.0 * 60.0);
+}
+
+int CXTPCalendarUtils::GetPeriodDays(const COleDateTime& dtStart, const COleDateTime& dtEnd) {
+  const COleDateTime dtStartDay = ResetTime(dtStart);
+  const COleDateTime dtLastDay = GetPeriodLastDay(dtStart, dtEnd);
+  const double dDays = static_cast<double>(dtLastDay - dtStartDay);
+  return static_cast<int>(trunc(CalendarAwayFromZero(dDays, kHalfSecond))) + 1;
 }
 
 COleDateTime CXTPCalendarUtils::MoveToWeekStart(const COleDateTime& dt, int nFirstDayOfWeek) {
