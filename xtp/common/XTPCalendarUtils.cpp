@@ -99,13 +99,15 @@ COleDateTimeSpan CXTPCalendarUtils::MinutesToSpan(int nMinutes) {
 
 namespace {
 
-// Days times nUnitsPerDay, half a second away from zero, truncated and
-// saturated to the 32-bit range.
+// Days times dUnitsPerDay, half a second away from zero, truncated and
+// saturated to the 32-bit range. Date differences carry a few ulps of
+// error: a value meant as n.5 s still counts as such.
 int SaturatedUnits(double dDays, double dUnitsPerDay) {
-  const double dRounded = CalendarAwayFromZero(dDays, CXTPCalendarUtils::kHalfSecond) * dUnitsPerDay;
-  if (!(dRounded < 2147483647.0)) return dRounded != dRounded ? 0 : 2147483647;
-  if (!(dRounded > -2147483648.0)) return static_cast<int>(-2147483647 - 1);
-  return static_cast<int>(dRounded);
+  double dUnits = CalendarAwayFromZero(dDays, CXTPCalendarUtils::kHalfSecond) * dUnitsPerDay;
+  dUnits = CalendarAwayFromZero(dUnits, 1e-9);
+  if (!(dUnits < 2147483647.0)) return dUnits != dUnits ? 0 : 2147483647;
+  if (!(dUnits > -2147483648.0)) return static_cast<int>(-2147483647 - 1);
+  return static_cast<int>(dUnits);
 }
 
 }  // namespace
