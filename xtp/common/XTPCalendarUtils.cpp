@@ -91,6 +91,18 @@ COleDateTime CXTPCalendarUtils::ResetTime(const COleDateTime& dt) {
   return r;
 }
 
+COleDateTime CXTPCalendarUtils::MakeDateTime(const COleDateTime& dtDate,
+                                             const COleDateTime& dtTime) {
+  const double dDay = ResetTime(dtDate).m_dt;
+  // The time of day counts forward from its day, also before 1899.
+  double dTimeOfDay = CalendarLinearTime(dtTime.m_dt) - CalendarLinearTime(ResetTime(dtTime).m_dt);
+  if (dTimeOfDay < 0) dTimeOfDay = 0;
+  // Before 1899 the OLE form puts the time of day after a negative day.
+  COleDateTime dtResult(dDay >= 0 ? dDay + dTimeOfDay : dDay - dTimeOfDay);
+  dtResult.SetStatus(COleDateTime::valid);
+  return dtResult;
+}
+
 COleDateTimeSpan CXTPCalendarUtils::MinutesToSpan(int nMinutes) {
   // The span's own range check makes a result beyond +-3,615,897 days
   // invalid.
@@ -134,6 +146,15 @@ int CXTPCalendarUtils::GetPeriodDays(const COleDateTime& dtStart, const COleDate
   const COleDateTime dtLastDay = GetPeriodLastDay(dtStart, dtEnd);
   const double dDays = static_cast<double>(dtLastDay - dtStartDay);
   return static_cast<int>(trunc(CalendarAwayFromZero(dDays, kHalfSecond))) + 1;
+}
+
+COleDateTime CXTPCalendarUtils::GetWeekStartDate(int nFirstDayOfWeek, const COleDateTime& dt) {
+  const COleDateTime dtDay = ResetTime(dt);
+  const int nDayOfWeek = dtDay.GetDayOfWeek();  // -1 for a date out of range
+  const int nShift = (nDayOfWeek - nFirstDayOfWeek + 7) % 7;
+  COleDateTime dtStart = dtDay - COleDateTimeSpan(static_cast<double>(nShift));
+  dtStart.SetStatus(COleDateTime::valid);
+  return dtStart;
 }
 
 COleDateTime CXTPCalendarUtils::MoveToWeekStart(const COleDateTime& dt, int nFirstDayOfWeek) {

@@ -72,8 +72,14 @@ CXTPCalendarRecurrencePatternPtr CXTPCalendarData::NewRecurrencePattern(DWORD dw
   return ptrPattern;
 }
 
+CXTPCalendarEventPtr CXTPCalendarData::GetEvent(DWORD dwEventID) {
+  if (!m_bOpened) return CXTPCalendarEventPtr();
+  return StoreReadEvent(dwEventID);
+}
+
 CXTPCalendarRecurrencePatternPtr CXTPCalendarData::GetRecurrencePattern(DWORD dwPatternID) {
-  return CXTPCalendarRecurrencePatternPtr();
+  if (!m_bOpened) return CXTPCalendarRecurrencePatternPtr();
+  return StoreReadPattern(dwPatternID);
 }
 
 void CXTPCalendarData::SetLabels(CXTPCalendarEventLabels* pLabels) {

@@ -32,8 +32,9 @@ class CXTPCalendarData : public CCmdTarget {
   // ID); nothing is stored. Null when it cannot be allocated.
   virtual CXTPCalendarEventPtr NewEvent(DWORD dwEventID = 0);
   virtual CXTPCalendarRecurrencePatternPtr NewRecurrencePattern(DWORD dwPatternID = 0);
-  // The stored pattern of that ID as a copy; null here, where nothing is
-  // stored.
+  // The stored event or pattern of that ID as a copy, read from the store;
+  // null when not open or not stored.
+  virtual CXTPCalendarEventPtr GetEvent(DWORD dwEventID);
   virtual CXTPCalendarRecurrencePatternPtr GetRecurrencePattern(DWORD dwPatternID);
 
   // No reference is added.

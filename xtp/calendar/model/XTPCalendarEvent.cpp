@@ -160,62 +160,6 @@ BOOL CXTPCalendarEvent::IsEqualIDs(const CXTPCalendarEvent* pEvent) const {
          WithinOneSecond(occurrenceEnd(this), occurrenceEnd(pEvent));
 }
 
-// --- Recurrence roles ---
-
-BOOL CXTPCalendarEvent::MakeEventAsRecurrence() { return FALSE; }
-
-BOOL CXTPCalendarEvent::UpdateRecurrence(CXTPCalendarRecurrencePattern* pRPattern) { return FALSE; }
-
-BOOL CXTPCalendarEvent::SetRecurrencePattern(CXTPCalendarRecurrencePattern* pPattern) {
-  return FALSE;
-}
-
-BOOL CXTPCalendarEvent::UpdateMasterPeriod() { return FALSE; }
-
-BOOL CXTPCalendarEvent::UpdateMasterPeriodByExceptions() { return FALSE; }
-
-CXTPCalendarEventPtr CXTPCalendarEvent::CloneForOccurrence(COleDateTime dtStart,
-                                                           COleDateTime dtEnd,
-                                                           DWORD dwNewEventID) {
-  return CXTPCalendarEventPtr();
-}
-
-BOOL CXTPCalendarEvent::RemoveRecurrence() { return ClearRecurrence(); }
-
-BOOL CXTPCalendarEvent::ClearRecurrence() {
-  if (m_ptrRPattern) m_ptrRPattern->SetMasterEventID(0);
-  m_dwRecurrencePatternID_ToUse = m_dwRecurrencePatternID;
-  m_nRecurrenceState = xtpCalendarRecurrenceNotRecurring;
-  m_ptrRPattern = nullptr;
-  m_dwRecurrencePatternID = 0;
-  return TRUE;
-}
-
-BOOL CXTPCalendarEvent::SetRecurrenceState(int nState, DWORD dwPatternID) {
-  if (m_ptrRPattern || m_nRecurrenceState == xtpCalendarRecurrenceMaster) return FALSE;
-  if (nState == xtpCalendarRecurrenceException) {
-    m_dtRException_StartTimeOrig = m_dtStartTime;
-    m_dtRException_EndTimeOrig = m_dtEndTime;
-  }
-  m_nRecurrenceState = nState;
-  if (dwPatternID) m_dwRecurrencePatternID = dwPatternID;
-  return TRUE;
-}
-
-BOOL CXTPCalendarEvent::MakeAsRException(DWORD dwPatternID) {
-  return SetRecurrenceState(xtpCalendarRecurrenceException, dwPatternID);
-}
-
-CXTPCalendarRecurrencePatternPtr CXTPCalendarEvent::GetRecurrencePattern() const {
-  if (m_pDataProvider) return m_pDataProvider->GetRecurrencePattern(m_dwRecurrencePatternID);
-  return CXTPCalendarRecurrencePatternPtr();
-}
-
-void CXTPCalendarEvent::SetRecurrencePatternID(DWORD dwPatternID) {
-  m_dwRecurrencePatternID = dwPatternID;
-  if (m_ptrRPattern) m_ptrRPattern->SetPatternID(dwPatternID);
-}
-
 // --- Copies ---
 
 BOOL CXTPCalendarEvent::Update(CXTPCalendarEvent* pSrc) {
@@ -299,6 +243,5 @@ void CXTPCalendarEvent::ClearIntermediateData() {
   m_dwRecurrencePatternID_ToUse = 0;
   if (m_bReminder) return;
   if (m_pCustomProperties) m_pCustomProperties->RemoveProperty(XTPCALENDAR_PROP_NEXT_REMINDER_SNOOZED);
-  // The pattern's per-occurrence reminders go with the recurrence
-  // patterns' reminder records.
+  if (m_ptrRPattern) m_ptrRPattern->GetOccReminders().RemoveAll();
 }

@@ -16,6 +16,7 @@ class CXTPCalendarData;
 class CXTPCalendarEventCategoryIDs;
 class CXTPCalendarEventLabel;
 class CXTPCalendarIconIDs;
+class CXTPPropExchange;
 
 // Recurrence states of an event.
 enum XTPCalendarEventRecurrenceState {
@@ -104,11 +105,13 @@ class CXTPCalendarEvent : public CCmdTarget {
 
   // --- Recurrence roles (states of XTPCalendarEventRecurrenceState) ---
   virtual int GetRecurrenceState() const { return m_nRecurrenceState; }
-  // A master needs a recurrence pattern: until patterns are built these
-  // refuse (FALSE or null) and the event stays what it is.
+  // A master with a new pattern of the provider (the remembered pattern ID
+  // reused); only from state 0 with a provider.
   virtual BOOL MakeEventAsRecurrence();
+  // A master's own pattern takes the rule of pRPattern; the period is
+  // recomputed.
   virtual BOOL UpdateRecurrence(CXTPCalendarRecurrencePattern* pRPattern);
-  // Back to a plain event; TRUE.
+  // Back to a plain event (a master at its first occurrence); TRUE.
   virtual BOOL RemoveRecurrence();
   virtual DWORD GetRecurrencePatternID() const { return m_dwRecurrencePatternID; }
   // A copy of a master's own pattern, else the provider's pattern of the
@@ -127,6 +130,7 @@ class CXTPCalendarEvent : public CCmdTarget {
   virtual CXTPCalendarEventPtr CloneEvent();
   // Makes pDest a full copy; FALSE without a provider or destination.
   virtual BOOL CopyTo(CXTPCalendarEvent* pDest);
+  // A master's copy in state 2 at these times; null for other states.
   virtual CXTPCalendarEventPtr CloneForOccurrence(COleDateTime dtStart, COleDateTime dtEnd,
                                                   DWORD dwNewEventID = 0);
 
@@ -134,6 +138,11 @@ class CXTPCalendarEvent : public CCmdTarget {
   virtual BOOL IsMeeting() const { return m_bMeeting; }
   virtual void SetPrivate(BOOL bPrivate) { m_bPrivate = bPrivate; }
   virtual BOOL IsPrivate() const { return m_bPrivate; }
+
+  // Saves or loads the event's record (version 4) into the exchange itself,
+  // its lists as sections of it. A loaded master gets a new pattern of its
+  // provider; the data file's loader hands it the saved one.
+  virtual void DoPropExchange(CXTPPropExchange* pPX);
 
   virtual COleDateTime GetRException_StartTimeOrig() const { return m_dtRException_StartTimeOrig; }
   virtual void SetRException_StartTimeOrig(COleDateTime dt) { m_dtRException_StartTimeOrig = dt; }
@@ -143,8 +152,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   virtual void SetRecurrencePatternID(DWORD dwPatternID);
   // Every data field back to those of a new event (the times "now").
   virtual void ResetData();
+  // A master's start and end become the period its series covers (to 1
+  // January 9999 without end, or from 4000 occurrences on).
   virtual BOOL UpdateMasterPeriod();
+  // Widens the period to cover the exceptions; TRUE when it moved.
   virtual BOOL UpdateMasterPeriodByExceptions();
+  // Makes a plain event the master of pPattern (a reference is taken).
   virtual BOOL SetRecurrencePattern(CXTPCalendarRecurrencePattern* pPattern);
   // Occurrence or exception of pattern dwPatternID (0 keeps the current
   // ID); FALSE for a master or an event holding a pattern.
