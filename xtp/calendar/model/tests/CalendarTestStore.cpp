@@ -12,7 +12,11 @@ namespace zel::testing {
 
 void ResetCalendarTempIDs() { CXTPCalendarData::SetNextFreeTempID(0xFFFFFFFF); }
 
-CTestCalendarStore::CTestCalendarStore() { m_mapEvents.InitHashTable(101, FALSE); }
+CTestCalendarStore::CTestCalendarStore() {
+  m_mapEvents.InitHashTable(101, FALSE);
+  m_mapPatterns.InitHashTable(101, FALSE);
+  Open();
+}
 
 CTestCalendarStore::~CTestCalendarStore() { StoreRemoveAll(); }
 
@@ -56,6 +60,40 @@ void CTestCalendarStore::StoreRemoveAll() {
     if (pEvent) pEvent->InternalRelease();
   }
   m_mapEvents.RemoveAll();
+  pos = m_mapPatterns.GetStartPosition();
+  while (pos) {
+    DWORD dwID = 0;
+    CXTPCalendarRecurrencePattern* pPattern = nullptr;
+    m_mapPatterns.GetNextAssoc(pos, dwID, pPattern);
+    if (pPattern) pPattern->InternalRelease();
+  }
+  m_mapPatterns.RemoveAll();
+}
+
+CXTPCalendarRecurrencePatternPtr CTestCalendarStore::StoreReadPattern(DWORD dwPatternID) {
+  CXTPCalendarRecurrencePattern* pPattern = nullptr;
+  if (!m_mapPatterns.Lookup(dwPatternID, pPattern) || !pPattern)
+    return CXTPCalendarRecurrencePatternPtr();
+  return pPattern->ClonePattern();
+}
+
+BOOL CTestCalendarStore::StoreCreatePattern(CXTPCalendarRecurrencePattern* pPattern,
+                                            DWORD& rdwNewPatternID) {
+  if (!pPattern) return FALSE;
+  StoreDeletePattern(pPattern);
+  CXTPCalendarRecurrencePatternPtr ptrCopy = pPattern->ClonePattern();
+  if (!ptrCopy) return FALSE;
+  rdwNewPatternID = pPattern->GetPatternID();
+  m_mapPatterns.SetAt(rdwNewPatternID, ptrCopy.Detach());
+  return TRUE;
+}
+
+BOOL CTestCalendarStore::StoreDeletePattern(CXTPCalendarRecurrencePattern* pPattern) {
+  CXTPCalendarRecurrencePattern* pOld = nullptr;
+  if (!pPattern || !m_mapPatterns.Lookup(pPattern->GetPatternID(), pOld)) return FALSE;
+  m_mapPatterns.RemoveKey(pPattern->GetPatternID());
+  if (pOld) pOld->InternalRelease();
+  return TRUE;
 }
 
 CXTPCalendarEventsPtr CTestCalendarStore::StoreReadAllEvents() {

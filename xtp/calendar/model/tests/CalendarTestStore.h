@@ -12,6 +12,7 @@
 #include "mfc/Core.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 #include "xtp/common/XTPCalendarTimeProvider.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "zel/testing/TempDir.h"
@@ -22,6 +23,7 @@ namespace zel::testing {
 // that the IDs a test sees do not depend on the tests before it.
 void ResetCalendarTempIDs();
 
+// Opened at construction; events and patterns are kept as copies.
 class CTestCalendarStore : public CXTPCalendarData {
  public:
   CTestCalendarStore();
@@ -33,11 +35,15 @@ class CTestCalendarStore : public CXTPCalendarData {
   BOOL StoreDeleteEvent(CXTPCalendarEvent* pEvent) override;
   void StoreRemoveAll() override;
   CXTPCalendarEventsPtr StoreReadAllEvents() override;
+  CXTPCalendarRecurrencePatternPtr StoreReadPattern(DWORD dwPatternID) override;
+  BOOL StoreCreatePattern(CXTPCalendarRecurrencePattern* pPattern, DWORD& rdwNewPatternID) override;
+  BOOL StoreDeletePattern(CXTPCalendarRecurrencePattern* pPattern) override;
 
   int GetStoredCount() const { return static_cast<int>(m_mapEvents.GetCount()); }
 
  private:
   CMap<DWORD, DWORD, CXTPCalendarEvent*, CXTPCalendarEvent*> m_mapEvents;
+  CMap<DWORD, DWORD, CXTPCalendarRecurrencePattern*, CXTPCalendarRecurrencePattern*> m_mapPatterns;
 };
 
 // A clock fixed at one time, installed for the life of the object.
