@@ -101,6 +101,48 @@ CXTPCalendarEventPtr CXTPCalendarEvent::CloneForOccurrence(COleDateTime dtStart,
   return ptrOccurrence;
 }
 
+namespace {
+
+// The first and last occurrence dates of a series from dtFrom to dtTo. A
+// series that ends by a date may cover centuries: its ends are looked for
+// in windows growing from each side instead of listing every date.
+BOOL FindFirstLastOccurrence(CXTPCalendarRecurrencePattern* pPattern, const COleDateTime& dtFrom,
+                             COleDateTime dtTo, COleDateTime& rdtFirst, COleDateTime& rdtLast) {
+  if (pPattern->GetUseEndMethod() != xtpCalendarPatternEndDate) {
+    CXTPCalendarDatesArray arDates;  // at most the occurrence count
+    pPattern->GetOccurrenceDates(arDates, dtFrom, dtTo);
+    if (arDates.GetSize() == 0) return FALSE;
+    rdtFirst = arDates[0];
+    rdtLast = arDates[arDates.GetSize() - 1];
+    return TRUE;
+  }
+  const COleDateTime dtEndDate = pPattern->GetPatternEndDate();
+  if (dtEndDate.GetStatus() != COleDateTime::valid) return FALSE;
+  if (dtEndDate < dtTo) dtTo = dtEndDate;
+  for (int nSide = 0; nSide < 2; ++nSide) {
+    BOOL bFound = FALSE;
+    for (double dWindow = 32;; dWindow *= 4) {
+      COleDateTime dtWindowFrom = dtFrom, dtWindowTo = dtTo;
+      if (nSide == 0 && dtFrom + COleDateTimeSpan(dWindow) < dtTo)
+        dtWindowTo = dtFrom + COleDateTimeSpan(dWindow);
+      if (nSide == 1 && dtTo - COleDateTimeSpan(dWindow) > dtFrom)
+        dtWindowFrom = dtTo - COleDateTimeSpan(dWindow);
+      CXTPCalendarDatesArray arDates;
+      pPattern->GetOccurrenceDates(arDates, dtWindowFrom, dtWindowTo);
+      if (arDates.GetSize()) {
+        (nSide == 0 ? rdtFirst : rdtLast) = arDates[nSide == 0 ? 0 : arDates.GetSize() - 1];
+        bFound = TRUE;
+        break;
+      }
+      if (dtWindowFrom == dtFrom && dtWindowTo == dtTo) break;
+    }
+    if (!bFound) return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 BOOL CXTPCalendarEvent::UpdateMasterPeriod() {
   if (m_nRecurrenceState != xtpCalendarRecurrenceMaster || !m_ptrRPattern) return FALSE;
   COleDateTime dtFirst = m_ptrRPattern->GetPatternStartDate();
@@ -110,16 +152,15 @@ BOOL CXTPCalendarEvent::UpdateMasterPeriod() {
       nUseEnd == xtpCalendarPatternEndDate ||
       (nUseEnd == xtpCalendarPatternEndAfterOccurrences && m_ptrRPattern->GetEndAfterOccurrences() < 4000);
   if (bComputed) {
-    CXTPCalendarDatesArray arDates;
-    m_ptrRPattern->GetOccurrenceDates(arDates, dtFirst, dtLast);
-    if (arDates.GetSize() == 0) {
-      dtLast = dtFirst;
-    } else {
-      dtFirst = arDates[0];
-      dtLast = arDates[arDates.GetSize() - 1];
+    COleDateTime dtFirstDate, dtLastDate;
+    if (FindFirstLastOccurrence(m_ptrRPattern, dtFirst, dtLast, dtFirstDate, dtLastDate)) {
+      dtFirst = dtFirstDate;
+      dtLast = dtLastDate;
       m_ptrRPattern->GetOccurrenceStartEnd(dtFirst, m_dtStartTime, m_dtEndTime);
       const int nDays = (std::max)(1, GetEventPeriodDays());
       dtLast += COleDateTimeSpan(static_cast<double>(nDays - 1));
+    } else {
+      dtLast = dtFirst;
     }
   }
   m_dtStartTime = dtFirst;

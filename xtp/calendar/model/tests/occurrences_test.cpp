@@ -330,6 +330,30 @@ TEST_F(Series, MasterPeriodCoversTheSeries) {
   ptrMaster->SetRecurrencePattern(ptrPattern);
   EXPECT_EQ(Text(ptrMaster->GetStartTime()), "06-04 00:00");
   EXPECT_EQ(Text(ptrMaster->GetEndTime()), "06-04 00:00");
+
+  // Ends by a date far away: the ends of the series, not every date between.
+  struct FarCase {
+    XTP_CALENDAR_RECURRENCE_OPTIONS options;
+    COleDateTime dtStart, dtEnd, dtFirst, dtLast;
+  };
+  const FarCase kFar[] = {
+      {{xtpCalendarRecurrenceDaily, 0, 1, 0}, At(6, 5), COleDateTime(8999, 12, 31, 0, 0, 0),
+       At(6, 5), COleDateTime(8999, 12, 31, 0, 0, 0)},
+      {{xtpCalendarRecurrenceYearly, 2, 29, 0}, At(3, 1), COleDateTime(2100, 12, 31, 0, 0, 0),
+       COleDateTime(2025, 2, 28, 0, 0, 0), COleDateTime(2100, 2, 28, 0, 0, 0)},
+      {{xtpCalendarRecurrenceYearNth, 5, 32, 2}, At(3, 1), COleDateTime(2100, 2, 25, 0, 0, 0),
+       COleDateTime(2025, 2, 28, 0, 0, 0), COleDateTime(2099, 2, 27, 0, 0, 0)},
+  };
+  for (const FarCase& fc : kFar) {
+    CXTPCalendarEventPtr ptrFar = m_store.CreateNewEvent(3);
+    CXTPCalendarRecurrencePatternPtr ptrFarPattern = m_store.CreateNewRecurrencePattern(4);
+    ptrFarPattern->SetRecurrenceOptions(fc.options);
+    ptrFarPattern->SetPatternStartDate(fc.dtStart);
+    ptrFarPattern->SetPatternEndDate(fc.dtEnd);
+    ptrFar->SetRecurrencePattern(ptrFarPattern);
+    EXPECT_EQ(ptrFar->GetStartTime(), fc.dtFirst) << fc.options.m_nRecurrenceType;
+    EXPECT_EQ(ptrFar->GetEndTime(), fc.dtLast) << fc.options.m_nRecurrenceType;
+  }
 }
 
 TEST_F(Series, AnExceptionPastTheEndExtendsTheMaster) {

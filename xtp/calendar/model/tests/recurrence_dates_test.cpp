@@ -32,7 +32,7 @@ std::vector<std::string> Texts(const CXTPCalendarDatesArray& ar) {
   return v;
 }
 
-struct PatternSpec {
+struct PatternShape {
   int nType, nData1, nData2, nData3;
   COleDateTime dtStart;
   int nUseEnd;       // 0 date, 1 count, 2 none, other
@@ -40,22 +40,22 @@ struct PatternSpec {
   COleDateTime dtEnd;  // for 0
 };
 
-CXTPCalendarRecurrencePatternPtr MakePattern(const PatternSpec& spec) {
+CXTPCalendarRecurrencePatternPtr MakePattern(const PatternShape& shape) {
   CXTPCalendarRecurrencePatternPtr p(new CXTPCalendarRecurrencePattern(nullptr));
   XTP_CALENDAR_RECURRENCE_OPTIONS options;
-  options.m_nRecurrenceType = spec.nType;
-  options.m_nData1 = spec.nData1;
-  options.m_nData2 = spec.nData2;
-  options.m_nData3 = spec.nData3;
+  options.m_nRecurrenceType = shape.nType;
+  options.m_nData1 = shape.nData1;
+  options.m_nData2 = shape.nData2;
+  options.m_nData3 = shape.nData3;
   p->SetRecurrenceOptions(options);
-  p->SetPatternStartDate(spec.dtStart);
-  if (spec.nUseEnd == 0) {
-    p->SetPatternEndDate(spec.dtEnd);
-  } else if (spec.nUseEnd == 1) {
-    p->SetEndAfterOccurrences(spec.nCount);
-  } else if (spec.nUseEnd != 2) {
+  p->SetPatternStartDate(shape.dtStart);
+  if (shape.nUseEnd == 0) {
+    p->SetPatternEndDate(shape.dtEnd);
+  } else if (shape.nUseEnd == 1) {
+    p->SetEndAfterOccurrences(shape.nCount);
+  } else if (shape.nUseEnd != 2) {
     XTP_CALENDAR_PATTERN_END end;
-    end.m_nUseEnd = spec.nUseEnd;
+    end.m_nUseEnd = shape.nUseEnd;
     p->SetPatternEnd(end);
   }
   return p;
@@ -63,7 +63,7 @@ CXTPCalendarRecurrencePatternPtr MakePattern(const PatternSpec& spec) {
 
 struct DatesCase {
   const char* name;
-  PatternSpec spec;
+  PatternShape shape;
   COleDateTime dtFrom, dtTo;
   std::vector<std::string> dates;
 };
@@ -130,7 +130,7 @@ class OccurrenceDates : public ::testing::TestWithParam<DatesCase> {};
 
 TEST_P(OccurrenceDates, RuleYieldsTheDates) {
   const DatesCase& dc = GetParam();
-  CXTPCalendarRecurrencePatternPtr p = MakePattern(dc.spec);
+  CXTPCalendarRecurrencePatternPtr p = MakePattern(dc.shape);
   CXTPCalendarDatesArray arDates;
   p->GetOccurrenceDates(arDates, dc.dtFrom, dc.dtTo);
   EXPECT_EQ(Texts(arDates), dc.dates);
@@ -207,14 +207,14 @@ TEST(RecurrencePattern, WeekStartDate) {
 
 // The rule read day by day from the pattern start, as written in the
 // rule's table, with no jumps.
-std::vector<long> SlowDates(const PatternSpec& spec, long nFrom, long nTo) {
+std::vector<long> SlowDates(const PatternShape& shape, long nFrom, long nTo) {
   std::vector<long> out;
   auto dayOf = [](const COleDateTime& dt) { return static_cast<long>(dt.m_dt); };
-  const long nStart = dayOf(spec.dtStart);
+  const long nStart = dayOf(shape.dtStart);
   long nLast = nTo;
   long nLimit = LONG_MAX;
-  if (spec.nUseEnd == 0) nLast = std::min(nLast, dayOf(spec.dtEnd));
-  if (spec.nUseEnd == 1) nLimit = spec.nCount;
+  if (shape.nUseEnd == 0) nLast = std::min(nLast, dayOf(shape.dtEnd));
+  if (shape.nUseEnd == 1) nLimit = shape.nCount;
   long nCount = 0;
   auto ymd = [](long n, int& y, int& m, int& d) {
     COleDateTime dt(static_cast<double>(n));
@@ -253,30 +253,30 @@ std::vector<long> SlowDates(const PatternSpec& spec, long nFrom, long nTo) {
     ymd(n, y, m, d);
     const int wd = dow(n);
     bool bHit = false;
-    switch (spec.nType) {
+    switch (shape.nType) {
       case 1:
-        bHit = spec.nData1 ? (wd != 1 && wd != 7) : (n - nStart) % std::max(1, spec.nData2) == 0;
+        bHit = shape.nData1 ? (wd != 1 && wd != 7) : (n - nStart) % std::max(1, shape.nData2) == 0;
         break;
       case 2: {
         const long nWeeks = (n - nWeek0) / 7;
-        bHit = nWeeks % std::max(1, spec.nData1) == 0 && (spec.nData2 & (1 << (wd - 1)));
+        bHit = nWeeks % std::max(1, shape.nData1) == 0 && (shape.nData2 & (1 << (wd - 1)));
         break;
       }
       case 3: {
         const int nMonths = (y - y0) * 12 + (m - m0);
-        bHit = nMonths % std::max(1, spec.nData1) == 0 && d == std::min(spec.nData2, daysIn(y, m));
+        bHit = nMonths % std::max(1, shape.nData1) == 0 && d == std::min(shape.nData2, daysIn(y, m));
         break;
       }
       case 4: {
         const int nMonths = (y - y0) * 12 + (m - m0);
-        bHit = nMonths % std::max(1, spec.nData1) == 0 && d == nthCached(y, m, spec.nData2, spec.nData3);
+        bHit = nMonths % std::max(1, shape.nData1) == 0 && d == nthCached(y, m, shape.nData2, shape.nData3);
         break;
       }
       case 5:
-        bHit = m == spec.nData1 && d == std::min(spec.nData2, daysIn(y, m));
+        bHit = m == shape.nData1 && d == std::min(shape.nData2, daysIn(y, m));
         break;
       case 6:
-        bHit = m == spec.nData3 && d == nthCached(y, m, spec.nData1, spec.nData2);
+        bHit = m == shape.nData3 && d == nthCached(y, m, shape.nData1, shape.nData2);
         break;
     }
     if (!bHit) continue;
@@ -297,30 +297,30 @@ TEST(RecurrencePattern, RangesAgreeWithTheWholeSeriesAndTheSlowReading) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const long nBase = static_cast<long>(Day(2023, 1, 1).m_dt);
   for (int round = 0; round < 200; ++round) {
-    PatternSpec spec = {};
-    spec.nType = pick(1, 6);
-    switch (spec.nType) {
-      case 1: spec.nData1 = pick(0, 3) == 0; spec.nData2 = pick(1, 9); break;
-      case 2: spec.nData1 = pick(1, 4); spec.nData2 = pick(1, 127); break;
-      case 3: spec.nData1 = pick(1, 5); spec.nData2 = pick(1, 31); break;
-      case 4: spec.nData1 = pick(1, 4); spec.nData2 = pick(1, 5); spec.nData3 = pick(1, 127); break;
-      case 5: spec.nData1 = pick(1, 12); spec.nData2 = pick(1, 31); break;
-      case 6: spec.nData1 = pick(1, 5); spec.nData2 = pick(1, 127); spec.nData3 = pick(1, 12); break;
+    PatternShape shape = {};
+    shape.nType = pick(1, 6);
+    switch (shape.nType) {
+      case 1: shape.nData1 = pick(0, 3) == 0; shape.nData2 = pick(1, 9); break;
+      case 2: shape.nData1 = pick(1, 4); shape.nData2 = pick(1, 127); break;
+      case 3: shape.nData1 = pick(1, 5); shape.nData2 = pick(1, 31); break;
+      case 4: shape.nData1 = pick(1, 4); shape.nData2 = pick(1, 5); shape.nData3 = pick(1, 127); break;
+      case 5: shape.nData1 = pick(1, 12); shape.nData2 = pick(1, 31); break;
+      case 6: shape.nData1 = pick(1, 5); shape.nData2 = pick(1, 127); shape.nData3 = pick(1, 12); break;
     }
     const long nStart = nBase + pick(0, 400);
-    spec.dtStart = COleDateTime(static_cast<double>(nStart));
-    spec.nUseEnd = pick(0, 2);
-    spec.nCount = pick(1, 40);
-    spec.dtEnd = COleDateTime(static_cast<double>(nStart + pick(0, 2000)));
-    CXTPCalendarRecurrencePatternPtr p = MakePattern(spec);
+    shape.dtStart = COleDateTime(static_cast<double>(nStart));
+    shape.nUseEnd = pick(0, 2);
+    shape.nCount = pick(1, 40);
+    shape.dtEnd = COleDateTime(static_cast<double>(nStart + pick(0, 2000)));
+    CXTPCalendarRecurrencePatternPtr p = MakePattern(shape);
 
     const long nAllFrom = nBase - 30, nAllTo = nBase + 3000;
     CXTPCalendarDatesArray arAll;
     p->GetOccurrenceDates(arAll, COleDateTime(static_cast<double>(nAllFrom)),
                           COleDateTime(static_cast<double>(nAllTo)));
     const std::vector<long> all = Days(arAll);
-    ASSERT_EQ(all, SlowDates(spec, nAllFrom, nAllTo)) << "round " << round << " type " << spec.nType;
-    if (spec.nUseEnd == 1) ASSERT_LE(static_cast<int>(all.size()), spec.nCount);
+    ASSERT_EQ(all, SlowDates(shape, nAllFrom, nAllTo)) << "round " << round << " type " << shape.nType;
+    if (shape.nUseEnd == 1) ASSERT_LE(static_cast<int>(all.size()), shape.nCount);
 
     for (int q = 0; q < 4; ++q) {
       const long nFrom = nBase + pick(-30, 2900);
@@ -332,7 +332,7 @@ TEST(RecurrencePattern, RangesAgreeWithTheWholeSeriesAndTheSlowReading) {
       for (long n : all)
         if (n >= nFrom && n <= nTo) expected.push_back(n);
       ASSERT_EQ(Days(arRange), expected)
-          << "round " << round << " type " << spec.nType << " range " << nFrom - nBase << ".."
+          << "round " << round << " type " << shape.nType << " range " << nFrom - nBase << ".."
           << nTo - nBase;
     }
   }
