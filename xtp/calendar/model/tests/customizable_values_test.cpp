@@ -145,7 +145,8 @@ TEST_F(CustomizableValue, FontValueHoldsOwnCopiesAndFreesTheirHandles) {
   EXPECT_FALSE(IsLiveFont(hCustom));
   EXPECT_TRUE(IsLiveFont(pCaller->m_hObject)) << "the caller's font is only read";
   EXPECT_EQ(g_nFontsDeleted, 0);
-  // Where the platform counts GDI objects, none is left behind.
+  // Where the platform counts GDI objects, none is left behind. Wine counts
+  // none (GetGuiResources answers 0): there the handles checked above tell.
   if (nGdiBefore) EXPECT_EQ(GdiObjects(), nGdiBefore);
   delete pCaller;
 }
