@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # tools/check-layers: the tree passes; in a copy of it, an include planted
 # from the core into an XTP area, from the report into the command bars,
-# from one control into another's folder and from the control base into the
-# form site each fails with its file and line,
-# while an include the link graph allows does not; an entry of the list of
+# from one control into another's folder, from the control base into the
+# form site and from a nested area (the calendar's model) into an area it
+# does not link each fails with its file and line,
+# while an include the link graph allows does not (the calendar's shared
+# resource ids from its model included); an entry of the list of
 # waiting includes that no longer occurs fails too.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -25,14 +27,16 @@ core_line=$(plant core/graphics/ColorString.cpp xtp/base/XTPColorManager.h)
 report_line=$(plant xtp/report/XTPReportControl.cpp xtp/commandbars/XTPPaintManager.h)
 control_line=$(plant controls/button/ZELButtonCtrl.cpp controls/tree/ZELTreeCtrl.h)
 base_line=$(plant server/ZELOleBase.cpp server/formsite/ZELParentWnd.h)
+model_line=$(plant xtp/calendar/model/XTPCalendarEvent.cpp xtp/datepicker/XTPDatePickerControl.h)
 plant xtp/report/XTPReportRow.cpp xtp/common/XTPDrawHelpers.h >/dev/null
+plant xtp/calendar/model/XTPCalendarData.cpp xtp/calendar/XTPCalendarResourceIds.h >/dev/null
 # A waiting include that went: its entry must go too.
 pending=$(grep -v '^#' "$work/tools/layers-pending" | head -n 1)
 sed -i "\\#${pending##*-> }#d" "$work/${pending%% ->*}"
 
 "$checker" "$work" >"$work/planted.out" 2>&1
 check "the planted tree fails" "1" "$?"
-check "four faults" "4" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
+check "five faults" "5" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
 check "the core's include is named by file and line" "1" \
   "$(grep -c "^core/graphics/ColorString.cpp:$core_line: includes xtp/base/XTPColorManager.h .*lower floor into a higher" "$work/planted.out")"
 check "the report's include is named by file and line" "1" \
@@ -41,6 +45,8 @@ check "the control's include is named by file and line" "1" \
   "$(grep -c "^controls/button/ZELButtonCtrl.cpp:$control_line: includes controls/tree/ZELTreeCtrl.h .*another control" "$work/planted.out")"
 check "the control base's include of the form site is named by file and line" "1" \
   "$(grep -c "^server/ZELOleBase.cpp:$base_line: includes server/formsite/ZELParentWnd.h .*does not link server/formsite" "$work/planted.out")"
+check "the nested area's include is named by file and line" "1" \
+  "$(grep -c "^xtp/calendar/model/XTPCalendarEvent.cpp:$model_line: includes xtp/datepicker/XTPDatePickerControl.h .*xtp/calendar_model does not link xtp/datepicker" "$work/planted.out")"
 check "a stale waiting entry is named" "1" \
   "$(grep -c "^tools/layers-pending: $pending no longer occurs" "$work/planted.out")"
 [ "$failures" = 0 ] || cat "$work/planted.out" "$work/tree.out"

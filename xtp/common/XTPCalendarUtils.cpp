@@ -91,8 +91,70 @@ COleDateTime CXTPCalendarUtils::ResetTime(const COleDateTime& dt) {
   return r;
 }
 
+COleDateTime CXTPCalendarUtils::MakeDateTime(const COleDateTime& dtDate,
+                                             const COleDateTime& dtTime) {
+  const double dDay = ResetTime(dtDate).m_dt;
+  // The time of day counts forward from its day, also before 1899.
+  double dTimeOfDay = CalendarLinearTime(dtTime.m_dt) - CalendarLinearTime(ResetTime(dtTime).m_dt);
+  if (dTimeOfDay < 0) dTimeOfDay = 0;
+  // Before 1899 the OLE form puts the time of day after a negative day.
+  COleDateTime dtResult(dDay >= 0 ? dDay + dTimeOfDay : dDay - dTimeOfDay);
+  dtResult.SetStatus(COleDateTime::valid);
+  return dtResult;
+}
+
 COleDateTimeSpan CXTPCalendarUtils::MinutesToSpan(int nMinutes) {
+  // The span's own range check makes a result beyond +-3,615,897 days
+  // invalid.
   return COleDateTimeSpan(static_cast<double>(nMinutes) / 1440.0);
+}
+
+namespace {
+
+// Days times dUnitsPerDay, half a second away from zero, truncated and
+// saturated to the 32-bit range. Date differences carry a few ulps of
+// error: a value meant as n.5 s still counts as such.
+int SaturatedUnits(double dDays, double dUnitsPerDay) {
+  double dUnits = CalendarAwayFromZero(dDays, CXTPCalendarUtils::kHalfSecond) * dUnitsPerDay;
+  dUnits = CalendarAwayFromZero(dUnits, 1e-9);
+  if (!(dUnits < 2147483647.0)) return dUnits != dUnits ? 0 : 2147483647;
+  if (!(dUnits > -2147483648.0)) return static_cast<int>(-2147483647 - 1);
+  return static_cast<int>(dUnits);
+}
+
+}  // namespace
+
+int CXTPCalendarUtils::GetTotalSeconds(const COleDateTimeSpan& spPeriod) {
+  return SaturatedUnits(static_cast<double>(spPeriod), 86400.0);
+}
+
+int CXTPCalendarUtils::GetDurationMinutes(const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                          BOOL bAllDayEvent) {
+  COleDateTimeSpan spDuration;
+  if (!bAllDayEvent) {
+    spDuration = dtEnd - dtStart;
+  } else {
+    const COleDateTime dtDayStart = ResetTime(dtStart);
+    const COleDateTime dtDayEnd = ResetTime(dtEnd) + COleDateTimeSpan(1.0 - kOneSecond);
+    spDuration = dtDayEnd - dtDayStart;
+  }
+  return SaturatedUnits(static_cast<double>(spDuration), 24.0 * 60.0);
+}
+
+int CXTPCalendarUtils::GetPeriodDays(const COleDateTime& dtStart, const COleDateTime& dtEnd) {
+  const COleDateTime dtStartDay = ResetTime(dtStart);
+  const COleDateTime dtLastDay = GetPeriodLastDay(dtStart, dtEnd);
+  const double dDays = static_cast<double>(dtLastDay - dtStartDay);
+  return static_cast<int>(trunc(CalendarAwayFromZero(dDays, kHalfSecond))) + 1;
+}
+
+COleDateTime CXTPCalendarUtils::GetWeekStartDate(int nFirstDayOfWeek, const COleDateTime& dt) {
+  const COleDateTime dtDay = ResetTime(dt);
+  const int nDayOfWeek = dtDay.GetDayOfWeek();  // -1 for a date out of range
+  const int nShift = (nDayOfWeek - nFirstDayOfWeek + 7) % 7;
+  COleDateTime dtStart = dtDay - COleDateTimeSpan(static_cast<double>(nShift));
+  dtStart.SetStatus(COleDateTime::valid);
+  return dtStart;
 }
 
 COleDateTime CXTPCalendarUtils::MoveToWeekStart(const COleDateTime& dt, int nFirstDayOfWeek) {

@@ -40,7 +40,26 @@ class CXTPCalendarUtils {
   static BOOL IsZeroTime(const COleDateTime& dt);
   static BOOL IsEqual(const COleDateTime& dt1, const COleDateTime& dt2, BOOL bOneSecond = FALSE);
   static COleDateTime ResetTime(const COleDateTime& dt);
+  // The day of dtDate at the time of day of dtTime (each to the nearest half
+  // second); valid.
+  static COleDateTime MakeDateTime(const COleDateTime& dtDate, const COleDateTime& dtTime);
+  // Invalid beyond +-3,615,897 days.
   static COleDateTimeSpan MinutesToSpan(int nMinutes);
+  // Half a second away from zero, then truncated; saturated to 32 bits.
+  static int GetTotalSeconds(const COleDateTimeSpan& spPeriod);
+  // An all-day period runs from its start day to one second before the day
+  // after its end day (midnight D to midnight D+1: 2879 minutes). Rounded
+  // and saturated as GetTotalSeconds.
+  static int GetDurationMinutes(const COleDateTime& dtStart, const COleDateTime& dtEnd,
+                                BOOL bAllDayEvent);
+  // The last calendar day a period covers, as GetEventLastDay.
+  static COleDateTime GetPeriodLastDay(const COleDateTime& dtStart, const COleDateTime& dtEnd) {
+    return GetEventLastDay(dtStart, dtEnd);
+  }
+  // The calendar days a period covers (at least 1 for an ordered period).
+  static int GetPeriodDays(const COleDateTime& dtStart, const COleDateTime& dtEnd);
+  // The first day (1 = Sunday to 7) of the week holding dt's day, 0:00.
+  static COleDateTime GetWeekStartDate(int nFirstDayOfWeek, const COleDateTime& dt);
   // nFirstDayOfWeek 1 = Sunday to 7 = Saturday.
   static COleDateTime MoveToWeekStart(const COleDateTime& dt, int nFirstDayOfWeek);
 

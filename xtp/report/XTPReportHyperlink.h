@@ -7,7 +7,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/CmdTarget.h"
-#include "xtp/report/XTPArrayT.h"
+#include "xtp/common/XTPArrayT.h"
 #include "xtp/report/XTPReportAllocators.h"
 #include "xtp/report/XTPReportDefines.h"
 

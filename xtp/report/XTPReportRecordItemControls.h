@@ -7,7 +7,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
-#include "xtp/report/XTPArrayT.h"
+#include "xtp/common/XTPArrayT.h"
 #include "xtp/report/XTPReportDefines.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 

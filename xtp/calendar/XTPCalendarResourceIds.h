@@ -1,0 +1,29 @@
+// Ids of the calendar's resources (XTPCalendar.rc); macros, as the
+// resource compiler reads them too.
+#pragma once
+
+// The default event labels' names, label 0 to 10.
+#define XTP_IDS_CALENDAR_EVENT_LABEL_NONE 9060
+#define XTP_IDS_CALENDAR_EVENT_LABEL_IMPORTANT 9061
+#define XTP_IDS_CALENDAR_EVENT_LABEL_BUSINESS 9062
+#define XTP_IDS_CALENDAR_EVENT_LABEL_PERSONAL 9063
+#define XTP_IDS_CALENDAR_EVENT_LABEL_VACATION 9064
+#define XTP_IDS_CALENDAR_EVENT_LABEL_MUSTATTEND 9065
+#define XTP_IDS_CALENDAR_EVENT_LABEL_TRAVELREQUIRED 9066
+#define XTP_IDS_CALENDAR_EVENT_LABEL_NEEDSPREPARATION 9067
+#define XTP_IDS_CALENDAR_EVENT_LABEL_BIRTHDAY 9068
+#define XTP_IDS_CALENDAR_EVENT_LABEL_ANNIVERSARY 9069
+#define XTP_IDS_CALENDAR_EVENT_LABEL_PHONECALL 9070
+
+// The default categories' names: this format filled with a colour name.
+#define XTP_IDS_CALENDAR_CATEGORY_FORMAT 9094
+
+// The colour names the categories use are the kit's strings of the colour
+// picker (xtp/commandbars/XTPCommandBars.rc); the calendar defines no
+// second entry for them.
+#define XTP_IDS_CALENDAR_COLOR_ORANGE 9909
+#define XTP_IDS_CALENDAR_COLOR_GREEN 9911
+#define XTP_IDS_CALENDAR_COLOR_BLUE 9913
+#define XTP_IDS_CALENDAR_COLOR_RED 9916
+#define XTP_IDS_CALENDAR_COLOR_PINK 9924
+#define XTP_IDS_CALENDAR_COLOR_YELLOW 9926

@@ -1,0 +1,247 @@
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+
+#include "xtp/calendar/model/XTPCalendarCustomProperties.h"
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarEventLabel.h"
+#include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
+#include "xtp/calendar/model/XTPCalendarUIntArray.h"
+#include "xtp/common/XTPCalendarUtils.h"
+
+IMPLEMENT_DYNAMIC(CXTPCalendarEvent, CCmdTarget)
+
+CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
+    : m_pDataProvider(pDataProvider),
+      m_bMeeting(FALSE),
+      m_bPrivate(FALSE),
+      m_dwEventID(0),
+      m_nLabelID(0),
+      m_uScheduleID(0),
+      m_bVisible(1),
+      m_bAllDayEvent(FALSE),
+      m_dtStartTime(0.0),
+      m_dtEndTime(0.0),
+      m_bReminder(FALSE),
+      m_nReminderMinutesBeforeStart(15),
+      m_nBusyStatus(0),
+      m_nImportance(1),
+      m_nRecurrenceState(xtpCalendarRecurrenceNotRecurring),
+      m_dwRecurrencePatternID(0),
+      m_bRExceptionDeleted(FALSE),
+      m_dtRException_StartTimeOrig(0.0),
+      m_dtRException_EndTimeOrig(0.0),
+      m_dwRecurrencePatternID_ToUse(0),
+      m_pCustomProperties(nullptr),
+      m_pCustomIcons(nullptr),
+      m_pEventCategoryIDs(nullptr) {
+  if (m_pDataProvider) m_pDataProvider->InternalAddRef();
+  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
+  m_dtCreationTime = dtNow;
+  m_dtLastModificationTime = dtNow;
+  m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_pCustomIcons = new CXTPCalendarIconIDs();
+  m_pEventCategoryIDs = new CXTPCalendarEventCategoryIDs();
+}
+
+CXTPCalendarEvent::~CXTPCalendarEvent() {
+  if (m_pDataProvider) m_pDataProvider->InternalRelease();
+  if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
+  if (m_pCustomIcons) m_pCustomIcons->InternalRelease();
+  if (m_pEventCategoryIDs) m_pEventCategoryIDs->InternalRelease();
+}
+
+void CXTPCalendarEvent::SetEventID(DWORD dwEventID) {
+  m_dwEventID = dwEventID;
+  if (m_nRecurrenceState == xtpCalendarRecurrenceMaster && m_ptrRPattern)
+    m_ptrRPattern->SetMasterEventID(dwEventID);
+}
+
+CXTPCalendarEventLabel* CXTPCalendarEvent::GetLabel() const {
+  if (!m_pDataProvider) return nullptr;
+  CXTPCalendarEventLabels* pLabels = m_pDataProvider->GetLabelList();
+  if (!pLabels) return nullptr;
+  const int nIndex = pLabels->FindIndex(m_nLabelID);
+  return nIndex >= 0 ? pLabels->GetAt(nIndex) : nullptr;
+}
+
+// --- Times ---
+
+namespace {
+
+BOOL IsSeriesOwned(int nState) {
+  return nState == xtpCalendarRecurrenceMaster || nState == xtpCalendarRecurrenceOccurrence;
+}
+
+BOOL IsValid(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid; }
+
+}  // namespace
+
+void CXTPCalendarEvent::SetStartTime(COleDateTime dtStart) {
+  if (IsSeriesOwned(m_nRecurrenceState)) return;
+  m_dtStartTime = dtStart;
+  if (!IsValid(m_dtStartTime) || !IsValid(m_dtEndTime)) return;
+  if (m_dtStartTime > m_dtEndTime || CXTPCalendarUtils::IsEqual(m_dtStartTime, m_dtEndTime))
+    m_dtEndTime = m_dtStartTime;
+}
+
+void CXTPCalendarEvent::SetEndTime(COleDateTime dtEnd) {
+  if (IsSeriesOwned(m_nRecurrenceState)) return;
+  m_dtEndTime = dtEnd;
+  if (!IsValid(m_dtStartTime) || !IsValid(m_dtEndTime)) return;
+  if (m_dtEndTime < m_dtStartTime || CXTPCalendarUtils::IsEqual(m_dtStartTime, m_dtEndTime))
+    m_dtStartTime = m_dtEndTime;
+}
+
+int CXTPCalendarEvent::GetDurationMinutes() const {
+  return CXTPCalendarUtils::GetDurationMinutes(m_dtStartTime, m_dtEndTime, m_bAllDayEvent);
+}
+
+COleDateTimeSpan CXTPCalendarEvent::GetDuration() const {
+  if (!m_bAllDayEvent) return m_dtEndTime - m_dtStartTime;
+  return CXTPCalendarUtils::ResetTime(m_dtEndTime) - CXTPCalendarUtils::ResetTime(m_dtStartTime);
+}
+
+void CXTPCalendarEvent::SetDuration(COleDateTimeSpan spDuration, BOOL bKeepStart) {
+  if (bKeepStart) {
+    COleDateTime dtEnd = m_dtStartTime + spDuration;
+    dtEnd.SetStatus(COleDateTime::valid);
+    SetEndTime(dtEnd);
+  } else {
+    COleDateTime dtStart = m_dtEndTime - spDuration;
+    dtStart.SetStatus(COleDateTime::valid);
+    SetStartTime(dtStart);
+  }
+}
+
+void CXTPCalendarEvent::MoveEvent(COleDateTime dtNewStartTime) {
+  const COleDateTimeSpan spDuration = m_dtEndTime - m_dtStartTime;
+  SetStartTime(dtNewStartTime);
+  SetEndTime(dtNewStartTime + spDuration);
+}
+
+int CXTPCalendarEvent::GetEventPeriodDays() const {
+  return CXTPCalendarUtils::GetPeriodDays(m_dtStartTime, m_dtEndTime);
+}
+
+// --- Comparisons ---
+
+namespace {
+
+// Both set and at most one second apart.
+BOOL WithinOneSecond(const COleDateTime& dt1, const COleDateTime& dt2) {
+  if (dt1.GetStatus() == COleDateTime::null || dt2.GetStatus() == COleDateTime::null) return FALSE;
+  const double dDiff = static_cast<double>(dt1 - dt2);
+  return (dDiff < 0 ? -dDiff : dDiff) <= CXTPCalendarUtils::kOneSecond;
+}
+
+}  // namespace
+
+BOOL CXTPCalendarEvent::IsEqualStartEnd(const CXTPCalendarEvent* pEvent) const {
+  if (!pEvent) return FALSE;
+  return WithinOneSecond(m_dtStartTime, pEvent->m_dtStartTime) &&
+         WithinOneSecond(m_dtEndTime, pEvent->m_dtEndTime);
+}
+
+BOOL CXTPCalendarEvent::IsEqualIDs(const CXTPCalendarEvent* pEvent) const {
+  if (!pEvent) return FALSE;
+  if (m_nRecurrenceState == xtpCalendarRecurrenceNotRecurring &&
+      pEvent->m_nRecurrenceState == xtpCalendarRecurrenceNotRecurring)
+    return m_dwEventID == pEvent->m_dwEventID;
+  if (m_dwRecurrencePatternID != pEvent->m_dwRecurrencePatternID) return FALSE;
+  // An exception stands for the occurrence it replaced.
+  auto occurrenceStart = [](const CXTPCalendarEvent* p) {
+    return p->m_nRecurrenceState == xtpCalendarRecurrenceException ? p->m_dtRException_StartTimeOrig
+                                                                    : p->m_dtStartTime;
+  };
+  auto occurrenceEnd = [](const CXTPCalendarEvent* p) {
+    return p->m_nRecurrenceState == xtpCalendarRecurrenceException ? p->m_dtRException_EndTimeOrig
+                                                                    : p->m_dtEndTime;
+  };
+  return WithinOneSecond(occurrenceStart(this), occurrenceStart(pEvent)) &&
+         WithinOneSecond(occurrenceEnd(this), occurrenceEnd(pEvent));
+}
+
+// --- Copies ---
+
+BOOL CXTPCalendarEvent::Update(CXTPCalendarEvent* pSrc) {
+  if (!pSrc || pSrc == this) return TRUE;
+  m_uScheduleID = pSrc->m_uScheduleID;
+  m_strMultipleSchedules = pSrc->m_strMultipleSchedules;
+  m_strSubject = pSrc->m_strSubject;
+  m_strLocation = pSrc->m_strLocation;
+  m_nLabelID = pSrc->m_nLabelID;
+  m_bAllDayEvent = pSrc->m_bAllDayEvent;
+  m_bVisible = pSrc->m_bVisible;
+  // Stored as they are: the source's times already obey the rules.
+  m_dtStartTime = pSrc->m_dtStartTime;
+  m_dtEndTime = pSrc->m_dtEndTime;
+  m_bReminder = pSrc->m_bReminder;
+  m_nReminderMinutesBeforeStart = pSrc->m_nReminderMinutesBeforeStart;
+  m_strReminderSoundFile = pSrc->m_strReminderSoundFile;
+  m_strBody = pSrc->m_strBody;
+  m_nBusyStatus = pSrc->m_nBusyStatus;
+  m_nImportance = pSrc->m_nImportance;
+  m_dtCreationTime = pSrc->m_dtCreationTime;
+  m_dtLastModificationTime = pSrc->m_dtLastModificationTime;
+  m_bMeeting = pSrc->m_bMeeting;
+  m_bPrivate = pSrc->m_bPrivate;
+  m_bRExceptionDeleted = pSrc->m_bRExceptionDeleted;
+  m_dtRException_StartTimeOrig = pSrc->m_dtRException_StartTimeOrig;
+  m_dtRException_EndTimeOrig = pSrc->m_dtRException_EndTimeOrig;
+
+  if (pSrc->m_pCustomProperties && m_pCustomProperties)
+    pSrc->m_pCustomProperties->CopyTo(m_pCustomProperties);
+  if (m_pCustomIcons) {
+    if (pSrc->m_pCustomIcons)
+      m_pCustomIcons->Copy(*pSrc->m_pCustomIcons);
+    else
+      m_pCustomIcons->RemoveAll();
+  }
+  if (m_pEventCategoryIDs) {
+    if (pSrc->m_pEventCategoryIDs)
+      m_pEventCategoryIDs->Copy(*pSrc->m_pEventCategoryIDs);
+    else
+      m_pEventCategoryIDs->RemoveAll();
+  }
+  return TRUE;
+}
+
+void CXTPCalendarEvent::ResetData() {
+  if (!m_pDataProvider) return;
+  CXTPCalendarEventPtr ptrFresh = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  if (!ptrFresh) return;
+  ClearRecurrence();
+  Update(ptrFresh);
+}
+
+BOOL CXTPCalendarEvent::CopyTo(CXTPCalendarEvent* pDest) {
+  if (!m_pDataProvider || !pDest) return FALSE;
+  pDest->ResetData();
+  if (!pDest->Update(this)) return FALSE;
+  BOOL bResult = TRUE;
+  if (m_nRecurrenceState == xtpCalendarRecurrenceMaster) {
+    CXTPCalendarRecurrencePatternPtr ptrPattern = GetRecurrencePattern();
+    bResult = pDest->SetRecurrencePattern(ptrPattern);
+  } else if (m_nRecurrenceState != xtpCalendarRecurrenceNotRecurring) {
+    bResult = pDest->SetRecurrenceState(m_nRecurrenceState, m_dwRecurrencePatternID);
+    if (m_nRecurrenceState == xtpCalendarRecurrenceException) {
+      pDest->m_dtRException_StartTimeOrig = m_dtRException_StartTimeOrig;
+      pDest->m_dtRException_EndTimeOrig = m_dtRException_EndTimeOrig;
+    }
+  }
+  pDest->m_dwRecurrencePatternID_ToUse = m_dwRecurrencePatternID_ToUse;
+  return bResult;
+}
+
+CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
+  if (!m_pDataProvider) return CXTPCalendarEventPtr();
+  CXTPCalendarEventPtr ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  if (!ptrClone || !CopyTo(ptrClone)) return CXTPCalendarEventPtr();
+  return ptrClone;
+}
+
+void CXTPCalendarEvent::ClearIntermediateData() {
+  m_dwRecurrencePatternID_ToUse = 0;
+  if (m_bReminder) return;
+  if (m_pCustomProperties) m_pCustomProperties->RemoveProperty(XTPCALENDAR_PROP_NEXT_REMINDER_SNOOZED);
+  if (m_ptrRPattern) m_ptrRPattern->GetOccReminders().RemoveAll();
+}

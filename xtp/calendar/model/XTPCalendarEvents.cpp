@@ -1,0 +1,131 @@
+#include "xtp/calendar/model/XTPCalendarEvents.h"
+
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+
+IMPLEMENT_DYNAMIC(CXTPCalendarEvents, CCmdTarget)
+
+CXTPCalendarEvents::~CXTPCalendarEvents() { RemoveAll(); }
+
+void CXTPCalendarEvents::Add(CXTPCalendarEvent* pEvent) {
+  m_arEvents.Add(pEvent);
+  if (pEvent) pEvent->InternalAddRef();
+}
+
+void CXTPCalendarEvents::Append(const CXTPCalendarEvents* pEvents) {
+  if (!pEvents) return;
+  const int nCount = pEvents->GetCount();
+  for (int i = 0; i < nCount; ++i) Add(pEvents->GetAt(i));
+}
+
+void CXTPCalendarEvents::RemoveAt(int nIndex) {
+  CXTPCalendarEvent* pEvent = m_arEvents.GetAt(nIndex);
+  m_arEvents.RemoveAt(nIndex);
+  if (pEvent) pEvent->InternalRelease();
+}
+
+void CXTPCalendarEvents::RemoveAll() {
+  // Released after the list is empty: a destructor that looks at the list
+  // finds it consistent.
+  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*> arReleased;
+  arReleased.Append(m_arEvents);
+  m_arEvents.RemoveAll();
+  for (INT_PTR i = 0; i < arReleased.GetSize(); ++i)
+    if (arReleased[i]) arReleased[i]->InternalRelease();
+}
+
+int CXTPCalendarEvents::FindByEventID(DWORD dwEventID) const {
+  const int nCount = GetCount();
+  for (int i = 0; i < nCount; ++i) {
+    const CXTPCalendarEvent* pEvent = m_arEvents[i];
+    if (pEvent && pEvent->GetEventID() == dwEventID) return i;
+  }
+  return -1;
+}
+
+int CXTPCalendarEvents::Find(const CXTPCalendarEvent* pFind) const {
+  if (!pFind) return -1;
+  const int nCount = GetCount();
+  for (int i = 0; i < nCount; ++i) {
+    const CXTPCalendarEvent* pEvent = m_arEvents[i];
+    if (pEvent && pEvent->IsEqualIDs(pFind)) return i;
+  }
+  return -1;
+}
+
+void CXTPCalendarEvents::CloneEvents() {
+  int i = 0;
+  while (i < GetCount()) {
+    CXTPCalendarEvent* pEvent = m_arEvents[i];
+    CXTPCalendarEventPtr ptrClone = pEvent ? pEvent->CloneEvent() : CXTPCalendarEventPtr();
+    if (!ptrClone) {
+      RemoveAt(i);
+      continue;
+    }
+    m_arEvents[i] = ptrClone.Detach();
+    pEvent->InternalRelease();
+    ++i;
+  }
+}
+
+namespace {
+
+int CompareDates(const COleDateTime& dt1, const COleDateTime& dt2) {
+  if (dt1 < dt2) return -1;
+  if (dt1 > dt2) return 1;
+  return 0;
+}
+
+// Ordinal, by UTF-16 code unit.
+int CompareSubjects(const CString& str1, const CString& str2) {
+  const int n = wcscmp(str1.GetString(), str2.GetString());
+  return n < 0 ? -1 : (n > 0 ? 1 : 0);
+}
+
+int CompareIDs(DWORD dw1, DWORD dw2) { return dw1 < dw2 ? -1 : (dw1 > dw2 ? 1 : 0); }
+
+int CompareNull(const CXTPCalendarEvent* p1, const CXTPCalendarEvent* p2) {
+  const UINT_PTR u1 = reinterpret_cast<UINT_PTR>(p1), u2 = reinterpret_cast<UINT_PTR>(p2);
+  return u1 < u2 ? -1 : (u1 > u2 ? 1 : 0);
+}
+
+// More first.
+int CompareMoreFirst(int n1, int n2) { return n1 > n2 ? -1 : (n1 < n2 ? 1 : 0); }
+
+}  // namespace
+
+int CXTPCalendarEvents::CompareEventsForDays(const CXTPCalendarEvent* const* ppEv1,
+                                             const CXTPCalendarEvent* const* ppEv2) {
+  const CXTPCalendarEvent* pEv1 = *ppEv1;
+  const CXTPCalendarEvent* pEv2 = *ppEv2;
+  if (!pEv1 || !pEv2) return CompareNull(pEv1, pEv2);
+
+  const int nDays1 = pEv1->GetEventPeriodDays(), nDays2 = pEv2->GetEventPeriodDays();
+  const BOOL bAllDay1 = pEv1->IsAllDayEvent(), bAllDay2 = pEv2->IsAllDayEvent();
+  const COleDateTime dtStart1 = pEv1->GetStartTime(), dtStart2 = pEv2->GetStartTime();
+
+  const bool bStartFirst = (bAllDay1 && bAllDay2) || (nDays1 > 1 && nDays2 > 1);
+  int n = 0;
+  if (bStartFirst && (n = CompareDates(dtStart1, dtStart2)) != 0) return n;
+  if ((n = CompareMoreFirst(nDays1, nDays2)) != 0) return n;
+  if ((n = CompareMoreFirst(bAllDay1 ? 1 : 0, bAllDay2 ? 1 : 0)) != 0) return n;
+  if (!bStartFirst && (n = CompareDates(dtStart1, dtStart2)) != 0) return n;
+  if ((n = CompareMoreFirst(pEv1->GetDurationMinutes(), pEv2->GetDurationMinutes())) != 0) return n;
+  if ((n = CompareSubjects(pEv1->GetSubject(), pEv2->GetSubject())) != 0) return n;
+  return CompareIDs(pEv1->GetEventID(), pEv2->GetEventID());
+}
+
+int CXTPCalendarEvents::CompareEventsByStart(const CXTPCalendarEvent* const* ppEv1,
+                                             const CXTPCalendarEvent* const* ppEv2) {
+  const CXTPCalendarEvent* pEv1 = *ppEv1;
+  const CXTPCalendarEvent* pEv2 = *ppEv2;
+  if (!pEv1 || !pEv2) return CompareNull(pEv1, pEv2);
+
+  int n = 0;
+  if ((n = CompareDates(pEv1->GetStartTime(), pEv2->GetStartTime())) != 0) return n;
+  if ((n = CompareMoreFirst(pEv1->GetEventPeriodDays(), pEv2->GetEventPeriodDays())) != 0) return n;
+  if ((n = CompareMoreFirst(pEv1->IsAllDayEvent() ? 1 : 0, pEv2->IsAllDayEvent() ? 1 : 0)) != 0)
+    return n;
+  if ((n = CompareMoreFirst(pEv1->GetDurationMinutes(), pEv2->GetDurationMinutes())) != 0) return n;
+  if ((n = CompareSubjects(pEv1->GetSubject(), pEv2->GetSubject())) != 0) return n;
+  return CompareIDs(pEv1->GetEventID(), pEv2->GetEventID());
+}
