@@ -76,6 +76,10 @@ void CZELScheduleDay::DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZEL
   }
   rect.left += 2;
   rect.right -= 2;
+  // Nothing of an appointment outside what the DC shows is seen (the line
+  // under the header lies inside that box whenever the appointment meets it).
+  CRect rcClip, rcSeen;
+  if (pDC->GetClipBox(&rcClip) != ERROR && !rcSeen.IntersectRect(&rect, &rcClip)) return;
   pDC->ExcludeClipRect(&rcHeader);
 
   if (!bGhost) {

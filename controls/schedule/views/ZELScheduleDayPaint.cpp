@@ -57,6 +57,8 @@ void CZELScheduleDay::Draw(CDC* pDC, CRect rcClient, CRect) {
   CRect rcColumn(rcClient);
   rcColumn.left += LeftBarWidth();
   int nFrozenWidth = LeftBarWidth();
+  CRect rcClip;
+  if (pDC->GetClipBox(&rcClip) == ERROR) rcClip = rcClient;
   BOOL bShifted = FALSE;
   for (INT_PTR i = 0; i < m_entities.GetSize(); ++i) {
     if (!bShifted && i > m_nFrozenEntity) {
@@ -66,7 +68,10 @@ void CZELScheduleDay::Draw(CDC* pDC, CRect rcClient, CRect) {
     CZELScheduleEntity* pEntity = m_entities[i];
     if (!pEntity || !pEntity->m_bChecked) continue;
     rcColumn.right = rcColumn.left + pEntity->m_nSize;
-    DrawEntityColumn(pDC, pEntity, rcColumn);
+    // A column outside what the DC shows is not painted: its cost follows
+    // what is seen, not the number of entities.
+    if (rcColumn.right > rcClip.left && rcColumn.left < rcClip.right)
+      DrawEntityColumn(pDC, pEntity, rcColumn);
     pEntity->m_nPosition = rcColumn.left;
     if (!bShifted) {
       pDC->ExcludeClipRect(&rcColumn);
