@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DayTesting.h"
+#include "controls/schedule/views/ZELScheduleApptWnd.h"
 
 using namespace zel::day_testing;
 using zel::schedule_testing::At;
@@ -242,4 +243,56 @@ TEST(ScheduleDayAppt, TheDragWindowShowsCopyWhileCtrlIsDown) {
   EXPECT_GT(countRed(), 200);
   ::SetKeyboardState(keys);
   CZELScheduleDay::s_pActiveDayView = nullptr;
+}
+
+TEST(ScheduleDayAppt, TheGhostStaysWhereTheDragBegan) {
+  OneColumn day;
+  CZELScheduleAppt* a = day.Add(At(14, 0), At(15, 0));
+  day.view.m_pDragAppt = a;
+  day.view.m_nMouseMode = CZELScheduleDay::MouseMoveAppt;
+  day.view.m_dtOrigStart = At(10, 0);
+  day.view.m_dtOrigEnd = At(11, 0);
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW), hot = RGB(125, 125, 225);
+  const int origMiddle = 385, nowMiddle = 49 + 29 * 16;  // 10:30 and 14:30
+
+  // Without a drag window the appointment shows where it is now.
+  auto target = day.Paint();
+  EXPECT_EQ(target->Pixel(225, nowMiddle), hot);
+  EXPECT_EQ(target->Pixel(225, origMiddle), window);
+
+  // With one, the column shows only a quarter-opaque ghost at the old times.
+  CRgn rgn;
+  rgn.CreateRectRgn(0, 0, 10, 10);
+  day.view.m_pDragWnd = new CZELScheduleApptWnd(&rgn, &CZELScheduleDay::DrawDragWindowAppt, &day.view);
+  target = day.Paint();
+  EXPECT_TRUE(Near(target->Pixel(225, origMiddle), Blend(hot, window, 64))) << std::hex
+      << target->Pixel(225, origMiddle);
+  EXPECT_EQ(target->Pixel(225, nowMiddle), window);
+  // No ghost when the drag began on another day.
+  day.view.m_dtOrigStart = At(10, 0, 1);
+  day.view.m_dtOrigEnd = At(11, 0, 1);
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(225, origMiddle), window);
+  day.view.ForgetAppt(a);
+  EXPECT_EQ(day.view.m_pDragWnd, nullptr);
+  EXPECT_EQ(day.view.m_pDragAppt, nullptr);
+}
+
+TEST(ScheduleDayAppt, GuidesAcrossTheClient) {
+  OneColumn day;
+  CZELScheduleAppt* a = day.Add(At(10, 0), At(12, 0), 30, 30);
+  day.view.m_pDragAppt = a;
+  const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+  struct Case {
+    BYTE guides;
+    std::vector<int> rows;
+  } cases[] = {{0, {}}, {1, {369}}, {2, {433}}, {4, {385}}, {8, {417}}, {15, {369, 385, 417, 433}}};
+  for (const Case& c : cases) {
+    day.view.m_nGuides = c.guides;
+    auto target = day.Paint();
+    std::vector<int> rows;
+    for (int y = 50; y < 900; ++y)
+      if (target->IsUniform(CRect(0, y, 400, y + 1), highlight)) rows.push_back(y);
+    EXPECT_EQ(rows, c.rows) << static_cast<int>(c.guides);
+  }
 }

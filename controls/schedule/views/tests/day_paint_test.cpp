@@ -201,3 +201,29 @@ TEST(ScheduleDayPaint, NoLeftLineWithoutTheLeftBar) {
   target = day.Paint();
   EXPECT_EQ(target->Pixel(50, 300), ::GetSysColor(COLOR_BTNSHADOW));
 }
+
+TEST(ScheduleDayPaint, ScrollEdgesFadeByTheScrollPosition) {
+  HostedDay day(710, 900);
+  day.view.m_nEntityMinSize = 300;
+  for (LPCWSTR id : {L"A", L"B", L"C"}) day.AddEntity(id);
+  day.view.m_nFrozenEntity = 0;
+  auto target = day.Paint();
+  ASSERT_TRUE(day.view.GetStyle() & WS_HSCROLL);
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW), shadow = ::GetSysColor(COLOR_BTNSHADOW);
+  // Unscrolled: the frozen edge at 50 + 300 is a plain line.
+  EXPECT_EQ(target->Pixel(350, 500), shadow);
+  EXPECT_EQ(target->Pixel(351, 500), window);
+
+  // Scrolled by 40 (n = 20): 144, 120, ... 24 black over the next columns.
+  day.view.SetScrollPos(SB_HORZ, 40);
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(350, 500), shadow);
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_TRUE(Near(target->Pixel(350 + k, 500), Blend(RGB(0, 0, 0), window, 168 - 24 * k), 1)) << k;
+  EXPECT_EQ(target->Pixel(357, 500), window);
+  // Scrolled by 6 (n = 3): a start of 48, one faded column.
+  day.view.SetScrollPos(SB_HORZ, 6);
+  target = day.Paint();
+  EXPECT_TRUE(Near(target->Pixel(351, 500), Blend(RGB(0, 0, 0), window, 24), 1));
+  EXPECT_EQ(target->Pixel(352, 500), window);
+}
