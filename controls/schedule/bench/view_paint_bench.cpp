@@ -114,7 +114,8 @@ Result Measure(int nAppts, HWND hParent) {
     rects.clear();
     for (int e = 0; e < kEntities; ++e) {
       const auto& s = starts[e];
-      for (auto it = std::lower_bound(s.begin(), s.end(), dayStart); it != s.end() && *it < dayEnd; ++it) {
+      for (auto it = std::lower_bound(s.begin(), s.end(), dayStart); it != s.end() && *it < dayEnd;
+           ++it) {
         const int minute = static_cast<int>((*it - dayStart) / 60000);
         const int left = 50 + e * 175, top = 49 + minute * 16 / 30;
         rects.emplace_back(left + 2, top, left + 173, top + 90 * 16 / 30);
@@ -144,10 +145,11 @@ Result Measure(int nAppts, HWND hParent) {
   size_t visible = 0;
   for (auto& e : entities) visible += e->m_arrVisibleAppts.GetSize();
   zel::testing::g_sink = visible + rects.size();
-  printf("%7d appointments, %zu visible (baseline %zu): Refresh %.3f ms (baseline search %.4f ms), "
-         "paint %.3f ms (baseline %.3f ms), paint ratio %.2f\n",
-         nAppts, visible, rects.size(), r.refresh * 1e3, r.baseRefresh * 1e3, r.paint * 1e3,
-         r.basePaint * 1e3, r.paint / r.basePaint);
+  printf(
+      "%7d appointments, %zu visible (baseline %zu): Refresh %.3f ms (baseline search %.4f ms), "
+      "paint %.3f ms (baseline %.3f ms), paint ratio %.2f\n",
+      nAppts, visible, rects.size(), r.refresh * 1e3, r.baseRefresh * 1e3, r.paint * 1e3,
+      r.basePaint * 1e3, r.paint / r.basePaint);
   ::DeleteObject(brush);
   ::DeleteObject(pen);
   dc.Detach();
@@ -166,12 +168,14 @@ int main() {
   const Result large = Measure(100000, hParent);
   // The baseline of a Refresh is its search followed by its paint: what a
   // view must do to bring the shown day up to date.
-  const double baseGrowth = (large.baseRefresh + large.basePaint) / (small.baseRefresh + small.basePaint);
+  const double baseGrowth =
+      (large.baseRefresh + large.basePaint) / (small.baseRefresh + small.basePaint);
   const double paintGrowth = (large.paint / small.paint) / (large.basePaint / small.basePaint);
   const double refreshGrowth = (large.refresh / small.refresh) / baseGrowth;
-  printf("growth 1 000 -> 100 000 against the baseline's: paint %.2f (target <= 1.2), "
-         "Refresh %.2f (target <= 1.3); paint ratio at 100 000: %.2f (target <= 10)\n",
-         paintGrowth, refreshGrowth, large.paint / large.basePaint);
+  printf(
+      "growth 1 000 -> 100 000 against the baseline's: paint %.2f (target <= 1.2), "
+      "Refresh %.2f (target <= 1.3); paint ratio at 100 000: %.2f (target <= 10)\n",
+      paintGrowth, refreshGrowth, large.paint / large.basePaint);
   ::DestroyWindow(hParent);
   return 0;
 }

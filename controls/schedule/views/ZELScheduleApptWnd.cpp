@@ -68,7 +68,8 @@ void CZELScheduleApptWnd::OnPaint() {
     return;
   CBitmap* pOld = dcMem.SelectObject(&bitmap);
   Draw(&dcMem, rcClient);
-  dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0, SRCCOPY);
+  dc.BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &dcMem, 0, 0,
+            SRCCOPY);
   dcMem.SelectObject(pOld);
 }
 

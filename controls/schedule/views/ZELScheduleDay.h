@@ -82,8 +82,8 @@ class CZELScheduleDay : public CZELSchedule {
   void Initialize();
   CZELScheduleEntity* EntityFromPoint(int x, int y);
   CZELScheduleAppt* ApptFromPoint(CZELScheduleEntity* pEntity, CRect* pOutRect, int x, int y);
-  CZELScheduleNewTimeBlock* TimeBlockFromPoint(CZELScheduleEntity* pEntity, CRect* pIgnored,
-                                               int x, int y);
+  CZELScheduleNewTimeBlock* TimeBlockFromPoint(CZELScheduleEntity* pEntity, CRect* pIgnored, int x,
+                                               int y);
   void GetEntityRect(CRect* pOut, CZELScheduleEntity* pEntity);
   void GetTimeBlockRect(CRect* pOut, CZELScheduleNewTimeBlock* pBlock, const CRect* pColumn);
   void GetWorkspaceRect(CRect* pOut);
@@ -99,7 +99,9 @@ class CZELScheduleDay : public CZELSchedule {
   int SpanRows(int nMinutes) const;
   // The row of a minute of the shown day in a body whose top is nBodyTop:
   // nBodyTop - 1 + SpanRows(minute - top minute).
-  int MinuteRow(int nMinute, int nBodyTop) const { return nBodyTop - 1 + SpanRows(nMinute - m_nTopMinute); }
+  int MinuteRow(int nMinute, int nBodyTop) const {
+    return nBodyTop - 1 + SpanRows(nMinute - m_nTopMinute);
+  }
   // Start and end minutes of an item clamped to the range.
   void ClampMinutes(const CZELDataDateTime& start, const CZELDataDateTime& end, int* pStart,
                     int* pEnd) const;

@@ -59,7 +59,8 @@ void CZELScheduleDay::DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZEL
   if (!pDC || !pEntity || !pEntity->m_bChecked || !pAppt) return;
   int nFlags = APPTDRAW_INCOLUMN;
   GetCutFlags(pAppt, &nFlags);
-  const int nStart = pAppt->m_dtStart < m_dtRangeStart ? m_nStartMinute : MinuteOfDay(pAppt->m_dtStart);
+  const int nStart =
+      pAppt->m_dtStart < m_dtRangeStart ? m_nStartMinute : MinuteOfDay(pAppt->m_dtStart);
   const int nEnd = pAppt->m_dtEnd > m_dtRangeEnd ? m_nEndMinute : MinuteOfDay(pAppt->m_dtEnd);
   if (pAppt->m_bLocked || bGhost) nFlags |= APPTDRAW_LOCKED;
   if (pAppt == m_pSelectedAppt || bGhost) nFlags |= APPTDRAW_SELECTED;
@@ -95,7 +96,8 @@ void CZELScheduleDay::DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZEL
   if (!bitmap.CreateCompatibleBitmap(pDC, rect.Width(), rect.Height())) return;
   CBitmap* pOld = dcGhost.SelectObject(&bitmap);
   dcGhost.SetWindowOrg(rect.left, rect.top);
-  dcGhost.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pDC, rect.left, rect.top, SRCCOPY);
+  dcGhost.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pDC, rect.left, rect.top,
+                 SRCCOPY);
   DrawAppt(&dcGhost, &rcBody, pAppt, nFlags, rect);
   CZELDraw::AlphaBlend(pDC, &dcGhost, rect, rect);
   dcGhost.SelectObject(pOld);
@@ -124,16 +126,19 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
   // are cut short, so the body is never a reversed rectangle.
   CRect rcBody(rect), rcLead(0, 0, 0, 0), rcTrail(0, 0, 0, 0);
   if (m_bLeadTrailDisplay && m_nInterval > 0) {
-    const float fInterval = static_cast<float>(m_nInterval), fSize = static_cast<float>(m_nIntervalSize);
+    const float fInterval = static_cast<float>(m_nInterval),
+                fSize = static_cast<float>(m_nIntervalSize);
     const float fLead = static_cast<float>(SpanMs(pAppt->m_spanLead)) / 60000.0f;
     if (fLead > 0 && !(nFlags & APPTDRAW_CUTTOP)) {
-      const int h = std::min(static_cast<int>(fLead / fInterval * fSize), std::max(rcBody.Height(), 0));
+      const int h =
+          std::min(static_cast<int>(fLead / fInterval * fSize), std::max(rcBody.Height(), 0));
       rcLead.SetRect(rect.left, rect.top, rect.right, rect.top + h);
       rcBody.top += h;
     }
     const float fTrail = static_cast<float>(SpanMs(pAppt->m_spanTrail)) / 60000.0f;
     if (fTrail > 0 && !(nFlags & APPTDRAW_CUTBOTTOM)) {
-      const int h = std::min(static_cast<int>(fTrail / fInterval * fSize), std::max(rcBody.Height(), 0));
+      const int h =
+          std::min(static_cast<int>(fTrail / fInterval * fSize), std::max(rcBody.Height(), 0));
       rcTrail.SetRect(rect.left, rect.bottom - h, rect.right, rect.bottom);
       rcBody.bottom -= h;
     }
@@ -190,7 +195,8 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
       rcText.top = std::max(rcText.top, pBody->top);
       rcText.bottom = std::min(rcText.bottom, pBody->bottom);
     }
-    m_layout.Draw(pDC, rcText, pAppt, &m_date, pAppt->m_clrBack.GetColor(), pAppt->m_clrText.GetColor());
+    m_layout.Draw(pDC, rcText, pAppt, &m_date, pAppt->m_clrBack.GetColor(),
+                  pAppt->m_clrText.GetColor());
     if (nFlags & APPTDRAW_LOCKED) m_imgLock.Draw(0, pDC, &rcLock);
     if (nFlags & APPTDRAW_COPY) m_imgCopy.Draw(0, pDC, &rcCopy);
   }

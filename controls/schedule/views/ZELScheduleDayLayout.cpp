@@ -40,7 +40,8 @@ void CZELScheduleDay::RecalcLayout() {
   // Vertical: one interval row per scroll unit, one hour beyond the range.
   const int nExtraRows = 60 / m_nInterval;
   const int nContent =
-      ((m_nEndMinute - m_nStartMinute) / m_nInterval + nExtraRows) * m_nIntervalSize + m_nHeaderHeight;
+      ((m_nEndMinute - m_nStartMinute) / m_nInterval + nExtraRows) * m_nIntervalSize +
+      m_nHeaderHeight;
   const BOOL bHadVert = (GetStyle() & WS_VSCROLL) != 0;
   if (nContent > rcClient.Height()) {
     ModifyStyle(0, WS_VSCROLL);
@@ -190,7 +191,8 @@ void CZELScheduleDay::GetScrollableWorkspaceRect(CRect* pOut) {
 void CZELScheduleDay::GetCutFlags(CZELScheduleAppt* pAppt, int* pFlags) {
   if (!pAppt || !pFlags) return;
   if (pAppt->m_dtStart < m_dtRangeStart) *pFlags |= APPTDRAW_CUTTOP;
-  if (pAppt->m_dtEnd > m_dtRangeEnd + CZELDataDateTimeSpan::FromMinutes(1)) *pFlags |= APPTDRAW_CUTBOTTOM;
+  if (pAppt->m_dtEnd > m_dtRangeEnd + CZELDataDateTimeSpan::FromMinutes(1))
+    *pFlags |= APPTDRAW_CUTBOTTOM;
 }
 
 // --- Hit tests ---
@@ -210,8 +212,8 @@ CZELScheduleEntity* CZELScheduleDay::EntityFromPoint(int x, int y) {
   return nullptr;
 }
 
-CZELScheduleAppt* CZELScheduleDay::ApptFromPoint(CZELScheduleEntity* pEntity, CRect* pOutRect, int x,
-                                                 int y) {
+CZELScheduleAppt* CZELScheduleDay::ApptFromPoint(CZELScheduleEntity* pEntity, CRect* pOutRect,
+                                                 int x, int y) {
   if (!pEntity) pEntity = EntityFromPoint(x, y);
   if (!pEntity || !pEntity->m_bChecked) return nullptr;
   CRect rcColumn;

@@ -128,7 +128,8 @@ void CZELScheduleDay::Draw(CDC* pDC, CRect rcClient, CRect) {
         for (INT_PTR j = 0; j < visible.GetSize(); ++j) {
           CZELScheduleAppt* pAppt = visible[j];
           if (!pAppt) continue;
-          CArray<CZELScheduleAppt*, CZELScheduleAppt*>* pArray = classes.GetValue(pAppt->m_strClass);
+          CArray<CZELScheduleAppt*, CZELScheduleAppt*>* pArray =
+              classes.GetValue(pAppt->m_strClass);
           if (!pArray) {
             pArray = new CArray<CZELScheduleAppt*, CZELScheduleAppt*>;
             classes.SetValue(pAppt->m_strClass, pArray);
@@ -247,7 +248,8 @@ void CZELScheduleDay::DrawEntityColumn(CDC* pDC, CZELScheduleEntity* pEntity, CR
     rcColumn.left += 1;
   }
 
-  const CRect rcHeader(rcColumn.left, rcColumn.top, rcColumn.right, rcColumn.top + m_nHeaderHeight - 1);
+  const CRect rcHeader(rcColumn.left, rcColumn.top, rcColumn.right,
+                       rcColumn.top + m_nHeaderHeight - 1);
   COLORREF clrBack = ::GetSysColor(COLOR_3DFACE);
   COLORREF clrText = pEntity->m_clrText.GetColor();
   if (m_pSelectedAppt && m_pSelectedAppt->OccursOn(m_date)) {
@@ -289,7 +291,8 @@ void CZELScheduleDay::DrawEntityColumn(CDC* pDC, CZELScheduleEntity* pEntity, CR
     const int nTop = rcHeader.top + (rcHeader.Height() - nNameHeight - nDescHeight) / 2;
     if (!strName.IsEmpty()) {
       pDC->SelectObject(&m_fontEntityTitle);
-      CRect rc(rcHeader.left, nTop, rcHeader.right, std::min<int>(rcHeader.bottom, nTop + nNameHeight));
+      CRect rc(rcHeader.left, nTop, rcHeader.right,
+               std::min<int>(rcHeader.bottom, nTop + nNameHeight));
       pDC->DrawText(strName, &rc, nText | DT_SINGLELINE);
       pDC->SelectObject(&m_fontEntitySubtitle);
     }
@@ -298,7 +301,8 @@ void CZELScheduleDay::DrawEntityColumn(CDC* pDC, CZELScheduleEntity* pEntity, CR
     pDC->DrawText(strDesc, &rc, nText | DT_WORDBREAK);
   }
 
-  const CRect rcBody(rcColumn.left, rcColumn.top + m_nHeaderHeight, rcColumn.right, rcColumn.bottom);
+  const CRect rcBody(rcColumn.left, rcColumn.top + m_nHeaderHeight, rcColumn.right,
+                     rcColumn.bottom);
   pDC->FillSolidRect(&rcBody, m_clrWorkspace.GetColor());
   {
     const COLORREF clrGrid = m_clrGridLines.GetColor();
@@ -384,8 +388,8 @@ void CZELScheduleDay::FillColumnConflicts(CDC* pDC, CZELScheduleEntity* pEntity,
 namespace {
 
 // Interval lines over a block, in the fill's darkest colour less 8.
-void DrawBlockLines(CDC* pDC, const CZELScheduleDay& view, const CColorFill& fill, const CRect& rcBody,
-                    const CRect& rcBlock) {
+void DrawBlockLines(CDC* pDC, const CZELScheduleDay& view, const CColorFill& fill,
+                    const CRect& rcBody, const CRect& rcBlock) {
   const COLORREF clr = DarkenColor(fill.GetDarkestColor(), 8);
   CPen penSolid(PS_SOLID, 1, clr);
   CPen penDot(PS_DOT, 1, clr);
@@ -474,7 +478,8 @@ void CZELScheduleDay::DrawCurrentTimeLine(CDC* pDC, int nLeft, int nRight) {
     do {
       --nRow;
       nAlpha -= nStep;
-      BlendRect(pDC, dcBlend, CRect(nLeft, nRow, nRight, nRow + 1), static_cast<BYTE>(std::max(nAlpha, 0)));
+      BlendRect(pDC, dcBlend, CRect(nLeft, nRow, nRight, nRow + 1),
+                static_cast<BYTE>(std::max(nAlpha, 0)));
     } while (nAlpha > 0);
   }
   dcBlend.SelectObject(pOldBitmap);
@@ -511,8 +516,8 @@ void CZELScheduleDay::DrawScrollEdge(CDC* pDC, int x, BOOL bAfterFrozen, CRect r
 
 // --- Conflicts across the workspace ---
 
-void CZELScheduleDay::AddConflicts(CArray<CZELScheduleAppt*, CZELScheduleAppt*>& arrAppts, CRgn* pRgn,
-                                   CRect rcWorkspace) {
+void CZELScheduleDay::AddConflicts(CArray<CZELScheduleAppt*, CZELScheduleAppt*>& arrAppts,
+                                   CRgn* pRgn, CRect rcWorkspace) {
   if (!pRgn) return;
   const INT_PTR n = arrAppts.GetSize();
   for (INT_PTR i = 0; i < n; ++i) {
@@ -522,11 +527,13 @@ void CZELScheduleDay::AddConflicts(CArray<CZELScheduleAppt*, CZELScheduleAppt*>&
       CZELScheduleAppt* b = arrAppts[j];
       if (!b || IsMoving(b)) continue;
       CZELDataDateTime start, end;
-      if (!a->GetConflictOverlap(&start, &end, b->GetConflictStart(), b->GetConflictEnd())) continue;
+      if (!a->GetConflictOverlap(&start, &end, b->GetConflictStart(), b->GetConflictEnd()))
+        continue;
       int nStart, nEnd;
       ClampMinutes(start, end, &nStart, &nEnd);
       const int nTop = MinuteRow(nStart, rcWorkspace.top);
-      AddRect(*pRgn, CRect(rcWorkspace.left, nTop, rcWorkspace.right, nTop + SpanRows(nEnd - nStart)));
+      AddRect(*pRgn,
+              CRect(rcWorkspace.left, nTop, rcWorkspace.right, nTop + SpanRows(nEnd - nStart)));
     }
   }
 }

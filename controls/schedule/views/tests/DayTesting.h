@@ -24,7 +24,8 @@ using schedule_testing::Minutes;
 // day; the entities and appointments it shows belong to the fixture.
 class HostedDay {
  public:
-  HostedDay(int width, int height, int x = 0, int y = 0) : parent(100, 80, width + x + 44, height + y + 44) {
+  HostedDay(int width, int height, int x = 0, int y = 0)
+      : parent(100, 80, width + x + 44, height + y + 44) {
     CZELDraw::Initialize();
     view.SetDate(At(0, 0).GetDate(), FALSE);
     view.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
@@ -81,7 +82,8 @@ inline COLORREF Blend(COLORREF src, COLORREF dst, int alpha) {
 }
 
 inline bool Near(COLORREF a, COLORREF b, int tolerance = 2) {
-  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+  return abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 

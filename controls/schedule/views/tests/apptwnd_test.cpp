@@ -33,8 +33,8 @@ TEST(ScheduleApptWnd, ALayeredToolWindowNeverActive) {
   CZELDraw::Initialize();
   ASSERT_TRUE(CZELDraw::m_pfnSetLayeredWindowAttributes);
   CWnd owner;
-  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50),
-                             nullptr, 0));
+  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP | WS_VISIBLE,
+                             CRect(0, 0, 50, 50), nullptr, 0));
   owner.SetForegroundWindow();
   owner.SetActiveWindow();
   CRgn rgn;
@@ -45,7 +45,8 @@ TEST(ScheduleApptWnd, ALayeredToolWindowNeverActive) {
   const DWORD exStyle = wnd.GetExStyle();
   EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
   EXPECT_TRUE(exStyle & WS_EX_LAYERED);
-  EXPECT_EQ(wnd.GetStyle() & (WS_POPUP | WS_CAPTION | WS_BORDER | WS_CHILD), static_cast<DWORD>(WS_POPUP));
+  EXPECT_EQ(wnd.GetStyle() & (WS_POPUP | WS_CAPTION | WS_BORDER | WS_CHILD),
+            static_cast<DWORD>(WS_POPUP));
   EXPECT_TRUE(wnd.IsWindowVisible());
   BYTE alpha = 0;
   DWORD flags = 0;

@@ -52,7 +52,7 @@ TEST(ScheduleDayAppt, SawtoothEdgesAndSquareCorners) {
   } probes[] = {
       {0, 10, 104, false},  // a rounded corner
       {0, 15, 101, true},
-      {APPTDRAW_CUTTOP, 10, 104, true},  // square below the teeth
+      {APPTDRAW_CUTTOP, 10, 104, true},   // square below the teeth
       {APPTDRAW_CUTTOP, 15, 101, false},  // a tooth
       {APPTDRAW_CUTTOP, 20, 101, true},   // between two teeth
       {APPTDRAW_CUTTOP, 105, 101, false},
@@ -100,7 +100,8 @@ TEST(ScheduleDayAppt, TheMidnightEndIsWholeAMinuteLaterIsCut) {
   // takes the lowest 16 rows.
   auto target = day.Paint();
   EXPECT_EQ(target->Pixel(225, 810), kPartBack);
-  EXPECT_GT(GetBValue(target->Pixel(225, 795)), GetRValue(target->Pixel(225, 795)) + 60);  // the body
+  EXPECT_GT(GetBValue(target->Pixel(225, 795)),
+            GetRValue(target->Pixel(225, 795)) + 60);  // the body
   a->m_dtEnd = At(0, 1, 1);
   target = day.Paint();
   EXPECT_EQ(target->CountColor(CRect(51, 785, 400, 820), kPartBack), 0);
@@ -263,10 +264,11 @@ TEST(ScheduleDayAppt, TheGhostStaysWhereTheDragBegan) {
   // With one, the column shows only a quarter-opaque ghost at the old times.
   CRgn rgn;
   rgn.CreateRectRgn(0, 0, 10, 10);
-  day.view.m_pDragWnd = new CZELScheduleApptWnd(&rgn, &CZELScheduleDay::DrawDragWindowAppt, &day.view);
+  day.view.m_pDragWnd =
+      new CZELScheduleApptWnd(&rgn, &CZELScheduleDay::DrawDragWindowAppt, &day.view);
   target = day.Paint();
-  EXPECT_TRUE(Near(target->Pixel(225, origMiddle), Blend(hot, window, 64))) << std::hex
-      << target->Pixel(225, origMiddle);
+  EXPECT_TRUE(Near(target->Pixel(225, origMiddle), Blend(hot, window, 64)))
+      << std::hex << target->Pixel(225, origMiddle);
   EXPECT_EQ(target->Pixel(225, nowMiddle), window);
   // No ghost when the drag began on another day.
   day.view.m_dtOrigStart = At(10, 0, 1);

@@ -79,7 +79,9 @@ TEST(ScheduleDayLayout, AutosizeSharesTheClient) {
     EXPECT_EQ(day.view.m_nAutosizeWidth, c.widths[2]);
     EXPECT_EQ(day.view.m_nTotalEntityWidth, c.widths[0] + c.widths[1] + c.widths[2]);
     EXPECT_EQ((day.view.GetStyle() & WS_HSCROLL) != 0, c.horzBar);
-    if (c.horzBar) EXPECT_EQ(Scroll(day.view, SB_HORZ).nMax, 50 + 900 - 1);
+    if (c.horzBar) {
+      EXPECT_EQ(Scroll(day.view, SB_HORZ).nMax, 50 + 900 - 1);
+    }
     // The columns follow one another from the left bar on.
     EXPECT_EQ(day.entities[0]->m_nPosition, 50);
     EXPECT_EQ(day.entities[1]->m_nPosition, 50 + c.widths[0]);
@@ -183,7 +185,11 @@ TEST(ScheduleDayLayout, RoundTimeToInterval) {
   struct Case {
     int h, m;
     const wchar_t* rounded;
-  } cases[] = {{10, 15, L"10:00"}, {10, 16, L"10:30"}, {23, 50, L"23:59"}, {0, 0, L"00:00"}, {9, 44, L"09:30"}};
+  } cases[] = {{10, 15, L"10:00"},
+               {10, 16, L"10:30"},
+               {23, 50, L"23:59"},
+               {0, 0, L"00:00"},
+               {9, 44, L"09:30"}};
   HostedDay day(300, 300);
   for (const Case& c : cases) {
     CZELDataTime t;

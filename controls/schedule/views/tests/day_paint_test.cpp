@@ -95,7 +95,7 @@ TEST(ScheduleDayPaint, ColumnConflictBand) {
   struct Probe {
     int y;
     bool banded;
-  } probes[] = {{337, true}, {370, true}, {400, true}, {336, false},
+  } probes[] = {{337, true},  {370, true},  {400, true}, {336, false},
                 {401, false}, {430, false}, {457, false}};  // 9:00 .. 11:00 only
   for (const Probe& p : probes)
     EXPECT_TRUE(Near(target->Pixel(52, p.y), p.banded ? band : window)) << p.y;
@@ -219,7 +219,8 @@ TEST(ScheduleDayPaint, ScrollEdgesFadeByTheScrollPosition) {
   target = day.Paint();
   EXPECT_EQ(target->Pixel(350, 500), shadow);
   for (int k = 1; k <= 6; ++k)
-    EXPECT_TRUE(Near(target->Pixel(350 + k, 500), Blend(RGB(0, 0, 0), window, 168 - 24 * k), 1)) << k;
+    EXPECT_TRUE(Near(target->Pixel(350 + k, 500), Blend(RGB(0, 0, 0), window, 168 - 24 * k), 1))
+        << k;
   EXPECT_EQ(target->Pixel(357, 500), window);
   // Scrolled by 6 (n = 3): a start of 48, one faded column.
   day.view.SetScrollPos(SB_HORZ, 6);

@@ -42,8 +42,8 @@ TEST(ScheduleDaySheet, ThreeEntitiesOnOneDay) {
     a->m_clrText.Parse(L"RGB{255, 255, 255}");
     return a;
   };
-  CZELScheduleAppt* checkup = appt(anna, At(8, 0), At(10, 0), L"Checkup", L"Lead and trail parts",
-                                   L"RGB{60, 110, 190}");
+  CZELScheduleAppt* checkup =
+      appt(anna, At(8, 0), At(10, 0), L"Checkup", L"Lead and trail parts", L"RGB{60, 110, 190}");
   checkup->m_spanLead = Minutes(15);
   checkup->m_spanTrail = Minutes(30);
   appt(anna, At(9, 0), At(11, 0), L"Consultation", L"Overlaps the checkup", L"RGB{150, 80, 170}");
@@ -82,8 +82,10 @@ TEST(ScheduleDaySheet, ThreeEntitiesOnOneDay) {
   // Anna's column margin (x 52), 7:45 without one; rows of 24 pixels from
   // 7:00 at row 49.
   const COLORREF window = ::GetSysColor(COLOR_WINDOW);
-  EXPECT_TRUE(Near(target->Pixel(52, 49 + 2 * 24 + 10), Blend(RGB(255, 0, 0), window, 96)));  // 8:25
-  EXPECT_TRUE(Near(target->Pixel(52, 49 + 8 * 24 - 2), Blend(RGB(255, 0, 0), window, 96)));  // 10:57
+  EXPECT_TRUE(
+      Near(target->Pixel(52, 49 + 2 * 24 + 10), Blend(RGB(255, 0, 0), window, 96)));  // 8:25
+  EXPECT_TRUE(
+      Near(target->Pixel(52, 49 + 8 * 24 - 2), Blend(RGB(255, 0, 0), window, 96)));  // 10:57
   EXPECT_TRUE(Near(target->Pixel(52, 49 + 24 + 12), window));
   // Room 2's header keeps its own fill while its appointment is selected.
   EXPECT_NE(target->Pixel(room->m_nPosition + 5, 10), ::GetSysColor(COLOR_HIGHLIGHT));
