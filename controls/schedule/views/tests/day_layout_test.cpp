@@ -254,6 +254,40 @@ TEST(ScheduleDayLayout, TheWheelStopsAtTheLastPosition) {
   EXPECT_EQ(day.view.m_nTopMinute, 0);
 }
 
+TEST(ScheduleDayLayout, TheResourcesAsStored) {
+  const HMODULE self = ::GetModuleHandleW(nullptr);
+  auto bytes = [self](UINT id, LPCWSTR type) {
+    HRSRC info = ::FindResourceW(self, MAKEINTRESOURCEW(id), type);
+    const BYTE* data =
+        info ? static_cast<const BYTE*>(::LockResource(::LoadResource(self, info))) : nullptr;
+    return std::make_pair(data, info ? ::SizeofResource(self, info) : 0);
+  };
+  // The blend bitmap: 8 x 9 at 4 bits per pixel.
+  auto [bmp, bmpSize] = bytes(102, RT_BITMAP);
+  ASSERT_TRUE(bmp);
+  ASSERT_GE(bmpSize, sizeof(BITMAPINFOHEADER));
+  const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bmp);
+  EXPECT_EQ(header->biWidth, 8);
+  EXPECT_EQ(header->biHeight, 9);
+  EXPECT_EQ(header->biBitCount, 4);
+  // The two PNGs, by their header's size fields.
+  struct Png {
+    UINT id;
+    int width, height;
+  } pngs[] = {{13202, 32, 38}, {13201, 64, 64}};
+  for (const Png& png : pngs) {
+    auto [data, size] = bytes(png.id, RT_RCDATA);
+    ASSERT_TRUE(data) << png.id;
+    ASSERT_GT(size, 24u);
+    EXPECT_EQ(memcmp(data, "\x89PNG", 4), 0);
+    auto big = [data](int at) {
+      return (data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+    };
+    EXPECT_EQ(big(16), png.width) << png.id;
+    EXPECT_EQ(big(20), png.height) << png.id;
+  }
+}
+
 TEST(ScheduleDayLayout, ResourcesLoadByIdWithTheirSizes) {
   CZELScheduleDay day;
   ASSERT_TRUE(day.m_bmpBlend.m_hObject);

@@ -228,3 +228,45 @@ TEST(ScheduleDayPaint, ScrollEdgesFadeByTheScrollPosition) {
   EXPECT_TRUE(Near(target->Pixel(351, 500), Blend(RGB(0, 0, 0), window, 24), 1));
   EXPECT_EQ(target->Pixel(352, 500), window);
 }
+
+TEST(ScheduleDayPaint, TimeBlocks) {
+  HostedDay day(400, 900);
+  CZELScheduleEntity* e = day.AddEntity(L"A");
+  auto* block = new CZELScheduleTimeBlock;  // the entity's own
+  block->m_tmStart = CZELDataTime(12, 0);
+  block->m_tmEnd = CZELDataTime(13, 0);
+  block->m_fillBack.ParseText(L"RGB{200, 200, 255}");
+  e->m_arrTimeBlocks.Add(block);
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW), fill = RGB(200, 200, 255);
+  const COLORREF line = RGB(192, 192, 247);  // the fill less 8
+
+  // Without a date, or on another date, it is never drawn.
+  auto target = day.Paint();
+  EXPECT_EQ(target->Pixel(52, 441), window);
+  block->m_date = At(0, 0, 1).GetDate();
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(52, 441), window);
+
+  // On the shown date: 12:00 (row 433) through the row after 13:00, with
+  // its interval lines in the darker colour.
+  block->m_date = At(0, 0).GetDate();
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(52, 433), fill);
+  EXPECT_EQ(target->Pixel(52, 441), fill);
+  EXPECT_EQ(target->Pixel(52, 465), fill);
+  EXPECT_EQ(target->Pixel(52, 466), window);
+  EXPECT_EQ(target->Pixel(100, 465), line);  // 13:00, solid
+  EXPECT_EQ(target->Pixel(52, 432), window);
+
+  // A new time block is clamped to the range like an appointment.
+  CZELScheduleNewTimeBlock late;
+  late.m_dtStart = At(23, 0);
+  late.m_dtEnd = At(1, 0, 1);
+  late.m_fillBack.ParseText(L"RGB{255, 220, 200}");
+  e->AddNewTimeBlock(&late);
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(52, 49 + 46 * 16 + 4), RGB(255, 220, 200));
+  EXPECT_EQ(target->Pixel(52, 49 + 48 * 16), RGB(255, 220, 200));  // down to the day's end
+  EXPECT_EQ(target->Pixel(52, 49 + 48 * 16 + 2), window);
+  e->RemoveNewTimeBlock(&late);
+}
