@@ -270,3 +270,48 @@ TEST(ScheduleDayPaint, TimeBlocks) {
   EXPECT_EQ(target->Pixel(52, 49 + 48 * 16 + 2), window);
   e->RemoveNewTimeBlock(&late);
 }
+
+TEST(ScheduleDayPaint, HeadersAndIntervalLines) {
+  HostedDay day(500, 900);
+  CZELScheduleEntity* a = day.AddEntity(L"A", L"Anna");
+  CZELScheduleEntity* b = day.AddEntity(L"B", L"Bert");
+  b->m_strText2 = L"Second line";
+  CZELScheduleAppt* booking = day.AddAppt(a, At(10, 0), At(11, 0));
+  const COLORREF face = ::GetSysColor(COLOR_3DFACE), highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF highlightText = ::GetSysColor(COLOR_HIGHLIGHTTEXT),
+                 grid = ::GetSysColor(COLOR_BTNFACE);
+  const CRect headerA(51, 0, 275, 49), headerB(276, 0, 500, 49);
+
+  auto target = day.Paint();
+  EXPECT_EQ(target->Pixel(53, 2), face);
+  EXPECT_EQ(target->Pixel(278, 2), face);
+  EXPECT_GT(target->CountColor(headerA, ::GetSysColor(COLOR_BTNTEXT)), 10);  // the name
+  EXPECT_GT(target->CountColor(headerB, ::GetSysColor(COLOR_BTNTEXT)), 20);  // name and description
+  EXPECT_EQ(target->Pixel(100, 49), ::GetSysColor(COLOR_BTNSHADOW));         // the line under it
+  // Interval lines from 3 pixels inside the column: solid on the hour,
+  // dotted on the half hour.
+  EXPECT_TRUE(target->IsUniform(CRect(54, 49 + 32, 272, 49 + 33), grid));
+  const int dotted = target->CountColor(CRect(54, 49 + 16, 272, 49 + 17), grid);
+  EXPECT_GT(dotted, 50);
+  EXPECT_LT(dotted, 200);
+
+  // The selected appointment's entity has its header highlighted.
+  day.view.m_pSelectedAppt = booking;
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(53, 2), highlight);
+  EXPECT_GT(target->CountColor(headerA, highlightText), 10);
+  EXPECT_EQ(target->Pixel(278, 2), face);
+  // While it is moved, the header under the pointer instead.
+  day.view.m_nMouseMode = CZELScheduleDay::MouseMoveAppt;
+  day.view.m_pHoverEntity = b;
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(53, 2), face);
+  EXPECT_EQ(target->Pixel(278, 2), highlight);
+  // A header fill keeps its colours, its own text colour included.
+  b->m_fillBack.ParseText(L"RGB{250, 240, 200}");
+  b->m_clrText.Parse(L"RGB{150, 0, 0}");
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(278, 2), RGB(250, 240, 200));
+  EXPECT_GT(target->CountColor(headerB, RGB(150, 0, 0)), 10);
+  EXPECT_EQ(target->CountColor(headerB, highlightText), 0);
+}
