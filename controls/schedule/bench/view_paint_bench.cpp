@@ -3,8 +3,9 @@
 // and 100 000 appointments over a year, about 100 of them on the shown day.
 // The baseline, measured in the same run: a binary search over the same
 // sorted starts for the shown day, then FillRect and DrawText per visible
-// appointment and LineTo per interval line into the same DIB with the same
-// font. Prints each time, the paint's ratio to the baseline, and how much
+// appointment of the day and LineTo per interval line into the same DIB
+// with the same font (and, for comparison, the same for the rectangles and
+// columns inside the DIB alone). Prints each time, the paint's ratio to the baseline, and how much
 // faster than the baseline's own the view's cost grows from 1 000 to
 // 100 000 appointments (targets: paint at most 10 times the baseline,
 // growth at most 1.2 times the baseline's for the paint, 1.3 for Refresh).
@@ -103,13 +104,14 @@ Result Measure(int nAppts, HWND hParent) {
   dc.Attach(dib.dc);
   const CRect rcClient(0, 0, kWidth, kHeight);
   Result r;
-  r.refresh = zel::testing::BestSeconds(60, [&] { view.Refresh(); });
+  r.refresh = zel::testing::BestSeconds(200, [&] { view.Refresh(); });
   r.paint = zel::testing::BestSeconds(30, [&] { view.Draw(&dc, rcClient, rcClient); });
 
   // The baseline: the same day's bookings found by binary search, their
   // rectangles filled and labelled, the interval lines drawn.
   const __int64 dayStart = CZELScheduleTime::MsOf(At(180, 0)), dayEnd = dayStart + 86400000;
   std::vector<CRect> rects;
+  bool inViewOnly = false;
   auto find = [&] {
     rects.clear();
     for (int e = 0; e < kEntities; ++e) {
@@ -118,7 +120,8 @@ Result Measure(int nAppts, HWND hParent) {
            ++it) {
         const int minute = static_cast<int>((*it - dayStart) / 60000);
         const int left = 50 + e * 175, top = 49 + minute * 16 / 30;
-        rects.emplace_back(left + 2, top, left + 173, top + 90 * 16 / 30);
+        const CRect rc(left + 2, top, left + 173, top + 90 * 16 / 30);
+        if (!inViewOnly || (rc.left < kWidth && rc.top < kHeight)) rects.push_back(rc);
       }
     }
   };
@@ -128,7 +131,7 @@ Result Measure(int nAppts, HWND hParent) {
     ::FillRect(dib.dc, &rcClient, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     HGDIOBJ oldPen = ::SelectObject(dib.dc, pen);
     HGDIOBJ oldFont = ::SelectObject(dib.dc, view.m_fontEntityTitle.m_hObject);
-    for (int e = 0; e < kEntities; ++e)
+    for (int e = 0; e < kEntities && (!inViewOnly || 50 + e * 175 < kWidth); ++e)
       for (int k = 1; k <= 48; ++k) {
         ::MoveToEx(dib.dc, 50 + e * 175 + 3, 49 + k * 16, nullptr);
         ::LineTo(dib.dc, 50 + e * 175 + 172, 49 + k * 16);
@@ -140,16 +143,25 @@ Result Measure(int nAppts, HWND hParent) {
     ::SelectObject(dib.dc, oldFont);
     ::SelectObject(dib.dc, oldPen);
   };
-  r.baseRefresh = zel::testing::BestSeconds(60, find);
+  r.baseRefresh = zel::testing::BestSeconds(200, find);
   r.basePaint = zel::testing::BestSeconds(30, paint);
+  // For comparison only: the baseline of just the rectangles and columns
+  // inside the DIB (the view paints only the columns in view).
+  inViewOnly = true;
+  find();
+  const size_t nInView = rects.size();
+  const double inViewPaint = zel::testing::BestSeconds(30, paint);
+  inViewOnly = false;
+  find();
   size_t visible = 0;
   for (auto& e : entities) visible += e->m_arrVisibleAppts.GetSize();
   zel::testing::g_sink = visible + rects.size();
   printf(
       "%7d appointments, %zu visible (baseline %zu): Refresh %.3f ms (baseline search %.4f ms), "
-      "paint %.3f ms (baseline %.3f ms), paint ratio %.2f\n",
+      "paint %.3f ms (baseline %.3f ms), paint ratio %.2f; against the %zu in view alone "
+      "(%.3f ms) %.2f\n",
       nAppts, visible, rects.size(), r.refresh * 1e3, r.baseRefresh * 1e3, r.paint * 1e3,
-      r.basePaint * 1e3, r.paint / r.basePaint);
+      r.basePaint * 1e3, r.paint / r.basePaint, nInView, inViewPaint * 1e3, r.paint / inViewPaint);
   ::DeleteObject(brush);
   ::DeleteObject(pen);
   dc.Detach();
