@@ -298,3 +298,31 @@ TEST(ScheduleDayAppt, GuidesAcrossTheClient) {
     EXPECT_EQ(rows, c.rows) << static_cast<int>(c.guides);
   }
 }
+
+TEST(ScheduleDayAppt, DragFeedbackWithoutADragWindow) {
+  OneColumn day;
+  CZELScheduleAppt* a = day.Add(At(10, 0), At(11, 0));
+  const CRect drag(100, 600, 300, 650);
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+  const COLORREF inverted =
+      RGB(255 - GetRValue(window), 255 - GetGValue(window), 255 - GetBValue(window));
+  day.view.m_rcDrag = drag;
+  auto target = day.Paint();
+  EXPECT_EQ(target->Pixel(200, 630), window);
+
+  // Moving an appointment: its outline inverted where it would land.
+  day.view.m_pDragAppt = a;
+  day.view.m_nMouseMode = CZELScheduleDay::MouseMoveAppt;
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(200, 630), inverted);
+  EXPECT_EQ(target->Pixel(200, 655), window);
+
+  // Drawing a new one: the same outline of the proposed booking.
+  day.view.m_pDragAppt = nullptr;
+  day.view.m_nMouseMode = CZELScheduleDay::MouseNewApptDrag;
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(200, 630), window);
+  day.view.m_pNewAppt = a;
+  target = day.Paint();
+  EXPECT_EQ(target->Pixel(200, 630), inverted);
+}
