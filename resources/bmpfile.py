@@ -14,3 +14,24 @@ def encode(rows):
     header = struct.pack("<IiiHHIIiiII", 40, width, len(rows), 1, 24, 0, len(body), 2835, 2835, 0, 0)
     offset = 14 + len(header)
     return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + body
+
+
+def encode4(rows, palette):
+    """rows: the picture's rows from the top, each a list of indexes into
+    palette (at most 16 (r, g, b) entries); 4 bits per pixel, bottom-up."""
+    assert len(palette) <= 16
+    width = len(rows[0])
+    stride = ((width + 1) // 2 + 3) & ~3
+    body = b""
+    for row in reversed(rows):  # bottom-up
+        line = bytearray()
+        for x in range(0, width, 2):
+            high = row[x]
+            low = row[x + 1] if x + 1 < width else 0
+            line.append((high << 4) | low)
+        body += bytes(line) + b"\0" * (stride - len(line))
+    colours = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette)
+    colours += b"\0" * (4 * (16 - len(palette)))
+    header = struct.pack("<IiiHHIIiiII", 40, width, len(rows), 1, 4, 0, len(body), 2835, 2835, 16, 0)
+    offset = 14 + len(header) + len(colours)
+    return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + colours + body

@@ -184,7 +184,8 @@ class CZELSchedule : public CZELBorder<CWnd> {
   CZELDataDateTime m_dtRangeEnd;
   CString m_strDateHeaderFormat{L"MMMM DD, YYYY"};
   CColorString m_clrConflict{L"RGB{255, 0, 0}"};
-  CColorString m_clrSelectBorder{COLOR_HIGHLIGHT, TRUE};
+  // "None" drops the selected appointment's frame.
+  CColorString m_clrSelectBorder{COLOR_HIGHLIGHT, TRUE, TRUE};
   CColorString m_clrCurrentTime{L"S S=100 C"};
   CZELFont m_fontDateHeader;
   CZELFont m_fontTimeBarHour;

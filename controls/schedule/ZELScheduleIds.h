@@ -1,0 +1,9 @@
+// Resource ids of the Schedule control (ZELSchedule.rc).
+#pragma once
+
+// The scratch bitmap of constant-alpha blends (8 x 9, 4 bits per pixel).
+#define IDB_ZELSCHEDULEBLEND 102
+// The COPY banner of an appointment dragged as a copy (64 x 64 PNG).
+#define IDR_ZELSCHEDULECOPY 13201
+// The padlock of a locked appointment (32 x 38 PNG).
+#define IDR_ZELSCHEDULELOCK 13202

@@ -1,0 +1,251 @@
+// How the day view paints one appointment: its rectangle in a column, the
+// rounded shape with sawtooth edges where it runs beyond the shown range,
+// the fill with its light and dark bands, the lead and trail parts, the
+// padlock and COPY pictures, the texts of the three layouts, the ghost of a
+// dragged appointment, the inverted drag preview and the drag window's
+// picture.
+#include <algorithm>
+
+#include "controls/schedule/model/ZELScheduleEntity.h"
+#include "controls/schedule/views/ZELScheduleDay.h"
+#include "controls/schedule/views/ZELScheduleDayTime.h"
+#include "core/graphics/ZELDraw.h"
+
+using zel::schedule_day::MinuteOfDay;
+using zel::schedule_day::SpanMs;
+
+namespace {
+
+COLORREF Shift(COLORREF clr, int nAmount) {
+  auto ch = [nAmount](int v) { return static_cast<BYTE>(std::clamp(v + nAmount, 0, 255)); };
+  return RGB(ch(GetRValue(clr)), ch(GetGValue(clr)), ch(GetBValue(clr)));
+}
+
+void FillShape(CDC* pDC, CRgn& rgn, COLORREF clr) {
+  CBrush brush(clr);
+  pDC->FillRgn(&rgn, &brush);
+}
+
+void FrameShape(CDC* pDC, CRgn& rgn, COLORREF clr) {
+  CBrush brush(clr);
+  pDC->FrameRgn(&rgn, &brush, 2, 2);
+}
+
+// The image's w x h rectangle at a corner of the body, or the square the
+// body leaves for it when it does not fit.
+CRect ImageRect(const CZELImage& image, const CRect& rcBody, BOOL bBottom) {
+  const int w = image.GetFrameWidth(), h = image.GetHeight();
+  int s = std::min(w, rcBody.Width());
+  if (h > rcBody.Height()) s = std::min(s, rcBody.Height());
+  const int cx = s < w ? s : w, cy = s < w ? s : h;
+  return bBottom ? CRect(rcBody.right - cx, rcBody.bottom - cy, rcBody.right, rcBody.bottom)
+                 : CRect(rcBody.right - cx, rcBody.top, rcBody.right, rcBody.top + cy);
+}
+
+void CutTeeth(CRgn* pOuter, CRgn* pInner, int nLeft, int nRight, int y, int nDepth) {
+  for (int x = nLeft; x < nRight; x += 10) {
+    const POINT pts[3] = {{x, y}, {x + 10, y}, {x + 5, y + nDepth}};
+    CRgn tooth;
+    if (!tooth.CreatePolygonRgn(pts, 3, ALTERNATE)) continue;
+    pOuter->CombineRgn(pOuter, &tooth, RGN_DIFF);
+    if (pInner && pInner->m_hObject) pInner->CombineRgn(pInner, &tooth, RGN_DIFF);
+  }
+}
+
+}  // namespace
+
+void CZELScheduleDay::DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt,
+                                     BOOL bGhost, CRect rcHeader, CRect rcBody) {
+  if (!pDC || !pEntity || !pEntity->m_bChecked || !pAppt) return;
+  int nFlags = APPTDRAW_INCOLUMN;
+  GetCutFlags(pAppt, &nFlags);
+  const int nStart =
+      pAppt->m_dtStart < m_dtRangeStart ? m_nStartMinute : MinuteOfDay(pAppt->m_dtStart);
+  const int nEnd = pAppt->m_dtEnd > m_dtRangeEnd ? m_nEndMinute : MinuteOfDay(pAppt->m_dtEnd);
+  if (pAppt->m_bLocked || bGhost) nFlags |= APPTDRAW_LOCKED;
+  if (pAppt == m_pSelectedAppt || bGhost) nFlags |= APPTDRAW_SELECTED;
+  if (pAppt == m_pHoverAppt || pAppt == m_pDragAppt || bGhost) nFlags |= APPTDRAW_HOT;
+  if (nStart >= nEnd) return;
+
+  CRect rect(rcBody.left, 0, rcBody.right, 0);
+  rect.top = MinuteRow(nStart, rcBody.top);
+  rect.bottom = rect.top + SpanRows(nEnd - nStart);
+  if (pAppt->m_nLaneCount > 1) {
+    const int nLaneWidth = rect.Width() / pAppt->m_nLaneCount;
+    rect.left += pAppt->m_nLane * nLaneWidth;
+    rect.right = rect.left + pAppt->m_nLaneSpan * nLaneWidth;
+  }
+  rect.left += 2;
+  rect.right -= 2;
+  // Nothing of an appointment outside what the DC shows is seen (the line
+  // under the header lies inside that box whenever the appointment meets it).
+  CRect rcClip, rcSeen;
+  if (pDC->GetClipBox(&rcClip) != ERROR && !rcSeen.IntersectRect(&rect, &rcClip)) return;
+  pDC->ExcludeClipRect(&rcHeader);
+
+  if (!bGhost) {
+    DrawAppt(pDC, &rcBody, pAppt, nFlags, rect);
+    return;
+  }
+  // The ghost: the appointment painted over a copy of what lies under it,
+  // blended back at a quarter opacity.
+  if (rect.IsRectEmpty()) return;
+  CDC dcGhost;
+  if (!dcGhost.CreateCompatibleDC(pDC)) return;
+  CBitmap bitmap;
+  if (!bitmap.CreateCompatibleBitmap(pDC, rect.Width(), rect.Height())) return;
+  CBitmap* pOld = dcGhost.SelectObject(&bitmap);
+  dcGhost.SetWindowOrg(rect.left, rect.top);
+  dcGhost.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), pDC, rect.left, rect.top,
+                 SRCCOPY);
+  DrawAppt(&dcGhost, &rcBody, pAppt, nFlags, rect);
+  CZELDraw::AlphaBlend(pDC, &dcGhost, rect, rect);
+  dcGhost.SelectObject(pOld);
+}
+
+void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* pAppt, int nFlags,
+                               CRect rect) {
+  if (!pDC || !pAppt) return;
+  const int nSaved = pDC->SaveDC();
+  if (nFlags & APPTDRAW_PREVIEW) {
+    CRgn outer;
+    BuildApptRegion(&outer, nullptr, nFlags, rect);
+    pDC->SetROP2(R2_NOT);
+    FillShape(pDC, outer, RGB(0, 0, 0));
+    pDC->RestoreDC(nSaved);
+    return;
+  }
+
+  COLORREF F = pAppt->m_clrBack.GetColor();
+  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) F = Shift(F, 25);
+  const COLORREF F4 = Shift(F, -4), F50 = Shift(F, -50), L50 = Shift(F, 50);
+  const BOOL bSelectFrame = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone();
+  const COLORREF clrSelect = bSelectFrame ? m_clrSelectBorder.GetColor() : 0;
+
+  // Lead and trail parts; when they add up to more than the booking they
+  // are cut short, so the body is never a reversed rectangle.
+  CRect rcBody(rect), rcLead(0, 0, 0, 0), rcTrail(0, 0, 0, 0);
+  if (m_bLeadTrailDisplay && m_nInterval > 0) {
+    const float fInterval = static_cast<float>(m_nInterval),
+                fSize = static_cast<float>(m_nIntervalSize);
+    const float fLead = static_cast<float>(SpanMs(pAppt->m_spanLead)) / 60000.0f;
+    if (fLead > 0 && !(nFlags & APPTDRAW_CUTTOP)) {
+      const int h =
+          std::min(static_cast<int>(fLead / fInterval * fSize), std::max(rcBody.Height(), 0));
+      rcLead.SetRect(rect.left, rect.top, rect.right, rect.top + h);
+      rcBody.top += h;
+    }
+    const float fTrail = static_cast<float>(SpanMs(pAppt->m_spanTrail)) / 60000.0f;
+    if (fTrail > 0 && !(nFlags & APPTDRAW_CUTBOTTOM)) {
+      const int h =
+          std::min(static_cast<int>(fTrail / fInterval * fSize), std::max(rcBody.Height(), 0));
+      rcTrail.SetRect(rect.left, rect.bottom - h, rect.right, rect.bottom);
+      rcBody.bottom -= h;
+    }
+  }
+
+  CRect rcLock(0, 0, 0, 0), rcCopy(0, 0, 0, 0);
+  if (nFlags & APPTDRAW_LOCKED) {
+    rcLock = ImageRect(m_imgLock, rcBody, FALSE);
+    rcLock.DeflateRect(4, 4);
+  }
+  if (nFlags & APPTDRAW_COPY) rcCopy = ImageRect(m_imgCopy, rcBody, TRUE);
+
+  auto drawPart = [&](const CRect& rcPart, CRect rcShape, const CColorString& clrBackPart,
+                      const CColorString& clrTextPart, CZELScheduleLayoutManager& layout) {
+    CRgn shape;
+    BuildApptRegion(&shape, nullptr, nFlags, rcShape);
+    const COLORREF clrBackValue = clrBackPart.GetColor(), clrTextValue = clrTextPart.GetColor();
+    FillShape(pDC, shape, clrBackValue);
+    FrameShape(pDC, shape, bSelectFrame ? clrSelect : clrTextValue);
+    CRect rcText(rcPart);
+    rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
+    layout.Draw(pDC, rcText, pAppt, &m_date, clrBackValue, clrTextValue);
+  };
+  const int nHalfBody = std::max(rcBody.Height(), 0) / 2;
+  if (!rcLead.IsRectEmpty())
+    drawPart(rcLead, CRect(rcLead.left, rcLead.top, rcLead.right, rcLead.bottom + nHalfBody),
+             pAppt->m_clrLeadBack, pAppt->m_clrLeadText, m_leadLayout);
+  if (!rcTrail.IsRectEmpty())
+    drawPart(rcTrail, CRect(rcTrail.left, rcTrail.top - nHalfBody, rcTrail.right, rcTrail.bottom),
+             pAppt->m_clrTrailBack, pAppt->m_clrTrailText, m_trailLayout);
+
+  if (!rcBody.IsRectEmpty()) {
+    CRgn outer, inner;
+    BuildApptRegion(&outer, &inner, nFlags, rcBody);
+    FillShape(pDC, outer, F);
+    if (bSelectFrame) FrameShape(pDC, outer, clrSelect);
+    if (inner.m_hObject) {
+      const CPoint org = pDC->GetWindowOrg();
+      inner.OffsetRgn(-org.x, -org.y);
+      pDC->SelectClipRgn(&inner, RGN_AND);
+    }
+    const int nBand = m_nIntervalSize / 2;
+    if (!(nFlags & APPTDRAW_CUTTOP)) {
+      const CRect rc(rcBody.left, rcBody.top, rcBody.right, rcBody.top + nBand);
+      CZELDraw::GradientFill(pDC, &rc, L50, F, FALSE);
+    }
+    if (!(nFlags & APPTDRAW_CUTBOTTOM)) {
+      const CRect rc(rcBody.left, rcBody.bottom - nBand, rcBody.right, rcBody.bottom);
+      CZELDraw::GradientFill(pDC, &rc, F4, F50, FALSE);
+    }
+    CRect rcText(rcBody);
+    rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
+    if (pBody) {
+      rcText.top = std::max(rcText.top, pBody->top);
+      rcText.bottom = std::min(rcText.bottom, pBody->bottom);
+    }
+    m_layout.Draw(pDC, rcText, pAppt, &m_date, pAppt->m_clrBack.GetColor(),
+                  pAppt->m_clrText.GetColor());
+    if (nFlags & APPTDRAW_LOCKED) m_imgLock.Draw(0, pDC, &rcLock);
+    if (nFlags & APPTDRAW_COPY) m_imgCopy.Draw(0, pDC, &rcCopy);
+  }
+
+  // The appointment may run up under the header: its line is drawn again.
+  if ((nFlags & APPTDRAW_INCOLUMN) && rcBody.top < m_nHeaderHeight - 1) {
+    pDC->SelectClipRgn(nullptr);
+    CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(rcBody.left, m_nHeaderHeight - 1);
+    pDC->LineTo(rcBody.right + 1, m_nHeaderHeight - 1);
+    pDC->SelectObject(pOldPen);
+  }
+  pDC->RestoreDC(nSaved);
+}
+
+void CZELScheduleDay::BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect) {
+  if (!pOuter) return;
+  pOuter->DeleteObject();
+  if (pInner) pInner->DeleteObject();
+  const int c = m_nApptCornerSize;
+  pOuter->CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, c, c);
+  if (pInner) {
+    const int d = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone() ? 2 : 1;
+    pInner->CreateRoundRectRgn(rect.left + d, rect.top + d, rect.right - d, rect.bottom - d, c, c);
+  }
+  if (nFlags & APPTDRAW_CUTTOP) {
+    CRect box;
+    pOuter->GetRgnBox(&box);
+    CRgn half;
+    half.CreateRectRgn(box.left, box.top, box.right, box.top + box.Height() / 2);
+    pOuter->CombineRgn(pOuter, &half, RGN_OR);
+    CutTeeth(pOuter, pInner, rect.left, box.right, box.top, 3);
+  }
+  if (nFlags & APPTDRAW_CUTBOTTOM) {
+    CRect box;
+    pOuter->GetRgnBox(&box);
+    CRgn half;
+    half.CreateRectRgn(box.left, box.bottom - box.Height() / 2, box.right, box.bottom);
+    pOuter->CombineRgn(pOuter, &half, RGN_OR);
+    CutTeeth(pOuter, pInner, rect.left, box.right, box.bottom, -3);
+  }
+}
+
+void CZELScheduleDay::DrawDragWindowAppt(CDC* pDC, CRect rect) {
+  CZELScheduleDay* pView = s_pActiveDayView;
+  if (!pDC || !pView || !pView->m_pDragAppt) return;
+  int nFlags = 0;
+  pView->GetCutFlags(pView->m_pDragAppt, &nFlags);
+  if (::GetKeyState(VK_CONTROL) < 0) nFlags |= APPTDRAW_COPY;
+  pView->DrawAppt(pDC, nullptr, pView->m_pDragAppt, nFlags, rect);
+}
