@@ -294,7 +294,7 @@ int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const Row
 // links a few rows ahead, one link further for each nearer row, lets the
 // misses of several rows overlap instead of coming one after the other.
 void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
-  constexpr int kStep = 8;
+  constexpr int kStep = 12;
   if (i + 5 * kStep < nCount) zel::Prefetch(pData[i + 5 * kStep]);
   if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) zel::Prefetch(pData[i + 4 * kStep]->m_pRecord);
   if (nKeyItem < 0) return;
@@ -307,10 +307,20 @@ void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, in
     if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
       zel::Prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
   }
-  // The item spans a few cache lines, and the text an item is made with
-  // is most often allocated just after it.
-  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
-    for (int nLine = 0; nLine < 5; nLine++) zel::Prefetch(pItem + 64 * nLine);
+  // The item spans a few cache lines; a comparison reads its first two
+  // (the class, format, priorities and caption) and the derived class's
+  // own value that follows the base item (a text item's text).
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep))) {
+    zel::Prefetch(pItem);
+    zel::Prefetch(pItem + 64);
+    zel::Prefetch(pItem + sizeof(CXTPReportRecordItem));
+  }
+  // Items come from the data allocator's blocks and their texts from the
+  // heap: a plain text item's caption, once the item is near, is a link
+  // further.
+  if (i + kStep < nCount)
+    if (const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(keyItem(i + kStep)))
+      zel::Prefetch(pCaption->GetString());
 }
 
 // A sort by one or two columns in which every row has a record whose
