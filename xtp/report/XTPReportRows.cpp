@@ -186,10 +186,13 @@ int CompareRowSortNumbers(double d1, double d2) { return d1 == d2 ? 0 : (d1 > d2
 // Near numbers stand for values that rounding may have made equal or
 // swapped: their items decide. Keys are within a few units in the last
 // place of their values, far inside this margin.
-bool NearRowSortNumbers(double d1, double d2) {
+// Asked once for every comparison of a sort by such keys: the test of an
+// infinite value comes last (its scale is infinite), where only numbers
+// already near reach it.
+inline bool NearRowSortNumbers(double d1, double d2) {
   if (d1 == d2) return true;
-  if (!std::isfinite(d1) || !std::isfinite(d2)) return false;
-  return std::fabs(d1 - d2) <= 1e-12 * std::max(std::fabs(d1), std::fabs(d2));
+  const double dScale = std::max(std::fabs(d1), std::fabs(d2));
+  return std::fabs(d1 - d2) <= 1e-12 * dScale && std::isfinite(dScale);
 }
 
 int AskRowSortItems(CXTPReportRecordItem* pItem1, CXTPReportRecordItem* pItem2,
