@@ -49,6 +49,11 @@ void CXTPReportControlEx::Populate() {
 
 CXTPReportGroupRow* CXTPReportControlEx::CreateGroupRow() { return new CXTPReportGroupRowEx_Batch(); }
 
+LRESULT CXTPReportControlEx::SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS*,
+                                                    XTP_REPORTRECORDITEM_METRICS*) {
+  return 0;
+}
+
 namespace {
 
 // Last to first, as the report's own expand-all. Collapsing closes a group

@@ -25,6 +25,12 @@ class CXTPReportControlEx : public CXTPReportControl {
   // The XTP populate, then the formulas, under one update lock.
   void Populate() override;
   CXTPReportGroupRow* CreateGroupRow() override;
+  // Not sent: the owner, the ReportTable control, takes no part in a
+  // cell's metrics (nothing of it or its report handles the code), and
+  // each message, through the hooks of the thread, cost as much as
+  // measuring the cell.
+  LRESULT SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                 XTP_REPORTRECORDITEM_METRICS* pMetrics) override;
 
   // The footer formulas over all data rows, and each group's over the data
   // rows beneath it.

@@ -23,7 +23,17 @@ BOOL ReportApplyScrollBar(CWnd* pWnd, int nBar, UINT nMask, int nMax, int nPage,
   si.nMax = nMax;
   si.nPage = static_cast<UINT>(std::max(0, nPage));
   si.nPos = nPos;
-  pWnd->SetScrollInfo(nBar, &si, TRUE);
+  // Setting what the bar holds already would only draw it again (a
+  // populate sets both bars, and a sort changes neither); the bar is
+  // shown or hidden below either way.
+  SCROLLINFO now = {};
+  now.cbSize = sizeof(now);
+  now.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  const BOOL bHeld = pWnd->GetScrollInfo(nBar, &now, now.fMask) &&
+                     (!(si.fMask & SIF_RANGE) || (now.nMin == si.nMin && now.nMax == si.nMax)) &&
+                     (!(si.fMask & SIF_PAGE) || now.nPage == si.nPage) &&
+                     (!(si.fMask & SIF_POS) || now.nPos == si.nPos);
+  if (!bHeld) pWnd->SetScrollInfo(nBar, &si, TRUE);
   const BOOL bShow = nMax >= 0 && nMax >= nPage;
   pWnd->ShowScrollBar(nBar, bShow);
   if (bShow) pWnd->EnableScrollBar(nBar, pWnd->IsWindowEnabled() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);

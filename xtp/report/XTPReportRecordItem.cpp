@@ -19,6 +19,7 @@
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemEditOptions.h"
+#include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRecords.h"
 #include "xtp/report/XTPReportRow.h"
 
@@ -254,12 +255,17 @@ void CXTPReportRecordItem::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawAr
 int CXTPReportRecordItem::Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem) {
   if (pItem == nullptr) return 0;
   if (m_nSortPriority == -1 && pItem->m_nSortPriority == -1) {
-    const CString str1 = GetCaption(pColumn);
-    const CString str2 = pItem->GetCaption(pColumn);
+    // Plain text items are read in place (a scan for an insert position
+    // compares one item with many that are not in the cache).
+    CString strCopy1, strCopy2;
+    const CString* pStr1 = CXTPReportRecordItemText::PeekPlainCaption(this);
+    if (pStr1 == nullptr) pStr1 = &(strCopy1 = GetCaption(pColumn));
+    const CString* pStr2 = CXTPReportRecordItemText::PeekPlainCaption(pItem);
+    if (pStr2 == nullptr) pStr2 = &(strCopy2 = pItem->GetCaption(pColumn));
     if (m_pRecord && m_pRecord->m_pRecords)
-      return m_pRecord->m_pRecords->CompareStrings(str1, str2);
+      return m_pRecord->m_pRecords->CompareStrings(*pStr1, *pStr2);
     // Outside a collection: the ordinal order a new collection uses.
-    const int n = std::wcscmp(str1, str2);
+    const int n = std::wcscmp(*pStr1, *pStr2);
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
   }
   return m_nSortPriority - pItem->m_nSortPriority;

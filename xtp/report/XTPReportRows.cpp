@@ -186,10 +186,13 @@ int CompareRowSortNumbers(double d1, double d2) { return d1 == d2 ? 0 : (d1 > d2
 // Near numbers stand for values that rounding may have made equal or
 // swapped: their items decide. Keys are within a few units in the last
 // place of their values, far inside this margin.
-bool NearRowSortNumbers(double d1, double d2) {
+// Asked once for every comparison of a sort by such keys: the test of an
+// infinite value comes last (its scale is infinite), where only numbers
+// already near reach it.
+inline bool NearRowSortNumbers(double d1, double d2) {
   if (d1 == d2) return true;
-  if (!std::isfinite(d1) || !std::isfinite(d2)) return false;
-  return std::fabs(d1 - d2) <= 1e-12 * std::max(std::fabs(d1), std::fabs(d2));
+  const double dScale = std::max(std::fabs(d1), std::fabs(d2));
+  return std::fabs(d1 - d2) <= 1e-12 * dScale && std::isfinite(dScale);
 }
 
 int AskRowSortItems(CXTPReportRecordItem* pItem1, CXTPReportRecordItem* pItem2,
@@ -294,7 +297,7 @@ int CompareRowSortFields(const RowSortField& a, const RowSortField& b, const Row
 // links a few rows ahead, one link further for each nearer row, lets the
 // misses of several rows overlap instead of coming one after the other.
 void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
-  constexpr int kStep = 8;
+  constexpr int kStep = 12;
   if (i + 5 * kStep < nCount) zel::Prefetch(pData[i + 5 * kStep]);
   if (i + 4 * kStep < nCount && pData[i + 4 * kStep]) zel::Prefetch(pData[i + 4 * kStep]->m_pRecord);
   if (nKeyItem < 0) return;
@@ -307,10 +310,20 @@ void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, in
     if (pRecord && nKeyItem < pRecord->m_arrItems.GetSize())
       zel::Prefetch(pRecord->m_arrItems.GetData() + nKeyItem);
   }
-  // The item spans a few cache lines, and the text an item is made with
-  // is most often allocated just after it.
-  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep)))
-    for (int nLine = 0; nLine < 5; nLine++) zel::Prefetch(pItem + 64 * nLine);
+  // The item spans a few cache lines; a comparison reads its first two
+  // (the class, format, priorities and caption) and the derived class's
+  // own value that follows the base item (a text item's text).
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep))) {
+    zel::Prefetch(pItem);
+    zel::Prefetch(pItem + 64);
+    zel::Prefetch(pItem + sizeof(CXTPReportRecordItem));
+  }
+  // Items come from the data allocator's blocks and their texts from the
+  // heap: a plain text item's caption, once the item is near, is a link
+  // further.
+  if (i + kStep < nCount)
+    if (const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(keyItem(i + kStep)))
+      zel::Prefetch(pCaption->GetString());
 }
 
 // A sort by one or two columns in which every row has a record whose

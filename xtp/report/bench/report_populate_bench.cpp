@@ -14,7 +14,8 @@
 //    times their populate; Contains in 1 000 blocks against a binary
 //    search over the blocks;
 //  - InsertRecord into sorted rows: linear, one search and one move (its
-//    time's growth 100 000 / 10 000 at most 1.3 times its comparisons');
+//    time's growth 100 000 / 10 000 at most 1.3 times its comparisons'),
+//    beside a plain loop doing the scan's own work over the same rows;
 //  - RecalculateFormulas(TRUE) with a sum in every 100th record: one pass
 //    over the items (100 000 / 10 000 about 10), against a loop that reads
 //    every item's formula;
@@ -221,9 +222,13 @@ void BenchClipboard(const int sizes[2]) {
 // The inserted records' first items count the comparisons of the
 // insert-position scan: the work is linear when they grow as the rows.
 // The five go in at different places; their times are summed as their
-// comparisons are.
+// comparisons are. Beside it, in the same run, a plain loop does the
+// scan's own work over the same rows (row, record, item, text, and the
+// collection's string comparison) for the same five texts: the rows of
+// 10 000 records lie in the processor's cache and those of 100 000 do not,
+// and the loop's growth shows what that alone costs.
 void BenchInsert(const int sizes[2]) {
-  double tInsert[2] = {};
+  double tInsert[2] = {}, tPlain[2] = {};
   long long nCompares[2] = {};
   for (int s = 0; s < 2; s++) {
     const Data data = MakeData(sizes[s] + 5, 1000);
@@ -242,12 +247,29 @@ void BenchInsert(const int sizes[2]) {
       tInsert[s] += zel::testing::Now() - t0;
       nCompares[s] += CountingTextItem::s_nCompares;
     }
-    printf("%d sorted rows: five InsertRecord %.3f ms, %lld comparisons\n", sizes[s], tInsert[s] * 1e3,
-           nCompares[s]);
+    // After the inserts, whose times are then as without it.
+    CXTPReportRows* pRows = r.report.GetRows();
+    tPlain[s] = BestSeconds(3, [&] {
+      for (int k = 0; k < 5; k++) {
+        const CString strNew(data.texts[static_cast<size_t>(sizes[s] + k)].c_str());
+        CXTPReportRecords* pRecords = r.report.GetRecords();
+        int i = 0;
+        for (; i < pRows->GetCount(); i++) {
+          const CString* pText = CXTPReportRecordItemText::PeekPlainCaption(pRows->GetAt(i)->GetRecord()->GetItem(0));
+          if (pText && pRecords->CompareStrings(strNew, *pText) <= 0) break;
+        }
+        g_sink = g_sink + static_cast<size_t>(i);
+      }
+    });
+    printf("%d sorted rows: five InsertRecord %.3f ms, %lld comparisons; the plain scan %.3f ms\n", sizes[s],
+           tInsert[s] * 1e3, nCompares[s], tPlain[s] * 1e3);
   }
   const double compareGrowth = static_cast<double>(nCompares[1]) / static_cast<double>(nCompares[0]);
-  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f: %.2f x their growth (target <= 1.3)\n",
-         tInsert[1] / tInsert[0], compareGrowth, tInsert[1] / tInsert[0] / compareGrowth);
+  const double plainGrowth = tPlain[1] / tPlain[0];
+  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f: %.2f x their growth (target <= 1.3); "
+         "the plain scan's growth %.2f (%.2f x the comparisons'), InsertRecord's %.2f x it\n",
+         tInsert[1] / tInsert[0], compareGrowth, tInsert[1] / tInsert[0] / compareGrowth, plainGrowth,
+         plainGrowth / compareGrowth, tInsert[1] / tInsert[0] / plainGrowth);
 }
 
 }  // namespace

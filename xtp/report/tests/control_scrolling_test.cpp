@@ -155,6 +155,38 @@ TEST(ReportControlScrolling, ScrollingKeepsTheLastPageUntilSomethingChanges) {
   EXPECT_EQ(5, page());  // 100 pixels of body: rows 5..9
 }
 
+// A populate sets the bars only where they change; after any run of
+// populates, resizes and scrolls the bar is that of a report made in the
+// state reached.
+TEST(ReportControlScrolling, TheBarAfterEachPopulateIsThatOfAFreshReport) {
+  ScrollFixture f({}, 1);
+  const struct {
+    int rows, height, top;  // top: the row scrolled to before the populate
+  } steps[] = {{10, 200, 0}, {10, 200, 0}, {10, 200, 2}, {10, 160, 0}, {10, 160, 1},
+               {5, 160, 0},  {5, 160, 0},  {12, 160, 3}, {12, 200, 0}, {3, 200, 0},
+               {10, 200, 0}, {10, 122, 0}};
+  for (const auto& step : steps) {
+    f.report.SetWindowPos(nullptr, 0, 0, 300, step.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    f.report.SetTopRow(step.top);
+    f.report.GetRecords()->RemoveAll();
+    for (int i = 0; i < step.rows; i++) f.Add(L"r", 20, L"x");
+    f.report.Populate();
+
+    ScrollFixture fresh(std::vector<int>(static_cast<size_t>(step.rows), 20), 1);
+    fresh.report.SetWindowPos(nullptr, 0, 0, 300, step.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fresh.report.Populate();
+    const SCROLLINFO got = f.Bar(SB_VERT), want = fresh.Bar(SB_VERT);
+    const auto style = [](ScrollFixture& r) { return r.report.GetStyle() & (WS_VSCROLL | WS_HSCROLL); };
+    EXPECT_EQ(want.nMin, got.nMin) << step.rows << " rows, " << step.height;
+    EXPECT_EQ(want.nMax, got.nMax) << step.rows << " rows, " << step.height;
+    EXPECT_EQ(want.nPage, got.nPage) << step.rows << " rows, " << step.height;
+    EXPECT_EQ(want.nPos, got.nPos) << step.rows << " rows, " << step.height;
+    EXPECT_EQ(fresh.Top(), f.Top()) << step.rows << " rows, " << step.height;
+    EXPECT_EQ(fresh.report.m_bVScrollBarVisible, f.report.m_bVScrollBarVisible) << step.rows << " rows";
+    EXPECT_EQ(style(fresh), style(f)) << step.rows << " rows, " << step.height;
+  }
+}
+
 TEST(ReportControlScrolling, PixelModeBarAndMessages) {
   ScrollFixture f(std::vector<int>(10, 20), 2);
   SCROLLINFO si = f.Bar(SB_VERT);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ReportTesting.h"
 #include "xtp/report/XTPReportControlLocale.h"
@@ -198,6 +199,57 @@ TEST(ItemTypeCompareTest, EachTypeAgainstItsOwnKind) {
   EXPECT_EQ(0, one.Compare(nullptr, &small));
   two.SetSortPriority(4);
   EXPECT_EQ(-5, one.Compare(nullptr, &two));
+  pRecords->InternalRelease();
+}
+
+// A text item that shows its text behind a mark.
+class MarkedTextItem : public CXTPReportRecordItemText {
+ public:
+  using CXTPReportRecordItemText::CXTPReportRecordItemText;
+  CString GetCaption(CXTPReportColumn*) override { return L"A" + m_strText; }
+};
+
+// Texts compare by the caption each shows (a set caption, a format, a
+// derived class's own), in and out of a collection, in either case mode.
+TEST(ItemTypeCompareTest, TextsCompareByTheCaptionTheyShow) {
+  CXTPReportRecords* pRecords = new CXTPReportRecords();
+  struct Item {
+    CXTPReportRecordItem* pItem;
+    const wchar_t* shown;
+  };
+  CXTPReportRecordItemText* pCaptioned = new CXTPReportRecordItemText(L"a");
+  pCaptioned->SetCaption(L"z");
+  CXTPReportRecordItemText* pFormatted = new CXTPReportRecordItemText(L"c");
+  pFormatted->SetFormatString(L"0%s");
+  CXTPReportRecordItem* pBase = new CXTPReportRecordItem();
+  pBase->SetCaption(L"m");
+  const Item items[] = {{new CXTPReportRecordItemText(L"b"), L"b"},
+                        {pCaptioned, L"z"},
+                        {pFormatted, L"0c"},
+                        {new MarkedTextItem(L"y"), L"Ay"},
+                        {new CXTPReportRecordItemText(L"B"), L"B"},
+                        {new CXTPReportRecordItemText(L"b"), L"b"},
+                        {pBase, L"m"}};
+  std::vector<CXTPReportRecord*> loose;
+  for (const Item& item : items) {
+    CXTPReportRecord* pRecord = new CXTPReportRecord();
+    pRecord->AddItem(item.pItem);
+    loose.push_back(pRecord);
+  }
+  auto sign = [](int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; };
+  // Outside a collection: the ordinal order.
+  for (const Item& a : items)
+    for (const Item& b : items)
+      EXPECT_EQ(sign(wcscmp(a.shown, b.shown)), sign(a.pItem->Compare(nullptr, b.pItem))) << a.shown << " " << b.shown;
+  for (CXTPReportRecord* pRecord : loose) pRecords->Add(pRecord);
+  for (BOOL bCase : {TRUE, FALSE}) {
+    pRecords->SetCaseSensitive(bCase);
+    for (const Item& a : items)
+      for (const Item& b : items)
+        EXPECT_EQ(sign(bCase ? wcscmp(a.shown, b.shown) : _wcsicmp(a.shown, b.shown)),
+                  sign(a.pItem->Compare(nullptr, b.pItem)))
+            << a.shown << " " << b.shown << " case " << bCase;
+  }
   pRecords->InternalRelease();
 }
 

@@ -3,6 +3,8 @@
 // sort that stays sound under any comparison.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -441,7 +443,7 @@ TEST(ReportRows, SortWithKeptKeysMatchesTheComparison) {
 // families whose keys order only their own; or none.
 class KeyedItem : public CXTPReportRecordItem {
  public:
-  enum Mode { kExact, kNear, kText, kNone };
+  enum Mode { kExact, kNear, kNearInfinite, kText, kNone };
   KeyedItem(int nValue, Mode mode, int nFamily)
       : m_nValue(nValue), m_mode(mode), m_nFamily(nFamily) {
     m_strText.Format(nFamily == 0 ? L"%05d" : L"x%05d", nValue + 50000);
@@ -465,6 +467,12 @@ class KeyedItem : public CXTPReportRecordItem {
         pKey->nKind = xtpReportSortKeyNearNumber;
         pKey->dNumber = dOffset + (m_nValue / 4) * 1000.0;
         pKey->dNumber *= 1 - 1e-14 * (m_nValue % 4);  // against the order of the values
+        break;
+      case kNearInfinite:
+        // Near keys whose ends lie beyond every number: equal infinities
+        // are near, an infinity and a number are not.
+        pKey->nKind = xtpReportSortKeyNearNumber;
+        pKey->dNumber = m_nValue < -15 ? -HUGE_VAL : m_nValue > 15 ? HUGE_VAL : dOffset + m_nValue;
         break;
       default:
         pKey->nKind = xtpReportSortKeyText;
@@ -493,6 +501,8 @@ TEST(ReportRows, SortWithItemKeysMatchesTheComparison) {
       {"exact", {KeyedItem::kExact}, false, false, false, true},
       {"near", {KeyedItem::kNear}, false, false, false, true},
       {"near, down", {KeyedItem::kNear}, false, false, false, false},
+      {"near, infinite at the ends", {KeyedItem::kNearInfinite}, false, false, false, true},
+      {"near, infinite at the ends, down", {KeyedItem::kNearInfinite}, false, false, false, false},
       {"text", {KeyedItem::kText}, false, false, false, true},
       {"near in two families", {KeyedItem::kNear}, true, false, false, true},
       {"exact and near", {KeyedItem::kExact, KeyedItem::kNear}, false, false, false, true},
