@@ -124,6 +124,13 @@ TEST(RecurrenceRobustness, LoadedValuesOutsideTheSettersRules) {
       {"daily interval 0 counted", {1, 0, 0, 0, 1, 3, d, d, d + 1, d + 9}, {"2021-03-02", "2021-03-03"}},
       {"weekly interval 0", {2, 0, 2, 0, 2, 1, d, d, d, d + 14},
        {"2021-03-01", "2021-03-08", "2021-03-15"}},
+      // 613566757 weeks are 2^32 + 3 days: the next week must not wrap
+      // round to three days on.
+      {"weekly interval past the calendar", {2, 613566757, 127, 0, 2, 1, d, d, d, d + 30},
+       {"2021-03-01", "2021-03-02", "2021-03-03", "2021-03-04", "2021-03-05", "2021-03-06",
+        "2021-03-07"}},
+      {"daily interval past the calendar", {1, 0, 2147483647, 0, 2, 1, d, d, d - 9, d + 30},
+       {"2021-03-01"}},
       {"weekly mask beyond Saturday", {2, 1, 0x80 | 2, 0, 2, 1, d, d, d, d + 7},
        {"2021-03-01", "2021-03-08"}},
       {"monthly interval below 0", {3, -2, 15, 0, 2, 1, d, d, d, d + 60},
