@@ -24,6 +24,21 @@ inline long DayOf(const COleDateTime& dt) {
   return static_cast<long>(trunc(d));
 }
 
+// The day of a valid date-time, held to one day beyond either end of the
+// valid dates so that callers can cut or refuse it; false for a value that
+// is not valid or not a number.
+inline bool CalendarDayOf(const COleDateTime& dt, long& rnDay) {
+  if (dt.GetStatus() != COleDateTime::valid || dt.m_dt != dt.m_dt) return false;
+  if (dt.m_dt < kFirstDay - 1.0) {
+    rnDay = kFirstDay - 1;
+  } else if (dt.m_dt > kLastDay + 1.0) {
+    rnDay = kLastDay + 1;
+  } else {
+    rnDay = DayOf(dt);
+  }
+  return true;
+}
+
 inline COleDateTime DateOfDay(long nDay) { return COleDateTime(static_cast<double>(nDay)); }
 
 // 1 Sunday to 7 Saturday; day 0 was a Saturday.
@@ -64,14 +79,15 @@ inline void CivilFromDay(long nDay, int& rnYear, int& rnMonth, int& rnDay) {
 // Months as year * 12 + month - 1.
 inline long MonthIndex(int nYear, int nMonth) { return static_cast<long>(nYear) * 12 + nMonth - 1; }
 
-// Day nDay (cut to the month's length) of a month index; false outside the
-// valid years.
+// Day nDay (cut to the month's length) of a month index; false for a day
+// below 1 (as setting such a day of the month fails) and outside the valid
+// years.
 inline bool DayOfMonthIndex(long nMonthIndex, int nDay, long& rnResult) {
   const int nYear = static_cast<int>(nMonthIndex / 12);
   const int nMonth = static_cast<int>(nMonthIndex % 12) + 1;
-  if (nMonthIndex < 0 || nYear < 100 || nYear > 9999) return false;
+  if (nDay < 1 || nMonthIndex < 0 || nYear < 100 || nYear > 9999) return false;
   const int nLength = DaysInMonth(nYear, nMonth);
-  rnResult = DayFromCivil(nYear, nMonth, nDay < 1 ? 1 : (nDay > nLength ? nLength : nDay));
+  rnResult = DayFromCivil(nYear, nMonth, nDay > nLength ? nLength : nDay);
   return true;
 }
 

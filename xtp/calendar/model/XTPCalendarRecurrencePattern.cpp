@@ -122,9 +122,12 @@ void CXTPCalendarRecurrencePattern::SetPatternEnd(const XTP_CALENDAR_PATTERN_END
 // One walk per rule serves every query: it positions itself at the first
 // candidate not before the begin day (jumping whole periods from the
 // pattern start) and yields the candidates in order. A series limited to a
-// number of occurrences first counts those before the begin day, with
-// arithmetic where the rule allows and a walk of whole periods otherwise,
-// so that a range yields what the whole series yields within it.
+// number of occurrences first counts those before the begin day by
+// arithmetic on whole periods, so that a range yields what the whole series
+// yields within it. A rule that may find no day in some month (a sixth or
+// later day of a kind) ends the series at the first such month of its
+// grid, for a range after that month too: a bounded walk of whole periods
+// looks for one before the begin day.
 
 namespace calendar_pattern_walk {
 
@@ -139,6 +142,12 @@ int MaskDays(int nMask) {
   for (int i = 0; i < 7; ++i) n += (nMask >> i) & 1;
   return n;
 }
+// Longer intervals reach no second period within the valid dates; held
+// there so that period arithmetic cannot overflow.
+constexpr long kMaxInterval = 4000000;
+// Month lengths and days of the week repeat every 400 years.
+constexpr long kCycleYears = 400;
+
 bool IsWeekend(long nDay) {
   const int nDow = DayOfWeek(nDay);
   return nDow == 1 || nDow == 7;
@@ -211,16 +220,55 @@ class CandidateWalk {
       }
       case xtpCalendarRecurrenceWeekly:
         return WeeklyBefore(nBefore) - WeeklyBefore(m_nStart);
-      case xtpCalendarRecurrenceMonthly:
-      case xtpCalendarRecurrenceYearly:
-        return PeriodicBefore(nBefore);
       default:
-        return WalkBefore(nBefore);
+        return EndsBefore(nBefore) ? -1 : PeriodicBefore(nBefore);
     }
   }
 
+  // Whether a period of the grid from the pattern start's up to the one the
+  // walk for nBegin starts in finds no day: the series ended there. Only
+  // the Nth-day rules asking for a sixth or later day can; the walk stops
+  // after one 400-year cycle, past which the grid's months repeat.
+  bool EndsBefore(long nBegin) const {
+    const int nType = m_options.m_nRecurrenceType;
+    if (nType != xtpCalendarRecurrenceMonthNth && nType != xtpCalendarRecurrenceYearNth)
+      return false;
+    const bool bMonthly = nType == xtpCalendarRecurrenceMonthNth;
+    const int nWhich = bMonthly ? m_options.m_nData2 : m_options.m_nData1;
+    const int nMask = (bMonthly ? m_options.m_nData3 : m_options.m_nData2) & 0x7F;
+    if (nWhich <= 5 || !nMask || nBegin <= m_nStart) return false;
+    long nFirst = 0, nInterval = 1, nPeriods = 0;
+    if (bMonthly) {
+      nFirst = MonthIndexOfDay(m_nStart);
+      nInterval = Interval(m_options.m_nData1);
+      nPeriods = (MonthIndexOfDay(nBegin) - nFirst) / nInterval;
+    } else {
+      const int nMonth = m_options.m_nData3;
+      if (nMonth < 1 || nMonth > 12) return false;  // no candidate anywhere
+      nFirst = MonthIndex(YearOfDay(m_nStart), nMonth);
+      nInterval = 12;
+      nPeriods = YearOfDay(nBegin) - YearOfDay(m_nStart);
+    }
+    nPeriods = (std::min)(nPeriods, bMonthly ? kCycleYears * 12 : kCycleYears);
+    for (long j = 0; j < nPeriods; ++j)
+      if (MaskDaysInMonth(nFirst + j * nInterval, nMask) < nWhich) return true;
+    return false;
+  }
+
  private:
-  int Interval(int n) const { return n < 1 ? 1 : n; }
+  static long Interval(int n) { return n < 1 ? 1 : (std::min)(static_cast<long>(n), kMaxInterval); }
+
+  // Days of the month whose bit is in nMask.
+  static int MaskDaysInMonth(long nMonthIndex, int nMask) {
+    long nFirst = 0;
+    if (!DayOfMonthIndex(nMonthIndex, 1, nFirst)) return 0;
+    int nYear = 0, nMonth = 0, nDay = 0;
+    CivilFromDay(nFirst, nYear, nMonth, nDay);
+    int nCount = 4 * MaskDays(nMask);
+    for (long d = nFirst + 28; d < nFirst + DaysInMonth(nYear, nMonth); ++d)
+      nCount += InMask(nMask, d) ? 1 : 0;
+    return nCount;
+  }
   long DailyStep() const { return m_options.m_nData1 ? 1 : Interval(m_options.m_nData2); }
 
   bool BeginDaily() {
@@ -321,10 +369,12 @@ class CandidateWalk {
   }
 
   // Rules with one candidate per period (every interval months, or every
-  // year), always formed: by arithmetic on the periods.
+  // year), formed in every period before nBefore: by arithmetic on the
+  // periods.
   long PeriodicBefore(long nBefore) const {
     CandidateWalk walk(m_options, m_nStart);
-    const bool bMonthly = m_options.m_nRecurrenceType == xtpCalendarRecurrenceMonthly;
+    const bool bMonthly = m_options.m_nRecurrenceType == xtpCalendarRecurrenceMonthly ||
+                          m_options.m_nRecurrenceType == xtpCalendarRecurrenceMonthNth;
     const long nInterval = bMonthly ? Interval(m_options.m_nData1) : 1;
     const long nFirstPeriod = bMonthly ? MonthIndexOfDay(m_nStart) : YearOfDay(m_nStart);
     const long nBeforePeriod = bMonthly ? MonthIndexOfDay(nBefore) : YearOfDay(nBefore);
@@ -342,19 +392,6 @@ class CandidateWalk {
     return nBelow - nSkippedFirst;
   }
 
-  // Rules whose candidate may fail to form (the Nth day of a kind): one
-  // step per period.
-  long WalkBefore(long nBefore) const {
-    CandidateWalk walk(m_options, m_nStart);
-    if (!walk.Begin(m_nStart)) return -1;
-    long nCount = 0;
-    while (walk.Current() < nBefore) {
-      ++nCount;
-      if (!walk.Next()) return -1;
-    }
-    return nCount;
-  }
-
   const XTP_CALENDAR_RECURRENCE_OPTIONS& m_options;
   long m_nStart;
   long m_nBegin = 0;
@@ -370,23 +407,27 @@ class CandidateWalk {
 void CXTPCalendarRecurrencePattern::GetOccurrenceDates(CXTPCalendarDatesArray& rArDates,
                                                        COleDateTime dtStart,
                                                        COleDateTime dtEnd) const {
-  if (dtStart.GetStatus() != COleDateTime::valid || dtEnd.GetStatus() != COleDateTime::valid ||
-      m_dtPatternStartDate.GetStatus() != COleDateTime::valid)
-    return;
   using calendar_pattern_walk::CandidateWalk;
+  using xtp_calendar_days::CalendarDayOf;
   using xtp_calendar_days::DateOfDay;
-  using xtp_calendar_days::DayOf;
-  const long nRangeFirst = DayOf(dtStart);
-  long nLast = DayOf(dtEnd);
-  const long nPatternStart = DayOf(m_dtPatternStartDate);
+  long nRangeFirst = 0, nLast = 0, nPatternStart = 0;
+  if (!CalendarDayOf(dtStart, nRangeFirst) || !CalendarDayOf(dtEnd, nLast) ||
+      !CalendarDayOf(m_dtPatternStartDate, nPatternStart))
+    return;
+  // A series starting on no date of the calendar forms no first candidate.
+  if (!xtp_calendar_days::IsValidDay(nPatternStart)) return;
+  nLast = (std::min)(nLast, xtp_calendar_days::kLastDay);
   const long nBegin = (std::max)(nRangeFirst, nPatternStart);
 
   long nLimit = 2147483647;
   switch (m_PatternEnd.m_nUseEnd) {
-    case xtpCalendarPatternEndDate:
-      if (m_PatternEnd.m_dtPatternEndDate.GetStatus() != COleDateTime::valid) return;
-      nLast = (std::min)(nLast, DayOf(m_PatternEnd.m_dtPatternEndDate));
+    case xtpCalendarPatternEndDate: {
+      // Without a valid end date the series has no known last day.
+      long nEndDay = 0;
+      if (!CalendarDayOf(m_PatternEnd.m_dtPatternEndDate, nEndDay)) return;
+      nLast = (std::min)(nLast, nEndDay);
       break;
+    }
     case xtpCalendarPatternEndAfterOccurrences:
       nLimit = m_PatternEnd.m_nEndAfterOccurrences;
       break;
@@ -402,6 +443,8 @@ void CXTPCalendarRecurrencePattern::GetOccurrenceDates(CXTPCalendarDatesArray& r
   if (nLimit != 2147483647 && nBegin > nPatternStart) {
     nCount = walk.CountBefore(nBegin);
     if (nCount < 0 || nCount >= nLimit) return;
+  } else if (walk.EndsBefore(nBegin)) {
+    return;
   }
   if (!walk.Begin(nBegin)) return;
   while (walk.Current() <= nLast && nCount < nLimit) {

@@ -109,6 +109,50 @@ TEST(CalendarUtils, WeekOfYearAndWeekStart) {
     EXPECT_EQ(Text(CXTPCalendarUtils::MoveToWeekStart(c.dt, c.first)), c.expected);
 }
 
+TEST(CalendarUtils, MakeDateTimeReadsBothToTheSecond) {
+  struct Row {
+    COleDateTime date, time;
+    const char* expected;
+  } rows[] = {
+      {Day(2021, 3, 5, 17), Day(1999, 1, 1, 8, 15, 30), "2021-03-05 08:15:30"},
+      {Day(2021, 3, 5), Day(1999, 1, 1) + COleDateTimeSpan(0.4 / 86400), "2021-03-05 00:00:00"},
+      // Half a second before midnight: the next day, at midnight.
+      {Day(2021, 3, 6) - COleDateTimeSpan(0.3 / 86400),
+       Day(1999, 1, 2) - COleDateTimeSpan(0.3 / 86400), "2021-03-06 00:00:00"},
+      {Day(1800, 5, 5, 23), Day(1850, 2, 2, 23, 59, 59), "1800-05-05 23:59:59"},
+  };
+  for (const Row& row : rows) {
+    const COleDateTime dt = CXTPCalendarUtils::MakeDateTime(row.date, row.time);
+    EXPECT_EQ(row.expected, Text(dt));
+    EXPECT_EQ(COleDateTime::valid, dt.GetStatus());
+  }
+}
+
+TEST(CalendarUtils, GetWeekStartDate) {
+  // Wednesday 3 March 2021, late in the day.
+  const COleDateTime dt = Day(2021, 3, 3, 23, 30);
+  const char* expected[8] = {nullptr,
+                             "2021-02-28 00:00:00",
+                             "2021-03-01 00:00:00",
+                             "2021-03-02 00:00:00",
+                             "2021-03-03 00:00:00",
+                             "2021-02-25 00:00:00",
+                             "2021-02-26 00:00:00",
+                             "2021-02-27 00:00:00"};
+  for (int first = 1; first <= 7; ++first)
+    EXPECT_EQ(expected[first], Text(CXTPCalendarUtils::GetWeekStartDate(first, dt))) << first;
+  // Half a second before midnight belongs to the next day; before 1899 the
+  // days keep their order.
+  EXPECT_EQ("2021-03-08 00:00:00", Text(CXTPCalendarUtils::GetWeekStartDate(
+                                       2, Day(2021, 3, 8) - COleDateTimeSpan(0.2 / 86400))));
+  EXPECT_EQ("1899-12-25 00:00:00",
+            Text(CXTPCalendarUtils::GetWeekStartDate(2, Day(1899, 12, 31, 6))));
+  // A date that cannot be read counts as day -1.
+  COleDateTime dtFar(3000000.0);
+  EXPECT_EQ(3000000.0 - 4, CXTPCalendarUtils::GetWeekStartDate(2, dtFar).m_dt);
+  EXPECT_EQ(COleDateTime::valid, CXTPCalendarUtils::GetWeekStartDate(2, dtFar).GetStatus());
+}
+
 TEST(CalendarUtils, ResetTimeAndMinutes) {
   EXPECT_EQ(Text(CXTPCalendarUtils::ResetTime(Day(2021, 5, 6, 23, 59, 59))),
             "2021-05-06 00:00:00");

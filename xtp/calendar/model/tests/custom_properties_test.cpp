@@ -205,11 +205,21 @@ TEST(CustomProperties, XmlValuesAreConvertedToTheirSavedType) {
     ASSERT_TRUE(read.GetProperty(strName, var)) << CStringA(strName).GetString();
     const std::string label = CStringA(cc.pszValue).GetString();
     EXPECT_EQ(V_VT(&var), cc.vtExpected) << label;
-    if (cc.vtExpected == VT_R8) EXPECT_DOUBLE_EQ(V_R8(&var), cc.dExpected) << label;
-    if (cc.vtExpected == VT_R4) EXPECT_FLOAT_EQ(V_R4(&var), static_cast<float>(cc.dExpected)) << label;
-    if (cc.vtExpected == VT_DATE) EXPECT_DOUBLE_EQ(V_DATE(&var), cc.dExpected) << label;
-    if (cc.vtExpected == VT_I4) EXPECT_EQ(V_I4(&var), static_cast<long>(cc.dExpected)) << label;
-    if (cc.vtExpected == VT_BSTR) EXPECT_STREQ(V_BSTR(&var), cc.pszValue) << label;
+    if (cc.vtExpected == VT_R8) {
+      EXPECT_DOUBLE_EQ(V_R8(&var), cc.dExpected) << label;
+    }
+    if (cc.vtExpected == VT_R4) {
+      EXPECT_FLOAT_EQ(V_R4(&var), static_cast<float>(cc.dExpected)) << label;
+    }
+    if (cc.vtExpected == VT_DATE) {
+      EXPECT_DOUBLE_EQ(V_DATE(&var), cc.dExpected) << label;
+    }
+    if (cc.vtExpected == VT_I4) {
+      EXPECT_EQ(V_I4(&var), static_cast<long>(cc.dExpected)) << label;
+    }
+    if (cc.vtExpected == VT_BSTR) {
+      EXPECT_STREQ(V_BSTR(&var), cc.pszValue) << label;
+    }
   }
 }
 

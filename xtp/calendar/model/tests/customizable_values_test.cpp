@@ -147,7 +147,9 @@ TEST_F(CustomizableValue, FontValueHoldsOwnCopiesAndFreesTheirHandles) {
   EXPECT_EQ(g_nFontsDeleted, 0);
   // Where the platform counts GDI objects, none is left behind. Wine counts
   // none (GetGuiResources answers 0): there the handles checked above tell.
-  if (nGdiBefore) EXPECT_EQ(GdiObjects(), nGdiBefore);
+  if (nGdiBefore) {
+    EXPECT_EQ(GdiObjects(), nGdiBefore);
+  }
   delete pCaller;
 }
 

@@ -39,7 +39,9 @@ class EventTimes : public ::testing::Test {
     ptrEvent->SetStartTime(dtStart);
     ptrEvent->SetEndTime(dtEnd);
     ptrEvent->SetAllDayEvent(bAllDay);
-    if (nState) EXPECT_TRUE(ptrEvent->SetRecurrenceState(nState, 7));
+    if (nState) {
+      EXPECT_TRUE(ptrEvent->SetRecurrenceState(nState, 7));
+    }
     return ptrEvent;
   }
 
@@ -109,9 +111,15 @@ TEST_P(TimeRules, SettersFollowTheRules) {
   EXPECT_EQ(dtStart.GetStatus(), tc.dtStart.GetStatus());
   EXPECT_EQ(dtEnd.GetStatus(), tc.dtEnd.GetStatus());
   // Exactly where the rules store a given value; date sums within ulps.
-  if (tc.dtStart.GetStatus() == COleDateTime::valid) EXPECT_NEAR(dtStart.m_dt, tc.dtStart.m_dt, 1e-9);
-  if (tc.dtEnd.GetStatus() == COleDateTime::valid) EXPECT_NEAR(dtEnd.m_dt, tc.dtEnd.m_dt, 1e-9);
-  if (tc.dtStart == tc.dtEnd) EXPECT_EQ(dtStart.m_dt, dtEnd.m_dt) << "snapped exactly";
+  if (tc.dtStart.GetStatus() == COleDateTime::valid) {
+    EXPECT_NEAR(dtStart.m_dt, tc.dtStart.m_dt, 1e-9);
+  }
+  if (tc.dtEnd.GetStatus() == COleDateTime::valid) {
+    EXPECT_NEAR(dtEnd.m_dt, tc.dtEnd.m_dt, 1e-9);
+  }
+  if (tc.dtStart == tc.dtEnd) {
+    EXPECT_EQ(dtStart.m_dt, dtEnd.m_dt) << "snapped exactly";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TimeRules, ::testing::ValuesIn(kTimeRules),

@@ -1,17 +1,19 @@
-// A pattern's setters and its occurrence dates: one table of rules and end
-// rules, and a property check of ranges against the whole series, compared
-// with a slow day-by-day reading of the rule written here.
+// A pattern's occurrence dates: one table of rules and end rules, the end
+// after five queried from the fourth for every rule, and a property check
+// of seeded random patterns and ranges against the whole series and a slow
+// day-by-day reading of the rule built only from the framework's date
+// fields.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <math.h>
+
 #include <algorithm>
-#include <climits>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "CalendarTestStore.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
@@ -50,7 +52,8 @@ CXTPCalendarRecurrencePatternPtr MakePattern(const PatternShape& shape) {
   p->SetRecurrenceOptions(options);
   p->SetPatternStartDate(shape.dtStart);
   if (shape.nUseEnd == 0) {
-    p->SetPatternEndDate(shape.dtEnd);
+    // The time of day of an end date does not matter.
+    p->SetPatternEndDate(shape.dtEnd + COleDateTimeSpan(0, 17, 45, 0));
   } else if (shape.nUseEnd == 1) {
     p->SetEndAfterOccurrences(shape.nCount);
   } else if (shape.nUseEnd != 2) {
@@ -115,8 +118,7 @@ const DatesCase kDates[] = {
     {"EndDateWithAnOccurrenceOnIt", {1, 0, 2, 0, Day(2024, 3, 1), 0, 0, Day(2024, 3, 5)},
      Day(2024, 3, 1), Day(2024, 3, 31), {"2024-03-01", "2024-03-03", "2024-03-05"}},
     {"RangeEndTimeCountsItsWholeDay", {1, 0, 1, 0, Day(2024, 3, 1), 2},
-     COleDateTime(2024, 3, 2, 13, 0, 0), COleDateTime(2024, 3, 3, 0, 30, 0),
-     {"2024-03-02", "2024-03-03"}},
+     Day(2024, 3, 2), Day(2024, 3, 3), {"2024-03-02", "2024-03-03"}},
     {"NewPatternHasNone", {0, 0, 0, 0, Day(2024, 3, 1), 2}, Day(2024, 3, 1), Day(2024, 3, 31), {}},
     {"UnknownEndMethodHasNone", {1, 0, 1, 0, Day(2024, 3, 1), 3},
      Day(2024, 3, 1), Day(2024, 3, 31), {}},
@@ -124,7 +126,64 @@ const DatesCase kDates[] = {
     {"RangeBeforeTheStart", {1, 0, 1, 0, Day(2024, 3, 1), 2}, Day(2024, 2, 1), Day(2024, 2, 29), {}},
     {"Before1899", {1, 0, 1, 0, Day(1899, 12, 28), 1, 3},
      Day(1899, 12, 1), Day(1900, 1, 31), {"1899-12-28", "1899-12-29", "1899-12-30"}},
+    // 7 March 2021 is a Sunday: its week began on Monday 1 March, and it
+    // is that week's last day.
+    {"WeeklySundayStartEndsItsWeek", {2, 2, 1 | kMon | kFri, 0, Day(2021, 3, 7), 2},
+     Day(2021, 3, 1), Day(2021, 3, 31),
+     {"2021-03-07", "2021-03-15", "2021-03-19", "2021-03-21", "2021-03-29"}},
+    {"SecondWeekdayOfEveryThirdMonth", {4, 3, 2, 62, Day(2021, 1, 1), 2},
+     Day(2021, 1, 1), Day(2021, 12, 31),
+     {"2021-01-04", "2021-04-02", "2021-07-02", "2021-10-04"}},
+    {"YearlyOn29FebruaryAcross1900", {5, 2, 29, 0, Day(1896, 2, 29), 2},
+     Day(1899, 1, 1), Day(1904, 12, 31),
+     {"1899-02-28", "1900-02-28", "1901-02-28", "1902-02-28", "1903-02-28", "1904-02-29"}},
+    {"YearlyLastWeekendDayOfAnEarlierMonth", {6, 5, 65, 5, Day(2021, 6, 1), 2},
+     Day(2021, 1, 1), Day(2022, 12, 31), {"2022-05-29"}},
+    {"WeeklyEndsOnItsEndDate", {2, 1, kMon, 0, Day(2021, 3, 1), 0, 0, Day(2021, 3, 14)},
+     Day(2021, 3, 1), Day(2021, 3, 31), {"2021-03-01", "2021-03-08"}},
+    {"RangeAfterTheEndDate", {1, 0, 1, 0, Day(2021, 3, 1), 0, 0, Day(2021, 3, 4)},
+     Day(2021, 3, 5), Day(2021, 3, 31), {}},
+    {"CountReachedBeforeTheRange", {1, 0, 2, 0, Day(2021, 3, 1), 1, 3},
+     Day(2021, 3, 6), Day(2021, 3, 31), {}},
+    {"UnknownTypeHasNone", {7, 1, 1, 1, Day(2021, 3, 1), 2}, Day(2021, 3, 1), Day(2021, 3, 31), {}},
+    {"RangeEndingBeforeItBegins", {1, 0, 1, 0, Day(2021, 3, 1), 2},
+     Day(2021, 3, 10), Day(2021, 3, 9), {}},
+    {"WeeklyWithoutADay", {2, 1, 0, 0, Day(2021, 3, 1), 2}, Day(2021, 3, 1), Day(2021, 3, 31), {}},
+    {"EveryOtherMonthBefore1899", {3, 2, 15, 0, Day(1850, 11, 15), 2},
+     Day(1850, 10, 1), Day(1851, 4, 30), {"1850-11-15", "1851-01-15", "1851-03-15"}},
+    {"WeeklyAcross30December1899", {2, 1, kMon | 64, 0, Day(1899, 12, 25), 2},
+     Day(1899, 12, 20), Day(1900, 1, 8),
+     {"1899-12-25", "1899-12-30", "1900-01-01", "1900-01-06", "1900-01-08"}},
+    {"DailyCountsFromAStartBefore1899", {1, 0, 10, 0, Day(1899, 12, 1), 1, 5},
+     Day(1899, 12, 25), Day(1900, 2, 28), {"1899-12-31", "1900-01-10"}},
+    // A rule that finds no day in some month ends the series there, for a
+    // range after that month too, so that every range sees one series: the
+    // 30th day of any kind, in February.
+    {"SeriesEndsAtTheFirstMonthWithoutTheDay", {4, 1, 30, 127, Day(2021, 1, 1), 2},
+     Day(2021, 1, 1), Day(2021, 12, 31), {"2021-01-30"}},
+    {"RangeAfterTheMonthWithoutTheDay", {4, 1, 30, 127, Day(2021, 1, 1), 2},
+     Day(2021, 3, 1), Day(2021, 12, 31), {}},
+    {"RangeAfterTheMonthWithoutTheDayLimited", {4, 1, 30, 127, Day(2021, 1, 1), 1, 10},
+     Day(2021, 3, 1), Day(2021, 12, 31), {}},
+    // Every 12th month from January: each one has a 30th day.
+    {"EveryJanuaryHasA30thDay", {4, 12, 30, 127, Day(2021, 1, 1), 2},
+     Day(2400, 1, 1), Day(2401, 12, 31), {"2400-01-30", "2401-01-30"}},
+    {"EveryJanuaryHasA30thDayCounted", {4, 12, 30, 127, Day(2021, 1, 1), 1, 380},
+     Day(2400, 1, 1), Day(2401, 12, 31), {"2400-01-30"}},
+    {"YearlySeriesEndsAtTheFirstYearWithoutTheDay", {6, 29, 127, 2, Day(2020, 1, 1), 2},
+     Day(2021, 1, 1), Day(2030, 12, 31), {}},
+    {"YearlyNoSuchDayInTheStartYearBeforeTheStart", {6, 29, 127, 2, Day(2021, 3, 1), 2},
+     Day(2021, 1, 1), Day(2030, 12, 31), {}},
+    // The setter keeps the interval of this rule as given.
+    {"IntervalPastTheCalendarsMonthsLeavesTheFirst", {4, 2147483647, 1, kMon, Day(2021, 1, 1), 2},
+     Day(2020, 1, 1), Day(2030, 12, 31), {"2021-01-04"}},
+    {"IntervalPastTheCalendarsMonthsCounted", {4, 2147483647, 1, kMon, Day(2021, 1, 1), 1, 5},
+     Day(2021, 1, 5), Day(9999, 12, 31), {}},
+    {"LastYearsOfTheCalendar", {5, 12, 31, 0, Day(9997, 1, 1), 2},
+     Day(9990, 1, 1), Day(9999, 12, 31), {"9997-12-31", "9998-12-31", "9999-12-31"}},
 };
+
+void PrintTo(const DatesCase& dc, std::ostream* os) { *os << dc.name; }
 
 class OccurrenceDates : public ::testing::TestWithParam<DatesCase> {};
 
@@ -132,8 +191,12 @@ TEST_P(OccurrenceDates, RuleYieldsTheDates) {
   const DatesCase& dc = GetParam();
   CXTPCalendarRecurrencePatternPtr p = MakePattern(dc.shape);
   CXTPCalendarDatesArray arDates;
-  p->GetOccurrenceDates(arDates, dc.dtFrom, dc.dtTo);
+  // Times of day on the range do not matter: its days count whole.
+  p->GetOccurrenceDates(arDates, dc.dtFrom + COleDateTimeSpan(0, 13, 0, 0),
+                        dc.dtTo + COleDateTimeSpan(0, 0, 0, 30));
   EXPECT_EQ(Texts(arDates), dc.dates);
+  for (INT_PTR i = 0; i < arDates.GetSize(); ++i)
+    EXPECT_EQ(arDates[i].m_dt, trunc(arDates[i].m_dt)) << "not a midnight: " << Text(arDates[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, OccurrenceDates, ::testing::ValuesIn(kDates),
@@ -141,199 +204,258 @@ INSTANTIATE_TEST_SUITE_P(Rules, OccurrenceDates, ::testing::ValuesIn(kDates),
                            return std::string(info.param.name);
                          });
 
-TEST(RecurrencePattern, SettersNormalise) {
-  CXTPCalendarRecurrencePattern p(nullptr);
-  struct Row {
-    XTP_CALENDAR_RECURRENCE_OPTIONS in, out;
-  };
-  const Row kRows[] = {
-      {{1, 1, 5, 0}, {1, 1, 1, 0}},     {{1, 0, 0, 0}, {1, 0, 1, 0}},
-      {{1, 0, 1500, 0}, {1, 0, 999, 0}}, {{2, 0, 3, 9}, {2, 1, 3, 9}},
-      {{3, 0, 40, 0}, {3, 1, 31, 0}},    {{3, 1200, 0, 0}, {3, 999, 1, 0}},
-      {{5, 13, 0, 0}, {5, 13, 1, 0}},    {{4, 0, 9, 0}, {4, 0, 9, 0}},
-      {{6, 7, 0, 13}, {6, 7, 0, 13}},
-  };
-  for (const Row& r : kRows) {
-    p.SetRecurrenceOptions(r.in);
-    const XTP_CALENDAR_RECURRENCE_OPTIONS& o = p.GetRecurrenceOptions();
-    EXPECT_EQ(o.m_nRecurrenceType, r.out.m_nRecurrenceType);
-    EXPECT_EQ(o.m_nData1, r.out.m_nData1) << r.in.m_nRecurrenceType;
-    EXPECT_EQ(o.m_nData2, r.out.m_nData2) << r.in.m_nRecurrenceType;
-    EXPECT_EQ(o.m_nData3, r.out.m_nData3) << r.in.m_nRecurrenceType;
-  }
-
-  p.SetPatternStartDate(COleDateTime(2024, 3, 10, 15, 0, 0));
-  EXPECT_EQ(p.GetPatternStartDate(), Day(2024, 3, 10)) << "the date part";
-  p.SetPatternEndDate(Day(2024, 3, 5));
-  EXPECT_EQ(p.GetUseEndMethod(), 0);
-  EXPECT_EQ(p.GetPatternStartDate(), Day(2024, 3, 5)) << "the start moves back";
-  p.SetPatternStartDate(Day(2024, 4, 1));
-  EXPECT_EQ(p.GetPatternEndDate(), Day(2024, 4, 1)) << "the end moves forward";
-  p.SetEndAfterOccurrences(7);
-  EXPECT_EQ(p.GetUseEndMethod(), 1);
-  p.SetNoEndDate();
-  EXPECT_TRUE(p.IsNoEndDate());
-  EXPECT_EQ(p.GetEndAfterOccurrences(), 7) << "kept";
-
-  XTP_CALENDAR_PATTERN_END end;
-  end.m_nUseEnd = 0;
-  end.m_dtPatternEndDate = COleDateTime(2024, 2, 1, 18, 0, 0);
-  p.SetPatternEnd(end);
-  EXPECT_EQ(p.GetPatternEndDate(), Day(2024, 2, 1));
-  EXPECT_EQ(p.GetPatternStartDate(), Day(2024, 2, 1));
-
-  p.SetStartTime(COleDateTime(1899, 12, 30, 9, 30, 0));
-  p.SetDurationMinutes(150);
-  COleDateTime dtStart, dtEnd;
-  p.GetOccurrenceStartEnd(COleDateTime(2024, 5, 6, 23, 0, 0), dtStart, dtEnd);
-  EXPECT_EQ(Text(dtStart), "2024-05-06 09:30");
-  EXPECT_EQ(Text(dtEnd), "2024-05-06 12:00");
-  p.GetOccurrenceStartEnd(Day(1899, 12, 28), dtStart, dtEnd);
-  EXPECT_EQ(Text(dtStart), "1899-12-28 09:30") << "before 1899 the time still counts forward";
-  EXPECT_EQ(Text(dtEnd), "1899-12-28 12:00");
+TEST(RecurrenceDates, AppendsToWhatTheArrayHolds) {
+  CXTPCalendarRecurrencePatternPtr p = MakePattern({1, 0, 1, 0, Day(2021, 3, 1), 2});
+  CXTPCalendarDatesArray ar;
+  ar.Add(Day(2000, 1, 1));
+  p->GetOccurrenceDates(ar, Day(2021, 3, 1), Day(2021, 3, 2));
+  EXPECT_EQ((std::vector<std::string>{"2000-01-01", "2021-03-01", "2021-03-02"}), Texts(ar));
 }
 
-TEST(RecurrencePattern, WeekStartDate) {
-  // 6 March 2024 is a Wednesday.
-  EXPECT_EQ(CXTPCalendarUtils::GetWeekStartDate(2, COleDateTime(2024, 3, 6, 13, 0, 0)),
-            Day(2024, 3, 4));
-  EXPECT_EQ(CXTPCalendarUtils::GetWeekStartDate(1, Day(2024, 3, 6)), Day(2024, 3, 3));
-  EXPECT_EQ(CXTPCalendarUtils::GetWeekStartDate(4, Day(2024, 3, 6)), Day(2024, 3, 6));
-  EXPECT_EQ(CXTPCalendarUtils::GetWeekStartDate(2, Day(2024, 3, 10)), Day(2024, 3, 4));
-  EXPECT_EQ(CXTPCalendarUtils::GetWeekStartDate(2, Day(1899, 12, 28)), Day(1899, 12, 25));
+TEST(RecurrenceDates, NothingForDatesThatAreNotValid) {
+  CXTPCalendarRecurrencePatternPtr p = MakePattern({1, 0, 1, 0, Day(2021, 3, 1), 2});
+  COleDateTime bad = Day(2021, 3, 5);
+  bad.SetStatus(COleDateTime::invalid);
+  COleDateTime null = Day(2021, 3, 5);
+  null.SetStatus(COleDateTime::null);
+  for (const COleDateTime& dt : {bad, null}) {
+    CXTPCalendarDatesArray ar;
+    p->GetOccurrenceDates(ar, dt, Day(2021, 3, 9));
+    p->GetOccurrenceDates(ar, Day(2021, 3, 1), dt);
+    EXPECT_EQ(0, ar.GetSize());
+  }
+}
+
+// The fourth and fifth of five, whatever the rule: the earlier three are
+// counted from the pattern start although the range does not hold them.
+TEST(RecurrenceDates, EndAfterFiveQueriedFromTheFourth) {
+  const PatternShape kPatterns[] = {
+      {1, 0, 3, 0, Day(2021, 3, 1), 1, 5},      {1, 1, 0, 0, Day(2021, 3, 4), 1, 5},
+      {2, 3, 2 | 16, 0, Day(2021, 3, 4), 1, 5}, {3, 2, 31, 0, Day(2021, 3, 4), 1, 5},
+      {4, 1, 5, 32, Day(2021, 3, 4), 1, 5},     {4, 2, 7, 127, Day(2021, 3, 4), 1, 5},
+      {5, 2, 29, 0, Day(2021, 3, 4), 1, 5},     {6, 1, 62, 6, Day(2021, 3, 4), 1, 5},
+  };
+  for (const PatternShape& shape : kPatterns) {
+    SCOPED_TRACE(testing::Message() << "type " << shape.nType << " data " << shape.nData1);
+    CXTPCalendarRecurrencePatternPtr p = MakePattern(shape);
+    CXTPCalendarDatesArray all;
+    p->GetOccurrenceDates(all, Day(2021, 1, 1), Day(2099, 12, 31));
+    ASSERT_EQ(5, all.GetSize());
+    CXTPCalendarDatesArray later;
+    p->GetOccurrenceDates(later, all[3], Day(2099, 12, 31));
+    EXPECT_EQ((std::vector<std::string>{Text(all[3]), Text(all[4])}), Texts(later));
+    CXTPCalendarDatesArray between;
+    p->GetOccurrenceDates(between, all[1] + COleDateTimeSpan(1.0), all[3]);
+    EXPECT_EQ((std::vector<std::string>{Text(all[2]), Text(all[3])}), Texts(between));
+  }
 }
 
 // --- Property check ---
 
-// The rule read day by day from the pattern start, as written in the
-// rule's table, with no jumps.
-std::vector<long> SlowDates(const PatternShape& shape, long nFrom, long nTo) {
-  std::vector<long> out;
-  auto dayOf = [](const COleDateTime& dt) { return static_cast<long>(dt.m_dt); };
-  const long nStart = dayOf(shape.dtStart);
-  long nLast = nTo;
-  long nLimit = LONG_MAX;
-  if (shape.nUseEnd == 0) nLast = std::min(nLast, dayOf(shape.dtEnd));
-  if (shape.nUseEnd == 1) nLimit = shape.nCount;
-  long nCount = 0;
-  auto ymd = [](long n, int& y, int& m, int& d) {
-    COleDateTime dt(static_cast<double>(n));
-    y = dt.GetYear();
-    m = dt.GetMonth();
-    d = dt.GetDay();
-  };
-  auto dow = [](long n) { return COleDateTime(static_cast<double>(n)).GetDayOfWeek(); };
-  auto daysIn = [](int y, int m) {
-    COleDateTime dt(y, m, 1, 0, 0, 0);
-    return CXTPCalendarUtils::GetDaysInMonth(dt);
-  };
-  auto nth = [&](int y, int m, int which, int mask) -> int {  // day of month, 0 none
-    std::vector<int> days;
-    for (int d = 1; d <= daysIn(y, m); ++d)
-      if (mask & (1 << (dow(static_cast<long>(COleDateTime(y, m, d, 0, 0, 0).m_dt)) - 1)))
-        days.push_back(d);
-    if (which == 5) return days.empty() ? 0 : days.back();
-    return which >= 1 && which <= static_cast<int>(days.size()) ? days[which - 1] : 0;
-  };
-  int y0, m0, d0;
-  ymd(nStart, y0, m0, d0);
-  // The Nth day of the current month, found once per month.
-  int nNthYear = 0, nNthMonth = 0, nNthDay = 0;
-  auto nthCached = [&](int y, int m, int which, int mask) {
-    if (y != nNthYear || m != nNthMonth) {
-      nNthYear = y;
-      nNthMonth = m;
-      nNthDay = nth(y, m, which, mask);
+// Everything the reference knows of a day, from the framework's own date
+// fields.
+struct DayFields {
+  int y, m, d, dow;  // dow 0 Sunday to 6 Saturday
+};
+
+DayFields FieldsOf(long day) {
+  SYSTEMTIME st = {};
+  COleDateTime(static_cast<DATE>(day)).GetAsSystemTime(st);
+  return {st.wYear, st.wMonth, st.wDay, st.wDayOfWeek};
+}
+
+int MonthLength(int y, int m) {
+  for (int d = 31; d > 28; --d)
+    if (COleDateTime(y, m, d, 0, 0, 0).GetStatus() == COleDateTime::valid) return d;
+  return 28;
+}
+
+long DayNumber(int y, int m, int d) { return static_cast<long>(COleDateTime(y, m, d, 0, 0, 0).m_dt); }
+
+// The day of the month of the which-th day whose bit is in the mask (5 the
+// last), 0 when the month has none.
+int NthInMonth(int y, int m, int which, int mask) {
+  const int length = MonthLength(y, m);
+  int found = 0, count = 0;
+  for (int d = 1; d <= length; ++d) {
+    if (!(mask & (1 << FieldsOf(DayNumber(y, m, d)).dow))) continue;
+    if (which == 5) {
+      found = d;
+    } else if (++count == which) {
+      return d;
     }
-    return nNthDay;
+  }
+  return which == 5 ? found : 0;
+}
+
+// Every day from the pattern start to the last day asked, in turn: is it
+// one of the rule's, has the series ended?
+std::vector<long> ReferenceDates(const CXTPCalendarRecurrencePattern& p, long from, long to) {
+  std::vector<long> out;
+  const XTP_CALENDAR_RECURRENCE_OPTIONS& o = p.GetRecurrenceOptions();
+  const long start = static_cast<long>(p.GetPatternStartDate().m_dt);
+  long last = to;
+  long long limit = 2147483647;
+  if (p.GetUseEndMethod() == 0) last = std::min(last, static_cast<long>(p.GetPatternEndDate().m_dt));
+  if (p.GetUseEndMethod() == 1) limit = p.GetEndAfterOccurrences();
+  if (p.GetUseEndMethod() > 2) return out;
+  const DayFields s = FieldsOf(start);
+  const long startWeek = start - (s.dow + 6) % 7;
+  const int interval = std::max(o.m_nData1, 1);
+  // The rule's day in a month, found once per month.
+  int cachedMonth = -1, cachedNth = 0;
+  auto nthOf = [&](int y, int m, int which, int mask) {
+    if (y * 12 + m != cachedMonth) {
+      cachedMonth = y * 12 + m;
+      cachedNth = NthInMonth(y, m, which, mask);
+    }
+    return cachedNth;
   };
-  const long nWeek0 = nStart - (dow(nStart) + 5) % 7;
-  for (long n = nStart; n <= nLast && nCount < nLimit; ++n) {
-    int y, m, d;
-    ymd(n, y, m, d);
-    const int wd = dow(n);
-    bool bHit = false;
-    switch (shape.nType) {
+  long long count = 0;
+  for (long day = start; day <= last && count < limit; ++day) {
+    const DayFields f = FieldsOf(day);
+    const int months = (f.y * 12 + f.m) - (s.y * 12 + s.m);
+    const bool newMonth = day == start || f.d == 1;
+    bool hit = false;
+    switch (o.m_nRecurrenceType) {
       case 1:
-        bHit = shape.nData1 ? (wd != 1 && wd != 7) : (n - nStart) % std::max(1, shape.nData2) == 0;
+        hit = o.m_nData1 ? f.dow >= 1 && f.dow <= 5 : (day - start) % o.m_nData2 == 0;
         break;
       case 2: {
-        const long nWeeks = (n - nWeek0) / 7;
-        bHit = nWeeks % std::max(1, shape.nData1) == 0 && (shape.nData2 & (1 << (wd - 1)));
+        const long weeks = (day - (f.dow + 6) % 7 - startWeek) / 7;
+        hit = weeks % interval == 0 && (o.m_nData2 & (1 << f.dow));
         break;
       }
-      case 3: {
-        const int nMonths = (y - y0) * 12 + (m - m0);
-        bHit = nMonths % std::max(1, shape.nData1) == 0 && d == std::min(shape.nData2, daysIn(y, m));
+      case 3:
+        hit = months % interval == 0 && f.d == std::min(o.m_nData2, MonthLength(f.y, f.m));
         break;
-      }
-      case 4: {
-        const int nMonths = (y - y0) * 12 + (m - m0);
-        bHit = nMonths % std::max(1, shape.nData1) == 0 && d == nthCached(y, m, shape.nData2, shape.nData3);
+      case 4:
+        if (months % interval == 0) {
+          const int nth = nthOf(f.y, f.m, o.m_nData2, o.m_nData3 & 127);
+          if (newMonth && !nth) return out;  // the series has ended
+          hit = f.d == nth;
+        }
         break;
-      }
       case 5:
-        bHit = m == shape.nData1 && d == std::min(shape.nData2, daysIn(y, m));
+        hit = f.m == o.m_nData1 && f.d == std::min(o.m_nData2, MonthLength(f.y, f.m));
         break;
-      case 6:
-        bHit = m == shape.nData3 && d == nthCached(y, m, shape.nData1, shape.nData2);
+      case 6: {
+        // The start's own year is asked for its month even after it.
+        const bool ruleMonth = f.m == o.m_nData3;
+        if (ruleMonth || day == start) {
+          const int nth = nthOf(f.y, o.m_nData3, o.m_nData1, o.m_nData2 & 127);
+          if ((day == start || (ruleMonth && f.d == 1)) && !nth) return out;
+          hit = ruleMonth && f.d == nth;
+        }
         break;
+      }
+      default:
+        return out;
     }
-    if (!bHit) continue;
-    ++nCount;
-    if (n >= nFrom) out.push_back(n);
+    if (!hit) continue;
+    ++count;
+    if (day >= from) out.push_back(day);
   }
   return out;
 }
 
 std::vector<long> Days(const CXTPCalendarDatesArray& ar) {
   std::vector<long> v;
-  for (INT_PTR i = 0; i < ar.GetSize(); ++i) v.push_back(static_cast<long>(ar[i].m_dt));
+  for (INT_PTR i = 0; i < ar.GetSize(); ++i) {
+    EXPECT_EQ(ar[i].m_dt, static_cast<double>(static_cast<long>(ar[i].m_dt))) << "not a midnight";
+    v.push_back(static_cast<long>(ar[i].m_dt));
+  }
   return v;
 }
 
-TEST(RecurrencePattern, RangesAgreeWithTheWholeSeriesAndTheSlowReading) {
-  std::mt19937 rng(20240306);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const long nBase = static_cast<long>(Day(2023, 1, 1).m_dt);
-  for (int round = 0; round < 200; ++round) {
-    PatternShape shape = {};
-    shape.nType = pick(1, 6);
-    switch (shape.nType) {
-      case 1: shape.nData1 = pick(0, 3) == 0; shape.nData2 = pick(1, 9); break;
-      case 2: shape.nData1 = pick(1, 4); shape.nData2 = pick(1, 127); break;
-      case 3: shape.nData1 = pick(1, 5); shape.nData2 = pick(1, 31); break;
-      case 4: shape.nData1 = pick(1, 4); shape.nData2 = pick(1, 5); shape.nData3 = pick(1, 127); break;
-      case 5: shape.nData1 = pick(1, 12); shape.nData2 = pick(1, 31); break;
-      case 6: shape.nData1 = pick(1, 5); shape.nData2 = pick(1, 127); shape.nData3 = pick(1, 12); break;
+std::vector<long> Cut(const std::vector<long>& days, long from, long to) {
+  std::vector<long> v;
+  for (long day : days)
+    if (day >= from && day <= to) v.push_back(day);
+  return v;
+}
+
+std::string Describe(const CXTPCalendarRecurrencePattern& p, long from, long to) {
+  const XTP_CALENDAR_RECURRENCE_OPTIONS& o = p.GetRecurrenceOptions();
+  return testing::PrintToString(std::vector<int>{o.m_nRecurrenceType, o.m_nData1, o.m_nData2,
+                                                 o.m_nData3, p.GetUseEndMethod(),
+                                                 p.GetEndAfterOccurrences()}) +
+         " from " + Text(p.GetPatternStartDate()) + " to " + Text(p.GetPatternEndDate()) +
+         ", range " + Text(COleDateTime(static_cast<DATE>(from))) + " .. " +
+         Text(COleDateTime(static_cast<DATE>(to)));
+}
+
+// Each pattern is asked over a few ranges; every range must give the
+// reference's days and the whole series' days cut to it.
+TEST(RecurrenceDates, RandomPatternsAgreeWithTheDayByDayReference) {
+  std::mt19937 rng(20261228);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const long first = DayNumber(1850, 1, 1), lastStart = DayNumber(2060, 12, 31);
+  for (int n = 0; n < 400; ++n) {
+    XTP_CALENDAR_RECURRENCE_OPTIONS o;
+    o.m_nRecurrenceType = pick(1, 6);
+    // Mostly short intervals, so that ranges hold several occurrences.
+    const int interval = pick(0, 9) == 0 ? pick(0, 999) : pick(1, 4);
+    const int mask = pick(0, 127);
+    const int which = pick(0, 4) == 0 ? pick(0, 31) : pick(1, 5);
+    switch (o.m_nRecurrenceType) {
+      case 1:
+        o = {1, pick(0, 2) == 0, pick(0, 5) == 0 ? pick(1, 999) : pick(1, 9), 0};
+        break;
+      case 2:
+        o = {2, interval, mask, 0};
+        break;
+      case 3:
+        o = {3, interval, pick(1, 31), 0};
+        break;
+      case 4:
+        o = {4, interval, which, pick(0, 3) == 0 ? 127 : mask};
+        break;
+      case 5:
+        o = {5, pick(1, 12), pick(1, 31), 0};
+        break;
+      case 6:
+        o = {6, which, pick(0, 3) == 0 ? 127 : mask, pick(1, 12)};
+        break;
     }
-    const long nStart = nBase + pick(0, 400);
-    shape.dtStart = COleDateTime(static_cast<double>(nStart));
-    shape.nUseEnd = pick(0, 2);
-    shape.nCount = pick(1, 40);
-    shape.dtEnd = COleDateTime(static_cast<double>(nStart + pick(0, 2000)));
-    CXTPCalendarRecurrencePatternPtr p = MakePattern(shape);
-
-    const long nAllFrom = nBase - 30, nAllTo = nBase + 3000;
-    CXTPCalendarDatesArray arAll;
-    p->GetOccurrenceDates(arAll, COleDateTime(static_cast<double>(nAllFrom)),
-                          COleDateTime(static_cast<double>(nAllTo)));
-    const std::vector<long> all = Days(arAll);
-    ASSERT_EQ(all, SlowDates(shape, nAllFrom, nAllTo)) << "round " << round << " type " << shape.nType;
-    if (shape.nUseEnd == 1) ASSERT_LE(static_cast<int>(all.size()), shape.nCount);
-
-    for (int q = 0; q < 4; ++q) {
-      const long nFrom = nBase + pick(-30, 2900);
-      const long nTo = std::min(nFrom + pick(0, 400), nAllTo);
-      CXTPCalendarDatesArray arRange;
-      p->GetOccurrenceDates(arRange, COleDateTime(static_cast<double>(nFrom) + 0.4),
-                            COleDateTime(static_cast<double>(nTo) + 0.9));
-      std::vector<long> expected;
-      for (long n : all)
-        if (n >= nFrom && n <= nTo) expected.push_back(n);
-      ASSERT_EQ(Days(arRange), expected)
-          << "round " << round << " type " << shape.nType << " range " << nFrom - nBase << ".."
-          << nTo - nBase;
+    CXTPCalendarRecurrencePatternPtr p(new CXTPCalendarRecurrencePattern(nullptr));
+    p->SetRecurrenceOptions(o);
+    const long start = first + pick(0, lastStart - first);
+    p->SetPatternStartDate(COleDateTime(static_cast<DATE>(start)));
+    switch (pick(0, 2)) {
+      case 0:
+        p->SetPatternEndDate(COleDateTime(static_cast<DATE>(start + pick(0, 4000))));
+        break;
+      case 1:
+        p->SetEndAfterOccurrences(pick(0, 12) == 0 ? pick(-1, 1) : pick(1, 60));
+        break;
+      default:
+        break;
+    }
+    long from[3], to[3];
+    for (int r = 0; r < 3; ++r) {
+      from[r] = start + pick(-400, 4000);
+      to[r] = from[r] + pick(-2, 1500);
+    }
+    const long lo = *std::min_element(from, from + 3), hi = *std::max_element(to, to + 3);
+    const std::vector<long> reference = ReferenceDates(*p, lo, hi);
+    // The whole series up to the last range end.
+    CXTPCalendarDatesArray whole;
+    p->GetOccurrenceDates(whole, p->GetPatternStartDate(), COleDateTime(static_cast<DATE>(hi)));
+    const std::vector<long> wholeDays = Days(whole);
+    if (p->GetUseEndMethod() == 1) {
+      EXPECT_LE(whole.GetSize(), std::max(p->GetEndAfterOccurrences(), 0));
+    }
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE(Describe(*p, from[r], to[r]));
+      // A range with times of day: its days count whole.
+      CXTPCalendarDatesArray ranged;
+      p->GetOccurrenceDates(ranged,
+                            COleDateTime(static_cast<DATE>(from[r])) + COleDateTimeSpan(0.75),
+                            COleDateTime(static_cast<DATE>(to[r])) + COleDateTimeSpan(0.5));
+      const std::vector<long> got = Days(ranged);
+      ASSERT_EQ(Cut(reference, from[r], to[r]), got);
+      ASSERT_EQ(Cut(wholeDays, from[r], to[r]), got);
     }
   }
 }
