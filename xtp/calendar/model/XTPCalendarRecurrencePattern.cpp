@@ -152,7 +152,6 @@ bool IsWeekend(long nDay) {
   const int nDow = DayOfWeek(nDay);
   return nDow == 1 || nDow == 7;
 }
-long FloorDiv(long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 long MonthIndexOfDay(long nDay) {
   int y = 0, m = 0, d = 0;
