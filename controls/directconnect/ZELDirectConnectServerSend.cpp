@@ -3,35 +3,18 @@
 #include "controls/directconnect/ZELDirectConnectCtrl.h"
 #include "core/helpers/ZELLog.h"
 #include "core/net/ZELDirectConnectMsg.h"
+#include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "server/ZELFactories.h"
 #include "mfc/ole/Members.h"
 
 namespace {
 
-// The Winsock user count and a connected socket for one call.
-class CCallLine {
+// The Winsock user count and a connected socket for one call; the bases
+// are made in this order and undone in the other.
+class CCallLine : private CZELSocket::CWinsockUser, public CZELSyncServerLine {
  public:
-  CCallLine(LPCTSTR lpszServer, UINT nPort) {
-    CZELSocket::AddWinsockUser();
-    const CStringA host = zel::mfc::ToCodePage(CString(lpszServer ? lpszServer : L""), CP_THREAD_ACP);
-    m_bConnected = m_sock.Create(AF_INET) && m_sock.Connect(host, nPort);
-  }
-  ~CCallLine() {
-    m_sock.Close();
-    CZELSocket::ReleaseWinsockUser();
-  }
-  CCallLine(const CCallLine&) = delete;
-  CCallLine& operator=(const CCallLine&) = delete;
-
-  BOOL Send(int nType) {
-    CZELSyncServerMsg msg;
-    msg.m_nType = nType;
-    return msg.Send(&m_sock);
-  }
-
-  CZELSocket m_sock;
-  BOOL m_bConnected = FALSE;
+  CCallLine(LPCTSTR lpszServer, UINT nPort) : CZELSyncServerLine(lpszServer, nPort, CP_THREAD_ACP) {}
 };
 
 }  // namespace

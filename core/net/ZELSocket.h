@@ -85,6 +85,15 @@ class CZELSocket {
   static void ReleaseWinsockUser();
   static UINT GetWinsockUsers();
 
+  // A Windows Sockets user for the life of the object.
+  class CWinsockUser {
+   public:
+    CWinsockUser() { AddWinsockUser(); }
+    ~CWinsockUser() { ReleaseWinsockUser(); }
+    CWinsockUser(const CWinsockUser&) = delete;
+    CWinsockUser& operator=(const CWinsockUser&) = delete;
+  };
+
   // The reads of one message, from its construction to its destruction:
   // the first byte may take up to dwFirstByteMs (INFINITE: as long as it
   // takes), everything after it the message time-out. Scopes nest; the

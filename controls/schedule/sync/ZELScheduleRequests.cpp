@@ -3,32 +3,16 @@
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELLog.h"
+#include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "server/ZELDelimiters.h"
 
 namespace {
 
-// A socket connected to the server for one request, closed with it.
-class CRequestLine {
+// The host name in the code page the host's texts are in.
+class CRequestLine : public CZELSyncServerLine {
  public:
-  CRequestLine(LPCWSTR lpszServer, UINT nPort) {
-    const CStringA host = zel::mfc::ToCodePage(CString(lpszServer ? lpszServer : L""), CP_ACP);
-    m_bConnected = m_sock.Create(AF_INET) && m_sock.Connect(host, nPort);
-  }
-  ~CRequestLine() { m_sock.Close(); }
-  CRequestLine(const CRequestLine&) = delete;
-  CRequestLine& operator=(const CRequestLine&) = delete;
-
-  // A message of one kind byte. A close message then waits, within the
-  // close time-out, until the server drops the line.
-  BOOL Send(int nType) {
-    CZELSyncServerMsg msg;
-    msg.m_nType = nType;
-    return msg.Send(&m_sock);
-  }
-
-  CZELSocket m_sock;
-  BOOL m_bConnected = FALSE;
+  CRequestLine(LPCWSTR lpszServer, UINT nPort) : CZELSyncServerLine(lpszServer, nPort, CP_ACP) {}
 };
 
 CString Text(LPCWSTR text) { return text ? text : L""; }

@@ -16,13 +16,11 @@ CZELScheduleServerSend::CallObserver g_pfnCallObserver = nullptr;
 template <typename Result, typename Fn>
 Result SyncCall(Result fallback, Fn&& fn) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CZELSocket::AddWinsockUser();
-  const Result result = zel::mfc::CallAtBoundary(fallback, [&] {
+  const CZELSocket::CWinsockUser user;
+  return zel::mfc::CallAtBoundary(fallback, [&] {
     if (g_pfnCallObserver) g_pfnCallObserver(CZELSocket::GetWinsockUsers());
     return fn();
   });
-  CZELSocket::ReleaseWinsockUser();
-  return result;
 }
 
 template <typename Fn>
