@@ -33,4 +33,11 @@ void StandInSyncServer::OnMessage(Connection& from, const WireMessage& message) 
   }
 }
 
+unsigned short ClosedPort() {
+  StandInSyncServer server;
+  StandInOptions options;
+  options.fault.fault = Fault::kRefuse;
+  return server.Start(options) ? server.Port() : 1;
+}
+
 }  // namespace zel::servers

@@ -24,4 +24,8 @@ class StandInSyncServer : public StandInServer {
   Bytes ResponseKind() const override { return {kSyncResponse}; }
 };
 
+// A port where nothing listens: a stand-in's port after it stopped (1 when
+// no stand-in could start).
+unsigned short ClosedPort();
+
 }  // namespace zel::servers

@@ -14,30 +14,20 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/LogLines.h"
 
 using zel::servers::Fault;
 using zel::servers::StandInOptions;
 using zel::servers::StandInSyncServer;
 using zel::testing::DispatchDriver;
 
+using zel::testing::LogLines;
+
+using zel::servers::ClosedPort;
+
 namespace {
 
 constexpr wchar_t kLog[] = L"ZELDirectConnectValidate.log";
-
-// The log's lines without their stamps ("00000012: ").
-std::vector<std::string> LogLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (line.size() >= 10 && line[8] == ':' && line[9] == ' ') line = line.substr(10);
-    lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
-}
 
 // Closes any dialog box of this process that shows up while it lives, and
 // counts them: a call under test must show none.
@@ -99,14 +89,6 @@ class SyncObjectTest : public ::testing::Test {
   zel::testing::TempDir m_dir;
   std::wstring m_cwd;
 };
-
-// A port where nothing listens: a stand-in's port after it stopped.
-unsigned short ClosedPort() {
-  StandInSyncServer server;
-  StandInOptions options;
-  options.fault.fault = Fault::kRefuse;
-  return server.Start(options) ? server.Port() : 1;
-}
 
 TEST_F(SyncObjectTest, ValidateLogsEachStep) {
   const std::vector<std::string> talked = {

@@ -19,12 +19,17 @@
 #include "platform/zelservers/SyncStandIn.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/LogLines.h"
 
 using zel::servers::Fault;
 using zel::servers::FaultMode;
 using zel::servers::RecordedMessage;
 using zel::servers::StandInOptions;
 using zel::servers::StandInSyncServer;
+
+using zel::testing::LogLines;
+
+using zel::servers::ClosedPort;
 
 namespace {
 
@@ -69,14 +74,6 @@ class RequestsTest : public ::testing::Test {
   zel::testing::TempDir m_dir;
   std::wstring m_cwd;
 };
-
-// A port where nothing listens: a stand-in's port after it stopped.
-unsigned short ClosedPort() {
-  StandInSyncServer server;
-  StandInOptions options;
-  options.fault.fault = Fault::kRefuse;
-  return server.Start(options) ? server.Port() : 1;
-}
 
 TEST_F(RequestsTest, RecordsBuiltFromTheHostsTexts) {
   struct Case {
@@ -170,21 +167,6 @@ TEST_F(RequestsTest, ARecordTooLongForADataMessageIsNotSent) {
   ::Sleep(200);
   EXPECT_EQ(server.Accepted(), 1u);
   EXPECT_EQ(server.Records().size(), 2u);
-}
-
-std::vector<std::string> LogLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    // Each line after its stamp of elapsed milliseconds ("00000012: ").
-    if (line.size() >= 10 && line[8] == ':' && line[9] == ' ') line = line.substr(10);
-    lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
 }
 
 const std::vector<std::string> kStart = {"ZELScheduleValidate Log\t1.0.0", "", "<-- START -->",

@@ -18,12 +18,17 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/LogLines.h"
 
 using zel::servers::Fault;
 using zel::servers::StandInOptions;
 using zel::servers::StandInSyncServer;
 using zel::testing::DispatchDriver;
 using zel::testing::VariantArg;
+
+using zel::testing::LogLines;
+
+using zel::servers::ClosedPort;
 
 namespace {
 
@@ -43,14 +48,6 @@ std::vector<std::string> FileLines(const std::string& text) {
   std::string line;
   while (std::getline(file, line)) lines.push_back(line);
   return lines;
-}
-
-// A port where nothing listens: a stand-in's port after it stopped.
-unsigned short ClosedPort() {
-  StandInSyncServer server;
-  StandInOptions options;
-  options.fault.fault = Fault::kRefuse;
-  return server.Start(options) ? server.Port() : 1;
 }
 
 IDispatch* CreateByProgId() {
@@ -254,20 +251,6 @@ TEST_F(ScheduleSyncTest, AppointmentsTravelWhole) {
     EXPECT_EQ(std::wstring(received.GetUserId()), L"");
     EXPECT_EQ(records[i + 1].kind, SYNC_CLOSE);
   }
-}
-
-std::vector<std::string> LogLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (line.size() >= 10 && line[8] == ':' && line[9] == ' ') line = line.substr(10);
-    lines.push_back(line);
-    at = end + 2;
-  }
-  return lines;
 }
 
 TEST_F(ScheduleSyncTest, ValidateAnswersOneForTheSyncServerAlone) {
