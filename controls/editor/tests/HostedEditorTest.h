@@ -13,21 +13,13 @@
 #include <vector>
 
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/SplitText.h"
 
 namespace editor_test {
 
 inline constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
 
-inline std::vector<std::wstring> Split(const std::wstring& text, wchar_t ch) {
-  std::vector<std::wstring> parts(1);
-  for (wchar_t c : text) {
-    if (c == ch)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
-}
+using zel::testing::Split;
 
 class HostedEditorTest : public zel::testing::RegisteredControlTest {
  protected:

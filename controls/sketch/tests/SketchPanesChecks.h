@@ -18,6 +18,7 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/SplitText.h"
 
 namespace sketch_panes {
 
@@ -104,16 +105,7 @@ inline std::wstring LibraryText(std::initializer_list<const wchar_t*> names,
   return text;
 }
 
-inline std::vector<std::wstring> Split(const std::wstring& s, wchar_t c) {
-  std::vector<std::wstring> parts(1);
-  for (wchar_t ch : s) {
-    if (ch == c)
-      parts.emplace_back();
-    else
-      parts.back() += ch;
-  }
-  return parts;
-}
+using zel::testing::Split;
 
 inline size_t Count(const std::wstring& s, const std::wstring& c) {
   return static_cast<size_t>(std::count(s.begin(), s.end(), c[0]));

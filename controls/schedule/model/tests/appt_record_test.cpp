@@ -11,6 +11,7 @@
 
 #include "ScheduleTesting.h"
 #include "core/helpers/ZELStringBuffer.h"
+#include "zel/testing/SplitText.h"
 
 using namespace zel::schedule_testing;
 
@@ -22,16 +23,7 @@ constexpr WCHAR kVM = 0xF0FD;
 constexpr WCHAR kSVM = 0xF0FC;
 constexpr WCHAR kTM = 0xF0FB;
 
-std::vector<std::wstring> Split(const std::wstring& text, WCHAR delimiter) {
-  std::vector<std::wstring> items;
-  size_t at = 0;
-  for (;;) {
-    const size_t end = text.find(delimiter, at);
-    items.push_back(text.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at));
-    if (end == std::wstring::npos) return items;
-    at = end + 1;
-  }
-}
+using zel::testing::Split;
 
 std::wstring Join(const std::vector<std::wstring>& items, WCHAR delimiter) {
   std::wstring text;

@@ -13,6 +13,7 @@
 #include "controls/schedule/model/ZELScheduleAppt.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/SplitText.h"
 
 using zel::testing::FuzzOptions;
 using zel::testing::FuzzText;
@@ -23,16 +24,7 @@ constexpr WCHAR kFM = 0xF0FE;
 constexpr WCHAR kVM = 0xF0FD;
 constexpr WCHAR kSVM = 0xF0FC;
 
-std::vector<std::wstring> Split(const std::wstring& text, WCHAR delimiter) {
-  std::vector<std::wstring> items;
-  size_t at = 0;
-  for (;;) {
-    const size_t end = text.find(delimiter, at);
-    items.push_back(text.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at));
-    if (end == std::wstring::npos) return items;
-    at = end + 1;
-  }
-}
+using zel::testing::Split;
 
 // The record's positions, its fields list sorted: the list's order is the
 // map's, which may differ between two maps of the same fields.
