@@ -185,6 +185,9 @@ class CXTPCalendarEvent : public CCmdTarget {
   BOOL CopyEventTo(CXTPCalendarEvent* pDest) { return CopyTo(pDest); }
 
  protected:
+  // The providers file a master's own pattern object.
+  friend class CXTPCalendarData;
+
   CXTPCalendarData* m_pDataProvider;
   BOOL m_bMeeting;
   BOOL m_bPrivate;
