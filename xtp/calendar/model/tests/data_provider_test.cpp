@@ -285,7 +285,9 @@ TEST_F(Provider, RecurrenceFieldsKeptAsPropertiesAreRestoredAndRemoved) {
     EXPECT_EQ(m_dp.RestoreRecurrence(ptrEvent), row.bResult);
     EXPECT_EQ(ptrEvent->GetRecurrenceState(), row.nStateAfter);
     EXPECT_EQ(pProps->GetCount(), 0);
-    if (row.nStateAfter) EXPECT_EQ(ptrEvent->GetRecurrencePatternID(), 20u);
+    if (row.nStateAfter) {
+      EXPECT_EQ(ptrEvent->GetRecurrencePatternID(), 20u);
+    }
   }
 }
 
