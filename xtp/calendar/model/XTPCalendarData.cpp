@@ -10,6 +10,7 @@
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
+#include "xtp/calendar/model/XTPCalendarSchedules.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPNotifyConnection.h"
 
@@ -45,6 +46,7 @@ CXTPCalendarData::CXTPCalendarData()
   m_pLabels = new CXTPCalendarEventLabels();
   m_pLabels->InitDefaultValues();
   m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_pSchedules = new CXTPCalendarSchedules();
   m_pEventCategories = new CXTPCalendarEventCategories();
 }
 
@@ -58,6 +60,7 @@ CXTPCalendarData::~CXTPCalendarData() {
   if (m_pLabels) m_pLabels->InternalRelease();
   if (m_pConnection) m_pConnection->InternalRelease();
   if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
+  if (m_pSchedules) m_pSchedules->InternalRelease();
   if (m_pEventCategories) m_pEventCategories->InternalRelease();
 }
 

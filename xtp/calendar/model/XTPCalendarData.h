@@ -17,6 +17,7 @@ class CXTPCalendarCustomProperties;
 class CXTPCalendarEventCategories;
 class CXTPCalendarEventLabels;
 class CXTPCalendarOptions;
+class CXTPCalendarSchedules;
 class CXTPNotifyConnection;
 
 // Notifications of a provider: the event ID and the event, or the pattern
@@ -134,6 +135,7 @@ class CXTPCalendarData : public CCmdTarget {
   // Takes a reference on the new list (not null), which stops counting as
   // the default set.
   virtual void SetLabels(CXTPCalendarEventLabels* pLabels);
+  virtual CXTPCalendarSchedules* GetSchedules() const { return m_pSchedules; }
   // A null text leaves the string as it is.
   virtual void SetConnectionString(LPCWSTR pcszConnectionString);
   virtual CString GetConnectionString() const { return m_strConnectionString; }
@@ -247,6 +249,7 @@ class CXTPCalendarData : public CCmdTarget {
   // Raised by a loader: nothing is sent while it is up.
   BOOL m_bNotificationsMuted;
   CXTPCalendarEventLabels* m_pLabels;
+  CXTPCalendarSchedules* m_pSchedules;
   CXTPCalendarEventCategories* m_pEventCategories;
   CXTPCalendarCustomProperties* m_pCustomProperties;
   CString m_strConnectionString;
