@@ -39,7 +39,7 @@ constexpr int kDays = 1096;
 constexpr int kQueries = 1000;
 constexpr int kWindowDays = 10;
 
-struct Spec {
+struct Planned {
   double dStart;
   double dEnd;
   int nSeriesCount;  // 0: a plain event
@@ -54,24 +54,24 @@ struct Plain {
 
 const double kFirstDay = COleDateTime(2024, 1, 1, 0, 0, 0);
 
-std::vector<Spec> MakeSpecs() {
+std::vector<Planned> MakePlans() {
   std::mt19937 random(135);
   std::uniform_int_distribution<int> dayOf(0, kDays - 1), quarterOf(28, 76), minutesOf(15, 120),
       kindOf(0, 9), daysOf(1, 4);
-  std::vector<Spec> specs;
-  specs.reserve(kEvents);
+  std::vector<Planned> plans;
+  plans.reserve(kEvents);
   for (int i = 0; i < kEvents; ++i) {
-    Spec s;
+    Planned s;
     s.dStart = kFirstDay + dayOf(random) + quarterOf(random) / 96.0;
     s.dEnd = s.dStart + (kindOf(random) == 0 ? daysOf(random) : minutesOf(random) / 1440.0);
     s.nSeriesCount = i < kSeries ? kSeriesLength : 0;
     s.strSubject.Format(L"Event %d", i);
-    specs.push_back(s);
+    plans.push_back(s);
   }
-  return specs;
+  return plans;
 }
 
-void AddSpec(CXTPCalendarData& dp, const Spec& s, DWORD dwID) {
+void AddPlanned(CXTPCalendarData& dp, const Planned& s, DWORD dwID) {
   CXTPCalendarEventPtr ptrEvent = dp.NewEvent(dwID);
   ptrEvent->SetSubject(s.strSubject);
   if (!s.nSeriesCount) {
@@ -93,8 +93,8 @@ void AddSpec(CXTPCalendarData& dp, const Spec& s, DWORD dwID) {
   dp.AddEvent(ptrEvent);
 }
 
-// The plain form of a spec: a series gives its occurrences.
-void AppendPlain(std::vector<Plain>& v, const Spec& s) {
+// The plain form of a planned event: a series gives its occurrences.
+void AppendPlain(std::vector<Plain>& v, const Planned& s) {
   if (!s.nSeriesCount) {
     v.push_back({s.dStart, s.dEnd, s.strSubject});
     return;
@@ -103,7 +103,7 @@ void AppendPlain(std::vector<Plain>& v, const Spec& s) {
     v.push_back({s.dStart + i, s.dStart + i + 45 / 1440.0, s.strSubject});
 }
 
-bool TouchesDays(const Spec& s, int nFirst, int nLast) {
+bool TouchesDays(const Planned& s, int nFirst, int nLast) {
   const double dLastEnd = s.nSeriesCount ? s.dStart + s.nSeriesCount : s.dEnd;
   return s.dStart < kFirstDay + nLast + 1 && dLastEnd >= kFirstDay + nFirst;
 }
@@ -155,7 +155,7 @@ double BaselinePerDay(const Baseline& b, const std::vector<int>& days) {
 }  // namespace
 
 int wmain() {
-  const std::vector<Spec> specs = MakeSpecs();
+  const std::vector<Planned> plans = MakePlans();
   std::mt19937 random(7);
   std::uniform_int_distribution<int> anyDay(0, kDays - 1), windowDay(500, 500 + kWindowDays - 1);
   std::vector<int> randomDays, windowDays;
@@ -167,7 +167,7 @@ int wmain() {
   CXTPCalendarMemoryDataProvider big;
   big.Open();
   const double t0 = zel::testing::Now();
-  for (int i = 0; i < kEvents; ++i) AddSpec(big, specs[i], static_cast<DWORD>(i + 1));
+  for (int i = 0; i < kEvents; ++i) AddPlanned(big, plans[i], static_cast<DWORD>(i + 1));
   const double dAddPerEvent = (zel::testing::Now() - t0) / kEvents;
 
   std::vector<Plain> allPlain;
@@ -176,10 +176,10 @@ int wmain() {
   std::vector<Plain> smallPlain;
   int nSmall = 0;
   for (int i = 0; i < kEvents; ++i) {
-    AppendPlain(allPlain, specs[i]);
-    if (TouchesDays(specs[i], 500, 500 + kWindowDays - 1)) {
-      AddSpec(small, specs[i], static_cast<DWORD>(i + 1));
-      AppendPlain(smallPlain, specs[i]);
+    AppendPlain(allPlain, plans[i]);
+    if (TouchesDays(plans[i], 500, 500 + kWindowDays - 1)) {
+      AddPlanned(small, plans[i], static_cast<DWORD>(i + 1));
+      AppendPlain(smallPlain, plans[i]);
       ++nSmall;
     }
   }
