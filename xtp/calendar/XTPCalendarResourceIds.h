@@ -15,6 +15,9 @@
 #define XTP_IDS_CALENDAR_EVENT_LABEL_ANNIVERSARY 9069
 #define XTP_IDS_CALENDAR_EVENT_LABEL_PHONECALL 9070
 
+// The options' default text of the add-new tooltip.
+#define XTP_IDS_CALENDAR_CLICK_TO_ADD_NEW_EVENT 9091
+
 // The default categories' names: this format filled with a colour name.
 #define XTP_IDS_CALENDAR_CATEGORY_FORMAT 9094
 

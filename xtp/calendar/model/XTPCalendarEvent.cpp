@@ -150,11 +150,11 @@ BOOL CXTPCalendarEvent::IsEqualIDs(const CXTPCalendarEvent* pEvent) const {
   // An exception stands for the occurrence it replaced.
   auto occurrenceStart = [](const CXTPCalendarEvent* p) {
     return p->m_nRecurrenceState == xtpCalendarRecurrenceException ? p->m_dtRException_StartTimeOrig
-                                                                    : p->m_dtStartTime;
+                                                                   : p->m_dtStartTime;
   };
   auto occurrenceEnd = [](const CXTPCalendarEvent* p) {
     return p->m_nRecurrenceState == xtpCalendarRecurrenceException ? p->m_dtRException_EndTimeOrig
-                                                                    : p->m_dtEndTime;
+                                                                   : p->m_dtEndTime;
   };
   return WithinOneSecond(occurrenceStart(this), occurrenceStart(pEvent)) &&
          WithinOneSecond(occurrenceEnd(this), occurrenceEnd(pEvent));
@@ -216,6 +216,10 @@ void CXTPCalendarEvent::ResetData() {
 BOOL CXTPCalendarEvent::CopyTo(CXTPCalendarEvent* pDest) {
   if (!m_pDataProvider || !pDest) return FALSE;
   pDest->ResetData();
+  return CopyIntoFresh(pDest);
+}
+
+BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
   if (!pDest->Update(this)) return FALSE;
   BOOL bResult = TRUE;
   if (m_nRecurrenceState == xtpCalendarRecurrenceMaster) {
@@ -235,13 +239,15 @@ BOOL CXTPCalendarEvent::CopyTo(CXTPCalendarEvent* pDest) {
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
   if (!m_pDataProvider) return CXTPCalendarEventPtr();
   CXTPCalendarEventPtr ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
-  if (!ptrClone || !CopyTo(ptrClone)) return CXTPCalendarEventPtr();
+  // A new event needs no reset: the provider stores and reads by clones.
+  if (!ptrClone || !CopyIntoFresh(ptrClone)) return CXTPCalendarEventPtr();
   return ptrClone;
 }
 
 void CXTPCalendarEvent::ClearIntermediateData() {
   m_dwRecurrencePatternID_ToUse = 0;
   if (m_bReminder) return;
-  if (m_pCustomProperties) m_pCustomProperties->RemoveProperty(XTPCALENDAR_PROP_NEXT_REMINDER_SNOOZED);
+  if (m_pCustomProperties)
+    m_pCustomProperties->RemoveProperty(XTPCALENDAR_PROP_NEXT_REMINDER_SNOOZED);
   if (m_ptrRPattern) m_ptrRPattern->GetOccReminders().RemoveAll();
 }

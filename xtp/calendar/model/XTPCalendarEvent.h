@@ -185,6 +185,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   BOOL CopyEventTo(CXTPCalendarEvent* pDest) { return CopyTo(pDest); }
 
  protected:
+  // CopyTo without the reset of pDest, for an event just created.
+  BOOL CopyIntoFresh(CXTPCalendarEvent* pDest);
+
+  // The providers file a master's own pattern object.
+  friend class CXTPCalendarData;
+
   CXTPCalendarData* m_pDataProvider;
   BOOL m_bMeeting;
   BOOL m_bPrivate;

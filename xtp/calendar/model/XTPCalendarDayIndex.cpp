@@ -1,0 +1,151 @@
+#include <new>
+
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
+
+namespace {
+
+constexpr ULONGLONG kUpperTreeFirstDay = 0x40000000;
+constexpr DWORD kLastIndexedDay = 0x7FFFFFFF;
+constexpr int kTopLevel = 29;
+
+ULONGLONG NodeEnd(ULONGLONG lo, int nLevel) { return lo + (1ull << (nLevel + 1)); }
+
+}  // namespace
+
+using CDayIndex = CXTPCalendarMemoryDataProvider::CDayIndex;
+
+CDayIndex::CDayIndex() : m_pRoot(nullptr), m_mapScratch(64) {
+  m_mapScratch.InitHashTable(67, FALSE);
+  m_pRoot = new CNode();
+}
+
+CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
+
+DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
+  return static_cast<DWORD>(static_cast<long long>(static_cast<DATE>(dt)));
+}
+
+void CDayIndex::DeleteNode(CNode* pNode) {
+  if (!pNode) return;
+  DeleteNode(pNode->pLower);
+  DeleteNode(pNode->pUpper);
+  delete pNode->pEvents;
+  delete pNode;
+}
+
+void CDayIndex::Clear() {
+  DeleteNode(m_pRoot);
+  m_pRoot = nullptr;
+  m_pRoot = new CNode();
+}
+
+BOOL CDayIndex::AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent) {
+  try {
+    if (!pNode->pEvents) {
+      pNode->pEvents = new CEventSet(10);
+      pNode->pEvents->InitHashTable(17, FALSE);
+    }
+    pNode->pEvents->SetAt(pEvent, 1);
+    return TRUE;
+  } catch (CMemoryException* e) {
+    e->Delete();
+  } catch (const std::bad_alloc&) {
+  }
+  return FALSE;
+}
+
+void CDayIndex::AddEvent(CXTPCalendarEvent* pEvent) {
+  if (!pEvent || !m_pRoot) return;
+  const DWORD dwStart = DayNumber(pEvent->GetStartTime());
+  const DWORD dwEnd = DayNumber(pEvent->GetEndTime());
+  if (dwStart == 0 && dwEnd >= kLastIndexedDay) {
+    AddToSet(m_pRoot, pEvent);
+    return;
+  }
+  if (dwStart <= kUpperTreeFirstDay) Insert(m_pRoot->pLower, 0, kTopLevel, dwStart, dwEnd, pEvent);
+  if (dwEnd >= kUpperTreeFirstDay)
+    Insert(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwStart, dwEnd, pEvent);
+}
+
+// A node of level L covers the days lo to lo + 2^(L+1) - 1 and splits at
+// lo + 2^L; level -1 is one day.
+void CDayIndex::Insert(CNode*& rpNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
+                       CXTPCalendarEvent* pEvent) {
+  if (!rpNode) {
+    rpNode = new (std::nothrow) CNode();
+    if (!rpNode) return;
+  }
+  const ULONGLONG hi = NodeEnd(lo, nLevel);
+  if (dwStart <= lo && dwEnd >= hi - 1) {
+    AddToSet(rpNode, pEvent);
+    return;
+  }
+  if (nLevel < 0) return;
+  const ULONGLONG mid = lo + (1ull << nLevel);
+  if (dwStart < mid) Insert(rpNode->pLower, lo, nLevel - 1, dwStart, dwEnd, pEvent);
+  if (dwEnd >= mid) Insert(rpNode->pUpper, mid, nLevel - 1, dwStart, dwEnd, pEvent);
+}
+
+void CDayIndex::RemoveEvent(CXTPCalendarEvent* pEvent) {
+  if (!pEvent || !m_pRoot) return;
+  const DWORD dwStart = DayNumber(pEvent->GetStartTime());
+  const DWORD dwEnd = DayNumber(pEvent->GetEndTime());
+  if (dwStart == 0 && dwEnd >= kLastIndexedDay) {
+    if (m_pRoot->pEvents) m_pRoot->pEvents->RemoveKey(pEvent);
+    return;
+  }
+  if (dwStart <= kUpperTreeFirstDay) Erase(m_pRoot->pLower, 0, kTopLevel, dwStart, dwEnd, pEvent);
+  if (dwEnd >= kUpperTreeFirstDay)
+    Erase(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwStart, dwEnd, pEvent);
+}
+
+void CDayIndex::Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
+                      CXTPCalendarEvent* pEvent) {
+  if (!pNode) return;
+  const ULONGLONG hi = NodeEnd(lo, nLevel);
+  if (dwStart <= lo && dwEnd >= hi - 1) {
+    if (pNode->pEvents) pNode->pEvents->RemoveKey(pEvent);
+    return;
+  }
+  if (nLevel < 0) return;
+  const ULONGLONG mid = lo + (1ull << nLevel);
+  if (dwStart < mid) Erase(pNode->pLower, lo, nLevel - 1, dwStart, dwEnd, pEvent);
+  if (dwEnd >= mid) Erase(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd, pEvent);
+}
+
+void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents* pEvents) {
+  m_mapScratch.RemoveAll();
+  if (!m_pRoot || !pEvents) return;
+  if (dwFirstDay <= kLastIndexedDay) CollectSet(m_pRoot->pEvents);
+  if (dwFirstDay <= kUpperTreeFirstDay)
+    Collect(m_pRoot->pLower, 0, kTopLevel, dwFirstDay, dwLastDay);
+  if (dwLastDay >= kUpperTreeFirstDay)
+    Collect(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwFirstDay, dwLastDay);
+  POSITION pos = m_mapScratch.GetStartPosition();
+  while (pos) {
+    DWORD dwID = 0;
+    CXTPCalendarEvent* pEvent = nullptr;
+    m_mapScratch.GetNextAssoc(pos, dwID, pEvent);
+    pEvents->Add(pEvent);
+  }
+  m_mapScratch.RemoveAll();
+}
+
+void CDayIndex::Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd) {
+  if (!pNode) return;
+  const ULONGLONG hi = NodeEnd(lo, nLevel);
+  if (lo <= dwEnd && dwStart < hi) CollectSet(pNode->pEvents);
+  if (nLevel < 0) return;
+  const ULONGLONG mid = lo + (1ull << nLevel);
+  if (dwStart < mid) Collect(pNode->pLower, lo, nLevel - 1, dwStart, dwEnd);
+  if (dwEnd >= mid) Collect(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd);
+}
+
+void CDayIndex::CollectSet(const CEventSet* pSet) {
+  if (!pSet) return;
+  for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
+       pPair = pSet->PGetNextAssoc(pPair))
+    m_mapScratch.SetAt(pPair->key->GetEventID(), pPair->key);
+}

@@ -1,0 +1,101 @@
+// The data provider that keeps a calendar in memory: events and patterns
+// by ID, each the provider's own copy, and a day index that finds the
+// events touching a range of days without looking at the others.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "xtp/calendar/model/XTPCalendarData.h"
+
+class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
+  DECLARE_DYNAMIC(CXTPCalendarMemoryDataProvider)
+ public:
+  // Finds events by day number: two segment trees over the days 0 to
+  // 0x3FFFFFFF and 0x40000000 to 0x7FFFFFFF, each event kept in the nodes
+  // its days cover completely. Plain pointers to the provider's copies;
+  // an event leaves the index before its copy is released, and its times
+  // must not change while it is indexed.
+  class CDayIndex {
+   public:
+    CDayIndex();
+    ~CDayIndex();
+    CDayIndex(const CDayIndex&) = delete;
+    CDayIndex& operator=(const CDayIndex&) = delete;
+
+    void AddEvent(CXTPCalendarEvent* pEvent);
+    void RemoveEvent(CXTPCalendarEvent* pEvent);
+    // Appends each event touching the days once, with a reference.
+    void QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents* pEvents);
+    void Clear();
+
+    // Days since 30 December 1899, truncated toward zero, as unsigned.
+    static DWORD DayNumber(const COleDateTime& dt);
+
+   private:
+    using CEventSet = CMap<CXTPCalendarEvent*, CXTPCalendarEvent*, int, int>;
+    struct CNode {
+      CNode* pLower = nullptr;
+      CNode* pUpper = nullptr;
+      CEventSet* pEvents = nullptr;
+    };
+
+    static void DeleteNode(CNode* pNode);
+    static BOOL AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent);
+    void Insert(CNode*& rpNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
+                CXTPCalendarEvent* pEvent);
+    void Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
+               CXTPCalendarEvent* pEvent);
+    void Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd);
+    void CollectSet(const CEventSet* pSet);
+
+    CNode* m_pRoot;
+    CMap<DWORD, DWORD, CXTPCalendarEvent*, CXTPCalendarEvent*> m_mapScratch;
+  };
+
+  // Closed, empty, provider type 1.
+  CXTPCalendarMemoryDataProvider();
+  ~CXTPCalendarMemoryDataProvider() override;
+
+  // Without a data source the store opens (or is created) empty; reading
+  // and writing files is not here yet, so a data source fails.
+  BOOL Open() override;
+  BOOL Create() override;
+  BOOL Save() override;
+  // Empties the store, then closes.
+  void Close() override;
+
+  CXTPCalendarEventsPtr StoreReadDayEvents(COleDateTime dtDay) override;
+  void StoreRemoveAll() override;
+  CXTPCalendarEventPtr StoreReadEvent(DWORD dwEventID) override;
+  CXTPCalendarRecurrencePatternPtr StoreReadPattern(DWORD dwPatternID) override;
+  BOOL StoreCreateEvent(CXTPCalendarEvent* pEvent, DWORD& rdwNewEventID) override;
+  BOOL StoreUpdateEvent(CXTPCalendarEvent* pEvent) override;
+  BOOL StoreDeleteEvent(CXTPCalendarEvent* pEvent) override;
+  BOOL StoreCreatePattern(CXTPCalendarRecurrencePattern* pPattern, DWORD& rdwNewPatternID) override;
+  BOOL StoreUpdatePattern(CXTPCalendarRecurrencePattern* pPattern) override;
+  BOOL StoreDeletePattern(CXTPCalendarRecurrencePattern* pPattern) override;
+  // Every stored event: the period is not looked at.
+  CXTPCalendarEventsPtr StoreReadEventsInPeriod(COleDateTime dtFrom,
+                                                COleDateTimeSpan spPeriod) override;
+  CXTPCalendarEventsPtr StoreReadAllEvents() override;
+  BOOL OnTimeZoneChanged() override { return TRUE; }
+
+  // Copies of the events of the days dtFrom to dtTo, series expanded.
+  virtual CXTPCalendarEventsPtr QueryRangeEvents(COleDateTime dtFrom, COleDateTime dtTo);
+
+  // The wanted ID (0: a temporary one) when free, else the next free
+  // temporary ID; 0 when 1000 IDs in a row are taken.
+  DWORD AssignEventID(DWORD dwWantedID);
+  DWORD AssignPatternID(DWORD dwWantedID);
+
+ protected:
+  EventsMapByID_T<CXTPCalendarEvent> m_EventsMap;
+  EventsMapByID_T<CXTPCalendarRecurrencePattern> m_mapPatterns;
+  CDayIndex m_DayIndex;
+
+ private:
+  template <class T>
+  static DWORD AssignID(const EventsMapByID_T<T>& map, DWORD dwWantedID);
+  CXTPCalendarEventsPtr QueryDays(COleDateTime dtFrom, COleDateTime dtTo);
+};
