@@ -312,8 +312,9 @@ TEST_F(Series, MasterPeriodCoversTheSeries) {
     CXTPCalendarEventPtr ptrMaster = MakeMaster(row.nHour, row.nMinutes, 5, row.nCount);
     EXPECT_EQ(Text(ptrMaster->GetStartTime()), row.pszStart) << row.name;
     EXPECT_EQ(Text(ptrMaster->GetEndTime()), row.pszEnd) << row.name;
-    if (!row.nCount || row.nCount >= 4000)
+    if (!row.nCount || row.nCount >= 4000) {
       EXPECT_EQ(ptrMaster->GetEndTime().GetYear(), 9999) << row.name;
+    }
   }
 
   // Ends by a date with no occurrence: a weekly Monday rule from Tuesday to
