@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZELTree.h"
+#include "controls/schedule/ZELScheduleIds.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -125,6 +126,35 @@ TEST_F(ZelTreeTest, FlatBoxesAreDrawnOnlyForItemsWithAState) {
   const int nChecked = inked(m_hDesk);
   EXPECT_GT(nUnchecked, 0);
   EXPECT_GT(nChecked, nUnchecked);  // the check mark
+}
+
+TEST_F(ZelTreeTest, TheTwoFramePictureDrawsCentredAtTheRowsEnd) {
+  ASSERT_TRUE(m_tree.LoadCheckBoxImage(::GetModuleHandleW(nullptr), IDB_ZELSCHEDULECHECKBOX));
+  ASSERT_TRUE(m_tree.HasCheckBoxImage());
+  // An 11 x 11 frame in the row's 16 x 16 square: 2 in, 3 down.
+  EXPECT_EQ(m_tree.GetCheckBoxRect(CRect(0, 16, 200, 32)), CRect(186, 19, 197, 30));
+  // Clipped to a row lower than the frame (halves round towards zero).
+  EXPECT_EQ(m_tree.GetCheckBoxRect(CRect(0, 0, 100, 8)), CRect(91, 0, 100, 8));
+
+  m_tree.SetItemCheck(m_hRoom, 0);
+  m_tree.SetItemCheck(m_hDesk, 1);
+  zel::testing::DibTarget dib(200, 160);
+  m_tree.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+  const COLORREF mark = RGB(20, 90, 20), frame = RGB(64, 64, 64);
+  const CRect room = m_tree.GetCheckBoxRect(Row(m_hRoom));
+  const CRect desk = m_tree.GetCheckBoxRect(Row(m_hDesk));
+  EXPECT_GT(dib.CountColor(room, frame, 8), 30);
+  EXPECT_EQ(dib.CountColor(room, mark, 8), 0);
+  EXPECT_GT(dib.CountColor(desk, mark, 8), 10);
+
+  // The item images: three cells of bitmap 104, magenta transparent.
+  CImageList images;
+  ASSERT_TRUE(images.Create(IDB_ZELSCHEDULETREE, 16, 1, RGB(255, 0, 255)));
+  EXPECT_EQ(images.GetImageCount(), 3);
+  int cx = 0, cy = 0;
+  ASSERT_TRUE(images.GetIconSize(&cx, &cy));
+  EXPECT_EQ(cx, 16);
+  EXPECT_EQ(cy, 15);
 }
 
 TEST_F(ZelTreeTest, AClickInABoxTogglesItAndAnyOtherClickIsATreeClick) {
