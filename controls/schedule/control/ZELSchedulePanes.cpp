@@ -3,6 +3,8 @@
 
 #include <cwchar>
 
+#include "mfc/win/Dc.h"
+
 namespace {
 
 // The pane column's side of the vertical divider.
@@ -107,6 +109,21 @@ void CZELSchedulePanes::GetGripDots(const CRect& rcDivider, BOOL bVertical,
     } else {
       pts[i].x = rcDivider.left - 12 + rcDivider.Width() / 2 + 4 * i;
       pts[i].y = rcDivider.top - 1 + rcDivider.Height() / 2;
+    }
+  }
+}
+
+void CZELSchedulePanes::DrawGrips(CDC* pDC, const CRect& rcClient) const {
+  const COLORREF clrLight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF clrDark = ::GetSysColor(COLOR_BTNSHADOW);
+  const CRect dividers[2] = {GetVertDividerRect(rcClient), GetHorzDividerRect(rcClient)};
+  for (int i = 0; i < 2; ++i) {
+    if (dividers[i].IsRectEmpty() || !pDC->RectVisible(dividers[i])) continue;
+    POINT pts[kGripDots];
+    GetGripDots(dividers[i], i == 0, pts);
+    for (const POINT& pt : pts) {
+      pDC->FillSolidRect(pt.x + 1, pt.y + 1, 2, 2, clrLight);
+      pDC->FillSolidRect(pt.x, pt.y, 2, 2, clrDark);
     }
   }
 }

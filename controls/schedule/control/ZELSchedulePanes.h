@@ -9,6 +9,8 @@
 
 #include "mfc/core/Geometry.h"
 
+class CDC;
+
 // Hit zones of the control's own window.
 enum ZELScheduleZone {
   zelZoneDatePicker = 0,  // pane column above the horizontal divider
@@ -52,6 +54,10 @@ struct CZELSchedulePanes {
   // Top left corners of the seven dark grip dots of a divider rectangle;
   // each has a light dot one pixel below and right of it.
   void GetGripDots(const CRect& rcDivider, BOOL bVertical, POINT (&pts)[kGripDots]) const;
+
+  // The grip dots of both dividers that are visible in the DC (the
+  // control draws nothing else; the panes paint themselves).
+  void DrawGrips(CDC* pDC, const CRect& rcClient) const;
 
   // Profile positions are outside input: each divider is kept where both
   // panes beside it keep kDragMargin - kDividerHalf pixels of the client

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ZELSchedulePanes.h"
+#include "mfc/win/Dc.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -99,6 +101,28 @@ TEST(SchedulePanes, SevenGripDotsRunFourPixelsApartAcrossTheBandsMiddle) {
   for (int i = 0; i < CZELSchedulePanes::kGripDots; ++i) {
     EXPECT_EQ(pts[i].x, 66 + 4 * i) << i;  // 0 - 12 + 78
     EXPECT_EQ(pts[i].y, 160) << i;
+  }
+}
+
+TEST(SchedulePanes, GripsAreDrawnOnTheShownDividersOnly) {
+  const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT), dark = ::GetSysColor(COLOR_BTNSHADOW);
+  for (BOOL bShown : {TRUE, FALSE}) {
+    CZELSchedulePanes panes;
+    panes.m_bShowDatePicker = panes.m_bShowTree = bShown;
+    zel::testing::DibTarget dib(600, 400);
+    dib.Fill(0xFF102030);
+    CDC* pDC = CDC::FromHandle(dib.dc());
+    panes.DrawGrips(pDC, kClient);
+    // Each dot: dark at its corner, light one pixel down and right.
+    const int dots = bShown ? CZELSchedulePanes::kGripDots * 2 : 0;
+    EXPECT_EQ(dib.CountColor(kClient, dark), dots * 4) << bShown;
+    EXPECT_EQ(dib.CountColor(kClient, light), dots * 3) << bShown;
+    if (bShown) {
+      EXPECT_EQ(dib.Pixel(160, 188), dark);
+      EXPECT_EQ(dib.Pixel(162, 190), light);
+      EXPECT_EQ(dib.Pixel(67, 160), dark);
+      EXPECT_EQ(dib.Pixel(67 + 4 * 6 + 2, 162), light);
+    }
   }
 }
 
