@@ -72,6 +72,33 @@ void ZELRefreshTreeAppts(CZELScheduleTree& tree,
   tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+bool ZELRefreshTreeEntities(CZELScheduleTree& tree,
+                            const CArray<CZELScheduleItem*, CZELScheduleItem*>& items) {
+  bool bRenewed = false;
+  for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+    CZELScheduleItem* pItem = items[i];
+    if (!pItem || pItem->IsGroup() || pItem->IsAppt() || !HasTreeItem(pItem)) continue;
+    auto* pEntity = static_cast<CZELScheduleEntity*>(pItem);
+    const HTREEITEM h = pEntity->m_hTreeItem;
+    const CString text = pEntity->GetFirstLine();
+    const int nCheck = pEntity->m_bChecked ? 1 : 0;
+    // Compared as drawn, so that a colour given by a system index renews
+    // only when the system's colour changed.
+    const COLORREF clr = pEntity->GetTextColor().GetColor();
+    const COLORREF clrHeld = tree.GetItemTextColor(h);
+    const int nHeld = tree.GetItemCheck(h);
+    if (tree.GetItemText(h) == text && nHeld == nCheck &&
+        (clrHeld == CLR_NONE ? 0 : clrHeld) == clr)
+      continue;
+    tree.SetItemText(h, text);
+    if (nHeld >= 0) tree.SetItemCheck(h, nCheck);
+    tree.SetItemTextColor(h, clr);
+    bRenewed = true;
+  }
+  if (bRenewed) tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  return bRenewed;
+}
+
 HTREEITEM ZELMoveApptItem(CZELScheduleTree& tree, HTREEITEM hDrag, HTREEITEM hTarget) {
   if (!hDrag || !hTarget) return nullptr;
   CZELScheduleAppt* pAppt = tree.GetItemAppt(hDrag);

@@ -25,6 +25,12 @@ void ZELRefreshTreeAppts(CZELScheduleTree& tree,
                          const CArray<CZELScheduleItem*, CZELScheduleItem*>& items,
                          CZELDataDateTime from, CZELDataDateTime to);
 
+// Brings the text, check state (only of items with a check box) and text
+// colour of every entity's item up to date; redraws the tree at once when
+// an item was renewed, which it answers.
+bool ZELRefreshTreeEntities(CZELScheduleTree& tree,
+                            const CArray<CZELScheduleItem*, CZELScheduleItem*>& items);
+
 // Moves the appointment of hDrag under the entity of hTarget, in the tree
 // and in the model: nothing unless both carry them and the appointment's
 // entity is another. An appointment without an entity came from the

@@ -106,6 +106,29 @@ TEST_F(TreeItemsTest, EachEntityListsExactlyTheShownDaysAppointmentsSortedByText
   EXPECT_EQ(Children(m_e1.m_hTreeItem), (Texts{L"Brunch"}));
 }
 
+TEST_F(TreeItemsTest, EntityItemsTakeTheirEntitysTextCheckAndColour) {
+  m_tree.SetItemCheck(m_e1.m_hTreeItem, 1);
+  m_e1.m_strText = L"Room 1\r\nfirst floor";
+  m_e1.m_bChecked = false;
+  m_e1.m_clrText.Parse(L"RGB{10, 20, 30}");
+  m_e2.m_strText = L"E2";  // no check box: none is made
+  EXPECT_TRUE(ZELRefreshTreeEntities(m_tree, m_items));
+  EXPECT_EQ(m_tree.GetItemText(m_e1.m_hTreeItem), CString(L"Room 1"));
+  EXPECT_EQ(m_tree.GetItemCheck(m_e1.m_hTreeItem), 0);
+  EXPECT_EQ(m_tree.GetItemTextColor(m_e1.m_hTreeItem), RGB(10, 20, 30));
+  EXPECT_EQ(m_tree.GetItemCheck(m_e2.m_hTreeItem), -1);
+  EXPECT_EQ(m_tree.GetItemTextColor(m_e2.m_hTreeItem), ::GetSysColor(COLOR_BTNTEXT));
+
+  // An item without a box never matches a checked flag, so it is renewed
+  // each time; once every item matches, nothing is.
+  EXPECT_TRUE(ZELRefreshTreeEntities(m_tree, m_items));
+  m_tree.SetItemCheck(m_e2.m_hTreeItem, 1);  // m_bChecked is TRUE
+  EXPECT_FALSE(ZELRefreshTreeEntities(m_tree, m_items));
+  m_e1.m_bChecked = true;
+  EXPECT_TRUE(ZELRefreshTreeEntities(m_tree, m_items));
+  EXPECT_EQ(m_tree.GetItemCheck(m_e1.m_hTreeItem), 1);
+}
+
 TEST_F(TreeItemsTest, AMoveGoesToAnotherEntityOnlyAndTakesTheModelAlong) {
   CZELScheduleAppt* pAppt = Appt(&m_e1, L"Plan", 2, 9, 10);
   Show(2);
