@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Schedule's own pictures into schedule/: the blend scratch
 bitmap (102_blend.bmp, 8 x 9, 4 bits per pixel: its pixels are overwritten
-before every use, so they only need to exist), the padlock of locked
+before every use, so they only need to exist), the tree's two check-box
+frames (101_checkbox.bmp, 22 x 11: unchecked, checked), the tree's three
+item images on magenta (104_tree.bmp, 48 x 15: group, entity, appointment),
+the padlock of locked
 appointments (13202_lock.png, 32 x 38) and the diagonal COPY banner of an
 appointment dragged as a copy (13201_copy.png, 64 x 64), all drawn by rule.
 The outputs are kept in the tree; --check compares them with what the
@@ -18,6 +21,57 @@ import pngfile  # noqa: E402
 def blend_bitmap():
     palette = [(0, 0, 0), (255, 255, 255)]
     return bmpfile.encode4([[(x + y) % 2 for x in range(8)] for y in range(9)], palette)
+
+
+def check_boxes():
+    """Two 11 x 11 boxes side by side: a dark frame on white, the second
+    with a check mark."""
+    frame, fill, mark = (64, 64, 64), (255, 255, 255), (20, 90, 20)
+    ticks = {(2, 5), (3, 6), (4, 7), (5, 6), (6, 5), (7, 4), (8, 3),
+             (2, 6), (3, 7), (4, 8), (5, 7), (6, 6), (7, 5), (8, 4)}
+
+    def pixel(x, y):
+        u = x % 11
+        if u in (0, 10) or y in (0, 10):
+            return frame
+        if x >= 11 and (u, y) in ticks:
+            return mark
+        return fill
+    return bmpfile.encode([[pixel(x, y) for x in range(22)] for y in range(11)])
+
+
+def tree_images():
+    """Three 16 x 15 cells on magenta: a folder (group), a person (entity)
+    and a page with lines (appointment)."""
+    magenta = (255, 0, 255)
+    folder, folder_dark = (236, 196, 80), (150, 110, 20)
+    skin, shirt, outline = (240, 200, 160), (60, 110, 190), (40, 40, 60)
+    page, line = (255, 255, 255), (90, 120, 170)
+
+    def group(x, y):
+        if 2 <= y <= 3 and 1 <= x <= 6:
+            return folder_dark
+        if 4 <= y <= 12 and 1 <= x <= 14:
+            return folder_dark if y in (4, 12) or x in (1, 14) else folder
+        return magenta
+
+    def entity(x, y):
+        if (x - 7.5) ** 2 + (y - 4) ** 2 <= 7:
+            return outline if (x - 7.5) ** 2 + (y - 4) ** 2 > 4 else skin
+        if 8 <= y <= 13 and abs(x - 7.5) <= 1 + (y - 8):
+            return shirt
+        return magenta
+
+    def appointment(x, y):
+        if 3 <= x <= 12 and 1 <= y <= 13:
+            if x in (3, 12) or y in (1, 13):
+                return outline
+            if y in (4, 7, 10) and 5 <= x <= 10:
+                return line
+            return page
+        return magenta
+    cells = (group, entity, appointment)
+    return bmpfile.encode([[cells[x // 16](x % 16, y) for x in range(48)] for y in range(15)])
 
 
 def padlock():
@@ -95,7 +149,9 @@ def copy_banner():
 
 def outputs():
     return {
+        "101_checkbox.bmp": check_boxes(),
         "102_blend.bmp": blend_bitmap(),
+        "104_tree.bmp": tree_images(),
         "13202_lock.png": pngfile.encode(*padlock()),
         "13201_copy.png": pngfile.encode(*copy_banner()),
     }

@@ -118,6 +118,15 @@ inline constexpr UINT WM_DC_CONNECTION_LOST = 0x53A;
 // whole process (tests ask it after a control is destroyed).
 inline constexpr UINT WM_DC_PENDING_TEXTS = 0x53B;
 
+// --- Posted to a Schedule control's window by its listening worker ---
+// lParam: a heap CZELScheduleMsg that the handler (or the window's
+// destruction) deletes.
+inline constexpr UINT WM_SCHEDULEMSG = WM_USER + 0x191;
+// The worker found the listening line broken (wParam what the window does
+// about it, lParam the line's generation, so that a late notice about an
+// older line is ignored).
+inline constexpr UINT WM_SCHEDULE_LINE = WM_USER + 0x192;
+
 // Whether the message is one of this table's: the library's own private
 // messages, whose parameters may point into the sender's objects or stack
 // and so mean nothing to a window that receives them posted.
@@ -137,7 +146,7 @@ constexpr bool ZelIsLibraryMessage(UINT message) {
       ZEL_WM_EDITTABLECELLPOPUPHIDDEN, ZEL_WM_EDITTABLEFIREEVENT, ZEL_WM_EDITTABLETAKEFOCUS,
       WM_DC_MESSAGE,            WM_DC_DISCONNECT,        WM_DC_ENGINE_RESPONSE,
       WM_DC_ENGINE_ERROR,       WM_DC_ENGINE_STATUS,     WM_DC_CONNECTION_LOST,
-      WM_DC_PENDING_TEXTS,
+      WM_DC_PENDING_TEXTS,      WM_SCHEDULEMSG,          WM_SCHEDULE_LINE,
   };
   for (UINT m : kMessages)
     if (m == message) return true;
