@@ -71,8 +71,6 @@ std::vector<Event> Events(const HostedControl& c) {
   return out;
 }
 
-std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-
 // The bytes of a sync DATA message carrying a DirectConnect record.
 Bytes SyncData(const Bytes& record) {
   Bytes out = {3, static_cast<BYTE>(record.size() & 0xFF), static_cast<BYTE>(record.size() >> 8)};
@@ -110,7 +108,9 @@ class DirectConnectTest : public zel::testing::RegisteredControlTest {
 
   HostedControl* Add(int n) {
     HostedControl* c = AddControl(kProgId, RECT{10, 10 + 50 * n, 250, 50 + 50 * n});
-    if (c) EXPECT_EQ(c->RecordEvents(), S_OK);
+    if (c) {
+      EXPECT_EQ(c->RecordEvents(), S_OK);
+    }
     return c;
   }
 
@@ -194,7 +194,9 @@ TEST_F(DirectConnectTest, RegistrationAndTypeLibraryRows) {
     for (UINT i = 0; i < row.members; ++i) {
       FUNCDESC* f = nullptr;
       ASSERT_EQ(info->GetFuncDesc(i, &f), S_OK);
-      if (f->memid == memberId) EXPECT_EQ(f->elemdescFunc.tdesc.vt, row.result);
+      if (f->memid == memberId) {
+        EXPECT_EQ(f->elemdescFunc.tdesc.vt, row.result);
+      }
       info->ReleaseFuncDesc(f);
     }
     info->Release();
@@ -495,7 +497,9 @@ TEST_F(DirectConnectTest, RefusedAndDroppingServersLeaveTheWindowFree) {
     EXPECT_LT(::GetTickCount64() - start, 2500u);
     EXPECT_GT(PanelPixels(m_control, kDarkRed), 0);
     EXPECT_TRUE(Events(*m_control).empty());
-    if (options.fault.fault == Fault::kAcceptClose) EXPECT_GE(sync.Accepted(), 2u);  // retried
+    if (options.fault.fault == Fault::kAcceptClose) {
+      EXPECT_GE(sync.Accepted(), 2u);  // retried
+    }
     Set(L"Server", L"");
   }
 }

@@ -290,7 +290,7 @@ TEST_F(EditWindows, CharactersTabAndEnter) {
 
 TEST_F(EditWindows, EmptyLastLineEndsAMultilineEditOnlyWithTheFlag) {
   for (bool flag : {true, false}) {
-    CETEdit& e = Show(3, L"", flag ? CEditMgr::kEndOnEmptyLine : 0, 60);
+    CETEdit& e = Show(3, L"", flag ? UINT{CEditMgr::kEndOnEmptyLine} : 0u, 60);
     for (WCHAR ch : {L'a', L'\r', L'\r'}) Char(e, ch);
     if (flag) {
       EXPECT_EQ(S(TextOf(e)), L"a");
