@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -87,9 +88,7 @@ unsigned long long Bits(const Int& v) {  // bit length of |v|; 0 for 0
   const auto& b = v.backend();
   const limb_type top = b.limbs()[b.size() - 1];
   if (b.size() == 1 && top == 0) return 0;
-  unsigned topBits = 0;
-  for (limb_type t = top; t; t >>= 1) ++topBits;
-  return static_cast<unsigned long long>(b.size() - 1) * kLimbBits + topBits;
+  return static_cast<unsigned long long>(b.size() - 1) * kLimbBits + std::bit_width(top);
 }
 
 unsigned long long Small(const Int& v) {  // |v|, when it fits 64 bits
@@ -356,9 +355,13 @@ double Number::ToDouble() const {
     digits = Small(Int(abs(m_mantissa) / Pow10(drop)));
     exponent += drop;
   }
-  const long long lead = exponent + SmallDigits(digits);  // the leading digit's place
-  if (lead > 310) return sign * HUGE_VAL;
-  if (lead < -330) return 0.0;
+  // The leading digit's place is exponent + 1 to exponent + 20: only far
+  // out may it leave the doubles' range (a sort asks this of every key).
+  if (exponent > 290 || exponent < -310) {
+    const long long lead = exponent + SmallDigits(digits);
+    if (lead > 310) return sign * HUGE_VAL;
+    if (lead < -330) return 0.0;
+  }
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

@@ -1,9 +1,10 @@
 // Storage of the report's many small objects. Each allocator counts its live
-// objects (interlocked, so any thread could share it). The row and default
-// allocators take one general-heap block per object; the data allocator,
-// whose records, items and item arrays come by the hundred thousand, takes
-// its storage in blocks (XTPReportBlockPool.h). The private-heap and batch
-// strategies are not built: their switches stay off.
+// objects (interlocked, so any thread could share it). The default allocator
+// takes one general-heap block per object; the data allocator (records,
+// items and item arrays) and the row allocator (a row per record and group,
+// all rebuilt by every populate) take their storage in blocks
+// (XTPReportBlockPool.h), each from a pool of its own. The private-heap and
+// batch strategies are not built: their switches stay off.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,7 @@
 struct CXTPReportRowAllocatorData {
   static inline volatile LONG m_nLiveCount = 0;
   static constexpr BOOL m_bUsePrivateHeap = FALSE;
+  static inline CXTPReportBlockPool m_pool;
 };
 struct CXTPReportAllocatorDefaultData {
   static inline volatile LONG m_nLiveCount = 0;
@@ -129,7 +131,8 @@ class CXTPHeapObjectT : public TBase {
 };
 
 // Batch variants of the rows: the batch switch is off, so their storage
-// comes from the row allocator as for any other row.
+// comes from the row allocator as for any other row (sized, as its blocks
+// need).
 struct CXTPReportRow_BatchData {
   static constexpr BOOL m_bBatchEnabled = FALSE;
 };
@@ -141,7 +144,7 @@ template <class TAllocator, class TBatchData>
 class CXTPBatchAllocManagerT {
  public:
   static void* Alloc(size_t nSize) { return TAllocator::Alloc(nSize); }
-  static void Free(void* p) { TAllocator::Free(p); }
+  static void Free(void* p, size_t nSize) { TAllocator::Free(p, nSize); }
   static BOOL IsBatchEnabled() { return TBatchData::m_bBatchEnabled; }
 };
 
@@ -152,7 +155,7 @@ class CXTPBatchAllocObjT : public TObject {
   using Manager = CXTPBatchAllocManagerT<TAllocator, TBatchData>;
 
   static void* operator new(size_t nSize) { return Manager::Alloc(nSize); }
-  static void operator delete(void* p) { Manager::Free(p); }
+  static void operator delete(void* p, size_t nSize) { Manager::Free(p, nSize); }
   static void* operator new(size_t, void* pWhere) noexcept { return pWhere; }
   static void operator delete(void*, void*) noexcept {}
 };

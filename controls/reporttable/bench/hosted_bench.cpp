@@ -248,35 +248,36 @@ int main(int argc, char** argv) {
     Ratio("TopRow + paint / list view scroll + paint", tTable, tList, 1);
   }
 
-  // SortOrder on the Number column.
+  // SortOrder on the Number column. At 10 000 rows the best of seven, both
+  // in turns, so that a busy machine slows both alike; between the runs
+  // the rows go back to their first order, untimed.
   if (part.empty() || part == "sort") {
-    double tSort[2] = {1e9, 1e9};
-    const int sizes[2] = {10000, 100000};
     const std::wstring byAmount = L"2" + g_VM + L"A";
-    for (int s = 0; s < 2; s++) {
-      table.pControl->SetProperty(L"LIST", Rows(sizes[s]));
-      for (int run = 0; run < 3; run++) {
-        table.pControl->SetProperty(L"SortOrder", L"");
-        const double t0 = Now();
-        table.pControl->SetProperty(L"SortOrder", byAmount);
-        tSort[s] = std::min(tSort[s], Now() - t0);
-      }
-    }
+    auto sortTable = [&] {
+      table.pControl->SetProperty(L"SortOrder", L"");
+      const double t0 = Now();
+      table.pControl->SetProperty(L"SortOrder", byAmount);
+      return Now() - t0;
+    };
+    constexpr int kSortRows = 10000;
+    table.pControl->SetProperty(L"LIST", Rows(kSortRows));
     std::vector<double> amounts;
-    for (int r = 0; r < sizes[0]; r++) amounts.push_back(Amount(r));
+    for (int r = 0; r < kSortRows; r++) amounts.push_back(Amount(r));
     g_pAmounts = &amounts;
-    // One fill (it is slow); between the runs the rows go back to their
-    // first order, untimed.
-    double tList = 1e9;
-    ListView list(hParent, sizes[0], false);
-    for (int run = 0; run < 3; run++) {
+    double tSort = 1e9, tList = 1e9;
+    ListView list(hParent, kSortRows, false);  // one fill: it is slow
+    for (int run = 0; run < 7; run++) {
+      tSort = std::min(tSort, sortTable());
       const double t0 = Now();
       ::SendMessageW(list.hwnd, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareAmounts));
       tList = std::min(tList, Now() - t0);
       ::SendMessageW(list.hwnd, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareIndexes));
     }
-    printf("SortOrder on the Number column (100 000 rows: %.1f ms):\n", tSort[1] * 1e3);
-    Ratio("SortOrder / list view numeric sort, 10 000 rows", tSort[0], tList, 1);
+    table.pControl->SetProperty(L"LIST", Rows(100000));
+    double tLarge = 1e9;
+    for (int run = 0; run < 3; run++) tLarge = std::min(tLarge, sortTable());
+    printf("SortOrder on the Number column (100 000 rows: %.1f ms):\n", tLarge * 1e3);
+    Ratio("SortOrder / list view numeric sort, 10 000 rows", tSort, tList, 1);
   }
   ::DestroyWindow(hParent);
   printf("%s\n", g_failures ? "FAILED" : "passed");

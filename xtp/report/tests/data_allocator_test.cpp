@@ -2,7 +2,8 @@
 // given back when a size's last slot goes, objects freed to the size of
 // their own class; and a report's records under it, after insert, remove,
 // sort and group, against a plain model of the same rows, with nothing
-// left behind when the records go.
+// left behind when the records go. The rows, from the row allocator's
+// blocks, likewise through populate, sort, group, expand and RemoveAll.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -23,6 +24,7 @@
 namespace {
 
 CXTPReportBlockPool& DataPool() { return CXTPReportDataAllocatorData::m_pool; }
+CXTPReportBlockPool& RowPool() { return CXTPReportRowAllocatorData::m_pool; }
 
 TEST(ReportBlockPool, SlotsOfEverySizeLieApartAndKeepWhatIsWritten) {
   auto pool = std::make_unique<CXTPReportBlockPool>();
@@ -222,6 +224,129 @@ TEST(ReportDataAllocator, RecordsMatchAPlainModelThroughEveryOperation) {
   }
   EXPECT_EQ(nLive, CXTPReportDataAllocator::GetLiveCount());
   EXPECT_EQ(nSlots, DataPool().GetSlotCount());
+}
+
+// The rows shown, each as "group caption" or name/region, with the group
+// rows' expanded state.
+std::vector<std::wstring> ShownRows(ReportFixture& f) {
+  std::vector<std::wstring> shown;
+  for (int i = 0; i < f.Rows()->GetCount(); i++) {
+    CXTPReportRow* pRow = f.Rows()->GetAt(i);
+    EXPECT_EQ(i, pRow->GetIndex());
+    EXPECT_TRUE(pRow->IsVisible());
+    if (pRow->IsGroupRow()) {
+      shown.push_back(std::wstring(pRow->IsExpanded() ? L"+" : L"-") +
+                      static_cast<LPCWSTR>(static_cast<CXTPReportGroupRow*>(pRow)->GetCaption()));
+      continue;
+    }
+    CXTPReportRecord* pRecord = pRow->GetRecord();
+    shown.push_back(std::wstring(static_cast<LPCWSTR>(pRecord->GetItem(0)->GetCaption(nullptr))) + L"/" +
+                    static_cast<LPCWSTR>(pRecord->GetItem(2)->GetCaption(nullptr)));
+  }
+  return shown;
+}
+
+// The model's rows as the report must show them grouped by region, with
+// the regions in `collapsed` closed.
+std::vector<std::wstring> ModelGrouped(const std::vector<PlainRow>& rows, const std::set<std::wstring>& collapsed) {
+  std::vector<std::wstring> shown;
+  std::wstring region;
+  bool bFirst = true;
+  for (const std::wstring& entry : ModelOrder(rows, true)) {
+    const std::wstring rowRegion = entry.substr(entry.find(L'/') + 1);
+    if (bFirst || rowRegion != region) {
+      region = rowRegion;
+      bFirst = false;
+      shown.push_back((collapsed.count(region) ? L"-" : L"+") + (L"Region: " + region));
+    }
+    if (!collapsed.count(region)) shown.push_back(entry);
+  }
+  return shown;
+}
+
+TEST(ReportRowAllocator, RowsMatchAPlainModelThroughEveryOperation) {
+  const LONG nLive = CXTPReportRowAllocator::GetLiveCount();
+  const size_t nSlots = RowPool().GetSlotCount();
+  {
+    ReportFixture f;
+    const wchar_t* regions[] = {L"North", L"East", L"West", L"South"};
+    std::vector<PlainRow> model;
+    unsigned nSeed = 29;
+    for (int n = 0; n < 2500; n++) {
+      nSeed = nSeed * 1103515245u + 12345u;
+      PlainRow row{L"r" + std::to_wstring(n), regions[(nSeed >> 8) % 4],
+                   static_cast<double>((nSeed >> 4) % 100000) + n / 10000.0};
+      f.Add(row.name.c_str(), row.amount, row.region.c_str());
+      model.push_back(row);
+    }
+    auto plain = [&] {
+      std::vector<std::wstring> names;
+      for (const PlainRow& r : model) names.push_back(r.name + L"/" + r.region);
+      return names;
+    };
+    // One row per record and per group, nothing more; each populate
+    // replaces them all.
+    auto expectRows = [&](int nRows, const char* step) {
+      EXPECT_EQ(nLive + nRows, CXTPReportRowAllocator::GetLiveCount()) << step;
+      EXPECT_EQ(nSlots + nRows, RowPool().GetSlotCount()) << step;
+    };
+    f.report.Populate();
+    EXPECT_EQ(plain(), ShownRows(f)) << "unsorted";
+    expectRows(2500, "unsorted");
+    for (int round = 0; round < 3; round++) {
+      f.report.GetColumns()->GetSortOrder()->Clear();
+      f.report.Populate();
+      f.report.GetColumns()->GetSortOrder()->Add(f.pAmount);
+      f.report.Populate();
+      EXPECT_EQ(ModelOrder(model, false), ShownOrder(f)) << "sorted, round " << round;
+      expectRows(2500, "sorted");
+    }
+
+    f.report.GetColumns()->GetGroupsOrder()->Add(f.pRegion);
+    f.report.Populate();
+    EXPECT_EQ(ModelGrouped(model, {}), ShownRows(f)) << "grouped";
+    expectRows(2504, "grouped");
+
+    // Closing and opening groups moves rows in and out of the shown list,
+    // and makes and frees none.
+    std::set<std::wstring> collapsed;
+    for (const wchar_t* region : {L"East", L"South", L"East", L"North"}) {
+      for (int i = 0; i < f.Rows()->GetCount(); i++) {
+        CXTPReportRow* pRow = f.Rows()->GetAt(i);
+        if (!pRow->IsGroupRow() ||
+            static_cast<LPCWSTR>(static_cast<CXTPReportGroupRow*>(pRow)->GetCaption()) != L"Region: " + std::wstring(region))
+          continue;
+        pRow->SetExpanded(!pRow->IsExpanded());
+        break;
+      }
+      if (!collapsed.erase(region)) collapsed.insert(region);
+      EXPECT_EQ(ModelGrouped(model, collapsed), ShownRows(f));
+      expectRows(2504, "collapsed");
+    }
+    f.report.CollapseAll();
+    f.report.ExpandAll();
+    EXPECT_EQ(ModelGrouped(model, {}), ShownRows(f)) << "expanded all";
+    expectRows(2504, "expanded all");
+
+    f.report.GetColumns()->GetGroupsOrder()->Clear();
+    f.report.Populate();
+    EXPECT_EQ(ModelOrder(model, false), ShownOrder(f)) << "ungrouped";
+    expectRows(2500, "ungrouped");
+
+    // All records go: their rows with them, and the next ones take their
+    // places.
+    f.report.GetRecords()->RemoveAll();
+    f.report.Populate();
+    EXPECT_EQ(0, f.Rows()->GetCount());
+    expectRows(0, "removed all");
+    model.resize(40);
+    for (const PlainRow& row : model) f.Add(row.name.c_str(), row.amount, row.region.c_str());
+    f.report.Populate();
+    EXPECT_EQ(ModelOrder(model, false), ShownOrder(f)) << "refilled";
+    expectRows(40, "refilled");
+  }
+  EXPECT_EQ(nLive, CXTPReportRowAllocator::GetLiveCount());
+  EXPECT_EQ(nSlots, RowPool().GetSlotCount());
 }
 
 }  // namespace
