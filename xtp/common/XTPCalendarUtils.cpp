@@ -73,7 +73,10 @@ BOOL CXTPCalendarUtils::FindDayOfWeekInMonth(COleDateTime& dt, int nWhich, int n
   if (!SetMonthDay(d, bLast ? 31 : 1)) return FALSE;
   int nCount = bLast ? 4 : 0;
   const COleDateTimeSpan spStep(bLast ? -1.0 : 1.0);
-  for (int i = 0; i < 31 && d.GetStatus() == COleDateTime::valid; ++i) {
+  // Within the month: a count past its days (a "which" above 5, or many
+  // days of a mask) finds nothing rather than a day of the next month.
+  const int nMonth = d.GetMonth();
+  for (int i = 0; i < 31 && d.GetStatus() == COleDateTime::valid && d.GetMonth() == nMonth; ++i) {
     const int nWeekDay = d.GetDayOfWeek();
     if (nWeekDay >= 1 && (nWeekDayMask & (1 << (nWeekDay - 1)))) {
       if (++nCount == nWhich) {

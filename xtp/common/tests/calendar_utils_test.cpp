@@ -86,6 +86,20 @@ TEST(CalendarUtils, FindDayOfWeekInMonth) {
   COleDateTime dt = Day(2021, 3, 17);
   EXPECT_FALSE(CXTPCalendarUtils::FindDayOfWeekInMonth(dt, 1, 0));
   EXPECT_EQ(Text(dt), "2021-03-17 00:00:00");
+  // Counts the month cannot hold find nothing: no day of the next month.
+  const struct {
+    int month, which, mask;
+  } beyond[] = {
+      {2, 29, 0x7F},  // the 29th day of February 2023
+      {3, 6, 1 << 0},  // a sixth Sunday
+      {4, 21, 0x3E},  // the 21st weekday of April 2023 (it has 20)
+  };
+  for (const auto& c : beyond) {
+    COleDateTime d = Day(2023, c.month, 10);
+    EXPECT_FALSE(CXTPCalendarUtils::FindDayOfWeekInMonth(d, c.which, c.mask)) << c.month << " " << c.which;
+    EXPECT_EQ(d.GetMonth(), c.month);
+    EXPECT_EQ(d.GetDay(), 10);
+  }
 }
 
 TEST(CalendarUtils, WeekOfYearAndWeekStart) {
