@@ -235,6 +235,8 @@ class CZELSchedule : public CZELBorder<CWnd> {
   void InitMembers();
   // Sends the record to the parent; the parent's answer is not used.
   void Send(NMHDR& hdr, UINT nCode);
+  // An appointment's or time block's click notice (with the point or not).
+  void SendItemClick(UINT nCode, const CString& strId, LPCWSTR lpszButton, BOOL bPoint);
   // Clears the Cancel flag, sends, and answers whether it stayed clear.
   BOOL Query(NMHDR& hdr, UINT nCode);
   // The message position in the control's client coordinates, as "x,y".

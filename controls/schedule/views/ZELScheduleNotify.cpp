@@ -61,25 +61,24 @@ BOOL CZELSchedule::Query(NMHDR& hdr, UINT nCode) {
   return !(m_pCancel && *m_pCancel);
 }
 
-void CZELSchedule::NotifyApptClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButton) {
-  if (!pAppt) return;
+// The click notices of appointments and time blocks; a double click's
+// carries no point.
+void CZELSchedule::SendItemClick(UINT nCode, const CString& strId, LPCWSTR lpszButton, BOOL bPoint) {
   NMSCHEDULECLICK nm{};
-  nm.strId = pAppt->GetID();
+  nm.strId = strId;
   nm.strButton = lpszButton;
-  nm.strPoint = ClientPointText();
+  if (bPoint) nm.strPoint = ClientPointText();
   nm.bShift = KeyDown(VK_SHIFT);
   nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_APPTCLICK);
+  Send(nm.hdr, nCode);
+}
+
+void CZELSchedule::NotifyApptClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButton) {
+  if (pAppt) SendItemClick(SCHN_APPTCLICK, pAppt->GetID(), lpszButton, TRUE);
 }
 
 void CZELSchedule::NotifyApptDblClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButton) {
-  if (!pAppt) return;
-  NMSCHEDULECLICK nm{};
-  nm.strId = pAppt->GetID();
-  nm.strButton = lpszButton;
-  nm.bShift = KeyDown(VK_SHIFT);
-  nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_APPTDBLCLICK);
+  if (pAppt) SendItemClick(SCHN_APPTDBLCLICK, pAppt->GetID(), lpszButton, FALSE);
 }
 
 void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
@@ -228,24 +227,11 @@ void CZELSchedule::NotifyApptHover(CZELScheduleAppt* pAppt) {
 }
 
 void CZELSchedule::NotifyTimeBlockClick(CZELScheduleNewTimeBlock* pBlock, LPCWSTR lpszButton) {
-  if (!pBlock) return;
-  NMSCHEDULECLICK nm{};
-  nm.strId = pBlock->GetID();
-  nm.strButton = lpszButton;
-  nm.strPoint = ClientPointText();
-  nm.bShift = KeyDown(VK_SHIFT);
-  nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_TIMEBLOCKCLICK);
+  if (pBlock) SendItemClick(SCHN_TIMEBLOCKCLICK, pBlock->GetID(), lpszButton, TRUE);
 }
 
 void CZELSchedule::NotifyTimeBlockDblClick(CZELScheduleNewTimeBlock* pBlock, LPCWSTR lpszButton) {
-  if (!pBlock) return;
-  NMSCHEDULECLICK nm{};
-  nm.strId = pBlock->GetID();
-  nm.strButton = lpszButton;
-  nm.bShift = KeyDown(VK_SHIFT);
-  nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_TIMEBLOCKDBLCLICK);
+  if (pBlock) SendItemClick(SCHN_TIMEBLOCKDBLCLICK, pBlock->GetID(), lpszButton, FALSE);
 }
 
 void CZELSchedule::NotifyTimeBlockHover(CZELScheduleNewTimeBlock* pBlock) {
