@@ -1,10 +1,10 @@
 #include "controls/directconnect/ZELDirectConnectServerSend.h"
 
 #include "controls/directconnect/ZELDirectConnectCtrl.h"
-#include "core/helpers/ZELLog.h"
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
+#include "core/net/ZELSyncServerValidate.h"
 #include "server/ZELFactories.h"
 #include "mfc/ole/Members.h"
 
@@ -65,36 +65,8 @@ void CZELDirectConnectServerSend::Broadcast(LPCTSTR lpszServer, UINT nPort, LPCT
 UINT CZELDirectConnectServerSend::Validate(LPCTSTR lpszServer, UINT nPort) {
   BOOL bValid = FALSE;
   try {
-    // Without a log (a read-only folder) the check works the same.
-    CZELLog log;
-    log.OpenQuiet(L"ZELDirectConnectValidate.log");
-    log.Write(L"ZELDirectConnectValidate Log\t1.0.0\n");
-    log.Write(L"<-- START -->");
-    log.Write(L"Creating and Connecting to Server");
-    CCallLine line(lpszServer, nPort);
-    if (!line.m_bConnected) {
-      log.Write(L"Failed to connect to server");
-    } else {
-      log.Write(L"Connection Successful");
-      log.Write(L"Sending Validate Message");
-      line.Send(SYNC_VALIDATE);
-      log.Write(L"Message Sent");
-      log.Write(L"Checking for Server Response");
-      CZELSyncServerMsg reply;
-      {
-        // The answer comes within the message time-out or not at all.
-        CZELSocket::CMessageRead read(&line.m_sock, ZELGetNetTimeouts().dwMessageRestMs);
-        if (!reply.Receive(&line.m_sock)) reply.m_strText.Empty();
-      }
-      bValid = reply.m_nType == SYNC_RESPONSE && reply.GetText() == ZEL_SYNC_SERVER_IDENTITY;
-      log.Write(bValid ? L"Server Response: Valid" : L"Server Response: Invalid");
-      log.Write(L"Sending Close Message");
-      line.Send(SYNC_CLOSE);
-      log.Write(L"Message Sent");
-      log.Write(L"Shutting Down Connection");
-      line.m_sock.Close();
-    }
-    log.Write(L"<-- END -->");
+    const CZELSocket::CWinsockUser user;
+    bValid = ZELValidateSyncServer(lpszServer, nPort, CP_THREAD_ACP, L"ZELDirectConnectValidate");
   } catch (CException* e) {
     e->Delete();
   } catch (...) {

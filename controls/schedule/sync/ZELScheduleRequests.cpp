@@ -2,9 +2,9 @@
 
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "core/helpers/StringArgs.h"
-#include "core/helpers/ZELLog.h"
 #include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
+#include "core/net/ZELSyncServerValidate.h"
 #include "server/ZELDelimiters.h"
 
 namespace {
@@ -102,41 +102,7 @@ void CZELScheduleRequests::SendUpdateApptFlag(LPCWSTR lpszUserId, LPCWSTR lpszSe
 }
 
 BOOL CZELScheduleRequests::ValidateServer(LPCWSTR lpszServer, UINT nPort) {
-  CZELLog log;
-  log.OpenQuiet(L"ZELScheduleValidate.log");
-  log.Write(L"ZELScheduleValidate Log\t1.0.0\n");
-  log.Write(L"<-- START -->");
-  log.Write(L"Creating and Connecting to Server");
-  BOOL bValid = FALSE;
-  {
-    CRequestLine line(lpszServer, nPort);
-    if (!line.m_bConnected) {
-      log.Write(L"Failed to connect to server");
-    } else {
-      log.Write(L"Connection Successful");
-      log.Write(L"Sending Validate Message");
-      line.Send(SYNC_VALIDATE);
-      log.Write(L"Message Sent");
-      log.Write(L"Checking for Server Response");
-      CZELSyncServerMsg reply;
-      BOOL bReceived = FALSE;
-      {
-        // The answer comes within the message time-out or not at all.
-        CZELSocket::CMessageRead read(&line.m_sock, ZELGetNetTimeouts().dwMessageRestMs);
-        bReceived = reply.Receive(&line.m_sock);
-      }
-      // The same comparison as every other check of the sync server.
-      bValid = bReceived && reply.m_nType == SYNC_RESPONSE && reply.GetText() == ZEL_SYNC_SERVER_IDENTITY;
-      log.Write(bValid ? L"Server Response: Valid" : L"Server Response: Invalid");
-      log.Write(L"Sending Close Message");
-      line.Send(SYNC_CLOSE);
-      log.Write(L"Message Sent");
-      log.Write(L"Shutting Down Connection");
-      line.m_sock.Close();
-    }
-  }
-  log.Write(L"<-- END -->");
-  return bValid;
+  return ZELValidateSyncServer(lpszServer, nPort, CP_ACP, L"ZELScheduleValidate");
 }
 
 void CZELScheduleRequests::SendQuit(LPCWSTR lpszServer, UINT nPort) {
