@@ -129,6 +129,15 @@ void CXTPReportRecords::SetVirtualMode(CXTPReportRecord* pVirtualRecord, int nCo
 }
 
 CXTPReportRecord* CXTPReportRecords::Add(CXTPReportRecord* pRecord) {
+  // The array's own step stops at 1024 elements, so a large collection
+  // would move its whole array every 1024 records: past that it grows by
+  // half its size. An empty one starts from the array's own step again.
+  constexpr INT_PTR kHalfStepFrom = 4096;
+  const INT_PTR nSize = m_arrRecords.GetSize();
+  if (nSize >= kHalfStepFrom)
+    m_arrRecords.SetSize(nSize, nSize / 2);
+  else if (nSize == 0)
+    m_arrRecords.SetSize(0, 0);
   const int nIndex = static_cast<int>(m_arrRecords.Add(pRecord));
   if (!m_bArray && pRecord) {
     pRecord->m_nIndex = nIndex;

@@ -188,6 +188,77 @@ TEST_F(RecordsTest, ArrayListsNeitherOwnNorRenumber) {
   pList->InternalRelease();
 }
 
+// Collections of thousands of records grow in larger steps than small ones:
+// through adds, inserts and removals that cross between the two, and a
+// refill after emptying, the collection holds what a plain array holds,
+// each record once, and every record goes back at the end.
+TEST(RecordsGrowthTest, LargeCollectionsHoldWhatAPlainArrayHolds) {
+  const LONG nLiveBefore = CXTPReportDataAllocator::GetLiveCount();
+  enum Op { kAdd, kInsert, kRemoveAt, kRemove, kRemoveAll };
+  struct Step {
+    Op op;
+    int nIndex, nCount;
+  } steps[] = {
+      {kAdd, 0, 10000},      {kRemoveAt, 2000, 5000}, {kAdd, 0, 6000},   {kInsert, 100, 300},
+      {kRemove, 4100, 50},   {kInsert, 11000, 20},    {kRemoveAt, 0, 7000}, {kAdd, 0, 3000},
+      {kRemoveAll, 0, 0},    {kAdd, 0, 5000},         {kRemoveAt, 0, 5000}, {kAdd, 0, 4500},
+  };
+  auto* pRecords = new CXTPReportRecords();
+  // The test holds a reference of its own to every record it made.
+  std::vector<CXTPReportRecord*> made, model;
+  auto make = [&] {
+    CXTPReportRecord* pRecord = MakeRecord();
+    pRecord->InternalAddRef();
+    made.push_back(pRecord);
+    return pRecord;
+  };
+  for (const Step& s : steps) {
+    switch (s.op) {
+      case kAdd:
+        for (int i = 0; i < s.nCount; i++) model.push_back(pRecords->Add(make()));
+        break;
+      case kInsert:
+        for (int i = 0; i < s.nCount; i++) {
+          CXTPReportRecord* pRecord = make();
+          pRecords->InsertAt(s.nIndex + i, pRecord);
+          model.insert(model.begin() + (s.nIndex + i), pRecord);
+        }
+        break;
+      case kRemoveAt:
+        pRecords->RemoveAt(s.nIndex, s.nCount);
+        model.erase(model.begin() + s.nIndex, model.begin() + (s.nIndex + s.nCount));
+        break;
+      case kRemove:
+        for (int i = 0; i < s.nCount; i++) {
+          ASSERT_EQ(s.nIndex, pRecords->Remove(model[s.nIndex]));
+          model.erase(model.begin() + s.nIndex);
+        }
+        break;
+      case kRemoveAll:
+        pRecords->RemoveAll();
+        model.clear();
+        break;
+    }
+    pRecords->UpdateIndexes(0);
+    ASSERT_EQ(static_cast<int>(model.size()), pRecords->GetCount()) << "step " << (&s - steps);
+    for (int i = 0; i < pRecords->GetCount(); i++) {
+      ASSERT_EQ(model[i], pRecords->GetAt(i)) << "step " << (&s - steps) << ", record " << i;
+      ASSERT_EQ(i, model[i]->GetIndex());
+      ASSERT_EQ(pRecords, model[i]->GetRecords());
+    }
+    // Held by the collection and the test, or by the test alone.
+    size_t nHeld = 0;
+    for (CXTPReportRecord* pRecord : made) nHeld += pRecord->m_dwRef == 2 ? 1 : 0;
+    ASSERT_EQ(model.size(), nHeld) << "step " << (&s - steps);
+  }
+  pRecords->InternalRelease();
+  for (CXTPReportRecord* pRecord : made) {
+    ASSERT_EQ(1, pRecord->m_dwRef);
+    pRecord->InternalRelease();
+  }
+  EXPECT_EQ(nLiveBefore, CXTPReportDataAllocator::GetLiveCount());
+}
+
 TEST(RecordsCompareTest, CaseSensitivity) {
   CXTPReportRecords records;
   EXPECT_NE(0, records.CompareStrings(L"abc", L"ABC"));
