@@ -12,9 +12,11 @@ constexpr size_t SlotOf(size_t nSize) {
 }  // namespace
 
 // Objects are made and freed on one thread as a rule, so the lock is almost
-// never contended: one exchange to take it, a plain store to leave it.
+// never contended: one exchange to take it, a release store to leave it
+// (what was written under the lock is seen by the next holder; no full
+// fence is needed for that).
 void CXTPReportBlockPool::Lock() noexcept {
-  for (int nSpins = 0; ::InterlockedExchange(&m_nLock, 1) != 0; nSpins++) {
+  for (int nSpins = 0; m_nLock.exchange(1, std::memory_order_acquire) != 0; nSpins++) {
     if (nSpins < 64)
       YieldProcessor();
     else
@@ -22,10 +24,7 @@ void CXTPReportBlockPool::Lock() noexcept {
   }
 }
 
-void CXTPReportBlockPool::Unlock() noexcept {
-  MemoryBarrier();
-  m_nLock = 0;
-}
+void CXTPReportBlockPool::Unlock() noexcept { m_nLock.store(0, std::memory_order_release); }
 
 void* CXTPReportBlockPool::Alloc(size_t nSize) noexcept {
   if (nSize > kMaxSlot) return ::operator new(nSize, std::nothrow);

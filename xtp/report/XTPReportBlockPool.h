@@ -10,6 +10,8 @@
 
 #include <stddef.h>
 
+#include <atomic>
+
 class CXTPReportBlockPool {
  public:
   static constexpr size_t kStep = 8;
@@ -59,5 +61,5 @@ class CXTPReportBlockPool {
   size_t m_nSpares = 0;
   size_t m_nBlocks = 0;
   size_t m_nSlots = 0;
-  volatile LONG m_nLock = 0;
+  std::atomic<LONG> m_nLock{0};
 };

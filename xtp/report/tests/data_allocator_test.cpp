@@ -89,6 +89,66 @@ TEST(ReportBlockPool, ASizesBlocksGoBackWithItsLastSlot) {
   EXPECT_EQ(0u, pool->GetBlockCount());
 }
 
+// Threads that share one pool never get the same slot twice: each keeps a
+// window of live slots of a few sizes stamped with its own mark, frees them
+// in a random order and checks each still holds its mark when it goes.
+struct PoolWork {
+  static constexpr int kRounds = 20000, kWindow = 64;
+  CXTPReportBlockPool* pPool;
+  unsigned char mark;
+  int nOverwritten;
+};
+
+DWORD WINAPI SharePool(LPVOID pv) {
+  PoolWork& w = *static_cast<PoolWork*>(pv);
+  const size_t sizes[] = {24, 40, 148, 160};
+  struct Live {
+    unsigned char* p;
+    size_t nSize;
+  } live[PoolWork::kWindow] = {};
+  unsigned nSeed = w.mark;
+  for (int i = 0; i < PoolWork::kRounds; i++) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    Live& slot = live[(nSeed >> 8) % PoolWork::kWindow];
+    if (slot.p) {
+      if (std::find_if(slot.p, slot.p + slot.nSize, [&](unsigned char c) { return c != w.mark; }) !=
+          slot.p + slot.nSize)
+        w.nOverwritten++;
+      w.pPool->Free(slot.p, slot.nSize);
+    }
+    slot.nSize = sizes[(nSeed >> 16) % 4];
+    slot.p = static_cast<unsigned char*>(w.pPool->Alloc(slot.nSize));
+    if (slot.p == nullptr) return 1;
+    std::fill_n(slot.p, slot.nSize, w.mark);
+  }
+  for (Live& slot : live)
+    if (slot.p) w.pPool->Free(slot.p, slot.nSize);
+  return 0;
+}
+
+TEST(ReportBlockPool, ThreadsSharingAPoolNeverShareASlot) {
+  auto pool = std::make_unique<CXTPReportBlockPool>();
+  constexpr int kThreads = 4;
+  PoolWork work[kThreads];
+  HANDLE threads[kThreads];
+  for (int t = 0; t < kThreads; t++) {
+    work[t] = {pool.get(), static_cast<unsigned char>(0x41 + t), 0};
+    threads[t] = ::CreateThread(nullptr, 0, SharePool, &work[t], 0, nullptr);
+    ASSERT_NE(nullptr, threads[t]);
+  }
+  ASSERT_EQ(WAIT_OBJECT_0, ::WaitForMultipleObjects(kThreads, threads, TRUE, 60000));
+  for (int t = 0; t < kThreads; t++) {
+    DWORD dwCode = 1;
+    ::GetExitCodeThread(threads[t], &dwCode);
+    ::CloseHandle(threads[t]);
+    EXPECT_EQ(0u, dwCode) << "thread " << t << " got no slot";
+    EXPECT_EQ(0, work[t].nOverwritten) << "thread " << t;
+  }
+  EXPECT_EQ(0u, pool->GetSlotCount());
+  pool->ReleaseIdle();
+  EXPECT_EQ(0u, pool->GetBlockCount());
+}
+
 class SmallItem : public CXTPReportRecordItemText {
  public:
   SmallItem() : CXTPReportRecordItemText(L"") {}
