@@ -1,5 +1,6 @@
 #include "xtp/report/XTPReportRecordItem.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -218,7 +219,11 @@ void CXTPReportRecordItem::ParseHyperlinks(CString& strText) {
   // Without tags and without links the (empty) collection need not exist:
   // most cells have none, and each would cost a heap block.
   if (m_pHyperlinks) m_pHyperlinks->RemoveAll();
-  if (strText.Find(L"[url") < 0) return;
+  // Most texts hold no bracket at all: one plain scan answers those, which
+  // every text item's construction asks.
+  const LPCWSTR pszText = strText;
+  const LPCWSTR pszEnd = pszText + strText.GetLength();
+  if (std::find(pszText, pszEnd, L'[') == pszEnd || strText.Find(L"[url") < 0) return;
   CXTPReportHyperlinks* pHyperlinks = GetHyperlinks();
   // The search goes on after each link's text: a tag inside a link's text
   // stays text, so no later cut can move text out from under a span.

@@ -275,9 +275,18 @@ TEST(HyperlinkParseTest, SpansAndRemainingText) {
       // A tag inside a link's text stays text: the span keeps its text.
       {L"[url][url[/url]][/url]", L"[url][/url]", {{0, 4}}},
       {L"[url=a]x [url=b]y[/url] z[/url]", L"x [url=b]y z[/url]", {{0, 10}}},
+      // Brackets that open no link, at either end.
+      {L"[", L"[", {}},
+      {L"[a] [ur", L"[a] [ur", {}},
+      {L"ends in [", L"ends in [", {}},
+      {L"", L"", {}},
   };
   for (const Case& c : cases) {
+    // Each text parsed after one with a link: the old links go either way.
     CXTPReportRecordItem item;
+    CString before(L"[url]old[/url]");
+    item.ParseHyperlinks(before);
+    ASSERT_EQ(1, item.GetHyperlinksCount());
     CString text(c.text);
     item.ParseHyperlinks(text);
     EXPECT_EQ(c.result, text) << c.text;
