@@ -245,7 +245,9 @@ ZEL_STRING_TEMPLATE
 void ZEL_STRING::SetLength(int nLength) {
   CStringData* pData = GetData();
   if (nLength < 0 || nLength > pData->nAllocLength) zel::mfc::detail::ThrowInvalidArg();
-  if (pData->nRefs < 0) return;  // the static empty buffer: only length 0 fits
+  // The static empty buffer: only length 0 fits (other static text is
+  // copied before any write reaches here).
+  if (pData->nRefs < 0) return;
   pData->nDataLength = nLength;
   m_pszData[nLength] = 0;
 }
@@ -258,7 +260,7 @@ int ZEL_STRING::SafeLength(PCXSTR psz) noexcept {
 ZEL_STRING_TEMPLATE
 void ZEL_STRING::Empty() {
   CStringData* pData = GetData();
-  if (pData->nRefs < 0) return;
+  if (pData->nRefs < 0 && pData->nDataLength == 0) return;
   Attach(zel::mfc::detail::NilData());
   zel::mfc::detail::ReleaseData(pData);
 }
@@ -290,8 +292,9 @@ typename ZEL_STRING::PXSTR ZEL_STRING::GetBufferSetLength(int nLength) {
 
 ZEL_STRING_TEMPLATE
 void ZEL_STRING::ReleaseBuffer(int nNewLength) {
-  if (GetData()->nRefs > 1)
-    PrepareWrite(GetLength());  // no GetBuffer before it: never write a shared buffer
+  const CStringData* pData = GetData();
+  // No GetBuffer before it: never write a shared buffer or static text.
+  if (pData->nRefs > 1 || (pData->nRefs < 0 && pData->nDataLength > 0)) PrepareWrite(GetLength());
   if (nNewLength == -1) {
     int nMax = GetAllocLength();
     nNewLength = 0;
@@ -387,7 +390,7 @@ void ZEL_STRING::Append(PCXSTR pch, int nLength) {
 
 ZEL_STRING_TEMPLATE
 void ZEL_STRING::Append(const CStringT& str) {
-  if (GetData()->nRefs < 0) {
+  if (GetData()->nRefs < 0 && IsEmpty()) {
     *this = str;  // no buffer of its own yet (none preallocated): share
     return;
   }

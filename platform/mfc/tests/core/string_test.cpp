@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "StringTesting.h"
@@ -469,15 +470,14 @@ TEST(String, PreallocateKeepsTheBufferWhileAppending) {
   EXPECT_LT(s.GetAllocLength(), 1000);
 }
 
-TEST(String, CopiesShareUntilOneIsWritten) {
-  const CString original(L"  Hello, World  ");
-  CString copy = original;
-  EXPECT_EQ(copy.GetString(), original.GetString());  // shared buffer, no copy made
+// Every way to write to a string, each changing "  Hello, World  ".
+struct Mutation {
+  const char* what;
+  std::function<void(CString&)> op;
+};
 
-  struct Mutation {
-    const char* what;
-    std::function<void(CString&)> op;
-  } mutations[] = {
+const std::vector<Mutation>& Mutations() {
+  static const std::vector<Mutation> mutations = {
       {"SetAt", [](CString& s) { s.SetAt(2, L'h'); }},
       {"GetBuffer write",
        [](CString& s) {
@@ -487,6 +487,8 @@ TEST(String, CopiesShareUntilOneIsWritten) {
       {"GetBufferSetLength", [](CString& s) { s.GetBufferSetLength(3)[0] = L'x'; }},
       {"Append", [](CString& s) { s.Append(L"!"); }},
       {"+= char", [](CString& s) { s += L'!'; }},
+      {"+= string", [](CString& s) { s += CString(L"!"); }},
+      {"Append string", [](CString& s) { s.Append(CString(L"?")); }},
       {"Replace char", [](CString& s) { s.Replace(L'l', L'L'); }},
       {"Replace text", [](CString& s) { s.Replace(L"World", L"There"); }},
       {"Remove", [](CString& s) { s.Remove(L'l'); }},
@@ -506,7 +508,15 @@ TEST(String, CopiesShareUntilOneIsWritten) {
       {"assign", [](CString& s) { s = L"other"; }},
       {"ReleaseBuffer without GetBuffer", [](CString& s) { s.ReleaseBuffer(3); }},
   };
-  for (const auto& m : mutations) {
+  return mutations;
+}
+
+TEST(String, CopiesShareUntilOneIsWritten) {
+  const CString original(L"  Hello, World  ");
+  CString copy = original;
+  EXPECT_EQ(copy.GetString(), original.GetString());  // shared buffer, no copy made
+
+  for (const Mutation& m : Mutations()) {
     CString a = original;
     CString b = a;
     m.op(b);
@@ -517,6 +527,31 @@ TEST(String, CopiesShareUntilOneIsWritten) {
     EXPECT_EQ(c, L"  Hello, World  ") << m.what << " on the source changed its copy";
   }
   EXPECT_EQ(original, L"  Hello, World  ");
+}
+
+// Text in static storage reads and writes as an ordinary string of the
+// same text: copies share it without a count, every write leaves it as it
+// was (it lies in read-only memory: a write there would fault).
+TEST(String, StaticTextActsAsAnOrdinaryString) {
+  static constexpr auto kText = zel::mfc::MakeStaticString(L"  Hello, World  ");
+  const CString fixed(kText);
+  EXPECT_EQ(fixed, L"  Hello, World  ");
+  EXPECT_EQ(16, fixed.GetLength());
+  CString copy = fixed;
+  EXPECT_EQ(kText.chars, copy.GetString());
+  for (const Mutation& m : Mutations()) {
+    CString plain(L"  Hello, World  ");
+    CString onStatic(kText);
+    CString held = onStatic;
+    m.op(plain);
+    m.op(onStatic);
+    EXPECT_EQ(plain, onStatic) << m.what;
+    EXPECT_EQ(plain.GetLength(), onStatic.GetLength()) << m.what;
+    EXPECT_EQ(kText.chars, held.GetString()) << m.what;
+  }
+  EXPECT_EQ(-1, kText.header.nRefs);
+  EXPECT_EQ(std::wstring(L"  Hello, World  "), kText.chars);
+  EXPECT_EQ(fixed, L"  Hello, World  ");
 }
 
 TEST(String, MovedFromStringIsEmptyAndUsable) {

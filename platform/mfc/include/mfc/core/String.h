@@ -37,7 +37,8 @@ HINSTANCE GetResourceModule();
 namespace detail {
 
 struct CStringData {
-  long nRefs;  // 1 = owned by one string; below 0 = static, never counted or freed
+  long nRefs;  // 1 = owned by one string; below 0 = static (the empty string or
+               // CStaticStringData), never counted, written or freed
   int nDataLength;
   int nAllocLength;  // characters, without the terminator
 };
@@ -52,6 +53,27 @@ struct NilStringData {
 extern const NilStringData g_nilString;  // read-only: a stray write faults
 
 inline CStringData* NilData() { return const_cast<CStringData*>(&g_nilString.header); }
+
+}  // namespace detail
+
+// Text in read-only static storage that strings share without a count, for
+// a default that very many objects hold (made by MakeStaticString, given to
+// CStringT's constructor): a copy of it costs no interlocked operation, a
+// string that writes takes a buffer of its own, and nothing frees it.
+template <typename XCHAR, int N>
+struct CStaticStringData {
+  detail::CStringData header;
+  XCHAR chars[N];
+};
+
+template <typename XCHAR, int N>
+constexpr CStaticStringData<XCHAR, N> MakeStaticString(const XCHAR (&text)[N]) {
+  CStaticStringData<XCHAR, N> data{{-1, N - 1, N - 1}, {}};
+  for (int i = 0; i < N; ++i) data.chars[i] = text[i];
+  return data;
+}
+
+namespace detail {
 
 [[noreturn]] void ThrowInvalidArg();
 [[noreturn]] void ThrowMemory();
@@ -98,6 +120,11 @@ class CStringT {
   }
   CStringT(CStringT&& strSrc) noexcept : m_pszData(strSrc.m_pszData) {
     strSrc.m_pszData = reinterpret_cast<PXSTR>(zel::mfc::detail::NilData() + 1);
+  }
+  template <int N>
+  explicit CStringT(const zel::mfc::CStaticStringData<XCHAR, N>& data) noexcept
+      : m_pszData(const_cast<PXSTR>(data.chars)) {
+    static_assert(sizeof(CStringData) % alignof(XCHAR) == 0, "the characters follow the header");
   }
   // A null pointer gives the empty string; MAKEINTRESOURCE(id) loads string id.
   CStringT(PCXSTR pszSrc);
