@@ -42,10 +42,14 @@ int ReportFormulaBound(const CString& strPart, int nStar) {
   return ::_wtoi(strPart);
 }
 
+// Static text: every item starts with the default format, and copying it
+// then takes no locked count (one per item made and one per item freed).
+constexpr auto kDefaultFormat = zel::mfc::MakeStaticString(L"%s");
+
 }  // namespace
 
 const CString& CXTPReportRecordItem::GetDefaultFormatString() {
-  static const CString* s_pFormat = new CString(L"%s");
+  static const CString* s_pFormat = new CString(kDefaultFormat);
   return *s_pFormat;
 }
 
