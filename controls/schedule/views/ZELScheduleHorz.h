@@ -164,6 +164,8 @@ class CZELScheduleHorz : public CZELSchedule {
   // Whether a cut edge takes away the band along the body's top (start)
   // and bottom (end).
   virtual bool CutsRemoveBands() const = 0;
+  // The horizontal scroll bar has just been added with its range.
+  virtual void OnAxisBarShown() {}
 
   // The painter of both views: rc is the whole appointment, lead and
   // trail included; only the left and right of pClip bound the texts.

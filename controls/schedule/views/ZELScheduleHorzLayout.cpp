@@ -25,12 +25,14 @@ void CZELScheduleHorz::RecalcLayout() {
 
   // The time axis.
   if (AxisPixels() > rcClient.Width()) {
+    const BOOL bHadBar = (GetStyle() & WS_HSCROLL) != 0;
     ModifyStyle(0, WS_HSCROLL);
     SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
     AxisRange(&si.nMin, &si.nMax);
     si.nPage = static_cast<UINT>(std::max(0, (rcClient.Width() - m_nEntityColumnWidth) /
                                                  m_nIntervalSize));
     SetScrollInfo(SB_HORZ, &si, TRUE);
+    if (!bHadBar) OnAxisBarShown();
   } else {
     ModifyStyle(WS_HSCROLL, 0);
     SetScrollPos(SB_HORZ, 0, TRUE);

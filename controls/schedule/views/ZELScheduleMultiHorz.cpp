@@ -93,6 +93,10 @@ void CZELScheduleMultiHorz::OnDateChanged() {
   SelectRangeInDatePicker();
 }
 
+void CZELScheduleMultiHorz::OnAxisBarShown() {
+  if (!m_bKeepScrollPos) SetHorzPos(SlotsPerDay() * m_nDaysAround);
+}
+
 void CZELScheduleMultiHorz::ScrollToCurrentDay() { SetHorzPos(SlotsPerDay() * m_nDaysAround); }
 
 void CZELScheduleMultiHorz::UpdateDatePicker() {

@@ -72,6 +72,9 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
   int AxisPixels() const override;
   void AxisRange(int* pMin, int* pMax) const override;
   bool CutsRemoveBands() const override { return false; }
+  // A position set before the bar had its range was clamped to the
+  // default range: the view date's day goes to the left end again.
+  void OnAxisBarShown() override;
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnSize(UINT nType, int cx, int cy);

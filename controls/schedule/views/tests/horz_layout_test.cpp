@@ -336,3 +336,27 @@ TEST(ScheduleHorzLayout, ForgettingAnAppointmentEndsTheDragWindow) {
   v.ForgetTimeBlock(&block);
   EXPECT_EQ(v.m_pHitTimeBlock, nullptr);
 }
+
+TEST(ScheduleHorzLayout, ANewMultiDayWindowShowsTheViewDateFirst) {
+  // The control builds the view from the one it replaces, rows included,
+  // then makes its window and lays it out.
+  zel::view_testing::TestView source;
+  source.SetDate(At(0, 0).GetDate(), FALSE);
+  CZELScheduleEntity entity;
+  source.AddEntity(&entity);
+  HostedMultiHorz multi(800, 300, 0, 0, &source);
+  multi.view.Refresh();
+  EXPECT_EQ(multi.Scroll(SB_HORZ).nMax, 528);
+  EXPECT_EQ(multi.Scroll(SB_HORZ).nPos, 240);
+
+  // Rows that come after the window: the position set at creation met no
+  // range yet; the view date's day is still the first shown once the bar
+  // is there, and stays where a scroll puts it.
+  HostedMultiHorz later(800, 300);
+  later.AddEntity(L"A");
+  later.view.Refresh();
+  EXPECT_EQ(later.Scroll(SB_HORZ).nPos, 240);
+  later.view.SetScrollPos(SB_HORZ, 250);
+  later.view.Refresh();
+  EXPECT_EQ(later.Scroll(SB_HORZ).nPos, 250);
+}
