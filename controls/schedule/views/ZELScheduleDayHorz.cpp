@@ -132,8 +132,9 @@ double CZELScheduleDayHorz::MapClientToTime(int nPos, BOOL bRoundToNearestInterv
 }
 
 int CZELScheduleDayHorz::MapTimeToClient(double dTime, BOOL bRoundToNearestInterval) {
-  // Seconds of the day; outside the day they are held to its ends.
-  const int nSeconds = static_cast<int>(std::clamp(dTime, 0.0, 86399.0));
+  // Seconds of the day; outside the day (and for no number) they are held
+  // to its ends.
+  const int nSeconds = dTime >= 0.0 ? static_cast<int>(std::min(dTime, 86399.0)) : 0;
   CZELDataTime time(nSeconds / 3600, nSeconds / 60 % 60);
   time = time + CZELDataTimeSpan((nSeconds % 60) * 1000);
   if (bRoundToNearestInterval) time = RoundTimeToInterval(time);

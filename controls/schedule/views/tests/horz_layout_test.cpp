@@ -8,6 +8,9 @@
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
 
+#include <climits>
+#include <limits>
+
 using namespace zel::horz_testing;
 
 namespace {
@@ -359,4 +362,71 @@ TEST(ScheduleHorzLayout, ANewMultiDayWindowShowsTheViewDateFirst) {
   later.view.SetScrollPos(SB_HORZ, 250);
   later.view.Refresh();
   EXPECT_EQ(later.Scroll(SB_HORZ).nPos, 250);
+}
+
+TEST(ScheduleHorzLayout, TheDatePickerShowsTheMultiDayRange) {
+  HostedMultiHorz multi(800, 300);
+  CZELBorder<CZELScheduleDatePickerControlEx> pane;
+  pane.SetAutoSize(FALSE);
+  ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 190),
+                          CWnd::FromHandle(multi.parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
+  multi.view.m_pDatePicker = &pane;
+  multi.AddEntity(L"A");
+  auto selected = [&pane] {
+    COleDateTime from, to;
+    if (!pane.GetSelRange(from, to)) return std::wstring(L"none");
+    return std::wstring(CZELDataDate(from).GetISO().GetString()) + L" " +
+           CZELDataDate(to).GetISO().GetString();
+  };
+  multi.view.SetDate(CZELDataDate(2025, 3, 10), TRUE);
+  EXPECT_EQ(selected(), L"2025-03-05 2025-03-15");
+  // The month of the view date is in sight.
+  const COleDateTime first = pane.GetFirstMonth();
+  EXPECT_EQ(first.GetYear() * 12 + first.GetMonth(), 2025 * 12 + 3);
+  // A scroll that moves the range selects the new days.
+  multi.view.SetScrollPos(SB_HORZ, 1);
+  multi.view.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINELEFT, 0), 0);
+  EXPECT_EQ(selected(), L"2025-03-02 2025-03-12");
+  pane.SetSelRange(COleDateTime(2025, 1, 1, 0, 0, 0), COleDateTime(2025, 1, 1, 0, 0, 0));
+  multi.view.UpdateDatePicker();
+  EXPECT_EQ(selected(), L"2025-03-02 2025-03-12");
+  multi.view.m_pDatePicker = nullptr;
+  pane.DestroyWindow();
+}
+
+TEST(ScheduleHorzLayout, AResizedMultiDayWindowLaysOutAgain) {
+  HostedMultiHorz multi(800, 300);
+  multi.AddEntities(2);
+  multi.view.Refresh();
+  multi.view.SetWindowPos(nullptr, 0, 0, 404, 604, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(static_cast<int>(multi.Scroll(SB_HORZ).nPage), (multi.Client().Width() - 100) / 16);
+  EXPECT_EQ(multi.entities[0]->m_nSize + multi.entities[1]->m_nSize,
+            multi.Client().Height() - 50);  // the rows share the new height
+}
+
+TEST(ScheduleHorzLayout, HostTimesOutsideEveryRangeStayOnTheAxis) {
+  HostedDayHorz day(800, 300);
+  HostedMultiHorz multi(800, 300);
+  multi.AddEntity(L"A");
+  multi.view.SetDate(At(0, 0).GetDate(), TRUE);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {nan, inf, -inf, 1e300, -1e300, -1.0, 86400.0 * 3}) {
+    SCOPED_TRACE(v);
+    // Seconds of the day are held to the day.
+    const int x = day.view.MapTimeToClient(v, TRUE);
+    EXPECT_GE(x, day.ParentX(99));
+    EXPECT_LE(x, day.ParentX(99 + 768));
+    multi.view.MapTimeToClient(v, TRUE);
+    multi.view.MapTimeToClient(v, FALSE);
+  }
+  for (int x : {INT_MIN, -100000, 0, 100000, INT_MAX}) {
+    SCOPED_TRACE(x);
+    const double seconds = day.view.MapClientToTime(x, TRUE);
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_LT(seconds, 86400.0);
+    // Never before the range's first day.
+    EXPECT_GE(multi.view.MapClientToTime(x, FALSE),
+              multi.view.MapClientToTime(multi.ParentX(100 - 240 * 16), FALSE));
+  }
 }
