@@ -87,7 +87,8 @@ void CZELScheduleHorz::SetHorzPos(int nPos) {
 
 void CZELScheduleHorz::SelectRangeInDatePicker() {
   if (!m_pDatePicker || !m_pDatePicker->GetSafeHwnd()) return;
-  m_pDatePicker->SetSelRange(DayAtMidnight(m_dtRangeStart.GetDate()), DayAtMidnight(m_dtRangeEnd.GetDate()));
+  m_pDatePicker->SetSelRange(DayAtMidnight(m_dtRangeStart.GetDate()),
+                             DayAtMidnight(m_dtRangeEnd.GetDate()));
   m_pDatePicker->EnsureVisible(DayAtMidnight(m_date));
   m_pDatePicker->RedrawControl();
 }

@@ -72,8 +72,7 @@ class CZELScheduleHorz : public CZELSchedule {
   void RecalcLayout() override;
   void ReleaseCache() override { m_fontTimeScale.DeleteObject(); }
   void ScrollTimeLines(int nLines) override;
-  CRect* GetApptRect(CRect* pOut, CZELScheduleAppt* pAppt, const CRect* pRow,
-                     BOOL bInset) override;
+  CRect* GetApptRect(CRect* pOut, CZELScheduleAppt* pAppt, const CRect* pRow, BOOL bInset) override;
   void InvalidateEntity(CZELScheduleEntity* pEntity) override;
   void InvalidateAppt(CZELScheduleAppt* pAppt) override;
   void InvalidateTimeBlock(CZELScheduleNewTimeBlock* pBlock) override;
@@ -153,8 +152,7 @@ class CZELScheduleHorz : public CZELSchedule {
 
   // The left and right x of an item from start to end in a row whose left
   // edge is pOut->left.
-  virtual void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end,
-                       CRect* pOut) = 0;
+  virtual void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end, CRect* pOut) = 0;
   // Whether the appointment lies in what the view shows (SelectAppt).
   virtual bool ShowsAppt(CZELScheduleAppt* pAppt) = 0;
   // The horizontal scroll bar: the pixels the whole axis needs and the

@@ -29,8 +29,8 @@ void CZELScheduleHorz::RecalcLayout() {
     ModifyStyle(0, WS_HSCROLL);
     SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
     AxisRange(&si.nMin, &si.nMax);
-    si.nPage = static_cast<UINT>(std::max(0, (rcClient.Width() - m_nEntityColumnWidth) /
-                                                 m_nIntervalSize));
+    si.nPage =
+        static_cast<UINT>(std::max(0, (rcClient.Width() - m_nEntityColumnWidth) / m_nIntervalSize));
     SetScrollInfo(SB_HORZ, &si, TRUE);
     if (!bHadBar) OnAxisBarShown();
   } else {
@@ -244,7 +244,8 @@ void CZELScheduleHorz::EnsureEntityVisible(CZELScheduleEntity* pEntity) {
   CRect a;
   GetScrollAreaRect(&a);
   CRect row(0, 0, 0, 0);
-  if (pEntity->m_bChecked) row.SetRect(0, pEntity->m_nPosition, 0, pEntity->m_nPosition + pEntity->m_nSize);
+  if (pEntity->m_bChecked)
+    row.SetRect(0, pEntity->m_nPosition, 0, pEntity->m_nPosition + pEntity->m_nSize);
   // A shown time bar's height is a margin on its side of the area.
   const int nBottomLimit = a.bottom - BottomBarHeight();
   const int nTopLimit = a.top + TopBarHeight();

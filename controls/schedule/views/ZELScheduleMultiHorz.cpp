@@ -101,8 +101,9 @@ void CZELScheduleMultiHorz::ScrollToCurrentDay() { SetHorzPos(SlotsPerDay() * m_
 
 void CZELScheduleMultiHorz::UpdateDatePicker() {
   if (!m_pDatePicker || !m_pDatePicker->GetSafeHwnd()) return;
-  m_pDatePicker->SetSelRange(CZELDataDateTime(m_dtRangeStart.GetDate(), CZELDataTime(0, 0)).GetOleDateTime(),
-                             CZELDataDateTime(m_dtRangeEnd.GetDate(), CZELDataTime(0, 0)).GetOleDateTime());
+  m_pDatePicker->SetSelRange(
+      CZELDataDateTime(m_dtRangeStart.GetDate(), CZELDataTime(0, 0)).GetOleDateTime(),
+      CZELDataDateTime(m_dtRangeEnd.GetDate(), CZELDataTime(0, 0)).GetOleDateTime());
   m_pDatePicker->RedrawControl();
 }
 
@@ -165,11 +166,10 @@ CZELDataDateTime CZELScheduleMultiHorz::XToDateTime(int x) {
   const int c = x - m_nEntityColumnWidth + p * m_nIntervalSize;
   const int k = std::max(0, c / nDay);
   const int r = c - (c / nDay) * nDay;
-  const __int64 ms =
-      std::clamp<__int64>(static_cast<__int64>(::MulDiv(r, m_nInterval, m_nIntervalSize)) * 60000,
-                          0, kMsPerDay - 1);
-  return m_dtRangeStart + CZELDataDateTimeSpan(CZELDataDateSpan(k),
-                                               CZELDataTimeSpan(static_cast<int>(ms)));
+  const __int64 ms = std::clamp<__int64>(
+      static_cast<__int64>(::MulDiv(r, m_nInterval, m_nIntervalSize)) * 60000, 0, kMsPerDay - 1);
+  return m_dtRangeStart +
+         CZELDataDateTimeSpan(CZELDataDateSpan(k), CZELDataTimeSpan(static_cast<int>(ms)));
 }
 
 int CZELScheduleMultiHorz::SnapX(int x) const {

@@ -41,8 +41,7 @@ template <typename View>
 class Hosted {
  public:
   Hosted(int width, int height, int x = 0, int y = 0, const CZELSchedule* pSource = nullptr)
-      : parent(100, 80, width + x + 44, height + y + 44),
-        view(pSource ? *pSource : SourceView()) {
+      : parent(100, 80, width + x + 44, height + y + 44), view(pSource ? *pSource : SourceView()) {
     CZELDraw::Initialize();
     view.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
                   WS_CHILD | WS_VISIBLE, CRect(x, y, x + width + 4, y + height + 4),

@@ -269,7 +269,8 @@ TEST(ScheduleHorzAppt, InvertingTwiceRestoresThePixels) {
   const CRect rc(20, 20, 180, 70);
   p.view.DrawAppt(&dc, nullptr, nullptr, H::APPTDRAW_INVERT, rc);  // no appointment needed
   const COLORREF mid = before[45 * 200 + 100];
-  EXPECT_EQ(target.Pixel(100, 45), RGB(255 - GetRValue(mid), 255 - GetGValue(mid), 255 - GetBValue(mid)));
+  EXPECT_EQ(target.Pixel(100, 45),
+            RGB(255 - GetRValue(mid), 255 - GetGValue(mid), 255 - GetBValue(mid)));
   EXPECT_EQ(target.Pixel(5, 5), before[5 * 200 + 5]);
   p.view.DrawAppt(&dc, nullptr, nullptr, H::APPTDRAW_INVERT, rc);
   std::vector<COLORREF> after;
@@ -290,11 +291,9 @@ TEST(ScheduleHorzAppt, TheDividerIsDrawnAgainOverAScrolledAppointment) {
 }
 
 TEST(ScheduleHorzAppt, TheDcIsLeftAsItWasFound) {
-  const UINT flagSets[] = {0,
-                           H::APPTDRAW_SELECTED | H::APPTDRAW_LOCKED | H::APPTDRAW_HOT,
-                           H::APPTDRAW_INVERT,
-                           H::APPTDRAW_CUT_START | H::APPTDRAW_CUT_END | H::APPTDRAW_DIVIDER,
-                           H::APPTDRAW_COPY};
+  const UINT flagSets[] = {
+      0, H::APPTDRAW_SELECTED | H::APPTDRAW_LOCKED | H::APPTDRAW_HOT, H::APPTDRAW_INVERT,
+      H::APPTDRAW_CUT_START | H::APPTDRAW_CUT_END | H::APPTDRAW_DIVIDER, H::APPTDRAW_COPY};
   for (UINT flags : flagSets) {
     SCOPED_TRACE(flags);
     Painter p;
@@ -375,4 +374,3 @@ TEST(ScheduleHorzAppt, TheDragWindowPaintsTheLastHitViewsDraggedAppointment) {
   }
   EXPECT_EQ(CZELScheduleMultiHorz::s_pLastHitView, nullptr);
 }
-

@@ -103,8 +103,8 @@ TEST(ScheduleHorzGeometry, SingleDayTimeAxisInSinglePrecision) {
   struct Case {
     int x;
     const wchar_t* time;
-  } cases[] = {{387, L"08:59"}, {100, L"00:01"}, {99, L"00:00"}, {-5000, L"00:00"},
-               {100000, L"23:59"}};
+  } cases[] = {
+      {387, L"08:59"}, {100, L"00:01"}, {99, L"00:00"}, {-5000, L"00:00"}, {100000, L"23:59"}};
   for (const Case& c : cases) EXPECT_EQ(Hm(v.XToTime(c.x)), c.time) << c.x;
   // Scrolled to 08:00: the axis starts there, and maps back a minute short
   // as at midnight.

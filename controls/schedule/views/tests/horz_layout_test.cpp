@@ -269,7 +269,8 @@ TEST(ScheduleHorzLayout, HostTimeMappingInBothViews) {
   EXPECT_DOUBLE_EQ(multi.view.MapClientToTime(x, FALSE), 20821.375);
   EXPECT_DOUBLE_EQ(multi.view.MapClientToTime(x + 7, TRUE), 20821.375);
   EXPECT_EQ(multi.view.MapTimeToClient(20821.375, FALSE), x);
-  EXPECT_EQ(multi.view.MapTimeToClient(20821.375 + 20.0 / 1440, TRUE), multi.ParentX(100 + 288 + 16));
+  EXPECT_EQ(multi.view.MapTimeToClient(20821.375 + 20.0 / 1440, TRUE),
+            multi.ParentX(100 + 288 + 16));
 }
 
 TEST(ScheduleHorzLayout, InvalidationHelpersRepaintTheirItems) {
