@@ -20,7 +20,6 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
 
   // --- The view contract ---
   int GetViewType() override { return 1; }
-  void Draw(CDC* pDC, CRect rcClient, CRect rcPaint) override;
   void Refresh() override;
   void EnsureApptVisible(CZELScheduleAppt* pAppt) override;
   void OnRangeChanged() override;

@@ -63,6 +63,9 @@ class CZELScheduleHorz : public CZELSchedule {
   ~CZELScheduleHorz() override;
 
   // --- The view contract, where both views agree ---
+  // Places the rows as a paint does over the window colour; the frame,
+  // the rows and the time bars are not painted yet.
+  void Draw(CDC* pDC, CRect rcClient, CRect rcPaint) override;
   CZELScheduleAppt* GetSelectedAppt() override { return m_pSelAppt; }
   void SelectAppt(CZELScheduleAppt* pAppt, BOOL bNotify) override;
   void EnsureEntityVisible(CZELScheduleEntity* pEntity) override;

@@ -55,13 +55,6 @@ CZELScheduleMultiHorz::~CZELScheduleMultiHorz() {
   if (s_pLastHitView == this) s_pLastHitView = nullptr;
 }
 
-// Rows are placed as a paint places them; the frame and rows themselves
-// are painted over the window colour by the paint pass of a later step.
-void CZELScheduleMultiHorz::Draw(CDC* pDC, CRect rcClient, CRect) {
-  PlaceRows();
-  if (pDC) pDC->FillSolidRect(&rcClient, ::GetSysColor(COLOR_WINDOW));
-}
-
 void CZELScheduleMultiHorz::Refresh() {
   if (!m_bRedraw) return;
   RecalcLayout();

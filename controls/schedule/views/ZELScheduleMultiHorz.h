@@ -21,7 +21,6 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
 
   // --- The view contract ---
   int GetViewType() override { return 2; }
-  void Draw(CDC* pDC, CRect rcClient, CRect rcPaint) override;
   // Lays out without repainting at once: the next paint shows it.
   void Refresh() override;
   void EnsureApptVisible(CZELScheduleAppt* pAppt) override;

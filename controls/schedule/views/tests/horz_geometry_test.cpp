@@ -210,6 +210,12 @@ TEST(ScheduleHorzGeometry, FrozenRowsStayWhileTheRestScrolls) {
   EXPECT_EQ(rows[1]->m_nPosition, 150);
   EXPECT_EQ(rows[2]->m_nPosition, 250 - 60);
   EXPECT_EQ(rows[3]->m_nPosition, 350 - 60);
+  // A paint places them the same way.
+  for (auto* row : rows) row->m_nPosition = -1;
+  v.Invalidate(FALSE);
+  v.UpdateWindow();
+  EXPECT_EQ(rows[1]->m_nPosition, 150);
+  EXPECT_EQ(rows[2]->m_nPosition, 250 - 60);
   CRect area;
   v.GetScrollAreaRect(&area);
   EXPECT_EQ(area.top, 250);
