@@ -1,0 +1,125 @@
+// The horizontal views' construction, resources and the small operations
+// of the view contract: selection, forgetting items, wheel scrolling, the
+// date picker's range and the cancelling of a drag.
+#include "controls/schedule/views/ZELScheduleHorz.h"
+
+#include "controls/schedule/ZELScheduleIds.h"
+#include "controls/schedule/model/ZELScheduleEntity.h"
+#include "controls/schedule/views/ZELScheduleApptWnd.h"
+#include "controls/schedule/views/ZELScheduleCursors.h"
+#include "core/graphics/ZELDraw.h"
+
+namespace {
+
+BOOL LayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
+
+COleDateTime DayAtMidnight(const CZELDataDate& date) {
+  return CZELDataDateTime(date, CZELDataTime(0, 0)).GetOleDateTime();
+}
+
+}  // namespace
+
+BOOL (*CZELScheduleHorz::s_pfnHasLayeredWindows)() = &LayeredWindowsBound;
+
+CZELScheduleHorz::CZELScheduleHorz(const CZELSchedule& src) : CZELSchedule(src) {
+  // The library's own pictures and cursors; a missing one stays empty and
+  // painting falls back (no blend bitmap: hatched conflicts).
+  const HINSTANCE hModule = AfxGetResourceHandle();
+  m_bmpBlend.DeleteObject();
+  m_bmpBlend.LoadBitmap(IDB_ZELSCHEDULEBLEND);
+  m_hCurArrow = ::LoadCursorW(nullptr, IDC_ARROW);
+  m_hCurSizeWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
+  m_hCurSizeNS = ::LoadCursorW(nullptr, IDC_SIZENS);
+  m_hCurNo = ::LoadCursorW(nullptr, IDC_NO);
+  m_hCurHand = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandOpen));
+  m_hCurGrab = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandClosed));
+  m_hCurDrag = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kDragBox));
+  m_imgLocked.LoadFromResource(hModule, IDR_ZELSCHEDULELOCK);
+  m_imgCopy.LoadFromResource(hModule, IDR_ZELSCHEDULECOPY);
+}
+
+CZELScheduleHorz::~CZELScheduleHorz() {
+  delete m_pApptWnd;
+  m_pApptWnd = nullptr;
+  delete m_pNewAppt;
+  m_pNewAppt = nullptr;
+}
+
+void CZELScheduleHorz::SelectAppt(CZELScheduleAppt* pAppt, BOOL bNotify) {
+  CZELScheduleAppt* pOld = m_pSelAppt;
+  if (pAppt && !ShowsAppt(pAppt)) return;
+  if (m_nDragState != DragApptMove) m_pDragAppt = nullptr;
+  m_pSelAppt = pAppt;
+  InvalidateEntity(pOld ? pOld->GetEntity() : nullptr);
+  InvalidateEntity(pAppt ? pAppt->GetEntity() : nullptr);
+  InvalidateTimeBars();
+  if (pAppt) EnsureEntityVisible(pAppt->GetEntity());
+  if (GetSafeHwnd()) UpdateWindow();
+  if (bNotify) NotifySelectionChanged(pOld, pAppt);
+}
+
+CZELScheduleAppt* CZELScheduleHorz::ForgetAppt(CZELScheduleAppt* pAppt) {
+  if (!pAppt) return nullptr;
+  if (m_pHitAppt == pAppt) m_pHitAppt = nullptr;
+  if (m_pSelAppt == pAppt) m_pSelAppt = nullptr;
+  if (m_pNewAppt == pAppt) m_pNewAppt = nullptr;
+  if (m_pDragAppt == pAppt) m_pDragAppt = nullptr;
+  // Whatever it shows, the drag window may paint the removed appointment.
+  delete m_pApptWnd;
+  m_pApptWnd = nullptr;
+  return pAppt;
+}
+
+CZELScheduleNewTimeBlock* CZELScheduleHorz::ForgetTimeBlock(CZELScheduleNewTimeBlock* pBlock) {
+  if (pBlock && m_pHitTimeBlock == pBlock) m_pHitTimeBlock = nullptr;
+  return pBlock;
+}
+
+void CZELScheduleHorz::ScrollTimeLines(int nLines) {
+  if (!GetSafeHwnd()) return;
+  SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + 32 * nLines, TRUE);
+  Invalidate(TRUE);
+}
+
+void CZELScheduleHorz::SetHorzPos(int nPos) {
+  if (GetSafeHwnd()) SetScrollPos(SB_HORZ, nPos, TRUE);
+}
+
+void CZELScheduleHorz::SelectRangeInDatePicker() {
+  if (!m_pDatePicker || !m_pDatePicker->GetSafeHwnd()) return;
+  m_pDatePicker->SetSelRange(DayAtMidnight(m_dtRangeStart.GetDate()),
+                             DayAtMidnight(m_dtRangeEnd.GetDate()));
+  m_pDatePicker->EnsureVisible(DayAtMidnight(m_date));
+  m_pDatePicker->RedrawControl();
+}
+
+void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
+  if (nState >= DragApptMove && nState <= DragEndDivider) {
+    if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+    m_nDragState = DragIdle;
+    if (pAppt) {
+      CZELScheduleEntity* pOwner = pAppt->GetEntity();
+      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity) {
+        if (pOwner) pOwner->RemoveAppt(pAppt);
+        m_pDragOrigEntity->AddAppt(pAppt);
+      }
+      pAppt->m_dtStart = m_dtSavedStart;
+      pAppt->m_dtEnd = m_dtSavedEnd;
+      pAppt->SetLeadTime(m_spanSavedLead);
+      pAppt->SetTrailTime(m_spanSavedTrail);
+      SetDate(m_dateSaved, TRUE);
+      ShowDateInDatePicker(m_dateSaved);
+    }
+    delete m_pApptWnd;
+    m_pApptWnd = nullptr;
+    if (pAppt) NotifyCancelApptDrag(pAppt);
+  } else if (nState == DragNewAppt) {
+    if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+    m_nDragState = DragIdle;
+    delete m_pNewAppt;
+    m_pNewAppt = nullptr;
+    InvalidateEntity(m_pHitEntity);
+    if (GetSafeHwnd()) UpdateWindow();
+    if (m_pHitEntity) NotifyCancelNewApptDrag(m_pHitEntity->GetID());
+  }
+}

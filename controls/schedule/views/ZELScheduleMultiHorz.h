@@ -1,0 +1,89 @@
+// CZELScheduleMultiHorz: the multi-day horizontal view of the Schedule
+// (View "MultiDayHorz", view kind 2): one row per checked entity and
+// 2 x m_nDaysAround + 1 days side by side, the view date in the middle,
+// each day a band of the TimeRange part of the day. Scrolling past either
+// end moves the whole range by DaysToScroll days, so the range has no end.
+// Positions on its time axis are whole pixels.
+//
+// Construction, the range, the time axis and the view contract:
+// ZELScheduleMultiHorz.cpp. User-interface thread only.
+#pragma once
+
+#include "controls/schedule/views/ZELScheduleHorz.h"
+
+class CZELScheduleMultiHorz : public CZELScheduleHorz {
+  DECLARE_DYNAMIC(CZELScheduleMultiHorz)
+
+ public:
+  // Takes over src's settings (the base copy); the view state starts afresh.
+  explicit CZELScheduleMultiHorz(const CZELSchedule& src);
+  ~CZELScheduleMultiHorz() override;
+
+  // --- The view contract ---
+  int GetViewType() override { return 2; }
+  // Lays out without repainting at once: the next paint shows it.
+  void Refresh() override;
+  void EnsureApptVisible(CZELScheduleAppt* pAppt) override;
+  // The range around the view date, a new layout, the view date's day at
+  // the left end (unless a scroll keeps the position) and the range in the
+  // date picker.
+  void OnRangeChanged() override;
+  // The position and the date picker of OnRangeChanged alone.
+  void OnDateChanged() override;
+  // The view date's day at the left end, whatever a scroll keeps.
+  void ScrollToCurrentDay() override;
+  void UpdateDatePicker() override;
+  // The x (in the parent's coordinates) as a host date-time number (days
+  // since 31 December 1967), and back.
+  double MapClientToTime(int nPos, BOOL bRoundToNearestInterval) override;
+  int MapTimeToClient(double dTime, BOOL bRoundToNearestInterval) override;
+
+  // --- The time axis ---
+  int SlotsPerDay() const;
+  int DayWidth() const;
+  // A time outside TimeRange sticks to its day band's edge.
+  int DateTimeToX(const CZELDataDateTime& value);
+  // Never before the range's start.
+  CZELDataDateTime XToDateTime(int x);
+  // The nearest slot edge.
+  int SnapX(int x) const;
+  CZELDataDateTime SnapDateTime(const CZELDataDateTime& value) const;
+  CZELDataDateTimeSpan PixelsToSpan(int dx) const;
+
+  // --- The appointment painter ---
+  void DrawAppt(CDC* pDC, RECT rc, const RECT* pClip, CZELScheduleAppt* pAppt, UINT nFlags);
+  void GetApptCutFlags(CZELScheduleAppt* pAppt, UINT* pFlags);
+  // The drag window's picture: the dragged appointment of the view that
+  // hit-tested last, marked as a copy while Ctrl is down.
+  static void DrawDragAppt(CDC* pDC, CRect rc);
+
+  // The view whose hit test ran last; a view clears it when it goes.
+  static CZELScheduleMultiHorz* s_pLastHitView;
+
+  BYTE m_bKeepScrollPos = 0;
+  int m_nDaysAround = 5;
+
+ protected:
+  void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end, CRect* pOut) override;
+  bool ShowsAppt(CZELScheduleAppt* pAppt) override {
+    return pAppt->Overlaps(m_dtRangeStart, m_dtRangeEnd);
+  }
+  int AxisPixels() const override;
+  void AxisRange(int* pMin, int* pMax) const override;
+  bool CutsRemoveBands() const override { return false; }
+  // A position set before the bar had its range was clamped to the
+  // default range: the view date's day goes to the left end again.
+  void OnAxisBarShown() override;
+
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // m_dtRangeStart and m_dtRangeEnd: D days before the view date at the
+  // first minute to D days after it at the last.
+  void ComputeWideRange();
+  // Days from the date of the range's start to the date of the value.
+  int DayIndex(const CZELDataDateTime& value) const;
+};
