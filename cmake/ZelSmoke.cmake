@@ -32,7 +32,7 @@ set(ZEL_SMOKE_PROGRAMS
   # control of the DLL links yet.
   xtp_common_dc_scopes_tests xtp_commandbars_gallery_tests xtp_themes_color_sets_tests
   xtp_ribbon_ribbon_bar_tests xtp_backstage_backstage_view_tests xtp_taskpanel_layout_tests
-  xtp_datepicker_window_tests control_schedule_view_tests control_schedule_layout_robustness_tests
+  xtp_datepicker_window_tests xtp_calendar_views_handler_tree_tests control_schedule_view_tests control_schedule_layout_robustness_tests
   control_schedule_panes_tests
 )
 
