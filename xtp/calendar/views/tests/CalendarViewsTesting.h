@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPNotifyConnection.h"
@@ -94,13 +96,36 @@ class RecordingView : public CXTPCalendarView {
   int GetViewType() const override { return 0; }
   void Populate() override { ++m_nPopulates; }
   int IsEventChangeVisible(DWORD, CXTPCalendarEvent*) override { return m_nAnswer; }
+  BOOL GetScrollBarInfoV(SCROLLINFO* pSI) override {
+    if (!m_bVertical) return FALSE;
+    *pSI = m_siVertical;
+    return TRUE;
+  }
+  void ScrollV(int nPos, int nTargetPos) override {
+    m_scrolls.push_back({nPos, nTargetPos});
+    m_siVertical.nPos = nPos;
+  }
   void OnActivateView(BOOL bActivate, CXTPCalendarView* pNew, CXTPCalendarView* pOld) override {
     m_activations.push_back(bActivate);
     CXTPCalendarView::OnActivateView(bActivate, pNew, pOld);
   }
   int m_nPopulates = 0;
   int m_nAnswer = 0;
+  BOOL m_bVertical = FALSE;
+  SCROLLINFO m_siVertical = {sizeof(SCROLLINFO), SIF_ALL, 0, 1, 1, 0, 0};
+  std::vector<std::pair<int, int>> m_scrolls;
   std::vector<BOOL> m_activations;
+};
+
+// A painter that counts its metric refreshes and draws nothing.
+class CountingPainter : public CXTPCalendarPainter {
+ public:
+  void RefreshMetrics() override { ++m_nRefreshes; }
+  int GetPaintTheme() const override { return 1; }
+  void DrawBackground(CDC*, const CRect&) override {}
+  void DrawFrame(CDC*, const CRect&) override {}
+  void DrawCaption(CDC*, const CRect&, const CString&) override {}
+  int m_nRefreshes = 0;
 };
 
 // A calendar child of a hidden parent, with the clock fixed.

@@ -311,4 +311,74 @@ TEST(CalendarWindow, AWindowLeavesNoGdiObjectsBehind) {
   EXPECT_EQ(gdi(), before);
 }
 
+TEST(CalendarWindow, ScrollBarsFollowTheActiveView) {
+  CalendarFixture f;
+  CountingCalendar& c = f.calendar();
+  auto* pView = new RecordingView(&c);
+  c.SetActiveView(pView);
+  pView->InternalRelease();
+  auto shown = [&] { return (c.GetStyle() & WS_VSCROLL) != 0; };
+  c.AdjustScrollBar(-1);
+  EXPECT_FALSE(shown()) << "a view without a bar";
+
+  pView->m_bVertical = TRUE;
+  pView->m_siVertical.nMax = 99;
+  pView->m_siVertical.nPage = 10;
+  pView->m_siVertical.nPos = 40;
+  c.AdjustScrollBar(SB_VERT);
+  EXPECT_TRUE(shown());
+  SCROLLINFO si = {sizeof(si), SIF_ALL};
+  c.GetScrollInfo(SB_VERT, &si);
+  EXPECT_EQ(si.nMax, 99);
+  EXPECT_EQ(si.nPage, 10u);
+  EXPECT_EQ(si.nPos, 40);
+  EXPECT_TRUE(pView->m_scrolls.empty());
+
+  // Past the last page: clamped, and the view scrolled there.
+  pView->m_siVertical.nPos = 95;
+  c.AdjustScrollBar(-1);
+  ASSERT_EQ(pView->m_scrolls.size(), 1u);
+  EXPECT_EQ(pView->m_scrolls[0], std::make_pair(90, 95));
+  c.GetScrollInfo(SB_VERT, &si);
+  EXPECT_EQ(si.nPos, 90);
+
+  pView->m_bVertical = FALSE;
+  c.AdjustScrollBar(-1);
+  EXPECT_FALSE(shown());
+}
+
+TEST(CalendarWindow, ChangedOptionsRefreshThePainterAfter250ms) {
+  CalendarFixture f;
+  CountingCalendar& c = f.calendar();
+  auto* pPainter = new CountingPainter();
+  c.SetPaintManager(pPainter);  // the window takes the reference
+  EXPECT_EQ(pPainter->GetCalendarControl(), &c);
+  EXPECT_EQ(c.GetPaintTheme(), 1);
+  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
+  c.OnOptionsChanged(5);
+  c.OnOptionsChanged(-1);
+  EXPECT_EQ(log.m_wParams, (std::vector<WPARAM>{5, static_cast<WPARAM>(-1)}));
+  EXPECT_EQ(pPainter->m_nRefreshes, 0);
+  zel::testing::PumpFor(500);
+  EXPECT_EQ(pPainter->m_nRefreshes, 1) << "one refresh for both changes";
+}
+
+TEST(CalendarWindow, ATimeZoneChangeRenewsTheSubscriptionsAndPopulates) {
+  CalendarFixture f;
+  CountingCalendar& c = f.calendar();
+  auto* pView = new RecordingView(&c);
+  c.SetActiveView(pView);
+  pView->InternalRelease();
+  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
+  // The memory provider adapts to every zone change.
+  EXPECT_EQ(::SendMessageW(c.GetSafeHwnd(), XTP_WM_TIMEZONECHANGED, 0, 0), 0);
+  EXPECT_EQ(log.Count(XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED), 1);
+  EXPECT_EQ(pView->m_nPopulates, 1);
+  // Still subscribed to the provider afterwards.
+  NotificationLog added(c.GetConnection(), {XTP_NC_CALENDAREVENTWASADDED});
+  CXTPCalendarEventPtr ptrEvent = c.GetDataProvider()->NewEvent();
+  c.GetDataProvider()->AddEvent(ptrEvent.GetInterfacePtr());
+  EXPECT_EQ(added.m_codes.size(), 1u);
+}
+
 }  // namespace
