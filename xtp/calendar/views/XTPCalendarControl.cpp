@@ -1,5 +1,6 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 
+#include "mfc/win/View.h"
 #include <algorithm>
 
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
@@ -195,9 +196,10 @@ void CXTPCalendarControl::PreSubclassWindow() {
 }
 
 CScrollBar* CXTPCalendarControl::GetScrollBarCtrl(int nBar) const {
-  // A calendar in a document view would use the view's bars; no such view
-  // hosts it here.
-  return CWnd::GetScrollBarCtrl(nBar);
+  // A calendar inside a document view scrolls with the view's bars.
+  CWnd* pParent = GetParent();
+  if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CView))) return pParent->GetScrollBarCtrl(nBar);
+  return nullptr;
 }
 
 // --- Scopes ---
@@ -319,9 +321,11 @@ void CXTPCalendarControl::GetWorkDayStartTime(COleDateTime& dtTime) const {
 void CXTPCalendarControl::GetWorkDayStartTime(int& nHour, int& nMin, int& nSec) const {
   if (!m_pOptions) return;
   const COleDateTime& dt = m_pOptions->dtWorkDayStartTime;
-  nHour = dt.GetHour();
-  nMin = dt.GetMinute();
-  nSec = dt.GetSecond();
+  // A time that cannot be converted gives -1 for each part.
+  const BOOL bValid = dt.GetStatus() == COleDateTime::valid;
+  nHour = bValid ? dt.GetHour() : -1;
+  nMin = bValid ? dt.GetMinute() : -1;
+  nSec = bValid ? dt.GetSecond() : -1;
 }
 
 BOOL CXTPCalendarControl::MonthView_IsCompressWeekendDays() const {

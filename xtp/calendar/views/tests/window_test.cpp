@@ -7,6 +7,7 @@
 
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTip.h"
@@ -379,6 +380,43 @@ TEST(CalendarWindow, ATimeZoneChangeRenewsTheSubscriptionsAndPopulates) {
   CXTPCalendarEventPtr ptrEvent = c.GetDataProvider()->NewEvent();
   c.GetDataProvider()->AddEvent(ptrEvent.GetInterfacePtr());
   EXPECT_EQ(added.m_codes.size(), 1u);
+}
+
+TEST(CalendarWindow, OptionsReadWithTheirDefaults) {
+  ClockScope clock;
+  CountingCalendar c;
+  CXTPCalendarOptions* pOptions = c.GetCalendarOptions();
+  ASSERT_NE(pOptions, nullptr);
+  pOptions->dtWorkDayStartTime = COleDateTime(1899, 12, 30, 7, 45, 30);
+  COleDateTime dt;
+  c.GetWorkDayStartTime(dt);
+  EXPECT_EQ(dt, COleDateTime(1899, 12, 30, 7, 45, 30));
+  int h = 0, m = 0, s = 0;
+  c.GetWorkDayStartTime(h, m, s);
+  EXPECT_EQ(h * 10000 + m * 100 + s, 74530);
+  pOptions->dtWorkDayStartTime.SetStatus(COleDateTime::invalid);
+  c.GetWorkDayStartTime(h, m, s);
+  EXPECT_EQ(h, -1);
+  EXPECT_EQ(m, -1);
+  EXPECT_EQ(s, -1);
+
+  struct Case {
+    int firstDay;
+    BOOL compress, showEnd;
+    BOOL expectCompress;
+  };
+  for (const Case& k : {Case{2, TRUE, TRUE, TRUE}, Case{1, TRUE, FALSE, FALSE},
+                        Case{9, TRUE, FALSE, FALSE}, Case{2, FALSE, TRUE, FALSE}}) {
+    pOptions->nFirstDayOfTheWeek = k.firstDay;
+    pOptions->bMonthView_CompressWeekendDays = k.compress;
+    pOptions->bMonthView_ShowEndDate = k.showEnd;
+    EXPECT_EQ(c.MonthView_IsCompressWeekendDays(), k.expectCompress) << k.firstDay;
+    EXPECT_EQ(c.MonthView_IsShowEndDate(), k.showEnd);
+  }
+  pOptions->nFirstDayOfTheWeek = 9;
+  EXPECT_EQ(c.GetFirstDayOfWeek(), 7) << "clamped to 1..7";
+  pOptions->nFirstDayOfTheWeek = 0;
+  EXPECT_EQ(c.GetFirstDayOfWeek(), 1);
 }
 
 }  // namespace
