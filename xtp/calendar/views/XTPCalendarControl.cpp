@@ -1,8 +1,8 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 
-#include "mfc/win/View.h"
 #include <algorithm>
 
+#include "mfc/win/View.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarResources.h"
