@@ -154,6 +154,79 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // 0 nothing, 1 redraw, 2 re-populate.
   virtual int IsEventChangeVisible(DWORD /*nCode*/, CXTPCalendarEvent* /*pEvent*/) { return 0; }
   virtual BOOL QueryDayViewThemeFlag() const { return FALSE; }
+
+  // The slots whose behaviour the selection, mouse, keyboard, text,
+  // dragging, editing, undo and clipboard work of the views gives; until
+  // then they do nothing and answer nothing.
+  virtual CXTPCalendarViewEvents* GetSelectedEvents() const { return nullptr; }
+  virtual BOOL HasSelectedViewEvent() const { return FALSE; }
+  virtual void SelectDay(COleDateTime /*dt*/, int /*nGroupIndex*/ = -1) {}
+  virtual void SelectViewDay(CXTPCalendarViewDay* /*pDay*/, int /*nGroupIndex*/ = -1) {}
+  virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* /*pResource*/,
+                                                  COleDateTime /*dtDay*/) {
+    return CXTPCalendarEventsPtr();
+  }
+  virtual CRect GetSubjectEditorRect() const { return CRect(0, 0, 0, 0); }
+  virtual CRect GetTooltipRect(CPoint /*pt*/, const XTP_CALENDAR_HITTESTINFO& /*hit*/) {
+    return CRect(0, 0, 0, 0);
+  }
+  virtual void UpdateEditingSubject(CString /*strSubject*/) {}
+  virtual void ClearUndoBuffer() {}
+  virtual CString FormatEventTime(COleDateTime /*dt*/) const { return CString(); }
+  virtual void StartDraggingEvent(CXTPCalendarEvent* /*pEventOrig*/) {}
+  virtual BOOL OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual BOOL OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual BOOL OnEndDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+  virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
+                                               COleDateTime /*dtDay*/) const {
+    return nullptr;
+  }
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
+                                               COleDateTime /*dtDay*/,
+                                               int /*nGroupIndex*/) const {
+    return nullptr;
+  }
+  virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime /*dtFrom*/, BOOL /*bReverse*/,
+                                               CXTPCalendarEvent* /*pAfter*/) {
+    return nullptr;
+  }
+  virtual COleDateTime GetFocusDay() const { return COleDateTime(); }
+  virtual void SetFocusDay(COleDateTime /*dt*/, BOOL /*bReverse*/, BOOL /*bNoEvent*/) {}
+  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual void SetSelectionEnd(COleDateTime /*dt*/) {}
+  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual BOOL IsTodayVisible() const { return FALSE; }
+  virtual CString GetMaxTimeText() const { return CString(); }
+  virtual void ChooseHeaderFormat(CDC* /*pDC*/, int /*nWidth*/, CFont* /*pFont*/) {}
+  virtual CString GetLongestName(CDC* /*pDC*/, CString /*strFormat*/, BOOL /*bMonths*/) {
+    return CString();
+  }
+  virtual int GetFormatWidth(CDC* /*pDC*/, CString /*strFormat*/) { return 0; }
+  virtual void RemoveYearPart(CString& /*strFormat*/) {}
+  virtual void CalculateHeaderFormats() {}
+  virtual BOOL IsEditorCommandEnabled(UINT /*nID*/) const { return FALSE; }
+  virtual CWnd* GetSubjectEditor() const { return nullptr; }
+  virtual COleDataSource* CopyToClipboardData(DWORD /*dwCopyFlags*/) { return nullptr; }
+  virtual CXTPCalendarEventsPtr ReadFromClipboardData(COleDataObject* /*pData*/,
+                                                      DWORD* /*pdwCopyFlags*/) {
+    return CXTPCalendarEventsPtr();
+  }
+  virtual BOOL UndoEvent(CXTPCalendarEvent* /*pEvent*/) { return FALSE; }
+  virtual CXTPCalendarData* GetSelectionDataProvider(UINT* /*puScheduleID*/) { return nullptr; }
+  virtual CXTPCalendarData* FindDataProvider(LPCTSTR /*pcszConnectionString*/, BOOL /*bNoCase*/) {
+    return nullptr;
+  }
+  virtual BOOL IsScheduleInDataProvider(CXTPCalendarData* /*pData*/, UINT /*uScheduleID*/) {
+    return FALSE;
+  }
   virtual BOOL IsViewTipVisible() const { return FALSE; }
   virtual void HideViewTip() {}
 
