@@ -104,4 +104,27 @@ TEST_F(Painting, TheDefaultLabelsTakeThePaintersColours) {
   EXPECT_EQ(pLabels->GetAt(10)->m_clrColor, RGB(255, 231, 115));
 }
 
+TEST(WindowPrinting, WithoutAPictureYetTheViewDrawsIntoTheGivenDC) {
+  CalendarFixture f(CSize(kWidth, kHeight));  // never shown, never painted
+  CountingCalendar& c = f.calendar();
+  PaintManager(c)->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  DibTarget dib(kWidth, kHeight);
+  dib.Fill(0xFF000000);
+  ::SendMessageW(c.GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+  EXPECT_EQ(c.m_nDraws, 1);
+  EXPECT_EQ(dib.Pixel(200, 150), RGB(10, 120, 230));
+}
+
+TEST_F(Painting, ANewSizeDrawsANewPicture) {
+  c().UpdateWindow();
+  const int nDraws = c().m_nDraws;
+  c().SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  c().UpdateWindow();
+  EXPECT_EQ(c().m_nDraws, nDraws + 1);
+  DibTarget dib(300, 200);
+  Capture(c(), dib);
+  EXPECT_EQ(dib.Pixel(299, 100), RGB(0, 90, 0)) << "the frame at the new right edge";
+  EXPECT_EQ(c().GetActiveView()->GetViewRect(), CRect(0, 0, 300, 200));
+}
+
 }  // namespace
