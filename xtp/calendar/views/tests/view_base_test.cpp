@@ -163,4 +163,23 @@ TEST(CalendarViewBase, TheDayOfADateIsClampedToTheShownDays) {
   pView->InternalRelease();
 }
 
+TEST(CalendarViewBase, TheCleanUpForgetsTheSelectedEvents) {
+  ClockScope clock;
+  std::vector<std::string> log;
+  auto* pView = new RecordingView(nullptr);
+  auto* pDay = new RecordingDay(pView, log, "day");
+  pView->AddViewDay(pDay);
+  auto* pGroup = new CXTPCalendarViewGroup(pDay);
+  pDay->AddViewGroup(pGroup);
+  auto* pViewEvent = new CXTPCalendarViewEvent(nullptr, pGroup);
+  pGroup->AddViewEvent(pViewEvent);
+  pView->GetSelectedViewEvents()->Add(pViewEvent, TRUE);
+  EXPECT_EQ(pViewEvent->GetView(), pView);
+  pView->OnBeforeDestroy();
+  EXPECT_EQ(pView->GetSelectedViewEvents()->GetCount(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"day before"})) << "then the days";
+  EXPECT_EQ(pGroup->GetViewEventsCount(), 1) << "the days keep their events";
+  pView->InternalRelease();
+}
+
 }  // namespace

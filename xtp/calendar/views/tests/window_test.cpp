@@ -419,4 +419,16 @@ TEST(CalendarWindow, OptionsReadWithTheirDefaults) {
   EXPECT_EQ(c.GetFirstDayOfWeek(), 1);
 }
 
+TEST(CalendarWindow, ATimeChangeLaysTheViewOutAndRedraws) {
+  CalendarFixture f;
+  CountingCalendar& c = f.calendar();
+  f.m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+  c.UpdateWindow();
+  c.m_nLayouts = 0;
+  ::SendMessageW(c.GetSafeHwnd(), WM_TIMECHANGE, 0, 0);
+  EXPECT_EQ(c.m_nLayouts, 2) << "the layout and the scroll bars' one";
+  RECT rc;
+  EXPECT_TRUE(::GetUpdateRect(c.GetSafeHwnd(), &rc, FALSE));
+}
+
 }  // namespace
