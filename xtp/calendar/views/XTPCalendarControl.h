@@ -203,7 +203,4 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarTip* m_pTip;
   UINT m_nNextTimerID;
   BOOL m_bEnableSendNotifications;
-
-  friend class CUpdateContext;
-  friend class CViewChangedContext;
 };
