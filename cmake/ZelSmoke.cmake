@@ -26,13 +26,14 @@ set(ZEL_SMOKE_PROGRAMS
   xtp_tabmanager_tab_caption_fuzz_tests control_sketch_robustness_tests tree_outlook_fuzz_tests
   launcher_launcher_robustness_tests control_editor_parser_tests core_net_robustness_tests
   control_schedule_model_robustness_tests xtp_calendar_model_id_list_robustness_tests
+  xtp_calendar_model_view_part_robustness_tests
   # The test libraries that the programs above do not link.
   control_tree_tests control_ribbon_backstage_page_tests
   # Each XTP area's resources, and the Schedule's libraries, which no
   # control of the DLL links yet.
   xtp_common_dc_scopes_tests xtp_commandbars_gallery_tests xtp_themes_color_sets_tests
   xtp_ribbon_ribbon_bar_tests xtp_backstage_backstage_view_tests xtp_taskpanel_layout_tests
-  xtp_datepicker_window_tests control_schedule_view_tests control_schedule_layout_robustness_tests
+  xtp_datepicker_window_tests xtp_calendar_views_handler_tree_tests control_schedule_view_tests control_schedule_layout_robustness_tests
   control_schedule_panes_tests
 )
 

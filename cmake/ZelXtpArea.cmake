@@ -6,8 +6,13 @@
 #              [TEST_LINKS libs...]       linked by every test and benchmark
 #              [TEST_RESOURCES rc...]     in every test program and benchmark
 #              [TEST_MODULES targets...]  modules the tests load at run time
-#              [THEMES])                  the library's themes in every test
+#              [THEMES]                   the library's themes in every test
 #                                         program and benchmark
+#              [FOLDERS name dir...])     further folders of the library: each
+#                                         dir's *.cpp (and its subfolders',
+#                                         tests/ and bench/ apart) join it,
+#                                         its tests and benchmarks are named
+#                                         after the name given with it
 # One XTP area, from its own folder, by convention rather than by lines per
 # test:
 #   - the static library zelxtp_NAME of the folder's *.cpp;
@@ -29,7 +34,10 @@
 #     resources:" (saying why) gets none of them, nor the themes: it tests
 #     what happens when they are missing;
 #   - every tests/<folder>/CMakeLists.txt is added (modules the tests load).
-# Nested areas (xtp/calendar/model ...) call it with a name of their own.
+# Nested areas (xtp/calendar/model ...) call it with a name of their own. A
+# library of several folders (the calendar's views and painters) names the
+# others with FOLDERS; tools/check-layers lets those folders include the
+# area's own, never the reverse.
 
 # A resource script of OUT that includes every script of the list (absolute
 # paths).
@@ -43,11 +51,26 @@ endfunction()
 
 function(zel_xtp_area name)
   cmake_parse_arguments(ARG "THEMES" ""
-    "LINKS;RESOURCES;RESOURCE_DEPENDS;TEST_SUPPORT;TEST_LINKS;TEST_RESOURCES;TEST_MODULES" ${ARGN})
+    "LINKS;RESOURCES;RESOURCE_DEPENDS;TEST_SUPPORT;TEST_LINKS;TEST_RESOURCES;TEST_MODULES;FOLDERS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
   set(lib zelxtp_${name})
 
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  # (name, folder) pairs: the area's own folder first.
+  set(program_folders ${name} "${dir}")
+  list(LENGTH ARG_FOLDERS folder_words)
+  math(EXPR odd "${folder_words} % 2")
+  if(odd)
+    message(FATAL_ERROR "zel_xtp_area(${name}): FOLDERS takes a name and a folder each")
+  endif()
+  while(ARG_FOLDERS)
+    list(POP_FRONT ARG_FOLDERS folder_name folder)
+    get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${dir}")
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(FILTER folder_sources EXCLUDE REGEX "/(tests|bench)/")
+    list(APPEND sources ${folder_sources})
+    list(APPEND program_folders ${folder_name} "${folder}")
+  endwhile()
   add_library(${lib} STATIC ${sources})
   target_link_libraries(${lib} PUBLIC zel_source_root ${ARG_LINKS})
 
@@ -100,42 +123,45 @@ function(zel_xtp_area name)
     endif()
   endfunction()
 
-  file(GLOB tests CONFIGURE_DEPENDS "${dir}/tests/*_test.cpp")
-  foreach(test IN LISTS tests)
-    get_filename_component(topic "${test}" NAME_WE)
-    set(target xtp_${name}_${topic}s)
-    set(labels)
-    if(topic MATCHES "_display_test$")
-      set(labels LABELS display)
-    endif()
-    zel_add_gtest(${target} SOURCES "${test}" ${labels})
-    set(own_rc)
-    if(EXISTS "${dir}/tests/${topic}.rc")
-      set(own_rc "${dir}/tests/${topic}.rc")
-    endif()
-    file(STRINGS "${test}" bare REGEX "^// Without the area's resources:")
-    zel_xtp_area_program(${target} "${own_rc}" "${bare}")
-    if(ARG_TEST_MODULES)
-      add_dependencies(${target} ${ARG_TEST_MODULES})
-    endif()
-  endforeach()
+  while(program_folders)
+    list(POP_FRONT program_folders program_name program_dir)
+    file(GLOB tests CONFIGURE_DEPENDS "${program_dir}/tests/*_test.cpp")
+    foreach(test IN LISTS tests)
+      get_filename_component(topic "${test}" NAME_WE)
+      set(target xtp_${program_name}_${topic}s)
+      set(labels)
+      if(topic MATCHES "_display_test$")
+        set(labels LABELS display)
+      endif()
+      zel_add_gtest(${target} SOURCES "${test}" ${labels})
+      set(own_rc)
+      if(EXISTS "${program_dir}/tests/${topic}.rc")
+        set(own_rc "${program_dir}/tests/${topic}.rc")
+      endif()
+      file(STRINGS "${test}" bare REGEX "^// Without the area's resources:")
+      zel_xtp_area_program(${target} "${own_rc}" "${bare}")
+      if(ARG_TEST_MODULES)
+        add_dependencies(${target} ${ARG_TEST_MODULES})
+      endif()
+    endforeach()
 
-  file(GLOB benches CONFIGURE_DEPENDS "${dir}/bench/*.cpp")
-  foreach(bench IN LISTS benches)
-    get_filename_component(stem "${bench}" NAME_WE)
-    string(REGEX REPLACE "_bench$" "" stem "${stem}")
-    set(target xtp_${name}_${stem}_bench)
-    add_executable(${target} "${bench}")
-    set(own_rc)
-    if(EXISTS "${dir}/bench/${stem}_bench.rc")
-      set(own_rc "${dir}/bench/${stem}_bench.rc")
-    endif()
-    zel_xtp_area_program(${target} "${own_rc}" "")
-    file(STRINGS "${bench}" wide REGEX "^int wmain\\(")
-    if(wide)
-      target_link_options(${target} PRIVATE -municode)
-    endif()
-  endforeach()
+    file(GLOB benches CONFIGURE_DEPENDS "${program_dir}/bench/*.cpp")
+    foreach(bench IN LISTS benches)
+      get_filename_component(stem "${bench}" NAME_WE)
+      string(REGEX REPLACE "_bench$" "" stem "${stem}")
+      set(target xtp_${program_name}_${stem}_bench)
+      add_executable(${target} "${bench}")
+      set(own_rc)
+      if(EXISTS "${program_dir}/bench/${stem}_bench.rc")
+        set(own_rc "${program_dir}/bench/${stem}_bench.rc")
+      endif()
+      zel_xtp_area_program(${target} "${own_rc}" "")
+      file(STRINGS "${bench}" wide REGEX "^int wmain\\(")
+      if(wide)
+        target_link_options(${target} PRIVATE -municode)
+      endif()
+    endforeach()
+  endwhile()
 
   file(GLOB module_lists CONFIGURE_DEPENDS "${dir}/tests/*/CMakeLists.txt")
   foreach(list IN LISTS module_lists)

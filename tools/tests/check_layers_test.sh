@@ -2,10 +2,12 @@
 # tools/check-layers: the tree passes; in a copy of it, an include planted
 # from the core into an XTP area, from the report into the command bars,
 # from one control into another's folder, from the control base into the
-# form site and from a nested area (the calendar's model) into an area it
-# does not link each fails with its file and line,
+# form site, from a nested area (the calendar's model) into an area it
+# does not link and from the calendar's views into its painters (the
+# further folder of their library) each fails with its file and line,
 # while an include the link graph allows does not (the calendar's shared
-# resource ids from its model included); an entry of the list of
+# resource ids from its model and the painters' include of the views
+# included); an entry of the list of
 # waiting includes that no longer occurs fails too.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -28,7 +30,9 @@ report_line=$(plant xtp/report/XTPReportControl.cpp xtp/commandbars/XTPPaintMana
 control_line=$(plant controls/button/ZELButtonCtrl.cpp controls/tree/ZELTreeCtrl.h)
 base_line=$(plant server/ZELOleBase.cpp server/formsite/ZELParentWnd.h)
 model_line=$(plant xtp/calendar/model/XTPCalendarEvent.cpp xtp/datepicker/XTPDatePickerControl.h)
+views_line=$(plant xtp/calendar/views/XTPCalendarView.cpp xtp/calendar/paint/XTPCalendarPaintManager.h)
 plant xtp/report/XTPReportRow.cpp xtp/common/XTPDrawHelpers.h >/dev/null
+plant xtp/calendar/paint/XTPCalendarPaintManager.cpp xtp/calendar/views/XTPCalendarDayView.h >/dev/null
 plant xtp/calendar/model/XTPCalendarData.cpp xtp/calendar/XTPCalendarResourceIds.h >/dev/null
 # A waiting include that went: its entry must go too.
 pending=$(grep -v '^#' "$work/tools/layers-pending" | head -n 1)
@@ -36,7 +40,7 @@ sed -i "\\#${pending##*-> }#d" "$work/${pending%% ->*}"
 
 "$checker" "$work" >"$work/planted.out" 2>&1
 check "the planted tree fails" "1" "$?"
-check "five faults" "5" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
+check "six faults" "6" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
 check "the core's include is named by file and line" "1" \
   "$(grep -c "^core/graphics/ColorString.cpp:$core_line: includes xtp/base/XTPColorManager.h .*lower floor into a higher" "$work/planted.out")"
 check "the report's include is named by file and line" "1" \
@@ -47,6 +51,8 @@ check "the control base's include of the form site is named by file and line" "1
   "$(grep -c "^server/ZELOleBase.cpp:$base_line: includes server/formsite/ZELParentWnd.h .*does not link server/formsite" "$work/planted.out")"
 check "the nested area's include is named by file and line" "1" \
   "$(grep -c "^xtp/calendar/model/XTPCalendarEvent.cpp:$model_line: includes xtp/datepicker/XTPDatePickerControl.h .*xtp/calendar_model does not link xtp/datepicker" "$work/planted.out")"
+check "the views' include of the painters is named by file and line" "1" \
+  "$(grep -c "^xtp/calendar/views/XTPCalendarView.cpp:$views_line: includes xtp/calendar/paint/XTPCalendarPaintManager.h .*xtp/calendar_views does not link xtp/calendar_paint" "$work/planted.out")"
 check "a stale waiting entry is named" "1" \
   "$(grep -c "^tools/layers-pending: $pending no longer occurs" "$work/planted.out")"
 [ "$failures" = 0 ] || cat "$work/planted.out" "$work/tree.out"

@@ -1,0 +1,18 @@
+// The Office 2007 calendar theme, in the least form the window reaches:
+// the theme objects issue completes it with its parts and colour table.
+#pragma once
+
+#include "xtp/calendar/paint/theme/XTPCalendarTheme.h"
+
+class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
+  DECLARE_DYNAMIC(CXTPCalendarThemeOffice2007)
+ public:
+  CXTPCalendarThemeOffice2007();
+  ~CXTPCalendarThemeOffice2007() override;
+
+  void SetCalendarControl(CXTPCalendarControl* pControl) override;
+  // Set: the window reports paint-theme version 4, else 3.
+  BOOL IsVersionVariant() const override { return m_bVersionVariant; }
+
+  BOOL m_bVersionVariant;
+};

@@ -1,0 +1,130 @@
+// The calendar window's painting through the classic painter: the least
+// day view's fill, frame and caption, the red that an unpainted view
+// shows, the cached picture reused while nothing changed, and the grey
+// picture of a disabled window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarEventLabel.h"
+#include "xtp/calendar/paint/XTPCalendarPaintManager.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibTarget.h"
+
+using namespace calendar_testing;
+using zel::testing::DibTarget;
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// What the window shows now: its cached picture, through WM_PRINTCLIENT.
+void Capture(CXTPCalendarControl& c, DibTarget& dib) {
+  c.UpdateWindow();
+  ::SendMessageW(c.GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
+                 PRF_CLIENT);
+}
+
+CXTPCalendarPaintManager* PaintManager(CXTPCalendarControl& c) {
+  return static_cast<CXTPCalendarPaintManager*>(c.GetPaintManager());
+}
+
+class Painting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    // Colours of our own, so that the probes do not depend on the system's.
+    PaintManager(c())->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+    PaintManager(c())->GetControlPart()->m_clrTextColor.SetCustomValue(RGB(0, 90, 0));
+    PaintManager(c())->GetDayViewHeaderPart()->m_clrBackground.SetCustomValue(RGB(250, 200, 0));
+    c().RedrawControl(TRUE);
+  }
+  CountingCalendar& c() { return f.calendar(); }
+  CalendarFixture f{CSize(kWidth, kHeight)};
+};
+
+TEST_F(Painting, TheDayViewShowsTheFillTheFrameAndTheCaption) {
+  DibTarget dib(kWidth, kHeight);
+  dib.Fill(0xFF000000);
+  Capture(c(), dib);
+  EXPECT_EQ(dib.Pixel(200, 150), RGB(10, 120, 230)) << "the fill";
+  EXPECT_EQ(dib.Pixel(0, 150), RGB(0, 90, 0)) << "the day's frame, left";
+  EXPECT_EQ(dib.Pixel(kWidth - 1, 150), RGB(0, 90, 0)) << "the day's frame, right";
+  EXPECT_EQ(dib.Pixel(5, 5), RGB(250, 200, 0)) << "the caption row";
+  EXPECT_EQ(dib.Pixel(5, CXTPCalendarDayView::kHeaderHeight + 5), RGB(10, 120, 230))
+      << "below the caption";
+  const RECT caption = {1, 1, kWidth - 1, CXTPCalendarDayView::kHeaderHeight - 1};
+  EXPECT_GT(dib.CountColor(caption, RGB(250, 200, 0)), 0);
+  EXPECT_FALSE(dib.IsUniform(caption, RGB(250, 200, 0))) << "the caption's text is drawn";
+}
+
+TEST_F(Painting, AViewThatPaintsNothingLeavesTheRedFill) {
+  auto* pView = new RecordingView(&c());
+  c().SetActiveView(pView);
+  pView->InternalRelease();
+  c().RedrawControl(TRUE);
+  DibTarget dib(kWidth, kHeight);
+  Capture(c(), dib);
+  EXPECT_TRUE(dib.IsUniform(RECT{0, 0, kWidth, kHeight}, RGB(255, 0, 0)));
+}
+
+TEST_F(Painting, TheCachedPictureIsReusedWhileNothingChanged) {
+  c().UpdateWindow();
+  const int nDraws = c().m_nDraws;
+  c().InvalidateRect(nullptr, FALSE);
+  c().UpdateWindow();
+  EXPECT_EQ(c().m_nDraws, nDraws) << "the bitmap is copied again";
+  c().RedrawControl(TRUE);
+  EXPECT_EQ(c().m_nDraws, nDraws + 1) << "a change draws the view";
+}
+
+TEST_F(Painting, ADisabledWindowIsShownInGrey) {
+  c().EnableWindow(FALSE);
+  DibTarget dib(kWidth, kHeight);
+  Capture(c(), dib);
+  for (POINT pt : {POINT{200, 150}, POINT{5, 5}}) {
+    const COLORREF clr = dib.Pixel(pt.x, pt.y);
+    EXPECT_EQ(GetRValue(clr), GetGValue(clr)) << pt.x << "," << pt.y;
+    EXPECT_EQ(GetGValue(clr), GetBValue(clr)) << pt.x << "," << pt.y;
+  }
+  EXPECT_NE(dib.Pixel(200, 150), dib.Pixel(5, 5)) << "grey shades, not one colour";
+  c().EnableWindow(TRUE);
+  Capture(c(), dib);
+  EXPECT_EQ(dib.Pixel(200, 150), RGB(10, 120, 230));
+}
+
+TEST_F(Painting, TheDefaultLabelsTakeThePaintersColours) {
+  CXTPCalendarEventLabels* pLabels = c().GetDataProvider()->GetLabels();
+  ASSERT_EQ(pLabels->GetCount(), 11);
+  EXPECT_EQ(pLabels->GetAt(0)->m_clrColor, RGB(255, 255, 255));
+  EXPECT_EQ(pLabels->GetAt(1)->m_clrColor, RGB(255, 148, 132));
+  EXPECT_EQ(pLabels->GetAt(10)->m_clrColor, RGB(255, 231, 115));
+}
+
+TEST(WindowPrinting, WithoutAPictureYetTheViewDrawsIntoTheGivenDC) {
+  CalendarFixture f(CSize(kWidth, kHeight));  // never shown, never painted
+  CountingCalendar& c = f.calendar();
+  PaintManager(c)->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  DibTarget dib(kWidth, kHeight);
+  dib.Fill(0xFF000000);
+  ::SendMessageW(c.GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+  EXPECT_EQ(c.m_nDraws, 1);
+  EXPECT_EQ(dib.Pixel(200, 150), RGB(10, 120, 230));
+}
+
+TEST_F(Painting, ANewSizeDrawsANewPicture) {
+  c().UpdateWindow();
+  const int nDraws = c().m_nDraws;
+  c().SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  c().UpdateWindow();
+  EXPECT_EQ(c().m_nDraws, nDraws + 1);
+  DibTarget dib(300, 200);
+  Capture(c(), dib);
+  EXPECT_EQ(dib.Pixel(299, 100), RGB(0, 90, 0)) << "the frame at the new right edge";
+  EXPECT_EQ(c().GetActiveView()->GetViewRect(), CRect(0, 0, 300, 200));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The calendar window: owns the day, week, month and timeline views, the
+// options, the resources with their data providers, the painter, the tip
+// and the notification connection; lays the active view out, paints it
+// from a cached bitmap, batches layout and redraw requests, re-populates
+// when the data change and announces every change as a notification.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/calendar/views/XTPCalendarNotifications.h"
+
+class CXTPCalendarData;
+class CXTPCalendarDayView;
+class CXTPCalendarMonthView;
+class CXTPCalendarOptions;
+class CXTPCalendarPainter;
+class CXTPCalendarResources;
+class CXTPCalendarResourcesNf;
+class CXTPCalendarTimeLineView;
+class CXTPCalendarTip;
+class CXTPCalendarView;
+class CXTPCalendarWeekView;
+class CXTPNotifyConnection;
+class CXTPNotifySink;
+
+// The registered messages of the calendar, registered when the library
+// loads ("XTP_WM_TIMEZONECHANGED" is the calendar utilities').
+extern const UINT xtp_wm_UserAction;
+extern const UINT xtp_wm_SwitchView;
+// The outermost dates the day view's groups search events between.
+extern const COleDateTime xtpCalendarDateTime_min;
+extern const COleDateTime xtpCalendarDateTime_max;
+
+// Update flags of CUpdateContext.
+enum XTPCalendarUpdateOptions {
+  xtpCalendarUpdateLayout = 1,
+  xtpCalendarUpdateScrollBar = 2,
+  xtpCalendarUpdateRedraw = 4,
+  xtpCalendarUpdateRedrawIfNeed = 16,
+  xtpCalendarUpdateAll = 15,
+};
+
+class CXTPCalendarControl : public CWnd {
+  DECLARE_DYNAMIC(CXTPCalendarControl)
+ public:
+  // Batches layout (1, 2) and redraw (4, 16) of the scopes nested in it.
+  class CUpdateContext {
+   public:
+    CUpdateContext(CXTPCalendarControl* pControl, DWORD dwFlags = xtpCalendarUpdateAll);
+    ~CUpdateContext();
+    CUpdateContext(const CUpdateContext&) = delete;
+    CUpdateContext& operator=(const CUpdateContext&) = delete;
+
+   protected:
+    CXTPCalendarControl* m_pControl;
+    DWORD m_dwFlags;
+  };
+
+  // Sends 10631 once when the outermost scope closes with a change marked;
+  // mode 1 marks a change, mode 2 only defers the inner scopes' ones.
+  class CViewChangedContext {
+   public:
+    explicit CViewChangedContext(CXTPCalendarView* pView);
+    CViewChangedContext(CXTPCalendarControl* pControl, int eType = 1);
+    virtual ~CViewChangedContext();
+    CViewChangedContext(const CViewChangedContext&) = delete;
+    CViewChangedContext& operator=(const CViewChangedContext&) = delete;
+
+   protected:
+    void Init(CXTPCalendarControl* pControl, int eType);
+    CXTPCalendarControl* m_pControl;
+    int m_eType;
+  };
+
+  CXTPCalendarControl();
+  ~CXTPCalendarControl() override;
+
+  void OnFinalRelease() override;
+  void PreSubclassWindow() override;
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+              CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr) override;
+  CScrollBar* GetScrollBarCtrl(int nBar) const override;
+
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+  virtual void Populate();
+  virtual int GetPaintTheme() const;
+  virtual void SetPaintTheme(int ePaintTheme);
+  virtual CXTPCalendarView* GetActiveView() const { return m_pActiveView; }
+  virtual void RedrawControl(BOOL bForce = FALSE);
+  virtual void AdjustLayout(CDC* pDC, const CRect& rcView);
+  virtual void AdjustLayout();
+  virtual void AdjustScrollBar(int nSBType = -1);
+  virtual BOOL IsToday(const COleDateTime& dtDate) const;
+  virtual BOOL RegisterWindowClass(HINSTANCE hInstance = nullptr);
+  virtual void OnDraw(CDC* pDC);
+  virtual void SetActiveView(CXTPCalendarView* pView);
+  virtual UINT StartTimer(UINT uTimeOut_ms);
+  virtual void OnBeforeDestroy();
+  virtual void UpdateScrollBar(int nBar);
+  virtual void SetDataProvider(CXTPCalendarData* pDataProvider, BOOL bCloseDataProviderWhenDestroy = TRUE);
+  virtual void SendNotification(DWORD EventCode, WPARAM wParam, LPARAM lParam);
+  virtual void SendNotificationAlways(DWORD EventCode, WPARAM wParam, LPARAM lParam);
+  virtual void EnableSendNotifications(BOOL bEnable = TRUE) { m_bEnableSendNotifications = bEnable; }
+  virtual void* GetRemindersMonitor() const { return m_pRemindersMonitor; }
+  virtual void OnDataProviderNotification(DWORD Event, WPARAM wParam, LPARAM lParam);
+  virtual void OnReminderNotification(DWORD Event, WPARAM wParam, LPARAM lParam);
+  virtual void ActivateDefaultView();
+  virtual void OnOptionsChanged(int nOptionRelation = -1);
+  virtual void AdviseToDataProvider();
+  virtual void AdviseToReminders();
+  virtual DWORD GetItemTextRequestFlags() const;
+
+  CXTPCalendarData* GetDataProvider() const;
+  CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
+  CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
+  CXTPCalendarOptions* GetCalendarOptions() const { return m_pOptions; }
+  CXTPCalendarPainter* GetPaintManager() const { return m_pPaintManager; }
+  CXTPCalendarPainter* GetTheme() const { return m_pTheme; }
+  CXTPCalendarTip* GetTip() const { return m_pTip; }
+  CXTPCalendarDayView* GetDayView() const { return m_pDayView; }
+  CXTPCalendarWeekView* GetWeekView() const { return m_pWeekView; }
+  CXTPCalendarMonthView* GetMonthView() const { return m_pMonthView; }
+  CXTPCalendarTimeLineView* GetTimeLineView() const { return m_pTimeLineView; }
+  // The caller's reference passes to the window.
+  void SetTheme(CXTPCalendarPainter* pTheme);
+  void SetPaintManager(CXTPCalendarPainter* pPaintManager);
+  int GetPaintThemeVersion() const;
+  int GetFirstDayOfWeek() const;
+  void SetFirstDayOfWeek(int nFirstDayOfWeek);
+  void GetWorkDayStartTime(COleDateTime& dtTime) const;
+  void GetWorkDayStartTime(int& nHour, int& nMin, int& nSec) const;
+  BOOL MonthView_IsCompressWeekendDays() const;
+  BOOL MonthView_IsShowEndDate() const;
+  BOOL IsLayoutRTL() const;
+  COleDateTime GetToday() const;
+  void OnTimelineScrolled();
+  void EndUpdate(DWORD dwUpdateFlags);
+
+  int m_nWheelScrollLines;
+  CString m_strUndoUIText;
+  CString m_strRedoUIText;
+  BOOL m_bUpdateOnEventChange;
+  BOOL m_bEnableToolTips;
+  UINT m_nPopulateTimerID;
+  UINT m_nRedrawTimerID;
+  DWORD m_dwRemindersAdviseID;
+  COleDateTimeSpan m_spanRemindersPeriod;
+  DWORD m_wResourceLangID;
+  COleDateTime m_dtToday;
+  int m_nMouseMode;
+  BOOL m_bTimelineMode;
+  int m_nRequestedViewType;
+  int m_nTimelineScale;
+  BOOL m_bMultiColumnWeek;
+  BOOL m_bPrintViewLinked;
+  BOOL m_bMouseSuspended;
+  BOOL m_bTipBelowCursor;
+  BOOL m_bAskOccurrenceOrSeries;
+  BOOL m_bOccurrenceByDefault;
+  CString m_strOwnerSchedule;
+
+  static constexpr UINT_PTR kRefreshMetricsTimerID = 1;
+  static const wchar_t kClassName[];
+
+ protected:
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnEnable(BOOL bEnable);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnTimeZoneChanged(WPARAM wParam, LPARAM lParam);
+  afx_msg void OnSysColorChange();
+  afx_msg void OnDestroy();
+  DECLARE_MESSAGE_MAP()
+
+  // Kills a pending timer kept in rnTimerID and starts it again.
+  void RestartTimer(UINT& rnTimerID, UINT uElapse);
+  void RefreshPainterMetrics();
+
+  CXTPNotifySink* m_pSink;
+  int m_nLockViewChanged;
+  BOOL m_bViewChanged;
+  void* m_pRemindersMonitor;
+  BOOL m_bChanged;
+  int m_nLockRedraw;
+  int m_nLockUpdate;
+  DWORD m_dwPendingUpdate;
+  CXTPCalendarView* m_pActiveView;
+  CXTPCalendarDayView* m_pDayView;
+  CXTPCalendarMonthView* m_pMonthView;
+  CXTPCalendarWeekView* m_pWeekView;
+  CXTPCalendarTimeLineView* m_pTimeLineView;
+  CXTPCalendarResourcesNf* m_pResources;
+  CXTPCalendarPainter* m_pTheme;
+  CXTPCalendarPainter* m_pPaintManager;
+  CXTPNotifyConnection* m_pConnection;
+  CXTPCalendarOptions* m_pOptions;
+  CBitmap m_bmpCache;
+  CXTPCalendarTip* m_pTip;
+  UINT m_nNextTimerID;
+  BOOL m_bEnableSendNotifications;
+};

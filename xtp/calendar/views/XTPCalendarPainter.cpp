@@ -1,0 +1,3 @@
+#include "xtp/calendar/views/XTPCalendarPainter.h"
+
+IMPLEMENT_DYNAMIC(CXTPCalendarPainter, CCmdTarget)

@@ -1,0 +1,63 @@
+// What the calendar window, its views and its tip call of a painter: the
+// classic paint manager and the theme objects of xtp/calendar/paint/ derive
+// from this base, so the painters include the views and never the reverse.
+// The window makes its painters through the two creators at the end, which
+// the painters' own files define.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "mfc/win/CmdTarget.h"
+
+class CXTPCalendarControl;
+class CXTPCalendarData;
+class CXTPCalendarView;
+
+class CXTPCalendarPainter : public CCmdTarget {
+  DECLARE_DYNAMIC(CXTPCalendarPainter)
+ public:
+  CXTPCalendarPainter() = default;
+  ~CXTPCalendarPainter() override = default;
+
+  // The window the painter draws for (null detaches it).
+  virtual void SetCalendarControl(CXTPCalendarControl* pControl) { m_pControl = pControl; }
+  CXTPCalendarControl* GetCalendarControl() const { return m_pControl; }
+  // Fonts, colours and sizes from the system.
+  virtual void RefreshMetrics() = 0;
+  virtual int GetPaintTheme() const = 0;
+  virtual void SetPaintTheme(int /*nTheme*/) {}
+  // The item texts the painter asks the application for (notification
+  // 10663).
+  virtual DWORD GetItemTextRequestFlags() const { return m_dwAskItemTextFlags; }
+  // The window data provider's event labels in the painter's colours.
+  virtual void SetDefaultLabelColors() {}
+  // Whether the theme is the variant that reports version 4.
+  virtual BOOL IsVersionVariant() const { return FALSE; }
+
+  // Drawing the views call.
+  virtual void DrawBackground(CDC* pDC, const CRect& rc) = 0;
+  virtual void DrawFrame(CDC* pDC, const CRect& rc) = 0;
+  virtual void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) = 0;
+
+  // What the tip's themed style asks of a theme.
+  virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
+  virtual COLORREF GetBaseColor() const { return RGB(0, 0, 0); }
+  virtual CFont* GetTipFont() { return nullptr; }
+  // A border of clrBorder around a vertical gradient from clrLight to
+  // clrDark meeting at the middle.
+  virtual void DrawTipRect(CDC* /*pDC*/, const CRect& /*rc*/, COLORREF /*clrBorder*/,
+                           COLORREF /*clrLight*/, COLORREF /*clrDark*/) {}
+  virtual void SetTipRegion(CWnd* /*pTipWnd*/) {}
+
+  // The painters the window makes: the classic paint manager, and the
+  // Office 2007 theme (each with one reference for the caller).
+  static CXTPCalendarPainter* CreatePaintManager();
+  static CXTPCalendarPainter* CreateThemeOffice2007();
+
+  DWORD m_dwAskItemTextFlags = 0;
+
+ protected:
+  CXTPCalendarControl* m_pControl = nullptr;
+};

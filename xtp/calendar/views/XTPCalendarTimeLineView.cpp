@@ -1,0 +1,3 @@
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
+
+IMPLEMENT_DYNAMIC(CXTPCalendarTimeLineView, CXTPCalendarView)

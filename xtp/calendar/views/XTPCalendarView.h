@@ -1,0 +1,307 @@
+// The base of the calendar's views: the selected time block and events,
+// the state of an interaction in progress, the undo buffers, the header and
+// time pictures, and the link to the window and its data. Days, groups and
+// view events hang below it in the handler tree.
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/Core.h"
+#include "mfc/Win.h"
+#include "xtp/calendar/model/XTPCalendarPtrs.h"
+#include "xtp/calendar/model/XTPCalendarUIntArray.h"
+#include "xtp/calendar/views/XTPCalendarHitTestInfo.h"
+#include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarWMHandler.h"
+
+class CXTPCalendarControl;
+class CXTPCalendarData;
+class CXTPCalendarPainter;
+class CXTPCalendarResource;
+class CXTPCalendarResources;
+class COleDataObject;
+class COleDataSource;
+
+using CXTPCalendarViewEventPtr = CXTPSmartPtrInternalT<CXTPCalendarViewEvent>;
+
+enum XTPCalendarViewType {
+  xtpCalendarDayView = 0,
+  xtpCalendarWorkWeekView = 1,
+  xtpCalendarWeekView = 2,
+  xtpCalendarMonthView = 3,
+  xtpCalendarFullWeekView = 4,
+  xtpCalendarTimeLineView = 5,
+};
+
+class CXTPCalendarView : public CXTPCalendarWMHandler {
+  DECLARE_DYNAMIC(CXTPCalendarView)
+ public:
+  // The actions of one edit, for undo and redo.
+  class CUndoBuffer {
+   public:
+    struct SUndoAction {
+      CXTPCalendarEventPtr ptrPrev;
+      CXTPCalendarEventPtr ptrNew;
+    };
+    CUndoBuffer() = default;
+    virtual ~CUndoBuffer() = default;
+    int GetCount() const { return static_cast<int>(m_arActions.GetSize()); }
+    void RemoveAll() { m_arActions.RemoveAll(); }
+
+   protected:
+    CArray<SUndoAction*, SUndoAction*> m_arActions;
+  };
+
+  struct XTP_VIEW_TIME_FORMAT {
+    CString strTimeFormat;
+    CString strAM;
+    CString strPM;
+    BOOL b24Hour = FALSE;
+    int nCustom = 0;
+  };
+
+  explicit CXTPCalendarView(CXTPCalendarControl* pCalendarControl);
+  ~CXTPCalendarView() override;
+
+  // The handler tree: the days.
+  int GetChildHandlersCount() override { return GetViewDayCount(); }
+  CXTPCalendarWMHandler* GetChildHandlerAt(int nIndex) override { return GetViewDay_(nIndex); }
+
+  // Commits an open subject edit and a dragged copy, hides the tooltip and
+  // forgets the selected events (no notification), then the days.
+  void OnBeforeDestroy() override;
+
+  virtual int GetViewType() const = 0;
+  virtual void Populate() {}
+  virtual void AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE);
+  virtual void AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE);
+  // Asks the window to redraw without forcing.
+  virtual void RedrawControl();
+  virtual void ShowDay(const COleDateTime& /*dt*/, BOOL /*bSelect*/ = TRUE) {}
+  virtual void ScrollV(int /*nPos*/, int /*nTargetPos*/) {}
+  virtual void ScrollH(int /*nPos*/, int /*nTargetPos*/) {}
+  virtual void OnScrollEnd(int /*nBar*/) {}
+  virtual BOOL GetScrollBarInfoV(SCROLLINFO* /*pSI*/) { return FALSE; }
+  virtual BOOL GetScrollBarInfoH(SCROLLINFO* /*pSI*/, int* /*pnStep*/ = nullptr) { return FALSE; }
+  // Draw2 with a theme, else Draw.
+  virtual void OnDraw(CDC* pDC);
+  virtual void Draw(CDC* /*pDC*/) {}
+  virtual void Draw2(CDC* /*pDC*/) {}
+  virtual int GetViewDayCount() const { return m_arDays.GetCount(); }
+  virtual COleDateTime GetViewDayDate(int nIndex) const;
+  // Null outside 0 .. count - 1.
+  virtual CXTPCalendarViewDay* GetViewDay_(int nIndex) const;
+  virtual CXTPCalendarViewDay* GetViewDayByDate(const COleDateTime& dt) const;
+  virtual BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
+    return HitTestEx(pt, pHitTest);
+  }
+  virtual BOOL HitTestEx(CPoint /*pt*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) { return FALSE; }
+  virtual int GetDraggingMode() const { return m_eDraggingMode; }
+  virtual CXTPCalendarPainter* GetPaintManager() const;
+  virtual CXTPCalendarPainter* GetTheme() const;
+  // The view's own resources, else the window's.
+  virtual CXTPCalendarResources* GetResources() const;
+  // Null gives the window's schedules back; otherwise the view keeps its
+  // own copy of the list. Either change sends 10641 (wParam 1).
+  virtual void SetResources(CXTPCalendarResources* pResources);
+  virtual void UnselectAllEvents() {}
+  virtual void SelectEvent(CXTPCalendarEvent* /*pEvent*/, BOOL /*bSelect*/ = TRUE) {}
+  virtual CXTPCalendarViewEvents* GetSelectedViewEvents() const { return m_pSelectedEvents; }
+  virtual BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
+                            BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
+                            COleDateTimeSpan* pspSelectionResolution = nullptr) const;
+  virtual int GetRowHeight() const { return m_nRowHeight; }
+  virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
+  virtual void ShowToolTip(BOOL /*bShow*/ = TRUE) {}
+  virtual UINT GetShowToolTipDelay() const { return 1400; }
+  virtual BOOL CanUndo() const { return FALSE; }
+  virtual BOOL CanRedo() const { return FALSE; }
+  virtual void Undo() {}
+  virtual void Redo() {}
+  virtual CString GetDayHeaderFormat() const { return m_strDayHeaderFormat; }
+  virtual void SetDayHeaderFormat(LPCTSTR pcszFormat) { m_strDayHeaderFormat = pcszFormat ? pcszFormat : L""; }
+  virtual BOOL CanCut() const { return FALSE; }
+  virtual BOOL CanCopy() const { return FALSE; }
+  virtual BOOL CanPaste() const { return FALSE; }
+  virtual void Cut() {}
+  virtual void Copy() {}
+  virtual void Paste() {}
+  virtual CXTPCalendarEvent* GetDraggingEventOrig() const { return m_ptrDraggingEventOrig.GetInterfacePtr(); }
+  virtual CXTPCalendarEvent* GetDraggingEventNew() const { return m_ptrDraggingEventNew.GetInterfacePtr(); }
+  virtual BOOL CommitDraggingEvent() { return FALSE; }
+  virtual void CancelDraggingEvent() {}
+  // eAction 1 commits, 2 cancels.
+  virtual void EndEditSubject(int /*eAction*/, BOOL /*bUpdateControl*/ = TRUE) {}
+  virtual UINT GetStartEditSubjectDelay() const { return 400; }
+  virtual void EnableScrollV(BOOL bEnable) { m_bScrollV_Disabled = !bEnable; }
+  virtual void EnableScrollH(BOOL bEnable) { m_bScrollH_Disabled = !bEnable; }
+  virtual BOOL IsScrollHEnabled() const { return !m_bScrollH_Disabled; }
+  virtual BOOL IsScrollVEnabled() const { return !m_bScrollV_Disabled; }
+  virtual void SetHeaderFormat0(LPCTSTR p) { m_arHeaderFormats[0] = p ? p : L""; }
+  virtual void SetHeaderFormat1(LPCTSTR p) { m_arHeaderFormats[1] = p ? p : L""; }
+  virtual void SetHeaderFormat2(LPCTSTR p) { m_arHeaderFormats[2] = p ? p : L""; }
+  virtual void SetHeaderFormat3(LPCTSTR p) { m_arHeaderFormats[3] = p ? p : L""; }
+  // A new timer on the window, 0 without one.
+  virtual UINT SetTimer(UINT uElapse);
+  virtual void KillTimer(UINT_PTR uTimerID);
+  // Ends a subject edit when the view is being left.
+  virtual void OnActivateView(BOOL bActivate, CXTPCalendarView* pActivateView,
+                              CXTPCalendarView* pInactiveView);
+  virtual void SendNotification(DWORD nCode, WPARAM wParam, LPARAM lParam);
+  // Fills the time-format record from the locale.
+  virtual void ResetTimeFormat();
+  virtual COleDateTimeSpan GetDefaultTimeSpan() const { return COleDateTimeSpan(0.0); }
+  // 0 nothing, 1 redraw, 2 re-populate.
+  virtual int IsEventChangeVisible(DWORD /*nCode*/, CXTPCalendarEvent* /*pEvent*/) { return 0; }
+  virtual BOOL QueryDayViewThemeFlag() const { return FALSE; }
+
+  // The slots whose behaviour the selection, mouse, keyboard, text,
+  // dragging, editing, undo and clipboard work of the views gives; until
+  // then they do nothing and answer nothing.
+  virtual CXTPCalendarViewEvents* GetSelectedEvents() const { return nullptr; }
+  virtual BOOL HasSelectedViewEvent() const { return FALSE; }
+  virtual void SelectDay(COleDateTime /*dt*/, int /*nGroupIndex*/ = -1) {}
+  virtual void SelectViewDay(CXTPCalendarViewDay* /*pDay*/, int /*nGroupIndex*/ = -1) {}
+  virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* /*pResource*/,
+                                                  COleDateTime /*dtDay*/) {
+    return CXTPCalendarEventsPtr();
+  }
+  virtual CRect GetSubjectEditorRect() const { return CRect(0, 0, 0, 0); }
+  virtual CRect GetTooltipRect(CPoint /*pt*/, const XTP_CALENDAR_HITTESTINFO& /*hit*/) {
+    return CRect(0, 0, 0, 0);
+  }
+  virtual void UpdateEditingSubject(CString /*strSubject*/) {}
+  virtual void ClearUndoBuffer() {}
+  virtual CString FormatEventTime(COleDateTime /*dt*/) const { return CString(); }
+  virtual void StartDraggingEvent(CXTPCalendarEvent* /*pEventOrig*/) {}
+  virtual BOOL OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual BOOL OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual BOOL OnEndDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
+    return FALSE;
+  }
+  virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+  virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
+                                               COleDateTime /*dtDay*/) const {
+    return nullptr;
+  }
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
+                                               COleDateTime /*dtDay*/,
+                                               int /*nGroupIndex*/) const {
+    return nullptr;
+  }
+  virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime /*dtFrom*/, BOOL /*bReverse*/,
+                                               CXTPCalendarEvent* /*pAfter*/) {
+    return nullptr;
+  }
+  virtual COleDateTime GetFocusDay() const { return COleDateTime(); }
+  virtual void SetFocusDay(COleDateTime /*dt*/, BOOL /*bReverse*/, BOOL /*bNoEvent*/) {}
+  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual void SetSelectionEnd(COleDateTime /*dt*/) {}
+  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual BOOL IsTodayVisible() const { return FALSE; }
+  virtual CString GetMaxTimeText() const { return CString(); }
+  virtual void ChooseHeaderFormat(CDC* /*pDC*/, int /*nWidth*/, CFont* /*pFont*/) {}
+  virtual CString GetLongestName(CDC* /*pDC*/, CString /*strFormat*/, BOOL /*bMonths*/) {
+    return CString();
+  }
+  virtual int GetFormatWidth(CDC* /*pDC*/, CString /*strFormat*/) { return 0; }
+  virtual void RemoveYearPart(CString& /*strFormat*/) {}
+  virtual void CalculateHeaderFormats() {}
+  virtual BOOL IsEditorCommandEnabled(UINT /*nID*/) const { return FALSE; }
+  virtual CWnd* GetSubjectEditor() const { return nullptr; }
+  virtual COleDataSource* CopyToClipboardData(DWORD /*dwCopyFlags*/) { return nullptr; }
+  virtual CXTPCalendarEventsPtr ReadFromClipboardData(COleDataObject* /*pData*/,
+                                                      DWORD* /*pdwCopyFlags*/) {
+    return CXTPCalendarEventsPtr();
+  }
+  virtual BOOL UndoEvent(CXTPCalendarEvent* /*pEvent*/) { return FALSE; }
+  virtual CXTPCalendarData* GetSelectionDataProvider(UINT* /*puScheduleID*/) { return nullptr; }
+  virtual CXTPCalendarData* FindDataProvider(LPCTSTR /*pcszConnectionString*/, BOOL /*bNoCase*/) {
+    return nullptr;
+  }
+  virtual BOOL IsScheduleInDataProvider(CXTPCalendarData* /*pData*/, UINT /*uScheduleID*/) {
+    return FALSE;
+  }
+  virtual BOOL IsViewTipVisible() const { return FALSE; }
+  virtual void HideViewTip() {}
+
+  CXTPCalendarControl* GetCalendarControl() const { return m_pControl; }
+  // The time block; the selection's notifications come with the view's
+  // selection scope.
+  void SetSelection(const COleDateTime& dtBegin, const COleDateTime& dtEnd, BOOL bAllDay,
+                    int nGroupIndex = -1);
+  // Ends a subject edit and clears the time block.
+  void ResetSelection();
+  // Cleared by the window before it releases the view.
+  void SetCalendarControl(CXTPCalendarControl* pControl) { m_pControl = pControl; }
+  const XTP_VIEW_TIME_FORMAT& GetTimeFormat() const { return m_timeFormat; }
+  CString GetHeaderFormat(int nKind) const { return m_arHeaderFormats[nKind & 3]; }
+  CRect GetViewRect() const { return m_rcView; }
+  CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
+  // A day the view shows; the view keeps the caller's reference.
+  void AddViewDay(CXTPCalendarViewDay* pDay) { m_arDays.Add(pDay); }
+  void RemoveAllViewDays() { m_arDays.RemoveAll(); }
+
+ protected:
+  CXTPCalendarUIntArray m_arPickedDays;
+  int m_nLockSelectionChanged;
+  int m_nLockTimeSelection;
+  int m_nLockEventSelection;
+  BOOL m_bTimeSelectionChanged;
+  BOOL m_bEventSelectionChanged;
+  int m_eUndoMode;
+  BOOL m_bResetUndoBuffer;
+  CUndoBuffer* m_pPrevUndoBuffer;
+  CUndoBuffer* m_pUndoBuffer;
+  int m_nRowHeight;
+  XTP_VIEW_TIME_FORMAT m_timeFormat;
+  CString m_strDayHeaderFormat;
+  CString m_arHeaderFormats[4];
+  CString m_arDefaultHeaderFormats[4];
+  CRect m_rcView;
+  CRect m_rcTooltip;
+  CXTPCalendarEventPtr m_ptrDraggingEventOrig;
+  CXTPCalendarEventPtr m_ptrDraggingEventNew;
+  COleDateTimeSpan m_spDraggingStartOffset;
+  CPoint m_ptStartDragging;
+  int m_eDraggingMode;
+  BOOL m_bStartedClickInside;
+  CXTPCalendarViewEventPtr m_ptrEditingViewEvent;
+  UINT_PTR m_nTimerID_StartEditSubject;
+  UINT_PTR m_nTimerID_ShowToolTip;
+  CXTPCalendarControl* m_pControl;
+  CXTPCalendarViewEvents* m_pSelectedEvents;
+  XTP_CALENDAR_HITTESTINFO m_LastHitInfo;
+  UINT_PTR m_nKeyStateTimerID;
+  int m_nSelectionGroupIndex;
+  COleDateTime m_dtSelectionBegin;
+  COleDateTime m_dtSelectionEnd;
+  BOOL m_bSelectionAllDay;
+  BOOL m_bScrollV_Disabled;
+  BOOL m_bScrollH_Disabled;
+  CXTPCalendarResources* m_pResources;
+  CPoint m_ptLBtnDownMousePos_Prev;
+  CPoint m_ptLBtnDownMousePos;
+  CXTPCalendarPtrCollectionT<CXTPCalendarViewDay> m_arDays;
+};
+
+// A view whose days are all of one class.
+template <class TViewDay>
+class CXTPCalendarViewT : public CXTPCalendarView {
+ public:
+  explicit CXTPCalendarViewT(CXTPCalendarControl* pCalendarControl, int eViewType = 0)
+      : CXTPCalendarView(pCalendarControl), m_eViewType(eViewType) {}
+
+  int GetViewType() const override { return m_eViewType; }
+  virtual TViewDay* GetViewDay(int nIndex) const {
+    return static_cast<TViewDay*>(GetViewDay_(nIndex));
+  }
+
+ protected:
+  int m_eViewType;
+};
