@@ -82,6 +82,9 @@ BOOL CXTPCalendarMemoryDataProvider::LoadFromExchange(CXTPPropExchange* pPX) {
           TakeSmaller(dwSmallestID, ptrException->GetEventID());
           ptrPattern->SetException(ptrException);
         }
+        // The master's own pattern took a temporary ID; the series keeps
+        // the one it was saved with.
+        if (ptrPattern->GetPatternID()) ptrEvent->SetRecurrencePatternID(ptrPattern->GetPatternID());
         ptrEvent->UpdateRecurrence(ptrPattern);
       }
       AddEvent(ptrEvent);
