@@ -134,6 +134,8 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
   {
     CXTPPropExchangeSection secEvents(pPX->GetSection(L"Events"));
     secEvents->EmptySection();
+    // An empty list still has its element in the XML form.
+    secEvents->PrepareStore();
     CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
     POSITION pos = pEnum->GetPosition(static_cast<DWORD>(arWritten.size()));
     for (auto& [pEvent, ptrPattern] : arWritten) {
@@ -164,6 +166,7 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
   if (m_pSchedules) {
     CXTPPropExchangeSection secSchedules(pPX->GetSection(L"EventsSchedules"));
     m_pSchedules->DoPropExchange(secSchedules);
+    secSchedules->PrepareStore();
   }
   return TRUE;
 }
