@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +213,51 @@ TEST(CalendarFile, AFileCutAnywhereFailsToOpen) {
   dp.SetConnectionString(Connection(dir / L"cal", false).c_str());
   EXPECT_TRUE(dp.Open());
   EXPECT_EQ(zel::testing::StoreDump(dp), zel::testing::StoreDump(source));
+}
+
+// A file gives a series any start date, also one that is no valid date:
+// it opens, and finding the series' ends does not run away.
+TEST(CalendarFile, ASeriesWithADamagedStartDateOpens) {
+  TempDir dir;
+  {
+    CXTPCalendarMemoryDataProvider source;
+    source.SetConnectionString(Connection(dir / L"cal", false).c_str());
+    ASSERT_TRUE(source.Create());
+    CXTPCalendarEventPtr ptrMaster =
+        zel::testing::MakeDailyMaster(source, 7, 8, Day(2025, 6, 2), 9, 60, 0, L"daily");
+    CXTPCalendarRecurrencePatternPtr ptrPattern = ptrMaster->GetRecurrencePattern();
+    ptrPattern->SetPatternEndDate(Day(2025, 6, 9));
+    ASSERT_TRUE(ptrMaster->UpdateRecurrence(ptrPattern));
+    ASSERT_TRUE(source.AddEvent(ptrMaster));
+    ASSERT_TRUE(source.Save());
+  }
+  const zel::testing::Bytes saved = AsBytes(dir.Read(L"cal"));
+  const double dStart = Day(2025, 6, 2);
+  zel::testing::Bytes date(12, 0);
+  memcpy(date.data() + 4, &dStart, sizeof dStart);
+  // The master's own start comes first, then the pattern's.
+  auto at = std::search(saved.begin(), saved.end(), date.begin(), date.end());
+  ASSERT_NE(at, saved.end());
+  at = std::search(at + 1, saved.end(), date.begin(), date.end());
+  ASSERT_NE(at, saved.end());
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    DWORD dwStatus;
+    double dValue;
+  } damages[] = {{1, dStart}, {0x10000, kNaN}, {0, kNaN}, {2, 0}};
+  for (const auto& damage : damages) {
+    zel::testing::Bytes bytes = saved;
+    const size_t nAt = static_cast<size_t>(at - saved.begin());
+    memcpy(bytes.data() + nAt, &damage.dwStatus, 4);
+    memcpy(bytes.data() + nAt + 4, &damage.dValue, 8);
+    WriteBytes(dir, bytes);
+    CXTPCalendarMemoryDataProvider dp;
+    dp.SetConnectionString(Connection(dir / L"cal", false).c_str());
+    const DWORD dwBefore = GetTickCount();
+    EXPECT_TRUE(dp.Open()) << damage.dwStatus;
+    EXPECT_LT(GetTickCount() - dwBefore, 5000u) << damage.dwStatus;
+    EXPECT_EQ(StoredCount(dp), 1) << damage.dwStatus;
+  }
 }
 
 TEST(CalendarFile, WithoutADataSourceNothingIsReadOrWritten) {
