@@ -28,7 +28,9 @@ inline std::string DateDump(const COleDateTime& dt) {
 inline std::string SchedulesDump(CXTPCalendarEvent* p) {
   const std::string strID = std::to_string(p->GetScheduleID());
   const std::string strList = Narrow(p->GetMultipleSchedules());
-  return strID + (strList.empty() ? "|" + strID + "|" : strList);
+  // Written with a signed number.
+  const std::string strOwn = "|" + std::to_string(static_cast<int>(p->GetScheduleID())) + "|";
+  return strID + (strList.empty() ? strOwn : strList);
 }
 
 // Every field the file keeps of one event.
