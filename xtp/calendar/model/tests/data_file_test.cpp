@@ -189,6 +189,56 @@ TEST(CalendarFile, OpeningMissingOrDamagedFilesLeavesTheProviderClosedAndEmpty) 
   for (const OpenCase& row : rows) ExpectOpen(row);
 }
 
+TEST(CalendarFile, ALockedFileIsNeitherReadNorWritten) {
+  TempDir dir;
+  WriteBytes(dir, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 0, 0, 0, 0});
+  HANDLE hLock = CreateFileW((dir / L"cal").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hLock, INVALID_HANDLE_VALUE);
+  for (bool bXml : {false, true}) {
+    CXTPCalendarMemoryDataProvider dp;
+    OpenWithOneEvent(dp);
+    dp.SetConnectionString(Connection(dir / L"cal", bXml).c_str());
+    EXPECT_FALSE(dp.Save()) << bXml;
+    EXPECT_FALSE(dp.Open()) << bXml;
+    EXPECT_FALSE(dp.IsOpen()) << bXml;
+    EXPECT_EQ(StoredCount(dp), 0) << bXml;
+  }
+  CloseHandle(hLock);
+}
+
+// Nothing is announced while a file loads, and announcing resumes after
+// a load however it ended.
+TEST(CalendarFile, LoadingIsNotAnnounced) {
+  TempDir dir;
+  {
+    CXTPCalendarMemoryDataProvider source;
+    source.SetConnectionString(Connection(dir / L"full", false).c_str());
+    ASSERT_TRUE(source.Create());
+    zel::testing::FillEveryRecord(source);
+    ASSERT_TRUE(source.Save());
+  }
+  WriteBytes(dir, {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 2, 0, 0, 0, 0, 0});
+  const struct {
+    LPCWSTR pcszName;
+    BOOL bOpens;
+  } files[] = {{L"full", TRUE}, {L"cal", FALSE}};
+  for (const auto& file : files) {
+    CXTPCalendarMemoryDataProvider dp;
+    zel::testing::NotificationLog log(dp);
+    dp.SetConnectionString(Connection(dir / file.pcszName, false).c_str());
+    EXPECT_EQ(dp.Open(), file.bOpens);
+    EXPECT_TRUE(log.m_entries.empty()) << zel::testing::Narrow(file.pcszName);
+    if (!file.bOpens) {
+      dp.SetConnectionString(L"");
+      ASSERT_TRUE(dp.Open());
+    }
+    ASSERT_TRUE(dp.AddEvent(zel::testing::MakeEvent(dp, 500, Day(2025, 8, 1, 9), Day(2025, 8, 1, 10))));
+    EXPECT_EQ(log.m_entries, (std::vector<std::pair<DWORD, DWORD>>{{10625, 500}}))
+        << zel::testing::Narrow(file.pcszName);
+  }
+}
+
 TEST(CalendarFile, AFileCutAnywhereFailsToOpen) {
   TempDir dir;
   CXTPCalendarMemoryDataProvider source;
