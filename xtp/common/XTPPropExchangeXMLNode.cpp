@@ -303,6 +303,9 @@ void CXTPPropExchangeXMLNode::IndentFile(LPCTSTR pszFileName) {
     in.append(chunk, nRead);
   ::CloseHandle(hFile);
   if (in.size() < 3) return;
+  // Text in 16-bit units (a byte-order mark first) is not rewritten: the
+  // byte rules below would break it.
+  if ((in[0] == '\xFF' && in[1] == '\xFE') || (in[0] == '\xFE' && in[1] == '\xFF')) return;
 
   size_t n = in.size();
   if (in[n - 2] == '\r') n -= 2;  // the final line break goes

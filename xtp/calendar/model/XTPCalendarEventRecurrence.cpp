@@ -122,11 +122,19 @@ BOOL FindFirstLastOccurrence(CXTPCalendarRecurrencePattern* pPattern, const COle
   for (int nSide = 0; nSide < 2; ++nSide) {
     BOOL bFound = FALSE;
     for (double dWindow = 32;; dWindow *= 4) {
+      // Whether the window is narrower than the range: asked of the
+      // comparisons themselves, as a loaded date may be invalid or not a
+      // number, and such a date equals nothing.
+      BOOL bNarrowed = FALSE;
       COleDateTime dtWindowFrom = dtFrom, dtWindowTo = dtTo;
-      if (nSide == 0 && dtFrom + COleDateTimeSpan(dWindow) < dtTo)
+      if (nSide == 0 && dtFrom + COleDateTimeSpan(dWindow) < dtTo) {
         dtWindowTo = dtFrom + COleDateTimeSpan(dWindow);
-      if (nSide == 1 && dtTo - COleDateTimeSpan(dWindow) > dtFrom)
+        bNarrowed = TRUE;
+      }
+      if (nSide == 1 && dtTo - COleDateTimeSpan(dWindow) > dtFrom) {
         dtWindowFrom = dtTo - COleDateTimeSpan(dWindow);
+        bNarrowed = TRUE;
+      }
       CXTPCalendarDatesArray arDates;
       pPattern->GetOccurrenceDates(arDates, dtWindowFrom, dtWindowTo);
       if (arDates.GetSize()) {
@@ -134,7 +142,7 @@ BOOL FindFirstLastOccurrence(CXTPCalendarRecurrencePattern* pPattern, const COle
         bFound = TRUE;
         break;
       }
-      if (dtWindowFrom == dtFrom && dtWindowTo == dtTo) break;
+      if (!bNarrowed) break;
     }
     if (!bFound) return FALSE;
   }

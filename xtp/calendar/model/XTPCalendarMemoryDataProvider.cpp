@@ -37,22 +37,6 @@ CXTPCalendarMemoryDataProvider::CXTPCalendarMemoryDataProvider()
 
 CXTPCalendarMemoryDataProvider::~CXTPCalendarMemoryDataProvider() { m_DayIndex.Clear(); }
 
-BOOL CXTPCalendarMemoryDataProvider::Open() {
-  if (!GetDataSource().IsEmpty()) return FALSE;
-  CXTPCalendarData::Open();
-  RemoveAllEvents();
-  return TRUE;
-}
-
-BOOL CXTPCalendarMemoryDataProvider::Create() { return Open(); }
-
-BOOL CXTPCalendarMemoryDataProvider::Save() { return GetDataSource().IsEmpty(); }
-
-void CXTPCalendarMemoryDataProvider::Close() {
-  RemoveAllEvents();
-  CXTPCalendarData::Close();
-}
-
 // --- IDs ---
 
 template <class T>

@@ -8,6 +8,8 @@
 #include "mfc/Core.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 
+class CXTPPropExchange;
+
 class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
   DECLARE_DYNAMIC(CXTPCalendarMemoryDataProvider)
  public:
@@ -57,13 +59,24 @@ class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
   CXTPCalendarMemoryDataProvider();
   ~CXTPCalendarMemoryDataProvider() override;
 
-  // Without a data source the store opens (or is created) empty; reading
-  // and writing files is not here yet, so a data source fails.
+  // The calendar data file named by the connection string's data source:
+  // XML when the string asks for it and the DOM document can be made,
+  // else binary. Without a data source nothing is read or written. A
+  // successful Open replaces the store; a failed one leaves it closed and
+  // empty.
   BOOL Open() override;
+  // Opens the provider and writes the store into a new or emptied file.
   BOOL Create() override;
   BOOL Save() override;
   // Empties the store, then closes.
   void Close() override;
+  // Adds what a loading archive holds to the store (nothing is removed
+  // first), or writes the store; the archive's exceptions reach the caller.
+  void Serialize(CArchive& ar) override;
+  virtual BOOL ExchangeData(CXTPPropExchange* pPX);
+  // FALSE for a version other than 1 or an event that cannot be made.
+  virtual BOOL LoadFromExchange(CXTPPropExchange* pPX);
+  virtual BOOL SaveToExchange(CXTPPropExchange* pPX);
 
   CXTPCalendarEventsPtr StoreReadDayEvents(COleDateTime dtDay) override;
   void StoreRemoveAll() override;

@@ -27,9 +27,10 @@ class XmlStore : public ::testing::Test {
   std::wstring Path() const { return m_dir / L"store.xml"; }
   std::string File() const { return m_dir.Read(L"store.xml"); }
 
-  void SaveSample(BOOL bCompact) {
+  void SaveSample(BOOL bCompact, LPCWSTR pcszEncoding = L"UTF-8") {
     CXTPPropExchangeXMLNode px(FALSE, nullptr, L"Calendar");
     px.m_bCompactMode = bCompact;
+    px.m_strEncoding = pcszEncoding;
     LONG n = 5;
     px.ExchangeProp(L"Version", VT_I4, &n);
     CXTPPropExchangeSection options(px.GetSection(L"Options"));
@@ -74,6 +75,16 @@ TEST_F(XmlStore, CompactFilesKeepValuesAsAttributes) {
   EXPECT_NE(file.find("\r\n</Calendar>"), std::string::npos) << ::testing::PrintToString(file);
   EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
   LoadSample("compact");
+}
+
+// The DOM writes such a document in 16-bit units: the byte rewriter must
+// leave it as it is, or the file no longer parses.
+TEST_F(XmlStore, AUtf16FileReadsBack) {
+  SaveSample(TRUE, L"UTF-16");
+  const std::string file = File();
+  ASSERT_GE(file.size(), 2u);
+  EXPECT_EQ(file.substr(0, 2), "\xFF\xFE");
+  LoadSample("UTF-16");
 }
 
 TEST_F(XmlStore, ElementFilesKeepValuesAsChildText) {

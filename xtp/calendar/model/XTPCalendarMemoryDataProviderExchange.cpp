@@ -1,0 +1,172 @@
+// The records of the memory provider's data file, the same in both forms:
+// version, locale, options, the events with their series and exceptions,
+// and the schedules.
+#include <utility>
+#include <vector>
+
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
+#include "xtp/calendar/model/XTPCalendarSchedules.h"
+#include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeSection.h"
+
+namespace {
+
+constexpr long kFileVersion = 1;
+constexpr long kNoLocale = -1;
+
+// Notifications stay off for the whole load, whichever way it ends.
+class CLoadingScope {
+ public:
+  explicit CLoadingScope(BOOL& rbLoading) : m_rbLoading(rbLoading) { m_rbLoading = TRUE; }
+  ~CLoadingScope() { m_rbLoading = FALSE; }
+  CLoadingScope(const CLoadingScope&) = delete;
+  CLoadingScope& operator=(const CLoadingScope&) = delete;
+
+ private:
+  BOOL& m_rbLoading;
+};
+
+void TakeSmaller(DWORD& rdwSmallest, DWORD dwID) {
+  if (dwID < rdwSmallest) rdwSmallest = dwID;
+}
+
+}  // namespace
+
+BOOL CXTPCalendarMemoryDataProvider::LoadFromExchange(CXTPPropExchange* pPX) {
+  if (!pPX || !pPX->IsLoading()) return FALSE;
+  CLoadingScope loading(m_bNotificationsMuted);
+
+  long nVersion = 0;  // no default: a file without one fails
+  long nLocale = kNoLocale;
+  pPX->ExchangeProp(L"Version", VT_I4, &nVersion);
+  pPX->ExchangeProp(L"Locale", VT_I4, &nLocale, &kNoLocale);
+  if (nVersion != kFileVersion) return FALSE;
+
+  if (m_pCalendarOptions) {
+    CXTPPropExchangeSection secOptions(pPX->GetSection(L"Options"));
+    m_pCalendarOptions->DoPropExchange(secOptions);
+  }
+
+  DWORD dwSmallestID = 0xFFFFFFFF;
+  {
+    CXTPPropExchangeSection secEvents(pPX->GetSection(L"Events"));
+    CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
+    POSITION pos = pEnum->GetPosition(0);
+    while (pos) {
+      CXTPPropExchangeSection secEvent(pEnum->GetNext(pos));
+      if (!secEvent) continue;
+      CXTPCalendarEventPtr ptrEvent = CreateNewEvent(0);
+      if (!ptrEvent) return FALSE;
+      ptrEvent->DoPropExchange(secEvent);
+      TakeSmaller(dwSmallestID, ptrEvent->GetEventID());
+
+      if (ptrEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) {
+        CXTPCalendarRecurrencePatternPtr ptrPattern = ptrEvent->GetRecurrencePattern();
+        if (!ptrPattern) continue;
+        CXTPPropExchangeSection secPattern(secEvent->GetSection(L"Pattern"));
+        ptrPattern->DoPropExchange(secPattern);
+        TakeSmaller(dwSmallestID, ptrPattern->GetPatternID());
+
+        CXTPPropExchangeEnumeratorPtr pEnumExceptions(secPattern->GetEnumerator(L"Exception"));
+        POSITION posException = pEnumExceptions->GetPosition(0);
+        while (posException) {
+          CXTPPropExchangeSection secException(pEnumExceptions->GetNext(posException));
+          if (!secException) continue;
+          CXTPCalendarEventPtr ptrException = CreateNewEvent(0);
+          if (!ptrException) return FALSE;
+          ptrException->DoPropExchange(secException);
+          TakeSmaller(dwSmallestID, ptrException->GetEventID());
+          ptrPattern->SetException(ptrException);
+        }
+        // The master's own pattern took a temporary ID; the series keeps
+        // the one it was saved with.
+        if (ptrPattern->GetPatternID()) ptrEvent->SetRecurrencePatternID(ptrPattern->GetPatternID());
+        ptrEvent->UpdateRecurrence(ptrPattern);
+      }
+      AddEvent(ptrEvent);
+    }
+  }
+  // Below every ID of the file; from 0 the counter wraps to 0xFFFFFFFF.
+  SetNextFreeTempID(dwSmallestID - 1);
+
+  if (m_pSchedules) {
+    CXTPPropExchangeSection secSchedules(pPX->GetSection(L"EventsSchedules"));
+    m_pSchedules->DoPropExchange(secSchedules);
+  }
+  return TRUE;
+}
+
+BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
+  if (!pPX || pPX->IsLoading()) return FALSE;
+  long nVersion = kFileVersion;
+  long nLocale = kNoLocale;
+  pPX->ExchangeProp(L"Version", VT_I4, &nVersion);
+  pPX->ExchangeProp(L"Locale", VT_I4, &nLocale, &kNoLocale);
+
+  {
+    CXTPPropExchangeSection secOptions(pPX->GetSection(L"Options"));
+    secOptions->EmptySection();
+    if (m_pCalendarOptions) m_pCalendarOptions->DoPropExchange(secOptions);
+  }
+
+  // The count goes ahead of the items: first the events that can be
+  // written (a master without its pattern cannot).
+  std::vector<std::pair<CXTPCalendarEvent*, CXTPCalendarRecurrencePatternPtr>> arWritten;
+  arWritten.reserve(static_cast<size_t>(m_EventsMap.GetCount()));
+  POSITION posMap = m_EventsMap.GetStartPosition();
+  while (posMap) {
+    DWORD dwID = 0;
+    CXTPCalendarEvent* pEvent = nullptr;
+    m_EventsMap.GetNextAssoc(posMap, dwID, pEvent);
+    if (!pEvent) continue;
+    CXTPCalendarRecurrencePatternPtr ptrPattern;
+    if (pEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) {
+      ptrPattern = pEvent->GetRecurrencePattern();
+      if (!ptrPattern) continue;
+    }
+    arWritten.emplace_back(pEvent, std::move(ptrPattern));
+  }
+
+  {
+    CXTPPropExchangeSection secEvents(pPX->GetSection(L"Events"));
+    secEvents->EmptySection();
+    // An empty list still has its element in the XML form.
+    secEvents->PrepareStore();
+    CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
+    POSITION pos = pEnum->GetPosition(static_cast<DWORD>(arWritten.size()));
+    for (auto& [pEvent, ptrPattern] : arWritten) {
+      if (!pos) break;
+      CXTPPropExchangeSection secEvent(pEnum->GetNext(pos));
+      if (!secEvent) continue;
+      // Saving fills in a missing schedules text; the stored copy keeps
+      // what it had.
+      const CString strSchedules = pEvent->GetMultipleSchedules();
+      pEvent->DoPropExchange(secEvent);
+      if (strSchedules.IsEmpty()) pEvent->SetMultipleSchedules(strSchedules);
+      if (!ptrPattern) continue;
+
+      CXTPPropExchangeSection secPattern(secEvent->GetSection(L"Pattern"));
+      ptrPattern->DoPropExchange(secPattern);
+      CXTPCalendarEventsPtr ptrExceptions = ptrPattern->GetExceptions();
+      const int nExceptions = ptrExceptions ? ptrExceptions->GetCount() : 0;
+      CXTPPropExchangeEnumeratorPtr pEnumExceptions(secPattern->GetEnumerator(L"Exception"));
+      POSITION posException = pEnumExceptions->GetPosition(static_cast<DWORD>(nExceptions));
+      for (int i = 0; i < nExceptions && posException; ++i) {
+        CXTPPropExchangeSection secException(pEnumExceptions->GetNext(posException));
+        CXTPCalendarEvent* pException = ptrExceptions->GetAt(i);
+        if (secException && pException) pException->DoPropExchange(secException);
+      }
+    }
+  }
+
+  if (m_pSchedules) {
+    CXTPPropExchangeSection secSchedules(pPX->GetSection(L"EventsSchedules"));
+    m_pSchedules->DoPropExchange(secSchedules);
+    secSchedules->PrepareStore();
+  }
+  return TRUE;
+}
