@@ -5,18 +5,9 @@
 #include "controls/schedule/ZELScheduleIds.h"
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
+#include "controls/schedule/views/ZELScheduleCursors.h"
 
 IMPLEMENT_DYNCREATE(CZELScheduleDay, CZELSchedule)
-
-namespace {
-
-// The library's cursors the view shares with other controls, by id: the
-// open and the closed hand, and the arrow over a dotted box.
-constexpr UINT kCursorHandOpen = 8;
-constexpr UINT kCursorHandClosed = 7;
-constexpr UINT kCursorDragBox = 3;
-
-}  // namespace
 
 CZELScheduleDay* CZELScheduleDay::s_pActiveDayView = nullptr;
 CZELDataDateTime (*CZELScheduleDay::s_pfnNow)() = &CZELDataDateTime::Now;
@@ -51,9 +42,9 @@ void CZELScheduleDay::Initialize() {
   m_rcDrag.SetRectEmpty();
   m_hcurArrow = ::LoadCursorW(nullptr, IDC_ARROW);
   m_hcurSizeNS = ::LoadCursorW(nullptr, IDC_SIZENS);
-  m_hcurHandOpen = ::LoadCursorW(hModule, MAKEINTRESOURCEW(kCursorHandOpen));
-  m_hcurHandClosed = ::LoadCursorW(hModule, MAKEINTRESOURCEW(kCursorHandClosed));
-  m_hcurDragBox = ::LoadCursorW(hModule, MAKEINTRESOURCEW(kCursorDragBox));
+  m_hcurHandOpen = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandOpen));
+  m_hcurHandClosed = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandClosed));
+  m_hcurDragBox = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kDragBox));
   m_hcurSizeWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
   m_hcurNo = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32648));
   m_imgLock.LoadFromResource(hModule, IDR_ZELSCHEDULELOCK);
