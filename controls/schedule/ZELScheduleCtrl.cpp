@@ -26,6 +26,12 @@ const COLORREF kStateImageMask = RGB(255, 0, 255);
 
 constexpr UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
+// The library's profile, or the default without an application object.
+int ReadProfileInt(LPCWSTR lpszSection, LPCWSTR lpszKey, int nDefault) {
+  CWinApp* pApp = AfxGetApp();
+  return pApp ? static_cast<int>(pApp->GetProfileInt(lpszSection, lpszKey, nDefault)) : nDefault;
+}
+
 }  // namespace
 
 IMPLEMENT_ZEL_CONTROL(CZELScheduleCtrl, "ZEL.Schedule.1", CLSID_ZELSchedule, IDS_ZELSCHEDULE,
@@ -106,11 +112,10 @@ int CZELScheduleCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
   CZELSocket::AddWinsockUser();
   m_listener->SetWindow(GetSafeHwnd());
-  CWinApp* pApp = AfxGetApp();
-  m_panes.m_nDividerVert = static_cast<int>(
-      pApp->GetProfileInt(kSectionPanes, kKeyDividerVert, CZELSchedulePanes::kDividerDefault));
-  m_panes.m_nDividerHorz = static_cast<int>(
-      pApp->GetProfileInt(kSectionPanes, kKeyDividerHorz, CZELSchedulePanes::kDividerDefault));
+  m_panes.m_nDividerVert = ReadProfileInt(kSectionPanes, kKeyDividerVert,
+                                          CZELSchedulePanes::kDividerDefault);
+  m_panes.m_nDividerHorz = ReadProfileInt(kSectionPanes, kKeyDividerHorz,
+                                          CZELSchedulePanes::kDividerDefault);
   // The profile is outside input: every pane keeps its room in the client,
   // once the window has a size.
   m_bClampDividers = TRUE;
@@ -118,8 +123,7 @@ int CZELScheduleCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!CreateDatePicker() || !CreateTree() || !CreateView()) return -1;
   m_hcurVert = ::LoadCursor(nullptr, IDC_SIZEWE);
   m_hcurHorz = ::LoadCursor(nullptr, IDC_SIZENS);
-  m_pView->m_nAutosize =
-      static_cast<int>(pApp->GetProfileInt(kSectionWidths, kKeyAutosize, 1));
+  m_pView->m_nAutosize = ReadProfileInt(kSectionWidths, kKeyAutosize, 1);
   m_pView->Refresh();
   m_mapItems.InitHashTable(kItemHashSize);
   m_mapAppts.InitHashTable(kApptHashSize);
@@ -185,6 +189,7 @@ BOOL CZELScheduleCtrl::CreateView() {
 
 void CZELScheduleCtrl::WriteProfile() {
   CWinApp* pApp = AfxGetApp();
+  if (!pApp) return;
   pApp->WriteProfileInt(kSectionPanes, kKeyDividerVert, m_panes.m_nDividerVert);
   pApp->WriteProfileInt(kSectionPanes, kKeyDividerHorz, m_panes.m_nDividerHorz);
   pApp->WriteProfileInt(kSectionWidths, kKeyAutosize, m_pView ? m_pView->m_nAutosize : 0);
@@ -359,11 +364,12 @@ void CZELScheduleCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CZELScheduleCtrl::OnMouseMove(UINT nFlags, CPoint point) {
   CZELOleBase::OnMouseMove(nFlags, point);
+  // The grabbed point keeps its distance from the divider's centre.
   if (m_nDragMode == zelDragVert) {
-    m_panes.m_nDividerVert = m_nDragOffset + point.x;
+    m_panes.m_nDividerVert = point.x - m_nDragOffset;
     RecalcLayout();
   } else if (m_nDragMode == zelDragHorz) {
-    m_panes.m_nDividerHorz = m_nDragOffset + point.y;
+    m_panes.m_nDividerHorz = point.y - m_nDragOffset;
     RecalcLayout();
   }
 }

@@ -1,9 +1,7 @@
 // The Schedule control's members (see mfc/ole/Members.h), then the common
-// members of every control. The properties that the panes, the veto and
-// the listening connection need are here; the type library's event
-// interface lists the control's own twenty events only, its event table
-// has the common ones too. The relative include lets the IDL generator
-// find the common list.
+// members and events of every control. The properties that the panes, the
+// veto and the listening connection need are here. The relative include
+// lets the IDL generator find the common list.
 ZEL_DISP_PROPERTY_EX(Cancel, 106, GetCancel, SetCancel, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(ScheduleOnLeft, 129, GetScheduleOnLeft, SetScheduleOnLeft, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(Server, 132, GetServer, SetServer, VT_BSTR, VT_BSTR)
@@ -29,8 +27,4 @@ ZEL_EVENT(OnTreeItemExpanded, 17, ZEL_P3(VT_BSTR, ItemId, VT_I4, Expanded, VT_I4
 ZEL_EVENT(OnTimeBlockClick, 18, ZEL_P5(VT_BSTR, TimeBlockId, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl, VT_BSTR, Point))
 ZEL_EVENT(OnTimeBlockDblClick, 19, ZEL_P4(VT_BSTR, TimeBlockId, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnTimeBlockHover, 20, ZEL_P2(VT_BSTR, TimeBlockId, VT_BSTR, Point))
-#ifdef ZEL_IDL_EVENTS
-#undef ZEL_EVENT
-#define ZEL_EVENT(Name, dispid, params)
-#endif
 #include "../../server/ZELOleBaseMembers.h"
