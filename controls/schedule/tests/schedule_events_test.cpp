@@ -488,6 +488,24 @@ TEST_F(ScheduleServer, PostedRecordsAreFreedAlsoWhenTheWindowGoes) {
   EXPECT_EQ(CZELScheduleListener::PendingRecords(), 0);
 }
 
+// A line the server closes is taken again by the window's one-second
+// timer, which stops once the line is back.
+TEST_F(ScheduleServer, ALostLineIsTakenAgainBySecondTicks) {
+  m_server.SetFault({zel::servers::Fault::kAcceptClose, 0});
+  CZELScheduleCtrl* q = Make(CRect(0, 0, 300, 300));
+  ASSERT_NE(q, nullptr);
+  q->SetServer(Server(m_server.Port()));
+  ASSERT_TRUE(m_server.WaitForAccepted(2, 3000));
+  m_server.SetFault({});
+  Access b(q);
+  const ULONGLONG t0 = ::GetTickCount64();
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return m_server.Accepted() >= 3; }, 4000));
+  EXPECT_GE(::GetTickCount64() - t0, 500u) << "taken again before the timer's tick";
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return b.listener().IsConnected(); }, 1000));
+  zel::testing::PumpFor(1500);
+  EXPECT_EQ(m_server.Accepted(), 3u);
+}
+
 TEST_F(ScheduleServer, AnUnreachableServerLeavesTheControlDisconnectedAndQuick) {
   const unsigned short closed = zel::servers::ClosedPort();
   const ULONGLONG t0 = ::GetTickCount64();
