@@ -131,4 +131,48 @@ TEST_F(ScheduleHosted, ASecondControlOnTheForm) {
   EXPECT_EQ(Pane(other, ZEL_SCHEDULE_VIEW_ID).right, kWidth - 164);
 }
 
+// The host hears the events by name and vetoes inside them: Cancel set by
+// the host's handler of BeforeApptDrag refuses the drag; BlockEvents
+// silences every event.
+TEST_F(ScheduleHosted, TheHostVetoesInsideTheEventByName) {
+  ASSERT_EQ(m_control->RecordEvents(), S_OK);
+  const DISPID before = m_control->EventIdOfName(L"BeforeApptDrag");
+  EXPECT_EQ(before, 3);
+  EXPECT_EQ(m_control->EventIdOfName(L"OnTimeBlockHover"), 20);
+  bool bVeto = false;
+  m_control->SetEventHandler([&](DISPID dispid, DISPPARAMS*) {
+    if (bVeto && dispid == before) m_control->SetProperty(L"Cancel", 1L);
+    return S_OK;
+  });
+  const HWND hView = ::GetDlgItem(m_control->window(), ZEL_SCHEDULE_VIEW_ID);
+  ASSERT_NE(hView, nullptr);
+  auto send = [&] {
+    NMSCHEDULEDRAG nm{};
+    nm.strApptId = L"A9";
+    nm.hdr.hwndFrom = hView;
+    nm.hdr.idFrom = ZEL_SCHEDULE_VIEW_ID;
+    nm.hdr.code = SCHN_BEGINAPPTDRAG;
+    return ::SendMessageW(m_control->window(), WM_NOTIFY, ZEL_SCHEDULE_VIEW_ID,
+                          reinterpret_cast<LPARAM>(&nm));
+  };
+  EXPECT_EQ(send(), 1);
+  bVeto = true;
+  EXPECT_EQ(send(), 0);
+  EXPECT_EQ(Long(L"Cancel"), 1);
+  bVeto = false;
+  EXPECT_EQ(send(), 1);  // cleared before the event
+  std::vector<DISPID> ids;
+  for (const auto& e : m_control->events()) {
+    if (e.dispid >= 10000) continue;
+    ids.push_back(e.dispid);
+    ASSERT_EQ(e.args.size(), 1u);
+    EXPECT_STREQ(V_BSTR(&e.args[0].get()), L"A9");
+  }
+  EXPECT_EQ(ids, (std::vector<DISPID>{3, 3, 3}));
+  m_control->ClearEvents();
+  Set(L"BlockEvents", 1L);
+  EXPECT_EQ(send(), 1);
+  EXPECT_TRUE(m_control->events().empty());
+}
+
 }  // namespace
