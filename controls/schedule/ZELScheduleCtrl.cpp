@@ -51,6 +51,7 @@ ON_WM_SETCURSOR()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
+ON_WM_CAPTURECHANGED()
 ON_MESSAGE(WM_MOVEAPPTITEM, OnMoveApptItem)
 ON_MESSAGE(WM_SCHEDULEMSG, OnScheduleMsg)
 ON_MESSAGE(WM_SCHEDULE_LINE, OnScheduleLine)
@@ -204,6 +205,7 @@ void CZELScheduleCtrl::WriteProfile() {
 }
 
 void CZELScheduleCtrl::OnDestroy() {
+  EndDividerDrag();
   try {
     StopListener();
     Disconnect(TRUE);
@@ -358,8 +360,23 @@ void CZELScheduleCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     GetWindowRect(&rcWindow);
     const CRect rcClip = m_panes.GetDragClipRect(rcWindow, nMode);
     ::ClipCursor(&rcClip);
+    // The panes lie inside the confinement: without the capture their
+    // windows would take the moves and the button-up of the drag.
+    SetCapture();
   }
   CZELOleBase::OnLButtonDown(nFlags, point);
+}
+
+void CZELScheduleCtrl::EndDividerDrag() {
+  if (m_nDragMode == zelDragNone) return;
+  m_nDragMode = zelDragNone;
+  ::ClipCursor(nullptr);
+}
+
+// A drag whose capture went elsewhere ends, and frees the cursor.
+void CZELScheduleCtrl::OnCaptureChanged(CWnd* pWnd) {
+  if (pWnd != this) EndDividerDrag();
+  CZELOleBase::OnCaptureChanged(pWnd);
 }
 
 void CZELScheduleCtrl::OnMouseMove(UINT nFlags, CPoint point) {
@@ -376,8 +393,8 @@ void CZELScheduleCtrl::OnMouseMove(UINT nFlags, CPoint point) {
 
 void CZELScheduleCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
   if (m_nDragMode != zelDragNone) {
-    m_nDragMode = zelDragNone;
-    ::ClipCursor(nullptr);
+    EndDividerDrag();
+    if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
   }
   CZELOleBase::OnLButtonUp(nFlags, point);
 }

@@ -96,6 +96,7 @@ class CZELScheduleCtrl : public CZELOleBase {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
   afx_msg LRESULT OnMoveApptItem(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnScheduleMsg(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnScheduleLine(WPARAM wParam, LPARAM lParam);
@@ -139,6 +140,7 @@ class CZELScheduleCtrl : public CZELOleBase {
   BOOL CreateView();
   void WriteProfile();
   void ClampProfileDividers();
+  void EndDividerDrag();
   CRect ClientRect() const;
 
   // --- Notifications (ZELScheduleCtrlNotify.cpp) ---

@@ -133,6 +133,8 @@ class ScheduleCtrlTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    ::ClipCursor(nullptr);
+    if (::GetCapture()) ::ReleaseCapture();
     while (!m_controls.empty()) Destroy(m_controls.back());
     m_form.DestroyWindow();
     ::DeleteFileW(m_ini.c_str());

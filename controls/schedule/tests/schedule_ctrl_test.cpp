@@ -189,6 +189,8 @@ TEST_F(ScheduleWindow, ADividerDragMovesThePanesLive) {
   const HWND h = p->GetSafeHwnd();
   ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(163, 200));
   EXPECT_EQ(a.dragMode(), zelDragVert);
+  // The moves over the panes come to the control too.
+  EXPECT_EQ(::GetCapture(), h);
   CRect rcWindow, rcClip;
   ::GetWindowRect(h, &rcWindow);
   ::GetClipCursor(&rcClip);
@@ -203,6 +205,7 @@ TEST_F(ScheduleWindow, ADividerDragMovesThePanesLive) {
   }
   ::SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(250, 200));
   EXPECT_EQ(a.dragMode(), zelDragNone);
+  EXPECT_EQ(::GetCapture(), nullptr);
   ::GetClipCursor(&rcClip);
   EXPECT_GT(rcClip.Width(), rcWindow.Width());  // released
   ::SendMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(400, 200));
@@ -217,6 +220,25 @@ TEST_F(ScheduleWindow, ADividerDragMovesThePanesLive) {
   EXPECT_EQ(ChildRect(p, a.picker()).bottom, 261 - 3);
   EXPECT_EQ(ChildRect(p, a.tree()).top, 261 + 3);
   ::SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(20, 260));
+}
+
+// A drag whose capture is taken away ends there and frees the cursor.
+TEST_F(ScheduleWindow, ADragEndsWhenItLosesTheCapture) {
+  CZELScheduleCtrl* p = Make();
+  ASSERT_NE(p, nullptr);
+  Access a(p);
+  const HWND h = p->GetSafeHwnd();
+  CRect rcWindow, rcClip;
+  ::GetWindowRect(h, &rcWindow);
+  ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(161, 200));
+  ASSERT_EQ(a.dragMode(), zelDragVert);
+  ::SetCapture(a.tree().GetSafeHwnd());
+  EXPECT_EQ(a.dragMode(), zelDragNone);
+  ::GetClipCursor(&rcClip);
+  EXPECT_GT(rcClip.Width(), rcWindow.Width());
+  ::ReleaseCapture();
+  ::SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 200));
+  EXPECT_EQ(a.panes().m_nDividerVert, 161);
 }
 
 // ScheduleOnLeft mirrors the layout and the divider on the far half.
