@@ -402,6 +402,33 @@ TEST_F(ScheduleEvents, ATreeDropOnItsOwnEntityIsRefusedAfterBothEvents) {
             0);
 }
 
+// Clearing the appointments takes their items out of the tree (the
+// selected one first) and out of every entity; clearing everything
+// empties the tree and the view's entities.
+TEST_F(ScheduleEvents, ClearingTakesTheItemsOutOfTreeViewAndEntities) {
+  MakeModel();
+  CZELScheduleAppt* a1 = m_a->AddAppt(m_e1, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
+  m_a->AddAppt(m_e2, L"A2", OnDay(m_day, 0, 11), OnDay(m_day, 0, 12));
+  m_a->view()->Refresh();
+  m_p->RefreshTreeAppts();
+  auto& tree = m_a->tree();
+  tree.SelectItem(a1->m_hTreeItem);
+  ASSERT_EQ(m_a->view()->GetSelectedAppt(), a1);
+  m_p->ClearAppts();
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_EQ(m_a->view()->GetSelectedAppt(), nullptr);
+  EXPECT_EQ(Children(m_e1->m_hTreeItem), Texts{});
+  EXPECT_EQ(Children(m_e2->m_hTreeItem), Texts{});
+  EXPECT_EQ(m_e1->m_arrAppts.GetSize(), 0);
+  EXPECT_EQ(m_e1->m_arrVisibleAppts.GetSize(), 0);
+  m_a->view()->Refresh();  // nothing of the old appointments is reached
+  m_p->ClearAll();
+  EXPECT_EQ(tree.GetCount(), 0u);
+  EXPECT_EQ(m_a->view()->m_entities.GetSize(), 0);
+  m_a->view()->Refresh();
+  m_a->view()->UpdateWindow();
+}
+
 class ScheduleServer : public ScheduleEvents {
  protected:
   void SetUp() override {
