@@ -74,7 +74,9 @@ CRect CZELScheduleCtrl::ClientRect() const {
   return rc;
 }
 
-CRect CZELScheduleCtrl::GetDatePickerRect() const { return m_panes.GetDatePickerRect(ClientRect()); }
+CRect CZELScheduleCtrl::GetDatePickerRect() const {
+  return m_panes.GetDatePickerRect(ClientRect());
+}
 CRect CZELScheduleCtrl::GetTreeRect() const { return m_panes.GetTreeRect(ClientRect()); }
 CRect CZELScheduleCtrl::GetViewRect() const { return m_panes.GetViewRect(ClientRect()); }
 CRect CZELScheduleCtrl::GetVertDividerRect() const {
@@ -113,10 +115,10 @@ int CZELScheduleCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
   CZELSocket::AddWinsockUser();
   m_listener->SetWindow(GetSafeHwnd());
-  m_panes.m_nDividerVert = ReadProfileInt(kSectionPanes, kKeyDividerVert,
-                                          CZELSchedulePanes::kDividerDefault);
-  m_panes.m_nDividerHorz = ReadProfileInt(kSectionPanes, kKeyDividerHorz,
-                                          CZELSchedulePanes::kDividerDefault);
+  m_panes.m_nDividerVert =
+      ReadProfileInt(kSectionPanes, kKeyDividerVert, CZELSchedulePanes::kDividerDefault);
+  m_panes.m_nDividerHorz =
+      ReadProfileInt(kSectionPanes, kKeyDividerHorz, CZELSchedulePanes::kDividerDefault);
   // The profile is outside input: every pane keeps its room in the client,
   // once the window has a size.
   m_bClampDividers = TRUE;

@@ -15,9 +15,7 @@ namespace {
 
 long KeyDown(int nKey) { return (::GetKeyState(nKey) & 0xFF00) != 0 ? 1 : 0; }
 
-bool MouseButtonDown() {
-  return KeyDown(VK_LBUTTON) || KeyDown(VK_MBUTTON) || KeyDown(VK_RBUTTON);
-}
+bool MouseButtonDown() { return KeyDown(VK_LBUTTON) || KeyDown(VK_MBUTTON) || KeyDown(VK_RBUTTON); }
 
 }  // namespace
 
@@ -232,8 +230,7 @@ void CZELScheduleCtrl::OnAfterApptDrop(const NMSCHEDULEDRAG& nm) {
                       nm.spanOldLead, nm.spanOldTrail);
   Broadcast(record);
   RefreshTreeAppts();
-  if (pKnown && pKnown->m_hTreeItem && pKnown->m_hTreeItem != TVI_ROOT &&
-      m_wndTree.GetSafeHwnd()) {
+  if (pKnown && pKnown->m_hTreeItem && pKnown->m_hTreeItem != TVI_ROOT && m_wndTree.GetSafeHwnd()) {
     m_wndTree.EnsureVisible(pKnown->m_hTreeItem);
     m_wndTree.SelectItem(pKnown->m_hTreeItem);
   }

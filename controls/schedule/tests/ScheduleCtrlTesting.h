@@ -182,7 +182,8 @@ class ScheduleCtrlTest : public ::testing::Test {
     for (const auto& call : m_sinks[i]->calls) {
       if (call.dispid >= 10000) continue;
       std::wstring args;
-      for (size_t k = 0; k < call.args.size(); ++k) args += (k ? L"|" : L"") + ArgText(call.args[k]);
+      for (size_t k = 0; k < call.args.size(); ++k)
+        args += (k ? L"|" : L"") + ArgText(call.args[k]);
       out.push_back({call.dispid, args});
     }
     return out;

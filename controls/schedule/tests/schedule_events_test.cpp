@@ -122,13 +122,23 @@ TEST_F(ScheduleEvents, ViewNotificationsFireTheirEvents) {
     Fired expected;
   };
   std::vector<Case> cases = {
-      {SCHN_APPTCLICK, [&] { return Notify(m_p, click(L"A1", L"Left", TRUE, FALSE)->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_APPTCLICK); },
+      {SCHN_APPTCLICK,
+       [&] {
+         return Notify(m_p, click(L"A1", L"Left", TRUE, FALSE)->hdr, ZEL_SCHEDULE_VIEW_ID,
+                       SCHN_APPTCLICK);
+       },
        {9, L"A1|Left|1|0|12,34"}},
-      {SCHN_APPTDBLCLICK, [&] { return Notify(m_p, click(L"A1", L"Right", FALSE, TRUE)->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_APPTDBLCLICK); },
+      {SCHN_APPTDBLCLICK,
+       [&] {
+         return Notify(m_p, click(L"A1", L"Right", FALSE, TRUE)->hdr, ZEL_SCHEDULE_VIEW_ID,
+                       SCHN_APPTDBLCLICK);
+       },
        {10, L"A1|Right|0|1"}},
-      {SCHN_SCHEDULECLICK, [&] { return Notify(m_p, hit()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_SCHEDULECLICK); },
+      {SCHN_SCHEDULECLICK,
+       [&] { return Notify(m_p, hit()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_SCHEDULECLICK); },
        {13, L"E1|Middle|TimeBar|5,6|0|1"}},
-      {SCHN_SCHEDULEDBLCLICK, [&] { return Notify(m_p, hit()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_SCHEDULEDBLCLICK); },
+      {SCHN_SCHEDULEDBLCLICK,
+       [&] { return Notify(m_p, hit()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_SCHEDULEDBLCLICK); },
        {14, L"E1|Middle|TimeBar|5,6|0|1"}},
       {SCHN_SCHEDULEMOUSEMOVE,
        [&] {
@@ -142,11 +152,20 @@ TEST_F(ScheduleEvents, ViewNotificationsFireTheirEvents) {
          return Notify(m_p, nm.hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_SCHEDULEMOUSEMOVE);
        },
        {15, L"E2|A2|Appt|7,8|1|0"}},
-      {SCHN_CANCELNEWAPPTDRAG, [&] { return Notify(m_p, drag()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_CANCELNEWAPPTDRAG); },
+      {SCHN_CANCELNEWAPPTDRAG,
+       [&] { return Notify(m_p, drag()->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_CANCELNEWAPPTDRAG); },
        {8, L"E1"}},
-      {SCHN_TIMEBLOCKCLICK, [&] { return Notify(m_p, click(L"T1", L"Left", FALSE, FALSE)->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_TIMEBLOCKCLICK); },
+      {SCHN_TIMEBLOCKCLICK,
+       [&] {
+         return Notify(m_p, click(L"T1", L"Left", FALSE, FALSE)->hdr, ZEL_SCHEDULE_VIEW_ID,
+                       SCHN_TIMEBLOCKCLICK);
+       },
        {18, L"T1|Left|0|0|12,34"}},
-      {SCHN_TIMEBLOCKDBLCLICK, [&] { return Notify(m_p, click(L"T1", L"Left", TRUE, TRUE)->hdr, ZEL_SCHEDULE_VIEW_ID, SCHN_TIMEBLOCKDBLCLICK); },
+      {SCHN_TIMEBLOCKDBLCLICK,
+       [&] {
+         return Notify(m_p, click(L"T1", L"Left", TRUE, TRUE)->hdr, ZEL_SCHEDULE_VIEW_ID,
+                       SCHN_TIMEBLOCKDBLCLICK);
+       },
        {19, L"T1|Left|1|1"}},
       {SCHN_APPTHOVER,
        [&] {
@@ -281,9 +300,9 @@ TEST_F(ScheduleEvents, TreeNotificationsFireTheirEvents) {
   EXPECT_EQ(Events(), (std::vector<Fired>{{16, L"E2|0"}}));
 
   ClearEvents();
-  for (auto [hItem, action] : {std::pair{m_g1->m_hTreeItem, TVE_EXPAND},
-                               std::pair{m_e1->m_hTreeItem, TVE_COLLAPSE},
-                               std::pair{appt->m_hTreeItem, TVE_EXPAND}}) {
+  for (auto [hItem, action] :
+       {std::pair{m_g1->m_hTreeItem, TVE_EXPAND}, std::pair{m_e1->m_hTreeItem, TVE_COLLAPSE},
+        std::pair{appt->m_hTreeItem, TVE_EXPAND}}) {
     NMTREEVIEWW tv{};
     tv.action = action;
     tv.itemNew.hItem = hItem;
@@ -395,8 +414,7 @@ TEST_F(ScheduleEvents, ATreeDropOnItsOwnEntityIsRefusedAfterBothEvents) {
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[0].id, 4);
   const Fired after{1, L"A1|E2|E1|" + std::wstring(OnDay(m_day, 0, 9).GetInternal()) + L"|" +
-                           std::wstring(OnDay(m_day, 0, 10).GetInternal()) +
-                           L"|0.000000|0.000000"};
+                           std::wstring(OnDay(m_day, 0, 10).GetInternal()) + L"|0.000000|0.000000"};
   EXPECT_EQ(std::count(events.begin(), events.end(), after), 1);
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Fired& f) { return f.id == 7; }),
             0);
@@ -460,8 +478,7 @@ class ScheduleServer : public ScheduleEvents {
 // 3; with BlockEvents no event fires but the record, the tree and the
 // selection still follow; while a list loads nothing is sent.
 TEST_F(ScheduleServer, AViewDropIsReportedToTheServer) {
-  EXPECT_EQ(ServerText(m_p),
-            std::wstring(Server(m_server.Port())));
+  EXPECT_EQ(ServerText(m_p), std::wstring(Server(m_server.Port())));
   MakeModel();
   CZELScheduleAppt* appt = m_a->AddAppt(m_e2, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
   m_a->view()->Refresh();

@@ -43,8 +43,8 @@ class ScheduleHosted : public zel::testing::RegisteredControlTest {
     ::WritePrivateProfileStringW(L"Widths", nullptr, nullptr, kIni);
   }
   HostedControl* Add(int n) {
-    return AddControl(kProgId, {10 + n * (kWidth + 10), 10, 10 + n * (kWidth + 10) + kWidth,
-                                10 + kHeight});
+    return AddControl(kProgId,
+                      {10 + n * (kWidth + 10), 10, 10 + n * (kWidth + 10) + kWidth, 10 + kHeight});
   }
   // A pane's rectangle in its control's client coordinates.
   static RECT Pane(HostedControl* c, UINT nId) {
@@ -63,12 +63,15 @@ TEST_F(ScheduleHosted, IdentityAndMembersMatchTheTypeLibrary) {
   EXPECT_EQ(Text(L"ProgID"), kProgId);
   zel::testing::ExpectClassMatchesTypeLibrary(
       CZELScheduleCtrl::GetThisDispatchMap(), DIID__DZELSchedule, DIID__DZELScheduleEvents,
-      {{1, L"AfterApptDrop", 7},      {2, L"AfterNewApptDrop", 7},    {3, L"BeforeApptDrag", 1},
-       {4, L"BeforeApptDrop", 7},     {5, L"BeforeNewApptDrag", 2},   {6, L"BeforeNewApptDrop", 4},
-       {7, L"CancelApptDrag", 1},     {8, L"CancelNewApptDrag", 1},   {9, L"OnApptClick", 5},
-       {10, L"OnApptDblClick", 4},    {11, L"OnApptHover", 2},        {12, L"OnDateChange", 1},
-       {13, L"OnScheduleClick", 6},   {14, L"OnScheduleDblClick", 6}, {15, L"OnScheduleMouseMove", 6},
-       {16, L"OnTreeCheckChange", 2}, {17, L"OnTreeItemExpanded", 3}, {18, L"OnTimeBlockClick", 5},
+      {{1, L"AfterApptDrop", 7},        {2, L"AfterNewApptDrop", 7},
+       {3, L"BeforeApptDrag", 1},       {4, L"BeforeApptDrop", 7},
+       {5, L"BeforeNewApptDrag", 2},    {6, L"BeforeNewApptDrop", 4},
+       {7, L"CancelApptDrag", 1},       {8, L"CancelNewApptDrag", 1},
+       {9, L"OnApptClick", 5},          {10, L"OnApptDblClick", 4},
+       {11, L"OnApptHover", 2},         {12, L"OnDateChange", 1},
+       {13, L"OnScheduleClick", 6},     {14, L"OnScheduleDblClick", 6},
+       {15, L"OnScheduleMouseMove", 6}, {16, L"OnTreeCheckChange", 2},
+       {17, L"OnTreeItemExpanded", 3},  {18, L"OnTimeBlockClick", 5},
        {19, L"OnTimeBlockDblClick", 4}, {20, L"OnTimeBlockHover", 2}},
       CLSID_ZELSchedule, L"ZELSchedule", L"ZEL Schedule Control");
 }
