@@ -148,6 +148,24 @@ PICTURES = {
         ".......kwwwwwwk.",
         "........kkkkkk..",
     ],
+    # A small tree on the left beside a day column with two bookings.
+    "Schedule": [
+        "................",
+        "kkkkkkkkkkkkkkkk",
+        "kggggggkwwwwwwwk",
+        "kgk....kwgggggwk",
+        "kgkkk..kwbbbbbwk",
+        "kg.k...kwbbbbbwk",
+        "kg.kk..kwgggggwk",
+        "kgk....kwwwwwwwk",
+        "kgkkk..kwgggggwk",
+        "kg.k...kwrrrrrwk",
+        "kg.kk..kwrrrrrwk",
+        "kg.....kwgggggwk",
+        "kg.....kwwwwwwwk",
+        "kkkkkkkkkkkkkkkk",
+        "................",
+    ],
     # Two screens joined by a line through a server box.
     "DirectConnect": [
         "................",

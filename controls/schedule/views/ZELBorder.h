@@ -14,7 +14,7 @@
 #include "mfc/Win.h"
 
 // Border types, numbered as the controls' Border property numbers them.
-enum ZELBorderType {
+enum ZELPaneBorderType {
   zelBorderNone = 0,
   zelBorderBevelSunken = 1,
   zelBorderBevelRaised = 2,
@@ -28,7 +28,7 @@ enum ZELBorderType {
 };
 
 // States of the themed border (those of the edit border part).
-enum ZELBorderState {
+enum ZELPaneBorderState {
   zelBorderNormal = 1,
   zelBorderHot = 2,
   zelBorderFocused = 3,

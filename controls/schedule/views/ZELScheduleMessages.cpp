@@ -1,12 +1,14 @@
-// The window messages every view shares: double-buffered painting, the
-// themed border at creation, hover and leave tracking, the wheel, the
-// one-minute repaint of the current-time line and the scroll keys.
+// The window messages every view shares: double-buffered painting and
+// printing, the themed border at creation, hover and leave tracking, the
+// wheel, the one-minute repaint of the current-time line and the scroll
+// keys.
 #include "controls/schedule/views/ZELSchedule.h"
 #include "core/graphics/ZELMemDC.h"
 
 BEGIN_MESSAGE_MAP(CZELSchedule, CWnd)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
@@ -27,6 +29,17 @@ void CZELSchedule::OnPaint() {
   GetClientRect(&rcClient);
   CZELMemDC memDC(&dc, rcPaint);
   Draw(&memDC, rcClient, rcPaint);
+}
+
+// A picture of the window for whoever asks (WM_PRINT): the same drawing
+// into the DC given.
+LRESULT CZELSchedule::OnPrintClient(WPARAM wParam, LPARAM) {
+  CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+  if (!pDC) return 0;
+  CRect rcClient;
+  GetClientRect(&rcClient);
+  Draw(pDC, rcClient, rcClient);
+  return 0;
 }
 
 int CZELSchedule::OnCreate(LPCREATESTRUCT lpCreateStruct) {

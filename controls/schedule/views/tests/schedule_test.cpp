@@ -535,6 +535,22 @@ TEST_F(ScheduleViewWindow, PaintDrawsThePaintRectangleWithoutErasing) {
   EXPECT_EQ(view.drawn[0].second, part);
 }
 
+// A window print (the form's pictures) draws the whole client into the
+// DC given, not into the window.
+TEST_F(ScheduleViewWindow, PrintClientDrawsIntoTheGivenDC) {
+  view.UpdateWindow();
+  view.drawn.clear();
+  zel::testing::DibTarget target(400, 300);
+  target.Fill(0xFF000000);
+  view.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target.dc()), PRF_CLIENT);
+  ASSERT_EQ(view.drawn.size(), 1u);
+  CRect client;
+  view.GetClientRect(&client);
+  EXPECT_EQ(view.drawn[0].first, client);
+  EXPECT_EQ(view.drawn[0].second, client);
+  EXPECT_EQ(target.Pixel(client.Width() / 2, client.Height() / 2), RGB(255, 255, 255));
+}
+
 TEST(ScheduleView, ConflictAreasAreBlendedOrHatched) {
   TestView view;
   view.m_clrConflict.Parse(L"RGB{255, 0, 0}");

@@ -76,6 +76,8 @@
   ZEL_VTS_##t1 ZEL_VTS_##t2 ZEL_VTS_##t3 ZEL_VTS_##t4 ZEL_VTS_##t5
 #define ZEL_P6(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6) \
   ZEL_VTS_##t1 ZEL_VTS_##t2 ZEL_VTS_##t3 ZEL_VTS_##t4 ZEL_VTS_##t5 ZEL_VTS_##t6
+#define ZEL_P7(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7) \
+  ZEL_VTS_##t1 ZEL_VTS_##t2 ZEL_VTS_##t3 ZEL_VTS_##t4 ZEL_VTS_##t5 ZEL_VTS_##t6 ZEL_VTS_##t7
 #define ZEL_P8(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7, t8, n8)                  \
   ZEL_VTS_##t1 ZEL_VTS_##t2 ZEL_VTS_##t3 ZEL_VTS_##t4 ZEL_VTS_##t5 ZEL_VTS_##t6 ZEL_VTS_##t7 \
       ZEL_VTS_##t8

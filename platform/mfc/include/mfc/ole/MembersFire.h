@@ -70,6 +70,10 @@
   (ZEL_FIRE_CT_##t1 n1, ZEL_FIRE_CT_##t2 n2, ZEL_FIRE_CT_##t3 n3, ZEL_FIRE_CT_##t4 n4, \
    ZEL_FIRE_CT_##t5 n5, ZEL_FIRE_CT_##t6 n6),                                         \
       (n1, n2, n3, n4, n5, n6)
+#define ZEL_FIRE_ZEL_P7(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7)         \
+  (ZEL_FIRE_CT_##t1 n1, ZEL_FIRE_CT_##t2 n2, ZEL_FIRE_CT_##t3 n3, ZEL_FIRE_CT_##t4 n4, \
+   ZEL_FIRE_CT_##t5 n5, ZEL_FIRE_CT_##t6 n6, ZEL_FIRE_CT_##t7 n7),                     \
+      (n1, n2, n3, n4, n5, n6, n7)
 #define ZEL_FIRE_ZEL_P8(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7, t8, n8)   \
   (ZEL_FIRE_CT_##t1 n1, ZEL_FIRE_CT_##t2 n2, ZEL_FIRE_CT_##t3 n3, ZEL_FIRE_CT_##t4 n4, \
    ZEL_FIRE_CT_##t5 n5, ZEL_FIRE_CT_##t6 n6, ZEL_FIRE_CT_##t7 n7, ZEL_FIRE_CT_##t8 n8), \

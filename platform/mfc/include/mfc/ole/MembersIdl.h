@@ -64,6 +64,9 @@
 #define ZEL_P6(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6)                            \
   ZEL_IDLP_##t1 n1, ZEL_IDLP_##t2 n2, ZEL_IDLP_##t3 n3, ZEL_IDLP_##t4 n4, ZEL_IDLP_##t5 n5, \
       ZEL_IDLP_##t6 n6
+#define ZEL_P7(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7)                  \
+  ZEL_IDLP_##t1 n1, ZEL_IDLP_##t2 n2, ZEL_IDLP_##t3 n3, ZEL_IDLP_##t4 n4, ZEL_IDLP_##t5 n5, \
+      ZEL_IDLP_##t6 n6, ZEL_IDLP_##t7 n7
 #define ZEL_P8(t1, n1, t2, n2, t3, n3, t4, n4, t5, n5, t6, n6, t7, n7, t8, n8)               \
   ZEL_IDLP_##t1 n1, ZEL_IDLP_##t2 n2, ZEL_IDLP_##t3 n3, ZEL_IDLP_##t4 n4, ZEL_IDLP_##t5 n5, \
       ZEL_IDLP_##t6 n6, ZEL_IDLP_##t7 n7, ZEL_IDLP_##t8 n8
