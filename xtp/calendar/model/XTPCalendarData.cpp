@@ -88,7 +88,9 @@ void CXTPCalendarData::SetNextFreeTempID(DWORD dwNextID) { s_dwNextFreeTempID = 
 CXTPCalendarEventPtr CXTPCalendarData::NewEvent(DWORD dwEventID) {
   CXTPCalendarEvent* pEvent = nullptr;
   try {
-    pEvent = new CXTPCalendarEvent(this);
+    pEvent = CXTPCalendarEvent::TakeNewEventIsCopy()
+                 ? new CXTPCalendarEvent(this, CXTPCalendarEvent::CFilledFromCopy())
+                 : new CXTPCalendarEvent(this);
   } catch (CMemoryException* e) {
     e->Delete();
     return CXTPCalendarEventPtr();

@@ -157,7 +157,8 @@ void CXTPCalendarData::RestoreRecurrences(CXTPCalendarEvents* pEvents) {
 
 BOOL CXTPCalendarData::RestoreRecurrence(CXTPCalendarEvent* pEvent) {
   if (!pEvent) return FALSE;
-  CXTPCalendarCustomProperties* pProps = pEvent->GetCustomProperties();
+  // A bag not made yet is empty: nothing to restore, nothing to make.
+  CXTPCalendarCustomProperties* pProps = pEvent->PeekCustomProperties();
   if (!pProps || pProps->GetCount() == 0) return FALSE;
   long nState = 0, nPatternID = 0;
   const BOOL bHasState = GetIntProperty(pProps, kPropRecurrenceState, nState);

@@ -9,7 +9,28 @@
 
 IMPLEMENT_DYNAMIC(CXTPCalendarEvent, CCmdTarget)
 
+namespace {
+
+thread_local bool t_bNewEventIsCopy = false;
+
+}  // namespace
+
+CXTPCalendarEvent::CNewEventIsCopy::CNewEventIsCopy() { t_bNewEventIsCopy = true; }
+
+CXTPCalendarEvent::CNewEventIsCopy::~CNewEventIsCopy() { t_bNewEventIsCopy = false; }
+
 CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
+    : CXTPCalendarEvent(pDataProvider, CFilledFromCopy()) {
+  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
+  m_dtCreationTime = dtNow;
+  m_dtLastModificationTime = dtNow;
+  m_nUnmade = 0;
+  m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_pCustomIcons = new CXTPCalendarIconIDs();
+  m_pEventCategoryIDs = new CXTPCalendarEventCategoryIDs();
+}
+
+CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFromCopy)
     : m_pDataProvider(pDataProvider),
       m_bMeeting(FALSE),
       m_bPrivate(FALSE),
@@ -25,6 +46,8 @@ CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
       m_nBusyStatus(0),
       m_nImportance(1),
       m_nRecurrenceState(xtpCalendarRecurrenceNotRecurring),
+      m_dtCreationTime(0.0),
+      m_dtLastModificationTime(0.0),
       m_dwRecurrencePatternID(0),
       m_bRExceptionDeleted(FALSE),
       m_dtRException_StartTimeOrig(0.0),
@@ -32,14 +55,33 @@ CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
       m_dwRecurrencePatternID_ToUse(0),
       m_pCustomProperties(nullptr),
       m_pCustomIcons(nullptr),
-      m_pEventCategoryIDs(nullptr) {
+      m_pEventCategoryIDs(nullptr),
+      m_nUnmade(kUnmadeProperties | kUnmadeIcons | kUnmadeCategories) {
   if (m_pDataProvider) m_pDataProvider->InternalAddRef();
-  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
-  m_dtCreationTime = dtNow;
-  m_dtLastModificationTime = dtNow;
+}
+
+BOOL CXTPCalendarEvent::TakeNewEventIsCopy() {
+  const bool bCopy = t_bNewEventIsCopy;
+  t_bNewEventIsCopy = false;
+  return bCopy;
+}
+
+CXTPCalendarCustomProperties* CXTPCalendarEvent::MakeCustomProperties() const {
   m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_nUnmade &= ~kUnmadeProperties;
+  return m_pCustomProperties;
+}
+
+CXTPCalendarIconIDs* CXTPCalendarEvent::MakeCustomIcons() const {
   m_pCustomIcons = new CXTPCalendarIconIDs();
+  m_nUnmade &= ~kUnmadeIcons;
+  return m_pCustomIcons;
+}
+
+CXTPCalendarEventCategoryIDs* CXTPCalendarEvent::MakeCategories() const {
   m_pEventCategoryIDs = new CXTPCalendarEventCategoryIDs();
+  m_nUnmade &= ~kUnmadeCategories;
+  return m_pEventCategoryIDs;
 }
 
 CXTPCalendarEvent::~CXTPCalendarEvent() {
@@ -188,18 +230,23 @@ BOOL CXTPCalendarEvent::Update(CXTPCalendarEvent* pSrc) {
   m_dtRException_StartTimeOrig = pSrc->m_dtRException_StartTimeOrig;
   m_dtRException_EndTimeOrig = pSrc->m_dtRException_EndTimeOrig;
 
-  if (pSrc->m_pCustomProperties && m_pCustomProperties)
-    pSrc->m_pCustomProperties->CopyTo(m_pCustomProperties);
-  if (m_pCustomIcons) {
-    if (pSrc->m_pCustomIcons)
-      m_pCustomIcons->Copy(*pSrc->m_pCustomIcons);
-    else
+  // An empty source list empties this one without making it.
+  if (pSrc->HasCustomProperties() && HasCustomProperties()) {
+    if (pSrc->m_pCustomProperties && pSrc->m_pCustomProperties->GetCount() > 0)
+      pSrc->m_pCustomProperties->CopyTo(GetCustomProperties());
+    else if (m_pCustomProperties)
+      m_pCustomProperties->RemoveAll();
+  }
+  if (HasCustomIcons()) {
+    if (pSrc->m_pCustomIcons && pSrc->m_pCustomIcons->GetSize() > 0)
+      GetCustomIcons()->Copy(*pSrc->m_pCustomIcons);
+    else if (m_pCustomIcons)
       m_pCustomIcons->RemoveAll();
   }
-  if (m_pEventCategoryIDs) {
-    if (pSrc->m_pEventCategoryIDs)
-      m_pEventCategoryIDs->Copy(*pSrc->m_pEventCategoryIDs);
-    else
+  if (HasCategories()) {
+    if (pSrc->m_pEventCategoryIDs && pSrc->m_pEventCategoryIDs->GetSize() > 0)
+      GetCategories()->Copy(*pSrc->m_pEventCategoryIDs);
+    else if (m_pEventCategoryIDs)
       m_pEventCategoryIDs->RemoveAll();
   }
   return TRUE;
@@ -238,7 +285,11 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
   if (!m_pDataProvider) return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  CXTPCalendarEventPtr ptrClone;
+  {
+    CNewEventIsCopy copy;
+    ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  }
   // A new event needs no reset: the provider stores and reads by clones.
   if (!ptrClone || !CopyIntoFresh(ptrClone)) return CXTPCalendarEventPtr();
   return ptrClone;

@@ -175,9 +175,18 @@ class CXTPCalendarEvent : public CCmdTarget {
   BOOL IsEqualStartEnd(const CXTPCalendarEvent* pEvent) const;
 
   CXTPCalendarData* GetDataProvider() const { return m_pDataProvider; }
-  CXTPCalendarCustomProperties* GetCustomProperties() const { return m_pCustomProperties; }
-  CXTPCalendarIconIDs* GetCustomIcons() const { return m_pCustomIcons; }
-  CXTPCalendarEventCategoryIDs* GetCategories() const { return m_pEventCategoryIDs; }
+  // A copy makes its lists when they are first asked for (empty).
+  CXTPCalendarCustomProperties* GetCustomProperties() const {
+    return m_pCustomProperties || !(m_nUnmade & kUnmadeProperties) ? m_pCustomProperties
+                                                                   : MakeCustomProperties();
+  }
+  CXTPCalendarIconIDs* GetCustomIcons() const {
+    return m_pCustomIcons || !(m_nUnmade & kUnmadeIcons) ? m_pCustomIcons : MakeCustomIcons();
+  }
+  CXTPCalendarEventCategoryIDs* GetCategories() const {
+    return m_pEventCategoryIDs || !(m_nUnmade & kUnmadeCategories) ? m_pEventCategoryIDs
+                                                                   : MakeCategories();
+  }
   // Views hide an event whose flag is 0; nothing here sets it.
   int IsVisible() const { return m_bVisible; }
 
@@ -190,6 +199,39 @@ class CXTPCalendarEvent : public CCmdTarget {
 
   // The providers file a master's own pattern object.
   friend class CXTPCalendarData;
+
+  // An event that is filled from another at once (CloneEvent,
+  // CloneForOccurrence) needs neither the clock read of the constructor nor
+  // its own empty lists: the copy brings the times, and a list is made only
+  // when the source has entries or a caller asks for it. Such an event has
+  // all times 0 until it is filled.
+  struct CFilledFromCopy {};
+  CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFromCopy);
+  // Raised while CloneEvent or CloneForOccurrence asks the provider for the
+  // event it fills; the provider's own NewEvent takes it (TRUE once, on the
+  // same thread) and makes the event as above. An overriding NewEvent makes
+  // what it makes.
+  class CNewEventIsCopy {
+   public:
+    CNewEventIsCopy();
+    ~CNewEventIsCopy();
+    CNewEventIsCopy(const CNewEventIsCopy&) = delete;
+    CNewEventIsCopy& operator=(const CNewEventIsCopy&) = delete;
+  };
+  static BOOL TakeNewEventIsCopy();
+
+  // The lists as they are: null when not made yet (or taken away).
+  CXTPCalendarCustomProperties* PeekCustomProperties() const { return m_pCustomProperties; }
+  // An event without the list at all (a subclass may drop it) is neither
+  // copied into nor from; a list not made yet counts as an empty one.
+  BOOL HasCustomProperties() const {
+    return m_pCustomProperties || (m_nUnmade & kUnmadeProperties);
+  }
+  BOOL HasCustomIcons() const { return m_pCustomIcons || (m_nUnmade & kUnmadeIcons); }
+  BOOL HasCategories() const { return m_pEventCategoryIDs || (m_nUnmade & kUnmadeCategories); }
+  CXTPCalendarCustomProperties* MakeCustomProperties() const;
+  CXTPCalendarIconIDs* MakeCustomIcons() const;
+  CXTPCalendarEventCategoryIDs* MakeCategories() const;
 
   CXTPCalendarData* m_pDataProvider;
   BOOL m_bMeeting;
@@ -218,8 +260,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   COleDateTime m_dtRException_StartTimeOrig;
   COleDateTime m_dtRException_EndTimeOrig;
   DWORD m_dwRecurrencePatternID_ToUse;
-  CXTPCalendarCustomProperties* m_pCustomProperties;
-  CXTPCalendarIconIDs* m_pCustomIcons;
-  CXTPCalendarEventCategoryIDs* m_pEventCategoryIDs;
+  mutable CXTPCalendarCustomProperties* m_pCustomProperties;
+  mutable CXTPCalendarIconIDs* m_pCustomIcons;
+  mutable CXTPCalendarEventCategoryIDs* m_pEventCategoryIDs;
   CString m_strMultipleSchedules;
+
+  // The lists still to be made on first use (bits below).
+  enum { kUnmadeProperties = 1, kUnmadeIcons = 2, kUnmadeCategories = 4 };
+  mutable BYTE m_nUnmade;
 };
