@@ -189,10 +189,11 @@ void CXTPCalendarData::DropEventsEndingAtDayStart(COleDateTime dtDay, CXTPCalend
   for (int i = pEvents->GetCount() - 1; i >= 0; --i) {
     CXTPCalendarEvent* pEvent = pEvents->GetAt(i);
     if (!pEvent || pEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) continue;
+    // The end first: it rules out nearly every event at once.
     const COleDateTime dtEnd = pEvent->GetEndTime();
-    if (static_cast<DATE>(CXTPCalendarUtils::ResetTime(pEvent->GetStartTime())) < dDayStart &&
-        dtEnd.GetStatus() != COleDateTime::null &&
-        std::fabs(static_cast<DATE>(dtEnd) - dDayStart) <= kHalfSecond)
+    if (dtEnd.GetStatus() != COleDateTime::null &&
+        std::fabs(static_cast<DATE>(dtEnd) - dDayStart) <= kHalfSecond &&
+        static_cast<DATE>(CXTPCalendarUtils::ResetTime(pEvent->GetStartTime())) < dDayStart)
       pEvents->RemoveAt(i);
   }
 }

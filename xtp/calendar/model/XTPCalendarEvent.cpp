@@ -1,5 +1,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 
+#include <atomic>
+
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
@@ -11,13 +13,77 @@ IMPLEMENT_DYNAMIC(CXTPCalendarEvent, CCmdTarget)
 
 namespace {
 
-thread_local bool t_bNewEventIsCopy = false;
+// The thread whose next NewEvent makes an event to fill, 0 for none. Only
+// a thread itself writes its ID, so it finds its own ID only between its
+// raising and its taking or clearing; two threads at once can at worst wipe
+// each other's mark, and a wiped mark only means the full construction.
+// Plain loads and stores: a locked operation, or a thread_local's run-time
+// lookup on this target, would cost more than the clock read saved.
+std::atomic<DWORD> g_dwNewEventIsCopyThread{0};
+
+BOOL ClearCopyMarkOf(DWORD dwThread) {
+  if (g_dwNewEventIsCopyThread.load(std::memory_order_relaxed) != dwThread) return FALSE;
+  g_dwNewEventIsCopyThread.store(0, std::memory_order_relaxed);
+  return TRUE;
+}
+
+// Raises the mark for its lifetime.
+class CCopyMark {
+ public:
+  CCopyMark() : m_dwThread(::GetCurrentThreadId()) {
+    g_dwNewEventIsCopyThread.store(m_dwThread, std::memory_order_relaxed);
+  }
+  ~CCopyMark() { ClearCopyMarkOf(m_dwThread); }
+  CCopyMark(const CCopyMark&) = delete;
+  CCopyMark& operator=(const CCopyMark&) = delete;
+
+ private:
+  DWORD m_dwThread;
+};
+
+// Memory of freed events, for the next ones. A lock-free list: events are
+// made and freed on any thread. At most kMaxKept blocks are kept; the rest
+// go back to the heap, and so does everything once the module ends.
+class CEventBlocks {
+ public:
+  static constexpr USHORT kMaxKept = 4096;
+
+  ~CEventBlocks() {
+    m_bClosed.store(true);
+    while (void* p = ::InterlockedPopEntrySList(&m_head)) ::operator delete(p);
+  }
+  void* Take() { return ::InterlockedPopEntrySList(&m_head); }
+  // FALSE when the caller frees the block itself.
+  bool Keep(void* p) {
+    if (m_bClosed.load(std::memory_order_relaxed) || ::QueryDepthSList(&m_head) >= kMaxKept)
+      return false;
+    ::InterlockedPushEntrySList(&m_head, static_cast<PSLIST_ENTRY>(p));
+    return true;
+  }
+
+ private:
+  SLIST_HEADER m_head{};  // all zero: an empty list
+  std::atomic<bool> m_bClosed{false};
+};
+
+CEventBlocks g_eventBlocks;
+
+// Where TouchForCopy leaves what it read, so that the reads stay.
+volatile char g_chTouched;
 
 }  // namespace
 
-CXTPCalendarEvent::CNewEventIsCopy::CNewEventIsCopy() { t_bNewEventIsCopy = true; }
+void* CXTPCalendarEvent::operator new(size_t nSize) {
+  if (nSize == sizeof(CXTPCalendarEvent))
+    if (void* p = g_eventBlocks.Take()) return p;
+  return ::operator new(nSize);
+}
 
-CXTPCalendarEvent::CNewEventIsCopy::~CNewEventIsCopy() { t_bNewEventIsCopy = false; }
+void CXTPCalendarEvent::operator delete(void* p, size_t nSize) noexcept {
+  if (!p) return;
+  if (nSize == sizeof(CXTPCalendarEvent) && g_eventBlocks.Keep(p)) return;
+  ::operator delete(p);
+}
 
 CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
     : CXTPCalendarEvent(pDataProvider, CFilledFromCopy()) {
@@ -60,10 +126,15 @@ CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFro
   if (m_pDataProvider) m_pDataProvider->InternalAddRef();
 }
 
+CXTPCalendarEventPtr CXTPCalendarEvent::NewEventToFill(CXTPCalendarData* pDataProvider,
+                                                       DWORD dwEventID) {
+  CCopyMark mark;
+  return pDataProvider->CreateNewEvent(dwEventID);
+}
+
 BOOL CXTPCalendarEvent::TakeNewEventIsCopy() {
-  const bool bCopy = t_bNewEventIsCopy;
-  t_bNewEventIsCopy = false;
-  return bCopy;
+  if (g_dwNewEventIsCopyThread.load(std::memory_order_relaxed) == 0) return FALSE;
+  return ClearCopyMarkOf(::GetCurrentThreadId());
 }
 
 CXTPCalendarCustomProperties* CXTPCalendarEvent::MakeCustomProperties() const {
@@ -89,6 +160,17 @@ CXTPCalendarEvent::~CXTPCalendarEvent() {
   if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
   if (m_pCustomIcons) m_pCustomIcons->InternalRelease();
   if (m_pEventCategoryIDs) m_pEventCategoryIDs->InternalRelease();
+}
+
+void CXTPCalendarEvent::TouchForCopy() const {
+  // One byte of each cache line of the object, then the text's header.
+  const volatile char* pcObject = reinterpret_cast<const volatile char*>(this);
+  char ch = 0;
+  for (size_t nOffset = 0; nOffset < sizeof(CXTPCalendarEvent); nOffset += 64) ch ^= pcObject[nOffset];
+  ch ^= pcObject[sizeof(CXTPCalendarEvent) - 1];
+  const volatile char* pcText = reinterpret_cast<const volatile char*>(m_strSubject.GetString());
+  ch ^= pcText[-static_cast<int>(sizeof(zel::mfc::detail::CStringData))];
+  g_chTouched = ch;
 }
 
 void CXTPCalendarEvent::SetEventID(DWORD dwEventID) {
@@ -285,11 +367,7 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
   if (!m_pDataProvider) return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrClone;
-  {
-    CNewEventIsCopy copy;
-    ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
-  }
+  CXTPCalendarEventPtr ptrClone = NewEventToFill(m_pDataProvider, m_dwEventID);
   // A new event needs no reset: the provider stores and reads by clones.
   if (!ptrClone || !CopyIntoFresh(ptrClone)) return CXTPCalendarEventPtr();
   return ptrClone;

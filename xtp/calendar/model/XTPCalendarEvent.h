@@ -37,6 +37,11 @@ class CXTPCalendarEvent : public CCmdTarget {
   explicit CXTPCalendarEvent(CXTPCalendarData* pDataProvider);
   ~CXTPCalendarEvent() override;
 
+  // Events of this class reuse the memory of freed ones (a day read makes
+  // and frees a copy of every event it lists); subclasses use the heap.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   virtual DWORD GetEventID() const { return m_dwEventID; }
   // A master also gives its pattern the ID as master event ID.
   virtual void SetEventID(DWORD dwEventID);
@@ -193,6 +198,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   // The names other parts of the calendar use.
   BOOL CopyEventTo(CXTPCalendarEvent* pDest) { return CopyTo(pDest); }
 
+  // Reads the memory a copy of this event reads (the object and its
+  // subject) and nothing else. A caller about to copy many events that lie
+  // all over the heap touches a batch of them first: those loads overlap,
+  // where the copies' own loads would wait one after the other.
+  void TouchForCopy() const;
+
  protected:
   // CopyTo without the reset of pDest, for an event just created.
   BOOL CopyIntoFresh(CXTPCalendarEvent* pDest);
@@ -207,17 +218,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   // all times 0 until it is filled.
   struct CFilledFromCopy {};
   CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFromCopy);
-  // Raised while CloneEvent or CloneForOccurrence asks the provider for the
-  // event it fills; the provider's own NewEvent takes it (TRUE once, on the
-  // same thread) and makes the event as above. An overriding NewEvent makes
-  // what it makes.
-  class CNewEventIsCopy {
-   public:
-    CNewEventIsCopy();
-    ~CNewEventIsCopy();
-    CNewEventIsCopy(const CNewEventIsCopy&) = delete;
-    CNewEventIsCopy& operator=(const CNewEventIsCopy&) = delete;
-  };
+  // A new event of pDataProvider that the caller fills from another at once
+  // (CloneEvent, CloneForOccurrence): the provider's own NewEvent makes it
+  // as above, an overriding NewEvent makes what it makes.
+  static CXTPCalendarEventPtr NewEventToFill(CXTPCalendarData* pDataProvider, DWORD dwEventID);
+  // TRUE once, on the thread of a running NewEventToFill: the provider's
+  // NewEvent asks.
   static BOOL TakeNewEventIsCopy();
 
   // The lists as they are: null when not made yet (or taken away).

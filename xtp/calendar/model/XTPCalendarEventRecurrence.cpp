@@ -92,11 +92,7 @@ CXTPCalendarEventPtr CXTPCalendarEvent::CloneForOccurrence(COleDateTime dtStart,
                                                            DWORD dwNewEventID) {
   if (m_nRecurrenceState != xtpCalendarRecurrenceMaster || !m_pDataProvider)
     return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrOccurrence;
-  {
-    CNewEventIsCopy copy;
-    ptrOccurrence = m_pDataProvider->CreateNewEvent(dwNewEventID);
-  }
+  CXTPCalendarEventPtr ptrOccurrence = NewEventToFill(m_pDataProvider, dwNewEventID);
   if (!ptrOccurrence || !ptrOccurrence->Update(this)) return CXTPCalendarEventPtr();
   ptrOccurrence->SetStartTime(dtStart);
   ptrOccurrence->SetEndTime(dtEnd);
