@@ -123,6 +123,11 @@ void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents*
     Collect(m_pRoot->pLower, 0, kTopLevel, dwFirstDay, dwLastDay);
   if (dwLastDay >= kUpperTreeFirstDay)
     Collect(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwFirstDay, dwLastDay);
+  // Room for them all at once: the array would otherwise grow in small
+  // steps, each a new block and a copy.
+  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = pEvents->GetArray();
+  const INT_PTR nCount = arEvents.GetSize();
+  arEvents.SetSize(nCount, m_mapScratch.GetCount() + 8);
   POSITION pos = m_mapScratch.GetStartPosition();
   while (pos) {
     DWORD dwID = 0;

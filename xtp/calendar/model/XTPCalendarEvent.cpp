@@ -366,10 +366,13 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 }
 
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
-  if (!m_pDataProvider) return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrClone = NewEventToFill(m_pDataProvider, m_dwEventID);
+  // One named result for every path, returned without a copy (a copy of
+  // the holder costs two locked operations).
+  CXTPCalendarEventPtr ptrClone = m_pDataProvider
+                                      ? NewEventToFill(m_pDataProvider, m_dwEventID)
+                                      : CXTPCalendarEventPtr();
   // A new event needs no reset: the provider stores and reads by clones.
-  if (!ptrClone || !CopyIntoFresh(ptrClone)) return CXTPCalendarEventPtr();
+  if (ptrClone && !CopyIntoFresh(ptrClone)) ptrClone = nullptr;
   return ptrClone;
 }
 

@@ -161,6 +161,38 @@ TEST_F(DayQueries, ReadCopiesCarryTheListsAndOwnThem) {
   EXPECT_EQ(read().first, expected) << "the stored events are untouched";
 }
 
+// A day of a series hands out its occurrences and its exceptions; the
+// exceptions the pattern keeps are copied like every stored event.
+TEST_F(DayQueries, ReadExceptionsAndOccurrencesAreCopies) {
+  ASSERT_TRUE(m_dp.AddEvent(MakeDailyMaster(m_dp, 2, 20, Day(2024, 6, 3), 9, 30, 5)));
+  CXTPCalendarEventPtr ptrMoved = m_dp.GetDayEvents(Day(2024, 6, 4))->GetAt(0)->CloneEvent();
+  ASSERT_TRUE(ptrMoved->MakeAsRException());
+  ptrMoved->MoveEvent(Day(2024, 6, 4, 15));
+  ptrMoved->SetSubject(L"moved");
+  ASSERT_TRUE(m_dp.ChangeEvent(ptrMoved));
+
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    SCOPED_TRACE(nRound);
+    CXTPCalendarEventsPtr ptrDay = m_dp.GetDayEvents(Day(2024, 6, 4));
+    ASSERT_EQ(ptrDay->GetCount(), 1);
+    CXTPCalendarEvent* pException = ptrDay->GetAt(0);
+    EXPECT_EQ(pException->GetRecurrenceState(), xtpCalendarRecurrenceException);
+    EXPECT_STREQ(pException->GetSubject(), L"moved");
+    pException->SetSubject(L"edited in the copy");
+    pException->GetCategories()->Add(3);
+
+    CXTPCalendarEventsPtr ptrNext = m_dp.GetDayEvents(Day(2024, 6, 5));
+    ASSERT_EQ(ptrNext->GetCount(), 1);
+    EXPECT_EQ(ptrNext->GetAt(0)->GetRecurrenceState(), xtpCalendarRecurrenceOccurrence);
+    EXPECT_STREQ(ptrNext->GetAt(0)->GetSubject(), L"series");
+    ptrNext->GetAt(0)->SetSubject(L"edited occurrence");
+  }
+  CXTPCalendarEventsPtr ptrExceptions = m_dp.GetRecurrencePattern(20)->GetExceptions();
+  ASSERT_EQ(ptrExceptions->GetCount(), 1);
+  EXPECT_STREQ(ptrExceptions->GetAt(0)->GetSubject(), L"moved");
+  EXPECT_EQ(ptrExceptions->GetAt(0)->GetCategories()->GetSize(), 0);
+}
+
 // Against a filter of every stored event: listed for the days from its
 // start day to its end day, except the end day when it ends at that day's
 // midnight and began before it.
