@@ -189,10 +189,11 @@ void CXTPCalendarData::DropEventsEndingAtDayStart(COleDateTime dtDay, CXTPCalend
   for (int i = pEvents->GetCount() - 1; i >= 0; --i) {
     CXTPCalendarEvent* pEvent = pEvents->GetAt(i);
     if (!pEvent || pEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) continue;
-    // The end first: it rules out nearly every event at once.
-    const COleDateTime dtEnd = pEvent->GetEndTime();
-    if (dtEnd.GetStatus() != COleDateTime::null &&
-        std::fabs(static_cast<DATE>(dtEnd) - dDayStart) <= kHalfSecond &&
+    // The end's value first: it rules out nearly every event at once (and
+    // read alone, it is not copied through the stack with its status).
+    const DATE dEnd = pEvent->GetEndTime();
+    if (std::fabs(dEnd - dDayStart) <= kHalfSecond &&
+        pEvent->GetEndTime().GetStatus() != COleDateTime::null &&
         static_cast<DATE>(CXTPCalendarUtils::ResetTime(pEvent->GetStartTime())) < dDayStart)
       pEvents->RemoveAt(i);
   }

@@ -41,28 +41,53 @@ class CCopyMark {
   DWORD m_dwThread;
 };
 
-// Memory of freed events, for the next ones. A lock-free list: events are
-// made and freed on any thread. At most kMaxKept blocks are kept; the rest
-// go back to the heap, and so does everything once the module ends.
+// Memory of freed events, for the next ones. The list belongs to the first
+// thread that frees an event (the calendar's own thread), which alone
+// reads and writes it, so it needs no locked operation; events of other
+// threads come from and go to the heap. At most kMaxKept blocks are kept;
+// the rest go back to the heap, and so does everything once the module
+// ends.
 class CEventBlocks {
  public:
-  static constexpr USHORT kMaxKept = 4096;
+  static constexpr int kMaxKept = 4096;
 
   ~CEventBlocks() {
     m_bClosed.store(true);
-    while (void* p = ::InterlockedPopEntrySList(&m_head)) ::operator delete(p);
+    while (m_pFirst) {
+      CBlock* pBlock = m_pFirst;
+      m_pFirst = pBlock->pNext;
+      ::operator delete(pBlock);
+    }
   }
-  void* Take() { return ::InterlockedPopEntrySList(&m_head); }
+  void* Take() {
+    if (!m_pFirst || m_dwOwner.load(std::memory_order_relaxed) != ::GetCurrentThreadId())
+      return nullptr;
+    CBlock* pBlock = m_pFirst;
+    m_pFirst = pBlock->pNext;
+    --m_nKept;
+    return pBlock;
+  }
   // FALSE when the caller frees the block itself.
   bool Keep(void* p) {
-    if (m_bClosed.load(std::memory_order_relaxed) || ::QueryDepthSList(&m_head) >= kMaxKept)
+    const DWORD dwThread = ::GetCurrentThreadId();
+    DWORD dwOwner = m_dwOwner.load(std::memory_order_relaxed);
+    if (dwOwner == 0 && m_dwOwner.compare_exchange_strong(dwOwner, dwThread)) dwOwner = dwThread;
+    if (dwOwner != dwThread || m_nKept >= kMaxKept || m_bClosed.load(std::memory_order_relaxed))
       return false;
-    ::InterlockedPushEntrySList(&m_head, static_cast<PSLIST_ENTRY>(p));
+    auto* pBlock = static_cast<CBlock*>(p);
+    pBlock->pNext = m_pFirst;
+    m_pFirst = pBlock;
+    ++m_nKept;
     return true;
   }
 
  private:
-  SLIST_HEADER m_head{};  // all zero: an empty list
+  struct CBlock {
+    CBlock* pNext;
+  };
+  std::atomic<DWORD> m_dwOwner{0};
+  CBlock* m_pFirst = nullptr;
+  int m_nKept = 0;
   std::atomic<bool> m_bClosed{false};
 };
 
