@@ -372,22 +372,31 @@ TEST(EventCopiesOfAnotherProvider, AreMadeByItsOwnNewEvent) {
 }
 
 // Copies and new events made side by side on two threads: every copy has
-// its source's times and every new event the clock's.
+// its source's times and every new event the clock's. Some events of each
+// thread are freed by the other one.
 TEST_F(EventCopies, CopiesOnTwoThreadsKeepTheirOwnMarks) {
   CXTPCalendarEventPtr ptrSource = m_pData->CreateNewEvent(70);
   ptrSource->SetCreationTime(At(1, 1));
   std::atomic<int> nWrong{0};
-  auto work = [&](DWORD dwFirstID) {
+  std::vector<CXTPCalendarEventPtr> kept[3];
+  auto work = [&](DWORD dwFirstID, std::vector<CXTPCalendarEventPtr>& rKept) {
     for (DWORD i = 0; i < 5000; ++i) {
       CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
       if (!ptrClone || ptrClone->GetCreationTime() != At(1, 1)) ++nWrong;
       CXTPCalendarEventPtr ptrNew = m_pData->CreateNewEvent(dwFirstID + i);
       if (!ptrNew || ptrNew->GetCreationTime() != kNow) ++nWrong;
+      if (i % 50 == 0) rKept.push_back(ptrClone);
     }
   };
-  std::thread other(work, 10000);
-  work(20000);
+  work(30000, kept[0]);  // this thread frees events first
+  std::thread other([&] {
+    work(10000, kept[1]);
+    kept[0].clear();
+  });
+  work(20000, kept[2]);
   other.join();
+  kept[1].clear();
+  kept[2].clear();
   EXPECT_EQ(nWrong.load(), 0);
 }
 
