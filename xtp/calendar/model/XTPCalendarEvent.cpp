@@ -17,8 +17,9 @@ namespace {
 // a thread itself writes its ID, so it finds its own ID only between its
 // raising and its taking or clearing; two threads at once can at worst wipe
 // each other's mark, and a wiped mark only means the full construction.
-// Plain loads and stores: a locked operation, or a thread_local's run-time
-// lookup on this target, would cost more than the clock read saved.
+// Plain loads and stores: every copy passes here, and a thread_local's
+// run-time lookup on this target or a locked operation would be a good
+// part of what a copy costs now.
 std::atomic<DWORD> g_dwNewEventIsCopyThread{0};
 
 BOOL ClearCopyMarkOf(DWORD dwThread) {
@@ -191,7 +192,8 @@ void CXTPCalendarEvent::TouchForCopy() const {
   // One byte of each cache line of the object, then the text's header.
   const volatile char* pcObject = reinterpret_cast<const volatile char*>(this);
   char ch = 0;
-  for (size_t nOffset = 0; nOffset < sizeof(CXTPCalendarEvent); nOffset += 64) ch ^= pcObject[nOffset];
+  for (size_t nOffset = 0; nOffset < sizeof(CXTPCalendarEvent); nOffset += 64)
+    ch ^= pcObject[nOffset];
   ch ^= pcObject[sizeof(CXTPCalendarEvent) - 1];
   const volatile char* pcText = reinterpret_cast<const volatile char*>(m_strSubject.GetString());
   ch ^= pcText[-static_cast<int>(sizeof(zel::mfc::detail::CStringData))];
@@ -393,9 +395,8 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
   // One named result for every path, returned without a copy (a copy of
   // the holder costs two locked operations).
-  CXTPCalendarEventPtr ptrClone = m_pDataProvider
-                                      ? NewEventToFill(m_pDataProvider, m_dwEventID)
-                                      : CXTPCalendarEventPtr();
+  CXTPCalendarEventPtr ptrClone =
+      m_pDataProvider ? NewEventToFill(m_pDataProvider, m_dwEventID) : CXTPCalendarEventPtr();
   // A new event needs no reset: the provider stores and reads by clones.
   if (ptrClone && !CopyIntoFresh(ptrClone)) ptrClone = nullptr;
   return ptrClone;

@@ -127,7 +127,8 @@ std::string Lists(CXTPCalendarEvent* p) {
 }
 
 TEST_F(DayQueries, ReadCopiesCarryTheListsAndOwnThem) {
-  CXTPCalendarEventPtr ptrFull = MakeEvent(m_dp, 1, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10), L"full");
+  CXTPCalendarEventPtr ptrFull =
+      MakeEvent(m_dp, 1, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10), L"full");
   ptrFull->GetCategories()->LoadFromString(L"2,5");
   ptrFull->GetCustomIcons()->LoadFromString(L"7");
   ptrFull->GetCustomProperties()->SetProperty(L"Owner", COleVariant(L"Ann"));
