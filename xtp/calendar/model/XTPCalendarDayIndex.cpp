@@ -123,6 +123,11 @@ void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents*
     Collect(m_pRoot->pLower, 0, kTopLevel, dwFirstDay, dwLastDay);
   if (dwLastDay >= kUpperTreeFirstDay)
     Collect(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwFirstDay, dwLastDay);
+  // Room for them all at once: the array would otherwise grow in small
+  // steps, each a new block and a copy.
+  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = pEvents->GetArray();
+  const INT_PTR nCount = arEvents.GetSize();
+  arEvents.SetSize(nCount, m_mapScratch.GetCount() + 8);
   POSITION pos = m_mapScratch.GetStartPosition();
   while (pos) {
     DWORD dwID = 0;
@@ -143,9 +148,23 @@ void CDayIndex::Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwSt
   if (dwEnd >= mid) Collect(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd);
 }
 
+// A query reads each event it finds several times (its ID here, then its
+// state and times, then all of it for the copy): each batch of a set is
+// touched whole first (CXTPCalendarEvent::TouchForCopy).
 void CDayIndex::CollectSet(const CEventSet* pSet) {
   if (!pSet) return;
+  constexpr int kBatch = 16;
+  CXTPCalendarEvent* arBatch[kBatch];
+  int nBatch = 0;
+  auto flush = [&] {
+    for (int i = 0; i < nBatch; ++i) arBatch[i]->TouchForCopy();
+    for (int i = 0; i < nBatch; ++i) m_mapScratch.SetAt(arBatch[i]->GetEventID(), arBatch[i]);
+    nBatch = 0;
+  };
   for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
-       pPair = pSet->PGetNextAssoc(pPair))
-    m_mapScratch.SetAt(pPair->key->GetEventID(), pPair->key);
+       pPair = pSet->PGetNextAssoc(pPair)) {
+    arBatch[nBatch++] = pPair->key;
+    if (nBatch == kBatch) flush();
+  }
+  flush();
 }
