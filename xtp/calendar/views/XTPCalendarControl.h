@@ -115,8 +115,9 @@ class CXTPCalendarControl : public CWnd {
   virtual DWORD GetItemTextRequestFlags() const;
   DWORD GetItemTextQueryMask() const { return GetItemTextRequestFlags(); }
   // The context the event boxes parse their markup in; none by default.
+  // The window takes a reference of its own.
   CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
-  void SetMarkupContext(CXTPMarkupContext* pContext) { m_pMarkupContext = pContext; }
+  void SetMarkupContext(CXTPMarkupContext* pContext);
 
   CXTPCalendarData* GetDataProvider() const;
   CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
