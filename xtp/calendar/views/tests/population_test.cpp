@@ -152,6 +152,20 @@ TEST(CalendarPopulation, ADraggedEventShowsWhereItIsDropped) {
     pView->InternalRelease();
   }
 
+  // A copy dropped to end at midnight is not shown on the next day, where
+  // the dragged copy alone would reach.
+  ptrCopy->SetStartTime(At(kMonday, 22));
+  ptrCopy->SetEndTime(kTuesday);
+  {
+    auto* pView = new TestDayView(&c, kMonday, 3);
+    pView->Drag(ptrOrig, ptrCopy, 2);
+    pView->Populate();
+    EXPECT_EQ(pView->Subjects(0), Subjects{"moved"});
+    EXPECT_EQ(pView->Subjects(1), Subjects{});
+    pView->Drag(nullptr, nullptr, 0);
+    pView->InternalRelease();
+  }
+
   // A copy of a schedule the resource does not show stays out.
   ptrCopy->SetScheduleID(7);
   c.GetResources()->GetAt(0)->GetScheduleIDs()->Add(3);
