@@ -88,6 +88,34 @@ TEST(CalendarEventLayout, MultiDayPiecesAndTheirJoinedBar) {
   EXPECT_EQ(arPieces[0]->GetTextRect().right, 296 - 30);
 }
 
+TEST(CalendarEventLayout, ABarCentresItsTextAndGlyphsWhenTheyFit) {
+  struct Case {
+    int cxText;
+    bool bLeftAligned;
+    int nTextLeft, nGlyphLeft;
+  };
+  // The joined bar runs 4..296; its times take 4..34 and 265..296, so
+  // the text has 38..261 with its middle at 149.
+  const Case cases[] = {{20, false, 38, 149 - 10 - 15 - 3}, {260, true, 38 + 15, 38}};
+  for (const Case& k : cases) {
+    BarFixture f;
+    CXTPCalendarEventPtr ptrTimed = MakeEvent(f.m_c, kMonday + COleDateTimeSpan(0, 10, 0, 0),
+                                              kMonday + COleDateTimeSpan(2, 14, 0, 0));
+    ptrTimed->SetReminder(TRUE);
+    CXTPCalendarViewEvent* arPieces[3];
+    for (int i = 0; i < 3; ++i) arPieces[i] = f.Piece(i, ptrTimed);
+    arPieces[0]->SetMultiDayMasterSlave(TRUE, nullptr);
+    for (int i = 1; i < 3; ++i) arPieces[0]->AddMultiDaySlave(arPieces[i], 0);
+    arPieces[0]->m_szText = CSize(k.cxText, 12);
+    arPieces[0]->OnPostAdjustLayout();
+    EXPECT_EQ(!!arPieces[0]->IsTextLeftAligned(), k.bLeftAligned) << k.cxText;
+    EXPECT_EQ(arPieces[0]->GetTextRect().left, k.nTextLeft) << k.cxText;
+    EXPECT_EQ(arPieces[0]->GetTextRect().right, 261) << k.cxText;
+    EXPECT_EQ(arPieces[0]->GetReminderGlyphRect().left, k.nGlyphLeft) << k.cxText;
+    EXPECT_EQ(arPieces[0]->m_rcToolTip, arPieces[0]->GetEventRect());
+  }
+}
+
 TEST(CalendarEventLayout, AllDayAndSingleDayPieces) {
   BarFixture f;
   const int h = f.m_pView->GetRowHeight();
