@@ -76,6 +76,13 @@ TEST(CalendarDaysAndGroups, CaptionsJoinTheResourceNames) {
     pResources->InternalRelease();
     EXPECT_STREQ(pGroup->GetCaption().GetString(), k.caption);
   }
+  CXTPCalendarResources* pTwo = NamedResources(&c, {L"A", L"B"});
+  pGroup->SetResources(pTwo);
+  pTwo->InternalRelease();
+  pGroup->SetResources(pGroup->GetResources());
+  EXPECT_STREQ(pGroup->GetCaption().GetString(), L"A, B") << "its own list given back";
+  pGroup->SetResources(nullptr);
+  EXPECT_STREQ(pGroup->GetCaption().GetString(), L"");
   Answer relabel(c.GetConnection(), XTP_NC_CALENDAR_GETGROUPCAPTION, [&](WPARAM w, LPARAM l) {
     EXPECT_EQ(reinterpret_cast<CXTPCalendarViewGroup*>(w), pGroup);
     *reinterpret_cast<CString*>(l) += L" (shared)";
