@@ -172,6 +172,8 @@ void CZELScheduleHorz::PaintRowAppt(CDC* pDC, CZELScheduleAppt* pAppt, UINT nFla
   rc.top += 2;
   rc.bottom -= 2;
   pDC->ExcludeClipRect(&rcHeader);
+  // Most of a long range lies outside what is repainted.
+  if (!pDC->RectVisible(&rc)) return;
   if (!bGhost) {
     PaintAppt(pDC, &rcWork, pAppt, nFlags, rc);
     return;
