@@ -287,3 +287,32 @@ TEST(ScheduleHorzFrame, TheDCIsLeftAsFound) {
     }
   }
 }
+
+TEST(ScheduleHorzFrame, WithoutTheBlendBitmapHatchesAndNoFades) {
+  const COLORREF green = RGB(0, 160, 0);
+  FixedNow now(At(12, 0));
+  HostedDayHorz day(1000, 400);
+  CZELScheduleDayHorz& v = day.view;
+  v.m_nAutosize = 0;
+  v.m_bmpBlend.DeleteObject();
+  v.m_clrCurrentTime.Parse(L"RGB{0, 160, 0}");
+  CZELScheduleEntity* e = day.AddEntity(L"A");
+  day.AddEntities(6);
+  day.AddAppt(e, At(9, 0), At(11, 0));
+  day.AddAppt(e, At(9, 30), At(10, 30));
+  v.m_nFrozenEntity = 0;
+  v.Refresh();
+  v.SetScrollPos(SB_VERT, 40, TRUE);
+  auto t = day.Render();
+  // The band 09:30 .. 10:30 (x 403 .. 435) is hatched in the plain colour.
+  const CRect band(404, 51, 434, 53);
+  EXPECT_GT(t->CountColor(band, kRed), 0);
+  EXPECT_GT(t->CountColor(band, kWhite), 0);
+  EXPECT_EQ(t->CountColor(band, Blend(kRed, kWhite, 96), 2), 0);
+  // The frozen row's line without its shadow; the time line without glow.
+  EXPECT_EQ(t->Pixel(120, 150), ::GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(ShadedRows(*t, 120, 150, 1), 0);
+  const int x = 99 + 12 * 32;
+  EXPECT_EQ(t->Pixel(x, 300), green);
+  EXPECT_EQ(t->Pixel(x - 2, 300), kWhite);
+}

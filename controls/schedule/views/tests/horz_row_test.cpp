@@ -10,6 +10,7 @@
 #include "DayTesting.h"
 #include "HorzTesting.h"
 #include "controls/schedule/model/ZELScheduleTimeBlock.h"
+#include "controls/schedule/views/ZELScheduleApptWnd.h"
 
 using namespace zel::horz_testing;
 using zel::day_testing::Blend;
@@ -345,5 +346,53 @@ TEST(ScheduleHorzRow, AnUnassignedChainStartsAtTheAxis) {
     EXPECT_EQ(Label(b->m_dtStart - gap), Label(a->m_dtStart)) << slots;
     // Painted from the axis' left edge on.
     EXPECT_EQ(t->Pixel(110, 100), kBody) << slots;
+  }
+}
+
+TEST(ScheduleHorzRow, AGhostWhereTheMovedAppointmentCameFrom) {
+  // Locked, selected and hot: the body 25 lighter, laid over white at 64.
+  const COLORREF ghost = Blend(RGB(65, 145, 225), kWhite, 64);
+  struct Case {
+    const char* name;
+    bool multi;
+    int savedDay;
+    bool shown;
+  } cases[] = {
+      {"single day", false, 0, true},
+      {"single day, saved on another day", false, 1, false},
+      {"multi-day", true, 0, true},
+      {"multi-day, saved on another shown day", true, 1, false},
+  };
+  for (const Case& c : cases) {
+    auto probe = [&](auto& rows) {
+      auto& v = rows.view;
+      CZELScheduleEntity* e = rows.AddEntity(L"A");
+      CZELScheduleAppt* a = rows.Add(e, At(13, 0), At(14, 0));
+      v.Refresh();
+      v.m_pDragAppt = a;
+      v.m_nDragState = H::DragApptMove;
+      v.m_dtSavedStart = At(9, 0, c.savedDay);
+      v.m_dtSavedEnd = At(10, 0, c.savedDay);
+      CRgn rgn;
+      rgn.CreateRectRgn(0, 0, 60, 30);
+      v.m_pApptWnd = new CZELScheduleApptWnd(&rgn, nullptr, &v);
+      auto t = rows.Render();
+      // 09:00 .. 10:00 is x 387 (388) .. 419 (420).
+      EXPECT_EQ(Near(t->Pixel(400, 100), ghost, 3), c.shown) << c.name;
+      if (!c.shown) EXPECT_EQ(t->Pixel(400, 100), kWhite) << c.name;
+      // The drag window shows the appointment: its row does not.
+      EXPECT_EQ(t->CountColor(CRect(100, 51, 900, 150), RGB(65, 145, 225)), 0) << c.name;
+      delete v.m_pApptWnd;
+      v.m_pApptWnd = nullptr;
+      v.m_pDragAppt = nullptr;
+      v.m_nDragState = H::DragIdle;
+    };
+    if (c.multi) {
+      Rows<CZELScheduleMultiHorz> rows;
+      probe(rows);
+    } else {
+      Rows<CZELScheduleDayHorz> rows;
+      probe(rows);
+    }
   }
 }
