@@ -179,7 +179,8 @@ class Scenario {
     for (int e = 0; e < kEntities; ++e) {
       const auto& s = m_starts[e];
       const int top = 50 + e * kRowHeight + 3, bottom = 50 + (e + 1) * kRowHeight - 2;
-      for (auto it = std::lower_bound(s.begin(), s.end(), std::make_pair(from, (CZELScheduleAppt*)0));
+      for (auto it =
+               std::lower_bound(s.begin(), s.end(), std::make_pair(from, (CZELScheduleAppt*)0));
            it != s.end() && it->first <= to; ++it) {
         const CRect rc(XOf(it->second->m_dtStart), top, XOf(it->second->m_dtEnd), bottom);
         if (rc.right <= 100 || rc.left >= kWidth) continue;
@@ -209,8 +210,7 @@ void RunView(const char* name, HWND hParent) {
   for (int n : {1000, 10000, 100000})
     sizes.push_back(std::make_unique<Scenario<View>>(n, 5, hParent));
   for (int round = 0; round < 20; ++round)
-    for (size_t i = 0; i < sizes.size(); ++i)
-      sizes[round % 2 ? sizes.size() - 1 - i : i]->Round();
+    for (size_t i = 0; i < sizes.size(); ++i) sizes[round % 2 ? sizes.size() - 1 - i : i]->Round();
   for (auto& s : sizes)
     printf(
         "%s %7d appointments, %zu in the range, %zu in view: paint %.3f ms (baseline %.3f ms), "
@@ -241,9 +241,8 @@ void RunConflictScan(HWND hParent) {
     with = std::min(with, s.m_paint);
     s.m_paint = 1e9;
   }
-  printf(
-      "single day, %zu shown: paint %.3f ms, with the bands across rows %.3f ms (%.2f times)\n",
-      s.Visible(), without * 1e3, with * 1e3, with / without);
+  printf("single day, %zu shown: paint %.3f ms, with the bands across rows %.3f ms (%.2f times)\n",
+         s.Visible(), without * 1e3, with * 1e3, with / without);
 }
 
 }  // namespace horz_bench

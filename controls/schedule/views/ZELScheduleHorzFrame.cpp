@@ -46,7 +46,8 @@ void CZELScheduleHorz::Draw(CDC* pDC, CRect rcClient, CRect) {
   if (nFrozen > 0) DrawScrollShadow(pDC, nFrozen, TRUE, rcClient);
   if (m_bRightTimeBar) DrawScrollShadow(pDC, rcClient.bottom - H - 1, FALSE, rcClient);
 
-  const CRect rcRest(rcClient.left, rcClient.top + (m_bLeftTimeBar ? H : 0) + m_nRowsHeight - nScroll,
+  const CRect rcRest(rcClient.left,
+                     rcClient.top + (m_bLeftTimeBar ? H : 0) + m_nRowsHeight - nScroll,
                      rcClient.right, rcClient.bottom - (m_bRightTimeBar ? H : 0));
   if (rcRest.top < rcRest.bottom) pDC->FillSolidRect(&rcRest, ::GetSysColor(COLOR_APPWORKSPACE));
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr UINT kSingleHeader = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
-                               DT_END_ELLIPSIS;
+constexpr UINT kSingleHeader =
+    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 constexpr UINT kTitleAbove = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 constexpr UINT kSecondText = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS;
 
@@ -66,8 +66,7 @@ CRect CZELScheduleHorz::DrawRowFrame(CDC* pDC, CZELScheduleEntity* pEntity, CRec
   COLORREF clrBack = ::GetSysColor(COLOR_BTNFACE);
   COLORREF clrText = pEntity->m_clrText.GetColor();
   if (m_pSelAppt) {
-    CZELScheduleItem* pLit =
-        m_nDragState == DragApptMove ? m_pHitEntity : m_pSelAppt->m_pParent;
+    CZELScheduleItem* pLit = m_nDragState == DragApptMove ? m_pHitEntity : m_pSelAppt->m_pParent;
     if (pLit == pEntity && ShowsAppt(m_pSelAppt)) {
       clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
       if (pEntity->m_fillBack.IsNone()) clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
@@ -90,13 +89,12 @@ CRect CZELScheduleHorz::DrawRowFrame(CDC* pDC, CZELScheduleEntity* pEntity, CRec
 
   row.left += m_nEntityColumnWidth;
   pDC->FillSolidRect(&row, m_clrBack.GetColor());
-  DrawGrid(pDC, row, row.left - 1, row.right, m_clrFace.GetColor(),
-           ::GetSysColor(COLOR_BTNSHADOW));
+  DrawGrid(pDC, row, row.left - 1, row.right, m_clrFace.GetColor(), ::GetSysColor(COLOR_BTNSHADOW));
   return rcHeader;
 }
 
-void CZELScheduleHorz::DrawGrid(CDC* pDC, const CRect& rcWork, int xFrom, int xTo,
-                                COLORREF clrLine, COLORREF clrBoundary) {
+void CZELScheduleHorz::DrawGrid(CDC* pDC, const CRect& rcWork, int xFrom, int xTo, COLORREF clrLine,
+                                COLORREF clrBoundary) {
   if (m_nInterval <= 0 || m_nIntervalSize <= 0) return;
   CPen penSolid(PS_SOLID, 1, clrLine);
   CPen penDot(PS_DOT, 1, clrLine);
@@ -126,9 +124,8 @@ void CZELScheduleHorz::DrawGrid(CDC* pDC, const CRect& rcWork, int xFrom, int xT
   pDC->SelectObject(pOldPen);
 }
 
-void CZELScheduleHorz::PaintBlock(CDC* pDC, const CRect& rcWork, const CRect& rc,
-                                  CColorFill& fill, const CColorString& clrText,
-                                  const CString& strText) {
+void CZELScheduleHorz::PaintBlock(CDC* pDC, const CRect& rcWork, const CRect& rc, CColorFill& fill,
+                                  const CColorString& clrText, const CString& strText) {
   const int nSaved = pDC->SaveDC();
   const COLORREF clrGrid = DarkenColor(fill.GetDarkestColor(), 8);
   const COLORREF clrBoundary = DarkenColor(clrGrid, 8);

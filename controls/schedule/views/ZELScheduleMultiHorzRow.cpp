@@ -68,8 +68,8 @@ void CZELScheduleMultiHorz::DrawUnassignedChain(CDC* pDC, CZELScheduleEntity* pE
   DrawDraggedInRow(pDC, pEntity, rcHeader, rcWork);
 }
 
-void CZELScheduleMultiHorz::DrawTimeBlock(CDC* pDC, CZELDataDate day,
-                                          CZELScheduleTimeBlock* pBlock, CRect rcWork) {
+void CZELScheduleMultiHorz::DrawTimeBlock(CDC* pDC, CZELDataDate day, CZELScheduleTimeBlock* pBlock,
+                                          CRect rcWork) {
   if (!pDC || !pBlock || pBlock->m_date.IsNull() || pBlock->m_date.Compare(&day) != 0) return;
   const CZELDataDateTime start(day, pBlock->m_tmStart), end(day, pBlock->m_tmEnd);
   if (!(start < end)) return;

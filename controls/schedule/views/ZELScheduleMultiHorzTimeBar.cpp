@@ -61,7 +61,8 @@ void CZELScheduleMultiHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) 
       for (int i = 0; i < nHours; ++i) {
         const CRect cell(strip.left + i * nHourWidth, strip.top, strip.left + (i + 1) * nHourWidth,
                          strip.bottom);
-        const BOOL bFirst = i == 0 || (nAxisLeft <= cell.left && cell.left < nAxisLeft + nHourWidth);
+        const BOOL bFirst =
+            i == 0 || (nAxisLeft <= cell.left && cell.left < nAxisLeft + nHourWidth);
         DrawHourCell(pDC, m_nStartMinute / 60 + i, bFirst, bHighlighted, FALSE, !bBottom, i, cell);
       }
     };
@@ -87,9 +88,9 @@ void CZELScheduleMultiHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) 
         } else {
           // A day cut at the axis keeps its label there, fading as the day
           // scrolls away.
-          const double f = rcMeasure.Width() > 0
-                               ? std::max(0, rcText.Width()) / static_cast<double>(rcMeasure.Width())
-                               : 0.0;
+          const double f = rcMeasure.Width() > 0 ? std::max(0, rcText.Width()) /
+                                                       static_cast<double>(rcMeasure.Width())
+                                                 : 0.0;
           const COLORREF clrOld = pDC->GetTextColor();
           pDC->SetTextColor(Faded(clrFace, clrOld, f));
           pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
@@ -101,9 +102,9 @@ void CZELScheduleMultiHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) 
           CRect rcSel;
           GetApptRect(&rcSel, m_pSelAppt, nullptr, FALSE);
           pDC->IntersectClipRect(rcSel.left, rcBar.top, rcSel.right, rcBar.bottom);
-          pDC->FillSolidRect(
-              CRect(rcStrip.left, rcStrip.top, rcStrip.left + nHourWidth + nDayWidth, rcStrip.bottom),
-              ::GetSysColor(COLOR_HIGHLIGHT));
+          pDC->FillSolidRect(CRect(rcStrip.left, rcStrip.top, rcStrip.left + nHourWidth + nDayWidth,
+                                   rcStrip.bottom),
+                             ::GetSysColor(COLOR_HIGHLIGHT));
           cells(rcStrip, TRUE);
           pDC->RestoreDC(nSaved);
         }

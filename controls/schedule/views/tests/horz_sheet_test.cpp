@@ -124,7 +124,7 @@ TEST(ScheduleHorzSheet, BothViews) {
   const int x9 = 99 + (540 - 360) * 16 / 30;
   const COLORREF banded = single->Pixel(x9 + 20, 51);
   EXPECT_TRUE(GetRValue(banded) > 200 && GetGValue(banded) < 200 && GetBValue(banded) < 200);
-  EXPECT_NE(single->Pixel(x9 - 20, 141), white);  // shadow at alpha 144
+  EXPECT_NE(single->Pixel(x9 - 20, 141), white);                              // shadow at alpha 144
   EXPECT_GT(several->CountColor(CRect(100, 0, w, 24), RGB(0, 0, 0), 60), 0);  // day headers
 
   zel::testing::DibTarget sheet(w, 2 * h + 10);

@@ -176,8 +176,8 @@ TEST(ScheduleHorzTimeBar, TheSelectedAppointmentsStretch) {
   const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT), face = ::GetSysColor(COLOR_BTNFACE);
   struct Case {
     const char* name;
-    int day;           // of the appointment
-    bool moving;       // an appointment is moved, over no row
+    int day;      // of the appointment
+    bool moving;  // an appointment is moved, over no row
     bool multi;
     bool highlighted;
   } cases[] = {
