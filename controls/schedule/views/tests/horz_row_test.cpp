@@ -396,3 +396,39 @@ TEST(ScheduleHorzRow, AGhostWhereTheMovedAppointmentCameFrom) {
     }
   }
 }
+
+TEST(ScheduleHorzRow, NewTimeBlocks) {
+  struct Case {
+    const char* name;
+    bool multi;
+    CZELDataDateTime start, end;
+    int left, right;  // first and last pixel, -1: not drawn
+  } cases[] = {
+      {"single day", false, At(9, 0), At(10, 30), 387, 435},
+      // From the range's start, at the axis (searched from x 100).
+      {"single day, from the day before", false, At(22, 0, -1), At(1, 0), 100, 99 + 32},
+      {"single day, reversed", false, At(10, 30), At(9, 0), -1, -1},
+      {"multi-day", true, At(9, 0), At(10, 30), 388, 435},
+      {"multi-day, the next day", true, At(9, 0, 1), At(10, 30, 1), 388 + 768, 435 + 768},
+  };
+  for (const Case& c : cases) {
+    auto probe = [&](auto& rows) {
+      CZELScheduleEntity* e = rows.AddEntity(L"A");
+      CZELScheduleNewTimeBlock block;
+      block.m_dtStart = c.start;
+      block.m_dtEnd = c.end;
+      block.m_fillBack.ParseText(L"RGB{200, 200, 255}");
+      e->AddNewTimeBlock(&block);
+      auto t = rows.Paint();
+      EXPECT_EQ(Extent(*t, 52, kBlock, 100), std::make_pair(c.left, c.right)) << c.name;
+      e->RemoveNewTimeBlock(&block);
+    };
+    if (c.multi) {
+      Rows<CZELScheduleMultiHorz> rows(2000, 300);
+      probe(rows);
+    } else {
+      Rows<CZELScheduleDayHorz> rows;
+      probe(rows);
+    }
+  }
+}
