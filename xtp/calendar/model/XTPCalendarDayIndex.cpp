@@ -1,5 +1,6 @@
 #include <new>
 
+#include "mfc/core/Rounding.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
@@ -24,7 +25,7 @@ CDayIndex::CDayIndex() : m_pRoot(nullptr), m_mapScratch(64) {
 CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
 
 DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
-  return static_cast<DWORD>(static_cast<long long>(static_cast<DATE>(dt)));
+  return static_cast<DWORD>(zel::mfc::TruncToLongLong(static_cast<DATE>(dt)));
 }
 
 void CDayIndex::DeleteNode(CNode* pNode) {
