@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <new>
 
+#include "mfc/core/Rounding.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
@@ -16,15 +18,15 @@ ULONGLONG NodeEnd(ULONGLONG lo, int nLevel) { return lo + (1ull << (nLevel + 1))
 
 using CDayIndex = CXTPCalendarMemoryDataProvider::CDayIndex;
 
-CDayIndex::CDayIndex() : m_pRoot(nullptr), m_mapScratch(64) {
-  m_mapScratch.InitHashTable(67, FALSE);
+CDayIndex::CDayIndex() : m_pRoot(nullptr) {
+  ResetFound();
   m_pRoot = new CNode();
 }
 
 CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
 
 DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
-  return static_cast<DWORD>(static_cast<long long>(static_cast<DATE>(dt)));
+  return static_cast<DWORD>(zel::mfc::TruncToLongLong(static_cast<DATE>(dt)));
 }
 
 void CDayIndex::DeleteNode(CNode* pNode) {
@@ -115,8 +117,31 @@ void CDayIndex::Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWO
   if (dwEnd >= mid) Erase(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd, pEvent);
 }
 
+void CDayIndex::ResetFound() {
+  m_nFound = 0;
+  for (int& rnHead : m_arFoundBucket) rnHead = -1;
+}
+
+void CDayIndex::AddFound(CXTPCalendarEvent* pEvent) {
+  const DWORD dwID = pEvent->GetEventID();
+  int& rnHead = m_arFoundBucket[HashKey<DWORD>(dwID) % kFoundBuckets];
+  CFound* pFound = m_arFound.GetData();
+  for (int i = rnHead; i >= 0; i = pFound[i].nNext) {
+    if (pFound[i].dwID == dwID) {
+      pFound[i].pEvent = pEvent;  // the later one with an ID wins, in the first one's place
+      return;
+    }
+  }
+  if (m_nFound == m_arFound.GetSize()) {
+    m_arFound.SetSize((std::max)(INT_PTR{64}, m_arFound.GetSize() * 2));
+    pFound = m_arFound.GetData();
+  }
+  pFound[m_nFound] = CFound{dwID, pEvent, rnHead};
+  rnHead = m_nFound++;
+}
+
 void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents* pEvents) {
-  m_mapScratch.RemoveAll();
+  ResetFound();
   if (!m_pRoot || !pEvents) return;
   if (dwFirstDay <= kLastIndexedDay) CollectSet(m_pRoot->pEvents);
   if (dwFirstDay <= kUpperTreeFirstDay)
@@ -127,15 +152,11 @@ void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents*
   // steps, each a new block and a copy.
   CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = pEvents->GetArray();
   const INT_PTR nCount = arEvents.GetSize();
-  arEvents.SetSize(nCount, m_mapScratch.GetCount() + 8);
-  POSITION pos = m_mapScratch.GetStartPosition();
-  while (pos) {
-    DWORD dwID = 0;
-    CXTPCalendarEvent* pEvent = nullptr;
-    m_mapScratch.GetNextAssoc(pos, dwID, pEvent);
-    pEvents->Add(pEvent);
-  }
-  m_mapScratch.RemoveAll();
+  arEvents.SetSize(nCount, m_nFound + 8);
+  const CFound* pFound = m_arFound.GetData();
+  for (int nHead : m_arFoundBucket)
+    for (int i = nHead; i >= 0; i = pFound[i].nNext) pEvents->Add(pFound[i].pEvent);
+  ResetFound();
 }
 
 void CDayIndex::Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd) {
@@ -158,7 +179,7 @@ void CDayIndex::CollectSet(const CEventSet* pSet) {
   int nBatch = 0;
   auto flush = [&] {
     for (int i = 0; i < nBatch; ++i) arBatch[i]->TouchForCopy();
-    for (int i = 0; i < nBatch; ++i) m_mapScratch.SetAt(arBatch[i]->GetEventID(), arBatch[i]);
+    for (int i = 0; i < nBatch; ++i) AddFound(arBatch[i]);
     nBatch = 0;
   };
   for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
