@@ -74,7 +74,10 @@ function(zel_xtp_area name)
   add_library(${lib} STATIC ${sources})
   target_link_libraries(${lib} PUBLIC zel_source_root ${ARG_LINKS})
 
-  set(program_links ${lib} ${ARG_TEST_LINKS} zel_testing zel_testing_theme zelhostform)
+  # The shared test support after the libraries that link it: named before
+  # them, it would come twice on the link line, and GNU ld takes a quarter
+  # of a small program's link for the second pass over it.
+  set(program_links ${lib} ${ARG_TEST_LINKS} zelhostform zel_testing_theme zel_testing)
   if(ARG_TEST_SUPPORT)
     add_library(${lib}_testing STATIC ${ARG_TEST_SUPPORT})
     target_link_libraries(${lib}_testing PUBLIC ${lib} ${ARG_TEST_LINKS} zel_testing)
