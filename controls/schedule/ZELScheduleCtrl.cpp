@@ -302,13 +302,6 @@ LRESULT CZELScheduleCtrl::OnMoveApptItem(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-// Applying the records of other clients is the model's next step; until
-// then each record is freed as it arrives.
-LRESULT CZELScheduleCtrl::OnScheduleMsg(WPARAM, LPARAM lParam) {
-  CZELScheduleListener::FreeRecord(lParam);
-  return 0;
-}
-
 // --- Size, dividers and cursor ---
 
 void CZELScheduleCtrl::ClampProfileDividers() {

@@ -48,6 +48,16 @@ void CZELScheduleCtrl::SetServer(LPCTSTR lpszValue) {
   }
 }
 
+// Bounded: a silent server gives 0 after the wait, a lost line at once.
+long CZELScheduleCtrl::GetServerValid() {
+  if (!m_listener->IsConnected()) return 0;
+  m_listener->ClearReply();
+  if (!m_listener->SendValidate()) return 0;
+  CStringA strReply;
+  if (!m_listener->WaitForReply(kServerValidWaitMs, strReply)) return 0;
+  return strReply.CompareNoCase(ZEL_SYNC_SERVER_IDENTITY) == 0 ? 1 : 0;
+}
+
 LRESULT CZELScheduleCtrl::OnScheduleLine(WPARAM wParam, LPARAM lParam) {
   if (m_listener->OnLineNotice(wParam, lParam) && GetSafeHwnd())
     SetTimer(CZELScheduleListener::kReconnectTimer, CZELScheduleListener::kReconnectMs, nullptr);
