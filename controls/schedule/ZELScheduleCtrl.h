@@ -199,6 +199,8 @@ class CZELScheduleCtrl : public CZELOleBase {
   // Sends the record to the sync server over the listening connection:
   // nothing while a list is loading or without a line.
   void Broadcast(const CZELScheduleMsg& record);
+  // Whether Broadcast would send now: not loading, a line up.
+  bool CanBroadcast() const;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -14,6 +14,8 @@ void CZELScheduleCtrl::Broadcast(const CZELScheduleMsg& record) {
   m_listener->Broadcast(record, m_bLoading);
 }
 
+bool CZELScheduleCtrl::CanBroadcast() const { return !m_bLoading && m_listener->IsConnected(); }
+
 BSTR CZELScheduleCtrl::GetServer() {
   CString s;
   try {

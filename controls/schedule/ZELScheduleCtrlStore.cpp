@@ -2,6 +2,10 @@
 // added and removed by list, an item brought into view, the view's time
 // axis mapped both ways, and an entity or group moved in the group tree.
 // Each host change is reported to the sync server as a schedule record.
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "controls/schedule/ZELScheduleCtrl.h"
 #include "controls/schedule/control/ZELScheduleTree.h"
 #include "controls/schedule/model/ZELScheduleAppt.h"
@@ -61,6 +65,11 @@ CZELScheduleEntity* CZELScheduleCtrl::FindEntity(const CString& strId) const {
 
 void CZELScheduleCtrl::AddAppts(LPCTSTR lpszNewValue) {
   CStringArgs items(lpszNewValue ? lpszNewValue : L"", g_chFM);
+  // Each entity takes its new appointments in one merge, not one by one.
+  std::vector<std::pair<CZELScheduleEntity*, std::vector<CZELScheduleAppt*>>> added;
+  std::unordered_map<CZELScheduleEntity*, size_t> slot;
+  // The list grows once for the whole text, then by its usual steps again.
+  m_arrAppts.SetSize(m_arrAppts.GetSize(), items.GetCount());
   for (int i = 0; i < items.GetCount(); ++i) {
     CString strEntityId, strRecord;
     if (!SplitItem(items.GetAt(i), strEntityId, strRecord)) continue;
@@ -73,12 +82,19 @@ void CZELScheduleCtrl::AddAppts(LPCTSTR lpszNewValue) {
     m_arrAppts.Add(p);
     m_mapAppts.SetAt(p->m_strId, p);
     if (CZELScheduleEntity* pEntity = FindEntity(strEntityId)) {
-      pEntity->AddAppt(p);
-      CZELScheduleMsg record(m_strUserId);
-      record.SetNewAppt(strEntityId, *p);
-      Broadcast(record);
+      auto [it, bNew] = slot.emplace(pEntity, added.size());
+      if (bNew) added.push_back({pEntity, {}});
+      added[it->second].second.push_back(p);
+      // A record is built only when it can be sent.
+      if (CanBroadcast()) {
+        CZELScheduleMsg record(m_strUserId);
+        record.SetNewAppt(strEntityId, *p);
+        Broadcast(record);
+      }
     }
   }
+  m_arrAppts.SetSize(m_arrAppts.GetSize(), 0);
+  for (auto& [pEntity, appts] : added) pEntity->AddAppts(std::move(appts));
   if (m_pView) m_pView->Refresh();
   RefreshTreeAppts();
 }
@@ -133,9 +149,11 @@ void CZELScheduleCtrl::AddTimeBlocks(LPCTSTR lpszNewValue) {
     m_mapTimeBlocks.SetAt(p->m_strId, p);
     if (CZELScheduleEntity* pEntity = FindEntity(strEntityId)) {
       pEntity->AddNewTimeBlock(p);
-      CZELScheduleMsg record(m_strUserId);
-      record.SetNewTimeBlock(strEntityId, *p);
-      Broadcast(record);
+      if (CanBroadcast()) {
+        CZELScheduleMsg record(m_strUserId);
+        record.SetNewTimeBlock(strEntityId, *p);
+        Broadcast(record);
+      }
     }
   }
   InvalidateView();
