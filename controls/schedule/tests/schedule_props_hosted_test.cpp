@@ -205,6 +205,18 @@ TEST_F(ScheduleProps, ConflictBehaviorReadsItsThreeNames) {
   }
 }
 
+// FreezeEntity finds the entity in any case and reads its own id.
+TEST_F(ScheduleProps, FreezeEntityMatchesWithoutCase) {
+  Set(L"EntityList", FM({VM({L"E", L"1", L"Room1", L"One"}), VM({L"E", L"1", L"Room2", L"Two"})}));
+  EXPECT_EQ(Text(L"FreezeEntity"), L"");
+  Set(L"FreezeEntity", L"ROOM2");
+  EXPECT_EQ(Text(L"FreezeEntity"), L"Room2");
+  Set(L"View", L"MultiDayHorz");
+  EXPECT_EQ(Text(L"FreezeEntity"), L"Room2");
+  Set(L"FreezeEntity", L"Room9");
+  EXPECT_EQ(Text(L"FreezeEntity"), L"");
+}
+
 TEST_F(ScheduleProps, BadValuesAreIgnored) {
   const long hover = Long(L"HoverTime");
   EXPECT_GT(hover, 0);

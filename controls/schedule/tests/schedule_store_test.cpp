@@ -350,6 +350,20 @@ TEST_F(ScheduleStore, RecordsOfOtherClientsAreApplied) {
   EXPECT_EQ(SentKinds(), (std::vector<int>{6, 6, 10}));
 }
 
+// A close record shuts the line; it stays shut, no reconnect follows.
+TEST_F(ScheduleStore, ACloseRecordLeavesTheControlDisconnected) {
+  ConnectClient();
+  CZELScheduleMsg close(L"u2");
+  close.m_nKind = SCHEDMSG_CLOSE;
+  ASSERT_TRUE(m_client.Send(close));
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return !m_a->listener().IsConnected(); }, 3000));
+  zel::testing::PumpFor(1500);
+  EXPECT_FALSE(m_a->listener().IsConnected());
+  EXPECT_EQ(m_server.Accepted(), 2u);
+  m_p->SetServer(ServerText(m_server.Port()));
+  EXPECT_TRUE(m_a->listener().IsConnected());
+}
+
 // Mutated valid records, relayed into the live control: no crash, and
 // the store stays consistent after each.
 TEST_F(ScheduleStore, MutatedRecordsLeaveTheStoreConsistent) {
