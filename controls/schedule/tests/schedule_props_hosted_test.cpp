@@ -205,6 +205,23 @@ TEST_F(ScheduleProps, ConflictBehaviorReadsItsThreeNames) {
   }
 }
 
+// The time axis mapped both ways through the view, in the control's client
+// coordinates: a later time lies lower, and a time comes back from its
+// position. Rounding moves 9:10 to the 9:00 line at 30-minute intervals.
+TEST_F(ScheduleProps, MapsTimeAndPositionThroughTheView) {
+  Set(L"TimeRange", FM({L"8", L"18", L"1"}));
+  const long y9 = m_control->Call(L"MapTimeToClient", {9 * 3600.0, 0L}).Long();
+  const long y10 = m_control->Call(L"MapTimeToClient", {10 * 3600.0, 0L}).Long();
+  EXPECT_GT(y10, y9);
+  EXPECT_EQ(m_control->Call(L"MapTimeToClient", {9 * 3600.0 + 600, 1L}).Long(), y9);
+  const double t = m_control->Call(L"MapClientToTime", {y10, 0L}).As(VT_R8).get().dblVal;
+  EXPECT_NEAR(t, 10 * 3600.0, 60.0);
+  // A group names nothing to bring into view; the call is harmless.
+  Set(L"EntityList", VM({L"G", L"1", L"G1", L"A"}));
+  Call(L"EnsureVisible", {L"G1"});
+  Call(L"EnsureVisible", {L"nothing"});
+}
+
 // FreezeEntity finds the entity in any case and reads its own id.
 TEST_F(ScheduleProps, FreezeEntityMatchesWithoutCase) {
   Set(L"EntityList", FM({VM({L"E", L"1", L"Room1", L"One"}), VM({L"E", L"1", L"Room2", L"Two"})}));
