@@ -294,7 +294,8 @@ BSTR CZELScheduleCtrl::GetApptRect(LPCTSTR lpszIndex) {
   CString s;
   if (!pAppt || !m_pView || !m_pView->GetSafeHwnd() || !pAppt->GetEntity())
     return s.AllocSysString();
-  // Outside the shown range the view has no place for it.
+  // The views place any appointment by its times of day: one outside the
+  // range the view shows has no rectangle there.
   if (!pAppt->Overlaps(m_pView->GetRangeStart(), m_pView->GetRangeEnd())) return s.AllocSysString();
   CRect rc;
   m_pView->GetApptRect(&rc, pAppt, nullptr, TRUE);
