@@ -7,7 +7,11 @@
 // Window, panes and dividers: ZELScheduleCtrl.cpp; the panes' and the
 // tree's notifications and the control's events: ZELScheduleCtrlNotify.cpp;
 // the listening connection and the Server property:
-// ZELScheduleCtrlServer.cpp. User-interface thread only; the listener's
+// ZELScheduleCtrlServer.cpp; the properties held by the current view and
+// the choice of view: ZELScheduleCtrlView.cpp; the store's methods:
+// ZELScheduleCtrlStore.cpp; the list and item properties:
+// ZELScheduleCtrlLists.cpp; the records of other clients:
+// ZELScheduleCtrlApply.cpp. User-interface thread only; the listener's
 // worker reaches the window through posted messages alone.
 #pragma once
 
