@@ -350,6 +350,30 @@ TEST_F(ScheduleStore, RecordsOfOtherClientsAreApplied) {
   EXPECT_EQ(SentKinds(), (std::vector<int>{6, 6, 10}));
 }
 
+// SelAppt marks the appointment's tree item and leaves the view's
+// selection; an unknown id clears the mark.
+TEST_F(ScheduleStore, SelApptMarksTheTreeItemOnly) {
+  m_p->AddAppts(
+      Join({ApptItem(L"E1", L"A1", 9, 10), ApptItem(L"E2", L"A2", 9, 10)}, g_chFM).c_str());
+  CZELScheduleAppt* a2 = Appt(L"A2");
+  ASSERT_NE(a2, nullptr);
+  ASSERT_NE(a2->m_hTreeItem, nullptr);
+  m_a->view()->SelectAppt(a2, FALSE);
+  m_p->SetSelAppt(L"A1");
+  EXPECT_EQ(m_a->tree().GetDropHilightItem(), Appt(L"A1")->m_hTreeItem);
+  EXPECT_EQ(Str(m_p->GetSelAppt()), L"A2");
+  // Wine's tree takes no empty drop target while no item is selected (it
+  // compares the target with the selection first): an item is selected.
+  m_a->tree().SelectItem(m_a->FindEntity(L"E1")->m_hTreeItem);
+  m_p->SetSelAppt(L"nope");
+  EXPECT_EQ(m_a->tree().GetDropHilightItem(), nullptr);
+  EXPECT_EQ(m_a->view()->GetSelectedAppt(), a2);
+  // Removing the marked appointment takes the mark along.
+  m_p->SetSelAppt(L"A1");
+  m_p->RemoveAppts(L"A1");
+  EXPECT_EQ(m_a->tree().GetDropHilightItem(), nullptr);
+}
+
 // A close record shuts the line; it stays shut, no reconnect follows.
 TEST_F(ScheduleStore, ACloseRecordLeavesTheControlDisconnected) {
   ConnectClient();
