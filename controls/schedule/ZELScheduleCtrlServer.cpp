@@ -57,7 +57,9 @@ long CZELScheduleCtrl::GetServerValid() {
   if (!m_listener->SendValidate()) return 0;
   CStringA strReply;
   if (!m_listener->WaitForReply(kServerValidWaitMs, strReply)) return 0;
-  return strReply.CompareNoCase(ZEL_SYNC_SERVER_IDENTITY) == 0 ? 1 : 0;
+  // The one rule of every sync-server check: a RESPONSE carrying the
+  // identity byte for byte (the listener keeps RESPONSE texts alone).
+  return strReply == ZEL_SYNC_SERVER_IDENTITY ? 1 : 0;
 }
 
 LRESULT CZELScheduleCtrl::OnScheduleLine(WPARAM wParam, LPARAM lParam) {

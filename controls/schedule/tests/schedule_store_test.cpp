@@ -445,7 +445,7 @@ TEST_F(ScheduleStore, ServerValidIsBoundedAgainstAMisbehavingServer) {
     long expected;
   };
   const Case cases[] = {
-      {"wrong-case", {Fault::kWrongCase, 0}, 1}, {"stall", {Fault::kStall, 0}, 0},
+      {"wrong-case", {Fault::kWrongCase, 0}, 0}, {"stall", {Fault::kStall, 0}, 0},
       {"close-mid", {Fault::kCloseMid, 3}, 0},   {"short-length", {Fault::kShortLength, 0}, 0},
       {"oversized", {Fault::kOversized, 0}, 0},
   };
