@@ -303,10 +303,16 @@ TEST_F(ScheduleStore, RecordsOfOtherClientsAreApplied) {
   CZELScheduleMsg lock(L"u2"), unlock(L"u2");
   lock.SetLockAppt(L"A2");
   unlock.SetUnlockAppt(L"A2");
-  ASSERT_TRUE(Apply({Frame(Body(lock))}));
-  EXPECT_EQ(Str(m_p->GetApptLocked(L"A2")), L"1");
+  // The record does not carry its sender: a lock from the server has an
+  // empty holder, an unlock keeps whoever held it.
+  m_p->SetApptLocked(L"A2", L"1");
+  EXPECT_EQ(Appt(L"A2")->m_strLockUser, L"U1");
   ASSERT_TRUE(Apply({Frame(Body(unlock))}));
   EXPECT_EQ(Str(m_p->GetApptLocked(L"A2")), L"0");
+  EXPECT_EQ(Appt(L"A2")->m_strLockUser, L"U1");
+  ASSERT_TRUE(Apply({Frame(Body(lock))}));
+  EXPECT_EQ(Str(m_p->GetApptLocked(L"A2")), L"1");
+  EXPECT_EQ(Appt(L"A2")->m_strLockUser, L"");
 
   // Kind 10 replaces the whole word; kind 14 the fields.
   m_p->SetApptFlag(L"A2;1", L"1");
@@ -347,7 +353,7 @@ TEST_F(ScheduleStore, RecordsOfOtherClientsAreApplied) {
   EXPECT_EQ(Appt(L"A3")->GetEntity(), nullptr);
   EXPECT_EQ(Consistency(), "");
   // Nothing of this went back to the server.
-  EXPECT_EQ(SentKinds(), (std::vector<int>{6, 6, 10}));
+  EXPECT_EQ(SentKinds(), (std::vector<int>{6, 6, 4, 10}));
 }
 
 // SelAppt marks the appointment's tree item and leaves the view's
