@@ -72,6 +72,11 @@ COLORREF DarkenColor(COLORREF clr, int nAmount) {
   return RGB(dark(GetRValue(clr)), dark(GetGValue(clr)), dark(GetBValue(clr)));
 }
 
+COLORREF ShiftColor(COLORREF clr, int nAmount) {
+  auto shift = [nAmount](int c) { return BYTE(std::clamp(c + nAmount, 0, 255)); };
+  return RGB(shift(GetRValue(clr)), shift(GetGValue(clr)), shift(GetBValue(clr)));
+}
+
 // ---- window image -------------------------------------------------------
 
 namespace {

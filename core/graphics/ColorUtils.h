@@ -17,6 +17,8 @@ COLORREF SetColorLightness(COLORREF clr, int nPercent);
 COLORREF BlendColors(COLORREF clr1, COLORREF clr2, float fWeight);
 // Per channel max(channel − nAmount, 0).
 COLORREF DarkenColor(COLORREF clr, int nAmount);
+// Per channel channel + nAmount held to 0..255 (lighter or darker).
+COLORREF ShiftColor(COLORREF clr, int nAmount);
 
 // Writes the image of the DC's window (client area or whole window) as a BMP
 // file. Nonzero when the file was written; 0 for an empty path, no window, or

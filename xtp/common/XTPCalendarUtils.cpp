@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "mfc/core/Rounding.h"
 #include "xtp/common/XTPResourceManager.h"
 
 const UINT XTP_WM_TIMEZONECHANGED = ::RegisterWindowMessageW(L"XTP_WM_TIMEZONECHANGED");
@@ -90,7 +91,7 @@ BOOL CXTPCalendarUtils::FindDayOfWeekInMonth(COleDateTime& dt, int nWhich, int n
 }
 
 COleDateTime CXTPCalendarUtils::ResetTime(const COleDateTime& dt) {
-  COleDateTime r(trunc(CalendarAwayFromZero(dt.m_dt, kHalfSecond)));
+  COleDateTime r(zel::mfc::TruncDouble(CalendarAwayFromZero(dt.m_dt, kHalfSecond)));
   return r;
 }
 
@@ -122,7 +123,7 @@ int SaturatedUnits(double dDays, double dUnitsPerDay) {
   dUnits = CalendarAwayFromZero(dUnits, 1e-9);
   if (!(dUnits < 2147483647.0)) return dUnits != dUnits ? 0 : 2147483647;
   if (!(dUnits > -2147483648.0)) return static_cast<int>(-2147483647 - 1);
-  return static_cast<int>(dUnits);
+  return static_cast<int>(zel::mfc::TruncToLong(dUnits));
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ int CXTPCalendarUtils::GetPeriodDays(const COleDateTime& dtStart, const COleDate
   const COleDateTime dtStartDay = ResetTime(dtStart);
   const COleDateTime dtLastDay = GetPeriodLastDay(dtStart, dtEnd);
   const double dDays = static_cast<double>(dtLastDay - dtStartDay);
-  return static_cast<int>(trunc(CalendarAwayFromZero(dDays, kHalfSecond))) + 1;
+  return static_cast<int>(zel::mfc::TruncToLong(CalendarAwayFromZero(dDays, kHalfSecond))) + 1;
 }
 
 COleDateTime CXTPCalendarUtils::GetWeekStartDate(int nFirstDayOfWeek, const COleDateTime& dt) {
@@ -172,7 +173,7 @@ int CXTPCalendarUtils::GetWeekOfYear(const COleDateTime& dt) {
   const COleDateTime dtJan1(dt.GetYear(), 1, 1, 0, 0, 0);
   const COleDateTime dtStart = MoveToWeekStart(dtJan1, 1);
   const double dDays = CalendarLinearTime(dt.m_dt) - CalendarLinearTime(dtStart.m_dt);
-  const long nDays = static_cast<long>(trunc(CalendarAwayFromZero(dDays, kHalfSecond)));
+  const long nDays = zel::mfc::TruncToLong(CalendarAwayFromZero(dDays, kHalfSecond));
   return 1 + static_cast<int>(nDays / 7);
 }
 
@@ -184,7 +185,7 @@ COleDateTime CXTPCalendarUtils::GetEventLastDay(const COleDateTime& dtStart,
 }
 
 BOOL CXTPCalendarUtils::IsZeroTime(const COleDateTime& dt) {
-  const double dFraction = fabs(dt.m_dt - trunc(dt.m_dt));
+  const double dFraction = fabs(dt.m_dt - zel::mfc::TruncDouble(dt.m_dt));
   return dFraction <= kHalfSecond || dFraction >= 1.0 - kHalfSecond;
 }
 

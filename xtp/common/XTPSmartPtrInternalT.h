@@ -19,6 +19,11 @@ class CXTPSmartPtrInternalT {
   CXTPSmartPtrInternalT(const CXTPSmartPtrInternalT& other) : m_pObject(other.m_pObject) {
     if (m_pObject) m_pObject->InternalAddRef();
   }
+  // A move hands the reference over: no count changes (each change is a
+  // locked operation). The source holds nothing afterwards.
+  CXTPSmartPtrInternalT(CXTPSmartPtrInternalT&& other) noexcept : m_pObject(other.m_pObject) {
+    other.m_pObject = nullptr;
+  }
   virtual ~CXTPSmartPtrInternalT() {
     if (m_pObject) m_pObject->InternalRelease();
   }
@@ -34,6 +39,14 @@ class CXTPSmartPtrInternalT {
   }
   CXTPSmartPtrInternalT& operator=(const CXTPSmartPtrInternalT& other) {
     return *this = other.m_pObject;
+  }
+  CXTPSmartPtrInternalT& operator=(CXTPSmartPtrInternalT&& other) noexcept {
+    if (this == &other) return *this;
+    T* pOld = m_pObject;
+    m_pObject = other.m_pObject;
+    other.m_pObject = nullptr;
+    if (pOld) pOld->InternalRelease();
+    return *this;
   }
 
   // No reference is added by reading.

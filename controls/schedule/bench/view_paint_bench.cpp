@@ -11,7 +11,8 @@
 // the baseline, growth at most 1.2 times the baseline's for the paint, 1.3
 // for Refresh). The three sizes are measured in turn, round after round,
 // each keeping its best time, so that a change of the machine's load
-// weighs on all of them alike.
+// weighs on all of them alike. The horizontal views follow
+// (horz_paint_bench.cpp).
 #include <windows.h>
 
 #include <stdio.h>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/schedule/bench/horz_paint_bench.h"
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "core/graphics/ZELDraw.h"
@@ -229,6 +231,7 @@ int main() {
         "Refresh %.2f (target <= 1.3); paint ratio at 100 000: %.2f (target <= 10)\n",
         paintGrowth, refreshGrowth, large.m_paint / large.m_basePaint);
   }
+  RunHorzPaintBench(hParent);
   ::DestroyWindow(hParent);
   return 0;
 }

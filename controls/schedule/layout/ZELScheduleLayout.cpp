@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/graphics/ColorUtils.h"
+
 LOGFONT ZELIconTitleLogFont(LONG nHeight) {
   LOGFONT lf = {};
   if (!::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0)) {
@@ -40,20 +42,11 @@ RECT CZELScheduleLayout::GetItemRect(RECT rc) const {
   return out;
 }
 
-namespace {
-
-COLORREF Shade(COLORREF clr, int delta) {
-  auto channel = [delta](int v) { return static_cast<BYTE>(std::clamp(v + delta, 0, 255)); };
-  return RGB(channel(GetRValue(clr)), channel(GetGValue(clr)), channel(GetBValue(clr)));
-}
-
-}  // namespace
-
 void CZELScheduleLayout::DrawFrame(CDC* pDC, RECT rc, COLORREF clr) const {
   if (m_nStyle != styleSunken && m_nStyle != styleRaised) return;
   const int sign = m_nStyle == styleSunken ? -1 : 1;
-  pDC->FillSolidRect(&rc, Shade(clr, sign * 10));
-  pDC->Draw3dRect(&rc, Shade(clr, sign * 25), Shade(clr, -sign * 25));
+  pDC->FillSolidRect(&rc, ShiftColor(clr, sign * 10));
+  pDC->Draw3dRect(&rc, ShiftColor(clr, sign * 25), ShiftColor(clr, -sign * 25));
 }
 
 void CZELScheduleLayout::DrawText(CDC* pDC, CString strText, RECT rc) const {

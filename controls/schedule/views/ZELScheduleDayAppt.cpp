@@ -8,39 +8,18 @@
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
+#include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
+#include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::MinuteOfDay;
 using zel::schedule_day::SpanMs;
+using zel::schedule_appt::BadgeRect;
+using zel::schedule_appt::FillRegion;
+using zel::schedule_appt::FrameRegion;
 
 namespace {
-
-COLORREF Shift(COLORREF clr, int nAmount) {
-  auto ch = [nAmount](int v) { return static_cast<BYTE>(std::clamp(v + nAmount, 0, 255)); };
-  return RGB(ch(GetRValue(clr)), ch(GetGValue(clr)), ch(GetBValue(clr)));
-}
-
-void FillShape(CDC* pDC, CRgn& rgn, COLORREF clr) {
-  CBrush brush(clr);
-  pDC->FillRgn(&rgn, &brush);
-}
-
-void FrameShape(CDC* pDC, CRgn& rgn, COLORREF clr) {
-  CBrush brush(clr);
-  pDC->FrameRgn(&rgn, &brush, 2, 2);
-}
-
-// The image's w x h rectangle at a corner of the body, or the square the
-// body leaves for it when it does not fit.
-CRect ImageRect(const CZELImage& image, const CRect& rcBody, BOOL bBottom) {
-  const int w = image.GetFrameWidth(), h = image.GetHeight();
-  int s = std::min(w, rcBody.Width());
-  if (h > rcBody.Height()) s = std::min(s, rcBody.Height());
-  const int cx = s < w ? s : w, cy = s < w ? s : h;
-  return bBottom ? CRect(rcBody.right - cx, rcBody.bottom - cy, rcBody.right, rcBody.bottom)
-                 : CRect(rcBody.right - cx, rcBody.top, rcBody.right, rcBody.top + cy);
-}
 
 void CutTeeth(CRgn* pOuter, CRgn* pInner, int nLeft, int nRight, int y, int nDepth) {
   for (int x = nLeft; x < nRight; x += 10) {
@@ -111,14 +90,14 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
     CRgn outer;
     BuildApptRegion(&outer, nullptr, nFlags, rect);
     pDC->SetROP2(R2_NOT);
-    FillShape(pDC, outer, RGB(0, 0, 0));
+    FillRegion(pDC, outer, RGB(0, 0, 0));
     pDC->RestoreDC(nSaved);
     return;
   }
 
   COLORREF F = pAppt->m_clrBack.GetColor();
-  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) F = Shift(F, 25);
-  const COLORREF F4 = Shift(F, -4), F50 = Shift(F, -50), L50 = Shift(F, 50);
+  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) F = ShiftColor(F, 25);
+  const COLORREF F4 = ShiftColor(F, -4), F50 = ShiftColor(F, -50), L50 = ShiftColor(F, 50);
   const BOOL bSelectFrame = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone();
   const COLORREF clrSelect = bSelectFrame ? m_clrSelectBorder.GetColor() : 0;
 
@@ -146,18 +125,18 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
 
   CRect rcLock(0, 0, 0, 0), rcCopy(0, 0, 0, 0);
   if (nFlags & APPTDRAW_LOCKED) {
-    rcLock = ImageRect(m_imgLock, rcBody, FALSE);
+    rcLock = BadgeRect(m_imgLock, rcBody, FALSE);
     rcLock.DeflateRect(4, 4);
   }
-  if (nFlags & APPTDRAW_COPY) rcCopy = ImageRect(m_imgCopy, rcBody, TRUE);
+  if (nFlags & APPTDRAW_COPY) rcCopy = BadgeRect(m_imgCopy, rcBody, TRUE);
 
   auto drawPart = [&](const CRect& rcPart, CRect rcShape, const CColorString& clrBackPart,
                       const CColorString& clrTextPart, CZELScheduleLayoutManager& layout) {
     CRgn shape;
     BuildApptRegion(&shape, nullptr, nFlags, rcShape);
     const COLORREF clrBackValue = clrBackPart.GetColor(), clrTextValue = clrTextPart.GetColor();
-    FillShape(pDC, shape, clrBackValue);
-    FrameShape(pDC, shape, bSelectFrame ? clrSelect : clrTextValue);
+    FillRegion(pDC, shape, clrBackValue);
+    FrameRegion(pDC, shape, bSelectFrame ? clrSelect : clrTextValue);
     CRect rcText(rcPart);
     rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
     layout.Draw(pDC, rcText, pAppt, &m_date, clrBackValue, clrTextValue);
@@ -173,8 +152,8 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
   if (!rcBody.IsRectEmpty()) {
     CRgn outer, inner;
     BuildApptRegion(&outer, &inner, nFlags, rcBody);
-    FillShape(pDC, outer, F);
-    if (bSelectFrame) FrameShape(pDC, outer, clrSelect);
+    FillRegion(pDC, outer, F);
+    if (bSelectFrame) FrameRegion(pDC, outer, clrSelect);
     if (inner.m_hObject) {
       const CPoint org = pDC->GetWindowOrg();
       inner.OffsetRgn(-org.x, -org.y);

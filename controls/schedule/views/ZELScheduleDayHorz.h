@@ -5,7 +5,9 @@
 // and truncated toward zero.
 //
 // Construction, the time axis and the view contract:
-// ZELScheduleDayHorz.cpp. User-interface thread only.
+// ZELScheduleDayHorz.cpp; the time bar: ZELScheduleDayHorzTimeBar.cpp;
+// rows, blocks, appointments and conflicts: ZELScheduleDayHorzRow.cpp.
+// User-interface thread only.
 #pragma once
 
 #include "controls/schedule/views/ZELScheduleHorz.h"
@@ -40,6 +42,19 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
   // hit-tested last, marked as a copy while Ctrl is down.
   static void DrawDragAppt(CDC* pDC, CRect rc);
 
+  // --- Painting ---
+  void DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) override;
+  // One hour of the scale: label, separator (not in the last, grey cell)
+  // and, highlighted, the highlight colour.
+  void DrawHourCell(CDC* pDC, int nHour, BOOL bFirst, BOOL bHighlighted, BOOL bLast, BOOL bTopBar,
+                    CRect rcCell);
+  void DrawEntity(CDC* pDC, CZELScheduleEntity* pEntity, CRect rcRow) override;
+  // Only on the view date, one pixel wider than an appointment.
+  void DrawTimeBlock(CDC* pDC, CZELScheduleTimeBlock* pBlock, CRect rcWork);
+  void DrawNewTimeBlock(CDC* pDC, CZELScheduleNewTimeBlock* pBlock, CRect rcWork);
+  void DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt, BOOL bGhost,
+                      CRect rcHeader, CRect rcWork) override;
+
   // The view whose hit test ran last; a view clears it when it goes.
   static CZELScheduleDayHorz* s_pLastHitView;
 
@@ -52,6 +67,12 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
   int AxisPixels() const override;
   void AxisRange(int* pMin, int* pMax) const override;
   bool CutsRemoveBands() const override { return true; }
+  int InstantToX(const CZELDataDateTime& value) override { return TimeToX(value.GetTime()); }
+  // Every pair of shown appointments whose conflict times meet, as a band
+  // over all rows.
+  void DrawConflictBands(CDC* pDC, CRect rcClient) override;
+  int FirstGridMinute() override { return m_nFirstVisibleMinute + m_nInterval; }
+  bool GridWraps() const override { return false; }
 
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -60,4 +81,14 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
  private:
   // trunc(minutes / Interval x IntervalSize) in single precision.
   int MinutesToPixels(int nMinutes) const;
+  // The minute of day of a start or end, or the range's end where the
+  // value lies beyond the range.
+  int StartMinute(const CZELDataDateTime& value) const;
+  int EndMinute(const CZELDataDateTime& value) const;
+  // The x of a minute in a work space whose left edge is nLeft.
+  int MinuteToX(int nLeft, int nMinute) const {
+    return nLeft - 1 + MinutesToPixels(nMinute - m_nFirstVisibleMinute);
+  }
+  // The hull of each appointment's overlaps with the later ones in its row.
+  void DrawConflictMarks(CDC* pDC, CZELScheduleEntity* pEntity, const CRect& rcWork);
 };

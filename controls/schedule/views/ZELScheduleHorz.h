@@ -13,14 +13,19 @@
 //
 // Construction and the small operations: ZELScheduleHorz.cpp; rows,
 // rectangles and point queries: ZELScheduleHorzLayout.cpp; messages:
-// ZELScheduleHorzInput.cpp; the painter: ZELScheduleHorzAppt.cpp.
+// ZELScheduleHorzInput.cpp; the painter: ZELScheduleHorzAppt.cpp; the
+// paint pass, shadows and current time: ZELScheduleHorzFrame.cpp; what
+// the row painters share: ZELScheduleHorzRow.cpp; the time scale's labels
+// and font: ZELScheduleHorzTimeScale.cpp.
 // User-interface thread only.
 #pragma once
 
 #include "controls/schedule/views/ZELSchedule.h"
+#include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELImage.h"
 
 class CZELScheduleApptWnd;
+class CZELScheduleTimeBlock;
 
 class CZELScheduleHorz : public CZELSchedule {
  public:
@@ -63,8 +68,9 @@ class CZELScheduleHorz : public CZELSchedule {
   ~CZELScheduleHorz() override;
 
   // --- The view contract, where both views agree ---
-  // Places the rows as a paint does over the window colour; the frame,
-  // the rows and the time bars are not painted yet.
+  // The paint pass: time bars, rows (each row's top stored in its
+  // entity), scroll shadows, the empty work space, the drag outlines and
+  // guides and the view's conflict bands; the DC is left as found.
   void Draw(CDC* pDC, CRect rcClient, CRect rcPaint) override;
   CZELScheduleAppt* GetSelectedAppt() override { return m_pSelAppt; }
   void SelectAppt(CZELScheduleAppt* pAppt, BOOL bNotify) override;
@@ -98,6 +104,30 @@ class CZELScheduleHorz : public CZELSchedule {
   // the row's free time. The finer parts (an appointment's edges and
   // dividers, the row dividers) are the hit test's.
   int HitRegion(int x, int y);
+
+  // --- Painting ---
+  // A time bar (bBottom: the one below the rows), which takes its area
+  // out of the DC's clipping when done.
+  virtual void DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) = 0;
+  // One entity row: header cell, work space, grid, blocks, current time,
+  // appointments (and the view's conflict marks).
+  virtual void DrawEntity(CDC* pDC, CZELScheduleEntity* pEntity, CRect rcRow) = 0;
+  // The appointment placed in its lanes of the work-space row and painted,
+  // or laid over what is painted at alpha 64 as a ghost.
+  virtual void DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt,
+                              BOOL bGhost, CRect rcHeader, CRect rcWork) = 0;
+  // The line at y over the client width and, while the rows are scrolled
+  // towards it, a fading black shadow on the side bDown names.
+  void DrawScrollShadow(CDC* pDC, int y, BOOL bDown, CRect rcClient);
+  // The current-time line from nTop to nBottom and its glow toward the
+  // past, only while the view date is today and now is in the range.
+  void DrawCurrentTime(CDC* pDC, int nTop, int nBottom);
+  // The hour label: "12" for midnight and noon, else 1 .. 11; "am"/"pm"
+  // with 12 or in the first cell, "00" elsewhere.
+  static void HourLabel(int nHour, BOOL bFirst, CString* pNumber, CString* pSuffix);
+
+  // Where the current time is read; tests replace it.
+  static CZELDataDateTime (*s_pfnNow)();
 
   // --- The appointment painter ---
   // The outline of an appointment rectangle into pOutline and, when
@@ -149,6 +179,8 @@ class CZELScheduleHorz : public CZELSchedule {
   HCURSOR m_hCurNo = nullptr;
   int m_nHitPart = 0;
   int m_nDragState = DragIdle;
+  // The outline of the appointment moved or drawn out, in client pixels.
+  CRect m_rcDrag{0, 0, 0, 0};
 
  protected:
   explicit CZELScheduleHorz(const CZELSchedule& src);
@@ -167,6 +199,51 @@ class CZELScheduleHorz : public CZELSchedule {
   virtual bool CutsRemoveBands() const = 0;
   // The horizontal scroll bar has just been added with its range.
   virtual void OnAxisBarShown() {}
+  // The x of an instant on the time axis (guides, the current time).
+  virtual int InstantToX(const CZELDataDateTime& value) = 0;
+  // The bands where appointments of any rows collide (only the single-day
+  // view has them).
+  virtual void DrawConflictBands(CDC*, CRect) {}
+  // The minute of the first interval line of a row and whether the lines
+  // run on into the next day (a line at the range's end is a day boundary).
+  virtual int FirstGridMinute() = 0;
+  virtual bool GridWraps() const = 0;
+
+  // --- What the row painters share ---
+  // The row's separator (its top moves down a pixel), the header cell
+  // with its fill and texts, the work space filled and its grid; returns
+  // the header cell and leaves the work-space row in *pRow.
+  CRect DrawRowFrame(CDC* pDC, CZELScheduleEntity* pEntity, CRect* pRow, int nSeparatorLeft);
+  // The interval lines with x in [xFrom, xTo]: hours solid, others
+  // dotted, 3 pixels in from the row's edges; day boundaries full height.
+  void DrawGrid(CDC* pDC, const CRect& rcWork, int xFrom, int xTo, COLORREF clrLine,
+                COLORREF clrBoundary);
+  // A (new) time block's rectangle: the fill, its text (whose box the grid
+  // then spares) and the grid in the fill's darkest colour less 8.
+  void PaintBlock(CDC* pDC, const CRect& rcWork, const CRect& rc, CColorFill& fill,
+                  const CColorString& clrText, const CString& strText);
+  // The flags every row appointment gets from its state.
+  UINT RowApptFlags(CZELScheduleAppt* pAppt, BOOL bGhost) const;
+  // Lanes, the 2-pixel inset and the painting (or the ghost) of an
+  // appointment whose left and right are known.
+  void PaintRowAppt(CDC* pDC, CZELScheduleAppt* pAppt, UINT nFlags, BOOL bGhost,
+                    const CRect& rcHeader, const CRect& rcWork, int nLeft, int nRight);
+  // The row's appointments but the dragged and dropped ones, then the
+  // dragged one: on top, or its saved place as a ghost while a drag
+  // window shows it.
+  void DrawRowAppts(CDC* pDC, CZELScheduleEntity* pEntity, const CRect& rcHeader,
+                    const CRect& rcWork);
+  // The dragged appointment, last in its row.
+  void DrawDraggedInRow(CDC* pDC, CZELScheduleEntity* pEntity, const CRect& rcHeader,
+                        const CRect& rcWork);
+  // Whether the selected appointment is shown highlighted on the time bar
+  // for a day.
+  BOOL SelectionOnBar(const CZELDataDate& date);
+  // Fits m_fontTimeScale once: font 1 shrunk a point at a time (not below
+  // 8) while "12" and the suffix box do not fit the width.
+  void FitTimeScaleFont(CDC* pDC, const CRect& rcCell, int nSuffixWidth, int nAvailable);
+  // Constant-alpha blend of the 4 x 4 one-colour source over rc.
+  static void BlendRect(CDC* pDC, CDC& dcSource, const CRect& rc, int nAlpha);
 
   // The painter of both views: rc is the whole appointment, lead and
   // trail included; only the left and right of pClip bound the texts.

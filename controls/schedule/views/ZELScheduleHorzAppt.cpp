@@ -6,28 +6,18 @@
 #include <algorithm>
 
 #include "controls/schedule/model/ZELScheduleAppt.h"
+#include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
+#include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::SpanMs;
+using zel::schedule_appt::BadgeRect;
+using zel::schedule_appt::FillRegion;
+using zel::schedule_appt::FrameRegion;
 
 namespace {
-
-COLORREF Shade(COLORREF clr, int nAmount) {
-  auto ch = [nAmount](int v) { return static_cast<BYTE>(std::clamp(v + nAmount, 0, 255)); };
-  return RGB(ch(GetRValue(clr)), ch(GetGValue(clr)), ch(GetBValue(clr)));
-}
-
-void FillOutline(CDC* pDC, CRgn& rgn, COLORREF clr) {
-  CBrush brush(clr);
-  pDC->FillRgn(&rgn, &brush);
-}
-
-void FrameOutline(CDC* pDC, CRgn& rgn, COLORREF clr) {
-  CBrush brush(clr);
-  pDC->FrameRgn(&rgn, &brush, 2, 2);
-}
 
 // The V notches, 3 deep every 10 pixels from the edge's top down, at the
 // edge x; nInward is +1 for a left edge and -1 for a right one.
@@ -51,17 +41,6 @@ void SquareHalf(CRgn* pOutline, const CRect& box, BOOL bLeft) {
   else
     half.CreateRectRgn(box.right - nHalf, box.top, box.right, box.bottom);
   pOutline->CombineRgn(pOutline, &half, RGN_OR);
-}
-
-// The badge's frame at a top or bottom right corner of the body, or the
-// square the body leaves for it when the frame does not fit.
-CRect BadgeRect(const CZELImage& image, const CRect& rcBody, BOOL bBottom) {
-  const int w = image.GetFrameWidth(), h = image.GetHeight();
-  int s = std::min(w, rcBody.Width());
-  if (h > rcBody.Height()) s = std::min(s, rcBody.Height());
-  const int cx = s < w ? s : w, cy = s < w ? s : h;
-  return bBottom ? CRect(rcBody.right - cx, rcBody.bottom - cy, rcBody.right, rcBody.bottom)
-                 : CRect(rcBody.right - cx, rcBody.top, rcBody.right, rcBody.top + cy);
 }
 
 }  // namespace
@@ -101,14 +80,14 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
     CRgn outline;
     GetApptRgn(&outline, nullptr, nFlags, rc);
     pDC->SetROP2(R2_NOT);
-    FillOutline(pDC, outline, RGB(0, 0, 0));
+    FillRegion(pDC, outline, RGB(0, 0, 0));
     pDC->RestoreDC(nSaved);
     return;
   }
 
   COLORREF c = pAppt->m_clrBack.GetColor();
-  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) c = Shade(c, 25);
-  const COLORREF light = Shade(c, 50), dark4 = Shade(c, -4), dark50 = Shade(c, -50);
+  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) c = ShiftColor(c, 25);
+  const COLORREF light = ShiftColor(c, 50), dark4 = ShiftColor(c, -4), dark50 = ShiftColor(c, -50);
   const BOOL bSelectBorder = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone();
   const COLORREF clrSelect = bSelectBorder ? m_clrSelectBorder.GetColor() : 0;
 
@@ -148,8 +127,8 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
     CRgn shape;
     GetApptRgn(&shape, nullptr, nFlags, rcShape);
     const COLORREF fill = clrFill.GetColor(), text = clrText.GetColor();
-    FillOutline(pDC, shape, fill);
-    FrameOutline(pDC, shape, bSelectBorder ? clrSelect : text);
+    FillRegion(pDC, shape, fill);
+    FrameRegion(pDC, shape, bSelectBorder ? clrSelect : text);
     CRect rcText(rcPart);
     rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
     layout.Draw(pDC, rcText, pAppt, &m_date, fill, text);
@@ -165,8 +144,8 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
   if (!rc.IsRectEmpty()) {
     CRgn outline, inner;
     GetApptRgn(&outline, &inner, nFlags, rc);
-    FillOutline(pDC, outline, c);
-    if (bSelectBorder) FrameOutline(pDC, outline, clrSelect);
+    FillRegion(pDC, outline, c);
+    if (bSelectBorder) FrameRegion(pDC, outline, clrSelect);
     if (inner.m_hObject) {
       CPoint org(0, 0);
       ::GetWindowOrgEx(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, &org);

@@ -102,11 +102,6 @@ void CZELScheduleHorz::PlaceRows() {
   }
 }
 
-void CZELScheduleHorz::Draw(CDC* pDC, CRect rcClient, CRect) {
-  PlaceRows();
-  if (pDC) pDC->FillSolidRect(&rcClient, ::GetSysColor(COLOR_WINDOW));
-}
-
 // --- Rectangles ---
 
 CRect* CZELScheduleHorz::GetEntityRect(CRect* pOut, CZELScheduleEntity* pEntity) {

@@ -6,7 +6,9 @@
 // Positions on its time axis are whole pixels.
 //
 // Construction, the range, the time axis and the view contract:
-// ZELScheduleMultiHorz.cpp. User-interface thread only.
+// ZELScheduleMultiHorz.cpp; the time bar with its day headers:
+// ZELScheduleMultiHorzTimeBar.cpp; rows, blocks and appointments:
+// ZELScheduleMultiHorzRow.cpp. User-interface thread only.
 #pragma once
 
 #include "controls/schedule/views/ZELScheduleHorz.h"
@@ -57,6 +59,22 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
   // hit-tested last, marked as a copy while Ctrl is down.
   static void DrawDragAppt(CDC* pDC, CRect rc);
 
+  // --- Painting ---
+  void DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) override;
+  // One hour of a day's strip, nIndex its place in the day: a label every
+  // Nth hour (N the interval group), a full separator after it and ticks
+  // between; nothing outside the DC's clipping.
+  void DrawHourCell(CDC* pDC, int nHour, BOOL bFirst, BOOL bHighlighted, BOOL bLast, BOOL bTopBar,
+                    int nIndex, CRect rcCell);
+  // Nothing for a row outside the DC's clipping.
+  void DrawEntity(CDC* pDC, CZELScheduleEntity* pEntity, CRect rcRow) override;
+  // The block on the given day, only when that is the block's own date.
+  void DrawTimeBlock(CDC* pDC, CZELDataDate day, CZELScheduleTimeBlock* pBlock, CRect rcWork);
+  void DrawNewTimeBlock(CDC* pDC, CZELScheduleNewTimeBlock* pBlock, CRect rcWork);
+  // Nothing for an appointment narrower than one interval.
+  void DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt, BOOL bGhost,
+                      CRect rcHeader, CRect rcWork) override;
+
   // The view whose hit test ran last; a view clears it when it goes.
   static CZELScheduleMultiHorz* s_pLastHitView;
 
@@ -71,6 +89,9 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
   int AxisPixels() const override;
   void AxisRange(int* pMin, int* pMax) const override;
   bool CutsRemoveBands() const override { return false; }
+  int InstantToX(const CZELDataDateTime& value) override { return DateTimeToX(value); }
+  int FirstGridMinute() override;
+  bool GridWraps() const override { return true; }
   // A position set before the bar had its range was clamped to the
   // default range: the view date's day goes to the left end again.
   void OnAxisBarShown() override;
@@ -86,4 +107,8 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
   void ComputeWideRange();
   // Days from the date of the range's start to the date of the value.
   int DayIndex(const CZELDataDateTime& value) const;
+  // An unassigned row's chain of appointments moved (their stored times
+  // too) so that it starts at the time axis' left edge, and painted.
+  void DrawUnassignedChain(CDC* pDC, CZELScheduleEntity* pEntity, const CRect& rcHeader,
+                           const CRect& rcWork);
 };

@@ -74,6 +74,12 @@ TEST(ColorUtils, LightnessBlendDarken) {
 
   EXPECT_EQ(DarkenColor(RGB(10, 200, 30), 20), RGB(0, 180, 10));
   EXPECT_EQ(DarkenColor(RGB(10, 200, 30), 0), RGB(10, 200, 30));
+
+  EXPECT_EQ(ShiftColor(RGB(10, 200, 250), 25), RGB(35, 225, 255));
+  EXPECT_EQ(ShiftColor(RGB(10, 200, 250), -20), RGB(0, 180, 230));
+  // A shift past either end holds every channel there.
+  EXPECT_EQ(ShiftColor(RGB(10, 200, 250), 1000), RGB(255, 255, 255));
+  EXPECT_EQ(ShiftColor(RGB(10, 200, 250), -1000), RGB(0, 0, 0));
 }
 
 // ---- window image ---------------------------------------------------------

@@ -88,15 +88,17 @@ void CXTPCalendarData::SetNextFreeTempID(DWORD dwNextID) { s_dwNextFreeTempID = 
 CXTPCalendarEventPtr CXTPCalendarData::NewEvent(DWORD dwEventID) {
   CXTPCalendarEvent* pEvent = nullptr;
   try {
-    pEvent = new CXTPCalendarEvent(this);
+    pEvent = CXTPCalendarEvent::TakeNewEventIsCopy()
+                 ? new CXTPCalendarEvent(this, CXTPCalendarEvent::CFilledFromCopy())
+                 : new CXTPCalendarEvent(this);
   } catch (CMemoryException* e) {
     e->Delete();
-    return CXTPCalendarEventPtr();
   } catch (const std::bad_alloc&) {
-    return CXTPCalendarEventPtr();
   }
+  // One returned holder: a copy of it would cost two locked operations on
+  // every event a day read copies.
   CXTPCalendarEventPtr ptrEvent(pEvent);
-  ptrEvent->SetEventID(dwEventID ? dwEventID : GetNextFreeTempID());
+  if (ptrEvent) ptrEvent->SetEventID(dwEventID ? dwEventID : GetNextFreeTempID());
   return ptrEvent;
 }
 

@@ -157,7 +157,8 @@ void CXTPCalendarData::RestoreRecurrences(CXTPCalendarEvents* pEvents) {
 
 BOOL CXTPCalendarData::RestoreRecurrence(CXTPCalendarEvent* pEvent) {
   if (!pEvent) return FALSE;
-  CXTPCalendarCustomProperties* pProps = pEvent->GetCustomProperties();
+  // A bag not made yet is empty: nothing to restore, nothing to make.
+  CXTPCalendarCustomProperties* pProps = pEvent->PeekCustomProperties();
   if (!pProps || pProps->GetCount() == 0) return FALSE;
   long nState = 0, nPatternID = 0;
   const BOOL bHasState = GetIntProperty(pProps, kPropRecurrenceState, nState);
@@ -188,10 +189,12 @@ void CXTPCalendarData::DropEventsEndingAtDayStart(COleDateTime dtDay, CXTPCalend
   for (int i = pEvents->GetCount() - 1; i >= 0; --i) {
     CXTPCalendarEvent* pEvent = pEvents->GetAt(i);
     if (!pEvent || pEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) continue;
-    const COleDateTime dtEnd = pEvent->GetEndTime();
-    if (static_cast<DATE>(CXTPCalendarUtils::ResetTime(pEvent->GetStartTime())) < dDayStart &&
-        dtEnd.GetStatus() != COleDateTime::null &&
-        std::fabs(static_cast<DATE>(dtEnd) - dDayStart) <= kHalfSecond)
+    // The end's value first: it rules out nearly every event at once (and
+    // read alone, it is not copied through the stack with its status).
+    const DATE dEnd = pEvent->GetEndTime();
+    if (std::fabs(dEnd - dDayStart) <= kHalfSecond &&
+        pEvent->GetEndTime().GetStatus() != COleDateTime::null &&
+        static_cast<DATE>(CXTPCalendarUtils::ResetTime(pEvent->GetStartTime())) < dDayStart)
       pEvents->RemoveAt(i);
   }
 }

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <new>
 
+#include "mfc/core/Rounding.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
@@ -16,15 +18,15 @@ ULONGLONG NodeEnd(ULONGLONG lo, int nLevel) { return lo + (1ull << (nLevel + 1))
 
 using CDayIndex = CXTPCalendarMemoryDataProvider::CDayIndex;
 
-CDayIndex::CDayIndex() : m_pRoot(nullptr), m_mapScratch(64) {
-  m_mapScratch.InitHashTable(67, FALSE);
+CDayIndex::CDayIndex() : m_pRoot(nullptr) {
+  ResetFound();
   m_pRoot = new CNode();
 }
 
 CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
 
 DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
-  return static_cast<DWORD>(static_cast<long long>(static_cast<DATE>(dt)));
+  return static_cast<DWORD>(zel::mfc::TruncToLongLong(static_cast<DATE>(dt)));
 }
 
 void CDayIndex::DeleteNode(CNode* pNode) {
@@ -115,22 +117,46 @@ void CDayIndex::Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWO
   if (dwEnd >= mid) Erase(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd, pEvent);
 }
 
+void CDayIndex::ResetFound() {
+  m_nFound = 0;
+  for (int& rnHead : m_arFoundBucket) rnHead = -1;
+}
+
+void CDayIndex::AddFound(CXTPCalendarEvent* pEvent) {
+  const DWORD dwID = pEvent->GetEventID();
+  int& rnHead = m_arFoundBucket[HashKey<DWORD>(dwID) % kFoundBuckets];
+  CFound* pFound = m_arFound.GetData();
+  for (int i = rnHead; i >= 0; i = pFound[i].nNext) {
+    if (pFound[i].dwID == dwID) {
+      pFound[i].pEvent = pEvent;  // the later one with an ID wins, in the first one's place
+      return;
+    }
+  }
+  if (m_nFound == m_arFound.GetSize()) {
+    m_arFound.SetSize((std::max)(INT_PTR{64}, m_arFound.GetSize() * 2));
+    pFound = m_arFound.GetData();
+  }
+  pFound[m_nFound] = CFound{dwID, pEvent, rnHead};
+  rnHead = m_nFound++;
+}
+
 void CDayIndex::QueryDays(DWORD dwFirstDay, DWORD dwLastDay, CXTPCalendarEvents* pEvents) {
-  m_mapScratch.RemoveAll();
+  ResetFound();
   if (!m_pRoot || !pEvents) return;
   if (dwFirstDay <= kLastIndexedDay) CollectSet(m_pRoot->pEvents);
   if (dwFirstDay <= kUpperTreeFirstDay)
     Collect(m_pRoot->pLower, 0, kTopLevel, dwFirstDay, dwLastDay);
   if (dwLastDay >= kUpperTreeFirstDay)
     Collect(m_pRoot->pUpper, kUpperTreeFirstDay, kTopLevel, dwFirstDay, dwLastDay);
-  POSITION pos = m_mapScratch.GetStartPosition();
-  while (pos) {
-    DWORD dwID = 0;
-    CXTPCalendarEvent* pEvent = nullptr;
-    m_mapScratch.GetNextAssoc(pos, dwID, pEvent);
-    pEvents->Add(pEvent);
-  }
-  m_mapScratch.RemoveAll();
+  // Room for them all at once: the array would otherwise grow in small
+  // steps, each a new block and a copy.
+  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = pEvents->GetArray();
+  const INT_PTR nCount = arEvents.GetSize();
+  arEvents.SetSize(nCount, m_nFound + 8);
+  const CFound* pFound = m_arFound.GetData();
+  for (int nHead : m_arFoundBucket)
+    for (int i = nHead; i >= 0; i = pFound[i].nNext) pEvents->Add(pFound[i].pEvent);
+  ResetFound();
 }
 
 void CDayIndex::Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd) {
@@ -143,9 +169,23 @@ void CDayIndex::Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwSt
   if (dwEnd >= mid) Collect(pNode->pUpper, mid, nLevel - 1, dwStart, dwEnd);
 }
 
+// A query reads each event it finds several times (its ID here, then its
+// state and times, then all of it for the copy): each batch of a set is
+// touched whole first (CXTPCalendarEvent::TouchForCopy).
 void CDayIndex::CollectSet(const CEventSet* pSet) {
   if (!pSet) return;
+  constexpr int kBatch = 16;
+  CXTPCalendarEvent* arBatch[kBatch];
+  int nBatch = 0;
+  auto flush = [&] {
+    for (int i = 0; i < nBatch; ++i) arBatch[i]->TouchForCopy();
+    for (int i = 0; i < nBatch; ++i) AddFound(arBatch[i]);
+    nBatch = 0;
+  };
   for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
-       pPair = pSet->PGetNextAssoc(pPair))
-    m_mapScratch.SetAt(pPair->key->GetEventID(), pPair->key);
+       pPair = pSet->PGetNextAssoc(pPair)) {
+    arBatch[nBatch++] = pPair->key;
+    if (nBatch == kBatch) flush();
+  }
+  flush();
 }

@@ -8,6 +8,7 @@
 #include <math.h>
 
 #include "mfc/core/OleDateTime.h"
+#include "mfc/core/Rounding.h"
 
 namespace xtp_calendar_days {
 
@@ -21,7 +22,7 @@ inline bool IsValidDay(long nDay) { return nDay >= kFirstDay && nDay <= kLastDay
 // The day of a date-time: half a second away from zero, truncated.
 inline long DayOf(const COleDateTime& dt) {
   const double d = dt.m_dt >= 0 ? dt.m_dt + kHalfSecond : dt.m_dt - kHalfSecond;
-  return static_cast<long>(trunc(d));
+  return zel::mfc::TruncToLong(d);
 }
 
 // The day of a valid date-time, held to one day beyond either end of the

@@ -1,5 +1,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 
+#include <atomic>
+
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
@@ -9,7 +11,118 @@
 
 IMPLEMENT_DYNAMIC(CXTPCalendarEvent, CCmdTarget)
 
+namespace {
+
+// The thread whose next NewEvent makes an event to fill, 0 for none. Only
+// a thread itself writes its ID, so it finds its own ID only between its
+// raising and its taking or clearing; two threads at once can at worst wipe
+// each other's mark, and a wiped mark only means the full construction.
+// Plain loads and stores: every copy passes here, and a thread_local's
+// run-time lookup on this target or a locked operation would be a good
+// part of what a copy costs now.
+std::atomic<DWORD> g_dwNewEventIsCopyThread{0};
+
+BOOL ClearCopyMarkOf(DWORD dwThread) {
+  if (g_dwNewEventIsCopyThread.load(std::memory_order_relaxed) != dwThread) return FALSE;
+  g_dwNewEventIsCopyThread.store(0, std::memory_order_relaxed);
+  return TRUE;
+}
+
+// Raises the mark for its lifetime.
+class CCopyMark {
+ public:
+  CCopyMark() : m_dwThread(::GetCurrentThreadId()) {
+    g_dwNewEventIsCopyThread.store(m_dwThread, std::memory_order_relaxed);
+  }
+  ~CCopyMark() { ClearCopyMarkOf(m_dwThread); }
+  CCopyMark(const CCopyMark&) = delete;
+  CCopyMark& operator=(const CCopyMark&) = delete;
+
+ private:
+  DWORD m_dwThread;
+};
+
+// Memory of freed events, for the next ones. The list belongs to the first
+// thread that frees an event (the calendar's own thread), which alone
+// reads and writes it, so it needs no locked operation; events of other
+// threads come from and go to the heap. At most kMaxKept blocks are kept;
+// the rest go back to the heap, and so does everything once the module
+// ends.
+class CEventBlocks {
+ public:
+  static constexpr int kMaxKept = 4096;
+
+  ~CEventBlocks() {
+    m_bClosed.store(true);
+    while (m_pFirst) {
+      CBlock* pBlock = m_pFirst;
+      m_pFirst = pBlock->pNext;
+      ::operator delete(pBlock);
+    }
+  }
+  void* Take() {
+    if (!m_pFirst || m_dwOwner.load(std::memory_order_relaxed) != ::GetCurrentThreadId())
+      return nullptr;
+    CBlock* pBlock = m_pFirst;
+    m_pFirst = pBlock->pNext;
+    --m_nKept;
+    return pBlock;
+  }
+  // FALSE when the caller frees the block itself.
+  bool Keep(void* p) {
+    const DWORD dwThread = ::GetCurrentThreadId();
+    DWORD dwOwner = m_dwOwner.load(std::memory_order_relaxed);
+    if (dwOwner == 0 && m_dwOwner.compare_exchange_strong(dwOwner, dwThread)) dwOwner = dwThread;
+    if (dwOwner != dwThread || m_nKept >= kMaxKept || m_bClosed.load(std::memory_order_relaxed))
+      return false;
+    auto* pBlock = static_cast<CBlock*>(p);
+    pBlock->pNext = m_pFirst;
+    m_pFirst = pBlock;
+    ++m_nKept;
+    return true;
+  }
+
+ private:
+  struct CBlock {
+    CBlock* pNext;
+  };
+  std::atomic<DWORD> m_dwOwner{0};
+  CBlock* m_pFirst = nullptr;
+  int m_nKept = 0;
+  std::atomic<bool> m_bClosed{false};
+};
+
+CEventBlocks g_eventBlocks;
+
+// Where TouchForCopy leaves what it read, so that the reads stay.
+volatile char g_chTouched;
+
+}  // namespace
+
+void* CXTPCalendarEvent::operator new(size_t nSize) {
+  if (nSize == sizeof(CXTPCalendarEvent))
+    if (void* p = g_eventBlocks.Take()) return p;
+  return ::operator new(nSize);
+}
+
+void CXTPCalendarEvent::operator delete(void* p, size_t nSize) noexcept {
+  if (!p) return;
+  if (nSize == sizeof(CXTPCalendarEvent) && g_eventBlocks.Keep(p)) return;
+  ::operator delete(p);
+}
+
 CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
+    : CXTPCalendarEvent(pDataProvider, CFilledFromCopy()) {
+  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
+  m_dtCreationTime = dtNow;
+  m_dtLastModificationTime = dtNow;
+  m_nUnmade = 0;
+  m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_pCustomIcons = new CXTPCalendarIconIDs();
+  m_pEventCategoryIDs = new CXTPCalendarEventCategoryIDs();
+}
+
+CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFromCopy)
     : m_pDataProvider(pDataProvider),
       m_bMeeting(FALSE),
       m_bPrivate(FALSE),
@@ -25,6 +138,8 @@ CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
       m_nBusyStatus(0),
       m_nImportance(1),
       m_nRecurrenceState(xtpCalendarRecurrenceNotRecurring),
+      m_dtCreationTime(0.0),
+      m_dtLastModificationTime(0.0),
       m_dwRecurrencePatternID(0),
       m_bRExceptionDeleted(FALSE),
       m_dtRException_StartTimeOrig(0.0),
@@ -32,14 +147,38 @@ CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)
       m_dwRecurrencePatternID_ToUse(0),
       m_pCustomProperties(nullptr),
       m_pCustomIcons(nullptr),
-      m_pEventCategoryIDs(nullptr) {
+      m_pEventCategoryIDs(nullptr),
+      m_nUnmade(kUnmadeProperties | kUnmadeIcons | kUnmadeCategories) {
   if (m_pDataProvider) m_pDataProvider->InternalAddRef();
-  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
-  m_dtCreationTime = dtNow;
-  m_dtLastModificationTime = dtNow;
+}
+
+CXTPCalendarEventPtr CXTPCalendarEvent::NewEventToFill(CXTPCalendarData* pDataProvider,
+                                                       DWORD dwEventID) {
+  CCopyMark mark;
+  return pDataProvider->CreateNewEvent(dwEventID);
+}
+
+BOOL CXTPCalendarEvent::TakeNewEventIsCopy() {
+  if (g_dwNewEventIsCopyThread.load(std::memory_order_relaxed) == 0) return FALSE;
+  return ClearCopyMarkOf(::GetCurrentThreadId());
+}
+
+CXTPCalendarCustomProperties* CXTPCalendarEvent::MakeCustomProperties() const {
   m_pCustomProperties = new CXTPCalendarCustomProperties();
+  m_nUnmade &= ~kUnmadeProperties;
+  return m_pCustomProperties;
+}
+
+CXTPCalendarIconIDs* CXTPCalendarEvent::MakeCustomIcons() const {
   m_pCustomIcons = new CXTPCalendarIconIDs();
+  m_nUnmade &= ~kUnmadeIcons;
+  return m_pCustomIcons;
+}
+
+CXTPCalendarEventCategoryIDs* CXTPCalendarEvent::MakeCategories() const {
   m_pEventCategoryIDs = new CXTPCalendarEventCategoryIDs();
+  m_nUnmade &= ~kUnmadeCategories;
+  return m_pEventCategoryIDs;
 }
 
 CXTPCalendarEvent::~CXTPCalendarEvent() {
@@ -47,6 +186,18 @@ CXTPCalendarEvent::~CXTPCalendarEvent() {
   if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
   if (m_pCustomIcons) m_pCustomIcons->InternalRelease();
   if (m_pEventCategoryIDs) m_pEventCategoryIDs->InternalRelease();
+}
+
+void CXTPCalendarEvent::TouchForCopy() const {
+  // One byte of each cache line of the object, then the text's header.
+  const volatile char* pcObject = reinterpret_cast<const volatile char*>(this);
+  char ch = 0;
+  for (size_t nOffset = 0; nOffset < sizeof(CXTPCalendarEvent); nOffset += 64)
+    ch ^= pcObject[nOffset];
+  ch ^= pcObject[sizeof(CXTPCalendarEvent) - 1];
+  const volatile char* pcText = reinterpret_cast<const volatile char*>(m_strSubject.GetString());
+  ch ^= pcText[-static_cast<int>(sizeof(zel::mfc::detail::CStringData))];
+  g_chTouched = ch;
 }
 
 void CXTPCalendarEvent::SetEventID(DWORD dwEventID) {
@@ -188,18 +339,23 @@ BOOL CXTPCalendarEvent::Update(CXTPCalendarEvent* pSrc) {
   m_dtRException_StartTimeOrig = pSrc->m_dtRException_StartTimeOrig;
   m_dtRException_EndTimeOrig = pSrc->m_dtRException_EndTimeOrig;
 
-  if (pSrc->m_pCustomProperties && m_pCustomProperties)
-    pSrc->m_pCustomProperties->CopyTo(m_pCustomProperties);
-  if (m_pCustomIcons) {
-    if (pSrc->m_pCustomIcons)
-      m_pCustomIcons->Copy(*pSrc->m_pCustomIcons);
-    else
+  // An empty source list empties this one without making it.
+  if (pSrc->HasCustomProperties() && HasCustomProperties()) {
+    if (pSrc->m_pCustomProperties && pSrc->m_pCustomProperties->GetCount() > 0)
+      pSrc->m_pCustomProperties->CopyTo(GetCustomProperties());
+    else if (m_pCustomProperties)
+      m_pCustomProperties->RemoveAll();
+  }
+  if (HasCustomIcons()) {
+    if (pSrc->m_pCustomIcons && pSrc->m_pCustomIcons->GetSize() > 0)
+      GetCustomIcons()->Copy(*pSrc->m_pCustomIcons);
+    else if (m_pCustomIcons)
       m_pCustomIcons->RemoveAll();
   }
-  if (m_pEventCategoryIDs) {
-    if (pSrc->m_pEventCategoryIDs)
-      m_pEventCategoryIDs->Copy(*pSrc->m_pEventCategoryIDs);
-    else
+  if (HasCategories()) {
+    if (pSrc->m_pEventCategoryIDs && pSrc->m_pEventCategoryIDs->GetSize() > 0)
+      GetCategories()->Copy(*pSrc->m_pEventCategoryIDs);
+    else if (m_pEventCategoryIDs)
       m_pEventCategoryIDs->RemoveAll();
   }
   return TRUE;
@@ -237,10 +393,12 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 }
 
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
-  if (!m_pDataProvider) return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrClone = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  // One named result for every path, returned without a copy (a copy of
+  // the holder costs two locked operations).
+  CXTPCalendarEventPtr ptrClone =
+      m_pDataProvider ? NewEventToFill(m_pDataProvider, m_dwEventID) : CXTPCalendarEventPtr();
   // A new event needs no reset: the provider stores and reads by clones.
-  if (!ptrClone || !CopyIntoFresh(ptrClone)) return CXTPCalendarEventPtr();
+  if (ptrClone && !CopyIntoFresh(ptrClone)) ptrClone = nullptr;
   return ptrClone;
 }
 

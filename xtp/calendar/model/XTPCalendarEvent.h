@@ -37,6 +37,11 @@ class CXTPCalendarEvent : public CCmdTarget {
   explicit CXTPCalendarEvent(CXTPCalendarData* pDataProvider);
   ~CXTPCalendarEvent() override;
 
+  // Events of this class reuse the memory of freed ones (a day read makes
+  // and frees a copy of every event it lists); subclasses use the heap.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   virtual DWORD GetEventID() const { return m_dwEventID; }
   // A master also gives its pattern the ID as master event ID.
   virtual void SetEventID(DWORD dwEventID);
@@ -175,14 +180,29 @@ class CXTPCalendarEvent : public CCmdTarget {
   BOOL IsEqualStartEnd(const CXTPCalendarEvent* pEvent) const;
 
   CXTPCalendarData* GetDataProvider() const { return m_pDataProvider; }
-  CXTPCalendarCustomProperties* GetCustomProperties() const { return m_pCustomProperties; }
-  CXTPCalendarIconIDs* GetCustomIcons() const { return m_pCustomIcons; }
-  CXTPCalendarEventCategoryIDs* GetCategories() const { return m_pEventCategoryIDs; }
+  // A copy makes its lists when they are first asked for (empty).
+  CXTPCalendarCustomProperties* GetCustomProperties() const {
+    return m_pCustomProperties || !(m_nUnmade & kUnmadeProperties) ? m_pCustomProperties
+                                                                   : MakeCustomProperties();
+  }
+  CXTPCalendarIconIDs* GetCustomIcons() const {
+    return m_pCustomIcons || !(m_nUnmade & kUnmadeIcons) ? m_pCustomIcons : MakeCustomIcons();
+  }
+  CXTPCalendarEventCategoryIDs* GetCategories() const {
+    return m_pEventCategoryIDs || !(m_nUnmade & kUnmadeCategories) ? m_pEventCategoryIDs
+                                                                   : MakeCategories();
+  }
   // Views hide an event whose flag is 0; nothing here sets it.
   int IsVisible() const { return m_bVisible; }
 
   // The names other parts of the calendar use.
   BOOL CopyEventTo(CXTPCalendarEvent* pDest) { return CopyTo(pDest); }
+
+  // Reads the memory a copy of this event reads (the object and its
+  // subject) and nothing else. A caller about to copy many events that lie
+  // all over the heap touches a batch of them first: those loads overlap,
+  // where the copies' own loads would wait one after the other.
+  void TouchForCopy() const;
 
  protected:
   // CopyTo without the reset of pDest, for an event just created.
@@ -190,6 +210,34 @@ class CXTPCalendarEvent : public CCmdTarget {
 
   // The providers file a master's own pattern object.
   friend class CXTPCalendarData;
+
+  // An event that is filled from another at once (CloneEvent,
+  // CloneForOccurrence) needs neither the clock read of the constructor nor
+  // its own empty lists: the copy brings the times, and a list is made only
+  // when the source has entries or a caller asks for it. Such an event has
+  // all times 0 until it is filled.
+  struct CFilledFromCopy {};
+  CXTPCalendarEvent(CXTPCalendarData* pDataProvider, CFilledFromCopy);
+  // A new event of pDataProvider that the caller fills from another at once
+  // (CloneEvent, CloneForOccurrence): the provider's own NewEvent makes it
+  // as above, an overriding NewEvent makes what it makes.
+  static CXTPCalendarEventPtr NewEventToFill(CXTPCalendarData* pDataProvider, DWORD dwEventID);
+  // TRUE once, on the thread of a running NewEventToFill: the provider's
+  // NewEvent asks.
+  static BOOL TakeNewEventIsCopy();
+
+  // The lists as they are: null when not made yet (or taken away).
+  CXTPCalendarCustomProperties* PeekCustomProperties() const { return m_pCustomProperties; }
+  // An event without the list at all (a subclass may drop it) is neither
+  // copied into nor from; a list not made yet counts as an empty one.
+  BOOL HasCustomProperties() const {
+    return m_pCustomProperties || (m_nUnmade & kUnmadeProperties);
+  }
+  BOOL HasCustomIcons() const { return m_pCustomIcons || (m_nUnmade & kUnmadeIcons); }
+  BOOL HasCategories() const { return m_pEventCategoryIDs || (m_nUnmade & kUnmadeCategories); }
+  CXTPCalendarCustomProperties* MakeCustomProperties() const;
+  CXTPCalendarIconIDs* MakeCustomIcons() const;
+  CXTPCalendarEventCategoryIDs* MakeCategories() const;
 
   CXTPCalendarData* m_pDataProvider;
   BOOL m_bMeeting;
@@ -218,8 +266,12 @@ class CXTPCalendarEvent : public CCmdTarget {
   COleDateTime m_dtRException_StartTimeOrig;
   COleDateTime m_dtRException_EndTimeOrig;
   DWORD m_dwRecurrencePatternID_ToUse;
-  CXTPCalendarCustomProperties* m_pCustomProperties;
-  CXTPCalendarIconIDs* m_pCustomIcons;
-  CXTPCalendarEventCategoryIDs* m_pEventCategoryIDs;
+  mutable CXTPCalendarCustomProperties* m_pCustomProperties;
+  mutable CXTPCalendarIconIDs* m_pCustomIcons;
+  mutable CXTPCalendarEventCategoryIDs* m_pEventCategoryIDs;
   CString m_strMultipleSchedules;
+
+  // The lists still to be made on first use (bits below).
+  enum { kUnmadeProperties = 1, kUnmadeIcons = 2, kUnmadeCategories = 4 };
+  mutable BYTE m_nUnmade;
 };

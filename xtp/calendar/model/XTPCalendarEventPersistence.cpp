@@ -81,7 +81,7 @@ void CXTPCalendarEvent::DoPropExchange(CXTPPropExchange* pPX) {
     }
   }
 
-  if (m_pCustomProperties) m_pCustomProperties->DoPropExchange(pPX);
-  if (m_pCustomIcons) m_pCustomIcons->DoPropExchange(pPX);
-  if (m_pEventCategoryIDs && nVersion >= 3) m_pEventCategoryIDs->DoPropExchange(pPX);
+  if (HasCustomProperties()) GetCustomProperties()->DoPropExchange(pPX);
+  if (HasCustomIcons()) GetCustomIcons()->DoPropExchange(pPX);
+  if (HasCategories() && nVersion >= 3) GetCategories()->DoPropExchange(pPX);
 }

@@ -90,10 +90,13 @@ void CXTPCalendarEvent::SetRecurrencePatternID(DWORD dwPatternID) {
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneForOccurrence(COleDateTime dtStart,
                                                            COleDateTime dtEnd,
                                                            DWORD dwNewEventID) {
-  if (m_nRecurrenceState != xtpCalendarRecurrenceMaster || !m_pDataProvider)
-    return CXTPCalendarEventPtr();
-  CXTPCalendarEventPtr ptrOccurrence = m_pDataProvider->CreateNewEvent(dwNewEventID);
-  if (!ptrOccurrence || !ptrOccurrence->Update(this)) return CXTPCalendarEventPtr();
+  // One named result, returned without a copy of the holder.
+  CXTPCalendarEventPtr ptrOccurrence =
+      m_nRecurrenceState == xtpCalendarRecurrenceMaster && m_pDataProvider
+          ? NewEventToFill(m_pDataProvider, dwNewEventID)
+          : CXTPCalendarEventPtr();
+  if (ptrOccurrence && !ptrOccurrence->Update(this)) ptrOccurrence = nullptr;
+  if (!ptrOccurrence) return ptrOccurrence;
   ptrOccurrence->SetStartTime(dtStart);
   ptrOccurrence->SetEndTime(dtEnd);
   ptrOccurrence->SetRecurrenceState(xtpCalendarRecurrenceOccurrence, m_dwRecurrencePatternID);

@@ -1,5 +1,7 @@
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 
+#include <string.h>
+
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarEvents, CCmdTarget)
@@ -25,11 +27,26 @@ void CXTPCalendarEvents::RemoveAt(int nIndex) {
 
 void CXTPCalendarEvents::RemoveAll() {
   // Released after the list is empty: a destructor that looks at the list
-  // finds it consistent.
-  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*> arReleased;
-  arReleased.Append(m_arEvents);
+  // finds it consistent. A list of a day or so is held on the stack for
+  // that, so that emptying it allocates nothing.
+  constexpr INT_PTR kOnStack = 256;
+  const INT_PTR nCount = m_arEvents.GetSize();
+  if (nCount == 0) {
+    m_arEvents.RemoveAll();
+    return;
+  }
+  if (nCount > kOnStack) {
+    CArray<CXTPCalendarEvent*, CXTPCalendarEvent*> arReleased;
+    arReleased.Append(m_arEvents);
+    m_arEvents.RemoveAll();
+    for (INT_PTR i = 0; i < nCount; ++i)
+      if (arReleased[i]) arReleased[i]->InternalRelease();
+    return;
+  }
+  CXTPCalendarEvent* arReleased[kOnStack];
+  memcpy(arReleased, m_arEvents.GetData(), static_cast<size_t>(nCount) * sizeof(arReleased[0]));
   m_arEvents.RemoveAll();
-  for (INT_PTR i = 0; i < arReleased.GetSize(); ++i)
+  for (INT_PTR i = 0; i < nCount; ++i)
     if (arReleased[i]) arReleased[i]->InternalRelease();
 }
 

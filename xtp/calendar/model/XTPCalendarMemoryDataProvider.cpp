@@ -23,6 +23,29 @@ CXTPCalendarEventsPtr NewEvents() {
   return CXTPCalendarEventsPtr();
 }
 
+// CloneEvents for a query's result: each event the store holds becomes its
+// copy. The occurrences the expansion made for the query are held by the
+// collection alone: they are copies already, and another would be the same.
+void CloneStoredEvents(CXTPCalendarEvents* pEvents) {
+  CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = pEvents->GetArray();
+  for (int i = 0; i < pEvents->GetCount();) {
+    CXTPCalendarEvent* pEvent = arEvents[i];
+    if (pEvent && pEvent->m_dwRef == 1 &&
+        pEvent->GetRecurrenceState() == xtpCalendarRecurrenceOccurrence) {
+      ++i;
+      continue;
+    }
+    CXTPCalendarEventPtr ptrClone = pEvent ? pEvent->CloneEvent() : CXTPCalendarEventPtr();
+    if (!ptrClone) {
+      pEvents->RemoveAt(i);
+      continue;
+    }
+    arEvents[i] = ptrClone.Detach();
+    pEvent->InternalRelease();
+    ++i;
+  }
+}
+
 BOOL IsOccurrenceOrException(const CXTPCalendarEvent* pEvent) {
   const int nState = pEvent->GetRecurrenceState();
   return nState == xtpCalendarRecurrenceOccurrence || nState == xtpCalendarRecurrenceException;
@@ -66,7 +89,7 @@ CXTPCalendarEventsPtr CXTPCalendarMemoryDataProvider::QueryDays(COleDateTime dtF
   m_DayIndex.QueryDays(CDayIndex::DayNumber(dtFrom), CDayIndex::DayNumber(dtTo), ptrEvents);
   ExpandOccurrences(dtFrom, dtTo, ptrEvents);
   DropEventsEndingAtDayStart(dtFrom, ptrEvents);
-  ptrEvents->CloneEvents();
+  CloneStoredEvents(ptrEvents);
   return ptrEvents;
 }
 

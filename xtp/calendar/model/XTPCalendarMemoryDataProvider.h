@@ -51,8 +51,23 @@ class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
     void Collect(const CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd);
     void CollectSet(const CEventSet* pSet);
 
+    // The events a query finds, once each by ID, handed out in the order a
+    // map of IDs with 67 buckets gives (bucket by HashKey, the latest first
+    // inside a bucket), as callers have always seen them. Kept from query
+    // to query, so that a query allocates nothing here.
+    struct CFound {
+      DWORD dwID;
+      CXTPCalendarEvent* pEvent;
+      int nNext;  // the entry found before it in its bucket; -1: none
+    };
+    static constexpr UINT kFoundBuckets = 67;
+    void ResetFound();
+    void AddFound(CXTPCalendarEvent* pEvent);
+
     CNode* m_pRoot;
-    CMap<DWORD, DWORD, CXTPCalendarEvent*, CXTPCalendarEvent*> m_mapScratch;
+    CArray<CFound, const CFound&> m_arFound;  // only grows
+    int m_nFound = 0;
+    int m_arFoundBucket[kFoundBuckets];
   };
 
   // Closed, empty, provider type 1.

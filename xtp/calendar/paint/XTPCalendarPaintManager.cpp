@@ -3,6 +3,7 @@
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPDrawHelpers.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarPaintManager, CXTPCalendarPainter)
@@ -104,4 +105,24 @@ void CXTPCalendarPaintManager::DrawFrame(CDC* pDC, const CRect& rc) {
 
 void CXTPCalendarPaintManager::DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) {
   m_pDayViewHeaderPart->Draw(pDC, nullptr, rc, strCaption);
+}
+
+void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
+  if (!pDC || !pViewEvent) return;
+  const CRect rcEvent = pViewEvent->GetEventRect();
+  if (rcEvent.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rcEvent, ::GetSysColor(COLOR_WINDOW));
+  pDC->Draw3dRect(&rcEvent, ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOWTEXT));
+  const CString strSubject = pViewEvent->GetItemTextSubject();
+  CFont* pFont = m_pControlPart->GetTextFont();
+  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
+                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
+                     : nullptr;
+  pDC->SetBkMode(TRANSPARENT);
+  pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+  RECT rc = rcEvent;
+  ::InflateRect(&rc, -3, -1);
+  ::DrawTextW(pDC->GetSafeHdc(), strSubject, strSubject.GetLength(), &rc,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
 }

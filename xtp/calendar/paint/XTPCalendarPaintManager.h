@@ -41,6 +41,8 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;
   void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) override;
+  // A framed box in the window colour with the event's subject.
+  void DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) override;
 
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewHeaderPart* GetDayViewHeaderPart() const { return m_pDayViewHeaderPart; }

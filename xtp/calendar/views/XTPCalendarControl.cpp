@@ -19,6 +19,7 @@
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPOSVersion.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/markup/XTPMarkupContext.h"
 
 const UINT xtp_wm_UserAction = ::RegisterWindowMessageW(L"XTPCalendarUserAction");
 const UINT xtp_wm_SwitchView = ::RegisterWindowMessageW(L"XTPCalendarSwitchView");
@@ -126,6 +127,12 @@ void ReleaseView(T*& pView, BOOL bDetach) {
 }
 }  // namespace
 
+void CXTPCalendarControl::SetMarkupContext(CXTPMarkupContext* pContext) {
+  if (pContext) pContext->AddRef();
+  if (m_pMarkupContext) m_pMarkupContext->Release();
+  m_pMarkupContext = pContext;
+}
+
 CXTPCalendarControl::~CXTPCalendarControl() {
   // The notifier destroys its window once its last client has gone.
   XTPCalendarMsgNotifier()->Unadvise(this, 0);
@@ -153,6 +160,8 @@ CXTPCalendarControl::~CXTPCalendarControl() {
   m_pRemindersMonitor = nullptr;
   if (m_pOptions) m_pOptions->InternalRelease();
   m_pOptions = nullptr;
+  // After the views: their boxes' markup was parsed in it.
+  SetMarkupContext(nullptr);
 
   if (m_pTip) {
     if (m_pTip->GetSafeHwnd()) m_pTip->DestroyWindow();

@@ -24,6 +24,7 @@ class CXTPCalendarView;
 class CXTPCalendarWeekView;
 class CXTPNotifyConnection;
 class CXTPNotifySink;
+class CXTPMarkupContext;
 
 // The registered messages of the calendar, registered when the library
 // loads ("XTP_WM_TIMEZONECHANGED" is the calendar utilities').
@@ -110,7 +111,13 @@ class CXTPCalendarControl : public CWnd {
   virtual void OnOptionsChanged(int nOptionRelation = -1);
   virtual void AdviseToDataProvider();
   virtual void AdviseToReminders();
+  // The theme's item-text mask, else the paint manager's, else 0.
   virtual DWORD GetItemTextRequestFlags() const;
+  DWORD GetItemTextQueryMask() const { return GetItemTextRequestFlags(); }
+  // The context the event boxes parse their markup in; none by default.
+  // The window takes a reference of its own.
+  CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
+  void SetMarkupContext(CXTPMarkupContext* pContext);
 
   CXTPCalendarData* GetDataProvider() const;
   CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
@@ -203,4 +210,5 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarTip* m_pTip;
   UINT m_nNextTimerID;
   BOOL m_bEnableSendNotifications;
+  CXTPMarkupContext* m_pMarkupContext = nullptr;
 };

@@ -222,8 +222,8 @@ int CXTPCalendarControl::GetPaintThemeVersion() const {
 }
 
 DWORD CXTPCalendarControl::GetItemTextRequestFlags() const {
-  if (m_pTheme) return m_pTheme->GetItemTextRequestFlags();
-  if (m_pPaintManager) return m_pPaintManager->GetItemTextRequestFlags();
+  if (m_pTheme) return m_pTheme->GetAskItemTextFlags();
+  if (m_pPaintManager) return m_pPaintManager->GetAskItemTextFlags();
   return 0;
 }
 

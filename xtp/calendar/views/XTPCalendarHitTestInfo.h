@@ -10,6 +10,27 @@ class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
 
+// Hit codes: the day and group areas in the low four bits, the parts of an
+// event box above them.
+enum XTPCalendarHitTestCode {
+  xtpCalendarHitTestUnknown = 0,
+  xtpCalendarHitTestDayArea = 0x001,
+  xtpCalendarHitTestDayHeader = 0x002,
+  xtpCalendarHitTestDayExpandButton = 0x004,
+  xtpCalendarHitTestGroupHeader = 0x008,
+  xtpCalendarHitTestGroupArea = 0x001,
+  xtpCalendarHitTestEventDragArea = 0x010,
+  xtpCalendarHitTestEventTextArea = 0x020,
+  xtpCalendarHitTestEventResizeVArea = 0x100,
+  xtpCalendarHitTestEventResizeHArea = 0x200,
+  xtpCalendarHitTestEventResizeBegin = 0x400,
+  xtpCalendarHitTestEventResizeEnd = 0x800,
+  xtpCalendarHitTestDayViewTimeScale = 0x1000,
+  xtpCalendarHitTestTimeLineScale = 0x400000,
+  xtpCalendarHitTestDayAreaMask = 0x00F,
+  xtpCalendarHitTestEventAreaMask = 0xFF0,
+};
+
 struct XTP_CALENDAR_HITTESTINFO {
   COleDateTime dt;
   BOOL bTimePartValid = FALSE;

@@ -14,6 +14,7 @@
 class CXTPCalendarControl;
 class CXTPCalendarData;
 class CXTPCalendarView;
+class CXTPCalendarViewEvent;
 
 class CXTPCalendarPainter : public CCmdTarget {
   DECLARE_DYNAMIC(CXTPCalendarPainter)
@@ -30,7 +31,12 @@ class CXTPCalendarPainter : public CCmdTarget {
   virtual void SetPaintTheme(int /*nTheme*/) {}
   // The item texts the painter asks the application for (notification
   // 10663).
-  virtual DWORD GetItemTextRequestFlags() const { return m_dwAskItemTextFlags; }
+  DWORD GetAskItemTextFlags() const { return m_dwAskItemTextFlags; }
+  // The size kept for a time text; the multi-day bars reserve it for their
+  // times. The painting computes it.
+  virtual CSize GetTimeTextSize() const { return m_szTimeText; }
+  // The glyph of a day whose events do not all fit.
+  virtual CSize GetExpandSignSize() const { return m_szExpandSign; }
   // The window data provider's event labels in the painter's colours.
   virtual void SetDefaultLabelColors() {}
   // Whether the theme is the variant that reports version 4.
@@ -40,6 +46,8 @@ class CXTPCalendarPainter : public CCmdTarget {
   virtual void DrawBackground(CDC* pDC, const CRect& rc) = 0;
   virtual void DrawFrame(CDC* pDC, const CRect& rc) = 0;
   virtual void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) = 0;
+  // An event box with its subject.
+  virtual void DrawEvent(CDC* /*pDC*/, CXTPCalendarViewEvent* /*pViewEvent*/) {}
 
   // What the tip's themed style asks of a theme.
   virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
@@ -57,6 +65,8 @@ class CXTPCalendarPainter : public CCmdTarget {
   static CXTPCalendarPainter* CreateThemeOffice2007();
 
   DWORD m_dwAskItemTextFlags = 0;
+  CSize m_szTimeText = CSize(0, 0);
+  CSize m_szExpandSign = CSize(20, 8);
 
  protected:
   CXTPCalendarControl* m_pControl = nullptr;

@@ -71,8 +71,11 @@ void CXTPCalendarView::OnBeforeDestroy() {
 }
 
 void CXTPCalendarView::AdjustLayout(CDC* /*pDC*/, const CRect& rcView,
-                                    BOOL /*bCallPostAdjustLayout*/) {
+                                    BOOL bCallPostAdjustLayout) {
   m_rcView = rcView;
+  ResetTimeFormat();
+  m_mapNameTexts.clear();
+  if (bCallPostAdjustLayout) OnPostAdjustLayout();
 }
 
 void CXTPCalendarView::AdjustLayout2(CDC* /*pDC*/, const CRect& rcView,
@@ -104,14 +107,6 @@ CXTPCalendarViewDay* CXTPCalendarView::GetViewDay_(int nIndex) const {
   return m_arDays.GetAt(nIndex);
 }
 
-CXTPCalendarViewDay* CXTPCalendarView::GetViewDayByDate(const COleDateTime& dt) const {
-  const int nCount = GetViewDayCount();
-  if (nCount <= 0) return nullptr;
-  const int nFirst = static_cast<int>(CXTPCalendarUtils::ResetTime(GetViewDayDate(0)).m_dt);
-  int nIndex = static_cast<int>(CXTPCalendarUtils::ResetTime(dt).m_dt) - nFirst;
-  nIndex = std::max(0, std::min(nIndex, nCount - 1));
-  return GetViewDay_(nIndex);
-}
 
 CXTPCalendarPainter* CXTPCalendarView::GetPaintManager() const {
   return m_pControl ? m_pControl->GetPaintManager() : nullptr;
@@ -190,10 +185,3 @@ void CXTPCalendarView::SendNotification(DWORD nCode, WPARAM wParam, LPARAM lPara
   if (m_pControl) m_pControl->SendNotification(nCode, wParam, lParam);
 }
 
-void CXTPCalendarView::ResetTimeFormat() {
-  m_timeFormat.strTimeFormat = CXTPCalendarUtils::GetShortTimeFormat();
-  m_timeFormat.strAM = CXTPCalendarUtils::GetLocaleString(LOCALE_S1159, 20);
-  m_timeFormat.strPM = CXTPCalendarUtils::GetLocaleString(LOCALE_S2359, 20);
-  m_timeFormat.b24Hour = CXTPCalendarUtils::GetLocaleLong(LOCALE_ITIME) == 1;
-  m_timeFormat.nCustom = 0;
-}

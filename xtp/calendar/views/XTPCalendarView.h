@@ -6,6 +6,11 @@
 
 #include <windows.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/calendar/model/XTPCalendarPtrs.h"
@@ -72,7 +77,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   void OnBeforeDestroy() override;
 
   virtual int GetViewType() const = 0;
-  virtual void Populate() {}
+  // Refills every day from the data, keeping the selected events selected.
+  virtual void Populate();
   virtual void AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE);
   virtual void AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE);
   // Asks the window to redraw without forcing.
@@ -95,7 +101,11 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
     return HitTestEx(pt, pHitTest);
   }
-  virtual BOOL HitTestEx(CPoint /*pt*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) { return FALSE; }
+  // The first day that answers fills the record.
+  virtual BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  // Whether the mouse is still over the same thing.
+  virtual BOOL IsHitInfoEqual(const XTP_CALENDAR_HITTESTINFO& a,
+                              const XTP_CALENDAR_HITTESTINFO& b) const;
   virtual int GetDraggingMode() const { return m_eDraggingMode; }
   virtual CXTPCalendarPainter* GetPaintManager() const;
   virtual CXTPCalendarPainter* GetTheme() const;
@@ -148,11 +158,14 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void OnActivateView(BOOL bActivate, CXTPCalendarView* pActivateView,
                               CXTPCalendarView* pInactiveView);
   virtual void SendNotification(DWORD nCode, WPARAM wParam, LPARAM lParam);
-  // Fills the time-format record from the locale.
+  // Fills the time-format record from the locale unless the program set
+  // its own picture.
   virtual void ResetTimeFormat();
+  // The program's time picture, kept through later layouts.
+  void SetTimeFormat(LPCTSTR pcszPicture, BOOL b24Hour);
   virtual COleDateTimeSpan GetDefaultTimeSpan() const { return COleDateTimeSpan(0.0); }
   // 0 nothing, 1 redraw, 2 re-populate.
-  virtual int IsEventChangeVisible(DWORD /*nCode*/, CXTPCalendarEvent* /*pEvent*/) { return 0; }
+  virtual int IsEventChangeVisible(DWORD nCode, CXTPCalendarEvent* pEvent);
   virtual BOOL QueryDayViewThemeFlag() const { return FALSE; }
 
   // The slots whose behaviour the selection, mouse, keyboard, text,
@@ -162,17 +175,17 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual BOOL HasSelectedViewEvent() const { return FALSE; }
   virtual void SelectDay(COleDateTime /*dt*/, int /*nGroupIndex*/ = -1) {}
   virtual void SelectViewDay(CXTPCalendarViewDay* /*pDay*/, int /*nGroupIndex*/ = -1) {}
-  virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* /*pResource*/,
-                                                  COleDateTime /*dtDay*/) {
-    return CXTPCalendarEventsPtr();
-  }
+  // One resource's events of the day, the dragged copy shown where it is
+  // dropped.
+  virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* pResource,
+                                                  COleDateTime dtDay);
   virtual CRect GetSubjectEditorRect() const { return CRect(0, 0, 0, 0); }
   virtual CRect GetTooltipRect(CPoint /*pt*/, const XTP_CALENDAR_HITTESTINFO& /*hit*/) {
     return CRect(0, 0, 0, 0);
   }
   virtual void UpdateEditingSubject(CString /*strSubject*/) {}
   virtual void ClearUndoBuffer() {}
-  virtual CString FormatEventTime(COleDateTime /*dt*/) const { return CString(); }
+  virtual CString FormatEventTime(COleDateTime dt) const;
   virtual void StartDraggingEvent(CXTPCalendarEvent* /*pEventOrig*/) {}
   virtual BOOL OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
     return FALSE;
@@ -203,15 +216,16 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
   virtual void SetSelectionEnd(COleDateTime /*dt*/) {}
   virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
-  virtual BOOL IsTodayVisible() const { return FALSE; }
-  virtual CString GetMaxTimeText() const { return CString(); }
-  virtual void ChooseHeaderFormat(CDC* /*pDC*/, int /*nWidth*/, CFont* /*pFont*/) {}
-  virtual CString GetLongestName(CDC* /*pDC*/, CString /*strFormat*/, BOOL /*bMonths*/) {
-    return CString();
-  }
-  virtual int GetFormatWidth(CDC* /*pDC*/, CString /*strFormat*/) { return 0; }
-  virtual void RemoveYearPart(CString& /*strFormat*/) {}
-  virtual void CalculateHeaderFormats() {}
+  virtual BOOL IsTodayVisible() const;
+  // The widest time of day, offered to the program.
+  virtual CString GetMaxTimeText() const;
+  // The longest day-header picture whose widest text fits nWidth.
+  virtual void ChooseHeaderFormat(CDC* pDC, int nWidth, CFont* pFont);
+  virtual CString GetLongestName(CDC* pDC, CString strFormat, BOOL bMonths);
+  virtual int GetFormatWidth(CDC* pDC, CString strFormat);
+  virtual void RemoveYearPart(CString& strFormat);
+  // The default pictures of the four length classes from the locale.
+  virtual void CalculateHeaderFormats();
   virtual BOOL IsEditorCommandEnabled(UINT /*nID*/) const { return FALSE; }
   virtual CWnd* GetSubjectEditor() const { return nullptr; }
   virtual COleDataSource* CopyToClipboardData(DWORD /*dwCopyFlags*/) { return nullptr; }
@@ -240,7 +254,11 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // Cleared by the window before it releases the view.
   void SetCalendarControl(CXTPCalendarControl* pControl) { m_pControl = pControl; }
   const XTP_VIEW_TIME_FORMAT& GetTimeFormat() const { return m_timeFormat; }
-  CString GetHeaderFormat(int nKind) const { return m_arHeaderFormats[nKind & 3]; }
+  // The program's picture of a class, else the default; empty outside 0..3.
+  CString GetHeaderFormat(int nKind) const;
+  // The day an event time is shown on: with a scale past midnight the
+  // early hours belong to the day before.
+  COleDateTime GetDayOfTime(COleDateTime dt, BOOL bAllDay) const;
   CRect GetViewRect() const { return m_rcView; }
   CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
   // A day the view shows; the view keeps the caller's reference.
@@ -288,6 +306,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   CPoint m_ptLBtnDownMousePos_Prev;
   CPoint m_ptLBtnDownMousePos;
   CXTPCalendarPtrCollectionT<CXTPCalendarViewDay> m_arDays;
+  // The texts the header pictures give, by token, made once per layout.
+  mutable std::map<std::pair<std::wstring, BOOL>, std::vector<CString>> m_mapNameTexts;
 };
 
 // A view whose days are all of one class.

@@ -13,6 +13,8 @@
 #include "controls/schedule/views/ZELScheduleDayHorz.h"
 #include "controls/schedule/views/ZELScheduleMultiHorz.h"
 #include "core/graphics/ZELDraw.h"
+#include "zel/testing/DibDC.h"
+#include "zel/testing/DibTarget.h"
 
 namespace zel::horz_testing {
 
@@ -75,6 +77,21 @@ class Hosted {
     CRect rc;
     view.GetClientRect(&rc);
     return rc;
+  }
+  // The client area painted as it stands into a DIB of its size over a
+  // white background.
+  std::unique_ptr<testing::DibTarget> Render() {
+    const CRect rc = Client();
+    auto target = std::make_unique<testing::DibTarget>(rc.Width(), rc.Height());
+    target->Fill(0xFFFFFFFF);
+    testing::DibDC dc(*target);
+    view.Draw(&dc, rc, rc);
+    return target;
+  }
+  // Laid out first (rows, scroll ranges, lanes).
+  std::unique_ptr<testing::DibTarget> Paint() {
+    view.Refresh();
+    return Render();
   }
   SCROLLINFO Scroll(int bar) {
     SCROLLINFO si = {sizeof(si), SIF_ALL};

@@ -12,6 +12,7 @@
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/OleDateTime.h"
+#include "mfc/core/Rounding.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ bool FieldsValid(int y, int mo, int d, int h, int mi, int s) {
 
 // Moments as a continuous count of days, and back.
 double ToLinear(DATE dt) {
-  const double day = trunc(dt);
+  const double day = zel::mfc::TruncDouble(dt);
   return day + fabs(dt - day);
 }
 
 DATE FromLinear(double linear) {
   if (linear >= 0) return linear;
-  const double day = floor(linear);
+  const double day = zel::mfc::FloorDouble(linear);
   const double timeOfDay = linear - day;
   if (timeOfDay >= 1.0) return day + 1.0;  // rounded up to the next midnight
   return day - timeOfDay;

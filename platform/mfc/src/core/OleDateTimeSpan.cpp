@@ -4,6 +4,7 @@
 
 #include "mfc/core/Archive.h"
 #include "mfc/core/OleDateTime.h"
+#include "mfc/core/Rounding.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr double kMaxDaysInSpan = 3615897.0;
 // dates carry a few ulps of error, so a span meant as n.5 s counts as such.
 long long RoundedSeconds(double days) {
   const double seconds = fabs(days) * 86400.0;
-  const long long whole = static_cast<long long>(floor(seconds + 0.5 + 1e-6));
+  const long long whole = zel::mfc::TruncToLongLong(zel::mfc::FloorDouble(seconds + 0.5 + 1e-6));
   return days < 0 ? -whole : whole;
 }
 

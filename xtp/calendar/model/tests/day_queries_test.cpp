@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "CalendarTestStore.h"
 #include "ProviderTestSupport.h"
+#include "xtp/calendar/model/XTPCalendarCustomProperties.h"
+#include "xtp/calendar/model/XTPCalendarUIntArray.h"
 
 namespace {
 
@@ -111,6 +114,84 @@ TEST_F(DayQueries, ReadCopiesDoNotChangeTheStore) {
   ASSERT_TRUE(m_dp.ChangeEvent(ptrCopy));
   EXPECT_EQ(m_dp.GetDayEvents(Day(2024, 6, 1))->GetCount(), 0);
   EXPECT_EQ(m_dp.GetDayEvents(Day(2024, 6, 2))->GetAt(0)->GetSubject(), L"edited");
+}
+
+// The lists of an event as one text.
+std::string Lists(CXTPCalendarEvent* p) {
+  CString str = p->GetCategories()->SaveToString() + L";" + p->GetCustomIcons()->SaveToString();
+  COleVariant var;
+  str += L";";
+  str += p->GetCustomProperties()->GetProperty(L"owner", var) ? CString(V_BSTR(&var)) : L"-";
+  str.AppendFormat(L";%d", p->GetCustomProperties()->GetCount());
+  return zel::testing::Narrow(str);
+}
+
+TEST_F(DayQueries, ReadCopiesCarryTheListsAndOwnThem) {
+  CXTPCalendarEventPtr ptrFull =
+      MakeEvent(m_dp, 1, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10), L"full");
+  ptrFull->GetCategories()->LoadFromString(L"2,5");
+  ptrFull->GetCustomIcons()->LoadFromString(L"7");
+  ptrFull->GetCustomProperties()->SetProperty(L"Owner", COleVariant(L"Ann"));
+  ptrFull->SetCreationTime(Day(2024, 5, 1, 8));
+  ASSERT_TRUE(m_dp.AddEvent(ptrFull));
+  ASSERT_TRUE(m_dp.AddEvent(MakeEvent(m_dp, 2, Day(2024, 6, 1, 11), Day(2024, 6, 1, 12), L"bare")));
+  CXTPCalendarEventPtr ptrMaster = MakeDailyMaster(m_dp, 3, 30, Day(2024, 5, 30), 14, 30, 5);
+  ptrMaster->GetCategories()->LoadFromString(L"4");
+  ASSERT_TRUE(m_dp.AddEvent(ptrMaster));
+
+  auto read = [&] {
+    std::map<std::string, std::string> lists;
+    CXTPCalendarEventsPtr ptrDay = m_dp.GetDayEvents(Day(2024, 6, 1));
+    for (int i = 0; i < ptrDay->GetCount(); ++i)
+      lists[zel::testing::Narrow(ptrDay->GetAt(i)->GetSubject())] = Lists(ptrDay->GetAt(i));
+    return std::make_pair(lists, ptrDay);
+  };
+  const std::map<std::string, std::string> expected = {
+      {"full", "2,5;7;Ann;1"}, {"bare", ";;-;0"}, {"series", "4;;-;0"}};
+  auto [lists, ptrDay] = read();
+  EXPECT_EQ(lists, expected);
+  for (int i = 0; i < ptrDay->GetCount(); ++i) {
+    CXTPCalendarEvent* pCopy = ptrDay->GetAt(i);
+    if (pCopy->GetEventID() == 1) {
+      EXPECT_EQ(pCopy->GetCreationTime(), Day(2024, 5, 1, 8));
+    }
+    pCopy->GetCategories()->Add(9);
+    pCopy->GetCustomIcons()->RemoveAll();
+    pCopy->GetCustomProperties()->SetProperty(L"Owner", COleVariant(L"Bob"));
+  }
+  EXPECT_EQ(read().first, expected) << "the stored events are untouched";
+}
+
+// A day of a series hands out its occurrences and its exceptions; the
+// exceptions the pattern keeps are copied like every stored event.
+TEST_F(DayQueries, ReadExceptionsAndOccurrencesAreCopies) {
+  ASSERT_TRUE(m_dp.AddEvent(MakeDailyMaster(m_dp, 2, 20, Day(2024, 6, 3), 9, 30, 5)));
+  CXTPCalendarEventPtr ptrMoved = m_dp.GetDayEvents(Day(2024, 6, 4))->GetAt(0)->CloneEvent();
+  ASSERT_TRUE(ptrMoved->MakeAsRException());
+  ptrMoved->MoveEvent(Day(2024, 6, 4, 15));
+  ptrMoved->SetSubject(L"moved");
+  ASSERT_TRUE(m_dp.ChangeEvent(ptrMoved));
+
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    SCOPED_TRACE(nRound);
+    CXTPCalendarEventsPtr ptrDay = m_dp.GetDayEvents(Day(2024, 6, 4));
+    ASSERT_EQ(ptrDay->GetCount(), 1);
+    CXTPCalendarEvent* pException = ptrDay->GetAt(0);
+    EXPECT_EQ(pException->GetRecurrenceState(), xtpCalendarRecurrenceException);
+    EXPECT_STREQ(pException->GetSubject(), L"moved");
+    pException->SetSubject(L"edited in the copy");
+    pException->GetCategories()->Add(3);
+
+    CXTPCalendarEventsPtr ptrNext = m_dp.GetDayEvents(Day(2024, 6, 5));
+    ASSERT_EQ(ptrNext->GetCount(), 1);
+    EXPECT_EQ(ptrNext->GetAt(0)->GetRecurrenceState(), xtpCalendarRecurrenceOccurrence);
+    EXPECT_STREQ(ptrNext->GetAt(0)->GetSubject(), L"series");
+    ptrNext->GetAt(0)->SetSubject(L"edited occurrence");
+  }
+  CXTPCalendarEventsPtr ptrExceptions = m_dp.GetRecurrencePattern(20)->GetExceptions();
+  ASSERT_EQ(ptrExceptions->GetCount(), 1);
+  EXPECT_STREQ(ptrExceptions->GetAt(0)->GetSubject(), L"moved");
+  EXPECT_EQ(ptrExceptions->GetAt(0)->GetCategories()->GetSize(), 0);
 }
 
 // Against a filter of every stored event: listed for the days from its

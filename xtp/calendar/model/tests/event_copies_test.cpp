@@ -5,12 +5,21 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "CalendarTestStore.h"
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
+#include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
+#include "xtp/calendar/model/XTPCalendarReminderForOccurrence.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 
 namespace {
@@ -171,6 +180,224 @@ TEST_F(EventCopies, CloneIsAnIndependentFullCopy) {
   COleVariant var;
   ptrSource->GetCustomProperties()->GetProperty(L"owner", var);
   EXPECT_STREQ(V_BSTR(&var), L"Ann");
+}
+
+// The lists of an event as one text, to see that a copy is its own.
+std::string Lists(CXTPCalendarEvent* p) {
+  CString str = p->GetCategories()->SaveToString() + L";" + p->GetCustomIcons()->SaveToString();
+  str.AppendFormat(L";%d", p->GetCustomProperties()->GetCount());
+  return std::string(CStringA(str).GetString());
+}
+
+TEST_F(EventCopies, ClonesOfEveryRoleAreEqualAndTheirOwn) {
+  struct Row {
+    const char* pcszName;
+    std::function<CXTPCalendarEventPtr()> make;
+  };
+  const Row rows[] = {
+      {"plain, every field set", [&] { return MakeFull(); }},
+      {"plain, lists empty",
+       [&] {
+         CXTPCalendarEventPtr p = m_pData->CreateNewEvent(43);
+         p->SetSubject(L"bare");
+         return p;
+       }},
+      {"occurrence",
+       [&] {
+         CXTPCalendarEventPtr p = MakeFull();
+         EXPECT_TRUE(p->SetRecurrenceState(xtpCalendarRecurrenceOccurrence, 9));
+         return p;
+       }},
+      {"exception, moved",
+       [&] {
+         CXTPCalendarEventPtr p = MakeFull();
+         EXPECT_TRUE(p->MakeAsRException(9));
+         p->SetStartTime(At(5, 14));
+         return p;
+       }},
+      {"master with an exception and a reminder entry",
+       [&] {
+         CXTPCalendarEventPtr p = MakeFull();
+         CXTPCalendarRecurrencePatternPtr ptrPattern = m_pData->CreateNewRecurrencePattern(9);
+         ptrPattern->SetStartTime(COleDateTime(1899, 12, 30, 9, 0, 0));
+         ptrPattern->SetDurationMinutes(30);
+         ptrPattern->SetPatternStartDate(At(3, 0));
+         ptrPattern->SetEndAfterOccurrences(5);
+         CXTPCalendarEventPtr ptrException = MakeFull();
+         EXPECT_TRUE(ptrException->MakeAsRException(9));
+         ptrException->SetSubject(L"moved once");
+         EXPECT_TRUE(ptrPattern->SetException(ptrException));
+         CXTPCalendarReminderForOccurrence entry;
+         entry.m_dtOccurrenceStartTime = At(4, 9);
+         entry.m_dtOccurrenceEndTime = At(4, 10);
+         entry.m_nbIsReminder = 0;
+         ptrPattern->GetOccReminders().Add(entry);
+         EXPECT_TRUE(p->SetRecurrencePattern(ptrPattern));
+         return p;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.pcszName);
+    CXTPCalendarEventPtr ptrSource = row.make();
+    const std::string strSourceLists = Lists(ptrSource);
+    CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
+    ASSERT_TRUE(ptrClone);
+    // A copy of the copy as well: its source's lists may not be made yet.
+    CXTPCalendarEventPtr ptrSecond = ptrSource->CloneEvent()->CloneEvent();
+    ASSERT_TRUE(ptrSecond);
+    for (CXTPCalendarEvent* pCopy : {ptrClone.GetInterfacePtr(), ptrSecond.GetInterfacePtr()}) {
+      EXPECT_EQ(pCopy->GetEventID(), ptrSource->GetEventID());
+      EXPECT_EQ(pCopy->GetRecurrenceState(), ptrSource->GetRecurrenceState());
+      EXPECT_EQ(pCopy->GetRecurrencePatternID(), ptrSource->GetRecurrencePatternID());
+      EXPECT_EQ(pCopy->IsVisible(), ptrSource->IsVisible());
+      EXPECT_TRUE(pCopy->IsEqualIDs(ptrSource));
+      ExpectSameData(ptrSource, pCopy);
+    }
+    if (ptrSource->GetRecurrenceState() == xtpCalendarRecurrenceMaster) {
+      CXTPCalendarRecurrencePatternPtr ptrPattern = ptrClone->GetRecurrencePattern();
+      ASSERT_TRUE(ptrPattern);
+      EXPECT_EQ(ptrPattern->GetPatternID(), 9u);
+      EXPECT_EQ(ptrPattern->GetOccReminders().GetSize(), 1);
+      CXTPCalendarEventsPtr ptrExceptions = ptrPattern->GetExceptions();
+      ASSERT_EQ(ptrExceptions->GetCount(), 1);
+      EXPECT_STREQ(ptrExceptions->GetAt(0)->GetSubject(), L"moved once");
+      EXPECT_EQ(Lists(ptrExceptions->GetAt(0)), "1,4;7;1");
+    }
+
+    // Each list of the copy is its own, both ways.
+    ptrClone->GetCategories()->Add(9);
+    ptrClone->GetCustomIcons()->Add(8);
+    ptrClone->GetCustomProperties()->SetProperty(L"added", COleVariant(1L));
+    EXPECT_EQ(Lists(ptrSource), strSourceLists);
+    EXPECT_EQ(Lists(ptrSecond), strSourceLists);
+    ptrSource->GetCategories()->RemoveAll();
+    ptrSource->GetCustomProperties()->RemoveAll();
+    EXPECT_EQ(Lists(ptrSecond), strSourceLists);
+  }
+}
+
+TEST_F(EventCopies, ListsACopyHasNotMadeYetAreEmptyOnes) {
+  CXTPCalendarEventPtr ptrEmpty = m_pData->CreateNewEvent(50);
+  CXTPCalendarEventPtr ptrFull = MakeFull();
+
+  CXTPCalendarEventPtr ptrCopy = ptrEmpty->CloneEvent();
+  ASSERT_NE(ptrCopy->GetCustomProperties(), nullptr);
+  EXPECT_EQ(ptrCopy->GetCustomProperties()->GetCount(), 0);
+  COleVariant var;
+  EXPECT_FALSE(ptrCopy->GetCustomProperties()->GetProperty(L"owner", var));
+  EXPECT_FALSE(ptrCopy->GetCustomProperties()->RemoveProperty(L"owner"));
+  EXPECT_EQ(Lists(ptrCopy), ";;0");
+
+  // Copied from: a full event's lists are emptied, by Update and CopyTo.
+  CXTPCalendarEventPtr ptrTarget = MakeFull();
+  EXPECT_TRUE(ptrTarget->Update(ptrEmpty->CloneEvent()));
+  EXPECT_EQ(Lists(ptrTarget), ";;0");
+  ptrTarget = MakeFull();
+  EXPECT_TRUE(ptrEmpty->CloneEvent()->CopyTo(ptrTarget));
+  EXPECT_EQ(Lists(ptrTarget), ";;0");
+
+  // Copied into: the lists are made with the source's entries.
+  CXTPCalendarEventPtr ptrFilled = ptrEmpty->CloneEvent();
+  EXPECT_TRUE(ptrFilled->Update(ptrFull));
+  ExpectSameData(ptrFull, ptrFilled);
+
+  // The pre-store step on a copy without lists neither fails nor makes any.
+  CXTPCalendarEventPtr ptrStored = ptrEmpty->CloneEvent();
+  ptrStored->ClearIntermediateData();
+  EXPECT_EQ(Lists(ptrStored), ";;0");
+}
+
+TEST_F(EventCopies, CopiesKeepTheSourceTimesAndNewEventsStillReadTheClock) {
+  CXTPCalendarEventPtr ptrSource = m_pData->CreateNewEvent(60);
+  EXPECT_EQ(ptrSource->GetCreationTime(), kNow);
+  ptrSource->SetLastModificationTime(At(1, 9));
+  m_clock.m_dtNow = At(20, 12);
+
+  CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
+  EXPECT_EQ(ptrClone->GetCreationTime(), kNow);
+  EXPECT_EQ(ptrClone->GetLastModificationTime(), At(1, 9));
+  EXPECT_EQ(m_pData->CreateNewEvent(61)->GetCreationTime(), At(20, 12));
+
+  CXTPCalendarEventPtr ptrMaster = m_pData->CreateNewEvent(62);
+  CXTPCalendarRecurrencePatternPtr ptrPattern = m_pData->CreateNewRecurrencePattern(8);
+  ptrPattern->SetPatternStartDate(At(3, 0));
+  ASSERT_TRUE(ptrMaster->SetRecurrencePattern(ptrPattern));
+  CXTPCalendarEventPtr ptrOccurrence = ptrMaster->CloneForOccurrence(At(3, 9), At(3, 10));
+  ASSERT_TRUE(ptrOccurrence);
+  EXPECT_EQ(ptrOccurrence->GetCreationTime(), At(20, 12));
+  m_clock.m_dtNow = At(21, 12);
+  EXPECT_EQ(ptrMaster->CloneForOccurrence(At(4, 9), At(4, 10))->GetCreationTime(), At(20, 12));
+  EXPECT_EQ(m_pData->CreateNewEvent(63)->GetCreationTime(), At(21, 12));
+
+  ptrClone->ResetData();
+  EXPECT_EQ(ptrClone->GetCreationTime(), At(21, 12)) << "a reset is no copy";
+}
+
+// A provider whose events are of its own class: copies are of that class.
+class CNotedEvent : public CXTPCalendarEvent {
+ public:
+  explicit CNotedEvent(CXTPCalendarData* pData) : CXTPCalendarEvent(pData) {}
+  CString m_strNote = L"own class";
+};
+
+class CNotedEventsData : public CXTPCalendarData {
+ public:
+  CXTPCalendarEventPtr NewEvent(DWORD dwEventID) override {
+    CXTPCalendarEventPtr ptrEvent(new CNotedEvent(this));
+    ptrEvent->SetEventID(dwEventID ? dwEventID : GetNextFreeTempID());
+    return ptrEvent;
+  }
+};
+
+TEST(EventCopiesOfAnotherProvider, AreMadeByItsOwnNewEvent) {
+  zel::testing::FixedClock clock(kNow);
+  auto* pData = new CNotedEventsData();
+  {
+    CXTPCalendarEventPtr ptrSource = pData->CreateNewEvent(5);
+    ptrSource->SetSubject(L"source");
+    ptrSource->GetCategories()->Add(3);
+    clock.m_dtNow = At(20, 12);
+    CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
+    auto* pNoted = dynamic_cast<CNotedEvent*>(ptrClone.GetInterfacePtr());
+    ASSERT_NE(pNoted, nullptr);
+    EXPECT_STREQ(pNoted->m_strNote, L"own class");
+    EXPECT_STREQ(ptrClone->GetSubject(), L"source");
+    EXPECT_EQ(ptrClone->GetCreationTime(), kNow);
+    EXPECT_STREQ(ptrClone->GetCategories()->SaveToString(), L"3");
+    // Nothing of the copy is left for the base's making of a later event.
+    CXTPCalendarData base;
+    EXPECT_EQ(base.CreateNewEvent(6)->GetCreationTime(), At(20, 12));
+  }
+  pData->InternalRelease();
+}
+
+// Copies and new events made side by side on two threads: every copy has
+// its source's times and every new event the clock's. Some events of each
+// thread are freed by the other one.
+TEST_F(EventCopies, CopiesOnTwoThreadsKeepTheirOwnMarks) {
+  CXTPCalendarEventPtr ptrSource = m_pData->CreateNewEvent(70);
+  ptrSource->SetCreationTime(At(1, 1));
+  std::atomic<int> nWrong{0};
+  std::vector<CXTPCalendarEventPtr> kept[3];
+  auto work = [&](DWORD dwFirstID, std::vector<CXTPCalendarEventPtr>& rKept) {
+    for (DWORD i = 0; i < 5000; ++i) {
+      CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
+      if (!ptrClone || ptrClone->GetCreationTime() != At(1, 1)) ++nWrong;
+      CXTPCalendarEventPtr ptrNew = m_pData->CreateNewEvent(dwFirstID + i);
+      if (!ptrNew || ptrNew->GetCreationTime() != kNow) ++nWrong;
+      if (i % 50 == 0) rKept.push_back(ptrClone);
+    }
+  };
+  work(30000, kept[0]);  // this thread frees events first
+  std::thread other([&] {
+    work(10000, kept[1]);
+    kept[0].clear();
+  });
+  work(20000, kept[2]);
+  other.join();
+  kept[1].clear();
+  kept[2].clear();
+  EXPECT_EQ(nWrong.load(), 0);
 }
 
 TEST_F(EventCopies, CopyCarriesOccurrenceAndExceptionRoles) {

@@ -93,6 +93,36 @@ TEST_P(Records, EventRoundTripsEveryField) {
   EXPECT_STREQ(ptrRead->GetCustomIcons()->SaveToString(), L"9");
 }
 
+// A copy makes a list only when its source has entries; a record of it
+// still holds every list, so that what follows reads back in place.
+TEST_P(Records, ACopyWritesTheListsItHasNotMadeYet) {
+  CXTPCalendarEventPtr ptrSource = m_data.CreateNewEvent(32);
+  ptrSource->SetSubject(L"copied");
+  ptrSource->GetCategories()->LoadFromString(L"3,5");
+  CXTPCalendarEventPtr ptrCopy = ptrSource->CloneEvent();
+  Save([&](CXTPPropExchange* pPX) {
+    CXTPPropExchangeSection secCopy(pPX->GetSection(L"Copy"));
+    ptrCopy->DoPropExchange(secCopy);
+    long nAfter = 77;
+    pPX->ExchangeProp(L"After", VT_I4, &nAfter);
+  });
+
+  CXTPCalendarEventPtr ptrRead = m_data.CreateNewEvent();
+  ptrRead->GetCustomProperties()->SetProperty(L"stale", COleVariant(1L));
+  ptrRead->GetCustomIcons()->LoadFromString(L"4");
+  long nAfter = 0;
+  Load([&](CXTPPropExchange* pPX) {
+    CXTPPropExchangeSection secCopy(pPX->GetSection(L"Copy"));
+    ptrRead->DoPropExchange(secCopy);
+    pPX->ExchangeProp(L"After", VT_I4, &nAfter);
+  });
+  EXPECT_STREQ(ptrRead->GetSubject(), L"copied");
+  EXPECT_STREQ(ptrRead->GetCategories()->SaveToString(), L"3,5");
+  EXPECT_STREQ(ptrRead->GetCustomIcons()->SaveToString(), L"");
+  EXPECT_EQ(ptrRead->GetCustomProperties()->GetCount(), 0);
+  EXPECT_EQ(nAfter, 77);
+}
+
 TEST_P(Records, ExceptionKeepsItsReplacedTimesAndAnOccurrenceWritesNone) {
   CXTPCalendarEventPtr ptrException = m_data.CreateNewEvent(40);
   ptrException->SetStartTime(At(3, 9));

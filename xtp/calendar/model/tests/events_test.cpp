@@ -65,6 +65,43 @@ TEST_F(Events, HoldsItsOwnReferences) {
   EXPECT_EQ(ptrOther->GetCount(), 0);
 }
 
+// An event that records, as it ends, how many events its list still holds.
+class ListWatchingEvent : public CXTPCalendarEvent {
+ public:
+  ListWatchingEvent(CXTPCalendarData* pData, const CXTPCalendarEvents* pList,
+                    std::vector<int>* pSeen)
+      : CXTPCalendarEvent(pData), m_pList(pList), m_pSeen(pSeen) {}
+  ~ListWatchingEvent() override { m_pSeen->push_back(m_pList->GetCount()); }
+
+ private:
+  const CXTPCalendarEvents* m_pList;
+  std::vector<int>* m_pSeen;
+};
+
+// Short lists and lists longer than a day's, with nulls among the events:
+// each event is released once, and only after the list is empty.
+TEST_F(Events, RemoveAllReleasesEachEventOnceAfterTheListIsEmpty) {
+  for (int nCount : {0, 1, 3, 255, 256, 257, 700}) {
+    SCOPED_TRACE(nCount);
+    std::vector<int> seen;
+    CXTPCalendarEventsPtr ptrEvents(new CXTPCalendarEvents());
+    int nEvents = 0;
+    for (int i = 0; i < nCount; ++i) {
+      if (i % 7 == 3) {
+        ptrEvents->Add(nullptr);
+        continue;
+      }
+      CXTPCalendarEvent* pEvent = new ListWatchingEvent(m_pData, ptrEvents, &seen);
+      ptrEvents->Add(pEvent);
+      pEvent->InternalRelease();  // the list's reference is the only one
+      ++nEvents;
+    }
+    ptrEvents->RemoveAll();
+    EXPECT_EQ(ptrEvents->GetCount(), 0);
+    EXPECT_EQ(seen, std::vector<int>(static_cast<size_t>(nEvents), 0));
+  }
+}
+
 TEST_F(Events, FindsByIDAndBySameOccurrence) {
   CXTPCalendarEventsPtr ptrEvents(new CXTPCalendarEvents());
   CXTPCalendarEventPtr ptrPlain = Make(L"plain", At(3, 9), At(3, 10), FALSE, 5);

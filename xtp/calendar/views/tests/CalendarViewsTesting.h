@@ -9,12 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
+#include "xtp/common/XTPResourceManager.h"
 #include "zel/testing/WindowClass.h"
 
 namespace calendar_testing {
@@ -127,6 +130,34 @@ class CountingPainter : public CXTPCalendarPainter {
   void DrawCaption(CDC*, const CRect&, const CString&) override {}
   int m_nRefreshes = 0;
 };
+
+// The calendar utilities read the given locale for the scope's lifetime
+// (1033 writes 12 hours, 1031 24 hours).
+class LocaleScope : private CXTPCalendarUtils {
+ public:
+  explicit LocaleScope(WORD wLanguage) {
+    XTPResourceManager()->SelectLanguage(wLanguage);
+    s_bUseResourceFileLocale = TRUE;
+  }
+  ~LocaleScope() {
+    s_bUseResourceFileLocale = FALSE;
+    XTPResourceManager()->SelectLanguage(1033);
+  }
+  WORD Language() const { return XTPResourceManager()->GetLanguageId(); }
+};
+
+// An event stored in the provider, with a subject.
+inline CXTPCalendarEventPtr StoreEvent(CXTPCalendarData* pData, const COleDateTime& dtStart,
+                                       const COleDateTime& dtEnd, LPCWSTR pcszSubject = L"event",
+                                       BOOL bAllDay = FALSE, DWORD dwID = 0) {
+  CXTPCalendarEventPtr ptrEvent = pData->NewEvent(dwID);
+  ptrEvent->SetStartTime(dtStart);
+  ptrEvent->SetEndTime(dtEnd);
+  ptrEvent->SetSubject(pcszSubject);
+  ptrEvent->SetAllDayEvent(bAllDay);
+  pData->AddEvent(ptrEvent.GetInterfacePtr());
+  return ptrEvent;
+}
 
 // A calendar child of a hidden parent, with the clock fixed.
 class CalendarFixture {

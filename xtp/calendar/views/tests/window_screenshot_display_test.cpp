@@ -1,7 +1,7 @@
 // The calendar window on a shown form under a display: a real click where
 // the tip is shown reaches the calendar below it, and the picture of the
 // window with its day view and the tip in its classic and flat styles is
-// written as xtp-calendar-window.png.
+// written as xtp-calendar-window.png, the day's events in their boxes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FormImage.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarTip.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/DibTarget.h"
@@ -83,6 +84,13 @@ TEST_F(CalendarOnScreen, ThePictureOfTheWindowWithItsTips) {
   const int nWidth = rcCalendar.Width() + kGap + kTipW + kGap;
   DibTarget dib(nWidth, rcCalendar.Height());
   dib.Fill(0xFFF0F0F0);
+  const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(f.m_clock.m_clock.m_now);
+  StoreEvent(f.calendar().GetDataProvider(), dtToday + COleDateTimeSpan(0, 9, 0, 0),
+             dtToday + COleDateTimeSpan(0, 10, 0, 0), L"Team meeting");
+  StoreEvent(f.calendar().GetDataProvider(), dtToday + COleDateTimeSpan(0, 12, 0, 0),
+             dtToday + COleDateTimeSpan(0, 13, 0, 0), L"Lunch with Ana");
+  f.calendar().GetDayView()->ShowDay(dtToday, FALSE);
+  f.calendar().Populate();
   f.calendar().UpdateWindow();
   ::SendMessageW(f.calendar().GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
                  PRF_CLIENT);
@@ -105,6 +113,17 @@ TEST_F(CalendarOnScreen, ThePictureOfTheWindowWithItsTips) {
   const CSize flat = drawTip(L"Flat: Click to add appointment", x, 110);
   f.calendar().SetPaintTheme(2);
 
+  CXTPCalendarViewDay* pDay = f.calendar().GetDayView()->GetViewDay_(0);
+  ASSERT_EQ(pDay->GetViewEventsCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const CRect rcBox = pDay->GetViewEvent(i)->GetEventRect();
+    EXPECT_EQ(dib.Pixel(rcBox.left, rcBox.top), ::GetSysColor(COLOR_WINDOWTEXT)) << "framed " << i;
+    int nInk = 0;
+    for (int y = rcBox.top + 2; y < rcBox.bottom - 2; ++y)
+      for (int x = rcBox.left + 2; x < rcBox.left + 60; ++x)
+        nInk += dib.Pixel(x, y) != ::GetSysColor(COLOR_WINDOW);
+    EXPECT_GT(nInk, 10) << "the subject written in box " << i;
+  }
   EXPECT_EQ(dib.Pixel(120, 90), RGB(241, 239, 226)) << "the classic tip's corner";
   EXPECT_EQ(dib.Pixel(x, 110), RGB(190, 190, 190)) << "the flat tip's corner";
   EXPECT_EQ(dib.Pixel(x + flat.cx / 2, 110 + flat.cy - 3), RGB(255, 255, 255));
