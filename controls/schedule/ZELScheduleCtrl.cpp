@@ -298,14 +298,15 @@ LRESULT CZELScheduleCtrl::OnMoveApptItem(WPARAM wParam, LPARAM lParam) {
   auto hDrag = reinterpret_cast<HTREEITEM>(wParam);
   auto hTarget = reinterpret_cast<HTREEITEM>(lParam);
   if (!hDrag || !hTarget || !m_wndTree.GetSafeHwnd()) return 0;
+  // The host may have removed either item inside BeforeApptDrop: both must
+  // still be the tree items of a live appointment and entity.
+  bool bDrag = false, bTarget = false;
+  for (INT_PTR i = 0; i < m_arrAppts.GetSize() && !bDrag; ++i)
+    bDrag = m_arrAppts[i]->m_hTreeItem == hDrag;
+  for (INT_PTR i = 0; i < m_arrItems.GetSize() && !bTarget; ++i)
+    bTarget = m_arrItems[i]->IsEntity() && m_arrItems[i]->m_hTreeItem == hTarget;
+  if (!bDrag || !bTarget) return 0;
   if (ZELMoveApptItem(m_wndTree, hDrag, hTarget) && m_pView) m_pView->Refresh();
-  return 0;
-}
-
-// Applying the records of other clients is the model's next step; until
-// then each record is freed as it arrives.
-LRESULT CZELScheduleCtrl::OnScheduleMsg(WPARAM, LPARAM lParam) {
-  CZELScheduleListener::FreeRecord(lParam);
   return 0;
 }
 

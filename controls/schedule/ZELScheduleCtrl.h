@@ -7,7 +7,11 @@
 // Window, panes and dividers: ZELScheduleCtrl.cpp; the panes' and the
 // tree's notifications and the control's events: ZELScheduleCtrlNotify.cpp;
 // the listening connection and the Server property:
-// ZELScheduleCtrlServer.cpp. User-interface thread only; the listener's
+// ZELScheduleCtrlServer.cpp; the properties held by the current view and
+// the choice of view: ZELScheduleCtrlView.cpp; the store's methods:
+// ZELScheduleCtrlStore.cpp; the list and item properties:
+// ZELScheduleCtrlLists.cpp; the records of other clients:
+// ZELScheduleCtrlApply.cpp. User-interface thread only; the listener's
 // worker reaches the window through posted messages alone.
 #pragma once
 
@@ -39,8 +43,8 @@ class CZELScheduleNewTimeBlock;
 class CZELScheduleCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELScheduleCtrl)
  protected:
-#include "mfc/ole/MembersFire.h"
 #include "controls/schedule/ZELScheduleMembers.h"
+#include "mfc/ole/MembersFire.h"
 
  public:
   // Hash sizes of the item and appointment maps.
@@ -55,17 +59,131 @@ class CZELScheduleCtrl : public CZELOleBase {
   void DoPropExchange(CPropExchange* pPX) override;
   void DrawControl(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
 
-  // --- Dispatch members ---
+  // --- Dispatch members: the control's own values ---
   long GetCancel();
   void SetCancel(long nValue);
   long GetScheduleOnLeft();
   void SetScheduleOnLeft(long nValue);
   BSTR GetServer();
   void SetServer(LPCTSTR lpszValue);
+  long GetServerValid();
   long GetShowCalendar();
   void SetShowCalendar(long nValue);
   long GetShowTree();
   void SetShowTree(long nValue);
+  long GetDate();
+  void SetDate(long nValue);
+  long GetFirstDayOfWeek();
+  void SetFirstDayOfWeek(long nValue);
+
+  // --- Dispatch members: values of the current view (ZELScheduleCtrlView.cpp) ---
+  long GetAllowLeadTime();
+  void SetAllowLeadTime(long nValue);
+  long GetAllowTrailTime();
+  void SetAllowTrailTime(long nValue);
+  long GetAutosize();
+  void SetAutosize(long nValue);
+  long GetEnableLeadTrailDisplay();
+  void SetEnableLeadTrailDisplay(long nValue);
+  long GetEnableMouseMoveEvent();
+  void SetEnableMouseMoveEvent(long nValue);
+  long GetEntityMinSize();
+  void SetEntityMinSize(long nValue);
+  BSTR GetFreezeEntity();
+  void SetFreezeEntity(LPCTSTR lpszValue);
+  long GetHoverTime();
+  void SetHoverTime(long nValue);
+  BSTR GetConflictBehavior();
+  void SetConflictBehavior(LPCTSTR lpszValue);
+  long GetInterval();
+  void SetInterval(long nValue);
+  long GetIntervalSize();
+  void SetIntervalSize(long nValue);
+  long GetLeftTimeBar();
+  void SetLeftTimeBar(long nValue);
+  long GetPreventConflict();
+  void SetPreventConflict(long nValue);
+  long GetRedraw();
+  void SetRedraw(long nValue);
+  long GetRightTimeBar();
+  void SetRightTimeBar(long nValue);
+  BSTR GetTimeRange();
+  void SetTimeRange(LPCTSTR lpszValue);
+  BSTR GetView();
+  void SetView(LPCTSTR lpszValue);
+  long GetDaysToScroll();
+  void SetDaysToScroll(long nValue);
+
+  // --- Dispatch members: appearance (ZELScheduleCtrlView.cpp) ---
+  BSTR GetAppointmentMetrics();
+  void SetAppointmentMetrics(LPCTSTR lpszValue);
+  BSTR GetConflictColor();
+  void SetConflictColor(LPCTSTR lpszValue);
+  BSTR GetCurrentTimeColor();
+  void SetCurrentTimeColor(LPCTSTR lpszValue);
+  BSTR GetDateHeaderFormat();
+  void SetDateHeaderFormat(LPCTSTR lpszValue);
+  BSTR GetGuides();
+  void SetGuides(LPCTSTR lpszValue);
+  BSTR GetLayout();
+  void SetLayout(LPCTSTR lpszValue);
+  BSTR GetLeadLayout();
+  void SetLeadLayout(LPCTSTR lpszValue);
+  BSTR GetTrailLayout();
+  void SetTrailLayout(LPCTSTR lpszValue);
+  BSTR GetScheduleFonts();
+  void SetScheduleFonts(LPCTSTR lpszValue);
+  BSTR GetSelectBorderColor();
+  void SetSelectBorderColor(LPCTSTR lpszValue);
+
+  // --- Dispatch members: the item store (ZELScheduleCtrlStore.cpp) ---
+  void AddAppts(LPCTSTR lpszNewValue);
+  void EnsureVisible(LPCTSTR lpszIndex);
+  double MapClientToTime(long nValue, long bRoundToNearestInterval);
+  long MapTimeToClient(double dValue, long bRoundToNearestInterval);
+  void RemoveAppts(LPCTSTR lpszNewValue);
+  void AddTimeBlocks(LPCTSTR lpszNewValue);
+  void RemoveTimeBlocks(LPCTSTR lpszNewValue);
+  void RepositionItem(LPCTSTR lpszEntity, LPCTSTR lpszNewGroup, LPCTSTR lpszBeforeItem);
+
+  // --- Dispatch members: lists and items (ZELScheduleCtrlLists.cpp) ---
+  BSTR GetAppointmentList();
+  void SetAppointmentList(LPCTSTR lpszValue);
+  BSTR GetEntityList();
+  void SetEntityList(LPCTSTR lpszValue);
+  BSTR GetTimeBlockList();
+  void SetTimeBlockList(LPCTSTR lpszValue);
+  BSTR GetSelAppt();
+  void SetSelAppt(LPCTSTR lpszValue);
+  BSTR GetAppt(LPCTSTR lpszIndex);
+  void SetAppt(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptLocked(LPCTSTR lpszIndex);
+  void SetApptLocked(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptFlag(LPCTSTR lpszIndex);
+  void SetApptFlag(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptFlags(LPCTSTR lpszIndex);
+  void SetApptFlags(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptRect(LPCTSTR lpszIndex);
+  void SetApptRect(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptField(LPCTSTR lpszIndex);
+  void SetApptField(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetApptFields(LPCTSTR lpszIndex);
+  void SetApptFields(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  BSTR GetEntity(LPCTSTR lpszIndex);
+  void SetEntity(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetEntityChecked(LPCTSTR lpszIndex);
+  void SetEntityChecked(LPCTSTR lpszIndex, long nValue);
+  long GetEntitySize(LPCTSTR lpszIndex);
+  void SetEntitySize(LPCTSTR lpszIndex, long nValue);
+  BSTR GetEntityTimeBlocks(LPCTSTR lpszIndex);
+  void SetEntityTimeBlocks(LPCTSTR lpszIndex, LPCTSTR lpszValue);
+  long GetEntityUnassigned(LPCTSTR lpszIndex);
+  void SetEntityUnassigned(LPCTSTR lpszIndex, long nValue);
+  long GetItemExpanded(LPCTSTR lpszIndex);
+  void SetItemExpanded(LPCTSTR lpszIndex, long nValue);
+
+  // How long a ServerValid read waits for the listener's answer.
+  static constexpr DWORD kServerValidWaitMs = 5000;
 
   // --- Panes ---
   CRect GetDatePickerRect() const;
@@ -85,6 +203,8 @@ class CZELScheduleCtrl : public CZELOleBase {
   // Sends the record to the sync server over the listening connection:
   // nothing while a list is loading or without a line.
   void Broadcast(const CZELScheduleMsg& record);
+  // Whether Broadcast would send now: not loading, a line up.
+  bool CanBroadcast() const;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -154,6 +274,34 @@ class CZELScheduleCtrl : public CZELOleBase {
   void OnTreeApptClick(LPCWSTR lpszButton, bool bDouble);
   void OnDatePickerSelChanged();
   CZELScheduleAppt* FindAppt(const CString& strId) const;
+  // The group or entity of the id (exact), else null.
+  CZELScheduleItem* FindItem(const CString& strId) const;
+  CZELScheduleEntity* FindEntity(const CString& strId) const;
+  // A new view of the kind built from the current one; null for kinds
+  // without a view.
+  CZELSchedule* MakeView(int nKind) const;
+  // Moves pAppt to the entity of strEntityId when there is one, else back
+  // to the entity it came from; the view's selection goes when the
+  // appointment left the shown day.
+  void PlaceAppt(CZELScheduleAppt* pAppt, CZELScheduleEntity* pOld, const CString& strEntityId);
+  void ClearSelectionOffDay(CZELScheduleAppt* pAppt);
+  // Deletes the appointment after every reference to it went: view, tree,
+  // entity, list and map.
+  void DeleteAppt(CZELScheduleAppt* pAppt);
+  void SendApptFlags(CZELScheduleAppt* pAppt);
+  void SendApptFields(CZELScheduleAppt* pAppt);
+  void InvalidateView();
+  void InvalidateViewAppt(CZELScheduleAppt* pAppt);
+
+  // --- Records of other clients (ZELScheduleCtrlApply.cpp) ---
+  void ApplyRecord(const CZELScheduleMsg& record);
+  void OnServerLockAppt(const CZELScheduleMsg& record, BOOL bLock);
+  void OnServerNewAppt(const CZELScheduleMsg& record);
+  void OnServerUpdateAppt(const CZELScheduleMsg& record, BOOL bTimesOnly);
+  void OnServerUpdateEntity(const CZELScheduleMsg& record);
+  void OnServerRemoveAppt(const CZELScheduleMsg& record);
+  void OnServerApptFlag(const CZELScheduleMsg& record);
+  void OnServerApptFields(const CZELScheduleMsg& record);
 
   // --- Listening connection (ZELScheduleCtrlServer.cpp) ---
   void StopListener();

@@ -14,6 +14,8 @@ void CZELScheduleCtrl::Broadcast(const CZELScheduleMsg& record) {
   m_listener->Broadcast(record, m_bLoading);
 }
 
+bool CZELScheduleCtrl::CanBroadcast() const { return !m_bLoading && m_listener->IsConnected(); }
+
 BSTR CZELScheduleCtrl::GetServer() {
   CString s;
   try {
@@ -46,6 +48,18 @@ void CZELScheduleCtrl::SetServer(LPCTSTR lpszValue) {
     ReportException(L"ZELSchedule::SetServer", e);
     e->Delete();
   }
+}
+
+// Bounded: a silent server gives 0 after the wait, a lost line at once.
+long CZELScheduleCtrl::GetServerValid() {
+  if (!m_listener->IsConnected()) return 0;
+  m_listener->ClearReply();
+  if (!m_listener->SendValidate()) return 0;
+  CStringA strReply;
+  if (!m_listener->WaitForReply(kServerValidWaitMs, strReply)) return 0;
+  // The one rule of every sync-server check: a RESPONSE carrying the
+  // identity byte for byte (the listener keeps RESPONSE texts alone).
+  return strReply == ZEL_SYNC_SERVER_IDENTITY ? 1 : 0;
 }
 
 LRESULT CZELScheduleCtrl::OnScheduleLine(WPARAM wParam, LPARAM lParam) {

@@ -222,6 +222,13 @@ void CZELScheduleListener::ClearReply() {
   ::LeaveCriticalSection(&m_csReply);
 }
 
+void CZELScheduleListener::EndReplyWait() {
+  ::EnterCriticalSection(&m_csReply);
+  m_strReply.Empty();
+  ::SetEvent(m_evReply);
+  ::LeaveCriticalSection(&m_csReply);
+}
+
 BOOL CZELScheduleListener::WaitForReply(DWORD dwMs, CStringA& strReply) {
   if (::WaitForSingleObject(m_evReply, dwMs) != WAIT_OBJECT_0) return FALSE;
   ::EnterCriticalSection(&m_csReply);
@@ -304,6 +311,7 @@ void CZELScheduleListener::RunOnce() {
       if (!bRead) {
         // Nothing more is read from a line left in the middle of a message.
         m_sock.Abandon();
+        EndReplyWait();
         Post(WM_SCHEDULE_LINE, kLineLost, nGeneration);
         return;
       }
@@ -326,11 +334,13 @@ void CZELScheduleListener::RunOnce() {
     }
     case SOCKET_POLL_ERROR:
       m_sock.Abandon();
+      EndReplyWait();
       Post(WM_SCHEDULE_LINE, kLineError, nGeneration);
       return;
     case SOCKET_POLL_EXCEPT:
     case SOCKET_POLL_NOWRITE:
       m_sock.Abandon();
+      EndReplyWait();
       Post(WM_SCHEDULE_LINE, kLineReconnect, nGeneration);
       return;
     default:

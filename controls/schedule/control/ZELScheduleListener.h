@@ -85,6 +85,8 @@ class CZELScheduleListener {
   // The reply slot: emptied before a check, filled by the worker.
   void ClearReply();
   BOOL WaitForReply(DWORD dwMs, CStringA& strReply);
+  // A lost line ends a waiting check at once, with an empty answer.
+  void EndReplyWait();
   // Sends SYNC_VALIDATE on the line (the check of the server's identity).
   BOOL SendValidate();
 

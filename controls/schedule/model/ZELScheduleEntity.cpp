@@ -1,5 +1,8 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 
@@ -23,7 +26,8 @@ __int64 zel::schedule::StartMs(const T& element) {
 
 template <class T>
 __int64 zel::schedule::EndMs(const T& element) {
-  return element.m_dtEnd.IsNullValue() ? CZELScheduleEntity::ListFacts::kNoEnd : element.m_dtEnd.GetMs();
+  return element.m_dtEnd.IsNullValue() ? CZELScheduleEntity::ListFacts::kNoEnd
+                                       : element.m_dtEnd.GetMs();
 }
 
 template __int64 zel::schedule::StartMs(const CZELScheduleAppt&);
@@ -117,6 +121,27 @@ CZELScheduleEntity::~CZELScheduleEntity() { DeleteTimeBlocks(); }
 
 int CZELScheduleEntity::AddAppt(CZELScheduleAppt* pAppt) {
   return InsertByStart(m_arrAppts, pAppt, this, m_apptFacts);
+}
+
+void CZELScheduleEntity::AddAppts(std::vector<CZELScheduleAppt*> appts) {
+  if (appts.empty()) return;
+  auto before = [](const CZELScheduleAppt* a, const CZELScheduleAppt* b) {
+    return a->m_dtStart.Compare(&b->m_dtStart) < 0;
+  };
+  std::stable_sort(appts.begin(), appts.end(), before);
+  std::vector<CZELScheduleAppt*> merged;
+  merged.reserve(static_cast<size_t>(m_arrAppts.GetSize()) + appts.size());
+  CZELScheduleAppt* const* listed = m_arrAppts.GetData();
+  std::merge(listed, listed + m_arrAppts.GetSize(), appts.begin(), appts.end(),
+             std::back_inserter(merged), before);
+  m_arrAppts.SetSize(static_cast<INT_PTR>(merged.size()));
+  for (size_t i = 0; i < merged.size(); ++i) {
+    m_arrAppts[static_cast<INT_PTR>(i)] = merged[i];
+    merged[i]->m_pParent = this;
+    merged[i]->m_nEntityIndex = static_cast<int>(i);
+  }
+  // Learned again from the list when next needed.
+  m_apptFacts.known = false;
 }
 
 void CZELScheduleEntity::RemoveAppt(CZELScheduleAppt* pAppt) {

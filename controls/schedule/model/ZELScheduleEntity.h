@@ -41,6 +41,10 @@ class CZELScheduleEntity : public CZELScheduleItem {
   // element, else before the equal element the search meets), takes the
   // element as its own and renumbers the later ones; returns the position.
   int AddAppt(CZELScheduleAppt* pAppt);
+  // Many appointments at once, as a list is loaded: sorted by start and
+  // merged into the list in one pass (an equal start goes after those
+  // already listed, in the given order), then everything renumbered once.
+  void AddAppts(std::vector<CZELScheduleAppt*> appts);
   // Nothing unless the appointment is listed here at its index; otherwise
   // it leaves both lists and is detached (index -1, no owner).
   void RemoveAppt(CZELScheduleAppt* pAppt);
@@ -119,7 +123,8 @@ class CZELScheduleEntity : public CZELScheduleItem {
   // (returns whether it did).
   template <class T>
   bool Collect(CArray<T*, T*>& list, CArray<T*, T*>& visible, ListFacts& facts,
-               const CZELDataDateTime& from, const CZELDataDateTime& to, std::vector<__int64>* times);
+               const CZELDataDateTime& from, const CZELDataDateTime& to,
+               std::vector<__int64>* times);
   // Lanes of the visible list in start order whose bookings all have a
   // length: cluster by cluster. False (nothing changed) for any other list.
   bool ArrangeLanesByCluster();

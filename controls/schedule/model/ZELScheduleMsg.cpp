@@ -76,6 +76,11 @@ void CZELScheduleMsg::SetNewTimeBlock(CString strEntityId, const CZELScheduleNew
   m_timeBlock = block;
 }
 
+void CZELScheduleMsg::SetRemoveTimeBlock(CString strBlockId) {
+  m_nKind = SCHEDMSG_REMOVETIMEBLOCK;
+  m_timeBlock.m_strId = strBlockId;
+}
+
 void CZELScheduleMsg::SetApptFields(CString strApptId, CString strFields) {
   m_nKind = SCHEDMSG_APPTFIELDS;
   m_appt.m_strId = strApptId;

@@ -58,6 +58,7 @@ class CZELScheduleMsg : public CObject {
   void SetApptFlags(CString strApptId, DWORD dwFlags);
   void SetNewTimeBlock(CString strEntityId, const CZELScheduleNewTimeBlock& block);
   void SetApptFields(CString strApptId, CString strFields);
+  void SetRemoveTimeBlock(CString strBlockId);
 
   // Makes msg a data message holding the encoding. FALSE, msg unchanged,
   // when the encoding is longer than ZEL_SCHEDULE_MSG_MAX_BYTES: a cut

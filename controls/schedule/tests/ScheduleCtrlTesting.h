@@ -35,6 +35,11 @@ struct CZELScheduleCtrlTestAccess {
   int dragMode() const { return c.m_nDragMode; }
   UINT itemHashSize() const { return c.m_mapItems.GetHashTableSize(); }
   UINT apptHashSize() const { return c.m_mapAppts.GetHashTableSize(); }
+  CZELScheduleAppt* FindAppt(LPCWSTR id) const { return c.FindAppt(id); }
+  CZELScheduleEntity* FindEntity(LPCWSTR id) const { return c.FindEntity(id); }
+  CArray<CZELScheduleAppt*, CZELScheduleAppt*>& appts() { return c.m_arrAppts; }
+  CArray<CZELScheduleItem*, CZELScheduleItem*>& items() { return c.m_arrItems; }
+  CMap<CString, LPCWSTR, CZELScheduleAppt*, CZELScheduleAppt*>& apptMap() { return c.m_mapAppts; }
 
   CZELScheduleGroup* Root() {
     if (!c.m_pRootGroup) c.m_pRootGroup = new CZELScheduleGroup;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/schedule/ZELScheduleCtrl.h"
+#include "controls/schedule/tests/ScheduleHosted.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
@@ -19,43 +20,11 @@ using zel::host::HostedControl;
 
 namespace {
 
-constexpr wchar_t kProgId[] = L"ZEL.Schedule.1";
-constexpr wchar_t kIni[] = L"ZelControls.INI";
-constexpr int kWidth = 600;
-constexpr int kHeight = 400;
-
-class ScheduleHosted : public zel::testing::RegisteredControlTest {
- protected:
-  void SetUp() override {
-    RegisteredControlTest::SetUp();
-    if (HasFatalFailure()) return;
-    ClearProfile();
-    ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
-    m_control = Add(0);
-    ASSERT_NE(m_control, nullptr);
-  }
-  void TearDown() override {
-    while (!m_form.controls().empty()) m_form.RemoveControl(m_form.controls().back().get());
-    ClearProfile();
-  }
-  static void ClearProfile() {
-    ::WritePrivateProfileStringW(L"OLE Schedule", nullptr, nullptr, kIni);
-    ::WritePrivateProfileStringW(L"Widths", nullptr, nullptr, kIni);
-  }
-  HostedControl* Add(int n) {
-    return AddControl(kProgId,
-                      {10 + n * (kWidth + 10), 10, 10 + n * (kWidth + 10) + kWidth, 10 + kHeight});
-  }
-  // A pane's rectangle in its control's client coordinates.
-  static RECT Pane(HostedControl* c, UINT nId) {
-    RECT rc = {};
-    HWND h = ::GetDlgItem(c->window(), static_cast<int>(nId));
-    if (!h) return rc;
-    ::GetWindowRect(h, &rc);
-    ::MapWindowPoints(nullptr, c->window(), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  }
-};
+using zel::host::HostedControl;
+using zel::schedule_testing::kIni;
+using zel::schedule_testing::kProgId;
+using zel::schedule_testing::kWidth;
+using zel::schedule_testing::ScheduleHosted;
 
 TEST_F(ScheduleHosted, IdentityAndMembersMatchTheTypeLibrary) {
   zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELSchedule,

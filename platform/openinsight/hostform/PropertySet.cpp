@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace zel::host {
@@ -30,6 +31,20 @@ bool ParsePropertySet(const std::wstring& text, PropertySet* out)
     return true;
 }
 
+int HostDayNumber(int year, int month, int day)
+{
+    // Days from the civil calendar's day 0 (1 March of year 0).
+    auto civil = [](int y, int m, int d) {
+        y -= m <= 2;
+        const int era = (y >= 0 ? y : y - 399) / 400;
+        const int yoe = y - era * 400;
+        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return era * 146097 + doe;
+    };
+    return civil(year, month, day) - civil(1967, 12, 31);
+}
+
 std::wstring ExpandDelimiterNames(const std::wstring& value, bool highDelimiters)
 {
     struct Name {
@@ -46,6 +61,14 @@ std::wstring ExpandDelimiterNames(const std::wstring& value, bool highDelimiters
         if (value.compare(i, 5, L"@CRLF") == 0) {
             out += L"\r\n";
             i += 5;
+            continue;
+        }
+        // Dated samples stay on the day they are shown.
+        if (value.compare(i, 6, L"@TODAY") == 0) {
+            SYSTEMTIME now;
+            ::GetLocalTime(&now);
+            out += std::to_wstring(HostDayNumber(now.wYear, now.wMonth, now.wDay));
+            i += 6;
             continue;
         }
         if (value[i] == L'@') {

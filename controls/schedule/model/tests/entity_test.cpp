@@ -86,6 +86,30 @@ TEST(ScheduleEntity, EqualStartsFollowTheSearch) {
   }
 }
 
+// A loaded list merges in one pass: the result is in start order with
+// every index right, equal starts after those listed and in their given
+// order, and the layout finds them as it finds appointments added singly.
+TEST(ScheduleEntity, ManyAddedAtOnceMergeInStartOrder) {
+  Booked b;
+  b.Add(At(9, 0), At(10, 0), L"9");
+  b.Add(At(12, 0), At(13, 0), L"12");
+  b.entity.Layout(At(0, 0), At(23, 0));
+  std::vector<CZELScheduleAppt*> more;
+  for (auto [hour, id] : {std::pair{11, L"11"}, {9, L"9b"}, {8, L"8"}, {9, L"9c"}, {13, L"13"}}) {
+    b.appts.push_back(Appt(At(hour, 0), At(hour, 30), id));
+    more.push_back(b.appts.back().get());
+  }
+  b.entity.AddAppts(more);
+  EXPECT_EQ(b.Order(), (Ids{L"8", L"9", L"9b", L"9c", L"11", L"12", L"13"}));
+  b.entity.Layout(At(10, 0), At(12, 0));
+  EXPECT_EQ(b.Visible(), (Ids{L"9", L"11", L"12"}));
+  b.entity.AddAppts({});
+  EXPECT_EQ(b.Order().size(), 7u);
+  // Removal after the merge finds each at its index.
+  b.entity.RemoveAppt(more[1]);
+  EXPECT_EQ(b.Order(), (Ids{L"8", L"9", L"9c", L"11", L"12", L"13"}));
+}
+
 TEST(ScheduleEntity, RemovalRenumbersAndDetaches) {
   Booked b;
   CZELScheduleAppt* first = b.Add(At(9, 0), At(10, 0), L"a");

@@ -66,8 +66,28 @@ TEST(HostFormSet, DelimiterNamesBecomeTheHostsMarksAndLineBreaks)
     // A line break, between marks and at either end; other cases are no token.
     EXPECT_EQ(ExpandDelimiterNames(L"@CRLFa@CRLF@FMb@CRLF", false), L"\r\na\r\n\xFE" L"b\r\n");
     EXPECT_EQ(ExpandDelimiterNames(L"@crlf @CRL @CR", false), L"@crlf @CRL @CR");
+    // Today's host day number; the text after it stays.
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    const std::wstring today =
+        std::to_wstring(zel::host::HostDayNumber(now.wYear, now.wMonth, now.wDay));
+    EXPECT_EQ(ExpandDelimiterNames(L"@TODAY.375@FM@TODAY", false), today + L".375\xFE" + today);
+    EXPECT_EQ(ExpandDelimiterNames(L"@today @TODA", false), L"@today @TODA");
     // The host form presents no engine module: the older, lower marks.
     EXPECT_FALSE(zel::host::UsesHighDelimiters());
+}
+
+TEST(HostFormSet, HostDayNumbersCountFromTheLastDayOf1967)
+{
+    struct Case {
+        int year, month, day, number;
+    };
+    const Case cases[] = {{1967, 12, 31, 0},   {1968, 1, 1, 1},     {1967, 12, 26, -5},
+                          {1968, 3, 1, 61},    {2000, 1, 1, 11689}, {2000, 3, 1, 11749},
+                          {2028, 1, 1, 21916}, {1900, 3, 1, -24776}, {1899, 12, 30, -24837}};
+    for (const Case& c : cases)
+        EXPECT_EQ(zel::host::HostDayNumber(c.year, c.month, c.day), c.number)
+            << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(HostFormSet, MutatedArgumentsParseOrFailCleanly)
