@@ -164,11 +164,13 @@ TEST_F(XmlLookup, SavingIntoALoadedDocumentKeepsItsOrder) {
     CXTPPropExchangeSection w(px.GetSection(L"W"));
     w->EmptySection();
     w->ExchangeProp(L"Z", VT_I4, &x);
+    CString marks = L"a<&\"'>b &amp; \xFC";
+    w->ExchangeProp(L"M", VT_LPSTR, &marks);
   }
   ASSERT_EQ(px.SaveToFile((m_dir / L"doc.xml").c_str()), S_OK);
   const std::string file = m_dir.Read(L"doc.xml");
   EXPECT_NE(file.find("<Root CompactMode=\"1\">\r\n\t<S A=\"7\" B=\"2\" C=\"9\"/>\r\n"
-                      "\t<T X=\"2\" Y=\"3\"/>\r\n\t<U/>\r\n\t<W Z=\"3\"/>\r\n</Root>"),
+                      "\t<T X=\"2\" Y=\"3\"/>\r\n\t<U/>\r\n\t<W Z=\"3\" M=\"a&lt;&amp;&quot;'&gt;b &amp;amp; \xC3\xBC\"/>\r\n</Root>"),
             std::string::npos)
       << file;
 }
