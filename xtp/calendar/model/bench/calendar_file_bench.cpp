@@ -453,6 +453,35 @@ void SaveDom(const std::vector<Item>& items, LPCWSTR pcszPath) {
   VariantClear(&v);
 }
 
+// Reads every attribute of the element and of all elements below it,
+// walking the children one by one: a query over the whole document grows
+// faster than the document in the DOM here, and would flatter the
+// provider on large files.
+void WalkElement(IXMLDOMNode* pNode, size_t& rnChars) {
+  CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
+  long nAttributes = 0;
+  if (SUCCEEDED(pNode->get_attributes(&attributes)) && attributes)
+    attributes->get_length(&nAttributes);
+  for (long k = 0; k < nAttributes; ++k) {
+    CXTPComPtr<IXMLDOMNode> attribute;
+    attributes->get_item(k, &attribute);
+    VARIANT value;
+    VariantInit(&value);
+    attribute->get_nodeValue(&value);
+    if (V_VT(&value) == VT_BSTR) rnChars += SysStringLen(V_BSTR(&value));
+    VariantClear(&value);
+  }
+  CXTPComPtr<IXMLDOMNode> child;
+  if (pNode->get_firstChild(&child) != S_OK) return;
+  while (child) {
+    DOMNodeType type = NODE_INVALID;
+    if (SUCCEEDED(child->get_nodeType(&type)) && type == NODE_ELEMENT) WalkElement(child, rnChars);
+    CXTPComPtr<IXMLDOMNode> next;
+    if (child->get_nextSibling(&next) != S_OK) break;
+    child = next;
+  }
+}
+
 // Loads the provider's own file and reads every attribute of every element.
 size_t WalkDom(LPCWSTR pcszPath) {
   CXTPComPtr<IXMLDOMDocument> doc = NewDocument();
@@ -464,30 +493,9 @@ size_t WalkDom(LPCWSTR pcszPath) {
   VARIANT_BOOL ok = VARIANT_FALSE;
   doc->load(v, &ok);
   VariantClear(&v);
-  CXTPComPtr<IXMLDOMNodeList> list;
-  BSTR query = SysAllocString(L"//*");
-  doc->selectNodes(query, &list);
-  SysFreeString(query);
   size_t nChars = 0;
-  long nItems = 0;
-  if (list) list->get_length(&nItems);
-  for (long i = 0; i < nItems; ++i) {
-    CXTPComPtr<IXMLDOMNode> node;
-    list->get_item(i, &node);
-    CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
-    node->get_attributes(&attributes);
-    long nAttributes = 0;
-    attributes->get_length(&nAttributes);
-    for (long k = 0; k < nAttributes; ++k) {
-      CXTPComPtr<IXMLDOMNode> attribute;
-      attributes->get_item(k, &attribute);
-      VARIANT value;
-      VariantInit(&value);
-      attribute->get_nodeValue(&value);
-      if (V_VT(&value) == VT_BSTR) nChars += SysStringLen(V_BSTR(&value));
-      VariantClear(&value);
-    }
-  }
+  CXTPComPtr<IXMLDOMElement> root;
+  if (SUCCEEDED(doc->get_documentElement(&root)) && root) WalkElement(AsNode(root), nChars);
   return nChars;
 }
 
@@ -548,7 +556,9 @@ int main() {
   CoInitialize(nullptr);
   wchar_t szTemp[MAX_PATH];
   GetTempPathW(MAX_PATH, szTemp);
-  std::wstring dir = std::wstring(szTemp) + L"zel-calendar-file-bench";
+  // A folder of this run's own: two runs side by side do not share files.
+  std::wstring dir = std::wstring(szTemp) + L"zel-calendar-file-bench-" +
+                     std::to_wstring(GetCurrentProcessId());
   CreateDirectoryW(dir.c_str(), nullptr);
 
   const int sizes[2] = {10000, 100000};
