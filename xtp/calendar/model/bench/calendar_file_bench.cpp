@@ -43,6 +43,9 @@ using zel::testing::BestSeconds;
 using zel::testing::g_sink;
 
 constexpr int kRuns = 3;
+// The binary figures take tens of milliseconds: the best of more runs
+// keeps a busy machine's noise out of them (and out of their growth).
+constexpr int kBinaryRuns = 9;
 constexpr double kGrowthBound = 1.3;
 
 constexpr CLSID kCLSID_DOMDocument = {
@@ -516,22 +519,22 @@ Figures Measure(int nEvents, const std::wstring& dir) {
   const std::wstring plain = dir + L"\\plain.bin", dom = dir + L"\\dom.xml";
 
   source.SetConnectionString((L"Data Source='" + binary + L"'").c_str());
-  f.dBinarySave = BestSeconds(kRuns, [&] { g_sink = source.Save(); });
-  f.dBinarySaveBase = BestSeconds(kRuns, [&] { WriteItems(items, plain.c_str()); });
-  f.dBinaryOpen = BestSeconds(kRuns, [&] {
+  f.dBinarySave = BestSeconds(kBinaryRuns, [&] { g_sink = source.Save(); });
+  f.dBinarySaveBase = BestSeconds(kBinaryRuns, [&] { WriteItems(items, plain.c_str()); });
+  f.dBinaryOpen = BestSeconds(kBinaryRuns, [&] {
     CXTPCalendarMemoryDataProvider dp;
     dp.SetConnectionString((L"Data Source='" + binary + L"'").c_str());
     g_sink = dp.Open();
   });
   std::vector<Item> read;
-  f.dBinaryOpenBase = BestSeconds(kRuns, [&] {
+  f.dBinaryOpenBase = BestSeconds(kBinaryRuns, [&] {
     ReadItems(read, plain.c_str());
     g_sink = read.size();
   });
   const std::vector<BYTE> bytes = FileBytes(binary.c_str());
   f.bSameBinary = bytes == FileBytes(plain.c_str());
   std::vector<BYTE> copy(bytes.size());
-  f.dMemcpy = BestSeconds(kRuns, [&] {
+  f.dMemcpy = BestSeconds(kBinaryRuns, [&] {
     memcpy(copy.data(), bytes.data(), bytes.size());
     g_sink = copy[bytes.size() / 2];
   });
