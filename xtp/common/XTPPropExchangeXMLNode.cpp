@@ -13,6 +13,8 @@ constexpr IID kIID_IXMLDOMDocument = {
     0x2933BF81, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 constexpr IID kIID_IXMLDOMNode = {
     0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+constexpr IID kIID_IXMLDOMElement = {
+    0x2933BF86, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
 // A BSTR for the length of one call.
 class Bstr {
@@ -48,6 +50,75 @@ CXTPComPtr<IXMLDOMNode> SelectSingle(IXMLDOMNode* pNode, LPCWSTR pszPath) {
     if (pNode->selectSingleNode(Bstr(pszPath), &found) != S_OK) found.Release();
   }
   return found;
+}
+
+bool IsAsciiLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+// A name that the DOM's query matches as a child element of that node
+// name and nothing else: such names are found by walking the children,
+// which costs far less than compiling and running a query each time.
+bool IsPlainName(LPCWSTR pszName) {
+  if (pszName == nullptr || !(IsAsciiLetter(*pszName) || *pszName == L'_')) return false;
+  for (LPCWSTR p = pszName + 1; *p; ++p) {
+    if (!(IsAsciiLetter(*p) || (*p >= L'0' && *p <= L'9') || *p == L'_' || *p == L'-' ||
+          *p == L'.'))
+      return false;
+  }
+  return true;
+}
+
+CXTPComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* pNode) {
+  CXTPComPtr<IXMLDOMNode> next;
+  if (pNode->get_nextSibling(&next) != S_OK) next.Release();
+  return next;
+}
+
+// pNode itself or the first sibling after it that is an element of that name.
+CXTPComPtr<IXMLDOMNode> ElementFrom(CXTPComPtr<IXMLDOMNode> node, LPCWSTR pszName) {
+  while (node) {
+    DOMNodeType type = NODE_INVALID;
+    if (SUCCEEDED(node->get_nodeType(&type)) && type == NODE_ELEMENT) {
+      BSTR bstrName = nullptr;
+      const bool bMatch = SUCCEEDED(node->get_nodeName(&bstrName)) && bstrName &&
+                          wcscmp(bstrName, pszName) == 0;
+      ::SysFreeString(bstrName);
+      if (bMatch) return node;
+    }
+    node = NextSibling(node);
+  }
+  return node;
+}
+
+CXTPComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* pNode) {
+  CXTPComPtr<IXMLDOMNode> child;
+  if (pNode->get_firstChild(&child) != S_OK) child.Release();
+  return child;
+}
+
+// The first child element of that name, as the DOM's query finds it.
+CXTPComPtr<IXMLDOMNode> FindChildElement(IXMLDOMNode* pNode, LPCWSTR pszName) {
+  if (!pNode || !IsPlainName(pszName)) return SelectSingle(pNode, pszName);
+  return ElementFrom(FirstChild(pNode), pszName);
+}
+
+CXTPComPtr<IXMLDOMElement> AsElement(IXMLDOMNode* pNode) {
+  CXTPComPtr<IXMLDOMElement> element;
+  if (pNode) pNode->QueryInterface(kIID_IXMLDOMElement, reinterpret_cast<void**>(&element));
+  return element;
+}
+
+// The value of an element's attribute, read in one call; FALSE when it
+// has none of that name.
+BOOL ReadAttribute(IXMLDOMNode* pNode, LPCWSTR pszName, CString& strValue) {
+  CXTPComPtr<IXMLDOMElement> element = AsElement(pNode);
+  if (!element) return FALSE;
+  VARIANT value;
+  ::VariantInit(&value);
+  const HRESULT hr = element->getAttribute(Bstr(pszName), &value);
+  const BOOL bFound = hr == S_OK && V_VT(&value) == VT_BSTR;
+  if (bFound) strValue = CString(V_BSTR(&value), ::SysStringLen(V_BSTR(&value)));
+  ::VariantClear(&value);
+  return bFound;
 }
 
 CXTPComPtr<IXMLDOMNode> AppendElement(IXMLDOMDocument* pDocument, IXMLDOMNode* pParent,
@@ -109,7 +180,7 @@ BOOL CXTPPropExchangeXMLNode::CreateDocument() {
 }
 
 CXTPComPtr<IXMLDOMNode> CXTPPropExchangeXMLNode::FindSectionNode() {
-  return SelectSingle(m_pParentNode, m_strSectionName);
+  return FindChildElement(m_pParentNode, m_strSectionName);
 }
 
 BOOL CXTPPropExchangeXMLNode::PrepareStore() {
@@ -136,7 +207,7 @@ CXTPComPtr<IXMLDOMNode> CXTPPropExchangeXMLNode::FindValueNode(LPCTSTR pszName, 
   if (!m_pSectionNode) return node;
   if (pszName == nullptr || *pszName == 0) return m_pSectionNode;
   if (!m_bCompactMode) {
-    node = SelectSingle(m_pSectionNode, pszName);
+    node = FindChildElement(m_pSectionNode, pszName);
     if (!node && bCreate) node = AppendElement(m_pDocument, m_pSectionNode, pszName);
     return node;
   }
@@ -154,6 +225,34 @@ CXTPComPtr<IXMLDOMNode> CXTPPropExchangeXMLNode::FindValueNode(LPCTSTR pszName, 
   return node;
 }
 
+BOOL CXTPPropExchangeXMLNode::IsAttributeName(LPCTSTR pszName) const {
+  return m_bCompactMode && m_pSectionNode && pszName && *pszName;
+}
+
+BOOL CXTPPropExchangeXMLNode::WriteAttribute(LPCTSTR pszName, const CString& strValue) {
+  // One call instead of a lookup, a new attribute and its text: an
+  // attribute already there keeps its place, a new one comes last.
+  CXTPComPtr<IXMLDOMElement> element = AsElement(m_pSectionNode);
+  if (!element) return FALSE;
+  VARIANT value;
+  ::VariantInit(&value);
+  V_VT(&value) = VT_BSTR;
+  V_BSTR(&value) = ::SysAllocStringLen(strValue, strValue.GetLength());
+  if (V_BSTR(&value) == nullptr) AfxThrowMemoryException();
+  const HRESULT hr = element->setAttribute(Bstr(pszName), value);
+  ::VariantClear(&value);
+  return SUCCEEDED(hr);
+}
+
+BOOL CXTPPropExchangeXMLNode::ReadValue(LPCTSTR pszName, CString& strValue) {
+  if (IsAttributeName(pszName)) return ReadAttribute(m_pSectionNode, pszName, strValue);
+  CXTPComPtr<IXMLDOMNode> node = FindValueNode(pszName, FALSE);
+  OutBstr text;
+  if (!node || FAILED(node->get_text(&text.bstr))) return FALSE;
+  strValue = text.Text();
+  return TRUE;
+}
+
 BOOL CXTPPropExchangeXMLNode::ExchangeProp(LPCTSTR pszPropName, VARTYPE vt, void* pvProp,
                                            const void* pvDefault) {
   pvDefault = EffectiveDefault(pvDefault);
@@ -168,19 +267,17 @@ BOOL CXTPPropExchangeXMLNode::ExchangeProp(LPCTSTR pszPropName, VARTYPE vt, void
     } else if (!ExchangePropText(strValue, vt, pvProp, pvDefault)) {
       return FALSE;
     }
+    if (IsAttributeName(pszPropName)) return WriteAttribute(pszPropName, strValue);
     CXTPComPtr<IXMLDOMNode> node = FindValueNode(pszPropName, TRUE);
     return node && SUCCEEDED(node->put_text(Bstr(strValue)));
   }
 
   if (pvProp == nullptr) return FALSE;
-  CXTPComPtr<IXMLDOMNode> node;
-  if (PrepareStore()) node = FindValueNode(pszPropName, FALSE);
-  OutBstr text;
-  if (!node || FAILED(node->get_text(&text.bstr))) {
+  CString strValue;
+  if (!PrepareStore() || !ReadValue(pszPropName, strValue)) {
     ApplyDefault(vt, pvProp, pvDefault);
     return TRUE;
   }
-  CString strValue = text.Text();
   if (vt == VT_BSTR) {
     EscapeText(strValue, TRUE);
     *static_cast<BSTR*>(pvProp) = ::SysAllocStringLen(strValue, strValue.GetLength());
@@ -200,9 +297,17 @@ CXTPPropExchange* CXTPPropExchangeXMLNode::GetSection(LPCTSTR pszSection) {
 
 void CXTPPropExchangeXMLNode::ClearSection() {
   m_bSectionEmptied = TRUE;
-  if (PrepareStore()) {
+  CXTPComPtr<IXMLDOMNode> node;
+  if (!m_bPrepared && m_bIsSection && m_pDocument && m_pParentNode) {
+    // Only an element already there goes: adding one just to remove it
+    // would leave the same document at the price of three calls.
+    node = FindSectionNode();
+  } else if (PrepareStore()) {
+    node = m_pSectionNode;
+  }
+  if (node) {
     CXTPComPtr<IXMLDOMNode> removed;
-    m_pParentNode->removeChild(m_pSectionNode, &removed);
+    m_pParentNode->removeChild(node, &removed);
   }
   m_pSectionNode.Release();
   m_bPrepared = FALSE;
@@ -210,7 +315,8 @@ void CXTPPropExchangeXMLNode::ClearSection() {
 
 CXTPPropExchangeEnumerator* CXTPPropExchangeXMLNode::CreateEnumerator(LPCTSTR pszSection) {
   // Files written by the numbered enumerator carry its count.
-  if (m_bLoading && PrepareStore() && FindValueNode(L"Count", FALSE))
+  CString strCount;
+  if (m_bLoading && PrepareStore() && ReadValue(L"Count", strCount))
     return new CXTPPropExchangeEnumerator(this, pszSection);
   return new CXMLEnumerator(this, pszSection);
 }
@@ -365,7 +471,17 @@ POSITION CXTPPropExchangeXMLNode::CXMLEnumerator::Start(DWORD dwCount, BOOL) {
   if (pContainer->IsStoring()) return reinterpret_cast<POSITION>(1);
   m_pNodeList.Release();
   m_pCurrentNode.Release();
+  m_nFound = 0;
   if (!pContainer->PrepareStore()) return nullptr;
+  if (IsPlainName(m_strSectionName)) {
+    // The items are walked as siblings, counted here once: no query and
+    // no list of every item held.
+    m_pCurrentNode = ElementFrom(FirstChild(pContainer->m_pSectionNode), m_strSectionName);
+    for (CXTPComPtr<IXMLDOMNode> node = m_pCurrentNode; node;
+         node = ElementFrom(NextSibling(node), m_strSectionName))
+      ++m_nFound;
+    return m_pCurrentNode ? reinterpret_cast<POSITION>(1) : nullptr;
+  }
   Bstr query(m_strSectionName.IsEmpty() ? L"*" : m_strSectionName.GetString());
   if (FAILED(pContainer->m_pSectionNode->selectNodes(query, &m_pNodeList)) || !m_pNodeList)
     return nullptr;
@@ -385,8 +501,12 @@ CXTPPropExchange* CXTPPropExchangeXMLNode::CXMLEnumerator::Next(POSITION& pos) {
   } else {
     node = m_pCurrentNode;
     m_pCurrentNode.Release();
-    if (m_pNodeList && m_pNodeList->get_item(static_cast<LONG>(n), &m_pCurrentNode) != S_OK)
-      m_pCurrentNode.Release();
+    if (m_pNodeList) {
+      if (m_pNodeList->get_item(static_cast<LONG>(n), &m_pCurrentNode) != S_OK)
+        m_pCurrentNode.Release();
+    } else if (node) {
+      m_pCurrentNode = ElementFrom(NextSibling(node), m_strSectionName);
+    }
     pos = m_pCurrentNode ? reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n + 1)) : nullptr;
   }
   // The element itself, not the first of its name: repeated names are
@@ -400,5 +520,6 @@ DWORD CXTPPropExchangeXMLNode::CXMLEnumerator::ItemCount() {
   LONG nLength = 0;
   if (m_pContainer->IsLoading() && m_pNodeList && SUCCEEDED(m_pNodeList->get_length(&nLength)))
     return static_cast<DWORD>(nLength);
+  if (m_pContainer->IsLoading() && !m_pNodeList && IsPlainName(m_strSectionName)) return m_nFound;
   return m_nCount;
 }

@@ -28,7 +28,10 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
 
    protected:
     CXTPComPtr<IXMLDOMNode> m_pCurrentNode;
+    // Set only for a name that is looked up by a query.
     CXTPComPtr<IXMLDOMNodeList> m_pNodeList;
+    // Loading a plain name: the items found by Start.
+    DWORD m_nFound = 0;
   };
 
   // FALSE for a missing file, a folder or a document that does not parse.
@@ -61,6 +64,11 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
   // An empty name is the section's own node.
   CXTPComPtr<IXMLDOMNode> FindValueNode(LPCTSTR pszName, BOOL bCreate);
   BOOL IsReady() const { return m_pDocument && m_pParentNode && m_pSectionNode; }
+  // A value kept as an attribute of the section's element.
+  BOOL IsAttributeName(LPCTSTR pszName) const;
+  BOOL WriteAttribute(LPCTSTR pszName, const CString& strValue);
+  // The value's text; FALSE when the store has none.
+  BOOL ReadValue(LPCTSTR pszName, CString& strValue);
 
  private:
   struct SectionTag {};

@@ -20,6 +20,8 @@ CString CXTPCalendarCustomProperties::PrepareName(LPCTSTR pcszName) const {
 }
 
 BOOL CXTPCalendarCustomProperties::GetProperty(LPCTSTR pcszName, COleVariant& rVarValue) {
+  // Most events have none: no lower-cased copy of the name then.
+  if (m_mapProperties.IsEmpty()) return FALSE;
   const CString strName = PrepareName(pcszName);
   return m_mapProperties.Lookup(strName, rVarValue);
 }
@@ -32,6 +34,7 @@ BOOL CXTPCalendarCustomProperties::SetProperty(LPCTSTR pcszName, const VARIANT& 
 }
 
 BOOL CXTPCalendarCustomProperties::RemoveProperty(LPCTSTR pcszName) {
+  if (m_mapProperties.IsEmpty()) return FALSE;
   const CString strName = PrepareName(pcszName);
   return m_mapProperties.RemoveKey(strName);
 }

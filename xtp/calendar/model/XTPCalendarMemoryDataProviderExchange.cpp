@@ -151,14 +151,21 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
 
       CXTPPropExchangeSection secPattern(secEvent->GetSection(L"Pattern"));
       ptrPattern->DoPropExchange(secPattern);
-      CXTPCalendarEventsPtr ptrExceptions = ptrPattern->GetExceptions();
-      const int nExceptions = ptrExceptions ? ptrExceptions->GetCount() : 0;
+      // The pattern is a copy made for this save already: its exceptions
+      // are written without copying them once more.
+      const CXTPCalendarEvents* pExceptions = ptrPattern->GetOwnExceptions();
+      const int nExceptions = pExceptions ? pExceptions->GetCount() : 0;
       CXTPPropExchangeEnumeratorPtr pEnumExceptions(secPattern->GetEnumerator(L"Exception"));
       POSITION posException = pEnumExceptions->GetPosition(static_cast<DWORD>(nExceptions));
       for (int i = 0; i < nExceptions && posException; ++i) {
         CXTPPropExchangeSection secException(pEnumExceptions->GetNext(posException));
-        CXTPCalendarEvent* pException = ptrExceptions->GetAt(i);
-        if (secException && pException) pException->DoPropExchange(secException);
+        CXTPCalendarEvent* pException = pExceptions->GetAt(i);
+        if (!secException || !pException) continue;
+        // As for the events: the schedules text filled in for the file
+        // does not stay in the pattern's exception.
+        const CString strExceptionSchedules = pException->GetMultipleSchedules();
+        pException->DoPropExchange(secException);
+        if (strExceptionSchedules.IsEmpty()) pException->SetMultipleSchedules(strExceptionSchedules);
       }
     }
   }

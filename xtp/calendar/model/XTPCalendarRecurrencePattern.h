@@ -116,6 +116,9 @@ class CXTPCalendarRecurrencePattern : public CCmdTarget {
   virtual void RemoveAllExceptions();
   // Copies of the exceptions; the pattern's own are not shared.
   virtual CXTPCalendarEventsPtr GetExceptions();
+  // The pattern's own exceptions, for a holder of a private copy of the
+  // pattern (a file's writer) that needs no second copy.
+  const CXTPCalendarEvents* GetOwnExceptions() const { return m_pExceptions; }
   virtual void DoPropExchange(CXTPPropExchange* pPX);
   // The exception replacing the occurrence with these times, -1 when none.
   virtual int FindExceptionIndex(COleDateTime dtStartOrig, COleDateTime dtEndOrig) const;
