@@ -37,6 +37,7 @@ CXTPCalendarData::CXTPCalendarData()
       m_bOpened(FALSE),
       m_pConnection(nullptr),
       m_bNotificationsMuted(FALSE),
+      m_bKeepModificationTimes(FALSE),
       m_pLabels(nullptr),
       m_pEventCategories(nullptr),
       m_pCustomProperties(nullptr),

@@ -248,6 +248,9 @@ class CXTPCalendarData : public CCmdTarget {
   CXTPNotifyConnection* m_pConnection;
   // Raised by a loader: nothing is sent while it is up.
   BOOL m_bNotificationsMuted;
+  // Raised by a loader: added events keep the modification time they were
+  // stored with rather than taking the time of the load.
+  BOOL m_bKeepModificationTimes;
   CXTPCalendarEventLabels* m_pLabels;
   CXTPCalendarSchedules* m_pSchedules;
   CXTPCalendarEventCategories* m_pEventCategories;

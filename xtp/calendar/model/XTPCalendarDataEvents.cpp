@@ -204,7 +204,7 @@ void CXTPCalendarData::DropEventsEndingAtDayStart(COleDateTime dtDay, CXTPCalend
 BOOL CXTPCalendarData::AddEvent(CXTPCalendarEvent* pEvent) {
   if (!m_bOpened || !pEvent) return FALSE;
   pEvent->ClearIntermediateData();
-  pEvent->SetLastModificationTime(CXTPCalendarUtils::GetCurrentTime());
+  if (!m_bKeepModificationTimes) pEvent->SetLastModificationTime(CXTPCalendarUtils::GetCurrentTime());
   DWORD dwEventID = pEvent->GetEventID();
   if (!StoreCreateEvent(pEvent, dwEventID)) return FALSE;
   pEvent->SetEventID(dwEventID);

@@ -18,7 +18,7 @@ namespace {
 constexpr long kFileVersion = 1;
 constexpr long kNoLocale = -1;
 
-// Notifications stay off for the whole load, whichever way it ends.
+// A loader's flag stays up for the whole load, whichever way it ends.
 class CLoadingScope {
  public:
   explicit CLoadingScope(BOOL& rbLoading) : m_rbLoading(rbLoading) { m_rbLoading = TRUE; }
@@ -39,6 +39,7 @@ void TakeSmaller(DWORD& rdwSmallest, DWORD dwID) {
 BOOL CXTPCalendarMemoryDataProvider::LoadFromExchange(CXTPPropExchange* pPX) {
   if (!pPX || !pPX->IsLoading()) return FALSE;
   CLoadingScope loading(m_bNotificationsMuted);
+  CLoadingScope keepTimes(m_bKeepModificationTimes);
 
   long nVersion = 0;  // no default: a file without one fails
   long nLocale = kNoLocale;

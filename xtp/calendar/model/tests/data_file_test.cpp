@@ -371,6 +371,40 @@ TEST(CalendarFile, BothFormsKeepEveryRecord) {
   }
 }
 
+// A load keeps the times the file holds; only later adds are stamped.
+TEST(CalendarFile, OpeningKeepsTheStoredModificationTimes) {
+  const COleDateTime dtSaved = Day(2024, 3, 5, 7, 15);
+  const COleDateTime dtOpened = Day(2025, 9, 1, 18, 0);
+  zel::testing::FixedClock clock(dtSaved);
+  for (bool bXml : {false, true}) {
+    TempDir dir;
+    const std::wstring connection = Connection(dir / L"times.cal", bXml);
+    clock.m_dtNow = dtSaved;
+    {
+      CXTPCalendarMemoryDataProvider source;
+      source.SetConnectionString(connection.c_str());
+      ASSERT_TRUE(source.Create());
+      ASSERT_TRUE(source.AddEvent(
+          zel::testing::MakeEvent(source, 3, Day(2025, 1, 2, 8), Day(2025, 1, 2, 9))));
+      ASSERT_TRUE(source.Save());
+    }
+    clock.m_dtNow = dtOpened;
+    CXTPCalendarMemoryDataProvider read;
+    read.SetConnectionString(connection.c_str());
+    ASSERT_TRUE(read.Open()) << bXml;
+    CXTPCalendarEventPtr ptrRead = read.GetEvent(3);
+    ASSERT_TRUE(ptrRead) << bXml;
+    EXPECT_EQ(ptrRead->GetLastModificationTime(), dtSaved) << bXml;
+    EXPECT_EQ(ptrRead->GetCreationTime(), dtSaved) << bXml;
+
+    ASSERT_TRUE(read.AddEvent(
+        zel::testing::MakeEvent(read, 4, Day(2025, 1, 3, 8), Day(2025, 1, 3, 9))));
+    CXTPCalendarEventPtr ptrAdded = read.GetEvent(4);
+    ASSERT_TRUE(ptrAdded);
+    EXPECT_EQ(ptrAdded->GetLastModificationTime(), dtOpened) << bXml;
+  }
+}
+
 TEST(CalendarFile, OpeningASecondFileReplacesTheFirstsEvents) {
   TempDir dir;
   for (int n : {1, 2}) {
