@@ -633,8 +633,10 @@ BOOL CXTPCalendarRecurrencePattern::Update(CXTPCalendarRecurrencePattern* pNewDa
   SetPatternStartDate(pNewData->GetPatternStartDate());
   SetPatternEnd(pNewData->GetPatternEnd());
   RemoveAllExceptions();
-  CXTPCalendarEventsPtr ptrExceptions = pNewData->GetExceptions();
-  for (int i = 0; i < ptrExceptions->GetCount(); ++i) SetException(ptrExceptions->GetAt(i));
+  // SetException stores copies and only reads what it is given: the
+  // source's own list needs no copy of its own first.
+  const CXTPCalendarEvents* pSourceExceptions = pNewData->m_pExceptions;
+  for (int i = 0; i < pSourceExceptions->GetCount(); ++i) SetException(pSourceExceptions->GetAt(i));
   pNewData->m_pCustomProperties->CopyTo(m_pCustomProperties);
   m_arOccReminders.Copy(pNewData->m_arOccReminders);
   return TRUE;
