@@ -101,7 +101,7 @@ void CXTPCalendarDayView::ShowDay(const COleDateTime& dt, BOOL bSelect) {
   AddViewDay(new CXTPCalendarDayViewDay(this, dt));
   if (bSelect) {
     const COleDateTime dtDay = CXTPCalendarUtils::ResetTime(dt);
-    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE);
+    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE, 0);
   }
 }
 
@@ -111,7 +111,7 @@ void CXTPCalendarDayView::ScrollToWorkDayBegin() {
   if (m_pControl) m_pControl->GetWorkDayStartTime(dtStart);
   const COleDateTime dtBegin = CXTPCalendarUtils::MakeDateTime(GetViewDayDate(0), dtStart);
   // One cell of the default 30-minute scale.
-  SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE);
+  SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE, 0);
 }
 
 void CXTPCalendarDayView::AdjustLayout(CDC* pDC, const CRect& rcView,

@@ -26,8 +26,10 @@ class CXTPCalendarResource;
 class CXTPCalendarResources;
 class COleDataObject;
 class COleDataSource;
+struct XTP_EVENT_EDIT_OPERATION_PARAMS;
 
 using CXTPCalendarViewEventPtr = CXTPSmartPtrInternalT<CXTPCalendarViewEvent>;
+using CXTPCalendarViewEventsPtr = CXTPSmartPtrInternalT<CXTPCalendarViewEvents>;
 
 enum XTPCalendarViewType {
   xtpCalendarDayView = 0,
@@ -55,6 +57,20 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
 
    protected:
     CArray<SUndoAction*, SUndoAction*> m_arActions;
+  };
+
+  // Turns the selection changes of one action into at most one 10644 of
+  // each kind: 0 defers, 1 marks the time block, 2 the events changed.
+  class CSelectionChangedContext {
+   public:
+    CSelectionChangedContext(CXTPCalendarView* pView, int eSelType = 0);
+    virtual ~CSelectionChangedContext();
+    CSelectionChangedContext(const CSelectionChangedContext&) = delete;
+    CSelectionChangedContext& operator=(const CSelectionChangedContext&) = delete;
+
+   protected:
+    CXTPCalendarView* m_pView;
+    int m_eSelType;
   };
 
   struct XTP_VIEW_TIME_FORMAT {
@@ -114,8 +130,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // Null gives the window's schedules back; otherwise the view keeps its
   // own copy of the list. Either change sends 10641 (wParam 1).
   virtual void SetResources(CXTPCalendarResources* pResources);
-  virtual void UnselectAllEvents() {}
-  virtual void SelectEvent(CXTPCalendarEvent* /*pEvent*/, BOOL /*bSelect*/ = TRUE) {}
+  virtual void UnselectAllEvents();
+  virtual void SelectEvent(CXTPCalendarEvent* pEvent, BOOL bSelect = TRUE);
+  virtual void SelectViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bSelect = TRUE);
   virtual CXTPCalendarViewEvents* GetSelectedViewEvents() const { return m_pSelectedEvents; }
   virtual BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
                             BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
@@ -171,10 +188,15 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // The slots whose behaviour the selection, mouse, keyboard, text,
   // dragging, editing, undo and clipboard work of the views gives; until
   // then they do nothing and answer nothing.
-  virtual CXTPCalendarViewEvents* GetSelectedEvents() const { return nullptr; }
-  virtual BOOL HasSelectedViewEvent() const { return FALSE; }
-  virtual void SelectDay(COleDateTime /*dt*/, int /*nGroupIndex*/ = -1) {}
-  virtual void SelectViewDay(CXTPCalendarViewDay* /*pDay*/, int /*nGroupIndex*/ = -1) {}
+  // The first selected box of each distinct event, in selection order.
+  virtual CXTPCalendarViewEventsPtr GetSelectedEvents() const;
+  virtual BOOL HasSelectedViewEvent() const;
+  virtual CXTPCalendarViewEvent* GetLastSelectedViewEvent() const;
+  virtual BOOL IsSingleEventSelected() const;
+  virtual void ReselectEvents();
+  virtual void SelectDay(COleDateTime dt, int nGroupIndex = -1);
+  virtual void SelectViewDay(CXTPCalendarViewDay* pDay, int nGroupIndex = -1);
+  virtual BOOL IsInSelection(COleDateTime dt, int nGroupIndex = -1, BOOL* pbAllDay = nullptr) const;
   // One resource's events of the day, the dragged copy shown where it is
   // dropped.
   virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* pResource,
@@ -198,24 +220,20 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   }
   virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
   virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
-  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
-                                               COleDateTime /*dtDay*/) const {
-    return nullptr;
-  }
-  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
-                                               COleDateTime /*dtDay*/,
-                                               int /*nGroupIndex*/) const {
-    return nullptr;
-  }
+  // The visible box of the event on the day, else the nearest visible one.
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent,
+                                               COleDateTime dtDay) const;
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent, COleDateTime dtDay,
+                                               int nGroupIndex) const;
   virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime /*dtFrom*/, BOOL /*bReverse*/,
                                                CXTPCalendarEvent* /*pAfter*/) {
     return nullptr;
   }
-  virtual COleDateTime GetFocusDay() const { return COleDateTime(); }
-  virtual void SetFocusDay(COleDateTime /*dt*/, BOOL /*bReverse*/, BOOL /*bNoEvent*/) {}
-  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
-  virtual void SetSelectionEnd(COleDateTime /*dt*/) {}
-  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual COleDateTime GetFocusDay() const;
+  virtual void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL bNoEvent);
+  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags);
+  virtual void SetSelectionEnd(COleDateTime dt);
+  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags);
   virtual BOOL IsTodayVisible() const;
   // The widest time of day, offered to the program.
   virtual CString GetMaxTimeText() const;
@@ -261,11 +279,25 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   COleDateTime GetDayOfTime(COleDateTime dt, BOOL bAllDay) const;
   CRect GetViewRect() const { return m_rcView; }
   CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
+  // FALSE when the day is picked already.
+  BOOL AddPickedDay(UINT nDay);
+
+  // Asks the listeners about an edit (10642, then 10643 unless refused);
+  // TRUE means refused.
+  BOOL SendEditOperationNotification(DWORD dwCode, int eOperation, CXTPCalendarViewEvent* pViewEvent,
+                                     CXTPCalendarViewEvents* pViewEvents = nullptr);
+  BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvent* pViewEvent);
+  BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvents* pViewEvents);
+  BOOL NotifyPasteOperation(CXTPCalendarEvent* pEvent, BOOL bChangesSeries);
+  BOOL NotifyInPlaceCreate(LPCTSTR pcszText);
   // A day the view shows; the view keeps the caller's reference.
   void AddViewDay(CXTPCalendarViewDay* pDay) { m_arDays.Add(pDay); }
   void RemoveAllViewDays() { m_arDays.RemoveAll(); }
 
  protected:
+  // Sends the pair for a filled record.
+  BOOL NotifyEditPair(XTP_EVENT_EDIT_OPERATION_PARAMS* pParams);
+
   CXTPCalendarUIntArray m_arPickedDays;
   int m_nLockSelectionChanged;
   int m_nLockTimeSelection;
