@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPCalendarUtils.h"
@@ -142,4 +143,12 @@ void CXTPCalendarDayView::Draw(CDC* pDC) {
     for (int g = 0; g < pDay->GetViewGroupsCount(); ++g)
       if (CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g)) pGroup->Draw(pDC);
   }
+}
+
+int CXTPCalendarDayView::GetEffectiveMinColumnWidth() const {
+  if (m_nMinColumnWidth >= 0) return m_nMinColumnWidth;
+  CXTPCalendarResources* pResources = GetResources();
+  if (pResources && pResources->GetCount() <= 1) return -1;
+  if (m_nMinColumnWidth == -1) return ::GetSystemMetrics(SM_CXFULLSCREEN) / 8;
+  return -m_nMinColumnWidth;
 }

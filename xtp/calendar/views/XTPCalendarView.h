@@ -278,6 +278,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // early hours belong to the day before.
   COleDateTime GetDayOfTime(COleDateTime dt, BOOL bAllDay) const;
   CRect GetViewRect() const { return m_rcView; }
+  // What the mouse was last over.
+  const XTP_CALENDAR_HITTESTINFO& GetLastHitInfo() const { return m_LastHitInfo; }
   CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
   // FALSE when the day is picked already.
   BOOL AddPickedDay(UINT nDay);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -19,40 +18,6 @@ namespace {
 
 
 COleDateTime March(int nDay, int nHour = 0) { return COleDateTime(2026, 3, nDay, nHour, 0, 0); }
-
-// A day view of consecutive days from 16 March.
-class DaysView : public CXTPCalendarDayView {
- public:
-  DaysView(CXTPCalendarControl* pControl, int nDays) : CXTPCalendarDayView(pControl) {
-    for (int i = 0; i < nDays; ++i) AddViewDay(new CXTPCalendarDayViewDay(this, March(16 + i)));
-  }
-  using CXTPCalendarView::m_pSelectedEvents;
-  // The boxes showing the event with the given subject, in display order.
-  std::vector<CXTPCalendarViewEvent*> Boxes(LPCWSTR pcszSubject) const {
-    std::vector<CXTPCalendarViewEvent*> boxes;
-    for (int d = 0; d < GetViewDayCount(); ++d) {
-      CXTPCalendarViewDay* pDay = GetViewDay_(d);
-      for (int i = 0; i < pDay->GetViewEventsCount(); ++i)
-        if (pDay->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
-          boxes.push_back(pDay->GetViewEvent(i));
-    }
-    return boxes;
-  }
-  XTP_CALENDAR_HITTESTINFO HitOn(CXTPCalendarViewEvent* pViewEvent) const {
-    XTP_CALENDAR_HITTESTINFO hit;
-    hit.pViewEvent = pViewEvent;
-    hit.pViewDay = pViewEvent->GetViewGroup_()->GetViewDay();
-    for (int d = 0; d < GetViewDayCount(); ++d)
-      if (GetViewDay_(d) == hit.pViewDay) hit.nDay = d;
-    return hit;
-  }
-  std::vector<std::wstring> SelectedSubjects() const {
-    std::vector<std::wstring> subjects;
-    for (int i = 0; i < m_pSelectedEvents->GetCount(); ++i)
-      subjects.push_back(std::wstring(m_pSelectedEvents->GetAt(i)->GetEvent()->GetSubject()));
-    return subjects;
-  }
-};
 
 struct Fixture {
   Fixture() : log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED}) {
