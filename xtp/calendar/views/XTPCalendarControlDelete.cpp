@@ -14,6 +14,7 @@
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/common/XTPAutoResetValue.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ namespace {
 // itself.
 struct COwnerCheck : CXTPCalendarData {
   static BOOL Of(CXTPCalendarData* pData) { return pData->*(&COwnerCheck::m_bOwnerScheduleCheck); }
-};
-
-// Holds a BOOL at a value for a scope and puts the old one back.
-class CHoldFlag {
- public:
-  CHoldFlag(BOOL& rbFlag, BOOL bValue) : m_rbFlag(rbFlag), m_bOld(rbFlag) { m_rbFlag = bValue; }
-  ~CHoldFlag() { m_rbFlag = m_bOld; }
-  CHoldFlag(const CHoldFlag&) = delete;
-  CHoldFlag& operator=(const CHoldFlag&) = delete;
-
- private:
-  BOOL& m_rbFlag;
-  BOOL m_bOld;
 };
 
 }  // namespace
@@ -80,7 +68,8 @@ BOOL CXTPCalendarControl::DeleteEvent(CXTPCalendarViewEvent* pViewEvent) {
       return TRUE;
   }
 
-  CHoldFlag noRepopulate(m_bUpdateOnEventChange, FALSE);
+  CXTPAutoResetValue<BOOL> noRepopulate(m_bUpdateOnEventChange, m_bUpdateOnEventChange);
+  noRepopulate = FALSE;
   if (pEvent->GetRecurrenceState() != xtpCalendarRecurrenceNotRecurring) {
     CXTPCalendarOccurSeriesChooseDlg dlg(this, XTP_IDS_CALENDAR_OCURR_SERIES_DELETE);
     dlg.SetEvent(pEvent);

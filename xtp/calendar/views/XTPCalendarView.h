@@ -43,17 +43,28 @@ enum XTPCalendarViewType {
 class CXTPCalendarView : public CXTPCalendarWMHandler {
   DECLARE_DYNAMIC(CXTPCalendarView)
  public:
-  // The actions of one edit, for undo and redo.
+  // The before and after snapshots of one edit, for undo and redo.
   class CUndoBuffer {
    public:
     struct SUndoAction {
+      virtual ~SUndoAction() = default;
       CXTPCalendarEventPtr ptrPrev;
       CXTPCalendarEventPtr ptrNew;
     };
     CUndoBuffer() = default;
-    virtual ~CUndoBuffer() = default;
+    virtual ~CUndoBuffer() { RemoveAll(); }
+    CUndoBuffer(const CUndoBuffer&) = delete;
+    CUndoBuffer& operator=(const CUndoBuffer&) = delete;
     int GetCount() const { return static_cast<int>(m_arActions.GetSize()); }
-    void RemoveAll() { m_arActions.RemoveAll(); }
+    void RemoveAll();
+    // Clones of the given states; a null one stays empty.
+    void AddUndoAction(CXTPCalendarEvent* pPrev, CXTPCalendarEvent* pNew);
+    BOOL IsInUndoBuffer(CXTPCalendarEvent* pEvent) const;
+    CXTPCalendarEventPtr GetFirstUndoEvent() const;
+    // The earliest state before, the latest state after the event's edits.
+    CXTPCalendarEventPtr GetStateBefore(CXTPCalendarEvent* pEvent) const;
+    CXTPCalendarEventPtr GetStateAfter(CXTPCalendarEvent* pEvent) const;
+    void Set(const CUndoBuffer& other);
 
    protected:
     CArray<SUndoAction*, SUndoAction*> m_arActions;
@@ -141,10 +152,10 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
   virtual void ShowToolTip(BOOL /*bShow*/ = TRUE) {}
   virtual UINT GetShowToolTipDelay() const { return 1400; }
-  virtual BOOL CanUndo() const { return FALSE; }
-  virtual BOOL CanRedo() const { return FALSE; }
-  virtual void Undo() {}
-  virtual void Redo() {}
+  virtual BOOL CanUndo() const;
+  virtual BOOL CanRedo() const;
+  virtual void Undo();
+  virtual void Redo();
   virtual CString GetDayHeaderFormat() const { return m_strDayHeaderFormat; }
   virtual void SetDayHeaderFormat(LPCTSTR pcszFormat) { m_strDayHeaderFormat = pcszFormat ? pcszFormat : L""; }
   virtual BOOL CanCut() const { return FALSE; }
@@ -155,8 +166,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void Paste() {}
   virtual CXTPCalendarEvent* GetDraggingEventOrig() const { return m_ptrDraggingEventOrig.GetInterfacePtr(); }
   virtual CXTPCalendarEvent* GetDraggingEventNew() const { return m_ptrDraggingEventNew.GetInterfacePtr(); }
-  virtual BOOL CommitDraggingEvent() { return FALSE; }
-  virtual void CancelDraggingEvent() {}
+  // Writes the working copy to its provider and records the edit.
+  virtual BOOL CommitDraggingEvent();
+  virtual void CancelDraggingEvent();
   // eAction 1 commits, 2 cancels.
   virtual void EndEditSubject(int /*eAction*/, BOOL /*bUpdateControl*/ = TRUE) {}
   virtual UINT GetStartEditSubjectDelay() const { return 400; }
@@ -206,18 +218,14 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
     return CRect(0, 0, 0, 0);
   }
   virtual void UpdateEditingSubject(CString /*strSubject*/) {}
-  virtual void ClearUndoBuffer() {}
+  virtual void ClearUndoBuffer();
   virtual CString FormatEventTime(COleDateTime dt) const;
-  virtual void StartDraggingEvent(CXTPCalendarEvent* /*pEventOrig*/) {}
-  virtual BOOL OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
-  virtual BOOL OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
-  virtual BOOL OnEndDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
+  // The working copy of the event; FALSE while another one is held.
+  virtual BOOL StartDraggingEvent(CXTPCalendarEvent* pEventOrig);
+  virtual BOOL OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  // TRUE when the working copy moved or changed size.
+  virtual BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  virtual BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
   virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
   virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
   // The visible box of the event on the day, else the nearest visible one.
@@ -251,7 +259,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                                                       DWORD* /*pdwCopyFlags*/) {
     return CXTPCalendarEventsPtr();
   }
-  virtual BOOL UndoEvent(CXTPCalendarEvent* /*pEvent*/) { return FALSE; }
+  // Null: undoes or redoes the last edit; an event: puts it back as it
+  // was before the last edit.
+  virtual BOOL UndoEvent(CXTPCalendarEvent* pEvent);
   virtual CXTPCalendarData* GetSelectionDataProvider(UINT* /*puScheduleID*/) { return nullptr; }
   virtual CXTPCalendarData* FindDataProvider(LPCTSTR /*pcszConnectionString*/, BOOL /*bNoCase*/) {
     return nullptr;
@@ -267,6 +277,16 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // selection scope.
   void SetSelection(const COleDateTime& dtBegin, const COleDateTime& dtEnd, BOOL bAllDay,
                     int nGroupIndex = -1);
+  // The drag a press on the hit would start: 1 copy, 2 move, 3 and 4
+  // resize the start and the end, 0 none.
+  int GetDraggingMode(XTP_CALENDAR_HITTESTINFO* pHitTest) const;
+  // The view's timers; TRUE for one it handled.
+  BOOL OnTimer(UINT_PTR uTimerID) override;
+  // A press arms a drag, a move with the button held starts and steps it,
+  // the release commits it.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnLButtonUp(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
   // Ends a subject edit and clears the time block.
   void ResetSelection();
   // Cleared by the window before it releases the view.
@@ -307,6 +327,12 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   BOOL m_bTimeSelectionChanged;
   BOOL m_bEventSelectionChanged;
   int m_eUndoMode;
+  // One drag step: the working copy moves to the hit, unless refused.
+  void ProcessDraggingStep(CPoint point);
+  // Records the edit of the event (bookkeeping, then the action).
+  void RecordUndo(CXTPCalendarEvent* pPrev, CXTPCalendarEvent* pNew);
+  void StartNewUndoRecordIfNeeded(CXTPCalendarEvent* pEvent);
+  void ApplyUndo(CXTPCalendarEvent* pTarget, CXTPCalendarEvent* pSource);
   BOOL m_bResetUndoBuffer;
   CUndoBuffer* m_pPrevUndoBuffer;
   CUndoBuffer* m_pUndoBuffer;
