@@ -65,6 +65,7 @@ BOOL CXTPCalendarView::OnLButtonDown(UINT nFlags, CPoint point) {
   } else if (bHit) {
     ProcessDaySelection(&hit, nFlags);
   }
+  CXTPCalendarWMHandler::OnLButtonDown(nFlags, point);
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "xtp/calendar/XTPCalendarResourceIds.h"
+#include "xtp/calendar/views/XTPCalendarTip.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 
 using namespace calendar_testing;
@@ -283,6 +284,46 @@ TEST(CalendarInput, PasteRunsOncePerPickedDay) {
                                        COleDateTime(2026, 3, 5, 0, 0, 0),
                                        COleDateTime(2026, 3, 9, 0, 0, 0)}));
   EXPECT_EQ(log.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 3) << "each day announced";
+}
+
+TEST(CalendarInput, TheTipSitsAtTheCursorWithinTheWorkArea) {
+  InputFixture x;
+  CXTPCalendarControl& c = x.f.calendar();
+  RECT rcWork;
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+  struct Case {
+    const char* name;
+    POINT ptCursor;
+    BOOL bBelow;
+  };
+  const Case cases[] = {
+      {"above and right of the cursor", {100, 200}, FALSE},
+      {"below the cursor", {100, 200}, TRUE},
+      {"kept inside the right edge", {rcWork.right - 3, 200}, FALSE},
+  };
+  for (const Case& k : cases) {
+    if (!::SetCursorPos(k.ptCursor.x, k.ptCursor.y)) GTEST_SKIP() << "no pointer to place";
+    POINT ptRead;
+    ::GetCursorPos(&ptRead);
+    if (ptRead.x != k.ptCursor.x || ptRead.y != k.ptCursor.y)
+      GTEST_SKIP() << "the pointer cannot be placed here";
+    c.m_bTipBelowCursor = k.bBelow;
+    c.ShowToolTip(L"A tip", CRect(0, 0, 10, 10), nullptr, FALSE);
+    ASSERT_TRUE(c.IsToolTipVisible()) << k.name;
+    const CRect rcTip = c.GetTip()->GetHoverRect();
+    EXPECT_FALSE(rcTip.IsRectEmpty()) << k.name;
+    EXPECT_LE(rcTip.right, rcWork.right) << k.name;
+    if (k.bBelow)
+      EXPECT_EQ(rcTip.top, k.ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR)) << k.name;
+    else
+      EXPECT_EQ(rcTip.bottom, k.ptCursor.y) << k.name;
+    if (k.ptCursor.x < rcWork.right - rcTip.Width())
+      EXPECT_EQ(rcTip.left, k.ptCursor.x) << k.name;
+    else
+      EXPECT_EQ(rcTip.right, rcWork.right) << k.name << ": moved left by the excess";
+    c.HideToolTip();
+    EXPECT_FALSE(c.IsToolTipVisible()) << k.name;
+  }
 }
 
 }  // namespace
