@@ -48,6 +48,12 @@ class DragView : public DaysView {
     pHit->pViewEvent = m_pGrabbed;
     return TRUE;
   }
+  void Paste() override {
+    COleDateTime dtBegin;
+    GetSelection(&dtBegin);
+    m_pastes.push_back(dtBegin);
+  }
+  std::vector<COleDateTime> m_pastes;
   int Mode() const { return m_eDraggingMode; }
   UINT_PTR CopyMoveTimer() const { return m_nKeyStateTimerID; }
   BOOL m_bTimePart = TRUE;
@@ -267,6 +273,28 @@ TEST(CalendarDragging, AnOccurrenceMovedBecomesAnExceptionAndCopiedAPlainEvent) 
     else
       EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{11, 3}}));
   }
+}
+
+TEST(CalendarPicking, AltClicksPickDaysOnceForAPasteIntoEach) {
+  DragFixture x;
+  x.view->m_pGrabbed = nullptr;
+  x.view->m_uHitCode = xtpCalendarHitTestDayArea;
+  x.view->SetSelection(March(17, 8), March(17, 8), FALSE, 0);
+  SetKeys(false, true);
+  for (int nDay : {16, 18, 16}) {
+    x.Press(At(nDay, 10));
+    x.Release(At(nDay, 10));
+  }
+  SetKeys(false);
+  EXPECT_EQ(x.view->GetPickedDays().GetSize(), 2);
+  COleDateTime dtBegin;
+  ASSERT_TRUE(x.view->GetSelection(&dtBegin));
+  EXPECT_EQ(dtBegin, March(17, 8)) << "picking leaves the time block";
+  ::SendMessageW(x.hWnd, WM_COMMAND, ID_EDIT_PASTE, 0);
+  EXPECT_EQ(x.view->m_pastes, (std::vector<COleDateTime>{March(16), March(18)}));
+  x.Press(At(17, 10));
+  x.Release(At(17, 10));
+  EXPECT_EQ(x.view->GetPickedDays().GetSize(), 0) << "a plain click empties the list";
 }
 
 TEST(CalendarUndo, AResizeIsUndoneAndRedoneByOneCommand) {
