@@ -31,6 +31,8 @@ class ScrollingView : public RecordingView {
     return TRUE;
   }
   void ScrollH(int nPos, int nTargetPos) override { m_hscrolls.push_back({nPos, nTargetPos}); }
+  BOOL OnLButtonDblClk(UINT, CPoint) override { return m_bTakeDblClk; }
+  BOOL m_bTakeDblClk = FALSE;
   BOOL CanUndo() const override { return m_bCanUndo; }
   BOOL CanRedo() const override { return m_bCanRedo; }
   void Undo() override { m_done.push_back("undo"); }
@@ -205,6 +207,21 @@ TEST(CalendarInput, MouseAndKeysBecomeNotifications) {
   EXPECT_EQ(log.m_wParams,
             (std::vector<WPARAM>{wPoint, wPoint, wPoint, wPoint, wPoint, VK_DOWN}));
   EXPECT_EQ(::SendMessageW(x.hWnd, WM_GETDLGCODE, 0, 0), 7);
+}
+
+TEST(CalendarInput, ADoubleClickTheViewTakesIsNotAnnounced) {
+  struct Case {
+    BOOL bTaken, bSuspended;
+    int nAnnounced;
+  };
+  for (const Case& k : {Case{FALSE, FALSE, 1}, Case{TRUE, FALSE, 0}, Case{FALSE, TRUE, 0}}) {
+    InputFixture x;
+    NotificationLog log(x.f.calendar().GetConnection(), {XTP_NC_CALENDARLBUTTONDBLCLICK});
+    x.view->m_bTakeDblClk = k.bTaken;
+    x.f.calendar().m_bMouseSuspended = k.bSuspended;
+    ::SendMessageW(x.hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 6));
+    EXPECT_EQ(log.Count(XTP_NC_CALENDARLBUTTONDBLCLICK), k.nAnnounced) << k.bTaken << k.bSuspended;
+  }
 }
 
 TEST(CalendarInput, TheContextMenuIsTheListenersToShow) {
