@@ -361,6 +361,21 @@ REMOVE_CROSS = [
 # from the header when released here.
 PICTURES["ReportColumnRemove"] = overlay((ARROW, 0, 0), (REMOVE_CROSS, 10, 15))
 
+# An appointment bar: what the calendar's event drag carries.
+APPOINTMENT = [
+    "kkkkkkkkkkkk",
+    "kkwwwwwwwwwk",
+    "kkwkkkkkwwwk",
+    "kkwwwwwwwwwk",
+    "kkwkkkkwwwwk",
+    "kkwwwwwwwwwk",
+    "kkkkkkkkkkkk",
+]
+# The calendar's event drag (ids 9009 and 9010): the event moves, or a
+# copy of it is made (a plus box).
+PICTURES["CalendarDragMove"] = overlay((ARROW, 0, 0), (APPOINTMENT, 6, 14))
+PICTURES["CalendarDragCopy"] = overlay((ARROW, 0, 0), (APPOINTMENT, 6, 14), (PLUS_BOX, 15, 21))
+
 
 def mirror(rows):
     return [row[::-1] for row in rows]

@@ -30,3 +30,14 @@
 #define XTP_IDS_CALENDAR_COLOR_RED 9916
 #define XTP_IDS_CALENDAR_COLOR_PINK 9924
 #define XTP_IDS_CALENDAR_COLOR_YELLOW 9926
+
+// The cursors of a dragged event: moved and copied.
+#define XTP_IDC_CALENDAR_DRAGMOVE 9009
+#define XTP_IDC_CALENDAR_DRAGCOPY 9010
+
+// The occurrence-or-series question: title, the two choices and the
+// question, separated by new lines.
+#define XTP_IDS_CALENDAR_OCURR_SERIES_DELETE 9011
+
+// The occurrence-or-series dialog and its controls.
+#define XTP_IDD_CALENDAR_DIALOG_OCURR_SERIES 9080

@@ -21,6 +21,7 @@ class CXTPCalendarResourcesNf;
 class CXTPCalendarTimeLineView;
 class CXTPCalendarTip;
 class CXTPCalendarView;
+class CXTPCalendarViewEvent;
 class CXTPCalendarWeekView;
 class CXTPNotifyConnection;
 class CXTPNotifySink;
@@ -119,6 +120,23 @@ class CXTPCalendarControl : public CWnd {
   CXTPMarkupContext* GetMarkupContext() const { return m_pMarkupContext; }
   void SetMarkupContext(CXTPMarkupContext* pContext);
 
+  // Input and commands.
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // Shows the cursor of the mouse mode; FALSE for a mode without one.
+  virtual BOOL UpdateMouseCursor();
+  virtual void ExecuteCommand(UINT uCommandID);
+  virtual void UpdateCommandUI(CCmdUI* pCmdUI);
+  // Deletes the view event's event, asking about a series' occurrence.
+  virtual BOOL DeleteEvent(CXTPCalendarViewEvent* pViewEvent);
+  // The view's selected events, else the given one.
+  virtual BOOL DeleteSelectedEvents(CXTPCalendarViewEvent* pViewEvent);
+  virtual BOOL OnInPlaceEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Places the tip at the cursor within the monitor's work area.
+  virtual void ShowToolTip(const CString& strText, const CRect& rcToolTip, CFont* pFont,
+                           BOOL bAdvanced = FALSE);
+  virtual void HideToolTip();
+  virtual BOOL IsToolTipVisible() const;
+
   CXTPCalendarData* GetDataProvider() const;
   CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
   CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
@@ -182,7 +200,38 @@ class CXTPCalendarControl : public CWnd {
   afx_msg LRESULT OnTimeZoneChanged(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSysColorChange();
   afx_msg void OnDestroy();
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseLeave();
+  afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg UINT OnGetDlgCode();
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
+  afx_msg void OnUndo();
+  afx_msg void OnEditCut();
+  afx_msg void OnEditCopy();
+  afx_msg void OnEditPaste();
+  afx_msg void OnUpdateUndo(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateCut(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateCopy(CCmdUI* pCmdUI);
+  afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
+
+  // The view that shows the view event, else (bFallBack) the active one;
+  // the timeline always answers for itself.
+  CXTPCalendarView* FindViewOf(CXTPCalendarViewEvent* pViewEvent, BOOL bFallBack) const;
 
   // Kills a pending timer kept in rnTimerID and starts it again.
   void RestartTimer(UINT& rnTimerID, UINT uElapse);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPCalendarUtils.h"
@@ -101,7 +102,7 @@ void CXTPCalendarDayView::ShowDay(const COleDateTime& dt, BOOL bSelect) {
   AddViewDay(new CXTPCalendarDayViewDay(this, dt));
   if (bSelect) {
     const COleDateTime dtDay = CXTPCalendarUtils::ResetTime(dt);
-    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE);
+    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE, 0);
   }
 }
 
@@ -111,7 +112,7 @@ void CXTPCalendarDayView::ScrollToWorkDayBegin() {
   if (m_pControl) m_pControl->GetWorkDayStartTime(dtStart);
   const COleDateTime dtBegin = CXTPCalendarUtils::MakeDateTime(GetViewDayDate(0), dtStart);
   // One cell of the default 30-minute scale.
-  SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE);
+  SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE, 0);
 }
 
 void CXTPCalendarDayView::AdjustLayout(CDC* pDC, const CRect& rcView,
@@ -142,4 +143,12 @@ void CXTPCalendarDayView::Draw(CDC* pDC) {
     for (int g = 0; g < pDay->GetViewGroupsCount(); ++g)
       if (CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g)) pGroup->Draw(pDC);
   }
+}
+
+int CXTPCalendarDayView::GetEffectiveMinColumnWidth() const {
+  if (m_nMinColumnWidth >= 0) return m_nMinColumnWidth;
+  CXTPCalendarResources* pResources = GetResources();
+  if (pResources && pResources->GetCount() <= 1) return -1;
+  if (m_nMinColumnWidth == -1) return ::GetSystemMetrics(SM_CXFULLSCREEN) / 8;
+  return -m_nMinColumnWidth;
 }

@@ -63,6 +63,13 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   void Draw(CDC* pDC) override;
   // The selection becomes the first work-day cell of the first shown day.
   void ScrollToWorkDayBegin();
+  int GetMinColumnWidth() const { return m_nMinColumnWidth; }
+  void SetMinColumnWidth(int nWidth) { m_nMinColumnWidth = nWidth; }
+  // The column width that makes the groups scroll sideways; -1 automatic.
+  virtual int GetEffectiveMinColumnWidth() const;
 
   static constexpr int kHeaderHeight = 20;
+
+ protected:
+  int m_nMinColumnWidth = -1;
 };

@@ -43,6 +43,12 @@ struct XTP_CALENDAR_HITTESTINFO {
   CXTPCalendarViewEvent* pViewEvent = nullptr;
   int nParam1 = -1;  // the month view's week index of a cell
   int nParam2 = -1;  // and its day index
+  CPoint ptHit = CPoint(-1, -1);
 
   XTP_CALENDAR_HITTESTINFO() { dt.SetStatus(COleDateTime::null); }
+  XTP_CALENDAR_HITTESTINFO(const XTP_CALENDAR_HITTESTINFO&) = default;
+  XTP_CALENDAR_HITTESTINFO& operator=(const XTP_CALENDAR_HITTESTINFO&) = default;
+  virtual ~XTP_CALENDAR_HITTESTINFO() = default;
+  // A record hit something when it names an index or a part.
+  BOOL IsValid() const { return nDay != -1 || nGroup != -1 || nEvent != -1 || uHitCode != 0; }
 };

@@ -137,37 +137,6 @@ void CXTPCalendarView::SetResources(CXTPCalendarResources* pResources) {
   SendNotification(XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED, 1, 0);
 }
 
-BOOL CXTPCalendarView::GetSelection(COleDateTime* pBegin, COleDateTime* pEnd, BOOL* pbAllDay,
-                                    int* pnGroupIndex,
-                                    COleDateTimeSpan* pspSelectionResolution) const {
-  if (m_dtSelectionBegin.GetStatus() != COleDateTime::valid ||
-      m_dtSelectionEnd.GetStatus() != COleDateTime::valid)
-    return FALSE;
-  const BOOL bOrdered = m_dtSelectionBegin <= m_dtSelectionEnd;
-  if (pBegin) *pBegin = bOrdered ? m_dtSelectionBegin : m_dtSelectionEnd;
-  if (pEnd) *pEnd = bOrdered ? m_dtSelectionEnd : m_dtSelectionBegin;
-  if (pbAllDay) *pbAllDay = m_bSelectionAllDay;
-  if (pnGroupIndex) *pnGroupIndex = m_nSelectionGroupIndex;
-  if (pspSelectionResolution) *pspSelectionResolution = COleDateTimeSpan(1.0);
-  return TRUE;
-}
-
-void CXTPCalendarView::SetSelection(const COleDateTime& dtBegin, const COleDateTime& dtEnd,
-                                    BOOL bAllDay, int nGroupIndex) {
-  m_dtSelectionBegin = dtBegin;
-  m_dtSelectionEnd = dtEnd;
-  m_bSelectionAllDay = bAllDay;
-  m_nSelectionGroupIndex = nGroupIndex;
-}
-
-void CXTPCalendarView::ResetSelection() {
-  if (IsEditingSubject()) EndEditSubject(1, FALSE);
-  m_dtSelectionBegin.SetStatus(COleDateTime::null);
-  m_dtSelectionEnd.SetStatus(COleDateTime::null);
-  m_bSelectionAllDay = FALSE;
-  m_nSelectionGroupIndex = -1;
-}
-
 UINT CXTPCalendarView::SetTimer(UINT uElapse) {
   return m_pControl ? m_pControl->StartTimer(uElapse) : 0;
 }

@@ -26,8 +26,10 @@ class CXTPCalendarResource;
 class CXTPCalendarResources;
 class COleDataObject;
 class COleDataSource;
+struct XTP_EVENT_EDIT_OPERATION_PARAMS;
 
 using CXTPCalendarViewEventPtr = CXTPSmartPtrInternalT<CXTPCalendarViewEvent>;
+using CXTPCalendarViewEventsPtr = CXTPSmartPtrInternalT<CXTPCalendarViewEvents>;
 
 enum XTPCalendarViewType {
   xtpCalendarDayView = 0,
@@ -41,20 +43,45 @@ enum XTPCalendarViewType {
 class CXTPCalendarView : public CXTPCalendarWMHandler {
   DECLARE_DYNAMIC(CXTPCalendarView)
  public:
-  // The actions of one edit, for undo and redo.
+  // The before and after snapshots of one edit, for undo and redo.
   class CUndoBuffer {
    public:
     struct SUndoAction {
+      virtual ~SUndoAction() = default;
       CXTPCalendarEventPtr ptrPrev;
       CXTPCalendarEventPtr ptrNew;
     };
     CUndoBuffer() = default;
-    virtual ~CUndoBuffer() = default;
+    virtual ~CUndoBuffer() { RemoveAll(); }
+    CUndoBuffer(const CUndoBuffer&) = delete;
+    CUndoBuffer& operator=(const CUndoBuffer&) = delete;
     int GetCount() const { return static_cast<int>(m_arActions.GetSize()); }
-    void RemoveAll() { m_arActions.RemoveAll(); }
+    void RemoveAll();
+    // Clones of the given states; a null one stays empty.
+    void AddUndoAction(CXTPCalendarEvent* pPrev, CXTPCalendarEvent* pNew);
+    BOOL IsInUndoBuffer(CXTPCalendarEvent* pEvent) const;
+    CXTPCalendarEventPtr GetFirstUndoEvent() const;
+    // The earliest state before, the latest state after the event's edits.
+    CXTPCalendarEventPtr GetStateBefore(CXTPCalendarEvent* pEvent) const;
+    CXTPCalendarEventPtr GetStateAfter(CXTPCalendarEvent* pEvent) const;
+    void Set(const CUndoBuffer& other);
 
    protected:
     CArray<SUndoAction*, SUndoAction*> m_arActions;
+  };
+
+  // Turns the selection changes of one action into at most one 10644 of
+  // each kind: 0 defers, 1 marks the time block, 2 the events changed.
+  class CSelectionChangedContext {
+   public:
+    CSelectionChangedContext(CXTPCalendarView* pView, int eSelType = 0);
+    virtual ~CSelectionChangedContext();
+    CSelectionChangedContext(const CSelectionChangedContext&) = delete;
+    CSelectionChangedContext& operator=(const CSelectionChangedContext&) = delete;
+
+   protected:
+    CXTPCalendarView* m_pView;
+    int m_eSelType;
   };
 
   struct XTP_VIEW_TIME_FORMAT {
@@ -114,8 +141,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // Null gives the window's schedules back; otherwise the view keeps its
   // own copy of the list. Either change sends 10641 (wParam 1).
   virtual void SetResources(CXTPCalendarResources* pResources);
-  virtual void UnselectAllEvents() {}
-  virtual void SelectEvent(CXTPCalendarEvent* /*pEvent*/, BOOL /*bSelect*/ = TRUE) {}
+  virtual void UnselectAllEvents();
+  virtual void SelectEvent(CXTPCalendarEvent* pEvent, BOOL bSelect = TRUE);
+  virtual void SelectViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bSelect = TRUE);
   virtual CXTPCalendarViewEvents* GetSelectedViewEvents() const { return m_pSelectedEvents; }
   virtual BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
                             BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
@@ -124,10 +152,10 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
   virtual void ShowToolTip(BOOL /*bShow*/ = TRUE) {}
   virtual UINT GetShowToolTipDelay() const { return 1400; }
-  virtual BOOL CanUndo() const { return FALSE; }
-  virtual BOOL CanRedo() const { return FALSE; }
-  virtual void Undo() {}
-  virtual void Redo() {}
+  virtual BOOL CanUndo() const;
+  virtual BOOL CanRedo() const;
+  virtual void Undo();
+  virtual void Redo();
   virtual CString GetDayHeaderFormat() const { return m_strDayHeaderFormat; }
   virtual void SetDayHeaderFormat(LPCTSTR pcszFormat) { m_strDayHeaderFormat = pcszFormat ? pcszFormat : L""; }
   virtual BOOL CanCut() const { return FALSE; }
@@ -138,8 +166,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void Paste() {}
   virtual CXTPCalendarEvent* GetDraggingEventOrig() const { return m_ptrDraggingEventOrig.GetInterfacePtr(); }
   virtual CXTPCalendarEvent* GetDraggingEventNew() const { return m_ptrDraggingEventNew.GetInterfacePtr(); }
-  virtual BOOL CommitDraggingEvent() { return FALSE; }
-  virtual void CancelDraggingEvent() {}
+  // Writes the working copy to its provider and records the edit.
+  virtual BOOL CommitDraggingEvent();
+  virtual void CancelDraggingEvent();
   // eAction 1 commits, 2 cancels.
   virtual void EndEditSubject(int /*eAction*/, BOOL /*bUpdateControl*/ = TRUE) {}
   virtual UINT GetStartEditSubjectDelay() const { return 400; }
@@ -171,10 +200,15 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // The slots whose behaviour the selection, mouse, keyboard, text,
   // dragging, editing, undo and clipboard work of the views gives; until
   // then they do nothing and answer nothing.
-  virtual CXTPCalendarViewEvents* GetSelectedEvents() const { return nullptr; }
-  virtual BOOL HasSelectedViewEvent() const { return FALSE; }
-  virtual void SelectDay(COleDateTime /*dt*/, int /*nGroupIndex*/ = -1) {}
-  virtual void SelectViewDay(CXTPCalendarViewDay* /*pDay*/, int /*nGroupIndex*/ = -1) {}
+  // The first selected box of each distinct event, in selection order.
+  virtual CXTPCalendarViewEventsPtr GetSelectedEvents() const;
+  virtual BOOL HasSelectedViewEvent() const;
+  virtual CXTPCalendarViewEvent* GetLastSelectedViewEvent() const;
+  virtual BOOL IsSingleEventSelected() const;
+  virtual void ReselectEvents();
+  virtual void SelectDay(COleDateTime dt, int nGroupIndex = -1);
+  virtual void SelectViewDay(CXTPCalendarViewDay* pDay, int nGroupIndex = -1);
+  virtual BOOL IsInSelection(COleDateTime dt, int nGroupIndex = -1, BOOL* pbAllDay = nullptr) const;
   // One resource's events of the day, the dragged copy shown where it is
   // dropped.
   virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* pResource,
@@ -184,38 +218,30 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
     return CRect(0, 0, 0, 0);
   }
   virtual void UpdateEditingSubject(CString /*strSubject*/) {}
-  virtual void ClearUndoBuffer() {}
+  virtual void ClearUndoBuffer();
   virtual CString FormatEventTime(COleDateTime dt) const;
-  virtual void StartDraggingEvent(CXTPCalendarEvent* /*pEventOrig*/) {}
-  virtual BOOL OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
-  virtual BOOL OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
-  virtual BOOL OnEndDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* /*pHitTest*/) {
-    return FALSE;
-  }
+  // The working copy of the event; FALSE while another one is held.
+  virtual BOOL StartDraggingEvent(CXTPCalendarEvent* pEventOrig);
+  virtual BOOL OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  // TRUE when the working copy moved or changed size.
+  virtual BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  virtual BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
   virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
   virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
-  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
-                                               COleDateTime /*dtDay*/) const {
-    return nullptr;
-  }
-  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* /*pEvent*/,
-                                               COleDateTime /*dtDay*/,
-                                               int /*nGroupIndex*/) const {
-    return nullptr;
-  }
+  // The visible box of the event on the day, else the nearest visible one.
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent,
+                                               COleDateTime dtDay) const;
+  virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent, COleDateTime dtDay,
+                                               int nGroupIndex) const;
   virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime /*dtFrom*/, BOOL /*bReverse*/,
                                                CXTPCalendarEvent* /*pAfter*/) {
     return nullptr;
   }
-  virtual COleDateTime GetFocusDay() const { return COleDateTime(); }
-  virtual void SetFocusDay(COleDateTime /*dt*/, BOOL /*bReverse*/, BOOL /*bNoEvent*/) {}
-  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
-  virtual void SetSelectionEnd(COleDateTime /*dt*/) {}
-  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* /*pHitTest*/, UINT /*nFlags*/) {}
+  virtual COleDateTime GetFocusDay() const;
+  virtual void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL bNoEvent);
+  virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags);
+  virtual void SetSelectionEnd(COleDateTime dt);
+  virtual void ProcessEventSelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags);
   virtual BOOL IsTodayVisible() const;
   // The widest time of day, offered to the program.
   virtual CString GetMaxTimeText() const;
@@ -233,7 +259,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                                                       DWORD* /*pdwCopyFlags*/) {
     return CXTPCalendarEventsPtr();
   }
-  virtual BOOL UndoEvent(CXTPCalendarEvent* /*pEvent*/) { return FALSE; }
+  // Null: undoes or redoes the last edit; an event: puts it back as it
+  // was before the last edit.
+  virtual BOOL UndoEvent(CXTPCalendarEvent* pEvent);
   virtual CXTPCalendarData* GetSelectionDataProvider(UINT* /*puScheduleID*/) { return nullptr; }
   virtual CXTPCalendarData* FindDataProvider(LPCTSTR /*pcszConnectionString*/, BOOL /*bNoCase*/) {
     return nullptr;
@@ -249,6 +277,16 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // selection scope.
   void SetSelection(const COleDateTime& dtBegin, const COleDateTime& dtEnd, BOOL bAllDay,
                     int nGroupIndex = -1);
+  // The drag a press on the hit would start: 1 copy, 2 move, 3 and 4
+  // resize the start and the end, 0 none.
+  int GetDraggingMode(XTP_CALENDAR_HITTESTINFO* pHitTest) const;
+  // The view's timers; TRUE for one it handled.
+  BOOL OnTimer(UINT_PTR uTimerID) override;
+  // A press arms a drag, a move with the button held starts and steps it,
+  // the release commits it.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnLButtonUp(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
   // Ends a subject edit and clears the time block.
   void ResetSelection();
   // Cleared by the window before it releases the view.
@@ -260,12 +298,28 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // early hours belong to the day before.
   COleDateTime GetDayOfTime(COleDateTime dt, BOOL bAllDay) const;
   CRect GetViewRect() const { return m_rcView; }
+  // What the mouse was last over.
+  const XTP_CALENDAR_HITTESTINFO& GetLastHitInfo() const { return m_LastHitInfo; }
   CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
+  // FALSE when the day is picked already.
+  BOOL AddPickedDay(UINT nDay);
+
+  // Asks the listeners about an edit (10642, then 10643 unless refused);
+  // TRUE means refused.
+  BOOL SendEditOperationNotification(DWORD dwCode, int eOperation, CXTPCalendarViewEvent* pViewEvent,
+                                     CXTPCalendarViewEvents* pViewEvents = nullptr);
+  BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvent* pViewEvent);
+  BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvents* pViewEvents);
+  BOOL NotifyPasteOperation(CXTPCalendarEvent* pEvent, BOOL bChangesSeries);
+  BOOL NotifyInPlaceCreate(LPCTSTR pcszText);
   // A day the view shows; the view keeps the caller's reference.
   void AddViewDay(CXTPCalendarViewDay* pDay) { m_arDays.Add(pDay); }
   void RemoveAllViewDays() { m_arDays.RemoveAll(); }
 
  protected:
+  // Sends the pair for a filled record.
+  BOOL NotifyEditPair(XTP_EVENT_EDIT_OPERATION_PARAMS* pParams);
+
   CXTPCalendarUIntArray m_arPickedDays;
   int m_nLockSelectionChanged;
   int m_nLockTimeSelection;
@@ -273,6 +327,12 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   BOOL m_bTimeSelectionChanged;
   BOOL m_bEventSelectionChanged;
   int m_eUndoMode;
+  // One drag step: the working copy moves to the hit, unless refused.
+  void ProcessDraggingStep(CPoint point);
+  // Records the edit of the event (bookkeeping, then the action).
+  void RecordUndo(CXTPCalendarEvent* pPrev, CXTPCalendarEvent* pNew);
+  void StartNewUndoRecordIfNeeded(CXTPCalendarEvent* pEvent);
+  void ApplyUndo(CXTPCalendarEvent* pTarget, CXTPCalendarEvent* pSource);
   BOOL m_bResetUndoBuffer;
   CUndoBuffer* m_pPrevUndoBuffer;
   CUndoBuffer* m_pUndoBuffer;

@@ -36,9 +36,9 @@ void CXTPCalendarView::Populate() {
   }
   if (!m_pSelectedEvents) return;
   // The old boxes stay alive in the copy while the new ones are selected.
-  CXTPCalendarViewEvents* pSelected = GetSelectedEvents();
+  CXTPCalendarViewEventsPtr ptrSelected = GetSelectedEvents();
   CXTPCalendarViewEvents* pOld = new CXTPCalendarViewEvents();
-  pOld->Append(pSelected ? pSelected : m_pSelectedEvents);
+  pOld->Append(ptrSelected ? ptrSelected.GetInterfacePtr() : m_pSelectedEvents);
   m_pSelectedEvents->RemoveAll();
   for (int i = 0; i < pOld->GetCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = pOld->GetAt(i);

@@ -3,6 +3,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/CmdTarget.h"
+#include "mfc/win/CommandIds.h"
 #include "mfc/win/FrameworkMessages.h"
 #include "mfc/win/MessageMap.h"
 #include "mfc/win/Wnd.h"
@@ -16,6 +17,7 @@
 #include "mfc/win/App.h"
 #include "mfc/win/MessageBox.h"
 #include "mfc/win/Dialog.h"
+#include "mfc/win/WaitCursor.h"
 #include "mfc/win/PropertyPage.h"
 #include "mfc/win/DataExchange.h"
 #include "mfc/win/FontDialog.h"

@@ -70,8 +70,11 @@ BOOL CDialog::CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndOwner) {
   if (hResource == nullptr) return FALSE;
   HGLOBAL hTemplate = ::LoadResource(hInst, hResource);
   auto* pTemplate = static_cast<LPCDLGTEMPLATEW>(::LockResource(hTemplate));
-  if (pTemplate == nullptr) return FALSE;
+  return CreateFromTemplate(pTemplate, hInst, hWndOwner);
+}
 
+BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATE pTemplate, HINSTANCE hInst, HWND hWndOwner) {
+  if (pTemplate == nullptr) return FALSE;
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateDialogIndirectParamW(hInst, pTemplate, hWndOwner, zel::mfc::AfxDlgProc, 0);
   AfxUnhookWindowCreate();
@@ -79,11 +82,19 @@ BOOL CDialog::CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndOwner) {
   return m_hWnd == hWnd;
 }
 
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd) {
+  m_lpDialogTemplate = lpDialogTemplate;
+  if (pParentWnd) m_pParentWnd = pParentWnd;
+  return lpDialogTemplate != nullptr;
+}
+
 INT_PTR CDialog::DoModal() {
-  HINSTANCE hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
-  if (m_lpszTemplateName == nullptr ||
-      ::FindResourceW(hInst, m_lpszTemplateName, RT_DIALOG) == nullptr)
-    return -1;
+  if (m_lpDialogTemplate == nullptr) {
+    HINSTANCE hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
+    if (m_lpszTemplateName == nullptr ||
+        ::FindResourceW(hInst, m_lpszTemplateName, RT_DIALOG) == nullptr)
+      return -1;
+  }
 
   HWND hWndOwner = zel::mfc::detail::DialogOwner(m_pParentWnd);
   bool bEnableOwner = false;
@@ -104,7 +115,11 @@ INT_PTR CDialog::DoModal() {
   // EndDialog from OnInitDialog clears the flag: then there is no loop.
   m_nFlags |= WF_CONTINUEMODAL;
   try {
-    if (CreateFromTemplate(m_lpszTemplateName, hWndOwner) && (m_nFlags & WF_CONTINUEMODAL)) {
+    const BOOL bCreated =
+        m_lpDialogTemplate
+            ? CreateFromTemplate(m_lpDialogTemplate, AfxGetResourceHandle(), hWndOwner)
+            : CreateFromTemplate(m_lpszTemplateName, hWndOwner);
+    if (bCreated && (m_nFlags & WF_CONTINUEMODAL)) {
       DWORD dwFlags = MLF_SHOWONIDLE;
       if (GetStyle() & DS_NOIDLEMSG) dwFlags |= MLF_NOIDLEMSG;
       RunModalLoop(dwFlags);

@@ -140,6 +140,23 @@ TEST(Dialog, EndDialogInOnInitDialogSkipsTheLoop) {
   EXPECT_FALSE(dlg.m_bFinishPosted);
 }
 
+TEST(Dialog, ModalFromATemplateInMemory) {
+  // The resource name leads nowhere: only the template given is used.
+  HINSTANCE hInst = AfxGetResourceHandle();
+  HRSRC hResource = ::FindResourceW(hInst, MAKEINTRESOURCEW(IDD_APP_TEST), RT_DIALOG);
+  ASSERT_NE(hResource, nullptr);
+  auto* pTemplate =
+      static_cast<LPCDLGTEMPLATE>(::LockResource(::LoadResource(hInst, hResource)));
+  CTestDialog dlg(Finish::InInitDialog);
+  dlg.m_lpszTemplateName = MAKEINTRESOURCEW(IDD_APP_MISSING);
+  EXPECT_FALSE(dlg.InitModalIndirect(nullptr));
+  EXPECT_TRUE(dlg.InitModalIndirect(pTemplate));
+  EXPECT_EQ(dlg.DoModal(), 77);
+  EXPECT_EQ(dlg.m_nInitCalls, 1);
+  EXPECT_TRUE(dlg.m_bAttached);
+  EXPECT_TRUE(dlg.m_bEditFound) << "the template's controls";
+}
+
 TEST(Dialog, MissingTemplateGivesMinusOne) {
   CDialog dlg(IDD_APP_MISSING);
   EXPECT_EQ(dlg.DoModal(), -1);

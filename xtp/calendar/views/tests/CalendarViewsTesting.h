@@ -6,14 +6,18 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarViewGroup.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
@@ -171,6 +175,41 @@ class CalendarFixture {
   ClockScope m_clock;
   HiddenParent m_parent;
   std::unique_ptr<CountingCalendar> m_calendar;
+};
+
+// A day view of consecutive days from 16 March 2026, and what the tests
+// read of its boxes and selection.
+class DaysView : public CXTPCalendarDayView {
+ public:
+  DaysView(CXTPCalendarControl* pControl, int nDays) : CXTPCalendarDayView(pControl) {
+    for (int i = 0; i < nDays; ++i) AddViewDay(new CXTPCalendarDayViewDay(this, COleDateTime(2026, 3, 16 + i, 0, 0, 0)));
+  }
+  using CXTPCalendarView::m_pSelectedEvents;
+  // The boxes showing the event with the given subject, in display order.
+  std::vector<CXTPCalendarViewEvent*> Boxes(LPCWSTR pcszSubject) const {
+    std::vector<CXTPCalendarViewEvent*> boxes;
+    for (int d = 0; d < GetViewDayCount(); ++d) {
+      CXTPCalendarViewDay* pDay = GetViewDay_(d);
+      for (int i = 0; i < pDay->GetViewEventsCount(); ++i)
+        if (pDay->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
+          boxes.push_back(pDay->GetViewEvent(i));
+    }
+    return boxes;
+  }
+  XTP_CALENDAR_HITTESTINFO HitOn(CXTPCalendarViewEvent* pViewEvent) const {
+    XTP_CALENDAR_HITTESTINFO hit;
+    hit.pViewEvent = pViewEvent;
+    hit.pViewDay = pViewEvent->GetViewGroup_()->GetViewDay();
+    for (int d = 0; d < GetViewDayCount(); ++d)
+      if (GetViewDay_(d) == hit.pViewDay) hit.nDay = d;
+    return hit;
+  }
+  std::vector<std::wstring> SelectedSubjects() const {
+    std::vector<std::wstring> subjects;
+    for (int i = 0; i < m_pSelectedEvents->GetCount(); ++i)
+      subjects.push_back(std::wstring(m_pSelectedEvents->GetAt(i)->GetEvent()->GetSubject()));
+    return subjects;
+  }
 };
 
 }  // namespace calendar_testing

@@ -26,6 +26,10 @@ class CDialog : public CWnd {
   // skips the loop); hides a modeless one.
   void EndDialog(int nResult);
 
+  // Runs DoModal from a template in memory (which the caller keeps alive)
+  // instead of a resource; TRUE for a template given.
+  BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);
+
   // Modeless. The owner is pParentWnd, else the main window.
   virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -53,12 +57,14 @@ class CDialog : public CWnd {
   void MapDialogRect(LPRECT lpRect) const;
 
   LPCTSTR m_lpszTemplateName;  // a MAKEINTRESOURCE id or a name
+  LPCDLGTEMPLATE m_lpDialogTemplate = nullptr;  // set by InitModalIndirect
   UINT m_nIDHelp;
   CWnd* m_pParentWnd;
 
  protected:
   // Creates the window from the template in the module that holds it.
   BOOL CreateFromTemplate(LPCTSTR lpszTemplateName, HWND hWndOwner);
+  BOOL CreateFromTemplate(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst, HWND hWndOwner);
 
  private:
   DECLARE_MESSAGE_MAP()
