@@ -497,7 +497,12 @@ void CZELScheduleDay::CancelDrag(CZELScheduleAppt* pAppt, int nMode) {
     m_rcDrag.SetRectEmpty();
     if (pAppt) {
       RestoreOrig(pAppt);
-      SetDate(m_dateDragStart, TRUE);
+      // The same day needs only the new layout: a date set again would
+      // also reset the scroll origin.
+      if (m_dateDragStart.Compare(&m_date) != 0)
+        SetDate(m_dateDragStart, TRUE);
+      else
+        Refresh();
       ShowDateInDatePicker(m_dateDragStart);
     }
     DestroyDragWnd();
