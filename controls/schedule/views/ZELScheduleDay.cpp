@@ -90,6 +90,8 @@ void CZELScheduleDay::SelectAppt(CZELScheduleAppt* pAppt, BOOL bNotify) {
 
 void CZELScheduleDay::OnRangeChanged() {
   m_nTopMinute = m_nStartMinute;
+  // The bar follows the origin, so that scrolling goes on from there.
+  if (GetSafeHwnd() && m_nInterval > 0) SetScrollPos(SB_VERT, m_nTopMinute / m_nInterval, TRUE);
   Refresh();
 }
 
