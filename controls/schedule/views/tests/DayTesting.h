@@ -99,7 +99,8 @@ namespace zel::day_testing {
 // time the click counting reads is `time`, advanced by each press.
 class MouseDay : public HostedDay {
  public:
-  explicit MouseDay(int height = 900) : HostedDay(450, height) {
+  // x: where the view stands in its parent (room for a date picker pane).
+  explicit MouseDay(int height = 900, int x = 0) : HostedDay(450, height, x) {
     a = AddEntity(L"A");
     b = AddEntity(L"B");
     view.m_layout.RemoveAll();

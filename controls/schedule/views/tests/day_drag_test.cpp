@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "DayTesting.h"
+#include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
+#include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
 using namespace zel::day_testing;
 using zel::schedule_testing::At;
@@ -232,4 +235,71 @@ TEST(ScheduleDayDrag, AHostThatRemovesWhatIsDraggedEndsTheDrag) {
     EXPECT_EQ(day.view.m_pDragAppt, nullptr);
     EXPECT_EQ(::GetCapture(), nullptr);
   }
+}
+
+// Drops over the control's date picker pane, left of the view: on a day
+// the appointment moves there with its times, elsewhere on the pane the
+// drag is cancelled and it stays.
+class ScheduleDayPaneDrop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pane.SetAutoSize(FALSE);
+    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230),
+                            CWnd::FromHandle(day.parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
+    pane.SetFirstMonth(COleDateTime(2026, 3, 1, 0, 0, 0));
+    pane.SetGridSize(1, 1);
+    pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    day.view.m_pDatePicker = &pane;
+    appt = day.AddAppt(day.a, At(10, 0), At(11, 0), L"X");
+    day.Paint();
+  }
+  void TearDown() override { pane.DestroyWindow(); }
+  // The centre of a day of March 2026 in view coordinates.
+  CPoint DayPoint(int nDay) {
+    CXTPDatePickerItemMonth* month = pane.GetMonthItem(0);
+    for (INT_PTR i = 0; i < month->m_arrDays.GetSize(); ++i) {
+      CXTPDatePickerItemDay* item = month->m_arrDays[i];
+      const COleDateTime& d = item->GetDate();
+      if (d.GetMonth() == 3 && d.GetDay() == nDay) {
+        CPoint pt = item->GetRect().CenterPoint();
+        ::MapWindowPoints(pane.GetSafeHwnd(), day.view.GetSafeHwnd(), &pt, 1);
+        return pt;
+      }
+    }
+    ADD_FAILURE() << "no day " << nDay;
+    return CPoint();
+  }
+  void DragTo(CPoint pt) {
+    const int y = MouseDay::Y(10, 0) + 16;
+    day.Press(100, y);
+    day.Move(100, y + 10);
+    day.Move(pt.x, pt.y);
+    day.Release(pt.x, pt.y);
+  }
+
+  MouseDay day{900, 240};
+  CZELBorder<CZELScheduleDatePickerControlEx> pane;
+  CZELScheduleAppt* appt = nullptr;
+};
+
+TEST_F(ScheduleDayPaneDrop, OnADayTheAppointmentMovesThereWithItsTimes) {
+  DragTo(DayPoint(5));
+  EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0, 3)));
+  EXPECT_EQ(Text(appt->m_dtEnd), Text(At(11, 0, 3)));
+  const CZELDataDate shown = At(0, 0, 3).GetDate();
+  EXPECT_EQ(day.view.GetDate().Compare(&shown), 0);
+  const auto codes = day.Codes();
+  EXPECT_EQ(codes.back(), static_cast<UINT>(SCHN_AFTERAPPTDROP));
+  EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<UINT>(SCHN_DATECHANGED)),
+            codes.end());
+}
+
+TEST_F(ScheduleDayPaneDrop, OffTheDaysTheDragIsCancelled) {
+  CPoint title(110, 8);  // the month's title row
+  ::MapWindowPoints(pane.GetSafeHwnd(), day.view.GetSafeHwnd(), &title, 1);
+  DragTo(title);
+  EXPECT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
+  EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0)));
+  const CZELDataDate shown = At(0, 0).GetDate();
+  EXPECT_EQ(day.view.GetDate().Compare(&shown), 0);
 }
