@@ -14,15 +14,14 @@
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "core/graphics/ZELDraw.h"
 
-using zel::schedule_day::MinuteOfTime;
 using zel::schedule_day::kMsPerMinute;
+using zel::schedule_day::MinuteOfTime;
 using zel::schedule_day::SetTimeOfDayMs;
 using zel::schedule_day::TimeOfDayMs;
 
 namespace {
 
 BOOL DayLayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
-
 
 }  // namespace
 
@@ -136,7 +135,8 @@ void CZELScheduleDay::MoveNewDrag(CPoint point) {
     SetTimeOfDayMs(a.m_dtStart, nAnchor);
     SetTimeOfDayMs(a.m_dtEnd, std::min(nAt, TimeOfDayMs(m_dtRangeEnd)));
   }
-  if (CZELScheduleTime::MsOf(a.m_dtEnd) - CZELScheduleTime::MsOf(a.m_dtStart) < m_nInterval * kMsPerMinute)
+  if (CZELScheduleTime::MsOf(a.m_dtEnd) - CZELScheduleTime::MsOf(a.m_dtStart) <
+      m_nInterval * kMsPerMinute)
     SetTimeOfDayMs(a.m_dtEnd, TimeOfDayMs(a.m_dtStart) + m_nInterval * kMsPerMinute);
   CRect rcColumn;
   GetEntityRect(&rcColumn, m_pHoverEntity);

@@ -27,7 +27,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-int SpanWholeMinutes(const CZELDataDateTimeSpan& span) { return static_cast<int>(SpanMs(span) / 60000); }
+int SpanWholeMinutes(const CZELDataDateTimeSpan& span) {
+  return static_cast<int>(SpanMs(span) / 60000);
+}
 
 BOOL KeyHeld(int nKey) { return ::GetKeyState(nKey) < 0; }
 
@@ -193,8 +195,7 @@ void CZELScheduleDay::SelectThroughTree(CZELScheduleAppt* pAppt) {
   CWnd* pParent = GetParent();
   const HWND hTree = pParent ? ::GetDlgItem(pParent->GetSafeHwnd(), ZEL_SCHEDULE_TREE_ID) : nullptr;
   if (hTree)
-    ::SendMessageW(hTree, TVM_SELECTITEM, TVGN_CARET,
-                   reinterpret_cast<LPARAM>(pAppt->m_hTreeItem));
+    ::SendMessageW(hTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(pAppt->m_hTreeItem));
 }
 
 void CZELScheduleDay::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -271,7 +272,8 @@ void CZELScheduleDay::OnLButtonDown(UINT nFlags, CPoint point) {
 void CZELScheduleDay::OnMouseHover(UINT nFlags, CPoint point) {
   if (CZELScheduleAppt* pAppt = ApptFromPoint(nullptr, nullptr, point.x, point.y))
     NotifyApptHover(pAppt);
-  else if (CZELScheduleNewTimeBlock* pBlock = TimeBlockFromPoint(nullptr, nullptr, point.x, point.y))
+  else if (CZELScheduleNewTimeBlock* pBlock =
+               TimeBlockFromPoint(nullptr, nullptr, point.x, point.y))
     NotifyTimeBlockHover(pBlock);
   CZELSchedule::OnMouseHover(nFlags, point);
 }

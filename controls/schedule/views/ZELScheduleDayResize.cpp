@@ -75,8 +75,8 @@ BOOL CZELScheduleDay::ResizeTop(CPoint point) {
     const __int64 t = RoundedMinuteAt(point.y) * kMsPerMinute;
     const __int64 start = TimeOfDayMs(a.m_dtStart);
     if (start < t) {
-      const __int64 nMax = SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutTrail)) / kMsPerMinute -
-                           m_nInterval;
+      const __int64 nMax =
+          SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutTrail)) / kMsPerMinute - m_nInterval;
       const __int64 nMinutes = std::min((t - start) / kMsPerMinute, nMax);
       a.SetLeadTime(SpanOfMs(std::max<__int64>(nMinutes, 0) * kMsPerMinute));
       EndDragMove();
@@ -85,7 +85,8 @@ BOOL CZELScheduleDay::ResizeTop(CPoint point) {
   }
   if (m_nMouseMode == MouseResizeLeadDiv && lead <= 0) {
     const int nStartMinute = static_cast<int>(TimeOfDayMs(a.m_dtStart) / kMsPerMinute);
-    const int nEdge = MinuteRow(nStartMinute + static_cast<int>(lead / kMsPerMinute), m_nHeaderHeight);
+    const int nEdge =
+        MinuteRow(nStartMinute + static_cast<int>(lead / kMsPerMinute), m_nHeaderHeight);
     if (point.y >= nEdge) return FALSE;
   }
 
@@ -95,9 +96,9 @@ BOOL CZELScheduleDay::ResizeTop(CPoint point) {
   const __int64 core = end - TimeOfDayMs(a.m_dtStart) - lead - trail;
   if (core < I) {
     SetTimeOfDayMs(a.m_dtStart, end - I - lead - trail);
-  } else if (std::max<__int64>((kLastMs - TimeOfDayMs(a.m_dtStart)) / kMsPerMinute -
-                                   lead / kMsPerMinute,
-                               0) < m_nInterval) {
+  } else if (std::max<__int64>(
+                 (kLastMs - TimeOfDayMs(a.m_dtStart)) / kMsPerMinute - lead / kMsPerMinute, 0) <
+             m_nInterval) {
     SetTimeOfDayMs(a.m_dtStart, kLastMs - I - lead);
   }
   if (m_bPreventConflict && m_pHoverEntity && m_pHoverEntity->HasConflict(pAppt))

@@ -122,8 +122,8 @@ void CZELScheduleDay::OnSize(UINT nType, int cx, int cy) {
     const int nRows = (rcClient.Height() - m_nHeaderHeight) / m_nIntervalSize;
     const int nLeft = (m_nEndMinute - m_nTopMinute) / m_nInterval;
     if (nLeft < nRows) {
-      m_nTopMinute = std::max(m_nTopMinute - (nRows - nLeft) * m_nInterval,
-                              m_nInterval * LowestVertPos());
+      m_nTopMinute =
+          std::max(m_nTopMinute - (nRows - nLeft) * m_nInterval, m_nInterval * LowestVertPos());
       SetScrollPos(SB_VERT, m_nTopMinute / m_nInterval, TRUE);
       // Laid out again only when the origin moved: a refresh on every size
       // change would also spread autosized columns anew, over widths the

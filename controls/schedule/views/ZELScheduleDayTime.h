@@ -38,6 +38,8 @@ inline void SetTimeOfDayMs(CZELDataDateTime& value, __int64 ms) {
   value.SetTime(CZELDataTime(0, 0) + CZELDataTimeSpan(static_cast<int>(ms)));
 }
 
-inline int MinuteOfTime(const CZELDataTime& time) { return (time - CZELDataTime(0, 0)).GetMinutes(); }
+inline int MinuteOfTime(const CZELDataTime& time) {
+  return (time - CZELDataTime(0, 0)).GetMinutes();
+}
 
 }  // namespace zel::schedule_day

@@ -46,8 +46,7 @@ TEST(ScheduleDayClick, HitPartsAndTheirLocationWords) {
       {"lead part, display off", FALSE, 1, 300, leadTop + 12, L"Appt", nullptr},
       {"trail edge", TRUE, 1, 300, trailBottom - 3, L"ApptTrailDiv", nullptr},
       {"trail edge, display off", FALSE, 1, 300, trailBottom - 3, L"ApptBottom", nullptr},
-      {"starts before the range, with lead", TRUE, 1, 100, MouseDay::Y(0, 0) + 3, L"Appt",
-       nullptr},
+      {"starts before the range, with lead", TRUE, 1, 100, MouseDay::Y(0, 0) + 3, L"Appt", nullptr},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,13 +78,21 @@ TEST(ScheduleDayClick, ClicksAreCountedPerButtonTimeAndPlace) {
     std::vector<UINT> presses;  // button-down messages, each quick after the last
     std::vector<UINT> codes;
   } cases[] = {
-      {"left then right", false, {WM_LBUTTONDOWN, WM_RBUTTONDOWN},
+      {"left then right",
+       false,
+       {WM_LBUTTONDOWN, WM_RBUTTONDOWN},
        {SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK}},
-      {"three on the header", false, {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN},
+      {"three on the header",
+       false,
+       {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN},
        {SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_SCHEDULEDBLCLICK}},
-      {"three on an appointment", true, {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN},
+      {"three on an appointment",
+       true,
+       {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN},
        {SCHN_APPTCLICK, SCHN_APPTDBLCLICK, SCHN_APPTCLICK}},
-      {"three right on an appointment", true, {WM_RBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONDOWN},
+      {"three right on an appointment",
+       true,
+       {WM_RBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONDOWN},
        {SCHN_APPTCLICK, SCHN_APPTDBLCLICK, SCHN_APPTCLICK}},
   };
   for (const Case& c : cases) {
@@ -103,8 +110,7 @@ TEST(ScheduleDayClick, ClicksAreCountedPerButtonTimeAndPlace) {
     EXPECT_EQ(day.Codes(), c.codes);
     ASSERT_EQ(day.parent.received.size(), c.presses.size());
     for (size_t i = 0; i < c.presses.size(); ++i)
-      EXPECT_EQ(day.parent.received[i].button,
-                c.presses[i] == WM_LBUTTONDOWN ? L"Left" : L"Right");
+      EXPECT_EQ(day.parent.received[i].button, c.presses[i] == WM_LBUTTONDOWN ? L"Left" : L"Right");
   }
 
   // Too slow or too far apart: single clicks.
@@ -113,8 +119,8 @@ TEST(ScheduleDayClick, ClicksAreCountedPerButtonTimeAndPlace) {
   day.view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 20));
   day.Press(100, 20);  // 5 seconds later
   day.Press(100 + ::GetSystemMetrics(SM_CXDOUBLECLK), 20, WM_LBUTTONDOWN, true);
-  EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK,
-                                            SCHN_SCHEDULECLICK}));
+  EXPECT_EQ(day.Codes(),
+            (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK}));
 }
 
 TEST(ScheduleDayClick, DoubleClickOnAnEmptyCellProposesOneInterval) {
@@ -124,9 +130,9 @@ TEST(ScheduleDayClick, DoubleClickOnAnEmptyCellProposesOneInterval) {
   day.Release(100, y);
   day.Press(100, y, WM_LBUTTONDOWN, true);
   day.Release(100, y);
-  EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK,
-                                            SCHN_BEGINNEWAPPTDRAG, SCHN_BEFORENEWAPPTDROP,
-                                            SCHN_AFTERNEWAPPTDROP}));
+  EXPECT_EQ(day.Codes(),
+            (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_BEGINNEWAPPTDRAG,
+                               SCHN_BEFORENEWAPPTDROP, SCHN_AFTERNEWAPPTDROP}));
   const auto& after = day.parent.received.back();
   EXPECT_EQ(after.id2, L"A");
   EXPECT_EQ(after.start, std::wstring(At(10, 0).GetInternal()));
@@ -140,8 +146,8 @@ TEST(ScheduleDayClick, DoubleClickOnAnEmptyCellProposesOneInterval) {
   vetoed.Press(100, y);
   vetoed.Release(100, y);
   vetoed.Press(100, y, WM_LBUTTONDOWN, true);
-  EXPECT_EQ(vetoed.Codes(), (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK,
-                                               SCHN_BEGINNEWAPPTDRAG}));
+  EXPECT_EQ(vetoed.Codes(),
+            (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_BEGINNEWAPPTDRAG}));
 }
 
 TEST(ScheduleDayClick, CursorsFollowTheHitPart) {

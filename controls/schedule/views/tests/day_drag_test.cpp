@@ -64,8 +64,8 @@ TEST(ScheduleDayDrag, MovesKeepTheLengthWithinTheRangeAndChangeColumns) {
   const CZELDataDateTime rangeEnd = day.view.GetRangeEnd();
   EXPECT_EQ(Text(appt->m_dtEnd), Text(rangeEnd));
   EXPECT_EQ(Text(appt->m_dtStart), Text(rangeEnd - Minutes(90)));
-  EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_APPTCLICK, SCHN_BEGINAPPTDRAG,
-                                            SCHN_BEFOREAPPTDROP, SCHN_AFTERAPPTDROP}));
+  EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_APPTCLICK, SCHN_BEGINAPPTDRAG, SCHN_BEFOREAPPTDROP,
+                                            SCHN_AFTERAPPTDROP}));
   const auto& before = day.parent.received[2];
   EXPECT_EQ(before.id1, L"X");
   EXPECT_EQ(before.id2, L"A");
@@ -122,8 +122,8 @@ TEST(ScheduleDayDrag, AConflictingColumnRefusesTheDropAndRestores) {
   EXPECT_NE(::GetCursor(), day.view.m_hcurNo);
   day.Move(300, y);
   day.Release(300, y);
-  EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_APPTCLICK, SCHN_BEGINAPPTDRAG,
-                                            SCHN_CANCELAPPTDRAG}));
+  EXPECT_EQ(day.Codes(),
+            (std::vector<UINT>{SCHN_APPTCLICK, SCHN_BEGINAPPTDRAG, SCHN_CANCELAPPTDRAG}));
   EXPECT_EQ(appt->GetEntity(), day.a);
   EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0)));
   EXPECT_EQ(Text(appt->m_dtEnd), Text(At(11, 0)));

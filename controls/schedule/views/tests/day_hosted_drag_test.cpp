@@ -46,9 +46,10 @@ TEST_F(ScheduleHosted, AnAppointmentDraggedAnHourDownHasTheNewTimes) {
     return std::wstring(text);
   };
   Set(L"EntityList", std::wstring(L"E") + vm + L"1" + vm + L"E1" + vm + L"One");
-  Set(L"AppointmentList", std::wstring(L"E1") + vm + L"A1" + vm + hostTime(9) + vm +
-                              hostTime(10) + vm + vm + vm + L"Meeting");
-  const std::vector<std::wstring> rect = Split(m_control->GetIndexed(L"ApptRect", L"A1").Text(), fm);
+  Set(L"AppointmentList", std::wstring(L"E1") + vm + L"A1" + vm + hostTime(9) + vm + hostTime(10) +
+                              vm + vm + vm + L"Meeting");
+  const std::vector<std::wstring> rect =
+      Split(m_control->GetIndexed(L"ApptRect", L"A1").Text(), fm);
   ASSERT_EQ(rect.size(), 4u) << "the appointment is shown";
 
   const HWND hView = ::GetDlgItem(m_control->window(), static_cast<int>(ZEL_SCHEDULE_VIEW_ID));

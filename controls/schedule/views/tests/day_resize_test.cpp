@@ -46,15 +46,14 @@ TEST(ScheduleDayResize, EdgesKeepOneIntervalOfCore) {
     day.Paint();
     const int y = c.top ? MouseDay::Y(c.startHour, 0) + 2 : MouseDay::Y(c.endHour, 0) - 3;
     Pull(day, y, MouseDay::Y(c.toHour, 0) + (c.top ? 2 : 0));
-    EXPECT_EQ(day.view.m_nMouseMode, c.top ? CZELScheduleDay::MouseResizeTop
-                                           : CZELScheduleDay::MouseResizeBottom);
+    EXPECT_EQ(day.view.m_nMouseMode,
+              c.top ? CZELScheduleDay::MouseResizeTop : CZELScheduleDay::MouseResizeBottom);
     EXPECT_EQ(Hm(appt->m_dtStart), c.start);
     EXPECT_EQ(Hm(appt->m_dtEnd), c.end);
     day.Release(100, MouseDay::Y(c.toHour, 0));
-    EXPECT_EQ(day.Codes(), (std::vector<UINT>{SCHN_BEGINAPPTDRAG, SCHN_BEFOREAPPTDROP,
-                                              SCHN_AFTERAPPTDROP}));
-    EXPECT_EQ(day.parent.received.back().oldStart,
-              std::wstring(At(c.startHour, 0).GetInternal()));
+    EXPECT_EQ(day.Codes(),
+              (std::vector<UINT>{SCHN_BEGINAPPTDRAG, SCHN_BEFOREAPPTDROP, SCHN_AFTERAPPTDROP}));
+    EXPECT_EQ(day.parent.received.back().oldStart, std::wstring(At(c.startHour, 0).GetInternal()));
   }
 }
 
