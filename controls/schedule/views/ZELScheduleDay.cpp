@@ -19,6 +19,8 @@ CZELScheduleDay::CZELScheduleDay(const CZELSchedule& src) : CZELSchedule(src) { 
 CZELScheduleDay::~CZELScheduleDay() {
   delete m_pDragWnd;
   m_pDragWnd = nullptr;
+  delete m_pNewAppt;
+  m_pNewAppt = nullptr;
   if (s_pActiveDayView == this) s_pActiveDayView = nullptr;
 }
 
@@ -86,14 +88,10 @@ void CZELScheduleDay::SelectAppt(CZELScheduleAppt* pAppt, BOOL bNotify) {
   if (bNotify) NotifySelectionChanged(pOld, pAppt);
 }
 
-// Bringing items into view belongs to the scrolling of the view, which
-// lands with its scroll handlers; until then nothing scrolls.
-void CZELScheduleDay::EnsureApptVisible(CZELScheduleAppt*) {}
-
-void CZELScheduleDay::EnsureEntityVisible(CZELScheduleEntity*) {}
-
 void CZELScheduleDay::OnRangeChanged() {
   m_nTopMinute = m_nStartMinute;
+  // The bar follows the origin, so that scrolling goes on from there.
+  if (GetSafeHwnd() && m_nInterval > 0) SetScrollPos(SB_VERT, m_nTopMinute / m_nInterval, TRUE);
   Refresh();
 }
 
@@ -103,6 +101,8 @@ CZELScheduleAppt* CZELScheduleDay::ForgetAppt(CZELScheduleAppt* pAppt) {
   if (m_pSelectedAppt == pAppt) m_pSelectedAppt = nullptr;
   if (m_pNewAppt == pAppt) m_pNewAppt = nullptr;
   if (m_pDragAppt == pAppt) m_pDragAppt = nullptr;
+  if (m_pDropAppt == pAppt) m_pDropAppt = nullptr;
+  if (m_pDroppedAppt == pAppt) m_pDroppedAppt = nullptr;
   delete m_pDragWnd;
   m_pDragWnd = nullptr;
   return pAppt;

@@ -7,7 +7,10 @@
 //
 // Construction and the view contract: ZELScheduleDay.cpp; geometry, hit
 // tests and the time axis: ZELScheduleDayLayout.cpp; painting:
-// ZELScheduleDayPaint.cpp; appointments: ZELScheduleDayAppt.cpp.
+// ZELScheduleDayPaint.cpp; appointments: ZELScheduleDayAppt.cpp; hit
+// parts, clicks, cursors and keys: ZELScheduleDayInput.cpp; moving,
+// copying, new appointments and the column border: ZELScheduleDayDrag.cpp;
+// resizing: ZELScheduleDayResize.cpp; scrolling: ZELScheduleDayScroll.cpp.
 // User-interface thread only.
 #pragma once
 
@@ -47,6 +50,27 @@ class CZELScheduleDay : public CZELSchedule {
     MouseResizeBottom = 10,
     MouseTimeBarScroll = 11,
     MouseEntityResize = 12,
+  };
+
+  // Hit parts; GetHitPartName gives their location names.
+  enum {
+    HitNone = 0,
+    HitApptLead = 1,
+    HitAppt = 2,
+    HitApptTrail = 3,
+    HitApptTop = 4,
+    HitApptLeadDiv = 5,
+    HitApptTrailDiv = 6,
+    HitApptBottom = 7,
+    HitEntity = 8,
+    HitHeader = 9,
+    HitTimeBar = 10,
+    HitSecondTimeBar = 11,
+    HitTimeBarHeader = 12,
+    HitSecondTimeBarHeader = 13,
+    HitWorkSpace = 14,
+    HitEntityDiv = 15,
+    HitTimeBlock = 18,
   };
 
   CZELScheduleDay();
@@ -126,6 +150,9 @@ class CZELScheduleDay : public CZELSchedule {
   void BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect);
   static void DrawDragWindowAppt(CDC* pDC, CRect rect);
 
+  // Whether layered windows can be made (the drag window); tests replace it.
+  static BOOL (*s_pfnHasLayeredWindows)();
+
   // The view that last hit-tested the mouse; the drag window paints its
   // dragged appointment.
   static CZELScheduleDay* s_pActiveDayView;
@@ -153,6 +180,22 @@ class CZELScheduleDay : public CZELSchedule {
   CRect m_rcDrag{0, 0, 0, 0};
   CZELDataDateTime m_dtOrigStart;
   CZELDataDateTime m_dtOrigEnd;
+  CZELDataDateTimeSpan m_tsOrigLead;
+  CZELDataDateTimeSpan m_tsOrigTrail;
+  CZELScheduleEntity* m_pOrigEntity = nullptr;
+  CZELDataDate m_dateDragStart;
+  int m_nClickCount = 0;
+  DWORD m_dwLastClickTime = 0;
+  CPoint m_ptLastClick{0, 0};
+  UINT m_nLastButtonMsg = 0;
+  CPoint m_ptButtonDown{0, 0};
+  CPoint m_ptGrabOffset{0, 0};
+  // The rounded time of day under the press of a new-appointment drag.
+  CZELDataTime m_tNewApptAnchor;
+  bool m_bLeftOwnEntity = false;
+  int m_nOrigEntityWidth = 0;
+  int m_nSavedTopMinute = 0;
+  int m_nTimeBarGrabY = 0;
   int m_nTimeBarWidth = 50;
   int m_nHeaderHeight = 50;
   CZELImage m_imgLock;
@@ -165,7 +208,78 @@ class CZELScheduleDay : public CZELSchedule {
   HCURSOR m_hcurSizeWE = nullptr;
   HCURSOR m_hcurNo = nullptr;
 
+ protected:
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseHover(UINT nFlags, CPoint point);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  DECLARE_MESSAGE_MAP()
+
  private:
+  // --- Clicks ---
+  void HitTest(int x, int y);
+  BOOL IsDoubleClick(int x, int y);
+  // The click handling shared by the middle and the right button.
+  void OtherButtonDown(UINT nMsg, LPCWSTR lpszButton, CPoint point);
+  void EndButtonDown(UINT nMsg, CPoint point);
+  // Selects the appointment through the tree pane (whose selection makes
+  // the control call SelectAppt).
+  void SelectThroughTree(CZELScheduleAppt* pAppt);
+
+  // --- Dragging ---
+  void ArmNewAppt(CPoint point);
+  void ArmMove(CZELScheduleAppt* pAppt, CPoint point);
+  void ArmEntityResize(CPoint point);
+  void ProposeNewAppt();
+  BOOL DragThresholdPassed(CPoint point) const;
+  // The minutes of the day of the rounded time at y.
+  int RoundedMinuteAt(int y);
+  void MoveNewPending(CPoint point);
+  void MoveNewDrag(CPoint point);
+  void MovePending(CPoint point);
+  void MoveAppt(CPoint point);
+  void MoveEntityBorder(CPoint point);
+  // m_rcDrag and the invalidation after a move or resize.
+  void EndDragMove();
+  void Drop(CPoint point);
+  void DropAppt(CZELScheduleAppt* pAppt, int nMode, CPoint point);
+  void RestoreOrig(CZELScheduleAppt* pAppt);
+  void CancelDrag(CZELScheduleAppt* pAppt, int nMode);
+  void DestroyNewAppt();
+  void DestroyDragWnd();
+  void ShapeDragWnd(CZELScheduleAppt* pAppt);
+  // After a host event: the entity still shown (null when it went away,
+  // for instance with a new entity list).
+  CZELScheduleEntity* StillShown(CZELScheduleEntity* pEntity) const;
+
+  // --- Resizing ---
+  void StartResize(CZELScheduleAppt* pAppt, CPoint point);
+  // Whether the window is to be updated after the move.
+  BOOL ResizeTop(CPoint point);
+  BOOL ResizeBottom(CPoint point);
+
+  // --- Scrolling ---
+  void GrabTimeBar(CPoint point);
+  void MoveTimeBarGrab(CPoint point);
+  // The bounds of the vertical position: the lowest and the limit.
+  int LowestVertPos() const;
+  int VertLimit();
+  void SetVertPos(int nPos);
+  // Returns whether the position changed.
+  BOOL AutoScrollVert(BOOL bUp, BOOL bDown, int y);
+  BOOL AutoScrollHorz(int x);
+
+  // The appointment of a drop under way; ForgetAppt clears it.
+  CZELScheduleAppt* m_pDropAppt = nullptr;
+
   // The appointment is being moved (it takes no part in conflicts).
   BOOL IsMoving(const CZELScheduleAppt* pAppt) const {
     return pAppt && pAppt == m_pDragAppt && m_nMouseMode == MouseMoveAppt;

@@ -13,6 +13,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 
 namespace zel::day_testing {
 
@@ -85,6 +86,74 @@ inline bool Near(COLORREF a, COLORREF b, int tolerance = 2) {
   return abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
          abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+}  // namespace zel::day_testing
+
+namespace zel::day_testing {
+
+// A day view driven by mouse messages: two columns of 200 pixels ("A" at
+// x 50..250, "B" at 250..450) below the 50-pixel header, interval 30 of 16
+// pixels, so that minute m of the day lies at y = 49 + m / 30 x 16 while
+// the top minute is 0. Messages are sent to the view window; the message
+// time the click counting reads is `time`, advanced by each press.
+class MouseDay : public HostedDay {
+ public:
+  // x: where the view stands in its parent (room for a date picker pane).
+  explicit MouseDay(int height = 900, int x = 0) : HostedDay(450, height, x) {
+    a = AddEntity(L"A");
+    b = AddEntity(L"B");
+    view.m_layout.RemoveAll();
+    view.m_leadLayout.RemoveAll();
+    view.m_trailLayout.RemoveAll();
+    view.m_bPreventConflict = 0;
+    view.m_pCancel = &parent.cancel;
+    CZELScheduleDay::s_pfnHasLayeredWindows = [] { return FALSE; };
+    view_testing::FakeMessage::time = 100000;
+    Paint();
+  }
+  ~MouseDay() {
+    CZELScheduleDay::s_pfnHasLayeredWindows = savedLayered;
+    testing::SetModifierKeys(false, false);
+    SetEscape(false);
+  }
+  static int Y(int hour, int minute) { return 49 + (hour * 60 + minute) * 16 / 30; }
+  void Send(UINT msg, int x, int y, WPARAM flags = 0) {
+    view_testing::FakeMessage::pos = {x, y};
+    view.SendMessage(msg, flags, MAKELPARAM(x, y));
+  }
+  // A press a long time after the last one, unless quick.
+  void Press(int x, int y, UINT msg = WM_LBUTTONDOWN, bool quick = false) {
+    view_testing::FakeMessage::time += quick ? 50 : 5000;
+    Send(msg, x, y, MK_LBUTTON);
+  }
+  void Move(int x, int y) { Send(WM_MOUSEMOVE, x, y, MK_LBUTTON); }
+  void Release(int x, int y) { Send(WM_LBUTTONUP, x, y); }
+  // Press at (x, y0), move in steps to (x1, y1) and release there.
+  void Drag(int x0, int y0, int x1, int y1) {
+    Press(x0, y0);
+    Move(x0, y0 + (y1 >= y0 ? 10 : -10));
+    Move(x1, y1);
+    Release(x1, y1);
+  }
+  std::vector<UINT> Codes() const { return parent.Codes(); }
+  void Clear() { parent.received.clear(); }
+  // Escape as GetKeyState reads it on this thread.
+  static void SetEscape(bool down) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_ESCAPE] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+  }
+
+  view_testing::FakeMessage fake;
+  CZELScheduleEntity* a;
+  CZELScheduleEntity* b;
+  BOOL (*savedLayered)() = CZELScheduleDay::s_pfnHasLayeredWindows;
+};
+
+inline std::wstring Hm(const CZELDataDateTime& value) {
+  return value.GetTime().GetISO().Left(5).GetString();
 }
 
 }  // namespace zel::day_testing

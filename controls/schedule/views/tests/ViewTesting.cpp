@@ -126,6 +126,7 @@ void RecordingParent::OnNotify(NMHDR* pHdr) {
   }
   received.push_back(n);
   if (cancelOn.count(pHdr->code)) cancel = 1;
+  if (onNotify) onNotify(pHdr->code);
 }
 
 POINT FakeMessage::pos = {0, 0};

@@ -4,6 +4,7 @@
 // and answers the before-queries with a chosen Cancel.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,6 +100,9 @@ class RecordingParent {
   std::set<UINT> cancelOn;
   BYTE cancel = 0;
   std::vector<Notification> received;
+  // Called with each record's code after it was copied, as a host's event
+  // handler runs inside the notification.
+  std::function<void(UINT)> onNotify;
   std::vector<UINT> Codes() const {
     std::vector<UINT> codes;
     for (const auto& n : received) codes.push_back(n.code);

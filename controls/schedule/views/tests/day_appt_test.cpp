@@ -325,4 +325,5 @@ TEST(ScheduleDayAppt, DragFeedbackWithoutADragWindow) {
   day.view.m_pNewAppt = a;
   target = day.Paint();
   EXPECT_EQ(target->Pixel(200, 630), inverted);
+  day.view.m_pNewAppt = nullptr;  // the view owns (and deletes) its new appointment
 }

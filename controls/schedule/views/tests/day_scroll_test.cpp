@@ -1,0 +1,118 @@
+// The day view's scrolling: page steps of one hour of rows, horizontal
+// page steps, the correction when the window grows at the range end,
+// bringing an appointment on another day into view and the time-bar grab.
+#include <gtest/gtest.h>
+
+#include "DayTesting.h"
+
+using namespace zel::day_testing;
+using zel::schedule_testing::At;
+
+namespace {
+
+void Scroll(CWnd& wnd, UINT msg, UINT code, UINT pos = 0) {
+  wnd.SendMessage(msg, MAKEWPARAM(code, pos), 0);
+}
+
+}  // namespace
+
+TEST(ScheduleDayScroll, PageStepsMoveOneHourOfRows) {
+  struct Case {
+    int interval, rows;
+  } cases[] = {{15, 4}, {30, 2}, {60, 1}};
+  for (const Case& c : cases) {
+    MouseDay day(300);
+    day.view.m_nInterval = c.interval;
+    day.Paint();
+    ASSERT_TRUE(day.view.GetStyle() & WS_VSCROLL);
+    Scroll(day.view, WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(day.view.GetScrollPos(SB_VERT), c.rows) << c.interval;
+    EXPECT_EQ(day.view.m_nTopMinute, 60) << c.interval;
+    Scroll(day.view, WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(day.view.m_nTopMinute, 60 + c.interval) << c.interval;
+    Scroll(day.view, WM_VSCROLL, SB_PAGEUP);
+    Scroll(day.view, WM_VSCROLL, SB_PAGEUP);
+    EXPECT_EQ(day.view.m_nTopMinute, 0) << c.interval;
+  }
+}
+
+TEST(ScheduleDayScroll, HorizontalPagesWithoutAPositionMoveByTheMinimumSize) {
+  HostedDay day(300, 600);
+  for (LPCWSTR id : {L"A", L"B", L"C", L"D"}) day.AddEntity(id);
+  day.view.m_nEntityMinSize = 100;
+  day.Paint();
+  ASSERT_TRUE(day.view.GetStyle() & WS_HSCROLL);
+  Scroll(day.view, WM_HSCROLL, SB_PAGERIGHT);
+  EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), 100);
+  Scroll(day.view, WM_HSCROLL, SB_PAGELEFT, 30);
+  EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), 70);
+  Scroll(day.view, WM_HSCROLL, SB_LEFT);
+  EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), 0);
+}
+
+TEST(ScheduleDayScroll, GrowingAtTheRangeEndShowsNoEmptyRows) {
+  MouseDay day(300);
+  Scroll(day.view, WM_VSCROLL, SB_BOTTOM);
+  const int bottomTop = day.view.m_nTopMinute;
+  ASSERT_GT(bottomTop, 0);
+  CRect rc;
+  day.view.GetWindowRect(&rc);
+  day.view.SetWindowPos(nullptr, 0, 0, rc.Width(), 600, SWP_NOMOVE | SWP_NOZORDER);
+  const int rows = (day.Client().Height() - 50) / 16;
+  EXPECT_LT(day.view.m_nTopMinute, bottomTop);
+  EXPECT_GE((1440 - day.view.m_nTopMinute) / 30, rows);
+  EXPECT_GE(day.view.m_nTopMinute, 0);
+}
+
+TEST(ScheduleDayScroll, EnsureApptVisibleSwitchesTheDayFirst) {
+  MouseDay day(300);
+  CZELScheduleAppt* later = day.AddAppt(day.b, At(20, 0, 1), At(21, 0, 1), L"X");
+  day.Paint();
+  day.view.EnsureApptVisible(later);
+  const CZELDataDate next = At(0, 0, 1).GetDate();
+  EXPECT_EQ(day.view.GetDate().Compare(&next), 0);
+  CRect work, appt;
+  day.view.GetScrollableWorkspaceRect(&work);
+  day.view.GetApptRect(&appt, later, nullptr, FALSE);
+  EXPECT_GE(appt.top, work.top);
+  EXPECT_LE(appt.bottom, work.bottom);
+  EXPECT_EQ(day.view.m_nTopMinute, 30 * day.view.GetScrollPos(SB_VERT));
+
+  // Back up to one above the top.
+  CZELScheduleAppt* early = day.AddAppt(day.a, At(1, 0, 1), At(2, 0, 1), L"E");
+  day.view.EnsureApptVisible(early);
+  day.view.GetApptRect(&appt, early, nullptr, FALSE);
+  EXPECT_GE(appt.top, work.top);
+}
+
+TEST(ScheduleDayScroll, GrabbingTheTimeBarMovesByWholeIntervals) {
+  MouseDay day(300);
+  Scroll(day.view, WM_VSCROLL, SB_PAGEDOWN);
+  Scroll(day.view, WM_VSCROLL, SB_PAGEDOWN);
+  ASSERT_EQ(day.view.m_nTopMinute, 120);
+  day.Press(20, 150);
+  EXPECT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseTimeBarScroll);
+  day.Move(20, 150 + 2 * 16);  // down shows earlier times
+  EXPECT_EQ(day.view.m_nTopMinute, 60);
+  EXPECT_EQ(day.view.GetScrollPos(SB_VERT), 2);
+  day.Move(20, 150 + 10 * 16);  // before the range start: unchanged
+  EXPECT_EQ(day.view.m_nTopMinute, 60);
+  day.Move(20, 150 - 16);
+  EXPECT_EQ(day.view.m_nTopMinute, 150);
+  day.Release(20, 134);
+  EXPECT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseIdle);
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST(ScheduleDayScroll, DraggingAtTheBottomEdgeScrollsOneRow) {
+  MouseDay day(300);
+  day.AddAppt(day.a, At(2, 0), At(3, 0), L"X");
+  day.Paint();
+  const int y = MouseDay::Y(2, 0) + 16;
+  day.Press(100, y);
+  day.Move(100, y + 10);
+  day.Move(100, day.Client().bottom - 10);
+  EXPECT_EQ(day.view.m_nTopMinute, 30);
+  day.Move(100, day.Client().bottom - 10);
+  EXPECT_EQ(day.view.m_nTopMinute, 60);
+}
