@@ -93,6 +93,9 @@ TEST_F(ScheduleWindow, TheProfileKeepsDividersAutosizeAndEntitySizes) {
     e1->m_nSize = 40;
     e2->m_nSize = 50;
     e3->m_nSize = 0;  // never changed: written all the same
+    // Hand-set widths: with Autosize on, each resize of the view below
+    // spreads the columns anew.
+    a.view()->m_nAutosize = 0;
     const HWND h = p->GetSafeHwnd();
     ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, 300));
     ::SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(230, 300));
@@ -100,7 +103,6 @@ TEST_F(ScheduleWindow, TheProfileKeepsDividersAutosizeAndEntitySizes) {
     ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 162));
     ::SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, 250));
     ::SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(50, 250));
-    a.view()->m_nAutosize = 0;
   }
   Destroy(p);
   EXPECT_EQ(ProfileInt(L"OLE Schedule", L"DividerVert"), 231);

@@ -125,12 +125,9 @@ void CZELScheduleDay::OnSize(UINT nType, int cx, int cy) {
       m_nTopMinute =
           std::max(m_nTopMinute - (nRows - nLeft) * m_nInterval, m_nInterval * LowestVertPos());
       SetScrollPos(SB_VERT, m_nTopMinute / m_nInterval, TRUE);
-      // Laid out again only when the origin moved: a refresh on every size
-      // change would also spread autosized columns anew, over widths the
-      // host set by hand.
-      Refresh();
     }
   }
+  Refresh();
 }
 
 void CZELScheduleDay::EnsureApptVisible(CZELScheduleAppt* pAppt) {

@@ -3,6 +3,8 @@
 // bringing an appointment on another day into view and the time-bar grab.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "DayTesting.h"
 
 using namespace zel::day_testing;
@@ -62,6 +64,21 @@ TEST(ScheduleDayScroll, GrowingAtTheRangeEndShowsNoEmptyRows) {
   EXPECT_LT(day.view.m_nTopMinute, bottomTop);
   EXPECT_GE((1440 - day.view.m_nTopMinute) / 30, rows);
   EXPECT_GE(day.view.m_nTopMinute, 0);
+}
+
+// Every size change lays the view out again, also when the origin stays:
+// autosized columns follow the new width.
+TEST(ScheduleDayScroll, AnyResizeSpreadsAutosizedColumnsAnew) {
+  MouseDay day(300);
+  day.view.m_nAutosize = 1;
+  day.Paint();
+  ASSERT_EQ(day.view.m_nTopMinute, day.view.m_nStartMinute);
+  const int before = day.a->m_nSize + day.b->m_nSize;
+  CRect rc;
+  day.view.GetWindowRect(&rc);
+  day.view.SetWindowPos(nullptr, 0, 0, rc.Width() + 200, rc.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(day.a->m_nSize + day.b->m_nSize, before + 200) << "the columns share the new pixels";
+  EXPECT_LE(std::abs(day.a->m_nSize - day.b->m_nSize), 1);
 }
 
 TEST(ScheduleDayScroll, EnsureApptVisibleSwitchesTheDayFirst) {
