@@ -136,6 +136,8 @@ class CXTPCalendarData : public CCmdTarget {
   // the default set.
   virtual void SetLabels(CXTPCalendarEventLabels* pLabels);
   virtual CXTPCalendarSchedules* GetSchedules() const { return m_pSchedules; }
+  // Whether deleting checks the event's schedule against the owner's.
+  BOOL IsOwnerScheduleCheck() const { return m_bOwnerScheduleCheck; }
   // A null text leaves the string as it is.
   virtual void SetConnectionString(LPCWSTR pcszConnectionString);
   virtual CString GetConnectionString() const { return m_strConnectionString; }

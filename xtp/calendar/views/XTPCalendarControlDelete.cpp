@@ -16,16 +16,6 @@
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
 #include "xtp/common/XTPAutoResetValue.h"
 
-namespace {
-
-// Reads the provider's owner-check flag, which the provider keeps to
-// itself.
-struct COwnerCheck : CXTPCalendarData {
-  static BOOL Of(CXTPCalendarData* pData) { return pData->*(&COwnerCheck::m_bOwnerScheduleCheck); }
-};
-
-}  // namespace
-
 CXTPCalendarView* CXTPCalendarControl::FindViewOf(CXTPCalendarViewEvent* pViewEvent,
                                                   BOOL bFallBack) const {
   if (m_pActiveView && m_pActiveView->GetViewType() == xtpCalendarTimeLineView)
@@ -50,7 +40,7 @@ BOOL CXTPCalendarControl::DeleteEvent(CXTPCalendarViewEvent* pViewEvent) {
   if (m_pActiveView && m_pActiveView->NotifyEditOperation(xtpCalendarEO_DeleteEvent, pViewEvent))
     return TRUE;
 
-  if (COwnerCheck::Of(pData)) {
+  if (pData->IsOwnerScheduleCheck()) {
     const CXTPCalendarSchedule* pOwner = nullptr;
     const CXTPCalendarSchedule* pPublic = nullptr;
     CXTPCalendarSchedules* pSchedules = pData->GetSchedules();
