@@ -6,22 +6,7 @@
 
 void CZELScheduleDayHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) {
   if (!pDC) return;
-  CRect rcBar(rcClient);
-  if (bBottom)
-    rcBar.top = rcBar.bottom - m_nTimeBarHeight;
-  else
-    rcBar.bottom = rcBar.top + m_nTimeBarHeight;
-  const COLORREF clrFace = ::GetSysColor(COLOR_BTNFACE);
-  pDC->FillSolidRect(&rcBar, clrFace);
-  CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-  CPen* pOldPen = pDC->SelectObject(&pen);
-
-  const CRect rcCorner(rcBar.left, rcBar.top, rcBar.left + m_nEntityColumnWidth, rcBar.bottom);
-  pDC->FillSolidRect(&rcCorner, clrFace);
-  pDC->MoveTo(rcCorner.right - 1, rcBar.top);
-  pDC->LineTo(rcCorner.right - 1, rcBar.bottom);
-  pDC->ExcludeClipRect(&rcCorner);
-
+  const CRect rcBar = BeginTimeBar(pDC, bBottom, rcClient);
   const int nAxisLeft = rcBar.left + m_nEntityColumnWidth;
   if (m_nInterval > 0) {
     const int nHourWidth = (60 / m_nInterval) * m_nIntervalSize;
@@ -48,10 +33,7 @@ void CZELScheduleDayHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) {
       pDC->RestoreDC(nSaved);
     }
   }
-  DrawCurrentTime(pDC, rcBar.top, rcBar.bottom);
-  pDC->SelectObject(pOldPen);
-  pDC->ExcludeClipRect(&rcCorner);
-  pDC->ExcludeClipRect(nAxisLeft, rcBar.top, rcBar.right, rcBar.bottom);
+  EndTimeBar(pDC, rcBar);
 }
 
 void CZELScheduleDayHorz::DrawHourCell(CDC* pDC, int nHour, BOOL bFirst, BOOL bHighlighted,

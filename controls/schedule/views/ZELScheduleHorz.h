@@ -239,6 +239,12 @@ class CZELScheduleHorz : public CZELSchedule {
   // Whether the selected appointment is shown highlighted on the time bar
   // for a day.
   BOOL SelectionOnBar(const CZELDataDate& date);
+  // A time bar's start and end, the same in both views: the face, the
+  // corner cell over the entity column (left out of the clip while the
+  // hours are drawn); then the current-time marker and the whole bar left
+  // out of the clip.
+  CRect BeginTimeBar(CDC* pDC, BOOL bBottom, const CRect& rcClient);
+  void EndTimeBar(CDC* pDC, const CRect& rcBar);
   // Fits m_fontTimeScale once: font 1 shrunk a point at a time (not below
   // 8) while "12" and the suffix box do not fit the width.
   void FitTimeScaleFont(CDC* pDC, const CRect& rcCell, int nSuffixWidth, int nAvailable);

@@ -32,3 +32,26 @@ void CZELScheduleHorz::FitTimeScaleFont(CDC* pDC, const CRect& rcCell, int nSuff
   }
   pDC->SelectObject(pOld);
 }
+
+CRect CZELScheduleHorz::BeginTimeBar(CDC* pDC, BOOL bBottom, const CRect& rcClient) {
+  CRect rcBar(rcClient);
+  if (bBottom)
+    rcBar.top = rcBar.bottom - m_nTimeBarHeight;
+  else
+    rcBar.bottom = rcBar.top + m_nTimeBarHeight;
+  const COLORREF clrFace = ::GetSysColor(COLOR_BTNFACE);
+  pDC->FillSolidRect(&rcBar, clrFace);
+  const CRect rcCorner(rcBar.left, rcBar.top, rcBar.left + m_nEntityColumnWidth, rcBar.bottom);
+  CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
+  CPen* pOldPen = pDC->SelectObject(&pen);
+  pDC->MoveTo(rcCorner.right - 1, rcBar.top);
+  pDC->LineTo(rcCorner.right - 1, rcBar.bottom);
+  pDC->SelectObject(pOldPen);
+  pDC->ExcludeClipRect(&rcCorner);
+  return rcBar;
+}
+
+void CZELScheduleHorz::EndTimeBar(CDC* pDC, const CRect& rcBar) {
+  DrawCurrentTime(pDC, rcBar.top, rcBar.bottom);
+  pDC->ExcludeClipRect(&rcBar);
+}

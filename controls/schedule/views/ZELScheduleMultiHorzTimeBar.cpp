@@ -19,21 +19,10 @@ COLORREF Faded(COLORREF face, COLORREF text, double f) {
 
 void CZELScheduleMultiHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) {
   if (!pDC) return;
-  const int H = m_nTimeBarHeight;
-  CRect rcBar(rcClient);
-  if (bBottom)
-    rcBar.top = rcBar.bottom - H;
-  else
-    rcBar.bottom = rcBar.top + H;
+  const CRect rcBar = BeginTimeBar(pDC, bBottom, rcClient);
   const COLORREF clrFace = ::GetSysColor(COLOR_BTNFACE);
-  pDC->FillSolidRect(&rcBar, clrFace);
   CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
   CPen* pOldPen = pDC->SelectObject(&pen);
-  const CRect rcCorner(rcBar.left, rcBar.top, rcBar.left + m_nEntityColumnWidth, rcBar.bottom);
-  pDC->FillSolidRect(&rcCorner, clrFace);
-  pDC->MoveTo(rcCorner.right - 1, rcBar.top);
-  pDC->LineTo(rcCorner.right - 1, rcBar.bottom);
-  pDC->ExcludeClipRect(&rcCorner);
 
   const int nAxisLeft = rcBar.left + m_nEntityColumnWidth;
   if (m_nInterval > 0) {
@@ -113,10 +102,8 @@ void CZELScheduleMultiHorz::DrawTimeBar(CDC* pDC, BOOL bBottom, CRect rcClient) 
       rcStrip.OffsetRect(nDayWidth, 0);
     }
   }
-  DrawCurrentTime(pDC, rcBar.top, rcBar.bottom);
   pDC->SelectObject(pOldPen);
-  pDC->ExcludeClipRect(&rcCorner);
-  pDC->ExcludeClipRect(nAxisLeft, rcBar.top, rcBar.right, rcBar.bottom);
+  EndTimeBar(pDC, rcBar);
 }
 
 void CZELScheduleMultiHorz::DrawHourCell(CDC* pDC, int nHour, BOOL bFirst, BOOL bHighlighted,
