@@ -69,7 +69,8 @@ BOOL CZELScheduleDay::ResizeTop(CPoint point) {
   const __int64 I = m_nInterval * kMsPerMinute;
   __int64 lead = SpanMs(a.GetLeadTime());
   const __int64 trail = SpanMs(a.GetTrailTime());
-  const __int64 prevStart = CZELScheduleTime::MsOf(a.m_dtStart);
+  const CZELDataDateTime startBefore = a.m_dtStart;
+  const __int64 prevStart = CZELScheduleTime::MsOf(startBefore);
 
   if (m_nMouseMode == MouseResizeTop && ShiftHeld() && m_bAllowLeadTime && m_bLeadTrailDisplay) {
     const __int64 t = RoundedMinuteAt(point.y) * kMsPerMinute;
@@ -115,7 +116,7 @@ BOOL CZELScheduleDay::ResizeTop(CPoint point) {
         if (d <= lead) {
           lead -= d;
         } else {
-          SetTimeOfDayMs(a.m_dtStart, (prevStart % kMsPerDay + kMsPerDay) % kMsPerDay + lead);
+          SetTimeOfDayMs(a.m_dtStart, TimeOfDayMs(startBefore) + lead);
           lead = 0;
         }
       }
@@ -133,7 +134,8 @@ BOOL CZELScheduleDay::ResizeBottom(CPoint point) {
   const __int64 I = m_nInterval * kMsPerMinute;
   const __int64 lead = SpanMs(a.GetLeadTime());
   __int64 trail = SpanMs(a.GetTrailTime());
-  const __int64 prevEnd = CZELScheduleTime::MsOf(a.m_dtEnd);
+  const CZELDataDateTime endBefore = a.m_dtEnd;
+  const __int64 prevEnd = CZELScheduleTime::MsOf(endBefore);
 
   if (m_nMouseMode == MouseResizeBottom && ShiftHeld() && m_bAllowTrailTime &&
       m_bLeadTrailDisplay) {
@@ -179,7 +181,7 @@ BOOL CZELScheduleDay::ResizeBottom(CPoint point) {
         if (d <= trail) {
           trail -= d;
         } else {
-          SetTimeOfDayMs(a.m_dtEnd, (prevEnd % kMsPerDay + kMsPerDay) % kMsPerDay - trail);
+          SetTimeOfDayMs(a.m_dtEnd, TimeOfDayMs(endBefore) - trail);
           trail = 0;
         }
       }

@@ -1,5 +1,5 @@
-// Time arithmetic of the day view's files: the minute of the day of a
-// date-time and the milliseconds of a span.
+// Time arithmetic of the day view's files: the time of day of a date-time
+// (in milliseconds or minutes) and the milliseconds of a span.
 #pragma once
 
 #include "controls/schedule/model/ZELScheduleTime.h"
@@ -8,12 +8,6 @@ namespace zel::schedule_day {
 
 inline constexpr __int64 kMsPerDay = 86400000;
 inline constexpr __int64 kMsPerMinute = 60000;
-
-inline int MinuteOfDay(const CZELDataDateTime& value) {
-  __int64 ms = CZELScheduleTime::MsOf(value) % kMsPerDay;
-  if (ms < 0) ms += kMsPerDay;
-  return static_cast<int>(ms / 60000);
-}
 
 // A null span counts 0.
 inline __int64 SpanMs(const CZELDataDateTimeSpan& span) {
@@ -28,6 +22,10 @@ inline __int64 TimeOfDayMs(const CZELDataDateTime& value) {
   __int64 ms = CZELScheduleTime::MsOf(value) % kMsPerDay;
   if (ms < 0) ms += kMsPerDay;
   return ms;
+}
+
+inline int MinuteOfDay(const CZELDataDateTime& value) {
+  return static_cast<int>(TimeOfDayMs(value) / kMsPerMinute);
 }
 
 // Sets the time of day, kept within 00:00:00.000 .. 23:59:59.999; the
