@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CZELTree, CTreeCtrl)
 ON_NOTIFY_REFLECT(TVN_BEGINDRAGW, OnBeginDragNotify)
 ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
 ON_NOTIFY_REFLECT(NM_CLICK, OnClickNotify)
+ON_NOTIFY_REFLECT_EX(TVN_DELETEITEMW, OnDeleteItemNotify)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_RBUTTONDBLCLK()
@@ -333,4 +334,14 @@ void CZELTree::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SendMessage(WM_SETREDRAW, FALSE, 0);
   CTreeCtrl::OnHScroll(nSBCode, nPos, pScrollBar);
   SendMessage(WM_SETREDRAW, TRUE, 0);
+}
+
+// A deleted item's handle may come back for a new item: its check box and
+// colour go with it. The parent still gets the notice.
+BOOL CZELTree::OnDeleteItemNotify(NMHDR* pHdr, LRESULT* pResult) {
+  *pResult = 0;
+  const HTREEITEM hItem = reinterpret_cast<NMTREEVIEWW*>(pHdr)->itemOld.hItem;
+  m_checks.erase(hItem);
+  m_colors.erase(hItem);
+  return FALSE;
 }

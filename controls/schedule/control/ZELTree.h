@@ -81,6 +81,7 @@ class CZELTree : public CTreeCtrl {
   afx_msg void OnBeginDragNotify(NMHDR* pHdr, LRESULT* pResult);
   afx_msg void OnCustomDraw(NMHDR* pHdr, LRESULT* pResult);
   afx_msg void OnClickNotify(NMHDR* pHdr, LRESULT* pResult);
+  afx_msg BOOL OnDeleteItemNotify(NMHDR* pHdr, LRESULT* pResult);
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
   afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);

@@ -97,6 +97,18 @@ class ZelTreeTest : public ::testing::Test {
   HTREEITEM m_hGroup = nullptr, m_hRoom = nullptr, m_hDesk = nullptr;
 };
 
+TEST_F(ZelTreeTest, DeletedItemsTakeTheirCheckAndColourWithThem) {
+  m_tree.SetItemCheck(m_hRoom, 1);
+  m_tree.SetItemTextColor(m_hRoom, RGB(200, 0, 0));
+  m_tree.SetItemCheck(m_hDesk, 0);
+  ASSERT_TRUE(m_tree.DeleteItem(m_hRoom));
+  EXPECT_EQ(m_tree.GetItemCheck(m_hRoom), -1);
+  EXPECT_EQ(m_tree.GetItemTextColor(m_hRoom), CLR_NONE);
+  EXPECT_EQ(m_tree.GetItemCheck(m_hDesk), 0) << "an item still there keeps its box";
+  ASSERT_TRUE(m_tree.DeleteAllItems());
+  EXPECT_EQ(m_tree.GetItemCheck(m_hDesk), -1);
+}
+
 TEST_F(ZelTreeTest, DragStartsAreReportedAndTheBoxLiesAtTheRowsRightEnd) {
   EXPECT_FALSE(m_tree.GetStyle() & TVS_DISABLEDRAGDROP);
   EXPECT_FALSE(m_tree.HasCheckBoxImage());
