@@ -13,20 +13,9 @@
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPSmartPtrInternalT.h"
 
 namespace {
-
-// A listener may release the window inside a notification.
-class CHoldReference {
- public:
-  explicit CHoldReference(CCmdTarget* pTarget) : m_pTarget(pTarget) { m_pTarget->InternalAddRef(); }
-  ~CHoldReference() { m_pTarget->InternalRelease(); }
-  CHoldReference(const CHoldReference&) = delete;
-  CHoldReference& operator=(const CHoldReference&) = delete;
-
- private:
-  CCmdTarget* m_pTarget;
-};
 
 WPARAM PointParam(CPoint point) {
   return static_cast<WPARAM>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
@@ -42,7 +31,9 @@ BOOL CXTPCalendarControl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
 // --- Mouse ---
 
 void CXTPCalendarControl::OnLButtonDown(UINT nFlags, CPoint point) {
-  CHoldReference hold(this);
+  // A listener may release the window inside a notification: each handler
+  // holds a reference for its length.
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   BOOL bClickOnTip = FALSE;
   if (IsToolTipVisible()) {
@@ -62,7 +53,7 @@ void CXTPCalendarControl::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CXTPCalendarControl::OnLButtonUp(UINT nFlags, CPoint point) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   if (::GetCapture() == m_hWnd) ::ReleaseCapture();
   if (m_pActiveView) m_pActiveView->OnLButtonUp(nFlags, point);
@@ -71,7 +62,7 @@ void CXTPCalendarControl::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CXTPCalendarControl::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   if (!m_bMouseSuspended && m_pActiveView && m_pActiveView->OnLButtonDblClk(nFlags, point)) return;
   Default();
@@ -79,21 +70,21 @@ void CXTPCalendarControl::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CXTPCalendarControl::OnRButtonDown(UINT /*nFlags*/, CPoint point) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   Default();
   SendNotification(XTP_NC_CALENDARRBUTTONDOWN, PointParam(point), 0);
 }
 
 void CXTPCalendarControl::OnRButtonUp(UINT /*nFlags*/, CPoint point) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   SendNotification(XTP_NC_CALENDAR_RBUTTONUP, PointParam(point), 0);
   Default();
 }
 
 void CXTPCalendarControl::OnMouseMove(UINT nFlags, CPoint point) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   m_nMouseMode = 0;
   if (m_pActiveView) m_pActiveView->OnMouseMove(nFlags, point);
@@ -197,7 +188,7 @@ void CXTPCalendarControl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CXTPCalendarControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   CUpdateContext upd(this, xtpCalendarUpdateRedrawIfNeed);
   CViewChangedContext changed(this, 2);
   if (nChar) SendNotification(XTP_NC_CALENDARKEYDOWN, nChar, 0);
@@ -205,7 +196,7 @@ void CXTPCalendarControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CXTPCalendarControl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   if (nChar && m_pActiveView && m_pActiveView->OnSysKeyDown(nChar, nRepCnt, nFlags)) return;
   Default();
 }
@@ -215,12 +206,12 @@ UINT CXTPCalendarControl::OnGetDlgCode() {
 }
 
 void CXTPCalendarControl::OnSetFocus(CWnd* /*pOldWnd*/) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   Default();
 }
 
 void CXTPCalendarControl::OnKillFocus(CWnd* /*pNewWnd*/) {
-  CHoldReference hold(this);
+  const CXTPSmartPtrInternalT<CCmdTarget> hold(this, TRUE);
   Default();
 }
 
