@@ -130,6 +130,9 @@ class CTestTheme : public CXTPCalendarTheme {
     return pHeader;
   }
   CTOHeader* GetHeaderPart() override { return dynamic_cast<CTOHeader*>(GetChildAt(2)); }
+  // TRUE: the window draws in the flat Office 2007 style.
+  BOOL IsVersionVariant() const override { return m_bFlat; }
+  BOOL m_bFlat = FALSE;
   CTestBranch* Branch() const { return dynamic_cast<CTestBranch*>(GetChildAt(0)); }
   CTestLeaf* Leaf(int nIndex) const { return Branch()->Leaf(nIndex); }
 };
