@@ -282,6 +282,77 @@ TEST_F(HeaderDrawing, TheSettingsRulesForColoursAndOlderSchemas) {
   }
 }
 
+// Days 16 to 18 March 2026 whose selection the test sets.
+class CSelectingView : public calendar_testing::DaysView {
+ public:
+  explicit CSelectingView(CXTPCalendarControl* pControl) : DaysView(pControl, 3) {
+    for (int d = 0; d < GetViewDayCount(); ++d) {
+      auto* pDay = static_cast<CXTPCalendarDayViewDay*>(GetViewDay_(d));
+      pDay->AddViewGroup(new CXTPCalendarDayViewGroup(pDay));
+      pDay->AddViewGroup(new CXTPCalendarDayViewGroup(pDay));
+    }
+  }
+  BOOL GetSelection(COleDateTime* pBegin, COleDateTime* pEnd, BOOL*, int* pnGroupIndex,
+                    COleDateTimeSpan*) const override {
+    if (!m_bSelection) return FALSE;
+    if (pBegin) *pBegin = m_dtBegin;
+    if (pEnd) *pEnd = m_dtEnd;
+    if (pnGroupIndex) *pnGroupIndex = m_nGroup;
+    return TRUE;
+  }
+  BOOL m_bSelection = TRUE;
+  COleDateTime m_dtBegin, m_dtEnd;
+  int m_nGroup = 0;
+};
+
+TEST_F(HeaderDrawing, ADayIsSelectedFromTheSelectionsBeginToBeforeItsEnd) {
+  calendar_testing::CalendarFixture fixture;
+  auto* pTheme = new CTestTheme();
+  fixture.calendar().SetTheme(pTheme);
+  Header* pHeader = pTheme->GetHeaderPart();
+  auto* pView = new CSelectingView(&fixture.calendar());
+  CXTPCalendarViewDay* pDay17 = pView->GetViewDay_(1);  // 17 March
+  const struct {
+    const char* name;
+    COleDateTime dtBegin, dtEnd;
+    BOOL bSelected;
+  } rows[] = {
+      {"16 to 18", COleDateTime(2026, 3, 16, 0, 0, 0), COleDateTime(2026, 3, 18, 0, 0, 0), TRUE},
+      {"17 to 18", COleDateTime(2026, 3, 17, 0, 0, 0), COleDateTime(2026, 3, 18, 0, 0, 0), TRUE},
+      {"16 to 17: the end is not in", COleDateTime(2026, 3, 16, 0, 0, 0), COleDateTime(2026, 3, 17, 0, 0, 0),
+       FALSE},
+      {"times of 16 to 17 count by their dates", COleDateTime(2026, 3, 16, 9, 0, 0),
+       COleDateTime(2026, 3, 17, 23, 0, 0), FALSE},
+      {"one day: begin, day and end the same", COleDateTime(2026, 3, 17, 9, 0, 0),
+       COleDateTime(2026, 3, 17, 10, 0, 0), TRUE},
+      {"18 to 19", COleDateTime(2026, 3, 18, 0, 0, 0), COleDateTime(2026, 3, 19, 0, 0, 0), FALSE},
+  };
+  for (const auto& row : rows) {
+    pView->m_dtBegin = row.dtBegin;
+    pView->m_dtEnd = row.dtEnd;
+    EXPECT_EQ(pHeader->IsSelected(pDay17), row.bSelected) << row.name;
+  }
+  // A group: only the selection's group of a selected day.
+  pView->m_dtBegin = COleDateTime(2026, 3, 17, 0, 0, 0);
+  pView->m_dtEnd = COleDateTime(2026, 3, 18, 0, 0, 0);
+  pView->m_nGroup = 1;
+  EXPECT_FALSE(pHeader->IsSelected(pDay17->GetViewGroup_(0)));
+  EXPECT_TRUE(pHeader->IsSelected(pDay17->GetViewGroup_(1)));
+  EXPECT_FALSE(pHeader->IsSelected(pView->GetViewDay_(0)->GetViewGroup_(1)));
+  pView->m_bSelection = FALSE;
+  EXPECT_FALSE(pHeader->IsSelected(pDay17));
+  EXPECT_FALSE(pHeader->IsSelected(static_cast<CXTPCalendarViewDay*>(nullptr)));
+  EXPECT_FALSE(pHeader->IsSelected(static_cast<CXTPCalendarViewGroup*>(nullptr)));
+
+  // Today is the fixed clock's 18 March.
+  EXPECT_TRUE(pHeader->IsToday(pView->GetViewDay_(2)));
+  EXPECT_FALSE(pHeader->IsToday(pDay17));
+  EXPECT_FALSE(pHeader->IsToday(nullptr));
+  Header loose;  // no theme, no window
+  EXPECT_FALSE(loose.IsToday(pDay17));
+  pView->InternalRelease();
+}
+
 // The test theme's header in each state, for the eye.
 TEST_F(HeaderDrawing, WritesThePictureOfEveryState) {
   const DWORD arFlags[] = {0, 1, 2, 3, 4, 0x10, 0x20, 0x30};
