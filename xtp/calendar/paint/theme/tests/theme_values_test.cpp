@@ -36,60 +36,44 @@ struct CountingInt : CXTPCalendarThemeIntValue {
   int nDestroyed = 0;
 };
 
-template <class T>
-struct ValueRow {
-  const char* name;
-  std::function<void(CXTPCalendarThemeCustomizableXValueT<T, T>&)> steps;
-  T value;
-  bool bEmpty, bStandard, bCustom;
-};
-
-TEST(ThemeValues, TheCustomValueWinsWhileSet) {
-  using V = CXTPCalendarThemeCustomizableXValueT<int, int>;
-  const ValueRow<int> rows[] = {
-      {"nothing set", [](V&) {}, 0, true, false, false},
-      {"standard only", [](V& v) { v.SetStandardValue(5); }, 5, false, true, false},
-      {"custom only", [](V& v) { v.SetCustomValue(7); }, 7, false, false, true},
-      {"both", [](V& v) { v.SetStandardValue(5); v.SetCustomValue(7); }, 7, false, false, true},
-      {"custom reset", [](V& v) { v.SetStandardValue(5); v.SetCustomValue(7); v.ResetCustomValue(); },
-       5, false, true, false},
-      {"reset without a standard keeps the custom", [](V& v) { v.SetCustomValue(7); v.ResetCustomValue(); },
-       7, false, false, true},
-      {"a new standard under a custom", [](V& v) { v.SetCustomValue(7); v.SetStandardValue(9); },
-       7, false, false, true},
+// The same table for every kind, with two values a and b of the kind.
+template <class V, class T>
+void CheckEffectiveValues(const char* kind, const T& a, const T& b) {
+  struct Row {
+    const char* name;
+    std::function<void(V&)> steps;
+    T value;
+    bool bEmpty, bStandard, bCustom;
   };
-  for (const auto& row : rows) {
-    CXTPCalendarThemeIntValue value;
+  const Row rows[] = {
+      {"nothing set", [](V&) {}, T(), true, false, false},
+      {"standard only", [&](V& v) { v.SetStandardValue(a); }, a, false, true, false},
+      {"custom only", [&](V& v) { v.SetCustomValue(b); }, b, false, false, true},
+      {"both", [&](V& v) { v.SetStandardValue(a); v.SetCustomValue(b); }, b, false, false, true},
+      {"custom reset", [&](V& v) { v.SetStandardValue(a); v.SetCustomValue(b); v.ResetCustomValue(); },
+       a, false, true, false},
+      {"reset without a standard keeps the custom",
+       [&](V& v) { v.SetCustomValue(b); v.ResetCustomValue(); }, b, false, false, true},
+      {"a new standard under a custom", [&](V& v) { v.SetCustomValue(b); v.SetStandardValue(a); },
+       b, false, false, true},
+  };
+  for (const Row& row : rows) {
+    V value;
     row.steps(value);
-    EXPECT_EQ(value.GetValue(), row.value) << row.name;
-    EXPECT_EQ(*value.GetValuePtr(), row.value) << row.name;
-    EXPECT_EQ(!!value.IsEmpty(), row.bEmpty) << row.name;
-    EXPECT_EQ(!!value.IsStandardValue(), row.bStandard) << row.name;
-    EXPECT_EQ(!!value.IsCustomValue(), row.bCustom) << row.name;
+    EXPECT_TRUE(value.GetValue() == row.value) << kind << ": " << row.name;
+    EXPECT_TRUE(*value.GetValuePtr() == row.value) << kind << ": " << row.name;
+    EXPECT_EQ(!!value.IsEmpty(), row.bEmpty) << kind << ": " << row.name;
+    EXPECT_EQ(!!value.IsStandardValue(), row.bStandard) << kind << ": " << row.name;
+    EXPECT_EQ(!!value.IsCustomValue(), row.bCustom) << kind << ": " << row.name;
   }
 }
 
-TEST(ThemeValues, RectanglesAndTextsFollowTheSameRule) {
-  CXTPCalendarThemeRectValue rc;
-  EXPECT_TRUE(rc.IsEmpty());
-  EXPECT_EQ(rc.GetValue(), CRect(0, 0, 0, 0));
-  rc.SetCustomValue(CRect(1, 2, 3, 4));
-  rc.ResetCustomValue();
-  EXPECT_EQ(rc.GetValue(), CRect(1, 2, 3, 4)) << "no standard: the custom one stays";
-  rc.SetStandardValue(CRect(5, 6, 7, 8));
-  EXPECT_EQ(rc.GetValue(), CRect(1, 2, 3, 4));
-  EXPECT_EQ(rc.GetStandardValue(), CRect(5, 6, 7, 8));
-  rc.ResetCustomValue();
-  EXPECT_EQ(rc.GetValue(), CRect(5, 6, 7, 8));
-  EXPECT_TRUE(rc.IsStandardValue());
-
-  CXTPCalendarThemeStringValue str;
-  EXPECT_EQ(str.GetValue(), L"");
-  str.SetStandardValue(L"standard");
-  str.SetCustomValue(L"custom");
-  EXPECT_EQ(str.GetValue(), L"custom");
-  str.ResetCustomValue();
-  EXPECT_EQ(str.GetValue(), L"standard");
+TEST(ThemeValues, TheCustomValueWinsWhileSet) {
+  CheckEffectiveValues<CXTPCalendarThemeIntValue, int>("int", 5, 7);
+  CheckEffectiveValues<CXTPCalendarThemeBOOLValue, int>("BOOL", FALSE, TRUE);
+  CheckEffectiveValues<CXTPCalendarThemeStringValue, CString>("string", CString(L"standard"),
+                                                              CString(L"custom"));
+  CheckEffectiveValues<CXTPCalendarThemeRectValue, CRect>("rect", CRect(5, 6, 7, 8), CRect(1, 2, 3, 4));
 }
 
 TEST(ThemeValues, ANullTextIsAnEmptyStandardValueThatIsSet) {
