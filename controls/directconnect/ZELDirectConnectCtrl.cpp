@@ -55,12 +55,10 @@ CZELDirectConnectCtrl::CZELDirectConnectCtrl() {
   m_sync.nReconnectTimer = kTimerSyncReconnect;
   m_sync.nKeepAliveTimer = kTimerSyncKeepAlive;
   m_sync.link = std::make_shared<CZELDirectConnectLink>(CZELDirectConnectLink::kSync);
-  m_sync.link->m_weakSelf = m_sync.link;
   m_engine.nPort = ZEL_ENGINE_SERVER_PORT;
   m_engine.nReconnectTimer = kTimerEngineReconnect;
   m_engine.nKeepAliveTimer = kTimerEngineKeepAlive;
   m_engine.link = std::make_shared<CZELDirectConnectLink>(CZELDirectConnectLink::kEngine);
-  m_engine.link->m_weakSelf = m_engine.link;
 }
 
 // A worker still running holds its own reference to its link.
