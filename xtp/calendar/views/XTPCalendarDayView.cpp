@@ -66,6 +66,41 @@ int CXTPCalendarDayView::GetViewType() const {
   return bAllWorkDays ? xtpCalendarWorkWeekView : xtpCalendarDayView;
 }
 
+BOOL CXTPCalendarDayView::GetSelection(COleDateTime* pBegin, COleDateTime* pEnd, BOOL* pbAllDay,
+                                       int* pnGroupIndex,
+                                       COleDateTimeSpan* pspSelectionResolution) const {
+  if (m_dtSelectionBegin.GetStatus() != COleDateTime::valid ||
+      m_dtSelectionEnd.GetStatus() != COleDateTime::valid || m_nSelectionGroupIndex < 0)
+    return FALSE;
+  COleDateTime dtBegin = m_dtSelectionBegin;
+  COleDateTime dtEnd = m_dtSelectionEnd;
+  COleDateTimeSpan spStep(1.0);
+  if (m_bSelectionAllDay) {
+    if (dtBegin > dtEnd) {
+      const COleDateTime dtOld = dtBegin;
+      dtBegin = dtEnd;
+      dtEnd = dtOld + COleDateTimeSpan(1.0);
+    }
+    const COleDateTime dtEndDay = CXTPCalendarUtils::ResetTime(dtEnd);
+    dtEnd = CXTPCalendarUtils::IsZeroTime(dtEnd) ? dtEndDay : dtEndDay + COleDateTimeSpan(1.0);
+    dtBegin = CXTPCalendarUtils::ResetTime(dtBegin);
+  } else {
+    if (dtBegin > dtEnd || CXTPCalendarUtils::IsEqual(dtBegin, dtEnd)) {
+      const COleDateTime dtOld = dtBegin;
+      dtBegin = dtEnd;
+      dtEnd = dtOld + GetCellDuration();
+    }
+    if (!CXTPCalendarUtils::IsZeroTime(dtBegin) || !CXTPCalendarUtils::IsZeroTime(dtEnd))
+      spStep = GetCellDuration();
+  }
+  if (pBegin) *pBegin = dtBegin;
+  if (pEnd) *pEnd = dtEnd;
+  if (pbAllDay) *pbAllDay = m_bSelectionAllDay;
+  if (pnGroupIndex) *pnGroupIndex = m_nSelectionGroupIndex;
+  if (pspSelectionResolution) *pspSelectionResolution = spStep;
+  return TRUE;
+}
+
 void CXTPCalendarDayView::ClearDays() { RemoveAllViewDays(); }
 
 void CXTPCalendarDayView::AddDay(const COleDateTime& dtDay) {

@@ -51,6 +51,11 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   virtual void DrawClassic(CDC* pDC);
   virtual void DrawThemed(CDC* pDC);
   COleDateTime GetViewDayDate(int nIndex) const override;
+  // The time block in order: whole days for an all-day block, else cells;
+  // an empty block is one cell.
+  BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
+                    BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
+                    COleDateTimeSpan* pspSelectionResolution = nullptr) const override;
   BOOL IsDragSnappedToCells() const { return FALSE; }
 
   virtual int GetMinColumnWidth() const { return m_nMinColumnWidth; }
