@@ -138,7 +138,6 @@ void CXTPCalendarDayViewTimeScale::Draw(CDC* pDC) {
   COleDateTimeSpan spInterval = m_pDayView->GetScaleInterval();
   if (WholeMinutes(spInterval) < 1) spInterval = COleDateTimeSpan(0, 0, 5, 0);
   const int nMinutesPerRow = std::max(1, WholeMinutes(spInterval));
-  const double dPixelsPerMinute = static_cast<double>(nRow) / nMinutesPerRow;
   const int nNowHour = CXTPCalendarUtils::GetCurrentTime().GetHour();
 
   int yNow = 0;
@@ -160,7 +159,8 @@ void CXTPCalendarDayViewTimeScale::Draw(CDC* pDC) {
     const int q = s / 60 + (s % 60 != 0 ? 1 : 0);
     const int m0 = 60 * q - s;
     const int nRounded = (m0 + nMinutesPerRow - 1) / nMinutesPerRow * nMinutesPerRow;
-    const int nOffset = static_cast<int>(nRounded * dPixelsPerMinute);
+    // Whole pixels of exact minutes: a double of 19/15 loses a pixel at 45.
+    const int nOffset = nRounded * nRow / nMinutesPerRow;
     const COleDateTimeSpan spShift = CXTPCalendarUtils::MinutesToSpan(m0);
 
     const int nRowsPerHour = std::max(
@@ -173,7 +173,7 @@ void CXTPCalendarDayViewTimeScale::Draw(CDC* pDC) {
 
     COleDateTime dt = m_pDayView->GetCellTime(nTop) + spZone + spShift;
     if (dt.GetMinute() != 0) {
-      y -= static_cast<int>(dt.GetMinute() * dPixelsPerMinute);
+      y -= dt.GetMinute() * nRow / nMinutesPerRow;
       dt = COleDateTime(zel::mfc::TruncDouble(dt.m_dt + CXTPCalendarUtils::kHalfSecond) +
                         dt.GetHour() / 24.0);
       ++nBlocks;
