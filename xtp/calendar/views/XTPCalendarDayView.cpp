@@ -156,7 +156,6 @@ void CXTPCalendarDayView::ScrollToWorkDayBegin() {
   if (m_pControl) m_pControl->GetWorkDayStartTime(dtStart);
   const COleDateTime dtBegin = CXTPCalendarUtils::MakeDateTime(GetViewDayDate(0), dtStart);
   SetSelection(dtBegin, dtBegin + GetCellDuration(), FALSE, 0);
-  SetTopRow(GetRowOfTime(dtBegin));
 }
 
 BOOL CXTPCalendarDayView::OnTimer(UINT_PTR uTimerID) {
