@@ -225,7 +225,7 @@ void CXTPCalendarDayViewTimeScale::DrawRTL(CDC* pDC) {
   dcMem.SelectObject(pOld);
 }
 
-BOOL CXTPCalendarDayViewTimeScale::HitTestDateTime(XTP_CALENDAR_HITTESTINFO* pHitTest) const {
+BOOL CXTPCalendarDayViewTimeScale::HitTest(XTP_CALENDAR_HITTESTINFO* pHitTest) const {
   if (!pHitTest || !m_pDayView) return FALSE;
   const CRect& rcL = m_Layout.m_rcHeader;
   if (!rcL.PtInRect(pHitTest->ptHit)) return FALSE;

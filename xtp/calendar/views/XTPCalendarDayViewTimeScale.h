@@ -55,7 +55,7 @@ class CXTPCalendarDayViewTimeScale : public CCmdTarget {
   // Draws unmirrored on a right-to-left DC.
   void DrawRTL(CDC* pDC);
   // The time of the row under the point, without the zone shift.
-  BOOL HitTestDateTime(XTP_CALENDAR_HITTESTINFO* pHitTest) const;
+  BOOL HitTest(XTP_CALENDAR_HITTESTINFO* pHitTest) const;
 
   CRect GetRect() const { return m_Layout.m_rcTimeZone; }
   CRect GetLabelsRect() const { return m_Layout.m_rcHeader; }

@@ -161,6 +161,14 @@ TEST_F(DayViewLayout, TheMinimumColumnWidthDecidesSidewaysScrolling) {
     if (k.bScrolls) {
       EXPECT_EQ(si.nMax, 15 * k.nEffective);
       EXPECT_EQ(static_cast<int>(si.nPage), view()->GetDaysAreaRect().Width());
+      EXPECT_EQ(view()->GetViewDay(0)->m_rcDay.Width(), 3 * k.nEffective)
+          << "each group gets the minimum width";
+      // Scrolled sideways, the columns move left under the scales.
+      view()->ScrollH(30, 30);
+      EXPECT_EQ(view()->GetHorzScrollPos(), 30);
+      c().AdjustLayout();
+      EXPECT_EQ(view()->GetViewDay(0)->m_rcDay.left, view()->GetTimeScaleWidth() - 30);
+      view()->ScrollH(0, 0);
     }
   }
 }

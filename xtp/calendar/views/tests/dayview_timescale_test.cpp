@@ -186,16 +186,16 @@ TEST_F(DayViewTimeScale, HitTestsGiveTheRowsTime) {
   XTP_CALENDAR_HITTESTINFO hit;
   hit.uHitCode = 0x1;
   hit.ptHit = CPoint(rcL.left + 2, rcL.top + 19 * 3 + 5);
-  ASSERT_TRUE(view()->GetTimeScale(1)->HitTestDateTime(&hit));
+  ASSERT_TRUE(view()->GetTimeScale(1)->HitTest(&hit));
   EXPECT_EQ(hit.uHitCode, 0x1001u);
   EXPECT_NEAR(hit.dt.m_dt, 11.5 / 24.0, 1e-9) << "row 23";
   hit.ptHit = CPoint(rcL.left + 2, rcL.top + 19 * view()->GetVisibleRowCount() - 1);
-  ASSERT_TRUE(view()->GetTimeScale(1)->HitTestDateTime(&hit));
+  ASSERT_TRUE(view()->GetTimeScale(1)->HitTest(&hit));
   EXPECT_NEAR(hit.dt.m_dt, 10.0 / 24.0 + 12 / 48.0, 1e-9) << "the last visible row";
   hit.ptHit = CPoint(rcL.right, rcL.top + 5);
-  EXPECT_FALSE(view()->GetTimeScale(1)->HitTestDateTime(&hit)) << "right of the labels";
+  EXPECT_FALSE(view()->GetTimeScale(1)->HitTest(&hit)) << "right of the labels";
   hit.ptHit = CPoint(rcL.left + 2, rcL.top - 1);
-  EXPECT_FALSE(view()->GetTimeScale(1)->HitTestDateTime(&hit));
+  EXPECT_FALSE(view()->GetTimeScale(1)->HitTest(&hit));
 }
 
 TEST_F(DayViewTimeScale, ATwentyFourHourLocaleHasNoDesignators) {
