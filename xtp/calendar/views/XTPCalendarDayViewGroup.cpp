@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
@@ -55,13 +56,24 @@ void CXTPCalendarDayViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
   } else {
     m_rcAllDayEvents.bottom = m_rcAllDayEvents.top;
   }
-  // One box a row below the all-day band until the events are arranged.
+  // Until the events are arranged: bars of a day or more in the all-day
+  // band, then one box a row below it.
   const int nTop = std::max(m_rcAllDayEvents.bottom, rcGroup.top);
+  int nAllDay = 0;
+  int nTimed = 0;
   for (int i = 0; i < GetViewEventsCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = GetViewEvent_(i);
-    if (!pViewEvent) continue;
-    const CRect rcRow(rcGroup.left + 2, nTop + 1 + i * h, rcGroup.right - 2, nTop + (i + 1) * h);
-    pViewEvent->AdjustLayout(pDC, rcRow, i);
+    CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    if (!pEvent) continue;
+    if (pView && (pEvent->IsAllDayEvent() || pEvent->GetDurationMinutes() >= 1440)) {
+      // The bar takes its sides from the box it was, its rows from the band.
+      pViewEvent->AdjustLayout(pDC, m_rcAllDayEvents, nAllDay);
+      pViewEvent->AdjustMultiDayBar(m_rcAllDayEvents, nAllDay++);
+      continue;
+    }
+    const CRect rcRow(rcGroup.left + 2, nTop + 1 + nTimed * h, rcGroup.right - 2,
+                      nTop + (nTimed + 1) * h);
+    pViewEvent->AdjustLayout(pDC, rcRow, nTimed++);
   }
 }
 

@@ -129,6 +129,35 @@ TEST_F(DayViewLayout, ADayWithoutGroupsTakesTheRestOfTheWidth) {
   EXPECT_EQ(DayWidths(), (std::vector<int>{301, 0, 0})) << "no division by zero";
 }
 
+TEST_F(DayViewLayout, AMultiDayEventIsJoinedAcrossSingleGroupDays) {
+  StoreEvent(c().GetDataProvider(), kMonday + COleDateTimeSpan(0, 10, 0, 0),
+             kMonday + COleDateTimeSpan(2, 14, 0, 0), L"three days");
+  struct Case {
+    int nResources;
+    std::vector<UINT> flags;
+  } cases[] = {
+      {1, {0x1A, 0x24, 0x28}},  // a master over two slaves
+      {2, {0x02, 0x04, 0x08}},  // several resources: left alone
+  };
+  for (const Case& k : cases) {
+    auto* pResources = new CXTPCalendarResources();
+    for (int i = 0; i < k.nResources; ++i) {
+      auto* pResource = new CXTPCalendarResource(&c());
+      pResource->SetDataProvider(c().GetDataProvider(), FALSE);
+      pResources->Add(pResource);
+    }
+    view()->SetResources(pResources);
+    pResources->InternalRelease();
+    view()->ShowDays(kMonday, kMonday + COleDateTimeSpan(2.0));
+    Layout(600, 400);
+    std::vector<UINT> flags;
+    for (int d = 0; d < 3; ++d)
+      flags.push_back(view()->GetViewDay(d)->GetViewGroup(0)->GetViewEvent(0)->GetMultiDayFlags());
+    EXPECT_EQ(flags, k.flags) << k.nResources << " resources";
+    EXPECT_EQ(view()->GetMaxAllDayEventsCount(), 1) << "a day or more counts in the all-day area";
+  }
+}
+
 TEST_F(DayViewLayout, TheMinimumColumnWidthDecidesSidewaysScrolling) {
   view()->ShowDays(kMonday, kMonday + COleDateTimeSpan(4.0));
   struct Case {
