@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
@@ -26,6 +28,19 @@ class Answer : public CXTPNotifySinkBase {
   }
   std::function<void(WPARAM)> m_fn;
   int m_nCalls = 0;
+};
+
+// Records what the day header part is given.
+class HeaderPainter : public CountingPainter {
+ public:
+  BOOL HasDayViewHeaderPart() const override { return TRUE; }
+  void DrawDayViewHeader(CDC*, CXTPCalendarViewDay*, const CRect& rc,
+                         const CString& strCaption) override {
+    m_captions.push_back(std::wstring(strCaption));
+    m_rcHeader = rc;
+  }
+  std::vector<std::wstring> m_captions;
+  CRect m_rcHeader;
 };
 
 class DayViewDay : public ::testing::Test {
@@ -108,6 +123,16 @@ TEST_F(DayViewDay, AListenerMayReplaceTheHeaderWhenAsked) {
   c().GetPaintManager()->m_dwAskItemTextFlags = xtpCalendarItemText_DayViewDayHeader;
   EXPECT_EQ(day()->GetCaption(), L"Replaced");
   EXPECT_EQ(answer.m_nCalls, 1);
+
+  // The header part draws the replacement in the day's header.
+  auto* pPainter = new HeaderPainter();
+  pPainter->m_dwAskItemTextFlags = xtpCalendarItemText_DayViewDayHeader;
+  c().SetPaintManager(pPainter);
+  CClientDC dc(&c());
+  day()->m_rcHeader = CRect(50, 0, 250, 20);
+  day()->Draw(&dc);
+  EXPECT_EQ(pPainter->m_captions, (std::vector<std::wstring>{L"Replaced"}));
+  EXPECT_EQ(pPainter->m_rcHeader, CRect(50, 0, 250, 20));
 }
 
 TEST_F(DayViewDay, TheHeaderStandsInTheBandAndTheHitRecordNamesTheDay) {
