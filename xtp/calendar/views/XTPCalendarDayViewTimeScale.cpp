@@ -138,7 +138,6 @@ void CXTPCalendarDayViewTimeScale::Draw(CDC* pDC) {
   COleDateTimeSpan spInterval = m_pDayView->GetScaleInterval();
   if (WholeMinutes(spInterval) < 1) spInterval = COleDateTimeSpan(0, 0, 5, 0);
   const int nMinutesPerRow = std::max(1, WholeMinutes(spInterval));
-  const int nNowHour = CXTPCalendarUtils::GetCurrentTime().GetHour();
 
   int yNow = 0;
   if (m_bDrawNowLine) {
@@ -147,6 +146,10 @@ void CXTPCalendarDayViewTimeScale::Draw(CDC* pDC) {
   }
 
   const COleDateTimeSpan spZone = CXTPCalendarUtils::MinutesToSpan(m_nTimeshift_min);
+  // The labels carry the zone shift, so the current hour does too.
+  const COleDateTime dtNowHere(
+      CXTPCalendarUtils::GetTimeOfDay(CXTPCalendarUtils::GetCurrentTime()).m_span + spZone.m_span);
+  const int nNowHour = dtNowHere.GetHour();
   if (CXTPCalendarUtils::GetTotalSeconds(spInterval) / 3600 >= 1) {
     for (int i = 0; i < nRows; ++i) {
       const CRect rcCell(rcL.left, rcL.top + i * nRow, rcL.right, rcL.top + (i + 1) * nRow);

@@ -33,13 +33,17 @@ class ScalePainter : public CountingPainter {
   CFont m_font;
   int CalcTimeScaleCellWidth(CDC*, const CString&, const CString&, int) override { return 50; }
   void DrawTimeScaleRowCell(CDC*, const CRect& rc, const CString& strLabel, BOOL,
-                            BOOL) override {
+                            BOOL bCurrent) override {
     m_cells.push_back({rc.top, rc.bottom, std::wstring(strLabel), L""});
+    if (bCurrent) m_current.push_back(std::wstring(strLabel));
   }
   void DrawTimeScaleHourCell(CDC*, const CRect& rc, const CString& strHour, const CString& strMin,
-                             int, BOOL, BOOL) override {
+                             int, BOOL, BOOL bCurrent) override {
     m_cells.push_back({rc.top, rc.bottom, std::wstring(strHour), std::wstring(strMin)});
+    if (bCurrent) m_current.push_back(std::wstring(strHour));
   }
+  // The labels drawn as the current hour.
+  std::vector<std::wstring> m_current;
   void DrawTimeScaleCurrentTime(CDC*, CXTPCalendarDayView*, const CRect&, int y,
                                 BOOL bBackground) override {
     m_nowMarks.push_back({y, bBackground});
@@ -132,6 +136,15 @@ TEST_F(DayViewTimeScale, TheSecondScaleShiftsItsHours) {
   EXPECT_EQ(second[0], (ScalePainter::Cell{-38, 38, L"5", L"am"})) << "two rows earlier";
   EXPECT_EQ(second[1], (ScalePainter::Cell{38, 114, L"6", L"am"}));
   EXPECT_EQ(second[2], (ScalePainter::Cell{114, 190, L"7", L"00"}));
+
+  // At 14:25 here it is 19:55 on the second scale: each marks its own hour.
+  view()->SetTopRow(view()->GetRowOfTime(COleDateTime(2026, 3, 18, 14, 0, 0)));
+  m_pPainter->m_current.clear();
+  Cells(1);
+  EXPECT_EQ(m_pPainter->m_current, (std::vector<std::wstring>{L"2"}));
+  m_pPainter->m_current.clear();
+  Cells(2);
+  EXPECT_EQ(m_pPainter->m_current, (std::vector<std::wstring>{L"7"}));
 }
 
 class PrintingDC : public CDC {
