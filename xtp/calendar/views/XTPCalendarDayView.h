@@ -56,6 +56,7 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
                     BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
                     COleDateTimeSpan* pspSelectionResolution = nullptr) const override;
+  // Only a theme's day-view part snaps dragged events to cells.
   BOOL IsDragSnappedToCells() const { return FALSE; }
 
   virtual int GetMinColumnWidth() const { return m_nMinColumnWidth; }
@@ -76,7 +77,10 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   virtual void ScrollDaysToNext(int nCount = 1) { ScrollDays(nCount, FALSE); }
   virtual void StopVertAutoScroll();
   virtual void StopHorzAutoScroll();
+  // Showing a day selects nothing in the day view; the base's selection
+  // of a day and group stays reachable.
   virtual void SelectViewDay(CXTPCalendarDayViewDay* /*pDay*/) {}
+  using CXTPCalendarView::SelectViewDay;
   // The second scale's shift from the local zone, in minutes.
   virtual void AdjustScale2TimeZone();
   virtual void SetTopRow(int nRow, BOOL bUnused = FALSE);

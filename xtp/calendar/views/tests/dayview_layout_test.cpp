@@ -31,7 +31,7 @@ class DayViewLayout : public ::testing::Test {
     CClientDC dc(&c());
     view()->AdjustLayout(&dc, CRect(0, 0, cx, cy), TRUE);
   }
-  // Days of their own resources: one per name list.
+  // Day nDay gets resources of its own, all of the window's provider.
   void SetDayResources(int nDay, int nResources) {
     auto* pResources = new CXTPCalendarResources();
     for (int i = 0; i < nResources; ++i) {
