@@ -64,6 +64,8 @@ CZELScheduleAppt* CZELScheduleHorz::ForgetAppt(CZELScheduleAppt* pAppt) {
   if (m_pSelAppt == pAppt) m_pSelAppt = nullptr;
   if (m_pNewAppt == pAppt) m_pNewAppt = nullptr;
   if (m_pDragAppt == pAppt) m_pDragAppt = nullptr;
+  if (m_pHeldAppt == pAppt) m_pHeldAppt = nullptr;
+  if (m_pDroppedAppt == pAppt) m_pDroppedAppt = nullptr;
   // Whatever it shows, the drag window may paint the removed appointment.
   delete m_pApptWnd;
   m_pApptWnd = nullptr;
@@ -97,9 +99,10 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
   if (nState >= DragApptMove && nState <= DragEndDivider) {
     if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
     m_nDragState = DragIdle;
+    m_pDragAppt = nullptr;
     if (pAppt) {
       CZELScheduleEntity* pOwner = pAppt->GetEntity();
-      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity) {
+      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity && HasEntity(m_pDragOrigEntity)) {
         if (pOwner) pOwner->RemoveAppt(pAppt);
         m_pDragOrigEntity->AddAppt(pAppt);
       }
@@ -118,6 +121,7 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
     m_nDragState = DragIdle;
     delete m_pNewAppt;
     m_pNewAppt = nullptr;
+    m_pHitEntity = Shown(m_pHitEntity);
     InvalidateEntity(m_pHitEntity);
     if (GetSafeHwnd()) UpdateWindow();
     if (m_pHitEntity) NotifyCancelNewApptDrag(m_pHitEntity->GetID());

@@ -186,9 +186,9 @@ TEST(ScheduleHorzScroll, TheCursorFollowsTheHitPartAndTheDrag) {
     CZELScheduleAppt* appt;
     HCURSOR expected;
   } cases[] = {
-      {CZELScheduleHorz::HitApptStart, 0, unlocked, v.m_hCurSizeWE},
-      {CZELScheduleHorz::HitApptEnd, 0, unlocked, v.m_hCurSizeWE},
-      {CZELScheduleHorz::HitApptStart, 0, locked, hClass},
+      {CZELScheduleHorz::HitApptStartDiv, 0, unlocked, v.m_hCurSizeWE},
+      {CZELScheduleHorz::HitApptEndDiv, 0, unlocked, v.m_hCurSizeWE},
+      {CZELScheduleHorz::HitApptStartDiv, 0, locked, hClass},
       {CZELScheduleHorz::HitTimeBar, 0, nullptr, v.m_hCurHand},
       {CZELScheduleHorz::HitSecondTimeBar, 0, nullptr, v.m_hCurHand},
       {CZELScheduleHorz::HitEntityDiv, 0, nullptr, v.m_hCurSizeNS},
