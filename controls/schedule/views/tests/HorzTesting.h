@@ -158,8 +158,15 @@ class MouseHorz : public Hosted<View> {
     if constexpr (std::is_same_v<View, CZELScheduleMultiHorz>) this->view.ScrollToCurrentDay();
     this->Paint();
   }
-  // The x of a minute of the view date.
+  // The x of a minute of the view date while the time axis is not scrolled.
   static int X(int hour, int minute) { return 100 + hour * 60 + minute; }
+  // The x of an instant as the view places it now.
+  int XOf(const CZELDataDateTime& value) {
+    if constexpr (std::is_same_v<View, CZELScheduleDayHorz>)
+      return this->view.TimeToX(value.GetTime());
+    else
+      return this->view.DateTimeToX(value);
+  }
   void Send(UINT msg, int x, int y, WPARAM flags = 0) {
     view_testing::FakeMessage::pos = {x, y};
     this->view.SendMessage(msg, flags, MAKELPARAM(x, y));
