@@ -112,11 +112,13 @@ BOOL CZELScheduleHorz::MovePending(CPoint point) {
 BOOL CZELScheduleHorz::MoveAppt(CPoint point) {
   CZELScheduleAppt* pAppt = m_pDragAppt;
   if (pAppt->m_dtStart < m_dtRangeStart || pAppt->m_dtEnd > m_dtRangeEnd) return FALSE;
+  // Over the date picker pane the x is no time of the axis: the times of
+  // day stay as they were when the pointer left the rows.
+  if (IsOverDatePicker(point)) return FALSE;
   MoveInTime(pAppt, point.x);
   if (m_bPreventConflict && m_pHitEntity && m_pHitEntity == m_pDragOrigEntity &&
       !m_bEntityChanged && m_pHitEntity->HasConflict(pAppt))
     MoveOutOfConflicts(m_pHitEntity, pAppt);
-  if (IsOverDatePicker(point)) return FALSE;
   CRect rcClient;
   GetClientRect(&rcClient);
   // A step past the multi-day range's end moves the date, which the host
