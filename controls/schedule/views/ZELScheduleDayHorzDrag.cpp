@@ -67,7 +67,8 @@ BOOL CZELScheduleDayHorz::AutoScrollHorzStep(BOOL bLeft) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_HORZ, &si);
   int nPos = si.nPos;
-  if (bLeft && nPos > 0)
+  // Never left of the range's first slot, as the scroll bar's own steps.
+  if (bLeft && nPos > std::max(0, si.nMin))
     nPos -= 1;
   else if (!bLeft && nPos < GetScrollLimit(SB_HORZ))
     nPos += 1;

@@ -293,3 +293,22 @@ TYPED_TEST(HorzDrag, TheTimeAxisScrollsOneStepAMoveWithin32PixelsOfItsStart) {
     EXPECT_EQ(h.view.m_nFirstVisibleMinute, (before - 2) * 30);
   h.Release(100 + 32, 101);
 }
+
+TEST(ScheduleHorzDrag, TheSingleDayStepStopsAtTheTimeRangesStart) {
+  MouseDayHorz h;
+  h.view.SetTimeRange(8, 18, 1);
+  h.view.SetDate(At(0, 0).GetDate(), TRUE);
+  h.view.OnRangeChanged();
+  h.Layout();
+  ASSERT_EQ(h.view.m_nFirstVisibleMinute, 480);
+  h.view.SetScrollPos(SB_HORZ, 16, TRUE);
+  const int before = h.view.GetScrollPos(SB_HORZ);
+  ASSERT_EQ(before, 16);
+  h.Press(400, 100);
+  h.Move(380, 100);
+  ASSERT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragNewAppt);
+  h.Move(110, 100);
+  EXPECT_EQ(h.view.GetScrollPos(SB_HORZ), before);
+  EXPECT_EQ(h.view.m_nFirstVisibleMinute, 480);
+  h.Release(110, 100);
+}
