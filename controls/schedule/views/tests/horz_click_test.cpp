@@ -241,4 +241,50 @@ TYPED_TEST(HorzClick, HoverTellsOfTheItemUnderARestingPointerWithNoButtonDown) {
   // Nothing over free space.
   h.Send(WM_MOUSEHOVER, MouseHorz<TypeParam>::X(14, 0), 100, 0);
   EXPECT_EQ(h.Codes().size(), 1u);
+  // Only a move arms the next hover.
+  h.Move(x, 100, 0);
+  EXPECT_EQ(h.view.m_bTrackingMouse, 1);
+}
+
+TYPED_TEST(HorzClick, MovesAreReportedWithTheHitOnlyWhenAskedFor) {
+  MouseHorz<TypeParam> h;
+  h.AddAppt(h.a, At(11, 0), At(12, 0), L"X");
+  h.Layout();
+  h.Move(MouseHorz<TypeParam>::X(11, 30), 100, 0);
+  EXPECT_TRUE(h.Codes().empty());
+  h.view.m_bMouseMoveEvents = 1;
+  struct Case {
+    int x, y;
+    const wchar_t *entity, *appt, *location;
+  } cases[] = {
+      {MouseHorz<TypeParam>::X(11, 30), 100, L"A", L"X", L"Appt"},
+      {MouseHorz<TypeParam>::X(11, 2), 100, L"A", L"X", L""},  // the start edge has no word
+      {MouseHorz<TypeParam>::X(11, 30), 200, L"B", L"", L"Entity"},
+      {50, 200, L"B", L"", L"Header"},
+      {400, 20, L"", L"", L"TimeBar"},
+  };
+  for (const Case& c : cases) {
+    h.Clear();
+    h.Move(c.x, c.y, 0);
+    ASSERT_EQ(h.Codes(), std::vector<UINT>{SCHN_SCHEDULEMOUSEMOVE}) << c.x << "," << c.y;
+    const auto& n = h.parent.received.back();
+    EXPECT_EQ(n.id1, c.entity);
+    EXPECT_EQ(n.id2, c.appt);
+    EXPECT_EQ(n.location, c.location);
+  }
+}
+
+TYPED_TEST(HorzClick, MiddleAndRightPressesOnlyReport) {
+  MouseHorz<TypeParam> h;
+  h.AddAppt(h.a, At(11, 0), At(12, 0), L"X");
+  h.Layout();
+  for (UINT msg : {WM_MBUTTONDOWN, WM_RBUTTONDOWN}) {
+    h.Clear();
+    h.Press(MouseHorz<TypeParam>::X(11, 30), 100, msg);
+    EXPECT_EQ(h.Codes(), std::vector<UINT>{SCHN_APPTCLICK});
+    EXPECT_EQ(h.parent.received.back().button, msg == WM_MBUTTONDOWN ? L"Middle" : L"Right");
+    EXPECT_EQ(h.view.m_pSelAppt, nullptr);
+    EXPECT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragIdle);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
 }
