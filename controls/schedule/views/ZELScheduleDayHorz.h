@@ -10,6 +10,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
 
 class CZELScheduleDayHorz : public CZELScheduleHorz {

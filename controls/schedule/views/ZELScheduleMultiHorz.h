@@ -11,6 +11,7 @@
 // ZELScheduleMultiHorzRow.cpp. User-interface thread only.
 #pragma once
 
+#include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
 
 class CZELScheduleMultiHorz : public CZELScheduleHorz {
