@@ -5,6 +5,7 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
+#include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
 
@@ -34,6 +35,11 @@ void CopyFont(CZELFont& to, const CZELFont& from) {
 }
 
 }  // namespace
+
+// The drag windows are layered only where the system binds the function.
+BOOL (*CZELSchedule::s_pfnHasLayeredWindows)() = [] {
+  return static_cast<BOOL>(CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr);
+};
 
 CZELSchedule::CZELSchedule() {
   InitMembers();

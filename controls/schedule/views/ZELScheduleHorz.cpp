@@ -7,11 +7,8 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleCursors.h"
-#include "core/graphics/ZELDraw.h"
 
 namespace {
-
-BOOL LayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
 
 COleDateTime DayAtMidnight(const CZELDataDate& date) {
   return CZELDataDateTime(date, CZELDataTime(0, 0)).GetOleDateTime();
@@ -19,21 +16,20 @@ COleDateTime DayAtMidnight(const CZELDataDate& date) {
 
 }  // namespace
 
-BOOL (*CZELScheduleHorz::s_pfnHasLayeredWindows)() = &LayeredWindowsBound;
-
 CZELScheduleHorz::CZELScheduleHorz(const CZELSchedule& src) : CZELSchedule(src) {
   // The library's own pictures and cursors; a missing one stays empty and
   // painting falls back (no blend bitmap: hatched conflicts).
   const HINSTANCE hModule = AfxGetResourceHandle();
   m_bmpBlend.DeleteObject();
   m_bmpBlend.LoadBitmap(IDB_ZELSCHEDULEBLEND);
-  m_hCurArrow = ::LoadCursorW(nullptr, IDC_ARROW);
-  m_hCurSizeWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
-  m_hCurSizeNS = ::LoadCursorW(nullptr, IDC_SIZENS);
-  m_hCurNo = ::LoadCursorW(nullptr, IDC_NO);
-  m_hCurHand = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandOpen));
-  m_hCurGrab = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandClosed));
-  m_hCurDrag = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kDragBox));
+  const zel::schedule_cursors::Set cursors = zel::schedule_cursors::Load(hModule);
+  m_hCurArrow = cursors.hArrow;
+  m_hCurSizeWE = cursors.hSizeWE;
+  m_hCurSizeNS = cursors.hSizeNS;
+  m_hCurNo = cursors.hNo;
+  m_hCurHand = cursors.hHandOpen;
+  m_hCurGrab = cursors.hHandClosed;
+  m_hCurDrag = cursors.hDragBox;
   m_imgLocked.LoadFromResource(hModule, IDR_ZELSCHEDULELOCK);
   m_imgCopy.LoadFromResource(hModule, IDR_ZELSCHEDULECOPY);
 }

@@ -152,9 +152,6 @@ class CZELScheduleHorz : public CZELSchedule {
   int TopBarHeight() const { return m_bLeftTimeBar ? m_nTimeBarHeight : 0; }
   int BottomBarHeight() const { return m_bRightTimeBar ? m_nTimeBarHeight : 0; }
 
-  // Where the key handler asks whether layered drag windows exist; tests
-  // replace it.
-  static BOOL (*s_pfnHasLayeredWindows)();
 
   // --- Members, in declaration order ---
   BYTE m_bEntityChanged = 0;
