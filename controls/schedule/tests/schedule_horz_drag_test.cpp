@@ -68,8 +68,8 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
     Set(L"EntityList", std::wstring(L"E") + vm + L"1" + vm + L"E1" + vm + L"One" + fm + L"E" + vm +
                            L"1" + vm + L"E2" + vm + L"Two");
     // A2 only marks the second row's place, clear of A1's new times.
-    Set(L"AppointmentList", Appt(L"E1", L"A1", 9, 10, L"Meeting") + fm +
-                                Appt(L"E2", L"A2", 15, 16, L"Marker"));
+    Set(L"AppointmentList",
+        Appt(L"E1", L"A1", 9, 10, L"Meeting") + fm + Appt(L"E2", L"A2", 15, 16, L"Marker"));
     hView = ::GetDlgItem(m_control->window(), static_cast<int>(ZEL_SCHEDULE_VIEW_ID));
     ASSERT_NE(hView, nullptr);
     zel::testing::PumpFor(50);

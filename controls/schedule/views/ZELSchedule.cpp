@@ -34,12 +34,12 @@ void CopyFont(CZELFont& to, const CZELFont& from) {
   if (from.m_hObject) to.CopyFrom(const_cast<CZELFont&>(from));
 }
 
+// The drag windows are layered only where the system binds the function.
+BOOL LayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
+
 }  // namespace
 
-// The drag windows are layered only where the system binds the function.
-BOOL (*CZELSchedule::s_pfnHasLayeredWindows)() = [] {
-  return static_cast<BOOL>(CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr);
-};
+BOOL (*CZELSchedule::s_pfnHasLayeredWindows)() = &LayeredWindowsBound;
 
 CZELSchedule::CZELSchedule() {
   InitMembers();

@@ -150,7 +150,6 @@ class CZELScheduleDay : public CZELSchedule {
   void BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect);
   static void DrawDragWindowAppt(CDC* pDC, CRect rect);
 
-
   // The view that last hit-tested the mouse; the drag window paints its
   // dragged appointment.
   static CZELScheduleDay* s_pActiveDayView;

@@ -18,7 +18,6 @@ using zel::schedule_day::MinuteOfTime;
 using zel::schedule_day::SetTimeOfDayMs;
 using zel::schedule_day::TimeOfDayMs;
 
-
 CZELScheduleEntity* CZELScheduleDay::StillShown(CZELScheduleEntity* pEntity) const {
   return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
 }

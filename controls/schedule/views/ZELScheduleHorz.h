@@ -152,7 +152,6 @@ class CZELScheduleHorz : public CZELSchedule {
   int TopBarHeight() const { return m_bLeftTimeBar ? m_nTimeBarHeight : 0; }
   int BottomBarHeight() const { return m_bRightTimeBar ? m_nTimeBarHeight : 0; }
 
-
   // --- Members, in declaration order ---
   BYTE m_bEntityChanged = 0;
   int m_nRowHeight = 0;
@@ -370,8 +369,7 @@ class CZELScheduleHorz : public CZELSchedule {
   BOOL MoveNewAppt(CPoint point);
   BOOL SizeEntity(CPoint point);
   // One automatic step per move near the edges of the client area.
-  BOOL AutoScroll(CPoint point, const CRect& rcClient, BOOL bHorzLeft, BOOL bHorzRight,
-                  BOOL bVert);
+  BOOL AutoScroll(CPoint point, const CRect& rcClient, BOOL bHorzLeft, BOOL bHorzRight, BOOL bVert);
   BOOL DragThresholdPassed(CPoint point) const;
   void SelectThroughTree(CZELScheduleAppt* pAppt);
 

@@ -275,7 +275,8 @@ void CZELScheduleHorz::PressAppt(CZELScheduleAppt* pAppt, BOOL bDouble, CPoint p
 }
 
 void CZELScheduleHorz::CreateByDoubleClick(CZELScheduleEntity* pEntity) {
-  const CZELDataDateTime start = SnappedAt(m_ptPress.x, CZELDataDateTime(m_date, CZELDataTime(0, 0)));
+  const CZELDataDateTime start =
+      SnappedAt(m_ptPress.x, CZELDataDateTime(m_date, CZELDataTime(0, 0)));
   const CString strEntity = pEntity->GetID();
   if (!QueryBeforeNewApptDrag(strEntity, start)) return;
   const CZELDataDateTime end = start + CZELDataDateTimeSpan::FromMinutes(m_nInterval);
@@ -292,7 +293,8 @@ void CZELScheduleHorz::OtherButtonDown(UINT nMsg, LPCWSTR lpszButton, CPoint poi
       NotifyScheduleDblClick(m_pHitEntity, lpszButton, GetHitPartName(nPart));
     else
       NotifyScheduleClick(m_pHitEntity, lpszButton, GetHitPartName(nPart));
-  } else if (((nPart >= HitApptLead && nPart <= 7) || (nPart >= HitEntityDiv && nPart <= HitApptEndDiv)) &&
+  } else if (((nPart >= HitApptLead && nPart <= 7) ||
+              (nPart >= HitEntityDiv && nPart <= HitApptEndDiv)) &&
              m_pHitAppt) {
     if (bDouble) {
       NotifyApptDblClick(m_pHitAppt, lpszButton);
@@ -400,8 +402,7 @@ void CZELScheduleHorz::DropAppt(CZELScheduleAppt* pAppt, int s, CPoint point) {
   m_pDragAppt = nullptr;
   m_pHeldAppt = pAppt;
   CZELScheduleEntity* const pOwner = pAppt->GetEntity();
-  CZELScheduleEntity* pTarget =
-      s == DragApptMove ? EntityFromPoint(point.x, point.y) : pOwner;
+  CZELScheduleEntity* pTarget = s == DragApptMove ? EntityFromPoint(point.x, point.y) : pOwner;
   const CString strAppt = pAppt->GetID();
   const CString strOrig = m_pDragOrigEntity ? m_pDragOrigEntity->GetID() : CString();
   if (GetSafeHwnd() && !m_rcDrag.IsRectEmpty()) InvalidateRect(&m_rcDrag, TRUE);
@@ -491,8 +492,8 @@ void CZELScheduleHorz::DropAppt(CZELScheduleAppt* pAppt, int s, CPoint point) {
   const BOOL bOnDay = DropOnDatePicker(0, &date, point);
   if (gone(nullptr)) return AbandonDrag();
   if (bOnDay) {
-    const BOOL bAllowed = QueryBeforeApptDrop(pAppt, strOrig, strOrig, m_dtSavedStart,
-                                              m_dtSavedEnd, m_spanSavedLead, m_spanSavedTrail);
+    const BOOL bAllowed = QueryBeforeApptDrop(pAppt, strOrig, strOrig, m_dtSavedStart, m_dtSavedEnd,
+                                              m_spanSavedLead, m_spanSavedTrail);
     if (gone(nullptr)) return AbandonDrag();
     if (bAllowed) {
       pAppt->m_dtStart = CZELDataDateTime(m_date, m_dtSavedStart.GetTime());

@@ -25,7 +25,9 @@ CZELDataDateTime CZELScheduleMultiHorz::GetAnchor() { return m_dtAnchor; }
 
 __int64 CZELScheduleMultiHorz::EndLimitMs(const CZELDataDateTime&) { return MultiMs(m_dtRangeEnd); }
 
-__int64 CZELScheduleMultiHorz::StartLimitMs(const CZELDataDateTime&) { return MultiMs(m_dtRangeStart); }
+__int64 CZELScheduleMultiHorz::StartLimitMs(const CZELDataDateTime&) {
+  return MultiMs(m_dtRangeStart);
+}
 
 CZELDataDateTime CZELScheduleMultiHorz::Offset(const CZELDataDateTime& value, __int64 ms) {
   return value + MsSpan(ms);

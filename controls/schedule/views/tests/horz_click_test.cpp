@@ -29,7 +29,7 @@ TYPED_TEST(HorzClick, TheEntityColumnHasDividersWithinFivePixels) {
   struct Case {
     const char* what;
     int autosize;
-    int dy;       // from the top of row B (negative: above it, in row A)
+    int dy;  // from the top of row B (negative: above it, in row A)
     int part;
     const wchar_t* sizeEntity;
   } cases[] = {
@@ -65,9 +65,9 @@ TYPED_TEST(HorzClick, LeadZonesAndEdgesFollowTheDisplay) {
   struct Case {
     const char* what;
     BOOL display;
-    int lead;         // minutes
-    bool early;       // starts the day before
-    int from, to;     // x - left
+    int lead;      // minutes
+    bool early;    // starts the day before
+    int from, to;  // x - left
     int part;
   } cases[] = {
       {"display off, lead edge", FALSE, 60, false, 0, 8, 16},
@@ -117,7 +117,10 @@ TYPED_TEST(HorzClick, DoublePressesAreCountedPerButtonTimeAndPlace) {
        20,
        {WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN},
        {SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_SCHEDULEDBLCLICK}},
-      {"left after right", 20, {WM_RBUTTONDOWN, WM_LBUTTONDOWN}, {SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK}},
+      {"left after right",
+       20,
+       {WM_RBUTTONDOWN, WM_LBUTTONDOWN},
+       {SCHN_SCHEDULECLICK, SCHN_SCHEDULECLICK}},
       {"middle twice on an appointment",
        100,
        {WM_MBUTTONDOWN, WM_MBUTTONDOWN, WM_MBUTTONDOWN},
@@ -193,9 +196,9 @@ TEST(ScheduleHorzClick, ADoubleClickOnFreeSpaceProposesOneIntervalFromTheRounded
     h.Release(x, 100);
     h.Press(x, 100, WM_LBUTTONDOWN, true);
     h.Release(x, 100);
-    EXPECT_EQ(h.Codes(), (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK,
-                                            SCHN_BEGINNEWAPPTDRAG, SCHN_BEFORENEWAPPTDROP,
-                                            SCHN_AFTERNEWAPPTDROP}));
+    EXPECT_EQ(h.Codes(),
+              (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_BEGINNEWAPPTDRAG,
+                                 SCHN_BEFORENEWAPPTDROP, SCHN_AFTERNEWAPPTDROP}));
     EXPECT_EQ(h.parent.received[1].location, L"Entity");
     const auto* begin = h.Last(SCHN_BEGINNEWAPPTDRAG);
     EXPECT_EQ(begin->id2, L"A");

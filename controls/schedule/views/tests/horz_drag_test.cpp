@@ -27,8 +27,8 @@ TYPED_TEST(HorzDrag, ThePressWaitsForMoreThanTheDragDistance) {
   struct Case {
     int dx, dy;
     bool starts;
-  } cases[] = {{cx, cy, false}, {cx + 1, 0, true}, {0, cy + 1, true}, {-cx, -cy, false},
-               {-cx - 1, 0, true}};
+  } cases[] = {
+      {cx, cy, false}, {cx + 1, 0, true}, {0, cy + 1, true}, {-cx, -cy, false}, {-cx - 1, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     MouseHorz<TypeParam> h;

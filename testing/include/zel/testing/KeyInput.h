@@ -48,9 +48,7 @@ inline void SetKeyDown(WORD vk, bool down) {
 
 // A key-down message sent straight to a window (repeat count 1), as the
 // system would deliver it to the focus window.
-inline LRESULT SendKeyDown(HWND hWnd, WORD vk) {
-  return ::SendMessageW(hWnd, WM_KEYDOWN, vk, 1);
-}
+inline LRESULT SendKeyDown(HWND hWnd, WORD vk) { return ::SendMessageW(hWnd, WM_KEYDOWN, vk, 1); }
 
 // Moves the pointer to a screen point; false when the system refused.
 inline bool MovePointer(POINT pt) {
