@@ -16,6 +16,7 @@
 #include "controls/schedule/tests/ScheduleHosted.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
 #include "platform/openinsight/hostform/FormImage.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/SplitText.h"
@@ -77,6 +78,11 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
     row2 = Centre(L"A2").y;
     ASSERT_GT(row2, from.y);
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
+  }
+  void TearDown() override {
+    // The real pointer leaves the form, as the later tests expect it.
+    zel::testing::ParkPointer();
+    ScheduleHosted::TearDown();
   }
   std::wstring Appt(LPCWSTR entity, LPCWSTR id, int from, int to, LPCWSTR text) const {
     return std::wstring(entity) + vm + id + vm + HostTime(from) + vm + HostTime(to) + vm + vm + vm +
