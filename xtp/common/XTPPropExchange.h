@@ -35,8 +35,8 @@ class CXTPPropExchangeEnumerator {
   CXTPPropExchangeEnumerator(CXTPPropExchange* pContainer, LPCTSTR pszSection);
   virtual ~CXTPPropExchangeEnumerator() = default;
 
-  // A list's enumerator lives as long as the list's exchange: enumerators
-  // of this class reuse the memory of freed ones.
+  // A record makes and frees an enumerator for every list it holds:
+  // enumerators of this class reuse the memory of freed ones.
   static void* operator new(size_t nSize);
   static void operator delete(void* p, size_t nSize) noexcept;
 
