@@ -29,7 +29,8 @@ class CXTPRecycledBlocks {
 
   // A kept block, or null.
   void* Take() {
-    if (!m_pFirst || m_dwOwner.load(std::memory_order_relaxed) != ::GetCurrentThreadId())
+    // The owner test first: only the owner may read the list.
+    if (m_dwOwner.load(std::memory_order_relaxed) != ::GetCurrentThreadId() || !m_pFirst)
       return nullptr;
     CBlock* pBlock = m_pFirst;
     m_pFirst = pBlock->pNext;
