@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "xtp/common/XTPRecycledBlocks.h"
+
 IMPLEMENT_DYNAMIC(CXTPPropExchange, CCmdTarget)
 
 LCID CXTPPropExchange::m_lcidDateTime = static_cast<LCID>(-1);
@@ -272,9 +274,31 @@ void CXTPPropExchange::ExchangeLocaleProp() {
 
 // --- The numbered enumerator ---
 
+namespace {
+
+CXTPRecycledBlocks g_enumeratorBlocks(64);
+
+}  // namespace
+
+void* CXTPPropExchangeEnumerator::operator new(size_t nSize) {
+  return g_enumeratorBlocks.Allocate(nSize, sizeof(CXTPPropExchangeEnumerator));
+}
+
+void CXTPPropExchangeEnumerator::operator delete(void* p, size_t nSize) noexcept {
+  g_enumeratorBlocks.Free(p, nSize, sizeof(CXTPPropExchangeEnumerator));
+}
+
 CXTPPropExchangeEnumerator::CXTPPropExchangeEnumerator(CXTPPropExchange* pContainer,
                                                        LPCTSTR pszSection)
-    : m_pContainer(pContainer), m_strSectionName(pszSection ? pszSection : L""), m_nCount(0) {}
+    : m_pContainer(pContainer), m_nCount(0) {
+  if (!pszSection) pszSection = L"";
+  const size_t nLength = wcslen(pszSection);
+  m_szShortName[0] = 0;
+  if (nLength < _countof(m_szShortName))
+    wmemcpy(m_szShortName, pszSection, nLength + 1);
+  else
+    m_strLongName = pszSection;
+}
 
 POSITION CXTPPropExchangeEnumerator::Start(DWORD dwCount, BOOL bCompactMode) {
   m_nCount = dwCount;
@@ -292,18 +316,28 @@ POSITION CXTPPropExchangeEnumerator::Start(DWORD dwCount, BOOL bCompactMode) {
 
 DWORD CXTPPropExchangeEnumerator::CountPresent() {
   if (!m_pContainer || m_nCount == 0) return 0;
-  const DWORD nLimit = m_pContainer->NumberedSectionLimit(m_strSectionName);
+  const DWORD nLimit = m_pContainer->NumberedSectionLimit(SectionName());
   return m_nCount < nLimit ? m_nCount : nLimit;
 }
 
 CXTPPropExchange* CXTPPropExchangeEnumerator::Next(POSITION& pos) {
   DWORD n = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
-  // "%s%i", without the formatter: long lists ask for many names.
+  // "%s%i", without the formatter or a heap block for a short name: long
+  // lists ask for many names.
   WCHAR szNumber[16];
   _itow(static_cast<int>(n - 1), szNumber, 10);
-  CString strName(m_strSectionName);
-  strName += szNumber;
-  CXTPPropExchange* pSection = m_pContainer->GetSection(strName);
+  CXTPPropExchange* pSection = nullptr;
+  if (m_strLongName.IsEmpty()) {
+    WCHAR szName[_countof(m_szShortName) + _countof(szNumber)];
+    const size_t nName = wcslen(m_szShortName);
+    wmemcpy(szName, m_szShortName, nName);
+    wcscpy(szName + nName, szNumber);
+    pSection = m_pContainer->GetSection(szName);
+  } else {
+    CString strName(m_strLongName);
+    strName += szNumber;
+    pSection = m_pContainer->GetSection(strName);
+  }
   ++n;
   pos = n > m_nCount ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n));
   return pSection;

@@ -35,6 +35,11 @@ class CXTPPropExchangeEnumerator {
   CXTPPropExchangeEnumerator(CXTPPropExchange* pContainer, LPCTSTR pszSection);
   virtual ~CXTPPropExchangeEnumerator() = default;
 
+  // A record makes and frees an enumerator for every list it holds:
+  // enumerators of this class reuse the memory of freed ones.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   // Sets the count: bCompactMode FALSE exchanges it as the value "Count",
   // TRUE through StoreCount/LoadCount. Null when there are no items.
   virtual POSITION Start(DWORD dwCount, BOOL bCompactMode = TRUE);
@@ -56,8 +61,14 @@ class CXTPPropExchangeEnumerator {
   CXTPPropExchangeEnumerator& operator=(const CXTPPropExchangeEnumerator&) = delete;
 
  protected:
+  // The item name, without a heap block when it is short.
+  LPCTSTR SectionName() const {
+    return m_strLongName.IsEmpty() ? static_cast<LPCTSTR>(m_szShortName) : m_strLongName.GetString();
+  }
+
   CXTPPropExchange* m_pContainer;
-  CString m_strSectionName;
+  WCHAR m_szShortName[32];
+  CString m_strLongName;  // only a longer name
   DWORD m_nCount;
 };
 

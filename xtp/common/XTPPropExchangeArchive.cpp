@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "xtp/common/XTPRecycledBlocks.h"
+
 IMPLEMENT_DYNAMIC(CXTPPropExchangeArchive, CXTPPropExchange)
 
 namespace {
@@ -11,7 +13,17 @@ namespace {
 // this size, so that a count the data do not back allocates nothing big.
 constexpr DWORD kBlockChunk = 65536;
 
+CXTPRecycledBlocks g_sectionBlocks(64);
+
 }  // namespace
+
+void* CXTPPropExchangeArchive::operator new(size_t nSize) {
+  return g_sectionBlocks.Allocate(nSize, sizeof(CXTPPropExchangeArchive));
+}
+
+void CXTPPropExchangeArchive::operator delete(void* p, size_t nSize) noexcept {
+  g_sectionBlocks.Free(p, nSize, sizeof(CXTPPropExchangeArchive));
+}
 
 CXTPPropExchangeArchive::CXTPPropExchangeArchive(CArchive& ar) : m_pArchive(&ar) {
   m_bLoading = ar.IsLoading();

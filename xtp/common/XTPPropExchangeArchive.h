@@ -12,6 +12,11 @@ class CXTPPropExchangeArchive : public CXTPPropExchange {
   // Loads when the archive loads. The archive is the caller's.
   explicit CXTPPropExchangeArchive(CArchive& ar);
 
+  // A file's record makes and frees a section for every item and list:
+  // sections of this class reuse the memory of freed ones.
+  static void* operator new(size_t nSize);
+  static void operator delete(void* p, size_t nSize) noexcept;
+
   BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vt, void* pvProp,
                     const void* pvDefault = nullptr) override;
   // The count (StoreCount's form), then the bytes.

@@ -473,16 +473,16 @@ POSITION CXTPPropExchangeXMLNode::CXMLEnumerator::Start(DWORD dwCount, BOOL) {
   m_pCurrentNode.Release();
   m_nFound = 0;
   if (!pContainer->PrepareStore()) return nullptr;
-  if (IsPlainName(m_strSectionName)) {
+  if (IsPlainName(SectionName())) {
     // The items are walked as siblings, counted here once: no query and
     // no list of every item held.
-    m_pCurrentNode = ElementFrom(FirstChild(pContainer->m_pSectionNode), m_strSectionName);
+    m_pCurrentNode = ElementFrom(FirstChild(pContainer->m_pSectionNode), SectionName());
     for (CXTPComPtr<IXMLDOMNode> node = m_pCurrentNode; node;
-         node = ElementFrom(NextSibling(node), m_strSectionName))
+         node = ElementFrom(NextSibling(node), SectionName()))
       ++m_nFound;
     return m_pCurrentNode ? reinterpret_cast<POSITION>(1) : nullptr;
   }
-  Bstr query(m_strSectionName.IsEmpty() ? L"*" : m_strSectionName.GetString());
+  Bstr query(!*SectionName() ? L"*" : SectionName());
   if (FAILED(pContainer->m_pSectionNode->selectNodes(query, &m_pNodeList)) || !m_pNodeList)
     return nullptr;
   if (m_pNodeList->get_item(0, &m_pCurrentNode) != S_OK) m_pCurrentNode.Release();
@@ -491,11 +491,11 @@ POSITION CXTPPropExchangeXMLNode::CXMLEnumerator::Start(DWORD dwCount, BOOL) {
 
 CXTPPropExchange* CXTPPropExchangeXMLNode::CXMLEnumerator::Next(POSITION& pos) {
   auto* pContainer = static_cast<CXTPPropExchangeXMLNode*>(m_pContainer);
-  auto* pSection = static_cast<CXTPPropExchangeXMLNode*>(pContainer->GetSection(m_strSectionName));
+  auto* pSection = static_cast<CXTPPropExchangeXMLNode*>(pContainer->GetSection(SectionName()));
   DWORD n = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
   CXTPComPtr<IXMLDOMNode> node;
   if (pContainer->IsStoring()) {
-    node = AppendElement(pContainer->m_pDocument, pContainer->m_pSectionNode, m_strSectionName);
+    node = AppendElement(pContainer->m_pDocument, pContainer->m_pSectionNode, SectionName());
     ++n;
     pos = n > m_nCount ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n));
   } else {
@@ -505,7 +505,7 @@ CXTPPropExchange* CXTPPropExchangeXMLNode::CXMLEnumerator::Next(POSITION& pos) {
       if (m_pNodeList->get_item(static_cast<LONG>(n), &m_pCurrentNode) != S_OK)
         m_pCurrentNode.Release();
     } else if (node) {
-      m_pCurrentNode = ElementFrom(NextSibling(node), m_strSectionName);
+      m_pCurrentNode = ElementFrom(NextSibling(node), SectionName());
     }
     pos = m_pCurrentNode ? reinterpret_cast<POSITION>(static_cast<UINT_PTR>(n + 1)) : nullptr;
   }
@@ -520,6 +520,6 @@ DWORD CXTPPropExchangeXMLNode::CXMLEnumerator::ItemCount() {
   LONG nLength = 0;
   if (m_pContainer->IsLoading() && m_pNodeList && SUCCEEDED(m_pNodeList->get_length(&nLength)))
     return static_cast<DWORD>(nLength);
-  if (m_pContainer->IsLoading() && !m_pNodeList && IsPlainName(m_strSectionName)) return m_nFound;
+  if (m_pContainer->IsLoading() && !m_pNodeList && IsPlainName(SectionName())) return m_nFound;
   return m_nCount;
 }

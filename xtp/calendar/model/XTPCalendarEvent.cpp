@@ -8,6 +8,7 @@
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPRecycledBlocks.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarEvent, CCmdTarget)
 
@@ -42,57 +43,9 @@ class CCopyMark {
   DWORD m_dwThread;
 };
 
-// Memory of freed events, for the next ones. The list belongs to the first
-// thread that frees an event (the calendar's own thread), which alone
-// reads and writes it, so it needs no locked operation; events of other
-// threads come from and go to the heap. At most kMaxKept blocks are kept;
-// the rest go back to the heap, and so does everything once the module
-// ends.
-class CEventBlocks {
- public:
-  static constexpr int kMaxKept = 4096;
-
-  ~CEventBlocks() {
-    m_bClosed.store(true);
-    while (m_pFirst) {
-      CBlock* pBlock = m_pFirst;
-      m_pFirst = pBlock->pNext;
-      ::operator delete(pBlock);
-    }
-  }
-  void* Take() {
-    if (!m_pFirst || m_dwOwner.load(std::memory_order_relaxed) != ::GetCurrentThreadId())
-      return nullptr;
-    CBlock* pBlock = m_pFirst;
-    m_pFirst = pBlock->pNext;
-    --m_nKept;
-    return pBlock;
-  }
-  // FALSE when the caller frees the block itself.
-  bool Keep(void* p) {
-    const DWORD dwThread = ::GetCurrentThreadId();
-    DWORD dwOwner = m_dwOwner.load(std::memory_order_relaxed);
-    if (dwOwner == 0 && m_dwOwner.compare_exchange_strong(dwOwner, dwThread)) dwOwner = dwThread;
-    if (dwOwner != dwThread || m_nKept >= kMaxKept || m_bClosed.load(std::memory_order_relaxed))
-      return false;
-    auto* pBlock = static_cast<CBlock*>(p);
-    pBlock->pNext = m_pFirst;
-    m_pFirst = pBlock;
-    ++m_nKept;
-    return true;
-  }
-
- private:
-  struct CBlock {
-    CBlock* pNext;
-  };
-  std::atomic<DWORD> m_dwOwner{0};
-  CBlock* m_pFirst = nullptr;
-  int m_nKept = 0;
-  std::atomic<bool> m_bClosed{false};
-};
-
-CEventBlocks g_eventBlocks;
+// Memory of freed events, for the next ones (a day read makes and frees a
+// copy of every event it lists).
+CXTPRecycledBlocks g_eventBlocks(4096);
 
 // Where TouchForCopy leaves what it read, so that the reads stay.
 volatile char g_chTouched;
@@ -100,15 +53,11 @@ volatile char g_chTouched;
 }  // namespace
 
 void* CXTPCalendarEvent::operator new(size_t nSize) {
-  if (nSize == sizeof(CXTPCalendarEvent))
-    if (void* p = g_eventBlocks.Take()) return p;
-  return ::operator new(nSize);
+  return g_eventBlocks.Allocate(nSize, sizeof(CXTPCalendarEvent));
 }
 
 void CXTPCalendarEvent::operator delete(void* p, size_t nSize) noexcept {
-  if (!p) return;
-  if (nSize == sizeof(CXTPCalendarEvent) && g_eventBlocks.Keep(p)) return;
-  ::operator delete(p);
+  g_eventBlocks.Free(p, nSize, sizeof(CXTPCalendarEvent));
 }
 
 CXTPCalendarEvent::CXTPCalendarEvent(CXTPCalendarData* pDataProvider)

@@ -1,5 +1,8 @@
 // An event's record in a property exchange: the keys, their order and
 // their version gates, which stored files and clipboard blocks rely on.
+#include <stdlib.h>
+#include <wchar.h>
+
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
@@ -8,6 +11,15 @@
 namespace {
 
 constexpr long kEventVersion = 4;
+
+// "|%d|" of the schedule ID, without the formatter: every event of a file
+// passes here.
+void SetScheduleText(CString& strText, UINT uScheduleID) {
+  WCHAR szText[16] = L"|";
+  _itow(static_cast<int>(uScheduleID), szText + 1, 10);
+  wcscat(szText, L"|");
+  strText = szText;
+}
 
 }  // namespace
 
@@ -23,7 +35,7 @@ void CXTPCalendarEvent::DoPropExchange(CXTPPropExchange* pPX) {
   if (!bLoading) nVersion = kEventVersion;
 
   if (!bLoading && m_strMultipleSchedules.IsEmpty())
-    m_strMultipleSchedules.Format(L"|%d|", static_cast<int>(m_uScheduleID));
+    SetScheduleText(m_strMultipleSchedules, m_uScheduleID);
 
   pPX->ExchangeProp(L"ScheduleID", VT_I4, &m_uScheduleID, &nZero);
   pPX->ExchangeProp(L"EventID", VT_I4, &m_dwEventID, &nZero);
@@ -34,7 +46,7 @@ void CXTPCalendarEvent::DoPropExchange(CXTPPropExchange* pPX) {
   if (nVersion >= 4) {
     pPX->ExchangeProp(L"MultipleSchedules", VT_LPSTR, &m_strMultipleSchedules, pcszEmpty);
     if (bLoading && m_strMultipleSchedules.IsEmpty())
-      m_strMultipleSchedules.Format(L"|%d|", static_cast<int>(m_uScheduleID));
+      SetScheduleText(m_strMultipleSchedules, m_uScheduleID);
   }
   if (nVersion >= 2)
     pPX->ExchangeProp(L"Body", VT_LPSTR, &m_strBody, pcszEmpty);

@@ -34,6 +34,19 @@ void TakeSmaller(DWORD& rdwSmallest, DWORD dwID) {
   if (dwID < rdwSmallest) rdwSmallest = dwID;
 }
 
+// The stored events lie all over the heap: a save reads them in batches,
+// each touched whole first (CXTPCalendarEvent::TouchForCopy), so that the
+// loads of a batch overlap where the reads of the record would wait one
+// after the other.
+constexpr size_t kTouchBatch = 16;
+
+template <class TGetEvent>
+void TouchBatchAt(size_t nFirst, size_t nCount, TGetEvent getEvent) {
+  if (nFirst % kTouchBatch != 0) return;
+  const size_t nEnd = nFirst + kTouchBatch < nCount ? nFirst + kTouchBatch : nCount;
+  for (size_t i = nFirst; i < nEnd; ++i) getEvent(i)->TouchForCopy();
+}
+
 }  // namespace
 
 BOOL CXTPCalendarMemoryDataProvider::LoadFromExchange(CXTPPropExchange* pPX) {
@@ -116,14 +129,20 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
 
   // The count goes ahead of the items: first the events that can be
   // written (a master without its pattern cannot).
-  std::vector<std::pair<CXTPCalendarEvent*, CXTPCalendarRecurrencePatternPtr>> arWritten;
-  arWritten.reserve(static_cast<size_t>(m_EventsMap.GetCount()));
+  std::vector<CXTPCalendarEvent*> arStored;
+  arStored.reserve(static_cast<size_t>(m_EventsMap.GetCount()));
   POSITION posMap = m_EventsMap.GetStartPosition();
   while (posMap) {
     DWORD dwID = 0;
     CXTPCalendarEvent* pEvent = nullptr;
     m_EventsMap.GetNextAssoc(posMap, dwID, pEvent);
-    if (!pEvent) continue;
+    if (pEvent) arStored.push_back(pEvent);
+  }
+  std::vector<std::pair<CXTPCalendarEvent*, CXTPCalendarRecurrencePatternPtr>> arWritten;
+  arWritten.reserve(arStored.size());
+  for (size_t i = 0; i < arStored.size(); ++i) {
+    TouchBatchAt(i, arStored.size(), [&](size_t k) { return arStored[k]; });
+    CXTPCalendarEvent* pEvent = arStored[i];
     CXTPCalendarRecurrencePatternPtr ptrPattern;
     if (pEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) {
       ptrPattern = pEvent->GetRecurrencePattern();
@@ -139,8 +158,9 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
     secEvents->PrepareStore();
     CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
     POSITION pos = pEnum->GetPosition(static_cast<DWORD>(arWritten.size()));
-    for (auto& [pEvent, ptrPattern] : arWritten) {
-      if (!pos) break;
+    for (size_t i = 0; i < arWritten.size() && pos; ++i) {
+      TouchBatchAt(i, arWritten.size(), [&](size_t k) { return arWritten[k].first; });
+      auto& [pEvent, ptrPattern] = arWritten[i];
       CXTPPropExchangeSection secEvent(pEnum->GetNext(pos));
       if (!secEvent) continue;
       // Saving fills in a missing schedules text; the stored copy keeps

@@ -60,6 +60,30 @@ TEST_F(IniStore, TheFileHoldsTheTextForms) {
   EXPECT_FALSE(in->StoresBinaryNatively());
 }
 
+// The numbered enumerator names each item after the list's item name and
+// its index, for names kept in place (up to 31 characters) and longer ones.
+TEST_F(IniStore, ListItemsAreNamedAfterTheItemNameAndIndex) {
+  const LPCWSTR names[] = {L"I", L"ItemNameOfThirtyOneCharactersXY",
+                           L"ItemNameOfThirtyTwoCharactersXYZ",
+                           L"AnItemNameMuchLongerThanAnyNameKeptInPlace"};
+  for (LPCWSTR pszItem : names) {
+    DeleteFileW(Path().c_str());
+    {
+      CXTPPropExchangeSection px(Open(FALSE));
+      CXTPPropExchangeEnumeratorPtr e(px->GetEnumerator(pszItem));
+      POSITION pos = e->GetPosition(11, FALSE);
+      for (LONG n = 0; pos; ++n) {
+        CXTPPropExchangeSection item(e->GetNext(pos));
+        item->ExchangeProp(L"N", VT_I4, &n);
+      }
+    }
+    const std::string item = static_cast<const char*>(CStringA(pszItem));
+    EXPECT_TRUE(Has(("[Root\\" + item + "0]\r\nN=0\r\n").c_str())) << item;
+    EXPECT_TRUE(Has(("[Root\\" + item + "10]\r\nN=10\r\n").c_str())) << item;
+    EXPECT_FALSE(Has(("[Root\\" + item + "11]").c_str())) << item;
+  }
+}
+
 // The schema a saver writes is read back; a store that holds none reads as
 // 32, and a saver at schema 32 writes nothing, which reads the same.
 TEST_F(IniStore, SchemaReadsAsThirtyTwoWhenNoneIsStored) {

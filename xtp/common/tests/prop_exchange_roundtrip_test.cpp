@@ -318,33 +318,50 @@ TEST_P(PropExchangeRoundTrip, DefaultsLeaveValuesOutAndBothSwitchesTurnThemOff) 
 // the store's own enumerator, with a value after each to show that the
 // reader stays in step.
 TEST_P(PropExchangeRoundTrip, SectionsAndEnumeratorsNestAndCount) {
-  auto exchange = [](CXTPPropExchange* px, int* values, DWORD& nCount, int& nAfter) {
+  // The item names around the length an enumerator keeps in place (31
+  // characters) and one longer.
+  struct List {
+    LPCWSTR pszSection, pszItem;
+    BOOL bCompact;
+  };
+  const List lists[] = {
+      {L"Compact", L"Item", TRUE},
+      {L"Counted", L"Entry", FALSE},
+      {L"Longest", L"ItemNameOfThirtyOneCharactersXY", TRUE},
+      {L"Longer", L"ItemNameOfThirtyTwoCharactersXYZ", FALSE},
+      {L"Long", L"AnItemNameMuchLongerThanAnyNameKeptInPlace", TRUE},
+  };
+  constexpr int kLists = static_cast<int>(sizeof(lists) / sizeof(lists[0]));
+  constexpr int kValues = 1 + 3 * kLists;
+  auto exchange = [&](CXTPPropExchange* px, int* values, DWORD& nCount, int& nAfter) {
     px->ExchangeSchemaProp();
     {
       CXTPPropExchangeSection child(px->GetSection(L"Child"));
       CXTPPropExchangeSection grand(child->GetSection(L"Grand"));
       grand->ExchangeProp(L"Deep", VT_I4, &values[0]);
     }
-    for (BOOL bCompact : {TRUE, FALSE}) {
+    for (int k = 0; k < kLists; ++k) {
       // Each list in a section of its own: both kinds may count as "Count".
-      CXTPPropExchangeSection list(px->GetSection(bCompact ? L"Compact" : L"Counted"));
-      CXTPPropExchangeEnumeratorPtr e(list->CreateEnumerator(bCompact ? L"Item" : L"Entry"));
-      POSITION pos = e->Start(nCount, bCompact);
+      const List& l = lists[k];
+      CXTPPropExchangeSection list(px->GetSection(l.pszSection));
+      CXTPPropExchangeEnumeratorPtr e(list->CreateEnumerator(l.pszItem));
+      POSITION pos = e->Start(nCount, l.bCompact);
       DWORD i = 0;
       while (pos) {
         CXTPPropExchangeSection item(e->Next(pos));
-        if (i < 3) item->ExchangeProp(L"Value", VT_I4, &values[1 + i + (bCompact ? 0 : 3)]);
+        if (i < 3) item->ExchangeProp(L"Value", VT_I4, &values[1 + i + 3 * k]);
         ++i;
         if (px->IsStoring() && i == nCount) break;
       }
       if (px->IsLoading()) {
-        EXPECT_EQ(i, 3u) << (bCompact ? "compact" : "counted");
+        EXPECT_EQ(i, 3u) << l.pszItem;
       }
     }
     px->ExchangeProp(L"After", VT_I4, &nAfter);
   };
-  int saved[7] = {11, 21, 22, 23, 31, 32, 33};
-  int loaded[7] = {};
+  int saved[kValues] = {};
+  for (int i = 0; i < kValues; ++i) saved[i] = 11 + 7 * i;
+  int loaded[kValues] = {};
   DWORD nThree = 3, nAny = 0;
   int nAfter = 99, nAfterLoaded = 0;
   SaveThenLoad([&](CXTPPropExchange* px) { exchange(px, saved, nThree, nAfter); },
@@ -352,7 +369,7 @@ TEST_P(PropExchangeRoundTrip, SectionsAndEnumeratorsNestAndCount) {
                  exchange(px, loaded, nAny, nAfterLoaded);
                  EXPECT_EQ(px->GetSchema(), XTP_PROPEXCHANGE_SCHEMA);
                });
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(loaded[i], saved[i]) << "value " << i;
+  for (int i = 0; i < kValues; ++i) EXPECT_EQ(loaded[i], saved[i]) << "value " << i;
   EXPECT_EQ(nAfterLoaded, 99);
 }
 
