@@ -48,15 +48,15 @@ CXTPCalendarViewDay* SelectedOrFirstDay(const CXTPCalendarView* pView) {
 COleDateTimeSpan PasteOffset(const COleDateTime& dtPasteStart, const COleDateTime& dtFirstStart,
                              const COleDateTimeSpan& spCell) {
   // On the real time line (the dates' own arithmetic, right before 1899).
-  double dDistance = (dtPasteStart - dtFirstStart).GetTotalDays();
+  double dDistance = static_cast<double>(dtPasteStart - dtFirstStart);
   dDistance += dDistance < 0 ? -kClipHalfSecond : kClipHalfSecond;
-  const double dCell = spCell.GetTotalDays();
+  const double dCell = static_cast<double>(spCell);
   if (!(dCell > 0.0)) return COleDateTimeSpan(dDistance);
   const double q = dDistance / dCell;
   double n = static_cast<double>(static_cast<long long>(q));
   if (q >= 0 && (q - n) * dCell > kClipTenSeconds) n += 1;
   COleDateTimeSpan spOffset(n * dCell);
-  if (spOffset.GetTotalDays() > kClipSpanLimitDays || spOffset.GetTotalDays() < -kClipSpanLimitDays)
+  if (spOffset.m_span > kClipSpanLimitDays || spOffset.m_span < -kClipSpanLimitDays)
     spOffset.SetStatus(COleDateTimeSpan::invalid);
   return spOffset;
 }

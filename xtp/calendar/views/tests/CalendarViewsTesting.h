@@ -233,7 +233,7 @@ class InteractionView : public DaysView {
     BOOL bAllDay = FALSE;
     if (!DaysView::GetSelection(&dtBegin, &dtEnd, &bAllDay, pnGroupIndex, pspResolution))
       return FALSE;
-    if (m_spCell.GetTotalDays() > 0) {
+    if (static_cast<double>(m_spCell) > 0) {
       dtBegin = CXTPCalendarUtils::ResetTime(dtBegin) + m_spTimeOfDay;
       dtEnd = dtBegin + m_spCell;
       bAllDay = FALSE;
