@@ -6,12 +6,15 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
 #include "xtp/calendar/views/XTPCalendarViewEventSubjectEditor.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibDC.h"
+#include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
 
@@ -310,6 +313,100 @@ TEST(CalendarEventBox, OnlyOverflowingTextArmsTheBoxTooltip) {
     x.Send(WM_MOUSEMOVE, 0, x.EmptyPoint(3));
     EXPECT_EQ(BoxTimer::Of(pBox), 0u) << k.name << ": leaving the box stops it";
   }
+}
+
+// --- The subject editors ---
+
+// Records the mouse moves the view receives.
+class MoveRecordingView : public InteractionView {
+ public:
+  using InteractionView::InteractionView;
+  void OnMouseMove(UINT nFlags, CPoint point) override {
+    m_moves.push_back(point);
+    InteractionView::OnMouseMove(nFlags, point);
+  }
+  std::vector<CPoint> m_moves;
+};
+
+TEST(CalendarSubjectEditor, MouseMovesReachTheViewInTheWindowsCoordinates) {
+  InteractionFixture x;
+  auto* pView = new MoveRecordingView(&x.calendar(), 4);
+  x.calendar().SetActiveView(pView);
+  pView->InternalRelease();
+  x.view = pView;
+  StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
+  x.Refresh();
+  x.view->SelectEvent(x.Box(L"meeting")->GetEvent());
+  x.Key(VK_F2);
+  ASSERT_NE(x.Editor(), nullptr);
+  const CRect rcEditor = x.Box(L"meeting")->GetSubjectEditorRect();
+  pView->m_moves.clear();
+  ::SendMessageW(x.Editor(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 4));
+  ASSERT_EQ(pView->m_moves.size(), 1u);
+  EXPECT_EQ(pView->m_moves[0], CPoint(rcEditor.left + 3, rcEditor.top + 4));
+  EXPECT_EQ(::SendMessageW(x.Editor(), WM_GETDLGCODE, 0, 0), 7)
+      << "arrows, Tab, Enter and Esc stay with the editor";
+}
+
+struct ColoredFixture : InteractionFixture {
+  ColoredFixture() {
+    StoreEvent(data(), March(17, 9), March(17, 10), L"meeting");
+    Refresh();
+    box = Box(L"meeting");
+  }
+  // An editor over the box's right half, in the window.
+  std::unique_ptr<CXTPCalendarViewEventSubjectEditorColored> Make(CXTPCalendarViewEvent* pBox) {
+    auto pEditor = std::make_unique<CXTPCalendarViewEventSubjectEditorColored>(
+        &calendar(), pBox, RGB(200, 30, 30));
+    CRect rc = box->GetEventRect();
+    rc.left = rc.CenterPoint().x;
+    EXPECT_TRUE(pEditor->Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, rc, &calendar(), 0));
+    return pEditor;
+  }
+  CXTPCalendarViewEvent* box;
+};
+
+TEST(CalendarSubjectEditor, TheColouredEditorPaintsTheBoxColourBehindItsText) {
+  for (bool bWithBox : {true, false}) {
+    ColoredFixture x;
+    auto pEditor = x.Make(bWithBox ? x.box : nullptr);
+    zel::testing::DibTarget target(200, 40);
+    target.Fill(0xFF00FF00);
+    zel::testing::DibDC dc(target);
+    const LRESULT lErased = ::SendMessageW(pEditor->GetSafeHwnd(), WM_ERASEBKGND,
+                                           reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    EXPECT_EQ(lErased != 0, bWithBox);
+    EXPECT_EQ(target.Pixel(2, 2), bWithBox ? RGB(200, 30, 30) : RGB(0, 255, 0))
+        << (bWithBox ? "the label colour" : "nothing without a box");
+    pEditor->DestroyWindow();
+  }
+}
+
+TEST(CalendarSubjectEditor, TheColouredEditorsTextIsTransparentAndRepaintsWhenChanged) {
+  ColoredFixture x;
+  auto pEditor = x.Make(x.box);
+  const HWND hEditor = pEditor->GetSafeHwnd();
+  HDC hdc = ::GetDC(hEditor);
+  ::SetBkMode(hdc, OPAQUE);
+  const LRESULT lBrush = ::SendMessageW(x.hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc),
+                                        reinterpret_cast<LPARAM>(hEditor));
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(lBrush), ::GetStockObject(HOLLOW_BRUSH));
+  EXPECT_EQ(::GetBkMode(hdc), TRANSPARENT);
+  ::ReleaseDC(hEditor, hdc);
+
+  // A hidden window keeps no update region.
+  ::ShowWindow(x.f.m_parent.GetSafeHwnd(), SW_SHOWNA);
+  ::UpdateWindow(x.f.m_parent.GetSafeHwnd());
+  ::ValidateRect(hEditor, nullptr);
+  ASSERT_FALSE(::GetUpdateRect(hEditor, nullptr, FALSE));
+  ::SendMessageW(hEditor, WM_CHAR, 'x', 1);
+  RECT rcUpdate = {};
+  EXPECT_TRUE(::GetUpdateRect(hEditor, &rcUpdate, FALSE)) << "a change repaints the editor";
+  RECT rcClient = {};
+  ::GetClientRect(hEditor, &rcClient);
+  EXPECT_TRUE(::EqualRect(&rcUpdate, &rcClient)) << "the whole editor";
+  pEditor->DestroyWindow();
+  ::ShowWindow(x.f.m_parent.GetSafeHwnd(), SW_HIDE);
 }
 
 }  // namespace
