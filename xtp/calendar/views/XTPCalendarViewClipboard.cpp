@@ -114,7 +114,7 @@ BOOL CXTPCalendarView::CopySelection(BOOL bCut) {
     pSource->InternalRelease();
     return FALSE;
   }
-  if (!bCut) return TRUE;
+  if (!bCut || !m_pControl) return TRUE;
 
   CXTPAutoResetValue<BOOL> noReaction(m_pControl->m_bUpdateOnEventChange,
                                       m_pControl->m_bUpdateOnEventChange);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
+#include "xtp/calendar/views/XTPCalendarTip.h"
 #include "xtp/calendar/views/XTPCalendarViewEventSubjectEditor.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/DibDC.h"
@@ -312,6 +313,30 @@ TEST(CalendarEventBox, OnlyOverflowingTextArmsTheBoxTooltip) {
     if (!k.bArmed) continue;
     x.Send(WM_MOUSEMOVE, 0, x.EmptyPoint(3));
     EXPECT_EQ(BoxTimer::Of(pBox), 0u) << k.name << ": leaving the box stops it";
+  }
+}
+
+TEST(CalendarEventBox, TheBoxTooltipShowsOnItsTickWithTheFocusAndAPressHidesIt) {
+  for (bool bFocused : {true, false}) {
+    InteractionFixture x;
+    StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
+    x.Refresh();
+    CXTPCalendarViewEvent* pBox = x.Box(L"meeting");
+    x.Send(WM_MOUSEMOVE, 0, x.Centre(pBox));
+    const UINT_PTR uTimer = BoxTimer::Of(pBox);
+    ASSERT_NE(uTimer, 0u);
+    ::SetFocus(bFocused ? x.hWnd : nullptr);
+    if (bFocused && ::GetFocus() != x.hWnd) GTEST_SKIP() << "the hidden window takes no focus here";
+    x.Tick(uTimer);
+    EXPECT_EQ(BoxTimer::Of(pBox), 0u);
+    EXPECT_EQ(pBox->IsShowingToolTip(), bFocused) << "only while the window has the focus";
+    EXPECT_EQ(x.calendar().IsToolTipVisible(), bFocused);
+    if (!bFocused) continue;
+    EXPECT_EQ(x.calendar().GetTip()->GetTooltipText().Find(L"meeting") >= 0, true);
+    x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.Centre(pBox));
+    EXPECT_FALSE(pBox->IsShowingToolTip()) << "a press hides it";
+    EXPECT_FALSE(x.calendar().IsToolTipVisible());
+    x.Send(WM_LBUTTONUP, 0, x.Centre(pBox));
   }
 }
 
