@@ -251,4 +251,43 @@ TEST(CalendarKeys, AltBackspaceUndoesThenRedoes) {
   }
 }
 
+TEST(CalendarKeys, CtrlZUndoesAndCtrlYRedoes) {
+  InteractionFixture x;
+  CXTPCalendarEventPtr ptrEvent = StoreEvent(x.data(), March(17, 9), March(17, 10), L"old");
+  x.Refresh();
+  x.view->SelectEvent(x.Box(L"old")->GetEvent());
+  x.Key(VK_F2);
+  ASSERT_NE(x.Editor(), nullptr);
+  ::SetWindowTextW(x.Editor(), L"new");
+  x.EditorKey(VK_RETURN);
+  auto subject = [&] { return std::wstring(x.data()->GetEvent(ptrEvent->GetEventID())->GetSubject()); };
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  ::SetKeyboardState(keys);
+  x.Key('Y');
+  EXPECT_EQ(subject(), L"new") << "nothing to redo yet";
+  x.Key('Z');
+  EXPECT_EQ(subject(), L"old");
+  x.Key('Y');
+  EXPECT_EQ(subject(), L"new");
+  keys[VK_CONTROL] = 0;
+  ::SetKeyboardState(keys);
+  x.Key('Z');
+  EXPECT_EQ(subject(), L"new") << "Z alone is no command";
+}
+
+TEST(CalendarKeys, DeleteRemovesTheSelectedEventUnlessAnEditWaits) {
+  for (bool bWaiting : {false, true}) {
+    InteractionFixture x;
+    StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
+    x.Refresh();
+    x.options()->bEnableInPlaceEditEventSubject_ByMouseClick = bWaiting;
+    x.Click(x.Centre(x.Box(L"meeting")));
+    ASSERT_EQ(x.view->IsEditingSubject(), bWaiting);
+    x.Key(VK_DELETE);
+    EXPECT_EQ(x.DayEvents(March(17)).size(), bWaiting ? 1u : 0u) << (bWaiting ? "waiting" : "idle");
+  }
+}
+
 }  // namespace
