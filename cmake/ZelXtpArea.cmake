@@ -71,6 +71,8 @@ function(zel_xtp_area name)
     list(APPEND sources ${folder_sources})
     list(APPEND program_folders ${folder_name} "${folder}")
   endwhile()
+  # A folder inside another listed one is globbed twice.
+  list(REMOVE_DUPLICATES sources)
   add_library(${lib} STATIC ${sources})
   target_link_libraries(${lib} PUBLIC zel_source_root ${ARG_LINKS})
 

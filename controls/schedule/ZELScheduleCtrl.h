@@ -285,6 +285,9 @@ class CZELScheduleCtrl : public CZELOleBase {
   // appointment left the shown day.
   void PlaceAppt(CZELScheduleAppt* pAppt, CZELScheduleEntity* pOld, const CString& strEntityId);
   void ClearSelectionOffDay(CZELScheduleAppt* pAppt);
+  // Files a new appointment in the list and the map, not yet in the tree;
+  // null (and pAppt freed) when its id is already filed.
+  CZELScheduleAppt* StoreNewAppt(std::unique_ptr<CZELScheduleAppt> pAppt);
   // Deletes the appointment after every reference to it went: view, tree,
   // entity, list and map.
   void DeleteAppt(CZELScheduleAppt* pAppt);

@@ -75,13 +75,10 @@ void CZELScheduleCtrl::OnServerLockAppt(const CZELScheduleMsg& record, BOOL bLoc
 }
 
 void CZELScheduleCtrl::OnServerNewAppt(const CZELScheduleMsg& record) {
-  CZELScheduleAppt* pExisting = nullptr;
-  if (m_mapAppts.Lookup(record.GetApptId(), pExisting)) return;
-  auto* pAppt = new CZELScheduleAppt;
-  pAppt->Assign(record.GetAppt());
-  pAppt->m_hTreeItem = nullptr;
-  m_arrAppts.Add(pAppt);
-  m_mapAppts.SetAt(pAppt->m_strId, pAppt);
+  auto pNew = std::make_unique<CZELScheduleAppt>();
+  pNew->Assign(record.GetAppt());
+  CZELScheduleAppt* pAppt = StoreNewAppt(std::move(pNew));
+  if (!pAppt) return;
   if (CZELScheduleEntity* pEntity = FindEntity(record.GetEntityId())) pEntity->AddAppt(pAppt);
   if (m_pView) m_pView->Refresh();
   RefreshTreeAppts();

@@ -75,12 +75,8 @@ void CZELScheduleCtrl::AddAppts(LPCTSTR lpszNewValue) {
     if (!SplitItem(items.GetAt(i), strEntityId, strRecord)) continue;
     auto pAppt = std::make_unique<CZELScheduleAppt>();
     pAppt->ParseRecord(strRecord, g_chVM, TRUE);
-    CZELScheduleAppt* pExisting = nullptr;
-    if (m_mapAppts.Lookup(pAppt->m_strId, pExisting)) continue;
-    CZELScheduleAppt* p = pAppt.release();
-    p->m_hTreeItem = nullptr;
-    m_arrAppts.Add(p);
-    m_mapAppts.SetAt(p->m_strId, p);
+    CZELScheduleAppt* p = StoreNewAppt(std::move(pAppt));
+    if (!p) continue;
     if (CZELScheduleEntity* pEntity = FindEntity(strEntityId)) {
       auto [it, bNew] = slot.emplace(pEntity, added.size());
       if (bNew) added.push_back({pEntity, {}});
@@ -97,6 +93,16 @@ void CZELScheduleCtrl::AddAppts(LPCTSTR lpszNewValue) {
   for (auto& [pEntity, appts] : added) pEntity->AddAppts(std::move(appts));
   if (m_pView) m_pView->Refresh();
   RefreshTreeAppts();
+}
+
+CZELScheduleAppt* CZELScheduleCtrl::StoreNewAppt(std::unique_ptr<CZELScheduleAppt> pAppt) {
+  CZELScheduleAppt* pExisting = nullptr;
+  if (m_mapAppts.Lookup(pAppt->m_strId, pExisting)) return nullptr;
+  CZELScheduleAppt* p = pAppt.release();
+  p->m_hTreeItem = nullptr;
+  m_arrAppts.Add(p);
+  m_mapAppts.SetAt(p->m_strId, p);
+  return p;
 }
 
 void CZELScheduleCtrl::DeleteAppt(CZELScheduleAppt* pAppt) {

@@ -3,8 +3,9 @@
 # from the core into an XTP area, from the report into the command bars,
 # from one control into another's folder, from the control base into the
 # form site, from a nested area (the calendar's model) into an area it
-# does not link and from the calendar's views into its painters (the
-# further folder of their library) each fails with its file and line,
+# does not link, from the calendar's views into its painters (the
+# further folder of their library) and from the theme painter's base into
+# the painters listed after it each fails with its file and line,
 # while an include the link graph allows does not (the calendar's shared
 # resource ids from its model and the painters' include of the views
 # included); an entry of the list of
@@ -31,6 +32,7 @@ control_line=$(plant controls/button/ZELButtonCtrl.cpp controls/tree/ZELTreeCtrl
 base_line=$(plant server/ZELOleBase.cpp server/formsite/ZELParentWnd.h)
 model_line=$(plant xtp/calendar/model/XTPCalendarEvent.cpp xtp/datepicker/XTPDatePickerControl.h)
 views_line=$(plant xtp/calendar/views/XTPCalendarView.cpp xtp/calendar/paint/XTPCalendarPaintManager.h)
+theme_line=$(plant xtp/calendar/paint/theme/XTPCalendarThemePart.cpp xtp/calendar/paint/XTPCalendarPaintManager.h)
 plant xtp/report/XTPReportRow.cpp xtp/common/XTPDrawHelpers.h >/dev/null
 plant xtp/calendar/paint/XTPCalendarPaintManager.cpp xtp/calendar/views/XTPCalendarDayView.h >/dev/null
 plant xtp/calendar/model/XTPCalendarData.cpp xtp/calendar/XTPCalendarResourceIds.h >/dev/null
@@ -40,7 +42,7 @@ sed -i "\\#${pending##*-> }#d" "$work/${pending%% ->*}"
 
 "$checker" "$work" >"$work/planted.out" 2>&1
 check "the planted tree fails" "1" "$?"
-check "six faults" "6" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
+check "seven faults" "7" "$(grep -v '^pending: ' "$work/planted.out" | grep -c ': includes ')"
 check "the core's include is named by file and line" "1" \
   "$(grep -c "^core/graphics/ColorString.cpp:$core_line: includes xtp/base/XTPColorManager.h .*lower floor into a higher" "$work/planted.out")"
 check "the report's include is named by file and line" "1" \
@@ -53,6 +55,8 @@ check "the nested area's include is named by file and line" "1" \
   "$(grep -c "^xtp/calendar/model/XTPCalendarEvent.cpp:$model_line: includes xtp/datepicker/XTPDatePickerControl.h .*xtp/calendar_model does not link xtp/datepicker" "$work/planted.out")"
 check "the views' include of the painters is named by file and line" "1" \
   "$(grep -c "^xtp/calendar/views/XTPCalendarView.cpp:$views_line: includes xtp/calendar/paint/XTPCalendarPaintManager.h .*xtp/calendar_views does not link xtp/calendar_paint" "$work/planted.out")"
+check "the theme base's include of the painters is named by file and line" "1" \
+  "$(grep -c "^xtp/calendar/paint/theme/XTPCalendarThemePart.cpp:$theme_line: includes xtp/calendar/paint/XTPCalendarPaintManager.h .*xtp/calendar_theme does not link xtp/calendar_paint" "$work/planted.out")"
 check "a stale waiting entry is named" "1" \
   "$(grep -c "^tools/layers-pending: $pending no longer occurs" "$work/planted.out")"
 [ "$failures" = 0 ] || cat "$work/planted.out" "$work/tree.out"

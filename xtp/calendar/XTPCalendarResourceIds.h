@@ -41,3 +41,6 @@
 
 // The occurrence-or-series dialog and its controls.
 #define XTP_IDD_CALENDAR_DIALOG_OCURR_SERIES 9080
+
+// The busy pattern of tentative events (8 x 8, 24 bits).
+#define XTP_IDB_CALENDAR_TENTATIVE_PATTERN 9007

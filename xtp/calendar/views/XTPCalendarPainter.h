@@ -16,7 +16,9 @@ class CXTPCalendarData;
 class CXTPCalendarView;
 class CXTPCalendarViewEvent;
 
-class CXTPCalendarPainter : public CCmdTarget {
+// CCmdTarget is virtual: a theme painter is also the root of its part tree,
+// and both hold the one reference count.
+class CXTPCalendarPainter : public virtual CCmdTarget {
   DECLARE_DYNAMIC(CXTPCalendarPainter)
  public:
   CXTPCalendarPainter() = default;

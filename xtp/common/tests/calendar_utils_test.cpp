@@ -3,6 +3,7 @@
 #include <string>
 
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/tests/FixedClock.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {
@@ -342,18 +343,11 @@ TEST(CalendarUtils, DaylightTime) {
   EXPECT_FALSE(CXTPCalendarUtils::SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local));
 }
 
-class FixedClock : public ITimeProvider {
- public:
-  COleDateTime GetCurrentTime() override { return m_now; }
-  COleDateTime m_now;
-};
-
 TEST(CalendarUtils, CurrentTimeComesFromTheInstalledProvider) {
-  FixedClock clock;
-  clock.m_now = Day(2021, 5, 6, 12, 0);
-  CXTPCalendarUtils::SetTimeProvider(&clock);
-  EXPECT_EQ(Text(CXTPCalendarUtils::GetCurrentTime()), "2021-05-06 12:00:00");
-  CXTPCalendarUtils::SetTimeProvider(nullptr);
+  {
+    zel::testing::FixedClock clock(Day(2021, 5, 6, 12, 0));
+    EXPECT_EQ(Text(CXTPCalendarUtils::GetCurrentTime()), "2021-05-06 12:00:00");
+  }
   const COleDateTime now = CXTPCalendarUtils::GetCurrentTime();
   EXPECT_EQ(now.GetStatus(), COleDateTime::valid);
   EXPECT_GE(now.GetYear(), 2020);

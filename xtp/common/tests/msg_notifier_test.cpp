@@ -5,6 +5,7 @@
 
 #include "xtp/common/XTPCalendarMsgNotifier.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/tests/FixedClock.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ class RecordingClient : public CWnd {
   std::function<void(UINT)> m_onMessage;
 };
 
-class FixedClock : public ITimeProvider {
- public:
-  COleDateTime GetCurrentTime() override { return m_now; }
-  COleDateTime m_now;
-};
-
 TIME_ZONE_INFORMATION g_zone;
 DWORD WINAPI ReadTestZone(LPTIME_ZONE_INFORMATION pTZI) {
   *pTZI = g_zone;
@@ -51,17 +46,15 @@ class MsgNotifierTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_clock.m_now = COleDateTime(2021, 5, 6, 23, 59, 55);
-    CXTPCalendarUtils::SetTimeProvider(&m_clock);
     g_zone = {};
     g_zone.Bias = 300;
     wcscpy(g_zone.StandardName, L"Eastern");
     CXTPCalendarMsgNotifier::SetTimeZoneReader(ReadTestZone);
   }
   void TearDown() override {
-    CXTPCalendarUtils::SetTimeProvider(nullptr);
     CXTPCalendarMsgNotifier::SetTimeZoneReader(nullptr);
   }
-  FixedClock m_clock;
+  zel::testing::FixedClock m_clock;
 };
 
 TEST_F(MsgNotifierTest, WindowLivesFromTheFirstToTheLastClient) {

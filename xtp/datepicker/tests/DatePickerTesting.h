@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/tests/FixedClock.h"
 #include "xtp/datepicker/XTPDatePickerControl.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
@@ -34,10 +35,10 @@ inline std::string Narrow(const CString& str) {
   return s;
 }
 
-class FixedClock : public ITimeProvider {
+// The pickers' "now": 6 May 2021, 10:30, installed for the clock's life.
+class FixedClock : public zel::testing::FixedClock {
  public:
-  COleDateTime GetCurrentTime() override { return m_now; }
-  COleDateTime m_now = COleDateTime(2021, 5, 6, 10, 30, 0);
+  FixedClock() : zel::testing::FixedClock(COleDateTime(2021, 5, 6, 10, 30, 0)) {}
 };
 
 // Measures with fixed sizes, so that layouts do not depend on the fonts
@@ -124,7 +125,6 @@ class ClickRecordingPicker : public CXTPDatePickerControl {
 class PickerFixture {
  public:
   explicit PickerFixture(CSize size = CSize(400, 300), bool recordingPainter = true) {
-    CXTPCalendarUtils::SetTimeProvider(&m_clock);
     m_picker = std::make_unique<ClickRecordingPicker>();
     if (recordingPainter) {
       m_painter = new RecordingPainter();
@@ -134,7 +134,6 @@ class PickerFixture {
   }
   ~PickerFixture() {
     m_picker.reset();
-    CXTPCalendarUtils::SetTimeProvider(nullptr);
   }
   ClickRecordingPicker& picker() { return *m_picker; }
   CXTPDatePickerItemMonth* Month(int i) { return m_picker->GetMonthItem(i); }

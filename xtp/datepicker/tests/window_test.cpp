@@ -650,7 +650,6 @@ class OwnMonthsPicker : public CXTPDatePickerControl {
 
 TEST(DatePickerWindow, HostsCreateTheirOwnMonthItems) {
   FixedClock clock;
-  CXTPCalendarUtils::SetTimeProvider(&clock);
   {
     OwnMonthsPicker p;
     p.SetGridSize(1, 2);
@@ -660,7 +659,6 @@ TEST(DatePickerWindow, HostsCreateTheirOwnMonthItems) {
     EXPECT_NE(dynamic_cast<OwnMonth*>(p.GetMonthItem(1)), nullptr);
     EXPECT_EQ(Text(p.GetMonthItem(1)->GetMonth()), "2021-06-01");
   }
-  CXTPCalendarUtils::SetTimeProvider(nullptr);
 }
 
 TEST(DatePickerWindow, ColourAndThemeChangesRefreshThePainter) {
@@ -709,7 +707,6 @@ namespace {
 
 TEST(DatePickerWindow, DefaultsBeforeTheWindowExists) {
   FixedClock clock;
-  CXTPCalendarUtils::SetTimeProvider(&clock);
   {
     CXTPDatePickerControl p;
     EXPECT_EQ(p.GetSafeHwnd(), nullptr);
@@ -742,7 +739,6 @@ TEST(DatePickerWindow, DefaultsBeforeTheWindowExists) {
     p.ScrollRight(2);
     EXPECT_EQ(Text(p.GetFirstMonth()), "2021-07-01");
   }
-  CXTPCalendarUtils::SetTimeProvider(nullptr);
 }
 
 }  // namespace

@@ -109,13 +109,6 @@ CXTPCalendarEventsPtr CTestCalendarStore::StoreReadAllEvents() {
   return ptrEvents;
 }
 
-FixedClock::FixedClock(const COleDateTime& dtNow)
-    : m_dtNow(dtNow), m_pPrevious(CXTPCalendarUtils::GetTimeProvider()) {
-  CXTPCalendarUtils::SetTimeProvider(this);
-}
-
-FixedClock::~FixedClock() { CXTPCalendarUtils::SetTimeProvider(m_pPrevious); }
-
 namespace {
 
 class XmlStore : public ExchangeStore {

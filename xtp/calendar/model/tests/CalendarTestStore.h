@@ -1,6 +1,7 @@
 // Test support of the calendar model: a data provider that keeps events in
-// a map (copies in, copies out), the temporary-ID counter's reset, a fixed
-// clock, and stores to save and load exchanges through.
+// a map (copies in, copies out), the temporary-ID counter's reset, and
+// stores to save and load exchanges through (the fixed clock is the common
+// one).
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 #include "xtp/common/XTPCalendarTimeProvider.h"
+#include "xtp/common/tests/FixedClock.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "zel/testing/TempDir.h"
 
@@ -44,18 +46,6 @@ class CTestCalendarStore : public CXTPCalendarData {
  private:
   CMap<DWORD, DWORD, CXTPCalendarEvent*, CXTPCalendarEvent*> m_mapEvents;
   CMap<DWORD, DWORD, CXTPCalendarRecurrencePattern*, CXTPCalendarRecurrencePattern*> m_mapPatterns;
-};
-
-// A clock fixed at one time, installed for the life of the object.
-class FixedClock : public ITimeProvider {
- public:
-  explicit FixedClock(const COleDateTime& dtNow);
-  ~FixedClock() override;
-  COleDateTime GetCurrentTime() override { return m_dtNow; }
-  COleDateTime m_dtNow;
-
- private:
-  ITimeProvider* m_pPrevious;
 };
 
 // Where an exchange saves and a later one loads from: the XML file store

@@ -379,7 +379,7 @@ TEST(CalendarFile, OpeningKeepsTheStoredModificationTimes) {
   for (bool bXml : {false, true}) {
     TempDir dir;
     const std::wstring connection = Connection(dir / L"times.cal", bXml);
-    clock.m_dtNow = dtSaved;
+    clock.m_now = dtSaved;
     {
       CXTPCalendarMemoryDataProvider source;
       source.SetConnectionString(connection.c_str());
@@ -388,7 +388,7 @@ TEST(CalendarFile, OpeningKeepsTheStoredModificationTimes) {
           zel::testing::MakeEvent(source, 3, Day(2025, 1, 2, 8), Day(2025, 1, 2, 9))));
       ASSERT_TRUE(source.Save());
     }
-    clock.m_dtNow = dtOpened;
+    clock.m_now = dtOpened;
     CXTPCalendarMemoryDataProvider read;
     read.SetConnectionString(connection.c_str());
     ASSERT_TRUE(read.Open()) << bXml;

@@ -311,7 +311,7 @@ TEST_F(EventCopies, CopiesKeepTheSourceTimesAndNewEventsStillReadTheClock) {
   CXTPCalendarEventPtr ptrSource = m_pData->CreateNewEvent(60);
   EXPECT_EQ(ptrSource->GetCreationTime(), kNow);
   ptrSource->SetLastModificationTime(At(1, 9));
-  m_clock.m_dtNow = At(20, 12);
+  m_clock.m_now = At(20, 12);
 
   CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
   EXPECT_EQ(ptrClone->GetCreationTime(), kNow);
@@ -325,7 +325,7 @@ TEST_F(EventCopies, CopiesKeepTheSourceTimesAndNewEventsStillReadTheClock) {
   CXTPCalendarEventPtr ptrOccurrence = ptrMaster->CloneForOccurrence(At(3, 9), At(3, 10));
   ASSERT_TRUE(ptrOccurrence);
   EXPECT_EQ(ptrOccurrence->GetCreationTime(), At(20, 12));
-  m_clock.m_dtNow = At(21, 12);
+  m_clock.m_now = At(21, 12);
   EXPECT_EQ(ptrMaster->CloneForOccurrence(At(4, 9), At(4, 10))->GetCreationTime(), At(20, 12));
   EXPECT_EQ(m_pData->CreateNewEvent(63)->GetCreationTime(), At(21, 12));
 
@@ -356,7 +356,7 @@ TEST(EventCopiesOfAnotherProvider, AreMadeByItsOwnNewEvent) {
     CXTPCalendarEventPtr ptrSource = pData->CreateNewEvent(5);
     ptrSource->SetSubject(L"source");
     ptrSource->GetCategories()->Add(3);
-    clock.m_dtNow = At(20, 12);
+    clock.m_now = At(20, 12);
     CXTPCalendarEventPtr ptrClone = ptrSource->CloneEvent();
     auto* pNoted = dynamic_cast<CNotedEvent*>(ptrClone.GetInterfacePtr());
     ASSERT_NE(pNoted, nullptr);
@@ -426,7 +426,7 @@ TEST_F(EventCopies, CopyCarriesOccurrenceAndExceptionRoles) {
 TEST_F(EventCopies, ResetDataBringsBackNewEventFields) {
   CXTPCalendarEventPtr ptrEvent = MakeFull();
   ptrEvent->SetRecurrenceState(2, 9);
-  m_clock.m_dtNow = At(20, 12);
+  m_clock.m_now = At(20, 12);
   ptrEvent->ResetData();
   EXPECT_EQ(ptrEvent->GetEventID(), 42u);
   EXPECT_EQ(ptrEvent->GetRecurrenceState(), 0);

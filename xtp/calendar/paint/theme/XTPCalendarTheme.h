@@ -1,37 +1,113 @@
-// The theme painter's base, in the least form the window and the tip
-// reach: attached to a window, its default colours by number, its base
-// colour and tip font, the tip's rectangle and rounded shape. The theme
-// issues complete the class with its part tree.
+// The theme painter's root: the part tree's theme object and the painter
+// the calendar window holds while it paints with a theme. It owns the
+// theme-wide settings (base colour and fonts), the pictures the parts draw
+// from, the switches that decide which notifications the painting sends,
+// and the link to the window. The base class has no parts of its own; a
+// derived theme adds them and answers the part getters.
 #pragma once
 
 #include "xtp/base/XTPPaintManagerColor.h"
+#include "xtp/calendar/model/XTPCalendarThemeFontValue.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemePart.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 
-class CXTPCalendarTheme : public CXTPCalendarPainter {
+class CXTPCalendarViewEvent;
+class CXTPImageManager;
+class CXTPResourceImage;
+class CXTPResourceImageList;
+class CXTPResourceImages;
+
+class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalendarThemePart {
   DECLARE_DYNAMIC(CXTPCalendarTheme)
  public:
+  class CThemeFontColorSetValue;
+  class CTOColorsSet;
+  class CTOFormula_MulDivC;
+  class CTOEventIconsToDraw;
+  class CTOHeader;
+  class CTOEvent;
+  class CTODayView;
+  class CTOWeekView;
+  class CTOMonthView;
+
+  // The bitmap id of the expand arrow in the resource image list.
+  static constexpr int kExpandArrowBitmapID = -140;
+
   CXTPCalendarTheme();
   ~CXTPCalendarTheme() override;
 
-  void RefreshMetrics() override;
+  // The window's painter interface: a refresh of the whole tree.
+  void RefreshMetrics() override { Refresh(); }
+  void RefreshMetrics(BOOL bRefreshChildren) override;
   int GetPaintTheme() const override { return 4; }
+  void DoPropExchange(CXTPPropExchange* pPX) override { DoPropExchange(pPX, TRUE); }
 
-  // Colours by number: lightened from the base colour by the colour's
-  // share (101, 102 and 120 so far); clrDefault for any other number.
-  COLORREF GetColor(int nIndex, COLORREF clrDefault) const override;
+  // Detaching (null) first detaches the part tree.
+  void SetCalendarControl(CXTPCalendarControl* pControl) override;
+  virtual void RebuildPartTree() { SetTheme(this, this); }
+  CXTPCalendarControl* GetCalendarControl() const { return m_pControl; }
+  virtual CTOColorsSet* GetColorsSetPart() { return nullptr; }
+  COLORREF GetColor(int /*nColorID*/, COLORREF /*clrDefault*/) const override { return 0; }
+  virtual COLORREF GetColorByName(LPCTSTR /*pcszName*/, COLORREF /*clrDefault*/) { return 0; }
+  // The own image set's picture of that name.
+  virtual CXTPResourceImage* GetBitmap(LPCTSTR pcszName);
+  virtual CTOHeader* GetHeaderPart() { return nullptr; }
+  virtual CTOEvent* GetEventPart() { return nullptr; }
+  virtual CTODayView* GetDayViewPart() { return nullptr; }
+  virtual CTOWeekView* GetWeekViewPart() { return nullptr; }
+  virtual CTOMonthView* GetMonthViewPart() { return nullptr; }
+  virtual void Refresh() { RefreshMetrics(TRUE); }
+  virtual CXTPImageManager* GetImageManager() const { return m_pImageManager; }
+  virtual CXTPResourceImageList* GetResourceImageList() const { return m_pResourceImageList; }
+  virtual DWORD GetBeforeDrawFlags() const { return m_dwBeforeDrawFlags; }
+  virtual void SetBeforeDrawFlags(DWORD dwFlags) { m_dwBeforeDrawFlags = dwFlags; }
+  // Any bit of dwFlag.
+  virtual BOOL IsBeforeDrawFlag(DWORD dwFlag) const { return (m_dwBeforeDrawFlags & dwFlag) != 0; }
+  virtual void SetAskItemTextFlags(DWORD dwFlags) { m_dwAskItemTextFlags = dwFlags; }
+  virtual int GetStyleOption() const { return m_nStyleOption; }
+  // Refreshes the whole tree even when the value stays.
+  virtual void SetStyleOption(int nOption);
+  // A rounded region (corner ellipse 7 x 7) over the window rectangle.
+  virtual void SetRoundedWindowRgn(CWnd* pWnd);
+  virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+  // The font's standard value at weight 400, else the base font.
+  virtual void NormalizeFontWeight(CXTPCalendarThemeFontValue* pFont);
+  virtual void DoPropExchange(CXTPPropExchange* pPX, BOOL bWithParts);
+  // Binds the picture of that name to a bitmap id; TRUE when found.
+  virtual BOOL SetBitmapId(UINT nBitmapID, LPCTSTR pcszName);
+  // The drawn rectangle, empty when nothing was drawn.
+  virtual CRect DrawExpandArrow(CDC* pDC, const CRect& rc, BOOL bUp, BOOL bHot);
+  // Only the arrow's opaque pixels count.
+  virtual BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL bUp);
+  virtual CSize GetExpandArrowSize();
+
+  // What the window's tip asks of a theme.
   COLORREF GetBaseColor() const override { return m_clrBaseColor.GetColor(); }
-  CFont* GetTipFont() override { return &m_fntTip; }
+  CFont* GetTipFont() override { return m_fntBaseFont.GetValue(); }
   void DrawTipRect(CDC* pDC, const CRect& rc, COLORREF clrBorder, COLORREF clrLight,
                    COLORREF clrDark) override;
-  // A rounded rectangle (corner ellipse 7 x 7) over the window rectangle.
-  void SetTipRegion(CWnd* pTipWnd) override;
+  void SetTipRegion(CWnd* pTipWnd) override { SetRoundedWindowRgn(pTipWnd); }
 
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;
   void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) override;
 
+  // Set once an expand arrow was to be drawn without its picture.
+  static BOOL s_bExpandArrowImageMissing;
+
+  CMap<UINT, UINT, UINT, UINT> m_mapLayout;
   CXTPPaintManagerColor m_clrBaseColor;
+  CXTPCalendarThemeFontValue m_fntBaseFont;
+  CXTPCalendarThemeFontValue m_fntBaseFontBold;
 
  protected:
-  CFont m_fntTip;
+  // The expand arrow's state rectangle and the destination for rc.
+  BOOL GetExpandArrowPlace(const CRect& rc, BOOL bUp, BOOL bHot, CXTPResourceImage** ppImage,
+                           CRect* prcSrc, CRect* prcDest);
+
+  CXTPImageManager* m_pImageManager;
+  CXTPResourceImageList* m_pResourceImageList;
+  CXTPResourceImages* m_pResourceImages;
+  DWORD m_dwBeforeDrawFlags;
+  int m_nStyleOption;
 };

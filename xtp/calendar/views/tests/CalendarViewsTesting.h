@@ -1,4 +1,4 @@
-// What the calendar window's tests share: a fixed clock, a recorder of the
+// What the calendar window's tests share: the fixed clock, a recorder of the
 // window's notifications, a hidden top-level parent, and a window that
 // counts its layouts and redraws.
 #pragma once
@@ -24,22 +24,16 @@
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/tests/FixedClock.h"
 #include "zel/testing/WindowClass.h"
 
 namespace calendar_testing {
 
-class FixedClock : public ITimeProvider {
- public:
-  COleDateTime GetCurrentTime() override { return m_now; }
-  COleDateTime m_now = COleDateTime(2026, 3, 18, 14, 25, 0);  // a Wednesday
-};
-
-// Installs the fixed clock for its lifetime.
+// The window tests' "now", a Wednesday afternoon, installed for the
+// scope's life.
 class ClockScope {
  public:
-  ClockScope() { CXTPCalendarUtils::SetTimeProvider(&m_clock); }
-  ~ClockScope() { CXTPCalendarUtils::SetTimeProvider(nullptr); }
-  FixedClock m_clock;
+  zel::testing::FixedClock m_clock{COleDateTime(2026, 3, 18, 14, 25, 0)};
 };
 
 // The codes a connection sends, in order.
