@@ -142,10 +142,12 @@ void CXTPCalendarView::OnMouseMove(UINT nFlags, CPoint point) {
         m_ptStartDragging = CPoint(kNoDragPoint, kNoDragPoint);
         if (m_ptrDraggingEventNew && m_eDraggingMode != 5) ProcessDraggingStep(point);
       }
-      const BOOL bOnSelectedEvent = (hit.uHitCode & xtpCalendarHitTestEventAreaMask) && hit.pViewEvent &&
-                                    hit.pViewEvent->IsSelected();
-      if (m_eDraggingMode == 0 && (hit.uHitCode & (xtpCalendarHitTestDayAreaMask | xtpCalendarHitTestEventAreaMask)) &&
-          !bOnSelectedEvent) {
+      // A drag step may have made the boxes anew: the record's box is read
+      // only while no drag runs.
+      if (m_eDraggingMode == 0 &&
+          (hit.uHitCode & (xtpCalendarHitTestDayAreaMask | xtpCalendarHitTestEventAreaMask)) &&
+          !((hit.uHitCode & xtpCalendarHitTestEventAreaMask) && hit.pViewEvent &&
+            hit.pViewEvent->IsSelected())) {
         CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateRedraw);
         ProcessDaySelection(&hit, nFlags | MK_SHIFT);
       }
