@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -211,6 +212,33 @@ TEST(CalendarClipboard, ABlockWithAnotherLocaleLeavesThisProcessesLocale) {
   EXPECT_TRUE(x.view->Paste());
   EXPECT_EQ(CXTPPropExchange::m_lcidDateTime, lcidBefore);
   EXPECT_EQ(Starts(x, March(19), L"lunch"), std::vector<std::wstring>{L"12:00"});
+}
+
+TEST(CalendarClipboard, ADamagedBlockPastesNothing) {
+  ClipFixture x;
+  x.view->SelectEvent(x.Box(L"lunch")->GetEvent());
+  COleDataSource* pWhole = x.view->CopyToClipboardData(0);
+  ASSERT_NE(pWhole, nullptr);
+  COleDataObject whole;
+  whole.Attach(pWhole->GetDataObject(TRUE));
+  HGLOBAL hWhole = whole.GetGlobalData(CXTPCalendarView::GetClipboardFormat());
+  whole.Release();
+  pWhole->InternalRelease();
+  ASSERT_NE(hWhole, nullptr);
+  // The block as another process would leave it, cut short before its end.
+  const SIZE_T nCut = ::GlobalSize(hWhole) - 6;
+  HGLOBAL hCut = ::GlobalAlloc(GMEM_MOVEABLE, nCut);
+  std::memcpy(::GlobalLock(hCut), ::GlobalLock(hWhole), nCut);
+  ::GlobalUnlock(hCut);
+  ::GlobalUnlock(hWhole);
+  ::GlobalFree(hWhole);
+  auto* pCut = new COleDataSource();
+  pCut->CacheGlobalData(CXTPCalendarView::GetClipboardFormat(), hCut);
+  pCut->SetClipboard();
+  x.view->SelectDay(March(19), 0);
+  ASSERT_TRUE(x.view->CanPaste()) << "the format is offered";
+  EXPECT_FALSE(x.view->Paste());
+  EXPECT_TRUE(x.DayEvents(March(19)).empty());
 }
 
 TEST(CalendarClipboard, ARefusedCopyOrAnEmptySelectionPutsNothingThere) {
