@@ -211,6 +211,26 @@ TEST(CalendarEventBox, ASlavePieceEditsOnItsMaster) {
   EXPECT_FALSE(pieces[0]->IsEditingSubject());
 }
 
+TEST(CalendarEventBox, TheEditorFollowsItsBoxThroughALayout) {
+  EditFixture x;
+  x.OpenEditor();
+  ASSERT_NE(x.Editor(), nullptr);
+  auto editorRect = [&] {
+    CRect rc;
+    ::GetWindowRect(x.Editor(), &rc);
+    x.calendar().ScreenToClient(&rc);
+    return rc;
+  };
+  CXTPCalendarViewEvent* pBox = x.Box(L"meeting");
+  EXPECT_EQ(editorRect(), pBox->GetSubjectEditorRect());
+  const CRect rcBefore = pBox->GetSubjectEditorRect();
+  x.calendar().SetWindowPos(nullptr, 0, 0, 800, 300, SWP_NOMOVE | SWP_NOZORDER);
+  x.calendar().AdjustLayout();
+  ASSERT_NE(x.Editor(), nullptr) << "a layout keeps the edit open";
+  EXPECT_NE(pBox->GetSubjectEditorRect(), rcBefore) << "the box moved";
+  EXPECT_EQ(editorRect(), pBox->GetSubjectEditorRect());
+}
+
 TEST(CalendarEventBox, ThePaintStyleOfLabelsGivesAColouredEditor) {
   struct StyledPainter : CountingPainter {
     int GetPaintTheme() const override { return m_nStyle; }
