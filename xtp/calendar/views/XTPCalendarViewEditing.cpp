@@ -140,13 +140,10 @@ BOOL CXTPCalendarView::CreateEventInPlace(LPCTSTR pcszText) {
 
   CXTPCalendarViewEvent* pViewEvent =
       FindViewEvent(ptrNew, GetDayOfTime(ptrNew->GetStartTime(), ptrNew->IsAllDayEvent()));
-  if (!pViewEvent) {
-    CancelDraggingEvent();
-    return FALSE;
-  }
-  StartEditSubject(pViewEvent);
-  if (!IsEditingSubject()) {
-    // No editor: the new event would linger unsaved in the view.
+  if (pViewEvent) StartEditSubject(pViewEvent);
+  if (!pViewEvent || !IsEditingSubject()) {
+    // Not shown or no editor: the new event would linger unsaved in the
+    // view until its next population.
     CancelDraggingEvent();
     m_pControl->Populate();
     return FALSE;

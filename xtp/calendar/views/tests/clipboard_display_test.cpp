@@ -241,6 +241,20 @@ TEST(CalendarClipboard, ADamagedBlockPastesNothing) {
   EXPECT_TRUE(x.DayEvents(March(19)).empty());
 }
 
+TEST(CalendarClipboard, ACutThatCannotSetTheClipboardDeletesNothing) {
+  ClipFixture x;
+  x.view->SelectEvent(x.Box(L"lunch")->GetEvent());
+  // Another window holds the clipboard open.
+  HWND hOwner = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(::OpenClipboard(hOwner));
+  const BOOL bCut = x.view->Cut();
+  ::CloseClipboard();
+  ::DestroyWindow(hOwner);
+  EXPECT_FALSE(bCut);
+  EXPECT_EQ(Starts(x, March(17), L"lunch").size(), 1u);
+}
+
 TEST(CalendarClipboard, ARefusedCopyOrAnEmptySelectionPutsNothingThere) {
   ClipFixture x;
   EXPECT_FALSE(x.view->CanCopy());

@@ -153,6 +153,20 @@ TEST(CalendarEditing, TypingCreatesAnEventThatEnterStoresAndEscapeDrops) {
   }
 }
 
+TEST(CalendarEditing, ANewEventThatCannotBeEditedIsDropped) {
+  InteractionFixture x;
+  // A theme that this view lays no box out for, and that makes no editor.
+  x.calendar().SetTheme(new CountingPainter());
+  x.view->SelectDay(March(18), 0);
+  EXPECT_FALSE(x.view->CreateEventInPlace(L"a"));
+  EXPECT_EQ(x.Editor(), nullptr);
+  EXPECT_EQ(x.view->GetDraggingEventNew(), nullptr) << "no unsaved event left in the view";
+  EXPECT_TRUE(x.view->Boxes(L"").empty());
+  x.calendar().SetTheme(nullptr);
+  EXPECT_TRUE(x.view->CreateEventInPlace(L"b")) << "the next one is not refused";
+  EXPECT_NE(x.Editor(), nullptr);
+}
+
 TEST(CalendarEditing, TypingWhileAnotherEditIsOpenCreatesNothing) {
   EditFixture x;
   x.OpenEditor();
