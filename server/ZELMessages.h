@@ -117,6 +117,10 @@ inline constexpr UINT WM_DC_CONNECTION_LOST = 0x53A;
 // Answered by the window: the heap texts posted and not yet freed in the
 // whole process (tests ask it after a control is destroyed).
 inline constexpr UINT WM_DC_PENDING_TEXTS = 0x53B;
+// Test hook, sent: wParam the window's reconnect period, lParam the bound
+// of its server checks, in milliseconds (0 keeps the one there is);
+// answered with the ones before, MAKELRESULT(period, bound).
+inline constexpr UINT WM_DC_TEST_TIMING = 0x53C;
 
 // --- Posted to a Schedule control's window by its listening worker ---
 // lParam: a heap CZELScheduleMsg that the handler (or the window's
@@ -146,7 +150,8 @@ constexpr bool ZelIsLibraryMessage(UINT message) {
       ZEL_WM_EDITTABLECELLPOPUPHIDDEN, ZEL_WM_EDITTABLEFIREEVENT, ZEL_WM_EDITTABLETAKEFOCUS,
       WM_DC_MESSAGE,            WM_DC_DISCONNECT,        WM_DC_ENGINE_RESPONSE,
       WM_DC_ENGINE_ERROR,       WM_DC_ENGINE_STATUS,     WM_DC_CONNECTION_LOST,
-      WM_DC_PENDING_TEXTS,      WM_SCHEDULEMSG,          WM_SCHEDULE_LINE,
+      WM_DC_PENDING_TEXTS,      WM_DC_TEST_TIMING,       WM_SCHEDULEMSG,
+      WM_SCHEDULE_LINE,
   };
   for (UINT m : kMessages)
     if (m == message) return true;

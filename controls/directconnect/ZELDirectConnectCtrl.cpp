@@ -16,7 +16,6 @@ enum : UINT {
   kTimerSyncKeepAlive = 3,
   kTimerEngineKeepAlive = 4,
 };
-constexpr UINT kReconnectMs = 1000;
 
 CStringA ToAnsi(const CString& s) { return zel::mfc::ToCodePage(s, CP_THREAD_ACP); }
 
@@ -47,6 +46,7 @@ ON_MESSAGE(WM_DC_ENGINE_ERROR, OnEngineMessage)
 ON_MESSAGE(WM_DC_ENGINE_STATUS, OnEngineMessage)
 ON_MESSAGE(WM_DC_CONNECTION_LOST, OnLinkLost)
 ON_MESSAGE(WM_DC_PENDING_TEXTS, OnPendingTexts)
+ON_MESSAGE(WM_DC_TEST_TIMING, OnTestTiming)
 END_MESSAGE_MAP()
 
 CZELDirectConnectCtrl::CZELDirectConnectCtrl() {
@@ -55,12 +55,10 @@ CZELDirectConnectCtrl::CZELDirectConnectCtrl() {
   m_sync.nReconnectTimer = kTimerSyncReconnect;
   m_sync.nKeepAliveTimer = kTimerSyncKeepAlive;
   m_sync.link = std::make_shared<CZELDirectConnectLink>(CZELDirectConnectLink::kSync);
-  m_sync.link->m_weakSelf = m_sync.link;
   m_engine.nPort = ZEL_ENGINE_SERVER_PORT;
   m_engine.nReconnectTimer = kTimerEngineReconnect;
   m_engine.nKeepAliveTimer = kTimerEngineKeepAlive;
   m_engine.link = std::make_shared<CZELDirectConnectLink>(CZELDirectConnectLink::kEngine);
-  m_engine.link->m_weakSelf = m_engine.link;
 }
 
 // A worker still running holds its own reference to its link.
@@ -201,7 +199,7 @@ void CZELDirectConnectCtrl::OnConnectionLost(Connection& c) {
   c.link->CloseLine();
   SetConnected(c, FALSE);
   KillTimer(c.nKeepAliveTimer);
-  SetTimer(c.nReconnectTimer, kReconnectMs, nullptr);
+  SetTimer(c.nReconnectTimer, m_nReconnectMs, nullptr);
 }
 
 long CZELDirectConnectCtrl::CheckServer(Connection& c, LPCSTR lpszIdentity) {
@@ -220,7 +218,7 @@ long CZELDirectConnectCtrl::CheckServer(Connection& c, LPCSTR lpszIdentity) {
   }
   if (!bSent) return 0;
   CStringA strReply;
-  if (!link.WaitForReply(kReplyWaitMs, strReply)) return 0;
+  if (!link.WaitForReply(m_dwReplyWaitMs, strReply)) return 0;
   return strReply == lpszIdentity ? 1 : 0;
 }
 
@@ -421,6 +419,14 @@ LRESULT CZELDirectConnectCtrl::OnLinkLost(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CZELDirectConnectCtrl::OnPendingTexts(WPARAM, LPARAM) {
   return CZELDirectConnectLink::PendingTexts();
+}
+
+LRESULT CZELDirectConnectCtrl::OnTestTiming(WPARAM wParam, LPARAM lParam) {
+  const LRESULT before = MAKELRESULT(m_nReconnectMs, m_dwReplyWaitMs);
+  // Within what the answer can give back.
+  if (wParam > 0 && wParam <= 0xFFFF) m_nReconnectMs = static_cast<UINT>(wParam);
+  if (lParam > 0 && lParam <= 0xFFFF) m_dwReplyWaitMs = static_cast<DWORD>(lParam);
+  return before;
 }
 
 // --- Drawing ---

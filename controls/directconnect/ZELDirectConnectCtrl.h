@@ -40,6 +40,8 @@ class CZELDirectConnectCtrl : public CZELOleBase {
 
   // How long a server check waits for its answer, and a worker's stop.
   static constexpr DWORD kReplyWaitMs = 5000;
+  // How often a lost line is tried again.
+  static constexpr UINT kReconnectMs = 1000;
   static constexpr DWORD kStopWaitMs = 2000;
   static constexpr int kSendAttempts = 16;
   static constexpr DWORD kQuickCloseMs = 300;
@@ -65,6 +67,10 @@ class CZELDirectConnectCtrl : public CZELOleBase {
   // Process-wide, user-interface thread only.
   static WORD s_nNextRequestId;
 
+  // kReconnectMs and kReplyWaitMs unless a test sets others.
+  UINT m_nReconnectMs = kReconnectMs;
+  DWORD m_dwReplyWaitMs = kReplyWaitMs;
+
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -73,6 +79,7 @@ class CZELDirectConnectCtrl : public CZELOleBase {
   afx_msg LRESULT OnServerDisconnect(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLinkLost(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnPendingTexts(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnTestTiming(WPARAM wParam, LPARAM lParam);
 
  private:
   friend struct CZELDirectConnectCtrlTestAccess;

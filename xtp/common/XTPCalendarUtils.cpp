@@ -132,6 +132,30 @@ int CXTPCalendarUtils::GetTotalSeconds(const COleDateTimeSpan& spPeriod) {
   return SaturatedUnits(static_cast<double>(spPeriod), 86400.0);
 }
 
+int CXTPCalendarUtils::GetTotalMinutes(const COleDateTimeSpan& spPeriod) {
+  return SaturatedUnits(static_cast<double>(spPeriod), 1440.0);
+}
+
+COleDateTimeSpan CXTPCalendarUtils::GetTimeOfDay(const COleDateTime& dt) {
+  const double dDay = zel::mfc::TruncDouble(dt.m_dt);
+  // Before 1899 the fraction counts forward from its day all the same.
+  const double dDays = CalendarLinearTime(dt.m_dt) - CalendarLinearTime(dDay);
+  const double dSeconds = floor(dDays * 86400.0 + 0.5);
+  return COleDateTimeSpan(dSeconds / 86400.0);
+}
+
+COleDateTime CXTPCalendarUtils::GetEndOfDay(const COleDateTime& dt) {
+  COleDateTime dtEnd = ResetTime(dt) + COleDateTimeSpan(1, 0, 0, 0) - COleDateTimeSpan(0, 0, 0, 1);
+  dtEnd.SetStatus(COleDateTime::valid);
+  return dtEnd;
+}
+
+int CXTPCalendarUtils::GetDayOfWeekCount(int nDayOfWeekMask) {
+  int nCount = 0;
+  for (int i = 0; i < 7; ++i) nCount += (nDayOfWeekMask >> i) & 1;
+  return nCount;
+}
+
 int CXTPCalendarUtils::GetDurationMinutes(const COleDateTime& dtStart, const COleDateTime& dtEnd,
                                           BOOL bAllDayEvent) {
   COleDateTimeSpan spDuration;

@@ -45,6 +45,15 @@ class CXTPCalendarUtils {
   static COleDateTime MakeDateTime(const COleDateTime& dtDate, const COleDateTime& dtTime);
   // Invalid beyond +-3,615,897 days.
   static COleDateTimeSpan MinutesToSpan(int nMinutes);
+  // The distance from the midnight that starts dt's own date, to the
+  // nearest second.
+  static COleDateTimeSpan GetTimeOfDay(const COleDateTime& dt);
+  // Half a second away from zero, then whole minutes; saturated to 32 bits.
+  static int GetTotalMinutes(const COleDateTimeSpan& spPeriod);
+  // 23:59:59 of dt's date, the date taken to the half second.
+  static COleDateTime GetEndOfDay(const COleDateTime& dt);
+  // The days of the week (bits 0 to 6) a mask holds.
+  static int GetDayOfWeekCount(int nDayOfWeekMask);
   // Half a second away from zero, then truncated; saturated to 32 bits.
   static int GetTotalSeconds(const COleDateTimeSpan& spPeriod);
   // An all-day period runs from its start day to one second before the day

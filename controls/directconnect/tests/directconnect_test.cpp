@@ -143,6 +143,15 @@ class DirectConnectTest : public zel::testing::RegisteredControlTest {
     return PumpUntil([&] { return Events(*c).size() >= n; }, ms);
   }
 
+  // The control's reconnect period and the bound of its server checks
+  // (0 keeps the one there is); the ones before, MAKELRESULT(period, bound).
+  static LRESULT SetTiming(HostedControl* c, UINT reconnectMs, UINT checkMs) {
+    return ::SendMessageW(c->window(), WM_DC_TEST_TIMING, reconnectMs, checkMs);
+  }
+  // The reconnect period of the tests that wait for reconnects, or for
+  // none to come: each such wait lasts a few periods.
+  static constexpr UINT kReconnectMs = 200;
+
   std::wstring m_fm;
 };
 
@@ -226,10 +235,14 @@ TEST_F(DirectConnectTest, KeepAlivesFollowTheInterval) {
   StandInSyncServer sync;
   ASSERT_TRUE(Start(sync));
   Set(L"Server", At(sync.Port(), L"50"));
-  PumpFor(600);
-  size_t withTimer = 0;
-  for (const auto& r : sync.Records()) withTimer += r.kind == 5;
-  EXPECT_GE(withTimer, 4u);
+  // At least four within 600 ms.
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        size_t withTimer = 0;
+        for (const auto& r : sync.Records()) withTimer += r.kind == 5;
+        return withTimer >= 4;
+      },
+      600));
 
   Set(L"Server", At(sync.Port(), L"0"));
   const size_t before = sync.Records().size();
@@ -280,6 +293,10 @@ TEST_F(DirectConnectTest, ServerChecksCompareTheIdentityExactly) {
 }
 
 TEST_F(DirectConnectTest, CheckOfAStalledServerEndsWithinItsBound) {
+  // The control's own bound is 5 s; the check sits out a shorter one.
+  const LRESULT before = SetTiming(m_control, 0, 500);
+  EXPECT_EQ(LOWORD(before), 1000);
+  EXPECT_EQ(HIWORD(before), 5000);
   StandInSyncServer sync;
   StandInOptions options;
   options.fault.fault = Fault::kStall;
@@ -287,7 +304,8 @@ TEST_F(DirectConnectTest, CheckOfAStalledServerEndsWithinItsBound) {
   Set(L"Server", At(sync.Port(), L"0"));
   const ULONGLONG start = ::GetTickCount64();
   EXPECT_EQ(Long(L"ServerValid"), 0);
-  EXPECT_LT(::GetTickCount64() - start, 5500u);
+  EXPECT_GE(::GetTickCount64() - start, 450u);
+  EXPECT_LT(::GetTickCount64() - start, 1000u);
 }
 
 TEST_F(DirectConnectTest, BroadcastArrivesAtTheOtherControlOnce) {
@@ -394,13 +412,15 @@ TEST_F(DirectConnectTest, LostServerIsReconnectedOnTheSamePort) {
   const unsigned short port = sync->Port();
   HostedControl* other = Add(1);
   ASSERT_NE(other, nullptr);
+  SetTiming(m_control, kReconnectMs, 0);
+  SetTiming(other, kReconnectMs, 0);
   Set(L"Server", At(port));
   Set(L"Server", At(port), other);
   ASSERT_GT(PanelPixels(m_control, kDarkGreen), 0);
 
   sync.reset();
   EXPECT_TRUE(PumpUntil([&] { return PanelPixels(m_control, kDarkRed) > 0; }, 2000));
-  PumpFor(1200);  // reconnect attempts against a closed port
+  PumpFor(3 * kReconnectMs);  // reconnect attempts against a closed port
 
   sync = std::make_unique<StandInSyncServer>();
   StandInOptions options;
@@ -429,11 +449,12 @@ TEST_F(DirectConnectTest, ServerDisconnectRecordDropsTheLineForGood) {
   StandInOptions options;
   options.inject = SyncData({1, 0, 0, 0});
   ASSERT_TRUE(Start(sync, options));
+  SetTiming(m_control, kReconnectMs, 0);
   Set(L"Server", At(sync.Port()));
   ASSERT_TRUE(WaitForEvents(m_control, 1));
   EXPECT_EQ(Events(*m_control), (std::vector<Event>{{kOnMessage, 0, L""}}));
   EXPECT_GT(PanelPixels(m_control, kDarkRed), 0);
-  PumpFor(1300);  // no reconnect timer
+  PumpFor(3 * kReconnectMs);  // no reconnect timer
   EXPECT_EQ(sync.Accepted(), 1u);
 }
 
@@ -448,6 +469,7 @@ TEST_F(DirectConnectTest, BrokenMessagesFireNothingAndTheLineComesBack) {
       {"close-mid:5", false}, {"short-length", false}, {"oversized", false},
       {"close-mid:6", true},  {"short-length", true},  {"oversized", true},
   };
+  SetTiming(m_control, kReconnectMs, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + (c.engine ? " engine" : " sync"));
     m_control->ClearEvents();
@@ -484,6 +506,7 @@ TEST_F(DirectConnectTest, BrokenMessagesFireNothingAndTheLineComesBack) {
 }
 
 TEST_F(DirectConnectTest, RefusedAndDroppingServersLeaveTheWindowFree) {
+  SetTiming(m_control, kReconnectMs, 0);
   for (const char* name : {"refuse", "accept-close"}) {
     SCOPED_TRACE(name);
     StandInSyncServer sync;
@@ -493,9 +516,10 @@ TEST_F(DirectConnectTest, RefusedAndDroppingServersLeaveTheWindowFree) {
     Set(L"Server", At(sync.Port()));
     // Timers and posted messages keep flowing while the line is down.
     const ULONGLONG start = ::GetTickCount64();
-    PumpFor(1500);
-    EXPECT_LT(::GetTickCount64() - start, 2500u);
-    EXPECT_GT(PanelPixels(m_control, kDarkRed), 0);
+    PumpFor(3 * kReconnectMs);
+    EXPECT_LT(::GetTickCount64() - start, 3 * kReconnectMs + 1000u);
+    // Down, also between the retries of a dropping server.
+    EXPECT_TRUE(PumpUntil([&] { return PanelPixels(m_control, kDarkRed) > 0; }, 2 * kReconnectMs));
     EXPECT_TRUE(Events(*m_control).empty());
     if (options.fault.fault == Fault::kAcceptClose) {
       EXPECT_GE(sync.Accepted(), 2u);  // retried

@@ -508,6 +508,50 @@ TEST_F(ScheduleServer, AViewDropIsReportedToTheServer) {
   EXPECT_FALSE(m_server.WaitForRecords(3, 300));
 }
 
+// A drop made with the mouse in a horizontal view sends one record of
+// kind 3; a drag released over no row is cancelled and sends none.
+TEST_F(ScheduleServer, AHorizontalViewDropWithTheMouseSendsOneRecord) {
+  m_p->SetView(L"SingleDayHorz");
+  ASSERT_EQ(m_a->view()->GetViewType(), 1);
+  MakeModel();
+  CZELScheduleAppt* appt = m_a->AddAppt(m_e1, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
+  m_a->view()->Refresh();
+  const HWND hView = ::GetDlgItem(m_p->GetSafeHwnd(), static_cast<int>(ZEL_SCHEDULE_VIEW_ID));
+  ASSERT_NE(hView, nullptr);
+  // A paint places the rows, which the mouse then finds.
+  const HDC hdc = ::CreateCompatibleDC(nullptr);
+  ::SendMessageW(hView, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+  ::DeleteDC(hdc);
+  auto send = [&](UINT msg, CPoint pt) {
+    PointAt(hView, pt.x, pt.y);
+    ::SendMessageW(hView, msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  };
+  auto drag = [&](CPoint to) {
+    CRect rc;
+    m_a->view()->GetApptRect(&rc, appt, nullptr, FALSE);
+    const CPoint from = rc.CenterPoint();
+    send(WM_MOUSEMOVE, from);
+    send(WM_LBUTTONDOWN, from);
+    send(WM_MOUSEMOVE, from + CPoint(0, 10));
+    send(WM_MOUSEMOVE, to);
+    send(WM_LBUTTONUP, to);
+  };
+  ASSERT_GT(m_e2->m_nPosition, m_e1->m_nPosition);
+  CRect rc;
+  m_a->view()->GetApptRect(&rc, appt, nullptr, FALSE);
+  drag(CPoint(rc.CenterPoint().x, m_e2->m_nPosition + m_e2->m_nSize / 2));
+  EXPECT_EQ(appt->GetEntity(), m_e2);
+  ASSERT_TRUE(m_server.WaitForRecords(1, 3000));
+  EXPECT_EQ(RecordKinds(), std::vector<int>{3});
+  // On the time bar, over no row and no date picker: cancelled, nothing
+  // sent.
+  m_a->view()->GetApptRect(&rc, appt, nullptr, FALSE);
+  drag(CPoint(rc.CenterPoint().x, 10));
+  EXPECT_EQ(appt->GetEntity(), m_e2);
+  EXPECT_FALSE(m_server.WaitForRecords(2, 300));
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 // Records the worker posted are freed by the window, also those still
 // queued when the window goes.
 TEST_F(ScheduleServer, PostedRecordsAreFreedAlsoWhenTheWindowGoes) {

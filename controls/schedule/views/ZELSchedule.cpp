@@ -5,6 +5,7 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
+#include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
 
@@ -33,7 +34,12 @@ void CopyFont(CZELFont& to, const CZELFont& from) {
   if (from.m_hObject) to.CopyFrom(const_cast<CZELFont&>(from));
 }
 
+// The drag windows are layered only where the system binds the function.
+BOOL LayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
+
 }  // namespace
+
+BOOL (*CZELSchedule::s_pfnHasLayeredWindows)() = &LayeredWindowsBound;
 
 CZELSchedule::CZELSchedule() {
   InitMembers();

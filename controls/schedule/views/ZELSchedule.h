@@ -155,6 +155,9 @@ class CZELSchedule : public CZELBorder<CWnd> {
   // position and time (GetMessagePos, GetMessageTime); tests replace them.
   static DWORD(WINAPI* s_pfnGetMessagePos)();
   static LONG(WINAPI* s_pfnGetMessageTime)();
+  // Whether layered windows can be made (the drag window of every view);
+  // tests replace it.
+  static BOOL (*s_pfnHasLayeredWindows)();
 
   // --- Members, in the order the views know them ---
   BYTE m_bRedraw = 1;

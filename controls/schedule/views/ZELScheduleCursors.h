@@ -1,12 +1,29 @@
-// The library's cursors the Schedule's views load by id from the module:
+// The cursors the Schedule's views show: the system's arrow, sizing and
+// no-drop cursors, and the library's cursors loaded by id from the module:
 // the Picture control's open and closed hands (their hot spot is where
 // that artwork has it) and the Tree control's arrow over a dotted box.
+// Both kinds of view load them through the one Load here.
 #pragma once
+
+#include <windows.h>
 
 namespace zel::schedule_cursors {
 
 inline constexpr unsigned kHandOpen = 8;
 inline constexpr unsigned kHandClosed = 7;
 inline constexpr unsigned kDragBox = 3;
+
+struct Set {
+  HCURSOR hArrow = nullptr;
+  HCURSOR hSizeWE = nullptr;
+  HCURSOR hSizeNS = nullptr;
+  HCURSOR hNo = nullptr;
+  HCURSOR hHandOpen = nullptr;
+  HCURSOR hHandClosed = nullptr;
+  HCURSOR hDragBox = nullptr;
+};
+
+// A cursor the module lacks stays null.
+Set Load(HINSTANCE hModule);
 
 }  // namespace zel::schedule_cursors

@@ -42,13 +42,14 @@ void CZELScheduleDay::Initialize() {
   m_pHoverEntity = m_pDividerEntity = nullptr;
   m_pHoverTimeBlock = nullptr;
   m_rcDrag.SetRectEmpty();
-  m_hcurArrow = ::LoadCursorW(nullptr, IDC_ARROW);
-  m_hcurSizeNS = ::LoadCursorW(nullptr, IDC_SIZENS);
-  m_hcurHandOpen = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandOpen));
-  m_hcurHandClosed = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandClosed));
-  m_hcurDragBox = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kDragBox));
-  m_hcurSizeWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
-  m_hcurNo = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32648));
+  const zel::schedule_cursors::Set cursors = zel::schedule_cursors::Load(hModule);
+  m_hcurArrow = cursors.hArrow;
+  m_hcurSizeNS = cursors.hSizeNS;
+  m_hcurHandOpen = cursors.hHandOpen;
+  m_hcurHandClosed = cursors.hHandClosed;
+  m_hcurDragBox = cursors.hDragBox;
+  m_hcurSizeWE = cursors.hSizeWE;
+  m_hcurNo = cursors.hNo;
   m_imgLock.LoadFromResource(hModule, IDR_ZELSCHEDULELOCK);
   m_imgCopy.LoadFromResource(hModule, IDR_ZELSCHEDULECOPY);
 

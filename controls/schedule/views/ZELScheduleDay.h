@@ -150,9 +150,6 @@ class CZELScheduleDay : public CZELSchedule {
   void BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect);
   static void DrawDragWindowAppt(CDC* pDC, CRect rect);
 
-  // Whether layered windows can be made (the drag window); tests replace it.
-  static BOOL (*s_pfnHasLayeredWindows)();
-
   // The view that last hit-tested the mouse; the drag window paints its
   // dragged appointment.
   static CZELScheduleDay* s_pActiveDayView;

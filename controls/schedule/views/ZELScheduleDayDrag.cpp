@@ -12,20 +12,11 @@
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
-#include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::kMsPerMinute;
 using zel::schedule_day::MinuteOfTime;
 using zel::schedule_day::SetTimeOfDayMs;
 using zel::schedule_day::TimeOfDayMs;
-
-namespace {
-
-BOOL DayLayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
-
-}  // namespace
-
-BOOL (*CZELScheduleDay::s_pfnHasLayeredWindows)() = &DayLayeredWindowsBound;
 
 CZELScheduleEntity* CZELScheduleDay::StillShown(CZELScheduleEntity* pEntity) const {
   return pEntity && HasEntity(pEntity) ? pEntity : nullptr;

@@ -10,6 +10,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
 
 class CZELScheduleDayHorz : public CZELScheduleHorz {
@@ -60,8 +61,28 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
 
   int m_nFirstVisibleMinute = 0;
   CZELDataTime m_tmSaved;
+  // The snapped time of day of a press on free space: the fixed end of a
+  // new appointment on the view date.
+  CZELDataTime m_tmAnchor;
 
  protected:
+  // --- The drags' view-specific steps ---
+  CZELDataDateTime SnappedAt(int x, const CZELDataDateTime& on) override;
+  void SetAnchor(int x) override;
+  CZELDataDateTime GetAnchor() override;
+  __int64 EndLimitMs(const CZELDataDateTime& value) override;
+  __int64 StartLimitMs(const CZELDataDateTime& value) override;
+  CZELDataDateTime Offset(const CZELDataDateTime& value, __int64 ms) override;
+  void MoveInTime(CZELScheduleAppt* pAppt, int x) override;
+  void MoveOutOfConflicts(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt) override;
+  int PanPosition() override;
+  void Pan(int x) override;
+  BOOL AutoScrollHorzStep(BOOL bLeft) override;
+  void MarkLastHit() override { s_pLastHitView = this; }
+  APPTDRAWPROC DragPainter() const override { return &DrawDragAppt; }
+  void CutFlags(CZELScheduleAppt* pAppt, UINT* pFlags) override { GetApptCutFlags(pAppt, pFlags); }
+  int StartSideX(int x) const override { return x - m_nGrabLeft; }
+
   void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end, CRect* pOut) override;
   bool ShowsAppt(CZELScheduleAppt* pAppt) override { return pAppt->OccursOn(m_date); }
   int AxisPixels() const override;

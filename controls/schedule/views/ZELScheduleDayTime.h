@@ -36,6 +36,14 @@ inline void SetTimeOfDayMs(CZELDataDateTime& value, __int64 ms) {
   value.SetTime(CZELDataTime(0, 0) + CZELDataTimeSpan(static_cast<int>(ms)));
 }
 
+// A span of ms milliseconds, also a negative one.
+inline CZELDataDateTimeSpan MsSpan(__int64 ms) {
+  const __int64 n = ms < 0 ? -ms : ms;
+  const CZELDataDateTimeSpan span(CZELDataDateSpan(static_cast<int>(n / kMsPerDay)),
+                                  CZELDataTimeSpan(static_cast<int>(n % kMsPerDay)));
+  return ms < 0 ? CZELDataDateTimeSpan() - span : span;
+}
+
 inline int MinuteOfTime(const CZELDataTime& time) {
   return (time - CZELDataTime(0, 0)).GetMinutes();
 }

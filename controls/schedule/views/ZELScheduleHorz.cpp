@@ -7,11 +7,8 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleCursors.h"
-#include "core/graphics/ZELDraw.h"
 
 namespace {
-
-BOOL LayeredWindowsBound() { return CZELDraw::m_pfnSetLayeredWindowAttributes != nullptr; }
 
 COleDateTime DayAtMidnight(const CZELDataDate& date) {
   return CZELDataDateTime(date, CZELDataTime(0, 0)).GetOleDateTime();
@@ -19,21 +16,20 @@ COleDateTime DayAtMidnight(const CZELDataDate& date) {
 
 }  // namespace
 
-BOOL (*CZELScheduleHorz::s_pfnHasLayeredWindows)() = &LayeredWindowsBound;
-
 CZELScheduleHorz::CZELScheduleHorz(const CZELSchedule& src) : CZELSchedule(src) {
   // The library's own pictures and cursors; a missing one stays empty and
   // painting falls back (no blend bitmap: hatched conflicts).
   const HINSTANCE hModule = AfxGetResourceHandle();
   m_bmpBlend.DeleteObject();
   m_bmpBlend.LoadBitmap(IDB_ZELSCHEDULEBLEND);
-  m_hCurArrow = ::LoadCursorW(nullptr, IDC_ARROW);
-  m_hCurSizeWE = ::LoadCursorW(nullptr, IDC_SIZEWE);
-  m_hCurSizeNS = ::LoadCursorW(nullptr, IDC_SIZENS);
-  m_hCurNo = ::LoadCursorW(nullptr, IDC_NO);
-  m_hCurHand = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandOpen));
-  m_hCurGrab = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kHandClosed));
-  m_hCurDrag = ::LoadCursorW(hModule, MAKEINTRESOURCEW(zel::schedule_cursors::kDragBox));
+  const zel::schedule_cursors::Set cursors = zel::schedule_cursors::Load(hModule);
+  m_hCurArrow = cursors.hArrow;
+  m_hCurSizeWE = cursors.hSizeWE;
+  m_hCurSizeNS = cursors.hSizeNS;
+  m_hCurNo = cursors.hNo;
+  m_hCurHand = cursors.hHandOpen;
+  m_hCurGrab = cursors.hHandClosed;
+  m_hCurDrag = cursors.hDragBox;
   m_imgLocked.LoadFromResource(hModule, IDR_ZELSCHEDULELOCK);
   m_imgCopy.LoadFromResource(hModule, IDR_ZELSCHEDULECOPY);
 }
@@ -64,6 +60,8 @@ CZELScheduleAppt* CZELScheduleHorz::ForgetAppt(CZELScheduleAppt* pAppt) {
   if (m_pSelAppt == pAppt) m_pSelAppt = nullptr;
   if (m_pNewAppt == pAppt) m_pNewAppt = nullptr;
   if (m_pDragAppt == pAppt) m_pDragAppt = nullptr;
+  if (m_pHeldAppt == pAppt) m_pHeldAppt = nullptr;
+  if (m_pDroppedAppt == pAppt) m_pDroppedAppt = nullptr;
   // Whatever it shows, the drag window may paint the removed appointment.
   delete m_pApptWnd;
   m_pApptWnd = nullptr;
@@ -97,9 +95,10 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
   if (nState >= DragApptMove && nState <= DragEndDivider) {
     if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
     m_nDragState = DragIdle;
+    m_pDragAppt = nullptr;
     if (pAppt) {
       CZELScheduleEntity* pOwner = pAppt->GetEntity();
-      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity) {
+      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity && HasEntity(m_pDragOrigEntity)) {
         if (pOwner) pOwner->RemoveAppt(pAppt);
         m_pDragOrigEntity->AddAppt(pAppt);
       }
@@ -118,6 +117,7 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
     m_nDragState = DragIdle;
     delete m_pNewAppt;
     m_pNewAppt = nullptr;
+    m_pHitEntity = Shown(m_pHitEntity);
     InvalidateEntity(m_pHitEntity);
     if (GetSafeHwnd()) UpdateWindow();
     if (m_pHitEntity) NotifyCancelNewApptDrag(m_pHitEntity->GetID());

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "controls/schedule/views/ZELSchedule.h"
+#include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELImage.h"
 
@@ -40,18 +41,26 @@ class CZELScheduleHorz : public CZELSchedule {
     APPTDRAW_CUT_END = 0x400,
     APPTDRAW_DIVIDER = 0x800,
   };
-  // Press and drag states the handlers here read.
+  // Press and drag states.
   enum {
     DragIdle = 0,
+    DragNewPending = 1,
     DragNewAppt = 2,
+    DragApptPending = 3,
     DragApptMove = 4,
     DragStartDivider = 5,
     DragEndDivider = 9,
     DragTimeBar = 11,
+    DragEntitySize = 12,
   };
-  // Hit parts of the regions of the window.
+  // Hit parts: 0 to 15 have a location word, 16 to 18 none.
   enum {
+    HitNone = 0,
+    HitApptLead = 1,
     HitAppt = 2,
+    HitApptTrail = 3,
+    HitApptLeadDiv = 5,
+    HitApptTrailDiv = 6,
     HitEntity = 8,
     HitHeader = 9,
     HitTimeBar = 10,
@@ -60,8 +69,8 @@ class CZELScheduleHorz : public CZELSchedule {
     HitSecondTimeBarHeader = 13,
     HitWorkSpace = 14,
     HitEntityDiv = 15,
-    HitApptStart = 16,
-    HitApptEnd = 17,
+    HitApptStartDiv = 16,
+    HitApptEndDiv = 17,
     HitTimeBlock = 18,
   };
 
@@ -134,12 +143,14 @@ class CZELScheduleHorz : public CZELSchedule {
   // given, the inner outline (the outline less its border) into pInner.
   void GetApptRgn(CRgn* pOutline, CRgn* pInner, UINT nFlags, RECT rc);
 
+  // --- The mouse (client coordinates) ---
+  // Classifies the point into m_nHitPart and finds the appointment, time
+  // block, row and divider row under it; repaints the old and the new hot
+  // appointment and makes this view its class's last hit view.
+  void HitTest(int x, int y);
+
   int TopBarHeight() const { return m_bLeftTimeBar ? m_nTimeBarHeight : 0; }
   int BottomBarHeight() const { return m_bRightTimeBar ? m_nTimeBarHeight : 0; }
-
-  // Where the key handler asks whether layered drag windows exist; tests
-  // replace it.
-  static BOOL (*s_pfnHasLayeredWindows)();
 
   // --- Members, in declaration order ---
   BYTE m_bEntityChanged = 0;
@@ -181,6 +192,21 @@ class CZELScheduleHorz : public CZELSchedule {
   int m_nDragState = DragIdle;
   // The outline of the appointment moved or drawn out, in client pixels.
   CRect m_rcDrag{0, 0, 0, 0};
+  // Double-click recognition, shared by the three buttons.
+  int m_nClickCount = 0;
+  UINT m_nLastButtonMsg = 0;
+  CPoint m_ptLastClick{0, 0};
+  DWORD m_dwLastClickTime = 0;
+  // What a press left for the drag.
+  CPoint m_ptPress{0, 0};
+  CPoint m_ptGrab{0, 0};
+  int m_nGrabLeft = 0;
+  int m_nSizeAtPress = 0;
+  int m_nPanStart = 0;
+  CPoint m_ptLastMouse{0, 0};
+  // The appointment a press, move or drop holds across the host's events;
+  // ForgetAppt clears it when the host removes it.
+  CZELScheduleAppt* m_pHeldAppt = nullptr;
 
  protected:
   explicit CZELScheduleHorz(const CZELSchedule& src);
@@ -256,6 +282,45 @@ class CZELScheduleHorz : public CZELSchedule {
   void PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* pAppt, UINT nFlags, CRect rc);
   // Ends a drag without committing it (Escape, a refused drop).
   void CancelDrag(CZELScheduleAppt* pAppt, int nState);
+
+  // --- What the two views' drags do differently ---
+  // The snapped time under x: single-day, the time of day rounded to the
+  // interval on the date of `on`; multi-day, the nearest slot edge.
+  virtual CZELDataDateTime SnappedAt(int x, const CZELDataDateTime& on) = 0;
+  // The fixed end of a new appointment, taken at a press on free space.
+  virtual void SetAnchor(int x) = 0;
+  virtual CZELDataDateTime GetAnchor() = 0;
+  // What a press on an appointment's body keeps beyond m_ptGrab.
+  virtual void GrabAppt(int) {}
+  // The x the start side snaps (single-day: less the grab offset).
+  virtual int StartSideX(int x) const { return x; }
+  // The outer limits of the start and end sides for a value: single-day,
+  // its day's last and first instant; multi-day, the view range's ends.
+  virtual __int64 EndLimitMs(const CZELDataDateTime& value) = 0;
+  virtual __int64 StartLimitMs(const CZELDataDateTime& value) = 0;
+  // An instant moved by ms; single-day within the day of the value.
+  virtual CZELDataDateTime Offset(const CZELDataDateTime& value, __int64 ms) = 0;
+  // The move in time while the appointment lies in the range, and the
+  // push out of the conflicts of its own row.
+  virtual void MoveInTime(CZELScheduleAppt* pAppt, int x) = 0;
+  virtual void MoveOutOfConflicts(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt) = 0;
+  // The pan of a time bar press; whether something was invalidated.
+  virtual int PanPosition() = 0;
+  virtual void Pan(int x) = 0;
+  // One automatic horizontal step; whether the position changed.
+  virtual BOOL AutoScrollHorzStep(BOOL bLeft) = 0;
+  // The view class's last hit view becomes this one.
+  virtual void MarkLastHit() = 0;
+  // The drag window's painter of the view class.
+  virtual APPTDRAWPROC DragPainter() const = 0;
+  virtual void CutFlags(CZELScheduleAppt* pAppt, UINT* pFlags) = 0;
+
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnMouseHover(UINT nFlags, CPoint point);
   // Moves the horizontal position to nPos (the scroll bar clamps it).
   void SetHorzPos(int nPos);
   // The date picker shows the days from the range's start to its end and
@@ -269,6 +334,45 @@ class CZELScheduleHorz : public CZELSchedule {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Double-click recognition.
+  BOOL IsDoublePress(int x, int y) const;
+  void EndPress(UINT nMsg, CPoint point);
+  // The middle and right presses.
+  void OtherButtonDown(UINT nMsg, LPCWSTR lpszButton, CPoint point);
+  // The left press on an appointment, and the creation by a double click.
+  void PressAppt(CZELScheduleAppt* pAppt, BOOL bDouble, CPoint point);
+  void CreateByDoubleClick(CZELScheduleEntity* pEntity);
+  // The release of a move or resize; x and y the release point.
+  void DropAppt(CZELScheduleAppt* pAppt, int nState, CPoint point);
+  void RestoreSaved(CZELScheduleAppt* pAppt);
+  // The row, or null when it is no longer one of the view's.
+  CZELScheduleEntity* Shown(CZELScheduleEntity* pEntity) const {
+    return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
+  }
+  // The rows the hit test found, forgotten when the host took them away.
+  void RecheckHits() {
+    m_pHitEntity = Shown(m_pHitEntity);
+    m_pSizeEntity = Shown(m_pSizeEntity);
+  }
+  // Whether a drag's appointment and its row survived the host's event.
+  BOOL HeldStillThere() const;
+  // A drag whose items went away during an event ends as if cancelled
+  // without touching them.
+  void AbandonDrag();
+  // The states of a mouse move; each answers whether to repaint at once.
+  BOOL MovePending(CPoint point);
+  BOOL MoveAppt(CPoint point);
+  BOOL MoveStartSide(CPoint point, BOOL bShift);
+  BOOL MoveEndSide(CPoint point, BOOL bShift);
+  BOOL DragCommon(CPoint point);
+  BOOL MoveNewPending(CPoint point);
+  BOOL MoveNewAppt(CPoint point);
+  BOOL SizeEntity(CPoint point);
+  // One automatic step per move near the edges of the client area.
+  BOOL AutoScroll(CPoint point, const CRect& rcClient, BOOL bHorzLeft, BOOL bHorzRight, BOOL bVert);
+  BOOL DragThresholdPassed(CPoint point) const;
+  void SelectThroughTree(CZELScheduleAppt* pAppt);
+
   // Ctrl pressed or released while an appointment moves with a drag
   // window: the window shows or hides the copy marking at once.
   void RepaintDragWindowOnCtrl(UINT nChar);

@@ -11,11 +11,17 @@ ON_WM_SETCURSOR()
 ON_WM_VSCROLL()
 ON_WM_KEYDOWN()
 ON_WM_KEYUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSEHOVER()
 END_MESSAGE_MAP()
 
 BOOL CZELScheduleHorz::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
   HCURSOR hCursor = nullptr;
-  if ((m_nHitPart == HitApptStart || m_nHitPart == HitApptEnd) && m_pHitAppt &&
+  if ((m_nHitPart == HitApptStartDiv || m_nHitPart == HitApptEndDiv) && m_pHitAppt &&
       !m_pHitAppt->m_bLocked)
     hCursor = m_hCurSizeWE;
   else if (m_nHitPart == HitTimeBar || m_nHitPart == HitSecondTimeBar)

@@ -11,6 +11,7 @@
 // ZELScheduleMultiHorzRow.cpp. User-interface thread only.
 #pragma once
 
+#include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
 
 class CZELScheduleMultiHorz : public CZELScheduleHorz {
@@ -80,8 +81,29 @@ class CZELScheduleMultiHorz : public CZELScheduleHorz {
 
   BYTE m_bKeepScrollPos = 0;
   int m_nDaysAround = 5;
+  // The snapped date-time of a press on free space (the fixed end of a new
+  // appointment) and the time from an appointment's start to the press.
+  CZELDataDateTime m_dtAnchor;
+  CZELDataDateTimeSpan m_spanGrab;
 
  protected:
+  // --- The drags' view-specific steps ---
+  CZELDataDateTime SnappedAt(int x, const CZELDataDateTime& on) override;
+  void SetAnchor(int x) override;
+  CZELDataDateTime GetAnchor() override;
+  __int64 EndLimitMs(const CZELDataDateTime& value) override;
+  __int64 StartLimitMs(const CZELDataDateTime& value) override;
+  CZELDataDateTime Offset(const CZELDataDateTime& value, __int64 ms) override;
+  void MoveInTime(CZELScheduleAppt* pAppt, int x) override;
+  void MoveOutOfConflicts(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt) override;
+  int PanPosition() override;
+  void Pan(int x) override;
+  BOOL AutoScrollHorzStep(BOOL bLeft) override;
+  void MarkLastHit() override { s_pLastHitView = this; }
+  APPTDRAWPROC DragPainter() const override { return &DrawDragAppt; }
+  void CutFlags(CZELScheduleAppt* pAppt, UINT* pFlags) override { GetApptCutFlags(pAppt, pFlags); }
+  void GrabAppt(int dx) override { m_spanGrab = PixelsToSpan(dx); }
+
   void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end, CRect* pOut) override;
   bool ShowsAppt(CZELScheduleAppt* pAppt) override {
     return pAppt->Overlaps(m_dtRangeStart, m_dtRangeEnd);

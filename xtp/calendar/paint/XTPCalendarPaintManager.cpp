@@ -1,8 +1,11 @@
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 
+#include <algorithm>
+
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPDrawHelpers.h"
 
@@ -22,7 +25,136 @@ void SetIconFont(CFont& font, LONG lWeight) {
   font.CreateFontIndirect(&lf);
 }
 
+void DrawTextIn(CDC* pDC, CFont* pFont, COLORREF clr, const CRect& rc, const CString& str,
+                UINT uFormat) {
+  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
+                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
+                     : nullptr;
+  pDC->SetBkMode(TRANSPARENT);
+  pDC->SetTextColor(clr);
+  RECT r = rc;
+  ::DrawTextW(pDC->GetSafeHdc(), str, str.GetLength(), &r, uFormat | DT_NOPREFIX);
+  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
+}
+
+SIZE TextSize(CDC* pDC, CFont* pFont, const CString& str) {
+  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
+                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
+                     : nullptr;
+  SIZE sz = {0, 0};
+  ::GetTextExtentPoint32W(pDC->GetSafeHdc(), str, str.GetLength(), &sz);
+  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
+  return sz;
+}
+
 }  // namespace
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleHeaderPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DFACE));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_BTNTEXT));
+  m_clrNowLine = RGB(230, 140, 20);
+  m_clrNowBackground = RGB(250, 222, 170);
+  SetIconFont(m_fntStandardText, FW_NORMAL);
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleHeaderPart::Draw(CDC* pDC,
+                                                                 CXTPCalendarDayView* /*pView*/,
+                                                                 const CRect& rc,
+                                                                 const CString& strCaption) {
+  if (!pDC || rc.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rc, GetBackgroundColor());
+  const CRect rcLine(rc.left, rc.bottom - 1, rc.right, rc.bottom);
+  pDC->FillSolidRect(&rcLine, ::GetSysColor(COLOR_3DSHADOW));
+  DrawTextIn(pDC, GetTextFont(), GetTextColor(), rc, strCaption,
+             DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleHeaderPart::DrawNowLine(
+    CDC* pDC, CXTPCalendarDayView* /*pView*/, const CRect& rcLabels, int y, BOOL bBackground) {
+  if (!pDC || y < rcLabels.top || y >= rcLabels.bottom) return;
+  if (bBackground) {
+    // A light band over the half hour before the current time.
+    const CRect rcBand(rcLabels.left, std::max(static_cast<int>(rcLabels.top), y - 8), rcLabels.right, y);
+    pDC->FillSolidRect(&rcBand, m_clrNowBackground);
+  } else {
+    const CRect rcLine(rcLabels.left + 1, y, rcLabels.right - 1, y + 2);
+    pDC->FillSolidRect(&rcLine, m_clrNowLine);
+  }
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleHeaderPart::DrawExpandSigns(
+    CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels) {
+  if (!pDC || !pView) return;
+  const COLORREF clr = GetTextColor();
+  auto triangle = [&](int yBase, int nDir) {
+    for (int i = 0; i < 4; ++i) {
+      const CRect rc(rcLabels.right - 9 + i, yBase + nDir * i, rcLabels.right - 2 - i,
+                     yBase + nDir * i + 1);
+      pDC->FillSolidRect(&rc, clr);
+    }
+  };
+  if (pView->IsEventHiddenAbove()) triangle(rcLabels.top + 6, -1);
+  if (pView->IsEventHiddenBelow()) triangle(rcLabels.bottom - 6, 1);
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DFACE));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_BTNTEXT));
+  SetIconFont(m_fntStandardText, FW_NORMAL);
+  LOGFONT lf;
+  XTPDrawHelpers()->GetIconLogFont(&lf);
+  lf.lfHeight = lf.lfHeight * 2 - (lf.lfHeight < 0 ? -2 : 2);
+  m_fntHour.DeleteObject();
+  m_fntHour.CreateFontIndirect(&lf);
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawRow(CDC* pDC, const CRect& rc,
+                                                                  const CString& strLabel,
+                                                                  BOOL bFill, BOOL bCurrent) {
+  if (!pDC) return;
+  if (bFill) pDC->FillSolidRect(&rc, GetBackgroundColor());
+  const CRect rcLine(rc.left + 4, rc.bottom - 1, rc.right - 4, rc.bottom);
+  pDC->FillSolidRect(&rcLine, ::GetSysColor(COLOR_3DSHADOW));
+  CRect rcText(rc);
+  rcText.DeflateRect(2, 1, 5, 1);
+  DrawTextIn(pDC, GetTextFont(), bCurrent ? RGB(0, 0, 160) : GetTextColor(), rcText, strLabel,
+             DT_RIGHT | DT_TOP | DT_SINGLELINE);
+}
+
+void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawHour(
+    CDC* pDC, const CRect& rc, const CString& strHour, const CString& strMin, int /*nRowsPerHour*/,
+    BOOL bFill, BOOL bCurrent) {
+  if (!pDC) return;
+  if (bFill) pDC->FillSolidRect(&rc, GetBackgroundColor());
+  const CRect rcLine(rc.left + 4, rc.bottom - 1, rc.right - 4, rc.bottom);
+  pDC->FillSolidRect(&rcLine, ::GetSysColor(COLOR_3DSHADOW));
+  const COLORREF clr = bCurrent ? RGB(0, 0, 160) : GetTextColor();
+  const SIZE szMin = TextSize(pDC, GetTextFont(), strMin);
+  CRect rcMin(rc.right - 5 - szMin.cx, rc.top + 2, rc.right - 5, rc.bottom);
+  DrawTextIn(pDC, GetTextFont(), clr, rcMin, strMin, DT_LEFT | DT_TOP | DT_SINGLELINE);
+  CRect rcHour(rc.left + 2, rc.top + 1, rcMin.left - 1, rc.bottom);
+  DrawTextIn(pDC, &m_fntHour, clr, rcHour, strHour, DT_RIGHT | DT_TOP | DT_SINGLELINE);
+}
+
+int CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::CalcWidth(CDC* pDC,
+                                                                   const CString& strHour,
+                                                                   const CString& strMin,
+                                                                   int nHourHeight) {
+  if (!pDC) return 42;
+  const SIZE szMin = TextSize(pDC, GetTextFont(), strMin);
+  const SIZE szHour = TextSize(pDC, nHourHeight >= 30 ? &m_fntHour : GetTextFont(), strHour);
+  return std::max(42, static_cast<int>(szHour.cx + szMin.cx) + 14);
+}
+
+void CXTPCalendarPaintManager::DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* /*pGroup*/,
+                                               const CRect& rcCell, BOOL bSelected, BOOL bWork) {
+  if (!pDC || rcCell.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rcCell, bSelected ? m_clrSelectedCell : bWork ? m_clrWorkCell : m_clrFreeCell);
+  const CRect rcLine(rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom);
+  pDC->FillSolidRect(&rcLine, RGB(213, 213, 213));
+  const CRect rcEdge(rcCell.left, rcCell.top, rcCell.left + 1, rcCell.bottom);
+  pDC->FillSolidRect(&rcEdge, ::GetSysColor(COLOR_3DSHADOW));
+}
 
 void CXTPCalendarPaintManager::CControlPart::RefreshMetrics() {
   m_clrBackground.SetStandardValue(::GetSysColor(COLOR_WINDOW));
@@ -63,15 +195,25 @@ void CXTPCalendarPaintManager::CDayViewHeaderPart::Draw(CDC* pDC, CXTPCalendarVi
 }
 
 CXTPCalendarPaintManager::CXTPCalendarPaintManager()
-    : m_nPaintTheme(2), m_pControlPart(nullptr), m_pDayViewHeaderPart(nullptr) {
+    : m_nPaintTheme(2),
+      m_pControlPart(nullptr),
+      m_pDayViewHeaderPart(nullptr),
+      m_pTimeScaleHeaderPart(nullptr),
+      m_pTimeScaleCellPart(nullptr) {
   m_pControlPart = new CControlPart(nullptr);
   m_pControlPart->m_pPaintManager = this;
   m_pDayViewHeaderPart = new CDayViewHeaderPart(m_pControlPart);
   m_pDayViewHeaderPart->m_pPaintManager = this;
+  m_pTimeScaleHeaderPart = new CDayViewTimeScaleHeaderPart(m_pControlPart);
+  m_pTimeScaleHeaderPart->m_pPaintManager = this;
+  m_pTimeScaleCellPart = new CDayViewTimeScaleCellPart(m_pControlPart);
+  m_pTimeScaleCellPart->m_pPaintManager = this;
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 
 CXTPCalendarPaintManager::~CXTPCalendarPaintManager() {
+  m_pTimeScaleCellPart->InternalRelease();
+  m_pTimeScaleHeaderPart->InternalRelease();
   m_pDayViewHeaderPart->InternalRelease();
   m_pControlPart->InternalRelease();
 }
@@ -79,6 +221,11 @@ CXTPCalendarPaintManager::~CXTPCalendarPaintManager() {
 void CXTPCalendarPaintManager::RefreshMetrics() {
   m_pControlPart->RefreshMetrics();
   m_pDayViewHeaderPart->RefreshMetrics();
+  m_pTimeScaleHeaderPart->RefreshMetrics();
+  m_pTimeScaleCellPart->RefreshMetrics();
+  m_clrSelectedCell = ::GetSysColor(COLOR_HIGHLIGHT);
+  m_clrWorkCell = RGB(255, 255, 213);
+  m_clrFreeCell = RGB(255, 244, 188);
 }
 
 void CXTPCalendarPaintManager::SetDefaultLabelColors() {

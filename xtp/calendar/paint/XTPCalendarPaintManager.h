@@ -6,7 +6,9 @@
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 
+class CXTPCalendarDayView;
 class CXTPCalendarViewDay;
+class CXTPCalendarViewGroup;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
@@ -28,6 +30,36 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                       const CString& strCaption);
   };
 
+  // The caption cell of a time scale, the current-time mark and the
+  // arrows of hidden timed events.
+  class CDayViewTimeScaleHeaderPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
+                      const CString& strCaption);
+    virtual void DrawNowLine(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels, int y,
+                             BOOL bBackground);
+    virtual void DrawExpandSigns(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels);
+    COLORREF m_clrNowLine = RGB(0, 0, 0);
+    COLORREF m_clrNowBackground = RGB(0, 0, 0);
+  };
+
+  // The labels of a time scale: one per row, or an hour with its minutes.
+  class CDayViewTimeScaleCellPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawRow(CDC* pDC, const CRect& rc, const CString& strLabel, BOOL bFill,
+                         BOOL bCurrent);
+    virtual void DrawHour(CDC* pDC, const CRect& rc, const CString& strHour,
+                          const CString& strMin, int nRowsPerHour, BOOL bFill, BOOL bCurrent);
+    // At least 42 pixels.
+    virtual int CalcWidth(CDC* pDC, const CString& strHour, const CString& strMin,
+                          int nHourHeight);
+    CFont m_fntHour;
+  };
+
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
 
@@ -44,7 +76,50 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   // A framed box in the window colour with the event's subject.
   void DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) override;
 
+  BOOL HasDayViewHeaderPart() const override { return m_pDayViewHeaderPart != nullptr; }
+  CFont* GetDayViewHeaderFont() override { return m_pDayViewHeaderPart->GetTextFont(); }
+  void DrawDayViewHeader(CDC* pDC, CXTPCalendarViewDay* pViewDay, const CRect& rcHeader,
+                         const CString& strCaption) override {
+    m_pDayViewHeaderPart->Draw(pDC, pViewDay, rcHeader, strCaption);
+  }
+  // Selected cells in the selection colour, working hours in the window
+  // colour, the rest in the free-time colour; a line under each.
+  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* pGroup, const CRect& rcCell,
+                       BOOL bSelected, BOOL bWork) override;
+  void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
+                            const CString& strCaption) override {
+    m_pTimeScaleHeaderPart->Draw(pDC, pView, rc, strCaption);
+  }
+  void DrawTimeScaleCurrentTime(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels,
+                                int y, BOOL bBackground) override {
+    m_pTimeScaleHeaderPart->DrawNowLine(pDC, pView, rcLabels, y, bBackground);
+  }
+  void DrawTimeScaleExpandSigns(CDC* pDC, CXTPCalendarDayView* pView,
+                                const CRect& rcLabels) override {
+    m_pTimeScaleHeaderPart->DrawExpandSigns(pDC, pView, rcLabels);
+  }
+  void DrawTimeScaleRowCell(CDC* pDC, const CRect& rcCell, const CString& strLabel, BOOL bFill,
+                            BOOL bCurrent) override {
+    m_pTimeScaleCellPart->DrawRow(pDC, rcCell, strLabel, bFill, bCurrent);
+  }
+  void DrawTimeScaleHourCell(CDC* pDC, const CRect& rcCell, const CString& strHour,
+                             const CString& strMin, int nRowsPerHour, BOOL bFill,
+                             BOOL bCurrent) override {
+    m_pTimeScaleCellPart->DrawHour(pDC, rcCell, strHour, strMin, nRowsPerHour, bFill, bCurrent);
+  }
+  int CalcTimeScaleCellWidth(CDC* pDC, const CString& strHour, const CString& strMin,
+                             int nHourHeight) override {
+    return m_pTimeScaleCellPart->CalcWidth(pDC, strHour, strMin, nHourHeight);
+  }
+
   CControlPart* GetControlPart() const { return m_pControlPart; }
+  CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
+    return m_pTimeScaleHeaderPart;
+  }
+  CDayViewTimeScaleCellPart* GetDayViewTimeScaleCellPart() const { return m_pTimeScaleCellPart; }
+  COLORREF m_clrSelectedCell = RGB(0, 0, 0);
+  COLORREF m_clrWorkCell = RGB(0, 0, 0);
+  COLORREF m_clrFreeCell = RGB(0, 0, 0);
   CDayViewHeaderPart* GetDayViewHeaderPart() const { return m_pDayViewHeaderPart; }
   // The clock and event glyphs' size.
   CSize GetClockSize() const { return CSize(15, 15); }
@@ -55,4 +130,6 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   int m_nPaintTheme;
   CControlPart* m_pControlPart;
   CDayViewHeaderPart* m_pDayViewHeaderPart;
+  CDayViewTimeScaleHeaderPart* m_pTimeScaleHeaderPart;
+  CDayViewTimeScaleCellPart* m_pTimeScaleCellPart;
 };

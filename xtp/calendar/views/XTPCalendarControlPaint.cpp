@@ -20,9 +20,8 @@ void CXTPCalendarControl::AdjustLayout() {
   if (m_pActiveView && m_pActiveView == m_pDayView) {
     SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 1, 1, 0, 0};
     if (m_pDayView->GetScrollBarInfoH(&si)) {
-      // The day view's time-scale width joins it with its scale issue.
       rc.left -= si.nPos;
-      rc.right = rc.left + si.nMax + 1;
+      rc.right = rc.left + m_pDayView->GetTimeScaleWidth() + si.nMax + 1;
     }
   }
   AdjustLayout(&dc, rc);

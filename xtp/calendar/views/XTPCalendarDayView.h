@@ -1,75 +1,172 @@
-// The day view in the least form the window reaches: the days it shows,
-// side by side under a caption row, each with one group of all resources
-// whose event boxes stand in rows under the caption, drawn by the classic
-// painter. The day view issue completes the classes.
+// The day view: one or more days side by side, each split into one column
+// per resource, under a day header band, an optional group header row and
+// an all-day band, above a grid of time rows labelled by one or two time
+// scales at the left.
 #pragma once
 
+#include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarDayViewTimeScale.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
-#include "xtp/calendar/views/XTPCalendarViewDay.h"
-#include "xtp/calendar/views/XTPCalendarViewEvent.h"
-#include "xtp/calendar/views/XTPCalendarViewGroup.h"
 
-class CXTPCalendarDayView;
-class CXTPCalendarDayViewDay;
-class CXTPCalendarDayViewGroup;
-
-class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayViewGroup> {
-  DECLARE_DYNAMIC(CXTPCalendarDayViewEvent)
- public:
-  CXTPCalendarDayViewEvent(CXTPCalendarEvent* pEvent, CXTPCalendarDayViewGroup* pViewGroup);
-  // Whole inside its group.
-  BOOL IsVisible() const override;
-  // The box's body.
-  BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) override;
-  void Draw(CDC* pDC) override;
-};
-
-class CXTPCalendarDayViewGroup
-    : public CXTPCalendarViewGroupT<CXTPCalendarDayViewDay, CXTPCalendarDayViewEvent,
-                                    CXTPCalendarDayViewGroup> {
-  DECLARE_DYNAMIC(CXTPCalendarDayViewGroup)
- public:
-  explicit CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay);
-  CXTPCalendarDayViewGroup* GetPThis() override { return this; }
-  // One row of the view's row height per box.
-  void AdjustLayout(CDC* pDC, const CRect& rcGroup) override;
-  void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
-};
-
-class CXTPCalendarDayViewDay
-    : public CXTPCalendarViewDayT<CXTPCalendarDayView, CXTPCalendarDayViewGroup,
-                                  XTP_CALENDAR_HITTESTINFO, CXTPCalendarDayViewDay> {
-  DECLARE_DYNAMIC(CXTPCalendarDayViewDay)
- public:
-  CXTPCalendarDayViewDay(CXTPCalendarDayView* pView, const COleDateTime& dtDate);
-  ~CXTPCalendarDayViewDay() override = default;
-  CXTPCalendarDayViewDay* GetPThis() override { return this; }
-  void AdjustLayout(CDC* pDC, const CRect& rcDay) override;
-  void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
-  CXTPCalendarViewGroup* CreateGroup() override;
+// The day view's layout as the classic layout here and the theme layout
+// write it: rows, bands and all-day rows.
+struct XTP_CALENDAR_THEME_DAYVIEW_LAYOUT {
+  int m_nVisibleRowCount = 0;
+  CRect m_rcDayHeader = CRect(0, 0, 0, 0);
+  CRect m_rcAllDayEvents = CRect(0, 0, 0, 0);
+  int m_nRowCount = 0;
+  int m_nTopRow = 0;
+  int m_nAllDayEventsCountMin = 0;
+  int m_nAllDayEventHeight = 0;
+  int m_nVisibleAllDayCount = 0;
+  int m_nTopAllDayRow = 0;
 };
 
 class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   DECLARE_DYNAMIC(CXTPCalendarDayView)
  public:
-  explicit CXTPCalendarDayView(CXTPCalendarControl* pCalendarControl);
-  ~CXTPCalendarDayView() override = default;
+  // The function the second scale reads the local zone with.
+  using TimeZoneReader = DWORD(WINAPI*)(LPTIME_ZONE_INFORMATION);
 
-  // 0 one day, 4 seven days, 1 any other count.
+  explicit CXTPCalendarDayView(CXTPCalendarControl* pCalendarControl);
+  ~CXTPCalendarDayView() override;
+
+  // 1 work week, 4 seven days from the first day of the week, else 0.
   int GetViewType() const override;
-  // The one day shown, selected as a whole day when asked.
-  void ShowDay(const COleDateTime& dt, BOOL bSelect = TRUE) override;
+  BOOL OnTimer(UINT_PTR uTimerID) override;
+  // Starts the day-change timer when active, stops the timers when left.
+  void OnActivateView(BOOL bActivate, CXTPCalendarView* pActivateView,
+                      CXTPCalendarView* pInactiveView) override;
   void AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;
+  void AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;
+  // Exactly that day.
+  void ShowDay(const COleDateTime& dt, BOOL bSelect = TRUE) override;
+  void ScrollV(int nIndex, int nPos_raw) override;
+  void ScrollH(int nPos, int nPos_raw) override;
+  BOOL GetScrollBarInfoV(SCROLLINFO* pSI) override;
+  BOOL GetScrollBarInfoH(SCROLLINFO* pSI, int* pnScrollStep = nullptr) override;
+  // Keeps the scales in place under horizontal scrolling.
   void Draw(CDC* pDC) override;
+  virtual void DrawClassic(CDC* pDC);
+  virtual void DrawThemed(CDC* pDC);
+  COleDateTime GetViewDayDate(int nIndex) const override;
+  // The time block in order: whole days for an all-day block, else cells;
+  // an empty block is one cell.
+  BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
+                    BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
+                    COleDateTimeSpan* pspSelectionResolution = nullptr) const override;
+  // Only a theme's day-view part snaps dragged events to cells.
+  BOOL IsDragSnappedToCells() const { return FALSE; }
+
+  virtual int GetMinColumnWidth() const { return m_nMinColumnWidth; }
+  virtual void SetMinColumnWidth(int nWidth) { m_nMinColumnWidth = nWidth; }
+  // Every day from the begin date to the end date.
+  virtual void ShowDays(const COleDateTime& dtBegin, const COleDateTime& dtEnd);
+  // The work days of the week holding the date.
+  virtual void ShowWorkingDays(const COleDateTime& dtDay);
+  // Appends one day and populates it.
+  virtual void AddDay(const COleDateTime& dtDay);
   // The selection becomes the first work-day cell of the first shown day.
-  void ScrollToWorkDayBegin();
-  int GetMinColumnWidth() const { return m_nMinColumnWidth; }
-  void SetMinColumnWidth(int nWidth) { m_nMinColumnWidth = nWidth; }
+  virtual void ScrollToWorkDayBegin();
+  virtual BOOL IsGroupHeaderVisible() const;
+  // 2 or more: the second scale; else the main one.
+  virtual CXTPCalendarDayViewTimeScale* GetTimeScale(int nIndex = 1) const;
+  virtual CXTPCalendarDayViewDay* FindDayByDate(COleDateTime dt) const;
+  virtual void ScrollDaysToPrev(int nCount = 1) { ScrollDays(nCount, TRUE); }
+  virtual void ScrollDaysToNext(int nCount = 1) { ScrollDays(nCount, FALSE); }
+  virtual void StopVertAutoScroll();
+  virtual void StopHorzAutoScroll();
+  // Showing a day selects nothing in the day view; the base's selection
+  // of a day and group stays reachable.
+  virtual void SelectViewDay(CXTPCalendarDayViewDay* /*pDay*/) {}
+  using CXTPCalendarView::SelectViewDay;
+  // The second scale's shift from the local zone, in minutes.
+  virtual void AdjustScale2TimeZone();
+  virtual void SetTopRow(int nRow, BOOL bUnused = FALSE);
+  virtual void ClearDays();
+  // Shifts the shown days by 1 to 14 days, keeping their number.
+  virtual void ScrollDays(int nCount, BOOL bBackward);
+  // Joins the pieces of multi-day events across single-group days.
+  virtual void AdjustMultiDayEvents();
+  virtual int GetMaxAllDayEventsCount() const;
+  virtual int GetTotalGroupsCount() const;
   // The column width that makes the groups scroll sideways; -1 automatic.
   virtual int GetEffectiveMinColumnWidth() const;
 
-  static constexpr int kHeaderHeight = 20;
+  COleDateTime GetCellTime(int nRow) const;
+  COleDateTimeSpan GetCellDuration() const;
+  // The row holding the time; an end on a boundary falls in the row above.
+  int GetRowOfTime(const COleDateTime& dt, BOOL bEnd = FALSE) const;
+  int CalcDayHeaderHeight(CDC* pDC, int nDayWidth);
+
+  // The scale settings and day dates.
+  COleDateTimeSpan GetScaleInterval() const;
+  void SetScaleInterval(const COleDateTimeSpan& spInterval);
+  COleDateTime GetScaleMinTime() const { return m_dtScaleMinTime; }
+  COleDateTime GetScaleMaxTime() const { return m_dtScaleMaxTime; }
+  void SetScaleMinTime(const COleDateTime& dt);
+  void SetScaleMaxTime(const COleDateTime& dt);
+  CString GetScaleLabel() const;
+  CString GetScale2Label() const;
+  BOOL IsScale2Visible() const;
+  // The view date of a time: a scale past midnight gives the early hours to
+  // the day before.
+  COleDateTime GetViewDate(const COleDateTime& dt) const;
+  COleDateTime GetViewTimeOfDay(const COleDateTime& dt) const;
+  int GetTimeScaleWidth() const;
+  CRect GetDaysAreaRect() const;
+  BOOL IsEventHiddenAbove() const;
+  BOOL IsEventHiddenBelow() const;
+  BOOL IsScaleMaxPastMidnight() const { return m_dtScaleMaxTime.m_dt > 1.0; }
+
+  int GetMouseMoveTimerDelay() const { return 1400; }
+  int GetLButtonUpTimerDelay() const { return 400; }
+  void SetDayHeaderFormat1(LPCTSTR p) { SetHeaderFormat0(p); }
+  void SetDayHeaderFormat2(LPCTSTR p) { SetHeaderFormat1(p); }
+  void SetDayHeaderFormat3(LPCTSTR p) { SetHeaderFormat2(p); }
+  void SetDayHeaderFormat4(LPCTSTR p) { SetHeaderFormat3(p); }
+
+  int GetVisibleRowCount() const { return m_LayoutX.m_nVisibleRowCount; }
+  int GetTotalRowCount() const { return m_LayoutX.m_nRowCount; }
+  int GetTopRow() const { return m_LayoutX.m_nTopRow; }
+  int GetAllDayRowCount() const { return m_LayoutX.m_nAllDayEventsCountMin; }
+  int GetVisibleAllDayCount() const { return m_LayoutX.m_nVisibleAllDayCount; }
+  int GetTopAllDayRow() const { return m_LayoutX.m_nTopAllDayRow; }
+  CRect GetDayHeaderRectangle() const { return m_LayoutX.m_rcDayHeader; }
+  CRect GetAllDayEventsRectangle() const { return m_LayoutX.m_rcAllDayEvents; }
+  const XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& GetLayout() const { return m_LayoutX; }
+  int GetHorzScrollPos() const { return m_nScrollOffsetX; }
+  UINT_PTR GetDayChangeTimerID() const { return m_nTimerID_DayChange; }
+
+  // Tests fix the local zone through this; null gives the system's back.
+  static void SetTimeZoneReader(TimeZoneReader pfnReader);
+
+  static constexpr UINT kDayChangeTimerDelay = 2000;
 
  protected:
-  int m_nMinColumnWidth = -1;
+  // The logical day of a time, the date part to the half second.
+  COleDateTime GetLogicalDay(const COleDateTime& dt) const;
+  void CheckSelectionInShownDays();
+
+  COleDateTime m_dtScaleMinTime;
+  COleDateTime m_dtScaleMaxTime;
+  BOOL m_bMultiDayEventHitRedirect;
+  XTP_CALENDAR_THEME_DAYVIEW_LAYOUT m_LayoutX;
+  CXTPCalendarDayViewTimeScale* m_pTimeScaleHeader;
+  CXTPCalendarDayViewTimeScale* m_pTimeScaleHeader2;
+  int m_nAllDayEventsCountMin_WhenDrag;
+  COleDateTime m_dtSelectionStart;
+  COleDateTimeSpan m_spDraggingStartOffset_Time;
+  UINT_PTR m_nTimerID_ScrollV;
+  UINT_PTR m_nTimerID_ScrollH;
+  BOOL m_bMouseOutOfDragArea;
+  COleDateTime m_dtDraggingStartPoint;
+  CPoint m_ptLastMousePos;
+  UINT_PTR m_nTimerID_DayChange;
+  COleDateTime m_dtLastRedrawTime;
+  int m_nScrollOffsetX;
+  int m_nMinColumnWidth;
+
+  static TimeZoneReader s_pfnTimeZoneReader;
 };

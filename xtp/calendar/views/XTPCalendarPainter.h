@@ -13,6 +13,9 @@
 
 class CXTPCalendarControl;
 class CXTPCalendarData;
+class CXTPCalendarDayView;
+class CXTPCalendarViewDay;
+class CXTPCalendarViewGroup;
 class CXTPCalendarView;
 class CXTPCalendarViewEvent;
 
@@ -50,6 +53,39 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) = 0;
   // An event box with its subject.
   virtual void DrawEvent(CDC* /*pDC*/, CXTPCalendarViewEvent* /*pViewEvent*/) {}
+
+  // The day view's parts. A painter without the day header part answers
+  // FALSE, and the day view then lays out no day.
+  virtual BOOL HasDayViewHeaderPart() const { return FALSE; }
+  virtual CFont* GetDayViewHeaderFont() { return nullptr; }
+  virtual void DrawDayViewHeader(CDC* /*pDC*/, CXTPCalendarViewDay* /*pViewDay*/,
+                                 const CRect& /*rcHeader*/, const CString& /*strCaption*/) {}
+  // One time cell of a group; bWork marks the working hours.
+  virtual void DrawDayViewCell(CDC* /*pDC*/, CXTPCalendarViewGroup* /*pGroup*/,
+                               const CRect& /*rcCell*/, BOOL /*bSelected*/, BOOL /*bWork*/) {}
+  // The time scale's header part: the caption cell, the current-time mark
+  // (a background pass before the labels, then over them) and the arrows of
+  // timed events hidden above or below the visible cells.
+  virtual void DrawTimeScaleCaption(CDC* /*pDC*/, CXTPCalendarDayView* /*pView*/,
+                                    const CRect& /*rc*/, const CString& /*strCaption*/) {}
+  virtual void DrawTimeScaleCurrentTime(CDC* /*pDC*/, CXTPCalendarDayView* /*pView*/,
+                                        const CRect& /*rcLabels*/, int /*y*/,
+                                        BOOL /*bBackground*/) {}
+  virtual void DrawTimeScaleExpandSigns(CDC* /*pDC*/, CXTPCalendarDayView* /*pView*/,
+                                        const CRect& /*rcLabels*/) {}
+  // The time scale's cell part: a row label, an hour block, and the width
+  // a scale needs; -1 from a painter without the part.
+  virtual void DrawTimeScaleRowCell(CDC* /*pDC*/, const CRect& /*rcCell*/,
+                                    const CString& /*strLabel*/, BOOL /*bFillBackground*/,
+                                    BOOL /*bCurrent*/) {}
+  virtual void DrawTimeScaleHourCell(CDC* /*pDC*/, const CRect& /*rcCell*/,
+                                     const CString& /*strHour*/, const CString& /*strMinutes*/,
+                                     int /*nRowsPerHour*/, BOOL /*bFillBackground*/,
+                                     BOOL /*bCurrent*/) {}
+  virtual int CalcTimeScaleCellWidth(CDC* /*pDC*/, const CString& /*strHour*/,
+                                     const CString& /*strMinutes*/, int /*nHourHeight*/) {
+    return -1;
+  }
 
   // What the tip's themed style asks of a theme.
   virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }

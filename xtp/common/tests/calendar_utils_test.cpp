@@ -180,6 +180,38 @@ TEST(CalendarUtils, ResetTimeAndMinutes) {
   EXPECT_DOUBLE_EQ(double(CXTPCalendarUtils::MinutesToSpan(-30)), -30.0 / 1440.0);
 }
 
+TEST(CalendarUtils, TimeOfDayEndOfDayAndDayCounts) {
+  const double kSecond = 1.0 / 86400.0;
+  struct Case {
+    COleDateTime dt;
+    double dSecondsOfDay;
+  } cases[] = {
+      {Day(2026, 5, 10, 12, 0), 43200},
+      {COleDateTime(Day(2026, 5, 10, 23, 59, 59).m_dt + 0.3 * kSecond), 86399},
+      // Before 1899 the fraction is read forward from the day.
+      {Day(1899, 12, 29, 6, 0), 21600},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(double(CXTPCalendarUtils::GetTimeOfDay(c.dt)) * 86400.0, c.dSecondsOfDay, 1e-6)
+        << Text(c.dt);
+
+  EXPECT_EQ(Text(CXTPCalendarUtils::GetEndOfDay(Day(2026, 5, 10, 12, 0))), "2026-05-10 23:59:59");
+  // Rounded first: 23:59:59.8 is the next day already.
+  const COleDateTime nearly(Day(2026, 5, 10, 23, 59, 59).m_dt + 0.8 * kSecond);
+  EXPECT_EQ(Text(CXTPCalendarUtils::GetEndOfDay(nearly)), "2026-05-11 23:59:59");
+
+  EXPECT_EQ(CXTPCalendarUtils::GetTotalMinutes(COleDateTimeSpan(0, 1, 29, 59) +
+                                               COleDateTimeSpan(0.6 * kSecond)),
+            90);
+  EXPECT_EQ(CXTPCalendarUtils::GetTotalMinutes(COleDateTimeSpan(20 * kSecond)), 0);
+  EXPECT_EQ(CXTPCalendarUtils::GetTotalMinutes(COleDateTimeSpan(1e9)), 2147483647);
+
+  EXPECT_EQ(CXTPCalendarUtils::GetDayOfWeekCount(127), 7);
+  EXPECT_EQ(CXTPCalendarUtils::GetDayOfWeekCount(62), 5);
+  EXPECT_EQ(CXTPCalendarUtils::GetDayOfWeekCount(255), 7);
+  EXPECT_EQ(CXTPCalendarUtils::GetDayOfWeekCount(0), 0);
+}
+
 struct TestEvent {
   COleDateTime start, end;
   COleDateTime GetStartTime() const { return start; }

@@ -115,7 +115,7 @@ class MouseDay : public HostedDay {
   ~MouseDay() {
     CZELScheduleDay::s_pfnHasLayeredWindows = savedLayered;
     testing::SetModifierKeys(false, false);
-    SetEscape(false);
+    testing::SetKeyDown(VK_ESCAPE, false);
   }
   static int Y(int hour, int minute) { return 49 + (hour * 60 + minute) * 16 / 30; }
   void Send(UINT msg, int x, int y, WPARAM flags = 0) {
@@ -138,13 +138,6 @@ class MouseDay : public HostedDay {
   }
   std::vector<UINT> Codes() const { return parent.Codes(); }
   void Clear() { parent.received.clear(); }
-  // Escape as GetKeyState reads it on this thread.
-  static void SetEscape(bool down) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_ESCAPE] = down ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-  }
 
   view_testing::FakeMessage fake;
   CZELScheduleEntity* a;

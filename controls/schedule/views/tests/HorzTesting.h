@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ViewTesting.h"
@@ -15,6 +16,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/KeyInput.h"
 
 namespace zel::horz_testing {
 
@@ -113,5 +115,108 @@ class Hosted {
 
 using HostedDayHorz = Hosted<CZELScheduleDayHorz>;
 using HostedMultiHorz = Hosted<CZELScheduleMultiHorz>;
+
+}  // namespace zel::horz_testing
+
+namespace zel::horz_testing {
+
+// A horizontal view driven by mouse messages sent to its window: 900 x 400
+// client pixels, rows "A" and "B" of 100 pixels from y 50 and 150 (no
+// automatic sizes), interval 30 of 30 pixels, so that minute m of the view
+// date lies at x = 100 + m (the single-day view's edges one pixel to the
+// left). The message time the click counting reads advances with each
+// press; drag windows are off unless a test turns them on.
+template <typename View>
+class MouseHorz : public Hosted<View> {
+ public:
+  explicit MouseHorz(int width = 900, int height = 400, int x = 0)
+      : Hosted<View>(width, height, x) {
+    auto& v = this->view;
+    a = this->AddEntity(L"A");
+    b = this->AddEntity(L"B");
+    v.m_layout.RemoveAll();
+    v.m_leadLayout.RemoveAll();
+    v.m_trailLayout.RemoveAll();
+    v.m_bPreventConflict = 0;
+    v.m_nAutosize = 0;
+    v.m_nIntervalSize = 30;
+    v.m_pCancel = &this->parent.cancel;
+    CZELScheduleHorz::s_pfnHasLayeredWindows = [] { return FALSE; };
+    view_testing::FakeMessage::time = 100000;
+    Layout();
+  }
+  ~MouseHorz() {
+    CZELScheduleHorz::s_pfnHasLayeredWindows = savedLayered;
+    testing::SetModifierKeys(false, false);
+    testing::SetKeyDown(VK_ESCAPE, false);
+    if (::GetCapture() == this->view.GetSafeHwnd()) ::ReleaseCapture();
+  }
+  // Lays out and paints (the paint places the rows); the multi-day view's
+  // view date stays at the time axis' left edge.
+  void Layout() {
+    this->view.RecalcLayout();
+    if constexpr (std::is_same_v<View, CZELScheduleMultiHorz>) this->view.ScrollToCurrentDay();
+    this->Paint();
+  }
+  // The x of a minute of the view date while the time axis is not scrolled.
+  static int X(int hour, int minute) { return 100 + hour * 60 + minute; }
+  // The x of an instant as the view places it now.
+  int XOf(const CZELDataDateTime& value) {
+    if constexpr (std::is_same_v<View, CZELScheduleDayHorz>)
+      return this->view.TimeToX(value.GetTime());
+    else
+      return this->view.DateTimeToX(value);
+  }
+  void Send(UINT msg, int x, int y, WPARAM flags = 0) {
+    view_testing::FakeMessage::pos = {x, y};
+    this->view.SendMessage(msg, flags, MAKELPARAM(x, y));
+  }
+  void Move(int x, int y, WPARAM flags = MK_LBUTTON) { Send(WM_MOUSEMOVE, x, y, flags); }
+  // The pointer comes to the point (the hit test) and presses there, a long
+  // time after the last press unless quick.
+  void Press(int x, int y, UINT msg = WM_LBUTTONDOWN, bool quick = false) {
+    Move(x, y, 0);
+    view_testing::FakeMessage::time += quick ? 50 : 5000;
+    Send(msg, x, y, MK_LBUTTON);
+  }
+  void Release(int x, int y) { Send(WM_LBUTTONUP, x, y); }
+  // Press, a move past the threshold, moves to the end, release there.
+  void Drag(int x0, int y0, int x1, int y1) {
+    Press(x0, y0);
+    Move(x0 + (x1 >= x0 ? 8 : -8), y0);
+    Move(x1, y1);
+    Release(x1, y1);
+  }
+  std::vector<UINT> Codes() const { return this->parent.Codes(); }
+  // The codes without the selection reports.
+  std::vector<UINT> ClickCodes() const {
+    std::vector<UINT> codes;
+    for (UINT code : Codes())
+      if (code != SCHN_APPTSELECTED) codes.push_back(code);
+    return codes;
+  }
+  void Clear() { this->parent.received.clear(); }
+  const view_testing::Notification* Last(UINT code) const {
+    for (auto it = this->parent.received.rbegin(); it != this->parent.received.rend(); ++it)
+      if (it->code == code) return &*it;
+    return nullptr;
+  }
+
+  view_testing::FakeMessage fake;
+  CZELScheduleEntity* a;
+  CZELScheduleEntity* b;
+  BOOL (*savedLayered)() = CZELScheduleHorz::s_pfnHasLayeredWindows;
+};
+
+using MouseDayHorz = MouseHorz<CZELScheduleDayHorz>;
+using MouseMultiHorz = MouseHorz<CZELScheduleMultiHorz>;
+
+inline CZELDataDateTime FromInternal(const std::wstring& text) {
+  CZELDataDateTime value;
+  value.SetInternal(text.c_str());
+  return value;
+}
+
+inline std::wstring Wide(const char* text) { return std::wstring(text, text + strlen(text)); }
 
 }  // namespace zel::horz_testing

@@ -218,14 +218,7 @@ TEST(ScheduleDayAppt, TheDragWindowShowsCopyWhileCtrlIsDown) {
       for (int x = 0; x < 150; ++x) n += red(target.Pixel(x, y));
     return n;
   };
-  BYTE keys[256];
-  ASSERT_TRUE(::GetKeyboardState(keys));
-  auto withCtrl = [&](bool down) {
-    BYTE state[256];
-    memcpy(state, keys, sizeof(state));
-    state[VK_CONTROL] = down ? 0x80 : 0;
-    ::SetKeyboardState(state);
-  };
+  auto withCtrl = [](bool down) { zel::testing::SetKeyDown(VK_CONTROL, down); };
 
   CZELScheduleDay::s_pActiveDayView = &day.view;
   day.view.m_pDragAppt = nullptr;
@@ -242,7 +235,7 @@ TEST(ScheduleDayAppt, TheDragWindowShowsCopyWhileCtrlIsDown) {
   target.Fill(0xFFFFFFFF);
   CZELScheduleDay::DrawDragWindowAppt(&dc, CRect(0, 0, 150, 120));
   EXPECT_GT(countRed(), 200);
-  ::SetKeyboardState(keys);
+  withCtrl(false);
   CZELScheduleDay::s_pActiveDayView = nullptr;
 }
 

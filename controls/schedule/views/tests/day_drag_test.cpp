@@ -143,11 +143,11 @@ TEST(ScheduleDayDrag, EscapeWithADragWindowCancelsAtTheNextMove) {
   ASSERT_NE(day.view.m_pDragWnd, nullptr);
   EXPECT_EQ(Hm(appt->m_dtStart), L"12:00");
 
-  MouseDay::SetEscape(true);
-  day.view.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  zel::testing::SetKeyDown(VK_ESCAPE, true);
+  zel::testing::SendKeyDown(day.view.GetSafeHwnd(), VK_ESCAPE);
   EXPECT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseMoveAppt);  // not at the key
   day.Move(100, y + 80);
-  MouseDay::SetEscape(false);
+  zel::testing::SetKeyDown(VK_ESCAPE, false);
   EXPECT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseIdle);
   EXPECT_EQ(day.view.m_pDragWnd, nullptr);
   EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0)));
@@ -161,7 +161,7 @@ TEST(ScheduleDayDrag, EscapeWithADragWindowCancelsAtTheNextMove) {
   plain.Press(100, y);
   plain.Move(100, y + 10);
   plain.Move(100, y + 64);
-  plain.view.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  zel::testing::SendKeyDown(plain.view.GetSafeHwnd(), VK_ESCAPE);
   EXPECT_EQ(plain.view.m_nMouseMode, CZELScheduleDay::MouseIdle);
   EXPECT_EQ(plain.Codes().back(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
 }

@@ -70,7 +70,7 @@ TEST(ScheduleHorzScroll, VerticalPageStepsAndKeys) {
   EXPECT_EQ(day.Scroll(SB_VERT).nPos, 175);
   SendScroll(day.view, WM_VSCROLL, SB_PAGEDOWN, 40);
   EXPECT_EQ(day.Scroll(SB_VERT).nPos, 215);
-  day.view.SendMessage(WM_KEYDOWN, VK_NEXT, 0);  // Page Down: a row's minimum
+  zel::testing::SendKeyDown(day.view.GetSafeHwnd(), VK_NEXT);  // Page Down: a row's minimum
   EXPECT_EQ(day.Scroll(SB_VERT).nPos, 390);
   SendScroll(day.view, WM_VSCROLL, SB_LINEUP);
   EXPECT_EQ(day.Scroll(SB_VERT).nPos, 374);
@@ -186,9 +186,9 @@ TEST(ScheduleHorzScroll, TheCursorFollowsTheHitPartAndTheDrag) {
     CZELScheduleAppt* appt;
     HCURSOR expected;
   } cases[] = {
-      {CZELScheduleHorz::HitApptStart, 0, unlocked, v.m_hCurSizeWE},
-      {CZELScheduleHorz::HitApptEnd, 0, unlocked, v.m_hCurSizeWE},
-      {CZELScheduleHorz::HitApptStart, 0, locked, hClass},
+      {CZELScheduleHorz::HitApptStartDiv, 0, unlocked, v.m_hCurSizeWE},
+      {CZELScheduleHorz::HitApptEndDiv, 0, unlocked, v.m_hCurSizeWE},
+      {CZELScheduleHorz::HitApptStartDiv, 0, locked, hClass},
       {CZELScheduleHorz::HitTimeBar, 0, nullptr, v.m_hCurHand},
       {CZELScheduleHorz::HitSecondTimeBar, 0, nullptr, v.m_hCurHand},
       {CZELScheduleHorz::HitEntityDiv, 0, nullptr, v.m_hCurSizeNS},
@@ -216,7 +216,7 @@ TEST(ScheduleHorzScroll, EscapeCancelsADrawnOutAppointment) {
   v.m_pNewAppt = zel::schedule_testing::Appt(At(9, 0), At(10, 0)).release();
   v.m_pHitEntity = a;
   v.SetCapture();
-  v.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  zel::testing::SendKeyDown(v.GetSafeHwnd(), VK_ESCAPE);
   EXPECT_EQ(v.m_pNewAppt, nullptr);
   EXPECT_EQ(v.m_nDragState, 0);
   EXPECT_EQ(::GetCapture(), nullptr);
@@ -241,7 +241,7 @@ TEST(ScheduleHorzScroll, EscapeDuringAMoveOnlyWithoutLayeredWindows) {
     v.m_pDragAppt = pAppt;
     v.m_nDragState = CZELScheduleHorz::DragApptMove;
     v.SetCapture();
-    v.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    zel::testing::SendKeyDown(v.GetSafeHwnd(), VK_ESCAPE);
     if (bLayered) {
       // The mouse moves cancel a move with a drag window.
       EXPECT_EQ(v.m_nDragState, CZELScheduleHorz::DragApptMove);
@@ -270,14 +270,14 @@ TEST(ScheduleHorzScroll, CtrlRepaintsTheDragWindowAtOnce) {
   v.m_nDragState = CZELScheduleHorz::DragApptMove;
   v.SetCapture();
   g_nDragPaints = 0;
-  v.SendMessage(WM_KEYDOWN, VK_CONTROL, 0);
+  zel::testing::SendKeyDown(v.GetSafeHwnd(), VK_CONTROL);
   EXPECT_EQ(g_nDragPaints, 1);
   v.SendMessage(WM_KEYUP, VK_CONTROL, 0);
   EXPECT_EQ(g_nDragPaints, 2);
-  v.SendMessage(WM_KEYDOWN, VK_SHIFT, 0);  // another key: nothing
+  zel::testing::SendKeyDown(v.GetSafeHwnd(), VK_SHIFT);  // another key: nothing
   EXPECT_EQ(g_nDragPaints, 2);
   ::ReleaseCapture();
-  v.SendMessage(WM_KEYDOWN, VK_CONTROL, 0);  // without the capture: nothing
+  zel::testing::SendKeyDown(v.GetSafeHwnd(), VK_CONTROL);  // without the capture: nothing
   EXPECT_EQ(g_nDragPaints, 2);
   v.m_nDragState = 0;
 }

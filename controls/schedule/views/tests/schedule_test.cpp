@@ -484,7 +484,7 @@ TEST_F(ScheduleViewWindow, ScrollKeys) {
   for (const auto& c : cases) {
     zel::testing::SetModifierKeys(c.shift, c.ctrl);
     view.scrollMessages.clear();
-    view.SendMessage(WM_KEYDOWN, c.key, 1);
+    zel::testing::SendKeyDown(view.GetSafeHwnd(), static_cast<WORD>(c.key));
     const std::vector<std::string> expected =
         c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent};
     EXPECT_EQ(view.scrollMessages, expected)

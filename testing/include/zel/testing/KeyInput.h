@@ -37,6 +37,19 @@ inline void SetModifierKeys(bool shift, bool ctrl) {
   ::SetKeyboardState(keys);
 }
 
+// One key as GetKeyState reports it on this thread, without input: down
+// or up (a posted key message does not change it).
+inline void SetKeyDown(WORD vk, bool down) {
+  BYTE keys[256] = {};
+  ::GetKeyboardState(keys);
+  keys[vk] = down ? 0x80 : 0;
+  ::SetKeyboardState(keys);
+}
+
+// A key-down message sent straight to a window (repeat count 1), as the
+// system would deliver it to the focus window.
+inline LRESULT SendKeyDown(HWND hWnd, WORD vk) { return ::SendMessageW(hWnd, WM_KEYDOWN, vk, 1); }
+
 // Moves the pointer to a screen point; false when the system refused.
 inline bool MovePointer(POINT pt) {
   INPUT in = {};

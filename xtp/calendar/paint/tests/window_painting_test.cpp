@@ -32,33 +32,44 @@ CXTPCalendarPaintManager* PaintManager(CXTPCalendarControl& c) {
   return static_cast<CXTPCalendarPaintManager*>(c.GetPaintManager());
 }
 
+// Colours of our own, so that the probes do not depend on the system's:
+// the fill and the time cells in one colour.
+void UseTestColours(CXTPCalendarControl& c) {
+  CXTPCalendarPaintManager* pPaintManager = PaintManager(c);
+  pPaintManager->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  pPaintManager->GetControlPart()->m_clrTextColor.SetCustomValue(RGB(0, 90, 0));
+  pPaintManager->GetDayViewHeaderPart()->m_clrBackground.SetCustomValue(RGB(250, 200, 0));
+  pPaintManager->m_clrWorkCell = pPaintManager->m_clrFreeCell = RGB(10, 120, 230);
+}
+
 class Painting : public ::testing::Test {
  protected:
   void SetUp() override {
     f.m_parent.ShowWindow(SW_SHOWNOACTIVATE);
-    // Colours of our own, so that the probes do not depend on the system's.
-    PaintManager(c())->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
-    PaintManager(c())->GetControlPart()->m_clrTextColor.SetCustomValue(RGB(0, 90, 0));
-    PaintManager(c())->GetDayViewHeaderPart()->m_clrBackground.SetCustomValue(RGB(250, 200, 0));
+    UseTestColours(c());
     c().RedrawControl(TRUE);
   }
   CountingCalendar& c() { return f.calendar(); }
   CalendarFixture f{CSize(kWidth, kHeight)};
 };
 
-TEST_F(Painting, TheDayViewShowsTheFillTheFrameAndTheCaption) {
+TEST_F(Painting, TheDayViewShowsTheTimeScaleTheHeaderAndTheCells) {
   DibTarget dib(kWidth, kHeight);
   dib.Fill(0xFF000000);
   Capture(c(), dib);
-  EXPECT_EQ(dib.Pixel(200, 150), RGB(10, 120, 230)) << "the fill";
-  EXPECT_EQ(dib.Pixel(0, 150), RGB(0, 90, 0)) << "the day's frame, left";
-  EXPECT_EQ(dib.Pixel(kWidth - 1, 150), RGB(0, 90, 0)) << "the day's frame, right";
-  EXPECT_EQ(dib.Pixel(5, 5), RGB(250, 200, 0)) << "the caption row";
-  EXPECT_EQ(dib.Pixel(5, CXTPCalendarDayView::kHeaderHeight + 5), RGB(10, 120, 230))
-      << "below the caption";
-  const RECT caption = {1, 1, kWidth - 1, CXTPCalendarDayView::kHeaderHeight - 1};
+  CXTPCalendarDayView* pView = c().GetDayView();
+  const CRect rcScale = pView->GetTimeScale(1)->GetRect();
+  const CRect rcHeader = pView->GetViewDay(0)->m_rcHeader;
+  ASSERT_GT(rcScale.Width(), 0);
+  EXPECT_EQ(rcHeader.left, rcScale.right) << "the day stands right of the scale";
+  EXPECT_EQ(dib.Pixel(rcHeader.left + 5, rcHeader.top + 2), RGB(250, 200, 0)) << "the header";
+  const RECT caption = {rcHeader.left + 1, rcHeader.top + 1, rcHeader.right - 1,
+                        rcHeader.bottom - 2};
   EXPECT_GT(dib.CountColor(caption, RGB(250, 200, 0)), 0);
   EXPECT_FALSE(dib.IsUniform(caption, RGB(250, 200, 0))) << "the caption's text is drawn";
+  const CRect rcCell = pView->GetViewDay(0)->GetViewGroup(0)->GetCellRect(0);
+  ASSERT_FALSE(rcCell.IsRectEmpty());
+  EXPECT_NE(dib.Pixel(rcCell.left + 5, rcCell.top + 3), RGB(255, 0, 0)) << "the cells are drawn";
 }
 
 TEST_F(Painting, AViewThatPaintsNothingLeavesTheRedFill) {
@@ -68,7 +79,9 @@ TEST_F(Painting, AViewThatPaintsNothingLeavesTheRedFill) {
   c().RedrawControl(TRUE);
   DibTarget dib(kWidth, kHeight);
   Capture(c(), dib);
-  EXPECT_TRUE(dib.IsUniform(RECT{0, 0, kWidth, kHeight}, RGB(255, 0, 0)));
+  RECT rcClient;
+  ::GetClientRect(c().GetSafeHwnd(), &rcClient);
+  EXPECT_TRUE(dib.IsUniform(rcClient, RGB(255, 0, 0)));
 }
 
 TEST_F(Painting, TheCachedPictureIsReusedWhileNothingChanged) {
@@ -107,7 +120,7 @@ TEST_F(Painting, TheDefaultLabelsTakeThePaintersColours) {
 TEST(WindowPrinting, WithoutAPictureYetTheViewDrawsIntoTheGivenDC) {
   CalendarFixture f(CSize(kWidth, kHeight));  // never shown, never painted
   CountingCalendar& c = f.calendar();
-  PaintManager(c)->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  UseTestColours(c);
   DibTarget dib(kWidth, kHeight);
   dib.Fill(0xFF000000);
   ::SendMessageW(c.GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
@@ -123,8 +136,12 @@ TEST_F(Painting, ANewSizeDrawsANewPicture) {
   EXPECT_EQ(c().m_nDraws, nDraws + 1);
   DibTarget dib(300, 200);
   Capture(c(), dib);
-  EXPECT_EQ(dib.Pixel(299, 100), RGB(0, 90, 0)) << "the frame at the new right edge";
-  EXPECT_EQ(c().GetActiveView()->GetViewRect(), CRect(0, 0, 300, 200));
+  // The rows no longer fit: a vertical scroll bar takes its width.
+  CRect rcClient;
+  c().GetClientRect(&rcClient);
+  EXPECT_EQ(c().GetDayView()->GetViewDay(0)->m_rcDay.right, rcClient.right);
+  EXPECT_NE(dib.Pixel(rcClient.right - 1, 100), RGB(255, 0, 0)) << "painted to the new edge";
+  EXPECT_EQ(c().GetActiveView()->GetViewRect(), rcClient);
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ class CalendarFixture {
 class DaysView : public CXTPCalendarDayView {
  public:
   DaysView(CXTPCalendarControl* pControl, int nDays) : CXTPCalendarDayView(pControl) {
+    ClearDays();
     for (int i = 0; i < nDays; ++i) AddViewDay(new CXTPCalendarDayViewDay(this, COleDateTime(2026, 3, 16 + i, 0, 0, 0)));
   }
   using CXTPCalendarView::m_pSelectedEvents;

@@ -45,15 +45,34 @@ CXTPCalendarResources* NamedResources(CXTPCalendarControl* pControl,
   return pResources;
 }
 
-// A day view of nDays days from Monday, populated and laid out in 400 x 300.
+// A day laid out as the view base lays out the days of the week and month
+// views: a 20-pixel header, the groups below it and the expand button.
+class BaseLayoutDay : public CXTPCalendarDayViewDay {
+ public:
+  using CXTPCalendarDayViewDay::CXTPCalendarDayViewDay;
+  void AdjustLayout(CDC* pDC, const CRect& rcDay) override {
+    CXTPCalendarViewDay::AdjustLayout(pDC, rcDay);
+    m_rcHeader = CRect(rcDay.left, rcDay.top, rcDay.right, rcDay.top + 20);
+    const CRect rcGroups(rcDay.left, m_rcHeader.bottom, rcDay.right, rcDay.bottom);
+    for (int i = 0; i < GetViewGroupsCount(); ++i)
+      if (CXTPCalendarViewGroup* pGroup = GetViewGroup_(i)) pGroup->AdjustLayout(pDC, rcGroups);
+    UpdateExpandButton();
+  }
+};
+
+// A view of nDays such days from Monday, populated and laid out side by
+// side in 400 x 300.
 class LaidOutView {
  public:
   explicit LaidOutView(CXTPCalendarControl* pControl, int nDays = 2) {
     m_pView = new CXTPCalendarDayView(pControl);
+    m_pView->ClearDays();
     for (int i = 0; i < nDays; ++i)
-      m_pView->AddViewDay(new CXTPCalendarDayViewDay(m_pView, kMonday + COleDateTimeSpan(i, 0, 0, 0)));
+      m_pView->AddViewDay(new BaseLayoutDay(m_pView, kMonday + COleDateTimeSpan(i, 0, 0, 0)));
     m_pView->Populate();
-    m_pView->AdjustLayout(nullptr, CRect(0, 0, 400, 300));
+    const int w = 400 / nDays;
+    for (int i = 0; i < nDays; ++i)
+      m_pView->GetViewDay(i)->AdjustLayout(nullptr, CRect(i * w, 0, (i + 1) * w, 300));
   }
   ~LaidOutView() { m_pView->InternalRelease(); }
   CXTPCalendarDayView* m_pView;

@@ -22,6 +22,7 @@ class BarFixture {
   BarFixture() {
     m_c.GetPaintManager()->m_szTimeText = CSize(30, 12);
     m_pView = new CXTPCalendarDayView(&m_c);
+    m_pView->ClearDays();
     for (int i = 0; i < 3; ++i) {
       auto* pDay = new CXTPCalendarDayViewDay(m_pView, kMonday + COleDateTimeSpan(i, 0, 0, 0));
       m_pView->AddViewDay(pDay);

@@ -33,6 +33,7 @@ class TestDayView : public CXTPCalendarDayView {
  public:
   TestDayView(CXTPCalendarControl* pControl, const COleDateTime& dtFirst, int nDays)
       : CXTPCalendarDayView(pControl) {
+    ClearDays();
     for (int i = 0; i < nDays; ++i)
       AddViewDay(new CXTPCalendarDayViewDay(this, dtFirst + COleDateTimeSpan(i, 0, 0, 0)));
   }
@@ -47,8 +48,12 @@ class TestDayView : public CXTPCalendarDayView {
   std::vector<std::string> Subjects(int nDay) const {
     std::vector<std::string> subjects;
     CXTPCalendarViewDay* pDay = GetViewDay_(nDay);
-    for (int i = 0; pDay && i < pDay->GetViewEventsCount(); ++i)
-      subjects.push_back(std::string(CStringA(pDay->GetViewEvent(i)->GetEvent()->GetSubject())));
+    for (int g = 0; pDay && g < pDay->GetViewGroupsCount(); ++g) {
+      CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
+      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+        subjects.push_back(
+            std::string(CStringA(pGroup->GetViewEvent_(i)->GetEvent()->GetSubject())));
+    }
     return subjects;
   }
   std::vector<std::pair<DWORD, BOOL>> m_selected;
@@ -113,11 +118,17 @@ TEST(CalendarPopulation, OneBoxPerEventAndProvider) {
     }
     auto* pView = new TestDayView(&c, kWednesday, 1);
     pView->SetResources(pResources);
-    pResources->InternalRelease();
     pView->Populate();
-    Subjects subjects = pView->Subjects(0);
+    // One group of both resources shows each event of a provider once.
+    CXTPCalendarViewGroup* pGroup = pView->GetViewDay_(0)->GetViewGroup_(0);
+    pGroup->SetResources(pResources);
+    pGroup->Populate(kWednesday);
+    Subjects subjects;
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      subjects.push_back(std::string(CStringA(pGroup->GetViewEvent_(i)->GetEvent()->GetSubject())));
     std::sort(subjects.begin(), subjects.end());
     EXPECT_EQ(subjects, k.expected);
+    pResources->InternalRelease();
     pView->InternalRelease();
   }
   pSecond->InternalRelease();

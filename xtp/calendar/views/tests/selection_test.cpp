@@ -19,13 +19,24 @@ namespace {
 
 COleDateTime March(int nDay, int nHour = 0) { return COleDateTime(2026, 3, nDay, nHour, 0, 0); }
 
+// The base's report of the selection, which the day view replaces by its
+// cells.
+class BaseSelectionView : public DaysView {
+ public:
+  using DaysView::DaysView;
+  BOOL GetSelection(COleDateTime* pBegin, COleDateTime* pEnd, BOOL* pbAllDay, int* pnGroupIndex,
+                    COleDateTimeSpan* pspResolution) const override {
+    return CXTPCalendarView::GetSelection(pBegin, pEnd, pbAllDay, pnGroupIndex, pspResolution);
+  }
+};
+
 struct Fixture {
   Fixture() : log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED}) {
     CXTPCalendarData* pData = f.calendar().GetDataProvider();
     StoreEvent(pData, March(16, 9), March(16, 10), L"monday");
     StoreEvent(pData, March(17, 9), March(17, 10), L"tuesday");
     StoreEvent(pData, March(16), March(19), L"three days", TRUE);
-    view = new DaysView(&f.calendar(), 3);
+    view = new BaseSelectionView(&f.calendar(), 3);
     view->Populate();
     // Boxes are visible once laid out.
     CClientDC dc(&f.calendar());

@@ -165,6 +165,7 @@ class BoxFixture {
         StoreEvent(m_f.calendar().GetDataProvider(), dtStart, dtEnd, pcszSubject);
     (void)ptrEvent;
     m_pView = new CXTPCalendarDayView(&m_f.calendar());
+    m_pView->ClearDays();
     m_pView->AddViewDay(new CXTPCalendarDayViewDay(m_pView, kWednesday));
     m_pView->Populate();
     m_pBox = m_pView->GetViewDay_(0)->GetViewEvent(0);

@@ -140,7 +140,7 @@ TEST(CalendarWindow, LayoutAndRedrawRunOnceForTheOutermostUpdate) {
 TEST(CalendarWindow, TimersCountFromTenAndWrapBackToTen) {
   CalendarFixture f;
   CountingCalendar& c = f.calendar();
-  EXPECT_EQ(c.StartTimer(10000), 10u);
+  ASSERT_EQ(c.GetDayView()->GetDayChangeTimerID(), 10u) << "the active day view's first";
   EXPECT_EQ(c.StartTimer(10000), 11u);
   EXPECT_EQ(c.StartTimer(10000), 12u);
   c.m_nNextTimerID = 0xFFFFFFFFu;
@@ -148,7 +148,7 @@ TEST(CalendarWindow, TimersCountFromTenAndWrapBackToTen) {
   EXPECT_EQ(c.StartTimer(10000), 10u);
   c.m_nNextTimerID = 3;
   EXPECT_EQ(c.StartTimer(10000), 10u) << "values below 10 become 10";
-  for (UINT id : {10u, 11u, 12u, 0xFFFFFFFFu}) c.KillTimer(id);
+  for (UINT id : {11u, 12u, 0xFFFFFFFFu}) c.KillTimer(id);
 }
 
 TEST(CalendarWindow, DataChangesWithin200msPopulateOnce) {

@@ -1,0 +1,90 @@
+// The day view on a shown form under a display: a work week with two time
+// scales, a selected block of cells and the current-time mark at the fixed
+// time, written as xtp-calendar-day-view.png.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "FormImage.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/ScreenshotPath.h"
+
+using namespace calendar_testing;
+using zel::testing::DibTarget;
+
+namespace {
+
+DWORD WINAPI CentralEurope(LPTIME_ZONE_INFORMATION p) {
+  *p = TIME_ZONE_INFORMATION{};
+  p->Bias = -60;
+  return TIME_ZONE_ID_UNKNOWN;
+}
+
+TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
+  LocaleScope locale(1033);
+  CalendarFixture f(CSize(720, 480));
+  f.m_parent.SetWindowPos(nullptr, 40, 40, 760, 520, SWP_NOZORDER);
+  f.m_parent.ShowWindow(SW_SHOW);
+  CountingCalendar& c = f.calendar();
+  CXTPCalendarOptions* pOptions = c.GetCalendarOptions();
+  pOptions->strDayView_ScaleLabel = L"Berlin";
+  pOptions->strDayView_Scale2Label = L"Delhi";
+  pOptions->bDayView_Scale2Visible = TRUE;
+  pOptions->tziDayView_Scale2TimeZone = TIME_ZONE_INFORMATION{};
+  pOptions->tziDayView_Scale2TimeZone.Bias = -330;
+  CXTPCalendarDayView::SetTimeZoneReader(CentralEurope);
+
+  CXTPCalendarDayView* pView = c.GetDayView();
+  const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(f.m_clock.m_clock.m_now);
+  pView->ShowWorkingDays(dtToday);
+  const COleDateTime dtBegin = dtToday + COleDateTimeSpan(0, 10, 0, 0);
+  pView->SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 1, 30, 0), FALSE, 0);
+  c.AdjustLayout();
+  pView->SetTopRow(pView->GetRowOfTime(dtToday + COleDateTimeSpan(0, 8, 0, 0)));
+  c.RedrawControl(TRUE);
+  zel::testing::PumpFor(50);
+
+  CRect rcClient;
+  c.GetClientRect(&rcClient);
+  DibTarget dib(rcClient.Width(), rcClient.Height());
+  dib.Fill(0xFF000000);
+  ::SendMessageW(c.GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()), PRF_CLIENT);
+  CXTPCalendarDayView::SetTimeZoneReader(nullptr);
+
+  EXPECT_EQ(pView->GetViewType(), xtpCalendarWorkWeekView);
+  ASSERT_EQ(pView->GetViewDayCount(), 5);
+  EXPECT_EQ(pView->GetTimeScale(2)->GetTimeshift(), 270) << "Delhi is 4:30 ahead of Berlin";
+  ASSERT_TRUE(pView->GetTimeScale(1)->IsDrawNowLine());
+
+  // The selection on Wednesday, the third day: its cells in the selection
+  // colour, Tuesday's cells at the same rows not.
+  CXTPCalendarDayViewGroup* pWednesday = pView->GetViewDay(2)->GetViewGroup(0);
+  CXTPCalendarDayViewGroup* pTuesday = pView->GetViewDay(1)->GetViewGroup(0);
+  const int nRow = pView->GetRowOfTime(dtBegin) - pView->GetTopRow();
+  const CRect rcSelected = pWednesday->GetCellRect(nRow);
+  ASSERT_FALSE(rcSelected.IsRectEmpty());
+  const COLORREF clrSelected = ::GetSysColor(COLOR_HIGHLIGHT);
+  EXPECT_EQ(dib.Pixel(rcSelected.CenterPoint().x, rcSelected.top + 3), clrSelected);
+  const CRect rcLast = pWednesday->GetCellRect(nRow + 2);
+  EXPECT_EQ(dib.Pixel(rcLast.CenterPoint().x, rcLast.top + 3), clrSelected) << "three cells";
+  const CRect rcAfter = pWednesday->GetCellRect(nRow + 3);
+  EXPECT_NE(dib.Pixel(rcAfter.CenterPoint().x, rcAfter.top + 3), clrSelected);
+  const CRect rcOther = pTuesday->GetCellRect(nRow);
+  EXPECT_NE(dib.Pixel(rcOther.CenterPoint().x, rcOther.top + 3), clrSelected);
+
+  // The mark at 14:25 across the main scale's labels.
+  CXTPCalendarDayViewTimeScale* pMain = pView->GetTimeScale(1);
+  const int y = pMain->GetCurrentTimeY();
+  EXPECT_EQ(dib.Pixel(pMain->GetRect().CenterPoint().x, y), RGB(230, 140, 20));
+  EXPECT_EQ(pView->GetTimeScale(2)->GetRect().right, pMain->GetRect().left);
+
+  const std::wstring path = zel::testing::ScreenshotPath(L"xtp-calendar-day-view");
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(zel::host::SaveDibPng(dib.bitmap(), path.c_str()));
+}
+
+}  // namespace
