@@ -209,8 +209,8 @@ class DaysView : public CXTPCalendarDayView {
   }
 };
 
-// A day view whose time block can be a timed cell (the least day view's
-// is whole days), with a cell tooltip over each empty day, and what the
+// A day view whose time block can be set to a timed cell of its own
+// length, with a cell tooltip over each empty day, and what the
 // interaction tests read of its state.
 class InteractionView : public DaysView {
  public:
@@ -238,6 +238,11 @@ class InteractionView : public DaysView {
     if (pEnd) *pEnd = dtEnd;
     if (pbAllDay) *pbAllDay = bAllDay;
     return TRUE;
+  }
+  // The day's all-day block, as a press on the day view's all-day band
+  // leaves it; the base's day selection is a timed block in a day view.
+  void SelectAllDay(const COleDateTime& dtDay) {
+    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE, 0);
   }
   CRect GetTooltipRect(CPoint, const XTP_CALENDAR_HITTESTINFO& hit) override {
     return hit.pViewDay && !hit.pViewEvent ? hit.pViewDay->GetDayRect() : CRect(0, 0, 0, 0);

@@ -65,7 +65,7 @@ TEST(CalendarClipboard, CopyThenPasteTwiceGivesTwoNewEvents) {
   x.view->SelectEvent(x.Box(L"lunch")->GetEvent());
   ASSERT_TRUE(x.view->CanCopy());
   x.Command(ID_EDIT_COPY);
-  x.view->SelectDay(March(19), 0);
+  x.view->SelectAllDay(March(19));
   ASSERT_TRUE(x.view->CanPaste());
   x.Command(ID_EDIT_PASTE);
   x.Command(ID_EDIT_PASTE);
@@ -80,7 +80,7 @@ TEST(CalendarClipboard, CutThenPasteMovesTheEventOnce) {
   x.view->SelectEvent(x.Box(L"lunch")->GetEvent());
   x.Command(ID_EDIT_CUT);
   EXPECT_TRUE(Starts(x, March(17), L"lunch").empty()) << "cut deletes";
-  x.view->SelectDay(March(18), 0);
+  x.view->SelectAllDay(March(18));
   x.Command(ID_EDIT_PASTE);
   EXPECT_EQ(Starts(x, March(18), L"lunch"), std::vector<std::wstring>{L"12:00"});
   EXPECT_FALSE(x.view->CanPaste()) << "cut data is pasted once";
@@ -208,7 +208,7 @@ TEST(CalendarClipboard, ABlockWithAnotherLocaleLeavesThisProcessesLocale) {
   CXTPPropExchange::m_lcidDateTime = lcidBefore;
   ASSERT_NE(pSource, nullptr);
   pSource->SetClipboard();
-  x.view->SelectDay(March(19), 0);
+  x.view->SelectAllDay(March(19));
   EXPECT_TRUE(x.view->Paste());
   EXPECT_EQ(CXTPPropExchange::m_lcidDateTime, lcidBefore);
   EXPECT_EQ(Starts(x, March(19), L"lunch"), std::vector<std::wstring>{L"12:00"});

@@ -131,7 +131,7 @@ TEST(CalendarEditing, TypingCreatesAnEventThatEnterStoresAndEscapeDrops) {
     InteractionFixture x;
     x.view->m_spCell = k.spCell;
     x.view->m_spTimeOfDay = COleDateTimeSpan(0, 14, 0, 0);
-    x.view->SelectDay(March(18), 0);
+    x.view->SelectAllDay(March(18));
     x.Char('a');
     ASSERT_NE(x.Editor(), nullptr) << k.name;
     EXPECT_EQ(x.DayEvents(March(18)).size(), 0u) << k.name << ": not stored while edited";

@@ -23,7 +23,9 @@ namespace {
 COleDateTime March(int nDay, int nHour = 0) { return COleDateTime(2026, 3, nDay, nHour, 0, 0); }
 
 struct ShownFixture : InteractionFixture {
-  ShownFixture() {
+  // Days wide enough beside the time scale for a box's editor to take
+  // the typed subject on one line.
+  ShownFixture() : InteractionFixture(4, CSize(600, 300)) {
     zel::testing::ResetPointer();
     f.m_parent.SetWindowPos(nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     f.m_parent.ShowWindow(SW_SHOW);
@@ -59,7 +61,7 @@ TEST(CalendarRealInput, AClickOpensTheEditorOnItsTimerAndEnterStoresWhatWasTyped
   EXPECT_EQ(::GetFocus(), x.Editor());
   x.Play(InputScript::Keys({'X', 'Y', VK_RETURN}));
   EXPECT_EQ(x.Editor(), nullptr) << "Enter ended the edit";
-  EXPECT_EQ(x.data()->GetEvent(ptrEvent->GetEventID())->GetSubject(), CString(L"xymeeting"))
+  EXPECT_EQ(std::wstring(x.data()->GetEvent(ptrEvent->GetEventID())->GetSubject()), L"xymeeting")
       << "typed before the subject, where the caret starts";
 }
 
@@ -69,6 +71,9 @@ TEST(CalendarRealInput, KeysTypedOnATimeBlockCreateAnEvent) {
           {InputStep::Press, {}},
           {InputStep::Release, {}}});
   ASSERT_EQ(x.Editor(), nullptr);
+  // The click selected a day the base's way, a timed block in a day view;
+  // the block becomes the day's all-day one, as its all-day band gives it.
+  x.view->SelectAllDay(March(18));
   x.Play(InputScript::Keys({'N', 'E', 'W'}));
   ASSERT_NE(x.Editor(), nullptr) << "the first key created the event";
   x.Play(InputScript::Keys({VK_RETURN}));
