@@ -150,14 +150,6 @@ void CXTPCalendarDayView::ShowWorkingDays(const COleDateTime& dtDay) {
   if (GetViewDayCount() == 0) AddDay(GetLogicalDay(CXTPCalendarUtils::GetCurrentTime()));
 }
 
-void CXTPCalendarDayView::ScrollToWorkDayBegin() {
-  if (GetViewDayCount() == 0) return;
-  COleDateTime dtStart(0, 0, 0, 0, 0, 0);
-  if (m_pControl) m_pControl->GetWorkDayStartTime(dtStart);
-  const COleDateTime dtBegin = CXTPCalendarUtils::MakeDateTime(GetViewDayDate(0), dtStart);
-  SetSelection(dtBegin, dtBegin + GetCellDuration(), FALSE, 0);
-}
-
 BOOL CXTPCalendarDayView::OnTimer(UINT_PTR uTimerID) {
   if (uTimerID != 0 && uTimerID == m_nTimerID_ScrollV) {
     OnMouseMove(MK_LBUTTON, m_ptLastMousePos);

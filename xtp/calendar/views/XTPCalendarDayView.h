@@ -67,8 +67,46 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   virtual void ShowWorkingDays(const COleDateTime& dtDay);
   // Appends one day and populates it.
   virtual void AddDay(const COleDateTime& dtDay);
-  // The selection becomes the first work-day cell of the first shown day.
+  // The selection becomes the first work-day cell of the first shown day,
+  // and that row the top one.
   virtual void ScrollToWorkDayBegin();
+
+  // The arrows, Page, Home and End move or extend the cell block, or with
+  // Ctrl scroll the columns; the base's keys come first.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // Applies a new moving edge and brings it into view: days shift by one,
+  // rows and columns scroll.
+  virtual void ProcessCellSelection(COleDateTime dtNewEnd, BOOL bFixedBegin, BOOL bAllDay,
+                                    int nGroupIndex);
+  // An edge of the block that lies on a shown day, else the base's day.
+  virtual COleDateTime GetSelectionDay() const;
+  // The first (last) cell of the day when it is the first (last) shown
+  // day or when forced; otherwise an empty block at its midnight.
+  virtual void SelectDay(COleDateTime dt, BOOL bLastCell, BOOL bForce);
+  using CXTPCalendarView::SelectDay;
+  // The base's Tab search, then the found box brought into view.
+  virtual CXTPCalendarViewEvent* FindNextViewEvent(COleDateTime dt, BOOL bReverse,
+                                                   CXTPCalendarEvent* pEvent);
+  CXTPCalendarViewEvent* FindNextEvent(COleDateTime dtFrom, BOOL bReverse,
+                                       CXTPCalendarEvent* pAfter) override {
+    return FindNextViewEvent(dtFrom, bReverse, pAfter);
+  }
+  COleDateTime GetFocusDay() const override { return GetSelectionDay(); }
+  void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL /*bNoEvent*/) override {
+    SelectDay(dt, bReverse, FALSE);
+  }
+  // A click on a day only clears the event selection here.
+  void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags) override;
+  COleDateTimeSpan GetTimeCellDuration() const override { return GetCellDuration(); }
+  // Each answers TRUE when it scrolled.
+  virtual BOOL EnsureVisible(CXTPCalendarViewEvent* pViewEvent);
+  virtual BOOL EnsureVisibleH(CXTPCalendarViewEvent* pViewEvent);
+  virtual BOOL EnsureGroupVisibleH(CXTPCalendarDayViewGroup* pGroup);
+  BOOL EnsureSelectionVisibleH();
+  BOOL EnsureEventVisibleH(CXTPCalendarViewEvent* pViewEvent);
+  BOOL EnsureEventVisibleV(CXTPCalendarViewEvent* pViewEvent);
+  BOOL HasNextGroup(CXTPCalendarDayViewDay* pDay) const;
+  COleDateTime GetSelectionAnchor() const { return m_dtSelectionStart; }
   virtual BOOL IsGroupHeaderVisible() const;
   // 2 or more: the second scale; else the main one.
   virtual CXTPCalendarDayViewTimeScale* GetTimeScale(int nIndex = 1) const;

@@ -198,6 +198,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // The program's time picture, kept through later layouts.
   void SetTimeFormat(LPCTSTR pcszPicture, BOOL b24Hour);
   virtual COleDateTimeSpan GetDefaultTimeSpan() const { return COleDateTimeSpan(0.0); }
+  // The step of a time block; views without time cells have none.
+  virtual COleDateTimeSpan GetTimeCellDuration() const { return COleDateTimeSpan(0.0); }
   // 0 nothing, 1 redraw, 2 re-populate.
   virtual int IsEventChangeVisible(DWORD nCode, CXTPCalendarEvent* pEvent);
   virtual BOOL QueryDayViewThemeFlag() const { return FALSE; }

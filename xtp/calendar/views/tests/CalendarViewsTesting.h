@@ -209,12 +209,32 @@ class DaysView : public CXTPCalendarDayView {
   }
 };
 
+// A day view that keeps the base's forms of what the day view replaces by
+// its cells: the day selection by a click, the focus day of the Tab walk
+// and the button and mouse handlers, so that the base's tests run on the
+// day view's geometry.
+class BaseFormsView : public DaysView {
+ public:
+  using DaysView::DaysView;
+  void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags) override {
+    CXTPCalendarView::ProcessDaySelection(pHitTest, nFlags);
+  }
+  COleDateTime GetFocusDay() const override { return CXTPCalendarView::GetFocusDay(); }
+  void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL bNoEvent) override {
+    CXTPCalendarView::SetFocusDay(dt, bReverse, bNoEvent);
+  }
+  CXTPCalendarViewEvent* FindNextEvent(COleDateTime dtFrom, BOOL bReverse,
+                                       CXTPCalendarEvent* pAfter) override {
+    return CXTPCalendarView::FindNextEvent(dtFrom, bReverse, pAfter);
+  }
+};
+
 // A day view whose time block can be set to a timed cell of its own
 // length, with a cell tooltip over each empty day, and what the
 // interaction tests read of its state.
-class InteractionView : public DaysView {
+class InteractionView : public BaseFormsView {
  public:
-  using DaysView::DaysView;
+  using BaseFormsView::BaseFormsView;
   using CXTPCalendarView::m_eDraggingMode;
   using CXTPCalendarView::m_nTimerID_ShowToolTip;
   using CXTPCalendarView::m_nTimerID_StartEditSubject;

@@ -33,9 +33,9 @@ void SetKeys(bool bCtrl, bool bAlt = false) {
 // A view whose hit test is a plain grid: 100 pixels a day from 16 March,
 // one pixel a minute from midnight, every point on the grabbed box with
 // the hit code the test sets.
-class DragView : public DaysView {
+class DragView : public BaseFormsView {
  public:
-  using DaysView::DaysView;
+  using BaseFormsView::BaseFormsView;
   BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHit) override {
     *pHit = XTP_CALENDAR_HITTESTINFO();
     pHit->nDay = pt.x / 100;

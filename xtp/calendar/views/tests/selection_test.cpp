@@ -21,9 +21,9 @@ COleDateTime March(int nDay, int nHour = 0) { return COleDateTime(2026, 3, nDay,
 
 // The base's report of the selection, which the day view replaces by its
 // cells.
-class BaseSelectionView : public DaysView {
+class BaseSelectionView : public BaseFormsView {
  public:
-  using DaysView::DaysView;
+  using BaseFormsView::BaseFormsView;
   BOOL GetSelection(COleDateTime* pBegin, COleDateTime* pEnd, BOOL* pbAllDay, int* pnGroupIndex,
                     COleDateTimeSpan* pspResolution) const override {
     return CXTPCalendarView::GetSelection(pBegin, pEnd, pbAllDay, pnGroupIndex, pspResolution);

@@ -1,0 +1,272 @@
+// The day view's cell block from the keyboard in a real window: the
+// arrows, Page and End with Shift and Ctrl, the edge days, right-to-left
+// windows, a day selected for the Tab walk and an all-day bar scrolled
+// into view.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "xtp/calendar/model/XTPCalendarResources.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/KeyInput.h"
+
+using namespace calendar_testing;
+
+namespace {
+
+COleDateTime March(int nDay, int nHour = 0, int nMinute = 0, int nSecond = 0) {
+  return COleDateTime(2026, 3, nDay, nHour, nMinute, nSecond);
+}
+
+// Equal to well under a second: the block's times are sums of cells.
+void ExpectTime(const COleDateTime& dt, const COleDateTime& dtExpected, const char* pcszWhat) {
+  EXPECT_NEAR(dt.m_dt, dtExpected.m_dt, 1e-7) << pcszWhat << ": " << dt.Format(L"%d %H:%M:%S").GetString()
+                                              << " for " << dtExpected.Format(L"%d %H:%M:%S").GetString();
+}
+
+// A day view whose raw block, anchor and layout the tests read.
+class KeysView : public CXTPCalendarDayView {
+ public:
+  using CXTPCalendarDayView::CXTPCalendarDayView;
+  using CXTPCalendarDayView::m_LayoutX;
+  using CXTPCalendarView::m_bSelectionAllDay;
+  using CXTPCalendarView::m_dtSelectionBegin;
+  using CXTPCalendarView::m_dtSelectionEnd;
+  using CXTPCalendarView::m_nSelectionGroupIndex;
+};
+
+struct ViewSetup {
+  int nResources = 1;
+  BOOL bRTL = FALSE;
+  BOOL bHScroll = TRUE;
+  int nMinColumnWidth = -1;
+};
+
+// Three days from 16 March in a 600 x 400 window, 30-minute cells.
+struct KeysFixture {
+  explicit KeysFixture(const ViewSetup& s = ViewSetup()) : f(CSize(600, 400)) {
+    view = new KeysView(&f.calendar());
+    f.calendar().SetActiveView(view);
+    view->InternalRelease();
+    hWnd = f.calendar().GetSafeHwnd();
+    if (s.bRTL)
+      ::SetWindowLongW(hWnd, GWL_EXSTYLE, ::GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+    if (s.nResources > 1) {
+      auto* pResources = new CXTPCalendarResources();
+      for (int i = 0; i < s.nResources; ++i) {
+        auto* pResource = new CXTPCalendarResource(&f.calendar());
+        pResource->SetDataProvider(f.calendar().GetDataProvider(), FALSE);
+        pResources->Add(pResource);
+      }
+      view->SetResources(pResources);
+      pResources->InternalRelease();
+    }
+    view->SetMinColumnWidth(s.nMinColumnWidth);
+    view->EnableScrollH(s.bHScroll);
+    view->ShowDays(March(16), March(18));
+    f.calendar().Populate();
+    f.calendar().AdjustLayout();
+    f.calendar().AdjustScrollBar(-1);
+  }
+  void Select(const COleDateTime& b, const COleDateTime& e, BOOL bAllDay, int nGroup) {
+    view->SetSelection(b, e, bAllDay, nGroup);
+  }
+  void Key(WORD vk, bool bShift = false, bool bCtrl = false) {
+    zel::testing::SetModifierKeys(bShift, bCtrl);
+    zel::testing::SendKeyDown(hWnd, vk);
+    zel::testing::SetModifierKeys(false, false);
+  }
+  CalendarFixture f;
+  KeysView* view;
+  HWND hWnd;
+};
+
+TEST(DayViewKeys, EachKeyMovesOrExtendsTheBlockAsItShould) {
+  struct Case {
+    const char* name;
+    ViewSetup setup;
+    WORD vk;
+    bool bShift, bCtrl;
+    COleDateTime b0, e0;
+    BOOL bAllDay0;
+    int nGroup0;
+    COleDateTime b1, e1;
+    BOOL bAllDay1;
+    int nGroup1;
+    COleDateTime dtFirstDay;
+    int nNotes;
+  } cases[] = {
+      {"down", {}, VK_DOWN, false, false, March(16, 8), March(16, 8, 30), FALSE, 0,
+       March(16, 8, 30), March(16, 9), FALSE, 0, March(16), 1},
+      {"up", {}, VK_UP, false, false, March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 7, 30),
+       March(16, 8), FALSE, 0, March(16), 1},
+      {"shift down extends", {}, VK_DOWN, true, false, March(16, 8), March(16, 8, 30), FALSE, 0,
+       March(16, 8), March(16, 9), FALSE, 0, March(16), 1},
+      {"shift up meets the begin and steps past it", {}, VK_UP, true, false, March(16, 8),
+       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 7, 30), FALSE, 0, March(16), 1},
+      {"down into the last row keeps the end on its date", {}, VK_DOWN, false, false,
+       March(16, 23), March(16, 23, 30), FALSE, 0, March(16, 23, 29, 59), March(16, 23, 59, 59),
+       FALSE, 0, March(16), 1},
+      {"down on the last row", {}, VK_DOWN, false, false, March(16, 23, 29, 59),
+       March(16, 23, 59, 59), FALSE, 0, March(16, 23, 29, 59), March(16, 23, 59, 59), FALSE, 0,
+       March(16), 1},
+      {"left on the first day shifts the days back", {}, VK_LEFT, false, false, March(16, 8),
+       March(16, 8, 30), FALSE, 0, March(15, 8), March(15, 8, 30), FALSE, 0, March(15), 1},
+      {"left on the first day without horizontal scrolling", {1, FALSE, FALSE}, VK_LEFT, false,
+       false, March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0,
+       March(16), 1},
+      {"right within the day's groups", {2}, VK_RIGHT, false, false, March(16, 8),
+       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1, March(16), 1},
+      {"shift right on the last group", {2}, VK_RIGHT, true, false, March(16, 8), March(16, 8, 30),
+       FALSE, 1, March(16, 8), March(17, 8, 30), FALSE, 0, March(16), 1},
+      {"left onto the previous day's last group", {2}, VK_LEFT, false, false, March(17, 8),
+       March(17, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1, March(16), 1},
+      {"up from an all-day block", {}, VK_UP, false, false, March(17), March(18), TRUE, 0,
+       March(17, 23), March(17, 23, 30), FALSE, 0, March(16), 1},
+      {"left in a right-to-left window goes to the next group", {2, TRUE}, VK_LEFT, false, false,
+       March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1,
+       March(16), 1},
+      {"ctrl end scrolls the columns only", {3, FALSE, TRUE, 200}, VK_END, false, true,
+       March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0,
+       March(16), 0},
+      {"end without resources keeps the block", {}, VK_END, false, true, March(16, 8),
+       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0, March(16), 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    KeysFixture x(k.setup);
+    x.Select(k.b0, k.e0, k.bAllDay0, k.nGroup0);
+    NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+    x.Key(k.vk, k.bShift, k.bCtrl);
+    ExpectTime(x.view->m_dtSelectionBegin, k.b1, "begin");
+    ExpectTime(x.view->m_dtSelectionEnd, k.e1, "end");
+    EXPECT_EQ(x.view->m_bSelectionAllDay, k.bAllDay1);
+    EXPECT_EQ(x.view->m_nSelectionGroupIndex, k.nGroup1);
+    EXPECT_EQ(x.view->GetViewDayDate(0), k.dtFirstDay);
+    EXPECT_EQ(x.view->GetViewDayCount(), 3);
+    EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), k.nNotes) << "one notice per key";
+  }
+}
+
+TEST(DayViewKeys, CtrlEndAndHomeMoveTheColumnsToTheirLimits) {
+  KeysFixture x({3, FALSE, TRUE, 200});
+  SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(x.view->GetScrollBarInfoH(&si)) << "nine columns of 200 pixels do not fit";
+  x.Select(March(16, 8), March(16, 8, 30), FALSE, 0);
+  x.Key(VK_END, false, true);
+  const int nLimit = si.nMax - static_cast<int>(si.nPage) + 1;
+  EXPECT_EQ(x.view->GetHorzScrollPos(), nLimit);
+  EXPECT_EQ(::GetScrollPos(x.hWnd, SB_HORZ), nLimit);
+  x.Key(VK_LEFT, false, true);
+  EXPECT_EQ(x.view->GetHorzScrollPos(), nLimit - 200) << "one column back";
+  x.Key(VK_HOME, false, true);
+  EXPECT_EQ(x.view->GetHorzScrollPos(), 0);
+}
+
+TEST(DayViewKeys, PageDownScrollsARowPageAndSelectsTheCellAPageLater) {
+  KeysFixture x;
+  const int nVisible = x.view->GetVisibleRowCount();
+  ASSERT_GT(nVisible, 2);
+  x.view->SetTopRow(0);
+  x.Select(March(16, 1), March(16, 1, 30), FALSE, 0);  // row 2
+  x.Key(VK_NEXT);
+  EXPECT_EQ(x.view->m_dtSelectionEnd, March(16, 1, 30) + COleDateTimeSpan(0, 0, 30 * nVisible, 0));
+  EXPECT_EQ(x.view->GetTopRow(), nVisible);
+  x.Key(VK_PRIOR);
+  EXPECT_EQ(x.view->GetTopRow(), 0);
+  EXPECT_EQ(x.view->m_dtSelectionEnd, March(16, 1, 30)) << "back to row 2's end";
+}
+
+TEST(DayViewKeys, AMoveBelowTheVisibleRowsScrollsThemUnlessForbidden) {
+  for (BOOL bVScroll : {TRUE, FALSE}) {
+    SCOPED_TRACE(bVScroll ? "scrolling" : "vertical scrolling forbidden");
+    KeysFixture x;
+    x.view->SetTopRow(0);
+    const int nLast = x.view->GetVisibleRowCount() - 1;
+    const COleDateTime b = March(16) + COleDateTimeSpan(0, 0, 30 * nLast, 0);
+    x.Select(b, b + COleDateTimeSpan(0, 0, 30, 0), FALSE, 0);
+    x.view->EnableScrollV(bVScroll);
+    x.Key(VK_DOWN);
+    EXPECT_EQ(x.view->GetTopRow(), bVScroll ? 1 : 0);
+    EXPECT_EQ(x.view->m_dtSelectionBegin, bVScroll ? b + COleDateTimeSpan(0, 0, 30, 0) : b)
+        << "the last visible row is the floor while the rows may not scroll";
+  }
+}
+
+TEST(DayViewKeys, SelectDayOnlyTakesACellOnTheEdgeDayOrWhenForced) {
+  struct Case {
+    const char* name;
+    int nFromDay;
+    COleDateTime dt;
+    BOOL bLastCell, bForce;
+    COleDateTime b1, e1;
+  } cases[] = {
+      {"an inner day leaves an empty block", 18, March(17, 15), FALSE, FALSE, March(17),
+       March(17)},
+      {"forced, its first cell", 18, March(17, 15), FALSE, TRUE, March(17), March(17, 0, 30)},
+      {"the first shown day, its first cell", 18, March(16, 15), FALSE, FALSE, March(16),
+       March(16, 0, 30)},
+      {"the last shown day, its last cell", 16, March(18, 15), TRUE, FALSE, March(18, 23, 30),
+       March(19)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    KeysFixture x;
+    x.Select(March(k.nFromDay, 8), March(k.nFromDay, 8, 30), FALSE, 0);
+    x.view->SelectDay(k.dt, k.bLastCell, k.bForce);
+    ExpectTime(x.view->m_dtSelectionBegin, k.b1, "begin");
+    ExpectTime(x.view->m_dtSelectionEnd, k.e1, "end");
+  }
+  KeysFixture x;
+  x.Select(March(17, 8), March(17, 8, 30), FALSE, 0);
+  x.view->SelectDay(March(17, 20), FALSE, FALSE);
+  EXPECT_EQ(x.view->m_dtSelectionBegin, March(17, 8)) << "the day of the block: it collapses";
+  EXPECT_EQ(x.view->m_dtSelectionEnd, March(17, 8));
+}
+
+TEST(DayViewKeys, EnsureVisibleScrollsTheAllDayRowsToTheSixthBar) {
+  KeysFixture x;
+  for (LPCWSTR pcsz : {L"a", L"b", L"c", L"d", L"e", L"f"})
+    StoreEvent(x.f.calendar().GetDataProvider(), March(16), March(17), pcsz, TRUE);
+  x.f.calendar().Populate();
+  x.f.calendar().AdjustLayout();
+  CXTPCalendarViewGroup* pGroup = x.view->GetViewDay(0)->GetViewGroup_(0);
+  ASSERT_EQ(pGroup->GetViewEventsCount(), 6);
+  CXTPCalendarViewEvent* pSixth = pGroup->GetViewEvent_(0);
+  for (int i = 1; i < 6; ++i)
+    if (pGroup->GetViewEvent_(i)->GetEventRect().top > pSixth->GetEventRect().top)
+      pSixth = pGroup->GetViewEvent_(i);
+  x.view->m_LayoutX.m_nVisibleAllDayCount = 2;
+  x.view->m_LayoutX.m_nTopAllDayRow = 0;
+  EXPECT_TRUE(x.view->EnsureVisible(pSixth));
+  EXPECT_EQ(x.view->GetTopAllDayRow(), 4);
+  EXPECT_FALSE(x.view->EnsureVisible(nullptr));
+}
+
+TEST(DayViewKeys, EnsureVisibleBringsATimedEventBelowTheRowsIntoView) {
+  KeysFixture x;
+  StoreEvent(x.f.calendar().GetDataProvider(), March(16, 20), March(16, 21), L"late");
+  x.f.calendar().Populate();
+  x.view->SetTopRow(0);
+  x.f.calendar().AdjustLayout();
+  CXTPCalendarViewEvent* pLate = x.view->GetViewDay(0)->GetViewGroup_(0)->GetViewEvent_(0);
+  ASSERT_NE(pLate, nullptr);
+  EXPECT_TRUE(x.view->EnsureVisible(pLate));
+  // Rows 40 and 41: the last row of the event is the last visible one.
+  EXPECT_EQ(x.view->GetTopRow(), 41 - x.view->GetVisibleRowCount() + 1);
+}
+
+TEST(DayViewKeys, TheWorkDayBeginIsSelectedAndItsRowComesToTheTop) {
+  KeysFixture x;
+  x.view->ScrollToWorkDayBegin();
+  COleDateTime b, e;
+  ASSERT_TRUE(x.view->GetSelection(&b, &e));
+  const COleDateTime dtStart = x.f.calendar().GetCalendarOptions()->dtWorkDayStartTime;
+  EXPECT_EQ(b, CXTPCalendarUtils::MakeDateTime(March(16), dtStart));
+  EXPECT_EQ(e, b + COleDateTimeSpan(0, 0, 30, 0));
+  EXPECT_EQ(x.view->GetTopRow(), x.view->GetRowOfTime(dtStart));
+}
+
+}  // namespace
