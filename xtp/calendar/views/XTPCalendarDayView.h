@@ -107,6 +107,25 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL EnsureEventVisibleV(CXTPCalendarViewEvent* pViewEvent);
   BOOL HasNextGroup(CXTPCalendarDayViewDay* pDay) const;
   COleDateTime GetSelectionAnchor() const { return m_dtSelectionStart; }
+
+  // The time scales first, then the multi-day redirect of joined bars in
+  // week layouts, then the days.
+  virtual BOOL HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
+    return HitTestCore(pt, pHitTest);
+  }
+  // A press selects the cell, day or time under it; with Shift it extends
+  // the block from its fixed edge.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  // With the button held the block follows the mouse, scrolling near the
+  // edges.
+  void OnMouseMove(UINT nFlags, CPoint point) override;
+  // 0 up, 1 down, 2 none, 3 left, 4 right.
+  virtual int GetAutoScrollZone(CPoint point);
+  // TRUE when the view scrolled a row (a page of columns).
+  virtual BOOL VertAutoScrollStep(BOOL bUp);
+  virtual BOOL HorzAutoScrollStep(BOOL bLeft);
+  UINT_PTR GetVertAutoScrollTimerID() const { return m_nTimerID_ScrollV; }
   virtual BOOL IsGroupHeaderVisible() const;
   // 2 or more: the second scale; else the main one.
   virtual CXTPCalendarDayViewTimeScale* GetTimeScale(int nIndex = 1) const;

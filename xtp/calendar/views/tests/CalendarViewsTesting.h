@@ -227,6 +227,12 @@ class BaseFormsView : public DaysView {
                                        CXTPCalendarEvent* pAfter) override {
     return CXTPCalendarView::FindNextEvent(dtFrom, bReverse, pAfter);
   }
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override {
+    return CXTPCalendarView::OnLButtonDown(nFlags, point);
+  }
+  void OnMouseMove(UINT nFlags, CPoint point) override {
+    CXTPCalendarView::OnMouseMove(nFlags, point);
+  }
 };
 
 // A day view whose time block can be set to a timed cell of its own

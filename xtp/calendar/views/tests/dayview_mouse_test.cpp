@@ -1,0 +1,190 @@
+// The day view's mouse in a real window: presses and sweeps along the time
+// scale, the automatic scrolling near the edges stepped by its timer, and
+// the redirect of joined bars in a work week.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "xtp/calendar/model/XTPCalendarResources.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/KeyInput.h"
+
+using namespace calendar_testing;
+
+namespace {
+
+COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
+  return COleDateTime(2026, 3, nDay, nHour, nMinute, 0);
+}
+
+class MouseView : public CXTPCalendarDayView {
+ public:
+  using CXTPCalendarDayView::CXTPCalendarDayView;
+  using CXTPCalendarDayView::m_LayoutX;
+  using CXTPCalendarView::m_bSelectionAllDay;
+  using CXTPCalendarView::m_dtSelectionBegin;
+  using CXTPCalendarView::m_dtSelectionEnd;
+};
+
+// Three days from 16 March in a 600 x 400 window, 30-minute cells.
+struct MouseFixture {
+  MouseFixture() : f(CSize(600, 400)) {
+    view = new MouseView(&f.calendar());
+    f.calendar().SetActiveView(view);
+    view->InternalRelease();
+    hWnd = f.calendar().GetSafeHwnd();
+    view->ShowDays(March(16), March(18));
+    Refresh();
+  }
+  void Refresh() {
+    f.calendar().Populate();
+    f.calendar().AdjustLayout();
+    f.calendar().AdjustScrollBar(-1);
+  }
+  void Send(UINT nMsg, WPARAM wParam, CPoint pt) {
+    ::SendMessageW(hWnd, nMsg, wParam, MAKELPARAM(pt.x, pt.y));
+  }
+  // The middle of the main time scale's row that starts at the time.
+  CPoint OnScale(int nHour, int nMinute = 0) const {
+    CXTPCalendarDayViewTimeScale* pScale = view->GetTimeScale(1);
+    const CRect rc = pScale->GetLabelsRect();
+    const int nRow = view->GetRowOfTime(COleDateTime(1899, 12, 30, nHour, nMinute, 0));
+    const int h = view->GetRowHeight();
+    return CPoint(rc.CenterPoint().x, rc.top + (nRow - view->GetTopRow()) * h + h / 2);
+  }
+  COleDateTime Begin() const {
+    COleDateTime dt;
+    view->GetSelection(&dt);
+    return dt;
+  }
+  COleDateTime End() const {
+    COleDateTime dt;
+    view->GetSelection(nullptr, &dt);
+    return dt;
+  }
+  CalendarFixture f;
+  MouseView* view;
+  HWND hWnd;
+};
+
+TEST(DayViewMouse, APressOnTheScaleSelectsThatCellOfTheSelectedDay) {
+  MouseFixture x;
+  x.view->SetTopRow(14);
+  x.f.calendar().AdjustLayout();
+  x.view->SetSelection(March(17, 13), March(17, 13, 30), FALSE, 0);
+  NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(10));
+  x.Send(WM_LBUTTONUP, 0, x.OnScale(10));
+  EXPECT_EQ(x.Begin(), March(17, 10));
+  EXPECT_EQ(x.End(), March(17, 10, 30));
+  EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
+  // Shift extends from the fixed edge.
+  zel::testing::SetModifierKeys(true, false);
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, x.OnScale(11));
+  zel::testing::SetModifierKeys(false, false);
+  x.Send(WM_LBUTTONUP, 0, x.OnScale(11));
+  EXPECT_EQ(x.Begin(), March(17, 10));
+  EXPECT_EQ(x.End(), March(17, 11, 30));
+}
+
+TEST(DayViewMouse, ASweepUpwardsKeepsTheCellWhereItBegan) {
+  MouseFixture x;
+  x.view->SetTopRow(14);
+  x.f.calendar().AdjustLayout();
+  x.view->SetSelection(March(16, 13), March(16, 13, 30), FALSE, 0);
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(10));
+  NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.OnScale(10) + CPoint(0, 1));
+  EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 0) << "still the pressed cell";
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.OnScale(9));
+  EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
+  x.Send(WM_LBUTTONUP, 0, x.OnScale(9));
+  EXPECT_EQ(x.Begin(), March(16, 9));
+  EXPECT_EQ(x.End(), March(16, 10, 30));
+  EXPECT_EQ(x.view->GetSelectionAnchor(), March(16, 10)) << "the press set the anchor";
+  // Down again past the anchor: the block runs from it to the cell under
+  // the mouse.
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(10));
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.OnScale(11, 30));
+  x.Send(WM_LBUTTONUP, 0, x.OnScale(11, 30));
+  EXPECT_EQ(x.Begin(), March(16, 10));
+  EXPECT_EQ(x.End(), March(16, 12));
+}
+
+TEST(DayViewMouse, HeldBelowTheAllDayBandTheRowsScrollUpUntilTheFirstThenTheTimerStops) {
+  MouseFixture x;
+  x.view->SetTopRow(3);
+  x.f.calendar().AdjustLayout();
+  x.f.calendar().AdjustScrollBar(-1);
+  ASSERT_EQ(x.view->GetTopRow(), 3);
+  const int nBand = x.view->GetAllDayEventsRectangle().bottom;
+  const CRect rcDay = x.view->GetViewDay_(1)->GetDayRect();
+  const CPoint ptPress(rcDay.CenterPoint().x, nBand + 100);
+  const CPoint ptHeld(rcDay.CenterPoint().x, nBand + 10);
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, ptPress);
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptHeld);
+  EXPECT_EQ(x.view->GetTopRow(), 2) << "the first step comes with the move";
+  const UINT_PTR uTimer = x.view->GetVertAutoScrollTimerID();
+  ASSERT_NE(uTimer, 0u);
+  int nTicks = 0;
+  while (x.view->GetVertAutoScrollTimerID() != 0 && nTicks < 10) {
+    ::SendMessageW(x.hWnd, WM_TIMER, uTimer, 0);
+    ++nTicks;
+  }
+  EXPECT_EQ(x.view->GetTopRow(), 0);
+  EXPECT_EQ(nTicks, 3) << "two more rows, then a tick that finds the first row";
+  EXPECT_EQ(::GetScrollPos(x.hWnd, SB_VERT), 0);
+  x.Send(WM_LBUTTONUP, 0, ptHeld);
+}
+
+TEST(DayViewMouse, TheZonesNeedAMoveOfMoreThanTwoPixelsTowardsThem) {
+  MouseFixture x;
+  x.view->SetTopRow(3);
+  x.f.calendar().AdjustLayout();
+  x.f.calendar().AdjustScrollBar(-1);
+  const int nBand = x.view->GetAllDayEventsRectangle().bottom;
+  CRect rcWindow;
+  ::GetWindowRect(x.hWnd, &rcWindow);
+  const int H = rcWindow.Height();
+  const int cx = x.view->GetViewDay_(1)->GetDayRect().CenterPoint().x;
+  struct Case {
+    const char* name;
+    CPoint ptPress, pt;
+    int nZone;
+  } cases[] = {
+      {"up into the band", {cx, nBand + 13}, {cx, nBand + 10}, 0},
+      {"only two pixels up", {cx, nBand + 12}, {cx, nBand + 10}, 2},
+      {"above the band's edge", {cx, nBand + 100}, {cx, nBand - 1}, 2},
+      {"more than 20 pixels below it", {cx, nBand + 100}, {cx, nBand + 21}, 2},
+      {"down near the bottom", {cx, H - 60}, {cx, H - 10}, 1},
+      {"over the time scale", {cx, nBand + 100}, {5, nBand + 10}, 2},
+      {"one resource: no sideways zone", {cx, nBand + 100}, {x.view->GetTimeScaleWidth() + 5, nBand + 100}, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    x.Send(WM_LBUTTONDOWN, MK_LBUTTON, k.ptPress);
+    EXPECT_EQ(x.view->GetAutoScrollZone(k.pt), k.nZone);
+    x.Send(WM_LBUTTONUP, 0, k.ptPress);
+  }
+}
+
+TEST(DayViewMouse, AJoinedBarIsHitOnItsFirstDayInAWorkWeekOnly) {
+  for (BOOL bWorkWeek : {TRUE, FALSE}) {
+    SCOPED_TRACE(bWorkWeek ? "work week" : "day view of three days");
+    MouseFixture x;
+    if (bWorkWeek) x.view->ShowWorkingDays(March(16));
+    StoreEvent(x.f.calendar().GetDataProvider(), March(16), March(19), L"trip", TRUE);
+    x.Refresh();
+    ASSERT_EQ(x.view->GetViewType(), bWorkWeek ? xtpCalendarWorkWeekView : xtpCalendarDayView);
+    CXTPCalendarViewGroup* pSecond = x.view->GetViewDay(1)->GetViewGroup_(0);
+    ASSERT_EQ(pSecond->GetViewEventsCount(), 1);
+    const CPoint pt(pSecond->GetRect().CenterPoint().x,
+                    pSecond->GetViewEvent_(0)->GetEventRect().CenterPoint().y);
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(x.view->HitTest(pt, &hit));
+    EXPECT_EQ(hit.nDay, bWorkWeek ? 0 : 1);
+    EXPECT_NE(hit.uHitCode & xtpCalendarHitTestEventAreaMask, 0u);
+  }
+}
+
+}  // namespace
