@@ -126,6 +126,21 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   virtual BOOL VertAutoScrollStep(BOOL bUp);
   virtual BOOL HorzAutoScrollStep(BOOL bLeft);
   UINT_PTR GetVertAutoScrollTimerID() const { return m_nTimerID_ScrollV; }
+
+  // The drag of an event: the all-day band keeps its height, the copy
+  // turns between a bar and a timed box across the band's edge, follows
+  // the schedule and provider of its group, and snaps back outside the
+  // drop area.
+  BOOL OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override;
+  BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override;
+  // The block covers the dropped copy's cells.
+  BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override;
+  // Over the headers, beside the days or below the window, or a hit
+  // that is the time scale's.
+  virtual BOOL IsOutOfDragArea(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  // Out: the copy goes back to the source's place, the cursor is no-drop.
+  virtual void SetMouseOutOfDragArea(BOOL bOut);
+  BOOL IsMouseOutOfDragArea() const { return m_bMouseOutOfDragArea; }
   virtual BOOL IsGroupHeaderVisible() const;
   // 2 or more: the second scale; else the main one.
   virtual CXTPCalendarDayViewTimeScale* GetTimeScale(int nIndex = 1) const;

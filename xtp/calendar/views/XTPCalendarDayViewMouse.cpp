@@ -118,7 +118,15 @@ void CXTPCalendarDayView::OnMouseMove(UINT nFlags, CPoint point) {
   CSelectionChangedContext selBatch(this, 0);
   m_ptLastMousePos = point;
   CXTPCalendarView::OnMouseMove(nFlags, point);
-  if (m_eDraggingMode != 0) return;
+  if (m_eDraggingMode != 0) {
+    // The window resets the cursor kind on every move: a move that finds
+    // the same place outside the drop area keeps the no-drop cursor.
+    if (m_bMouseOutOfDragArea && m_pControl && m_pControl->m_nMouseMode != 8) {
+      m_pControl->m_nMouseMode = 8;
+      m_pControl->UpdateMouseCursor();
+    }
+    return;
+  }
   if (!(nFlags & MK_LBUTTON) || !m_bStartedClickInside) {
     // The button is up: the timer's replays would find nothing to follow.
     StopVertAutoScroll();

@@ -210,9 +210,9 @@ class DaysView : public CXTPCalendarDayView {
 };
 
 // A day view that keeps the base's forms of what the day view replaces by
-// its cells: the day selection by a click, the focus day of the Tab walk
-// and the button and mouse handlers, so that the base's tests run on the
-// day view's geometry.
+// its cells: the day selection by a click, the focus day of the Tab walk,
+// the button and mouse handlers and the drag steps, so that the base's
+// tests run on the day view's geometry.
 class BaseFormsView : public DaysView {
  public:
   using DaysView::DaysView;
@@ -232,6 +232,15 @@ class BaseFormsView : public DaysView {
   }
   void OnMouseMove(UINT nFlags, CPoint point) override {
     CXTPCalendarView::OnMouseMove(nFlags, point);
+  }
+  BOOL OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
+    return CXTPCalendarView::OnStartDragging(point, pHitTest);
+  }
+  BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
+    return CXTPCalendarView::OnDragging(point, pHitTest);
+  }
+  BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
+    return CXTPCalendarView::OnEndDragging(point, pHitTest);
   }
 };
 
