@@ -21,6 +21,13 @@ class CXTPCalendarResources;
 class CXTPCalendarView;
 class CXTPCalendarViewDay;
 
+// A group's rectangle and its header's, as the classic layout and the
+// themes write them.
+struct XTP_CALENDAR_THEME_GROUP_LAYOUT {
+  CRect m_rcGroup = CRect(0, 0, 0, 0);
+  CRect m_rcGroupHeader = CRect(0, 0, 0, 0);
+};
+
 class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
   DECLARE_DYNAMIC(CXTPCalendarViewGroup)
  public:
@@ -76,8 +83,11 @@ class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
   // A made box; the group keeps the caller's reference.
   void AddViewEvent(CXTPCalendarViewEvent* pViewEvent);
 
-  CRect m_rcGroup;
-  CRect m_rcGroupHeader;
+  const XTP_CALENDAR_THEME_GROUP_LAYOUT& GetLayout() const { return m_Layout; }
+
+  XTP_CALENDAR_THEME_GROUP_LAYOUT m_Layout;
+  CRect& m_rcGroup = m_Layout.m_rcGroup;
+  CRect& m_rcGroupHeader = m_Layout.m_rcGroupHeader;
 
  protected:
   CXTPCalendarViewEvents* m_pViewEvents;

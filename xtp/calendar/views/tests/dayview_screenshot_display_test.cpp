@@ -64,7 +64,7 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   // colour, Tuesday's cells at the same rows not.
   CXTPCalendarDayViewGroup* pWednesday = pView->GetViewDay(2)->GetViewGroup(0);
   CXTPCalendarDayViewGroup* pTuesday = pView->GetViewDay(1)->GetViewGroup(0);
-  const int nRow = pView->GetRowOfTime(dtBegin) - pView->GetTopRow();
+  const int nRow = pView->GetRowOfTime(dtBegin);
   const CRect rcSelected = pWednesday->GetCellRect(nRow);
   ASSERT_FALSE(rcSelected.IsRectEmpty());
   const COLORREF clrSelected = ::GetSysColor(COLOR_HIGHLIGHT);
