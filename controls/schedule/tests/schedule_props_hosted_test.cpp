@@ -2,6 +2,8 @@
 // control: the view and its copy on a change, the time axis and the date,
 // the appearance values, the type library's declared-only members, the
 // group tree read back from the tree pane, and the store's lists.
+#include <winsock2.h>
+// After winsock2.h:
 #include <olectl.h>
 
 #include <algorithm>

@@ -82,6 +82,7 @@ CXTPCalendarControl::CXTPCalendarControl()
       m_spanRemindersPeriod(1.0 / 12),
       m_wResourceLangID(0x0400),
       m_nMouseMode(0),
+      m_bReadOnlyMode(FALSE),
       m_bTimelineMode(FALSE),
       m_nRequestedViewType(0),
       m_nTimelineScale(0),

@@ -130,7 +130,10 @@ class CXTPCalendarControl : public CWnd {
   virtual BOOL DeleteEvent(CXTPCalendarViewEvent* pViewEvent);
   // The view's selected events, else the given one.
   virtual BOOL DeleteSelectedEvents(CXTPCalendarViewEvent* pViewEvent);
-  virtual BOOL OnInPlaceEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Every message of the subject editor: Enter, Esc and (while editing)
+  // Tab go to the key handling and answer TRUE; mouse moves while editing
+  // reach the view (point in the window's coordinates).
+  virtual BOOL OnEditorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Places the tip at the cursor within the monitor's work area.
   virtual void ShowToolTip(const CString& strText, const CRect& rcToolTip, CFont* pFont,
                            BOOL bAdvanced = FALSE);
@@ -175,6 +178,10 @@ class CXTPCalendarControl : public CWnd {
   DWORD m_wResourceLangID;
   COleDateTime m_dtToday;
   int m_nMouseMode;
+  // Non-zero: no dragging, no subject editing, no events created in place.
+  BOOL m_bReadOnlyMode;
+  BOOL IsReadOnlyMode() const { return m_bReadOnlyMode; }
+  void SetReadOnlyMode(BOOL bReadOnly = TRUE) { m_bReadOnlyMode = bReadOnly; }
   BOOL m_bTimelineMode;
   int m_nRequestedViewType;
   int m_nTimelineScale;

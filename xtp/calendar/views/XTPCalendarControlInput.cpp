@@ -217,7 +217,8 @@ void CXTPCalendarControl::OnKillFocus(CWnd* /*pNewWnd*/) {
 
 void CXTPCalendarControl::OnCaptureChanged(CWnd* /*pWnd*/) { Default(); }
 
-BOOL CXTPCalendarControl::OnInPlaceEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL CXTPCalendarControl::OnEditorMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                          LRESULT* /*pResult*/) {
   if (!m_pActiveView) return FALSE;
   const BOOL bEditing = m_pActiveView->GetDraggingMode() == 5;
   if (message == WM_KEYDOWN &&

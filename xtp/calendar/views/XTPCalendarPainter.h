@@ -141,6 +141,9 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual void DrawTipRect(CDC* /*pDC*/, const CRect& /*rc*/, COLORREF /*clrBorder*/,
                            COLORREF /*clrLight*/, COLORREF /*clrDark*/) {}
   virtual void SetTipRegion(CWnd* /*pTipWnd*/) {}
+  // The theme's in-place subject editor for a box, its window created
+  // over the box; none by default.
+  virtual CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
 
   // The painters the window makes: the classic paint manager, and the
   // Office 2007 theme (each with one reference for the caller).

@@ -150,7 +150,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                             COleDateTimeSpan* pspSelectionResolution = nullptr) const;
   virtual int GetRowHeight() const { return m_nRowHeight; }
   virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
-  virtual void ShowToolTip(BOOL /*bShow*/ = TRUE) {}
+  // The add-new tooltip of the empty cell under the cursor; FALSE hides
+  // the window's tooltip.
+  virtual void ShowToolTip(BOOL bShow = TRUE);
   virtual UINT GetShowToolTipDelay() const { return 1400; }
   virtual BOOL CanUndo() const;
   virtual BOOL CanRedo() const;
@@ -158,19 +160,22 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void Redo();
   virtual CString GetDayHeaderFormat() const { return m_strDayHeaderFormat; }
   virtual void SetDayHeaderFormat(LPCTSTR pcszFormat) { m_strDayHeaderFormat = pcszFormat ? pcszFormat : L""; }
-  virtual BOOL CanCut() const { return FALSE; }
-  virtual BOOL CanCopy() const { return FALSE; }
-  virtual BOOL CanPaste() const { return FALSE; }
-  virtual void Cut() {}
-  virtual void Copy() {}
-  virtual void Paste() {}
+  // While a subject is edited the editor's own commands; otherwise the
+  // selected events through the clipboard format "XTPCalendar_CF_Event".
+  virtual BOOL CanCut() const;
+  virtual BOOL CanCopy() const;
+  virtual BOOL CanPaste() const;
+  virtual BOOL Cut();
+  virtual BOOL Copy();
+  // Into the selected time block, the first event on a cell boundary.
+  virtual BOOL Paste();
   virtual CXTPCalendarEvent* GetDraggingEventOrig() const { return m_ptrDraggingEventOrig.GetInterfacePtr(); }
   virtual CXTPCalendarEvent* GetDraggingEventNew() const { return m_ptrDraggingEventNew.GetInterfacePtr(); }
   // Writes the working copy to its provider and records the edit.
   virtual BOOL CommitDraggingEvent();
   virtual void CancelDraggingEvent();
-  // eAction 1 commits, 2 cancels.
-  virtual void EndEditSubject(int /*eAction*/, BOOL /*bUpdateControl*/ = TRUE) {}
+  // eAction 1 commits, 2 cancels; an empty subject is never written.
+  virtual void EndEditSubject(int eAction, BOOL bUpdateControl = TRUE);
   virtual UINT GetStartEditSubjectDelay() const { return 400; }
   virtual void EnableScrollV(BOOL bEnable) { m_bScrollV_Disabled = !bEnable; }
   virtual void EnableScrollH(BOOL bEnable) { m_bScrollH_Disabled = !bEnable; }
@@ -213,11 +218,11 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // dropped.
   virtual CXTPCalendarEventsPtr RetrieveDayEvents(CXTPCalendarResource* pResource,
                                                   COleDateTime dtDay);
-  virtual CRect GetSubjectEditorRect() const { return CRect(0, 0, 0, 0); }
-  virtual CRect GetTooltipRect(CPoint /*pt*/, const XTP_CALENDAR_HITTESTINFO& /*hit*/) {
-    return CRect(0, 0, 0, 0);
-  }
-  virtual void UpdateEditingSubject(CString /*strSubject*/) {}
+  // Where no point lies while nothing is edited.
+  virtual CRect GetSubjectEditorRect() const;
+  // The hit group's cell; empty without a group.
+  virtual CRect GetTooltipRect(CPoint pt, const XTP_CALENDAR_HITTESTINFO& hit);
+  virtual void UpdateEditingSubject(CString strSubject);
   virtual void ClearUndoBuffer();
   virtual CString FormatEventTime(COleDateTime dt) const;
   // The working copy of the event; FALSE while another one is held.
@@ -226,17 +231,18 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // TRUE when the working copy moved or changed size.
   virtual BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
   virtual BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest);
-  virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
-  virtual BOOL CreateEventInPlace(LPCTSTR /*pcszText*/) { return FALSE; }
+  // The editor the view event opened, null when it opened none.
+  virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* pViewEvent);
+  // A new event in the selected time block, its editor showing the text.
+  virtual BOOL CreateEventInPlace(LPCTSTR pcszText);
   // The visible box of the event on the day, else the nearest visible one.
   virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent,
                                                COleDateTime dtDay) const;
   virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent, COleDateTime dtDay,
                                                int nGroupIndex) const;
-  virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime /*dtFrom*/, BOOL /*bReverse*/,
-                                               CXTPCalendarEvent* /*pAfter*/) {
-    return nullptr;
-  }
+  // The box after pAfter's event in Tab order, on its start day.
+  virtual CXTPCalendarViewEvent* FindNextEvent(COleDateTime dtFrom, BOOL bReverse,
+                                               CXTPCalendarEvent* pAfter);
   virtual COleDateTime GetFocusDay() const;
   virtual void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL bNoEvent);
   virtual void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags);
@@ -252,23 +258,25 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual void RemoveYearPart(CString& strFormat);
   // The default pictures of the four length classes from the locale.
   virtual void CalculateHeaderFormats();
-  virtual BOOL IsEditorCommandEnabled(UINT /*nID*/) const { return FALSE; }
-  virtual CWnd* GetSubjectEditor() const { return nullptr; }
-  virtual COleDataSource* CopyToClipboardData(DWORD /*dwCopyFlags*/) { return nullptr; }
-  virtual CXTPCalendarEventsPtr ReadFromClipboardData(COleDataObject* /*pData*/,
-                                                      DWORD* /*pdwCopyFlags*/) {
-    return CXTPCalendarEventsPtr();
-  }
+  // Whether the focused edit-box editor can run the edit command.
+  virtual BOOL IsEditorCommandEnabled(UINT nID) const;
+  virtual CWnd* GetSubjectEditor() const;
+  // The selected events in a new data source not yet on the clipboard;
+  // null without a selected event.
+  virtual COleDataSource* CopyToClipboardData(DWORD dwCopyFlags);
+  // New events bound to their target providers; empty for data that is
+  // missing, of another version or unusable.
+  virtual CXTPCalendarEventsPtr ReadFromClipboardData(COleDataObject* pData,
+                                                      DWORD* pdwCopyFlags);
   // Null: undoes or redoes the last edit; an event: puts it back as it
   // was before the last edit.
   virtual BOOL UndoEvent(CXTPCalendarEvent* pEvent);
-  virtual CXTPCalendarData* GetSelectionDataProvider(UINT* /*puScheduleID*/) { return nullptr; }
-  virtual CXTPCalendarData* FindDataProvider(LPCTSTR /*pcszConnectionString*/, BOOL /*bNoCase*/) {
-    return nullptr;
-  }
-  virtual BOOL IsScheduleInDataProvider(CXTPCalendarData* /*pData*/, UINT /*uScheduleID*/) {
-    return FALSE;
-  }
+  // The provider and schedule of the group that holds the time block.
+  virtual CXTPCalendarData* GetSelectionDataProvider(UINT* puScheduleID);
+  // The first group provider of the selected (else the first) day with the
+  // connection string.
+  virtual CXTPCalendarData* FindDataProvider(LPCTSTR pcszConnectionString, BOOL bNoCase);
+  virtual BOOL IsScheduleInDataProvider(CXTPCalendarData* pData, UINT uScheduleID);
   virtual BOOL IsViewTipVisible() const { return FALSE; }
   virtual void HideViewTip() {}
 
@@ -287,6 +295,16 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
   BOOL OnLButtonUp(UINT nFlags, CPoint point) override;
   void OnMouseMove(UINT nFlags, CPoint point) override;
+  // Cancels a waiting subject-editor start.
+  BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  // Enter, Escape, F2, Delete, Tab, Ctrl+Z and Ctrl+Y.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // A printable character creates an event in place.
+  void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // Alt+Backspace undoes, else redoes.
+  BOOL OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // The registered format of the clipboard's events.
+  static CLIPFORMAT GetClipboardFormat();
   // Ends a subject edit and clears the time block.
   void ResetSelection();
   // Cleared by the window before it releases the view.
@@ -319,6 +337,15 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
  protected:
   // Sends the pair for a filled record.
   BOOL NotifyEditPair(XTP_EVENT_EDIT_OPERATION_PARAMS* pParams);
+  BOOL IsReadOnly() const;
+  // Stops a waiting subject-editor start and forgets its view event.
+  void KillStartEditTimer();
+  // Tab and Shift+Tab: the next visible event, selected or edited.
+  void MoveToNextEvent(BOOL bShift);
+  // Undo when possible, else redo.
+  void UndoOrRedo();
+  // Copy and Cut: flags 0 or 7, operation 10 or 9.
+  BOOL CopySelection(BOOL bCut);
 
   CXTPCalendarUIntArray m_arPickedDays;
   int m_nLockSelectionChanged;

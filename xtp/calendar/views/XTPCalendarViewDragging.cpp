@@ -11,18 +11,18 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewHandlerScopes.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
 #include "xtp/common/XTPAutoResetValue.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
+using xtp_calendar_views::IsKeyDown;
+using xtp_calendar_views::kNoDragPoint;
+
 namespace {
 
-constexpr LONG kNoDragPoint = 2147483647;
-constexpr UINT kEventAreaMask = 0xFF0;
 constexpr UINT kCopyMoveCheckMs = 50;
-
-BOOL IsKeyDown(int nVirtKey) { return ::GetKeyState(nVirtKey) < 0; }
 
 // Both valid and no more than half a second apart.
 BOOL SameTime(const COleDateTime& a, const COleDateTime& b) {
@@ -42,69 +42,6 @@ int CXTPCalendarView::GetDraggingMode(XTP_CALENDAR_HITTESTINFO* pHitTest) const 
   if (uCode & xtpCalendarHitTestEventResizeBegin) return 3;
   if (uCode & xtpCalendarHitTestEventResizeEnd) return 4;
   return 0;
-}
-
-// --- Press, move and release ---
-
-BOOL CXTPCalendarView::OnLButtonDown(UINT nFlags, CPoint point) {
-  CSelectionChangedContext action(this);
-  m_bResetUndoBuffer = TRUE;
-  XTP_CALENDAR_HITTESTINFO hit;
-  const BOOL bHit = HitTest(point, &hit);
-  m_LastHitInfo = hit;
-  m_bStartedClickInside = TRUE;
-  if (bHit && IsKeyDown(VK_MENU)) {
-    // Alt picks days for a paste into each; the time block stays.
-    if (hit.pViewDay)
-      AddPickedDay(static_cast<UINT>(CXTPCalendarUtils::ResetTime(hit.pViewDay->GetDayDate()).m_dt));
-    return TRUE;
-  }
-  if (bHit && (hit.uHitCode & kEventAreaMask) && hit.pViewEvent) {
-    m_ptStartDragging = point;
-    ProcessEventSelection(&hit, nFlags);
-  } else if (bHit) {
-    ProcessDaySelection(&hit, nFlags);
-  }
-  CXTPCalendarWMHandler::OnLButtonDown(nFlags, point);
-  return TRUE;
-}
-
-void CXTPCalendarView::OnMouseMove(UINT nFlags, CPoint point) {
-  CSelectionChangedContext action(this);
-  if ((nFlags & MK_LBUTTON) && m_bStartedClickInside && !IsKeyDown(VK_MENU)) {
-    const BOOL bArmed = m_ptStartDragging.x != kNoDragPoint;
-    if (bArmed && std::abs(point.x - m_ptStartDragging.x) <= 1 &&
-        std::abs(point.y - m_ptStartDragging.y) <= 1)
-      return;  // a drag needs 2 pixels on one axis
-    if (bArmed) {
-      if (!m_ptrDraggingEventNew && !m_ptrDraggingEventOrig && m_eDraggingMode == 0) {
-        XTP_CALENDAR_HITTESTINFO hit;
-        if (HitTest(m_ptStartDragging, &hit) && (hit.uHitCode & kEventAreaMask) &&
-            !SendEditOperationNotification(XTP_NC_CALENDAR_BEFORE_EVENT_EDIT_OPERATION,
-                                           GetDraggingMode(&hit), hit.pViewEvent))
-          OnStartDragging(m_ptStartDragging, &hit);
-      }
-      m_ptStartDragging = CPoint(kNoDragPoint, kNoDragPoint);
-    }
-    if (m_ptrDraggingEventNew && m_eDraggingMode != 5) ProcessDraggingStep(point);
-  }
-  if ((m_eDraggingMode == 1 || m_eDraggingMode == 2) && m_pControl &&
-      m_pControl->m_nMouseMode != 8) {
-    m_pControl->m_nMouseMode = CursorModeOf(m_eDraggingMode);
-    m_pControl->UpdateMouseCursor();
-  }
-  CXTPCalendarWMHandler::OnMouseMove(nFlags, point);
-}
-
-BOOL CXTPCalendarView::OnLButtonUp(UINT nFlags, CPoint point) {
-  CSelectionChangedContext action(this);
-  XTP_CALENDAR_HITTESTINFO hit;
-  HitTest(point, &hit);
-  const BOOL bDragged = OnEndDragging(point, &hit);
-  m_ptStartDragging = CPoint(kNoDragPoint, kNoDragPoint);
-  m_bStartedClickInside = FALSE;
-  if (!IsKeyDown(VK_MENU)) m_arPickedDays.RemoveAll();
-  return bDragged || CXTPCalendarWMHandler::OnLButtonUp(nFlags, point);
 }
 
 void CXTPCalendarView::ProcessDraggingStep(CPoint point) {
@@ -137,7 +74,7 @@ void CXTPCalendarView::ProcessDraggingStep(CPoint point) {
 // --- The steps ---
 
 BOOL CXTPCalendarView::OnStartDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* pHitTest) {
-  if (!pHitTest || !(pHitTest->uHitCode & kEventAreaMask)) return FALSE;
+  if (!pHitTest || !(pHitTest->uHitCode & xtpCalendarHitTestEventAreaMask)) return FALSE;
   if (IsEditingSubject()) EndEditSubject(1, FALSE);
   m_spDraggingStartOffset.SetStatus(COleDateTimeSpan::null);
   m_eDraggingMode = 0;

@@ -246,7 +246,7 @@ void CXTPCalendarViewEvent::OnPostAdjustLayout() {
     }
   }
   m_rcToolTip = m_rcEvent;
-  // The subject editor's placement belongs to the box's interaction.
+  AdjustSubjectEditor();
 }
 
 void CXTPCalendarViewEvent::SetEventPlace(int nPlace) {

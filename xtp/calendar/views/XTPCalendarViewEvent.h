@@ -40,6 +40,32 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
 
   void OnPostAdjustLayout() override;
 
+  // Interaction: the markup element's answers, the cursor over the resize
+  // and move areas, the box's own tooltip, and the subject editor.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnLButtonUp(UINT nFlags, CPoint point) override;
+  BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
+  BOOL OnTimer(UINT_PTR uTimerID) override;
+  // Commits an open edit, stops the tooltip.
+  void OnBeforeDestroy() override;
+  // Only while the window itself has the keyboard focus.
+  virtual void ShowToolTip();
+  virtual void HideToolTip();
+  // Selected through any box of the same event.
+  virtual BOOL IsSelected() const;
+  virtual void SetSelected(BOOL bSelect = TRUE);
+  // The box that now edits (the master of a slave piece), null when no
+  // editor opened.
+  virtual CXTPCalendarViewEvent* StartEditSubject();
+  // The editor's text in one line.
+  virtual CString GetEditingSubject() const;
+  // The same text; the editor is closed.
+  virtual CString EndEditSubject();
+  // Moves the editor to the subject-editor rectangle.
+  virtual void AdjustSubjectEditor();
+
   virtual BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) { return HitTestEx(pt, pInfo); }
   virtual CXTPCalendarViewGroup* GetViewGroup_() const { return m_pViewGroup; }
   CXTPCalendarViewGroup* GetViewGroup() const { return GetViewGroup_(); }

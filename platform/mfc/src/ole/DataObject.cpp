@@ -82,6 +82,13 @@ LPDATAOBJECT COleDataObject::GetIDataObject(BOOL bAddRef) {
   return m_lpDataObject;
 }
 
+BOOL COleDataObject::AttachClipboard() {
+  LPDATAOBJECT lpDataObject = nullptr;
+  if (FAILED(::OleGetClipboard(&lpDataObject)) || lpDataObject == nullptr) return FALSE;
+  Attach(lpDataObject, TRUE);
+  return TRUE;
+}
+
 void COleDataObject::BeginEnumFormats() {
   if (m_lpEnumerator != nullptr) {
     m_lpEnumerator->Release();

@@ -100,6 +100,13 @@ LPDATAOBJECT COleDataSource::GetDataObject(BOOL bAddRef) {
   return &m_xDataObject;
 }
 
+void COleDataSource::SetClipboard() {
+  const HRESULT hr = ::OleSetClipboard(&m_xDataObject);
+  if (hr != S_OK) AfxThrowOleException(hr);
+  // The clipboard took a reference of its own: ours was the caller's.
+  InternalRelease();
+}
+
 DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag,
                                       COleDropSource* pDropSource) {
   COleDropSource defaultSource;

@@ -12,6 +12,8 @@
 
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
@@ -205,6 +207,125 @@ class DaysView : public CXTPCalendarDayView {
       subjects.push_back(std::wstring(m_pSelectedEvents->GetAt(i)->GetEvent()->GetSubject()));
     return subjects;
   }
+};
+
+// A day view whose time block can be set to a timed cell of its own
+// length, with a cell tooltip over each empty day, and what the
+// interaction tests read of its state.
+class InteractionView : public DaysView {
+ public:
+  using DaysView::DaysView;
+  using CXTPCalendarView::m_eDraggingMode;
+  using CXTPCalendarView::m_nTimerID_ShowToolTip;
+  using CXTPCalendarView::m_nTimerID_StartEditSubject;
+  using CXTPCalendarView::m_rcTooltip;
+  // With a cell set, the block is timed: from its begin plus m_spTimeOfDay
+  // for one cell, the cell as its resolution.
+  BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
+                    BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
+                    COleDateTimeSpan* pspResolution = nullptr) const override {
+    COleDateTime dtBegin, dtEnd;
+    BOOL bAllDay = FALSE;
+    if (!DaysView::GetSelection(&dtBegin, &dtEnd, &bAllDay, pnGroupIndex, pspResolution))
+      return FALSE;
+    if (static_cast<double>(m_spCell) > 0) {
+      dtBegin = CXTPCalendarUtils::ResetTime(dtBegin) + m_spTimeOfDay;
+      dtEnd = dtBegin + m_spCell;
+      bAllDay = FALSE;
+      if (pspResolution) *pspResolution = m_spCell;
+    }
+    if (pBegin) *pBegin = dtBegin;
+    if (pEnd) *pEnd = dtEnd;
+    if (pbAllDay) *pbAllDay = bAllDay;
+    return TRUE;
+  }
+  // The day's all-day block, as a press on the day view's all-day band
+  // leaves it; the base's day selection is a timed block in a day view.
+  void SelectAllDay(const COleDateTime& dtDay) {
+    SetSelection(dtDay, dtDay + COleDateTimeSpan(1.0), TRUE, 0);
+  }
+  CRect GetTooltipRect(CPoint, const XTP_CALENDAR_HITTESTINFO& hit) override {
+    return hit.pViewDay && !hit.pViewEvent ? hit.pViewDay->GetDayRect() : CRect(0, 0, 0, 0);
+  }
+  COleDateTimeSpan m_spCell = COleDateTimeSpan(0.0);
+  COleDateTimeSpan m_spTimeOfDay = COleDateTimeSpan(0.0);
+};
+
+// Refuses the edit queries of one code for the operations given (all when
+// none), recording every operation asked.
+class EditRefuser : public CXTPNotifySinkBase {
+ public:
+  EditRefuser(CXTPNotifyConnection* pConnection, DWORD dwCode, std::vector<int> refused = {})
+      : m_refused(std::move(refused)) {
+    Advise(pConnection, dwCode);
+  }
+  ~EditRefuser() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    const int eOperation = *reinterpret_cast<const int*>(wParam);
+    m_asked.push_back(eOperation);
+    bool bRefuse = m_refused.empty();
+    for (int e : m_refused) bRefuse = bRefuse || e == eOperation;
+    if (bRefuse) *reinterpret_cast<BOOL*>(lParam) = TRUE;
+  }
+  std::vector<int> m_refused;
+  std::vector<int> m_asked;
+};
+
+// A window showing an InteractionView of nDays from 16 March, driven by
+// sent messages.
+struct InteractionFixture {
+  explicit InteractionFixture(int nDays = 4, CSize size = CSize(400, 300)) : f(size) {
+    view = new InteractionView(&f.calendar(), nDays);
+    f.calendar().SetActiveView(view);
+    view->InternalRelease();
+    hWnd = f.calendar().GetSafeHwnd();
+    Refresh();
+  }
+  CXTPCalendarControl& calendar() { return f.calendar(); }
+  CXTPCalendarData* data() { return f.calendar().GetDataProvider(); }
+  CXTPCalendarOptions* options() { return f.calendar().GetCalendarOptions(); }
+  void Refresh() {
+    f.calendar().Populate();
+    f.calendar().AdjustLayout();
+  }
+  CXTPCalendarViewEvent* Box(LPCWSTR pcszSubject, size_t nIndex = 0) const {
+    std::vector<CXTPCalendarViewEvent*> boxes = view->Boxes(pcszSubject);
+    return nIndex < boxes.size() ? boxes[nIndex] : nullptr;
+  }
+  static CPoint Centre(CXTPCalendarViewEvent* pBox) { return pBox->GetEventRect().CenterPoint(); }
+  // A point of the day's empty area, below its boxes.
+  CPoint EmptyPoint(int nDay, int nUp = 5) const {
+    const CRect rc = view->GetViewDay_(nDay)->GetDayRect();
+    return CPoint(rc.CenterPoint().x, rc.bottom - nUp);
+  }
+  void Send(UINT nMsg, WPARAM wParam, CPoint pt) {
+    ::SendMessageW(hWnd, nMsg, wParam, MAKELPARAM(pt.x, pt.y));
+  }
+  void Click(CPoint pt, UINT nKeys = 0) {
+    Send(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, pt);
+    Send(WM_LBUTTONUP, nKeys, pt);
+  }
+  void Key(WPARAM vk) { ::SendMessageW(hWnd, WM_KEYDOWN, vk, 1); }
+  void Char(WPARAM ch) { ::SendMessageW(hWnd, WM_CHAR, ch, 1); }
+  // A tick of a timer the view started.
+  void Tick(UINT_PTR uTimerID) { ::SendMessageW(hWnd, WM_TIMER, uTimerID, 0); }
+  HWND Editor() const {
+    CWnd* pEditor = view->GetSubjectEditor();
+    return pEditor ? pEditor->GetSafeHwnd() : nullptr;
+  }
+  // A key pressed in the open editor.
+  void EditorKey(WPARAM vk) { ::SendMessageW(Editor(), WM_KEYDOWN, vk, 1); }
+  std::vector<CXTPCalendarEventPtr> DayEvents(const COleDateTime& dtDay) {
+    std::vector<CXTPCalendarEventPtr> events;
+    CXTPCalendarEventsPtr ptrDay = data()->RetrieveDayEvents(dtDay);
+    for (int i = 0; ptrDay && i < ptrDay->GetCount(); ++i)
+      events.push_back(CXTPCalendarEventPtr(ptrDay->GetAt(i), TRUE));
+    return events;
+  }
+
+  CalendarFixture f;
+  InteractionView* view;
+  HWND hWnd;
 };
 
 }  // namespace calendar_testing

@@ -44,14 +44,23 @@ class DragView : public DaysView {
     pHit->dt = March(16 + pt.x / 100);
     if (m_bTimePart) pHit->dt += COleDateTimeSpan(0, 0, pt.y, 0);
     pHit->bTimePartValid = m_bTimePart;
-    pHit->uHitCode = m_uHitCode;
-    pHit->pViewEvent = m_pGrabbed;
+    pHit->pViewEvent = Live(m_pGrabbed);
+    pHit->uHitCode = m_pGrabbed && !pHit->pViewEvent ? xtpCalendarHitTestDayArea : m_uHitCode;
     return TRUE;
   }
-  void Paste() override {
+  // A population makes the boxes anew: a grabbed box that is gone is hit
+  // no more.
+  CXTPCalendarViewEvent* Live(CXTPCalendarViewEvent* pBox) const {
+    for (int d = 0; pBox && d < GetViewDayCount(); ++d)
+      for (int i = 0; i < GetViewDay_(d)->GetViewEventsCount(); ++i)
+        if (GetViewDay_(d)->GetViewEvent(i) == pBox) return pBox;
+    return nullptr;
+  }
+  BOOL Paste() override {
     COleDateTime dtBegin;
     GetSelection(&dtBegin);
     m_pastes.push_back(dtBegin);
+    return TRUE;
   }
   std::vector<COleDateTime> m_pastes;
   int Mode() const { return m_eDraggingMode; }
@@ -289,7 +298,8 @@ TEST(CalendarPicking, AltClicksPickDaysOnceForAPasteIntoEach) {
   EXPECT_EQ(x.view->GetPickedDays().GetSize(), 2);
   COleDateTime dtBegin;
   ASSERT_TRUE(x.view->GetSelection(&dtBegin));
-  EXPECT_EQ(dtBegin, March(17, 8)) << "picking leaves the time block";
+  EXPECT_EQ(dtBegin, March(16)) << "each press selects its day as a plain click does; the "
+                                  "release only picks it";
   ::SendMessageW(x.hWnd, WM_COMMAND, ID_EDIT_PASTE, 0);
   EXPECT_EQ(x.view->m_pastes, (std::vector<COleDateTime>{March(16), March(18)}));
   x.Press(At(17, 10));

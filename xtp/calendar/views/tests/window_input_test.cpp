@@ -37,10 +37,11 @@ class ScrollingView : public RecordingView {
   BOOL CanRedo() const override { return m_bCanRedo; }
   void Undo() override { m_done.push_back("undo"); }
   void Redo() override { m_done.push_back("redo"); }
-  void Paste() override {
+  BOOL Paste() override {
     COleDateTime dtBegin;
     GetSelection(&dtBegin);
     m_pastes.push_back(dtBegin);
+    return TRUE;
   }
   int m_nType;
   BOOL m_bHorizontal = FALSE;

@@ -44,6 +44,11 @@ class COleDataSource : public CCmdTarget {
   // The object's IDataObject (a reference added when bAddRef).
   LPDATAOBJECT GetDataObject(BOOL bAddRef = FALSE);
 
+  // Puts the object on the OLE clipboard, which then owns it: the caller's
+  // reference passes to the clipboard. When the clipboard cannot be set,
+  // raises COleException and the reference stays the caller's.
+  void SetClipboard();
+
  protected:
   struct CacheEntry {
     FORMATETC formatEtc;  // tymed TYMED_HGLOBAL, ptd null
@@ -87,6 +92,9 @@ class COleDataObject {
   LPDATAOBJECT Detach();
   void Release();
   LPDATAOBJECT GetIDataObject(BOOL bAddRef);
+  // The OLE clipboard's data object (auto-released); FALSE when the
+  // clipboard cannot be read.
+  BOOL AttachClipboard();
 
   // The formats offered, one at a time (each FORMATETC's ptd is the
   // caller's to free with CoTaskMemFree).
