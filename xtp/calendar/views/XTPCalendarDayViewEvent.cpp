@@ -7,6 +7,7 @@
 #include "mfc/core/Rounding.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
@@ -304,4 +305,28 @@ CFont* CXTPCalendarDayViewEvent::GetSubjectEditorFont() const {
   CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
   CXTPCalendarViewPart* pPart = pPainter ? pPainter->GetDayViewEventPart() : nullptr;
   return pPart ? pPart->GetTextFont() : nullptr;
+}
+
+CXTPCalendarViewEvent* CXTPCalendarDayViewEvent::StartEditSubject() {
+  CXTPCalendarViewEvent* pEditing = CXTPCalendarViewEvent::StartEditSubject();
+  UpdateSubjectEditor(FALSE);
+  return pEditing;
+}
+
+void CXTPCalendarDayViewEvent::UpdateSubjectEditor(BOOL bHandOver) {
+  CXTPCalendarDayView* pView = GetDayView();
+  CWnd* pEditor = GetSubjectEditor();
+  if (!pEditor || !pEditor->GetSafeHwnd() || !pView) return;
+  pEditor->MoveWindow(m_rcSubjectEditor.left, m_rcSubjectEditor.top, m_rcSubjectEditor.Width(),
+                      m_rcSubjectEditor.Height(), FALSE);
+  if (IsMultiDayEvent()) return;
+  const CRect rcTimed = m_pViewGroup_->GetTimedEventsRect();
+  if (rcTimed.top <= m_rcSubjectEditor.top && m_rcSubjectEditor.top < rcTimed.bottom) {
+    pEditor->ShowWindow(SW_SHOW);
+    pEditor->SetFocus();
+    return;
+  }
+  if (bHandOver && pView->IsEditingSubject()) pView->UpdateEditingSubject(GetEditingSubject());
+  if (CXTPCalendarControl* pControl = GetCalendarControl()) pControl->SetFocus();
+  pEditor->ShowWindow(SW_HIDE);
 }

@@ -26,6 +26,13 @@ class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayVi
   void AdjustLayout2(CDC* pDC, const CRect& rcEventMax, int nPlace) override;
   void Draw(CDC* pDC) override;
   BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) override;
+  // The editor opened, then placed as the box's place in the cells allows.
+  CXTPCalendarViewEvent* StartEditSubject() override;
+  void AdjustSubjectEditor() override { UpdateSubjectEditor(TRUE); }
+  // Moves the editor to its rectangle; hides it (keeping it open) while
+  // the box is scrolled out of the cells, handing its text to the view
+  // when bHandOver, and shows it again when the box comes back.
+  virtual void UpdateSubjectEditor(BOOL bHandOver);
   DWORD GetSubjectEditorStyle() const override;
   CFont* GetSubjectEditorFont() const override;
   // Moves to another place; a theme gives the bar rectangle of that place.

@@ -91,12 +91,6 @@ CString CXTPCalendarViewEvent::FormatEventTime(COleDateTime dt) const {
   return pView ? pView->FormatEventTime(dt) : CString();
 }
 
-BOOL CXTPCalendarViewEvent::IsSelected() const {
-  CXTPCalendarView* pView = GetView();
-  CXTPCalendarViewEvents* pSelected = pView ? pView->GetSelectedViewEvents() : nullptr;
-  return pSelected && GetEvent() && pSelected->Find(GetEvent()) >= 0;
-}
-
 void CXTPCalendarViewEvent::SetMultiDayMasterSlave(BOOL bMaster, CXTPCalendarViewEvent* pMaster) {
   m_nMultiDayEventFlags |= bMaster ? xtpCalendarMultiDayMaster : xtpCalendarMultiDaySlave;
   m_ptrMasterEvent = pMaster;

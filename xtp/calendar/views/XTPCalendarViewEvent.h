@@ -75,8 +75,6 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual BOOL IsVisible() const { return TRUE; }
   // All-day, or more than one day long.
   virtual BOOL IsMultiDay() const;
-  // In the view's selected events.
-  virtual BOOL IsSelected() const;
   virtual BOOL IsEditingSubject() const { return m_pSubjectEditor != nullptr; }
   virtual CWnd* GetSubjectEditor() const { return m_pSubjectEditor; }
   virtual CRect GetSubjectEditorRect() const { return m_rcSubjectEditor; }
