@@ -237,4 +237,86 @@ TEST(DayViewGroupEditor, TheEditorHidesWhileItsBoxIsScrolledOutAndComesBack) {
   EXPECT_EQ(CRect(rcEditor), pNow->GetSubjectEditorRect());
 }
 
+TEST(DayViewGroupEvents, BusyStatusFirstAndLastAndTheEventButtons) {
+  DayViewGroupFixture t;
+  t.Show();
+  auto busy = [&](const COleDateTime& a, const COleDateTime& b, LPCWSTR s, BOOL bAllDay, int n) {
+    CXTPCalendarEventPtr ptr = StoreEvent(t.data(), a, b, s, bAllDay);
+    ptr->SetBusyStatus(n);
+    t.data()->ChangeEvent(ptr);
+  };
+  busy(kGroupMonday, kGroupMonday + COleDateTimeSpan(1.0), L"holiday", TRUE, 1);
+  busy(OnMonday(6), OnMonday(6, 0, 1), L"long", FALSE, 3);
+  busy(OnMonday(11), OnMonday(12), L"late", FALSE, 2);
+  busy(OnMonday(9), OnMonday(9, 30), L"early", FALSE, 2);
+  t.Layout();
+  CXTPCalendarDayViewGroup* g = t.Group();
+  // Only the all-day area's events count: the timed ones never do.
+  EXPECT_EQ(g->GetBusyStatus(OnMonday(5)), 1) << "the all-day event alone";
+  EXPECT_EQ(g->GetBusyStatus(OnMonday(6)), 3) << "the long event from its start on";
+  EXPECT_EQ(g->GetBusyStatus(OnMonday(11, 30)), 3);
+
+  CXTPCalendarDayViewEvent *pFirst = nullptr, *pLast = nullptr;
+  g->FindFirstLastEvents(&pFirst, &pLast);
+  EXPECT_EQ(pFirst, t.Box(L"early"));
+  EXPECT_EQ(pLast, t.Box(L"late"));
+
+  std::vector<std::vector<UINT_PTR>> seen;
+  Answer refuse(t.c().GetConnection(), XTP_NC_CALENDAR_USERACTION, [&](WPARAM w, LPARAM l) {
+    auto* p = reinterpret_cast<XTP_CALENDAR_USERACTION_PARAMS*>(w);
+    seen.push_back({p->m_eAction, static_cast<UINT_PTR>(p->m_nButtonKind),
+                    reinterpret_cast<UINT_PTR>(p->m_pViewGroup)});
+    *reinterpret_cast<BOOL*>(l) = p->m_nButtonKind == 0x20000;
+  });
+  EXPECT_FALSE(g->IsEventButtonActionCancelled(0x10000));
+  EXPECT_TRUE(g->IsEventButtonActionCancelled(0x20000));
+  const UINT_PTR uGroup = reinterpret_cast<UINT_PTR>(g);
+  EXPECT_EQ(seen, (std::vector<std::vector<UINT_PTR>>{{0x40000000u, 0x10000u, uGroup},
+                                                       {0x40000000u, 0x20000u, uGroup}}));
+}
+
+// A theme with a day-view group part that lays the group out, takes
+// presses and answers one hit code over the group's top-left quarter.
+class GroupPartTheme : public CountingPainter {
+ public:
+  BOOL HasDayViewGroupPart() const override { return TRUE; }
+  void AdjustDayViewGroupLayout(CXTPCalendarDayViewGroup* pGroup, CDC*, const CRect& rc) override {
+    ++m_nLayouts;
+    pGroup->m_rcTimedEvents = rc;
+  }
+  BOOL OnDayViewGroupLButtonDown(CXTPCalendarDayViewGroup*, UINT, CPoint) override {
+    ++m_nPresses;
+    return TRUE;
+  }
+  int HitTestDayViewGroup(CXTPCalendarDayViewGroup* pGroup, CPoint pt) override {
+    const CRect rc = pGroup->GetGroupRect();
+    return pt.x < rc.CenterPoint().x && pt.y < rc.CenterPoint().y ? 0x30000 : 0;
+  }
+  int m_nLayouts = 0;
+  int m_nPresses = 0;
+};
+
+TEST(DayViewGroupTheme, TheThemesGroupPartLaysOutTakesPressesAndHitsFirst) {
+  DayViewGroupFixture t;
+  t.Show();
+  t.Layout();
+  auto* pTheme = new GroupPartTheme();
+  t.c().SetTheme(pTheme);
+  CXTPCalendarDayViewGroup* g = t.Group();
+  const CRect rc(100, 40, 300, 400);
+  g->AdjustLayout2(&t.dc(), rc);
+  EXPECT_EQ(pTheme->m_nLayouts, 1);
+  EXPECT_EQ(g->GetGroupRect(), rc);
+  EXPECT_EQ(g->GetGroupHeaderRect(), CRect(100, 40, 300, 40)) << "no height before the theme's";
+  EXPECT_EQ(g->GetTimedEventsRect(), rc) << "the rest is the theme's";
+
+  XTP_CALENDAR_HITTESTINFO hit;
+  ASSERT_TRUE(g->HitTest(CPoint(110, 50), &hit));
+  EXPECT_EQ(hit.uHitCode, 0x30000u);
+  EXPECT_EQ(hit.pViewGroup, g);
+  EXPECT_TRUE(g->OnLButtonDown(0, CPoint(250, 300)));
+  EXPECT_EQ(pTheme->m_nPresses, 1);
+  t.c().SetTheme(nullptr);
+}
+
 }  // namespace
