@@ -202,6 +202,30 @@ void CXTPCalendarPaintManager::CDayViewAllDayEventsPart::Draw(CDC* pDC,
                                                        : GetBackgroundColor());
 }
 
+void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DFACE));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_BTNTEXT));
+}
+
+void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::Draw(
+    CDC* pDC, CXTPCalendarDayViewGroup* /*pGroup*/, BOOL bShowUp, BOOL bShowDown,
+    const CRect& rcUp, const CRect& rcDown, BOOL bUpEnabled, BOOL bDownEnabled) {
+  if (!pDC) return;
+  auto button = [&](const CRect& rc, BOOL bEnabled, bool bUp) {
+    pDC->FillSolidRect(&rc, GetBackgroundColor());
+    pDC->Draw3dRect(&rc, ::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DSHADOW));
+    const COLORREF clr = bEnabled ? GetTextColor() : ::GetSysColor(COLOR_3DSHADOW);
+    const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
+    for (int i = 0; i < 3; ++i) {
+      const int y = bUp ? cy - 1 + i : cy + 1 - i;
+      const CRect rcLine(cx - i, y, cx + i + 1, y + 1);
+      pDC->FillSolidRect(&rcLine, clr);
+    }
+  };
+  if (bShowUp) button(rcUp, bUpEnabled, true);
+  if (bShowDown) button(rcDown, bDownEnabled, false);
+}
+
 void CXTPCalendarPaintManager::CDayViewEventPart::RefreshMetrics() {
   m_clrBackground.SetStandardValue(::GetSysColor(COLOR_WINDOW));
   m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_WINDOWTEXT));
@@ -278,7 +302,8 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager()
       m_pNonworkCellPart(nullptr),
       m_pGroupHeaderPart(nullptr),
       m_pAllDayEventsPart(nullptr),
-      m_pDayViewEventPart(nullptr) {
+      m_pDayViewEventPart(nullptr),
+      m_pScrollIconsPart(nullptr) {
   m_pControlPart = new CControlPart(nullptr);
   m_pControlPart->m_pPaintManager = this;
   m_pDayViewHeaderPart = new CDayViewHeaderPart(m_pControlPart);
@@ -292,13 +317,15 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager()
   m_pGroupHeaderPart = new CDayViewGroupHeaderPart(m_pControlPart);
   m_pAllDayEventsPart = new CDayViewAllDayEventsPart(m_pControlPart);
   m_pDayViewEventPart = new CDayViewEventPart(m_pControlPart);
-  CXTPCalendarViewPart* arParts[] = {m_pWorkCellPart, m_pNonworkCellPart, m_pGroupHeaderPart,
-                                     m_pAllDayEventsPart, m_pDayViewEventPart};
+  m_pScrollIconsPart = new CDayViewAllDayEventScrollIconsPart(m_pControlPart);
+  CXTPCalendarViewPart* arParts[] = {m_pWorkCellPart,     m_pNonworkCellPart,  m_pGroupHeaderPart,
+                                     m_pAllDayEventsPart, m_pDayViewEventPart, m_pScrollIconsPart};
   for (CXTPCalendarViewPart* pPart : arParts) pPart->m_pPaintManager = this;
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 
 CXTPCalendarPaintManager::~CXTPCalendarPaintManager() {
+  m_pScrollIconsPart->InternalRelease();
   m_pDayViewEventPart->InternalRelease();
   m_pAllDayEventsPart->InternalRelease();
   m_pGroupHeaderPart->InternalRelease();
@@ -320,6 +347,7 @@ void CXTPCalendarPaintManager::RefreshMetrics() {
   m_pGroupHeaderPart->RefreshMetrics();
   m_pAllDayEventsPart->RefreshMetrics();
   m_pDayViewEventPart->RefreshMetrics();
+  m_pScrollIconsPart->RefreshMetrics();
   m_clrSelectedCell = ::GetSysColor(COLOR_HIGHLIGHT);
 }
 

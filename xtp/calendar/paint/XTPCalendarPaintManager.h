@@ -96,6 +96,16 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
                       BOOL bSelected);
   };
+  // The all-day area's scroll buttons: framed, with an arrow in the text
+  // colour when enabled and in the shadow colour when not.
+  class CDayViewAllDayEventScrollIconsPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp, BOOL bShowDown,
+                      const CRect& rcUp, const CRect& rcDown, BOOL bUpEnabled,
+                      BOOL bDownEnabled);
+  };
   // A day-view box or bar: a framed fill, the time bar and the subject.
   class CDayViewEventPart : public CXTPCalendarViewPart {
    public:
@@ -127,6 +137,13 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawDayViewAllDayEvents(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
                                BOOL bSelected) override {
     m_pAllDayEventsPart->Draw(pDC, pGroup, rc, bSelected);
+  }
+  BOOL HasDayViewAllDayScrollIconsPart() const override { return TRUE; }
+  void DrawDayViewAllDayScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
+                                    BOOL bShowDown, const CRect& rcUp, const CRect& rcDown,
+                                    BOOL bUpEnabled, BOOL bDownEnabled) override {
+    m_pScrollIconsPart->Draw(pDC, pGroup, bShowUp, bShowDown, rcUp, rcDown, bUpEnabled,
+                             bDownEnabled);
   }
   CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
   CSize GetGlyphSize() const override { return GetClockSize(); }
@@ -199,4 +216,5 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewGroupHeaderPart* m_pGroupHeaderPart;
   CDayViewAllDayEventsPart* m_pAllDayEventsPart;
   CDayViewEventPart* m_pDayViewEventPart;
+  CDayViewAllDayEventScrollIconsPart* m_pScrollIconsPart;
 };

@@ -79,6 +79,12 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual BOOL HasDayViewAllDayEventsPart() const { return FALSE; }
   virtual void DrawDayViewAllDayEvents(CDC* /*pDC*/, CXTPCalendarDayViewGroup* /*pGroup*/,
                                        const CRect& /*rcAllDay*/, BOOL /*bSelected*/) {}
+  // The two scroll buttons of a group's all-day area.
+  virtual BOOL HasDayViewAllDayScrollIconsPart() const { return FALSE; }
+  virtual void DrawDayViewAllDayScrollIcons(CDC* /*pDC*/, CXTPCalendarDayViewGroup* /*pGroup*/,
+                                            BOOL /*bShowUp*/, BOOL /*bShowDown*/,
+                                            const CRect& /*rcUp*/, const CRect& /*rcDown*/,
+                                            BOOL /*bUpEnabled*/, BOOL /*bDownEnabled*/) {}
   // The day-view event part: it draws through DrawEvent, and its text
   // font measures bar texts and is the subject editor's font.
   virtual CXTPCalendarViewPart* GetDayViewEventPart() { return nullptr; }

@@ -119,6 +119,18 @@ TEST_F(AllDayScroll, ButtonsFollowTheWindowAndTheLastRowStops) {
   EXPECT_EQ(t.Box(L"b")->GetEventPlace(), 0) << "the second bar in the first visible row";
 }
 
+TEST_F(AllDayScroll, TheDayDrawsTheButtonsWithTheirArrowsEnabledOrNot) {
+  t.Draw();
+  const CRect rcUp = g()->GetAllDayScrollButtonRect(0x30000);
+  const CRect rcDown = g()->GetAllDayScrollButtonRect(0x40000);
+  const COLORREF clrFace = ::GetSysColor(COLOR_3DFACE);
+  EXPECT_EQ(t.m_dib.Pixel(rcUp.left + 2, rcUp.top + 2), clrFace);
+  EXPECT_EQ(t.m_dib.Pixel(rcDown.left + 2, rcDown.top + 2), clrFace);
+  const CPoint up = rcUp.CenterPoint(), down = rcDown.CenterPoint();
+  EXPECT_EQ(t.m_dib.Pixel(up.x, up.y + 1), ::GetSysColor(COLOR_3DSHADOW)) << "up disabled";
+  EXPECT_EQ(t.m_dib.Pixel(down.x, down.y - 1), ::GetSysColor(COLOR_BTNTEXT)) << "down enabled";
+}
+
 TEST_F(AllDayScroll, AListenerCancelsAndTheClickStillCounts) {
   std::vector<UINT> actions;
   Answer cancel(t.c().GetConnection(), XTP_NC_CALENDAR_USERACTION, [&](WPARAM w, LPARAM l) {
