@@ -147,4 +147,63 @@ TEST(DayViewEventGeometry, CellTimesOfAScalePastMidnightFallOnTheNextDate) {
   EXPECT_EQ(t.Group()->GetCellDateTime(20), OnMonday(10));
 }
 
+TEST(DayViewEventGeometry, VisibilityAndTheTooltipOfABoxStartingAboveTheCells) {
+  DayViewGroupFixture t;
+  t.Show();
+  StoreEvent(t.data(), OnMonday(7), OnMonday(9), L"early");
+  StoreEvent(t.data(), OnMonday(5), OnMonday(6), L"gone");
+  t.Layout();  // from 08:00
+  CXTPCalendarDayViewEvent* pEarly = t.Box(L"early");
+  CXTPCalendarDayViewEvent* pGone = t.Box(L"gone");
+  const CRect rcTimed = t.Group()->GetTimedEventsRect();
+  EXPECT_TRUE(pEarly->IsVisible()) << "partly in sight";
+  EXPECT_FALSE(pEarly->IsVisibleEx(TRUE, TRUE, TRUE)) << "its top is not";
+  EXPECT_TRUE(pEarly->IsVisibleEx(FALSE, TRUE, TRUE)) << "its bottom is";
+  EXPECT_FALSE(pGone->IsVisible());
+  EXPECT_TRUE(t.Group()->m_bTimedEventsHiddenAbove);
+  EXPECT_FALSE(t.Group()->m_bTimedEventsHiddenBelow);
+  EXPECT_EQ(pEarly->m_rcToolTip.top, rcTimed.top) << "the tooltip starts at the cells' top";
+  EXPECT_EQ(pEarly->m_rcToolTip.bottom, pEarly->GetEventRect().bottom);
+  EXPECT_EQ(pGone->m_rcToolTip.top, rcTimed.top);
+  EXPECT_EQ(pGone->m_rcToolTip.bottom, rcTimed.top + 10) << "kept 10 pixels high";
+  XTP_CALENDAR_HITTESTINFO hit;
+  EXPECT_FALSE(pGone->HitTest(CPoint(pGone->GetEventRect().CenterPoint().x, rcTimed.top), &hit));
+}
+
+TEST(DayViewEventGeometry, ABarsEdgesAreItsResizeAreasAndABoxsLeftStripDragsIt) {
+  DayViewGroupFixture t;
+  t.Show();
+  StoreEvent(t.data(), kGroupMonday, kGroupMonday + COleDateTimeSpan(1.0), L"bar", TRUE);
+  StoreEvent(t.data(), OnMonday(9), OnMonday(10), L"box");
+  t.Layout();
+  const CRect rcBar = t.Box(L"bar")->GetEventRect();
+  const CRect rcBox = t.Box(L"box")->GetEventRect();
+  ASSERT_TRUE(t.Box(L"bar")->GetMultiDayFlags() & xtpCalendarMultiDayFirst);
+  ASSERT_TRUE(t.Box(L"bar")->GetMultiDayFlags() & xtpCalendarMultiDayLast);
+  struct Case {
+    const char* name;
+    LPCWSTR subject;
+    CPoint pt;
+    UINT uCode;
+  } cases[] = {
+      {"bar begin", L"bar", CPoint(rcBar.left + 2, rcBar.CenterPoint().y), 0x600},
+      {"bar end", L"bar", CPoint(rcBar.right - 2, rcBar.CenterPoint().y), 0xa00},
+      {"bar body", L"bar", rcBar.CenterPoint(), 0x20},
+      {"box drag strip", L"box", CPoint(rcBox.left + 3, rcBox.CenterPoint().y), 0x10},
+      {"box top", L"box", CPoint(rcBox.CenterPoint().x, rcBox.top + 2), 0x500},
+      {"box bottom", L"box", CPoint(rcBox.CenterPoint().x, rcBox.bottom - 2), 0x900},
+      {"box body", L"box", rcBox.CenterPoint(), 0x20},
+  };
+  for (const Case& k : cases) {
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(t.Box(k.subject)->HitTest(k.pt, &hit)) << k.name;
+    EXPECT_EQ(hit.uHitCode, k.uCode) << k.name;
+    EXPECT_EQ(hit.pViewEvent, t.Box(k.subject)) << k.name;
+  }
+  EXPECT_EQ(t.Group()->GetViewEvent(-1), nullptr);
+  EXPECT_EQ(t.Group()->GetViewEvent(t.Group()->GetViewEventsCount()), nullptr);
+  EXPECT_EQ(t.Box(L"box")->GetSubjectEditorStyle(), 0x144u);
+  EXPECT_EQ(t.Box(L"bar")->GetSubjectEditorStyle(), 0x104u);
+}
+
 }  // namespace
