@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <unordered_set>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/calendar/model/XTPCalendarPtrCollectionT.h"
@@ -91,6 +93,9 @@ class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
 
  protected:
   CXTPCalendarViewEvents* m_pViewEvents;
+  // The events the boxes show, so that a day of many events is filled
+  // without a scan of its boxes for each one.
+  std::unordered_set<CXTPCalendarEvent*> m_setShownEvents;
   CXTPCalendarResources* m_pResources;
   CXTPCalendarViewDay* m_pViewDay;
 };
