@@ -35,8 +35,7 @@ void CXTPCalendarDayViewGroup::CollectRowEvents(int nRow, CViewEventsList* pList
   };
   const COleDateTime dtCell = pView->GetCellTime(nRow);
   const COleDateTime b = join(dtCell);
-  const COleDateTime e =
-      join(dtCell + pView->GetCellDuration() - COleDateTimeSpan(0, 0, 0, 1));
+  const COleDateTime e = join(dtCell + pView->GetCellDuration() - COleDateTimeSpan(0, 0, 0, 1));
   COleDateTime dtBegin = b, dtEnd = e;
   for (int i = 0; i < GetViewEventsCount(); ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
@@ -90,7 +89,8 @@ void CXTPCalendarDayViewGroup::ArrangeTimedEvents(CDC* pDC) {
     COleDateTime b, e;
     CollectRowEvents(r, &arRow, &b, &e);
     const int n = arRow.GetCount();
-    const BOOL bNew = r == 0 || IsBefore(dtClusterEnd, b) || CXTPCalendarUtils::IsEqual(b, dtClusterEnd);
+    const BOOL bNew =
+        r == 0 || IsBefore(dtClusterEnd, b) || CXTPCalendarUtils::IsEqual(b, dtClusterEnd);
     if (bNew) {
       dtClusterBegin = b;
       dtClusterEnd = e;

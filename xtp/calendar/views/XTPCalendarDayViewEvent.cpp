@@ -164,7 +164,8 @@ void CXTPCalendarDayViewEvent::AdjustBoxLayout(const CRect& rcEventMax, int nPla
   if (bEqual || p <= 0) {
     m_rcTimeBar.top = m_rcTimeBar.bottom = kNoTimeBar;
   } else {
-    m_rcTimeBar.top = m_rcEvent.top + TruncInt(std::max(0.0, SpanSeconds(dtStart - dtCellBegin)) / p);
+    m_rcTimeBar.top =
+        m_rcEvent.top + TruncInt(std::max(0.0, SpanSeconds(dtStart - dtCellBegin)) / p);
     const double d =
         std::min(std::max(0.0, SpanSeconds(dtCellEnd - dtEnd)) / p, double(m_rcEvent.Height()));
     m_rcTimeBar.bottom = m_rcEvent.bottom - TruncInt(d);
@@ -209,8 +210,7 @@ void CXTPCalendarDayViewEvent::OnPostAdjustLayout() {
   }
 }
 
-BOOL CXTPCalendarDayViewEvent::IsVisibleEx(BOOL bCheckTop, BOOL bCheckBottom,
-                                           BOOL bStrict) const {
+BOOL CXTPCalendarDayViewEvent::IsVisibleEx(BOOL bCheckTop, BOOL bCheckBottom, BOOL bStrict) const {
   if (!m_pViewGroup_ || !m_pViewGroup_->GetViewDay()) return FALSE;
   if (IsMultiDayEvent()) {
     const CRect rcAllDay = m_pViewGroup_->GetAllDayEventsRect();
@@ -220,8 +220,8 @@ BOOL CXTPCalendarDayViewEvent::IsVisibleEx(BOOL bCheckTop, BOOL bCheckBottom,
   const LONG T = rcTimed.top - 2, B = rcTimed.bottom;
   const BOOL bTop = m_rcEvent.top <= B && m_rcEvent.top >= T;
   const BOOL bBottom = m_rcEvent.bottom <= B && m_rcEvent.bottom >= T;
-  const BOOL bOverlap = !(m_rcEvent.top < T && m_rcEvent.bottom < T) &&
-                        !(m_rcEvent.top > B && m_rcEvent.bottom > B);
+  const BOOL bOverlap =
+      !(m_rcEvent.top < T && m_rcEvent.bottom < T) && !(m_rcEvent.top > B && m_rcEvent.bottom > B);
   if (bStrict) return (!bCheckTop || bTop) && (!bCheckBottom || bBottom);
   return bTop || bBottom || bOverlap;
 }

@@ -117,7 +117,8 @@ CXTPCalendarViewPart* CXTPCalendarDayViewGroup::GetCellPart(const COleDateTime& 
   CXTPCalendarDayView* pView = GetDayView();
   CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
   if (!pPainter) return nullptr;
-  return pPainter->GetDayViewCellPart(const_cast<CXTPCalendarDayViewGroup*>(this)->IsWorkDateTime(dt));
+  return pPainter->GetDayViewCellPart(
+      const_cast<CXTPCalendarDayViewGroup*>(this)->IsWorkDateTime(dt));
 }
 
 int CXTPCalendarDayViewGroup::GetBusyStatus(COleDateTime dt) const {
@@ -128,8 +129,8 @@ int CXTPCalendarDayViewGroup::GetBusyStatus(COleDateTime dt) const {
     if (!pEvent || !pViewEvent->IsMultiDayEvent()) continue;
     const COleDateTime dtStart = pEvent->GetStartTime();
     const COleDateTime dtEnd = pEvent->GetEndTime();
-    const BOOL bCovers = (dtStart < dt || IsEqualOrNull(dtStart, dt)) &&
-                         (dt < dtEnd || IsEqualOrNull(dt, dtEnd));
+    const BOOL bCovers =
+        (dtStart < dt || IsEqualOrNull(dtStart, dt)) && (dt < dtEnd || IsEqualOrNull(dt, dtEnd));
     if (pEvent->IsAllDayEvent() || bCovers) nStatus = std::max(nStatus, pEvent->GetBusyStatus());
   }
   return nStatus;

@@ -131,7 +131,8 @@ Figures Measure(HWND hParent, int nPerDay) {
     for (int d = 0; d < kDays; ++d) {
       CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(kMonday + COleDateTimeSpan(d));
       std::vector<CXTPCalendarEvent*> events;
-      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) events.push_back(ptrEvents->GetAt(i));
+      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i)
+        events.push_back(ptrEvents->GetAt(i));
       std::sort(events.begin(), events.end(), [](CXTPCalendarEvent* a, CXTPCalendarEvent* b) {
         return a->GetStartTime() < b->GetStartTime();
       });
@@ -164,16 +165,18 @@ Figures Measure(HWND hParent, int nPerDay) {
 
 int wmain() {
   zel::testing::RegisterClassOnce(L"ZelCalendarBenchParent");
-  const HWND hParent = ::CreateWindowExW(0, L"ZelCalendarBenchParent", L"", WS_POPUP, 0, 0, 1000,
-                                         700, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  const HWND hParent =
+      ::CreateWindowExW(0, L"ZelCalendarBenchParent", L"", WS_POPUP, 0, 0, 1000, 700, nullptr,
+                        nullptr, ::GetModuleHandleW(nullptr), nullptr);
   const Figures small = Measure(hParent, 100);
   const Figures big = Measure(hParent, 1000);
   ::DestroyWindow(hParent);
 
   const double dGrowth = (big.dLayout / small.dLayout) / (big.dBaseline / small.dBaseline);
   printf("scroll-bar updates per layout: %d\n", small.nUpdates);
-  printf("%-46s %8.2f  (target <= 4; %.2f ms vs %.2f ms)\n", "Populate + layout vs baseline, N = 100",
-         small.dLayout / small.dBaseline, small.dLayout * 1e3, small.dBaseline * 1e3);
+  printf("%-46s %8.2f  (target <= 4; %.2f ms vs %.2f ms)\n",
+         "Populate + layout vs baseline, N = 100", small.dLayout / small.dBaseline,
+         small.dLayout * 1e3, small.dBaseline * 1e3);
   printf("%-46s %8.2f  (%.2f ms vs %.2f ms)\n", "Populate + layout vs baseline, N = 1000",
          big.dLayout / big.dBaseline, big.dLayout * 1e3, big.dBaseline * 1e3);
   printf("%-46s %8.2f  (bound <= 1.3; view %.2f, baseline %.2f)\n",

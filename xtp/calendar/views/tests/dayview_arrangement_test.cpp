@@ -32,7 +32,9 @@ COleDateTime Minutes(int n) { return kGroupMonday + COleDateTimeSpan(n / 1440.0)
 TEST(DayViewArrangement, EventSetsGiveColumnsAndCounts) {
   const ArrangeCase cases[] = {
       {"worked example",
-       {{L"A", 540, 600, 0, 2}, {L"B", 570, 660, 1, 2}, {L"C", 600, 630, 0, 2},
+       {{L"A", 540, 600, 0, 2},
+        {L"B", 570, 660, 1, 2},
+        {L"C", 600, 630, 0, 2},
         {L"D", 660, 690, 0, 1}}},
       {"touching events are two clusters", {{L"E", 600, 660, 0, 1}, {L"F", 660, 720, 0, 1}}},
       {"three overlapping",
@@ -40,7 +42,9 @@ TEST(DayViewArrangement, EventSetsGiveColumnsAndCounts) {
       {"a zero-length event beside its row's event",
        {{L"J", 600, 630, 0, 2}, {L"K", 600, 600, 1, 2}}},
       {"the widest row counts for the whole cluster",
-       {{L"L", 480, 720, 0, 3}, {L"M", 540, 570, 1, 3}, {L"N", 540, 570, 2, 3},
+       {{L"L", 480, 720, 0, 3},
+        {L"M", 540, 570, 1, 3},
+        {L"N", 540, 570, 2, 3},
         {L"O", 690, 750, 1, 3}}},
       {"rows past midnight compare with the next date",
        {{L"P", 1380, 1440 + 90, 0, 2}, {L"Q", 1410, 1440 + 30, 1, 2}, {L"R", 1200, 1230, 0, 1}},
@@ -51,7 +55,8 @@ TEST(DayViewArrangement, EventSetsGiveColumnsAndCounts) {
     DayViewGroupFixture t;
     if (k.dScaleMax > 1.0) t.view()->SetScaleMaxTime(COleDateTime(k.dScaleMax));
     t.Show();
-    for (const Timed& e : k.events) StoreEvent(t.data(), Minutes(e.nStart), Minutes(e.nEnd), e.subject);
+    for (const Timed& e : k.events)
+      StoreEvent(t.data(), Minutes(e.nStart), Minutes(e.nEnd), e.subject);
     t.Layout();
     for (const Timed& e : k.events) {
       CXTPCalendarDayViewEvent* pBox = t.Box(e.subject);
@@ -99,13 +104,16 @@ TEST(DayViewArrangement, RandomSetsNeverShareAColumnAndCountTheirWidestRow) {
       const auto rows = Rows(spans[i].first, spans[i].second);
       for (int r = rows.first; r <= rows.second; ++r) {
         ++rowCount[r];
-        if (rowFirst[r] < 0) rowFirst[r] = i;
-        else parent[find(i)] = find(rowFirst[r]);
+        if (rowFirst[r] < 0)
+          rowFirst[r] = i;
+        else
+          parent[find(i)] = find(rowFirst[r]);
       }
     }
     std::map<int, int> widest;
     for (int r = 0; r < 48; ++r)
-      if (rowFirst[r] >= 0) widest[find(rowFirst[r])] = std::max(widest[find(rowFirst[r])], rowCount[r]);
+      if (rowFirst[r] >= 0)
+        widest[find(rowFirst[r])] = std::max(widest[find(rowFirst[r])], rowCount[r]);
     for (int i = 0; i < n; ++i) {
       EXPECT_EQ(static_cast<int>(boxes[i]->GetPlaceColumns()), widest[find(i)]) << "event " << i;
       EXPECT_LT(boxes[i]->GetPlaceColumn(), boxes[i]->GetPlaceColumns()) << "event " << i;

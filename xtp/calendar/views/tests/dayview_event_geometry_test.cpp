@@ -12,7 +12,8 @@ namespace {
 TEST(DayViewEventGeometry, NarrowColumnsMergeAndTheLastEventGetsNoRoom) {
   DayViewGroupFixture t;
   t.Show();
-  for (const wchar_t* s : {L"a", L"b", L"c"}) StoreEvent(t.data(), OnMonday(10), OnMonday(10, 30), s);
+  for (const wchar_t* s : {L"a", L"b", L"c"})
+    StoreEvent(t.data(), OnMonday(10), OnMonday(10, 30), s);
   t.Layout();
   const int nScales = t.view()->GetTimeScaleWidth();
   t.Layout(nScales + 15);
@@ -27,7 +28,8 @@ TEST(DayViewEventGeometry, NarrowColumnsMergeAndTheLastEventGetsNoRoom) {
   EXPECT_EQ(t.Box(L"b")->GetEventRect().right, x0 + 9);
   EXPECT_TRUE(t.Box(L"c")->GetEventRect().IsRectEmpty());
   XTP_CALENDAR_HITTESTINFO hit;
-  EXPECT_FALSE(t.Box(L"c")->HitTest(CPoint(x0 + 12, t.Box(L"a")->GetEventRect().CenterPoint().y), &hit));
+  EXPECT_FALSE(
+      t.Box(L"c")->HitTest(CPoint(x0 + 12, t.Box(L"a")->GetEventRect().CenterPoint().y), &hit));
 }
 
 TEST(DayViewEventGeometry, ADayOrMoreIsABarAndLessIsABox) {
@@ -55,8 +57,10 @@ TEST(DayViewEventGeometry, ADayOrMoreIsABarAndLessIsABox) {
         k.bBar ? t.Group()->GetAllDayEventsRect() : t.Group()->GetTimedEventsRect();
     const CRect rc = pBox->GetEventRect();
     EXPECT_TRUE(rc.left >= rcArea.left && rc.right <= rcArea.right) << "in its area's column";
-    if (k.bBar) EXPECT_TRUE(pBox->IsVisible()) << "a bar stands inside the all-day area";
-    else EXPECT_EQ(rc.top, t.Group()->GetCellRect(0).top - 1) << "a box from its start row";
+    if (k.bBar)
+      EXPECT_TRUE(pBox->IsVisible()) << "a bar stands inside the all-day area";
+    else
+      EXPECT_EQ(rc.top, t.Group()->GetCellRect(0).top - 1) << "a box from its start row";
   }
 }
 

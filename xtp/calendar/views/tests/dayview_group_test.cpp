@@ -197,12 +197,13 @@ TEST(DayViewGroupCells, TheCellQueryChangesOneCellsColour) {
   t.Layout();
   const int nRow = t.view()->GetTopRow() + 3;
   int nCalls = 0;
-  Answer recolour(t.c().GetConnection(), XTP_NC_CALENDAR_BEFORE_DRAW_DAYVIEWCELL, [&](WPARAM w, LPARAM l) {
-    ++nCalls;
-    EXPECT_EQ(reinterpret_cast<CXTPCalendarDayViewGroup*>(w), t.Group());
-    auto* pInfo = reinterpret_cast<XTP_CALENDAR_DAY_CELL_INFO*>(l);
-    if (pInfo->nIndex == nRow) pInfo->clrBackgroundColor = RGB(1, 200, 3);
-  });
+  Answer recolour(t.c().GetConnection(), XTP_NC_CALENDAR_BEFORE_DRAW_DAYVIEWCELL,
+                  [&](WPARAM w, LPARAM l) {
+                    ++nCalls;
+                    EXPECT_EQ(reinterpret_cast<CXTPCalendarDayViewGroup*>(w), t.Group());
+                    auto* pInfo = reinterpret_cast<XTP_CALENDAR_DAY_CELL_INFO*>(l);
+                    if (pInfo->nIndex == nRow) pInfo->clrBackgroundColor = RGB(1, 200, 3);
+                  });
   t.Draw();
   EXPECT_EQ(nCalls, t.view()->GetVisibleRowCount()) << "once a visible cell";
   const CRect rcCell = t.Group()->GetCellRect(nRow);
@@ -284,7 +285,7 @@ TEST(DayViewGroupEvents, BusyStatusFirstAndLastAndTheEventButtons) {
   EXPECT_TRUE(g->IsEventButtonActionCancelled(0x20000));
   const UINT_PTR uGroup = reinterpret_cast<UINT_PTR>(g);
   EXPECT_EQ(seen, (std::vector<std::vector<UINT_PTR>>{{0x40000000u, 0x10000u, uGroup},
-                                                       {0x40000000u, 0x20000u, uGroup}}));
+                                                      {0x40000000u, 0x20000u, uGroup}}));
 }
 
 // A theme with a day-view group part that lays the group out, takes
