@@ -6,6 +6,7 @@
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPDrawHelpers.h"
 
@@ -146,14 +147,111 @@ int CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::CalcWidth(CDC* pDC,
   return std::max(42, static_cast<int>(szHour.cx + szMin.cx) + 14);
 }
 
-void CXTPCalendarPaintManager::DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* /*pGroup*/,
-                                               const CRect& rcCell, BOOL bSelected, BOOL bWork) {
-  if (!pDC || rcCell.IsRectEmpty()) return;
-  pDC->FillSolidRect(&rcCell, bSelected ? m_clrSelectedCell : bWork ? m_clrWorkCell : m_clrFreeCell);
-  const CRect rcLine(rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom);
+void CXTPCalendarPaintManager::CDayViewCellPart::GetParams(CXTPCalendarDayViewGroup* /*pGroup*/,
+                                                          XTP_CALENDAR_DAY_CELL_INFO* pInfo) {
+  if (!pInfo) return;
+  pInfo->clrBackgroundColor =
+      pInfo->bSelected && m_pPaintManager ? m_pPaintManager->m_clrSelectedCell : GetBackgroundColor();
+}
+
+void CXTPCalendarPaintManager::CDayViewCellPart::Draw(CDC* pDC, CXTPCalendarDayViewGroup* /*pGroup*/,
+                                                     const CRect& rc,
+                                                     XTP_CALENDAR_DAY_CELL_INFO* pInfo) {
+  if (!pDC || !pInfo || rc.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rc, pInfo->clrBackgroundColor);
+  const CRect rcLine(rc.left, rc.bottom - 1, rc.right, rc.bottom);
   pDC->FillSolidRect(&rcLine, RGB(213, 213, 213));
-  const CRect rcEdge(rcCell.left, rcCell.top, rcCell.left + 1, rcCell.bottom);
+  const CRect rcEdge(rc.left, rc.top, rc.left + 1, rc.bottom);
   pDC->FillSolidRect(&rcEdge, ::GetSysColor(COLOR_3DSHADOW));
+}
+
+void CXTPCalendarPaintManager::CDayViewWorkCellPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(RGB(255, 255, 213));
+}
+
+void CXTPCalendarPaintManager::CDayViewNonworkCellPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(RGB(255, 244, 188));
+}
+
+void CXTPCalendarPaintManager::CDayViewGroupHeaderPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DFACE));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_BTNTEXT));
+  SetIconFont(m_fntStandardText, FW_NORMAL);
+}
+
+void CXTPCalendarPaintManager::CDayViewGroupHeaderPart::Draw(CDC* pDC,
+                                                            CXTPCalendarDayViewGroup* /*pGroup*/,
+                                                            const CRect& rc,
+                                                            const CString& strCaption) {
+  if (!pDC || rc.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rc, GetBackgroundColor());
+  pDC->Draw3dRect(&rc, ::GetSysColor(COLOR_3DHILIGHT), ::GetSysColor(COLOR_3DSHADOW));
+  DrawTextIn(pDC, GetTextFont(), GetTextColor(), rc, strCaption,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+void CXTPCalendarPaintManager::CDayViewAllDayEventsPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DSHADOW));
+}
+
+void CXTPCalendarPaintManager::CDayViewAllDayEventsPart::Draw(CDC* pDC,
+                                                             CXTPCalendarDayViewGroup* /*pGroup*/,
+                                                             const CRect& rc, BOOL bSelected) {
+  if (!pDC || rc.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rc, bSelected && m_pPaintManager ? m_pPaintManager->m_clrSelectedCell
+                                                       : GetBackgroundColor());
+}
+
+void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_3DFACE));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_BTNTEXT));
+}
+
+void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::Draw(
+    CDC* pDC, CXTPCalendarDayViewGroup* /*pGroup*/, BOOL bShowUp, BOOL bShowDown,
+    const CRect& rcUp, const CRect& rcDown, BOOL bUpEnabled, BOOL bDownEnabled) {
+  if (!pDC) return;
+  auto button = [&](const CRect& rc, BOOL bEnabled, bool bUp) {
+    pDC->FillSolidRect(&rc, GetBackgroundColor());
+    pDC->Draw3dRect(&rc, ::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DSHADOW));
+    const COLORREF clr = bEnabled ? GetTextColor() : ::GetSysColor(COLOR_3DSHADOW);
+    const int cx = rc.CenterPoint().x, cy = rc.CenterPoint().y;
+    for (int i = 0; i < 3; ++i) {
+      const int y = bUp ? cy - 1 + i : cy + 1 - i;
+      const CRect rcLine(cx - i, y, cx + i + 1, y + 1);
+      pDC->FillSolidRect(&rcLine, clr);
+    }
+  };
+  if (bShowUp) button(rcUp, bUpEnabled, true);
+  if (bShowDown) button(rcDown, bDownEnabled, false);
+}
+
+void CXTPCalendarPaintManager::CDayViewEventPart::RefreshMetrics() {
+  m_clrBackground.SetStandardValue(::GetSysColor(COLOR_WINDOW));
+  m_clrTextColor.SetStandardValue(::GetSysColor(COLOR_WINDOWTEXT));
+  SetIconFont(m_fntStandardText, FW_NORMAL);
+}
+
+void CXTPCalendarPaintManager::CDayViewEventPart::Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
+  if (!pDC || !pViewEvent) return;
+  const CRect rcEvent = pViewEvent->GetEventRect();
+  if (rcEvent.IsRectEmpty()) return;
+  pDC->FillSolidRect(&rcEvent, GetBackgroundColor());
+  pDC->Draw3dRect(&rcEvent, GetTextColor(), GetTextColor());
+  if (pViewEvent->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewEvent))) {
+    auto* pDayEvent = static_cast<CXTPCalendarDayViewEvent*>(pViewEvent);
+    const CRect rcBar = pDayEvent->GetTimeBarRect();
+    if (!pDayEvent->IsMultiDayEvent() && rcBar.top != CXTPCalendarDayViewEvent::kNoTimeBar &&
+        rcBar.bottom != CXTPCalendarDayViewEvent::kNoTimeBar && !rcBar.IsRectEmpty())
+      pDC->FillSolidRect(&rcBar, ::GetSysColor(COLOR_HIGHLIGHT));
+  }
+  CRect rcText = pViewEvent->GetTextRect();
+  rcText.IntersectRect(&rcText, &rcEvent);
+  const CString strSubject = pViewEvent->GetItemTextSubject();
+  SIZE sz = TextSize(pDC, GetTextFont(), strSubject);
+  pViewEvent->SetTextOverflow(sz.cx > rcText.Width());
+  DrawTextIn(pDC, GetTextFont(), GetTextColor(), rcText, strSubject,
+             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void CXTPCalendarPaintManager::CControlPart::RefreshMetrics() {
@@ -199,7 +297,13 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager()
       m_pControlPart(nullptr),
       m_pDayViewHeaderPart(nullptr),
       m_pTimeScaleHeaderPart(nullptr),
-      m_pTimeScaleCellPart(nullptr) {
+      m_pTimeScaleCellPart(nullptr),
+      m_pWorkCellPart(nullptr),
+      m_pNonworkCellPart(nullptr),
+      m_pGroupHeaderPart(nullptr),
+      m_pAllDayEventsPart(nullptr),
+      m_pDayViewEventPart(nullptr),
+      m_pScrollIconsPart(nullptr) {
   m_pControlPart = new CControlPart(nullptr);
   m_pControlPart->m_pPaintManager = this;
   m_pDayViewHeaderPart = new CDayViewHeaderPart(m_pControlPart);
@@ -208,10 +312,25 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager()
   m_pTimeScaleHeaderPart->m_pPaintManager = this;
   m_pTimeScaleCellPart = new CDayViewTimeScaleCellPart(m_pControlPart);
   m_pTimeScaleCellPart->m_pPaintManager = this;
+  m_pWorkCellPart = new CDayViewWorkCellPart(m_pControlPart);
+  m_pNonworkCellPart = new CDayViewNonworkCellPart(m_pControlPart);
+  m_pGroupHeaderPart = new CDayViewGroupHeaderPart(m_pControlPart);
+  m_pAllDayEventsPart = new CDayViewAllDayEventsPart(m_pControlPart);
+  m_pDayViewEventPart = new CDayViewEventPart(m_pControlPart);
+  m_pScrollIconsPart = new CDayViewAllDayEventScrollIconsPart(m_pControlPart);
+  CXTPCalendarViewPart* arParts[] = {m_pWorkCellPart,     m_pNonworkCellPart,  m_pGroupHeaderPart,
+                                     m_pAllDayEventsPart, m_pDayViewEventPart, m_pScrollIconsPart};
+  for (CXTPCalendarViewPart* pPart : arParts) pPart->m_pPaintManager = this;
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 
 CXTPCalendarPaintManager::~CXTPCalendarPaintManager() {
+  m_pScrollIconsPart->InternalRelease();
+  m_pDayViewEventPart->InternalRelease();
+  m_pAllDayEventsPart->InternalRelease();
+  m_pGroupHeaderPart->InternalRelease();
+  m_pNonworkCellPart->InternalRelease();
+  m_pWorkCellPart->InternalRelease();
   m_pTimeScaleCellPart->InternalRelease();
   m_pTimeScaleHeaderPart->InternalRelease();
   m_pDayViewHeaderPart->InternalRelease();
@@ -223,9 +342,13 @@ void CXTPCalendarPaintManager::RefreshMetrics() {
   m_pDayViewHeaderPart->RefreshMetrics();
   m_pTimeScaleHeaderPart->RefreshMetrics();
   m_pTimeScaleCellPart->RefreshMetrics();
+  m_pWorkCellPart->RefreshMetrics();
+  m_pNonworkCellPart->RefreshMetrics();
+  m_pGroupHeaderPart->RefreshMetrics();
+  m_pAllDayEventsPart->RefreshMetrics();
+  m_pDayViewEventPart->RefreshMetrics();
+  m_pScrollIconsPart->RefreshMetrics();
   m_clrSelectedCell = ::GetSysColor(COLOR_HIGHLIGHT);
-  m_clrWorkCell = RGB(255, 255, 213);
-  m_clrFreeCell = RGB(255, 244, 188);
 }
 
 void CXTPCalendarPaintManager::SetDefaultLabelColors() {
@@ -255,21 +378,5 @@ void CXTPCalendarPaintManager::DrawCaption(CDC* pDC, const CRect& rc, const CStr
 }
 
 void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
-  if (!pDC || !pViewEvent) return;
-  const CRect rcEvent = pViewEvent->GetEventRect();
-  if (rcEvent.IsRectEmpty()) return;
-  pDC->FillSolidRect(&rcEvent, ::GetSysColor(COLOR_WINDOW));
-  pDC->Draw3dRect(&rcEvent, ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOWTEXT));
-  const CString strSubject = pViewEvent->GetItemTextSubject();
-  CFont* pFont = m_pControlPart->GetTextFont();
-  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
-                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
-                     : nullptr;
-  pDC->SetBkMode(TRANSPARENT);
-  pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-  RECT rc = rcEvent;
-  ::InflateRect(&rc, -3, -1);
-  ::DrawTextW(pDC->GetSafeHdc(), strSubject, strSubject.GetLength(), &rc,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
+  m_pDayViewEventPart->Draw(pDC, pViewEvent);
 }

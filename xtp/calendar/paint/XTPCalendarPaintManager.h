@@ -4,11 +4,13 @@
 #pragma once
 
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
+#include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 
 class CXTPCalendarDayView;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewGroup;
+class CXTPCalendarViewEvent;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
@@ -60,8 +62,91 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CFont m_fntHour;
   };
 
+  // A time cell of a group: its background colour for the cell record,
+  // then the filled cell with a line under it.
+  class CDayViewCellPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    virtual void GetParams(CXTPCalendarDayViewGroup* pGroup, XTP_CALENDAR_DAY_CELL_INFO* pInfo);
+    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                      XTP_CALENDAR_DAY_CELL_INFO* pInfo);
+  };
+  class CDayViewWorkCellPart : public CDayViewCellPart {
+   public:
+    using CDayViewCellPart::CDayViewCellPart;
+    void RefreshMetrics() override;
+  };
+  class CDayViewNonworkCellPart : public CDayViewCellPart {
+   public:
+    using CDayViewCellPart::CDayViewCellPart;
+    void RefreshMetrics() override;
+  };
+  class CDayViewGroupHeaderPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                      const CString& strCaption);
+  };
+  // The all-day area's fill, in the selection colour when selected.
+  class CDayViewAllDayEventsPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                      BOOL bSelected);
+  };
+  // The all-day area's scroll buttons: framed, with an arrow in the text
+  // colour when enabled and in the shadow colour when not.
+  class CDayViewAllDayEventScrollIconsPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp, BOOL bShowDown,
+                      const CRect& rcUp, const CRect& rcDown, BOOL bUpEnabled,
+                      BOOL bDownEnabled);
+  };
+  // A day-view box or bar: a framed fill, the time bar and the subject.
+  class CDayViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+  };
+
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
+
+  CXTPCalendarViewPart* GetDayViewCellPart(BOOL bWork) override {
+    return bWork ? static_cast<CXTPCalendarViewPart*>(m_pWorkCellPart) : m_pNonworkCellPart;
+  }
+  void GetDayViewCellParams(CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
+                            XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->GetParams(pGroup, pInfo);
+  }
+  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
+                       const CRect& rcCell, XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->Draw(pDC, pGroup, rcCell, pInfo);
+  }
+  BOOL HasDayViewGroupHeaderPart() const override { return TRUE; }
+  void DrawDayViewGroupHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                              const CString& strCaption) override {
+    m_pGroupHeaderPart->Draw(pDC, pGroup, rc, strCaption);
+  }
+  BOOL HasDayViewAllDayEventsPart() const override { return TRUE; }
+  void DrawDayViewAllDayEvents(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                               BOOL bSelected) override {
+    m_pAllDayEventsPart->Draw(pDC, pGroup, rc, bSelected);
+  }
+  BOOL HasDayViewAllDayScrollIconsPart() const override { return TRUE; }
+  void DrawDayViewAllDayScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
+                                    BOOL bShowDown, const CRect& rcUp, const CRect& rcDown,
+                                    BOOL bUpEnabled, BOOL bDownEnabled) override {
+    m_pScrollIconsPart->Draw(pDC, pGroup, bShowUp, bShowDown, rcUp, rcDown, bUpEnabled,
+                             bDownEnabled);
+  }
+  CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
+  CSize GetGlyphSize() const override { return GetClockSize(); }
 
   void SetControl(CXTPCalendarControl* pControl) { SetCalendarControl(pControl); }
   void RefreshMetrics() override;
@@ -82,10 +167,6 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                          const CString& strCaption) override {
     m_pDayViewHeaderPart->Draw(pDC, pViewDay, rcHeader, strCaption);
   }
-  // Selected cells in the selection colour, working hours in the window
-  // colour, the rest in the free-time colour; a line under each.
-  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* pGroup, const CRect& rcCell,
-                       BOOL bSelected, BOOL bWork) override;
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pTimeScaleHeaderPart->Draw(pDC, pView, rc, strCaption);
@@ -118,8 +199,6 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   CDayViewTimeScaleCellPart* GetDayViewTimeScaleCellPart() const { return m_pTimeScaleCellPart; }
   COLORREF m_clrSelectedCell = RGB(0, 0, 0);
-  COLORREF m_clrWorkCell = RGB(0, 0, 0);
-  COLORREF m_clrFreeCell = RGB(0, 0, 0);
   CDayViewHeaderPart* GetDayViewHeaderPart() const { return m_pDayViewHeaderPart; }
   // The clock and event glyphs' size.
   CSize GetClockSize() const { return CSize(15, 15); }
@@ -132,4 +211,10 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewHeaderPart* m_pDayViewHeaderPart;
   CDayViewTimeScaleHeaderPart* m_pTimeScaleHeaderPart;
   CDayViewTimeScaleCellPart* m_pTimeScaleCellPart;
+  CDayViewWorkCellPart* m_pWorkCellPart;
+  CDayViewNonworkCellPart* m_pNonworkCellPart;
+  CDayViewGroupHeaderPart* m_pGroupHeaderPart;
+  CDayViewAllDayEventsPart* m_pAllDayEventsPart;
+  CDayViewEventPart* m_pDayViewEventPart;
+  CDayViewAllDayEventScrollIconsPart* m_pScrollIconsPart;
 };

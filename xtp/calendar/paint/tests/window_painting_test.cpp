@@ -39,7 +39,8 @@ void UseTestColours(CXTPCalendarControl& c) {
   pPaintManager->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
   pPaintManager->GetControlPart()->m_clrTextColor.SetCustomValue(RGB(0, 90, 0));
   pPaintManager->GetDayViewHeaderPart()->m_clrBackground.SetCustomValue(RGB(250, 200, 0));
-  pPaintManager->m_clrWorkCell = pPaintManager->m_clrFreeCell = RGB(10, 120, 230);
+  pPaintManager->GetDayViewCellPart(TRUE)->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  pPaintManager->GetDayViewCellPart(FALSE)->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
 }
 
 class Painting : public ::testing::Test {
