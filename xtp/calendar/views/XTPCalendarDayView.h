@@ -108,8 +108,8 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL HasNextGroup(CXTPCalendarDayViewDay* pDay) const;
   COleDateTime GetSelectionAnchor() const { return m_dtSelectionStart; }
 
-  // The time scales first, then the multi-day redirect of joined bars in
-  // week layouts, then the days.
+  // The time scales first, the classic all-day scroll icons, the
+  // multi-day redirect of joined bars in week layouts, then the days.
   virtual BOOL HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest);
   BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
     return HitTestCore(pt, pHitTest);

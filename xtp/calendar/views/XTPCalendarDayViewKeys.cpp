@@ -22,14 +22,14 @@ constexpr double kKeysHalfSecond = 5.787037037037037e-06;
 const COleDateTimeSpan kOneSecond(0, 0, 0, 1);
 const COleDateTimeSpan kOneDay(1.0);
 
-BOOL IsEqualTime(const COleDateTime& a, const COleDateTime& b) {
+BOOL IsKeysEqualTime(const COleDateTime& a, const COleDateTime& b) {
   return CXTPCalendarUtils::IsEqual(a, b);
 }
-BOOL IsBefore(const COleDateTime& a, const COleDateTime& b) {
-  return a.m_dt < b.m_dt && !IsEqualTime(a, b);
+BOOL IsKeysBefore(const COleDateTime& a, const COleDateTime& b) {
+  return a.m_dt < b.m_dt && !IsKeysEqualTime(a, b);
 }
-BOOL IsAfter(const COleDateTime& a, const COleDateTime& b) { return IsBefore(b, a); }
-BOOL IsNull(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::null; }
+BOOL IsKeysAfter(const COleDateTime& a, const COleDateTime& b) { return IsKeysBefore(b, a); }
+BOOL IsKeysNull(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::null; }
 
 // An event of the all-day band: all-day, or a day or longer.
 BOOL IsAllDayBandEvent(CXTPCalendarViewEvent* pViewEvent) {
@@ -123,7 +123,7 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     case VK_LEFT: {
       CXTPCalendarDayViewDay* pDay = FindDayByDate(m_dtSelectionEnd);
       const BOOL bPrev = !bShift && nGroup > 0 && pDay && pDay->GetViewGroupsCount() > 1;
-      if (!IsScrollHEnabled() && nDays > 0 && !IsAfter(dtEndDate, GetViewDayDate(0))) {
+      if (!IsScrollHEnabled() && nDays > 0 && !IsKeysAfter(dtEndDate, GetViewDayDate(0))) {
         if (bPrev)
           --nGroup;
         else
@@ -139,7 +139,7 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
     case VK_RIGHT: {
       const BOOL bNext = !bShift && HasNextGroup(FindDayByDate(m_dtSelectionEnd));
-      if (!IsScrollHEnabled() && nDays > 0 && !IsBefore(dtEndDate, GetViewDayDate(nDays - 1))) {
+      if (!IsScrollHEnabled() && nDays > 0 && !IsKeysBefore(dtEndDate, GetViewDayDate(nDays - 1))) {
         if (bNext)
           ++nGroup;
         else
@@ -205,8 +205,8 @@ void CXTPCalendarDayView::ProcessCellSelection(COleDateTime dtNewEnd, BOOL bFixe
   XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& L = m_LayoutX;
 
   // An empty block first becomes a cell.
-  if (!IsNull(m_dtSelectionBegin) && !IsNull(m_dtSelectionEnd) &&
-      IsEqualTime(m_dtSelectionBegin, m_dtSelectionEnd)) {
+  if (!IsKeysNull(m_dtSelectionBegin) && !IsKeysNull(m_dtSelectionEnd) &&
+      IsKeysEqualTime(m_dtSelectionBegin, m_dtSelectionEnd)) {
     m_dtSelectionBegin = CXTPCalendarUtils::MakeDateTime(
         GetViewDayDate(0), GetCellTime(L.m_nTopRow + std::min(L.m_nVisibleRowCount, 2)));
     m_dtSelectionStart = m_dtSelectionBegin;
@@ -218,8 +218,8 @@ void CXTPCalendarDayView::ProcessCellSelection(COleDateTime dtNewEnd, BOOL bFixe
   if (!bFixedBegin) {
     m_dtSelectionBegin = m_dtSelectionEnd - spStep;
     m_dtSelectionStart = m_dtSelectionBegin;
-  } else if (!IsNull(m_dtSelectionBegin) && !IsNull(m_dtSelectionEnd) &&
-             IsEqualTime(m_dtSelectionEnd, m_dtSelectionBegin)) {
+  } else if (!IsKeysNull(m_dtSelectionBegin) && !IsKeysNull(m_dtSelectionEnd) &&
+             IsKeysEqualTime(m_dtSelectionEnd, m_dtSelectionBegin)) {
     m_dtSelectionEnd -= spStep;
   } else if (!bAllDay && m_dtSelectionEnd < m_dtSelectionBegin && dtOldEnd > dtOldBegin) {
     // The moving edge just crossed the fixed one backward.
@@ -235,18 +235,18 @@ void CXTPCalendarDayView::ProcessCellSelection(COleDateTime dtNewEnd, BOOL bFixe
   const COleDateTime dtHiDay = GetViewDate(rHi - kOneSecond);
 
   if (IsScrollHEnabled()) {
-    if (IsBefore(dtLoDay, GetViewDayDate(0)))
+    if (IsKeysBefore(dtLoDay, GetViewDayDate(0)))
       ScrollDaysToPrev(1);
-    else if (IsAfter(dtHiDay, GetViewDayDate(GetViewDayCount() - 1)))
+    else if (IsKeysAfter(dtHiDay, GetViewDayDate(GetViewDayCount() - 1)))
       ScrollDaysToNext(1);
   }
   const COleDateTime dtFirst = GetViewDayDate(0);
   const COleDateTime dtLast = GetViewDayDate(GetViewDayCount() - 1);
-  if (bFixedBegin && IsBefore(dtLoDay, dtFirst)) {
+  if (bFixedBegin && IsKeysBefore(dtLoDay, dtFirst)) {
     rLo = CXTPCalendarUtils::MakeDateTime(dtFirst, rLo);
     rHi = rLo + spStep;
   }
-  if (IsAfter(dtHiDay, dtLast) || (!bFixedBegin && !IsAfter(dtLoDay, dtFirst))) rHi = rLo + spStep;
+  if (IsKeysAfter(dtHiDay, dtLast) || (!bFixedBegin && !IsKeysAfter(dtLoDay, dtFirst))) rHi = rLo + spStep;
 
   const BOOL bFwd = m_dtSelectionEnd > m_dtSelectionBegin;
   const int R = GetRowOfTime(
@@ -287,9 +287,9 @@ COleDateTime CXTPCalendarDayView::GetSelectionDay() const {
     const COleDateTime dtLast = GetViewDayDate(nDays - 1);
     auto isShown = [&](const COleDateTime& dtDay) {
       const BOOL bFromFirst = dtFirst.GetStatus() == COleDateTime::valid
-                                  ? !IsBefore(dtDay, dtFirst)
+                                  ? !IsKeysBefore(dtDay, dtFirst)
                                   : dtDay.m_dt > dtFirst.m_dt;
-      const BOOL bToLast = dtLast.GetStatus() == COleDateTime::valid ? !IsAfter(dtDay, dtLast)
+      const BOOL bToLast = dtLast.GetStatus() == COleDateTime::valid ? !IsKeysAfter(dtDay, dtLast)
                                                                       : dtDay.m_dt < dtLast.m_dt;
       return bFromFirst && bToLast;
     };
@@ -303,12 +303,12 @@ void CXTPCalendarDayView::SelectDay(COleDateTime dt, BOOL bLastCell, BOOL bForce
   const COleDateTime dtSelectionDay = GetSelectionDay();
   m_dtSelectionBegin = m_dtSelectionEnd = m_dtSelectionStart = dtSelectionDay;
   COleDateTime d = GetViewDate(dt);
-  if (IsEqualTime(d, GetViewDate(dtSelectionDay)) && !bForce) return;
+  if (IsKeysEqualTime(d, GetViewDate(dtSelectionDay)) && !bForce) return;
   d.SetStatus(COleDateTime::valid);
   m_dtSelectionBegin = m_dtSelectionEnd = m_dtSelectionStart = d;
   const int nDays = GetViewDayCount();
   const COleDateTime dtEdge = GetViewDayDate(bLastCell ? nDays - 1 : 0);
-  if (!((nDays > 0 && dtEdge.GetStatus() == COleDateTime::valid && IsEqualTime(dtEdge, d)) ||
+  if (!((nDays > 0 && dtEdge.GetStatus() == COleDateTime::valid && IsKeysEqualTime(dtEdge, d)) ||
         bForce))
     return;
   if (bLastCell) {
@@ -437,9 +437,9 @@ BOOL CXTPCalendarDayView::EnsureEventVisibleV(CXTPCalendarViewEvent* pViewEvent)
   const int nMaxRow = std::max(L.m_nRowCount - 1, 0);
   int rs = 0;
   int re = nMaxRow;
-  if (IsEqualTime(GetViewDate(pEvent->GetStartTime()), GetViewDate(dtDay)))
+  if (IsKeysEqualTime(GetViewDate(pEvent->GetStartTime()), GetViewDate(dtDay)))
     rs = GetRowOfTime(dtStart, FALSE);
-  if (IsEqualTime(GetViewDate(pEvent->GetEndTime()), GetViewDate(dtDay)))
+  if (IsKeysEqualTime(GetViewDate(pEvent->GetEndTime()), GetViewDate(dtDay)))
     re = GetRowOfTime(dtEnd, TRUE);
   const int nTop = L.m_nTopRow;
   if (rs < nTop) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr UINT kHitTimeCell = 0x2000;
-constexpr UINT kHitAllDayArea = 0x4000;
+constexpr UINT kMouseHitTimeCell = 0x2000;
+constexpr UINT kMouseHitAllDayArea = 0x4000;
 constexpr UINT kAutoScrollDelay = 30;
 constexpr int kVertZone = 20;
 constexpr int kHorzZone = 80;
@@ -41,6 +41,19 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
   pHitTest->ptHit = pt;
   if (m_pTimeScaleHeader2->HitTest(pHitTest) || m_pTimeScaleHeader->HitTest(pHitTest))
     return TRUE;
+
+  if (!GetTheme() && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
+    // The classic painter's scroll icons of the all-day areas.
+    for (int d = 0; d < GetViewDayCount(); ++d) {
+      CXTPCalendarDayViewDay* pDay = GetViewDay(d);
+      for (int g = 0; pDay && g < pDay->GetViewGroupsCount(); ++g) {
+        CXTPCalendarDayViewGroup* pGroup = pDay->GetViewGroup(g);
+        if (pGroup && pGroup->IsAllDayScrollNeeded() &&
+            pGroup->HitTestAllDayScrollButtons(pt, pHitTest))
+          return TRUE;
+      }
+    }
+  }
 
   CXTPCalendarView* pActive = m_pControl ? m_pControl->GetActiveView() : nullptr;
   const int nType = pActive ? pActive->GetViewType() : -1;
@@ -101,9 +114,9 @@ BOOL CXTPCalendarDayView::OnLButtonDown(UINT nFlags, CPoint point) {
                                     : GetViewDayDate(0);
     dtEnd = OnDateOf(dtDate, hit.dt, GetCellDuration());
     nGroup = std::max(0, m_nSelectionGroupIndex);
-  } else if (hit.uHitCode & kHitTimeCell) {
+  } else if (hit.uHitCode & kMouseHitTimeCell) {
     dtEnd = hit.dt + GetCellDuration();
-  } else if (hit.uHitCode & kHitAllDayArea) {
+  } else if (hit.uHitCode & kMouseHitAllDayArea) {
     dtEnd = hit.dt + COleDateTimeSpan(1.0);
     bAllDay = TRUE;
   } else {
@@ -159,11 +172,11 @@ void CXTPCalendarDayView::OnMouseMove(UINT nFlags, CPoint point) {
     m_bSelectionAllDay = FALSE;
     if (bOldAllDay) m_dtSelectionBegin = m_dtSelectionStart;
     m_dtSelectionEnd = OnDateOf(m_dtSelectionEnd, hit.dt, COleDateTimeSpan(0.0));
-  } else if (hit.uHitCode & kHitTimeCell) {
+  } else if (hit.uHitCode & kMouseHitTimeCell) {
     m_bSelectionAllDay = FALSE;
     if (bOldAllDay) m_dtSelectionBegin = m_dtSelectionStart;
     m_dtSelectionEnd = hit.dt;
-  } else if (hit.uHitCode & kHitAllDayArea) {
+  } else if (hit.uHitCode & kMouseHitAllDayArea) {
     if (!bOldAllDay) {
       m_dtSelectionStart = m_dtSelectionBegin;
       m_dtSelectionBegin = GetViewDate(m_dtSelectionBegin);

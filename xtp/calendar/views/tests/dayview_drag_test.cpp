@@ -28,36 +28,6 @@ COleDateTime NoBlock() {
 
 constexpr int kTopRow = 16;  // 08:00 at the top of the cells
 
-// The groups' own cell and all-day hit tests are not here yet; this view
-// stands in for them from the layout: a group's all-day band is its day,
-// a point below it the start of the cell under it, and the lowest four
-// pixels of a timed box resize its end.
-class DragTestView : public CXTPCalendarDayView {
- public:
-  using CXTPCalendarDayView::CXTPCalendarDayView;
-  BOOL HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHit) override {
-    if (!CXTPCalendarDayView::HitTestCore(pt, pHit)) return FALSE;
-    if (!pHit->pViewDay || (pHit->uHitCode & xtpCalendarHitTestDayViewTimeScale)) return TRUE;
-    const CRect rcBand = GetAllDayEventsRectangle();
-    const COleDateTime dtDay = pHit->pViewDay->GetDayDate();
-    if (pt.y < rcBand.top) return TRUE;
-    const BOOL bBand = pt.y < rcBand.bottom;
-    if (pHit->uHitCode & xtpCalendarHitTestEventAreaMask) {
-      const CRect rcBox = pHit->pViewEvent->GetEventRect();
-      if (!bBand && pt.y >= rcBox.bottom - 4) pHit->uHitCode = 0x100 | 0x800;
-    } else if (pHit->uHitCode == xtpCalendarHitTestGroupArea) {
-      pHit->uHitCode = bBand ? 0x4000 : 0x2000;
-    } else {
-      return TRUE;
-    }
-    pHit->bTimePartValid = !bBand;
-    pHit->dt = bBand ? dtDay
-                     : CXTPCalendarUtils::MakeDateTime(
-                           dtDay, GetCellTime(GetTopRow() + (pt.y - rcBand.bottom) / GetRowHeight()));
-    return TRUE;
-  }
-};
-
 // Where a gesture goes.
 struct Target {
   enum Kind { Box, BoxEnd, Band, Cell, Scale, Header } kind;
@@ -74,7 +44,7 @@ struct Resource {
 // Three days from 16 March in a 600 x 400 window, 30-minute cells.
 struct DragFixture {
   explicit DragFixture(const std::vector<Resource>& resources = {}) : f(CSize(600, 400)) {
-    view = new DragTestView(&f.calendar());
+    view = new CXTPCalendarDayView(&f.calendar());
     f.calendar().SetActiveView(view);
     view->InternalRelease();
     hWnd = f.calendar().GetSafeHwnd();
@@ -118,8 +88,11 @@ struct DragFixture {
       case Target::Box:
       case Target::BoxEnd: {
         const CRect rc = Group(t.nDay, t.nGroup)->GetViewEvent_(0)->GetEventRect();
-        // Near the left end: a bar over several days belongs to its first.
-        return CPoint(rc.left + 10, t.kind == Target::Box ? rc.CenterPoint().y : rc.bottom - 2);
+        // Near the left end, as a bar over several days belongs to its
+        // first; in a box's first cell, so that it is grabbed at its start.
+        const BOOL bBar = rc.bottom <= view->GetAllDayEventsRectangle().bottom;
+        if (t.kind == Target::BoxEnd) return CPoint(rc.left + 10, rc.bottom - 2);
+        return CPoint(rc.left + 10, bBar ? rc.CenterPoint().y : rc.top + view->GetRowHeight() / 2 + 1);
       }
       case Target::Band:
         return CPoint(rcGroup.CenterPoint().x, rcBand.CenterPoint().y);
@@ -171,7 +144,7 @@ struct DragFixture {
   }
 
   CalendarFixture f;
-  DragTestView* view;
+  CXTPCalendarDayView* view;
   HWND hWnd;
   CXTPCalendarMemoryDataProvider* second = nullptr;
   CPoint last;
@@ -206,7 +179,7 @@ TEST(DayViewDrag, EachGestureLeavesTheStoredEventAndTheBlockAsItShould) {
   } cases[] = {
       {"a meeting into the all-day band", meeting, {{T::Box, 1}, {T::Band, 1}},
        {L"meeting", March(17), March(18), TRUE, 0}, March(17), March(18), TRUE},
-      {"and back into the cells", meeting, {{T::Box, 1}, {T::Band, 1}, {T::Cell, 1, 2}},
+      {"and back into the cells", meeting, {{T::Box, 1}, {T::Band, 1}, {T::Cell, 1, 4}},
        {L"meeting", March(17, 10), March(17, 11), FALSE, 2}, March(17, 10), March(17, 11), FALSE},
       {"an all-day event into the cells takes one cell", holiday, {{T::Box, 2}, {T::Cell, 2, 3}},
        {L"holiday", March(18, 9, 30), March(18, 10), FALSE, 2}, March(18, 9, 30), March(18, 10),
@@ -225,10 +198,10 @@ TEST(DayViewDrag, EachGestureLeavesTheStoredEventAndTheBlockAsItShould) {
       {"over the time scale: the drag's day at the scale's time", meeting,
        {{T::Box, 1}, {T::Cell, 2, 1}, {T::Scale, 0, 6}},
        {L"meeting", March(17, 11), March(17, 12), FALSE, 2}, March(17, 11), March(17, 12), FALSE},
-      {"a meeting onto the next day", meeting, {{T::Box, 1}, {T::Cell, 2, 2}},
+      {"a meeting onto the next day", meeting, {{T::Box, 1}, {T::Cell, 2, 4}},
        {L"meeting", March(18, 10), March(18, 11), FALSE, 2}, March(18, 10), March(18, 11), FALSE},
       {"a meeting onto the next day and back", meeting,
-       {{T::Box, 1}, {T::Cell, 2, 2}, {T::Cell, 1, 3}},
+       {{T::Box, 1}, {T::Cell, 2, 4}, {T::Cell, 1, 5}},
        {L"meeting", March(17, 10, 30), March(17, 11, 30), FALSE, 2}, March(17, 10, 30),
        March(17, 11, 30), FALSE},
       {"outside the drop area the copy snaps back", meeting,
@@ -274,9 +247,9 @@ TEST(DayViewDrag, TheTargetGroupGivesItsScheduleOrKeepsTheSource) {
     std::vector<Target> path;
     UINT uSchedule;
   } cases[] = {
-      {"another schedule's group", {{Target::Box, 1, 0, 0}, {Target::Cell, 1, 2, 1}}, 5},
+      {"another schedule's group", {{Target::Box, 1, 0, 0}, {Target::Cell, 1, 4, 1}}, 5},
       {"then a group of schedule 0",
-       {{Target::Box, 1, 0, 0}, {Target::Cell, 1, 2, 1}, {Target::Cell, 1, 2, 2}}, 7},
+       {{Target::Box, 1, 0, 0}, {Target::Cell, 1, 4, 1}, {Target::Cell, 1, 4, 2}}, 7},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -299,7 +272,7 @@ TEST(DayViewDrag, AMoveIntoAnotherProvidersGroupMovesTheEventThere) {
   DragFixture x({{}, {{}, true}});
   StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
   x.Refresh();
-  x.Drag({{Target::Box, 1, 0, 0}, {Target::Cell, 1, 2, 1}});
+  x.Drag({{Target::Box, 1, 0, 0}, {Target::Cell, 1, 4, 1}});
   x.Release();
   EXPECT_FALSE(x.Stored(x.data(), L"meeting")) << "gone from its own provider";
   CXTPCalendarEventPtr ptr = x.Stored(x.second, L"meeting");

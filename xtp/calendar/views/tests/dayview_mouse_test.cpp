@@ -1,9 +1,12 @@
-// The day view's mouse in a real window: presses and sweeps along the time
-// scale, the automatic scrolling near the edges stepped by its timer, and
-// the redirect of joined bars in a work week.
+// The day view's mouse in a real window: presses and sweeps over cells,
+// the all-day band and the time scale, the automatic scrolling near the
+// edges stepped by its timer, and the redirect of joined bars in a work
+// week.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <vector>
 
 #include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -109,6 +112,56 @@ TEST(DayViewMouse, ASweepUpwardsKeepsTheCellWhereItBegan) {
   x.Send(WM_LBUTTONUP, 0, x.OnScale(11, 30));
   EXPECT_EQ(x.Begin(), March(16, 10));
   EXPECT_EQ(x.End(), March(16, 12));
+}
+
+TEST(DayViewMouse, PressesAndSweepsOverCellsAndTheAllDayBand) {
+  struct Spot {
+    int nDay;  // 16 to 18
+    int nHour, nMinute;
+    bool bBand;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Spot> path;  // pressed on the first, released on the last
+    COleDateTime dtBegin, dtEnd;
+    BOOL bAllDay;
+  } cases[] = {
+      {"a click on a cell", {{17, 11, 0, false}}, March(17, 11), March(17, 11, 30), FALSE},
+      {"a click on the all-day band", {{18, 0, 0, true}}, March(18), March(19), TRUE},
+      {"up from 10:00 to the 09:00 cell", {{16, 10, 0, false}, {16, 9, 0, false}}, March(16, 9),
+       March(16, 10, 30), FALSE},
+      {"down from 10:00 to the 11:00 cell", {{16, 10, 0, false}, {16, 11, 0, false}},
+       March(16, 10), March(16, 11, 30), FALSE},
+      {"across the band's days", {{16, 0, 0, true}, {18, 0, 0, true}}, March(16), March(19), TRUE},
+      {"from the band into the cells the begin goes back to the anchor",
+       {{16, 10, 0, false}, {16, 0, 0, true}, {16, 11, 0, false}}, March(16, 10),
+       March(16, 11, 30), FALSE},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MouseFixture x;
+    x.view->SetTopRow(14);
+    x.f.calendar().AdjustLayout();
+    auto at = [&](const Spot& s) {
+      const CRect rcDay = x.view->GetViewDay_(s.nDay - 16)->GetDayRect();
+      const CRect rcBand = x.view->GetAllDayEventsRectangle();
+      if (s.bBand) return CPoint(rcDay.CenterPoint().x, rcBand.CenterPoint().y);
+      const int nRow = x.view->GetRowOfTime(COleDateTime(1899, 12, 30, s.nHour, s.nMinute, 0));
+      const int h = x.view->GetRowHeight();
+      return CPoint(rcDay.CenterPoint().x,
+                    rcBand.bottom + (nRow - x.view->GetTopRow()) * h + h / 2);
+    };
+    x.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(k.path.front()));
+    for (const Spot& s : k.path) x.Send(WM_MOUSEMOVE, MK_LBUTTON, at(s));
+    x.Send(WM_LBUTTONUP, 0, at(k.path.back()));
+    COleDateTime dtBegin, dtEnd;
+    BOOL bAllDay = FALSE;
+    ASSERT_TRUE(x.view->GetSelection(&dtBegin, &dtEnd, &bAllDay));
+    // A cell's end is a sum of cells: equal to well under a second.
+    EXPECT_NEAR(dtBegin.m_dt, k.dtBegin.m_dt, 1e-7);
+    EXPECT_NEAR(dtEnd.m_dt, k.dtEnd.m_dt, 1e-7);
+    EXPECT_EQ(bAllDay, k.bAllDay);
+  }
 }
 
 TEST(DayViewMouse, HeldBelowTheAllDayBandTheRowsScrollUpUntilTheFirstThenTheTimerStops) {
