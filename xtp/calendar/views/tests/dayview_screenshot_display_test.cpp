@@ -1,21 +1,27 @@
 // The day view on a shown form under a display: a work week with two time
-// scales, a selected block of cells, overlapping events side by side, an
-// all-day bar, work and free cells and the current-time mark at the fixed
-// time, written as xtp-calendar-day-view.png.
+// scales, a block of cells swept with the pointer, overlapping events side
+// by side, an all-day bar, work and free cells and the current-time mark at
+// the fixed time, written as xtp-calendar-day-view.png.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <vector>
 
 #include "FormImage.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/InputScript.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenshotPath.h"
 
 using namespace calendar_testing;
 using zel::testing::DibTarget;
+using zel::testing::InputScript;
+using zel::testing::InputStep;
 
 namespace {
 
@@ -51,12 +57,35 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
              dtThursday + COleDateTimeSpan(0, 10, 30, 0), L"Call");
   c.Populate();
   const COleDateTime dtBegin = dtToday + COleDateTimeSpan(0, 10, 0, 0);
-  pView->SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 1, 30, 0), FALSE, 0);
   c.AdjustLayout();
   pView->SetTopRow(pView->GetRowOfTime(dtToday + COleDateTimeSpan(0, 8, 0, 0)));
   c.AdjustLayout();
   c.RedrawControl(TRUE);
   zel::testing::PumpFor(50);
+
+  // The block is swept with the real pointer over Wednesday's cells from
+  // 10:00 down to the 11:00 cell.
+  CXTPCalendarDayViewGroup* pSwept = pView->GetViewDay(2)->GetViewGroup(0);
+  const int nFirst = pView->GetRowOfTime(dtBegin);
+  CPoint ptFrom = pSwept->GetCellRect(nFirst).CenterPoint();
+  CPoint ptTo = pSwept->GetCellRect(nFirst + 2).CenterPoint();
+  c.ClientToScreen(&ptFrom);
+  c.ClientToScreen(&ptTo);
+  zel::testing::ResetPointer();
+  std::vector<InputStep> steps = {{InputStep::MoveTo, ptFrom}, {InputStep::Press, {}}};
+  for (const InputStep& step : InputScript::MovesTo(ptFrom, ptTo, 6)) steps.push_back(step);
+  steps.push_back({InputStep::Release, {}});
+  InputScript script(steps, 40);
+  script.Start();
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return script.Finished(); }, 15000));
+  zel::testing::PumpFor(50);
+  zel::testing::ParkPointer();
+  c.RedrawControl(TRUE);
+  zel::testing::PumpFor(50);
+  COleDateTime dtSweptBegin, dtSweptEnd;
+  ASSERT_TRUE(pView->GetSelection(&dtSweptBegin, &dtSweptEnd));
+  EXPECT_NEAR(dtSweptBegin.m_dt, dtBegin.m_dt, 1e-7) << "Wednesday 10:00";
+  EXPECT_NEAR(dtSweptEnd.m_dt, (dtBegin + COleDateTimeSpan(0, 1, 30, 0)).m_dt, 1e-7);
 
   CRect rcClient;
   c.GetClientRect(&rcClient);
