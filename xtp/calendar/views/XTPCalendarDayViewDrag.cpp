@@ -26,7 +26,8 @@ BOOL IsAllDayOrLong(CXTPCalendarEvent* pEvent) {
   return pEvent && (pEvent->IsAllDayEvent() || pEvent->GetDurationMinutes() > 1440);
 }
 
-void SetDragTimes(CXTPCalendarEvent* pEvent, const COleDateTime& dtStart, const COleDateTime& dtEnd) {
+void SetDragTimes(CXTPCalendarEvent* pEvent, const COleDateTime& dtStart,
+                  const COleDateTime& dtEnd) {
   pEvent->SetStartTime(dtStart);
   pEvent->SetEndTime(dtEnd);
 }
@@ -205,17 +206,25 @@ void CXTPCalendarDayView::SetMouseOutOfDragArea(BOOL bOut) {
     // Back where the source is: a release here changes nothing.
     if (m_ptrDraggingEventNew && m_ptrDraggingEventOrig) {
       SetDragTimes(m_ptrDraggingEventNew, m_ptrDraggingEventOrig->GetStartTime(),
-               m_ptrDraggingEventOrig->GetEndTime());
+                   m_ptrDraggingEventOrig->GetEndTime());
       m_ptrDraggingEventNew->SetAllDayEvent(m_ptrDraggingEventOrig->IsAllDayEvent());
     }
     nMode = 8;
   } else if (bChanged) {
     switch (m_eDraggingMode) {
-      case 1: nMode = 6; break;
-      case 2: nMode = 7; break;
+      case 1:
+        nMode = 6;
+        break;
+      case 2:
+        nMode = 7;
+        break;
       case 3:
-      case 4: nMode = 4; break;
-      default: nMode = 0; break;
+      case 4:
+        nMode = 4;
+        break;
+      default:
+        nMode = 0;
+        break;
     }
   }
   if (nMode != m_pControl->m_nMouseMode) {
@@ -255,9 +264,9 @@ BOOL CXTPCalendarDayView::OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* 
     } else {
       m_dtSelectionBegin =
           COleDateTime(GetViewDate(s).m_dt + GetCellTime(GetRowOfTime(s1, FALSE)).m_dt);
-      m_dtSelectionEnd = COleDateTime(GetViewDate(e).m_dt +
-                                      GetCellTime(GetRowOfTime(e1, bEndFlag)).m_dt) +
-                         GetCellDuration();
+      m_dtSelectionEnd =
+          COleDateTime(GetViewDate(e).m_dt + GetCellTime(GetRowOfTime(e1, bEndFlag)).m_dt) +
+          GetCellDuration();
     }
     m_bSelectionAllDay = IsAllDayOrLong(pCopy);
     // A drop on a time scale names no group: the block stays in its own.

@@ -95,13 +95,26 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   if (bColumns && bCtrl && w > 0 && k > 1) {
     int q = p;
     switch (nChar) {
-      case VK_LEFT: q = std::max(0, p - (bShift ? k * w : w)); break;
-      case VK_RIGHT: q = std::min(nLimit, p + (bShift ? k * w : w)); break;
-      case VK_PRIOR: q = std::max(0, p - (bShift ? 2 * nPage : nPage)); break;
-      case VK_NEXT: q = std::min(nLimit, p + (bShift ? 2 * nPage : nPage)); break;
-      case VK_HOME: q = 0; break;
-      case VK_END: q = nLimit; break;
-      default: break;
+      case VK_LEFT:
+        q = std::max(0, p - (bShift ? k * w : w));
+        break;
+      case VK_RIGHT:
+        q = std::min(nLimit, p + (bShift ? k * w : w));
+        break;
+      case VK_PRIOR:
+        q = std::max(0, p - (bShift ? 2 * nPage : nPage));
+        break;
+      case VK_NEXT:
+        q = std::min(nLimit, p + (bShift ? 2 * nPage : nPage));
+        break;
+      case VK_HOME:
+        q = 0;
+        break;
+      case VK_END:
+        q = nLimit;
+        break;
+      default:
+        break;
     }
     scrollColumns(q);
     return;
@@ -116,7 +129,9 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   auto cellOfEndDate = [&](int nRow) {
     return COleDateTime(dtEndDate.m_dt + GetCellTime(nRow).m_dt);
   };
-  auto relayout = [&]() { CXTPCalendarControl::CUpdateContext upd2(m_pControl, xtpCalendarUpdateScrollBar); };
+  auto relayout = [&]() {
+    CXTPCalendarControl::CUpdateContext upd2(m_pControl, xtpCalendarUpdateScrollBar);
+  };
   const int nDays = GetViewDayCount();
 
   switch (nChar) {
@@ -162,8 +177,7 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       break;
     }
     case VK_DOWN: {
-      const BOOL bAllowed =
-          !(!IsScrollVEnabled() && r >= L.m_nTopRow + L.m_nVisibleRowCount - 1);
+      const BOOL bAllowed = !(!IsScrollVEnabled() && r >= L.m_nTopRow + L.m_nVisibleRowCount - 1);
       if (bAllowed && r + 1 < L.m_nRowCount) {
         e = cellOfEndDate(r + 1) + GetCellDuration();
         // The end of the last row stays on its own date.
@@ -246,11 +260,12 @@ void CXTPCalendarDayView::ProcessCellSelection(COleDateTime dtNewEnd, BOOL bFixe
     rLo = CXTPCalendarUtils::MakeDateTime(dtFirst, rLo);
     rHi = rLo + spStep;
   }
-  if (IsKeysAfter(dtHiDay, dtLast) || (!bFixedBegin && !IsKeysAfter(dtLoDay, dtFirst))) rHi = rLo + spStep;
+  if (IsKeysAfter(dtHiDay, dtLast) || (!bFixedBegin && !IsKeysAfter(dtLoDay, dtFirst)))
+    rHi = rLo + spStep;
 
   const BOOL bFwd = m_dtSelectionEnd > m_dtSelectionBegin;
-  const int R = GetRowOfTime(
-      GetViewTimeOfDay(bFwd ? m_dtSelectionEnd - kOneSecond : m_dtSelectionEnd), bFwd);
+  const int R =
+      GetRowOfTime(GetViewTimeOfDay(bFwd ? m_dtSelectionEnd - kOneSecond : m_dtSelectionEnd), bFwd);
   const int nMaxRow = std::max(L.m_nRowCount - 1, 0);
   BOOL bScrollColumns = TRUE;
   if (!m_bSelectionAllDay) {
@@ -290,7 +305,7 @@ COleDateTime CXTPCalendarDayView::GetSelectionDay() const {
                                   ? !IsKeysBefore(dtDay, dtFirst)
                                   : dtDay.m_dt > dtFirst.m_dt;
       const BOOL bToLast = dtLast.GetStatus() == COleDateTime::valid ? !IsKeysAfter(dtDay, dtLast)
-                                                                      : dtDay.m_dt < dtLast.m_dt;
+                                                                     : dtDay.m_dt < dtLast.m_dt;
       return bFromFirst && bToLast;
     };
     if (isShown(GetViewDate(rLo))) return rLo;
@@ -395,7 +410,8 @@ BOOL CXTPCalendarDayView::EnsureEventVisibleH(CXTPCalendarViewEvent* pViewEvent)
   int nLeft = ev.left;
   int nRight = ev.right;
   int nRightTarget = g.right;
-  if (IsAllDayBandEvent(pViewEvent) && (pViewEvent->GetMultiDayFlags() & xtpCalendarMultiDayMaster)) {
+  if (IsAllDayBandEvent(pViewEvent) &&
+      (pViewEvent->GetMultiDayFlags() & xtpCalendarMultiDayMaster)) {
     nLeft = std::max(ev.left, rcArea.left);
     nRight = std::min(ev.right, rcArea.right);
     nRightTarget = g.left + rcArea.Width();
@@ -420,8 +436,8 @@ BOOL CXTPCalendarDayView::EnsureEventVisibleV(CXTPCalendarViewEvent* pViewEvent)
   if (IsAllDayBandEvent(pViewEvent)) {
     const int s = L.m_nTopAllDayRow;
     const int v = L.m_nVisibleAllDayCount;
-    const int a = s + (pViewEvent->GetEventRect().top - L.m_rcAllDayEvents.top) /
-                          std::max(1, GetRowHeight());
+    const int a =
+        s + (pViewEvent->GetEventRect().top - L.m_rcAllDayEvents.top) / std::max(1, GetRowHeight());
     int nTop = s;
     if (a >= s + v)
       nTop = a - v + 1;

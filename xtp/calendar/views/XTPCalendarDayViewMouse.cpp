@@ -39,8 +39,7 @@ COleDateTime OnDateOf(const COleDateTime& dtDate, const COleDateTime& dtTime,
 BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
   if (!pHitTest) return FALSE;
   pHitTest->ptHit = pt;
-  if (m_pTimeScaleHeader2->HitTest(pHitTest) || m_pTimeScaleHeader->HitTest(pHitTest))
-    return TRUE;
+  if (m_pTimeScaleHeader2->HitTest(pHitTest) || m_pTimeScaleHeader->HitTest(pHitTest)) return TRUE;
 
   if (!GetTheme() && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
     // The classic painter's scroll icons of the all-day areas.
@@ -57,10 +56,9 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
 
   CXTPCalendarView* pActive = m_pControl ? m_pControl->GetActiveView() : nullptr;
   const int nType = pActive ? pActive->GetViewType() : -1;
-  const BOOL bWeekColumns =
-      nType == xtpCalendarWorkWeekView ||
-      ((nType == xtpCalendarWeekView || nType == xtpCalendarFullWeekView) &&
-       m_pControl->m_bMultiColumnWeek);
+  const BOOL bWeekColumns = nType == xtpCalendarWorkWeekView ||
+                            ((nType == xtpCalendarWeekView || nType == xtpCalendarFullWeekView) &&
+                             m_pControl->m_bMultiColumnWeek);
   if (m_bMultiDayEventHitRedirect && bWeekColumns) {
     // A click anywhere on a bar over several day columns counts on its
     // first day.
@@ -109,9 +107,8 @@ BOOL CXTPCalendarDayView::OnLButtonDown(UINT nFlags, CPoint point) {
   int nGroup = hit.nGroup;
   BOOL bAllDay = FALSE;
   if (hit.uHitCode & xtpCalendarHitTestDayViewTimeScale) {
-    const COleDateTime dtDate = m_dtSelectionEnd.GetStatus() == COleDateTime::valid
-                                    ? m_dtSelectionEnd
-                                    : GetViewDayDate(0);
+    const COleDateTime dtDate =
+        m_dtSelectionEnd.GetStatus() == COleDateTime::valid ? m_dtSelectionEnd : GetViewDayDate(0);
     dtEnd = OnDateOf(dtDate, hit.dt, GetCellDuration());
     nGroup = std::max(0, m_nSelectionGroupIndex);
   } else if (hit.uHitCode & kMouseHitTimeCell) {
@@ -191,8 +188,7 @@ void CXTPCalendarDayView::OnMouseMove(UINT nFlags, CPoint point) {
       CXTPCalendarUtils::IsEqual(m_dtSelectionEnd, m_dtSelectionBegin))
     m_dtSelectionEnd += m_bSelectionAllDay ? COleDateTimeSpan(1.0) : GetCellDuration();
 
-  if (!CXTPCalendarUtils::IsEqual(m_dtSelectionEnd, dtOldEnd) ||
-      m_bSelectionAllDay != bOldAllDay) {
+  if (!CXTPCalendarUtils::IsEqual(m_dtSelectionEnd, dtOldEnd) || m_bSelectionAllDay != bOldAllDay) {
     CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateRedraw);
     CSelectionChangedContext sel(this, 1);
   }

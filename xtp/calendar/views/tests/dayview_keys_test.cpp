@@ -22,8 +22,9 @@ COleDateTime March(int nDay, int nHour = 0, int nMinute = 0, int nSecond = 0) {
 
 // Equal to well under a second: the block's times are sums of cells.
 void ExpectTime(const COleDateTime& dt, const COleDateTime& dtExpected, const char* pcszWhat) {
-  EXPECT_NEAR(dt.m_dt, dtExpected.m_dt, 1e-7) << pcszWhat << ": " << dt.Format(L"%d %H:%M:%S").GetString()
-                                              << " for " << dtExpected.Format(L"%d %H:%M:%S").GetString();
+  EXPECT_NEAR(dt.m_dt, dtExpected.m_dt, 1e-7)
+      << pcszWhat << ": " << dt.Format(L"%d %H:%M:%S").GetString() << " for "
+      << dtExpected.Format(L"%d %H:%M:%S").GetString();
 }
 
 // A day view whose raw block, anchor and layout the tests read.
@@ -83,67 +84,110 @@ struct KeysFixture {
   HWND hWnd;
 };
 
+struct Block {
+  COleDateTime b, e;
+  BOOL bAllDay = FALSE;
+  int nGroup = 0;
+};
+
+struct Press {
+  WORD vk;
+  bool bShift = false;
+  bool bCtrl = false;
+};
+
 TEST(DayViewKeys, EachKeyMovesOrExtendsTheBlockAsItShould) {
+  const ViewSetup one;
+  const ViewSetup two{2};
   struct Case {
     const char* name;
     ViewSetup setup;
-    WORD vk;
-    bool bShift, bCtrl;
-    COleDateTime b0, e0;
-    BOOL bAllDay0;
-    int nGroup0;
-    COleDateTime b1, e1;
-    BOOL bAllDay1;
-    int nGroup1;
-    COleDateTime dtFirstDay;
-    int nNotes;
+    Press key;
+    Block before, after;
+    COleDateTime dtFirstDay = March(16);
+    int nNotes = 1;
   } cases[] = {
-      {"down", {}, VK_DOWN, false, false, March(16, 8), March(16, 8, 30), FALSE, 0,
-       March(16, 8, 30), March(16, 9), FALSE, 0, March(16), 1},
-      {"up", {}, VK_UP, false, false, March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 7, 30),
-       March(16, 8), FALSE, 0, March(16), 1},
-      {"shift down extends", {}, VK_DOWN, true, false, March(16, 8), March(16, 8, 30), FALSE, 0,
-       March(16, 8), March(16, 9), FALSE, 0, March(16), 1},
-      {"shift up meets the begin and steps past it", {}, VK_UP, true, false, March(16, 8),
-       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 7, 30), FALSE, 0, March(16), 1},
-      {"down into the last row keeps the end on its date", {}, VK_DOWN, false, false,
-       March(16, 23), March(16, 23, 30), FALSE, 0, March(16, 23, 29, 59), March(16, 23, 59, 59),
-       FALSE, 0, March(16), 1},
-      {"down on the last row", {}, VK_DOWN, false, false, March(16, 23, 29, 59),
-       March(16, 23, 59, 59), FALSE, 0, March(16, 23, 29, 59), March(16, 23, 59, 59), FALSE, 0,
-       March(16), 1},
-      {"left on the first day shifts the days back", {}, VK_LEFT, false, false, March(16, 8),
-       March(16, 8, 30), FALSE, 0, March(15, 8), March(15, 8, 30), FALSE, 0, March(15), 1},
-      {"left on the first day without horizontal scrolling", {1, FALSE, FALSE}, VK_LEFT, false,
-       false, March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0,
-       March(16), 1},
-      {"right within the day's groups", {2}, VK_RIGHT, false, false, March(16, 8),
-       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1, March(16), 1},
-      {"shift right on the last group", {2}, VK_RIGHT, true, false, March(16, 8), March(16, 8, 30),
-       FALSE, 1, March(16, 8), March(17, 8, 30), FALSE, 0, March(16), 1},
-      {"left onto the previous day's last group", {2}, VK_LEFT, false, false, March(17, 8),
-       March(17, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1, March(16), 1},
-      {"up from an all-day block", {}, VK_UP, false, false, March(17), March(18), TRUE, 0,
-       March(17, 23), March(17, 23, 30), FALSE, 0, March(16), 1},
-      {"left in a right-to-left window goes to the next group", {2, TRUE}, VK_LEFT, false, false,
-       March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 1,
-       March(16), 1},
-      {"ctrl end scrolls the columns only", {3, FALSE, TRUE, 200}, VK_END, false, true,
-       March(16, 8), March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0,
-       March(16), 0},
-      {"end without resources keeps the block", {}, VK_END, false, true, March(16, 8),
-       March(16, 8, 30), FALSE, 0, March(16, 8), March(16, 8, 30), FALSE, 0, March(16), 1},
+      {"down", one, {VK_DOWN}, {March(16, 8), March(16, 8, 30)}, {March(16, 8, 30), March(16, 9)}},
+      {"up", one, {VK_UP}, {March(16, 8), March(16, 8, 30)}, {March(16, 7, 30), March(16, 8)}},
+      {"shift down extends",
+       one,
+       {VK_DOWN, true},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 9)}},
+      {"shift up meets the begin and steps past it",
+       one,
+       {VK_UP, true},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 7, 30)}},
+      {"down into the last row keeps the end on its date",
+       one,
+       {VK_DOWN},
+       {March(16, 23), March(16, 23, 30)},
+       {March(16, 23, 29, 59), March(16, 23, 59, 59)}},
+      {"down on the last row",
+       one,
+       {VK_DOWN},
+       {March(16, 23, 29, 59), March(16, 23, 59, 59)},
+       {March(16, 23, 29, 59), March(16, 23, 59, 59)}},
+      {"left on the first day shifts the days back",
+       one,
+       {VK_LEFT},
+       {March(16, 8), March(16, 8, 30)},
+       {March(15, 8), March(15, 8, 30)},
+       March(15)},
+      {"left on the first day without horizontal scrolling",
+       {1, FALSE, FALSE},
+       {VK_LEFT},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 8, 30)}},
+      {"right within the day's groups",
+       two,
+       {VK_RIGHT},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 8, 30), FALSE, 1}},
+      {"shift right on the last group",
+       two,
+       {VK_RIGHT, true},
+       {March(16, 8), March(16, 8, 30), FALSE, 1},
+       {March(16, 8), March(17, 8, 30)}},
+      {"left onto the previous day's last group",
+       two,
+       {VK_LEFT},
+       {March(17, 8), March(17, 8, 30)},
+       {March(16, 8), March(16, 8, 30), FALSE, 1}},
+      {"up from an all-day block",
+       one,
+       {VK_UP},
+       {March(17), March(18), TRUE},
+       {March(17, 23), March(17, 23, 30)}},
+      {"left in a right-to-left window goes to the next group",
+       {2, TRUE},
+       {VK_LEFT},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 8, 30), FALSE, 1}},
+      {"ctrl end scrolls the columns only",
+       {3, FALSE, TRUE, 200},
+       {VK_END, false, true},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 8, 30)},
+       March(16),
+       0},
+      {"end without resources keeps the block",
+       one,
+       {VK_END, false, true},
+       {March(16, 8), March(16, 8, 30)},
+       {March(16, 8), March(16, 8, 30)}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     KeysFixture x(k.setup);
-    x.Select(k.b0, k.e0, k.bAllDay0, k.nGroup0);
+    x.Select(k.before.b, k.before.e, k.before.bAllDay, k.before.nGroup);
     NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
-    x.Key(k.vk, k.bShift, k.bCtrl);
-    ExpectTime(x.view->m_dtSelectionBegin, k.b1, "begin");
-    ExpectTime(x.view->m_dtSelectionEnd, k.e1, "end");
-    EXPECT_EQ(x.view->m_bSelectionAllDay, k.bAllDay1);
-    EXPECT_EQ(x.view->m_nSelectionGroupIndex, k.nGroup1);
+    x.Key(k.key.vk, k.key.bShift, k.key.bCtrl);
+    ExpectTime(x.view->m_dtSelectionBegin, k.after.b, "begin");
+    ExpectTime(x.view->m_dtSelectionEnd, k.after.e, "end");
+    EXPECT_EQ(x.view->m_bSelectionAllDay, k.after.bAllDay);
+    EXPECT_EQ(x.view->m_nSelectionGroupIndex, k.after.nGroup);
     EXPECT_EQ(x.view->GetViewDayDate(0), k.dtFirstDay);
     EXPECT_EQ(x.view->GetViewDayCount(), 3);
     EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), k.nNotes) << "one notice per key";
@@ -203,8 +247,7 @@ TEST(DayViewKeys, SelectDayOnlyTakesACellOnTheEdgeDayOrWhenForced) {
     BOOL bLastCell, bForce;
     COleDateTime b1, e1;
   } cases[] = {
-      {"an inner day leaves an empty block", 18, March(17, 15), FALSE, FALSE, March(17),
-       March(17)},
+      {"an inner day leaves an empty block", 18, March(17, 15), FALSE, FALSE, March(17), March(17)},
       {"forced, its first cell", 18, March(17, 15), FALSE, TRUE, March(17), March(17, 0, 30)},
       {"the first shown day, its first cell", 18, March(16, 15), FALSE, FALSE, March(16),
        March(16, 0, 30)},

@@ -128,14 +128,22 @@ TEST(DayViewMouse, PressesAndSweepsOverCellsAndTheAllDayBand) {
   } cases[] = {
       {"a click on a cell", {{17, 11, 0, false}}, March(17, 11), March(17, 11, 30), FALSE},
       {"a click on the all-day band", {{18, 0, 0, true}}, March(18), March(19), TRUE},
-      {"up from 10:00 to the 09:00 cell", {{16, 10, 0, false}, {16, 9, 0, false}}, March(16, 9),
-       March(16, 10, 30), FALSE},
-      {"down from 10:00 to the 11:00 cell", {{16, 10, 0, false}, {16, 11, 0, false}},
-       March(16, 10), March(16, 11, 30), FALSE},
+      {"up from 10:00 to the 09:00 cell",
+       {{16, 10, 0, false}, {16, 9, 0, false}},
+       March(16, 9),
+       March(16, 10, 30),
+       FALSE},
+      {"down from 10:00 to the 11:00 cell",
+       {{16, 10, 0, false}, {16, 11, 0, false}},
+       March(16, 10),
+       March(16, 11, 30),
+       FALSE},
       {"across the band's days", {{16, 0, 0, true}, {18, 0, 0, true}}, March(16), March(19), TRUE},
       {"from the band into the cells the begin goes back to the anchor",
-       {{16, 10, 0, false}, {16, 0, 0, true}, {16, 11, 0, false}}, March(16, 10),
-       March(16, 11, 30), FALSE},
+       {{16, 10, 0, false}, {16, 0, 0, true}, {16, 11, 0, false}},
+       March(16, 10),
+       March(16, 11, 30),
+       FALSE},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -211,7 +219,10 @@ TEST(DayViewMouse, TheZonesNeedAMoveOfMoreThanTwoPixelsTowardsThem) {
       {"more than 20 pixels below it", {cx, nBand + 100}, {cx, nBand + 21}, 2},
       {"down near the bottom", {cx, H - 60}, {cx, H - 10}, 1},
       {"over the time scale", {cx, nBand + 100}, {5, nBand + 10}, 2},
-      {"one resource: no sideways zone", {cx, nBand + 100}, {x.view->GetTimeScaleWidth() + 5, nBand + 100}, 2},
+      {"one resource: no sideways zone",
+       {cx, nBand + 100},
+       {x.view->GetTimeScaleWidth() + 5, nBand + 100},
+       2},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
