@@ -57,7 +57,7 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
                     BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
                     COleDateTimeSpan* pspSelectionResolution = nullptr) const override;
   // Only a theme's day-view part snaps dragged events to cells.
-  BOOL IsDragSnappedToCells() const { return FALSE; }
+  BOOL IsDragSnappedToCells() const;
 
   virtual int GetMinColumnWidth() const { return m_nMinColumnWidth; }
   virtual void SetMinColumnWidth(int nWidth) { m_nMinColumnWidth = nWidth; }
@@ -108,9 +108,14 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL HasNextGroup(CXTPCalendarDayViewDay* pDay) const;
   COleDateTime GetSelectionAnchor() const { return m_dtSelectionStart; }
 
-  // The time scales first, the classic all-day scroll icons, the
-  // multi-day redirect of joined bars in week layouts, then the days.
+  // The time scales first, the theme's buttons or the classic all-day
+  // scroll icons, the multi-day redirect of joined bars in week layouts,
+  // then the days.
   virtual BOOL HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest);
+  // The theme's all-day area buttons and previous/next-event buttons; the
+  // record holds only the code on a hit.
+  BOOL HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoint pt,
+                           XTP_CALENDAR_HITTESTINFO* pHitTest);
   BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
     return HitTestCore(pt, pHitTest);
   }

@@ -12,6 +12,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
@@ -35,6 +36,11 @@ void SetDragTimes(CXTPCalendarEvent* pEvent, const COleDateTime& dtStart,
 BOOL IsDragCopyOrMove(int eMode) { return eMode == 1 || eMode == 2; }
 
 }  // namespace
+
+BOOL CXTPCalendarDayView::IsDragSnappedToCells() const {
+  CXTPCalendarPainter* pTheme = GetTheme();
+  return pTheme && pTheme->IsDayViewDragSnappedToCells();
+}
 
 BOOL CXTPCalendarDayView::OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) {
   if (!pHitTest || !m_pControl) return FALSE;

@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
 namespace {
@@ -41,7 +43,10 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
   pHitTest->ptHit = pt;
   if (m_pTimeScaleHeader2->HitTest(pHitTest) || m_pTimeScaleHeader->HitTest(pHitTest)) return TRUE;
 
-  if (!GetTheme() && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (pTheme && pTheme->HasDayViewAllDayButtons()) {
+    if (HitTestThemeButtons(pTheme, pt, pHitTest)) return TRUE;
+  } else if (!pTheme && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
     // The classic painter's scroll icons of the all-day areas.
     for (int d = 0; d < GetViewDayCount(); ++d) {
       CXTPCalendarDayViewDay* pDay = GetViewDay(d);
@@ -77,6 +82,44 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
     }
   }
   return CXTPCalendarView::HitTestEx(pt, pHitTest);
+}
+
+BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoint pt,
+                                              XTP_CALENDAR_HITTESTINFO* pHitTest) {
+  auto answer = [pHitTest](UINT uCode) {
+    *pHitTest = XTP_CALENDAR_HITTESTINFO();
+    pHitTest->uHitCode = uCode;
+    return TRUE;
+  };
+  CXTPCalendarOptions* pOptions = m_pControl ? m_pControl->GetCalendarOptions() : nullptr;
+  const BOOL bExpandButton = !pOptions || pOptions->bShowAllDayExpandButton;
+  if (bExpandButton && GetAllDayRowCount() > GetVisibleAllDayCount() &&
+      m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
+    for (int d = 0; d < GetViewDayCount(); ++d) {
+      CXTPCalendarDayViewDay* pDay = GetViewDay(d);
+      for (int g = 0; pDay && g < pDay->GetViewGroupsCount(); ++g) {
+        CXTPCalendarDayViewGroup* pGroup = pDay->GetViewGroup(g);
+        if (!pGroup) continue;
+        const CRect r = pGroup->GetAllDayEventsRect();
+        if (pTheme->HitTestDayViewButtonRect(
+                CRect(r.right - 23, r.bottom - 13, r.right - 3, r.bottom - 4), pt))
+          return answer(0x40000);
+        if (pTheme->HitTestDayViewButtonRect(CRect(r.right - 23, r.top, r.right - 3, r.top + 13),
+                                             pt))
+          return answer(0x30000);
+        int nAllDay = 0;
+        for (int e = 0; e < pGroup->GetViewEventsCount(); ++e)
+          nAllDay += IsAllDayBar(pGroup->GetViewEvent_(e)) ? 1 : 0;
+        if (nAllDay > GetVisibleAllDayCount() &&
+            pTheme->HitTestDayViewButtonRect(
+                CRect(r.right - 17, r.bottom - 13, r.right - 3, r.bottom - 4), pt))
+          return answer(0x4004);
+      }
+    }
+  }
+  if (const int nCode = pTheme->HitTestPrevNextEventButtons(pt))
+    return answer(static_cast<UINT>(nCode));
+  return FALSE;
 }
 
 BOOL CXTPCalendarDayView::OnLButtonDown(UINT nFlags, CPoint point) {

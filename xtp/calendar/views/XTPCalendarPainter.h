@@ -106,6 +106,17 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual int HitTestDayViewGroup(CXTPCalendarDayViewGroup* /*pGroup*/, CPoint /*point*/) {
     return 0;
   }
+  // The Office 2007 theme's day-view buttons: whether the painter has the
+  // all-day area buttons, its test of a point against one of their
+  // rectangles, and the hit code of its previous/next-event buttons at a
+  // point (0 for none).
+  virtual BOOL HasDayViewAllDayButtons() const { return FALSE; }
+  virtual BOOL HitTestDayViewButtonRect(const CRect& rc, CPoint pt) const {
+    return rc.PtInRect(pt);
+  }
+  virtual int HitTestPrevNextEventButtons(CPoint /*point*/) { return 0; }
+  // Whether the theme's day-view part snaps dragged events to cells.
+  virtual BOOL IsDayViewDragSnappedToCells() const { return FALSE; }
   // A theme's day-view event parts: each lays out a bar (multi-day part)
   // or a box (single-day part); the multi-day part also gives the bar
   // rectangle of a place. FALSE without the parts.

@@ -282,6 +282,31 @@ TEST(DayViewDrag, EachGestureLeavesTheStoredEventAndTheBlockAsItShould) {
   }
 }
 
+// A theme whose day-view part snaps dragged events to cells, or not.
+class SnappingTheme : public CountingPainter {
+ public:
+  explicit SnappingTheme(BOOL bSnap) : m_bSnap(bSnap) {}
+  BOOL IsDayViewDragSnappedToCells() const override { return m_bSnap; }
+  BOOL m_bSnap;
+};
+
+TEST(DayViewDrag, AThemeThatSnapsMovesTheEventByWholeCells) {
+  for (BOOL bSnap : {TRUE, FALSE}) {
+    SCOPED_TRACE(bSnap ? "snapping" : "not snapping");
+    DragFixture x;
+    StoreEvent(x.data(), March(17, 9, 10), March(17, 10, 10), L"meeting");
+    x.f.calendar().SetTheme(new SnappingTheme(bSnap));
+    x.Refresh();
+    // Grabbed in the 09:30 cell, 20 minutes after the start.
+    x.Drag({{Target::Cell, 1, 3}, {Target::Cell, 1, 6}});
+    x.Release();
+    CXTPCalendarEventPtr ptr = x.Stored(x.data(), L"meeting");
+    ASSERT_TRUE(ptr);
+    ExpectTime(ptr->GetStartTime(), bSnap ? March(17, 11) : March(17, 10, 40), "start");
+    x.f.calendar().SetTheme(nullptr);
+  }
+}
+
 TEST(DayViewDrag, TheTargetGroupGivesItsScheduleOrKeepsTheSource) {
   struct Case {
     const char* name;

@@ -232,6 +232,51 @@ TEST(DayViewMouse, TheZonesNeedAMoveOfMoreThanTwoPixelsTowardsThem) {
   }
 }
 
+// A theme with the all-day area buttons and a previous/next-event button
+// in the window's top-left corner.
+class ButtonsTheme : public CountingPainter {
+ public:
+  BOOL HasDayViewAllDayButtons() const override { return TRUE; }
+  int HitTestPrevNextEventButtons(CPoint pt) override {
+    return pt.x < 10 && pt.y < 10 ? 0x40010000 : 0;
+  }
+};
+
+TEST(DayViewMouse, TheThemesButtonsAnswerBeforeTheDays) {
+  MouseFixture x;
+  for (LPCWSTR pcsz : {L"a", L"b", L"c"})
+    StoreEvent(x.f.calendar().GetDataProvider(), March(16), March(17), pcsz, TRUE);
+  x.Refresh();
+  auto* pTheme = new ButtonsTheme();
+  x.f.calendar().SetTheme(pTheme);
+  x.f.calendar().AdjustLayout();
+  x.view->m_LayoutX.m_nVisibleAllDayCount = 2;  // three bars, two rows shown
+  const CRect r = x.view->GetViewDay(0)->GetViewGroup(0)->GetAllDayEventsRect();
+  struct Case {
+    const char* name;
+    CPoint pt;
+    UINT uCode;
+  } cases[] = {
+      {"the lower button", {r.right - 20, r.bottom - 6}, 0x40000},
+      {"the upper button", {r.right - 20, r.top + 5}, 0x30000},
+      {"a previous/next-event button", {5, 5}, 0x40010000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(x.view->HitTest(k.pt, &hit));
+    EXPECT_EQ(hit.uHitCode, k.uCode);
+    EXPECT_EQ(hit.nDay, -1) << "nothing but the code";
+  }
+  XTP_CALENDAR_HITTESTINFO hit;
+  ASSERT_TRUE(x.view->HitTest(CPoint(r.left + 20, r.bottom - 6), &hit));
+  EXPECT_EQ(hit.nDay, 0) << "elsewhere the day answers";
+  x.view->m_LayoutX.m_nVisibleAllDayCount = 3;
+  ASSERT_TRUE(x.view->HitTest(CPoint(r.right - 20, r.bottom - 6), &hit));
+  EXPECT_NE(hit.uHitCode, 0x40000u) << "all rows shown: no buttons";
+  x.f.calendar().SetTheme(nullptr);
+}
+
 TEST(DayViewMouse, AJoinedBarIsHitOnItsFirstDayInAWorkWeekOnly) {
   for (BOOL bWorkWeek : {TRUE, FALSE}) {
     SCOPED_TRACE(bWorkWeek ? "work week" : "day view of three days");
