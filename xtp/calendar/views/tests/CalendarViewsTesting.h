@@ -212,36 +212,46 @@ class DaysView : public CXTPCalendarDayView {
 // A day view that keeps the base's forms of what the day view replaces by
 // its cells: the day selection by a click, the focus day of the Tab walk,
 // the button and mouse handlers and the drag steps, so that the base's
-// tests run on the day view's geometry.
+// tests run on the day view's geometry. With m_bOwnInput the day view's
+// own forms answer instead.
 class BaseFormsView : public DaysView {
  public:
   using DaysView::DaysView;
+  using Own = CXTPCalendarDayView;
+  using Base = CXTPCalendarView;
   void ProcessDaySelection(XTP_CALENDAR_HITTESTINFO* pHitTest, UINT nFlags) override {
-    CXTPCalendarView::ProcessDaySelection(pHitTest, nFlags);
+    m_bOwnInput ? Own::ProcessDaySelection(pHitTest, nFlags)
+                : Base::ProcessDaySelection(pHitTest, nFlags);
   }
-  COleDateTime GetFocusDay() const override { return CXTPCalendarView::GetFocusDay(); }
+  COleDateTime GetFocusDay() const override {
+    return m_bOwnInput ? Own::GetFocusDay() : Base::GetFocusDay();
+  }
   void SetFocusDay(COleDateTime dt, BOOL bReverse, BOOL bNoEvent) override {
-    CXTPCalendarView::SetFocusDay(dt, bReverse, bNoEvent);
+    m_bOwnInput ? Own::SetFocusDay(dt, bReverse, bNoEvent)
+                : Base::SetFocusDay(dt, bReverse, bNoEvent);
   }
   CXTPCalendarViewEvent* FindNextEvent(COleDateTime dtFrom, BOOL bReverse,
                                        CXTPCalendarEvent* pAfter) override {
-    return CXTPCalendarView::FindNextEvent(dtFrom, bReverse, pAfter);
+    return m_bOwnInput ? Own::FindNextEvent(dtFrom, bReverse, pAfter)
+                       : Base::FindNextEvent(dtFrom, bReverse, pAfter);
   }
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override {
-    return CXTPCalendarView::OnLButtonDown(nFlags, point);
+    return m_bOwnInput ? Own::OnLButtonDown(nFlags, point) : Base::OnLButtonDown(nFlags, point);
   }
   void OnMouseMove(UINT nFlags, CPoint point) override {
-    CXTPCalendarView::OnMouseMove(nFlags, point);
+    m_bOwnInput ? Own::OnMouseMove(nFlags, point) : Base::OnMouseMove(nFlags, point);
   }
   BOOL OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
-    return CXTPCalendarView::OnStartDragging(point, pHitTest);
+    return m_bOwnInput ? Own::OnStartDragging(point, pHitTest)
+                       : Base::OnStartDragging(point, pHitTest);
   }
   BOOL OnDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
-    return CXTPCalendarView::OnDragging(point, pHitTest);
+    return m_bOwnInput ? Own::OnDragging(point, pHitTest) : Base::OnDragging(point, pHitTest);
   }
   BOOL OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) override {
-    return CXTPCalendarView::OnEndDragging(point, pHitTest);
+    return m_bOwnInput ? Own::OnEndDragging(point, pHitTest) : Base::OnEndDragging(point, pHitTest);
   }
+  BOOL m_bOwnInput = FALSE;
 };
 
 // A day view whose time block can be set to a timed cell of its own

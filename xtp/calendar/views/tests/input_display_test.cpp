@@ -67,13 +67,17 @@ TEST(CalendarRealInput, AClickOpensTheEditorOnItsTimerAndEnterStoresWhatWasTyped
 
 TEST(CalendarRealInput, KeysTypedOnATimeBlockCreateAnEvent) {
   ShownFixture x;
-  x.Play({{InputStep::MoveTo, x.Screen(x.EmptyPoint(2))},
-          {InputStep::Press, {}},
-          {InputStep::Release, {}}});
+  // The day view's own press on the all-day band selects the day.
+  x.view->m_bOwnInput = TRUE;
+  const CRect rcDay = x.view->GetViewDay_(2)->GetDayRect();
+  const CPoint ptBand(rcDay.CenterPoint().x, x.view->GetAllDayEventsRectangle().CenterPoint().y);
+  x.Play({{InputStep::MoveTo, x.Screen(ptBand)}, {InputStep::Press, {}}, {InputStep::Release, {}}});
   ASSERT_EQ(x.Editor(), nullptr);
-  // The click selected a day the base's way, a timed block in a day view;
-  // the block becomes the day's all-day one, as its all-day band gives it.
-  x.view->SelectAllDay(March(18));
+  COleDateTime dtBegin, dtEnd;
+  BOOL bAllDay = FALSE;
+  ASSERT_TRUE(x.view->GetSelection(&dtBegin, &dtEnd, &bAllDay));
+  EXPECT_EQ(dtBegin, March(18));
+  EXPECT_TRUE(bAllDay);
   x.Play(InputScript::Keys({'N', 'E', 'W'}));
   ASSERT_NE(x.Editor(), nullptr) << "the first key created the event";
   x.Play(InputScript::Keys({VK_RETURN}));
