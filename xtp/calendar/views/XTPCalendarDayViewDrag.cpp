@@ -242,8 +242,10 @@ void CXTPCalendarDayView::SetMouseOutOfDragArea(BOOL bOut) {
 BOOL CXTPCalendarDayView::OnEndDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) {
   m_bMultiDayEventHitRedirect = TRUE;
   if (!m_pControl || !pHitTest) return FALSE;
-  // Without a drag the release has nothing to apply or re-populate.
-  if (!m_ptrDraggingEventNew) return CXTPCalendarView::OnEndDragging(point, pHitTest);
+  // Without a drag (or while a subject is edited) the release has nothing
+  // to apply or re-populate: the boxes it hit are still in use.
+  if (!m_ptrDraggingEventNew || m_eDraggingMode == 5)
+    return CXTPCalendarView::OnEndDragging(point, pHitTest);
   if (m_nTimerID_ScrollV) {
     CRect rcWindow(0, 0, 0, 0);
     if (m_pControl->GetSafeHwnd()) m_pControl->GetWindowRect(&rcWindow);

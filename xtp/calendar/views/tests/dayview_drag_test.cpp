@@ -379,3 +379,31 @@ TEST(DayViewDrag, NearTheBottomTheGridScrollsEveryTickAndTheCopyFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DayViewDrag, AClickWithoutADragRebuildsNoBoxes) {
+  DragFixture x;
+  StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
+  x.Refresh();
+  CXTPCalendarViewEvent* pBox = x.Group(1)->GetViewEvent_(0);
+  const CPoint pt = x.At({Target::Box, 1});
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+  x.Send(WM_LBUTTONUP, 0, pt);
+  EXPECT_EQ(x.Group(1)->GetViewEvent_(0), pBox) << "the clicked box is still the group's";
+  EXPECT_TRUE(pBox->IsSelected());
+}
+
+TEST(DayViewDrag, AReleaseWhileASubjectIsEditedRebuildsNoBoxes) {
+  DragFixture x;
+  StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
+  x.Refresh();
+  CXTPCalendarViewEvent* pBox = x.Group(1)->GetViewEvent_(0);
+  ASSERT_NE(x.view->StartEditSubject(pBox), nullptr);
+  ASSERT_EQ(x.view->GetDraggingMode(), 5);
+  x.Send(WM_LBUTTONUP, 0, pBox->GetEventRect().CenterPoint());
+  EXPECT_EQ(x.Group(1)->GetViewEvent_(0), pBox) << "the edited box is still the group's";
+  EXPECT_TRUE(x.view->IsEditingSubject());
+}
+
+}  // namespace
