@@ -44,6 +44,13 @@ make --slot 1
 check "a link whose folder is gone gets it again" "$slot1" \
   "$([ -d "$slot1" ] && target "$template-1")"
 
+# Stopping a slot's server takes its memory folder away; the next run makes
+# it again.
+"$repo/tools/wine-run" --prefix "$template" --slot 1 --stop-server >/dev/null 2>&1
+check "a stop removes the slot's memory folder" no "$([ -e "$slot1" ] && echo yes || echo no)"
+make --slot 1
+check "the next run makes it again" yes "$([ -d "$slot1" ] && [ "$(target "$template-1")" = "$slot1" ] && echo yes || echo no)"
+
 # No room (here: a folder that cannot be written): back on disk.
 ZEL_WINE_RAM_DIR="$work/missing" make --slot 2
 check "without a memory folder the temporary folder is on disk" yes \
