@@ -44,18 +44,11 @@ void CDayIndex::Clear() {
 }
 
 BOOL CDayIndex::AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent) {
-  try {
-    if (!pNode->pEvents) {
-      pNode->pEvents = new CEventSet(10);
-      pNode->pEvents->InitHashTable(17, FALSE);
-    }
-    pNode->pEvents->SetAt(pEvent, 1);
-    return TRUE;
-  } catch (CMemoryException* e) {
-    e->Delete();
-  } catch (const std::bad_alloc&) {
+  if (!pNode->pEvents) {
+    pNode->pEvents = new (std::nothrow) CEventSet();
+    if (!pNode->pEvents) return FALSE;
   }
-  return FALSE;
+  return pNode->pEvents->Add(pEvent);
 }
 
 void CDayIndex::AddEvent(CXTPCalendarEvent* pEvent) {
@@ -95,7 +88,7 @@ void CDayIndex::RemoveEvent(CXTPCalendarEvent* pEvent) {
   const DWORD dwStart = DayNumber(pEvent->GetStartTime());
   const DWORD dwEnd = DayNumber(pEvent->GetEndTime());
   if (dwStart == 0 && dwEnd >= kLastIndexedDay) {
-    if (m_pRoot->pEvents) m_pRoot->pEvents->RemoveKey(pEvent);
+    if (m_pRoot->pEvents) m_pRoot->pEvents->Remove(pEvent);
     return;
   }
   if (dwStart <= kUpperTreeFirstDay) Erase(m_pRoot->pLower, 0, kTopLevel, dwStart, dwEnd, pEvent);
@@ -108,7 +101,7 @@ void CDayIndex::Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWO
   if (!pNode) return;
   const ULONGLONG hi = NodeEnd(lo, nLevel);
   if (dwStart <= lo && dwEnd >= hi - 1) {
-    if (pNode->pEvents) pNode->pEvents->RemoveKey(pEvent);
+    if (pNode->pEvents) pNode->pEvents->Remove(pEvent);
     return;
   }
   if (nLevel < 0) return;
@@ -182,10 +175,9 @@ void CDayIndex::CollectSet(const CEventSet* pSet) {
     for (int i = 0; i < nBatch; ++i) AddFound(arBatch[i]);
     nBatch = 0;
   };
-  for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
-       pPair = pSet->PGetNextAssoc(pPair)) {
-    arBatch[nBatch++] = pPair->key;
+  pSet->ForEach([&](CXTPCalendarEvent* pEvent) {
+    arBatch[nBatch++] = pEvent;
     if (nBatch == kBatch) flush();
-  }
+  });
   flush();
 }

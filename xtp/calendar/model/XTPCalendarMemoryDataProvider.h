@@ -7,6 +7,7 @@
 
 #include "mfc/Core.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarDayEventSet.h"
 
 class CXTPPropExchange;
 
@@ -35,7 +36,7 @@ class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
     static DWORD DayNumber(const COleDateTime& dt);
 
    private:
-    using CEventSet = CMap<CXTPCalendarEvent*, CXTPCalendarEvent*, int, int>;
+    using CEventSet = CXTPCalendarDayEventSet;
     struct CNode {
       CNode* pLower = nullptr;
       CNode* pUpper = nullptr;
