@@ -28,15 +28,19 @@ class CXTPCalendarDayEventSet {
   BOOL IsEmpty() const noexcept { return m_nCount == 0; }
 
   BOOL Contains(const CXTPCalendarEvent* pEvent) const noexcept {
-    const CRun& run = m_arRuns[BucketOf(pEvent)];
-    return Find(run, pEvent) >= 0;
+    const CPlace place = PlaceOf(pEvent);
+    const CRun& run = m_arRuns[place.nBucket];
+    return (run.nFilter & place.nBit) && Find(run, pEvent) >= 0;
   }
 
   // TRUE when the event is in the set afterwards (also when it was there
   // before, which leaves its place unchanged); FALSE when memory ran out.
   BOOL Add(CXTPCalendarEvent* pEvent) noexcept {
-    CRun& run = m_arRuns[BucketOf(pEvent)];
-    if (Find(run, pEvent) >= 0) return TRUE;
+    const CPlace place = PlaceOf(pEvent);
+    CRun& run = m_arRuns[place.nBucket];
+    // Events are added far more often than found again: the filter spares
+    // the read of the run for most of them.
+    if ((run.nFilter & place.nBit) && Find(run, pEvent) >= 0) return TRUE;
     if (run.nCount == run.nCapacity) {
       const UINT nCapacity = run.nCapacity ? run.nCapacity * 2 : 4;
       void* pGrown = realloc(run.pItems, sizeof(CXTPCalendarEvent*) * nCapacity);
@@ -45,17 +49,20 @@ class CXTPCalendarDayEventSet {
       run.nCapacity = nCapacity;
     }
     run.pItems[run.nCount++] = pEvent;
+    run.nFilter |= place.nBit;
     ++m_nCount;
     return TRUE;
   }
 
   // FALSE when the event was not in the set. The others keep their order.
   BOOL Remove(const CXTPCalendarEvent* pEvent) noexcept {
-    CRun& run = m_arRuns[BucketOf(pEvent)];
+    CRun& run = m_arRuns[PlaceOf(pEvent).nBucket];
     const int i = Find(run, pEvent);
     if (i < 0) return FALSE;
     memmove(run.pItems + i, run.pItems + i + 1, sizeof(CXTPCalendarEvent*) * (run.nCount - i - 1));
     --run.nCount;
+    run.nFilter = 0;
+    for (UINT k = 0; k < run.nCount; ++k) run.nFilter |= PlaceOf(run.pItems[k]).nBit;
     if (--m_nCount == 0) RemoveAll();
     return TRUE;
   }
@@ -82,10 +89,18 @@ class CXTPCalendarDayEventSet {
     CXTPCalendarEvent** pItems = nullptr;
     UINT nCount = 0;
     UINT nCapacity = 0;
+    UINT nFilter = 0;  // the bits of the events in the run: a clear bit proves absence
+  };
+  struct CPlace {
+    UINT nBucket;
+    UINT nBit;
   };
 
-  static UINT BucketOf(const CXTPCalendarEvent* pEvent) noexcept {
-    return HashKey<CXTPCalendarEvent*>(const_cast<CXTPCalendarEvent*>(pEvent)) % kBuckets;
+  // The map's bucket, and a bit from the rest of the hash, which tells
+  // apart the events of one bucket.
+  static CPlace PlaceOf(const CXTPCalendarEvent* pEvent) noexcept {
+    const UINT nHash = HashKey<CXTPCalendarEvent*>(const_cast<CXTPCalendarEvent*>(pEvent));
+    return CPlace{nHash % kBuckets, 1u << (nHash / kBuckets % 32)};
   }
   static int Find(const CRun& run, const CXTPCalendarEvent* pEvent) noexcept {
     for (UINT i = 0; i < run.nCount; ++i)

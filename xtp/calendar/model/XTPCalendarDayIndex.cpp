@@ -20,27 +20,54 @@ using CDayIndex = CXTPCalendarMemoryDataProvider::CDayIndex;
 
 CDayIndex::CDayIndex() : m_pRoot(nullptr) {
   ResetFound();
-  m_pRoot = new CNode();
+  m_pRoot = NewNode();
+  if (!m_pRoot) throw std::bad_alloc();
 }
 
-CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
+CDayIndex::~CDayIndex() {
+  DeleteSets(m_pRoot);
+  FreeBlocks();
+}
+
+void CDayIndex::FreeBlocks() noexcept {
+  while (m_pBlocks) {
+    CNodeBlock* pNext = m_pBlocks->pNext;
+    delete m_pBlocks;
+    m_pBlocks = pNext;
+  }
+  m_nBlockUsed = CNodeBlock::kNodes;
+}
+
+CDayIndex::CNode* CDayIndex::NewNode() noexcept {
+  if (m_nBlockUsed == CNodeBlock::kNodes) {
+    CNodeBlock* pBlock = new (std::nothrow) CNodeBlock();
+    if (!pBlock) return nullptr;
+    pBlock->pNext = m_pBlocks;
+    m_pBlocks = pBlock;
+    m_nBlockUsed = 0;
+  }
+  CNode* pNode = &m_pBlocks->arNodes[m_nBlockUsed++];
+  *pNode = CNode();
+  return pNode;
+}
 
 DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
   return static_cast<DWORD>(zel::mfc::TruncToLongLong(static_cast<DATE>(dt)));
 }
 
-void CDayIndex::DeleteNode(CNode* pNode) {
+void CDayIndex::DeleteSets(CNode* pNode) {
   if (!pNode) return;
-  DeleteNode(pNode->pLower);
-  DeleteNode(pNode->pUpper);
+  DeleteSets(pNode->pLower);
+  DeleteSets(pNode->pUpper);
   delete pNode->pEvents;
-  delete pNode;
 }
 
 void CDayIndex::Clear() {
-  DeleteNode(m_pRoot);
+  DeleteSets(m_pRoot);
   m_pRoot = nullptr;
-  m_pRoot = new CNode();
+  FreeBlocks();
+  m_pRoot = NewNode();
+  if (!m_pRoot) throw std::bad_alloc();
 }
 
 BOOL CDayIndex::AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent) {
@@ -69,7 +96,7 @@ void CDayIndex::AddEvent(CXTPCalendarEvent* pEvent) {
 void CDayIndex::Insert(CNode*& rpNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
                        CXTPCalendarEvent* pEvent) {
   if (!rpNode) {
-    rpNode = new (std::nothrow) CNode();
+    rpNode = NewNode();
     if (!rpNode) return;
   }
   const ULONGLONG hi = NodeEnd(lo, nLevel);
