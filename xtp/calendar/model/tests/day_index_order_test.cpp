@@ -79,7 +79,9 @@ TEST(DayEventSet, KeepsTheOrderOfTheMapThroughAddsRemovesAndReAdds) {
 // order day queries have handed out so far.
 class CMapDayIndex {
  public:
-  void Add(CXTPCalendarEvent* p) { Visit(p, [](CPointerMap& m, CXTPCalendarEvent* e) { m.SetAt(e, 1); }); }
+  void Add(CXTPCalendarEvent* p) {
+    Visit(p, [](CPointerMap& m, CXTPCalendarEvent* e) { m.SetAt(e, 1); });
+  }
   void Remove(CXTPCalendarEvent* p) {
     Visit(p, [](CPointerMap& m, CXTPCalendarEvent* e) { m.RemoveKey(e); });
   }
@@ -117,7 +119,8 @@ class CMapDayIndex {
   };
   template <class Fn>
   void Visit(CXTPCalendarEvent* p, Fn fn) {
-    const DWORD s = CDayIndex::DayNumber(p->GetStartTime()), e = CDayIndex::DayNumber(p->GetEndTime());
+    const DWORD s = CDayIndex::DayNumber(p->GetStartTime()),
+                e = CDayIndex::DayNumber(p->GetEndTime());
     if (s == 0 && e >= kLastDay) {
       if (!m_root) m_root = std::make_unique<CPointerMap>();
       return fn(*m_root, p);
@@ -130,7 +133,8 @@ class CMapDayIndex {
                    CXTPCalendarEvent* p, Fn fn) {
     if (!node) node = std::make_unique<Node>();
     if (s <= lo && e >= lo + (1ull << (level + 1)) - 1) {
-      if (!node->map) node->map = std::make_unique<CPointerMap>(), node->map->InitHashTable(17, FALSE);
+      if (!node->map)
+        node->map = std::make_unique<CPointerMap>(), node->map->InitHashTable(17, FALSE);
       return fn(*node->map, p);
     }
     if (level < 0) return;
@@ -154,7 +158,8 @@ class CMapDayIndex {
 class DayIndexOrder : public ::testing::Test {
  protected:
   CXTPCalendarEvent* Make(DWORD dwID, double dStart, double dEnd) {
-    m_events.push_back(zel::testing::MakeEvent(m_dp, dwID, COleDateTime(dStart), COleDateTime(dEnd)));
+    m_events.push_back(
+        zel::testing::MakeEvent(m_dp, dwID, COleDateTime(dStart), COleDateTime(dEnd)));
     return m_events.back();
   }
   void Add(CXTPCalendarEvent* p) {
@@ -194,7 +199,8 @@ TEST_F(DayIndexOrder, TheBenchmarkStoreQueriesInTheMapOrder) {
   constexpr int kEvents = 20000;
   for (int i = 0; i < kEvents; ++i) {
     const double dStart = kFirstDay + (i % 1000) + 0.375;
-    Add(Make(static_cast<DWORD>(i + 1), dStart, i % 10 ? dStart + 1.0 / 24 : dStart + 63 + 1.0 / 24));
+    Add(Make(static_cast<DWORD>(i + 1), dStart,
+             i % 10 ? dStart + 1.0 / 24 : dStart + 63 + 1.0 / 24));
   }
   ExpectSameOrder(kFirstDay - 2, 1080);
 }
