@@ -11,6 +11,15 @@ class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
 
+// One time cell handed to the painter's cell part (and to the program
+// through notification 10661, which may change the colour).
+struct XTP_CALENDAR_DAY_CELL_INFO {
+  int nIndex = 0;
+  DATE dtBeginTime = 0.0;
+  BOOL bSelected = FALSE;
+  COLORREF clrBackgroundColor = 0;
+};
+
 class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayViewGroup> {
   DECLARE_DYNAMIC(CXTPCalendarDayViewEvent)
  public:
