@@ -95,6 +95,8 @@ void CXTPCalendarPaintManager::CDayViewCellPart::DrawCell(CDC* pDC,
   const int l0 = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
   const CRect rcDivider(l0, t, l0 + w - 1, b);
   pDC->FillSolidRect(&rcDivider, pPM->m_clrWindow.GetColor());
+  const int nBusy = pGroup->GetBusyStatus(dt);
+  if (nBusy != -1) pPM->FillBusyStatus(pDC, &rcDivider, nBusy);
   CXTPCalendarViewDay* pDay = pGroup->GetViewDay();
   if ((pDay && !IsFirstDay(pDay)) || !IsFirstGroup(pGroup))
     pDC->FillSolidRect(l0, t, 1, b - t, clrDivider);
@@ -299,30 +301,4 @@ void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::DrawScrollIco
     CXTPDrawHelpers::FillTriangle(pDC, bHighlightDown ? RGB(0, 0, 0) : clr, CPoint(rc.left, rc.top),
                                   CPoint(mid, rc.bottom), CPoint(rc.right, rc.top));
   }
-}
-
-void CXTPCalendarPaintManager::DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* pGroup,
-                                               const CRect& rcCell, BOOL bSelected, BOOL bWork) {
-  auto* pDayGroup = pGroup && pGroup->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewGroup))
-                        ? static_cast<CXTPCalendarDayViewGroup*>(pGroup)
-                        : nullptr;
-  CXTPCalendarDayView* pView = pDayGroup ? pDayGroup->GetDayView() : nullptr;
-  if (!pDC || !pView) return;
-  // The cell's row: the visible row whose rectangle this is.
-  XTP_CALENDAR_DAY_CELL_INFO info;
-  info.bSelected = bSelected;
-  info.nIndex = pView->GetTopRow();
-  for (int i = 0; i < pView->GetVisibleRowCount(); ++i) {
-    if (pDayGroup->GetCellRect(i).top == rcCell.top) {
-      info.nIndex = pView->GetTopRow() + i;
-      break;
-    }
-  }
-  const COleDateTime dtDay =
-      pDayGroup->GetViewDay() ? pDayGroup->GetViewDay()->GetDayDate() : COleDateTime(0.0);
-  info.dtBeginTime = dtDay.m_dt + pView->GetCellTime(info.nIndex).m_dt;
-  CDayViewCellPart* pPart = bWork ? static_cast<CDayViewCellPart*>(m_pDayViewWorkCellPart)
-                                  : m_pDayViewNonworkCellPart;
-  pPart->GetCellBackgroundColor(pDC, &info);
-  pPart->DrawCell(pDC, pDayGroup, rcCell, &info);
 }

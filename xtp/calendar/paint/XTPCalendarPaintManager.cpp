@@ -60,6 +60,7 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager() {
   m_pDayViewAllDayEventsPart = AddViewPart(new CDayViewAllDayEventsPart(m_pControlPart));
   m_pDayViewAllDayEventScrollIconsPart =
       AddViewPart(new CDayViewAllDayEventScrollIconsPart(m_pControlPart));
+  m_pDayViewEventPart = AddViewPart(new CDayViewEventPart(m_pControlPart));
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 
@@ -424,18 +425,7 @@ int CXTPCalendarPaintManager::CalcTimeScaleCellWidth(CDC* pDC, const CString& st
 }
 
 void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
-  if (!pDC || !pViewEvent) return;
-  const CRect rcEvent = pViewEvent->GetEventRect();
-  if (rcEvent.IsRectEmpty()) return;
-  pDC->FillSolidRect(&rcEvent, m_clrWindow.GetColor());
-  pDC->Draw3dRect(&rcEvent, m_clrWindowText.GetColor(), m_clrWindowText.GetColor());
-  CRect rcText(rcEvent);
-  rcText.DeflateRect(3, 1);
-  CXTPFontDC fnt(pDC, m_pControlPart->GetTextFont(), m_clrWindowText.GetColor());
-  pDC->SetBkMode(TRANSPARENT);
-  const CString strSubject = pViewEvent->GetItemTextSubject();
-  ::DrawTextW(pDC->GetSafeHdc(), strSubject, strSubject.GetLength(), &rcText,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  m_pDayViewEventPart->Draw(pDC, pViewEvent);
 }
 
 void CXTPCalendarPaintManager::DrawShadow(CDC* pDC, const CRect& rc) {

@@ -17,6 +17,7 @@ class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarViewDay;
+class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
@@ -137,6 +138,14 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                                  BOOL bHighlightUp, BOOL bHighlightDown);
   };
 
+  // A day-view box or bar: a framed fill, the time bar and the subject.
+  class CDayViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+  };
+
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
 
@@ -187,8 +196,39 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CFont* GetDayViewHeaderFont() override { return m_pDayViewHeaderPart->GetTextFont(); }
   void DrawDayViewHeader(CDC* pDC, CXTPCalendarViewDay* pViewDay, const CRect& rcHeader,
                          const CString& strCaption) override;
-  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewGroup* pGroup, const CRect& rcCell,
-                       BOOL bSelected, BOOL bWork) override;
+  CXTPCalendarViewPart* GetDayViewCellPart(BOOL bWork) override {
+    return bWork ? static_cast<CXTPCalendarViewPart*>(m_pDayViewWorkCellPart)
+                 : m_pDayViewNonworkCellPart;
+  }
+  void GetDayViewCellParams(CDC* pDC, CXTPCalendarViewPart* pPart,
+                            CXTPCalendarDayViewGroup* /*pGroup*/,
+                            XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->GetCellBackgroundColor(pDC, pInfo);
+  }
+  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
+                       const CRect& rcCell, XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->DrawCell(pDC, pGroup, rcCell, pInfo);
+  }
+  BOOL HasDayViewGroupHeaderPart() const override { return TRUE; }
+  void DrawDayViewGroupHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                              const CString& strCaption) override {
+    m_pDayViewGroupHeaderPart->DrawHeader(pDC, pGroup, rc, strCaption);
+  }
+  BOOL HasDayViewAllDayEventsPart() const override { return TRUE; }
+  void DrawDayViewAllDayEvents(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                               BOOL bSelected) override {
+    m_pDayViewAllDayEventsPart->DrawAllDayArea(pDC, pGroup, rc, bSelected);
+  }
+  // An enabled button's arrow is the highlighted (black) one.
+  BOOL HasDayViewAllDayScrollIconsPart() const override { return TRUE; }
+  void DrawDayViewAllDayScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
+                                    BOOL bShowDown, const CRect& rcUp, const CRect& rcDown,
+                                    BOOL bUpEnabled, BOOL bDownEnabled) override {
+    m_pDayViewAllDayEventScrollIconsPart->DrawScrollIcons(pDC, pGroup, bShowUp, bShowDown, &rcUp,
+                                                          &rcDown, bUpEnabled, bDownEnabled);
+  }
+  CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
+  CSize GetGlyphSize() const override { return GetClockSize(); }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
@@ -232,6 +272,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewAllDayEventScrollIconsPart* GetDayViewAllDayEventScrollIconsPart() const {
     return m_pDayViewAllDayEventScrollIconsPart;
   }
+  CDayViewEventPart* GetDayViewEventPartObject() const { return m_pDayViewEventPart; }
   const CList<CXTPCalendarViewPart*, CXTPCalendarViewPart*>& GetParts() const { return m_lstParts; }
   CImageList* GetArrowImageList() { return &m_ilArrows; }
   CImageList* GetEventIconImageList() { return &m_ilEventIcons; }
@@ -268,6 +309,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewGroupHeaderPart* m_pDayViewGroupHeaderPart = nullptr;
   CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
   CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
+  CDayViewEventPart* m_pDayViewEventPart = nullptr;
 
   mutable CSize m_szExpandSignCached = CSize(0, 0);
   CXTPPaintManagerColorGradient m_grclrToday;

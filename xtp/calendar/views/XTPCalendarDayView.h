@@ -133,6 +133,7 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   int GetAllDayRowCount() const { return m_LayoutX.m_nAllDayEventsCountMin; }
   int GetVisibleAllDayCount() const { return m_LayoutX.m_nVisibleAllDayCount; }
   int GetTopAllDayRow() const { return m_LayoutX.m_nTopAllDayRow; }
+  void SetTopAllDayRow(int nRow) { m_LayoutX.m_nTopAllDayRow = nRow; }
   CRect GetDayHeaderRectangle() const { return m_LayoutX.m_rcDayHeader; }
   CRect GetAllDayEventsRectangle() const { return m_LayoutX.m_rcAllDayEvents; }
   const XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& GetLayout() const { return m_LayoutX; }

@@ -97,3 +97,17 @@ void CXTPCalendarDayViewDay::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) {
 CXTPCalendarViewGroup* CXTPCalendarDayViewDay::CreateGroup() {
   return new CXTPCalendarDayViewGroup(this);
 }
+
+void CXTPCalendarDayViewDay::DrawAllDayScrollButtons(CDC* pDC) {
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
+  for (int i = 0; i < GetViewGroupsCount(); ++i) {
+    CXTPCalendarDayViewGroup* pGroup = GetViewGroup(i);
+    if (!pGroup || !pGroup->IsAllDayScrollNeeded()) continue;
+    if (!pPainter || !pPainter->HasDayViewAllDayScrollIconsPart()) continue;
+    pPainter->DrawDayViewAllDayScrollIcons(
+        pDC, pGroup, pGroup->m_bShowAllDayScrollUp, pGroup->m_bShowAllDayScrollDown,
+        pGroup->GetAllDayScrollButtonRect(0x30000), pGroup->GetAllDayScrollButtonRect(0x40000),
+        pGroup->IsAllDayScrollUpEnabled(), pGroup->IsAllDayScrollDownEnabled());
+  }
+}

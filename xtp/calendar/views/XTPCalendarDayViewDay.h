@@ -33,7 +33,7 @@ class CXTPCalendarDayViewDay
     GetCaption(str);
     return str;
   }
-  // The all-day scroll buttons come with the groups' all-day areas.
-  virtual void DrawAllDayScrollButtons(CDC* /*pDC*/) {}
+  // The scroll buttons of each group whose all-day area needs them.
+  virtual void DrawAllDayScrollButtons(CDC* pDC);
   CXTPCalendarDayView* GetDayView() const { return GetTypedView(); }
 };

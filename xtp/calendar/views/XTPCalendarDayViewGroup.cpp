@@ -6,112 +6,485 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarNotifications.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
-IMPLEMENT_DYNAMIC(CXTPCalendarDayViewEvent, CXTPCalendarViewEvent)
 IMPLEMENT_DYNAMIC(CXTPCalendarDayViewGroup, CXTPCalendarViewGroup)
 
-CXTPCalendarDayViewEvent::CXTPCalendarDayViewEvent(CXTPCalendarEvent* pEvent,
-                                                   CXTPCalendarDayViewGroup* pViewGroup)
-    : CXTPCalendarViewEventT<CXTPCalendarDayViewGroup>(pEvent, pViewGroup) {}
+namespace {
 
-BOOL CXTPCalendarDayViewEvent::IsVisible() const {
-  CXTPCalendarViewGroup* pGroup = GetViewGroup_();
-  if (!pGroup || m_rcEvent.IsRectEmpty()) return FALSE;
-  return m_rcEvent.bottom <= pGroup->GetRect().bottom;
+constexpr double kHalfSecond = 0.5 / 86400.0;
+constexpr UINT kHitTimeCell = 0x2000;
+constexpr UINT kHitDayArea = 0x4000;
+constexpr UINT kHitAllDayScrollUp = 0x10000;
+constexpr UINT kHitAllDayScrollDown = 0x20000;
+constexpr UINT kActionScrollAllDayUp = 0x30000000;
+constexpr UINT kActionScrollAllDayDown = 0x20000000;
+constexpr UINT kActionEventButton = 0x40000000;
+
+// Within half a second, or both null.
+BOOL IsEqualOrNull(const COleDateTime& a, const COleDateTime& b) {
+  if (a.GetStatus() == COleDateTime::null && b.GetStatus() == COleDateTime::null) return TRUE;
+  return CXTPCalendarUtils::IsEqual(a, b);
 }
 
-BOOL CXTPCalendarDayViewEvent::HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) {
-  if (!pInfo || !IsVisible() || !m_rcEvent.PtInRect(pt)) return FALSE;
-  if (CXTPCalendarViewGroup* pGroup = GetViewGroup_()) pGroup->FillHitTestInfo(pInfo);
-  pInfo->uHitCode = xtpCalendarHitTestEventTextArea;
-  return TRUE;
+BOOL IsMultiDayViewEvent(CXTPCalendarViewEvent* pViewEvent) {
+  auto* p = static_cast<CXTPCalendarDayViewEvent*>(pViewEvent);
+  return p && p->IsMultiDayEvent();
 }
 
-void CXTPCalendarDayViewEvent::Draw(CDC* pDC) {
-  CXTPCalendarView* pView = GetView();
-  CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
-  if (pPainter) pPainter->DrawEvent(pDC, this);
-}
+}  // namespace
 
 CXTPCalendarDayViewGroup::CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay)
     : CXTPCalendarViewGroupT<CXTPCalendarDayViewDay, CXTPCalendarDayViewEvent,
                              CXTPCalendarDayViewGroup>(pViewDay) {}
 
+CXTPCalendarDayViewGroup::~CXTPCalendarDayViewGroup() { m_arClusterEvents.RemoveAll(); }
+
 CXTPCalendarDayView* CXTPCalendarDayViewGroup::GetDayView() const {
   return m_pTypedViewDay ? m_pTypedViewDay->GetDayView() : nullptr;
 }
 
-void CXTPCalendarDayViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
-  m_rcGroup = rcGroup;
-  m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
+// --- Time cells ---
+
+int CXTPCalendarDayViewGroup::GetRowHeight() const {
   CXTPCalendarDayView* pView = GetDayView();
-  const int h = pView ? pView->GetRowHeight() : 18;
-  m_rcAllDayEvents = m_rcGroup;
-  if (pView) {
-    const CRect rcBand = pView->GetAllDayEventsRectangle();
-    m_rcAllDayEvents.top = rcBand.top;
-    m_rcAllDayEvents.bottom = rcBand.bottom;
+  return pView ? pView->GetRowHeight() : 1;
+}
+
+int CXTPCalendarDayViewGroup::GetRowCount() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  return pView ? pView->GetTotalRowCount() : 1;
+}
+
+int CXTPCalendarDayViewGroup::GetVisibleRowCount() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  return pView ? pView->GetVisibleRowCount() : 1;
+}
+
+int CXTPCalendarDayViewGroup::GetTopRow() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  return pView ? pView->GetTopRow() : 0;
+}
+
+CRect CXTPCalendarDayViewGroup::GetCellRect(int nRow) const {
+  const int h = GetDayView() ? GetRowHeight() : 1;
+  const int nTop = m_rcTimedEvents.top + (nRow - GetTopRow()) * h;
+  return CRect(m_rcGroup.left, nTop, m_rcGroup.right, nTop + h);
+}
+
+COleDateTime CXTPCalendarDayViewGroup::GetCellDateTime(int nRow) const {
+  CXTPCalendarDayView* pView = GetDayView();
+  if (!pView) return COleDateTime(0.0);
+  const COleDateTime dtDay = m_pTypedViewDay->GetDayDate();
+  const COleDateTime dtCell = pView->GetCellTime(nRow);
+  // A scale past midnight puts its late cells on the next date.
+  if (pView->GetScaleMaxTime().m_dt > 1.0) return dtDay + COleDateTimeSpan(dtCell.m_dt);
+  return CXTPCalendarUtils::MakeDateTime(dtDay, dtCell);
+}
+
+int CXTPCalendarDayViewGroup::GetDateTimeRow(const COleDateTime& dt, BOOL bEnd) const {
+  CXTPCalendarDayView* pView = GetDayView();
+  return pView ? pView->GetRowOfTime(dt, bEnd) : 0;
+}
+
+BOOL CXTPCalendarDayViewGroup::IsWorkDateTime(const COleDateTime& dt) {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  if (!m_pTypedViewDay || !pControl) return FALSE;
+  CXTPCalendarOptions* pOptions = pControl->GetCalendarOptions();
+  const COleDateTime dtStart = pOptions ? pOptions->dtWorkDayStartTime : COleDateTime(0.0);
+  COleDateTime dtEnd = pOptions ? pOptions->dtWorkDayEndTime : COleDateTime(0.0);
+  const int nMask = pOptions ? pOptions->nWorkWeekMask : 62;
+  double dEndLimit;
+  if (dtEnd.GetStatus() != COleDateTime::valid) {
+    // Kept as the options' end of a work day that has no valid end.
+    dtEnd.SetTime(23, 59, 59);
+    if (pOptions) pOptions->dtWorkDayEndTime = dtEnd;
+    pControl->OnOptionsChanged(0);
+    dEndLimit = CXTPCalendarUtils::GetTimeOfDay(dtEnd).m_span;
   } else {
-    m_rcAllDayEvents.bottom = m_rcAllDayEvents.top;
+    dEndLimit = CXTPCalendarUtils::GetTimeOfDay(dtEnd).m_span - 1.0 / 86400.0;
   }
-  // Until the events are arranged: bars of a day or more in the all-day
-  // band, then one box a row below it.
-  const int nTop = std::max(m_rcAllDayEvents.bottom, rcGroup.top);
-  int nAllDay = 0;
-  int nTimed = 0;
+  const double dStartLimit = CXTPCalendarUtils::GetTimeOfDay(dtStart).m_span - kHalfSecond;
+  const int nDayBit = 1 << (dt.GetDayOfWeek() - 1);
+  if (!(nMask & nDayBit)) return FALSE;
+  const double dTime = CXTPCalendarUtils::GetTimeOfDay(dt).m_span;
+  return dTime >= dStartLimit - kHalfSecond && dTime <= dEndLimit + kHalfSecond;
+}
+
+CXTPCalendarViewPart* CXTPCalendarDayViewGroup::GetCellPart(const COleDateTime& dt) const {
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
+  if (!pPainter) return nullptr;
+  return pPainter->GetDayViewCellPart(
+      const_cast<CXTPCalendarDayViewGroup*>(this)->IsWorkDateTime(dt));
+}
+
+int CXTPCalendarDayViewGroup::GetBusyStatus(COleDateTime dt) const {
+  int nStatus = -1;
   for (int i = 0; i < GetViewEventsCount(); ++i) {
-    CXTPCalendarViewEvent* pViewEvent = GetViewEvent_(i);
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
     CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
-    if (!pEvent) continue;
-    if (pView && (pEvent->IsAllDayEvent() || pEvent->GetDurationMinutes() >= 1440)) {
-      // The bar takes its sides from the box it was, its rows from the band.
-      pViewEvent->AdjustLayout(pDC, m_rcAllDayEvents, nAllDay);
-      pViewEvent->AdjustMultiDayBar(m_rcAllDayEvents, nAllDay++);
-      continue;
+    if (!pEvent || !pViewEvent->IsMultiDayEvent()) continue;
+    const COleDateTime dtStart = pEvent->GetStartTime();
+    const COleDateTime dtEnd = pEvent->GetEndTime();
+    const BOOL bCovers =
+        (dtStart < dt || IsEqualOrNull(dtStart, dt)) && (dt < dtEnd || IsEqualOrNull(dt, dtEnd));
+    if (pEvent->IsAllDayEvent() || bCovers) nStatus = std::max(nStatus, pEvent->GetBusyStatus());
+  }
+  return nStatus;
+}
+
+// --- Layout ---
+
+void CXTPCalendarDayViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
+  CXTPCalendarDayView* pView = GetDayView();
+  if (!pDC || !pView) return;
+  m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
+  m_rcGroup = rcGroup;
+  m_rcGroupHeader = CRect(rcGroup.left, rcGroup.top, rcGroup.right, rcGroup.top);
+  m_bShowHeader = pView->IsGroupHeaderVisible();
+  if (m_bShowHeader) m_rcGroupHeader.bottom += pView->GetDayHeaderRectangle().Height();
+  const int nAllDayTop = m_rcGroupHeader.bottom;
+  m_rcAllDayEvents = CRect(rcGroup.left, nAllDayTop, rcGroup.right,
+                           nAllDayTop + pView->GetAllDayEventsRectangle().Height());
+  m_rcTimedEvents = CRect(rcGroup.left, m_rcAllDayEvents.bottom, rcGroup.right, rcGroup.bottom);
+
+  // The k-th bar takes all-day row k less the view's all-day scroll.
+  CRect rcBars = m_rcAllDayEvents;
+  rcBars.top += 1;
+  int nPlace = -pView->GetTopAllDayRow();
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    if (!pViewEvent || !pViewEvent->IsMultiDayEvent()) continue;
+    pViewEvent->AdjustLayout(pDC, rcBars, nPlace++);
+  }
+  ArrangeTimedEvents(pDC);
+}
+
+void CXTPCalendarDayViewGroup::AdjustLayout2(CDC* pDC, const CRect& rcGroup) {
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  if (!pDC || !pTheme) return;
+  m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
+  m_rcGroup = rcGroup;
+  m_rcGroupHeader = CRect(rcGroup.left, rcGroup.top, rcGroup.right, rcGroup.top);
+  if (pTheme->HasDayViewGroupPart()) pTheme->AdjustDayViewGroupLayout(this, pDC, rcGroup);
+}
+
+// --- All-day area ---
+
+int CXTPCalendarDayViewGroup::GetAllDayEventsCount() const {
+  int nCount = 0;
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    if (pViewEvent && ((pEvent && pEvent->IsAllDayEvent()) || pViewEvent->IsMultiDayEvent()))
+      ++nCount;
+  }
+  return nCount;
+}
+
+int CXTPCalendarDayViewGroup::GetAllDayFirstVisible() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  if (!pView) return -1;
+  const int a = pView->GetAllDayRowCount();
+  const int v = pView->GetVisibleAllDayCount();
+  int s = pView->GetTopAllDayRow();
+  if (s + v > a) s = a - v;
+  return std::max(0, s);
+}
+
+int CXTPCalendarDayViewGroup::GetAllDayLastVisible() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  const int nFirst = GetAllDayFirstVisible();
+  if (!pView || nFirst < 0) return -1;
+  return std::min(nFirst + pView->GetVisibleAllDayCount(), GetAllDayEventsCount());
+}
+
+BOOL CXTPCalendarDayViewGroup::IsAllDayScrollNeeded() const {
+  CXTPCalendarDayView* pView = GetDayView();
+  const int nCount = GetAllDayEventsCount();
+  if (!pView || nCount == 0) return FALSE;
+  return nCount > pView->GetVisibleAllDayCount() || GetAllDayFirstVisible() > 0;
+}
+
+BOOL CXTPCalendarDayViewGroup::IsAllDayScrollUpEnabled() const {
+  return m_bShowAllDayScrollUp && GetAllDayFirstVisible() > 0;
+}
+
+BOOL CXTPCalendarDayViewGroup::IsAllDayScrollDownEnabled() const {
+  return m_bShowAllDayScrollDown && GetAllDayLastVisible() < GetAllDayEventsCount();
+}
+
+CRect CXTPCalendarDayViewGroup::GetAllDayScrollButtonRect(int nButton) const {
+  const CRect& r = m_rcAllDayEvents;
+  if (nButton == 0x30000) return CRect(r.right - 23, r.top, r.right - 3, r.top + 13);
+  if (nButton == 0x40000) return CRect(r.right - 23, r.bottom - 13, r.right - 3, r.bottom - 4);
+  return CRect(0, 0, 0, 0);
+}
+
+BOOL CXTPCalendarDayViewGroup::HitTestAllDayScrollButtons(CPoint pt,
+                                                          XTP_CALENDAR_HITTESTINFO* pInfo) {
+  if (!pInfo) return FALSE;
+  UINT uCode = 0;
+  if (m_bShowAllDayScrollUp && GetAllDayScrollButtonRect(0x30000).PtInRect(pt))
+    uCode = kHitAllDayScrollUp;
+  else if (m_bShowAllDayScrollDown && GetAllDayScrollButtonRect(0x40000).PtInRect(pt))
+    uCode = kHitAllDayScrollDown;
+  if (!uCode) return FALSE;
+  FillHitTestInfo(pInfo);
+  pInfo->uHitCode = uCode;
+  return TRUE;
+}
+
+BOOL CXTPCalendarDayViewGroup::OnAllDayScrollButtonClick(CPoint pt) {
+  XTP_CALENDAR_HITTESTINFO hit;
+  if (!HitTestAllDayScrollButtons(pt, &hit)) return FALSE;
+  if (hit.uHitCode == kHitAllDayScrollUp) {
+    ScrollAllDayUp();
+    return TRUE;
+  }
+  if (hit.uHitCode == kHitAllDayScrollDown) {
+    ScrollAllDayDown();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+namespace {
+
+// 10664 with the record; TRUE when a listener cancelled the action.
+BOOL SendUserAction(CXTPCalendarControl* pControl, XTP_CALENDAR_USERACTION_PARAMS& params) {
+  BOOL bCancel = FALSE;
+  pControl->SendNotification(XTP_NC_CALENDAR_USERACTION, reinterpret_cast<WPARAM>(&params),
+                             reinterpret_cast<LPARAM>(&bCancel));
+  return bCancel;
+}
+
+}  // namespace
+
+BOOL CXTPCalendarDayViewGroup::ScrollAllDayUp() {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  CXTPCalendarDayView* pView = GetDayView();
+  if (!pControl || !pView) return FALSE;
+  XTP_CALENDAR_USERACTION_PARAMS params;
+  params.m_eAction = kActionScrollAllDayUp;
+  if (SendUserAction(pControl, params)) return FALSE;
+  CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateAll);
+  if (pView->GetTopAllDayRow() > 0) pView->SetTopAllDayRow(pView->GetTopAllDayRow() - 1);
+  return TRUE;
+}
+
+BOOL CXTPCalendarDayViewGroup::ScrollAllDayDown() {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  CXTPCalendarDayView* pView = GetDayView();
+  if (!pControl || !pView) return FALSE;
+  XTP_CALENDAR_USERACTION_PARAMS params;
+  params.m_eAction = kActionScrollAllDayDown;
+  if (SendUserAction(pControl, params)) return FALSE;
+  CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateAll);
+  if (GetAllDayLastVisible() < GetAllDayEventsCount())
+    pView->SetTopAllDayRow(pView->GetTopAllDayRow() + 1);
+  return TRUE;
+}
+
+void CXTPCalendarDayViewGroup::FindFirstLastEvents(CXTPCalendarDayViewEvent** ppFirst,
+                                                   CXTPCalendarDayViewEvent** ppLast) {
+  if (ppFirst) *ppFirst = nullptr;
+  if (ppLast) *ppLast = nullptr;
+  COleDateTime dtFirst(9999, 12, 31, 0, 0, 0);
+  COleDateTime dtLast(100, 1, 1, 0, 0, 0);
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    if (!pEvent || pViewEvent->IsMultiDayEvent()) continue;
+    const COleDateTime dtStart = pEvent->GetStartTime();
+    if (dtStart < dtFirst) {
+      dtFirst = dtStart;
+      if (ppFirst) *ppFirst = pViewEvent;
     }
-    const CRect rcRow(rcGroup.left + 2, nTop + 1 + nTimed * h, rcGroup.right - 2,
-                      nTop + (nTimed + 1) * h);
-    pViewEvent->AdjustLayout(pDC, rcRow, nTimed++);
+    if (dtStart > dtLast) {
+      dtLast = dtStart;
+      if (ppLast) *ppLast = pViewEvent;
+    }
   }
 }
 
-CRect CXTPCalendarDayViewGroup::GetCellRect(int nVisibleRow) const {
-  CXTPCalendarDayView* pView = GetDayView();
-  if (!pView || nVisibleRow < 0 || nVisibleRow >= pView->GetVisibleRowCount())
-    return CRect(0, 0, 0, 0);
-  const int h = pView->GetRowHeight();
-  const int y = m_rcAllDayEvents.bottom + nVisibleRow * h;
-  return CRect(m_rcGroup.left, y, m_rcGroup.right, y + h);
+BOOL CXTPCalendarDayViewGroup::IsEventButtonActionCancelled(UINT uButton) {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  if (!m_pTypedViewDay || !pControl) return FALSE;
+  XTP_CALENDAR_USERACTION_PARAMS params;
+  params.m_eAction = kActionEventButton;
+  params.m_nButtonKind = static_cast<int>(uButton);
+  params.m_pViewGroup = this;
+  return SendUserAction(pControl, params);
 }
+
+// --- Mouse ---
+
+BOOL CXTPCalendarDayViewGroup::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (!m_pTypedViewDay) return FALSE;
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  if (pTheme && pTheme->HasDayViewGroupPart() &&
+      pTheme->OnDayViewGroupLButtonDown(this, nFlags, point))
+    return TRUE;
+  if (IsAllDayScrollNeeded() && OnAllDayScrollButtonClick(point)) return TRUE;
+  return CXTPCalendarViewGroup::OnLButtonDown(nFlags, point);
+}
+
+BOOL CXTPCalendarDayViewGroup::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (!m_pTypedViewDay) return FALSE;
+  if (IsAllDayScrollNeeded() && OnAllDayScrollButtonClick(point)) return TRUE;
+  return CXTPCalendarViewGroup::OnLButtonDblClk(nFlags, point);
+}
+
+void CXTPCalendarDayViewGroup::OnMouseMove(UINT nFlags, CPoint point) {
+  if (!m_pTypedViewDay) return;
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  if (pTheme && pTheme->HasDayViewGroupPart()) pTheme->OnDayViewGroupMouseMove(this, nFlags, point);
+  CXTPCalendarViewGroup::OnMouseMove(nFlags, point);
+}
+
+// --- Hit testing ---
+
+void CXTPCalendarDayViewGroup::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) {
+  if (!pInfo || !m_pViewDay) return;
+  m_pViewDay->FillHitTestInfo(pInfo);
+  pInfo->pViewGroup = this;
+}
+
+CRect CXTPCalendarDayViewGroup::GetTooltipRect(const CPoint& /*pt*/,
+                                               const XTP_CALENDAR_HITTESTINFO& hit) {
+  return GetCellRect(GetDateTimeRow(hit.dt, FALSE));
+}
+
+BOOL CXTPCalendarDayViewGroup::HitTestDateTime(XTP_CALENDAR_HITTESTINFO* pInfo) {
+  if (!pInfo || !m_pTypedViewDay) return FALSE;
+  const int v = GetDayView() ? GetVisibleRowCount() : 1;
+  if (m_rcTimedEvents.PtInRect(pInfo->ptHit) && v > 0) {
+    const int r = (pInfo->ptHit.y - m_rcTimedEvents.top) / std::max(GetRowHeight(), 1);
+    if (r >= 0 && r < v) {
+      pInfo->dt = GetCellDateTime(GetTopRow() + r);
+      pInfo->bTimePartValid = TRUE;
+      pInfo->uHitCode |= kHitTimeCell;
+      return TRUE;
+    }
+  }
+  if (m_rcAllDayEvents.PtInRect(pInfo->ptHit) || m_rcGroupHeader.PtInRect(pInfo->ptHit) ||
+      m_pTypedViewDay->m_rcHeader.PtInRect(pInfo->ptHit)) {
+    pInfo->dt = m_pTypedViewDay->GetDayDate();
+    pInfo->bTimePartValid = FALSE;
+    pInfo->uHitCode |= kHitDayArea;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CXTPCalendarDayViewGroup::HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) {
+  if (!pInfo || !m_pTypedViewDay) return FALSE;
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  if (pTheme && pTheme->HasDayViewGroupPart()) {
+    if (const int nCode = pTheme->HitTestDayViewGroup(this, pt)) {
+      FillHitTestInfo(pInfo);
+      pInfo->uHitCode = static_cast<UINT>(nCode);
+      return TRUE;
+    }
+  }
+  if (IsAllDayScrollNeeded() && HitTestAllDayScrollButtons(pt, pInfo)) return TRUE;
+
+  // Selected boxes are drawn last, so they are hit first.
+  BOOL bResult = FALSE;
+  for (int i = 0; i < GetViewEventsCount() && !bResult; ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    if (!pViewEvent || !pViewEvent->IsSelected() || pViewEvent->IsMultiDayEvent()) continue;
+    if (pViewEvent->HitTestEx(pt, pInfo)) {
+      pInfo->nEvent = i;
+      pInfo->pViewEvent = pViewEvent;
+      bResult = TRUE;
+    }
+  }
+  if (!bResult) bResult = CXTPCalendarViewGroup::HitTestEx(pt, pInfo);
+  if (bResult) {
+    pInfo->ptHit = pt;
+    HitTestDateTime(pInfo);
+    return TRUE;
+  }
+  XTP_CALENDAR_HITTESTINFO hit;
+  hit.ptHit = pt;
+  FillHitTestInfo(&hit);
+  if (!HitTestDateTime(&hit)) return FALSE;
+  *pInfo = hit;
+  return TRUE;
+}
+
+// --- Drawing ---
 
 void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
   CXTPCalendarDayView* pView = GetDayView();
   CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
-  if (pDC && pPainter) {
-    CXTPCalendarControl* pControl = pView->GetCalendarControl();
-    CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
-    const double dWorkStart =
-        pOptions ? CXTPCalendarUtils::GetTimeOfDay(pOptions->dtWorkDayStartTime).m_span : 0.0;
-    const double dWorkEnd =
-        pOptions ? CXTPCalendarUtils::GetTimeOfDay(pOptions->dtWorkDayEndTime).m_span : 0.0;
-    const COleDateTime dtDay = m_pViewDay ? m_pViewDay->GetDayDate() : COleDateTime(0.0);
-    const int nIndex = GetGroupIndex();
-    for (int i = 0; i < pView->GetVisibleRowCount(); ++i) {
-      const COleDateTime dtCell = pView->GetCellTime(pView->GetTopRow() + i);
-      const COleDateTime dt(dtDay.m_dt + dtCell.m_dt);
-      const BOOL bSelected = pView->IsInSelection(dt, nIndex);
-      const double dTime = dtCell.m_dt - static_cast<int>(dtCell.m_dt);
-      const BOOL bWork = dTime >= dWorkStart - 1e-9 && dTime < dWorkEnd - 1e-9;
-      pPainter->DrawDayViewCell(pDC, this, GetCellRect(i), bSelected, bWork);
+  const int h = pView ? pView->GetRowHeight() : 0;
+  if (!pDC || !pPainter || h <= 0) return;
+
+  BOOL bAllDaySelection = FALSE;
+  COleDateTime dtSelBegin, dtSelEnd;
+  const BOOL bHasSelection = pView->GetSelection(&dtSelBegin, &dtSelEnd, &bAllDaySelection);
+  const BOOL bEventsSelected = pView->HasSelectedViewEvent();
+  const int nGroupIndex = GetGroupIndex();
+
+  const int v = pView->GetVisibleRowCount();
+  const int f = pView->GetTopRow();
+  for (int i = 0; i < v; ++i) {
+    const CRect rcCell(m_rcGroup.left, m_rcTimedEvents.top + i * h, m_rcGroup.right,
+                       m_rcTimedEvents.top + (i + 1) * h);
+    const COleDateTime dt = GetCellDateTime(f + i) + COleDateTimeSpan(0, 0, 0, 1);
+    const BOOL bSelected =
+        !bAllDaySelection && !bEventsSelected && pView->IsInSelection(dt, nGroupIndex);
+    CXTPCalendarViewPart* pPart = GetCellPart(dt);
+    if (!pPart) continue;
+    // The record carries the cell's own begin; dt, a second in, only
+    // decides what the cell belongs to.
+    const DATE dtBegin = GetCellDateTime(f + i).m_dt;
+    XTP_CALENDAR_DAY_CELL_INFO info;
+    info.nIndex = f + i;
+    info.dtBeginTime = dtBegin;
+    info.bSelected = bSelected;
+    pPainter->GetDayViewCellParams(pDC, pPart, this, &info);
+    pView->SendNotification(XTP_NC_CALENDAR_BEFORE_DRAW_DAYVIEWCELL, reinterpret_cast<WPARAM>(this),
+                            reinterpret_cast<LPARAM>(&info));
+    info.nIndex = f + i;
+    info.dtBeginTime = dtBegin;
+    info.bSelected = bSelected;
+    pPainter->DrawDayViewCell(pDC, pPart, this, rcCell, &info);
+  }
+
+  for (int nPass = 0; nPass < 2; ++nPass) {
+    for (int i = 0; i < GetViewEventsCount(); ++i) {
+      CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+      if (!pViewEvent || pViewEvent->IsMultiDayEvent()) continue;
+      if ((pViewEvent->IsSelected() ? 1 : 0) == nPass) pViewEvent->Draw(pDC);
     }
   }
-  CXTPCalendarViewGroup::Draw(pDC);
-}
 
-void CXTPCalendarDayViewGroup::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) {
-  if (!pInfo) return;
-  if (m_pViewDay) m_pViewDay->FillHitTestInfo(pInfo);
-  pInfo->pViewGroup = this;
+  if (m_bShowHeader && pPainter->HasDayViewGroupHeaderPart())
+    pPainter->DrawDayViewGroupHeader(pDC, this, m_rcGroupHeader, GetCaption());
+
+  if (!m_rcAllDayEvents.IsRectEmpty()) {
+    const COleDateTime dtDay = m_pTypedViewDay->GetDayDate();
+    const BOOL bSelected =
+        !bEventsSelected && bHasSelection &&
+        (dtSelBegin < dtDay || CXTPCalendarUtils::IsEqual(dtSelBegin, dtDay)) &&
+        dtSelEnd.m_dt >= dtDay.m_dt + kHalfSecond &&
+        pView->IsInSelection(dtDay + COleDateTimeSpan(0, 23, 59, 59), nGroupIndex);
+    if (pPainter->HasDayViewAllDayEventsPart())
+      pPainter->DrawDayViewAllDayEvents(pDC, this, m_rcAllDayEvents, bSelected);
+  }
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    if (pViewEvent && pViewEvent->IsMultiDayEvent()) pViewEvent->Draw(pDC);
+  }
 }

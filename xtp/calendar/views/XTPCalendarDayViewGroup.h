@@ -1,15 +1,17 @@
-// The day view's group columns and their event boxes, in the least form:
-// the time cells of the group and one row per box, without arranging
-// overlapping events.
+// One group column of a day in the day view: the events of one resource,
+// split into a group header, an all-day area with its scroll buttons and
+// the time cells, where overlapping timed events stand side by side.
 #pragma once
 
+#include <unordered_set>
+
+#include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
-#include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
 
 class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
-class CXTPCalendarDayViewGroup;
+class CXTPCalendarViewPart;
 
 // One time cell handed to the painter's cell part (and to the program
 // through notification 10661, which may change the colour).
@@ -20,15 +22,15 @@ struct XTP_CALENDAR_DAY_CELL_INFO {
   COLORREF clrBackgroundColor = 0;
 };
 
-class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayViewGroup> {
-  DECLARE_DYNAMIC(CXTPCalendarDayViewEvent)
- public:
-  CXTPCalendarDayViewEvent(CXTPCalendarEvent* pEvent, CXTPCalendarDayViewGroup* pViewGroup);
-  // Whole inside its group.
-  BOOL IsVisible() const override;
-  // The box's body.
-  BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) override;
-  void Draw(CDC* pDC) override;
+// The group's rectangles the theme lays out beside the base's own.
+struct XTP_CALENDAR_THEME_GROUPEX_LAYOUT {
+  CRect m_rcAllDayEvents = CRect(0, 0, 0, 0);
+  CRect m_rcEvents = CRect(0, 0, 0, 0);
+  BOOL m_bShowHeader = TRUE;
+  // 1 header hot, 0x10000 and 0x20000 the expand buttons hot.
+  DWORD m_dwFlags = 0;
+  BOOL m_bExpandUp = FALSE;
+  BOOL m_bExpandDown = FALSE;
 };
 
 class CXTPCalendarDayViewGroup
@@ -36,21 +38,94 @@ class CXTPCalendarDayViewGroup
                                     CXTPCalendarDayViewGroup> {
   DECLARE_DYNAMIC(CXTPCalendarDayViewGroup)
  public:
-  explicit CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay);
-  CXTPCalendarDayViewGroup* GetPThis() override { return this; }
-  // The all-day band and the time cells below it; one row of the view's
-  // row height per box.
-  void AdjustLayout(CDC* pDC, const CRect& rcGroup) override;
-  // The visible time cells, then the boxes.
-  void Draw(CDC* pDC) override;
-  void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
-  CXTPCalendarDayView* GetDayView() const;
-  CRect GetAllDayEventsRect() const { return m_rcAllDayEvents; }
-  // The cell of a visible row, empty outside them.
-  CRect GetCellRect(int nVisibleRow) const;
+  // The timed-event arrangement's list of one cluster or one row.
+  using CViewEventsList = CXTPCalendarPtrCollectionT<CXTPCalendarDayViewEvent>;
 
-  CRect m_rcAllDayEvents;
+  explicit CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay);
+  ~CXTPCalendarDayViewGroup() override;
+  CXTPCalendarDayViewGroup* GetPThis() override { return this; }
+
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
+  void AdjustLayout(CDC* pDC, const CRect& rcGroup) override;
+  void AdjustLayout2(CDC* pDC, const CRect& rcGroup) override;
+  void Draw(CDC* pDC) override;
+  BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) override;
+  void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
+  // The cell under the hit's time.
+  CRect GetTooltipRect(const CPoint& pt, const XTP_CALENDAR_HITTESTINFO& hit) override;
+
+  // The largest busy status of the all-day area's events covering the
+  // time, -1 when none.
+  virtual int GetBusyStatus(COleDateTime dt) const;
+  virtual CRect GetAllDayEventsRect() const { return m_LayoutX.m_rcAllDayEvents; }
+  virtual void ArrangeTimedEvents(CDC* pDC);
+  // The classic painter's work or non-work cell part for the time.
+  virtual CXTPCalendarViewPart* GetCellPart(const COleDateTime& dt) const;
+  // The timed events of a row and the row's span widened to theirs.
+  virtual void CollectRowEvents(int nRow, CViewEventsList* pList, COleDateTime* pdtBegin,
+                                COleDateTime* pdtEnd);
+  // The cell (0x2000) or the day (0x4000) under the record's point.
+  virtual BOOL HitTestDateTime(XTP_CALENDAR_HITTESTINFO* pInfo);
+  virtual BOOL HitTestAllDayScrollButtons(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo);
+
+  CXTPCalendarDayView* GetDayView() const;
+  CXTPCalendarDayViewDay* GetDayViewDay() const { return GetTypedViewDay(); }
+  CRect GetGroupRect() const { return m_rcGroup; }
+  CRect GetGroupHeaderRect() const { return m_rcGroupHeader; }
+  CRect GetTimedEventsRect() const { return m_LayoutX.m_rcEvents; }
+  const XTP_CALENDAR_THEME_GROUPEX_LAYOUT& GetLayoutX() const { return m_LayoutX; }
+
+  // Time cells, by the day view's rows.
+  int GetRowHeight() const;
+  int GetRowCount() const;
+  int GetVisibleRowCount() const;
+  int GetTopRow() const;
+  CRect GetCellRect(int nRow) const;
+  COleDateTime GetCellDateTime(int nRow) const;
+  int GetDateTimeRow(const COleDateTime& dt, BOOL bEnd) const;
+  BOOL IsWorkDateTime(const COleDateTime& dt);
+
+  // The all-day area and its scroll window.
+  int GetAllDayEventsCount() const;
+  int GetAllDayFirstVisible() const;
+  int GetAllDayLastVisible() const;
+  BOOL IsAllDayScrollNeeded() const;
+  BOOL IsAllDayScrollUpEnabled() const;
+  BOOL IsAllDayScrollDownEnabled() const;
+  // 0x30000 the up button, 0x40000 the down button.
+  CRect GetAllDayScrollButtonRect(int nButton) const;
+  BOOL OnAllDayScrollButtonClick(CPoint pt);
+  // Each asks the program first (10664) and may be refused.
+  BOOL ScrollAllDayUp();
+  BOOL ScrollAllDayDown();
+
+  // The earliest and latest starting timed events (no references).
+  void FindFirstLastEvents(CXTPCalendarDayViewEvent** ppFirst, CXTPCalendarDayViewEvent** ppLast);
+  // 10664 with the earlier (0x10000) or later (0x20000) button.
+  BOOL IsEventButtonActionCancelled(UINT uButton);
+
+  // Timed-event arrangement steps.
+  void AddClusterEvent(CXTPCalendarDayViewEvent* pViewEvent);
+  void FinishCluster(CDC* pDC, int nColumns);
+
+  XTP_CALENDAR_THEME_GROUPEX_LAYOUT m_LayoutX;
+  CRect& m_rcAllDayEvents = m_LayoutX.m_rcAllDayEvents;
+  CRect& m_rcTimedEvents = m_LayoutX.m_rcEvents;
+  BOOL& m_bShowHeader = m_LayoutX.m_bShowHeader;
   // Set by the boxes' layout for timed events outside the visible cells.
-  BOOL m_bTimedEventsHiddenAbove = FALSE;
-  BOOL m_bTimedEventsHiddenBelow = FALSE;
+  BOOL& m_bTimedEventsHiddenAbove = m_LayoutX.m_bExpandUp;
+  BOOL& m_bTimedEventsHiddenBelow = m_LayoutX.m_bExpandDown;
+  BOOL m_bShowAllDayScrollUp = TRUE;
+  BOOL m_bShowAllDayScrollDown = TRUE;
+
+ protected:
+  // Kept for other parts of the calendar; the group itself reads none.
+  int m_nReserved1 = 0;
+  int m_nReserved2 = -1;
+  int m_nReserved3 = 0;
+  CViewEventsList m_arClusterEvents;
+  // Membership of the cluster list, looked up rather than scanned.
+  std::unordered_set<CXTPCalendarDayViewEvent*> m_setClusterEvents;
 };

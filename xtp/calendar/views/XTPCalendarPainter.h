@@ -14,6 +14,10 @@
 class CXTPCalendarControl;
 class CXTPCalendarData;
 class CXTPCalendarDayView;
+class CXTPCalendarDayViewEvent;
+class CXTPCalendarDayViewGroup;
+class CXTPCalendarViewPart;
+struct XTP_CALENDAR_DAY_CELL_INFO;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewGroup;
 class CXTPCalendarView;
@@ -60,9 +64,56 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual CFont* GetDayViewHeaderFont() { return nullptr; }
   virtual void DrawDayViewHeader(CDC* /*pDC*/, CXTPCalendarViewDay* /*pViewDay*/,
                                  const CRect& /*rcHeader*/, const CString& /*strCaption*/) {}
-  // One time cell of a group; bWork marks the working hours.
-  virtual void DrawDayViewCell(CDC* /*pDC*/, CXTPCalendarViewGroup* /*pGroup*/,
-                               const CRect& /*rcCell*/, BOOL /*bSelected*/, BOOL /*bWork*/) {}
+  // The work (TRUE) or non-work cell part, null when the painter has
+  // none; the part fills in a cell's default colour, then draws the cell.
+  virtual CXTPCalendarViewPart* GetDayViewCellPart(BOOL /*bWork*/) { return nullptr; }
+  virtual void GetDayViewCellParams(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
+                                    CXTPCalendarDayViewGroup* /*pGroup*/,
+                                    XTP_CALENDAR_DAY_CELL_INFO* /*pInfo*/) {}
+  virtual void DrawDayViewCell(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
+                               CXTPCalendarDayViewGroup* /*pGroup*/, const CRect& /*rcCell*/,
+                               XTP_CALENDAR_DAY_CELL_INFO* /*pInfo*/) {}
+  virtual BOOL HasDayViewGroupHeaderPart() const { return FALSE; }
+  virtual void DrawDayViewGroupHeader(CDC* /*pDC*/, CXTPCalendarDayViewGroup* /*pGroup*/,
+                                      const CRect& /*rcHeader*/, const CString& /*strCaption*/) {}
+  virtual BOOL HasDayViewAllDayEventsPart() const { return FALSE; }
+  virtual void DrawDayViewAllDayEvents(CDC* /*pDC*/, CXTPCalendarDayViewGroup* /*pGroup*/,
+                                       const CRect& /*rcAllDay*/, BOOL /*bSelected*/) {}
+  // The two scroll buttons of a group's all-day area.
+  virtual BOOL HasDayViewAllDayScrollIconsPart() const { return FALSE; }
+  virtual void DrawDayViewAllDayScrollIcons(CDC* /*pDC*/, CXTPCalendarDayViewGroup* /*pGroup*/,
+                                            BOOL /*bShowUp*/, BOOL /*bShowDown*/,
+                                            const CRect& /*rcUp*/, const CRect& /*rcDown*/,
+                                            BOOL /*bUpEnabled*/, BOOL /*bDownEnabled*/) {}
+  // The day-view event part: it draws through DrawEvent, and its text
+  // font measures bar texts and is the subject editor's font.
+  virtual CXTPCalendarViewPart* GetDayViewEventPart() { return nullptr; }
+  // The clock and event glyphs' size; none without glyphs.
+  virtual CSize GetGlyphSize() const { return CSize(0, 0); }
+
+  // A theme's day-view group part: layout, button press (TRUE handled),
+  // mouse move and hit test (0 for nothing). A painter without the part
+  // answers FALSE to HasDayViewGroupPart.
+  virtual BOOL HasDayViewGroupPart() const { return FALSE; }
+  virtual void AdjustDayViewGroupLayout(CXTPCalendarDayViewGroup* /*pGroup*/, CDC* /*pDC*/,
+                                        const CRect& /*rcGroup*/) {}
+  virtual BOOL OnDayViewGroupLButtonDown(CXTPCalendarDayViewGroup* /*pGroup*/, UINT /*nFlags*/,
+                                         CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* /*pGroup*/, UINT /*nFlags*/,
+                                       CPoint /*point*/) {}
+  virtual int HitTestDayViewGroup(CXTPCalendarDayViewGroup* /*pGroup*/, CPoint /*point*/) {
+    return 0;
+  }
+  // A theme's day-view event parts: each lays out a bar (multi-day part)
+  // or a box (single-day part); the multi-day part also gives the bar
+  // rectangle of a place. FALSE without the parts.
+  virtual BOOL HasDayViewEventParts() const { return FALSE; }
+  virtual void AdjustDayViewEventLayout(CXTPCalendarDayViewEvent* /*pViewEvent*/, CDC* /*pDC*/,
+                                        const CRect& /*rcEventMax*/, int /*nPlace*/,
+                                        BOOL /*bMultiDay*/) {}
+  virtual void CalcDayViewEventPlaceRect(CRect& /*rc*/, int /*nPlace*/) {}
   // The time scale's header part: the caption cell, the current-time mark
   // (a background pass before the labels, then over them) and the arrows of
   // timed events hidden above or below the visible cells.

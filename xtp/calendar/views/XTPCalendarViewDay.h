@@ -29,9 +29,13 @@ struct XTP_CALENDAR_THEME_VIEWDAY_LAYOUT {
 
 // The record of notification 10664.
 struct XTP_CALENDAR_USERACTION_PARAMS {
-  UINT m_eAction = 0;  // 0x80000000 expands a day
+  UINT m_eAction = 0;  // 0x80000000 expands a day; 0x20000000/0x30000000 scroll all-day rows
   int m_nButtonKind = 0;  // 1 a month-view day, 2 a week-view day
-  CXTPCalendarViewDay* m_pViewDay = nullptr;
+  // The day of an expand button, the group of an earlier/later button.
+  union {
+    CXTPCalendarViewDay* m_pViewDay = nullptr;
+    CXTPCalendarViewGroup* m_pViewGroup;
+  };
 };
 
 class CXTPCalendarViewDay : public CXTPCalendarWMHandler {

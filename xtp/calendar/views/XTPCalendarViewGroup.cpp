@@ -53,6 +53,7 @@ CXTPCalendarViewEvent* CXTPCalendarViewGroup::GetViewEvent_(int nIndex) const {
 
 void CXTPCalendarViewGroup::AddViewEvent(CXTPCalendarViewEvent* pViewEvent) {
   m_pViewEvents->Add(pViewEvent);
+  if (pViewEvent && pViewEvent->GetEvent()) m_setShownEvents.insert(pViewEvent->GetEvent());
 }
 
 CXTPCalendarData* CXTPCalendarViewGroup::GetDataProvider() const {
@@ -82,6 +83,7 @@ UINT CXTPCalendarViewGroup::GetScheduleID() const {
 void CXTPCalendarViewGroup::Populate(COleDateTime dtDay) {
   dtDay = CXTPCalendarUtils::ResetTime(dtDay);
   m_pViewEvents->RemoveAll();
+  m_setShownEvents.clear();
   CXTPCalendarEventsPtr ptrCandidates(new CXTPCalendarEvents());
   CXTPCalendarView* pView = m_pViewDay ? m_pViewDay->GetView() : nullptr;
   if (!m_pResources || !pView) return;
@@ -258,10 +260,6 @@ void CXTPCalendarViewGroup::NotifyPrePopulate(CXTPCalendarEvents* pEvents) {
 }
 
 void CXTPCalendarViewGroup::AddViewEvent(CXTPCalendarEvent* pEvent) {
-  if (!pEvent) return;
-  for (int i = 0; i < GetViewEventsCount(); ++i) {
-    CXTPCalendarViewEvent* pViewEvent = GetViewEvent_(i);
-    if (pViewEvent && pViewEvent->GetEvent() == pEvent) return;
-  }
-  if (CXTPCalendarViewEvent* pViewEvent = CreateViewEvent(pEvent)) m_pViewEvents->Add(pViewEvent);
+  if (!pEvent || m_setShownEvents.count(pEvent)) return;
+  if (CXTPCalendarViewEvent* pViewEvent = CreateViewEvent(pEvent)) AddViewEvent(pViewEvent);
 }

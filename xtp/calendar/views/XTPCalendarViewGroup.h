@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <unordered_set>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/calendar/model/XTPCalendarPtrCollectionT.h"
@@ -20,6 +22,13 @@ class CXTPCalendarResource;
 class CXTPCalendarResources;
 class CXTPCalendarView;
 class CXTPCalendarViewDay;
+
+// A group's rectangle and its header's, as the classic layout and the
+// themes write them.
+struct XTP_CALENDAR_THEME_GROUP_LAYOUT {
+  CRect m_rcGroup = CRect(0, 0, 0, 0);
+  CRect m_rcGroupHeader = CRect(0, 0, 0, 0);
+};
 
 class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
   DECLARE_DYNAMIC(CXTPCalendarViewGroup)
@@ -76,11 +85,17 @@ class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
   // A made box; the group keeps the caller's reference.
   void AddViewEvent(CXTPCalendarViewEvent* pViewEvent);
 
-  CRect m_rcGroup;
-  CRect m_rcGroupHeader;
+  const XTP_CALENDAR_THEME_GROUP_LAYOUT& GetLayout() const { return m_Layout; }
+
+  XTP_CALENDAR_THEME_GROUP_LAYOUT m_Layout;
+  CRect& m_rcGroup = m_Layout.m_rcGroup;
+  CRect& m_rcGroupHeader = m_Layout.m_rcGroupHeader;
 
  protected:
   CXTPCalendarViewEvents* m_pViewEvents;
+  // The events the boxes show, so that a day of many events is filled
+  // without a scan of its boxes for each one.
+  std::unordered_set<CXTPCalendarEvent*> m_setShownEvents;
   CXTPCalendarResources* m_pResources;
   CXTPCalendarViewDay* m_pViewDay;
 };

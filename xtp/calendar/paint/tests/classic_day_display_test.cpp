@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <tuple>
 #include <vector>
 
 #include "FormImage.h"
@@ -47,8 +48,14 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
     ptr->SetBusyStatus(k.nBusy);
     pData->ChangeEvent(ptr);
   }
-  StoreEvent(pData, at(-1, 0), at(1, 0), L"Conference", TRUE);
-  StoreEvent(pData, at(2, 0), at(3, 0), L"Holiday", TRUE);
+  // The all-day events give their days' busy state, shown beside the cells.
+  for (const auto& k : {std::tuple{-1, 2, 2, L"Conference"}, std::tuple{2, 1, 3, L"Holiday"},
+                        std::tuple{-2, 1, 1, L"Maybe"}}) {
+    CXTPCalendarEventPtr ptr = StoreEvent(pData, at(std::get<0>(k), 0),
+                                          at(std::get<0>(k) + std::get<1>(k), 0), std::get<3>(k), TRUE);
+    ptr->SetBusyStatus(std::get<2>(k));
+    pData->ChangeEvent(ptr);
+  }
 
   CXTPCalendarDayView* pView = c.GetDayView();
   pView->ShowWorkingDays(dtToday);
@@ -58,6 +65,7 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
     c.Populate();
     c.AdjustLayout();
     pView->SetTopRow(pView->GetRowOfTime(at(0, 9)));
+    c.AdjustLayout();
     c.RedrawControl(TRUE);
     zel::testing::PumpFor(30);
     DibTarget strip(kWidth, kStrip);
@@ -77,9 +85,14 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
       EXPECT_EQ(strip.Pixel(rcL.CenterPoint().x, y - 9), RGB(42, 141, 212));
     else
       EXPECT_EQ(strip.Pixel(rcL.CenterPoint().x, y), pm->GetTodayLineColor()) << nTheme;
+    // Tuesday's cells beside the conference, busy: blue (theme 3 has no
+    // divider to show it in).
+    CXTPCalendarDayViewGroup* pTuesday = pView->GetViewDay(1)->GetViewGroup(0);
+    const CRect rcBusy = pTuesday->GetCellRect(pView->GetRowOfTime(at(-1, 13, 30)));
+    EXPECT_EQ(strip.Pixel(rcBusy.left + 3, rcBusy.top + 2) == RGB(0, 0, 255), nTheme < 3) << nTheme;
     // The work cells of Monday at 11:00 in the theme's colour.
     CXTPCalendarDayViewGroup* pMonday = pView->GetViewDay(0)->GetViewGroup(0);
-    const CRect rcCell = pMonday->GetCellRect(pView->GetRowOfTime(at(-2, 11)) - pView->GetTopRow());
+    const CRect rcCell = pMonday->GetCellRect(pView->GetRowOfTime(at(-2, 11)));
     const COLORREF clrWork = pm->GetDayViewWorkCellPart()->GetBackgroundColor();
     EXPECT_GT(strip.CountColor(CRect(rcCell.left + 8, rcCell.top + 1, rcCell.right - 1,
                                      rcCell.bottom - 2),

@@ -151,6 +151,19 @@ TEST_F(DayParts, Theme3LeavesTheBottomLineOfTheSelectionsLastCell) {
     const COLORREF clrBack = k.bSelected ? RGB(153, 200, 233) : kWhite;
     EXPECT_EQ(t.dib.IsUniform(CRect(1, 15, 60, 16), clrBack), !k.bLine) << k.dt.Format().GetString();
   }
+  // The painted view hands each cell its own begin time.
+  x.view->SetTopRow(x.view->GetRowOfTime(March(17, 8)));
+  x.calendar().AdjustLayout();
+  DibTarget dib(400, 300);
+  x.calendar().RedrawControl(TRUE);
+  x.calendar().UpdateWindow();
+  ::SendMessageW(x.calendar().GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
+                 PRF_CLIENT);
+  for (const auto& k : {std::pair{March(17, 10), FALSE}, std::pair{March(17, 11), TRUE}}) {
+    const CRect rc = Group(1)->GetCellRect(x.view->GetRowOfTime(k.first));
+    const CRect rcBottom(rc.left + 2, rc.bottom - 1, rc.right - 2, rc.bottom);
+    EXPECT_EQ(dib.IsUniform(rcBottom, kWhite), !k.second) << k.first.GetHour();
+  }
 }
 
 TEST_F(DayParts, HeadersOfTheFirstDayReachTheEdges) {
@@ -289,24 +302,64 @@ TEST_F(DayParts, ThePaintedTimeScaleMarksTheFixedNow) {
 TEST_F(DayParts, HiddenEventsShowOneArrow) {
   Theme(2);
   struct Case {
-    BOOL bAbove, bBelow;
-    int nArrow;  // -1 none, 0 up, 1 down
+    std::vector<int> hours;  // timed events of 17 March
+    int nArrow;              // -1 none, 0 up, 1 down
   };
-  for (const Case& k : {Case{FALSE, FALSE, -1}, Case{FALSE, TRUE, 1}, Case{TRUE, FALSE, 0},
-                        Case{TRUE, TRUE, 0}}) {
-    // What the groups' layout records of timed events outside the rows.
-    Group(1)->m_bTimedEventsHiddenAbove = k.bAbove;
-    Group(2)->m_bTimedEventsHiddenBelow = k.bBelow;
+  for (const Case& k : {Case{{}, -1}, Case{{22}, 1}, Case{{1}, 0}, Case{{1, 22}, 0},
+                        Case{{10}, -1}}) {
+    x.data()->RemoveAllEvents();
+    for (int nHour : k.hours) StoreEvent(x.data(), March(17, nHour), March(17, nHour, 30));
+    x.Refresh();
+    x.view->SetTopRow(x.view->GetRowOfTime(March(17, 8)));
+    x.calendar().AdjustLayout();
     const CRect rc(0, 0, 60, 100);
     DibDC t(60, 100, RGB(0, 200, 0));
     pm()->GetDayViewTimeScaleHeaderPart()->DrawHiddenEventsArrow(&t.dc, x.view, &rc);
     const BOOL bUp = !t.dib.IsUniform(CRect(40, 0, 60, 8), RGB(0, 200, 0));
     const BOOL bDown = !t.dib.IsUniform(CRect(40, 92, 60, 100), RGB(0, 200, 0));
-    EXPECT_EQ(bUp, k.nArrow == 0) << k.bAbove << k.bBelow;
-    EXPECT_EQ(bDown, k.nArrow == 1) << k.bAbove << k.bBelow;
+    EXPECT_EQ(bUp, k.nArrow == 0) << k.hours.size();
+    EXPECT_EQ(bDown, k.nArrow == 1) << k.hours.size();
     EXPECT_TRUE(t.dib.IsUniform(CRect(0, 0, 40, 100), RGB(0, 200, 0)));
     if (k.nArrow == 0) EXPECT_EQ(t.dib.Pixel(46, 5), RGB(0, 0, 0)) << "the up sign's wide row";
     if (k.nArrow == 1) EXPECT_EQ(t.dib.Pixel(46, 94), RGB(0, 0, 0)) << "the down sign's wide row";
+  }
+}
+
+TEST(CalendarDayViewCells, TheDividerShowsTheBusyStateOfTheAllDayEvents) {
+  LocaleScope locale(1033);
+  InteractionFixture x(5, CSize(560, 300));
+  auto* pm = static_cast<CXTPCalendarPaintManager*>(x.calendar().GetPaintManager());
+  pm->m_clrWindow.SetCustomValue(RGB(0, 90, 0));
+  // One all-day event a day, of busy state 0 to 3; Friday has none.
+  for (int nDay = 0; nDay < 4; ++nDay) {
+    CXTPCalendarEventPtr ptr =
+        StoreEvent(x.data(), March(16 + nDay), March(17 + nDay), L"all day", TRUE);
+    ptr->SetBusyStatus(nDay);
+    x.data()->ChangeEvent(ptr);
+  }
+  x.Refresh();
+  DibTarget dib(560, 300);
+  x.calendar().RedrawControl(TRUE);
+  x.calendar().UpdateWindow();
+  ::SendMessageW(x.calendar().GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
+                 PRF_CLIENT);
+  const char* const kTentative[8] = {"BWWBBBBB", "WWBBBBBB", "WBBBBBBW", "BBBBBBWW",
+                                     "BBBBBWWB", "BBBBWWBB", "BBBWWBBB", "BBWWBBBB"};
+  for (int nDay = 0; nDay < 5; ++nDay) {
+    CXTPCalendarDayViewGroup* pGroup = x.view->GetViewDay(nDay)->GetViewGroup(0);
+    const CRect rcCell = pGroup->GetCellRect(x.view->GetTopRow() + 2);
+    ASSERT_FALSE(rcCell.IsRectEmpty());
+    for (int y = rcCell.top; y < rcCell.bottom - 1; ++y)
+      for (int xx = rcCell.left + 1; xx < rcCell.left + 6; ++xx) {
+        COLORREF clr = RGB(0, 90, 0);
+        switch (nDay) {
+          case 0: clr = RGB(255, 255, 255); break;
+          case 1: clr = kTentative[y % 8][xx % 8] == 'W' ? RGB(255, 255, 255) : RGB(0, 0, 255); break;
+          case 2: clr = RGB(0, 0, 255); break;
+          case 3: clr = RGB(132, 0, 132); break;
+        }
+        ASSERT_EQ(dib.Pixel(xx, y), clr) << nDay << " " << xx << "," << y;
+      }
   }
 }
 

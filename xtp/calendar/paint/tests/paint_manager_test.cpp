@@ -76,6 +76,7 @@ TEST(CalendarPaintManager, ThePartsAreMadeInOrderWithTheirParents) {
       {pm.GetDayViewGroupHeaderPart(), pControl},
       {pm.GetDayViewAllDayEventsPart(), pControl},
       {pm.GetDayViewAllDayEventScrollIconsPart(), pControl},
+      {pm.GetDayViewEventPartObject(), pControl},
   };
   std::vector<std::pair<CXTPCalendarViewPart*, CXTPCalendarViewPart*>> actual;
   POSITION pos = pm.GetParts().GetHeadPosition();

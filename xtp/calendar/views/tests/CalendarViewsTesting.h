@@ -279,7 +279,23 @@ struct InteractionFixture {
     f.calendar().SetActiveView(view);
     view->InternalRelease();
     hWnd = f.calendar().GetSafeHwnd();
+    ShowWorkingHours();
+  }
+  // The rows from 08:00 in sight, where the tests' events stand.
+  void ShowWorkingHours() {
     Refresh();
+    view->SetTopRow(16);
+    Refresh();
+  }
+  // The rows from midnight in sight, where a day's new event starts.
+  void ShowMidnight() {
+    view->SetTopRow(0);
+    Refresh();
+  }
+  // The centre of a visible time cell of a day's first group.
+  CPoint CellPoint(int nDay, int nVisibleRow) const {
+    auto* pGroup = static_cast<CXTPCalendarDayViewGroup*>(view->GetViewDay_(nDay)->GetViewGroup_(0));
+    return pGroup->GetCellRect(view->GetTopRow() + nVisibleRow).CenterPoint();
   }
   CXTPCalendarControl& calendar() { return f.calendar(); }
   CXTPCalendarData* data() { return f.calendar().GetDataProvider(); }

@@ -9,6 +9,7 @@
 
 #include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/tests/BaseLayoutGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 
 using namespace calendar_testing;
@@ -47,9 +48,9 @@ CXTPCalendarResources* NamedResources(CXTPCalendarControl* pControl,
 
 // A day laid out as the view base lays out the days of the week and month
 // views: a 20-pixel header, the groups below it and the expand button.
-class BaseLayoutDay : public CXTPCalendarDayViewDay {
+class BaseLayoutDay : public BaseLayoutGroupsDay {
  public:
-  using CXTPCalendarDayViewDay::CXTPCalendarDayViewDay;
+  using BaseLayoutGroupsDay::BaseLayoutGroupsDay;
   void AdjustLayout(CDC* pDC, const CRect& rcDay) override {
     CXTPCalendarViewDay::AdjustLayout(pDC, rcDay);
     m_rcHeader = CRect(rcDay.left, rcDay.top, rcDay.right, rcDay.top + 20);

@@ -1,5 +1,6 @@
 // The day view on a shown form under a display: a work week with two time
-// scales, a selected block of cells and the current-time mark at the fixed
+// scales, a selected block of cells, overlapping events side by side, an
+// all-day bar, work and free cells and the current-time mark at the fixed
 // time, written as xtp-calendar-day-view.png.
 #include <gtest/gtest.h>
 
@@ -41,10 +42,19 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   CXTPCalendarDayView* pView = c.GetDayView();
   const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(f.m_clock.m_clock.m_now);
   pView->ShowWorkingDays(dtToday);
+  const COleDateTime dtMonday = pView->GetViewDayDate(0);
+  StoreEvent(c.GetDataProvider(), dtMonday, dtMonday + COleDateTimeSpan(1.0), L"Conference", TRUE);
+  const COleDateTime dtThursday = dtMonday + COleDateTimeSpan(3.0);
+  StoreEvent(c.GetDataProvider(), dtThursday + COleDateTimeSpan(0, 9, 0, 0),
+             dtThursday + COleDateTimeSpan(0, 11, 0, 0), L"Workshop");
+  StoreEvent(c.GetDataProvider(), dtThursday + COleDateTimeSpan(0, 10, 0, 0),
+             dtThursday + COleDateTimeSpan(0, 10, 30, 0), L"Call");
+  c.Populate();
   const COleDateTime dtBegin = dtToday + COleDateTimeSpan(0, 10, 0, 0);
   pView->SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 1, 30, 0), FALSE, 0);
   c.AdjustLayout();
   pView->SetTopRow(pView->GetRowOfTime(dtToday + COleDateTimeSpan(0, 8, 0, 0)));
+  c.AdjustLayout();
   c.RedrawControl(TRUE);
   zel::testing::PumpFor(50);
 
@@ -64,7 +74,7 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   // colour, Tuesday's cells at the same rows not.
   CXTPCalendarDayViewGroup* pWednesday = pView->GetViewDay(2)->GetViewGroup(0);
   CXTPCalendarDayViewGroup* pTuesday = pView->GetViewDay(1)->GetViewGroup(0);
-  const int nRow = pView->GetRowOfTime(dtBegin) - pView->GetTopRow();
+  const int nRow = pView->GetRowOfTime(dtBegin);
   const CRect rcSelected = pWednesday->GetCellRect(nRow);
   ASSERT_FALSE(rcSelected.IsRectEmpty());
   const COLORREF clrSelected = ::GetSysColor(COLOR_HIGHLIGHT);
@@ -75,6 +85,28 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   EXPECT_NE(dib.Pixel(rcAfter.CenterPoint().x, rcAfter.top + 3), clrSelected);
   const CRect rcOther = pTuesday->GetCellRect(nRow);
   EXPECT_NE(dib.Pixel(rcOther.CenterPoint().x, rcOther.top + 3), clrSelected);
+
+  // Thursday's overlapping events side by side, each framed on the
+  // picture; Monday's all-day bar in the all-day area.
+  CXTPCalendarDayViewGroup* pThursday = pView->GetViewDay(3)->GetViewGroup(0);
+  ASSERT_EQ(pThursday->GetViewEventsCount(), 2);
+  const CRect rcWorkshop = pThursday->GetViewEvent(0)->GetEventRect();
+  const CRect rcCall = pThursday->GetViewEvent(1)->GetEventRect();
+  EXPECT_LT(rcWorkshop.right, rcCall.left) << "side by side";
+  EXPECT_EQ(rcWorkshop.top, pThursday->GetCellRect(pView->GetRowOfTime(dtThursday + COleDateTimeSpan(0, 9, 0, 0))).top - 1);
+  for (const CRect& rc : {rcWorkshop, rcCall})
+    EXPECT_EQ(dib.Pixel(rc.right - 1, rc.CenterPoint().y), ::GetSysColor(COLOR_WINDOWTEXT));
+  CXTPCalendarDayViewGroup* pMonday = pView->GetViewDay(0)->GetViewGroup(0);
+  ASSERT_EQ(pMonday->GetViewEventsCount(), 1);
+  const CRect rcBar = pMonday->GetViewEvent(0)->GetEventRect();
+  EXPECT_TRUE(pMonday->GetAllDayEventsRect().PtInRect(rcBar.CenterPoint()));
+  EXPECT_EQ(dib.Pixel(rcBar.left, rcBar.CenterPoint().y), ::GetSysColor(COLOR_WINDOWTEXT));
+  // Work cells from 08:00 to 17:00 in the work colour, the 17:00 cell free.
+  const CRect rcWork = pTuesday->GetCellRect(pView->GetRowOfTime(dtToday + COleDateTimeSpan(0, 16, 30, 0)));
+  const CRect rcFree = pTuesday->GetCellRect(pView->GetRowOfTime(dtToday + COleDateTimeSpan(0, 17, 0, 0)));
+  ASSERT_LT(rcFree.bottom, rcClient.bottom);
+  EXPECT_EQ(dib.Pixel(rcWork.CenterPoint().x, rcWork.CenterPoint().y), RGB(255, 255, 213));
+  EXPECT_EQ(dib.Pixel(rcFree.CenterPoint().x, rcFree.CenterPoint().y), RGB(255, 244, 188));
 
   // The mark at 14:25 across the main scale's labels.
   CXTPCalendarDayViewTimeScale* pMain = pView->GetTimeScale(1);

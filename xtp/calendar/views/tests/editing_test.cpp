@@ -163,6 +163,7 @@ TEST(CalendarEditing, ANewEventThatCannotBeEditedIsDropped) {
   EXPECT_EQ(x.view->GetDraggingEventNew(), nullptr) << "no unsaved event left in the view";
   EXPECT_TRUE(x.view->Boxes(L"").empty());
   x.calendar().SetTheme(nullptr);
+  x.ShowMidnight();
   EXPECT_TRUE(x.view->CreateEventInPlace(L"b")) << "the next one is not refused";
   EXPECT_NE(x.Editor(), nullptr);
 }
@@ -306,7 +307,7 @@ TEST(CalendarEventBox, TheResizeCursorUnlessRefusedAndABarAnswersAsItsLeftEnd) {
     x.view = pView;
     StoreEvent(x.data(), March(17, 9), March(17, 10), L"meeting");
     StoreEvent(x.data(), March(16), March(18), L"trip", TRUE);
-    x.Refresh();
+    x.ShowWorkingHours();
     const CRect rc = x.Box(k.pszSubject)->GetEventRect();
     const CPoint pt(k.bRightEnd ? rc.right - 2 : rc.CenterPoint().x, rc.CenterPoint().y);
     EditRefuser refuse(x.calendar().GetConnection(), XTP_NC_CALENDAR_BEFORE_EVENT_EDIT_OPERATION,

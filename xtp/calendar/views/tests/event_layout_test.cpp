@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/tests/BaseLayoutGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 
 using namespace calendar_testing;
@@ -24,7 +25,7 @@ class BarFixture {
     m_pView = new CXTPCalendarDayView(&m_c);
     m_pView->ClearDays();
     for (int i = 0; i < 3; ++i) {
-      auto* pDay = new CXTPCalendarDayViewDay(m_pView, kMonday + COleDateTimeSpan(i, 0, 0, 0));
+      auto* pDay = new BaseLayoutGroupsDay(m_pView, kMonday + COleDateTimeSpan(i, 0, 0, 0));
       m_pView->AddViewDay(pDay);
       auto* pGroup = static_cast<CXTPCalendarViewGroup*>(pDay->CreateGroup());
       pDay->AddViewGroup(pGroup);

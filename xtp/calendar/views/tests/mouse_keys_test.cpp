@@ -39,16 +39,19 @@ TEST(CalendarMouse, ASweepExtendsTheBlockOnlyWhenItEntersAnotherCell) {
   InteractionFixture x;
   NotificationLog sel(x.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   // The mouse comes to the cell, then presses there.
-  x.Send(WM_MOUSEMOVE, 0, x.EmptyPoint(0));
-  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.EmptyPoint(0));
+  const CPoint ptPress = x.CellPoint(0, 2);
+  x.Send(WM_MOUSEMOVE, 0, ptPress);
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, ptPress);
   sel.Clear();
-  x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.EmptyPoint(0, 40));
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptPress + CPoint(3, 3));
   EXPECT_EQ(sel.m_codes.size(), 0u) << "a move within the pressed cell does nothing";
-  x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.EmptyPoint(2));
+  const CPoint ptLast = x.CellPoint(2, 4);
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptLast);
   EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
-  x.Send(WM_LBUTTONUP, 0, x.EmptyPoint(2));
-  // The view's hit test gives whole days, so the sweep leaves a block of
-  // days, which the base reads; the day view reads its blocks as cells.
+  x.Send(WM_LBUTTONUP, 0, ptLast);
+  // The base's selection of a pressed point takes its whole day, so the
+  // sweep leaves a block of days, which the base reads; the day view
+  // reads its blocks as cells.
   COleDateTime dtBegin, dtEnd;
   ASSERT_TRUE(x.view->CXTPCalendarView::GetSelection(&dtBegin, &dtEnd));
   EXPECT_EQ(dtBegin, March(16));
@@ -198,6 +201,7 @@ TEST(CalendarKeys, TypingCreatesAnEventOnlyWithTheOptionAndAPrintableCharacter) 
   };
   for (const Case& k : cases) {
     InteractionFixture x;
+    x.ShowMidnight();
     x.options()->bEnableInPlaceCreateEvent = k.bOption;
     x.view->SelectDay(March(17), 0);
     x.Char(k.ch);

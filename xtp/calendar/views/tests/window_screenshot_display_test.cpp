@@ -90,6 +90,8 @@ TEST_F(CalendarOnScreen, ThePictureOfTheWindowWithItsTips) {
   StoreEvent(f.calendar().GetDataProvider(), dtToday + COleDateTimeSpan(0, 12, 0, 0),
              dtToday + COleDateTimeSpan(0, 13, 0, 0), L"Lunch with Ana");
   f.calendar().GetDayView()->ShowDay(dtToday, FALSE);
+  // The rows from 08:30 on, where the boxes stand.
+  f.calendar().GetDayView()->ScrollV(17, 17);
   f.calendar().Populate();
   f.calendar().UpdateWindow();
   ::SendMessageW(f.calendar().GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
