@@ -15,7 +15,8 @@ void CXTPCalendarPaintManager::CDayViewEventPart::RefreshMetrics() {
   m_fntStandardText.CreateFontIndirect(&lf);
 }
 
-void CXTPCalendarPaintManager::CDayViewEventPart::Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
+void CXTPCalendarPaintManager::CDayViewEventPart::Draw(CDC* pDC,
+                                                       CXTPCalendarViewEvent* pViewEvent) {
   if (!pDC || !pViewEvent) return;
   const CRect rcEvent = pViewEvent->GetEventRect();
   if (rcEvent.IsRectEmpty()) return;

@@ -127,8 +127,7 @@ void CXTPCalendarPaintManager::CDayViewCellPart::DrawCell(CDC* pDC,
     const COleDateTimeSpan spCell = pView ? pView->GetCellDuration() : COleDateTimeSpan(0.0);
     if (s <= dt && dt <= e && dt + spCell >= e) return;
     CPen pen;
-    pen.CreatePen(PS_DOT, 1,
-                  pInfo->bSelected ? RGB(255, 255, 255) : m_clrIntervalLine.GetColor());
+    pen.CreatePen(PS_DOT, 1, pInfo->bSelected ? RGB(255, 255, 255) : m_clrIntervalLine.GetColor());
     CXTPPenDC penDC(pDC, &pen);
     pDC->MoveTo(l, b - 1);
     pDC->LineTo(r, b - 1);
@@ -242,8 +241,9 @@ void CXTPCalendarPaintManager::CDayViewGroupHeaderPart::RefreshMetrics() {
   m_clrLine.SetStandardValue(RGB(255, 255, 255));
 }
 
-void CXTPCalendarPaintManager::CDayViewGroupHeaderPart::DrawHeader(
-    CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc, CString strText) {
+void CXTPCalendarPaintManager::CDayViewGroupHeaderPart::DrawHeader(CDC* pDC,
+                                                                   CXTPCalendarDayViewGroup* pGroup,
+                                                                   CRect rc, CString strText) {
   if (!pDC || !m_pPaintManager || !pGroup || !pGroup->GetViewDay()) return;
   CXTPCalendarViewDay* pDay = pGroup->GetViewDay();
   pDC->FillSolidRect(&rc, GetBackgroundColor());
@@ -292,8 +292,9 @@ void CXTPCalendarPaintManager::CDayViewAllDayEventScrollIconsPart::DrawScrollIco
   if (bShowUp && prcUp) {
     const CRect& rc = *prcUp;
     const int mid = rc.left + (rc.right - rc.left) / 2;
-    CXTPDrawHelpers::FillTriangle(pDC, bHighlightUp ? RGB(0, 0, 0) : clr, CPoint(rc.left, rc.bottom),
-                                  CPoint(mid, rc.top), CPoint(rc.right, rc.bottom));
+    CXTPDrawHelpers::FillTriangle(pDC, bHighlightUp ? RGB(0, 0, 0) : clr,
+                                  CPoint(rc.left, rc.bottom), CPoint(mid, rc.top),
+                                  CPoint(rc.right, rc.bottom));
   }
   if (bShowDown && prcDown) {
     const CRect& rc = *prcDown;

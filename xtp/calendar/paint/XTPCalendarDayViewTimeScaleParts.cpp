@@ -2,8 +2,8 @@
 // mark, the hidden-events arrows and the hour cells.
 #include <algorithm>
 
-#include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/common/XTPCalendarUtils.h"
@@ -81,8 +81,7 @@ void CXTPCalendarPaintManager::CDayViewTimeScaleHeaderPart::DrawCurrentTimeMark(
     pDC->FillSolidRect(m.left, m.top + 2, m.Width(), m.bottom - m.top - 2, RGB(177, 214, 240));
   } else if (bBackground) {
     if (m_pPaintManager->GetCurrentSystemTheme() != 0)
-      XTPDrawHelpers()->FillGradient(pDC, &m, m_pPaintManager->GetHeaderGradient(), FALSE,
-                                     nullptr);
+      XTPDrawHelpers()->FillGradient(pDC, &m, m_pPaintManager->GetHeaderGradient(), FALSE, nullptr);
   } else {
     m.top = y;
     pDC->FillSolidRect(&m, m_pPaintManager->GetTodayLineColor());
@@ -143,9 +142,11 @@ void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawOneLineCell(CDC* p
   pDC->FillSolidRect(l, rc.bottom - 1, rc.right - l, 1, m_clrCellLine);
 }
 
-void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawHourBlock(
-    CDC* pDC, CRect rc, CString strHour, CString strMinutes, int nRowsPerHour, BOOL bFill,
-    BOOL bNowHour) {
+void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawHourBlock(CDC* pDC, CRect rc,
+                                                                        CString strHour,
+                                                                        CString strMinutes,
+                                                                        int nRowsPerHour,
+                                                                        BOOL bFill, BOOL bNowHour) {
   if (!pDC || !m_pPaintManager) return;
   const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom, h = b - t;
   const int n = std::max(nRowsPerHour, 1);
@@ -168,7 +169,8 @@ void CXTPCalendarPaintManager::CDayViewTimeScaleCellPart::DrawHourBlock(
       CXTPFontDC fnt(pDC, GetHourFont(), GetTextColor());
       ::DrawTextW(pDC->GetSafeHdc(), strHour, strHour.GetLength(), &H, uHourFormat);
     }
-    if (!strMinutes.IsEmpty()) DrawText(pDC, strMinutes, &M, DT_NOCLIP | DT_SINGLELINE | DT_VCENTER);
+    if (!strMinutes.IsEmpty())
+      DrawText(pDC, strMinutes, &M, DT_NOCLIP | DT_SINGLELINE | DT_VCENTER);
     if (n > 2) {
       CXTPCalendarControl* pControl = m_pPaintManager->GetCalendarControl();
       CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;

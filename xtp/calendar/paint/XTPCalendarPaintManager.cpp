@@ -215,8 +215,7 @@ CSize CXTPCalendarPaintManager::GetBitmapSize(UINT nIDBitmap) {
   CBitmap bmp;
   BITMAP bm = {};
   // An unknown bitmap has no size.
-  if (!XTPResourceManager()->LoadBitmap(&bmp, nIDBitmap) || !bmp.GetBitmap(&bm))
-    return CSize(0, 0);
+  if (!XTPResourceManager()->LoadBitmap(&bmp, nIDBitmap) || !bmp.GetBitmap(&bm)) return CSize(0, 0);
   return CSize(bm.bmWidth, bm.bmHeight);
 }
 
@@ -245,8 +244,7 @@ int CXTPCalendarPaintManager::DrawIcon(CImageList* pImageList, CDC* pDC, CRect r
                                        UINT nFlags) {
   if (!pImageList || !pImageList->GetSafeHandle() || !pDC || rc.left >= rc.right - 2) return 0;
   IMAGEINFO info = {};
-  if (nIndex < 0 || !::ImageList_GetImageInfo(pImageList->GetSafeHandle(), nIndex, &info))
-    return 0;
+  if (nIndex < 0 || !::ImageList_GetImageInfo(pImageList->GetSafeHandle(), nIndex, &info)) return 0;
   const int cxImage = info.rcImage.right - info.rcImage.left;
   const int cyImage = info.rcImage.bottom - info.rcImage.top;
   const int cx = std::min(cxImage, static_cast<int>(rc.right - rc.left));
@@ -317,9 +315,9 @@ namespace {
 
 // Hour marks and the minute hand (A), and the hour hand after the half
 // hour (B); 0 and 12 both are twelve o'clock.
-const POINT kClockA[13] = {{0, -6}, {3, -5}, {5, -3},  {6, 0},   {5, 3},   {3, 5},  {0, 6},
+const POINT kClockA[13] = {{0, -6}, {3, -5}, {5, -3}, {6, 0},   {5, 3},   {3, 5}, {0, 6},
                            {-3, 5}, {-5, 3}, {-6, 0}, {-5, -3}, {-3, -5}, {0, -6}};
-const POINT kClockB[13] = {{1, -5}, {3, -3}, {4, -1},  {5, 1},   {3, 3},   {1, 5},  {-1, 5},
+const POINT kClockB[13] = {{1, -5}, {3, -3}, {4, -1},  {5, 1},   {3, 3},   {1, 5}, {-1, 5},
                            {-3, 3}, {-5, 1}, {-5, -1}, {-3, -3}, {-1, -5}, {1, -5}};
 
 int TowardsZero(int n) { return n > 0 ? n - 1 : n < 0 ? n + 1 : 0; }
@@ -360,7 +358,8 @@ int CXTPCalendarPaintManager::DrawClock(CDC* pDC, COleDateTime dtTime, CRect rc,
   for (int i = 0; i <= 12; ++i) {
     pDC->SetPixel(cx + kClockA[i].x, cy + kClockA[i].y, clrMarks);
     if (i == nHour) {
-      const POINT d = m5 >= 6 ? kClockB[i] : POINT{TowardsZero(kClockA[i].x), TowardsZero(kClockA[i].y)};
+      const POINT d =
+          m5 >= 6 ? kClockB[i] : POINT{TowardsZero(kClockA[i].x), TowardsZero(kClockA[i].y)};
       pDC->MoveTo(cx, cy);
       pDC->LineTo(cx + d.x, cy + d.y);
     }
@@ -407,12 +406,12 @@ void CXTPCalendarPaintManager::DrawCaption(CDC* pDC, const CRect& rc, const CStr
 }
 
 void CXTPCalendarPaintManager::DrawDayViewHeader(CDC* pDC, CXTPCalendarViewDay* pViewDay,
-                                                 const CRect& rcHeader,
-                                                 const CString& strCaption) {
+                                                 const CRect& rcHeader, const CString& strCaption) {
   m_pDayViewHeaderPart->DrawHeader(
-      pDC, pViewDay && pViewDay->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewDay))
-               ? static_cast<CXTPCalendarDayViewDay*>(pViewDay)
-               : nullptr,
+      pDC,
+      pViewDay && pViewDay->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewDay))
+          ? static_cast<CXTPCalendarDayViewDay*>(pViewDay)
+          : nullptr,
       rcHeader, strCaption);
 }
 

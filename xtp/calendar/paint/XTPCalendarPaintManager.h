@@ -103,8 +103,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewDay* pViewDay, CRect rc,
-                            CString strText);
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewDay* pViewDay, CRect rc, CString strText);
 
     CXTPPaintManagerColor m_clrLine;
   };
@@ -114,8 +113,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc,
-                            CString strText);
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc, CString strText);
 
     CXTPPaintManagerColor m_clrLine;
   };
@@ -233,8 +231,8 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
   }
-  void DrawTimeScaleCurrentTime(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels,
-                                int y, BOOL bBackground) override {
+  void DrawTimeScaleCurrentTime(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels, int y,
+                                BOOL bBackground) override {
     m_pDayViewTimeScaleHeaderPart->DrawCurrentTimeMark(pDC, pView, rcLabels, y, bBackground);
   }
   void DrawTimeScaleExpandSigns(CDC* pDC, CXTPCalendarDayView* pView,
@@ -248,8 +246,8 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawTimeScaleHourCell(CDC* pDC, const CRect& rcCell, const CString& strHour,
                              const CString& strMin, int nRowsPerHour, BOOL bFill,
                              BOOL bCurrent) override {
-    m_pDayViewTimeScaleCellPart->DrawHourBlock(pDC, rcCell, strHour, strMin, nRowsPerHour,
-                                               bFill, bCurrent);
+    m_pDayViewTimeScaleCellPart->DrawHourBlock(pDC, rcCell, strHour, strMin, nRowsPerHour, bFill,
+                                               bCurrent);
   }
   int CalcTimeScaleCellWidth(CDC* pDC, const CString& strHour, const CString& strMin,
                              int nHourHeight) override;

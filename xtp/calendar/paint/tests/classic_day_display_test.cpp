@@ -39,8 +39,10 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
   const struct {
     int nDay, nHour, nHours, nBusy;
     LPCWSTR pcszSubject;
-  } timed[] = {{-2, 9, 1, 0, L"Free"},      {-1, 10, 2, 1, L"Tentative"},
-               {0, 13, 1, 2, L"Busy"},      {1, 11, 2, 3, L"Out of office"},
+  } timed[] = {{-2, 9, 1, 0, L"Free"},
+               {-1, 10, 2, 1, L"Tentative"},
+               {0, 13, 1, 2, L"Busy"},
+               {1, 11, 2, 3, L"Out of office"},
                {0, 15, 1, 2, L"Review"}};
   for (const auto& k : timed) {
     CXTPCalendarEventPtr ptr =
@@ -51,8 +53,8 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
   // The all-day events give their days' busy state, shown beside the cells.
   for (const auto& k : {std::tuple{-1, 2, 2, L"Conference"}, std::tuple{2, 1, 3, L"Holiday"},
                         std::tuple{-2, 1, 1, L"Maybe"}}) {
-    CXTPCalendarEventPtr ptr = StoreEvent(pData, at(std::get<0>(k), 0),
-                                          at(std::get<0>(k) + std::get<1>(k), 0), std::get<3>(k), TRUE);
+    CXTPCalendarEventPtr ptr = StoreEvent(
+        pData, at(std::get<0>(k), 0), at(std::get<0>(k) + std::get<1>(k), 0), std::get<3>(k), TRUE);
     ptr->SetBusyStatus(std::get<2>(k));
     pData->ChangeEvent(ptr);
   }
@@ -94,10 +96,10 @@ TEST(ClassicDayOnScreen, AWorkWeekInEachPaintTheme) {
     CXTPCalendarDayViewGroup* pMonday = pView->GetViewDay(0)->GetViewGroup(0);
     const CRect rcCell = pMonday->GetCellRect(pView->GetRowOfTime(at(-2, 11)));
     const COLORREF clrWork = pm->GetDayViewWorkCellPart()->GetBackgroundColor();
-    EXPECT_GT(strip.CountColor(CRect(rcCell.left + 8, rcCell.top + 1, rcCell.right - 1,
-                                     rcCell.bottom - 2),
-                               clrWork),
-              0)
+    EXPECT_GT(
+        strip.CountColor(
+            CRect(rcCell.left + 8, rcCell.top + 1, rcCell.right - 1, rcCell.bottom - 2), clrWork),
+        0)
         << nTheme;
   }
   const std::wstring path = zel::testing::ScreenshotPath(L"calendar-classic-day");

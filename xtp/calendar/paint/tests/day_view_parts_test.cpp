@@ -139,8 +139,7 @@ TEST_F(DayParts, Theme3LeavesTheBottomLineOfTheSelectionsLastCell) {
     BOOL bSelected;
     BOOL bLine;
   };
-  for (const Case& k : {Case{March(17, 9), TRUE, TRUE},
-                        Case{March(17, 10) - spCell, TRUE, FALSE},
+  for (const Case& k : {Case{March(17, 9), TRUE, TRUE}, Case{March(17, 10) - spCell, TRUE, FALSE},
                         Case{March(17, 10), FALSE, FALSE}, Case{March(17, 11), FALSE, TRUE}}) {
     XTP_CALENDAR_DAY_CELL_INFO info;
     info.dtBeginTime = k.dt;
@@ -149,7 +148,8 @@ TEST_F(DayParts, Theme3LeavesTheBottomLineOfTheSelectionsLastCell) {
     pPart->GetCellBackgroundColor(&t.dc, &info);
     pPart->DrawCell(&t.dc, Group(1), CRect(0, 4, 60, 16), &info);
     const COLORREF clrBack = k.bSelected ? RGB(153, 200, 233) : kWhite;
-    EXPECT_EQ(t.dib.IsUniform(CRect(1, 15, 60, 16), clrBack), !k.bLine) << k.dt.Format().GetString();
+    EXPECT_EQ(t.dib.IsUniform(CRect(1, 15, 60, 16), clrBack), !k.bLine)
+        << k.dt.Format().GetString();
   }
   // The painted view hands each cell its own begin time.
   x.view->SetTopRow(x.view->GetRowOfTime(March(17, 8)));
@@ -296,7 +296,8 @@ TEST_F(DayParts, ThePaintedTimeScaleMarksTheFixedNow) {
   x.calendar().UpdateWindow();
   ::SendMessageW(x.calendar().GetSafeHwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dib.dc()),
                  PRF_CLIENT);
-  EXPECT_TRUE(dib.IsUniform(CRect(rcL.left + 5, y, rcL.right - 1, y + 1), pm()->GetTodayLineColor()));
+  EXPECT_TRUE(
+      dib.IsUniform(CRect(rcL.left + 5, y, rcL.right - 1, y + 1), pm()->GetTodayLineColor()));
 }
 
 TEST_F(DayParts, HiddenEventsShowOneArrow) {
@@ -305,8 +306,8 @@ TEST_F(DayParts, HiddenEventsShowOneArrow) {
     std::vector<int> hours;  // timed events of 17 March
     int nArrow;              // -1 none, 0 up, 1 down
   };
-  for (const Case& k : {Case{{}, -1}, Case{{22}, 1}, Case{{1}, 0}, Case{{1, 22}, 0},
-                        Case{{10}, -1}}) {
+  for (const Case& k :
+       {Case{{}, -1}, Case{{22}, 1}, Case{{1}, 0}, Case{{1, 22}, 0}, Case{{10}, -1}}) {
     x.data()->RemoveAllEvents();
     for (int nHour : k.hours) StoreEvent(x.data(), March(17, nHour), March(17, nHour, 30));
     x.Refresh();
@@ -353,10 +354,18 @@ TEST(CalendarDayViewCells, TheDividerShowsTheBusyStateOfTheAllDayEvents) {
       for (int xx = rcCell.left + 1; xx < rcCell.left + 6; ++xx) {
         COLORREF clr = RGB(0, 90, 0);
         switch (nDay) {
-          case 0: clr = RGB(255, 255, 255); break;
-          case 1: clr = kTentative[y % 8][xx % 8] == 'W' ? RGB(255, 255, 255) : RGB(0, 0, 255); break;
-          case 2: clr = RGB(0, 0, 255); break;
-          case 3: clr = RGB(132, 0, 132); break;
+          case 0:
+            clr = RGB(255, 255, 255);
+            break;
+          case 1:
+            clr = kTentative[y % 8][xx % 8] == 'W' ? RGB(255, 255, 255) : RGB(0, 0, 255);
+            break;
+          case 2:
+            clr = RGB(0, 0, 255);
+            break;
+          case 3:
+            clr = RGB(132, 0, 132);
+            break;
         }
         ASSERT_EQ(dib.Pixel(xx, y), clr) << nDay << " " << xx << "," << y;
       }
@@ -371,9 +380,8 @@ TEST(CalendarTimeScaleCellPart, TheHourFontBoxes) {
     CRect box;
   };
   const Case cases[] = {
-      {3, 60, CRect(5, 27, 99, 53)}, {3, 100, CRect(5, 47, 99, 73)},
-      {3, 20, CRect(5, 6, 99, 21)},  {2, 60, CRect(5, 6, 99, 53)},
-      {0, 20, CRect(5, 6, 99, 13)},
+      {3, 60, CRect(5, 27, 99, 53)}, {3, 100, CRect(5, 47, 99, 73)}, {3, 20, CRect(5, 6, 99, 21)},
+      {2, 60, CRect(5, 6, 99, 53)},  {0, 20, CRect(5, 6, 99, 13)},
   };
   for (const Case& k : cases)
     EXPECT_EQ(Part::GetHourFontBox(CRect(0, 0, 100, k.nHeight), k.nTheme), k.box)
@@ -413,13 +421,13 @@ TEST_F(DayParts, HourBlocksDrawTheirQuarterLinesAndMinutes) {
       DibDC t(80, 80, kWhite);
       pPart->DrawHourBlock(&t.dc, CRect(0, 0, 80, 80), L"9", L"00", nRows, FALSE, FALSE);
       int nLines = 0;
-      for (int y = 0; y < 79; ++y) nLines += t.dib.IsUniform(CRect(60, y, 78, y + 1), RGB(200, 0, 0));
+      for (int y = 0; y < 79; ++y)
+        nLines += t.dib.IsUniform(CRect(60, y, 78, y + 1), RGB(200, 0, 0));
       EXPECT_EQ(nLines, nRows > 2 ? nRows - 1 : 0) << nRows;
       if (nRows == 4) {
         EXPECT_TRUE(t.dib.IsUniform(CRect(60, 19, 78, 20), RGB(200, 0, 0)));
         EXPECT_TRUE(t.dib.IsUniform(CRect(60, 59, 78, 60), RGB(200, 0, 0)));
-        const BOOL bLabel = !t.dib.IsUniform(
-            CRect(pPart->m_nHourWidth + 10, 21, 79, 34), kWhite);
+        const BOOL bLabel = !t.dib.IsUniform(CRect(pPart->m_nHourWidth + 10, 21, 79, 34), kWhite);
         EXPECT_EQ(bLabel, bMinutes) << "the 15 label";
       }
       EXPECT_TRUE(t.dib.IsUniform(CRect(5, 79, 76, 80), RGB(200, 0, 0))) << "the bottom line";

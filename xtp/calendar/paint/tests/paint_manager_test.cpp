@@ -259,9 +259,11 @@ TEST(CalendarPaintManager, TheClockHandsPointAtTheTime) {
                            CRect(0, 0, 15, 15), clrBack, 0),
               15);
     for (const CPoint& pt : k.marks)
-      EXPECT_EQ(t.dib.Pixel(pt.x, pt.y), k.clrMarks) << k.nHour << ":" << k.nMinute << " " << pt.x << "," << pt.y;
+      EXPECT_EQ(t.dib.Pixel(pt.x, pt.y), k.clrMarks)
+          << k.nHour << ":" << k.nMinute << " " << pt.x << "," << pt.y;
     for (const CPoint& pt : k.face)
-      EXPECT_EQ(t.dib.Pixel(pt.x, pt.y), k.clrFace) << k.nHour << ":" << k.nMinute << " " << pt.x << "," << pt.y;
+      EXPECT_EQ(t.dib.Pixel(pt.x, pt.y), k.clrFace)
+          << k.nHour << ":" << k.nMinute << " " << pt.x << "," << pt.y;
   }
   // Too small a rectangle: nothing.
   for (const CRect& rc : {CRect(0, 0, 14, 20), CRect(0, 0, 20, 14)}) {
@@ -415,9 +417,9 @@ TEST(CalendarViewPart, TextThatDoesNotFitStartsAtTheLeft) {
     LPCWSTR pcszText;
     BOOL bCenter;
   };
-  for (const Case& k : {Case{L"ab", FALSE}, Case{L"ab", TRUE},
-                        Case{L"a long caption that cannot fit", FALSE},
-                        Case{L"a long caption that cannot fit", TRUE}}) {
+  for (const Case& k :
+       {Case{L"ab", FALSE}, Case{L"ab", TRUE}, Case{L"a long caption that cannot fit", FALSE},
+        Case{L"a long caption that cannot fit", TRUE}}) {
     DibDC t(100, 20);
     t.dc.SetBkMode(TRANSPARENT);
     CRect rc(0, 0, 100, 20);
