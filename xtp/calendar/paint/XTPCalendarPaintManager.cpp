@@ -152,8 +152,6 @@ void CXTPCalendarPaintManager::RefreshMetrics() {
   m_clrWindowText.SetStandardValue(::GetSysColor(COLOR_WINDOWTEXT));
   m_clr3DShadow.SetStandardValue(::GetSysColor(COLOR_3DSHADOW));
   m_clrHighlight.SetStandardValue(::GetSysColor(COLOR_HIGHLIGHT));
-  // Parts read colour 6, so theme 3's highlight is in place before them.
-  if (m_nPaintTheme == 3) m_clrHighlight.SetStandardValue(RGB(153, 200, 233));
   RefreshBusyStatusBrushes();
   POSITION pos = m_lstParts.GetHeadPosition();
   while (pos) m_lstParts.GetNext(pos)->RefreshMetrics();
@@ -169,6 +167,8 @@ void CXTPCalendarPaintManager::RefreshMetrics() {
       m_clrTodayLine = RGB(187, 85, 3);
     }
   }
+  // After the today line, which keeps the system's highlight.
+  if (m_nPaintTheme == 3) m_clrHighlight.SetStandardValue(RGB(153, 200, 233));
   CreateGlyphFont();
 
   // The multi-day bars reserve a time text of the time scale's font.

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/XTPCalendarResourceIds.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
@@ -390,6 +391,47 @@ TEST(CalendarPaintManager, HeadersFillFaceTodayAndSelected) {
   CRect rc(0, 0, 20, 10);
   pm.DrawHeader(&g.dc, rc, FALSE, TRUE, grad, RGB(255, 0, 0));
   EXPECT_GT(GetRValue(g.dib.Pixel(10, 0)), GetRValue(g.dib.Pixel(10, 7)));
+}
+
+TEST(CalendarPaintManager, TheShadowOfAnEventFallsRightAndBelow) {
+  CXTPCalendarPaintManager pm;
+  DibDC t(60, 60, kWhite);
+  const CRect rc(10, 10, 30, 40);
+  pm.DrawShadow(&t.dc, rc);
+  auto amount = [&](int x, int y) { return 255 - GetRValue(t.dib.Pixel(x, y)); };
+  EXPECT_TRUE(t.dib.IsUniform(rc, kWhite)) << "the event itself";
+  EXPECT_EQ(amount(30, 20), 75) << "the right edge, mode 0";
+  EXPECT_EQ(amount(34, 20), 15);
+  EXPECT_EQ(amount(20, 41), 60) << "the bottom edge, mode 1: its top row";
+  EXPECT_EQ(amount(20, 45), 0);
+  EXPECT_EQ(amount(30, 14), 75) << "the top-right corner's lowest row";
+  EXPECT_EQ(amount(30, 10), 15);
+  EXPECT_EQ(amount(35, 20), 0) << "nothing beyond 5 pixels";
+  EXPECT_EQ(amount(9, 42), 0);
+  DibDC p(60, 60, kWhite);
+  p.dc.m_bPrinting = TRUE;
+  pm.DrawShadow(&p.dc, rc);
+  EXPECT_TRUE(p.dib.IsUniform(CRect(0, 0, 60, 60), kWhite)) << "no shadow when printing";
+}
+
+TEST(CalendarPaintManager, WithoutThemedColoursTheHeaderGradientIsFlat) {
+  CXTPColorManager* pColors = XTPColorManager();
+  const BOOL bOld = pColors->m_bDisableLunaColors;
+  pColors->m_bDisableLunaColors = TRUE;
+  EXPECT_EQ(pColors->GetCurrentSystemTheme(), 0);
+  {
+    CXTPCalendarPaintManager pm;
+    EXPECT_EQ(pm.GetCurrentSystemTheme(), 0);
+    EXPECT_EQ(pm.GetTodayLineColor(), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(pm.GetHeaderGradient().clrLight_.GetColor(),
+              pm.GetHeaderGradient().clrDark_.GetColor());
+    pm.SetPaintTheme(3);
+    EXPECT_EQ(pm.GetTodayLineColor(), ::GetSysColor(COLOR_HIGHLIGHT))
+        << "taken before theme 3's highlight";
+  }
+  pColors->m_bDisableLunaColors = FALSE;
+  EXPECT_EQ(pColors->GetCurrentSystemTheme(), pColors->GetCurrentTheme());
+  pColors->m_bDisableLunaColors = bOld;
 }
 
 TEST(CalendarPaintManager, TheTimeTextSizeIsKept) {
