@@ -181,7 +181,9 @@ TEST(CalendarPaintManager, Theme3ColoursAreStandardValues) {
   EXPECT_EQ(pm.GetDayViewHeaderPart()->GetBackgroundColor(), RGB(1, 2, 3)) << "custom wins";
 
   pm.GetDayViewHeaderPart()->m_clrBackground.SetDefaultValue();
+  pm.GetDayViewGroupHeaderPart()->m_clrTextColor.SetCustomValue(RGB(4, 5, 6));
   pm.SetPaintTheme(0);
+  EXPECT_EQ(pm.GetDayViewGroupHeaderPart()->GetTextColor(), RGB(4, 5, 6)) << "custom kept";
   EXPECT_EQ(pm.GetControlPart()->GetTextColor(), ::GetSysColor(COLOR_BTNTEXT));
   EXPECT_EQ(pm.GetDayViewHeaderPart()->GetBackgroundColor(), ::GetSysColor(COLOR_3DFACE));
   EXPECT_EQ(pm.m_clrHighlight.GetColor(), ::GetSysColor(COLOR_HIGHLIGHT));
