@@ -90,6 +90,31 @@ TEST(DayViewMouse, APressOnTheScaleSelectsThatCellOfTheSelectedDay) {
   EXPECT_EQ(x.End(), March(17, 11, 30));
 }
 
+TEST(DayViewMouse, APressOnTheScalesLastRowEndsAtTheNextMidnight) {
+  MouseFixture x;
+  x.view->SetTopRow(47);
+  x.f.calendar().AdjustLayout();
+  x.view->SetSelection(March(17, 13), March(17, 13, 30), FALSE, 0);
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(23, 30));
+  x.Send(WM_LBUTTONUP, 0, x.OnScale(23, 30));
+  EXPECT_NEAR(x.Begin().m_dt, March(17, 23, 30).m_dt, 1e-7);
+  EXPECT_NEAR(x.End().m_dt, March(18).m_dt, 1e-7) << "not back at the same day's midnight";
+}
+
+TEST(DayViewMouse, TheRowTimerStopsWhenTheButtonGoesUpInTheZone) {
+  MouseFixture x;
+  x.view->SetTopRow(10);
+  x.f.calendar().AdjustLayout();
+  x.f.calendar().AdjustScrollBar(-1);
+  const int nBand = x.view->GetAllDayEventsRectangle().bottom;
+  const int cx = x.view->GetViewDay_(1)->GetDayRect().CenterPoint().x;
+  x.Send(WM_LBUTTONDOWN, MK_LBUTTON, CPoint(cx, nBand + 100));
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(cx, nBand + 10));
+  ASSERT_NE(x.view->GetVertAutoScrollTimerID(), 0u);
+  x.Send(WM_LBUTTONUP, 0, CPoint(cx, nBand + 10));
+  EXPECT_EQ(x.view->GetVertAutoScrollTimerID(), 0u) << "its ticks would follow nothing";
+}
+
 TEST(DayViewMouse, ASweepUpwardsKeepsTheCellWhereItBegan) {
   MouseFixture x;
   x.view->SetTopRow(14);
