@@ -206,6 +206,12 @@ void CXTPCalendarDayView::ScrollV(int nIndex, int /*nPos_raw*/) {
 
 void CXTPCalendarDayView::SetTopRow(int nRow, BOOL /*bUnused*/) {
   XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& L = m_LayoutX;
+  // Before the first layout has counted the rows (the window scrolls a new
+  // view to the work-day begin then) the row is kept; that layout clamps it.
+  if (L.m_nRowCount == 0) {
+    L.m_nTopRow = std::max(0, nRow);
+    return;
+  }
   L.m_nTopRow = nRow + L.m_nVisibleRowCount < L.m_nRowCount ? nRow
                                                              : L.m_nRowCount - L.m_nVisibleRowCount;
 }

@@ -72,7 +72,7 @@ TEST_F(Painting, TheDayViewShowsTheTimeScaleTheHeaderAndTheCells) {
                         rcHeader.bottom - 2};
   EXPECT_GT(dib.CountColor(caption, RGB(250, 200, 0)), 0);
   EXPECT_FALSE(dib.IsUniform(caption, RGB(250, 200, 0))) << "the caption's text is drawn";
-  const CRect rcCell = pView->GetViewDay(0)->GetViewGroup(0)->GetCellRect(0);
+  const CRect rcCell = pView->GetViewDay(0)->GetViewGroup(0)->GetCellRect(pView->GetTopRow());
   ASSERT_FALSE(rcCell.IsRectEmpty());
   EXPECT_NE(dib.Pixel(rcCell.left + 5, rcCell.top + 3), RGB(255, 0, 0)) << "the cells are drawn";
 }

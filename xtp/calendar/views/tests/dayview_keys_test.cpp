@@ -313,3 +313,19 @@ TEST(DayViewKeys, TheWorkDayBeginIsSelectedAndItsRowComesToTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window activates its day view on creation and scrolls it to the
+// work-day begin before its first layout has counted any rows.
+TEST(DayViewKeys, ANewCalendarShowsTheWorkDayBeginAtTheTop) {
+  CalendarFixture f{CSize(600, 400)};
+  CXTPCalendarDayView* pView = f.calendar().GetDayView();
+  ASSERT_EQ(f.calendar().GetActiveView(), pView);
+  f.calendar().AdjustLayout();
+  const COleDateTime dtStart = f.calendar().GetCalendarOptions()->dtWorkDayStartTime;
+  ASSERT_GT(pView->GetRowOfTime(dtStart), 0);
+  EXPECT_EQ(pView->GetTopRow(), pView->GetRowOfTime(dtStart));
+}
+
+}  // namespace
