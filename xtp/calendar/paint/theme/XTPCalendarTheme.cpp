@@ -177,7 +177,7 @@ void CXTPCalendarTheme::DrawTipRect(CDC* pDC, const CRect& rc, COLORREF clrBorde
 }
 
 void CXTPCalendarTheme::DrawBackground(CDC* pDC, const CRect& rc) {
-  if (pDC) pDC->FillSolidRect(&rc, GetColor(101, RGB(255, 255, 255)));
+  if (pDC) pDC->FillSolidRect(&rc, GetColor(101, COLORREF(-1)));
 }
 
 void CXTPCalendarTheme::DrawFrame(CDC* pDC, const CRect& rc) {
