@@ -6,6 +6,7 @@
 #pragma once
 
 #include "xtp/calendar/paint/theme/XTPCalendarTheme.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeFontColorSetValue.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeHeader.h"
 
 class CXTPNotifySink;
@@ -63,6 +64,43 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual void SendAskItemText(DWORD dwItem, CString* pstrText, CCmdTarget* pObject);
   // 10575 only: a refresh and a redraw of the window.
   virtual void OnResourceImagesChanged(DWORD nCode, WPARAM wParam, LPARAM lParam);
+
+  // The event shape in the theme's style: flat, or rounded (corner 7 x 7).
+  void DrawEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
+                      CXTPPaintManagerColorGradient* pBackground);
+  // Nothing without a background or a brush; clrBorder -1: no border.
+  static void DrawRoundedEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder,
+                                    BOOL bDoubleBorder, CXTPPaintManagerColorGradient* pBackground,
+                                    CBrush* pBrush = nullptr);
+  static void DrawFlatEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
+                                 CXTPPaintManagerColorGradient* pBackground);
+  static void DrawFlatEventShapeBrush(CDC* pDC, const CRect& rc, COLORREF clrBorder,
+                                      BOOL bDoubleBorder, CBrush* pBrush);
+  // nWidth lines inward on each side asked for.
+  static void DrawBorderLines(CDC* pDC, const CRect& rc, COLORREF clr, int nWidth, BOOL bLeft,
+                              BOOL bTop, BOOL bRight, BOOL bBottom);
+  // A printing DC gets the blend of the gradient's colours.
+  static void FillGradientWithBorders(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bThick,
+                                      CXTPPaintManagerColorGradient* pBackground, BOOL bLeft,
+                                      BOOL bTop, BOOL bRight, BOOL bBottom);
+  // One line: text1 in set1, text2 in set2; the width and height taken.
+  static CSize DrawTwoTexts(CDC* pDC, LPCTSTR pcszText1, LPCTSTR pcszText2,
+                            CThemeFontColorSetValue* pSet1, CThemeFontColorSetValue* pSet2,
+                            const CRect& rc, UINT uFormat1, UINT uFormat2);
+  // Subject, location and body on their own lines when two lines fit,
+  // else subject and location on one line.
+  virtual CSize DrawEventTextParts(CDC* pDC, LPCTSTR pcszSubject, LPCTSTR pcszLocation,
+                                   LPCTSTR pcszBody, CThemeFontColorSetValue* pSet1,
+                                   CThemeFontColorSetValue* pSet2, CThemeFontColorSetValue* pSet3,
+                                   const CRect& rc, LPCTSTR pcszSeparator, UINT uFormat);
+  // A 15 x 15 clock face showing the time; the width used, 0 when rc is
+  // too small.
+  static int DrawClockGlyph(CDC* pDC, COleDateTime dtTime, CRect rc);
+  // Each channel c becomes c + c^dPower x dFactor, truncated and clamped.
+  static COLORREF DarkenColorByRoot(COLORREF clr, double dFactor = -7.5, double dPower = 0.25);
+  // The colour manager reports a system theme (its switch for themed
+  // colours aside).
+  static BOOL IsSystemThemeActive();
 
   BOOL IsFlatStyle() const { return m_bFlatStyle; }
   // Set: the window reports paint-theme version 4, else 3.
