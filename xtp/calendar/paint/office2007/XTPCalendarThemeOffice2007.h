@@ -98,9 +98,6 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   static int DrawClockGlyph(CDC* pDC, COleDateTime dtTime, CRect rc);
   // Each channel c becomes c + c^dPower x dFactor, truncated and clamped.
   static COLORREF DarkenColorByRoot(COLORREF clr, double dFactor = -7.5, double dPower = 0.25);
-  // The colour manager reports a system theme (its switch for themed
-  // colours aside).
-  static BOOL IsSystemThemeActive();
 
   BOOL IsFlatStyle() const { return m_bFlatStyle; }
   // Set: the window reports paint-theme version 4, else 3.

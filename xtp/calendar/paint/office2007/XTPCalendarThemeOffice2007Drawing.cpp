@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
@@ -293,8 +292,4 @@ COLORREF CXTPCalendarThemeOffice2007::DarkenColorByRoot(COLORREF clr, double dFa
     return std::clamp(v, 0, 255);
   };
   return RGB(channel(GetRValue(clr)), channel(GetGValue(clr)), channel(GetBValue(clr)));
-}
-
-BOOL CXTPCalendarThemeOffice2007::IsSystemThemeActive() {
-  return CXTPColorManager::Instance()->GetCurrentTheme() != 0;
 }
