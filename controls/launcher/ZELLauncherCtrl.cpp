@@ -58,7 +58,7 @@ int CZELLauncherCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_fileMap2.Unlock();
   }
 
-  SetTimer(kPollTimerId, kPollPeriodMs, nullptr);
+  SetTimer(kPollTimerId, s_nPollPeriodMs, nullptr);
   if (!m_bDesignForm) ShowWindow(SW_HIDE);
   return 0;
 }
@@ -92,6 +92,8 @@ LRESULT CZELLauncherCtrl::OnLauncherHide(WPARAM, LPARAM) {
   if (!m_bDesignForm && (GetStyle() & WS_VISIBLE) != 0) ShowWindow(SW_HIDE);
   return 0;
 }
+
+UINT CZELLauncherCtrl::s_nPollPeriodMs = CZELLauncherCtrl::kPollPeriodMs;
 
 void CZELLauncherCtrl::OnTimer(UINT_PTR nIDEvent) {
   if (nIDEvent != kPollTimerId) {

@@ -40,6 +40,8 @@ class CZELLauncherCtrl : public CZELOleBase {
  protected:
   // State; the tests reach it through CZELLauncherCtrlTestAccess.
   friend struct CZELLauncherCtrlTestAccess;
+  // The poll period in force: kPollPeriodMs; the tests shorten it.
+  static UINT s_nPollPeriodMs;
   CFont m_font;
   // Both blocks are unmapped and closed with the control.
   CZELOLEFileMap<LAUNCHER_FILEMAP_DATA> m_fileMap;

@@ -253,6 +253,8 @@ class CZELScheduleCtrl : public CZELOleBase {
 
  private:
   friend struct CZELScheduleCtrlTestAccess;
+  // The wait in force: kServerValidWaitMs; tests of a silent server shorten it.
+  static DWORD s_dwServerValidWaitMs;
 
   // Creation steps of the panes and the view; FALSE stops the creation.
   BOOL CreateDatePicker();

@@ -6,6 +6,8 @@
 #include "core/net/ZELSocketMsg.h"
 #include "server/ZELDelimiters.h"
 
+DWORD CZELScheduleCtrl::s_dwServerValidWaitMs = CZELScheduleCtrl::kServerValidWaitMs;
+
 void CZELScheduleCtrl::StopListener() { m_listener->StopListener(); }
 
 void CZELScheduleCtrl::Disconnect(BOOL bNotifyServer) { m_listener->Disconnect(bNotifyServer); }
@@ -56,7 +58,7 @@ long CZELScheduleCtrl::GetServerValid() {
   m_listener->ClearReply();
   if (!m_listener->SendValidate()) return 0;
   CStringA strReply;
-  if (!m_listener->WaitForReply(kServerValidWaitMs, strReply)) return 0;
+  if (!m_listener->WaitForReply(s_dwServerValidWaitMs, strReply)) return 0;
   // The one rule of every sync-server check: a RESPONSE carrying the
   // identity byte for byte (the listener keeps RESPONSE texts alone).
   return strReply == ZEL_SYNC_SERVER_IDENTITY ? 1 : 0;

@@ -5,6 +5,14 @@
 # which overlaps it by a third.
 ZEL_SHOW_PAGE=816,1024
 
+# Every control's source and ProgID, a tab between them, in the order of
+# the sources' names.
+zel_show_progids() {
+  grep -Ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$REPO"/controls/*/*.cpp |
+    sed 's/^\(.*\):IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"\([^"]*\)"$/\1\t\2/'
+  return 0
+}
+
 # Fills the array ZEL_SHOW_ARGS: for every built control, found by the
 # ProgID its factory registers, "--control ProgID[,place]", a caption naming
 # it and the values its folder's show.properties gives it. That file holds
@@ -29,9 +37,8 @@ zel_show_args() {
   local source progid properties place
   local -a args controls=() placed=()
   ZEL_SHOW_OWNFORMS=()
-  for source in "$REPO"/controls/*/*.cpp; do
-    progid=$(grep -ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$source" |
-             sed 's/.*"\([^"]*\)"/\1/') || true
+  # One grep for every source (one a file costs a second or two in all).
+  while IFS=$'\t' read -r -u 3 source progid; do
     [ -n "$progid" ] || continue
     properties="$(dirname "$source")/show.properties"
     if [ -f "$properties" ] && grep -qx '@ownform' "$properties"; then
@@ -46,7 +53,7 @@ zel_show_args() {
     else
       controls+=("${args[@]}")
     fi
-  done
+  done 3< <(zel_show_progids)
   ZEL_SHOW_ARGS=(--page "$ZEL_SHOW_PAGE" ${placed[@]+"${placed[@]}"} ${controls[@]+"${controls[@]}"})
 }
 

@@ -74,6 +74,8 @@ class CXTPColorManager {
                ? m_nDetectedTheme
                : m_nThemeSetting;
   }
+  // The theme the painters follow: none while the themed colours are off.
+  int GetCurrentSystemTheme() const { return m_bDisableLunaColors ? 0 : GetCurrentTheme(); }
   // 0-5 from the active visual style.
   int DetectTheme();
   // What the last refresh detected.

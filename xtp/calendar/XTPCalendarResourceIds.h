@@ -44,3 +44,13 @@
 
 // The busy pattern of tentative events (8 x 8, 24 bits).
 #define XTP_IDB_CALENDAR_TENTATIVE_PATTERN 9007
+
+// The classic painter's kit pictures: the expand signs (down, up; 20 x 8,
+// 16 colours, magenta mask), the same signs in 24 bits with a black mask
+// for paint theme 3, and the five event icons (bell, recurrence, exception,
+// meeting, key; 16 x 11 each, 16 colours, magenta mask).
+#define XTP_IDB_CALENDAR_EXPANDSIGNDOWN 9004
+#define XTP_IDB_CALENDAR_EXPANDSIGNUP 9005
+#define XTP_IDB_CALENDAR_EVENT_GLYPHS 9006
+#define XTP_IDB_CALENDAR_EXPANDSIGNDOWN_24 9094
+#define XTP_IDB_CALENDAR_EXPANDSIGNUP_24 9095

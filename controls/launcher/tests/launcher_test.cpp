@@ -28,6 +28,7 @@ struct CZELLauncherCtrlTestAccess {
   BYTE& m_bPaintBackground;
   BYTE& m_bPassFocusOn;
   BYTE& m_bDesignForm;
+  static UINT& PollPeriodMs() { return CZELLauncherCtrl::s_nPollPeriodMs; }
 };
 
 namespace {
@@ -52,9 +53,14 @@ HWND MakeForm(LPCWSTR lpszClass, DWORD dwStyle = WS_POPUP | WS_VISIBLE) {
                            ::GetModuleHandleW(nullptr), nullptr);
 }
 
+// The controls poll every kPeriod ms instead of every 250, so that waits
+// for polls (and for polls that must find nothing) cost a fifth.
+constexpr UINT kPeriod = 50;
+
 class LauncherOnForm : public ::testing::Test {
  protected:
   void SetUp() override {
+    CZELLauncherCtrlTestAccess::PollPeriodMs() = kPeriod;
     // This test's own view of the two blocks: what a launcher would see.
     ASSERT_NE(m_handleBlock.Open(), 0);
     ASSERT_NE(m_textBlock.Open(), 0);
@@ -62,6 +68,7 @@ class LauncherOnForm : public ::testing::Test {
     ASSERT_NE(m_hForm, nullptr);
   }
   void TearDown() override {
+    CZELLauncherCtrlTestAccess::PollPeriodMs() = CZELLauncherCtrl::kPollPeriodMs;
     for (CZELLauncherCtrl* p : m_controls) {
       if (p->GetSafeHwnd() != nullptr) p->DestroyWindow();
       p->ExternalRelease();
@@ -144,10 +151,10 @@ TEST_F(LauncherOnForm, AWaitingTextIsTakenOnceAndTheBlockEmptied) {
   ASSERT_NE(p, nullptr);
   const DWORD start = ::GetTickCount();
   ASSERT_TRUE(Launch(L"/UN=John \"C:\\Data\\My File.txt\""));
-  EXPECT_LT(::GetTickCount() - start, 1500u) << "polled every 250 ms";
+  EXPECT_LT(::GetTickCount() - start, kPeriod + 1250u) << "polled every period";
   EXPECT_EQ(Texts(0), (std::vector<std::wstring>{L"/UN=John \"C:\\Data\\My File.txt\""}));
   EXPECT_TRUE(TextFieldIsZero());
-  zel::testing::PumpFor(600);
+  zel::testing::PumpFor(kPeriod * 12 / 5);
   EXPECT_EQ(Texts(0).size(), 1u) << "a consumed text does not come again";
 }
 
@@ -173,7 +180,7 @@ TEST_F(LauncherOnForm, ATextBeingWrittenWaitsUntilTheWriterIsDone) {
   d->bBusy = 1;
   wcscpy_s(d->szText, L"half");
   d->bReady = 1;
-  zel::testing::PumpFor(700);
+  zel::testing::PumpFor(kPeriod * 14 / 5);
   EXPECT_TRUE(Texts(0).empty());
   EXPECT_EQ(d->bReady, 1);
   wcscpy_s(d->szText, L"whole text");
@@ -333,7 +340,7 @@ TEST_F(LauncherOnForm, TwoLiveControlsTakeAWaitingTextOnlyOnce) {
   ASSERT_NE(Add(), nullptr);
   ASSERT_NE(Add(), nullptr);
   ASSERT_TRUE(Launch(L"/once"));
-  zel::testing::PumpFor(600);
+  zel::testing::PumpFor(kPeriod * 12 / 5);
   EXPECT_EQ(Texts(0).size() + Texts(1).size(), 1u);
 }
 

@@ -31,6 +31,7 @@ struct CZELScheduleCtrlTestAccess {
   CZELBorder<CZELScheduleDatePickerControlEx>& picker() { return c.m_wndDatePicker; }
   CImageList& stateImages() { return c.m_stateImages; }
   CZELScheduleListener& listener() { return *c.m_listener; }
+  static DWORD& serverValidWaitMs() { return CZELScheduleCtrl::s_dwServerValidWaitMs; }
   BYTE& loading() { return c.m_bLoading; }
   int dragMode() const { return c.m_nDragMode; }
   UINT itemHashSize() const { return c.m_mapItems.GetHashTableSize(); }

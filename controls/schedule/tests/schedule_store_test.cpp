@@ -442,9 +442,14 @@ TEST_F(ScheduleStore, MutatedRecordsLeaveTheStoreConsistent) {
 }
 
 // The check of the server's identity ends within its bound whatever the
-// server does, and the window answers right after.
+// server does, and the window answers right after. The faults run with a
+// shorter bound, so that the stalling server costs no five seconds.
 TEST_F(ScheduleStore, ServerValidIsBoundedAgainstAMisbehavingServer) {
   EXPECT_EQ(m_p->GetServerValid(), 1);
+  struct Restore {
+    ~Restore() { Access::serverValidWaitMs() = CZELScheduleCtrl::kServerValidWaitMs; }
+  } restore;
+  const DWORD bound = Access::serverValidWaitMs() = 500;
   struct Case {
     const char* name;
     zel::servers::FaultMode fault;
@@ -462,7 +467,7 @@ TEST_F(ScheduleStore, ServerValidIsBoundedAgainstAMisbehavingServer) {
     ASSERT_TRUE(m_server.WaitForAccepted(connection, 3000)) << c.name;
     const ULONGLONG t0 = ::GetTickCount64();
     EXPECT_EQ(m_p->GetServerValid(), c.expected) << c.name;
-    EXPECT_LT(::GetTickCount64() - t0, 5500u) << c.name;
+    EXPECT_LT(::GetTickCount64() - t0, bound + 500u) << c.name;
     DWORD_PTR result = 0;
     EXPECT_NE(::SendMessageTimeoutW(m_p->GetSafeHwnd(), WM_NULL, 0, 0, SMTO_BLOCK, 500, &result), 0)
         << c.name;

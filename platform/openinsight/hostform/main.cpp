@@ -68,6 +68,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,28 +351,41 @@ bool AddNatives(zel::host::HostForm& form, const std::vector<zel::host::NativeSp
     return true;
 }
 
-// Dispatches messages until none has come for a while (posted work, first
-// timers and the paints they cause are done), or for at most `limitMs`.
+// Dispatches messages until none but the steady ones has come for a while
+// (posted work, first timers and the paints they cause are done), or for at
+// most `limitMs`. A timer's ticks after its first, and the idle kicks they
+// cause, are steady: a control that polls on a short timer (the EditTable's
+// tip timer ticks every 10 ms while the grid has the focus) would otherwise
+// keep every page busy for the whole limit.
 void PumpUntilIdle(DWORD limitMs)
 {
+    // The framework's WM_KICKIDLE, which a form site posts after each message.
+    const UINT kickIdle = 0x036A;
     const DWORD start = GetTickCount();
     const DWORD quiet = 150;
+    std::set<std::pair<HWND, UINT_PTR>> ticked;
+    DWORD last = start;
     MSG msg;
     while (GetTickCount() - start < limitMs) {
-        bool any = false;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 return;
             }
-            any = true;
-            if (zel::host::HostForm::TranslateDialogMessage(&msg))
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+            const bool steady = msg.message == kickIdle ||
+                                (msg.message == WM_TIMER &&
+                                 !ticked.insert({msg.hwnd, msg.wParam}).second);
+            if (!zel::host::HostForm::TranslateDialogMessage(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            if (!steady)
+                last = GetTickCount();
         }
-        if (!any && MsgWaitForMultipleObjects(0, nullptr, FALSE, quiet, QS_ALLINPUT) == WAIT_TIMEOUT)
+        const DWORD idle = GetTickCount() - last;
+        if (idle >= quiet)
             return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, quiet - idle, QS_ALLINPUT);
     }
 }
 

@@ -20,42 +20,62 @@ using CDayIndex = CXTPCalendarMemoryDataProvider::CDayIndex;
 
 CDayIndex::CDayIndex() : m_pRoot(nullptr) {
   ResetFound();
-  m_pRoot = new CNode();
+  m_pRoot = NewNode();
+  if (!m_pRoot) throw std::bad_alloc();
 }
 
-CDayIndex::~CDayIndex() { DeleteNode(m_pRoot); }
+CDayIndex::~CDayIndex() {
+  DeleteSets(m_pRoot);
+  FreeBlocks();
+}
+
+void CDayIndex::FreeBlocks() noexcept {
+  while (m_pBlocks) {
+    CNodeBlock* pNext = m_pBlocks->pNext;
+    delete m_pBlocks;
+    m_pBlocks = pNext;
+  }
+  m_nBlockUsed = CNodeBlock::kNodes;
+}
+
+CDayIndex::CNode* CDayIndex::NewNode() noexcept {
+  if (m_nBlockUsed == CNodeBlock::kNodes) {
+    CNodeBlock* pBlock = new (std::nothrow) CNodeBlock();
+    if (!pBlock) return nullptr;
+    pBlock->pNext = m_pBlocks;
+    m_pBlocks = pBlock;
+    m_nBlockUsed = 0;
+  }
+  CNode* pNode = &m_pBlocks->arNodes[m_nBlockUsed++];
+  *pNode = CNode();
+  return pNode;
+}
 
 DWORD CDayIndex::DayNumber(const COleDateTime& dt) {
   return static_cast<DWORD>(zel::mfc::TruncToLongLong(static_cast<DATE>(dt)));
 }
 
-void CDayIndex::DeleteNode(CNode* pNode) {
+void CDayIndex::DeleteSets(CNode* pNode) {
   if (!pNode) return;
-  DeleteNode(pNode->pLower);
-  DeleteNode(pNode->pUpper);
+  DeleteSets(pNode->pLower);
+  DeleteSets(pNode->pUpper);
   delete pNode->pEvents;
-  delete pNode;
 }
 
 void CDayIndex::Clear() {
-  DeleteNode(m_pRoot);
+  DeleteSets(m_pRoot);
   m_pRoot = nullptr;
-  m_pRoot = new CNode();
+  FreeBlocks();
+  m_pRoot = NewNode();
+  if (!m_pRoot) throw std::bad_alloc();
 }
 
 BOOL CDayIndex::AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent) {
-  try {
-    if (!pNode->pEvents) {
-      pNode->pEvents = new CEventSet(10);
-      pNode->pEvents->InitHashTable(17, FALSE);
-    }
-    pNode->pEvents->SetAt(pEvent, 1);
-    return TRUE;
-  } catch (CMemoryException* e) {
-    e->Delete();
-  } catch (const std::bad_alloc&) {
+  if (!pNode->pEvents) {
+    pNode->pEvents = new (std::nothrow) CEventSet();
+    if (!pNode->pEvents) return FALSE;
   }
-  return FALSE;
+  return pNode->pEvents->Add(pEvent);
 }
 
 void CDayIndex::AddEvent(CXTPCalendarEvent* pEvent) {
@@ -76,7 +96,7 @@ void CDayIndex::AddEvent(CXTPCalendarEvent* pEvent) {
 void CDayIndex::Insert(CNode*& rpNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
                        CXTPCalendarEvent* pEvent) {
   if (!rpNode) {
-    rpNode = new (std::nothrow) CNode();
+    rpNode = NewNode();
     if (!rpNode) return;
   }
   const ULONGLONG hi = NodeEnd(lo, nLevel);
@@ -95,7 +115,7 @@ void CDayIndex::RemoveEvent(CXTPCalendarEvent* pEvent) {
   const DWORD dwStart = DayNumber(pEvent->GetStartTime());
   const DWORD dwEnd = DayNumber(pEvent->GetEndTime());
   if (dwStart == 0 && dwEnd >= kLastIndexedDay) {
-    if (m_pRoot->pEvents) m_pRoot->pEvents->RemoveKey(pEvent);
+    if (m_pRoot->pEvents) m_pRoot->pEvents->Remove(pEvent);
     return;
   }
   if (dwStart <= kUpperTreeFirstDay) Erase(m_pRoot->pLower, 0, kTopLevel, dwStart, dwEnd, pEvent);
@@ -108,7 +128,7 @@ void CDayIndex::Erase(CNode* pNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWO
   if (!pNode) return;
   const ULONGLONG hi = NodeEnd(lo, nLevel);
   if (dwStart <= lo && dwEnd >= hi - 1) {
-    if (pNode->pEvents) pNode->pEvents->RemoveKey(pEvent);
+    if (pNode->pEvents) pNode->pEvents->Remove(pEvent);
     return;
   }
   if (nLevel < 0) return;
@@ -182,10 +202,9 @@ void CDayIndex::CollectSet(const CEventSet* pSet) {
     for (int i = 0; i < nBatch; ++i) AddFound(arBatch[i]);
     nBatch = 0;
   };
-  for (const CEventSet::CPair* pPair = pSet->PGetFirstAssoc(); pPair;
-       pPair = pSet->PGetNextAssoc(pPair)) {
-    arBatch[nBatch++] = pPair->key;
+  pSet->ForEach([&](CXTPCalendarEvent* pEvent) {
+    arBatch[nBatch++] = pEvent;
     if (nBatch == kBatch) flush();
-  }
+  });
   flush();
 }

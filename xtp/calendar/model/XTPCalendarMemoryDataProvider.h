@@ -7,6 +7,7 @@
 
 #include "mfc/Core.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarDayEventSet.h"
 
 class CXTPPropExchange;
 
@@ -35,14 +36,23 @@ class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
     static DWORD DayNumber(const COleDateTime& dt);
 
    private:
-    using CEventSet = CMap<CXTPCalendarEvent*, CXTPCalendarEvent*, int, int>;
+    using CEventSet = CXTPCalendarDayEventSet;
     struct CNode {
       CNode* pLower = nullptr;
       CNode* pUpper = nullptr;
       CEventSet* pEvents = nullptr;
     };
 
-    static void DeleteNode(CNode* pNode);
+    // Nodes come from blocks of the index's own, close together: each
+    // insertion walks some thirty of them.
+    struct CNodeBlock {
+      static constexpr int kNodes = 256;
+      CNodeBlock* pNext;
+      CNode arNodes[kNodes];
+    };
+    CNode* NewNode() noexcept;
+    void FreeBlocks() noexcept;
+    static void DeleteSets(CNode* pNode);
     static BOOL AddToSet(CNode* pNode, CXTPCalendarEvent* pEvent);
     void Insert(CNode*& rpNode, ULONGLONG lo, int nLevel, DWORD dwStart, DWORD dwEnd,
                 CXTPCalendarEvent* pEvent);
@@ -65,6 +75,8 @@ class CXTPCalendarMemoryDataProvider : public CXTPCalendarData {
     void AddFound(CXTPCalendarEvent* pEvent);
 
     CNode* m_pRoot;
+    CNodeBlock* m_pBlocks = nullptr;
+    int m_nBlockUsed = CNodeBlock::kNodes;
     CArray<CFound, const CFound&> m_arFound;  // only grows
     int m_nFound = 0;
     int m_arFoundBucket[kFoundBuckets];

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "xtp/calendar/model/XTPCalendarThemeFontValue.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
@@ -39,13 +40,42 @@ CFont* CXTPCalendarViewPart::GetTextFont() {
 
 CSize CXTPCalendarViewPart::GetTextExtent(CDC* pDC, LPCTSTR pcszText) {
   if (!pDC || !pcszText) return CSize(0, 0);
-  CFont* pFont = GetTextFont();
-  HGDIOBJ hOld = pFont->GetSafeHandle() ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
-                                        : nullptr;
+  CXTPFontDC fnt(pDC, GetTextFont());
   SIZE size = {0, 0};
   ::GetTextExtentPoint32W(pDC->GetSafeHdc(), pcszText, static_cast<int>(wcslen(pcszText)), &size);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
   return CSize(size.cx, size.cy);
+}
+
+void CXTPCalendarViewPart::DrawText(CDC* pDC, const CString& strText, LPRECT prc, UINT nFormat) {
+  if (!pDC || !pDC->GetSafeHdc() || !prc) return;
+  CXTPFontDC fnt(pDC, GetTextFont());
+  pDC->SetTextColor(GetTextColor());
+  ::DrawTextW(pDC->GetSafeHdc(), strText, strText.GetLength(), prc, nFormat | DT_NOPREFIX);
+}
+
+namespace {
+
+// Aligned by uFitFlag while the text is narrower than the rectangle.
+void DrawTextFit(CXTPCalendarViewPart* pPart, CDC* pDC, const CString& strText, LPRECT prc,
+                 UINT uFitFlag) {
+  if (!pDC || !pDC->GetSafeHdc() || !prc) return;
+  CXTPFontDC fnt(pDC, pPart->GetTextFont());
+  pDC->SetTextColor(pPart->GetTextColor());
+  SIZE sz = {0, 0};
+  ::GetTextExtentPoint32W(pDC->GetSafeHdc(), strText, strText.GetLength(), &sz);
+  UINT uFormat = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
+  if (sz.cx < std::abs(prc->right - prc->left)) uFormat |= uFitFlag;
+  ::DrawTextW(pDC->GetSafeHdc(), strText, strText.GetLength(), prc, uFormat);
+}
+
+}  // namespace
+
+void CXTPCalendarViewPart::DrawTextFitRight(CDC* pDC, const CString& strText, LPRECT prc) {
+  DrawTextFit(this, pDC, strText, prc, DT_RIGHT);
+}
+
+void CXTPCalendarViewPart::DrawTextFitCenter(CDC* pDC, const CString& strText, LPRECT prc) {
+  DrawTextFit(this, pDC, strText, prc, DT_CENTER);
 }
 
 namespace {

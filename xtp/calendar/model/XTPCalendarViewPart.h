@@ -34,6 +34,13 @@ class CXTPCalendarViewPart : public CCmdTarget {
 
   // Measured with GetTextFont, the DC's font restored.
   CSize GetTextExtent(CDC* pDC, LPCTSTR pcszText);
+  // Each draws in GetTextFont and GetTextColor, the font restored and the
+  // text colour left as set; never a prefix.
+  void DrawText(CDC* pDC, const CString& strText, LPRECT prc, UINT nFormat);
+  // One line, vertically centred, right-aligned (or centred) while it fits
+  // the width, else left-aligned so that its start stays visible.
+  void DrawTextFitRight(CDC* pDC, const CString& strText, LPRECT prc);
+  void DrawTextFitCenter(CDC* pDC, const CString& strText, LPRECT prc);
 
   CXTPCalendarViewPart* GetParentPart() const { return m_pParentPart; }
 

@@ -1,21 +1,29 @@
-// The classic calendar painter, in the least form the window and the views
-// reach: its control part fills and frames a view, its day header part
-// draws a day's caption. The classic painting issues complete the class.
+// The classic calendar painter: one part object per element of the views,
+// six shared colours, the header gradient, the arrow and event-icon image
+// lists, the optional glyph font, the busy-state brushes and the drawing
+// operations the parts share. The paint theme (0 to 3) picks the colour
+// variants of the painter and its parts.
 #pragma once
 
+#include "mfc/win/ImageList.h"
+#include "xtp/base/XTPPaintManagerColor.h"
+#include "xtp/calendar/model/XTPCalendarThemeFontValue.h"
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
+#include "xtp/calendar/paint/theme/XTPCalendarTypedPtrAutoDelete.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 
 class CXTPCalendarDayView;
+class CXTPCalendarDayViewDay;
+class CXTPCalendarDayViewGroup;
 class CXTPCalendarViewDay;
-class CXTPCalendarViewGroup;
 class CXTPCalendarViewEvent;
+class CXTPCalendarViewGroup;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
  public:
-  // The view's fill (background colour) and frame (text colour).
+  // The root part: the control's background and default text.
   class CControlPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
@@ -24,52 +32,60 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void DrawFrame(CDC* pDC, const CRect& rc);
   };
 
-  class CDayViewHeaderPart : public CXTPCalendarViewPart {
-   public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarViewDay* pViewDay, const CRect& rcHeader,
-                      const CString& strCaption);
-  };
-
-  // The caption cell of a time scale, the current-time mark and the
-  // arrows of hidden timed events.
+  // The caption box above a time scale, the current-time mark and the
+  // arrows of timed events hidden above or below the visible hours.
   class CDayViewTimeScaleHeaderPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
-                      const CString& strCaption);
-    virtual void DrawNowLine(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels, int y,
-                             BOOL bBackground);
-    virtual void DrawExpandSigns(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels);
-    COLORREF m_clrNowLine = RGB(0, 0, 0);
-    COLORREF m_clrNowBackground = RGB(0, 0, 0);
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayView* pView, CRect rc, CString strText);
+    virtual void DrawCurrentTimeMark(CDC* pDC, CXTPCalendarDayView* pView, CRect rc, int y,
+                                     BOOL bBackground);
+    virtual void DrawHiddenEventsArrow(CDC* pDC, CXTPCalendarDayView* pView, const CRect* prc);
+
+    COLORREF m_clrLine = 0;
   };
 
-  // The labels of a time scale: one per row, or an hour with its minutes.
-  class CDayViewTimeScaleCellPart : public CXTPCalendarViewPart {
+  // The hour cells of a time scale, the hour in its own large font.
+  class CDayViewTimeScaleCellPart : public CDayViewTimeScaleHeaderPart {
    public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    using CDayViewTimeScaleHeaderPart::CDayViewTimeScaleHeaderPart;
+    ~CDayViewTimeScaleCellPart() override;
     void RefreshMetrics() override;
-    virtual void DrawRow(CDC* pDC, const CRect& rc, const CString& strLabel, BOOL bFill,
-                         BOOL bCurrent);
-    virtual void DrawHour(CDC* pDC, const CRect& rc, const CString& strHour,
-                          const CString& strMin, int nRowsPerHour, BOOL bFill, BOOL bCurrent);
-    // At least 42 pixels.
-    virtual int CalcWidth(CDC* pDC, const CString& strHour, const CString& strMin,
-                          int nHourHeight);
-    CFont m_fntHour;
+    virtual void DrawOneLineCell(CDC* pDC, CRect rc, CString strText, BOOL bFill, BOOL bNowHour);
+    virtual void DrawHourBlock(CDC* pDC, CRect rc, CString strHour, CString strMinutes,
+                               int nRowsPerHour, BOOL bFill, BOOL bNowHour);
+    // Fits the hour font to the row height, keeps both column widths and
+    // gives the scale's width (at least 42) in *pnWidth.
+    void CalcWidth(CDC* pDC, const CString& strHour, const CString& strMinutes, int nRowHeight,
+                   int* pnWidth);
+    // Re-creates the standard hour font so that "88" fits rc's box.
+    void FitHourFont(CDC* pDC, CRect rc);
+    // The box FitHourFont fits "88" into, for paint theme nPaintTheme.
+    static CRect GetHourFontBox(CRect rc, int nPaintTheme);
+    CFont* GetHourFont() {
+      return m_fntCustomHour.GetSafeHandle() ? &m_fntCustomHour : &m_fntStandardHour;
+    }
+
+    CFont m_fntStandardHour;
+    CFont m_fntCustomHour;
+    int m_nHourWidth = 0;
+    int m_nMinutesWidth = 0;
+    COLORREF m_clrCellLine = 0;
   };
 
-  // A time cell of a group: its background colour for the cell record,
-  // then the filled cell with a line under it.
+  // The time cells of a group column; the work and non-work parts give
+  // the colours.
   class CDayViewCellPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    virtual void GetParams(CXTPCalendarDayViewGroup* pGroup, XTP_CALENDAR_DAY_CELL_INFO* pInfo);
-    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
-                      XTP_CALENDAR_DAY_CELL_INFO* pInfo);
+    virtual void GetCellBackgroundColor(CDC* pDC, XTP_CALENDAR_DAY_CELL_INFO* pInfo);
+    virtual void DrawCell(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc,
+                          XTP_CALENDAR_DAY_CELL_INFO* pInfo);
+
+    CXTPPaintManagerColor m_clrPattern;
+    CXTPPaintManagerColor m_clrIntervalLine;
+    CXTPPaintManagerColor m_clrHourLine;
   };
   class CDayViewWorkCellPart : public CDayViewCellPart {
    public:
@@ -81,31 +97,45 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     using CDayViewCellPart::CDayViewCellPart;
     void RefreshMetrics() override;
   };
+
+  // The date header of a day column.
+  class CDayViewHeaderPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewDay* pViewDay, CRect rc, CString strText);
+
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // The header of a group (schedule) column.
   class CDayViewGroupHeaderPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
-                      const CString& strCaption);
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc, CString strText);
+
+    CXTPPaintManagerColor m_clrLine;
   };
-  // The all-day area's fill, in the selection colour when selected.
+
+  // The background of a group's all-day area.
   class CDayViewAllDayEventsPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
-                      BOOL bSelected);
+    virtual void DrawAllDayArea(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, CRect rc,
+                                BOOL bSelected);
   };
-  // The all-day area's scroll buttons: framed, with an arrow in the text
-  // colour when enabled and in the shadow colour when not.
+
+  // The up and down arrows of a scrolled all-day area.
   class CDayViewAllDayEventScrollIconsPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp, BOOL bShowDown,
-                      const CRect& rcUp, const CRect& rcDown, BOOL bUpEnabled,
-                      BOOL bDownEnabled);
+    virtual void DrawScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
+                                 BOOL bShowDown, const CRect* prcUp, const CRect* prcDown,
+                                 BOOL bHighlightUp, BOOL bHighlightDown);
   };
+
   // A day-view box or bar: a framed fill, the time bar and the subject.
   class CDayViewEventPart : public CXTPCalendarViewPart {
    public:
@@ -117,104 +147,187 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
 
-  CXTPCalendarViewPart* GetDayViewCellPart(BOOL bWork) override {
-    return bWork ? static_cast<CXTPCalendarViewPart*>(m_pWorkCellPart) : m_pNonworkCellPart;
-  }
-  void GetDayViewCellParams(CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
-                            XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
-    static_cast<CDayViewCellPart*>(pPart)->GetParams(pGroup, pInfo);
-  }
-  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
-                       const CRect& rcCell, XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
-    static_cast<CDayViewCellPart*>(pPart)->Draw(pDC, pGroup, rcCell, pInfo);
-  }
-  BOOL HasDayViewGroupHeaderPart() const override { return TRUE; }
-  void DrawDayViewGroupHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
-                              const CString& strCaption) override {
-    m_pGroupHeaderPart->Draw(pDC, pGroup, rc, strCaption);
-  }
-  BOOL HasDayViewAllDayEventsPart() const override { return TRUE; }
-  void DrawDayViewAllDayEvents(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
-                               BOOL bSelected) override {
-    m_pAllDayEventsPart->Draw(pDC, pGroup, rc, bSelected);
-  }
-  BOOL HasDayViewAllDayScrollIconsPart() const override { return TRUE; }
-  void DrawDayViewAllDayScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
-                                    BOOL bShowDown, const CRect& rcUp, const CRect& rcDown,
-                                    BOOL bUpEnabled, BOOL bDownEnabled) override {
-    m_pScrollIconsPart->Draw(pDC, pGroup, bShowUp, bShowDown, rcUp, rcDown, bUpEnabled,
-                             bDownEnabled);
-  }
-  CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
-  CSize GetGlyphSize() const override { return GetClockSize(); }
+  // The brush value of a busy state, made (empty) on first use; a
+  // negative state is 0.
+  CXTPCalendarViewPartBrushValue* GetBrush(int nBusyStatus);
 
-  void SetControl(CXTPCalendarControl* pControl) { SetCalendarControl(pControl); }
-  void RefreshMetrics() override;
+  virtual void ApplyLabelColors();
   int GetPaintTheme() const override { return m_nPaintTheme; }
-  void SetPaintTheme(int nTheme) override { m_nPaintTheme = nTheme; }
-  // Label i of the window's provider takes colour i of the defaults.
-  void SetDefaultLabelColors() override;
+  // Above 3 stores 3; refreshes.
+  void SetPaintTheme(int nTheme) override;
+  void RefreshMetrics() override;
+  virtual void DrawLine(CDC* pDC, int x, int y, int cx, int cy);
+  virtual void DrawHorizontalLine(CDC* pDC, int x, int y, int cx);
+  virtual void DrawVerticalLine(CDC* pDC, int x, int y, int cy);
+  // nAlign 1 left, 2 centre, 4 right, else at rc's top left; the width
+  // drawn, 0 when rc is smaller than the clock.
+  virtual int DrawClock(CDC* pDC, COleDateTime dtTime, CRect rc, COLORREF clrBackground,
+                        int nAlign);
+  // Magenta is transparent; the bitmap's width.
+  virtual int DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc);
+  // nFlags bit 4: centred vertically. The width drawn.
+  virtual int DrawIcon(CImageList* pImageList, CDC* pDC, CRect rc, int nIndex, UINT nFlags);
+  virtual int DrawGlyph(CDC* pDC, CRect rc, WCHAR chGlyph);
+  virtual CSize GetBitmapSize(UINT nIDBitmap);
+  CSize GetExpandSignSize() const override;
+  virtual CSize GetClockSize() const { return m_szClock; }
+  virtual void SetControl(CXTPCalendarControl* pControl) { SetCalendarControl(pControl); }
+  virtual void DrawShadow(CDC* pDC, const CRect& rc);
+  // The sum of the widths drawn.
+  virtual int DrawEventIcons(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+  virtual void DrawHeader(CDC* pDC, CRect& rc, BOOL bSelected, BOOL bToday,
+                          const CXTPPaintManagerColorGradient& grad, COLORREF clrLine);
+  virtual void DrawHeader(CDC* pDC, CRect& rc, BOOL bSelected, BOOL bToday);
+  virtual void DrawBusyStatus(CDC* pDC, CRgn* pRgn, int nBusyStatus);
+  virtual void FillBusyStatus(CDC* pDC, const RECT* prc, int nBusyStatus);
+  virtual void RefreshBusyStatusBrushes();
 
+  // The window's calls of its painter.
+  void SetDefaultLabelColors() override { ApplyLabelColors(); }
+  CSize GetTimeTextSize() const override { return m_szTimeText; }
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;
   void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) override;
   // A framed box in the window colour with the event's subject.
   void DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) override;
-
   BOOL HasDayViewHeaderPart() const override { return m_pDayViewHeaderPart != nullptr; }
   CFont* GetDayViewHeaderFont() override { return m_pDayViewHeaderPart->GetTextFont(); }
   void DrawDayViewHeader(CDC* pDC, CXTPCalendarViewDay* pViewDay, const CRect& rcHeader,
-                         const CString& strCaption) override {
-    m_pDayViewHeaderPart->Draw(pDC, pViewDay, rcHeader, strCaption);
+                         const CString& strCaption) override;
+  CXTPCalendarViewPart* GetDayViewCellPart(BOOL bWork) override {
+    return bWork ? static_cast<CXTPCalendarViewPart*>(m_pDayViewWorkCellPart)
+                 : m_pDayViewNonworkCellPart;
   }
+  void GetDayViewCellParams(CDC* pDC, CXTPCalendarViewPart* pPart,
+                            CXTPCalendarDayViewGroup* /*pGroup*/,
+                            XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->GetCellBackgroundColor(pDC, pInfo);
+  }
+  void DrawDayViewCell(CDC* pDC, CXTPCalendarViewPart* pPart, CXTPCalendarDayViewGroup* pGroup,
+                       const CRect& rcCell, XTP_CALENDAR_DAY_CELL_INFO* pInfo) override {
+    static_cast<CDayViewCellPart*>(pPart)->DrawCell(pDC, pGroup, rcCell, pInfo);
+  }
+  BOOL HasDayViewGroupHeaderPart() const override { return TRUE; }
+  void DrawDayViewGroupHeader(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                              const CString& strCaption) override {
+    m_pDayViewGroupHeaderPart->DrawHeader(pDC, pGroup, rc, strCaption);
+  }
+  BOOL HasDayViewAllDayEventsPart() const override { return TRUE; }
+  void DrawDayViewAllDayEvents(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, const CRect& rc,
+                               BOOL bSelected) override {
+    m_pDayViewAllDayEventsPart->DrawAllDayArea(pDC, pGroup, rc, bSelected);
+  }
+  // An enabled button's arrow is the highlighted (black) one.
+  BOOL HasDayViewAllDayScrollIconsPart() const override { return TRUE; }
+  void DrawDayViewAllDayScrollIcons(CDC* pDC, CXTPCalendarDayViewGroup* pGroup, BOOL bShowUp,
+                                    BOOL bShowDown, const CRect& rcUp, const CRect& rcDown,
+                                    BOOL bUpEnabled, BOOL bDownEnabled) override {
+    m_pDayViewAllDayEventScrollIconsPart->DrawScrollIcons(pDC, pGroup, bShowUp, bShowDown, &rcUp,
+                                                          &rcDown, bUpEnabled, bDownEnabled);
+  }
+  CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
+  CSize GetGlyphSize() const override { return GetClockSize(); }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
-    m_pTimeScaleHeaderPart->Draw(pDC, pView, rc, strCaption);
+    m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
   }
-  void DrawTimeScaleCurrentTime(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels,
-                                int y, BOOL bBackground) override {
-    m_pTimeScaleHeaderPart->DrawNowLine(pDC, pView, rcLabels, y, bBackground);
+  void DrawTimeScaleCurrentTime(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rcLabels, int y,
+                                BOOL bBackground) override {
+    m_pDayViewTimeScaleHeaderPart->DrawCurrentTimeMark(pDC, pView, rcLabels, y, bBackground);
   }
   void DrawTimeScaleExpandSigns(CDC* pDC, CXTPCalendarDayView* pView,
                                 const CRect& rcLabels) override {
-    m_pTimeScaleHeaderPart->DrawExpandSigns(pDC, pView, rcLabels);
+    m_pDayViewTimeScaleHeaderPart->DrawHiddenEventsArrow(pDC, pView, &rcLabels);
   }
   void DrawTimeScaleRowCell(CDC* pDC, const CRect& rcCell, const CString& strLabel, BOOL bFill,
                             BOOL bCurrent) override {
-    m_pTimeScaleCellPart->DrawRow(pDC, rcCell, strLabel, bFill, bCurrent);
+    m_pDayViewTimeScaleCellPart->DrawOneLineCell(pDC, rcCell, strLabel, bFill, bCurrent);
   }
   void DrawTimeScaleHourCell(CDC* pDC, const CRect& rcCell, const CString& strHour,
                              const CString& strMin, int nRowsPerHour, BOOL bFill,
                              BOOL bCurrent) override {
-    m_pTimeScaleCellPart->DrawHour(pDC, rcCell, strHour, strMin, nRowsPerHour, bFill, bCurrent);
+    m_pDayViewTimeScaleCellPart->DrawHourBlock(pDC, rcCell, strHour, strMin, nRowsPerHour, bFill,
+                                               bCurrent);
   }
   int CalcTimeScaleCellWidth(CDC* pDC, const CString& strHour, const CString& strMin,
-                             int nHourHeight) override {
-    return m_pTimeScaleCellPart->CalcWidth(pDC, strHour, strMin, nHourHeight);
-  }
+                             int nHourHeight) override;
 
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
-    return m_pTimeScaleHeaderPart;
+    return m_pDayViewTimeScaleHeaderPart;
   }
-  CDayViewTimeScaleCellPart* GetDayViewTimeScaleCellPart() const { return m_pTimeScaleCellPart; }
-  COLORREF m_clrSelectedCell = RGB(0, 0, 0);
+  CDayViewTimeScaleCellPart* GetDayViewTimeScaleCellPart() const {
+    return m_pDayViewTimeScaleCellPart;
+  }
+  CDayViewCellPart* GetDayViewCellPart() const { return m_pDayViewCellPart; }
+  CDayViewWorkCellPart* GetDayViewWorkCellPart() const { return m_pDayViewWorkCellPart; }
+  CDayViewNonworkCellPart* GetDayViewNonworkCellPart() const { return m_pDayViewNonworkCellPart; }
   CDayViewHeaderPart* GetDayViewHeaderPart() const { return m_pDayViewHeaderPart; }
-  // The clock and event glyphs' size.
-  CSize GetClockSize() const { return CSize(15, 15); }
+  CDayViewGroupHeaderPart* GetDayViewGroupHeaderPart() const { return m_pDayViewGroupHeaderPart; }
+  CDayViewAllDayEventsPart* GetDayViewAllDayEventsPart() const {
+    return m_pDayViewAllDayEventsPart;
+  }
+  CDayViewAllDayEventScrollIconsPart* GetDayViewAllDayEventScrollIconsPart() const {
+    return m_pDayViewAllDayEventScrollIconsPart;
+  }
+  CDayViewEventPart* GetDayViewEventPartObject() const { return m_pDayViewEventPart; }
+  const CList<CXTPCalendarViewPart*, CXTPCalendarViewPart*>& GetParts() const { return m_lstParts; }
+  CImageList* GetArrowImageList() { return &m_ilArrows; }
+  CImageList* GetEventIconImageList() { return &m_ilEventIcons; }
+  CFont* GetGlyphFont() const { return m_pGlyphFont; }
+  int GetCurrentSystemTheme() const { return m_nCurrentSystemTheme; }
+  const CXTPPaintManagerColorGradient& GetHeaderGradient() const { return m_grclrToday; }
+  COLORREF GetTodayLineColor() const { return m_clrTodayLine; }
+  int GetBrushCount() const { return static_cast<int>(m_arBusyStatusBrushes.GetSize()); }
 
-  DWORD m_dwPaintStyle = 0;
+  // The shared colours: face, face text, window, window text, shadow and
+  // highlight.
+  CXTPPaintManagerColor m_clr3DFace;
+  CXTPPaintManagerColor m_clrButtonFaceText;
+  CXTPPaintManagerColor m_clrWindow;
+  CXTPPaintManagerColor m_clrWindowText;
+  CXTPPaintManagerColor m_clr3DShadow;
+  CXTPPaintManagerColor m_clrHighlight;
+  BOOL m_bEnableTheme = TRUE;
 
  protected:
-  int m_nPaintTheme;
-  CControlPart* m_pControlPart;
-  CDayViewHeaderPart* m_pDayViewHeaderPart;
-  CDayViewTimeScaleHeaderPart* m_pTimeScaleHeaderPart;
-  CDayViewTimeScaleCellPart* m_pTimeScaleCellPart;
-  CDayViewWorkCellPart* m_pWorkCellPart;
-  CDayViewNonworkCellPart* m_pNonworkCellPart;
-  CDayViewGroupHeaderPart* m_pGroupHeaderPart;
-  CDayViewAllDayEventsPart* m_pAllDayEventsPart;
-  CDayViewEventPart* m_pDayViewEventPart;
-  CDayViewAllDayEventScrollIconsPart* m_pScrollIconsPart;
+  // Appends the part to the list and sets its painter.
+  template <class TPart>
+  TPart* AddViewPart(TPart* pPart);
+  void CreateImageLists();
+  void CreateGlyphFont();
+
+  CControlPart* m_pControlPart = nullptr;
+  CDayViewTimeScaleHeaderPart* m_pDayViewTimeScaleHeaderPart = nullptr;
+  CDayViewTimeScaleCellPart* m_pDayViewTimeScaleCellPart = nullptr;
+  CDayViewCellPart* m_pDayViewCellPart = nullptr;
+  CDayViewWorkCellPart* m_pDayViewWorkCellPart = nullptr;
+  CDayViewNonworkCellPart* m_pDayViewNonworkCellPart = nullptr;
+  CDayViewHeaderPart* m_pDayViewHeaderPart = nullptr;
+  CDayViewGroupHeaderPart* m_pDayViewGroupHeaderPart = nullptr;
+  CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
+  CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
+  CDayViewEventPart* m_pDayViewEventPart = nullptr;
+
+  mutable CSize m_szExpandSignCached = CSize(0, 0);
+  CXTPPaintManagerColorGradient m_grclrToday;
+  CList<CXTPCalendarViewPart*, CXTPCalendarViewPart*> m_lstParts;
+  CImageList m_ilArrows;
+  CImageList m_ilEventIcons;
+  CFont* m_pGlyphFont = nullptr;
+  CBitmap m_bmpTentativePattern;
+  CBrush m_brushTentative;
+  CXTPCalendarTypedPtrAutoDeleteArray<CPtrArray, CXTPCalendarViewPartBrushValue*>
+      m_arBusyStatusBrushes;
+  CSize m_szClock = CSize(15, 15);
+  COLORREF m_clrTodayLine = 0;
+  int m_nCurrentSystemTheme = 0;
+  int m_nPaintTheme = 2;
 };
+
+// Whether a font family is installed; the painters ask through this one
+// replaceable query (tests install either answer). Setting null puts the
+// system's answer back; the previous query is returned.
+typedef BOOL (*XTP_CALENDAR_FONT_QUERY)(LPCTSTR pcszFaceName);
+XTP_CALENDAR_FONT_QUERY XTPCalendarSetFontQuery(XTP_CALENDAR_FONT_QUERY pfnQuery);
+BOOL XTPCalendarFontExists(LPCTSTR pcszFaceName);

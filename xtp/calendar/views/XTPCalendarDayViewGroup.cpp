@@ -446,15 +446,18 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
         !bAllDaySelection && !bEventsSelected && pView->IsInSelection(dt, nGroupIndex);
     CXTPCalendarViewPart* pPart = GetCellPart(dt);
     if (!pPart) continue;
+    // The record carries the cell's own begin; dt, a second in, only
+    // decides what the cell belongs to.
+    const DATE dtBegin = GetCellDateTime(f + i).m_dt;
     XTP_CALENDAR_DAY_CELL_INFO info;
     info.nIndex = f + i;
-    info.dtBeginTime = dt.m_dt;
+    info.dtBeginTime = dtBegin;
     info.bSelected = bSelected;
-    pPainter->GetDayViewCellParams(pPart, this, &info);
+    pPainter->GetDayViewCellParams(pDC, pPart, this, &info);
     pView->SendNotification(XTP_NC_CALENDAR_BEFORE_DRAW_DAYVIEWCELL, reinterpret_cast<WPARAM>(this),
                             reinterpret_cast<LPARAM>(&info));
     info.nIndex = f + i;
-    info.dtBeginTime = dt.m_dt;
+    info.dtBeginTime = dtBegin;
     info.bSelected = bSelected;
     pPainter->DrawDayViewCell(pDC, pPart, this, rcCell, &info);
   }

@@ -67,7 +67,7 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // The work (TRUE) or non-work cell part, null when the painter has
   // none; the part fills in a cell's default colour, then draws the cell.
   virtual CXTPCalendarViewPart* GetDayViewCellPart(BOOL /*bWork*/) { return nullptr; }
-  virtual void GetDayViewCellParams(CXTPCalendarViewPart* /*pPart*/,
+  virtual void GetDayViewCellParams(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
                                     CXTPCalendarDayViewGroup* /*pGroup*/,
                                     XTP_CALENDAR_DAY_CELL_INFO* /*pInfo*/) {}
   virtual void DrawDayViewCell(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,

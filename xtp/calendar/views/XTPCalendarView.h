@@ -319,6 +319,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // What the mouse was last over.
   const XTP_CALENDAR_HITTESTINFO& GetLastHitInfo() const { return m_LastHitInfo; }
   CXTPCalendarUIntArray& GetPickedDays() { return m_arPickedDays; }
+  // Whether the day number is one of the picked days.
+  BOOL IsDayInList(int nDay) const;
   // FALSE when the day is picked already.
   BOOL AddPickedDay(UINT nDay);
 

@@ -129,10 +129,15 @@ void CXTPCalendarView::SetFocusDay(COleDateTime dt, BOOL /*bReverse*/, BOOL /*bN
 }
 
 BOOL CXTPCalendarView::AddPickedDay(UINT nDay) {
-  for (int i = 0; i < m_arPickedDays.GetSize(); ++i)
-    if (m_arPickedDays.GetAt(i) == nDay) return FALSE;
+  if (IsDayInList(static_cast<int>(nDay))) return FALSE;
   m_arPickedDays.Add(nDay);
   return TRUE;
+}
+
+BOOL CXTPCalendarView::IsDayInList(int nDay) const {
+  for (int i = 0; i < m_arPickedDays.GetSize(); ++i)
+    if (static_cast<int>(m_arPickedDays.GetAt(i)) == nDay) return TRUE;
+  return FALSE;
 }
 
 // --- The selected events ---

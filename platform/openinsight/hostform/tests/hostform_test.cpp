@@ -140,6 +140,20 @@ protected:
     }
 };
 
+// The picture is taken once the form is idle: after a control's first timer
+// tick and its paint, without waiting for a timer that keeps ticking (the
+// probe's ticks every 10 ms; its 50th would paint the late colour).
+TEST_F(HostFormControls, TheScreenshotWaitsForAFirstTickButNotForSteadyTicks)
+{
+    Screenshot shot;
+    ASSERT_EQ(Shoot(L"--control " + std::wstring(hostprobe::kProgId) +
+                        L",300,200,100,60 --call Tick --arg 10",
+                    &shot),
+              0);
+    ASSERT_EQ(shot.w, 640u);
+    EXPECT_EQ(shot.at(350, 230), hostprobe::kTickedColor);
+}
+
 // The probe paints its default colour inside a black frame; placed controls
 // show at their rectangles, the others at the default places.
 TEST_F(HostFormControls, PlacedControlsShowInTheScreenshot)

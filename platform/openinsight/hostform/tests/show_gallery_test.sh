@@ -48,11 +48,10 @@ for folder in ${ZEL_SHOW_OWNFORMS[@]+"${ZEL_SHOW_OWNFORMS[@]}"}; do
   done
 done
 
-for source in "$REPO"/controls/*/*.cpp; do
-  id=$(grep -ho 'IMPLEMENT_ZEL_CONTROL([A-Za-z_]*, *"[^"]*"' "$source" | sed 's/.*"\([^"]*\)"/\1/')
+while IFS=$'\t' read -r -u 3 source id; do
   [ -n "$id" ] || continue
   count=0
   for s in "${shown[@]}"; do [ "$s" = "$id" ] && count=$((count + 1)); done
   check "$id shown once" 1 "$count"
-done
+done 3< <(zel_show_progids)
 finish

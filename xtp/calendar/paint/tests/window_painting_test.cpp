@@ -39,8 +39,12 @@ void UseTestColours(CXTPCalendarControl& c) {
   pPaintManager->GetControlPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
   pPaintManager->GetControlPart()->m_clrTextColor.SetCustomValue(RGB(0, 90, 0));
   pPaintManager->GetDayViewHeaderPart()->m_clrBackground.SetCustomValue(RGB(250, 200, 0));
-  pPaintManager->GetDayViewCellPart(TRUE)->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
-  pPaintManager->GetDayViewCellPart(FALSE)->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  // The classic day header is filled in the painter's face colour.
+  pPaintManager->m_clr3DFace.SetCustomValue(RGB(250, 200, 0));
+  // Today's header gradient takes the face colour at the refresh.
+  pPaintManager->RefreshMetrics();
+  pPaintManager->GetDayViewWorkCellPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
+  pPaintManager->GetDayViewNonworkCellPart()->m_clrBackground.SetCustomValue(RGB(10, 120, 230));
 }
 
 class Painting : public ::testing::Test {

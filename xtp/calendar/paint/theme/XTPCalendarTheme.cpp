@@ -4,6 +4,7 @@
 
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -187,14 +188,10 @@ void CXTPCalendarTheme::DrawFrame(CDC* pDC, const CRect& rc) {
 void CXTPCalendarTheme::DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) {
   if (!pDC || rc.IsRectEmpty()) return;
   pDC->FillSolidRect(&rc, GetColor(102, RGB(255, 255, 255)));
-  CFont* pFont = GetTipFont();
-  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
-                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
-                     : nullptr;
+  CXTPFontDC fnt(pDC, GetTipFont());
   pDC->SetBkMode(TRANSPARENT);
   pDC->SetTextColor(RGB(0, 0, 0));
   RECT r = rc;
   ::DrawTextW(pDC->GetSafeHdc(), strCaption, strCaption.GetLength(), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
 }

@@ -123,12 +123,12 @@ TEST_F(AllDayScroll, TheDayDrawsTheButtonsWithTheirArrowsEnabledOrNot) {
   t.Draw();
   const CRect rcUp = g()->GetAllDayScrollButtonRect(0x30000);
   const CRect rcDown = g()->GetAllDayScrollButtonRect(0x40000);
-  const COLORREF clrFace = ::GetSysColor(COLOR_3DFACE);
-  EXPECT_EQ(t.m_dib.Pixel(rcUp.left + 2, rcUp.top + 2), clrFace);
-  EXPECT_EQ(t.m_dib.Pixel(rcDown.left + 2, rcDown.top + 2), clrFace);
+  // The classic arrows: black when enabled, grey when not, on the area.
   const CPoint up = rcUp.CenterPoint(), down = rcDown.CenterPoint();
-  EXPECT_EQ(t.m_dib.Pixel(up.x, up.y + 1), ::GetSysColor(COLOR_3DSHADOW)) << "up disabled";
-  EXPECT_EQ(t.m_dib.Pixel(down.x, down.y - 1), ::GetSysColor(COLOR_BTNTEXT)) << "down enabled";
+  EXPECT_EQ(t.m_dib.Pixel(up.x, up.y + 1), RGB(130, 130, 130)) << "up disabled";
+  EXPECT_EQ(t.m_dib.Pixel(down.x, down.y - 1), RGB(0, 0, 0)) << "down enabled";
+  EXPECT_NE(t.m_dib.Pixel(rcUp.left + 1, rcUp.top + 1), RGB(130, 130, 130)) << "beside the tip";
+  EXPECT_NE(t.m_dib.Pixel(rcDown.left + 1, rcDown.bottom - 2), RGB(0, 0, 0)) << "beside the tip";
 }
 
 TEST_F(AllDayScroll, AListenerCancelsAndTheClickStillCounts) {

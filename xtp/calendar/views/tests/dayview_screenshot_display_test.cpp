@@ -111,7 +111,10 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   // The mark at 14:25 across the main scale's labels.
   CXTPCalendarDayViewTimeScale* pMain = pView->GetTimeScale(1);
   const int y = pMain->GetCurrentTimeY();
-  EXPECT_EQ(dib.Pixel(pMain->GetRect().CenterPoint().x, y), RGB(230, 140, 20));
+  // The classic painter's today line: the highlight colour, or its orange
+  // under a themed colour scheme.
+  const COLORREF clrMark = dib.Pixel(pMain->GetRect().CenterPoint().x, y);
+  EXPECT_TRUE(clrMark == ::GetSysColor(COLOR_HIGHLIGHT) || clrMark == RGB(187, 85, 3)) << clrMark;
   EXPECT_EQ(pView->GetTimeScale(2)->GetRect().right, pMain->GetRect().left);
 
   const std::wstring path = zel::testing::ScreenshotPath(L"xtp-calendar-day-view");

@@ -170,13 +170,15 @@ TEST(CalendarKeys, EscapeRestoresADragNotYetCommitted) {
   const CPoint pt = x.Centre(x.Box(L"lunch"));
   x.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(pt.x, pt.y + 3));
-  x.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(pt.x + 200, pt.y + 3));
+  // Onto the middle of 19 March, whatever the time scale's width.
+  const CPoint ptDrop(x.view->GetViewDay_(3)->GetDayRect().CenterPoint().x, pt.y + 3);
+  x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptDrop);
   ASSERT_NE(x.view->GetDraggingEventNew(), nullptr);
   ASSERT_EQ(x.view->Boxes(L"lunch")[0]->GetViewGroup_()->GetViewDay()->GetDayDate(), March(19));
   x.Key(VK_ESCAPE);
   EXPECT_EQ(x.view->GetDraggingEventNew(), nullptr);
   EXPECT_EQ(x.view->GetDraggingMode(), 0);
-  x.Send(WM_LBUTTONUP, 0, CPoint(pt.x + 200, pt.y + 3));
+  x.Send(WM_LBUTTONUP, 0, ptDrop);
   EXPECT_EQ(changes.m_codes.size(), 0u) << "nothing written";
   EXPECT_EQ(x.data()->GetEvent(ptrLunch->GetEventID())->GetStartTime(), March(17, 12));
   ASSERT_EQ(x.view->Boxes(L"lunch").size(), 1u);

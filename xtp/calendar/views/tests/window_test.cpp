@@ -222,17 +222,20 @@ TEST(CalendarWindow, ThePainterChoice) {
   c.SetPaintTheme(4);
   EXPECT_EQ(log.Count(XTP_NC_CALENDAR_THEME_CHANGED), 1);
 
+  // The classic painter keeps themes above 3 as 3.
   struct Case {
     int theme;
+    int stored;
     int version;
   };
-  for (const Case& k : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 5}, Case{7, -1}}) {
+  for (const Case& k : {Case{0, 0, 0}, Case{1, 1, 1}, Case{2, 2, 2}, Case{3, 3, 5},
+                        Case{-1, -1, -1}, Case{7, 3, 5}}) {
     c.SetPaintTheme(k.theme);
     EXPECT_EQ(c.GetTheme(), nullptr) << k.theme;
-    EXPECT_EQ(c.GetPaintTheme(), k.theme);
+    EXPECT_EQ(c.GetPaintTheme(), k.stored);
     EXPECT_EQ(c.GetPaintThemeVersion(), k.version) << k.theme;
   }
-  EXPECT_EQ(log.Count(XTP_NC_CALENDAR_THEME_CHANGED), 6);
+  EXPECT_EQ(log.Count(XTP_NC_CALENDAR_THEME_CHANGED), 7);
   c.SetPaintTheme(4);
   EXPECT_EQ(c.GetPaintThemeVersion(), 3) << "the theme without its variant flag";
 

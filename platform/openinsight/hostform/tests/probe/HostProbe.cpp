@@ -66,6 +66,13 @@ class CHostProbe : public COleControl {
     ::ShowWindow(reinterpret_cast<HWND>(static_cast<LONG_PTR>(nWindow)), SW_HIDE);
   }
 
+  // A repeating timer of the period that repaints at its first tick and at
+  // its kLateTick-th, and at no other.
+  void Tick(long nPeriod) {
+    m_nTicks = 0;
+    SetTimer(kTickTimer, static_cast<UINT>(nPeriod), nullptr);
+  }
+
   OLE_COLOR m_clrFill = hostprobe::kUnsetColor;
 
  protected:
@@ -76,9 +83,22 @@ class CHostProbe : public COleControl {
   afx_msg void OnKeyDown(UINT nChar, UINT, UINT) {
     FireEvent(hostprobe::kEventKeyDown, EVENT_PARAM(VTS_I4), static_cast<long>(nChar));
   }
+  afx_msg void OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kTickTimer) {
+      COleControl::OnTimer(nIDEvent);
+      return;
+    }
+    ++m_nTicks;
+    if (m_nTicks == 1 || m_nTicks == hostprobe::kLateTick) {
+      m_clrFill = m_nTicks == 1 ? hostprobe::kTickedColor : hostprobe::kLateColor;
+      InvalidateControl();
+    }
+  }
 
  private:
+  static constexpr UINT_PTR kTickTimer = 7;
   long m_nResets = 0;
+  int m_nTicks = 0;
 
   DECLARE_OLECREATE_EX(CHostProbe)
   DECLARE_OLECTLTYPE(CHostProbe)
@@ -100,6 +120,7 @@ IMPLEMENT_OLETYPELIB(CHostProbe, hostprobe::kLibId, hostprobe::kVerMajor, hostpr
 BEGIN_MESSAGE_MAP(CHostProbe, COleControl)
   ON_WM_LBUTTONDOWN()
   ON_WM_KEYDOWN()
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_DISPATCH_MAP(CHostProbe, COleControl)

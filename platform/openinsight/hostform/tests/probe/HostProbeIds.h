@@ -29,6 +29,7 @@ constexpr DISPID kDispResetCount = 2;
 constexpr DISPID kDispJoin = 10;
 constexpr DISPID kDispFail = 11;
 constexpr DISPID kDispHideWindow = 12;
+constexpr DISPID kDispTick = 13;
 constexpr DISPID kEventClicked = 1;
 constexpr DISPID kEventKeyDown = 2;
 
@@ -41,5 +42,10 @@ constexpr int kNaturalHeight = 30;
 constexpr OLE_COLOR kUnsetColor = RGB(1, 2, 3);
 constexpr OLE_COLOR kDefaultColor = RGB(40, 170, 90);
 constexpr COLORREF kFrameColor = RGB(0, 0, 0);
+// Tick's repeating timer fills the first colour at its first tick and the
+// second at its kLateTick-th.
+constexpr OLE_COLOR kTickedColor = RGB(200, 60, 30);
+constexpr OLE_COLOR kLateColor = RGB(30, 60, 200);
+constexpr int kLateTick = 50;
 
 }  // namespace hostprobe
