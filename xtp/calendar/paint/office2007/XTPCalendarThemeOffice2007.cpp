@@ -1,14 +1,18 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
+#include "xtp/calendar/paint/XTPCalendarPaintManager.h"
+
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/common/XTPNotifySink.h"
+#include "xtp/common/XTPOSVersion.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImageList.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "xtp/common/XTPResourceManager.h"
 
 IMPLEMENT_DYNCREATE(CXTPCalendarThemeOffice2007, CXTPCalendarTheme)
 
@@ -18,17 +22,17 @@ CXTPCalendarPainter* CXTPCalendarPainter::CreateThemeOffice2007() {
 
 namespace {
 
-constexpr LPCTSTR kIniSection = L"CalendarControl";
+constexpr LPCTSTR kCalendarIniSection = L"CalendarControl";
 constexpr DWORD kAskItemText = 10663;
 
-struct NamedColor {
+struct Office2007NamedColor {
   int nColorID;
   LPCTSTR pcszName;
   int nValue;
 };
 
 // Ids from 5000 up are darkened by their amount, the others lightened.
-constexpr NamedColor kColors[] = {
+constexpr Office2007NamedColor kOffice2007Colors[] = {
     {5001, L"SelectedBk", 114},
     {2, L"HeaderBorder", 76},
     {3, L"DayBorder", 0},
@@ -67,12 +71,12 @@ constexpr NamedColor kColors[] = {
     {1023, L"WeekViewSingleDayEventBkGRto", 181},
 };
 
-struct BitmapName {
+struct Office2007BitmapName {
   int nBitmapID;
   LPCTSTR pcszName;
 };
 
-constexpr BitmapName kBitmaps[] = {
+constexpr Office2007BitmapName kOffice2007Bitmaps[] = {
     {-100, L"CalendarHeader"},
     {-101, L"CalendarTodayHeader"},
     {-102, L"CalendarHeaderDVGroup"},
@@ -150,15 +154,27 @@ void CXTPCalendarThemeOffice2007::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarTheme::RefreshMetrics(FALSE);
   m_clrBaseColor.SetStandardValue(GetColorByName(L"BaseColor", RGB(93, 140, 201)));
 
+  if (XTPCalendarFontExists(L"Segoe UI")) {
+    LOGFONT lf = {};
+    lstrcpynW(lf.lfFaceName, L"Segoe UI", LF_FACESIZE);
+    lf.lfHeight = -11;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = XTPResourceManager()->GetFontCharSet();
+    if (XTPOSVersion().IsWinXPOrLater()) lf.lfQuality = CLEARTYPE_QUALITY;
+    m_fntBaseFont.SetStandardLogFont(&lf);
+    lf.lfWeight = FW_BOLD;
+    m_fntBaseFontBold.SetStandardLogFont(&lf);
+  }
+
   CXTPResourceImages* pShared = XTPResourceImages();
-  m_bFlatStyle = pShared ? pShared->GetIniInt(kIniSection, L"FlatStyle", 0) : 0;
+  m_bFlatStyle = pShared ? pShared->GetIniInt(kCalendarIniSection, L"FlatStyle", 0) : 0;
 
   if (!m_pColorsSetPart || !m_pResourceImages || !m_pResourceImageList) return;
   m_pColorsSetPart->SetDarkColorIDStart(5000);
-  for (const NamedColor& color : kColors)
+  for (const Office2007NamedColor& color : kOffice2007Colors)
     m_pColorsSetPart->SetColor(color.nColorID, color.pcszName, color.nValue);
   m_pResourceImages->SetModuleOfImage(L"Office2007_CalendarHeader_bmp");
-  for (const BitmapName& bitmap : kBitmaps)
+  for (const Office2007BitmapName& bitmap : kOffice2007Bitmaps)
     SetBitmapId(static_cast<UINT>(bitmap.nBitmapID), bitmap.pcszName);
   if (bRefreshChildren) CXTPCalendarThemePart::RefreshMetrics(TRUE);
 }
@@ -173,8 +189,8 @@ COLORREF CXTPCalendarThemeOffice2007::GetColor(int nColorID, COLORREF clrBase) c
   CXTPResourceImages* pShared = LoadedSharedSet();
   if (pShared && IsBaseColorStandard()) {
     const CString strName = m_pColorsSetPart->GetColorName(nColorID);
-    if (!strName.IsEmpty() && !pShared->GetIniValue(kIniSection, strName).IsEmpty())
-      return pShared->GetIniColor(kIniSection, strName, clrBase);
+    if (!strName.IsEmpty() && !pShared->GetIniValue(kCalendarIniSection, strName).IsEmpty())
+      return pShared->GetIniColor(kCalendarIniSection, strName, clrBase);
   }
   return m_pColorsSetPart->GetColor(nColorID, clrBase);
 }
@@ -182,7 +198,7 @@ COLORREF CXTPCalendarThemeOffice2007::GetColor(int nColorID, COLORREF clrBase) c
 COLORREF CXTPCalendarThemeOffice2007::GetColorByName(LPCTSTR pcszName, COLORREF clrDefault) {
   CXTPResourceImages* pShared = LoadedSharedSet();
   if (!pShared || !pcszName) return clrDefault;
-  return pShared->GetIniColor(kIniSection, pcszName, clrDefault);
+  return pShared->GetIniColor(kCalendarIniSection, pcszName, clrDefault);
 }
 
 CXTPResourceImage* CXTPCalendarThemeOffice2007::GetBitmap(LPCTSTR pcszName) {

@@ -8,23 +8,24 @@
 
 namespace {
 
-constexpr int kCorner = 7;
-constexpr int kClockSize = 15;
+constexpr int kEventShapeCorner = 7;
+constexpr int kClockGlyphSize = 15;
 
-COLORREF Blend(const CXTPPaintManagerColorGradient& grc) {
+COLORREF BlendOfGradient(const CXTPPaintManagerColorGradient& grc) {
   return CXTPDrawHelpers::BlendColors(grc.clrLight_.GetColor(), grc.clrDark_.GetColor(), 0.5);
 }
 
-CSize Measure(CDC* pDC, const CString& strText, CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
+CSize MeasureInSet(CDC* pDC, const CString& strText,
+                   CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
   CXTPFontDC fnt(pDC, pSet ? pSet->GetFont() : nullptr);
   return pDC->GetTextExtent(strText);
 }
 
-COLORREF ColorOf(CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
+COLORREF ColorOfSet(CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
   return pSet ? pSet->GetColor() : COLORREF(-1);
 }
 
-CFont* FontOf(CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
+CFont* FontOfSet(CXTPCalendarTheme::CThemeFontColorSetValue* pSet) {
   return pSet ? pSet->GetFont() : nullptr;
 }
 
@@ -52,26 +53,26 @@ void CXTPCalendarThemeOffice2007::DrawRoundedEventShape(CDC* pDC, const CRect& r
     CRgn rgn;
     const CPoint ptOrg = pDC->GetViewportOrg();
     rgn.CreateRoundRectRgn(rc.left + ptOrg.x, rc.top + ptOrg.y, rc.right + ptOrg.x,
-                           rc.bottom + 1 + ptOrg.y, kCorner, kCorner);
+                           rc.bottom + 1 + ptOrg.y, kEventShapeCorner, kEventShapeCorner);
     pDC->SelectClipRgn(&rgn);
     const CRect rcFill(rc.left, rc.top + 1, rc.right, rc.bottom - 1);
     XTPDrawHelpers()->FillGradient(pDC, &rcFill, *pBackground, FALSE);
     pDC->SelectClipRgn(nullptr);
   } else {
-    brBlend.CreateSolidBrush(Blend(*pBackground));
+    brBlend.CreateSolidBrush(BlendOfGradient(*pBackground));
     pDC->SelectObject(&brBlend);
   }
 
   if (clrBorder == COLORREF(-1)) {
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
-    pDC->RoundRect(&rc, CPoint(kCorner, kCorner));
+    pDC->RoundRect(&rc, CPoint(kEventShapeCorner, kEventShapeCorner));
     pDC->SelectObject(pOldPen);
   } else {
     CXTPPenDC pen(pDC->GetSafeHdc(), clrBorder);
-    pDC->RoundRect(&rc, CPoint(kCorner, kCorner));
+    pDC->RoundRect(&rc, CPoint(kEventShapeCorner, kEventShapeCorner));
     if (bDoubleBorder) {
       const CRect rcInner(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1);
-      pDC->RoundRect(&rcInner, CPoint(kCorner, kCorner));
+      pDC->RoundRect(&rcInner, CPoint(kEventShapeCorner, kEventShapeCorner));
       // The inner corners, which the second outline leaves open.
       const POINT pts[] = {{rc.left + 3, rc.top + 1},     {rc.left + 1, rc.top + 3},
                            {rc.right - 4, rc.top + 1},    {rc.right - 2, rc.top + 3},
@@ -144,7 +145,7 @@ void CXTPCalendarThemeOffice2007::FillGradientWithBorders(
   if (!pDC) return;
   if (pBackground) {
     if (pDC->IsPrinting())
-      pDC->FillSolidRect(&rc, Blend(*pBackground));
+      pDC->FillSolidRect(&rc, BlendOfGradient(*pBackground));
     else
       XTPDrawHelpers()->FillGradient(pDC, &rc, *pBackground, FALSE);
   }
@@ -162,8 +163,8 @@ CSize CXTPCalendarThemeOffice2007::DrawTwoTexts(CDC* pDC, LPCTSTR pcszText1, LPC
   strText2.Replace(L'\n', L' ');
 
   CXTPFontDC fnt(pDC, nullptr);
-  const CSize sz2 = Measure(pDC, strText2, pSet2);
-  const CSize sz1 = Measure(pDC, strText1, pSet1);
+  const CSize sz2 = MeasureInSet(pDC, strText2, pSet2);
+  const CSize sz1 = MeasureInSet(pDC, strText1, pSet1);
   const int nGap = strText1.IsEmpty() ? 0 : (sz1.cx / strText1.GetLength()) / 2 + 1;
   const int nTotal = sz1.cx + 2 + sz2.cx + nGap;
   const CSize szResult(nTotal, std::max(sz1.cy, sz2.cy));
@@ -178,7 +179,9 @@ CSize CXTPCalendarThemeOffice2007::DrawTwoTexts(CDC* pDC, LPCTSTR pcszText1, LPC
   uFormat |= DT_SINGLELINE | DT_NOPREFIX;
 
   // The scope puts the caller's font and text colour back.
-  auto select = [&](CThemeFontColorSetValue* pSet) { fnt.SetFont(FontOf(pSet), ColorOf(pSet)); };
+  auto select = [&](CThemeFontColorSetValue* pSet) {
+    fnt.SetFont(FontOfSet(pSet), ColorOfSet(pSet));
+  };
   if (uFormat & DT_RIGHT) {
     select(pSet2);
     CRect rc2 = rcArea;
@@ -209,8 +212,8 @@ CSize CXTPCalendarThemeOffice2007::DrawEventTextParts(
   const CString strBody = pcszBody ? pcszBody : L"";
 
   CXTPFontDC fnt(pDC, nullptr);
-  const CSize szLocation = Measure(pDC, strLocation, pSet2);
-  const CSize szSubject = Measure(pDC, strSubject, pSet1);
+  const CSize szLocation = MeasureInSet(pDC, strLocation, pSet2);
+  const CSize szSubject = MeasureInSet(pDC, strSubject, pSet1);
 
   if (szSubject.cy + 1 + szLocation.cy > rc.Height()) {
     CString strText = strSubject;
@@ -220,7 +223,9 @@ CSize CXTPCalendarThemeOffice2007::DrawEventTextParts(
 
   const UINT uLines = uFormat | DT_EDITCONTROL | DT_NOPREFIX;
   const int nGap = szLocation.cy / 4;
-  auto select = [&](CThemeFontColorSetValue* pSet) { fnt.SetFont(FontOf(pSet), ColorOf(pSet)); };
+  auto select = [&](CThemeFontColorSetValue* pSet) {
+    fnt.SetFont(FontOfSet(pSet), ColorOfSet(pSet));
+  };
 
   select(pSet1);
   CRect rcSubject = rc;
@@ -245,10 +250,10 @@ CSize CXTPCalendarThemeOffice2007::DrawEventTextParts(
 }
 
 int CXTPCalendarThemeOffice2007::DrawClockGlyph(CDC* pDC, COleDateTime dtTime, CRect rc) {
-  if (!pDC || rc.Width() < kClockSize || rc.Height() < kClockSize) return 0;
-  const CRect rcFace(CPoint(rc.left + 1, rc.top + 1 + (rc.Height() - kClockSize) / 2),
-                     CSize(kClockSize, kClockSize));
-  const CPoint ptCentre(rcFace.left + kClockSize / 2, rcFace.top + kClockSize / 2);
+  if (!pDC || rc.Width() < kClockGlyphSize || rc.Height() < kClockGlyphSize) return 0;
+  const CRect rcFace(CPoint(rc.left + 1, rc.top + 1 + (rc.Height() - kClockGlyphSize) / 2),
+                     CSize(kClockGlyphSize, kClockGlyphSize));
+  const CPoint ptCentre(rcFace.left + kClockGlyphSize / 2, rcFace.top + kClockGlyphSize / 2);
 
   int nHour = dtTime.GetHour();
   const int nMinute = dtTime.GetMinute() / 5;
@@ -282,7 +287,7 @@ int CXTPCalendarThemeOffice2007::DrawClockGlyph(CDC* pDC, COleDateTime dtTime, C
       pDC->LineTo(ptCentre.x + kDial[i].x, ptCentre.y + kDial[i].y);
     }
   }
-  return kClockSize;
+  return kClockGlyphSize;
 }
 
 COLORREF CXTPCalendarThemeOffice2007::DarkenColorByRoot(COLORREF clr, double dFactor,

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -71,6 +72,34 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsTwoBuiltParts) {
   EXPECT_EQ(pTheme->GetChildAt(1), pHeader);
   EXPECT_EQ(pHeader->GetTheme(), pTheme) << "attached by the setter";
   EXPECT_EQ(pHeader->GetInstanceName(), CString(L"Header"));
+}
+
+BOOL FontInstalled(LPCTSTR) { return TRUE; }
+BOOL FontMissing(LPCTSTR) { return FALSE; }
+
+TEST_F(Office2007Theme, TheBaseFontsAreSegoeUIWhereItIsInstalled) {
+  struct Case {
+    XTP_CALENDAR_FONT_QUERY pfnQuery;
+    bool bSegoe;
+  } cases[] = {{&FontInstalled, true}, {&FontMissing, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bSegoe);
+    const XTP_CALENDAR_FONT_QUERY pfnOld = XTPCalendarSetFontQuery(c.pfnQuery);
+    CXTPCalendarThemeOffice2007* pTheme = Theme(nullptr);
+    XTPCalendarSetFontQuery(pfnOld);
+    LOGFONT lf = {}, lfBold = {};
+    ASSERT_TRUE(pTheme->m_fntBaseFont.GetValue()->GetLogFont(&lf));
+    ASSERT_TRUE(pTheme->m_fntBaseFontBold.GetValue()->GetLogFont(&lfBold));
+    EXPECT_EQ(CString(lf.lfFaceName) == L"Segoe UI", c.bSegoe);
+    if (c.bSegoe) {
+      EXPECT_EQ(lf.lfHeight, -11);
+      EXPECT_EQ(lf.lfWeight, FW_NORMAL);
+      EXPECT_EQ(lfBold.lfWeight, FW_BOLD);
+      EXPECT_EQ(lf.lfQuality, CLEARTYPE_QUALITY) << "Windows NT 5.1 or later";
+    }
+    pTheme->InternalRelease();
+    m_pTheme = nullptr;
+  }
 }
 
 struct ColorCase {

@@ -187,7 +187,7 @@ void CXTPCalendarTheme::DrawFrame(CDC* pDC, const CRect& rc) {
 
 void CXTPCalendarTheme::DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) {
   if (!pDC || rc.IsRectEmpty()) return;
-  pDC->FillSolidRect(&rc, GetColor(102, RGB(255, 255, 255)));
+  pDC->FillSolidRect(&rc, GetColor(102, COLORREF(-1)));
   CXTPFontDC fnt(pDC, GetTipFont());
   pDC->SetBkMode(TRANSPARENT);
   pDC->SetTextColor(RGB(0, 0, 0));

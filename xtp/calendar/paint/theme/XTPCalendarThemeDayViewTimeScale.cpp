@@ -21,17 +21,19 @@ namespace {
 using TimeScale = CXTPCalendarTheme::CTODayViewTimeScale;
 using FontColorSet = CXTPCalendarTheme::CThemeFontColorSetValue;
 
-CSize TextSize(CDC* pDC, CFont* pFont, const CString& strText) {
+CSize TimeScaleTextSize(CDC* pDC, CFont* pFont, const CString& strText) {
   CXTPFontDC fnt(pDC, pFont);
   return pDC->GetTextExtent(strText);
 }
 
-int IntervalMinutes(CXTPCalendarDayViewTimeScale* pTS) {
+int ScaleIntervalMinutes(CXTPCalendarDayViewTimeScale* pTS) {
   CXTPCalendarDayView* pView = pTS ? pTS->GetView() : nullptr;
   return pView ? CXTPCalendarUtils::GetTotalMinutes(pView->GetScaleInterval()) : 1;
 }
 
-BOOL IsWholeHours(CXTPCalendarDayViewTimeScale* pTS) { return IntervalMinutes(pTS) % 60 == 0; }
+BOOL IsWholeHourScale(CXTPCalendarDayViewTimeScale* pTS) {
+  return ScaleIntervalMinutes(pTS) % 60 == 0;
+}
 
 // Pixels of a product of doubles, truncated; the margin keeps a product
 // that is whole in double arithmetic whole under the x87's wider
@@ -40,9 +42,11 @@ int TruncPixels(double dPixels) {
   return static_cast<int>(dPixels + (dPixels >= 0 ? 1e-9 : -1e-9));
 }
 
-void FillRow(CDC* pDC, int x, int y, int cx, COLORREF clr) { pDC->FillSolidRect(x, y, cx, 1, clr); }
+void FillScaleRow(CDC* pDC, int x, int y, int cx, COLORREF clr) {
+  pDC->FillSolidRect(x, y, cx, 1, clr);
+}
 
-void DrawTextIn(CDC* pDC, const CString& strText, CRect rc, UINT uFormat, FontColorSet* pSet) {
+void DrawScaleText(CDC* pDC, const CString& strText, CRect rc, UINT uFormat, FontColorSet* pSet) {
   CXTPFontDC fnt(pDC, pSet->GetFont(), pSet->GetColor());
   pDC->DrawText(strText, &rc, uFormat);
 }
@@ -74,12 +78,12 @@ int CXTPCalendarTheme::CTODayViewTimeScale::CalcMinutesColumnWidth(
   int nAmPm = 0;
   if (pTS->m_TimeFormat.b12HFormat) {
     CFont* pFont = m_fcsetAMPM.GetFont();
-    nAmPm = std::max(TextSize(pDC, pFont, pTS->m_TimeFormat.strAM).cx,
-                     TextSize(pDC, pFont, pTS->m_TimeFormat.strPM).cx) +
-            TextSize(pDC, pFont, L" ").cx;
+    nAmPm = std::max(TimeScaleTextSize(pDC, pFont, pTS->m_TimeFormat.strAM).cx,
+                     TimeScaleTextSize(pDC, pFont, pTS->m_TimeFormat.strPM).cx) +
+            TimeScaleTextSize(pDC, pFont, L" ").cx;
   }
-  CFont* pFont = IsWholeHours(pTS) ? m_fcsetSmall.GetFont() : m_fcsetBigBase.GetFont();
-  const int n00 = TextSize(pDC, pFont, L" 00").cx;
+  CFont* pFont = IsWholeHourScale(pTS) ? m_fcsetSmall.GetFont() : m_fcsetBigBase.GetFont();
+  const int n00 = TimeScaleTextSize(pDC, pFont, L" 00").cx;
   if (pnCharWidth) *pnCharWidth = n00 / 3;
   return std::max(nAmPm, n00);
 }
@@ -92,11 +96,11 @@ int CXTPCalendarTheme::CTODayViewTimeScale::CalcWidth(CDC* pDC, CXTPCalendarDayV
   nWidth += nCharWidth;
   FitHourFont(pDC, CRect(0, 0, 500, nRowHeight));
   CFont* pFont = m_fcsetBigHourFont.GetFont();
-  if (IsWholeHours(pTS)) {
+  if (IsWholeHourScale(pTS)) {
     pFont = m_fcsetSmall.GetFont();
     nWidth += nCharWidth;
   }
-  nWidth += TextSize(pDC, pFont, L"88").cx + GetRightGap(pDC, pTS) + 4;
+  nWidth += TimeScaleTextSize(pDC, pFont, L"88").cx + GetRightGap(pDC, pTS) + 4;
   return std::max(nWidth, 42);
 }
 
@@ -105,10 +109,11 @@ int CXTPCalendarTheme::CTODayViewTimeScale::CalcHeight(CDC* pDC,
   if (!pDC || !pTS) return 0;
   int nAmPm = 0;
   if (pTS->m_TimeFormat.b12HFormat)
-    nAmPm =
-        TextSize(pDC, m_fcsetAMPM.GetFont(), pTS->m_TimeFormat.strAM + pTS->m_TimeFormat.strPM).cy;
-  CFont* pFont = IsWholeHours(pTS) ? m_fcsetSmall.GetFont() : m_fcsetBigBase.GetFont();
-  const int nHeight = std::max(static_cast<int>(TextSize(pDC, pFont, L"01").cy), nAmPm);
+    nAmPm = TimeScaleTextSize(pDC, m_fcsetAMPM.GetFont(),
+                              pTS->m_TimeFormat.strAM + pTS->m_TimeFormat.strPM)
+                .cy;
+  CFont* pFont = IsWholeHourScale(pTS) ? m_fcsetSmall.GetFont() : m_fcsetBigBase.GetFont();
+  const int nHeight = std::max(static_cast<int>(TimeScaleTextSize(pDC, pFont, L"01").cy), nAmPm);
   if (CTOFormula_MulDivC* pFormula = GetHeightFormula()) return pFormula->Calculate(nHeight);
   return nHeight * 12 / 10 + 1;
 }
@@ -124,7 +129,7 @@ void CXTPCalendarTheme::CTODayViewTimeScale::FitHourFont(CDC* pDC, const CRect& 
   LOGFONT lf = {};
   if (!pDC || !pFont || !pFont->GetSafeHandle() || !pFont->GetLogFont(&lf)) return;
   const int nWanted = m_hourFontFormula.Calculate(rcRow.Height());
-  const int cy = TextSize(pDC, pFont, L"88").cy;
+  const int cy = TimeScaleTextSize(pDC, pFont, L"88").cy;
   if (cy <= 0) return;
   const LONG nHeight = ::MulDiv(lf.lfHeight, nWanted, cy);
   if (nHeight == lf.lfHeight) return;
@@ -265,7 +270,7 @@ CRect CXTPCalendarTheme::CTODayViewTimeScale::GetNowLineRect(CDC* /*pDC*/,
       static_cast<double>(layout.m_rcHeader.bottom - layout.m_rcHeader.top) / nSpan;
   const int y = layout.m_rcHeader.top +
                 static_cast<int>(CXTPCalendarUtils::GetTotalSeconds(spNow) * dPxPerSecond);
-  const int h = IntervalMinutes(pTS) >= 60 ? 5 : 10;
+  const int h = ScaleIntervalMinutes(pTS) >= 60 ? 5 : 10;
   return CRect(layout.m_rcTimeZone.left + 5, y - h, layout.m_rcTimeZone.right - 1, y + 1);
 }
 
@@ -287,8 +292,8 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawCaption(CDC* pDC, const CRect& 
   if (!pDC) return;
   pDC->FillSolidRect(&rc, m_clrBackground.GetColor());
   if (!pFont) return;
-  DrawTextIn(pDC, strText, CRect(rc.left + 1, rc.top + 2, rc.right - 2, rc.bottom - 2),
-             DT_SINGLELINE | DT_BOTTOM, pFont);
+  DrawScaleText(pDC, strText, CRect(rc.left + 1, rc.top + 2, rc.right - 2, rc.bottom - 2),
+                DT_SINGLELINE | DT_BOTTOM, pFont);
 }
 
 void CXTPCalendarTheme::CTODayViewTimeScale::DrawOneLineCell(
@@ -300,15 +305,16 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawOneLineCell(
   int x = rc.right - (m_nMinutesColumnWidth + m_nCharWidth + nGap);
   if (nGap == 0) x -= m_nCharWidth / 2;
   x = std::max(x, static_cast<int>(rc.left));
-  DrawTextIn(pDC, strHour, CRect(rc.left, rc.top, x, rc.bottom),
-             DT_SINGLELINE | DT_VCENTER | DT_RIGHT, pHourFont);
+  DrawScaleText(pDC, strHour, CRect(rc.left, rc.top, x, rc.bottom),
+                DT_SINGLELINE | DT_VCENTER | DT_RIGHT, pHourFont);
   if (pInfo && pContext) {
     pInfo->nMinutes = 0;
     pContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pInfo));
   }
-  DrawTextIn(pDC, strMin, CRect(x + std::max(1, m_nCharWidth / 4), rc.top, rc.right, rc.bottom),
-             DT_SINGLELINE | DT_VCENTER | DT_LEFT, pMinFont);
-  FillRow(pDC, rc.left + 5, rc.bottom - 1, rc.right - nGap - (rc.left + 5), m_clrLine.GetColor());
+  DrawScaleText(pDC, strMin, CRect(x + std::max(1, m_nCharWidth / 4), rc.top, rc.right, rc.bottom),
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT, pMinFont);
+  FillScaleRow(pDC, rc.left + 5, rc.bottom - 1, rc.right - nGap - (rc.left + 5),
+               m_clrLine.GetColor());
 }
 
 void CXTPCalendarTheme::CTODayViewTimeScale::DrawHourBlock(
@@ -324,7 +330,7 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawHourBlock(
       std::max(static_cast<int>(rc.left), R + m_nCharWidth / 2 - m_nMinutesColumnWidth), rc.top + 2,
       R, rc.bottom);
   const CRect rcHour(rc.left, rc.top + 2, rcMin.left - m_nCharWidth / 2, rc.bottom);
-  DrawTextIn(pDC, strHour, rcHour, DT_SINGLELINE | DT_RIGHT | DT_NOCLIP, pHourFont);
+  DrawScaleText(pDC, strHour, rcHour, DT_SINGLELINE | DT_RIGHT | DT_NOCLIP, pHourFont);
 
   const BOOL bShow = m_ShowMinutes.GetValue();
   const BOOL bActive = pContext && pContext->IsActive();
@@ -333,7 +339,7 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawHourBlock(
     pContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pInfo));
   }
   if (!(bActive && !m_ShowMinutes.GetValue()))
-    DrawTextIn(pDC, strMin, rcMin, DT_SINGLELINE | DT_LEFT | DT_NOCLIP, pMinFont);
+    DrawScaleText(pDC, strMin, rcMin, DT_SINGLELINE | DT_LEFT | DT_NOCLIP, pMinFont);
   if (bActive) pContext->RestoreState();
 
   if (nRowsPerHour >= 2) {
@@ -343,7 +349,7 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawHourBlock(
     const int nStep = 60 / nRowsPerHour;
     for (int j = 1; j < nRowsPerHour; ++j) {
       const int y = rc.top + j * nRowHeight;
-      FillRow(pDC, nLineLeft, y - 1, m_nMinutesColumnWidth, m_clrLine.GetColor());
+      FillScaleRow(pDC, nLineLeft, y - 1, m_nMinutesColumnWidth, m_clrLine.GetColor());
       if (!bShow) continue;
       if (pInfo && pContext) {
         pInfo->nMinutes = j * nStep;
@@ -352,13 +358,13 @@ void CXTPCalendarTheme::CTODayViewTimeScale::DrawHourBlock(
       if (m_ShowMinutes.GetValue()) {
         CString strMinute;
         strMinute.Format(L"%02d", j * nStep);
-        DrawTextIn(pDC, strMinute, CRect(rcMin.left, y, rcMin.right, y + nRowHeight),
-                   DT_SINGLELINE | DT_NOCLIP, pMinFont);
+        DrawScaleText(pDC, strMinute, CRect(rcMin.left, y, rcMin.right, y + nRowHeight),
+                      DT_SINGLELINE | DT_NOCLIP, pMinFont);
       }
       if (bActive) pContext->RestoreState();
     }
   }
-  FillRow(pDC, rc.left + 5, rc.bottom - 1, R - (rc.left + 5), m_clrLine.GetColor());
+  FillScaleRow(pDC, rc.left + 5, rc.bottom - 1, R - (rc.left + 5), m_clrLine.GetColor());
 }
 
 void CXTPCalendarTheme::CTODayViewTimeScale::Draw(CCmdTarget* pObject, CDC* pDC) {
