@@ -277,4 +277,37 @@ TEST_F(ThemeTimeScale, TheCurrentTimeMarkerSizeAndPrinting) {
   }
 }
 
+TEST_F(ThemeTimeScale, ARightToLeftWindowShowsTheScaleMirroredOnePixelLeft) {
+  Layout(60, 200, COleDateTime(2026, 3, 18, 10, 0, 0));
+  CXTPCalendarDayViewTimeScale* pTS = view()->GetTimeScale(1);
+  const CRect rc = pTS->GetRect();
+  const CRect rcCells = pTS->GetLabelsRect();
+  ASSERT_GT(rc.Width(), 10);
+  DibTarget ltr(600, 400), rtl(600, 400);
+  m_pPart->Draw(pTS, CDC::FromHandle(ltr.dc()));
+  c().ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  ASSERT_TRUE(c().IsLayoutRTL());
+  m_pPart->Draw(pTS, CDC::FromHandle(rtl.dc()));
+  c().ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+  // Wine's mirroring StretchBlt from a compatible bitmap lands the
+  // picture one column right of where Windows puts it (seen here: the
+  // scale mirrored in place); the one-pixel-left placement is Windows'.
+  const bool bWine =
+      ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  const int nPlatformShift = bWine ? 1 : 0;
+  // The first label's row: text pixels differ from the background.
+  const COLORREF clrBack = m_pPart->m_clrBackground.GetColor();
+  const int y0 = rcCells.top, y1 = rcCells.top + view()->GetRowHeight() - 1;
+  int nText = 0, nMismatch = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = rc.left + 1; x < rc.right; ++x) {
+      const int xMirrored = rc.left + rc.right - 2 - x + nPlatformShift;
+      if (xMirrored < 0) continue;  // one pixel left of a scale at the edge
+      if (ltr.Pixel(x, y) != clrBack) ++nText;
+      if (rtl.Pixel(xMirrored, y) != ltr.Pixel(x, y)) ++nMismatch;
+    }
+  EXPECT_GT(nText, 5) << "the label has pixels";
+  EXPECT_EQ(nMismatch, 0) << "each pixel mirrored about the scale, one pixel to the left";
+}
+
 }  // namespace
