@@ -162,8 +162,18 @@ def draw_expand(cv, oy, w, h, theme, pic, state):
                 look_colour(theme, "hot" if state % 2 else "normal"))
 
 
+def draw_expand_arrow(cv, oy, w, h, theme, pic, state):
+    """A framed arrow up (even states) or down, hot from state 2, on a
+    transparent ground with transparent corners."""
+    cv.fill(0, oy, w, oy + h, (0, 0, 0, 0))
+    framed_gradient(cv, oy, w, h, theme["hot"] if state >= 2 else theme["face"], theme["border"])
+    for x, y in ((0, oy), (w - 1, oy), (0, oy + h - 1), (w - 1, oy + h - 1)):
+        cv.put(x, y, (0, 0, 0, 0))
+    draw_symbol(cv, w // 2, oy + h // 2, 6, "up" if state % 2 == 0 else "down", tuple(theme["glyph"]))
+
+
 KINDS = {"track": draw_track, "glyphs": draw_glyph, "gripper": draw_gripper, "keyed": draw_keyed,
-         "expand": draw_expand}
+         "expand": draw_expand, "expandarrow": draw_expand_arrow}
 
 
 # The window frame, status bar, command bars and ribbon. Their pictures name
@@ -578,11 +588,18 @@ def theme_pictures(pictures, theme, contexts):
     for pic in pictures:
         if "themes" in pic and theme["ini"] not in pic["themes"]:
             continue
+        if theme.get("own_set") and "themes" not in pic:
+            continue
         if "{C}" not in pic["name"]:
             yield pic
             continue
         for word, tint in contexts.items():
             yield dict(pic, name=pic["name"].replace("{C}", word), tint=tuple(tint))
+
+
+def own_picture_name(theme, pic):
+    """The resource name of a picture of an own set: <INI>_<NAME>_BMP."""
+    return f'{theme["ini"]}_{pic["name"]}_BMP'
 
 
 def draw_picture(theme, pic):
@@ -655,6 +672,15 @@ def make_themes(out):
     manifest = ["# picture theme name states | key theme section key type (made by make_theme_resources.py)"]
     for theme in themes:
         ini = theme["ini"]
+        if theme.get("own_set"):
+            # A control's own picture set: no INI, pictures under their own
+            # names, found without an [Images] section.
+            for pic in theme_pictures(pictures, theme, contexts):
+                name = own_picture_name(theme, pic)
+                write(os.path.join(out, theme["folder"], pic["name"] + ".png"), png_bytes(draw_picture(theme, pic)))
+                rc.append(f'{name} PNG "resources/themes/{theme["folder"]}/{pic["name"]}.png"')
+                manifest.append(f'picture {ini} {name} {pic["states"]}')
+            continue
         lines = ["[Global]", "PremultiplyImages=1"]
         sections = {}
         for key in keys:

@@ -26,7 +26,7 @@ ROOT = os.path.dirname(RES)
 THEMES = os.path.join(RES, "themes")
 TEST_THEME = os.path.join(ROOT, "xtp", "common", "tests", "themes")
 sys.path.insert(0, RES)
-from make_theme_resources import theme_pictures  # noqa: E402
+from make_theme_resources import own_picture_name, theme_pictures  # noqa: E402
 
 # How a key's value reads by its type.
 KEY_FORMS = {"colour": r"\d{1,3} \d{1,3} \d{1,3}", "int": r"-?\d+", "rect": r"-?\d+ -?\d+ -?\d+ -?\d+",
@@ -133,6 +133,8 @@ def check_kept():
             resources[parts[0].upper()] = (parts[1], parts[2].strip('"'))
     inis = {}
     for theme in tables["themes"]["theme"]:
+        if theme.get("own_set"):
+            continue
         name = theme["ini"] + "_INI"
         if resources.get(name, ("",))[0] != "TEXTFILE":
             fail(f"{name}: no TEXTFILE resource")
@@ -150,7 +152,8 @@ def check_kept():
             for pic in theme_pictures(tables["pictures"]["picture"], theme, tables["themes"]["context"]):
                 if (theme["ini"], pic["name"].upper()) in bound:
                     fail(f"{theme['ini']}: binds {pic['name']} twice")
-                bound[(theme["ini"], pic["name"].upper())] = pic["states"]
+                name = own_picture_name(theme, pic) if theme.get("own_set") else pic["name"]
+                bound[(theme["ini"], name.upper())] = pic["states"]
     listed = set()
     for line in open(os.path.join(THEMES, "manifest.txt"), encoding="ascii"):
         words = line.split()

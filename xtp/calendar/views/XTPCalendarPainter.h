@@ -149,7 +149,8 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
     return -1;
   }
 
-  // What the tip's themed style asks of a theme.
+  // What the tip's themed style asks of a theme. A theme derives the
+  // colour from the second argument as its base colour (-1: its own).
   virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
   virtual COLORREF GetBaseColor() const { return RGB(0, 0, 0); }
   virtual CFont* GetTipFont() { return nullptr; }

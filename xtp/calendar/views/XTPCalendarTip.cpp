@@ -147,9 +147,11 @@ void CXTPCalendarTip::DrawClassic(CDC* pDC, CRect rc) {
 }
 
 void CXTPCalendarTip::DrawThemed(CDC* pDC, CRect rc) {
-  m_pTheme->DrawTipRect(pDC, rc, m_pTheme->GetColor(120, RGB(0, 0, 0)),
-                        m_pTheme->GetColor(101, RGB(255, 255, 255)),
-                        m_pTheme->GetColor(102, RGB(255, 255, 255)));
+  // -1: the colours derive from the theme's own base colour.
+  const COLORREF clrThemeBase = COLORREF(-1);
+  m_pTheme->DrawTipRect(pDC, rc, m_pTheme->GetColor(120, clrThemeBase),
+                        m_pTheme->GetColor(101, clrThemeBase),
+                        m_pTheme->GetColor(102, clrThemeBase));
   CFont* pFont = m_pTheme->GetTipFont();
   HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
                      ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())

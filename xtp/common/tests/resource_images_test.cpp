@@ -385,8 +385,11 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     if (kind != "picture" && kind != "key") continue;
     if (name != theme) {
       theme = name;
-      ASSERT_TRUE(images.SetResourceModule(::GetModuleHandleW(nullptr), CString((theme + "_INI").c_str())))
-          << theme;
+      const CString strIni((theme + "_INI").c_str());
+      if (::FindResourceW(::GetModuleHandleW(nullptr), strIni, L"TEXTFILE"))
+        ASSERT_TRUE(images.SetResourceModule(::GetModuleHandleW(nullptr), strIni)) << theme;
+      else  // an own set without INI, bound as its control binds it
+        images.SetResourceModule(::GetModuleHandleW(nullptr));
     }
     if (kind == "key") {
       std::string type;
@@ -415,7 +418,8 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8 * 183);
+  // And the calendar theme's own set of 9.
+  EXPECT_EQ(pictures, 8 * 183 + 9);
   // 8 picture INIs of 138 to 143 keys, the Office 2013 white base (25) with
   // the Word extra (5) and the two Visual Studio 2012 INIs (22 each).
   EXPECT_EQ(keys, 3 * 138 + 2 * 139 + 3 * 143 + 25 + 5 + 2 * 22);

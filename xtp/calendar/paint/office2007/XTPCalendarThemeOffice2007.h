@@ -1,23 +1,139 @@
-// The Office 2007 calendar theme, in the least form the window reaches:
-// the Office 2007 theme issue completes it with its parts and colour table.
+// The Office 2007 calendar theme: the eight top-level parts, the named
+// colours derived from the base colour, the pictures bound to bitmap ids,
+// and the link to the library's shared resource set. While the base
+// colour is standard, colours and pictures come from the shared set's
+// current style; with a custom base colour from the theme's own set.
 #pragma once
 
 #include "xtp/calendar/paint/theme/XTPCalendarTheme.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeFontColorSetValue.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeHeader.h"
+
+class CXTPNotifySink;
+class CTOPrevNextEventButtons;
 
 class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
-  DECLARE_DYNAMIC(CXTPCalendarThemeOffice2007)
+  DECLARE_DYNCREATE(CXTPCalendarThemeOffice2007)
  public:
+  class CTOHeader;
+  // Their classes come with the views' own parts; until then the hooks
+  // give none and every drawing path goes without them.
+  class CTOEvent;
+  class CTODayView;
+  class CTOMonthView;
+  class CTOWeekView;
+  class CTOCellDynBackground;
+
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
 
   using CXTPCalendarTheme::RefreshMetrics;
   void RefreshMetrics(BOOL bRefreshChildren) override;
   void SetCalendarControl(CXTPCalendarControl* pControl) override;
-  // Lightened from the base colour by the colour's share (101, 102 and 120
-  // so far); clrDefault for any other number.
-  COLORREF GetColor(int nIndex, COLORREF clrDefault) const override;
+
+  CXTPCalendarThemePart* CreateChild0() override;
+  CXTPCalendarThemePart* CreateChild1() override;
+
+  CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
+  // Standard base colour and a loaded shared INI: the INI's colour under
+  // the colour's name; else derived from the base colour.
+  COLORREF GetColor(int nColorID, COLORREF clrBase) const override;
+  // The shared INI's colour of that key, whatever the base colour.
+  COLORREF GetColorByName(LPCTSTR pcszName, COLORREF clrDefault) override;
+  CXTPResourceImage* GetBitmap(LPCTSTR pcszName) override;
+  CXTPCalendarTheme::CTOHeader* GetHeaderPart() override;
+
+  virtual CTOColorsSet* GetColorsSetPartX() { return m_pColorsSetPart; }
+  virtual void SetColorsSetPart(CTOColorsSet* pPart);
+  // No custom value, or a custom value equal to the standard one.
+  virtual BOOL IsBaseColorStandard() const;
+  virtual CTOHeader* GetHeaderPartX() { return m_pHeaderPart; }
+  virtual void SetHeaderPart(CTOHeader* pPart);
+  virtual CTOEvent* GetEventPartX() { return m_pEventPart; }
+  virtual CTODayView* GetDayViewPartX() { return m_pDayViewPart; }
+  virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
+  virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
+  virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }
+  virtual CTOPrevNextEventButtons* GetPrevNextEventButtonsPartX() {
+    return m_pPrevNextEventButtonsPart;
+  }
+  // The part drawing the event; null while the views' parts are missing.
+  virtual CXTPCalendarTheme::CTOEvent* GetThemePartForEvent(CXTPCalendarViewEvent* pViewEvent);
+  // Asks the window's handlers (10663) for the text of an item whose kind
+  // the theme asks for; they may replace *pstrText.
+  virtual void SendAskItemText(DWORD dwItem, CString* pstrText, CCmdTarget* pObject);
+  // 10575 only: a refresh and a redraw of the window.
+  virtual void OnResourceImagesChanged(DWORD nCode, WPARAM wParam, LPARAM lParam);
+
+  // The event shape in the theme's style: flat, or rounded (corner 7 x 7).
+  void DrawEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
+                      CXTPPaintManagerColorGradient* pBackground);
+  // Nothing without a background or a brush; clrBorder -1: no border.
+  static void DrawRoundedEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder,
+                                    BOOL bDoubleBorder, CXTPPaintManagerColorGradient* pBackground,
+                                    CBrush* pBrush = nullptr);
+  static void DrawFlatEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
+                                 CXTPPaintManagerColorGradient* pBackground);
+  static void DrawFlatEventShapeBrush(CDC* pDC, const CRect& rc, COLORREF clrBorder,
+                                      BOOL bDoubleBorder, CBrush* pBrush);
+  // nWidth lines inward on each side asked for.
+  static void DrawBorderLines(CDC* pDC, const CRect& rc, COLORREF clr, int nWidth, BOOL bLeft,
+                              BOOL bTop, BOOL bRight, BOOL bBottom);
+  // A printing DC gets the blend of the gradient's colours.
+  static void FillGradientWithBorders(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bThick,
+                                      CXTPPaintManagerColorGradient* pBackground, BOOL bLeft,
+                                      BOOL bTop, BOOL bRight, BOOL bBottom);
+  // One line: text1 in set1, text2 in set2; the width and height taken.
+  static CSize DrawTwoTexts(CDC* pDC, LPCTSTR pcszText1, LPCTSTR pcszText2,
+                            CThemeFontColorSetValue* pSet1, CThemeFontColorSetValue* pSet2,
+                            const CRect& rc, UINT uFormat1, UINT uFormat2);
+  // Subject, location and body on their own lines when two lines fit,
+  // else subject and location on one line.
+  virtual CSize DrawEventTextParts(CDC* pDC, LPCTSTR pcszSubject, LPCTSTR pcszLocation,
+                                   LPCTSTR pcszBody, CThemeFontColorSetValue* pSet1,
+                                   CThemeFontColorSetValue* pSet2, CThemeFontColorSetValue* pSet3,
+                                   const CRect& rc, LPCTSTR pcszSeparator, UINT uFormat);
+  // A 15 x 15 clock face showing the time; the width used, 0 when rc is
+  // too small.
+  static int DrawClockGlyph(CDC* pDC, COleDateTime dtTime, CRect rc);
+  // Each channel c becomes c + c^dPower x dFactor, truncated and clamped.
+  static COLORREF DarkenColorByRoot(COLORREF clr, double dFactor = -7.5, double dPower = 0.25);
+
+  BOOL IsFlatStyle() const { return m_bFlatStyle; }
   // Set: the window reports paint-theme version 4, else 3.
   BOOL IsVersionVariant() const override { return m_bVersionVariant; }
 
   BOOL m_bVersionVariant;
+
+ protected:
+  // Stores pPart at child nIndex under its name; the list takes the
+  // caller's reference.
+  void SetPartAt(int nIndex, CXTPCalendarThemePart* pPart, LPCTSTR pcszName);
+
+  CTOColorsSet* m_pColorsSetPart;
+  CTOHeader* m_pHeaderPart;
+  CTOEvent* m_pEventPart;
+  CTODayView* m_pDayViewPart;
+  CTOMonthView* m_pMonthViewPart;
+  CTOWeekView* m_pWeekViewPart;
+  CTOCellDynBackground* m_pCellDynBackgroundPart;
+  CTOPrevNextEventButtons* m_pPrevNextEventButtonsPart;
+  BOOL m_bFlatStyle;
+  CXTPNotifySink* m_pSink;
+};
+
+// The Office 2007 header: the base header's metrics in the theme's header
+// colours, with its height formula as child 0.
+class CXTPCalendarThemeOffice2007::CTOHeader : public virtual CXTPCalendarTheme::CTOHeader {
+ public:
+  CTOHeader() = default;
+  ~CTOHeader() override = default;
+
+  virtual CTOFormula_MulDivC* GetHeightFormulaX();
+  virtual void SetHeightFormula(CTOFormula_MulDivC* pFormula);
+
+  using CXTPCalendarTheme::CTOHeader::RefreshMetrics;
+  void RefreshMetrics(BOOL bRefreshChildren) override;
+  CXTPCalendarThemePart* CreateChild0() override;
+  CTOFormula_MulDivC* GetHeightFormula() override { return GetHeightFormulaX(); }
 };

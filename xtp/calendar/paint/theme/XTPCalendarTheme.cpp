@@ -178,7 +178,7 @@ void CXTPCalendarTheme::DrawTipRect(CDC* pDC, const CRect& rc, COLORREF clrBorde
 }
 
 void CXTPCalendarTheme::DrawBackground(CDC* pDC, const CRect& rc) {
-  if (pDC) pDC->FillSolidRect(&rc, GetColor(101, RGB(255, 255, 255)));
+  if (pDC) pDC->FillSolidRect(&rc, GetColor(101, COLORREF(-1)));
 }
 
 void CXTPCalendarTheme::DrawFrame(CDC* pDC, const CRect& rc) {
@@ -187,7 +187,7 @@ void CXTPCalendarTheme::DrawFrame(CDC* pDC, const CRect& rc) {
 
 void CXTPCalendarTheme::DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) {
   if (!pDC || rc.IsRectEmpty()) return;
-  pDC->FillSolidRect(&rc, GetColor(102, RGB(255, 255, 255)));
+  pDC->FillSolidRect(&rc, GetColor(102, COLORREF(-1)));
   CXTPFontDC fnt(pDC, GetTipFont());
   pDC->SetBkMode(TRANSPARENT);
   pDC->SetTextColor(RGB(0, 0, 0));

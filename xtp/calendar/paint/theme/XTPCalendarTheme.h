@@ -29,6 +29,7 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTODayView;
   class CTOWeekView;
   class CTOMonthView;
+  class CTODayViewTimeScale;
 
   // The bitmap id of the expand arrow in the resource image list.
   static constexpr int kExpandArrowBitmapID = -140;

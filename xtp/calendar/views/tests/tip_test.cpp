@@ -153,9 +153,9 @@ TEST_F(TipTest, TheThreeStylesAtPixels) {
   {
     DibTarget dib(kW, kH);
     m_tip.Draw(CDC::FromHandle(dib.dc()));
-    EXPECT_EQ(dib.Pixel(0, 0), pTheme->GetColor(120, 0));
-    EXPECT_EQ(dib.Pixel(kW - 2, 1), pTheme->GetColor(101, 0)) << "light at the top";
-    EXPECT_EQ(dib.Pixel(kW - 2, kH - 2), pTheme->GetColor(102, 0)) << "dark at the bottom";
+    EXPECT_EQ(dib.Pixel(0, 0), pTheme->GetColor(120, COLORREF(-1)));
+    EXPECT_EQ(dib.Pixel(kW - 2, 1), pTheme->GetColor(101, COLORREF(-1))) << "light at the top";
+    EXPECT_EQ(dib.Pixel(kW - 2, kH - 2), pTheme->GetColor(102, COLORREF(-1))) << "dark at the bottom";
     EXPECT_GT(dib.CountColor(inner, RGB(0, 0, 0), 60), 0) << "black text";
   }
 }
