@@ -97,15 +97,7 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
     m_nDragState = DragIdle;
     m_pDragAppt = nullptr;
     if (pAppt) {
-      CZELScheduleEntity* pOwner = pAppt->GetEntity();
-      if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity && HasEntity(m_pDragOrigEntity)) {
-        if (pOwner) pOwner->RemoveAppt(pAppt);
-        m_pDragOrigEntity->AddAppt(pAppt);
-      }
-      pAppt->m_dtStart = m_dtSavedStart;
-      pAppt->m_dtEnd = m_dtSavedEnd;
-      pAppt->SetLeadTime(m_spanSavedLead);
-      pAppt->SetTrailTime(m_spanSavedTrail);
+      RestoreSaved(pAppt);
       SetDate(m_dateSaved, TRUE);
       ShowDateInDatePicker(m_dateSaved);
     }
