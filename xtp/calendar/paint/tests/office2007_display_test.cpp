@@ -60,27 +60,13 @@ TEST(Office2007OnScreen, TheOwnPicturesInEachState) {
   EXPECT_TRUE(zel::host::SaveDibPng(sheet.bitmap(), path.c_str()));
 }
 
-class SmallFontPainter : public CountingPainter {
- public:
-  SmallFontPainter() {
-    LOGFONT lf = {};
-    lf.lfHeight = -7;
-    wcscpy(lf.lfFaceName, L"Tahoma");
-    m_font.CreateFontIndirect(&lf);
-  }
-  BOOL HasDayViewHeaderPart() const override { return TRUE; }
-  CFont* GetDayViewHeaderFont() override { return &m_font; }
-  int CalcTimeScaleCellWidth(CDC*, const CString&, const CString&, int) override { return 60; }
-  CFont m_font;
-};
-
 DWORD WINAPI NoTimeZone(LPTIME_ZONE_INFORMATION) { return TIME_ZONE_ID_INVALID; }
 
 TEST(Office2007OnScreen, TheTimeScaleInItsFourLooks) {
   LocaleScope locale(1033);
   CalendarFixture f(CSize(600, 360));
   CountingCalendar& c = f.calendar();
-  c.SetPaintManager(new SmallFontPainter());
+  c.SetPaintManager(new SmallFontPainter(60));
   CXTPCalendarDayView* pView = c.GetDayView();
   pView->ShowDay(COleDateTime(2026, 3, 18, 0, 0, 0), FALSE);
   CXTPCalendarDayView::SetTimeZoneReader(NoTimeZone);

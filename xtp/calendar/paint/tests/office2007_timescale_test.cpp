@@ -67,21 +67,6 @@ std::ostream& operator<<(std::ostream& os, const CRecordingTimeScale::Label& l) 
             << "," << std::string(CStringA(l.beside.c_str())) << "}";
 }
 
-// A painter with a header font small enough for the least header height.
-class SmallFontPainter : public CountingPainter {
- public:
-  SmallFontPainter() {
-    LOGFONT lf = {};
-    lf.lfHeight = -7;
-    wcscpy(lf.lfFaceName, L"Tahoma");
-    m_font.CreateFontIndirect(&lf);
-  }
-  BOOL HasDayViewHeaderPart() const override { return TRUE; }
-  CFont* GetDayViewHeaderFont() override { return &m_font; }
-  int CalcTimeScaleCellWidth(CDC*, const CString&, const CString&, int) override { return 50; }
-  CFont m_font;
-};
-
 DWORD WINAPI NoTimeZone(LPTIME_ZONE_INFORMATION) { return TIME_ZONE_ID_INVALID; }
 
 class ThemeTimeScale : public ::testing::Test {

@@ -131,6 +131,25 @@ class CountingPainter : public CXTPCalendarPainter {
   int m_nRefreshes = 0;
 };
 
+// A painter whose day-header font is small enough for the least header
+// height (19) and whose time-scale cells have a fixed width.
+class SmallFontPainter : public CountingPainter {
+ public:
+  explicit SmallFontPainter(int nCellWidth = 50) : m_nCellWidth(nCellWidth) {
+    LOGFONT lf = {};
+    lf.lfHeight = -7;
+    wcscpy(lf.lfFaceName, L"Tahoma");
+    m_font.CreateFontIndirect(&lf);
+  }
+  BOOL HasDayViewHeaderPart() const override { return TRUE; }
+  CFont* GetDayViewHeaderFont() override { return &m_font; }
+  int CalcTimeScaleCellWidth(CDC*, const CString&, const CString&, int) override {
+    return m_nCellWidth;
+  }
+  CFont m_font;
+  int m_nCellWidth;
+};
+
 // The calendar utilities read the given locale for the scope's lifetime
 // (1033 writes 12 hours, 1031 24 hours).
 class LocaleScope : private CXTPCalendarUtils {

@@ -12,7 +12,7 @@ using namespace calendar_testing;
 namespace {
 
 // What the time scales ask the painter to draw.
-class ScalePainter : public CountingPainter {
+class ScalePainter : public SmallFontPainter {
  public:
   struct Cell {
     int top, bottom;
@@ -21,17 +21,6 @@ class ScalePainter : public CountingPainter {
       return top == o.top && bottom == o.bottom && hour == o.hour && minutes == o.minutes;
     }
   };
-  ScalePainter() {
-    LOGFONT lf = {};
-    lf.lfHeight = -7;
-    wcscpy(lf.lfFaceName, L"Tahoma");
-    m_font.CreateFontIndirect(&lf);
-  }
-  // A header font small enough for the least header height, 19.
-  BOOL HasDayViewHeaderPart() const override { return TRUE; }
-  CFont* GetDayViewHeaderFont() override { return &m_font; }
-  CFont m_font;
-  int CalcTimeScaleCellWidth(CDC*, const CString&, const CString&, int) override { return 50; }
   void DrawTimeScaleRowCell(CDC*, const CRect& rc, const CString& strLabel, BOOL,
                             BOOL bCurrent) override {
     m_cells.push_back({rc.top, rc.bottom, std::wstring(strLabel), L""});
