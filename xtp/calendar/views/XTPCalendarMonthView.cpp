@@ -15,6 +15,8 @@ CXTPCalendarMonthViewDay::CXTPCalendarMonthViewDay(CXTPCalendarMonthView* pView,
 
 CXTPCalendarMonthView::CXTPCalendarMonthView(CXTPCalendarControl* pCalendarControl)
     : CXTPCalendarViewT<CXTPCalendarMonthViewDay>(pCalendarControl, xtpCalendarMonthView),
+      m_strLongDayHeaderFormat(L"d MMMM"),
+      m_strSmallDayHeaderFormat(L"d"),
       m_pGrid(nullptr) {
   m_pGrid = new CMonthViewGrid(this);
   m_pGrid->SetWeeksCount(5);

@@ -96,6 +96,8 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                    const CRect& /*rc*/, int /*nCol*/, const CString& /*strText*/) {}
   virtual BOOL HasMonthViewGridPart() const { return FALSE; }
   virtual void DrawMonthViewGrid(CDC* /*pDC*/, CXTPCalendarMonthView* /*pView*/) {}
+  virtual BOOL HasMonthViewEventPart() const { return FALSE; }
+  virtual CFont* GetMonthViewEventFont() { return nullptr; }
   // The clock and event glyphs' size; none without glyphs.
   virtual CSize GetGlyphSize() const { return CSize(0, 0); }
 
