@@ -15,9 +15,12 @@ CXTPCalendarMonthViewDay::CXTPCalendarMonthViewDay(CXTPCalendarMonthView* pView,
 
 CXTPCalendarMonthView::CXTPCalendarMonthView(CXTPCalendarControl* pCalendarControl)
     : CXTPCalendarViewT<CXTPCalendarMonthViewDay>(pCalendarControl, xtpCalendarMonthView),
+      m_nEventTimeMode(1),
+      m_nEventTimeWidth(0),
       m_strLongDayHeaderFormat(L"d MMMM"),
       m_strSmallDayHeaderFormat(L"d"),
       m_pGrid(nullptr) {
+  m_dtActiveMonth.SetStatus(COleDateTime::invalid);
   m_pGrid = new CMonthViewGrid(this);
   m_pGrid->SetWeeksCount(5);
   const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();

@@ -28,7 +28,25 @@ class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay>
   explicit CXTPCalendarMonthView(CXTPCalendarControl* pCalendarControl);
   ~CXTPCalendarMonthView() override;
 
+  // Arrows move by a day or a week, pages by the days shown; leaving the
+  // shown weeks makes the new day's week the first row.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void Populate() override;
+  void AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;
+  void AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;
+  void ShowDay(const COleDateTime& dt, BOOL bSelect = TRUE) override;
+  // nTargetPos is the unclamped position, 49 the current month's week.
+  void ScrollV(int nPos, int nTargetPos) override;
+  BOOL GetScrollBarInfoV(SCROLLINFO* pSI) override;
+  void Draw(CDC* pDC) override;
+  void Draw2(CDC* pDC) override;
+  // 1 no times, 2 the start time, 3 the start and end times.
+  virtual int GetEventTimeMode() const { return m_nEventTimeMode; }
+  virtual int GetEventTimeWidth() const { return m_nEventTimeWidth; }
+  // The mode the column width and the options allow.
+  void AdjustEventTimeMode(CDC* pDC);
+  COleDateTime GetActiveMonthDate() const { return m_dtActiveMonth; }
+  void SetActiveMonthDate(const COleDateTime& dt) { m_dtActiveMonth = dt; }
   COleDateTime GetViewDayDate(int nIndex) const override;
   // Created on first access; NULL outside weeks count x 7.
   CXTPCalendarViewDay* GetViewDay_(int nIndex) const override;
@@ -55,6 +73,9 @@ class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay>
   CXTPCalendarPtrCollectionT<CXTPCalendarViewDay>& GetDaysCollection() { return m_arDays; }
 
  protected:
+  int m_nEventTimeMode;
+  int m_nEventTimeWidth;
+  COleDateTime m_dtActiveMonth;
   CString m_strLongDayHeaderFormat;
   CString m_strSmallDayHeaderFormat;
   CMonthViewGrid* m_pGrid;
