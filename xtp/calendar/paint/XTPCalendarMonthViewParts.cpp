@@ -1,6 +1,7 @@
 // The classic month view parts: plain fills, lines and texts.
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 
 void CXTPCalendarPaintManager::CMonthViewHeaderPart::RefreshMetrics() {
@@ -91,6 +92,49 @@ void CXTPCalendarPaintManager::CMonthViewEventPart::DrawDateCaption(CDC* pDC, CR
   CRect rcText(rc);
   rcText.DeflateRect(2, 0);
   pDC->DrawText(strDate, &rcText, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+  if (pOld) pDC->SelectObject(pOld);
+  pDC->SetTextColor(clrOld);
+}
+
+void CXTPCalendarPaintManager::CMonthViewEventPart::DrawEvent(
+    CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent) {
+  if (!pDC || !pViewEvent || !m_pPaintManager || !pViewEvent->GetEvent()) return;
+  CXTPCalendarMonthView* pView = pViewEvent->GetMonthView();
+  const UINT uFlags = pViewEvent->GetMultiDayFlags();
+  const BOOL bSelected = pViewEvent->IsSelected();
+  CRect rcEvent = pViewEvent->GetEventRect();
+  if (rcEvent.IsRectEmpty()) return;
+  const COLORREF clrText = bSelected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : GetTextColor();
+  if (uFlags & 0x1) {
+    // A single-day line: the times, then the text, on the cell's colour.
+    if (bSelected) pDC->FillSolidRect(&rcEvent, ::GetSysColor(COLOR_HIGHLIGHT));
+  } else {
+    pDC->FillSolidRect(&rcEvent, bSelected ? ::GetSysColor(COLOR_HIGHLIGHT) : GetBackgroundColor());
+    const COLORREF clrFrame = m_pPaintManager->m_clrWindowText.GetColor();
+    pDC->FillSolidRect(rcEvent.left, rcEvent.top, rcEvent.Width(), 1, clrFrame);
+    pDC->FillSolidRect(rcEvent.left, rcEvent.bottom - 1, rcEvent.Width(), 1, clrFrame);
+    if (uFlags & 0x2) pDC->FillSolidRect(rcEvent.left, rcEvent.top, 1, rcEvent.Height(), clrFrame);
+    if (uFlags & 0x8)
+      pDC->FillSolidRect(rcEvent.right - 1, rcEvent.top, 1, rcEvent.Height(), clrFrame);
+  }
+  pDC->SetBkMode(TRANSPARENT);
+  const COLORREF clrOld = pDC->SetTextColor(clrText);
+  CFont* pOld = pDC->SelectObject(GetTextFont());
+  const int nMode = pView ? pView->GetEventTimeMode() : 1;
+  if ((uFlags & 0x1) && (nMode == 2 || nMode == 3)) {
+    CRect rcStart = pViewEvent->GetFirstClockRect();
+    pDC->DrawText(pViewEvent->GetItemTextStartTime(), &rcStart,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (nMode == 3) {
+      CRect rcEnd = pViewEvent->GetLastClockRect();
+      pDC->DrawText(pViewEvent->GetItemTextEndTime(), &rcEnd,
+                    DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    }
+  }
+  CRect rcText = pViewEvent->GetTextRect();
+  if (!(uFlags & 0x1)) rcText.DeflateRect(3, 0);
+  pDC->DrawText(pViewEvent->GetText(), &rcText,
+                DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (pOld) pDC->SelectObject(pOld);
   pDC->SetTextColor(clrOld);
 }

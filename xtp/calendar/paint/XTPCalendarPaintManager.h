@@ -17,6 +17,7 @@ class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
+class CXTPCalendarMonthViewEvent;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
@@ -173,6 +174,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     void RefreshMetrics() override;
     virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
                                  CString strDate);
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
 
     CXTPPaintManagerColor m_clrHeaderBackground;
     CXTPPaintManagerColor m_clrTodayBackground;
@@ -198,7 +200,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   virtual int DrawClock(CDC* pDC, COleDateTime dtTime, CRect rc, COLORREF clrBackground,
                         int nAlign);
   // Magenta is transparent; the bitmap's width.
-  virtual int DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc);
+  int DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc) override;
   // nFlags bit 4: centred vertically. The width drawn.
   virtual int DrawIcon(CImageList* pImageList, CDC* pDC, CRect rc, int nIndex, UINT nFlags);
   virtual int DrawGlyph(CDC* pDC, CRect rc, WCHAR chGlyph);
@@ -276,6 +278,13 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CMonthViewGridPart* GetMonthViewGridPart() const { return m_pMonthViewGridPart; }
   CMonthViewHeaderPart* GetMonthViewHeaderPart() const { return m_pMonthViewHeaderPart; }
   CMonthViewEventPart* GetMonthViewEventPart() const { return m_pMonthViewEventPart; }
+  void DrawMonthViewDateCaption(CDC* pDC, const CRect& rc, BOOL bToday, BOOL bSelected, BOOL bBold,
+                                const CString& strDate) override {
+    m_pMonthViewEventPart->DrawDateCaption(pDC, rc, bToday, bSelected, bBold, strDate);
+  }
+  void DrawMonthViewEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent) override {
+    m_pMonthViewEventPart->DrawEvent(pDC, pViewEvent);
+  }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);

@@ -6,12 +6,7 @@
 #include "xtp/calendar/views/XTPCalendarNotifications.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
-IMPLEMENT_DYNAMIC(CXTPCalendarMonthViewDay, CXTPCalendarViewDay)
 IMPLEMENT_DYNAMIC(CXTPCalendarMonthView, CXTPCalendarView)
-
-CXTPCalendarMonthViewDay::CXTPCalendarMonthViewDay(CXTPCalendarMonthView* pView, int nWeekIndex,
-                                                   int nWeekDayIndex)
-    : CXTPCalendarViewDay(pView), m_nWeekIndex(nWeekIndex), m_nWeekDayIndex(nWeekDayIndex) {}
 
 CXTPCalendarMonthView::CXTPCalendarMonthView(CXTPCalendarControl* pCalendarControl)
     : CXTPCalendarViewT<CXTPCalendarMonthViewDay>(pCalendarControl, xtpCalendarMonthView),

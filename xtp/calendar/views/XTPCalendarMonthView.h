@@ -2,23 +2,9 @@
 #pragma once
 
 #include "mfc/core/Collections.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
-
-class CXTPCalendarMonthView;
-
-// A day cell of the month view, at a week row and a day index.
-class CXTPCalendarMonthViewDay : public CXTPCalendarViewDay {
-  DECLARE_DYNAMIC(CXTPCalendarMonthViewDay)
- public:
-  CXTPCalendarMonthViewDay(CXTPCalendarMonthView* pView, int nWeekIndex, int nWeekDayIndex);
-  int GetDayWeekIndex() const { return m_nWeekIndex; }
-  int GetDayWeekDayIndex() const { return m_nWeekDayIndex; }
-
- protected:
-  int m_nWeekIndex;
-  int m_nWeekDayIndex;
-};
 
 class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay> {
   DECLARE_DYNAMIC(CXTPCalendarMonthView)

@@ -17,6 +17,7 @@ class CXTPCalendarDayView;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
+class CXTPCalendarMonthViewEvent;
 class CXTPCalendarViewPart;
 struct XTP_CALENDAR_DAY_CELL_INFO;
 class CXTPCalendarViewDay;
@@ -98,6 +99,12 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual void DrawMonthViewGrid(CDC* /*pDC*/, CXTPCalendarMonthView* /*pView*/) {}
   virtual BOOL HasMonthViewEventPart() const { return FALSE; }
   virtual CFont* GetMonthViewEventFont() { return nullptr; }
+  virtual void DrawMonthViewDateCaption(CDC* /*pDC*/, const CRect& /*rc*/, BOOL /*bToday*/,
+                                       BOOL /*bSelected*/, BOOL /*bBold*/,
+                                       const CString& /*strDate*/) {}
+  virtual void DrawMonthViewEvent(CDC* /*pDC*/, CXTPCalendarMonthViewEvent* /*pViewEvent*/) {}
+  // A bitmap resource of the calendar drawn into rc; its width, 0 for none.
+  virtual int DrawBitmap(UINT /*nIDBitmap*/, CDC* /*pDC*/, CRect /*rc*/) { return 0; }
   // The clock and event glyphs' size; none without glyphs.
   virtual CSize GetGlyphSize() const { return CSize(0, 0); }
 
