@@ -12,6 +12,7 @@ CXTPCalendarMonthView::CXTPCalendarMonthView(CXTPCalendarControl* pCalendarContr
     : CXTPCalendarViewT<CXTPCalendarMonthViewDay>(pCalendarControl, xtpCalendarMonthView),
       m_nEventTimeMode(1),
       m_nEventTimeWidth(0),
+      m_nMaxTimeTextWidth(0),
       m_strLongDayHeaderFormat(L"d MMMM"),
       m_strSmallDayHeaderFormat(L"d"),
       m_pGrid(nullptr) {

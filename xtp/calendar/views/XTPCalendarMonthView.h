@@ -29,6 +29,8 @@ class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay>
   // 1 no times, 2 the start time, 3 the start and end times.
   virtual int GetEventTimeMode() const { return m_nEventTimeMode; }
   virtual int GetEventTimeWidth() const { return m_nEventTimeWidth; }
+  // The widest time text in the month event font, measured once a layout.
+  int GetMaxTimeTextWidth() const { return m_nMaxTimeTextWidth; }
   // The mode the column width and the options allow.
   void AdjustEventTimeMode(CDC* pDC);
   COleDateTime GetActiveMonthDate() const { return m_dtActiveMonth; }
@@ -61,6 +63,7 @@ class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay>
  protected:
   int m_nEventTimeMode;
   int m_nEventTimeWidth;
+  int m_nMaxTimeTextWidth;
   COleDateTime m_dtActiveMonth;
   CString m_strLongDayHeaderFormat;
   CString m_strSmallDayHeaderFormat;

@@ -78,12 +78,7 @@ void CXTPCalendarMonthViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax,
   if (IsShowTimeAsClocks()) {
     t = (pPainter ? pPainter->GetGlyphSize().cx : 0) + 2;
   } else {
-    int nTextWidth = 0;
-    if (pPainter && pPainter->HasMonthViewEventPart()) {
-      CXTPFontDC fontDC(pDC, pPainter->GetMonthViewEventFont());
-      nTextWidth = pDC->GetTextExtent(pView->GetMaxTimeText()).cx;
-    }
-    t = nTextWidth + 2;
+    t = (pPainter && pPainter->HasMonthViewEventPart() ? pView->GetMaxTimeTextWidth() : 0) + 2;
   }
   const int nMode = pView->GetEventTimeMode();
   const LONG nRight = m_rcEvent.right;

@@ -39,10 +39,9 @@ void CXTPCalendarMonthView::AdjustEventTimeMode(CDC* pDC) {
   const int nColWidth = m_rcView.Width() / std::max(1, m_pGrid->GetColsCount());
   const int nHalf = (nColWidth - 2 * s) / 2;
   int nMode = bShowEnd ? 3 : 2;
+  m_nMaxTimeTextWidth = pDC->GetTextExtent(GetMaxTimeText()).cx;
   int nWidth = pPainter->GetGlyphSize().cx + s;
-  if (!bClocks)
-    nWidth = std::min(s + static_cast<int>(pDC->GetTextExtent(GetMaxTimeText()).cx),
-                      std::max(nColWidth - 5, 0));
+  if (!bClocks) nWidth = std::min(s + m_nMaxTimeTextWidth, std::max(nColWidth - 5, 0));
   if (bShowEnd) nWidth *= 2;
   if (nWidth > nHalf) {
     if (nMode == 3) {
