@@ -50,16 +50,22 @@ CXTPCalendarViewGroup* CXTPCalendarMonthViewDay::CreateGroup() {
 }
 
 void CXTPCalendarMonthViewDay::AdjustDayRects(CDC* pDC, const CRect& rcDay) {
+  AdjustDayRects(pDC, rcDay, 0);
+}
+
+void CXTPCalendarMonthViewDay::AdjustDayRects(CDC* pDC, const CRect& rcDay, int nFirstGroup) {
   m_rcDay = rcDay;
   m_rcHeader.SetRectEmpty();
   m_rcExpandSign = CRect(rcDay.right, rcDay.bottom, rcDay.right, rcDay.bottom);
   m_nLayoutCounter = 0;
-  for (int i = 0; i < GetViewGroupsCount(); ++i)
+  for (int i = nFirstGroup; i < GetViewGroupsCount(); ++i)
     if (CXTPCalendarViewGroup* pGroup = GetViewGroup_(i)) pGroup->AdjustLayout(pDC, rcDay);
 }
 
 void CXTPCalendarMonthViewDay::AdjustLayout(CDC* pDC, const CRect& rcDay) {
-  AdjustDayRects(pDC, rcDay);
+  // The first group is laid out once, in the events area below: a layout
+  // over the whole cell first would measure every box twice for nothing.
+  AdjustDayRects(pDC, rcDay, 1);
   const int nRow = m_pView ? std::min(m_pView->GetRowHeight(), rcDay.Height() - 1) : 0;
   m_rcHeader = CRect(rcDay.left + 1, rcDay.top + 1, rcDay.right, rcDay.top + 1 + std::max(nRow, 0));
   if (GetViewGroupsCount() > 0)

@@ -43,6 +43,8 @@ class CXTPCalendarMonthViewDay
   // The cell, no header, the expand button empty at the bottom-right; the
   // groups laid out over the whole cell.
   void AdjustDayRects(CDC* pDC, const CRect& rcDay);
+  // The same from group nFirstGroup on.
+  void AdjustDayRects(CDC* pDC, const CRect& rcDay, int nFirstGroup);
   // Below the header, above the bottom margin.
   CRect GetEventsRect() const;
   int GetDayWeekIndex() const { return m_nWeekIndex; }
