@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
@@ -238,6 +239,49 @@ TEST_F(MonthViewCells, TheMoreEventsGlyphAsksTheProgramThenSwitchesToTheDay) {
   while (::PeekMessageW(&msg, c().GetSafeHwnd(), 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
   EXPECT_EQ(c().GetActiveView(), static_cast<CXTPCalendarView*>(c().GetDayView()));
   EXPECT_EQ(c().GetDayView()->GetViewDayDate(0), March(4));
+}
+
+TEST_F(MonthViewCells, HeaderTextsAreOfferedToTheProgramWhenItAsks) {
+  struct Texts : NotificationLog {
+    using NotificationLog::NotificationLog;
+    void OnNotify(DWORD dwCode, WPARAM wParam, LPARAM lParam, DWORD dwFlags) override {
+      NotificationLog::OnNotify(dwCode, wParam, lParam, dwFlags);
+      auto* pRequest = reinterpret_cast<XTP_CALENDAR_ITEMTEXT_REQUEST*>(wParam);
+      m_requests.push_back(
+          {pRequest->nItem, *pRequest->pstrText, pRequest->pViewDay, pRequest->nWeekDay});
+      pRequest->pstrText->Format(L"#%d", pRequest->nWeekDay);
+    }
+    struct Request {
+      int nItem;
+      CString strText;
+      CXTPCalendarViewDay* pDay;
+      int nWeekDay;
+    };
+    std::vector<Request> m_requests;
+  } texts(c().GetConnection(), {XTP_NC_CALENDAR_GETITEMTEXT});
+  PopulateAndLayout();
+  CXTPCalendarMonthViewDay* pDay = Cell(March(4));
+  CString strHeader = L"Wednesday";
+  for (DWORD dwMask : {0x0u, 0x30u}) {
+    c().GetPaintManager()->m_dwAskItemTextFlags = dwMask;
+    texts.m_requests.clear();
+    view()->UpdateWeekDayHeaderText(strHeader, 4);
+    CClientDC dc(&c());
+    pDay->Draw(&dc);
+    if (dwMask == 0) {
+      EXPECT_TRUE(texts.m_requests.empty());
+      EXPECT_STREQ(strHeader.GetString(), L"Wednesday");
+      continue;
+    }
+    ASSERT_EQ(texts.m_requests.size(), 2u);
+    EXPECT_EQ(texts.m_requests[0].nItem, 0x20);
+    EXPECT_EQ(texts.m_requests[0].nWeekDay, 4);
+    EXPECT_EQ(texts.m_requests[0].pDay, nullptr);
+    EXPECT_STREQ(strHeader.GetString(), L"#4");
+    EXPECT_EQ(texts.m_requests[1].nItem, 0x10);
+    EXPECT_STREQ(texts.m_requests[1].strText.GetString(), L"4");
+    EXPECT_EQ(texts.m_requests[1].pDay, pDay);
+  }
 }
 
 }  // namespace
