@@ -61,6 +61,9 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager() {
   m_pDayViewAllDayEventScrollIconsPart =
       AddViewPart(new CDayViewAllDayEventScrollIconsPart(m_pControlPart));
   m_pDayViewEventPart = AddViewPart(new CDayViewEventPart(m_pControlPart));
+  m_pMonthViewGridPart = AddViewPart(new CMonthViewGridPart(m_pControlPart));
+  m_pMonthViewHeaderPart = AddViewPart(new CMonthViewHeaderPart(m_pControlPart));
+  m_pMonthViewEventPart = AddViewPart(new CMonthViewEventPart(m_pControlPart));
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 

@@ -16,6 +16,8 @@
 class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
+class CXTPCalendarMonthView;
+class CXTPCalendarMonthViewEvent;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
@@ -144,6 +146,40 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
   };
 
+  // A day-of-week header cell of the month view.
+  class CMonthViewHeaderPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarMonthView* pView, CRect rc, int nColumn,
+                            CString strText);
+
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // The month view's cell lines.
+  class CMonthViewGridPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawGrid(CDC* pDC, CXTPCalendarMonthView* pView);
+
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // The month view's day headers and event boxes.
+  class CMonthViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
+                                 CString strDate);
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
+
+    CXTPPaintManagerColor m_clrHeaderBackground;
+    CXTPPaintManagerColor m_clrTodayBackground;
+  };
+
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
 
@@ -164,7 +200,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   virtual int DrawClock(CDC* pDC, COleDateTime dtTime, CRect rc, COLORREF clrBackground,
                         int nAlign);
   // Magenta is transparent; the bitmap's width.
-  virtual int DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc);
+  int DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc) override;
   // nFlags bit 4: centred vertically. The width drawn.
   virtual int DrawIcon(CImageList* pImageList, CDC* pDC, CRect rc, int nIndex, UINT nFlags);
   virtual int DrawGlyph(CDC* pDC, CRect rc, WCHAR chGlyph);
@@ -227,6 +263,28 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   CXTPCalendarViewPart* GetDayViewEventPart() override { return m_pDayViewEventPart; }
   CSize GetGlyphSize() const override { return GetClockSize(); }
+  BOOL HasMonthViewHeaderPart() const override { return m_pMonthViewHeaderPart != nullptr; }
+  CFont* GetMonthViewHeaderFont() override { return m_pMonthViewHeaderPart->GetTextFont(); }
+  void DrawMonthViewHeader(CDC* pDC, CXTPCalendarMonthView* pView, const CRect& rc, int nCol,
+                           const CString& strText) override {
+    m_pMonthViewHeaderPart->DrawHeader(pDC, pView, rc, nCol, strText);
+  }
+  BOOL HasMonthViewGridPart() const override { return m_pMonthViewGridPart != nullptr; }
+  void DrawMonthViewGrid(CDC* pDC, CXTPCalendarMonthView* pView) override {
+    m_pMonthViewGridPart->DrawGrid(pDC, pView);
+  }
+  BOOL HasMonthViewEventPart() const override { return m_pMonthViewEventPart != nullptr; }
+  CFont* GetMonthViewEventFont() override { return m_pMonthViewEventPart->GetTextFont(); }
+  CMonthViewGridPart* GetMonthViewGridPart() const { return m_pMonthViewGridPart; }
+  CMonthViewHeaderPart* GetMonthViewHeaderPart() const { return m_pMonthViewHeaderPart; }
+  CMonthViewEventPart* GetMonthViewEventPart() const { return m_pMonthViewEventPart; }
+  void DrawMonthViewDateCaption(CDC* pDC, const CRect& rc, BOOL bToday, BOOL bSelected, BOOL bBold,
+                                const CString& strDate) override {
+    m_pMonthViewEventPart->DrawDateCaption(pDC, rc, bToday, bSelected, bBold, strDate);
+  }
+  void DrawMonthViewEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent) override {
+    m_pMonthViewEventPart->DrawEvent(pDC, pViewEvent);
+  }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
@@ -308,6 +366,9 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
   CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
   CDayViewEventPart* m_pDayViewEventPart = nullptr;
+  CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
+  CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
+  CMonthViewEventPart* m_pMonthViewEventPart = nullptr;
 
   mutable CSize m_szExpandSignCached = CSize(0, 0);
   CXTPPaintManagerColorGradient m_grclrToday;

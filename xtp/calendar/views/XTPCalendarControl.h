@@ -150,6 +150,8 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarDayView* GetDayView() const { return m_pDayView; }
   CXTPCalendarWeekView* GetWeekView() const { return m_pWeekView; }
   CXTPCalendarMonthView* GetMonthView() const { return m_pMonthView; }
+  // Posts the switch to the single day of dt ("XTPCalendarSwitchView").
+  void QueueDayViewSwitch(const COleDateTime& dt);
   CXTPCalendarTimeLineView* GetTimeLineView() const { return m_pTimeLineView; }
   // The caller's reference passes to the window.
   void SetTheme(CXTPCalendarPainter* pTheme);
@@ -205,6 +207,8 @@ class CXTPCalendarControl : public CWnd {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnTimeZoneChanged(WPARAM wParam, LPARAM lParam);
+  // Shows the day of WPARAM (a whole day number) in the day view.
+  afx_msg LRESULT OnSwitchView(WPARAM wParam, LPARAM lParam);
   afx_msg void OnSysColorChange();
   afx_msg void OnDestroy();
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -16,6 +16,8 @@ class CXTPCalendarData;
 class CXTPCalendarDayView;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
+class CXTPCalendarMonthView;
+class CXTPCalendarMonthViewEvent;
 class CXTPCalendarViewPart;
 struct XTP_CALENDAR_DAY_CELL_INFO;
 class CXTPCalendarViewDay;
@@ -88,6 +90,21 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // The day-view event part: it draws through DrawEvent, and its text
   // font measures bar texts and is the subject editor's font.
   virtual CXTPCalendarViewPart* GetDayViewEventPart() { return nullptr; }
+  // The month view's day-of-week header strip and grid lines.
+  virtual BOOL HasMonthViewHeaderPart() const { return FALSE; }
+  virtual CFont* GetMonthViewHeaderFont() { return nullptr; }
+  virtual void DrawMonthViewHeader(CDC* /*pDC*/, CXTPCalendarMonthView* /*pView*/,
+                                   const CRect& /*rc*/, int /*nCol*/, const CString& /*strText*/) {}
+  virtual BOOL HasMonthViewGridPart() const { return FALSE; }
+  virtual void DrawMonthViewGrid(CDC* /*pDC*/, CXTPCalendarMonthView* /*pView*/) {}
+  virtual BOOL HasMonthViewEventPart() const { return FALSE; }
+  virtual CFont* GetMonthViewEventFont() { return nullptr; }
+  virtual void DrawMonthViewDateCaption(CDC* /*pDC*/, const CRect& /*rc*/, BOOL /*bToday*/,
+                                       BOOL /*bSelected*/, BOOL /*bBold*/,
+                                       const CString& /*strDate*/) {}
+  virtual void DrawMonthViewEvent(CDC* /*pDC*/, CXTPCalendarMonthViewEvent* /*pViewEvent*/) {}
+  // A bitmap resource of the calendar drawn into rc; its width, 0 for none.
+  virtual int DrawBitmap(UINT /*nIDBitmap*/, CDC* /*pDC*/, CRect /*rc*/) { return 0; }
   // The clock and event glyphs' size; none without glyphs.
   virtual CSize GetGlyphSize() const { return CSize(0, 0); }
 

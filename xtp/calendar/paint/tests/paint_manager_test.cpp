@@ -78,6 +78,9 @@ TEST(CalendarPaintManager, ThePartsAreMadeInOrderWithTheirParents) {
       {pm.GetDayViewAllDayEventsPart(), pControl},
       {pm.GetDayViewAllDayEventScrollIconsPart(), pControl},
       {pm.GetDayViewEventPartObject(), pControl},
+      {pm.GetMonthViewGridPart(), pControl},
+      {pm.GetMonthViewHeaderPart(), pControl},
+      {pm.GetMonthViewEventPart(), pControl},
   };
   std::vector<std::pair<CXTPCalendarViewPart*, CXTPCalendarViewPart*>> actual;
   POSITION pos = pm.GetParts().GetHeadPosition();

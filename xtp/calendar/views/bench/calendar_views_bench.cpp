@@ -14,7 +14,22 @@
 //     baseline's own growth (bound: 1.3; the program fails when missed);
 //   - a scroll by one row and the layout after it, at N = 100 and 1000,
 //     against the baseline.
+// A six-week month view of 1000 x 700 with N events on each shown day
+// (N = 10 and 100), populated and laid out with the window's scroll-bar
+// updates. Its baseline: the 42 GetDayEvents reads of the shown days, one
+// GetTextExtentPoint32W per event and one SetScrollInfo per scroll-bar
+// update the layout made (counted in the run).
+//   - Populate + layout against the baseline (target: at most 2 at both
+//     sizes);
+//   - the growth from N = 10 to 100 against the baseline's (bound: 1.3;
+//     the program fails when missed);
+//   - beside it, without a bound: the window's month calendar control
+//     showing six weeks laid out and painted into a memory DC, and the
+//     month view without events laid out and drawn into the same kind of
+//     DC.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <stdio.h>
 
@@ -28,6 +43,8 @@
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/WindowClass.h"
 
@@ -161,6 +178,126 @@ Figures Measure(HWND hParent, int nPerDay) {
   return fig;
 }
 
+// A memory DC of the bench's size, released with the scope.
+class MemoryDC {
+ public:
+  MemoryDC() {
+    HDC hdcScreen = ::GetDC(nullptr);
+    m_hdc = ::CreateCompatibleDC(hdcScreen);
+    m_hBitmap = ::CreateCompatibleBitmap(hdcScreen, 1000, 700);
+    ::ReleaseDC(nullptr, hdcScreen);
+    m_hOld = ::SelectObject(m_hdc, m_hBitmap);
+    m_dc.Attach(m_hdc);
+  }
+  ~MemoryDC() {
+    m_dc.Detach();
+    ::SelectObject(m_hdc, m_hOld);
+    ::DeleteObject(m_hBitmap);
+    ::DeleteDC(m_hdc);
+  }
+  CDC* dc() { return &m_dc; }
+  HDC hdc() const { return m_hdc; }
+
+ private:
+  HDC m_hdc;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+  CDC m_dc;
+};
+
+struct MonthFigures {
+  double dLayout = 0;
+  double dBaseline = 0;
+  double dEmptyDraw = 0;  // without events: layout and drawing
+  int nUpdates = 0;
+};
+
+MonthFigures MeasureMonth(HWND hParent, int nPerDay) {
+  MonthFigures fig;
+  auto calendar = std::make_unique<BenchCalendar>();
+  CWnd parent;
+  parent.Attach(hParent);
+  calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), &parent, 1001);
+  parent.Detach();
+  CXTPCalendarMonthView* pView = calendar->GetMonthView();
+  calendar->SetActiveView(pView);
+  pView->GetGrid()->SetWeeksCount(6);
+  pView->ShowDay(kMonday, FALSE);
+  MemoryDC mem;
+  const CRect rcView(0, 0, 1000, 700);
+  auto layout = [&] {
+    pView->Populate();
+    pView->AdjustLayout(mem.dc(), rcView, TRUE);
+    calendar->UpdateScrollBar(SB_VERT);
+  };
+  layout();
+  fig.dEmptyDraw = BestSeconds(kRuns, [&] {
+    layout();
+    pView->Draw(mem.dc());
+  });
+
+  CXTPCalendarData* pData = calendar->GetDataProvider();
+  const COleDateTime dtFirst = pView->GetViewDayDate(0);
+  for (int d = 0; d < 42; ++d) {
+    for (int i = 0; i < nPerDay; ++i) {
+      CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
+      const COleDateTime dtStart = dtFirst + COleDateTimeSpan(d + (8 * 60 + i * 5) / 1440.0);
+      ptrEvent->SetStartTime(dtStart);
+      ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(30 / 1440.0));
+      CString strSubject;
+      strSubject.Format(L"Meeting %d of day %d", i, d);
+      ptrEvent->SetSubject(strSubject);
+      pData->AddEvent(ptrEvent);
+    }
+  }
+  layout();
+  calendar->m_nScrollBarUpdates = 0;
+  layout();
+  fig.nUpdates = calendar->m_nScrollBarUpdates;
+  fig.dLayout = BestSeconds(kRuns, layout);
+
+  HGDIOBJ hOldFont = ::SelectObject(mem.hdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+  const HWND hWnd = calendar->GetSafeHwnd();
+  fig.dBaseline = BestSeconds(kRuns, [&] {
+    size_t n = 0;
+    for (int d = 0; d < 42; ++d) {
+      CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(dtFirst + COleDateTimeSpan(d));
+      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) {
+        const CString strSubject = ptrEvents->GetAt(i)->GetSubject();
+        SIZE sz;
+        ::GetTextExtentPoint32W(mem.hdc(), strSubject, strSubject.GetLength(), &sz);
+        n += sz.cx;
+      }
+    }
+    for (int i = 0; i < fig.nUpdates; ++i) {
+      SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 105, 6, 49 + i % 2, 0};
+      ::SetScrollInfo(hWnd, SB_VERT, &si, TRUE);
+    }
+    g_sink = n;
+  });
+  ::SelectObject(mem.hdc(), hOldFont);
+  calendar->DestroyWindow();
+  return fig;
+}
+
+// The window's month calendar control showing six weeks, laid out and
+// painted into a memory DC.
+double MeasureMonthCalendarPeer(HWND hParent) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_DATE_CLASSES};
+  ::InitCommonControlsEx(&icc);
+  const HWND hCal = ::CreateWindowExW(0, MONTHCAL_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 1000,
+                                      700, hParent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!hCal) return 0;
+  MemoryDC mem;
+  const double d = BestSeconds(kRuns, [&] {
+    ::SetWindowPos(hCal, nullptr, 0, 0, 999, 700, SWP_NOZORDER | SWP_NOMOVE);
+    ::SetWindowPos(hCal, nullptr, 0, 0, 1000, 700, SWP_NOZORDER | SWP_NOMOVE);
+    ::SendMessageW(hCal, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem.hdc()), PRF_CLIENT);
+  });
+  ::DestroyWindow(hCal);
+  return d;
+}
+
 }  // namespace
 
 int wmain() {
@@ -170,6 +307,9 @@ int wmain() {
                         nullptr, ::GetModuleHandleW(nullptr), nullptr);
   const Figures small = Measure(hParent, 100);
   const Figures big = Measure(hParent, 1000);
+  const MonthFigures monthSmall = MeasureMonth(hParent, 10);
+  const MonthFigures monthBig = MeasureMonth(hParent, 100);
+  const double dPeer = MeasureMonthCalendarPeer(hParent);
   ::DestroyWindow(hParent);
 
   const double dGrowth = (big.dLayout / small.dLayout) / (big.dBaseline / small.dBaseline);
@@ -186,5 +326,19 @@ int wmain() {
          small.dScroll / small.dBaseline, small.dScroll * 1e3);
   printf("%-46s %8.2f  (%.2f ms)\n", "scroll by a row + layout vs baseline, N = 1000",
          big.dScroll / big.dBaseline, big.dScroll * 1e3);
-  return dGrowth <= 1.3 ? 0 : 1;
+  const double dMonthGrowth =
+      (monthBig.dLayout / monthSmall.dLayout) / (monthBig.dBaseline / monthSmall.dBaseline);
+  printf("month view scroll-bar updates per layout: %d\n", monthSmall.nUpdates);
+  printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n",
+         "month Populate + layout vs baseline, N = 10", monthSmall.dLayout / monthSmall.dBaseline,
+         monthSmall.dLayout * 1e3, monthSmall.dBaseline * 1e3);
+  printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n",
+         "month Populate + layout vs baseline, N = 100", monthBig.dLayout / monthBig.dBaseline,
+         monthBig.dLayout * 1e3, monthBig.dBaseline * 1e3);
+  printf("%-46s %8.2f  (bound <= 1.3; view %.2f, baseline %.2f)\n",
+         "month growth N = 10 -> 100 vs baseline growth", dMonthGrowth,
+         monthBig.dLayout / monthSmall.dLayout, monthBig.dBaseline / monthSmall.dBaseline);
+  printf("%-46s %8.2f ms beside %.2f ms (month calendar control)\n",
+         "empty month view layout + draw", monthSmall.dEmptyDraw * 1e3, dPeer * 1e3);
+  return dGrowth <= 1.3 && dMonthGrowth <= 1.3 ? 0 : 1;
 }
