@@ -190,4 +190,91 @@ TEST_F(MonthView, ScrollingMovesTheRowsAndTheSelectedBlock) {
   EXPECT_EQ(view()->GetViewDayDate(0), Day(2, 23) - COleDateTimeSpan(51 * 7));
 }
 
+// A theme painter that answers version 4 only with its variant flag.
+class VersionTheme : public CountingPainter {
+ public:
+  explicit VersionTheme(BOOL bVariant) : m_bVariant(bVariant) {}
+  int GetPaintTheme() const override { return 4; }
+  BOOL IsVersionVariant() const override { return m_bVariant; }
+  BOOL m_bVariant;
+};
+
+TEST_F(MonthView, OnlyThemeVersionFourFollowsTheSelectedDayAsTheActiveMonth) {
+  struct Case {
+    int nTheme;  // -1 classic, 0 theme without its variant flag, 1 with it
+    bool bFollows;
+  } cases[] = {{-1, false}, {0, false}, {1, true}};
+  for (const Case& k : cases) {
+    if (k.nTheme >= 0) c().SetTheme(new VersionTheme(k.nTheme));
+    ASSERT_EQ(c().GetPaintThemeVersion() == 4, k.bFollows) << k.nTheme;
+    view()->SetActiveMonthDate(Day(1, 5));
+    // Selecting a cell makes it the selected day and, for version 4, the
+    // date whose month the theme paints as active.
+    auto* pCell = view()->GetViewDay(20);
+    ASSERT_NE(pCell, nullptr);
+    pCell->SetSelected();
+    EXPECT_EQ(view()->GetActiveMonthDate(), k.bFollows ? Day(3, 15) : Day(1, 5)) << k.nTheme;
+    // Scrolling two weeks on carries the selection, and for version 4 the
+    // active month with its new begin.
+    view()->SetActiveMonthDate(Day(1, 5));
+    view()->SelectDay(Day(3, 15), 0);
+    view()->ScrollV(105, 51);
+    EXPECT_EQ(Begin(), Day(3, 29)) << k.nTheme;
+    EXPECT_EQ(view()->GetActiveMonthDate(), k.bFollows ? Day(3, 29) : Day(1, 5)) << k.nTheme;
+    view()->ScrollV(49, 49);
+    c().SetTheme(nullptr);
+  }
+}
+
+TEST_F(MonthView, ScrollingWithoutASelectionKeepsTheActiveMonth) {
+  c().SetTheme(new VersionTheme(TRUE));
+  view()->SetActiveMonthDate(Day(1, 5));
+  view()->ResetSelection();
+  view()->ScrollV(105, 51);
+  EXPECT_EQ(view()->GetViewDayDate(0), Day(3, 9));
+  EXPECT_EQ(view()->GetActiveMonthDate(), Day(1, 5));
+  c().SetTheme(nullptr);
+}
+
+TEST_F(MonthView, NarrowColumnsAbbreviateTheDayNamesAndTheWeekendIsAlwaysShort) {
+  options()->nFirstDayOfTheWeek = 2;
+  // The widest full name with a "Ww" margin on each side is the least
+  // column that keeps the full names.
+  int nFits = 0;
+  {
+    CClientDC dc(&c());
+    CXTPFontDC font(&dc, c().GetPaintManager()->GetMonthViewHeaderFont());
+    for (const wchar_t* psz :
+         {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"})
+      nFits = std::max(nFits, static_cast<int>(dc.GetTextExtent(CString(psz)).cx));
+    nFits += 2 * dc.GetTextExtent(CString(L"Ww")).cx;
+  }
+  const wchar_t* full[] = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday",
+                           L"Friday", L"Saturday", L"Sunday"};
+  const wchar_t* abbrev[] = {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"};
+  struct Case {
+    BOOL bCompress;
+    int nColumn;
+    bool bFull;
+  } cases[] = {{FALSE, nFits, true},     {FALSE, nFits - 1, false}, {FALSE, 30, false},
+               {TRUE, nFits + 40, true}, {TRUE, nFits - 1, false}};
+  for (const Case& k : cases) {
+    options()->bMonthView_CompressWeekendDays = k.bCompress;
+    const int nCols = k.bCompress ? 6 : 7;
+    Layout(nCols * k.nColumn, 500);
+    ASSERT_EQ(view()->GetGrid()->GetColsCount(), nCols);
+    const wchar_t** names = k.bFull ? full : abbrev;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_STREQ(view()->GetGrid()->GetWeekDayHeaderText(i).GetString(), names[i])
+          << k.nColumn << " " << k.bCompress;
+    if (k.bCompress) {
+      EXPECT_STREQ(view()->GetGrid()->GetWeekDayHeaderText(5).GetString(), L"Sat/Sun")
+          << k.nColumn;
+    } else {
+      EXPECT_STREQ(view()->GetGrid()->GetWeekDayHeaderText(5).GetString(), names[5]);
+      EXPECT_STREQ(view()->GetGrid()->GetWeekDayHeaderText(6).GetString(), names[6]);
+    }
+  }
+}
+
 }  // namespace
