@@ -284,4 +284,29 @@ TEST_F(MonthViewCells, HeaderTextsAreOfferedToTheProgramWhenItAsks) {
   }
 }
 
+TEST_F(MonthViewCells, TheOverflowFlagTellsWhetherTheShownTextFits) {
+  StoreEvent(c().GetDataProvider(), March(4, 9), March(4, 10), L"Go");
+  StoreEvent(c().GetDataProvider(), March(11, 9), March(11, 10),
+             L"A subject far too long for one narrow month cell");
+  // Thursday 5 to Tuesday 10 March: a master and its slaves per row.
+  StoreEvent(c().GetDataProvider(), March(5, 9), March(10, 17), L"Go");
+  StoreEvent(c().GetDataProvider(), March(18, 9), March(20, 17),
+             L"A bar subject far too long even for three narrow cells");
+  struct Case {
+    int nDay;
+    int nCellWidth;
+    BOOL bOverflow;
+  } cases[] = {
+      {4, 100, FALSE}, {11, 100, TRUE}, {11, 2000, FALSE},  // single-day boxes
+      {5, 100, FALSE}, {18, 100, TRUE}, {18, 2000, FALSE},  // masters of a bar
+      {19, 100, FALSE}, {20, 100, FALSE},                   // slaves never overflow
+  };
+  for (const Case& k : cases) {
+    PopulateAndLayout(7 * k.nCellWidth, 500);
+    CXTPCalendarMonthViewEvent* pBox = Box(March(k.nDay));
+    ASSERT_NE(pBox, nullptr) << k.nDay;
+    EXPECT_EQ(pBox->IsTextOverflow(), k.bOverflow) << k.nDay << " " << k.nCellWidth;
+  }
+}
+
 }  // namespace
