@@ -134,7 +134,9 @@ void CXTPCalendarMonthViewDay::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) 
 void CXTPCalendarMonthViewDay::SetSelected() {
   CXTPCalendarMonthView* pView = GetTypedView();
   if (!pView) return;
-  pView->SetSelection(m_dtDate, m_dtDate, TRUE);
+  // The day's block as every view day selects it: with group 0, so that
+  // the view's selection can be read back.
+  CXTPCalendarViewDay::SetSelected();
   CXTPCalendarControl* pControl = GetCalendarControl();
   if (pControl && pControl->GetPaintThemeVersion() == 4 && pControl->GetMonthView())
     pControl->GetMonthView()->SetActiveMonthDate(m_dtDate);

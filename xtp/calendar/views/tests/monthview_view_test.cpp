@@ -213,6 +213,7 @@ TEST_F(MonthView, OnlyThemeVersionFourFollowsTheSelectedDayAsTheActiveMonth) {
     auto* pCell = view()->GetViewDay(20);
     ASSERT_NE(pCell, nullptr);
     pCell->SetSelected();
+    EXPECT_EQ(Begin(), Day(3, 15)) << "the cell's day is the selection a caller reads";
     EXPECT_EQ(view()->GetActiveMonthDate(), k.bFollows ? Day(3, 15) : Day(1, 5)) << k.nTheme;
     // Scrolling two weeks on carries the selection, and for version 4 the
     // active month with its new begin.
