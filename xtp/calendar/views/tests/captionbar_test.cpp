@@ -423,6 +423,58 @@ TEST(CaptionBar, TheMouseMarksTheHotPart) {
   EXPECT_TRUE(t.m_pDayButton->m_nState & CBSTATE_HOT);
 }
 
+// --- Binding ---
+
+TEST(CaptionBar, TheBarFollowsThePainterAndTheImageSetOfItsCalendar) {
+  CaptionBarFixture f;
+  Theme& t = f.theme();
+  CountingCalendar& c = f.calendar();
+  EXPECT_EQ(t.GetPaintTheme(), c.GetPaintTheme()) << "taken over when bound";
+  for (int nPaintTheme : {3, 0, 1}) {
+    SCOPED_TRACE(nPaintTheme);
+    c.SetPaintTheme(nPaintTheme);
+    EXPECT_EQ(t.GetPaintTheme(), nPaintTheme);
+  }
+  // The image look takes the set's colours again whenever it reloads.
+  t.SetResourceImages(XTPResourceImages());
+  EXPECT_EQ(t.m_clrDateBarBk.GetColor(), RGB(227, 239, 255));
+  {
+    ThemeSetScope themes(L"OFFICE2010BLUE_INI");
+    EXPECT_EQ(t.m_clrDateBarBk.GetColor(), RGB(237, 243, 251));
+  }
+  EXPECT_EQ(t.m_clrDateBarBk.GetColor(), RGB(227, 239, 255));
+  // Destroyed, the window lets the calendar go and hears it no more.
+  f.bar().DestroyWindow();
+  EXPECT_EQ(t.GetCalendarControl(), nullptr);
+  c.SetPaintTheme(3);
+  EXPECT_EQ(t.GetPaintTheme(), 4);
+}
+
+TEST(CaptionBar, LeavingTheBarClearsTheHotPartAndStopsTheTimer) {
+  CaptionBarFixture f;
+  Theme& t = f.theme();
+  ::SetWindowPos(f.m_parent.GetSafeHwnd(), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  CPoint ptWeek = t.m_pWeekButton->GetRect().CenterPoint();
+  CPoint ptScreen = ptWeek;
+  ::ClientToScreen(f.bar().GetSafeHwnd(), &ptScreen);
+  ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+  ::SendMessageW(f.bar().GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(ptWeek.x, ptWeek.y));
+  ASSERT_TRUE(t.m_pWeekButton->m_nState & CBSTATE_HOT);
+  EXPECT_FALSE(t.OnTimer(2)) << "another timer";
+  EXPECT_TRUE(t.OnTimer(1)) << "the cursor is still over the bar";
+  EXPECT_TRUE(t.m_pWeekButton->m_nState & CBSTATE_HOT);
+
+  ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y + 200));
+  // While the bar holds the mouse the timer does nothing.
+  ::SetCapture(f.bar().GetSafeHwnd());
+  EXPECT_FALSE(t.OnTimer(1));
+  EXPECT_TRUE(t.m_pWeekButton->m_nState & CBSTATE_HOT);
+  ::ReleaseCapture();
+  EXPECT_TRUE(t.OnTimer(1));
+  EXPECT_EQ(t.m_pWeekButton->m_nState & CBSTATE_HOT, 0);
+  EXPECT_FALSE(t.OnTimer(1)) << "the timer stopped";
+}
+
 // --- State after the calendar's view ---
 
 TEST(CaptionBar, TheButtonsShowTheCalendarsView) {
