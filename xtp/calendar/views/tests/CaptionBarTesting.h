@@ -51,11 +51,12 @@ class ThemeSetScope {
   CString m_strPrevIni;
 };
 
-class CaptionBarFixture {
+template <class TCalendar = CountingCalendar>
+class CaptionBarFixtureT {
  public:
-  explicit CaptionBarFixture(LPCWSTR pcszIni = L"OFFICE2007BLUE_INI", BOOL bSegoe = FALSE)
+  explicit CaptionBarFixtureT(LPCWSTR pcszIni = L"OFFICE2007BLUE_INI", BOOL bSegoe = FALSE)
       : m_font(bSegoe), m_themes(pcszIni) {
-    m_calendar = std::make_unique<CountingCalendar>();
+    m_calendar = std::make_unique<TCalendar>();
     m_bar = std::make_unique<CXTPCalendarCaptionBarControl>();
     const CRect rcBar = m_bar->CalcMinRect(FALSE);
     m_bar->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rcBar, &m_parent, 7002);
@@ -63,17 +64,17 @@ class CaptionBarFixture {
                        &m_parent, 1001);
     theme().SetCalendarControl(m_calendar.get());
   }
-  ~CaptionBarFixture() {
+  ~CaptionBarFixtureT() {
     if (m_bar->GetSafeHwnd()) m_bar->DestroyWindow();
     m_bar.reset();
     m_calendar.reset();
   }
-  CaptionBarFixture(const CaptionBarFixture&) = delete;
-  CaptionBarFixture& operator=(const CaptionBarFixture&) = delete;
+  CaptionBarFixtureT(const CaptionBarFixtureT&) = delete;
+  CaptionBarFixtureT& operator=(const CaptionBarFixtureT&) = delete;
 
   CXTPCalendarCaptionBarControl& bar() { return *m_bar; }
   CXTPCalendarCaptionBarTheme& theme() { return *m_bar->m_pTheme; }
-  CountingCalendar& calendar() { return *m_calendar; }
+  TCalendar& calendar() { return *m_calendar; }
   // The bar's client area.
   CRect Client() {
     CRect rc;
@@ -86,8 +87,10 @@ class CaptionBarFixture {
   FontAnswerScope m_font;
   ThemeSetScope m_themes;
   HiddenParent m_parent;
-  std::unique_ptr<CountingCalendar> m_calendar;
+  std::unique_ptr<TCalendar> m_calendar;
   std::unique_ptr<CXTPCalendarCaptionBarControl> m_bar;
 };
+
+using CaptionBarFixture = CaptionBarFixtureT<>;
 
 }  // namespace calendar_testing
