@@ -24,7 +24,8 @@ CString CaptionBarString(UINT nID) {
   return str;
 }
 
-void ReleasePart(CXTPCalendarCaptionBarThemePart*& pPart) {
+template <class TPart>
+void ReleasePart(TPart*& pPart) {
   if (pPart) pPart->InternalRelease();
   pPart = nullptr;
 }
@@ -84,19 +85,17 @@ CXTPCalendarCaptionBarTheme::~CXTPCalendarCaptionBarTheme() {
   m_pSink->UnadviseAll();
   delete m_pSink;
   m_pSink = nullptr;
-  CXTPCalendarCaptionBarThemePart** parts[] = {
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pDayButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pWeekButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pMonthButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pWorkWeekButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pFullWeekButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pTimeLineButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pMultiColumnButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pPrevDateButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pNextDateButton),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pDateLabel),
-      reinterpret_cast<CXTPCalendarCaptionBarThemePart**>(&m_pExpandButton)};
-  for (CXTPCalendarCaptionBarThemePart** ppPart : parts) ReleasePart(*ppPart);
+  ReleasePart(m_pDayButton);
+  ReleasePart(m_pWeekButton);
+  ReleasePart(m_pMonthButton);
+  ReleasePart(m_pWorkWeekButton);
+  ReleasePart(m_pFullWeekButton);
+  ReleasePart(m_pTimeLineButton);
+  ReleasePart(m_pMultiColumnButton);
+  ReleasePart(m_pPrevDateButton);
+  ReleasePart(m_pNextDateButton);
+  ReleasePart(m_pDateLabel);
+  ReleasePart(m_pExpandButton);
   if (m_pCalendar) m_pCalendar->InternalRelease();
   m_pCalendar = nullptr;
   delete m_pWinTheme;
