@@ -95,15 +95,15 @@ void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::Draw(CDC* pDC, CRect 
       TimeLineSystemTime(dtStart), CXTPCalendarUtils::GetLocaleString(LOCALE_SLONGDATE, 80));
   DrawText(pDC, strCaption, &rcCaption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 
-  const double dPerPixel = pParams->GetTimePerPixel().GetTotalDays();
-  const double dInterval = pParams->GetScaleIntervalSpan().GetTotalDays();
+  const double dPerPixel = static_cast<double>(pParams->GetTimePerPixel());
+  const double dInterval = static_cast<double>(pParams->GetScaleIntervalSpan());
   if (!(dPerPixel > 0.0) || !(dInterval > 0.0)) return;
   const int nBandTop = rc.bottom - CXTPCalendarTimeLineView::kPickerBand;
   COleDateTime dt = pParams->CalcScaleIntervalBegin(dtStart);
   // At most one label per interval across the strip.
   const int nMaxTicks = rc.Width() / std::max(1, pParams->GetScaleIntervalWidth()) + 2;
   for (int i = 0; i < nMaxTicks; ++i, dt = pParams->CalcScaleIntervalBegin(dt + COleDateTimeSpan(dInterval + 1.0 / 86400.0))) {
-    const int x = rc.left + static_cast<int>((dt - dtStart).GetTotalDays() / dPerPixel);
+    const int x = rc.left + static_cast<int>(static_cast<double>(dt - dtStart) / dPerPixel);
     if (x >= rc.right) break;
     if (x < rc.left) continue;
     pDC->FillSolidRect(x, nBandTop, 1, rc.bottom - nBandTop, pView->GetColor(xtpTLVColorScaleTick));

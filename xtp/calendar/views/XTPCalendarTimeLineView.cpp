@@ -137,7 +137,7 @@ void CXTPCalendarTimeLineView::Populate() {
   if (IsEditingSubject()) EndEditSubject(1, TRUE);
   const COleDateTime dtStart = GetStartViewDate();
   CXTPCalendarTLV_TimeScaleParams* pParams = m_pTimeScale ? m_pTimeScale->GetTimeScaleParams() : nullptr;
-  const double dPerPixel = pParams ? pParams->GetTimePerPixel().GetTotalDays() : 0.0;
+  const double dPerPixel = pParams ? static_cast<double>(pParams->GetTimePerPixel()) : 0.0;
   const COleDateTime dtFrom =
       CXTPCalendarUtils::ResetTime(dtStart) - COleDateTimeSpan(static_cast<double>(kPopulateMarginDays));
   const COleDateTimeSpan spVisible(m_rcView.Width() * dPerPixel);
@@ -293,7 +293,7 @@ BOOL CXTPCalendarTimeLineView::GetScrollBarInfoH(SCROLLINFO* pSI, int* pnStep) {
 
 void CXTPCalendarTimeLineView::ScrollH(int nPos, int /*nTargetPos*/) {
   CXTPCalendarTLV_TimeScaleParams* pParams = m_pTimeScale ? m_pTimeScale->GetTimeScaleParams() : nullptr;
-  const double dPerPixel = pParams ? pParams->GetTimePerPixel().GetTotalDays() : 0.0;
+  const double dPerPixel = pParams ? static_cast<double>(pParams->GetTimePerPixel()) : 0.0;
   const double dShift = static_cast<double>(nPos - m_nHScrollPos) * kScrollStepPixels * dPerPixel;
   m_nHScrollPos = nPos;
   SetStartViewDate(GetStartViewDate() + COleDateTimeSpan(dShift));
@@ -335,7 +335,7 @@ BOOL CXTPCalendarTimeLineView::HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHit
   if (m_pTimeScale && m_pTimeScale->HitTest(pt)) pHitTest->uHitCode = xtpCalendarHitTestTimeLineScale;
   const COleDateTime dtStart = GetStartViewDate();
   CXTPCalendarTLV_TimeScaleParams* pParams = m_pTimeScale ? m_pTimeScale->GetTimeScaleParams() : nullptr;
-  const double dOffset = pt.x * (pParams ? pParams->GetTimePerPixel().GetTotalDays() : 0.0);
+  const double dOffset = pt.x * (pParams ? static_cast<double>(pParams->GetTimePerPixel()) : 0.0);
   pHitTest->dt = std::fabs(dOffset) > kHitMaxSpanDays ? dtStart : dtStart + COleDateTimeSpan(dOffset);
   pHitTest->nGroup = -1;
   pHitTest->nEvent = 0;

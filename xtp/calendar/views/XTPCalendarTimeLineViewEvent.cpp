@@ -16,7 +16,7 @@ namespace {
 // kept within what a rectangle holds.
 int TimeLinePixelsOf(const COleDateTime& dt, const COleDateTime& dtStart, double dPerPixel) {
   if (!(dPerPixel > 0.0)) return 0;
-  double d = (dt - dtStart).GetTotalDays() / dPerPixel;
+  double d = static_cast<double>(dt - dtStart) / dPerPixel;
   d = std::max(-1.0e9, std::min(1.0e9, d));
   return static_cast<int>(d);
 }
@@ -65,7 +65,7 @@ void CXTPCalendarTimeLineViewEvent::LayoutTimelineBox(CDC* pDC) {
   CXTPCalendarTLV_TimeScaleParams* pParams = pScale ? pScale->GetTimeScaleParams() : nullptr;
   const COleDateTimeSpan spPerPixel = pParams ? pParams->GetTimePerPixel() : COleDateTimeSpan(0.0);
   const double dPerPixel =
-      spPerPixel.GetStatus() == COleDateTimeSpan::valid ? spPerPixel.GetTotalDays() : 0.0;
+      spPerPixel.GetStatus() == COleDateTimeSpan::valid ? static_cast<double>(spPerPixel) : 0.0;
   const int nBase = rc.left;
   rc.left = nBase + TimeLinePixelsOf(pEvent->GetStartTime(), dtStart, dPerPixel);
   rc.right = nBase + TimeLinePixelsOf(pEvent->GetEndTime(), dtStart, dPerPixel);

@@ -50,8 +50,8 @@ COleDateTimeSpan CXTPCalendarTLV_TimeScaleParams::GetScaleIntervalSpan() const {
 
 COleDateTimeSpan CXTPCalendarTLV_TimeScaleParams::GetTimePerPixel() const {
   const int nWidth = m_nWidth < 1 ? 1 : m_nWidth;
-  COleDateTimeSpan sp(GetScaleIntervalSpan().GetTotalDays() / nWidth);
-  if (std::fabs(sp.GetTotalDays()) > kScaleMaxSpanDays) sp.SetStatus(COleDateTimeSpan::invalid);
+  COleDateTimeSpan sp(static_cast<double>(GetScaleIntervalSpan()) / nWidth);
+  if (std::fabs(static_cast<double>(sp)) > kScaleMaxSpanDays) sp.SetStatus(COleDateTimeSpan::invalid);
   return sp;
 }
 
