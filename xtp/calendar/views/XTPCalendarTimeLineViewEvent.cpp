@@ -13,11 +13,15 @@ IMPLEMENT_DYNAMIC(CXTPCalendarTimeLineViewEvent, CXTPCalendarViewEvent)
 namespace {
 
 // Pixels from the start of the axis to a time, truncated toward zero and
-// kept within what a rectangle holds.
+// kept within what a rectangle holds. A quotient within a millionth of a
+// pixel of a whole number is that number: the date's rounding error must
+// not move a time that lies on a pixel to the pixel before it.
 int TimeLinePixelsOf(const COleDateTime& dt, const COleDateTime& dtStart, double dPerPixel) {
   if (!(dPerPixel > 0.0)) return 0;
   double d = static_cast<double>(dt - dtStart) / dPerPixel;
   d = std::max(-1.0e9, std::min(1.0e9, d));
+  const double dNearest = std::round(d);
+  if (std::fabs(d - dNearest) < 1.0e-6) d = dNearest;
   return static_cast<int>(d);
 }
 
