@@ -149,40 +149,6 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
   };
 
-  // A day-of-week header cell of the month view.
-  class CMonthViewHeaderPart : public CXTPCalendarViewPart {
-   public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    void RefreshMetrics() override;
-    virtual void DrawHeader(CDC* pDC, CXTPCalendarMonthView* pView, CRect rc, int nColumn,
-                            CString strText);
-
-    CXTPPaintManagerColor m_clrLine;
-  };
-
-  // The month view's cell lines.
-  class CMonthViewGridPart : public CXTPCalendarViewPart {
-   public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    void RefreshMetrics() override;
-    virtual void DrawGrid(CDC* pDC, CXTPCalendarMonthView* pView);
-
-    CXTPPaintManagerColor m_clrLine;
-  };
-
-  // The month view's day headers and event boxes.
-  class CMonthViewEventPart : public CXTPCalendarViewPart {
-   public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    void RefreshMetrics() override;
-    virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
-                                 CString strDate);
-    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
-
-    CXTPPaintManagerColor m_clrHeaderBackground;
-    CXTPPaintManagerColor m_clrTodayBackground;
-  };
-
   // The timeline's boxes: framed fills with the subject, no wider than
   // the view's room for the scale.
   class CTimeLineViewPart : public CXTPCalendarViewPart {
@@ -218,6 +184,40 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
     CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+
+  // A day-of-week header cell of the month view.
+  class CMonthViewHeaderPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawHeader(CDC* pDC, CXTPCalendarMonthView* pView, CRect rc, int nColumn,
+                            CString strText);
+
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // The month view's cell lines.
+  class CMonthViewGridPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawGrid(CDC* pDC, CXTPCalendarMonthView* pView);
+
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // The month view's day headers and event boxes.
+  class CMonthViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
+                                 CString strDate);
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
+
+    CXTPPaintManagerColor m_clrHeaderBackground;
+    CXTPPaintManagerColor m_clrTodayBackground;
   };
 
   CXTPCalendarPaintManager();
@@ -424,13 +424,13 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
   CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
   CDayViewEventPart* m_pDayViewEventPart = nullptr;
-  CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
-  CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
-  CMonthViewEventPart* m_pMonthViewEventPart = nullptr;
   CTimeLineViewPart* m_pTimeLineViewPart = nullptr;
   CTimeLineViewTimeScalePart_Day* m_pTimeLineViewTimeScalePart_Day = nullptr;
   CTimeLineViewTimeScalePart_Week* m_pTimeLineViewTimeScalePart_Week = nullptr;
   CTimeLineViewTimeScalePart_Month* m_pTimeLineViewTimeScalePart_Month = nullptr;
+  CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
+  CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
+  CMonthViewEventPart* m_pMonthViewEventPart = nullptr;
 
   mutable CSize m_szExpandSignCached = CSize(0, 0);
   CXTPPaintManagerColorGradient m_grclrToday;

@@ -169,6 +169,20 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
     return -1;
   }
 
+  // What the tip's themed style asks of a theme. A theme derives the
+  // colour from the second argument as its base colour (-1: its own).
+  virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
+  virtual COLORREF GetBaseColor() const { return RGB(0, 0, 0); }
+  virtual CFont* GetTipFont() { return nullptr; }
+  // A border of clrBorder around a vertical gradient from clrLight to
+  // clrDark meeting at the middle.
+  virtual void DrawTipRect(CDC* /*pDC*/, const CRect& /*rc*/, COLORREF /*clrBorder*/,
+                           COLORREF /*clrLight*/, COLORREF /*clrDark*/) {}
+  virtual void SetTipRegion(CWnd* /*pTipWnd*/) {}
+  // The theme's in-place subject editor for a box, its window created
+  // over the box; none by default.
+  virtual CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+
   // The timeline view's parts: the box part (a box's size, a group's
   // boxes drawn with their drawn rectangles stored) and the time-scale
   // part of a scale ID (1 day, 2 week, 3 month). Null parts without them.
@@ -184,20 +198,6 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   }
   virtual void DrawTimeLineTimeScale(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
                                      const CRect& /*rc*/, CXTPCalendarTimeLineView* /*pView*/) {}
-
-  // What the tip's themed style asks of a theme. A theme derives the
-  // colour from the second argument as its base colour (-1: its own).
-  virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
-  virtual COLORREF GetBaseColor() const { return RGB(0, 0, 0); }
-  virtual CFont* GetTipFont() { return nullptr; }
-  // A border of clrBorder around a vertical gradient from clrLight to
-  // clrDark meeting at the middle.
-  virtual void DrawTipRect(CDC* /*pDC*/, const CRect& /*rc*/, COLORREF /*clrBorder*/,
-                           COLORREF /*clrLight*/, COLORREF /*clrDark*/) {}
-  virtual void SetTipRegion(CWnd* /*pTipWnd*/) {}
-  // The theme's in-place subject editor for a box, its window created
-  // over the box; none by default.
-  virtual CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
 
   // The painters the window makes: the classic paint manager, and the
   // Office 2007 theme (each with one reference for the caller).
