@@ -34,7 +34,12 @@ CSize CXTPCalendarPaintManager::CTimeLineViewPart::CalcEventSize(
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
   CXTPCalendarTimeLineView* pView = pViewEvent ? pViewEvent->GetTimeLineView() : nullptr;
   if (!pDC || !pEvent || !pView) return CSize(0, 0);
-  const CSize szText = GetTextExtent(pDC, pEvent->GetSubject());
+  // The group selects the part's font once for all its boxes.
+  CFont* pFont = GetTextFont();
+  const BOOL bSelected =
+      pFont && ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT) == pFont->GetSafeHandle();
+  const CString strSubject = pEvent->GetSubject();
+  const CSize szText = bSelected ? pDC->GetTextExtent(strSubject) : GetTextExtent(pDC, strSubject);
   const int nWidth = std::min(static_cast<int>(szText.cx), pView->GetMaxEventWidth());
   return CSize(nWidth + kTimeLineBoxPaddingX, szText.cy + kTimeLineBoxPaddingY);
 }

@@ -1,7 +1,5 @@
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -26,48 +24,70 @@ constexpr int kPopulateMarginDays = 45;
 // One horizontal scroll unit moves the axis by this many pixels.
 constexpr int kScrollStepPixels = 4;
 
-int __cdecl CompareTimeLineByStart(const void* p1, const void* p2) {
-  return CXTPCalendarEvents::CompareEventsByStart(static_cast<const CXTPCalendarEvent* const*>(p1),
-                                                  static_cast<const CXTPCalendarEvent* const*>(p2));
+// The collection's start order: by the start as a linear day count,
+// the whole comparison only between equal starts.
+void SortByStart(CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& ar) {
+  struct Keyed {
+    double dStart;
+    CXTPCalendarEvent* pEvent;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<size_t>(ar.GetSize()));
+  for (INT_PTR i = 0; i < ar.GetSize(); ++i) {
+    CXTPCalendarEvent* p = ar[i];
+    // Before 1899 the fraction counts forward from the day's start.
+    const double d = p ? p->GetStartTime().m_dt : 0.0;
+    const double dWhole = std::trunc(d);
+    keyed.push_back({p ? dWhole + std::fabs(d - dWhole) : -1.0e300, p});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.dStart != b.dStart) return a.dStart < b.dStart;
+    return CXTPCalendarEvents::CompareEventsByStart(&a.pEvent, &b.pEvent) < 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) ar[static_cast<INT_PTR>(i)] = keyed[i].pEvent;
 }
 
-// The events already collected, found by what IsEqualIDs compares: a
-// plain event by its ID, any event also by its pattern and the whole
-// second its occurrence starts in. Two starts within one second lie in
-// the same or neighbouring seconds, so three buckets hold every
-// candidate, and IsEqualIDs itself decides.
+// The events already collected, found by what IsEqualIDs compares: two
+// plain events by their IDs; where a recurring event takes part, by the
+// pattern and the whole second its occurrence starts in. Two starts within
+// one second lie in the same or neighbouring seconds, so three buckets hold
+// every candidate, and IsEqualIDs itself decides. The second index is made
+// when the first recurring event comes, so plain events alone cost one
+// look-up each.
 class SeenEvents {
  public:
+  SeenEvents() { m_byID.reserve(1024); }
   BOOL Contains(const CXTPCalendarEvent* pEvent) const {
-    if (pEvent->GetRecurrenceState() == xtpCalendarRecurrenceNotRecurring) {
+    if (IsPlain(pEvent)) {
       auto it = m_byID.find(pEvent->GetEventID());
-      if (it != m_byID.end())
-        for (const CXTPCalendarEvent* p : it->second)
-          if (p->IsEqualIDs(pEvent)) return TRUE;
+      if (it != m_byID.end() && it->second->IsEqualIDs(pEvent)) return TRUE;
     }
+    if (!m_bSecondIndex) return FALSE;
     const long long nSecond = SecondOf(pEvent);
     for (long long s = nSecond - 1; s <= nSecond + 1; ++s) {
-      auto it = m_bySecond.find(Key(pEvent->GetRecurrencePatternID(), s));
-      if (it == m_bySecond.end()) continue;
-      for (const CXTPCalendarEvent* p : it->second)
-        if (p->IsEqualIDs(pEvent)) return TRUE;
+      auto range = m_bySecond.equal_range(Key(pEvent->GetRecurrencePatternID(), s));
+      for (auto it = range.first; it != range.second; ++it)
+        if (it->second->IsEqualIDs(pEvent)) return TRUE;
     }
     return FALSE;
   }
   void Add(const CXTPCalendarEvent* pEvent) {
-    if (pEvent->GetRecurrenceState() == xtpCalendarRecurrenceNotRecurring)
-      m_byID[pEvent->GetEventID()].push_back(pEvent);
-    m_bySecond[Key(pEvent->GetRecurrencePatternID(), SecondOf(pEvent))].push_back(pEvent);
+    m_all.push_back(pEvent);
+    if (IsPlain(pEvent)) m_byID.emplace(pEvent->GetEventID(), pEvent);
+    if (!m_bSecondIndex && !IsPlain(pEvent)) {
+      m_bSecondIndex = TRUE;
+      for (const CXTPCalendarEvent* p : m_all) Index(p);
+    } else if (m_bSecondIndex) {
+      Index(pEvent);
+    }
   }
 
  private:
-  struct KeyHash {
-    size_t operator()(const std::pair<DWORD, long long>& k) const {
-      return std::hash<long long>()(k.second * 1000003LL + k.first);
-    }
-  };
-  static std::pair<DWORD, long long> Key(DWORD dwPattern, long long nSecond) {
-    return {dwPattern, nSecond};
+  static BOOL IsPlain(const CXTPCalendarEvent* p) {
+    return p->GetRecurrenceState() == xtpCalendarRecurrenceNotRecurring;
+  }
+  static unsigned long long Key(DWORD dwPattern, long long nSecond) {
+    return (static_cast<unsigned long long>(dwPattern) << 40) ^ static_cast<unsigned long long>(nSecond);
   }
   // An exception stands for the occurrence it replaced.
   static long long SecondOf(const CXTPCalendarEvent* p) {
@@ -76,9 +96,15 @@ class SeenEvents {
                                 : p->GetStartTime();
     return static_cast<long long>(std::floor(dt.m_dt * 86400.0));
   }
-  std::unordered_map<DWORD, std::vector<const CXTPCalendarEvent*>> m_byID;
-  std::unordered_map<std::pair<DWORD, long long>, std::vector<const CXTPCalendarEvent*>, KeyHash>
-      m_bySecond;
+  void Index(const CXTPCalendarEvent* p) {
+    m_bySecond.emplace(Key(p->GetRecurrencePatternID(), SecondOf(p)), p);
+  }
+  // One plain event per ID: two plain events are equal exactly when
+  // their IDs are.
+  std::unordered_map<DWORD, const CXTPCalendarEvent*> m_byID;
+  std::unordered_multimap<unsigned long long, const CXTPCalendarEvent*> m_bySecond;
+  std::vector<const CXTPCalendarEvent*> m_all;
+  BOOL m_bSecondIndex = FALSE;
 };
 
 COleDateTime TimeLineLocalNow() {
@@ -145,10 +171,7 @@ void CXTPCalendarTimeLineView::Populate() {
                             COleDateTimeSpan(static_cast<double>(kPopulateMarginDays));
 
   CXTPCalendarEventsPtr ptrEvents = RetrieveEvents(dtFrom, dtTo);
-  if (ptrEvents && ptrEvents->GetCount() > 1) {
-    auto& ar = ptrEvents->GetArray();
-    qsort(ar.GetData(), static_cast<size_t>(ar.GetSize()), sizeof(CXTPCalendarEvent*), CompareTimeLineByStart);
-  }
+  if (ptrEvents && ptrEvents->GetCount() > 1) SortByStart(ptrEvents->GetArray());
   m_pGroups->RemoveAll();
   auto* pGroup = new CXTPCalendarTimeLineViewGroup(this);
   m_pGroups->Add(pGroup);

@@ -5,6 +5,7 @@
 
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
@@ -68,6 +69,7 @@ void CXTPCalendarTimeLineViewGroup::PopulateEvents(CXTPCalendarEvents* pEvents) 
   m_pViewEvents->RemoveAll();
   m_setShownEvents.clear();
   if (!pEvents) return;
+  m_setShownEvents.reserve(static_cast<size_t>(pEvents->GetCount()));
   for (int i = 0; i < pEvents->GetCount(); ++i) {
     CXTPCalendarEvent* pEvent = pEvents->GetAt(i);
     if (pEvent) CXTPCalendarViewGroup::AddViewEvent(CreateViewEvent(pEvent));
@@ -77,10 +79,16 @@ void CXTPCalendarTimeLineViewGroup::PopulateEvents(CXTPCalendarEvents* pEvents) 
 void CXTPCalendarTimeLineViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
   m_rcGroup = rcGroup;
   const int nCount = GetViewEventsCount();
+  // The boxes are measured in the part's font: selected once for all.
+  CXTPCalendarPainter* pPainter = m_pView ? m_pView->GetPaintManager() : nullptr;
+  CXTPCalendarViewPart* pPart = pPainter ? pPainter->GetTimeLineViewPart() : nullptr;
+  CFont* pFont = pPart ? pPart->GetTextFont() : nullptr;
+  CFont* pOldFont = pDC && pFont ? pDC->SelectObject(pFont) : nullptr;
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarTimeLineViewEvent* pViewEvent = GetViewEvent(i);
     if (pViewEvent) pViewEvent->AdjustLayout(pDC, m_rcGroup, i);
   }
+  if (pOldFont) pDC->SelectObject(pOldFont);
   CXTPCalendarControl* pControl = GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   PackRows(pOptions ? pOptions->bTimelineCompactEvents : TRUE);
