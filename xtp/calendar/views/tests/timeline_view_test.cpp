@@ -213,6 +213,36 @@ TEST_F(TimeLine, PopulationTakesFortyFiveDaysEitherSideEachEventOnce) {
               group()->GetViewEvent(i)->GetEvent()->GetStartTime());
 }
 
+// Occurrences across midnight come back from both days' queries; each is
+// one box, and so is a plain event of the same times beside them.
+TEST_F(TimeLine, OccurrencesSeenOnTwoDaysAreOneBoxEach) {
+  CXTPCalendarEventPtr ptrMaster = data()->NewEvent();
+  ptrMaster->SetSubject(L"night");
+  CXTPCalendarRecurrencePatternPtr ptrPattern = data()->CreateNewRecurrencePattern(0);
+  ptrPattern->SetStartTime(COleDateTime(1899, 12, 30, 23, 0, 0));
+  ptrPattern->SetDurationMinutes(120);
+  XTP_CALENDAR_RECURRENCE_OPTIONS opt;
+  opt.m_nRecurrenceType = xtpCalendarRecurrenceDaily;
+  opt.m_nData2 = 1;
+  ptrPattern->SetRecurrenceOptions(opt);
+  ptrPattern->SetPatternStartDate(At(0, 0, 16));
+  ptrPattern->SetEndAfterOccurrences(4);
+  ptrMaster->SetRecurrencePattern(ptrPattern);
+  ASSERT_TRUE(data()->AddEvent(ptrMaster));
+  StoreEvent(data(), At(23, 0, 16), At(1, 0, 17), L"plain night");
+  Refresh();
+  std::vector<double> starts;
+  int nPlain = 0;
+  for (int i = 0; i < group()->GetViewEventsCount(); ++i) {
+    CXTPCalendarEvent* p = group()->GetViewEvent(i)->GetEvent();
+    if (p->GetSubject() == L"night") starts.push_back(p->GetStartTime().m_dt);
+    nPlain += p->GetSubject() == L"plain night";
+  }
+  ASSERT_EQ(starts.size(), 4u);
+  for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 1.0, kSecond);
+  EXPECT_EQ(nPlain, 1);
+}
+
 TEST_F(TimeLine, WithoutAProviderOnlyTheScaleShows) {
   c().GetResources()->RemoveAll();
   Refresh();
