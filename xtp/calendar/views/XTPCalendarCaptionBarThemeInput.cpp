@@ -15,9 +15,11 @@ namespace {
 constexpr UINT_PTR kCaptionBarMouseTimerID = 1;
 constexpr UINT kCaptionBarMouseTimerDelay = 100;
 
-// The timeline view's scale kind, -1 without a timeline view. The window's
-// timeline view tells no scale yet.
-int CaptionBarTimelineScale(CXTPCalendarControl* /*pCalendar*/) { return -1; }
+// The timeline view's scale kind, -1 without a timeline view.
+int CaptionBarTimelineScale(CXTPCalendarControl* pCalendar) {
+  CXTPCalendarTimeLineView* pTimeline = pCalendar->GetTimeLineView();
+  return pTimeline ? pTimeline->GetTimeScaleID() : -1;
+}
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void CXTPCalendarCaptionBarTheme::UpdateControlsState() {
   m_pMonthButton->SetChecked(FALSE);
   m_pTimeLineButton->SetVisible(m_bShowTimeLineButton);
 
-  const int nScale = m_pCalendar->GetTimeLineView() ? CaptionBarTimelineScale(m_pCalendar) : -1;
+  const int nScale = CaptionBarTimelineScale(m_pCalendar);
   const int nType = pView->GetViewType();
   const BOOL bTimeline = m_pCalendar->m_bTimelineMode;
   m_pTimeLineButton->SetChecked(bTimeline);

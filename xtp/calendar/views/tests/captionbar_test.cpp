@@ -11,6 +11,7 @@
 
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/calendar/views/tests/CaptionBarTesting.h"
 #include "xtp/common/XTPGdiObjectDC.h"
@@ -519,6 +520,33 @@ TEST(CaptionBar, TheButtonsShowTheCalendarsView) {
   c.SetActiveView(c.GetWeekView());
   EXPECT_FALSE(t.m_pMultiColumnButton->IsVisible());
   EXPECT_TRUE(t.m_pFullWeekButton->IsVisible());
+}
+
+TEST(CaptionBar, InTheTimelineTheButtonsFollowItsScale) {
+  CaptionBarFixture f;
+  Theme& t = f.theme();
+  CountingCalendar& c = f.calendar();
+  CXTPCalendarTimeLineView* pTimeline = c.GetTimeLineView();
+  ASSERT_NE(pTimeline, nullptr);
+  struct Case {
+    int nScale;
+    int nChecked;
+    BOOL bWeekKinds;
+  } cases[] = {{1, CBPART_DAY, FALSE}, {2, CBPART_WEEK, TRUE}, {3, CBPART_MONTH, FALSE}, {4, CBPART_WEEK, TRUE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.nScale);
+    pTimeline->SetTimeScaleID(k.nScale);
+    c.SetActiveView(pTimeline);
+    ASSERT_TRUE(c.m_bTimelineMode);
+    const int nChecked = (t.m_pDayButton->IsChecked() ? CBPART_DAY : 0) |
+                         (t.m_pWeekButton->IsChecked() ? CBPART_WEEK : 0) |
+                         (t.m_pMonthButton->IsChecked() ? CBPART_MONTH : 0);
+    EXPECT_EQ(nChecked, k.nChecked);
+    EXPECT_TRUE(t.m_pTimeLineButton->IsChecked());
+    EXPECT_EQ(t.m_pWorkWeekButton->IsVisible(), k.bWeekKinds);
+    c.SetActiveView(c.GetDayView());
+    EXPECT_FALSE(t.m_pTimeLineButton->IsChecked());
+  }
 }
 
 TEST(CaptionBar, ThePartsCarryTheirCaptions) {
