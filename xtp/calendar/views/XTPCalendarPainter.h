@@ -24,6 +24,9 @@ class CXTPCalendarViewDay;
 class CXTPCalendarViewGroup;
 class CXTPCalendarView;
 class CXTPCalendarViewEvent;
+class CXTPCalendarWeekView;
+class CXTPCalendarWeekViewDay;
+class CXTPCalendarWeekViewEvent;
 
 // CCmdTarget is virtual: a theme painter is also the root of its part tree,
 // and both hold the one reference count.
@@ -165,6 +168,36 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                      const CString& /*strMinutes*/, int /*nHourHeight*/) {
     return -1;
   }
+
+  // The week view's hooks: the classic week part (its text font sizes the
+  // day headers and draws the view) and event part (its font sizes the
+  // rows and draws a box), then the theme's week, day and event parts.
+  virtual BOOL HasWeekViewPart() const { return FALSE; }
+  virtual CFont* GetWeekViewFont() { return nullptr; }
+  virtual void DrawWeekView(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual BOOL HasWeekViewEventPart() const { return FALSE; }
+  virtual CFont* GetWeekViewEventFont() { return nullptr; }
+  virtual void DrawWeekViewEvent(CDC* /*pDC*/, CXTPCalendarWeekViewEvent* /*pViewEvent*/) {}
+  virtual void AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* /*pDC*/,
+                                    const CRect& /*rcView*/, BOOL /*bCallPostAdjustLayout*/) {}
+  virtual void DrawWeekView2(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* /*pDay*/, CDC* /*pDC*/,
+                                       const CRect& /*rcDay*/) {}
+  virtual BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* /*pDay*/,
+                                              CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual BOOL OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                        CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                      CPoint /*point*/) {}
+  virtual int GetWeekViewDayExpandButtonHeight() { return 0; }
+  // A single-day box (bMultiDay FALSE) or a bar piece placed already.
+  virtual void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* /*pViewEvent*/, CDC* /*pDC*/,
+                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
+                                         BOOL /*bMultiDay*/) {}
 
   // What the tip's themed style asks of a theme. A theme derives the
   // colour from the second argument as its base colour (-1: its own).

@@ -1,4 +1,5 @@
-// The timeline view in the least form the window reaches; the timeline
+// The timeline view in the least form the window reaches: its start date
+// and scale number, which the window's view switching sets; the timeline
 // issue completes the class.
 #pragma once
 
@@ -10,4 +11,16 @@ class CXTPCalendarTimeLineView : public CXTPCalendarView {
   explicit CXTPCalendarTimeLineView(CXTPCalendarControl* pCalendarControl)
       : CXTPCalendarView(pCalendarControl) {}
   int GetViewType() const override { return xtpCalendarTimeLineView; }
+  void ShowDay(const COleDateTime& dt, BOOL /*bSelect*/ = TRUE) override { SetStartViewDate(dt); }
+  virtual COleDateTime GetStartViewDate() const { return m_dtStartView; }
+  virtual void SetStartViewDate(COleDateTime dt) {
+    m_dtStartView = dt;
+    Populate();
+  }
+  virtual int GetTimeScaleID() const { return m_nTimeScaleID; }
+  virtual void SetTimeScaleID(int nID) { m_nTimeScaleID = nID; }
+
+ protected:
+  COleDateTime m_dtStartView;
+  int m_nTimeScaleID = 1;
 };
