@@ -30,6 +30,12 @@ CXTPCalendarViewEvent* CXTPCalendarWeekViewGroup::CreateViewEvent(CXTPCalendarEv
   return new CXTPCalendarWeekViewEvent(pEvent, this);
 }
 
+void CXTPCalendarWeekViewGroup::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) {
+  if (!pInfo || !m_pTypedViewDay) return;
+  m_pTypedViewDay->FillHitTestInfo(pInfo);
+  pInfo->pViewGroup = this;
+}
+
 CXTPCalendarWeekViewDay::CXTPCalendarWeekViewDay(CXTPCalendarWeekView* pView)
     : CXTPCalendarViewDayT<CXTPCalendarWeekView, CXTPCalendarWeekViewGroup,
                            XTP_CALENDAR_HITTESTINFO, CXTPCalendarWeekViewDay>(pView) {}

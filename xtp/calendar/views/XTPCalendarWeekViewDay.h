@@ -17,6 +17,8 @@ class CXTPCalendarWeekViewGroup
   explicit CXTPCalendarWeekViewGroup(CXTPCalendarWeekViewDay* pViewDay);
   CXTPCalendarWeekViewGroup* GetPThis() override { return this; }
   CXTPCalendarViewEvent* CreateViewEvent(CXTPCalendarEvent* pEvent) override;
+  // The day's record and this group.
+  void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
 };
 
 class CXTPCalendarWeekViewDay
