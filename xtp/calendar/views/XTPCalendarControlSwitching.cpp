@@ -290,7 +290,10 @@ void CXTPCalendarControl::HandleUserAction(UINT uAction, LPARAM lParam) {
   if (!(uAction & kActionDayExpand) || !m_pActiveView) return;
   const COleDateTime dtDay = DayNumber(static_cast<WPARAM>(lParam));
   CXTPCalendarViewDay* pViewDay = m_pActiveView->GetViewDayByDate(dtDay);
-  if (!pViewDay || pViewDay->UserAction_OnDayAction(static_cast<int>(uAction & 0x3))) return;
+  // The nearest day answers for any date: only the day itself counts.
+  if (!pViewDay || !CXTPCalendarUtils::IsEqual(pViewDay->GetDayDate(), dtDay) ||
+      pViewDay->UserAction_OnDayAction(static_cast<int>(uAction & 0x3)))
+    return;
   SwitchActiveView(xtpCalendarDayView);
   if (m_pDayView && m_pActiveView == m_pDayView) {
     m_pDayView->ResetSelection();
