@@ -43,6 +43,8 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   int GetColumnsCount() const { return m_nColumnsCount; }
   int GetScrollPos() const { return m_nCurrPos; }
   void SetRowHeight(int nHeight) { m_nRowHeight = nHeight; }
+  // The widest time text in the event font, measured once a layout.
+  int GetMaxTimeTextWidth() const { return m_nMaxTimeTextWidth; }
 
  protected:
   int m_nColumnsCount;
@@ -50,6 +52,7 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   int m_nWeekColumnWidth;
   int m_nDayCellHeight;
   int m_nCurrPos;
+  int m_nMaxTimeTextWidth = 0;
   COleDateTime m_dtBeginDate;
   int m_nFirstDayOfWeek;
 };

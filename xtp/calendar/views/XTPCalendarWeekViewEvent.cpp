@@ -75,7 +75,7 @@ void CXTPCalendarWeekViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax, 
     AdjustSingleDay(pDC, rcEventMax, nPlace);
 }
 
-void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* pDC, const CRect& rcEventMax, int nPlace) {
+void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* /*pDC*/, const CRect& rcEventMax, int nPlace) {
   m_nMultiDayEventFlags = xtpCalendarMultiDayNoMultiDay;
   CXTPCalendarWeekView* pView = GetWeekView();
   CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
@@ -92,8 +92,7 @@ void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* pDC, const CRect& rcEventMa
   if (IsShowTimeAsClocks()) {
     w += pPainter ? pPainter->GetGlyphSize().cx : 0;
   } else if (pView) {
-    CXTPFontDC fontDC(pDC, pPainter ? pPainter->GetWeekViewEventFont() : nullptr);
-    w += pDC->GetTextExtent(pView->GetMaxTimeText()).cx;
+    w += pView->GetMaxTimeTextWidth();
   }
   const int n = w + 5 + LayoutGlyphs(m_rcText);
 

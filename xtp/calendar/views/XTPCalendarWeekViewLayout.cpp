@@ -2,6 +2,7 @@
 // seventh day of the week sharing the last one.
 #include <algorithm>
 
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
@@ -27,6 +28,10 @@ void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCal
   CFont* pFont = pPainter->GetWeekViewFont();
   m_nDayHeaderHeight = TextHeight(pDC, pFont, L"A") + 7;
   m_nRowHeight = TextHeight(pDC, pPainter->GetWeekViewEventFont(), L"(") + 6;
+  {
+    CXTPFontDC fontDC(pDC, pPainter->GetWeekViewEventFont());
+    m_nMaxTimeTextWidth = pDC->GetTextExtent(GetMaxTimeText()).cx;
+  }
 
   // The cells overlap the view's border by a pixel on the left and top.
   const int L = rcView.left - 1;
@@ -37,6 +42,10 @@ void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCal
   m_nDayCellHeight = (rcView.bottom + 1 - T) / nRows;
   ChooseHeaderFormat(pDC, m_nWeekColumnWidth, pFont);
 
+  // The boxes measure their texts in the day view's event font: selected
+  // once here, not once per box.
+  CXTPCalendarViewPart* pTextPart = pPainter->GetDayViewEventPart();
+  CXTPFontDC textFontDC(pDC, pTextPart ? pTextPart->GetTextFont() : nullptr);
   const int nSixthDay = (m_nFirstDayOfWeek + 4) % 7 + 1;
   int k = 0;
   for (int c = 0; c < nColumns; ++c) {
