@@ -96,8 +96,7 @@ void CXTPCalendarPaintManager::CWeekViewEventPart::DrawEvent(
     drawTime(pViewEvent->GetLastClockRect(), pEvent->GetEndTime(),
              pViewEvent->GetItemTextEndTime());
   } else if (pViewEvent->GetEndTimeRect().Width() > 0) {
-    m_pPaintManager->DrawClock(pDC, pEvent->GetEndTime(), pViewEvent->GetEndTimeRect(), clrBack,
-                               1);
+    m_pPaintManager->DrawClock(pDC, pEvent->GetEndTime(), pViewEvent->GetEndTimeRect(), clrBack, 1);
   }
   m_pPaintManager->DrawEventIcons(pDC, pViewEvent);
   CRect rcText = pViewEvent->GetTextRect();

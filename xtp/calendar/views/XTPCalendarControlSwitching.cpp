@@ -3,6 +3,7 @@
 // to a day, the painters' user actions and bringing an event into view.
 #include <algorithm>
 
+#include "mfc/core/Exceptions.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
@@ -17,42 +18,43 @@
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/common/XTPCalendarUtils.h"
-#include "mfc/core/Exceptions.h"
 
 namespace {
 
 // The timeline's scales.
-constexpr int kScaleDay = 1;
-constexpr int kScaleWeek = 2;
-constexpr int kScaleMonth = 3;
-constexpr int kScaleWorkWeek = 4;
+constexpr int kSwitchScaleDay = 1;
+constexpr int kSwitchScaleWeek = 2;
+constexpr int kSwitchScaleMonth = 3;
+constexpr int kSwitchScaleWorkWeek = 4;
 // "XTPCalendarUserAction": bit 30 with the earlier (0x10000) or later
 // (0x20000) button of a day-view group; bit 31 from a day's expand button.
-constexpr UINT kActionGroupButton = 0x40000000;
-constexpr UINT kActionGroupButtonMask = 0x30000;
-constexpr UINT kActionEarlier = 0x10000;
-constexpr UINT kActionDayExpand = 0x80000000;
+constexpr UINT kSwitchGroupButton = 0x40000000;
+constexpr UINT kSwitchGroupButtonMask = 0x30000;
+constexpr UINT kSwitchEarlierButton = 0x10000;
+constexpr UINT kSwitchDayExpand = 0x80000000;
 
 XTP_CALENDAR_PRINTVIEW_CAPTIONBAR g_pfnPrintViewCaptionBar = nullptr;
 
-class CReferenceScope {
+class CSwitchReferenceScope {
  public:
-  explicit CReferenceScope(CCmdTarget* pTarget) : m_pTarget(pTarget) { m_pTarget->InternalAddRef(); }
-  ~CReferenceScope() { m_pTarget->InternalRelease(); }
-  CReferenceScope(const CReferenceScope&) = delete;
-  CReferenceScope& operator=(const CReferenceScope&) = delete;
+  explicit CSwitchReferenceScope(CCmdTarget* pTarget) : m_pTarget(pTarget) {
+    m_pTarget->InternalAddRef();
+  }
+  ~CSwitchReferenceScope() { m_pTarget->InternalRelease(); }
+  CSwitchReferenceScope(const CSwitchReferenceScope&) = delete;
+  CSwitchReferenceScope& operator=(const CSwitchReferenceScope&) = delete;
 
  private:
   CCmdTarget* m_pTarget;
 };
 
-CXTPCalendarTimeLineView* AsTimeline(CXTPCalendarView* pView) {
+CXTPCalendarTimeLineView* SwitchAsTimeline(CXTPCalendarView* pView) {
   return pView && pView->IsKindOf(RUNTIME_CLASS(CXTPCalendarTimeLineView))
              ? static_cast<CXTPCalendarTimeLineView*>(pView)
              : nullptr;
 }
 
-COleDateTime DayNumber(WPARAM wParam) {
+COleDateTime SwitchDayNumber(WPARAM wParam) {
   return COleDateTime(static_cast<double>(static_cast<UINT>(wParam)));
 }
 
@@ -97,7 +99,7 @@ void CXTPCalendarControl::SwitchActiveView(int eViewType) {
       dtDate = dtEarliest;
     else if (bSelection)
       dtDate = dtSelBegin;
-    if (CXTPCalendarTimeLineView* pTimeline = AsTimeline(m_pActiveView)) {
+    if (CXTPCalendarTimeLineView* pTimeline = SwitchAsTimeline(m_pActiveView)) {
       dtDate = dtTimelineStart = pTimeline->GetStartViewDate();
       bFromTimeline = TRUE;
     }
@@ -192,7 +194,8 @@ void CXTPCalendarControl::SwitchActiveView(int eViewType) {
   if (m_hWnd && IsWindowVisible()) AdjustScrollBar(-1);
   for (int i = 0; ptrSelected && i < ptrSelected->GetCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = ptrSelected->GetAt(i);
-    if (pViewEvent && pViewEvent->GetEvent()) m_pActiveView->SelectEvent(pViewEvent->GetEvent(), TRUE);
+    if (pViewEvent && pViewEvent->GetEvent())
+      m_pActiveView->SelectEvent(pViewEvent->GetEvent(), TRUE);
   }
 }
 
@@ -201,10 +204,18 @@ void CXTPCalendarControl::ToggleTimelineMode() {
     m_bTimelineMode = FALSE;
     if (m_nRequestedViewType == xtpCalendarTimeLineView) {
       switch (m_nTimelineScale) {
-        case kScaleWorkWeek: m_nRequestedViewType = xtpCalendarWorkWeekView; break;
-        case kScaleWeek: m_nRequestedViewType = xtpCalendarWeekView; break;
-        case kScaleMonth: m_nRequestedViewType = xtpCalendarMonthView; break;
-        default: m_nRequestedViewType = xtpCalendarDayView; break;
+        case kSwitchScaleWorkWeek:
+          m_nRequestedViewType = xtpCalendarWorkWeekView;
+          break;
+        case kSwitchScaleWeek:
+          m_nRequestedViewType = xtpCalendarWeekView;
+          break;
+        case kSwitchScaleMonth:
+          m_nRequestedViewType = xtpCalendarMonthView;
+          break;
+        default:
+          m_nRequestedViewType = xtpCalendarDayView;
+          break;
       }
     }
     SwitchActiveView(m_nRequestedViewType);
@@ -219,26 +230,26 @@ void CXTPCalendarControl::ToggleTimelineMode() {
   BOOL bOwnStart = FALSE;
   switch (m_nRequestedViewType) {
     case xtpCalendarDayView:
-      m_nTimelineScale = kScaleDay;
+      m_nTimelineScale = kSwitchScaleDay;
       bOwnStart = TRUE;
       break;
     case xtpCalendarWorkWeekView:
-      m_nTimelineScale = kScaleWorkWeek;
+      m_nTimelineScale = kSwitchScaleWorkWeek;
       dtStart -= COleDateTimeSpan(5.0);
       break;
     case xtpCalendarWeekView:
-      m_nTimelineScale = kScaleWeek;
+      m_nTimelineScale = kSwitchScaleWeek;
       dtStart -= COleDateTimeSpan(7.0);
       break;
     case xtpCalendarMonthView:
-      m_nTimelineScale = kScaleMonth;
+      m_nTimelineScale = kSwitchScaleMonth;
       dtStart -= COleDateTimeSpan(11.0);
       break;
     default:
       break;
   }
   SwitchActiveView(xtpCalendarTimeLineView);
-  CXTPCalendarTimeLineView* pTimeline = AsTimeline(m_pActiveView);
+  CXTPCalendarTimeLineView* pTimeline = SwitchAsTimeline(m_pActiveView);
   if (!pTimeline) return;
   if (bOwnStart) dtStart = pTimeline->GetStartViewDate();
   dtStart = CXTPCalendarUtils::ResetTime(dtStart);
@@ -256,11 +267,11 @@ void CXTPCalendarControl::QueueSwitchToDay(const COleDateTime& dt) {
 LRESULT CXTPCalendarControl::OnSwitchView(WPARAM wParam, LPARAM /*lParam*/) {
   zel::mfc::CallAtBoundary(0, [&] {
     // The handlers of the switch may drop the window's last reference.
-    CReferenceScope keep(this);
+    CSwitchReferenceScope keep(this);
     SwitchActiveView(xtpCalendarDayView);
     if (m_pDayView && m_pActiveView == m_pDayView) {
       m_pDayView->ResetSelection();
-      m_pDayView->ShowDay(DayNumber(wParam), TRUE);
+      m_pDayView->ShowDay(SwitchDayNumber(wParam), TRUE);
     }
     return 0;
   });
@@ -276,19 +287,19 @@ LRESULT CXTPCalendarControl::OnUserAction(WPARAM wParam, LPARAM lParam) {
 }
 
 void CXTPCalendarControl::HandleUserAction(UINT uAction, LPARAM lParam) {
-  if ((uAction & kActionGroupButton) && (uAction & kActionGroupButtonMask) && m_pDayView) {
+  if ((uAction & kSwitchGroupButton) && (uAction & kSwitchGroupButtonMask) && m_pDayView) {
     CXTPCalendarDayViewDay* pDay = m_pDayView->GetViewDay(HIWORD(lParam));
     CXTPCalendarDayViewGroup* pGroup = pDay ? pDay->GetViewGroup(LOWORD(lParam)) : nullptr;
-    if (!pGroup || pGroup->IsEventButtonActionCancelled(uAction & kActionGroupButtonMask)) return;
+    if (!pGroup || pGroup->IsEventButtonActionCancelled(uAction & kSwitchGroupButtonMask)) return;
     CXTPCalendarDayViewEvent* pFirst = nullptr;
     CXTPCalendarDayViewEvent* pLast = nullptr;
     pGroup->FindFirstLastEvents(&pFirst, &pLast);
-    CXTPCalendarDayViewEvent* pTarget = (uAction & kActionEarlier) ? pFirst : pLast;
+    CXTPCalendarDayViewEvent* pTarget = (uAction & kSwitchEarlierButton) ? pFirst : pLast;
     if (pTarget) m_pDayView->EnsureVisible(pTarget);
     return;
   }
-  if (!(uAction & kActionDayExpand) || !m_pActiveView) return;
-  const COleDateTime dtDay = DayNumber(static_cast<WPARAM>(lParam));
+  if (!(uAction & kSwitchDayExpand) || !m_pActiveView) return;
+  const COleDateTime dtDay = SwitchDayNumber(static_cast<WPARAM>(lParam));
   CXTPCalendarViewDay* pViewDay = m_pActiveView->GetViewDayByDate(dtDay);
   // The nearest day answers for any date: only the day itself counts.
   if (!pViewDay || !CXTPCalendarUtils::IsEqual(pViewDay->GetDayDate(), dtDay) ||
@@ -310,7 +321,8 @@ BOOL CXTPCalendarControl::EnsureVisibleEvent(DWORD dwEventID, BOOL bSelect) {
   SwitchActiveView(xtpCalendarDayView);
   if (!m_pDayView || m_pActiveView != m_pDayView) return FALSE;
   m_pDayView->ShowDay(dtStart, TRUE);
-  CXTPCalendarViewEvent* pViewEvent = m_pDayView->FindViewEvent(ptrEvent.GetInterfacePtr(), dtStart);
+  CXTPCalendarViewEvent* pViewEvent =
+      m_pDayView->FindViewEvent(ptrEvent.GetInterfacePtr(), dtStart);
   if (pViewEvent) {
     m_pDayView->EnsureVisible(pViewEvent);
     if (bSelect) m_pDayView->SelectViewEvent(pViewEvent, TRUE);

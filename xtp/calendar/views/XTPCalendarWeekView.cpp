@@ -14,10 +14,10 @@ IMPLEMENT_DYNAMIC(CXTPCalendarWeekView, CXTPCalendarView)
 namespace {
 
 // The scroll bar's middle; the range is twice it.
-constexpr int kScrollMiddle = 180;
-constexpr int kScrollMax = 360;
+constexpr int kWeekScrollMiddle = 180;
+constexpr int kWeekScrollMax = 360;
 // COleDateTime's own bounds, as days.
-constexpr double kMaxDaysShift = 3615897.0;
+constexpr double kWeekMaxDaysShift = 3615897.0;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CXTPCalendarWeekView::CXTPCalendarWeekView(CXTPCalendarControl* pCalendarControl
       m_nDayHeaderHeight(18),
       m_nWeekColumnWidth(1),
       m_nDayCellHeight(1),
-      m_nCurrPos(kScrollMiddle),
+      m_nCurrPos(kWeekScrollMiddle),
       m_dtBeginDate(0.0),
       m_nFirstDayOfWeek(0) {
   const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(CXTPCalendarUtils::GetCurrentTime());
@@ -90,7 +90,8 @@ void CXTPCalendarWeekView::ScrollV(int /*nPos*/, int nTargetPos) {
   if (IsEditingSubject()) EndEditSubject(1, FALSE);
   const double dDays = (static_cast<double>(nTargetPos) - m_nCurrPos) * 7.0;
   COleDateTimeSpan spShift(dDays);
-  if (dDays > kMaxDaysShift || dDays < -kMaxDaysShift) spShift.SetStatus(COleDateTimeSpan::invalid);
+  if (dDays > kWeekMaxDaysShift || dDays < -kWeekMaxDaysShift)
+    spShift.SetStatus(COleDateTimeSpan::invalid);
   m_dtBeginDate += spShift;
   m_nCurrPos = nTargetPos;
   if (GetSelection()) {
@@ -105,7 +106,7 @@ void CXTPCalendarWeekView::ScrollV(int /*nPos*/, int nTargetPos) {
 BOOL CXTPCalendarWeekView::GetScrollBarInfoV(SCROLLINFO* pSI) {
   if (!pSI || !IsScrollVEnabled()) return FALSE;
   pSI->nPos = m_nCurrPos;
-  pSI->nMax = kScrollMax;
+  pSI->nMax = kWeekScrollMax;
   pSI->nPage = 1;
   return TRUE;
 }

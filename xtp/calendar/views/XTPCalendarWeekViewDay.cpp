@@ -16,9 +16,9 @@ IMPLEMENT_DYNAMIC(CXTPCalendarWeekViewDay, CXTPCalendarViewDay)
 namespace {
 
 // The margin left under a day's event rows.
-constexpr int kEventsBottomMargin = 2;
+constexpr int kWeekEventsBottomMargin = 2;
 // The hit code of a day filled in for the view base.
-constexpr UINT kDayHitCode = 0xFF0;
+constexpr UINT kWeekDayHitCode = 0xFF0;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void CXTPCalendarWeekViewDay::FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) {
   if (!pInfo) return;
   pInfo->dt = m_dtDate;
   pInfo->pViewDay = this;
-  pInfo->uHitCode = kDayHitCode;
+  pInfo->uHitCode = kWeekDayHitCode;
 }
 
 CString CXTPCalendarWeekViewDay::GetCaption() {
@@ -139,7 +139,7 @@ CRect CXTPCalendarWeekViewDay::GetEventsRect() const {
   CRect rc = m_rcDay;
   CXTPCalendarView* pView = GetView();
   if (pView) rc.top = std::min(rc.top + pView->GetRowHeight(), rc.bottom);
-  int nBottom = kEventsBottomMargin;
+  int nBottom = kWeekEventsBottomMargin;
   CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
   if (pTheme) nBottom += pTheme->GetWeekViewDayExpandButtonHeight();
   rc.bottom = std::max(rc.bottom - nBottom, rc.top);

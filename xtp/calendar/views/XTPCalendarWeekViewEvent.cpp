@@ -17,16 +17,16 @@ IMPLEMENT_DYNAMIC(CXTPCalendarWeekViewEvent, CXTPCalendarViewEvent)
 
 namespace {
 
-constexpr int kGlyphHeight = 11;
-constexpr double kHalfSecond = 5.787037037037037e-06;
+constexpr int kWeekGlyphHeight = 11;
+constexpr double kWeekHalfSecond = 5.787037037037037e-06;
 // "AdditionalOptions": show the start time, and the end time too, even
 // when they do not fit.
-constexpr int kForceStartTime = 0x4;
-constexpr int kForceEndTime = 0x8;
+constexpr int kWeekForceStartTime = 0x4;
+constexpr int kWeekForceEndTime = 0x8;
 
-int GlyphShift(const CRect& rcText) { return (rcText.Height() - kGlyphHeight) / 2 - 1; }
+int WeekGlyphShift(const CRect& rcText) { return (rcText.Height() - kWeekGlyphHeight) / 2 - 1; }
 
-void MoveDown(CRect& rc, int dy) { rc.OffsetRect(0, dy); }
+void WeekMoveDown(CRect& rc, int dy) { rc.OffsetRect(0, dy); }
 
 }  // namespace
 
@@ -84,8 +84,8 @@ void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* /*pDC*/, const CRect& rcEve
   m_rcEventMax.left += 1;
   m_rcEventMax.top = rcEventMax.top + 1 + h * nPlace;
   m_rcEventMax.bottom = m_rcEventMax.top + h - 2;
-  m_rcEvent = CRect(rcEventMax.left + 4, m_rcEventMax.top, rcEventMax.right - 4,
-                    m_rcEventMax.bottom);
+  m_rcEvent =
+      CRect(rcEventMax.left + 4, m_rcEventMax.top, rcEventMax.right - 4, m_rcEventMax.bottom);
   m_rcText = m_rcEvent;
 
   int w = 2;
@@ -100,11 +100,11 @@ void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* /*pDC*/, const CRect& rcEve
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   const int nAdditional = pOptions ? pOptions->nAdditionalOptions : 0;
   const LONG nRight = m_rcEvent.right;
-  if (m_rcText.Width() > n + 1 || (nAdditional & (kForceStartTime | kForceEndTime))) {
+  if (m_rcText.Width() > n + 1 || (nAdditional & (kWeekForceStartTime | kWeekForceEndTime))) {
     m_rcFirstClock = m_rcEvent;
     m_rcFirstClock.right = std::min<LONG>(m_rcEvent.left + w, nRight);
     m_rcText.left = m_rcFirstClock.right;
-    if (IsShowEndDate() && (m_rcText.Width() > n + 1 || (nAdditional & kForceEndTime))) {
+    if (IsShowEndDate() && (m_rcText.Width() > n + 1 || (nAdditional & kWeekForceEndTime))) {
       m_rcLastClock = m_rcFirstClock;
       m_rcLastClock.OffsetRect(m_rcFirstClock.Width() + 1, 0);
       m_rcLastClock.left = std::min<LONG>(m_rcLastClock.left, nRight);
@@ -115,7 +115,7 @@ void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* /*pDC*/, const CRect& rcEve
   }
 
   CRect rcGlyphs = m_rcText;
-  MoveDown(rcGlyphs, GlyphShift(m_rcText));
+  WeekMoveDown(rcGlyphs, WeekGlyphShift(m_rcText));
   m_rcText.left = std::min<LONG>(m_rcText.left + LayoutGlyphs(rcGlyphs) + 3, m_rcEvent.right);
 
   m_rcSubjectEditor = m_rcText;
@@ -134,7 +134,7 @@ void CXTPCalendarWeekViewEvent::AdjustMultiDay(const CRect& rcEventMax, int nPla
   const COleDateTime dtDay = pDay ? pDay->GetDayDate() : COleDateTime(0.0);
   const double dLastMidnight = pEvent->GetEndTime().m_dt - 1.0;
   // An event ending exactly at the midnight after this day needs no clock.
-  if (std::fabs(dtDay.m_dt - dLastMidnight) <= kHalfSecond) return;
+  if (std::fabs(dtDay.m_dt - dLastMidnight) <= kWeekHalfSecond) return;
   CXTPCalendarWeekView* pView = GetWeekView();
   CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
   const int w = pPainter ? pPainter->GetGlyphSize().cx : 0;
@@ -170,11 +170,11 @@ void CXTPCalendarWeekViewEvent::OnPostAdjustLayout() {
     m_rcSubjectEditor.left = m_rcEvent.left;
     m_rcSubjectEditor.right = m_rcEvent.right;
     if ((uFlags & xtpCalendarMultiDayFirst) || bAllDay) m_rcSubjectEditor.left += 1;
-    const int dy = GlyphShift(m_rcText);
-    MoveDown(m_rcReminderGlyph, dy);
-    MoveDown(m_rcRecurrenceGlyph, dy);
-    MoveDown(m_rcMeetingGlyph, dy);
-    MoveDown(m_rcPrivateGlyph, dy);
+    const int dy = WeekGlyphShift(m_rcText);
+    WeekMoveDown(m_rcReminderGlyph, dy);
+    WeekMoveDown(m_rcRecurrenceGlyph, dy);
+    WeekMoveDown(m_rcMeetingGlyph, dy);
+    WeekMoveDown(m_rcPrivateGlyph, dy);
   }
   SetTextOverflow(m_rcText.Width() < m_szText.cx);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-int TextHeight(CDC* pDC, CFont* pFont, LPCWSTR pcszText) {
+int WeekTextHeight(CDC* pDC, CFont* pFont, LPCWSTR pcszText) {
   CXTPFontDC fontDC(pDC, pFont);
   return pDC->GetTextExtent(CString(pcszText)).cy;
 }
@@ -26,8 +26,8 @@ void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCal
   UpdateFirstDayOfWeek();
 
   CFont* pFont = pPainter->GetWeekViewFont();
-  m_nDayHeaderHeight = TextHeight(pDC, pFont, L"A") + 7;
-  m_nRowHeight = TextHeight(pDC, pPainter->GetWeekViewEventFont(), L"(") + 6;
+  m_nDayHeaderHeight = WeekTextHeight(pDC, pFont, L"A") + 7;
+  m_nRowHeight = WeekTextHeight(pDC, pPainter->GetWeekViewEventFont(), L"(") + 6;
   {
     CXTPFontDC fontDC(pDC, pPainter->GetWeekViewEventFont());
     m_nMaxTimeTextWidth = pDC->GetTextExtent(GetMaxTimeText()).cx;
@@ -72,7 +72,8 @@ void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCal
   if (bCallPostAdjustLayout) OnPostAdjustLayout();
 }
 
-void CXTPCalendarWeekView::AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout) {
+void CXTPCalendarWeekView::AdjustLayout2(CDC* pDC, const CRect& rcView,
+                                         BOOL bCallPostAdjustLayout) {
   CXTPCalendarPainter* pTheme = GetTheme();
   if (!pTheme) return;
   m_rcView = rcView;

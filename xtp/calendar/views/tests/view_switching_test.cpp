@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
@@ -189,6 +190,75 @@ TEST_F(Switching, EnsureVisibleEventShowsTheEventInTheDayView) {
   ASSERT_EQ(dayView()->GetViewDayCount(), 1);
   EXPECT_EQ(dayView()->GetViewDayDate(0), Day(3, 24));
   EXPECT_EQ(SelectedSubjects(), (std::vector<std::wstring>{L"late"}));
+}
+
+// Cancels every user action it hears of.
+class ActionCanceller : public CXTPNotifySinkBase {
+ public:
+  explicit ActionCanceller(CXTPNotifyConnection* pConnection) {
+    Advise(pConnection, XTP_NC_CALENDAR_USERACTION);
+  }
+  ~ActionCanceller() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM, LPARAM lParam, DWORD) override {
+    ++m_nHeard;
+    *reinterpret_cast<BOOL*>(lParam) = TRUE;
+  }
+  int m_nHeard = 0;
+};
+
+TEST_F(Switching, GroupButtonsScrollTheDayViewToTheEarliestOrLatestEvent) {
+  Store(18, 6, L"early");
+  Store(18, 21, L"late");
+  c().Populate();
+  c().AdjustLayout();
+  CXTPCalendarDayView* pDayView = c().GetDayView();
+  const int nStart = pDayView->GetTopRow();
+  const UINT uAction = xtp_wm_UserAction;
+  {
+    ActionCanceller cancel(c().GetConnection());
+    ::SendMessageW(c().GetSafeHwnd(), uAction, 0x40020000, MAKELPARAM(0, 0));
+    EXPECT_EQ(cancel.m_nHeard, 1);
+    EXPECT_EQ(pDayView->GetTopRow(), nStart);
+  }
+  // A day or group the view does not have: nothing.
+  ::SendMessageW(c().GetSafeHwnd(), uAction, 0x40020000, MAKELPARAM(0, 3));
+  ::SendMessageW(c().GetSafeHwnd(), uAction, 0x40020000, MAKELPARAM(2, 0));
+  EXPECT_EQ(pDayView->GetTopRow(), nStart);
+  ::SendMessageW(c().GetSafeHwnd(), uAction, 0x40020000, MAKELPARAM(0, 0));
+  const int nLate = pDayView->GetTopRow();
+  EXPECT_GT(nLate, nStart);
+  ::SendMessageW(c().GetSafeHwnd(), uAction, 0x40010000, MAKELPARAM(0, 0));
+  EXPECT_LT(pDayView->GetTopRow(), nStart);
+}
+
+// Records the caption-bar requests and recognises the test's parent as a
+// print view.
+struct PrintViewRecorder {
+  static BOOL Handle(CWnd* pParent, BOOL bShow) {
+    if (!s_pParent || pParent->GetSafeHwnd() != s_pParent->GetSafeHwnd()) return FALSE;
+    s_requests.push_back(bShow);
+    return TRUE;
+  }
+  static inline CWnd* s_pParent = nullptr;
+  static inline std::vector<BOOL> s_requests;
+};
+
+TEST_F(Switching, TheTimelineHidesALinkedPrintViewsCaptionBarAndShowsItAgain) {
+  PrintViewRecorder::s_pParent = &f.m_parent;
+  PrintViewRecorder::s_requests.clear();
+  CXTPCalendarControl::SetPrintViewCaptionBarHandler(&PrintViewRecorder::Handle);
+  c().m_bPrintViewLinked = FALSE;
+  c().ToggleTimelineMode();
+  c().ToggleTimelineMode();
+  EXPECT_EQ(PrintViewRecorder::s_requests, (std::vector<BOOL>{TRUE}));
+  c().m_bPrintViewLinked = TRUE;
+  PrintViewRecorder::s_requests.clear();
+  c().ToggleTimelineMode();
+  EXPECT_EQ(PrintViewRecorder::s_requests, (std::vector<BOOL>{FALSE}));
+  c().ToggleTimelineMode();
+  EXPECT_EQ(PrintViewRecorder::s_requests, (std::vector<BOOL>{FALSE, TRUE}));
+  CXTPCalendarControl::SetPrintViewCaptionBarHandler(nullptr);
+  PrintViewRecorder::s_pParent = nullptr;
 }
 
 }  // namespace

@@ -83,9 +83,8 @@ TEST_F(WeekBoxes, TimesShowWhereTheyFitOrWhereTheOptionsForceThem) {
     bool bStart;
     bool bEnd;
   } cases[] = {
-      {700, FALSE, 0, true, false},  {700, TRUE, 0, true, true},
-      {100, TRUE, 0, false, false},  {100, FALSE, 0x4, true, false},
-      {100, TRUE, 0x4, true, false}, {100, TRUE, 0x8, true, true},
+      {700, FALSE, 0, true, false},   {700, TRUE, 0, true, true},    {100, TRUE, 0, false, false},
+      {100, FALSE, 0x4, true, false}, {100, TRUE, 0x4, true, false}, {100, TRUE, 0x8, true, true},
       {100, FALSE, 0x8, true, false},
   };
   for (const Case& k : cases) {

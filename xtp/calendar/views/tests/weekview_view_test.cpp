@@ -345,4 +345,78 @@ TEST_F(WeekView, ExpandSignOfAFullDaySwitchesToThatDayUnlessTheProgramTakesIt) {
   EXPECT_EQ(c().GetDayView()->GetViewDayDate(0), Day(3, 20));
 }
 
+// A theme whose week parts record what the view hands them: the view's
+// layout lays its days out in halves, the days their groups.
+class RecordingWeekTheme : public CountingPainter {
+ public:
+  void AdjustWeekViewLayout(CXTPCalendarWeekView* pView, CDC* pDC, const CRect& rc, BOOL) override {
+    m_rcView = rc;
+    for (int i = 0; i < pView->GetViewDayCount(); ++i) {
+      CRect rcDay(rc.left, rc.top + 40 * i, rc.right, rc.top + 40 * (i + 1));
+      pView->GetViewDay(i)->AdjustLayout2(pDC, rcDay);
+    }
+  }
+  void DrawWeekView2(CDC*, CXTPCalendarWeekView*) override { ++m_nDraws; }
+  void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* pDay, CDC* pDC, const CRect& rc) override {
+    ++m_nDayLayouts;
+    pDay->GetViewGroup(0)->AdjustLayout2(pDC, rc);
+  }
+  void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* pViewEvent, CDC*, const CRect&,
+                                 int nPlace, BOOL bMultiDay) override {
+    m_events.push_back({pViewEvent->GetMultiDayFlags(), bMultiDay, nPlace});
+  }
+  BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay*, CPoint) override {
+    return m_bExpandHit;
+  }
+  int GetWeekViewDayExpandButtonHeight() override { return 9; }
+  struct EventCall {
+    UINT uFlags;
+    BOOL bMultiDay;
+    int nPlace;
+  };
+  CRect m_rcView;
+  int m_nDraws = 0;
+  int m_nDayLayouts = 0;
+  BOOL m_bExpandHit = FALSE;
+  std::vector<EventCall> m_events;
+};
+
+TEST_F(WeekView, WithAThemeTheLayoutAndDrawingGoThroughItsWeekParts) {
+  StoreEvent(c().GetDataProvider(), COleDateTime(2026, 3, 16, 9, 0, 0),
+             COleDateTime(2026, 3, 16, 10, 0, 0), L"single");
+  StoreEvent(c().GetDataProvider(), COleDateTime(2026, 3, 17, 9, 0, 0),
+             COleDateTime(2026, 3, 18, 10, 0, 0), L"bar");
+  auto* pTheme = new RecordingWeekTheme();
+  c().SetTheme(pTheme);
+  view()->Populate();
+  CClientDC dc(&c());
+  view()->AdjustLayout2(&dc, CRect(0, 0, 300, 280), TRUE);
+  EXPECT_EQ(pTheme->m_rcView, CRect(0, 0, 300, 280));
+  EXPECT_EQ(view()->GetViewRect(), CRect(0, 0, 300, 280));
+  EXPECT_EQ(pTheme->m_nDayLayouts, 7);
+  ASSERT_EQ(pTheme->m_events.size(), 3u);
+  EXPECT_EQ(pTheme->m_events[0].uFlags, 1u);
+  EXPECT_FALSE(pTheme->m_events[0].bMultiDay);
+  EXPECT_TRUE(pTheme->m_events[1].bMultiDay);
+  EXPECT_TRUE(pTheme->m_events[1].uFlags & xtpCalendarMultiDayFirst);
+  EXPECT_TRUE(pTheme->m_events[2].uFlags & xtpCalendarMultiDayLast);
+  view()->OnDraw(&dc);
+  EXPECT_EQ(pTheme->m_nDraws, 1);
+
+  // The theme's expand button sits below the events area, and only the
+  // theme says whether a point hits it.
+  CXTPCalendarWeekViewDay* pDay = view()->GetViewDay(0);
+  EXPECT_EQ(pDay->GetDayRect(), CRect(0, 0, 300, 40));
+  EXPECT_EQ(pDay->GetEventsRect().bottom, 40 - 9 - 2);
+  pDay->m_rcExpandSign = CRect(280, 30, 300, 40);
+  XTP_CALENDAR_HITTESTINFO hit;
+  ASSERT_TRUE(pDay->HitTestEx(CPoint(290, 35), &hit));
+  EXPECT_NE(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestDayExpandButton));
+  pTheme->m_bExpandHit = TRUE;
+  ASSERT_TRUE(pDay->HitTestEx(CPoint(290, 35), &hit));
+  EXPECT_EQ(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestDayExpandButton));
+  EXPECT_EQ(hit.dt, COleDateTime(2026, 3, 16, 0, 0, 0));
+  c().SetTheme(nullptr);
+}
+
 }  // namespace
