@@ -251,8 +251,8 @@ void CXTPCalendarControl::ToggleTimelineMode() {
   SwitchActiveView(xtpCalendarTimeLineView);
   CXTPCalendarTimeLineView* pTimeline = SwitchAsTimeline(m_pActiveView);
   if (!pTimeline) return;
-  if (bOwnStart) dtStart = pTimeline->GetStartViewDate();
-  dtStart = CXTPCalendarUtils::ResetTime(dtStart);
+  // The day scale keeps the timeline's own start, time of day included.
+  dtStart = bOwnStart ? pTimeline->GetStartViewDate() : CXTPCalendarUtils::ResetTime(dtStart);
   pTimeline->SetTimeScaleID(m_nTimelineScale);
   pTimeline->SetStartViewDate(dtStart);
   pTimeline->OnScrollEnd(0);

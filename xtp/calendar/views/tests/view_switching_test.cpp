@@ -149,6 +149,20 @@ TEST_F(Switching, TimelineFromTheWeekStartsAWeekBeforeTodayAndGoesBack) {
   }
 }
 
+TEST_F(Switching, TimelineFromTheDayKeepsTheDayScaleAndItsOwnStart) {
+  // The day view's block starts at the work-day start of today.
+  c().SwitchActiveView(0);
+  c().ToggleTimelineMode();
+  ASSERT_EQ(active(), static_cast<CXTPCalendarView*>(c().GetTimeLineView()));
+  EXPECT_EQ(c().m_nTimelineScale, 1);
+  EXPECT_EQ(c().GetTimeLineView()->GetStartViewDate(),
+            CXTPCalendarUtils::MakeDateTime(Day(3, 18), options()->dtWorkDayStartTime));
+  c().ToggleTimelineMode();
+  EXPECT_EQ(active(), dayView());
+  EXPECT_EQ(dayView()->GetViewDayCount(), 1);
+  EXPECT_EQ(dayView()->GetViewDayDate(0), Day(3, 18));
+}
+
 TEST_F(Switching, LeavingTheTimelineCarriesItsStart) {
   c().SwitchActiveView(2);
   c().ToggleTimelineMode();
