@@ -301,6 +301,19 @@ TEST_F(WeekView, HitsOnAHeaderAndAnEmptyGroupNameTheDay) {
   EXPECT_EQ(filled.uHitCode, 0xFF0u);
 }
 
+TEST_F(WeekView, APressOnADaySelectsIt) {
+  c().AdjustLayout();
+  for (int nDay : {1, 4, 6}) {
+    const CRect rc = view()->GetViewDay(nDay)->GetDayRect();
+    const CPoint pt(rc.CenterPoint().x, rc.bottom - 5);
+    ::SendMessageW(c().GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::SendMessageW(c().GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(Begin(), view()->GetViewDayDate(nDay)) << nDay;
+    EXPECT_EQ(LastSelected(), view()->GetViewDayDate(nDay)) << nDay;
+    EXPECT_TRUE(view()->GetViewDay(nDay)->IsSelected());
+  }
+}
+
 // Answers the expand-day action as handled.
 class ExpandHandler : public CXTPNotifySinkBase {
  public:
