@@ -61,9 +61,13 @@ TEST_F(WeekBoxes, SingleDayRowsStackOneRowHeightApart) {
   Refresh();
   const int h = view()->GetRowHeight();
   const CRect rcGroup = view()->GetViewDay(1)->GetViewGroup(0)->GetRect();
+  EXPECT_STREQ(view()->GetRuntimeClass()->m_lpszClassName, "CXTPCalendarWeekView");
+  EXPECT_STREQ(view()->GetViewDay(1)->GetRuntimeClass()->m_lpszClassName,
+               "CXTPCalendarWeekViewDay");
   for (int i = 0; i < 2; ++i) {
     CXTPCalendarWeekViewEvent* pBox = Box(1, i);
     ASSERT_NE(pBox, nullptr);
+    EXPECT_STREQ(pBox->GetRuntimeClass()->m_lpszClassName, "CXTPCalendarWeekViewEvent");
     EXPECT_EQ(pBox->GetMultiDayFlags(), 1u);
     const CRect rcRow = pBox->GetEventRowRect();
     EXPECT_EQ(rcRow, CRect(rcGroup.left + 1, rcGroup.top + 1 + h * i, rcGroup.right,
