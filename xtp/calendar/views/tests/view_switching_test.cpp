@@ -132,8 +132,9 @@ TEST_F(Switching, TimelineFromTheWeekStartsAWeekBeforeTodayAndGoesBack) {
   struct Case {
     int eFrom;
     int nScale;
+    int nTimeScaleID;  // the timeline shows the work week on its week scale
     COleDateTime dtStart;
-  } cases[] = {{2, 2, Day(3, 11)}, {1, 4, Day(3, 13)}, {3, 3, Day(3, 7)}};
+  } cases[] = {{2, 2, 2, Day(3, 11)}, {1, 4, 2, Day(3, 13)}, {3, 3, 3, Day(3, 7)}};
   for (const Case& k : cases) {
     c().SwitchActiveView(k.eFrom);
     const int eType = active()->GetViewType();
@@ -141,7 +142,7 @@ TEST_F(Switching, TimelineFromTheWeekStartsAWeekBeforeTodayAndGoesBack) {
     ASSERT_EQ(active(), static_cast<CXTPCalendarView*>(c().GetTimeLineView())) << k.eFrom;
     EXPECT_TRUE(c().m_bTimelineMode);
     EXPECT_EQ(c().m_nTimelineScale, k.nScale);
-    EXPECT_EQ(c().GetTimeLineView()->GetTimeScaleID(), k.nScale);
+    EXPECT_EQ(c().GetTimeLineView()->GetTimeScaleID(), k.nTimeScaleID);
     EXPECT_EQ(c().GetTimeLineView()->GetStartViewDate(), k.dtStart);
     c().ToggleTimelineMode();
     EXPECT_FALSE(c().m_bTimelineMode);
