@@ -282,6 +282,22 @@ TEST_F(WeekView, ChosenHeaderPictureFollowsTheColumnWidth) {
   EXPECT_STRNE(strWide.GetString(), strNarrow.GetString());
 }
 
+TEST_F(WeekView, EveryLayoutChoosesThePictureAgainAfterAChangeOfLocaleOrPicture) {
+  Layout(1400, 500);
+  const CString strEnglish = view()->GetDayHeaderFormat();
+  view()->SetDayHeaderFormat(L"d");
+  Layout(1400, 500);
+  EXPECT_STREQ(view()->GetDayHeaderFormat().GetString(), strEnglish.GetString());
+  {
+    LocaleScope german(1031);
+    Layout(1400, 500);
+    EXPECT_STREQ(view()->GetDayHeaderFormat().GetString(), view()->GetHeaderFormat(0).GetString());
+    EXPECT_STRNE(view()->GetDayHeaderFormat().GetString(), strEnglish.GetString());
+  }
+  Layout(1400, 500);
+  EXPECT_STREQ(view()->GetDayHeaderFormat().GetString(), strEnglish.GetString());
+}
+
 TEST_F(WeekView, HitsOnAHeaderAndAnEmptyGroupNameTheDay) {
   CXTPCalendarWeekViewDay* pDay = view()->GetViewDay(3);
   XTP_CALENDAR_HITTESTINFO hit;
