@@ -4,12 +4,16 @@
 // parts' arithmetic and drawing order show in the window's day view.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewAllDayEvents.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewCell.h"
@@ -21,6 +25,9 @@
 #include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewTimeScale.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibDC.h"
+#include "zel/testing/DibTarget.h"
 
 namespace theme_testing {
 
@@ -79,11 +86,13 @@ class CFixedHeader : public CXTPCalendarTheme::CTOHeader {
   COLORREF m_clrFill;
 };
 
-// Rows at least nRowHeight tall, scales nWidth wide, filled flat.
+// Rows at least m_nRowHeight tall (the second scale's its own), scales
+// m_nWidth wide, filled flat.
 class CFixedTimeScale : public CXTPCalendarTheme::CTODayViewTimeScale {
  public:
-  int CalcHeight(CDC* /*pDC*/, CXTPCalendarDayViewTimeScale* /*pTS*/) override {
-    return m_nRowHeight;
+  int CalcHeight(CDC* /*pDC*/, CXTPCalendarDayViewTimeScale* pTS) override {
+    const BOOL bSecond = pTS && pTS->GetView() && pTS->GetView()->GetTimeScale(2) == pTS;
+    return bSecond ? m_nScale2RowHeight : m_nRowHeight;
   }
   int CalcWidth(CDC* /*pDC*/, CXTPCalendarDayViewTimeScale* /*pTS*/, int nRowHeight) override {
     Record().scaleRowHeights.push_back(nRowHeight);
@@ -95,6 +104,7 @@ class CFixedTimeScale : public CXTPCalendarTheme::CTODayViewTimeScale {
       pDC->FillSolidRect(pTS->GetRect(), kScaleFill);
   }
   int m_nRowHeight = 10;
+  int m_nScale2RowHeight = 10;
   int m_nWidth = 40;
 };
 
@@ -287,6 +297,100 @@ class CDayViewTestTheme : public CXTPCalendarTheme {
     return View() ? dynamic_cast<CFixedTimeScale*>(View()->GetTimeScalePart()) : nullptr;
   }
   unsigned m_uParts;
+};
+
+using calendar_testing::CalendarFixture;
+using calendar_testing::CountingCalendar;
+using calendar_testing::LocaleScope;
+
+// Monday 16 March 2026, the first day the tests show.
+inline const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
+
+inline COleDateTime Day(int nDay, int nHour = 0, int nMinute = 0) {
+  return kMonday + COleDateTimeSpan(nDay, nHour, nMinute, 0);
+}
+
+inline COLORREF PixelAt(const zel::testing::DibTarget& dib, CPoint pt) {
+  const std::uint32_t argb = dib.Argb(pt.x, pt.y);
+  return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+// The window's day view with a test theme installed on demand.
+class DayViewThemeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Record() = DayViewRecord(); }
+  void TearDown() override { c().SetTheme(nullptr); }
+  CountingCalendar& c() { return f.calendar(); }
+  CXTPCalendarDayView* view() { return c().GetDayView(); }
+  CXTPCalendarOptions* options() { return c().GetCalendarOptions(); }
+  // The window takes the theme's reference.
+  CDayViewTestTheme* Install(unsigned uParts = kAllDayViewParts) {
+    m_pTheme = new CDayViewTestTheme(uParts);
+    c().SetTheme(m_pTheme);
+    return m_pTheme;
+  }
+  void ShowDays(int nDays) {
+    view()->ShowDays(kMonday, Day(nDays - 1));
+    ASSERT_EQ(c().GetActiveView(), view());
+  }
+  // The window's layout of its active view in (0, 0, cx, cy).
+  void Layout(int cx, int cy, BOOL bPrinting = FALSE) {
+    CClientDC dc(&c());
+    dc.m_bPrinting = bPrinting;
+    c().AdjustLayout(&dc, CRect(0, 0, cx, cy));
+  }
+  void Draw(zel::testing::DibTarget& dib) {
+    zel::testing::DibDC dc(dib);
+    view()->OnDraw(&dc);
+  }
+  // Day nDay shows nResources groups, all of the window's provider.
+  void SetDayGroups(int nDay, int nResources) {
+    auto* pResources = new CXTPCalendarResources();
+    for (int i = 0; i < nResources; ++i) {
+      auto* pResource = new CXTPCalendarResource(&c());
+      pResource->SetDataProvider(c().GetDataProvider(), FALSE);
+      pResources->Add(pResource);
+    }
+    CXTPCalendarViewDay* pDay = view()->GetViewDay_(nDay);
+    pDay->SetResources(pResources);
+    pResources->InternalRelease();
+    pDay->Populate(pDay->GetDayDate());
+  }
+  // The view shows nResources groups a day.
+  void SetViewGroups(int nResources) {
+    auto* pResources = new CXTPCalendarResources();
+    for (int i = 0; i < nResources; ++i) {
+      auto* pResource = new CXTPCalendarResource(&c());
+      pResource->SetDataProvider(c().GetDataProvider(), FALSE);
+      pResources->Add(pResource);
+    }
+    view()->SetResources(pResources);
+    pResources->InternalRelease();
+  }
+  std::vector<int> DayWidths() {
+    std::vector<int> widths;
+    for (int i = 0; i < view()->GetViewDayCount(); ++i)
+      widths.push_back(view()->GetViewDay(i)->m_rcDay.Width());
+    return widths;
+  }
+  std::vector<int> GroupWidths(int nDay) {
+    std::vector<int> widths;
+    CXTPCalendarDayViewDay* pDay = view()->GetViewDay(nDay);
+    for (int i = 0; i < pDay->GetViewGroupsCount(); ++i)
+      widths.push_back(pDay->GetViewGroup(i)->GetGroupRect().Width());
+    return widths;
+  }
+  CXTPCalendarDayViewEvent* Box(int nDay, LPCWSTR pcszSubject) {
+    CXTPCalendarDayViewGroup* pGroup = view()->GetViewDay(nDay)->GetViewGroup(0);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      if (pGroup->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
+        return pGroup->GetViewEvent(i);
+    return nullptr;
+  }
+
+  LocaleScope locale{1033};
+  CalendarFixture f{CSize(600, 600)};
+  CDayViewTestTheme* m_pTheme = nullptr;
 };
 
 }  // namespace theme_testing

@@ -10,112 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "xtp/calendar/model/XTPCalendarOptions.h"
-#include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/paint/theme/tests/DayViewThemeTesting.h"
-#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
-#include "zel/testing/DibDC.h"
-#include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
 using namespace theme_testing;
-using zel::testing::DibDC;
 using zel::testing::DibTarget;
 
 namespace {
 
-const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
-
-COleDateTime Day(int nDay, int nHour = 0, int nMinute = 0) {
-  return kMonday + COleDateTimeSpan(nDay, nHour, nMinute, 0);
-}
-
-COLORREF PixelAt(const DibTarget& dib, CPoint pt) {
-  const std::uint32_t argb = dib.Argb(pt.x, pt.y);
-  return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
-
-class ThemeDayView : public ::testing::Test {
- protected:
-  void SetUp() override { Record() = DayViewRecord(); }
-  void TearDown() override { c().SetTheme(nullptr); }
-  CountingCalendar& c() { return f.calendar(); }
-  CXTPCalendarDayView* view() { return c().GetDayView(); }
-  CXTPCalendarOptions* options() { return c().GetCalendarOptions(); }
-  // The window takes the theme's reference.
-  CDayViewTestTheme* Install(unsigned uParts = kAllDayViewParts) {
-    m_pTheme = new CDayViewTestTheme(uParts);
-    c().SetTheme(m_pTheme);
-    return m_pTheme;
-  }
-  void ShowDays(int nDays) {
-    view()->ShowDays(kMonday, Day(nDays - 1));
-    ASSERT_EQ(c().GetActiveView(), view());
-  }
-  // The window's layout of its active view in (0, 0, cx, cy).
-  void Layout(int cx, int cy, BOOL bPrinting = FALSE) {
-    CClientDC dc(&c());
-    dc.m_bPrinting = bPrinting;
-    c().AdjustLayout(&dc, CRect(0, 0, cx, cy));
-  }
-  void Draw(DibTarget& dib) {
-    DibDC dc(dib);
-    view()->OnDraw(&dc);
-  }
-  // Day nDay shows nResources groups, all of the window's provider.
-  void SetDayGroups(int nDay, int nResources) {
-    auto* pResources = new CXTPCalendarResources();
-    for (int i = 0; i < nResources; ++i) {
-      auto* pResource = new CXTPCalendarResource(&c());
-      pResource->SetDataProvider(c().GetDataProvider(), FALSE);
-      pResources->Add(pResource);
-    }
-    CXTPCalendarViewDay* pDay = view()->GetViewDay_(nDay);
-    pDay->SetResources(pResources);
-    pResources->InternalRelease();
-    pDay->Populate(pDay->GetDayDate());
-  }
-  // The view shows nResources groups a day.
-  void SetViewGroups(int nResources) {
-    auto* pResources = new CXTPCalendarResources();
-    for (int i = 0; i < nResources; ++i) {
-      auto* pResource = new CXTPCalendarResource(&c());
-      pResource->SetDataProvider(c().GetDataProvider(), FALSE);
-      pResources->Add(pResource);
-    }
-    view()->SetResources(pResources);
-    pResources->InternalRelease();
-  }
-  std::vector<int> DayWidths() {
-    std::vector<int> widths;
-    for (int i = 0; i < view()->GetViewDayCount(); ++i)
-      widths.push_back(view()->GetViewDay(i)->m_rcDay.Width());
-    return widths;
-  }
-  std::vector<int> GroupWidths(int nDay) {
-    std::vector<int> widths;
-    CXTPCalendarDayViewDay* pDay = view()->GetViewDay(nDay);
-    for (int i = 0; i < pDay->GetViewGroupsCount(); ++i)
-      widths.push_back(pDay->GetViewGroup(i)->GetGroupRect().Width());
-    return widths;
-  }
-  CXTPCalendarDayViewEvent* Box(int nDay, LPCWSTR pcszSubject) {
-    CXTPCalendarDayViewGroup* pGroup = view()->GetViewDay(nDay)->GetViewGroup(0);
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
-      if (pGroup->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
-        return pGroup->GetViewEvent(i);
-    return nullptr;
-  }
-
-  LocaleScope locale{1033};
-  CalendarFixture f{CSize(600, 600)};
-  CDayViewTestTheme* m_pTheme = nullptr;
-};
-
 // The test theme: day header 20, all-day bars 12, rows at least 15 (the
 // boxes' least height beats the scales' 10), scales 40 wide; one resource,
 // so no group header.
-TEST_F(ThemeDayView, BandsRowsAndScrollBackFollowTheHeightLeft) {
+TEST_F(DayViewThemeTest, BandsRowsAndScrollBackFollowTheHeightLeft) {
   struct Case {
     const char* name;
     int nDays, cx, cy, nInterval, nAllDay;
@@ -173,7 +79,7 @@ TEST_F(ThemeDayView, BandsRowsAndScrollBackFollowTheHeightLeft) {
   }
 }
 
-TEST_F(ThemeDayView, DaysWidenByTheirGroupsAndTheLastTakesTheRest) {
+TEST_F(DayViewThemeTest, DaysWidenByTheirGroupsAndTheLastTakesTheRest) {
   Install();
   ShowDays(2);
   SetDayGroups(0, 2);
@@ -200,7 +106,7 @@ TEST_F(ThemeDayView, DaysWidenByTheirGroupsAndTheLastTakesTheRest) {
             CRect(73, view()->GetAllDayEventsRectangle().bottom, 106, 400));
 }
 
-TEST_F(ThemeDayView, DaysWithoutGroupsShareTheWidthAsOneGroupEach) {
+TEST_F(DayViewThemeTest, DaysWithoutGroupsShareTheWidthAsOneGroupEach) {
   Install();
   ShowDays(3);
   for (int d = 0; d < 3; ++d) SetDayGroups(d, 0);
@@ -217,7 +123,7 @@ TEST_F(ThemeDayView, DaysWithoutGroupsShareTheWidthAsOneGroupEach) {
 // S runs Sunday to Monday, L Monday to Wednesday, N is Tuesday's only:
 // L keeps Monday's row 1 on the later days although row 0 is free there,
 // and N, new on Tuesday, takes that lowest free row.
-TEST_F(ThemeDayView, AllDayEventsKeepTheirRowsAcrossTheDays) {
+TEST_F(DayViewThemeTest, AllDayEventsKeepTheirRowsAcrossTheDays) {
   CXTPCalendarData* pData = c().GetDataProvider();
   StoreEvent(pData, Day(-1), Day(1), L"S", TRUE);
   StoreEvent(pData, Day(0), Day(3), L"L", TRUE);
@@ -250,7 +156,7 @@ TEST_F(ThemeDayView, AllDayEventsKeepTheirRowsAcrossTheDays) {
 }
 
 // Work time 8:00 to 17:00 on Monday; cells of 30 minutes from midnight.
-TEST_F(ThemeDayView, CellsDrawTheirSetsLinesAndSelection) {
+TEST_F(DayViewThemeTest, CellsDrawTheirSetsLinesAndSelection) {
   CXTPCalendarEventPtr ptrEvent = StoreEvent(c().GetDataProvider(), Day(0, 14), Day(0, 15));
   Install();
   ShowDays(1);
@@ -302,7 +208,7 @@ TEST_F(ThemeDayView, CellsDrawTheirSetsLinesAndSelection) {
             rest.clrBackground.GetColor());
 }
 
-TEST_F(ThemeDayView, SelectedBoxesAreDrawnLastAndBarsAfterTheBoxes) {
+TEST_F(DayViewThemeTest, SelectedBoxesAreDrawnLastAndBarsAfterTheBoxes) {
   CXTPCalendarData* pData = c().GetDataProvider();
   CXTPCalendarEventPtr ptrFirst = StoreEvent(pData, Day(0, 9), Day(0, 10), L"first");
   StoreEvent(pData, Day(0, 9, 30), Day(0, 10, 30), L"second");
@@ -324,7 +230,7 @@ TEST_F(ThemeDayView, SelectedBoxesAreDrawnLastAndBarsAfterTheBoxes) {
 
 // Each sub-part left out in turn, and all of them: the layout and drawing
 // go on without it, and what it would draw stays undrawn.
-TEST_F(ThemeDayView, MissingSubPartsLayOutAndDrawWhatTheyCan) {
+TEST_F(DayViewThemeTest, MissingSubPartsLayOutAndDrawWhatTheyCan) {
   StoreEvent(c().GetDataProvider(), Day(0, 9), Day(0, 10), L"timed");
   StoreEvent(c().GetDataProvider(), Day(0), Day(1), L"bar", TRUE);
   struct Case {
