@@ -155,6 +155,46 @@ TEST_F(DayViewThemeTest, AllDayEventsKeepTheirRowsAcrossTheDays) {
   EXPECT_EQ(Box(1, L"L")->GetEventRect().top, rcBand.top);
 }
 
+// The layout map serves every group of a day. The first group shows
+// schedule 1 only, the second every schedule: E (schedule 1, Monday)
+// takes row 0 in the first group. In the second, F (schedule 2, Monday
+// and Tuesday) comes first, the longer of two starting on Monday, and
+// takes row 0 as a new event; E, placed in row 0 already, takes that row
+// back and F moves to row 1.
+TEST_F(DayViewThemeTest, AKnownEventTakesItsRowBackFromANewOne) {
+  CXTPCalendarData* pData = c().GetDataProvider();
+  CXTPCalendarEventPtr ptrE = pData->NewEvent(0);
+  ptrE->SetStartTime(Day(0));
+  ptrE->SetEndTime(Day(1));
+  ptrE->SetAllDayEvent(TRUE);
+  ptrE->SetSubject(L"E");
+  ptrE->SetScheduleID(1);
+  pData->AddEvent(ptrE.GetInterfacePtr());
+  CXTPCalendarEventPtr ptrF = StoreEvent(pData, Day(0), Day(2), L"F", TRUE);
+  ptrF->SetScheduleID(2);
+  pData->ChangeEvent(ptrF.GetInterfacePtr());
+  SetViewGroups(2);
+  view()->GetResources()->GetAt(0)->GetScheduleIDs()->Add(1);
+  Install();
+  ShowDays(1);
+  Layout(600, 600);
+
+  CXTPCalendarDayViewDay* pDay = view()->GetViewDay(0);
+  auto rowOf = [pDay](int nGroup, LPCWSTR pcszSubject) {
+    CXTPCalendarDayViewGroup* pGroup = pDay->GetViewGroup(nGroup);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      if (pGroup->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
+        return pGroup->GetViewEvent(i)->GetAllDayRow();
+    return -2;
+  };
+  ASSERT_EQ(pDay->GetViewGroup(0)->GetViewEventsCount(), 1);
+  ASSERT_EQ(pDay->GetViewGroup(1)->GetViewEventsCount(), 2);
+  EXPECT_EQ(std::wstring(pDay->GetViewGroup(1)->GetViewEvent(0)->GetEvent()->GetSubject()), L"F");
+  EXPECT_EQ(rowOf(0, L"E"), 0);
+  EXPECT_EQ(rowOf(1, L"E"), 0);
+  EXPECT_EQ(rowOf(1, L"F"), 1);
+}
+
 // Work time 8:00 to 17:00 on Monday; cells of 30 minutes from midnight.
 TEST_F(DayViewThemeTest, CellsDrawTheirSetsLinesAndSelection) {
   CXTPCalendarEventPtr ptrEvent = StoreEvent(c().GetDataProvider(), Day(0, 14), Day(0, 15));
