@@ -183,7 +183,12 @@ void CXTPCalendarDayView::AdjustLayout2(CDC* pDC, const CRect& rcView,
   }
   L.m_nAllDayEventsCountMin = nAllDayRows;
 
-  pTheme->AdjustDayViewLayout(this, pDC, rcView);
+  // The part lays out only the window's own day view; another one keeps
+  // the classic geometry.
+  if (!pTheme->AdjustDayViewLayout(this, pDC, rcView)) {
+    AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+    return;
+  }
 
   CheckSelectionInShownDays();
   if (bCallPostAdjustLayout) {

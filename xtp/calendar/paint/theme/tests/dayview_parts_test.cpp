@@ -120,6 +120,19 @@ TEST_F(DayViewThemeTest, DaysWithoutGroupsShareTheWidthAsOneGroupEach) {
   EXPECT_EQ(DayWidths(), (std::vector<int>{140, 280, 140}));
 }
 
+// The theme's part lays out the window's own day view only.
+TEST_F(DayViewThemeTest, AnotherDayViewKeepsTheClassicGeometry) {
+  Install();
+  auto* pOther = new DaysView(&c(), 2);
+  pOther->Populate();
+  CClientDC dc(&c());
+  pOther->AdjustLayout2(&dc, CRect(0, 0, 600, 400));
+  EXPECT_EQ(pOther->GetViewDay(1)->m_rcDay.right, 600) << "laid out all the same";
+  EXPECT_GT(pOther->GetRowHeight(), 0);
+  EXPECT_TRUE(Record().headerWidths.empty()) << "not by the theme's parts";
+  pOther->InternalRelease();
+}
+
 // S runs Sunday to Monday, L Monday to Wednesday, N is Tuesday's only:
 // L keeps Monday's row 1 on the later days although row 0 is free there,
 // and N, new on Tuesday, takes that lowest free row.
