@@ -120,6 +120,20 @@ TEST_F(DayViewThemeTest, DaysWithoutGroupsShareTheWidthAsOneGroupEach) {
   EXPECT_EQ(DayWidths(), (std::vector<int>{140, 280, 140}));
 }
 
+TEST_F(DayViewThemeTest, AViewWithoutDaysLaysNothingOut) {
+  Install();
+  ShowDays(1);
+  view()->ClearDays();
+  ASSERT_EQ(view()->GetViewDayCount(), 0);
+  Record() = DayViewRecord();
+  Layout(600, 600);
+  EXPECT_TRUE(Record().headerWidths.empty());
+  EXPECT_TRUE(Record().scaleRowHeights.empty());
+  DibTarget dib(600, 600);
+  Draw(dib);
+  EXPECT_TRUE(Record().drawn.empty());
+}
+
 // The theme's part lays out the window's own day view only.
 TEST_F(DayViewThemeTest, AnotherDayViewKeepsTheClassicGeometry) {
   Install();
