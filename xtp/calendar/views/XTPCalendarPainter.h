@@ -14,6 +14,7 @@
 class CXTPCalendarControl;
 class CXTPCalendarData;
 class CXTPCalendarDayView;
+class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
@@ -148,6 +149,23 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
                                         BOOL /*bMultiDay*/) {}
   virtual void CalcDayViewEventPlaceRect(CRect& /*rc*/, int /*nPlace*/) {}
+  // A theme's day-view part: it lays out the whole view and each of its
+  // days and draws the view; the view then runs its finishing pass and,
+  // after its post-layout pass, the part's own. A painter without the
+  // part answers FALSE, and the day view keeps its classic geometry and
+  // drawing order.
+  virtual BOOL HasDayViewPart() const { return FALSE; }
+  virtual BOOL AdjustDayViewLayout(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/,
+                                   const CRect& /*rcView*/) {
+    return FALSE;
+  }
+  virtual void AfterDayViewLayout(CXTPCalendarDayView* /*pView*/) {}
+  virtual BOOL AdjustDayViewDayLayout(CXTPCalendarDayViewDay* /*pDay*/, CDC* /*pDC*/,
+                                      const CRect& /*rcDay*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawDayView(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/) { return FALSE; }
+
   // The time scale's header part: the caption cell, the current-time mark
   // (a background pass before the labels, then over them) and the arrows of
   // timed events hidden above or below the visible cells.
