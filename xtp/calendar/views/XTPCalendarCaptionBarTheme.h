@@ -131,6 +131,10 @@ class CXTPCalendarCaptionBarTheme : public CXTPCalendarWMHandler {
  protected:
   // The week-kind radio buttons after a switch to a work or a full week.
   void CheckWeekKind(BOOL bWorkWeek);
+  // The command of a part other than the date label and the expand button.
+  void CarryOutClick(int nPartID);
+  // The previous or next dates of the active view.
+  void ScrollDate(BOOL bNext);
 
   CXTPCalendarCaptionBarControl* m_pOwner;
   CXTPCalendarControl* m_pCalendar;

@@ -7,6 +7,7 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceImages.h"
 
@@ -19,6 +20,14 @@ constexpr UINT kCaptionBarMouseTimerDelay = 100;
 int CaptionBarTimelineScale(CXTPCalendarControl* pCalendar) {
   CXTPCalendarTimeLineView* pTimeline = pCalendar->GetTimeLineView();
   return pTimeline ? pTimeline->GetTimeScaleID() : -1;
+}
+
+// The date a month before or after, on the same day of the month as far as
+// that month reaches.
+void CaptionBarShiftMonth(COleDateTime& dt, BOOL bNext) {
+  const int nDay = dt.GetDay();
+  CXTPCalendarUtils::ShiftDate_Month(dt, bNext ? 1 : -1);
+  CXTPCalendarUtils::SetMonthDay(dt, nDay);
 }
 
 }  // namespace
@@ -139,12 +148,149 @@ void CXTPCalendarCaptionBarTheme::OnPartClick(int nPartID) {
     m_pExpandButton->SetChecked(!m_pExpandButton->IsChecked());
     Redraw(FALSE);
   }
-  // The view buttons, the mode check boxes and the date scroll buttons act
-  // through the calendar's view switching, which the window does not offer
-  // yet: until it does, their clicks only notify.
+  if (m_pCalendar && m_pCalendar->GetActiveView() && nPartID != CBPART_DATELABEL && nPartID != CBPART_EXPAND)
+    CarryOutClick(nPartID);
 
   if (m_pCalendar)
     m_pCalendar->SendNotification(XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED, static_cast<WPARAM>(nPartID), 0);
+}
+
+void CXTPCalendarCaptionBarTheme::CarryOutClick(int nPartID) {
+  CXTPCalendarControl* pCalendar = m_pCalendar;
+  // Holds the calendar across the switches, which notify the bar.
+  pCalendar->InternalAddRef();
+  const BOOL bTimeline = m_pTimeLineButton->IsChecked();
+  // A switch to a view type has just cleared the mode flag, so the step
+  // leaves the timeline for the view asked for; without a switch it enters
+  // the timeline again.
+  auto timelineStep = [&]() {
+    if (!bTimeline) return;
+    pCalendar->m_bTimelineMode = !pCalendar->m_bTimelineMode;
+    pCalendar->ToggleTimelineMode();
+  };
+  auto focusCalendar = [&]() {
+    if (pCalendar->GetSafeHwnd()) pCalendar->SetFocus();
+  };
+  switch (nPartID) {
+    case CBPART_DAY:
+      pCalendar->SwitchActiveView(xtpCalendarDayView);
+      focusCalendar();
+      timelineStep();
+      break;
+    case CBPART_WEEK:
+      pCalendar->SwitchActiveView(pCalendar->m_bMultiColumnWeek ? xtpCalendarWorkWeekView : xtpCalendarFullWeekView);
+      focusCalendar();
+      timelineStep();
+      break;
+    case CBPART_MONTH:
+      pCalendar->SwitchActiveView(xtpCalendarMonthView);
+      focusCalendar();
+      timelineStep();
+      break;
+    case CBPART_WORKWEEK:
+      pCalendar->SwitchActiveView(xtpCalendarWorkWeekView);
+      CheckWeekKind(TRUE);
+      focusCalendar();
+      timelineStep();
+      break;
+    case CBPART_FULLWEEK:
+      pCalendar->SwitchActiveView(xtpCalendarFullWeekView);
+      CheckWeekKind(FALSE);
+      focusCalendar();
+      timelineStep();
+      break;
+    case CBPART_TIMELINE:
+      m_pTimeLineButton->SetChecked(!bTimeline);
+      pCalendar->ToggleTimelineMode();
+      break;
+    case CBPART_MULTICOLUMN: {
+      pCalendar->m_bMultiColumnWeek = !pCalendar->m_bMultiColumnWeek;
+      const int nType = pCalendar->GetActiveView() ? pCalendar->GetActiveView()->GetViewType() : -1;
+      if (nType == xtpCalendarWeekView || nType == xtpCalendarFullWeekView) {
+        pCalendar->SwitchActiveView(xtpCalendarFullWeekView);
+        CheckWeekKind(FALSE);
+      } else if (nType == xtpCalendarWorkWeekView) {
+        pCalendar->SwitchActiveView(xtpCalendarWorkWeekView);
+        CheckWeekKind(TRUE);
+      }
+      timelineStep();
+      break;
+    }
+    case CBPART_PREVDATE:
+    case CBPART_NEXTDATE:
+      ScrollDate(nPartID == CBPART_NEXTDATE);
+      break;
+    default:
+      pCalendar->InternalRelease();
+      return;
+  }
+  UpdateControlsState();
+  Redraw(FALSE);
+  pCalendar->InternalRelease();
+}
+
+void CXTPCalendarCaptionBarTheme::ScrollDate(BOOL bNext) {
+  CXTPCalendarView* pView = m_pCalendar ? m_pCalendar->GetActiveView() : nullptr;
+  if (!pView) return;
+  const int nType = pView->GetViewType();
+  if (nType == xtpCalendarTimeLineView && pView->IsKindOf(RUNTIME_CLASS(CXTPCalendarTimeLineView))) {
+    auto* pTimeline = static_cast<CXTPCalendarTimeLineView*>(pView);
+    COleDateTime dt = pTimeline->GetStartViewDate();
+    switch (pTimeline->GetTimeScaleID()) {
+      case 3:
+        CaptionBarShiftMonth(dt, bNext);
+        break;
+      case 2:
+        dt += COleDateTimeSpan(bNext ? 7.0 : -7.0);
+        break;
+      case 1:
+        dt += COleDateTimeSpan(bNext ? 1.0 : -1.0);
+        break;
+      default:
+        break;
+    }
+    pTimeline->SetStartViewDate(dt);
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    if (pView->GetScrollBarInfoH(&si)) {
+      const int nPos = bNext ? si.nPos + static_cast<int>(si.nPage) : si.nPos - static_cast<int>(si.nPage);
+      pView->ScrollH(nPos, nPos);
+    }
+    return;
+  }
+
+  const COleDateTime dtFirst = pView->GetViewDayDate(0);
+  COleDateTime dtBegin, dtEnd;
+  BOOL bAllDay = TRUE;
+  int nGroup = 0;
+  if (!pView->GetSelection(&dtBegin, &dtEnd, &bAllDay, &nGroup)) {
+    dtBegin = dtFirst;
+    dtEnd = dtFirst + COleDateTimeSpan(1.0);
+  }
+  switch (nType) {
+    case xtpCalendarDayView: {
+      const COleDateTimeSpan spDays(static_cast<double>(bNext ? pView->GetViewDayCount() : -pView->GetViewDayCount()));
+      dtBegin += spDays;
+      dtEnd += spDays;
+      break;
+    }
+    case xtpCalendarWorkWeekView:
+    case xtpCalendarWeekView:
+    case xtpCalendarFullWeekView: {
+      const COleDateTimeSpan spWeek(bNext ? 7.0 : -7.0);
+      dtBegin += spWeek;
+      dtEnd += spWeek;
+      break;
+    }
+    case xtpCalendarMonthView:
+      CaptionBarShiftMonth(dtBegin, bNext);
+      dtEnd = dtBegin;
+      break;
+    default:
+      break;
+  }
+  pView->UnselectAllEvents();
+  pView->SetSelection(dtBegin, dtEnd, bAllDay, nGroup);
+  m_pCalendar->SwitchActiveView(nType);
 }
 
 void CXTPCalendarCaptionBarTheme::OnMouseMove(UINT nFlags, CPoint point) {
