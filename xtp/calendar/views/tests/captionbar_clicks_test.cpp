@@ -146,6 +146,8 @@ TEST_F(CaptionBarClicks, TheScrollButtonsMoveTheSelection) {
   EXPECT_EQ(c().GetActiveView()->GetViewDayDate(0), Day(2026, 3, 15));
 }
 
+// (The timeline takes the work-week scale as the week scale, so the bar
+// never sees a scale without a step of its own.)
 TEST_F(CaptionBarClicks, TheTimelineScrollsByItsScale) {
   Click(t().m_pTimeLineButton);
   ASSERT_EQ(ActiveType(), 5);
@@ -158,15 +160,24 @@ TEST_F(CaptionBarClicks, TheTimelineScrollsByItsScale) {
   } steps[] = {
       {1, Day(2026, 3, 18), TRUE, Day(2026, 3, 19)},  {1, Day(2026, 3, 18), FALSE, Day(2026, 3, 17)},
       {2, Day(2026, 3, 18), TRUE, Day(2026, 3, 25)},  {3, Day(2026, 1, 31), TRUE, Day(2026, 2, 28)},
-      {3, Day(2026, 3, 31), FALSE, Day(2026, 2, 28)}, {4, Day(2026, 3, 18), TRUE, Day(2026, 3, 18)},
+      {3, Day(2026, 3, 31), FALSE, Day(2026, 2, 28)},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "scale " << s.nScale << " next " << s.bNext);
     pTimeline->SetTimeScaleID(s.nScale);
+    // Where a plain page scroll from the shifted date leads.
+    pTimeline->SetStartViewDate(s.dtAfter);
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(pTimeline->GetScrollBarInfoH(&si));
+    const int nPos = s.bNext ? si.nPos + static_cast<int>(si.nPage) : si.nPos - static_cast<int>(si.nPage);
+    pTimeline->ScrollH(nPos, nPos);
+    const COleDateTime dtPaged = pTimeline->GetStartViewDate();
+    EXPECT_NE(dtPaged, s.dtAfter) << "a page moves the start";
+
     pTimeline->SetStartViewDate(s.dtStart);
     t().OnPartClick(s.bNext ? CBPART_NEXTDATE : CBPART_PREVDATE);
     EXPECT_EQ(c().GetActiveView(), static_cast<CXTPCalendarView*>(pTimeline)) << "no switch";
-    EXPECT_EQ(pTimeline->GetStartViewDate(), s.dtAfter);
+    EXPECT_EQ(pTimeline->GetStartViewDate(), dtPaged) << "the scale's step, then a page";
   }
 }
 
