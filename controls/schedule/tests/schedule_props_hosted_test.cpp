@@ -16,23 +16,14 @@
 namespace {
 
 using zel::schedule_testing::ScheduleHosted;
+using zel::testing::Join;
 
-std::wstring J(std::initializer_list<std::wstring> parts, WCHAR sep) {
-  std::wstring s;
-  bool first = true;
-  for (const auto& p : parts) {
-    if (!first) s += sep;
-    s += p;
-    first = false;
-  }
-  return s;
-}
 // The library's delimiters: the host program chooses the set, so the
 // test reads it from the library (a new view's TimeRange), not its own.
 WCHAR g_fm = 0;
-std::wstring FM(std::initializer_list<std::wstring> parts) { return J(parts, g_fm); }
+std::wstring FM(std::initializer_list<std::wstring> parts) { return Join(parts, g_fm); }
 std::wstring VM(std::initializer_list<std::wstring> parts) {
-  return J(parts, static_cast<WCHAR>(g_fm - 1));
+  return Join(parts, static_cast<WCHAR>(g_fm - 1));
 }
 
 std::wstring Parsed(LPCWSTR lpszColor) {

@@ -18,22 +18,13 @@
 #include "platform/zelservers/SyncStandIn.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
 using namespace zel::schedule_testing;
 using zel::servers::Fault;
-
-std::wstring Join(std::initializer_list<std::wstring> parts, WCHAR sep) {
-  std::wstring s;
-  bool first = true;
-  for (const auto& p : parts) {
-    if (!first) s += sep;
-    s += p;
-    first = false;
-  }
-  return s;
-}
+using zel::testing::Join;
 
 // A record's frame as the server relays it: kind 3, 16-bit length, body.
 zel::servers::Bytes Frame(const zel::servers::Bytes& body) {
