@@ -85,15 +85,11 @@ std::wstring Str(BSTR b) {
   return s;
 }
 
-class ScheduleStore : public ScheduleCtrlTest {
+class ScheduleStore : public ScheduleOneCtrlTest {
  protected:
   void SetUp() override {
-    ScheduleCtrlTest::SetUp();
+    ScheduleOneCtrlTest::SetUp();
     if (HasFatalFailure()) return;
-    m_p = Make();
-    ASSERT_NE(m_p, nullptr);
-    m_a = std::make_unique<Access>(m_p);
-    m_day = m_a->view()->GetDate();
     ASSERT_TRUE(m_server.Start({}));
     m_p->SetServer(ServerText(m_server.Port()));
     ASSERT_TRUE(m_server.WaitForAccepted(1, 3000));
@@ -104,11 +100,6 @@ class ScheduleStore : public ScheduleCtrlTest {
                             g_chFM)
                            .c_str());
   }
-  void TearDown() override {
-    m_a.reset();
-    ScheduleCtrlTest::TearDown();
-  }
-
   // Host date-time text of hh:mm on the view's day plus nDays.
   std::wstring At(int nDays, int hour, int minute = 0) const {
     return std::wstring(OnDay(m_day, nDays, hour, minute).GetInternal());
@@ -189,9 +180,6 @@ class ScheduleStore : public ScheduleCtrlTest {
     return {};
   }
 
-  CZELScheduleCtrl* m_p = nullptr;
-  std::unique_ptr<Access> m_a;
-  CZELDataDate m_day;
   zel::servers::StandInSyncServer m_server;
   RawClient m_client;
   unsigned m_nSentinel = 0;
