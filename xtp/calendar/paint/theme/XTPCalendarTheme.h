@@ -30,6 +30,14 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOWeekView;
   class CTOMonthView;
   class CTODayViewTimeScale;
+  // The month and week views' parts.
+  class CTODay;
+  class CTOMonthViewDay;
+  class CTOMonthViewDayHeader;
+  class CTOMonthViewWeekDayHeader;
+  class CTOMonthViewEvent;
+  class CTOMonthViewEvent_MultiDay;
+  class CTOMonthViewEvent_SingleDay;
 
   // The bitmap id of the expand arrow in the resource image list.
   static constexpr int kExpandArrowBitmapID = -140;
@@ -81,6 +89,27 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   // Only the arrow's opaque pixels count.
   virtual BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL bUp);
   virtual CSize GetExpandArrowSize();
+
+  // The month view's hooks, answered by the month view part and its day
+  // and event parts.
+  BOOL HasThemeMonthViewPart() override { return GetMonthViewPart() != nullptr; }
+  void AdjustThemeMonthViewLayout(CDC* pDC, const CRect& rcView,
+                                  BOOL bCallPostAdjustLayout) override;
+  void DrawThemeMonthView(CDC* pDC) override;
+  BOOL OnThemeMonthViewLButtonDown(CXTPCalendarMonthView* pView, UINT nFlags,
+                                   CPoint point) override;
+  void OnThemeMonthViewMouseMove(CXTPCalendarMonthView* pView, UINT nFlags, CPoint point) override;
+  BOOL HasThemeMonthViewDayPart() override;
+  void AdjustThemeMonthViewDayLayout(CXTPCalendarMonthViewDay* pDay, CDC* pDC,
+                                     const CRect& rcDay) override;
+  BOOL OnThemeMonthViewDayLButtonDown(CXTPCalendarMonthViewDay* pDay, UINT nFlags,
+                                      CPoint point) override;
+  void OnThemeMonthViewDayMouseMove(CXTPCalendarMonthViewDay* pDay, UINT nFlags,
+                                    CPoint point) override;
+  BOOL HitTestThemeMonthViewDayExpandButton(CXTPCalendarMonthViewDay* pDay, CPoint point) override;
+  void AdjustThemeMonthViewEventLayout(CXTPCalendarMonthViewEvent* pViewEvent, CDC* pDC,
+                                       const CRect& rcEventMax, int nPlace,
+                                       BOOL bMultiDay) override;
 
   // What the window's tip asks of a theme.
   COLORREF GetBaseColor() const override { return m_clrBaseColor.GetColor(); }
