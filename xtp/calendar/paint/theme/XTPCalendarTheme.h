@@ -26,10 +26,6 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOEventIconsToDraw;
   class CTOHeader;
   class CTOEvent;
-  class CTODayView;
-  class CTOWeekView;
-  class CTOMonthView;
-  class CTODayViewTimeScale;
   // The month and week views' parts.
   class CTODay;
   class CTOMonthViewDay;
@@ -38,6 +34,10 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOMonthViewEvent;
   class CTOMonthViewEvent_MultiDay;
   class CTOMonthViewEvent_SingleDay;
+  class CTODayView;
+  class CTOWeekView;
+  class CTOMonthView;
+  class CTODayViewTimeScale;
 
   // The bitmap id of the expand arrow in the resource image list.
   static constexpr int kExpandArrowBitmapID = -140;
