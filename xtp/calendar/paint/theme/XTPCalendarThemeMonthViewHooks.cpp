@@ -1,6 +1,7 @@
 // The month view reaches the theme's month view part through these hooks
 // of the window's painter.
 #include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 
