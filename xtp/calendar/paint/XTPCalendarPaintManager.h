@@ -18,9 +18,14 @@ class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
+class CXTPCalendarTimeLineView;
+class CXTPCalendarTimeLineViewEvent;
+class CXTPCalendarTimeLineViewGroup;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
+class CXTPCalendarWeekView;
+class CXTPCalendarWeekViewEvent;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
@@ -146,6 +151,43 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
   };
 
+  // The timeline's boxes: framed fills with the subject, no wider than
+  // the view's room for the scale.
+  class CTimeLineViewPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    virtual CSize CalcEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent);
+    // rcGroup is the group moved down by the vertical scroll position;
+    // each box is drawn moved up by it and its drawn rectangle stored.
+    virtual void DrawGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup, CRect rcGroup);
+  };
+
+  // The timeline's scale strip: the start day on top, the intervals'
+  // ticks and labels in the lowest band.
+  class CTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    virtual int CalcHeight(CDC* pDC);
+    virtual void Draw(CDC* pDC, CRect rc, CXTPCalendarTimeLineView* pView);
+    // The text under an interval's tick.
+    virtual CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) = 0;
+  };
+  class CTimeLineViewTimeScalePart_Day : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+  class CTimeLineViewTimeScalePart_Week : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+  class CTimeLineViewTimeScalePart_Month : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+
   // A day-of-week header cell of the month view.
   class CMonthViewHeaderPart : public CXTPCalendarViewPart {
    public:
@@ -178,6 +220,27 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
 
     CXTPPaintManagerColor m_clrHeaderBackground;
     CXTPPaintManagerColor m_clrTodayBackground;
+  };
+
+  // The week view's cells: a frame per day and its date header.
+  class CWeekViewPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawView(CDC* pDC, CXTPCalendarWeekView* pView);
+
+    CXTPPaintManagerColor m_clrHeaderBackground;
+    CXTPPaintManagerColor m_clrTodayBackground;
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // A week view box: its times as text or clocks, and its text; a bar
+  // piece framed.
+  class CWeekViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
   };
 
   CXTPCalendarPaintManager();
@@ -285,6 +348,18 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawMonthViewEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent) override {
     m_pMonthViewEventPart->DrawEvent(pDC, pViewEvent);
   }
+  BOOL HasWeekViewPart() const override { return m_pWeekViewPart != nullptr; }
+  CFont* GetWeekViewFont() override { return m_pWeekViewPart->GetTextFont(); }
+  void DrawWeekView(CDC* pDC, CXTPCalendarWeekView* pView) override {
+    m_pWeekViewPart->DrawView(pDC, pView);
+  }
+  BOOL HasWeekViewEventPart() const override { return m_pWeekViewEventPart != nullptr; }
+  CFont* GetWeekViewEventFont() override { return m_pWeekViewEventPart->GetTextFont(); }
+  void DrawWeekViewEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent) override {
+    m_pWeekViewEventPart->DrawEvent(pDC, pViewEvent);
+  }
+  CWeekViewPart* GetWeekViewPart() const { return m_pWeekViewPart; }
+  CWeekViewEventPart* GetWeekViewEventPart() const { return m_pWeekViewEventPart; }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
@@ -309,6 +384,24 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   int CalcTimeScaleCellWidth(CDC* pDC, const CString& strHour, const CString& strMin,
                              int nHourHeight) override;
+
+  // The timeline's parts.
+  CXTPCalendarViewPart* GetTimeLineViewPart() override { return m_pTimeLineViewPart; }
+  CSize CalcTimeLineEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent) override {
+    return m_pTimeLineViewPart->CalcEventSize(pDC, pViewEvent);
+  }
+  void DrawTimeLineViewGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup,
+                             const CRect& rcGroup) override {
+    m_pTimeLineViewPart->DrawGroup(pDC, pGroup, rcGroup);
+  }
+  CXTPCalendarViewPart* GetTimeLineTimeScalePart(int nScaleID) override;
+  int CalcTimeLineTimeScaleHeight(CDC* pDC, CXTPCalendarViewPart* pPart) override {
+    return static_cast<CTimeLineViewTimeScalePart*>(pPart)->CalcHeight(pDC);
+  }
+  void DrawTimeLineTimeScale(CDC* pDC, CXTPCalendarViewPart* pPart, const CRect& rc,
+                             CXTPCalendarTimeLineView* pView) override {
+    static_cast<CTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
+  }
 
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
@@ -366,9 +459,15 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
   CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
   CDayViewEventPart* m_pDayViewEventPart = nullptr;
+  CTimeLineViewPart* m_pTimeLineViewPart = nullptr;
+  CTimeLineViewTimeScalePart_Day* m_pTimeLineViewTimeScalePart_Day = nullptr;
+  CTimeLineViewTimeScalePart_Week* m_pTimeLineViewTimeScalePart_Week = nullptr;
+  CTimeLineViewTimeScalePart_Month* m_pTimeLineViewTimeScalePart_Month = nullptr;
   CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
   CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
   CMonthViewEventPart* m_pMonthViewEventPart = nullptr;
+  CWeekViewPart* m_pWeekViewPart = nullptr;
+  CWeekViewEventPart* m_pWeekViewEventPart = nullptr;
 
   mutable CSize m_szExpandSignCached = CSize(0, 0);
   CXTPPaintManagerColorGradient m_grclrToday;

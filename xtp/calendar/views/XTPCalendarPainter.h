@@ -14,17 +14,24 @@
 class CXTPCalendarControl;
 class CXTPCalendarData;
 class CXTPCalendarDayView;
+class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewDay;
 class CXTPCalendarMonthViewEvent;
+class CXTPCalendarTimeLineView;
+class CXTPCalendarTimeLineViewEvent;
+class CXTPCalendarTimeLineViewGroup;
 class CXTPCalendarViewPart;
 struct XTP_CALENDAR_DAY_CELL_INFO;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewGroup;
 class CXTPCalendarView;
 class CXTPCalendarViewEvent;
+class CXTPCalendarWeekView;
+class CXTPCalendarWeekViewDay;
+class CXTPCalendarWeekViewEvent;
 
 // CCmdTarget is virtual: a theme painter is also the root of its part tree,
 // and both hold the one reference count.
@@ -180,6 +187,23 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
                                         BOOL /*bMultiDay*/) {}
   virtual void CalcDayViewEventPlaceRect(CRect& /*rc*/, int /*nPlace*/) {}
+  // A theme's day-view part: it lays out the whole view and each of its
+  // days and draws the view; the view then runs its finishing pass and,
+  // after its post-layout pass, the part's own. A painter without the
+  // part answers FALSE, and the day view keeps its classic geometry and
+  // drawing order.
+  virtual BOOL HasDayViewPart() const { return FALSE; }
+  virtual BOOL AdjustDayViewLayout(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/,
+                                   const CRect& /*rcView*/) {
+    return FALSE;
+  }
+  virtual void AfterDayViewLayout(CXTPCalendarDayView* /*pView*/) {}
+  virtual BOOL AdjustDayViewDayLayout(CXTPCalendarDayViewDay* /*pDay*/, CDC* /*pDC*/,
+                                      const CRect& /*rcDay*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawDayView(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/) { return FALSE; }
+
   // The time scale's header part: the caption cell, the current-time mark
   // (a background pass before the labels, then over them) and the arrows of
   // timed events hidden above or below the visible cells.
@@ -204,6 +228,36 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
     return -1;
   }
 
+  // The week view's hooks: the classic week part (its text font sizes the
+  // day headers and draws the view) and event part (its font sizes the
+  // rows and draws a box), then the theme's week, day and event parts.
+  virtual BOOL HasWeekViewPart() const { return FALSE; }
+  virtual CFont* GetWeekViewFont() { return nullptr; }
+  virtual void DrawWeekView(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual BOOL HasWeekViewEventPart() const { return FALSE; }
+  virtual CFont* GetWeekViewEventFont() { return nullptr; }
+  virtual void DrawWeekViewEvent(CDC* /*pDC*/, CXTPCalendarWeekViewEvent* /*pViewEvent*/) {}
+  virtual void AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* /*pDC*/,
+                                    const CRect& /*rcView*/, BOOL /*bCallPostAdjustLayout*/) {}
+  virtual void DrawWeekView2(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* /*pDay*/, CDC* /*pDC*/,
+                                       const CRect& /*rcDay*/) {}
+  virtual BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* /*pDay*/,
+                                              CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual BOOL OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                        CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                      CPoint /*point*/) {}
+  virtual int GetWeekViewDayExpandButtonHeight() { return 0; }
+  // A single-day box (bMultiDay FALSE) or a bar piece placed already.
+  virtual void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* /*pViewEvent*/, CDC* /*pDC*/,
+                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
+                                         BOOL /*bMultiDay*/) {}
+
   // What the tip's themed style asks of a theme. A theme derives the
   // colour from the second argument as its base colour (-1: its own).
   virtual COLORREF GetColor(int /*nIndex*/, COLORREF clrDefault) const { return clrDefault; }
@@ -217,6 +271,22 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // The theme's in-place subject editor for a box, its window created
   // over the box; none by default.
   virtual CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+
+  // The timeline view's parts: the box part (a box's size, a group's
+  // boxes drawn with their drawn rectangles stored) and the time-scale
+  // part of a scale ID (1 day, 2 week, 3 month). Null parts without them.
+  virtual CXTPCalendarViewPart* GetTimeLineViewPart() { return nullptr; }
+  virtual CSize CalcTimeLineEventSize(CDC* /*pDC*/, CXTPCalendarTimeLineViewEvent* /*pViewEvent*/) {
+    return CSize(0, 0);
+  }
+  virtual void DrawTimeLineViewGroup(CDC* /*pDC*/, CXTPCalendarTimeLineViewGroup* /*pGroup*/,
+                                     const CRect& /*rcGroup*/) {}
+  virtual CXTPCalendarViewPart* GetTimeLineTimeScalePart(int /*nScaleID*/) { return nullptr; }
+  virtual int CalcTimeLineTimeScaleHeight(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/) {
+    return 68;
+  }
+  virtual void DrawTimeLineTimeScale(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
+                                     const CRect& /*rc*/, CXTPCalendarTimeLineView* /*pView*/) {}
 
   // The painters the window makes: the classic paint manager, and the
   // Office 2007 theme (each with one reference for the caller).
