@@ -34,6 +34,11 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOMonthViewEvent;
   class CTOMonthViewEvent_MultiDay;
   class CTOMonthViewEvent_SingleDay;
+  class CTOWeekViewDay;
+  class CTOWeekViewDayHeader;
+  class CTOWeekViewEvent;
+  class CTOWeekViewEvent_MultiDay;
+  class CTOWeekViewEvent_SingleDay;
   class CTODayView;
   class CTOWeekView;
   class CTOMonthView;
@@ -118,6 +123,20 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   void AdjustThemeMonthViewEventLayout(CXTPCalendarMonthViewEvent* pViewEvent, CDC* pDC,
                                        const CRect& rcEventMax, int nPlace,
                                        BOOL bMultiDay) override;
+
+  // The week view's hooks, answered by the week view part and its day and
+  // event parts; the expand button's height is the arrow's.
+  void AdjustWeekViewLayout(CXTPCalendarWeekView* pView, CDC* pDC, const CRect& rcView,
+                            BOOL bCallPostAdjustLayout) override;
+  void DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* pView) override;
+  void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* pDay, CDC* pDC,
+                               const CRect& rcDay) override;
+  BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* pDay, CPoint point) override;
+  BOOL OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* pDay, UINT nFlags, CPoint point) override;
+  void OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* pDay, UINT nFlags, CPoint point) override;
+  int GetWeekViewDayExpandButtonHeight() override;
+  void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* pViewEvent, CDC* pDC,
+                                 const CRect& rcEventMax, int nPlace, BOOL bMultiDay) override;
 
   // What the window's tip asks of a theme.
   COLORREF GetBaseColor() const override { return m_clrBaseColor.GetColor(); }
