@@ -6,13 +6,18 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
+#include "mfc/core/Archive.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekView.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
+#include "xtp/calendar/views/XTPCalendarWeekViewDay.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImageList.h"
 #include "zel/testing/TestImages.h"
@@ -98,10 +103,8 @@ struct DayLog {
   std::vector<CCmdTarget*> moved;
 };
 
-// Fills the day, its header and its visible boxes flat.
-inline void DrawDayFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
-  pDC->FillSolidRect(&pDay->m_rcDay, kDayFill);
-  pDC->FillSolidRect(&pDay->m_rcHeader, kDayHeaderFill);
+// Fills a day's visible boxes flat.
+inline void DrawDayFlatEvents(CXTPCalendarViewDay* pDay, CDC* pDC) {
   CXTPCalendarViewGroup* pGroup = pDay->GetViewGroupsCount() ? pDay->GetViewGroup_(0) : nullptr;
   for (int i = 0; pGroup && i < pGroup->GetViewEventsCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
@@ -109,6 +112,13 @@ inline void DrawDayFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
     pDC->FillSolidRect(&pViewEvent->m_rcEvent,
                        pViewEvent->IsMultiDay() ? kMultiDayFill : kSingleDayFill);
   }
+}
+
+// Fills the day, its header and its visible boxes flat.
+inline void DrawDayFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
+  pDC->FillSolidRect(&pDay->m_rcDay, kDayFill);
+  pDC->FillSolidRect(&pDay->m_rcHeader, kDayHeaderFill);
+  DrawDayFlatEvents(pDay, pDC);
 }
 
 // Sizes: week-day names 24, day headers 20, single-day rows 17 and
@@ -179,24 +189,127 @@ class CFixedMonthView : public CXTPCalendarTheme::CTOMonthView {
   std::vector<CCmdTarget*> m_moved;
 };
 
-// What the month view part of a CFixedPartsTheme has.
-enum class MonthParts { kNone, kBare, kNoSubParts, kAll };
+class CFixedWeekDayHeader2 : public CFixedHeader<CXTPCalendarTheme::CTOWeekViewDayHeader> {
+ public:
+  using CFixedHeader::CFixedHeader;
+  void AdjustLayout(CCmdTarget* pObject, CDC*, const CRect& rc) override {
+    m_laidOut.push_back({pObject, rc});
+  }
+  std::vector<std::pair<CCmdTarget*, CRect>> m_laidOut;
+};
 
-// Child 0 the month view part: none, the base part itself (every getter
-// null), the fixed part without sub-parts, or with all of them.
+using CFixedWeekSingleDay = CFixedEvent<CXTPCalendarTheme::CTOWeekViewEvent_SingleDay>;
+using CFixedWeekMultiDay = CFixedEvent<CXTPCalendarTheme::CTOWeekViewEvent_MultiDay>;
+
+// As the month view's day part, with a fill colour that its dynamic
+// colours may change for a day (kept in the part's saved state) and a
+// record of the fill each drawn day got.
+class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
+ public:
+  explicit CFixedWeekViewDay(BOOL bWithParts) : m_bWithParts(bWithParts) {
+    m_clrFill.SetStandardValue(kDayFill);
+  }
+  CXTPCalendarThemePart* CreateChild0() override {
+    return m_bWithParts ? new CFixedWeekDayHeader2(20) : nullptr;
+  }
+  CXTPCalendarThemePart* CreateChild1() override {
+    return m_bWithParts ? new CFixedWeekMultiDay(21) : nullptr;
+  }
+  CXTPCalendarThemePart* CreateChild2() override {
+    return m_bWithParts ? new CFixedWeekSingleDay(17) : nullptr;
+  }
+  CXTPCalendarTheme::CTOWeekViewDayHeader* GetHeaderPart() override { return Header(); }
+  CXTPCalendarTheme::CTOWeekViewEvent_MultiDay* GetMultiDayEventPart() override {
+    return MultiDay();
+  }
+  CXTPCalendarTheme::CTOWeekViewEvent_SingleDay* GetSingleDayEventPart() override {
+    return SingleDay();
+  }
+  CFixedWeekDayHeader2* Header() const { return dynamic_cast<CFixedWeekDayHeader2*>(GetChildAt(0)); }
+  CFixedWeekMultiDay* MultiDay() const { return dynamic_cast<CFixedWeekMultiDay*>(GetChildAt(1)); }
+  CFixedWeekSingleDay* SingleDay() const { return dynamic_cast<CFixedWeekSingleDay*>(GetChildAt(2)); }
+
+  void Serialize(CArchive& ar) override {
+    m_clrFill.Serialize(ar);
+    CXTPCalendarThemePart::Serialize(ar);
+  }
+  // Days at m_nDynDay get m_clrDyn.
+  void SetDynColors(CXTPCalendarWeekViewDay* pViewDay) override {
+    m_dynamic.push_back(pViewDay);
+    if (pViewDay && pViewDay->GetDayIndex() == m_nDynDay) m_clrFill.SetCustomValue(m_clrDyn);
+  }
+  void Draw(CCmdTarget* pObject, CDC* pDC) override {
+    m_log.drawn.push_back(pObject);
+    m_fills.push_back(m_clrFill.GetColor());
+    if (auto* pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject)) {
+      DrawDayFlat(pDay, pDC);
+      CRect rcBody = pDay->m_rcDay;
+      rcBody.top = pDay->m_rcHeader.bottom;
+      rcBody.DeflateRect(2, 2);
+      if (!rcBody.IsRectEmpty()) pDC->FillSolidRect(&rcBody, m_clrFill.GetColor());
+      DrawDayFlatEvents(pDay, pDC);
+    }
+  }
+  BOOL OnLButtonDown(CCmdTarget* pObject, UINT, CPoint) override {
+    m_log.pressed.push_back(pObject);
+    return FALSE;
+  }
+  void OnMouseMove(CCmdTarget* pObject, UINT, CPoint) override { m_log.moved.push_back(pObject); }
+
+  BOOL m_bWithParts;
+  CXTPPaintManagerColor m_clrFill;
+  int m_nDynDay = -1;
+  COLORREF m_clrDyn = RGB(255, 0, 0);
+  std::vector<CCmdTarget*> m_dynamic;
+  std::vector<COLORREF> m_fills;
+  DayLog m_log;
+};
+
+class CFixedWeekView : public CXTPCalendarTheme::CTOWeekView {
+ public:
+  CFixedWeekView(BOOL bDay, BOOL bDayParts) : m_bDay(bDay), m_bDayParts(bDayParts) {}
+  CXTPCalendarThemePart* CreateChild0() override {
+    return m_bDay ? new CFixedWeekViewDay(m_bDayParts) : nullptr;
+  }
+  CXTPCalendarTheme::CTOWeekViewDay* GetDayPart() override { return Day(); }
+  CFixedWeekViewDay* Day() const { return dynamic_cast<CFixedWeekViewDay*>(GetChildAt(0)); }
+  BOOL m_bDay, m_bDayParts;
+};
+
+// What a view part of a CFixedPartsTheme has.
+enum class ViewParts { kNone, kBare, kNoSubParts, kAll };
+
+// Child 0 the month view part and child 1 the week view part: none, the
+// base part itself (every getter null), the fixed part without sub-parts,
+// or with all of them.
 class CFixedPartsTheme : public CXTPCalendarTheme {
  public:
-  explicit CFixedPartsTheme(MonthParts eMonth = MonthParts::kAll) : m_eMonth(eMonth) {
+  explicit CFixedPartsTheme(ViewParts eMonth = ViewParts::kAll,
+                            ViewParts eWeek = ViewParts::kAll)
+      : m_eMonth(eMonth), m_eWeek(eWeek) {
     SetInstanceName(L"Theme");
     RebuildPartTree();
     Refresh();
   }
+  // Child 1 the week view part, with or without its sub-parts.
+  CXTPCalendarThemePart* CreateChild1() override {
+    switch (m_eWeek) {
+      case ViewParts::kNone: return nullptr;
+      case ViewParts::kBare: return new CXTPCalendarTheme::CTOWeekView();
+      case ViewParts::kNoSubParts: return new CFixedWeekView(TRUE, FALSE);
+      case ViewParts::kAll: return new CFixedWeekView(TRUE, TRUE);
+    }
+    return nullptr;
+  }
+  CTOWeekView* GetWeekViewPart() override { return dynamic_cast<CTOWeekView*>(GetChildAt(1)); }
+  CFixedWeekView* WeekView() const { return dynamic_cast<CFixedWeekView*>(GetChildAt(1)); }
+  CFixedWeekViewDay* WeekDay() const { return WeekView() ? WeekView()->Day() : nullptr; }
   CXTPCalendarThemePart* CreateChild0() override {
     switch (m_eMonth) {
-      case MonthParts::kNone: return nullptr;
-      case MonthParts::kBare: return new CXTPCalendarTheme::CTOMonthView();
-      case MonthParts::kNoSubParts: return new CFixedMonthView(FALSE, TRUE, FALSE);
-      case MonthParts::kAll: return new CFixedMonthView(TRUE, TRUE, TRUE);
+      case ViewParts::kNone: return nullptr;
+      case ViewParts::kBare: return new CXTPCalendarTheme::CTOMonthView();
+      case ViewParts::kNoSubParts: return new CFixedMonthView(FALSE, TRUE, FALSE);
+      case ViewParts::kAll: return new CFixedMonthView(TRUE, TRUE, TRUE);
     }
     return nullptr;
   }
@@ -221,7 +334,8 @@ class CFixedPartsTheme : public CXTPCalendarTheme {
     pImage->InternalRelease();
   }
 
-  MonthParts m_eMonth;
+  ViewParts m_eMonth;
+  ViewParts m_eWeek;
   int m_nEventsMargin = 0;
 };
 

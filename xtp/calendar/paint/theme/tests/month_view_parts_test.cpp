@@ -30,7 +30,7 @@ class MonthViewParts : public ::testing::Test {
  protected:
   void SetUp() override { options()->bMonthView_CompressWeekendDays = FALSE; }
   // The theme is the window's from here on.
-  CFixedPartsTheme* Install(MonthParts eParts = MonthParts::kAll) {
+  CFixedPartsTheme* Install(ViewParts eParts = ViewParts::kAll) {
     m_pTheme = new CFixedPartsTheme(eParts);
     c().SetTheme(m_pTheme);
     c().SetActiveView(view());
@@ -280,7 +280,7 @@ TEST_F(MonthViewParts, TheMouseReachesTheThemesPartsFirst) {
 // The decision for the base parts: a missing sub-part leaves its step out.
 TEST_F(MonthViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
   const CRect rcView(0, 0, 700, 524);
-  for (MonthParts eParts : {MonthParts::kBare, MonthParts::kNoSubParts}) {
+  for (ViewParts eParts : {ViewParts::kBare, ViewParts::kNoSubParts}) {
     Install(eParts);
     view()->SetRowHeight(33);
     const int nNamesRow = view()->GetGrid()->GetRowHeight();
@@ -292,7 +292,7 @@ TEST_F(MonthViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     EXPECT_EQ(Day(0, 0)->GetDayRect().top, nNamesRow);
     EXPECT_EQ(Day(4, 6)->GetDayRect().BottomRight(), rcView.BottomRight());
     EXPECT_TRUE(pDay->m_rcHeader.IsRectEmpty());
-    if (eParts == MonthParts::kBare) {
+    if (eParts == ViewParts::kBare) {
       // No day part: the group takes the whole cell.
       EXPECT_EQ(GroupRect(pDay), rcDay);
     } else {
@@ -303,7 +303,7 @@ TEST_F(MonthViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     zel::testing::DibDC dc(target);
     view()->OnDraw(&dc);
     EXPECT_TRUE(target.IsUniform(CRect(0, 0, 700, nNamesRow), RGB(0, 0, 0))) << "no names row part";
-    const BOOL bDaysDrawn = eParts == MonthParts::kNoSubParts;
+    const BOOL bDaysDrawn = eParts == ViewParts::kNoSubParts;
     EXPECT_EQ(target.Pixel(rcDay.CenterPoint().x, rcDay.CenterPoint().y) == kDayFill, bDaysDrawn);
   }
 }
@@ -313,7 +313,7 @@ TEST_F(MonthViewParts, AThemeWithoutTheMonthPartKeepsTheClassicLayout) {
   Layout(rcView);
   std::vector<CRect> classic;
   for (int i = 0; i < 35; ++i) classic.push_back(view()->GetViewDay_(i)->m_rcHeader);
-  Install(MonthParts::kNone);
+  Install(ViewParts::kNone);
   Layout(rcView);
   for (int i = 0; i < 35; ++i) EXPECT_EQ(view()->GetViewDay_(i)->m_rcHeader, classic[i]) << i;
   EXPECT_EQ(classic[0].left, 1) << "the classic header starts inside the cell";
