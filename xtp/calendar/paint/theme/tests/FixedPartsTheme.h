@@ -114,11 +114,15 @@ inline void DrawDayFlatEvents(CXTPCalendarViewDay* pDay, CDC* pDC) {
   }
 }
 
-// Fills the day, its header and its visible boxes flat.
+// Fills the day, its header and its visible boxes flat; the theme's down
+// arrow in the corner of a day that hides events.
 inline void DrawDayFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
   pDC->FillSolidRect(&pDay->m_rcDay, kDayFill);
   pDC->FillSolidRect(&pDay->m_rcHeader, kDayHeaderFill);
   DrawDayFlatEvents(pDay, pDC);
+}
+inline void DrawDayArrow(CXTPCalendarTheme* pTheme, CXTPCalendarViewDay* pDay, CDC* pDC) {
+  if (pTheme && pDay->HasHiddenEvents()) pTheme->DrawExpandArrow(pDC, pDay->m_rcDay, FALSE, FALSE);
 }
 
 // Sizes: week-day names 24, day headers 20, single-day rows 17 and
@@ -147,7 +151,10 @@ class CFixedMonthViewDay : public CXTPCalendarTheme::CTOMonthViewDay {
 
   void Draw(CCmdTarget* pObject, CDC* pDC) override {
     m_log.drawn.push_back(pObject);
-    if (auto* pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject)) DrawDayFlat(pDay, pDC);
+    if (auto* pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject)) {
+      DrawDayFlat(pDay, pDC);
+      DrawDayArrow(GetTheme(), pDay, pDC);
+    }
   }
   BOOL OnLButtonDown(CCmdTarget* pObject, UINT, CPoint point) override {
     m_log.pressed.push_back(pObject);
@@ -248,6 +255,7 @@ class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
       rcBody.DeflateRect(2, 2);
       if (!rcBody.IsRectEmpty()) pDC->FillSolidRect(&rcBody, m_clrFill.GetColor());
       DrawDayFlatEvents(pDay, pDC);
+      DrawDayArrow(GetTheme(), pDay, pDC);
     }
   }
   BOOL OnLButtonDown(CCmdTarget* pObject, UINT, CPoint) override {
