@@ -47,7 +47,8 @@ BOOL CXTPCalendarMonthView::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CXTPCalendarMonthView::OnMouseMove(UINT nFlags, CPoint point) {
-  if (CXTPCalendarPainter* pTheme = GetTheme()) pTheme->OnThemeMonthViewMouseMove(this, nFlags, point);
+  if (CXTPCalendarPainter* pTheme = GetTheme())
+    pTheme->OnThemeMonthViewMouseMove(this, nFlags, point);
   CXTPCalendarView::OnMouseMove(nFlags, point);
 }
 

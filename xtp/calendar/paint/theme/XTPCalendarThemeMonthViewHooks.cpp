@@ -15,7 +15,8 @@ CXTPCalendarTheme::CTOMonthViewDay* DayPartOf(CXTPCalendarTheme::CTOMonthView* p
 
 void CXTPCalendarTheme::AdjustThemeMonthViewLayout(CDC* pDC, const CRect& rcView,
                                                    BOOL bCallPostAdjustLayout) {
-  if (CTOMonthView* pPart = GetMonthViewPart()) pPart->AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+  if (CTOMonthView* pPart = GetMonthViewPart())
+    pPart->AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
 }
 
 void CXTPCalendarTheme::DrawThemeMonthView(CDC* pDC) {
@@ -50,7 +51,8 @@ BOOL CXTPCalendarTheme::OnThemeMonthViewDayLButtonDown(CXTPCalendarMonthViewDay*
 
 void CXTPCalendarTheme::OnThemeMonthViewDayMouseMove(CXTPCalendarMonthViewDay* pDay, UINT nFlags,
                                                      CPoint point) {
-  if (CTOMonthViewDay* pPart = DayPartOf(GetMonthViewPart())) pPart->OnMouseMove(pDay, nFlags, point);
+  if (CTOMonthViewDay* pPart = DayPartOf(GetMonthViewPart()))
+    pPart->OnMouseMove(pDay, nFlags, point);
 }
 
 BOOL CXTPCalendarTheme::HitTestThemeMonthViewDayExpandButton(CXTPCalendarMonthViewDay* pDay,

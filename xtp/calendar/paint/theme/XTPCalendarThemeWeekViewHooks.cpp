@@ -15,7 +15,8 @@ CXTPCalendarTheme::CTOWeekViewDay* WeekDayPartOf(CXTPCalendarTheme::CTOWeekView*
 
 void CXTPCalendarTheme::AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* pDC,
                                              const CRect& rcView, BOOL bCallPostAdjustLayout) {
-  if (CTOWeekView* pPart = GetWeekViewPart()) pPart->AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+  if (CTOWeekView* pPart = GetWeekViewPart())
+    pPart->AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
 }
 
 void CXTPCalendarTheme::DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* /*pView*/) {
@@ -24,10 +25,12 @@ void CXTPCalendarTheme::DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* /*pView*/)
 
 void CXTPCalendarTheme::AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* pDay, CDC* pDC,
                                                 const CRect& rcDay) {
-  if (CTOWeekViewDay* pPart = WeekDayPartOf(GetWeekViewPart())) pPart->AdjustLayout(pDay, pDC, rcDay);
+  if (CTOWeekViewDay* pPart = WeekDayPartOf(GetWeekViewPart()))
+    pPart->AdjustLayout(pDay, pDC, rcDay);
 }
 
-BOOL CXTPCalendarTheme::HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* pDay, CPoint point) {
+BOOL CXTPCalendarTheme::HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* pDay,
+                                                       CPoint point) {
   CTOWeekViewDay* pPart = WeekDayPartOf(GetWeekViewPart());
   return pPart && pPart->HitTestExpandButton(pDay, &point) != 0;
 }
@@ -40,7 +43,8 @@ BOOL CXTPCalendarTheme::OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* pDay, 
 
 void CXTPCalendarTheme::OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* pDay, UINT nFlags,
                                                CPoint point) {
-  if (CTOWeekViewDay* pPart = WeekDayPartOf(GetWeekViewPart())) pPart->OnMouseMove(pDay, nFlags, point);
+  if (CTOWeekViewDay* pPart = WeekDayPartOf(GetWeekViewPart()))
+    pPart->OnMouseMove(pDay, nFlags, point);
 }
 
 int CXTPCalendarTheme::GetWeekViewDayExpandButtonHeight() {

@@ -141,10 +141,18 @@ class CFixedMonthViewDay : public CXTPCalendarTheme::CTOMonthViewDay {
     return m_bWithParts ? new CFixedMonthSingleDay(17) : nullptr;
   }
   CXTPCalendarTheme::CTOMonthViewDayHeader* GetHeaderPart() override { return Header(); }
-  CXTPCalendarTheme::CTOMonthViewEvent_MultiDay* GetMultiDayEventPart() override { return MultiDay(); }
-  CXTPCalendarTheme::CTOMonthViewEvent_SingleDay* GetSingleDayEventPart() override { return SingleDay(); }
-  CFixedMonthDayHeader* Header() const { return dynamic_cast<CFixedMonthDayHeader*>(GetChildAt(0)); }
-  CFixedMonthMultiDay* MultiDay() const { return dynamic_cast<CFixedMonthMultiDay*>(GetChildAt(1)); }
+  CXTPCalendarTheme::CTOMonthViewEvent_MultiDay* GetMultiDayEventPart() override {
+    return MultiDay();
+  }
+  CXTPCalendarTheme::CTOMonthViewEvent_SingleDay* GetSingleDayEventPart() override {
+    return SingleDay();
+  }
+  CFixedMonthDayHeader* Header() const {
+    return dynamic_cast<CFixedMonthDayHeader*>(GetChildAt(0));
+  }
+  CFixedMonthMultiDay* MultiDay() const {
+    return dynamic_cast<CFixedMonthMultiDay*>(GetChildAt(1));
+  }
   CFixedMonthSingleDay* SingleDay() const {
     return dynamic_cast<CFixedMonthSingleDay*>(GetChildAt(2));
   }
@@ -178,7 +186,9 @@ class CFixedMonthView : public CXTPCalendarTheme::CTOMonthView {
   CXTPCalendarThemePart* CreateChild1() override {
     return m_bDay ? new CFixedMonthViewDay(m_bDayParts) : nullptr;
   }
-  CXTPCalendarTheme::CTOMonthViewWeekDayHeader* GetWeekDayHeaderPart() override { return WeekDayHeader(); }
+  CXTPCalendarTheme::CTOMonthViewWeekDayHeader* GetWeekDayHeaderPart() override {
+    return WeekDayHeader();
+  }
   CXTPCalendarTheme::CTOMonthViewDay* GetDayPart() override { return Day(); }
   CFixedWeekDayHeader* WeekDayHeader() const {
     return dynamic_cast<CFixedWeekDayHeader*>(GetChildAt(0));
@@ -232,9 +242,13 @@ class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
   CXTPCalendarTheme::CTOWeekViewEvent_SingleDay* GetSingleDayEventPart() override {
     return SingleDay();
   }
-  CFixedWeekDayHeader2* Header() const { return dynamic_cast<CFixedWeekDayHeader2*>(GetChildAt(0)); }
+  CFixedWeekDayHeader2* Header() const {
+    return dynamic_cast<CFixedWeekDayHeader2*>(GetChildAt(0));
+  }
   CFixedWeekMultiDay* MultiDay() const { return dynamic_cast<CFixedWeekMultiDay*>(GetChildAt(1)); }
-  CFixedWeekSingleDay* SingleDay() const { return dynamic_cast<CFixedWeekSingleDay*>(GetChildAt(2)); }
+  CFixedWeekSingleDay* SingleDay() const {
+    return dynamic_cast<CFixedWeekSingleDay*>(GetChildAt(2));
+  }
 
   void Serialize(CArchive& ar) override {
     m_clrFill.Serialize(ar);
@@ -292,8 +306,7 @@ enum class ViewParts { kNone, kBare, kNoSubParts, kAll };
 // or with all of them.
 class CFixedPartsTheme : public CXTPCalendarTheme {
  public:
-  explicit CFixedPartsTheme(ViewParts eMonth = ViewParts::kAll,
-                            ViewParts eWeek = ViewParts::kAll)
+  explicit CFixedPartsTheme(ViewParts eMonth = ViewParts::kAll, ViewParts eWeek = ViewParts::kAll)
       : m_eMonth(eMonth), m_eWeek(eWeek) {
     SetInstanceName(L"Theme");
     RebuildPartTree();
@@ -302,10 +315,14 @@ class CFixedPartsTheme : public CXTPCalendarTheme {
   // Child 1 the week view part, with or without its sub-parts.
   CXTPCalendarThemePart* CreateChild1() override {
     switch (m_eWeek) {
-      case ViewParts::kNone: return nullptr;
-      case ViewParts::kBare: return new CXTPCalendarTheme::CTOWeekView();
-      case ViewParts::kNoSubParts: return new CFixedWeekView(TRUE, FALSE);
-      case ViewParts::kAll: return new CFixedWeekView(TRUE, TRUE);
+      case ViewParts::kNone:
+        return nullptr;
+      case ViewParts::kBare:
+        return new CXTPCalendarTheme::CTOWeekView();
+      case ViewParts::kNoSubParts:
+        return new CFixedWeekView(TRUE, FALSE);
+      case ViewParts::kAll:
+        return new CFixedWeekView(TRUE, TRUE);
     }
     return nullptr;
   }
@@ -314,16 +331,18 @@ class CFixedPartsTheme : public CXTPCalendarTheme {
   CFixedWeekViewDay* WeekDay() const { return WeekView() ? WeekView()->Day() : nullptr; }
   CXTPCalendarThemePart* CreateChild0() override {
     switch (m_eMonth) {
-      case ViewParts::kNone: return nullptr;
-      case ViewParts::kBare: return new CXTPCalendarTheme::CTOMonthView();
-      case ViewParts::kNoSubParts: return new CFixedMonthView(FALSE, TRUE, FALSE);
-      case ViewParts::kAll: return new CFixedMonthView(TRUE, TRUE, TRUE);
+      case ViewParts::kNone:
+        return nullptr;
+      case ViewParts::kBare:
+        return new CXTPCalendarTheme::CTOMonthView();
+      case ViewParts::kNoSubParts:
+        return new CFixedMonthView(FALSE, TRUE, FALSE);
+      case ViewParts::kAll:
+        return new CFixedMonthView(TRUE, TRUE, TRUE);
     }
     return nullptr;
   }
-  CTOMonthView* GetMonthViewPart() override {
-    return dynamic_cast<CTOMonthView*>(GetChildAt(0));
-  }
+  CTOMonthView* GetMonthViewPart() override { return dynamic_cast<CTOMonthView*>(GetChildAt(0)); }
   CFixedMonthView* MonthView() const { return dynamic_cast<CFixedMonthView*>(GetChildAt(0)); }
   CFixedMonthViewDay* MonthDay() const { return MonthView() ? MonthView()->Day() : nullptr; }
   int GetThemeMonthViewDayEventsMargin() override { return m_nEventsMargin; }

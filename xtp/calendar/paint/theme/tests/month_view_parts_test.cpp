@@ -44,10 +44,13 @@ class MonthViewParts : public ::testing::Test {
   CountingCalendar& c() { return f.calendar(); }
   CXTPCalendarOptions* options() { return c().GetCalendarOptions(); }
   CXTPCalendarMonthView* view() { return c().GetMonthView(); }
-  CXTPCalendarMonthViewDay* Day(int nWeek, int nDay) { return view()->GetViewDay(nWeek * 7 + nDay); }
+  CXTPCalendarMonthViewDay* Day(int nWeek, int nDay) {
+    return view()->GetViewDay(nWeek * 7 + nDay);
+  }
   // The index of a date in the view (the view starts on Monday 23 February).
   CXTPCalendarMonthViewDay* DayOf(int nMarch) {
-    const int n = static_cast<int>((March(nMarch) - view()->GetViewDayDate(0)).GetTotalDays() + 0.5);
+    const int n =
+        static_cast<int>((March(nMarch) - view()->GetViewDayDate(0)).GetTotalDays() + 0.5);
     return view()->GetViewDay(n);
   }
   CRect GroupRect(CXTPCalendarViewDay* pDay) { return pDay->GetViewGroup_(0)->m_rcGroup; }
@@ -68,16 +71,22 @@ TEST_F(MonthViewParts, DayCellsComeFromTheGridBelowTheWeekDayRow) {
     std::vector<Cell> cells;
   } cases[] = {
       // 100-pixel columns, rows of (524 - 24) / 5.
-      {CRect(0, 0, 700, 524), FALSE,
-       {{0, 0, CRect(0, 24, 100, 124)}, {2, 3, CRect(300, 224, 400, 324)},
+      {CRect(0, 0, 700, 524),
+       FALSE,
+       {{0, 0, CRect(0, 24, 100, 124)},
+        {2, 3, CRect(300, 224, 400, 324)},
         {4, 6, CRect(600, 424, 700, 524)}}},
       // 703 x 525 from (10, 5): the last columns and row take the extra pixels.
-      {CRect(10, 5, 713, 530), FALSE,
-       {{0, 0, CRect(10, 29, 110, 129)}, {2, 4, CRect(410, 229, 511, 329)},
+      {CRect(10, 5, 713, 530),
+       FALSE,
+       {{0, 0, CRect(10, 29, 110, 129)},
+        {2, 4, CRect(410, 229, 511, 329)},
         {4, 6, CRect(612, 429, 713, 530)}}},
       // Saturday (upper half) and Sunday (lower half) share the last column.
-      {CRect(0, 0, 600, 524), TRUE,
-       {{0, 4, CRect(400, 24, 500, 124)}, {0, 5, CRect(500, 24, 600, 74)},
+      {CRect(0, 0, 600, 524),
+       TRUE,
+       {{0, 4, CRect(400, 24, 500, 124)},
+        {0, 5, CRect(500, 24, 600, 74)},
         {0, 6, CRect(500, 74, 600, 124)}}},
   };
   for (const auto& k : cases) {
@@ -96,8 +105,8 @@ TEST_F(MonthViewParts, DayCellsComeFromTheGridBelowTheWeekDayRow) {
       EXPECT_EQ(pDay->m_rcHeader, rcHeader);
       EXPECT_EQ(pDay->GetThemeLayout().m_rcDay, cell.rcDay);
       EXPECT_EQ(pDay->GetThemeLayout().m_rcDayHeader, rcHeader);
-      EXPECT_EQ(GroupRect(pDay), CRect(rcHeader.left, rcHeader.bottom, cell.rcDay.right,
-                                       cell.rcDay.bottom - 2));
+      EXPECT_EQ(GroupRect(pDay),
+                CRect(rcHeader.left, rcHeader.bottom, cell.rcDay.right, cell.rcDay.bottom - 2));
     }
     // Every cell asked the header for its height at its own width.
     const std::vector<int>& widths = pDayPart->Header()->m_widths;
@@ -168,9 +177,7 @@ TEST_F(MonthViewParts, TheThemesMarginShortensTheEventsArea) {
   CXTPCalendarData* pData = c().GetDataProvider();
   for (int i = 0; i < 3; ++i) StoreEvent(pData, March(18, 8 + i), March(18, 9 + i));
   // Rows end at 365, 386 and 407 in a cell ending at 424.
-  const struct {
-    int nMargin, nVisible;
-  } rows[] = {{0, 3}, {15, 3}, {16, 2}, {38, 1}, {60, 0}};
+  const struct { int nMargin, nVisible; } rows[] = {{0, 3}, {15, 3}, {16, 2}, {38, 1}, {60, 0}};
   Install();
   for (const auto& row : rows) {
     m_pTheme->m_nEventsMargin = row.nMargin;
@@ -179,7 +186,8 @@ TEST_F(MonthViewParts, TheThemesMarginShortensTheEventsArea) {
     EXPECT_EQ(pDay->GetEventsRect().bottom, 422 - row.nMargin);
     CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(0);
     int nVisible = 0;
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) nVisible += pGroup->GetViewEvent_(i)->IsVisible();
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      nVisible += pGroup->GetViewEvent_(i)->IsVisible();
     EXPECT_EQ(nVisible, row.nVisible) << row.nMargin;
   }
 }
@@ -224,12 +232,13 @@ TEST_F(MonthViewParts, TheExpandButtonIsHitOnItsOpaquePixelsOnlyAndOnlyWithHidde
     CPoint pt;
     int nHit;
   } rows[] = {
-      {pFull, CPoint(295, 419), 4}, {pFull, CPoint(299, 423), 4}, {pFull, CPoint(290, 414), 0},
-      {pFull, CPoint(289, 419), 0}, {pFull, CPoint(295, 424), 0}, {pFits, CPoint(295, 319), 0},
+      {pFull, CPoint(295, 419), 4},   {pFull, CPoint(299, 423), 4}, {pFull, CPoint(290, 414), 0},
+      {pFull, CPoint(289, 419), 0},   {pFull, CPoint(295, 424), 0}, {pFits, CPoint(295, 319), 0},
       {nullptr, CPoint(295, 419), 0},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(pDayPart->HitTestExpandButton(row.pDay, &row.pt), row.nHit) << row.pt.x << "," << row.pt.y;
+    EXPECT_EQ(pDayPart->HitTestExpandButton(row.pDay, &row.pt), row.nHit)
+        << row.pt.x << "," << row.pt.y;
     if (!row.pDay || !row.pDay->GetDayRect().PtInRect(row.pt)) continue;
     XTP_CALENDAR_HITTESTINFO hit;
     ASSERT_TRUE(row.pDay->HitTestEx(row.pt, &hit));

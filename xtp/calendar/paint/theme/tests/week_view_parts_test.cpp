@@ -88,27 +88,47 @@ TEST_F(WeekViewParts, DaysFillTheColumnsAndTheSixthAndSeventhShareACell) {
   } cases[] = {
       // Monday first: Saturday upper, Sunday lower half of the last cell.
       // 301 high: the last cell of each column takes the extra pixel.
-      {2, 2, CRect(0, 0, 600, 301), 300, 100,
+      {2,
+       2,
+       CRect(0, 0, 600, 301),
+       300,
+       100,
        {CRect(0, 0, 300, 100), CRect(0, 100, 300, 200), CRect(0, 200, 300, 301),
         CRect(300, 0, 600, 100), CRect(300, 100, 600, 200), CRect(300, 200, 600, 250),
         CRect(300, 250, 600, 301)}},
       // Sunday first: Friday and Saturday share it; an odd width ends the
       // second column at the view's right edge.
-      {1, 2, CRect(10, 20, 611, 320), 300, 100,
+      {1,
+       2,
+       CRect(10, 20, 611, 320),
+       300,
+       100,
        {CRect(10, 20, 310, 120), CRect(10, 120, 310, 220), CRect(10, 220, 310, 320),
         CRect(310, 20, 611, 120), CRect(310, 120, 611, 220), CRect(310, 220, 611, 270),
         CRect(310, 270, 611, 320)}},
-      {2, 3, CRect(0, 0, 600, 301), 200, 150,
+      {2,
+       3,
+       CRect(0, 0, 600, 301),
+       200,
+       150,
        {CRect(0, 0, 200, 150), CRect(0, 150, 200, 301), CRect(200, 0, 400, 150),
         CRect(200, 150, 400, 301), CRect(400, 0, 600, 150), CRect(400, 150, 600, 225),
         CRect(400, 225, 600, 301)}},
       // Seven columns give each a single cell; the seventh stays empty.
-      {2, 7, CRect(0, 0, 600, 301), 85, 301,
+      {2,
+       7,
+       CRect(0, 0, 600, 301),
+       85,
+       301,
        {CRect(0, 0, 85, 301), CRect(85, 0, 170, 301), CRect(170, 0, 255, 301),
         CRect(255, 0, 340, 301), CRect(340, 0, 425, 301), CRect(425, 0, 510, 150),
         CRect(425, 150, 510, 301)}},
       // No columns count as one of six cells.
-      {2, 0, CRect(0, 0, 600, 300), 600, 50,
+      {2,
+       0,
+       CRect(0, 0, 600, 300),
+       600,
+       50,
        {CRect(0, 0, 600, 50), CRect(0, 50, 600, 100), CRect(0, 100, 600, 150),
         CRect(0, 150, 600, 200), CRect(0, 200, 600, 250), CRect(0, 250, 600, 275),
         CRect(0, 275, 600, 300)}},
@@ -231,8 +251,8 @@ TEST_F(WeekViewParts, EachDayIsDrawnWithItsOwnColoursAndTheChangesAreUndone) {
     for (int i = 0; i < 7; ++i) days.push_back(Day(i));
     EXPECT_EQ(pDayPart->m_log.drawn, days) << "from the first day on";
     EXPECT_EQ(pDayPart->m_dynamic, days);
-    const std::vector<COLORREF> fills = {kDayFill, kDayFill, kDyn, kDayFill,
-                                         bNotify ? kChanged : kDayFill, kDayFill, kDayFill};
+    const std::vector<COLORREF> fills = {
+        kDayFill, kDayFill, kDyn, kDayFill, bNotify ? kChanged : kDayFill, kDayFill, kDayFill};
     EXPECT_EQ(pDayPart->m_fills, fills) << bNotify;
     EXPECT_EQ(target.Pixel(150, 250), kDyn) << "Wednesday's body";
     EXPECT_EQ(target.Pixel(150, 50), kDayFill);
@@ -270,8 +290,7 @@ TEST_F(WeekViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     EXPECT_EQ(view()->GetDayHeaderHeight(), 44) << "no header part to take it from";
     EXPECT_EQ(Day(5)->GetDayRect(), CRect(300, 200, 600, 250));
     EXPECT_TRUE(Day(5)->m_rcHeader.IsRectEmpty());
-    if (eParts == ViewParts::kNoSubParts)
-      EXPECT_EQ(GroupRect(Day(5)), CRect(300, 200, 600, 248));
+    if (eParts == ViewParts::kNoSubParts) EXPECT_EQ(GroupRect(Day(5)), CRect(300, 200, 600, 248));
     zel::testing::DibTarget target(600, 301);
     target.Fill(0xFF000000);
     zel::testing::DibDC dc(target);
