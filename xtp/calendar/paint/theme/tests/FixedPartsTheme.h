@@ -25,10 +25,10 @@
 namespace theme_testing {
 
 constexpr COLORREF kWeekDayRowFill = RGB(200, 210, 240);
-constexpr COLORREF kDayFill = RGB(250, 250, 230);
-constexpr COLORREF kDayHeaderFill = RGB(180, 200, 180);
-constexpr COLORREF kSingleDayFill = RGB(120, 160, 230);
-constexpr COLORREF kMultiDayFill = RGB(230, 150, 90);
+constexpr COLORREF kCellFill = RGB(250, 250, 230);
+constexpr COLORREF kCellHeaderFill = RGB(180, 200, 180);
+constexpr COLORREF kRowBoxFill = RGB(120, 160, 230);
+constexpr COLORREF kRowBarFill = RGB(230, 150, 90);
 
 // Lays a box out in row nPlace of the view's event row height across rc.
 inline void PlaceInRow(CCmdTarget* pObject, const CRect& rc, int nPlace) {
@@ -40,9 +40,9 @@ inline void PlaceInRow(CCmdTarget* pObject, const CRect& rc, int nPlace) {
 }
 
 template <class TBase>
-class CFixedEvent : public TBase {
+class CFixedRowEvent : public TBase {
  public:
-  explicit CFixedEvent(int nHeight) : m_nHeight(nHeight) {}
+  explicit CFixedRowEvent(int nHeight) : m_nHeight(nHeight) {}
   int CalcMinEventHeight(CDC*) override { return m_nHeight; }
   void AdjustLayout(CCmdTarget* pObject, CDC*, const CRect& rc, int nPlace) override {
     m_laidOut.push_back(pObject);
@@ -56,9 +56,9 @@ class CFixedEvent : public TBase {
 
 // A header CalcHeight answers with a fixed height.
 template <class TBase>
-class CFixedHeader : public TBase {
+class CFixedCellHeader : public TBase {
  public:
-  explicit CFixedHeader(int nHeight) : m_nHeight(nHeight) {}
+  explicit CFixedCellHeader(int nHeight) : m_nHeight(nHeight) {}
   int CalcHeight(CDC*, int nWidth) override {
     m_widths.push_back(nWidth);
     return m_nHeight;
@@ -68,9 +68,9 @@ class CFixedHeader : public TBase {
 };
 
 // Writes its height into the grid and draws the names row flat.
-class CFixedWeekDayHeader : public CFixedHeader<CXTPCalendarTheme::CTOMonthViewWeekDayHeader> {
+class CFixedWeekDayHeader : public CFixedCellHeader<CXTPCalendarTheme::CTOMonthViewWeekDayHeader> {
  public:
-  explicit CFixedWeekDayHeader(int nHeight) : CFixedHeader(nHeight) {}
+  explicit CFixedWeekDayHeader(int nHeight) : CFixedCellHeader(nHeight) {}
   void AdjustLayout(CCmdTarget* pObject, CDC*, const CRect& rc) override {
     m_rcLayout = rc;
     if (auto* pView = dynamic_cast<CXTPCalendarMonthView*>(pObject))
@@ -88,40 +88,40 @@ class CFixedWeekDayHeader : public CFixedHeader<CXTPCalendarTheme::CTOMonthViewW
   int m_nDraws = 0;
 };
 
-class CFixedMonthDayHeader : public CFixedHeader<CXTPCalendarTheme::CTOMonthViewDayHeader> {
+class CFixedMonthDayHeader : public CFixedCellHeader<CXTPCalendarTheme::CTOMonthViewDayHeader> {
  public:
-  using CFixedHeader::CFixedHeader;
+  using CFixedCellHeader::CFixedCellHeader;
 };
 
-using CFixedMonthSingleDay = CFixedEvent<CXTPCalendarTheme::CTOMonthViewEvent_SingleDay>;
-using CFixedMonthMultiDay = CFixedEvent<CXTPCalendarTheme::CTOMonthViewEvent_MultiDay>;
+using CFixedMonthSingleDay = CFixedRowEvent<CXTPCalendarTheme::CTOMonthViewEvent_SingleDay>;
+using CFixedMonthMultiDay = CFixedRowEvent<CXTPCalendarTheme::CTOMonthViewEvent_MultiDay>;
 
 // What a day part was asked, in order: the days drawn, presses and moves.
-struct DayLog {
+struct CellLog {
   std::vector<CCmdTarget*> drawn;
   std::vector<CCmdTarget*> pressed;
   std::vector<CCmdTarget*> moved;
 };
 
 // Fills a day's visible boxes flat.
-inline void DrawDayFlatEvents(CXTPCalendarViewDay* pDay, CDC* pDC) {
+inline void DrawCellBoxes(CXTPCalendarViewDay* pDay, CDC* pDC) {
   CXTPCalendarViewGroup* pGroup = pDay->GetViewGroupsCount() ? pDay->GetViewGroup_(0) : nullptr;
   for (int i = 0; pGroup && i < pGroup->GetViewEventsCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
     if (!pViewEvent || !pViewEvent->IsVisible()) continue;
     pDC->FillSolidRect(&pViewEvent->m_rcEvent,
-                       pViewEvent->IsMultiDay() ? kMultiDayFill : kSingleDayFill);
+                       pViewEvent->IsMultiDay() ? kRowBarFill : kRowBoxFill);
   }
 }
 
 // Fills the day, its header and its visible boxes flat; the theme's down
 // arrow in the corner of a day that hides events.
-inline void DrawDayFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
-  pDC->FillSolidRect(&pDay->m_rcDay, kDayFill);
-  pDC->FillSolidRect(&pDay->m_rcHeader, kDayHeaderFill);
-  DrawDayFlatEvents(pDay, pDC);
+inline void DrawCellFlat(CXTPCalendarViewDay* pDay, CDC* pDC) {
+  pDC->FillSolidRect(&pDay->m_rcDay, kCellFill);
+  pDC->FillSolidRect(&pDay->m_rcHeader, kCellHeaderFill);
+  DrawCellBoxes(pDay, pDC);
 }
-inline void DrawDayArrow(CXTPCalendarTheme* pTheme, CXTPCalendarViewDay* pDay, CDC* pDC) {
+inline void DrawCellArrow(CXTPCalendarTheme* pTheme, CXTPCalendarViewDay* pDay, CDC* pDC) {
   if (pTheme && pDay->HasHiddenEvents()) pTheme->DrawExpandArrow(pDC, pDay->m_rcDay, FALSE, FALSE);
 }
 
@@ -160,8 +160,8 @@ class CFixedMonthViewDay : public CXTPCalendarTheme::CTOMonthViewDay {
   void Draw(CCmdTarget* pObject, CDC* pDC) override {
     m_log.drawn.push_back(pObject);
     if (auto* pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject)) {
-      DrawDayFlat(pDay, pDC);
-      DrawDayArrow(GetTheme(), pDay, pDC);
+      DrawCellFlat(pDay, pDC);
+      DrawCellArrow(GetTheme(), pDay, pDC);
     }
   }
   BOOL OnLButtonDown(CCmdTarget* pObject, UINT, CPoint point) override {
@@ -172,7 +172,7 @@ class CFixedMonthViewDay : public CXTPCalendarTheme::CTOMonthViewDay {
   void OnMouseMove(CCmdTarget* pObject, UINT, CPoint) override { m_log.moved.push_back(pObject); }
 
   BOOL m_bWithParts;
-  DayLog m_log;
+  CellLog m_log;
 };
 
 // Children: 0 the week-day names row, 1 the day part (each optional).
@@ -206,17 +206,17 @@ class CFixedMonthView : public CXTPCalendarTheme::CTOMonthView {
   std::vector<CCmdTarget*> m_moved;
 };
 
-class CFixedWeekDayHeader2 : public CFixedHeader<CXTPCalendarTheme::CTOWeekViewDayHeader> {
+class CFixedWeekDayHeader2 : public CFixedCellHeader<CXTPCalendarTheme::CTOWeekViewDayHeader> {
  public:
-  using CFixedHeader::CFixedHeader;
+  using CFixedCellHeader::CFixedCellHeader;
   void AdjustLayout(CCmdTarget* pObject, CDC*, const CRect& rc) override {
     m_laidOut.push_back({pObject, rc});
   }
   std::vector<std::pair<CCmdTarget*, CRect>> m_laidOut;
 };
 
-using CFixedWeekSingleDay = CFixedEvent<CXTPCalendarTheme::CTOWeekViewEvent_SingleDay>;
-using CFixedWeekMultiDay = CFixedEvent<CXTPCalendarTheme::CTOWeekViewEvent_MultiDay>;
+using CFixedWeekSingleDay = CFixedRowEvent<CXTPCalendarTheme::CTOWeekViewEvent_SingleDay>;
+using CFixedWeekMultiDay = CFixedRowEvent<CXTPCalendarTheme::CTOWeekViewEvent_MultiDay>;
 
 // As the month view's day part, with a fill colour that its dynamic
 // colours may change for a day (kept in the part's saved state) and a
@@ -224,7 +224,7 @@ using CFixedWeekMultiDay = CFixedEvent<CXTPCalendarTheme::CTOWeekViewEvent_Multi
 class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
  public:
   explicit CFixedWeekViewDay(BOOL bWithParts) : m_bWithParts(bWithParts) {
-    m_clrFill.SetStandardValue(kDayFill);
+    m_clrFill.SetStandardValue(kCellFill);
   }
   CXTPCalendarThemePart* CreateChild0() override {
     return m_bWithParts ? new CFixedWeekDayHeader2(20) : nullptr;
@@ -263,13 +263,13 @@ class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
     m_log.drawn.push_back(pObject);
     m_fills.push_back(m_clrFill.GetColor());
     if (auto* pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject)) {
-      DrawDayFlat(pDay, pDC);
+      DrawCellFlat(pDay, pDC);
       CRect rcBody = pDay->m_rcDay;
       rcBody.top = pDay->m_rcHeader.bottom;
       rcBody.DeflateRect(2, 2);
       if (!rcBody.IsRectEmpty()) pDC->FillSolidRect(&rcBody, m_clrFill.GetColor());
-      DrawDayFlatEvents(pDay, pDC);
-      DrawDayArrow(GetTheme(), pDay, pDC);
+      DrawCellBoxes(pDay, pDC);
+      DrawCellArrow(GetTheme(), pDay, pDC);
     }
   }
   BOOL OnLButtonDown(CCmdTarget* pObject, UINT, CPoint) override {
@@ -284,7 +284,7 @@ class CFixedWeekViewDay : public CXTPCalendarTheme::CTOWeekViewDay {
   COLORREF m_clrDyn = RGB(255, 0, 0);
   std::vector<CCmdTarget*> m_dynamic;
   std::vector<COLORREF> m_fills;
-  DayLog m_log;
+  CellLog m_log;
 };
 
 class CFixedWeekView : public CXTPCalendarTheme::CTOWeekView {

@@ -206,9 +206,9 @@ TEST_F(MonthViewParts, TheNamesRowIsDrawnFirstThenTheDaysFromTheLastToTheFirst) 
   for (int i = 0; i < 35; ++i) EXPECT_EQ(drawn[i], view()->GetViewDay_(34 - i)) << i;
   EXPECT_EQ(m_pTheme->MonthView()->WeekDayHeader()->m_nDraws, 1);
   EXPECT_EQ(target.Pixel(350, 10), kWeekDayRowFill);
-  EXPECT_EQ(target.Pixel(250, 330), kDayHeaderFill);
-  EXPECT_EQ(target.Pixel(250, 350), kSingleDayFill);
-  EXPECT_EQ(target.Pixel(250, 400), kDayFill);
+  EXPECT_EQ(target.Pixel(250, 330), kCellHeaderFill);
+  EXPECT_EQ(target.Pixel(250, 350), kRowBoxFill);
+  EXPECT_EQ(target.Pixel(250, 400), kCellFill);
 }
 
 TEST_F(MonthViewParts, TheExpandButtonIsHitOnItsOpaquePixelsOnlyAndOnlyWithHiddenEvents) {
@@ -313,7 +313,7 @@ TEST_F(MonthViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     view()->OnDraw(&dc);
     EXPECT_TRUE(target.IsUniform(CRect(0, 0, 700, nNamesRow), RGB(0, 0, 0))) << "no names row part";
     const BOOL bDaysDrawn = eParts == ViewParts::kNoSubParts;
-    EXPECT_EQ(target.Pixel(rcDay.CenterPoint().x, rcDay.CenterPoint().y) == kDayFill, bDaysDrawn);
+    EXPECT_EQ(target.Pixel(rcDay.CenterPoint().x, rcDay.CenterPoint().y) == kCellFill, bDaysDrawn);
   }
 }
 

@@ -99,7 +99,7 @@ TEST(ThemeLayoutPicture, MonthAndWeekViewsWithTheBasePartsAndTheirRectangles) {
   const CRect rcFirst = pMonth->GetViewDay_(0)->GetDayRect();
   EXPECT_EQ(rcFirst.TopLeft(), CPoint(10, 54));
   EXPECT_EQ(dib.Pixel(rcFirst.left, rcFirst.top + 5), kDayLine);
-  EXPECT_EQ(dib.Pixel(rcFirst.left + 5, rcFirst.top + 10), kDayHeaderFill);
+  EXPECT_EQ(dib.Pixel(rcFirst.left + 5, rcFirst.top + 10), kCellHeaderFill);
   // The crowded Wednesday shows the arrow at its bottom-right corner.
   CXTPCalendarViewDay* pCrowded = pMonth->GetViewDay_(23);
   ASSERT_EQ(pCrowded->GetDayDate(), March(18));
@@ -112,7 +112,7 @@ TEST(ThemeLayoutPicture, MonthAndWeekViewsWithTheBasePartsAndTheirRectangles) {
   EXPECT_EQ(rcSat.bottom, rcSun.top);
   EXPECT_EQ(rcSun.BottomRight(), rcWeek.BottomRight());
   EXPECT_EQ(dib.Pixel(rcSun.left + 20, rcSun.top), kDayLine);
-  EXPECT_EQ(dib.Pixel(rcSun.left + 20, rcSun.top + 55), kDayFill) << "below Sunday's box";
+  EXPECT_EQ(dib.Pixel(rcSun.left + 20, rcSun.top + 55), kCellFill) << "below Sunday's box";
 
   const std::wstring path = zel::testing::ScreenshotPath(L"calendar-theme-layout");
   ASSERT_FALSE(path.empty());

@@ -252,10 +252,11 @@ TEST_F(WeekViewParts, EachDayIsDrawnWithItsOwnColoursAndTheChangesAreUndone) {
     EXPECT_EQ(pDayPart->m_log.drawn, days) << "from the first day on";
     EXPECT_EQ(pDayPart->m_dynamic, days);
     const std::vector<COLORREF> fills = {
-        kDayFill, kDayFill, kDyn, kDayFill, bNotify ? kChanged : kDayFill, kDayFill, kDayFill};
+        kCellFill, kCellFill, kDyn, kCellFill, bNotify ? kChanged : kCellFill,
+        kCellFill, kCellFill};
     EXPECT_EQ(pDayPart->m_fills, fills) << bNotify;
     EXPECT_EQ(target.Pixel(150, 250), kDyn) << "Wednesday's body";
-    EXPECT_EQ(target.Pixel(150, 50), kDayFill);
+    EXPECT_EQ(target.Pixel(150, 50), kCellFill);
     EXPECT_FALSE(pDayPart->m_clrFill.IsCustomValue()) << "restored after the last day";
     EXPECT_EQ(pDayPart->GetSavedStateCount(), 0);
     EXPECT_EQ(changer.m_days.size(), bNotify ? 7u : 0u);
@@ -295,7 +296,7 @@ TEST_F(WeekViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     target.Fill(0xFF000000);
     zel::testing::DibDC dc(target);
     view()->OnDraw(&dc);
-    EXPECT_EQ(target.Pixel(150, 50) == kDayFill, eParts == ViewParts::kNoSubParts);
+    EXPECT_EQ(target.Pixel(150, 50) == kCellFill, eParts == ViewParts::kNoSubParts);
   }
 }
 
