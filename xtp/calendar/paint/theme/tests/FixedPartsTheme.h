@@ -12,15 +12,13 @@
 #include "mfc/core/Archive.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeWeekView.h"
+#include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/calendar/views/XTPCalendarWeekViewDay.h"
-#include "xtp/common/XTPResourceImage.h"
-#include "xtp/common/XTPResourceImageList.h"
-#include "zel/testing/TestImages.h"
 
 namespace theme_testing {
 
@@ -346,20 +344,6 @@ class CFixedPartsTheme : public CXTPCalendarTheme {
   CFixedMonthView* MonthView() const { return dynamic_cast<CFixedMonthView*>(GetChildAt(0)); }
   CFixedMonthViewDay* MonthDay() const { return MonthView() ? MonthView()->Day() : nullptr; }
   int GetThemeMonthViewDayEventsMargin() override { return m_nEventsMargin; }
-
-  // Four 10 x 10 states of the expand arrow stacked, each opaque but for
-  // its transparent top-left pixel.
-  void BindExpandArrow() {
-    zel::testing::Dib32 dib(10, 40);
-    dib.Fill([](int x, int y) {
-      return y % 10 == 0 && x == 0 ? zel::testing::Bgra{0, 0, 0, 0}
-                                   : zel::testing::Bgra{0, 0, 200, 255};
-    });
-    auto* pImage = new CXTPResourceImage(GetResourceImageList());
-    pImage->SetBitmap(dib.Release(), TRUE);
-    GetResourceImageList()->SetBitmap(pImage, static_cast<UINT>(kExpandArrowBitmapID));
-    pImage->InternalRelease();
-  }
 
   ViewParts m_eMonth;
   ViewParts m_eWeek;

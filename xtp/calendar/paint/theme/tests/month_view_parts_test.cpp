@@ -218,7 +218,7 @@ TEST_F(MonthViewParts, TheExpandButtonIsHitOnItsOpaquePixelsOnlyAndOnlyWithHidde
   Install();
   CFixedMonthViewDay* pDayPart = m_pTheme->MonthDay();
   EXPECT_EQ(pDayPart->GetExpandButtonWidth(), 0) << "no arrow picture yet";
-  m_pTheme->BindExpandArrow();
+  BindExpandArrow(*m_pTheme);
   EXPECT_EQ(pDayPart->GetExpandButtonWidth(), 10);
   Layout(CRect(0, 0, 700, 524));
   CXTPCalendarMonthViewDay* pFull = DayOf(18);  // (200, 324) - (300, 424), one box hidden
@@ -262,7 +262,7 @@ TEST_F(MonthViewParts, TheExpandButtonIsHitOnItsOpaquePixelsOnlyAndOnlyWithHidde
 TEST_F(MonthViewParts, TheMouseReachesTheThemesPartsFirst) {
   for (int i = 0; i < 4; ++i) StoreEvent(c().GetDataProvider(), March(18, 8 + i), March(18, 9 + i));
   Install();
-  m_pTheme->BindExpandArrow();
+  BindExpandArrow(*m_pTheme);
   Layout(CRect(0, 0, 700, 524));
   CFixedMonthView* pViewPart = m_pTheme->MonthView();
   CFixedMonthViewDay* pDayPart = m_pTheme->MonthDay();

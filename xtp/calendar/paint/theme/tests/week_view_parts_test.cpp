@@ -178,7 +178,7 @@ TEST_F(WeekViewParts, TheEventPartsLayTheBoxesOutInTheDaysArea) {
   for (int i = 0; i < 4; ++i) StoreEvent(pData, March(17, 8 + i), March(17, 9 + i), L"meeting");
   StoreEvent(pData, March(16, 9), March(18, 9), L"trip");
   Install();
-  m_pTheme->BindExpandArrow();
+  BindExpandArrow(*m_pTheme);
   Layout(CRect(0, 0, 600, 301));
   CFixedWeekViewDay* pDayPart = m_pTheme->WeekDay();
   // Tuesday 17 March: (0, 100) - (300, 200), the area from 120 to 198.
