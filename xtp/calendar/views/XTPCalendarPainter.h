@@ -237,6 +237,9 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual BOOL HasWeekViewEventPart() const { return FALSE; }
   virtual CFont* GetWeekViewEventFont() { return nullptr; }
   virtual void DrawWeekViewEvent(CDC* /*pDC*/, CXTPCalendarWeekViewEvent* /*pViewEvent*/) {}
+  // A theme without a week part leaves the week view to its classic
+  // layout and drawing.
+  virtual BOOL HasThemeWeekViewPart() { return FALSE; }
   virtual void AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* /*pDC*/,
                                     const CRect& /*rcView*/, BOOL /*bCallPostAdjustLayout*/) {}
   virtual void DrawWeekView2(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}

@@ -37,6 +37,9 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   void SetBeginDate(COleDateTime dt);
   COleDateTime GetBeginDate() const { return m_dtBeginDate; }
   int GetFirstDayOfWeek() const { return m_nFirstDayOfWeek; }
+  // The theme when it has a week part; else the view lays out and draws
+  // in its classic form.
+  CXTPCalendarPainter* GetWeekTheme() const;
   int GetDayHeaderHeight() const { return m_nDayHeaderHeight; }
   int GetColumnWidth() const { return m_nWeekColumnWidth; }
   int GetCellHeight() const { return m_nDayCellHeight; }

@@ -126,6 +126,7 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
 
   // The week view's hooks, answered by the week view part and its day and
   // event parts; the expand button's height is the arrow's.
+  BOOL HasThemeWeekViewPart() override { return GetWeekViewPart() != nullptr; }
   void AdjustWeekViewLayout(CXTPCalendarWeekView* pView, CDC* pDC, const CRect& rcView,
                             BOOL bCallPostAdjustLayout) override;
   void DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* pView) override;
