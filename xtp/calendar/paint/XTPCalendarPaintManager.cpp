@@ -12,6 +12,7 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
@@ -427,7 +428,8 @@ int CXTPCalendarPaintManager::CalcTimeScaleCellWidth(CDC* pDC, const CString& st
 }
 
 void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
-  m_pDayViewEventPart->Draw(pDC, pViewEvent);
+  if (pViewEvent && pViewEvent->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewEvent)))
+    m_pDayViewEventPart->DrawEvent(pDC, static_cast<CXTPCalendarDayViewEvent*>(pViewEvent));
 }
 
 void CXTPCalendarPaintManager::DrawShadow(CDC* pDC, const CRect& rc) {

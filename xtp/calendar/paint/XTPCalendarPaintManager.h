@@ -15,6 +15,7 @@
 
 class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
+class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
@@ -138,12 +139,13 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                                  BOOL bHighlightUp, BOOL bHighlightDown);
   };
 
-  // A day-view box or bar: a framed fill, the time bar and the subject.
+  // A day-view box (busy bar, times, texts, icons, handles, shadow) or an
+  // all-day bar; sets the view event's text-overflow flag.
   class CDayViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarDayViewEvent* pViewEvent);
   };
 
   // A day-of-week header cell of the month view.
@@ -224,7 +226,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;
   void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) override;
-  // A framed box in the window colour with the event's subject.
+  // A day-view event through the day-view event part.
   void DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) override;
   BOOL HasDayViewHeaderPart() const override { return m_pDayViewHeaderPart != nullptr; }
   CFont* GetDayViewHeaderFont() override { return m_pDayViewHeaderPart->GetTextFont(); }
