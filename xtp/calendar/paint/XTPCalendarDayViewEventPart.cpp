@@ -16,14 +16,14 @@
 namespace {
 
 // Hue and saturation kept, the lightness at two thirds.
-COLORREF Darken(COLORREF clr) {
+COLORREF DayEventDarken(COLORREF clr) {
   const COLORREF hsl = CXTPDrawHelpers::RGBtoHSL(clr);
   const int L = ::MulDiv(GetBValue(hsl), 2, 3);
   return CXTPDrawHelpers::HSLtoRGB(RGB(GetRValue(hsl), GetGValue(hsl), L));
 }
 
 // A tentative bar: a frame in clr, hatched inside on white.
-void DrawTentativeBar(CDC* pDC, const CRect& rc, COLORREF clr) {
+void DayEventTentativeBar(CDC* pDC, const CRect& rc, COLORREF clr) {
   CPen pen;
   pen.CreatePen(PS_SOLID, 1, clr);
   CPen* pOldPen = pDC->SelectObject(&pen);
@@ -40,7 +40,7 @@ void DrawTentativeBar(CDC* pDC, const CRect& rc, COLORREF clr) {
   pDC->SetBkColor(clrOldBk);
 }
 
-void Fill(CDC* pDC, int x, int y, int cx, int cy, COLORREF clr) {
+void DayEventFill(CDC* pDC, int x, int y, int cx, int cy, COLORREF clr) {
   pDC->FillSolidRect(x, y, cx, cy, clr);
 }
 
@@ -93,25 +93,25 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   }
 
   int l = rcBox.left, t = rcBox.top, r = rcBox.right, b = rcBox.bottom;
-  const COLORREF clrDark = Darken(c);
+  const COLORREF clrDark = DayEventDarken(c);
   if (bClassic) {
-    Fill(pDC, l + 1, t, r - (l + 1), b - t, c);
-    Fill(pDC, l + 1, t, r - l - 1, 1, clrFrame);
+    DayEventFill(pDC, l + 1, t, r - (l + 1), b - t, c);
+    DayEventFill(pDC, l + 1, t, r - l - 1, 1, clrFrame);
     if (bMulti)
-      Fill(pDC, l, b - 1, r - l, 1, clrFrame);
+      DayEventFill(pDC, l, b - 1, r - l, 1, clrFrame);
     else
-      Fill(pDC, l, b, r - l, 1, clrFrame);
-    if (!bMulti) Fill(pDC, r, t, 1, b - t + 1, clrFrame);
+      DayEventFill(pDC, l, b, r - l, 1, clrFrame);
+    if (!bMulti) DayEventFill(pDC, r, t, 1, b - t + 1, clrFrame);
     if (bMulti && bSel) {
-      Fill(pDC, l, t + 1, r - l, b - t - 2, pm->m_clr3DFace.GetColor());
-      Fill(pDC, l, t - 1, r - l + 1, 1, clrFrame);
-      Fill(pDC, l, b, r - l + 1, 1, clrFrame);
+      DayEventFill(pDC, l, t + 1, r - l, b - t - 2, pm->m_clr3DFace.GetColor());
+      DayEventFill(pDC, l, t - 1, r - l + 1, 1, clrFrame);
+      DayEventFill(pDC, l, b, r - l + 1, 1, clrFrame);
     }
   } else {
-    Fill(pDC, l + 4, t, r - (l + 4), b - t, c);
+    DayEventFill(pDC, l + 4, t, r - (l + 4), b - t, c);
     const CRect rcBar(l - 3, t, l + 4, b);
     if (nBusy == 1) {
-      DrawTentativeBar(pDC, rcBar, clrDark);
+      DayEventTentativeBar(pDC, rcBar, clrDark);
     } else {
       CPen pen;
       pen.CreatePen(PS_SOLID, 1, clrDark);
@@ -125,14 +125,14 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   const CRect rcEndClock = pViewEvent->GetEndTimeRect();
   if (uFlags & xtpCalendarMultiDayFirst) {
     if (bClassic)
-      Fill(pDC, l, t, 1, b - t, clrFrame);
+      DayEventFill(pDC, l, t, 1, b - t, clrFrame);
     else
       rcStartClock.OffsetRect(4, 0);
     l += 1;
     if (rcStartClock.Width() > 0) pm->DrawClock(pDC, pEvent->GetStartTime(), rcStartClock, c, 1);
   }
   if (uFlags & xtpCalendarMultiDayLast) {
-    if (bClassic) Fill(pDC, r, t, 1, b - t, clrFrame);
+    if (bClassic) DayEventFill(pDC, r, t, 1, b - t, clrFrame);
     r -= 2;
     if (rcEndClock.Width() > 0) pm->DrawClock(pDC, pEvent->GetEndTime(), rcEndClock, c, 1);
   }
@@ -153,7 +153,7 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
       rcBusy = CRect(l + 1, t + 1, l + 6, b);
       pDC->FillSolidRect(&rcBusy, pm->m_clrWindow.GetColor());
     } else if (nBusy == 1) {
-      DrawTentativeBar(pDC, rcBusy, clrDark);
+      DayEventTentativeBar(pDC, rcBusy, clrDark);
     } else {
       pDC->FillSolidRect(&rcBusy, clrDark);
     }

@@ -148,7 +148,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void DrawEvent(CDC* pDC, CXTPCalendarDayViewEvent* pViewEvent);
   };
 
-  // A day-of-week header cell of the month view.
+  // A week-day column header of the month view.
   class CMonthViewHeaderPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
@@ -159,27 +159,31 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColor m_clrLine;
   };
 
-  // The month view's cell lines.
+  // The month grid's lines and cell fills: the own background for the
+  // months of the current month's parity, the alternate colour for the
+  // others, swapped for selected days.
   class CMonthViewGridPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawGrid(CDC* pDC, CXTPCalendarMonthView* pView);
 
-    CXTPPaintManagerColor m_clrLine;
+    CXTPPaintManagerColor m_clrAlternateMonth;
   };
 
-  // The month view's day headers and event boxes.
+  // The month view's date captions and event lines and bars.
   class CMonthViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
     virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
                                  CString strDate);
-    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
 
-    CXTPPaintManagerColor m_clrHeaderBackground;
-    CXTPPaintManagerColor m_clrTodayBackground;
+    COLORREF m_clrSelectedText = 0;
+    COLORREF m_clrTextNormalColor = 0;
+    COLORREF m_clrClassicUnderline = 0;
+    CXTPPaintManagerColorGradient m_grclrClassicSelDay;
   };
 
   CXTPCalendarPaintManager();
