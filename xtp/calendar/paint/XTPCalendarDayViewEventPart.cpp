@@ -57,6 +57,13 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   if (!pDC || !pEvent || !pm) return;
   const CRect rcBox = pViewEvent->GetEventRect();
   if (rcBox.IsRectEmpty()) return;
+  // Boxes scrolled out of the cells draw nothing that could be seen; the
+  // margin holds the handles, the frame and the shadow.
+  CRect rcClip, rcReach(rcBox);
+  rcReach.InflateRect(8, 8);
+  if (::GetClipBox(pDC->GetSafeHdc(), &rcClip) != ERROR && !rcClip.IsRectEmpty() &&
+      !CRect().IntersectRect(&rcClip, &rcReach))
+    return;
   const int nTheme = pm->GetPaintTheme();
   const BOOL bClassic = nTheme != 3;
   const UINT uFlags = pViewEvent->GetMultiDayFlags();
