@@ -217,6 +217,23 @@ TEST_F(DayEventPart, TheTimeTextLeadsTheSubjectOnlyWhereOptionsAndLayoutAllowIt)
   }
 }
 
+TEST_F(DayEventPart, ATimeTooWideForANarrowBoxTakesALineAndReportsTheText) {
+  Theme(2);
+  for (int i = 0; i < 6; ++i) Add(March(17, 9, 10), March(17, 9, 50), i == 0 ? L"A" : L"B");
+  struct Case {
+    int nOptions;
+    BOOL bOut;
+  };
+  for (const Case& k : {Case{0x1EF, TRUE}, Case{0x1EF & ~0x180, FALSE}}) {
+    x.options()->nAdditionalOptions = k.nOptions;
+    x.Refresh();
+    CXTPCalendarDayViewEvent* pBox = Box(L"A");
+    ASSERT_LT(pBox->GetTextRect().Width(), part()->GetTextExtent(&dc, pBox->GetItemText(0x300)).cx);
+    Draw(pBox);
+    EXPECT_EQ(pBox->IsTextOverflow(), k.bOut) << k.nOptions;
+  }
+}
+
 TEST_F(DayEventPart, AllDayBarsShowLinesAndClocksAtTheEndsTheyHave) {
   Theme(2);
   x.view->SetTopRow(16);
