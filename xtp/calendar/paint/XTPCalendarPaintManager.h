@@ -19,6 +19,7 @@ class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
+class CXTPResourceImage;
 class CXTPCalendarTimeLineView;
 class CXTPCalendarTimeLineViewEvent;
 class CXTPCalendarTimeLineViewGroup;
@@ -151,41 +152,89 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     virtual void DrawEvent(CDC* pDC, CXTPCalendarDayViewEvent* pViewEvent);
   };
 
-  // The timeline's boxes: framed fills with the subject, no wider than
-  // the view's room for the scale.
+  // The timeline's boxes: the duration bar, the event picture and the
+  // subject; selected boxes filled and focus-framed.
   class CTimeLineViewPart : public CXTPCalendarViewPart {
    public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    explicit CTimeLineViewPart(CXTPCalendarViewPart* pParentPart);
+    ~CTimeLineViewPart() override;
+    // Loads the event picture and sets the nine standard colours.
+    void RefreshMetrics() override;
+    // The event picture, of the image set all timeline parts share.
+    virtual void CreateImageObjects();
+    // The picture and the subject (no wider than the view's room for the
+    // scale), with 10 pixels around.
     virtual CSize CalcEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent);
     // rcGroup is the group moved down by the vertical scroll position;
-    // each box is drawn moved up by it and its drawn rectangle stored.
-    virtual void DrawGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup, CRect rcGroup);
+    // on screen a box above it is not drawn (its drawn rectangle empty),
+    // the others move by 70 - rcGroup.top; a printing DC draws them all
+    // where they are laid out.
+    virtual void DrawEvent(CDC* pDC, const CRect& rcGroup,
+                           CXTPCalendarTimeLineViewEvent* pViewEvent);
+    virtual void DrawGroup(CDC* pDC, const CRect& rcGroup, CXTPCalendarTimeLineViewGroup* pGroup);
+    // (0, 0) without a picture.
+    CSize GetEventImageSize() const;
+
+    CXTPPaintManagerColor m_clrEventBar;
+    CXTPPaintManagerColor m_clrEventBarLine;
+    CXTPPaintManagerColor m_clrEventBackground;
+    CXTPPaintManagerColor m_clrEventBorder;
+    CXTPPaintManagerColor m_clrEventText;
+    CXTPPaintManagerColor m_clrSelectedBackground;
+    CXTPPaintManagerColor m_clrSelectedText;
+    CXTPPaintManagerColor m_clrGroupBackground;
+    CXTPPaintManagerColor m_clrGroupText;
+    CXTPResourceImage* m_pEventImage = nullptr;
   };
 
-  // The timeline's scale strip: the start day on top, the intervals'
-  // ticks and labels in the lowest band.
+  // A timeline scale: the header band of date labels with their pointers,
+  // then the ticks and labels of the intervals.
   class CTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    ~CTimeLineViewTimeScalePart() override;
+    // The scale font: the icon-title font 22 pixels high.
+    void RefreshMetrics() override;
+    // Row height from "W1" in the scale font; the scale's height.
     virtual int CalcHeight(CDC* pDC);
-    virtual void Draw(CDC* pDC, CRect rc, CXTPCalendarTimeLineView* pView);
-    // The text under an interval's tick.
-    virtual CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) = 0;
+    virtual void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) = 0;
+    virtual int GetRowHeight() const { return m_nRowHeight; }
+    // Unit 16: a day label's picture, 64: a month label's, else the
+    // locale's long date picture.
+    virtual CString GetLabelFormat(int nUnit);
+    // The band and its labels, one per day (16) or month (64), at most
+    // 100; only the band when the scale has no time per pixel.
+    virtual void DrawHeaderLabels(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView,
+                                  int nUnit);
+    CFont* GetScaleFont() {
+      return m_fntScaleCustom.GetSafeHandle() ? &m_fntScaleCustom : &m_fntScaleStandard;
+    }
+
+    CFont m_fntScaleStandard;
+    CFont m_fntScaleCustom;
+    int m_nRowHeight = 0;
+
+   protected:
+    // The week and month scales: ticks and day labels under the month
+    // labels; bMonth marks first days and Sundays.
+    void DrawDays(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView, BOOL bMonth);
   };
   class CTimeLineViewTimeScalePart_Day : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
+    // The top band in the scale background over a black last row.
+    void DrawTopBand(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView);
   };
   class CTimeLineViewTimeScalePart_Week : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
   class CTimeLineViewTimeScalePart_Month : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
 
   // A week-day column header of the month view.
@@ -363,7 +412,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   void DrawTimeLineViewGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup,
                              const CRect& rcGroup) override {
-    m_pTimeLineViewPart->DrawGroup(pDC, pGroup, rcGroup);
+    m_pTimeLineViewPart->DrawGroup(pDC, rcGroup, pGroup);
   }
   CXTPCalendarViewPart* GetTimeLineTimeScalePart(int nScaleID) override;
   int CalcTimeLineTimeScaleHeight(CDC* pDC, CXTPCalendarViewPart* pPart) override {
@@ -374,6 +423,16 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     static_cast<CTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
   }
 
+  CTimeLineViewPart* GetTimeLineViewPartObject() const { return m_pTimeLineViewPart; }
+  CTimeLineViewTimeScalePart_Day* GetTimeLineDayScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Day;
+  }
+  CTimeLineViewTimeScalePart_Week* GetTimeLineWeekScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Week;
+  }
+  CTimeLineViewTimeScalePart_Month* GetTimeLineMonthScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Month;
+  }
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
     return m_pDayViewTimeScaleHeaderPart;
