@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -84,6 +85,24 @@ TEST(ClassicViewsOnScreen, WeekMonthAndTimelineInThemes0And3) {
                        pm->GetMonthViewGridPart()->m_clrBackground.GetColor())
                  << nTheme;
            }
+       }},
+      {L"timeline",
+       [&](CXTPCalendarControl& cal) -> CXTPCalendarView* {
+         CXTPCalendarTimeLineView* pView = cal.GetTimeLineView();
+         cal.SetActiveView(pView);
+         pView->SetTimeScaleID(xtpTSPID_Day);
+         pView->SetStartViewDate(at(0, 9));
+         return pView;
+       },
+       [&](CXTPCalendarControl& cal, const DibTarget& strip, int nTheme) {
+         CXTPCalendarTimeLineView* pView = cal.GetTimeLineView();
+         // The current hour's label box at 14:00, five hours of 62 pixels on.
+         auto* pm = static_cast<CXTPCalendarPaintManager*>(cal.GetPaintManager());
+         const CRect rc = pView->GetTimeScale()->GetRect();
+         const int nRow = pm->GetTimeLineDayScalePart()->GetRowHeight();
+         EXPECT_EQ(strip.Pixel(5 * 62 + 2, rc.top + nRow + 8),
+                   pView->GetColor(xtpTLVColorHighlight))
+             << nTheme;
        }},
   };
 
