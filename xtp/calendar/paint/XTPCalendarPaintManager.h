@@ -185,6 +185,11 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColor m_clrGroupBackground;
     CXTPPaintManagerColor m_clrGroupText;
     CXTPResourceImage* m_pEventImage = nullptr;
+
+   protected:
+    // The DC's clip box while DrawGroup draws its boxes.
+    CRect m_rcGroupClip = CRect(0, 0, 0, 0);
+    BOOL m_bGroupClip = FALSE;
   };
 
   // A timeline scale: the header band of date labels with their pointers,

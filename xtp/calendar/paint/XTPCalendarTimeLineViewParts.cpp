@@ -207,32 +207,15 @@ void CXTPCalendarPaintManager::CTimeLineViewPart::DrawEvent(
   rc.right -= 2;
   rc.bottom -= 2;
   pViewEvent->SetDrawnRect(rc);
-  const BOOL bSelected = pViewEvent->IsSelected();
-  if (bSelected) pDC->FillSolidRect(&rc, m_clrSelectedBackground.GetColor());
-
-  const CRect rcBar(rc.left + 1, rc.top + 1, rc.left + 1 + pViewEvent->GetTimeSpanWidth(),
-                    rc.top + 8);
-  pDC->FillSolidRect(&rcBar, pView->GetColor(xtpTLVColorEventFrame));
-  TimeLineFill(pDC, rcBar.left, rcBar.top, rcBar.right, rcBar.top + 1,
-               pView->GetColor(xtpTLVColorSelectedEvent));
-
-  int nImage = 0;
-  if (m_pEventImage && m_pEventImage->IsLoaded()) {
-    const CSize sz = m_pEventImage->GetExtent();
-    const CRect rcImage(rc.left + 1, rc.bottom - 5 - sz.cy, rc.left + 1 + sz.cx, rc.bottom - 5);
-    m_pEventImage->DrawImage(pDC, rcImage, m_pEventImage->GetSource(0, 1));
-    nImage = sz.cx;
-  }
-
-  COLORREF clrText = GetTextColor();
-  if (bSelected) {
-    pDC->SetTextColor(CXTPColorManager::GetColor(COLOR_HIGHLIGHTTEXT));
-    pDC->DrawFocusRect(&rc);
-    clrText = m_clrSelectedText.GetColor();
-  }
-  pDC->SetBkMode(TRANSPARENT);
-  CXTPFontDC fnt(pDC, GetTextFont(), clrText);
-
+  const int nImage = m_pEventImage && m_pEventImage->IsLoaded() ? m_pEventImage->GetWidth() : 0;
+  // A box and subject outside the DC's clip box show nothing: above or
+  // below it, or left of it with the text's room too.
+  CRect rcClip = m_rcGroupClip;
+  const BOOL bClip = m_bGroupClip || (::GetClipBox(pDC->GetSafeHdc(), &rcClip) != ERROR &&
+                                      !rcClip.IsRectEmpty());
+  if (bClip && (rc.top >= rcClip.bottom || rc.bottom <= rcClip.top ||
+                rc.right + 3 + nImage <= rcClip.left))
+    return;
   CRect rcText(rc.left + 3 + nImage, rc.top, rc.right + 3 + nImage, rc.bottom - 3);
   CXTPCalendarControl* pControl = pView->GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
@@ -248,6 +231,33 @@ void CXTPCalendarPaintManager::CTimeLineViewPart::DrawEvent(
       rcText.right = cl.right;
     }
   }
+  CRect rcSeen;
+  if (bClip && !rcSeen.IntersectRect(&rc, &rcClip) && !rcSeen.IntersectRect(&rcText, &rcClip))
+    return;
+  const BOOL bSelected = pViewEvent->IsSelected();
+  if (bSelected) pDC->FillSolidRect(&rc, m_clrSelectedBackground.GetColor());
+
+  const CRect rcBar(rc.left + 1, rc.top + 1, rc.left + 1 + pViewEvent->GetTimeSpanWidth(),
+                    rc.top + 8);
+  pDC->FillSolidRect(&rcBar, pView->GetColor(xtpTLVColorEventFrame));
+  TimeLineFill(pDC, rcBar.left, rcBar.top, rcBar.right, rcBar.top + 1,
+               pView->GetColor(xtpTLVColorSelectedEvent));
+
+  if (nImage > 0) {
+    const CSize sz = m_pEventImage->GetExtent();
+    const CRect rcImage(rc.left + 1, rc.bottom - 5 - sz.cy, rc.left + 1 + sz.cx, rc.bottom - 5);
+    m_pEventImage->DrawImage(pDC, rcImage, m_pEventImage->GetSource(0, 1));
+  }
+
+  COLORREF clrText = GetTextColor();
+  if (bSelected) {
+    pDC->SetTextColor(CXTPColorManager::GetColor(COLOR_HIGHLIGHTTEXT));
+    pDC->DrawFocusRect(&rc);
+    clrText = m_clrSelectedText.GetColor();
+  }
+  pDC->SetBkMode(TRANSPARENT);
+  CXTPFontDC fnt(pDC, GetTextFont(), clrText);
+
   pDC->DrawText(pViewEvent->GetItemTextSubject(), &rcText,
                 DT_SINGLELINE | DT_BOTTOM | DT_NOCLIP | DT_END_ELLIPSIS);
 }
@@ -255,8 +265,12 @@ void CXTPCalendarPaintManager::CTimeLineViewPart::DrawEvent(
 void CXTPCalendarPaintManager::CTimeLineViewPart::DrawGroup(CDC* pDC, const CRect& rcGroup,
                                                             CXTPCalendarTimeLineViewGroup* pGroup) {
   if (!pDC || !pGroup) return;
+  // The clip box is read once for all the group's boxes.
+  m_bGroupClip = ::GetClipBox(pDC->GetSafeHdc(), &m_rcGroupClip) != ERROR &&
+                 !m_rcGroupClip.IsRectEmpty();
   for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
     DrawEvent(pDC, rcGroup, pGroup->GetViewEvent(i));
+  m_bGroupClip = FALSE;
 }
 
 // --- The scale parts ---

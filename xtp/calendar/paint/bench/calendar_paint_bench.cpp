@@ -2,11 +2,15 @@
 // Not a test: run by hand
 // (tools/wine-run --prefix P build/i686/bin/xtp_calendar_paint_calendar_paint_bench.exe).
 // Classic paint theme 0. A work-week day view of 1000 x 700 with 200
-// visible events (40 on each day between 8:00 and 14:00), and a six-week
-// month view of 1000 x 700 with 200 visible events (5 on each of 40 days),
-// at 200, 2 000 and 20 000 events in all: the extras either on days the
-// view does not show, or on shown days where they are hidden (before 6:00
-// in the day view, below a cell's last row in the month view). Layout
+// visible events (40 on each day between 8:00 and 14:00), a six-week
+// month view of 1000 x 700 with 200 events meant to be visible (5 on each
+// of 40 days; the cells show as many as their rows hold), and a timeline
+// of 1000 x 700 on the day scale from 9:00 with 200 visible events (20
+// rows of 10), at 200, 2 000 and 20 000 events in all: the extras either
+// on days the view does not show (for the timeline beyond the 45 days it
+// reads either side), or on shown days where they are hidden (before 6:00
+// in the day view, below a cell's last row in the month view, before the
+// visible time of the timeline). Layout
 // (Populate + AdjustLayout) is timed apart from the paint (the window's
 // OnDraw into a 32-bit DIB section).
 // The baseline, measured in the same run on the same DIB with the same
@@ -35,6 +39,7 @@
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
@@ -52,7 +57,7 @@ constexpr int kVisible = 200;
 const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
 
 enum class Extras { kOtherDays, kHiddenOnShownDays };
-enum class Kind { kWorkWeek, kMonth };
+enum class Kind { kWorkWeek, kMonth, kTimeline };
 
 // A 32-bit DIB section selected into a memory DC.
 class Dib {
@@ -107,16 +112,21 @@ void StoreEvents(CXTPCalendarData* pData, Kind kind, Extras extras, int nTotal,
     const int nSlot = i % 97;
     if (extras == Extras::kOtherDays) {
       // Weeks before and after the shown ones.
-      const int nDay = (i % 2 ? 70 : -70) + (i / 2) % 60;
+      const int nDay = (i % 2 ? 70 : -70) + (i / 2) % 60 * (i % 2 ? 1 : -1);
       Store(pData, dtFirstShown + COleDateTimeSpan(nDay + (8 * 60 + nSlot) / 1440.0), 30, i);
     } else if (kind == Kind::kWorkWeek) {
       Store(pData, kMonday + COleDateTimeSpan(i % 5 + (nSlot * 3) / 1440.0), 20, i);
+    } else if (kind == Kind::kTimeline) {
+      // Before 9:00 of the shown day: populated, left of the visible time.
+      Store(pData, kMonday + COleDateTimeSpan((nSlot * 4) / 1440.0), 20, i);
     } else {
       Store(pData, dtFirstShown + COleDateTimeSpan(i % 40 + (15 * 60 + nSlot) / 1440.0), 20, i);
     }
   };
   for (int v = 0; v < kVisible; ++v) {
-    if (kind == Kind::kWorkWeek) {
+    if (kind == Kind::kTimeline) {
+      Store(pData, kMonday + COleDateTimeSpan((9 * 60 + (v % 10) * 90) / 1440.0), 30, v);
+    } else if (kind == Kind::kWorkWeek) {
       const int d = v % 5, j = v / 5;
       Store(pData, kMonday + COleDateTimeSpan(d + (8 * 60 + (j % 12) * 30) / 1440.0), 45, v);
     } else {
@@ -156,6 +166,12 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
     calendar->SetActiveView(pDayView);
     pDayView->ShowWorkingDays(kMonday);
     pView = pDayView;
+  } else if (kind == Kind::kTimeline) {
+    CXTPCalendarTimeLineView* pTimeLine = calendar->GetTimeLineView();
+    calendar->SetActiveView(pTimeLine);
+    pTimeLine->SetTimeScaleID(xtpTSPID_Day);
+    pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
+    pView = pTimeLine;
   } else {
     CXTPCalendarMonthView* pMonth = calendar->GetMonthView();
     calendar->SetActiveView(pMonth);
@@ -181,7 +197,26 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
 
   // What the view shows: the boxes in sight and the cells.
   std::vector<Box> boxes;
-  for (int d = 0; d < pView->GetViewDayCount(); ++d) {
+  std::vector<CRect> cells;
+  if (kind == Kind::kTimeline) {
+    auto* pTimeLine = static_cast<CXTPCalendarTimeLineView*>(pView);
+    const CRect rcAll(0, 0, kWidth, kHeight);
+    for (int g = 0; g < pTimeLine->GetGroupsCount(); ++g) {
+      CXTPCalendarTimeLineViewGroup* pGroup = pTimeLine->GetGroup(g);
+      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+        CXTPCalendarTimeLineViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+        const CRect rc = pViewEvent->GetDrawnRect();
+        CRect rcSeen;
+        if (!rc.IsRectEmpty() && rcSeen.IntersectRect(&rc, &rcAll))
+          boxes.push_back({pViewEvent->GetEvent(), rc});
+      }
+    }
+    // The scale's intervals stand for the cells.
+    const CRect rcScale = pTimeLine->GetTimeScale()->GetRect();
+    for (int x = 0; x < kWidth; x += 31)
+      cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
+  }
+  for (int d = 0; kind != Kind::kTimeline && d < pView->GetViewDayCount(); ++d) {
     CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
     for (int g = 0; g < pDay->GetViewGroupsCount(); ++g) {
       CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
@@ -193,7 +228,6 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
       }
     }
   }
-  std::vector<CRect> cells;
   if (kind == Kind::kWorkWeek) {
     auto* pDayView = static_cast<CXTPCalendarDayView*>(pView);
     for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
@@ -201,7 +235,7 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
       for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
         cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
     }
-  } else {
+  } else if (kind == Kind::kMonth) {
     CXTPCalendarMonthView::CMonthViewGrid* pGrid =
         static_cast<CXTPCalendarMonthView*>(pView)->GetGrid();
     for (int w = 0; w < pGrid->GetWeeksCount(); ++w)
@@ -279,6 +313,10 @@ int wmain() {
   bOk &= Report(hParent, Kind::kMonth, Extras::kOtherDays, "month, extras on other days", 1.25);
   bOk &= Report(hParent, Kind::kMonth, Extras::kHiddenOnShownDays,
                 "month, extras hidden below the cells' rows", 1.5);
+  bOk &= Report(hParent, Kind::kTimeline, Extras::kOtherDays,
+                "timeline day scale, extras beyond the days it reads", 1.25);
+  bOk &= Report(hParent, Kind::kTimeline, Extras::kHiddenOnShownDays,
+                "timeline day scale, extras before the visible time", 1.5);
   ::DestroyWindow(hParent);
   return bOk ? 0 : 1;
 }
