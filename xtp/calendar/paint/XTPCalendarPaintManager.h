@@ -282,25 +282,35 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColorGradient m_grclrClassicSelDay;
   };
 
-  // The week view's cells: a frame per day and its date header.
+  // The week view's background, middle line and day captions.
   class CWeekViewPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawView(CDC* pDC, CXTPCalendarWeekView* pView);
+    // The top border and header band of one day cell; today counts only
+    // in paint theme 2.
+    virtual void DrawDayCaption(CDC* pDC, CRect rcDay, int nHeaderHeight, CString strCaption,
+                                BOOL bToday, BOOL bSelected);
 
-    CXTPPaintManagerColor m_clrHeaderBackground;
-    CXTPPaintManagerColor m_clrTodayBackground;
-    CXTPPaintManagerColor m_clrLine;
+    COLORREF m_clrSelectedHeaderText = 0;
+    COLORREF m_clrHeaderText = 0;
+    COLORREF m_clrBorder = 0;
   };
 
-  // A week view box: its times as text or clocks, and its text; a bar
-  // piece framed.
+  // The week view's event lines and bars.
   class CWeekViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+    virtual void DrawBarFrame(CDC* pDC, CRect rc, CXTPCalendarWeekViewEvent* pViewEvent);
+    // The start and end times of a single-day event by the options; 0.
+    virtual int DrawStartEndTimes(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+    virtual void DrawSubject(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+
+    COLORREF m_clrSelectedText = 0;
+    COLORREF m_clrTextNormalColor = 0;
   };
 
   CXTPCalendarPaintManager();
