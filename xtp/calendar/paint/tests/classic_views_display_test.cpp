@@ -14,6 +14,8 @@
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
+#include "xtp/calendar/views/XTPCalendarWeekViewDay.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
@@ -65,10 +67,27 @@ TEST(ClassicViewsOnScreen, WeekMonthAndTimelineInThemes0And3) {
   StoreEvent(pData, at(1, 14), at(3, 10), L"Trip");
 
   const std::vector<ShownView> views = {
+      {L"week",
+       [&](CXTPCalendarControl& cal) -> CXTPCalendarView* {
+         CXTPCalendarWeekView* pView = cal.GetWeekView();
+         cal.SetActiveView(pView);
+         pView->ShowDay(dtToday, FALSE);
+         return pView;
+       },
+       [&](CXTPCalendarControl& cal, const DibTarget& strip, int nTheme) {
+         auto* pm = static_cast<CXTPCalendarPaintManager*>(cal.GetPaintManager());
+         CXTPCalendarWeekView* pView = cal.GetWeekView();
+         // The line between the columns in the border colour.
+         const CRect rcView = pView->GetViewRect();
+         const int x = rcView.left + pView->GetColumnWidth() - 1;
+         EXPECT_EQ(strip.Pixel(x, rcView.bottom - 3), pm->GetWeekViewPart()->m_clrBorder)
+             << nTheme;
+       }},
       {L"month",
        [&](CXTPCalendarControl& cal) -> CXTPCalendarView* {
          CXTPCalendarMonthView* pView = cal.GetMonthView();
          cal.SetActiveView(pView);
+         cal.GetCalendarOptions()->bMonthView_CompressWeekendDays = TRUE;
          pView->GetGrid()->SetWeeksCount(5);
          pView->ShowDay(dtToday, FALSE);
          return pView;
