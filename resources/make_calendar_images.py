@@ -6,7 +6,9 @@ columns (1 - r) mod 8 and (2 - r) mod 8), drawn by rule; the expand signs
 of the classic painter (down and up, 20 x 8: 16 colours on a magenta
 mask, and 24 bits on a black mask); and the five event icons (bell,
 recurrence, exception, meeting, key; 16 x 11 each, side by side, 16
-colours on magenta), drawn from the small pictures below.
+colours on magenta), drawn from the small pictures below; and the
+timeline's event picture (tlv_event.png, 12 x 12 RGBA: a small page with
+a blue top band and two text lines, drawn by rule).
 Each picture is one entry of outputs(). The outputs are kept in the
 tree; --check compares them with what the script writes."""
 import os
@@ -14,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bmpfile  # noqa: E402
+import pngfile  # noqa: E402
 
 
 def tentative_pattern():
@@ -152,6 +155,27 @@ def event_icons():
     return bmpfile.encode4(strip, PALETTE)
 
 
+# The timeline's event picture: a white page framed in dark blue over
+# columns 1-10 and rows 0-11, its rows 1-3 a blue band, and two grey text
+# lines in rows 6 and 9 (columns 3-8 and 3-6); outside the page it is
+# transparent.
+def timeline_event():
+    frame, band = (0, 51, 153, 255), (51, 102, 204, 255)
+    paper, text = (255, 255, 255, 255), (128, 128, 128, 255)
+
+    def pixel(x, y):
+        if not 1 <= x <= 10:
+            return (0, 0, 0, 0)
+        if x in (1, 10) or y in (0, 11):
+            return frame
+        if 1 <= y <= 3:
+            return band
+        if (y == 6 and 3 <= x <= 8) or (y == 9 and 3 <= x <= 6):
+            return text
+        return paper
+    return pngfile.encode(12, 12, pixel)
+
+
 def outputs():
     return {
         "9004_expand_down.bmp": bmpfile.encode4(expand_sign(True), PALETTE),
@@ -160,6 +184,7 @@ def outputs():
         "9007_tentative.bmp": tentative_pattern(),
         "9094_expand_down_24.bmp": expand_sign_24(True),
         "9095_expand_up_24.bmp": expand_sign_24(False),
+        "tlv_event.png": timeline_event(),
     }
 
 
