@@ -12,6 +12,7 @@
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 namespace {
 
