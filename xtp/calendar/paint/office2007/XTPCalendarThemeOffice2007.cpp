@@ -1,6 +1,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -131,6 +132,12 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild1() {
   return m_pHeaderPart;
 }
 
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild2() {
+  m_pEventPart = new CTOEvent();
+  m_pEventPart->SetInstanceName(L"Event");
+  return m_pEventPart;
+}
+
 void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* pPart,
                                             LPCTSTR pcszName) {
   if (pPart && !pPart->HasTheme()) pPart->SetTheme(this, this);
@@ -149,6 +156,13 @@ void CXTPCalendarThemeOffice2007::SetHeaderPart(CTOHeader* pPart) {
 }
 
 CXTPCalendarTheme::CTOHeader* CXTPCalendarThemeOffice2007::GetHeaderPart() { return m_pHeaderPart; }
+
+void CXTPCalendarThemeOffice2007::SetEventPart(CTOEvent* pPart) {
+  m_pEventPart = pPart;
+  SetPartAt(2, pPart, L"Event");
+}
+
+CXTPCalendarTheme::CTOEvent* CXTPCalendarThemeOffice2007::GetEventPart() { return m_pEventPart; }
 
 void CXTPCalendarThemeOffice2007::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarTheme::RefreshMetrics(FALSE);
