@@ -24,6 +24,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTOWeekView;
   class CTOCellDynBackground;
   class CTODayViewTimeScale;
+  class CTODayViewHeader;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
