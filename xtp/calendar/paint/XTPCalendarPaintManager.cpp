@@ -61,6 +61,12 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager() {
   m_pDayViewAllDayEventScrollIconsPart =
       AddViewPart(new CDayViewAllDayEventScrollIconsPart(m_pControlPart));
   m_pDayViewEventPart = AddViewPart(new CDayViewEventPart(m_pControlPart));
+  m_pTimeLineViewPart = AddViewPart(new CTimeLineViewPart(m_pControlPart));
+  m_pTimeLineViewTimeScalePart_Day = AddViewPart(new CTimeLineViewTimeScalePart_Day(m_pControlPart));
+  m_pTimeLineViewTimeScalePart_Week =
+      AddViewPart(new CTimeLineViewTimeScalePart_Week(m_pControlPart));
+  m_pTimeLineViewTimeScalePart_Month =
+      AddViewPart(new CTimeLineViewTimeScalePart_Month(m_pControlPart));
   m_pMonthViewGridPart = AddViewPart(new CMonthViewGridPart(m_pControlPart));
   m_pMonthViewHeaderPart = AddViewPart(new CMonthViewHeaderPart(m_pControlPart));
   m_pMonthViewEventPart = AddViewPart(new CMonthViewEventPart(m_pControlPart));

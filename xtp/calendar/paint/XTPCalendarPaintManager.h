@@ -18,6 +18,9 @@ class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
+class CXTPCalendarTimeLineView;
+class CXTPCalendarTimeLineViewEvent;
+class CXTPCalendarTimeLineViewGroup;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
@@ -144,6 +147,43 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+  };
+
+  // The timeline's boxes: framed fills with the subject, no wider than
+  // the view's room for the scale.
+  class CTimeLineViewPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    virtual CSize CalcEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent);
+    // rcGroup is the group moved down by the vertical scroll position;
+    // each box is drawn moved up by it and its drawn rectangle stored.
+    virtual void DrawGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup, CRect rcGroup);
+  };
+
+  // The timeline's scale strip: the start day on top, the intervals'
+  // ticks and labels in the lowest band.
+  class CTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    virtual int CalcHeight(CDC* pDC);
+    virtual void Draw(CDC* pDC, CRect rc, CXTPCalendarTimeLineView* pView);
+    // The text under an interval's tick.
+    virtual CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) = 0;
+  };
+  class CTimeLineViewTimeScalePart_Day : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+  class CTimeLineViewTimeScalePart_Week : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+  };
+  class CTimeLineViewTimeScalePart_Month : public CTimeLineViewTimeScalePart {
+   public:
+    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
   };
 
   // A day-of-week header cell of the month view.
@@ -310,6 +350,24 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   int CalcTimeScaleCellWidth(CDC* pDC, const CString& strHour, const CString& strMin,
                              int nHourHeight) override;
 
+  // The timeline's parts.
+  CXTPCalendarViewPart* GetTimeLineViewPart() override { return m_pTimeLineViewPart; }
+  CSize CalcTimeLineEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent) override {
+    return m_pTimeLineViewPart->CalcEventSize(pDC, pViewEvent);
+  }
+  void DrawTimeLineViewGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup,
+                             const CRect& rcGroup) override {
+    m_pTimeLineViewPart->DrawGroup(pDC, pGroup, rcGroup);
+  }
+  CXTPCalendarViewPart* GetTimeLineTimeScalePart(int nScaleID) override;
+  int CalcTimeLineTimeScaleHeight(CDC* pDC, CXTPCalendarViewPart* pPart) override {
+    return static_cast<CTimeLineViewTimeScalePart*>(pPart)->CalcHeight(pDC);
+  }
+  void DrawTimeLineTimeScale(CDC* pDC, CXTPCalendarViewPart* pPart, const CRect& rc,
+                             CXTPCalendarTimeLineView* pView) override {
+    static_cast<CTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
+  }
+
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
     return m_pDayViewTimeScaleHeaderPart;
@@ -366,6 +424,10 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CDayViewAllDayEventsPart* m_pDayViewAllDayEventsPart = nullptr;
   CDayViewAllDayEventScrollIconsPart* m_pDayViewAllDayEventScrollIconsPart = nullptr;
   CDayViewEventPart* m_pDayViewEventPart = nullptr;
+  CTimeLineViewPart* m_pTimeLineViewPart = nullptr;
+  CTimeLineViewTimeScalePart_Day* m_pTimeLineViewTimeScalePart_Day = nullptr;
+  CTimeLineViewTimeScalePart_Week* m_pTimeLineViewTimeScalePart_Week = nullptr;
+  CTimeLineViewTimeScalePart_Month* m_pTimeLineViewTimeScalePart_Month = nullptr;
   CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
   CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
   CMonthViewEventPart* m_pMonthViewEventPart = nullptr;

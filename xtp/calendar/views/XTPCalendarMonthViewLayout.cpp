@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
@@ -16,7 +17,14 @@ void CXTPCalendarMonthView::AdjustLayout(CDC* pDC, const CRect& rcView,
   ResetTimeFormat();
   AdjustDayHeaderFormats(pDC);
   AdjustEventTimeMode(pDC);
-  m_pGrid->AdjustLayout(pDC);
+  {
+    // Every box measures its text with the day-view event part: its font
+    // held for the whole grid spares two selections per box.
+    CXTPCalendarPainter* pPainter = GetPaintManager();
+    CXTPCalendarViewPart* pPart = pPainter ? pPainter->GetDayViewEventPart() : nullptr;
+    CXTPFontDC fontDC(pDC, pPart ? pPart->GetTextFont() : nullptr);
+    m_pGrid->AdjustLayout(pDC);
+  }
   if (bCallPostAdjustLayout) OnPostAdjustLayout();
 }
 

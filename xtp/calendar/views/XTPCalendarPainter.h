@@ -18,6 +18,9 @@ class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
+class CXTPCalendarTimeLineView;
+class CXTPCalendarTimeLineViewEvent;
+class CXTPCalendarTimeLineViewGroup;
 class CXTPCalendarViewPart;
 struct XTP_CALENDAR_DAY_CELL_INFO;
 class CXTPCalendarViewDay;
@@ -179,6 +182,22 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // The theme's in-place subject editor for a box, its window created
   // over the box; none by default.
   virtual CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+
+  // The timeline view's parts: the box part (a box's size, a group's
+  // boxes drawn with their drawn rectangles stored) and the time-scale
+  // part of a scale ID (1 day, 2 week, 3 month). Null parts without them.
+  virtual CXTPCalendarViewPart* GetTimeLineViewPart() { return nullptr; }
+  virtual CSize CalcTimeLineEventSize(CDC* /*pDC*/, CXTPCalendarTimeLineViewEvent* /*pViewEvent*/) {
+    return CSize(0, 0);
+  }
+  virtual void DrawTimeLineViewGroup(CDC* /*pDC*/, CXTPCalendarTimeLineViewGroup* /*pGroup*/,
+                                     const CRect& /*rcGroup*/) {}
+  virtual CXTPCalendarViewPart* GetTimeLineTimeScalePart(int /*nScaleID*/) { return nullptr; }
+  virtual int CalcTimeLineTimeScaleHeight(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/) {
+    return 68;
+  }
+  virtual void DrawTimeLineTimeScale(CDC* /*pDC*/, CXTPCalendarViewPart* /*pPart*/,
+                                     const CRect& /*rc*/, CXTPCalendarTimeLineView* /*pView*/) {}
 
   // The painters the window makes: the classic paint manager, and the
   // Office 2007 theme (each with one reference for the caller).

@@ -11,6 +11,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
@@ -91,6 +92,11 @@ BOOL CXTPCalendarView::OnLButtonUp(UINT nFlags, CPoint point) {
   m_ptStartDragging = CPoint(kNoDragPoint, kNoDragPoint);
   XTP_CALENDAR_HITTESTINFO hit;
   const BOOL bHit = HitTest(point, &hit);
+  if (GetViewType() == xtpCalendarTimeLineView && m_pControl) {
+    CXTPCalendarView* pActive = m_pControl->GetActiveView();
+    if (pActive && pActive->IsKindOf(RUNTIME_CLASS(CXTPCalendarTimeLineView)))
+      static_cast<CXTPCalendarTimeLineView*>(pActive)->ShowStartDatePicker(hit.dt, point);
+  }
 
   if (!OnEndDragging(point, &hit) && !IsReadOnly() && !bHandled && bHit &&
       (hit.uHitCode & kEditClickMask) && !IsEditingSubject() && hit.pViewEvent &&

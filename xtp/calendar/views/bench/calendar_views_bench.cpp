@@ -27,6 +27,18 @@
 //     showing six weeks laid out and painted into a memory DC, and the
 //     month view without events laid out and drawn into the same kind of
 //     DC.
+// A timeline of 1000 x 700 on its day and its week scale with N events on
+// each day it populates (N = 10 and 100), populated and laid out with the
+// window's scroll-bar updates. Its baseline: the view's day queries alone
+// (one a day of the 45 days either side of the visible time: 91 on the day
+// scale, 102 on the week scale, whose 1000 pixels show 11 days), one
+// GetTextExtentPoint32W per event and one SetScrollInfo per scroll-bar
+// update the layout made (counted in the run).
+//   - Populate + layout against the baseline (target: at most 2);
+//   - the growth from N = 10 to 100 against the baseline's (bound: 1.3 on
+//     either scale; the program fails when missed), so that neither the
+//     removal of events seen on several days nor the packing of the rows
+//     grows faster than the events.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -45,6 +57,7 @@
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/WindowClass.h"
 
@@ -280,6 +293,92 @@ MonthFigures MeasureMonth(HWND hParent, int nPerDay) {
   return fig;
 }
 
+struct TimeLineFigures {
+  double dLayout = 0;
+  double dBaseline = 0;
+  int nDays = 0;     // day queries of one population
+  int nUpdates = 0;  // scroll-bar updates of one layout
+};
+
+TimeLineFigures MeasureTimeLine(HWND hParent, int nScaleID, int nPerDay) {
+  TimeLineFigures fig;
+  auto calendar = std::make_unique<BenchCalendar>();
+  CWnd parent;
+  parent.Attach(hParent);
+  calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), &parent, 1001);
+  parent.Detach();
+  CXTPCalendarTimeLineView* pView = calendar->GetTimeLineView();
+  calendar->SetActiveView(pView);
+  pView->SetTimeScaleID(nScaleID);
+  pView->SetStartViewDate(kMonday);
+  MemoryDC mem;
+  const CRect rcView(0, 0, 1000, 700);
+  pView->AdjustLayout(mem.dc(), rcView, TRUE);
+
+  // The days a population queries.
+  const double dPerPixel =
+      static_cast<double>(pView->GetTimeScale()->GetTimeScaleParams()->GetTimePerPixel());
+  const COleDateTime dtFirst = kMonday - COleDateTimeSpan(45.0);
+  const COleDateTime dtLastShown = kMonday + COleDateTimeSpan(1000 * dPerPixel);
+  const COleDateTime dtLast(dtLastShown.GetYear(), dtLastShown.GetMonth(), dtLastShown.GetDay(), 0, 0, 0);
+  fig.nDays = static_cast<int>(static_cast<double>(dtLast - dtFirst) + 45.5) + 1;
+
+  CXTPCalendarData* pData = calendar->GetDataProvider();
+  std::mt19937 random(272);
+  std::uniform_int_distribution<int> startOf(0, 22 * 60), lengthOf(15, 90);
+  for (int d = 0; d < fig.nDays; ++d) {
+    for (int i = 0; i < nPerDay; ++i) {
+      CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
+      const COleDateTime dtStart = dtFirst + COleDateTimeSpan(d + startOf(random) / 1440.0);
+      ptrEvent->SetStartTime(dtStart);
+      ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(lengthOf(random) / 1440.0));
+      CString strSubject;
+      strSubject.Format(L"Meeting %d of day %d", i, d);
+      ptrEvent->SetSubject(strSubject);
+      pData->AddEvent(ptrEvent);
+    }
+  }
+  auto layout = [&] {
+    pView->Populate();
+    pView->AdjustLayout(mem.dc(), rcView, TRUE);
+    calendar->UpdateScrollBar(SB_VERT);
+    calendar->UpdateScrollBar(SB_HORZ);
+  };
+  layout();
+  calendar->m_nScrollBarUpdates = 0;
+  layout();
+  fig.nUpdates = calendar->m_nScrollBarUpdates;
+  fig.dLayout = BestSeconds(kRuns, layout);
+
+  HGDIOBJ hOldFont = ::SelectObject(mem.hdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+  const HWND hWnd = calendar->GetSafeHwnd();
+  fig.dBaseline = BestSeconds(kRuns, [&] {
+    size_t n = 0;
+    for (int d = 0; d < fig.nDays; ++d) {
+      CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(dtFirst + COleDateTimeSpan(d));
+      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) {
+        const CString strSubject = ptrEvents->GetAt(i)->GetSubject();
+        SIZE sz;
+        ::GetTextExtentPoint32W(mem.hdc(), strSubject, strSubject.GetLength(), &sz);
+        n += sz.cx;
+      }
+    }
+    // The bars as the layout left them: a bar shown or hidden anew would
+    // resize the window and lay the view out once more.
+    for (int i = 0; i < fig.nUpdates; ++i) {
+      SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+      const int nBar = i % 2 ? SB_HORZ : SB_VERT;
+      ::GetScrollInfo(hWnd, nBar, &si);
+      si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+      ::SetScrollInfo(hWnd, nBar, &si, TRUE);
+    }
+    g_sink = n;
+  });
+  ::SelectObject(mem.hdc(), hOldFont);
+  calendar->DestroyWindow();
+  return fig;
+}
+
 // The window's month calendar control showing six weeks, laid out and
 // painted into a memory DC.
 double MeasureMonthCalendarPeer(HWND hParent) {
@@ -310,6 +409,14 @@ int wmain() {
   const MonthFigures monthSmall = MeasureMonth(hParent, 10);
   const MonthFigures monthBig = MeasureMonth(hParent, 100);
   const double dPeer = MeasureMonthCalendarPeer(hParent);
+  struct TimeLineRun {
+    const char* name;
+    TimeLineFigures small;
+    TimeLineFigures big;
+  } timeLines[] = {
+      {"day", MeasureTimeLine(hParent, 1, 10), MeasureTimeLine(hParent, 1, 100)},
+      {"week", MeasureTimeLine(hParent, 2, 10), MeasureTimeLine(hParent, 2, 100)},
+  };
   ::DestroyWindow(hParent);
 
   const double dGrowth = (big.dLayout / small.dLayout) / (big.dBaseline / small.dBaseline);
@@ -340,5 +447,23 @@ int wmain() {
          monthBig.dLayout / monthSmall.dLayout, monthBig.dBaseline / monthSmall.dBaseline);
   printf("%-46s %8.2f ms beside %.2f ms (month calendar control)\n",
          "empty month view layout + draw", monthSmall.dEmptyDraw * 1e3, dPeer * 1e3);
-  return dGrowth <= 1.3 && dMonthGrowth <= 1.3 ? 0 : 1;
+  BOOL bTimeLineGrowthKept = TRUE;
+  for (const TimeLineRun& t : timeLines) {
+    const double dTLGrowth =
+        (t.big.dLayout / t.small.dLayout) / (t.big.dBaseline / t.small.dBaseline);
+    bTimeLineGrowthKept = bTimeLineGrowthKept && dTLGrowth <= 1.3;
+    printf("timeline %s scale: %d day queries, %d scroll-bar updates per layout\n", t.name,
+           t.small.nDays, t.small.nUpdates);
+    char szName[64];
+    snprintf(szName, sizeof(szName), "timeline %s Populate + layout vs baseline, N = 10", t.name);
+    printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n", szName,
+           t.small.dLayout / t.small.dBaseline, t.small.dLayout * 1e3, t.small.dBaseline * 1e3);
+    snprintf(szName, sizeof(szName), "timeline %s Populate + layout vs baseline, N = 100", t.name);
+    printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n", szName,
+           t.big.dLayout / t.big.dBaseline, t.big.dLayout * 1e3, t.big.dBaseline * 1e3);
+    snprintf(szName, sizeof(szName), "timeline %s growth N = 10 -> 100 vs baseline", t.name);
+    printf("%-46s %8.2f  (bound <= 1.3; view %.2f, baseline %.2f)\n", szName, dTLGrowth, t.big.dLayout / t.small.dLayout,
+           t.big.dBaseline / t.small.dBaseline);
+  }
+  return dGrowth <= 1.3 && dMonthGrowth <= 1.3 && bTimeLineGrowthKept ? 0 : 1;
 }

@@ -309,4 +309,34 @@ TEST_F(MonthViewCells, TheOverflowFlagTellsWhetherTheShownTextFits) {
   }
 }
 
+TEST_F(MonthViewCells, BoxTextsAreMeasuredInTheirOwnFontWhateverTheDCHolds) {
+  StoreEvent(c().GetDataProvider(), March(4, 9), March(4, 10), L"Go");
+  StoreEvent(c().GetDataProvider(), March(11, 9), March(11, 10),
+             L"A subject far too long for one narrow month cell");
+  // Measured in the font the DC holds, "Go" would overflow a 100-pixel
+  // cell in the huge font and the long subject fit it in the tiny one.
+  struct Case {
+    int nDCFontHeight;
+    int nDay;
+    BOOL bOverflow;
+  } cases[] = {{-90, 4, FALSE}, {-90, 11, TRUE}, {-1, 4, FALSE}, {-1, 11, TRUE}};
+  for (const Case& k : cases) {
+    LOGFONT lf = {};
+    lf.lfHeight = k.nDCFontHeight;
+    wcscpy(lf.lfFaceName, L"Tahoma");
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    view()->Populate();
+    CClientDC dc(&c());
+    CFont* pOld = dc.SelectObject(&font);
+    view()->AdjustLayout(&dc, CRect(0, 0, 700, 500), TRUE);
+    // The layout leaves the caller's font selected.
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), font.GetSafeHandle());
+    dc.SelectObject(pOld);
+    CXTPCalendarMonthViewEvent* pBox = Box(March(k.nDay));
+    ASSERT_NE(pBox, nullptr) << k.nDay;
+    EXPECT_EQ(pBox->IsTextOverflow(), k.bOverflow) << k.nDay << " " << k.nDCFontHeight;
+  }
+}
+
 }  // namespace
