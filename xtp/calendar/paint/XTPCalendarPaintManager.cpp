@@ -70,6 +70,8 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager() {
   m_pMonthViewGridPart = AddViewPart(new CMonthViewGridPart(m_pControlPart));
   m_pMonthViewHeaderPart = AddViewPart(new CMonthViewHeaderPart(m_pControlPart));
   m_pMonthViewEventPart = AddViewPart(new CMonthViewEventPart(m_pControlPart));
+  m_pWeekViewPart = AddViewPart(new CWeekViewPart(m_pControlPart));
+  m_pWeekViewEventPart = AddViewPart(new CWeekViewEventPart(m_pControlPart));
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 

@@ -24,6 +24,8 @@ class CXTPCalendarTimeLineViewGroup;
 class CXTPCalendarViewDay;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
+class CXTPCalendarWeekView;
+class CXTPCalendarWeekViewEvent;
 
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
@@ -220,6 +222,27 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColor m_clrTodayBackground;
   };
 
+  // The week view's cells: a frame per day and its date header.
+  class CWeekViewPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawView(CDC* pDC, CXTPCalendarWeekView* pView);
+
+    CXTPPaintManagerColor m_clrHeaderBackground;
+    CXTPPaintManagerColor m_clrTodayBackground;
+    CXTPPaintManagerColor m_clrLine;
+  };
+
+  // A week view box: its times as text or clocks, and its text; a bar
+  // piece framed.
+  class CWeekViewEventPart : public CXTPCalendarViewPart {
+   public:
+    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    void RefreshMetrics() override;
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+  };
+
   CXTPCalendarPaintManager();
   ~CXTPCalendarPaintManager() override;
 
@@ -325,6 +348,18 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawMonthViewEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent) override {
     m_pMonthViewEventPart->DrawEvent(pDC, pViewEvent);
   }
+  BOOL HasWeekViewPart() const override { return m_pWeekViewPart != nullptr; }
+  CFont* GetWeekViewFont() override { return m_pWeekViewPart->GetTextFont(); }
+  void DrawWeekView(CDC* pDC, CXTPCalendarWeekView* pView) override {
+    m_pWeekViewPart->DrawView(pDC, pView);
+  }
+  BOOL HasWeekViewEventPart() const override { return m_pWeekViewEventPart != nullptr; }
+  CFont* GetWeekViewEventFont() override { return m_pWeekViewEventPart->GetTextFont(); }
+  void DrawWeekViewEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent) override {
+    m_pWeekViewEventPart->DrawEvent(pDC, pViewEvent);
+  }
+  CWeekViewPart* GetWeekViewPart() const { return m_pWeekViewPart; }
+  CWeekViewEventPart* GetWeekViewEventPart() const { return m_pWeekViewEventPart; }
   void DrawTimeScaleCaption(CDC* pDC, CXTPCalendarDayView* pView, const CRect& rc,
                             const CString& strCaption) override {
     m_pDayViewTimeScaleHeaderPart->DrawHeader(pDC, pView, rc, strCaption);
@@ -431,6 +466,8 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CMonthViewGridPart* m_pMonthViewGridPart = nullptr;
   CMonthViewHeaderPart* m_pMonthViewHeaderPart = nullptr;
   CMonthViewEventPart* m_pMonthViewEventPart = nullptr;
+  CWeekViewPart* m_pWeekViewPart = nullptr;
+  CWeekViewEventPart* m_pWeekViewEventPart = nullptr;
 
   mutable CSize m_szExpandSignCached = CSize(0, 0);
   CXTPPaintManagerColorGradient m_grclrToday;

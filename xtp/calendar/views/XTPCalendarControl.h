@@ -44,6 +44,10 @@ enum XTPCalendarUpdateOptions {
   xtpCalendarUpdateAll = 15,
 };
 
+// Shows (TRUE) or hides the caption bar of a print view parent; FALSE
+// when the window is no print view.
+typedef BOOL (*XTP_CALENDAR_PRINTVIEW_CAPTIONBAR)(CWnd* pParent, BOOL bShow);
+
 class CXTPCalendarControl : public CWnd {
   DECLARE_DYNAMIC(CXTPCalendarControl)
  public:
@@ -151,7 +155,20 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarWeekView* GetWeekView() const { return m_pWeekView; }
   CXTPCalendarMonthView* GetMonthView() const { return m_pMonthView; }
   // Posts the switch to the single day of dt ("XTPCalendarSwitchView").
-  void QueueDayViewSwitch(const COleDateTime& dt);
+  virtual void QueueSwitchToDay(const COleDateTime& dt);
+  void QueueDayViewSwitch(const COleDateTime& dt) { QueueSwitchToDay(dt); }
+  // The view of a type (4 is 2) showing the old view's date, selection
+  // and selected events.
+  virtual void SwitchActiveView(int eViewType);
+  // Enters the timeline at the scale of the active view, or leaves it for
+  // the view it was entered from.
+  void ToggleTimelineMode();
+  // The event's start day in the day view, the event scrolled into sight;
+  // FALSE for an unknown event or without the day view.
+  BOOL EnsureVisibleEvent(DWORD dwEventID, BOOL bSelect);
+  // The print view's code installs the handler that recognises its
+  // window among the parents and shows or hides its caption bar.
+  static void SetPrintViewCaptionBarHandler(XTP_CALENDAR_PRINTVIEW_CAPTIONBAR pfn);
   CXTPCalendarTimeLineView* GetTimeLineView() const { return m_pTimeLineView; }
   // The caller's reference passes to the window.
   void SetTheme(CXTPCalendarPainter* pTheme);
@@ -209,6 +226,11 @@ class CXTPCalendarControl : public CWnd {
   afx_msg LRESULT OnTimeZoneChanged(WPARAM wParam, LPARAM lParam);
   // Shows the day of WPARAM (a whole day number) in the day view.
   afx_msg LRESULT OnSwitchView(WPARAM wParam, LPARAM lParam);
+  // A painter button's action code in WPARAM ("XTPCalendarUserAction").
+  afx_msg LRESULT OnUserAction(WPARAM wParam, LPARAM lParam);
+  void HandleUserAction(UINT uAction, LPARAM lParam);
+  // Through the installed handler; FALSE without one.
+  BOOL ShowPrintViewCaptionBar(BOOL bShow);
   afx_msg void OnSysColorChange();
   afx_msg void OnDestroy();
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

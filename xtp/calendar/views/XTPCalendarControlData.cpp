@@ -248,18 +248,3 @@ void CXTPCalendarControl::ActivateDefaultView() {
     m_pDayView->ScrollToWorkDayBegin();
   }
 }
-
-void CXTPCalendarControl::QueueDayViewSwitch(const COleDateTime& dt) {
-  if (!GetSafeHwnd()) return;
-  const double dDay = CXTPCalendarUtils::ResetTime(dt).m_dt;
-  ::PostMessageW(GetSafeHwnd(), xtp_wm_SwitchView, static_cast<WPARAM>(static_cast<LONG>(dDay)), 0);
-}
-
-LRESULT CXTPCalendarControl::OnSwitchView(WPARAM wParam, LPARAM /*lParam*/) {
-  if (!m_pDayView) return 0;
-  const COleDateTime dtDay(static_cast<double>(static_cast<LONG>(wParam)));
-  CUpdateContext upd(this, xtpCalendarUpdateAll);
-  SetActiveView(m_pDayView);
-  m_pDayView->ShowDay(dtDay, TRUE);
-  return 0;
-}

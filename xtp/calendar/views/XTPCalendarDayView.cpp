@@ -283,7 +283,11 @@ void CXTPCalendarDayView::DrawClassic(CDC* pDC) {
 }
 
 void CXTPCalendarDayView::DrawThemed(CDC* pDC) {
-  // The theme's day-view part comes with the themes; until then the
-  // classic order draws through the theme's painter.
-  DrawClassic(pDC);
+  // A theme without its day-view part draws in the classic order.
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (!pTheme || !pTheme->DrawDayView(this, pDC)) {
+    DrawClassic(pDC);
+    return;
+  }
+  m_dtLastRedrawTime = CXTPCalendarUtils::GetCurrentTime();
 }

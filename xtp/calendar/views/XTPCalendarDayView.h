@@ -48,6 +48,9 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL GetScrollBarInfoH(SCROLLINFO* pSI, int* pnScrollStep = nullptr) override;
   // Keeps the scales in place under horizontal scrolling.
   void Draw(CDC* pDC) override;
+  // With a theme the window asks for Draw2: the same scrolled scales,
+  // then the theme's drawing.
+  void Draw2(CDC* pDC) override { Draw(pDC); }
   virtual void DrawClassic(CDC* pDC);
   virtual void DrawThemed(CDC* pDC);
   COleDateTime GetViewDayDate(int nIndex) const override;
@@ -214,6 +217,12 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   CRect GetDayHeaderRectangle() const { return m_LayoutX.m_rcDayHeader; }
   CRect GetAllDayEventsRectangle() const { return m_LayoutX.m_rcAllDayEvents; }
   const XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& GetLayout() const { return m_LayoutX; }
+  // What a theme's day-view part writes: the record and the row height.
+  XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& GetThemeLayout() { return m_LayoutX; }
+  void SetRowHeight(int nHeight) { m_nRowHeight = nHeight; }
+  // After a theme's layout of the days: the pieces of multi-day bars
+  // joined across single-group days, as the classic layout does.
+  virtual void AdjustLayoutFinish();
   int GetHorzScrollPos() const { return m_nScrollOffsetX; }
   UINT_PTR GetDayChangeTimerID() const { return m_nTimerID_DayChange; }
 

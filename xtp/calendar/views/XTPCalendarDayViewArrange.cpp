@@ -68,7 +68,10 @@ void CXTPCalendarDayViewGroup::FinishCluster(CDC* pDC, int nColumns) {
     if (!pViewEvent) continue;
     if (nColumns > static_cast<int>(pViewEvent->GetPlaceColumns()))
       pViewEvent->SetPlace(pViewEvent->GetPlaceColumn(), static_cast<WORD>(nColumns));
-    pViewEvent->AdjustLayout(pDC, m_rcTimedEvents, pViewEvent->GetEventPlace());
+    if (m_bThemeArrangement)
+      pViewEvent->AdjustLayout2(pDC, m_rcTimedEvents, pViewEvent->GetEventPlace());
+    else
+      pViewEvent->AdjustLayout(pDC, m_rcTimedEvents, pViewEvent->GetEventPlace());
   }
   m_arClusterEvents.RemoveAll();
   m_setClusterEvents.clear();
@@ -139,4 +142,10 @@ void CXTPCalendarDayViewGroup::ArrangeTimedEvents(CDC* pDC) {
   }
   if (bOpen) FinishCluster(pDC, nColumns);
   arRow.RemoveAll();
+}
+
+void CXTPCalendarDayViewGroup::AdjustSingleDayEvents(CDC* pDC) {
+  m_bThemeArrangement = TRUE;
+  ArrangeTimedEvents(pDC);
+  m_bThemeArrangement = FALSE;
 }

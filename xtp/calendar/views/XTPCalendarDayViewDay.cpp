@@ -57,6 +57,14 @@ void CXTPCalendarDayViewDay::AdjustLayout(CDC* pDC, const CRect& rcDay) {
   }
 }
 
+void CXTPCalendarDayViewDay::AdjustLayout2(CDC* pDC, const CRect& rcDay) {
+  CXTPCalendarDayView* pView = GetDayView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  if (!pDC || !pTheme) return;
+  CXTPCalendarViewDay::AdjustLayout(pDC, rcDay);
+  pTheme->AdjustDayViewDayLayout(this, pDC, rcDay);
+}
+
 void CXTPCalendarDayViewDay::Draw(CDC* pDC) {
   for (int i = 0; i < GetViewGroupsCount(); ++i)
     if (CXTPCalendarViewGroup* pGroup = GetViewGroup_(i)) pGroup->Draw(pDC);

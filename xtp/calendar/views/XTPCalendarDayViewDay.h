@@ -22,6 +22,8 @@ class CXTPCalendarDayViewDay
   void Populate(COleDateTime dtDay) override;
   // The header in the view's day-header band, equal group columns.
   void AdjustLayout(CDC* pDC, const CRect& rcDay) override;
+  // With a theme: the base's rectangles, then the theme's day part.
+  virtual void AdjustLayout2(CDC* pDC, const CRect& rcDay);
   // The groups, then the header through the painter.
   void Draw(CDC* pDC) override;
   void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;

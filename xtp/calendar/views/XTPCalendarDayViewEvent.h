@@ -50,11 +50,16 @@ class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayVi
   BOOL IsTimesMatchCells() const { return m_bTimesMatchCells; }
   CXTPCalendarDayView* GetDayView() const;
 
+  // A theme's layout: the bar's row in the all-day area, -1 for a box.
+  int GetAllDayRow() const { return m_nAllDayRow; }
+  void SetAllDayRow(int nRow) { m_nAllDayRow = nRow; }
+
   // The strip at the box's left edge from the start to the end.
   CRect m_rcTimeBar;
   BOOL m_bTimesMatchCells;
 
  protected:
+  int m_nAllDayRow = -1;
   void AdjustBarLayout(CDC* pDC, const CRect& rcEventMax, int nPlace);
   void AdjustBoxLayout(const CRect& rcEventMax, int nPlace);
 };

@@ -61,6 +61,9 @@ class CXTPCalendarDayViewGroup
   virtual int GetBusyStatus(COleDateTime dt) const;
   virtual CRect GetAllDayEventsRect() const { return m_LayoutX.m_rcAllDayEvents; }
   virtual void ArrangeTimedEvents(CDC* pDC);
+  // The same arrangement for a theme's layout: each box then lays itself
+  // out through the theme's event parts.
+  virtual void AdjustSingleDayEvents(CDC* pDC);
   // The classic painter's work or non-work cell part for the time.
   virtual CXTPCalendarViewPart* GetCellPart(const COleDateTime& dt) const;
   // The timed events of a row and the row's span widened to theirs.
@@ -126,6 +129,8 @@ class CXTPCalendarDayViewGroup
   int m_nReserved2 = -1;
   int m_nReserved3 = 0;
   CViewEventsList m_arClusterEvents;
+  // Set while AdjustSingleDayEvents arranges the boxes.
+  BOOL m_bThemeArrangement = FALSE;
   // Membership of the cluster list, looked up rather than scanned.
   std::unordered_set<CXTPCalendarDayViewEvent*> m_setClusterEvents;
 };

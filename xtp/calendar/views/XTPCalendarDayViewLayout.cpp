@@ -155,10 +155,49 @@ void CXTPCalendarDayView::AdjustLayout(CDC* pDC, const CRect& rcView,
 
 void CXTPCalendarDayView::AdjustLayout2(CDC* pDC, const CRect& rcView,
                                         BOOL bCallPostAdjustLayout) {
-  // The theme's day-view part comes with the themes; until then the
-  // classic geometry serves the theme as well.
-  AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (!pDC || !pTheme) return;
+  // A theme without its day-view part lays out through the classic
+  // geometry.
+  if (!pTheme->HasDayViewPart()) {
+    AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+    return;
+  }
+  m_pTimeScaleHeader->SetCaption(GetScaleLabel());
+  m_pTimeScaleHeader2->SetCaption(GetScale2Label());
+  m_pTimeScaleHeader->SetVisible(TRUE);
+  m_pTimeScaleHeader2->SetVisible(IsScale2Visible());
+  CXTPCalendarView::AdjustLayout2(pDC, rcView, FALSE);
+
+  COleDateTimeSpan spInterval =
+      m_pTimeScaleHeader->GetView() ? GetScaleInterval() : COleDateTimeSpan(0, 0, 1, 0);
+  if (spInterval.m_span < 1.0 / 86400.0) spInterval = COleDateTimeSpan(0, 0, 0, 1);
+  XTP_CALENDAR_THEME_DAYVIEW_LAYOUT& L = m_LayoutX;
+  L.m_nRowCount = LayoutTruncInt((m_dtScaleMaxTime.m_dt - m_dtScaleMinTime.m_dt) / spInterval.m_span + 0.5);
+  if (m_pTimeScaleHeader2->IsVisible()) AdjustScale2TimeZone();
+
+  int nAllDayRows = std::max(1, GetMaxAllDayEventsCount());
+  if (m_eDraggingMode >= 1 && m_eDraggingMode <= 4) {
+    nAllDayRows = std::max(nAllDayRows, m_nAllDayEventsCountMin_WhenDrag);
+    m_nAllDayEventsCountMin_WhenDrag = nAllDayRows;
+  }
+  L.m_nAllDayEventsCountMin = nAllDayRows;
+
+  // The part lays out only the window's own day view; another one keeps
+  // the classic geometry.
+  if (!pTheme->AdjustDayViewLayout(this, pDC, rcView)) {
+    AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+    return;
+  }
+
+  CheckSelectionInShownDays();
+  if (bCallPostAdjustLayout) {
+    OnPostAdjustLayout();
+    pTheme->AfterDayViewLayout(this);
+  }
 }
+
+void CXTPCalendarDayView::AdjustLayoutFinish() { AdjustMultiDayEvents(); }
 
 void CXTPCalendarDayView::CheckSelectionInShownDays() {
   if (GetViewDayCount() == 0) return;

@@ -15,6 +15,7 @@ enum XTPCalendarGetItemText {
   xtpCalendarItemText_EventSubject = 0x1,
   xtpCalendarItemText_EventLocation = 0x2,
   xtpCalendarItemText_DayViewDayHeader = 0x4,
+  xtpCalendarItemText_WeekViewDayHeader = 0x8,
   xtpCalendarItemText_MonthViewDayHeader = 0x10,
   xtpCalendarItemText_MonthViewWeekDayHeader = 0x20,
   xtpCalendarItemText_EventToolTipText = 0x40,

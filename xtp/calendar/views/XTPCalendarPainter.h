@@ -14,6 +14,7 @@
 class CXTPCalendarControl;
 class CXTPCalendarData;
 class CXTPCalendarDayView;
+class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
@@ -27,6 +28,9 @@ class CXTPCalendarViewDay;
 class CXTPCalendarViewGroup;
 class CXTPCalendarView;
 class CXTPCalendarViewEvent;
+class CXTPCalendarWeekView;
+class CXTPCalendarWeekViewDay;
+class CXTPCalendarWeekViewEvent;
 
 // CCmdTarget is virtual: a theme painter is also the root of its part tree,
 // and both hold the one reference count.
@@ -145,6 +149,23 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
                                         BOOL /*bMultiDay*/) {}
   virtual void CalcDayViewEventPlaceRect(CRect& /*rc*/, int /*nPlace*/) {}
+  // A theme's day-view part: it lays out the whole view and each of its
+  // days and draws the view; the view then runs its finishing pass and,
+  // after its post-layout pass, the part's own. A painter without the
+  // part answers FALSE, and the day view keeps its classic geometry and
+  // drawing order.
+  virtual BOOL HasDayViewPart() const { return FALSE; }
+  virtual BOOL AdjustDayViewLayout(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/,
+                                   const CRect& /*rcView*/) {
+    return FALSE;
+  }
+  virtual void AfterDayViewLayout(CXTPCalendarDayView* /*pView*/) {}
+  virtual BOOL AdjustDayViewDayLayout(CXTPCalendarDayViewDay* /*pDay*/, CDC* /*pDC*/,
+                                      const CRect& /*rcDay*/) {
+    return FALSE;
+  }
+  virtual BOOL DrawDayView(CXTPCalendarDayView* /*pView*/, CDC* /*pDC*/) { return FALSE; }
+
   // The time scale's header part: the caption cell, the current-time mark
   // (a background pass before the labels, then over them) and the arrows of
   // timed events hidden above or below the visible cells.
@@ -168,6 +189,36 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                      const CString& /*strMinutes*/, int /*nHourHeight*/) {
     return -1;
   }
+
+  // The week view's hooks: the classic week part (its text font sizes the
+  // day headers and draws the view) and event part (its font sizes the
+  // rows and draws a box), then the theme's week, day and event parts.
+  virtual BOOL HasWeekViewPart() const { return FALSE; }
+  virtual CFont* GetWeekViewFont() { return nullptr; }
+  virtual void DrawWeekView(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual BOOL HasWeekViewEventPart() const { return FALSE; }
+  virtual CFont* GetWeekViewEventFont() { return nullptr; }
+  virtual void DrawWeekViewEvent(CDC* /*pDC*/, CXTPCalendarWeekViewEvent* /*pViewEvent*/) {}
+  virtual void AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* /*pDC*/,
+                                    const CRect& /*rcView*/, BOOL /*bCallPostAdjustLayout*/) {}
+  virtual void DrawWeekView2(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}
+  virtual void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* /*pDay*/, CDC* /*pDC*/,
+                                       const CRect& /*rcDay*/) {}
+  virtual BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* /*pDay*/,
+                                              CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual BOOL OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                        CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* /*pDay*/, UINT /*nFlags*/,
+                                      CPoint /*point*/) {}
+  virtual int GetWeekViewDayExpandButtonHeight() { return 0; }
+  // A single-day box (bMultiDay FALSE) or a bar piece placed already.
+  virtual void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* /*pViewEvent*/, CDC* /*pDC*/,
+                                         const CRect& /*rcEventMax*/, int /*nPlace*/,
+                                         BOOL /*bMultiDay*/) {}
 
   // What the tip's themed style asks of a theme. A theme derives the
   // colour from the second argument as its base colour (-1: its own).

@@ -85,6 +85,8 @@ TEST(CalendarPaintManager, ThePartsAreMadeInOrderWithTheirParents) {
       {pm.GetMonthViewGridPart(), pControl},
       {pm.GetMonthViewHeaderPart(), pControl},
       {pm.GetMonthViewEventPart(), pControl},
+      {pm.GetWeekViewPart(), pControl},
+      {pm.GetWeekViewEventPart(), pControl},
   };
   std::vector<std::pair<CXTPCalendarViewPart*, CXTPCalendarViewPart*>> actual;
   POSITION pos = pm.GetParts().GetHeadPosition();

@@ -30,6 +30,14 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOWeekView;
   class CTOMonthView;
   class CTODayViewTimeScale;
+  // The day view's parts below the view part.
+  class CTODayViewDay;
+  class CTODayViewDayGroup;
+  class CTODayViewDayGroupCell;
+  class CTODayViewDayGroupAllDayEvents;
+  class CTODayViewEvent;
+  class CTODayViewEvent_MultiDay;
+  class CTODayViewEvent_SingleDay;
 
   // The bitmap id of the expand arrow in the resource image list.
   static constexpr int kExpandArrowBitmapID = -140;
@@ -88,6 +96,24 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   void DrawTipRect(CDC* pDC, const CRect& rc, COLORREF clrBorder, COLORREF clrLight,
                    COLORREF clrDark) override;
   void SetTipRegion(CWnd* pTipWnd) override { SetRoundedWindowRgn(pTipWnd); }
+
+  // The day view's hand-off to the day-view part and the part tree below
+  // it; each answers as a painter without the part does while the part
+  // (or the sub-part it needs) is missing.
+  BOOL HasDayViewPart() const override;
+  BOOL AdjustDayViewLayout(CXTPCalendarDayView* pView, CDC* pDC, const CRect& rcView) override;
+  void AfterDayViewLayout(CXTPCalendarDayView* pView) override;
+  BOOL AdjustDayViewDayLayout(CXTPCalendarDayViewDay* pDay, CDC* pDC, const CRect& rcDay) override;
+  BOOL DrawDayView(CXTPCalendarDayView* pView, CDC* pDC) override;
+  BOOL HasDayViewGroupPart() const override;
+  void AdjustDayViewGroupLayout(CXTPCalendarDayViewGroup* pGroup, CDC* pDC,
+                                const CRect& rcGroup) override;
+  BOOL HasDayViewEventParts() const override;
+  void AdjustDayViewEventLayout(CXTPCalendarDayViewEvent* pViewEvent, CDC* pDC,
+                                const CRect& rcEventMax, int nPlace, BOOL bMultiDay) override;
+  void CalcDayViewEventPlaceRect(CRect& rc, int nPlace) override;
+  // The group part of the day-view part's day part, null when missing.
+  CTODayViewDayGroup* GetDayViewGroupPart() const;
 
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;

@@ -39,6 +39,13 @@
 //     either scale; the program fails when missed), so that neither the
 //     removal of events seen on several days nor the packing of the rows
 //     grows faster than the events.
+// The week view of 1000 x 700 with N events on each of its seven days
+// (N = 10 and 100), populated and laid out with the window's scroll-bar
+// updates. Its baseline: the 7 GetDayEvents reads of the shown days, one
+// GetTextExtentPoint32W per event and one SetScrollInfo per scroll-bar
+// update the layout made (counted in the run).
+//   - Populate + layout against the baseline (target: at most 2 at both
+//     sizes); the growth from N = 10 to 100 beside it, without a bound.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -58,6 +65,7 @@
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/WindowClass.h"
 
@@ -379,6 +387,73 @@ TimeLineFigures MeasureTimeLine(HWND hParent, int nScaleID, int nPerDay) {
   return fig;
 }
 
+struct WeekFigures {
+  double dLayout = 0;
+  double dBaseline = 0;
+  int nUpdates = 0;
+};
+
+WeekFigures MeasureWeek(HWND hParent, int nPerDay) {
+  WeekFigures fig;
+  auto calendar = std::make_unique<BenchCalendar>();
+  CWnd parent;
+  parent.Attach(hParent);
+  calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), &parent, 1001);
+  parent.Detach();
+  CXTPCalendarWeekView* pView = calendar->GetWeekView();
+  calendar->SetActiveView(pView);
+  pView->ShowDay(kMonday, FALSE);
+  CXTPCalendarData* pData = calendar->GetDataProvider();
+  const COleDateTime dtFirst = pView->GetViewDayDate(0);
+  for (int d = 0; d < 7; ++d) {
+    for (int i = 0; i < nPerDay; ++i) {
+      CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
+      const COleDateTime dtStart = dtFirst + COleDateTimeSpan(d + (8 * 60 + i * 5) / 1440.0);
+      ptrEvent->SetStartTime(dtStart);
+      ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(30 / 1440.0));
+      CString strSubject;
+      strSubject.Format(L"Meeting %d of day %d", i, d);
+      ptrEvent->SetSubject(strSubject);
+      pData->AddEvent(ptrEvent);
+    }
+  }
+  MemoryDC mem;
+  const CRect rcView(0, 0, 1000, 700);
+  auto layout = [&] {
+    pView->Populate();
+    pView->AdjustLayout(mem.dc(), rcView, TRUE);
+    calendar->UpdateScrollBar(SB_VERT);
+  };
+  layout();
+  calendar->m_nScrollBarUpdates = 0;
+  layout();
+  fig.nUpdates = calendar->m_nScrollBarUpdates;
+  fig.dLayout = BestSeconds(kRuns, layout);
+
+  HGDIOBJ hOldFont = ::SelectObject(mem.hdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+  const HWND hWnd = calendar->GetSafeHwnd();
+  fig.dBaseline = BestSeconds(kRuns, [&] {
+    size_t n = 0;
+    for (int d = 0; d < 7; ++d) {
+      CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(dtFirst + COleDateTimeSpan(d));
+      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) {
+        const CString strSubject = ptrEvents->GetAt(i)->GetSubject();
+        SIZE sz;
+        ::GetTextExtentPoint32W(mem.hdc(), strSubject, strSubject.GetLength(), &sz);
+        n += sz.cx;
+      }
+    }
+    for (int i = 0; i < fig.nUpdates; ++i) {
+      SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 360, 1, 180 + i % 2, 0};
+      ::SetScrollInfo(hWnd, SB_VERT, &si, TRUE);
+    }
+    g_sink = n;
+  });
+  ::SelectObject(mem.hdc(), hOldFont);
+  calendar->DestroyWindow();
+  return fig;
+}
+
 // The window's month calendar control showing six weeks, laid out and
 // painted into a memory DC.
 double MeasureMonthCalendarPeer(HWND hParent) {
@@ -409,6 +484,8 @@ int wmain() {
   const MonthFigures monthSmall = MeasureMonth(hParent, 10);
   const MonthFigures monthBig = MeasureMonth(hParent, 100);
   const double dPeer = MeasureMonthCalendarPeer(hParent);
+  const WeekFigures weekSmall = MeasureWeek(hParent, 10);
+  const WeekFigures weekBig = MeasureWeek(hParent, 100);
   struct TimeLineRun {
     const char* name;
     TimeLineFigures small;
@@ -465,5 +542,15 @@ int wmain() {
     printf("%-46s %8.2f  (bound <= 1.3; view %.2f, baseline %.2f)\n", szName, dTLGrowth, t.big.dLayout / t.small.dLayout,
            t.big.dBaseline / t.small.dBaseline);
   }
+  printf("week view scroll-bar updates per layout: %d\n", weekSmall.nUpdates);
+  printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n",
+         "week Populate + layout vs baseline, N = 10", weekSmall.dLayout / weekSmall.dBaseline,
+         weekSmall.dLayout * 1e3, weekSmall.dBaseline * 1e3);
+  printf("%-46s %8.2f  (target <= 2; %.2f ms vs %.2f ms)\n",
+         "week Populate + layout vs baseline, N = 100", weekBig.dLayout / weekBig.dBaseline,
+         weekBig.dLayout * 1e3, weekBig.dBaseline * 1e3);
+  printf("%-46s %8.2f  (view %.2f, baseline %.2f)\n", "week growth N = 10 -> 100 vs baseline",
+         (weekBig.dLayout / weekSmall.dLayout) / (weekBig.dBaseline / weekSmall.dBaseline),
+         weekBig.dLayout / weekSmall.dLayout, weekBig.dBaseline / weekSmall.dBaseline);
   return dGrowth <= 1.3 && dMonthGrowth <= 1.3 && bTimeLineGrowthKept ? 0 : 1;
 }

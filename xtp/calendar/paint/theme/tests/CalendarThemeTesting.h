@@ -17,7 +17,10 @@
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/common/XTPPropExchangeXMLNode.h"
+#include "xtp/common/XTPResourceImage.h"
+#include "xtp/common/XTPResourceImageList.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/TestImages.h"
 
 namespace theme_testing {
 
@@ -171,6 +174,21 @@ inline CXTPPropExchange* OpenSection(CXTPPropExchange* pPX, std::initializer_lis
     pSection = pNext;
   }
   return pSection;
+}
+
+// Binds the expand arrow: four nSize x nSize states stacked, each opaque
+// blue but for a transparent top left pixel.
+inline void BindExpandArrow(CXTPCalendarTheme& theme, int nSize = 10) {
+  zel::testing::Dib32 dib(nSize, 4 * nSize);
+  dib.Fill([nSize](int x, int y) {
+    return y % nSize == 0 && x == 0 ? zel::testing::Bgra{0, 0, 0, 0}
+                                    : zel::testing::Bgra{255, 0, 0, 255};
+  });
+  auto* pImage = new CXTPResourceImage(theme.GetResourceImageList());
+  pImage->SetBitmap(dib.Release(), TRUE);
+  theme.GetResourceImageList()->SetBitmap(
+      pImage, static_cast<UINT>(CXTPCalendarTheme::kExpandArrowBitmapID));
+  pImage->InternalRelease();
 }
 
 }  // namespace theme_testing

@@ -14,6 +14,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/TestImages.h"
 
+using theme_testing::BindExpandArrow;
 using theme_testing::CTestTheme;
 using theme_testing::Log;
 
@@ -125,19 +126,6 @@ TEST(ThemeObject, NormalizingAFontGivesItNormalWeightOrTheBaseFont) {
   EXPECT_NE(empty.GetValue(), theme.m_fntBaseFont.GetValue()) << "a copy";
   EXPECT_EQ(LogFontOf(empty.GetValue()).lfHeight, LogFontOf(theme.m_fntBaseFont.GetValue()).lfHeight);
   theme.NormalizeFontWeight(nullptr);
-}
-
-// Four 10 x 10 states stacked, each opaque blue but for a transparent top
-// left pixel.
-void BindExpandArrow(CXTPCalendarTheme& theme) {
-  zel::testing::Dib32 dib(10, 40);
-  dib.Fill([](int x, int y) {
-    return y % 10 == 0 && x == 0 ? zel::testing::Bgra{0, 0, 0, 0} : zel::testing::Bgra{255, 0, 0, 255};
-  });
-  auto* pImage = new CXTPResourceImage(theme.GetResourceImageList());
-  pImage->SetBitmap(dib.Release(), TRUE);
-  theme.GetResourceImageList()->SetBitmap(pImage, static_cast<UINT>(CXTPCalendarTheme::kExpandArrowBitmapID));
-  pImage->InternalRelease();
 }
 
 TEST(ThemeObject, TheExpandArrowSitsAtTheRightEdgeAndOnlyItsOpaquePixelsHit) {

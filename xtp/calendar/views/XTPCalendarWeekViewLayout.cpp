@@ -1,0 +1,110 @@
+// The week view's layout: six cells in columns of three rows, the sixth and
+// seventh day of the week sharing the last one.
+#include <algorithm>
+
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
+#include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPGdiObjectDC.h"
+
+namespace {
+
+int WeekTextHeight(CDC* pDC, CFont* pFont, LPCWSTR pcszText) {
+  CXTPFontDC fontDC(pDC, pFont);
+  return pDC->GetTextExtent(CString(pcszText)).cy;
+}
+
+}  // namespace
+
+void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout) {
+  CXTPCalendarPainter* pPainter = GetPaintManager();
+  if (!pPainter || !pPainter->HasWeekViewPart() || !pPainter->HasWeekViewEventPart() || !pDC)
+    return;
+  m_rcView = rcView;
+  ResetTimeFormat();
+  UpdateFirstDayOfWeek();
+
+  CFont* pFont = pPainter->GetWeekViewFont();
+  m_nDayHeaderHeight = WeekTextHeight(pDC, pFont, L"A") + 7;
+  m_nRowHeight = WeekTextHeight(pDC, pPainter->GetWeekViewEventFont(), L"(") + 6;
+  {
+    CXTPFontDC fontDC(pDC, pPainter->GetWeekViewEventFont());
+    m_nMaxTimeTextWidth = pDC->GetTextExtent(GetMaxTimeText()).cx;
+  }
+
+  // The cells overlap the view's border by a pixel on the left and top.
+  const int L = rcView.left - 1;
+  const int T = rcView.top - 1;
+  const int nColumns = std::max(m_nColumnsCount, 1);
+  const int nRows = std::max(6 / nColumns, 1);
+  m_nWeekColumnWidth = (rcView.right + 1 - L) / nColumns;
+  m_nDayCellHeight = (rcView.bottom + 1 - T) / nRows;
+  ChooseHeaderFormatOnce(pDC, m_nWeekColumnWidth, pFont);
+
+  // The boxes measure their texts in the day view's event font: selected
+  // once here, not once per box.
+  CXTPCalendarViewPart* pTextPart = pPainter->GetDayViewEventPart();
+  CXTPFontDC textFontDC(pDC, pTextPart ? pTextPart->GetTextFont() : nullptr);
+  const int nSixthDay = (m_nFirstDayOfWeek + 4) % 7 + 1;
+  int k = 0;
+  for (int c = 0; c < nColumns; ++c) {
+    for (int r = 0; r < nRows; ++r) {
+      CRect rcCell(L + c * m_nWeekColumnWidth, T + r * m_nDayCellHeight,
+                   L + (c + 1) * m_nWeekColumnWidth, T + (r + 1) * m_nDayCellHeight);
+      CXTPCalendarWeekViewDay* pDay = GetViewDay(k);
+      if (!pDay) {
+        ++k;
+        continue;
+      }
+      if (GetViewDayDate(k).GetDayOfWeek() == nSixthDay) {
+        const int m = rcCell.top + rcCell.Height() / 2;
+        pDay->AdjustLayout(pDC, CRect(rcCell.left, rcCell.top, rcCell.right, m));
+        if (CXTPCalendarWeekViewDay* pNext = GetViewDay(k + 1))
+          pNext->AdjustLayout(pDC, CRect(rcCell.left, m, rcCell.right, rcCell.bottom));
+        k += 2;
+      } else {
+        pDay->AdjustLayout(pDC, rcCell);
+        ++k;
+      }
+    }
+  }
+  if (bCallPostAdjustLayout) OnPostAdjustLayout();
+}
+
+bool CXTPCalendarWeekView::HeaderFormatKey::operator==(const HeaderFormatKey& other) const {
+  if (nWidth != other.nWidth || hFont != other.hFont || nDpi != other.nDpi || lcid != other.lcid ||
+      strChosen != other.strChosen)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (arFormats[i] != other.arFormats[i]) return false;
+  return true;
+}
+
+void CXTPCalendarWeekView::ChooseHeaderFormatOnce(CDC* pDC, int nWidth, CFont* pFont) {
+  if (!m_pControl || !pDC || !pFont) return;
+  CalculateHeaderFormats();
+  HeaderFormatKey key;
+  key.nWidth = nWidth;
+  key.hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+  key.nDpi = ::GetDeviceCaps(pDC->GetSafeHdc(), LOGPIXELSX);
+  key.lcid = CXTPCalendarUtils::GetActiveLCID();
+  for (int i = 0; i < 4; ++i) key.arFormats[i] = GetHeaderFormat(i);
+  // A picture the program set since is chosen over again.
+  key.strChosen = GetDayHeaderFormat();
+  if (key == m_headerFormatKey) return;
+  ChooseHeaderFormat(pDC, nWidth, pFont);
+  key.strChosen = GetDayHeaderFormat();
+  m_headerFormatKey = key;
+}
+
+void CXTPCalendarWeekView::AdjustLayout2(CDC* pDC, const CRect& rcView,
+                                         BOOL bCallPostAdjustLayout) {
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (!pTheme) return;
+  m_rcView = rcView;
+  ResetTimeFormat();
+  UpdateFirstDayOfWeek();
+  pTheme->AdjustWeekViewLayout(this, pDC, rcView, bCallPostAdjustLayout);
+}
