@@ -25,6 +25,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTOCellDynBackground;
   class CTODayViewTimeScale;
   class CTODayViewHeader;
+  class CTODayViewDayGroup;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
@@ -36,6 +37,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarThemePart* CreateChild0() override;
   CXTPCalendarThemePart* CreateChild1() override;
   CXTPCalendarThemePart* CreateChild2() override;
+  CXTPCalendarThemePart* CreateChild3() override;
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under
@@ -46,6 +48,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPResourceImage* GetBitmap(LPCTSTR pcszName) override;
   CXTPCalendarTheme::CTOHeader* GetHeaderPart() override;
   CXTPCalendarTheme::CTOEvent* GetEventPart() override;
+  CXTPCalendarTheme::CTODayView* GetDayViewPart() override;
 
   virtual CTOColorsSet* GetColorsSetPartX() { return m_pColorsSetPart; }
   virtual void SetColorsSetPart(CTOColorsSet* pPart);
@@ -56,6 +59,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual CTOEvent* GetEventPartX() { return m_pEventPart; }
   virtual void SetEventPart(CTOEvent* pPart);
   virtual CTODayView* GetDayViewPartX() { return m_pDayViewPart; }
+  virtual void SetDayViewPart(CTODayView* pPart);
   virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
   virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
   virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }

@@ -1,11 +1,19 @@
-// The Office 2007 day view's part tree: the day view header that only
+// The Office 2007 day view's part tree: the names and indexes of its
+// parts, the setters that replace them, its settings' round trip, the
+// previous and next buttons' area and the day view header that only
 // carries settings.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <vector>
+
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
+#include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
+#include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "zel/testing/DibTarget.h"
@@ -13,6 +21,8 @@
 namespace {
 
 using DayViewHeader = CXTPCalendarThemeOffice2007::CTODayViewHeader;
+using DayView = CXTPCalendarThemeOffice2007::CTODayView;
+using TimeScale = CXTPCalendarThemeOffice2007::CTODayViewTimeScale;
 
 class Office2007DayViewTree : public ::testing::Test {
  protected:
@@ -51,6 +61,124 @@ TEST_F(Office2007DayViewTree, TheDayViewHeaderStartsFromTheThemesHeaderAndDrawsN
   EXPECT_EQ(pLoose->m_clrTodayBaseColor.GetColor(), COLORREF(-1));
   pLoose->InternalRelease();
   pHeader->InternalRelease();
+}
+
+CString NameAt(CXTPCalendarThemePart* pPart, int nIndex) {
+  CXTPCalendarThemePart* pChild = pPart ? pPart->GetChildAt(nIndex) : nullptr;
+  return pChild ? pChild->GetInstanceName() : CString(L"-");
+}
+
+TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
+  DayView* pDayView = m_pTheme->GetDayViewPartX();
+  ASSERT_NE(pDayView, nullptr);
+  EXPECT_EQ(m_pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pDayView));
+  EXPECT_EQ(m_pTheme->GetDayViewPart(), static_cast<CXTPCalendarTheme::CTODayView*>(pDayView));
+  struct Case {
+    CXTPCalendarThemePart* pParent;
+    std::vector<CString> names;  // per index; "-" none
+  } cases[] = {
+      {m_pTheme, {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      // The events and the day column come with their parts' classes.
+      {pDayView, {L"Header", L"-", L"TimeScale", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetTimeScalePartX(), {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetHeaderPartX(), {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.pParent, nullptr);
+    SCOPED_TRACE(CStringA(c.pParent->GetInstanceName()).GetString());
+    ASSERT_EQ(c.pParent->GetChildCount(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(NameAt(c.pParent, i), c.names[i]) << i;
+  }
+  EXPECT_EQ(pDayView->GetInstanceName(), CString(L"DayView"));
+  EXPECT_EQ(pDayView->GetHeaderPart(),
+            static_cast<CXTPCalendarTheme::CTOHeader*>(pDayView->GetHeaderPartX()));
+  EXPECT_EQ(pDayView->GetTimeScalePart(),
+            static_cast<CXTPCalendarTheme::CTODayViewTimeScale*>(pDayView->GetTimeScalePartX()));
+  EXPECT_EQ(pDayView->GetEventPart(), nullptr);
+  EXPECT_EQ(pDayView->GetDayPart(), nullptr);
+  EXPECT_TRUE(pDayView->IsTimeScaleSupported());
+  EXPECT_EQ(pDayView->GetTimeScalePartX()->GetParentPart(),
+            static_cast<CXTPCalendarThemePart*>(pDayView));
+}
+
+TEST_F(Office2007DayViewTree, SettersNameAttachAndReplaceTheirChild) {
+  DayView* pDayView = m_pTheme->GetDayViewPartX();
+  pDayView->SetTimeScalePart(nullptr);
+  EXPECT_EQ(pDayView->GetChildCount(), 10);
+  EXPECT_EQ(pDayView->GetChildAt(2), nullptr);
+  EXPECT_EQ(pDayView->GetTimeScalePartX(), nullptr);
+  EXPECT_EQ(pDayView->GetTimeScalePart(), nullptr);
+
+  // A part without a theme is attached below the day view.
+  auto* pScale = new TimeScale();
+  pDayView->SetTimeScalePart(pScale);
+  EXPECT_EQ(pDayView->GetChildAt(2), static_cast<CXTPCalendarThemePart*>(pScale));
+  EXPECT_EQ(pScale->GetTheme(), m_pTheme);
+  EXPECT_EQ(pScale->GetParentPart(), static_cast<CXTPCalendarThemePart*>(pDayView));
+  EXPECT_EQ(pScale->GetInstanceName(), CString(L"TimeScale"));
+  ASSERT_NE(pScale->GetHeightFormulaX(), nullptr) << "its own subtree built";
+
+  // One that has a theme keeps it and its parent; only name and place change.
+  auto* pHeader = new DayViewHeader();
+  pHeader->SetTheme(m_pTheme, m_pTheme);
+  pHeader->SetInstanceName(L"Elsewhere");
+  pDayView->SetHeaderPart(pHeader);
+  EXPECT_EQ(pHeader->GetParentPart(), static_cast<CXTPCalendarThemePart*>(m_pTheme));
+  EXPECT_EQ(pHeader->GetInstanceName(), CString(L"Header"));
+  EXPECT_EQ(pDayView->GetHeaderPartX(), pHeader);
+
+  m_pTheme->SetDayViewPart(nullptr);
+  EXPECT_EQ(m_pTheme->GetChildAt(3), nullptr);
+  EXPECT_EQ(m_pTheme->GetDayViewPart(), nullptr);
+  m_pTheme->SetEventPart(nullptr);
+  EXPECT_EQ(m_pTheme->GetChildAt(2), nullptr);
+  EXPECT_EQ(m_pTheme->GetEventPart(), nullptr);
+}
+
+TEST_F(Office2007DayViewTree, TheDayViewSubtreesSettingsComeBack) {
+  DayView* pDayView = m_pTheme->GetDayViewPartX();
+  pDayView->GetTimeScalePartX()->m_clrBackground.SetCustomValue(RGB(1, 2, 3));
+  pDayView->GetTimeScalePartX()->GetHeightFormulaX()->m_Constant.SetCustomValue(9);
+  pDayView->GetHeaderPartX()->m_TextCenter.fcsetNormal.m_clrColor.SetCustomValue(RGB(4, 5, 6));
+  theme_testing::XmlSettings settings;
+  settings.Store([&](CXTPPropExchange* pPX) { m_pTheme->DoPropExchange(pPX, TRUE); });
+
+  auto* pOther = new CXTPCalendarThemeOffice2007();
+  ASSERT_TRUE(settings.Load([&](CXTPPropExchange* pPX) { pOther->DoPropExchange(pPX, TRUE); }));
+  DayView* pLoaded = pOther->GetDayViewPartX();
+  EXPECT_EQ(pLoaded->GetTimeScalePartX()->m_clrBackground.GetColor(), RGB(1, 2, 3));
+  EXPECT_EQ(pLoaded->GetTimeScalePartX()->GetHeightFormulaX()->m_Constant.GetValue(), 9);
+  EXPECT_EQ(pLoaded->GetHeaderPartX()->m_TextCenter.fcsetNormal.GetColor(), RGB(4, 5, 6));
+  pOther->Refresh();
+  EXPECT_EQ(pLoaded->GetTimeScalePartX()->m_grclrNowLineBk.clrLight_.GetColor(), RGB(1, 2, 3))
+      << "the loaded custom background starts the current-time gradient";
+  pOther->InternalRelease();
+
+  // The sections on the way down are the instance names.
+  ASSERT_TRUE(settings.Load([&](CXTPPropExchange* pPX) {
+    CXTPPropExchange* pSection = theme_testing::OpenSection(
+        pPX, {L"XTPCalendarTheme", L"DayView", L"TimeScale", L"DayViewTimeScale"});
+    CXTPPaintManagerColor clr;
+    CXTPCalendarViewPart::PX_Color(pSection, L"BackgroundColor", clr);
+    EXPECT_EQ(clr.GetColor(), RGB(1, 2, 3));
+    pSection->InternalRelease();
+  }));
+}
+
+TEST_F(Office2007DayViewTree, TheButtonsCoverTheDayColumnsOrTheWholeView) {
+  calendar_testing::LocaleScope locale{1033};
+  calendar_testing::InteractionFixture x{3, CSize(400, 300)};
+  m_pTheme->InternalAddRef();
+  x.calendar().SetTheme(m_pTheme);
+  DayView* pDayView = m_pTheme->GetDayViewPartX();
+  const CRect rc(0, 0, 400, 300);
+  x.Refresh();
+  const int nLeft = x.view->GetViewDay(0)->GetDayRect().left;
+  ASSERT_GT(nLeft, 0) << "the time scale before the days";
+  EXPECT_EQ(pDayView->GetPrevNextButtonsArea(rc), CRect(nLeft, 0, 400, 300));
+  x.calendar().SetActiveView(nullptr);
+  EXPECT_EQ(pDayView->GetPrevNextButtonsArea(rc), rc) << "no active view";
+  x.calendar().SetTheme(nullptr);
 }
 
 }  // namespace

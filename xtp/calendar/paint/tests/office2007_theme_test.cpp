@@ -10,6 +10,7 @@
 
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -65,7 +66,10 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   ASSERT_NE(pTheme->GetEventPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(2), static_cast<CXTPCalendarThemePart*>(pTheme->GetEventPartX()));
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
-  for (int i = 3; i < 8; ++i) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(3),
+            static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
+  for (int i = 4; i < 8; ++i) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
   pTheme->SetHeaderPart(nullptr);
