@@ -16,16 +16,16 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   DECLARE_DYNCREATE(CXTPCalendarThemeOffice2007)
  public:
   class CTOHeader;
-  // Their classes come with the views' own parts; until then the hooks
-  // give none and every drawing path goes without them.
   class CTOEvent;
   class CTODayView;
-  class CTOMonthView;
-  class CTOWeekView;
-  class CTOCellDynBackground;
   class CTODayViewTimeScale;
   class CTODayViewHeader;
   class CTODayViewDayGroup;
+  // Their classes come with the views' own parts; until then the hooks
+  // give none and every drawing path goes without them.
+  class CTOMonthView;
+  class CTOWeekView;
+  class CTOCellDynBackground;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;

@@ -19,11 +19,6 @@
 
 namespace {
 
-// Both colours' standard and custom values and the factor.
-void CopyGradient(CXTPPaintManagerColorGradient& dest, const CXTPPaintManagerColorGradient& src) {
-  dest = src;
-}
-
 CXTPCalendarEventCategory* FirstCategory(CXTPCalendarEvent* pEvent) {
   CXTPCalendarEventCategoryIDs* pIDs = pEvent->GetCategories();
   if (!pIDs || pIDs->GetSize() == 0) return nullptr;
@@ -165,14 +160,15 @@ void CXTPCalendarThemeOffice2007::CTOEvent::GetEventColors(
     CDC* pDC, CXTPCalendarViewEvent* pViewEvent, COLORREF& clrBorder, COLORREF& clrBorderNotSel,
     CXTPPaintManagerColorGradient& grclrBackground, int nSelected, int* pnColorsSource) {
   clrBorder = clrBorderNotSel = m_fcsetNormal.clrBorder.GetColor();
-  CopyGradient(grclrBackground, m_fcsetNormal.grclrBackground);
+  // Both colours' standard and custom values and the factor.
+  grclrBackground = m_fcsetNormal.grclrBackground;
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
   if (!pEvent) return;
 
   if (nSelected == -1) nSelected = pViewEvent->IsSelected() ? 1 : 0;
   if (nSelected) {
     clrBorder = m_fcsetSelected.clrBorder.GetColor();
-    CopyGradient(grclrBackground, m_fcsetSelected.grclrBackground);
+    grclrBackground = m_fcsetSelected.grclrBackground;
   }
   if (pnColorsSource) *pnColorsSource = kColorsFromSet;
   const BOOL bLowResolution = CXTPDrawHelpers::IsLowResolution(pDC ? pDC->GetSafeHdc() : nullptr);
