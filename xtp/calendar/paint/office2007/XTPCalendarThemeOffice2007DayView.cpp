@@ -57,7 +57,8 @@ CXTPCalendarTheme::CTOHeader* CXTPCalendarThemeOffice2007::CTODayView::GetHeader
   return m_pHeaderPart;
 }
 
-CXTPCalendarTheme::CTODayViewTimeScale* CXTPCalendarThemeOffice2007::CTODayView::GetTimeScalePart() {
+CXTPCalendarTheme::CTODayViewTimeScale*
+CXTPCalendarThemeOffice2007::CTODayView::GetTimeScalePart() {
   return m_pTimeScalePart;
 }
 

@@ -44,8 +44,7 @@ BOOL CXTPCalendarThemeOffice2007::CTODayViewDayGroup::IsAllDaySelected(
   CXTPCalendarControl* pControl = pView->GetCalendarControl();
   auto* pDayView =
       dynamic_cast<CXTPCalendarDayView*>(pControl ? pControl->GetActiveView() : nullptr);
-  if (pDayView && GroupsOfDayView(pDayView) > 1 &&
-      (nGroup != pGroup->GetGroupIndex() || !bAllDay))
+  if (pDayView && GroupsOfDayView(pDayView) > 1 && (nGroup != pGroup->GetGroupIndex() || !bAllDay))
     return FALSE;
   return nDays > 0 && dtFrom <= dtDay && dtDay < dtTo;
 }
@@ -59,8 +58,8 @@ DWORD CXTPCalendarThemeOffice2007::CTODayViewDayGroup::HitTestAllDayScrollButton
       pTheme->HitTestExpandArrow(pt, CRect(rc.right - 23, rc.top, rc.right - 3, rc.top + 13), TRUE))
     return kHitAllDayScrollUp;
   if (pGroup->GetAllDayLastVisible() < pGroup->GetAllDayEventsCount() &&
-      pTheme->HitTestExpandArrow(pt, CRect(rc.right - 23, rc.bottom - 13, rc.right - 3, rc.bottom - 4),
-                                 FALSE))
+      pTheme->HitTestExpandArrow(
+          pt, CRect(rc.right - 23, rc.bottom - 13, rc.right - 3, rc.bottom - 4), FALSE))
     return kHitAllDayScrollDown;
   return 0;
 }

@@ -83,8 +83,8 @@ class CXTPCalendarThemeOffice2007::CTOEvent : public virtual CXTPCalendarTheme::
   virtual void FillEventBackground(CDC* pDC, CXTPCalendarViewEvent* pViewEvent, const CRect& rc);
   // Only in a piece that holds the event's real start or end (flags 0x2,
   // 0x8), and not for all-day or midnight-to-midnight events.
-  virtual void DrawMultiDayTime(DWORD dwMultiDayFlags, CXTPCalendarViewEvent* pViewEvent,
-                                CDC* pDC, const CRect& rc, BOOL bStartAsClock, BOOL bEndAsClock,
+  virtual void DrawMultiDayTime(DWORD dwMultiDayFlags, CXTPCalendarViewEvent* pViewEvent, CDC* pDC,
+                                const CRect& rc, BOOL bStartAsClock, BOOL bEndAsClock,
                                 CRect& rcText);
   // The start time at rc's left end, the end time at its right end, as
   // the window's options ask; the view event's text rectangle is narrowed

@@ -123,8 +123,7 @@ CSize CXTPCalendarThemeOffice2007::CTOEvent::DrawIcons(CXTPCalendarViewEvent* pV
     const CRect& rcDest = info.m_rcDestination;
     if (!pDC->IsPrinting()) {
       if (info.m_pImage)
-        info.m_pImage->DrawImageTransparent(pDC, rcDest, CRect(0, 0, 0, 0), kMagenta,
-                                            info.m_rcSrc);
+        info.m_pImage->DrawImageTransparent(pDC, rcDest, CRect(0, 0, 0, 0), kMagenta, info.m_rcSrc);
       else if (info.m_pIcon)
         info.m_pIcon->Draw(pDC, rcDest.TopLeft());
       continue;

@@ -67,8 +67,8 @@ void CXTPCalendarThemeOffice2007::CTOEvent::DrawMultiDayTime(DWORD dwMultiDayFla
   if (CXTPCalendarUtils::IsZeroTime(pEvent->GetStartTime()) &&
       CXTPCalendarUtils::IsZeroTime(pEvent->GetEndTime()))
     return;
-  DrawStartEndTimes(pDC, rc, pViewEvent, (dwMultiDayFlags & 0x2) != 0,
-                    (dwMultiDayFlags & 0x8) != 0, bStartAsClock, bEndAsClock);
+  DrawStartEndTimes(pDC, rc, pViewEvent, (dwMultiDayFlags & 0x2) != 0, (dwMultiDayFlags & 0x8) != 0,
+                    bStartAsClock, bEndAsClock);
   rcText = pViewEvent->GetTextRect();
 }
 
@@ -132,8 +132,8 @@ void CXTPCalendarThemeOffice2007::CTOEvent::DrawStartEndTimes(CDC* pDC, const CR
 
 void CXTPCalendarThemeOffice2007::CTOEvent::GetTimeFontColor(CFont*& pFont, COLORREF& clr,
                                                              BOOL bSelected) {
-  CThemeFontColorSetValue& set = bSelected ? m_fcsetSelected.fcsetStartEnd
-                                           : m_fcsetNormal.fcsetStartEnd;
+  CThemeFontColorSetValue& set =
+      bSelected ? m_fcsetSelected.fcsetStartEnd : m_fcsetNormal.fcsetStartEnd;
   pFont = set.GetFont();
   clr = set.GetColor();
 }

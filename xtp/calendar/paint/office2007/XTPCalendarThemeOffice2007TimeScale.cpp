@@ -38,7 +38,8 @@ void CXTPCalendarThemeOffice2007::CTODayViewTimeScale::RefreshMetrics(BOOL /*bRe
   m_clrLine.SetStandardValue(pTheme->GetColorByName(L"TimeScaleLine", RGB(101, 147, 207)));
   const COLORREF clrText =
       pTheme->GetColorByName(L"TimeScaleTextColor", m_clrLine.GetStandardColor());
-  for (CThemeFontColorSetValue* pSet : {&m_fcsetCaption, &m_fcsetAMPM, &m_fcsetSmall, &m_fcsetBigBase})
+  for (CThemeFontColorSetValue* pSet :
+       {&m_fcsetCaption, &m_fcsetAMPM, &m_fcsetSmall, &m_fcsetBigBase})
     pSet->m_clrColor.SetStandardValue(clrText);
   m_fcsetBigHourFont.m_clrColor.SetStandardValue(m_fcsetBigBase.GetColor());
 

@@ -86,8 +86,11 @@ TEST_F(Office2007DayViewGroup, TheSelectionCoversTheWholeDaysItTouches) {
       {"two all-day days", March(16), March(18), TRUE, {0, 1}},
       {"an hour: no whole day", March(16, 9), March(16, 10), FALSE, {}},
       {"across midnight, less than a day", March(16, 22), March(17, 2), FALSE, {}},
-      {"a timed block over days: four groups in the view want an all-day one", March(16, 9),
-       March(18, 10), FALSE, {}},
+      {"a timed block over days: four groups in the view want an all-day one",
+       March(16, 9),
+       March(18, 10),
+       FALSE,
+       {}},
       {"from the second day", March(17), March(19), TRUE, {1, 2}},
   };
   for (const Case& c : cases) {
@@ -127,14 +130,14 @@ TEST_F(Office2007DayViewGroup, TheScrollButtonsAnswerOnlyWhileTheBandScrolls) {
   x.Refresh();
   const CPoint ptOutside(1, 1);
   EXPECT_EQ(m_pPart->HitTestAllDayScrollButtons(pGroup, ptOutside), 0u);
-  for (int i = 0; i < 30; ++i)
-    StoreEvent(x.data(), March(16), March(17), L"all day", TRUE);
+  for (int i = 0; i < 30; ++i) StoreEvent(x.data(), March(16), March(17), L"all day", TRUE);
   x.Refresh();
   pGroup = Group(0);
   ASSERT_TRUE(pGroup->IsAllDayScrollNeeded());
   const CRect rc = pGroup->GetAllDayEventsRect();
   const CPoint ptUp = CRect(rc.right - 23, rc.top, rc.right - 3, rc.top + 13).CenterPoint();
-  const CPoint ptDown = CRect(rc.right - 23, rc.bottom - 13, rc.right - 3, rc.bottom - 4).CenterPoint();
+  const CPoint ptDown =
+      CRect(rc.right - 23, rc.bottom - 13, rc.right - 3, rc.bottom - 4).CenterPoint();
   EXPECT_EQ(m_pPart->HitTestAllDayScrollButtons(pGroup, ptDown), 0x40000u);
   EXPECT_EQ(m_pPart->HitTestAllDayScrollButtons(pGroup, ptUp), 0u) << "at the first row";
   pGroup->ScrollAllDayDown();

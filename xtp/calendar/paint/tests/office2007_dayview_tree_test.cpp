@@ -12,9 +12,9 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
-#include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "zel/testing/DibTarget.h"
 
@@ -77,11 +77,14 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
     CXTPCalendarThemePart* pParent;
     std::vector<CString> names;  // per index; "-" none
   } cases[] = {
-      {m_pTheme, {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {m_pTheme,
+       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"-", L"-", L"-", L"-"}},
       // The events and the day column come with their parts' classes.
       {pDayView, {L"Header", L"-", L"TimeScale", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
-      {pDayView->GetTimeScalePartX(), {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
-      {pDayView->GetHeaderPartX(), {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetTimeScalePartX(),
+       {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetHeaderPartX(),
+       {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.pParent, nullptr);

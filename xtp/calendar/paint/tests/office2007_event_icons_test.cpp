@@ -36,8 +36,7 @@ const GlyphProbe kKey = {"key", {9, 4}};
     const bool bSet = clr == kGlyphColor;
     if (bSet != (p == &glyph))
       return ::testing::AssertionFailure() << "cell at " << xRight << ": probe of " << p->what
-                                           << (bSet ? " set" : " not set") << " for "
-                                           << glyph.what;
+                                           << (bSet ? " set" : " not set") << " for " << glyph.what;
   }
   if (pic.dib.Pixel(x0, y0) != kWhite)
     return ::testing::AssertionFailure() << "the magenta ground shows at " << x0;
@@ -108,7 +107,8 @@ TEST_F(Office2007EventIcons, WhatDoesNotFitIsLeftOut) {
     CRect rc;
     CSize size;
   } cases[] = {
-      {"two glyphs fit; the key and the icons do not", CRect(70, 0, 100, 20), CSize(2 * kGlyph, kGlyph)},
+      {"two glyphs fit; the key and the icons do not", CRect(70, 0, 100, 20),
+       CSize(2 * kGlyph, kGlyph)},
       {"three glyphs and the last icon; the first icon stops the loop", CRect(40, 0, 100, 20),
        CSize(3 * kGlyph + 16, kGlyph)},
       {"too low for a glyph, which still counts its height; the icons fit", CRect(0, 10, 100, 20),

@@ -86,7 +86,8 @@ TEST(Office2007EventSettingsRobustness, AnySettingsTextLoadsIntoTheEventPart) {
 TEST(Office2007EventSettingsRobustness, DamagedSnapshotsEndWithAnArchiveError) {
   ThemeScope theme;
   Customize(theme.Part());
-  const Bytes sample = zel::testing::ArchiveBytes([&](CArchive& ar) { theme.Part()->Serialize(ar); });
+  const Bytes sample =
+      zel::testing::ArchiveBytes([&](CArchive& ar) { theme.Part()->Serialize(ar); });
   zel::testing::FuzzOptions options;
   options.count = 2000;
   ThemeScope loaded;

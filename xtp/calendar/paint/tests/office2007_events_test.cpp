@@ -117,36 +117,38 @@ TEST_F(Office2007Events, ColoursComeFromTheFirstCategoryThenTheLabel) {
   const COLORREF kSelBorder = RGB(0, 0, 200);
   m_pPart->m_fcsetSelected.clrBorder.SetCustomValue(kSelBorder);
 
+  // The label's gradient and border, the category's.
+  const COLORREF kLabelLight = RGB(255, 120, 120), kLabelDark = RGB(235, 0, 0);
+  const COLORREF kLabelBorder = RGB(167, 0, 0);
+  const COLORREF kCatLight = RGB(10, 20, 30), kCatDark = RGB(40, 50, 60), kCatBorder = RGB(1, 2, 3);
   struct Case {
     const char* what;
-    int nLabel;                    // 0: none
-    std::vector<UINT> categories;  // ids
+    int nLabel;                  // 0: none
+    UINT nCategory, nCategory2;  // ids, 0: none
     int nBusyStatus;
     int nSelected;
     int nSource;
     COLORREF clrBorder, clrBorderNotSel, clrLight, clrDark;
   } cases[] = {
-      {"no label", 0, {}, 2, 0, 0, kBlack, kBlack, kWhite, kWhite},
-      {"label red", 1, {}, 2, 0, 2, RGB(167, 0, 0), RGB(167, 0, 0), RGB(255, 120, 120),
-       RGB(235, 0, 0)},
-      {"category", 0, {2}, 2, 0, 1, RGB(1, 2, 3), RGB(1, 2, 3), RGB(10, 20, 30), RGB(40, 50, 60)},
-      {"category before label", 1, {2, 3}, 2, 0, 1, RGB(1, 2, 3), RGB(1, 2, 3), RGB(10, 20, 30),
-       RGB(40, 50, 60)},
-      {"unknown category: no label either", 1, {99}, 2, 0, 0, kBlack, kBlack, kWhite, kWhite},
-      {"selected label keeps the selected border", 1, {}, 2, 1, 2, kSelBorder, RGB(167, 0, 0),
-       RGB(255, 120, 120), RGB(235, 0, 0)},
-      {"selected category", 0, {2}, 2, 1, 1, kSelBorder, RGB(1, 2, 3), RGB(10, 20, 30),
-       RGB(40, 50, 60)},
-      {"out of office changes nothing", 0, {}, 3, 0, 0, kBlack, kBlack, kWhite, kWhite},
-      {"out of office with a label", 1, {}, 3, 0, 2, RGB(167, 0, 0), RGB(167, 0, 0),
-       RGB(255, 120, 120), RGB(235, 0, 0)},
+      {"no label", 0, 0, 0, 2, 0, 0, kBlack, kBlack, kWhite, kWhite},
+      {"label red", 1, 0, 0, 2, 0, 2, kLabelBorder, kLabelBorder, kLabelLight, kLabelDark},
+      {"category", 0, 2, 0, 2, 0, 1, kCatBorder, kCatBorder, kCatLight, kCatDark},
+      {"category before label", 1, 2, 3, 2, 0, 1, kCatBorder, kCatBorder, kCatLight, kCatDark},
+      {"unknown category: no label either", 1, 99, 0, 2, 0, 0, kBlack, kBlack, kWhite, kWhite},
+      {"selected label: the selected border", 1, 0, 0, 2, 1, 2, kSelBorder, kLabelBorder,
+       kLabelLight, kLabelDark},
+      {"selected category", 0, 2, 0, 2, 1, 1, kSelBorder, kCatBorder, kCatLight, kCatDark},
+      {"out of office changes nothing", 0, 0, 0, 3, 0, 0, kBlack, kBlack, kWhite, kWhite},
+      {"out of office with a label", 1, 0, 0, 3, 0, 2, kLabelBorder, kLabelBorder, kLabelLight,
+       kLabelDark},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CXTPCalendarEventPtr ptrEvent = NewEvent(CString(L"e") + CString(std::to_wstring(++n).c_str()));
     ptrEvent->SetLabelID(c.nLabel ? Label(kRed) : 0);
-    for (UINT id : c.categories) ptrEvent->GetCategories()->Add(id);
+    for (UINT id : {c.nCategory, c.nCategory2})
+      if (id) ptrEvent->GetCategories()->Add(id);
     ptrEvent->SetBusyStatus(c.nBusyStatus);
     CXTPCalendarViewEvent* pBox = Box(ptrEvent);
     ASSERT_NE(pBox, nullptr);
@@ -204,8 +206,8 @@ TEST_F(Office2007Events, TheBackgroundIsTheEventsGradientClippedOrFlatWhenPrinti
   printed.dc.m_bPrinting = TRUE;
   const CRect rc(10, 10, 30, 30);
   m_pPart->FillEventBackground(&printed.dc, pBox, rc);
-  EXPECT_TRUE(printed.dib.IsUniform(rc, CXTPDrawHelpers::BlendColors(RGB(255, 120, 120),
-                                                                      RGB(235, 0, 0), 0.5)));
+  EXPECT_TRUE(printed.dib.IsUniform(
+      rc, CXTPDrawHelpers::BlendColors(RGB(255, 120, 120), RGB(235, 0, 0), 0.5)));
   EXPECT_EQ(printed.dib.Pixel(31, 20), kWhite);
 }
 
@@ -214,9 +216,12 @@ TEST_F(Office2007Events, TheLeastHeightIsTheTallestFontThroughTheFormula) {
   // A formula of the day view's events, 14 / 10 + 1, on a 13-pixel font.
   class FormulaPart : public EventPart {
    public:
-    CXTPCalendarThemePart* CreateChild1() override { return new CXTPCalendarTheme::CTOFormula_MulDivC(); }
+    CXTPCalendarThemePart* CreateChild1() override {
+      return new CXTPCalendarTheme::CTOFormula_MulDivC();
+    }
     CXTPCalendarTheme::CTOFormula_MulDivC* GetHeightFormula() override {
-      return GetChildCount() ? dynamic_cast<CXTPCalendarTheme::CTOFormula_MulDivC*>(GetChildAt(1)) : nullptr;
+      return GetChildCount() ? dynamic_cast<CXTPCalendarTheme::CTOFormula_MulDivC*>(GetChildAt(1))
+                             : nullptr;
     }
   };
   auto* pPart = new FormulaPart();
@@ -225,8 +230,8 @@ TEST_F(Office2007Events, TheLeastHeightIsTheTallestFontThroughTheFormula) {
   LOGFONT lf = {};
   lstrcpyW(lf.lfFaceName, L"Tahoma");
   for (auto* pSet : {&pPart->m_fcsetNormal, &pPart->m_fcsetSelected})
-    for (auto* pText : {&pSet->fcsetSubject, &pSet->fcsetLocation, &pSet->fcsetStartEnd,
-                        &pSet->fcsetBody}) {
+    for (auto* pText :
+         {&pSet->fcsetSubject, &pSet->fcsetLocation, &pSet->fcsetStartEnd, &pSet->fcsetBody}) {
       lf.lfHeight = -8;
       pText->m_fntFont.SetStandardLogFont(&lf);
     }
@@ -297,8 +302,9 @@ TEST_F(Office2007Events, TheBusyBarShowsEachStatusBeforeTheEventsOwnBackground) 
     // the border colour and the event's own background.
     for (int y = rcEvent.top + 4; y < rcEvent.bottom - 4; ++y) {
       for (int x = rcEvent.left + 1; x < rcEvent.left + 5; ++x) {
-        const COLORREF clrWanted =
-            c.clrBar != COLORREF(-1) ? c.clrBar : HatchBackground(x, y) ? kWhite : kBorder;
+        const COLORREF clrWanted = c.clrBar != COLORREF(-1) ? c.clrBar
+                                   : HatchBackground(x, y)  ? kWhite
+                                                            : kBorder;
         ASSERT_EQ(pic.dib.Pixel(x, y), clrWanted) << x << "," << y;
       }
       ASSERT_EQ(pic.dib.Pixel(rcEvent.left + 5, y), kBorder) << y;
@@ -327,7 +333,8 @@ TEST_F(Office2007Events, TheBusyBarIsSquareInTheFlatStyleAndNeverWiderThanTheEve
   m_pTheme->SetFlatStyle(FALSE);
   Picture narrow(80, 50);
   int nWidth = 0;
-  ASSERT_TRUE(m_pPart->DrawBusyStatusBar(&narrow.dc, pBox, m_pTheme, CRect(10, 10, 18, 40), &nWidth));
+  ASSERT_TRUE(
+      m_pPart->DrawBusyStatusBar(&narrow.dc, pBox, m_pTheme, CRect(10, 10, 18, 40), &nWidth));
   EXPECT_EQ(nWidth, 6);
   EXPECT_TRUE(narrow.dib.IsUniform(RECT{19, 0, 80, 50}, kWhite)) << "the bar ends with the event";
 }

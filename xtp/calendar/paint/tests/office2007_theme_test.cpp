@@ -67,8 +67,7 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetChildAt(2), static_cast<CXTPCalendarThemePart*>(pTheme->GetEventPartX()));
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
-  EXPECT_EQ(pTheme->GetChildAt(3),
-            static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
+  EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
   for (int i = 4; i < 8; ++i) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
