@@ -601,9 +601,32 @@ def draw_system_menu(cv, oy, w, h, theme, pic, state):
                [WHITE, WHITE], mix(theme["border"], WHITE, 0.3), CLEAR)
 
 
+def draw_caption_bar_button(cv, oy, w, h, theme, pic, state):
+    """A button of the calendar's caption bar: the state's style with the
+    state's glyph on a transparent ground; style "focus" is a dotted rim
+    alone, drawn over the other states."""
+    style = pic["style"][state]
+    if style == "focus":
+        ink = mix(theme["border"], BLACK, 0.3)
+        for x in range(0, w, 2):
+            cv.put(x, oy, ink)
+            cv.put(x, oy + h - 1, ink)
+        for y in range(0, h, 2):
+            cv.put(0, oy + y, ink)
+            cv.put(w - 1, oy + y, ink)
+        return
+    border = None if pic.get("border") == "none" else border_colour(theme, pic, style)
+    fill_shape(cv, 0, oy, w, h, pic.get("shape", "rounded"), style_ends(theme, pic, style), border, CLEAR)
+    glyphs = pic.get("glyphs")
+    if glyphs:
+        look = "pressed" if style == "pressed" else "hot" if "hot" in style else "normal"
+        draw_symbol(cv, w // 2, oy + h // 2, pic.get("size", 6), glyphs[state], glyph_look(theme["glyph"], look))
+
+
 KINDS.update({"button": draw_button, "symbols": draw_symbols, "caption": draw_caption, "corner": draw_corner,
               "lines": draw_lines, "switches": draw_switches, "check": draw_check, "chunk": draw_chunk,
-              "workspace": draw_workspace, "systemmenu": draw_system_menu})
+              "workspace": draw_workspace, "systemmenu": draw_system_menu,
+              "captionbarbutton": draw_caption_bar_button})
 
 
 def theme_pictures(pictures, theme, contexts):
