@@ -184,4 +184,49 @@ TEST_F(Office2007DayViewTree, TheButtonsCoverTheDayColumnsOrTheWholeView) {
   x.calendar().SetTheme(nullptr);
 }
 
+// Stands in the theme's child 7, the previous and next event buttons.
+class RecordingButtons : public CXTPCalendarThemePart {
+ public:
+  void RefreshMetrics(BOOL bRefreshChildren) override {
+    ++m_nRefreshes;
+    CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
+  }
+  void Draw(CCmdTarget* pObject, CDC* pDC) override {
+    m_bNullObject = pObject == nullptr;
+    // The day view is finished below: its scale is drawn already.
+    m_clrUnder = pDC ? pDC->GetPixel(m_ptProbe) : CLR_INVALID;
+    ++m_nDraws;
+  }
+  int m_nRefreshes = 0, m_nDraws = 0;
+  BOOL m_bNullObject = FALSE;
+  CPoint m_ptProbe;
+  COLORREF m_clrUnder = CLR_INVALID;
+};
+
+TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedWithTheViewAndDrawnOverIt) {
+  calendar_testing::LocaleScope locale{1033};
+  calendar_testing::InteractionFixture x{2, CSize(400, 300)};
+  m_pTheme->InternalAddRef();
+  x.calendar().SetTheme(m_pTheme);
+  auto* pButtons = new RecordingButtons();
+  m_pTheme->SetChildAt(7, pButtons);
+  DayView* pDayView = m_pTheme->GetDayViewPartX();
+  x.Refresh();
+  pDayView->RefreshMetrics(TRUE);
+  EXPECT_EQ(pButtons->m_nRefreshes, 1);
+
+  const CRect rcScale = x.view->GetTimeScale(1)->GetRect();
+  ASSERT_FALSE(rcScale.IsRectEmpty());
+  pButtons->m_ptProbe = rcScale.CenterPoint();
+  zel::testing::DibTarget dib(400, 300);
+  dib.Fill(0xFF000000);
+  pDayView->Draw(CDC::FromHandle(dib.dc()));
+  EXPECT_EQ(pButtons->m_nDraws, 1);
+  EXPECT_TRUE(pButtons->m_bNullObject);
+  EXPECT_NE(pButtons->m_clrUnder, RGB(0, 0, 0)) << "drawn after the view";
+
+  m_pTheme->SetChildAt(7, nullptr);
+  x.calendar().SetTheme(nullptr);
+}
+
 }  // namespace
