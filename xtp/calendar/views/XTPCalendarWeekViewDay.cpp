@@ -81,6 +81,9 @@ void CXTPCalendarWeekViewDay::AdjustLayout2(CDC* pDC, const CRect& rcDay) {
   m_nLayoutCounter = 0;
   for (int i = 0; i < GetViewGroupsCount(); ++i)
     if (CXTPCalendarViewGroup* pGroup = GetViewGroup_(i)) pGroup->AdjustLayout(pDC, rcDay);
+  m_LayoutTheme.m_rcDay = m_rcDay;
+  m_LayoutTheme.m_rcDayHeader = m_rcHeader;
+  m_LayoutTheme.m_rcExpandSign = m_rcExpandSign;
   CXTPCalendarPainter* pTheme = GetView() ? GetView()->GetTheme() : nullptr;
   if (pTheme) pTheme->AdjustWeekViewDayLayout(this, pDC, rcDay);
 }
@@ -96,7 +99,8 @@ void CXTPCalendarWeekViewDay::Draw(CDC* pDC) {
 BOOL CXTPCalendarWeekViewDay::HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) {
   if (!pInfo) return FALSE;
   CXTPCalendarPainter* pTheme = GetView() ? GetView()->GetTheme() : nullptr;
-  if (pTheme && m_rcExpandSign.PtInRect(pt) && pTheme->HitTestWeekViewDayExpandButton(this, pt)) {
+  // The theme's button is its arrow inside the day, not the classic glyph.
+  if (pTheme && m_rcDay.PtInRect(pt) && pTheme->HitTestWeekViewDayExpandButton(this, pt)) {
     FillHitTestInfo(pInfo);
     pInfo->uHitCode = xtpCalendarHitTestDayExpandButton;
     return TRUE;
