@@ -21,6 +21,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewTimeScale;
   class CTODayViewHeader;
   class CTODayViewDayGroup;
+  class CTODay;
   // Their classes come with the views' own parts; until then the hooks
   // give none and every drawing path goes without them.
   class CTOMonthView;
