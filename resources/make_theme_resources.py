@@ -342,8 +342,32 @@ def look_colour(theme, look, pic=None):
     return glyph_look(glyph, look)
 
 
+# Glyphs drawn from small pictures ('#' the glyph's colour), centred on
+# the point given: the calendar event glyphs.
+PICTURE_GLYPHS = {
+    "bell": ["....#....", "...###...", "..#####..", "..#####..", "..#####..",
+             ".#######.", "#########", ".........", "...###..."],
+    "occurrence": ["..#####..", ".#.....#.", "#......##", "#.....###", ".........",
+                   "###.....#", "##......#", ".#.....#.", "..#####.."],
+    "exception": ["..#####.#", ".#.....##", "#.....##.", "#....##..", "....##...",
+                  "...##...#", "..##....#", ".##....#.", "######..."],
+    "meeting": [".##...##.", "#..#.#..#", "#..#.#..#", ".##...##.", ".........",
+                "####.####", "####.####", "####.####", "........."],
+    "key": [".........", ".###.....", "#...#....", "#...#####", "#...#.#.#",
+            ".###..#.#", ".........", ".........", "........."],
+}
+
+
 def draw_symbol(cv, cx, cy, size, glyph, colour):
     """A glyph of about size pixels around (cx, cy)."""
+    if glyph in PICTURE_GLYPHS:
+        rows = PICTURE_GLYPHS[glyph]
+        x0, y0 = cx - max(len(r) for r in rows) // 2, cy - len(rows) // 2
+        for y, row in enumerate(rows):
+            for x, c in enumerate(row):
+                if c == "#":
+                    cv.put(x0 + x, y0 + y, colour)
+        return
     t = 2 if size >= 6 else 1
     e = size // 2
 
