@@ -21,8 +21,6 @@ using namespace calendar_testing;
 namespace {
 
 // The group part's own expand buttons come with the day column parts.
-// The test program's expand arrows are 9 pixels high (the library's own
-// are 11, taller than the lower scroll button's 9).
 class GroupPart : public CXTPCalendarThemeOffice2007::CTODayViewDayGroup {
  public:
   CRect GetExpandButtonRect(const XTP_CALENDAR_THEME_GROUPEX_LAYOUT& /*layout*/,
