@@ -22,6 +22,10 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewHeader;
   class CTODayViewDayGroup;
   class CTODay;
+  // The day view's day column and the group column's event parts.
+  class CTODayViewDay;
+  class CTODayViewEvent_MultiDay;
+  class CTODayViewEvent_SingleDay;
   // Their classes come with the views' own parts; until then the hooks
   // give none and every drawing path goes without them.
   class CTOMonthView;
