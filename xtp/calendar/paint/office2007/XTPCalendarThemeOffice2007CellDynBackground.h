@@ -16,6 +16,8 @@ class CXTPCalendarThemeOffice2007::CTOCellDynBackground : public virtual CXTPCal
  public:
   // The four colours: the base colour, the work and the non-work tint,
   // the border colour.
+  // The busy statuses of events.
+  enum { kStatusFree = 0, kStatusTentative = 1, kStatusBusy = 2, kStatusOutOfOffice = 3 };
   enum { kColorBase = 0, kColorWork = 1, kColorNonWork = 2, kColorBorder = 3, kColorCount = 4 };
 
   CTOCellDynBackground() = default;
