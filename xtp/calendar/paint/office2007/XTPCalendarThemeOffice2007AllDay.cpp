@@ -43,7 +43,9 @@ void CTOAllDay::SetDynColors(CXTPCalendarDayViewGroup* pGroup) {
   const int nStatus = pDyn->GetDynColors(pGroup, pDay->GetDayDate(), -1, C);
   m_nBusyStatus = nStatus;
   m_clrHatch = 0;
-  if (nStatus != CTOCellDynBackground::kStatusTentative && nStatus != CTOCellDynBackground::kStatusBusy && nStatus != CTOCellDynBackground::kStatusOutOfOffice) {
+  if (nStatus != CTOCellDynBackground::kStatusTentative &&
+      nStatus != CTOCellDynBackground::kStatusBusy &&
+      nStatus != CTOCellDynBackground::kStatusOutOfOffice) {
     m_clrBackground.SetDefaultValue();
     m_clrBackgroundSelected.SetDefaultValue();
     return;

@@ -72,18 +72,23 @@ void CTOCell::DrawCell(CDC* pDC, const CRect& rc, const XTP_DAY_CELL_DRAW_INFO& 
   // This cell's colours apply to this cell alone.
   const CColorsCopy saved(this);
   COLORREF C[CTOCellDynBackground::kColorCount] = {};
-  const int nStatus = pDyn->GetDynColors(info.pViewGroup, COleDateTime(info.dtBeginTime),
-                                         info.nIndex, C);
+  const int nStatus =
+      pDyn->GetDynColors(info.pViewGroup, COleDateTime(info.dtBeginTime), info.nIndex, C);
   m_clrHatch = COLORREF(-1);
   XTP_GROUP_CELL_COLOR_SET& set = info.bWorkCell ? m_clrsetWorkCell : m_clrsetNonWorkCell;
-  const BOOL bBusyKind = nStatus == CTOCellDynBackground::kStatusTentative || nStatus == CTOCellDynBackground::kStatusBusy || nStatus == CTOCellDynBackground::kStatusOutOfOffice;
+  const BOOL bBusyKind = nStatus == CTOCellDynBackground::kStatusTentative ||
+                         nStatus == CTOCellDynBackground::kStatusBusy ||
+                         nStatus == CTOCellDynBackground::kStatusOutOfOffice;
   if (bBusyKind && C[0] != 0 && C[3] != 0) {
-    if (nStatus != CTOCellDynBackground::kStatusTentative) set.clrBackground.SetCustomValue(info.bWorkCell ? C[1] : C[2]);
+    if (nStatus != CTOCellDynBackground::kStatusTentative)
+      set.clrBackground.SetCustomValue(info.bWorkCell ? C[1] : C[2]);
     set.clrBorderBottomHour.SetCustomValue(C[3]);
-    const int nInHour = nStatus == CTOCellDynBackground::kStatusOutOfOffice ? (info.bWorkCell ? 110 : 54) : 30;
+    const int nInHour =
+        nStatus == CTOCellDynBackground::kStatusOutOfOffice ? (info.bWorkCell ? 110 : 54) : 30;
     set.clrBorderBottomInHour.SetCustomValue(CXTPDrawHelpers::LightenColor(nInHour, C[3]));
     if (nStatus == CTOCellDynBackground::kStatusTentative) m_clrHatch = C[0];
-  } else if (nStatus == CTOCellDynBackground::kStatusTentative || nStatus == CTOCellDynBackground::kStatusBusy) {
+  } else if (nStatus == CTOCellDynBackground::kStatusTentative ||
+             nStatus == CTOCellDynBackground::kStatusBusy) {
     if (nStatus == CTOCellDynBackground::kStatusBusy) {
       m_clrsetWorkCell.clrBackground.SetCustomValue(
           CXTPDrawHelpers::LightenColor(155, pTheme->m_clrBaseColor.GetColor()));
@@ -95,7 +100,8 @@ void CTOCell::DrawCell(CDC* pDC, const CRect& rc, const XTP_DAY_CELL_DRAW_INFO& 
     m_clrsetWorkCell.clrBorderBottomInHour.SetCustomValue(pColorsSet->GetColor(104));
     m_clrsetNonWorkCell.clrBorderBottomInHour.SetCustomValue(
         m_clrsetWorkCell.clrBorderBottomInHour.GetColor());
-    if (nStatus == CTOCellDynBackground::kStatusTentative) m_clrHatch = m_clrsetWorkCell.clrBorderBottomHour.GetColor();
+    if (nStatus == CTOCellDynBackground::kStatusTentative)
+      m_clrHatch = m_clrsetWorkCell.clrBorderBottomHour.GetColor();
   }
 
   if (pContext) pContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(&info), kDrawCell);
@@ -104,8 +110,8 @@ void CTOCell::DrawCell(CDC* pDC, const CRect& rc, const XTP_DAY_CELL_DRAW_INFO& 
   if (m_clrHatch != COLORREF(-1)) {
     const COLORREF clrBack =
         info.bSelected ? set.clrSelected.GetColor() : set.clrBackground.GetColor();
-    CXTPCalendarDayView* pView = info.pViewGroup->GetDayViewDay() ? info.pViewGroup->GetDayView()
-                                                                  : nullptr;
+    CXTPCalendarDayView* pView =
+        info.pViewGroup->GetDayViewDay() ? info.pViewGroup->GetDayView() : nullptr;
     CRect rcHatch = rc;
     if (pView && info.nIndex != pView->GetTopRow()) rcHatch.top += 1;
     const COLORREF clrOldBack = pDC->SetBkColor(clrBack);

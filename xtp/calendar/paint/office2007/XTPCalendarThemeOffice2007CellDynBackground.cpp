@@ -36,11 +36,12 @@ BOOL CellTimeNotAfter(const COleDateTime& a, const COleDateTime& b) {
 // Whole days of a start time, moved half a second away from zero first.
 double StartDayNumber(const COleDateTime& dt) {
   const double d = dt.m_dt;
-  return std::trunc(d + (d >= 0 ? CXTPCalendarUtils::kHalfSecond : -CXTPCalendarUtils::kHalfSecond));
+  return std::trunc(d +
+                    (d >= 0 ? CXTPCalendarUtils::kHalfSecond : -CXTPCalendarUtils::kHalfSecond));
 }
 
 CXTPCalendarEventCategory* DecidingCategory(CXTPCalendarEvent* pEvent,
-                                         CXTPCalendarEventCategoryIDs* pIDs) {
+                                            CXTPCalendarEventCategoryIDs* pIDs) {
   if (!pIDs || pIDs->GetSize() == 0) return nullptr;
   CXTPCalendarData* pData = pEvent->GetDataProvider();
   CXTPCalendarEventCategories* pCategories = pData ? pData->GetCategories() : nullptr;
@@ -54,7 +55,8 @@ int CTOCellDynBackground::GetBusyStatusRank(CXTPCalendarEvent* pEvent) {
   static constexpr int kRanks[] = {1, 2, 4, 3};
   int nStatus = pEvent->GetBusyStatus();
   if (nStatus < CTOCellDynBackground::kStatusFree) nStatus = CTOCellDynBackground::kStatusFree;
-  if (nStatus > CTOCellDynBackground::kStatusOutOfOffice) nStatus = CTOCellDynBackground::kStatusOutOfOffice;
+  if (nStatus > CTOCellDynBackground::kStatusOutOfOffice)
+    nStatus = CTOCellDynBackground::kStatusOutOfOffice;
   return kRanks[nStatus];
 }
 
@@ -90,7 +92,8 @@ void CTOCellDynBackground::CollectLongEvents(CXTPCalendarViewGroup* pViewGroup,
     CLongEvent item{pViewEvent, pEvent, pEvent->GetStartTime(), pEvent->GetEndTime()};
     if (pEvent->IsAllDayEvent()) {
       item.dtStart = CXTPCalendarUtils::ResetTime(item.dtStart);
-      item.dtEnd = CXTPCalendarUtils::ResetTime(item.dtEnd) + COleDateTimeSpan(1, 0, 0, 0) - COleDateTimeSpan(0, 0, 0, 1);
+      item.dtEnd = CXTPCalendarUtils::ResetTime(item.dtEnd) + COleDateTimeSpan(1, 0, 0, 0) -
+                   COleDateTimeSpan(0, 0, 0, 1);
     }
     arList.push_back(item);
   }
@@ -118,9 +121,12 @@ CXTPCalendarViewEvent* CTOCellDynBackground::FindDominantEvent(CXTPCalendarViewG
   }
   const CLongEvent* pWinner = nullptr;
   for (const CLongEvent& item : *pList) {
-    if (nRow >= 0 && !(CellTimeNotAfter(item.dtStart, dtCell) && CellTimeNotAfter(dtCell, item.dtEnd))) continue;
+    if (nRow >= 0 &&
+        !(CellTimeNotAfter(item.dtStart, dtCell) && CellTimeNotAfter(dtCell, item.dtEnd)))
+      continue;
     if (!pWinner || CompareEvents(pWinner->pEvent, item.pEvent) < 0) pWinner = &item;
-    if (item.pEvent->GetBusyStatus() == CTOCellDynBackground::kStatusTentative) m_pLastTentativeEvent = item.pEvent;
+    if (item.pEvent->GetBusyStatus() == CTOCellDynBackground::kStatusTentative)
+      m_pLastTentativeEvent = item.pEvent;
   }
   m_pDominantEvent = pWinner ? pWinner->pViewEvent : nullptr;
   return m_pDominantEvent;
@@ -141,7 +147,8 @@ int CTOCellDynBackground::GetDynColors(CXTPCalendarViewGroup* pViewGroup,
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (pTheme && pTheme->IsFlatStyle() && pEvent && m_pLastTentativeEvent &&
       pEvent->GetBusyStatus() == CTOCellDynBackground::kStatusOutOfOffice &&
-      StartDayNumber(pEvent->GetStartTime()) > StartDayNumber(m_pLastTentativeEvent->GetStartTime()))
+      StartDayNumber(pEvent->GetStartTime()) >
+          StartDayNumber(m_pLastTentativeEvent->GetStartTime()))
     m_bFlatOutOfOfficeLater = TRUE;
 
   if (!pEvent) return -1;
@@ -151,7 +158,9 @@ int CTOCellDynBackground::GetDynColors(CXTPCalendarViewGroup* pViewGroup,
 
   const int nStatus = pEvent->GetBusyStatus();
   if (!pColors) return nStatus;
-  if ((nStatus == CTOCellDynBackground::kStatusBusy || nStatus == CTOCellDynBackground::kStatusTentative) && pCategory) {
+  if ((nStatus == CTOCellDynBackground::kStatusBusy ||
+       nStatus == CTOCellDynBackground::kStatusTentative) &&
+      pCategory) {
     pColors[kColorBase] = pCategory->GetColor();
     pColors[kColorWork] = pCategory->GetPaleTint();
     pColors[kColorNonWork] = pCategory->GetMediumTint();

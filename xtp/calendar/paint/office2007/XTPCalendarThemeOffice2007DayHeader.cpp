@@ -30,7 +30,8 @@ CXTPCalendarDayViewDay* DayViewDayOf(CCmdTarget* pObject) {
 // The weekday's locale name, Monday first.
 CString WeekdayName(const COleDateTime& dt, BOOL bFull) {
   const int nIndex = (dt.GetDayOfWeek() + 5) % 7;
-  const LCTYPE lcType = static_cast<LCTYPE>((bFull ? LOCALE_SDAYNAME1 : LOCALE_SABBREVDAYNAME1) + nIndex);
+  const LCTYPE lcType =
+      static_cast<LCTYPE>((bFull ? LOCALE_SDAYNAME1 : LOCALE_SABBREVDAYNAME1) + nIndex);
   return CXTPCalendarUtils::GetLocaleString(lcType, kMaxDayNameLength);
 }
 
@@ -133,10 +134,11 @@ void CTODayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
     strCenter = pDay->GetCaption();
   } else {
     strLeft.Format(L"%d", dtDay.GetDay());
-    if (m_nDayNameMode != kNoDayName) strCenter = WeekdayName(dtDay, m_nDayNameMode == kFullDayName);
+    if (m_nDayNameMode != kNoDayName)
+      strCenter = WeekdayName(dtDay, m_nDayNameMode == kFullDayName);
     pTheme->SendAskItemText(kItemLeftText, &strLeft, pDay);
     pTheme->SendAskItemText(kItemCenterText, &strCenter, pDay);
     pTheme->SendAskItemText(kItemRightText, &strRight, pDay);
   }
-  CXTPCalendarTheme::CTOHeader::Draw(pDC, rcHeader, dwFlags, strLeft, strCenter, strRight, FALSE);
+  Draw(pDC, rcHeader, dwFlags, strLeft, strCenter, strRight, FALSE);
 }

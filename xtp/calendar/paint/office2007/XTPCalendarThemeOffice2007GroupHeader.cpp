@@ -52,6 +52,5 @@ void CTOGroupHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   } else {
     pGroup->m_LayoutX.m_dwFlags &= ~kGroupHeaderHot;
   }
-  CXTPCalendarTheme::CTOHeader::Draw(pDC, rcHeader, dwFlags, L" ", pGroup->GetCaption(), L" ",
-                                     FALSE);
+  Draw(pDC, rcHeader, dwFlags, L" ", pGroup->GetCaption(), L" ", FALSE);
 }
