@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Cell.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
@@ -55,6 +56,16 @@ struct Stored {
   int nBusy;
   BOOL bCategory;
   DWORD dwID;
+};
+
+// A group part that draws its cells with the cell part under test.
+class CellsGroupPart : public CXTPCalendarThemeOffice2007::CTODayViewDayGroup {
+ public:
+  CRect GetExpandButtonRect(const XTP_CALENDAR_THEME_GROUPEX_LAYOUT&, DWORD) override {
+    return CRect(0, 0, 0, 0);
+  }
+  CXTPCalendarTheme::CTODayViewDayGroupCell* GetCellPart() override { return m_pCell; }
+  CellPart* m_pCell = nullptr;
 };
 
 class Office2007DynamicBackground : public ::testing::Test {
@@ -388,6 +399,35 @@ TEST_F(Office2007DynamicBackground, TheCellPartsColoursAndHeight) {
   for (const Case& c : cases)
     EXPECT_EQ(c.pColor->GetStandardColor(), m_pTheme->GetColor(c.nColorID, kNone)) << c.nColorID;
   EXPECT_NE(m_pTheme->GetColor(101, kNone), m_pTheme->GetColor(102, kNone));
+}
+
+TEST_F(Office2007DynamicBackground, AGroupsDrawingTintsItsCellsFromItsOwnEvents) {
+  auto* pGroupPart = new CellsGroupPart();
+  pGroupPart->SetTheme(m_pTheme, m_pTheme);
+  pGroupPart->m_pCell = m_pCell;
+  zel::testing::DibTarget dib(400, 300);
+  CDC dc;
+  dc.Attach(dib.dc());
+  Store({L"long", March(16, 9), March(17, 10), FALSE, kBusy, TRUE});
+  x.Refresh();
+  for (int nDay : {0, 1}) pGroupPart->Draw(Group(nDay), &dc);
+  const COLORREF clrTint = Lighten(kCategory, 185);
+  auto fill = [&](int nDay, int nRow) {
+    const CRect rc = Group(nDay)->GetCellRect(nRow);
+    return dib.Pixel(rc.CenterPoint().x, rc.CenterPoint().y);
+  };
+  EXPECT_NE(fill(0, 17), clrTint) << "8:30, before the start";
+  EXPECT_EQ(fill(0, 18), clrTint) << "9:00";
+  EXPECT_EQ(fill(1, 20), clrTint) << "10:00 of the next day";
+  EXPECT_NE(fill(1, 21), clrTint) << "10:30";
+
+  // Nothing collected outlives the drawing: the group's events are read
+  // afresh.
+  x.data()->RemoveAllEvents();
+  x.Refresh();
+  EXPECT_EQ(Dyn()->FindDominantEvent(Group(0), March(16, 10), 20), nullptr);
+  dc.Detach();
+  pGroupPart->InternalRelease();
 }
 
 }  // namespace
