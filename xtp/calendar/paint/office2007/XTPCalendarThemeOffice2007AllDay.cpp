@@ -94,8 +94,8 @@ void CTOAllDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   const COLORREF clrBack =
       bSelected ? m_clrBackgroundSelected.GetColor() : m_clrBackground.GetColor();
-  const COLORREF clrBorder =
-      bToday && !bFlat ? TodayBorderColorOf(pDayPart) : m_clrBottomBorder.GetColor();
+  COLORREF clrBorder = bToday && !bFlat ? TodayBorderColorOf(pDayPart) : COLORREF(-1);
+  if (clrBorder == COLORREF(-1)) clrBorder = m_clrBottomBorder.GetColor();
   pDC->FillSolidRect(rc, clrBack);
   pDC->FillSolidRect(rcBorder, clrBorder);
 
