@@ -74,6 +74,13 @@ void CXTPCalendarDayViewDay::Draw(CDC* pDC) {
     pPainter->DrawDayViewHeader(pDC, this, m_rcHeader, GetCaption());
 }
 
+void CXTPCalendarDayViewDay::OnMouseMove(UINT nFlags, CPoint point) {
+  CXTPCalendarDayView* pView = GetDayView();
+  if (CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr)
+    pTheme->OnDayViewDayMouseMove(this, nFlags, point);
+  CXTPCalendarViewDay::OnMouseMove(nFlags, point);
+}
+
 void CXTPCalendarDayViewDay::GetCaption(CString& strCaption) {
   CXTPCalendarView* pView = GetView();
   const CString strFormat = pView ? pView->GetDayHeaderFormat() : CString();

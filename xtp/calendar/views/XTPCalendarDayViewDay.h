@@ -26,6 +26,8 @@ class CXTPCalendarDayViewDay
   virtual void AdjustLayout2(CDC* pDC, const CRect& rcDay);
   // The groups, then the header through the painter.
   void Draw(CDC* pDC) override;
+  // The theme's day part first, then the groups.
+  void OnMouseMove(UINT nFlags, CPoint point) override;
   void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
   CXTPCalendarViewGroup* CreateGroup() override;
   // The header text: the view's picture, offered to the program (10663).

@@ -165,6 +165,9 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   }
   virtual void OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* /*pGroup*/, UINT /*nFlags*/,
                                        CPoint /*point*/) {}
+  // A theme's day part follows the mouse over a day of the day view.
+  virtual void OnDayViewDayMouseMove(CXTPCalendarDayViewDay* /*pDay*/, UINT /*nFlags*/,
+                                     CPoint /*point*/) {}
   virtual int HitTestDayViewGroup(CXTPCalendarDayViewGroup* /*pGroup*/, CPoint /*point*/) {
     return 0;
   }

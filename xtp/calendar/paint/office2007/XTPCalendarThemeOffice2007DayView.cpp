@@ -1,5 +1,6 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
@@ -39,6 +40,21 @@ void CXTPCalendarThemeOffice2007::CTODayView::SetHeaderPart(CTODayViewHeader* pP
 void CXTPCalendarThemeOffice2007::CTODayView::SetTimeScalePart(CTODayViewTimeScale* pPart) {
   m_pTimeScalePart = GetChildCount() ? pPart : nullptr;
   SetPartAt(2, pPart, L"TimeScale");
+}
+
+void CXTPCalendarThemeOffice2007::CTODayView::SetDayPart(CTODayViewDay* pPart) {
+  m_pDayPart = GetChildCount() ? pPart : nullptr;
+  SetPartAt(3, pPart, L"Day");
+}
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTODayView::CreateChild3() {
+  m_pDayPart = new CTODayViewDay();
+  m_pDayPart->SetInstanceName(L"Day");
+  return m_pDayPart;
+}
+
+CXTPCalendarTheme::CTODayViewDay* CXTPCalendarThemeOffice2007::CTODayView::GetDayPart() {
+  return m_pDayPart;
 }
 
 CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTODayView::CreateChild0() {

@@ -16,19 +16,23 @@ class CXTPCalendarThemeOffice2007::CTODayView : public virtual CXTPCalendarTheme
   virtual void SetHeaderPart(CTODayViewHeader* pPart);
   virtual CTODayViewTimeScale* GetTimeScalePartX() { return m_pTimeScalePart; }
   virtual void SetTimeScalePart(CTODayViewTimeScale* pPart);
+  virtual CTODayViewDay* GetDayPartX() { return m_pDayPart; }
+  virtual void SetDayPart(CTODayViewDay* pPart);
 
   using CXTPCalendarThemePart::RefreshMetrics;
   void RefreshMetrics(BOOL bRefreshChildren = TRUE) override;
-  // Header, events, time scale, day column; the events' and the day
-  // column's classes come with the day column parts.
+  // Header, events, time scale, day column; the events' class comes with
+  // the event parts.
   CXTPCalendarThemePart* CreateChild0() override;
   CXTPCalendarThemePart* CreateChild2() override;
+  CXTPCalendarThemePart* CreateChild3() override;
 
   void AdjustLayout(CDC* pDC, const CRect& rc) override;
   using CXTPCalendarTheme::CTODayView::Draw;
   void Draw(CDC* pDC) override;
   CXTPCalendarTheme::CTOHeader* GetHeaderPart() override;
   CXTPCalendarTheme::CTODayViewTimeScale* GetTimeScalePart() override;
+  CXTPCalendarTheme::CTODayViewDay* GetDayPart() override;
   BOOL IsTimeScaleSupported() override { return TRUE; }
 
   // Where the previous and next event buttons go in a view laid out in
@@ -41,4 +45,5 @@ class CXTPCalendarThemeOffice2007::CTODayView : public virtual CXTPCalendarTheme
 
   CTODayViewHeader* m_pHeaderPart = nullptr;
   CTODayViewTimeScale* m_pTimeScalePart = nullptr;
+  CTODayViewDay* m_pDayPart = nullptr;
 };

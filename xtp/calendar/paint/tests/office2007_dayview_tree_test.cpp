@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -80,8 +83,15 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
       {m_pTheme,
        {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"CellDynBackground", L"-", L"-",
         L"-"}},
-      // The events and the day column come with their parts' classes.
-      {pDayView, {L"Header", L"-", L"TimeScale", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      // The day view's events come with their part's class.
+      {pDayView, {L"Header", L"-", L"TimeScale", L"Day", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetDayPartX(),
+       {L"Header", L"Group", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetDayPartX() ? pDayView->GetDayPartX()->GetGroupPartX() : nullptr,
+       {L"Header", L"AllDayEvents", L"Cell", L"MultiDayEvent", L"SingleDayEvent", L"-", L"-", L"-",
+        L"-", L"-"}},
+      {pDayView->GetDayPartX() ? pDayView->GetDayPartX()->GetHeaderPartX() : nullptr,
+       {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetTimeScalePartX(),
        {L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetHeaderPartX(),
@@ -99,7 +109,8 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
   EXPECT_EQ(pDayView->GetTimeScalePart(),
             static_cast<CXTPCalendarTheme::CTODayViewTimeScale*>(pDayView->GetTimeScalePartX()));
   EXPECT_EQ(pDayView->GetEventPart(), nullptr);
-  EXPECT_EQ(pDayView->GetDayPart(), nullptr);
+  EXPECT_EQ(pDayView->GetDayPart(),
+            static_cast<CXTPCalendarTheme::CTODayViewDay*>(pDayView->GetDayPartX()));
   EXPECT_TRUE(pDayView->IsTimeScaleSupported());
   EXPECT_EQ(pDayView->GetTimeScalePartX()->GetParentPart(),
             static_cast<CXTPCalendarThemePart*>(pDayView));

@@ -165,6 +165,12 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   void CalcDayViewEventPlaceRect(CRect& rc, int nPlace) override;
   // The group part of the day-view part's day part, null when missing.
   CTODayViewDayGroup* GetDayViewGroupPart() const;
+  // The mouse over a day or a group of the day view, for their parts.
+  BOOL OnDayViewGroupLButtonDown(CXTPCalendarDayViewGroup* pGroup, UINT nFlags,
+                                 CPoint point) override;
+  void OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* pGroup, UINT nFlags,
+                               CPoint point) override;
+  void OnDayViewDayMouseMove(CXTPCalendarDayViewDay* pDay, UINT nFlags, CPoint point) override;
 
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;

@@ -65,6 +65,24 @@ void CXTPCalendarTheme::AdjustDayViewGroupLayout(CXTPCalendarDayViewGroup* pGrou
     pGroupPart->AdjustLayout(pGroup, pDC, rcGroup);
 }
 
+BOOL CXTPCalendarTheme::OnDayViewGroupLButtonDown(CXTPCalendarDayViewGroup* pGroup, UINT nFlags,
+                                                  CPoint point) {
+  CTODayViewDayGroup* pGroupPart = GetDayViewGroupPart();
+  return pGroupPart && pGroup && pGroupPart->OnLButtonDown(pGroup, nFlags, point);
+}
+
+void CXTPCalendarTheme::OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* pGroup, UINT nFlags,
+                                                CPoint point) {
+  CTODayViewDayGroup* pGroupPart = GetDayViewGroupPart();
+  if (pGroupPart && pGroup) pGroupPart->OnMouseMove(pGroup, nFlags, point);
+}
+
+void CXTPCalendarTheme::OnDayViewDayMouseMove(CXTPCalendarDayViewDay* pDay, UINT nFlags,
+                                              CPoint point) {
+  CTODayViewDay* pDayPart = DayPartOf(this);
+  if (pDayPart && pDay) pDayPart->OnMouseMove(pDay, nFlags, point);
+}
+
 BOOL CXTPCalendarTheme::HasDayViewEventParts() const {
   CTODayViewDayGroup* pGroupPart = GetDayViewGroupPart();
   return pGroupPart && (pGroupPart->GetMultiDayEventPart() || pGroupPart->GetSingleDayEventPart());
