@@ -61,17 +61,16 @@ void CTODayViewEvent_SingleDay::AdjustLayout(CCmdTarget* pObject, CDC* pDC, cons
   const CRect rcRow0 = pGroup->GetCellRect(0);
   const COleDateTime dtRow =
       pViewDay->GetDayDate() + COleDateTimeSpan(pView->GetCellTime(nTopRow).m_dt);
-  double dCellDays = pView->GetCellDuration().GetTotalDays();
+  double dCellDays = pView->GetCellDuration().m_span;
   if (dCellDays <= CXTPCalendarUtils::kHalfSecond) dCellDays = 1.0 / 48;
   const int nRowHeight = rcRow.Height();
   const double dPixelsPerDay = nRowHeight / dCellDays;
 
   // An event starting before the scale's first row begins at row 0.
   const int yStart = std::max<int>(
-      rcRow.top + RoundToPixel((pEvent->GetStartTime() - dtRow).GetTotalDays() * dPixelsPerDay),
+      rcRow.top + RoundToPixel((pEvent->GetStartTime() - dtRow).m_span * dPixelsPerDay),
       rcRow0.top);
-  int yEnd =
-      rcRow.top + RoundToPixel((pEvent->GetEndTime() - dtRow).GetTotalDays() * dPixelsPerDay);
+  int yEnd = rcRow.top + RoundToPixel((pEvent->GetEndTime() - dtRow).m_span * dPixelsPerDay);
   const int nBusyHeight = std::max(yEnd - yStart, kMinBusyBarHeight);
   if (yEnd - yStart + 1 < nRowHeight) yEnd = yStart + nRowHeight;
 

@@ -26,7 +26,7 @@ bool IsPlacedEvent(CXTPCalendarDayViewEvent* pViewEvent) {
 // 30 minutes for a scale that reports half a second or less.
 COleDateTimeSpan UsableCellDuration(COleDateTimeSpan spCell) {
   if (spCell.GetStatus() != COleDateTimeSpan::valid ||
-      spCell.GetTotalDays() <= CXTPCalendarUtils::kHalfSecond)
+      spCell.m_span <= CXTPCalendarUtils::kHalfSecond)
     return COleDateTimeSpan(0, 0, 30, 0);
   return spCell;
 }
