@@ -87,8 +87,13 @@ class CountingCalendar : public CXTPCalendarControl {
     ++m_nDraws;
     CXTPCalendarControl::OnDraw(pDC);
   }
+  void RedrawControl(BOOL bForce = FALSE) override {
+    ++m_nRedraws;
+    CXTPCalendarControl::RedrawControl(bForce);
+  }
   int m_nLayouts = 0;
   int m_nDraws = 0;
+  int m_nRedraws = 0;
 };
 
 // A view that answers the window's data-change question as told and counts
