@@ -105,7 +105,7 @@ void CXTPCalendarController::FollowDatePickerSelection() {
           }
         } else if (nSelected == 1 && eViewType == xtpCalendarMonthView) {
           CXTPCalendarMonthView* pMonthView = static_cast<CXTPCalendarMonthView*>(pView);
-          pMonthView->SelectDay(dtFirst);
+          pMonthView->SelectDay(dtFirst, 0);
           if (CXTPCalendarMonthView::CMonthViewGrid* pGrid = pMonthView->GetGrid()) {
             CXTPCalendarControl::CViewChangedContext changed(pMonthView);
             pGrid->SetBeginDate(dtFirst);
@@ -121,7 +121,7 @@ void CXTPCalendarController::FollowDatePickerSelection() {
           pCalendar->SwitchActiveView(eViewType);
         } else if (nSelected == 1 && eViewType == xtpCalendarWeekView) {
           CXTPCalendarWeekView* pWeekView = static_cast<CXTPCalendarWeekView*>(pView);
-          pWeekView->SelectDay(dtFirst);
+          pWeekView->SelectDay(dtFirst, 0);
           pWeekView->SetBeginDate(dtFirst);
           pCalendar->Populate();
           pCalendar->SwitchActiveView(xtpCalendarWeekView);
