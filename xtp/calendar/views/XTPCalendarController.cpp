@@ -62,6 +62,8 @@ void CXTPCalendarController::ReleaseResources() {
 void CXTPCalendarController::SetCalendarControl(CXTPCalendarControl* pCalendarCtrl) {
   m_pSink->UnadviseAll();
   m_dwAdviseEventAdded = m_dwAdviseEventChanged = m_dwAdviseEventDeleted = 0;
+  // Unheard, the resources would keep answering for events that changed.
+  ReleaseResources();
   if (pCalendarCtrl) pCalendarCtrl->InternalAddRef();
   if (m_pCalendarCtrl) m_pCalendarCtrl->InternalRelease();
   m_pCalendarCtrl = pCalendarCtrl;
@@ -78,6 +80,7 @@ void CXTPCalendarController::SetCalendarControl(CXTPCalendarControl* pCalendarCt
 void CXTPCalendarController::SetDatePicker(CXTPDatePickerControl* pDatePickerCtrl) {
   m_pSink->UnadviseAll();
   m_dwAdviseEventAdded = m_dwAdviseEventChanged = m_dwAdviseEventDeleted = 0;
+  ReleaseResources();
   if (pDatePickerCtrl) pDatePickerCtrl->InternalAddRef();
   if (m_pDatePickerCtrl) m_pDatePickerCtrl->InternalRelease();
   m_pDatePickerCtrl = pDatePickerCtrl;

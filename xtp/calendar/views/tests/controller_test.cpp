@@ -388,8 +388,12 @@ TEST_F(Controller, ThePickerSelectsTheDaysTheCalendarShows) {
   p().SetSelRange(Day(5, 5), Day(5, 6));
   p().SendNotification(XTP_NC_DATEPICKERBEFOREGOMODAL);
   EXPECT_EQ(Picked(), shown);
-  // Detached from both, the picker keeps its days.
+  // Detached from both, the picker keeps its days, and the resources,
+  // no longer heard, go.
+  PaintPicker();
+  ASSERT_NE(controller.GetResources(), nullptr);
   controller.SetCalendarControl(nullptr);
+  EXPECT_EQ(controller.GetResources(), nullptr);
   controller.SetDatePicker(nullptr);
   const std::string before = Picked();
   const int nCalls = controller.m_nViewChanged;
