@@ -1,5 +1,5 @@
-"""A BMP writer for the resource scripts: 24 bits per pixel, bottom-up
-(standard library only)."""
+"""A BMP writer for the resource scripts: 24, 4 or 1 bits per pixel,
+bottom-up (standard library only)."""
 import struct
 
 
@@ -33,5 +33,25 @@ def encode4(rows, palette):
     colours = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette)
     colours += b"\0" * (4 * (16 - len(palette)))
     header = struct.pack("<IiiHHIIiiII", 40, width, len(rows), 1, 4, 0, len(body), 2835, 2835, 16, 0)
+    offset = 14 + len(header) + len(colours)
+    return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + colours + body
+
+
+def encode1(rows, palette):
+    """rows: the picture's rows from the top, each a list of 0 and 1
+    (indexes into palette, two (r, g, b) entries); 1 bit per pixel, the
+    leftmost pixel in the highest bit, bottom-up."""
+    assert len(palette) == 2
+    width = len(rows[0])
+    stride = ((width + 7) // 8 + 3) & ~3
+    body = b""
+    for row in reversed(rows):  # bottom-up
+        line = bytearray((width + 7) // 8)
+        for x, bit in enumerate(row):
+            if bit:
+                line[x // 8] |= 0x80 >> (x % 8)
+        body += bytes(line) + b"\0" * (stride - len(line))
+    colours = b"".join(bytes((b, g, r, 0)) for (r, g, b) in palette)
+    header = struct.pack("<IiiHHIIiiII", 40, width, len(rows), 1, 1, 0, len(body), 2835, 2835, 2, 0)
     offset = 14 + len(header) + len(colours)
     return b"BM" + struct.pack("<IHHI", offset + len(body), 0, 0, offset) + header + colours + body

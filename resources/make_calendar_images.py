@@ -2,11 +2,16 @@
 """Writes the calendar's own pictures into calendar/: the busy pattern of
 tentative events (9007_tentative.bmp, 8 x 8, 24 bits per pixel: blue
 with white diagonal bands two pixels wide; row r from the top is white at
-columns (1 - r) mod 8 and (2 - r) mod 8), drawn by rule; the expand signs
+columns (1 - r) mod 8 and (2 - r) mod 8), drawn by rule; the tentative
+hatch of the Office 2007 theme (9008_tentative_hatch.bmp, 8 x 8, 1 bit per
+pixel: diagonal bands three pixels wide, its rows the bytes of HATCH_ROWS,
+the highest bit the leftmost pixel; 0 black, 1 white); the expand signs
 of the classic painter (down and up, 20 x 8: 16 colours on a magenta
 mask, and 24 bits on a black mask); and the five event icons (bell,
 recurrence, exception, meeting, key; 16 x 11 each, side by side, 16
-colours on magenta), drawn from the small pictures below.
+colours on magenta), drawn from the small pictures below; and the
+timeline's event picture (tlv_event.png, 12 x 12 RGBA: a small page with
+a blue top band and two text lines, drawn by rule).
 Each picture is one entry of outputs(). The outputs are kept in the
 tree; --check compares them with what the script writes."""
 import os
@@ -14,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bmpfile  # noqa: E402
+import pngfile  # noqa: E402
 
 
 def tentative_pattern():
@@ -22,6 +28,16 @@ def tentative_pattern():
     def pixel(x, y):
         return white if x in ((1 - y) % 8, (2 - y) % 8) else blue
     return bmpfile.encode([[pixel(x, y) for x in range(8)] for y in range(8)])
+
+
+# The Office 2007 hatch: the brush paints its 0 bits in the DC's text
+# colour and its 1 bits in its background colour, whatever the palette.
+HATCH_ROWS = (0xF8, 0xF1, 0xE3, 0xC7, 0x8F, 0x1F, 0x3E, 0x7C)
+
+
+def tentative_hatch():
+    rows = [[(byte >> (7 - x)) & 1 for x in range(8)] for byte in HATCH_ROWS]
+    return bmpfile.encode1(rows, [(0, 0, 0), (255, 255, 255)])
 
 
 # The 16-colour palette of the kit pictures; index 13 is the magenta mask.
@@ -152,14 +168,37 @@ def event_icons():
     return bmpfile.encode4(strip, PALETTE)
 
 
+# The timeline's event picture: a white page framed in dark blue over
+# columns 1-10 and rows 0-11, its rows 1-3 a blue band, and two grey text
+# lines in rows 6 and 9 (columns 3-8 and 3-6); outside the page it is
+# transparent.
+def timeline_event():
+    frame, band = (0, 51, 153, 255), (51, 102, 204, 255)
+    paper, text = (255, 255, 255, 255), (128, 128, 128, 255)
+
+    def pixel(x, y):
+        if not 1 <= x <= 10:
+            return (0, 0, 0, 0)
+        if x in (1, 10) or y in (0, 11):
+            return frame
+        if 1 <= y <= 3:
+            return band
+        if (y == 6 and 3 <= x <= 8) or (y == 9 and 3 <= x <= 6):
+            return text
+        return paper
+    return pngfile.encode(12, 12, pixel)
+
+
 def outputs():
     return {
         "9004_expand_down.bmp": bmpfile.encode4(expand_sign(True), PALETTE),
         "9005_expand_up.bmp": bmpfile.encode4(expand_sign(False), PALETTE),
         "9006_event_icons.bmp": event_icons(),
         "9007_tentative.bmp": tentative_pattern(),
+        "9008_tentative_hatch.bmp": tentative_hatch(),
         "9094_expand_down_24.bmp": expand_sign_24(True),
         "9095_expand_up_24.bmp": expand_sign_24(False),
+        "tlv_event.png": timeline_event(),
     }
 
 

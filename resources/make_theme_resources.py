@@ -342,8 +342,32 @@ def look_colour(theme, look, pic=None):
     return glyph_look(glyph, look)
 
 
+# Glyphs drawn from small pictures ('#' the glyph's colour), centred on
+# the point given: the calendar event glyphs.
+PICTURE_GLYPHS = {
+    "bell": ["....#....", "...###...", "..#####..", "..#####..", "..#####..",
+             ".#######.", "#########", ".........", "...###..."],
+    "occurrence": ["..#####..", ".#.....#.", "#......##", "#.....###", ".........",
+                   "###.....#", "##......#", ".#.....#.", "..#####.."],
+    "exception": ["..#####.#", ".#.....##", "#.....##.", "#....##..", "....##...",
+                  "...##...#", "..##....#", ".##....#.", "######..."],
+    "meeting": [".##...##.", "#..#.#..#", "#..#.#..#", ".##...##.", ".........",
+                "####.####", "####.####", "####.####", "........."],
+    "key": [".........", ".###.....", "#...#....", "#...#####", "#...#.#.#",
+            ".###..#.#", ".........", ".........", "........."],
+}
+
+
 def draw_symbol(cv, cx, cy, size, glyph, colour):
     """A glyph of about size pixels around (cx, cy)."""
+    if glyph in PICTURE_GLYPHS:
+        rows = PICTURE_GLYPHS[glyph]
+        x0, y0 = cx - max(len(r) for r in rows) // 2, cy - len(rows) // 2
+        for y, row in enumerate(rows):
+            for x, c in enumerate(row):
+                if c == "#":
+                    cv.put(x0 + x, y0 + y, colour)
+        return
     t = 2 if size >= 6 else 1
     e = size // 2
 
@@ -577,9 +601,32 @@ def draw_system_menu(cv, oy, w, h, theme, pic, state):
                [WHITE, WHITE], mix(theme["border"], WHITE, 0.3), CLEAR)
 
 
+def draw_caption_bar_button(cv, oy, w, h, theme, pic, state):
+    """A button of the calendar's caption bar: the state's style with the
+    state's glyph on a transparent ground; style "focus" is a dotted rim
+    alone, drawn over the other states."""
+    style = pic["style"][state]
+    if style == "focus":
+        ink = mix(theme["border"], BLACK, 0.3)
+        for x in range(0, w, 2):
+            cv.put(x, oy, ink)
+            cv.put(x, oy + h - 1, ink)
+        for y in range(0, h, 2):
+            cv.put(0, oy + y, ink)
+            cv.put(w - 1, oy + y, ink)
+        return
+    border = None if pic.get("border") == "none" else border_colour(theme, pic, style)
+    fill_shape(cv, 0, oy, w, h, pic.get("shape", "rounded"), style_ends(theme, pic, style), border, CLEAR)
+    glyphs = pic.get("glyphs")
+    if glyphs:
+        look = "pressed" if style == "pressed" else "hot" if "hot" in style else "normal"
+        draw_symbol(cv, w // 2, oy + h // 2, pic.get("size", 6), glyphs[state], glyph_look(theme["glyph"], look))
+
+
 KINDS.update({"button": draw_button, "symbols": draw_symbols, "caption": draw_caption, "corner": draw_corner,
               "lines": draw_lines, "switches": draw_switches, "check": draw_check, "chunk": draw_chunk,
-              "workspace": draw_workspace, "systemmenu": draw_system_menu})
+              "workspace": draw_workspace, "systemmenu": draw_system_menu,
+              "captionbarbutton": draw_caption_bar_button})
 
 
 def theme_pictures(pictures, theme, contexts):

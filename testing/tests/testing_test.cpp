@@ -1,6 +1,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenshotPath.h"
+#include "zel/testing/SplitText.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,14 @@ TEST(ScreenshotPath, LiesInTheBuildFolderBesideBin) {
   DWORD attributes = GetFileAttributesW((build + L"\\screenshots").c_str());
   ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
   EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(SplitText, JoinPutsTheSplitPartsBack) {
+  using zel::testing::Join;
+  using zel::testing::Split;
+  for (const std::wstring text : {L"a,,b", L"", L",", L"abc", L",a,"})
+    EXPECT_EQ(Join(Split(text, L','), L','), text) << std::string(text.begin(), text.end());
+  EXPECT_EQ(Join({}, L','), L"");
+  EXPECT_EQ(Join({L"", L""}, L';'), L";");
+  EXPECT_EQ(Join({L"x", L"y", L"z"}, L'|'), L"x|y|z");
 }

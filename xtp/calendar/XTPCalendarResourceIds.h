@@ -45,6 +45,10 @@
 // The busy pattern of tentative events (8 x 8, 24 bits).
 #define XTP_IDB_CALENDAR_TENTATIVE_PATTERN 9007
 
+// The Office 2007 theme's tentative hatch (8 x 8, 1 bit: the brush paints
+// its 0 pixels in the DC's text colour, its 1 pixels in its background).
+#define XTP_IDB_CALENDAR_TENTATIVE_HATCH 9008
+
 // The classic painter's kit pictures: the expand signs (down, up; 20 x 8,
 // 16 colours, magenta mask), the same signs in 24 bits with a black mask
 // for paint theme 3, and the five event icons (bell, recurrence, exception,
@@ -54,3 +58,10 @@
 #define XTP_IDB_CALENDAR_EVENT_GLYPHS 9006
 #define XTP_IDB_CALENDAR_EXPANDSIGNDOWN_24 9094
 #define XTP_IDB_CALENDAR_EXPANDSIGNUP_24 9095
+
+// The caption bar's view buttons and week-kind choices.
+#define XTP_IDS_CALENDAR_CAPTIONBAR_DAY 9086
+#define XTP_IDS_CALENDAR_CAPTIONBAR_WEEK 9087
+#define XTP_IDS_CALENDAR_CAPTIONBAR_MONTH 9088
+#define XTP_IDS_CALENDAR_CAPTIONBAR_WORKWEEK 9089
+#define XTP_IDS_CALENDAR_CAPTIONBAR_FULLWEEK 9090

@@ -291,8 +291,19 @@ int CXTPDrawHelpers::GetBlankHeight(CFont* pFont) {
   return sz.cy;
 }
 
+namespace {
+CXTPDrawHelpers::PFNFONTEXISTS g_pfnFontExistsSource = nullptr;
+}  // namespace
+
+CXTPDrawHelpers::PFNFONTEXISTS CXTPDrawHelpers::SetFontExistsSource(PFNFONTEXISTS pfnSource) {
+  const PFNFONTEXISTS pfnOld = g_pfnFontExistsSource;
+  g_pfnFontExistsSource = pfnSource;
+  return pfnOld;
+}
+
 BOOL CXTPDrawHelpers::FontExists(LPCTSTR lpszFaceName) {
   if (!lpszFaceName || !*lpszFaceName) return FALSE;
+  if (g_pfnFontExistsSource) return g_pfnFontExistsSource(lpszFaceName);
   HDC hDC = ::GetDC(nullptr);
   if (!hDC) return FALSE;
   LOGFONTW lf;

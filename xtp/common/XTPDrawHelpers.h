@@ -49,6 +49,10 @@ class CXTPDrawHelpers {
   CString GetDefaultFontFaceName(BOOL bPreferTahoma = TRUE);
   // A font family of that face (any letter case) is installed.
   static BOOL FontExists(LPCTSTR lpszFaceName);
+  // Tests: answers FontExists instead of the system (null: the system
+  // again); returns the previous source.
+  typedef BOOL (*PFNFONTEXISTS)(LPCTSTR lpszFaceName);
+  static PFNFONTEXISTS SetFontExistsSource(PFNFONTEXISTS pfnSource);
   // The height of a blank in the font, measured on the screen (0 without one).
   static int GetBlankHeight(CFont* pFont);
   // The icon-title font with the resource manager's character set.

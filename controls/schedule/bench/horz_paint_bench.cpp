@@ -17,59 +17,22 @@
 #include <stdio.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "controls/schedule/model/ZELScheduleEntity.h"
+#include "controls/schedule/bench/paint_bench_setup.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "controls/schedule/views/ZELScheduleDayHorz.h"
 #include "controls/schedule/views/ZELScheduleMultiHorz.h"
-#include "zel/testing/Bench.h"
 
 // Named: the program is built as one unit with view_paint_bench.cpp.
 namespace horz_bench {
 
-constexpr int kWidth = 1000, kHeight = 800, kEntities = 20, kRowHeight = 36, kShownDay = 180;
-const CRect kClient(0, 0, kWidth, kHeight);
+using namespace schedule_bench;
 
-CZELDataDateTime At(int day, int minute) {
-  CZELDataDateTime value;
-  value.Set(2026, 1, 1, 0, 0, 0, 0);
-  value += CZELDataDateTimeSpan::FromMinutes(day * 1440.0 + minute);
-  return value;
-}
+constexpr int kRowHeight = 36;
 
 __int64 Ms(const CZELDataDateTime& value) { return CZELScheduleTime::MsOf(value); }
-
-struct Dib {
-  Dib() {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = kWidth;
-    bi.bmiHeader.biHeight = -kHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    dc = ::CreateCompatibleDC(nullptr);
-    bitmap = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old = ::SelectObject(dc, bitmap);
-  }
-  ~Dib() {
-    ::SelectObject(dc, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-  }
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ old;
-};
-
-void Keep(double& best, const std::function<void()>& body) {
-  const double t0 = zel::testing::Now();
-  body();
-  best = std::min(best, zel::testing::Now() - t0);
-}
 
 // One view over one size of appointments and the baseline over the same.
 template <typename View>
@@ -78,67 +41,37 @@ class Scenario {
   // nPerShownDay appointments of each entity on the shown day, the rest
   // spread over the other days of the year.
   Scenario(int nAppts, int nPerShownDay, HWND hParent) : m_view(Source()), m_nAppts(nAppts) {
-    m_view.CreateEx(0, AfxRegisterWndClass(0), L"Schedule", WS_CHILD, kClient,
-                    CWnd::FromHandle(hParent), 13102);
+    CreateView(m_view, hParent);
     m_view.m_nAutosize = 0;
-    for (int e = 0; e < kEntities; ++e) {
-      m_entities.push_back(std::make_unique<CZELScheduleEntity>());
-      m_entities.back()->SetID(L"E");
-      m_entities.back()->m_nSize = kRowHeight;
-      m_view.AddEntity(m_entities.back().get());
-    }
+    m_bookings.Add(m_view, nAppts, nPerShownDay, kRowHeight);
     m_starts.resize(kEntities);
-    const int nShown = kEntities * nPerShownDay;
-    for (int i = 0; i < nAppts; ++i) {
-      const int e = i % kEntities;
-      int day, minute;
-      if (i < nShown) {
-        day = kShownDay;
-        minute = 7 * 60 + ((i / kEntities) * 150 + (i % 3) * 20) % (15 * 60);
-      } else {
-        day = (i * 7919) % 365;
-        if (day == kShownDay) day = kShownDay + 1;
-        minute = (i * 37) % (20 * 60);
-      }
-      auto appt = std::make_unique<CZELScheduleAppt>();
-      appt->m_dtStart = At(day, minute);
-      appt->m_dtEnd = At(day, minute + 90);
-      appt->m_strText = L"Booking";
-      appt->m_strText2 = L"A description of the booking";
-      m_entities[e]->AddAppt(appt.get());
-      m_starts[e].emplace_back(Ms(appt->m_dtStart), appt.get());
-      m_appts.push_back(std::move(appt));
+    for (size_t i = 0; i < m_bookings.appts.size(); ++i) {
+      CZELScheduleAppt* appt = m_bookings.appts[i].get();
+      m_starts[i % kEntities].emplace_back(Ms(appt->m_dtStart), appt);
     }
     for (auto& s : m_starts) std::sort(s.begin(), s.end());
     m_view.Refresh();
-    m_dc.Attach(m_dib.dc);
-    m_brush = ::CreateSolidBrush(RGB(51, 153, 255));
-    m_pen = ::CreatePen(PS_SOLID, 1, RGB(240, 240, 240));
   }
-  ~Scenario() {
-    ::DeleteObject(m_brush);
-    ::DeleteObject(m_pen);
-    m_dc.Detach();
-    m_view.DestroyWindow();
-  }
+  ~Scenario() { m_view.DestroyWindow(); }
 
   void Round() {
-    Keep(m_paint, [this] { m_view.Draw(&m_dc, kClient, kClient); });
+    Keep(m_paint, [this] { m_view.Draw(&m_target.dc, kClient, kClient); });
     Keep(m_basePaint, [this] { BasePaint(); });
     // One row of 20 invalidated: the paint clipped to it.
-    const CRect row(0, m_entities[10]->m_nPosition, kWidth,
-                    m_entities[10]->m_nPosition + kRowHeight);
+    const int nRowTop = m_bookings.entities[10]->m_nPosition;
+    const CRect row(0, nRowTop, kWidth, nRowTop + kRowHeight);
     Keep(m_rowPaint, [&] {
-      const int nSaved = m_dc.SaveDC();
-      m_dc.IntersectClipRect(&row);
-      m_view.Draw(&m_dc, kClient, row);
-      m_dc.RestoreDC(nSaved);
+      CDC& dc = m_target.dc;
+      const int nSaved = dc.SaveDC();
+      dc.IntersectClipRect(&row);
+      m_view.Draw(&dc, kClient, row);
+      dc.RestoreDC(nSaved);
     });
   }
 
   size_t Visible() const {
     size_t n = 0;
-    for (auto& e : m_entities) n += e->m_arrVisibleAppts.GetSize();
+    for (auto& e : m_bookings.entities) n += e->m_arrVisibleAppts.GetSize();
     return n;
   }
 
@@ -161,9 +94,9 @@ class Scenario {
   }
 
   void BasePaint() {
-    const HDC hdc = m_dib.dc;
+    const HDC hdc = m_target.dib.dc();
     ::FillRect(hdc, &kClient, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldPen = ::SelectObject(hdc, m_pen);
+    HGDIOBJ oldPen = ::SelectObject(hdc, m_target.pen);
     HGDIOBJ oldFont = ::SelectObject(hdc, m_view.m_fontEntityTitle.m_hObject);
     for (int e = 0; e < kEntities; ++e) {
       const int top = 50 + e * kRowHeight;
@@ -184,7 +117,7 @@ class Scenario {
            it != s.end() && it->first <= to; ++it) {
         const CRect rc(XOf(it->second->m_dtStart), top, XOf(it->second->m_dtEnd), bottom);
         if (rc.right <= 100 || rc.left >= kWidth) continue;
-        ::FillRect(hdc, &rc, m_brush);
+        ::FillRect(hdc, &rc, m_target.brush);
         ::DrawTextW(hdc, L"Booking", -1, const_cast<CRect*>(&rc),
                     DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         ++n;
@@ -195,13 +128,9 @@ class Scenario {
     ::SelectObject(hdc, oldPen);
   }
 
-  std::vector<std::unique_ptr<CZELScheduleEntity>> m_entities;
-  std::vector<std::unique_ptr<CZELScheduleAppt>> m_appts;
+  Bookings m_bookings;
   std::vector<std::vector<std::pair<__int64, CZELScheduleAppt*>>> m_starts;
-  Dib m_dib;
-  CDC m_dc;
-  HBRUSH m_brush;
-  HPEN m_pen;
+  PaintTarget m_target;
 };
 
 template <typename View>

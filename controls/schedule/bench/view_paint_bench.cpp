@@ -18,104 +18,38 @@
 #include <stdio.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "controls/schedule/bench/horz_paint_bench.h"
-#include "controls/schedule/model/ZELScheduleEntity.h"
+#include "controls/schedule/bench/paint_bench_setup.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "core/graphics/ZELDraw.h"
-#include "zel/testing/Bench.h"
 
 namespace {
 
-constexpr int kWidth = 1000, kHeight = 800, kEntities = 20, kPerDayShown = 5;
-const CRect kClient(0, 0, kWidth, kHeight);
+using namespace schedule_bench;
 
-CZELDataDateTime At(int day, int minute) {
-  CZELDataDateTime value;
-  value.Set(2026, 1, 1, 0, 0, 0, 0);
-  value += CZELDataDateTimeSpan::FromMinutes(day * 1440.0 + minute);
-  return value;
-}
-
-// A 32-bit DIB section in a memory DC.
-struct Dib {
-  Dib() {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = kWidth;
-    bi.bmiHeader.biHeight = -kHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    dc = ::CreateCompatibleDC(nullptr);
-    bitmap = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old = ::SelectObject(dc, bitmap);
-  }
-  ~Dib() {
-    ::SelectObject(dc, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-  }
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ old;
-};
+constexpr int kPerDayShown = 5;
 
 // One size: the view over its appointments and the baseline over the same
 // starts, each step timed with the best of all rounds kept.
 class Scenario {
  public:
   Scenario(int nAppts, HWND hParent) : m_nAppts(nAppts) {
-    m_view.SetDate(At(180, 0).GetDate(), FALSE);
-    m_view.CreateEx(0, AfxRegisterWndClass(0), L"Schedule", WS_CHILD, kClient,
-                    CWnd::FromHandle(hParent), 13102);
-    for (int e = 0; e < kEntities; ++e) {
-      m_entities.push_back(std::make_unique<CZELScheduleEntity>());
-      m_entities.back()->SetID(L"E");
-      m_view.AddEntity(m_entities.back().get());
-    }
-    // kPerDayShown bookings of each entity on day 180, the rest spread over
-    // the year's other days.
-    const int nShown = kEntities * kPerDayShown;
+    m_view.SetDate(At(kShownDay, 0).GetDate(), FALSE);
+    CreateView(m_view, hParent);
+    m_bookings.Add(m_view, nAppts, kPerDayShown);
     m_starts.resize(kEntities);
-    for (int i = 0; i < nAppts; ++i) {
-      const int e = i % kEntities;
-      int day, minute;
-      if (i < nShown) {
-        day = 180;
-        minute = 7 * 60 + (i / kEntities) * 150 + (i % 3) * 20;  // some overlap
-      } else {
-        day = (i * 7919) % 365;
-        if (day == 180) day = 181;
-        minute = (i * 37) % (20 * 60);
-      }
-      auto appt = std::make_unique<CZELScheduleAppt>();
-      appt->m_dtStart = At(day, minute);
-      appt->m_dtEnd = At(day, minute + 90);
-      appt->m_strText = L"Booking";
-      appt->m_strText2 = L"A description of the booking";
-      m_entities[e]->AddAppt(appt.get());
-      m_starts[e].push_back(CZELScheduleTime::MsOf(appt->m_dtStart));
-      m_appts.push_back(std::move(appt));
-    }
+    for (size_t i = 0; i < m_bookings.appts.size(); ++i)
+      m_starts[i % kEntities].push_back(CZELScheduleTime::MsOf(m_bookings.appts[i]->m_dtStart));
     for (auto& s : m_starts) std::sort(s.begin(), s.end());
-    m_dc.Attach(m_dib.dc);
-    m_brush = ::CreateSolidBrush(RGB(51, 153, 255));
-    m_pen = ::CreatePen(PS_SOLID, 1, RGB(240, 240, 240));
   }
-  ~Scenario() {
-    ::DeleteObject(m_brush);
-    ::DeleteObject(m_pen);
-    m_dc.Detach();
-    m_view.DestroyWindow();
-  }
+  ~Scenario() { m_view.DestroyWindow(); }
 
   void Round() {
     Keep(m_refresh, [this] { m_view.Refresh(); });
-    Keep(m_paint, [this] { m_view.Draw(&m_dc, kClient, kClient); });
+    Keep(m_paint, [this] { m_view.Draw(&m_target.dc, kClient, kClient); });
     Keep(m_search, [this] { Find(false); });
     Keep(m_basePaint, [this] { BasePaint(false); });
     Find(true);
@@ -131,7 +65,7 @@ class Scenario {
   void Print() {
     Find(false);
     size_t visible = 0;
-    for (auto& e : m_entities) visible += e->m_arrVisibleAppts.GetSize();
+    for (auto& e : m_bookings.entities) visible += e->m_arrVisibleAppts.GetSize();
     zel::testing::g_sink = visible + m_rects.size();
     printf(
         "%7d appointments, %zu visible (baseline %zu): Refresh %.3f ms (baseline search %.4f ms), "
@@ -145,17 +79,12 @@ class Scenario {
   double m_refresh = 1e9, m_paint = 1e9, m_search = 1e9, m_basePaint = 1e9, m_inViewPaint = 1e9;
 
  private:
-  static void Keep(double& best, const std::function<void()>& body) {
-    const double t0 = zel::testing::Now();
-    body();
-    best = std::min(best, zel::testing::Now() - t0);
-  }
 
   // The shown day's bookings by binary search, as rectangles of the
   // columns' 175 pixels and the rows' 16 per half hour.
   void Find(bool bInViewOnly) {
     m_rects.clear();
-    const __int64 dayStart = CZELScheduleTime::MsOf(At(180, 0)), dayEnd = dayStart + 86400000;
+    const __int64 dayStart = CZELScheduleTime::MsOf(At(kShownDay, 0)), dayEnd = dayStart + 86400000;
     for (int e = 0; e < kEntities; ++e) {
       const auto& s = m_starts[e];
       for (auto it = std::lower_bound(s.begin(), s.end(), dayStart); it != s.end() && *it < dayEnd;
@@ -169,9 +98,9 @@ class Scenario {
   }
 
   void BasePaint(bool bInViewOnly) {
-    const HDC hdc = m_dib.dc;
+    const HDC hdc = m_target.dib.dc();
     ::FillRect(hdc, &kClient, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ oldPen = ::SelectObject(hdc, m_pen);
+    HGDIOBJ oldPen = ::SelectObject(hdc, m_target.pen);
     HGDIOBJ oldFont = ::SelectObject(hdc, m_view.m_fontEntityTitle.m_hObject);
     for (int e = 0; e < kEntities && (!bInViewOnly || 50 + e * 175 < kWidth); ++e)
       for (int k = 1; k <= 48; ++k) {
@@ -179,7 +108,7 @@ class Scenario {
         ::LineTo(hdc, 50 + e * 175 + 172, 49 + k * 16);
       }
     for (CRect& rc : m_rects) {
-      ::FillRect(hdc, &rc, m_brush);
+      ::FillRect(hdc, &rc, m_target.brush);
       ::DrawTextW(hdc, L"Booking", -1, &rc, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
     ::SelectObject(hdc, oldFont);
@@ -187,14 +116,10 @@ class Scenario {
   }
 
   int m_nAppts;
-  std::vector<std::unique_ptr<CZELScheduleEntity>> m_entities;
-  std::vector<std::unique_ptr<CZELScheduleAppt>> m_appts;
-  std::vector<std::vector<__int64>> m_starts;
+  Bookings m_bookings;
   CZELScheduleDay m_view;
-  Dib m_dib;
-  CDC m_dc;
-  HBRUSH m_brush;
-  HPEN m_pen;
+  std::vector<std::vector<__int64>> m_starts;
+  PaintTarget m_target;
   std::vector<CRect> m_rects;
   size_t m_nInView = 0;
 };

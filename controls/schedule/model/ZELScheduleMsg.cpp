@@ -10,6 +10,94 @@
 
 using zel::schedule::WriteArchiveString;
 
+namespace {
+
+// The body is written and read by one list of its fields (ExchangeBody),
+// so that the two orders cannot drift apart; these are its two ends.
+class BodyWriter {
+ public:
+  explicit BodyWriter(CZELBinaryBuffer& buffer) : m_buffer(buffer) {}
+  void Text(const CString& text) { WriteArchiveString(m_buffer, text); }
+  void Word(const DWORD& dw) { m_buffer.WriteDWord(dw); }
+  void Times(const CZELScheduleAppt& appt) { appt.WriteTimes(m_buffer); }
+  template <class T>
+  void Value(const T& value) {
+    value.Write(m_buffer);
+  }
+
+ private:
+  CZELBinaryBuffer& m_buffer;
+};
+
+class BodyReader {
+ public:
+  explicit BodyReader(CZELBinaryReader& reader) : m_reader(reader) {}
+  void Text(CString& text) { text = m_reader.ReadArchiveString(); }
+  void Word(DWORD& dw) { dw = m_reader.ReadDWord(); }
+  void Times(CZELScheduleAppt& appt) { appt.ReadTimes(m_reader); }
+  template <class T>
+  void Value(T& value) {
+    value.Read(m_reader);
+  }
+
+ private:
+  CZELBinaryReader& m_reader;
+};
+
+// The body of the record's kind, field after field; Msg is const where
+// the record is written.
+template <class Io, class Msg>
+void ExchangeBody(Io& io, Msg& m) {
+  switch (m.m_nKind) {
+    case SCHEDMSG_APPTMOVED:
+      io.Value(m.m_dtOldStart);
+      io.Value(m.m_dtOldEnd);
+      io.Times(m.m_appt);
+      io.Text(m.m_strEntityId);
+      io.Text(m.m_appt.m_strId);
+      io.Text(m.m_strOldEntityId);
+      io.Value(m.m_spanOldLead);
+      io.Value(m.m_spanOldTrail);
+      break;
+    case SCHEDMSG_LOCKAPPT:
+    case SCHEDMSG_UNLOCKAPPT:
+    case SCHEDMSG_REMOVEAPPT:
+      io.Text(m.m_appt.m_strId);
+      break;
+    case SCHEDMSG_NEWAPPT:
+    case SCHEDMSG_UPDATEAPPT:
+      io.Value(m.m_appt);
+      io.Text(m.m_strEntityId);
+      break;
+    case SCHEDMSG_UPDATEENTITY:
+      io.Text(m.m_strEntityId);
+      io.Text(m.m_strEntityColor);
+      io.Text(m.m_strEntityText);
+      io.Text(m.m_strEntityText2);
+      break;
+    case SCHEDMSG_APPTFLAG:
+      io.Text(m.m_appt.m_strId);
+      io.Word(m.m_dwFlags);
+      break;
+    case SCHEDMSG_NEWTIMEBLOCK:
+    case SCHEDMSG_TIMEBLOCK:
+      io.Value(m.m_timeBlock);
+      io.Text(m.m_strEntityId);
+      break;
+    case SCHEDMSG_REMOVETIMEBLOCK:
+      io.Text(m.m_timeBlock.m_strId);
+      break;
+    case SCHEDMSG_APPTFIELDS:
+      io.Text(m.m_appt.m_strId);
+      io.Text(m.m_strFields);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 CZELScheduleMsg::CZELScheduleMsg() = default;
 
 CZELScheduleMsg::CZELScheduleMsg(const wchar_t* pszUserId) : m_strUserId(pszUserId ? pszUserId : L"") {}
@@ -90,52 +178,8 @@ void CZELScheduleMsg::SetApptFields(CString strApptId, CString strFields) {
 BOOL CZELScheduleMsg::WriteTo(CZELSyncServerMsg& msg) const {
   CZELBinaryBuffer buffer(4096);
   buffer.WriteLong(m_nKind);
-  switch (m_nKind) {
-    case SCHEDMSG_APPTMOVED:
-      m_dtOldStart.Write(buffer);
-      m_dtOldEnd.Write(buffer);
-      m_appt.WriteTimes(buffer);
-      WriteArchiveString(buffer, m_strEntityId);
-      WriteArchiveString(buffer, m_appt.m_strId);
-      WriteArchiveString(buffer, m_strOldEntityId);
-      m_spanOldLead.Write(buffer);
-      m_spanOldTrail.Write(buffer);
-      break;
-    case SCHEDMSG_LOCKAPPT:
-    case SCHEDMSG_UNLOCKAPPT:
-    case SCHEDMSG_REMOVEAPPT:
-      WriteArchiveString(buffer, m_appt.m_strId);
-      break;
-    case SCHEDMSG_NEWAPPT:
-    case SCHEDMSG_UPDATEAPPT:
-      m_appt.Write(buffer);
-      WriteArchiveString(buffer, m_strEntityId);
-      break;
-    case SCHEDMSG_UPDATEENTITY:
-      WriteArchiveString(buffer, m_strEntityId);
-      WriteArchiveString(buffer, m_strEntityColor);
-      WriteArchiveString(buffer, m_strEntityText);
-      WriteArchiveString(buffer, m_strEntityText2);
-      break;
-    case SCHEDMSG_APPTFLAG:
-      WriteArchiveString(buffer, m_appt.m_strId);
-      buffer.WriteDWord(m_dwFlags);
-      break;
-    case SCHEDMSG_NEWTIMEBLOCK:
-    case SCHEDMSG_TIMEBLOCK:
-      m_timeBlock.Write(buffer);
-      WriteArchiveString(buffer, m_strEntityId);
-      break;
-    case SCHEDMSG_REMOVETIMEBLOCK:
-      WriteArchiveString(buffer, m_timeBlock.m_strId);
-      break;
-    case SCHEDMSG_APPTFIELDS:
-      WriteArchiveString(buffer, m_appt.m_strId);
-      WriteArchiveString(buffer, m_strFields);
-      break;
-    default:
-      break;
-  }
+  BodyWriter writer(buffer);
+  ExchangeBody(writer, *this);
   const UINT nBytes = buffer.m_nByteCount;
   if (nBytes > ZEL_SCHEDULE_MSG_MAX_BYTES) return FALSE;
   std::vector<BYTE> block(nBytes);
@@ -152,50 +196,6 @@ void CZELScheduleMsg::ReadFrom(const CZELSyncServerMsg& msg) {
   }
   CZELBinaryReader reader(msg.m_pData, nLength);
   m_nKind = reader.ReadLong();
-  switch (m_nKind) {
-    case SCHEDMSG_APPTMOVED:
-      m_dtOldStart.Read(reader);
-      m_dtOldEnd.Read(reader);
-      m_appt.ReadTimes(reader);
-      m_strEntityId = reader.ReadArchiveString();
-      m_appt.m_strId = reader.ReadArchiveString();
-      m_strOldEntityId = reader.ReadArchiveString();
-      m_spanOldLead.Read(reader);
-      m_spanOldTrail.Read(reader);
-      break;
-    case SCHEDMSG_LOCKAPPT:
-    case SCHEDMSG_UNLOCKAPPT:
-    case SCHEDMSG_REMOVEAPPT:
-      m_appt.m_strId = reader.ReadArchiveString();
-      break;
-    case SCHEDMSG_NEWAPPT:
-    case SCHEDMSG_UPDATEAPPT:
-      m_appt.Read(reader);
-      m_strEntityId = reader.ReadArchiveString();
-      break;
-    case SCHEDMSG_UPDATEENTITY:
-      m_strEntityId = reader.ReadArchiveString();
-      m_strEntityColor = reader.ReadArchiveString();
-      m_strEntityText = reader.ReadArchiveString();
-      m_strEntityText2 = reader.ReadArchiveString();
-      break;
-    case SCHEDMSG_APPTFLAG:
-      m_appt.m_strId = reader.ReadArchiveString();
-      m_dwFlags = reader.ReadDWord();
-      break;
-    case SCHEDMSG_NEWTIMEBLOCK:
-    case SCHEDMSG_TIMEBLOCK:
-      m_timeBlock.Read(reader);
-      m_strEntityId = reader.ReadArchiveString();
-      break;
-    case SCHEDMSG_REMOVETIMEBLOCK:
-      m_timeBlock.m_strId = reader.ReadArchiveString();
-      break;
-    case SCHEDMSG_APPTFIELDS:
-      m_appt.m_strId = reader.ReadArchiveString();
-      m_strFields = reader.ReadArchiveString();
-      break;
-    default:
-      break;
-  }
+  BodyReader bodyReader(reader);
+  ExchangeBody(bodyReader, *this);
 }

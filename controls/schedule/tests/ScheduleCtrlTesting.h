@@ -230,4 +230,26 @@ class ScheduleCtrlTest : public ::testing::Test {
   std::vector<zel::testing::RecordingSink*> m_sinks;
 };
 
+// One control made for each test, with the access to its insides and the
+// date its view showed when made.
+class ScheduleOneCtrlTest : public ScheduleCtrlTest {
+ protected:
+  void SetUp() override {
+    ScheduleCtrlTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_p = Make();
+    ASSERT_NE(m_p, nullptr);
+    m_a = std::make_unique<Access>(m_p);
+    m_day = m_a->view()->GetDate();
+  }
+  void TearDown() override {
+    m_a.reset();
+    ScheduleCtrlTest::TearDown();
+  }
+
+  CZELScheduleCtrl* m_p = nullptr;
+  std::unique_ptr<Access> m_a;
+  CZELDataDate m_day;
+};
+
 }  // namespace zel::schedule_testing

@@ -1,6 +1,8 @@
 // The Schedule hosted as the host platform hosts it: ZelControls.dll
 // registered with regsvr32, a control made by ProgID on a host form and
-// driven by name, the library's profile cleared around each test.
+// driven by name, the library's profile cleared around each test; and what
+// the hosted tests read alike (the library's delimiters, host times, where
+// an appointment shows, the events fired, pictures).
 #pragma once
 
 #include <winsock2.h>
@@ -9,9 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
 #include "controls/schedule/ZELScheduleCtrl.h"
+#include "platform/openinsight/hostform/FormImage.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/ScreenshotPath.h"
+#include "zel/testing/SplitText.h"
 
 namespace zel::schedule_testing {
 
@@ -53,6 +63,49 @@ class ScheduleHosted : public zel::testing::RegisteredControlTest {
     ::MapWindowPoints(nullptr, c->window(), reinterpret_cast<POINT*>(&rc), 2);
     return rc;
   }
+
+  // The library's delimiters into fm and vm: the host program chooses the
+  // set, so a test reads it from the library (a new view's TimeRange), not
+  // its own. A fatal failure when the range is not a new view's.
+  void ReadDelimiters() {
+    const std::wstring range = Text(L"TimeRange");
+    ASSERT_EQ(range.size(), 6u);
+    fm = range[1];
+    vm = static_cast<wchar_t>(fm - 1);
+  }
+  // Host date-time text of hour:00 on the host's day number.
+  static std::wstring HostTime(long day, int hour) {
+    wchar_t text[32];
+    swprintf(text, 32, L"%f", day + hour / 24.0);
+    return text;
+  }
+  // The centre of an appointment's ApptRect (screen coordinates) in the
+  // window's client coordinates; a failure and {} where it is not shown.
+  POINT ApptCentre(LPCWSTR id, HWND hWnd) {
+    const std::vector<std::wstring> rect =
+        zel::testing::Split(m_control->GetIndexed(L"ApptRect", id).Text(), fm);
+    EXPECT_EQ(rect.size(), 4u) << "shown: " << ::testing::PrintToString(std::wstring(id));
+    if (rect.size() != 4u) return {};
+    POINT pt = {(_wtoi(rect[0].c_str()) + _wtoi(rect[2].c_str())) / 2,
+                (_wtoi(rect[1].c_str()) + _wtoi(rect[3].c_str())) / 2};
+    ::ScreenToClient(hWnd, &pt);
+    return pt;
+  }
+  // How many times the control fired the event since RecordEvents.
+  size_t Count(const wchar_t* event) const {
+    const DISPID id = m_control->EventIdOfName(event);
+    size_t n = 0;
+    for (const auto& e : m_control->events()) n += e.dispid == id ? 1 : 0;
+    return n;
+  }
+  // The control's picture saved under the name among the screenshots.
+  void Picture(const wchar_t* name) {
+    auto image = m_control->Capture();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(zel::host::SaveDibPng(image->bitmap(), zel::testing::ScreenshotPath(name).c_str()));
+  }
+
+  wchar_t fm = 0, vm = 0;
 };
 
 }  // namespace zel::schedule_testing

@@ -17,24 +17,11 @@ namespace {
 using zel::schedule_testing::Access;
 using zel::schedule_testing::Fired;
 using zel::schedule_testing::OnDay;
-using zel::schedule_testing::ScheduleCtrlTest;
+using zel::schedule_testing::ScheduleOneCtrlTest;
 using Texts = std::vector<std::wstring>;
 
-class ScheduleEvents : public ScheduleCtrlTest {
+class ScheduleEvents : public ScheduleOneCtrlTest {
  protected:
-  void SetUp() override {
-    ScheduleCtrlTest::SetUp();
-    if (HasFatalFailure()) return;
-    m_p = Make();
-    ASSERT_NE(m_p, nullptr);
-    m_a = std::make_unique<Access>(m_p);
-    m_day = m_a->view()->GetDate();
-  }
-  void TearDown() override {
-    m_a.reset();
-    ScheduleCtrlTest::TearDown();
-  }
-
   // The model: group G1 holding entities E1 and E2.
   void MakeModel() {
     m_g1 = m_a->AddItem<CZELScheduleGroup>(L"G1");
@@ -64,9 +51,6 @@ class ScheduleEvents : public ScheduleCtrlTest {
     Notify(m_p, hdr, ZEL_SCHEDULE_DATEPICKER_ID, XTP_DPN_SELECTIONCHANGED);
   }
 
-  CZELScheduleCtrl* m_p = nullptr;
-  std::unique_ptr<Access> m_a;
-  CZELDataDate m_day;
   std::vector<DISPID> Ids() const {
     std::vector<DISPID> ids;
     for (const Fired& f : Events()) ids.push_back(f.id);

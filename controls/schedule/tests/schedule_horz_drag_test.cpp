@@ -15,10 +15,8 @@
 
 #include "controls/schedule/tests/ScheduleHosted.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
-#include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/SplitText.h"
 
 using zel::schedule_testing::ScheduleHosted;
@@ -58,10 +56,8 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
   void SetUp() override {
     ScheduleHosted::SetUp();
     if (HasFatalFailure()) return;
-    const std::wstring range = Text(L"TimeRange");
-    ASSERT_EQ(range.size(), 6u);
-    fm = range[1];
-    vm = static_cast<wchar_t>(fm - 1);
+    ReadDelimiters();
+    if (HasFatalFailure()) return;
     day = Long(L"Date");
     Set(L"View", L"SingleDayHorz");
     ASSERT_EQ(Text(L"View"), L"SingleDayHorz");
@@ -74,8 +70,8 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
     hView = ::GetDlgItem(m_control->window(), static_cast<int>(ZEL_SCHEDULE_VIEW_ID));
     ASSERT_NE(hView, nullptr);
     zel::testing::PumpFor(50);
-    from = Centre(L"A1");
-    row2 = Centre(L"A2").y;
+    from = ApptCentre(L"A1", hView);
+    row2 = ApptCentre(L"A2", hView).y;
     ASSERT_GT(row2, from.y);
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
   }
@@ -85,23 +81,8 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
     ScheduleHosted::TearDown();
   }
   std::wstring Appt(LPCWSTR entity, LPCWSTR id, int from, int to, LPCWSTR text) const {
-    return std::wstring(entity) + vm + id + vm + HostTime(from) + vm + HostTime(to) + vm + vm + vm +
-           text;
-  }
-  std::wstring HostTime(int hour) const {
-    wchar_t text[32];
-    swprintf(text, 32, L"%f", day + hour / 24.0);
-    return text;
-  }
-  // The centre of an appointment in the view's client coordinates.
-  POINT Centre(LPCWSTR id) {
-    const std::vector<std::wstring> rect = Split(m_control->GetIndexed(L"ApptRect", id).Text(), fm);
-    EXPECT_EQ(rect.size(), 4u) << "shown: " << ::testing::PrintToString(std::wstring(id));
-    if (rect.size() != 4u) return {};
-    POINT pt = {(_wtoi(rect[0].c_str()) + _wtoi(rect[2].c_str())) / 2,
-                (_wtoi(rect[1].c_str()) + _wtoi(rect[3].c_str())) / 2};
-    ::ScreenToClient(hView, &pt);
-    return pt;
+    return std::wstring(entity) + vm + id + vm + HostTime(day, from) + vm + HostTime(day, to) + vm +
+           vm + vm + text;
   }
   // The real pointer goes there too: taking and releasing the capture
   // makes the system send a mouse move from where the pointer is.
@@ -112,19 +93,7 @@ class ScheduleHorzHostedDrag : public ScheduleHosted {
     ::PostMessageW(hView, msg, flags, MAKELPARAM(pt.x, pt.y));
     zel::testing::DispatchPending();
   }
-  size_t Count(const wchar_t* event) const {
-    const DISPID id = m_control->EventIdOfName(event);
-    size_t n = 0;
-    for (const auto& e : m_control->events()) n += e.dispid == id ? 1 : 0;
-    return n;
-  }
-  void Picture(const wchar_t* name) {
-    auto image = m_control->Capture();
-    ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(zel::host::SaveDibPng(image->bitmap(), zel::testing::ScreenshotPath(name).c_str()));
-  }
 
-  wchar_t fm = 0, vm = 0;
   long day = 0;
   HWND hView = nullptr;
   POINT from = {};

@@ -16,23 +16,14 @@
 namespace {
 
 using zel::schedule_testing::ScheduleHosted;
+using zel::testing::Join;
 
-std::wstring J(std::initializer_list<std::wstring> parts, WCHAR sep) {
-  std::wstring s;
-  bool first = true;
-  for (const auto& p : parts) {
-    if (!first) s += sep;
-    s += p;
-    first = false;
-  }
-  return s;
-}
 // The library's delimiters: the host program chooses the set, so the
 // test reads it from the library (a new view's TimeRange), not its own.
 WCHAR g_fm = 0;
-std::wstring FM(std::initializer_list<std::wstring> parts) { return J(parts, g_fm); }
+std::wstring FM(std::initializer_list<std::wstring> parts) { return Join(parts, g_fm); }
 std::wstring VM(std::initializer_list<std::wstring> parts) {
-  return J(parts, static_cast<WCHAR>(g_fm - 1));
+  return Join(parts, static_cast<WCHAR>(g_fm - 1));
 }
 
 std::wstring Parsed(LPCWSTR lpszColor) {
@@ -46,14 +37,9 @@ class ScheduleProps : public ScheduleHosted {
   void SetUp() override {
     ScheduleHosted::SetUp();
     if (HasFatalFailure()) return;
-    const std::wstring range = Text(L"TimeRange");
-    ASSERT_EQ(range.size(), 6u);
-    g_fm = range[1];
-    m_fm = g_fm;
-    m_vm = static_cast<WCHAR>(g_fm - 1);
+    ReadDelimiters();
+    g_fm = fm;
   }
-  WCHAR m_fm = 0;
-  WCHAR m_vm = 0;
   std::wstring Indexed(const wchar_t* name, const std::wstring& index) {
     return m_control->GetIndexed(name, index).Text();
   }
@@ -67,12 +53,7 @@ class ScheduleProps : public ScheduleHosted {
     EXPECT_TRUE(m_control->Call(name, args).ok()) << ::testing::PrintToString(name);
   }
   // Host date-time text of hh:00 on today's shown date.
-  std::wstring Today(int hour) {
-    const long day = Long(L"Date");
-    wchar_t text[32];
-    swprintf(text, 32, L"%f", day + hour / 24.0);
-    return text;
-  }
+  std::wstring Today(int hour) { return HostTime(Long(L"Date"), hour); }
   std::wstring ApptItem(const std::wstring& entity, const std::wstring& id, int h0, int h1,
                         const std::wstring& name) {
     return VM({entity, id, Today(h0), Today(h1), L"", L"", name});
@@ -297,7 +278,7 @@ TEST_F(ScheduleProps, AppearanceDefaultsAndPartialWrites) {
   const std::wstring fonts = Text(L"ScheduleFonts");
   std::vector<std::wstring> f;
   for (size_t start = 0;;) {
-    const size_t end = fonts.find(m_fm, start);
+    const size_t end = fonts.find(fm, start);
     f.push_back(fonts.substr(start, end == std::wstring::npos ? end : end - start));
     if (end == std::wstring::npos) break;
     start = end + 1;
@@ -333,18 +314,18 @@ TEST_F(ScheduleProps, EntityListLevels) {
   for (const Case& c : cases) {
     std::wstring text;
     for (size_t i = 0; i < c.items.size(); ++i)
-      text += (i ? std::wstring(1, m_fm) : L"") + c.items[i];
+      text += (i ? std::wstring(1, fm) : L"") + c.items[i];
     Set(L"EntityList", text);
     EXPECT_EQ(TreeText(), c.tree);
     const std::wstring list = Text(L"EntityList");
     std::vector<int> levels;
     for (size_t start = 0; start < list.size();) {
-      size_t end = list.find(m_fm, start);
+      size_t end = list.find(fm, start);
       if (end == std::wstring::npos) end = list.size();
       const std::wstring item = list.substr(start, end - start);
-      const size_t v1 = item.find(m_vm);
+      const size_t v1 = item.find(vm);
       levels.push_back(_wtoi(item.c_str() + v1 + 1));
-      EXPECT_EQ(std::count(item.begin(), item.end(), m_vm), 4) << "five fields";
+      EXPECT_EQ(std::count(item.begin(), item.end(), vm), 4) << "five fields";
       start = end + 1;
     }
     EXPECT_EQ(levels, c.levels) << ::testing::PrintToString(c.tree);
@@ -358,12 +339,12 @@ TEST_F(ScheduleProps, AddApptsKeepsTheFirstAndSkipsWhatHasNoMark) {
             L"no mark", L"", ApptItem(L"NOPE", L"A2", 9, 10, L"lost"),
             ApptItem(L"E2", L"A3", 9, 11, L"third")})});
   const std::wstring a1 = Indexed(L"Appt", L"A1");
-  EXPECT_EQ(a1.substr(0, 3), L"E1" + std::wstring(1, m_fm));
+  EXPECT_EQ(a1.substr(0, 3), L"E1" + std::wstring(1, fm));
   EXPECT_NE(a1.find(L"first"), std::wstring::npos);
   EXPECT_EQ(Indexed(L"Appt", L"a1"), L"") << "ids are exact";
   const std::wstring list = Text(L"AppointmentList");
-  EXPECT_EQ(std::count(list.begin(), list.end(), m_fm), 2);
-  EXPECT_NE(list.find(std::wstring(1, m_fm) + m_vm + L"A2"), std::wstring::npos)
+  EXPECT_EQ(std::count(list.begin(), list.end(), fm), 2);
+  EXPECT_NE(list.find(std::wstring(1, fm) + vm + L"A2"), std::wstring::npos)
       << "stored without an entity";
   EXPECT_EQ(Indexed(L"ApptRect", L"A2"), L"") << "shown nowhere";
   EXPECT_NE(Indexed(L"ApptRect", L"A1"), L"");
@@ -378,7 +359,7 @@ TEST_F(ScheduleProps, FlagsChecksAndSizes) {
   Call(L"AddAppts", {ApptItem(L"E1", L"A1", 9, 10, L"a")});
   SetIndexed(L"ApptFlag", L"A1;3", L"1");
   std::wstring flags = FM({L"0", L"0", L"1"});
-  for (int i = 3; i < 32; ++i) flags += std::wstring(1, m_fm) + L"0";
+  for (int i = 3; i < 32; ++i) flags += std::wstring(1, fm) + L"0";
   EXPECT_EQ(Indexed(L"ApptFlags", L"A1"), flags);
   EXPECT_EQ(Indexed(L"ApptFlag", L" A1 ; 3 "), L"1");
   for (const wchar_t* index : {L"A1;0", L"A1;33", L"A1;-1"}) {
@@ -427,7 +408,7 @@ TEST_F(ScheduleProps, RepositionItemMovesTheBranch) {
   EXPECT_EQ(IndexedLong(L"EntityChecked", L"E1"), 0);
   SetIndexed(L"ItemExpanded", L"G1", 1L);
   EXPECT_EQ(IndexedLong(L"ItemExpanded", L"G1"), 1);
-  EXPECT_EQ(Indexed(L"Entity", L"E2").substr(0, 2), L"D" + std::wstring(1, m_fm));
+  EXPECT_EQ(Indexed(L"Entity", L"E2").substr(0, 2), L"D" + std::wstring(1, fm));
 }
 
 }  // namespace

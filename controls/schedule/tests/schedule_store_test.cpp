@@ -18,22 +18,13 @@
 #include "platform/zelservers/SyncStandIn.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
 using namespace zel::schedule_testing;
 using zel::servers::Fault;
-
-std::wstring Join(std::initializer_list<std::wstring> parts, WCHAR sep) {
-  std::wstring s;
-  bool first = true;
-  for (const auto& p : parts) {
-    if (!first) s += sep;
-    s += p;
-    first = false;
-  }
-  return s;
-}
+using zel::testing::Join;
 
 // A record's frame as the server relays it: kind 3, 16-bit length, body.
 zel::servers::Bytes Frame(const zel::servers::Bytes& body) {
@@ -94,15 +85,11 @@ std::wstring Str(BSTR b) {
   return s;
 }
 
-class ScheduleStore : public ScheduleCtrlTest {
+class ScheduleStore : public ScheduleOneCtrlTest {
  protected:
   void SetUp() override {
-    ScheduleCtrlTest::SetUp();
+    ScheduleOneCtrlTest::SetUp();
     if (HasFatalFailure()) return;
-    m_p = Make();
-    ASSERT_NE(m_p, nullptr);
-    m_a = std::make_unique<Access>(m_p);
-    m_day = m_a->view()->GetDate();
     ASSERT_TRUE(m_server.Start({}));
     m_p->SetServer(ServerText(m_server.Port()));
     ASSERT_TRUE(m_server.WaitForAccepted(1, 3000));
@@ -113,11 +100,6 @@ class ScheduleStore : public ScheduleCtrlTest {
                             g_chFM)
                            .c_str());
   }
-  void TearDown() override {
-    m_a.reset();
-    ScheduleCtrlTest::TearDown();
-  }
-
   // Host date-time text of hh:mm on the view's day plus nDays.
   std::wstring At(int nDays, int hour, int minute = 0) const {
     return std::wstring(OnDay(m_day, nDays, hour, minute).GetInternal());
@@ -198,9 +180,6 @@ class ScheduleStore : public ScheduleCtrlTest {
     return {};
   }
 
-  CZELScheduleCtrl* m_p = nullptr;
-  std::unique_ptr<Access> m_a;
-  CZELDataDate m_day;
   zel::servers::StandInSyncServer m_server;
   RawClient m_client;
   unsigned m_nSentinel = 0;

@@ -241,6 +241,9 @@ class CZELSchedule : public CZELBorder<CWnd> {
   void Send(NMHDR& hdr, UINT nCode);
   // An appointment's or time block's click notice (with the point or not).
   void SendItemClick(UINT nCode, const CString& strId, LPCWSTR lpszButton, BOOL bPoint);
+  // The schedule's own click notice, with the point.
+  void SendScheduleHit(UINT nCode, CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                       LPCWSTR lpszLocation);
   // Clears the Cancel flag, sends, and answers whether it stayed clear.
   BOOL Query(NMHDR& hdr, UINT nCode);
   // The message position in the control's client coordinates, as "x,y".

@@ -10,14 +10,17 @@
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
-#include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::MinuteOfDay;
 using zel::schedule_day::SpanMs;
 using zel::schedule_appt::BadgeRect;
+using zel::schedule_appt::BodyColors;
+using zel::schedule_appt::BodyColorsOf;
+using zel::schedule_appt::DrawBands;
+using zel::schedule_appt::DrawPart;
+using zel::schedule_appt::FillBody;
 using zel::schedule_appt::FillRegion;
-using zel::schedule_appt::FrameRegion;
 
 namespace {
 
@@ -95,11 +98,8 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
     return;
   }
 
-  COLORREF F = pAppt->m_clrBack.GetColor();
-  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) F = ShiftColor(F, 25);
-  const COLORREF F4 = ShiftColor(F, -4), F50 = ShiftColor(F, -50), L50 = ShiftColor(F, 50);
-  const BOOL bSelectFrame = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone();
-  const COLORREF clrSelect = bSelectFrame ? m_clrSelectBorder.GetColor() : 0;
+  const BodyColors colors = BodyColorsOf(pAppt, (nFlags & APPTDRAW_SELECTED) != 0,
+                                         (nFlags & APPTDRAW_HOT) != 0, m_clrSelectBorder);
 
   // Lead and trail parts; when they add up to more than the booking they
   // are cut short, so the body is never a reversed rectangle.
@@ -134,12 +134,8 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
                       const CColorString& clrTextPart, CZELScheduleLayoutManager& layout) {
     CRgn shape;
     BuildApptRegion(&shape, nullptr, nFlags, rcShape);
-    const COLORREF clrBackValue = clrBackPart.GetColor(), clrTextValue = clrTextPart.GetColor();
-    FillRegion(pDC, shape, clrBackValue);
-    FrameRegion(pDC, shape, bSelectFrame ? clrSelect : clrTextValue);
-    CRect rcText(rcPart);
-    rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
-    layout.Draw(pDC, rcText, pAppt, &m_date, clrBackValue, clrTextValue);
+    DrawPart(pDC, shape, rcPart, clrBackPart, clrTextPart, colors, m_nApptTextMargin, layout, pAppt,
+             &m_date);
   };
   const int nHalfBody = std::max(rcBody.Height(), 0) / 2;
   if (!rcLead.IsRectEmpty())
@@ -152,22 +148,9 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
   if (!rcBody.IsRectEmpty()) {
     CRgn outer, inner;
     BuildApptRegion(&outer, &inner, nFlags, rcBody);
-    FillRegion(pDC, outer, F);
-    if (bSelectFrame) FrameRegion(pDC, outer, clrSelect);
-    if (inner.m_hObject) {
-      const CPoint org = pDC->GetWindowOrg();
-      inner.OffsetRgn(-org.x, -org.y);
-      pDC->SelectClipRgn(&inner, RGN_AND);
-    }
-    const int nBand = m_nIntervalSize / 2;
-    if (!(nFlags & APPTDRAW_CUTTOP)) {
-      const CRect rc(rcBody.left, rcBody.top, rcBody.right, rcBody.top + nBand);
-      CZELDraw::GradientFill(pDC, &rc, L50, F, FALSE);
-    }
-    if (!(nFlags & APPTDRAW_CUTBOTTOM)) {
-      const CRect rc(rcBody.left, rcBody.bottom - nBand, rcBody.right, rcBody.bottom);
-      CZELDraw::GradientFill(pDC, &rc, F4, F50, FALSE);
-    }
+    FillBody(pDC, outer, inner, colors);
+    DrawBands(pDC, rcBody, m_nIntervalSize / 2, colors, !(nFlags & APPTDRAW_CUTTOP),
+              !(nFlags & APPTDRAW_CUTBOTTOM));
     CRect rcText(rcBody);
     rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
     if (pBody) {

@@ -7,8 +7,11 @@
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
+#include "controls/schedule/views/ZELScheduleScrollStep.h"
 
 using zel::schedule_day::MinuteOfDay;
+using zel::schedule_scroll::NewScrollPos;
+using zel::schedule_scroll::ScrollSteps;
 
 IMPLEMENT_DYNAMIC(CZELScheduleDayHorz, CZELSchedule)
 
@@ -156,38 +159,12 @@ void CZELScheduleDayHorz::OnSize(UINT nType, int cx, int cy) {
 void CZELScheduleDayHorz::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_HORZ, &si);
-  const int P = si.nPos;
-  const int L = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
-  const int nHour = m_nInterval > 0 ? 60 / m_nInterval : 1;
+  ScrollSteps steps;
   // Never left of the range's first slot: no hours before TimeRange show.
-  const int nMin = m_nInterval > 0 ? m_nStartMinute / m_nInterval : 0;
-  int nNew = P;
-  switch (nSBCode) {
-    case SB_LINELEFT:
-      if (P > nMin) nNew = P - 1;
-      break;
-    case SB_LINERIGHT:
-      if (P < L) nNew = P + 1;
-      break;
-    case SB_PAGELEFT:
-      if (P > nMin) nNew = std::max(nMin, P - nHour);
-      break;
-    case SB_PAGERIGHT:
-      if (P < L) nNew = std::min(L, P + nHour);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNew = si.nTrackPos;
-      break;
-    case SB_LEFT:
-      nNew = nMin;
-      break;
-    case SB_RIGHT:
-      nNew = L;
-      break;
-    default:
-      break;
-  }
+  steps.nLowest = m_nInterval > 0 ? m_nStartMinute / m_nInterval : 0;
+  steps.nLimit = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
+  steps.nPage = m_nInterval > 0 ? 60 / m_nInterval : 1;
+  const int nNew = NewScrollPos(nSBCode, nPos, si, steps);
   m_nFirstVisibleMinute = nNew * m_nInterval;
   si.fMask = SIF_ALL;
   si.nPos = nNew;

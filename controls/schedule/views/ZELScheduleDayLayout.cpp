@@ -6,6 +6,7 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
+#include "controls/schedule/views/ZELScheduleHitItems.h"
 
 using zel::schedule_day::MinuteOfDay;
 
@@ -214,37 +215,12 @@ CZELScheduleEntity* CZELScheduleDay::EntityFromPoint(int x, int y) {
 
 CZELScheduleAppt* CZELScheduleDay::ApptFromPoint(CZELScheduleEntity* pEntity, CRect* pOutRect,
                                                  int x, int y) {
-  if (!pEntity) pEntity = EntityFromPoint(x, y);
-  if (!pEntity || !pEntity->m_bChecked) return nullptr;
-  CRect rcColumn;
-  GetEntityRect(&rcColumn, pEntity);
-  if (!rcColumn.PtInRect(CPoint(x, y))) return nullptr;
-  for (INT_PTR i = 0; i < pEntity->m_arrVisibleAppts.GetSize(); ++i) {
-    CZELScheduleAppt* pAppt = pEntity->m_arrVisibleAppts[i];
-    CRect rc;
-    GetApptRect(&rc, pAppt, &rcColumn, FALSE);
-    if (rc.PtInRect(CPoint(x, y))) {
-      if (pOutRect) *pOutRect = rc;
-      return pAppt;
-    }
-  }
-  return nullptr;
+  return zel::schedule_hit::ApptAt(*this, pEntity, pOutRect, x, y);
 }
 
 CZELScheduleNewTimeBlock* CZELScheduleDay::TimeBlockFromPoint(CZELScheduleEntity* pEntity, CRect*,
                                                               int x, int y) {
-  if (!pEntity) pEntity = EntityFromPoint(x, y);
-  if (!pEntity || !pEntity->m_bChecked) return nullptr;
-  CRect rcColumn;
-  GetEntityRect(&rcColumn, pEntity);
-  if (!rcColumn.PtInRect(CPoint(x, y))) return nullptr;
-  for (INT_PTR i = 0; i < pEntity->m_arrVisibleNewTimeBlocks.GetSize(); ++i) {
-    CZELScheduleNewTimeBlock* pBlock = pEntity->m_arrVisibleNewTimeBlocks[i];
-    CRect rc;
-    GetTimeBlockRect(&rc, pBlock, &rcColumn);
-    if (rc.PtInRect(CPoint(x, y))) return pBlock;
-  }
-  return nullptr;
+  return zel::schedule_hit::TimeBlockAt(*this, pEntity, x, y);
 }
 
 // --- Invalidation ---

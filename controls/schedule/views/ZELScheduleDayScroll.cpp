@@ -6,6 +6,10 @@
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
+#include "controls/schedule/views/ZELScheduleScrollStep.h"
+
+using zel::schedule_scroll::NewScrollPos;
+using zel::schedule_scroll::ScrollSteps;
 
 namespace {
 
@@ -40,75 +44,24 @@ void CZELScheduleDay::SetVertPos(int nPos) {
 void CZELScheduleDay::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_VERT, &si);
-  const int P = si.nPos, L = Limit(si), lowest = LowestVertPos();
-  const int nPage = m_nInterval > 0 ? 60 / m_nInterval : 1;
-  int nNew = P;
-  switch (nSBCode) {
-    case SB_LINEUP:
-      if (P > lowest) nNew = P - 1;
-      break;
-    case SB_LINEDOWN:
-      if (P < L) nNew = P + 1;
-      break;
-    case SB_PAGEUP:
-      if (P > lowest) nNew = std::max(lowest, P - nPage);
-      break;
-    case SB_PAGEDOWN:
-      if (P < L) nNew = std::min(L, P + nPage);
-      break;
-    case SB_THUMBPOSITION:
-      nNew = static_cast<int>(nPos);
-      break;
-    case SB_THUMBTRACK:
-      nNew = si.nTrackPos;
-      break;
-    case SB_TOP:
-      nNew = lowest;
-      break;
-    case SB_BOTTOM:
-      nNew = L;
-      break;
-    default:
-      break;
-  }
-  SetVertPos(nNew);
+  ScrollSteps steps;
+  steps.nLowest = LowestVertPos();
+  steps.nLimit = Limit(si);
+  steps.nPage = m_nInterval > 0 ? 60 / m_nInterval : 1;
+  steps.bThumbFromMessage = true;
+  SetVertPos(NewScrollPos(nSBCode, nPos, si, steps));
   CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CZELScheduleDay::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_HORZ, &si);
-  const int P = si.nPos, L = Limit(si);
-  const int nStep = nPos != 0 ? static_cast<int>(nPos) : m_nEntityMinSize;
-  int nNew = P;
-  switch (nSBCode) {
-    case SB_LINELEFT:
-      if (P > 0) nNew = P - 1;
-      break;
-    case SB_LINERIGHT:
-      if (P < L) nNew = P + 1;
-      break;
-    case SB_PAGELEFT:
-      nNew = std::max(0, P - nStep);
-      break;
-    case SB_PAGERIGHT:
-      nNew = std::min(L, P + nStep);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNew = si.nTrackPos;
-      break;
-    case SB_LEFT:
-      nNew = 0;
-      break;
-    case SB_RIGHT:
-      nNew = L;
-      break;
-    default:
-      break;
-  }
+  ScrollSteps steps;
+  steps.nLimit = Limit(si);
+  steps.nPage = nPos != 0 ? static_cast<int>(nPos) : m_nEntityMinSize;
+  steps.bPageFromInside = false;
+  si.nPos = NewScrollPos(nSBCode, nPos, si, steps);
   si.fMask = SIF_POS;
-  si.nPos = nNew;
   SetScrollInfo(SB_HORZ, &si, TRUE);
   Invalidate(TRUE);
   CWnd::OnHScroll(nSBCode, nPos, pScrollBar);

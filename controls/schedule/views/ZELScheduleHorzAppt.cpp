@@ -9,13 +9,15 @@
 #include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
-#include "core/graphics/ColorUtils.h"
-#include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::SpanMs;
 using zel::schedule_appt::BadgeRect;
+using zel::schedule_appt::BodyColors;
+using zel::schedule_appt::BodyColorsOf;
+using zel::schedule_appt::DrawBands;
+using zel::schedule_appt::DrawPart;
+using zel::schedule_appt::FillBody;
 using zel::schedule_appt::FillRegion;
-using zel::schedule_appt::FrameRegion;
 
 namespace {
 
@@ -85,11 +87,8 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
     return;
   }
 
-  COLORREF c = pAppt->m_clrBack.GetColor();
-  if (nFlags & (APPTDRAW_SELECTED | APPTDRAW_HOT)) c = ShiftColor(c, 25);
-  const COLORREF light = ShiftColor(c, 50), dark4 = ShiftColor(c, -4), dark50 = ShiftColor(c, -50);
-  const BOOL bSelectBorder = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone();
-  const COLORREF clrSelect = bSelectBorder ? m_clrSelectBorder.GetColor() : 0;
+  const BodyColors colors = BodyColorsOf(pAppt, (nFlags & APPTDRAW_SELECTED) != 0,
+                                         (nFlags & APPTDRAW_HOT) != 0, m_clrSelectBorder);
 
   // Lead and trail split off the ends; together wider than the bar they
   // are cut short, so the body never turns inside out.
@@ -126,12 +125,8 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
                       const CColorString& clrText, CZELScheduleLayoutManager& layout) {
     CRgn shape;
     GetApptRgn(&shape, nullptr, nFlags, rcShape);
-    const COLORREF fill = clrFill.GetColor(), text = clrText.GetColor();
-    FillRegion(pDC, shape, fill);
-    FrameRegion(pDC, shape, bSelectBorder ? clrSelect : text);
-    CRect rcText(rcPart);
-    rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
-    layout.Draw(pDC, rcText, pAppt, &m_date, fill, text);
+    DrawPart(pDC, shape, rcPart, clrFill, clrText, colors, m_nApptTextMargin, layout, pAppt,
+             &m_date);
   };
   const int nHalfBody = std::max(rc.Width(), 0) / 2;
   if (!rcLead.IsRectEmpty())
@@ -144,23 +139,10 @@ void CZELScheduleHorz::PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* 
   if (!rc.IsRectEmpty()) {
     CRgn outline, inner;
     GetApptRgn(&outline, &inner, nFlags, rc);
-    FillRegion(pDC, outline, c);
-    if (bSelectBorder) FrameRegion(pDC, outline, clrSelect);
-    if (inner.m_hObject) {
-      CPoint org(0, 0);
-      ::GetWindowOrgEx(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, &org);
-      inner.OffsetRgn(-org.x, -org.y);
-      pDC->SelectClipRgn(&inner, RGN_AND);
-    }
-    const int nHalf = m_nIntervalSize / 2;
-    if (!(CutsRemoveBands() && (nFlags & APPTDRAW_CUT_START))) {
-      const CRect rcBand(rc.left, rc.top, rc.right, rc.top + nHalf);
-      CZELDraw::GradientFill(pDC, &rcBand, light, c, FALSE);
-    }
-    if (!(CutsRemoveBands() && (nFlags & APPTDRAW_CUT_END))) {
-      const CRect rcBand(rc.left, rc.bottom - nHalf, rc.right, rc.bottom);
-      CZELDraw::GradientFill(pDC, &rcBand, dark4, dark50, FALSE);
-    }
+    FillBody(pDC, outline, inner, colors);
+    DrawBands(pDC, rc, m_nIntervalSize / 2, colors,
+              !(CutsRemoveBands() && (nFlags & APPTDRAW_CUT_START)),
+              !(CutsRemoveBands() && (nFlags & APPTDRAW_CUT_END)));
     CRect rcText(rc);
     rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
     if (pClip) {

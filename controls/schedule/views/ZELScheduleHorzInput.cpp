@@ -5,6 +5,10 @@
 #include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
+#include "controls/schedule/views/ZELScheduleScrollStep.h"
+
+using zel::schedule_scroll::NewScrollPos;
+using zel::schedule_scroll::ScrollSteps;
 
 BEGIN_MESSAGE_MAP(CZELScheduleHorz, CZELSchedule)
 ON_WM_SETCURSOR()
@@ -38,38 +42,12 @@ BOOL CZELScheduleHorz::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 void CZELScheduleHorz::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_VERT, &si);
-  const int P = si.nPos;
-  const int L = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
-  const int nStep = nPos != 0 ? static_cast<int>(nPos) : m_nEntityMinSize;
-  int nNew = P;
-  switch (nSBCode) {
-    case SB_LINEUP:
-      if (P > 0) nNew = P - 16;
-      break;
-    case SB_LINEDOWN:
-      if (P < L) nNew = P + 16;
-      break;
-    case SB_PAGEUP:
-      if (P > 0) nNew = std::max(0, P - nStep);
-      break;
-    case SB_PAGEDOWN:
-      if (P < L) nNew = std::min(L, P + nStep);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNew = si.nTrackPos;
-      break;
-    case SB_TOP:
-      nNew = 0;
-      break;
-    case SB_BOTTOM:
-      nNew = L;
-      break;
-    default:
-      break;
-  }
+  ScrollSteps steps;
+  steps.nLimit = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
+  steps.nLine = 16;
+  steps.nPage = nPos != 0 ? static_cast<int>(nPos) : m_nEntityMinSize;
+  si.nPos = NewScrollPos(nSBCode, nPos, si, steps);
   si.fMask = SIF_ALL;
-  si.nPos = nNew;
   SetScrollInfo(SB_VERT, &si, TRUE);
   Invalidate(TRUE);
   CWnd::OnVScroll(nSBCode, nPos, pScrollBar);

@@ -5,6 +5,7 @@
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleHorz.h"
+#include "controls/schedule/views/ZELScheduleHitItems.h"
 
 namespace {
 
@@ -189,37 +190,12 @@ CZELScheduleEntity* CZELScheduleHorz::EntityFromPoint(int x, int y) {
 
 CZELScheduleAppt* CZELScheduleHorz::ApptFromPoint(CZELScheduleEntity* pRow, CRect* pOut, int x,
                                                   int y) {
-  if (!pRow) pRow = EntityFromPoint(x, y);
-  if (!pRow || !pRow->m_bChecked) return nullptr;
-  CRect rcRow;
-  GetEntityRect(&rcRow, pRow);
-  if (!rcRow.PtInRect(CPoint(x, y))) return nullptr;
-  for (INT_PTR i = 0; i < pRow->m_arrVisibleAppts.GetSize(); ++i) {
-    CZELScheduleAppt* pAppt = pRow->m_arrVisibleAppts[i];
-    CRect rc;
-    GetApptRect(&rc, pAppt, &rcRow, FALSE);
-    if (rc.PtInRect(CPoint(x, y))) {
-      if (pOut) *pOut = rc;
-      return pAppt;
-    }
-  }
-  return nullptr;
+  return zel::schedule_hit::ApptAt(*this, pRow, pOut, x, y);
 }
 
 CZELScheduleNewTimeBlock* CZELScheduleHorz::TimeBlockFromPoint(CZELScheduleEntity* pRow, int x,
                                                                int y) {
-  if (!pRow) pRow = EntityFromPoint(x, y);
-  if (!pRow || !pRow->m_bChecked) return nullptr;
-  CRect rcRow;
-  GetEntityRect(&rcRow, pRow);
-  if (!rcRow.PtInRect(CPoint(x, y))) return nullptr;
-  for (INT_PTR i = 0; i < pRow->m_arrVisibleNewTimeBlocks.GetSize(); ++i) {
-    CZELScheduleNewTimeBlock* pBlock = pRow->m_arrVisibleNewTimeBlocks[i];
-    CRect rc;
-    GetTimeBlockRect(&rc, pBlock, &rcRow);
-    if (rc.PtInRect(CPoint(x, y))) return pBlock;
-  }
-  return nullptr;
+  return zel::schedule_hit::TimeBlockAt(*this, pRow, x, y);
 }
 
 int CZELScheduleHorz::HitRegion(int x, int y) {

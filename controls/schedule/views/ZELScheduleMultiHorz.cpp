@@ -8,8 +8,11 @@
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
+#include "controls/schedule/views/ZELScheduleScrollStep.h"
 
 using zel::schedule_day::kMsPerDay;
+using zel::schedule_scroll::NewScrollPos;
+using zel::schedule_scroll::ScrollSteps;
 using zel::schedule_day::MinuteOfDay;
 
 IMPLEMENT_DYNAMIC(CZELScheduleMultiHorz, CZELSchedule)
@@ -244,36 +247,11 @@ void CZELScheduleMultiHorz::OnSize(UINT nType, int cx, int cy) {
 void CZELScheduleMultiHorz::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_HORZ, &si);
-  const int P = si.nPos;
   const int L = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
-  const int nHour = m_nInterval > 0 ? 60 / m_nInterval : 1;
-  int nNew = P;
-  switch (nSBCode) {
-    case SB_LINELEFT:
-      if (P > 0) nNew = P - 1;
-      break;
-    case SB_LINERIGHT:
-      if (P < L) nNew = P + 1;
-      break;
-    case SB_PAGELEFT:
-      if (P > 0) nNew = std::max(0, P - nHour);
-      break;
-    case SB_PAGERIGHT:
-      if (P < L) nNew = std::min(L, P + nHour);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNew = si.nTrackPos;
-      break;
-    case SB_LEFT:
-      nNew = 0;
-      break;
-    case SB_RIGHT:
-      nNew = L;
-      break;
-    default:
-      break;
-  }
+  ScrollSteps steps;
+  steps.nLimit = L;
+  steps.nPage = m_nInterval > 0 ? 60 / m_nInterval : 1;
+  int nNew = NewScrollPos(nSBCode, nPos, si, steps);
   // Dragging the thumb never moves the range; reaching an end does, by
   // DaysToScroll days, keeping the day at that edge where it was.
   if (nSBCode != SB_THUMBTRACK) {

@@ -19,6 +19,24 @@ CString PointText(POINT pt) {
   return text;
 }
 
+// A drop's record: the appointment where it lies now, in the entity
+// given, and where it lay before.
+void FillDrop(NMSCHEDULEDRAG& nm, CZELScheduleAppt* pAppt, LPCWSTR lpszEntityId,
+              LPCWSTR lpszOldEntityId, CZELDataDateTime dtOldStart, CZELDataDateTime dtOldEnd,
+              CZELDataDateTimeSpan spanOldLead, CZELDataDateTimeSpan spanOldTrail) {
+  nm.strApptId = pAppt->GetID();
+  nm.strEntityId = lpszEntityId;
+  nm.dtStart = pAppt->m_dtStart;
+  nm.dtEnd = pAppt->m_dtEnd;
+  nm.spanLead = pAppt->GetLeadTime();
+  nm.spanTrail = pAppt->GetTrailTime();
+  nm.strOldEntityId = lpszOldEntityId;
+  nm.dtOldStart = dtOldStart;
+  nm.dtOldEnd = dtOldEnd;
+  nm.spanOldLead = spanOldLead;
+  nm.spanOldTrail = spanOldTrail;
+}
+
 POINT MessagePos() {
   const DWORD dw = CZELSchedule::s_pfnGetMessagePos();
   return POINT{static_cast<short>(LOWORD(dw)), static_cast<short>(HIWORD(dw))};
@@ -81,8 +99,9 @@ void CZELSchedule::NotifyApptDblClick(CZELScheduleAppt* pAppt, LPCWSTR lpszButto
   if (pAppt) SendItemClick(SCHN_APPTDBLCLICK, pAppt->GetID(), lpszButton, FALSE);
 }
 
-void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
-                                       LPCWSTR lpszLocation) {
+// The click notices of the schedule itself; both carry the point.
+void CZELSchedule::SendScheduleHit(UINT nCode, CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                                   LPCWSTR lpszLocation) {
   NMSCHEDULEHIT nm{};
   nm.strEntityId = IdOf(pEntity);
   nm.strButton = lpszButton;
@@ -90,19 +109,17 @@ void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpsz
   nm.strLocation = lpszLocation;
   nm.bShift = KeyDown(VK_SHIFT);
   nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_SCHEDULECLICK);
+  Send(nm.hdr, nCode);
+}
+
+void CZELSchedule::NotifyScheduleClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
+                                       LPCWSTR lpszLocation) {
+  SendScheduleHit(SCHN_SCHEDULECLICK, pEntity, lpszButton, lpszLocation);
 }
 
 void CZELSchedule::NotifyScheduleDblClick(CZELScheduleEntity* pEntity, LPCWSTR lpszButton,
                                           LPCWSTR lpszLocation) {
-  NMSCHEDULEHIT nm{};
-  nm.strEntityId = IdOf(pEntity);
-  nm.strButton = lpszButton;
-  nm.strPoint = ClientPointText();
-  nm.strLocation = lpszLocation;
-  nm.bShift = KeyDown(VK_SHIFT);
-  nm.bCtrl = KeyDown(VK_CONTROL);
-  Send(nm.hdr, SCHN_SCHEDULEDBLCLICK);
+  SendScheduleHit(SCHN_SCHEDULEDBLCLICK, pEntity, lpszButton, lpszLocation);
 }
 
 void CZELSchedule::NotifyMouseMove(CZELScheduleEntity* pEntity, CZELScheduleAppt* pAppt,
@@ -139,17 +156,8 @@ BOOL CZELSchedule::QueryBeforeApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszEnti
                                        CZELDataDateTimeSpan spanOldTrail) {
   if (!pAppt) return FALSE;
   NMSCHEDULEDRAG nm{};
-  nm.strApptId = pAppt->GetID();
-  nm.strEntityId = lpszEntityId;
-  nm.dtStart = pAppt->m_dtStart;
-  nm.dtEnd = pAppt->m_dtEnd;
-  nm.spanLead = pAppt->GetLeadTime();
-  nm.spanTrail = pAppt->GetTrailTime();
-  nm.strOldEntityId = lpszOldEntityId;
-  nm.dtOldStart = dtOldStart;
-  nm.dtOldEnd = dtOldEnd;
-  nm.spanOldLead = spanOldLead;
-  nm.spanOldTrail = spanOldTrail;
+  FillDrop(nm, pAppt, lpszEntityId, lpszOldEntityId, dtOldStart, dtOldEnd, spanOldLead,
+           spanOldTrail);
   return Query(nm.hdr, SCHN_BEFOREAPPTDROP);
 }
 
@@ -159,17 +167,9 @@ void CZELSchedule::NotifyAfterApptDrop(CZELScheduleAppt* pAppt, LPCWSTR lpszOldE
                                        CZELDataDateTimeSpan spanOldTrail) {
   if (!pAppt) return;
   NMSCHEDULEDRAG nm{};
-  nm.strApptId = pAppt->GetID();
-  nm.strEntityId = IdOf(pAppt->GetEntity());
-  nm.dtStart = pAppt->m_dtStart;
-  nm.dtEnd = pAppt->m_dtEnd;
-  nm.spanLead = pAppt->GetLeadTime();
-  nm.spanTrail = pAppt->GetTrailTime();
-  nm.strOldEntityId = lpszOldEntityId;
-  nm.dtOldStart = dtOldStart;
-  nm.dtOldEnd = dtOldEnd;
-  nm.spanOldLead = spanOldLead;
-  nm.spanOldTrail = spanOldTrail;
+  const CString strEntityId = IdOf(pAppt->GetEntity());
+  FillDrop(nm, pAppt, strEntityId, lpszOldEntityId, dtOldStart, dtOldEnd, spanOldLead,
+           spanOldTrail);
   Send(nm.hdr, SCHN_AFTERAPPTDROP);
 }
 

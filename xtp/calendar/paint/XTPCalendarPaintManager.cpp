@@ -12,6 +12,7 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
@@ -61,17 +62,17 @@ CXTPCalendarPaintManager::CXTPCalendarPaintManager() {
   m_pDayViewAllDayEventScrollIconsPart =
       AddViewPart(new CDayViewAllDayEventScrollIconsPart(m_pControlPart));
   m_pDayViewEventPart = AddViewPart(new CDayViewEventPart(m_pControlPart));
+  m_pWeekViewPart = AddViewPart(new CWeekViewPart(m_pControlPart));
+  m_pWeekViewEventPart = AddViewPart(new CWeekViewEventPart(m_pControlPart));
+  m_pMonthViewGridPart = AddViewPart(new CMonthViewGridPart(m_pControlPart));
+  m_pMonthViewHeaderPart = AddViewPart(new CMonthViewHeaderPart(m_pControlPart));
+  m_pMonthViewEventPart = AddViewPart(new CMonthViewEventPart(m_pControlPart));
   m_pTimeLineViewPart = AddViewPart(new CTimeLineViewPart(m_pControlPart));
   m_pTimeLineViewTimeScalePart_Day = AddViewPart(new CTimeLineViewTimeScalePart_Day(m_pControlPart));
   m_pTimeLineViewTimeScalePart_Week =
       AddViewPart(new CTimeLineViewTimeScalePart_Week(m_pControlPart));
   m_pTimeLineViewTimeScalePart_Month =
       AddViewPart(new CTimeLineViewTimeScalePart_Month(m_pControlPart));
-  m_pMonthViewGridPart = AddViewPart(new CMonthViewGridPart(m_pControlPart));
-  m_pMonthViewHeaderPart = AddViewPart(new CMonthViewHeaderPart(m_pControlPart));
-  m_pMonthViewEventPart = AddViewPart(new CMonthViewEventPart(m_pControlPart));
-  m_pWeekViewPart = AddViewPart(new CWeekViewPart(m_pControlPart));
-  m_pWeekViewEventPart = AddViewPart(new CWeekViewEventPart(m_pControlPart));
   CXTPCalendarPaintManager::RefreshMetrics();
 }
 
@@ -435,7 +436,8 @@ int CXTPCalendarPaintManager::CalcTimeScaleCellWidth(CDC* pDC, const CString& st
 }
 
 void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) {
-  m_pDayViewEventPart->Draw(pDC, pViewEvent);
+  if (pViewEvent && pViewEvent->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayViewEvent)))
+    m_pDayViewEventPart->DrawEvent(pDC, static_cast<CXTPCalendarDayViewEvent*>(pViewEvent));
 }
 
 void CXTPCalendarPaintManager::DrawShadow(CDC* pDC, const CRect& rc) {

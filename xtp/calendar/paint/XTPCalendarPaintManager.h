@@ -15,9 +15,11 @@
 
 class CXTPCalendarDayView;
 class CXTPCalendarDayViewDay;
+class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
 class CXTPCalendarMonthViewEvent;
+class CXTPResourceImage;
 class CXTPCalendarTimeLineView;
 class CXTPCalendarTimeLineViewEvent;
 class CXTPCalendarTimeLineViewGroup;
@@ -143,52 +145,106 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
                                  BOOL bHighlightUp, BOOL bHighlightDown);
   };
 
-  // A day-view box or bar: a framed fill, the time bar and the subject.
+  // A day-view box (busy bar, times, texts, icons, handles, shadow) or an
+  // all-day bar; sets the view event's text-overflow flag.
   class CDayViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
-    virtual void Draw(CDC* pDC, CXTPCalendarViewEvent* pViewEvent);
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarDayViewEvent* pViewEvent);
   };
 
-  // The timeline's boxes: framed fills with the subject, no wider than
-  // the view's room for the scale.
+  // The timeline's boxes: the duration bar, the event picture and the
+  // subject; selected boxes filled and focus-framed.
   class CTimeLineViewPart : public CXTPCalendarViewPart {
    public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    explicit CTimeLineViewPart(CXTPCalendarViewPart* pParentPart);
+    ~CTimeLineViewPart() override;
+    // Loads the event picture and sets the nine standard colours.
+    void RefreshMetrics() override;
+    // The event picture, of the image set all timeline parts share.
+    virtual void CreateImageObjects();
+    // The picture and the subject (no wider than the view's room for the
+    // scale), with 10 pixels around.
     virtual CSize CalcEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent);
     // rcGroup is the group moved down by the vertical scroll position;
-    // each box is drawn moved up by it and its drawn rectangle stored.
-    virtual void DrawGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup, CRect rcGroup);
+    // on screen a box above it is not drawn (its drawn rectangle empty),
+    // the others move by 70 - rcGroup.top; a printing DC draws them all
+    // where they are laid out.
+    virtual void DrawEvent(CDC* pDC, const CRect& rcGroup,
+                           CXTPCalendarTimeLineViewEvent* pViewEvent);
+    virtual void DrawGroup(CDC* pDC, const CRect& rcGroup, CXTPCalendarTimeLineViewGroup* pGroup);
+    // (0, 0) without a picture.
+    CSize GetEventImageSize() const;
+
+    CXTPPaintManagerColor m_clrEventBar;
+    CXTPPaintManagerColor m_clrEventBarLine;
+    CXTPPaintManagerColor m_clrEventBackground;
+    CXTPPaintManagerColor m_clrEventBorder;
+    CXTPPaintManagerColor m_clrEventText;
+    CXTPPaintManagerColor m_clrSelectedBackground;
+    CXTPPaintManagerColor m_clrSelectedText;
+    CXTPPaintManagerColor m_clrGroupBackground;
+    CXTPPaintManagerColor m_clrGroupText;
+    CXTPResourceImage* m_pEventImage = nullptr;
+
+   protected:
+    // The DC's clip box while DrawGroup draws its boxes.
+    CRect m_rcGroupClip = CRect(0, 0, 0, 0);
+    BOOL m_bGroupClip = FALSE;
   };
 
-  // The timeline's scale strip: the start day on top, the intervals'
-  // ticks and labels in the lowest band.
+  // A timeline scale: the header band of date labels with their pointers,
+  // then the ticks and labels of the intervals.
   class CTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
+    ~CTimeLineViewTimeScalePart() override;
+    // The scale font: the icon-title font 22 pixels high.
+    void RefreshMetrics() override;
+    // Row height from "W1" in the scale font; the scale's height.
     virtual int CalcHeight(CDC* pDC);
-    virtual void Draw(CDC* pDC, CRect rc, CXTPCalendarTimeLineView* pView);
-    // The text under an interval's tick.
-    virtual CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) = 0;
+    virtual void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) = 0;
+    virtual int GetRowHeight() const { return m_nRowHeight; }
+    // Unit 16: a day label's picture, 64: a month label's, else the
+    // locale's long date picture.
+    virtual CString GetLabelFormat(int nUnit);
+    // The band and its labels, one per day (16) or month (64), at most
+    // 100; only the band when the scale has no time per pixel.
+    virtual void DrawHeaderLabels(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView,
+                                  int nUnit);
+    CFont* GetScaleFont() {
+      return m_fntScaleCustom.GetSafeHandle() ? &m_fntScaleCustom : &m_fntScaleStandard;
+    }
+
+    CFont m_fntScaleStandard;
+    CFont m_fntScaleCustom;
+    int m_nRowHeight = 0;
+
+   protected:
+    // The week and month scales: ticks and day labels under the month
+    // labels; bMonth marks first days and Sundays.
+    void DrawDays(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView, BOOL bMonth);
   };
   class CTimeLineViewTimeScalePart_Day : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
+    // The top band in the scale background over a black last row.
+    void DrawTopBand(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView);
   };
   class CTimeLineViewTimeScalePart_Week : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
   class CTimeLineViewTimeScalePart_Month : public CTimeLineViewTimeScalePart {
    public:
     using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
-    CString FormatLabel(CXTPCalendarTimeLineView* pView, const COleDateTime& dt) override;
+    void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
 
-  // A day-of-week header cell of the month view.
+  // A week-day column header of the month view.
   class CMonthViewHeaderPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
@@ -199,48 +255,62 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColor m_clrLine;
   };
 
-  // The month view's cell lines.
+  // The month grid's lines and cell fills: the own background for the
+  // months of the current month's parity, the alternate colour for the
+  // others, swapped for selected days.
   class CMonthViewGridPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawGrid(CDC* pDC, CXTPCalendarMonthView* pView);
 
-    CXTPPaintManagerColor m_clrLine;
+    CXTPPaintManagerColor m_clrAlternateMonth;
   };
 
-  // The month view's day headers and event boxes.
+  // The month view's date captions and event lines and bars.
   class CMonthViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
+    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
     virtual void DrawDateCaption(CDC* pDC, CRect rc, BOOL bToday, BOOL bSelected, BOOL bBold,
                                  CString strDate);
-    virtual void DrawEvent(CDC* pDC, CXTPCalendarMonthViewEvent* pViewEvent);
 
-    CXTPPaintManagerColor m_clrHeaderBackground;
-    CXTPPaintManagerColor m_clrTodayBackground;
+    COLORREF m_clrSelectedText = 0;
+    COLORREF m_clrTextNormalColor = 0;
+    COLORREF m_clrClassicUnderline = 0;
+    CXTPPaintManagerColorGradient m_grclrClassicSelDay;
   };
 
-  // The week view's cells: a frame per day and its date header.
+  // The week view's background, middle line and day captions.
   class CWeekViewPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawView(CDC* pDC, CXTPCalendarWeekView* pView);
+    // The top border and header band of one day cell; today counts only
+    // in paint theme 2.
+    virtual void DrawDayCaption(CDC* pDC, CRect rcDay, int nHeaderHeight, CString strCaption,
+                                BOOL bToday, BOOL bSelected);
 
-    CXTPPaintManagerColor m_clrHeaderBackground;
-    CXTPPaintManagerColor m_clrTodayBackground;
-    CXTPPaintManagerColor m_clrLine;
+    COLORREF m_clrSelectedHeaderText = 0;
+    COLORREF m_clrHeaderText = 0;
+    COLORREF m_clrBorder = 0;
   };
 
-  // A week view box: its times as text or clocks, and its text; a bar
-  // piece framed.
+  // The week view's event lines and bars.
   class CWeekViewEventPart : public CXTPCalendarViewPart {
    public:
     using CXTPCalendarViewPart::CXTPCalendarViewPart;
     void RefreshMetrics() override;
     virtual void DrawEvent(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+    virtual void DrawBarFrame(CDC* pDC, CRect rc, CXTPCalendarWeekViewEvent* pViewEvent);
+    // The start and end times of a single-day event by the options; 0.
+    virtual int DrawStartEndTimes(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+    virtual void DrawSubject(CDC* pDC, CXTPCalendarWeekViewEvent* pViewEvent);
+
+    COLORREF m_clrSelectedText = 0;
+    COLORREF m_clrTextNormalColor = 0;
   };
 
   CXTPCalendarPaintManager();
@@ -287,7 +357,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   void DrawBackground(CDC* pDC, const CRect& rc) override;
   void DrawFrame(CDC* pDC, const CRect& rc) override;
   void DrawCaption(CDC* pDC, const CRect& rc, const CString& strCaption) override;
-  // A framed box in the window colour with the event's subject.
+  // A day-view event through the day-view event part.
   void DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewEvent) override;
   BOOL HasDayViewHeaderPart() const override { return m_pDayViewHeaderPart != nullptr; }
   CFont* GetDayViewHeaderFont() override { return m_pDayViewHeaderPart->GetTextFont(); }
@@ -392,7 +462,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   void DrawTimeLineViewGroup(CDC* pDC, CXTPCalendarTimeLineViewGroup* pGroup,
                              const CRect& rcGroup) override {
-    m_pTimeLineViewPart->DrawGroup(pDC, pGroup, rcGroup);
+    m_pTimeLineViewPart->DrawGroup(pDC, rcGroup, pGroup);
   }
   CXTPCalendarViewPart* GetTimeLineTimeScalePart(int nScaleID) override;
   int CalcTimeLineTimeScaleHeight(CDC* pDC, CXTPCalendarViewPart* pPart) override {
@@ -403,6 +473,16 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     static_cast<CTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
   }
 
+  CTimeLineViewPart* GetTimeLineViewPartObject() const { return m_pTimeLineViewPart; }
+  CTimeLineViewTimeScalePart_Day* GetTimeLineDayScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Day;
+  }
+  CTimeLineViewTimeScalePart_Week* GetTimeLineWeekScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Week;
+  }
+  CTimeLineViewTimeScalePart_Month* GetTimeLineMonthScalePart() const {
+    return m_pTimeLineViewTimeScalePart_Month;
+  }
   CControlPart* GetControlPart() const { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
     return m_pDayViewTimeScaleHeaderPart;

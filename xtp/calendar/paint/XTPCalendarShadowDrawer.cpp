@@ -79,35 +79,87 @@ int CXTPCalendarShadowDrawer::GetDarkening(int nMode, double A, int x, int y, in
   }
 }
 
+namespace {
+
+// One 32-bit DIB and its memory DC, kept for the shadows of every paint and
+// grown when a rectangle needs more: a new section per rectangle costs more
+// than the darkening itself. Only the user-interface thread paints.
+class ShadowScratch {
+ public:
+  ~ShadowScratch() { Release(); }
+  // A DC holding a DIB of at least w x h, its bits and its row width; null
+  // when none can be made.
+  HDC Get(HDC hDC, int w, int h, LPBYTE* ppBits, int* pnStride) {
+    if (!m_hMemDC || w > m_w || h > m_h) {
+      Release();
+      const int nW = std::max(w, m_w), nH = std::max(h, m_h);
+      m_hMemDC = ::CreateCompatibleDC(hDC);
+      if (!m_hMemDC) return nullptr;
+      m_hDib = CXTPImageManager::Create32BppDIBSection(hDC, nW, nH, &m_pBits);
+      if (!m_hDib || !m_pBits) {
+        Release();
+        return nullptr;
+      }
+      m_hOld = ::SelectObject(m_hMemDC, m_hDib);
+      m_w = nW;
+      m_h = nH;
+    }
+    *ppBits = m_pBits;
+    *pnStride = m_w * 4;
+    return m_hMemDC;
+  }
+  int Height() const { return m_h; }
+
+ private:
+  void Release() {
+    if (m_hMemDC && m_hOld) ::SelectObject(m_hMemDC, m_hOld);
+    if (m_hDib) ::DeleteObject(m_hDib);
+    if (m_hMemDC) ::DeleteDC(m_hMemDC);
+    m_hMemDC = nullptr;
+    m_hDib = nullptr;
+    m_hOld = nullptr;
+    m_pBits = nullptr;
+  }
+  HDC m_hMemDC = nullptr;
+  HBITMAP m_hDib = nullptr;
+  HGDIOBJ m_hOld = nullptr;
+  LPBYTE m_pBits = nullptr;
+  int m_w = 0, m_h = 0;
+};
+
+ShadowScratch& Scratch() {
+  static ShadowScratch s_scratch;
+  return s_scratch;
+}
+
+}  // namespace
+
 void CXTPCalendarShadowDrawer::DrawShadowRect(const CRect& rc, int nMode) {
   if (!m_pDC || !m_pDC->GetSafeHdc()) return;
   const HDC hDC = m_pDC->GetSafeHdc();
   const int w = std::max(static_cast<int>(rc.right - rc.left), 0);
   const int h = std::max(static_cast<int>(rc.bottom - rc.top), 0);
   if (w == 0 || h == 0) return;
-  const HDC hMemDC = ::CreateCompatibleDC(hDC);
-  if (!hMemDC) return;
+  ShadowScratch& scratch = Scratch();
   LPBYTE pBits = nullptr;
-  const HBITMAP hDib = CXTPImageManager::Create32BppDIBSection(hDC, w, h, &pBits);
-  if (hDib && pBits) {
-    const HGDIOBJ hOld = ::SelectObject(hMemDC, hDib);
-    if (::BitBlt(hMemDC, 0, 0, w, h, hDC, rc.left, rc.top, SRCCOPY)) {
-      ::GdiFlush();
-      for (int y = 0; y < h; ++y) {
-        // Bottom-up: memory row 0 is the rectangle's bottom row.
-        LPBYTE pRow = pBits + static_cast<size_t>(h - 1 - y) * w * 4;
-        for (int x = 0; x < w; ++x) {
-          const int v = GetDarkening(nMode, m_dShadow, x, y, w, h);
-          if (v <= 0) continue;
-          LPBYTE p = pRow + x * 4;
-          for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
-          p[3] = 0;
-        }
-      }
-      ::BitBlt(hDC, rc.left, rc.top, w, h, hMemDC, 0, 0, SRCCOPY);
+  int nStride = 0;
+  const HDC hMemDC = scratch.Get(hDC, w, h, &pBits, &nStride);
+  if (!hMemDC) return;
+  // Bottom-up: the section's last rows hold the rectangle's top, so the
+  // rectangle sits in its bottom-left corner.
+  const int y0 = scratch.Height() - h;
+  if (!::BitBlt(hMemDC, 0, y0, w, h, hDC, rc.left, rc.top, SRCCOPY)) return;
+  ::GdiFlush();
+  for (int y = 0; y < h; ++y) {
+    // Memory row 0 is the section's bottom row, the rectangle's last.
+    LPBYTE pRow = pBits + static_cast<size_t>(h - 1 - y) * nStride;
+    for (int x = 0; x < w; ++x) {
+      const int v = GetDarkening(nMode, m_dShadow, x, y, w, h);
+      if (v <= 0) continue;
+      LPBYTE p = pRow + x * 4;
+      for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
+      p[3] = 0;
     }
-    ::SelectObject(hMemDC, hOld);
   }
-  if (hDib) ::DeleteObject(hDib);
-  ::DeleteDC(hMemDC);
+  ::BitBlt(hDC, rc.left, rc.top, w, h, hMemDC, 0, y0, SRCCOPY);
 }

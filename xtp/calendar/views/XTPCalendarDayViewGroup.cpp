@@ -14,7 +14,7 @@ IMPLEMENT_DYNAMIC(CXTPCalendarDayViewGroup, CXTPCalendarViewGroup)
 
 namespace {
 
-constexpr double kHalfSecond = 0.5 / 86400.0;
+constexpr double kGroupHalfSecond = 0.5 / 86400.0;
 constexpr UINT kHitTimeCell = 0x2000;
 constexpr UINT kHitDayArea = 0x4000;
 constexpr UINT kHitAllDayScrollUp = 0x10000;
@@ -106,11 +106,11 @@ BOOL CXTPCalendarDayViewGroup::IsWorkDateTime(const COleDateTime& dt) {
   } else {
     dEndLimit = CXTPCalendarUtils::GetTimeOfDay(dtEnd).m_span - 1.0 / 86400.0;
   }
-  const double dStartLimit = CXTPCalendarUtils::GetTimeOfDay(dtStart).m_span - kHalfSecond;
+  const double dStartLimit = CXTPCalendarUtils::GetTimeOfDay(dtStart).m_span - kGroupHalfSecond;
   const int nDayBit = 1 << (dt.GetDayOfWeek() - 1);
   if (!(nMask & nDayBit)) return FALSE;
   const double dTime = CXTPCalendarUtils::GetTimeOfDay(dt).m_span;
-  return dTime >= dStartLimit - kHalfSecond && dTime <= dEndLimit + kHalfSecond;
+  return dTime >= dStartLimit - kGroupHalfSecond && dTime <= dEndLimit + kGroupHalfSecond;
 }
 
 CXTPCalendarViewPart* CXTPCalendarDayViewGroup::GetCellPart(const COleDateTime& dt) const {
@@ -478,7 +478,7 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
     const BOOL bSelected =
         !bEventsSelected && bHasSelection &&
         (dtSelBegin < dtDay || CXTPCalendarUtils::IsEqual(dtSelBegin, dtDay)) &&
-        dtSelEnd.m_dt >= dtDay.m_dt + kHalfSecond &&
+        dtSelEnd.m_dt >= dtDay.m_dt + kGroupHalfSecond &&
         pView->IsInSelection(dtDay + COleDateTimeSpan(0, 23, 59, 59), nGroupIndex);
     if (pPainter->HasDayViewAllDayEventsPart())
       pPainter->DrawDayViewAllDayEvents(pDC, this, m_rcAllDayEvents, bSelected);

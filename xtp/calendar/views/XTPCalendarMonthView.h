@@ -17,6 +17,9 @@ class CXTPCalendarMonthView : public CXTPCalendarViewT<CXTPCalendarMonthViewDay>
   // Arrows move by a day or a week, pages by the days shown; leaving the
   // shown weeks makes the new day's week the first row.
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // A painting theme's month part sees the mouse first.
+  BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
   void Populate() override;
   void AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;
   void AdjustLayout2(CDC* pDC, const CRect& rcView, BOOL bCallPostAdjustLayout = TRUE) override;

@@ -73,15 +73,13 @@ void CXTPCalendarMonthViewDay::AdjustLayout(CDC* pDC, const CRect& rcDay) {
       pGroup->AdjustLayout(pDC, GetEventsRect());
 }
 
-void CXTPCalendarMonthViewDay::AdjustLayout2(CDC* pDC, const CRect& rcDay) {
-  // The theme's month day part comes with the themes.
-  AdjustLayout(pDC, rcDay);
-}
-
 CRect CXTPCalendarMonthViewDay::GetEventsRect() const {
+  CXTPCalendarPainter* pTheme = m_pView ? m_pView->GetTheme() : nullptr;
+  const int nMargin =
+      kEventsBottomMargin + (pTheme ? pTheme->GetThemeMonthViewDayEventsMargin() : 0);
   CRect rc = m_rcDay;
   rc.top += std::min(m_rcHeader.Height(), static_cast<int>(m_rcDay.Height()));
-  rc.bottom -= std::min(kEventsBottomMargin, static_cast<int>(rc.Height()));
+  rc.bottom -= std::min(nMargin, static_cast<int>(rc.Height()));
   return rc;
 }
 
@@ -112,7 +110,9 @@ void CXTPCalendarMonthViewDay::Draw(CDC* pDC) {
 BOOL CXTPCalendarMonthViewDay::OnLButtonDown(UINT nFlags, CPoint point) {
   CXTPCalendarControl* pControl = GetCalendarControl();
   if (!GetView() || !pControl) return FALSE;
-  if (!GetView()->GetTheme() && m_rcExpandSign.PtInRect(point)) {
+  if (CXTPCalendarPainter* pTheme = GetView()->GetTheme()) {
+    if (pTheme->OnThemeMonthViewDayLButtonDown(this, nFlags, point)) return TRUE;
+  } else if (m_rcExpandSign.PtInRect(point)) {
     if (!NotifyExpandButton(1)) pControl->QueueDayViewSwitch(m_dtDate);
     return TRUE;
   }

@@ -31,10 +31,15 @@ class CXTPCalendarMonthViewDay
   CXTPCalendarMonthViewDay* GetPThis() override { return this; }
   CXTPCalendarWMHandler* GetChildHandlerAt(int nIndex) override { return GetViewGroup(nIndex); }
 
-  // A click on the more-events glyph asks the program, else shows the day.
+  // A click on the more-events glyph asks the program, else shows the day;
+  // a painting theme's day part sees the mouse first.
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
   void AdjustLayout(CDC* pDC, const CRect& rcDay) override;
+  // The day rectangles, then the theme's day part lays the day out.
   void AdjustLayout2(CDC* pDC, const CRect& rcDay);
+  // A painting theme's expand button is hit code 4.
+  BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) override;
   void Draw(CDC* pDC) override;
   void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
   // The view's time block becomes this day.
@@ -45,7 +50,8 @@ class CXTPCalendarMonthViewDay
   void AdjustDayRects(CDC* pDC, const CRect& rcDay);
   // The same from group nFirstGroup on.
   void AdjustDayRects(CDC* pDC, const CRect& rcDay, int nFirstGroup);
-  // Below the header, above the bottom margin.
+  // Below the header, above the bottom margin (with a theme, and the
+  // theme's margin).
   CRect GetEventsRect() const;
   int GetDayWeekIndex() const { return m_nWeekIndex; }
   int GetDayWeekDayIndex() const { return m_nWeekDayIndex; }

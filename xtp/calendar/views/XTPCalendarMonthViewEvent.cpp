@@ -99,12 +99,6 @@ void CXTPCalendarMonthViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax,
       CRect(m_rcEvent.left, m_rcEvent.top + 1, m_rcEventMax.right, m_rcEvent.bottom - 1);
 }
 
-void CXTPCalendarMonthViewEvent::AdjustLayout2(CDC* pDC, const CRect& rcEventMax, int nPlace) {
-  // The theme's month event parts come with the themes; until then the
-  // classic geometry serves the theme as well.
-  AdjustLayout(pDC, rcEventMax, nPlace);
-}
-
 void CXTPCalendarMonthViewEvent::Draw(CDC* pDC) {
   if (m_nMultiDayEventFlags & 0x20) return;
   CXTPCalendarMonthView* pView = GetMonthView();

@@ -33,6 +33,8 @@ class CXTPCalendarMonthView::CMonthViewGrid {
   int GetWeeksCount() const { return m_nWeeksCount; }
   void SetWeeksCount(int nWeeks);
   int GetRowHeight() const { return m_nRowHeight; }
+  // A theme's week-day names row writes its height here.
+  void SetRowHeight(int nHeight) { m_nRowHeight = nHeight; }
 
   int GetColsCount() const;
   int GetDayCol(int nWeekDay) const;

@@ -28,13 +28,6 @@ void CXTPCalendarMonthView::AdjustLayout(CDC* pDC, const CRect& rcView,
   if (bCallPostAdjustLayout) OnPostAdjustLayout();
 }
 
-void CXTPCalendarMonthView::AdjustLayout2(CDC* pDC, const CRect& rcView,
-                                          BOOL bCallPostAdjustLayout) {
-  // The theme's month part comes with the themes; until then the classic
-  // geometry serves the theme as well.
-  AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
-}
-
 void CXTPCalendarMonthView::AdjustEventTimeMode(CDC* pDC) {
   CXTPCalendarControl* pControl = GetCalendarControl();
   CXTPCalendarPainter* pPainter = GetPaintManager();
@@ -108,9 +101,4 @@ void CXTPCalendarMonthView::Draw(CDC* pDC) {
   if (m_pGrid) m_pGrid->Draw(pDC);
   for (int i = 0; i < GetViewDayCount(); ++i)
     if (CXTPCalendarViewDay* pDay = GetViewDay_(i)) pDay->Draw(pDC);
-}
-
-void CXTPCalendarMonthView::Draw2(CDC* pDC) {
-  // As AdjustLayout2: the classic drawing until the theme's month part.
-  Draw(pDC);
 }

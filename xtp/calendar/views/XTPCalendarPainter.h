@@ -18,6 +18,7 @@ class CXTPCalendarDayViewDay;
 class CXTPCalendarDayViewEvent;
 class CXTPCalendarDayViewGroup;
 class CXTPCalendarMonthView;
+class CXTPCalendarMonthViewDay;
 class CXTPCalendarMonthViewEvent;
 class CXTPCalendarTimeLineView;
 class CXTPCalendarTimeLineViewEvent;
@@ -110,6 +111,43 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                        BOOL /*bSelected*/, BOOL /*bBold*/,
                                        const CString& /*strDate*/) {}
   virtual void DrawMonthViewEvent(CDC* /*pDC*/, CXTPCalendarMonthViewEvent* /*pViewEvent*/) {}
+  // A theme's month view part, with its day part and the day's event
+  // parts. A painter without the view part answers FALSE to
+  // HasThemeMonthViewPart, and the month view then lays out and draws as
+  // with the classic painter; without the day part it answers FALSE to
+  // HasThemeMonthViewDayPart, and a day's groups take the whole cell. The
+  // mouse handlers answer TRUE when they took the press; the margin is
+  // what the theme keeps under a day's events beyond the view's own.
+  virtual BOOL HasThemeMonthViewPart() { return FALSE; }
+  virtual void AdjustThemeMonthViewLayout(CDC* /*pDC*/, const CRect& /*rcView*/,
+                                          BOOL /*bCallPostAdjustLayout*/) {}
+  virtual void DrawThemeMonthView(CDC* /*pDC*/) {}
+  virtual BOOL OnThemeMonthViewLButtonDown(CXTPCalendarMonthView* /*pView*/, UINT /*nFlags*/,
+                                           CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnThemeMonthViewMouseMove(CXTPCalendarMonthView* /*pView*/, UINT /*nFlags*/,
+                                         CPoint /*point*/) {}
+  virtual BOOL HasThemeMonthViewDayPart() { return FALSE; }
+  virtual void AdjustThemeMonthViewDayLayout(CXTPCalendarMonthViewDay* /*pDay*/, CDC* /*pDC*/,
+                                             const CRect& /*rcDay*/) {}
+  virtual BOOL OnThemeMonthViewDayLButtonDown(CXTPCalendarMonthViewDay* /*pDay*/, UINT /*nFlags*/,
+                                              CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnThemeMonthViewDayMouseMove(CXTPCalendarMonthViewDay* /*pDay*/, UINT /*nFlags*/,
+                                            CPoint /*point*/) {}
+  // Whether the point is on the day's expand button.
+  virtual BOOL HitTestThemeMonthViewDayExpandButton(CXTPCalendarMonthViewDay* /*pDay*/,
+                                                    CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual int GetThemeMonthViewDayEventsMargin() { return 0; }
+  // A bar piece (bMultiDay) or a single-day box in its row rectangle.
+  virtual void AdjustThemeMonthViewEventLayout(CXTPCalendarMonthViewEvent* /*pViewEvent*/,
+                                               CDC* /*pDC*/, const CRect& /*rcEventMax*/,
+                                               int /*nPlace*/, BOOL /*bMultiDay*/) {}
+
   // A bitmap resource of the calendar drawn into rc; its width, 0 for none.
   virtual int DrawBitmap(UINT /*nIDBitmap*/, CDC* /*pDC*/, CRect /*rc*/) { return 0; }
   // The clock and event glyphs' size; none without glyphs.
@@ -199,6 +237,9 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual BOOL HasWeekViewEventPart() const { return FALSE; }
   virtual CFont* GetWeekViewEventFont() { return nullptr; }
   virtual void DrawWeekViewEvent(CDC* /*pDC*/, CXTPCalendarWeekViewEvent* /*pViewEvent*/) {}
+  // A theme without a week part leaves the week view to its classic
+  // layout and drawing.
+  virtual BOOL HasThemeWeekViewPart() { return FALSE; }
   virtual void AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CDC* /*pDC*/,
                                     const CRect& /*rcView*/, BOOL /*bCallPostAdjustLayout*/) {}
   virtual void DrawWeekView2(CDC* /*pDC*/, CXTPCalendarWeekView* /*pView*/) {}

@@ -56,7 +56,7 @@ CXTPCalendarViewEvent::CXTPCalendarViewEvent(CXTPCalendarEvent* pEvent,
                       &m_rcStartTime,    &m_rcEndTime,         &m_rcFirstClock,
                       &m_rcLastClock,    &m_rcReminderGlyph,   &m_rcRecurrenceGlyph,
                       &m_rcMeetingGlyph, &m_rcPrivateGlyph,    &m_rcSubjectEditor,
-                      &m_rcToolTip};
+                      &m_rcToolTip,      &m_rcSelection};
   for (CRect* pRect : arRects) pRect->SetRectEmpty();
 }
 

@@ -89,6 +89,8 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual CRect GetLastClockRect() const { return m_rcLastClock; }
   virtual CRect GetEventRect() const { return m_rcEvent; }
   virtual CRect GetEventRowRect() const { return m_rcEventMax; }
+  // The box with room for its grippers, as a theme's layout placed it.
+  virtual CRect GetSelectionRect() const { return m_rcSelection; }
   virtual CRect GetReminderGlyphRect() const { return m_rcReminderGlyph; }
   virtual CRect GetRecurrenceGlyphRect() const { return m_rcRecurrenceGlyph; }
   virtual CRect GetMeetingGlyphRect() const { return m_rcMeetingGlyph; }
@@ -145,6 +147,7 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
 
   CRect m_rcEvent;
   CRect m_rcEventMax;
+  CRect m_rcSelection;
   CRect m_rcText;
   CSize m_szText;
   CRect m_rcStartTime;

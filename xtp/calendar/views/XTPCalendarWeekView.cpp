@@ -120,5 +120,13 @@ void CXTPCalendarWeekView::Draw(CDC* pDC) {
 }
 
 void CXTPCalendarWeekView::Draw2(CDC* pDC) {
-  if (CXTPCalendarPainter* pTheme = GetTheme()) pTheme->DrawWeekView2(pDC, this);
+  if (CXTPCalendarPainter* pTheme = GetWeekTheme())
+    pTheme->DrawWeekView2(pDC, this);
+  else
+    Draw(pDC);
+}
+
+CXTPCalendarPainter* CXTPCalendarWeekView::GetWeekTheme() const {
+  CXTPCalendarPainter* pTheme = GetTheme();
+  return pTheme && pTheme->HasThemeWeekViewPart() ? pTheme : nullptr;
 }

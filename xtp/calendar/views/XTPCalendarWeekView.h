@@ -37,6 +37,9 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   void SetBeginDate(COleDateTime dt);
   COleDateTime GetBeginDate() const { return m_dtBeginDate; }
   int GetFirstDayOfWeek() const { return m_nFirstDayOfWeek; }
+  // The theme when it has a week part; else the view lays out and draws
+  // in its classic form.
+  CXTPCalendarPainter* GetWeekTheme() const;
   int GetDayHeaderHeight() const { return m_nDayHeaderHeight; }
   int GetColumnWidth() const { return m_nWeekColumnWidth; }
   int GetCellHeight() const { return m_nDayCellHeight; }
@@ -45,6 +48,11 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   void SetRowHeight(int nHeight) { m_nRowHeight = nHeight; }
   // The widest time text in the event font, measured once a layout.
   int GetMaxTimeTextWidth() const { return m_nMaxTimeTextWidth; }
+  // What a theme's week part lays out: the day header height, the column
+  // width and the height of a column's cell.
+  void SetDayHeaderHeight(int nHeight) { m_nDayHeaderHeight = nHeight; }
+  void SetColumnWidth(int nWidth) { m_nWeekColumnWidth = nWidth; }
+  void SetCellHeight(int nHeight) { m_nDayCellHeight = nHeight; }
 
  protected:
   // What the chosen day-header picture depends on: measuring the names of

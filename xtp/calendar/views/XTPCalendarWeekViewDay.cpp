@@ -46,8 +46,8 @@ CXTPCalendarViewGroup* CXTPCalendarWeekViewDay::CreateGroup() {
 
 BOOL CXTPCalendarWeekViewDay::OnLButtonDown(UINT nFlags, CPoint point) {
   CXTPCalendarControl* pControl = GetCalendarControl();
-  if (!GetView() || !pControl) return FALSE;
-  if (CXTPCalendarPainter* pTheme = GetView()->GetTheme()) {
+  if (!GetTypedView() || !pControl) return FALSE;
+  if (CXTPCalendarPainter* pTheme = GetTypedView()->GetWeekTheme()) {
     if (pTheme->OnWeekViewDayLButtonDown(this, nFlags, point)) return TRUE;
   } else if (m_rcExpandSign.PtInRect(point)) {
     if (!NotifyExpandButton(2)) pControl->QueueSwitchToDay(m_dtDate);
@@ -57,7 +57,7 @@ BOOL CXTPCalendarWeekViewDay::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CXTPCalendarWeekViewDay::OnMouseMove(UINT nFlags, CPoint point) {
-  CXTPCalendarPainter* pTheme = GetView() ? GetView()->GetTheme() : nullptr;
+  CXTPCalendarPainter* pTheme = GetTypedView() ? GetTypedView()->GetWeekTheme() : nullptr;
   if (pTheme) pTheme->OnWeekViewDayMouseMove(this, nFlags, point);
   CXTPCalendarViewDay::OnMouseMove(nFlags, point);
 }
@@ -81,7 +81,10 @@ void CXTPCalendarWeekViewDay::AdjustLayout2(CDC* pDC, const CRect& rcDay) {
   m_nLayoutCounter = 0;
   for (int i = 0; i < GetViewGroupsCount(); ++i)
     if (CXTPCalendarViewGroup* pGroup = GetViewGroup_(i)) pGroup->AdjustLayout(pDC, rcDay);
-  CXTPCalendarPainter* pTheme = GetView() ? GetView()->GetTheme() : nullptr;
+  m_LayoutTheme.m_rcDay = m_rcDay;
+  m_LayoutTheme.m_rcDayHeader = m_rcHeader;
+  m_LayoutTheme.m_rcExpandSign = m_rcExpandSign;
+  CXTPCalendarPainter* pTheme = GetTypedView() ? GetTypedView()->GetWeekTheme() : nullptr;
   if (pTheme) pTheme->AdjustWeekViewDayLayout(this, pDC, rcDay);
 }
 
@@ -95,8 +98,9 @@ void CXTPCalendarWeekViewDay::Draw(CDC* pDC) {
 
 BOOL CXTPCalendarWeekViewDay::HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pInfo) {
   if (!pInfo) return FALSE;
-  CXTPCalendarPainter* pTheme = GetView() ? GetView()->GetTheme() : nullptr;
-  if (pTheme && m_rcExpandSign.PtInRect(pt) && pTheme->HitTestWeekViewDayExpandButton(this, pt)) {
+  CXTPCalendarPainter* pTheme = GetTypedView() ? GetTypedView()->GetWeekTheme() : nullptr;
+  // The theme's button is its arrow inside the day, not the classic glyph.
+  if (pTheme && m_rcDay.PtInRect(pt) && pTheme->HitTestWeekViewDayExpandButton(this, pt)) {
     FillHitTestInfo(pInfo);
     pInfo->uHitCode = xtpCalendarHitTestDayExpandButton;
     return TRUE;
@@ -140,7 +144,7 @@ CRect CXTPCalendarWeekViewDay::GetEventsRect() const {
   CXTPCalendarView* pView = GetView();
   if (pView) rc.top = std::min(rc.top + pView->GetRowHeight(), rc.bottom);
   int nBottom = kWeekEventsBottomMargin;
-  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
+  CXTPCalendarPainter* pTheme = GetTypedView() ? GetTypedView()->GetWeekTheme() : nullptr;
   if (pTheme) nBottom += pTheme->GetWeekViewDayExpandButtonHeight();
   rc.bottom = std::max(rc.bottom - nBottom, rc.top);
   return rc;

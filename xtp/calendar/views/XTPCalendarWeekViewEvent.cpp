@@ -146,11 +146,15 @@ void CXTPCalendarWeekViewEvent::AdjustMultiDay(const CRect& rcEventMax, int nPla
 }
 
 void CXTPCalendarWeekViewEvent::AdjustLayout2(CDC* pDC, const CRect& rcEventMax, int nPlace) {
+  CXTPCalendarWeekView* pView = GetWeekView();
+  CXTPCalendarPainter* pTheme = pView ? pView->GetWeekTheme() : nullptr;
+  if (!pTheme) {
+    AdjustLayout(pDC, rcEventMax, nPlace);
+    return;
+  }
   CXTPCalendarViewEvent::AdjustLayout(pDC, rcEventMax, nPlace);
   m_nMultiDayEventFlags = 0;
-  CXTPCalendarWeekView* pView = GetWeekView();
-  CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
-  if (!GetEvent() || !pDC || !pTheme) return;
+  if (!GetEvent() || !pDC) return;
   if (!IsMultiDay()) {
     m_nMultiDayEventFlags = xtpCalendarMultiDayNoMultiDay;
     pTheme->AdjustWeekViewEventLayout(this, pDC, rcEventMax, nPlace, FALSE);

@@ -101,8 +101,11 @@ void CXTPCalendarWeekView::ChooseHeaderFormatOnce(CDC* pDC, int nWidth, CFont* p
 
 void CXTPCalendarWeekView::AdjustLayout2(CDC* pDC, const CRect& rcView,
                                          BOOL bCallPostAdjustLayout) {
-  CXTPCalendarPainter* pTheme = GetTheme();
-  if (!pTheme) return;
+  CXTPCalendarPainter* pTheme = GetWeekTheme();
+  if (!pTheme) {
+    AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
+    return;
+  }
   m_rcView = rcView;
   ResetTimeFormat();
   UpdateFirstDayOfWeek();

@@ -1,17 +1,26 @@
 // Helpers of the Schedule model's tests: date-times on a few days, spans in
-// minutes and appointments made from them.
+// minutes, appointments made from them and the bytes of a binary buffer.
 #pragma once
 
 #include <math.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/schedule/model/ZELScheduleAppt.h"
 #include "controls/schedule/model/ZELScheduleEntity.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 #include "core/values/ZELDataDateTime.h"
 
 namespace zel::schedule_testing {
+
+// Every byte written to the buffer.
+inline std::vector<BYTE> BytesOf(const CZELBinaryBuffer& buffer) {
+  std::vector<BYTE> bytes(buffer.m_nByteCount);
+  if (!bytes.empty()) buffer.CopyTo(bytes.data(), static_cast<UINT>(bytes.size()));
+  return bytes;
+}
 
 // hh:mm on day 0 (2 March 2026) or a later day.
 inline CZELDataDateTime At(int hour, int minute, int day = 0) {

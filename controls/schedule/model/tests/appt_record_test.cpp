@@ -23,16 +23,8 @@ constexpr WCHAR kVM = 0xF0FD;
 constexpr WCHAR kSVM = 0xF0FC;
 constexpr WCHAR kTM = 0xF0FB;
 
+using zel::testing::Join;
 using zel::testing::Split;
-
-std::wstring Join(const std::vector<std::wstring>& items, WCHAR delimiter) {
-  std::wstring text;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i) text += delimiter;
-    text += items[i];
-  }
-  return text;
-}
 
 std::wstring Record(const CZELScheduleAppt& appt, WCHAR delimiter, BOOL bWithID) {
   CZELStringBuffer out;

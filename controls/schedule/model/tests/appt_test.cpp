@@ -17,12 +17,6 @@ using zel::testing::LoadArchive;
 
 namespace {
 
-Bytes BytesOf(const CZELBinaryBuffer& buffer) {
-  Bytes bytes(buffer.m_nByteCount);
-  if (!bytes.empty()) buffer.CopyTo(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
-
 // The wire form, written out by hand: an archive string and a value.
 void PutString(Bytes& out, const std::wstring& text) {
   out.insert(out.end(), {0xFF, 0xFE, 0xFF, static_cast<BYTE>(text.size())});

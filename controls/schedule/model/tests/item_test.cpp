@@ -9,19 +9,15 @@
 #include "controls/schedule/model/ZELScheduleNewTimeBlock.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
+#include "ScheduleTesting.h"
 #include "zel/testing/ArchiveBytes.h"
 
+using zel::schedule_testing::BytesOf;
 using zel::testing::ArchiveBytes;
 using zel::testing::Bytes;
 using zel::testing::LoadArchive;
 
 namespace {
-
-Bytes BytesOf(const CZELBinaryBuffer& buffer) {
-  Bytes bytes(buffer.m_nByteCount);
-  if (!bytes.empty()) buffer.CopyTo(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
-}
 
 std::vector<CZELScheduleItem*> Children(const CZELScheduleGroup& group) {
   return std::vector<CZELScheduleItem*>(group.m_arrChildren.GetData(),

@@ -32,9 +32,7 @@ template <class T>
 Bytes Written(const T& object, void (T::*write)(CZELBinaryBuffer&) const = &T::Write) {
   CZELBinaryBuffer buffer(4096);
   (object.*write)(buffer);
-  Bytes bytes(buffer.m_nByteCount);
-  if (!bytes.empty()) buffer.CopyTo(bytes.data(), static_cast<UINT>(bytes.size()));
-  return bytes;
+  return BytesOf(buffer);
 }
 
 std::unique_ptr<CZELScheduleAppt> SampleAppt() {

@@ -29,9 +29,7 @@ class HostedDay {
       : parent(100, 80, width + x + 44, height + y + 44) {
     CZELDraw::Initialize();
     view.SetDate(At(0, 0).GetDate(), FALSE);
-    view.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
-                  WS_CHILD | WS_VISIBLE, CRect(x, y, x + width + 4, y + height + 4),
-                  CWnd::FromHandle(parent.hwnd()), ZEL_SCHEDULE_VIEW_ID);
+    view_testing::CreateBordered(view, parent.hwnd(), width, height, x, y);
   }
   ~HostedDay() {
     if (view.GetSafeHwnd()) view.DestroyWindow();
@@ -56,13 +54,7 @@ class HostedDay {
   // into a DIB of the client's size over a white background.
   std::unique_ptr<testing::DibTarget> Paint() {
     view.Refresh();
-    CRect rc;
-    view.GetClientRect(&rc);
-    auto target = std::make_unique<testing::DibTarget>(rc.Width(), rc.Height());
-    target->Fill(0xFFFFFFFF);
-    testing::DibDC dc(*target);
-    view.Draw(&dc, rc, rc);
-    return target;
+    return view_testing::RenderClient(view);
   }
   CRect Client() {
     CRect rc;

@@ -47,9 +47,7 @@ class Hosted {
   Hosted(int width, int height, int x = 0, int y = 0, const CZELSchedule* pSource = nullptr)
       : parent(100, 80, width + x + 44, height + y + 44), view(pSource ? *pSource : SourceView()) {
     CZELDraw::Initialize();
-    view.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
-                  WS_CHILD | WS_VISIBLE, CRect(x, y, x + width + 4, y + height + 4),
-                  CWnd::FromHandle(parent.hwnd()), ZEL_SCHEDULE_VIEW_ID);
+    view_testing::CreateBordered(view, parent.hwnd(), width, height, x, y);
   }
   ~Hosted() {
     if (view.GetSafeHwnd()) view.DestroyWindow();
@@ -82,14 +80,7 @@ class Hosted {
   }
   // The client area painted as it stands into a DIB of its size over a
   // white background.
-  std::unique_ptr<testing::DibTarget> Render() {
-    const CRect rc = Client();
-    auto target = std::make_unique<testing::DibTarget>(rc.Width(), rc.Height());
-    target->Fill(0xFFFFFFFF);
-    testing::DibDC dc(*target);
-    view.Draw(&dc, rc, rc);
-    return target;
-  }
+  std::unique_ptr<testing::DibTarget> Render() { return view_testing::RenderClient(view); }
   // Laid out first (rows, scroll ranges, lanes).
   std::unique_ptr<testing::DibTarget> Paint() {
     view.Refresh();

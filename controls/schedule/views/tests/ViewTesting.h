@@ -5,14 +5,37 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "controls/schedule/views/ZELSchedule.h"
+#include "zel/testing/DibDC.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/MessageRecorder.h"
 
 namespace zel::view_testing {
+
+// Creates a view as a visible child of hParent whose client area is
+// width x height at (x, y) (its themed border takes 2 pixels on each side).
+inline BOOL CreateBordered(CWnd& view, HWND hParent, int width, int height, int x, int y) {
+  return view.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
+                       WS_CHILD | WS_VISIBLE, CRect(x, y, x + width + 4, y + height + 4),
+                       CWnd::FromHandle(hParent), ZEL_SCHEDULE_VIEW_ID);
+}
+
+// The view's client area painted as it stands into a DIB of its size over
+// a white background.
+inline std::unique_ptr<testing::DibTarget> RenderClient(CZELSchedule& view) {
+  CRect rc;
+  view.GetClientRect(&rc);
+  auto target = std::make_unique<testing::DibTarget>(rc.Width(), rc.Height());
+  target->Fill(0xFFFFFFFF);
+  testing::DibDC dc(*target);
+  view.Draw(&dc, rc, rc);
+  return target;
+}
 
 class TestView : public CZELSchedule {
  public:

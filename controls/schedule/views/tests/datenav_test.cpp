@@ -3,26 +3,21 @@
 // pause, a pass without pause changes nothing; drops need no pause.
 #include <gtest/gtest.h>
 
+#include "PaneTesting.h"
 #include "ViewTesting.h"
-#include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
-#include "xtp/datepicker/XTPDatePickerItemDay.h"
-#include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
+using zel::view_testing::CreatePane;
 using zel::view_testing::FakeMessage;
+using zel::view_testing::PaneDayPoint;
+using zel::view_testing::PaneToView;
 using zel::view_testing::RecordingParent;
+using zel::view_testing::TestPane;
 using zel::view_testing::TestView;
 
 class ScheduleDateNavigation : public ::testing::Test {
  protected:
   void SetUp() override {
-    pane.SetAutoSize(FALSE);
-    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230),
-                            CWnd::FromHandle(parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
-    pane.SetButtonsVisible(TRUE, TRUE);
-    pane.SetFirstMonth(COleDateTime(2015, 6, 1, 0, 0, 0));
-    pane.SetGridSize(1, 1);
-    // Days count as visible once painted.
-    pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(CreatePane(pane, parent.hwnd(), COleDateTime(2015, 6, 1, 0, 0, 0), TRUE));
     ASSERT_TRUE(view.CreateIn(parent.hwnd(), RECT{240, 0, 640, 300}));
     view.m_pDatePicker = &pane;
     view.SetDate(CZELDataDate(2015, 6, 10), FALSE);
@@ -35,21 +30,9 @@ class ScheduleDateNavigation : public ::testing::Test {
     pane.DestroyWindow();
   }
   // A pane point (client coordinates) in the view's client coordinates.
-  CPoint InView(CPoint ptPane) {
-    ::MapWindowPoints(pane.GetSafeHwnd(), view.GetSafeHwnd(), &ptPane, 1);
-    return ptPane;
-  }
-  CPoint DayPoint(int day) {
-    CXTPDatePickerItemMonth* month = pane.GetMonthItem(0);
-    for (INT_PTR i = 0; i < month->m_arrDays.GetSize(); ++i) {
-      CXTPDatePickerItemDay* item = month->m_arrDays[i];
-      const COleDateTime& d = item->GetDate();
-      if (d.GetMonth() == month->GetMonth().GetMonth() && d.GetDay() == day)
-        return InView(item->GetRect().CenterPoint());
-    }
-    ADD_FAILURE() << "no day " << day;
-    return CPoint();
-  }
+  CPoint InView(CPoint ptPane) { return PaneToView(pane, ptPane, view.GetSafeHwnd()); }
+  // A day of the month the pane shows first.
+  CPoint DayPoint(int day) { return PaneDayPoint(pane, FirstMonth(), day, view.GetSafeHwnd()); }
   std::wstring Shown() { return view.GetDate().GetISO().GetString(); }
   int FirstMonth() { return pane.GetMonthItem(0)->GetMonth().GetMonth(); }
   std::wstring Selected() {
@@ -63,7 +46,7 @@ class ScheduleDateNavigation : public ::testing::Test {
   }
   FakeMessage fake;
   RecordingParent parent{100, 80, 700, 400};
-  CZELBorder<CZELScheduleDatePickerControlEx> pane;
+  TestPane pane;
   TestView view;
   LONG dbl = 500;
 };

@@ -8,9 +8,7 @@
 #include <algorithm>
 
 #include "DayTesting.h"
-#include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
-#include "xtp/datepicker/XTPDatePickerItemDay.h"
-#include "xtp/datepicker/XTPDatePickerItemMonth.h"
+#include "PaneTesting.h"
 
 using namespace zel::day_testing;
 using zel::schedule_testing::At;
@@ -243,12 +241,8 @@ TEST(ScheduleDayDrag, AHostThatRemovesWhatIsDraggedEndsTheDrag) {
 class ScheduleDayPaneDrop : public ::testing::Test {
  protected:
   void SetUp() override {
-    pane.SetAutoSize(FALSE);
-    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230),
-                            CWnd::FromHandle(day.parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
-    pane.SetFirstMonth(COleDateTime(2026, 3, 1, 0, 0, 0));
-    pane.SetGridSize(1, 1);
-    pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(
+        zel::view_testing::CreatePane(pane, day.parent.hwnd(), COleDateTime(2026, 3, 1, 0, 0, 0)));
     day.view.m_pDatePicker = &pane;
     appt = day.AddAppt(day.a, At(10, 0), At(11, 0), L"X");
     day.Paint();
@@ -256,18 +250,7 @@ class ScheduleDayPaneDrop : public ::testing::Test {
   void TearDown() override { pane.DestroyWindow(); }
   // The centre of a day of March 2026 in view coordinates.
   CPoint DayPoint(int nDay) {
-    CXTPDatePickerItemMonth* month = pane.GetMonthItem(0);
-    for (INT_PTR i = 0; i < month->m_arrDays.GetSize(); ++i) {
-      CXTPDatePickerItemDay* item = month->m_arrDays[i];
-      const COleDateTime& d = item->GetDate();
-      if (d.GetMonth() == 3 && d.GetDay() == nDay) {
-        CPoint pt = item->GetRect().CenterPoint();
-        ::MapWindowPoints(pane.GetSafeHwnd(), day.view.GetSafeHwnd(), &pt, 1);
-        return pt;
-      }
-    }
-    ADD_FAILURE() << "no day " << nDay;
-    return CPoint();
+    return zel::view_testing::PaneDayPoint(pane, 3, nDay, day.view.GetSafeHwnd());
   }
   void DragTo(CPoint pt) {
     const int y = MouseDay::Y(10, 0) + 16;
@@ -278,7 +261,7 @@ class ScheduleDayPaneDrop : public ::testing::Test {
   }
 
   MouseDay day{900, 240};
-  CZELBorder<CZELScheduleDatePickerControlEx> pane;
+  zel::view_testing::TestPane pane;
   CZELScheduleAppt* appt = nullptr;
 };
 
@@ -295,8 +278,9 @@ TEST_F(ScheduleDayPaneDrop, OnADayTheAppointmentMovesThereWithItsTimes) {
 }
 
 TEST_F(ScheduleDayPaneDrop, OffTheDaysTheDragIsCancelled) {
-  CPoint title(110, 8);  // the month's title row
-  ::MapWindowPoints(pane.GetSafeHwnd(), day.view.GetSafeHwnd(), &title, 1);
+  // The month's title row.
+  const CPoint title =
+      zel::view_testing::PaneToView(pane, CPoint(110, 8), day.view.GetSafeHwnd());
   DragTo(title);
   EXPECT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
   EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0)));

@@ -14,9 +14,7 @@
 
 #include "controls/schedule/tests/ScheduleHosted.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
-#include "platform/openinsight/hostform/FormImage.h"
 #include "zel/testing/MessagePump.h"
-#include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/SplitText.h"
 
 using zel::schedule_testing::ScheduleHosted;
@@ -29,29 +27,21 @@ class ScheduleDayHostedDrag : public ScheduleHosted {
   void SetUp() override {
     ScheduleHosted::SetUp();
     if (HasFatalFailure()) return;
-    // The library's delimiters, from a new view's time range.
-    const std::wstring range = Text(L"TimeRange");
-    ASSERT_EQ(range.size(), 6u);
-    fm = range[1];
-    vm = static_cast<wchar_t>(fm - 1);
+    ReadDelimiters();
+    if (HasFatalFailure()) return;
     day = Long(L"Date");
-    Set(L"EntityList", std::wstring(L"E") + vm + L"1" + vm + L"E1" + vm + L"One");
-    Set(L"AppointmentList", std::wstring(L"E1") + vm + L"A1" + vm + HostTime(9) + vm +
-                                HostTime(10) + vm + vm + vm + L"Meeting");
-    const std::vector<std::wstring> rect =
-        Split(m_control->GetIndexed(L"ApptRect", L"A1").Text(), fm);
-    ASSERT_EQ(rect.size(), 4u) << "the appointment is shown";
+    SetLists();
     hView = ::GetDlgItem(m_control->window(), static_cast<int>(ZEL_SCHEDULE_VIEW_ID));
     ASSERT_NE(hView, nullptr);
-    pt = {(_wtoi(rect[0].c_str()) + _wtoi(rect[2].c_str())) / 2,
-          (_wtoi(rect[1].c_str()) + _wtoi(rect[3].c_str())) / 2};
-    ::ScreenToClient(hView, &pt);
+    pt = ApptCentre(L"A1", hView);
+    ASSERT_FALSE(HasNonfatalFailure()) << "the appointment is shown";
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
   }
-  std::wstring HostTime(int hour) const {
-    wchar_t text[32];
-    swprintf(text, 32, L"%f", day + hour / 24.0);
-    return text;
+  // Entity E1 with appointment A1 from 09:00 to 10:00.
+  void SetLists() {
+    Set(L"EntityList", std::wstring(L"E") + vm + L"1" + vm + L"E1" + vm + L"One");
+    Set(L"AppointmentList", std::wstring(L"E1") + vm + L"A1" + vm + HostTime(day, 9) + vm +
+                                HostTime(day, 10) + vm + vm + vm + L"Meeting");
   }
   void Post(UINT msg, WPARAM flags, int y) {
     ::PostMessageW(hView, msg, flags, MAKELPARAM(pt.x, y));
@@ -64,19 +54,7 @@ class ScheduleDayHostedDrag : public ScheduleHosted {
     Post(WM_MOUSEMOVE, MK_LBUTTON, pt.y + 32);
     Post(WM_LBUTTONUP, 0, pt.y + 32);
   }
-  size_t Count(const wchar_t* event) const {
-    const DISPID id = m_control->EventIdOfName(event);
-    size_t n = 0;
-    for (const auto& e : m_control->events()) n += e.dispid == id ? 1 : 0;
-    return n;
-  }
-  void Picture(const wchar_t* name) {
-    auto image = m_control->Capture();
-    ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(zel::host::SaveDibPng(image->bitmap(), zel::testing::ScreenshotPath(name).c_str()));
-  }
 
-  wchar_t fm = 0, vm = 0;
   long day = 0;
   HWND hView = nullptr;
   POINT pt = {};
@@ -106,9 +84,7 @@ TEST_F(ScheduleDayHostedDrag, HandlersThatTakeTheDragAwayEndIt) {
   } cases[] = {{L"BeforeApptDrag", false}, {L"BeforeApptDrop", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.event)));
-    Set(L"EntityList", std::wstring(L"E") + vm + L"1" + vm + L"E1" + vm + L"One");
-    Set(L"AppointmentList", std::wstring(L"E1") + vm + L"A1" + vm + HostTime(9) + vm +
-                                HostTime(10) + vm + vm + vm + L"Meeting");
+    SetLists();
     // The host idles: the view paints its new lists, and the next press
     // is no double click of the last one.
     zel::testing::PumpFor(::GetDoubleClickTime() + 100);

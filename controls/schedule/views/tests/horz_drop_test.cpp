@@ -8,10 +8,8 @@
 #include <algorithm>
 
 #include "HorzTesting.h"
-#include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
+#include "PaneTesting.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
-#include "xtp/datepicker/XTPDatePickerItemDay.h"
-#include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
 using namespace zel::horz_testing;
 using zel::schedule_testing::Text;
@@ -22,12 +20,8 @@ template <typename View>
 class HorzDrop : public ::testing::Test {
  protected:
   void SetUp() override {
-    pane.SetAutoSize(FALSE);
-    ASSERT_TRUE(pane.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 230),
-                            CWnd::FromHandle(h.parent.hwnd()), ZEL_SCHEDULE_DATEPICKER_ID));
-    pane.SetFirstMonth(COleDateTime(2026, 3, 1, 0, 0, 0));
-    pane.SetGridSize(1, 1);
-    pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(
+        zel::view_testing::CreatePane(pane, h.parent.hwnd(), COleDateTime(2026, 3, 1, 0, 0, 0)));
     h.view.m_pDatePicker = &pane;
     appt = h.AddAppt(h.a, At(8, 0), At(9, 0), L"X");
     h.Layout();
@@ -38,18 +32,7 @@ class HorzDrop : public ::testing::Test {
   }
   // The centre of a day of March 2026 in view coordinates.
   CPoint DayPoint(int nDay) {
-    CXTPDatePickerItemMonth* month = pane.GetMonthItem(0);
-    for (INT_PTR i = 0; i < month->m_arrDays.GetSize(); ++i) {
-      CXTPDatePickerItemDay* item = month->m_arrDays[i];
-      const COleDateTime& d = item->GetDate();
-      if (d.GetMonth() == 3 && d.GetDay() == nDay) {
-        CPoint pt = item->GetRect().CenterPoint();
-        ::MapWindowPoints(pane.GetSafeHwnd(), h.view.GetSafeHwnd(), &pt, 1);
-        return pt;
-      }
-    }
-    ADD_FAILURE() << "no day " << nDay;
-    return CPoint();
+    return zel::view_testing::PaneDayPoint(pane, 3, nDay, h.view.GetSafeHwnd());
   }
   // Press on the appointment, past the threshold, then to pt.
   void DragTo(CPoint pt) {
@@ -65,7 +48,7 @@ class HorzDrop : public ::testing::Test {
   std::wstring Shown() { return h.view.GetDate().GetISO().GetString(); }
 
   MouseHorz<View> h{900, 400, 240};
-  CZELBorder<CZELScheduleDatePickerControlEx> pane;
+  zel::view_testing::TestPane pane;
   CZELScheduleAppt* appt = nullptr;
 };
 using Views = ::testing::Types<CZELScheduleDayHorz, CZELScheduleMultiHorz>;
@@ -151,8 +134,8 @@ TYPED_TEST(HorzDrop, ARefusalOverThePaneCancelsTheDragAndTheDate) {
   EXPECT_EQ(Text(this->appt->m_dtStart), L"08:00");
   EXPECT_EQ(this->Shown(), L"2026-03-02");
   // Off the days too.
-  CPoint title(110, 8);
-  ::MapWindowPoints(this->pane.GetSafeHwnd(), h.view.GetSafeHwnd(), &title, 1);
+  const CPoint title =
+      zel::view_testing::PaneToView(this->pane, CPoint(110, 8), h.view.GetSafeHwnd());
   h.parent.cancelOn.clear();
   h.Clear();
   this->DragTo(title);

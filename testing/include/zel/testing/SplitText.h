@@ -1,5 +1,5 @@
 // A text cut at every delimiter, empty parts kept: "a,,b" gives "a", "",
-// "b"; an empty text gives one empty part.
+// "b"; an empty text gives one empty part. Join puts the parts back.
 #pragma once
 
 #include <string>
@@ -16,6 +16,16 @@ inline std::vector<std::wstring> Split(const std::wstring& text, wchar_t delimit
       parts.back() += c;
   }
   return parts;
+}
+
+// The parts with the delimiter between them: Join(Split(t, d), d) is t.
+inline std::wstring Join(const std::vector<std::wstring>& parts, wchar_t delimiter) {
+  std::wstring text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) text += delimiter;
+    text += parts[i];
+  }
+  return text;
 }
 
 }  // namespace zel::testing

@@ -1,6 +1,12 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewEvent.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -131,6 +137,18 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild1() {
   return m_pHeaderPart;
 }
 
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild2() {
+  m_pEventPart = new CTOEvent();
+  m_pEventPart->SetInstanceName(L"Event");
+  return m_pEventPart;
+}
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild3() {
+  m_pDayViewPart = new CTODayView();
+  m_pDayViewPart->SetInstanceName(L"DayView");
+  return m_pDayViewPart;
+}
+
 void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* pPart,
                                             LPCTSTR pcszName) {
   if (pPart && !pPart->HasTheme()) pPart->SetTheme(this, this);
@@ -149,6 +167,22 @@ void CXTPCalendarThemeOffice2007::SetHeaderPart(CTOHeader* pPart) {
 }
 
 CXTPCalendarTheme::CTOHeader* CXTPCalendarThemeOffice2007::GetHeaderPart() { return m_pHeaderPart; }
+
+void CXTPCalendarThemeOffice2007::SetEventPart(CTOEvent* pPart) {
+  m_pEventPart = pPart;
+  SetPartAt(2, pPart, L"Event");
+}
+
+CXTPCalendarTheme::CTOEvent* CXTPCalendarThemeOffice2007::GetEventPart() { return m_pEventPart; }
+
+void CXTPCalendarThemeOffice2007::SetDayViewPart(CTODayView* pPart) {
+  m_pDayViewPart = pPart;
+  SetPartAt(3, pPart, L"DayView");
+}
+
+CXTPCalendarTheme::CTODayView* CXTPCalendarThemeOffice2007::GetDayViewPart() {
+  return m_pDayViewPart;
+}
 
 void CXTPCalendarThemeOffice2007::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarTheme::RefreshMetrics(FALSE);
@@ -234,10 +268,16 @@ void CXTPCalendarThemeOffice2007::OnResourceImagesChanged(DWORD nCode, WPARAM /*
 }
 
 CXTPCalendarTheme::CTOEvent* CXTPCalendarThemeOffice2007::GetThemePartForEvent(
-    CXTPCalendarViewEvent* /*pViewEvent*/) {
-  // The day, week and month view parts that hold the event parts are not
-  // built yet: no view event has a part to draw it.
-  return nullptr;
+    CXTPCalendarViewEvent* pViewEvent) {
+  // The week and month views' parts are not built yet: only a day view
+  // event has a part to draw it.
+  auto* pDayEvent = dynamic_cast<CXTPCalendarDayViewEvent*>(pViewEvent);
+  if (!pDayEvent || !m_pDayViewPart) return nullptr;
+  CXTPCalendarTheme::CTODayViewDay* pDayPart = m_pDayViewPart->GetDayPart();
+  CXTPCalendarTheme::CTODayViewDayGroup* pGroupPart = pDayPart ? pDayPart->GetGroupPart() : nullptr;
+  if (!pGroupPart) return nullptr;
+  if (pDayEvent->IsMultiDayEvent()) return pGroupPart->GetMultiDayEventPart();
+  return pGroupPart->GetSingleDayEventPart();
 }
 
 void CXTPCalendarThemeOffice2007::SendAskItemText(DWORD dwItem, CString* pstrText,

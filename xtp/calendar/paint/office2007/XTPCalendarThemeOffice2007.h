@@ -16,10 +16,14 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   DECLARE_DYNCREATE(CXTPCalendarThemeOffice2007)
  public:
   class CTOHeader;
-  // Their classes come with the views' own parts; until then the hooks
-  // give none and every drawing path goes without them.
   class CTOEvent;
   class CTODayView;
+  class CTODayViewTimeScale;
+  class CTODayViewHeader;
+  class CTODayViewDayGroup;
+  class CTODay;
+  // Their classes come with the views' own parts; until then the hooks
+  // give none and every drawing path goes without them.
   class CTOMonthView;
   class CTOWeekView;
   class CTOCellDynBackground;
@@ -33,6 +37,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
 
   CXTPCalendarThemePart* CreateChild0() override;
   CXTPCalendarThemePart* CreateChild1() override;
+  CXTPCalendarThemePart* CreateChild2() override;
+  CXTPCalendarThemePart* CreateChild3() override;
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under
@@ -42,6 +48,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   COLORREF GetColorByName(LPCTSTR pcszName, COLORREF clrDefault) override;
   CXTPResourceImage* GetBitmap(LPCTSTR pcszName) override;
   CXTPCalendarTheme::CTOHeader* GetHeaderPart() override;
+  CXTPCalendarTheme::CTOEvent* GetEventPart() override;
+  CXTPCalendarTheme::CTODayView* GetDayViewPart() override;
 
   virtual CTOColorsSet* GetColorsSetPartX() { return m_pColorsSetPart; }
   virtual void SetColorsSetPart(CTOColorsSet* pPart);
@@ -50,7 +58,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual CTOHeader* GetHeaderPartX() { return m_pHeaderPart; }
   virtual void SetHeaderPart(CTOHeader* pPart);
   virtual CTOEvent* GetEventPartX() { return m_pEventPart; }
+  virtual void SetEventPart(CTOEvent* pPart);
   virtual CTODayView* GetDayViewPartX() { return m_pDayViewPart; }
+  virtual void SetDayViewPart(CTODayView* pPart);
   virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
   virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
   virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }
@@ -68,6 +78,13 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // The event shape in the theme's style: flat, or rounded (corner 7 x 7).
   void DrawEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
                       CXTPPaintManagerColorGradient* pBackground);
+  // The light edge along an event box's top and left side from the
+  // background's colours (nothing in the flat style); y2 0x7FFFFFFF: the
+  // top line only. nCorner 3 cuts the top-left corner.
+  virtual void DrawEventHighlight(CDC* pDC, int x1, int y1, int x2,
+                                  const CXTPPaintManagerColorGradient* pgrclrBackground,
+                                  int nCorner, int y2 = 0x7FFFFFFF, BOOL bTopRightCorner = FALSE);
+
   // Nothing without a background or a brush; clrBorder -1: no border.
   static void DrawRoundedEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder,
                                     BOOL bDoubleBorder, CXTPPaintManagerColorGradient* pBackground,

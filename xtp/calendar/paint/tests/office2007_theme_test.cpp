@@ -10,6 +10,8 @@
 
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
@@ -50,7 +52,7 @@ class Office2007Theme : public ::testing::Test {
   CXTPCalendarThemeOffice2007* m_pTheme = nullptr;
 };
 
-TEST_F(Office2007Theme, IsMadeByClassNameWithItsTwoBuiltParts) {
+TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   CXTPCalendarThemeOffice2007* pTheme = Theme(nullptr);
   ASSERT_NE(pTheme, nullptr);
   EXPECT_EQ(pTheme->GetStyleOption(), 4);
@@ -61,7 +63,12 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsTwoBuiltParts) {
   EXPECT_EQ(pTheme->GetHeaderPart(),
             static_cast<CXTPCalendarTheme::CTOHeader*>(pTheme->GetHeaderPartX()));
   EXPECT_EQ(pTheme->GetHeaderPartX()->GetInstanceName(), CString(L"Header"));
-  for (int i = 2; i < 8; ++i) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  ASSERT_NE(pTheme->GetEventPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(2), static_cast<CXTPCalendarThemePart*>(pTheme->GetEventPartX()));
+  EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
+  ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
+  for (int i = 4; i < 8; ++i) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
   pTheme->SetHeaderPart(nullptr);

@@ -78,15 +78,15 @@ TEST(CalendarPaintManager, ThePartsAreMadeInOrderWithTheirParents) {
       {pm.GetDayViewAllDayEventsPart(), pControl},
       {pm.GetDayViewAllDayEventScrollIconsPart(), pControl},
       {pm.GetDayViewEventPartObject(), pControl},
+      {pm.GetWeekViewPart(), pControl},
+      {pm.GetWeekViewEventPart(), pControl},
+      {pm.GetMonthViewGridPart(), pControl},
+      {pm.GetMonthViewHeaderPart(), pControl},
+      {pm.GetMonthViewEventPart(), pControl},
       {pm.GetTimeLineViewPart(), pControl},
       {pm.GetTimeLineTimeScalePart(1), pControl},
       {pm.GetTimeLineTimeScalePart(2), pControl},
       {pm.GetTimeLineTimeScalePart(3), pControl},
-      {pm.GetMonthViewGridPart(), pControl},
-      {pm.GetMonthViewHeaderPart(), pControl},
-      {pm.GetMonthViewEventPart(), pControl},
-      {pm.GetWeekViewPart(), pControl},
-      {pm.GetWeekViewEventPart(), pControl},
   };
   std::vector<std::pair<CXTPCalendarViewPart*, CXTPCalendarViewPart*>> actual;
   POSITION pos = pm.GetParts().GetHeadPosition();

@@ -26,6 +26,19 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTOEventIconsToDraw;
   class CTOHeader;
   class CTOEvent;
+  // The month and week views' parts.
+  class CTODay;
+  class CTOMonthViewDay;
+  class CTOMonthViewDayHeader;
+  class CTOMonthViewWeekDayHeader;
+  class CTOMonthViewEvent;
+  class CTOMonthViewEvent_MultiDay;
+  class CTOMonthViewEvent_SingleDay;
+  class CTOWeekViewDay;
+  class CTOWeekViewDayHeader;
+  class CTOWeekViewEvent;
+  class CTOWeekViewEvent_MultiDay;
+  class CTOWeekViewEvent_SingleDay;
   class CTODayView;
   class CTOWeekView;
   class CTOMonthView;
@@ -89,6 +102,42 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   // Only the arrow's opaque pixels count.
   virtual BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL bUp);
   virtual CSize GetExpandArrowSize();
+
+  // The month view's hooks, answered by the month view part and its day
+  // and event parts.
+  BOOL HasThemeMonthViewPart() override { return GetMonthViewPart() != nullptr; }
+  void AdjustThemeMonthViewLayout(CDC* pDC, const CRect& rcView,
+                                  BOOL bCallPostAdjustLayout) override;
+  void DrawThemeMonthView(CDC* pDC) override;
+  BOOL OnThemeMonthViewLButtonDown(CXTPCalendarMonthView* pView, UINT nFlags,
+                                   CPoint point) override;
+  void OnThemeMonthViewMouseMove(CXTPCalendarMonthView* pView, UINT nFlags, CPoint point) override;
+  BOOL HasThemeMonthViewDayPart() override;
+  void AdjustThemeMonthViewDayLayout(CXTPCalendarMonthViewDay* pDay, CDC* pDC,
+                                     const CRect& rcDay) override;
+  BOOL OnThemeMonthViewDayLButtonDown(CXTPCalendarMonthViewDay* pDay, UINT nFlags,
+                                      CPoint point) override;
+  void OnThemeMonthViewDayMouseMove(CXTPCalendarMonthViewDay* pDay, UINT nFlags,
+                                    CPoint point) override;
+  BOOL HitTestThemeMonthViewDayExpandButton(CXTPCalendarMonthViewDay* pDay, CPoint point) override;
+  void AdjustThemeMonthViewEventLayout(CXTPCalendarMonthViewEvent* pViewEvent, CDC* pDC,
+                                       const CRect& rcEventMax, int nPlace,
+                                       BOOL bMultiDay) override;
+
+  // The week view's hooks, answered by the week view part and its day and
+  // event parts; the expand button's height is the arrow's.
+  BOOL HasThemeWeekViewPart() override { return GetWeekViewPart() != nullptr; }
+  void AdjustWeekViewLayout(CXTPCalendarWeekView* pView, CDC* pDC, const CRect& rcView,
+                            BOOL bCallPostAdjustLayout) override;
+  void DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* pView) override;
+  void AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* pDay, CDC* pDC,
+                               const CRect& rcDay) override;
+  BOOL HitTestWeekViewDayExpandButton(CXTPCalendarWeekViewDay* pDay, CPoint point) override;
+  BOOL OnWeekViewDayLButtonDown(CXTPCalendarWeekViewDay* pDay, UINT nFlags, CPoint point) override;
+  void OnWeekViewDayMouseMove(CXTPCalendarWeekViewDay* pDay, UINT nFlags, CPoint point) override;
+  int GetWeekViewDayExpandButtonHeight() override;
+  void AdjustWeekViewEventLayout(CXTPCalendarWeekViewEvent* pViewEvent, CDC* pDC,
+                                 const CRect& rcEventMax, int nPlace, BOOL bMultiDay) override;
 
   // What the window's tip asks of a theme.
   COLORREF GetBaseColor() const override { return m_clrBaseColor.GetColor(); }

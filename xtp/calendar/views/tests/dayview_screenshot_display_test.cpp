@@ -116,7 +116,8 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   EXPECT_NE(dib.Pixel(rcOther.CenterPoint().x, rcOther.top + 3), clrSelected);
 
   // Thursday's overlapping events side by side, each framed on the
-  // picture; Monday's all-day bar in the all-day area.
+  // picture (the frame on the column right of the box); Monday's all-day
+  // bar in the all-day area.
   CXTPCalendarDayViewGroup* pThursday = pView->GetViewDay(3)->GetViewGroup(0);
   ASSERT_EQ(pThursday->GetViewEventsCount(), 2);
   const CRect rcWorkshop = pThursday->GetViewEvent(0)->GetEventRect();
@@ -124,7 +125,7 @@ TEST(DayViewOnScreen, AWorkWeekWithTwoScalesASelectionAndTheTime) {
   EXPECT_LT(rcWorkshop.right, rcCall.left) << "side by side";
   EXPECT_EQ(rcWorkshop.top, pThursday->GetCellRect(pView->GetRowOfTime(dtThursday + COleDateTimeSpan(0, 9, 0, 0))).top - 1);
   for (const CRect& rc : {rcWorkshop, rcCall})
-    EXPECT_EQ(dib.Pixel(rc.right - 1, rc.CenterPoint().y), ::GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(dib.Pixel(rc.right, rc.CenterPoint().y), ::GetSysColor(COLOR_WINDOWTEXT));
   CXTPCalendarDayViewGroup* pMonday = pView->GetViewDay(0)->GetViewGroup(0);
   ASSERT_EQ(pMonday->GetViewEventsCount(), 1);
   const CRect rcBar = pMonday->GetViewEvent(0)->GetEventRect();

@@ -266,8 +266,9 @@ TEST_F(TimeLine, RowsBeyondTheViewScrollVertically) {
   view()->ScrollV(30, 30);
   ASSERT_TRUE(view()->GetScrollBarInfoV(&si));
   EXPECT_EQ(si.nPos, 30);
-  // Drawn scrolled, each box moves up by the position; boxes that would
-  // start above the group are not drawn.
+  // Drawn scrolled, each box moves by 70 less the scrolled group's top (up
+  // by the position, and by the difference of the group's top to 70);
+  // boxes that would start above the group are not drawn.
   Draw();
   int nDrawn = 0;
   for (int i = 0; i < group()->GetViewEventsCount(); ++i) {
@@ -277,7 +278,7 @@ TEST_F(TimeLine, RowsBeyondTheViewScrollVertically) {
       continue;
     }
     ++nDrawn;
-    EXPECT_EQ(p->GetDrawnRect().top, p->GetEventRect().top - 30);
+    EXPECT_EQ(p->GetDrawnRect().top, p->GetEventRect().top + 70 - (group()->GetRect().top + 30));
   }
   EXPECT_EQ(nDrawn, 18);  // rows 2 to 19
 }

@@ -378,6 +378,7 @@ TEST_F(WeekView, ExpandSignOfAFullDaySwitchesToThatDayUnlessTheProgramTakesIt) {
 // layout lays its days out in halves, the days their groups.
 class RecordingWeekTheme : public CountingPainter {
  public:
+  BOOL HasThemeWeekViewPart() override { return TRUE; }
   void AdjustWeekViewLayout(CXTPCalendarWeekView* pView, CDC* pDC, const CRect& rc, BOOL) override {
     m_rcView = rc;
     for (int i = 0; i < pView->GetViewDayCount(); ++i) {
@@ -445,6 +446,38 @@ TEST_F(WeekView, WithAThemeTheLayoutAndDrawingGoThroughItsWeekParts) {
   ASSERT_TRUE(pDay->HitTestEx(CPoint(290, 35), &hit));
   EXPECT_EQ(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestDayExpandButton));
   EXPECT_EQ(hit.dt, COleDateTime(2026, 3, 16, 0, 0, 0));
+  c().SetTheme(nullptr);
+}
+
+// A theme without a week part: the view keeps its classic layout and
+// drawing rather than handing them to hooks that do nothing.
+class ThemeWithoutWeekPart : public RecordingWeekTheme {
+ public:
+  BOOL HasThemeWeekViewPart() override { return FALSE; }
+};
+
+TEST_F(WeekView, AThemeWithoutAWeekPartLeavesTheClassicLayoutAndDrawing) {
+  StoreEvent(c().GetDataProvider(), COleDateTime(2026, 3, 16, 9, 0, 0),
+             COleDateTime(2026, 3, 16, 10, 0, 0), L"single");
+  view()->Populate();
+  CClientDC dc(&c());
+  const CRect rcView(0, 0, 300, 280);
+  view()->AdjustLayout(&dc, rcView, TRUE);
+  std::vector<CRect> classic;
+  for (int i = 0; i < view()->GetViewDayCount(); ++i)
+    classic.push_back(view()->GetViewDay(i)->GetDayRect());
+  ASSERT_EQ(classic.size(), 7u);
+
+  auto* pTheme = new ThemeWithoutWeekPart();
+  c().SetTheme(pTheme);
+  view()->Populate();
+  view()->AdjustLayout2(&dc, rcView, TRUE);
+  EXPECT_EQ(pTheme->m_nDayLayouts, 0);
+  EXPECT_TRUE(pTheme->m_events.empty());
+  for (int i = 0; i < view()->GetViewDayCount(); ++i)
+    EXPECT_EQ(view()->GetViewDay(i)->GetDayRect(), classic[i]) << i;
+  view()->OnDraw(&dc);
+  EXPECT_EQ(pTheme->m_nDraws, 0);
   c().SetTheme(nullptr);
 }
 

@@ -1,0 +1,322 @@
+// Cost of the classic painter's drawing of the views.
+// Not a test: run by hand
+// (tools/wine-run --prefix P build/i686/bin/xtp_calendar_paint_calendar_paint_bench.exe).
+// Classic paint theme 0. A work-week day view of 1000 x 700 with 200
+// visible events (40 on each day between 8:00 and 14:00), a six-week
+// month view of 1000 x 700 with 200 events meant to be visible (5 on each
+// of 40 days; the cells show as many as their rows hold), and a timeline
+// of 1000 x 700 on the day scale from 9:00 with 200 visible events (20
+// rows of 10), at 200, 2 000 and 20 000 events in all: the extras either
+// on days the view does not show (for the timeline beyond the 45 days it
+// reads either side), or on shown days where they are hidden (before 6:00
+// in the day view, below a cell's last row in the month view, before the
+// visible time of the timeline). Layout
+// (Populate + AdjustLayout) is timed apart from the paint (the window's
+// OnDraw into a 32-bit DIB section).
+// The baseline, measured in the same run on the same DIB with the same
+// font, does the essential work of the paint: per visible event it reads
+// subject, start and end from the provider's event objects (the ones the
+// view shows, allocated among the extras) and makes one GradientFill, one
+// FrameRect and one DrawText of the subject in the event's box; per
+// visible cell one FillRect; and once per paint the window-manager calls
+// of the view's paint (the client rectangle and the focus).
+//   - paint against the baseline (target: at most 3);
+//   - the growth of the paint from 200 to 20 000 events with the visible
+//     set fixed, against the baseline's own growth (bound: 1.25 with the
+//     extras on days not shown, 1.5 with them hidden on shown days; the
+//     program fails when a bound is missed).
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <memory>
+#include <vector>
+
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
+#include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "zel/testing/Bench.h"
+#include "zel/testing/WindowClass.h"
+
+namespace {
+
+using zel::testing::BestSeconds;
+using zel::testing::g_sink;
+
+constexpr int kRuns = 7;
+constexpr int kWidth = 1000, kHeight = 700;
+constexpr int kVisible = 200;
+const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
+
+enum class Extras { kOtherDays, kHiddenOnShownDays };
+enum class Kind { kWorkWeek, kMonth, kTimeline };
+
+// A 32-bit DIB section selected into a memory DC.
+class Dib {
+ public:
+  Dib() {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kWidth;
+    bmi.bmiHeader.biHeight = -kHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    m_hdc = ::CreateCompatibleDC(nullptr);
+    m_hBitmap = ::CreateDIBSection(m_hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    m_hOld = ::SelectObject(m_hdc, m_hBitmap);
+    m_dc.Attach(m_hdc);
+  }
+  ~Dib() {
+    m_dc.Detach();
+    ::SelectObject(m_hdc, m_hOld);
+    ::DeleteObject(m_hBitmap);
+    ::DeleteDC(m_hdc);
+  }
+  CDC* dc() { return &m_dc; }
+  HDC hdc() const { return m_hdc; }
+
+ private:
+  HDC m_hdc;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+  CDC m_dc;
+};
+
+void Store(CXTPCalendarData* pData, const COleDateTime& dtStart, int nMinutes, int i) {
+  CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
+  ptrEvent->SetStartTime(dtStart);
+  ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(nMinutes / 1440.0));
+  CString strSubject;
+  strSubject.Format(L"Meeting %d", i);
+  ptrEvent->SetSubject(strSubject);
+  pData->AddEvent(ptrEvent);
+}
+
+// The visible events and extras, interleaved so that the visible ones lie
+// among the extras in memory.
+void StoreEvents(CXTPCalendarData* pData, Kind kind, Extras extras, int nTotal,
+                 const COleDateTime& dtFirstShown) {
+  const int nExtras = nTotal - kVisible;
+  const int nPerVisible = nExtras / kVisible;
+  int nExtra = 0;
+  auto storeExtra = [&](int i) {
+    const int nSlot = i % 97;
+    if (extras == Extras::kOtherDays) {
+      // Weeks before and after the shown ones.
+      const int nDay = (i % 2 ? 70 : -70) + (i / 2) % 60 * (i % 2 ? 1 : -1);
+      Store(pData, dtFirstShown + COleDateTimeSpan(nDay + (8 * 60 + nSlot) / 1440.0), 30, i);
+    } else if (kind == Kind::kWorkWeek) {
+      Store(pData, kMonday + COleDateTimeSpan(i % 5 + (nSlot * 3) / 1440.0), 20, i);
+    } else if (kind == Kind::kTimeline) {
+      // Before 9:00 of the shown day: populated, left of the visible time.
+      Store(pData, kMonday + COleDateTimeSpan((nSlot * 4) / 1440.0), 20, i);
+    } else {
+      Store(pData, dtFirstShown + COleDateTimeSpan(i % 40 + (15 * 60 + nSlot) / 1440.0), 20, i);
+    }
+  };
+  for (int v = 0; v < kVisible; ++v) {
+    if (kind == Kind::kTimeline) {
+      Store(pData, kMonday + COleDateTimeSpan((9 * 60 + (v % 10) * 90) / 1440.0), 30, v);
+    } else if (kind == Kind::kWorkWeek) {
+      const int d = v % 5, j = v / 5;
+      Store(pData, kMonday + COleDateTimeSpan(d + (8 * 60 + (j % 12) * 30) / 1440.0), 45, v);
+    } else {
+      const int d = v % 40, j = v / 40;
+      Store(pData, dtFirstShown + COleDateTimeSpan(d + (8 * 60 + j * 30) / 1440.0), 20, v);
+    }
+    for (int k = 0; k < nPerVisible; ++k) storeExtra(nExtra++);
+  }
+  while (nExtra < nExtras) storeExtra(nExtra++);
+}
+
+struct Box {
+  CXTPCalendarEvent* pEvent;
+  CRect rc;
+};
+
+struct Figures {
+  double dLayout = 0;
+  double dPaint = 0;
+  double dBaseline = 0;
+  int nBoxes = 0;
+  int nCells = 0;
+};
+
+Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
+  Figures fig;
+  auto calendar = std::make_unique<CXTPCalendarControl>();
+  CWnd parent;
+  parent.Attach(hParent);
+  calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &parent, 1001);
+  parent.Detach();
+  calendar->SetPaintTheme(0);
+  CXTPCalendarView* pView = nullptr;
+  COleDateTime dtFirstShown = kMonday;
+  if (kind == Kind::kWorkWeek) {
+    CXTPCalendarDayView* pDayView = calendar->GetDayView();
+    calendar->SetActiveView(pDayView);
+    pDayView->ShowWorkingDays(kMonday);
+    pView = pDayView;
+  } else if (kind == Kind::kTimeline) {
+    CXTPCalendarTimeLineView* pTimeLine = calendar->GetTimeLineView();
+    calendar->SetActiveView(pTimeLine);
+    pTimeLine->SetTimeScaleID(xtpTSPID_Day);
+    pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
+    pView = pTimeLine;
+  } else {
+    CXTPCalendarMonthView* pMonth = calendar->GetMonthView();
+    calendar->SetActiveView(pMonth);
+    pMonth->GetGrid()->SetWeeksCount(6);
+    pMonth->ShowDay(kMonday, FALSE);
+    dtFirstShown = pMonth->GetViewDayDate(0);
+    pView = pMonth;
+  }
+  StoreEvents(calendar->GetDataProvider(), kind, extras, nTotal, dtFirstShown);
+  Dib dib;
+  const CRect rcView(0, 0, kWidth, kHeight);
+  auto layout = [&] {
+    pView->Populate();
+    pView->AdjustLayout(dib.dc(), rcView, TRUE);
+  };
+  layout();
+  if (kind == Kind::kWorkWeek) {
+    static_cast<CXTPCalendarDayView*>(pView)->SetTopRow(16);
+    layout();
+  }
+  fig.dLayout = BestSeconds(kRuns, layout);
+  fig.dPaint = BestSeconds(kRuns, [&] { calendar->OnDraw(dib.dc()); });
+
+  // What the view shows: the boxes in sight and the cells.
+  std::vector<Box> boxes;
+  std::vector<CRect> cells;
+  if (kind == Kind::kTimeline) {
+    auto* pTimeLine = static_cast<CXTPCalendarTimeLineView*>(pView);
+    const CRect rcAll(0, 0, kWidth, kHeight);
+    for (int g = 0; g < pTimeLine->GetGroupsCount(); ++g) {
+      CXTPCalendarTimeLineViewGroup* pGroup = pTimeLine->GetGroup(g);
+      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+        CXTPCalendarTimeLineViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+        const CRect rc = pViewEvent->GetDrawnRect();
+        CRect rcSeen;
+        if (!rc.IsRectEmpty() && rcSeen.IntersectRect(&rc, &rcAll))
+          boxes.push_back({pViewEvent->GetEvent(), rc});
+      }
+    }
+    // The scale's intervals stand for the cells.
+    const CRect rcScale = pTimeLine->GetTimeScale()->GetRect();
+    for (int x = 0; x < kWidth; x += 31)
+      cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
+  }
+  for (int d = 0; kind != Kind::kTimeline && d < pView->GetViewDayCount(); ++d) {
+    CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
+    for (int g = 0; g < pDay->GetViewGroupsCount(); ++g) {
+      CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
+      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+        CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
+        const CRect rc = pViewEvent->GetEventRect();
+        if (pViewEvent->IsVisible() && !rc.IsRectEmpty() && rc.top >= 0 && rc.bottom <= kHeight)
+          boxes.push_back({pViewEvent->GetEvent(), rc});
+      }
+    }
+  }
+  if (kind == Kind::kWorkWeek) {
+    auto* pDayView = static_cast<CXTPCalendarDayView*>(pView);
+    for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
+      CXTPCalendarDayViewGroup* pGroup = pDayView->GetViewDay(d)->GetViewGroup(0);
+      for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
+        cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
+    }
+  } else if (kind == Kind::kMonth) {
+    CXTPCalendarMonthView::CMonthViewGrid* pGrid =
+        static_cast<CXTPCalendarMonthView*>(pView)->GetGrid();
+    for (int w = 0; w < pGrid->GetWeeksCount(); ++w)
+      for (int d = 0; d < 7; ++d) cells.push_back(pGrid->GetDayRect(w, d, FALSE));
+  }
+  fig.nBoxes = static_cast<int>(boxes.size());
+  fig.nCells = static_cast<int>(cells.size());
+
+  const HWND hWnd = calendar->GetSafeHwnd();
+  const HDC hdc = dib.hdc();
+  HGDIOBJ hOldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+  HBRUSH hFrame = ::CreateSolidBrush(RGB(0, 0, 0));
+  HBRUSH hCell = ::CreateSolidBrush(RGB(255, 255, 213));
+  fig.dBaseline = BestSeconds(kRuns, [&] {
+    size_t n = 0;
+    RECT rcClient;
+    ::GetClientRect(hWnd, &rcClient);
+    n += ::GetFocus() == hWnd;
+    for (const CRect& rc : cells) ::FillRect(hdc, &rc, hCell);
+    for (const Box& box : boxes) {
+      const CString strSubject = box.pEvent->GetSubject();
+      const COleDateTime dtStart = box.pEvent->GetStartTime();
+      const COleDateTime dtEnd = box.pEvent->GetEndTime();
+      n += static_cast<size_t>(static_cast<DATE>(dtEnd - dtStart) * 1440.0);
+      TRIVERTEX v[2] = {{box.rc.left, box.rc.top, 0xFF00, 0xFF00, 0xFF00, 0},
+                        {box.rc.right, box.rc.bottom, 0xC000, 0xC000, 0xFF00, 0}};
+      GRADIENT_RECT gr = {0, 1};
+      ::GradientFill(hdc, v, 2, &gr, 1, GRADIENT_FILL_RECT_V);
+      ::FrameRect(hdc, &box.rc, hFrame);
+      RECT rcText = box.rc;
+      ::DrawTextW(hdc, strSubject, strSubject.GetLength(), &rcText,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    g_sink = n;
+  });
+  ::DeleteObject(hFrame);
+  ::DeleteObject(hCell);
+  ::SelectObject(hdc, hOldFont);
+  calendar->DestroyWindow();
+  return fig;
+}
+
+// The three totals of one view and kind of extras; FALSE when the growth
+// bound is missed.
+BOOL Report(HWND hParent, Kind kind, Extras extras, const char* pcszName, double dBound) {
+  const int totals[3] = {200, 2000, 20000};
+  Figures fig[3];
+  for (int i = 0; i < 3; ++i) fig[i] = Measure(hParent, kind, extras, totals[i]);
+  printf("%s (%d boxes, %d cells in sight)\n", pcszName, fig[0].nBoxes, fig[0].nCells);
+  for (int i = 0; i < 3; ++i)
+    printf("  %6d events: paint vs baseline %6.2f (target <= 3; paint %.2f ms, baseline %.2f ms, "
+           "layout %.2f ms)\n",
+           totals[i], fig[i].dPaint / fig[i].dBaseline, fig[i].dPaint * 1e3,
+           fig[i].dBaseline * 1e3, fig[i].dLayout * 1e3);
+  const double dGrowth = (fig[2].dPaint / fig[0].dPaint) / (fig[2].dBaseline / fig[0].dBaseline);
+  printf("  growth 200 -> 20000 vs baseline growth %6.2f (bound <= %.2f; paint %.2f, baseline "
+         "%.2f; layout grows %.2f)\n",
+         dGrowth, dBound, fig[2].dPaint / fig[0].dPaint, fig[2].dBaseline / fig[0].dBaseline,
+         fig[2].dLayout / fig[0].dLayout);
+  return dGrowth <= dBound;
+}
+
+}  // namespace
+
+int wmain() {
+  zel::testing::RegisterClassOnce(L"ZelCalendarPaintBenchParent");
+  const HWND hParent =
+      ::CreateWindowExW(0, L"ZelCalendarPaintBenchParent", L"", WS_POPUP, 0, 0, kWidth, kHeight,
+                        nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  BOOL bOk = TRUE;
+  bOk &= Report(hParent, Kind::kWorkWeek, Extras::kOtherDays, "work week, extras on other days",
+                1.25);
+  bOk &= Report(hParent, Kind::kWorkWeek, Extras::kHiddenOnShownDays,
+                "work week, extras hidden before 6:00", 1.5);
+  bOk &= Report(hParent, Kind::kMonth, Extras::kOtherDays, "month, extras on other days", 1.25);
+  bOk &= Report(hParent, Kind::kMonth, Extras::kHiddenOnShownDays,
+                "month, extras hidden below the cells' rows", 1.5);
+  bOk &= Report(hParent, Kind::kTimeline, Extras::kOtherDays,
+                "timeline day scale, extras beyond the days it reads", 1.25);
+  bOk &= Report(hParent, Kind::kTimeline, Extras::kHiddenOnShownDays,
+                "timeline day scale, extras before the visible time", 1.5);
+  ::DestroyWindow(hParent);
+  return bOk ? 0 : 1;
+}
