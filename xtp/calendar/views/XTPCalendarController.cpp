@@ -141,8 +141,9 @@ void CXTPCalendarController::AdviseEventNotifications() {
   CXTPNotifyConnection* pConnection = m_pResourcesNf ? m_pResourcesNf->GetConnection() : nullptr;
   if (!pConnection) return;
   auto advise = [&](DWORD dwCode) {
-    return m_pSink->Advise(pConnection, dwCode,
-                           new ControllerDelegate(this, &CXTPCalendarController::OnDataEventChanged));
+    return m_pSink->Advise(
+        pConnection, dwCode,
+        new ControllerDelegate(this, &CXTPCalendarController::OnDataEventChanged));
   };
   m_dwAdviseEventAdded = advise(XTP_NC_CALENDAREVENTWASADDED);
   m_dwAdviseEventChanged = advise(XTP_NC_CALENDAREVENTWASCHANGED);
@@ -173,8 +174,7 @@ void CXTPCalendarController::SyncFirstDayOfWeek() {
   }
 }
 
-void CXTPCalendarController::OnCalendarViewChanged(DWORD dwCode, WPARAM /*wParam*/,
-                                                   LPARAM lParam) {
+void CXTPCalendarController::OnCalendarViewChanged(DWORD dwCode, WPARAM /*wParam*/, LPARAM lParam) {
   if (dwCode == 0 || m_bAdjustingView || !m_pCalendarCtrl || !m_pDatePickerCtrl) return;
   CXTPCalendarView* pView = m_pCalendarCtrl->GetActiveView();
   if (!pView) return;

@@ -52,7 +52,8 @@ void CXTPCalendarController::FollowDatePickerSelection() {
   dtLast = CXTPCalendarUtils::ResetTime(dtLast);
   const int nDays = static_cast<int>(dtLast.m_dt - dtFirst.m_dt + 0.5) + 1;
   int nSelected = 0;
-  for (int i = 0; i < nDays; ++i) nSelected += pPicker->IsSelected(FollowAddDays(dtFirst, i)) ? 1 : 0;
+  for (int i = 0; i < nDays; ++i)
+    nSelected += pPicker->IsSelected(FollowAddDays(dtFirst, i)) ? 1 : 0;
   const BOOL bAll = nSelected == nDays;
   const BOOL bAligned = dtFirst.GetDayOfWeek() == pPicker->GetFirstDayOfWeek();
 
@@ -60,12 +61,18 @@ void CXTPCalendarController::FollowDatePickerSelection() {
   pCalendar->InternalAddRef();
   pPicker->InternalAddRef();
   {
-    CXTPCalendarControl::CUpdateContext update(
-        pCalendar, xtpCalendarUpdateLayout | xtpCalendarUpdateRedraw);
+    CXTPCalendarControl::CUpdateContext update(pCalendar,
+                                               xtpCalendarUpdateLayout | xtpCalendarUpdateRedraw);
     CXTPCalendarView* pView = pCalendar->GetActiveView();
     const int eViewType = pView ? pView->GetViewType() : -1;
-    if (eViewType == xtpCalendarTimeLineView) {
-      auto* pTimeline = static_cast<CXTPCalendarTimeLineView*>(pView);
+    // The calendar's own views by kind; any other view is taken as a day
+    // view.
+    CXTPCalendarMonthView* pMonthView =
+        pView && pView == pCalendar->GetMonthView() ? pCalendar->GetMonthView() : nullptr;
+    CXTPCalendarWeekView* pWeekView =
+        pView && pView == pCalendar->GetWeekView() ? pCalendar->GetWeekView() : nullptr;
+    if (pView && pView == pCalendar->GetTimeLineView()) {
+      CXTPCalendarTimeLineView* pTimeline = pCalendar->GetTimeLineView();
       pTimeline->SetStartViewDate(dtFirst);
       pTimeline->SetTimeScaleID(FollowTimelineScale(nDays));
     } else if (pView) {
@@ -90,21 +97,19 @@ void CXTPCalendarController::FollowDatePickerSelection() {
             pCalendar->Populate();
           } else {
             pCalendar->SwitchActiveView(xtpCalendarMonthView);
-            CXTPCalendarMonthView* pMonthView = pCalendar->GetMonthView();
-            CXTPCalendarMonthView::CMonthViewGrid* pGrid =
-                pMonthView ? pMonthView->GetGrid() : nullptr;
-            if (pGrid && pCalendar->GetActiveView() == pMonthView) {
+            CXTPCalendarMonthView* pMonth = pCalendar->GetMonthView();
+            CXTPCalendarMonthView::CMonthViewGrid* pGrid = pMonth ? pMonth->GetGrid() : nullptr;
+            if (pGrid && pCalendar->GetActiveView() == pMonth) {
               CXTPCalendarControl::CViewChangedContext changed(pCalendar, 2);
               pGrid->SetBeginDate(dtFirst);
-              const double dSpan = pGrid->AlignToWeekStart(dtLast).m_dt + 7 -
-                                   pGrid->AlignToWeekStart(dtFirst).m_dt;
+              const double dSpan =
+                  pGrid->AlignToWeekStart(dtLast).m_dt + 7 - pGrid->AlignToWeekStart(dtFirst).m_dt;
               const int nWeeks = static_cast<int>(dSpan + 0.5) / 7;
               pGrid->SetWeeksCount(std::clamp(nWeeks, 1, 64));
             }
             pCalendar->Populate();
           }
-        } else if (nSelected == 1 && eViewType == xtpCalendarMonthView) {
-          CXTPCalendarMonthView* pMonthView = static_cast<CXTPCalendarMonthView*>(pView);
+        } else if (nSelected == 1 && pMonthView) {
           pMonthView->SelectDay(dtFirst, 0);
           if (CXTPCalendarMonthView::CMonthViewGrid* pGrid = pMonthView->GetGrid()) {
             CXTPCalendarControl::CViewChangedContext changed(pMonthView);
@@ -113,14 +118,13 @@ void CXTPCalendarController::FollowDatePickerSelection() {
           }
           pCalendar->Populate();
           pCalendar->SwitchActiveView(xtpCalendarMonthView);
-        } else if (nSelected == 1 && (eViewType == xtpCalendarWorkWeekView ||
-                                      eViewType == xtpCalendarFullWeekView)) {
+        } else if (nSelected == 1 && pView == pDayView &&
+                   (eViewType == xtpCalendarWorkWeekView || eViewType == xtpCalendarFullWeekView)) {
           const COleDateTime dtBegin = CXTPCalendarUtils::MakeDateTime(dtFirst, dtWorkStart);
           pView->UnselectAllEvents();
           pView->SetSelection(dtBegin, dtBegin + spCell, FALSE, 0);
           pCalendar->SwitchActiveView(eViewType);
-        } else if (nSelected == 1 && eViewType == xtpCalendarWeekView) {
-          CXTPCalendarWeekView* pWeekView = static_cast<CXTPCalendarWeekView*>(pView);
+        } else if (nSelected == 1 && pWeekView) {
           pWeekView->SelectDay(dtFirst, 0);
           pWeekView->SetBeginDate(dtFirst);
           pCalendar->Populate();

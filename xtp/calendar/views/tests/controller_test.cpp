@@ -116,8 +116,7 @@ class ControllerCalendar : public CountingCalendar {
 // coupled as the Calendar control couples them.
 class Controller : public ::testing::Test {
  protected:
-  explicit Controller(CSize szPicker = CSize(400, 330), BOOL bNonMonthDays = TRUE)
-      : pf(szPicker) {
+  explicit Controller(CSize szPicker = CSize(400, 330), BOOL bNonMonthDays = TRUE) : pf(szPicker) {
     m_calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 700, 500), &m_parent, 1001);
     options()->nFirstDayOfTheWeek = 2;
     p().SetShowNonMonthDays(bNonMonthDays);
@@ -236,8 +235,8 @@ TEST_F(Controller, PickedDaysSwitchToTheViewThatFitsThem) {
   } cases[] = {
       {"a week from Monday", FALSE, Day(3, 16), Day(3, 22), none, 2, "03-16/7/03-22",
        "03-16..03-22"},
-      {"a week from Monday in day columns", TRUE, Day(3, 16), Day(3, 22), none, 4,
-       "03-16/7/03-22", "03-16..03-22"},
+      {"a week from Monday in day columns", TRUE, Day(3, 16), Day(3, 22), none, 4, "03-16/7/03-22",
+       "03-16..03-22"},
       {"seven days from Tuesday", FALSE, Day(3, 17), Day(3, 23), none, 0, "03-17/7/03-23",
        "03-17..03-23"},
       {"eight days from Tuesday", FALSE, Day(3, 17), Day(3, 24), none, 0, "03-17/8/03-24",
@@ -269,22 +268,23 @@ TEST_F(Controller, ASingleDayKeepsTheKindOfView) {
     const char* name;
     int eStartType;
     BOOL bMultiColumn;
+    int nStartWeeks;  // of a month view, when set
     int eType;
     const char* shown;
   } cases[] = {
       // The month of the day, at least five weeks.
-      {"month", 3, FALSE, 3, "03-30/35/05-03"},
-      {"month of six weeks", 3, FALSE, 3, "03-30/35/05-03"},
-      {"work week", 1, FALSE, 1, "04-13/5/04-17"},
-      {"week", 2, FALSE, 2, "04-13/7/04-19"},
-      {"full week in day columns", 4, TRUE, 4, "04-13/7/04-19"},
-      {"day", 0, FALSE, 0, "04-16/1/04-16"},
+      {"month", 3, FALSE, 0, 3, "03-30/35/05-03"},
+      {"month of six weeks", 3, FALSE, 6, 3, "03-30/35/05-03"},
+      {"work week", 1, FALSE, 0, 1, "04-13/5/04-17"},
+      {"week", 2, FALSE, 0, 2, "04-13/7/04-19"},
+      {"full week in day columns", 4, TRUE, 0, 4, "04-13/7/04-19"},
+      {"day", 0, FALSE, 0, 0, "04-16/1/04-16"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     c().m_bMultiColumnWeek = k.bMultiColumn;
     c().SwitchActiveView(k.eStartType);
-    if (std::string(k.name) == "month of six weeks") c().GetMonthView()->GetGrid()->SetWeeksCount(6);
+    if (k.nStartWeeks) c().GetMonthView()->GetGrid()->SetWeeksCount(k.nStartWeeks);
     Pick(Day(4, 16), Day(4, 16));
     EXPECT_EQ(active()->GetViewType(), k.eType);
     EXPECT_EQ(Shown(), k.shown);
@@ -335,8 +335,8 @@ TEST_F(Controller, TheTimelineTakesTheScaleOfThePickedDays) {
     COleDateTime dtFrom, dtTo;
     int nScale;
   } cases[] = {
-      {Day(3, 24), Day(3, 24), xtpTSPID_Day},      {Day(3, 24), Day(3, 26), xtpTSPID_WorkWeek},
-      {Day(3, 23), Day(3, 28), xtpTSPID_Week},     {Day(3, 17), Day(3, 26), xtpTSPID_Month},
+      {Day(3, 24), Day(3, 24), xtpTSPID_Day},    {Day(3, 24), Day(3, 26), xtpTSPID_WorkWeek},
+      {Day(3, 23), Day(3, 28), xtpTSPID_Week},   {Day(3, 17), Day(3, 26), xtpTSPID_Month},
       {Day(4, 1), Day(4, 5), xtpTSPID_WorkWeek},
   };
   auto* pTimeline = static_cast<RecordingTimeline*>(c().GetTimeLineView());
@@ -379,8 +379,8 @@ TEST_F(Controller, ThePickerSelectsTheDaysTheCalendarShows) {
   for (int eType : {2, 1, 3}) {
     c().SwitchActiveView(eType);
     const int n = active()->GetViewDayCount();
-    EXPECT_EQ(Picked(), Short(active()->GetViewDayDate(0)) + ".." +
-                            Short(active()->GetViewDayDate(n - 1)))
+    EXPECT_EQ(Picked(),
+              Short(active()->GetViewDayDate(0)) + ".." + Short(active()->GetViewDayDate(n - 1)))
         << eType;
   }
   // A pop-up picker opens on the calendar's days.
@@ -447,8 +447,10 @@ TEST_F(Controller, DaysWithEventsTurnBoldAfterTheTicks) {
   ticks.TickUntilStopped();
   EXPECT_FALSE(ticks.Running());
   EXPECT_EQ(Pending(), 0);
-  for (const COleDateTime& dt : {Day(3, 20), Day(4, 2), Day(4, 3)}) EXPECT_TRUE(Bold(dt)) << Short(dt);
-  for (const COleDateTime& dt : {Day(3, 19), Day(3, 21), Day(4, 4)}) EXPECT_FALSE(Bold(dt)) << Short(dt);
+  for (const COleDateTime& dt : {Day(3, 20), Day(4, 2), Day(4, 3)})
+    EXPECT_TRUE(Bold(dt)) << Short(dt);
+  for (const COleDateTime& dt : {Day(3, 19), Day(3, 21), Day(4, 4)})
+    EXPECT_FALSE(Bold(dt)) << Short(dt);
 }
 
 TEST_F(Controller, TheCacheSettingsDecideWhenADayTurnsBold) {
