@@ -383,6 +383,8 @@ TEST_F(Controller, ThePickerSelectsTheDaysTheCalendarShows) {
               Short(active()->GetViewDayDate(0)) + ".." + Short(active()->GetViewDayDate(n - 1)))
         << eType;
   }
+  // Through the sink, a derived controller's own handler answers.
+  EXPECT_GT(controller.m_nViewChanged, 0);
   // A pop-up picker opens on the calendar's days.
   const std::string shown = Picked();
   p().SetSelRange(Day(5, 5), Day(5, 6));
@@ -420,6 +422,12 @@ TEST_F(Controller, AFirstDayChangeShiftsTheWeekSelection) {
     EXPECT_EQ(Short(dtNewFirst), Short(dtFirst + COleDateTimeSpan(double(k.nShift))));
     EXPECT_EQ(Short(dtNewLast), Short(dtLast + COleDateTimeSpan(double(k.nShift))));
   }
+  // Only a change of all options is taken up.
+  options()->nFirstDayOfTheWeek = 4;
+  c().OnOptionsChanged(2);
+  EXPECT_EQ(p().GetFirstDayOfWeek(), 1);
+  c().OnOptionsChanged(-1);
+  EXPECT_EQ(p().GetFirstDayOfWeek(), 4);
 }
 
 TEST_F(Controller, ThePickerTakesTheCalendarsPaintTheme) {
