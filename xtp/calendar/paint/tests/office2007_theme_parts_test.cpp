@@ -18,7 +18,13 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewEvent.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewGroup.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeMonthViewEvent.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekView.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarViewEventSubjectEditor.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPResourceImages.h"
 
@@ -230,6 +236,109 @@ TEST(Office2007ThemeParts, TheDayViewsGroupPartDrawsItsBoxesAndBars) {
     delete pEditor;
   }
   x.calendar().SetTheme(nullptr);
+}
+
+// A view part whose day part (child 0) has bar (0) and box (1) parts.
+template <class ViewPart, class DayPart, class Bar, class Box>
+class TestViewPart : public ViewPart {
+ public:
+  class Day : public DayPart {
+   public:
+    CXTPCalendarThemePart* CreateChild0() override { return new Bar(); }
+    CXTPCalendarThemePart* CreateChild1() override { return new Box(); }
+    Bar* GetMultiDayEventPart() override { return ChildAs<Bar>(this, 0); }
+    Box* GetSingleDayEventPart() override { return ChildAs<Box>(this, 1); }
+  };
+  CXTPCalendarThemePart* CreateChild0() override { return new Day(); }
+  Day* GetDayPart() override { return ChildAs<Day>(this, 0); }
+};
+using TestWeekPart = TestViewPart<CXTPCalendarTheme::CTOWeekView, CXTPCalendarTheme::CTOWeekViewDay,
+                                  CXTPCalendarTheme::CTOWeekViewEvent_MultiDay,
+                                  CXTPCalendarTheme::CTOWeekViewEvent_SingleDay>;
+using TestMonthPart =
+    TestViewPart<CXTPCalendarTheme::CTOMonthView, CXTPCalendarTheme::CTOMonthViewDay,
+                 CXTPCalendarTheme::CTOMonthViewEvent_MultiDay,
+                 CXTPCalendarTheme::CTOMonthViewEvent_SingleDay>;
+
+// The theme answering the common week and month getters with test parts,
+// as it will once its own parts of those views exist.
+class WeekMonthTheme : public Theme {
+ public:
+  WeekMonthTheme() {
+    m_pWeek->SetTheme(this, this);
+    m_pMonth->SetTheme(this, this);
+  }
+  ~WeekMonthTheme() override {
+    m_pWeek->InternalRelease();
+    m_pMonth->InternalRelease();
+  }
+  CXTPCalendarTheme::CTOWeekView* GetWeekViewPart() override { return m_pWeek; }
+  CXTPCalendarTheme::CTOMonthView* GetMonthViewPart() override { return m_pMonth; }
+  TestWeekPart* m_pWeek = new TestWeekPart();
+  TestMonthPart* m_pMonth = new TestMonthPart();
+};
+
+// The first view event of that subject in the view's days.
+CXTPCalendarViewEvent* FindBox(CXTPCalendarView* pView, LPCWSTR pcszSubject) {
+  for (int d = 0; d < pView->GetViewDayCount(); ++d) {
+    CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
+    for (int i = 0; pDay && i < pDay->GetViewEventsCount(); ++i)
+      if (pDay->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
+        return pDay->GetViewEvent(i);
+  }
+  return nullptr;
+}
+
+TEST(Office2007ThemeParts, WeekAndMonthBoxesAreDrawnByTheirViewsDayParts) {
+  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
+  CalendarFixture f{CSize(600, 400)};
+  const COleDateTime dtDay(2026, 3, 17, 0, 0, 0);
+  StoreEvent(f.calendar().GetDataProvider(), dtDay + COleDateTimeSpan(0, 9, 0, 0),
+             dtDay + COleDateTimeSpan(0, 10, 0, 0), L"box");
+  StoreEvent(f.calendar().GetDataProvider(), dtDay, dtDay + COleDateTimeSpan(2, 0, 0, 0), L"bar",
+             TRUE);
+
+  Theme* pPlain = MakeTheme();
+  ASSERT_NE(pPlain, nullptr);
+  f.calendar().SetTheme(pPlain);
+  for (CXTPCalendarView* pView : {static_cast<CXTPCalendarView*>(f.calendar().GetWeekView()),
+                                  static_cast<CXTPCalendarView*>(f.calendar().GetMonthView())}) {
+    f.calendar().SetActiveView(pView);
+    pView->ShowDay(dtDay);
+    f.calendar().Populate();
+    ASSERT_NE(FindBox(pView, L"box"), nullptr);
+    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"box")), nullptr)
+        << "no week or month part of the theme's own yet";
+  }
+
+  auto* pTheme = new WeekMonthTheme();
+  f.calendar().SetTheme(pTheme);
+  struct Case {
+    const char* name;
+    CXTPCalendarView* pView;
+    CXTPCalendarTheme::CTOEvent* pBar;
+    CXTPCalendarTheme::CTOEvent* pBox;
+  } cases[] = {
+      {"week", f.calendar().GetWeekView(), pTheme->m_pWeek->GetDayPart()->GetMultiDayEventPart(),
+       pTheme->m_pWeek->GetDayPart()->GetSingleDayEventPart()},
+      {"month", f.calendar().GetMonthView(), pTheme->m_pMonth->GetDayPart()->GetMultiDayEventPart(),
+       pTheme->m_pMonth->GetDayPart()->GetSingleDayEventPart()},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_NE(k.pBar, nullptr);
+    ASSERT_NE(k.pBox, nullptr);
+    f.calendar().SetActiveView(k.pView);
+    k.pView->ShowDay(dtDay);
+    f.calendar().Populate();
+    CXTPCalendarViewEvent* pBox = FindBox(k.pView, L"box");
+    CXTPCalendarViewEvent* pBar = FindBox(k.pView, L"bar");
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pTheme->GetThemePartForEvent(pBox), k.pBox);
+    EXPECT_EQ(pTheme->GetThemePartForEvent(pBar), k.pBar);
+  }
+  f.calendar().SetTheme(nullptr);
 }
 
 }  // namespace
