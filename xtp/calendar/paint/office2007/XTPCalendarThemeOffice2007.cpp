@@ -1,6 +1,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
@@ -153,6 +154,17 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild3() {
   m_pDayViewPart = new CTODayView();
   m_pDayViewPart->SetInstanceName(L"DayView");
   return m_pDayViewPart;
+}
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild6() {
+  m_pCellDynBackgroundPart = new CTOCellDynBackground();
+  m_pCellDynBackgroundPart->SetInstanceName(L"CellDynBackground");
+  return m_pCellDynBackgroundPart;
+}
+
+void CXTPCalendarThemeOffice2007::SetCellDynBackgroundPart(CTOCellDynBackground* pPart) {
+  m_pCellDynBackgroundPart = pPart;
+  SetPartAt(6, pPart, L"CellDynBackground");
 }
 
 void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* pPart,

@@ -26,6 +26,12 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // give none and every drawing path goes without them.
   class CTOMonthView;
   class CTOWeekView;
+  // The day view's day and group headers, time cells and all-day area,
+  // and the long events' tint of cells (child 6).
+  class CTODayViewDayHeader;
+  class CTODayViewDayGroupHeader;
+  class CTODayViewDayGroupCell;
+  class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
 
   CXTPCalendarThemeOffice2007();
@@ -39,6 +45,7 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarThemePart* CreateChild1() override;
   CXTPCalendarThemePart* CreateChild2() override;
   CXTPCalendarThemePart* CreateChild3() override;
+  CXTPCalendarThemePart* CreateChild6() override;
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under
@@ -63,7 +70,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual void SetDayViewPart(CTODayView* pPart);
   virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
   virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
+  virtual CTOCellDynBackground* GetCellDynBackgroundPart() { return m_pCellDynBackgroundPart; }
   virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }
+  virtual void SetCellDynBackgroundPart(CTOCellDynBackground* pPart);
   virtual CTOPrevNextEventButtons* GetPrevNextEventButtonsPartX() {
     return m_pPrevNextEventButtonsPart;
   }

@@ -78,7 +78,8 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
     std::vector<CString> names;  // per index; "-" none
   } cases[] = {
       {m_pTheme,
-       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"-", L"-", L"-", L"-"}},
+       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"CellDynBackground", L"-", L"-",
+        L"-"}},
       // The events and the day column come with their parts' classes.
       {pDayView, {L"Header", L"-", L"TimeScale", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetTimeScalePartX(),

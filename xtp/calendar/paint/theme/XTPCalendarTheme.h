@@ -45,7 +45,9 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   class CTODayViewTimeScale;
   // The day view's parts below the view part.
   class CTODayViewDay;
+  class CTODayViewDayHeader;
   class CTODayViewDayGroup;
+  class CTODayViewDayGroupHeader;
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTODayViewEvent;

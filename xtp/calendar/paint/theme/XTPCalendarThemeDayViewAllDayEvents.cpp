@@ -10,6 +10,21 @@
 
 using CTODayViewDayGroupAllDayEvents = CXTPCalendarTheme::CTODayViewDayGroupAllDayEvents;
 
+CTODayViewDayGroupAllDayEvents::CColorsScope::CColorsScope(CTODayViewDayGroupAllDayEvents* pPart)
+    : m_pPart(pPart) {
+  if (!m_pPart) return;
+  m_clrBackground = m_pPart->m_clrBackground;
+  m_clrBackgroundSelected = m_pPart->m_clrBackgroundSelected;
+  m_clrBottomBorder = m_pPart->m_clrBottomBorder;
+}
+
+CTODayViewDayGroupAllDayEvents::CColorsScope::~CColorsScope() {
+  if (!m_pPart) return;
+  m_pPart->m_clrBackground = m_clrBackground;
+  m_pPart->m_clrBackgroundSelected = m_clrBackgroundSelected;
+  m_pPart->m_clrBottomBorder = m_clrBottomBorder;
+}
+
 void CTODayViewDayGroupAllDayEvents::Draw(CCmdTarget* pObject, CDC* pDC) {
   auto* pGroup = dynamic_cast<CXTPCalendarDayViewGroup*>(pObject);
   if (!pDC || !pGroup || !pGroup->GetDayViewDay()) return;

@@ -46,6 +46,10 @@ class CXTPCalendarTheme::CTODayViewDayGroupCell : public virtual CXTPCalendarThe
   virtual void DrawCell(CDC* pDC, const CRect& rc, const XTP_DAY_CELL_DRAW_INFO& info,
                         CXTPPropsStateContext* pContext);
   virtual int CalcHeight(CDC* /*pDC*/) { return 19; }
+  // Around the cells of one group in one drawing, so that a part can
+  // gather once what all of the group's cells read.
+  virtual void BeginGroupCells(CXTPCalendarDayViewGroup* /*pGroup*/) {}
+  virtual void EndGroupCells() {}
 
   void Serialize(CArchive& ar) override;
   // Section "DayViewDayGroupCell" with "WorkCell" and "NonWorkCell".

@@ -51,6 +51,8 @@ void CTODayViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     for (int i = 0; i < pDay->GetViewGroupsCount(); ++i) {
       CXTPCalendarDayViewGroup* pGroup = pDay->GetViewGroup(i);
       if (!pGroup) continue;
+      // One group's dynamic colours must not outlive its drawing.
+      CTODayViewDayGroupAllDayEvents::CColorsScope dynColors(pAllDayPart);
       if (pAllDayPart) pAllDayPart->SetDynColors(pGroup);
       context.SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pGroup));
       pGroupPart->Draw(pGroup, pDC);

@@ -104,6 +104,11 @@ void CTODayViewDayGroup::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (CTODayViewDayGroupCell* pCellPart = GetCellPart()) {
     CXTPPropsStateContext context(pCellPart, CTODayViewDayGroupCell::kDrawCell);
+    struct CellsOfGroup {
+      CTODayViewDayGroupCell* pPart;
+      ~CellsOfGroup() { pPart->EndGroupCells(); }
+    } cellsOfGroup{pCellPart};
+    pCellPart->BeginGroupCells(pGroup);
     const BOOL bEventSelected = pView->HasSelectedViewEvent();
     const int nGroupIndex = pGroup->GetGroupIndex();
     const int nTop = pView->GetTopRow();
