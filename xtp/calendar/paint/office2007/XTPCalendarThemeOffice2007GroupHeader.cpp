@@ -2,6 +2,7 @@
 // header picture, and the group's caption.
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007GroupHeader.h"
 
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
