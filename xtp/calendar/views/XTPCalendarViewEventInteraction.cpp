@@ -163,8 +163,11 @@ CXTPCalendarViewEvent* CXTPCalendarViewEvent::StartEditSubject() {
   CXTPCalendarEvent* pEvent = GetEvent();
   const BOOL bWide = (pEvent && pEvent->IsAllDayEvent()) || IsMultiDay();
   if (CXTPCalendarPainter* pTheme = pControl->GetTheme()) {
+    // The theme's editor comes with its font, text and caret set.
     m_pSubjectEditor = pTheme->CreateSubjectEditor(this);
     if (!m_pSubjectEditor) return nullptr;
+    m_pSubjectEditor->SendMessage(EM_EMPTYUNDOBUFFER, 0, 0);
+    return this;
   } else {
     CXTPCalendarPainter* pPaintManager = pControl->GetPaintManager();
     CXTPCalendarViewEventSubjectEditor* pEditor = nullptr;

@@ -7,7 +7,13 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewEvent.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewGroup.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeMonthViewEvent.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekView.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarWeekViewEvent.h"
 
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -281,15 +287,32 @@ void CXTPCalendarThemeOffice2007::OnResourceImagesChanged(DWORD nCode, WPARAM /*
 
 CXTPCalendarTheme::CTOEvent* CXTPCalendarThemeOffice2007::GetThemePartForEvent(
     CXTPCalendarViewEvent* pViewEvent) {
-  // The week and month views' parts are not built yet: only a day view
-  // event has a part to draw it.
-  auto* pDayEvent = dynamic_cast<CXTPCalendarDayViewEvent*>(pViewEvent);
-  if (!pDayEvent || !m_pDayViewPart) return nullptr;
-  CXTPCalendarTheme::CTODayViewDay* pDayPart = m_pDayViewPart->GetDayPart();
-  CXTPCalendarTheme::CTODayViewDayGroup* pGroupPart = pDayPart ? pDayPart->GetGroupPart() : nullptr;
-  if (!pGroupPart) return nullptr;
-  if (pDayEvent->IsMultiDayEvent()) return pGroupPart->GetMultiDayEventPart();
-  return pGroupPart->GetSingleDayEventPart();
+  if (auto* pDayEvent = dynamic_cast<CXTPCalendarDayViewEvent*>(pViewEvent)) {
+    CXTPCalendarTheme::CTODayViewDay* pDayPart =
+        m_pDayViewPart ? m_pDayViewPart->GetDayPart() : nullptr;
+    CXTPCalendarTheme::CTODayViewDayGroup* pGroupPart =
+        pDayPart ? pDayPart->GetGroupPart() : nullptr;
+    if (!pGroupPart) return nullptr;
+    if (pDayEvent->IsMultiDayEvent()) return pGroupPart->GetMultiDayEventPart();
+    return pGroupPart->GetSingleDayEventPart();
+  }
+  // The week and month views' parts are reached through the common
+  // getters, which answer none until this theme has those parts.
+  if (dynamic_cast<CXTPCalendarWeekViewEvent*>(pViewEvent)) {
+    CXTPCalendarTheme::CTOWeekView* pViewPart = GetWeekViewPart();
+    CXTPCalendarTheme::CTOWeekViewDay* pDayPart = pViewPart ? pViewPart->GetDayPart() : nullptr;
+    if (!pDayPart) return nullptr;
+    if (pViewEvent->IsMultiDay()) return pDayPart->GetMultiDayEventPart();
+    return pDayPart->GetSingleDayEventPart();
+  }
+  if (dynamic_cast<CXTPCalendarMonthViewEvent*>(pViewEvent)) {
+    CXTPCalendarTheme::CTOMonthView* pViewPart = GetMonthViewPart();
+    CXTPCalendarTheme::CTOMonthViewDay* pDayPart = pViewPart ? pViewPart->GetDayPart() : nullptr;
+    if (!pDayPart) return nullptr;
+    if (pViewEvent->IsMultiDay()) return pDayPart->GetMultiDayEventPart();
+    return pDayPart->GetSingleDayEventPart();
+  }
+  return nullptr;
 }
 
 void CXTPCalendarThemeOffice2007::SendAskItemText(DWORD dwItem, CString* pstrText,

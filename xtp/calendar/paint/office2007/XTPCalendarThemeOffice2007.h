@@ -88,6 +88,12 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // 10575 only: a refresh and a redraw of the window.
   virtual void OnResourceImagesChanged(DWORD nCode, WPARAM wParam, LPARAM lParam);
 
+  // The in-place subject editor over the box's subject rectangle, in the
+  // colours and subject font of the event part drawing the box (the
+  // theme's own event part while the views' parts are missing); null
+  // without a window or an event part.
+  CWnd* StartEditSubject(CXTPCalendarViewEvent* pViewEvent) override;
+
   // The event shape in the theme's style: flat, or rounded (corner 7 x 7).
   void DrawEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
                       CXTPPaintManagerColorGradient* pBackground);

@@ -18,6 +18,7 @@
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "zel/testing/DibTarget.h"
 
@@ -426,6 +427,53 @@ TEST_F(Office2007DynamicBackground, AGroupsDrawingTintsItsCellsFromItsOwnEvents)
   x.data()->RemoveAllEvents();
   x.Refresh();
   EXPECT_EQ(Dyn()->FindDominantEvent(Group(0), March(16, 10), 20), nullptr);
+  dc.Detach();
+  pGroupPart->InternalRelease();
+}
+
+// Before a time cell is drawn, colours the work background of one row.
+class OneCellPainter : public CXTPNotifySinkBase {
+ public:
+  OneCellPainter(CXTPNotifyConnection* pConnection, CellPart* pCell, int nRow)
+      : m_pCell(pCell), m_nRow(nRow) {
+    Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
+  }
+  ~OneCellPainter() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    if (wParam != CellPart::kDrawCell) return;
+    const auto* pInfo = reinterpret_cast<const XTP_DAY_CELL_DRAW_INFO*>(lParam);
+    ++m_nCells;
+    if (pInfo->nIndex == m_nRow) m_pCell->m_clrsetWorkCell.clrBackground.SetCustomValue(kOwn);
+  }
+  static constexpr COLORREF kOwn = RGB(1, 200, 3);
+  CellPart* m_pCell;
+  int m_nRow;
+  int m_nCells = 0;
+};
+
+TEST_F(Office2007DynamicBackground, AHandlersColoursServeOneTintedCell) {
+  auto* pGroupPart = new CellsGroupPart();
+  pGroupPart->SetTheme(m_pTheme, m_pTheme);
+  pGroupPart->m_pCell = m_pCell;
+  zel::testing::DibTarget dib(400, 300);
+  CDC dc;
+  dc.Attach(dib.dc());
+  Store({L"long", March(16), March(17), TRUE, kBusy, TRUE});
+  x.Refresh();
+  m_pTheme->SetBeforeDrawFlags(CellPart::kDrawCell);
+  OneCellPainter painter(x.calendar().GetConnection(), m_pCell, 19);
+  pGroupPart->Draw(Group(0), &dc);
+  auto fill = [&](int nRow) {
+    const CRect rc = Group(0)->GetCellRect(nRow);
+    return dib.Pixel(rc.CenterPoint().x, rc.CenterPoint().y);
+  };
+  EXPECT_GT(painter.m_nCells, 3);
+  for (int nRow : {18, 19, 20})
+    ASSERT_TRUE(Group(0)->IsWorkDateTime(Group(0)->GetCellDateTime(nRow))) << "work hours";
+  EXPECT_EQ(fill(19), OneCellPainter::kOwn) << "the handler's colour over the tint";
+  EXPECT_EQ(fill(18), Lighten(kCategory, 185));
+  EXPECT_EQ(fill(20), Lighten(kCategory, 185)) << "the next cell has the tint again";
+  EXPECT_FALSE(m_pCell->m_clrsetWorkCell.clrBackground.IsCustomValue());
   dc.Detach();
   pGroupPart->InternalRelease();
 }

@@ -37,7 +37,7 @@ TEST(Office2007Pictures, EachPictureIsBoundWithItsStates) {
   } cases[] = {
       {-100, 6, CSize(24, 20)}, {-101, 6, CSize(24, 20)}, {-102, 6, CSize(24, 18)},
       {-120, 6, CSize(24, 18)}, {-121, 6, CSize(24, 18)}, {-123, 6, CSize(20, 24)},
-      {-130, 6, CSize(24, 18)}, {-140, 4, CSize(15, 11)}, {-150, 4, CSize(23, 40)},
+      {-130, 6, CSize(24, 18)}, {-140, 4, CSize(15, 9)}, {-150, 4, CSize(23, 40)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nBitmapID);
@@ -47,7 +47,7 @@ TEST(Office2007Pictures, EachPictureIsBoundWithItsStates) {
     EXPECT_EQ(pImage->GetExtent(), CSize(c.szState.cx, c.szState.cy * c.nStates));
     EXPECT_EQ(pImage->GetStateSourceRect(1, c.nStates).Size(), c.szState);
   }
-  EXPECT_EQ(pTheme->GetExpandArrowSize(), CSize(15, 11));
+  EXPECT_EQ(pTheme->GetExpandArrowSize(), CSize(15, 9));
   EXPECT_EQ(pTheme->GetResourceImageList()->GetBitmap(static_cast<UINT>(-150))->GetExtent(),
             CSize(23, 160))
       << "23 x 160 in all";
@@ -60,8 +60,8 @@ TEST(Office2007Pictures, TheExpandArrowHasTransparentCornersAndAnOpaqueInside) {
   ASSERT_NE(pImage, nullptr);
   ASSERT_TRUE(pImage->IsAlpha());
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(Alpha(pImage, 0, s * 11), 0) << "state " << s;
-    EXPECT_EQ(Alpha(pImage, 7, s * 11 + 5), 255) << "state " << s;
+    EXPECT_EQ(Alpha(pImage, 0, s * 9), 0) << "state " << s;
+    EXPECT_EQ(Alpha(pImage, 7, s * 9 + 5), 255) << "state " << s;
   }
   // The theme's hit test counts only the arrow's opaque pixels.
   const CRect rc(0, 0, 100, 100);

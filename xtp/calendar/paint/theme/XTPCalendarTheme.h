@@ -94,6 +94,11 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   // A rounded region (corner ellipse 7 x 7) over the window rectangle.
   virtual void SetRoundedWindowRgn(CWnd* pWnd);
   virtual CWnd* StartEditSubject(CXTPCalendarViewEvent* /*pViewEvent*/) { return nullptr; }
+  // The views' in-place editing asks the painter; a theme answers with its
+  // own editor.
+  CWnd* CreateSubjectEditor(CXTPCalendarViewEvent* pViewEvent) override {
+    return StartEditSubject(pViewEvent);
+  }
   // The font's standard value at weight 400, else the base font.
   virtual void NormalizeFontWeight(CXTPCalendarThemeFontValue* pFont);
   virtual void DoPropExchange(CXTPPropExchange* pPX, BOOL bWithParts);
