@@ -65,12 +65,16 @@ class Office2007DayViewWindow : public ::testing::Test {
   CXTPCalendarThemeOffice2007::CTODayViewDayGroup* GroupPart() {
     return DayPart()->GetGroupPartX();
   }
-  // Every day shows nResources groups, all of the window's provider.
+  // Every day shows nResources groups, all of the window's provider,
+  // named "Group 1", "Group 2", ...
   void SetGroups(int nResources) {
     auto* pResources = new CXTPCalendarResources();
     for (int i = 0; i < nResources; ++i) {
       auto* pResource = new CXTPCalendarResource(&c());
       pResource->SetDataProvider(data(), FALSE);
+      CString strName;
+      strName.Format(L"Group %d", i + 1);
+      pResource->SetName(strName);
       pResources->Add(pResource);
     }
     view()->SetResources(pResources);
