@@ -8,6 +8,10 @@
 
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/views/XTPCalendarViewEventSubjectEditor.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -67,8 +71,6 @@ class Office2007SubjectEditor : public ::testing::Test {
 
 TEST_F(Office2007SubjectEditor, OpensOverTheSubjectInTheEventPartsColoursAndFont) {
   ASSERT_NE(m_pTheme, nullptr);
-  CXTPCalendarThemeOffice2007::CTOEvent* pPart = m_pTheme->GetEventPartX();
-  ASSERT_NE(pPart, nullptr);
   struct Case {
     const char* name;
     COleDateTime dtStart, dtEnd;
@@ -101,6 +103,12 @@ TEST_F(Office2007SubjectEditor, OpensOverTheSubjectInTheEventPartsColoursAndFont
     x.Refresh();
     CXTPCalendarViewEvent* pBox = x.Box(L"Quarterly review of the budget");
     ASSERT_NE(pBox, nullptr);
+    // The part that draws the box: the day column's event part.
+    auto* pPart =
+        dynamic_cast<CXTPCalendarThemeOffice2007::CTOEvent*>(m_pTheme->GetThemePartForEvent(pBox));
+    ASSERT_NE(pPart, nullptr);
+    EXPECT_NE(pPart, m_pTheme->GetEventPartX());
+    pPart->m_fcsetSelected.grclrBackground.SetCustomValue(kSelectedLight, kSelectedDark);
     if (k.bByKey) {
       x.view->SelectEvent(pBox->GetEvent());
       x.Key(VK_F2);
@@ -172,6 +180,13 @@ TEST_F(Office2007SubjectEditor, NoEditorWithoutABoxAWindowOrAnEventPart) {
   CXTPCalendarViewEvent* pBox = x.Box(L"call");
   ASSERT_NE(pBox, nullptr);
   m_pTheme->SetEventPart(nullptr);
+  CWnd* pEditor = m_pTheme->StartEditSubject(pBox);
+  EXPECT_NE(pEditor, nullptr) << "the day column's part draws the box";
+  if (pEditor) {
+    pEditor->DestroyWindow();
+    delete pEditor;
+  }
+  m_pTheme->GetDayViewPartX()->GetDayPartX()->GetGroupPartX()->SetSingleDayEventPart(nullptr);
   EXPECT_EQ(m_pTheme->StartEditSubject(pBox), nullptr) << "no event part to take colours from";
   x.view->SelectEvent(pBox->GetEvent());
   x.Key(VK_F2);

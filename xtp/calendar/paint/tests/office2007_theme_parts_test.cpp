@@ -11,6 +11,8 @@
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
@@ -197,8 +199,13 @@ TEST(Office2007ThemeParts, TheDayViewsGroupPartDrawsItsBoxesAndBars) {
   ASSERT_NE(pBox, nullptr);
   ASSERT_NE(pBar, nullptr);
 
-  EXPECT_EQ(pTheme->GetThemePartForEvent(pBox), nullptr)
-      << "the theme's own day view part has no day part yet";
+  CXTPCalendarTheme::CTODayViewDayGroup* pOwnGroup =
+      pTheme->GetDayViewPartX()->GetDayPartX()->GetGroupPartX();
+  EXPECT_EQ(pTheme->GetThemePartForEvent(pBox),
+            static_cast<CXTPCalendarTheme::CTOEvent*>(pOwnGroup->GetSingleDayEventPart()))
+      << "the theme's own day column's part";
+  EXPECT_EQ(pTheme->GetThemePartForEvent(pBar),
+            static_cast<CXTPCalendarTheme::CTOEvent*>(pOwnGroup->GetMultiDayEventPart()));
   EXPECT_EQ(pTheme->GetThemePartForEvent(nullptr), nullptr);
 
   auto* pDayView = new TestDayView();
