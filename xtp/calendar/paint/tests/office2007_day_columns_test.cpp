@@ -242,6 +242,23 @@ TEST_F(OneDay, MovingFromOneButtonToTheOtherRedrawsOnce) {
   }
 }
 
+TEST_F(OneDay, ThePrintedPageShowsNoExpandButtons) {
+  HiddenAboveAndBelow();
+  for (const DWORD dwButton : {GroupPartClass::kExpandUp, GroupPartClass::kExpandDown}) {
+    SCOPED_TRACE(testing::Message() << std::hex << dwButton);
+    const CPoint pt = ButtonPoint(Group(), dwButton);
+    const CPoint ptBeside = pt - CPoint(40, 0);
+    for (const BOOL bPrinting : {FALSE, TRUE}) {
+      zel::testing::DibTarget dib(400, 500);
+      zel::testing::DibDC dc(dib);
+      dc.m_bPrinting = bPrinting;
+      view()->OnDraw(&dc);
+      EXPECT_EQ(PixelAt(dib, pt) != PixelAt(dib, ptBeside), !bPrinting)
+          << (bPrinting ? "printed" : "on screen");
+    }
+  }
+}
+
 TEST_F(OneDay, TheAllDayArrowsShowAndScrollOnlyWhileTheAreaScrolls) {
   ScrollLog log(c().GetConnection());
   auto downPoint = [&] {
