@@ -3,11 +3,11 @@
 #include <math.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "mfc/core/Rounding.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPSystemDateFormat.h"
 
 const UINT XTP_WM_TIMEZONECHANGED = ::RegisterWindowMessageW(L"XTP_WM_TIMEZONECHANGED");
 
@@ -244,22 +244,8 @@ CString CXTPCalendarUtils::GetLocaleString(LCTYPE lcType, int nMaxLength) {
 }
 
 CString CXTPCalendarUtils::GetDateFormat(const SYSTEMTIME& st, LPCTSTR pcszFormat) {
-  // Wine looks ahead from a month name ("MMM", "MMMM") for a day in steps of
-  // the name piece's length, past the terminating NUL when no step lands on
-  // it: it reads whatever follows the picture, and faults at the end of the
-  // heap. A copy padded with as many NULs as the picture is long stops every
-  // such step on a NUL (a step is never longer than the picture).
-  std::wstring strPicture;
-  if (pcszFormat) {
-    const size_t nLength = wcslen(pcszFormat);
-    strPicture.reserve(2 * nLength + 1);
-    strPicture.assign(pcszFormat, nLength);
-    strPicture.append(nLength, L'\0');
-  }
   wchar_t szBuf[256] = {};
-  if (!::GetDateFormatW(GetActiveLCID(), 0, &st, pcszFormat ? strPicture.c_str() : nullptr, szBuf,
-                        255))
-    return CString();
+  if (!XTPSystemDateFormat(GetActiveLCID(), 0, &st, pcszFormat, szBuf, 255)) return CString();
   return CString(szBuf);
 }
 
