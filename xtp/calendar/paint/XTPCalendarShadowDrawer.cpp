@@ -135,31 +135,45 @@ ShadowScratch& Scratch() {
 }  // namespace
 
 void CXTPCalendarShadowDrawer::DrawShadowRect(const CRect& rc, int nMode) {
-  if (!m_pDC || !m_pDC->GetSafeHdc()) return;
+  DrawShadowRects(&rc, &nMode, 1);
+}
+
+void CXTPCalendarShadowDrawer::DrawShadowRects(const CRect* prcs, const int* pnModes,
+                                               int nCount) {
+  if (!m_pDC || !m_pDC->GetSafeHdc() || !prcs || !pnModes) return;
   const HDC hDC = m_pDC->GetSafeHdc();
-  const int w = std::max(static_cast<int>(rc.right - rc.left), 0);
-  const int h = std::max(static_cast<int>(rc.bottom - rc.top), 0);
-  if (w == 0 || h == 0) return;
+  CRect rcBounds(0, 0, 0, 0);
+  for (int i = 0; i < nCount; ++i)
+    if (prcs[i].right > prcs[i].left && prcs[i].bottom > prcs[i].top)
+      rcBounds = rcBounds.IsRectEmpty() ? prcs[i] : rcBounds | prcs[i];
+  if (rcBounds.IsRectEmpty()) return;
+  const int W = rcBounds.Width(), H = rcBounds.Height();
   ShadowScratch& scratch = Scratch();
   LPBYTE pBits = nullptr;
   int nStride = 0;
-  const HDC hMemDC = scratch.Get(hDC, w, h, &pBits, &nStride);
+  const HDC hMemDC = scratch.Get(hDC, W, H, &pBits, &nStride);
   if (!hMemDC) return;
-  // Bottom-up: the section's last rows hold the rectangle's top, so the
-  // rectangle sits in its bottom-left corner.
-  const int y0 = scratch.Height() - h;
-  if (!::BitBlt(hMemDC, 0, y0, w, h, hDC, rc.left, rc.top, SRCCOPY)) return;
+  // Bottom-up: the section's last rows hold the bounds' top, so the
+  // bounds sit in its bottom-left corner.
+  const int y0 = scratch.Height() - H;
+  if (!::BitBlt(hMemDC, 0, y0, W, H, hDC, rcBounds.left, rcBounds.top, SRCCOPY)) return;
   ::GdiFlush();
-  for (int y = 0; y < h; ++y) {
-    // Memory row 0 is the section's bottom row, the rectangle's last.
-    LPBYTE pRow = pBits + static_cast<size_t>(h - 1 - y) * nStride;
-    for (int x = 0; x < w; ++x) {
-      const int v = GetDarkening(nMode, m_dShadow, x, y, w, h);
-      if (v <= 0) continue;
-      LPBYTE p = pRow + x * 4;
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
-      p[3] = 0;
+  for (int i = 0; i < nCount; ++i) {
+    const CRect& rc = prcs[i];
+    const int w = static_cast<int>(rc.right - rc.left), h = static_cast<int>(rc.bottom - rc.top);
+    if (w <= 0 || h <= 0) continue;
+    const int dx = rc.left - rcBounds.left, dy = rc.top - rcBounds.top;
+    for (int y = 0; y < h; ++y) {
+      // Memory row 0 is the section's bottom row, the bounds' last.
+      LPBYTE pRow = pBits + static_cast<size_t>(H - 1 - (dy + y)) * nStride + dx * 4;
+      for (int x = 0; x < w; ++x) {
+        const int v = GetDarkening(pnModes[i], m_dShadow, x, y, w, h);
+        if (v <= 0) continue;
+        LPBYTE p = pRow + x * 4;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
+        p[3] = 0;
+      }
     }
   }
-  ::BitBlt(hDC, rc.left, rc.top, w, h, hMemDC, 0, y0, SRCCOPY);
+  ::BitBlt(hDC, rcBounds.left, rcBounds.top, W, H, hMemDC, 0, y0, SRCCOPY);
 }
