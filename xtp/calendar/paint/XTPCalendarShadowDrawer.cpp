@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "xtp/common/XTPImageManager.h"
 
@@ -132,6 +133,42 @@ ShadowScratch& Scratch() {
   return s_scratch;
 }
 
+// The darkenings of the rounded corners, one table per mode, size and
+// strength, worked out once: every box has the same corners, and each of
+// their pixels costs a square root. Only the user-interface thread paints.
+class CornerTables {
+ public:
+  // The w x h darkenings row by row, or null for a mode or size not kept.
+  const int* Get(int nMode, double dShadow, int w, int h) {
+    if (nMode < 2 || nMode > 4 || w <= 0 || h <= 0 || w * h > kMaxCells) return nullptr;
+    for (const Table& t : m_tables)
+      if (t.nMode == nMode && t.dShadow == dShadow && t.w == w && t.h == h) return t.v;
+    if (m_tables.size() >= kMaxTables) m_tables.clear();
+    m_tables.push_back({nMode, dShadow, w, h, {}});
+    Table& t = m_tables.back();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        t.v[y * w + x] = CXTPCalendarShadowDrawer::GetDarkening(nMode, dShadow, x, y, w, h);
+    return t.v;
+  }
+
+ private:
+  static constexpr int kMaxCells = 64;
+  static constexpr size_t kMaxTables = 16;
+  struct Table {
+    int nMode;
+    double dShadow;
+    int w, h;
+    int v[kMaxCells];
+  };
+  std::vector<Table> m_tables;
+};
+
+CornerTables& Corners() {
+  static CornerTables s_corners;
+  return s_corners;
+}
+
 }  // namespace
 
 void CXTPCalendarShadowDrawer::DrawShadowRect(const CRect& rc, int nMode) {
@@ -163,11 +200,12 @@ void CXTPCalendarShadowDrawer::DrawShadowRects(const CRect* prcs, const int* pnM
     const int w = static_cast<int>(rc.right - rc.left), h = static_cast<int>(rc.bottom - rc.top);
     if (w <= 0 || h <= 0) continue;
     const int dx = rc.left - rcBounds.left, dy = rc.top - rcBounds.top;
+    const int* pTable = Corners().Get(pnModes[i], m_dShadow, w, h);
     for (int y = 0; y < h; ++y) {
       // Memory row 0 is the section's bottom row, the bounds' last.
       LPBYTE pRow = pBits + static_cast<size_t>(H - 1 - (dy + y)) * nStride + dx * 4;
       for (int x = 0; x < w; ++x) {
-        const int v = GetDarkening(pnModes[i], m_dShadow, x, y, w, h);
+        const int v = pTable ? pTable[y * w + x] : GetDarkening(pnModes[i], m_dShadow, x, y, w, h);
         if (v <= 0) continue;
         LPBYTE p = pRow + x * 4;
         for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
