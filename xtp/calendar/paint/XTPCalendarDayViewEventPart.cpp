@@ -233,7 +233,8 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   pDC->SetTextColor(GetTextColor());
   const int nOldBk = pDC->SetBkMode(TRANSPARENT);
   if (!strTime.IsEmpty())
-    ::DrawTextW(hDC, strTime, strTime.GetLength(), &rcTime, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::DrawTextW(hDC, strTime, strTime.GetLength(), &rcTime,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   ::DrawTextW(hDC, strText, strText.GetLength(), &rcText, uFormat | DT_VCENTER | DT_NOPREFIX);
   pDC->SetBkMode(nOldBk);
 

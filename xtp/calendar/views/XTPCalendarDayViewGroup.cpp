@@ -184,7 +184,8 @@ void CXTPCalendarDayViewGroup::CollectDrawnEvents() {
       continue;
     }
     const CRect rcBox = pViewEvent->GetEventRect();
-    if (!rcBox.IsRectEmpty() && CRect().IntersectRect(&rcBox, &rcCells)) m_arDrawnBoxes.push_back(i);
+    if (!rcBox.IsRectEmpty() && CRect().IntersectRect(&rcBox, &rcCells))
+      m_arDrawnBoxes.push_back(i);
   }
   m_nDrawnEventsOf = GetViewEventsCount();
 }

@@ -165,7 +165,8 @@ TEST(CalendarShadowDrawer, StripsDarkenAsThePiecesOneByOne) {
     CDC dcOne, dcStrips;
     dcOne.Attach(one.dc());
     dcStrips.Attach(strips.dc());
-    for (int i = 0; i < 5; ++i) CXTPCalendarShadowDrawer(&dcOne, 75).DrawShadowRect(rcs[i], modes[i]);
+    for (int i = 0; i < 5; ++i)
+      CXTPCalendarShadowDrawer(&dcOne, 75).DrawShadowRect(rcs[i], modes[i]);
     // The right strip (right edge, its two corners), then the bottom one.
     const CRect rcRight[3] = {rcs[0], rcs[2], rcs[3]};
     const int nRight[3] = {modes[0], modes[2], modes[3]};
