@@ -18,7 +18,7 @@ class CXTPCalendarShadowDrawer {
   // top-right and bottom-left corners; 5-9 are the fixed tables.
   void DrawShadowRect(const CRect& rc, int nMode);
   // The same for rectangles that do not overlap, copied off the DC and
-  // back in one piece: their bounds should hold few other pixels.
+  // back at once: their bounds should hold few other pixels.
   void DrawShadowRects(const CRect* prcs, const int* pnModes, int nCount);
 
   // The darkening of the rectangle's pixel (x, y), counted from its top

@@ -129,7 +129,7 @@ TEST(CalendarShadowDrawer, ColouredBackgroundsLoseTheSameAmountOnEachChannel) {
   EXPECT_EQ(dib.Pixel(5, 0), clr);
 }
 
-// A background no two neighbouring pixels share, so a piece copied to the
+// A background no two neighbouring pixels share, so a rectangle copied to the
 // wrong place shows.
 void FillGradient(DibTarget* pDib) {
   for (int y = 0; y < pDib->height(); ++y)
@@ -137,9 +137,9 @@ void FillGradient(DibTarget* pDib) {
       ::SetPixel(pDib->dc(), x, y, RGB(120 + x * 3, 110 + y * 3, 200 - x - y));
 }
 
-// The five pieces of a box's shadow in the order they were drawn one by
+// The five rectangles of a box's shadow in the order they were drawn one by
 // one: right edge, bottom edge, top-right, bottom-right, bottom-left.
-void BoxShadowPieces(const CRect& rc, CRect* prcs, int* pnModes) {
+void BoxShadowRects(const CRect& rc, CRect* prcs, int* pnModes) {
   const CRect rcs[5] = {CRect(rc.right, rc.top + 5, rc.right + 5, rc.bottom),
                         CRect(rc.left + 7, rc.bottom + 1, rc.right, rc.bottom + 6),
                         CRect(rc.right, rc.top, rc.right + 5, rc.top + 5),
@@ -152,13 +152,13 @@ void BoxShadowPieces(const CRect& rc, CRect* prcs, int* pnModes) {
   }
 }
 
-TEST(CalendarShadowDrawer, StripsDarkenAsThePiecesOneByOne) {
+TEST(CalendarShadowDrawer, StripsDarkenAsTheRectanglesOneByOne) {
   // A tall box, a box lower than its corners (they overlap) and one
   // narrower than its bottom-left end (it reaches the right corner).
   for (const CRect& rcBox : {CRect(4, 3, 30, 24), CRect(4, 3, 30, 6), CRect(4, 3, 9, 20)}) {
     CRect rcs[5];
     int modes[5];
-    BoxShadowPieces(rcBox, rcs, modes);
+    BoxShadowRects(rcBox, rcs, modes);
     DibTarget one(40, 40), strips(40, 40);
     FillGradient(&one);
     FillGradient(&strips);
