@@ -206,6 +206,10 @@ class CXTPCalendarControl : public CWnd {
   int m_nTimelineScale;
   BOOL m_bMultiColumnWeek;
   BOOL m_bPrintViewLinked;
+  // The print view's caption bar height while it is shown, else 0.
+  int m_nCaptionBarHeight = 0;
+  // The day of January that the first week of the year holds (1 to 7).
+  int m_nFirstWeekOfYear = 1;
   BOOL m_bMouseSuspended;
   BOOL m_bTipBelowCursor;
   BOOL m_bAskOccurrenceOrSeries;
