@@ -31,8 +31,9 @@ BOOL IsDayJobType(int nType, BOOL bMultiColumnWeek) {
 CXTPCalendarDayView* GetPrintableDayView(CXTPCalendarControl* pCalendar) {
   CXTPCalendarView* pView = pCalendar ? pCalendar->GetActiveView() : nullptr;
   if (!pView || !IsDayJobType(pView->GetViewType(), pCalendar->m_bMultiColumnWeek)) return nullptr;
-  return pView->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayView)) ? static_cast<CXTPCalendarDayView*>(pView)
-                                                            : nullptr;
+  return pView->IsKindOf(RUNTIME_CLASS(CXTPCalendarDayView))
+             ? static_cast<CXTPCalendarDayView*>(pView)
+             : nullptr;
 }
 
 // The job shows its pages one at a time in preview.
@@ -70,7 +71,8 @@ void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
   // Times of day on the zero date, in order and at least one hour apart.
   m_dtPrintFrom = m_pPrintOptions ? m_pPrintOptions->m_dtDayViewPrintFrom : COleDateTime();
   m_dtPrintTo = m_pPrintOptions ? m_pPrintOptions->m_dtDayViewPrintTo : COleDateTime();
-  if (m_dtPrintFrom.GetStatus() == COleDateTime::valid) m_dtPrintFrom = TimeOnZeroDate(m_dtPrintFrom);
+  if (m_dtPrintFrom.GetStatus() == COleDateTime::valid)
+    m_dtPrintFrom = TimeOnZeroDate(m_dtPrintFrom);
   if (m_dtPrintTo.GetStatus() == COleDateTime::valid)
     m_dtPrintTo = TimeOnZeroDate(m_dtPrintTo);
   else
@@ -126,8 +128,7 @@ void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
     const COleDateTime dtScaleFirst = pDayView->GetScaleMinTime();
     const BOOL bWithinFirstDay = pDayView->GetScaleMaxTime().m_dt <= 1.0;
     auto offset = [&](const COleDateTime& dt) -> double {
-      if (bWithinFirstDay)
-        return CXTPCalendarUtils::GetTimeOfDay(dt).m_span - dtScaleFirst.m_dt;
+      if (bWithinFirstDay) return CXTPCalendarUtils::GetTimeOfDay(dt).m_span - dtScaleFirst.m_dt;
       return CXTPCalendarUtils::GetTimeOfDay(COleDateTime(0.0) + (dt - dtScaleFirst)).m_span;
     };
     double dCell = pDayView->GetCellDuration().m_span;
@@ -144,6 +145,9 @@ void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
     if (m_nRowsPerPage > 0)
       nMaxPage = static_cast<int>(double(m_nLastRow - m_nFirstRow + 1) / m_nRowsPerPage) + 1;
     pInfo->SetMaxPage(nMaxPage);
+    // The dialog's end page came from an estimate; a printed day job ends
+    // when its last row is out, through the continue-printing flag.
+    if (!pInfo->m_bPreview) pInfo->m_pd.nToPage = 0xFFFF;
     SetPreviewPageCount(pInfo, 1);
   } else {
     SetPreviewPageCount(pInfo, 1);
@@ -151,7 +155,8 @@ void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
     CXTPCalendarMonthView::CMonthViewGrid* pGrid = pMonthView ? pMonthView->GetGrid() : nullptr;
     if (m_bMonthViewPrint && pGrid) {
       m_dtSavedGridBegin = pGrid->GetBeginDate();
-      m_dtMonthPrintFrom = m_pPrintOptions ? m_pPrintOptions->m_dtMonthViewPrintFrom : COleDateTime();
+      m_dtMonthPrintFrom =
+          m_pPrintOptions ? m_pPrintOptions->m_dtMonthViewPrintFrom : COleDateTime();
       m_dtMonthPrintTo = m_pPrintOptions ? m_pPrintOptions->m_dtMonthViewPrintTo : COleDateTime();
       if (m_dtMonthPrintFrom.GetStatus() != COleDateTime::valid ||
           m_dtMonthPrintTo.GetStatus() != COleDateTime::valid) {
@@ -235,7 +240,8 @@ void CXTPCalendarControlView::PrepareMonthViewPage(CPrintInfo* pInfo) {
   pMonthView->Populate();
 }
 
-CRect CXTPCalendarControlView::LayoutCalendarForPage(CDC* pDC, CRect rcArea, CPrintInfo* /*pInfo*/) {
+CRect CXTPCalendarControlView::LayoutCalendarForPage(CDC* pDC, CRect rcArea,
+                                                     CPrintInfo* /*pInfo*/) {
   if (!m_pCalendar) return rcArea;
   m_pCalendar->AdjustLayout(pDC, rcArea);
   CXTPCalendarDayView* pDayView = m_bDayViewPrint ? GetPrintableDayView(m_pCalendar) : nullptr;

@@ -23,8 +23,7 @@ const COLORREF kTodayFrameColor = RGB(82, 82, 82);
 const COLORREF kBlack = RGB(0, 0, 0);
 
 BOOL IsCalendarLayoutRTL(CXTPCalendarControl* pCalendar) {
-  return pCalendar && pCalendar->GetSafeHwnd() &&
-         (pCalendar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+  return pCalendar && pCalendar->GetSafeHwnd() && (pCalendar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
 }
 
 // The next calendar to the left starts 1.1 widths further.
@@ -161,8 +160,8 @@ int CXTPCalendarControlView::GetDateHeaderInfo(COleDateTime& dtFirst, COleDateTi
     if (nDays > 1) {
       dtSecond = pDayView->GetViewDayDate(nDays - 1);
       strText2 = CXTPCalendarUtils::FormatDate(dtSecond, L"d MMMM");
-      const BOOL bSameMonth = dtFirst.GetYear() == dtSecond.GetYear() &&
-                              dtFirst.GetMonth() == dtSecond.GetMonth();
+      const BOOL bSameMonth =
+          dtFirst.GetYear() == dtSecond.GetYear() && dtFirst.GetMonth() == dtSecond.GetMonth();
       return bSameMonth ? 1 : 2;
     }
     // Monday is the first of the locale's day names.
@@ -295,8 +294,8 @@ void CXTPCalendarControlView::DrawDateHeader(BOOL bCalculateOnly, CDC* pDC, CRec
   }
 }
 
-void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC,
-                                                COleDateTime dtMonth, CRect* prcMonth) {
+void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC, COleDateTime dtMonth,
+                                                CRect* prcMonth) {
   if (!pDC || !prcMonth || !m_pPrintOptions) return;
   CTextStateScope textState(pDC);
   LOGFONT lfSmall = m_pPrintOptions->m_lfDateHeaderCalendarFont;
@@ -332,8 +331,8 @@ void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC,
     arDayNames[i] = CXTPCalendarUtils::GetLocaleString(LOCALE_SABBREVDAYNAME1 + (i + 6) % 7, 100);
     if (bRTL && !arDayNames[i].IsEmpty()) {
       const int nLength = arDayNames[i].GetLength();
-      arDayNames[i] = arDayNames[i].Find(L' ') >= 0 ? arDayNames[i].Mid(nLength - 1, 1)
-                                                    : arDayNames[i].Left(1);
+      arDayNames[i] =
+          arDayNames[i].Find(L' ') >= 0 ? arDayNames[i].Mid(nLength - 1, 1) : arDayNames[i].Left(1);
     }
   }
 
@@ -341,9 +340,9 @@ void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC,
   pDC->SetBkMode(TRANSPARENT);
 
   CString strTitle;
-  strTitle.Format(L"%s  %d",
-                  CXTPCalendarUtils::GetLocaleString(LOCALE_SMONTHNAME1 + nMonth - 1, 100).GetString(),
-                  nYear);
+  strTitle.Format(
+      L"%s  %d",
+      CXTPCalendarUtils::GetLocaleString(LOCALE_SMONTHNAME1 + nMonth - 1, 100).GetString(), nYear);
   CRect rcTitle(nLeft + nCellWidth, nTop, nRight, nBottom);
   pDC->DrawText(strTitle, &rcTitle, DT_SINGLELINE | DT_CENTER);
 
