@@ -40,6 +40,13 @@ class CView : public CWnd {
   // FALSE when cancelled or no printer exists. Its printer DC is pInfo's
   // m_pd.hDC, which the caller deletes.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
+  // The job's pages onto pDC between OnBeginPrinting and OnEndPrinting;
+  // with bDocument each page is framed by StartPage and EndPage. Pages run
+  // from the from-page while m_bContinuePrinting holds, up to the to-page;
+  // printing all pages, a job that raised its maximum page above the
+  // dialog's to-page goes on until it clears the flag. Answers the pages
+  // drawn, -1 when the printer failed.
+  int PrintJobPages(CDC* pDC, CPrintInfo* pInfo, BOOL bDocument);
 
   // Its own handlers, then its document's.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
