@@ -54,7 +54,15 @@ BOOL CXTPCalendarControlView::OnPreparePrinting(CPrintInfo* pInfo) {
 }
 
 void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
-  if (!pInfo || !m_pCalendar) return;
+  if (!pInfo) return;
+  if (!m_pCalendar) {
+    // A view without a calendar prints one empty page.
+    m_bDayViewPrint = FALSE;
+    m_bMonthViewPrint = FALSE;
+    pInfo->SetMaxPage(1);
+    pInfo->m_nCurPage = 1;
+    return;
+  }
   pInfo->m_bContinuePrinting = TRUE;
   m_arPageStartRows.RemoveAll();
   m_rcHeader.SetRectEmpty();

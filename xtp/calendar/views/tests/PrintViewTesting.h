@@ -34,7 +34,21 @@ class RecordingPrintView : public CXTPCalendarControlView {
     CXTPCalendarControlView::DrawMonthCalendar(bCalculateOnly, pDC, dtMonth, prcMonth);
     if (!bCalculateOnly) m_months.push_back({dtMonth.GetYear(), dtMonth.GetMonth(), *prcMonth});
   }
+  // The page number and first row of every page drawn.
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+    const UINT nPage = pInfo ? pInfo->m_nCurPage : 0;
+    CXTPCalendarControlView::OnPrint(pDC, pInfo);
+    CXTPCalendarDayView* pDayView = GetCalendarCtrl() ? GetCalendarCtrl()->GetDayView() : nullptr;
+    m_printed.push_back({nPage, pDayView ? pDayView->GetTopRow() : 0,
+                         pDayView ? pDayView->GetVisibleRowCount() : 0});
+  }
+  struct Printed {
+    UINT nPage;
+    int nTopRow;
+    int nVisibleRows;
+  };
   std::vector<Month> m_months;
+  std::vector<Printed> m_printed;
 };
 
 // The view as a child of a hidden parent; the window deletes the view.

@@ -154,6 +154,33 @@ TEST_P(DayJobPages, EachPageStartsBelowThePreviousOneUntilTheLastRow) {
   job.End();
 }
 
+TEST(PrintView, TheFrameworksPrintLoopNumbersADayJobsPagesUntilItsLastRow) {
+  PrintViewFixture f(CSize(500, 2000));
+  ShowQuarterHourDay(f);
+  CXTPCalendarOptions* pOptions = f.calendar().GetCalendarOptions();
+  pOptions->dtWorkDayStartTime = TimeOfDay(1, 0);
+  pOptions->dtWorkDayEndTime = TimeOfDay(23, 0);
+  // As the print dialog leaves it: one page, pages 1 to 1.
+  CPrintInfo info;
+  info.SetMaxPage(1);
+  info.m_pd.nFromPage = 1;
+  info.m_pd.nToPage = 1;
+  PrinterPage page;
+  const int nPages = f.view().PrintJobPages(&page.m_dc, &info, FALSE);
+  const auto& printed = f.view().m_printed;
+  ASSERT_GE(nPages, 2);
+  ASSERT_EQ(printed.size(), size_t(nPages));
+  for (size_t i = 0; i < printed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(printed[i].nPage, i + 1);
+    EXPECT_EQ(printed[i].nTopRow,
+              i == 0 ? 4 : printed[i - 1].nTopRow + printed[i - 1].nVisibleRows);
+  }
+  EXPECT_EQ(printed.back().nTopRow + printed.back().nVisibleRows - 1, 91);
+  // The loop ended the job.
+  EXPECT_EQ(f.view().m_pUpdateContext, nullptr);
+}
+
 TEST_P(DayJobPages, ALastPageStartingOnTheLastRowHoldsThatRowAlone) {
   const BOOL bPreview = GetParam();
   PrintViewFixture f;
