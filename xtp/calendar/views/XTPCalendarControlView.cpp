@@ -144,16 +144,18 @@ void CXTPCalendarControlView::UpdateLayout() {
 
   if (m_wndCaptionBar.GetSafeHwnd()) {
     CXTPCalendarCaptionBarTheme* pTheme = m_wndCaptionBar.GetTheme();
+    // The bar's own flag: a view inside a hidden window is laid out too.
+    const BOOL bBarShown = (m_wndCaptionBar.GetStyle() & WS_VISIBLE) != 0;
     if (m_bShowCaptionBar) {
       nCaption = m_wndCaptionBar.CalcMinRect().Height();
-      if (!m_wndCaptionBar.IsWindowVisible()) {
+      if (!bBarShown) {
         const BOOL bOneRow = pTheme ? pTheme->m_bOneRow : FALSE;
         m_wndCaptionBar.ShowWindow(SW_SHOW);
         if (pTheme) pTheme->SetCalendarControl(m_pCalendar);
         // Lays the bar out again and comes back here through its parent.
         m_wndCaptionBar.SetOneRowLayout(bOneRow);
       }
-    } else if (m_wndCaptionBar.IsWindowVisible()) {
+    } else if (bBarShown) {
       m_wndCaptionBar.ShowWindow(SW_HIDE);
       if (pTheme) pTheme->SetCalendarControl(nullptr);
     }
