@@ -73,6 +73,9 @@ CXTPCalendarControlView::CXTPCalendarControlView()
 }
 
 CXTPCalendarControlView::~CXTPCalendarControlView() {
+  // The bar's theme holds a reference to the calendar it shows.
+  if (CXTPCalendarCaptionBarTheme* pTheme = m_wndCaptionBar.GetTheme())
+    if (pTheme->GetCalendarControl() == m_pCalendar) pTheme->SetCalendarControl(nullptr);
   if (m_bAutoDeleteCalendar) delete m_pCalendar;
   m_pCalendar = nullptr;
   delete m_pUpdateContext;
@@ -201,6 +204,11 @@ void CXTPCalendarControlView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pSc
 }
 
 void CXTPCalendarControlView::SetCalendarCtrl(CXTPCalendarControl* pCalendar, BOOL bAutoDelete) {
+  // A shown caption bar follows the new calendar; its theme must let the
+  // old one go before that is deleted.
+  CXTPCalendarCaptionBarTheme* pTheme = m_wndCaptionBar.GetTheme();
+  if (pTheme && pTheme->GetCalendarControl() == m_pCalendar)
+    pTheme->SetCalendarControl((m_wndCaptionBar.GetStyle() & WS_VISIBLE) ? pCalendar : nullptr);
   if (m_pCalendar && m_pCalendar != pCalendar) {
     if (m_pCalendar->GetSafeHwnd()) m_pCalendar->DestroyWindow();
     if (m_bAutoDeleteCalendar) delete m_pCalendar;
