@@ -171,16 +171,18 @@ TEST(CalendarPrintView, ReplacingTheCalendarDestroysTheOldAndFollowsTheNew) {
 }
 
 TEST(CalendarPrintView, AShownCaptionBarFollowsTheCalendarThatReplacesItsOwn) {
-  ViewFixture f;
-  f.view().ShowCaptionBar(TRUE);
   bool bDeleted = false;
-  auto* pNew = new TrackedCalendar(&bDeleted);
-  ASSERT_TRUE(pNew->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &f.view(), 100));
-  // The old calendar is deleted while the bar's theme let it go first.
-  f.view().SetCalendarCtrl(pNew, TRUE);
-  CXTPCalendarCaptionBarTheme* pTheme = f.view().GetCaptionBarCtrl()->GetTheme();
-  EXPECT_EQ(pTheme->GetCalendarControl(), pNew);
-  f.view().DestroyWindow();
+  {
+    ViewFixture f;
+    f.view().ShowCaptionBar(TRUE);
+    auto* pNew = new TrackedCalendar(&bDeleted);
+    ASSERT_TRUE(pNew->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &f.view(), 100));
+    // The old calendar is deleted while the bar's theme let it go first.
+    f.view().SetCalendarCtrl(pNew, TRUE);
+    CXTPCalendarCaptionBarTheme* pTheme = f.view().GetCaptionBarCtrl()->GetTheme();
+    EXPECT_EQ(pTheme->GetCalendarControl(), pNew);
+  }
+  // The view went with its window, and the calendar it owned with it.
   EXPECT_TRUE(bDeleted);
 }
 
