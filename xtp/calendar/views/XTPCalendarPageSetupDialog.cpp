@@ -65,7 +65,7 @@ CXTPCalendarPageSetupDialog::CXTPCalendarPageSetupDialog(
     : CPageSetupDialog(PSD_MARGINS, pParentWnd), m_pOptions(pOptions), m_lfDateHeader{} {
   if (m_pOptions == nullptr) AfxThrowInvalidArgException();
   m_psd.Flags |= m_pOptions->IsMarginsMeasureInches() ? PSD_INTHOUSANDTHSOFINCHES
-                                                       : PSD_INHUNDREDTHSOFMILLIMETERS;
+                                                      : PSD_INHUNDREDTHSOFMILLIMETERS;
   // In the resource language; the accessor raises the invalid-argument
   // exception when it has no manager.
   m_psd.Flags |= PSD_ENABLEPAGESETUPTEMPLATEHANDLE;
@@ -146,9 +146,9 @@ BOOL CXTPCalendarPageSetupDialog::OnInitDialog() {
   for (int nID : {1056, 1057})
     if (CWnd* pRadio = GetDlgItem(nID)) pRadio->EnableWindow(TRUE);
 
-  const CString strMargins = XTPLoadResourceString(m_pOptions->IsMarginsMeasureInches()
-                                                       ? XTP_IDS_CALENDAR_MARGINS_INCH
-                                                       : XTP_IDS_CALENDAR_MARGINS_MM);
+  const CString strMargins =
+      XTPLoadResourceString(m_pOptions->IsMarginsMeasureInches() ? XTP_IDS_CALENDAR_MARGINS_INCH
+                                                                 : XTP_IDS_CALENDAR_MARGINS_MM);
   if (!strMargins.IsEmpty())
     if (CWnd* pGroup = GetDlgItem(kMarginsGroupID)) pGroup->SetWindowText(strMargins);
 

@@ -26,8 +26,7 @@ void CWinApp::SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld) {
     // A dialog may hand back the very handles it was given.
     if (m_hDevNames && m_hDevNames != hDevNames && m_hDevNames != hDevMode)
       ::GlobalFree(m_hDevNames);
-    if (m_hDevMode && m_hDevMode != hDevMode && m_hDevMode != hDevNames)
-      ::GlobalFree(m_hDevMode);
+    if (m_hDevMode && m_hDevMode != hDevMode && m_hDevMode != hDevNames) ::GlobalFree(m_hDevMode);
   }
   m_hDevNames = hDevNames;
   m_hDevMode = hDevMode;

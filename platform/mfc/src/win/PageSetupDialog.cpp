@@ -17,8 +17,8 @@ CPageSetupDialog::~CPageSetupDialog() = default;
 
 UINT_PTR CALLBACK CPageSetupDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
   if (message != WM_INITDIALOG) return 0;
-  auto* pThis = reinterpret_cast<CPageSetupDialog*>(
-      reinterpret_cast<LPPAGESETUPDLGW>(lParam)->lCustData);
+  auto* pThis =
+      reinterpret_cast<CPageSetupDialog*>(reinterpret_cast<LPPAGESETUPDLGW>(lParam)->lCustData);
   // The hook is called from the system's dialog procedure: nothing may
   // escape it.
   return zel::mfc::CallAtBoundary(UINT_PTR(TRUE), [&]() -> UINT_PTR {

@@ -21,10 +21,10 @@ CPrintPreviewWnd::CPrintPreviewWnd(CView* pView, CPrintInfo* pInfo, HDC hPrinter
   const int nDpiX = std::max(1, ::GetDeviceCaps(m_hPrinterDC, LOGPIXELSX));
   const int nDpiY = std::max(1, ::GetDeviceCaps(m_hPrinterDC, LOGPIXELSY));
   HDC hScreen = ::GetDC(nullptr);
-  m_sizePage.cx = ::MulDiv(::GetDeviceCaps(m_hPrinterDC, HORZRES),
-                           ::GetDeviceCaps(hScreen, LOGPIXELSX), nDpiX);
-  m_sizePage.cy = ::MulDiv(::GetDeviceCaps(m_hPrinterDC, VERTRES),
-                           ::GetDeviceCaps(hScreen, LOGPIXELSY), nDpiY);
+  m_sizePage.cx =
+      ::MulDiv(::GetDeviceCaps(m_hPrinterDC, HORZRES), ::GetDeviceCaps(hScreen, LOGPIXELSX), nDpiX);
+  m_sizePage.cy =
+      ::MulDiv(::GetDeviceCaps(m_hPrinterDC, VERTRES), ::GetDeviceCaps(hScreen, LOGPIXELSY), nDpiY);
   ::ReleaseDC(nullptr, hScreen);
 }
 
@@ -36,8 +36,8 @@ CPrintPreviewWnd::~CPrintPreviewWnd() {
 BOOL CPrintPreviewWnd::CreatePreview(CWnd* pOwner) {
   LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
   if (!CreateEx(0, lpszClass, L"Print Preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, pOwner ? pOwner->GetSafeHwnd() : nullptr,
-                nullptr)) {
+                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr)) {
     delete this;
     return FALSE;
   }

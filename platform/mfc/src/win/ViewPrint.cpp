@@ -19,8 +19,8 @@ HDC CreatePrinterDC(HANDLE hDevNames, HANDLE hDevMode) {
   if (pNames == nullptr) return nullptr;
   auto* pMode = hDevMode ? static_cast<DEVMODEW*>(::GlobalLock(hDevMode)) : nullptr;
   LPCWSTR pBase = reinterpret_cast<LPCWSTR>(pNames);
-  HDC hDC = ::CreateDCW(pBase + pNames->wDriverOffset, pBase + pNames->wDeviceOffset, nullptr,
-                        pMode);
+  HDC hDC =
+      ::CreateDCW(pBase + pNames->wDriverOffset, pBase + pNames->wDeviceOffset, nullptr, pMode);
   if (pMode) ::GlobalUnlock(hDevMode);
   ::GlobalUnlock(hDevNames);
   return hDC;
@@ -78,8 +78,7 @@ int CView::PrintJobPages(CDC* pDC, CPrintInfo* pInfo, BOOL bDocument) {
   const BOOL bChosenRange = (pInfo->m_pd.Flags & PD_PAGENUMS) != 0;
   int nPages = 0;
   BOOL bFailed = FALSE;
-  for (pInfo->m_nCurPage = pInfo->GetFromPage(); pInfo->m_nCurPage < 0xFFFF;
-       ++pInfo->m_nCurPage) {
+  for (pInfo->m_nCurPage = pInfo->GetFromPage(); pInfo->m_nCurPage < 0xFFFF; ++pInfo->m_nCurPage) {
     const UINT nTo = pInfo->m_pd.nToPage;
     // Past the to-page only a job whose page count grew after the dialog
     // (its own end decides) goes on.

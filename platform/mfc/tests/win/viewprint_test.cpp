@@ -102,7 +102,8 @@ TEST(ViewPrintLoop, EachPageGetsTheDrawingRectangleOfTheDevice) {
   dc.SetViewportExt(1, 1);
   view.PrintJobPages(&dc, &info, FALSE);
   ASSERT_EQ(view.m_rects.size(), 1u);
-  EXPECT_EQ(view.m_rects[0], CRect(0, 0, 2 * dc.GetDeviceCaps(HORZRES), 2 * dc.GetDeviceCaps(VERTRES)));
+  EXPECT_EQ(view.m_rects[0],
+            CRect(0, 0, 2 * dc.GetDeviceCaps(HORZRES), 2 * dc.GetDeviceCaps(VERTRES)));
   EXPECT_FALSE(view.m_previewFlags[0]);
 }
 

@@ -31,7 +31,9 @@ class LocaleOptions : public CXTPCalendarControlViewPrintOptions {
 constexpr LCID kEnglishUS = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
 constexpr LCID kGerman = MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT);
 
-COleDateTime TimeOfDay(int nHour, int nMinute) { return COleDateTime(1899, 12, 30, nHour, nMinute, 0); }
+COleDateTime TimeOfDay(int nHour, int nMinute) {
+  return COleDateTime(1899, 12, 30, nHour, nMinute, 0);
+}
 
 // The dialog on its template as a modeless child of a hidden owner.
 class OpenDialog {
@@ -79,7 +81,8 @@ TEST(CalendarPrintOptions, DefaultsAreTheWorkingDayRangeAndABoldDateHeader) {
   EXPECT_EQ(options.m_lfDateHeaderFont.lfHeight, -24);
   EXPECT_EQ(options.m_lfDateHeaderFont.lfWeight, FW_BOLD);
   EXPECT_STREQ(options.m_lfDateHeaderFont.lfFaceName, lfIcon.lfFaceName);
-  EXPECT_EQ(options.m_lfDateHeaderWeekDayFont.lfHeight, -std::max(std::abs(int(lfIcon.lfHeight)), 16));
+  EXPECT_EQ(options.m_lfDateHeaderWeekDayFont.lfHeight,
+            -std::max(std::abs(int(lfIcon.lfHeight)), 16));
   EXPECT_EQ(options.m_lfDateHeaderCalendarFont.lfHeight, lfIcon.lfHeight);
   EXPECT_EQ(options.m_lfDateHeaderCalendarFont.lfWeight, lfIcon.lfWeight);
   EXPECT_EQ(options.m_lfDateHeaderCalendarFont.lfCharSet, XTPResourceManager()->GetFontCharSet());

@@ -189,7 +189,8 @@ TEST(CalendarPrintView, AShownCaptionBarFollowsTheCalendarThatReplacesItsOwn) {
 TEST(CalendarPrintView, SelectAllSelectsTheWholeTextOfAFocusedEdit) {
   ViewFixture f;
   CEdit edit;
-  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 200, 20), &f.view(), 300));
+  ASSERT_TRUE(
+      edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 200, 20), &f.view(), 300));
   edit.SetWindowText(L"Quarterly review");
   edit.SetSel(3, 5);
   edit.SetFocus();
