@@ -10,6 +10,7 @@
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarControlView.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPNotifyConnection.h"
 #include "zel/testing/ModalDialogDriver.h"
@@ -138,6 +139,28 @@ TEST(CalendarPrintView, AScrollBarSitsOnTheSideOfTheReadingOrder) {
     f.view().m_pVScrollBar = nullptr;
     bar.DestroyWindow();
   }
+}
+
+TEST(CalendarPrintView, TheHostsScrollBarScrollsTheCalendar) {
+  ViewFixture f;
+  CScrollBar bar, other;
+  ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 10, 10), &f.view(), 200));
+  ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 10, 10), &f.view(), 201));
+  f.view().m_pVScrollBar = &bar;
+  f.view().UpdateLayout();
+  CXTPCalendarControl* pCalendar = f.view().GetCalendarCtrl();
+  pCalendar->SetActiveView(pCalendar->GetDayView());
+  pCalendar->Populate();
+  pCalendar->AdjustLayout();
+  CXTPCalendarDayView* pDayView = pCalendar->GetDayView();
+  pDayView->SetTopRow(0);
+  const int nTop = pDayView->GetTopRow();
+  // A scroll bar that is not the view's leaves the calendar alone.
+  f.view().SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(other.GetSafeHwnd()));
+  EXPECT_EQ(pDayView->GetTopRow(), nTop);
+  f.view().SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar.GetSafeHwnd()));
+  EXPECT_EQ(pDayView->GetTopRow(), nTop + 1);
+  f.view().m_pVScrollBar = nullptr;
 }
 
 TEST(CalendarPrintView, ReplacingTheCalendarDestroysTheOldAndFollowsTheNew) {
