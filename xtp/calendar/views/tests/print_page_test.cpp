@@ -1,0 +1,235 @@
+// A printed calendar page: the grey date band with its outline, texts and
+// small month calendars (today framed), the frame around the calendar, and
+// the grey page of black-and-white printing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
+#include "xtp/calendar/views/tests/PrintViewTesting.h"
+
+using namespace print_testing;
+
+namespace {
+
+const COLORREF kBand = RGB(229, 229, 229);
+const COLORREF kToday = RGB(82, 82, 82);
+
+bool IsGrey(COLORREF clr) {
+  return GetRValue(clr) == GetGValue(clr) && GetGValue(clr) == GetBValue(clr);
+}
+
+// The months the band drew, left to right, as yyyymm.
+std::vector<int> MonthsLeftToRight(std::vector<RecordingPrintView::Month> months) {
+  std::sort(months.begin(), months.end(),
+            [](const auto& a, const auto& b) { return a.rc.left < b.rc.left; });
+  std::vector<int> result;
+  for (const auto& m : months) result.push_back(m.nYear * 100 + m.nMonth);
+  return result;
+}
+
+struct HeaderInfo {
+  int nCount;
+  std::wstring strText1, strText2, strText3;
+};
+
+HeaderInfo DateHeaderInfo(CXTPCalendarControlView& view) {
+  COleDateTime dtFirst, dtSecond;
+  CString s1, s2, s3;
+  const int n = view.GetDateHeaderInfo(dtFirst, dtSecond, s1, s2, s3);
+  return {n, s1.GetString(), s2.GetString(), s3.GetString()};
+}
+
+// Pixels of a colour inside a logical rectangle of the page.
+int CountOnPage(const PrinterPage& page, const CRect& rcLogical, COLORREF clr) {
+  return page.m_dib.CountColor(page.ToDots(rcLogical), clr);
+}
+
+TEST(PrintPage, AOneDayPageHasTheBandItsTextsThreeMonthsAndTheFramedCalendar) {
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  CXTPCalendarControlView& v = f.view();
+
+  const HeaderInfo info = DateHeaderInfo(v);
+  EXPECT_EQ(info.nCount, 1);
+  EXPECT_EQ(info.strText1, L"14 March");
+  EXPECT_EQ(info.strText2, L"");
+  EXPECT_EQ(info.strText3, L"Saturday");
+
+  // The band: grey inside, a black outline.
+  const CRect rcBand = v.m_rcDateHeader;
+  ASSERT_FALSE(rcBand.IsRectEmpty());
+  EXPECT_EQ(page.At(CPoint(rcBand.left + 4, rcBand.bottom - 3)), kBand);
+  EXPECT_EQ(page.At(CPoint(rcBand.left, rcBand.CenterPoint().y)), RGB(0, 0, 0));
+  EXPECT_EQ(page.At(CPoint(rcBand.CenterPoint().x, rcBand.top)), RGB(0, 0, 0));
+  EXPECT_EQ(page.At(CPoint(rcBand.left - 2, rcBand.CenterPoint().y)), RGB(255, 255, 255));
+  // The texts are written in the band's left part.
+  const CRect rcTexts(rcBand.left + 10, rcBand.top + 5, rcBand.left + 200, rcBand.bottom - 5);
+  EXPECT_GT(CountOnPage(page, rcTexts, RGB(0, 0, 0)), 100);
+
+  // February, March and April at the band's right, inked; today (18 March)
+  // framed in March only.
+  const auto& months = f.view().m_months;
+  EXPECT_EQ(MonthsLeftToRight(months), (std::vector<int>{202602, 202603, 202604}));
+  for (const auto& m : months) {
+    SCOPED_TRACE(m.nMonth);
+    EXPECT_TRUE(m.rc.left > rcBand.left && m.rc.right < rcBand.right && m.rc.top > rcBand.top &&
+                m.rc.bottom < rcBand.bottom);
+    EXPECT_GT(CountOnPage(page, m.rc, RGB(0, 0, 0)), 50);
+    EXPECT_EQ(CountOnPage(page, m.rc, kToday) > 0, m.nMonth == 3);
+  }
+
+  // The calendar below the band, framed 2 units wide, drawn in colour.
+  const CRect rcCal = v.m_rcCalendar;
+  EXPECT_GE(rcCal.top, rcBand.bottom + 4);
+  const int y = rcCal.CenterPoint().y;
+  EXPECT_EQ(page.At(CPoint(rcCal.left - 1, y)), RGB(0, 0, 0));
+  EXPECT_EQ(page.At(CPoint(rcCal.left - 2, y)), RGB(0, 0, 0));
+  EXPECT_EQ(page.At(CPoint(rcCal.left - 4, y)), RGB(255, 255, 255));
+  EXPECT_EQ(page.At(CPoint(rcCal.right + 1, y)), RGB(0, 0, 0));
+  EXPECT_EQ(page.At(CPoint(rcCal.CenterPoint().x, rcCal.bottom + 1)), RGB(0, 0, 0));
+  int nColoured = 0;
+  const CRect rcDots = page.ToDots(rcCal);
+  for (int yy = rcDots.top; yy < rcDots.bottom; yy += 3)
+    for (int xx = rcDots.left; xx < rcDots.right; xx += 3)
+      nColoured += !IsGrey(page.m_dib.Pixel(xx, yy));
+  EXPECT_GT(nColoured, 100);
+  job.End();
+}
+
+TEST(PrintPage, BlackAndWhiteDrawsTheWholeAreaGreyWithoutFillingTheBand) {
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.options().m_bBlackWhitePrinting = TRUE;
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+
+  for (int y = 0; y < page.m_dots.cy; y += 2)
+    for (int x = 0; x < page.m_dots.cx; x += 2)
+      if (!IsGrey(page.m_dib.Pixel(x, y))) FAIL() << "colour at " << x << "," << y;
+  // The page was drawn at the area's corner: its rectangles are the
+  // bitmap's, offset by the margins.
+  const CRect rcMargins = f.options().GetMarginsLogical(&page.m_dc);
+  CRect rcBand = f.view().m_rcDateHeader;
+  ASSERT_FALSE(rcBand.IsRectEmpty());
+  EXPECT_EQ(rcBand.left, 0);
+  rcBand.OffsetRect(job.m_info.m_rectDraw.left + rcMargins.left,
+                    job.m_info.m_rectDraw.top + rcMargins.top);
+  EXPECT_EQ(page.At(CPoint(rcBand.left + 4, rcBand.bottom - 3)), RGB(255, 255, 255));
+  EXPECT_EQ(CountOnPage(page, rcBand, kBand), 0);
+  EXPECT_EQ(page.At(CPoint(rcBand.CenterPoint().x, rcBand.top)), RGB(0, 0, 0));
+  EXPECT_GT(page.m_dib.CountColor(page.ToDots(rcBand), RGB(0, 0, 0)), 200);
+  job.End();
+}
+
+TEST(PrintPage, AWorkWeekAcrossTwoMonthsNamesBothEndsAndShowsBothMonths) {
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 28, 0, 0, 0), 5);
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  const HeaderInfo info = DateHeaderInfo(f.view());
+  EXPECT_EQ(info.nCount, 2);
+  EXPECT_EQ(info.strText1, L"28 March");
+  EXPECT_EQ(info.strText2, L"1 April");
+  EXPECT_EQ(info.strText3, L"");
+  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), (std::vector<int>{202603, 202604}));
+  job.End();
+}
+
+struct MonthPageCase {
+  int nWeeks;
+  int nCount;
+  const wchar_t* pcszText1;
+  const wchar_t* pcszText2;
+  std::vector<int> months;
+};
+
+class MonthPageHeader : public ::testing::TestWithParam<MonthPageCase> {};
+
+TEST_P(MonthPageHeader, TextsFromTheFirstRowsEndAndTheLastRowsStart) {
+  const MonthPageCase& c = GetParam();
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  CXTPCalendarMonthView* pMonthView = f.monthView();
+  f.calendar().GetCalendarOptions()->nFirstDayOfTheWeek = 1;
+  f.calendar().SetActiveView(pMonthView);
+  pMonthView->ShowDay(COleDateTime(2026, 6, 10, 0, 0, 0), FALSE);
+  pMonthView->GetGrid()->SetWeeksCount(c.nWeeks);
+  pMonthView->GetGrid()->SetBeginDate(COleDateTime(2026, 5, 31, 0, 0, 0));
+  f.Refresh();
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  ASSERT_EQ(pMonthView->GetGrid()->GetWeeksCount(), c.nWeeks);
+  ASSERT_EQ(pMonthView->GetViewDayDate(0), COleDateTime(2026, 5, 31, 0, 0, 0));
+  const HeaderInfo info = DateHeaderInfo(f.view());
+  EXPECT_EQ(info.nCount, c.nCount);
+  EXPECT_EQ(info.strText1, c.pcszText1);
+  EXPECT_EQ(info.strText2, c.pcszText2);
+  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), c.months);
+  job.End();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintPage, MonthPageHeader,
+    ::testing::Values(MonthPageCase{6, 2, L"June 2026", L"July 2026", {202606, 202607}},
+                      MonthPageCase{5, 1, L"June 2026", L"", {202605, 202606, 202607}}));
+
+TEST(PrintPage, ATimelinePageDrawsTheBandWithoutAMonthCalendar) {
+  PrintViewFixture f;
+  f.calendar().SetActiveView(f.calendar().GetTimeLineView());
+  f.Refresh();
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  EXPECT_EQ(DateHeaderInfo(f.view()).nCount, 0);
+  const CRect rcBand = f.view().m_rcDateHeader;
+  ASSERT_FALSE(rcBand.IsRectEmpty());
+  EXPECT_EQ(page.At(CPoint(rcBand.CenterPoint().x, rcBand.bottom - 3)), kBand);
+  EXPECT_TRUE(f.view().m_months.empty());
+  EXPECT_EQ(CountOnPage(page, rcBand, kToday), 0);
+  job.End();
+}
+
+class DateHeaderPages : public ::testing::TestWithParam<BOOL> {};
+
+TEST_P(DateHeaderPages, TheBandIsOnPageOneUnlessTheDayViewAsksForEveryPage) {
+  const BOOL bEveryPage = GetParam();
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.dayView()->SetScaleInterval(COleDateTimeSpan(0, 0, 15, 0));
+  f.options().m_bDayViewPrintRange = FALSE;
+  f.dayView()->m_bPrintDateHeaderOnEveryPage = bEveryPage;
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  const std::vector<PageRecord> pages = job.Run();
+  ASSERT_GE(pages.size(), 2u);
+  const int nBandHeight = f.view().m_rcDateHeader.Height();
+  ASSERT_GT(nBandHeight, 20);
+  if (bEveryPage)
+    EXPECT_EQ(pages[1].rcBody.top, pages[0].rcBody.top);
+  else
+    EXPECT_EQ(pages[1].rcBody.top, pages[0].rcBody.top - nBandHeight - 2);
+  job.End();
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintPage, DateHeaderPages, ::testing::Values(FALSE, TRUE));
+
+}  // namespace
