@@ -355,6 +355,52 @@ INSTANTIATE_TEST_SUITE_P(
                                         {L"10", L"11", L"12", L"13", L"14"}}),
     [](const ::testing::TestParamInfo<MonthCalendarCase>& info) { return info.param.pcszName; });
 
+TEST(PrintPage, TheHeaderTopsAndTheFooterEndsTheDecoratedPage) {
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.options().GetPageHeader()->m_strFormatString = L"&w";
+  f.options().GetPageFooter()->m_strFormatString = L"&p";
+  f.view().SetWindowText(L"Title");
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  const CXTPCalendarControlView& v = f.view();
+  EXPECT_GT(v.m_rcHeader.Height(), 5);
+  EXPECT_GT(v.m_rcFooter.Height(), 5);
+  EXPECT_EQ(v.m_rcDateHeader.top, v.m_rcHeader.bottom);
+  EXPECT_EQ(v.m_rcBody.top, v.m_rcDateHeader.bottom + 4);
+  EXPECT_EQ(v.m_rcBody.bottom, v.m_rcFooter.top - 2);
+  // Both texts are written.
+  EXPECT_GT(CountOnPage(page, v.m_rcHeader, RGB(0, 0, 0)), 10);
+  EXPECT_GT(CountOnPage(page, v.m_rcFooter, RGB(0, 0, 0)), 5);
+  job.End();
+}
+
+TEST(PrintPage, AnUndecoratedDayPageIsGreyWithoutHeaderFooterOrBand) {
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.options().GetPageHeader()->m_strFormatString = L"&w";
+  f.options().GetPageFooter()->m_strFormatString = L"&p";
+  f.dayView()->m_bPrintWithoutDecorations = TRUE;
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  const CXTPCalendarControlView& v = f.view();
+  EXPECT_FALSE(v.m_bDrawPageDecorations);
+  EXPECT_TRUE(v.m_rcDateHeader.IsRectEmpty());
+  // The area drawn in the bitmap from its corner: the body fills it.
+  EXPECT_EQ(v.m_rcBody.TopLeft(), CPoint(2, 2));
+  int nColoured = 0;
+  for (int y = 0; y < page.m_dots.cy; y += 2)
+    for (int x = 0; x < page.m_dots.cx; x += 2) nColoured += !IsGrey(page.m_dib.Pixel(x, y));
+  EXPECT_EQ(nColoured, 0);
+  EXPECT_EQ(page.m_dib.CountColor({0, 0, page.m_dots.cx, page.m_dots.cy}, kBand), 0);
+  job.End();
+  EXPECT_TRUE(v.m_bDrawPageDecorations);
+}
+
 class DateHeaderPages : public ::testing::TestWithParam<BOOL> {};
 
 TEST_P(DateHeaderPages, TheBandIsOnPageOneUnlessTheDayViewAsksForEveryPage) {
