@@ -169,6 +169,12 @@ class CXTPCalendarControl : public CWnd {
   // The print view's code installs the handler that recognises its
   // window among the parents and shows or hides its caption bar.
   static void SetPrintViewCaptionBarHandler(XTP_CALENDAR_PRINTVIEW_CAPTIONBAR pfn);
+  // And the one that answers a print view parent's caption bar window
+  // (null for other parents).
+  using PrintViewCaptionBarOf = CWnd* (*)(CWnd* pParent);
+  static void SetPrintViewCaptionBarLookup(PrintViewCaptionBarOf pfn) {
+    s_pfnPrintViewCaptionBarOf = pfn;
+  }
   CXTPCalendarTimeLineView* GetTimeLineView() const { return m_pTimeLineView; }
   // The caller's reference passes to the window.
   void SetTheme(CXTPCalendarPainter* pTheme);
@@ -217,7 +223,11 @@ class CXTPCalendarControl : public CWnd {
   CString m_strOwnerSchedule;
 
   static constexpr UINT_PTR kRefreshMetricsTimerID = 1;
+  static inline PrintViewCaptionBarOf s_pfnPrintViewCaptionBarOf = nullptr;
   static const wchar_t kClassName[];
+
+  // The print view runs the undo and scroll handlers on its behalf.
+  friend class CXTPCalendarControlView;
 
  protected:
   afx_msg void OnPaint();

@@ -80,6 +80,11 @@ class CXTPCalendarControlView : public CView {
   // Installed as the calendar's handler: shows or hides the caption bar of
   // a print view among the calendar's parents.
   static BOOL ShowCaptionBarOfParent(CWnd* pParent, BOOL bShow);
+  // The same for the calendar's timeline redraw and the bar's layout.
+  static CWnd* CaptionBarOfParent(CWnd* pParent);
+  static void UpdateLayoutOfParent(CWnd* pParent);
+  // Null unless pWnd is a print view.
+  static CXTPCalendarControlView* AsPrintView(CWnd* pWnd);
 
   // --- The job and its page (fields in this order) ---
   COleDateTime m_dtPrintFrom;
