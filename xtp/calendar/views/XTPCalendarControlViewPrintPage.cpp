@@ -378,7 +378,9 @@ void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC, C
     const int nDay = nFirstDay + 7 * r;
     if (nDay <= nDaysInMonth) {
       int nWeek = nFirstWeek + r;
-      if (nMonth == 1 && r == 1 && nWeek > 52) nWeek = 1;
+      // A January whose first row is the old year's last week counts the
+      // new year's weeks from its second row on.
+      if (nMonth == 1 && nFirstWeek > 50 && r >= 1) nWeek = r;
       if (nWeek > 53) nWeek -= 53;
       CString strWeek;
       strWeek.Format(L"%d", nWeek);

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "xtp/calendar/views/XTPCalendarControl.h"
@@ -49,6 +51,28 @@ class RecordingPrintView : public CXTPCalendarControlView {
   };
   std::vector<Month> m_months;
   std::vector<Printed> m_printed;
+};
+
+// A DC over a DIB that records what is written with DrawText and in which
+// font height.
+class TextRecordingDC : public CDC {
+ public:
+  struct Text {
+    std::wstring strText;
+    CRect rc;
+    LONG nFontHeight;
+  };
+  explicit TextRecordingDC(zel::testing::DibTarget& dib) { Attach(dib.dc()); }
+  ~TextRecordingDC() override { Detach(); }
+  int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) override {
+    LOGFONTW lf = {};
+    ::GetObjectW(::GetCurrentObject(m_hDC, OBJ_FONT), sizeof(lf), &lf);
+    const std::wstring strText =
+        nCount < 0 ? std::wstring(lpszString) : std::wstring(lpszString, size_t(nCount));
+    m_texts.push_back({strText, *lpRect, std::labs(lf.lfHeight)});
+    return CDC::DrawText(lpszString, nCount, lpRect, nFormat);
+  }
+  std::vector<Text> m_texts;
 };
 
 // The view as a child of a hidden parent; the window deletes the view.

@@ -6,11 +6,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/tests/PrintViewTesting.h"
+#include "xtp/common/XTPCalendarUtils.h"
 
 using namespace print_testing;
 
@@ -206,6 +209,196 @@ TEST(PrintPage, ATimelinePageDrawsTheBandWithoutAMonthCalendar) {
   EXPECT_TRUE(f.view().m_months.empty());
   EXPECT_EQ(CountOnPage(page, rcBand, kToday), 0);
   job.End();
+}
+
+struct HeaderTextsCase {
+  const char* pcszName;
+  int nFirstDay;  // of March 2026
+  int nDays;
+  BOOL bRTL;
+  std::vector<std::wstring> dateTexts;
+  std::wstring strWeekDay;
+  std::vector<int> months;
+};
+
+class DateHeaderTexts : public ::testing::TestWithParam<HeaderTextsCase> {};
+
+TEST_P(DateHeaderTexts, DatesInTheHeaderFontTheWeekDayBelowAndTheMonthsInOrder) {
+  const HeaderTextsCase& c = GetParam();
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  if (c.bRTL) f.calendar().ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  f.ShowDays(COleDateTime(2026, 3, c.nFirstDay, 0, 0, 0), c.nDays);
+  const LONG nDateHeight = std::labs(f.options().m_lfDateHeaderFont.lfHeight);
+  const LONG nWeekDayHeight = std::labs(f.options().m_lfDateHeaderWeekDayFont.lfHeight);
+  ASSERT_NE(nWeekDayHeight, std::labs(f.options().m_lfDateHeaderCalendarFont.lfHeight));
+  zel::testing::DibTarget dib(800, 300);
+  TextRecordingDC dc(dib);
+  CRect rcBand(0, 0, 800, 0);
+  f.view().DrawDateHeader(FALSE, &dc, &rcBand);
+  std::vector<std::wstring> dateTexts;
+  std::wstring strWeekDay;
+  for (const auto& t : dc.m_texts) {
+    if (t.nFontHeight == nDateHeight) dateTexts.push_back(t.strText);
+    if (t.nFontHeight == nWeekDayHeight) strWeekDay += t.strText;
+  }
+  EXPECT_EQ(dateTexts, c.dateTexts);
+  EXPECT_EQ(strWeekDay, c.strWeekDay);
+  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), c.months);
+  // The weekday line sits below the date.
+  for (const auto& t : dc.m_texts)
+    if (t.nFontHeight == nWeekDayHeight) EXPECT_GT(t.rc.top, 5 + nDateHeight / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintPage, DateHeaderTexts,
+    ::testing::Values(
+        HeaderTextsCase{
+            "OneDay", 14, 1, FALSE, {L"14 March"}, L"Saturday", {202602, 202603, 202604}},
+        HeaderTextsCase{
+            "OneDayRightToLeft", 14, 1, TRUE, {L"14 March"}, L"Saturday", {202604, 202603, 202602}},
+        HeaderTextsCase{
+            "WorkWeek", 28, 5, FALSE, {L"28 March -", L"1 April"}, L"", {202603, 202604}}),
+    [](const ::testing::TestParamInfo<HeaderTextsCase>& info) { return info.param.pcszName; });
+
+struct MonthCalendarCase {
+  const char* pcszName;
+  int nYear;
+  int nMonth;
+  int nFirstWeekOfYear;
+  BOOL bRTL;
+  const wchar_t* pcszTitle;
+  std::vector<std::wstring> dayNames;
+  std::vector<std::wstring> weeks;
+};
+
+class MonthCalendarTexts : public ::testing::TestWithParam<MonthCalendarCase> {};
+
+TEST_P(MonthCalendarTexts, TitleDayNamesWeekNumbersAndDays) {
+  const MonthCalendarCase& c = GetParam();
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  f.calendar().GetCalendarOptions()->nFirstDayOfTheWeek = 1;
+  f.calendar().m_nFirstWeekOfYear = c.nFirstWeekOfYear;
+  if (c.bRTL) f.calendar().ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+  zel::testing::DibTarget dib(400, 300);
+  TextRecordingDC dc(dib);
+  CRect rc(10, 10, 10, 10);
+  f.view().DrawMonthCalendar(FALSE, &dc, COleDateTime(c.nYear, c.nMonth, 20, 0, 0, 0), &rc);
+  ASSERT_GE(dc.m_texts.size(), 8u);
+  EXPECT_EQ(dc.m_texts[0].strText, c.pcszTitle);
+  std::vector<std::wstring> dayNames, weeks;
+  for (size_t i = 1; i < 8; ++i) dayNames.push_back(dc.m_texts[i].strText);
+  int nDays = 0;
+  LONG nWeekFont = 0, nDayFont = 0;
+  for (size_t i = 8; i < dc.m_texts.size(); ++i) {
+    // The week numbers stand in the first column.
+    if (dc.m_texts[i].rc.left == rc.left) {
+      weeks.push_back(dc.m_texts[i].strText);
+      nWeekFont = dc.m_texts[i].nFontHeight;
+    } else {
+      EXPECT_EQ(dc.m_texts[i].strText, std::to_wstring(++nDays));
+      nDayFont = dc.m_texts[i].nFontHeight;
+    }
+  }
+  EXPECT_EQ(dayNames, c.dayNames);
+  EXPECT_EQ(weeks, c.weeks);
+  EXPECT_EQ(nDays, CXTPCalendarUtils::GetDaysInMonth(COleDateTime(c.nYear, c.nMonth, 1, 0, 0, 0)));
+  EXPECT_LT(nWeekFont, nDayFont);
+}
+
+const std::vector<std::wstring> kDayNames = {L"Sun", L"Mon", L"Tue", L"Wed",
+                                             L"Thu", L"Fri", L"Sat"};
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintPage, MonthCalendarTexts,
+    ::testing::Values(MonthCalendarCase{"March",
+                                        2026,
+                                        3,
+                                        1,
+                                        FALSE,
+                                        L"March  2026",
+                                        kDayNames,
+                                        {L"10", L"11", L"12", L"13", L"14"}},
+                      MonthCalendarCase{"JanuaryFromItsFirstDay",
+                                        2027,
+                                        1,
+                                        1,
+                                        FALSE,
+                                        L"January  2027",
+                                        kDayNames,
+                                        {L"1", L"2", L"3", L"4", L"5", L"6"}},
+                      // The first row is the old year's 52nd or 53rd week.
+                      MonthCalendarCase{"JanuaryAfterWeek52",
+                                        2027,
+                                        1,
+                                        4,
+                                        FALSE,
+                                        L"January  2027",
+                                        kDayNames,
+                                        {L"52", L"1", L"2", L"3", L"4", L"5"}},
+                      MonthCalendarCase{"JanuaryAfterWeek53",
+                                        2021,
+                                        1,
+                                        4,
+                                        FALSE,
+                                        L"January  2021",
+                                        kDayNames,
+                                        {L"53", L"1", L"2", L"3", L"4", L"5"}},
+                      MonthCalendarCase{"RightToLeftNames",
+                                        2026,
+                                        3,
+                                        1,
+                                        TRUE,
+                                        L"March  2026",
+                                        {L"S", L"M", L"T", L"W", L"T", L"F", L"S"},
+                                        {L"10", L"11", L"12", L"13", L"14"}}),
+    [](const ::testing::TestParamInfo<MonthCalendarCase>& info) { return info.param.pcszName; });
+
+TEST(PrintPage, TheHeaderTopsAndTheFooterEndsTheDecoratedPage) {
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.options().GetPageHeader()->m_strFormatString = L"&w";
+  f.options().GetPageFooter()->m_strFormatString = L"&p";
+  f.view().SetWindowText(L"Title");
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  const CXTPCalendarControlView& v = f.view();
+  EXPECT_GT(v.m_rcHeader.Height(), 5);
+  EXPECT_GT(v.m_rcFooter.Height(), 5);
+  EXPECT_EQ(v.m_rcDateHeader.top, v.m_rcHeader.bottom);
+  EXPECT_EQ(v.m_rcBody.top, v.m_rcDateHeader.bottom + 4);
+  EXPECT_EQ(v.m_rcBody.bottom, v.m_rcFooter.top - 2);
+  // Both texts are written.
+  EXPECT_GT(CountOnPage(page, v.m_rcHeader, RGB(0, 0, 0)), 10);
+  EXPECT_GT(CountOnPage(page, v.m_rcFooter, RGB(0, 0, 0)), 5);
+  job.End();
+}
+
+TEST(PrintPage, AnUndecoratedDayPageIsGreyWithoutHeaderFooterOrBand) {
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.options().GetPageHeader()->m_strFormatString = L"&w";
+  f.options().GetPageFooter()->m_strFormatString = L"&p";
+  f.dayView()->m_bPrintWithoutDecorations = TRUE;
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  const CXTPCalendarControlView& v = f.view();
+  EXPECT_FALSE(v.m_bDrawPageDecorations);
+  EXPECT_TRUE(v.m_rcDateHeader.IsRectEmpty());
+  // The area drawn in the bitmap from its corner: the body fills it.
+  EXPECT_EQ(v.m_rcBody.TopLeft(), CPoint(2, 2));
+  int nColoured = 0;
+  for (int y = 0; y < page.m_dots.cy; y += 2)
+    for (int x = 0; x < page.m_dots.cx; x += 2) nColoured += !IsGrey(page.m_dib.Pixel(x, y));
+  EXPECT_EQ(nColoured, 0);
+  EXPECT_EQ(page.m_dib.CountColor({0, 0, page.m_dots.cx, page.m_dots.cy}, kBand), 0);
+  job.End();
+  EXPECT_TRUE(v.m_bDrawPageDecorations);
 }
 
 class DateHeaderPages : public ::testing::TestWithParam<BOOL> {};
