@@ -65,3 +65,9 @@
 #define XTP_IDS_CALENDAR_CAPTIONBAR_MONTH 9088
 #define XTP_IDS_CALENDAR_CAPTIONBAR_WORKWEEK 9089
 #define XTP_IDS_CALENDAR_CAPTIONBAR_FULLWEEK 9090
+
+// The print view's page setup: the margins group's caption by measure and
+// the dialog template that extends the system's page setup dialog.
+#define XTP_IDS_CALENDAR_MARGINS_MM 9058
+#define XTP_IDS_CALENDAR_MARGINS_INCH 9059
+#define XTP_IDD_CALENDAR_PRINT_PAGE_SETUP 9081

@@ -7,6 +7,7 @@
 
 #include "mfc/core/Rounding.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/common/XTPSystemDateFormat.h"
 
 const UINT XTP_WM_TIMEZONECHANGED = ::RegisterWindowMessageW(L"XTP_WM_TIMEZONECHANGED");
 
@@ -244,7 +245,7 @@ CString CXTPCalendarUtils::GetLocaleString(LCTYPE lcType, int nMaxLength) {
 
 CString CXTPCalendarUtils::GetDateFormat(const SYSTEMTIME& st, LPCTSTR pcszFormat) {
   wchar_t szBuf[256] = {};
-  if (!::GetDateFormatW(GetActiveLCID(), 0, &st, pcszFormat, szBuf, 255)) return CString();
+  if (!XTPSystemDateFormat(GetActiveLCID(), 0, &st, pcszFormat, szBuf, 255)) return CString();
   return CString(szBuf);
 }
 

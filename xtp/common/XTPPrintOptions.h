@@ -35,9 +35,10 @@ class CXTPPrintOptions : public CCmdTarget {
   // Thousandths of an inch in an inch locale, else hundredths of a
   // millimetre.
   CRect m_rcMargins;
-  // Kept for the report's and the calendar's printing; nothing here reads them.
-  int m_nReserved1 = 0;
-  int m_nReserved2 = 0;
+  // The page is printed in shades of grey, lightened toward white by the
+  // contrast (0 to 255); the calendar's printing reads them.
+  BOOL m_bBlackWhitePrinting = FALSE;
+  int m_nBlackWhiteContrast = 0;
 
  protected:
   CXTPPrintPageHeaderFooter* m_pPageHeader;  // owned

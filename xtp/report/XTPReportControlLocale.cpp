@@ -1,6 +1,7 @@
 #include "xtp/report/XTPReportControlLocale.h"
 
 #include "mfc/core/Exceptions.h"
+#include "xtp/common/XTPSystemDateFormat.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const LPCWSTR kReportRuntimeSpecs[] = {L"%j", L"%#j", L"%w", L"%#w", L"%U",
 CString ReportLocaleDate(LCID lcid, DWORD dwFlags, const SYSTEMTIME& st, LPCWSTR pszPicture,
                          BOOL* pbOk) {
   WCHAR szBuffer[96] = {};
-  const int n = ::GetDateFormatW(lcid, dwFlags, &st, pszPicture, szBuffer, 96);
+  const int n = XTPSystemDateFormat(lcid, dwFlags, &st, pszPicture, szBuffer, 96);
   if (pbOk) *pbOk = n > 0;
   return n > 0 ? CString(szBuffer) : CString();
 }

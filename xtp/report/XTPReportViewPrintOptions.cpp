@@ -10,8 +10,8 @@ void CXTPReportViewPrintOptions::Set(const CXTPReportViewPrintOptions* pOther) {
   m_rcMargins = pOther->m_rcMargins;
   m_pPageHeader->Set(pOther->m_pPageHeader);
   m_pPageFooter->Set(pOther->m_pPageFooter);
-  m_nReserved1 = pOther->m_nReserved1;
-  m_nReserved2 = pOther->m_nReserved2;
+  m_bBlackWhitePrinting = pOther->m_bBlackWhitePrinting;
+  m_nBlackWhiteContrast = pOther->m_nBlackWhiteContrast;
   m_nReportReserved1 = pOther->m_nReportReserved1;
   m_nReportReserved2 = pOther->m_nReportReserved2;
 }

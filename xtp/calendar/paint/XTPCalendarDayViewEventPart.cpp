@@ -227,9 +227,15 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   }
 
   pm->DrawEventIcons(pDC, pViewEvent);
+  // The font is selected once for both texts and the measure after them.
+  CXTPFontDC fnt(pDC, GetTextFont());
+  const HDC hDC = pDC->GetSafeHdc();
+  pDC->SetTextColor(GetTextColor());
   const int nOldBk = pDC->SetBkMode(TRANSPARENT);
-  if (!strTime.IsEmpty()) DrawText(pDC, strTime, &rcTime, DT_SINGLELINE | DT_VCENTER);
-  DrawText(pDC, strText, &rcText, uFormat | DT_VCENTER);
+  if (!strTime.IsEmpty())
+    ::DrawTextW(hDC, strTime, strTime.GetLength(), &rcTime,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  ::DrawTextW(hDC, strText, strText.GetLength(), &rcText, uFormat | DT_VCENTER | DT_NOPREFIX);
   pDC->SetBkMode(nOldBk);
 
   BOOL bOut = bTimeOwnLine;
@@ -237,8 +243,7 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
     bOut = bOut || cxText > rcText.Width();
   } else {
     CRect rcCalc(0, 0, rcText.Width(), 0);
-    CXTPFontDC fnt(pDC, GetTextFont());
-    ::DrawTextW(pDC->GetSafeHdc(), strText, strText.GetLength(), &rcCalc,
+    ::DrawTextW(hDC, strText, strText.GetLength(), &rcCalc,
                 DT_CALCRECT | DT_NOPREFIX | (uFormat & ~DT_EDITCONTROL));
     bOut = bOut || rcCalc.Height() > rcText.Height();
   }

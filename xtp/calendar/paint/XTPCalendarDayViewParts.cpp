@@ -106,13 +106,12 @@ void CXTPCalendarPaintManager::CDayViewCellPart::DrawCell(CDC* pDC,
   if (pPM->GetPaintTheme() <= 1 && !pInfo->bSelected) {
     // A one-pixel checkerboard of the background and the pattern colour.
     static const WORD kBits[2] = {0xAA, 0x55};
-    CBitmap bmp;
-    bmp.CreateBitmap(8, 2, 1, 1, kBits);
-    CBrush brush;
-    brush.CreatePatternBrush(&bmp);
+    if (!m_brChecker.GetSafeHandle() &&
+        (m_bmpChecker.GetSafeHandle() || m_bmpChecker.CreateBitmap(8, 2, 1, 1, kBits)))
+      m_brChecker.CreatePatternBrush(&m_bmpChecker);
     const COLORREF clrOldText = pDC->SetTextColor(pInfo->clrBackgroundColor);
     const COLORREF clrOldBk = pDC->SetBkColor(m_clrPattern.GetColor());
-    pDC->FillRect(&rcBack, &brush);
+    pDC->FillRect(&rcBack, &m_brChecker);
     pDC->SetTextColor(clrOldText);
     pDC->SetBkColor(clrOldBk);
   } else {

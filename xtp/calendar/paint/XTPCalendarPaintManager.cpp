@@ -118,6 +118,7 @@ void CXTPCalendarPaintManager::SetPaintTheme(int nTheme) {
 }
 
 void CXTPCalendarPaintManager::CreateImageLists() {
+  m_mapBitmaps.clear();
   const CSize szSign = GetExpandSignSize();
   m_ilArrows.DeleteImageList();
   m_ilEventIcons.DeleteImageList();
@@ -281,14 +282,20 @@ int CXTPCalendarPaintManager::DrawIcon(CImageList* pImageList, CDC* pDC, CRect r
 
 int CXTPCalendarPaintManager::DrawBitmap(UINT nIDBitmap, CDC* pDC, CRect rc) {
   if (!pDC) return 0;
-  CBitmap bmp;
-  BITMAP bm = {};
-  if (!XTPResourceManager()->LoadBitmap(&bmp, nIDBitmap) || !bmp.GetBitmap(&bm)) return 0;
-  CImageList il;
-  il.Create(bm.bmWidth, bm.bmHeight, ILC_COLOR24 | ILC_MASK, 0, 1);
-  il.Add(&bmp, RGB(255, 0, 255));
-  DrawIcon(&il, pDC, CRect(rc.left, rc.top, rc.right, rc.top + bm.bmHeight), 0, 0);
-  return bm.bmWidth;
+  std::unique_ptr<CKeptBitmap>& pKept = m_mapBitmaps[nIDBitmap];
+  if (!pKept) {
+    // A picture that does not load is asked for again on the next paint.
+    CBitmap bmp;
+    BITMAP bm = {};
+    if (!XTPResourceManager()->LoadBitmap(&bmp, nIDBitmap) || !bmp.GetBitmap(&bm)) return 0;
+    auto pNew = std::make_unique<CKeptBitmap>();
+    pNew->il.Create(bm.bmWidth, bm.bmHeight, ILC_COLOR24 | ILC_MASK, 0, 1);
+    pNew->il.Add(&bmp, RGB(255, 0, 255));
+    pNew->sz = CSize(bm.bmWidth, bm.bmHeight);
+    pKept = std::move(pNew);
+  }
+  DrawIcon(&pKept->il, pDC, CRect(rc.left, rc.top, rc.right, rc.top + pKept->sz.cy), 0, 0);
+  return pKept->sz.cx;
 }
 
 int CXTPCalendarPaintManager::DrawGlyph(CDC* pDC, CRect rc, WCHAR chGlyph) {
@@ -443,9 +450,15 @@ void CXTPCalendarPaintManager::DrawEvent(CDC* pDC, CXTPCalendarViewEvent* pViewE
 void CXTPCalendarPaintManager::DrawShadow(CDC* pDC, const CRect& rc) {
   if (!pDC || pDC->IsPrinting()) return;
   CXTPCalendarShadowDrawer drawer(pDC, 75.0);
-  drawer.DrawShadowRect(CRect(rc.right, rc.top + 5, rc.right + 5, rc.bottom), 0);
-  drawer.DrawShadowRect(CRect(rc.left + 7, rc.bottom + 1, rc.right, rc.bottom + 6), 1);
-  drawer.DrawShadowRect(CRect(rc.right, rc.top, rc.right + 5, rc.top + 5), 3);
-  drawer.DrawShadowRect(CRect(rc.right, rc.bottom, rc.right + 5, rc.bottom + 5), 2);
-  drawer.DrawShadowRect(CRect(rc.left, rc.bottom + 1, rc.left + 7, rc.bottom + 6), 4);
+  // The right edge with its two corners, then the bottom edge with the
+  // bottom-left end: two strips, each copied once.
+  const CRect rcRight[3] = {CRect(rc.right, rc.top + 5, rc.right + 5, rc.bottom),
+                            CRect(rc.right, rc.top, rc.right + 5, rc.top + 5),
+                            CRect(rc.right, rc.bottom, rc.right + 5, rc.bottom + 5)};
+  const int nRightModes[3] = {0, 3, 2};
+  drawer.DrawShadowRects(rcRight, nRightModes, 3);
+  const CRect rcBottom[2] = {CRect(rc.left + 7, rc.bottom + 1, rc.right, rc.bottom + 6),
+                             CRect(rc.left, rc.bottom + 1, rc.left + 7, rc.bottom + 6)};
+  const int nBottomModes[2] = {1, 4};
+  drawer.DrawShadowRects(rcBottom, nBottomModes, 2);
 }

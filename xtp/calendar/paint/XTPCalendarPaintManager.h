@@ -5,6 +5,9 @@
 // variants of the painter and its parts.
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "mfc/win/ImageList.h"
 #include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/calendar/model/XTPCalendarThemeFontValue.h"
@@ -95,6 +98,12 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CXTPPaintManagerColor m_clrPattern;
     CXTPPaintManagerColor m_clrIntervalLine;
     CXTPPaintManagerColor m_clrHourLine;
+
+   private:
+    // The cells' one-pixel checkerboard, made on first use and kept: the
+    // DC's colours give it its two colours.
+    CBitmap m_bmpChecker;
+    CBrush m_brChecker;
   };
   class CDayViewWorkCellPart : public CDayViewCellPart {
    public:
@@ -554,6 +563,13 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CList<CXTPCalendarViewPart*, CXTPCalendarViewPart*> m_lstParts;
   CImageList m_ilArrows;
   CImageList m_ilEventIcons;
+  // DrawBitmap's pictures by resource, each loaded once into a list of its
+  // own and kept until the metrics are refreshed.
+  struct CKeptBitmap {
+    CImageList il;
+    CSize sz;
+  };
+  std::map<UINT, std::unique_ptr<CKeptBitmap>> m_mapBitmaps;
   CFont* m_pGlyphFont = nullptr;
   CBitmap m_bmpTentativePattern;
   CBrush m_brushTentative;

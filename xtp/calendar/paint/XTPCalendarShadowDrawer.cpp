@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "xtp/common/XTPImageManager.h"
 
@@ -132,34 +133,85 @@ ShadowScratch& Scratch() {
   return s_scratch;
 }
 
+// The darkenings of the rounded corners, one table per mode, size and
+// strength, worked out once: every box has the same corners, and each of
+// their pixels costs a square root. Only the user-interface thread paints.
+class CornerTables {
+ public:
+  // The w x h darkenings row by row, or null for a mode or size not kept.
+  const int* Get(int nMode, double dShadow, int w, int h) {
+    if (nMode < 2 || nMode > 4 || w <= 0 || h <= 0 || w * h > kMaxCells) return nullptr;
+    for (const Table& t : m_tables)
+      if (t.nMode == nMode && t.dShadow == dShadow && t.w == w && t.h == h) return t.v;
+    if (m_tables.size() >= kMaxTables) m_tables.clear();
+    m_tables.push_back({nMode, dShadow, w, h, {}});
+    Table& t = m_tables.back();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        t.v[y * w + x] = CXTPCalendarShadowDrawer::GetDarkening(nMode, dShadow, x, y, w, h);
+    return t.v;
+  }
+
+ private:
+  static constexpr int kMaxCells = 64;
+  static constexpr size_t kMaxTables = 16;
+  struct Table {
+    int nMode;
+    double dShadow;
+    int w, h;
+    int v[kMaxCells];
+  };
+  std::vector<Table> m_tables;
+};
+
+CornerTables& Corners() {
+  static CornerTables s_corners;
+  return s_corners;
+}
+
 }  // namespace
 
 void CXTPCalendarShadowDrawer::DrawShadowRect(const CRect& rc, int nMode) {
-  if (!m_pDC || !m_pDC->GetSafeHdc()) return;
+  DrawShadowRects(&rc, &nMode, 1);
+}
+
+void CXTPCalendarShadowDrawer::DrawShadowRects(const CRect* prcs, const int* pnModes,
+                                               int nCount) {
+  if (!m_pDC || !m_pDC->GetSafeHdc() || !prcs || !pnModes) return;
   const HDC hDC = m_pDC->GetSafeHdc();
-  const int w = std::max(static_cast<int>(rc.right - rc.left), 0);
-  const int h = std::max(static_cast<int>(rc.bottom - rc.top), 0);
-  if (w == 0 || h == 0) return;
+  CRect rcBounds(0, 0, 0, 0);
+  for (int i = 0; i < nCount; ++i)
+    if (prcs[i].right > prcs[i].left && prcs[i].bottom > prcs[i].top)
+      rcBounds = rcBounds.IsRectEmpty() ? prcs[i] : rcBounds | prcs[i];
+  if (rcBounds.IsRectEmpty()) return;
+  const int W = rcBounds.Width(), H = rcBounds.Height();
   ShadowScratch& scratch = Scratch();
   LPBYTE pBits = nullptr;
   int nStride = 0;
-  const HDC hMemDC = scratch.Get(hDC, w, h, &pBits, &nStride);
+  const HDC hMemDC = scratch.Get(hDC, W, H, &pBits, &nStride);
   if (!hMemDC) return;
-  // Bottom-up: the section's last rows hold the rectangle's top, so the
-  // rectangle sits in its bottom-left corner.
-  const int y0 = scratch.Height() - h;
-  if (!::BitBlt(hMemDC, 0, y0, w, h, hDC, rc.left, rc.top, SRCCOPY)) return;
+  // Bottom-up: the section's last rows hold the bounds' top, so the
+  // bounds sit in its bottom-left corner.
+  const int y0 = scratch.Height() - H;
+  if (!::BitBlt(hMemDC, 0, y0, W, H, hDC, rcBounds.left, rcBounds.top, SRCCOPY)) return;
   ::GdiFlush();
-  for (int y = 0; y < h; ++y) {
-    // Memory row 0 is the section's bottom row, the rectangle's last.
-    LPBYTE pRow = pBits + static_cast<size_t>(h - 1 - y) * nStride;
-    for (int x = 0; x < w; ++x) {
-      const int v = GetDarkening(nMode, m_dShadow, x, y, w, h);
-      if (v <= 0) continue;
-      LPBYTE p = pRow + x * 4;
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
-      p[3] = 0;
+  for (int i = 0; i < nCount; ++i) {
+    const CRect& rc = prcs[i];
+    const int w = static_cast<int>(rc.right - rc.left), h = static_cast<int>(rc.bottom - rc.top);
+    if (w <= 0 || h <= 0) continue;
+    const int dx = rc.left - rcBounds.left, dy = rc.top - rcBounds.top;
+    const int* pTable = Corners().Get(pnModes[i], m_dShadow, w, h);
+    for (int y = 0; y < h; ++y) {
+      // Memory row 0 is the section's bottom row, the bounds' last.
+      LPBYTE pRow = pBits + static_cast<size_t>(H - 1 - (dy + y)) * nStride + dx * 4;
+      for (int x = 0; x < w; ++x) {
+        const int v = pTable ? pTable[y * w + x] : GetDarkening(pnModes[i], m_dShadow, x, y, w, h);
+        if (v <= 0) continue;
+        LPBYTE p = pRow + x * 4;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<BYTE>(std::max(p[c] - v, 0));
+        p[3] = 0;
+      }
     }
   }
-  ::BitBlt(hDC, rc.left, rc.top, w, h, hMemDC, 0, y0, SRCCOPY);
+  ::BitBlt(hDC, rcBounds.left, rcBounds.top, W, H, hMemDC, 0, y0, SRCCOPY);
 }

@@ -17,6 +17,9 @@ class CXTPCalendarShadowDrawer {
   // Modes 0-4 fade by the strength: right edge, bottom edge, bottom-right,
   // top-right and bottom-left corners; 5-9 are the fixed tables.
   void DrawShadowRect(const CRect& rc, int nMode);
+  // The same for rectangles that do not overlap, copied off the DC and
+  // back at once: their bounds should hold few other pixels.
+  void DrawShadowRects(const CRect* prcs, const int* pnModes, int nCount);
 
   // The darkening of the rectangle's pixel (x, y), counted from its top
   // left, for a w x h rectangle.

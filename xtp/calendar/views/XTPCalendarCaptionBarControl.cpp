@@ -8,6 +8,9 @@
 #include "xtp/common/XTPBufferDC.h"
 #include "xtp/common/XTPDrawHelpers.h"
 
+CXTPCalendarCaptionBarControl::ParentLayoutHandler CXTPCalendarCaptionBarControl::s_pfnParentLayout =
+    nullptr;
+
 IMPLEMENT_DYNAMIC(CXTPCalendarCaptionBarControl, CWnd)
 
 BEGIN_MESSAGE_MAP(CXTPCalendarCaptionBarControl, CWnd)
@@ -91,6 +94,13 @@ void CXTPCalendarCaptionBarControl::SetOneRowLayout(BOOL bOneRow) {
   if (!m_pTheme) return;
   m_pTheme->m_bOneRow = bOneRow;
   m_pTheme->RefreshMetrics();
+  // A print view above which the bar sits places it at its new height.
+  CWnd* pParent = m_hWnd ? GetParent() : nullptr;
+  if (pParent && s_pfnParentLayout) s_pfnParentLayout(pParent);
+}
+
+void CXTPCalendarCaptionBarControl::SetParentLayoutHandler(ParentLayoutHandler pfn) {
+  s_pfnParentLayout = pfn;
 }
 
 void CXTPCalendarCaptionBarControl::OnNcCalcSize(BOOL /*bCalcValidRects*/, NCCALCSIZE_PARAMS* lpncsp) {

@@ -23,6 +23,10 @@ class CXTPCalendarCaptionBarControl : public CWnd {
   virtual void SetBorders(int nLeft, int nTop, int nRight, int nBottom);
   virtual void UpdateFrame();
   void SetOneRowLayout(BOOL bOneRow);
+  // The print view installs what lays out a print view parent again after
+  // the bar's layout changed; it does nothing for other parents.
+  using ParentLayoutHandler = void (*)(CWnd* pParent);
+  static void SetParentLayoutHandler(ParentLayoutHandler pfn);
 
   CXTPCalendarCaptionBarTheme* GetTheme() const { return m_pTheme; }
 
@@ -49,4 +53,7 @@ class CXTPCalendarCaptionBarControl : public CWnd {
   DECLARE_MESSAGE_MAP()
 
   CRect m_rcBorders;
+
+ private:
+  static ParentLayoutHandler s_pfnParentLayout;
 };

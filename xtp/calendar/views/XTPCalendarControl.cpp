@@ -395,6 +395,9 @@ BOOL CXTPCalendarControl::IsLayoutRTL() const {
 }
 
 void CXTPCalendarControl::OnTimelineScrolled() {
-  // The caption bar of a hosting print view is redrawn here once that
-  // view exists; no window of this library hosts the calendar so.
+  // The caption bar of a hosting print view shows the scrolled dates at once.
+  CWnd* pParent = m_hWnd ? GetParent() : nullptr;
+  CWnd* pBar = pParent && s_pfnPrintViewCaptionBarOf ? s_pfnPrintViewCaptionBarOf(pParent) : nullptr;
+  if (pBar && pBar->GetSafeHwnd() && pBar->IsWindowVisible())
+    pBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

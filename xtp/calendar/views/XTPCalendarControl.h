@@ -169,6 +169,12 @@ class CXTPCalendarControl : public CWnd {
   // The print view's code installs the handler that recognises its
   // window among the parents and shows or hides its caption bar.
   static void SetPrintViewCaptionBarHandler(XTP_CALENDAR_PRINTVIEW_CAPTIONBAR pfn);
+  // And the one that answers a print view parent's caption bar window
+  // (null for other parents).
+  using PrintViewCaptionBarOf = CWnd* (*)(CWnd* pParent);
+  static void SetPrintViewCaptionBarLookup(PrintViewCaptionBarOf pfn) {
+    s_pfnPrintViewCaptionBarOf = pfn;
+  }
   CXTPCalendarTimeLineView* GetTimeLineView() const { return m_pTimeLineView; }
   // The caller's reference passes to the window.
   void SetTheme(CXTPCalendarPainter* pTheme);
@@ -206,6 +212,10 @@ class CXTPCalendarControl : public CWnd {
   int m_nTimelineScale;
   BOOL m_bMultiColumnWeek;
   BOOL m_bPrintViewLinked;
+  // The print view's caption bar height while it is shown, else 0.
+  int m_nCaptionBarHeight = 0;
+  // The day of January that the first week of the year holds (1 to 7).
+  int m_nFirstWeekOfYear = 1;
   BOOL m_bMouseSuspended;
   BOOL m_bTipBelowCursor;
   BOOL m_bAskOccurrenceOrSeries;
@@ -213,7 +223,11 @@ class CXTPCalendarControl : public CWnd {
   CString m_strOwnerSchedule;
 
   static constexpr UINT_PTR kRefreshMetricsTimerID = 1;
+  static inline PrintViewCaptionBarOf s_pfnPrintViewCaptionBarOf = nullptr;
   static const wchar_t kClassName[];
+
+  // The print view runs the undo and scroll handlers on its behalf.
+  friend class CXTPCalendarControlView;
 
  protected:
   afx_msg void OnPaint();

@@ -231,6 +231,13 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
 
   static constexpr UINT kDayChangeTimerDelay = 2000;
 
+  // Read by the print view's job only; set once at construction.
+  BOOL m_bPrintWithoutDecorations = FALSE;  // grey pages, no header or footer
+  BOOL m_bPrintDateHeaderOnEveryPage = FALSE;
+  BOOL m_bPrintOwnScaleInterval = FALSE;  // print with the interval below
+  int m_nPrintScaleInterval = 60;         // minutes
+  BOOL m_bPrintWholeScale = TRUE;         // no print range: first to last scale time
+
  protected:
   // The logical day of a time, the date part to the half second.
   COleDateTime GetLogicalDay(const COleDateTime& dt) const;

@@ -123,8 +123,11 @@ CXTPCalendarViewPart* CXTPCalendarDayViewGroup::GetCellPart(const COleDateTime& 
 
 int CXTPCalendarDayViewGroup::GetBusyStatus(COleDateTime dt) const {
   int nStatus = -1;
-  for (int i = 0; i < GetViewEventsCount(); ++i) {
-    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+  // Only bars count: each cell of a paint asks, so the noted ones are read.
+  const BOOL bNoted = IsDrawnEventsNoted();
+  const int n = bNoted ? static_cast<int>(m_arBars.size()) : GetViewEventsCount();
+  for (int k = 0; k < n; ++k) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(bNoted ? m_arBars[k] : k);
     CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
     if (!pEvent || !pViewEvent->IsMultiDayEvent()) continue;
     const COleDateTime dtStart = pEvent->GetStartTime();
@@ -141,6 +144,7 @@ int CXTPCalendarDayViewGroup::GetBusyStatus(COleDateTime dt) const {
 void CXTPCalendarDayViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
   CXTPCalendarDayView* pView = GetDayView();
   if (!pDC || !pView) return;
+  m_nDrawnEventsOf = -1;
   m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
   m_rcGroup = rcGroup;
   m_rcGroupHeader = CRect(rcGroup.left, rcGroup.top, rcGroup.right, rcGroup.top);
@@ -161,12 +165,36 @@ void CXTPCalendarDayViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
     pViewEvent->AdjustLayout(pDC, rcBars, nPlace++);
   }
   ArrangeTimedEvents(pDC);
+  CollectDrawnEvents();
+}
+
+void CXTPCalendarDayViewGroup::CollectDrawnEvents() {
+  m_arDrawnBoxes.clear();
+  m_arBars.clear();
+  // A box further than its handles, frame and shadow reach from the cells
+  // is painted over by the headers and the all-day area, or lies outside
+  // the view.
+  CRect rcCells(m_rcTimedEvents);
+  rcCells.InflateRect(8, 8);
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    if (!pViewEvent) continue;
+    if (pViewEvent->IsMultiDayEvent()) {
+      m_arBars.push_back(i);
+      continue;
+    }
+    const CRect rcBox = pViewEvent->GetEventRect();
+    if (!rcBox.IsRectEmpty() && CRect().IntersectRect(&rcBox, &rcCells))
+      m_arDrawnBoxes.push_back(i);
+  }
+  m_nDrawnEventsOf = GetViewEventsCount();
 }
 
 void CXTPCalendarDayViewGroup::AdjustLayout2(CDC* pDC, const CRect& rcGroup) {
   CXTPCalendarDayView* pView = GetDayView();
   CXTPCalendarPainter* pTheme = pView ? pView->GetTheme() : nullptr;
   if (!pDC || !pTheme) return;
+  m_nDrawnEventsOf = -1;
   m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
   m_rcGroup = rcGroup;
   m_rcGroupHeader = CRect(rcGroup.left, rcGroup.top, rcGroup.right, rcGroup.top);
@@ -176,6 +204,8 @@ void CXTPCalendarDayViewGroup::AdjustLayout2(CDC* pDC, const CRect& rcGroup) {
 // --- All-day area ---
 
 int CXTPCalendarDayViewGroup::GetAllDayEventsCount() const {
+  // An all-day event is a bar too.
+  if (IsDrawnEventsNoted()) return static_cast<int>(m_arBars.size());
   int nCount = 0;
   for (int i = 0; i < GetViewEventsCount(); ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
@@ -462,13 +492,19 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
     pPainter->DrawDayViewCell(pDC, pPart, this, rcCell, &info);
   }
 
-  for (int nPass = 0; nPass < 2; ++nPass) {
-    for (int i = 0; i < GetViewEventsCount(); ++i) {
-      CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
-      if (!pViewEvent || pViewEvent->IsMultiDayEvent()) continue;
-      if ((pViewEvent->IsSelected() ? 1 : 0) == nPass) pViewEvent->Draw(pDC);
-    }
+  // Without a classic layout of these events every one is looked at.
+  const BOOL bNoted = IsDrawnEventsNoted();
+  const int nBoxes = bNoted ? static_cast<int>(m_arDrawnBoxes.size()) : GetViewEventsCount();
+  std::vector<CXTPCalendarDayViewEvent*> arSelected;
+  for (int k = 0; k < nBoxes; ++k) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(bNoted ? m_arDrawnBoxes[k] : k);
+    if (!pViewEvent || (!bNoted && pViewEvent->IsMultiDayEvent())) continue;
+    if (bEventsSelected && pViewEvent->IsSelected())
+      arSelected.push_back(pViewEvent);
+    else
+      pViewEvent->Draw(pDC);
   }
+  for (CXTPCalendarDayViewEvent* pViewEvent : arSelected) pViewEvent->Draw(pDC);
 
   if (m_bShowHeader && pPainter->HasDayViewGroupHeaderPart())
     pPainter->DrawDayViewGroupHeader(pDC, this, m_rcGroupHeader, GetCaption());
@@ -483,8 +519,9 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
     if (pPainter->HasDayViewAllDayEventsPart())
       pPainter->DrawDayViewAllDayEvents(pDC, this, m_rcAllDayEvents, bSelected);
   }
-  for (int i = 0; i < GetViewEventsCount(); ++i) {
-    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
-    if (pViewEvent && pViewEvent->IsMultiDayEvent()) pViewEvent->Draw(pDC);
+  const int nBars = bNoted ? static_cast<int>(m_arBars.size()) : GetViewEventsCount();
+  for (int k = 0; k < nBars; ++k) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(bNoted ? m_arBars[k] : k);
+    if (pViewEvent && (bNoted || pViewEvent->IsMultiDayEvent())) pViewEvent->Draw(pDC);
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <unordered_set>
+#include <vector>
 
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
@@ -44,6 +45,16 @@ class CXTPCalendarDayViewGroup
   explicit CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay);
   ~CXTPCalendarDayViewGroup() override;
   CXTPCalendarDayViewGroup* GetPThis() override { return this; }
+  // New events want a new layout before the noted ones serve a paint.
+  void Populate(COleDateTime dtDay) override {
+    m_nDrawnEventsOf = -1;
+    CXTPCalendarViewGroupT::Populate(dtDay);
+  }
+  using CXTPCalendarViewGroupT::AddViewEvent;
+  void AddViewEvent(CXTPCalendarEvent* pEvent) override {
+    m_nDrawnEventsOf = -1;
+    CXTPCalendarViewGroupT::AddViewEvent(pEvent);
+  }
 
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
   BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
@@ -133,4 +144,16 @@ class CXTPCalendarDayViewGroup
   BOOL m_bThemeArrangement = FALSE;
   // Membership of the cluster list, looked up rather than scanned.
   std::unordered_set<CXTPCalendarDayViewEvent*> m_setClusterEvents;
+
+ private:
+  // Notes, after the classic layout, the boxes a paint can show and the
+  // bars, so that a paint never walks the boxes scrolled out of the cells.
+  void CollectDrawnEvents();
+  BOOL IsDrawnEventsNoted() const { return m_nDrawnEventsOf == GetViewEventsCount(); }
+
+  // Indexes of the boxes within reach of the cells and of all multi-day
+  // bars, valid while m_nDrawnEventsOf is the events' count.
+  std::vector<int> m_arDrawnBoxes;
+  std::vector<int> m_arBars;
+  int m_nDrawnEventsOf = -1;
 };

@@ -266,6 +266,32 @@ TEST(CalendarUtils, FormatDateAndTime) {
   EXPECT_TRUE(CXTPCalendarUtils::GetLocaleString(LOCALE_SMONTHNAME1, 4).IsEmpty());
 }
 
+// The system's formatting looks ahead from a month name for a day in steps
+// of the name piece's length; in each picture here those steps miss every
+// day and step over the end, which lies right before a no-access page.
+TEST(CalendarUtils, FormatDateReadsNothingPastThePicture) {
+  if (!IsEnglishUS()) GTEST_SKIP() << "the prefix's locale is not English";
+  struct Case {
+    const wchar_t* picture;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"MMMM d yyyy", L"March 13 2026"}, {L"MMM d yyyy", L"Mar 13 2026"},
+      {L"d MMMM yyyy", L"13 March 2026"}, {L"yyyy MMMM d", L"2026 March 13"},
+      {L"MMMM d", L"March 13"},           {L"MMMM yy", L"March 26"},
+      {L"MMM yyyy", L"Mar 2026"},         {L"MMMM, yyyy", L"March, 2026"},
+  };
+  zel::testing::GuardedBuffer guarded;
+  for (const Case& c : cases) {
+    const wchar_t* pcszPicture = guarded.PlaceText(c.picture);
+    EXPECT_STREQ(CXTPCalendarUtils::FormatDate(Day(2026, 3, 13), pcszPicture).GetString(),
+                 c.expected)
+        << CStringA(c.picture).GetString();
+    // Years before 1601 are formatted through a substitute year.
+    EXPECT_FALSE(CXTPCalendarUtils::FormatDate(Day(1500, 3, 13), pcszPicture).IsEmpty())
+        << CStringA(c.picture).GetString();
+  }
+}
+
 TEST(CalendarUtils, ParseTimeString) {
   if (!IsEnglishUS()) GTEST_SKIP() << "the prefix's locale is not English";
   struct Case {

@@ -34,8 +34,8 @@ TEST(PrintOptions, DefaultMarginsFollowTheUserLocaleEvenInDerivedOptions) {
   // German measures in millimetres, but the base constructor asks the user default.
   CLocalePrintOptions german(MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT));
   EXPECT_EQ(german.m_rcMargins, CRect(expected, expected, expected, expected));
-  EXPECT_EQ(options.m_nReserved1, 0);
-  EXPECT_EQ(options.m_nReserved2, 0);
+  EXPECT_EQ(options.m_bBlackWhitePrinting, 0);
+  EXPECT_EQ(options.m_nBlackWhiteContrast, 0);
   EXPECT_NE(options.GetPageHeader(), nullptr);
   EXPECT_NE(options.GetPageFooter(), nullptr);
   EXPECT_TRUE(options.IsKindOf(RUNTIME_CLASS(CXTPPrintOptions)));

@@ -21,6 +21,8 @@
 #include "mfc/win/PropertyPage.h"
 #include "mfc/win/DataExchange.h"
 #include "mfc/win/FontDialog.h"
+#include "mfc/win/PageSetupDialog.h"
+#include "mfc/win/PrintInfo.h"
 #include "mfc/win/Controls.h"
 #include "mfc/win/ComboBox.h"
 #include "mfc/win/ScrollBar.h"

@@ -71,6 +71,7 @@ CWinApp::~CWinApp() {
   }
   delete m_pDocManager;
   delete m_pRecentFileList;
+  SelectPrinter(nullptr, nullptr, TRUE);
   free(const_cast<LPTSTR>(m_pszAppName));
   free(const_cast<LPTSTR>(m_pszExeName));
   free(const_cast<LPTSTR>(m_pszProfileName));

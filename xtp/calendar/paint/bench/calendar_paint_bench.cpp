@@ -20,6 +20,13 @@
 // FrameRect and one DrawText of the subject in the event's box; per
 // visible cell one FillRect; and once per paint the window-manager calls
 // of the view's paint (the client rectangle and the focus).
+// For the work week a second baseline makes the GDI calls the classic
+// drawing itself makes per visible box (the label fill and three frame
+// lines, the busy bar and its time bar, the two shadow strips copied off
+// the DC and back, the time measured, the word-wrapped subject drawn and
+// measured, the clip asked) and per visible cell (the divider, its lines,
+// the checkerboard, the hour and interval lines), without the views' and
+// parts' own work: the paint against it is the code's own share.
 //   - paint against the baseline (target: at most 3);
 //   - the growth of the paint from 200 to 20 000 events with the visible
 //     set fixed, against the baseline's own growth (bound: 1.25 with the
@@ -147,6 +154,7 @@ struct Figures {
   double dLayout = 0;
   double dPaint = 0;
   double dBaseline = 0;
+  double dSameCalls = 0;  // the second baseline, work week only
   int nBoxes = 0;
   int nCells = 0;
 };
@@ -271,6 +279,102 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
     }
     g_sink = n;
   });
+  if (kind == Kind::kWorkWeek) {
+    // The classic drawing's GDI calls, with the same kinds of brushes and
+    // a kept scratch DIB for the shadow strips.
+    static const WORD kBits[2] = {0xAA, 0x55};
+    HBITMAP hChecker = ::CreateBitmap(8, 2, 1, 1, kBits);
+    HBRUSH hPattern = ::CreatePatternBrush(hChecker);
+    HBRUSH hBusy = ::CreateSolidBrush(RGB(255, 255, 255));
+    HDC hScratch = ::CreateCompatibleDC(hdc);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kWidth;
+    bmi.bmiHeader.biHeight = 8;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pScratchBits = nullptr;
+    HBITMAP hScratchBmp =
+        ::CreateDIBSection(hScratch, &bmi, DIB_RGB_COLORS, &pScratchBits, nullptr, 0);
+    HGDIOBJ hOldScratch = ::SelectObject(hScratch, hScratchBmp);
+    auto fill = [&](int x, int y, int cx, int cy, COLORREF clr) {
+      const RECT rc = {x, y, x + cx, y + cy};
+      const COLORREF clrOld = ::SetBkColor(hdc, clr);
+      ::ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+      ::SetBkColor(hdc, clrOld);
+    };
+    auto strip = [&](int x, int y, int cx, int cy) {
+      ::BitBlt(hScratch, 0, 0, cx, cy, hdc, x, y, SRCCOPY);
+      ::GdiFlush();
+      ::BitBlt(hdc, x, y, cx, cy, hScratch, 0, 0, SRCCOPY);
+    };
+    const HFONT hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    fig.dSameCalls = BestSeconds(kRuns, [&] {
+      size_t n = 0;
+      RECT rcClient;
+      ::GetClientRect(hWnd, &rcClient);
+      n += ::GetFocus() == hWnd;
+      for (const CRect& rc : cells) {
+        fill(rc.left, rc.top, 6, rc.Height(), RGB(255, 255, 255));
+        fill(rc.left, rc.top, 1, rc.Height(), RGB(0, 0, 0));
+        fill(rc.left + 6, rc.top, 1, rc.Height(), RGB(0, 0, 0));
+        const RECT rcBack = {rc.left + 7, rc.top, rc.right, rc.bottom};
+        const COLORREF clrOldText = ::SetTextColor(hdc, RGB(255, 255, 213));
+        const COLORREF clrOldBk = ::SetBkColor(hdc, RGB(255, 244, 188));
+        ::FillRect(hdc, &rcBack, hPattern);
+        ::SetTextColor(hdc, clrOldText);
+        ::SetBkColor(hdc, clrOldBk);
+        fill(rc.left + 7, rc.top - 1, rc.Width() - 7, 1, RGB(128, 128, 128));
+        fill(rc.left + 7, rc.bottom - 1, rc.Width() - 7, 1, RGB(192, 192, 192));
+      }
+      for (const Box& box : boxes) {
+        const CString strSubject = box.pEvent->GetSubject();
+        const COleDateTime dtStart = box.pEvent->GetStartTime();
+        const COleDateTime dtEnd = box.pEvent->GetEndTime();
+        RECT rcClip;
+        n += ::GetClipBox(hdc, &rcClip);
+        const int l = box.rc.left, t = box.rc.top, r = box.rc.right, b = box.rc.bottom;
+        fill(l + 1, t, r - l - 1, b - t, RGB(255, 255, 255));
+        fill(l + 1, t, r - l - 1, 1, RGB(0, 0, 0));
+        fill(l, b, r - l, 1, RGB(0, 0, 0));
+        fill(r, t, 1, b - t + 1, RGB(0, 0, 0));
+        fill(l, t, 7, b - t, RGB(0, 0, 0));
+        fill(l + 1, t + 1, 5, b - t - 1, RGB(255, 255, 255));
+        fill(l + 1, t + 2, 5, b - t - 4, RGB(0, 0, 0));
+        const RECT rcBar = {l + 1, t + 3, l + 6, b - 3};
+        ::FillRect(hdc, &rcBar, hBusy);
+        strip(r, t, 5, b - t + 5);
+        strip(l, b + 1, r - l, 5);
+        wchar_t szTime[32];
+        const int nTime = swprintf(szTime, 32, L"%d:%02d-%d:%02d", dtStart.GetHour(),
+                                   dtStart.GetMinute(), dtEnd.GetHour(), dtEnd.GetMinute());
+        HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+        SIZE sz;
+        ::GetTextExtentPoint32W(hdc, szTime, nTime, &sz);
+        ::SelectObject(hdc, hOld);
+        hOld = ::SelectObject(hdc, hFont);
+        ::SetTextColor(hdc, RGB(0, 0, 0));
+        const int nOldBk = ::SetBkMode(hdc, TRANSPARENT);
+        const CString strText = CString(szTime) + L" " + strSubject;
+        RECT rcText = {l + 8, t + 2, r - 4, b};
+        ::DrawTextW(hdc, strText, strText.GetLength(), &rcText,
+                    DT_WORDBREAK | DT_EDITCONTROL | DT_VCENTER | DT_NOPREFIX);
+        ::SetBkMode(hdc, nOldBk);
+        RECT rcCalc = {0, 0, rcText.right - rcText.left, 0};
+        ::DrawTextW(hdc, strText, strText.GetLength(), &rcCalc,
+                    DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+        ::SelectObject(hdc, hOld);
+        n += static_cast<size_t>(rcCalc.bottom + sz.cx);
+      }
+      g_sink = n;
+    });
+    ::SelectObject(hScratch, hOldScratch);
+    ::DeleteObject(hScratchBmp);
+    ::DeleteDC(hScratch);
+    ::DeleteObject(hBusy);
+    ::DeleteObject(hPattern);
+    ::DeleteObject(hChecker);
+  }
   ::DeleteObject(hFrame);
   ::DeleteObject(hCell);
   ::SelectObject(hdc, hOldFont);
@@ -290,6 +394,11 @@ BOOL Report(HWND hParent, Kind kind, Extras extras, const char* pcszName, double
            "layout %.2f ms)\n",
            totals[i], fig[i].dPaint / fig[i].dBaseline, fig[i].dPaint * 1e3,
            fig[i].dBaseline * 1e3, fig[i].dLayout * 1e3);
+  for (int i = 0; i < 3 && kind == Kind::kWorkWeek; ++i)
+    printf("  %6d events: paint vs the drawing's own GDI calls %6.2f (calls %.2f ms: the "
+           "first baseline is %.0f%% of them)\n",
+           totals[i], fig[i].dPaint / fig[i].dSameCalls, fig[i].dSameCalls * 1e3,
+           100.0 * fig[i].dBaseline / fig[i].dSameCalls);
   const double dGrowth = (fig[2].dPaint / fig[0].dPaint) / (fig[2].dBaseline / fig[0].dBaseline);
   printf("  growth 200 -> 20000 vs baseline growth %6.2f (bound <= %.2f; paint %.2f, baseline "
          "%.2f; layout grows %.2f)\n",

@@ -242,6 +242,19 @@ TEST(CalendarPaintManager, IconsAndBitmapsDrawNothingWhereTheyCannot) {
   EXPECT_EQ(pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNDOWN, &b.dc, CRect(0, 0, 40, 30)), 20);
   EXPECT_EQ(b.dib.Pixel(6, 2), RGB(0, 0, 0));
   EXPECT_EQ(pm.DrawBitmap(1, &b.dc, CRect(0, 0, 40, 30)), 0) << "no such bitmap";
+  // Each picture is kept apart: the up sign drawn after the down sign is
+  // the up sign, and the down sign drawn again is the same as before.
+  DibDC up(40, 30), down(40, 30);
+  pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNUP, &up.dc, CRect(0, 0, 40, 30));
+  pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNDOWN, &down.dc, CRect(0, 0, 40, 30));
+  int nDiffer = 0, nSame = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      nDiffer += up.dib.Pixel(x, y) != down.dib.Pixel(x, y);
+      nSame += down.dib.Pixel(x, y) == b.dib.Pixel(x, y);
+    }
+  EXPECT_GT(nDiffer, 0);
+  EXPECT_EQ(nSame, 40 * 30);
   EXPECT_EQ(pm.GetBitmapSize(XTP_IDB_CALENDAR_EVENT_GLYPHS), CSize(80, 11));
 }
 

@@ -129,4 +129,75 @@ TEST(CalendarShadowDrawer, ColouredBackgroundsLoseTheSameAmountOnEachChannel) {
   EXPECT_EQ(dib.Pixel(5, 0), clr);
 }
 
+// A background no two neighbouring pixels share, so a rectangle copied to the
+// wrong place shows.
+void FillGradient(DibTarget* pDib) {
+  for (int y = 0; y < pDib->height(); ++y)
+    for (int x = 0; x < pDib->width(); ++x)
+      ::SetPixel(pDib->dc(), x, y, RGB(120 + x * 3, 110 + y * 3, 200 - x - y));
+}
+
+// The five rectangles of a box's shadow in the order they were drawn one by
+// one: right edge, bottom edge, top-right, bottom-right, bottom-left.
+void BoxShadowRects(const CRect& rc, CRect* prcs, int* pnModes) {
+  const CRect rcs[5] = {CRect(rc.right, rc.top + 5, rc.right + 5, rc.bottom),
+                        CRect(rc.left + 7, rc.bottom + 1, rc.right, rc.bottom + 6),
+                        CRect(rc.right, rc.top, rc.right + 5, rc.top + 5),
+                        CRect(rc.right, rc.bottom, rc.right + 5, rc.bottom + 5),
+                        CRect(rc.left, rc.bottom + 1, rc.left + 7, rc.bottom + 6)};
+  const int modes[5] = {0, 1, 3, 2, 4};
+  for (int i = 0; i < 5; ++i) {
+    prcs[i] = rcs[i];
+    pnModes[i] = modes[i];
+  }
+}
+
+TEST(CalendarShadowDrawer, StripsDarkenAsTheRectanglesOneByOne) {
+  // A tall box, a box lower than its corners (they overlap) and one
+  // narrower than its bottom-left end (it reaches the right corner).
+  for (const CRect& rcBox : {CRect(4, 3, 30, 24), CRect(4, 3, 30, 6), CRect(4, 3, 9, 20)}) {
+    CRect rcs[5];
+    int modes[5];
+    BoxShadowRects(rcBox, rcs, modes);
+    DibTarget one(40, 40), strips(40, 40);
+    FillGradient(&one);
+    FillGradient(&strips);
+    CDC dcOne, dcStrips;
+    dcOne.Attach(one.dc());
+    dcStrips.Attach(strips.dc());
+    for (int i = 0; i < 5; ++i)
+      CXTPCalendarShadowDrawer(&dcOne, 75).DrawShadowRect(rcs[i], modes[i]);
+    // The right strip (right edge, its two corners), then the bottom one.
+    const CRect rcRight[3] = {rcs[0], rcs[2], rcs[3]};
+    const int nRight[3] = {modes[0], modes[2], modes[3]};
+    const CRect rcBottom[2] = {rcs[1], rcs[4]};
+    const int nBottom[2] = {modes[1], modes[4]};
+    CXTPCalendarShadowDrawer drawer(&dcStrips, 75);
+    drawer.DrawShadowRects(rcRight, nRight, 3);
+    drawer.DrawShadowRects(rcBottom, nBottom, 2);
+    dcOne.Detach();
+    dcStrips.Detach();
+    int nDiffer = 0, nDarkened = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        nDiffer += one.Argb(x, y) != strips.Argb(x, y);
+        nDarkened += GetRValue(one.Pixel(x, y)) != 120 + x * 3;
+      }
+    EXPECT_EQ(nDiffer, 0) << rcBox.Width() << " x " << rcBox.Height();
+    EXPECT_GT(nDarkened, 0);
+  }
+}
+
+TEST(CalendarShadowDrawer, CornersFollowTheStrengthOfEachDrawing) {
+  // The corners' darkening is worked out once per strength: a weaker
+  // shadow after a stronger one must not reuse the stronger amounts.
+  for (double dShadow : {75.0, 30.0, 75.0}) {
+    const Rows rows = Amounts(CRect(10, 10, 15, 15), 2, dShadow);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(rows[y][x], CXTPCalendarShadowDrawer::GetDarkening(2, dShadow, x, y, 5, 5))
+            << dShadow << " at " << x << "," << y;
+  }
+}
+
 }  // namespace

@@ -288,6 +288,52 @@ TEST(DayViewGroupEvents, BusyStatusFirstAndLastAndTheEventButtons) {
                                                       {0x40000000u, 0x20000u, uGroup}}));
 }
 
+// A paint draws the boxes its layout left within reach of the cells; a
+// scroll and a new layout bring the others, and a populate without a
+// layout draws no box from the last one.
+TEST(DayViewGroupPaint, BoxesInReachAreDrawnAndAScrollWithALayoutBringsTheOthers) {
+  constexpr COLORREF kLabel = RGB(165, 222, 99);  // label 3
+  DayViewGroupFixture t;
+  t.Show();
+  for (LPCWSTR pcsz : {L"morning", L"evening"}) {
+    const int nHour = pcsz[0] == L'm' ? 8 : 20;
+    CXTPCalendarEventPtr ptr = StoreEvent(t.data(), OnMonday(nHour), OnMonday(nHour + 1), pcsz);
+    ptr->SetLabelID(3);
+    t.data()->ChangeEvent(ptr);
+  }
+  auto ink = [&](LPCWSTR pcsz) {
+    const CRect rc = t.Box(pcsz)->GetEventRect();
+    return t.m_dib.Pixel(rc.right - 3, rc.bottom - 3);
+  };
+  t.Layout(600, 400, 16);
+  const CRect rcMorning = t.Box(L"morning")->GetEventRect();
+  ASSERT_GT(t.Box(L"evening")->GetEventRect().top, 400) << "below the cells";
+  t.Draw();
+  EXPECT_EQ(ink(L"morning"), kLabel);
+
+  t.Layout(600, 400, 36);
+  ASSERT_LT(t.Box(L"evening")->GetEventRect().bottom, 400) << "scrolled into the cells";
+  t.Draw();
+  EXPECT_EQ(ink(L"evening"), kLabel);
+  EXPECT_NE(t.m_dib.Pixel(rcMorning.right - 3, rcMorning.bottom - 3), kLabel)
+      << "nothing left where the morning box was";
+  const CRect rcEvening = t.Box(L"evening")->GetEventRect();
+
+  // Populated anew, not laid out: the new boxes have no place yet.
+  StoreEvent(t.data(), OnMonday(21), OnMonday(22), L"late");
+  t.view()->Populate();
+  t.Draw();
+  EXPECT_NE(t.m_dib.Pixel(rcEvening.right - 3, rcEvening.bottom - 3), kLabel);
+  // The busy status and the all-day count read the new events, bars too.
+  StoreEvent(t.data(), kGroupMonday, kGroupMonday + COleDateTimeSpan(1.0), L"holiday", TRUE);
+  t.view()->Populate();
+  EXPECT_EQ(t.Group()->GetAllDayEventsCount(), 1);
+  EXPECT_NE(t.Group()->GetBusyStatus(OnMonday(5)), -1);
+  t.Layout(600, 400, 36);
+  EXPECT_EQ(t.Group()->GetAllDayEventsCount(), 1);
+  EXPECT_NE(t.Group()->GetBusyStatus(OnMonday(5)), -1);
+}
+
 // A theme with a day-view group part that lays the group out, takes
 // presses and answers one hit code over the group's top-left quarter.
 class GroupPartTheme : public CountingPainter {

@@ -20,6 +20,8 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include "mfc/core/Array.h"
 #include "mfc/core/String.h"
 #include "mfc/win/CommandLine.h"
@@ -107,7 +109,24 @@ class CWinApp : public CWinThread {
   // application makes one. Deleted with the application.
   CRecentFileList* m_pRecentFileList;
 
+  // --- The printer of the application's printing and page setup ---
+  // The selected printer's device names and mode (the system's default
+  // printer on first use) into pPrintDlg; FALSE when there is no printer.
+  // The handles stay the application's.
+  BOOL GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg);
+  // Takes both handles (moveable global memory). With bFreeOld the handles
+  // they replace are freed, never one that is taken again.
+  void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+  HANDLE GetPrinterDevNames() const { return m_hDevNames; }
+  HANDLE GetPrinterDevMode() const { return m_hDevMode; }
+  // Pages the print preview shows at a time.
+  UINT m_nNumPreviewPages = 1;
+
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
+
+ protected:
+  HANDLE m_hDevMode = nullptr;   // owned
+  HANDLE m_hDevNames = nullptr;  // owned
 
  private:
   // Fills the names that are still null (from the instance's file name).

@@ -1,7 +1,13 @@
-// The framework's standard command identifiers of the Edit menu.
+// The framework's standard command identifiers of the File and Edit menus.
 #pragma once
 
 #include <windows.h>
+
+#define ID_FILE_PAGE_SETUP 0xE105
+#define ID_FILE_PRINT_SETUP 0xE106
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_DIRECT 0xE108
+#define ID_FILE_PRINT_PREVIEW 0xE109
 
 #define ID_EDIT_CLEAR 0xE120
 #define ID_EDIT_COPY 0xE122
