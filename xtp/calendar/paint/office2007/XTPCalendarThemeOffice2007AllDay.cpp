@@ -3,6 +3,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007AllDay.h"
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
@@ -16,8 +17,11 @@ using CTOAllDay = CXTPCalendarThemeOffice2007::CTODayViewDayGroupAllDayEvents;
 
 namespace {
 
-// The day column's today border: the today colour of the day's header.
+// The day column's effective today border; a day part of another theme
+// gives its header's today colour, which is that border's standard value.
 COLORREF TodayBorderColorOf(CXTPCalendarTheme::CTODayViewDay* pDayPart) {
+  if (auto* pDay = dynamic_cast<CXTPCalendarThemeOffice2007::CTODayViewDay*>(pDayPart))
+    return pDay->m_clrTodayBorderColor.GetColor();
   CXTPCalendarTheme::CTOHeader* pHeader = pDayPart ? pDayPart->GetHeaderPart() : nullptr;
   return pHeader ? pHeader->m_clrTodayBaseColor.GetColor() : COLORREF(-1);
 }

@@ -10,6 +10,7 @@
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007AllDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
@@ -176,6 +177,42 @@ TEST_F(Office2007AllDayArea, TheAreaItsBorderAndItsHatch) {
   pic.dib.Fill(0xFF000000);
   m_pPart->Draw(x.view->GetViewDay(1)->GetViewGroup(0), &pic.dc);
   EXPECT_TRUE(pic.dib.IsUniform(CRect(0, 0, 200, 60), RGB(0, 0, 0))) << "an empty area";
+}
+
+// Today's two-pixel border is the day column's effective today border,
+// so an application's own colour there shows.
+TEST_F(Office2007AllDayArea, TodaysBorderIsTheDayColumnsTodayBorder) {
+  CXTPCalendarTheme::CTODayView* pViewPart = m_pTheme->GetDayViewPart();
+  auto* pDayPart = dynamic_cast<CXTPCalendarThemeOffice2007::CTODayViewDay*>(
+      pViewPart ? pViewPart->GetDayPart() : nullptr);
+  ASSERT_NE(pDayPart, nullptr);
+  ASSERT_EQ(x.calendar().GetPaintThemeVersion(), 3);
+  m_pPart->SetDynColors(Group(2));
+  DrawArea(2);
+  EXPECT_EQ(BorderRow(1), pDayPart->m_clrTodayBorderColor.GetStandardColor());
+  EXPECT_EQ(BorderRow(2), pDayPart->m_clrTodayBorderColor.GetStandardColor());
+
+  constexpr COLORREF kOwn = RGB(1, 200, 3);
+  pDayPart->m_clrTodayBorderColor.SetCustomValue(kOwn);
+  DrawArea(2);
+  EXPECT_EQ(BorderRow(1), kOwn);
+  EXPECT_EQ(BorderRow(2), kOwn);
+  EXPECT_EQ(BorderRow(3), Back());
+  DrawArea(0);
+  EXPECT_EQ(BorderRow(1), m_pPart->m_clrBottomBorder.GetColor()) << "not today";
+  pDayPart->m_clrTodayBorderColor.SetDefaultValue();
+}
+
+// A day whose whole day is selected shows the selected background.
+TEST_F(Office2007AllDayArea, ASelectedWholeDayTakesTheSelectedBackground) {
+  ASSERT_NE(m_pPart->m_clrBackgroundSelected.GetColor(), m_pPart->m_clrBackground.GetColor());
+  x.view->SetSelection(March(16), March(17), TRUE, 0);
+  m_pPart->SetDynColors(Group(0));
+  DrawArea(0);
+  EXPECT_EQ(Back(), m_pPart->m_clrBackgroundSelected.GetColor());
+  m_pPart->SetDynColors(Group(1));
+  DrawArea(1);
+  EXPECT_EQ(Back(), m_pPart->m_clrBackground.GetColor()) << "the next day is not selected";
 }
 
 TEST_F(Office2007AllDayArea, TheApplicationsColoursOutliveTheDaysDrawing) {
