@@ -1,10 +1,11 @@
 // Clicks on the grid: the left, right and middle buttons with their presses
 // of option buttons, combo buttons, hyperlinks, check boxes and push buttons,
 // header bands, double clicks, and sizing columns and rows by their borders.
+#include "controls/edittable/ZELEditTableCtrl.h"
+
 #include <windowsx.h>
 
 #include "server/combo/ComboPopup.h"
-#include "controls/edittable/ZELEditTableCtrl.h"
 
 bool CZELEditTableCtrl::IsOnOptionButton(CPoint point) const {
   if (!m_selPos.IsValid() || HitTest(point) != m_selPos) return false;

@@ -2,11 +2,11 @@
 // zones, the cursor, movement with the OnMouseMove event, the wheel,
 // activation by a click, leaving the control, the edit windows' right-button
 // report and the mouse properties. Clicks and presses: ZELEditTableClicks.cpp.
+#include "controls/edittable/ZELEditTableCtrl.h"
+
 #include <windowsx.h>
 
 #include <cstdlib>
-
-#include "controls/edittable/ZELEditTableCtrl.h"
 
 namespace {
 

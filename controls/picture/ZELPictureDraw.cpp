@@ -1,6 +1,8 @@
 // The Picture control's painting: background, image layouts with optional
 // GDI+ resampling, caption or control part, the zoom rectangle, and the
 // border that can leave out sides.
+#include <windows.h>
+
 #include <FreeImage.h>
 
 #include <gdiplus.h>

@@ -1,6 +1,8 @@
 // The Picture control's input: clicks become events; in the pan layout the
 // image is dragged, zoomed by steps, by a rectangle and by the wheel, and
 // scrolled; a timer steps the frames; dropped files are reported.
+#include <windows.h>
+
 #include <shellapi.h>
 
 #include <vector>

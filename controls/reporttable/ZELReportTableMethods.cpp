@@ -21,6 +21,8 @@
 #include "xtp/report/XTPReportRows.h"
 #include "xtp/report/XTPReportSelectedRows.h"
 
+using namespace zel::reporttable;
+
 namespace {
 
 // Releases the records of a batch that did not reach the collection.

@@ -1,5 +1,7 @@
 // The ReportTable's table properties: the data lists, selection, grouping
 // and sorting, header, footer, looks and image list of its report window.
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include <memory>

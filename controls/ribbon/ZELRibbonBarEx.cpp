@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"

@@ -3,6 +3,8 @@
 // entry's own menu. The control tracks each menu itself and carries the
 // chosen command out at once (no WM_COMMAND is sent). The owner-drawn items
 // of the icon and predrawn-object panes are drawn here with a preview.
+#include <windows.h>
+
 #include <gdiplus.h>
 
 #include "controls/sketch/ZELSketchCtrl.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/sketch/ZELGdiPlusColor.h"
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLabel.h"

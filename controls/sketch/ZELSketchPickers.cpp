@@ -2,6 +2,8 @@
 
 #include <gdiplus.h>
 
+#include "controls/sketch/ZELGdiPlusColor.h"
+
 namespace {
 
 constexpr UINT kItemHeight = 15;
@@ -20,10 +22,6 @@ bool PaintBackground(const DRAWITEMSTRUCT* p, RECT& r, COLORREF& colour, int& ym
   colour = ::GetSysColor((p->itemState & ODS_SELECTED) ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
   ym = r.top + (r.bottom - r.top) / 2;
   return true;
-}
-
-Gdiplus::Color Opaque(COLORREF c) {
-  return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 void DrawSample(const DRAWITEMSTRUCT* p, Gdiplus::Pen& pen, int x0, int x1, int ym) {

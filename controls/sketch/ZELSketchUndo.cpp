@@ -3,6 +3,7 @@
 
 #include "controls/sketch/ZELSketchAccessor.h"
 #include "controls/sketch/ZELSketchLayer.h"
+#include "controls/sketch/ZELSketchPoint.h"
 #include "controls/sketch/ZELSketchTextBox.h"
 
 // --- Ownership of the plain actions ---

@@ -1,5 +1,7 @@
 // The StatusBar's window life, clicks, lock-key hook, messages from Buttons
 // and other processes, tooltips and balloons.
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include "controls/statusbar/ZELStatusBarCtrl.h"

@@ -1,10 +1,12 @@
+#include "controls/subclass/ZELSubEdit.h"
+
 #include <windowsx.h>
 
 #include <cwchar>
 
-#include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
+#include "server/ZELDelimiters.h"
 
 // --- Spin numbers ---
 

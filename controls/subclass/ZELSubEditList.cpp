@@ -1,6 +1,7 @@
+#include "controls/subclass/ZELSubEdit.h"
+
 #include <windowsx.h>
 
-#include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"

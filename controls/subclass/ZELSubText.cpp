@@ -1,4 +1,5 @@
 // The record's texts (prompt, font, custom colours) and the custom frame.
+#include <cstring>
 #include <cwchar>
 
 #include "controls/subclass/ZELSub.h"

@@ -26,24 +26,6 @@ constexpr DWORD kAutoExpandDelay = 751;
 constexpr int kScrollBand = 16;
 constexpr DWORD kScrollMsPerPixel = 25;
 
-// A global block of the bytes, zero-filled after them (room for a
-// terminator the texts do not carry), or null.
-HGLOBAL MakeGlobal(const void* data, size_t bytes) {
-  HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, bytes + 2);
-  if (h == nullptr) return nullptr;
-  if (void* p = ::GlobalLock(h)) {
-    if (bytes > 0) memcpy(p, data, bytes);
-    ::GlobalUnlock(h);
-    return h;
-  }
-  ::GlobalFree(h);
-  return nullptr;
-}
-
-void Cache(COleDataSource& source, CLIPFORMAT cf, const void* data, size_t bytes) {
-  if (HGLOBAL h = MakeGlobal(data, bytes)) source.CacheGlobalData(cf, h);
-}
-
 }  // namespace
 
 // --- Which items and sources ---------------------------------------------------------

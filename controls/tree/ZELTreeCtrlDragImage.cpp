@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
@@ -18,6 +19,24 @@
 #include "core/graphics/ZELImageFrame.h"
 
 namespace {
+
+// A global block of the bytes, zero-filled after them (room for a
+// terminator the texts do not carry), or null.
+HGLOBAL MakeGlobal(const void* data, size_t bytes) {
+  HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, bytes + 2);
+  if (h == nullptr) return nullptr;
+  if (void* p = ::GlobalLock(h)) {
+    if (bytes > 0) memcpy(p, data, bytes);
+    ::GlobalUnlock(h);
+    return h;
+  }
+  ::GlobalFree(h);
+  return nullptr;
+}
+
+void Cache(COleDataSource& source, CLIPFORMAT cf, const void* data, size_t bytes) {
+  if (HGLOBAL h = MakeGlobal(data, bytes)) source.CacheGlobalData(cf, h);
+}
 
 // The screen rectangle of the layered window, updated with its pixels
 // (premultiplied) at constant alpha 128.

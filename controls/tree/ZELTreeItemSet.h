@@ -4,6 +4,7 @@
 // would allocate a node. Nothing enumerates it. It does not own the items.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CZELTreeItem;

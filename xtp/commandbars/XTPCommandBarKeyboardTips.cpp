@@ -1,6 +1,8 @@
 // Keyboard tips: the manager's list of tip windows, the letters each tip
 // gets, where its window goes, and the typing that narrows and completes
 // them.
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // What the frame hook does with the site's messages.
+#include <windows.h>
+
 #include <shellapi.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Popup menus shown modally, their message loop, and the keyboard cues and
 // tips as bars enter and leave tracking.
+#include <windows.h>
+
 #include <commctrl.h>
 
 #include "mfc/win/FrameworkMessages.h"

@@ -2,8 +2,9 @@
 // names, and the grid of swatches that picks one of them.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "xtp/commandbars/XTPControl.h"
 

@@ -4,6 +4,7 @@
 #include "xtp/commandbars/XTPControlCustom.h"
 
 #include "mfc/win/BarLayout.h"
+#include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControlListExpansion.h"

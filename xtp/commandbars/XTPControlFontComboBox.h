@@ -3,8 +3,9 @@
 // current face; both report the choice to the site as a character format.
 #pragma once
 
-#include <richedit.h>
 #include <windows.h>
+
+#include <richedit.h>
 
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "mfc/Core.h"
+#include "mfc/win/CmdTarget.h"
 
 class CXTPReportColumnDisplaySettings : public CCmdTarget {
  public:

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "mfc/Core.h"
+#include "mfc/win/CmdTarget.h"
 #include "xtp/report/XTPReportDefines.h"
 
 class CXTPReportColumnOrder : public CCmdTarget {

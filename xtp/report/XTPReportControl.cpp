@@ -9,6 +9,7 @@
 #include "xtp/report/XTPReportBehavior.h"
 #include "xtp/report/XTPReportBorder.h"
 #include "xtp/report/XTPReportColumn.h"
+#include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportDropTarget.h"
 #include "xtp/report/XTPReportGroupRow.h"

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportInplaceList.h"
 #include "xtp/report/XTPReportNavigator.h"
 #include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xtp/common/XTPWndRect.h"
+#include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportInplaceEdit.h"
 #include "xtp/report/XTPReportPaintManager.h"

@@ -5,6 +5,7 @@
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
+#include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportLimits.h"
 #include "xtp/report/XTPReportNotifications.h"

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
+#include "xtp/report/XTPReportRow.h"
 
 IMPLEMENT_SERIAL(CXTPReportRecordItemPreview, CXTPReportRecordItem,
                  VERSIONABLE_SCHEMA | XTP_REPORT_SCHEMA)

@@ -10,6 +10,7 @@
 #include "xtp/report/XTPReportControl.h"
 #include "xtp/report/XTPReportGroupRow.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRow.h"

@@ -3,6 +3,8 @@
 // width.
 #include <algorithm>
 
+#include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
 

@@ -4,8 +4,9 @@
 // copies what it keeps.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "core/values/ZELDataDate.h"
 #include "core/values/ZELDataDateTime.h"

@@ -8,6 +8,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPPropExchange.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarRecurrencePattern, CCmdTarget)
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"

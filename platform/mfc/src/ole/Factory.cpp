@@ -1,10 +1,13 @@
 // COleObjectFactory: the module's factory list, IClassFactory2 and the
 // registration with COM.
+#include "mfc/ole/Factory.h"
+
 #include <windows.h>
+
+#include <utility>
 
 #include "mfc/core/Exceptions.h"
 #include "mfc/ole/ComEntry.h"
-#include "mfc/ole/Factory.h"
 #include "mfc/win/Module.h"
 
 IMPLEMENT_DYNAMIC(COleObjectFactory, CCmdTarget)

@@ -1,9 +1,11 @@
 // The framework's tool tips: one system tip window per thread, owned by the
 // top-level window of the tool it shows, fed by the filter of the windows
 // whose tool tips are enabled.
-#include <commctrl.h>
-
 #include "mfc/win/Wnd.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
 
 namespace {
 

@@ -3,8 +3,9 @@
 // WM_NOTIFY with DTN_DATETIMECHANGE.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "mfc/core/OleDateTime.h"
 #include "mfc/win/Wnd.h"

@@ -4,6 +4,8 @@
 // the GDI/menu headers when it uses those entries.
 #pragma once
 
+#include <windows.h>
+
 #include <shellapi.h>
 
 #include <tuple>
