@@ -5,6 +5,8 @@
 // white picture to draw into.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
