@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/test-entry: an entry passes only when its program ran every listed
 # test to the end and all passed; a program that dies in its tests or fails
-# one is not run again; Wine's own crash as a green program ends is.
+# one is not run again; Wine's own crash as a green program ends is, and so
+# is a program Wine's loader could not start.
 #   test_entry_test.sh PROGRAM ARCH PREFIX   (PROGRAM: runner_selftest.cpp)
 set -uo pipefail
 program=$1 arch=$2 prefix=$3
@@ -23,6 +24,17 @@ case " \$* " in *" --gtest_list_tests "*) exit \$rc ;; esac
 touch "\$ZEL_MARK"; exit 139
 SH
 chmod +x "$work/crash-at-end"
+# A runner whose first run of the program fails as Wine's loader does when
+# it cannot map the shared user data: the program never starts.
+cat >"$work/no-start" <<SH
+#!/usr/bin/env bash
+case " \$* " in *" --gtest_list_tests "*) exec "$tools/wine-run" "\$@" ;; esac
+[ -e "\$ZEL_MARK" ] && exec "$tools/wine-run" "\$@"
+touch "\$ZEL_MARK"
+echo "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018" >&2
+exit 1
+SH
+chmod +x "$work/no-start"
 
 run_case() {  # run_case NAME CASE [RUNNER]
   (
@@ -47,6 +59,7 @@ XML
 for c in stack-overflow access-violation exit-process abort pass fail; do run_case "$c" "$c"; done
 run_case pass-crash-at-end pass "$work/crash-at-end"
 run_case fail-crash-at-end fail "$work/crash-at-end"
+run_case pass-no-start pass "$work/no-start"
 wait
 
 closing() { grep '^test-entry: ' "$work/$1.out" | tail -n 1; }
@@ -76,6 +89,10 @@ check "... twice" 2 "$(runs pass-crash-at-end)"
 check "... and is noted" pass-crash-at-end "$(cat "$results/pass-crash-at-end.retried" 2>/dev/null)"
 check "Wine's crash as a failed program ends: it fails" 1 "$(cat "$work/fail-crash-at-end.rc")"
 check "... without another run" 1 "$(runs fail-crash-at-end)"
+
+check "Wine could not start the program: it runs again and passes" 0 "$(cat "$work/pass-no-start.rc")"
+check "... the program ran once" 1 "$(runs pass-no-start)"
+check "... and is noted" pass-no-start "$(cat "$results/pass-no-start.retried" 2>/dev/null)"
 
 if [ "$failures" != 0 ]; then
   for f in "$work"/*.out; do echo "--- $(basename "$f")"; cat "$f"; done
