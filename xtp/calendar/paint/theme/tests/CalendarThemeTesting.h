@@ -159,6 +159,14 @@ class XmlSettings {
     return true;
   }
   std::string Text() const { return m_dir.Read(L"theme.xml"); }
+  // The document's bytes replaced by the given ones (mutated settings).
+  template <class B>
+  void Write(const B& bytes) {
+    HANDLE f = CreateFileW(Path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD n = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+    CloseHandle(f);
+  }
 
  private:
   zel::testing::TempDir m_dir;

@@ -42,10 +42,7 @@ TEST(ThemeSettingsRobustness, AnySettingsTextLoadsIntoTheTheme) {
   zel::testing::FuzzBytes(
       {SavedSettings()},
       [&](const Bytes& input) {
-        HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD n = 0;
-        WriteFile(f, input.data(), static_cast<DWORD>(input.size()), &n, nullptr);
-        CloseHandle(f);
+        file.Write(input);
         CXTPPropExchangeXMLNode px(TRUE, nullptr, L"Settings");
         if (!px.LoadFromFile(path.c_str())) return std::string();
         theme.DoPropExchange(&px);
