@@ -1,0 +1,178 @@
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
+
+#include <algorithm>
+
+#include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
+
+using EventRow = CXTPCalendarThemeOffice2007EventRow;
+
+namespace {
+
+// Left and right of the box inside its row.
+constexpr LONG kEventRowBoxLeft = 6;
+constexpr LONG kEventRowBoxRight = 7;
+
+}  // namespace
+
+void EventRow::AdjustLayout(CXTPCalendarViewEvent* pViewEvent, const CRect& rcEventsArea,
+                            int nPlace) {
+  if (!pViewEvent || !pViewEvent->GetEvent()) return;
+  CXTPCalendarView* pView = pViewEvent->GetView();
+  const int h = pView ? pView->GetRowHeight() : 0;
+
+  // The row keeps the sides the view gave it.
+  CRect& rcRow = pViewEvent->m_rcEventMax;
+  rcRow.top = rcEventsArea.top + h * nPlace;
+  rcRow.bottom = rcRow.top + h;
+
+  CRect& rcBox = pViewEvent->m_rcEvent;
+  rcBox = rcRow;
+  rcBox.left += kEventRowBoxLeft;
+  rcBox.right -= kEventRowBoxRight;
+  pViewEvent->m_rcToolTip = rcRow;
+
+  const LONG d = pViewEvent->IsSelected() ? 5 : 2;
+  pViewEvent->m_rcText =
+      CRect(rcBox.left + d + 3, rcBox.top + 3, rcBox.right - (2 + d), rcBox.bottom - 3);
+  pViewEvent->m_rcStartTime.SetRectEmpty();
+  pViewEvent->m_rcEndTime.SetRectEmpty();
+  pViewEvent->m_rcSubjectEditor = CRect(rcBox.left, rcBox.top + 1, rcBox.right, rcBox.bottom - 1);
+}
+
+void EventRow::SetChild(CXTPCalendarThemePart* pOwner, int nIndex, CXTPCalendarThemePart* pPart,
+                        LPCTSTR pcszName) {
+  if (!pOwner) {
+    if (pPart) pPart->InternalRelease();
+    return;
+  }
+  if (pPart && !pPart->HasTheme()) pPart->SetTheme(pOwner->GetTheme(), pOwner);
+  if (pPart) pPart->SetInstanceName(pcszName);
+  pOwner->SetChildAt(nIndex, pPart);
+}
+
+void EventRow::SetViewEventStandards(CTOEvent* pPart) {
+  if (!pPart) return;
+  if (CXTPCalendarTheme::CTOFormula_MulDivC* pFormula = pPart->GetHeightFormula())
+    pFormula->SetStandardValue(14, 10, 1);
+  if (CXTPCalendarTheme::CTOEventIconsToDraw* pIcons = pPart->GetEventIconsToDraw())
+    pIcons->SetStandardValue(FALSE, FALSE, FALSE, FALSE, FALSE);
+}
+
+CString EventRow::SubjectText(CXTPCalendarViewEvent* pViewEvent, CString* pstrLocation) {
+  CString strSubject = pViewEvent->GetItemTextSubject();
+  const CString strLocation = pViewEvent->GetItemTextLocation();
+  if (!strLocation.IsEmpty()) strSubject += L";";
+  if (pstrLocation) *pstrLocation = strLocation;
+  return strSubject;
+}
+
+CXTPCalendarTheme::CThemeFontColorSetValue* EventRow::SubjectSet(CTOEvent* pPart, BOOL bSelected) {
+  return bSelected ? &pPart->m_fcsetSelected.fcsetSubject : &pPart->m_fcsetNormal.fcsetSubject;
+}
+
+CXTPCalendarTheme::CThemeFontColorSetValue* EventRow::LocationSet(CTOEvent* pPart, BOOL bSelected) {
+  return bSelected ? &pPart->m_fcsetSelected.fcsetLocation : &pPart->m_fcsetNormal.fcsetLocation;
+}
+
+void EventRow::DrawBackground(CTOEvent* pPart, CDC* pDC, const CRect& rc,
+                              CXTPCalendarViewEvent* pViewEvent) {
+  auto* pTheme = pPart ? dynamic_cast<CXTPCalendarThemeOffice2007*>(pPart->GetTheme()) : nullptr;
+  if (!pDC || !pTheme || !pViewEvent || !pViewEvent->GetEvent()) return;
+  const BOOL bSelected = pViewEvent->IsSelected();
+  COLORREF clrBorder = 0, clrBorderNotSel = 0;
+  CXTPPaintManagerColorGradient grclrBackground;
+  int nSource = CTOEvent::kColorsFromSet;
+  pPart->GetEventColors(pDC, pViewEvent, clrBorder, clrBorderNotSel, grclrBackground,
+                        bSelected ? 1 : 0, &nSource);
+  if (!bSelected && nSource > 0) clrBorder = grclrBackground.clrLight_.GetColor();
+  pTheme->DrawEventShape(pDC, rc, clrBorder, bSelected, &grclrBackground);
+}
+
+BOOL EventRow::DrawMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                          CRect rcText, CRect rcIcons, BOOL bSelected) {
+  CXTPCalendarControl* pControl = pPart ? pPart->GetCalendarControl() : nullptr;
+  CXTPMarkupContext* pContext = pControl ? pControl->GetMarkupContext() : nullptr;
+  if (!pContext || !pDC || !pViewEvent) return FALSE;
+  CXTPMarkupUIElement* pElement = pViewEvent->GetMarkupElement();
+  if (!pElement) return FALSE;
+
+  const CSize szIcons = pPart->DrawIcons(pViewEvent, pDC, rcIcons, TRUE);
+  if (rcIcons.Height() > szIcons.cy) rcIcons.bottom -= 1 + (rcIcons.Height() - szIcons.cy) / 2;
+  rcText.right = std::max(rcText.left, rcText.right - szIcons.cx - 2);
+  CThemeFontColorSetValue* pSet = SubjectSet(pPart, bSelected);
+  CFont* pFont = pSet->GetFont();
+  XTPMarkupSetContextFont(pContext, pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr,
+                          pSet->GetColor());
+  XTPMarkupRender(pElement, pDC->GetSafeHdc(), &rcText);
+  pPart->DrawIcons(pViewEvent, pDC, rcIcons, FALSE);
+  return TRUE;
+}
+
+void EventRow::DrawCenteredTexts(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                                 CRect rcText, CRect rcIcons, BOOL bSelected) {
+  if (!pPart || !pDC || !pViewEvent) return;
+  CString strLocation;
+  const CString strSubject = SubjectText(pViewEvent, &strLocation);
+  CThemeFontColorSetValue* pSubject = SubjectSet(pPart, bSelected);
+  CThemeFontColorSetValue* pLocation = LocationSet(pPart, bSelected);
+
+  const CSize szText = CXTPCalendarThemeOffice2007::DrawTwoTexts(
+      pDC, strSubject, strLocation, pSubject, pLocation, rcText, DT_CALCRECT | DT_VCENTER,
+      DT_CENTER | DT_VCENTER);
+  const CSize szIcons = pPart->DrawIcons(pViewEvent, pDC, rcIcons, TRUE);
+  if (rcIcons.Height() > szIcons.cy) rcIcons.bottom -= (rcIcons.Height() - szIcons.cy) / 2;
+
+  const int nTotal = szText.cx + szIcons.cx;
+  if (nTotal + 5 < rcText.Width()) {
+    const int nOffset = (rcText.Width() - nTotal) / 2 - 2;
+    rcText.left += nOffset;
+    rcText.right = rcText.left + szText.cx + 2;
+    rcIcons.right -= nOffset;
+  } else {
+    rcText.right -= 2 + szIcons.cx;
+  }
+  CXTPCalendarThemeOffice2007::DrawTwoTexts(pDC, strSubject, strLocation, pSubject, pLocation,
+                                            rcText, DT_VCENTER, DT_CENTER | DT_VCENTER);
+  pPart->DrawIcons(pViewEvent, pDC, rcIcons, FALSE);
+}
+
+void EventRow::DrawSubject(CTOEvent* pPart, CDC* pDC, const CRect& rc,
+                           CXTPCalendarViewEvent* pViewEvent, UINT uEllipsis) {
+  if (!pPart || !pDC || !pViewEvent || !pPart->GetTheme()) return;
+  const BOOL bSelected = pViewEvent->IsSelected();
+  CString strLocation;
+  const CString strSubject = SubjectText(pViewEvent, &strLocation);
+  CThemeFontColorSetValue* pSubject = SubjectSet(pPart, bSelected);
+  CThemeFontColorSetValue* pLocation = LocationSet(pPart, bSelected);
+
+  CRect rcText = rc;
+  pViewEvent->m_rcSubjectEditor = rc;
+  pViewEvent->AdjustSubjectEditor();
+
+  const UINT uFormat = uEllipsis | DT_SINGLELINE | DT_VCENTER;
+  const CSize szText = CXTPCalendarThemeOffice2007::DrawTwoTexts(
+      pDC, strSubject, strLocation, pSubject, pLocation, rcText, uFormat | DT_CALCRECT, uFormat);
+  CRect rcIcons = rcText;
+  rcIcons.left = std::min(rcText.left + rc.Height(), rcText.right);
+  const CSize szIcons = pPart->DrawIcons(pViewEvent, pDC, rcIcons, TRUE);
+  if (rcIcons.Height() > szIcons.cy) rcIcons.bottom -= (rcIcons.Height() - szIcons.cy) / 2;
+  if (szText.cx + szIcons.cx > rcText.Width())
+    rcText.right = std::max(rcIcons.left, rcIcons.right - szIcons.cx) - 2;
+
+  CXTPCalendarThemeOffice2007::DrawTwoTexts(pDC, strSubject, strLocation, pSubject, pLocation,
+                                            rcText, uFormat, uFormat);
+  pPart->DrawIcons(pViewEvent, pDC, rcIcons, FALSE);
+}
+
+void EventRow::DrawGripper(CTOEvent* pPart, CDC* pDC, const CRect& rcGripper) {
+  if (!pPart || !pDC) return;
+  pDC->FillSolidRect(&rcGripper, pPart->m_clrGripperBackground.GetColor());
+  CBrush brush;
+  if (brush.CreateSolidBrush(pPart->m_clrGripperBorder.GetColor()))
+    pDC->FrameRect(&rcGripper, &brush);
+}
