@@ -37,6 +37,11 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
+  // The week view's event parts: the view's "Event" part and its day's
+  // two drawing parts.
+  class CTOWeekViewEvent;
+  class CTOWeekViewEvent_MultiDay;
+  class CTOWeekViewEvent_SingleDay;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
