@@ -361,3 +361,21 @@ void CXTPCalendarThemeOffice2007::CTOHeader::RefreshMetrics(BOOL bRefreshChildre
       pSet->m_clrColor.SetStandardValue(clrText);
   if (CTOFormula_MulDivC* pFormula = GetHeightFormula()) pFormula->SetStandardValue(14, 10, 1);
 }
+
+// The week view, child 5.
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild5() {
+  m_pWeekViewPart = new CTOWeekView();
+  m_pWeekViewPart->SetInstanceName(L"WeekView");
+  return m_pWeekViewPart;
+}
+
+void CXTPCalendarThemeOffice2007::SetWeekViewPart(CTOWeekView* pPart) {
+  m_pWeekViewPart = pPart;
+  SetPartAt(5, pPart, L"WeekView");
+}
+
+CXTPCalendarTheme::CTOWeekView* CXTPCalendarThemeOffice2007::GetWeekViewPart() {
+  return m_pWeekViewPart;
+}

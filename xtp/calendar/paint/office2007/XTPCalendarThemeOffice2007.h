@@ -30,6 +30,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // give none and every drawing path goes without them.
   class CTOMonthView;
   class CTOWeekView;
+  // The week view's day cell and its date header.
+  class CTOWeekViewDay;
+  class CTOWeekViewDayHeader;
   // The day view's day and group headers, time cells and all-day area,
   // and the long events' tint of cells (child 6).
   class CTODayViewDayHeader;
@@ -79,6 +82,10 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual void SetDayViewPart(CTODayView* pPart);
   virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
   virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
+  // Child 5, "WeekView".
+  virtual void SetWeekViewPart(CTOWeekView* pPart);
+  CXTPCalendarTheme::CTOWeekView* GetWeekViewPart() override;
+  CXTPCalendarThemePart* CreateChild5() override;
   virtual CTOCellDynBackground* GetCellDynBackgroundPart() { return m_pCellDynBackgroundPart; }
   virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }
   virtual void SetCellDynBackgroundPart(CTOCellDynBackground* pPart);

@@ -44,7 +44,9 @@ class CXTPCalendarTheme::CTOWeekView : public virtual CXTPCalendarThemePart {
   virtual CTOWeekViewEvent* GetEventPart() { return nullptr; }
   virtual CTOWeekViewDay* GetDayPart() { return nullptr; }
 
-  using CXTPCalendarThemePart::Draw;
+  // What the window calls with its week view: the days; a derived view
+  // part draws more around them.
+  void Draw(CCmdTarget* /*pObject*/, CDC* pDC) override { Draw(pDC); }
 
   // The calendar window's week view; null without the window or the view.
   CXTPCalendarWeekView* GetWeekView() const;

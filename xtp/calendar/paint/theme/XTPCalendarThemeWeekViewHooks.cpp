@@ -19,8 +19,8 @@ void CXTPCalendarTheme::AdjustWeekViewLayout(CXTPCalendarWeekView* /*pView*/, CD
     pPart->AdjustLayout(pDC, rcView, bCallPostAdjustLayout);
 }
 
-void CXTPCalendarTheme::DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* /*pView*/) {
-  if (CTOWeekView* pPart = GetWeekViewPart()) pPart->Draw(pDC);
+void CXTPCalendarTheme::DrawWeekView2(CDC* pDC, CXTPCalendarWeekView* pView) {
+  if (CTOWeekView* pPart = GetWeekViewPart()) pPart->Draw(pView, pDC);
 }
 
 void CXTPCalendarTheme::AdjustWeekViewDayLayout(CXTPCalendarWeekViewDay* pDay, CDC* pDC,
