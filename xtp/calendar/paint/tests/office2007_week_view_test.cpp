@@ -531,6 +531,14 @@ TEST_F(Office2007WeekView, TheExpandButtonOfAFullDayPostsTheUserAction) {
       << "the arrow's opaque pixels";
   EXPECT_TRUE(Day(3)->m_LayoutTheme.m_rcExpandSign.IsRectEmpty() ||
               dib.CountColor(Day(3)->m_LayoutTheme.m_rcExpandSign, RGB(0, 0, 255)) == 0);
+  // A printed page has no use for it.
+  dib.Fill(0xFF000000);
+  {
+    zel::testing::DibDC dc(dib);
+    dc.m_bPrinting = TRUE;
+    view()->OnDraw(&dc);
+  }
+  EXPECT_EQ(dib.CountColor(rcButton, RGB(0, 0, 255)), 0) << "printed";
 
   // A press on it: handled, and the message posted with the day's number.
   const UINT uUserAction = ::RegisterWindowMessageW(L"XTPCalendarUserAction");
