@@ -123,6 +123,9 @@ BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoin
 }
 
 BOOL CXTPCalendarDayView::OnLButtonDown(UINT nFlags, CPoint point) {
+  // The theme's previous/next-event buttons take their clicks first.
+  if (CXTPCalendarPainter* pTheme = GetTheme())
+    if (pTheme->OnPrevNextEventButtonsLButtonDown(nFlags, point)) return TRUE;
   CSelectionChangedContext selBatch(this, 0);
   CXTPCalendarView::OnLButtonDown(nFlags, point);
   if (m_eDraggingMode != 0) return FALSE;
@@ -170,6 +173,7 @@ void CXTPCalendarDayView::OnMouseMove(UINT nFlags, CPoint point) {
   CXTPCalendarControl::CUpdateContext updLock(m_pControl, xtpCalendarUpdateRedrawIfNeed);
   CSelectionChangedContext selBatch(this, 0);
   m_ptLastMousePos = point;
+  if (CXTPCalendarPainter* pTheme = GetTheme()) pTheme->OnPrevNextEventButtonsMouseMove(nFlags, point);
   CXTPCalendarView::OnMouseMove(nFlags, point);
   if (m_eDraggingMode != 0) {
     // The window resets the cursor kind on every move: a move that finds
