@@ -46,6 +46,11 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
   CXTPCalendarPainter* pTheme = GetTheme();
   if (pTheme && pTheme->HasDayViewAllDayButtons()) {
     if (HitTestThemeButtons(pTheme, pt, pHitTest)) return TRUE;
+  } else if (const int nCode = pTheme ? pTheme->HitTestPrevNextEventButtons(pt) : 0) {
+    // A theme without the all-day buttons may still have these.
+    *pHitTest = XTP_CALENDAR_HITTESTINFO();
+    pHitTest->uHitCode = static_cast<UINT>(nCode);
+    return TRUE;
   } else if (!pTheme && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
     // The classic painter's scroll icons of the all-day areas.
     for (int d = 0; d < GetViewDayCount(); ++d) {

@@ -160,9 +160,10 @@ int CTOPrevNextEventButton::OnLButtonDown(CCmdTarget* /*pObject*/, UINT /*nFlags
   if (pView && bFound) {
     const int nViewType = pView->GetViewType();
     pView->ShowDay(dtDay, TRUE);
+    // A day view showing one day has become the day type even when it is
+    // the same object: the type is what is kept.
     CXTPCalendarView* pNewView = pControl->GetActiveView();
-    if (pNewView && pNewView != pView && pNewView->GetViewType() != nViewType)
-      pControl->SwitchActiveView(nViewType);
+    if (pNewView && pNewView->GetViewType() != nViewType) pControl->SwitchActiveView(nViewType);
   }
   return nHit;
 }
