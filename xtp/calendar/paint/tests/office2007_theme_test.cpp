@@ -70,7 +70,9 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
-  for (int i : {4, 7}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  EXPECT_EQ(pTheme->GetChildAt(4), nullptr) << "child 4";
+  ASSERT_NE(pTheme->GetChildAt(7), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(7)->GetInstanceName(), CString(L"PrevNextEventButtons"));
   ASSERT_NE(pTheme->GetWeekViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(5), static_cast<CXTPCalendarThemePart*>(pTheme->GetWeekViewPartX()));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
