@@ -12,6 +12,7 @@
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/tests/Office2007WeekViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -72,6 +73,29 @@ class RecordingHeader : public WeekViewDayHeader {
     m_drawn.push_back({rc, dwFlags, pcszLeft, pcszCenter, pcszRight});
   }
   std::vector<Drawn> m_drawn;
+};
+
+// Stands in the theme's previous and next event buttons: what the week
+// view part hands them, and what the days had when it did.
+class RecordingButtons : public CTOPrevNextEventButtons {
+ public:
+  void AdjustLayout(CCmdTarget* pObject, CDC* pDC, const CRect& rc) override {
+    m_layouts.push_back(rc);
+    m_bNullObject = pObject == nullptr && pDC != nullptr;
+    m_rcLastDayThen = m_pLastDay ? m_pLastDay->GetDayRect() : CRect();
+  }
+  void Draw(CCmdTarget* pObject, CDC* pDC) override {
+    ++m_nDraws;
+    m_bNullObject = m_bNullObject && pObject == nullptr;
+    m_clrUnder = pDC ? pDC->GetPixel(m_ptProbe) : CLR_INVALID;
+  }
+  std::vector<CRect> m_layouts;
+  int m_nDraws = 0;
+  BOOL m_bNullObject = FALSE;
+  CXTPCalendarViewDay* m_pLastDay = nullptr;
+  CRect m_rcLastDayThen;
+  CPoint m_ptProbe;
+  COLORREF m_clrUnder = CLR_INVALID;
 };
 
 class Office2007WeekView : public Office2007WeekViewWindow {
@@ -196,6 +220,26 @@ TEST_F(Office2007WeekView, SettersNameAttachAndReplaceTheirChild) {
   EXPECT_EQ(m_pTheme->GetWeekViewPart(), nullptr);
   EXPECT_EQ(m_pTheme->GetWeekViewPartX(), nullptr);
   EXPECT_FALSE(m_pTheme->HasThemeWeekViewPart()) << "the view falls back to its own drawing";
+}
+
+TEST_F(Office2007WeekView, TheButtonsComeAfterTheDaysInLayoutAndDrawing) {
+  auto* pButtons = new RecordingButtons();
+  m_pTheme->SetPrevNextEventButtonsPart(pButtons);
+  pButtons->m_pLastDay = Day(6);
+  Day(6)->SetDayRect(CRect(0, 0, 0, 0));
+  CClientDC dc(&c());
+  view()->AdjustLayout2(&dc, CRect(0, 0, 600, 400), TRUE);
+  ASSERT_EQ(pButtons->m_layouts.size(), 1u);
+  EXPECT_EQ(pButtons->m_layouts[0], CRect(0, 0, 600, 400)) << "the whole view";
+  EXPECT_FALSE(pButtons->m_rcLastDayThen.IsRectEmpty()) << "the days were laid out first";
+  Refresh();
+  pButtons->m_ptProbe = Body(0).CenterPoint();
+  DrawWeek();
+  EXPECT_EQ(pButtons->m_nDraws, 1);
+  EXPECT_TRUE(pButtons->m_bNullObject);
+  EXPECT_EQ(pButtons->m_clrUnder, DayPart()->m_clrBackgroundLight.GetColor())
+      << "drawn over the finished days";
+  m_pTheme->SetPrevNextEventButtonsPart(nullptr);
 }
 
 TEST_F(Office2007WeekView, TheDayTakesTheThemesColoursAndTheHeadersTodayColour) {
@@ -531,6 +575,14 @@ TEST_F(Office2007WeekView, TheExpandButtonOfAFullDayPostsTheUserAction) {
       << "the arrow's opaque pixels";
   EXPECT_TRUE(Day(3)->m_LayoutTheme.m_rcExpandSign.IsRectEmpty() ||
               dib.CountColor(Day(3)->m_LayoutTheme.m_rcExpandSign, RGB(0, 0, 255)) == 0);
+  // A printed page has no use for it.
+  dib.Fill(0xFF000000);
+  {
+    zel::testing::DibDC dc(dib);
+    dc.m_bPrinting = TRUE;
+    view()->OnDraw(&dc);
+  }
+  EXPECT_EQ(dib.CountColor(rcButton, RGB(0, 0, 255)), 0) << "printed";
 
   // A press on it: handled, and the message posted with the day's number.
   const UINT uUserAction = ::RegisterWindowMessageW(L"XTPCalendarUserAction");
