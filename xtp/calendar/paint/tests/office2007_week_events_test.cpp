@@ -174,6 +174,17 @@ TEST_F(Office2007WeekEvents, TheRefreshGivesEachPartItsStandardValues) {
   BarPart()->m_fcsetNormal.fcsetSubject.GetFont()->GetLogFont(&lf);
   EXPECT_EQ(lf.lfWeight, FW_BOLD) << "the bar keeps the theme's bold subject";
 
+  // Each copies the one above: the theme's event part, the view's "Event"
+  // part, the day's two parts.
+  m_pTheme->GetEventPartX()->m_fcsetNormal.fcsetLocation.m_clrColor.SetCustomValue(kGreen);
+  ViewEventPart()->m_fcsetSelected.fcsetBody.m_clrColor.SetCustomValue(kBlue);
+  m_pTheme->RefreshMetrics(TRUE);
+  EXPECT_EQ(ViewEventPart()->m_fcsetNormal.fcsetLocation.m_clrColor.GetStandardColor(), kGreen);
+  for (Set* pSet : {&BarPart()->m_fcsetNormal, &LinePart()->m_fcsetNormal})
+    EXPECT_EQ(pSet->fcsetLocation.m_clrColor.GetStandardColor(), kGreen);
+  for (Set* pSet : {&BarPart()->m_fcsetSelected, &LinePart()->m_fcsetSelected})
+    EXPECT_EQ(pSet->fcsetBody.m_clrColor.GetStandardColor(), kBlue);
+
   // A custom value outlives the next refresh.
   LinePart()->m_fcsetNormal.clrBorder.SetCustomValue(kMagentaInk);
   m_pTheme->RefreshMetrics(TRUE);
