@@ -214,6 +214,38 @@ TEST_F(Office2007WeekEvents, ABarsTimesTakeItsSubjectsFontAndColour) {
   EXPECT_EQ(pFont, LinePart()->m_fcsetNormal.fcsetStartEnd.GetFont());
 }
 
+TEST_F(Office2007WeekEvents, ABarsTimesFollowTheMonthViewsSwitchesInItsSubjectsColour) {
+  SetTextColor(BarPart(), &Set::fcsetSubject, kRed);
+  SetTextColor(BarPart(), &Set::fcsetStartEnd, kBlue);
+  Add(WeekOfMarch(17, 10), WeekOfMarch(19, 15), L"Course");
+  struct Case {
+    int nOptions;
+    BOOL bMonthEndDate;
+    bool bStart, bEnd;
+  } cases[] = {
+      {0x1 | 0x2, TRUE, true, true},
+      {0x1 | 0x2, FALSE, true, false},
+      {0x4 | 0x8, TRUE, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "options " << k.nOptions << " end date " << k.bMonthEndDate);
+    options()->nAdditionalOptions = k.nOptions;
+    options()->bMonthView_ShowEndDate = k.bMonthEndDate;
+    c().AdjustLayout();
+    dib.Fill(0xFFFFFFFF);
+    Draw(dib);
+    CXTPCalendarWeekViewEvent* pFirst = Box(L"Course", 1);
+    CXTPCalendarWeekViewEvent* pLast = Box(L"Course", 3);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pLast, nullptr);
+    const CRect rcStart = pFirst->GetStartTimeRect(), rcEnd = pLast->GetEndTimeRect();
+    EXPECT_EQ(!rcStart.IsRectEmpty() && CountInk(dib, rcStart, kRed) > 0, k.bStart);
+    EXPECT_EQ(!rcEnd.IsRectEmpty() && CountInk(dib, rcEnd, kRed) > 0, k.bEnd);
+    for (CXTPCalendarWeekViewEvent* pBox : {pFirst, pLast})
+      EXPECT_EQ(CountInk(dib, pBox->GetEventRowRect(), kBlue), 0) << "not the line's time colour";
+  }
+}
+
 TEST_F(Office2007WeekEvents, EachEventTakesOneRowOfItsDayAtItsPlace) {
   Add(WeekOfMarch(17, 9), WeekOfMarch(17, 10), L"first");
   Add(WeekOfMarch(17, 11), WeekOfMarch(17, 12), L"second");
