@@ -191,6 +191,50 @@ TEST_F(Office2007WeekEvents, TheRefreshGivesEachPartItsStandardValues) {
   EXPECT_EQ(LinePart()->m_fcsetNormal.clrBorder.GetColor(), kMagentaInk);
 }
 
+TEST_F(Office2007WeekEvents, ASetterJoinsTheNewChildToThePartOrClearsIt) {
+  for (EventPart* pPart :
+       {ViewEventPart(), static_cast<EventPart*>(BarPart()), static_cast<EventPart*>(LinePart())}) {
+    ASSERT_NE(pPart, nullptr);
+    auto* pIcons = new CXTPCalendarTheme::CTOEventIconsToDraw();
+    auto* pFormula = new CXTPCalendarTheme::CTOFormula_MulDivC();
+    pPart->SetEventIconsToDraw(pIcons);
+    pPart->SetHeightFormula(pFormula);
+    struct Case {
+      CXTPCalendarThemePart* pChild;
+      int nIndex;
+      LPCWSTR pcszName;
+    } cases[] = {{pIcons, 0, L"EventIconsToDraw"}, {pFormula, 1, L"HeightFormula"}};
+    for (const Case& k : cases) {
+      EXPECT_EQ(pPart->GetChildAt(k.nIndex), k.pChild);
+      EXPECT_EQ(k.pChild->GetTheme(), m_pTheme);
+      EXPECT_EQ(k.pChild->GetParentPart(), pPart);
+      EXPECT_STREQ(k.pChild->GetInstanceName().GetString(), k.pcszName);
+    }
+    EXPECT_EQ(pPart->GetEventIconsToDrawX(), pIcons);
+    EXPECT_EQ(pPart->GetEventIconsToDraw(), pIcons);
+    EXPECT_EQ(pPart->GetHeightFormulaX(), pFormula);
+    EXPECT_EQ(pPart->GetHeightFormula(), pFormula);
+
+    pPart->SetEventIconsToDraw(nullptr);
+    pPart->SetHeightFormula(nullptr);
+    EXPECT_EQ(pPart->GetEventIconsToDrawX(), nullptr);
+    EXPECT_EQ(pPart->GetHeightFormulaX(), nullptr);
+    EXPECT_EQ(pPart->GetChildAt(0), nullptr);
+    EXPECT_EQ(pPart->GetChildAt(1), nullptr);
+  }
+  // Without children the parts still draw: a row of the default height,
+  // a line with its subject.
+  SetTextColor(LinePart(), &Set::fcsetSubject, kBlue);
+  Add(WeekOfMarch(19, 9), WeekOfMarch(19, 10), L"Talk");
+  m_pTheme->RefreshMetrics(TRUE);
+  Refresh();
+  Draw(dib);
+  CXTPCalendarWeekViewEvent* pBox = Box(L"Talk", 3);
+  ASSERT_NE(pBox, nullptr);
+  EXPECT_EQ(view()->GetRowHeight(), 19);
+  EXPECT_GT(CountInk(dib, pBox->GetEventRowRect(), kBlue), 0);
+}
+
 TEST_F(Office2007WeekEvents, ABarsTimesTakeItsSubjectsFontAndColour) {
   MultiDayPart* pBar = BarPart();
   ASSERT_NE(pBar, nullptr);
