@@ -579,6 +579,40 @@ TEST_F(Office2007WeekEvents, ALocationAppendsASemicolonEvenToAnEmptySubject) {
   }
 }
 
+TEST_F(Office2007WeekEvents, AnOpenSubjectEditorMovesToTheSubjectAsDrawn) {
+  options()->nAdditionalOptions = 0x4;
+  Add(WeekOfMarch(19, 9), WeekOfMarch(19, 10), L"Talk");
+  Add(WeekOfMarch(17), WeekOfMarch(18), L"Holiday", L"", TRUE);
+  struct Case {
+    LPCWSTR pcszSubject;
+    int nDay;
+    bool bBar;
+  } cases[] = {{L"Talk", 3, false}, {L"Holiday", 1, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(CStringA(k.pcszSubject).GetString());
+    c().AdjustLayout();
+    CXTPCalendarWeekViewEvent* pBox = Box(k.pcszSubject, k.nDay);
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_EQ(pBox->StartEditSubject(), pBox);
+    CWnd* pEditor = pBox->GetSubjectEditor();
+    ASSERT_NE(pEditor, nullptr);
+    const CRect rcLaidOut = pBox->GetSubjectEditorRect();
+    Draw(dib);
+    CRect rcWindow;
+    pEditor->GetWindowRect(&rcWindow);
+    ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&rcWindow), 2);
+    EXPECT_EQ(rcWindow, pBox->GetSubjectEditorRect());
+    EXPECT_NE(rcWindow, rcLaidOut) << "moved by the drawing";
+    const CRect rcText = pBox->GetTextRect();
+    const CRect rc = pBox->GetEventRect();
+    if (k.bBar)
+      EXPECT_EQ(rcWindow, CRect(rcText.left + 3, rc.top + 2, rcText.right - 3, rc.bottom - 2));
+    else
+      EXPECT_EQ(rcWindow, rcText) << "after the start time";
+    pBox->EndEditSubject();
+  }
+}
+
 TEST_F(Office2007WeekEvents, MarkupTakesTheLinesPlaceAndItsTimes) {
   SingleDayPart* pLine = LinePart();
   SetTextColor(pLine, &Set::fcsetStartEnd, kRed);
