@@ -33,6 +33,11 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // The week view's day cell and its date header.
   class CTOWeekViewDay;
   class CTOWeekViewDayHeader;
+  // Its event parts: the view's "Event" part and the day's two drawing
+  // parts.
+  class CTOWeekViewEvent;
+  class CTOWeekViewEvent_MultiDay;
+  class CTOWeekViewEvent_SingleDay;
   // The day view's day and group headers, time cells and all-day area,
   // and the long events' tint of cells (child 6).
   class CTODayViewDayHeader;
@@ -40,11 +45,6 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
-  // The week view's event parts: the view's "Event" part and its day's
-  // two drawing parts.
-  class CTOWeekViewEvent;
-  class CTOWeekViewEvent_MultiDay;
-  class CTOWeekViewEvent_SingleDay;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;

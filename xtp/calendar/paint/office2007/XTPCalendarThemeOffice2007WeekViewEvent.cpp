@@ -2,10 +2,10 @@
 // and the row layout its day's drawing parts inherit.
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekViewEvents.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
-#include "xtp/calendar/paint/theme/XTPCalendarThemeWeekView.h"
 #include "xtp/calendar/views/XTPCalendarWeekViewEvent.h"
 
 using CTOWeekViewEvent = CXTPCalendarThemeOffice2007::CTOWeekViewEvent;
@@ -46,7 +46,8 @@ void CTOWeekViewEvent::AdjustLayout(CCmdTarget* pObject, CDC* pDC, const CRect& 
 }
 
 CTOWeekViewEvent* CTOWeekViewEvent::GetWeekViewEventPart() const {
-  CXTPCalendarTheme* pTheme = GetThemeX();
-  CXTPCalendarTheme::CTOWeekView* pWeekView = pTheme ? pTheme->GetWeekViewPart() : nullptr;
-  return pWeekView ? dynamic_cast<CTOWeekViewEvent*>(pWeekView->GetEventPart()) : nullptr;
+  CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
+  CXTPCalendarThemeOffice2007::CTOWeekView* pWeekView =
+      pTheme ? pTheme->GetWeekViewPartX() : nullptr;
+  return pWeekView ? pWeekView->GetEventPartX() : nullptr;
 }
