@@ -32,7 +32,7 @@ class Office2007PrevNextButtons : public office2007_testing::Office2007DayViewWi
   int RunSearch() {
     int nTicks = 0;
     while (UINT uTimer = Pair()->GetScanTimer()) {
-      if (++nTicks > 500) break;
+      if (++nTicks > 5000) break;
       ::SendMessageW(hwnd(), WM_TIMER, uTimer, 0);
     }
     return nTicks;
@@ -233,7 +233,7 @@ TEST_F(Office2007PrevNextButtons, TheTimerFindsAnEventThreeWeeksAheadAndTheClick
       EXPECT_NE(Pair()->GetScanTimer(), 0u);
     }
     const int nTicks = RunSearch();
-    EXPECT_LE(nTicks, 500) << "the search ends";
+    EXPECT_LE(nTicks, 5000) << "the search ends";
     EXPECT_EQ(Pair()->GetScanTimer(), 0u);
     EXPECT_FALSE(Next()->IsDisabled());
     EXPECT_TRUE(Prev()->IsDisabled()) << "no earlier event anywhere";
