@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
@@ -69,12 +70,15 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
-  for (int i : {4, 5, 7}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  for (int i : {4, 5}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(6),
             static_cast<CXTPCalendarThemePart*>(pTheme->GetCellDynBackgroundPartX()));
   EXPECT_EQ(pTheme->GetCellDynBackgroundPart(), pTheme->GetCellDynBackgroundPartX());
   EXPECT_EQ(pTheme->GetCellDynBackgroundPartX()->GetInstanceName(), CString(L"CellDynBackground"));
+  ASSERT_NE(pTheme->GetPrevNextEventButtonsPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(7),
+            static_cast<CXTPCalendarThemePart*>(pTheme->GetPrevNextEventButtonsPartX()));
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
   pTheme->SetHeaderPart(nullptr);
