@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -71,8 +72,6 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
   EXPECT_EQ(pTheme->GetChildAt(4), nullptr) << "child 4";
-  ASSERT_NE(pTheme->GetChildAt(7), nullptr);
-  EXPECT_EQ(pTheme->GetChildAt(7)->GetInstanceName(), CString(L"PrevNextEventButtons"));
   ASSERT_NE(pTheme->GetWeekViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(5), static_cast<CXTPCalendarThemePart*>(pTheme->GetWeekViewPartX()));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
@@ -80,6 +79,9 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
             static_cast<CXTPCalendarThemePart*>(pTheme->GetCellDynBackgroundPartX()));
   EXPECT_EQ(pTheme->GetCellDynBackgroundPart(), pTheme->GetCellDynBackgroundPartX());
   EXPECT_EQ(pTheme->GetCellDynBackgroundPartX()->GetInstanceName(), CString(L"CellDynBackground"));
+  ASSERT_NE(pTheme->GetPrevNextEventButtonsPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(7),
+            static_cast<CXTPCalendarThemePart*>(pTheme->GetPrevNextEventButtonsPartX()));
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
   pTheme->SetHeaderPart(nullptr);

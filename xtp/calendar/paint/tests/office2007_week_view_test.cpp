@@ -98,6 +98,26 @@ class RecordingButtons : public CTOPrevNextEventButtons {
   COLORREF m_clrUnder = CLR_INVALID;
 };
 
+// Before an event is drawn: records it, and gives the one of a subject a
+// border of its own.
+class BorderChanger : public CXTPNotifySinkBase {
+ public:
+  BorderChanger(CXTPNotifyConnection* pConnection, CXTPCalendarThemeOffice2007::CTOEvent* pPart)
+      : m_pPart(pPart) {
+    Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
+  }
+  ~BorderChanger() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    if (wParam != WeekViewDay::kBeforeDrawEvent) return;
+    auto* pViewEvent = reinterpret_cast<CXTPCalendarViewEvent*>(lParam);
+    m_subjects.push_back(std::wstring(pViewEvent->GetEvent()->GetSubject()));
+    if (m_subjects.back() == L"changed") m_pPart->m_fcsetNormal.clrBorder.SetCustomValue(kChanged);
+  }
+  static constexpr COLORREF kChanged = RGB(255, 0, 255);
+  CXTPCalendarThemeOffice2007::CTOEvent* m_pPart;
+  std::vector<std::wstring> m_subjects;
+};
+
 class Office2007WeekView : public Office2007WeekViewWindow {
  protected:
   // The backgrounds as standard values: a day's busy colours replace
@@ -556,6 +576,39 @@ TEST_F(Office2007WeekView, TheClassicFormatIsChosenOnTheFirstDayAndAsksNothing) 
   EXPECT_EQ(pHeader->m_drawn[0].right, std::wstring(Day(0)->GetCaption()));
   EXPECT_FALSE(pHeader->m_drawn[0].right.empty());
   EXPECT_EQ(pHeader->m_drawn[0].left, L"");
+}
+
+TEST_F(Office2007WeekView, ABeforeDrawHandlerChangesOneEventOnly) {
+  StoreEvent(data(), WeekOfMarch(16, 9), WeekOfMarch(16, 10), L"changed");
+  StoreEvent(data(), WeekOfMarch(16, 11), WeekOfMarch(16, 12), L"plain");
+  StoreEvent(data(), WeekOfMarch(17), WeekOfMarch(19), L"bar", TRUE);
+  Refresh();
+  m_pTheme->SetBeforeDrawFlags(WeekViewDay::kBeforeDrawEvent);
+  CXTPCalendarThemeOffice2007::CTOEvent* pLines = DayPart()->GetSingleDayEventPartX();
+  const COLORREF clrBorder = pLines->m_fcsetNormal.clrBorder.GetColor();
+  BorderChanger changer(c().GetConnection(), pLines);
+  DrawWeek();
+  // Each shown event once, the bar on each of its days.
+  EXPECT_EQ(changer.m_subjects,
+            (std::vector<std::wstring>{L"changed", L"plain", L"bar", L"bar"}));
+  auto boxOf = [&](LPCWSTR pcszSubject) {
+    CXTPCalendarWeekViewGroup* pGroup = Day(0)->GetViewGroup(0);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      if (pGroup->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
+        return pGroup->GetViewEvent(i)->GetEventRect();
+    return CRect();
+  };
+  EXPECT_GT(dib.CountColor(boxOf(L"changed"), BorderChanger::kChanged), 0);
+  EXPECT_EQ(dib.CountColor(boxOf(L"plain"), BorderChanger::kChanged), 0);
+  EXPECT_EQ(pLines->m_fcsetNormal.clrBorder.GetColor(), clrBorder) << "put back after drawing";
+  EXPECT_EQ(pLines->GetSavedStateCount(), 0);
+  EXPECT_EQ(DayPart()->GetMultiDayEventPartX()->GetSavedStateCount(), 0);
+
+  // Without the kind among the flags nothing is asked.
+  m_pTheme->SetBeforeDrawFlags(0);
+  changer.m_subjects.clear();
+  DrawWeek();
+  EXPECT_TRUE(changer.m_subjects.empty());
 }
 
 TEST_F(Office2007WeekView, TheExpandButtonOfAFullDayPostsTheUserAction) {
