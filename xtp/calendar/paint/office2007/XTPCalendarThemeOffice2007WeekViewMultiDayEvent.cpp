@@ -72,10 +72,10 @@ void CTOWeekViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   pViewEvent->m_rcSelection = rcFull;
 
   if (!(uFlags & xtpCalendarMultiDayFirst)) {
-    CRect rcPiece = rcFull;
-    rcPiece.left += std::min(rcFull.Width(), 1);
-    rcPiece.right = std::min(rc.left + kOpenEndReach, rcFull.right);
-    FillGradientWithBorders(pDC, rcPiece, clrBorder, bSelected, &grclrBackground, FALSE, TRUE,
+    CRect rcOpenEnd = rcFull;
+    rcOpenEnd.left += std::min(rcFull.Width(), 1);
+    rcOpenEnd.right = std::min(rc.left + kOpenEndReach, rcFull.right);
+    FillGradientWithBorders(pDC, rcOpenEnd, clrBorder, bSelected, &grclrBackground, FALSE, TRUE,
                             FALSE, TRUE);
     CRect rcArrow(0, 0, 0, 0);
     if (bFirstDay && DrawArrowLeft(pViewEvent, pDC, rcArrow, 0)) rcText.left = rcArrow.right;
@@ -84,10 +84,10 @@ void CTOWeekViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   }
 
   if (!(uFlags & xtpCalendarMultiDayLast)) {
-    CRect rcPiece = rcFull;
-    rcPiece.left = std::max(rc.right - kOpenEndReach, rcFull.left);
-    rcPiece.right = rcFull.right - std::min(rcPiece.Width(), 2);
-    FillGradientWithBorders(pDC, rcPiece, clrBorder, bSelected, &grclrBackground, FALSE, TRUE,
+    CRect rcOpenEnd = rcFull;
+    rcOpenEnd.left = std::max(rc.right - kOpenEndReach, rcFull.left);
+    rcOpenEnd.right = rcFull.right - std::min(rcOpenEnd.Width(), 2);
+    FillGradientWithBorders(pDC, rcOpenEnd, clrBorder, bSelected, &grclrBackground, FALSE, TRUE,
                             FALSE, TRUE);
     CRect rcArrow(0, 0, 0, 0);
     if (bLastDay && DrawArrowRight(pViewEvent, pDC, rcArrow)) rcText.right = rcArrow.left;
