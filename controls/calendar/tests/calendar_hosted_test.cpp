@@ -1,0 +1,157 @@
+// The Calendar control as a host sees it: ZelControls.dll registered with
+// regsvr32, the control created by ProgID on a host form and driven by name
+// through IDispatch, its events recorded.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "controls/calendar/ZELCalendarCtrl.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/ControlTesting.h"
+#include "zel/testing/RegisteredControlTest.h"
+
+namespace {
+
+constexpr wchar_t kProgId[] = L"ZEL.Calendar.1";
+constexpr DISPID kOnViewChange = 103;
+constexpr DISPID kOnGotFocus = 10001;
+
+std::wstring ClassValue(const std::wstring& key) {
+  wchar_t buf[MAX_PATH] = {};
+  LONG size = sizeof(buf);
+  if (::RegQueryValueW(HKEY_CLASSES_ROOT, key.c_str(), buf, &size) != ERROR_SUCCESS) return L"?";
+  return buf;
+}
+
+std::wstring GuidText(REFGUID guid) {
+  wchar_t buf[64] = {};
+  ::StringFromGUID2(guid, buf, 64);
+  return buf;
+}
+
+int CountEvents(const zel::host::HostedControl* c, DISPID id) {
+  int n = 0;
+  for (const auto& e : c->events()) n += e.dispid == id;
+  return n;
+}
+
+class CalendarHosted : public zel::testing::RegisteredControlTest {
+ protected:
+  void SetUp() override {
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
+    m_control = AddControl(kProgId, RECT{10, 10, 790, 530});
+    ASSERT_NE(m_control, nullptr);
+    ASSERT_NE(m_control->window(), nullptr);
+    ASSERT_EQ(m_control->RecordEvents(), S_OK);
+  }
+  HWND Child(int id) const { return ::GetDlgItem(m_control->window(), id); }
+};
+
+TEST_F(CalendarHosted, IsRegisteredByProgIdWithItsRow) {
+  const std::wstring key = L"CLSID\\" + GuidText(CLSID_ZELCalendar);
+  EXPECT_EQ(ClassValue(key), L"ZEL Calendar Control");
+  EXPECT_EQ(ClassValue(key + L"\\ProgID"), kProgId);
+  EXPECT_EQ(ClassValue(key + L"\\MiscStatus\\1"), std::to_wstring(0x20191));
+  const std::wstring toolbox = ClassValue(key + L"\\ToolboxBitmap32");
+  EXPECT_EQ(toolbox.substr(toolbox.rfind(L',')), L", 1");
+  zel::testing::ExpectControlIdentity(m_control->unknown(), CLSID_ZELCalendar,
+                                      L"ZEL Calendar Control");
+  EXPECT_EQ(Text(L"ProgID"), kProgId);
+  EXPECT_EQ(Text(L"Theme"), L"Office2010Blue");
+  EXPECT_EQ(Text(L"View"), L"Day");
+  for (int id : {7001, 7002, 7003}) EXPECT_NE(Child(id), nullptr) << id;
+}
+
+TEST(CalendarTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
+  zel::testing::ExpectClassMatchesTypeLibrary(
+      CZELCalendarCtrl::GetThisDispatchMap(), DIID__DZELCalendar, DIID__DZELCalendarEvents,
+      {{100, L"OnApptChange", 1}, {101, L"OnDateChange", 2}, {102, L"OnSelChange", 1},
+       {103, L"OnViewChange", 1}},
+      CZELCalendarCtrl::guid, L"ZELCalendar", L"ZEL Calendar Control");
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(zel::testing::BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE,
+                            &pLib),
+            S_OK);
+  ITypeInfo* pInfo = nullptr;
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(DIID__DZELCalendar, &pInfo), S_OK);
+  // The index arguments' names, and the two ids left free.
+  const struct {
+    MEMBERID id;
+    const wchar_t* name;
+    const wchar_t* index;
+  } rows[] = {{201, L"ApptBody", L"lpszApptID"},         {204, L"ApptHasReminder", L"lpszApptID"},
+              {210, L"ApptParentCalendar", L"lpszApptID"}, {213, L"ApptReminderMinutes", L"lpszApptID"},
+              {217, L"ApptIsAllDay", L"lpszApptID"},      {301, L"CalendarName", L"lpszCalendarID"}};
+  for (const auto& r : rows) {
+    BSTR names[4] = {};
+    UINT n = 0;
+    ASSERT_EQ(pInfo->GetNames(r.id, names, 4, &n), S_OK) << r.id;
+    ASSERT_GE(n, 2u) << r.id;
+    EXPECT_STREQ(names[0], r.name);
+    EXPECT_STREQ(names[1], r.index);
+    for (UINT i = 0; i < n; ++i) ::SysFreeString(names[i]);
+  }
+  for (MEMBERID unused : {211, 212}) {
+    BSTR name = nullptr;
+    UINT n = 0;
+    EXPECT_NE(pInfo->GetNames(unused, &name, 1, &n), S_OK) << unused;
+    ::SysFreeString(name);
+  }
+  pInfo->Release();
+  pLib->Release();
+}
+
+TEST_F(CalendarHosted, FramePropertiesByName) {
+  const struct {
+    const wchar_t* name;
+    zel::host::VariantArg value;
+    std::wstring readBack;
+  } cases[] = {
+      {L"View", L"fw", L"FullWeek"},
+      {L"View", L"TL", L"TimeLine"},
+      {L"View", L"anything", L"Day"},
+      {L"FirstDayOfWeek", L"saturday", L"Saturday"},
+      {L"FirstDayOfWeek", L"none", L"Saturday"},
+      {L"FirstWeekOfYearDays", 9L, L"7"},
+      {L"FirstWeekOfYearDays", L"0", L"1"},
+      {L"Theme", L"office 13", L"Office2013"},
+      {L"Theme", L"WIN", L"Office2000"},
+      {L"Theme", L"office2007silver", L"Office2007Silver"},
+      {L"Cancel", 5L, L"1"},
+      {L"Cancel", 0L, L"0"},
+      {L"CaptionVisible", 2L, L"1"},
+      {L"DatePickerVisible", 0L, L"0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.name)));
+    Set(c.name, c.value);
+    EXPECT_EQ(Text(c.name), c.readBack);
+  }
+  EXPECT_FALSE(::IsWindowVisible(Child(7003)));
+}
+
+TEST_F(CalendarHosted, SelApptsCannotBeSet) {
+  const zel::host::DispResult r = m_control->SetProperty(L"SelAppts", L"X");
+  EXPECT_EQ(r.hr, DISP_E_EXCEPTION);
+  EXPECT_EQ(static_cast<unsigned long>(r.scode), 0x800A017Fu);
+}
+
+TEST_F(CalendarHosted, HostViewSwitchesAreNotReportedBack) {
+  for (const wchar_t* view : {L"Month", L"WorkWeek", L"Week", L"FullWeek", L"TimeLine", L"Day"}) {
+    Set(L"View", view);
+    EXPECT_EQ(CountEvents(m_control, kOnViewChange), 0) << ::testing::PrintToString(std::wstring(view));
+  }
+}
+
+TEST_F(CalendarHosted, FocusGoesToTheCalendarWindowWithoutOnGotFocus) {
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(m_form.hwnd());
+  m_control->ClearEvents();
+  ::SetFocus(m_control->window());
+  EXPECT_EQ(::GetFocus(), Child(7001));
+  EXPECT_EQ(CountEvents(m_control, kOnGotFocus), 0);
+}
+
+}  // namespace
