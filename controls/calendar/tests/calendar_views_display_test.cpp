@@ -1,0 +1,121 @@
+// The Calendar on the host form in each of its views, with calendars,
+// labels and today's appointments, each picture kept among the build's
+// screenshots as calendar-<View>.png.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/openinsight/hostform/FormImage.h"
+#include "platform/openinsight/hostform/HostForm.h"
+#include "xtp/common/XTPCalendarUtils.h"
+#include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/ScreenRead.h"
+#include "zel/testing/ScreenshotPath.h"
+
+namespace {
+
+constexpr wchar_t kFM = 0xFE;
+constexpr wchar_t kVM = 0xFD;
+
+// Today's host day number (days since 31 December 1967).
+long Today() {
+  SYSTEMTIME st;
+  ::GetLocalTime(&st);
+  const COleDateTime today(st.wYear, st.wMonth, st.wDay, 0, 0, 0);
+  return static_cast<long>(today.m_dt - COleDateTime(1967, 12, 31, 0, 0, 0).m_dt + 0.5);
+}
+
+std::wstring Join(const std::vector<std::wstring>& fields, wchar_t sep) {
+  std::wstring s;
+  for (size_t i = 0; i < fields.size(); ++i) s += (i ? std::wstring(1, sep) : L"") + fields[i];
+  return s;
+}
+
+// What the screen shows of a window, frame included.
+std::unique_ptr<zel::testing::DibTarget> FromScreen(HWND hwnd) {
+  RECT rc;
+  ::GetWindowRect(hwnd, &rc);
+  auto dib = std::make_unique<zel::testing::DibTarget>(rc.right - rc.left, rc.bottom - rc.top);
+  HDC screen = ::GetDC(nullptr);
+  ::BitBlt(dib->dc(), 0, 0, dib->width(), dib->height(), screen, rc.left, rc.top, SRCCOPY);
+  ::ReleaseDC(nullptr, screen);
+  ::GdiFlush();
+  return dib;
+}
+
+// A hash of the pixels of an area.
+std::uint64_t AreaHash(const zel::testing::DibTarget& image, const RECT& area) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) h = (h ^ image.Argb(x, y)) * 1099511628211ULL;
+  return h;
+}
+
+class CalendarViewsDisplay : public zel::testing::RegisteredControlTest {
+ protected:
+  void SetUp() override {
+    RegisteredControlTest::SetUp();
+    if (HasFatalFailure()) return;
+    // A form that holds the whole control, on the screen.
+    RECT frame = {0, 0, 820, 560};
+    ::AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+    ::SetWindowPos(m_form.hwnd(), nullptr, 0, 0, frame.right - frame.left,
+                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::ShowWindow(m_form.hwnd(), SW_SHOW);
+    m_control = AddControl(L"ZEL.Calendar.1", RECT{10, 10, 790, 530});
+    ASSERT_NE(m_control, nullptr);
+    ASSERT_NE(m_control->window(), nullptr);
+    const std::wstring day = std::to_wstring(Today());
+    Set(L"CalendarList", Join({L"C1" + std::wstring(1, kVM) + L"Mine",
+                               L"C2" + std::wstring(1, kVM) + L"Team"}, kFM));
+    Set(L"Labels", Join({L"Work" + std::wstring(1, kVM) + L"LightBlue",
+                         L"Home" + std::wstring(1, kVM) + L"255"}, kFM));
+    auto appt = [&](const wchar_t* cal, const wchar_t* id, const wchar_t* start,
+                    const wchar_t* end, const wchar_t* subject, const wchar_t* label) {
+      return Join({cal, id, day + start, day + end, subject, L"", L"Room 2", label, L"Busy",
+                   L"Normal", L"0", L"0", L"0"},
+                  kVM);
+    };
+    Set(L"ApptList", Join({appt(L"C1", L"A1", L".375", L".4375", L"Planning", L"Work"),
+                           appt(L"C2", L"A2", L".3958333", L".4583333", L"Call", L"Work"),
+                           appt(L"C1", L"A3", L".5", L".5416667", L"Lunch", L"Home")},
+                          kFM));
+  }
+};
+
+TEST_F(CalendarViewsDisplay, EachViewIsPaintedAndKept) {
+  const wchar_t* views[] = {L"Day", L"WorkWeek", L"Week", L"FullWeek", L"Month", L"TimeLine"};
+  std::set<std::uint64_t> pictures;
+  const HWND hCalendar = ::GetDlgItem(m_control->window(), 7001);
+  ASSERT_NE(hCalendar, nullptr);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), m_control->window());
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  for (const wchar_t* view : views) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(view)));
+    Set(L"View", view);
+    EXPECT_EQ(Text(L"View"), view);
+    ::RedrawWindow(m_form.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    auto image = FromScreen(m_control->window());
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(zel::host::SaveDibPng(
+        image->bitmap(), zel::testing::ScreenshotPath(L"calendar-" + std::wstring(view)).c_str()));
+    // The calendar window's part of the picture: painted, and unlike every
+    // other view's.
+    RECT rc;
+    ::GetWindowRect(hCalendar, &rc);
+    RECT frame;
+    ::GetWindowRect(m_control->window(), &frame);
+    ::OffsetRect(&rc, -frame.left, -frame.top);
+    ASSERT_GT(rc.right - rc.left, 100);
+    const COLORREF corner = image->Pixel(rc.left + 5, rc.bottom - 5);
+    EXPECT_FALSE(image->IsUniform(rc, corner, 8));
+    EXPECT_TRUE(pictures.insert(AreaHash(*image, rc)).second) << "the same picture as a view before";
+  }
+}
+
+}  // namespace
