@@ -9,6 +9,7 @@
 #include "controls/calendar/ZELCalendarCtrl.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/ControlTesting.h"
+#include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -152,6 +153,60 @@ TEST_F(CalendarHosted, FocusGoesToTheCalendarWindowWithoutOnGotFocus) {
   ::SetFocus(m_control->window());
   EXPECT_EQ(::GetFocus(), Child(7001));
   EXPECT_EQ(CountEvents(m_control, kOnGotFocus), 0);
+}
+
+TEST_F(CalendarHosted, SavesOnlyItsVersionAndTheStockState) {
+  Set(L"Theme", L"Office2007Black");
+  Set(L"View", L"Month");
+  Set(L"FirstWeekOfYearDays", 4L);
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(zel::testing::SaveToPropertyBag(m_control->unknown(), &bag), S_OK);
+  ASSERT_GE(bag.m_writes.size(), 2u);
+  EXPECT_EQ(bag.m_writes[0].name, L"VerMajor");
+  EXPECT_EQ(bag.m_writes[1].name, L"VerMinor");
+  COleVariant major = bag.m_values[L"VerMajor"];
+  major.ChangeType(VT_I4);
+  EXPECT_EQ(V_I4(&major), 1);
+  COleVariant minor = bag.m_values[L"VerMinor"];
+  minor.ChangeType(VT_I4);
+  EXPECT_EQ(V_I4(&minor), 0);
+  for (const wchar_t* own : {L"Theme", L"View", L"FirstWeekOfYearDays", L"FirstDayOfWeek",
+                             L"CaptionVisible", L"DatePickerVisible", L"Cancel", L"ApptList"})
+    EXPECT_EQ(bag.m_values.count(own), 0u) << ::testing::PrintToString(std::wstring(own));
+
+  // A reloaded control starts from the defaults.
+  zel::host::HostedControl* pOther = AddControl(kProgId, RECT{10, 10, 790, 530});
+  ASSERT_NE(pOther, nullptr);
+  EXPECT_EQ(zel::testing::LoadFromPropertyBag(pOther->unknown(), &bag), S_OK);
+  EXPECT_EQ(Text(L"Theme", pOther), L"Office2010Blue");
+  EXPECT_EQ(Text(L"View", pOther), L"Day");
+  EXPECT_EQ(Long(L"FirstWeekOfYearDays", pOther), 1);
+}
+
+TEST_F(CalendarHosted, WhichFramePropertiesMarkTheControlModified) {
+  IPersistStreamInit* pSave = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
+  ASSERT_NE(pSave, nullptr);
+  const struct {
+    const wchar_t* name;
+    zel::host::VariantArg value;
+    bool modifies;
+  } cases[] = {
+      {L"Cancel", 1L, false},           {L"CaptionVisible", 0L, false},
+      {L"DatePickerVisible", 0L, false}, {L"View", L"Week", true},
+      {L"Theme", L"XP", true},          {L"FirstDayOfWeek", L"Monday", true},
+      {L"FirstDayOfWeek", L"no day", true}, {L"FirstWeekOfYearDays", 3L, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.name)));
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    ASSERT_EQ(pSave->Save(pStm, TRUE), S_OK);
+    pStm->Release();
+    ASSERT_EQ(pSave->IsDirty(), S_FALSE);
+    Set(c.name, c.value);
+    EXPECT_EQ(pSave->IsDirty(), c.modifies ? S_OK : S_FALSE);
+  }
+  pSave->Release();
 }
 
 }  // namespace
