@@ -57,14 +57,17 @@ void CZELCalendarCtrl::SetFirstDayOfWeek(LPCTSTR lpszValue) {
   strUpper.MakeUpper();
   {
     CXTPCalendarControl::CUpdateContext update(&m_wndCalendar);
+    // The type before the change: a full week that no longer starts on the
+    // first day of the week would read as a day view after it.
+    CXTPCalendarView* pView = m_wndCalendar.GetActiveView();
+    const int nViewType = pView ? pView->GetViewType() : -1;
     for (const DayCode& c : kDayCodes) {
       if (strUpper.Find(c.code) >= 0) {
         m_wndCalendar.SetFirstDayOfWeek(c.day);
         break;
       }
     }
-    if (CXTPCalendarView* pView = m_wndCalendar.GetActiveView())
-      m_wndCalendar.SwitchActiveView(pView->GetViewType());
+    if (nViewType >= 0) m_wndCalendar.SwitchActiveView(nViewType);
   }
   SetModifiedFlag(TRUE);
 }
