@@ -7,17 +7,18 @@
 // ZELCalendarCtrlView.cpp; themes: ZELCalendarCtrlTheme.cpp; the lists and
 // per-appointment properties: ZELCalendarCtrlLists.cpp; the notifications,
 // events and SelAppts: ZELCalendarCtrlEvents.cpp; the stored selection:
-// ZELCalendarSelection.cpp. User-interface thread only.
+// lists/ZELCalendarSelection.cpp. User-interface thread only.
 #pragma once
 
 #include <windows.h>
 
 #include "controls/calendar/ZELCalendarIds.h"
-#include "controls/calendar/ZELCalendarSelection.h"
 #include "controls/calendar/ZELCalendarSink.h"
+#include "controls/calendar/lists/ZELCalendarSelection.h"
 #include "core/helpers/ZELMap.h"
 #include "core/values/ZELDataDate.h"
 #include "server/ZELControl.h"
+#include "xtp/calendar/model/XTPCalendarPtrs.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarControl.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarController.h"
@@ -125,7 +126,8 @@ class CZELCalendarCtrl : public CZELOleBase {
   void ClearCalendars();
   // The provider of the calendar window's first resource when it is open.
   CXTPCalendarData* FindDataProvider() const;
-  CXTPCalendarEvent* FindAppt(LPCTSTR lpszApptID) const;
+  // The provider gives a copy of the stored event: the caller holds it.
+  CXTPCalendarEventPtr FindAppt(LPCTSTR lpszApptID) const;
   void UpdateAppt(CXTPCalendarEvent* pEvent);
   CXTPCalendarSchedule* FindCalendar(LPCTSTR lpszCalendarID) const;
   static int BusyStatusFromText(LPCTSTR lpszText);
@@ -182,6 +184,19 @@ class CZELCalendarCtrl : public CZELOleBase {
   // The classic painter's style for the calendar window, the caption bar
   // and the date picker.
   void ApplyPaintStyle(int nStyle);
+
+  // Labels and AddLabels: a new label list of the records, after a copy of
+  // the current labels when bKeep is set.
+  void ReplaceLabels(LPCTSTR lpszList, BOOL bKeep);
+  // The per-appointment properties: change the appointment of the id and
+  // hand it back to the provider, or read one of its values; nothing, an
+  // empty text or 0 without one.
+  template <class Change>
+  void ChangeAppt(LPCTSTR lpszApptID, Change change);
+  template <class Read>
+  BSTR ApptText(LPCTSTR lpszApptID, Read read) const;
+  template <class Read>
+  long ApptNumber(LPCTSTR lpszApptID, Read read) const;
 
   friend struct CZELCalendarCtrlTestAccess;  // defined by the tests
 };
