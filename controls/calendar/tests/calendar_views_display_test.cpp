@@ -8,33 +8,17 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "controls/calendar/tests/CalendarHosted.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "platform/openinsight/hostform/HostForm.h"
-#include "xtp/common/XTPCalendarUtils.h"
-#include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/ScreenRead.h"
 #include "zel/testing/ScreenshotPath.h"
 
 namespace {
 
-constexpr wchar_t kFM = 0xFE;
-constexpr wchar_t kVM = 0xFD;
-
-// Today's host day number (days since 31 December 1967).
-long Today() {
-  SYSTEMTIME st;
-  ::GetLocalTime(&st);
-  const COleDateTime today(st.wYear, st.wMonth, st.wDay, 0, 0, 0);
-  return static_cast<long>(today.m_dt - COleDateTime(1967, 12, 31, 0, 0, 0).m_dt + 0.5);
-}
-
-std::wstring Join(const std::vector<std::wstring>& fields, wchar_t sep) {
-  std::wstring s;
-  for (size_t i = 0; i < fields.size(); ++i) s += (i ? std::wstring(1, sep) : L"") + fields[i];
-  return s;
-}
+using calendar_testing::HostTime;
+using calendar_testing::Today;
 
 // What the screen shows of a window, frame included.
 std::unique_ptr<zel::testing::DibTarget> FromScreen(HWND hwnd) {
@@ -56,10 +40,10 @@ std::uint64_t AreaHash(const zel::testing::DibTarget& image, const RECT& area) {
   return h;
 }
 
-class CalendarViewsDisplay : public zel::testing::RegisteredControlTest {
+class CalendarViewsDisplay : public calendar_testing::CalendarHosted {
  protected:
   void SetUp() override {
-    RegisteredControlTest::SetUp();
+    CalendarHosted::SetUp();
     if (HasFatalFailure()) return;
     // A form that holds the whole control, on the screen.
     RECT frame = {0, 0, 820, 560};
@@ -67,24 +51,18 @@ class CalendarViewsDisplay : public zel::testing::RegisteredControlTest {
     ::SetWindowPos(m_form.hwnd(), nullptr, 0, 0, frame.right - frame.left,
                    frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ::ShowWindow(m_form.hwnd(), SW_SHOW);
-    m_control = AddControl(L"ZEL.Calendar.1", RECT{10, 10, 790, 530});
-    ASSERT_NE(m_control, nullptr);
-    ASSERT_NE(m_control->window(), nullptr);
-    const std::wstring day = std::to_wstring(Today());
-    Set(L"CalendarList", Join({L"C1" + std::wstring(1, kVM) + L"Mine",
-                               L"C2" + std::wstring(1, kVM) + L"Team"}, kFM));
-    Set(L"Labels", Join({L"Work" + std::wstring(1, kVM) + L"LightBlue",
-                         L"Home" + std::wstring(1, kVM) + L"255"}, kFM));
-    auto appt = [&](const wchar_t* cal, const wchar_t* id, const wchar_t* start,
-                    const wchar_t* end, const wchar_t* subject, const wchar_t* label) {
-      return Join({cal, id, day + start, day + end, subject, L"", L"Room 2", label, L"Busy",
-                   L"Normal", L"0", L"0", L"0"},
-                  kVM);
+    const long day = Today();
+    Set(L"CalendarList", List({Record({L"C1", L"Mine"}), Record({L"C2", L"Team"})}));
+    Set(L"Labels", List({Record({L"Work", L"LightBlue"}), Record({L"Home", L"255"})}));
+    auto appt = [&](const wchar_t* cal, const wchar_t* id, int h0, int m0, int h1, int m1,
+                    const wchar_t* subject, const wchar_t* label) {
+      return Record({cal, id, HostTime(day, h0, m0), HostTime(day, h1, m1), subject, L"",
+                     L"Room 2", label, L"Busy", L"Normal", L"0", L"0", L"0"});
     };
-    Set(L"ApptList", Join({appt(L"C1", L"A1", L".375", L".4375", L"Planning", L"Work"),
-                           appt(L"C2", L"A2", L".3958333", L".4583333", L"Call", L"Work"),
-                           appt(L"C1", L"A3", L".5", L".5416667", L"Lunch", L"Home")},
-                          kFM));
+    Set(L"ApptList", List({appt(L"C1", L"A1", 9, 0, 10, 30, L"Planning", L"Work"),
+                           appt(L"C2", L"A2", 9, 30, 11, 0, L"Call", L"Work"),
+                           appt(L"C1", L"A3", 12, 0, 13, 0, L"Lunch", L"Home")}));
+    ASSERT_EQ(Records(Text(L"ApptList")).size(), 3u);
   }
 };
 
