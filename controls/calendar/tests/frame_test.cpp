@@ -46,6 +46,35 @@ TEST_F(Frame, CreationMakesTheThreeChildrenLinkedAndSubscribed) {
   EXPECT_EQ(CZELCalendarCtrlTestAccess::LastViewType(*m_p), 0);
 }
 
+TEST(CalendarFrameWithoutWindow, PropertiesAnswerDefaultsAndSettersKeepWorking) {
+  auto* p = new CZELCalendarCtrl;
+  auto take = [](BSTR b) {
+    CString s(b ? b : L"");
+    ::SysFreeString(b);
+    return s;
+  };
+  EXPECT_EQ(take(p->GetTheme()), L"");
+  EXPECT_EQ(take(p->GetView()), L"");
+  EXPECT_EQ(p->GetFirstWeekOfYearDays(), 1);
+  EXPECT_EQ(p->GetCaptionVisible(), 1);
+  EXPECT_EQ(p->GetDatePickerVisible(), 1);
+  EXPECT_EQ(p->GetCancel(), 0);
+  p->SetCaptionVisible(0);
+  p->SetDatePickerVisible(0);
+  p->SetCancel(1);
+  p->SetView(L"Month");
+  p->SetFirstDayOfWeek(L"Saturday");
+  p->SetFirstWeekOfYearDays(4);
+  p->SetTheme(L"Office2007Blue");
+  EXPECT_EQ(p->GetCaptionVisible(), 0);
+  EXPECT_EQ(p->GetDatePickerVisible(), 0);
+  EXPECT_EQ(p->GetCancel(), 1);
+  EXPECT_EQ(p->GetFirstWeekOfYearDays(), 4);
+  EXPECT_EQ(take(p->GetFirstDayOfWeek()), L"Saturday");
+  EXPECT_EQ(take(p->GetTheme()), L"Office2007Blue");
+  p->ExternalRelease();
+}
+
 TEST_F(Frame, DestructionUnbindsTheController) {
   CXTPCalendarController& controller = CZELCalendarCtrlTestAccess::Controller(*m_p);
   m_p->DestroyWindow();
