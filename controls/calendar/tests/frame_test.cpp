@@ -242,6 +242,7 @@ TEST_F(Frame, ThemeTextsChooseTheirRow) {
     switch (c.look) {
       case Look::Resource:
         EXPECT_NE(calendar.GetTheme(), nullptr);
+        EXPECT_EQ(pBar->m_pImages, c.images);
         ASSERT_NE(pResourcePicker, nullptr);
         EXPECT_EQ(pResourcePicker->GetResourceImages(), c.images);
         break;
