@@ -62,6 +62,10 @@ TEST_F(CalendarHosted, IsRegisteredByProgIdWithItsRow) {
   EXPECT_EQ(Text(L"ProgID"), kProgId);
   EXPECT_EQ(Text(L"Theme"), L"Office2010Blue");
   EXPECT_EQ(Text(L"View"), L"Day");
+  // The common XP border: a client edge around the three children.
+  EXPECT_EQ(Text(L"Border"), L"XP");
+  EXPECT_NE(::GetWindowLongW(m_control->window(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  EXPECT_EQ(::GetWindowLongW(m_control->window(), GWL_STYLE) & WS_BORDER, 0);
   for (int id : {7001, 7002, 7003}) EXPECT_NE(Child(id), nullptr) << id;
 }
 
