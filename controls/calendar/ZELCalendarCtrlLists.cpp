@@ -5,6 +5,7 @@
 #include "controls/calendar/ZELCalendarCtrl.h"
 
 #include "controls/calendar/lists/ZELCalendarApptRecord.h"
+#include "controls/calendar/lists/ZELCalendarSplit.h"
 #include "controls/calendar/lists/ZELCalendarTextForms.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
@@ -70,20 +71,30 @@ CString CZELCalendarCtrl::ImportanceToText(int nImportance) {
 // --- Appointments ---
 
 void CZELCalendarCtrl::AddAppts(LPCTSTR lpszApptList) {
-  const CStringArgs records(Text(lpszApptList), g_chFM);
   CXTPCalendarData* pData = FindDataProvider();
-  if (!pData) return;
+  if (!pData || !lpszApptList || !*lpszApptList) return;
   // An empty map takes a table for the whole list, so that a long list
   // costs each record the same.
-  if (m_mapAppts.IsEmpty() && records.GetCount() > kSmallList)
-    m_mapAppts.InitHashTable(static_cast<UINT>(records.GetCount()));
+  int nRecords = 1;
+  for (LPCWSTR p = lpszApptList; *p; ++p) nRecords += *p == g_chFM ? 1 : 0;
+  if (m_mapAppts.IsEmpty() && nRecords > kSmallList)
+    m_mapAppts.InitHashTable(static_cast<UINT>(nRecords));
   zel::calendar::ApptRecord record;
-  for (int i = 0; i < records.GetCount(); ++i) {
-    record.Parse(records.GetAt(i), g_chVM);
+  // Records in a row mostly name one calendar and one label: each name is
+  // looked up when it changes (the maps do not change meanwhile).
+  CString strCalendar, strLabel;
+  UINT uScheduleID = m_mapCalendars.GetValue(L"");
+  const CZELDblMap<int>::CPair* pLabel = m_mapLabels.PLookup(m_mapLabels.NormalizeKey(L""));
+  zel::calendar::ForEachItem(lpszApptList, g_chFM, [&](LPCWSTR pBegin, LPCWSTR pEnd) {
+    record.Parse(pBegin, pEnd, g_chVM);
     const DWORD dwEventID = ++s_nNextEventId;
     CXTPCalendarEventPtr ptrEvent = pData->CreateNewEvent(dwEventID);
-    if (!ptrEvent) continue;
-    ptrEvent->SetScheduleID(m_mapCalendars.GetValue(record.strCalendarId));
+    if (!ptrEvent) return;
+    if (record.strCalendarId != strCalendar) {
+      strCalendar = record.strCalendarId;
+      uScheduleID = m_mapCalendars.GetValue(strCalendar);
+    }
+    ptrEvent->SetScheduleID(uScheduleID);
     ptrEvent->SetStartTime(record.dtStart);
     ptrEvent->SetEndTime(record.dtEnd);
     ptrEvent->SetSubject(record.strSubject);
@@ -94,12 +105,15 @@ void CZELCalendarCtrl::AddAppts(LPCTSTR lpszApptList) {
     ptrEvent->SetMeeting(record.bMeeting);
     ptrEvent->SetPrivate(record.bPrivate);
     ptrEvent->SetAllDayEvent(record.bAllDay);
-    if (m_mapLabels.Exists(record.strLabel))
-      ptrEvent->SetLabelID(m_mapLabels.GetValue(record.strLabel));
-    if (!pData->AddEvent(ptrEvent)) continue;
+    if (record.strLabel != strLabel) {
+      strLabel = record.strLabel;
+      pLabel = m_mapLabels.PLookup(m_mapLabels.NormalizeKey(strLabel));
+    }
+    if (pLabel) ptrEvent->SetLabelID(pLabel->value);
+    if (!pData->AddEvent(ptrEvent)) return;
     // The provider may have given the event another id than asked for.
     m_mapAppts.SetValue(record.strApptId, ptrEvent->GetEventID());
-  }
+  });
 }
 
 void CZELCalendarCtrl::ClearAppts() {

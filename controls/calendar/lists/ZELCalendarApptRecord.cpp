@@ -2,7 +2,6 @@
 #include "controls/calendar/lists/ZELCalendarApptRecord.h"
 
 #include "controls/calendar/lists/ZELCalendarTextForms.h"
-#include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 
@@ -28,21 +27,38 @@ enum ReadField {
 
 }  // namespace
 
-void ApptRecord::Parse(const CString& strRecord, WCHAR chVM) {
-  const CStringArgs fields(strRecord, chVM);
-  strCalendarId = fields.GetAt(kCalendar);
-  strApptId = fields.GetAt(kId);
-  dtStart = DateTimeFromText(fields.GetAt(kStart));
-  dtEnd = DateTimeFromText(fields.GetAt(kEnd));
-  strSubject = fields.GetAt(kSubject);
-  strBody = fields.GetAt(kBody);
-  strLocation = fields.GetAt(kLocation);
-  strLabel = fields.GetAt(kLabel);
-  nBusyStatus = BusyStatusFromText(fields.GetAt(kBusy));
-  nImportance = ImportanceFromText(fields.GetAt(kImportance));
-  bMeeting = FlagFromText(fields.GetAt(kMeeting));
-  bPrivate = FlagFromText(fields.GetAt(kPrivate));
-  bAllDay = FlagFromText(fields.GetAt(kAllDay));
+void ApptRecord::Parse(LPCWSTR pBegin, LPCWSTR pEnd, WCHAR chVM) {
+  *this = ApptRecord();
+  // Each field is read in place: the number and word readers stop at the
+  // delimiter that ends it, which is neither a digit nor white space.
+  int nField = 0;
+  for (LPCWSTR p = pBegin, pField = pBegin;; ++p) {
+    if (p != pEnd && *p != chVM) continue;
+    SetField(nField++, pField, p);
+    if (p == pEnd || nField > kAllDay) break;
+    pField = p + 1;
+  }
+}
+
+void ApptRecord::SetField(int nField, LPCWSTR pBegin, LPCWSTR pEnd) {
+  const int nLength = static_cast<int>(pEnd - pBegin);
+  const bool bEmpty = nLength == 0;
+  switch (nField) {
+    case kCalendar: strCalendarId.SetString(pBegin, nLength); break;
+    case kId: strApptId.SetString(pBegin, nLength); break;
+    case kStart: dtStart = DateTimeFromText(bEmpty ? nullptr : pBegin); break;
+    case kEnd: dtEnd = DateTimeFromText(bEmpty ? nullptr : pBegin); break;
+    case kSubject: strSubject.SetString(pBegin, nLength); break;
+    case kBody: strBody.SetString(pBegin, nLength); break;
+    case kLocation: strLocation.SetString(pBegin, nLength); break;
+    case kLabel: strLabel.SetString(pBegin, nLength); break;
+    case kBusy: nBusyStatus = bEmpty ? -1 : BusyStatusFromText(pBegin); break;
+    case kImportance: nImportance = bEmpty ? -1 : ImportanceFromText(pBegin); break;
+    case kMeeting: bMeeting = !bEmpty && FlagFromText(pBegin); break;
+    case kPrivate: bPrivate = !bEmpty && FlagFromText(pBegin); break;
+    case kAllDay: bAllDay = !bEmpty && FlagFromText(pBegin); break;
+    default: break;
+  }
 }
 
 void WriteApptRecord(CZELStringBuffer& out, const CXTPCalendarEvent& event,

@@ -15,16 +15,30 @@ class CZELStringBuffer;
 
 namespace zel::calendar {
 
+inline COleDateTime InvalidDateTime() {
+  COleDateTime dt;
+  dt.SetStatus(COleDateTime::invalid);
+  return dt;
+}
+
 // Fields of a record as AddAppts reads them; missing fields read as empty
 // texts, surplus fields are ignored.
 struct ApptRecord {
   // Splits the record at chVM and converts the fields.
-  void Parse(const CString& strRecord, WCHAR chVM);
+  void Parse(const CString& strRecord, WCHAR chVM) {
+    Parse(strRecord.GetString(), strRecord.GetString() + strRecord.GetLength(), chVM);
+  }
+  // The record from pBegin up to pEnd (not included).
+  void Parse(LPCWSTR pBegin, LPCWSTR pEnd, WCHAR chVM);
+
+  // A field that starts at pBegin and ends at pEnd (its delimiter or the
+  // end of the record).
+  void SetField(int nField, LPCWSTR pBegin, LPCWSTR pEnd);
 
   CString strCalendarId;
   CString strApptId;
-  COleDateTime dtStart;
-  COleDateTime dtEnd;
+  COleDateTime dtStart = InvalidDateTime();
+  COleDateTime dtEnd = InvalidDateTime();
   CString strSubject;
   CString strBody;
   CString strLocation;

@@ -11,6 +11,42 @@ namespace zel::calendar {
 
 namespace {
 
+constexpr __int64 kMsPerDay = 86400000;
+constexpr __int64 kSecondsPerDay = 86400;
+// 31 December 1967 as a COleDateTime day number, and the last day the
+// COleDateTime range holds (31 December 9999) as a host day number.
+constexpr double kOleDayOfHostDay0 = 24837;
+constexpr __int64 kLastHostDay = 2958465 - 24837;
+
+// The milliseconds of a day number written as the host writes one
+// (blanks, digits, a point and up to 11 decimals, then no more of a
+// number), truncated to the millisecond; FALSE for any other text. The
+// exact decimal is used: the run time's reading costs as much as all the
+// rest of a record.
+BOOL PlainDayNumberMs(LPCWSTR p, __int64& nMs) {
+  while (iswspace(*p)) ++p;
+  __int64 nDays = 0;
+  int nDigits = 0;
+  for (; *p >= L'0' && *p <= L'9'; ++p, ++nDigits) {
+    if (nDigits == 9) return FALSE;
+    nDays = nDays * 10 + (*p - L'0');
+  }
+  __int64 nFraction = 0, nScale = 1;
+  if (*p == L'.') {
+    for (++p; *p >= L'0' && *p <= L'9'; ++p) {
+      if (nScale == 100000000000) return FALSE;
+      nFraction = nFraction * 10 + (*p - L'0');
+      nScale *= 10;
+      ++nDigits;
+    }
+  }
+  if (nDigits == 0) return FALSE;
+  // What would make it another number: an exponent, a hexadecimal form.
+  if (wcschr(L"eEdDxXpP", *p) && *p) return FALSE;
+  nMs = nDays * kMsPerDay + nFraction * kMsPerDay / nScale;
+  return TRUE;
+}
+
 // The upper-cased first letter after leading white space; 0 when none.
 WCHAR FirstLetter(LPCWSTR lpszText) {
   if (!lpszText) return 0;
@@ -24,11 +60,19 @@ COleDateTime DateTimeFromText(LPCWSTR lpszText) {
   COleDateTime dt;
   dt.SetStatus(COleDateTime::invalid);
   if (!lpszText || !*lpszText) return dt;
-  CZELDataDateTime value;
-  // The value clamps what lies past its own range; COleDateTime's narrower
-  // range then makes the result invalid.
-  value.SetInternalNumber(wcstod(lpszText, nullptr));
-  return value.GetOleDateTime();
+  __int64 nMs = 0;
+  if (!PlainDayNumberMs(lpszText, nMs)) {
+    // Signs, exponents and the rest: the run time reads the number and the
+    // host's date-time value rounds it.
+    CZELDataDateTime value;
+    value.SetInternalNumber(wcstod(lpszText, nullptr));
+    return value.GetOleDateTime();
+  }
+  const __int64 nSeconds = (nMs + 500) / 1000;
+  const __int64 nDays = nSeconds / kSecondsPerDay;
+  if (nDays > kLastHostDay) return dt;
+  return COleDateTime(kOleDayOfHostDay0 + static_cast<double>(nDays) +
+                      static_cast<double>(nSeconds - nDays * kSecondsPerDay) / kSecondsPerDay);
 }
 
 CString DateTimeToText(const COleDateTime& dt) {

@@ -12,8 +12,9 @@ namespace zel::calendar {
 
 // Days since 31 December 1967 with the time as the fraction, read from the
 // start of the text (no number reads as 0, a negative one as 0), rounded to
-// the second. An empty or null text, or a number past the date-time range,
-// gives an invalid date-time.
+// the second as the host's date-time value rounds it. An empty or null
+// text, or a number past the range of COleDateTime, gives an invalid
+// date-time.
 COleDateTime DateTimeFromText(LPCWSTR lpszText);
 // "%f" of the same day number; empty for an invalid date-time.
 CString DateTimeToText(const COleDateTime& dt);

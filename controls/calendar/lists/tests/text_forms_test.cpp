@@ -2,7 +2,13 @@
 // status and importance words, flags and label colours.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
 #include "controls/calendar/lists/ZELCalendarTextForms.h"
+#include "core/values/ZELDataDateTime.h"
 
 namespace {
 
@@ -87,6 +93,40 @@ TEST(CalendarTextForms, FlagsAreNonzeroNumbers) {
 TEST(CalendarTextForms, LabelColoursAreColourSpecifications) {
   EXPECT_EQ(ColorFromText(L"255"), RGB(255, 0, 0));
   EXPECT_EQ(ColorFromText(L"Red"), RGB(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The host date-time value's own reading of a number, to the second.
+CString ByTheValue(double d) {
+  CZELDataDateTime value;
+  value.SetInternalNumber(d);
+  return zel::calendar::DateTimeToText(value.GetOleDateTime());
+}
+
+// The host's own texts take a shorter way than the run time's reading of a
+// number: both must give the same second.
+TEST(CalendarTextForms, DateTimesReadAsTheHostsDateTimeValueReadsThem) {
+  std::vector<std::wstring> texts = {L"0", L"0.5", L"18000.5", L"2933628.999994", L"2933628.999999",
+                                     L"2933629", L"2933629.5", L"10000000", L" 7.25", L"7.",
+                                     L".25", L"12.5abc", L"0.00000578", L"0.00000579"};
+  unsigned seed = 7;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const double day = static_cast<double>(seed % 3000000u);
+    const double second = static_cast<double>((seed >> 3) % 86400u);
+    const double nearHalf = (static_cast<double>((seed >> 5) % 21u) - 10.0) / 1000.0;
+    wchar_t text[64];
+    swprintf(text, 64, L"%.*f", 1 + static_cast<int>((seed >> 9) % 6u),
+             day + (second + 0.5 + nearHalf) / 86400.0);
+    texts.push_back(text);
+  }
+  for (const std::wstring& text : texts) {
+    const CString got = zel::calendar::DateTimeToText(zel::calendar::DateTimeFromText(text.c_str()));
+    ASSERT_STREQ(got, ByTheValue(wcstod(text.c_str(), nullptr))) << ::testing::PrintToString(text);
+  }
 }
 
 }  // namespace
