@@ -10,9 +10,12 @@ change a table; the outputs are kept in the tree (the build runs no Python).
 
 Tables:
   themes.toml    the themes, their folders and palettes
-  pictures.toml  the pictures of every picture theme: kind, cell, states
+  pictures.toml  the pictures of every picture theme: kind, cell, states;
+                 [[copy]] binds rows of another theme to more themes
   keys.toml      the INI keys with their values per theme (type: colour,
-                 int, rect or text)
+                 int, rect or text); a colour key with a derive rule is
+                 made from another key of its section in every INI that
+                 has that key
   testtheme.toml the tests' theme
   styles.toml    the XAML parts of the "STYLE" archives"""
 import argparse
@@ -644,6 +647,52 @@ def theme_pictures(pictures, theme, contexts):
             yield dict(pic, name=pic["name"].replace("{C}", word), tint=tuple(tint))
 
 
+def picture_rows(table):
+    """The rows of pictures.toml, then each [[copy]]: the rows it names
+    again, bound to its themes instead (drawn in each theme's colours)."""
+    rows = list(table["picture"])
+    for copy in table.get("copy", []):
+        named = {pic["name"]: pic for pic in table["picture"]}
+        rows += [dict(named[name], themes=list(copy["themes"])) for name in copy["names"]]
+    return rows
+
+
+def muldiv(a, b, c):
+    """a * b / c rounded to the nearest, halves up, as Windows' MulDiv for
+    non-negative numbers."""
+    return (2 * a * b + c) // (2 * c)
+
+
+def derived_colour(rule, base):
+    """The text of a colour made from base (r, g, b) by rule "lighten N" or
+    "darken N" (N out of 255), as the calendar's colours set makes it."""
+    kind, amount = rule.split()
+    amount = int(amount)
+    if kind == "lighten":
+        rgb = [c + muldiv(255 - c, amount, 255) for c in base]
+    elif kind == "darken":
+        rgb = [muldiv(c, 255 - amount, 255) for c in base]
+    else:
+        raise ValueError(f"no rule {rule}")
+    return " ".join(str(c) for c in rgb)
+
+
+def key_values(keys):
+    """Each key's values per INI: its own, and for a key with a derive rule
+    one for every INI whose same section has the rule's "from" key (a
+    value of its own wins)."""
+    given = {(key["section"], key["key"]): key.get("values", {}) for key in keys}
+    out = []
+    for key in keys:
+        values = dict(key.get("values", {}))
+        if "derive" in key:
+            for ini, text in given.get((key["section"], key["derive"]["from"]), {}).items():
+                if ini not in values:
+                    values[ini] = derived_colour(key["derive"]["rule"], [int(v) for v in text.split()])
+        out.append((key, values))
+    return out
+
+
 def own_picture_name(theme, pic):
     """The resource name of a picture of an own set: <INI>_<NAME>_BMP."""
     return f'{theme["ini"]}_{pic["name"]}_BMP'
@@ -713,8 +762,8 @@ def png_bytes(cv):
 def make_themes(out):
     table = load("themes.toml")
     themes, contexts = table["theme"], table["context"]
-    pictures = load("pictures.toml")["picture"]
-    keys = load("keys.toml")["key"]
+    pictures = picture_rows(load("pictures.toml"))
+    keys = key_values(load("keys.toml")["key"])
     rc = ["// Made by resources/make_theme_resources.py: the theme INIs and pictures.", ""]
     manifest = ["# picture theme name states | key theme section key type (made by make_theme_resources.py)"]
     for theme in themes:
@@ -730,9 +779,9 @@ def make_themes(out):
             continue
         lines = ["[Global]", "PremultiplyImages=1"]
         sections = {}
-        for key in keys:
-            if ini in key["values"]:
-                sections.setdefault(key["section"], []).append(f'{key["key"]}={key["values"][ini]}')
+        for key, values in keys:
+            if ini in values:
+                sections.setdefault(key["section"], []).append(f'{key["key"]}={values[ini]}')
                 manifest.append(f'key {ini} {key["section"]} {key["key"]} {key.get("type", "colour")}')
         for section, rows in sections.items():
             lines += ["", f"[{section}]"] + rows

@@ -26,7 +26,7 @@ ROOT = os.path.dirname(RES)
 THEMES = os.path.join(RES, "themes")
 TEST_THEME = os.path.join(ROOT, "xtp", "common", "tests", "themes")
 sys.path.insert(0, RES)
-from make_theme_resources import own_picture_name, theme_pictures  # noqa: E402
+from make_theme_resources import own_picture_name, picture_rows, theme_pictures  # noqa: E402
 
 # How a key's value reads by its type.
 KEY_FORMS = {"colour": r"\d{1,3} \d{1,3} \d{1,3}", "int": r"-?\d+", "rect": r"-?\d+ -?\d+ -?\d+ -?\d+",
@@ -149,7 +149,7 @@ def check_kept():
     bound = {}
     for theme in tables["themes"]["theme"]:
         if theme.get("pictures"):
-            for pic in theme_pictures(tables["pictures"]["picture"], theme, tables["themes"]["context"]):
+            for pic in theme_pictures(picture_rows(tables["pictures"]), theme, tables["themes"]["context"]):
                 if (theme["ini"], pic["name"].upper()) in bound:
                     fail(f"{theme['ini']}: binds {pic['name']} twice")
                 name = own_picture_name(theme, pic) if theme.get("own_set") else pic["name"]
@@ -186,6 +186,70 @@ def check_kept():
     for theme, picture in sorted(set(bound) - listed):
         fail(f"{theme}: {picture} is not in the manifest")
     check_styles(resources)
+    check_calendar(tables["themes"]["theme"], inis)
+
+
+# The calendar theme's colours set: id, name, amount (lightened below id
+# 5000, darkened from it).
+CALENDAR_COLOURS = (
+    (5001, "SelectedBk", 114), (2, "HeaderBorder", 76), (3, "DayBorder", 0), (101, "DayViewCellWorkBk", 255),
+    (102, "DayViewCellNonWorkBk", 216), (103, "DayViewCellWorkBorderBottomInHour", 216),
+    (104, "DayViewCellWorkBorderBottomHour", 113), (105, "DayViewCellNonWorkBorderBottomInHour", 189),
+    (106, "DayViewCellNonWorkBorderBottomHour", 113), (110, "DayViewAllDayEventsBk", 113),
+    (111, "DayViewAllDayEventsBorderBottom", 0), (10, "MultiDayEventBorder", 0),
+    (5011, "MultiDayEventSelectedBorder", 255), (12, "MultiDayEventBkGRfrom", 249), (13, "MultiDayEventBkGRto", 161),
+    (20, "MultiDayEventFromToDates", 38), (120, "DayViewSingleDayEventBorder", 0),
+    (5121, "DayViewSingleDayEventSelectedBorder", 255), (122, "DayViewSingleDayEventBkGRfrom", 255),
+    (123, "DayViewSingleDayEventBkGRto", 155), (501, "MonthViewDayBkLight", 255), (502, "MonthViewDayBkDark", 113),
+    (503, "MonthViewDayBkSelected", 216), (5510, "MonthViewEventTime", 38),
+    (520, "MonthViewSingleDayEventBorder", 217), (5521, "MonthViewSingleDayEventSelectedBorder", 255),
+    (522, "MonthViewSingleDayEventBkGRfrom", 250), (523, "MonthViewSingleDayEventBkGRto", 181),
+    (1001, "WeekViewDayBkLight", 255), (1002, "WeekViewDayBkDark", 113), (1003, "WeekViewDayBkSelected", 216),
+    (6010, "WeekViewEventTime", 114), (1020, "WeekViewSingleDayEventBorder", 217),
+    (6021, "WeekViewSingleDayEventSelectedBorder", 255), (1022, "WeekViewSingleDayEventBkGRfrom", 250),
+    (1023, "WeekViewSingleDayEventBkGRto", 181))
+# The parts' defaults, which Office 2007 Blue keeps.
+CALENDAR_PART_DEFAULTS = {
+    "BASECOLOR": "93 140 201", "TIMESCALEBK": "227 239 255", "TIMESCALELINE": "101 147 207",
+    "TODAYBORDER": "238 147 17", "HEADERTEXTCOLOR": "0 0 0", "MONTHVIEWWEEKDAYHEADERBK": "227 239 255",
+    "MONTHVIEWWEEKDAYHEADERTEXT": "101 147 201", "MONTHVIEWWEEKHEADERFREESPACEBK": "227 239 255"}
+CALENDAR_PICTURES = ("CALENDARHEADER", "CALENDARTODAYHEADER", "CALENDARHEADERDVGROUP", "CALENDARHEADERMVDAY",
+                     "CALENDARTODAYHEADERMVDAY", "CALENDARHEADERMVWEEK", "CALENDARHEADERWVDAY",
+                     "CALENDAREXPANDDAY", "CALENDARPREVNEXTEVENTBUTTON")
+
+
+def check_calendar(themes, inis):
+    """Each picture theme's [CalendarControl]: a base colour, the flat
+    style of its family, the colours set's 36 names made from the base
+    colour by their amounts (rounded as MulDiv rounds), the parts' seven
+    keys, and the nine bitmap pictures in [Images]."""
+    for theme in themes:
+        if not theme.get("pictures") or theme.get("own_set"):
+            continue
+        name, values = theme["ini"], inis.get(theme["ini"], {})
+        base = values.get(("CALENDARCONTROL", "BASECOLOR"), "")
+        if not re.fullmatch(KEY_FORMS["colour"], base):
+            fail(f"{name}: no calendar BaseColor")
+            continue
+        rgb = [int(v) for v in base.split()]
+        flat = values.get(("CALENDARCONTROL", "FLATSTYLE"))
+        if flat != ("1" if name.startswith("OFFICE2010") else "0"):
+            fail(f"{name}: calendar FlatStyle={flat}")
+        for colour_id, key, amount in CALENDAR_COLOURS:
+            if colour_id < 5000:
+                want = [c + int((255 - c) * amount / 255 + 0.5) for c in rgb]
+            else:
+                want = [int(c * (255 - amount) / 255 + 0.5) for c in rgb]
+            got = values.get(("CALENDARCONTROL", key.upper()))
+            if got != " ".join(map(str, want)):
+                fail(f"{name}: [CalendarControl] {key}={got}, not {want} from {base}")
+        for key, default in CALENDAR_PART_DEFAULTS.items():
+            got = values.get(("CALENDARCONTROL", key))
+            if not got or (name == "OFFICE2007BLUE" and got != default):
+                fail(f"{name}: [CalendarControl] {key}={got}")
+        for picture in CALENDAR_PICTURES:
+            if not values.get(("IMAGES", picture)):
+                fail(f"{name}: no calendar picture {picture} in [Images]")
 
 
 CONTEXT_COLOURS = ("Blue", "Cyan", "Green", "Orange", "Purple", "Red", "Yellow")

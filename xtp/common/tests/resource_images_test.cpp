@@ -419,10 +419,10 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     ++pictures;
   }
   // And the calendar theme's own set of 12.
-  EXPECT_EQ(pictures, 8 * 187 + 12);
-  // 8 picture INIs of 142 to 147 keys, the Office 2013 white base (25) with
+  EXPECT_EQ(pictures, 8 * 196 + 12);
+  // 8 picture INIs of 187 to 192 keys, the Office 2013 white base (25) with
   // the Word extra (5) and the two Visual Studio 2012 INIs (22 each).
-  EXPECT_EQ(keys, 3 * 142 + 2 * 143 + 3 * 147 + 25 + 5 + 2 * 22);
+  EXPECT_EQ(keys, 3 * 187 + 2 * 188 + 3 * 192 + 25 + 5 + 2 * 22);
 }
 
 }  // namespace
