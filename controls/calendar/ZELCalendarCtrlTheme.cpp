@@ -1,19 +1,18 @@
 // The Theme property: one of twelve looks for the calendar window, the
 // caption bar and the date picker together.
 #include "controls/calendar/ZELCalendarCtrl.h"
+#include "controls/calendar/ZELCalendarResourceTheme.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
-#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
 namespace {
 
-// The calendar window's theme over an image set. Until the calendar's own
-// resource theme exists, the Office 2007 theme, which reads the process's
-// set; the caption bar and the date picker already read the chosen one.
-CXTPCalendarPainter* NewCalendarResourceTheme(CXTPResourceImages*) {
-  return new CXTPCalendarThemeOffice2007();
+// The calendar window's theme over an image set, as the caption bar and
+// the date picker read it.
+CXTPCalendarPainter* NewCalendarResourceTheme(CXTPResourceImages* pImages) {
+  return new CZELCalendarResourceTheme(pImages);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "controls/calendar/ZELCalendarResourceTheme.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
@@ -240,12 +241,15 @@ TEST_F(Frame, ThemeTextsChooseTheirRow) {
     auto* pResourcePicker = dynamic_cast<CZELDatePickerResourceTheme*>(pPicker);
     EXPECT_EQ(pBar->GetPaintTheme(), c.style);
     switch (c.look) {
-      case Look::Resource:
-        EXPECT_NE(calendar.GetTheme(), nullptr);
+      case Look::Resource: {
+        auto* pTheme = dynamic_cast<CZELCalendarResourceTheme*>(calendar.GetTheme());
+        ASSERT_NE(pTheme, nullptr);
+        EXPECT_EQ(pTheme->GetResourceImages(), c.images);
         EXPECT_EQ(pBar->m_pImages, c.images);
         ASSERT_NE(pResourcePicker, nullptr);
         EXPECT_EQ(pResourcePicker->GetResourceImages(), c.images);
         break;
+      }
       case Look::Office2013:
         EXPECT_EQ(calendar.GetTheme(), nullptr);
         EXPECT_EQ(calendar.GetPaintTheme(), 3);
