@@ -4,8 +4,7 @@
 // calendar-office2007-pictures.png, and the time scale in its four
 // looks (whole hours, half hours with minute labels, a second zone half
 // an hour ahead, right to left) as calendar-office2007-timescale.png.
-// The shared sets carry no calendar pictures yet; their rows join the
-// sheet once they do.
+// The sheet shows the same pictures of each of the eight shared sets too.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -27,32 +26,87 @@ using zel::testing::DibTarget;
 
 namespace {
 
-TEST(Office2007OnScreen, TheOwnPicturesInEachState) {
-  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
-  auto* pTheme = new CXTPCalendarThemeOffice2007();
-  const struct {
-    int nBitmapID, nStates;
-    bool bNineGrid;
-  } rows[] = {{-100, 6, true}, {-101, 6, true}, {-102, 6, true},  {-120, 6, true}, {-121, 6, true},
-              {-123, 6, true}, {-130, 6, true}, {-140, 4, false}, {-150, 4, false}};
-  constexpr int kCell = 64, kRow = 48;
-  DibTarget sheet(6 * kCell + 8, static_cast<int>(std::size(rows)) * kRow + 8);
-  sheet.Fill(0xFFFFFFFF);
+// One block of the sheet: a set's nine pictures, a row each, every state
+// side by side; the headers stretched wider through their nine-grid
+// margins.
+struct SheetRow {
+  int nBitmapID;
+  LPCWSTR pcszName;
+  int nStates;
+  bool bNineGrid;
+};
+constexpr SheetRow kSheetRows[] = {
+    {-100, L"CalendarHeader", 6, true},         {-101, L"CalendarTodayHeader", 6, true},
+    {-102, L"CalendarHeaderDVGroup", 6, true},  {-120, L"CalendarHeaderMVDay", 6, true},
+    {-121, L"CalendarTodayHeaderMVDay", 6, true}, {-123, L"CalendarHeaderMVWeek", 6, true},
+    {-130, L"CalendarHeaderWVDay", 6, true},    {-140, L"CalendarExpandDay", 4, false},
+    {-150, L"CalendarPrevNextEventButton", 4, false}};
+constexpr int kCell = 64, kRow = 48, kLabel = 16;
+constexpr int kBlockWidth = 6 * kCell + 8;
+constexpr int kBlockHeight = kLabel + static_cast<int>(std::size(kSheetRows)) * kRow + 8;
+
+void DrawSheetBlock(DibTarget& sheet, CPoint ptOrigin, LPCWSTR pcszCaption,
+                    CXTPResourceImage* (*pfnImage)(void*, const SheetRow&), void* pContext) {
   CDC* pDC = CDC::FromHandle(sheet.dc());
-  int y = 4;
-  for (const auto& row : rows) {
-    CXTPResourceImage* pImage =
-        pTheme->GetResourceImageList()->GetBitmap(static_cast<UINT>(row.nBitmapID));
-    ASSERT_NE(pImage, nullptr) << row.nBitmapID;
+  ::SetBkMode(sheet.dc(), TRANSPARENT);
+  ::TextOutW(sheet.dc(), ptOrigin.x + 4, ptOrigin.y + 1, pcszCaption, lstrlenW(pcszCaption));
+  int y = ptOrigin.y + kLabel + 4;
+  for (const SheetRow& row : kSheetRows) {
+    CXTPResourceImage* pImage = pfnImage(pContext, row);
+    ASSERT_NE(pImage, nullptr) << CStringA(pcszCaption).GetString() << " "
+                               << CStringA(row.pcszName).GetString();
     for (int s = 0; s < row.nStates; ++s) {
       const CRect rcSrc = pImage->GetStateSourceRect(s, row.nStates);
       const CSize sz = row.bNineGrid ? CSize(kCell - 8, rcSrc.Height()) : rcSrc.Size();
-      const CRect rcDest(CPoint(4 + s * kCell, y), sz);
+      const CRect rcDest(CPoint(ptOrigin.x + 4 + s * kCell, y), sz);
       pImage->DrawImage(pDC, rcDest, rcSrc, row.bNineGrid ? CRect(2, 2, 2, 2) : CRect(0, 0, 0, 0));
       EXPECT_NE(sheet.Pixel(rcDest.CenterPoint().x, rcDest.CenterPoint().y), RGB(255, 255, 255))
-          << row.nBitmapID << " state " << s;
+          << CStringA(pcszCaption).GetString() << " " << row.nBitmapID << " state " << s;
     }
     y += kRow;
+  }
+}
+
+// The own set's block, then one for each of the eight shared sets, three
+// blocks to a line.
+TEST(Office2007OnScreen, TheOwnAndTheSharedSetsPicturesInEachState) {
+  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
+  auto* pTheme = new CXTPCalendarThemeOffice2007();
+  const struct {
+    LPCWSTR pcszCaption;
+    LPCWSTR pcszIni;  // null: the theme's own set
+  } blocks[] = {{L"Office 2007 (own set)", nullptr},  {L"Office 2007 Blue", L"OFFICE2007BLUE_INI"},
+                {L"Office 2007 Black", L"OFFICE2007BLACK_INI"},
+                {L"Office 2007 Silver", L"OFFICE2007SILVER_INI"},
+                {L"Office 2007 Aqua", L"OFFICE2007AQUA_INI"},
+                {L"Office 2010 Blue", L"OFFICE2010BLUE_INI"},
+                {L"Office 2010 Silver", L"OFFICE2010SILVER_INI"},
+                {L"Office 2010 Black", L"OFFICE2010BLACK_INI"},
+                {L"Windows 7 Blue", L"WINDOWS7BLUE_INI"}};
+  DibTarget sheet(3 * kBlockWidth, 3 * kBlockHeight);
+  sheet.Fill(0xFFFFFFFF);
+  for (size_t i = 0; i < std::size(blocks); ++i) {
+    const CPoint ptOrigin(static_cast<int>(i % 3) * kBlockWidth,
+                          static_cast<int>(i / 3) * kBlockHeight);
+    if (!blocks[i].pcszIni) {
+      DrawSheetBlock(
+          sheet, ptOrigin, blocks[i].pcszCaption,
+          [](void* p, const SheetRow& row) {
+            return static_cast<CXTPCalendarThemeOffice2007*>(p)->GetResourceImageList()->GetBitmap(
+                static_cast<UINT>(row.nBitmapID));
+          },
+          pTheme);
+      continue;
+    }
+    CXTPResourceImages images;
+    ASSERT_TRUE(images.SetResourceModule(::GetModuleHandleW(nullptr), blocks[i].pcszIni))
+        << CStringA(blocks[i].pcszIni).GetString();
+    DrawSheetBlock(
+        sheet, ptOrigin, blocks[i].pcszCaption,
+        [](void* p, const SheetRow& row) {
+          return static_cast<CXTPResourceImages*>(p)->GetImage(row.pcszName);
+        },
+        &images);
   }
   pTheme->InternalRelease();
   const std::wstring path = zel::testing::ScreenshotPath(L"calendar-office2007-pictures");
