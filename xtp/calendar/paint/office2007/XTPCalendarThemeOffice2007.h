@@ -37,6 +37,10 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
+  // The month view's "Event" part and its days' two event parts.
+  class CTOMonthViewEvent;
+  class CTOMonthViewEvent_MultiDay;
+  class CTOMonthViewEvent_SingleDay;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;

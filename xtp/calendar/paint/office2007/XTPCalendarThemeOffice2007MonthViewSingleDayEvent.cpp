@@ -1,0 +1,146 @@
+// The Office 2007 month view's line of an event within one day: its
+// background, busy strip, times, subject and location.
+#include <algorithm>
+
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
+#include "xtp/common/XTPGdiObjectDC.h"
+
+using CTOMonthViewEvent_SingleDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay;
+using MonthLineRow = CXTPCalendarThemeOffice2007EventRow;
+
+namespace {
+
+constexpr DWORD kMonthLineStartTimeOption = 0x1;
+constexpr DWORD kMonthLineEndTimeOption = 0x2;
+
+}  // namespace
+
+void CTOMonthViewEvent_SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
+  CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
+  if (!pTheme) return;
+  SetStandardFrom(GetMonthViewEventPart());
+
+  const COLORREF clrLight = pTheme->GetColor(522, COLORREF(-1));
+  const COLORREF clrDark = pTheme->GetColor(523, COLORREF(-1));
+  m_fcsetNormal.clrBorder.SetStandardValue(pTheme->GetColor(520, COLORREF(-1)));
+  m_fcsetNormal.grclrBackground.SetStandardValue(clrLight, clrDark, 0.5f);
+  m_fcsetSelected.clrBorder.SetStandardValue(pTheme->GetColor(5521, COLORREF(-1)));
+  m_fcsetSelected.grclrBackground.SetStandardValue(clrLight, clrDark, 0.5f);
+
+  CFont* pBase = pTheme->m_fntBaseFont.GetValue();
+  const COLORREF clrTimes = pTheme->GetColor(5510, COLORREF(-1));
+  for (CEventFontsColorsSet* pSet : {&m_fcsetNormal, &m_fcsetSelected}) {
+    pTheme->NormalizeFontWeight(&pSet->fcsetSubject.m_fntFont);
+    pSet->fcsetStartEnd.m_clrColor.SetStandardValue(clrTimes);
+    pSet->fcsetStartEnd.m_fntFont.SetStandardFont(pBase);
+  }
+  RefreshBusyStatusBrushes();
+}
+
+void CTOMonthViewEvent_SingleDay::GetEventColors(CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                                                 COLORREF& clrBorder, COLORREF& clrBorderNotSel,
+                                                 CXTPPaintManagerColorGradient& grclrBackground) {
+  const int nSelected = pViewEvent && pViewEvent->IsSelected() ? 1 : 0;
+  int nSource = kColorsFromSet;
+  CXTPCalendarThemeOffice2007::CTOEvent::GetEventColors(pDC, pViewEvent, clrBorder, clrBorderNotSel,
+                                                        grclrBackground, nSelected, &nSource);
+  if (!nSelected && nSource > 0) clrBorder = grclrBackground.clrLight_.GetColor();
+}
+
+void CTOMonthViewEvent_SingleDay::DrawBackground(CDC* pDC, const CRect& rc,
+                                                 CXTPCalendarViewEvent* pViewEvent) {
+  MonthLineRow::DrawBackground(this, pDC, rc, pViewEvent);
+}
+
+void CTOMonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
+  CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
+  auto* pViewEvent = dynamic_cast<CXTPCalendarMonthViewEvent*>(pObject);
+  CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+  if (!pDC || !pTheme || !pEvent || !pViewEvent->IsVisible()) return;
+  CRect rc = pViewEvent->GetEventRect();
+  if (rc.IsRectEmpty()) return;
+
+  DrawBackground(pDC, rc, pViewEvent);
+  int nBarWidth = 0;
+  if (pTheme->IsFlatStyle()) DrawBusyStatusBar(pDC, pViewEvent, pTheme, rc, &nBarWidth);
+
+  CRect rcMarkup(rc.left + 3, rc.top + 2, rc.right - 3, rc.bottom - 2);
+  if (MonthLineRow::DrawMarkup(this, pDC, pViewEvent, rcMarkup, rcMarkup, pViewEvent->IsSelected()))
+    return;
+
+  rc.left += nBarWidth;
+  if (!pEvent->IsAllDayEvent()) DrawLineTimes(pDC, rc, pViewEvent);
+  CRect rcText = pViewEvent->GetTextRect();
+  rcText.left += nBarWidth;
+  DrawSubject(pDC, rcText, pViewEvent);
+}
+
+CSize CTOMonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
+                                                 CXTPCalendarMonthViewEvent* pViewEvent) {
+  CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+  if (!pDC || !pEvent) return CSize(0, 0);
+
+  CThemeFontColorSetValue& set =
+      pViewEvent->IsSelected() ? m_fcsetSelected.fcsetStartEnd : m_fcsetNormal.fcsetStartEnd;
+  CXTPFontDC fnt(pDC, set.GetFont(), set.GetColor());
+
+  const CString strStart = pViewEvent->GetItemTextStartTime();
+  const CString strEnd = pViewEvent->GetItemTextEndTime();
+  const CSize szStart = pDC->GetTextExtent(strStart);
+  const CSize szEnd = pDC->GetTextExtent(strEnd);
+
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
+  const DWORD dwOptions = pOptions ? static_cast<DWORD>(pOptions->nAdditionalOptions) : 0;
+  CXTPCalendarControl* pEventControl = pViewEvent->GetCalendarControl();
+  const BOOL bShowEnd = pEventControl ? pEventControl->MonthView_IsShowEndDate() : TRUE;
+
+  const int nHalf = rc.Width() / 2;
+  const BOOL bStart = szStart.cx + 6 < nHalf && (dwOptions & kMonthLineStartTimeOption);
+  const BOOL bEnd =
+      bShowEnd && szEnd.cx + 12 + szStart.cx < nHalf && (dwOptions & kMonthLineEndTimeOption);
+  if (!bStart && !bEnd) return CSize(0, 0);
+
+  const BOOL bClocks = pViewEvent->IsShowTimeAsClocks();
+  CRect rcStart = rc, rcEnd = rc;
+  if (bStart && bClocks) {
+    const int w = DrawClockGlyph(pDC, pEvent->GetStartTime(), rcStart);
+    const LONG x = rc.left + 5 + w;
+    rcStart.left = rcStart.right = x;
+    rcEnd.left = x;
+    rcEnd.right = x + szEnd.cx;
+  } else if (bStart) {
+    rcStart.left = std::min(rc.left + 4, rc.right);
+    rcStart.right = std::min(rcStart.left + szStart.cx + 6, rc.right);
+    pDC->DrawText(strStart, &rcStart, DT_VCENTER | DT_SINGLELINE);
+  } else {
+    rcStart.right = rc.left + 5;
+  }
+
+  if (bEnd && bClocks) {
+    const int w = DrawClockGlyph(pDC, pEvent->GetEndTime(), rcEnd);
+    rcEnd.right = rcEnd.left + w + 5;
+  } else if (bEnd) {
+    rcEnd.left = rcStart.right;
+    rcEnd.right = std::min(rcEnd.left + szEnd.cx + 6, rcEnd.right);
+    pDC->DrawText(strEnd, &rcEnd, DT_VCENTER | DT_SINGLELINE);
+  } else {
+    rcEnd.left = rcStart.left;
+    rcEnd.right = rcStart.right;
+  }
+
+  pViewEvent->m_rcStartTime = rcStart;
+  pViewEvent->m_rcEndTime = rcEnd;
+  pViewEvent->m_rcText.left = rcEnd.right;
+  return CSize(std::max(0L, rcEnd.right - rcStart.left), szStart.cy);
+}
+
+void CTOMonthViewEvent_SingleDay::DrawSubject(CDC* pDC, const CRect& rc,
+                                              CXTPCalendarMonthViewEvent* pViewEvent) {
+  MonthLineRow::DrawSubject(this, pDC, rc, pViewEvent, DT_END_ELLIPSIS);
+}
