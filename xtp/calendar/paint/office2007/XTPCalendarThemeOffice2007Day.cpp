@@ -1,6 +1,11 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Day.h"
 
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
+#include "xtp/calendar/paint/theme/XTPTextDC.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewGroup.h"
 
 int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay,
                                                              const POINT* pPoint) {
@@ -10,4 +15,100 @@ int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay
   rc.right -= 5;
   rc.bottom -= 5;
   return HitTestExpandButton(pViewDay, rc, pPoint);
+}
+
+BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
+    CXTPCalendarViewDay* pViewDay, CXTPPaintManagerColor& rclrLight,
+    CXTPPaintManagerColor& rclrDark, CXTPPaintManagerColor& rclrSelected, int& rnBusyKind,
+    COLORREF& rclrHatch) {
+  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
+  CTOCellDynBackground* pDyn = pTheme ? pTheme->GetCellDynBackgroundPart() : nullptr;
+  if (!pViewDay || !pDyn) return FALSE;
+
+  CXTPCalendarViewGroup* pGroup =
+      pViewDay->GetViewGroupsCount() > 0 ? pViewDay->GetViewGroup_(0) : nullptr;
+  COLORREF C[CTOCellDynBackground::kColorCount] = {};
+  const int nKind = pDyn->GetDynColors(pGroup, pViewDay->GetDayDate(), -1, C);
+  rnBusyKind = nKind;
+  rclrHatch = 0;
+  if (nKind != CTOCellDynBackground::kStatusTentative &&
+      nKind != CTOCellDynBackground::kStatusBusy &&
+      nKind != CTOCellDynBackground::kStatusOutOfOffice) {
+    rclrLight.SetCustomValue(COLORREF(-1));
+    rclrDark.SetCustomValue(COLORREF(-1));
+    rclrSelected.SetCustomValue(COLORREF(-1));
+    return TRUE;
+  }
+  if (C[CTOCellDynBackground::kColorBase] != 0 && C[CTOCellDynBackground::kColorBorder] != 0) {
+    const COLORREF clr = C[CTOCellDynBackground::kColorBase];
+    rclrHatch = clr;
+    if (nKind != CTOCellDynBackground::kStatusTentative) {
+      rclrLight.SetCustomValue(clr);
+      rclrDark.SetCustomValue(clr);
+      rclrSelected.SetCustomValue(DarkenColorByRoot(clr, -7.5, 0.25));
+    }
+    return TRUE;
+  }
+  CTOColorsSet* pColorsSet = pTheme->GetColorsSetPart();
+  const COLORREF clrSet = pColorsSet ? pColorsSet->GetColor(2) : COLORREF(-1);
+  if (nKind == CTOCellDynBackground::kStatusBusy) {
+    rclrLight.SetCustomValue(clrSet);
+    rclrDark.SetCustomValue(rclrLight.GetColor());
+  }
+  rclrHatch = clrSet;
+  return TRUE;
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack,
+                                                    COLORREF clrHatch) {
+  if (!pDC) return;
+  CXTPTextDC dcBack(pDC, COLORREF(-1), clrBack);
+  CBrush brHatch;
+  if (brHatch.CreateHatchBrush(HS_BDIAGONAL, clrHatch)) pDC->FillRect(rc, &brHatch);
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::DrawExpandButton(CXTPCalendarViewDay* pViewDay,
+                                                           CDC* pDC) {
+  CXTPCalendarTheme* pTheme = GetTheme();
+  if (!pViewDay || !pDC || !pTheme || pDC->IsPrinting() || !pViewDay->IsExpandButtonVisible())
+    return;
+  XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  CRect rc = rLayout.m_rcDay;
+  rc.right -= 5;
+  rc.bottom -= 5;
+  const BOOL bHot = HitTestExpandButton(pViewDay, nullptr) != 0;
+  rLayout.m_rcExpandSign = pTheme->DrawExpandArrow(pDC, rc, FALSE, bHot);
+  if (bHot)
+    rLayout.m_nHotState |= kExpandButtonHot;
+  else
+    rLayout.m_nHotState &= ~kExpandButtonHot;
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::RedrawOnHotChange(CXTPCalendarViewDay* pViewDay,
+                                                            CPoint point, BOOL bHeaderSkip) {
+  CXTPCalendarTheme* pTheme = GetTheme();
+  CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
+  if (!pViewDay || !pControl) return;
+  const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  if (pViewDay->IsExpandButtonVisible()) {
+    const BOOL bHot = pTheme->HitTestExpandArrow(point, rLayout.m_rcExpandSign, FALSE);
+    if (!bHot != !(rLayout.m_nHotState & kExpandButtonHot))
+      CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+  }
+  const BOOL bInHeader = rLayout.m_rcDayHeader.PtInRect(point);
+  if (!bInHeader != !(rLayout.m_nHotState & kHeaderHot) && !bHeaderSkip)
+    CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+}
+
+BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* pViewDay,
+                                                           CPoint point, WPARAM wAction) {
+  CXTPCalendarTheme* pTheme = GetTheme();
+  CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
+  if (!pViewDay || !pControl || !pViewDay->IsExpandButtonVisible()) return FALSE;
+  if (!pTheme->HitTestExpandArrow(point, pViewDay->m_LayoutTheme.m_rcExpandSign, FALSE))
+    return FALSE;
+  // Whole days since the OLE epoch, the fraction cut toward zero.
+  const LPARAM lDay = static_cast<LPARAM>(static_cast<double>(pViewDay->GetDayDate()));
+  ::PostMessageW(pControl->GetSafeHwnd(), xtp_wm_UserAction, wAction, lDay);
+  return TRUE;
 }

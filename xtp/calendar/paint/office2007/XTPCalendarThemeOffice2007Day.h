@@ -1,17 +1,46 @@
 // The Office 2007 day part that the week and month views' day parts
 // build on: a day's expand button is hit inside the day, 5 pixels from
-// its right and bottom edges.
+// its right and bottom edges; the busy tint and hatch of a whole day;
+// the expand button's drawing, hot tracking and click.
 #pragma once
 
+#include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDay.h"
 
 class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CTODay {
  public:
+  // The view day's layout flags.
+  static constexpr int kExpandButtonHot = 0x1;
+  static constexpr int kHeaderHot = 0x2;
+
   CTODay() = default;
   ~CTODay() override = default;
 
   using CXTPCalendarTheme::CTODay::HitTestExpandButton;
   // 0 without the day, the theme or its window.
   int HitTestExpandButton(CXTPCalendarViewDay* pViewDay, const POINT* pPoint) override;
+
+ protected:
+  // The busy kind of the whole day from the theme's dynamic background
+  // (-1 when no event decides): busy and out-of-office days get custom
+  // light, dark and selected backgrounds, other days lose them; rclrHatch
+  // gets the colour a tentative day is hatched in. FALSE, nothing
+  // changed, without the day, the Office 2007 theme or its dynamic
+  // background.
+  BOOL SetBusyColors(CXTPCalendarViewDay* pViewDay, CXTPPaintManagerColor& rclrLight,
+                     CXTPPaintManagerColor& rclrDark, CXTPPaintManagerColor& rclrSelected,
+                     int& rnBusyKind, COLORREF& rclrHatch);
+  // A diagonal hatch over rc on clrBack.
+  static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
+  // The theme's down arrow in the day's corner while some events have no
+  // place, hot under the cursor; none when printing. The layout record
+  // keeps its rectangle and hot flag.
+  void DrawExpandButton(CXTPCalendarViewDay* pViewDay, CDC* pDC);
+  // A redraw when the expand button or, unless bHeaderSkip, the header
+  // changed its hot state.
+  void RedrawOnHotChange(CXTPCalendarViewDay* pViewDay, CPoint point, BOOL bHeaderSkip);
+  // A click on the expand button posts the user action with the day's
+  // number; FALSE elsewhere.
+  BOOL PostExpandAction(CXTPCalendarViewDay* pViewDay, CPoint point, WPARAM wAction);
 };
