@@ -70,7 +70,7 @@ void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, C
 void CXTPCalendarThemeOffice2007::CTODay::DrawExpandButton(CXTPCalendarViewDay* pViewDay,
                                                            CDC* pDC) {
   CXTPCalendarTheme* pTheme = GetTheme();
-  if (!pViewDay || !pDC || !pTheme || pDC->IsPrinting() || !pViewDay->IsExpandButtonVisible())
+  if (!pViewDay || !pDC || !pTheme || pDC->IsPrinting() || !pViewDay->HasHiddenEvents())
     return;
   XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
   CRect rc = rLayout.m_rcDay;
@@ -90,7 +90,7 @@ void CXTPCalendarThemeOffice2007::CTODay::RedrawOnHotChange(CXTPCalendarViewDay*
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pViewDay || !pControl) return;
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
-  if (pViewDay->IsExpandButtonVisible()) {
+  if (pViewDay->HasHiddenEvents()) {
     const BOOL bHot = pTheme->HitTestExpandArrow(point, rLayout.m_rcExpandSign, FALSE);
     if (!bHot != !(rLayout.m_nHotState & kExpandButtonHot))
       CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
@@ -104,7 +104,7 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* 
                                                            CPoint point, WPARAM wAction) {
   CXTPCalendarTheme* pTheme = GetTheme();
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
-  if (!pViewDay || !pControl || !pViewDay->IsExpandButtonVisible()) return FALSE;
+  if (!pViewDay || !pControl || !pViewDay->HasHiddenEvents()) return FALSE;
   if (!pTheme->HitTestExpandArrow(point, pViewDay->m_LayoutTheme.m_rcExpandSign, FALSE))
     return FALSE;
   // Whole days since the OLE epoch, the fraction cut toward zero.
