@@ -329,6 +329,71 @@ TEST_F(Office2007MonthEvents, ABarsSubjectIsCentredBetweenItsEnds) {
   EXPECT_EQ(rcEditor.bottom, pBox->GetEventRect().bottom - 2);
 }
 
+TEST_F(Office2007MonthEvents, ABarShowsItsTimesAtItsRealEndsAsTextsOrClocks) {
+  Store(Day2026(3, 4, 10), Day2026(3, 12, 15), L"mid");
+  StoreLongBar();
+  struct Case {
+    LPCWSTR pcszSubject;
+    int nDay;
+    BOOL bStart, bEnd;
+  } cases[] = {{L"mid", 9, TRUE, FALSE}, {L"mid", 14, FALSE, TRUE}, {L"long", 7, FALSE, FALSE}};
+  // Each piece drawn with the times switched off, then on.
+  auto draw = [&](Picture& pic, const Case& k, int nOptions) {
+    options()->nAdditionalOptions = nOptions;
+    Refresh();
+    CXTPCalendarMonthViewEvent* pBox = Box(k.pcszSubject, k.nDay);
+    if (pBox) DrawBar(pic, pBox);
+    return pBox;
+  };
+  for (BOOL bClocks : {FALSE, TRUE}) {
+    options()->bMonthView_ShowTimeAsClocks = bClocks;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(testing::Message() << CString(k.pcszSubject).GetString() << " day " << k.nDay
+                                      << (bClocks ? " clocks" : " texts"));
+      Picture off(kWidth, kHeight), on(kWidth, kHeight);
+      ASSERT_NE(draw(off, k, 0), nullptr);
+      CXTPCalendarMonthViewEvent* pBox = draw(on, k, 3);
+      ASSERT_NE(pBox, nullptr);
+      const CRect rcBox = pBox->GetEventRect(), rcRow = pBox->GetEventRowRect();
+      const CRect rcStart = pBox->GetStartTimeRect(), rcEnd = pBox->GetEndTimeRect();
+      EXPECT_EQ(!rcStart.IsRectEmpty(), k.bStart != FALSE);
+      EXPECT_EQ(!rcEnd.IsRectEmpty(), k.bEnd != FALSE);
+      // The columns where the two pictures differ.
+      auto changed = [&](const CRect& rc) {
+        int nLeft = -1, nRight = -1;
+        for (int x = rc.left; x < rc.right; ++x)
+          for (int y = rc.top; y < rc.bottom; ++y)
+            if (on.dib.Pixel(x, y) != off.dib.Pixel(x, y)) {
+              if (nLeft < 0) nLeft = x;
+              nRight = x;
+            }
+        return std::make_pair(nLeft, nRight);
+      };
+      if (!k.bStart && !k.bEnd) {
+        EXPECT_EQ(changed(rcRow).first, -1) << "nothing changes";
+        continue;
+      }
+      const CRect rcTime = k.bStart ? rcStart : rcEnd;
+      const CString strTime = k.bStart ? pBox->GetItemTextStartTime() : pBox->GetItemTextEndTime();
+      const int w = TimeWidth(MultiDayPart(), strTime);
+      ASSERT_GT(w, 20);
+      EXPECT_EQ(rcTime.Width(), w + 2);
+      if (k.bStart) {
+        EXPECT_EQ(rcStart.left, rcBox.left + 6);
+        EXPECT_EQ(pBox->GetTextRect().left, rcStart.right);
+      } else {
+        EXPECT_EQ(rcEnd.right, rcBox.right - 6);
+        EXPECT_EQ(pBox->GetTextRect().right, rcEnd.left);
+      }
+      const auto drawn = changed(CRect(rcTime.left - 1, rcRow.top, rcTime.right + 1, rcRow.bottom));
+      ASSERT_GE(drawn.first, rcTime.left);
+      EXPECT_LE(drawn.second, rcTime.right);
+      // A clock face is 15 pixels wide, the text is wider.
+      EXPECT_EQ(drawn.second - drawn.first < 16, bClocks != FALSE);
+    }
+  }
+}
+
 TEST_F(Office2007MonthEvents, ASelectedBarShowsGrippersOnlyAtItsRealEnds) {
   CXTPCalendarEventPtr ptrEvent = Store(Day2026(3, 4, 10), Day2026(3, 12, 15), L"mid");
   MultiDayPart()->m_clrGripperBorder.SetCustomValue(kGripperBorder);
