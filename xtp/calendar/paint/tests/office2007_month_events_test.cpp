@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
@@ -20,6 +21,7 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 #include "xtp/common/XTPGdiObjectDC.h"
+#include "xtp/markup/XTPMarkupContext.h"
 #include "zel/testing/DibDC.h"
 
 using namespace office2007_testing;
@@ -732,6 +734,54 @@ TEST_F(Office2007MonthEvents, ALineOfACategoryIsFramedInItsLightColour) {
     const CRect rcPlain = pPlain->GetEventRect();
     EXPECT_EQ(pic.dib.Pixel(rcPlain.left, rcPlain.CenterPoint().y),
               SingleDayPart()->m_fcsetNormal.clrBorder.GetColor());
+  }
+}
+
+TEST_F(Office2007MonthEvents, AMarkupSubjectTakesThePlaceOfTimesAndTexts) {
+  options()->nAdditionalOptions = 3;
+  auto* pContext = new CXTPMarkupContext();
+  c().SetMarkupContext(pContext);
+  pContext->Release();  // the window's reference is left
+  SingleDayPart()->m_fcsetNormal.fcsetStartEnd.m_clrColor.SetCustomValue(kBlue);
+  SingleDayPart()->m_fcsetNormal.fcsetSubject.m_clrColor.SetCustomValue(kRed);
+  MultiDayPart()->m_fcsetNormal.fcsetSubject.m_clrColor.SetCustomValue(kRed);
+  CXTPCalendarEventPtr ptrLine = Store(Day2026(3, 4, 10), Day2026(3, 4, 11), L"line");
+  CXTPCalendarEventPtr ptrBar = Store(Day2026(3, 5, 10), Day2026(3, 6, 11), L"bar");
+  for (BOOL bMarkup : {FALSE, TRUE}) {
+    SCOPED_TRACE(bMarkup ? "markup" : "plain");
+    for (CXTPCalendarEventPtr* pEvent : {&ptrLine, &ptrBar}) {
+      CXTPCalendarCustomProperties* pProps = (*pEvent)->GetCustomProperties();
+      if (bMarkup)
+        pProps->SetProperty(
+            L"xtpMarkupTemplate",
+            COleVariant(L"<TextBlock>M /Calendar/Events/Event/Subject</TextBlock>"));
+      else
+        pProps->RemoveAll();
+      Change(*pEvent);
+    }
+    CXTPCalendarMonthViewEvent* pLine = Box(L"line", 9);
+    CXTPCalendarMonthViewEvent* pBar = Box(L"bar", 10);
+    ASSERT_NE(pLine, nullptr);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pLine->GetMarkupElement() != nullptr, bMarkup != FALSE);
+    const CRect rcLayoutText = pLine->GetTextRect();
+    Picture pic(kWidth, kHeight);
+    DrawLine(pic, pLine);
+    DrawBar(pic, pBar);
+    // The markup line draws no times and leaves the text rectangle.
+    EXPECT_EQ(pLine->GetStartTimeRect().IsRectEmpty(), bMarkup != FALSE);
+    EXPECT_EQ(ColumnsWhere(pic, pLine->GetEventRect(), Bluish).first >= 0, !bMarkup);
+    if (bMarkup) {
+      EXPECT_EQ(pLine->GetTextRect(), rcLayoutText);
+    }
+    // Its text in the subject's colour inside the line.
+    const CRect rcLine = pLine->GetEventRect();
+    const auto text = ColumnsWhere(pic, rcLine, Reddish);
+    ASSERT_GE(text.first, 0);
+    if (bMarkup) {
+      EXPECT_LE(text.first - rcLine.left, 3 + 3);
+    }
+    ASSERT_GE(ColumnsWhere(pic, pBar->GetEventRect(), Reddish).first, 0);
   }
 }
 
