@@ -396,6 +396,28 @@ TEST_F(Office2007MonthEvents, ABarShowsItsTimesAtItsRealEndsAsTextsOrClocks) {
   }
 }
 
+TEST_F(Office2007MonthEvents, ABarWhoseSubjectIsEditedInPlaceIsNotDrawn) {
+  Store(Day2026(3, 4, 10), Day2026(3, 6, 15), L"mid");
+  ::ShowWindow(f.m_parent.GetSafeHwnd(), SW_SHOWNA);  // the editor is seen
+  CXTPCalendarMonthViewEvent* pBox = Box(L"mid", 9);
+  ASSERT_NE(pBox, nullptr);
+  const CRect rcRow = pBox->GetEventRowRect();
+  for (BOOL bEditing : {FALSE, TRUE}) {
+    SCOPED_TRACE(bEditing ? "editing" : "not editing");
+    if (bEditing) {
+      CWnd* pEditor = view()->StartEditSubject(pBox);
+      ASSERT_NE(pEditor, nullptr);
+      ASSERT_TRUE(::IsWindowVisible(pEditor->GetSafeHwnd()));
+    }
+    Picture pic(kWidth, kHeight);
+    DrawBar(pic, pBox);
+    EXPECT_EQ(pic.dib.CountColor(rcRow, kWhite) == rcRow.Width() * rcRow.Height(),
+              bEditing != FALSE);
+  }
+  view()->EndEditSubject(2, FALSE);
+  ::ShowWindow(f.m_parent.GetSafeHwnd(), SW_HIDE);
+}
+
 TEST_F(Office2007MonthEvents, ASelectedBarShowsGrippersOnlyAtItsRealEnds) {
   CXTPCalendarEventPtr ptrEvent = Store(Day2026(3, 4, 10), Day2026(3, 12, 15), L"mid");
   MultiDayPart()->m_clrGripperBorder.SetCustomValue(kGripperBorder);
