@@ -7,31 +7,31 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 
-using CTOMonthViewEvent = CXTPCalendarThemeOffice2007::CTOMonthViewEvent;
+using CTOO7MonthViewEvent = CXTPCalendarThemeOffice2007::CTOMonthViewEvent;
 
-void CTOMonthViewEvent::SetEventIconsToDraw(CTOEventIconsToDraw* pPart) {
-  m_pEventIconsToDraw = pPart;
-  CXTPCalendarThemeOffice2007EventRow::SetChild(this, 0, pPart, L"EventIconsToDraw");
+void CTOO7MonthViewEvent::SetEventIconsToDraw(CTOEventIconsToDraw* pPart) {
+  if (CXTPCalendarThemeOffice2007EventRow::SetChild(this, 0, pPart, L"EventIconsToDraw"))
+    m_pEventIconsToDraw = pPart;
 }
 
-void CTOMonthViewEvent::SetHeightFormula(CTOFormula_MulDivC* pPart) {
-  m_pHeightFormula = pPart;
-  CXTPCalendarThemeOffice2007EventRow::SetChild(this, 1, pPart, L"HeightFormula");
+void CTOO7MonthViewEvent::SetHeightFormula(CTOFormula_MulDivC* pPart) {
+  if (CXTPCalendarThemeOffice2007EventRow::SetChild(this, 1, pPart, L"HeightFormula"))
+    m_pHeightFormula = pPart;
 }
 
-CXTPCalendarThemePart* CTOMonthViewEvent::CreateChild0() {
+CXTPCalendarThemePart* CTOO7MonthViewEvent::CreateChild0() {
   m_pEventIconsToDraw = new CTOEventIconsToDraw();
   m_pEventIconsToDraw->SetInstanceName(L"EventIconsToDraw");
   return m_pEventIconsToDraw;
 }
 
-CXTPCalendarThemePart* CTOMonthViewEvent::CreateChild1() {
+CXTPCalendarThemePart* CTOO7MonthViewEvent::CreateChild1() {
   m_pHeightFormula = new CTOFormula_MulDivC();
   m_pHeightFormula->SetInstanceName(L"HeightFormula");
   return m_pHeightFormula;
 }
 
-void CTOMonthViewEvent::RefreshMetrics(BOOL bRefreshChildren) {
+void CTOO7MonthViewEvent::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
   CXTPCalendarThemeOffice2007::CTOEvent::RefreshMetrics(bRefreshChildren);
@@ -39,15 +39,15 @@ void CTOMonthViewEvent::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarThemeOffice2007EventRow::SetViewEventStandards(this);
 }
 
-CXTPCalendarThemeOffice2007::CTOEvent* CTOMonthViewEvent::GetMonthViewEventPart() const {
+CXTPCalendarThemeOffice2007::CTOEvent* CTOO7MonthViewEvent::GetMonthViewEventPart() const {
   CXTPCalendarTheme* pTheme = GetTheme();
   CXTPCalendarTheme::CTOMonthView* pView = pTheme ? pTheme->GetMonthViewPart() : nullptr;
   return pView ? dynamic_cast<CXTPCalendarThemeOffice2007::CTOEvent*>(pView->GetEventPart())
                : nullptr;
 }
 
-void CTOMonthViewEvent::AdjustLayout(CCmdTarget* pObject, CDC* pDC, const CRect& rcEventsArea,
-                                     int nEventPlaceNumber) {
+void CTOO7MonthViewEvent::AdjustLayout(CCmdTarget* pObject, CDC* pDC, const CRect& rcEventsArea,
+                                       int nEventPlaceNumber) {
   auto* pViewEvent = dynamic_cast<CXTPCalendarMonthViewEvent*>(pObject);
   if (!pDC || !GetThemeX() || !pViewEvent) return;
   CXTPCalendarThemeOffice2007EventRow::AdjustLayout(pViewEvent, rcEventsArea, nEventPlaceNumber);

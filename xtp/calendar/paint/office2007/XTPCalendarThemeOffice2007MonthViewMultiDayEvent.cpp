@@ -10,10 +10,10 @@
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 
-using CTOMonthViewEvent_MultiDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_MultiDay;
+using CTOO7MonthViewEvent_MultiDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_MultiDay;
 using MonthBarRow = CXTPCalendarThemeOffice2007EventRow;
 
-void CTOMonthViewEvent_MultiDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
+void CTOO7MonthViewEvent_MultiDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
   SetStandardFrom(GetMonthViewEventPart());
@@ -35,7 +35,7 @@ void CTOMonthViewEvent_MultiDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   RefreshBusyStatusBrushes();
 }
 
-void CTOMonthViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
+void CTOO7MonthViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   auto* pViewEvent = dynamic_cast<CXTPCalendarMonthViewEvent*>(pObject);
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;

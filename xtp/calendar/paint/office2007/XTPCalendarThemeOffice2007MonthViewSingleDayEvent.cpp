@@ -10,7 +10,7 @@
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 
-using CTOMonthViewEvent_SingleDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay;
+using CTOO7MonthViewEvent_SingleDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay;
 using MonthLineRow = CXTPCalendarThemeOffice2007EventRow;
 
 namespace {
@@ -20,7 +20,7 @@ constexpr DWORD kMonthLineEndTimeOption = 0x2;
 
 }  // namespace
 
-void CTOMonthViewEvent_SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
+void CTOO7MonthViewEvent_SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
   SetStandardFrom(GetMonthViewEventPart());
@@ -42,9 +42,9 @@ void CTOMonthViewEvent_SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   RefreshBusyStatusBrushes();
 }
 
-void CTOMonthViewEvent_SingleDay::GetEventColors(CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
-                                                 COLORREF& clrBorder, COLORREF& clrBorderNotSel,
-                                                 CXTPPaintManagerColorGradient& grclrBackground) {
+void CTOO7MonthViewEvent_SingleDay::GetEventColors(CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                                                   COLORREF& clrBorder, COLORREF& clrBorderNotSel,
+                                                   CXTPPaintManagerColorGradient& grclrBackground) {
   const int nSelected = pViewEvent && pViewEvent->IsSelected() ? 1 : 0;
   int nSource = kColorsFromSet;
   CXTPCalendarThemeOffice2007::CTOEvent::GetEventColors(pDC, pViewEvent, clrBorder, clrBorderNotSel,
@@ -52,12 +52,12 @@ void CTOMonthViewEvent_SingleDay::GetEventColors(CDC* pDC, CXTPCalendarViewEvent
   if (!nSelected && nSource > 0) clrBorder = grclrBackground.clrLight_.GetColor();
 }
 
-void CTOMonthViewEvent_SingleDay::DrawBackground(CDC* pDC, const CRect& rc,
-                                                 CXTPCalendarViewEvent* pViewEvent) {
+void CTOO7MonthViewEvent_SingleDay::DrawBackground(CDC* pDC, const CRect& rc,
+                                                   CXTPCalendarViewEvent* pViewEvent) {
   MonthLineRow::DrawBackground(this, pDC, rc, pViewEvent);
 }
 
-void CTOMonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
+void CTOO7MonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   auto* pViewEvent = dynamic_cast<CXTPCalendarMonthViewEvent*>(pObject);
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
@@ -81,8 +81,8 @@ void CTOMonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   DrawSubject(pDC, rcText, pViewEvent);
 }
 
-CSize CTOMonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
-                                                 CXTPCalendarMonthViewEvent* pViewEvent) {
+CSize CTOO7MonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
+                                                   CXTPCalendarMonthViewEvent* pViewEvent) {
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
   if (!pDC || !pEvent) return CSize(0, 0);
 
@@ -141,7 +141,7 @@ CSize CTOMonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
   return CSize(std::max(0L, rcEnd.right - rcStart.left), szStart.cy);
 }
 
-void CTOMonthViewEvent_SingleDay::DrawSubject(CDC* pDC, const CRect& rc,
-                                              CXTPCalendarMonthViewEvent* pViewEvent) {
+void CTOO7MonthViewEvent_SingleDay::DrawSubject(CDC* pDC, const CRect& rc,
+                                                CXTPCalendarMonthViewEvent* pViewEvent) {
   MonthLineRow::DrawSubject(this, pDC, rc, pViewEvent, DT_END_ELLIPSIS);
 }

@@ -189,6 +189,30 @@ TEST_F(Office2007MonthEvents, ThePartsStartFromTheirStandardValues) {
   EXPECT_EQ(lf.lfWeight, FW_BOLD);
 }
 
+TEST_F(Office2007MonthEvents, TheSettersPutTheirPartsAmongTheChildren) {
+  CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay* pPart = SingleDayPart();
+  auto* pFormula = new CXTPCalendarTheme::CTOFormula_MulDivC();
+  pPart->SetHeightFormula(pFormula);
+  EXPECT_EQ(pPart->GetChildAt(1), static_cast<CXTPCalendarThemePart*>(pFormula));
+  EXPECT_EQ(pPart->GetHeightFormula(), pFormula);
+  EXPECT_EQ(pPart->GetHeightFormulaX(), pFormula);
+  EXPECT_EQ(pFormula->GetInstanceName(), L"HeightFormula");
+  EXPECT_EQ(pFormula->GetParentPart(), static_cast<CXTPCalendarThemePart*>(pPart));
+  EXPECT_EQ(pFormula->GetTheme(), static_cast<CXTPCalendarTheme*>(m_pTheme));
+  // Without a formula the least height is the fixed one.
+  pPart->SetHeightFormula(nullptr);
+  EXPECT_EQ(pPart->GetChildAt(1), nullptr);
+  EXPECT_EQ(pPart->CalcMinEventHeight(nullptr), 19);
+  pPart->SetEventIconsToDraw(nullptr);
+  EXPECT_EQ(pPart->GetEventIconsToDraw(), nullptr);
+  EXPECT_EQ(pPart->GetChildAt(0), nullptr);
+  // A part outside a theme has no place for them.
+  auto* pLoose = new CXTPCalendarThemeOffice2007::CTOMonthViewEvent_MultiDay();
+  pLoose->SetHeightFormula(new CXTPCalendarTheme::CTOFormula_MulDivC());
+  EXPECT_EQ(pLoose->GetHeightFormula(), nullptr);
+  pLoose->InternalRelease();
+}
+
 TEST_F(Office2007MonthEvents, TheDrawingPartsCopyTheMonthViewsEventPart) {
   // The month view's part copies the theme's; the day's parts copy it.
   m_pTheme->GetEventPartX()->m_clrGripperBackground.SetCustomValue(RGB(1, 2, 3));
