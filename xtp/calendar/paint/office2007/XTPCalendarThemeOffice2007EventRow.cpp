@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
 
 using EventRow = CXTPCalendarThemeOffice2007EventRow;
@@ -169,6 +171,59 @@ void EventRow::DrawSubject(CTOEvent* pPart, CDC* pDC, const CRect& rc,
   CXTPCalendarThemeOffice2007::DrawTwoTexts(pDC, strSubject, strLocation, pSubject, pLocation,
                                             rcText, uFormat, uFormat);
   pPart->DrawIcons(pViewEvent, pDC, rcIcons, FALSE);
+}
+
+CSize EventRow::DrawLineTimes(CTOEvent* pPart, CDC* pDC, const CRect& rc,
+                              CXTPCalendarViewEvent* pViewEvent, BOOL bStart, BOOL bEnd,
+                              BOOL bClocks, BOOL bFitInHalf) {
+  CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+  if (!pPart || !pDC || !pEvent) return CSize(0, 0);
+  CThemeFontColorSetValue& set = pViewEvent->IsSelected() ? pPart->m_fcsetSelected.fcsetStartEnd
+                                                          : pPart->m_fcsetNormal.fcsetStartEnd;
+  CXTPFontDC fnt(pDC, set.GetFont(), set.GetColor());
+
+  const CString strStart = pViewEvent->GetItemTextStartTime();
+  const CString strEnd = pViewEvent->GetItemTextEndTime();
+  const CSize szStart = pDC->GetTextExtent(strStart);
+  const CSize szEnd = pDC->GetTextExtent(strEnd);
+  if (bFitInHalf) {
+    const int nHalf = rc.Width() / 2;
+    bStart = bStart && szStart.cx + 6 < nHalf;
+    bEnd = bEnd && szEnd.cx + 12 + szStart.cx < nHalf;
+  }
+  if (!bStart && !bEnd) return CSize(0, 0);
+
+  CRect rcStart = rc, rcEnd = rc;
+  if (bStart && bClocks) {
+    const int w = CXTPCalendarThemeOffice2007::DrawClockGlyph(pDC, pEvent->GetStartTime(), rcStart);
+    const LONG x = rc.left + 5 + w;
+    rcStart.left = rcStart.right = x;
+    rcEnd.left = x;
+    rcEnd.right = x + szEnd.cx;
+  } else if (bStart) {
+    rcStart.left = std::min(rc.left + 4, rc.right);
+    rcStart.right = std::min(rcStart.left + szStart.cx + 6, rc.right);
+    pDC->DrawText(strStart, &rcStart, DT_VCENTER | DT_SINGLELINE);
+  } else {
+    rcStart.right = rc.left + 5;
+  }
+
+  if (bEnd && bClocks) {
+    const int w = CXTPCalendarThemeOffice2007::DrawClockGlyph(pDC, pEvent->GetEndTime(), rcEnd);
+    rcEnd.right = rcEnd.left + w + 5;
+  } else if (bEnd) {
+    rcEnd.left = rcStart.right;
+    rcEnd.right = std::min(rcEnd.left + szEnd.cx + 6, rcEnd.right);
+    pDC->DrawText(strEnd, &rcEnd, DT_VCENTER | DT_SINGLELINE);
+  } else {
+    rcEnd.left = rcStart.left;
+    rcEnd.right = rcStart.right;
+  }
+
+  pViewEvent->m_rcStartTime = rcStart;
+  pViewEvent->m_rcEndTime = rcEnd;
+  pViewEvent->m_rcText.left = rcEnd.right;
+  return CSize(std::max(0L, rcEnd.right - rcStart.left), szStart.cy);
 }
 
 void EventRow::DrawGripper(CTOEvent* pPart, CDC* pDC, const CRect& rcGripper) {

@@ -2,8 +2,8 @@
 // the layout of one event row of a day cell, the children of their
 // "Event" parts (icon switches, height formula) and their standard
 // values, the background of a line, a markup subject, the subject and
-// location of a bar centred with its icons, the grippers of a bar, and
-// the subject of a line cut before its icons.
+// location of a bar centred with its icons, the grippers of a bar, the
+// subject of a line cut before its icons, and a line's times.
 #pragma once
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
@@ -49,6 +49,16 @@ class CXTPCalendarThemeOffice2007EventRow {
   // both texts' formats. The subject editor goes to rc.
   static void DrawSubject(CTOEvent* pPart, CDC* pDC, const CRect& rc,
                           CXTPCalendarViewEvent* pViewEvent, UINT uEllipsis);
+
+  // A line's start and end times at the left of rc in the start/end set
+  // of the view event's state, as texts or clocks: the start when bStart,
+  // the end when bEnd, each only within half of rc when bFitInHalf. The
+  // view event's time rectangles and its text's left edge follow; the
+  // width taken and the text height, (0, 0) and nothing drawn when
+  // neither is shown.
+  static CSize DrawLineTimes(CTOEvent* pPart, CDC* pDC, const CRect& rc,
+                             CXTPCalendarViewEvent* pViewEvent, BOOL bStart, BOOL bEnd,
+                             BOOL bClocks, BOOL bFitInHalf);
 
   // A 5 x 5 gripper of a selected bar's real end: the part's gripper
   // background framed in its gripper border colour.
