@@ -1,14 +1,11 @@
 // The Office 2007 month view's line of an event within one day: its
 // background, busy strip, times, subject and location.
-#include <algorithm>
-
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewEvent.h"
-#include "xtp/common/XTPGdiObjectDC.h"
 
 using CTOO7MonthViewEvent_SingleDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay;
 using MonthLineRow = CXTPCalendarThemeOffice2007EventRow;
@@ -83,62 +80,15 @@ void CTOO7MonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
 CSize CTOO7MonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
                                                    CXTPCalendarMonthViewEvent* pViewEvent) {
-  CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
-  if (!pDC || !pEvent) return CSize(0, 0);
-
-  CThemeFontColorSetValue& set =
-      pViewEvent->IsSelected() ? m_fcsetSelected.fcsetStartEnd : m_fcsetNormal.fcsetStartEnd;
-  CXTPFontDC fnt(pDC, set.GetFont(), set.GetColor());
-
-  const CString strStart = pViewEvent->GetItemTextStartTime();
-  const CString strEnd = pViewEvent->GetItemTextEndTime();
-  const CSize szStart = pDC->GetTextExtent(strStart);
-  const CSize szEnd = pDC->GetTextExtent(strEnd);
-
+  if (!pDC || !pViewEvent || !pViewEvent->GetEvent()) return CSize(0, 0);
   CXTPCalendarControl* pControl = GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   const DWORD dwOptions = pOptions ? static_cast<DWORD>(pOptions->nAdditionalOptions) : 0;
   CXTPCalendarControl* pEventControl = pViewEvent->GetCalendarControl();
   const BOOL bShowEnd = pEventControl ? pEventControl->MonthView_IsShowEndDate() : TRUE;
-
-  const int nHalf = rc.Width() / 2;
-  const BOOL bStart = szStart.cx + 6 < nHalf && (dwOptions & kMonthLineStartTimeOption);
-  const BOOL bEnd =
-      bShowEnd && szEnd.cx + 12 + szStart.cx < nHalf && (dwOptions & kMonthLineEndTimeOption);
-  if (!bStart && !bEnd) return CSize(0, 0);
-
-  const BOOL bClocks = pViewEvent->IsShowTimeAsClocks();
-  CRect rcStart = rc, rcEnd = rc;
-  if (bStart && bClocks) {
-    const int w = DrawClockGlyph(pDC, pEvent->GetStartTime(), rcStart);
-    const LONG x = rc.left + 5 + w;
-    rcStart.left = rcStart.right = x;
-    rcEnd.left = x;
-    rcEnd.right = x + szEnd.cx;
-  } else if (bStart) {
-    rcStart.left = std::min(rc.left + 4, rc.right);
-    rcStart.right = std::min(rcStart.left + szStart.cx + 6, rc.right);
-    pDC->DrawText(strStart, &rcStart, DT_VCENTER | DT_SINGLELINE);
-  } else {
-    rcStart.right = rc.left + 5;
-  }
-
-  if (bEnd && bClocks) {
-    const int w = DrawClockGlyph(pDC, pEvent->GetEndTime(), rcEnd);
-    rcEnd.right = rcEnd.left + w + 5;
-  } else if (bEnd) {
-    rcEnd.left = rcStart.right;
-    rcEnd.right = std::min(rcEnd.left + szEnd.cx + 6, rcEnd.right);
-    pDC->DrawText(strEnd, &rcEnd, DT_VCENTER | DT_SINGLELINE);
-  } else {
-    rcEnd.left = rcStart.left;
-    rcEnd.right = rcStart.right;
-  }
-
-  pViewEvent->m_rcStartTime = rcStart;
-  pViewEvent->m_rcEndTime = rcEnd;
-  pViewEvent->m_rcText.left = rcEnd.right;
-  return CSize(std::max(0L, rcEnd.right - rcStart.left), szStart.cy);
+  return MonthLineRow::DrawLineTimes(
+      this, pDC, rc, pViewEvent, (dwOptions & kMonthLineStartTimeOption) != 0,
+      bShowEnd && (dwOptions & kMonthLineEndTimeOption), pViewEvent->IsShowTimeAsClocks(), TRUE);
 }
 
 void CTOO7MonthViewEvent_SingleDay::DrawSubject(CDC* pDC, const CRect& rc,
