@@ -74,9 +74,10 @@ void CTOMonthViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     return;
 
   rc.left += nBarWidth;
-  if (!pEvent->IsAllDayEvent()) DrawLineTimes(pDC, rc, pViewEvent);
+  const CSize szTimes = pEvent->IsAllDayEvent() ? CSize(0, 0) : DrawLineTimes(pDC, rc, pViewEvent);
   CRect rcText = pViewEvent->GetTextRect();
-  rcText.left += nBarWidth;
+  // Times drawn after the strip have put the text after it already.
+  if (szTimes == CSize(0, 0)) rcText.left += nBarWidth;
   DrawSubject(pDC, rcText, pViewEvent);
 }
 
