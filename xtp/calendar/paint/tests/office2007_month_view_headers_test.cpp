@@ -10,6 +10,10 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
+#include "xtp/common/XTPNotifySink.h"
+
+#include <utility>
+#include <vector>
 
 using namespace office2007_testing;
 
@@ -146,6 +150,53 @@ TEST_F(MonthHeaders, LongNamesOnlyWhereTheColumnsHaveRoom) {
   WeekDayHeader()->GetColumnNames(view(), arNames, arDays);
   EXPECT_EQ(arNames[0], CString(L"Sun"));
   EXPECT_EQ(arNames[3], CString(L"Wed"));
+}
+
+TEST_F(MonthHeaders, TheFirstWeekDecidesBetweenMonthNamesAndNumbers) {
+  CClientDC dc(&c());
+  XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rFirst = Cell(MarchDay(1))->m_LayoutTheme;
+  const CRect rcColumn = WeekHeader()->GetColumnRect();
+  struct Case {
+    int nBodyHeight;
+    BOOL bNumeric;
+  } cases[] = {{300, FALSE}, {20, TRUE}, {0, TRUE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "body " << k.nBodyHeight);
+    rFirst.m_rcDay.bottom = rFirst.m_rcDayHeader.bottom + k.nBodyHeight;
+    WeekHeader()->AdjustLayout(view(), &dc, rcColumn);
+    EXPECT_EQ(WeekHeader()->IsNumericText(), k.bNumeric);
+  }
+}
+
+// The before-draw notifications of the names row and the week column.
+class HeaderObjects : public CXTPNotifySinkBase {
+ public:
+  explicit HeaderObjects(CXTPNotifyConnection* pConnection) {
+    Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
+  }
+  ~HeaderObjects() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    m_objects.emplace_back(static_cast<DWORD>(wParam), static_cast<int>(lParam));
+  }
+  std::vector<std::pair<DWORD, int>> m_objects;
+};
+
+TEST_F(MonthHeaders, TheRowAndEachColumnAndWeekAreAnnouncedBeforeDrawing) {
+  Compress();
+  m_pTheme->SetBeforeDrawFlags(0x4000 | 0x8000);
+  HeaderObjects objects(c().GetConnection());
+  dib.Fill(0xFF000000);
+  {
+    zel::testing::DibDC dc(dib);
+    view()->OnDraw(&dc);
+  }
+  const std::vector<std::pair<DWORD, int>> expected = {
+      {0x8000, -1}, {0x8000, 0}, {0x8000, 1}, {0x8000, 2}, {0x8000, 3}, {0x8000, 4},
+      {0x4000, -1}, {0x4000, 2}, {0x4000, 3}, {0x4000, 4}, {0x4000, 5}, {0x4000, 6},
+      {0x4000, 7}};
+  EXPECT_EQ(objects.m_objects, expected);
+  EXPECT_EQ(WeekHeader()->GetSavedStateCount(), 0);
+  EXPECT_EQ(WeekDayHeader()->GetSavedStateCount(), 0);
 }
 
 }  // namespace
