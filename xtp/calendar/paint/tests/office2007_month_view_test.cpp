@@ -273,6 +273,54 @@ TEST_F(MonthView, SetDynColorsTable) {
   }
 }
 
+// The theme in its flat style, which the shared style's settings give.
+class FlatOffice2007Theme : public CXTPCalendarThemeOffice2007 {
+ public:
+  void RefreshMetrics(BOOL bRefreshChildren) override {
+    CXTPCalendarThemeOffice2007::RefreshMetrics(bRefreshChildren);
+    m_bFlatStyle = TRUE;
+  }
+};
+
+TEST_F(MonthView, FlatStyleHatchesAnOutOfOfficeDayAfterATentativeOne) {
+  auto* pFlat = new FlatOffice2007Theme();
+  c().SetTheme(pFlat);
+  pFlat->RefreshMetrics(TRUE);
+  ASSERT_TRUE(pFlat->IsFlatStyle());
+  O7::CTOMonthViewDay* pDay = pFlat->GetMonthViewPartX()->GetDayPartX();
+  const COLORREF clrSet = pFlat->GetColorsSetPartX()->GetColor(2);
+  struct Case {
+    const char* what;
+    int nCategory;  // 0: none
+    int nTentativeStart;
+    BOOL bHatch;
+    COLORREF clrHatch;
+  } cases[] = {
+      {"its category's colour", 3, 10, TRUE, kCategory},
+      {"without a category: the colours set's", 0, 10, TRUE, clrSet},
+      {"an unknown category counts as none", 99, 10, TRUE, clrSet},
+      {"both from the same day: no hatch", 3, 11, FALSE, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    data()->RemoveAllEvents();
+    CXTPCalendarEventPtr ptrMaybe = StoreEvent(data(), MarchDay(k.nTentativeStart), MarchDay(13),
+                                               L"maybe", TRUE);
+    ptrMaybe->SetBusyStatus(1);
+    data()->ChangeEvent(ptrMaybe.GetInterfacePtr());
+    CXTPCalendarEventPtr ptrAway = StoreEvent(data(), MarchDay(11), MarchDay(14), L"away", TRUE);
+    ptrAway->SetBusyStatus(3);
+    if (k.nCategory) ptrAway->GetCategories()->Add(k.nCategory);
+    data()->ChangeEvent(ptrAway.GetInterfacePtr());
+    Refresh();
+    pDay->SetDynColors(Cell(MarchDay(11)));
+    EXPECT_EQ(pDay->GetBusyKind(), 3);
+    EXPECT_EQ(pDay->IsHatchSet(), k.bHatch);
+    if (k.bHatch) EXPECT_EQ(pDay->GetHatchColor(), k.clrHatch);
+  }
+  c().SetTheme(nullptr);
+}
+
 TEST_F(MonthView, DayHeaderTextsAndPositionFlags) {
   O7::CTOMonthViewDayHeader* pHeader = DayPart()->GetHeaderPartX();
   struct Case {
