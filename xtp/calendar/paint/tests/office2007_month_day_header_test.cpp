@@ -42,7 +42,9 @@ class RecordingDayHeader : public O7::CTOMonthViewDayHeader {
       m_drawn[static_cast<int>(static_cast<double>(m_pDay->GetDayDate()))] = {
           dwFlags, pcszLeft, pcszCenter, pcszRight};
   }
-  const Drawn& Of(const COleDateTime& dt) { return m_drawn[static_cast<int>(static_cast<double>(dt))]; }
+  const Drawn& Of(const COleDateTime& dt) {
+    return m_drawn[static_cast<int>(static_cast<double>(dt))];
+  }
   CXTPCalendarViewDay* m_pDay = nullptr;
   std::map<int, Drawn> m_drawn;
 };
@@ -93,7 +95,7 @@ TEST_F(MonthDayHeaders, EachDayIsDrawnWithItsTextAndState) {
     int nDay;
     DWORD dwFlags;  // selected 1, today 2, first 0x10, last 0x20
     BOOL bDateText;
-  } cases[] = {{1, 0x10, TRUE}, {2, 0, FALSE}, {7, 0x20, FALSE}, {12, 0x1, FALSE},
+  } cases[] = {{1, 0x10, TRUE},  {2, 0, FALSE},     {7, 0x20, FALSE}, {12, 0x1, FALSE},
                {18, 0x2, FALSE}, {29, 0x10, FALSE}, {32, 0, TRUE}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "day " << k.nDay);

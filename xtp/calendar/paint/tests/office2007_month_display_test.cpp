@@ -35,7 +35,8 @@ TEST_F(MonthPicture, FiveWeeksOfMarch) {
   Long(5, 4, L"Trade fair", 0);
   Long(11, 1, L"Away", 2);
   Long(25, 1, L"Maybe", 1);
-  for (int i = 0; i < 8; ++i) StoreEvent(data(), MarchDay(26, 8 + i), MarchDay(26, 9 + i), L"Busy day");
+  for (int i = 0; i < 8; ++i)
+    StoreEvent(data(), MarchDay(26, 8 + i), MarchDay(26, 9 + i), L"Busy day");
   StoreEvent(data(), MarchDay(18, 9), MarchDay(18, 10), L"Planning");
   StoreEvent(data(), MarchDay(20, 14), MarchDay(20, 15), L"Call");
   view()->SetSelection(MarchDay(12), MarchDay(12), FALSE, 0);
@@ -56,14 +57,17 @@ TEST_F(MonthPicture, FiveWeeksOfMarch) {
   const CRect rcButton = Cell(MarchDay(26))->GetThemeLayout().m_rcExpandSign;
   ASSERT_FALSE(rcButton.IsRectEmpty());
   EXPECT_FALSE(dib.IsUniform(rcButton, dib.Pixel(rcButton.left, rcButton.top))) << "the arrow";
-  EXPECT_EQ(Pixel(CPoint(BodyRect(MarchDay(11)).CenterPoint().x, BodyRect(MarchDay(11)).bottom - 6)),
-            RGB(40, 120, 200))
+  EXPECT_EQ(
+      Pixel(CPoint(BodyRect(MarchDay(11)).CenterPoint().x, BodyRect(MarchDay(11)).bottom - 6)),
+      RGB(40, 120, 200))
       << "the busy day";
-  EXPECT_NE(Pixel(CPoint(BodyRect(MarchDay(12)).CenterPoint().x, BodyRect(MarchDay(12)).bottom - 6)),
-            Pixel(CPoint(BodyRect(MarchDay(13)).CenterPoint().x, BodyRect(MarchDay(13)).bottom - 6)))
+  EXPECT_NE(
+      Pixel(CPoint(BodyRect(MarchDay(12)).CenterPoint().x, BodyRect(MarchDay(12)).bottom - 6)),
+      Pixel(CPoint(BodyRect(MarchDay(13)).CenterPoint().x, BodyRect(MarchDay(13)).bottom - 6)))
       << "the selected day";
-  EXPECT_NE(Pixel(CPoint(BodyRect(MarchDay(31)).CenterPoint().x, BodyRect(MarchDay(31)).bottom - 6)),
-            Pixel(CPoint(BodyRect(MarchDay(32)).CenterPoint().x, BodyRect(MarchDay(32)).bottom - 6)))
+  EXPECT_NE(
+      Pixel(CPoint(BodyRect(MarchDay(31)).CenterPoint().x, BodyRect(MarchDay(31)).bottom - 6)),
+      Pixel(CPoint(BodyRect(MarchDay(32)).CenterPoint().x, BodyRect(MarchDay(32)).bottom - 6)))
       << "March and April";
 }
 

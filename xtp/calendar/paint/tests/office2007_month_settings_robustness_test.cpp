@@ -73,8 +73,7 @@ TEST(Office2007MonthSettings, ValuesRoundTripThroughTheMonthSections) {
   ASSERT_TRUE(file.Load([&](CXTPPropExchange* pPX) { loaded.pView->DoPropExchange(pPX); }));
   EXPECT_EQ(loaded.pView->GetDayPartX()->m_clrBorderColor.GetColor(), RGB(1, 2, 3));
   EXPECT_EQ(loaded.pView->GetDayPartX()->m_clrBackgroundDark.GetColor(), RGB(4, 5, 6));
-  EXPECT_EQ(loaded.pView->GetDayPartX()->GetHeaderPartX()->m_clrBaseColor.GetColor(),
-            RGB(7, 8, 9));
+  EXPECT_EQ(loaded.pView->GetDayPartX()->GetHeaderPartX()->m_clrBaseColor.GetColor(), RGB(7, 8, 9));
   EXPECT_EQ(loaded.pView->GetWeekHeaderPartX()->m_clrFreeSpaceBk.GetColor(), RGB(10, 11, 12));
   EXPECT_EQ(loaded.pView->GetWeekHeaderPartX()->m_clrBaseColor.GetColor(), RGB(13, 14, 15));
 }

@@ -40,14 +40,14 @@ TEST_F(MonthHeaders, FormatRangeFollowsTheDateOrder) {
     int nOrder;
     LPCWSTR pcszText;
   } cases[] = {
-      {L"3", L"3", 0, L"3/1 - 7"},     {L"3", L"4", 0, L"3/29 - 4/4"},
-      {L"3", L"3", 1, L"1 - 7/3"},     {L"3", L"4", 1, L"29/3 - 4/4"},
-      {L"3", L"3", 2, L"3/1 - 7"},     {L"Mar", L"Apr", 1, L"29/Mar - 4/Apr"},
+      {L"3", L"3", 0, L"3/1 - 7"}, {L"3", L"4", 0, L"3/29 - 4/4"},
+      {L"3", L"3", 1, L"1 - 7/3"}, {L"3", L"4", 1, L"29/3 - 4/4"},
+      {L"3", L"3", 2, L"3/1 - 7"}, {L"Mar", L"Apr", 1, L"29/Mar - 4/Apr"},
   };
   for (const Case& k : cases) {
     const BOOL bSame = CString(k.m1) == k.m2;
-    const CString strText = WeekHeader()->FormatRange(bSame ? L"1" : L"29", k.m1, bSame ? L"7" : L"4",
-                                                      k.m2, L"/", k.nOrder);
+    const CString strText = WeekHeader()->FormatRange(bSame ? L"1" : L"29", k.m1,
+                                                      bSame ? L"7" : L"4", k.m2, L"/", k.nOrder);
     EXPECT_EQ(strText, CString(k.pcszText)) << k.nOrder;
   }
 }
@@ -110,7 +110,8 @@ TEST_F(MonthHeaders, AClickOnAWeekSelectsItsFirstDayAndShowsTheWeek) {
 
 TEST_F(MonthHeaders, AClickBelowTheLastWeekIsNotTaken) {
   const CRect rcLast = WeekHeader()->GetWeekRect(view(), 4);
-  EXPECT_FALSE(WeekHeader()->OnLButtonDown(view(), 0, CPoint(rcLast.CenterPoint().x, rcLast.bottom)));
+  EXPECT_FALSE(
+      WeekHeader()->OnLButtonDown(view(), 0, CPoint(rcLast.CenterPoint().x, rcLast.bottom)));
   EXPECT_FALSE(WeekHeader()->OnLButtonDown(view(), 0, CPoint(rcLast.right + 10, rcLast.top + 5)));
   EXPECT_EQ(c().GetActiveView(), static_cast<CXTPCalendarView*>(view()));
 }
@@ -191,9 +192,8 @@ TEST_F(MonthHeaders, TheRowAndEachColumnAndWeekAreAnnouncedBeforeDrawing) {
     view()->OnDraw(&dc);
   }
   const std::vector<std::pair<DWORD, int>> expected = {
-      {0x8000, -1}, {0x8000, 0}, {0x8000, 1}, {0x8000, 2}, {0x8000, 3}, {0x8000, 4},
-      {0x4000, -1}, {0x4000, 2}, {0x4000, 3}, {0x4000, 4}, {0x4000, 5}, {0x4000, 6},
-      {0x4000, 7}};
+      {0x8000, -1}, {0x8000, 0}, {0x8000, 1}, {0x8000, 2}, {0x8000, 3}, {0x8000, 4}, {0x4000, -1},
+      {0x4000, 2},  {0x4000, 3}, {0x4000, 4}, {0x4000, 5}, {0x4000, 6}, {0x4000, 7}};
   EXPECT_EQ(objects.m_objects, expected);
   EXPECT_EQ(WeekHeader()->GetSavedStateCount(), 0);
   EXPECT_EQ(WeekDayHeader()->GetSavedStateCount(), 0);

@@ -87,8 +87,7 @@ TEST_F(MonthView, TheThemeBuildsTheMonthViewTree) {
     EXPECT_EQ(k.pPart->GetInstanceName(), CString(k.pcszName));
     EXPECT_EQ(k.pPart->GetParentPart()->GetChildAt(k.nIndex), k.pPart);
   }
-  EXPECT_EQ(pView->GetWeekHeaderPart(),
-            static_cast<O7::CTOHeader*>(pView->GetWeekHeaderPartX()));
+  EXPECT_EQ(pView->GetWeekHeaderPart(), static_cast<O7::CTOHeader*>(pView->GetWeekHeaderPartX()));
   EXPECT_EQ(DayPart()->GetMultiDayEventPart(),
             static_cast<CXTPCalendarTheme::CTOMonthViewEvent_MultiDay*>(
                 DayPart()->GetMultiDayEventPartX()));
@@ -304,8 +303,8 @@ TEST_F(MonthView, FlatStyleHatchesAnOutOfOfficeDayAfterATentativeOne) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     data()->RemoveAllEvents();
-    CXTPCalendarEventPtr ptrMaybe = StoreEvent(data(), MarchDay(k.nTentativeStart), MarchDay(13),
-                                               L"maybe", TRUE);
+    CXTPCalendarEventPtr ptrMaybe =
+        StoreEvent(data(), MarchDay(k.nTentativeStart), MarchDay(13), L"maybe", TRUE);
     ptrMaybe->SetBusyStatus(1);
     data()->ChangeEvent(ptrMaybe.GetInterfacePtr());
     CXTPCalendarEventPtr ptrAway = StoreEvent(data(), MarchDay(11), MarchDay(14), L"away", TRUE);
