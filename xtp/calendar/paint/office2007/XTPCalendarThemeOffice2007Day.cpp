@@ -70,6 +70,8 @@ void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, C
 void CXTPCalendarThemeOffice2007::CTODay::DrawExpandButton(CXTPCalendarViewDay* pViewDay,
                                                            CDC* pDC) {
   CXTPCalendarTheme* pTheme = GetTheme();
+  // With a theme the view day keeps its own expand rectangle empty (the
+  // theme's arrow is placed here), so hidden events decide.
   if (!pViewDay || !pDC || !pTheme || pDC->IsPrinting() || !pViewDay->HasHiddenEvents())
     return;
   XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;

@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
-#include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
@@ -37,17 +35,6 @@ CXTPCalendarMonthViewDay* MonthDayOf(CCmdTarget* pObject) {
   auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
   auto* pView = pDay ? dynamic_cast<CXTPCalendarMonthView*>(pDay->GetView()) : nullptr;
   return pView && pView->GetGrid() ? pDay : nullptr;
-}
-
-// The colour of the event's first category; -1 when it has none or it
-// cannot be found.
-COLORREF FirstCategoryColor(CXTPCalendarEvent* pEvent) {
-  CXTPCalendarEventCategoryIDs* pIDs = pEvent ? pEvent->GetCategories() : nullptr;
-  if (!pIDs || pIDs->GetSize() == 0) return COLORREF(-1);
-  CXTPCalendarData* pData = pEvent->GetDataProvider();
-  CXTPCalendarEventCategories* pCategories = pData ? pData->GetCategories() : nullptr;
-  CXTPCalendarEventCategory* pCategory = pCategories ? pCategories->Find(pIDs->GetAt(0)) : nullptr;
-  return pCategory ? pCategory->GetColor() : COLORREF(-1);
 }
 
 }  // namespace
@@ -141,9 +128,9 @@ void CTOO7MonthViewDay::SetDynColors(CXTPCalendarViewDay* pViewDay) {
   if (m_nBusyKind == CTOCellDynBackground::kStatusTentative || !m_bHatch) return;
   // A category that cannot be resolved counts as none.
   CXTPCalendarViewEvent* pFound = pDyn->m_pDominantEvent;
-  const COLORREF clrCategory = FirstCategoryColor(pFound ? pFound->GetEvent() : nullptr);
-  m_clrHatch =
-      clrCategory != COLORREF(-1) ? clrCategory : pColorsSet->GetColor(kHeaderBorderSetColor);
+  CXTPCalendarEventCategory* pCategory =
+      CTOCellDynBackground::GetFirstCategory(pFound ? pFound->GetEvent() : nullptr);
+  m_clrHatch = pCategory ? pCategory->GetColor() : pColorsSet->GetColor(kHeaderBorderSetColor);
 }
 
 void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {

@@ -155,8 +155,8 @@ CRect CTOO7WeekHeader::GetWeekRect(CXTPCalendarMonthView* pView, int nWeek) cons
                rLayout.m_rcDay.bottom);
 }
 
-void CTOO7WeekHeader::DrawCenterText(CDC* pDC, const CRect& rc, DWORD /*dwFlags*/,
-                                     LPCTSTR pcszText, int* /*pnWidth*/) {
+void CTOO7WeekHeader::DrawCenterText(CDC* pDC, const CRect& rc, DWORD /*dwFlags*/, LPCTSTR pcszText,
+                                     int* /*pnWidth*/) {
   if (!pDC || !pcszText) return;
   // Turned text starts at its rectangle's top edge and runs upward.
   CRect r(rc.left + 1, rc.bottom - 3, rc.right - 1, rc.top + 3);

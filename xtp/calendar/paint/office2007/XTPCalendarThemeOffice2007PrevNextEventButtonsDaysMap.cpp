@@ -6,20 +6,20 @@
 
 namespace {
 
-constexpr int kInitialHalfDays = 732;
-constexpr int kGrowStep = 768;
-constexpr int kAllocStep = 1024;
-constexpr int kDefaultDaysLimit = 7320;
+constexpr int kDaysMapHalfDays = 732;
+constexpr int kDaysMapGrowStep = 768;
+constexpr int kDaysMapAllocStep = 1024;
+constexpr int kDaysMapDefaultLimit = 7320;
 // Nearer to an end than this and the window grows.
-constexpr int kEdgeDays = 10;
-constexpr int kMinRecenterDays = 366;
+constexpr int kDaysMapEdgeDays = 10;
+constexpr int kDaysMapMinRecenter = 366;
 
 }  // namespace
 
-CTOPrevNextEventButtons::CDaysMap::CDaysMap() : m_nDay0(0), m_nDaysLimit(kDefaultDaysLimit) {
+CTOPrevNextEventButtons::CDaysMap::CDaysMap() : m_nDay0(0), m_nDaysLimit(kDaysMapDefaultLimit) {
   const int nToday = static_cast<int>(static_cast<double>(CXTPCalendarUtils::GetCurrentTime()));
-  m_nDay0 = nToday - kInitialHalfDays;
-  SetSize(2 * kInitialHalfDays, kAllocStep);
+  m_nDay0 = nToday - kDaysMapHalfDays;
+  SetSize(2 * kDaysMapHalfDays, kDaysMapAllocStep);
   for (int i = 0; i < GetDaysCount(); ++i) SetAt(i, 0);
 }
 
@@ -37,7 +37,7 @@ void CTOPrevNextEventButtons::CDaysMap::MoveWindow(int nNewDay0, int nNewSize) {
   arOld.Copy(*this);
   const int nOldDay0 = m_nDay0;
   const int nOldSize = static_cast<int>(arOld.GetSize());
-  SetSize(nNewSize, kAllocStep);
+  SetSize(nNewSize, kDaysMapAllocStep);
   for (int i = 0; i < nNewSize; ++i) {
     const int nOld = nNewDay0 + i - nOldDay0;
     SetAt(i, nOld >= 0 && nOld < nOldSize ? arOld.GetAt(nOld) : 0);
@@ -48,9 +48,9 @@ void CTOPrevNextEventButtons::CDaysMap::MoveWindow(int nNewDay0, int nNewSize) {
 void CTOPrevNextEventButtons::CDaysMap::EnsureDay(int nDay) {
   const int nSize = GetDaysCount();
   const int nOffset = nDay - m_nDay0;
-  if (nOffset > kEdgeDays && nOffset < nSize - kEdgeDays) return;
+  if (nOffset > kDaysMapEdgeDays && nOffset < nSize - kDaysMapEdgeDays) return;
   const int nNeeded = nOffset >= 0 ? nOffset + 1 : nSize - nOffset + 1;
-  int nNewSize = std::max(nSize + kGrowStep, (nNeeded / kGrowStep + 1) * kGrowStep);
+  int nNewSize = std::max(nSize + kDaysMapGrowStep, (nNeeded / kDaysMapGrowStep + 1) * kDaysMapGrowStep);
   nNewSize = std::min(nNewSize, m_nDaysLimit);
   if (nNewSize >= m_nDaysLimit) return;
   MoveWindow(m_nDay0 + nSize / 2 - nNewSize / 2, nNewSize);
@@ -60,7 +60,7 @@ void CTOPrevNextEventButtons::CDaysMap::Recenter(int nDay) {
   EnsureDay(nDay);
   const int nSize = GetDaysCount();
   const int nShift = nDay - (m_nDay0 + nSize / 2);
-  if (std::abs(nShift) < std::max(nSize / 4, kMinRecenterDays)) return;
+  if (std::abs(nShift) < std::max(nSize / 4, kDaysMapMinRecenter)) return;
   MoveWindow(m_nDay0 + nShift, nSize);
 }
 
@@ -74,7 +74,7 @@ void CTOPrevNextEventButtons::CDaysMap::ClearRange(int nFirstDay, int nLastDay) 
 void CTOPrevNextEventButtons::CDaysMap::SetRange(int nDays) {
   m_nDaysLimit = std::max(nDays, 3);
   const int nNewDay0 = m_nDay0 + GetDaysCount() / 2 - m_nDaysLimit / 2;
-  SetSize(m_nDaysLimit, kAllocStep);
+  SetSize(m_nDaysLimit, kDaysMapAllocStep);
   for (int i = 0; i < m_nDaysLimit; ++i) SetAt(i, 0);
   m_nDay0 = nNewDay0;
 }

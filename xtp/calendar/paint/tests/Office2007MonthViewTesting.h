@@ -71,7 +71,8 @@ class Office2007MonthViewWindow : public ::testing::Test {
   // The cell's body below its header.
   CRect BodyRect(const COleDateTime& dt) {
     CRect rc = DayRect(dt);
-    if (CXTPCalendarMonthViewDay* pDay = Cell(dt)) rc.top = pDay->GetThemeLayout().m_rcDayHeader.bottom;
+    if (CXTPCalendarMonthViewDay* pDay = Cell(dt))
+      rc.top = pDay->GetThemeLayout().m_rcDayHeader.bottom;
     return rc;
   }
   // The window's whole month view drawn into a picture of its size.

@@ -12,7 +12,9 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/tests/Office2007MonthViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemePart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/common/XTPNotifySink.h"
 
 using calendar_testing::StoreEvent;
 using namespace office2007_testing;
@@ -85,8 +87,7 @@ TEST_F(MonthView, TheThemeBuildsTheMonthViewTree) {
     EXPECT_EQ(k.pPart->GetInstanceName(), CString(k.pcszName));
     EXPECT_EQ(k.pPart->GetParentPart()->GetChildAt(k.nIndex), k.pPart);
   }
-  EXPECT_EQ(pView->GetWeekHeaderPart(),
-            static_cast<O7::CTOHeader*>(pView->GetWeekHeaderPartX()));
+  EXPECT_EQ(pView->GetWeekHeaderPart(), static_cast<O7::CTOHeader*>(pView->GetWeekHeaderPartX()));
   EXPECT_EQ(DayPart()->GetMultiDayEventPart(),
             static_cast<CXTPCalendarTheme::CTOMonthViewEvent_MultiDay*>(
                 DayPart()->GetMultiDayEventPartX()));
@@ -271,6 +272,54 @@ TEST_F(MonthView, SetDynColorsTable) {
   }
 }
 
+// The theme in its flat style, which the shared style's settings give.
+class FlatOffice2007Theme : public CXTPCalendarThemeOffice2007 {
+ public:
+  void RefreshMetrics(BOOL bRefreshChildren) override {
+    CXTPCalendarThemeOffice2007::RefreshMetrics(bRefreshChildren);
+    m_bFlatStyle = TRUE;
+  }
+};
+
+TEST_F(MonthView, FlatStyleHatchesAnOutOfOfficeDayAfterATentativeOne) {
+  auto* pFlat = new FlatOffice2007Theme();
+  c().SetTheme(pFlat);
+  pFlat->RefreshMetrics(TRUE);
+  ASSERT_TRUE(pFlat->IsFlatStyle());
+  O7::CTOMonthViewDay* pDay = pFlat->GetMonthViewPartX()->GetDayPartX();
+  const COLORREF clrSet = pFlat->GetColorsSetPartX()->GetColor(2);
+  struct Case {
+    const char* what;
+    int nCategory;  // 0: none
+    int nTentativeStart;
+    BOOL bHatch;
+    COLORREF clrHatch;
+  } cases[] = {
+      {"its category's colour", 3, 10, TRUE, kCategory},
+      {"without a category: the colours set's", 0, 10, TRUE, clrSet},
+      {"an unknown category counts as none", 99, 10, TRUE, clrSet},
+      {"both from the same day: no hatch", 3, 11, FALSE, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    data()->RemoveAllEvents();
+    CXTPCalendarEventPtr ptrMaybe =
+        StoreEvent(data(), MarchDay(k.nTentativeStart), MarchDay(13), L"maybe", TRUE);
+    ptrMaybe->SetBusyStatus(1);
+    data()->ChangeEvent(ptrMaybe.GetInterfacePtr());
+    CXTPCalendarEventPtr ptrAway = StoreEvent(data(), MarchDay(11), MarchDay(14), L"away", TRUE);
+    ptrAway->SetBusyStatus(3);
+    if (k.nCategory) ptrAway->GetCategories()->Add(k.nCategory);
+    data()->ChangeEvent(ptrAway.GetInterfacePtr());
+    Refresh();
+    pDay->SetDynColors(Cell(MarchDay(11)));
+    EXPECT_EQ(pDay->GetBusyKind(), 3);
+    EXPECT_EQ(pDay->IsHatchSet(), k.bHatch);
+    if (k.bHatch) EXPECT_EQ(pDay->GetHatchColor(), k.clrHatch);
+  }
+  c().SetTheme(nullptr);
+}
+
 TEST_F(MonthView, DayHeaderTextsAndPositionFlags) {
   O7::CTOMonthViewDayHeader* pHeader = DayPart()->GetHeaderPartX();
   struct Case {
@@ -317,6 +366,49 @@ TEST_F(MonthView, CompressedWeekendsFlagTheSharedColumnsHalves) {
     SCOPED_TRACE(testing::Message() << "March " << k.nDay);
     EXPECT_EQ(pHeader->GetDayFlags(Cell(MarchDay(k.nDay))) & 0x30, k.dwPosition);
   }
+}
+
+// Before each day (kind 0x1000) records it and, on one day, gives the
+// day part a light background of its own.
+class DayPainter : public CXTPNotifySinkBase {
+ public:
+  DayPainter(CXTPNotifyConnection* pConnection, O7::CTOMonthViewDay* pPart, COleDateTime dt)
+      : m_pPart(pPart), m_dtOwn(dt) {
+    Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
+  }
+  ~DayPainter() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    if (wParam != 0x1000) return;
+    auto* pDay = reinterpret_cast<CXTPCalendarViewDay*>(lParam);
+    m_days.push_back(pDay->GetDayDate());
+    if (CXTPCalendarUtils::IsEqual(pDay->GetDayDate(), m_dtOwn))
+      m_pPart->m_clrBackgroundLight.SetCustomValue(kOwn);
+  }
+  static constexpr COLORREF kOwn = RGB(9, 99, 199);
+  O7::CTOMonthViewDay* m_pPart;
+  COleDateTime m_dtOwn;
+  std::vector<COleDateTime> m_days;
+};
+
+TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
+  view()->SetActiveMonthDate(MarchDay(10));
+  m_pTheme->SetBeforeDrawFlags(0x1000);
+  DayPainter painter(c().GetConnection(), DayPart(), MarchDay(20));
+  Draw();
+  ASSERT_EQ(painter.m_days.size(), 35u);
+  EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.front(), MarchDay(35)));
+  EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.back(), MarchDay(1)));
+  EXPECT_EQ(Pixel(Inside(MarchDay(20))), DayPainter::kOwn);
+  EXPECT_EQ(Pixel(Inside(MarchDay(19))), kLight) << "drawn next, with the saved values";
+  EXPECT_EQ(Pixel(Inside(MarchDay(21))), kLight);
+  EXPECT_FALSE(DayPart()->m_clrBackgroundLight.IsCustomValue());
+  EXPECT_EQ(DayPart()->GetSavedStateCount(), 0);
+
+  m_pTheme->SetBeforeDrawFlags(0);
+  painter.m_days.clear();
+  Draw();
+  EXPECT_TRUE(painter.m_days.empty()) << "no notification without the flag";
+  EXPECT_EQ(DayPart()->GetSavedStateCount(), 0);
 }
 
 class Expand : public MonthView {

@@ -308,14 +308,28 @@ TEST(Office2007ThemeParts, WeekAndMonthBoxesAreDrawnByTheirViewsDayParts) {
   Theme* pPlain = MakeTheme();
   ASSERT_NE(pPlain, nullptr);
   f.calendar().SetTheme(pPlain);
-  for (CXTPCalendarView* pView : {static_cast<CXTPCalendarView*>(f.calendar().GetWeekView()),
-                                  static_cast<CXTPCalendarView*>(f.calendar().GetMonthView())}) {
+  for (CXTPCalendarView* pView : {static_cast<CXTPCalendarView*>(f.calendar().GetWeekView())}) {
     f.calendar().SetActiveView(pView);
     pView->ShowDay(dtDay);
     f.calendar().Populate();
     ASSERT_NE(FindBox(pView, L"box"), nullptr);
     EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"box")), nullptr)
-        << "no week or month part of the theme's own yet";
+        << "no week part of the theme's own yet";
+  }
+  // The theme's own month view: its day part's two event parts.
+  {
+    CXTPCalendarView* pView = f.calendar().GetMonthView();
+    f.calendar().SetActiveView(pView);
+    pView->ShowDay(dtDay);
+    f.calendar().Populate();
+    CXTPCalendarTheme::CTOMonthViewDay* pDayPart = pPlain->GetMonthViewPart()->GetDayPart();
+    ASSERT_NE(FindBox(pView, L"box"), nullptr);
+    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"box")),
+              static_cast<CXTPCalendarTheme::CTOEvent*>(pDayPart->GetSingleDayEventPart()));
+    ASSERT_NE(FindBox(pView, L"bar"), nullptr);
+    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"bar")),
+              static_cast<CXTPCalendarTheme::CTOEvent*>(pDayPart->GetMultiDayEventPart()));
+    EXPECT_NE(pDayPart->GetSingleDayEventPart(), nullptr);
   }
 
   auto* pTheme = new WeekMonthTheme();

@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
@@ -69,7 +70,13 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
-  for (int i : {4, 5, 7}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  ASSERT_NE(pTheme->GetMonthViewPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(4), static_cast<CXTPCalendarThemePart*>(pTheme->GetMonthViewPartX()));
+  EXPECT_EQ(pTheme->GetMonthViewPart(),
+            static_cast<CXTPCalendarTheme::CTOMonthView*>(pTheme->GetMonthViewPartX()));
+  EXPECT_EQ(pTheme->GetChildAt(5), nullptr) << "child 5";
+  ASSERT_NE(pTheme->GetChildAt(7), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(7)->GetInstanceName(), CString(L"PrevNextEventButtons"));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(6),
             static_cast<CXTPCalendarThemePart*>(pTheme->GetCellDynBackgroundPartX()));
