@@ -182,6 +182,23 @@ TEST_F(Office2007PrevNextButtons, TallButtonsDrawBackgroundArrowAndUpwardText) {
   EXPECT_GT(nBottom - nTop, 3 * (nRight - nLeft)) << "a vertical line of text";
 }
 
+TEST_F(Office2007PrevNextButtons, AMissingBackgroundHidesTheButtonUntilTheNextLayout) {
+  Next()->m_nBackImageId.SetCustomValue(-999);  // no such image
+  LayOut(CRect(50, 0, 450, 300));
+  ASSERT_TRUE(Next()->IsVisible());
+  zel::testing::DibTarget dib(500, 320);
+  dib.Fill(0xFFFFFFFF);
+  Pair()->Draw(nullptr, CDC::FromHandle(dib.dc()));
+  EXPECT_FALSE(Next()->IsVisible());
+  EXPECT_TRUE(dib.IsUniform(RECT{250, 0, 500, 320}, RGB(255, 255, 255))) << "nothing of it drawn";
+  EXPECT_FALSE(dib.IsUniform(RECT{0, 0, 250, 320}, RGB(255, 255, 255))) << "the other one is";
+  CPoint pt(437, 150);
+  EXPECT_EQ(Pair()->HitTest(&pt), 0);
+  LayOut(CRect(50, 0, 450, 300));
+  EXPECT_TRUE(Next()->IsVisible());
+  EXPECT_EQ(Pair()->HitTest(&pt), xtpCalendarHitTestNextEventButton);
+}
+
 TEST_F(Office2007PrevNextButtons, ButtonsShowOnlyOverDaysWithoutEventsOnScreen) {
   enum { kNothing, kEventShown, kOptionOff, kHideAlways, kPrinting };
   struct Case {

@@ -14,6 +14,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
@@ -75,13 +76,14 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetMonthViewPart(),
             static_cast<CXTPCalendarTheme::CTOMonthView*>(pTheme->GetMonthViewPartX()));
   EXPECT_EQ(pTheme->GetChildAt(5), nullptr) << "child 5";
-  ASSERT_NE(pTheme->GetChildAt(7), nullptr);
-  EXPECT_EQ(pTheme->GetChildAt(7)->GetInstanceName(), CString(L"PrevNextEventButtons"));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(6),
             static_cast<CXTPCalendarThemePart*>(pTheme->GetCellDynBackgroundPartX()));
   EXPECT_EQ(pTheme->GetCellDynBackgroundPart(), pTheme->GetCellDynBackgroundPartX());
   EXPECT_EQ(pTheme->GetCellDynBackgroundPartX()->GetInstanceName(), CString(L"CellDynBackground"));
+  ASSERT_NE(pTheme->GetPrevNextEventButtonsPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(7),
+            static_cast<CXTPCalendarThemePart*>(pTheme->GetPrevNextEventButtonsPartX()));
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201)) << "no INI: the default blue";
 
   pTheme->SetHeaderPart(nullptr);
