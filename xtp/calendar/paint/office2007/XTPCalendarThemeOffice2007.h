@@ -45,6 +45,15 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
+  // The month view's day, its header, the week-day names row, the week
+  // header column and the event parts its day draws with.
+  class CTOMonthViewDay;
+  class CTOMonthViewDayHeader;
+  class CTOMonthViewWeekDayHeader;
+  class CTOMonthViewWeekHeader;
+  class CTOMonthViewEvent;
+  class CTOMonthViewEvent_MultiDay;
+  class CTOMonthViewEvent_SingleDay;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
@@ -58,6 +67,10 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarThemePart* CreateChild2() override;
   CXTPCalendarThemePart* CreateChild3() override;
   CXTPCalendarThemePart* CreateChild6() override;
+  // The month view part, "MonthView".
+  CXTPCalendarThemePart* CreateChild4() override;
+  CXTPCalendarTheme::CTOMonthView* GetMonthViewPart() override;
+  virtual void SetMonthViewPart(CTOMonthView* pPart);
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under

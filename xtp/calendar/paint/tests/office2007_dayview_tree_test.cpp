@@ -81,7 +81,7 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
     std::vector<CString> names;  // per index; "-" none
   } cases[] = {
       {m_pTheme,
-       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"WeekView", L"CellDynBackground",
+       {L"ColorsSet", L"Header", L"Event", L"DayView", L"MonthView", L"WeekView", L"CellDynBackground",
         L"PrevNextEventButtons", L"-", L"-"}},
       // The day view's events come with their part's class.
       {pDayView, {L"Header", L"-", L"TimeScale", L"Day", L"-", L"-", L"-", L"-", L"-", L"-"}},
