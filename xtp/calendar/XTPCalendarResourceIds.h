@@ -23,6 +23,10 @@
 // The options' default text of the add-new tooltip.
 #define XTP_IDS_CALENDAR_CLICK_TO_ADD_NEW_EVENT 9091
 
+// The Office 2007 theme's previous and next event buttons' captions.
+#define XTP_IDS_CALENDAR_PREV_EVENT_BUTTON 9092
+#define XTP_IDS_CALENDAR_NEXT_EVENT_BUTTON 9093
+
 // The default categories' names: this format filled with a colour name.
 #define XTP_IDS_CALENDAR_CATEGORY_FORMAT 9094
 

@@ -110,8 +110,8 @@ void CXTPCalendarControl::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(nIDEvent);
     CUpdateContext all(this, xtpCalendarUpdateAll);
     RefreshPainterMetrics();
-  } else if (m_pActiveView) {
-    m_pActiveView->OnTimer(nIDEvent);
+  } else if (!(m_pActiveView && m_pActiveView->OnTimer(nIDEvent)) && m_pTheme) {
+    m_pTheme->OnPainterTimer(nIDEvent);
   }
   InternalRelease();
 }

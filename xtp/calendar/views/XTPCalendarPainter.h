@@ -180,6 +180,15 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
     return rc.PtInRect(pt);
   }
   virtual int HitTestPrevNextEventButtons(CPoint /*point*/) { return 0; }
+  // A view's click (TRUE when a button took it) and mouse move over the
+  // previous/next-event buttons, in the window's client coordinates.
+  virtual BOOL OnPrevNextEventButtonsLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    return FALSE;
+  }
+  virtual void OnPrevNextEventButtonsMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
+  // A window timer that neither the window nor its view knows: one the
+  // painter's parts started (TRUE when one of them took it).
+  virtual BOOL OnPainterTimer(UINT_PTR /*uTimerID*/) { return FALSE; }
   // Whether the theme's day-view part snaps dragged events to cells.
   virtual BOOL IsDayViewDragSnappedToCells() const { return FALSE; }
   // A theme's day-view event parts: each lays out a bar (multi-day part)

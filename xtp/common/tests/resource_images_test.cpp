@@ -418,8 +418,8 @@ TEST_F(ThemeTest, EveryManifestPictureLoadsForItsTheme) {
     EXPECT_EQ(pImage->GetHeight() % states, 0) << key;
     ++pictures;
   }
-  // And the calendar theme's own set of 11.
-  EXPECT_EQ(pictures, 8 * 187 + 11);
+  // And the calendar theme's own set of 12.
+  EXPECT_EQ(pictures, 8 * 187 + 12);
   // 8 picture INIs of 142 to 147 keys, the Office 2013 white base (25) with
   // the Word extra (5) and the two Visual Studio 2012 INIs (22 each).
   EXPECT_EQ(keys, 3 * 142 + 2 * 143 + 3 * 147 + 25 + 5 + 2 * 22);

@@ -82,6 +82,14 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual CTOPrevNextEventButtons* GetPrevNextEventButtonsPartX() {
     return m_pPrevNextEventButtonsPart;
   }
+  // The previous and next event buttons (child 7) and the views' calls
+  // into them.
+  CXTPCalendarThemePart* CreateChild7() override;
+  virtual CXTPCalendarThemePart* GetPrevNextEventButtonsPart();
+  virtual void SetPrevNextEventButtonsPart(CTOPrevNextEventButtons* pPart);
+  int HitTestPrevNextEventButtons(CPoint point) override;
+  BOOL OnPrevNextEventButtonsLButtonDown(UINT nFlags, CPoint point) override;
+  void OnPrevNextEventButtonsMouseMove(UINT nFlags, CPoint point) override;
   // The part drawing the event; null while the views' parts are missing.
   virtual CXTPCalendarTheme::CTOEvent* GetThemePartForEvent(CXTPCalendarViewEvent* pViewEvent);
   // Asks the window's handlers (10663) for the text of an item whose kind

@@ -3,6 +3,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
@@ -116,8 +117,8 @@ CRect CXTPCalendarThemeOffice2007::CTODayView::GetPrevNextButtonsArea(const CRec
 void CXTPCalendarThemeOffice2007::CTODayView::AdjustLayout(CDC* pDC, const CRect& rc) {
   if (!dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme())) return;
   CXTPCalendarTheme::CTODayView::AdjustLayout(pDC, rc);
-  // The buttons' part lays itself out in GetPrevNextButtonsArea(rc) once
-  // the theme holds one (child 7).
+  if (auto* pButtons = dynamic_cast<CTOPrevNextEventButtons*>(PrevNextButtonsOf(GetTheme())))
+    pButtons->AdjustLayout(nullptr, pDC, GetPrevNextButtonsArea(rc));
 }
 
 void CXTPCalendarThemeOffice2007::CTODayView::Draw(CDC* pDC) {

@@ -86,8 +86,8 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
     std::vector<CString> names;  // per index; "-" none
   } cases[] = {
       {m_pTheme,
-       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"CellDynBackground", L"-", L"-",
-        L"-"}},
+       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"-", L"CellDynBackground",
+        L"PrevNextEventButtons", L"-", L"-"}},
       {pDayView, {L"Header", L"Event", L"TimeScale", L"Day", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetEventPartX(),
        {L"EventIconsToDraw", L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},

@@ -63,6 +63,8 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   // The window's painter interface: a refresh of the whole tree.
   void RefreshMetrics() override { Refresh(); }
   void RefreshMetrics(BOOL bRefreshChildren) override;
+  // The window's timers that the parts started go down the part tree.
+  BOOL OnPainterTimer(UINT_PTR uTimerID) override { return OnTimer(static_cast<UINT>(uTimerID)); }
   int GetPaintTheme() const override { return 4; }
   void DoPropExchange(CXTPPropExchange* pPX) override { DoPropExchange(pPX, TRUE); }
 

@@ -1,0 +1,451 @@
+// The Office 2007 previous/next event buttons in the calendar window's own
+// day view (Monday 16 March 2026, today 18 March, no event unless a test
+// stores one): their places by the size of the day area, when they show,
+// the timer's search for days with events driven tick by tick, the click
+// that goes to the day found, and the day cache that the search fills.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "Office2007DayViewTesting.h"
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
+#include "xtp/calendar/views/XTPCalendarNotifications.h"
+#include "zel/testing/DibTarget.h"
+
+namespace {
+
+using office2007_testing::March;
+using DaysMap = CTOPrevNextEventButtons::CDaysMap;
+
+int DayNumber(const COleDateTime& dt) { return static_cast<int>(dt.m_dt); }
+
+const int kToday = DayNumber(March(18));
+
+class Office2007PrevNextButtons : public office2007_testing::Office2007DayViewWindow {
+ protected:
+  CTOPrevNextEventButtons* Pair() { return m_pTheme->GetPrevNextEventButtonsPartX(); }
+  CTOPrevNextEventButton* Prev() { return Pair()->GetPrevButton(); }
+  CTOPrevNextEventButton* Next() { return Pair()->GetNextButton(); }
+  // The window's timer messages, as many as the search asks for (bounded).
+  int RunSearch() {
+    int nTicks = 0;
+    while (UINT uTimer = Pair()->GetScanTimer()) {
+      if (++nTicks > 5000) break;
+      ::SendMessageW(hwnd(), WM_TIMER, uTimer, 0);
+    }
+    return nTicks;
+  }
+  void LayOut(CDC* pDC, const CRect& rcArea) { Pair()->AdjustLayout(nullptr, pDC, rcArea); }
+  void LayOut(const CRect& rcArea) {
+    CClientDC dc(CWnd::FromHandle(hwnd()));
+    LayOut(&dc, rcArea);
+  }
+};
+
+TEST_F(Office2007PrevNextButtons, TheThemeCreatesThePairAsChildSevenWithItsButtons) {
+  ASSERT_NE(Pair(), nullptr);
+  EXPECT_EQ(m_pTheme->GetChildAt(7), static_cast<CXTPCalendarThemePart*>(Pair()));
+  EXPECT_EQ(m_pTheme->GetPrevNextEventButtonsPart(), static_cast<CXTPCalendarThemePart*>(Pair()));
+  EXPECT_EQ(Pair()->GetInstanceName(), CString(L"PrevNextEventButtons"));
+  struct Case {
+    CTOPrevNextEventButton* pButton;
+    int nChild;
+    LPCWSTR pcszName;
+    BOOL bPrev;
+    LPCWSTR pcszCaption;
+  } cases[] = {
+      {Prev(), 0, L"PrevEventButton", TRUE, L"Previous Appointment"},
+      {Next(), 1, L"NextEventButton", FALSE, L"Next Appointment"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.pButton, nullptr) << c.pcszName;
+    EXPECT_EQ(Pair()->GetChildAt(c.nChild), static_cast<CXTPCalendarThemePart*>(c.pButton));
+    EXPECT_EQ(c.pButton->GetInstanceName(), CString(c.pcszName));
+    EXPECT_EQ(c.pButton->IsPrev(), c.bPrev) << c.pcszName;
+    EXPECT_EQ(c.pButton->m_strCaption.GetValue(), CString(c.pcszCaption));
+    EXPECT_EQ(c.pButton->m_nBackImageId.GetValue(), -150);
+    LOGFONT lf = {};
+    c.pButton->m_fcText.GetFont()->GetLogFont(&lf);
+    EXPECT_EQ(lf.lfEscapement, 900) << "the text runs upwards";
+  }
+
+  // A replaced pair joins the tree at the same place; the old one goes.
+  auto* pNew = new CTOPrevNextEventButtons();
+  m_pTheme->SetPrevNextEventButtonsPart(pNew);
+  EXPECT_EQ(m_pTheme->GetChildAt(7), static_cast<CXTPCalendarThemePart*>(pNew));
+  EXPECT_EQ(pNew->GetTheme(), static_cast<CXTPCalendarTheme*>(m_pTheme));
+  EXPECT_EQ(pNew->GetInstanceName(), CString(L"PrevNextEventButtons"));
+  ASSERT_NE(pNew->GetNextButton(), nullptr) << "built with its children on attach";
+  auto* pButton = new CTOPrevNextEventButton();
+  pNew->SetNextButton(pButton);
+  EXPECT_EQ(pNew->GetChildAt(1), static_cast<CXTPCalendarThemePart*>(pButton));
+  EXPECT_EQ(pButton->GetInstanceName(), CString(L"NextEventButton"));
+  EXPECT_EQ(pButton->GetTheme(), static_cast<CXTPCalendarTheme*>(m_pTheme));
+}
+
+TEST_F(Office2007PrevNextButtons, ButtonsTakeTheirSizeFromTheDayArea) {
+  struct Case {
+    CRect rcArea;
+    CRect rcPrev;  // empty: no button
+    CRect rcNext;
+  } cases[] = {
+      {CRect(50, 0, 450, 240), CRect(51, 103, 74, 137), CRect(426, 103, 449, 137)},
+      {CRect(50, 0, 450, 241), CRect(51, 103, 74, 137), CRect(426, 103, 449, 137)},
+      {CRect(50, 0, 450, 242), CRect(51, 35, 74, 207), CRect(426, 35, 449, 207)},
+      {CRect(50, 10, 450, 310), CRect(51, 74, 74, 246), CRect(426, 74, 449, 246)},
+      {CRect(50, 0, 97, 35), CRect(51, 0, 74, 34), CRect(73, 0, 96, 34)},
+      {CRect(50, 0, 450, 30), CRect(), CRect()},
+      {CRect(50, 0, 450, 34), CRect(), CRect()},
+      {CRect(50, 0, 90, 300), CRect(), CRect()},
+      {CRect(50, 0, 96, 300), CRect(), CRect()},
+  };
+  for (const Case& c : cases) {
+    LayOut(c.rcArea);
+    const CRect rcArea = c.rcArea;
+    SCOPED_TRACE(::testing::Message() << rcArea.Width() << " x " << rcArea.Height());
+    ASSERT_TRUE(Prev()->IsVisible());
+    if (c.rcPrev.IsRectEmpty()) {
+      EXPECT_TRUE(Prev()->GetRect().IsRectEmpty());
+      EXPECT_TRUE(Next()->GetRect().IsRectEmpty());
+      for (CPoint pt : {rcArea.CenterPoint(), CPoint(rcArea.left + 10, rcArea.CenterPoint().y),
+                        CPoint(rcArea.right - 10, rcArea.CenterPoint().y)})
+        EXPECT_EQ(Pair()->HitTest(&pt), 0);
+      zel::testing::DibTarget dib(500, 320);
+      dib.Fill(0xFFFFFFFF);
+      Pair()->Draw(nullptr, CDC::FromHandle(dib.dc()));
+      EXPECT_TRUE(dib.IsUniform(RECT{0, 0, 500, 320}, RGB(255, 255, 255))) << "nothing drawn";
+      continue;
+    }
+    EXPECT_EQ(Prev()->GetRect(), c.rcPrev);
+    EXPECT_EQ(Next()->GetRect(), c.rcNext);
+    CPoint ptPrev = c.rcPrev.TopLeft();
+    CPoint ptNext(c.rcNext.right - 1, c.rcNext.bottom - 1);
+    CPoint ptBelow(c.rcPrev.left, c.rcPrev.bottom);
+    EXPECT_EQ(Pair()->HitTest(&ptPrev), xtpCalendarHitTestPrevEventButton);
+    EXPECT_EQ(Pair()->HitTest(&ptNext), xtpCalendarHitTestNextEventButton);
+    EXPECT_EQ(Pair()->HitTest(&ptBelow), 0);
+  }
+}
+
+// Pixels of the text colour (or near it) inside rc.
+int TextPixels(const zel::testing::DibTarget& dib, const CRect& rc, COLORREF clr) {
+  return dib.CountColor(rc, clr, 40);
+}
+
+TEST_F(Office2007PrevNextButtons, TallButtonsDrawBackgroundArrowAndUpwardText) {
+  struct Case {
+    int nHeight;
+    BOOL bText;
+  } cases[] = {{300, TRUE}, {240, FALSE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nHeight);
+    LayOut(CRect(50, 0, 450, c.nHeight));
+    ASSERT_TRUE(Next()->IsDisabled()) << "no day with events is known yet";
+    zel::testing::DibTarget dib(500, 320);
+    dib.Fill(0xFFFFFFFF);
+    Pair()->Draw(nullptr, CDC::FromHandle(dib.dc()));
+    for (CTOPrevNextEventButton* pButton : {Prev(), Next()}) {
+      const CRect rc = pButton->GetRect();
+      ASSERT_FALSE(rc.IsRectEmpty());
+      EXPECT_NE(dib.Pixel(rc.CenterPoint().x, rc.top + 4), RGB(255, 255, 255)) << "background";
+      EXPECT_EQ(dib.Pixel(rc.left - 1, rc.CenterPoint().y), RGB(255, 255, 255)) << "inside only";
+      // The arrow: 8 x 9 from 9 right and 12 below the corner, magenta
+      // left out.
+      const CRect rcArrow(rc.left + 9, rc.top + 12, rc.left + 17, rc.top + 21);
+      EXPECT_EQ(dib.CountColor(rcArrow, RGB(255, 0, 255)), 0);
+      const CRect rcText(rc.left + 1, rcArrow.bottom + 3, rc.right - 1, rc.bottom - 3);
+      const int nGrey = TextPixels(dib, rcText, RGB(136, 128, 128));
+      if (c.bText)
+        EXPECT_GT(nGrey, 20) << "the disabled text colour";
+      else
+        EXPECT_TRUE(rcText.IsRectEmpty() || nGrey == 0);
+    }
+  }
+  // The text runs upwards: taller than wide.
+  LayOut(CRect(50, 0, 450, 300));
+  zel::testing::DibTarget dib(500, 320);
+  dib.Fill(0xFFFFFFFF);
+  Pair()->Draw(nullptr, CDC::FromHandle(dib.dc()));
+  const CRect rc = Next()->GetRect();
+  int nTop = rc.bottom, nBottom = rc.top, nLeft = rc.right, nRight = rc.left;
+  for (int y = rc.top + 24; y < rc.bottom - 3; ++y)
+    for (int x = rc.left + 1; x < rc.right - 1; ++x)
+      if (TextPixels(dib, CRect(x, y, x + 1, y + 1), RGB(136, 128, 128))) {
+        nTop = std::min(nTop, y);
+        nBottom = std::max(nBottom, y);
+        nLeft = std::min(nLeft, x);
+        nRight = std::max(nRight, x);
+      }
+  ASSERT_LE(nTop, nBottom);
+  EXPECT_GT(nBottom - nTop, 3 * (nRight - nLeft)) << "a vertical line of text";
+}
+
+TEST_F(Office2007PrevNextButtons, AMissingBackgroundHidesTheButtonUntilTheNextLayout) {
+  Next()->m_nBackImageId.SetCustomValue(-999);  // no such image
+  LayOut(CRect(50, 0, 450, 300));
+  ASSERT_TRUE(Next()->IsVisible());
+  zel::testing::DibTarget dib(500, 320);
+  dib.Fill(0xFFFFFFFF);
+  Pair()->Draw(nullptr, CDC::FromHandle(dib.dc()));
+  EXPECT_FALSE(Next()->IsVisible());
+  EXPECT_TRUE(dib.IsUniform(RECT{250, 0, 500, 320}, RGB(255, 255, 255))) << "nothing of it drawn";
+  EXPECT_FALSE(dib.IsUniform(RECT{0, 0, 250, 320}, RGB(255, 255, 255))) << "the other one is";
+  CPoint pt(437, 150);
+  EXPECT_EQ(Pair()->HitTest(&pt), 0);
+  LayOut(CRect(50, 0, 450, 300));
+  EXPECT_TRUE(Next()->IsVisible());
+  EXPECT_EQ(Pair()->HitTest(&pt), xtpCalendarHitTestNextEventButton);
+}
+
+TEST_F(Office2007PrevNextButtons, ButtonsShowOnlyOverDaysWithoutEventsOnScreen) {
+  enum { kNothing, kEventShown, kOptionOff, kHideAlways, kPrinting };
+  struct Case {
+    int nChange;
+    BOOL bVisible;
+  } cases[] = {{kNothing, TRUE},    {kEventShown, FALSE}, {kOptionOff, FALSE},
+               {kHideAlways, FALSE}, {kPrinting, FALSE}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.nChange);
+    CXTPCalendarEventPtr ptrShown;
+    if (tc.nChange == kEventShown) ptrShown = calendar_testing::StoreEvent(data(), March(16, 9), March(16, 10));
+    if (tc.nChange == kOptionOff) c().GetCalendarOptions()->bEnablePrevNextEventButtons = FALSE;
+    if (tc.nChange == kHideAlways) Pair()->m_bHideAlways.SetCustomValue(TRUE);
+    Refresh();
+    CClientDC dc(CWnd::FromHandle(hwnd()));
+    dc.m_bPrinting = tc.nChange == kPrinting;
+    LayOut(&dc, CRect(50, 0, 450, 300));
+    dc.m_bPrinting = FALSE;
+
+    EXPECT_EQ(Prev()->IsVisible(), tc.bVisible);
+    EXPECT_EQ(Next()->IsVisible(), tc.bVisible);
+    EXPECT_EQ(Pair()->GetScanTimer() != 0, tc.bVisible) << "a hidden pair searches nothing";
+    CPoint pt(62, 150);
+    EXPECT_EQ(Pair()->HitTest(&pt) != 0, tc.bVisible);
+    EXPECT_EQ(Next()->GetRect().IsRectEmpty(), !tc.bVisible);
+
+    if (ptrShown) data()->DeleteEvent(ptrShown.GetInterfacePtr());
+    c().GetCalendarOptions()->bEnablePrevNextEventButtons = TRUE;
+    Pair()->m_bHideAlways.SetCustomValue(FALSE);
+  }
+}
+
+TEST_F(Office2007PrevNextButtons, TheTimerFindsAnEventThreeWeeksAheadAndTheClickShowsItsDay) {
+  struct Case {
+    BOOL bWorkWeek;
+    int nViewType;
+  } cases[] = {{FALSE, xtpCalendarDayView}, {TRUE, xtpCalendarWorkWeekView}};
+  const COleDateTime dtEvent(2026, 4, 6, 9, 0, 0);  // 21 days after 16 March
+  calendar_testing::StoreEvent(data(), dtEvent, dtEvent + COleDateTimeSpan(0, 1, 0, 0));
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.nViewType);
+    if (tc.bWorkWeek) view()->ShowWorkingDays(March(16));
+    else view()->ShowDays(March(16), March(16));
+    Refresh();
+    ASSERT_EQ(view()->GetViewType(), tc.nViewType);
+    ASSERT_TRUE(Next()->IsVisible());
+    if (!tc.bWorkWeek) {
+      EXPECT_TRUE(Next()->IsDisabled()) << "nothing known before the search";
+      EXPECT_NE(Pair()->GetScanTimer(), 0u);
+    }
+    const int nTicks = RunSearch();
+    EXPECT_LE(nTicks, 5000) << "the search ends";
+    EXPECT_EQ(Pair()->GetScanTimer(), 0u);
+    EXPECT_FALSE(Next()->IsDisabled());
+    EXPECT_TRUE(Prev()->IsDisabled()) << "no earlier event anywhere";
+    COleDateTime dtFound;
+    ASSERT_TRUE(Pair()->FindNextEventDay(&dtFound));
+    EXPECT_EQ(dtFound, COleDateTime(2026, 4, 6, 0, 0, 0));
+    EXPECT_FALSE(Pair()->FindPrevEventDay(&dtFound));
+    EXPECT_EQ(dtFound, COleDateTime(0.0));
+
+    // The day view's hit test reports the button; the click goes there.
+    const CPoint pt = Next()->GetRect().CenterPoint();
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(view()->HitTest(pt, &hit));
+    EXPECT_EQ(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestNextEventButton));
+    Click(pt);
+    CXTPCalendarView* pActive = c().GetActiveView();
+    ASSERT_NE(pActive, nullptr);
+    EXPECT_EQ(pActive->GetViewType(), tc.nViewType) << "the same view type";
+    BOOL bShown = FALSE;
+    for (int i = 0; i < pActive->GetViewDayCount(); ++i)
+      bShown = bShown || pActive->GetViewDayDate(i) == COleDateTime(2026, 4, 6, 0, 0, 0);
+    EXPECT_TRUE(bShown);
+    Refresh();
+    EXPECT_FALSE(Next()->IsVisible()) << "the event is in view now";
+  }
+}
+
+TEST_F(Office2007PrevNextButtons, EventChangesUncheckTheirDaysSoTheNextSearchSeesThem) {
+  const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
+  CXTPCalendarEventPtr ptrFar =
+      calendar_testing::StoreEvent(data(), dtFar, dtFar + COleDateTimeSpan(0, 1, 0, 0));
+  Refresh();
+  RunSearch();
+  DaysMap& map = Pair()->GetDaysCache();
+  const int nApril1 = DayNumber(COleDateTime(2026, 4, 1, 0, 0, 0));
+  const int nApril6 = DayNumber(COleDateTime(2026, 4, 6, 0, 0, 0));
+  ASSERT_EQ(map.GetDayState(nApril1), DaysMap::kNoEvents);
+  ASSERT_EQ(map.GetDayState(nApril6), DaysMap::kHasEvents);
+
+  // Added on a day known to be empty: the day is unchecked, and the next
+  // search finds it first.
+  const COleDateTime dtNear(2026, 4, 1, 15, 0, 0);
+  CXTPCalendarEventPtr ptrNear =
+      calendar_testing::StoreEvent(data(), dtNear, dtNear + COleDateTimeSpan(0, 1, 0, 0));
+  EXPECT_EQ(map.GetDayState(nApril1), DaysMap::kUnchecked);
+  EXPECT_EQ(map.GetDayState(nApril1 - 1), DaysMap::kNoEvents) << "only the event's days";
+  Refresh();
+  RunSearch();
+  COleDateTime dtFound;
+  ASSERT_TRUE(Pair()->FindNextEventDay(&dtFound));
+  EXPECT_EQ(dtFound, COleDateTime(2026, 4, 1, 0, 0, 0));
+
+  // Deleted: both gone, the search runs out of days and the button is
+  // disabled.
+  data()->DeleteEvent(ptrNear.GetInterfacePtr());
+  data()->DeleteEvent(ptrFar.GetInterfacePtr());
+  EXPECT_EQ(map.GetDayState(nApril1), DaysMap::kUnchecked);
+  EXPECT_EQ(map.GetDayState(nApril6), DaysMap::kUnchecked);
+  Refresh();
+  RunSearch();
+  EXPECT_EQ(Pair()->GetScanTimer(), 0u);
+  EXPECT_FALSE(Pair()->FindNextEventDay(nullptr));
+  EXPECT_TRUE(Next()->IsDisabled());
+}
+
+TEST_F(Office2007PrevNextButtons, AViewChangeForgetsTheDaysOnlyWithTheViewsResources) {
+  for (BOOL bViewResources : {FALSE, TRUE}) {
+    SCOPED_TRACE(bViewResources);
+    Pair()->m_bViewResources.SetCustomValue(bViewResources);
+    DaysMap& map = Pair()->GetDaysCache();
+    map.SetDayState(kToday + 5, DaysMap::kNoEvents);
+    const int nSize = map.GetDaysCount();
+    c().SendNotification(XTP_NC_CALENDARVIEWWASCHANGED, 0, 0);
+    EXPECT_EQ(map.GetDayState(kToday + 5), bViewResources ? DaysMap::kUnchecked : DaysMap::kNoEvents);
+    EXPECT_EQ(map.GetDaysCount(), nSize);
+  }
+}
+
+TEST_F(Office2007PrevNextButtons, TheMouseRedrawsOnlyWhenItEntersOrLeavesAButton) {
+  Refresh();
+  const CRect rc = Next()->GetRect();
+  ASSERT_FALSE(rc.IsRectEmpty());
+  struct Step {
+    CPoint pt;
+    BOOL bRedraw;
+    int nHotAfterPaint;
+  } steps[] = {
+      {CPoint(rc.left + 5, rc.top + 5), TRUE, xtpCalendarHitTestNextEventButton},
+      {CPoint(rc.left + 6, rc.top + 40), FALSE, xtpCalendarHitTestNextEventButton},
+      {CPoint(rc.left - 30, rc.top + 40), TRUE, 0},
+      {CPoint(rc.left - 31, rc.top + 41), FALSE, 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.pt.x);
+    const int nBefore = c().m_nRedraws;
+    MoveTo(s.pt);
+    EXPECT_EQ(c().m_nRedraws > nBefore, s.bRedraw);
+    Paint();
+    EXPECT_EQ(Next()->m_nHotHit, s.nHotAfterPaint);
+  }
+}
+
+TEST_F(Office2007PrevNextButtons, DetachingTheThemeStopsTheSearch) {
+  Refresh();
+  ASSERT_NE(Pair()->GetScanTimer(), 0u);
+  m_pTheme->InternalAddRef();
+  CTOPrevNextEventButtons* pPair = Pair();
+  c().SetTheme(nullptr);
+  EXPECT_EQ(pPair->GetScanTimer(), 0u);
+  m_pTheme->InternalRelease();
+  m_pTheme = nullptr;
+}
+
+TEST(Office2007PrevNextDaysMap, StartsAroundTodayAndGrowsAroundItsCentre) {
+  calendar_testing::ClockScope clock;
+  DaysMap map;
+  EXPECT_EQ(map.GetFirstDay(), kToday - 732);
+  EXPECT_EQ(map.GetDaysCount(), 1464);
+  EXPECT_EQ(map.m_nDaysLimit, 7320);
+  map.SetDayState(kToday, DaysMap::kHasEvents);
+  map.SetDayState(kToday - 700, DaysMap::kNoEvents);
+
+  struct Case {
+    int nDay;
+    int nFirst;
+    int nCount;
+  } cases[] = {
+      {kToday, kToday - 732, 1464},                 // inside: nothing
+      {kToday - 732 + 11, kToday - 732, 1464},      // 11 from the start: nothing
+      {kToday + 2000, kToday - 1536, 3072},         // grows to a multiple of 768
+      {kToday - 1536 + 10, kToday - 1920, 3840},    // at the edge: one step more
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nDay - kToday);
+    map.EnsureDay(c.nDay);
+    EXPECT_EQ(map.GetFirstDay(), c.nFirst);
+    EXPECT_EQ(map.GetDaysCount(), c.nCount);
+    EXPECT_EQ(map.GetDayState(kToday), DaysMap::kHasEvents) << "known days keep their place";
+    EXPECT_EQ(map.GetDayState(kToday - 700), DaysMap::kNoEvents);
+  }
+  for (int i = 0; i < 20; ++i) {
+    map.EnsureDay(map.GetLastDay() + 1);
+    ASSERT_LT(map.GetDaysCount(), map.m_nDaysLimit) << "never grows to the limit";
+  }
+  EXPECT_EQ(map.GetDaysCount(), 6912);
+}
+
+TEST(Office2007PrevNextDaysMap, RecentersClearsAndResizes) {
+  calendar_testing::ClockScope clock;
+  struct Case {
+    int nDay;         // Recenter on it
+    int nFirst;       // then
+    int nCount;
+    int nTodayState;  // of a marked today
+  } cases[] = {
+      {kToday + 365, kToday - 732, 1464, DaysMap::kHasEvents},        // near the centre: stays
+      {kToday + 366, kToday + 366 - 732, 1464, DaysMap::kHasEvents},  // moves, today still in
+      // Near the start: grown first, then moved.
+      {kToday - 800, kToday - 1916, 2232, DaysMap::kHasEvents},
+      {kToday + 5000, kToday + 1928, 6144, DaysMap::kUnchecked},
+      // Too far to grow: moved by more than its size.
+      {kToday + 20000, kToday + 20000 - 732, 1464, DaysMap::kUnchecked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nDay - kToday);
+    DaysMap map;
+    map.SetDayState(kToday, DaysMap::kHasEvents);
+    map.Recenter(c.nDay);
+    EXPECT_EQ(map.GetDaysCount(), c.nCount);
+    EXPECT_EQ(map.GetFirstDay(), c.nFirst);
+    EXPECT_EQ(map.GetDayState(kToday), c.nTodayState);
+    EXPECT_EQ(map.GetDayState(c.nDay), DaysMap::kUnchecked);
+  }
+
+  DaysMap map;
+  for (int d = map.GetFirstDay(); d <= map.GetLastDay(); ++d) map.SetDayState(d, DaysMap::kNoEvents);
+  map.ClearRange(kToday - 1, kToday + 1);
+  EXPECT_EQ(map.GetDayState(kToday - 2), DaysMap::kNoEvents);
+  EXPECT_EQ(map.GetDayState(kToday - 1), DaysMap::kUnchecked);
+  EXPECT_EQ(map.GetDayState(kToday + 1), DaysMap::kUnchecked);
+  EXPECT_EQ(map.GetDayState(kToday + 2), DaysMap::kNoEvents);
+  map.ClearRange(kToday + 700, 0);  // to the end
+  EXPECT_EQ(map.GetDayState(kToday + 699), DaysMap::kNoEvents);
+  EXPECT_EQ(map.GetDayState(map.GetLastDay()), DaysMap::kUnchecked);
+
+  map.SetRange(100);
+  EXPECT_EQ(map.GetDaysCount(), 100);
+  EXPECT_EQ(map.m_nDaysLimit, 100);
+  EXPECT_EQ(map.GetFirstDay(), kToday - 50);
+  EXPECT_EQ(map.GetDayState(kToday - 2), DaysMap::kUnchecked) << "all unchecked";
+  map.EnsureDay(kToday + 200);
+  EXPECT_EQ(map.GetDaysCount(), 100) << "the limit holds";
+  map.SetRange(1);
+  EXPECT_EQ(map.GetDaysCount(), 3);
+  EXPECT_EQ(map.m_nDaysLimit, 3);
+}
+
+}  // namespace
