@@ -69,7 +69,9 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
-  for (int i : {4, 5, 7}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  for (int i : {4, 5}) EXPECT_EQ(pTheme->GetChildAt(i), nullptr) << "child " << i;
+  ASSERT_NE(pTheme->GetChildAt(7), nullptr) << "the previous and next event buttons";
+  EXPECT_EQ(pTheme->GetChildAt(7)->GetInstanceName(), CString(L"PrevNextEventButtons"));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(6),
             static_cast<CXTPCalendarThemePart*>(pTheme->GetCellDynBackgroundPartX()));
