@@ -224,6 +224,28 @@ TEST_F(Bars, AJoinedBarEndsAtTheLastShownDay) {
   EXPECT_EQ(pic.Pixel(S.right - 1, S.top), Part()->m_fcsetNormal.clrBorder.GetColor());
 }
 
+// Each bar answers hit tests in its own row of the all-day area, its real
+// start's edge as the place to drag that end from.
+TEST_F(Bars, BarsAreHitInTheirOwnRows) {
+  for (LPCWSTR pcsz : {L"a", L"b", L"c", L"d"}) StoreEvent(data(), March(16), March(17), pcsz, TRUE);
+  ::MoveWindow(hwnd(), 0, 0, 700, 500, FALSE);
+  Refresh();
+  ASSERT_GE(view()->GetVisibleAllDayCount(), 4);
+  CXTPCalendarDayViewEvent* bars[] = {Box(L"a"), Box(L"b"), Box(L"c"), Box(L"d")};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(bars[i], nullptr);
+    const CRect E = bars[i]->GetEventRect();
+    XTP_CALENDAR_HITTESTINFO info;
+    ASSERT_TRUE(bars[i]->HitTestEx(E.CenterPoint(), &info));
+    EXPECT_EQ(info.uHitCode, 0x20u);
+    ASSERT_TRUE(bars[i]->HitTestEx(CPoint(E.left + 2, E.CenterPoint().y), &info));
+    EXPECT_EQ(info.uHitCode, 0x600u) << "the start's edge";
+    for (int j = 0; j < 4; ++j)
+      if (j != i) EXPECT_FALSE(bars[j]->HitTestEx(E.CenterPoint(), &info)) << "bar " << j;
+  }
+}
+
 // A markup subject is rendered by the markup engine while the window has
 // a markup context; without one the plain subject is drawn.
 TEST_F(Bars, MarkupSubjectsDrawThroughTheMarkupEngine) {

@@ -3,8 +3,8 @@
 // the tentative hatch or the event's gradient, where the texts start
 // beside the busy bar, the grippers and double border of a selected box
 // and where its hit zones lie, the shadow that printing and the flat
-// style leave out, rich-text bodies, and the icons and editor rectangle of
-// a box lower than a row.
+// style leave out, rich-text bodies, markup subjects, and the icons and
+// editor rectangle of a box lower than a row.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/tests/Office2007DayViewTesting.h"
 #include "xtp/common/XTPResourceImage.h"
+#include "xtp/markup/XTPMarkupContext.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
@@ -210,6 +212,28 @@ TEST_F(Boxes, RichTextBodiesAreNotDrawn) {
   ASSERT_FALSE(without.empty());
   EXPECT_EQ(bodyPixels(L"{\\rtf1\\ansi Notes}"), without) << "rich text";
   EXPECT_NE(bodyPixels(L"Notes"), without) << "plain text";
+}
+
+// A markup subject is rendered by the markup engine while the window has
+// a markup context, in place of the plain texts.
+TEST_F(Boxes, MarkupSubjectsDrawThroughTheMarkupEngine) {
+  CXTPCalendarDayViewEvent* pBox = Store(L"iiii", March(16, 9), March(16, 11), kBusy);
+  CXTPCalendarEventPtr ptrEvent(pBox->GetEvent(), TRUE);
+  ptrEvent->GetCustomProperties()->SetProperty(
+      L"xtpMarkupTemplate",
+      COleVariant(L"<Border Background='#FF0000' Width='30' Height='6'/>"));
+  data()->ChangeEvent(ptrEvent.GetInterfacePtr());
+  Refresh();
+  const COLORREF kRed = RGB(255, 0, 0);
+  Draw();
+  EXPECT_EQ(pic.CountColor(Box(L"iiii")->GetEventRect(), kRed), 0) << "no context: plain texts";
+  auto* pContext = new CXTPMarkupContext();
+  c().SetMarkupContext(pContext);
+  pContext->Release();
+  Refresh();
+  Draw();
+  EXPECT_GT(pic.CountColor(Box(L"iiii")->GetEventRect(), kRed), 30 * 4) << "the markup";
+  c().SetMarkupContext(nullptr);
 }
 
 // A box lower than a row: icons centred unless taller than the row
