@@ -16,11 +16,13 @@ constexpr int kDayViewEventFormulaChild = 1;
 }  // namespace
 
 void CTOO7DayViewEvent::SetEventIconsToDraw(CTOEventIconsToDraw* pPart) {
-  SetOffice2007ChildPart(this, kDayViewEventIconsChild, L"EventIconsToDraw", pPart, m_pEventIconsToDraw);
+  SetOffice2007ChildPart(this, kDayViewEventIconsChild, L"EventIconsToDraw", pPart,
+                         m_pEventIconsToDraw);
 }
 
 void CTOO7DayViewEvent::SetHeightFormula(CTOFormula_MulDivC* pPart) {
-  SetOffice2007ChildPart(this, kDayViewEventFormulaChild, L"HeightFormula", pPart, m_pHeightFormula);
+  SetOffice2007ChildPart(this, kDayViewEventFormulaChild, L"HeightFormula", pPart,
+                         m_pHeightFormula);
 }
 
 CXTPCalendarThemePart* CTOO7DayViewEvent::CreateChild0() {

@@ -137,7 +137,8 @@ CString CTOO7MultiDay::FormatFromToDate(CXTPCalendarViewEvent* pViewEvent, int n
     return CXTPCalendarUtils::FormatDate(pEvent->GetStartTime(), m_strDateFormatFrom.GetValue());
   COleDateTime dtEnd = pEvent->GetEndTime();
   // An end at midnight closes the day before.
-  if (nType == kToDate && CXTPCalendarUtils::IsZeroTime(dtEnd)) dtEnd -= COleDateTimeSpan(0, 0, 1, 0);
+  if (nType == kToDate && CXTPCalendarUtils::IsZeroTime(dtEnd))
+    dtEnd -= COleDateTimeSpan(0, 0, 1, 0);
   return CXTPCalendarUtils::FormatDate(dtEnd, m_strDateFormatTo.GetValue());
 }
 
@@ -284,8 +285,8 @@ void CTOO7MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     } else {
       T.right = T.right - 2 - szIcons.cx;
     }
-    DrawTwoTexts(pDC, strSubject, strLocation, &set.fcsetSubject, &set.fcsetLocation, T,
-                 DT_VCENTER, DT_CENTER | DT_VCENTER);
+    DrawTwoTexts(pDC, strSubject, strLocation, &set.fcsetSubject, &set.fcsetLocation, T, DT_VCENTER,
+                 DT_CENTER | DT_VCENTER);
   }
   DrawIcons(pViewEvent, pDC, I, FALSE);
 }

@@ -99,8 +99,8 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     int nBarWidth = 0;
     if (DrawBusyStatusBar(pDC, pViewEvent, pTheme, E, &nBarWidth)) {
       T.left = E.left + nBarWidth;
-      pTheme->DrawEventHighlight(pDC, E.left + nBarWidth, E.top + b, E.right - b,
-                                 &grclrBackground, 0, kBoxTopLineOnly, TRUE);
+      pTheme->DrawEventHighlight(pDC, E.left + nBarWidth, E.top + b, E.right - b, &grclrBackground,
+                                 0, kBoxTopLineOnly, TRUE);
     } else {
       pTheme->DrawEventHighlight(pDC, E.left + b, E.top + b, E.right - b, &grclrBackground, 3,
                                  E.bottom, TRUE);

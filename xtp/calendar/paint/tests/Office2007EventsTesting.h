@@ -113,7 +113,8 @@ class Office2007Events : public ::testing::Test {
   CXTPCalendarThemeOffice2007::CTODayViewEvent_SingleDay* BoxPart() {
     CXTPCalendarThemeOffice2007::CTODayView* pDayView = m_pTheme->GetDayViewPartX();
     CXTPCalendarThemeOffice2007::CTODayViewDay* pDay = pDayView ? pDayView->GetDayPartX() : nullptr;
-    CXTPCalendarThemeOffice2007::CTODayViewDayGroup* pGroup = pDay ? pDay->GetGroupPartX() : nullptr;
+    CXTPCalendarThemeOffice2007::CTODayViewDayGroup* pGroup =
+        pDay ? pDay->GetGroupPartX() : nullptr;
     return pGroup ? pGroup->GetSingleDayEventPartX() : nullptr;
   }
   // Label 1 in the given colour.

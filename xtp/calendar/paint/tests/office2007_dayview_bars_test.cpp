@@ -227,7 +227,8 @@ TEST_F(Bars, AJoinedBarEndsAtTheLastShownDay) {
 // Each bar answers hit tests in its own row of the all-day area, its real
 // start's edge as the place to drag that end from.
 TEST_F(Bars, BarsAreHitInTheirOwnRows) {
-  for (LPCWSTR pcsz : {L"a", L"b", L"c", L"d"}) StoreEvent(data(), March(16), March(17), pcsz, TRUE);
+  for (LPCWSTR pcsz : {L"a", L"b", L"c", L"d"})
+    StoreEvent(data(), March(16), March(17), pcsz, TRUE);
   ::MoveWindow(hwnd(), 0, 0, 700, 500, FALSE);
   Refresh();
   ASSERT_GE(view()->GetVisibleAllDayCount(), 4);
@@ -251,8 +252,7 @@ TEST_F(Bars, BarsAreHitInTheirOwnRows) {
 TEST_F(Bars, MarkupSubjectsDrawThroughTheMarkupEngine) {
   CXTPCalendarEventPtr ptrEvent = StoreEvent(data(), March(16), March(17), L"iiii", TRUE);
   ptrEvent->GetCustomProperties()->SetProperty(
-      L"xtpMarkupTemplate",
-      COleVariant(L"<Border Background='#FF0000' Width='30' Height='6'/>"));
+      L"xtpMarkupTemplate", COleVariant(L"<Border Background='#FF0000' Width='30' Height='6'/>"));
   data()->ChangeEvent(ptrEvent.GetInterfacePtr());
   Refresh();
   const COLORREF kRed = RGB(255, 0, 0);

@@ -102,8 +102,8 @@ TEST_F(Boxes, AShortEventsStripShowsItsRealDuration) {
         << "the strip ends with the duration";
     EXPECT_EQ(pic.Pixel(E.left + 2, B.bottom - 1), Part()->m_fcsetNormal.clrBorder.GetColor())
         << "its bottom edge";
-    EXPECT_TRUE(Darker(pic.Pixel(E.right + 1, E.CenterPoint().y),
-                       pic.Pixel(E.right + 1, E.top - 3)))
+    EXPECT_TRUE(
+        Darker(pic.Pixel(E.right + 1, E.CenterPoint().y), pic.Pixel(E.right + 1, E.top - 3)))
         << "the shadow at the box's right";
   }
 }
@@ -220,8 +220,7 @@ TEST_F(Boxes, MarkupSubjectsDrawThroughTheMarkupEngine) {
   CXTPCalendarDayViewEvent* pBox = Store(L"iiii", March(16, 9), March(16, 11), kBusy);
   CXTPCalendarEventPtr ptrEvent(pBox->GetEvent(), TRUE);
   ptrEvent->GetCustomProperties()->SetProperty(
-      L"xtpMarkupTemplate",
-      COleVariant(L"<Border Background='#FF0000' Width='30' Height='6'/>"));
+      L"xtpMarkupTemplate", COleVariant(L"<Border Background='#FF0000' Width='30' Height='6'/>"));
   data()->ChangeEvent(ptrEvent.GetInterfacePtr());
   Refresh();
   const COLORREF kRed = RGB(255, 0, 0);
@@ -239,8 +238,7 @@ TEST_F(Boxes, MarkupSubjectsDrawThroughTheMarkupEngine) {
 // A box lower than a row: icons centred unless taller than the row
 // allows, texts left of them, and an editor never narrower than a row.
 TEST_F(Boxes, ALowBoxsIconsAndEditor) {
-  CXTPCalendarDayViewEvent* pBox =
-      Store(L"Plan", March(16, 9), March(16, 9, 30), kBusy, L"", TRUE);
+  CXTPCalendarDayViewEvent* pBox = Store(L"Plan", March(16, 9), March(16, 9, 30), kBusy, L"", TRUE);
   ASSERT_FALSE(BoxPart::IsShortEvent(pBox));
   const int rowH = RowHeight();
   ASSERT_LT(pBox->GetEventRect().Height() - 6, rowH) << "lower than a row";

@@ -118,8 +118,8 @@ TEST_F(DayViewEventSettings, TheFormatsLieInTheBarPartsSection) {
   file.Store([&](CXTPPropExchange* pPX) { m_pTheme->DoPropExchange(pPX, TRUE); });
   ASSERT_TRUE(file.Load([&](CXTPPropExchange* pPX) {
     CXTPPropExchange* pSection = theme_testing::OpenSection(
-        pPX, {L"XTPCalendarTheme", L"DayView", L"Day", L"DayViewDay", L"Group",
-              L"DayViewDayGroup", L"MultiDayEvent", L"DayViewEvent_MultiDay"});
+        pPX, {L"XTPCalendarTheme", L"DayView", L"Day", L"DayViewDay", L"Group", L"DayViewDayGroup",
+              L"MultiDayEvent", L"DayViewEvent_MultiDay"});
     CXTPCalendarThemeStringValue value;
     value.DoPropExchange(pSection, L"DateFormatTo");
     EXPECT_STREQ(value.GetValue().GetString(), L"gg yy");
@@ -127,7 +127,8 @@ TEST_F(DayViewEventSettings, TheFormatsLieInTheBarPartsSection) {
   }));
   auto* pOther = new TestTheme();
   ASSERT_TRUE(file.Load([&](CXTPPropExchange* pPX) { pOther->DoPropExchange(pPX, TRUE); }));
-  BarPart* pBars = pOther->GetDayViewPartX()->GetDayPartX()->GetGroupPartX()->GetMultiDayEventPartX();
+  BarPart* pBars =
+      pOther->GetDayViewPartX()->GetDayPartX()->GetGroupPartX()->GetMultiDayEventPartX();
   EXPECT_STREQ(pBars->m_strDateFormatFrom.GetValue().GetString(), L"'since' dddd d MMMM yyyy");
   EXPECT_EQ(pOther->GetDayViewPartX()->GetEventPartX()->GetHeightFormulaX()->m_Divisor.GetValue(),
             0)
