@@ -24,6 +24,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODay;
   // The day view's day column and the group column's event parts.
   class CTODayViewDay;
+  // The day view's event part, base of the group column's two.
+  class CTODayViewEvent;
   class CTODayViewEvent_MultiDay;
   class CTODayViewEvent_SingleDay;
   // Their classes come with the views' own parts; until then the hooks
