@@ -12,7 +12,7 @@ namespace {
 constexpr int kDayHeaderBitmapID = -120;
 constexpr int kTodayHeaderBitmapID = -121;
 
-CXTPCalendarMonthViewDay* HeaderDayOf(CCmdTarget* pObject) {
+CXTPCalendarMonthViewDay* MonthHeaderDayOf(CCmdTarget* pObject) {
   auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
   auto* pView = pDay ? dynamic_cast<CXTPCalendarMonthView*>(pDay->GetView()) : nullptr;
   return pView && pView->GetGrid() ? pDay : nullptr;
@@ -48,7 +48,7 @@ DWORD CTOO7MonthViewDayHeader::GetDayFlags(CXTPCalendarViewDay* pViewDay) {
 }
 
 CString CTOO7MonthViewDayHeader::GetLeftText(CXTPCalendarViewDay* pViewDay) {
-  auto* pDay = HeaderDayOf(pViewDay);
+  auto* pDay = MonthHeaderDayOf(pViewDay);
   if (!pDay) return CString();
   const COleDateTime dtDay = pDay->GetDayDate();
   if (dtDay.GetDay() == 1 || pDay->GetDayIndex() == 0)
@@ -59,7 +59,7 @@ CString CTOO7MonthViewDayHeader::GetLeftText(CXTPCalendarViewDay* pViewDay) {
 }
 
 void CTOO7MonthViewDayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
-  CXTPCalendarMonthViewDay* pDay = HeaderDayOf(pObject);
+  CXTPCalendarMonthViewDay* pDay = MonthHeaderDayOf(pObject);
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pDC || !pDay || !pControl) return;

@@ -243,7 +243,9 @@ TEST_F(Bars, BarsAreHitInTheirOwnRows) {
     ASSERT_TRUE(bars[i]->HitTestEx(CPoint(E.left + 2, E.CenterPoint().y), &info));
     EXPECT_EQ(info.uHitCode, 0x600u) << "the start's edge";
     for (int j = 0; j < 4; ++j)
-      if (j != i) EXPECT_FALSE(bars[j]->HitTestEx(E.CenterPoint(), &info)) << "bar " << j;
+      if (j != i) {
+        EXPECT_FALSE(bars[j]->HitTestEx(E.CenterPoint(), &info)) << "bar " << j;
+      }
   }
 }
 

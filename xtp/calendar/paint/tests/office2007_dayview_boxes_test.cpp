@@ -173,7 +173,9 @@ TEST_F(Boxes, ASelectedBoxHasGrippersADoubleBorderAndItsHitZones) {
     SCOPED_TRACE(h.what);
     XTP_CALENDAR_HITTESTINFO info;
     EXPECT_EQ(pBox->HitTestEx(h.pt, &info), h.bHit);
-    if (h.bHit) EXPECT_EQ(info.uHitCode, h.uCode);
+    if (h.bHit) {
+      EXPECT_EQ(info.uHitCode, h.uCode);
+    }
   }
 }
 
