@@ -46,19 +46,6 @@ void EventRow::AdjustLayout(CXTPCalendarViewEvent* pViewEvent, const CRect& rcEv
   pViewEvent->m_rcSubjectEditor = CRect(rcBox.left, rcBox.top + 1, rcBox.right, rcBox.bottom - 1);
 }
 
-BOOL EventRow::SetChild(CXTPCalendarThemePart* pOwner, int nIndex, CXTPCalendarThemePart* pPart,
-                        LPCTSTR pcszName) {
-  // A part not yet in a theme has no child list to put it in.
-  if (!pOwner || nIndex < 0 || nIndex >= pOwner->GetChildCount()) {
-    if (pPart) pPart->InternalRelease();
-    return FALSE;
-  }
-  if (pPart && !pPart->HasTheme()) pPart->SetTheme(pOwner->GetTheme(), pOwner);
-  if (pPart) pPart->SetInstanceName(pcszName);
-  pOwner->SetChildAt(nIndex, pPart);
-  return TRUE;
-}
-
 void EventRow::SetViewEventStandards(CTOEvent* pPart) {
   if (!pPart) return;
   if (CXTPCalendarTheme::CTOFormula_MulDivC* pFormula = pPart->GetHeightFormula())

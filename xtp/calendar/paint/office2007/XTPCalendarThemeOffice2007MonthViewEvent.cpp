@@ -1,5 +1,6 @@
 // The Office 2007 month view's "Event" part: its children, its values
 // and the row layout that the day's two drawing parts share.
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
@@ -10,13 +11,11 @@
 using CTOO7MonthViewEvent = CXTPCalendarThemeOffice2007::CTOMonthViewEvent;
 
 void CTOO7MonthViewEvent::SetEventIconsToDraw(CTOEventIconsToDraw* pPart) {
-  if (CXTPCalendarThemeOffice2007EventRow::SetChild(this, 0, pPart, L"EventIconsToDraw"))
-    m_pEventIconsToDraw = pPart;
+  SetOffice2007ChildPart(this, 0, L"EventIconsToDraw", pPart, m_pEventIconsToDraw);
 }
 
 void CTOO7MonthViewEvent::SetHeightFormula(CTOFormula_MulDivC* pPart) {
-  if (CXTPCalendarThemeOffice2007EventRow::SetChild(this, 1, pPart, L"HeightFormula"))
-    m_pHeightFormula = pPart;
+  SetOffice2007ChildPart(this, 1, L"HeightFormula", pPart, m_pHeightFormula);
 }
 
 CXTPCalendarThemePart* CTOO7MonthViewEvent::CreateChild0() {
