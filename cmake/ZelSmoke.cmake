@@ -28,6 +28,7 @@ set(ZEL_SMOKE_PROGRAMS
   launcher_launcher_robustness_tests control_editor_parser_tests core_net_robustness_tests
   control_schedule_model_robustness_tests xtp_calendar_model_id_list_robustness_tests
   xtp_calendar_model_view_part_robustness_tests xtp_calendar_views_clipboard_robustness_tests
+  control_calendar_lists_robustness_tests
   # The test libraries that the programs above do not link.
   control_tree_tests control_ribbon_backstage_page_tests
   # Each XTP area's resources, and the Schedule's libraries, which no

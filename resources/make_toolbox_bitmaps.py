@@ -166,6 +166,25 @@ PICTURES = {
         "kkkkkkkkkkkkkkkk",
         "................",
     ],
+    # A caption band over a small month on the left and a day grid with
+    # one appointment on the right.
+    "Calendar": [
+        "................",
+        "kkkkkkkkkkkkkkkk",
+        "kbbbbbbbbbbbbbbk",
+        "kkkkkkkkkkkkkkkk",
+        "kwwwwkwwwwwwwwwk",
+        "kgwgwkwgggggggwk",
+        "kwwwwkwwwwwwwwwk",
+        "kgwrwkwyyyyyyywk",
+        "kwwwwkwyyyyyyywk",
+        "kgwgwkwgggggggwk",
+        "kwwwwkwwwwwwwwwk",
+        "kgwgwkwgggggggwk",
+        "kwwwwkwwwwwwwwwk",
+        "kkkkkkkkkkkkkkkk",
+        "................",
+    ],
     # Two screens joined by a line through a server box.
     "DirectConnect": [
         "................",

@@ -1,7 +1,7 @@
 #include "controls/datepicker/ZELDatePickerCtrl.h"
 
 #include "controls/datepicker/ZELDatePickerDayText.h"
-#include "controls/datepicker/ZELDatePickerResourceTheme.h"
+#include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "server/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

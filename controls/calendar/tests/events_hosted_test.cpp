@@ -1,0 +1,267 @@
+// The Calendar's events on a hosted control: edits asked about before they
+// happen and refused through Cancel, subjects never edited in place, the
+// selection reported when it changes, the view and the shown dates.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/calendar/ZELCalendarCtrl.h"
+#include "controls/calendar/tests/CalendarHosted.h"
+#include "server/ZELDelimiters.h"
+#include "zel/testing/MessagePump.h"
+#include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
+#include "xtp/calendar/views/XTPCalendarCaptionBarThemePart.h"
+#include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+
+namespace {
+
+using namespace calendar_testing;
+using Fields = std::vector<std::wstring>;
+
+// How many times c occurs in s.
+size_t Count(const std::wstring& s, wchar_t c) {
+  size_t n = 0;
+  for (wchar_t x : s) n += x == c ? 1 : 0;
+  return n;
+}
+
+BOOL CALLBACK FindEdit(HWND h, LPARAM p) {
+  wchar_t name[32] = {};
+  ::GetClassNameW(h, name, 32);
+  if (_wcsicmp(name, L"Edit") == 0) *reinterpret_cast<bool*>(p) = true;
+  return TRUE;
+}
+
+// Whether a window of class "Edit" lies below hWnd.
+bool HasEditChild(HWND hWnd) {
+  bool found = false;
+  ::EnumChildWindows(hWnd, FindEdit, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// An identical control made in the test process, with the same list:
+// where it lays out a part, the hosted control lays it out too.
+class Twin {
+ public:
+  // The list in the hosted library's delimiters fm and vm.
+  Twin(HWND hParent, std::wstring strApptList, wchar_t fm, wchar_t vm) {
+    // This process's copy of the library keeps delimiters of its own.
+    for (wchar_t& ch : strApptList) ch = ch == fm ? g_chFM : ch == vm ? g_chVM : ch;
+    m_hHost = ::CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                kWidth, kHeight, hParent, nullptr, ::GetModuleHandleW(nullptr),
+                                nullptr);
+    if (!m_p->CreateControlWindow(m_hHost, CRect(0, 0, kWidth, kHeight))) return;
+    m_p->SetApptList(strApptList.c_str());
+    ::UpdateWindow(m_p->GetCalendar().GetSafeHwnd());
+  }
+  ~Twin() {
+    if (m_p->GetSafeHwnd()) m_p->DestroyWindow();
+    m_p->ExternalRelease();
+    ::DestroyWindow(m_hHost);
+  }
+  // In the caption bar's client coordinates; {} when not laid out.
+  POINT MonthButton() const {
+    CXTPCalendarCaptionBarTheme* pTheme = m_p->GetCaptionBar().GetTheme();
+    if (!pTheme || !pTheme->m_pMonthButton) return {};
+    const CPoint c = pTheme->m_pMonthButton->GetRect().CenterPoint();
+    return {c.x, c.y};
+  }
+  // The centre of the shown appointment of that subject, in the calendar
+  // window's client coordinates; {} when not shown.
+  POINT Appt(const wchar_t* pszSubject) const {
+    CXTPCalendarView* pView = m_p->GetCalendar().GetActiveView();
+    for (int d = 0; pView && d < pView->GetViewDayCount(); ++d) {
+      CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
+      for (int g = 0; pDay && g < pDay->GetViewGroupsCount(); ++g) {
+        CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
+        for (int e = 0; pGroup && e < pGroup->GetViewEventsCount(); ++e) {
+          CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(e);
+          CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+          if (pEvent && pEvent->GetSubject() == pszSubject) {
+            const CPoint c = pViewEvent->GetEventRect().CenterPoint();
+            return {c.x, c.y};
+          }
+        }
+      }
+    }
+    return {};
+  }
+
+ private:
+  HWND m_hHost = nullptr;
+  CZELCalendarCtrl* m_p = new CZELCalendarCtrl;
+};
+
+class CalendarEvents : public CalendarHosted {
+ protected:
+  static constexpr unsigned kPopulateWaitMs = 400;
+
+  void SetUp() override {
+    CalendarHosted::SetUp();
+    if (HasFatalFailure()) return;
+    const long day = Today();
+    m_strList = List({Record({L"", L"a", HostTime(day, 9), HostTime(day, 9, 30), L"First"}),
+                      Record({L"", L"b", HostTime(day, 10), HostTime(day, 10, 30), L"Second"}),
+                      Record({L"", L"c", HostTime(day, 11), HostTime(day, 11, 30), L"Third"})});
+    Set(L"ApptList", m_strList);
+    m_twin = std::make_unique<Twin>(m_form.hwnd(), m_strList, fm, vm);
+    // Both calendar windows show added events after a short timer of theirs.
+    zel::testing::PumpFor(kPopulateWaitMs);
+    ASSERT_EQ(m_control->RecordEvents(), S_OK);
+    m_calendar = Child(ZEL_CALENDAR_WINDOW_ID);
+    ASSERT_NE(m_calendar, nullptr);
+  }
+  void Key(UINT vk) {
+    ::SendMessageW(m_calendar, WM_KEYDOWN, vk, 1);
+    ::SendMessageW(m_calendar, WM_KEYUP, vk, 0xC0000001);
+  }
+  // A click on the appointment of that subject, with Ctrl held when bAdd.
+  void Click(const wchar_t* pszSubject, bool bAdd = false) {
+    const POINT pt = m_twin->Appt(pszSubject);
+    ASSERT_TRUE(pt.x > 0 && pt.y > 0) << "shown";
+    ClickAt(pt, bAdd ? MK_CONTROL : 0);
+  }
+  void ClickAt(POINT pt, WPARAM keys = 0) {
+    ::UpdateWindow(m_calendar);
+    ::SendMessageW(m_calendar, WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(pt.x, pt.y));
+    ::SendMessageW(m_calendar, WM_LBUTTONUP, keys, MAKELPARAM(pt.x, pt.y));
+  }
+  void SelectThree() {
+    Click(L"First");
+    Click(L"Second", true);
+    Click(L"Third", true);
+  }
+  // The events of one name, as their joined arguments.
+  std::vector<std::wstring> Args(const wchar_t* name) const {
+    const DISPID id = m_control->EventIdOfName(name);
+    std::vector<std::wstring> out;
+    for (const auto& e : m_control->events())
+      if (e.dispid == id) out.push_back(zel::testing::JoinedArgs(e));
+    return out;
+  }
+  // A handler that answers OnApptChange with Cancel = bRefuse.
+  void Answer(bool bRefuse) {
+    const DISPID id = m_control->EventIdOfName(L"OnApptChange");
+    m_control->SetEventHandler([this, id, bRefuse](DISPID dispid, DISPPARAMS*) {
+      if (dispid == id && bRefuse) m_control->SetProperty(L"Cancel", 1);
+      return S_OK;
+    });
+  }
+  size_t ApptCount() { return Records(Text(L"ApptList")).size(); }
+
+  HWND m_calendar = nullptr;
+  std::wstring m_strList;
+  std::unique_ptr<Twin> m_twin;
+};
+
+// The calendar asks once for the selection, then once for each appointment
+// as it deletes it.
+TEST_F(CalendarEvents, DeletingThreeSelectedAppointmentsAsksOnceWithTheirIds) {
+  SelectThree();
+  ASSERT_EQ(Text(L"SelAppts"), L"A;B;C");
+  m_control->ClearEvents();
+  Key(VK_DELETE);
+  const std::vector<std::wstring> asked = Args(L"OnApptChange");
+  ASSERT_EQ(asked.size(), 4u) << ::testing::PrintToString(asked);
+  EXPECT_EQ(Count(asked[0], L';'), 2u);
+  std::vector<std::wstring> ids = zel::testing::Split(asked[0], L';');
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (Fields{L"A", L"B", L"C"}));
+  std::vector<std::wstring> single(asked.begin() + 1, asked.end());
+  std::sort(single.begin(), single.end());
+  EXPECT_EQ(single, (Fields{L"A", L"B", L"C"})) << "one question per deleted appointment";
+  EXPECT_EQ(ApptCount(), 0u);
+}
+
+TEST_F(CalendarEvents, AHandlerSettingCancelKeepsThemUntilItLetsGo) {
+  SelectThree();
+  Answer(true);
+  m_control->ClearEvents();
+  Key(VK_DELETE);
+  EXPECT_EQ(Args(L"OnApptChange").size(), 1u);
+  EXPECT_EQ(ApptCount(), 3u) << "refused";
+  EXPECT_EQ(m_control->GetProperty(L"Cancel").Long(), 1);
+  // Cancel is cleared before each question: a handler that says nothing
+  // lets the next delete go ahead.
+  Answer(false);
+  Key(VK_DELETE);
+  EXPECT_EQ(Args(L"OnApptChange").size(), 5u) << "the selection, then each appointment";
+  EXPECT_EQ(ApptCount(), 0u);
+}
+
+TEST_F(CalendarEvents, BlockedEventsCannotRefuse) {
+  Click(L"First");
+  Click(L"Second", true);
+  Answer(true);
+  Set(L"BlockEvents", 1);
+  m_control->ClearEvents();
+  Key(VK_DELETE);
+  EXPECT_EQ(Events(), std::vector<std::wstring>{});
+  EXPECT_EQ(ApptCount(), 1u) << "the host's handler did not run";
+}
+
+TEST_F(CalendarEvents, F2OpensNoSubjectEditor) {
+  Click(L"Second");
+  m_control->ClearEvents();
+  Key(VK_F2);
+  EXPECT_FALSE(HasEditChild(m_calendar));
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "refused without asking the host";
+  Key('X');
+  EXPECT_EQ(Indexed(L"ApptSubject", L"b"), L"Second");
+}
+
+TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
+  Click(L"First");
+  EXPECT_EQ(Args(L"OnSelChange"), Fields{L"A"});
+  Click(L"First");
+  EXPECT_EQ(Args(L"OnSelChange"), Fields{L"A"}) << "the same selection again";
+  Click(L"Third");
+  Click(L"Second", true);
+  EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B"}));
+  EXPECT_EQ(Text(L"SelAppts"), L"C;B");
+  // A click on an empty cell drops the event selection.
+  RECT rc;
+  ::GetClientRect(m_calendar, &rc);
+  ClickAt({(rc.left + rc.right) / 2, rc.bottom - 8});
+  EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B", L""}));
+  EXPECT_EQ(Text(L"SelAppts"), L"");
+  // Deleting the selected appointment leaves the last report as it was.
+  Click(L"Second");
+  Key(VK_DELETE);
+  EXPECT_EQ(ApptCount(), 2u);
+  EXPECT_EQ(Text(L"SelAppts"), L"B");
+}
+
+TEST_F(CalendarEvents, MonthInTheCaptionBarReportsTheViewThenTheDates) {
+  const POINT pt = m_twin->MonthButton();
+  ASSERT_TRUE(pt.x > 0 && pt.y > 0) << "the month button was laid out";
+  HWND hBar = Child(ZEL_CALENDAR_CAPTIONBAR_ID);
+  m_control->ClearEvents();
+  ::SendMessageW(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  ::SendMessageW(hBar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_EQ(Text(L"View"), L"Month");
+  const std::vector<std::wstring> events = Events();
+  ASSERT_EQ(events.size(), 2u) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[0], L"OnViewChange(Month)");
+  const std::vector<std::wstring> dates = Args(L"OnDateChange");
+  ASSERT_EQ(dates.size(), 1u);
+  const Fields days = zel::testing::Split(dates[0], L'|');
+  ASSERT_EQ(days.size(), 2u);
+  const long first = _wtol(days[0].c_str()), last = _wtol(days[1].c_str());
+  EXPECT_EQ(days[0], std::to_wstring(first)) << "whole day numbers";
+  EXPECT_EQ((last - first + 1) % 7, 0) << "whole weeks";
+  EXPECT_GE(last - first + 1, 28);
+  EXPECT_LE(first, Today());
+  EXPECT_GE(last, Today());
+  // The same view again reports nothing.
+  m_control->ClearEvents();
+  ::SendMessageW(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  ::SendMessageW(hBar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_EQ(Events(), std::vector<std::wstring>{});
+}
+
+}  // namespace
