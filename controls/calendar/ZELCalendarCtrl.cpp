@@ -2,6 +2,7 @@
 
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
+#include "server/ZELVersionExchange.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarNotifications.h"
@@ -43,7 +44,9 @@ CZELCalendarCtrl::CZELCalendarCtrl()
 CZELCalendarCtrl::~CZELCalendarCtrl() = default;
 
 void CZELCalendarCtrl::DoPropExchange(CPropExchange* pPX) {
-  ExchangeVersion(pPX, MAKELONG(0, 1));
+  // None of the control's own properties persists: a reloaded control
+  // starts from the defaults.
+  ZELExchangeVersionOnly(pPX);
   COleControl::DoPropExchange(pPX);
 }
 

@@ -2,6 +2,7 @@
 // first days of the week and the year, and the themes.
 #include "controls/calendar/tests/CalendarFrameTesting.h"
 
+#include <set>
 #include <string>
 
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
@@ -11,6 +12,7 @@
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
+#include "zel/testing/Fuzz.h"
 
 using calendar_testing::CalendarFrameTest;
 
@@ -42,6 +44,35 @@ TEST_F(Frame, CreationMakesTheThreeChildrenLinkedAndSubscribed) {
   EXPECT_FALSE(CZELCalendarCtrlTestAccess::LastVisible(*m_p).IsNull());
   EXPECT_EQ(Take(m_p->GetTheme()), L"Office2010Blue");
   EXPECT_EQ(CZELCalendarCtrlTestAccess::LastViewType(*m_p), 0);
+}
+
+TEST(CalendarFrameWithoutWindow, PropertiesAnswerDefaultsAndSettersKeepWorking) {
+  auto* p = new CZELCalendarCtrl;
+  auto take = [](BSTR b) {
+    CString s(b ? b : L"");
+    ::SysFreeString(b);
+    return s;
+  };
+  EXPECT_EQ(take(p->GetTheme()), L"");
+  EXPECT_EQ(take(p->GetView()), L"");
+  EXPECT_EQ(p->GetFirstWeekOfYearDays(), 1);
+  EXPECT_EQ(p->GetCaptionVisible(), 1);
+  EXPECT_EQ(p->GetDatePickerVisible(), 1);
+  EXPECT_EQ(p->GetCancel(), 0);
+  p->SetCaptionVisible(0);
+  p->SetDatePickerVisible(0);
+  p->SetCancel(1);
+  p->SetView(L"Month");
+  p->SetFirstDayOfWeek(L"Saturday");
+  p->SetFirstWeekOfYearDays(4);
+  p->SetTheme(L"Office2007Blue");
+  EXPECT_EQ(p->GetCaptionVisible(), 0);
+  EXPECT_EQ(p->GetDatePickerVisible(), 0);
+  EXPECT_EQ(p->GetCancel(), 1);
+  EXPECT_EQ(p->GetFirstWeekOfYearDays(), 4);
+  EXPECT_EQ(take(p->GetFirstDayOfWeek()), L"Saturday");
+  EXPECT_EQ(take(p->GetTheme()), L"Office2007Blue");
+  p->ExternalRelease();
 }
 
 TEST_F(Frame, DestructionUnbindsTheController) {
@@ -211,6 +242,7 @@ TEST_F(Frame, ThemeTextsChooseTheirRow) {
     switch (c.look) {
       case Look::Resource:
         EXPECT_NE(calendar.GetTheme(), nullptr);
+        EXPECT_EQ(pBar->m_pImages, c.images);
         ASSERT_NE(pResourcePicker, nullptr);
         EXPECT_EQ(pResourcePicker->GetResourceImages(), c.images);
         break;
@@ -236,6 +268,35 @@ TEST_F(Frame, FocusGoesIntoTheCalendarWindow) {
   ::SetForegroundWindow(m_form.hwnd());
   ::SetFocus(m_p->GetSafeHwnd());
   EXPECT_EQ(::GetFocus(), m_p->GetCalendar().GetSafeHwnd());
+}
+
+// The host's view, theme and day texts, mutated: every one gives one of the
+// names the properties read back, and nothing breaks.
+TEST_F(Frame, MutatedTextsGiveKnownViewsThemesAndDays) {
+  const std::set<CString> views = {L"Day", L"WorkWeek", L"Week", L"Month", L"FullWeek", L"TimeLine"};
+  const std::set<CString> themes = {L"Office2013",       L"Office2010Black", L"Office2010Silver",
+                                    L"Office2010Blue",   L"Office2007Black", L"Office2007Silver",
+                                    L"Office2007Aqua",   L"Office2007Blue",  L"Windows7",
+                                    L"OfficeXP",         L"Office2003",      L"Office2000"};
+  const std::set<CString> days = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
+                                  L"Thursday", L"Friday", L"Saturday"};
+  zel::testing::FuzzOptions options;
+  // Each input switches the view and builds painters: a few milliseconds.
+  options.count = 400;
+  options.grammar.words = {L"WW", L"FW", L"TL", L"13", L"10", L"07", L"BLA", L"SI", L"AQ",
+                           L"WIN", L"7", L"XP", L"03", L"SU", L"MO", L"SA", L"TH"};
+  zel::testing::FuzzText(
+      {L"WorkWeek", L"fw", L"Office2010Silver", L"windows 7", L"Saturday", L"tl"},
+      [&](const std::wstring& text) -> std::string {
+        m_p->SetView(text.c_str());
+        if (!views.count(Take(m_p->GetView()))) return "View read back no view name";
+        m_p->SetTheme(text.c_str());
+        if (!themes.count(Take(m_p->GetTheme()))) return "Theme read back no theme name";
+        m_p->SetFirstDayOfWeek(text.c_str());
+        if (!days.count(Take(m_p->GetFirstDayOfWeek()))) return "FirstDayOfWeek read back no day";
+        return std::string();
+      },
+      zel::testing::FromEnvironment(options));
 }
 
 }  // namespace
