@@ -193,6 +193,40 @@ TEST_F(CalendarEvents, AHandlerSettingCancelKeepsThemUntilItLetsGo) {
   EXPECT_EQ(ApptCount(), 0u);
 }
 
+// Dragging asks before each step; a refused step is not taken, a later one
+// that passes is.
+TEST_F(CalendarEvents, EachDragStepIsAskedAbout) {
+  const DISPID id = m_control->EventIdOfName(L"OnApptChange");
+  struct Case {
+    int refused;  // the first questions the handler refuses
+    bool moved;
+  } const cases[] = {{0, true}, {1000, false}, {1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Set(L"ApptList", m_strList);
+    zel::testing::PumpFor(kPopulateWaitMs);
+    const std::wstring start = Indexed(L"ApptStart", L"a");
+    int asked = 0;
+    m_control->SetEventHandler([&](DISPID dispid, DISPPARAMS*) {
+      if (dispid == id && asked++ < c.refused) m_control->SetProperty(L"Cancel", 1);
+      return S_OK;
+    });
+    m_control->ClearEvents();
+    const POINT pt = m_twin->Appt(L"First");
+    ASSERT_TRUE(pt.x > 0 && pt.y > 0);
+    ::UpdateWindow(m_calendar);
+    ::SendMessageW(m_calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    for (int step = 1; step <= 4; ++step)
+      ::SendMessageW(m_calendar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y + step * 25));
+    ::SendMessageW(m_calendar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y + 100));
+    const std::vector<std::wstring> args = Args(L"OnApptChange");
+    EXPECT_GE(args.size(), 2u) << "one question per step";
+    for (const std::wstring& a : args) EXPECT_EQ(a, L"A");
+    EXPECT_EQ(Indexed(L"ApptStart", L"a") != start, c.moved) << ::testing::PrintToString(start);
+    m_control->SetEventHandler(nullptr);
+  }
+}
+
 TEST_F(CalendarEvents, BlockedEventsCannotRefuse) {
   Click(L"First");
   Click(L"Second", true);
