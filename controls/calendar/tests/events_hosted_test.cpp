@@ -249,6 +249,11 @@ TEST_F(CalendarEvents, F2OpensNoSubjectEditor) {
 }
 
 TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
+  RECT rc;
+  ::GetClientRect(m_calendar, &rc);
+  const POINT empty = {(rc.left + rc.right) / 2, rc.bottom - 8};
+  ClickAt(empty);
+  EXPECT_EQ(Args(L"OnSelChange"), Fields{}) << "only the time selection changed";
   Click(L"First");
   EXPECT_EQ(Args(L"OnSelChange"), Fields{L"A"});
   Click(L"First");
@@ -258,9 +263,7 @@ TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
   EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B"}));
   EXPECT_EQ(Text(L"SelAppts"), L"C;B");
   // A click on an empty cell drops the event selection.
-  RECT rc;
-  ::GetClientRect(m_calendar, &rc);
-  ClickAt({(rc.left + rc.right) / 2, rc.bottom - 8});
+  ClickAt(empty);
   EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B", L""}));
   EXPECT_EQ(Text(L"SelAppts"), L"");
   // Deleting the selected appointment leaves the last report as it was.
@@ -296,6 +299,18 @@ TEST_F(CalendarEvents, MonthInTheCaptionBarReportsTheViewThenTheDates) {
   ::SendMessageW(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
   ::SendMessageW(hBar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
+}
+
+// A switch the host makes is no view change of the user's, but the days
+// it shows are new.
+TEST_F(CalendarEvents, AHostsSwitchReportsOnlyTheNewDates) {
+  Set(L"View", L"Month");
+  std::vector<std::wstring> events = Events();
+  ASSERT_EQ(events.size(), 1u) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[0].rfind(L"OnDateChange(", 0), 0u);
+  m_control->ClearEvents();
+  Set(L"View", L"Month");
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "the same days again";
 }
 
 }  // namespace
