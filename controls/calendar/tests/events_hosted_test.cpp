@@ -98,7 +98,17 @@ class Twin {
 
 class CalendarEvents : public CalendarHosted {
  protected:
-  static constexpr unsigned kPopulateWaitMs = 400;
+  static constexpr unsigned kPopulateWaitMs = 5000;
+
+  // The hosted control has just been given m_strList: a new twin gets it
+  // too. Calendar windows show added events after a short timer of theirs;
+  // the hosted one started its timer first, so it has shown them once the
+  // twin has.
+  void ShowList() {
+    m_twin = std::make_unique<Twin>(m_form.hwnd(), m_strList, fm, vm);
+    ASSERT_TRUE(zel::testing::PumpUntil([this] { return m_twin->Appt(L"Third").x > 0; },
+                                        kPopulateWaitMs));
+  }
 
   void SetUp() override {
     CalendarHosted::SetUp();
@@ -108,9 +118,7 @@ class CalendarEvents : public CalendarHosted {
                       Record({L"", L"b", HostTime(day, 10), HostTime(day, 10, 30), L"Second"}),
                       Record({L"", L"c", HostTime(day, 11), HostTime(day, 11, 30), L"Third"})});
     Set(L"ApptList", m_strList);
-    m_twin = std::make_unique<Twin>(m_form.hwnd(), m_strList, fm, vm);
-    // Both calendar windows show added events after a short timer of theirs.
-    zel::testing::PumpFor(kPopulateWaitMs);
+    ShowList();
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_calendar = Child(ZEL_CALENDAR_WINDOW_ID);
     ASSERT_NE(m_calendar, nullptr);
@@ -204,7 +212,7 @@ TEST_F(CalendarEvents, EachDragStepIsAskedAbout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refused);
     Set(L"ApptList", m_strList);
-    zel::testing::PumpFor(kPopulateWaitMs);
+    ShowList();
     const std::wstring start = Indexed(L"ApptStart", L"a");
     int asked = 0;
     m_control->SetEventHandler([&](DISPID dispid, DISPPARAMS*) {
