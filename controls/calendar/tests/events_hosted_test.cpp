@@ -235,6 +235,22 @@ TEST_F(CalendarEvents, EachDragStepIsAskedAbout) {
   }
 }
 
+constexpr UINT kCut = 0xE123, kCopy = 0xE122;
+
+// Cut and copy ask with the selected ids; a refused cut keeps them.
+TEST_F(CalendarEvents, CutAndCopyAskWithTheSelectedIds) {
+  Click(L"First");
+  Click(L"Second", true);
+  for (UINT nCommand : {kCut, kCopy}) {
+    SCOPED_TRACE(nCommand);
+    Answer(true);
+    m_control->ClearEvents();
+    ::SendMessageW(m_calendar, WM_COMMAND, nCommand, 0);
+    EXPECT_EQ(Args(L"OnApptChange"), Fields{L"A;B"});
+    EXPECT_EQ(ApptCount(), 3u) << "refused";
+  }
+}
+
 TEST_F(CalendarEvents, BlockedEventsCannotRefuse) {
   Click(L"First");
   Click(L"Second", true);
