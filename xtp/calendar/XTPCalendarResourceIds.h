@@ -15,6 +15,11 @@
 #define XTP_IDS_CALENDAR_EVENT_LABEL_ANNIVERSARY 9069
 #define XTP_IDS_CALENDAR_EVENT_LABEL_PHONECALL 9070
 
+// The words before the dates at the cut ends of an Office 2007 day view
+// bar.
+#define XTP_IDS_CALENDAR_FROM 9013
+#define XTP_IDS_CALENDAR_TO 9014
+
 // The options' default text of the add-new tooltip.
 #define XTP_IDS_CALENDAR_CLICK_TO_ADD_NEW_EVENT 9091
 

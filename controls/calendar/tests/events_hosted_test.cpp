@@ -98,7 +98,17 @@ class Twin {
 
 class CalendarEvents : public CalendarHosted {
  protected:
-  static constexpr unsigned kPopulateWaitMs = 400;
+  static constexpr unsigned kPopulateWaitMs = 5000;
+
+  // The hosted control has just been given m_strList: a new twin gets it
+  // too. Calendar windows show added events after a short timer of theirs;
+  // the hosted one started its timer first, so it has shown them once the
+  // twin has.
+  void ShowList() {
+    m_twin = std::make_unique<Twin>(m_form.hwnd(), m_strList, fm, vm);
+    ASSERT_TRUE(zel::testing::PumpUntil([this] { return m_twin->Appt(L"Third").x > 0; },
+                                        kPopulateWaitMs));
+  }
 
   void SetUp() override {
     CalendarHosted::SetUp();
@@ -108,9 +118,7 @@ class CalendarEvents : public CalendarHosted {
                       Record({L"", L"b", HostTime(day, 10), HostTime(day, 10, 30), L"Second"}),
                       Record({L"", L"c", HostTime(day, 11), HostTime(day, 11, 30), L"Third"})});
     Set(L"ApptList", m_strList);
-    m_twin = std::make_unique<Twin>(m_form.hwnd(), m_strList, fm, vm);
-    // Both calendar windows show added events after a short timer of theirs.
-    zel::testing::PumpFor(kPopulateWaitMs);
+    ShowList();
     ASSERT_EQ(m_control->RecordEvents(), S_OK);
     m_calendar = Child(ZEL_CALENDAR_WINDOW_ID);
     ASSERT_NE(m_calendar, nullptr);
@@ -193,6 +201,56 @@ TEST_F(CalendarEvents, AHandlerSettingCancelKeepsThemUntilItLetsGo) {
   EXPECT_EQ(ApptCount(), 0u);
 }
 
+// Dragging asks before each step; a refused step is not taken, a later one
+// that passes is.
+TEST_F(CalendarEvents, EachDragStepIsAskedAbout) {
+  const DISPID id = m_control->EventIdOfName(L"OnApptChange");
+  struct Case {
+    int refused;  // the first questions the handler refuses
+    bool moved;
+  } const cases[] = {{0, true}, {1000, false}, {1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Set(L"ApptList", m_strList);
+    ShowList();
+    const std::wstring start = Indexed(L"ApptStart", L"a");
+    int asked = 0;
+    m_control->SetEventHandler([&](DISPID dispid, DISPPARAMS*) {
+      if (dispid == id && asked++ < c.refused) m_control->SetProperty(L"Cancel", 1);
+      return S_OK;
+    });
+    m_control->ClearEvents();
+    const POINT pt = m_twin->Appt(L"First");
+    ASSERT_TRUE(pt.x > 0 && pt.y > 0);
+    ::UpdateWindow(m_calendar);
+    ::SendMessageW(m_calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    for (int step = 1; step <= 4; ++step)
+      ::SendMessageW(m_calendar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y + step * 25));
+    ::SendMessageW(m_calendar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y + 100));
+    const std::vector<std::wstring> args = Args(L"OnApptChange");
+    EXPECT_GE(args.size(), 2u) << "one question per step";
+    for (const std::wstring& a : args) EXPECT_EQ(a, L"A");
+    EXPECT_EQ(Indexed(L"ApptStart", L"a") != start, c.moved) << ::testing::PrintToString(start);
+    m_control->SetEventHandler(nullptr);
+  }
+}
+
+constexpr UINT kCut = 0xE123, kCopy = 0xE122;
+
+// Cut and copy ask with the selected ids; a refused cut keeps them.
+TEST_F(CalendarEvents, CutAndCopyAskWithTheSelectedIds) {
+  Click(L"First");
+  Click(L"Second", true);
+  for (UINT nCommand : {kCut, kCopy}) {
+    SCOPED_TRACE(nCommand);
+    Answer(true);
+    m_control->ClearEvents();
+    ::SendMessageW(m_calendar, WM_COMMAND, nCommand, 0);
+    EXPECT_EQ(Args(L"OnApptChange"), Fields{L"A;B"});
+    EXPECT_EQ(ApptCount(), 3u) << "refused";
+  }
+}
+
 TEST_F(CalendarEvents, BlockedEventsCannotRefuse) {
   Click(L"First");
   Click(L"Second", true);
@@ -215,6 +273,11 @@ TEST_F(CalendarEvents, F2OpensNoSubjectEditor) {
 }
 
 TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
+  RECT rc;
+  ::GetClientRect(m_calendar, &rc);
+  const POINT empty = {(rc.left + rc.right) / 2, rc.bottom - 8};
+  ClickAt(empty);
+  EXPECT_EQ(Args(L"OnSelChange"), Fields{}) << "only the time selection changed";
   Click(L"First");
   EXPECT_EQ(Args(L"OnSelChange"), Fields{L"A"});
   Click(L"First");
@@ -224,9 +287,7 @@ TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
   EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B"}));
   EXPECT_EQ(Text(L"SelAppts"), L"C;B");
   // A click on an empty cell drops the event selection.
-  RECT rc;
-  ::GetClientRect(m_calendar, &rc);
-  ClickAt({(rc.left + rc.right) / 2, rc.bottom - 8});
+  ClickAt(empty);
   EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"C", L"C;B", L""}));
   EXPECT_EQ(Text(L"SelAppts"), L"");
   // Deleting the selected appointment leaves the last report as it was.
@@ -262,6 +323,18 @@ TEST_F(CalendarEvents, MonthInTheCaptionBarReportsTheViewThenTheDates) {
   ::SendMessageW(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
   ::SendMessageW(hBar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
+}
+
+// A switch the host makes is no view change of the user's, but the days
+// it shows are new.
+TEST_F(CalendarEvents, AHostsSwitchReportsOnlyTheNewDates) {
+  Set(L"View", L"Month");
+  std::vector<std::wstring> events = Events();
+  ASSERT_EQ(events.size(), 1u) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[0].rfind(L"OnDateChange(", 0), 0u);
+  m_control->ClearEvents();
+  Set(L"View", L"Month");
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "the same days again";
 }
 
 }  // namespace

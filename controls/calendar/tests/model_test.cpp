@@ -119,4 +119,24 @@ TEST_F(CalendarModel, AnOccurrenceIsReportedByItsMastersId) {
   EXPECT_STREQ(Take(m_p->GetSelAppts()), L"SERIES");
 }
 
+// An event the host never named (pasted or made in the calendar window)
+// and a view without an event keep their places in an id list.
+TEST_F(CalendarModel, IdListsKeepAPlaceForEventsWithoutIds) {
+  m_p->AddAppts(Record({L"", L"a1", L"18000.5", L"18000.6"}));
+  CXTPCalendarEventPtr ptrNamed = Data()->GetEvent(CZELCalendarCtrl::s_nNextEventId);
+  ASSERT_TRUE(ptrNamed);
+  CXTPCalendarEventPtr ptrUnnamed = Data()->CreateNewEvent(0);
+  ASSERT_TRUE(Data()->AddEvent(ptrUnnamed));
+  auto* pViews = new CXTPCalendarViewEvents;
+  for (CXTPCalendarEvent* pEvent : {ptrUnnamed.GetInterfacePtr(), ptrNamed.GetInterfacePtr(),
+                                    static_cast<CXTPCalendarEvent*>(nullptr)})
+    pViews->Add(new CXTPCalendarViewEvent(pEvent, nullptr));
+  EXPECT_STREQ(m_p->MakeIdList(pViews), L";A1;");
+  pViews->InternalRelease();
+  auto* pOne = new CXTPCalendarViewEvents;
+  pOne->Add(new CXTPCalendarViewEvent(ptrNamed, nullptr));
+  EXPECT_STREQ(m_p->MakeIdList(pOne), L"A1");
+  pOne->InternalRelease();
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CXTPCalendarCaptionBarControl, CWnd)
   ON_WM_KILLFOCUS()
   ON_WM_DESTROY()
   ON_WM_ENABLE()
+  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 const wchar_t CXTPCalendarCaptionBarControl::kClassName[] = L"XTPCalendarCaptionBar";
@@ -128,6 +129,17 @@ void CXTPCalendarCaptionBarControl::OnPaint() {
   CPaintDC dc(this);
   CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
   if (m_pTheme) m_pTheme->Draw(&buffer);
+}
+
+// A window printed into a picture (the host form's images, WM_PRINT with
+// its children) shows what painting shows.
+LRESULT CXTPCalendarCaptionBarControl::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/) {
+  CRect rc;
+  GetClientRect(&rc);
+  if (!wParam || rc.IsRectEmpty() || !m_pTheme) return 0;
+  CXTPBufferDC buffer(reinterpret_cast<HDC>(wParam), rc);
+  m_pTheme->Draw(&buffer);
+  return 1;
 }
 
 BOOL CXTPCalendarCaptionBarControl::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

@@ -50,6 +50,7 @@ class CXTPCalendarCaptionBarControl : public CWnd {
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg void OnDestroy();
   afx_msg void OnEnable(BOOL bEnable);
+  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   CRect m_rcBorders;

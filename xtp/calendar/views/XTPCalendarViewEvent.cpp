@@ -161,6 +161,9 @@ void CXTPCalendarViewEvent::AddMultiDaySlave(CXTPCalendarViewEvent* pSlave, int 
   m_rcEvent.right = pSlave->m_rcEvent.right;
   m_rcText.right = pSlave->m_rcEvent.right;
   m_rcEventMax.right = pSlave->m_rcEventMax.right;
+  // A theme's bar draws its cut ends and arrows out to the selection's
+  // edges, so the joined bar's selection ends where the last piece's does.
+  if (!pSlave->m_rcSelection.IsRectEmpty()) m_rcSelection.right = pSlave->m_rcSelection.right;
   m_rcEndTime = CRect(m_rcText.right, m_rcText.top, m_rcText.right, m_rcText.top);
   if (!(pSlave->GetMultiDayFlags() & xtpCalendarMultiDayLast)) return;
   m_nMultiDayEventFlags |= xtpCalendarMultiDayLast;

@@ -4,6 +4,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewEvent.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewGroup.h"
@@ -165,6 +166,21 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild6() {
 void CXTPCalendarThemeOffice2007::SetCellDynBackgroundPart(CTOCellDynBackground* pPart) {
   m_pCellDynBackgroundPart = pPart;
   SetPartAt(6, pPart, L"CellDynBackground");
+}
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CreateChild4() {
+  m_pMonthViewPart = new CTOMonthView();
+  m_pMonthViewPart->SetInstanceName(L"MonthView");
+  return m_pMonthViewPart;
+}
+
+CXTPCalendarTheme::CTOMonthView* CXTPCalendarThemeOffice2007::GetMonthViewPart() {
+  return m_pMonthViewPart;
+}
+
+void CXTPCalendarThemeOffice2007::SetMonthViewPart(CTOMonthView* pPart) {
+  m_pMonthViewPart = pPart;
+  SetPartAt(4, pPart, L"MonthView");
 }
 
 void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* pPart,

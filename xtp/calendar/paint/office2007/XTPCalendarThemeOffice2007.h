@@ -24,6 +24,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODay;
   // The day view's day column and the group column's event parts.
   class CTODayViewDay;
+  // The day view's event part, base of the group column's two.
+  class CTODayViewEvent;
   class CTODayViewEvent_MultiDay;
   class CTODayViewEvent_SingleDay;
   // Their classes come with the views' own parts; until then the hooks
@@ -45,6 +47,15 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   class CTODayViewDayGroupCell;
   class CTODayViewDayGroupAllDayEvents;
   class CTOCellDynBackground;
+  // The month view's day, its header, the week-day names row, the week
+  // header column and the event parts its day draws with.
+  class CTOMonthViewDay;
+  class CTOMonthViewDayHeader;
+  class CTOMonthViewWeekDayHeader;
+  class CTOMonthViewWeekHeader;
+  class CTOMonthViewEvent;
+  class CTOMonthViewEvent_MultiDay;
+  class CTOMonthViewEvent_SingleDay;
 
   CXTPCalendarThemeOffice2007();
   ~CXTPCalendarThemeOffice2007() override;
@@ -58,6 +69,10 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarThemePart* CreateChild2() override;
   CXTPCalendarThemePart* CreateChild3() override;
   CXTPCalendarThemePart* CreateChild6() override;
+  // The month view part, "MonthView".
+  CXTPCalendarThemePart* CreateChild4() override;
+  CXTPCalendarTheme::CTOMonthView* GetMonthViewPart() override;
+  virtual void SetMonthViewPart(CTOMonthView* pPart);
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under

@@ -40,15 +40,15 @@ double StartDayNumber(const COleDateTime& dt) {
                     (d >= 0 ? CXTPCalendarUtils::kHalfSecond : -CXTPCalendarUtils::kHalfSecond));
 }
 
-CXTPCalendarEventCategory* DecidingCategory(CXTPCalendarEvent* pEvent,
-                                            CXTPCalendarEventCategoryIDs* pIDs) {
+}  // namespace
+
+CXTPCalendarEventCategory* CTOCellDynBackground::GetFirstCategory(CXTPCalendarEvent* pEvent) {
+  CXTPCalendarEventCategoryIDs* pIDs = pEvent ? pEvent->GetCategories() : nullptr;
   if (!pIDs || pIDs->GetSize() == 0) return nullptr;
   CXTPCalendarData* pData = pEvent->GetDataProvider();
   CXTPCalendarEventCategories* pCategories = pData ? pData->GetCategories() : nullptr;
   return pCategories ? pCategories->Find(pIDs->GetAt(0)) : nullptr;
 }
-
-}  // namespace
 
 int CTOCellDynBackground::GetBusyStatusRank(CXTPCalendarEvent* pEvent) {
   if (!pEvent) return -1;
@@ -154,7 +154,7 @@ int CTOCellDynBackground::GetDynColors(CXTPCalendarViewGroup* pViewGroup,
   if (!pEvent) return -1;
   CXTPCalendarEventCategoryIDs* pIDs = pEvent->GetCategories();
   if (!pIDs) return -1;
-  CXTPCalendarEventCategory* pCategory = DecidingCategory(pEvent, pIDs);
+  CXTPCalendarEventCategory* pCategory = GetFirstCategory(pEvent);
 
   const int nStatus = pEvent->GetBusyStatus();
   if (!pColors) return nStatus;

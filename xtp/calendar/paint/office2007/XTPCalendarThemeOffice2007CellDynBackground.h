@@ -9,6 +9,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
 class CXTPCalendarEvent;
+class CXTPCalendarEventCategory;
 class CXTPCalendarViewEvent;
 class CXTPCalendarViewGroup;
 
@@ -36,6 +37,9 @@ class CXTPCalendarThemeOffice2007::CTOCellDynBackground : public virtual CXTPCal
   virtual int CompareEvents(CXTPCalendarEvent* p1, CXTPCalendarEvent* p2);
   // Free 1, tentative 2, out of office 3, busy 4; -1 for none.
   virtual int GetBusyStatusRank(CXTPCalendarEvent* pEvent);
+  // The event's first category in its provider's table; null when it has
+  // none or the table does not hold it.
+  static CXTPCalendarEventCategory* GetFirstCategory(CXTPCalendarEvent* pEvent);
 
   // While the cells of one group are drawn, its long events are collected
   // once and every cell of that group scans only those; the winner is the

@@ -35,7 +35,8 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
   // The theme's down arrow in the day's corner while some events have no
   // place, hot under the cursor; none when printing. The layout record
-  // keeps its rectangle and hot flag.
+  // keeps its rectangle and hot flag. The view places no button rectangle
+  // while a theme paints, so the day's hidden events decide.
   void DrawExpandButton(CXTPCalendarViewDay* pViewDay, CDC* pDC);
   // A redraw when the expand button or, unless bHeaderSkip, the header
   // changed its hot state.

@@ -1,6 +1,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
@@ -68,6 +69,21 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTODayView::CreateChild2() {
   m_pTimeScalePart = new CTODayViewTimeScale();
   m_pTimeScalePart->SetInstanceName(L"TimeScale");
   return m_pTimeScalePart;
+}
+
+void CXTPCalendarThemeOffice2007::CTODayView::SetEventPart(CTODayViewEvent* pPart) {
+  m_pEventPart = GetChildCount() ? pPart : nullptr;
+  SetPartAt(1, pPart, L"Event");
+}
+
+CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTODayView::CreateChild1() {
+  m_pEventPart = new CTODayViewEvent();
+  m_pEventPart->SetInstanceName(L"Event");
+  return m_pEventPart;
+}
+
+CXTPCalendarTheme::CTOEvent* CXTPCalendarThemeOffice2007::CTODayView::GetEventPart() {
+  return m_pEventPart;
 }
 
 CXTPCalendarTheme::CTOHeader* CXTPCalendarThemeOffice2007::CTODayView::GetHeaderPart() {

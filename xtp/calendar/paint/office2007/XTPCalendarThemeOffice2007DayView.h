@@ -19,10 +19,16 @@ class CXTPCalendarThemeOffice2007::CTODayView : public virtual CXTPCalendarTheme
   virtual CTODayViewDay* GetDayPartX() { return m_pDayPart; }
   virtual void SetDayPart(CTODayViewDay* pPart);
 
+  // The day view's event part (child 1), the standard of the group
+  // column's bar and box parts.
+  virtual CTODayViewEvent* GetEventPartX() { return m_pEventPart; }
+  virtual void SetEventPart(CTODayViewEvent* pPart);
+  CXTPCalendarThemePart* CreateChild1() override;
+  CXTPCalendarTheme::CTOEvent* GetEventPart() override;
+
   using CXTPCalendarThemePart::RefreshMetrics;
   void RefreshMetrics(BOOL bRefreshChildren = TRUE) override;
-  // Header, events, time scale, day column; the events' class comes with
-  // the event parts.
+  // Header, time scale, day column.
   CXTPCalendarThemePart* CreateChild0() override;
   CXTPCalendarThemePart* CreateChild2() override;
   CXTPCalendarThemePart* CreateChild3() override;
@@ -46,4 +52,5 @@ class CXTPCalendarThemeOffice2007::CTODayView : public virtual CXTPCalendarTheme
   CTODayViewHeader* m_pHeaderPart = nullptr;
   CTODayViewTimeScale* m_pTimeScalePart = nullptr;
   CTODayViewDay* m_pDayPart = nullptr;
+  CTODayViewEvent* m_pEventPart = nullptr;
 };

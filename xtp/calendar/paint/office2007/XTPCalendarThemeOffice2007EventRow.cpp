@@ -46,17 +46,6 @@ void EventRow::AdjustLayout(CXTPCalendarViewEvent* pViewEvent, const CRect& rcEv
   pViewEvent->m_rcSubjectEditor = CRect(rcBox.left, rcBox.top + 1, rcBox.right, rcBox.bottom - 1);
 }
 
-void EventRow::SetChild(CXTPCalendarThemePart* pOwner, int nIndex, CXTPCalendarThemePart* pPart,
-                        LPCTSTR pcszName) {
-  if (!pOwner) {
-    if (pPart) pPart->InternalRelease();
-    return;
-  }
-  if (pPart && !pPart->HasTheme()) pPart->SetTheme(pOwner->GetTheme(), pOwner);
-  if (pPart) pPart->SetInstanceName(pcszName);
-  pOwner->SetChildAt(nIndex, pPart);
-}
-
 void EventRow::SetViewEventStandards(CTOEvent* pPart) {
   if (!pPart) return;
   if (CXTPCalendarTheme::CTOFormula_MulDivC* pFormula = pPart->GetHeightFormula())

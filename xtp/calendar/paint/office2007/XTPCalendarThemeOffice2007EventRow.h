@@ -22,10 +22,6 @@ class CXTPCalendarThemeOffice2007EventRow {
   static void AdjustLayout(CXTPCalendarViewEvent* pViewEvent, const CRect& rcEventsArea,
                            int nPlace);
 
-  // Attaches pPart to pOwner when it has no theme, names it and puts it
-  // (or null) at child nIndex; the list takes the caller's reference.
-  static void SetChild(CXTPCalendarThemePart* pOwner, int nIndex, CXTPCalendarThemePart* pPart,
-                       LPCTSTR pcszName);
   // The standard values of a view's "Event" part: the height formula
   // (14, 10, 1) and no icon switched on.
   static void SetViewEventStandards(CTOEvent* pPart);

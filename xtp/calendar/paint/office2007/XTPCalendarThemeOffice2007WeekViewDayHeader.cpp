@@ -17,7 +17,7 @@ constexpr int kWeekViewDayHeaderBitmapID = -130;
 // LOCALE_IDATE's answer for day, month, year.
 constexpr int kDateOrderDayMonthYear = 1;
 
-CXTPCalendarWeekViewDay* HeaderDayOf(CCmdTarget* pObject) {
+CXTPCalendarWeekViewDay* WeekHeaderDayOf(CCmdTarget* pObject) {
   auto* pDay = dynamic_cast<CXTPCalendarWeekViewDay*>(pObject);
   return pDay && pDay->GetView() ? pDay : nullptr;
 }
@@ -55,13 +55,13 @@ void CTOO7WeekViewDayHeader::DoPropExchange(CXTPPropExchange* pPX) {
 }
 
 void CTOO7WeekViewDayHeader::AdjustLayout(CCmdTarget* pObject, CDC* pDC, const CRect& rc) {
-  CXTPCalendarWeekViewDay* pDay = HeaderDayOf(pObject);
+  CXTPCalendarWeekViewDay* pDay = WeekHeaderDayOf(pObject);
   if (!pDC || !pDay || pDay->GetDayIndex() != 0 || !m_UseOffice2003HeaderFormat.GetValue()) return;
   pDay->GetView()->ChooseHeaderFormat(pDC, rc.Width() - 4, m_TextLeftRight.fcsetNormal.GetFont());
 }
 
 void CTOO7WeekViewDayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
-  CXTPCalendarWeekViewDay* pDay = HeaderDayOf(pObject);
+  CXTPCalendarWeekViewDay* pDay = WeekHeaderDayOf(pObject);
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (!pDC || !pDay || !pTheme) return;
   XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& layout = pDay->m_LayoutTheme;

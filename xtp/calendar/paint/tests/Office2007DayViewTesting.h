@@ -1,7 +1,8 @@
 // What the Office 2007 day column tests share: the calendar window's own
 // day view from Monday 16 March 2026 with the Office 2007 theme installed
 // and its whole part tree, the rows from 08:00 in sight, the fixed clock
-// (today is 18 March), and the window driven by sent messages.
+// (today is 18 March), and the window driven by sent messages. The theme
+// is the events tests' one, whose flat style the test sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
+#include "xtp/calendar/paint/tests/Office2007EventsTesting.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
@@ -31,7 +33,7 @@ class Office2007DayViewWindow : public ::testing::Test {
   explicit Office2007DayViewWindow(int nDays = 1, CSize size = CSize(400, 500)) : f(size) {
     // No shared style: colours and pictures of the theme's own set.
     XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
-    m_pTheme = new CXTPCalendarThemeOffice2007();
+    m_pTheme = new TestTheme();
     c().SetTheme(m_pTheme);
     view()->ShowDays(March(16), March(16 + nDays - 1));
     Refresh();
@@ -100,6 +102,9 @@ class Office2007DayViewWindow : public ::testing::Test {
 
   calendar_testing::LocaleScope locale{1033};
   calendar_testing::CalendarFixture f;
+  // The theme's flat style, as a theme INI sets it, for the drawing.
+  void SetFlatStyle(BOOL bFlat) { static_cast<TestTheme*>(m_pTheme)->SetFlatStyle(bFlat); }
+
   CXTPCalendarThemeOffice2007* m_pTheme = nullptr;
 };
 

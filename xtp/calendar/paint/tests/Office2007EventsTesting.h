@@ -13,6 +13,10 @@
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -104,6 +108,14 @@ class Office2007Events : public ::testing::Test {
     ptrEvent->SetEndTime(March16(nEndHour));
     ptrEvent->SetSubject(pcszSubject);
     return ptrEvent;
+  }
+  // The day view's part for timed boxes, which draws the boxes of x.
+  CXTPCalendarThemeOffice2007::CTODayViewEvent_SingleDay* BoxPart() {
+    CXTPCalendarThemeOffice2007::CTODayView* pDayView = m_pTheme->GetDayViewPartX();
+    CXTPCalendarThemeOffice2007::CTODayViewDay* pDay = pDayView ? pDayView->GetDayPartX() : nullptr;
+    CXTPCalendarThemeOffice2007::CTODayViewDayGroup* pGroup =
+        pDay ? pDay->GetGroupPartX() : nullptr;
+    return pGroup ? pGroup->GetSingleDayEventPartX() : nullptr;
   }
   // Label 1 in the given colour.
   int Label(COLORREF clr) {

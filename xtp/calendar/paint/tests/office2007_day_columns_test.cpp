@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayHeader.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/tests/Office2007DayViewTesting.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarNotifications.h"
@@ -41,6 +42,12 @@ class ScrollLog : public CXTPNotifySinkBase {
   }
   std::vector<UINT> m_actions;
   BOOL m_bRefuse = FALSE;
+};
+
+// The bars' part that lays bars out and draws none.
+class QuietBars : public CXTPCalendarThemeOffice2007::CTODayViewEvent_MultiDay {
+ public:
+  void Draw(CCmdTarget*, CDC*) override {}
 };
 
 class ThreeDays : public Office2007DayViewWindow {
@@ -278,6 +285,11 @@ TEST_F(OneDay, TheAllDayArrowsShowAndScrollOnlyWhileTheAreaScrolls) {
                           PixelAt(dib, CPoint(R.left + 2, R.top + 2)));
   };
 
+  // The bars under the arrows are laid out but left undrawn: the probe
+  // looks for the arrows' pixels on the area's own colour.
+  auto* pQuietBars = new QuietBars();
+  GroupPart()->SetMultiDayEventPart(pQuietBars);
+  pQuietBars->RefreshMetrics(TRUE);
   StoreEvent(data(), March(16), March(17), L"one", TRUE);
   Refresh();
   ASSERT_FALSE(Group()->IsAllDayScrollNeeded());

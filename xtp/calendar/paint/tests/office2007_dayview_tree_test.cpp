@@ -12,6 +12,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
@@ -66,6 +67,10 @@ TEST_F(Office2007DayViewTree, TheDayViewHeaderStartsFromTheThemesHeaderAndDrawsN
   pHeader->InternalRelease();
 }
 
+CXTPCalendarThemeOffice2007::CTODayViewDayGroup* GroupOf(DayView* pDayView) {
+  return pDayView->GetDayPartX() ? pDayView->GetDayPartX()->GetGroupPartX() : nullptr;
+}
+
 CString NameAt(CXTPCalendarThemePart* pPart, int nIndex) {
   CXTPCalendarThemePart* pChild = pPart ? pPart->GetChildAt(nIndex) : nullptr;
   return pChild ? pChild->GetInstanceName() : CString(L"-");
@@ -81,10 +86,15 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
     std::vector<CString> names;  // per index; "-" none
   } cases[] = {
       {m_pTheme,
-       {L"ColorsSet", L"Header", L"Event", L"DayView", L"-", L"WeekView", L"CellDynBackground",
+       {L"ColorsSet", L"Header", L"Event", L"DayView", L"MonthView", L"WeekView", L"CellDynBackground",
         L"PrevNextEventButtons", L"-", L"-"}},
-      // The day view's events come with their part's class.
-      {pDayView, {L"Header", L"-", L"TimeScale", L"Day", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView, {L"Header", L"Event", L"TimeScale", L"Day", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {pDayView->GetEventPartX(),
+       {L"EventIconsToDraw", L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {GroupOf(pDayView) ? GroupOf(pDayView)->GetMultiDayEventPartX() : nullptr,
+       {L"EventIconsToDraw", L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
+      {GroupOf(pDayView) ? GroupOf(pDayView)->GetSingleDayEventPartX() : nullptr,
+       {L"EventIconsToDraw", L"HeightFormula", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetDayPartX(),
        {L"Header", L"Group", L"-", L"-", L"-", L"-", L"-", L"-", L"-", L"-"}},
       {pDayView->GetDayPartX() ? pDayView->GetDayPartX()->GetGroupPartX() : nullptr,
@@ -108,7 +118,10 @@ TEST_F(Office2007DayViewTree, TheDayViewSubtreeHasItsNamesAndIndexes) {
             static_cast<CXTPCalendarTheme::CTOHeader*>(pDayView->GetHeaderPartX()));
   EXPECT_EQ(pDayView->GetTimeScalePart(),
             static_cast<CXTPCalendarTheme::CTODayViewTimeScale*>(pDayView->GetTimeScalePartX()));
-  EXPECT_EQ(pDayView->GetEventPart(), nullptr);
+  EXPECT_EQ(pDayView->GetEventPart(),
+            static_cast<CXTPCalendarTheme::CTOEvent*>(pDayView->GetEventPartX()));
+  EXPECT_EQ(pDayView->GetEventPartX()->GetParentPart(),
+            static_cast<CXTPCalendarThemePart*>(pDayView));
   EXPECT_EQ(pDayView->GetDayPart(),
             static_cast<CXTPCalendarTheme::CTODayViewDay*>(pDayView->GetDayPartX()));
   EXPECT_TRUE(pDayView->IsTimeScaleSupported());
@@ -141,6 +154,19 @@ TEST_F(Office2007DayViewTree, SettersNameAttachAndReplaceTheirChild) {
   EXPECT_EQ(pHeader->GetParentPart(), static_cast<CXTPCalendarThemePart*>(m_pTheme));
   EXPECT_EQ(pHeader->GetInstanceName(), CString(L"Header"));
   EXPECT_EQ(pDayView->GetHeaderPartX(), pHeader);
+
+  // The day view's event part the same way.
+  auto* pEvent = new CXTPCalendarThemeOffice2007::CTODayViewEvent();
+  pDayView->SetEventPart(pEvent);
+  EXPECT_EQ(pDayView->GetChildAt(1), static_cast<CXTPCalendarThemePart*>(pEvent));
+  EXPECT_EQ(pDayView->GetEventPart(), static_cast<CXTPCalendarTheme::CTOEvent*>(pEvent));
+  EXPECT_EQ(pEvent->GetInstanceName(), CString(L"Event"));
+  EXPECT_EQ(pEvent->GetParentPart(), static_cast<CXTPCalendarThemePart*>(pDayView));
+  ASSERT_NE(pEvent->GetHeightFormulaX(), nullptr) << "its own subtree built";
+  pDayView->SetEventPart(nullptr);
+  EXPECT_EQ(pDayView->GetChildAt(1), nullptr);
+  EXPECT_EQ(pDayView->GetEventPart(), nullptr);
+  EXPECT_EQ(pDayView->GetChildCount(), 10);
 
   m_pTheme->SetDayViewPart(nullptr);
   EXPECT_EQ(m_pTheme->GetChildAt(3), nullptr);

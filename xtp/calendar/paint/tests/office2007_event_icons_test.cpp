@@ -144,9 +144,18 @@ TEST_F(Office2007EventIcons, OnAPrinterEachIconIsCopiedAsOneBlock) {
   ASSERT_NE(pBox, nullptr);
   Picture pic(120, 30);
   pic.dc.m_bPrinting = TRUE;
+  // The block's ground is the background of the part drawing the box,
+  // white here as the probes want it.
+  ASSERT_NE(BoxPart(), nullptr);
+  BoxPart()->m_fcsetNormal.grclrBackground.SetCustomValue(kWhite, kWhite);
   EXPECT_EQ(m_pPart->DrawIcons(pBox, &pic.dc, kIcons, FALSE), CSize(kGlyph + 16, kGlyph));
   EXPECT_TRUE(GlyphAt(pic, 100, kBell));
   EXPECT_EQ(pic.dib.Pixel(100 - kGlyph - 8, 15), RGB(200, 0, 0));
+
+  const COLORREF kGround = RGB(200, 220, 240);
+  BoxPart()->m_fcsetNormal.grclrBackground.SetCustomValue(kGround, kGround);
+  m_pPart->DrawIcons(pBox, &pic.dc, kIcons, FALSE);
+  EXPECT_EQ(pic.dib.Pixel(100 - kGlyph, kIcons.bottom - kGlyph), kGround) << "the box's ground";
 }
 
 TEST_F(Office2007EventIcons, ArrowsStandFivePixelsInsideTheSelectionAndNeedFourWidths) {

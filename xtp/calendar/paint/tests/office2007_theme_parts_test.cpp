@@ -308,28 +308,29 @@ TEST(Office2007ThemeParts, WeekAndMonthBoxesAreDrawnByTheirViewsDayParts) {
   Theme* pPlain = MakeTheme();
   ASSERT_NE(pPlain, nullptr);
   f.calendar().SetTheme(pPlain);
-  for (CXTPCalendarView* pView : {static_cast<CXTPCalendarView*>(f.calendar().GetMonthView())}) {
-    f.calendar().SetActiveView(pView);
-    pView->ShowDay(dtDay);
+  // The theme's own week and month views: their day parts' two event parts.
+  struct OwnCase {
+    const char* name;
+    CXTPCalendarView* pView;
+    CXTPCalendarTheme::CTOEvent* pBar;
+    CXTPCalendarTheme::CTOEvent* pBox;
+  } ownCases[] = {
+      {"week", f.calendar().GetWeekView(), pPlain->GetWeekViewPart()->GetDayPart()->GetMultiDayEventPart(),
+       pPlain->GetWeekViewPart()->GetDayPart()->GetSingleDayEventPart()},
+      {"month", f.calendar().GetMonthView(),
+       pPlain->GetMonthViewPart()->GetDayPart()->GetMultiDayEventPart(),
+       pPlain->GetMonthViewPart()->GetDayPart()->GetSingleDayEventPart()},
+  };
+  for (const OwnCase& c : ownCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.pBox, nullptr);
+    f.calendar().SetActiveView(c.pView);
+    c.pView->ShowDay(dtDay);
     f.calendar().Populate();
-    ASSERT_NE(FindBox(pView, L"box"), nullptr);
-    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"box")), nullptr)
-        << "no month part of the theme's own yet";
-  }
-  // The theme's own week view: its day part's two event parts.
-  {
-    CXTPCalendarView* pView = f.calendar().GetWeekView();
-    f.calendar().SetActiveView(pView);
-    pView->ShowDay(dtDay);
-    f.calendar().Populate();
-    CXTPCalendarTheme::CTOWeekViewDay* pDayPart = pPlain->GetWeekViewPart()->GetDayPart();
-    ASSERT_NE(FindBox(pView, L"box"), nullptr);
-    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"box")),
-              static_cast<CXTPCalendarTheme::CTOEvent*>(pDayPart->GetSingleDayEventPart()));
-    ASSERT_NE(FindBox(pView, L"bar"), nullptr);
-    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(pView, L"bar")),
-              static_cast<CXTPCalendarTheme::CTOEvent*>(pDayPart->GetMultiDayEventPart()));
-    EXPECT_NE(pDayPart->GetSingleDayEventPart(), nullptr);
+    ASSERT_NE(FindBox(c.pView, L"box"), nullptr);
+    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(c.pView, L"box")), c.pBox);
+    ASSERT_NE(FindBox(c.pView, L"bar"), nullptr);
+    EXPECT_EQ(pPlain->GetThemePartForEvent(FindBox(c.pView, L"bar")), c.pBar);
   }
 
   auto* pTheme = new WeekMonthTheme();

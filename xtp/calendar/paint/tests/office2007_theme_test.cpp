@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
@@ -71,7 +72,10 @@ TEST_F(Office2007Theme, IsMadeByClassNameWithItsBuiltParts) {
   EXPECT_EQ(pTheme->GetEventPartX()->GetInstanceName(), CString(L"Event"));
   ASSERT_NE(pTheme->GetDayViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(3), static_cast<CXTPCalendarThemePart*>(pTheme->GetDayViewPartX()));
-  EXPECT_EQ(pTheme->GetChildAt(4), nullptr) << "child 4";
+  ASSERT_NE(pTheme->GetMonthViewPartX(), nullptr);
+  EXPECT_EQ(pTheme->GetChildAt(4), static_cast<CXTPCalendarThemePart*>(pTheme->GetMonthViewPartX()));
+  EXPECT_EQ(pTheme->GetMonthViewPart(),
+            static_cast<CXTPCalendarTheme::CTOMonthView*>(pTheme->GetMonthViewPartX()));
   ASSERT_NE(pTheme->GetWeekViewPartX(), nullptr);
   EXPECT_EQ(pTheme->GetChildAt(5), static_cast<CXTPCalendarThemePart*>(pTheme->GetWeekViewPartX()));
   ASSERT_NE(pTheme->GetCellDynBackgroundPartX(), nullptr);

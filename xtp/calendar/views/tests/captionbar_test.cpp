@@ -278,6 +278,25 @@ TEST(CaptionBar, EachPaintThemeHasItsColours) {
   }
 }
 
+TEST(CaptionBar, PrintingTheWindowShowsWhatTheThemeDraws) {
+  CaptionBarFixture f;
+  Theme& t = f.theme();
+  t.SetResourceImages(XTPResourceImages());
+  const CRect rc = f.Client();
+  zel::testing::DibTarget drawn(rc.Width(), rc.Height());
+  {
+    zel::testing::DibDC dc(drawn);
+    t.Draw(&dc);
+  }
+  zel::testing::DibTarget printed(rc.Width(), rc.Height());
+  EXPECT_EQ(f.bar().SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.dc()), PRF_CLIENT),
+            1);
+  EXPECT_FALSE(printed.IsUniform(rc, RGB(0, 0, 0)));
+  for (const CPoint& pt : {CPoint(515, 3), CPoint(515, 26), CPoint(515, 66),
+                           t.m_pDayButton->GetRect().CenterPoint()})
+    EXPECT_EQ(printed.Pixel(pt.x, pt.y), drawn.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+}
+
 TEST(CaptionBar, AProgramsOwnColourOutlivesThemeChanges) {
   CaptionBarFixture f;
   Theme& t = f.theme();

@@ -1,0 +1,163 @@
+// The Office 2007 month view's day headers in the calendar window: the
+// texts and state flags each day is drawn with, the texts a program
+// gives, the hot header under the cursor and the redraws when the mouse
+// enters or leaves a header or the expand button, and the expand button
+// clicked through the window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "xtp/calendar/paint/tests/Office2007MonthViewTesting.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
+#include "xtp/calendar/views/XTPCalendarNotifications.h"
+#include "xtp/common/XTPNotifySink.h"
+
+using calendar_testing::StoreEvent;
+using namespace office2007_testing;
+
+namespace {
+
+using O7 = CXTPCalendarThemeOffice2007;
+
+// The day headers' drawing recorded by day (whole OLE day numbers).
+class RecordingDayHeader : public O7::CTOMonthViewDayHeader {
+ public:
+  struct Drawn {
+    DWORD dwFlags;
+    std::wstring left, center, right;
+  };
+  using O7::CTOMonthViewDayHeader::Draw;
+  void Draw(CCmdTarget* pObject, CDC* pDC) override {
+    m_pDay = dynamic_cast<CXTPCalendarViewDay*>(pObject);
+    O7::CTOMonthViewDayHeader::Draw(pObject, pDC);
+  }
+  void Draw(CDC*, const CRect&, DWORD dwFlags, LPCTSTR pcszLeft, LPCTSTR pcszCenter,
+            LPCTSTR pcszRight, BOOL) override {
+    if (m_pDay)
+      m_drawn[static_cast<int>(static_cast<double>(m_pDay->GetDayDate()))] = {
+          dwFlags, pcszLeft, pcszCenter, pcszRight};
+  }
+  const Drawn& Of(const COleDateTime& dt) {
+    return m_drawn[static_cast<int>(static_cast<double>(dt))];
+  }
+  CXTPCalendarViewDay* m_pDay = nullptr;
+  std::map<int, Drawn> m_drawn;
+};
+
+// Gives the text of one item kind and records the kinds asked.
+class ItemTexts : public CXTPNotifySinkBase {
+ public:
+  ItemTexts(CXTPNotifyConnection* pConnection, DWORD dwItem, LPCWSTR pcszText)
+      : m_dwItem(dwItem), m_strText(pcszText) {
+    Advise(pConnection, XTP_NC_CALENDAR_GETITEMTEXT);
+  }
+  ~ItemTexts() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM, DWORD) override {
+    auto* pRequest = reinterpret_cast<XTP_CALENDAR_ITEMTEXT_REQUEST*>(wParam);
+    m_asked.push_back(static_cast<DWORD>(pRequest->nItem));
+    if (static_cast<DWORD>(pRequest->nItem) == m_dwItem) *pRequest->pstrText = m_strText;
+  }
+  int Count(DWORD dwItem) const {
+    int n = 0;
+    for (DWORD d : m_asked) n += d == dwItem;
+    return n;
+  }
+  DWORD m_dwItem;
+  CString m_strText;
+  std::vector<DWORD> m_asked;
+};
+
+class MonthDayHeaders : public Office2007MonthViewWindow {
+ protected:
+  MonthDayHeaders() {
+    m_pHeader = new RecordingDayHeader();
+    DayPart()->SetHeaderPart(m_pHeader);
+    m_pTheme->RefreshMetrics(TRUE);
+    Refresh();
+  }
+  void Paint() {
+    m_pHeader->m_drawn.clear();
+    Draw();
+  }
+  RecordingDayHeader* m_pHeader = nullptr;
+};
+
+TEST_F(MonthDayHeaders, EachDayIsDrawnWithItsTextAndState) {
+  view()->SetSelection(MarchDay(12), MarchDay(12), FALSE, 0);
+  Paint();
+  ASSERT_EQ(m_pHeader->m_drawn.size(), 35u);
+  struct Case {
+    int nDay;
+    DWORD dwFlags;  // selected 1, today 2, first 0x10, last 0x20
+    BOOL bDateText;
+  } cases[] = {{1, 0x10, TRUE},  {2, 0, FALSE},     {7, 0x20, FALSE}, {12, 0x1, FALSE},
+               {18, 0x2, FALSE}, {29, 0x10, FALSE}, {32, 0, TRUE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "day " << k.nDay);
+    const RecordingDayHeader::Drawn& d = m_pHeader->Of(MarchDay(k.nDay));
+    EXPECT_EQ(d.dwFlags & 0x33, k.dwFlags);
+    CString strNumber;
+    strNumber.Format(L"%d", MarchDay(k.nDay).GetDay());
+    const CString strLeft = d.left.c_str();
+    EXPECT_EQ(strLeft, k.bDateText ? view()->FormatDayDate(MarchDay(k.nDay), FALSE) : strNumber);
+    EXPECT_TRUE(d.center.empty());
+    EXPECT_TRUE(d.right.empty());
+  }
+}
+
+TEST_F(MonthDayHeaders, AProgramGivesTheTextsItAsksFor) {
+  m_pTheme->SetAskItemTextFlags(0x800000 | 0x1000000 | 0x2000000);
+  ItemTexts texts(c().GetConnection(), 0x1000000, L"centre");
+  Paint();
+  EXPECT_EQ(texts.Count(0x800000), 35);
+  EXPECT_EQ(texts.Count(0x1000000), 35);
+  EXPECT_EQ(texts.Count(0x2000000), 35);
+  EXPECT_EQ(m_pHeader->Of(MarchDay(9)).center, L"centre");
+  EXPECT_EQ(m_pHeader->Of(MarchDay(9)).left, L"9");
+
+  m_pTheme->SetAskItemTextFlags(0);
+  texts.m_asked.clear();
+  Paint();
+  EXPECT_TRUE(texts.m_asked.empty()) << "kinds not asked for send nothing";
+  EXPECT_TRUE(m_pHeader->Of(MarchDay(9)).center.empty());
+}
+
+TEST_F(MonthDayHeaders, TheHeaderUnderTheCursorIsHotAndLeavingItRedraws) {
+  const CRect rcHeader = Cell(MarchDay(9))->GetThemeLayout().m_rcDayHeader;
+  MoveTo(rcHeader.CenterPoint());
+  Paint();
+  EXPECT_EQ(m_pHeader->Of(MarchDay(9)).dwFlags & 0x4, 0x4u);
+  EXPECT_EQ(m_pHeader->Of(MarchDay(10)).dwFlags & 0x4, 0u);
+  EXPECT_EQ(Cell(MarchDay(9))->GetThemeLayout().m_nHotState & 0x2, 0x2);
+
+  const int nRedraws = c().m_nRedraws;
+  DayPart()->OnMouseMove(Cell(MarchDay(9)), 0, rcHeader.CenterPoint() + CPoint(1, 0));
+  EXPECT_EQ(c().m_nRedraws, nRedraws) << "still in the header";
+  DayPart()->OnMouseMove(Cell(MarchDay(9)), 0, BodyRect(MarchDay(9)).CenterPoint());
+  EXPECT_GT(c().m_nRedraws, nRedraws) << "out of the header";
+}
+
+TEST_F(MonthDayHeaders, AClickOnTheExpandButtonAsksTheWindowToExpandTheDay) {
+  for (int i = 0; i < 12; ++i)
+    StoreEvent(data(), MarchDay(10, 8 + i % 8), MarchDay(10, 9 + i % 8), L"meeting");
+  Refresh();
+  Draw();
+  MSG msg;
+  while (::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE)) {
+  }
+  const CRect rcButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign;
+  ASSERT_FALSE(rcButton.IsRectEmpty());
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, rcButton.CenterPoint());
+  Send(WM_LBUTTONUP, 0, rcButton.CenterPoint());
+  ASSERT_TRUE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, WPARAM(0x80000001));
+  EXPECT_EQ(msg.lParam, LPARAM(static_cast<int>(static_cast<double>(MarchDay(10)))));
+  EXPECT_FALSE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
+}
+
+}  // namespace
