@@ -4,7 +4,7 @@
 #include "controls/calendar/ZELCalendarResourceTheme.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
-#include "xtp/common/XTPResourceImageSets.h"
+#include "server/ZELResourceLooks.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
 namespace {
@@ -57,22 +57,8 @@ void CZELCalendarCtrl::SetTheme(LPCTSTR lpszValue) {
       pPicker->SetPaintTheme(3);
       pPicker->RefreshMetrics();
       strName = L"Office2013";
-    } else if (has(L"10") && has(L"BLA")) {
-      resource(GetResourceImagesOffice2010Black(), L"Office2010Black");
-    } else if (has(L"10") && has(L"SI")) {
-      resource(GetResourceImagesOffice2010Silver(), L"Office2010Silver");
-    } else if (has(L"10")) {
-      resource(GetResourceImagesOffice2010Blue(), L"Office2010Blue");
-    } else if (has(L"07") && has(L"BLA")) {
-      resource(GetResourceImagesOffice2007Black(), L"Office2007Black");
-    } else if (has(L"07") && has(L"SI")) {
-      resource(GetResourceImagesOffice2007Silver(), L"Office2007Silver");
-    } else if (has(L"07") && has(L"AQ")) {
-      resource(GetResourceImagesOffice2007Aqua(), L"Office2007Aqua");
-    } else if (has(L"07")) {
-      resource(GetResourceImagesOffice2007Blue(), L"Office2007Blue");
-    } else if (has(L"WIN") && has(L"7")) {
-      resource(GetResourceImagesWindows7Blue(), L"Windows7");
+    } else if (const ZEL_RESOURCE_LOOK look = FindResourceLook(strUpper); look.pfnImages) {
+      resource(look.pfnImages(), look.lpszName);
     } else if (has(L"XP")) {
       style(1, L"OfficeXP");
     } else if (has(L"03")) {

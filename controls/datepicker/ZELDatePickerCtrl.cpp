@@ -6,7 +6,7 @@
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/common/XTPDrawHelpers.h"
-#include "xtp/common/XTPResourceImageSets.h"
+#include "server/ZELResourceLooks.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
@@ -565,22 +565,8 @@ void CZELDatePickerCtrl::SetTheme(LPCTSTR lpszValue) {
     pTheme->SetPaintTheme(3);
     pTheme->RefreshMetrics();
     m_strTheme = L"Office2013";
-  } else if (has(L"10") && has(L"BLA")) {
-    resource(GetResourceImagesOffice2010Black(), L"Office2010Black");
-  } else if (has(L"10") && has(L"SI")) {
-    resource(GetResourceImagesOffice2010Silver(), L"Office2010Silver");
-  } else if (has(L"10")) {
-    resource(GetResourceImagesOffice2010Blue(), L"Office2010Blue");
-  } else if (has(L"07") && has(L"BLA")) {
-    resource(GetResourceImagesOffice2007Black(), L"Office2007Black");
-  } else if (has(L"07") && has(L"SI")) {
-    resource(GetResourceImagesOffice2007Silver(), L"Office2007Silver");
-  } else if (has(L"07") && has(L"AQ")) {
-    resource(GetResourceImagesOffice2007Aqua(), L"Office2007Aqua");
-  } else if (has(L"07")) {
-    resource(GetResourceImagesOffice2007Blue(), L"Office2007Blue");
-  } else if (has(L"WIN") && has(L"7")) {
-    resource(GetResourceImagesWindows7Blue(), L"Windows7");
+  } else if (const ZEL_RESOURCE_LOOK look = FindResourceLook(strUpper); look.pfnImages) {
+    resource(look.pfnImages(), look.lpszName);
   } else if (has(L"XP")) {
     m_wndDatePicker.SetPaintTheme(1);
     m_strTheme = L"OfficeXP";

@@ -2,7 +2,7 @@
 
 #include "controls/popup/ZELPopupResourceTheme.h"
 #include "controls/popup/ZELPopupTheme.h"
-#include "xtp/common/XTPResourceImageSets.h"
+#include "server/ZELResourceLooks.h"
 #include "xtp/taskpanel/XTPPopupThemeMSN.h"
 #include "xtp/taskpanel/XTPPopupThemeOffice2000.h"
 #include "xtp/taskpanel/XTPPopupThemeOffice2003.h"
@@ -22,14 +22,8 @@ CXTPPopupPaintManager* PopupThemeOfValue(CString strValue, CString& strName) {
     return named(new CZELPopupResourceTheme(p), lpszName);
   };
   if (has(L"13")) return named(new CXTPPopupThemeOffice2013, L"Office2013");
-  if (has(L"10") && has(L"BLA")) return res(GetResourceImagesOffice2010Black(), L"Office2010Black");
-  if (has(L"10") && has(L"SI")) return res(GetResourceImagesOffice2010Silver(), L"Office2010Silver");
-  if (has(L"10")) return res(GetResourceImagesOffice2010Blue(), L"Office2010Blue");
-  if (has(L"07") && has(L"BLA")) return res(GetResourceImagesOffice2007Black(), L"Office2007Black");
-  if (has(L"07") && has(L"SI")) return res(GetResourceImagesOffice2007Silver(), L"Office2007Silver");
-  if (has(L"07") && has(L"AQ")) return res(GetResourceImagesOffice2007Aqua(), L"Office2007Aqua");
-  if (has(L"07")) return res(GetResourceImagesOffice2007Blue(), L"Office2007Blue");
-  if (has(L"WIN") && has(L"7")) return res(GetResourceImagesWindows7Blue(), L"Windows7");
+  if (const ZEL_RESOURCE_LOOK look = FindResourceLook(strValue); look.pfnImages)
+    return res(look.pfnImages(), look.lpszName);
   if (strValue == L"OF" || has(L"000")) return named(new CXTPPopupThemeOffice2000, L"Office2000");
   if (has(L"XP")) return named(new CXTPPopupThemeOfficeXP, L"OfficeXP");
   if (strValue == L"OF3" || has(L"03")) return named(new CXTPPopupThemeOffice2003, L"Office2003");

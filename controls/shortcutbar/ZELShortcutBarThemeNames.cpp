@@ -1,6 +1,6 @@
 #include "controls/shortcutbar/ZELShortcutBarThemeNames.h"
 
-#include "xtp/common/XTPResourceImageSets.h"
+#include "server/ZELResourceLooks.h"
 
 namespace {
 
@@ -22,14 +22,8 @@ ZEL_SHORTCUTBAR_LOOK ShortcutBarLookFor(LPCWSTR lpszText) {
   if (t.Has(L"12") && t.Has(L"DA")) return {16, nullptr, L"VisualStudio2012Dark"};
   if (t.Has(L"12")) return {15, nullptr, L"VisualStudio2012Light"};
   if (t.Has(L"10") && t.Has(L"VIS")) return {14, nullptr, L"VisualStudio2010"};
-  if (t.Has(L"10") && t.Has(L"BLA")) return {-1, &GetResourceImagesOffice2010Black, L"Office2010Black"};
-  if (t.Has(L"10") && t.Has(L"SI")) return {-1, &GetResourceImagesOffice2010Silver, L"Office2010Silver"};
-  if (t.Has(L"10")) return {-1, &GetResourceImagesOffice2010Blue, L"Office2010Blue"};
-  if (t.Has(L"07") && t.Has(L"BLA")) return {-1, &GetResourceImagesOffice2007Black, L"Office2007Black"};
-  if (t.Has(L"07") && t.Has(L"SI")) return {-1, &GetResourceImagesOffice2007Silver, L"Office2007Silver"};
-  if (t.Has(L"07") && t.Has(L"AQ")) return {-1, &GetResourceImagesOffice2007Aqua, L"Office2007Aqua"};
-  if (t.Has(L"07")) return {-1, &GetResourceImagesOffice2007Blue, L"Office2007Blue"};
-  if (t.Has(L"WIN") && t.Has(L"7")) return {-1, &GetResourceImagesWindows7Blue, L"Windows7"};
+  if (const ZEL_RESOURCE_LOOK look = FindResourceLook(t.u); look.pfnImages)
+    return {-1, look.pfnImages, look.lpszName};
   const bool bPlain = t.Right(L"XPP", 3) || (t.Has(L"XP") && t.Has(L"PL"));
   if (bPlain && (t.Left(L"OF", 2) || t.Has(L"OFF"))) return {4, nullptr, L"OfficeXPPlain"};
   if (bPlain) return {6, nullptr, L"WinXPPlain"};
