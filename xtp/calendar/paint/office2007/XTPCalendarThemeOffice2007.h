@@ -68,11 +68,17 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarThemePart* CreateChild1() override;
   CXTPCalendarThemePart* CreateChild2() override;
   CXTPCalendarThemePart* CreateChild3() override;
-  CXTPCalendarThemePart* CreateChild6() override;
   // The month view part, "MonthView".
   CXTPCalendarThemePart* CreateChild4() override;
-  CXTPCalendarTheme::CTOMonthView* GetMonthViewPart() override;
-  virtual void SetMonthViewPart(CTOMonthView* pPart);
+  // Child 5, "WeekView".
+  CXTPCalendarThemePart* CreateChild5() override;
+  CXTPCalendarThemePart* CreateChild6() override;
+  // The previous and next event buttons (child 7) and the views' calls
+  // into them.
+  CXTPCalendarThemePart* CreateChild7() override;
+  int HitTestPrevNextEventButtons(CPoint point) override;
+  BOOL OnPrevNextEventButtonsLButtonDown(UINT nFlags, CPoint point) override;
+  void OnPrevNextEventButtonsMouseMove(UINT nFlags, CPoint point) override;
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under
@@ -84,7 +90,11 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   CXTPCalendarTheme::CTOHeader* GetHeaderPart() override;
   CXTPCalendarTheme::CTOEvent* GetEventPart() override;
   CXTPCalendarTheme::CTODayView* GetDayViewPart() override;
+  CXTPCalendarTheme::CTOWeekView* GetWeekViewPart() override;
+  CXTPCalendarTheme::CTOMonthView* GetMonthViewPart() override;
 
+  // The theme's own operations, in slot order: each part's getter just
+  // before its setter.
   virtual CTOColorsSet* GetColorsSetPartX() { return m_pColorsSetPart; }
   virtual void SetColorsSetPart(CTOColorsSet* pPart);
   // No custom value, or a custom value equal to the standard one.
@@ -96,30 +106,34 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   virtual CTODayView* GetDayViewPartX() { return m_pDayViewPart; }
   virtual void SetDayViewPart(CTODayView* pPart);
   virtual CTOMonthView* GetMonthViewPartX() { return m_pMonthViewPart; }
+  virtual void SetMonthViewPart(CTOMonthView* pPart);
   virtual CTOWeekView* GetWeekViewPartX() { return m_pWeekViewPart; }
-  // Child 5, "WeekView".
   virtual void SetWeekViewPart(CTOWeekView* pPart);
-  CXTPCalendarTheme::CTOWeekView* GetWeekViewPart() override;
-  CXTPCalendarThemePart* CreateChild5() override;
   virtual CTOCellDynBackground* GetCellDynBackgroundPart() { return m_pCellDynBackgroundPart; }
   virtual CTOCellDynBackground* GetCellDynBackgroundPartX() { return m_pCellDynBackgroundPart; }
   virtual void SetCellDynBackgroundPart(CTOCellDynBackground* pPart);
+  virtual CXTPCalendarThemePart* GetPrevNextEventButtonsPart();
   virtual CTOPrevNextEventButtons* GetPrevNextEventButtonsPartX() {
     return m_pPrevNextEventButtonsPart;
   }
-  // The previous and next event buttons (child 7) and the views' calls
-  // into them.
-  CXTPCalendarThemePart* CreateChild7() override;
-  virtual CXTPCalendarThemePart* GetPrevNextEventButtonsPart();
   virtual void SetPrevNextEventButtonsPart(CTOPrevNextEventButtons* pPart);
-  int HitTestPrevNextEventButtons(CPoint point) override;
-  BOOL OnPrevNextEventButtonsLButtonDown(UINT nFlags, CPoint point) override;
-  void OnPrevNextEventButtonsMouseMove(UINT nFlags, CPoint point) override;
+  // Subject, location and body on their own lines when two lines fit,
+  // else subject and location on one line.
+  virtual CSize DrawEventTextParts(CDC* pDC, LPCTSTR pcszSubject, LPCTSTR pcszLocation,
+                                   LPCTSTR pcszBody, CThemeFontColorSetValue* pSet1,
+                                   CThemeFontColorSetValue* pSet2, CThemeFontColorSetValue* pSet3,
+                                   const CRect& rc, LPCTSTR pcszSeparator, UINT uFormat);
   // The part drawing the event; null while the views' parts are missing.
   virtual CXTPCalendarTheme::CTOEvent* GetThemePartForEvent(CXTPCalendarViewEvent* pViewEvent);
   // Asks the window's handlers (10663) for the text of an item whose kind
   // the theme asks for; they may replace *pstrText.
   virtual void SendAskItemText(DWORD dwItem, CString* pstrText, CCmdTarget* pObject);
+  // The light edge along an event box's top and left side from the
+  // background's colours (nothing in the flat style); y2 0x7FFFFFFF: the
+  // top line only. nCorner 3 cuts the top-left corner.
+  virtual void DrawEventHighlight(CDC* pDC, int x1, int y1, int x2,
+                                  const CXTPPaintManagerColorGradient* pgrclrBackground,
+                                  int nCorner, int y2 = 0x7FFFFFFF, BOOL bTopRightCorner = FALSE);
   // 10575 only: a refresh and a redraw of the window.
   virtual void OnResourceImagesChanged(DWORD nCode, WPARAM wParam, LPARAM lParam);
 
@@ -132,13 +146,6 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // The event shape in the theme's style: flat, or rounded (corner 7 x 7).
   void DrawEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bDoubleBorder,
                       CXTPPaintManagerColorGradient* pBackground);
-  // The light edge along an event box's top and left side from the
-  // background's colours (nothing in the flat style); y2 0x7FFFFFFF: the
-  // top line only. nCorner 3 cuts the top-left corner.
-  virtual void DrawEventHighlight(CDC* pDC, int x1, int y1, int x2,
-                                  const CXTPPaintManagerColorGradient* pgrclrBackground,
-                                  int nCorner, int y2 = 0x7FFFFFFF, BOOL bTopRightCorner = FALSE);
-
   // Nothing without a background or a brush; clrBorder -1: no border.
   static void DrawRoundedEventShape(CDC* pDC, const CRect& rc, COLORREF clrBorder,
                                     BOOL bDoubleBorder, CXTPPaintManagerColorGradient* pBackground,
@@ -158,12 +165,6 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   static CSize DrawTwoTexts(CDC* pDC, LPCTSTR pcszText1, LPCTSTR pcszText2,
                             CThemeFontColorSetValue* pSet1, CThemeFontColorSetValue* pSet2,
                             const CRect& rc, UINT uFormat1, UINT uFormat2);
-  // Subject, location and body on their own lines when two lines fit,
-  // else subject and location on one line.
-  virtual CSize DrawEventTextParts(CDC* pDC, LPCTSTR pcszSubject, LPCTSTR pcszLocation,
-                                   LPCTSTR pcszBody, CThemeFontColorSetValue* pSet1,
-                                   CThemeFontColorSetValue* pSet2, CThemeFontColorSetValue* pSet3,
-                                   const CRect& rc, LPCTSTR pcszSeparator, UINT uFormat);
   // A 15 x 15 clock face showing the time; the width used, 0 when rc is
   // too small.
   static int DrawClockGlyph(CDC* pDC, COleDateTime dtTime, CRect rc);

@@ -8,14 +8,20 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewDay.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDayViewEvent.h"
@@ -93,6 +99,32 @@ TEST(Office2007ThemeParts, ASetterReplacesItsChildFreeingTheOldPart) {
          t->SetDayViewPart(dynamic_cast<Theme::CTODayView*>(p));
        },
        [](Theme* t) { return t->GetDayViewPartX(); }, [](Theme* t) { return t->GetDayViewPart(); }},
+      {"month view", 4, L"MonthView", [](bool* p) { return new Watched<Theme::CTOMonthView>(p); },
+       [](Theme* t, CXTPCalendarThemePart* p) {
+         t->SetMonthViewPart(dynamic_cast<Theme::CTOMonthView*>(p));
+       },
+       [](Theme* t) { return t->GetMonthViewPartX(); },
+       [](Theme* t) { return t->GetMonthViewPart(); }},
+      {"week view", 5, L"WeekView", [](bool* p) { return new Watched<Theme::CTOWeekView>(p); },
+       [](Theme* t, CXTPCalendarThemePart* p) {
+         t->SetWeekViewPart(dynamic_cast<Theme::CTOWeekView*>(p));
+       },
+       [](Theme* t) { return t->GetWeekViewPartX(); },
+       [](Theme* t) { return t->GetWeekViewPart(); }},
+      {"dynamic cell background", 6, L"CellDynBackground",
+       [](bool* p) { return new Watched<Theme::CTOCellDynBackground>(p); },
+       [](Theme* t, CXTPCalendarThemePart* p) {
+         t->SetCellDynBackgroundPart(dynamic_cast<Theme::CTOCellDynBackground*>(p));
+       },
+       [](Theme* t) { return t->GetCellDynBackgroundPartX(); },
+       [](Theme* t) { return t->GetCellDynBackgroundPart(); }},
+      {"previous and next event buttons", 7, L"PrevNextEventButtons",
+       [](bool* p) { return new Watched<CTOPrevNextEventButtons>(p); },
+       [](Theme* t, CXTPCalendarThemePart* p) {
+         t->SetPrevNextEventButtonsPart(dynamic_cast<CTOPrevNextEventButtons*>(p));
+       },
+       [](Theme* t) { return t->GetPrevNextEventButtonsPartX(); },
+       [](Theme* t) { return t->GetPrevNextEventButtonsPart(); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -138,6 +170,50 @@ TEST(Office2007ThemeParts, ANewDayViewPartComesWithItsOwnChildren) {
             static_cast<CXTPCalendarThemePart*>(pDayView));
   ASSERT_NE(pDayView->GetTimeScalePartX(), nullptr);
   EXPECT_EQ(pDayView->GetTimeScalePartX()->GetInstanceName(), CString(L"TimeScale"));
+}
+
+TEST(Office2007ThemeParts, NewMonthWeekAndButtonsPartsComeWithTheirOwnChildren) {
+  struct Row {
+    const char* name;
+    std::function<CXTPCalendarThemePart*(Theme*)> setNew;  // the new part
+    std::vector<CString> names;                            // its children 0, 1, ...
+  } rows[] = {
+      {"month view",
+       [](Theme* t) {
+         auto* p = new Theme::CTOMonthView();
+         t->SetMonthViewPart(p);
+         return static_cast<CXTPCalendarThemePart*>(p);
+       },
+       {L"Header", L"Event", L"WeekDayHeader", L"WeekHeader", L"Day"}},
+      {"week view",
+       [](Theme* t) {
+         auto* p = new Theme::CTOWeekView();
+         t->SetWeekViewPart(p);
+         return static_cast<CXTPCalendarThemePart*>(p);
+       },
+       {L"Event", L"Day"}},
+      {"buttons",
+       [](Theme* t) {
+         auto* p = new CTOPrevNextEventButtons();
+         t->SetPrevNextEventButtonsPart(p);
+         return static_cast<CXTPCalendarThemePart*>(p);
+       },
+       {L"PrevEventButton", L"NextEventButton"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ThemeScope scope;
+    ASSERT_NE(scope.pTheme, nullptr);
+    CXTPCalendarThemePart* pPart = r.setNew(scope.pTheme);
+    ASSERT_GE(pPart->GetChildCount(), static_cast<int>(r.names.size()));
+    for (size_t i = 0; i < r.names.size(); ++i) {
+      CXTPCalendarThemePart* pChild = pPart->GetChildAt(static_cast<int>(i));
+      ASSERT_NE(pChild, nullptr) << i;
+      EXPECT_EQ(pChild->GetInstanceName(), r.names[i]);
+      EXPECT_EQ(pChild->GetTheme(), scope.pTheme);
+      EXPECT_EQ(pChild->GetParentPart(), pPart);
+    }
+  }
 }
 
 // Office 2007 event parts for the day view's bars and boxes.
@@ -315,7 +391,8 @@ TEST(Office2007ThemeParts, WeekAndMonthBoxesAreDrawnByTheirViewsDayParts) {
     CXTPCalendarTheme::CTOEvent* pBar;
     CXTPCalendarTheme::CTOEvent* pBox;
   } ownCases[] = {
-      {"week", f.calendar().GetWeekView(), pPlain->GetWeekViewPart()->GetDayPart()->GetMultiDayEventPart(),
+      {"week", f.calendar().GetWeekView(),
+       pPlain->GetWeekViewPart()->GetDayPart()->GetMultiDayEventPart(),
        pPlain->GetWeekViewPart()->GetDayPart()->GetSingleDayEventPart()},
       {"month", f.calendar().GetMonthView(),
        pPlain->GetMonthViewPart()->GetDayPart()->GetMultiDayEventPart(),
