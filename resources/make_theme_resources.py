@@ -759,6 +759,18 @@ def png_bytes(cv):
     return pngfile.encode(cv.w, cv.h, cv.pixel)
 
 
+def premultiplied_png_bytes(cv):
+    # A set without INI is never premultiplied by its loader, yet is drawn
+    # with a premultiplied blend: its partly transparent pixels are stored
+    # so. Fully transparent pixels keep their colour (keyed pictures).
+    def pixel(x, y):
+        r, g, b, a = cv.pixel(x, y)
+        if 0 < a < 255:
+            r, g, b = ((c * a + 127) // 255 for c in (r, g, b))
+        return (r, g, b, a)
+    return pngfile.encode(cv.w, cv.h, pixel)
+
+
 def make_themes(out):
     table = load("themes.toml")
     themes, contexts = table["theme"], table["context"]
@@ -773,7 +785,8 @@ def make_themes(out):
             # names, found without an [Images] section.
             for pic in theme_pictures(pictures, theme, contexts):
                 name = own_picture_name(theme, pic)
-                write(os.path.join(out, theme["folder"], pic["name"] + ".png"), png_bytes(draw_picture(theme, pic)))
+                write(os.path.join(out, theme["folder"], pic["name"] + ".png"),
+                      premultiplied_png_bytes(draw_picture(theme, pic)))
                 rc.append(f'{name} PNG "resources/themes/{theme["folder"]}/{pic["name"]}.png"')
                 manifest.append(f'picture {ini} {name} {pic["states"]}')
             continue

@@ -3,6 +3,8 @@
 // the parts cut them by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
@@ -67,6 +69,32 @@ TEST(Office2007Pictures, TheExpandArrowHasTransparentCornersAndAnOpaqueInside) {
   const CRect rc(0, 0, 100, 100);
   EXPECT_FALSE(pTheme->HitTestExpandArrow(CPoint(85, 0), rc, TRUE)) << "the corner";
   EXPECT_TRUE(pTheme->HitTestExpandArrow(CPoint(92, 5), rc, TRUE));
+  pTheme->InternalRelease();
+}
+
+// A set without INI is not premultiplied when loaded, but its pictures are
+// drawn with a premultiplied blend: a partly transparent pixel brighter
+// than its alpha overflows into a stray colour where it is drawn.
+TEST(Office2007Pictures, PartlyTransparentPixelsAreStoredPremultiplied) {
+  XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
+  CXTPCalendarThemeOffice2007* pTheme = MakeTheme();
+  ASSERT_NE(pTheme, nullptr);
+  int nPartly = 0;
+  for (int nBitmapID : {-100, -101, -102, -120, -121, -123, -130, -140, -150}) {
+    SCOPED_TRACE(nBitmapID);
+    CXTPResourceImage* pImage = pTheme->GetResourceImageList()->GetBitmap(static_cast<UINT>(nBitmapID));
+    ASSERT_NE(pImage, nullptr);
+    if (!pImage->IsAlpha()) continue;
+    const CSize sz = pImage->GetExtent();
+    const BYTE* pBits = pImage->GetBits();
+    for (int i = 0; i < sz.cx * sz.cy; ++i) {
+      const BYTE* px = pBits + static_cast<size_t>(i) * 4;
+      if (px[3] == 0 || px[3] == 255) continue;
+      ++nPartly;
+      EXPECT_LE(std::max({px[0], px[1], px[2]}), px[3]) << "pixel " << i;
+    }
+  }
+  EXPECT_GT(nPartly, 0) << "the headers' rounded corners are partly transparent";
   pTheme->InternalRelease();
 }
 
