@@ -46,11 +46,6 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
   CXTPCalendarPainter* pTheme = GetTheme();
   if (pTheme && pTheme->HasDayViewAllDayButtons()) {
     if (HitTestThemeButtons(pTheme, pt, pHitTest)) return TRUE;
-  } else if (const int nCode = pTheme ? pTheme->HitTestPrevNextEventButtons(pt) : 0) {
-    // A theme without the all-day buttons may still have these.
-    *pHitTest = XTP_CALENDAR_HITTESTINFO();
-    pHitTest->uHitCode = static_cast<UINT>(nCode);
-    return TRUE;
   } else if (!pTheme && m_LayoutX.m_rcAllDayEvents.PtInRect(pt)) {
     // The classic painter's scroll icons of the all-day areas.
     for (int d = 0; d < GetViewDayCount(); ++d) {
@@ -122,15 +117,13 @@ BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoin
       }
     }
   }
-  if (const int nCode = pTheme->HitTestPrevNextEventButtons(pt))
-    return answer(static_cast<UINT>(nCode));
   return FALSE;
 }
 
 BOOL CXTPCalendarDayView::OnLButtonDown(UINT nFlags, CPoint point) {
-  // The theme's previous/next-event buttons take their clicks first.
-  if (CXTPCalendarPainter* pTheme = GetTheme())
-    if (pTheme->OnPrevNextEventButtonsLButtonDown(nFlags, point)) return TRUE;
+  // A press on the theme's previous/next-event buttons is the base's alone:
+  // the cells under them must not see it.
+  if (IsPrevNextEventButtonAt(point)) return CXTPCalendarView::OnLButtonDown(nFlags, point);
   CSelectionChangedContext selBatch(this, 0);
   CXTPCalendarView::OnLButtonDown(nFlags, point);
   if (m_eDraggingMode != 0) return FALSE;
@@ -178,7 +171,6 @@ void CXTPCalendarDayView::OnMouseMove(UINT nFlags, CPoint point) {
   CXTPCalendarControl::CUpdateContext updLock(m_pControl, xtpCalendarUpdateRedrawIfNeed);
   CSelectionChangedContext selBatch(this, 0);
   m_ptLastMousePos = point;
-  if (CXTPCalendarPainter* pTheme = GetTheme()) pTheme->OnPrevNextEventButtonsMouseMove(nFlags, point);
   CXTPCalendarView::OnMouseMove(nFlags, point);
   if (m_eDraggingMode != 0) {
     // The window resets the cursor kind on every move: a move that finds

@@ -31,6 +31,11 @@ enum XTPCalendarHitTestCode {
   xtpCalendarHitTestEventAreaMask = 0xFF0,
 };
 
+// The codes of a theme's previous and next event buttons, which lie over
+// the days of a view.
+constexpr int xtpCalendarHitTestPrevEventButton = 0x00100000;
+constexpr int xtpCalendarHitTestNextEventButton = 0x00200000;
+
 struct XTP_CALENDAR_HITTESTINFO {
   COleDateTime dt;
   BOOL bTimePartValid = FALSE;

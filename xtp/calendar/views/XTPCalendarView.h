@@ -128,7 +128,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
     return HitTestEx(pt, pHitTest);
   }
-  // The first day that answers fills the record.
+  // The theme's previous/next-event button at pt, else the first day that
+  // answers, fills the record.
   virtual BOOL HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest);
   // Whether the mouse is still over the same thing.
   virtual BOOL IsHitInfoEqual(const XTP_CALENDAR_HITTESTINFO& a,
@@ -293,7 +294,8 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // The view's timers; TRUE for one it handled.
   BOOL OnTimer(UINT_PTR uTimerID) override;
   // A press arms a drag, a move with the button held starts and steps it,
-  // the release commits it.
+  // the release commits it. A press on the theme's previous/next-event
+  // buttons is theirs alone, and they see every move.
   BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
   BOOL OnLButtonUp(UINT nFlags, CPoint point) override;
   void OnMouseMove(UINT nFlags, CPoint point) override;
@@ -339,6 +341,10 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   void RemoveAllViewDays() { m_arDays.RemoveAll(); }
 
  protected:
+  // Whether the view's hit test finds the theme's previous/next-event
+  // buttons at pt (never in a view that lays none out).
+  BOOL IsPrevNextEventButtonAt(CPoint pt);
+
   // Sends the pair for a filled record.
   BOOL NotifyEditPair(XTP_EVENT_EDIT_OPERATION_PARAMS* pParams);
   BOOL IsReadOnly() const;

@@ -11,6 +11,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
@@ -39,7 +40,20 @@ void CXTPCalendarView::KillStartEditTimer() {
   m_ptrEditingViewEvent = nullptr;
 }
 
+BOOL CXTPCalendarView::IsPrevNextEventButtonAt(CPoint pt) {
+  XTP_CALENDAR_HITTESTINFO hit;
+  return HitTest(pt, &hit) &&
+         (hit.uHitCode & (xtpCalendarHitTestPrevEventButton | xtpCalendarHitTestNextEventButton));
+}
+
 BOOL CXTPCalendarView::OnLButtonDown(UINT nFlags, CPoint point) {
+  // The buttons are drawn over the days: nothing under them sees the press,
+  // and what would follow it would act on the day they have shown.
+  if (IsPrevNextEventButtonAt(point)) {
+    if (CXTPCalendarPainter* pTheme = GetTheme())
+      pTheme->OnPrevNextEventButtonsLButtonDown(nFlags, point);
+    return TRUE;
+  }
   m_ptLBtnDownMousePos = point;
   CHandlerScopes scopes(this);
   const BOOL bReadOnly = IsReadOnly();
@@ -122,6 +136,8 @@ BOOL CXTPCalendarView::OnLButtonDblClk(UINT nFlags, CPoint point) {
 
 void CXTPCalendarView::OnMouseMove(UINT nFlags, CPoint point) {
   CHandlerScopes scopes(this);
+  if (CXTPCalendarPainter* pTheme = GetTheme())
+    pTheme->OnPrevNextEventButtonsMouseMove(nFlags, point);
   CXTPCalendarWMHandler::OnMouseMove(nFlags, point);
 
   XTP_CALENDAR_HITTESTINFO hit;

@@ -9,6 +9,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarResources.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
@@ -87,6 +88,14 @@ CXTPCalendarViewDay* CXTPCalendarView::GetViewDayByDate(const COleDateTime& dt) 
 
 BOOL CXTPCalendarView::HitTestEx(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
   if (!pHitTest) return FALSE;
+  // The theme's previous/next-event buttons are drawn over the days.
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (const int nCode = pTheme ? pTheme->HitTestPrevNextEventButtons(pt) : 0) {
+    *pHitTest = XTP_CALENDAR_HITTESTINFO();
+    pHitTest->uHitCode = static_cast<UINT>(nCode);
+    pHitTest->ptHit = pt;
+    return TRUE;
+  }
   for (int i = 0; i < GetViewDayCount(); ++i) {
     CXTPCalendarViewDay* pDay = GetViewDay_(i);
     if (pDay && pDay->HitTestEx(pt, pHitTest)) {

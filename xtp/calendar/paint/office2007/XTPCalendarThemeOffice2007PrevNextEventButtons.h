@@ -16,15 +16,12 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeCustomizableValues.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFontColorSetValue.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemePart.h"
+#include "xtp/calendar/views/XTPCalendarHitTestInfo.h"
 
 class CXTPCalendarEvent;
 class CXTPCalendarResources;
 class CXTPNotifySink;
 class CTOPrevNextEventButtons;
-
-// Hit codes of the two buttons.
-constexpr int xtpCalendarHitTestPrevEventButton = 0x00100000;
-constexpr int xtpCalendarHitTestNextEventButton = 0x00200000;
 
 class CTOPrevNextEventButton : public virtual CXTPCalendarThemePart {
  public:

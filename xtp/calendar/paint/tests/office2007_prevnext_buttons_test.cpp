@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include "Office2007DayViewTesting.h"
+#include "Office2007MonthViewTesting.h"
+#include "Office2007WeekViewTesting.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
@@ -23,20 +25,79 @@ int DayNumber(const COleDateTime& dt) { return static_cast<int>(dt.m_dt); }
 
 const int kToday = DayNumber(March(18));
 
+// The window's timer messages, as many as the search asks for (bounded).
+int RunSearch(CTOPrevNextEventButtons* pPair, HWND hwnd) {
+  int nTicks = 0;
+  while (UINT uTimer = pPair->GetScanTimer()) {
+    if (++nTicks > 5000) break;
+    ::SendMessageW(hwnd, WM_TIMER, uTimer, 0);
+  }
+  return nTicks;
+}
+
+// In an empty view of the window with one event far ahead: once the search
+// has run, a click through the window on the next button's centre shows
+// the event's day in a view of the same type and selects that day, not the
+// cell under the button.
+void ExpectTheNextButtonShowsTheDay(calendar_testing::CountingCalendar& c,
+                                    CXTPCalendarThemeOffice2007* pTheme,
+                                    const COleDateTime& dtDay) {
+  CTOPrevNextEventButtons* pPair = pTheme->GetPrevNextEventButtonsPartX();
+  CTOPrevNextEventButton* pNext = pPair->GetNextButton();
+  CXTPCalendarView* pView = c.GetActiveView();
+  const int nViewType = pView->GetViewType();
+  ASSERT_TRUE(pNext->IsVisible());
+  ASSERT_TRUE(pNext->IsDisabled()) << "nothing known before the search";
+  EXPECT_LE(RunSearch(pPair, c.GetSafeHwnd()), 5000) << "the search ends";
+  ASSERT_FALSE(pNext->IsDisabled());
+
+  const CPoint pt = pNext->GetRect().CenterPoint();
+  XTP_CALENDAR_HITTESTINFO hit;
+  ASSERT_TRUE(pView->HitTest(pt, &hit));
+  EXPECT_EQ(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestNextEventButton));
+  EXPECT_EQ(hit.pViewDay, nullptr) << "no day under the button";
+  ::SendMessageW(c.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+  ::SendMessageW(c.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+
+  pView = c.GetActiveView();
+  ASSERT_NE(pView, nullptr);
+  EXPECT_EQ(pView->GetViewType(), nViewType) << "the same view type";
+  BOOL bShown = FALSE;
+  for (int i = 0; i < pView->GetViewDayCount(); ++i)
+    bShown = bShown || pView->GetViewDayDate(i) == dtDay;
+  EXPECT_TRUE(bShown);
+  COleDateTime dtBegin, dtEnd;
+  ASSERT_TRUE(pView->GetSelection(&dtBegin, &dtEnd));
+  // That day alone, not a cell under the button.
+  EXPECT_EQ(dtBegin, dtDay);
+  EXPECT_EQ(dtEnd, dtDay + COleDateTimeSpan(1, 0, 0, 0));
+}
+
+class Office2007PrevNextButtonsInWeekView : public office2007_testing::Office2007WeekViewWindow {};
+
+TEST_F(Office2007PrevNextButtonsInWeekView, TheNextButtonTakesTheClickAndShowsTheEventsDay) {
+  const COleDateTime dtEvent(2026, 4, 8, 9, 0, 0);  // Wednesday, three weeks on
+  calendar_testing::StoreEvent(data(), dtEvent, dtEvent + COleDateTimeSpan(0, 1, 0, 0));
+  Refresh();
+  ExpectTheNextButtonShowsTheDay(c(), m_pTheme, COleDateTime(2026, 4, 8, 0, 0, 0));
+}
+
+class Office2007PrevNextButtonsInMonthView : public office2007_testing::Office2007MonthViewWindow {
+};
+
+TEST_F(Office2007PrevNextButtonsInMonthView, TheNextButtonTakesTheClickAndShowsTheEventsDay) {
+  const COleDateTime dtEvent(2026, 4, 22, 9, 0, 0);  // after the five weeks shown
+  calendar_testing::StoreEvent(data(), dtEvent, dtEvent + COleDateTimeSpan(0, 1, 0, 0));
+  Refresh();
+  ExpectTheNextButtonShowsTheDay(c(), m_pTheme, COleDateTime(2026, 4, 22, 0, 0, 0));
+}
+
 class Office2007PrevNextButtons : public office2007_testing::Office2007DayViewWindow {
  protected:
   CTOPrevNextEventButtons* Pair() { return m_pTheme->GetPrevNextEventButtonsPartX(); }
   CTOPrevNextEventButton* Prev() { return Pair()->GetPrevButton(); }
   CTOPrevNextEventButton* Next() { return Pair()->GetNextButton(); }
-  // The window's timer messages, as many as the search asks for (bounded).
-  int RunSearch() {
-    int nTicks = 0;
-    while (UINT uTimer = Pair()->GetScanTimer()) {
-      if (++nTicks > 5000) break;
-      ::SendMessageW(hwnd(), WM_TIMER, uTimer, 0);
-    }
-    return nTicks;
-  }
+  int RunSearch() { return ::RunSearch(Pair(), hwnd()); }
   void LayOut(CDC* pDC, const CRect& rcArea) { Pair()->AdjustLayout(nullptr, pDC, rcArea); }
   void LayOut(const CRect& rcArea) {
     CClientDC dc(CWnd::FromHandle(hwnd()));
