@@ -86,9 +86,11 @@ BOOL CXTPCalendarDayView::HitTestCore(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitT
 
 BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoint pt,
                                               XTP_CALENDAR_HITTESTINFO* pHitTest) {
-  auto answer = [pHitTest](UINT uCode) {
+  // Only the code and the point tested: the buttons belong to no cell.
+  auto answer = [pHitTest, pt](UINT uCode) {
     *pHitTest = XTP_CALENDAR_HITTESTINFO();
     pHitTest->uHitCode = uCode;
+    pHitTest->ptHit = pt;
     return TRUE;
   };
   CXTPCalendarOptions* pOptions = m_pControl ? m_pControl->GetCalendarOptions() : nullptr;

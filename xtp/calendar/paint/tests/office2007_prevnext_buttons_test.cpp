@@ -56,6 +56,7 @@ void ExpectTheNextButtonShowsTheDay(calendar_testing::CountingCalendar& c,
   ASSERT_TRUE(pView->HitTest(pt, &hit));
   EXPECT_EQ(hit.uHitCode, static_cast<UINT>(xtpCalendarHitTestNextEventButton));
   EXPECT_EQ(hit.pViewDay, nullptr) << "no day under the button";
+  EXPECT_EQ(hit.ptHit, pt);
   ::SendMessageW(c.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
   ::SendMessageW(c.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
 

@@ -292,6 +292,7 @@ TEST(DayViewMouse, TheThemesButtonsAnswerBeforeTheDays) {
     ASSERT_TRUE(x.view->HitTest(k.pt, &hit));
     EXPECT_EQ(hit.uHitCode, k.uCode);
     EXPECT_EQ(hit.nDay, -1) << "nothing but the code";
+    EXPECT_EQ(hit.ptHit, k.pt) << "and the point";
   }
   XTP_CALENDAR_HITTESTINFO hit;
   ASSERT_TRUE(x.view->HitTest(CPoint(r.left + 20, r.bottom - 6), &hit));
