@@ -40,6 +40,10 @@ CTOPrevNextEventButtons::CTOPrevNextEventButtons()
 }
 
 CTOPrevNextEventButtons::~CTOPrevNextEventButtons() {
+  // The timer belongs to the window, which outlives the pair; the theme
+  // detaches its parts before it goes, so a running timer means both are
+  // still there.
+  StopScanTimer();
   m_pNotifySink->UnadviseAll();
   delete m_pNotifySink;
   m_DaysCache.RemoveAll();

@@ -417,13 +417,40 @@ TEST_F(Office2007PrevNextButtons, TheMouseRedrawsOnlyWhenItEntersOrLeavesAButton
 
 TEST_F(Office2007PrevNextButtons, DetachingTheThemeStopsTheSearch) {
   Refresh();
-  ASSERT_NE(Pair()->GetScanTimer(), 0u);
+  const UINT uTimer = Pair()->GetScanTimer();
+  ASSERT_NE(uTimer, 0u);
   m_pTheme->InternalAddRef();
   CTOPrevNextEventButtons* pPair = Pair();
   c().SetTheme(nullptr);
   EXPECT_EQ(pPair->GetScanTimer(), 0u);
+  EXPECT_FALSE(::KillTimer(hwnd(), uTimer)) << "the window's timer is gone";
   m_pTheme->InternalRelease();
   m_pTheme = nullptr;
+}
+
+TEST_F(Office2007PrevNextButtons, AReplacedPairTakesItsSearchTimerWithIt) {
+  for (BOOL bWindowGone : {FALSE, TRUE}) {
+    SCOPED_TRACE(bWindowGone ? "window destroyed while searching" : "window alive");
+    m_pTheme->SetPrevNextEventButtonsPart(new CTOPrevNextEventButtons());
+    Refresh();
+    const HWND hWnd = hwnd();
+    const UINT uTimer = Pair()->GetScanTimer();
+    ASSERT_NE(uTimer, 0u) << "a search runs";
+    if (bWindowGone) ::DestroyWindow(hWnd);
+
+    auto* pNew = new CTOPrevNextEventButtons();
+    m_pTheme->SetPrevNextEventButtonsPart(pNew);
+    EXPECT_FALSE(::KillTimer(hWnd, uTimer)) << "the old pair's timer is gone";
+    if (bWindowGone) continue;
+    // Subscribed at once: an event added on a day it knows to be empty
+    // unchecks that day.
+    const int nDay = kToday + 40;
+    pNew->GetDaysCache().SetDayState(nDay, DaysMap::kNoEvents);
+    const COleDateTime dt(static_cast<double>(nDay) + 0.5);
+    calendar_testing::StoreEvent(data(), dt, dt + COleDateTimeSpan(0, 1, 0, 0));
+    EXPECT_EQ(pNew->GetDaysCache().GetDayState(nDay), DaysMap::kUnchecked);
+    EXPECT_EQ(pNew->GetNextButton()->m_strCaption.GetValue(), CString(L"Next Appointment"));
+  }
 }
 
 TEST(Office2007PrevNextDaysMap, StartsAroundTodayAndGrowsAroundItsCentre) {
