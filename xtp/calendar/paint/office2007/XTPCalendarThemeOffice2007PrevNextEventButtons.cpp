@@ -1,5 +1,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 
+#include <algorithm>
+
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
@@ -18,6 +20,11 @@ namespace {
 constexpr DWORD kPrevNextScanPassMs = 10;
 // Days without a query between two readings of the tick clock.
 constexpr int kPrevNextDaysPerClockRead = 500;
+// The customisable search interval is kept to 10 ms .. 1 s: below, the
+// window would do little but search; a negative value would become a
+// timer of about 24.8 days, and above a second the buttons lag behind.
+constexpr int kPrevNextScanTimerMinMs = 10;
+constexpr int kPrevNextScanTimerMaxMs = 1000;
 
 int PrevNextDayOf(const COleDateTime& dt) { return static_cast<int>(static_cast<double>(dt)); }
 
@@ -192,7 +199,9 @@ BOOL CTOPrevNextEventButtons::FindEventDay(BOOL bPrev, COleDateTime* pdtDay) {
     m_nNextScanDay = nStart;
     m_bNextScanning = TRUE;
   }
-  if (!m_nScanTimer) m_nScanTimer = SetTimer(static_cast<UINT>(m_nScanTimerMs.GetValue()));
+  if (!m_nScanTimer)
+    m_nScanTimer = SetTimer(static_cast<UINT>(
+        std::clamp(m_nScanTimerMs.GetValue(), kPrevNextScanTimerMinMs, kPrevNextScanTimerMaxMs)));
   return FALSE;
 }
 

@@ -87,7 +87,7 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
     // Unchecks the days from nFirstDay to nLastDay inside the window;
     // nLastDay <= 0: up to the window's end.
     void ClearRange(int nFirstDay, int nLastDay);
-    // nDays (at least 3) unchecked days around the centre; also the limit.
+    // nDays (3 .. 36600) unchecked days around the centre; also the limit.
     void SetRange(int nDays);
 
     int GetDaysCount() const { return static_cast<int>(GetSize()); }
@@ -127,6 +127,7 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
   virtual BOOL FindPrevEventDay(COleDateTime* pdtDay);
   virtual BOOL FindNextEventDay(COleDateTime* pdtDay);
   virtual void RedrawControl();
+  // The day map's range and limit, kept to 3 .. 36600 days.
   virtual void SetScanRange(int nDays);
   virtual void OnEventChanged(DWORD nCode, WPARAM wParam, LPARAM lParam);
 
@@ -147,6 +148,7 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
   UINT GetScanTimer() const { return m_nScanTimer; }
 
   CXTPCalendarThemeBOOLValue m_bHideAlways;
+  // Used within 10 .. 1000 ms.
   CXTPCalendarThemeIntValue m_nScanTimerMs;
   CXTPCalendarThemeIntValue m_nScanQueriesPerTick;
   CXTPCalendarThemeBOOLValue m_bViewResources;

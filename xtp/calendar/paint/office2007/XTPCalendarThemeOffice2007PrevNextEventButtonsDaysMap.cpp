@@ -13,6 +13,11 @@ constexpr int kDaysMapDefaultLimit = 7320;
 // Nearer to an end than this and the window grows.
 constexpr int kDaysMapEdgeDays = 10;
 constexpr int kDaysMapMinRecenter = 366;
+// A range is kept to 3 days .. about a hundred years (one byte a day): a
+// larger one cannot be allocated, and the window's first day would leave
+// the range of day numbers.
+constexpr int kDaysMapMinRange = 3;
+constexpr int kDaysMapMaxRange = 36600;
 
 }  // namespace
 
@@ -72,7 +77,7 @@ void CTOPrevNextEventButtons::CDaysMap::ClearRange(int nFirstDay, int nLastDay) 
 }
 
 void CTOPrevNextEventButtons::CDaysMap::SetRange(int nDays) {
-  m_nDaysLimit = std::max(nDays, 3);
+  m_nDaysLimit = std::clamp(nDays, kDaysMapMinRange, kDaysMapMaxRange);
   const int nNewDay0 = m_nDay0 + GetDaysCount() / 2 - m_nDaysLimit / 2;
   SetSize(m_nDaysLimit, kDaysMapAllocStep);
   for (int i = 0; i < m_nDaysLimit; ++i) SetAt(i, 0);

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <climits>
+
 #include "Office2007DayViewTesting.h"
 #include "Office2007MonthViewTesting.h"
 #include "Office2007WeekViewTesting.h"
@@ -376,6 +378,48 @@ TEST_F(Office2007PrevNextButtons, EventChangesUncheckTheirDaysSoTheNextSearchSee
   EXPECT_EQ(Pair()->GetScanTimer(), 0u);
   EXPECT_FALSE(Pair()->FindNextEventDay(nullptr));
   EXPECT_TRUE(Next()->IsDisabled());
+}
+
+// A pair that notes the interval of the timer it asks for.
+class IntervalPair : public CTOPrevNextEventButtons {
+ public:
+  UINT SetTimer(UINT uTimeOut) override {
+    m_uAskedMs = uTimeOut;
+    return CTOPrevNextEventButtons::SetTimer(uTimeOut);
+  }
+  UINT m_uAskedMs = 0;
+};
+
+TEST_F(Office2007PrevNextButtons, CustomIntervalsAndRangesAreKeptInTheirBounds) {
+  struct Interval {
+    int nCustom;
+    UINT uMs;
+  } intervals[] = {{INT_MIN, 10}, {-1, 10},     {0, 10},      {9, 10},        {10, 10},
+                   {120, 120},    {1000, 1000}, {1001, 1000}, {INT_MAX, 1000}};
+  for (const Interval& k : intervals) {
+    SCOPED_TRACE(k.nCustom);
+    auto* pPair = new IntervalPair();
+    m_pTheme->SetPrevNextEventButtonsPart(pPair);
+    pPair->m_nScanTimerMs.SetCustomValue(k.nCustom);
+    Refresh();
+    ASSERT_NE(pPair->GetScanTimer(), 0u) << "a search runs";
+    EXPECT_EQ(pPair->m_uAskedMs, k.uMs);
+  }
+
+  struct Range {
+    int nDays;
+    int nCount;
+  } ranges[] = {{INT_MIN, 3},   {2, 3},         {3, 3},          {100, 100},
+                {36600, 36600}, {36601, 36600}, {INT_MAX, 36600}};
+  for (const Range& k : ranges) {
+    SCOPED_TRACE(k.nDays);
+    DaysMap& map = Pair()->GetDaysCache();
+    const int nCentre = map.GetFirstDay() + map.GetDaysCount() / 2;
+    EXPECT_NO_THROW(Pair()->SetScanRange(k.nDays));
+    EXPECT_EQ(map.GetDaysCount(), k.nCount);
+    EXPECT_EQ(map.m_nDaysLimit, k.nCount);
+    EXPECT_EQ(map.GetFirstDay(), nCentre - k.nCount / 2) << "around the same centre";
+  }
 }
 
 TEST_F(Office2007PrevNextButtons, AViewChangeForgetsTheDaysOnlyWithTheViewsResources) {
