@@ -25,6 +25,10 @@ constexpr int kPrevNextDaysPerClockRead = 500;
 // timer of about 24.8 days, and above a second the buttons lag behind.
 constexpr int kPrevNextScanTimerMinMs = 10;
 constexpr int kPrevNextScanTimerMaxMs = 1000;
+// Days up to 0 (30 December 1899) are never found: a walk or a search
+// that reached them would stop on a known day with events and search for
+// it again on every tick.
+constexpr int kPrevNextFirstDay = 1;
 
 int PrevNextDayOf(const COleDateTime& dt) { return static_cast<int>(static_cast<double>(dt)); }
 
@@ -176,17 +180,18 @@ BOOL CTOPrevNextEventButtons::FindEventDay(BOOL bPrev, COleDateTime* pdtDay) {
   int nEdge = 0;
   if (nCount > 0) nEdge = PrevNextDayOf(pView->GetViewDayDate(bPrev ? 0 : nCount - 1));
   const int nStep = bPrev ? -1 : 1;
-  const int nStart = nEdge + nStep;
-
-  m_DaysCache.Recenter(nStart);
+  m_DaysCache.Recenter(nEdge + nStep);
+  // Backwards the walk ends before day 1, forwards it begins there.
+  const int nStart = bPrev ? nEdge + nStep : std::max(nEdge + nStep, kPrevNextFirstDay);
   if (bPrev ? nStart < m_DaysCache.GetFirstDay() : nStart > m_DaysCache.GetLastDay())
     return FALSE;
   for (int nDay = nStart;; nDay += nStep) {
+    if (nDay < kPrevNextFirstDay) return FALSE;
     m_DaysCache.EnsureDay(nDay);
     if (!m_DaysCache.IsInMap(nDay)) return FALSE;
     const int nState = m_DaysCache.GetDayState(nDay);
     if (nState == CDaysMap::kNoEvents) continue;
-    if (nState == CDaysMap::kHasEvents && nDay > 0) {
+    if (nState == CDaysMap::kHasEvents) {
       if (pdtDay) *pdtDay = COleDateTime(static_cast<double>(nDay));
       return TRUE;
     }
@@ -234,7 +239,8 @@ BOOL CTOPrevNextEventButtons::ScanDays(BOOL bPrev) {
   int& rnDay = bPrev ? m_nPrevScanDay : m_nNextScanDay;
   const int nStep = bPrev ? -1 : 1;
   auto inRange = [&] {
-    return bPrev ? rnDay >= m_DaysCache.GetFirstDay() : rnDay <= m_DaysCache.GetLastDay();
+    return bPrev ? rnDay >= std::max(m_DaysCache.GetFirstDay(), kPrevNextFirstDay)
+                 : rnDay <= m_DaysCache.GetLastDay();
   };
   const int nQueriesAtLeast = m_nScanQueriesPerTick.GetValue();
   const DWORD dwStart = ::GetTickCount();

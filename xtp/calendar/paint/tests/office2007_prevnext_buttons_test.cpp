@@ -342,6 +342,36 @@ TEST_F(Office2007PrevNextButtons, TheTimerFindsAnEventThreeWeeksAheadAndTheClick
   }
 }
 
+TEST_F(Office2007PrevNextButtons, AnEventOnDayZeroIsNeverFoundAndEndsTheSearch) {
+  // Day 0 is 30 December 1899; no day up to it is ever found.
+  struct Case {
+    const char* pcszName;
+    COleDateTime dtShown;
+    COleDateTime dtEvent;
+  } cases[] = {
+      {"backward onto day 0", COleDateTime(1900, 1, 5, 0, 0, 0),
+       COleDateTime(1899, 12, 30, 9, 0, 0)},
+      {"forward onto day 0", COleDateTime(1899, 12, 20, 0, 0, 0),
+       COleDateTime(1899, 12, 30, 9, 0, 0)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.pcszName);
+    CXTPCalendarEventPtr ptrEvent =
+        calendar_testing::StoreEvent(data(), k.dtEvent, k.dtEvent + COleDateTimeSpan(0, 1, 0, 0));
+    view()->ShowDays(k.dtShown, k.dtShown);
+    Refresh();
+    ASSERT_TRUE(Next()->IsVisible());
+    EXPECT_LT(RunSearch(), 5000) << "the passes end";
+    EXPECT_EQ(Pair()->GetScanTimer(), 0u);
+    EXPECT_FALSE(Pair()->FindPrevEventDay(nullptr));
+    EXPECT_FALSE(Pair()->FindNextEventDay(nullptr));
+    EXPECT_EQ(Pair()->GetScanTimer(), 0u) << "nothing left to search";
+    EXPECT_TRUE(Prev()->IsDisabled());
+    EXPECT_TRUE(Next()->IsDisabled());
+    data()->DeleteEvent(ptrEvent.GetInterfacePtr());
+  }
+}
+
 TEST_F(Office2007PrevNextButtons, EventChangesUncheckTheirDaysSoTheNextSearchSeesThem) {
   const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
   CXTPCalendarEventPtr ptrFar =
