@@ -137,9 +137,10 @@ void CTOPrevNextEventButtons::OnMouseMove(CCmdTarget* /*pObject*/, UINT nFlags, 
 }
 
 BOOL CTOPrevNextEventButtons::OnLButtonDown(CCmdTarget* /*pObject*/, UINT nFlags, CPoint point) {
-  const BOOL bPrev = m_pPrev && m_pPrev->OnLButtonDown(this, nFlags, point, this) != 0;
-  const BOOL bNext = m_pNext && m_pNext->OnLButtonDown(this, nFlags, point, this) != 0;
-  return bPrev || bNext;
+  // In a day area 47 pixels wide the two overlap: the first one hit takes
+  // the click alone, as it does the hit test.
+  if (m_pPrev && m_pPrev->OnLButtonDown(this, nFlags, point, this)) return TRUE;
+  return m_pNext && m_pNext->OnLButtonDown(this, nFlags, point, this) != 0;
 }
 
 BOOL CTOPrevNextEventButtons::IsButtonsVisible() {

@@ -372,6 +372,35 @@ TEST_F(Office2007PrevNextButtons, AnEventOnDayZeroIsNeverFoundAndEndsTheSearch) 
   }
 }
 
+// A pair that knows no earlier day with events and a later one, and
+// counts the clicks' questions (the ones with a date to fill).
+class KnowingPair : public CTOPrevNextEventButtons {
+ public:
+  BOOL FindPrevEventDay(COleDateTime* pdtDay) override {
+    if (pdtDay) ++m_nPrevAsked;
+    return FALSE;
+  }
+  BOOL FindNextEventDay(COleDateTime* pdtDay) override {
+    if (pdtDay) *pdtDay = March(30), ++m_nNextAsked;
+    return TRUE;
+  }
+  int m_nPrevAsked = 0;
+  int m_nNextAsked = 0;
+};
+
+TEST_F(Office2007PrevNextButtons, WhereTheButtonsOverlapOneClickGoesOneWay) {
+  auto* pPair = new KnowingPair();
+  m_pTheme->SetPrevNextEventButtonsPart(pPair);
+  LayOut(CRect(50, 0, 97, 300));  // 47 wide: both hold x = 73
+  CPoint pt(73, 150);
+  ASSERT_EQ(pPair->GetPrevButton()->HitTest(&pt), xtpCalendarHitTestPrevEventButton);
+  ASSERT_EQ(pPair->GetNextButton()->HitTest(&pt), xtpCalendarHitTestNextEventButton);
+  EXPECT_TRUE(pPair->OnLButtonDown(nullptr, 0, pt));
+  EXPECT_EQ(pPair->m_nPrevAsked, 1);
+  EXPECT_EQ(pPair->m_nNextAsked, 0) << "the first button took the click, finding nothing";
+  EXPECT_EQ(view()->GetViewDayDate(0), March(16)) << "and the view stays";
+}
+
 TEST_F(Office2007PrevNextButtons, EventChangesUncheckTheirDaysSoTheNextSearchSeesThem) {
   const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
   CXTPCalendarEventPtr ptrFar =
