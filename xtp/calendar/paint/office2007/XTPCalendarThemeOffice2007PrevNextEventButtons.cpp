@@ -292,6 +292,8 @@ void CTOPrevNextEventButtons::StopScanTimer() {
 
 void CTOPrevNextEventButtons::OnDetachCalendar() {
   StopScanTimer();
+  // The sink would keep the old window's connection and hear its events.
+  m_pNotifySink->UnadviseAll();
   CXTPCalendarThemePart::OnDetachCalendar();
 }
 

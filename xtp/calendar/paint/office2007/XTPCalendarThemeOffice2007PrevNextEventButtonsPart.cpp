@@ -13,8 +13,8 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::GetPrevNextEventButtonsPart(
 }
 
 void CXTPCalendarThemeOffice2007::SetPrevNextEventButtonsPart(CTOPrevNextEventButtons* pPart) {
-  // The old pair stops its search even when someone else keeps it; the
-  // new one subscribes now, not at the next refresh.
+  // The old pair stops its search and its subscriptions even when someone
+  // else keeps it; the new one subscribes now, not at the next refresh.
   if (m_pPrevNextEventButtonsPart && m_pPrevNextEventButtonsPart != pPart)
     m_pPrevNextEventButtonsPart->OnDetachCalendar();
   m_pPrevNextEventButtonsPart = pPart;

@@ -531,6 +531,33 @@ TEST_F(Office2007PrevNextButtons, DetachingTheThemeStopsTheSearch) {
   m_pTheme = nullptr;
 }
 
+// A pair that counts the window's event notices it gets.
+class ListeningPair : public CTOPrevNextEventButtons {
+ public:
+  void OnEventChanged(DWORD nCode, WPARAM wParam, LPARAM lParam) override {
+    ++m_nNotices;
+    CTOPrevNextEventButtons::OnEventChanged(nCode, wParam, lParam);
+  }
+  int m_nNotices = 0;
+};
+
+TEST_F(Office2007PrevNextButtons, ADetachedPairNoLongerListensToTheWindow) {
+  auto* pPair = new ListeningPair();
+  m_pTheme->SetPrevNextEventButtonsPart(pPair);
+  pPair->InternalAddRef();
+  const COleDateTime dt = March(20, 9);
+  calendar_testing::StoreEvent(data(), dt, dt + COleDateTimeSpan(0, 1, 0, 0));
+  ASSERT_GT(pPair->m_nNotices, 0) << "attached, it listens";
+  const int nBefore = pPair->m_nNotices;
+  m_pTheme->InternalAddRef();
+  c().SetTheme(nullptr);  // the theme stays alive
+  calendar_testing::StoreEvent(data(), dt, dt + COleDateTimeSpan(0, 2, 0, 0));
+  EXPECT_EQ(pPair->m_nNotices, nBefore);
+  m_pTheme->InternalRelease();
+  m_pTheme = nullptr;
+  pPair->InternalRelease();
+}
+
 TEST_F(Office2007PrevNextButtons, AReplacedPairTakesItsSearchTimerWithIt) {
   for (BOOL bWindowGone : {FALSE, TRUE}) {
     SCOPED_TRACE(bWindowGone ? "window destroyed while searching" : "window alive");
