@@ -6,6 +6,7 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImageList.h"
 #include "xtp/common/XTPResourceManager.h"
@@ -127,9 +128,10 @@ void CTOPrevNextEventButton::Draw(CCmdTarget* /*pObject*/, CDC* pDC) {
   CRect rcText(m_rcButton.left + 1, m_rcButton.bottom - 3, m_rcButton.right - 1,
                rcArrow.bottom + 3);
   const CString strCaption = m_strCaption.GetValue();
-  CFont* pOldFont = pDC->SelectObject(m_fcText.GetFont());
-  pDC->SetTextColor(m_bIsDisabled ? m_clrTextDisabled.GetColor() : m_fcText.GetColor());
-  pDC->SetBkMode(TRANSPARENT);
+  // The caller's font, colour and background mode come back afterwards.
+  CXTPFontDC font(pDC, m_fcText.GetFont(),
+                  m_bIsDisabled ? m_clrTextDisabled.GetColor() : m_fcText.GetColor());
+  const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
   const CSize szText = pDC->GetTextExtent(strCaption);
   const int nBoxLength = rcText.top - rcText.bottom;
   if (nBoxLength - szText.cx > 7)
@@ -137,7 +139,7 @@ void CTOPrevNextEventButton::Draw(CCmdTarget* /*pObject*/, CDC* pDC) {
   if (szText.cy < rcText.Width()) rcText.left += (rcText.Width() - szText.cy) / 2;
   // The box is upside down for the upward text: no clipping to it.
   pDC->DrawText(strCaption, rcText, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  pDC->SelectObject(pOldFont);
+  pDC->SetBkMode(nOldBkMode);
 }
 
 void CTOPrevNextEventButton::OnMouseMove(CCmdTarget* /*pObject*/, UINT /*nFlags*/, CPoint point) {

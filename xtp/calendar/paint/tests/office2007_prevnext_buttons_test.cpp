@@ -246,6 +246,24 @@ TEST_F(Office2007PrevNextButtons, TallButtonsDrawBackgroundArrowAndUpwardText) {
   EXPECT_GT(nBottom - nTop, 3 * (nRight - nLeft)) << "a vertical line of text";
 }
 
+TEST_F(Office2007PrevNextButtons, DrawingLeavesTheCallersDCAsItWas) {
+  for (int nHeight : {300, 240}) {  // with and without the text
+    SCOPED_TRACE(nHeight);
+    LayOut(CRect(50, 0, 450, nHeight));
+    zel::testing::DibTarget dib(500, 320);
+    const HDC hdc = dib.dc();
+    ::SetTextColor(hdc, RGB(1, 2, 3));
+    ::SetBkMode(hdc, OPAQUE);
+    ::SetBkColor(hdc, RGB(4, 5, 6));
+    const HGDIOBJ hFont = ::GetCurrentObject(hdc, OBJ_FONT);
+    Pair()->Draw(nullptr, CDC::FromHandle(hdc));
+    EXPECT_EQ(::GetTextColor(hdc), RGB(1, 2, 3));
+    EXPECT_EQ(::GetBkMode(hdc), OPAQUE);
+    EXPECT_EQ(::GetBkColor(hdc), RGB(4, 5, 6));
+    EXPECT_EQ(::GetCurrentObject(hdc, OBJ_FONT), hFont);
+  }
+}
+
 TEST_F(Office2007PrevNextButtons, AMissingBackgroundHidesTheButtonUntilTheNextLayout) {
   Next()->m_nBackImageId.SetCustomValue(-999);  // no such image
   LayOut(CRect(50, 0, 450, 300));
