@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr int kPrevNextEventButtonsChild = 7;
-
-// The theme's previous and next event buttons, reached as a part.
-CXTPCalendarThemePart* PrevNextButtonsOf(CXTPCalendarTheme* pTheme) {
-  return pTheme && pTheme->GetChildCount() > kPrevNextEventButtonsChild
-             ? pTheme->GetChildAt(kPrevNextEventButtonsChild)
-             : nullptr;
+// The theme's previous and next event buttons, as the week and month
+// views reach them.
+CTOPrevNextEventButtons* PrevNextButtonsOf(CXTPCalendarTheme* pTheme) {
+  auto* pOffice2007 = dynamic_cast<CXTPCalendarThemeOffice2007*>(pTheme);
+  return pOffice2007 ? pOffice2007->GetPrevNextEventButtonsPartX() : nullptr;
 }
 
 }  // namespace
@@ -98,9 +96,8 @@ CXTPCalendarThemeOffice2007::CTODayView::GetTimeScalePart() {
 void CXTPCalendarThemeOffice2007::CTODayView::RefreshMetrics(BOOL bRefreshChildren) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (!pTheme) return;
+  // The buttons are the theme's child, refreshed by the theme.
   CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
-  if (CXTPCalendarThemePart* pButtons = PrevNextButtonsOf(pTheme))
-    pButtons->RefreshMetrics(bRefreshChildren);
 }
 
 CRect CXTPCalendarThemeOffice2007::CTODayView::GetPrevNextButtonsArea(const CRect& rc) const {
@@ -117,7 +114,7 @@ CRect CXTPCalendarThemeOffice2007::CTODayView::GetPrevNextButtonsArea(const CRec
 void CXTPCalendarThemeOffice2007::CTODayView::AdjustLayout(CDC* pDC, const CRect& rc) {
   if (!dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme())) return;
   CXTPCalendarTheme::CTODayView::AdjustLayout(pDC, rc);
-  if (auto* pButtons = dynamic_cast<CTOPrevNextEventButtons*>(PrevNextButtonsOf(GetTheme())))
+  if (CTOPrevNextEventButtons* pButtons = PrevNextButtonsOf(GetTheme()))
     pButtons->AdjustLayout(nullptr, pDC, GetPrevNextButtonsArea(rc));
 }
 
@@ -126,5 +123,5 @@ void CXTPCalendarThemeOffice2007::CTODayView::Draw(CDC* pDC) {
   if (!pTheme) return;
   CXTPCalendarTheme::CTODayView::Draw(pDC);
   // Over the finished view.
-  if (CXTPCalendarThemePart* pButtons = PrevNextButtonsOf(pTheme)) pButtons->Draw(nullptr, pDC);
+  if (CTOPrevNextEventButtons* pButtons = PrevNextButtonsOf(pTheme)) pButtons->Draw(nullptr, pDC);
 }

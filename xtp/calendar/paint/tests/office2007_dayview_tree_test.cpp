@@ -15,6 +15,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewGroup.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
@@ -222,12 +223,12 @@ TEST_F(Office2007DayViewTree, TheButtonsCoverTheDayColumnsOrTheWholeView) {
   x.calendar().SetTheme(nullptr);
 }
 
-// Stands in the theme's child 7, the previous and next event buttons.
-class RecordingButtons : public CXTPCalendarThemePart {
+// The theme's previous and next event buttons (its child 7), recording.
+class RecordingButtons : public CTOPrevNextEventButtons {
  public:
   void RefreshMetrics(BOOL bRefreshChildren) override {
     ++m_nRefreshes;
-    CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
+    CTOPrevNextEventButtons::RefreshMetrics(bRefreshChildren);
   }
   void Draw(CCmdTarget* pObject, CDC* pDC) override {
     m_bNullObject = pObject == nullptr;
@@ -241,17 +242,20 @@ class RecordingButtons : public CXTPCalendarThemePart {
   COLORREF m_clrUnder = CLR_INVALID;
 };
 
-TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedWithTheViewAndDrawnOverIt) {
+TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedByTheThemeOnceAndDrawnOverTheView) {
   calendar_testing::LocaleScope locale{1033};
   calendar_testing::InteractionFixture x{2, CSize(400, 300)};
   m_pTheme->InternalAddRef();
   x.calendar().SetTheme(m_pTheme);
   auto* pButtons = new RecordingButtons();
-  m_pTheme->SetChildAt(7, pButtons);
+  m_pTheme->SetPrevNextEventButtonsPart(pButtons);
   DayView* pDayView = m_pTheme->GetDayViewPartX();
   x.Refresh();
+  pButtons->m_nRefreshes = 0;
+  m_pTheme->RefreshMetrics(TRUE);
+  EXPECT_EQ(pButtons->m_nRefreshes, 1) << "once, as the theme's child";
   pDayView->RefreshMetrics(TRUE);
-  EXPECT_EQ(pButtons->m_nRefreshes, 1);
+  EXPECT_EQ(pButtons->m_nRefreshes, 1) << "not again by the day view";
 
   const CRect rcScale = x.view->GetTimeScale(1)->GetRect();
   ASSERT_FALSE(rcScale.IsRectEmpty());
@@ -263,7 +267,7 @@ TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedWithTheViewAndDrawnOverIt) {
   EXPECT_TRUE(pButtons->m_bNullObject);
   EXPECT_NE(pButtons->m_clrUnder, RGB(0, 0, 0)) << "drawn after the view";
 
-  m_pTheme->SetChildAt(7, nullptr);
+  m_pTheme->SetPrevNextEventButtonsPart(nullptr);
   x.calendar().SetTheme(nullptr);
 }
 
