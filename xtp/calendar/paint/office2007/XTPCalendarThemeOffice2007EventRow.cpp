@@ -84,22 +84,32 @@ void EventRow::DrawBackground(CTOEvent* pPart, CDC* pDC, const CRect& rc,
   pTheme->DrawEventShape(pDC, rc, clrBorder, bSelected, &grclrBackground);
 }
 
-BOOL EventRow::DrawMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
-                          CRect rcText, CRect rcIcons, BOOL bSelected) {
+BOOL EventRow::RenderMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                            CRect rcText, BOOL bSelected) {
   CXTPCalendarControl* pControl = pPart ? pPart->GetCalendarControl() : nullptr;
   CXTPMarkupContext* pContext = pControl ? pControl->GetMarkupContext() : nullptr;
   if (!pContext || !pDC || !pViewEvent) return FALSE;
   CXTPMarkupUIElement* pElement = pViewEvent->GetMarkupElement();
   if (!pElement) return FALSE;
-
-  const CSize szIcons = pPart->DrawIcons(pViewEvent, pDC, rcIcons, TRUE);
-  if (rcIcons.Height() > szIcons.cy) rcIcons.bottom -= 1 + (rcIcons.Height() - szIcons.cy) / 2;
-  rcText.right = std::max(rcText.left, rcText.right - szIcons.cx - 2);
   CThemeFontColorSetValue* pSet = SubjectSet(pPart, bSelected);
   CFont* pFont = pSet->GetFont();
   XTPMarkupSetContextFont(pContext, pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr,
                           pSet->GetColor());
   XTPMarkupRender(pElement, pDC->GetSafeHdc(), &rcText);
+  return TRUE;
+}
+
+BOOL EventRow::DrawMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                          CRect rcText, CRect rcIcons, BOOL bSelected) {
+  CXTPCalendarControl* pControl = pPart ? pPart->GetCalendarControl() : nullptr;
+  if (!pControl || !pControl->GetMarkupContext() || !pDC || !pViewEvent ||
+      !pViewEvent->GetMarkupElement())
+    return FALSE;
+  // The icons take their room before the markup.
+  const CSize szIcons = pPart->DrawIcons(pViewEvent, pDC, rcIcons, TRUE);
+  if (rcIcons.Height() > szIcons.cy) rcIcons.bottom -= 1 + (rcIcons.Height() - szIcons.cy) / 2;
+  rcText.right = std::max(rcText.left, rcText.right - szIcons.cx - 2);
+  RenderMarkup(pPart, pDC, pViewEvent, rcText, bSelected);
   pPart->DrawIcons(pViewEvent, pDC, rcIcons, FALSE);
   return TRUE;
 }

@@ -3,7 +3,8 @@
 // "Event" parts (icon switches, height formula) and their standard
 // values, the background of a line, a markup subject, the subject and
 // location of a bar centred with its icons, the grippers of a bar, the
-// subject of a line cut before its icons, and a line's times.
+// subject of a line cut before its icons, and a line's times. The day
+// view's bars and boxes draw their markup subjects and grippers here too.
 #pragma once
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Event.h"
@@ -36,6 +37,10 @@ class CXTPCalendarThemeOffice2007EventRow {
   // a markup context or element.
   static BOOL DrawMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent, CRect rcText,
                          CRect rcIcons, BOOL bSelected);
+  // The markup subject alone in rcText, in the subject set's font and
+  // colour; FALSE, nothing drawn, without a markup context or element.
+  static BOOL RenderMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                           CRect rcText, BOOL bSelected);
   // Subject (with ";" before a location) and location centred with the
   // icons when they fit together, else left-aligned before the icons.
   static void DrawCenteredTexts(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
