@@ -11,12 +11,12 @@
 #include "xtp/calendar/paint/XTPCalendarShadowDrawer.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
 #include "xtp/calendar/paint/theme/XTPTextDC.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/common/XTPDrawHelpers.h"
-#include "xtp/markup/XTPMarkupEntryFunctions.h"
 
 using CTOO7SingleDay = CXTPCalendarThemeOffice2007::CTODayViewEvent_SingleDay;
 
@@ -143,15 +143,6 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   T.DeflateRect(3, 3);
   CEventFontsColorsSet& set = bSel ? m_fcsetSelected : m_fcsetNormal;
-  CXTPMarkupUIElement* pMarkup =
-      pControl->GetMarkupContext() ? pViewEvent->GetMarkupElement() : nullptr;
-  if (pMarkup) {
-    CFont* pFont = set.fcsetSubject.GetFont();
-    XTPMarkupSetContextFont(pControl->GetMarkupContext(),
-                            pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr,
-                            set.fcsetSubject.GetColor());
-    XTPMarkupRender(pMarkup, pDC->GetSafeHdc(), &T);
-  }
 
   CRect I = T;
   const CSize szIcons = DrawIcons(pViewEvent, pDC, I, TRUE);
@@ -166,7 +157,10 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   pViewEvent->m_rcSubjectEditor = T;
   pViewEvent->AdjustSubjectEditor();
 
-  if (!pMarkup) {
+  // A markup subject stops short of the icons, which take their room first.
+  CRect rcMarkup = T;
+  if (h >= nRowHeight) rcMarkup.right = std::max<int>(T.left, T.right - szIcons.cx - 2);
+  if (!CXTPCalendarThemeOffice2007EventRow::RenderMarkup(this, pDC, pViewEvent, rcMarkup, bSel)) {
     const CString strSubject = pViewEvent->GetItemTextSubject();
     const CString strLocation = pViewEvent->GetItemTextLocation();
     CString strBody = pViewEvent->GetItemTextBody();

@@ -237,6 +237,29 @@ TEST_F(Boxes, MarkupSubjectsDrawThroughTheMarkupEngine) {
   c().SetMarkupContext(nullptr);
 }
 
+// The icons take their room first: a markup subject as wide as it may be
+// stops short of them instead of running under them.
+TEST_F(Boxes, AMarkupSubjectStopsShortOfTheIcons) {
+  CXTPCalendarDayViewEvent* pBox = Store(L"iiii", March(16, 9), March(16, 11), kBusy, L"", TRUE);
+  CXTPCalendarEventPtr ptrEvent(pBox->GetEvent(), TRUE);
+  ptrEvent->GetCustomProperties()->SetProperty(
+      L"xtpMarkupTemplate", COleVariant(L"<Border Background='#FF0000' Height='40'/>"));
+  data()->ChangeEvent(ptrEvent.GetInterfacePtr());
+  auto* pContext = new CXTPMarkupContext();
+  c().SetMarkupContext(pContext);
+  pContext->Release();
+  Refresh();
+  Draw();
+  const CRect E = Box(L"iiii")->GetEventRect();
+  CXTPResourceImage* pGlyphs = m_pTheme->GetBitmap(L"CalendarEventGlyphs");
+  ASSERT_NE(pGlyphs, nullptr);
+  const CRect rcIcons(E.right - 3 - pGlyphs->GetWidth(), E.top, E.right, E.bottom);
+  const COLORREF kRed = RGB(255, 0, 0);
+  EXPECT_GT(pic.CountColor(E, kRed), 30 * 20) << "the markup";
+  EXPECT_EQ(pic.CountColor(rcIcons, kRed), 0) << "none of it under the key";
+  c().SetMarkupContext(nullptr);
+}
+
 // A box lower than a row: icons centred unless taller than the row
 // allows, texts left of them, and an editor never narrower than a row.
 TEST_F(Boxes, ALowBoxsIconsAndEditor) {
