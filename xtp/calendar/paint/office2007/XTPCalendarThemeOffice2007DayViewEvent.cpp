@@ -37,13 +37,6 @@ CXTPCalendarThemePart* CTOO7DayViewEvent::CreateChild1() {
   return m_pHeightFormula;
 }
 
-void CTOO7DayViewEvent::DrawGripper(CDC* pDC, const CRect& rc) {
-  pDC->FillSolidRect(&rc, m_clrGripperBackground.GetColor());
-  CBrush brBorder;
-  brBorder.CreateSolidBrush(m_clrGripperBorder.GetColor());
-  pDC->FrameRect(&rc, &brBorder);
-}
-
 void CTOO7DayViewEvent::RefreshMetrics(BOOL bRefreshChildren) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;

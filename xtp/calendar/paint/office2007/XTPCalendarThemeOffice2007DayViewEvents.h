@@ -34,10 +34,6 @@ class CXTPCalendarThemeOffice2007::CTODayViewEvent
   CXTPCalendarThemePart* CreateChild1() override;
 
  protected:
-  // A 5 x 5 gripper of a selected event: the gripper background framed
-  // in the gripper border colour.
-  void DrawGripper(CDC* pDC, const CRect& rc);
-
   CTOEventIconsToDraw* m_pEventIconsToDraw = nullptr;
   CTOFormula_MulDivC* m_pHeightFormula = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007EventRow.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeLayout.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
@@ -20,9 +21,9 @@
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 #include "xtp/common/XTPResourceManager.h"
-#include "xtp/markup/XTPMarkupEntryFunctions.h"
 
 using CTOO7MultiDay = CXTPCalendarThemeOffice2007::CTODayViewEvent_MultiDay;
+using DayEventRow = CXTPCalendarThemeOffice2007EventRow;
 
 namespace {
 
@@ -224,7 +225,7 @@ void CTOO7MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
       if (bFromDrawn) T.left = rcFrom.right;
     }
   } else if (bSel) {
-    DrawGripper(pDC, CRect(E.left - 1, m - 2, E.left + 4, m + 3));
+    DayEventRow::DrawGripper(this, pDC, CRect(E.left - 1, m - 2, E.left + 4, m + 3));
   }
 
   if (!bEnds) {
@@ -246,7 +247,7 @@ void CTOO7MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
       }
     }
   } else if (bSel) {
-    DrawGripper(pDC, CRect(E.right - 4, m - 2, E.right + 1, m + 3));
+    DayEventRow::DrawGripper(this, pDC, CRect(E.right - 4, m - 2, E.right + 1, m + 3));
   }
 
   CString strSubject = pViewEvent->GetItemTextSubject();
@@ -256,19 +257,7 @@ void CTOO7MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   pViewEvent->AdjustSubjectEditor();
 
   CRect I = T;
-  CXTPCalendarControl* pControl = pViewEvent->GetCalendarControl();
-  CXTPMarkupUIElement* pMarkup =
-      pControl && pControl->GetMarkupContext() ? pViewEvent->GetMarkupElement() : nullptr;
-  if (pMarkup) {
-    const CSize szIcons = DrawIcons(pViewEvent, pDC, I, TRUE);
-    if (I.Height() > szIcons.cy) I.bottom -= 1 + (I.Height() - szIcons.cy) / 2;
-    T.right = std::max<int>(T.left, T.right - szIcons.cx - 2);
-    CFont* pFont = set.fcsetSubject.GetFont();
-    XTPMarkupSetContextFont(pControl->GetMarkupContext(),
-                            pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr,
-                            set.fcsetSubject.GetColor());
-    XTPMarkupRender(pMarkup, pDC->GetSafeHdc(), &T);
-  } else {
+  if (!DayEventRow::DrawMarkup(this, pDC, pViewEvent, T, I, bSel)) {
     const CSize szText =
         DrawTwoTexts(pDC, strSubject, strLocation, &set.fcsetSubject, &set.fcsetLocation, T,
                      DT_CALCRECT | DT_VCENTER, DT_CENTER | DT_VCENTER);
@@ -287,6 +276,6 @@ void CTOO7MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     }
     DrawTwoTexts(pDC, strSubject, strLocation, &set.fcsetSubject, &set.fcsetLocation, T, DT_VCENTER,
                  DT_CENTER | DT_VCENTER);
+    DrawIcons(pViewEvent, pDC, I, FALSE);
   }
-  DrawIcons(pViewEvent, pDC, I, FALSE);
 }

@@ -19,6 +19,7 @@
 #include "xtp/common/XTPDrawHelpers.h"
 
 using CTOO7SingleDay = CXTPCalendarThemeOffice2007::CTODayViewEvent_SingleDay;
+using DayEventRow = CXTPCalendarThemeOffice2007EventRow;
 
 namespace {
 
@@ -137,8 +138,8 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (bSel) {
     const int x = E.left + (E.right - E.left) / 2 - 2;
-    DrawGripper(pDC, CRect(x, E.top - 1, x + 5, E.top + 4));
-    DrawGripper(pDC, CRect(x, E.bottom - 4, x + 5, E.bottom + 1));
+    DayEventRow::DrawGripper(this, pDC, CRect(x, E.top - 1, x + 5, E.top + 4));
+    DayEventRow::DrawGripper(this, pDC, CRect(x, E.bottom - 4, x + 5, E.bottom + 1));
   }
 
   T.DeflateRect(3, 3);
@@ -160,7 +161,7 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   // A markup subject stops short of the icons, which take their room first.
   CRect rcMarkup = T;
   if (h >= nRowHeight) rcMarkup.right = std::max<int>(T.left, T.right - szIcons.cx - 2);
-  if (!CXTPCalendarThemeOffice2007EventRow::RenderMarkup(this, pDC, pViewEvent, rcMarkup, bSel)) {
+  if (!DayEventRow::RenderMarkup(this, pDC, pViewEvent, rcMarkup, bSel)) {
     const CString strSubject = pViewEvent->GetItemTextSubject();
     const CString strLocation = pViewEvent->GetItemTextLocation();
     CString strBody = pViewEvent->GetItemTextBody();
