@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
@@ -114,6 +115,8 @@ void CTOO7MonthView::Draw(CDC* pDC) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarMonthView* pView = GetMonthView();
   if (!pTheme || !pDC || !pView) return;
+  // Every day and event fills gradients into this one DC.
+  const CXTPColorManager::CLowResolutionScope depth(pDC->GetSafeHdc());
 
   pDC->SetBkMode(TRANSPARENT);
   if (m_pWeekHeaderPart) m_pWeekHeaderPart->Draw(pView, pDC);
