@@ -8,6 +8,8 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewHeaders.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 
@@ -117,6 +119,9 @@ void CTOO7MonthView::Draw(CDC* pDC) {
   if (!pTheme || !pDC || !pView) return;
   // Every day and event fills gradients into this one DC.
   const CXTPColorManager::CLowResolutionScope depth(pDC->GetSafeHdc());
+  // And every day and day header reads the cursor for its hot state.
+  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
+  const CXTPCalendarThemeCursor::CPaintScope cursor(pControl ? pControl->GetSafeHwnd() : nullptr);
 
   pDC->SetBkMode(TRANSPARENT);
   if (m_pWeekHeaderPart) m_pWeekHeaderPart->Draw(pView, pDC);
