@@ -1,5 +1,6 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDay.h"
 
+#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 
@@ -24,8 +25,7 @@ int CXTPCalendarTheme::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay
   CPoint pt(0, 0);
   if (pPoint) {
     pt = *pPoint;
-  } else if (!::GetCursorPos(&pt) || !pControl->GetSafeHwnd() ||
-             !::ScreenToClient(pControl->GetSafeHwnd(), &pt)) {
+  } else if (!CXTPCalendarThemeCursor::GetClientPoint(pControl->GetSafeHwnd(), &pt)) {
     pt = CPoint(0, 0);
   }
   return pTheme->HitTestExpandArrow(pt, rc, FALSE) ? kHitExpandButton : 0;
