@@ -147,6 +147,9 @@ void CZELCalendarCtrl::OnSize(UINT nType, int cx, int cy) {
 void CZELCalendarCtrl::OnDestroy() {
   m_calendarController.SetCalendarControl(nullptr);
   m_calendarController.SetDatePicker(nullptr);
+  // The next activation creates the window again and subscribes anew: a
+  // second subscription would report every change twice.
+  m_sink.UnadviseAll();
   CZELOleBase::OnDestroy();
 }
 

@@ -4,8 +4,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "controls/calendar/ZELCalendarResourceTheme.h"
+#include "server/ZELDelimiters.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
@@ -13,6 +15,7 @@
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
 
 using calendar_testing::CalendarFrameTest;
@@ -81,6 +84,33 @@ TEST_F(Frame, DestructionUnbindsTheController) {
   m_p->DestroyWindow();
   EXPECT_EQ(controller.GetCalendarControl(), nullptr);
   EXPECT_EQ(controller.GetDatePicker(), nullptr);
+}
+
+// A container that deactivates the control destroys its window, and the
+// next activation creates it again on the same object: the user's changes
+// are still reported once each.
+TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
+  m_p->DestroyWindow();
+  ASSERT_TRUE(m_p->CreateControlWindow(m_hHost, CRect(0, 0, 780, 520)));
+  zel::testing::RecordingSink* pSink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELCalendarEvents);
+  // Today 9:00 to 9:36, in the day view the window starts with.
+  const CString strDay = CZELDataDate::Today().GetInternal();
+  m_p->AddAppts(CString(g_chVM) + L"a" + g_chVM + strDay + L".375" + g_chVM + strDay + L".4" +
+                g_chVM + L"First");
+  m_p->SelectAppt(L"a");
+  HWND hCalendar = m_p->GetCalendar().GetSafeHwnd();
+  ::SendMessageW(hCalendar, WM_KEYDOWN, VK_DELETE, 1);
+  ::SendMessageW(hCalendar, WM_KEYUP, VK_DELETE, 0xC0000001);
+  std::vector<std::wstring> events;
+  for (const auto& call : pSink->calls)
+    if (call.dispid == 100 || call.dispid == 102)
+      events.push_back((call.dispid == 100 ? L"OnApptChange(" : L"OnSelChange(") +
+                       zel::testing::JoinedArgs(call) + L")");
+  // The selection, then the question for the selection and the one for the
+  // appointment as it is deleted.
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)",
+                                               L"OnApptChange(A)"}));
+  pSink->Release();
 }
 
 TEST_F(Frame, EachVisibilityFlagMovesTheOthers) {
