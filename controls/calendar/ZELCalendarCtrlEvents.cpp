@@ -35,7 +35,7 @@ CString CZELCalendarCtrl::MakeSelectionIdList() const {
   return out.GetString();
 }
 
-BSTR CZELCalendarCtrl::GetSelAppts() { return MakeSelectionIdList().AllocSysString(); }
+BSTR CZELCalendarCtrl::GetSelAppts() { return m_strSelAppts.AllocSysString(); }
 
 // --- Notifications ---
 // They arrive inside the calendar window's own message handling: nothing
@@ -78,7 +78,8 @@ void CZELCalendarCtrl::OnSelectionChanged(DWORD, WPARAM wParam, LPARAM) {
     CXTPCalendarViewEvents* pSelected = pView ? pView->GetSelectedViewEvents() : nullptr;
     if (!pSelected || m_selectedEvents.IsSame(pSelected)) return 0;
     m_selectedEvents.Set(pSelected);
-    FireOnSelChange(MakeSelectionIdList());
+    m_strSelAppts = MakeSelectionIdList();
+    FireOnSelChange(m_strSelAppts);
     return 0;
   });
 }
