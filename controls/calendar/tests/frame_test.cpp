@@ -2,6 +2,7 @@
 // first days of the week and the year, and the themes.
 #include "controls/calendar/tests/CalendarFrameTesting.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +150,25 @@ TEST_F(Frame, ResizingLaysTheChildrenOutAgain) {
   EXPECT_EQ(ChildRect(m_p->GetCaptionBar()), CRect(0, 0, client.right, h));
   EXPECT_EQ(ChildRect(m_p->GetDatePicker()), CRect(0, h, 175, client.bottom));
   EXPECT_EQ(ChildRect(m_p->GetCalendar()), CRect(175, h, client.right, client.bottom));
+}
+
+// Shorter than the caption bar, narrower than the date picker, or both:
+// what is left for the others is empty, never of a negative size.
+TEST_F(Frame, ASmallControlLeavesTheOthersEmpty) {
+  const int h = m_p->GetCaptionBar().CalcMinRect().Height();
+  constexpr int w = 175;
+  const SIZE cases[] = {{100, 20}, {500, 20}, {150, 300}};
+  for (const SIZE& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cx << " x " << c.cy);
+    ::SetWindowPos(m_p->GetSafeHwnd(), nullptr, 0, 0, c.cx, c.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect client = Client();
+    const int bottom = std::max(static_cast<int>(client.bottom), h);
+    EXPECT_EQ(ChildRect(m_p->GetCaptionBar()), CRect(0, 0, client.right, h));
+    EXPECT_EQ(ChildRect(m_p->GetDatePicker()), CRect(0, h, w, bottom));
+    EXPECT_EQ(ChildRect(m_p->GetCalendar()),
+              CRect(w, h, std::max(static_cast<int>(client.right), w), bottom));
+  }
 }
 
 TEST_F(Frame, ViewNamesAndCodesChooseTheViewAndTheWeekMode) {
