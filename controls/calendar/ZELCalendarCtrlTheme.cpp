@@ -33,7 +33,7 @@ void CZELCalendarCtrl::ApplyPaintStyle(int nStyle) {
 BSTR CZELCalendarCtrl::GetTheme() { return m_strTheme.AllocSysString(); }
 
 void CZELCalendarCtrl::SetTheme(LPCTSTR lpszValue) {
-  CString strUpper = lpszValue ? lpszValue : L"";
+  CString strUpper = lpszValue;
   strUpper.MakeUpper();
   auto has = [&](LPCWSTR part) { return strUpper.Find(part) >= 0; };
   CString strName;

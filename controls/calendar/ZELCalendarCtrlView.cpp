@@ -53,7 +53,7 @@ BSTR CZELCalendarCtrl::GetFirstDayOfWeek() {
 }
 
 void CZELCalendarCtrl::SetFirstDayOfWeek(LPCTSTR lpszValue) {
-  CString strUpper = lpszValue ? lpszValue : L"";
+  CString strUpper = lpszValue;
   strUpper.MakeUpper();
   {
     CXTPCalendarControl::CUpdateContext update(&m_wndCalendar);
