@@ -17,13 +17,6 @@
 
 DWORD CZELCalendarCtrl::s_nNextEventId = 0;
 
-namespace {
-
-// Lists up to this long fit the map's first table.
-constexpr int kSmallList = 17;
-
-}  // namespace
-
 // --- Model access ---
 
 CXTPCalendarData* CZELCalendarCtrl::FindDataProvider() const {
@@ -71,10 +64,11 @@ void CZELCalendarCtrl::AddAppts(LPCTSTR lpszApptList) {
   if (!pData || !lpszApptList || !*lpszApptList) return;
   // An empty map takes a table for the whole list, so that a long list
   // costs each record the same.
-  int nRecords = 1;
-  for (LPCWSTR p = lpszApptList; *p; ++p) nRecords += *p == g_chFM ? 1 : 0;
-  if (m_mapAppts.IsEmpty() && nRecords > kSmallList)
-    m_mapAppts.InitHashTable(static_cast<UINT>(nRecords));
+  if (m_mapAppts.IsEmpty()) {
+    UINT nRecords = 1;
+    for (LPCWSTR p = lpszApptList; *p; ++p) nRecords += *p == g_chFM ? 1 : 0;
+    m_mapAppts.InitHashTable(nRecords);
+  }
   zel::calendar::ApptRecord record;
   // Records in a row mostly name one calendar and one label: each name is
   // looked up when it changes (the maps do not change meanwhile).
