@@ -93,7 +93,8 @@ TEST_F(Frame, DestructionUnbindsTheController) {
 TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
   m_p->DestroyWindow();
   ASSERT_TRUE(m_p->CreateControlWindow(m_hHost, CRect(0, 0, 780, 520)));
-  zel::testing::RecordingSink* pSink = zel::testing::AdviseRecordingSink(m_p, DIID__DZELCalendarEvents);
+  zel::testing::RecordingSink* pSink =
+      zel::testing::AdviseRecordingSink(m_p, DIID__DZELCalendarEvents);
   // Today 9:00 to 9:36, in the day view the window starts with.
   const CString strDay = CZELDataDate::Today().GetInternal();
   m_p->AddAppts(CString(g_chVM) + L"a" + g_chVM + strDay + L".375" + g_chVM + strDay + L".4" +
@@ -109,8 +110,8 @@ TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
                        zel::testing::JoinedArgs(call) + L")");
   // The selection, then the question for the selection and the one for the
   // appointment as it is deleted.
-  EXPECT_EQ(events, (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)",
-                                               L"OnApptChange(A)"}));
+  EXPECT_EQ(events,
+            (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)", L"OnApptChange(A)"}));
   pSink->Release();
 }
 
@@ -204,6 +205,11 @@ TEST_F(Frame, ViewNamesOutsideTheTableAreEmpty) {
   } cases[] = {{0, L"Day"},     {1, L"WorkWeek"}, {2, L"Week"}, {3, L"Month"},
                {4, L"FullWeek"}, {5, L"TimeLine"}, {6, L""},     {-1, L""}};
   for (const auto& c : cases) EXPECT_EQ(CZELCalendarCtrl::GetViewName(c.type), c.name) << c.type;
+}
+
+TEST_F(Frame, EachViewNameChoosesItsType) {
+  for (int type = 0; type <= 5; ++type)
+    EXPECT_EQ(m_p->GetViewTypeFromName(CZELCalendarCtrl::GetViewName(type)), type) << type;
 }
 
 TEST_F(Frame, FirstDayOfWeekFindsTheFirstDayCodeInItsOrder) {
