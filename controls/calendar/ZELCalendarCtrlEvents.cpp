@@ -12,27 +12,35 @@
 
 // --- Id lists ---
 
-CString CZELCalendarCtrl::GetApptId(DWORD dwEventID) const { return m_mapAppts.GetKey(dwEventID); }
+namespace {
 
-CString CZELCalendarCtrl::MakeIdList(CXTPCalendarViewEvents* pViewEvents) const {
+// The ids of nCount positions joined by ";": a position without an id
+// writes only its separator.
+template <class IdAt>
+CString JoinIds(INT_PTR nCount, IdAt idAt) {
   CZELStringBuffer out;
-  const int nCount = pViewEvents ? pViewEvents->GetCount() : 0;
-  for (int i = 0; i < nCount; ++i) {
+  for (INT_PTR i = 0; i < nCount; ++i) {
     if (i) out.WriteWChar(L';');
-    const CXTPCalendarViewEvent* pViewEvent = pViewEvents->GetAt(i);
-    if (const CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr)
-      out.WriteString(GetApptId(pEvent->GetEventID()));
+    out.WriteString(idAt(i));
   }
   return out.GetString();
 }
 
+}  // namespace
+
+CString CZELCalendarCtrl::GetApptId(DWORD dwEventID) const { return m_mapAppts.GetKey(dwEventID); }
+
+CString CZELCalendarCtrl::MakeIdList(CXTPCalendarViewEvents* pViewEvents) const {
+  return JoinIds(pViewEvents ? pViewEvents->GetCount() : 0, [&](INT_PTR i) {
+    const CXTPCalendarViewEvent* pViewEvent = pViewEvents->GetAt(static_cast<int>(i));
+    const CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    return pEvent ? GetApptId(pEvent->GetEventID()) : CString();
+  });
+}
+
 CString CZELCalendarCtrl::MakeSelectionIdList() const {
-  CZELStringBuffer out;
-  for (INT_PTR i = 0; i < m_selectedEvents.GetCount(); ++i) {
-    if (i) out.WriteWChar(L';');
-    out.WriteString(GetApptId(m_selectedEvents.GetAt(i).m_dwEventID));
-  }
-  return out.GetString();
+  return JoinIds(m_selectedEvents.GetCount(),
+                 [&](INT_PTR i) { return GetApptId(m_selectedEvents.GetAt(i).m_dwEventID); });
 }
 
 BSTR CZELCalendarCtrl::GetSelAppts() { return m_strSelAppts.AllocSysString(); }
