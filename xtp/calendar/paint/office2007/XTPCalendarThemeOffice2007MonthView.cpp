@@ -98,13 +98,13 @@ void CTOO7MonthView::AdjustLayout(CDC* pDC, const CRect& rc, BOOL bCallPostAdjus
 
   CRect rcWeeks = rc;
   rcWeeks.right = rc.left;
-  if (m_pWeekHeaderPart) {
+  if (m_pWeekHeaderPart)
     rcWeeks.right = std::min(rc.left + m_pWeekHeaderPart->CalcWidth(pDC), rc.right);
-    m_pWeekHeaderPart->AdjustLayout(pView, pDC, rcWeeks);
-  }
   CRect rcRest = rc;
   rcRest.left = rcWeeks.right;
   CXTPCalendarTheme::CTOMonthView::AdjustLayout(pDC, rcRest, bCallPostAdjustLayout);
+  // After the days: the week header chooses its texts from their new places.
+  if (m_pWeekHeaderPart) m_pWeekHeaderPart->AdjustLayout(pView, pDC, rcWeeks);
 
   if (CTOPrevNextEventButtons* pButtons = pTheme->GetPrevNextEventButtonsPartX())
     pButtons->AdjustLayout(nullptr, pDC, rcRest);

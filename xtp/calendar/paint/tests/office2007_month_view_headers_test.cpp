@@ -23,6 +23,7 @@ using O7 = CXTPCalendarThemeOffice2007;
 
 class MonthHeaders : public Office2007MonthViewWindow {
  protected:
+  explicit MonthHeaders(CSize size = CSize(640, 480)) : Office2007MonthViewWindow(size) {}
   O7::CTOMonthViewWeekHeader* WeekHeader() { return ViewPart()->GetWeekHeaderPartX(); }
   O7::CTOMonthViewWeekDayHeader* WeekDayHeader() { return ViewPart()->GetWeekDayHeaderPartX(); }
   void Compress() {
@@ -165,6 +166,27 @@ TEST_F(MonthHeaders, TheFirstWeekDecidesBetweenMonthNamesAndNumbers) {
     SCOPED_TRACE(testing::Message() << "body " << k.nBodyHeight);
     rFirst.m_rcDay.bottom = rFirst.m_rcDayHeader.bottom + k.nBodyHeight;
     WeekHeader()->AdjustLayout(view(), &dc, rcColumn);
+    EXPECT_EQ(WeekHeader()->IsNumericText(), k.bNumeric);
+  }
+}
+
+// A window tall enough for month names: the choice follows the days as
+// the same layout places them, not as the one before placed them.
+class TallMonthHeaders : public MonthHeaders {
+ protected:
+  TallMonthHeaders() : MonthHeaders(CSize(1000, 700)) {}
+};
+
+TEST_F(TallMonthHeaders, EachLayoutChoosesFromTheDaysItPlaces) {
+  EXPECT_FALSE(WeekHeader()->IsNumericText()) << "new window";
+  CClientDC dc(&c());
+  struct Case {
+    int cy;
+    BOOL bNumeric;
+  } cases[] = {{150, TRUE}, {700, FALSE}, {150, TRUE}, {700, FALSE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "height " << k.cy);
+    c().AdjustLayout(&dc, CRect(0, 0, 1000, k.cy));
     EXPECT_EQ(WeekHeader()->IsNumericText(), k.bNumeric);
   }
 }
