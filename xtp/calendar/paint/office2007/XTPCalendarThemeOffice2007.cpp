@@ -190,6 +190,13 @@ void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* p
   SetChildAt(nIndex, pPart);
 }
 
+BOOL CXTPCalendarThemeOffice2007::PostUserAction(CXTPCalendarControl* pControl, WPARAM wAction,
+                                                 LPARAM lParam) {
+  // A null window would queue the action for the thread, where nobody takes it.
+  const HWND hWnd = pControl ? pControl->GetSafeHwnd() : nullptr;
+  return hWnd && ::PostMessageW(hWnd, xtp_wm_UserAction, wAction, lParam);
+}
+
 void CXTPCalendarThemeOffice2007::SetColorsSetPart(CTOColorsSet* pPart) {
   m_pColorsSetPart = pPart;
   SetPartAt(0, pPart, L"ColorsSet");

@@ -181,6 +181,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // Stores pPart at child nIndex under its name; the list takes the
   // caller's reference.
   void SetPartAt(int nIndex, CXTPCalendarThemePart* pPart, LPCTSTR pcszName);
+  // The user action posted to the calendar's window; FALSE without the
+  // window or when the post failed.
+  static BOOL PostUserAction(CXTPCalendarControl* pControl, WPARAM wAction, LPARAM lParam);
 
   CTOColorsSet* m_pColorsSetPart;
   CTOHeader* m_pHeaderPart;

@@ -111,6 +111,5 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* 
     return FALSE;
   // Whole days since the OLE epoch, the fraction cut toward zero.
   const LPARAM lDay = static_cast<LPARAM>(static_cast<double>(pViewDay->GetDayDate()));
-  ::PostMessageW(pControl->GetSafeHwnd(), xtp_wm_UserAction, wAction, lDay);
-  return TRUE;
+  return PostUserAction(pControl, wAction, lDay);
 }

@@ -42,6 +42,6 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   // changed its hot state.
   void RedrawOnHotChange(CXTPCalendarViewDay* pViewDay, CPoint point, BOOL bHeaderSkip);
   // A click on the expand button posts the user action with the day's
-  // number; FALSE elsewhere.
+  // number; FALSE elsewhere or when nothing could be posted.
   BOOL PostExpandAction(CXTPCalendarViewDay* pViewDay, CPoint point, WPARAM wAction);
 };

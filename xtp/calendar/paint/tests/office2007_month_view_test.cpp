@@ -467,6 +467,22 @@ TEST_F(Expand, ACornerClickPostsTheDayNumber) {
   EXPECT_TRUE(TakeActions().empty());
 }
 
+TEST_F(Expand, AClickWithoutAWindowPostsNothing) {
+  Crowd(10, 12);
+  Draw();
+  TakeActions();
+  const CPoint ptButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign.CenterPoint();
+  // The control object without its window, put back for the fixture.
+  const HWND hWnd = c().Detach();
+  ASSERT_TRUE(hWnd);
+  const BOOL bTaken = DayPart()->OnLButtonDown(Cell(MarchDay(10)), 0, ptButton);
+  c().Attach(hWnd);
+  EXPECT_FALSE(bTaken);
+  MSG msg;
+  EXPECT_FALSE(::PeekMessageW(&msg, nullptr, xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE))
+      << "nothing queued for the thread or a window";
+}
+
 TEST_F(Expand, APrintedViewHasNoButton) {
   Crowd(10, 12);
   view()->SetActiveMonthDate(MarchDay(10));
