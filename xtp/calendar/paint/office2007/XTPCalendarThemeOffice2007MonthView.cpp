@@ -119,22 +119,10 @@ void CTOO7MonthView::Draw(CDC* pDC) {
   if (m_pWeekHeaderPart) m_pWeekHeaderPart->Draw(pView, pDC);
   if (m_pWeekDayHeaderPart) m_pWeekDayHeaderPart->Draw(pView, pDC);
 
-  if (m_pDayPart) {
-    CXTPPropsStateContext context(m_pDayPart, kBeforeDrawDay);
-    // Always: the busy colours of one day must not reach the next.
-    m_pDayPart->SaveState();
-    // An earlier day covers a later one where they overlap.
-    for (int i = pView->GetViewDayCount() - 1; i >= 0; --i) {
-      CXTPCalendarViewDay* pDay = pView->GetViewDay_(i);
-      if (!pDay) continue;
-      m_pDayPart->SetDynColors(pDay);
-      context.SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pDay));
-      m_pDayPart->Draw(pDay, pDC);
-      m_pDayPart->RestoreState(FALSE);
-    }
-    context.Clear();
-    m_pDayPart->ClearStates();
-  }
+  // An earlier day covers a later one where they overlap.
+  if (CTOMonthViewDay* pDayPart = m_pDayPart)
+    pDayPart->DrawViewDays(pView, pDC, kBeforeDrawDay, TRUE,
+                           [pDayPart](CXTPCalendarViewDay* pDay) { pDayPart->SetDynColors(pDay); });
 
   if (CTOPrevNextEventButtons* pButtons = pTheme->GetPrevNextEventButtonsPartX())
     pButtons->Draw(nullptr, pDC);

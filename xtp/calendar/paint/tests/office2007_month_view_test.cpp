@@ -381,6 +381,7 @@ class DayPainter : public CXTPNotifySinkBase {
     if (wParam != 0x1000) return;
     auto* pDay = reinterpret_cast<CXTPCalendarViewDay*>(lParam);
     m_days.push_back(pDay->GetDayDate());
+    m_savedStates.push_back(m_pPart->GetSavedStateCount());
     if (CXTPCalendarUtils::IsEqual(pDay->GetDayDate(), m_dtOwn))
       m_pPart->m_clrBackgroundLight.SetCustomValue(kOwn);
   }
@@ -388,6 +389,7 @@ class DayPainter : public CXTPNotifySinkBase {
   O7::CTOMonthViewDay* m_pPart;
   COleDateTime m_dtOwn;
   std::vector<COleDateTime> m_days;
+  std::vector<int> m_savedStates;  // the day part's snapshots inside the handler
 };
 
 TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
@@ -398,6 +400,7 @@ TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
   ASSERT_EQ(painter.m_days.size(), 35u);
   EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.front(), MarchDay(35)));
   EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.back(), MarchDay(1)));
+  EXPECT_EQ(painter.m_savedStates, std::vector<int>(35, 1)) << "one snapshot per paint";
   EXPECT_EQ(Pixel(Inside(MarchDay(20))), DayPainter::kOwn);
   EXPECT_EQ(Pixel(Inside(MarchDay(19))), kLight) << "drawn next, with the saved values";
   EXPECT_EQ(Pixel(Inside(MarchDay(21))), kLight);
