@@ -5,7 +5,10 @@
 #include "xtp/calendar/paint/theme/XTPTextDC.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+
+#include <memory>
 
 int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay,
                                                              const POINT* pPoint) {
@@ -57,6 +60,29 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
   }
   rclrHatch = clrSet;
   return TRUE;
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC,
+                                                        CXTPCalendarThemePart* pMultiDayPart,
+                                                        CXTPCalendarThemePart* pSingleDayPart,
+                                                        DWORD dwKind) {
+  if (!pGroup || !pDC) return;
+  // One snapshot per part, taken when the part draws its first event.
+  std::unique_ptr<CXTPPropsStateContext> pMultiContext, pSingleContext;
+  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+    CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
+    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
+    const BOOL bMultiDay = pViewEvent->IsMultiDay();
+    CXTPCalendarThemePart* pPart = bMultiDay ? pMultiDayPart : pSingleDayPart;
+    if (!pPart) continue;
+    std::unique_ptr<CXTPPropsStateContext>& rpContext = bMultiDay ? pMultiContext : pSingleContext;
+    if (!rpContext) rpContext = std::make_unique<CXTPPropsStateContext>(pPart, dwKind);
+    rpContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
+    pPart->Draw(pViewEvent, pDC);
+    rpContext->RestoreState();
+  }
+  if (pMultiContext) pMultiContext->Clear();
+  if (pSingleContext) pSingleContext->Clear();
 }
 
 void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack,

@@ -1,7 +1,5 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 
-#include <memory>
-
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
@@ -174,26 +172,7 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  std::unique_ptr<CXTPPropsStateContext> pMultiContext;
-  std::unique_ptr<CXTPPropsStateContext> pSingleContext;
-  const int nCount = pGroup->GetViewEventsCount();
-  for (int i = 0; i < nCount; ++i) {
-    CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
-    const BOOL bMultiDay = pViewEvent->IsMultiDay();
-    CXTPCalendarThemePart* pPart = bMultiDay
-                                       ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
-                                       : static_cast<CXTPCalendarThemePart*>(m_pSingleDayEventPart);
-    if (!pPart) continue;
-    std::unique_ptr<CXTPPropsStateContext>& rpContext = bMultiDay ? pMultiContext : pSingleContext;
-    if (!rpContext) rpContext = std::make_unique<CXTPPropsStateContext>(pPart, kBeforeDrawEvent);
-    rpContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
-    pPart->Draw(pViewEvent, pDC);
-    rpContext->RestoreState();
-  }
-  if (pMultiContext) pMultiContext->Clear();
-  if (pSingleContext) pSingleContext->Clear();
-
+  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
 }
 

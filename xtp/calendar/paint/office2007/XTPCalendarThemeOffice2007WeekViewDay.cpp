@@ -1,7 +1,5 @@
 // The Office 2007 week view's day cell: its colours, busy tint and hatch,
 // borders, header, events and expand button, and its mouse calls.
-#include <memory>
-
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
@@ -163,27 +161,8 @@ void CTOO7WeekViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  // A before-draw handler changes one event's look: each part's values
-  // are put back after every event it drew.
-  std::unique_ptr<CXTPPropsStateContext> multiDayContext, singleDayContext;
-  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-    CXTPCalendarWeekViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
-    const BOOL bMultiDay = pViewEvent->IsMultiDay();
-    CXTPCalendarThemePart* pPart = bMultiDay
-                                       ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
-                                       : static_cast<CXTPCalendarThemePart*>(m_pSingleDayEventPart);
-    if (!pPart) continue;
-    std::unique_ptr<CXTPPropsStateContext>& context = bMultiDay ? multiDayContext : singleDayContext;
-    if (!context) context = std::make_unique<CXTPPropsStateContext>(pPart, kBeforeDrawEvent);
-    context->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
-    pPart->Draw(pViewEvent, pDC);
-    context->RestoreState();
-  }
-
+  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
-  if (multiDayContext) multiDayContext->Clear();
-  if (singleDayContext) singleDayContext->Clear();
 }
 
 void CTOO7WeekViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {
