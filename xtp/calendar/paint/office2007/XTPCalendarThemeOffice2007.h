@@ -157,6 +157,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // nWidth lines inward on each side asked for.
   static void DrawBorderLines(CDC* pDC, const CRect& rc, COLORREF clr, int nWidth, BOOL bLeft,
                               BOOL bTop, BOOL bRight, BOOL bBottom);
+  // A diagonal hatch over rc on clrBack (-1: the DC's background).
+  static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
   // A printing DC gets the blend of the gradient's colours.
   static void FillGradientWithBorders(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bThick,
                                       CXTPPaintManagerColorGradient* pBackground, BOOL bLeft,

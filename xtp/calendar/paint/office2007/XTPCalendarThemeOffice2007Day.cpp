@@ -2,7 +2,6 @@
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
-#include "xtp/calendar/paint/theme/XTPTextDC.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
@@ -83,14 +82,6 @@ void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* p
   }
   if (pMultiContext) pMultiContext->Clear();
   if (pSingleContext) pSingleContext->Clear();
-}
-
-void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack,
-                                                    COLORREF clrHatch) {
-  if (!pDC) return;
-  CXTPTextDC dcBack(pDC, COLORREF(-1), clrBack);
-  CBrush brHatch;
-  if (brHatch.CreateHatchBrush(HS_BDIAGONAL, clrHatch)) pDC->FillRect(rc, &brHatch);
 }
 
 void CXTPCalendarThemeOffice2007::CTODay::DrawExpandButton(CXTPCalendarViewDay* pViewDay,

@@ -37,8 +37,6 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   // put back after each.
   void DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC, CXTPCalendarThemePart* pMultiDayPart,
                      CXTPCalendarThemePart* pSingleDayPart, DWORD dwKind);
-  // A diagonal hatch over rc on clrBack.
-  static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
   // The theme's down arrow in the day's corner while some events have no
   // place, hot under the cursor; none when printing. The layout record
   // keeps its rectangle and hot flag. The view places no button rectangle
