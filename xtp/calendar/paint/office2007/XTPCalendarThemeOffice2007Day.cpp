@@ -109,14 +109,15 @@ void CXTPCalendarThemeOffice2007::CTODay::RedrawOnHotChange(CXTPCalendarViewDay*
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pViewDay || !pControl) return;
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  BOOL bChanged = FALSE;
   if (pViewDay->HasHiddenEvents()) {
     const BOOL bHot = pTheme->HitTestExpandArrow(point, rLayout.m_rcExpandSign, FALSE);
-    if (!bHot != !(rLayout.m_nHotState & kExpandButtonHot))
-      CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+    bChanged = !bHot != !(rLayout.m_nHotState & kExpandButtonHot);
   }
   const BOOL bInHeader = rLayout.m_rcDayHeader.PtInRect(point);
-  if (!bInHeader != !(rLayout.m_nHotState & kHeaderHot) && !bHeaderSkip)
-    CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+  if (!bHeaderSkip && !bInHeader != !(rLayout.m_nHotState & kHeaderHot)) bChanged = TRUE;
+  // One redraw shows both changes.
+  if (bChanged) CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateRedraw);
 }
 
 BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* pViewDay,

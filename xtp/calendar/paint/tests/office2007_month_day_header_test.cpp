@@ -142,6 +142,50 @@ TEST_F(MonthDayHeaders, TheHeaderUnderTheCursorIsHotAndLeavingItRedraws) {
   EXPECT_GT(c().m_nRedraws, nRedraws) << "out of the header";
 }
 
+TEST_F(MonthDayHeaders, AMoveRedrawsOnceWhenTheHeaderOrTheButtonChangesItsHotState) {
+  for (int i = 0; i < 12; ++i)
+    StoreEvent(data(), MarchDay(10, 8 + i % 8), MarchDay(10, 9 + i % 8), L"meeting");
+  StoreEvent(data(), MarchDay(12, 9), MarchDay(12, 10), L"edited");
+  Refresh();
+  Draw();
+  CXTPCalendarMonthViewDay* pDay = Cell(MarchDay(10));
+  const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pDay->GetThemeLayout();
+  ASSERT_FALSE(rLayout.m_rcExpandSign.IsRectEmpty());
+  const CPoint ptHeader = rLayout.m_rcDayHeader.CenterPoint();
+  const CPoint ptButton = rLayout.m_rcExpandSign.CenterPoint();
+  const CPoint ptBody = BodyRect(MarchDay(10)).TopLeft() + CPoint(3, 3);
+  struct Case {
+    LPCSTR pcszMove;
+    CPoint ptFrom, ptTo;
+    BOOL bEditing;
+    int nRedraws;
+  } cases[] = {
+      {"within the header", ptHeader, ptHeader + CPoint(1, 0), FALSE, 0},
+      {"header to body", ptHeader, ptBody, FALSE, 1},
+      {"body to header", ptBody, ptHeader, FALSE, 1},
+      {"onto the button", ptBody, ptButton, FALSE, 1},
+      {"off the button", ptButton, ptBody, FALSE, 1},
+      {"header to button, both change", ptHeader, ptButton, FALSE, 1},
+      {"body to header while a subject is edited", ptBody, ptHeader, TRUE, 0},
+      {"header to body while a subject is edited", ptHeader, ptBody, TRUE, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.pcszMove);
+    MoveTo(k.ptFrom);
+    Paint();
+    if (k.bEditing) {
+      CXTPCalendarViewGroup* pGroup = Cell(MarchDay(12))->GetViewGroup_(0);
+      ASSERT_EQ(pGroup->GetViewEventsCount(), 1);
+      ASSERT_NE(view()->StartEditSubject(pGroup->GetViewEvent_(0)), nullptr);
+      ASSERT_TRUE(view()->IsEditingSubject());
+    }
+    const int nRedraws = c().m_nRedraws;
+    DayPart()->OnMouseMove(pDay, 0, k.ptTo);
+    EXPECT_EQ(c().m_nRedraws - nRedraws, k.nRedraws);
+    if (k.bEditing) view()->EndEditSubject(2, FALSE);
+  }
+}
+
 TEST_F(MonthDayHeaders, AClickOnTheExpandButtonAsksTheWindowToExpandTheDay) {
   for (int i = 0; i < 12; ++i)
     StoreEvent(data(), MarchDay(10, 8 + i % 8), MarchDay(10, 9 + i % 8), L"meeting");
