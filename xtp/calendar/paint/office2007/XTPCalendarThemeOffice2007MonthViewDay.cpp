@@ -177,8 +177,8 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 }
 
 void CTOO7MonthViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {
-  auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
-  CXTPCalendarTheme* pTheme = GetTheme();
+  CXTPCalendarMonthViewDay* pDay = MonthDayOf(pObject);
+  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pDay || !pControl) return;
   // A redraw would end the editing of a subject in place.
@@ -187,6 +187,7 @@ void CTOO7MonthViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint
 }
 
 BOOL CTOO7MonthViewDay::OnLButtonDown(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {
-  auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
-  return pDay && PostExpandAction(pDay, point, kUserActionExpandDay);
+  CXTPCalendarMonthViewDay* pDay = MonthDayOf(pObject);
+  return pDay && dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme()) &&
+         PostExpandAction(pDay, point, kUserActionExpandDay);
 }
