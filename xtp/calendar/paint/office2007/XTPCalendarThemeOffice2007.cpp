@@ -371,6 +371,17 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTOHeader::CreateChild0() {
   return pFormula;
 }
 
+BOOL CXTPCalendarThemeOffice2007::CTOHeader::UpdateDayHeaderHot(CXTPCalendarViewDay* pViewDay) {
+  if (!pViewDay) return FALSE;
+  XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  const BOOL bHot = rLayout.m_rcDayHeader.PtInRect(GetCursorClientPos());
+  if (bHot)
+    rLayout.m_nHotState |= kDayHeaderHot;
+  else
+    rLayout.m_nHotState &= ~kDayHeaderHot;
+  return bHot;
+}
+
 void CXTPCalendarThemeOffice2007::CTOHeader::RefreshMetrics(BOOL bRefreshChildren) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (!pTheme) return;

@@ -203,8 +203,15 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
 // colours, with its height formula as child 0.
 class CXTPCalendarThemeOffice2007::CTOHeader : public virtual CXTPCalendarTheme::CTOHeader {
  public:
+  // The view day's layout flag of a hot header.
+  static constexpr int kDayHeaderHot = 0x2;
+
   CTOHeader() = default;
   ~CTOHeader() override = default;
+
+  // Whether the cursor is over the day's header; the day's layout keeps
+  // the answer as kDayHeaderHot, so that leaving the header redraws.
+  BOOL UpdateDayHeaderHot(CXTPCalendarViewDay* pViewDay);
 
   virtual CTOFormula_MulDivC* GetHeightFormulaX();
   virtual void SetHeightFormula(CTOFormula_MulDivC* pFormula);

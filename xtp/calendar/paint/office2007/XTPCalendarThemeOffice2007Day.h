@@ -10,9 +10,9 @@
 
 class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CTODay {
  public:
-  // The view day's layout flags.
+  // The view day's layout flag of a hot expand button (beside the
+  // header's CTOHeader::kDayHeaderHot).
   static constexpr int kExpandButtonHot = 0x1;
-  static constexpr int kHeaderHot = 0x2;
 
   CTODay() = default;
   ~CTODay() override = default;

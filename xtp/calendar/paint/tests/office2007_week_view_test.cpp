@@ -740,7 +740,7 @@ TEST_F(Office2007WeekView, HoverOverTheButtonOrTheHeaderRedraws) {
             WeekViewDay::kExpandButtonHot);
   MoveTo(rcHeader.CenterPoint());
   DrawWeek();
-  EXPECT_EQ(Day(4)->m_LayoutTheme.m_nHotState & 3, WeekViewDay::kHeaderHot);
+  EXPECT_EQ(Day(4)->m_LayoutTheme.m_nHotState & 3, CXTPCalendarThemeOffice2007::CTOHeader::kDayHeaderHot);
 }
 
 }  // namespace

@@ -22,13 +22,7 @@ int CXTPCalendarTheme::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay
   CXTPCalendarTheme* pTheme = GetTheme();
   CXTPCalendarControl* pControl = GetCalendarControl();
   if (!pViewDay || !pTheme || !pControl || !pViewDay->HasHiddenEvents()) return 0;
-  CPoint pt(0, 0);
-  if (pPoint) {
-    pt = *pPoint;
-  } else if (!::GetCursorPos(&pt) || !pControl->GetSafeHwnd() ||
-             !::ScreenToClient(pControl->GetSafeHwnd(), &pt)) {
-    pt = CPoint(0, 0);
-  }
+  const CPoint pt = pPoint ? CPoint(*pPoint) : GetCursorClientPos();
   return pTheme->HitTestExpandArrow(pt, rc, FALSE) ? kHitExpandButton : 0;
 }
 

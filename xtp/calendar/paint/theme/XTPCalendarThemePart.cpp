@@ -100,6 +100,14 @@ CXTPCalendarControl* CXTPCalendarThemePart::GetCalendarControl() const {
   return pTheme ? pTheme->GetCalendarControl() : nullptr;
 }
 
+CPoint CXTPCalendarThemePart::GetCursorClientPos() const {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  const HWND hWnd = pControl ? pControl->GetSafeHwnd() : nullptr;
+  CPoint pt(0, 0);
+  if (!hWnd || !::GetCursorPos(&pt) || !::ScreenToClient(hWnd, &pt)) pt = CPoint(0, 0);
+  return pt;
+}
+
 void CXTPCalendarThemePart::SaveState() {
   CMemFile* pFile = nullptr;
   try {
