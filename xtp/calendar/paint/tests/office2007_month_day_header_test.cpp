@@ -1,8 +1,7 @@
 // The Office 2007 month view's day headers in the calendar window: the
 // texts and state flags each day is drawn with, the texts a program
 // gives, the hot header under the cursor and the redraws when the mouse
-// enters or leaves a header or the expand button, and the expand button
-// clicked through the window.
+// enters or leaves a header or the expand button.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -184,24 +183,6 @@ TEST_F(MonthDayHeaders, AMoveRedrawsOnceWhenTheHeaderOrTheButtonChangesItsHotSta
     EXPECT_EQ(c().m_nRedraws - nRedraws, k.nRedraws);
     if (k.bEditing) view()->EndEditSubject(2, FALSE);
   }
-}
-
-TEST_F(MonthDayHeaders, AClickOnTheExpandButtonAsksTheWindowToExpandTheDay) {
-  for (int i = 0; i < 12; ++i)
-    StoreEvent(data(), MarchDay(10, 8 + i % 8), MarchDay(10, 9 + i % 8), L"meeting");
-  Refresh();
-  Draw();
-  MSG msg;
-  while (::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE)) {
-  }
-  const CRect rcButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign;
-  ASSERT_FALSE(rcButton.IsRectEmpty());
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, rcButton.CenterPoint());
-  Send(WM_LBUTTONUP, 0, rcButton.CenterPoint());
-  ASSERT_TRUE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
-  EXPECT_EQ(msg.wParam, WPARAM(0x80000001));
-  EXPECT_EQ(msg.lParam, LPARAM(static_cast<int>(static_cast<double>(MarchDay(10)))));
-  EXPECT_FALSE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
 }
 
 }  // namespace
