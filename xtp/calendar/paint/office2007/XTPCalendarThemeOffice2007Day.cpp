@@ -1,11 +1,14 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Day.h"
 
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeSection.h"
 
 #include <memory>
 
@@ -17,6 +20,43 @@ int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay
   rc.right -= 5;
   rc.bottom -= 5;
   return HitTestExpandButton(pViewDay, rc, pPoint);
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::SerializeDayColors(CArchive& ar) {
+  m_clrBorderColor.Serialize(ar);
+  m_clrTodayBorderColor.Serialize(ar);
+  m_clrBackgroundLight.Serialize(ar);
+  m_clrBackgroundDark.Serialize(ar);
+  m_clrBackgroundSelected.Serialize(ar);
+  CXTPCalendarThemePart::Serialize(ar);
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::RefreshDayColors(const DayColorIDs& ids,
+                                                           CTOHeader* pHeader,
+                                                           BOOL bRefreshChildren) {
+  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
+  if (!pTheme) return;
+  m_clrBorderColor.SetStandardValue(pTheme->GetColor(ids.nBorder, COLORREF(-1)));
+  m_clrBackgroundLight.SetStandardValue(pTheme->GetColor(ids.nLight, COLORREF(-1)));
+  m_clrBackgroundDark.SetStandardValue(pTheme->GetColor(ids.nDark, COLORREF(-1)));
+  m_clrBackgroundSelected.SetStandardValue(pTheme->GetColor(ids.nSelected, COLORREF(-1)));
+  // The children first, so that the header's today colour is current.
+  CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
+  if (pHeader) m_clrTodayBorderColor.SetStandardValue(pHeader->m_clrTodayBaseColor.GetColor());
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::ExchangeDayColors(CXTPPropExchange* pPX,
+                                                            LPCTSTR pcszSection) {
+  if (!pPX) return;
+  CXTPPropExchangeSection px(pPX->GetSection(pcszSection));
+  if (!px) return;
+  if (px->IsStoring()) px->EmptySection();
+  CXTPCalendarViewPart::PX_Color(px, L"BorderColor", m_clrBorderColor);
+  CXTPCalendarViewPart::PX_Color(px, L"TodayBorderColor", m_clrTodayBorderColor);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundLightColor", m_clrBackgroundLight);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundDarkColor", m_clrBackgroundDark);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundSelectedColor", m_clrBackgroundSelected);
+  CXTPCalendarThemePart::DoPropExchange(px);
 }
 
 BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(

@@ -10,6 +10,12 @@
 
 class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CTODay {
  public:
+  // The theme's colour ids of a day's border and light, dark and
+  // selected backgrounds.
+  struct DayColorIDs {
+    int nBorder, nLight, nDark, nSelected;
+  };
+
   // The view day's layout flag of a hot expand button (beside the
   // header's CTOHeader::kDayHeaderHot).
   static constexpr int kExpandButtonHot = 0x1;
@@ -21,7 +27,22 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   // 0 without the day, the theme or its window.
   int HitTestExpandButton(CXTPCalendarViewDay* pViewDay, const POINT* pPoint) override;
 
+  CXTPPaintManagerColor m_clrBorderColor;
+  CXTPPaintManagerColor m_clrTodayBorderColor;
+  CXTPPaintManagerColor m_clrBackgroundLight;
+  CXTPPaintManagerColor m_clrBackgroundDark;
+  CXTPPaintManagerColor m_clrBackgroundSelected;
+
  protected:
+  // The five colours in their stored order, then the part base
+  // (children).
+  void SerializeDayColors(CArchive& ar);
+  // The colours' standard values from the theme's ids, then the
+  // children; the today border last, from pHeader's refreshed today
+  // colour. Nothing without the Office 2007 theme.
+  void RefreshDayColors(const DayColorIDs& ids, CTOHeader* pHeader, BOOL bRefreshChildren);
+  // Section pcszSection with the five colours and the children inside.
+  void ExchangeDayColors(CXTPPropExchange* pPX, LPCTSTR pcszSection);
   // The busy kind of the whole day from the theme's dynamic background
   // (-1 when no event decides): busy and out-of-office days get custom
   // light, dark and selected backgrounds, other days lose them; rclrHatch
