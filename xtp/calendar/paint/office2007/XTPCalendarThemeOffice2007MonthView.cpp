@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewHeaders.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 
@@ -114,6 +117,11 @@ void CTOO7MonthView::Draw(CDC* pDC) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarMonthView* pView = GetMonthView();
   if (!pTheme || !pDC || !pView) return;
+  // Every day and event fills gradients into this one DC.
+  const CXTPColorManager::CLowResolutionScope depth(pDC->GetSafeHdc());
+  // And every day and day header reads the cursor for its hot state.
+  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
+  const CXTPCalendarThemeCursor::CPaintScope cursor(pControl ? pControl->GetSafeHwnd() : nullptr);
 
   pDC->SetBkMode(TRANSPARENT);
   if (m_pWeekHeaderPart) m_pWeekHeaderPart->Draw(pView, pDC);
