@@ -155,7 +155,9 @@ void CXTPCalendarThemeOffice2007::CTODay::RedrawOnHotChange(CXTPCalendarViewDay*
     bChanged = !bHot != !(rLayout.m_nHotState & kExpandButtonHot);
   }
   const BOOL bInHeader = rLayout.m_rcDayHeader.PtInRect(point);
-  if (!bHeaderSkip && !bInHeader != !(rLayout.m_nHotState & CXTPCalendarThemeOffice2007::CTOHeader::kDayHeaderHot)) bChanged = TRUE;
+  if (!bHeaderSkip &&
+      !bInHeader != !(rLayout.m_nHotState & CXTPCalendarThemeOffice2007::CTOHeader::kDayHeaderHot))
+    bChanged = TRUE;
   // One redraw shows both changes.
   if (bChanged) CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateRedraw);
 }

@@ -80,8 +80,9 @@ CXTPCalendarTheme::CTOMonthViewEvent_SingleDay* CTOO7MonthViewDay::GetSingleDayE
 void CTOO7MonthViewDay::Serialize(CArchive& ar) { SerializeDayColors(ar); }
 
 void CTOO7MonthViewDay::RefreshMetrics(BOOL bRefreshChildren) {
-  RefreshDayColors({kDayBorderColorID, kDayBkLightColorID, kDayBkDarkColorID, kDayBkSelectedColorID},
-                   m_pHeaderPart, bRefreshChildren);
+  RefreshDayColors(
+      {kDayBorderColorID, kDayBkLightColorID, kDayBkDarkColorID, kDayBkSelectedColorID},
+      m_pHeaderPart, bRefreshChildren);
 }
 
 void CTOO7MonthViewDay::DoPropExchange(CXTPPropExchange* pPX) {

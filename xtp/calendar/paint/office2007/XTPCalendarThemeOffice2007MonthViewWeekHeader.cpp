@@ -187,8 +187,7 @@ void CTOO7WeekHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
     DrawBackground(pDC, rc, 0);
     {
       // The week's own font, out of the DC again before a restore frees it.
-      CXTPFontDC font(pDC, m_TextCenter.fcsetNormal.GetFont(),
-                      m_TextCenter.fcsetNormal.GetColor());
+      CXTPFontDC font(pDC, m_TextCenter.fcsetNormal.GetFont(), m_TextCenter.fcsetNormal.GetColor());
       DrawCenterText(pDC, rc, 0, strText, nullptr);
     }
     if (w < nWeeks - 1 && context.IsActive()) RestoreState(FALSE);

@@ -94,7 +94,8 @@ const SettingsCase kSettings[] = {
      [](const ThemeScope& t) { t.MonthView()->RefreshMetrics(TRUE); },
      [](const ThemeScope& t) -> std::function<std::string()> {
        const COLORREF clrBorder = t.pTheme->GetColor(3, COLORREF(-1));
-       const COLORREF clrFree = t.MonthView()->GetWeekHeaderPartX()->m_clrFreeSpaceBk.GetStandardColor();
+       const COLORREF clrFree =
+           t.MonthView()->GetWeekHeaderPartX()->m_clrFreeSpaceBk.GetStandardColor();
        return [&t, clrBorder, clrFree] {
          if (t.MonthDay()->m_clrBorderColor.GetStandardColor() != clrBorder)
            return std::string("a refresh left a loaded standard border colour");

@@ -601,10 +601,17 @@ TEST_F(Office2007WeekView, ABeforeDrawHandlerChangesOneEventOnly) {
     // day order (the month's from last to first).
     std::vector<std::wstring> subjects;
   } cases[] = {
-      {L"week", view(), WeekViewDay::kBeforeDrawEvent, DayPart()->GetSingleDayEventPartX(),
-       DayPart()->GetMultiDayEventPartX(), {L"changed", L"plain", L"bar", L"bar"}},
-      {L"month", c().GetMonthView(), O7::CTOMonthViewDay::kBeforeDrawEvent,
-       pMonthDay->GetSingleDayEventPartX(), pMonthDay->GetMultiDayEventPartX(),
+      {L"week",
+       view(),
+       WeekViewDay::kBeforeDrawEvent,
+       DayPart()->GetSingleDayEventPartX(),
+       DayPart()->GetMultiDayEventPartX(),
+       {L"changed", L"plain", L"bar", L"bar"}},
+      {L"month",
+       c().GetMonthView(),
+       O7::CTOMonthViewDay::kBeforeDrawEvent,
+       pMonthDay->GetSingleDayEventPartX(),
+       pMonthDay->GetMultiDayEventPartX(),
        {L"bar", L"bar", L"changed", L"plain"}},
   };
   for (const Case& k : cases) {
