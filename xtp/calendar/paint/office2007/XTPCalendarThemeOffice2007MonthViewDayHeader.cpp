@@ -1,6 +1,5 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
-#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewDay.h"
@@ -69,14 +68,7 @@ void CTOO7MonthViewDayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   rcHeader.bottom = rLayout.m_rcDayHeader.bottom;
 
   DWORD dwFlags = GetDayFlags(pDay);
-  CPoint pt(0, 0);
-  if (!CXTPCalendarThemeCursor::GetClientPoint(pControl->GetSafeHwnd(), &pt)) pt = CPoint(0, 0);
-  if (rLayout.m_rcDayHeader.PtInRect(pt)) {
-    dwFlags |= kHot;
-    rLayout.m_nHotState |= CTODay::kHeaderHot;
-  } else {
-    rLayout.m_nHotState &= ~CTODay::kHeaderHot;
-  }
+  if (UpdateDayHeaderHot(pDay)) dwFlags |= kHot;
 
   CString strLeft = GetLeftText(pDay), strCenter, strRight;
   pTheme->SendAskItemText(kItemLeftText, &strLeft, pDay);
